@@ -1,0 +1,60 @@
+# Build switches and the small set of functions every folder uses.
+
+add_compile_options(-Wall -Wextra)
+if(KRQX_WERROR)
+    add_compile_options(-Werror)
+endif()
+
+if(KRQX_SANITIZE)
+    add_compile_options(-fsanitize=address,undefined -fno-omit-frame-pointer -fno-sanitize-recover=undefined)
+    add_link_options(-fsanitize=address,undefined)
+endif()
+
+# libFuzzer needs clang; with it, every library is built with coverage instrumentation so
+# that the fuzz targets can steer into the code they exercise.
+set(KRQX_FUZZ OFF)
+if(CMAKE_CXX_COMPILER_ID STREQUAL "Clang")
+    include(CheckCXXSourceCompiles)
+    set(CMAKE_REQUIRED_FLAGS "-fsanitize=fuzzer")
+    check_cxx_source_compiles(
+        "#include <cstddef>\n#include <cstdint>\nextern \"C\" int LLVMFuzzerTestOneInput(const uint8_t*, size_t) { return 0; }"
+        KRQX_HAVE_LIBFUZZER)
+    unset(CMAKE_REQUIRED_FLAGS)
+    if(KRQX_HAVE_LIBFUZZER)
+        set(KRQX_FUZZ ON)
+        add_compile_options(-fsanitize=fuzzer-no-link)
+    endif()
+endif()
+
+# krqx_library(<target> SOVERSION <n> [DIRS <dir>...] [LIBS <lib>...])
+# One shared library per deliverable; its sources are the .cpp files of the listed folders
+# (the folder of the calling CMakeLists.txt when none are given).
+function(krqx_library target)
+    cmake_parse_arguments(K "" "SOVERSION" "DIRS;LIBS" ${ARGN})
+    if(NOT K_DIRS)
+        set(K_DIRS .)
+    endif()
+    set(_sources)
+    foreach(_d ${K_DIRS})
+        file(GLOB _s CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/${_d}/*.cpp)
+        list(APPEND _sources ${_s})
+    endforeach()
+    add_library(${target} SHARED ${_sources})
+    set_target_properties(${target} PROPERTIES OUTPUT_NAME ${target} SOVERSION ${K_SOVERSION})
+    target_include_directories(${target} PUBLIC ${PROJECT_SOURCE_DIR})
+    target_link_libraries(${target} PUBLIC ${K_LIBS})
+endfunction()
+
+# krqx_tests(<target> LIBS <lib>...): one test program from the *Test.cpp files of tests/.
+function(krqx_tests target)
+    if(NOT KRQX_TESTS)
+        return()
+    endif()
+    cmake_parse_arguments(K "" "" "LIBS" ${ARGN})
+    file(GLOB _sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/tests/*.cpp)
+    add_executable(${target} ${_sources})
+    target_link_libraries(${target} PRIVATE ${K_LIBS} GTest::gtest GTest::gmock GTest::gtest_main)
+    target_include_directories(${target} PRIVATE ${PROJECT_SOURCE_DIR})
+    gtest_discover_tests(${target} DISCOVERY_TIMEOUT 120
+                         PROPERTIES ENVIRONMENT "KORAL_RACK_QX_ROOT=${CMAKE_BINARY_DIR}")
+endfunction()

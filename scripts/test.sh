@@ -1,0 +1,51 @@
+#!/usr/bin/env bash
+# Sets up the machine, builds everything and runs every test, each benchmark once briefly, each
+# fuzz target for a few seconds on its corpus, and the formatting check. Under CI the build uses
+# AddressSanitizer and UndefinedBehaviorSanitizer and warnings are errors.
+set -euo pipefail
+root=$(cd "$(dirname "$0")/.." && pwd)
+"$root/scripts/setup.sh"
+
+if [ -n "${CI:-}" ]; then
+    build=${KRQX_BUILD_DIR:-$root/build-ci}
+    sanitize=ON
+else
+    build=${KRQX_BUILD_DIR:-$root/build-test}
+    sanitize=${KRQX_SANITIZE:-OFF}
+fi
+"$root/scripts/build.sh" "$build" -DCMAKE_BUILD_TYPE=Debug -DKRQX_SANITIZE=$sanitize \
+    -DKRQX_WERROR=$sanitize
+
+export ASAN_OPTIONS=${ASAN_OPTIONS:-detect_leaks=1:abort_on_error=0}
+export UBSAN_OPTIONS=${UBSAN_OPTIONS:-print_stacktrace=1:halt_on_error=1}
+export QT_QPA_PLATFORM=${QT_QPA_PLATFORM:-offscreen}
+
+echo "== tests"
+ctest --test-dir "$build" --output-on-failure -j "$(nproc)" --timeout 600
+
+echo "== benchmarks"
+shopt -s nullglob
+for b in "$build"/bin/bench_*; do
+    echo "-- $(basename "$b")"
+    "$b" --benchmark_min_time=0.01
+done
+
+echo "== fuzz targets"
+for f in "$build"/bin/fuzz_*; do
+    name=$(basename "$f")
+    name=${name#fuzz_}
+    work=$(mktemp -d)
+    echo "-- $name"
+    "$f" -max_total_time="${KRQX_FUZZ_SECONDS:-5}" -print_final_stats=0 "$work" \
+        "$root/fuzz/corpus/$name" 2>"$work.log" || { cat "$work.log"; rm -rf "$work" "$work.log"; exit 1; }
+    tail -n 2 "$work.log"
+    rm -rf "$work" "$work.log"
+done
+
+echo "== formatting"
+cd "$root"
+files=$(git ls-files '*.cpp' '*.h' 2>/dev/null || find . -path ./build\* -prune -o \( -name '*.cpp' -o -name '*.h' \) -print)
+if [ -n "$files" ]; then
+    echo "$files" | xargs clang-format --dry-run --Werror
+fi
+echo "all checks passed"
