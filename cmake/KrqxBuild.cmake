@@ -46,7 +46,17 @@ function(krqx_library target)
     add_library(${target} SHARED ${_sources})
     set_target_properties(${target} PROPERTIES OUTPUT_NAME ${target} SOVERSION ${K_SOVERSION})
     target_include_directories(${target} PUBLIC ${PROJECT_SOURCE_DIR})
-    target_link_libraries(${target} PUBLIC ${K_LIBS})
+    # Our own libraries join the build one by one; a dependency that has no sources yet is
+    # simply not linked.
+    set(_libs)
+    foreach(_l ${K_LIBS})
+        if(_l MATCHES "^vst_rack_qx_")
+            list(APPEND _libs $<TARGET_NAME_IF_EXISTS:${_l}>)
+        else()
+            list(APPEND _libs ${_l})
+        endif()
+    endforeach()
+    target_link_libraries(${target} PUBLIC ${_libs})
 endfunction()
 
 # krqx_tests(<target> LIBS <lib>...): one test program from the *Test.cpp files of tests/.
