@@ -43,8 +43,8 @@ unsigned int ModelRoot::senderClientIndex(const char* sender) {
     return SubscriberId_Void;
 }
 
-unsigned int ModelRoot::receiveMain(const char* sender, unsigned int event,
-                                    MemoryHolder* payload, MemoryHolder* reply) {
+unsigned int ModelRoot::receiveMain(const char* sender, unsigned int event, MemoryHolder* payload,
+                                    MemoryHolder* reply) {
     if (payload == nullptr) {
         return ModelResult_Failure;
     }
@@ -99,8 +99,7 @@ unsigned int ModelRoot::dispatch(ModelPart* target, const char* sender, unsigned
     case EvtTyp_Model_RequestUpdate: {
         bool toAll = false;
         bool hasValue = false;
-        if (!payload.readU32(index) || !readFlag(payload, toAll) ||
-            !readFlag(payload, hasValue)) {
+        if (!payload.readU32(index) || !readFlag(payload, toAll) || !readFlag(payload, hasValue)) {
             return ModelResult_Failure;
         }
         unsigned int source = toAll ? SubscriberId_Void : senderClientIndex(sender);

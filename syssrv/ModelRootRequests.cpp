@@ -196,8 +196,8 @@ unsigned int ModelRoot::serializeFromServer(ModelPart* part, std::ostringstream&
     return ModelResult_Success;
 }
 
-unsigned int ModelRoot::deserializeToServer(ModelPart* part, const void* image,
-                                            unsigned int size, unsigned int index, bool force) {
+unsigned int ModelRoot::deserializeToServer(ModelPart* part, const void* image, unsigned int size,
+                                            unsigned int index, bool force) {
     if (!sendToServerOn) {
         return ModelResult_NotSupported;
     }
@@ -248,8 +248,7 @@ unsigned int ModelRoot::deserializeToServer(ModelPart* part, std::istringstream&
     return sendRequest(part, EvtTyp_Model_DeserializeFromString, payload, nullptr, 0);
 }
 
-unsigned int ModelRoot::increaseToServer(ModelPart* part, unsigned int& id,
-                                         unsigned long& offset) {
+unsigned int ModelRoot::increaseToServer(ModelPart* part, unsigned int& id, unsigned long& offset) {
     if (!sendToServerOn) {
         return ModelResult_NotSupported;
     }
@@ -299,8 +298,7 @@ unsigned int ModelRoot::getChildIdsFromServer(ModelPart* part, std::vector<unsig
     return ModelResult_Success;
 }
 
-unsigned int ModelRoot::getChildNamesFromServer(ModelPart* part,
-                                                std::vector<std::string>& names) {
+unsigned int ModelRoot::getChildNamesFromServer(ModelPart* part, std::vector<std::string>& names) {
     if (!sendToServerOn) {
         return ModelResult_NotSupported;
     }
@@ -322,8 +320,7 @@ unsigned int ModelRoot::getElementNamesFromServer(ModelPart* part,
     HolderLease lease(*this);
     setChildPart(part, lease.payload());
     MemoryHolder& reply = lease.reply();
-    unsigned int result =
-        sendRequest(part, EvtTyp_Model_ElementNames, lease.payload(), &reply, 0);
+    unsigned int result = sendRequest(part, EvtTyp_Model_ElementNames, lease.payload(), &reply, 0);
     if (result != ModelResult_Success) {
         return result;
     }

@@ -15,12 +15,8 @@ namespace ModelSrv_vst_rack_qx {
 // The holder field is sizeof(T) padded to 4 bytes in the writer's order; the text item is an
 // unsigned decimal number followed by the delimiter. Decoders return false, changing nothing,
 // when the input ends early or does not hold a number.
-template <typename T, bool = std::is_enum_v<T>> struct ModelNumberOf {
-    using type = T;
-};
-template <typename T> struct ModelNumberOf<T, true> {
-    using type = std::underlying_type_t<T>;
-};
+template <typename T, bool = std::is_enum_v<T>> struct ModelNumberOf { using type = T; };
+template <typename T> struct ModelNumberOf<T, true> { using type = std::underlying_type_t<T>; };
 
 template <typename T> struct ModelValueCoding {
     static_assert(std::is_integral_v<T> || std::is_enum_v<T>, "numbers only");
