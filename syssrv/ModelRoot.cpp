@@ -3,6 +3,7 @@
 #include "syssrv/DynamicMemoryPool.h"
 #include "syssrv/EventPortManager.h"
 #include "syssrv/MemoryPool.h"
+#include "syssrv/ModelField.h"
 #include "syssrv/StaticMemoryPool.h"
 #include "syssrv/UDebug.h"
 
@@ -154,7 +155,7 @@ unsigned int ModelRoot::receiveConnection(const char* client, MemoryHolder* data
     clientMap[index] = port;
     if (data != nullptr) {
         data->writeU32(memoryPool ? static_cast<std::uint32_t>(memoryPool->getKey()) : 0xFFFFFFFFu);
-        data->writeU8(dynamic ? 1 : 0);
+        writeModelFlag(*data, dynamic);
     }
     notifyConnectionFromClient(index);
     ++nextClientIndex;

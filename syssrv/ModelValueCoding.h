@@ -2,6 +2,7 @@
 
 #include "syssrv/MemoryHolder.h"
 #include "syssrv/ModelConstants.h"
+#include "syssrv/ModelField.h"
 
 #include <algorithm>
 #include <cstdint>
@@ -23,7 +24,7 @@ template <typename T> struct ModelValueCoding {
     using Unsigned = std::make_unsigned_t<typename ModelNumberOf<T>::type>;
 
     static void encode(MemoryHolder& holder, const void* value) {
-        holder.writeBytes(value, sizeof(T));
+        writeModelField(holder, value, sizeof(T));
     }
 
     static bool decode(MemoryHolder& holder, void* value) {
