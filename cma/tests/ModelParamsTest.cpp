@@ -46,7 +46,7 @@ protected:
     }
 };
 
-// A specification without rows (a block of no elements).
+// A parameter spec without rows (a block of no elements).
 class EmptySpec : public ParamSpecInterface<unsigned char> {
 public:
     EmptySpec() : ParamSpecInterface(kNoRows) {}
@@ -101,7 +101,7 @@ protected:
     RecordingUpdater<unsigned short> first16, second16;
 };
 
-TEST_F(ModelParamsTest, BlockTakesItsShapeFromTheSpecification) {
+TEST_F(ModelParamsTest, BlockTakesItsShapeFromItsParameterSpec) {
     EXPECT_EQ(root.param8.getElementSum(), 4u);
     EXPECT_EQ(root.param8.getMemorySize(ModelPartIndex_All), 4u);
     EXPECT_EQ(root.param16.getMemorySize(ModelPartIndex_All), 12u);

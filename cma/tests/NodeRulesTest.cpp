@@ -114,7 +114,7 @@ TEST_F(NodeRulesTest, CrossParameterRuleAppliesOnlyWhileSwitchedOn) {
     block.set(40, 1, false);
     EXPECT_EQ(value(1, 1), 40);
     block.changeCorrectType(true);
-    block.set(200, 1, false); // the specification's clamp still follows the rule
+    block.set(200, 1, false); // the parameter spec's clamp still follows the rule
     EXPECT_EQ(value(1, 1), 127);
 }
 
