@@ -121,8 +121,12 @@ public:
     unsigned int toStringChild(std::ostringstream& out, const void* element,
                                unsigned int index) override {
         const T value = *static_cast<const T*>(element);
-        if (spec_->isNeedConvertName(index))
-            out << spec_->nameFromValue(index, 255, StringFormat_Void, value);
+        const char* name = spec_->isNeedConvertName(index)
+                               ? spec_->nameFromValue(index, 255, StringFormat_Void, value)
+                               : nullptr;
+        // A value without a name is written as its number, so the item can be read back.
+        if (name != nullptr && name[0] != '\0')
+            out << name;
         else
             out << static_cast<unsigned long>(value);
         out << delmtr;
