@@ -180,6 +180,8 @@ private:
             const unsigned int count = spec_->sum(index);
             for (unsigned int i = 0; i < count; ++i) {
                 const char* name = spec_->nameFromIndex(index, 255, StringFormat_Void, i);
+                if (name == nullptr)
+                    continue;
                 const std::size_t length = std::strlen(name);
                 if (length == 0 || length <= bestLength || text.compare(from, length, name) != 0)
                     continue;
