@@ -47,6 +47,33 @@ public:
     std::map<std::string, unsigned int> clients;
 };
 
+// A server with naming rules of its own, as the station server has.
+class RenamingServer : public Interface {
+public:
+    explicit RenamingServer(EventPortManager* manager)
+        : Interface(manager, 2, 0, 0, 3, 0, 0, 0, "/nowhere", true) {}
+    unsigned int createDataFilename(_ContType, unsigned int number, std::string& name) override {
+        name = "own-" + std::to_string(number);
+        return ContSrvResult_Success;
+    }
+};
+
+TEST(InterfaceClientTest, GeneratedFileNamesFollowTheSubclassRules) {
+    EventPortManager manager;
+    RenamingServer server(&manager);
+    _ContentInfo info{1, "Multi", "", 0, {}};
+    _ContSrvResult result = ContSrvResult_BadArgument;
+    EXPECT_EQ(server.addContentInformation(ContType_MultiTemplate, info, result), 1u);
+    EXPECT_EQ(info.dataFileName, "own-1");
+    std::string file;
+    EXPECT_EQ(server.getFilename(ContType_MultiTemplate, 1, file), 1u);
+    EXPECT_EQ(file, "own-1");
+    // A name given by the caller is kept.
+    _ContentInfo named{0, "Multi", "given.mlt", 0, {}};
+    server.addContentInformation(ContType_MultiTemplate, named, result);
+    EXPECT_EQ(named.dataFileName, "given.mlt");
+}
+
 TEST(InterfaceClientTest, ClientLearnsTheSizesAndSharesTheModel) {
     EventPortManager manager;
     RecordingServer server(&manager);
