@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <gtest/gtest.h>
 #include <map>
+#include <memory>
 
 using namespace ContSrv_vst_rack_qx;
 using EvtSrv_vst_rack_qx::EventPortManager;
@@ -128,6 +129,19 @@ TEST(InterfaceClientTest, VoiceUpdaterFollowsVoicesAddedAndRemoved) {
     EXPECT_EQ(eager.voices.count(id), 0u);
     EXPECT_EQ(eager.decreases, std::vector<unsigned int>{id});
     EXPECT_EQ(lazy.decreases, std::vector<unsigned int>{id});
+}
+
+TEST(InterfaceClientTest, AClientMayOutliveTheServer) {
+    EventPortManager manager;
+    auto server = std::make_unique<Interface>(&manager, 2, 0, 0, 3, 0, 0, 0, "/nowhere", false);
+    VoiceWatcher watcher(&manager, true);
+    ContentsServiceModel* model = watcher.getModel();
+    server.reset();
+    // The shared model lives on with the client's reference.
+    ASSERT_EQ(model->getReferenceCount(), 1);
+    std::string name;
+    EXPECT_EQ(watcher.getContentName(ContType_Voice, 0, name, false), 1u);
+    EXPECT_EQ(name, "256:256:Initialized Voice");
 }
 
 TEST(InterfaceClientTest, ClientWithoutServerHasNoModel) {
