@@ -201,6 +201,8 @@ void MemoryHolder::writeU16(std::uint16_t value) {
     } else {
         std::memcpy(data + offset, &value, sizeof value);
     }
+    data[offset + 2] = 0;
+    data[offset + 3] = 0;
 }
 
 void MemoryHolder::writeU8(std::uint8_t value) {
@@ -212,6 +214,8 @@ void MemoryHolder::writeBytes(const void* bytes, unsigned int size) {
     if (size != 0) {
         std::memcpy(data + offset, bytes, size);
     }
+    // The pad bytes go out with the field: never let them carry stale buffer contents.
+    std::memset(data + offset + size, 0, roundUp4(size) - size);
 }
 
 bool MemoryHolder::readU32(std::uint32_t& value) {

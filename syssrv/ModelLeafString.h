@@ -27,7 +27,7 @@ public:
         holder.writeU32(static_cast<std::uint32_t>(length + 1));
         char field[N] = {};
         std::memcpy(field, text, length);
-        writeModelField(holder, field, static_cast<unsigned int>(length + 1));
+        holder.writeBytes(field, static_cast<unsigned int>(length + 1));
         return ModelResult_Success;
     }
 

@@ -25,7 +25,7 @@ void writeNames(MemoryHolder& reply, const std::vector<std::string>& names) {
     reply.writeU32(static_cast<std::uint32_t>(names.size()));
     for (const std::string& name : names) {
         reply.writeU32(static_cast<std::uint32_t>(name.size()));
-        writeModelField(reply, name.data(), static_cast<unsigned int>(name.size()));
+        reply.writeBytes(name.data(), static_cast<unsigned int>(name.size()));
     }
 }
 
@@ -191,7 +191,7 @@ unsigned int ModelRoot::dispatch(ModelPart* target, const char* sender, unsigned
         }
         const std::string text = out.str();
         reply->writeU32(static_cast<std::uint32_t>(text.size()));
-        writeModelField(*reply, text.data(), static_cast<unsigned int>(text.size()));
+        reply->writeBytes(text.data(), static_cast<unsigned int>(text.size()));
         return ModelResult_Success;
     }
     case EvtTyp_Model_DeserializeFromMemory: {

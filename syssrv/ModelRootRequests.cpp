@@ -208,7 +208,7 @@ unsigned int ModelRoot::deserializeToServer(ModelPart* part, const void* image, 
     payload.writeU32(size);
     payload.writeU32(index);
     writeModelFlag(payload, force);
-    writeModelField(payload, image, size);
+    payload.writeBytes(image, size);
     return sendRequest(part, EvtTyp_Model_DeserializeFromMemory, payload, nullptr, 0);
 }
 
@@ -245,7 +245,7 @@ unsigned int ModelRoot::deserializeToServer(ModelPart* part, std::istringstream&
     payload.writeU32(index);
     writeModelFlag(payload, force);
     payload.writeU32(static_cast<std::uint32_t>(text.size()));
-    writeModelField(payload, text.data(), static_cast<unsigned int>(text.size()));
+    payload.writeBytes(text.data(), static_cast<unsigned int>(text.size()));
     return sendRequest(part, EvtTyp_Model_DeserializeFromString, payload, nullptr, 0);
 }
 

@@ -24,7 +24,7 @@ template <typename T> struct ModelValueCoding {
     using Unsigned = std::make_unsigned_t<typename ModelNumberOf<T>::type>;
 
     static void encode(MemoryHolder& holder, const void* value) {
-        writeModelField(holder, value, sizeof(T));
+        holder.writeBytes(value, sizeof(T));
     }
 
     static bool decode(MemoryHolder& holder, void* value) {

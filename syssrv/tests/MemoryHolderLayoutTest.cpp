@@ -41,6 +41,19 @@ TEST(MemoryHolderLayout, FieldsStartOnFourByteBoundaries) {
     EXPECT_EQ(unrounded.currentOffset(0), 29u);
 }
 
+TEST(MemoryHolderLayout, PadBytesOfWrittenFieldsAreZero) {
+    MemoryHolder holder(996);
+    std::memset(holder.getData() + 28, 0xAA, 16);
+    holder.writeU8(0x11);
+    holder.writeBytes("xyzuv", 5);
+    holder.writeU16(0x2233);
+    const unsigned char* p = holder.getData();
+    const unsigned char expected[] = {0x11, 0, 0, 0, 'x', 'y', 'z', 'u', 'v', 0, 0, 0};
+    EXPECT_EQ(std::memcmp(p + 28, expected, sizeof expected), 0);
+    EXPECT_EQ(p[42], 0);
+    EXPECT_EQ(p[43], 0);
+}
+
 struct GrowthCase {
     unsigned int reserve;
     unsigned int capacity;
