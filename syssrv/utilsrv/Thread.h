@@ -12,13 +12,13 @@ class Thread {
 public:
     using RoutineType = void* (*)(void*);
 
-    enum _PolicyType {
+    enum _PolicyType : int {
         Policy_Fifo = 0,       // first-in first-out real time
         Policy_RoundRobin = 1, // round-robin real time
         Policy_Other = 2,      // time sharing, the default
     };
     // Priority classes 1 to 5 within the policy's range; anything else counts as 3.
-    enum _PriorityType {
+    enum _PriorityType : int {
         Priority_Lowest = 1,
         Priority_Low = 2,
         Priority_Normal = 3,
