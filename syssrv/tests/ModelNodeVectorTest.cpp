@@ -135,6 +135,8 @@ TEST_F(ModelNodeVectorTest, AReshapedServerVectorLooksTheSameOnEveryClient) {
     twice.writeBytes("A", 2);
     twice.writeU32(5);
     EXPECT_EQ(server->names.load(twice, false, ModelPartIndex_All), 23u);
+    std::istringstream reserved("2 4294967295 1 A 0 ");
+    EXPECT_EQ(server->names.load(reserved, false, ModelPartIndex_All), 23u);
     std::istringstream badTag("4 1 0 ");
     EXPECT_EQ(server->names.load(badTag, false, ModelPartIndex_All), 2u);
     EXPECT_EQ(idsOf(early->names), (std::vector<unsigned int>{5, 9}));
