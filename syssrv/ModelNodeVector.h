@@ -101,14 +101,21 @@ public:
                 placeOwnBlock(child);
             } else {
                 auto known = offsets.find(child->getId());
-                child->init(mapServerBlock(child, known == offsets.end() ? NoOffset
-                                                                          : known->second));
+                child->init(
+                    mapServerBlock(child, known == offsets.end() ? NoOffset : known->second));
             }
         }
         return 0;
     }
-    // Children keep their images until they are removed.
-    void fin() override {}
+    // The children stay, but their images go with the pool: a stopped client's pool is no longer
+    // mapped, so an image kept past it would be read from unmapped memory. The next start places
+    // them again.
+    void fin() override {
+        ModelPart::fin();
+        for (ModelPart* child : this->getChildren()) {
+            child->fin();
+        }
+    }
 
     // The list holds connected clients only.
     unsigned int addSubscriber(unsigned int) override { return ModelResult_Success; }
@@ -159,8 +166,8 @@ public:
     }
 
     // Reshaping from an image: children named in it are kept (or created, with the image's id
-    // on a server), children missing from it are removed. An id that appears twice is refused
-    // with 23, since ids must stay unique.
+    // on a server), children missing from it are removed. An id that appears twice, or one of
+    // the reserved values, is refused with 23.
     using ModelNode::deserialize;
     unsigned int deserialize(MemoryHolder& holder, unsigned int, ModelRoot* root,
                              bool force) override {
@@ -232,7 +239,15 @@ private:
     }
 
     bool addMirrorChild(unsigned int id, unsigned long offset) {
-        if (id == ModelPartId_Void || this->getChildPart(id) != nullptr) {
+        if (id == ModelPartId_Void) {
+            return false;
+        }
+        if (ModelPart* known = this->getChildPart(id)) {
+            // A child kept from an earlier connection: only its place in the pool may have moved.
+            offsets[id] = offset;
+            if (known->getMemory(ModelPartIndex_All) == nullptr) {
+                known->init(mapServerBlock(known, offset));
+            }
             return false;
         }
         T* child = new T(nullptr, nullptr);
@@ -242,7 +257,6 @@ private:
         this->forEachUpdater([&](ModelUpdater<T>* u) { u->postIncrease(child, id); });
         return true;
     }
-
 
     unsigned long offsetOf(unsigned int id) const {
         auto known = offsets.find(id);
@@ -276,7 +290,8 @@ private:
         while (last->getNext() != nullptr) {
             last = last->getNext();
         }
-        std::uint64_t reach = last->getEndOffset() + (last->getEndOffset() - last->getFirstOffset());
+        std::uint64_t reach =
+            last->getEndOffset() + (last->getEndOffset() - last->getFirstOffset());
         if (offset + size > reach) {
             return nullptr;
         }
@@ -296,9 +311,9 @@ private:
             pending.erase(found);
             return child;
         }
-        if (this->getChildPart(id) != nullptr || id == ModelPartIndex_All) {
-            UDebug::dumpError("ModelNodeVector::deserialize :: a child id comes twice. / id [%d]\n",
-                              id);
+        // Ids stay unique, and the two reserved values never name a child.
+        if (this->getChildPart(id) != nullptr || id >= ModelPartIndex_All) {
+            UDebug::dumpError("ModelNodeVector::deserialize :: unusable child id. / id [%u]\n", id);
             return nullptr;
         }
         unsigned int former = this->getNextChildId();

@@ -118,8 +118,7 @@ public:
     unsigned int serializeFromServer(ModelPart* part, void*& buffer, unsigned int& size,
                                      unsigned int index);
     unsigned int serializeFromServer(ModelPart* part, MemoryHolder& holder, unsigned int index);
-    unsigned int serializeFromServer(ModelPart* part, std::ostringstream& out,
-                                     unsigned int index);
+    unsigned int serializeFromServer(ModelPart* part, std::ostringstream& out, unsigned int index);
     unsigned int deserializeToServer(ModelPart* part, const void* image, unsigned int size,
                                      unsigned int index, bool force);
     unsigned int deserializeToServer(ModelPart* part, MemoryHolder& holder, unsigned int index,
@@ -174,6 +173,8 @@ private:
     void createPool(unsigned int size, bool dynamic, int key, bool owner);
 
     EventPortManager* manager;
+    // The name the root was last started under (for diagnostics).
+    const char* portName = "";
     int referenceCount = 1;
     std::unique_ptr<MemoryPool> memoryPool;
     unsigned int mode = Mode_Stopped;

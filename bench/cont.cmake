@@ -1,0 +1,1 @@
+krqx_bench(data_buffer LIBS vst_rack_qx_orvcontsrv)
