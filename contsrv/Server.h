@@ -90,8 +90,8 @@ public:
     virtual bool isUserVoiceInPerformance(Data& performance);
     // The two keybank wave-description hooks join with the project container, whose wave
     // description record they exchange.
-    virtual unsigned int sendWaveImageToMemory(void* data, unsigned int size,
-                                               unsigned int waveId, unsigned int offset);
+    virtual unsigned int sendWaveImageToMemory(void* data, unsigned int size, unsigned int waveId,
+                                               unsigned int offset);
     virtual unsigned int receiveWaveImageFromMemory(void* data, unsigned int size,
                                                     unsigned int waveId, unsigned int offset);
     virtual unsigned int mountSharedDirectory(char const* host, char const* share,

@@ -83,8 +83,9 @@ struct Server::Dispatch {
             request.answer(15);
             return;
         }
-        server.wakeupSaveLoadThread(new FormatParameter(
-            senderIndex(server, request), request.sender, device->getDevicePath(), std::move(label)));
+        server.wakeupSaveLoadThread(new FormatParameter(senderIndex(server, request),
+                                                        request.sender, device->getDevicePath(),
+                                                        std::move(label)));
         request.answer(1);
     }
     static void cancelLoad(Server& server, Request const& request) {
@@ -106,15 +107,16 @@ struct Server::Dispatch {
         const std::uint32_t client = request.u32();
         const std::uint32_t id = request.u32();
         const auto result = static_cast<_ContSrvResult>(request.u32());
-        server.sendSaveProgress(client, id, result == 1 ? ProgressValue_End : ProgressValue_ErrorEnd,
-                                result, false);
+        server.sendSaveProgress(
+            client, id, result == 1 ? ProgressValue_End : ProgressValue_ErrorEnd, result, false);
     }
     static void finishSmfLoad(Server& server, Request const& request) {
         const std::uint32_t client = request.u32();
         const std::uint32_t id = request.u32();
         const auto result = static_cast<_ContSrvResult>(request.u32());
-        server.sendLoadProgress(client, id, result == 1 ? ProgressValue_End : ProgressValue_ErrorEnd,
-                                result, ContentNumber_Void, false);
+        server.sendLoadProgress(client, id,
+                                result == 1 ? ProgressValue_End : ProgressValue_ErrorEnd, result,
+                                ContentNumber_Void, false);
     }
     static void setLastSampleVoice(Server& server, Request const& request) {
         server.lastSampleVoice = request.u32();
@@ -170,24 +172,42 @@ struct Server::Dispatch {
 
     static Handler handlerOf(unsigned int type) {
         switch (type) {
-        case EvtTyp_RequestHostList: return &requestHostList;
-        case EvtTyp_RequestSharedDirectoryList: return &requestSharedDirectoryList;
-        case EvtTyp_RequestStorageDeviceList: return &requestStorageDeviceList;
-        case EvtTyp_FormatStorageDevice: return &formatStorageDevice;
-        case EvtTyp_CancelLoad: return &cancelLoad;
-        case EvtTyp_CloseProject: return &closeProject;
-        case EvtTyp_CancelSave: return &cancelLoad;
-        case EvtTyp_DestroyUndoContent: return &destroyUndoContent;
-        case EvtTyp_OverwriteConfig: return &overwriteConfig;
-        case EvtTyp_FinishSmfSave: return &finishSmfSave;
-        case EvtTyp_FinishSmfLoad: return &finishSmfLoad;
-        case EvtTyp_SetLastSampleVoice: return &setLastSampleVoice;
-        case EvtTyp_RequestLastSampleVoice: return &requestLastSampleVoice;
-        case EvtTyp_RequestLoadSaveFlag: return &requestLoadSaveFlag;
-        case EvtTyp_SystemAlert: return &systemAlert;
-        case EvtTyp_RestartUsbDriver: return &restartUsbDriver;
-        case EvtTyp_ChangedStorageDevice: return &changeStorageDevice;
-        case EvtTyp_CheckCopyVoiceInMultiStore: return &checkCopyVoiceInMultiStore;
+        case EvtTyp_RequestHostList:
+            return &requestHostList;
+        case EvtTyp_RequestSharedDirectoryList:
+            return &requestSharedDirectoryList;
+        case EvtTyp_RequestStorageDeviceList:
+            return &requestStorageDeviceList;
+        case EvtTyp_FormatStorageDevice:
+            return &formatStorageDevice;
+        case EvtTyp_CancelLoad:
+            return &cancelLoad;
+        case EvtTyp_CloseProject:
+            return &closeProject;
+        case EvtTyp_CancelSave:
+            return &cancelLoad;
+        case EvtTyp_DestroyUndoContent:
+            return &destroyUndoContent;
+        case EvtTyp_OverwriteConfig:
+            return &overwriteConfig;
+        case EvtTyp_FinishSmfSave:
+            return &finishSmfSave;
+        case EvtTyp_FinishSmfLoad:
+            return &finishSmfLoad;
+        case EvtTyp_SetLastSampleVoice:
+            return &setLastSampleVoice;
+        case EvtTyp_RequestLastSampleVoice:
+            return &requestLastSampleVoice;
+        case EvtTyp_RequestLoadSaveFlag:
+            return &requestLoadSaveFlag;
+        case EvtTyp_SystemAlert:
+            return &systemAlert;
+        case EvtTyp_RestartUsbDriver:
+            return &restartUsbDriver;
+        case EvtTyp_ChangedStorageDevice:
+            return &changeStorageDevice;
+        case EvtTyp_CheckCopyVoiceInMultiStore:
+            return &checkCopyVoiceInMultiStore;
         // Served by the shares, directory and project-file requests.
         case EvtTyp_MountSharedDirectory:
         case EvtTyp_RemountSharedDirectory:

@@ -100,9 +100,8 @@ TEST_F(ContentServerDispatchTest, NamedClientsAreGreetedAndRecorded) {
     RecordingClient mms(&manager, mmsName);
     EXPECT_EQ(mms.of(EvtTyp_PostLoadSongChain).size(), 1u);
     EXPECT_TRUE(mms.of(EvtTyp_PostLoadSongChain)[0].bytes.empty());
-    EXPECT_EQ(server->sendEventToMmsClientPort(EvtTyp_LoadSongFromSmf, 4, 9, "a.mid", 2,
-                                               0xFFFFFFFF),
-              1u);
+    EXPECT_EQ(
+        server->sendEventToMmsClientPort(EvtTyp_LoadSongFromSmf, 4, 9, "a.mid", 2, 0xFFFFFFFF), 1u);
     ASSERT_EQ(mms.of(EvtTyp_LoadSongFromSmf).size(), 1u);
     // index, id, string "a.mid" (length 5, 8 bytes of characters), first, second
     const std::vector<std::uint32_t> expected{4, 9, 5, 0, 0, 2, 0xFFFFFFFF};
@@ -174,7 +173,8 @@ TEST_F(ContentServerDispatchTest, WorkDirectoryOfAType) {
 }
 
 TEST(ContentServerVersionTest, IdentifyNumbers) {
-    const std::pair<long, unsigned char> cases[] = {{10, 0}, {11, 1}, {137, 127}, {500, 127}, {-3, 0}};
+    const std::pair<long, unsigned char> cases[] = {
+        {10, 0}, {11, 1}, {137, 127}, {500, 127}, {-3, 0}};
     for (const auto& [number, identify] : cases) {
         EXPECT_EQ(Server::identifyVersionFromNumber(number), identify) << number;
     }

@@ -81,6 +81,10 @@ public:
         }
         return found;
     }
+    std::vector<Received> all() {
+        std::lock_guard hold(mutex);
+        return events;
+    }
     // Waits until count events of the type have arrived (false after a generous time-out,
     // which only a broken build reaches).
     bool waitFor(unsigned int type, std::size_t count = 1) {
@@ -133,8 +137,8 @@ template <typename ServerType = ContSrv_vst_rack_qx::Server, typename... Sizes>
 std::unique_ptr<ServerType> makeServer(EventPortManager& manager, std::string const& userRoot,
                                        Sizes... sizes) {
     manager.lock();
-    auto server = std::make_unique<ServerType>(&manager, sizes..., "/no-presets",
-                                               userRoot.c_str(), true);
+    auto server =
+        std::make_unique<ServerType>(&manager, sizes..., "/no-presets", userRoot.c_str(), true);
     manager.unlock();
     return server;
 }
