@@ -93,7 +93,7 @@ TEST_F(ServerHooksTest, FileListElements) {
     const std::string prefix = dir.string() + "/";
     const std::pair<char const*, unsigned int> cases[] = {
         {"ALL.H4A", 1}, {"song.h4s", 6},   {"a.wav", 8}, {"b.aif", 9}, {"c.mid", 10},  {"sub", 11},
-        {"link", 12},   {"readme.txt", 0}, {"abc", 0},   {"x.WAV", 0}, {"missing", 0},
+        {"link", 12},   {"readme.txt", 0}, {"abc", 0},   {"x.WAV", 8}, {"missing", 0},
     };
     for (const auto& [name, kind] : cases) {
         MemoryHolder holder(64);
