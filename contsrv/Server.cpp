@@ -29,10 +29,9 @@ constexpr unsigned int VersionLineSize = 64;
 
 // User types whose tables are kept across constructions, in rebuild order; waveforms are
 // not among them: they start empty every time.
-constexpr _ContType KeptUserTypes[] = {ContType_MultiTemplate, ContType_Master,
-                                       ContType_Performance,   ContType_Voice,
-                                       ContType_Arpeggio,      ContType_Pattern,
-                                       ContType_Song};
+constexpr _ContType KeptUserTypes[] = {
+    ContType_MultiTemplate, ContType_Master,  ContType_Performance, ContType_Voice,
+    ContType_Arpeggio,      ContType_Pattern, ContType_Song};
 
 } // namespace
 
@@ -76,7 +75,7 @@ void Server::buildTables(std::string const& presetContents) {
     reloadFavoriteFile();
 
     for (_ContType type : KeptUserTypes) {
-        removeContent(type, ModelSrv_vst_rack_qx::ModelPartId_Void);
+        Interface::removeContent(type, ModelSrv_vst_rack_qx::ModelPartId_Void);
         const std::string table = workDirectory + getConfigurationName(type);
         if (File::exists(table.c_str())) {
             reloadConfiguration(type, table);
@@ -138,8 +137,7 @@ unsigned int Server::sendEventToMmsClientPort(unsigned int type, unsigned int cl
     EvtSrv_vst_rack_qx::Convertor::encode(payload, path ? path : "");
     payload.writeU32(first);
     payload.writeU32(second);
-    return sendClientPort(namedClientIndex(mmsName, true), type, &payload, nullptr,
-                          EvtBehave_Void);
+    return sendClientPort(namedClientIndex(mmsName, true), type, &payload, nullptr, EvtBehave_Void);
 }
 
 void Server::getWorkDirectory(std::string& out, _ContType type) {

@@ -90,8 +90,8 @@ public:
     virtual bool isUserVoiceInPerformance(Data& performance);
     // The two keybank wave-description hooks join with the project container, whose wave
     // description record they exchange.
-    virtual unsigned int sendWaveImageToMemory(void* data, unsigned int size,
-                                               unsigned int waveId, unsigned int offset);
+    virtual unsigned int sendWaveImageToMemory(void* data, unsigned int size, unsigned int waveId,
+                                               unsigned int offset);
     virtual unsigned int receiveWaveImageFromMemory(void* data, unsigned int size,
                                                     unsigned int waveId, unsigned int offset);
     virtual unsigned int mountSharedDirectory(char const* host, char const* share,
@@ -186,6 +186,39 @@ public:
     unsigned int removeDataFile(std::string const& relativePath);
     unsigned int clearUndoDirectory(_ContType type);
 
+    // The model id of a content: voices by content number (the first voice node in child-id
+    // order that carries it), every other type as Interface::getContentId.
+    unsigned int getContentId(_ContType type, unsigned int number);
+
+    // Removal of one content by number: its data files (a pattern's or song's companions too)
+    // leave the store and its slot returns to its initial entry; a waveform first releases its
+    // waves. 1 when there is nothing to remove. The content table is not rewritten.
+    unsigned int removeContent(_ContType type, unsigned int number);
+    // Every voice numbered first to last, in child-id order: removed, or moved into the voice
+    // undo directory when toUndo is set. Stops at the first failure.
+    unsigned int removeVoiceContent(unsigned int first, unsigned int last, bool toUndo);
+    using Interface::removeVoiceContent;
+
+    // Undo directories (type subdirectory + "undo/"): a content moved there is listed in the
+    // directory's table ".config" and its files lie there under their own names, until the
+    // directory is restored or cleared. The work area may live in the in-memory store or on the
+    // file system; files are moved, listed and removed in whichever layer holds them.
+    unsigned int moveToUndoDirectory(_ContType type, unsigned int number);
+    void moveContentToUndoDirectory(_ContType type, _ContentInfo const& info);
+    unsigned int moveToUndoDirectoryAll(_ContType type);
+    // Takes every record and file back; for patterns and songs their voices too. 55 when the
+    // directory does not exist.
+    unsigned int restoreUndoDirectory(_ContType type);
+
+    // Directory wipes on the file system; the directory path ends in '/'. Symbolic links are
+    // removed, never followed. removeAll empties the directory (subdirectories go too);
+    // removeAllFile removes files and, when recursive, empties subdirectories (which stay);
+    // removeTemporaryFile does the same for files without an extension only. First failure
+    // returned, else 1.
+    unsigned int removeAll(std::string const& directory);
+    unsigned int removeAllFile(std::string const& directory, bool recursive);
+    unsigned int removeTemporaryFile(std::string const& directory, bool recursive);
+
     StorageDeviceManager* getStorageDeviceManager() const { return storageDeviceManager.get(); }
     const std::string& getWorkDirectoryPath() const { return workDirectory; }
     const std::string& getStorageDirectoryPath() const { return storageDirectory; }
@@ -195,6 +228,17 @@ public:
 
 protected:
     // Request handlers of this server (request read from offset 28, reply optional).
+    // Rename, removal and undo requests; each that answers writes one u32 result.
+    void renameContent(EvtSrv_vst_rack_qx::MemoryHolder* request,
+                       EvtSrv_vst_rack_qx::MemoryHolder* reply);
+    void removeContent(EvtSrv_vst_rack_qx::MemoryHolder* request,
+                       EvtSrv_vst_rack_qx::MemoryHolder* reply);
+    void moveContentToUndo(EvtSrv_vst_rack_qx::MemoryHolder* request,
+                           EvtSrv_vst_rack_qx::MemoryHolder* reply);
+    void executeUndoContent(EvtSrv_vst_rack_qx::MemoryHolder* request,
+                            EvtSrv_vst_rack_qx::MemoryHolder* reply);
+    void destroyUndoContent(EvtSrv_vst_rack_qx::MemoryHolder* request,
+                            EvtSrv_vst_rack_qx::MemoryHolder* reply);
     void cancelLoad(EvtSrv_vst_rack_qx::MemoryHolder& request,
                     EvtSrv_vst_rack_qx::MemoryHolder* reply);
     void cancelSave(EvtSrv_vst_rack_qx::MemoryHolder& request,
@@ -236,6 +280,9 @@ private:
     void runSaveWave(SaveWaveParameter* item);
     void runLoadWave(LoadWaveParameter* item);
     void buildTables(std::string const& presetContents);
+    // Releases the waves of the waveform data file at work directory + relativePath; the
+    // result of listing them (nothing is released when listing failed).
+    unsigned int releaseWaves(std::string const& relativePath);
 
     unsigned int mmsClientIndex = EvtSrv_vst_rack_qx::EvtPortIndex_Max;
     unsigned int cmsClientIndex = EvtSrv_vst_rack_qx::EvtPortIndex_Max;

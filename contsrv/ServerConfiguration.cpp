@@ -20,10 +20,12 @@ using EvtSrv_vst_rack_qx::MemoryHolder;
 namespace {
 
 constexpr _ContType UserTypesInReloadOrder[] = {
-    ContType_MultiTemplate, ContType_Master, ContType_Performance, ContType_Voice,
-    ContType_Arpeggio,      ContType_Pattern, ContType_Song,       ContType_Waveform};
+    ContType_MultiTemplate, ContType_Master,  ContType_Performance, ContType_Voice,
+    ContType_Arpeggio,      ContType_Pattern, ContType_Song,        ContType_Waveform};
 
-bool isUserType(unsigned int type) { return type >= ContType_MultiTemplate && type <= ContType_Song; }
+bool isUserType(unsigned int type) {
+    return type >= ContType_MultiTemplate && type <= ContType_Song;
+}
 
 void copyText(char (&field)[_PresetContentInfo::textSize], std::string const& text) {
     std::memset(field, 0, sizeof field);
@@ -108,7 +110,7 @@ void Server::reloadFavoriteFile() {
 
 void Server::reloadAllConfiguration() {
     for (_ContType type : UserTypesInReloadOrder) {
-        removeContent(type, ModelSrv_vst_rack_qx::ModelPartId_Void);
+        Interface::removeContent(type, ModelSrv_vst_rack_qx::ModelPartId_Void);
     }
     for (_ContType type : UserTypesInReloadOrder) {
         reloadConfiguration(type, workDirectory + getConfigurationName(type));

@@ -83,8 +83,9 @@ struct Server::Dispatch {
             request.answer(15);
             return;
         }
-        server.wakeupSaveLoadThread(new FormatParameter(
-            senderIndex(server, request), request.sender, device->getDevicePath(), std::move(label)));
+        server.wakeupSaveLoadThread(new FormatParameter(senderIndex(server, request),
+                                                        request.sender, device->getDevicePath(),
+                                                        std::move(label)));
         request.answer(1);
     }
     static void cancelLoad(Server& server, Request const& request) {
@@ -99,6 +100,18 @@ struct Server::Dispatch {
             server.clearUndoDirectory(type);
         }
     }
+    static void renameContent(Server& server, Request const& request) {
+        server.renameContent(&request.payload, request.reply);
+    }
+    static void removeContent(Server& server, Request const& request) {
+        server.removeContent(&request.payload, request.reply);
+    }
+    static void moveContentToUndo(Server& server, Request const& request) {
+        server.moveContentToUndo(&request.payload, request.reply);
+    }
+    static void executeUndoContent(Server& server, Request const& request) {
+        server.executeUndoContent(&request.payload, request.reply);
+    }
     static void overwriteConfig(Server& server, Request const& request) {
         server.overwriteConfiguration(static_cast<_ContType>(request.u32()), false);
     }
@@ -106,15 +119,16 @@ struct Server::Dispatch {
         const std::uint32_t client = request.u32();
         const std::uint32_t id = request.u32();
         const auto result = static_cast<_ContSrvResult>(request.u32());
-        server.sendSaveProgress(client, id, result == 1 ? ProgressValue_End : ProgressValue_ErrorEnd,
-                                result, false);
+        server.sendSaveProgress(
+            client, id, result == 1 ? ProgressValue_End : ProgressValue_ErrorEnd, result, false);
     }
     static void finishSmfLoad(Server& server, Request const& request) {
         const std::uint32_t client = request.u32();
         const std::uint32_t id = request.u32();
         const auto result = static_cast<_ContSrvResult>(request.u32());
-        server.sendLoadProgress(client, id, result == 1 ? ProgressValue_End : ProgressValue_ErrorEnd,
-                                result, ContentNumber_Void, false);
+        server.sendLoadProgress(client, id,
+                                result == 1 ? ProgressValue_End : ProgressValue_ErrorEnd, result,
+                                ContentNumber_Void, false);
     }
     static void setLastSampleVoice(Server& server, Request const& request) {
         server.lastSampleVoice = request.u32();
@@ -170,24 +184,50 @@ struct Server::Dispatch {
 
     static Handler handlerOf(unsigned int type) {
         switch (type) {
-        case EvtTyp_RequestHostList: return &requestHostList;
-        case EvtTyp_RequestSharedDirectoryList: return &requestSharedDirectoryList;
-        case EvtTyp_RequestStorageDeviceList: return &requestStorageDeviceList;
-        case EvtTyp_FormatStorageDevice: return &formatStorageDevice;
-        case EvtTyp_CancelLoad: return &cancelLoad;
-        case EvtTyp_CloseProject: return &closeProject;
-        case EvtTyp_CancelSave: return &cancelLoad;
-        case EvtTyp_DestroyUndoContent: return &destroyUndoContent;
-        case EvtTyp_OverwriteConfig: return &overwriteConfig;
-        case EvtTyp_FinishSmfSave: return &finishSmfSave;
-        case EvtTyp_FinishSmfLoad: return &finishSmfLoad;
-        case EvtTyp_SetLastSampleVoice: return &setLastSampleVoice;
-        case EvtTyp_RequestLastSampleVoice: return &requestLastSampleVoice;
-        case EvtTyp_RequestLoadSaveFlag: return &requestLoadSaveFlag;
-        case EvtTyp_SystemAlert: return &systemAlert;
-        case EvtTyp_RestartUsbDriver: return &restartUsbDriver;
-        case EvtTyp_ChangedStorageDevice: return &changeStorageDevice;
-        case EvtTyp_CheckCopyVoiceInMultiStore: return &checkCopyVoiceInMultiStore;
+        case EvtTyp_RequestHostList:
+            return &requestHostList;
+        case EvtTyp_RequestSharedDirectoryList:
+            return &requestSharedDirectoryList;
+        case EvtTyp_RequestStorageDeviceList:
+            return &requestStorageDeviceList;
+        case EvtTyp_FormatStorageDevice:
+            return &formatStorageDevice;
+        case EvtTyp_CancelLoad:
+            return &cancelLoad;
+        case EvtTyp_CloseProject:
+            return &closeProject;
+        case EvtTyp_CancelSave:
+            return &cancelLoad;
+        case EvtTyp_DestroyUndoContent:
+            return &destroyUndoContent;
+        case EvtTyp_OverwriteConfig:
+            return &overwriteConfig;
+        case EvtTyp_FinishSmfSave:
+            return &finishSmfSave;
+        case EvtTyp_FinishSmfLoad:
+            return &finishSmfLoad;
+        case EvtTyp_SetLastSampleVoice:
+            return &setLastSampleVoice;
+        case EvtTyp_RequestLastSampleVoice:
+            return &requestLastSampleVoice;
+        case EvtTyp_RequestLoadSaveFlag:
+            return &requestLoadSaveFlag;
+        case EvtTyp_SystemAlert:
+            return &systemAlert;
+        case EvtTyp_RestartUsbDriver:
+            return &restartUsbDriver;
+        case EvtTyp_ChangedStorageDevice:
+            return &changeStorageDevice;
+        case EvtTyp_CheckCopyVoiceInMultiStore:
+            return &checkCopyVoiceInMultiStore;
+        case EvtTyp_RenameContent:
+            return &renameContent;
+        case EvtTyp_RemoveContent:
+            return &removeContent;
+        case EvtTyp_MoveContentToUndo:
+            return &moveContentToUndo;
+        case EvtTyp_ExecuteUndoContent:
+            return &executeUndoContent;
         // Served by the shares, directory and project-file requests.
         case EvtTyp_MountSharedDirectory:
         case EvtTyp_RemountSharedDirectory:
@@ -218,12 +258,8 @@ struct Server::Dispatch {
         case EvtTyp_LoadDemoData:
         case EvtTyp_SaveContent:
         case EvtTyp_SaveGenericFormat:
-        // Served by content copy, rename, removal and undo.
+        // Served by content copy.
         case EvtTyp_CopyContent:
-        case EvtTyp_RenameContent:
-        case EvtTyp_RemoveContent:
-        case EvtTyp_MoveContentToUndo:
-        case EvtTyp_ExecuteUndoContent:
             return nullptr;
         default:
             return nullptr;

@@ -36,9 +36,9 @@ unsigned int fileListKind(mode_t mode, char const* name) {
     if (!S_ISREG(mode) || std::strlen(name) < 4) {
         return 0;
     }
-    char const* const projects[] = {ProjectExtension_All,      ProjectExtension_Voice,
-                                    ProjectExtension_Waveform, ProjectExtension_Arpeggio,
-                                    ProjectExtension_Pattern,  ProjectExtension_Song,
+    char const* const projects[] = {ProjectExtension_All,        ProjectExtension_Voice,
+                                    ProjectExtension_Waveform,   ProjectExtension_Arpeggio,
+                                    ProjectExtension_Pattern,    ProjectExtension_Song,
                                     ProjectExtension_VoiceEditor};
     const std::string upper = lastFour(name, true);
     for (unsigned int i = 0; i < std::size(projects); ++i) {
@@ -59,14 +59,24 @@ unsigned int fileListKind(mode_t mode, char const* name) {
 
 } // namespace
 
-unsigned int Server::convertFromKoralLX(_ContType, Data&, Data&) { return NotSupported; }
-unsigned int Server::convertFromKoralVT(_ContType, Data&, Data&) { return NotSupported; }
-unsigned int Server::convertFromKoralVTWaveform(Data&, WaveformData&) { return NotSupported; }
+unsigned int Server::convertFromKoralLX(_ContType, Data&, Data&) {
+    return NotSupported;
+}
+unsigned int Server::convertFromKoralVT(_ContType, Data&, Data&) {
+    return NotSupported;
+}
+unsigned int Server::convertFromKoralVTWaveform(Data&, WaveformData&) {
+    return NotSupported;
+}
 unsigned int Server::exchangeWaveformNumber(Data&, std::map<unsigned int, unsigned int> const&) {
     return NotSupported;
 }
-unsigned int Server::exchangeVoiceName(Data&, char const*) { return NotSupported; }
-bool Server::isUserVoiceInPerformance(Data&) { return false; }
+unsigned int Server::exchangeVoiceName(Data&, char const*) {
+    return NotSupported;
+}
+bool Server::isUserVoiceInPerformance(Data&) {
+    return false;
+}
 unsigned int Server::sendWaveImageToMemory(void*, unsigned int, unsigned int, unsigned int) {
     return NotSupported;
 }
@@ -77,11 +87,15 @@ unsigned int Server::mountSharedDirectory(char const*, char const*, char const*,
                                           char const*) {
     return NotSupported;
 }
-unsigned int Server::remountSharedDirectory(char const*) { return NotSupported; }
+unsigned int Server::remountSharedDirectory(char const*) {
+    return NotSupported;
+}
 unsigned int Server::unmountSharedDirectory(char const*, char const*, char const*) {
     return NotSupported;
 }
-unsigned int Server::getHostList(std::vector<std::string>&) { return NotSupported; }
+unsigned int Server::getHostList(std::vector<std::string>&) {
+    return NotSupported;
+}
 unsigned int Server::getSharedDirectoryList(char const*, char const*, char const*,
                                             std::vector<std::string>&) {
     return NotSupported;
@@ -89,7 +103,9 @@ unsigned int Server::getSharedDirectoryList(char const*, char const*, char const
 unsigned int Server::getStorageDeviceCapacity(char const*, unsigned int&, unsigned int&) {
     return NotSupported;
 }
-unsigned int Server::executeStorageDeviceFormat(char const*, char const*) { return NotSupported; }
+unsigned int Server::executeStorageDeviceFormat(char const*, char const*) {
+    return NotSupported;
+}
 unsigned int Server::encodeFileListElement(EvtSrv_vst_rack_qx::MemoryHolder& holder,
                                            std::string const& directory, char const* name) {
     if (name == nullptr) {
@@ -122,9 +138,9 @@ ProjectFile* Server::createProjectFile(char const* path, unsigned int, unsigned 
         return nullptr;
     }
     const std::string extension = lastFour(path, true);
-    char const* const projects[] = {ProjectExtension_All,      ProjectExtension_Voice,
-                                    ProjectExtension_Waveform, ProjectExtension_Arpeggio,
-                                    ProjectExtension_Pattern,  ProjectExtension_Song,
+    char const* const projects[] = {ProjectExtension_All,        ProjectExtension_Voice,
+                                    ProjectExtension_Waveform,   ProjectExtension_Arpeggio,
+                                    ProjectExtension_Pattern,    ProjectExtension_Song,
                                     ProjectExtension_VoiceEditor};
     const bool isProject = std::any_of(std::begin(projects), std::end(projects),
                                        [&](char const* known) { return extension == known; });
@@ -143,16 +159,32 @@ unsigned int Server::saveWaveImage(unsigned int, GenericWaveFile*, unsigned int,
                                    unsigned int&) {
     return NotSupported;
 }
-unsigned int Server::getDimmSize() { return 0; }
-unsigned int Server::getUnusedDimmSize() { return 0; }
+unsigned int Server::getDimmSize() {
+    return 0;
+}
+unsigned int Server::getUnusedDimmSize() {
+    return 0;
+}
 void Server::clearDimm() {}
-unsigned int Server::getWaveId(unsigned int) { return NoWave; }
-unsigned int Server::getWaveAddress(unsigned int) { return NoWave; }
-unsigned int Server::getWaveSize(unsigned int) { return 0; }
+unsigned int Server::getWaveId(unsigned int) {
+    return NoWave;
+}
+unsigned int Server::getWaveAddress(unsigned int) {
+    return NoWave;
+}
+unsigned int Server::getWaveSize(unsigned int) {
+    return 0;
+}
 void Server::releaseWaveId(unsigned int) {}
-unsigned int Server::reflectNetworkSetup(bool) { return 1; }
+unsigned int Server::reflectNetworkSetup(bool) {
+    return 1;
+}
 // The platform's driver restart is a fixed script of the instrument; nothing to run here.
-unsigned int Server::restartUsbDriver() { return 1; }
-unsigned int Server::initializeHBusDriver() { return 1; }
+unsigned int Server::restartUsbDriver() {
+    return 1;
+}
+unsigned int Server::initializeHBusDriver() {
+    return 1;
+}
 
 } // namespace ContSrv_vst_rack_qx

@@ -37,8 +37,8 @@ unsigned int Server::getHostList(HostListParameter const& item) {
 
 unsigned int Server::getSharedDirectoryList(SharedDirectoryListParameter const& item) {
     std::vector<std::string> shares;
-    const unsigned int result = getSharedDirectoryList(item.host.c_str(), item.user.c_str(),
-                                                       item.password.c_str(), shares);
+    const unsigned int result =
+        getSharedDirectoryList(item.host.c_str(), item.user.c_str(), item.password.c_str(), shares);
     getEventPortManager()->lock();
     const unsigned int sent = sendListAndResult(*this, clientIndexOf(item),
                                                 EvtTyp_ReceiveSharedDirectoryList, shares, result);
@@ -54,8 +54,7 @@ unsigned int Server::executeStorageDeviceFormat(FormatParameter const& item) {
     getEventPortManager()->lock();
     // The label changes under the mutex so that no request reads the device list meanwhile.
     if (result == 1) {
-        storageDeviceManager->changeVolumeLabel(item.devicePath.c_str(),
-                                                item.volumeLabel.c_str());
+        storageDeviceManager->changeVolumeLabel(item.devicePath.c_str(), item.volumeLabel.c_str());
     }
     const unsigned int sent = sendClientPort(clientIndexOf(item), EvtTyp_FinishStorageDeviceFormat,
                                              &payload, nullptr, EvtBehave_Void);

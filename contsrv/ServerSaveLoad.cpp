@@ -86,9 +86,8 @@ unsigned int Server::currentClientIndex(Parameter const& item) {
 
 void Server::runSaveWave(SaveWaveParameter* item) {
     unsigned int progress = ProgressValue_ErrorEnd;
-    const unsigned int result =
-        saveWaveImage(currentClientIndex(*item), item->getFile(), item->waveformNumber,
-                      item->keybankNumber, progress);
+    const unsigned int result = saveWaveImage(currentClientIndex(*item), item->getFile(),
+                                              item->waveformNumber, item->keybankNumber, progress);
     if (result == 1 && progress == ProgressValue_End) {
         delete item;
         return;
@@ -103,8 +102,8 @@ void Server::runSaveWave(SaveWaveParameter* item) {
 }
 
 void Server::runLoadWave(LoadWaveParameter* item) {
-    loadWaveImage(currentClientIndex(*item), item->getFile(), item->firstWaveId,
-                  item->secondWaveId, item->values[0], item->values[1], item->values[2]);
+    loadWaveImage(currentClientIndex(*item), item->getFile(), item->firstWaveId, item->secondWaveId,
+                  item->values[0], item->values[1], item->values[2]);
     overwriteConfiguration(ContType_Waveform, true);
     sendPostLoadWaveformEvent();
 }
@@ -131,7 +130,9 @@ void Server::stopSaveLoadThread() {
     pthread_mutex_unlock(&queueLock.mutex);
 }
 
-unsigned int Server::takeRequestId() { return ++requestIdCounter; }
+unsigned int Server::takeRequestId() {
+    return ++requestIdCounter;
+}
 
 void Server::queueRequest(Parameter* item, unsigned int requestId) {
     runningSet.insert(requestId);
@@ -184,15 +185,14 @@ void Server::sendSaveProgress(unsigned int clientIndex, unsigned int requestId,
     finishRequest(requestId, progress);
 }
 
-void Server::sendLoadProgress(Parameter const& item, unsigned int requestId,
-                              unsigned int progress, _ContSrvResult result, unsigned int value,
-                              bool lock) {
+void Server::sendLoadProgress(Parameter const& item, unsigned int requestId, unsigned int progress,
+                              _ContSrvResult result, unsigned int value, bool lock) {
     ManagerLock hold(getEventPortManager(), lock);
     sendLoadProgress(clientIndexOf(item), requestId, progress, result, value, false);
 }
 
-void Server::sendSaveProgress(Parameter const& item, unsigned int requestId,
-                              unsigned int progress, _ContSrvResult result, bool lock) {
+void Server::sendSaveProgress(Parameter const& item, unsigned int requestId, unsigned int progress,
+                              _ContSrvResult result, bool lock) {
     ManagerLock hold(getEventPortManager(), lock);
     sendSaveProgress(clientIndexOf(item), requestId, progress, result, false);
 }
@@ -221,7 +221,9 @@ void Server::cancelLoad(MemoryHolder& request, MemoryHolder* reply) {
     }
 }
 
-void Server::cancelSave(MemoryHolder& request, MemoryHolder* reply) { cancelLoad(request, reply); }
+void Server::cancelSave(MemoryHolder& request, MemoryHolder* reply) {
+    cancelLoad(request, reply);
+}
 
 void Server::closeProject(MemoryHolder& request, MemoryHolder* reply) {
     std::uint32_t projectId = 0;
