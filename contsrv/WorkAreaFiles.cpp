@@ -9,6 +9,7 @@
 #include <cstdio>
 #include <dirent.h>
 #include <sys/stat.h>
+#include <sys/types.h>
 
 namespace ContSrv_vst_rack_qx {
 
@@ -99,6 +100,16 @@ unsigned int WorkAreaFiles::move(std::string const& from, std::string const& to)
     errno = 0;
     if (std::rename(from.c_str(), to.c_str()) == 0) {
         return ContSrvResult_Success;
+    }
+    // A file on disk whose target folder (an undo folder) does not exist yet: make it once.
+    struct stat source {};
+    const auto slash = to.rfind('/');
+    if (errno == ENOENT && ::lstat(from.c_str(), &source) == 0 && slash != std::string::npos &&
+        slash > 0 && ::mkdir(to.substr(0, slash).c_str(), 0777) == 0) {
+        errno = 0;
+        if (std::rename(from.c_str(), to.c_str()) == 0) {
+            return ContSrvResult_Success;
+        }
     }
     const unsigned int failure = resultFromErrno(ContSrvResult_RenameFailed);
     return stored ? static_cast<unsigned int>(ContSrvResult_Success) : failure;
