@@ -1,5 +1,6 @@
 #include "contsrv/ContentEventType.h"
 #include "contsrv/ContentNames.h"
+#include "contsrv/File.h"
 #include "contsrv/Server.h"
 #include "contsrv/ServerParameter.h"
 #include "contsrv/Utility.h"
@@ -97,6 +98,8 @@ void Server::runSaveWave(SaveWaveParameter* item) {
     delete item;
     ::sync();
     if (!name.empty()) {
+        // The sample file may live in the file store or on disk; neither keeps a partial one.
+        File::remove(name.c_str());
         Utility_vst_rack_qx::remove(name.c_str());
     }
 }

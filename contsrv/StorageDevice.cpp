@@ -93,8 +93,8 @@ void StorageDevice::appendYoungestChildOfMountPoint(std::string& out) const {
 }
 
 bool StorageDevice::isSafeEntryName(std::string const& name) {
-    return !name.empty() && name != "." && name != ".." &&
-           name.find('/') == std::string::npos && name.find('\0') == std::string::npos;
+    return !name.empty() && name != "." && name != ".." && name.find('/') == std::string::npos &&
+           name.find('\0') == std::string::npos;
 }
 
 } // namespace ContSrv_vst_rack_qx

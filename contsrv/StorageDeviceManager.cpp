@@ -24,11 +24,12 @@ StorageDeviceManager::StorageDeviceManager(char const* storageDirectory)
     addDeviceInHotplugLog();
 }
 
-StorageDeviceManager::~StorageDeviceManager() { removeAllDevice(); }
+StorageDeviceManager::~StorageDeviceManager() {
+    removeAllDevice();
+}
 
 unsigned int StorageDeviceManager::addDevice(char const* devicePath, char const* mountPoint,
-                                             char const* fileSystemType,
-                                             char const* volumeLabel) {
+                                             char const* fileSystemType, char const* volumeLabel) {
     if (devicePath == nullptr) {
         return 15;
     }
@@ -168,8 +169,8 @@ void StorageDeviceManager::applyConnectionRecord(DeviceConnectionRecord const& r
     }
 }
 
-unsigned int StorageDeviceManager::getConnectionRecordFromHotplugLog(
-    DeviceConnectionRecord& record, TextFile* file) {
+unsigned int StorageDeviceManager::getConnectionRecordFromHotplugLog(DeviceConnectionRecord& record,
+                                                                     TextFile* file) {
     record = DeviceConnectionRecord{};
     if (file == nullptr) {
         return 15;
@@ -187,8 +188,7 @@ unsigned int StorageDeviceManager::getConnectionRecordFromHotplugLog(
 void StorageDeviceManager::getHotplugLogLineItems(std::vector<std::string>& items,
                                                   std::string const& line) {
     std::string::size_type start = 0;
-    for (auto comma = line.find(','); comma != std::string::npos;
-         comma = line.find(',', start)) {
+    for (auto comma = line.find(','); comma != std::string::npos; comma = line.find(',', start)) {
         items.push_back(line.substr(start, comma - start));
         start = comma + 1;
     }
@@ -201,8 +201,7 @@ void StorageDeviceManager::setConnectionRecordFromHotplugLogLineItems(
     }
     record.connected = items[0] == "connect";
     record.devicePath = items[1];
-    std::string* const rest[] = {&record.mountPoint, &record.fileSystemType,
-                                 &record.volumeLabel};
+    std::string* const rest[] = {&record.mountPoint, &record.fileSystemType, &record.volumeLabel};
     for (std::size_t i = 0; i < 3 && i + 2 < items.size(); ++i) {
         *rest[i] = items[i + 2];
     }
