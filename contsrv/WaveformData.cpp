@@ -5,6 +5,7 @@
 
 #include <array>
 #include <cstddef>
+#include <cstring>
 
 namespace ContSrv_vst_rack_qx {
 
@@ -162,13 +163,30 @@ std::uint32_t WaveformData::insertKeybank(Keybank const& record, std::uint32_t i
     if (index == count) {
         return addKeybank(record);
     }
-    std::vector<Keybank> moved;
-    getKeybanks(moved, index, count - index);
-    std::uint32_t result = setKeybanks(index + 1, moved);
-    if (result == ContSrvResult_Success) {
-        result = seekKeybankWritePoint(index);
+    // Every keybank that moves must be there, and the buffer must take writes, before anything
+    // changes: the edit either happens whole or not at all.
+    if (keybankOffset(count) > getPayloadLength()) {
+        return ContSrvResult_SeekError;
     }
-    return result == ContSrvResult_Success ? writeKeybank(record) : result;
+    if (getOpenMode() == OpenMode_Read) {
+        return ContSrvResult_WriteError;
+    }
+    // Room for one more record at the end, then the records behind index move up in place.
+    std::uint32_t result = seekKeybankEnd();
+    if (result == ContSrvResult_Success) {
+        result = writeKeybank(record);
+    }
+    if (result != ContSrvResult_Success) {
+        return result;
+    }
+    std::uint8_t* payload = getPayload();
+    std::memmove(payload + keybankOffset(index + 1), payload + keybankOffset(index),
+                 KeybankSize * (count - index));
+    result = seekKeybank(index);
+    if (result == ContSrvResult_Success) {
+        result = writeKeybank(record);
+    }
+    return result == ContSrvResult_Success ? setKeybankSum(count + 1) : result;
 }
 
 std::uint32_t WaveformData::removeKeybank(std::uint32_t index) {
@@ -176,15 +194,18 @@ std::uint32_t WaveformData::removeKeybank(std::uint32_t index) {
     if (index >= count) {
         return ContSrvResult_BadArgument;
     }
-    std::uint32_t result = ContSrvResult_Success;
+    if (index + 1 < count && keybankOffset(count) > getPayloadLength()) {
+        return ContSrvResult_SeekError;
+    }
+    if (getOpenMode() == OpenMode_Read) {
+        return ContSrvResult_WriteError;
+    }
     if (index + 1 < count) {
-        std::vector<Keybank> moved;
-        getKeybanks(moved, index + 1, count - 1 - index);
-        result = setKeybanks(index, moved);
+        std::uint8_t* payload = getPayload();
+        std::memmove(payload + keybankOffset(index), payload + keybankOffset(index + 1),
+                     KeybankSize * (count - 1 - index));
     }
-    if (result == ContSrvResult_Success) {
-        result = decrementKeybankSum();
-    }
+    std::uint32_t const result = decrementKeybankSum();
     if (result == ContSrvResult_Success && keybankOffset(count - 1) <= getPayloadLength()) {
         setCurrentOffset(EvtSrv_vst_rack_qx::EventHeaderSize + keybankOffset(count - 1));
     }

@@ -96,9 +96,11 @@ public:
     std::uint32_t getKeybank(Keybank& record, std::uint32_t index) const;
     std::uint32_t setKeybank(Keybank const& record, std::uint32_t index);
     std::uint32_t addKeybank(Keybank const& record);
-    // Inserts at index (index = count appends), moving the following keybanks up.
+    // Inserts at index (index = count appends), moving the following keybanks up in place.
+    // Refused whole (43) when a keybank that would move is missing from the data.
     std::uint32_t insertKeybank(Keybank const& record, std::uint32_t index);
-    // Removes keybank index, moving the following ones down and cutting the data.
+    // Removes keybank index, moving the following ones down in place and cutting the data.
+    // Refused whole (43) when a keybank that would move is missing from the data.
     std::uint32_t removeKeybank(std::uint32_t index);
     // Sets records to count zeroed keybanks and copies keybanks first ... first + count - 1 into
     // it as far as they exist. Always 1.

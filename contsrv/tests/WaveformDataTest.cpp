@@ -179,8 +179,11 @@ TEST(WaveformDataTest, BadIndexesAndShortData) {
     EXPECT_EQ(data.getKeybank(k, 1), 1u);
     EXPECT_EQ(data.getKeybank(k, 2), 43u);
     EXPECT_EQ(data.setKeybank(k, 3), 43u);
+    Bytes const before = payload(data);
     EXPECT_EQ(data.addKeybank(k), 43u);
     EXPECT_EQ(data.insertKeybank(k, 0), 43u);
+    EXPECT_EQ(data.removeKeybank(0), 43u);
+    EXPECT_EQ(payload(data), before);
     ASSERT_EQ(data.adjustMemorySize(), 1u);
     EXPECT_EQ(data.getPayloadLength(), 4u + 4u * 68u);
     EXPECT_EQ(data.getKeybank(k, 3), 1u);

@@ -1,0 +1,1 @@
+krqx_bench(keybank_edit LIBS vst_rack_qx_orvcontsrv)
