@@ -100,6 +100,12 @@ struct Server::Dispatch {
             server.clearUndoDirectory(type);
         }
     }
+    static void loadContent(Server& server, Request const& request) {
+        server.loadContent(request.sender, &request.payload, request.reply);
+    }
+    static void loadFactoryData(Server& server, Request const& request) {
+        server.loadFactoryData(request.sender, &request.payload, request.reply);
+    }
     static void renameContent(Server& server, Request const& request) {
         server.renameContent(&request.payload, request.reply);
     }
@@ -220,6 +226,11 @@ struct Server::Dispatch {
             return &changeStorageDevice;
         case EvtTyp_CheckCopyVoiceInMultiStore:
             return &checkCopyVoiceInMultiStore;
+        case EvtTyp_LoadContent:
+            return &loadContent;
+        case EvtTyp_LoadFactoryData:
+        case EvtTyp_LoadDemoData:
+            return &loadFactoryData;
         case EvtTyp_RenameContent:
             return &renameContent;
         case EvtTyp_RemoveContent:
@@ -251,11 +262,8 @@ struct Server::Dispatch {
         case EvtTyp_ReflectNetworkSetup:
         case EvtTyp_SetCurrentMultiNumber:
         case EvtTyp_GetSequencerVoiceSum:
-        // Served by project loading and saving, and by the sample-file transfers.
-        case EvtTyp_LoadContent:
+        // Served by project saving and by the sample-file transfers.
         case EvtTyp_LoadGenericFormat:
-        case EvtTyp_LoadFactoryData:
-        case EvtTyp_LoadDemoData:
         case EvtTyp_SaveContent:
         case EvtTyp_SaveGenericFormat:
         // Served by content copy.

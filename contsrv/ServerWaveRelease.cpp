@@ -4,6 +4,7 @@
 #include "contsrv/WaveformFile.h"
 
 #include <memory>
+#include <vector>
 
 namespace ContSrv_vst_rack_qx {
 
@@ -21,8 +22,23 @@ unsigned int Server::releaseWaves(std::string const& relativePath) {
     if (!data) {
         return file.getResult();
     }
-    // Listing a waveform's waves is a porting hook that joins with the project container's wave
-    // records; without it the waves cannot be listed.
+    std::vector<ProjectFile::_WaveInfo> waves;
+    const unsigned int result = getWaveInfoFromKeybank(*data, waves);
+    data.reset();
+    if (result == ContSrvResult_Success) {
+        for (ProjectFile::_WaveInfo const& wave : waves) {
+            releaseWaveId(wave.waveId);
+        }
+    }
+    return result;
+}
+
+unsigned int Server::setWaveInfoToKeybank(WaveformData&,
+                                          std::vector<ProjectFile::_WaveInfo> const&) {
+    return ContSrvResult_BadArgument;
+}
+
+unsigned int Server::getWaveInfoFromKeybank(WaveformData&, std::vector<ProjectFile::_WaveInfo>&) {
     return ContSrvResult_BadArgument;
 }
 

@@ -12,6 +12,7 @@
 #include "syssrv/EventPortManager.h"
 #include "syssrv/MemoryHolder.h"
 
+#include <cerrno>
 #include <cstdlib>
 #include <filesystem>
 #include <gtest/gtest.h>
@@ -82,6 +83,8 @@ protected:
         manager.reset();
         File::remove((root + "*").c_str());
         std::filesystem::remove_all(root);
+        // The file checks of these tests leave errno set; the next test must not see it.
+        errno = 0;
     }
 
     // Sends one request as the recording client would; the reply's first u32, or 0xFFFFFFFF
