@@ -153,6 +153,11 @@ template <typename T> T* File::makeData(unsigned int size, std::int64_t offset, 
             return nullptr;
         }
     }
+    // The 28 header bytes must fit beside the payload in a buffer's 32-bit offsets.
+    if (size > 0xFFFFFFFFu - 28) {
+        setErrorToResult(ContSrvResult_BadFormat);
+        return nullptr;
+    }
     if (openMode == OpenMode_Write) {
         return new T(openMode, size);
     }
@@ -162,8 +167,7 @@ template <typename T> T* File::makeData(unsigned int size, std::int64_t offset, 
         return nullptr;
     }
     T* data = nullptr;
-    // The 28 header bytes must fit beside the payload in a buffer's 32-bit offsets.
-    if (entrySize >= position && size <= entrySize - position && size <= 0xFFFFFFFFu - 28) {
+    if (entrySize >= position && size <= entrySize - position) {
         data = new T(openMode, size);
     }
     if (data == nullptr || !readExactly(data->getPayload(), size)) {

@@ -29,6 +29,11 @@ Data* MemFile::makeData(unsigned int size, long long offset, int whence) {
             return nullptr;
         }
     }
+    // A size taken from a container may be anything; a buffer addresses 32-bit offsets.
+    if (size > 0xFFFFFFFFu - 28) {
+        result = ContSrvResult_BadFormat;
+        return nullptr;
+    }
     if (openMode == OpenMode_Write) {
         return new Data(openMode, size);
     }

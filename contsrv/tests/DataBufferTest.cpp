@@ -162,6 +162,8 @@ TEST(DataBufferTest, MemFileCutsItemsOutOfABuffer) {
     std::unique_ptr<Data> fresh(writer.makeData(64, 0, 0));
     ASSERT_NE(fresh, nullptr);
     EXPECT_EQ(fresh->getPayloadLength(), 0u);
+    EXPECT_EQ(writer.makeData(0xFFFFFFF0u, 0, 0), nullptr);
+    EXPECT_EQ(writer.getResult(), 35u);
 }
 
 TEST(DataBufferTest, EndianReverse) {

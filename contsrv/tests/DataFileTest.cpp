@@ -25,6 +25,9 @@ TEST_F(DataFileTest, WholeFileRoundTrip) {
         std::unique_ptr<Data> data(file.openData());
         ASSERT_NE(data, nullptr);
         EXPECT_EQ(data->getPayloadLength(), 0u);
+        // No buffer is made for a size its 32-bit offsets cannot address.
+        EXPECT_EQ(file.makeData<Data>(0xFFFFFFF0u, 0, 1), nullptr);
+        EXPECT_EQ(file.getResult(), 35u);
         data->write("header", 6);
         data->write(0x3F0800u);
         EXPECT_EQ(file.closeData(data.release()), 1u);

@@ -1,4 +1,5 @@
 #include "contsrv/ContSrvResult.h"
+#include "contsrv/File.h"
 
 #include <cerrno>
 #include <gtest/gtest.h>
@@ -30,6 +31,16 @@ TEST(ErrnoMappingTest, UnlistedErrorsAndNoErrorGiveTheDefault) {
         EXPECT_EQ(resultFromErrno(ContSrvResult_StatFailed), ContSrvResult_StatFailed) << error;
         EXPECT_EQ(errno, 0);
     }
+}
+
+TEST(ErrnoMappingTest, FilesStoreTheMappedResult) {
+    File file("/errno/none", OpenMode_Read);
+    errno = EROFS;
+    file.setErrorToResult(ContSrvResult_CannotOpen);
+    EXPECT_EQ(file.getResult(), 54u);
+    EXPECT_EQ(errno, 0);
+    file.setErrorToResult(ContSrvResult_CannotOpen);
+    EXPECT_EQ(file.getResult(), 41u);
 }
 
 } // namespace

@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <gtest/gtest.h>
 #include <map>
+#include <memory>
 
 using namespace ContSrv_vst_rack_qx;
 using EvtSrv_vst_rack_qx::EventPortManager;
@@ -46,6 +47,33 @@ public:
     }
     std::map<std::string, unsigned int> clients;
 };
+
+// A server with naming rules of its own, as the station server has.
+class RenamingServer : public Interface {
+public:
+    explicit RenamingServer(EventPortManager* manager)
+        : Interface(manager, 2, 0, 0, 3, 0, 0, 0, "/nowhere", true) {}
+    unsigned int createDataFilename(_ContType, unsigned int number, std::string& name) override {
+        name = "own-" + std::to_string(number);
+        return ContSrvResult_Success;
+    }
+};
+
+TEST(InterfaceClientTest, GeneratedFileNamesFollowTheSubclassRules) {
+    EventPortManager manager;
+    RenamingServer server(&manager);
+    _ContentInfo info{1, "Multi", "", 0, {}};
+    _ContSrvResult result = ContSrvResult_BadArgument;
+    EXPECT_EQ(server.addContentInformation(ContType_MultiTemplate, info, result), 1u);
+    EXPECT_EQ(info.dataFileName, "own-1");
+    std::string file;
+    EXPECT_EQ(server.getFilename(ContType_MultiTemplate, 1, file), 1u);
+    EXPECT_EQ(file, "own-1");
+    // A name given by the caller is kept.
+    _ContentInfo named{0, "Multi", "given.mlt", 0, {}};
+    server.addContentInformation(ContType_MultiTemplate, named, result);
+    EXPECT_EQ(named.dataFileName, "given.mlt");
+}
 
 TEST(InterfaceClientTest, ClientLearnsTheSizesAndSharesTheModel) {
     EventPortManager manager;
@@ -101,6 +129,19 @@ TEST(InterfaceClientTest, VoiceUpdaterFollowsVoicesAddedAndRemoved) {
     EXPECT_EQ(eager.voices.count(id), 0u);
     EXPECT_EQ(eager.decreases, std::vector<unsigned int>{id});
     EXPECT_EQ(lazy.decreases, std::vector<unsigned int>{id});
+}
+
+TEST(InterfaceClientTest, AClientMayOutliveTheServer) {
+    EventPortManager manager;
+    auto server = std::make_unique<Interface>(&manager, 2, 0, 0, 3, 0, 0, 0, "/nowhere", false);
+    VoiceWatcher watcher(&manager, true);
+    ContentsServiceModel* model = watcher.getModel();
+    server.reset();
+    // The shared model lives on with the client's reference.
+    ASSERT_EQ(model->getReferenceCount(), 1);
+    std::string name;
+    EXPECT_EQ(watcher.getContentName(ContType_Voice, 0, name, false), 1u);
+    EXPECT_EQ(name, "256:256:Initialized Voice");
 }
 
 TEST(InterfaceClientTest, ClientWithoutServerHasNoModel) {

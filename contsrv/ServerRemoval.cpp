@@ -1,0 +1,66 @@
+#include "contsrv/ContentsServiceModel.h"
+#include "contsrv/File.h"
+#include "contsrv/Server.h"
+#include "syssrv/ModelConstants.h"
+#include "syssrv/ModelNodeVector.h"
+
+#include <string>
+#include <vector>
+
+namespace ContSrv_vst_rack_qx {
+
+namespace {
+// Sample voices of every multi template, song and pattern: 0x3F8000 with the sample index
+// (bits 0 to 6) and the content index (bits 8 to 14) masked off, and bit 7 clear.
+constexpr unsigned int SampleVoiceMask = 0xFFFF8080u;
+constexpr unsigned int SampleVoiceBase = 0x3F8000u;
+} // namespace
+
+unsigned int Server::removeContentAll(_ContType type, bool) {
+    const std::string table = getConfigurationName(type);
+    if (!table.empty()) {
+        File::remove((workDirectory + table).c_str());
+    }
+    File::remove((workDirectory + getSubDirectoryName(type) + "*").c_str());
+    return removeContent(type, ModelSrv_vst_rack_qx::ModelPartId_Void);
+}
+
+unsigned int Server::removeSampleVoiceContent() {
+    if (model == nullptr) {
+        return ContSrvResult_NoModel;
+    }
+    // Removing a node renumbers nothing, but the walk must not run over the list it changes.
+    std::vector<unsigned int> ids;
+    model->userVoices.getChildIds(ids);
+    for (unsigned int id : ids) {
+        _ContentInfo info;
+        unsigned int result = getContentInformation(ContType_Voice, id, info, false);
+        if (result != 1) {
+            return result;
+        }
+        if ((info.contentNumber & SampleVoiceMask) != SampleVoiceBase) {
+            continue;
+        }
+        removeDataFile(std::string(getSubDirectoryName(ContType_Voice)) + info.dataFileName);
+        result = removeContent(ContType_Voice, id);
+        if (result != 1) {
+            return result;
+        }
+    }
+    return 1;
+}
+
+unsigned int Server::removeDataFile(std::string const& relativePath) {
+    File::remove((workDirectory + relativePath).c_str());
+    return 1;
+}
+
+unsigned int Server::clearUndoDirectory(_ContType type) {
+    File::remove((workDirectory + getSubDirectoryName(type) + "undo/*").c_str());
+    if (type == ContType_Pattern || type == ContType_Song) {
+        clearUndoDirectory(ContType_Voice);
+    }
+    return 1;
+}
+
+} // namespace ContSrv_vst_rack_qx

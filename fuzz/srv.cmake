@@ -1,0 +1,1 @@
+krqx_fuzz(content_requests LIBS vst_rack_qx_orvcontsrv)
