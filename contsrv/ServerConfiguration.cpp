@@ -38,6 +38,10 @@ void Server::overwriteConfiguration(_ContType type, bool lock) {
     if (model == nullptr || !isUserType(type)) {
         return;
     }
+    // A caller off the request thread also keeps the model still while the table is read.
+    if (lock) {
+        getEventPortManager()->lock();
+    }
     std::vector<_ContentInfo> list;
     if (type == ContType_Voice) {
         getContentInfoList(model->userVoices, list);
@@ -50,9 +54,6 @@ void Server::overwriteConfiguration(_ContType type, bool lock) {
 
     MemoryHolder notice(996);
     notice.writeU32(type);
-    if (lock) {
-        getEventPortManager()->lock();
-    }
     sendClientPort(EvtTyp_UpdateContents, &notice, nullptr, EvtSrv_vst_rack_qx::EvtBehave_Void);
     if (lock) {
         getEventPortManager()->unlock();

@@ -58,6 +58,25 @@ TEST_F(ContentServerDispatchTest, MalformedRequestsAreRefusedWithoutEffect) {
     EXPECT_TRUE(client.of(EvtTyp_UpdateContents).empty());
 }
 
+TEST_F(ContentServerDispatchTest, DestroyingUndoContentClearsPatternAndSongUndoOnly) {
+    const std::string work = server->getWorkDirectoryPath();
+    const char byte = 1;
+    auto stored = [&](char const* name) { return File::exists((work + name).c_str()); };
+    for (char const* name : {"pattern/undo/001.ptn", "voice/undo/3FC000-Voice.vce",
+                             "performance/undo/001.pfm", "pattern/001.ptn"}) {
+        File::setFile((work + name).c_str(), &byte, 1);
+    }
+    EXPECT_EQ(client.request(EvtTyp_DestroyUndoContent, words({ContType_Performance}).get()), 1u);
+    EXPECT_TRUE(stored("performance/undo/001.pfm"));
+    EXPECT_TRUE(stored("pattern/undo/001.ptn"));
+
+    EXPECT_EQ(client.request(EvtTyp_DestroyUndoContent, words({ContType_Pattern}).get()), 1u);
+    EXPECT_FALSE(stored("pattern/undo/001.ptn"));
+    EXPECT_FALSE(stored("voice/undo/3FC000-Voice.vce"));
+    EXPECT_TRUE(stored("pattern/001.ptn"));
+    EXPECT_TRUE(stored("performance/undo/001.pfm"));
+}
+
 TEST_F(ContentServerDispatchTest, LastSampleVoiceAndLoadSaveFlag) {
     MemoryHolder reply(16);
     client.request(EvtTyp_RequestLastSampleVoice, nullptr, &reply);
