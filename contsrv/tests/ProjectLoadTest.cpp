@@ -144,5 +144,20 @@ TEST_F(ProjectLoadTest, FactoryAndDemoRequestsLoadTheFactorySet) {
     }
 }
 
+TEST_F(ProjectLoadTest, AProjectServesOneLoadAtATime) {
+    addToProject(ContType_Arpeggio, 1, "Arp", "ARP");
+    openProject(6);
+    manager->lock();
+    // The first load cannot report before the lock is given back.
+    EXPECT_EQ(request(EvtTyp_LoadContent, 6u, 6u, 1u, 1u), 1u);
+    EXPECT_EQ(request(EvtTyp_LoadContent, 6u, 6u, 1u, 2u), 38u);
+    EXPECT_EQ(request(EvtTyp_CloseProject, 6u), 38u);
+    manager->unlock();
+    waitForFinalProgress();
+    client->clear();
+    EXPECT_EQ(loadFromProject(6, LoadType_Arpeggio, 1, 2), 1u);
+    EXPECT_EQ(nameOf(ContType_Arpeggio, 2), "Arp");
+}
+
 } // namespace
 } // namespace ContSrvTest
