@@ -74,6 +74,19 @@ TEST_F(ProjectLoadTest, SingleContentTakesTheFirstFreeSlotAndReportsIt) {
     EXPECT_EQ(client->valuesOf(EvtTyp_PostLoadArpeggio).size(), 1u);
 }
 
+TEST_F(ProjectLoadTest, WaveformIntoTheFirstFreeNumberTakesItsWaveImageAlong) {
+    for (unsigned int slot = 1; slot <= 3; ++slot) {
+        addContent(ContType_Waveform, slot, "Used", "wfm");
+    }
+    addWaveformToProject(6, "Wave", 16);
+    openProject(2);
+
+    ASSERT_EQ(loadFromProject(2, LoadType_Waveform, 6, ContentNumber_Unused), 1u);
+    EXPECT_EQ(progress().back(), (Report{2, ProgressValue_End, 4, 1}));
+    EXPECT_EQ(nameOf(ContType_Waveform, 4), "Wave");
+    EXPECT_EQ(waveServer().waveBytes[100], 16u);
+}
+
 TEST_F(ProjectLoadTest, PatternBeyondTheSequenceMemoryIsTakenOutAgain) {
     addToProject(ContType_Pattern, 1, "Groove", "PTN");
     openProject(4);
@@ -142,6 +155,17 @@ TEST_F(ProjectLoadTest, FactoryAndDemoRequestsLoadTheFactorySet) {
         _ContentInfo slot;
         EXPECT_EQ(server->getContentInformation(ContType_Arpeggio, 3, slot, false), 27u);
     }
+}
+
+TEST_F(ProjectLoadTest, OnlyUserVoicesEnterTheVoiceList) {
+    addToProject(ContType_Voice, 0x3F0800, "Bank", "B");
+    addToProject(ContType_Voice, 0x408000, "Preset song voice", "P");
+    openProject(8);
+    ASSERT_EQ(loadFromProject(8, LoadType_All, ContentNumber_All, ContentNumber_All), 1u);
+    EXPECT_EQ(progress().back()[1], ProgressValue_ErrorEnd);
+    EXPECT_EQ(progress().back()[3], 15u);
+    EXPECT_EQ(nameOf(ContType_Voice, 0x3F0800), "Bank");
+    EXPECT_EQ(server->getContentId(ContType_Voice, 0x408000), 0xFFFFFFFFu);
 }
 
 TEST_F(ProjectLoadTest, AProjectServesOneLoadAtATime) {
