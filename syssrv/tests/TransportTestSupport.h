@@ -21,7 +21,8 @@ using EvtSrv_vst_rack_qx::EventPort;
 using EvtSrv_vst_rack_qx::EventPortManager;
 using EvtSrv_vst_rack_qx::MemoryHolder;
 
-// Switches transports on or off for the managers made while it lives.
+// Switches transports on or off for the managers made while it lives, and puts the previous
+// settings back afterwards.
 class TransportSwitches {
 public:
     // Runs the transports whose stop variables are listed and stops the others.
@@ -31,21 +32,38 @@ public:
             bool keep = false;
             for (const char* o : on)
                 keep = keep || std::string(v) == o;
-            if (!keep)
-                setenv(v, "", 1);
-            else
-                unsetenv(v);
+            set(v, keep ? nullptr : "");
         }
-        setenv("EVTSRV_CONNECT_RETRY_TIMES", "2", 1);
-        setenv("EVTSRV_CONNECT_RETRY_SLEEP_TIME", "10", 1);
-        setenv("EVTSRV_SYNC_TIME_OUT_TIME", "5000", 1);
+        set("EVTSRV_CONNECT_RETRY_TIMES", "2");
+        set("EVTSRV_CONNECT_RETRY_SLEEP_TIME", "10");
+        set("EVTSRV_SYNC_TIME_OUT_TIME", "5000");
     }
     ~TransportSwitches() {
-        for (const char* v : {"EVTSRV_STOP_DIRECT", "EVTSRV_STOP_THREAD", "EVTSRV_STOP_FIFO",
-                              "EVTSRV_STOP_SOCKET", "EVTSRV_CONNECT_RETRY_TIMES",
-                              "EVTSRV_CONNECT_RETRY_SLEEP_TIME", "EVTSRV_SYNC_TIME_OUT_TIME"})
-            unsetenv(v);
+        for (auto it = saved.rbegin(); it != saved.rend(); ++it) {
+            if (it->wasSet)
+                setenv(it->name.c_str(), it->value.c_str(), 1);
+            else
+                unsetenv(it->name.c_str());
+        }
     }
+    TransportSwitches(const TransportSwitches&) = delete;
+    TransportSwitches& operator=(const TransportSwitches&) = delete;
+
+private:
+    void set(const char* name, const char* value) {
+        const char* old = std::getenv(name);
+        saved.push_back({name, old != nullptr, old != nullptr ? old : ""});
+        if (value != nullptr)
+            setenv(name, value, 1);
+        else
+            unsetenv(name);
+    }
+    struct Saved {
+        std::string name;
+        bool wasSet;
+        std::string value;
+    };
+    std::vector<Saved> saved;
 };
 
 // A port that records what reaches it and on which thread; a synchronous event of type 5 is
