@@ -130,6 +130,10 @@ unsigned int StateMachineManager::exit(unsigned int state) {
 unsigned int StateMachineManager::entry(unsigned int state) {
     targetState = state;
     currentState = state;
+    // A higher manager may send the entry without the exit step that would have computed the
+    // flags for the new state.
+    for (auto& [index, row] : machines)
+        setFlags(row, state);
     return runStep(
         Step_Entry, [](unsigned int, const _StateControl& row) { return row.entry; },
         [&](unsigned int index, unsigned int machine) {
