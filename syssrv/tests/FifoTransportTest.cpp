@@ -180,6 +180,19 @@ TEST_F(FifoTransportTest, RefusesUnsafeFoldersAndNamesThatLeaveTheFolder) {
     chmod(folder.c_str(), 0700);
 }
 
+TEST_F(FifoTransportTest, PortsOfOneNameShareALinkThatGoesWithTheLast) {
+    EventPortManager m;
+    EchoPort first(&m), second(&m);
+    ASSERT_EQ(first.makePublic("Port_Shared"), 1u);
+    ASSERT_EQ(second.makePublic("Port_Shared"), 1u);
+    const std::string link = folder + "/Port_Shared.fifo";
+    EXPECT_TRUE(fs::is_symlink(link));
+    first.makeLocal();
+    EXPECT_TRUE(fs::is_symlink(link));
+    second.makeLocal();
+    EXPECT_FALSE(fs::exists(fs::symlink_status(link)));
+}
+
 TEST(FifoTransportSwitchTest, SwitchedOffNothingOfItRuns) {
     TransportSwitches product({"EVTSRV_STOP_DIRECT"});
     EventPortManager m;

@@ -224,6 +224,35 @@ TEST_F(SocketTransportTest, DebugPortsAreRefusedUnlessSwitchedOn) {
     unsetenv("EVTSRV_SOCKET_PORT_Port_SocketServer");
 }
 
+TEST_F(SocketTransportTest, PortsOfOneManagerShareOneConnectionToAPeer) {
+    ApplicationManager a;
+    SocketPortManager* serverSide = socketTransport(*a.getEventPortManager());
+    ASSERT_NE(serverSide, nullptr);
+    EchoPort server(a.getEventPortManager());
+    ASSERT_EQ(server.makePublic("Port_SocketServer"), 1u);
+    LoopThread loop(a);
+    setenv("EVTSRV_SOCKET_ADDRESS_Port_SocketServer", "127.0.0.1", 1);
+    setenv("EVTSRV_SOCKET_PORT_Port_SocketServer",
+           std::to_string(serverSide->getListeningPort()).c_str(), 1);
+    {
+        EventPortManager b; // the same listening port asked for: the next free one is taken
+        SocketPortManager* clientSide = socketTransport(b);
+        ASSERT_NE(clientSide, nullptr);
+        EXPECT_GT(clientSide->getListeningPort(), serverSide->getListeningPort());
+        EchoPort first(&b), second(&b);
+        ASSERT_EQ(first.connect("Port_SocketServer", "first", nullptr), 1u);
+        ASSERT_EQ(second.connect("Port_SocketServer", "second", nullptr), 1u);
+        EXPECT_EQ(clientSide->getConnectionSum(), 1u);
+        EXPECT_EQ(first.disconnect(nullptr), 1u);
+        EXPECT_EQ(clientSide->getConnectionSum(), 1u);
+        EXPECT_EQ(second.disconnect(nullptr), 1u);
+        EXPECT_EQ(clientSide->getConnectionSum(), 0u);
+    }
+    EXPECT_TRUE(eventually([&] { return serverSide->getConnectionSum() == 0; }));
+    unsetenv("EVTSRV_SOCKET_ADDRESS_Port_SocketServer");
+    unsetenv("EVTSRV_SOCKET_PORT_Port_SocketServer");
+}
+
 TEST(SocketTransportSwitchTest, SwitchedOffNothingListens) {
     TransportSwitches product({"EVTSRV_STOP_DIRECT"});
     EventPortManager m;
