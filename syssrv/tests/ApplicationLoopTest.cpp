@@ -4,8 +4,10 @@
 #include "syssrv/utilsrv/ApplicationManager.h"
 #include "syssrv/utilsrv/DLLoader.h"
 #include "syssrv/utilsrv/LauncherApplicationManager.h"
+#include "syssrv/utilsrv/LauncherDynamicAppInvoker.h"
 #include "syssrv/utilsrv/LauncherStarter.h"
 #include "syssrv/utilsrv/LauncherStaticAppInvoker.h"
+#include "syssrv/utilsrv/PortFinderLoader.h"
 
 #include <gtest/gtest.h>
 
@@ -133,4 +135,27 @@ TEST_F(ApplicationLoopTest, LauncherStartsApplicationsOnTheirOwnLoopThread) {
     ASSERT_EQ(launchLog.size(), 2u);
     EXPECT_EQ(launchLog.back().rfind("fin ", 0), 0u);
     delete manager;
+}
+
+TEST_F(ApplicationLoopTest, InvokersAndFinderLoadersRefuseWhatTheyCannotLoad) {
+    char arg0[] = "x";
+    char* argv[] = {arg0};
+    const std::string tooLong(LauncherDynamicAppInvoker::MaxNameLength, 'n');
+    LauncherDynamicAppInvoker refused(tooLong.c_str(), 1, argv);
+    EXPECT_FALSE(refused.isLoaded());
+    EXPECT_EQ(refused.addName("_init"), nullptr);
+    refused.init(nullptr); // nothing to call
+    EXPECT_EQ(refused.getInstance(), nullptr);
+
+    LauncherDynamicAppInvoker missing("no_such_application", 1, argv);
+    EXPECT_FALSE(missing.isLoaded());
+    EXPECT_STREQ(missing.addName("_fin"), "no_such_application_fin");
+
+    std::vector<char*> many(LauncherAppInvoker::MaxArguments + 4, arg0);
+    LauncherStaticAppInvoker clipped("app", static_cast<int>(many.size()), many.data(), nullptr,
+                                     nullptr);
+    EXPECT_EQ(clipped.getArgumentCount(), LauncherAppInvoker::MaxArguments);
+
+    PortFinderLoader finderLoader("/nonexistent/finder.so");
+    EXPECT_EQ(finderLoader.createPortFinder(), nullptr);
 }

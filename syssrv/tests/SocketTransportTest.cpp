@@ -1,6 +1,7 @@
 #include "TransportTestSupport.h"
 
 #include "syssrv/EventResult.h"
+#include "syssrv/PortFinder.h"
 #include "syssrv/SocketPortManager.h"
 
 #include <gtest/gtest.h>
@@ -12,7 +13,9 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <cstdio>
 #include <cstring>
+#include <map>
 
 using namespace transport_test;
 using EvtSrv_vst_rack_qx::SocketPortManager;
@@ -257,4 +260,58 @@ TEST(SocketTransportSwitchTest, SwitchedOffNothingListens) {
     TransportSwitches product({"EVTSRV_STOP_DIRECT"});
     EventPortManager m;
     EXPECT_EQ(socketTransport(m), nullptr);
+}
+
+namespace {
+
+// A directory of server addresses kept in memory.
+class MemoryFinder : public EvtSrv_vst_rack_qx::PortFinder {
+public:
+    EvtSrv_vst_rack_qx::_PortEntityKind getPortEntityKind() override {
+        return EvtSrv_vst_rack_qx::PortEntityKind_Socket;
+    }
+    bool canConnectPort(const char* name) override { return entries.count(name) != 0; }
+    bool getAddress(const char* name, char* address, unsigned short& port) override {
+        auto it = entries.find(name);
+        if (it == entries.end())
+            return false;
+        std::snprintf(address, 256, "%s", it->second.first.c_str());
+        port = it->second.second;
+        return true;
+    }
+    void registerPort(const char* name, const char* address, unsigned short port) override {
+        entries[name] = {address, port};
+    }
+    void unregisterPort(const char* name, const char*, unsigned short) override {
+        entries.erase(name);
+    }
+    std::map<std::string, std::pair<std::string, unsigned short>> entries;
+};
+
+} // namespace
+
+TEST_F(SocketTransportTest, APortFinderPublishesAndFindsServers) {
+    MemoryFinder finder;
+    ApplicationManager a;
+    a.getEventPortManager()->setPortFinder(&finder);
+    EchoPort server(a.getEventPortManager());
+    ASSERT_EQ(server.makePublic("Port_Found"), 1u);
+    ASSERT_EQ(finder.entries.count("Port_Found"), 1u);
+    EXPECT_EQ(finder.entries["Port_Found"].first, "127.0.0.1");
+    LoopThread loop(a);
+    {
+        EventPortManager b;
+        b.setPortFinder(&finder);
+        EchoPort client(&b);
+        EXPECT_EQ(client.connect("Port_Found", "found", nullptr), 1u);
+        EXPECT_EQ(client.connect("Port_Lost", "lost", nullptr),
+                  unsigned(EvtSrv_vst_rack_qx::EvtResult_NoServer));
+        b.clearPortFinder(&finder);
+    }
+    {
+        Locked hold(a.getEventPortManager());
+        server.makeLocal();
+    }
+    EXPECT_EQ(finder.entries.count("Port_Found"), 0u);
+    a.getEventPortManager()->clearPortFinder(&finder);
 }
