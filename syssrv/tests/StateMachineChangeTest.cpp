@@ -234,6 +234,7 @@ TEST_F(StateMachineChangeTest, MachinesRequestChangesAndTheMonitorHearsOfThem) {
     EXPECT_EQ(monitor.types, (std::vector<unsigned>{13, 10, 13, 14})); // full report
     ASSERT_EQ(second.connect(StateMachine_GeneralManager, DebugMachineName, nullptr), 1u);
     EXPECT_TRUE(second.types.empty());
+    EXPECT_EQ(monitor.types.size(), 4u); // the second monitor is not announced
     monitor.types.clear();
 
     auto a = makeMachine("a", {});
