@@ -3,6 +3,7 @@
 #include "syssrv/DirectPortManager.h"
 #include "syssrv/EventPort.h"
 #include "syssrv/EventResult.h"
+#include "syssrv/FifoPortManager.h"
 #include "syssrv/PortEntity.h"
 #include "syssrv/PortEntityKind.h"
 #include "syssrv/PortEntityManager.h"
@@ -39,6 +40,10 @@ PortEntityManager* createThreadTransport(EventPortManager* manager) {
     return new ThreadPortManager(manager);
 }
 
+PortEntityManager* createFifoTransport(EventPortManager* manager) {
+    return new FifoPortManager(manager);
+}
+
 PortEntityManager* createSocketTransport(EventPortManager* manager) {
     return new SocketPortManager(manager);
 }
@@ -54,7 +59,7 @@ struct TransportSlot {
 constexpr TransportSlot transportSlots[] = {
     {PortEntityKind_Direct, "EVTSRV_STOP_DIRECT", &createDirectTransport},
     {PortEntityKind_Thread, "EVTSRV_STOP_THREAD", &createThreadTransport},
-    {PortEntityKind_Fifo, "EVTSRV_STOP_FIFO", nullptr},
+    {PortEntityKind_Fifo, "EVTSRV_STOP_FIFO", &createFifoTransport},
     {PortEntityKind_Socket, "EVTSRV_STOP_SOCKET", &createSocketTransport},
 };
 

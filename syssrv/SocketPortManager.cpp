@@ -246,6 +246,12 @@ void SocketPortManager::releaseSocketPortId(std::uint32_t id) {
     ports.erase(id);
 }
 
+std::size_t SocketPortManager::getConnectionSum() {
+    std::lock_guard<std::mutex> lock(connectionsMutex);
+    return static_cast<std::size_t>(std::count_if(connections.begin(), connections.end(),
+                                                  [](const Connection& c) { return !c.dead; }));
+}
+
 SocketPortManager::Connection* SocketPortManager::findConnection(int fd) {
     std::lock_guard<std::mutex> lock(connectionsMutex);
     for (Connection& c : connections) {

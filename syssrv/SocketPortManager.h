@@ -70,6 +70,8 @@ public:
     unsigned short getListeningPort() const { return listeningPort; }
     const std::string& getLocalAddress() const { return localAddress; }
     bool debugPortsAllowed() const { return allowDebug; }
+    // Open connections (for diagnostics and tests).
+    std::size_t getConnectionSum();
 
 private:
     struct Connection {

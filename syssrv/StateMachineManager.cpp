@@ -130,6 +130,10 @@ unsigned int StateMachineManager::exit(unsigned int state) {
 unsigned int StateMachineManager::entry(unsigned int state) {
     targetState = state;
     currentState = state;
+    // A higher manager may send the entry without the exit step that would have computed the
+    // flags for the new state.
+    for (auto& [index, row] : machines)
+        setFlags(row, state);
     return runStep(
         Step_Entry, [](unsigned int, const _StateControl& row) { return row.entry; },
         [&](unsigned int index, unsigned int machine) {
@@ -291,10 +295,12 @@ unsigned int StateMachineManager::receiveConnection(const char* client, MemoryHo
     machines.emplace(index, std::move(control));
     if (monitorIndex >= 0 && static_cast<unsigned int>(monitorIndex) >= index)
         ++monitorIndex;
-    if (monitorIndex < 0 && client != nullptr && std::strcmp(client, DebugMachineName) == 0) {
+    const bool monitorName = client != nullptr && std::strcmp(client, DebugMachineName) == 0;
+    if (monitorName && monitorIndex < 0) {
         monitorIndex = static_cast<int>(index);
         sendFullReport();
-    } else {
+    } else if (!monitorName) {
+        // A further monitor is an ordinary machine that is not announced.
         sendDebugAction(StateAct_DebugConnected, client, StateAct_Void, 0, false);
     }
     return 1;

@@ -109,14 +109,9 @@ TEST_F(EventPortConnect, ServerCanAddressANewClientFromItsConnectionCallback) {
 }
 
 TEST_F(EventPortConnect, TheFirstOfTwoPortsWithOneNameWins) {
-    // The thread transport replaces a name published twice; the product runs only the direct
-    // transport.
-    ScopedEnvironment productSetting{
-        {"EVTSRV_STOP_THREAD", ""}, {"EVTSRV_STOP_FIFO", ""}, {"EVTSRV_STOP_SOCKET", ""}};
-    EventPortManager directOnly;
-    RecordingPort older(&directOnly);
-    RecordingPort newer(&directOnly);
-    RecordingPort client(&directOnly);
+    RecordingPort older(&manager);
+    RecordingPort newer(&manager);
+    RecordingPort client(&manager);
     ASSERT_EQ(older.makePublic("Port_Twice"), EvtResult_Success);
     ASSERT_EQ(newer.makePublic("Port_Twice"), EvtResult_Success);
     ASSERT_EQ(client.connect("Port_Twice"), EvtResult_Success);

@@ -234,6 +234,7 @@ TEST_F(StateMachineChangeTest, MachinesRequestChangesAndTheMonitorHearsOfThem) {
     EXPECT_EQ(monitor.types, (std::vector<unsigned>{13, 10, 13, 14})); // full report
     ASSERT_EQ(second.connect(StateMachine_GeneralManager, DebugMachineName, nullptr), 1u);
     EXPECT_TRUE(second.types.empty());
+    EXPECT_EQ(monitor.types.size(), 4u); // the second monitor is not announced
     monitor.types.clear();
 
     auto a = makeMachine("a", {});
@@ -249,4 +250,30 @@ TEST_F(StateMachineChangeTest, MachinesRequestChangesAndTheMonitorHearsOfThem) {
     shortPayload.writeU32(1);
     EXPECT_EQ(a->sendServerPort(StateAct_ChangeState, &shortPayload, nullptr, 0), 15u);
     EXPECT_EQ(manager->getCurrentState(), StateTyp_GeneralPattern);
+}
+
+TEST_F(StateMachineChangeTest, AManagerPassesAHigherManagersStepsToItsMachines) {
+    struct RunningManager : StateMachineManager {
+        using StateMachineManager::StateMachineManager;
+        const char* getManagerName() override { return StateMachine_RunningManager; }
+    } lower(ports.get());
+    ASSERT_EQ(lower.makePublic(nullptr), 1u);
+    auto a = makeMachine("a", {{StateTyp_GeneralSong, kAll}, {StateTyp_GeneralPattern, kAll}});
+    ASSERT_EQ(a->registerToManager(StateMachine_RunningManager, "a"), 1u);
+    ASSERT_EQ(lower.registerToManager(StateMachine_GeneralManager, "running"), 1u);
+    log.clear();
+
+    EXPECT_EQ(manager->changeState(StateTyp_GeneralSong, false), 1u);
+    EXPECT_EQ(lower.getCurrentState(), StateTyp_GeneralSong);
+    EXPECT_EQ(a->getCurrentState(), StateTyp_GeneralSong);
+    EXPECT_EQ(log, Log{"a15 entry 0"});
+    log.clear();
+    EXPECT_EQ(manager->changeState(StateTyp_GeneralPattern, false), 1u);
+    EXPECT_EQ(a->getCurrentState(), StateTyp_GeneralPattern);
+    EXPECT_EQ(log, Log{"a16 entry 15"}); // this manager listed no exits with the higher one
+    EXPECT_EQ(lower.getStep(), 0u);
+    EXPECT_EQ(manager->getStep(), 0u);
+    // The lower manager is free for changes of its own between those of the higher one.
+    EXPECT_EQ(lower.changeState(StateTyp_GeneralSong, false), 1u);
+    EXPECT_EQ(a->getCurrentState(), StateTyp_GeneralSong);
 }

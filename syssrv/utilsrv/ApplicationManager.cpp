@@ -52,6 +52,7 @@ void ApplicationManager::loop(int period, bool skipTicksWhileSuspended) {
         eventPortManager->flushSendEvent(period);
     }
     eventPortManager->unlock();
+    running = false;
 }
 
 void ApplicationManager::exitLoop() {

@@ -1,0 +1,1 @@
+krqx_fuzz(socket_frame LIBS vst_rack_qx_orvsyssrv)
