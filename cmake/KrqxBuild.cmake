@@ -59,6 +59,9 @@ function(krqx_library target)
     target_link_libraries(${target} PUBLIC ${_libs})
 endfunction()
 
+# Linked into every test, benchmark and fuzz program: the product's transport setting.
+add_library(krqx_product_transports OBJECT ${PROJECT_SOURCE_DIR}/testsupport/ProductTransportSetting.cpp)
+
 # krqx_tests(<target> LIBS <lib>...): one test program from the *Test.cpp files of tests/.
 function(krqx_tests target)
     if(NOT KRQX_TESTS)
@@ -70,7 +73,8 @@ function(krqx_tests target)
         return()
     endif()
     add_executable(${target} ${_sources})
-    target_link_libraries(${target} PRIVATE ${K_LIBS} GTest::gtest GTest::gmock GTest::gtest_main)
+    target_link_libraries(${target} PRIVATE ${K_LIBS} krqx_product_transports GTest::gtest
+                                            GTest::gmock GTest::gtest_main)
     target_include_directories(${target} PRIVATE ${PROJECT_SOURCE_DIR})
     gtest_discover_tests(${target} DISCOVERY_TIMEOUT 120
                          PROPERTIES ENVIRONMENT "KORAL_RACK_QX_ROOT=${CMAKE_BINARY_DIR}")
