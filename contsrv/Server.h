@@ -108,12 +108,14 @@ public:
                                                   unsigned int& free);
     virtual unsigned int executeStorageDeviceFormat(char const* devicePath,
                                                     char const* volumeLabel);
-    // Appends the file-list element of directory + name; 1 when one was appended. The base
-    // writer belongs with the directory requests; until then it appends nothing (15).
+    // Appends the file-list element of directory + name (projects, sample and MIDI files,
+    // directories, links); 1 when one was appended, else the lstat failure or 15 with nothing
+    // written. A derived server calls it first and adds its own kinds only when it declined.
     virtual unsigned int encodeFileListElement(EvtSrv_vst_rack_qx::MemoryHolder& holder,
                                                std::string const& directory, char const* name);
     // A container for a project file path; null when the path is no project file of a known
-    // kind (result says why when it was one).
+    // kind, with result untouched. This build has no container reader yet: a path with one of
+    // our own project extensions is refused with 35 rather than reported as opened.
     virtual ProjectFile* createProjectFile(char const* path, unsigned int openMode,
                                            unsigned int requestId, _ContSrvResult& result);
     virtual unsigned int loadWaveImage(unsigned int clientIndex, GenericWaveFile* file,
