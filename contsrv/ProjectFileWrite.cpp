@@ -1,5 +1,6 @@
 // Writing a container: sizes and the directory are computed from the entries first, then the
 // file is produced front to back into a buffer reserved once for all of it.
+#include "contsrv/ContentEventType.h"
 #include "contsrv/Data.h"
 #include "contsrv/File.h"
 #include "contsrv/ProjectFile.h"
@@ -14,9 +15,6 @@ namespace ContSrv_vst_rack_qx {
 
 namespace {
 
-constexpr unsigned int ProgressValue_End = 1000;
-constexpr unsigned int ProgressValue_CancelEnd = 0xFFFFFFFFu;
-constexpr unsigned int ProgressValue_ErrorEnd = 0xFFFFFFFEu;
 constexpr std::uint32_t maxFileSize = 0xFFFFFFFFu - EvtSrv_vst_rack_qx::EventHeaderSize;
 
 std::uint32_t textLength(const std::string& text) {
