@@ -281,4 +281,46 @@ TEST_F(WorkTest, BackupsLiveInTheWorkAreasBackupFolder) {
     EXPECT_EQ(work->removeBackupDataFile(original.c_str()), 55u);
 }
 
+TEST_F(WorkTest, WaveformFilesAndVoiceSums) {
+    EXPECT_EQ(work->getUnusedWaveformNumber(), 1u);
+    add(ContType_Waveform, 1, "Wave");
+    EXPECT_EQ(work->getUnusedWaveformNumber(), 2u);
+    EXPECT_EQ(work->openWaveformFile(7, OpenMode_Write), nullptr);
+    EXPECT_EQ(work->openWaveformFile(ContentNumber_Void, OpenMode_Write), nullptr);
+    std::unique_ptr<WaveformFile> dummy(work->openWaveformFile(0, OpenMode_Write));
+    ASSERT_NE(dummy, nullptr);
+    std::string dummyFile;
+    work->createDataFilename(ContType_Waveform, 0, dummyFile);
+    EXPECT_EQ(dummy->getName(), work->getWorkDirectoryPath() + "waveform/" + dummyFile);
+    EXPECT_EQ(work->closeWaveformFile(dummy.release()), 1u);
+    EXPECT_EQ(work->closeWaveformFile(nullptr), 15u);
+
+    // Waveforms have 5120 KiB on disk; a file closed over it leaves the store.
+    const std::string folder = work->getWorkDirectoryPath() + "waveform/";
+    std::filesystem::create_directories(folder);
+    std::ofstream(folder + "big.wfm") << std::string(5121 * 1024, 'w');
+    std::unique_ptr<WaveformFile> file(work->openWaveformFile(1, OpenMode_Write));
+    ASSERT_NE(file, nullptr);
+    const std::string name = file->getName();
+    EXPECT_TRUE(File::exists(name.c_str()));
+    EXPECT_EQ(work->closeWaveformFile(file.release()), 32u);
+    EXPECT_FALSE(File::exists(name.c_str()));
+
+    add(ContType_MultiTemplate, 0, "Multi");
+    add(ContType_Voice, work->getMixingVoiceNumber(ContType_MultiTemplate, 0, 1), "m1");
+    add(ContType_Voice, work->getMixingVoiceNumber(ContType_MultiTemplate, 0, 5), "m5");
+    unsigned int sum = 0;
+    unsigned int capacity = 0;
+    EXPECT_EQ(work->getMixingVoiceSum(ContType_MultiTemplate, 0, sum, capacity), 1u);
+    EXPECT_EQ(sum, 2u);
+    EXPECT_EQ(capacity, 16u);
+    EXPECT_EQ(work->getMixingVoiceSum(ContType_MultiTemplate, ContentNumber_All, sum, capacity),
+              1u);
+    EXPECT_EQ(sum, 2u);
+    EXPECT_EQ(capacity, 256u);
+    EXPECT_EQ(work->getSampleVoiceSum(ContType_Song, 0, sum, capacity), 1u);
+    EXPECT_EQ(sum, 0u);
+    EXPECT_EQ(capacity, 128u);
+}
+
 } // namespace
