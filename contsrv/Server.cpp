@@ -75,7 +75,7 @@ void Server::buildTables(std::string const& presetContents) {
     reloadFavoriteFile();
 
     for (_ContType type : KeptUserTypes) {
-        removeContent(type, ModelSrv_vst_rack_qx::ModelPartId_Void);
+        Interface::removeContent(type, ModelSrv_vst_rack_qx::ModelPartId_Void);
         const std::string table = workDirectory + getConfigurationName(type);
         if (File::exists(table.c_str())) {
             reloadConfiguration(type, table);

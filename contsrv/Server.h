@@ -3,6 +3,9 @@
 #include "contsrv/ContSrvResult.h"
 #include "contsrv/ContentTypes.h"
 #include "contsrv/Interface.h"
+#include "contsrv/LoadType.h"
+#include "contsrv/ProjectFile.h"
+#include "contsrv/ServerProjectFileHost.h"
 #include "syssrv/utilsrv/Thread.h"
 #include "syssrv/utilsrv/ThreadSynchronization.h"
 
@@ -41,6 +44,7 @@ public:
     class HostListParameter;
     class SharedDirectoryListParameter;
     class FormatParameter;
+    class LoadProjectParameter;
 
     // A container opened by a request; the deleter is chosen where the container is created.
     using OpenProject = std::unique_ptr<ProjectFile, void (*)(ProjectFile*)>;
@@ -188,6 +192,103 @@ public:
     unsigned int removeDataFile(std::string const& relativePath);
     unsigned int clearUndoDirectory(_ContType type);
 
+    // The model id of a content: voices by content number (the first voice node in child-id
+    // order that carries it), every other type as Interface::getContentId.
+    unsigned int getContentId(_ContType type, unsigned int number);
+
+    // Removal of one content by number: its data files (a pattern's or song's companions too)
+    // leave the store and its slot returns to its initial entry; a waveform first releases its
+    // waves. 1 when there is nothing to remove. The content table is not rewritten.
+    unsigned int removeContent(_ContType type, unsigned int number);
+    // Every voice numbered first to last, in child-id order: removed, or moved into the voice
+    // undo directory when toUndo is set. Stops at the first failure.
+    unsigned int removeVoiceContent(unsigned int first, unsigned int last, bool toUndo);
+    using Interface::removeVoiceContent;
+
+    // Undo directories (type subdirectory + "undo/"): a content moved there is listed in the
+    // directory's table ".config" and its files lie there under their own names, until the
+    // directory is restored or cleared. The work area may live in the in-memory store or on the
+    // file system; files are moved, listed and removed in whichever layer holds them.
+    unsigned int moveToUndoDirectory(_ContType type, unsigned int number);
+    void moveContentToUndoDirectory(_ContType type, _ContentInfo const& info);
+    unsigned int moveToUndoDirectoryAll(_ContType type);
+    // Takes every record and file back; for patterns and songs their voices too. 55 when the
+    // directory does not exist.
+    unsigned int restoreUndoDirectory(_ContType type);
+
+    // Directory wipes on the file system; the directory path ends in '/'. Symbolic links are
+    // removed, never followed. removeAll empties the directory (subdirectories go too);
+    // removeAllFile removes files and, when recursive, empties subdirectories (which stay);
+    // removeTemporaryFile does the same for files without an extension only. First failure
+    // returned, else 1.
+    unsigned int removeAll(std::string const& directory);
+    unsigned int removeAllFile(std::string const& directory, bool recursive);
+    unsigned int removeTemporaryFile(std::string const& directory, bool recursive);
+
+    // Project loading. Prepares a load on the delivery thread (entries chosen by the load type,
+    // voices and waveforms renumbered and checked against the limits, replaced contents
+    // removed) and queues it; 1 when queued, else the failure and nothing queued (removals
+    // already made stay). The container is deleted on failure when owns is set.
+    unsigned int executeLoadContent(unsigned int clientIndex, ProjectFile* container,
+                                    unsigned int requestId, _LoadType loadType,
+                                    _LoadSystemType systemType, unsigned int source,
+                                    unsigned int destination, bool owns);
+    unsigned int setLoadContentMap(LoadProjectParameter& item, _ContType type,
+                                   unsigned int& destination, unsigned int source);
+    unsigned int setLoadContentMapMulti(LoadProjectParameter& item, _ContType type,
+                                        unsigned int destinationFirst, unsigned int sourceFirst,
+                                        unsigned int sourceLast);
+    unsigned int setLoadContentMapRelated(LoadProjectParameter& item,
+                                          std::vector<ProjectFile::EntryElement>& voices);
+    // 33 when the mixing voices, 34 when the sample voices of the list together with those of
+    // the model that the load keeps exceed their capacity; 39 without model; else 1.
+    template <typename T>
+    unsigned int checkVoiceContentSum(std::vector<T> const& list, _VoiceType voiceType,
+                                      unsigned int destination);
+    unsigned int checkVoiceContentSum(LoadProjectParameter& item, _VoiceType voiceType,
+                                      unsigned int destination);
+    unsigned int setVoiceContentNumber(LoadProjectParameter& item, _VoiceType voiceType,
+                                       unsigned int source, unsigned int destination);
+    unsigned int removeContentByLoad(_LoadType loadType, unsigned int destination);
+    unsigned int removePerformanceContent(unsigned int first, unsigned int last);
+    // Runs a prepared load on the save/load thread, reporting progress to its client; 1.
+    unsigned int load(LoadProjectParameter& item);
+    // Registers a content extracted from a container in the content model (under the
+    // event-port manager's mutex); the entry takes its work-area file name and number.
+    unsigned int setEntryInformation(_ContType type, ProjectFile::EntryElement& entry);
+    // The first free sample voice of the current content; 40 when all are used.
+    unsigned int getUnusedSampleVoiceNumber(unsigned int& number);
+    using Interface::getUnusedSampleVoiceNumber;
+    // The user contents of a type (voices: the voice list), empty slots left out.
+    unsigned int getContentInfoList(_ContType type, std::vector<_ContentInfo>& list);
+    using Interface::getContentInfoList;
+    static bool isSingleContentNumber(unsigned int number);
+    static unsigned int getUserBankSize(_ContType type, unsigned int bank);
+    static unsigned int getUserProgramNumber(_ContType type, unsigned int bank, unsigned int index);
+    unsigned int checkSequencerMemorySize(_ContType type, unsigned int additional);
+    void removeContentByMemoryFull(_ContType type, std::vector<ProjectFile::EntryElement>& entries);
+    // After a pattern's or song's chain or multi was loaded: 28, with the list's patterns or
+    // songs removed again, when patterns and songs exceed their memory; else 1.
+    unsigned int checkCompanionMemorySize(_ContType type,
+                                          std::vector<ProjectFile::EntryElement>& entries);
+
+    // Wave ids and numbers for the waveforms of a load; 32 when the waveform numbers, 30 when
+    // the wave memory does not suffice.
+    unsigned int setWaveImageId(LoadProjectParameter& item, bool all);
+    // Appends the unused user waveform numbers (waveform 0 is never one).
+    void getUnusedWaveformList(std::deque<unsigned int>& numbers);
+    // "256:256:Waveform " and the waveform number, at least four digits.
+    unsigned int getSampleVoiceName(std::string& name, unsigned int waveform);
+
+    // Wave descriptions between a waveform's keybanks and a container; the base versions list
+    // and write nothing (15).
+    virtual unsigned int setWaveInfoToKeybank(WaveformData& waveform,
+                                              std::vector<ProjectFile::_WaveInfo> const& waves);
+    virtual unsigned int getWaveInfoFromKeybank(WaveformData& waveform,
+                                                std::vector<ProjectFile::_WaveInfo>& waves);
+    // What containers of this server ask of it, answered by the server's own operations.
+    ProjectFileHost* getProjectFileHost() { return &projectFileHost; }
+
     StorageDeviceManager* getStorageDeviceManager() const { return storageDeviceManager.get(); }
     const std::string& getWorkDirectoryPath() const { return workDirectory; }
     const std::string& getStorageDirectoryPath() const { return storageDirectory; }
@@ -197,6 +298,23 @@ public:
 
 protected:
     // Request handlers of this server (request read from offset 28, reply optional).
+    // Rename, removal and undo requests; each that answers writes one u32 result.
+    void renameContent(EvtSrv_vst_rack_qx::MemoryHolder* request,
+                       EvtSrv_vst_rack_qx::MemoryHolder* reply);
+    void removeContent(EvtSrv_vst_rack_qx::MemoryHolder* request,
+                       EvtSrv_vst_rack_qx::MemoryHolder* reply);
+    void moveContentToUndo(EvtSrv_vst_rack_qx::MemoryHolder* request,
+                           EvtSrv_vst_rack_qx::MemoryHolder* reply);
+    void executeUndoContent(EvtSrv_vst_rack_qx::MemoryHolder* request,
+                            EvtSrv_vst_rack_qx::MemoryHolder* reply);
+    void destroyUndoContent(EvtSrv_vst_rack_qx::MemoryHolder* request,
+                            EvtSrv_vst_rack_qx::MemoryHolder* reply);
+    // Load requests: from a project opened before, and from the factory set (also for the demo
+    // request).
+    void loadContent(char const* clientName, EvtSrv_vst_rack_qx::MemoryHolder* request,
+                     EvtSrv_vst_rack_qx::MemoryHolder* reply);
+    void loadFactoryData(char const* clientName, EvtSrv_vst_rack_qx::MemoryHolder* request,
+                         EvtSrv_vst_rack_qx::MemoryHolder* reply);
     void cancelLoad(EvtSrv_vst_rack_qx::MemoryHolder& request,
                     EvtSrv_vst_rack_qx::MemoryHolder* reply);
     void cancelSave(EvtSrv_vst_rack_qx::MemoryHolder& request,
@@ -238,6 +356,9 @@ private:
     void runSaveWave(SaveWaveParameter* item);
     void runLoadWave(LoadWaveParameter* item);
     void buildTables(std::string const& presetContents);
+    // Releases the waves of the waveform data file at work directory + relativePath; the
+    // result of listing them (nothing is released when listing failed).
+    unsigned int releaseWaves(std::string const& relativePath);
 
     unsigned int mmsClientIndex = EvtSrv_vst_rack_qx::EvtPortIndex_Max;
     unsigned int cmsClientIndex = EvtSrv_vst_rack_qx::EvtPortIndex_Max;
@@ -252,6 +373,7 @@ private:
     std::set<unsigned int> runningSet;
     std::set<unsigned int> cancelSet;
     std::deque<Parameter*> queue;
+    ServerProjectFileHost projectFileHost{*this};
 };
 
 } // namespace ContSrv_vst_rack_qx

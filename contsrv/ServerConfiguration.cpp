@@ -111,7 +111,7 @@ void Server::reloadFavoriteFile() {
 
 void Server::reloadAllConfiguration() {
     for (_ContType type : UserTypesInReloadOrder) {
-        removeContent(type, ModelSrv_vst_rack_qx::ModelPartId_Void);
+        Interface::removeContent(type, ModelSrv_vst_rack_qx::ModelPartId_Void);
     }
     for (_ContType type : UserTypesInReloadOrder) {
         reloadConfiguration(type, workDirectory + getConfigurationName(type));

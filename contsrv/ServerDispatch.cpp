@@ -100,6 +100,24 @@ struct Server::Dispatch {
             server.clearUndoDirectory(type);
         }
     }
+    static void loadContent(Server& server, Request const& request) {
+        server.loadContent(request.sender, &request.payload, request.reply);
+    }
+    static void loadFactoryData(Server& server, Request const& request) {
+        server.loadFactoryData(request.sender, &request.payload, request.reply);
+    }
+    static void renameContent(Server& server, Request const& request) {
+        server.renameContent(&request.payload, request.reply);
+    }
+    static void removeContent(Server& server, Request const& request) {
+        server.removeContent(&request.payload, request.reply);
+    }
+    static void moveContentToUndo(Server& server, Request const& request) {
+        server.moveContentToUndo(&request.payload, request.reply);
+    }
+    static void executeUndoContent(Server& server, Request const& request) {
+        server.executeUndoContent(&request.payload, request.reply);
+    }
     static void overwriteConfig(Server& server, Request const& request) {
         server.overwriteConfiguration(static_cast<_ContType>(request.u32()), false);
     }
@@ -208,6 +226,19 @@ struct Server::Dispatch {
             return &changeStorageDevice;
         case EvtTyp_CheckCopyVoiceInMultiStore:
             return &checkCopyVoiceInMultiStore;
+        case EvtTyp_LoadContent:
+            return &loadContent;
+        case EvtTyp_LoadFactoryData:
+        case EvtTyp_LoadDemoData:
+            return &loadFactoryData;
+        case EvtTyp_RenameContent:
+            return &renameContent;
+        case EvtTyp_RemoveContent:
+            return &removeContent;
+        case EvtTyp_MoveContentToUndo:
+            return &moveContentToUndo;
+        case EvtTyp_ExecuteUndoContent:
+            return &executeUndoContent;
         // Served by the shares, directory and project-file requests.
         case EvtTyp_MountSharedDirectory:
         case EvtTyp_RemountSharedDirectory:
@@ -231,19 +262,12 @@ struct Server::Dispatch {
         case EvtTyp_ReflectNetworkSetup:
         case EvtTyp_SetCurrentMultiNumber:
         case EvtTyp_GetSequencerVoiceSum:
-        // Served by project loading and saving, and by the sample-file transfers.
-        case EvtTyp_LoadContent:
+        // Served by project saving and by the sample-file transfers.
         case EvtTyp_LoadGenericFormat:
-        case EvtTyp_LoadFactoryData:
-        case EvtTyp_LoadDemoData:
         case EvtTyp_SaveContent:
         case EvtTyp_SaveGenericFormat:
-        // Served by content copy, rename, removal and undo.
+        // Served by content copy.
         case EvtTyp_CopyContent:
-        case EvtTyp_RenameContent:
-        case EvtTyp_RemoveContent:
-        case EvtTyp_MoveContentToUndo:
-        case EvtTyp_ExecuteUndoContent:
             return nullptr;
         default:
             return nullptr;

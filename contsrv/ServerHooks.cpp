@@ -132,25 +132,6 @@ unsigned int Server::encodeFileListElement(EvtSrv_vst_rack_qx::MemoryHolder& hol
     return 1;
 }
 
-ProjectFile* Server::createProjectFile(char const* path, unsigned int, unsigned int,
-                                       _ContSrvResult& result) {
-    if (path == nullptr || std::strlen(path) < 4) {
-        return nullptr;
-    }
-    const std::string extension = lastFour(path, true);
-    char const* const projects[] = {ProjectExtension_All,        ProjectExtension_Voice,
-                                    ProjectExtension_Waveform,   ProjectExtension_Arpeggio,
-                                    ProjectExtension_Pattern,    ProjectExtension_Song,
-                                    ProjectExtension_VoiceEditor};
-    const bool isProject = std::any_of(std::begin(projects), std::end(projects),
-                                       [&](char const* known) { return extension == known; });
-    if (isProject) {
-        // A project of our own kind that this build cannot open yet: no container reader.
-        result = ContSrvResult_BadFormat;
-    }
-    return nullptr;
-}
-
 unsigned int Server::loadWaveImage(unsigned int, GenericWaveFile*, unsigned int, unsigned int,
                                    unsigned int, unsigned int, unsigned int) {
     return NotSupported;

@@ -22,7 +22,7 @@ unsigned int Server::removeContentAll(_ContType type, bool) {
         File::remove((workDirectory + table).c_str());
     }
     File::remove((workDirectory + getSubDirectoryName(type) + "*").c_str());
-    return removeContent(type, ModelSrv_vst_rack_qx::ModelPartId_Void);
+    return Interface::removeContent(type, ModelSrv_vst_rack_qx::ModelPartId_Void);
 }
 
 unsigned int Server::removeSampleVoiceContent() {
@@ -42,7 +42,7 @@ unsigned int Server::removeSampleVoiceContent() {
             continue;
         }
         removeDataFile(std::string(getSubDirectoryName(ContType_Voice)) + info.dataFileName);
-        result = removeContent(ContType_Voice, id);
+        result = Interface::removeContent(ContType_Voice, id);
         if (result != 1) {
             return result;
         }

@@ -2,6 +2,7 @@
 #include "contsrv/ContentNames.h"
 #include "contsrv/File.h"
 #include "contsrv/Server.h"
+#include "contsrv/ServerLoadProjectParameter.h"
 #include "contsrv/ServerParameter.h"
 #include "contsrv/Utility.h"
 #include "syssrv/EventBehavior.h"
@@ -60,8 +61,10 @@ void* Server::saveLoadThread(void* server) {
 
 bool Server::runItem(Parameter* item) {
     bool stop = false;
-    if (item->isSaveProjectParameter() || item->isLoadProjectParameter()) {
-        // Project loads and saves join with the project container; no request queues them yet.
+    if (item->isSaveProjectParameter()) {
+        // Project saves join with the project container; no request queues them yet.
+    } else if (item->isLoadProjectParameter()) {
+        load(*static_cast<LoadProjectParameter*>(item));
     } else if (item->isSaveWaveParameter()) {
         runSaveWave(static_cast<SaveWaveParameter*>(item));
         return false;

@@ -1,0 +1,45 @@
+#include "contsrv/OpenMode.h"
+#include "contsrv/Server.h"
+#include "contsrv/WaveformData.h"
+#include "contsrv/WaveformFile.h"
+
+#include <memory>
+#include <vector>
+
+namespace ContSrv_vst_rack_qx {
+
+unsigned int Server::releaseWaves(std::string const& relativePath) {
+    WaveformFile file((workDirectory + relativePath).c_str(), OpenMode_Read);
+    if (!file.isOpen()) {
+        return ContSrvResult_InvalidArgument;
+    }
+    const auto size = file.getSize();
+    if (size > 0xFFFFFFFFu) {
+        return ContSrvResult_BadFormat;
+    }
+    std::unique_ptr<WaveformData> data(
+        file.makeData<WaveformData>(static_cast<unsigned int>(size), 0, 0));
+    if (!data) {
+        return file.getResult();
+    }
+    std::vector<ProjectFile::_WaveInfo> waves;
+    const unsigned int result = getWaveInfoFromKeybank(*data, waves);
+    data.reset();
+    if (result == ContSrvResult_Success) {
+        for (ProjectFile::_WaveInfo const& wave : waves) {
+            releaseWaveId(wave.waveId);
+        }
+    }
+    return result;
+}
+
+unsigned int Server::setWaveInfoToKeybank(WaveformData&,
+                                          std::vector<ProjectFile::_WaveInfo> const&) {
+    return ContSrvResult_BadArgument;
+}
+
+unsigned int Server::getWaveInfoFromKeybank(WaveformData&, std::vector<ProjectFile::_WaveInfo>&) {
+    return ContSrvResult_BadArgument;
+}
+
+} // namespace ContSrv_vst_rack_qx
