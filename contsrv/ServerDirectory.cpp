@@ -204,6 +204,9 @@ void Server::openProject(MemoryHolder& request, MemoryHolder* reply) {
         result = opened;
         if (project != nullptr) {
             addOpenProject(id, OpenProject(project, &deleteProject));
+        } else if (result == 1) {
+            // A file of no known project kind leaves the result untouched; it was not opened.
+            result = ContSrvResult_BadArgument;
         }
     } else if (result == 1) {
         result = ContSrvResult_IsDirectory;

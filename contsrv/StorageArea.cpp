@@ -35,6 +35,7 @@ StorageArea::StorageArea(std::string const& storageDirectory, StorageDeviceManag
 
 unsigned int StorageArea::confine(char const* path, FinalComponent final, std::string& out) const {
     out.clear();
+    errno = 0;
     // A relative path would depend on the process's working folder.
     if (path == nullptr || path[0] != '/' || root.empty()) {
         return ContSrvResult_IsDirectory;
