@@ -239,7 +239,7 @@ struct Server::Dispatch {
             return &moveContentToUndo;
         case EvtTyp_ExecuteUndoContent:
             return &executeUndoContent;
-        // Served by the shares, directory and project-file requests.
+        // Served through storageHandlerOf.
         case EvtTyp_MountSharedDirectory:
         case EvtTyp_RemountSharedDirectory:
         case EvtTyp_RemountAllSharedDirectory:

@@ -13,8 +13,10 @@ class StorageDeviceManager;
 // A path is taken only when it is absolute, lies lexically inside the storage directory once
 // its "." and ".." components are resolved, and every symbolic link on the way (the final one
 // too, unless the request acts on the entry itself) ends inside the storage directory or inside
-// the mount point of a known medium. So a link on a medium or in a mounted share can never lead
-// a request to the rest of the system.
+// the mount point of a known medium; a mount point counts only below the folder where the
+// platform mounts media (StorageDevice::mMountRootPath). So a link on a medium or in a mounted
+// share, or a device announced with an odd mount point, can never lead a request to the rest of
+// the system.
 class StorageArea {
 public:
     // How the final component of a path is treated.
