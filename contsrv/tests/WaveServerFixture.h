@@ -14,7 +14,7 @@
 namespace ContSrvTest {
 
 class WaveServerFixture {
-protected:
+public:
     void startServer(char const* name) {
         root = freshUserRoot(name);
         server = makeServer<WaveMemoryServer>(manager, root, 8u, 2u, 8u, 8u, 4u, 8u, 8u);
