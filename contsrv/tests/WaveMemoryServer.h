@@ -245,6 +245,23 @@ public:
         return images;
     }
 
+    // Sets the protect flags of one keybank of a waveform's data file.
+    void protectKeybank(unsigned int number, unsigned int index, std::uint8_t flags) {
+        std::string path;
+        getWaveformFileName(number, path);
+        WaveformFile file(path.c_str(), OpenMode_Read);
+        std::unique_ptr<WaveformData> data(
+            file.makeData<WaveformData>(static_cast<unsigned int>(file.getSize()), 0, 0));
+        std::unique_ptr<WaveformData> out(new WaveformData());
+        out->setCurrentOffset(EvtSrv_vst_rack_qx::EventHeaderSize);
+        out->write(data->getPayload(), data->getPayloadLength());
+        WaveformData::Keybank keybank;
+        out->getKeybank(keybank, index);
+        keybank.protect = flags;
+        out->setKeybank(keybank, index);
+        WaveformFile(path.c_str(), OpenMode_Write).closeData(out.release());
+    }
+
     unsigned int storeWave(std::vector<unsigned char> const& bytes) {
         waves[nextId] = bytes;
         return nextId++;

@@ -135,19 +135,8 @@ TEST_F(WaveformLoadTest, RefusedLoadsReserveNothingAndQueueNothing) {
     putInStore("/samples/noise.wav", Bytes(64, 0x55));
 
     // Waveform 2 is protected; waveform 3 has no free keybank.
-    const std::string protectedFile = server->addWaveform(2, "Locked", {{1, 2}});
-    {
-        std::string path = work + "waveform/" + protectedFile;
-        WaveformFile file(path.c_str(), OpenMode_Read);
-        std::unique_ptr<WaveformData> data(
-            file.makeData<WaveformData>(static_cast<unsigned int>(file.getSize()), 0, 0));
-        std::unique_ptr<WaveformData> out(new WaveformData());
-        WaveformData::Keybank keybank;
-        data->getKeybank(keybank, 0);
-        keybank.protect = 0x02;
-        out->addKeybank(keybank);
-        WaveformFile(path.c_str(), OpenMode_Write).closeData(out.release());
-    }
+    server->addWaveform(2, "Locked", {{1, 2}});
+    server->protectKeybank(2, 0, 0x02);
     {
         std::unique_ptr<WaveformData> full(new WaveformData());
         for (unsigned int i = 0; i < WaveformData::MaxKeybanks; ++i) {
