@@ -18,9 +18,9 @@ using namespace ContSrvTest;
 namespace {
 
 // A server whose containers refuse every listing, as one opened for reading does.
-class RefusingServer : public WaveMemoryServer {
+class RefusingServer : public WaveBankServer {
 public:
-    using WaveMemoryServer::WaveMemoryServer;
+    using WaveBankServer::WaveBankServer;
     ProjectFile* createProjectFile(char const*, unsigned int, unsigned int requestId,
                                    _ContSrvResult& result) override {
         const std::string bytes = ContSrv_vst_rack_qx::test::header(0);

@@ -83,7 +83,7 @@ protected:
 
     // A work area with every kind of content, each with its own bytes.
     void fillSource() {
-        WaveMemoryServer& a = *source.server;
+        WaveBankServer& a = *source.server;
         const std::string wave1 = a.addWaveform(1, "Strings", {{1, 2, 3, 4, 5}, {6, 7, 8}});
         a.addWaveform(2, "Choir", {{9, 9, 9, 9}, {8, 8, 8, 8}}, true);
         a.addWaveform(3, "Pad", {std::vector<unsigned char>(5000, 0x42)});
@@ -137,7 +137,7 @@ protected:
 
     // Loads a whole project file through the loader and waits for its end.
     void load(std::string const& path, _LoadType loadType) {
-        WaveMemoryServer& b = *target.server;
+        WaveBankServer& b = *target.server;
         target.manager.lock();
         const unsigned int id = b.takeRequestId();
         _ContSrvResult result = ContSrvResult_BadArgument;

@@ -5,7 +5,7 @@
 #include "contsrv/ContentEventType.h"
 #include "contsrv/File.h"
 #include "contsrv/tests/ContentServerFixture.h"
-#include "contsrv/tests/WaveMemoryServer.h"
+#include "contsrv/tests/WaveBankServer.h"
 
 #include <gtest/gtest.h>
 #include <memory>
@@ -17,7 +17,7 @@ class WaveServerFixture {
 public:
     void startServer(char const* name) {
         root = freshUserRoot(name);
-        server = makeServer<WaveMemoryServer>(manager, root, 8u, 2u, 8u, 8u, 4u, 8u, 8u);
+        server = makeServer<WaveBankServer>(manager, root, 8u, 2u, 8u, 8u, 4u, 8u, 8u);
         client = std::make_unique<RecordingClient>(&manager, "Port_Test");
         work = server->getWorkDirectoryPath();
     }
@@ -73,7 +73,7 @@ public:
     EventPortManager manager;
     std::string root;
     std::string work;
-    std::unique_ptr<WaveMemoryServer> server;
+    std::unique_ptr<WaveBankServer> server;
     std::unique_ptr<RecordingClient> client;
 };
 
