@@ -357,7 +357,66 @@ public:
     unsigned int getCmsClientIndex() const { return cmsClientIndex; }
     unsigned int getLastSampleVoice() const { return lastSampleVoice; }
 
+    // Files of the older series come in pairs: pair := the partner's extension for a path
+    // ending in one of their main extensions (case included); otherwise pair is unchanged.
+    static void getPairFileExtension(std::string const& path, std::string& pair);
+    // Replaces everything from the last '.' of path with extension; no '.' leaves it unchanged.
+    static void changeFileExtension(std::string& path, char const* extension);
+
+    // The request handlers below share these names; the model operations stay reachable.
+    using Interface::getSequencerVoiceSum;
+    using Interface::setCurrentMultiNumber;
+
 protected:
+    // Request handlers of this server (request read from offset 28, reply optional). Requests
+    // answered by notification take the sender's port name.
+    //
+    // Network shares: the login travels from the request to the hook and is kept nowhere.
+    void mountSharedDirectory(char const* sender, EvtSrv_vst_rack_qx::MemoryHolder& request);
+    void remountSharedDirectory(EvtSrv_vst_rack_qx::MemoryHolder& request,
+                                EvtSrv_vst_rack_qx::MemoryHolder* reply);
+    void remountAllSharedDirectory(EvtSrv_vst_rack_qx::MemoryHolder* reply);
+    void unmountSharedDirectory(char const* sender, EvtSrv_vst_rack_qx::MemoryHolder& request);
+    // Unmounts every share mounted in the storage directory through the hook: 1 when each one
+    // succeeded (or there is none), else the last failure.
+    void unmountAllSharedDirectory(EvtSrv_vst_rack_qx::MemoryHolder* reply);
+    void reflectNetworkSetup(char const* sender, EvtSrv_vst_rack_qx::MemoryHolder& request);
+    // Capacity of an entry of the storage directory (a name, never a path).
+    void getStorageDeviceCapacity(EvtSrv_vst_rack_qx::MemoryHolder& request,
+                                  EvtSrv_vst_rack_qx::MemoryHolder* reply);
+
+    // Directories and project files. Every path is confined to the storage area (StorageArea);
+    // a path outside it is answered 57 (an empty list for the listing) and touches nothing.
+    void checkDirectory(EvtSrv_vst_rack_qx::MemoryHolder& request,
+                        EvtSrv_vst_rack_qx::MemoryHolder* reply);
+    void requestFileList(EvtSrv_vst_rack_qx::MemoryHolder& request,
+                         EvtSrv_vst_rack_qx::MemoryHolder* reply);
+    // Creates the directory with the permission bits of the requested mode; the process's
+    // file-creation mask is never changed.
+    void makeDirectory(EvtSrv_vst_rack_qx::MemoryHolder& request,
+                       EvtSrv_vst_rack_qx::MemoryHolder* reply);
+    void removeDirectory(char const* sender, EvtSrv_vst_rack_qx::MemoryHolder& request);
+    void renameDirectory(EvtSrv_vst_rack_qx::MemoryHolder& request,
+                         EvtSrv_vst_rack_qx::MemoryHolder* reply);
+    void copyProject(EvtSrv_vst_rack_qx::MemoryHolder& request,
+                     EvtSrv_vst_rack_qx::MemoryHolder* reply);
+    // Takes a request id whatever the outcome.
+    void openProject(EvtSrv_vst_rack_qx::MemoryHolder& request,
+                     EvtSrv_vst_rack_qx::MemoryHolder* reply);
+    void requestContentsList(EvtSrv_vst_rack_qx::MemoryHolder& request,
+                             EvtSrv_vst_rack_qx::MemoryHolder* reply);
+
+    // Contents and server state.
+    void overwriteFavoriteFile();
+    void requestKeybankList(EvtSrv_vst_rack_qx::MemoryHolder& request,
+                            EvtSrv_vst_rack_qx::MemoryHolder* reply);
+    void requestContentsSize(EvtSrv_vst_rack_qx::MemoryHolder& request,
+                             EvtSrv_vst_rack_qx::MemoryHolder* reply);
+    void setCurrentMultiNumber(EvtSrv_vst_rack_qx::MemoryHolder& request,
+                               EvtSrv_vst_rack_qx::MemoryHolder* reply);
+    void getSequencerVoiceSum(EvtSrv_vst_rack_qx::MemoryHolder& request,
+                              EvtSrv_vst_rack_qx::MemoryHolder* reply);
+
     // Request handlers of this server (request read from offset 28, reply optional).
     // Rename, removal and undo requests; each that answers writes one u32 result.
     void renameContent(EvtSrv_vst_rack_qx::MemoryHolder* request,
@@ -408,6 +467,13 @@ protected:
 private:
     struct Dispatch;
     friend struct Dispatch;
+
+    // The handlers of the share, storage-device, directory, project-file and server-state
+    // requests, in one form for the dispatcher; null for any other type.
+    using StorageHandler = void (*)(Server&, char const* sender,
+                                    EvtSrv_vst_rack_qx::MemoryHolder& request,
+                                    EvtSrv_vst_rack_qx::MemoryHolder* reply);
+    static StorageHandler storageHandlerOf(unsigned int type);
 
     // The current index of the client that queued item, or of a recorded named client.
     // Call with the manager's mutex held.

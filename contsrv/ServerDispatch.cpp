@@ -296,7 +296,8 @@ unsigned int Server::receiveMain(const char* sender, unsigned int type, MemoryHo
     }
     const ContentRequestLayout* layout = findContentRequestLayout(type);
     const Dispatch::Handler handler = Dispatch::handlerOf(type);
-    if (layout == nullptr || handler == nullptr) {
+    const StorageHandler storage = handler == nullptr ? storageHandlerOf(type) : nullptr;
+    if (layout == nullptr || (handler == nullptr && storage == nullptr)) {
         return 15;
     }
     MemoryHolder& payload = request != nullptr ? *request : EventPort::emptyMem;
@@ -306,7 +307,11 @@ unsigned int Server::receiveMain(const char* sender, unsigned int type, MemoryHo
         }
         return 15;
     }
-    handler(*this, Dispatch::Request{sender, payload, reply});
+    if (handler != nullptr) {
+        handler(*this, Dispatch::Request{sender, payload, reply});
+    } else {
+        storage(*this, sender, payload, reply);
+    }
     return 1;
 }
 
