@@ -325,11 +325,6 @@ public:
     // 1 when the keybank of the waveform may be saved as a sample file; 15 for a selector, 67
     // for a protected waveform, 66 for a protected keybank, or the read failure.
     unsigned int checkSavaSourceKeybank(unsigned int waveform, unsigned int keybank);
-    // The partner extension of an older-series project file (".D2V" gives ".D3V"); pair is
-    // left unchanged for any other path.
-    static void getPairFileExtension(std::string const& path, std::string& pair);
-    // Replaces everything from the path's last '.' by extension; no '.', no change.
-    static void changeFileExtension(std::string& path, char const* extension);
 
     // Content copy onto another slot of the same type; the destination's old content is
     // removed (or, with toUndo, moved to the undo directory) first. A copy onto itself changes
