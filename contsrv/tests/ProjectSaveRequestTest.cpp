@@ -116,6 +116,36 @@ TEST_F(ProjectSaveRequestTest, AFailedListingLeavesThePreviousProject) {
     EXPECT_FALSE(loadOrSavePending());
 }
 
+TEST_F(ProjectSaveRequestTest, WaveformsAreListedWithTheirWaveImages) {
+    server->addWaveform(1, "One", {{1, 2}});
+    server->addWaveform(5, "Five", {{3}, {4, 5, 6}});
+    manager.lock();
+    server->setContentFavoriteFlag(ContType_Waveform, 5, 2);
+    manager.unlock();
+    const std::string path = folder + "/waves.H4W";
+    const auto reply = saveRequest(EvtTyp_SaveContent, path, {6});
+    ASSERT_EQ(reply[0], 1u);
+    ASSERT_EQ(finished(EvtTyp_ProgressSave, reply[1]).back().words[1], ProgressValue_End);
+
+    _ContSrvResult result = ContSrvResult_BadArgument;
+    ProjectFile written(path.c_str(), OpenMode_Read, nullptr, 0, result);
+    ASSERT_EQ(result, 1u);
+    ASSERT_EQ(written.getTypes().size(), 2u);
+    auto const& waveforms = written.getTypes().at(ContType_Waveform).entries;
+    auto const& images = written.getTypes().at(ContType_WaveImage).entries;
+    ASSERT_EQ(waveforms.size(), 2u);
+    ASSERT_EQ(images.size(), 2u);
+    EXPECT_EQ(waveforms[1].favoriteFlag, 2u);
+    const char* const names[] = {"0001-Waveform.wim", "0005-Waveform.wim"};
+    for (std::size_t i = 0; i < 2; ++i) {
+        EXPECT_EQ(images[i].contentNumber, waveforms[i].contentNumber);
+        EXPECT_EQ(images[i].dataFileName, names[i]);
+        EXPECT_EQ(images[i].favoriteFlag, 0u);
+        EXPECT_TRUE(images[i].relatedFileNames.empty());
+    }
+    EXPECT_EQ(images[1].waves.size(), 2u);
+}
+
 TEST_F(ProjectSaveRequestTest, VoicesKeepOnlyTheWaveformsThatExist) {
     const std::string used = server->addWaveform(1, "Used", {{1}});
     server->addWaveform(2, "Unused", {{2}});
