@@ -6,6 +6,7 @@
 #include "contsrv/File.h"
 #include "contsrv/Server.h"
 #include "contsrv/ServerSaveProjectParameter.h"
+#include "contsrv/StorageArea.h"
 #include "contsrv/Utility.h"
 #include "contsrv/WavFile.h"
 #include "contsrv/WaveformData.h"
@@ -71,15 +72,23 @@ bool isSelector(unsigned int number) {
 
 void Server::saveContent(char const* clientName, MemoryHolder* request, MemoryHolder* reply) {
     const unsigned int clientIndex = getClientPortIndex(clientName ? clientName : "");
+    std::string requested;
     std::string path;
     std::uint32_t saveType = 0;
     const unsigned int requestId = takeRequestId();
     _ContSrvResult result = ContSrvResult_BadArgument;
-    if (request != nullptr && EvtSrv_vst_rack_qx::Convertor::decode(*request, path) &&
+    if (request != nullptr && EvtSrv_vst_rack_qx::Convertor::decode(*request, requested) &&
         request->readU32(saveType)) {
         struct stat info {};
-        result = Utility_vst_rack_qx::stat(path.c_str(), &info);
-        if (result == ContSrvResult_Success && S_ISDIR(info.st_mode)) {
+        // A client saves only inside the storage area, where it may open projects again.
+        const unsigned int confined =
+            StorageArea(storageDirectory, storageDeviceManager.get())
+                .confine(requested.c_str(), StorageArea::FinalComponent::Keep, path);
+        if (confined == ContSrvResult_Success) {
+            result = Utility_vst_rack_qx::stat(path.c_str(), &info);
+        }
+        if (confined != ContSrvResult_Success ||
+            (result == ContSrvResult_Success && S_ISDIR(info.st_mode))) {
             result = ContSrvResult_IsDirectory;
         } else if (ProjectFile* container =
                        createProjectFile(path.c_str(), OpenMode_Write, requestId, result)) {
@@ -261,45 +270,51 @@ unsigned int Server::selectVoiceWave(std::vector<_ContentInfo>& voices,
 
 void Server::saveGenericFormat(char const* clientName, MemoryHolder* request, MemoryHolder* reply) {
     const unsigned int clientIndex = getClientPortIndex(clientName ? clientName : "");
+    std::string requested;
     std::string path;
     std::uint32_t format = 0;
     std::uint32_t a = 0;
     std::uint32_t b = 0;
     unsigned int result = ContSrvResult_BadArgument;
     const unsigned int requestId = takeRequestId();
-    if (request != nullptr && EvtSrv_vst_rack_qx::Convertor::decode(*request, path) &&
+    if (request != nullptr && EvtSrv_vst_rack_qx::Convertor::decode(*request, requested) &&
         request->readU32(format) && request->readU32(a) && request->readU32(b)) {
-        switch (format) {
-        case SaveType_SongSmf:
-            result = sendEventToMmsClientPort(EvtTyp_SaveSongToSmf, clientIndex, requestId,
-                                              path.c_str(), a, ContentNumber_Void);
-            break;
-        case SaveType_PatternSmf:
-            result = sendEventToMmsClientPort(EvtTyp_SavePatternToSmf, clientIndex, requestId,
-                                              path.c_str(), a, b);
-            break;
-        case SaveType_Wav:
-        case SaveType_Aiff: {
-            result = checkSavaSourceKeybank(a, b);
-            if (result != ContSrvResult_Success) {
+        result = StorageArea(storageDirectory, storageDeviceManager.get())
+                     .confine(requested.c_str(), StorageArea::FinalComponent::Keep, path);
+        if (result == ContSrvResult_Success) {
+            switch (format) {
+            case SaveType_SongSmf:
+                result = sendEventToMmsClientPort(EvtTyp_SaveSongToSmf, clientIndex, requestId,
+                                                  path.c_str(), a, ContentNumber_Void);
+                break;
+            case SaveType_PatternSmf:
+                result = sendEventToMmsClientPort(EvtTyp_SavePatternToSmf, clientIndex, requestId,
+                                                  path.c_str(), a, b);
+                break;
+            case SaveType_Wav:
+            case SaveType_Aiff: {
+                result = checkSavaSourceKeybank(a, b);
+                if (result != ContSrvResult_Success) {
+                    break;
+                }
+                std::unique_ptr<GenericWaveFile> file;
+                if (format == SaveType_Wav) {
+                    file = std::make_unique<WavFile>(path.c_str(), OpenMode_Write, requestId);
+                } else {
+                    file = std::make_unique<AifFile>(path.c_str(), OpenMode_Write, requestId);
+                }
+                result = file->getResult();
+                if (result == ContSrvResult_Success) {
+                    queueRequest(
+                        new SaveWaveParameter(clientIndex, clientName, file.release(), true, a, b),
+                        requestId);
+                }
                 break;
             }
-            std::unique_ptr<GenericWaveFile> file;
-            if (format == SaveType_Wav) {
-                file = std::make_unique<WavFile>(path.c_str(), OpenMode_Write, requestId);
-            } else {
-                file = std::make_unique<AifFile>(path.c_str(), OpenMode_Write, requestId);
+            default:
+                result = ContSrvResult_BadArgument;
+                break;
             }
-            result = file->getResult();
-            if (result == ContSrvResult_Success) {
-                queueRequest(
-                    new SaveWaveParameter(clientIndex, clientName, file.release(), true, a, b),
-                    requestId);
-            }
-            break;
-        }
-        default:
-            break;
         }
     }
     if (reply != nullptr) {

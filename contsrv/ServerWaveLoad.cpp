@@ -3,6 +3,7 @@
 #include "contsrv/ContentEventType.h"
 #include "contsrv/Server.h"
 #include "contsrv/ServerParameter.h"
+#include "contsrv/StorageArea.h"
 #include "contsrv/WavFile.h"
 #include "contsrv/WaveformData.h"
 #include "contsrv/WaveformFile.h"
@@ -36,6 +37,7 @@ bool isSelector(unsigned int number) {
 
 void Server::loadGenericFormat(char const* clientName, MemoryHolder* request, MemoryHolder* reply) {
     const unsigned int clientIndex = getClientPortIndex(clientName ? clientName : "");
+    std::string requested;
     std::string path;
     std::uint32_t format = 0;
     std::uint32_t a = 0;
@@ -43,30 +45,35 @@ void Server::loadGenericFormat(char const* clientName, MemoryHolder* request, Me
     std::uint32_t c = 0;
     unsigned int result = ContSrvResult_BadArgument;
     const unsigned int requestId = takeRequestId();
-    if (request != nullptr && EvtSrv_vst_rack_qx::Convertor::decode(*request, path) &&
+    if (request != nullptr && EvtSrv_vst_rack_qx::Convertor::decode(*request, requested) &&
         request->readU32(format) && request->readU32(a) && request->readU32(b) &&
         request->readU32(c)) {
-        switch (format) {
-        case LoadFormat_PatternSmf:
-            result = sendEventToMmsClientPort(EvtTyp_LoadPatternFromSmf, clientIndex, requestId,
-                                              path.c_str(), a, b);
-            break;
-        case LoadFormat_SongSmf:
-            result = sendEventToMmsClientPort(EvtTyp_LoadSongFromSmf, clientIndex, requestId,
-                                              path.c_str(), a, ContentNumber_Void);
-            break;
-        case LoadFormat_Wav:
-            result = queueLoadWave(clientIndex, clientName,
-                                   new WavFile(path.c_str(), OpenMode_Read, requestId), requestId,
-                                   a, b, c);
-            break;
-        case LoadFormat_Aiff:
-            result = queueLoadWave(clientIndex, clientName,
-                                   new AifFile(path.c_str(), OpenMode_Read, requestId), requestId,
-                                   a, b, c);
-            break;
-        default:
-            break;
+        result = StorageArea(storageDirectory, storageDeviceManager.get())
+                     .confine(requested.c_str(), StorageArea::FinalComponent::Follow, path);
+        if (result == ContSrvResult_Success) {
+            switch (format) {
+            case LoadFormat_PatternSmf:
+                result = sendEventToMmsClientPort(EvtTyp_LoadPatternFromSmf, clientIndex, requestId,
+                                                  path.c_str(), a, b);
+                break;
+            case LoadFormat_SongSmf:
+                result = sendEventToMmsClientPort(EvtTyp_LoadSongFromSmf, clientIndex, requestId,
+                                                  path.c_str(), a, ContentNumber_Void);
+                break;
+            case LoadFormat_Wav:
+                result = queueLoadWave(clientIndex, clientName,
+                                       new WavFile(path.c_str(), OpenMode_Read, requestId),
+                                       requestId, a, b, c);
+                break;
+            case LoadFormat_Aiff:
+                result = queueLoadWave(clientIndex, clientName,
+                                       new AifFile(path.c_str(), OpenMode_Read, requestId),
+                                       requestId, a, b, c);
+                break;
+            default:
+                result = ContSrvResult_BadArgument;
+                break;
+            }
         }
     }
     if (reply != nullptr) {

@@ -37,7 +37,7 @@ protected:
         char pattern[] = "/tmp/krqx-saverq-XXXXXX";
         ASSERT_NE(::mkdtemp(pattern), nullptr);
         folder = pattern;
-        startServer("save-request");
+        startServer("save-request", folder);
     }
     void TearDown() override {
         stopServer();
@@ -63,17 +63,21 @@ std::string fileText(std::string const& path) {
 }
 
 TEST_F(ProjectSaveRequestTest, RefusalsLeaveTheFileSystemAsItWas) {
-    const std::string other = folder + "/notes.txt";
+    const std::string other = storage + "notes.txt";
     std::ofstream(other) << "keep me";
+    std::filesystem::create_directory(storage + "usb");
     struct Case {
         char const* what;
         std::string path;
         std::uint32_t expected;
     };
     const Case cases[] = {
-        {"a directory", folder, 57},
+        {"a directory", storage + "usb", 57},
+        {"the storage folder itself", storage, 57},
         {"an existing file that is no project", other, 15},
-        {"a new file that is no project", folder + "/new.txt", 55},
+        {"a new file that is no project", storage + "new.txt", 55},
+        {"outside the storage area", folder + "/outside.H4A", 57},
+        {"leaving the storage area", storage + "../outside.H4A", 57},
     };
     for (Case const& c : cases) {
         const auto reply = saveRequest(EvtTyp_SaveContent, c.path, {1});
@@ -81,14 +85,15 @@ TEST_F(ProjectSaveRequestTest, RefusalsLeaveTheFileSystemAsItWas) {
         EXPECT_EQ(reply[0], c.expected) << c.what;
     }
     EXPECT_EQ(fileText(other), "keep me");
-    EXPECT_FALSE(std::filesystem::exists(folder + "/new.txt"));
-    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder), {}), 1);
+    EXPECT_FALSE(std::filesystem::exists(storage + "new.txt"));
+    EXPECT_FALSE(std::filesystem::exists(folder + "/outside.H4A"));
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(storage), {}), 2);
     EXPECT_TRUE(client->of(EvtTyp_ProgressSave).empty());
     EXPECT_FALSE(loadOrSavePending());
 }
 
 TEST_F(ProjectSaveRequestTest, SaveTypeWithoutListWritesAnEmptyProject) {
-    const std::string path = folder + "/empty.H4W";
+    const std::string path = storage + "empty.H4W";
     const auto reply = saveRequest(EvtTyp_SaveContent, path, {7});
     ASSERT_EQ(reply.size(), 2u);
     EXPECT_EQ(reply[0], 1u);
@@ -101,17 +106,17 @@ TEST_F(ProjectSaveRequestTest, SaveTypeWithoutListWritesAnEmptyProject) {
 
 TEST_F(ProjectSaveRequestTest, AFailedListingLeavesThePreviousProject) {
     stopServer();
-    root = freshUserRoot("save-refused");
+    root = folder;
     server = makeServer<RefusingServer>(manager, root, 8u, 2u, 8u, 8u, 4u, 8u, 8u);
     client = std::make_unique<RecordingClient>(&manager, "Port_Test");
-    const std::string path = folder + "/song.H4S";
+    const std::string path = storage + "song.H4S";
     std::ofstream(path) << "previous project";
 
     const auto reply = saveRequest(EvtTyp_SaveContent, path, {5});
     ASSERT_EQ(reply.size(), 2u);
     EXPECT_EQ(reply[0], 59u);
     EXPECT_EQ(fileText(path), "previous project");
-    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder), {}), 1);
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(storage), {}), 1);
     EXPECT_TRUE(client->of(EvtTyp_ProgressSave).empty());
     EXPECT_FALSE(loadOrSavePending());
 }
@@ -122,7 +127,7 @@ TEST_F(ProjectSaveRequestTest, WaveformsAreListedWithTheirWaveImages) {
     manager.lock();
     server->setContentFavoriteFlag(ContType_Waveform, 5, 2);
     manager.unlock();
-    const std::string path = folder + "/waves.H4W";
+    const std::string path = storage + "waves.H4W";
     const auto reply = saveRequest(EvtTyp_SaveContent, path, {6});
     ASSERT_EQ(reply[0], 1u);
     ASSERT_EQ(finished(EvtTyp_ProgressSave, reply[1]).back().words[1], ProgressValue_End);
@@ -174,17 +179,16 @@ TEST_F(ProjectSaveRequestTest, SampleFileSavesCheckTheKeybankAndRunUnderTheirId)
     EXPECT_EQ(server->checkSavaSourceKeybank(4, 2), 15u);
     EXPECT_EQ(server->checkSavaSourceKeybank(6, 0), 27u);
 
-    const auto refused = saveRequest(EvtTyp_SaveGenericFormat, "/samples/out.aiff", {10, 4, 1});
+    const auto refused = saveRequest(EvtTyp_SaveGenericFormat, storage + "out.aiff", {10, 4, 1});
     EXPECT_EQ(refused[0], 66u);
-    const auto unknown = saveRequest(EvtTyp_SaveGenericFormat, "/samples/out.aiff", {11, 4, 0});
+    const auto unknown = saveRequest(EvtTyp_SaveGenericFormat, storage + "out.aiff", {11, 4, 0});
     EXPECT_EQ(unknown[0], 15u);
     EXPECT_FALSE(loadOrSavePending());
 
-    const auto accepted = saveRequest(EvtTyp_SaveGenericFormat, "/samples/out.aiff", {10, 4, 0});
+    const auto accepted = saveRequest(EvtTyp_SaveGenericFormat, storage + "out.aiff", {10, 4, 0});
     ASSERT_EQ(accepted.size(), 2u);
     EXPECT_EQ(accepted[0], 1u);
     EXPECT_GT(accepted[1], unknown[1]);
-    File::remove("/samples/*");
 }
 
 TEST(ProjectFileNamesTest, PairAndChangedExtensions) {

@@ -52,7 +52,7 @@ protected:
         char pattern[] = "/tmp/krqx-save-XXXXXX";
         ASSERT_NE(::mkdtemp(pattern), nullptr);
         folder = pattern;
-        source.startServer("save-source");
+        source.startServer("save-source", folder);
         target.startServer("save-target");
         fillSource();
         freshVoiceSlots = listOf(target, ContType_Voice).size();
@@ -201,7 +201,7 @@ protected:
 
 TEST_P(ProjectSaveRoundTripTest, LoadsBackWhatWasSaved) {
     const SaveCase c = GetParam();
-    const std::string path = folder + "/project.H4A";
+    const std::string path = source.storage + "project.H4A";
     save(c.saveType, path);
     ASSERT_TRUE(std::filesystem::exists(path));
     load(path, c.loadType);

@@ -7,6 +7,7 @@
 #include "contsrv/tests/ContentServerFixture.h"
 #include "contsrv/tests/WaveBankServer.h"
 
+#include <filesystem>
 #include <gtest/gtest.h>
 #include <memory>
 #include <string>
@@ -15,11 +16,20 @@ namespace ContSrvTest {
 
 class WaveServerFixture {
 public:
-    void startServer(char const* name) {
-        root = freshUserRoot(name);
+    // The user root is a store-only name, or a folder on disk when one is given (its storage
+    // folder is created there).
+    void startServer(char const* name, std::string const& diskRoot = {}) {
+        root = diskRoot.empty() ? freshUserRoot(name) : diskRoot;
+        if (!diskRoot.empty()) {
+            std::filesystem::create_directories(root + "/contents/storage");
+        }
         server = makeServer<WaveBankServer>(manager, root, 8u, 2u, 8u, 8u, 4u, 8u, 8u);
         client = std::make_unique<RecordingClient>(&manager, "Port_Test");
         work = server->getWorkDirectoryPath();
+        storage = server->getStorageDirectoryPath();
+        if (!storage.empty() && storage.back() != '/') {
+            storage += '/';
+        }
     }
     void stopServer() {
         client.reset();
@@ -73,6 +83,7 @@ public:
     EventPortManager manager;
     std::string root;
     std::string work;
+    std::string storage;
     std::unique_ptr<WaveBankServer> server;
     std::unique_ptr<RecordingClient> client;
 };

@@ -54,7 +54,6 @@ protected:
     }
     void TearDown() override {
         stopServer();
-        File::remove("/samples/*");
         ToolFolder::TearDown();
     }
 
@@ -64,8 +63,8 @@ protected:
             std::string("s") + std::to_string(channels) + (format == Wav ? ".wav" : ".aiff");
         run("sox -n -r 22050 -c " + std::to_string(channels) + " -b 16 " +
             (folder() / name).string() + " synth " + std::to_string(seconds) + " sine 440 2>&1");
-        putInStore("/samples/" + name, readDiskFile(folder() / name));
-        return "/samples/" + name;
+        putInStore(storage + name, readDiskFile(folder() / name));
+        return storage + name;
     }
 };
 
@@ -132,7 +131,8 @@ INSTANTIATE_TEST_SUITE_P(Formats, WaveformLoadFormatTest,
 TEST_F(WaveformLoadTest, RefusedLoadsReserveNothingAndQueueNothing) {
     const std::string mono = makeSample(Wav, 1);
     const std::string stereo = makeSample(Aiff, 2);
-    putInStore("/samples/noise.wav", Bytes(64, 0x55));
+    putInStore(storage + "noise.wav", Bytes(64, 0x55));
+    putInStore("/elsewhere/s1.wav", storeBytes(mono));
 
     // Waveform 2 is protected; waveform 3 has no free keybank.
     server->addWaveform(2, "Locked", {{1, 2}});
@@ -159,8 +159,11 @@ TEST_F(WaveformLoadTest, RefusedLoadsReserveNothingAndQueueNothing) {
     const unsigned int big = 1u << 24;
     const Case cases[] = {
         {"no wave memory", mono, Wav, ContentNumber_Unused, 0, 10, 62},
-        {"not a sample file", "/samples/noise.wav", Wav, ContentNumber_Unused, big, 10, 35},
-        {"missing file", "/samples/none.aiff", Aiff, ContentNumber_Unused, big, 10, 35},
+        {"not a sample file", storage + "noise.wav", Wav, ContentNumber_Unused, big, 10, 35},
+        {"missing file", storage + "none.aiff", Aiff, ContentNumber_Unused, big, 10, 35},
+        {"outside the storage area", "/elsewhere/s1.wav", Wav, ContentNumber_Unused, big, 10, 57},
+        {"leaving the storage area", storage + "../../elsewhere.wav", Wav, ContentNumber_Unused,
+         big, 10, 57},
         {"image larger than the free memory", mono, Wav, ContentNumber_Unused, 64, 10, 30},
         {"no wave id", mono, Wav, ContentNumber_Unused, big, 0, 30},
         {"no id for the right channel", stereo, Aiff, ContentNumber_Unused, big, 1, 30},
@@ -182,6 +185,7 @@ TEST_F(WaveformLoadTest, RefusedLoadsReserveNothingAndQueueNothing) {
     EXPECT_FALSE(loadOrSavePending());
     EXPECT_TRUE(client->of(EvtTyp_ProgressLoad).empty());
     EXPECT_TRUE(client->of(EvtTyp_PostLoadWaveform).empty());
+    File::remove("/elsewhere/s1.wav");
 }
 
 TEST_F(WaveformLoadTest, WaveImagesMoveInPiecesThroughOneBuffer) {
