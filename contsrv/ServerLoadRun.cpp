@@ -195,6 +195,23 @@ unsigned int Server::load(LoadProjectParameter& item) {
     return ContSrvResult_Success;
 }
 
+namespace {
+
+// A number that names a user voice: the banks, the drums, and the sample (0x00 to 0x7F) and
+// mixing (0x80 to 0x8F) voices of each multi template, song and pattern.
+bool isUserVoiceNumber(unsigned int number) {
+    for (VoiceNumberRange const& bank :
+         {VoiceRange_Bank1, VoiceRange_Bank2, VoiceRange_Bank3, VoiceRange_Drum}) {
+        if (number >= bank.first && number <= bank.last) {
+            return true;
+        }
+    }
+    return number >= VoiceRange_Sequencer.first && number <= VoiceRange_Sequencer.last &&
+           (number & 0xFFu) < 0x90u;
+}
+
+} // namespace
+
 unsigned int Server::setEntryInformation(_ContType type, ProjectFile::EntryElement& entry) {
     if (type < ContType_MultiTemplate || type > ContType_Song) {
         if (entry.contentNumber == ContentNumber_Unused) {
@@ -202,6 +219,10 @@ unsigned int Server::setEntryInformation(_ContType type, ProjectFile::EntryEleme
         }
         createDataFilename(type, entry.contentNumber, entry.dataFileName);
         return ContSrvResult_Success;
+    }
+    // A project names its voices itself; only user voices may enter the voice list.
+    if (type == ContType_Voice && !isUserVoiceNumber(entry.contentNumber)) {
+        return ContSrvResult_BadArgument;
     }
     _ContentInfo info{entry.contentNumber, entry.name, "", entry.favoriteFlag,
                       entry.relatedFileNames};

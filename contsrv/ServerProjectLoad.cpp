@@ -116,6 +116,12 @@ void Server::loadContent(char const* clientName, MemoryHolder* request, MemoryHo
         answer(reply, ContSrvResult_BadArgument);
         return;
     }
+    // A load runs under the project's id; a second one would end the first one's claim on the
+    // container, which could then be closed under it.
+    if (runningSet.contains(projectId)) {
+        answer(reply, ContSrvResult_ProjectInUse);
+        return;
+    }
     answer(reply,
            executeLoadContent(getClientPortIndex(clientName ? clientName : ""),
                               project->second.get(), projectId, static_cast<_LoadType>(loadType),

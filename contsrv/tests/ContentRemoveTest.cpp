@@ -1,4 +1,5 @@
 #include "ServerWorkAreaFixture.h"
+#include "WaveMemoryServer.h"
 
 namespace ContSrvTest {
 namespace {
@@ -101,6 +102,42 @@ TEST_F(ContentRemoveTest, DataFileNamesThatAreNoSingleFileRemoveNothing) {
     EXPECT_EQ(server->removeContent(ContType_Voice, 0x3F9001), 1u);
     EXPECT_TRUE(hasFile("voice/3F0900-Voice.vce"));
     EXPECT_EQ(server->getContentId(ContType_Voice, 0x3F9001), 0xFFFFFFFFu);
+}
+
+} // namespace
+} // namespace ContSrvTest
+
+namespace ContSrvTest {
+namespace {
+
+class WaveformRemoveTest : public ServerWorkAreaFixture {
+protected:
+    std::unique_ptr<Server> makeServer() override {
+        return std::make_unique<WaveMemoryServer>(manager.get(), 8, 2, 8, 8, 4, 8, 8,
+                                                  (root + "/preset").c_str(), root.c_str(), true);
+    }
+    WaveMemoryServer& waveServer() { return static_cast<WaveMemoryServer&>(*server); }
+};
+
+TEST_F(WaveformRemoveTest, WavesAreReleasedBeforeTheFileGoes) {
+    WaveformData waveform;
+    waveform.addKeybank(WaveformData::Keybank{});
+    addContent(ContType_Waveform, 2, "Wave",
+               std::string(reinterpret_cast<char const*>(waveform.getPayload()),
+                           waveform.getPayloadLength()));
+    waveServer().keybankWaves = {{8, 40, 640}, {8, 41, 656}};
+    EXPECT_EQ(request(EvtTyp_RemoveContent, ContType_Waveform, 2u), 1u);
+    EXPECT_EQ(waveServer().released, (std::vector<unsigned int>{40, 41}));
+    EXPECT_FALSE(hasFile("waveform/0002-Waveform.wfm"));
+    _ContentInfo slot;
+    EXPECT_EQ(server->getContentInformation(ContType_Waveform, 2, slot, false), 27u);
+}
+
+TEST_F(ContentRemoveTest, WaveformWhoseWavesCannotBeListedKeepsItsEntry) {
+    addContent(ContType_Waveform, 2, "Wave", "not read");
+    // The base server cannot list waves.
+    EXPECT_EQ(request(EvtTyp_RemoveContent, ContType_Waveform, 2u), 15u);
+    EXPECT_EQ(nameOf(ContType_Waveform, 2), "Wave");
 }
 
 } // namespace

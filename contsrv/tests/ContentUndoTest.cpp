@@ -27,7 +27,7 @@ protected:
         addContent(ContType_Voice, Song2Voices + 1, "Sample", "sample voice");
         addContent(ContType_Voice, Song2Voices + 0x81, "Mixing", "mixing voice");
         addContent(ContType_Voice, Song2Voices + 256 + 1, "Song 3's", "other");
-        client->notices.clear();
+        client->clear();
     }
 };
 
@@ -62,7 +62,7 @@ TEST_F(SongUndoTest, UndoBringsBackWhatWasReplaced) {
     addContent(ContType_Song, 2, "Chorus", "new song");
     addContent(ContType_Voice, Song2Voices + 1, "New sample", "new voice");
     addContent(ContType_Voice, Song2Voices + 7, "Extra", "extra voice");
-    client->notices.clear();
+    client->clear();
 
     EXPECT_EQ(request(EvtTyp_ExecuteUndoContent, ContType_Song, 2u), 1u);
 

@@ -17,6 +17,7 @@
 #include <filesystem>
 #include <gtest/gtest.h>
 #include <memory>
+#include <mutex>
 #include <string>
 #include <utility>
 #include <vector>
@@ -40,12 +41,25 @@ public:
             data->readU32(first);
             data->seek(28, 0);
         }
-        notices.emplace_back(type, first);
+        std::vector<std::uint32_t> fields;
+        if (data != nullptr) {
+            std::uint32_t value = 0;
+            while (data->readU32(value)) {
+                fields.push_back(value);
+            }
+            data->seek(28, 0);
+        }
+        {
+            std::lock_guard<std::mutex> hold(noticesLock);
+            notices.emplace_back(type, first);
+            payloads.emplace_back(type, std::move(fields));
+        }
         return Interface::receiveMain(sender, type, data, reply);
     }
 
     // The first values of the notifications of one type, in order.
-    std::vector<std::uint32_t> valuesOf(unsigned int type) const {
+    std::vector<std::uint32_t> valuesOf(unsigned int type) {
+        std::lock_guard<std::mutex> hold(noticesLock);
         std::vector<std::uint32_t> values;
         for (auto const& [each, value] : notices) {
             if (each == type) {
@@ -55,7 +69,29 @@ public:
         return values;
     }
 
+    // The whole payloads (as u32 fields) of the notifications of one type, in order.
+    std::vector<std::vector<std::uint32_t>> payloadsOf(unsigned int type) {
+        std::lock_guard<std::mutex> hold(noticesLock);
+        std::vector<std::vector<std::uint32_t>> result;
+        for (auto const& [each, fields] : payloads) {
+            if (each == type) {
+                result.push_back(fields);
+            }
+        }
+        return result;
+    }
+
+    void clear() {
+        std::lock_guard<std::mutex> hold(noticesLock);
+        notices.clear();
+        payloads.clear();
+    }
+
     std::vector<std::pair<unsigned int, std::uint32_t>> notices;
+
+private:
+    std::mutex noticesLock;
+    std::vector<std::pair<unsigned int, std::vector<std::uint32_t>>> payloads;
 };
 
 // A content server over a fresh work area: a private folder as user root (its work directory
@@ -69,12 +105,17 @@ protected:
         std::filesystem::create_directories(root + "/contents/current");
         manager = std::make_unique<EventPortManager>();
         manager->lock();
-        server = std::make_unique<Server>(manager.get(), 8, 2, 8, 8, 4, 8, 8,
-                                          (root + "/preset").c_str(), root.c_str(), true);
+        server = makeServer();
         client = std::make_unique<NoticeRecorder>(manager.get());
         manager->unlock();
         work = server->getWorkDirectoryPath();
-        client->notices.clear();
+        client->clear();
+    }
+
+    // The server under test; a fixture may give one with hooks of its own.
+    virtual std::unique_ptr<Server> makeServer() {
+        return std::make_unique<Server>(manager.get(), 8, 2, 8, 8, 4, 8, 8,
+                                        (root + "/preset").c_str(), root.c_str(), true);
     }
 
     void TearDown() override {

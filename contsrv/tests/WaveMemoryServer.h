@@ -1,0 +1,78 @@
+#pragma once
+
+#include "ServerWorkAreaFixture.h"
+#include "contsrv/Data.h"
+#include "contsrv/ProjectFile.h"
+#include "contsrv/WaveformData.h"
+
+#include <map>
+#include <vector>
+
+namespace ContSrvTest {
+
+// A server with a wave memory of its own: ids count up from 100, the memory size is set by the
+// test, and the voice hooks treat a voice's first byte as its waveform number.
+class WaveMemoryServer : public Server {
+public:
+    using Server::addOpenProject;
+    using Server::Server;
+    ~WaveMemoryServer() override { stopSaveLoadThread(); }
+
+    unsigned int getDimmSize() override { return dimmSize; }
+    unsigned int getUnusedDimmSize() override { return dimmSize; }
+    unsigned int getWaveId(unsigned int) override {
+        if (idsLeft == 0) {
+            return 0xFFFFFFFFu;
+        }
+        --idsLeft;
+        return nextWaveId++;
+    }
+    unsigned int getWaveAddress(unsigned int waveId) override { return waveId * 16; }
+    void releaseWaveId(unsigned int waveId) override { released.push_back(waveId); }
+    unsigned int setWaveInfoToKeybank(WaveformData&,
+                                      std::vector<ProjectFile::_WaveInfo> const& waves) override {
+        keybankWaves = waves;
+        return 1;
+    }
+    unsigned int getWaveInfoFromKeybank(WaveformData&,
+                                        std::vector<ProjectFile::_WaveInfo>& waves) override {
+        waves = keybankWaves;
+        return 1;
+    }
+    unsigned int sendWaveImageToMemory(void*, unsigned int size, unsigned int waveId,
+                                       unsigned int) override {
+        waveBytes[waveId] += size;
+        if (cancelDuringWaves) {
+            // As a client would, while the waves are on their way.
+            MemoryHolder request(4);
+            request.writeU32(cancelId);
+            receiveMain(cmsName, EvtTyp_CancelLoad, &request, nullptr);
+        }
+        return 1;
+    }
+    unsigned int exchangeWaveformNumber(Data& voice,
+                                        std::map<unsigned int, unsigned int> const& map) override {
+        if (voice.getPayloadLength() > 0) {
+            auto it = map.find(voice.getPayload()[0]);
+            if (it != map.end()) {
+                voice.getPayload()[0] = static_cast<unsigned char>(it->second);
+            }
+        }
+        return 1;
+    }
+    unsigned int exchangeVoiceName(Data&, char const*) override { return 1; }
+    bool isUserVoiceInPerformance(Data& performance) override {
+        return performance.getPayloadLength() > 0 && performance.getPayload()[0] == 'U';
+    }
+
+    unsigned int dimmSize = 1u << 20;
+    unsigned int nextWaveId = 100;
+    unsigned int idsLeft = 0xFFFFFFFFu;
+    std::vector<unsigned int> released;
+    std::vector<ProjectFile::_WaveInfo> keybankWaves;
+    std::map<unsigned int, unsigned int> waveBytes;
+    bool cancelDuringWaves = false;
+    unsigned int cancelId = 0;
+};
+
+} // namespace ContSrvTest
