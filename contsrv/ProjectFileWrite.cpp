@@ -1,5 +1,6 @@
 // Writing a container: sizes and the directory are computed from the entries first, then the
 // file is produced front to back into a buffer reserved once for all of it.
+#include "contsrv/ContentEventType.h"
 #include "contsrv/Data.h"
 #include "contsrv/File.h"
 #include "contsrv/ProjectFile.h"
@@ -7,6 +8,7 @@
 #include "contsrv/WaveformData.h"
 #include "contsrv/WaveformFile.h"
 
+#include <cerrno>
 #include <cstring>
 #include <memory>
 
@@ -14,9 +16,6 @@ namespace ContSrv_vst_rack_qx {
 
 namespace {
 
-constexpr unsigned int ProgressValue_End = 1000;
-constexpr unsigned int ProgressValue_CancelEnd = 0xFFFFFFFFu;
-constexpr unsigned int ProgressValue_ErrorEnd = 0xFFFFFFFEu;
 constexpr std::uint32_t maxFileSize = 0xFFFFFFFFu - EvtSrv_vst_rack_qx::EventHeaderSize;
 
 std::uint32_t textLength(const std::string& text) {
@@ -301,6 +300,9 @@ unsigned int ProjectFile::writeEntryBytes(_ContType type, EntryElement& entry) {
         if (!workAreaPath(type, entry.dataFileName, path)) {
             return ContSrvResult_BadArgument;
         }
+        // A short read of the store is mapped from errno; an earlier caller's failure must not
+        // name this one.
+        errno = 0;
         File file(path.c_str(), OpenMode_Read);
         if (!file.isOpen()) {
             return file.getResult();
