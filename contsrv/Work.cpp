@@ -73,7 +73,8 @@ unsigned int Work::receiveMain(const char*, unsigned int type, MemoryHolder* req
         if (request != nullptr) {
             request->readU32(first);
         }
-        postLoadSystem((workDirectory + DataFileName_System).c_str(), first);
+        postLoadSystem((workDirectory + DataFileName_System).c_str(),
+                       static_cast<_LoadSystemType>(first));
         break;
     case EvtTyp_PostLoadSongChain:
         postLoadSongChain((workDirectory + DataFileName_SongChain).c_str());
@@ -82,7 +83,7 @@ unsigned int Work::receiveMain(const char*, unsigned int type, MemoryHolder* req
         if (request != nullptr) {
             request->readU32(first);
         }
-        postLoadSongPattern(first);
+        postLoadSongPattern(static_cast<_LoadSystemType>(first));
         break;
     case EvtTyp_PostLoadWaveform:
         postLoadWaveform();

@@ -4,6 +4,7 @@
 #include "contsrv/ContentTypes.h"
 #include "contsrv/Interface.h"
 #include "contsrv/KeybankListElement.h"
+#include "contsrv/LoadType.h"
 
 #include <map>
 #include <mutex>
@@ -15,9 +16,6 @@ namespace ContSrv_vst_rack_qx {
 class DataFile;
 class PresetContentsTable;
 class WaveformFile;
-
-// The load kinds the server reports after a load; 0 is the start-up notification.
-using _LoadSystemType = unsigned int;
 
 // The client through which the other services use the content service. It connects to
 // "Port_ContentsService" under the name it is given and mirrors the content model: lists,
