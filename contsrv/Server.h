@@ -45,6 +45,7 @@ public:
     class SharedDirectoryListParameter;
     class FormatParameter;
     class LoadProjectParameter;
+    class SaveProjectParameter;
 
     // A container opened by a request; the deleter is chosen where the container is created.
     using OpenProject = std::unique_ptr<ProjectFile, void (*)(ProjectFile*)>;
@@ -289,6 +290,61 @@ public:
     // What containers of this server ask of it, answered by the server's own operations.
     ProjectFileHost* getProjectFileHost() { return &projectFileHost; }
 
+    // Sample-file loads. Takes the opened sample file (deleted with the item, or at once on
+    // failure), checks it against the wave memory and the destination waveform, reserves its
+    // wave ids and queues the load: 1 when queued; 35 for a file without channels, in a format
+    // that cannot be loaded or with more than two channels; 62 without wave memory; 30 when the
+    // free wave memory or its ids do not suffice; else the destination check's result.
+    unsigned int executeLoadWave(unsigned int clientIndex, GenericWaveFile* file,
+                                 unsigned int requestId, unsigned int waveform, unsigned int value2,
+                                 unsigned int value3);
+    // 1 when a sample may go into the waveform (a selector or an empty slot: a new waveform is
+    // made); 41 for an unreadable waveform file, 31 when it has no free keybank, 67 when it is
+    // protected.
+    unsigned int checkLoadDestinationWaveform(unsigned int waveform);
+    // path := the work-area path of the waveform's data file; 15 for a selector, 27 for an
+    // empty slot.
+    unsigned int getWaveformFileName(unsigned int waveform, std::string& path);
+    // Copies a wave image into a newly reserved wave; 30 (nothing copied) when no wave id can be
+    // had, else 1 or the first failing transfer hook's result.
+    unsigned int copyWaveImage(unsigned int sourceWaveId, unsigned int size,
+                               unsigned int& newWaveId, unsigned int& newWaveAddress);
+
+    // Project saving: each lists one part of the work area into the item's container (the
+    // bytes are copied when the container is written) and answers the container's result; 39
+    // without model, 15 for a type outside 1 to 8.
+    unsigned int saveSystem(SaveProjectParameter& item);
+    unsigned int saveFavorite(SaveProjectParameter& item);
+    unsigned int saveContent(SaveProjectParameter& item, _ContType type);
+    unsigned int saveVoice(SaveProjectParameter& item, _VoiceType voiceType);
+    // voices := the user voices that the voice type and selector name, each keeping only the
+    // related files that name a user waveform; waves := those waveforms. 39 without model.
+    unsigned int selectVoiceWave(std::vector<_ContentInfo>& voices,
+                                 std::vector<_ContentInfo>& waves, _VoiceType voiceType,
+                                 unsigned int selector);
+    // 1 when the keybank of the waveform may be saved as a sample file; 15 for a selector, 67
+    // for a protected waveform, 66 for a protected keybank, or the read failure.
+    unsigned int checkSavaSourceKeybank(unsigned int waveform, unsigned int keybank);
+
+    // Content copy onto another slot of the same type; the destination's old content is
+    // removed (or, with toUndo, moved to the undo directory) first. A copy onto itself changes
+    // nothing and answers 1. Each answers 1 or the first failure; what was done before a
+    // failure stays, only the slot the failing step created is reset.
+    unsigned int copyContent(_ContType type, unsigned int source, unsigned int destination,
+                             bool toUndo);
+    // A voice; a sample voice gets copies of its waveforms in unused slots.
+    unsigned int copyVoiceContent(unsigned int source, unsigned int destination);
+    // A user waveform with new waves of the same sound, moved through one fixed buffer.
+    unsigned int copyWaveformContent(unsigned int source, unsigned int destination);
+    // A pattern (7) or song (8) with its voices and waveforms.
+    unsigned int copySongPatternContent(_ContType type, _VoiceType voiceType, unsigned int source,
+                                        unsigned int destination);
+    // Writes the voice copy, its waveform references renamed through exchange.
+    unsigned int
+    copyVoiceContentExchangeWaveformNumber(unsigned int source, unsigned int destination,
+                                           std::map<unsigned int, unsigned int> const& exchange,
+                                           bool toUndo);
+
     StorageDeviceManager* getStorageDeviceManager() const { return storageDeviceManager.get(); }
     const std::string& getWorkDirectoryPath() const { return workDirectory; }
     const std::string& getStorageDirectoryPath() const { return storageDirectory; }
@@ -296,7 +352,66 @@ public:
     unsigned int getCmsClientIndex() const { return cmsClientIndex; }
     unsigned int getLastSampleVoice() const { return lastSampleVoice; }
 
+    // Files of the older series come in pairs: pair := the partner's extension for a path
+    // ending in one of their main extensions (case included); otherwise pair is unchanged.
+    static void getPairFileExtension(std::string const& path, std::string& pair);
+    // Replaces everything from the last '.' of path with extension; no '.' leaves it unchanged.
+    static void changeFileExtension(std::string& path, char const* extension);
+
+    // The request handlers below share these names; the model operations stay reachable.
+    using Interface::getSequencerVoiceSum;
+    using Interface::setCurrentMultiNumber;
+
 protected:
+    // Request handlers of this server (request read from offset 28, reply optional). Requests
+    // answered by notification take the sender's port name.
+    //
+    // Network shares: the login travels from the request to the hook and is kept nowhere.
+    void mountSharedDirectory(char const* sender, EvtSrv_vst_rack_qx::MemoryHolder& request);
+    void remountSharedDirectory(EvtSrv_vst_rack_qx::MemoryHolder& request,
+                                EvtSrv_vst_rack_qx::MemoryHolder* reply);
+    void remountAllSharedDirectory(EvtSrv_vst_rack_qx::MemoryHolder* reply);
+    void unmountSharedDirectory(char const* sender, EvtSrv_vst_rack_qx::MemoryHolder& request);
+    // Unmounts every share mounted in the storage directory through the hook: 1 when each one
+    // succeeded (or there is none), else the last failure.
+    void unmountAllSharedDirectory(EvtSrv_vst_rack_qx::MemoryHolder* reply);
+    void reflectNetworkSetup(char const* sender, EvtSrv_vst_rack_qx::MemoryHolder& request);
+    // Capacity of an entry of the storage directory (a name, never a path).
+    void getStorageDeviceCapacity(EvtSrv_vst_rack_qx::MemoryHolder& request,
+                                  EvtSrv_vst_rack_qx::MemoryHolder* reply);
+
+    // Directories and project files. Every path is confined to the storage area (StorageArea);
+    // a path outside it is answered 57 (an empty list for the listing) and touches nothing.
+    void checkDirectory(EvtSrv_vst_rack_qx::MemoryHolder& request,
+                        EvtSrv_vst_rack_qx::MemoryHolder* reply);
+    void requestFileList(EvtSrv_vst_rack_qx::MemoryHolder& request,
+                         EvtSrv_vst_rack_qx::MemoryHolder* reply);
+    // Creates the directory with the permission bits of the requested mode; the process's
+    // file-creation mask is never changed.
+    void makeDirectory(EvtSrv_vst_rack_qx::MemoryHolder& request,
+                       EvtSrv_vst_rack_qx::MemoryHolder* reply);
+    void removeDirectory(char const* sender, EvtSrv_vst_rack_qx::MemoryHolder& request);
+    void renameDirectory(EvtSrv_vst_rack_qx::MemoryHolder& request,
+                         EvtSrv_vst_rack_qx::MemoryHolder* reply);
+    void copyProject(EvtSrv_vst_rack_qx::MemoryHolder& request,
+                     EvtSrv_vst_rack_qx::MemoryHolder* reply);
+    // Takes a request id whatever the outcome.
+    void openProject(EvtSrv_vst_rack_qx::MemoryHolder& request,
+                     EvtSrv_vst_rack_qx::MemoryHolder* reply);
+    void requestContentsList(EvtSrv_vst_rack_qx::MemoryHolder& request,
+                             EvtSrv_vst_rack_qx::MemoryHolder* reply);
+
+    // Contents and server state.
+    void overwriteFavoriteFile();
+    void requestKeybankList(EvtSrv_vst_rack_qx::MemoryHolder& request,
+                            EvtSrv_vst_rack_qx::MemoryHolder* reply);
+    void requestContentsSize(EvtSrv_vst_rack_qx::MemoryHolder& request,
+                             EvtSrv_vst_rack_qx::MemoryHolder* reply);
+    void setCurrentMultiNumber(EvtSrv_vst_rack_qx::MemoryHolder& request,
+                               EvtSrv_vst_rack_qx::MemoryHolder* reply);
+    void getSequencerVoiceSum(EvtSrv_vst_rack_qx::MemoryHolder& request,
+                              EvtSrv_vst_rack_qx::MemoryHolder* reply);
+
     // Request handlers of this server (request read from offset 28, reply optional).
     // Rename, removal and undo requests; each that answers writes one u32 result.
     void renameContent(EvtSrv_vst_rack_qx::MemoryHolder* request,
@@ -315,6 +430,15 @@ protected:
                      EvtSrv_vst_rack_qx::MemoryHolder* reply);
     void loadFactoryData(char const* clientName, EvtSrv_vst_rack_qx::MemoryHolder* request,
                          EvtSrv_vst_rack_qx::MemoryHolder* reply);
+    // Sample-file load and save requests, project saves and content copies.
+    void loadGenericFormat(char const* clientName, EvtSrv_vst_rack_qx::MemoryHolder* request,
+                           EvtSrv_vst_rack_qx::MemoryHolder* reply);
+    void saveContent(char const* clientName, EvtSrv_vst_rack_qx::MemoryHolder* request,
+                     EvtSrv_vst_rack_qx::MemoryHolder* reply);
+    void saveGenericFormat(char const* clientName, EvtSrv_vst_rack_qx::MemoryHolder* request,
+                           EvtSrv_vst_rack_qx::MemoryHolder* reply);
+    void copyContent(EvtSrv_vst_rack_qx::MemoryHolder* request,
+                     EvtSrv_vst_rack_qx::MemoryHolder* reply);
     void cancelLoad(EvtSrv_vst_rack_qx::MemoryHolder& request,
                     EvtSrv_vst_rack_qx::MemoryHolder* reply);
     void cancelSave(EvtSrv_vst_rack_qx::MemoryHolder& request,
@@ -339,6 +463,13 @@ private:
     struct Dispatch;
     friend struct Dispatch;
 
+    // The handlers of the share, storage-device, directory, project-file and server-state
+    // requests, in one form for the dispatcher; null for any other type.
+    using StorageHandler = void (*)(Server&, char const* sender,
+                                    EvtSrv_vst_rack_qx::MemoryHolder& request,
+                                    EvtSrv_vst_rack_qx::MemoryHolder* reply);
+    static StorageHandler storageHandlerOf(unsigned int type);
+
     // The current index of the client that queued item, or of a recorded named client.
     // Call with the manager's mutex held.
     unsigned int clientIndexOf(Parameter const& item) const;
@@ -356,6 +487,20 @@ private:
     void runSaveWave(SaveWaveParameter* item);
     void runLoadWave(LoadWaveParameter* item);
     void buildTables(std::string const& presetContents);
+    // executeLoadWave for a client known by name too (the job finds it again by name).
+    unsigned int queueLoadWave(unsigned int clientIndex, char const* clientName,
+                               GenericWaveFile* file, unsigned int requestId, unsigned int waveform,
+                               unsigned int value2, unsigned int value3);
+    // Moves size bytes from one wave to another in pieces through one fixed buffer.
+    unsigned int moveWaveImage(unsigned int sourceWaveId, unsigned int newWaveId,
+                               unsigned int size);
+    // Copies each waveform into the next unused waveform slot, recording old → new number; 32
+    // when the unused slots do not suffice, else 1 or the first failing copy's result (the
+    // copies made before it stay).
+    unsigned int copyWaveformsToUnused(std::vector<_ContentInfo> const& waveforms,
+                                       std::map<unsigned int, unsigned int>& exchange);
+    // Drops a listed save without writing its container.
+    void discardProjectSave(SaveProjectParameter* item, unsigned int requestId);
     // Releases the waves of the waveform data file at work directory + relativePath; the
     // result of listing them (nothing is released when listing failed).
     unsigned int releaseWaves(std::string const& relativePath);

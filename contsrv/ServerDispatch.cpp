@@ -118,6 +118,18 @@ struct Server::Dispatch {
     static void executeUndoContent(Server& server, Request const& request) {
         server.executeUndoContent(&request.payload, request.reply);
     }
+    static void loadGenericFormat(Server& server, Request const& request) {
+        server.loadGenericFormat(request.sender, &request.payload, request.reply);
+    }
+    static void saveContent(Server& server, Request const& request) {
+        server.saveContent(request.sender, &request.payload, request.reply);
+    }
+    static void saveGenericFormat(Server& server, Request const& request) {
+        server.saveGenericFormat(request.sender, &request.payload, request.reply);
+    }
+    static void copyContent(Server& server, Request const& request) {
+        server.copyContent(&request.payload, request.reply);
+    }
     static void overwriteConfig(Server& server, Request const& request) {
         server.overwriteConfiguration(static_cast<_ContType>(request.u32()), false);
     }
@@ -239,7 +251,15 @@ struct Server::Dispatch {
             return &moveContentToUndo;
         case EvtTyp_ExecuteUndoContent:
             return &executeUndoContent;
-        // Served by the shares, directory and project-file requests.
+        case EvtTyp_LoadGenericFormat:
+            return &loadGenericFormat;
+        case EvtTyp_SaveContent:
+            return &saveContent;
+        case EvtTyp_SaveGenericFormat:
+            return &saveGenericFormat;
+        case EvtTyp_CopyContent:
+            return &copyContent;
+        // Served through storageHandlerOf.
         case EvtTyp_MountSharedDirectory:
         case EvtTyp_RemountSharedDirectory:
         case EvtTyp_RemountAllSharedDirectory:
@@ -262,12 +282,6 @@ struct Server::Dispatch {
         case EvtTyp_ReflectNetworkSetup:
         case EvtTyp_SetCurrentMultiNumber:
         case EvtTyp_GetSequencerVoiceSum:
-        // Served by project saving and by the sample-file transfers.
-        case EvtTyp_LoadGenericFormat:
-        case EvtTyp_SaveContent:
-        case EvtTyp_SaveGenericFormat:
-        // Served by content copy.
-        case EvtTyp_CopyContent:
             return nullptr;
         default:
             return nullptr;
@@ -282,7 +296,8 @@ unsigned int Server::receiveMain(const char* sender, unsigned int type, MemoryHo
     }
     const ContentRequestLayout* layout = findContentRequestLayout(type);
     const Dispatch::Handler handler = Dispatch::handlerOf(type);
-    if (layout == nullptr || handler == nullptr) {
+    const StorageHandler storage = handler == nullptr ? storageHandlerOf(type) : nullptr;
+    if (layout == nullptr || (handler == nullptr && storage == nullptr)) {
         return 15;
     }
     MemoryHolder& payload = request != nullptr ? *request : EventPort::emptyMem;
@@ -292,7 +307,11 @@ unsigned int Server::receiveMain(const char* sender, unsigned int type, MemoryHo
         }
         return 15;
     }
-    handler(*this, Dispatch::Request{sender, payload, reply});
+    if (handler != nullptr) {
+        handler(*this, Dispatch::Request{sender, payload, reply});
+    } else {
+        storage(*this, sender, payload, reply);
+    }
     return 1;
 }
 

@@ -2,6 +2,7 @@
 
 #include "contsrv/GenericWaveFile.h"
 #include "contsrv/Server.h"
+#include "contsrv/ServerReply.h"
 
 #include <string>
 
@@ -98,6 +99,11 @@ public:
                                  std::string host, std::string user, std::string password)
         : Parameter(clientPortIndex, clientName), host(std::move(host)), user(std::move(user)),
           password(std::move(password)) {}
+    // The login is overwritten before its memory is given back.
+    ~SharedDirectoryListParameter() override {
+        ServerReply::forget(user);
+        ServerReply::forget(password);
+    }
     bool isSharedDirectoryListParameter() const override { return true; }
 
     std::string host;

@@ -4,6 +4,7 @@
 #include "contsrv/Server.h"
 #include "contsrv/ServerLoadProjectParameter.h"
 #include "contsrv/ServerParameter.h"
+#include "contsrv/ServerSaveProjectParameter.h"
 #include "contsrv/Utility.h"
 #include "syssrv/EventBehavior.h"
 #include "syssrv/EventPortManager.h"
@@ -62,7 +63,9 @@ void* Server::saveLoadThread(void* server) {
 bool Server::runItem(Parameter* item) {
     bool stop = false;
     if (item->isSaveProjectParameter()) {
-        // Project saves join with the project container; no request queues them yet.
+        // Deleting the item below writes the container, which reports to this client.
+        static_cast<SaveProjectParameter*>(item)->getFile()->setClientPortIndex(
+            currentClientIndex(*item));
     } else if (item->isLoadProjectParameter()) {
         load(*static_cast<LoadProjectParameter*>(item));
     } else if (item->isSaveWaveParameter()) {

@@ -12,6 +12,7 @@
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
+#include <unistd.h>
 
 using namespace ContSrv_vst_rack_qx;
 using EvtSrv_vst_rack_qx::EventPortManager;
@@ -31,6 +32,10 @@ struct Service {
     EvtSrv_vst_rack_qx::EventPort client{&manager};
 
     Service() {
+        // Save requests write project files at the paths they are given; relative ones land in
+        // a folder of this run, never in the tree the fuzzer was started from.
+        static char folder[] = "/tmp/krqx-fuzz-requests-XXXXXX";
+        check(::mkdtemp(folder) != nullptr && ::chdir(folder) == 0);
         manager.lock();
         server = new Server(&manager, 4, 2, 2, 2, 2, 2, 2, "/fuzz-presets", "/fuzz-user", true);
         check(client.connect(PortName, "Port_Fuzz") == 1);
