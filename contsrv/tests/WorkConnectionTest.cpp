@@ -28,7 +28,7 @@ TEST_F(WorkTest, ConnectsAsTheModelAssistantsClientAndMirrorsTheModel) {
     // A voice added on the server reaches the map through the model's notices, and leaves it.
     const unsigned int id = add(ContType_Voice, 0x3F8083, "Mix");
     EXPECT_EQ(work->getVoiceMap().at(0x3F8083), id);
-    EXPECT_EQ(server->removeContent(ContType_Voice, id), 1u);
+    EXPECT_EQ(server->Interface::removeContent(ContType_Voice, id), 1u);
     EXPECT_EQ(work->getVoiceMap().count(0x3F8083), 0u);
 }
 

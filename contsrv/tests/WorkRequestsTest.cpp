@@ -242,8 +242,8 @@ TEST_F(WorkTest, CopiesEveryPartOfAMultiOrNothingWhenTheAreaWouldOverflow) {
             add(ContType_Voice, part(0, p), "s");
         }
     }
-    server->removeContent(ContType_Voice, d1);
-    server->removeContent(ContType_Voice, d2);
+    server->Interface::removeContent(ContType_Voice, d1);
+    server->Interface::removeContent(ContType_Voice, d2);
     unsigned int other = 0;
     for (unsigned int multi = 2; multi <= 16; ++multi) {
         for (unsigned int p = 0; p < 15; ++p) {
@@ -256,7 +256,7 @@ TEST_F(WorkTest, CopiesEveryPartOfAMultiOrNothingWhenTheAreaWouldOverflow) {
               33u);
     EXPECT_TRUE(server->requests.empty());
     // One voice fewer and the copy fits.
-    server->removeContent(ContType_Voice, other);
+    server->Interface::removeContent(ContType_Voice, other);
     EXPECT_EQ(work->copyMixingVoice(ContType_MultiTemplate, 0, ContentNumber_All,
                                     ContType_MultiTemplate, 1, ContentNumber_All),
               1u);
