@@ -78,9 +78,8 @@ void Server::requestFileList(MemoryHolder& request, MemoryHolder* reply) {
             encodeFileListElement(*reply, folder, entry->d_name);
         }
     }
-    if (::closedir(directory) != 0) {
-        errno = 0;
-    }
+    // A failing close, like the failures of single entries, leaves no error number behind.
+    ::closedir(directory);
     errno = 0;
     reply->writeU32(FileListEnd);
 }
