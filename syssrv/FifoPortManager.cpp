@@ -8,6 +8,7 @@
 #include "syssrv/FifoPort.h"
 #include "syssrv/SocketFrame.h"
 #include "syssrv/TransportHeader.h"
+#include "syssrv/TransportPayload.h"
 #include "syssrv/UDebug.h"
 
 #include <fcntl.h>
@@ -28,7 +29,6 @@ unsigned int FifoPortManager::unique_id_counter = 0;
 
 namespace {
 
-constexpr unsigned int kHolderSize = 996;
 constexpr int kSemKeyFirst = 1235;
 constexpr int kSemKeyLast = 1363;
 constexpr int kFrameCompletionMs = 1000;
@@ -278,14 +278,11 @@ void FifoPortManager::semaphore_v(int id) {
 }
 
 int FifoPortManager::preSelect(fd_set& set) {
-    if (readFd < 0)
-        return 0;
-    FD_SET(readFd, &set);
-    return readFd;
+    return selectOne(readFd, set);
 }
 
 int FifoPortManager::postSelect(fd_set& set) {
-    return readFd >= 0 && FD_ISSET(readFd, &set) ? readFd : 0;
+    return readyOne(readFd, set);
 }
 
 unsigned int FifoPortManager::readBytes(unsigned char* buffer, unsigned int length, bool started) {
@@ -379,8 +376,7 @@ unsigned int FifoPortManager::sendEvent(const char* name, const _port_info_t& pe
         return EvtResult_NotConnected;
     const MemoryHolder& source = data != nullptr ? *data : EventPort::emptyMem;
     MemoryHolder frame(source.getLength());
-    if (source.getLength() > EventHeaderSize)
-        frame.writeBytes(source.getData() + EventHeaderSize, source.getLength() - EventHeaderSize);
+    TransportPayload::append(frame, source);
     TransportHeader::write(frame, 0, kind, peer.destination, peer.source, value, flags);
     if (kind == EvtTyp_Send && (flags & EvtBehave_CanDelay) != 0) {
         auto& held = delayed[peer.fd];
@@ -440,11 +436,8 @@ unsigned int FifoPortManager::registerFromRequest(MemoryHolder& holder, bool def
                           client.c_str(), server.c_str());
         return EvtResult_NotConnected;
     }
-    MemoryHolder connectData(kHolderSize);
-    const unsigned int rest = holder.getRemainingLength();
-    if (rest > 0)
-        connectData.writeBytes(holder.getData() + holder.currentOffset(0), rest);
-    connectData.seek(EventHeaderSize, 0);
+    MemoryHolder connectData(TransportPayload::HolderSize);
+    TransportPayload::copyRest(holder, connectData);
     return port->registerPort(
         client, TransportHeader::field(holder, TransportHeader::DestinationOffset),
         static_cast<int>(TransportHeader::field(holder, TransportHeader::ValueOffset)), connectData,
@@ -478,18 +471,13 @@ unsigned int FifoPortManager::execEventInSync(_event_type_t kind, MemoryHolder& 
         std::string client;
         if (!SocketFrame::decodeName(holder, client))
             return EvtResult_NotConnected;
-        switch (port->getEventPort()->getDisconnectionLimitInSync()) {
-        case 2:
-            TransportHeader::setKind(holder, EvtTyp_DisconnectLater);
-            return EvtResult_Deferred;
-        case 1:
-            return EvtResult_Success;
-        case 0:
-            port->unregisterPort(client, nullptr);
-            return EvtResult_Success;
-        default:
-            return EvtResult_NotConnected;
-        }
+        return handleInSync(
+            port->getEventPort()->getDisconnectionLimitInSync(),
+            [&] { port->unregisterPort(client, nullptr); }, [] {},
+            [&] {
+                TransportHeader::setKind(holder, EvtTyp_DisconnectLater);
+                return EvtResult_Deferred;
+            });
     }
     if (kind == EvtTyp_Connect) {
         holder.seek(EventHeaderSize, 0);
@@ -504,17 +492,11 @@ unsigned int FifoPortManager::execEventInSync(_event_type_t kind, MemoryHolder& 
                               client.c_str(), server.c_str());
             return EvtResult_NotConnected;
         }
-        switch (port->getEventPort()->getConnectionLimitInSync()) {
-        case 2:
-            return registerFromRequest(holder, true);
-        case 1:
-            return EvtResult_Success; // the requester's wait runs into its time-out
-        case 0:
-            registerFromRequest(holder, false);
-            return EvtResult_Success;
-        default:
-            return EvtResult_NotConnected;
-        }
+        // A refused requester's wait runs into its time-out.
+        return handleInSync(
+            port->getEventPort()->getConnectionLimitInSync(),
+            [&] { registerFromRequest(holder, false); }, [] {},
+            [&] { return registerFromRequest(holder, true); });
     }
     return EvtResult_NotConnected;
 }

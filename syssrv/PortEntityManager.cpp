@@ -19,6 +19,17 @@ int PortEntityManager::postSelect(fd_set&) {
     return 0;
 }
 
+int PortEntityManager::selectOne(int fd, fd_set& set) {
+    if (fd < 0)
+        return 0;
+    FD_SET(fd, &set);
+    return fd;
+}
+
+int PortEntityManager::readyOne(int fd, fd_set& set) {
+    return fd >= 0 && FD_ISSET(fd, &set) ? fd : 0;
+}
+
 unsigned int PortEntityManager::readData(int, unsigned char*, unsigned int) {
     return EvtResult_NotConnected;
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "syssrv/EventResult.h"
 #include "syssrv/PortEntityKind.h"
 
 #include <sys/select.h>
@@ -62,6 +63,28 @@ public:
     EventPortManager* getEventPortManager() const { return eventPortManager; }
 
 protected:
+    // Handles a connection or disconnection request met during a synchronous wait as the
+    // receiving port's limit says: 0 runs it now, 1 refuses it (both answer 1), 2 defers it
+    // (defer's result); any other limit answers 15.
+    template <class Now, class Refuse, class Defer>
+    static unsigned int handleInSync(int limit, Now now, Refuse refuse, Defer defer) {
+        switch (limit) {
+        case 0:
+            now();
+            return EvtResult_Success;
+        case 1:
+            refuse();
+            return EvtResult_Success;
+        case 2:
+            return defer();
+        default:
+            return EvtResult_NotConnected;
+        }
+    }
+    // preSelect and postSelect of a transport with one descriptor (none while it is negative).
+    static int selectOne(int fd, fd_set& set);
+    static int readyOne(int fd, fd_set& set);
+
     PortFinder* portFinder = nullptr;
     EventPortManager* eventPortManager;
 };
