@@ -346,26 +346,14 @@ unsigned int FifoPortManager::readEvent(int, MemoryHolder& holder) {
 
 unsigned int FifoPortManager::writeData(int fd, const unsigned char* data, unsigned int length) {
     PipeSignalGuard guard;
-    unsigned int sent = 0;
-    while (sent < length) {
-        const ssize_t w = write(fd, data + sent, length - sent);
-        if (w > 0) {
-            sent += static_cast<unsigned int>(w);
-            continue;
-        }
-        if (w < 0 && errno == EINTR)
-            continue;
-        if (w < 0 && (errno == EAGAIN || errno == EWOULDBLOCK)) {
-            eventPortManager->waitWriteAvailable(fd);
-            continue;
-        }
-        if (w < 0 && errno == EPIPE) {
-            guard.broken = true;
-            UDebug::dumpError("Fifo write buffer broke : fd = %d\n", fd);
-        }
-        return EvtResult_FifoError;
+    const int error = writeAll(fd, data, length, ::write);
+    if (error == 0)
+        return EvtResult_Success;
+    if (error == EPIPE) {
+        guard.broken = true;
+        UDebug::dumpError("Fifo write buffer broke : fd = %d\n", fd);
     }
-    return EvtResult_Success;
+    return EvtResult_FifoError;
 }
 
 unsigned int FifoPortManager::sendEvent(const char* name, const _port_info_t& peer,

@@ -42,6 +42,18 @@ bool readList(MemoryHolder& h, std::vector<Patcher::_PortInfo>& list) {
     return true;
 }
 
+// Appends every port of the groups in list that connected(group, port) finds connected.
+template <class Connected>
+void appendConnected(const std::vector<Patcher::_PortInfo>& list,
+                     std::vector<Patcher::_PortInfo>& out, Connected connected) {
+    for (const Patcher::_PortInfo& info : list) {
+        for (unsigned int port = 0; port < info.portCount; ++port) {
+            if (connected(info.groupId, port))
+                out.push_back({info.groupId, port});
+        }
+    }
+}
+
 } // namespace
 
 Patcher::GroupInfo::GroupInfo(bool sink, unsigned int groupId, const std::vector<StreamPort*>& list,
@@ -393,12 +405,9 @@ unsigned int Patcher::getConnectSourcePorts(unsigned int snkGroup, unsigned int 
         return Result_NoModel;
     if (position(sinkList, snkGroup) < 0)
         return Result_UnknownGroup;
-    for (const _PortInfo& source : sourceList) {
-        for (unsigned int p = 0; p < source.portCount; ++p) {
-            if (isConnected(source.groupId, p, snkGroup, snkPort))
-                out.push_back({source.groupId, p});
-        }
-    }
+    appendConnected(sourceList, out, [&](unsigned int group, unsigned int port) {
+        return isConnected(group, port, snkGroup, snkPort);
+    });
     return 1;
 }
 
@@ -408,12 +417,9 @@ unsigned int Patcher::getConnectSinkPorts(unsigned int srcGroup, unsigned int sr
         return Result_NoModel;
     if (position(sourceList, srcGroup) < 0)
         return Result_UnknownGroup;
-    for (const _PortInfo& sink : sinkList) {
-        for (unsigned int q = 0; q < sink.portCount; ++q) {
-            if (isConnected(srcGroup, srcPort, sink.groupId, q))
-                out.push_back({sink.groupId, q});
-        }
-    }
+    appendConnected(sinkList, out, [&](unsigned int group, unsigned int port) {
+        return isConnected(srcGroup, srcPort, group, port);
+    });
     return 1;
 }
 

@@ -4,6 +4,9 @@
 #include "syssrv/PortEntityKind.h"
 
 #include <sys/select.h>
+#include <sys/types.h>
+
+#include <cstddef>
 
 namespace EvtSrv_vst_rack_qx {
 
@@ -84,6 +87,10 @@ protected:
     // preSelect and postSelect of a transport with one descriptor (none while it is negative).
     static int selectOne(int fd, fd_set& set);
     static int readyOne(int fd, fd_set& set);
+    // Writes all length bytes to fd with put, waiting while the channel is full; 0 when all
+    // went, else the errno that stopped it (-1 when put wrote nothing without an error).
+    int writeAll(int fd, const unsigned char* data, unsigned int length,
+                 ssize_t (*put)(int, const void*, std::size_t));
 
     PortFinder* portFinder = nullptr;
     EventPortManager* eventPortManager;

@@ -430,24 +430,14 @@ unsigned int SocketPortManager::readEvent(int fd, MemoryHolder& holder) {
 }
 
 unsigned int SocketPortManager::writeData(int fd, const unsigned char* data, unsigned int length) {
-    unsigned int sent = 0;
-    while (sent < length) {
-        const ssize_t w = send(fd, data + sent, length - sent, MSG_NOSIGNAL);
-        if (w > 0) {
-            sent += static_cast<unsigned int>(w);
-            continue;
-        }
-        if (w < 0 && errno == EINTR)
-            continue;
-        if (w < 0 && (errno == EAGAIN || errno == EWOULDBLOCK)) {
-            eventPortManager->waitWriteAvailable(fd);
-            continue;
-        }
-        if (w < 0 && (errno == EPIPE || errno == ECONNRESET))
-            UDebug::dumpError("!!! SocketPortManager::writeData) write buffer broken!\n");
-        return EvtResult_SocketError;
-    }
-    return EvtResult_Success;
+    const int error = writeAll(fd, data, length, [](int to, const void* bytes, std::size_t size) {
+        return send(to, bytes, size, MSG_NOSIGNAL);
+    });
+    if (error == 0)
+        return EvtResult_Success;
+    if (error == EPIPE || error == ECONNRESET)
+        UDebug::dumpError("!!! SocketPortManager::writeData) write buffer broken!\n");
+    return EvtResult_SocketError;
 }
 
 unsigned int SocketPortManager::sendEvent(const char* name, const _port_info_t& peer,
