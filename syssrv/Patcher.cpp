@@ -42,18 +42,6 @@ bool readList(MemoryHolder& h, std::vector<Patcher::_PortInfo>& list) {
     return true;
 }
 
-// Appends every port of the groups in list that connected(group, port) finds connected.
-template <class Connected>
-void appendConnected(const std::vector<Patcher::_PortInfo>& list,
-                     std::vector<Patcher::_PortInfo>& out, Connected connected) {
-    for (const Patcher::_PortInfo& info : list) {
-        for (unsigned int port = 0; port < info.portCount; ++port) {
-            if (connected(info.groupId, port))
-                out.push_back({info.groupId, port});
-        }
-    }
-}
-
 } // namespace
 
 Patcher::GroupInfo::GroupInfo(bool sink, unsigned int groupId, const std::vector<StreamPort*>& list,
@@ -399,28 +387,37 @@ bool Patcher::isConnected(unsigned int srcGroup, unsigned int srcPort, unsigned 
     return leaf->get(status, snkPort, false) == 1 && status == 1;
 }
 
-unsigned int Patcher::getConnectSourcePorts(unsigned int snkGroup, unsigned int snkPort,
-                                            std::vector<_PortInfo>& out) {
+template <class Connected>
+unsigned int Patcher::collectConnected(const std::vector<_PortInfo>& own, unsigned int group,
+                                       const std::vector<_PortInfo>& others,
+                                       std::vector<_PortInfo>& out, Connected connected) {
     if (model == nullptr)
         return Result_NoModel;
-    if (position(sinkList, snkGroup) < 0)
+    if (position(own, group) < 0)
         return Result_UnknownGroup;
-    appendConnected(sourceList, out, [&](unsigned int group, unsigned int port) {
-        return isConnected(group, port, snkGroup, snkPort);
-    });
+    for (const _PortInfo& other : others) {
+        for (unsigned int port = 0; port < other.portCount; ++port) {
+            if (connected(other.groupId, port))
+                out.push_back({other.groupId, port});
+        }
+    }
     return 1;
+}
+
+unsigned int Patcher::getConnectSourcePorts(unsigned int snkGroup, unsigned int snkPort,
+                                            std::vector<_PortInfo>& out) {
+    return collectConnected(sinkList, snkGroup, sourceList, out,
+                            [&](unsigned int group, unsigned int port) {
+                                return isConnected(group, port, snkGroup, snkPort);
+                            });
 }
 
 unsigned int Patcher::getConnectSinkPorts(unsigned int srcGroup, unsigned int srcPort,
                                           std::vector<_PortInfo>& out) {
-    if (model == nullptr)
-        return Result_NoModel;
-    if (position(sourceList, srcGroup) < 0)
-        return Result_UnknownGroup;
-    appendConnected(sinkList, out, [&](unsigned int group, unsigned int port) {
-        return isConnected(srcGroup, srcPort, group, port);
-    });
-    return 1;
+    return collectConnected(sourceList, srcGroup, sinkList, out,
+                            [&](unsigned int group, unsigned int port) {
+                                return isConnected(srcGroup, srcPort, group, port);
+                            });
 }
 
 void Patcher::notifyAddGroup(bool, unsigned int, unsigned int) {}
