@@ -412,6 +412,14 @@ FifoPort* FifoPortManager::findPublicPort(const std::string& name) {
     return nullptr;
 }
 
+FifoPort* FifoPortManager::findLeaving(MemoryHolder& holder, std::string& client) {
+    FifoPort* port = findLink(TransportHeader::field(holder, TransportHeader::DestinationOffset));
+    if (port == nullptr)
+        return nullptr;
+    holder.seek(EventHeaderSize, 0);
+    return SocketFrame::decodeName(holder, client) ? port : nullptr;
+}
+
 unsigned int FifoPortManager::registerFromRequest(MemoryHolder& holder, bool deferred) {
     holder.seek(EventHeaderSize, 0);
     std::string client;
@@ -436,28 +444,20 @@ unsigned int FifoPortManager::execEvent(MemoryHolder& holder) {
     const auto kind = TransportHeader::field(holder, TransportHeader::KindOffset);
     if (kind == EvtTyp_Connect)
         return registerFromRequest(holder, false);
-    FifoPort* port = findLink(TransportHeader::field(holder, TransportHeader::DestinationOffset));
-    if (port == nullptr)
-        return EvtResult_NotConnected;
     if (kind == EvtTyp_Disconnect) {
-        holder.seek(EventHeaderSize, 0);
         std::string client;
-        if (!SocketFrame::decodeName(holder, client))
-            return EvtResult_NotConnected;
-        return port->unregisterPort(client, nullptr);
+        FifoPort* port = findLeaving(holder, client);
+        return port != nullptr ? port->unregisterPort(client, nullptr) : EvtResult_NotConnected;
     }
-    return port->receive(holder);
+    FifoPort* port = findLink(TransportHeader::field(holder, TransportHeader::DestinationOffset));
+    return port != nullptr ? port->receive(holder) : EvtResult_NotConnected;
 }
 
 unsigned int FifoPortManager::execEventInSync(_event_type_t kind, MemoryHolder& holder) {
     if (kind == EvtTyp_Disconnect) {
-        FifoPort* port =
-            findLink(TransportHeader::field(holder, TransportHeader::DestinationOffset));
-        if (port == nullptr)
-            return EvtResult_NotConnected;
-        holder.seek(EventHeaderSize, 0);
         std::string client;
-        if (!SocketFrame::decodeName(holder, client))
+        FifoPort* port = findLeaving(holder, client);
+        if (port == nullptr)
             return EvtResult_NotConnected;
         return handleInSync(
             port->getEventPort()->getDisconnectionLimitInSync(),

@@ -524,6 +524,14 @@ void SocketPortManager::refuseRequest(int fd, std::uint32_t destination, unsigne
     sendEvent("", peer, EvtTyp_Return, result, nullptr, nullptr, 0);
 }
 
+SocketPort* SocketPortManager::findLeaving(MemoryHolder& holder, std::string& client) {
+    auto it = ports.find(TransportHeader::field(holder, TransportHeader::DestinationOffset));
+    if (it == ports.end())
+        return nullptr;
+    holder.seek(EventHeaderSize, 0);
+    return SocketFrame::decodeName(holder, client) ? it->second : nullptr;
+}
+
 unsigned int SocketPortManager::registerFromRequest(MemoryHolder& holder, bool deferred) {
     holder.seek(EventHeaderSize, 0);
     const std::uint32_t clientId =
@@ -579,17 +587,14 @@ unsigned int SocketPortManager::execEvent(MemoryHolder& holder) {
         }
         return EvtResult_NotConnected;
     }
-    auto it = ports.find(TransportHeader::field(holder, TransportHeader::DestinationOffset));
-    if (it == ports.end())
-        return EvtResult_NotConnected;
     if (kind == EvtTyp_Disconnect) {
-        holder.seek(EventHeaderSize, 0);
         std::string client;
-        if (!SocketFrame::decodeName(holder, client))
-            return EvtResult_NotConnected;
-        return it->second->unregisterPort(client, nullptr, true);
+        SocketPort* port = findLeaving(holder, client);
+        return port != nullptr ? port->unregisterPort(client, nullptr, true)
+                               : EvtResult_NotConnected;
     }
-    return it->second->receive(holder);
+    auto it = ports.find(TransportHeader::field(holder, TransportHeader::DestinationOffset));
+    return it != ports.end() ? it->second->receive(holder) : EvtResult_NotConnected;
 }
 
 unsigned int SocketPortManager::execEventInSync(_event_type_t kind, MemoryHolder& holder) {
@@ -598,14 +603,10 @@ unsigned int SocketPortManager::execEventInSync(_event_type_t kind, MemoryHolder
         return EvtResult_Success;
     }
     if (kind == EvtTyp_Disconnect) {
-        auto it = ports.find(TransportHeader::field(holder, TransportHeader::DestinationOffset));
-        if (it == ports.end())
-            return EvtResult_NotConnected;
-        holder.seek(EventHeaderSize, 0);
         std::string client;
-        if (!SocketFrame::decodeName(holder, client))
+        SocketPort* port = findLeaving(holder, client);
+        if (port == nullptr)
             return EvtResult_NotConnected;
-        SocketPort* port = it->second;
         return handleInSync(
             port->getEventPort()->getDisconnectionLimitInSync(),
             [&] { port->unregisterPort(client, nullptr, true); },
