@@ -42,6 +42,14 @@ bool readList(MemoryHolder& h, std::vector<Patcher::_PortInfo>& list) {
     return true;
 }
 
+// Subscribes updater to leaf, or drops it again.
+template <class Updater> void follow(PortStatuses& leaf, Updater& updater, bool on) {
+    if (on)
+        leaf.subscribe(&updater, false, ModelPartIndex_All);
+    else
+        leaf.unsubscribe(&updater, false);
+}
+
 } // namespace
 
 Patcher::GroupInfo::GroupInfo(bool sink, unsigned int groupId, const std::vector<StreamPort*>& list,
@@ -175,10 +183,7 @@ void Patcher::subscribeSourcePort(int sourcePos, unsigned int port, bool on) {
         PortStatuses* leaf = (*source)[k];
         if (leaf == nullptr)
             continue;
-        if (on)
-            leaf->subscribe(&updater, false, ModelPartIndex_All);
-        else
-            leaf->unsubscribe(&updater, false);
+        follow(*leaf, updater, on);
     }
 }
 
@@ -188,10 +193,7 @@ void Patcher::subscribeSinkGroup(int sinkPos, bool on) {
             PortStatuses* leaf = (*static_cast<SrcPort*>(p))[static_cast<unsigned int>(sinkPos)];
             if (leaf == nullptr)
                 continue;
-            if (on)
-                leaf->subscribe(&updater, false, ModelPartIndex_All);
-            else
-                leaf->unsubscribe(&updater, false);
+            follow(*leaf, updater, on);
         }
     }
 }
