@@ -37,24 +37,22 @@ void DirectPortManager::removePort(DirectPort* port) {
     std::erase_if(ports, [port](const _PortInfo& info) { return info.port == port; });
 }
 
-unsigned int DirectPortManager::makePublicPort(DirectPort* port) {
+unsigned int DirectPortManager::setPublic(DirectPort* port, bool isPublic) {
     for (auto& info : ports) {
         if (info.port == port) {
-            info.isPublic = true;
+            info.isPublic = isPublic;
             return EvtResult_Success;
         }
     }
     return EvtResult_NoDirectPort;
 }
 
+unsigned int DirectPortManager::makePublicPort(DirectPort* port) {
+    return setPublic(port, true);
+}
+
 unsigned int DirectPortManager::makeLocalPort(DirectPort* port) {
-    for (auto& info : ports) {
-        if (info.port == port) {
-            info.isPublic = false;
-            return EvtResult_Success;
-        }
-    }
-    return EvtResult_NoDirectPort;
+    return setPublic(port, false);
 }
 
 DirectPort* DirectPortManager::findPublicPort(const char* name) {

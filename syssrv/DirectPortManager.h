@@ -48,6 +48,8 @@ public:
                            MemoryHolder* data, unsigned int flags);
 
 private:
+    unsigned int setPublic(DirectPort* port, bool isPublic);
+
     std::vector<_PortInfo> ports;
     int nextId = 1;
 };

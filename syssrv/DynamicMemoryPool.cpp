@@ -1,15 +1,11 @@
 #include "syssrv/DynamicMemoryPool.h"
 
+#include "syssrv/RoundUp.h"
+
 #include <cstring>
 #include <iterator>
 
 namespace EvtSrv_vst_rack_qx {
-
-namespace {
-constexpr std::uint64_t roundUp4(std::uint64_t size) {
-    return (size + 3) & ~std::uint64_t{3};
-}
-} // namespace
 
 DynamicMemoryPool::DynamicMemoryPool(unsigned long size, bool expandable, int key, bool owner,
                                      unsigned long firstOffset)

@@ -308,39 +308,58 @@ PortEntity* EventPort::findClientEntity(unsigned int& index) const {
     return nullptr;
 }
 
-unsigned int EventPort::sendToServer(PortEntity* entity, unsigned int type, MemoryHolder* data,
-                                     MemoryHolder* reply, unsigned int flags) {
-    const int tries = std::max(manager->getSendSyncRetryTimes(), 1);
+namespace {
+
+// Sends again while a receiver on hold asks the synchronous sender to retry, at most tries
+// times (at least once); the last result.
+template <class Send> unsigned int sendWithRetries(int tries, Send send) {
     unsigned int result = EvtResult_Success;
-    for (int i = 1;; ++i) {
-        result = entity->sendConnectedPort(type, data, reply, flags);
+    for (int i = 0; i < std::max(tries, 1); ++i) {
+        result = send();
         if (result != EvtResult_SuspendRetryOver) {
-            return result;
-        }
-        if (i >= tries) {
             break;
         }
     }
-    UDebug::dumpError("EventPort::sendServerPort:: can't send a synchronous event to [%s].\n",
-                      entity->getConnectedPortName());
+    return result;
+}
+
+} // namespace
+
+unsigned int EventPort::sendToServer(PortEntity* entity, unsigned int type, MemoryHolder* data,
+                                     MemoryHolder* reply, unsigned int flags) {
+    const unsigned int result = sendWithRetries(manager->getSendSyncRetryTimes(), [&] {
+        return entity->sendConnectedPort(type, data, reply, flags);
+    });
+    if (result == EvtResult_SuspendRetryOver) {
+        UDebug::dumpError("EventPort::sendServerPort:: can't send a synchronous event to [%s].\n",
+                          entity->getConnectedPortName());
+    }
     return result;
 }
 
 unsigned int EventPort::sendToClient(PortEntity* entity, unsigned int index, unsigned int type,
                                      MemoryHolder* data, MemoryHolder* reply, unsigned int flags) {
-    const int tries = std::max(manager->getSendSyncRetryTimes(), 1);
-    unsigned int result = EvtResult_Success;
-    for (int i = 1;; ++i) {
-        result = entity->sendRegisteredPort(index, type, data, reply, flags);
-        if (result != EvtResult_SuspendRetryOver) {
-            return result;
-        }
-        if (i >= tries) {
-            break;
-        }
+    const unsigned int result = sendWithRetries(manager->getSendSyncRetryTimes(), [&] {
+        return entity->sendRegisteredPort(index, type, data, reply, flags);
+    });
+    if (result == EvtResult_SuspendRetryOver) {
+        UDebug::dumpError("EventPort::sendClientPort:: can't send a synchronous event to [%s].\n",
+                          entity->getRegisteredPortName(index));
     }
-    UDebug::dumpError("EventPort::sendClientPort:: can't send a synchronous event to [%s].\n",
-                      entity->getRegisteredPortName(index));
+    return result;
+}
+
+template <class Deliver>
+unsigned int EventPort::reported(unsigned int sendType, unsigned int resultType, const char* peer,
+                                 unsigned int eventType, MemoryHolder* data, MemoryHolder* reply,
+                                 unsigned int flags, Deliver deliver) {
+    if (debugPortCount > 0) {
+        reportSend(sendType, peer, eventType, data, flags);
+    }
+    const unsigned int result = deliver();
+    if (debugPortCount > 0) {
+        reportResult(resultType, result, reply);
+    }
     return result;
 }
 
@@ -357,14 +376,9 @@ unsigned int EventPort::sendServerPort(unsigned int type, MemoryHolder* data, Me
         if (isServerEntity(entity)) {
             continue;
         }
-        if (debugPortCount > 0) {
-            reportSend(EvtTyp_Debug_SendConnectedPort, entity->getConnectedPortName(), type, data,
-                       flags);
-        }
-        result = sendToServer(entity, type, data, reply, flags);
-        if (debugPortCount > 0) {
-            reportResult(EvtTyp_Debug_SendConnectedPortResult, result, reply);
-        }
+        result = reported(EvtTyp_Debug_SendConnectedPort, EvtTyp_Debug_SendConnectedPortResult,
+                          entity->getConnectedPortName(), type, data, reply, flags,
+                          [&] { return sendToServer(entity, type, data, reply, flags); });
     }
     return result;
 }
@@ -376,16 +390,11 @@ unsigned int EventPort::sendServerPort(unsigned int index, unsigned int type, Me
     }
     data = payloadOrEmpty(data);
     PortEntity* entity = findServerEntity(index);
-    if (debugPortCount > 0) {
-        reportSend(EvtTyp_Debug_SendConnectedPort, entity ? entity->getConnectedPortName() : "",
-                   type, data, flags);
-    }
-    const unsigned int result =
-        entity != nullptr ? sendToServer(entity, type, data, reply, flags) : EvtResult_NoIndex;
-    if (debugPortCount > 0) {
-        reportResult(EvtTyp_Debug_SendConnectedPortResult, result, reply);
-    }
-    return result;
+    return reported(EvtTyp_Debug_SendConnectedPort, EvtTyp_Debug_SendConnectedPortResult,
+                    entity ? entity->getConnectedPortName() : "", type, data, reply, flags, [&] {
+                        return entity != nullptr ? sendToServer(entity, type, data, reply, flags)
+                                                 : EvtResult_NoIndex;
+                    });
 }
 
 unsigned int EventPort::sendClientPort(unsigned int type, MemoryHolder* data, MemoryHolder* reply,
@@ -394,9 +403,13 @@ unsigned int EventPort::sendClientPort(unsigned int type, MemoryHolder* data, Me
         return EvtResult_NotConnected;
     }
     data = payloadOrEmpty(data);
-    if (debugPortCount > 0) {
-        reportSend(EvtTyp_Debug_SendRegisteredPort, "", type, data, flags);
-    }
+    return reported(EvtTyp_Debug_SendRegisteredPort, EvtTyp_Debug_SendRegisteredPortResult, "",
+                    type, data, reply, flags,
+                    [&] { return sendToEveryClient(type, data, reply, flags); });
+}
+
+unsigned int EventPort::sendToEveryClient(unsigned int type, MemoryHolder* data,
+                                          MemoryHolder* reply, unsigned int flags) {
     unsigned int result = EvtResult_Success;
     for (std::size_t i = 0; i < entities.size(); ++i) {
         PortEntity* entity = entities[i];
@@ -410,9 +423,6 @@ unsigned int EventPort::sendClientPort(unsigned int type, MemoryHolder* data, Me
             }
         }
     }
-    if (debugPortCount > 0) {
-        reportResult(EvtTyp_Debug_SendRegisteredPortResult, result, reply);
-    }
     return result;
 }
 
@@ -424,39 +434,32 @@ unsigned int EventPort::sendClientPort(unsigned int index, unsigned int type, Me
     data = payloadOrEmpty(data);
     unsigned int local = index;
     PortEntity* entity = findClientEntity(local);
-    if (debugPortCount > 0) {
-        reportSend(EvtTyp_Debug_SendRegisteredPort,
-                   entity ? entity->getRegisteredPortName(local) : "", type, data, flags);
-    }
-    const unsigned int result = entity != nullptr
-                                    ? sendToClient(entity, local, type, data, reply, flags)
-                                    : EvtResult_NoIndex;
-    if (debugPortCount > 0) {
-        reportResult(EvtTyp_Debug_SendRegisteredPortResult, result, reply);
-    }
-    return result;
+    return reported(EvtTyp_Debug_SendRegisteredPort, EvtTyp_Debug_SendRegisteredPortResult,
+                    entity ? entity->getRegisteredPortName(local) : "", type, data, reply, flags,
+                    [&] {
+                        return entity != nullptr
+                                   ? sendToClient(entity, local, type, data, reply, flags)
+                                   : EvtResult_NoIndex;
+                    });
 }
 
 unsigned int EventPort::receive(const char* sender, unsigned int type, MemoryHolder* data,
                                 MemoryHolder* reply, unsigned int flags) {
-    if (debugPortCount > 0) {
-        reportSend(EvtTyp_Debug_Receive, sender, type, data, flags);
-    }
-    unsigned int result;
-    if (holdCount == 0) {
-        result = receiveMain(sender, type, data, reply);
-    } else if ((flags & EvtBehave_DiscardSuspend) != 0) {
-        result = EvtResult_Discarded;
-    } else if ((flags & EvtBehave_BypassSuspend) != 0) {
-        result = receiveMain(sender, type, data, reply);
-    } else {
-        // A synchronous sender retries; an asynchronous event is queued by the transport.
-        result = reply != nullptr ? EvtResult_SuspendRetryOver : EvtResult_Suspended;
-    }
-    if (debugPortCount > 0) {
-        reportResult(EvtTyp_Debug_ReceiveResult, result, reply);
-    }
-    return result;
+    return reported(EvtTyp_Debug_Receive, EvtTyp_Debug_ReceiveResult, sender, type, data, reply,
+                    flags, [&]() -> unsigned int {
+                        if (holdCount == 0) {
+                            return receiveMain(sender, type, data, reply);
+                        }
+                        if ((flags & EvtBehave_DiscardSuspend) != 0) {
+                            return EvtResult_Discarded;
+                        }
+                        if ((flags & EvtBehave_BypassSuspend) != 0) {
+                            return receiveMain(sender, type, data, reply);
+                        }
+                        // A synchronous sender retries; an asynchronous event is queued by the
+                        // transport.
+                        return reply != nullptr ? EvtResult_SuspendRetryOver : EvtResult_Suspended;
+                    });
 }
 
 unsigned int EventPort::getClientPortsSum() const {

@@ -131,6 +131,9 @@ private:
                               MemoryHolder* reply, unsigned int flags);
     unsigned int sendToClient(PortEntity* entity, unsigned int index, unsigned int type,
                               MemoryHolder* data, MemoryHolder* reply, unsigned int flags);
+    // Sends to every registered client of every server entity; the last failure, else 1.
+    unsigned int sendToEveryClient(unsigned int type, MemoryHolder* data, MemoryHolder* reply,
+                                   unsigned int flags);
     void removeEntity(PortEntity* entity);
     void sleepBetweenTries() const;
     unsigned int countDebugPorts() const;
@@ -139,6 +142,12 @@ private:
     void reportSend(unsigned int type, const char* peer, unsigned int eventType, MemoryHolder* data,
                     unsigned int flags);
     void reportResult(unsigned int type, unsigned int result, MemoryHolder* reply);
+    // Runs deliver, reporting the event to the debug ports (as sendType with peer) before and
+    // its result (as resultType) after, while any is connected.
+    template <class Deliver>
+    unsigned int reported(unsigned int sendType, unsigned int resultType, const char* peer,
+                          unsigned int eventType, MemoryHolder* data, MemoryHolder* reply,
+                          unsigned int flags, Deliver deliver);
 
     EventPortManager* manager;
     std::vector<PortEntity*> entities;

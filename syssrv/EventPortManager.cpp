@@ -411,6 +411,29 @@ int EventPortManager::buildReadSet(fd_set& set) {
     return highest;
 }
 
+template <class BeforeRead, class Handle>
+bool EventPortManager::readReadyEvents(fd_set& set, MemoryHolder& holder, BeforeRead beforeRead,
+                                       Handle handle) {
+    for (auto& info : transports) {
+        PortEntityManager* transport = info.manager.get();
+        const int fd = transport->postSelect(set);
+        if (fd <= 0) {
+            continue;
+        }
+        do {
+            beforeRead();
+            holder.clear();
+            if (transport->readEvent(fd, holder) != EvtResult_Success) {
+                break;
+            }
+            if (handle(transport)) {
+                return true;
+            }
+        } while (transport->canReadMultipleEvent());
+    }
+    return false;
+}
+
 unsigned int EventPortManager::receiveEvent(int period) {
     const auto start = Clock::now();
     const auto length = std::chrono::milliseconds(std::max(period, 0));
@@ -427,23 +450,14 @@ unsigned int EventPortManager::receiveEvent(int period) {
         if (ready <= 0) {
             return EvtResult_Success;
         }
-        for (auto& info : transports) {
-            PortEntityManager* transport = info.manager.get();
-            const int fd = transport->postSelect(set);
-            if (fd <= 0) {
-                continue;
-            }
-            do {
-                executeWaitReturnEvent();
-                receiveBuffer.clear();
-                if (transport->readEvent(fd, receiveBuffer) != EvtResult_Success) {
-                    break;
-                }
+        readReadyEvents(
+            set, receiveBuffer, [this] { executeWaitReturnEvent(); },
+            [this](PortEntityManager* transport) {
                 if (transport->execEvent(receiveBuffer) == EvtResult_Suspended) {
                     stackSuspendEvent(receiveBuffer, transport);
                 }
-            } while (transport->canReadMultipleEvent());
-        }
+                return false;
+            });
     }
 }
 
@@ -466,26 +480,23 @@ unsigned int EventPortManager::waitReturnEvent(MemoryHolder& reply) {
         if (ready < 0) {
             continue;
         }
-        for (auto& info : transports) {
-            PortEntityManager* transport = info.manager.get();
-            const int fd = transport->postSelect(set);
-            if (fd <= 0) {
-                continue;
-            }
-            do {
-                reply.clear();
-                if (transport->readEvent(fd, reply) != EvtResult_Success) {
-                    break;
-                }
+        unsigned int answer = EvtResult_Success;
+        const bool answered = readReadyEvents(
+            set, reply, [] {},
+            [&](PortEntityManager* transport) {
                 const auto kind = static_cast<PortEntityManager::_event_type_t>(reply.peekU32(4));
                 if (kind == PortEntityManager::EvtTyp_Return) {
                     reply.seek(EventHeaderSize, 0);
-                    return reply.peekU32(20);
+                    answer = reply.peekU32(20);
+                    return true;
                 }
                 if (transport->execEventInSync(kind, reply) != EvtResult_Success) {
                     stackWaitReturnEvent(reply, transport);
                 }
-            } while (transport->canReadMultipleEvent());
+                return false;
+            });
+        if (answered) {
+            return answer;
         }
     }
 }
@@ -513,20 +524,12 @@ unsigned int EventPortManager::waitWriteAvailable(int fd) {
                               static_cast<int>(getpid()));
             return EvtResult_Success;
         }
-        for (auto& info : transports) {
-            PortEntityManager* transport = info.manager.get();
-            const int ready = transport->postSelect(readSet);
-            if (ready <= 0) {
-                continue;
-            }
-            do {
-                receiveBuffer.clear();
-                if (transport->readEvent(ready, receiveBuffer) != EvtResult_Success) {
-                    break;
-                }
+        readReadyEvents(
+            readSet, receiveBuffer, [] {},
+            [this](PortEntityManager* transport) {
                 stackWaitReturnEvent(receiveBuffer, transport);
-            } while (transport->canReadMultipleEvent());
-        }
+                return false;
+            });
     }
 }
 

@@ -124,6 +124,11 @@ private:
     _EventPortInfo* findPortInfo(EventPort* port);
     void removeEntity(EventPort* port, PortEntity* entity);
     int buildReadSet(fd_set& set);
+    // Reads the events of every transport that select found ready in set into holder, one at a
+    // time: beforeRead runs before each read, handle(transport) after it. True as soon as
+    // handle returns true (the rest stay unread).
+    template <class BeforeRead, class Handle>
+    bool readReadyEvents(fd_set& set, MemoryHolder& holder, BeforeRead beforeRead, Handle handle);
 
     MemoryHolder receiveBuffer{996};
     std::deque<StackEvent*> waitReturnStack;

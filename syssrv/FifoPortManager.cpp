@@ -8,6 +8,7 @@
 #include "syssrv/FifoPort.h"
 #include "syssrv/SocketFrame.h"
 #include "syssrv/TransportHeader.h"
+#include "syssrv/TransportPayload.h"
 #include "syssrv/UDebug.h"
 
 #include <fcntl.h>
@@ -28,7 +29,6 @@ unsigned int FifoPortManager::unique_id_counter = 0;
 
 namespace {
 
-constexpr unsigned int kHolderSize = 996;
 constexpr int kSemKeyFirst = 1235;
 constexpr int kSemKeyLast = 1363;
 constexpr int kFrameCompletionMs = 1000;
@@ -278,14 +278,11 @@ void FifoPortManager::semaphore_v(int id) {
 }
 
 int FifoPortManager::preSelect(fd_set& set) {
-    if (readFd < 0)
-        return 0;
-    FD_SET(readFd, &set);
-    return readFd;
+    return selectOne(readFd, set);
 }
 
 int FifoPortManager::postSelect(fd_set& set) {
-    return readFd >= 0 && FD_ISSET(readFd, &set) ? readFd : 0;
+    return readyOne(readFd, set);
 }
 
 unsigned int FifoPortManager::readBytes(unsigned char* buffer, unsigned int length, bool started) {
@@ -349,26 +346,14 @@ unsigned int FifoPortManager::readEvent(int, MemoryHolder& holder) {
 
 unsigned int FifoPortManager::writeData(int fd, const unsigned char* data, unsigned int length) {
     PipeSignalGuard guard;
-    unsigned int sent = 0;
-    while (sent < length) {
-        const ssize_t w = write(fd, data + sent, length - sent);
-        if (w > 0) {
-            sent += static_cast<unsigned int>(w);
-            continue;
-        }
-        if (w < 0 && errno == EINTR)
-            continue;
-        if (w < 0 && (errno == EAGAIN || errno == EWOULDBLOCK)) {
-            eventPortManager->waitWriteAvailable(fd);
-            continue;
-        }
-        if (w < 0 && errno == EPIPE) {
-            guard.broken = true;
-            UDebug::dumpError("Fifo write buffer broke : fd = %d\n", fd);
-        }
-        return EvtResult_FifoError;
+    const int error = writeAll(fd, data, length, ::write);
+    if (error == 0)
+        return EvtResult_Success;
+    if (error == EPIPE) {
+        guard.broken = true;
+        UDebug::dumpError("Fifo write buffer broke : fd = %d\n", fd);
     }
-    return EvtResult_Success;
+    return EvtResult_FifoError;
 }
 
 unsigned int FifoPortManager::sendEvent(const char* name, const _port_info_t& peer,
@@ -379,8 +364,7 @@ unsigned int FifoPortManager::sendEvent(const char* name, const _port_info_t& pe
         return EvtResult_NotConnected;
     const MemoryHolder& source = data != nullptr ? *data : EventPort::emptyMem;
     MemoryHolder frame(source.getLength());
-    if (source.getLength() > EventHeaderSize)
-        frame.writeBytes(source.getData() + EventHeaderSize, source.getLength() - EventHeaderSize);
+    TransportPayload::append(frame, source);
     TransportHeader::write(frame, 0, kind, peer.destination, peer.source, value, flags);
     if (kind == EvtTyp_Send && (flags & EvtBehave_CanDelay) != 0) {
         auto& held = delayed[peer.fd];
@@ -428,6 +412,14 @@ FifoPort* FifoPortManager::findPublicPort(const std::string& name) {
     return nullptr;
 }
 
+FifoPort* FifoPortManager::findLeaving(MemoryHolder& holder, std::string& client) {
+    FifoPort* port = findLink(TransportHeader::field(holder, TransportHeader::DestinationOffset));
+    if (port == nullptr)
+        return nullptr;
+    holder.seek(EventHeaderSize, 0);
+    return SocketFrame::decodeName(holder, client) ? port : nullptr;
+}
+
 unsigned int FifoPortManager::registerFromRequest(MemoryHolder& holder, bool deferred) {
     holder.seek(EventHeaderSize, 0);
     std::string client;
@@ -440,11 +432,8 @@ unsigned int FifoPortManager::registerFromRequest(MemoryHolder& holder, bool def
                           client.c_str(), server.c_str());
         return EvtResult_NotConnected;
     }
-    MemoryHolder connectData(kHolderSize);
-    const unsigned int rest = holder.getRemainingLength();
-    if (rest > 0)
-        connectData.writeBytes(holder.getData() + holder.currentOffset(0), rest);
-    connectData.seek(EventHeaderSize, 0);
+    MemoryHolder connectData(TransportPayload::HolderSize);
+    TransportPayload::copyRest(holder, connectData);
     return port->registerPort(
         client, TransportHeader::field(holder, TransportHeader::DestinationOffset),
         static_cast<int>(TransportHeader::field(holder, TransportHeader::ValueOffset)), connectData,
@@ -455,41 +444,28 @@ unsigned int FifoPortManager::execEvent(MemoryHolder& holder) {
     const auto kind = TransportHeader::field(holder, TransportHeader::KindOffset);
     if (kind == EvtTyp_Connect)
         return registerFromRequest(holder, false);
-    FifoPort* port = findLink(TransportHeader::field(holder, TransportHeader::DestinationOffset));
-    if (port == nullptr)
-        return EvtResult_NotConnected;
     if (kind == EvtTyp_Disconnect) {
-        holder.seek(EventHeaderSize, 0);
         std::string client;
-        if (!SocketFrame::decodeName(holder, client))
-            return EvtResult_NotConnected;
-        return port->unregisterPort(client, nullptr);
+        FifoPort* port = findLeaving(holder, client);
+        return port != nullptr ? port->unregisterPort(client, nullptr) : EvtResult_NotConnected;
     }
-    return port->receive(holder);
+    FifoPort* port = findLink(TransportHeader::field(holder, TransportHeader::DestinationOffset));
+    return port != nullptr ? port->receive(holder) : EvtResult_NotConnected;
 }
 
 unsigned int FifoPortManager::execEventInSync(_event_type_t kind, MemoryHolder& holder) {
     if (kind == EvtTyp_Disconnect) {
-        FifoPort* port =
-            findLink(TransportHeader::field(holder, TransportHeader::DestinationOffset));
+        std::string client;
+        FifoPort* port = findLeaving(holder, client);
         if (port == nullptr)
             return EvtResult_NotConnected;
-        holder.seek(EventHeaderSize, 0);
-        std::string client;
-        if (!SocketFrame::decodeName(holder, client))
-            return EvtResult_NotConnected;
-        switch (port->getEventPort()->getDisconnectionLimitInSync()) {
-        case 2:
-            TransportHeader::setKind(holder, EvtTyp_DisconnectLater);
-            return EvtResult_Deferred;
-        case 1:
-            return EvtResult_Success;
-        case 0:
-            port->unregisterPort(client, nullptr);
-            return EvtResult_Success;
-        default:
-            return EvtResult_NotConnected;
-        }
+        return handleInSync(
+            port->getEventPort()->getDisconnectionLimitInSync(),
+            [&] { port->unregisterPort(client, nullptr); }, [] {},
+            [&] {
+                TransportHeader::setKind(holder, EvtTyp_DisconnectLater);
+                return EvtResult_Deferred;
+            });
     }
     if (kind == EvtTyp_Connect) {
         holder.seek(EventHeaderSize, 0);
@@ -504,17 +480,11 @@ unsigned int FifoPortManager::execEventInSync(_event_type_t kind, MemoryHolder& 
                               client.c_str(), server.c_str());
             return EvtResult_NotConnected;
         }
-        switch (port->getEventPort()->getConnectionLimitInSync()) {
-        case 2:
-            return registerFromRequest(holder, true);
-        case 1:
-            return EvtResult_Success; // the requester's wait runs into its time-out
-        case 0:
-            registerFromRequest(holder, false);
-            return EvtResult_Success;
-        default:
-            return EvtResult_NotConnected;
-        }
+        // A refused requester's wait runs into its time-out.
+        return handleInSync(
+            port->getEventPort()->getConnectionLimitInSync(),
+            [&] { registerFromRequest(holder, false); }, [] {},
+            [&] { return registerFromRequest(holder, true); });
     }
     return EvtResult_NotConnected;
 }

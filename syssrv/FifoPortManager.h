@@ -91,6 +91,9 @@ private:
     unsigned int registerFromRequest(MemoryHolder& holder, bool deferred);
     FifoPort* findLink(std::uint32_t id);
     FifoPort* findPublicPort(const std::string& name);
+    // The entity a disconnection request addresses, with the leaving client's name read into
+    // client; null when either is missing.
+    FifoPort* findLeaving(MemoryHolder& holder, std::string& client);
 
     std::map<std::uint32_t, FifoPort*> links;
     // Bytes held back per peer descriptor.

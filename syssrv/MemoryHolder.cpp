@@ -1,5 +1,7 @@
 #include "syssrv/MemoryHolder.h"
 
+#include "syssrv/RoundUp.h"
+
 #include <algorithm>
 #include <cstdlib>
 #include <cstring>
@@ -9,10 +11,6 @@
 namespace EvtSrv_vst_rack_qx {
 
 namespace {
-
-constexpr std::uint64_t roundUp4(std::uint64_t size) {
-    return (size + 3) & ~std::uint64_t{3};
-}
 
 std::uint32_t fromBigEndian(const unsigned char* p, unsigned int size) {
     std::uint32_t value = 0;

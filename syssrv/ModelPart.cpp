@@ -182,37 +182,25 @@ unsigned int ModelPart::deserialize(const void* src, unsigned int index, ModelRo
     return stored;
 }
 
-unsigned int ModelPart::serialize(MemoryHolder& holder, unsigned int index) {
-    void* image = getMemory(index);
+namespace {
+
+// Runs encode on part's image of index; 15 when there is none.
+template <class Encode>
+unsigned int encodeImage(ModelPart& part, unsigned int index, Encode encode) {
+    void* image = part.getMemory(index);
     if (image == nullptr) {
         return ModelResult_NotSupported;
     }
-    return encode(holder, image, index);
+    return encode(image);
 }
 
-namespace {
-
-// Common tail of the holder and text forms: a decoded value is corrected, compared and stored.
-unsigned int storeDecoded(ModelPart& part, unsigned char* buffer, unsigned int index,
-                          ModelRoot* root, bool force) {
+// The holder and text forms of deserialize: decode fills a scratch copy of the image, which is
+// then corrected, compared and stored.
+template <class Decode>
+unsigned int decodeImage(ModelPart& part, unsigned int index, ModelRoot* root, bool force,
+                         Decode decode) {
+    unsigned int size = part.getMemorySize(index);
     void* image = part.getMemory(index);
-    if (!part.correctMemory(buffer, index)) {
-        return ModelResult_Success;
-    }
-    if (!force && part.isEqualMemory(image, buffer, index)) {
-        return ModelResult_Success;
-    }
-    part.copyMemory(image, buffer, index);
-    part.sendUpdate(buffer, index, root, SubscriberId_Void);
-    return ModelResult_Success;
-}
-
-} // namespace
-
-unsigned int ModelPart::deserialize(MemoryHolder& holder, unsigned int index, ModelRoot* root,
-                                    bool force) {
-    unsigned int size = getMemorySize(index);
-    void* image = getMemory(index);
     if (size == 0 || image == nullptr) {
         return ModelResult_NotSupported;
     }
@@ -220,35 +208,41 @@ unsigned int ModelPart::deserialize(MemoryHolder& holder, unsigned int index, Mo
     // and its unused tail) never stores stale scratch bytes.
     ModelScratch buffer(size);
     std::memcpy(buffer.get(), image, size);
-    unsigned int result = decode(holder, buffer.get(), index);
+    unsigned int result = decode(buffer.get());
     if (result != ModelResult_Success) {
         return result;
     }
-    return storeDecoded(*this, buffer.get(), index, root, force);
+    if (!part.correctMemory(buffer.get(), index)) {
+        return ModelResult_Success;
+    }
+    if (!force && part.isEqualMemory(image, buffer.get(), index)) {
+        return ModelResult_Success;
+    }
+    part.copyMemory(image, buffer.get(), index);
+    part.sendUpdate(buffer.get(), index, root, SubscriberId_Void);
+    return ModelResult_Success;
+}
+
+} // namespace
+
+unsigned int ModelPart::serialize(MemoryHolder& holder, unsigned int index) {
+    return encodeImage(*this, index, [&](void* image) { return encode(holder, image, index); });
+}
+
+unsigned int ModelPart::deserialize(MemoryHolder& holder, unsigned int index, ModelRoot* root,
+                                    bool force) {
+    return decodeImage(*this, index, root, force,
+                       [&](void* value) { return decode(holder, value, index); });
 }
 
 unsigned int ModelPart::serialize(std::ostringstream& out, unsigned int index) {
-    void* image = getMemory(index);
-    if (image == nullptr) {
-        return ModelResult_NotSupported;
-    }
-    return toString(out, image, index);
+    return encodeImage(*this, index, [&](void* image) { return toString(out, image, index); });
 }
 
 unsigned int ModelPart::deserialize(std::istringstream& in, unsigned int index, ModelRoot* root,
                                     bool force) {
-    unsigned int size = getMemorySize(index);
-    void* image = getMemory(index);
-    if (size == 0 || image == nullptr) {
-        return ModelResult_NotSupported;
-    }
-    ModelScratch buffer(size);
-    std::memcpy(buffer.get(), image, size);
-    unsigned int result = fromString(in, buffer.get(), index);
-    if (result != ModelResult_Success) {
-        return result;
-    }
-    return storeDecoded(*this, buffer.get(), index, root, force);
+    return decodeImage(*this, index, root, force,
+                       [&](void* value) { return fromString(in, value, index); });
 }
 
 unsigned int ModelPart::sendUpdate(const void* value, unsigned int index, ModelRoot* root,

@@ -165,6 +165,15 @@ private:
 
     unsigned int sendRequest(ModelPart* part, unsigned int event, MemoryHolder& payload,
                              MemoryHolder* reply, unsigned int flags);
+    // A request about part (15 while sending to the server is off): leases holders, writes
+    // part's path and then what fill adds, and sends event with reply and flags.
+    template <class Fill>
+    unsigned int tell(ModelPart* part, unsigned int event, MemoryHolder* reply, unsigned int flags,
+                      Fill fill);
+    // The same as a synchronous request answered into a leased holder; read takes the answer
+    // of a successful send and gives the result.
+    template <class Fill, class Read>
+    unsigned int ask(ModelPart* part, unsigned int event, Fill fill, Read read);
     unsigned int notifySubscribers(ModelPart* part, unsigned int event, MemoryHolder& payload,
                                    unsigned int target, unsigned int excluded);
     unsigned int senderClientIndex(const char* sender);

@@ -42,6 +42,14 @@ bool readList(MemoryHolder& h, std::vector<Patcher::_PortInfo>& list) {
     return true;
 }
 
+// Subscribes updater to leaf, or drops it again.
+template <class Updater> void follow(PortStatuses& leaf, Updater& updater, bool on) {
+    if (on)
+        leaf.subscribe(&updater, false, ModelPartIndex_All);
+    else
+        leaf.unsubscribe(&updater, false);
+}
+
 } // namespace
 
 Patcher::GroupInfo::GroupInfo(bool sink, unsigned int groupId, const std::vector<StreamPort*>& list,
@@ -175,10 +183,7 @@ void Patcher::subscribeSourcePort(int sourcePos, unsigned int port, bool on) {
         PortStatuses* leaf = (*source)[k];
         if (leaf == nullptr)
             continue;
-        if (on)
-            leaf->subscribe(&updater, false, ModelPartIndex_All);
-        else
-            leaf->unsubscribe(&updater, false);
+        follow(*leaf, updater, on);
     }
 }
 
@@ -188,10 +193,7 @@ void Patcher::subscribeSinkGroup(int sinkPos, bool on) {
             PortStatuses* leaf = (*static_cast<SrcPort*>(p))[static_cast<unsigned int>(sinkPos)];
             if (leaf == nullptr)
                 continue;
-            if (on)
-                leaf->subscribe(&updater, false, ModelPartIndex_All);
-            else
-                leaf->unsubscribe(&updater, false);
+            follow(*leaf, updater, on);
         }
     }
 }
@@ -387,34 +389,37 @@ bool Patcher::isConnected(unsigned int srcGroup, unsigned int srcPort, unsigned 
     return leaf->get(status, snkPort, false) == 1 && status == 1;
 }
 
-unsigned int Patcher::getConnectSourcePorts(unsigned int snkGroup, unsigned int snkPort,
-                                            std::vector<_PortInfo>& out) {
+template <class Connected>
+unsigned int Patcher::collectConnected(const std::vector<_PortInfo>& own, unsigned int group,
+                                       const std::vector<_PortInfo>& others,
+                                       std::vector<_PortInfo>& out, Connected connected) {
     if (model == nullptr)
         return Result_NoModel;
-    if (position(sinkList, snkGroup) < 0)
+    if (position(own, group) < 0)
         return Result_UnknownGroup;
-    for (const _PortInfo& source : sourceList) {
-        for (unsigned int p = 0; p < source.portCount; ++p) {
-            if (isConnected(source.groupId, p, snkGroup, snkPort))
-                out.push_back({source.groupId, p});
+    for (const _PortInfo& other : others) {
+        for (unsigned int port = 0; port < other.portCount; ++port) {
+            if (connected(other.groupId, port))
+                out.push_back({other.groupId, port});
         }
     }
     return 1;
 }
 
+unsigned int Patcher::getConnectSourcePorts(unsigned int snkGroup, unsigned int snkPort,
+                                            std::vector<_PortInfo>& out) {
+    return collectConnected(sinkList, snkGroup, sourceList, out,
+                            [&](unsigned int group, unsigned int port) {
+                                return isConnected(group, port, snkGroup, snkPort);
+                            });
+}
+
 unsigned int Patcher::getConnectSinkPorts(unsigned int srcGroup, unsigned int srcPort,
                                           std::vector<_PortInfo>& out) {
-    if (model == nullptr)
-        return Result_NoModel;
-    if (position(sourceList, srcGroup) < 0)
-        return Result_UnknownGroup;
-    for (const _PortInfo& sink : sinkList) {
-        for (unsigned int q = 0; q < sink.portCount; ++q) {
-            if (isConnected(srcGroup, srcPort, sink.groupId, q))
-                out.push_back({sink.groupId, q});
-        }
-    }
-    return 1;
+    return collectConnected(sourceList, srcGroup, sinkList, out,
+                            [&](unsigned int group, unsigned int port) {
+                                return isConnected(srcGroup, srcPort, group, port);
+                            });
 }
 
 void Patcher::notifyAddGroup(bool, unsigned int, unsigned int) {}

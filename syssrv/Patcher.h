@@ -112,6 +112,13 @@ public:
 private:
     // Position of a group in the source or sink list; -1 when absent.
     static int position(const std::vector<_PortInfo>& list, unsigned int group);
+    // Appends to out every port of the groups in others that connected(group, port) finds
+    // connected, once the model is there (3 otherwise) and group is listed in own (27
+    // otherwise); 1 then.
+    template <class Connected>
+    unsigned int collectConnected(const std::vector<_PortInfo>& own, unsigned int group,
+                                  const std::vector<_PortInfo>& others, std::vector<_PortInfo>& out,
+                                  Connected connected);
     bool servesHere() const;
     unsigned int announce(unsigned int event, bool sink, unsigned int group, unsigned int count,
                           bool withCount);

@@ -1,8 +1,10 @@
 #include "syssrv/PortEntityManager.h"
 
+#include "syssrv/EventPortManager.h"
 #include "syssrv/EventResult.h"
 #include "syssrv/MemoryHolder.h"
 
+#include <cerrno>
 #include <limits>
 
 namespace EvtSrv_vst_rack_qx {
@@ -16,6 +18,39 @@ int PortEntityManager::preSelect(fd_set&) {
 }
 
 int PortEntityManager::postSelect(fd_set&) {
+    return 0;
+}
+
+int PortEntityManager::selectOne(int fd, fd_set& set) {
+    if (fd < 0)
+        return 0;
+    FD_SET(fd, &set);
+    return fd;
+}
+
+int PortEntityManager::readyOne(int fd, fd_set& set) {
+    return fd >= 0 && FD_ISSET(fd, &set) ? fd : 0;
+}
+
+int PortEntityManager::writeAll(int fd, const unsigned char* data, unsigned int length,
+                                ssize_t (*put)(int, const void*, std::size_t)) {
+    unsigned int sent = 0;
+    while (sent < length) {
+        const ssize_t w = put(fd, data + sent, length - sent);
+        if (w > 0) {
+            sent += static_cast<unsigned int>(w);
+            continue;
+        }
+        if (w == 0)
+            return -1;
+        if (errno == EINTR)
+            continue;
+        if (errno == EAGAIN || errno == EWOULDBLOCK) {
+            eventPortManager->waitWriteAvailable(fd);
+            continue;
+        }
+        return errno;
+    }
     return 0;
 }
 

@@ -1,8 +1,12 @@
 #pragma once
 
+#include "syssrv/EventResult.h"
 #include "syssrv/PortEntityKind.h"
 
 #include <sys/select.h>
+#include <sys/types.h>
+
+#include <cstddef>
 
 namespace EvtSrv_vst_rack_qx {
 
@@ -62,6 +66,32 @@ public:
     EventPortManager* getEventPortManager() const { return eventPortManager; }
 
 protected:
+    // Handles a connection or disconnection request met during a synchronous wait as the
+    // receiving port's limit says: 0 runs it now, 1 refuses it (both answer 1), 2 defers it
+    // (defer's result); any other limit answers 15.
+    template <class Now, class Refuse, class Defer>
+    static unsigned int handleInSync(int limit, Now now, Refuse refuse, Defer defer) {
+        switch (limit) {
+        case 0:
+            now();
+            return EvtResult_Success;
+        case 1:
+            refuse();
+            return EvtResult_Success;
+        case 2:
+            return defer();
+        default:
+            return EvtResult_NotConnected;
+        }
+    }
+    // preSelect and postSelect of a transport with one descriptor (none while it is negative).
+    static int selectOne(int fd, fd_set& set);
+    static int readyOne(int fd, fd_set& set);
+    // Writes all length bytes to fd with put, waiting while the channel is full; 0 when all
+    // went, else the errno that stopped it (-1 when put wrote nothing without an error).
+    int writeAll(int fd, const unsigned char* data, unsigned int length,
+                 ssize_t (*put)(int, const void*, std::size_t));
+
     PortFinder* portFinder = nullptr;
     EventPortManager* eventPortManager;
 };

@@ -4,8 +4,7 @@
 #include "syssrv/EventPort.h"
 #include "syssrv/EventResult.h"
 #include "syssrv/MemoryHolder.h"
-#include "syssrv/SocketFrame.h"
-#include "syssrv/TransportHeader.h"
+#include "syssrv/TransportPayload.h"
 #include "syssrv/UDebug.h"
 
 #include <unistd.h>
@@ -16,20 +15,8 @@ namespace EvtSrv_vst_rack_qx {
 
 std::uint32_t SocketPort::registeredPortIdMax = 0;
 
-namespace {
-
-constexpr unsigned int kHolderSize = 996;
-constexpr const char* kDebugPortName = "DebugPort";
-
-void appendPayload(MemoryHolder& to, const MemoryHolder& from) {
-    if (from.getLength() > EventHeaderSize)
-        to.writeBytes(from.getData() + EventHeaderSize, from.getLength() - EventHeaderSize);
-}
-
-} // namespace
-
 SocketPort::SocketPort(EventPort* port, const char* entityName, SocketPortManager* owner)
-    : eventPort(port), name(entityName != nullptr ? entityName : ""), manager(owner) {}
+    : PeerPortEntity(port, entityName, owner) {}
 
 SocketPort::~SocketPort() {
     if (server.fd != 0)
@@ -39,15 +26,19 @@ SocketPort::~SocketPort() {
     for (const auto& d : debugPorts)
         manager->closeSocket(d->fd);
     if (hasId)
-        manager->releaseSocketPortId(id);
+        manager->releaseSocketPortId(selfId);
     if (published)
         manager->destroyLink(name);
+}
+
+void SocketPort::closePeer(int fd) {
+    manager->closeSocket(fd);
 }
 
 unsigned int SocketPort::makePublic() {
     manager->makeLink(name);
     if (!hasId) {
-        id = manager->getSocketPortId(this);
+        selfId = manager->getSocketPortId(this);
         hasId = true;
     }
     published = true;
@@ -56,20 +47,13 @@ unsigned int SocketPort::makePublic() {
 
 unsigned int SocketPort::makeLocal() {
     if (hasId) {
-        manager->releaseSocketPortId(id);
+        manager->releaseSocketPortId(selfId);
         hasId = false;
     }
     if (published)
         manager->destroyLink(name);
     published = false;
-    for (auto* list : {&clients, &debugPorts}) {
-        for (const auto& peer : *list) {
-            manager->sendEvent(name, *peer, PortEntityManager::EvtTyp_MakeLocal, 0, nullptr,
-                               nullptr, 0);
-            manager->closeSocket(peer->fd);
-        }
-        list->clear();
-    }
+    dismissPeers([](const _port_info_t& peer) { return peer; });
     return EvtResult_Success;
 }
 
@@ -84,19 +68,19 @@ unsigned int SocketPort::connect(const char* serverName, MemoryHolder* data) {
     const int fd = manager->openSocket(address, port);
     if (fd == 0)
         return EvtResult_SocketError;
-    id = manager->getSocketPortId(this);
+    selfId = manager->getSocketPortId(this);
     hasId = true;
-    MemoryHolder request(kHolderSize);
+    MemoryHolder request(TransportPayload::HolderSize);
     SocketFrame::encodeConnectRequest(
         request, {name, serverName, manager->getLocalAddress(), manager->getListeningPort()});
     if (data != nullptr)
-        appendPayload(request, *data);
+        TransportPayload::append(request, *data);
     _port_info_t peer;
     peer.fd = fd;
-    peer.destination = id;
+    peer.destination = selfId;
     peer.source = 0;
     peer.name = serverName;
-    MemoryHolder reply(kHolderSize);
+    MemoryHolder reply(TransportPayload::HolderSize);
     unsigned int result =
         manager->sendEvent(name, peer, PortEntityManager::EvtTyp_Connect, 0, &request, &reply, 0);
     std::uint32_t serverId = 0;
@@ -105,7 +89,7 @@ unsigned int SocketPort::connect(const char* serverName, MemoryHolder* data) {
         result = EvtResult_SocketError;
     if (result != EvtResult_Success) {
         manager->closeSocket(fd);
-        manager->releaseSocketPortId(id);
+        manager->releaseSocketPortId(selfId);
         hasId = false;
         return result;
     }
@@ -113,24 +97,18 @@ unsigned int SocketPort::connect(const char* serverName, MemoryHolder* data) {
     server.destination = serverId;
     server.source = registration;
     server.name = serverName;
-    if (data != nullptr) {
-        // The caller reads the server's answer from the start of its payload, as with every
-        // other transport.
-        data->clear();
-        const unsigned int rest = reply.getRemainingLength();
-        if (rest > 0)
-            data->writeBytes(reply.getData() + reply.currentOffset(0), rest);
-        data->seek(EventHeaderSize, 0);
-    }
+    // The caller reads the server's answer from the start of its payload, as with every other
+    // transport.
+    takeConnectAnswer(reply, data);
     return EvtResult_Success;
 }
 
 unsigned int SocketPort::disconnect() {
     if (server.fd == 0)
         return EvtResult_NotConnected;
-    MemoryHolder request(kHolderSize);
+    MemoryHolder request(TransportPayload::HolderSize);
     Convertor::encode(request, name);
-    MemoryHolder reply(kHolderSize);
+    MemoryHolder reply(TransportPayload::HolderSize);
     const unsigned int result = manager->sendEvent(
         name, server, PortEntityManager::EvtTyp_Disconnect, 0, &request, &reply, 0);
     if (result == EvtResult_Success)
@@ -142,26 +120,10 @@ void SocketPort::clearConnection() {
     if (server.fd != 0)
         manager->closeSocket(server.fd);
     if (hasId) {
-        manager->releaseSocketPortId(id);
+        manager->releaseSocketPortId(selfId);
         hasId = false;
     }
     server = {};
-}
-
-unsigned int SocketPort::getRegisteredPortsSum() const {
-    return static_cast<unsigned int>(clients.size());
-}
-
-unsigned int SocketPort::getDebugPortsSum() const {
-    return static_cast<unsigned int>(debugPorts.size());
-}
-
-const char* SocketPort::getRegisteredPortName(unsigned int index) const {
-    return index < clients.size() ? clients[index]->name.c_str() : "";
-}
-
-const char* SocketPort::getConnectedPortName() const {
-    return server.name.c_str();
 }
 
 const SocketPort::_port_info_t& SocketPort::getPortInfo(std::uint32_t registration) const {
@@ -172,52 +134,6 @@ const SocketPort::_port_info_t& SocketPort::getPortInfo(std::uint32_t registrati
     return server;
 }
 
-unsigned int SocketPort::sendReturn(const _port_info_t& peer, unsigned int result,
-                                    MemoryHolder* answer) {
-    return manager->sendEvent(name, peer, PortEntityManager::EvtTyp_Return, result, answer, nullptr,
-                              0);
-}
-
-unsigned int SocketPort::sendRegisteredPort(unsigned int index, unsigned int type,
-                                            MemoryHolder* data, MemoryHolder* reply,
-                                            unsigned int flags) {
-    if (index >= clients.size())
-        return EvtResult_NoIndex;
-    _port_info_t peer = *clients[index];
-    peer.source = id;
-    return manager->sendEvent(name, peer,
-                              reply != nullptr ? PortEntityManager::EvtTyp_SendWithReturn
-                                               : PortEntityManager::EvtTyp_Send,
-                              type, data, reply, flags);
-}
-
-unsigned int SocketPort::sendConnectedPort(unsigned int type, MemoryHolder* data,
-                                           MemoryHolder* reply, unsigned int flags) {
-    if (server.fd == 0)
-        return EvtResult_NotConnected;
-    return manager->sendEvent(name, server,
-                              reply != nullptr ? PortEntityManager::EvtTyp_SendWithReturn
-                                               : PortEntityManager::EvtTyp_Send,
-                              type, data, reply, flags);
-}
-
-unsigned int SocketPort::sendDebugPort(unsigned int type, MemoryHolder* data) {
-    unsigned int result = EvtResult_Success;
-    for (const auto& d : debugPorts) {
-        _port_info_t peer = *d;
-        peer.source = id;
-        const unsigned int r =
-            manager->sendEvent(name, peer, PortEntityManager::EvtTyp_Send, type, data, nullptr, 0);
-        if (r != EvtResult_Success)
-            result = r;
-    }
-    return result;
-}
-
-void SocketPort::flush(int how) {
-    manager->flush(how);
-}
-
 unsigned int SocketPort::registerPort(int fd, const std::string& client, std::uint32_t clientId,
                                       MemoryHolder& connectData, MemoryHolder* deferred) {
     const std::uint32_t registration = registeredPortIdMax++;
@@ -226,33 +142,11 @@ unsigned int SocketPort::registerPort(int fd, const std::string& client, std::ui
     record->destination = clientId;
     record->source = registration;
     record->name = client;
-    _port_info_t peer = *record;
-    peer.source = id;
-    MemoryHolder answer(kHolderSize);
-    answer.writeU32(id);
+    MemoryHolder answer(TransportPayload::HolderSize);
+    answer.writeU32(selfId);
     answer.writeU32(registration);
-    if (client == kDebugPortName) {
-        debugPorts.push_back(std::move(record));
-        eventPort->receiveDebugConnection();
-        sendReturn(peer, EvtResult_Success, &answer);
-        return EvtResult_Success;
-    }
-    if (deferred != nullptr) {
-        deferred->clear();
-        SocketFrame::encodeRegistrationNotice(
-            *deferred, {static_cast<std::uint32_t>(fd), clientId, registration, client});
-        appendPayload(*deferred, connectData);
-        TransportHeader::write(*deferred, ByteOrder_LittleEndian,
-                               PortEntityManager::EvtTyp_Register, id, registration, 0, 0);
-        appendPayload(answer, connectData);
-        sendReturn(peer, EvtResult_Success, &answer);
-        return EvtResult_Deferred;
-    }
-    clients.push_back(std::move(record));
-    eventPort->receiveConnection(clients.back()->name.c_str(), &connectData);
-    appendPayload(answer, connectData);
-    sendReturn(peer, EvtResult_Success, &answer);
-    return EvtResult_Success;
+    return admitClient(std::move(record), answer, connectData, deferred, registration,
+                       ByteOrder_LittleEndian);
 }
 
 unsigned int SocketPort::unregisterPort(const std::string& client, MemoryHolder* deferred,
@@ -261,8 +155,7 @@ unsigned int SocketPort::unregisterPort(const std::string& client, MemoryHolder*
         for (auto it = list->begin(); it != list->end(); ++it) {
             if ((*it)->name != client)
                 continue;
-            _port_info_t peer = **it;
-            peer.source = id;
+            const _port_info_t peer = fromSelf(**it);
             if (answer)
                 sendReturn(peer, EvtResult_Success, nullptr);
             if (list == &debugPorts) {
@@ -289,66 +182,13 @@ unsigned int SocketPort::unregisterPort(const std::string& client, MemoryHolder*
     return EvtResult_Success;
 }
 
-unsigned int SocketPort::receive(MemoryHolder& holder) {
-    holder.seek(EventHeaderSize, 0);
-    const std::uint32_t source = TransportHeader::field(holder, TransportHeader::SourceOffset);
-    const unsigned int value = TransportHeader::field(holder, TransportHeader::ValueOffset);
-    const unsigned int flags = TransportHeader::field(holder, TransportHeader::FlagsOffset);
-    switch (TransportHeader::field(holder, TransportHeader::KindOffset)) {
-    case PortEntityManager::EvtTyp_Register: {
-        SocketFrame::RegistrationNotice notice;
-        if (!SocketFrame::decodeRegistrationNotice(holder, notice))
-            return EvtResult_NotConnected;
-        MemoryHolder connectData(kHolderSize);
-        const unsigned int rest = holder.getRemainingLength();
-        if (rest > 0)
-            connectData.writeBytes(holder.getData() + holder.currentOffset(0), rest);
-        connectData.seek(EventHeaderSize, 0);
-        auto record = std::make_unique<_port_info_t>();
-        record->fd = static_cast<int>(notice.descriptor);
-        record->destination = notice.clientId;
-        record->source = notice.registrationId;
-        record->name = notice.client;
-        clients.push_back(std::move(record));
-        eventPort->receiveConnection(clients.back()->name.c_str(), &connectData);
-        return EvtResult_Success;
-    }
-    case PortEntityManager::EvtTyp_DisconnectLater: {
-        std::string client;
-        if (!SocketFrame::decodeName(holder, client))
-            return EvtResult_NotConnected;
-        return unregisterPort(client, nullptr, false);
-    }
-    case PortEntityManager::EvtTyp_MakeLocal:
-        if (server.fd != 0) {
-            const std::string serverName = server.name;
-            eventPort->receiveMakeLocal(serverName.c_str());
-            clearConnection();
-            eventPort->destroyClientPortEntity(this); // deletes this entity
-        }
-        return EvtResult_Success;
-    case PortEntityManager::EvtTyp_SendWithReturn: {
-        _port_info_t peer = getPortInfo(source);
-        if (peer.fd == 0)
-            return EvtResult_Success;
-        if (&getPortInfo(source) != &server)
-            peer.source = id;
-        MemoryHolder answer(kHolderSize);
-        const unsigned int result =
-            eventPort->receive(peer.name.c_str(), value, &holder, &answer, flags);
-        answer.seek(EventHeaderSize, 0);
-        sendReturn(peer, result, &answer);
-        return EvtResult_Success;
-    }
-    case PortEntityManager::EvtTyp_Send: {
-        const _port_info_t peer = getPortInfo(source);
-        if (peer.fd == 0)
-            return EvtResult_Success;
-        return eventPort->receive(peer.name.c_str(), value, &holder, nullptr, flags);
-    }
-    default:
-        return EvtResult_Success;
-    }
+unsigned int SocketPort::unregisterLater(const std::string& client) {
+    return unregisterPort(client, nullptr, false);
+}
+
+void SocketPort::completeRecord(_port_info_t& record,
+                                const SocketFrame::RegistrationNotice& notice) const {
+    record.source = notice.registrationId;
 }
 
 } // namespace EvtSrv_vst_rack_qx

@@ -8,6 +8,7 @@
 #include "syssrv/SocketFrame.h"
 #include "syssrv/SocketPort.h"
 #include "syssrv/TransportHeader.h"
+#include "syssrv/TransportPayload.h"
 #include "syssrv/UDebug.h"
 
 #include <arpa/inet.h>
@@ -27,7 +28,6 @@ namespace EvtSrv_vst_rack_qx {
 
 namespace {
 
-constexpr unsigned int kHolderSize = 996;
 // How long the rest of a frame that has begun may take to arrive.
 constexpr int kFrameCompletionMs = 1000;
 
@@ -320,7 +320,7 @@ int SocketPortManager::openSocket(const std::string& address, unsigned short por
     sockaddr_in local{};
     socklen_t size = sizeof(local);
     getsockname(fd, reinterpret_cast<sockaddr*>(&local), &size);
-    MemoryHolder greeting(kHolderSize);
+    MemoryHolder greeting(TransportPayload::HolderSize);
     SocketFrame::encodeGreeting(greeting, {localAddress, ntohs(local.sin_port), listeningPort});
     _port_info_t peer;
     peer.fd = fd;
@@ -430,24 +430,14 @@ unsigned int SocketPortManager::readEvent(int fd, MemoryHolder& holder) {
 }
 
 unsigned int SocketPortManager::writeData(int fd, const unsigned char* data, unsigned int length) {
-    unsigned int sent = 0;
-    while (sent < length) {
-        const ssize_t w = send(fd, data + sent, length - sent, MSG_NOSIGNAL);
-        if (w > 0) {
-            sent += static_cast<unsigned int>(w);
-            continue;
-        }
-        if (w < 0 && errno == EINTR)
-            continue;
-        if (w < 0 && (errno == EAGAIN || errno == EWOULDBLOCK)) {
-            eventPortManager->waitWriteAvailable(fd);
-            continue;
-        }
-        if (w < 0 && (errno == EPIPE || errno == ECONNRESET))
-            UDebug::dumpError("!!! SocketPortManager::writeData) write buffer broken!\n");
-        return EvtResult_SocketError;
-    }
-    return EvtResult_Success;
+    const int error = writeAll(fd, data, length, [](int to, const void* bytes, std::size_t size) {
+        return send(to, bytes, size, MSG_NOSIGNAL);
+    });
+    if (error == 0)
+        return EvtResult_Success;
+    if (error == EPIPE || error == ECONNRESET)
+        UDebug::dumpError("!!! SocketPortManager::writeData) write buffer broken!\n");
+    return EvtResult_SocketError;
 }
 
 unsigned int SocketPortManager::sendEvent(const char* name, const _port_info_t& peer,
@@ -472,8 +462,7 @@ unsigned int SocketPortManager::sendEvent(const char* name, const _port_info_t& 
     // The frame is built apart from the caller's holder, which may be shared.
     const MemoryHolder& source = data != nullptr ? *data : EventPort::emptyMem;
     MemoryHolder frame(source.getLength());
-    if (source.getLength() > EventHeaderSize)
-        frame.writeBytes(source.getData() + EventHeaderSize, source.getLength() - EventHeaderSize);
+    TransportPayload::append(frame, source);
     TransportHeader::write(frame, ByteOrder_LittleEndian, kind, peer.destination, peer.source,
                            value, flags);
     if (kind == EvtTyp_Send && (flags & EvtBehave_CanDelay) != 0) {
@@ -535,6 +524,14 @@ void SocketPortManager::refuseRequest(int fd, std::uint32_t destination, unsigne
     sendEvent("", peer, EvtTyp_Return, result, nullptr, nullptr, 0);
 }
 
+SocketPort* SocketPortManager::findLeaving(MemoryHolder& holder, std::string& client) {
+    auto it = ports.find(TransportHeader::field(holder, TransportHeader::DestinationOffset));
+    if (it == ports.end())
+        return nullptr;
+    holder.seek(EventHeaderSize, 0);
+    return SocketFrame::decodeName(holder, client) ? it->second : nullptr;
+}
+
 unsigned int SocketPortManager::registerFromRequest(MemoryHolder& holder, bool deferred) {
     holder.seek(EventHeaderSize, 0);
     const std::uint32_t clientId =
@@ -563,11 +560,8 @@ unsigned int SocketPortManager::registerFromRequest(MemoryHolder& holder, bool d
         refuseRequest(lastReadFd, clientId, EvtResult_SocketError);
         return EvtResult_NotConnected;
     }
-    MemoryHolder connectData(kHolderSize);
-    const unsigned int rest = holder.getRemainingLength();
-    if (rest > 0)
-        connectData.writeBytes(holder.getData() + holder.currentOffset(0), rest);
-    connectData.seek(EventHeaderSize, 0);
+    MemoryHolder connectData(TransportPayload::HolderSize);
+    TransportPayload::copyRest(holder, connectData);
     return port->registerPort(fd, request.client, clientId, connectData,
                               deferred ? &holder : nullptr);
 }
@@ -593,17 +587,14 @@ unsigned int SocketPortManager::execEvent(MemoryHolder& holder) {
         }
         return EvtResult_NotConnected;
     }
-    auto it = ports.find(TransportHeader::field(holder, TransportHeader::DestinationOffset));
-    if (it == ports.end())
-        return EvtResult_NotConnected;
     if (kind == EvtTyp_Disconnect) {
-        holder.seek(EventHeaderSize, 0);
         std::string client;
-        if (!SocketFrame::decodeName(holder, client))
-            return EvtResult_NotConnected;
-        return it->second->unregisterPort(client, nullptr, true);
+        SocketPort* port = findLeaving(holder, client);
+        return port != nullptr ? port->unregisterPort(client, nullptr, true)
+                               : EvtResult_NotConnected;
     }
-    return it->second->receive(holder);
+    auto it = ports.find(TransportHeader::field(holder, TransportHeader::DestinationOffset));
+    return it != ports.end() ? it->second->receive(holder) : EvtResult_NotConnected;
 }
 
 unsigned int SocketPortManager::execEventInSync(_event_type_t kind, MemoryHolder& holder) {
@@ -612,29 +603,20 @@ unsigned int SocketPortManager::execEventInSync(_event_type_t kind, MemoryHolder
         return EvtResult_Success;
     }
     if (kind == EvtTyp_Disconnect) {
-        auto it = ports.find(TransportHeader::field(holder, TransportHeader::DestinationOffset));
-        if (it == ports.end())
-            return EvtResult_NotConnected;
-        holder.seek(EventHeaderSize, 0);
         std::string client;
-        if (!SocketFrame::decodeName(holder, client))
+        SocketPort* port = findLeaving(holder, client);
+        if (port == nullptr)
             return EvtResult_NotConnected;
-        switch (it->second->getEventPort()->getDisconnectionLimitInSync()) {
-        case 2:
-            return it->second->unregisterPort(client, &holder, true);
-        case 1:
-            refuseRequest(
-                it->second
-                    ->getPortInfo(TransportHeader::field(holder, TransportHeader::SourceOffset))
-                    .fd,
-                0, EvtResult_SuspendRetryOver);
-            return EvtResult_Success;
-        case 0:
-            it->second->unregisterPort(client, nullptr, true);
-            return EvtResult_Success;
-        default:
-            return EvtResult_NotConnected;
-        }
+        return handleInSync(
+            port->getEventPort()->getDisconnectionLimitInSync(),
+            [&] { port->unregisterPort(client, nullptr, true); },
+            [&] {
+                refuseRequest(
+                    port->getPortInfo(TransportHeader::field(holder, TransportHeader::SourceOffset))
+                        .fd,
+                    0, EvtResult_SuspendRetryOver);
+            },
+            [&] { return port->unregisterPort(client, &holder, true); });
     }
     if (kind == EvtTyp_Connect) {
         holder.seek(EventHeaderSize, 0);
@@ -648,20 +630,15 @@ unsigned int SocketPortManager::execEventInSync(_event_type_t kind, MemoryHolder
                               request.client.c_str(), request.server.c_str());
             return EvtResult_NotConnected;
         }
-        switch (port->getEventPort()->getConnectionLimitInSync()) {
-        case 2:
-            return registerFromRequest(holder, true);
-        case 1:
-            refuseRequest(lastReadFd,
-                          TransportHeader::field(holder, TransportHeader::DestinationOffset),
-                          EvtResult_SuspendRetryOver);
-            return EvtResult_Success;
-        case 0:
-            registerFromRequest(holder, false);
-            return EvtResult_Success;
-        default:
-            return EvtResult_NotConnected;
-        }
+        return handleInSync(
+            port->getEventPort()->getConnectionLimitInSync(),
+            [&] { registerFromRequest(holder, false); },
+            [&] {
+                refuseRequest(lastReadFd,
+                              TransportHeader::field(holder, TransportHeader::DestinationOffset),
+                              EvtResult_SuspendRetryOver);
+            },
+            [&] { return registerFromRequest(holder, true); });
     }
     return EvtResult_NotConnected;
 }

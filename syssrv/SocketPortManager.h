@@ -96,6 +96,9 @@ private:
     void dropConnection(int fd);
     unsigned int registerFromRequest(MemoryHolder& holder, bool deferred);
     SocketPort* findPublicPort(const std::string& name);
+    // The entity a disconnection request addresses, with the leaving client's name read into
+    // client; null when either is missing.
+    SocketPort* findLeaving(MemoryHolder& holder, std::string& client);
 
     std::map<std::uint32_t, SocketPort*> ports;
     std::mutex connectionsMutex;

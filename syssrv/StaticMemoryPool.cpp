@@ -1,15 +1,11 @@
 #include "syssrv/StaticMemoryPool.h"
 
+#include "syssrv/RoundUp.h"
+
 #include <algorithm>
 #include <cstring>
 
 namespace EvtSrv_vst_rack_qx {
-
-namespace {
-constexpr std::uint64_t roundUp4(std::uint64_t size) {
-    return (size + 3) & ~std::uint64_t{3};
-}
-} // namespace
 
 StaticMemoryPool::StaticMemoryPool(unsigned long size, bool expandable, int key, bool owner,
                                    unsigned long firstOffset)

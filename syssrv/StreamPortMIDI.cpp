@@ -47,23 +47,29 @@ void StreamPortMIDI::writeRecord(MemoryHolder& h, unsigned int group, const unsi
     h.writeBytes(message, length);
 }
 
+bool StreamPortMIDI::writeUnlessFiltered(MemoryHolder& h, unsigned int group, std::uint16_t bit,
+                                         std::initializer_list<unsigned char> message) {
+    if (blocked(sendFilter, bit))
+        return false;
+    writeRecord(h, group, message.begin(), static_cast<unsigned int>(message.size()));
+    return true;
+}
+
 bool StreamPortMIDI::writeNoteOff(MemoryHolder& h, unsigned char note, unsigned char velocity,
                                   unsigned int group) {
-    if (blocked(sendFilter, MIDIFilter_Note))
+    if (!writeUnlessFiltered(h, group, MIDIFilter_Note, {0x80, note, velocity}))
         return false;
     if (noteCounters && note < 128) {
         unsigned char& count = (*noteCounters)[groupOf(group)][note];
         if (count > 0)
             --count;
     }
-    const unsigned char m[] = {0x80, note, velocity};
-    writeRecord(h, group, m, sizeof(m));
     return true;
 }
 
 bool StreamPortMIDI::writeNoteOn(MemoryHolder& h, unsigned char note, unsigned char velocity,
                                  unsigned int group) {
-    if (blocked(sendFilter, MIDIFilter_Note))
+    if (!writeUnlessFiltered(h, group, MIDIFilter_Note, {0x90, note, velocity}))
         return false;
     if (noteCounters && note < 128) {
         auto [it, fresh] = noteCounters->try_emplace(groupOf(group));
@@ -72,30 +78,22 @@ bool StreamPortMIDI::writeNoteOn(MemoryHolder& h, unsigned char note, unsigned c
         if (it->second[note] < 255)
             ++it->second[note];
     }
-    const unsigned char m[] = {0x90, note, velocity};
-    writeRecord(h, group, m, sizeof(m));
     return true;
 }
 
 bool StreamPortMIDI::writePolyAfter(MemoryHolder& h, unsigned char note, unsigned char value,
                                     unsigned int group) {
-    if (blocked(sendFilter, MIDIFilter_Poly))
-        return false;
-    const unsigned char m[] = {0xA0, note, value};
-    writeRecord(h, group, m, sizeof(m));
-    return true;
+    return writeUnlessFiltered(h, group, MIDIFilter_Poly, {0xA0, note, value});
 }
 
 bool StreamPortMIDI::writeControlChange(MemoryHolder& h, unsigned char controller,
                                         unsigned char value, unsigned int group) {
-    if (blocked(sendFilter, controllerBit(controller)))
+    if (!writeUnlessFiltered(h, group, controllerBit(controller), {0xB0, controller, value}))
         return false;
     if (controller == kSustain)
         sustain = value;
     else if (controller == kSostenuto)
         sostenuto = value;
-    const unsigned char m[] = {0xB0, controller, value};
-    writeRecord(h, group, m, sizeof(m));
     return true;
 }
 
@@ -138,20 +136,12 @@ bool StreamPortMIDI::writeProgramChange(MemoryHolder& h, unsigned char program,
 }
 
 bool StreamPortMIDI::writeAfterTouch(MemoryHolder& h, unsigned char value, unsigned int group) {
-    if (blocked(sendFilter, MIDIFilter_After))
-        return false;
-    const unsigned char m[] = {0xD0, value};
-    writeRecord(h, group, m, sizeof(m));
-    return true;
+    return writeUnlessFiltered(h, group, MIDIFilter_After, {0xD0, value});
 }
 
 bool StreamPortMIDI::writePitchBend(MemoryHolder& h, unsigned char lsb, unsigned char msb,
                                     unsigned int group) {
-    if (blocked(sendFilter, MIDIFilter_Pitch))
-        return false;
-    const unsigned char m[] = {0xE0, lsb, msb};
-    writeRecord(h, group, m, sizeof(m));
-    return true;
+    return writeUnlessFiltered(h, group, MIDIFilter_Pitch, {0xE0, lsb, msb});
 }
 
 bool StreamPortMIDI::writeSystemExclusive(MemoryHolder& h, const unsigned char* data,

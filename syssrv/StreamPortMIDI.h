@@ -4,6 +4,7 @@
 
 #include <array>
 #include <cstdint>
+#include <initializer_list>
 #include <map>
 #include <memory>
 
@@ -144,6 +145,9 @@ private:
 
     void writeRecord(EvtSrv_vst_rack_qx::MemoryHolder& h, unsigned int group,
                      const unsigned char* message, unsigned int length);
+    // Writes message as one record unless bit is filtered out of sending (then false).
+    bool writeUnlessFiltered(EvtSrv_vst_rack_qx::MemoryHolder& h, unsigned int group,
+                             std::uint16_t bit, std::initializer_list<unsigned char> message);
     // Runs one writer into a fresh holder and sends what it wrote.
     template <typename Write> unsigned int sendWith(Write write);
     unsigned int groupOf(unsigned int group) const { return group == 0 ? groupId : group; }

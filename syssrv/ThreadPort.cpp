@@ -6,25 +6,11 @@
 #include "syssrv/MemoryHolder.h"
 #include "syssrv/ThreadPortManager.h"
 #include "syssrv/TransportHeader.h"
+#include "syssrv/TransportPayload.h"
 
 #include <string>
 
 namespace EvtSrv_vst_rack_qx {
-
-namespace {
-
-constexpr unsigned int kHolderSize = 996;
-
-// The connect data that follows the client name in a connection request, as a holder the
-// server port reads from offset 28 and may answer into.
-void copyRest(MemoryHolder& from, MemoryHolder& to) {
-    const unsigned int rest = from.getRemainingLength();
-    if (rest > 0)
-        to.writeBytes(from.getData() + from.currentOffset(0), rest);
-    to.seek(EventHeaderSize, 0);
-}
-
-} // namespace
 
 ThreadPort::ThreadPort(EventPort* port, const char* entityName, ThreadPortManager* owner)
     : eventPort(port), name(entityName != nullptr ? entityName : ""), manager(owner),
@@ -56,11 +42,11 @@ unsigned int ThreadPort::connect(const char* serverName, MemoryHolder* data) {
         return EvtResult_NoThreadPort;
     server.id = target;
     server.name = serverName;
-    MemoryHolder request(kHolderSize);
+    MemoryHolder request(TransportPayload::HolderSize);
     Convertor::encode(request, name);
-    if (data != nullptr && data->getLength() > EventHeaderSize)
-        request.writeBytes(data->getData() + EventHeaderSize, data->getLength() - EventHeaderSize);
-    MemoryHolder scratch(kHolderSize);
+    if (data != nullptr)
+        TransportPayload::append(request, *data);
+    MemoryHolder scratch(TransportPayload::HolderSize);
     MemoryHolder* reply = data != nullptr ? data : &scratch;
     const unsigned int result =
         manager->sendEvent(this, target, PortEntityManager::EvtTyp_Connect, 0, &request, reply, 0);
@@ -121,20 +107,16 @@ unsigned int ThreadPort::sendRegisteredPort(unsigned int index, unsigned int typ
                                             unsigned int flags) {
     if (index >= clients.size())
         return EvtResult_NoIndex;
-    return manager->sendEvent(this, clients[index]->id,
-                              reply != nullptr ? PortEntityManager::EvtTyp_SendWithReturn
-                                               : PortEntityManager::EvtTyp_Send,
-                              type, data, reply, flags);
+    return manager->sendEvent(this, clients[index]->id, TransportPayload::sendKind(reply), type,
+                              data, reply, flags);
 }
 
 unsigned int ThreadPort::sendConnectedPort(unsigned int type, MemoryHolder* data,
                                            MemoryHolder* reply, unsigned int flags) {
     if (server.id == 0)
         return EvtResult_NotConnected;
-    return manager->sendEvent(this, server.id,
-                              reply != nullptr ? PortEntityManager::EvtTyp_SendWithReturn
-                                               : PortEntityManager::EvtTyp_Send,
-                              type, data, reply, flags);
+    return manager->sendEvent(this, server.id, TransportPayload::sendKind(reply), type, data, reply,
+                              flags);
 }
 
 void ThreadPort::flush(int how) {
@@ -152,8 +134,10 @@ unsigned int ThreadPort::registerPort(MemoryHolder& holder, bool deferred) {
     std::string clientName;
     if (!Convertor::decode(holder, clientName))
         return EvtResult_NotConnected;
-    MemoryHolder answer(kHolderSize);
-    copyRest(holder, answer);
+    MemoryHolder answer(TransportPayload::HolderSize);
+    // The connect data that follows the client name, as a holder the server port reads and may
+    // answer into.
+    TransportPayload::copyRest(holder, answer);
     if (deferred) {
         TransportHeader::setKind(holder, PortEntityManager::EvtTyp_Register);
         sendReturn(client, EvtResult_Success, &answer);
@@ -193,8 +177,8 @@ unsigned int ThreadPort::receive(MemoryHolder& holder) {
         std::string clientName;
         if (!Convertor::decode(holder, clientName))
             return EvtResult_NotConnected;
-        MemoryHolder answer(kHolderSize);
-        copyRest(holder, answer);
+        MemoryHolder answer(TransportPayload::HolderSize);
+        TransportPayload::copyRest(holder, answer);
         clients.push_back(std::make_unique<_ThreadPortInfo>(_ThreadPortInfo{source, clientName}));
         eventPort->receiveConnection(clients.back()->name.c_str(), &answer);
         return EvtResult_Success;
@@ -215,7 +199,7 @@ unsigned int ThreadPort::receive(MemoryHolder& holder) {
         if (!isPeer(source))
             return EvtResult_Success;
         const std::string sender = getPortNameFromPortInfo(source);
-        MemoryHolder answer(kHolderSize);
+        MemoryHolder answer(TransportPayload::HolderSize);
         const unsigned int result =
             eventPort->receive(sender.c_str(), value, &holder, &answer, flags);
         answer.seek(EventHeaderSize, 0);

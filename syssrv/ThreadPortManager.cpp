@@ -5,6 +5,7 @@
 #include "syssrv/EventResult.h"
 #include "syssrv/ThreadPort.h"
 #include "syssrv/TransportHeader.h"
+#include "syssrv/TransportPayload.h"
 #include "syssrv/UDebug.h"
 
 #include <algorithm>
@@ -170,14 +171,11 @@ ThreadPort* ThreadPortManager::findReceivePort(std::uint32_t id) {
 }
 
 int ThreadPortManager::preSelect(fd_set& set) {
-    if (pipeRead < 0)
-        return 0;
-    FD_SET(pipeRead, &set);
-    return pipeRead;
+    return selectOne(pipeRead, set);
 }
 
 int ThreadPortManager::postSelect(fd_set& set) {
-    return pipeRead >= 0 && FD_ISSET(pipeRead, &set) ? pipeRead : 0;
+    return readyOne(pipeRead, set);
 }
 
 std::size_t ThreadPortManager::pushEvent(MemoryHolder* holder) {
@@ -314,18 +312,13 @@ unsigned int ThreadPortManager::execEventInSync(_event_type_t kind, MemoryHolder
         ThreadPort* port = findReceivePort(destination);
         if (port == nullptr)
             return EvtResult_NotConnected;
-        switch (port->getEventPort()->getDisconnectionLimitInSync()) {
-        case 2:
-            TransportHeader::setKind(holder, EvtTyp_DisconnectLater);
-            return EvtResult_Deferred;
-        case 1:
-            return EvtResult_Success;
-        case 0:
-            port->unregisterPort(source);
-            return EvtResult_Success;
-        default:
-            return EvtResult_NotConnected;
-        }
+        return handleInSync(
+            port->getEventPort()->getDisconnectionLimitInSync(),
+            [&] { port->unregisterPort(source); }, [] {},
+            [&] {
+                TransportHeader::setKind(holder, EvtTyp_DisconnectLater);
+                return EvtResult_Deferred;
+            });
     }
     if (kind == EvtTyp_Connect) {
         ThreadPort* port = findReceivePort(destination);
@@ -341,22 +334,18 @@ unsigned int ThreadPortManager::execEventInSync(_event_type_t kind, MemoryHolder
                 "", "");
             return EvtResult_NotConnected;
         }
-        switch (port->getEventPort()->getConnectionLimitInSync()) {
-        case 0:
-            port->registerPort(holder, false);
-            return EvtResult_Success;
-        case 1: {
-            UDebug::dumpError("ThreadPortManager::execEventInSync:: can't connect [ %s -> %s ].\n",
-                              "", port->getName());
-            MemoryHolder answer(996);
-            sendEvent(port, source, EvtTyp_Return, EvtResult_SuspendRetryOver, &answer, nullptr, 0);
-            return EvtResult_Success;
-        }
-        case 2:
-            return port->registerPort(holder, true);
-        default:
-            return EvtResult_NotConnected;
-        }
+        return handleInSync(
+            port->getEventPort()->getConnectionLimitInSync(),
+            [&] { port->registerPort(holder, false); },
+            [&] {
+                UDebug::dumpError(
+                    "ThreadPortManager::execEventInSync:: can't connect [ %s -> %s ].\n", "",
+                    port->getName());
+                MemoryHolder answer(TransportPayload::HolderSize);
+                sendEvent(port, source, EvtTyp_Return, EvtResult_SuspendRetryOver, &answer, nullptr,
+                          0);
+            },
+            [&] { return port->registerPort(holder, true); });
     }
     return EvtResult_NotConnected;
 }

@@ -1,4 +1,4 @@
-#include "TransportTestSupport.h"
+#include "TwoProcessTalk.h"
 
 #include "syssrv/EventResult.h"
 #include "syssrv/FifoPortManager.h"
@@ -22,41 +22,7 @@ namespace {
 namespace fs = std::filesystem;
 
 FifoPortManager* fifoTransport(EventPortManager& m) {
-    for (unsigned int i = 0; i < m.getServerPortEntitiesSum(); ++i) {
-        if (m.getPortEntityManager(i)->getPortEntityKind() == 3)
-            return static_cast<FifoPortManager*>(m.getPortEntityManager(i));
-    }
-    return nullptr;
-}
-
-// The client side of the two-process test; its exit status names the first failed step.
-int runClient() {
-    EventPortManager b;
-    EchoPort client(&b);
-    MemoryHolder connectData(996);
-    connectData.writeU32(41);
-    if (client.connect("Port_FifoServer", "fifoClient", &connectData) != 1)
-        return 10;
-    std::uint32_t answer = 0;
-    if (!connectData.readU32(answer) || !connectData.readU32(answer) || answer != 42)
-        return 11;
-    MemoryHolder data(996), reply(996);
-    data.writeU32(7);
-    if (client.sendServerPort(5, &data, &reply, 0) != 1)
-        return 12;
-    if (!reply.readU32(answer) || answer != 14)
-        return 13;
-    if (client.sendServerPort(6, nullptr, nullptr, 0) != 1)
-        return 14;
-    b.lock();
-    for (int i = 0; i < 500 && client.received == 0; ++i)
-        b.receiveEvent(10);
-    b.unlock();
-    if (client.snapshot() != std::vector<std::string>{"Port_FifoServer:9:0"})
-        return 15;
-    if (client.disconnect(nullptr) != 1)
-        return 16;
-    return 0;
+    return transportOf<FifoPortManager>(m, 3);
 }
 
 class FifoTransportTest : public ::testing::Test {
@@ -78,19 +44,9 @@ protected:
 } // namespace
 
 TEST_F(FifoTransportTest, CarriesEventsBetweenTwoProcesses) {
-    int ready[2];
-    ASSERT_EQ(pipe(ready), 0);
     // Forked before any thread of this test exists.
-    const pid_t child = fork();
-    ASSERT_GE(child, 0);
-    if (child == 0) {
-        close(ready[1]);
-        char byte;
-        if (read(ready[0], &byte, 1) != 1)
-            _exit(2);
-        _exit(runClient());
-    }
-    close(ready[0]);
+    ForkedChild<char> child([](char) { return talkToServer("Port_FifoServer", "fifoClient"); });
+    ASSERT_TRUE(child.started());
 
     const mode_t maskBefore = umask(022);
     umask(maskBefore);
@@ -100,10 +56,7 @@ TEST_F(FifoTransportTest, CarriesEventsBetweenTwoProcesses) {
     EXPECT_EQ(maskBefore, maskAfter);
     ASSERT_NE(fifoTransport(*a.getEventPortManager()), nullptr);
     EchoPort server(a.getEventPortManager());
-    server.onReceive = [&](const char*, unsigned int type) {
-        if (type == 6)
-            server.sendClientPort(0, 9, nullptr, nullptr, 0);
-    };
+    answerSixWithNine(server);
     ASSERT_EQ(server.makePublic("Port_FifoServer"), 1u);
     for (const auto& entry : fs::directory_iterator(folder)) {
         struct stat st {};
@@ -114,14 +67,14 @@ TEST_F(FifoTransportTest, CarriesEventsBetweenTwoProcesses) {
     int status = -1;
     {
         LoopThread loop(a);
-        ASSERT_EQ(write(ready[1], "x", 1), 1);
-        ASSERT_EQ(waitpid(child, &status, 0), child);
+        ASSERT_TRUE(child.go('x'));
+        status = child.finish();
+        ASSERT_NE(status, -1);
         ASSERT_TRUE(eventually([&] {
             std::lock_guard<std::mutex> lock(server.mutex);
             return server.disconnected.size() == 1;
         }));
     }
-    close(ready[1]);
     ASSERT_TRUE(WIFEXITED(status));
     EXPECT_EQ(WEXITSTATUS(status), 0);
     EXPECT_EQ(server.snapshot(), (std::vector<std::string>{"fifoClient:5:7", "fifoClient:6:0"}));

@@ -12,18 +12,12 @@ namespace {
 using Names = ModelNodeVector<ModelLeafString<32>>;
 
 // A list of names between two plain leaves, so that a misplaced image shows in its neighbours.
-class ListTree : public ModelRoot {
+class ListTree : public CountingRoot {
 public:
-    explicit ListTree(EvtSrv_vst_rack_qx::EventPortManager* manager) : ModelRoot(manager) {}
-    unsigned int receiveMain(const char* sender, unsigned int event, MemoryHolder* payload,
-                             MemoryHolder* reply) override {
-        ++received[event];
-        return ModelRoot::receiveMain(sender, event, payload, reply);
-    }
+    explicit ListTree(EvtSrv_vst_rack_qx::EventPortManager* manager) : CountingRoot(manager) {}
     ModelLeaf<unsigned char> head{this, "head"};
     Names names{this, "names"};
     ModelLeaf<unsigned int> tail{this, "tail"};
-    std::map<unsigned int, unsigned int> received;
 };
 
 // Records the children a vector gains and loses.

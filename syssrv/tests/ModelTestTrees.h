@@ -57,11 +57,10 @@ public:
     int initializations = 0;
 };
 
-// A small patch: numbers of each width, a text, and a node with an array and a clamped leaf.
-// Its root counts the model events it receives.
-class PatchTree : public ModelRoot {
+// A root that counts the model events it receives.
+class CountingRoot : public ModelRoot {
 public:
-    explicit PatchTree(EvtSrv_vst_rack_qx::EventPortManager* manager) : ModelRoot(manager) {}
+    explicit CountingRoot(EvtSrv_vst_rack_qx::EventPortManager* manager) : ModelRoot(manager) {}
 
     unsigned int receiveMain(const char* sender, unsigned int event, MemoryHolder* payload,
                              MemoryHolder* reply) override {
@@ -73,6 +72,14 @@ public:
         return found == received.end() ? 0 : found->second;
     }
 
+    std::map<unsigned int, unsigned int> received;
+};
+
+// A small patch: numbers of each width, a text, and a node with an array and a clamped leaf.
+class PatchTree : public CountingRoot {
+public:
+    explicit PatchTree(EvtSrv_vst_rack_qx::EventPortManager* manager) : CountingRoot(manager) {}
+
     ModelLeaf<unsigned char> level{this, "level"};
     ModelLeaf<unsigned short> cutoff{this, "cutoff"};
     ModelLeaf<unsigned int> flags{this, "flags"};
@@ -80,8 +87,6 @@ public:
     ModelNode voice{this, "voice"};
     ModelLeaves<unsigned char, 4> steps{&voice, "steps"};
     ClampedLeaf volume{&voice, "volume"};
-
-    std::map<unsigned int, unsigned int> received;
 };
 
 } // namespace ModelTest

@@ -1,4 +1,4 @@
-#include "TransportTestSupport.h"
+#include "TwoProcessTalk.h"
 
 #include "syssrv/EventResult.h"
 #include "syssrv/PortFinder.h"
@@ -24,11 +24,7 @@ using UtilSrv_vst_rack_qx::ApplicationManager;
 namespace {
 
 SocketPortManager* socketTransport(EventPortManager& m) {
-    for (unsigned int i = 0; i < m.getServerPortEntitiesSum(); ++i) {
-        if (m.getPortEntityManager(i)->getPortEntityKind() == 4)
-            return static_cast<SocketPortManager*>(m.getPortEntityManager(i));
-    }
-    return nullptr;
+    return transportOf<SocketPortManager>(m, 4);
 }
 
 // A listening port away from the default, different for every test process.
@@ -36,39 +32,12 @@ void pickListeningPort() {
     setenv("EVTSRV_SOCKET_PORT", std::to_string(20000 + getpid() % 20000).c_str(), 1);
 }
 
-// The client side of the two-process test; its exit status names the first failed step.
+// The client side of the two-process test, told the server's listening port.
 int runClient(unsigned short serverPort) {
     setenv("EVTSRV_SOCKET_ADDRESS_Port_SocketServer", "127.0.0.1", 1);
     setenv("EVTSRV_SOCKET_PORT_Port_SocketServer", std::to_string(serverPort).c_str(), 1);
     setenv("EVTSRV_SOCKET_PORT", std::to_string(serverPort + 1).c_str(), 1);
-    EventPortManager b;
-    EchoPort client(&b);
-    MemoryHolder connectData(996);
-    connectData.writeU32(41);
-    if (client.connect("Port_SocketServer", "socketClient", &connectData) != 1)
-        return 10;
-    std::uint32_t answer = 0;
-    if (!connectData.readU32(answer) || !connectData.readU32(answer) || answer != 42)
-        return 11;
-    MemoryHolder data(996), reply(996);
-    data.writeU32(7);
-    if (client.sendServerPort(5, &data, &reply, 0) != 1)
-        return 12;
-    if (!reply.readU32(answer) || answer != 14)
-        return 13;
-    if (client.sendServerPort(6, nullptr, nullptr, 0) != 1)
-        return 14;
-    // The server answers type 6 with an event of its own; this process runs its loop to
-    // receive it.
-    b.lock();
-    for (int i = 0; i < 500 && client.received == 0; ++i)
-        b.receiveEvent(10);
-    b.unlock();
-    if (client.snapshot() != std::vector<std::string>{"Port_SocketServer:9:0"})
-        return 15;
-    if (client.disconnect(nullptr) != 1)
-        return 16;
-    return 0;
+    return talkToServer("Port_SocketServer", "socketClient");
 }
 
 int connectRaw(unsigned short port) {
@@ -111,41 +80,28 @@ protected:
 } // namespace
 
 TEST_F(SocketTransportTest, CarriesEventsBetweenTwoProcessesOverLoopback) {
-    int portPipe[2];
-    ASSERT_EQ(pipe(portPipe), 0);
     // Forked before any thread of this test exists.
-    const pid_t child = fork();
-    ASSERT_GE(child, 0);
-    if (child == 0) {
-        close(portPipe[1]);
-        unsigned short port = 0;
-        if (read(portPipe[0], &port, sizeof(port)) != sizeof(port))
-            _exit(2);
-        _exit(runClient(port));
-    }
-    close(portPipe[0]);
+    ForkedChild<unsigned short> child(runClient);
+    ASSERT_TRUE(child.started());
 
     ApplicationManager a;
     SocketPortManager* transport = socketTransport(*a.getEventPortManager());
     ASSERT_NE(transport, nullptr);
     EchoPort server(a.getEventPortManager());
-    server.onReceive = [&](const char*, unsigned int type) {
-        if (type == 6)
-            server.sendClientPort(0, 9, nullptr, nullptr, 0);
-    };
+    answerSixWithNine(server);
     ASSERT_EQ(server.makePublic("Port_SocketServer"), 1u);
     int status = -1;
     {
         LoopThread loop(a);
         const unsigned short port = transport->getListeningPort();
-        ASSERT_EQ(write(portPipe[1], &port, sizeof(port)), ssize_t(sizeof(port)));
-        ASSERT_EQ(waitpid(child, &status, 0), child);
+        ASSERT_TRUE(child.go(port));
+        status = child.finish();
+        ASSERT_NE(status, -1);
         ASSERT_TRUE(eventually([&] {
             std::lock_guard<std::mutex> lock(server.mutex);
             return server.disconnected.size() == 1;
         }));
     }
-    close(portPipe[1]);
     ASSERT_TRUE(WIFEXITED(status));
     EXPECT_EQ(WEXITSTATUS(status), 0);
     EXPECT_EQ(server.snapshot(),
