@@ -38,10 +38,14 @@ void SysExMessageBuffer::start(std::size_t headerBytes) {
     messageStart = currentOffset(0);
     dataStart = messageStart + static_cast<unsigned int>(headerBytes);
     length = 0;
+    terminated = false;
     std::memset(getData() + envelope, 0, kEnvelopeSize);
 }
 
 void SysExMessageBuffer::append(unsigned char byte) {
+    if (terminated) {
+        return;
+    }
     const unsigned int at = currentOffset(1);
     getData()[at] = byte;
 }
@@ -76,6 +80,10 @@ void SysExMessageBuffer::setHeader(unsigned char kindAndDevice, unsigned char by
 }
 
 void SysExMessageBuffer::setData(unsigned char value) {
+    if (value == kSysExEnd) {
+        terminate();
+        return;
+    }
     append(value & kSevenBits);
 }
 
@@ -98,16 +106,22 @@ void SysExMessageBuffer::setReserved(unsigned char value) {
 }
 
 void SysExMessageBuffer::terminate() {
+    if (terminated) {
+        return;
+    }
     append(kSysExEnd);
+    terminated = true;
     length = getLength() - messageStart;
 }
 
 void SysExMessageBuffer::addMIDIData(std::uint32_t kind) {
+    terminate();
     pokeU32(envelope, length + 4);
     pokeU32(envelope + 4, kind);
 }
 
 void SysExMessageBuffer::addMIDIDataBulk(unsigned char byteCount, std::uint32_t kind) {
+    terminate();
     pokeU32(envelope, static_cast<std::uint32_t>(byteCount) + 16);
     pokeU32(envelope + 4, kind);
 }
@@ -139,6 +153,7 @@ bool SysExMessageBuffer::setMessage(const unsigned char* bytes, std::size_t coun
     const unsigned int at = currentOffset(static_cast<unsigned int>(count));
     std::memcpy(getData() + at, bytes, count);
     length = static_cast<std::uint32_t>(count);
+    terminated = true;
     addMIDIData(kind);
     return true;
 }

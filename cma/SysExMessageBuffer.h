@@ -11,11 +11,11 @@ namespace CMA_vst_rack_qx {
 // behind the holder's 28-byte event header, is an eight-byte envelope (u32 length of what
 // follows it, u32 message kind, in this machine's order) followed by the message F0 ... F7.
 //
-// Every data byte is written as seven bits, so no status byte can appear inside a message; the
-// end byte F7 is written only by finish(). A message is built as: setHeader, the data bytes,
-// finish(kind) (or terminate plus addMIDIData), hand-over; the next setHeader starts over. Once
-// the buffer holds as many message bytes as given at construction, building a message allocates
-// nothing. Not thread-safe: one message at a time.
+// Every data byte is written as seven bits, so no status byte can appear inside a message, and
+// nothing is appended after the end byte F7. A message is built as: setHeader, the data bytes,
+// finish(kind) (or setData(0xF7) / terminate, then addMIDIData), hand-over; the next setHeader
+// starts over. Building a message within the size given at construction allocates nothing. Not
+// thread-safe: one message at a time.
 class SysExMessageBuffer : public EvtSrv_vst_rack_qx::MemoryHolder {
 public:
     // A buffer for length message bytes whose message area starts as a copy of header (at most
@@ -39,7 +39,8 @@ public:
     void setHeader(unsigned char kindAndDevice, unsigned char byteCount, unsigned char addressHigh,
                    unsigned char addressMid, unsigned char addressLow);
 
-    // Appends one data byte, seven bits of it (the values sent this way never exceed 7F).
+    // Appends one data byte, seven bits of it (the values sent this way never exceed 7F); the
+    // end byte F7 ends the message as terminate() does.
     void setData(unsigned char value);
     // Appends a 16-bit value as two seven-bit bytes: (v >> 7) & 7F, v & 7F.
     void setData(unsigned short value);
@@ -49,9 +50,10 @@ public:
     // Appends a reserved data byte (seven bits of it).
     void setReserved(unsigned char value);
 
-    // Appends F7 and records the message length.
+    // Appends F7 and records the message length; once only per message.
     void terminate();
-    // Writes the envelope: the message length + 4 and kind (8 channel, 9 common message).
+    // Writes the envelope: the message length + 4 and kind (8 channel, 9 common message),
+    // terminating the message first when that has not been done.
     void addMIDIData(std::uint32_t kind);
     // Writes the envelope of a bulk dump of byteCount data bytes: byteCount + 16 and kind.
     void addMIDIDataBulk(unsigned char byteCount, std::uint32_t kind);
@@ -74,6 +76,7 @@ private:
     void start(std::size_t headerBytes);
 
     std::uint32_t length;          // capacity given, then the length of the last message
+    bool terminated = false;       // F7 written: nothing more is appended
     unsigned int envelope = 0;     // offset of the envelope
     unsigned int messageStart = 0; // offset of F0
     unsigned int dataStart = 0;    // first byte after the header

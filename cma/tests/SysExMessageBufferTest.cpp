@@ -105,20 +105,27 @@ TEST(SysExMessageBuffer, MultiByteValuesAsSevenBitBytes) {
                                                 0x02, 0x2C, 0x7F, 0x7F, 0xF7));
 }
 
-// A byte of 80 or above inside a message would be read as a status byte and cut it short.
+// A byte of 80 or above inside a message would be read as a status byte and cut it short, and
+// bytes after the end byte would follow outside any message.
 TEST(SysExMessageBuffer, NoStatusByteInsideAMessage) {
     SysExMessageBuffer buffer(sysExHeaderFormat, 32);
     buffer.setHeader(0x1F | 0x80, 0xB7, 0x82, 0xFF);
-    buffer.setData(static_cast<unsigned char>(0xF7));
-    buffer.setReserved(0x90);
-    buffer.finish(kMidiCommonMessage);
-    const Bytes message = handedOver(buffer);
-    ASSERT_EQ(message.size(), 11u);
-    EXPECT_EQ(message.front(), 0xF0);
-    EXPECT_EQ(message.back(), 0xF7);
-    for (std::size_t i = 1; i + 1 < message.size(); ++i) {
-        EXPECT_LT(message[i], 0x80) << "byte " << i;
-    }
+    buffer.setData(static_cast<unsigned char>(0x90));
+    buffer.setReserved(0xFF);
+    buffer.setData(static_cast<unsigned char>(0xF7)); // ends the message, as senders write it
+    buffer.setData(static_cast<unsigned char>(0x05));
+    buffer.setData(0x1234u, 2);
+    buffer.terminate();
+    buffer.addMIDIData(kMidiCommonMessage);
+    EXPECT_THAT(handedOver(buffer),
+                ElementsAre(0xF0, 0x43, 0x1F, 0x7F, 0x03, 0x37, 0x02, 0x7F, 0x10, 0x7F, 0xF7));
+
+    // A sender that forgets the end byte still hands over a framed message.
+    buffer.setHeader(0x10, 0x0A, 0x00, 0x01);
+    buffer.setData(static_cast<unsigned char>(2));
+    buffer.addMIDIData(kMidiCommonMessage);
+    EXPECT_THAT(handedOver(buffer),
+                ElementsAre(0xF0, 0x43, 0x10, 0x7F, 0x03, 0x0A, 0x00, 0x01, 0x02, 0xF7));
 }
 
 TEST(SysExMessageBuffer, BulkDumpHeaderAndEnvelope) {
