@@ -160,6 +160,28 @@ TEST(SysExMessageBuffer, FixedMessagesAreCopiedOnlyWhenFramed) {
     EXPECT_FALSE(SysExEnvelope::read(buffer, envelope));
 }
 
+TEST(SysExMessageBuffer, UniversalMessagesAndHeaderTemplates) {
+    EXPECT_THAT(SYSEX_ADDRESS_GM_MODE_ON, ElementsAre(0xF0, 0x7E, 0x7F, 0x09, 0x01, 0xF7));
+    EXPECT_THAT(SYSEX_ADDRESS_IDENTITY_REQUEST, ElementsAre(0xF0, 0x7E, 0x00, 0x06, 0x01, 0xF7));
+    EXPECT_THAT(SYSEX_ADDRESS_MASTER_VOLUME,
+                ElementsAre(0xF0, 0x7F, 0x7F, 0x04, 0x01, 0x00, 0x00, 0xF7));
+    EXPECT_THAT(sysExHeaderFormat, ElementsAre(0xF0, 0x43, 0x1F, 0x7F, 0x03, 0, 0, 0, 0));
+    EXPECT_THAT(sysExHeaderFormatBulkDump,
+                ElementsAre(0xF0, 0x43, 0x1F, 0x7F, 0x03, 0, 0, 0, 0, 0));
+
+    SysExMessageBuffer buffer(sysExHeaderFormat, 32);
+    EXPECT_EQ(buffer.messageLength(), 32u);
+    EXPECT_EQ(Bytes(buffer.message(), buffer.message() + 9),
+              Bytes(sysExHeaderFormat, sysExHeaderFormat + 9));
+    for (const auto& [bytes, size] :
+         {std::pair{SYSEX_ADDRESS_GM_MODE_ON, sizeof SYSEX_ADDRESS_GM_MODE_ON},
+          std::pair{SYSEX_ADDRESS_IDENTITY_REQUEST, sizeof SYSEX_ADDRESS_IDENTITY_REQUEST},
+          std::pair{SYSEX_ADDRESS_MASTER_VOLUME, sizeof SYSEX_ADDRESS_MASTER_VOLUME}}) {
+        ASSERT_TRUE(buffer.setMessage(bytes, size, kMidiCommonMessage));
+        EXPECT_EQ(handedOver(buffer), Bytes(bytes, bytes + size));
+    }
+}
+
 TEST(SysExEnvelope, RefusesALengthBeyondTheHolder) {
     EvtSrv_vst_rack_qx::MemoryHolder holder(64);
     holder.writeU32(200); // announces more than was written
