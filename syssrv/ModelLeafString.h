@@ -1,5 +1,6 @@
 #pragma once
 
+#include "syssrv/ModelField.h"
 #include "syssrv/ModelUpdateManager.h"
 
 #include <cstring>
@@ -24,10 +25,9 @@ public:
         const char* text = static_cast<const char*>(value);
         std::size_t length = strnlen(text, N - 1);
         holder.writeU32(static_cast<std::uint32_t>(length + 1));
-        unsigned int at = holder.getCurrentOffset(static_cast<unsigned int>(length + 1));
-        unsigned char* field = holder.getData() + at;
+        char field[N] = {};
         std::memcpy(field, text, length);
-        field[length] = '\0';
+        writeModelField(holder, field, static_cast<unsigned int>(length + 1));
         return ModelResult_Success;
     }
 

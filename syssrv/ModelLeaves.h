@@ -24,8 +24,7 @@ public:
         return ModelValueCoding<T>::decode(holder, value) ? ModelResult_Success
                                                           : ModelResult_Failure;
     }
-    unsigned int toStringChild(std::ostringstream& out, const void* value,
-                               unsigned int) override {
+    unsigned int toStringChild(std::ostringstream& out, const void* value, unsigned int) override {
         ModelValueCoding<T>::toString(out, value);
         return ModelResult_Success;
     }

@@ -14,8 +14,8 @@ template <typename T> class ModelLeavesBase : public ModelUpdateManager<ModelPar
 public:
     ModelLeavesBase(ModelPart* parent, const char* name, const char* const* names = nullptr,
                     unsigned int count = 0)
-        : ModelUpdateManager<ModelPart, T>(parent, name), elementNames(names),
-          elementCount(count) {}
+        : ModelUpdateManager<ModelPart, T>(parent, name), elementNames(names), elementCount(count) {
+    }
 
     unsigned int getMemorySize(unsigned int index) override {
         if (index == ModelPartIndex_All) {
@@ -74,8 +74,7 @@ public:
         }
         return ModelResult_Success;
     }
-    unsigned int toString(std::ostringstream& out, const void* value,
-                          unsigned int index) override {
+    unsigned int toString(std::ostringstream& out, const void* value, unsigned int index) override {
         if (index != ModelPartIndex_All) {
             return toStringChild(out, value, index);
         }
@@ -137,25 +136,23 @@ public:
     }
     unsigned int deserialize(MemoryHolder& holder, unsigned int index, ModelRoot* root,
                              bool force) override {
-        return eachElement(index, [&](unsigned int i) {
-            return ModelPart::deserialize(holder, i, root, force);
-        });
+        return eachElement(
+            index, [&](unsigned int i) { return ModelPart::deserialize(holder, i, root, force); });
     }
     unsigned int serialize(std::ostringstream& out, unsigned int index) override {
         return eachElement(index, [&](unsigned int i) { return ModelPart::serialize(out, i); });
     }
     unsigned int deserialize(std::istringstream& in, unsigned int index, ModelRoot* root,
                              bool force) override {
-        return eachElement(index,
-                           [&](unsigned int i) { return ModelPart::deserialize(in, i, root, force); });
+        return eachElement(
+            index, [&](unsigned int i) { return ModelPart::deserialize(in, i, root, force); });
     }
 
     // Every updater gets each element with its index (or the one element addressed).
     unsigned int update(const void* value, unsigned int index) override {
         return updateWith(nullptr, value, index);
     }
-    unsigned int update(ModelUpdater<T>* updater, const void* value,
-                        unsigned int index) override {
+    unsigned int update(ModelUpdater<T>* updater, const void* value, unsigned int index) override {
         return updateWith(updater, value, index);
     }
 

@@ -10,7 +10,9 @@ namespace ModelSrv_vst_rack_qx {
 
 namespace {
 
-unsigned int roundUp4(unsigned int size) { return (size + 3u) & ~3u; }
+unsigned int roundUp4(unsigned int size) {
+    return (size + 3u) & ~3u;
+}
 
 ModelPart* takePending(std::vector<ModelPart*>& pending, unsigned int id) {
     for (auto it = pending.begin(); it != pending.end(); ++it) {
@@ -36,7 +38,9 @@ ModelPart* takePendingByName(std::vector<ModelPart*>& pending, const std::string
 
 } // namespace
 
-unsigned int ModelNode::getClass() { return ModelClass_Node; }
+unsigned int ModelNode::getClass() {
+    return ModelClass_Node;
+}
 
 unsigned int ModelNode::init(void* memory) {
     ModelPart::init(memory);
@@ -163,8 +167,7 @@ unsigned int ModelNode::deserialize(MemoryHolder& holder, unsigned int, ModelRoo
     while (holder.readU32(id) && id != ModelPartId_Void) {
         ModelPart* child = takePending(pending, id);
         if (child == nullptr) {
-            UDebug::dumpError("ModelNode::deserialize :: don't have a child part. / id [%d]\n",
-                              id);
+            UDebug::dumpError("ModelNode::deserialize :: don't have a child part. / id [%d]\n", id);
             return ModelResult_NoChild;
         }
         unsigned int result = child->deserialize(holder, ModelPartIndex_All, root, force);
@@ -209,8 +212,8 @@ unsigned int ModelNode::deserialize(std::istringstream& in, unsigned int, ModelR
             in >> id;
             child = in ? takePending(pending, id) : nullptr;
             if (child == nullptr) {
-                UDebug::dumpError(
-                    "ModelNode::deserialize :: don't have a child part. / id [%d]\n", id);
+                UDebug::dumpError("ModelNode::deserialize :: don't have a child part. / id [%d]\n",
+                                  id);
                 return ModelResult_NoChild;
             }
         } else if (tag == 1) {

@@ -101,8 +101,8 @@ public:
                 placeOwnBlock(child);
             } else {
                 auto known = offsets.find(child->getId());
-                child->init(mapServerBlock(child, known == offsets.end() ? NoOffset
-                                                                          : known->second));
+                child->init(
+                    mapServerBlock(child, known == offsets.end() ? NoOffset : known->second));
             }
         }
         return 0;
@@ -243,7 +243,6 @@ private:
         return true;
     }
 
-
     unsigned long offsetOf(unsigned int id) const {
         auto known = offsets.find(id);
         return known == offsets.end() ? NoOffset : known->second;
@@ -276,7 +275,8 @@ private:
         while (last->getNext() != nullptr) {
             last = last->getNext();
         }
-        std::uint64_t reach = last->getEndOffset() + (last->getEndOffset() - last->getFirstOffset());
+        std::uint64_t reach =
+            last->getEndOffset() + (last->getEndOffset() - last->getFirstOffset());
         if (offset + size > reach) {
             return nullptr;
         }

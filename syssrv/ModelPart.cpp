@@ -23,16 +23,22 @@ ModelPart::~ModelPart() {
     delete subscribers;
 }
 
-unsigned int ModelPart::getClass() { return ModelClass_Part; }
+unsigned int ModelPart::getClass() {
+    return ModelClass_Part;
+}
 
 unsigned int ModelPart::init(void* memory) {
     this->memory = static_cast<unsigned char*>(memory);
     return memory == nullptr ? 0 : getMemorySize(ModelPartIndex_All);
 }
 
-void ModelPart::fin() { memory = nullptr; }
+void ModelPart::fin() {
+    memory = nullptr;
+}
 
-unsigned int ModelPart::getId() { return id; }
+unsigned int ModelPart::getId() {
+    return id;
+}
 
 unsigned int ModelPart::getChildIds(std::vector<unsigned int>&) {
     return ModelResult_NotSupported;
@@ -42,13 +48,21 @@ unsigned int ModelPart::getChildNames(std::vector<std::string>&) {
     return ModelResult_NotSupported;
 }
 
-void* ModelPart::getMemory(unsigned int) { return memory; }
+void* ModelPart::getMemory(unsigned int) {
+    return memory;
+}
 
-unsigned int ModelPart::getMemorySize(unsigned int) { return 0; }
+unsigned int ModelPart::getMemorySize(unsigned int) {
+    return 0;
+}
 
-ModelPart* ModelPart::getChildPart(unsigned int) { return nullptr; }
+ModelPart* ModelPart::getChildPart(unsigned int) {
+    return nullptr;
+}
 
-ModelPart* ModelPart::getParentNode() { return parent; }
+ModelPart* ModelPart::getParentNode() {
+    return parent;
+}
 
 ModelRoot* ModelPart::getRoot() {
     ModelPart* top = this;
@@ -58,17 +72,25 @@ ModelRoot* ModelPart::getRoot() {
     return top->getClass() == ModelClass_Root ? static_cast<ModelRoot*>(top) : nullptr;
 }
 
-unsigned int ModelPart::getUpdaterSum() { return 0; }
+unsigned int ModelPart::getUpdaterSum() {
+    return 0;
+}
 
-unsigned int ModelPart::getElementSum() { return 0; }
+unsigned int ModelPart::getElementSum() {
+    return 0;
+}
 
 unsigned int ModelPart::getElementNames(std::vector<std::string>&) {
     return ModelResult_NotSupported;
 }
 
-unsigned int ModelPart::add(ModelPart*) { return ModelResult_NotSupported; }
+unsigned int ModelPart::add(ModelPart*) {
+    return ModelResult_NotSupported;
+}
 
-unsigned int ModelPart::remove(ModelPart*) { return ModelResult_NotSupported; }
+unsigned int ModelPart::remove(ModelPart*) {
+    return ModelResult_NotSupported;
+}
 
 unsigned int ModelPart::addSubscriber(unsigned int id) {
     if (subscribers == nullptr) {
@@ -97,7 +119,9 @@ bool ModelPart::isEqualMemory(const void* a, const void* b, unsigned int index) 
     return std::memcmp(a, b, getMemorySize(index)) == 0;
 }
 
-bool ModelPart::correctMemory(void*, unsigned int) { return true; }
+bool ModelPart::correctMemory(void*, unsigned int) {
+    return true;
+}
 
 unsigned int ModelPart::copyMemory(void* dst, const void* src, unsigned int index) {
     unsigned int size = getMemorySize(index);
@@ -109,7 +133,9 @@ unsigned int ModelPart::encode(MemoryHolder&, const void*, unsigned int) {
     return ModelResult_Success;
 }
 
-unsigned int ModelPart::decode(MemoryHolder&, void*, unsigned int) { return ModelResult_Success; }
+unsigned int ModelPart::decode(MemoryHolder&, void*, unsigned int) {
+    return ModelResult_Success;
+}
 
 unsigned int ModelPart::toString(std::ostringstream&, const void*, unsigned int) {
     return ModelResult_Success;
@@ -247,9 +273,13 @@ unsigned int ModelPart::sendUpdate(const void* value, unsigned int index, ModelR
     return root->sendUpdateToClient(this, value, index, source);
 }
 
-unsigned int ModelPart::handleEvent(unsigned int) { return ModelResult_NotSupported; }
+unsigned int ModelPart::handleEvent(unsigned int) {
+    return ModelResult_NotSupported;
+}
 
-unsigned int ModelPart::update(const void*, unsigned int) { return ModelResult_NotSupported; }
+unsigned int ModelPart::update(const void*, unsigned int) {
+    return ModelResult_NotSupported;
+}
 
 void ModelPart::notifyConnectionFromClient(unsigned int) {}
 
@@ -279,7 +309,9 @@ bool ModelPart::isServerRoot(ModelRoot* root) {
     return mode == ModelRoot::Mode_Server || mode == ModelRoot::Mode_LocalServer;
 }
 
-bool ModelPart::isServer() { return isServerRoot(getRoot()); }
+bool ModelPart::isServer() {
+    return isServerRoot(getRoot());
+}
 
 MemoryPool* ModelPart::getMemoryPool() {
     ModelRoot* root = getRoot();
@@ -413,7 +445,9 @@ void ModelPart::setMemoryImage(const void* image, unsigned int size, bool force,
     deserialize(image, index, root, force);
 }
 
-void ModelPart::destroyMemoryImage(void* image) { std::free(image); }
+void ModelPart::destroyMemoryImage(void* image) {
+    std::free(image);
+}
 
 unsigned int ModelPart::invertMemoryImageEndian(void* image, unsigned int index) {
     return invert(image, index);

@@ -3,8 +3,11 @@
 #include "syssrv/DynamicMemoryPool.h"
 #include "syssrv/EventPortManager.h"
 #include "syssrv/MemoryPool.h"
+#include "syssrv/ModelField.h"
 #include "syssrv/StaticMemoryPool.h"
 #include "syssrv/UDebug.h"
+
+#include <cstring>
 
 namespace ModelSrv_vst_rack_qx {
 
@@ -36,7 +39,9 @@ void ModelRoot::releaseModel(ModelRoot* root) {
     }
 }
 
-unsigned int ModelRoot::getClass() { return ModelClass_Root; }
+unsigned int ModelRoot::getClass() {
+    return ModelClass_Root;
+}
 
 void ModelRoot::createPool(unsigned int size, bool dynamicPool, int key, bool owner) {
     if (dynamicPool) {
@@ -44,7 +49,12 @@ void ModelRoot::createPool(unsigned int size, bool dynamicPool, int key, bool ow
     } else {
         memoryPool = std::make_unique<StaticMemoryPool>(size, false, key, owner, 0);
     }
-    init(size == 0 ? nullptr : memoryPool->allocMemory(size, 0));
+    void* block = size == 0 ? nullptr : memoryPool->allocMemory(size, 0);
+    // A fresh tree starts from zeros, not from whatever the heap held.
+    if (owner && block != nullptr) {
+        std::memset(block, 0, size);
+    }
+    init(block);
 }
 
 unsigned int ModelRoot::startAsLocalServer(const char* name, bool dynamicPool) {
@@ -144,9 +154,8 @@ unsigned int ModelRoot::receiveConnection(const char* client, MemoryHolder* data
     unsigned int index = nextClientIndex;
     clientMap[index] = port;
     if (data != nullptr) {
-        data->writeU32(memoryPool ? static_cast<std::uint32_t>(memoryPool->getKey())
-                                  : 0xFFFFFFFFu);
-        data->writeU8(dynamic ? 1 : 0);
+        data->writeU32(memoryPool ? static_cast<std::uint32_t>(memoryPool->getKey()) : 0xFFFFFFFFu);
+        writeModelFlag(*data, dynamic);
     }
     notifyConnectionFromClient(index);
     ++nextClientIndex;

@@ -118,8 +118,7 @@ public:
     unsigned int serializeFromServer(ModelPart* part, void*& buffer, unsigned int& size,
                                      unsigned int index);
     unsigned int serializeFromServer(ModelPart* part, MemoryHolder& holder, unsigned int index);
-    unsigned int serializeFromServer(ModelPart* part, std::ostringstream& out,
-                                     unsigned int index);
+    unsigned int serializeFromServer(ModelPart* part, std::ostringstream& out, unsigned int index);
     unsigned int deserializeToServer(ModelPart* part, const void* image, unsigned int size,
                                      unsigned int index, bool force);
     unsigned int deserializeToServer(ModelPart* part, MemoryHolder& holder, unsigned int index,

@@ -1,5 +1,6 @@
 // The root's handling of incoming model events. Payloads come from another port and are read
 // with checked readers: a field that runs past the payload fails the event with 22.
+#include "syssrv/ModelField.h"
 #include "syssrv/ModelRoot.h"
 #include "syssrv/ModelScratch.h"
 #include "syssrv/UDebug.h"
@@ -24,7 +25,7 @@ void writeNames(MemoryHolder& reply, const std::vector<std::string>& names) {
     reply.writeU32(static_cast<std::uint32_t>(names.size()));
     for (const std::string& name : names) {
         reply.writeU32(static_cast<std::uint32_t>(name.size()));
-        reply.writeBytes(name.data(), static_cast<unsigned int>(name.size()));
+        writeModelField(reply, name.data(), static_cast<unsigned int>(name.size()));
     }
 }
 
@@ -43,8 +44,8 @@ unsigned int ModelRoot::senderClientIndex(const char* sender) {
     return SubscriberId_Void;
 }
 
-unsigned int ModelRoot::receiveMain(const char* sender, unsigned int event,
-                                    MemoryHolder* payload, MemoryHolder* reply) {
+unsigned int ModelRoot::receiveMain(const char* sender, unsigned int event, MemoryHolder* payload,
+                                    MemoryHolder* reply) {
     if (payload == nullptr) {
         return ModelResult_Failure;
     }
@@ -99,8 +100,7 @@ unsigned int ModelRoot::dispatch(ModelPart* target, const char* sender, unsigned
     case EvtTyp_Model_RequestUpdate: {
         bool toAll = false;
         bool hasValue = false;
-        if (!payload.readU32(index) || !readFlag(payload, toAll) ||
-            !readFlag(payload, hasValue)) {
+        if (!payload.readU32(index) || !readFlag(payload, toAll) || !readFlag(payload, hasValue)) {
             return ModelResult_Failure;
         }
         unsigned int source = toAll ? SubscriberId_Void : senderClientIndex(sender);
@@ -191,7 +191,7 @@ unsigned int ModelRoot::dispatch(ModelPart* target, const char* sender, unsigned
         }
         const std::string text = out.str();
         reply->writeU32(static_cast<std::uint32_t>(text.size()));
-        reply->writeBytes(text.data(), static_cast<unsigned int>(text.size()));
+        writeModelField(*reply, text.data(), static_cast<unsigned int>(text.size()));
         return ModelResult_Success;
     }
     case EvtTyp_Model_DeserializeFromMemory: {

@@ -68,11 +68,11 @@ bool ModelRoot::isEqualMemory(ModelPart* part, unsigned int index, MemoryHolder*
 unsigned int ModelRoot::notifySubscribers(ModelPart* part, unsigned int event,
                                           MemoryHolder& payload, unsigned int target,
                                           unsigned int excluded) {
-    unsigned int flags = event == EvtTyp_Model_Update || event == EvtTyp_Model_Initialize ||
-                                 (event != EvtTyp_Model_IncreaseToClient &&
-                                  event != EvtTyp_Model_DecreaseToClient)
-                             ? EvtBehave_CanDelay
-                             : 0;
+    unsigned int flags =
+        event == EvtTyp_Model_Update || event == EvtTyp_Model_Initialize ||
+                (event != EvtTyp_Model_IncreaseToClient && event != EvtTyp_Model_DecreaseToClient)
+            ? EvtBehave_CanDelay
+            : 0;
     auto sendTo = [&](unsigned int client) {
         const unsigned int* port = getPortInfo(client);
         if (port == nullptr || client == SubscriberId_Server) {
@@ -94,8 +94,8 @@ unsigned int ModelRoot::notifySubscribers(ModelPart* part, unsigned int event,
     // Indexed walk: a client's handler may change the list while we send.
     for (std::size_t i = 0; i < subscribers->size(); ++i) {
         unsigned int client = (*subscribers)[i];
-        if (client == excluded || (client == SubscriberId_Server &&
-                                   event != EvtTyp_Model_DecreaseToClient)) {
+        if (client == excluded ||
+            (client == SubscriberId_Server && event != EvtTyp_Model_DecreaseToClient)) {
             continue;
         }
         result = sendTo(client);
@@ -103,8 +103,8 @@ unsigned int ModelRoot::notifySubscribers(ModelPart* part, unsigned int event,
     return result;
 }
 
-unsigned int ModelRoot::sendUpdateToClient(ModelPart* part, const void* value,
-                                           unsigned int index, unsigned int target) {
+unsigned int ModelRoot::sendUpdateToClient(ModelPart* part, const void* value, unsigned int index,
+                                           unsigned int target) {
     HolderLease lease(*this);
     MemoryHolder& payload = lease.payload();
     setChildPart(part, payload);

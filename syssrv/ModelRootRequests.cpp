@@ -1,5 +1,6 @@
 // Requests that a client root sends to its model server.
 #include "syssrv/EventBehavior.h"
+#include "syssrv/ModelField.h"
 #include "syssrv/ModelRoot.h"
 #include "syssrv/ModelRootHolderLease.h"
 #include "syssrv/ModelScratch.h"
@@ -63,7 +64,7 @@ unsigned int ModelRoot::setToServer(ModelPart* part, const void* value, unsigned
     MemoryHolder& payload = lease.payload();
     setChildPart(part, payload);
     payload.writeU32(index);
-    payload.writeU8(force ? 1 : 0);
+    writeModelFlag(payload, force);
     part->encode(payload, value, index);
     return sendRequest(part, EvtTyp_Model_Set, payload, nullptr, EvtBehave_CanDelay);
 }
@@ -99,7 +100,7 @@ unsigned int ModelRoot::subscribeToServer(ModelPart* part, bool sendValue, const
     MemoryHolder& payload = lease.payload();
     setChildPart(part, payload);
     bool withValue = sendValue && value != nullptr;
-    payload.writeU8(withValue ? 1 : 0);
+    writeModelFlag(payload, withValue);
     if (withValue) {
         payload.writeU32(index);
         part->encode(payload, value, index);
@@ -126,8 +127,8 @@ unsigned int ModelRoot::requestUpdateToServer(ModelPart* part, unsigned int inde
     MemoryHolder& payload = lease.payload();
     setChildPart(part, payload);
     payload.writeU32(index);
-    payload.writeU8(toAll ? 1 : 0);
-    payload.writeU8(value != nullptr ? 1 : 0);
+    writeModelFlag(payload, toAll);
+    writeModelFlag(payload, value != nullptr);
     if (value != nullptr) {
         part->encode(payload, value, index);
     }
@@ -196,8 +197,8 @@ unsigned int ModelRoot::serializeFromServer(ModelPart* part, std::ostringstream&
     return ModelResult_Success;
 }
 
-unsigned int ModelRoot::deserializeToServer(ModelPart* part, const void* image,
-                                            unsigned int size, unsigned int index, bool force) {
+unsigned int ModelRoot::deserializeToServer(ModelPart* part, const void* image, unsigned int size,
+                                            unsigned int index, bool force) {
     if (!sendToServerOn) {
         return ModelResult_NotSupported;
     }
@@ -206,8 +207,8 @@ unsigned int ModelRoot::deserializeToServer(ModelPart* part, const void* image,
     setChildPart(part, payload);
     payload.writeU32(size);
     payload.writeU32(index);
-    payload.writeU8(force ? 1 : 0);
-    payload.writeBytes(image, size);
+    writeModelFlag(payload, force);
+    writeModelField(payload, image, size);
     return sendRequest(part, EvtTyp_Model_DeserializeFromMemory, payload, nullptr, 0);
 }
 
@@ -220,7 +221,7 @@ unsigned int ModelRoot::deserializeToServer(ModelPart* part, MemoryHolder& holde
     MemoryHolder& payload = lease.payload();
     setChildPart(part, payload);
     payload.writeU32(index);
-    payload.writeU8(force ? 1 : 0);
+    writeModelFlag(payload, force);
     unsigned int length = holder.getLength();
     if (length > EvtSrv_vst_rack_qx::EventHeaderSize) {
         // The caller's fields keep their 4-byte alignment because the path and the two fields
@@ -242,14 +243,13 @@ unsigned int ModelRoot::deserializeToServer(ModelPart* part, std::istringstream&
     MemoryHolder& payload = lease.payload();
     setChildPart(part, payload);
     payload.writeU32(index);
-    payload.writeU8(force ? 1 : 0);
+    writeModelFlag(payload, force);
     payload.writeU32(static_cast<std::uint32_t>(text.size()));
-    payload.writeBytes(text.data(), static_cast<unsigned int>(text.size()));
+    writeModelField(payload, text.data(), static_cast<unsigned int>(text.size()));
     return sendRequest(part, EvtTyp_Model_DeserializeFromString, payload, nullptr, 0);
 }
 
-unsigned int ModelRoot::increaseToServer(ModelPart* part, unsigned int& id,
-                                         unsigned long& offset) {
+unsigned int ModelRoot::increaseToServer(ModelPart* part, unsigned int& id, unsigned long& offset) {
     if (!sendToServerOn) {
         return ModelResult_NotSupported;
     }
@@ -299,8 +299,7 @@ unsigned int ModelRoot::getChildIdsFromServer(ModelPart* part, std::vector<unsig
     return ModelResult_Success;
 }
 
-unsigned int ModelRoot::getChildNamesFromServer(ModelPart* part,
-                                                std::vector<std::string>& names) {
+unsigned int ModelRoot::getChildNamesFromServer(ModelPart* part, std::vector<std::string>& names) {
     if (!sendToServerOn) {
         return ModelResult_NotSupported;
     }
@@ -322,8 +321,7 @@ unsigned int ModelRoot::getElementNamesFromServer(ModelPart* part,
     HolderLease lease(*this);
     setChildPart(part, lease.payload());
     MemoryHolder& reply = lease.reply();
-    unsigned int result =
-        sendRequest(part, EvtTyp_Model_ElementNames, lease.payload(), &reply, 0);
+    unsigned int result = sendRequest(part, EvtTyp_Model_ElementNames, lease.payload(), &reply, 0);
     if (result != ModelResult_Success) {
         return result;
     }

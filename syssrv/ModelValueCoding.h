@@ -2,6 +2,7 @@
 
 #include "syssrv/MemoryHolder.h"
 #include "syssrv/ModelConstants.h"
+#include "syssrv/ModelField.h"
 
 #include <algorithm>
 #include <cstdint>
@@ -15,19 +16,15 @@ namespace ModelSrv_vst_rack_qx {
 // The holder field is sizeof(T) padded to 4 bytes in the writer's order; the text item is an
 // unsigned decimal number followed by the delimiter. Decoders return false, changing nothing,
 // when the input ends early or does not hold a number.
-template <typename T, bool = std::is_enum_v<T>> struct ModelNumberOf {
-    using type = T;
-};
-template <typename T> struct ModelNumberOf<T, true> {
-    using type = std::underlying_type_t<T>;
-};
+template <typename T, bool = std::is_enum_v<T>> struct ModelNumberOf { using type = T; };
+template <typename T> struct ModelNumberOf<T, true> { using type = std::underlying_type_t<T>; };
 
 template <typename T> struct ModelValueCoding {
     static_assert(std::is_integral_v<T> || std::is_enum_v<T>, "numbers only");
     using Unsigned = std::make_unsigned_t<typename ModelNumberOf<T>::type>;
 
     static void encode(MemoryHolder& holder, const void* value) {
-        holder.writeBytes(value, sizeof(T));
+        writeModelField(holder, value, sizeof(T));
     }
 
     static bool decode(MemoryHolder& holder, void* value) {
