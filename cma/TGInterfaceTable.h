@@ -18,4 +18,21 @@ template <unsigned int N> struct TGInterfaceTable {
     static constexpr unsigned int parameterSum() { return N; }
 };
 
+// A tone-generator interface table of any size, as the updaters hold it.
+struct TGInterfaceTableRef {
+    std::uint32_t command = 0;
+    const unsigned char* const* codes = nullptr;
+    unsigned int count = 0;
+
+    template <unsigned int N>
+    constexpr TGInterfaceTableRef(const TGInterfaceTable<N>& table)
+        : command(table.command), codes(table.codes), count(N) {}
+    constexpr TGInterfaceTableRef() = default;
+
+    // The code of parameter index, or null (also for a missing table).
+    constexpr const unsigned char* code(unsigned int index) const {
+        return index < count ? codes[index] : nullptr;
+    }
+};
+
 } // namespace CMA_vst_rack_qx
