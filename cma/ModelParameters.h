@@ -15,8 +15,8 @@
 
 namespace ModelSrv_vst_rack_qx {
 
-// A parameter block: a leaf with one element per parameter index of its specification, every
-// incoming value corrected by the specification before it is stored. The specification is not
+// A parameter block: a leaf with one element per parameter index of its parameter spec, every
+// incoming value corrected by the parameter spec before it is stored. The parameter spec is not
 // owned and must outlive the block. Single-parameter queries answer for the current parameter
 // index, which callers set first.
 template <typename T> class ModelParameters : public ModelLeavesBase<T> {
@@ -68,7 +68,7 @@ public:
         return spec_->valueFromIndex(currentIndex_, valueIndex);
     }
 
-    // One step up by the specification, written back with force even when unchanged.
+    // One step up by the parameter spec, written back with force even when unchanged.
     unsigned int inc(unsigned int index, bool force) override { return step(index, force, true); }
     unsigned int dec(unsigned int index, bool force) override { return step(index, force, false); }
 
@@ -76,7 +76,7 @@ public:
         return spec_->correct(*this, index, *static_cast<T*>(value));
     }
 
-    // Forwards the update unless the specification switches the parameter off (15); a
+    // Forwards the update unless the parameter spec switches the parameter off (15); a
     // parameter that triggers a type switch then resets the dependent parameters.
     unsigned int sendUpdate(const void* value, unsigned int index, ModelRoot* root,
                             unsigned int source) override {
@@ -121,8 +121,12 @@ public:
     unsigned int toStringChild(std::ostringstream& out, const void* element,
                                unsigned int index) override {
         const T value = *static_cast<const T*>(element);
-        if (spec_->isNeedConvertName(index))
-            out << spec_->nameFromValue(index, 255, StringFormat_Void, value);
+        const char* name = spec_->isNeedConvertName(index)
+                               ? spec_->nameFromValue(index, 255, StringFormat_Void, value)
+                               : nullptr;
+        // A value without a name is written as its number, so the item can be read back.
+        if (name != nullptr && name[0] != '\0')
+            out << name;
         else
             out << static_cast<unsigned long>(value);
         out << delmtr;
@@ -176,6 +180,8 @@ private:
             const unsigned int count = spec_->sum(index);
             for (unsigned int i = 0; i < count; ++i) {
                 const char* name = spec_->nameFromIndex(index, 255, StringFormat_Void, i);
+                if (name == nullptr)
+                    continue;
                 const std::size_t length = std::strlen(name);
                 if (length == 0 || length <= bestLength || text.compare(from, length, name) != 0)
                     continue;

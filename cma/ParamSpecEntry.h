@@ -4,7 +4,7 @@
 
 namespace CMA_vst_rack_qx {
 
-// The value-name table of a specification row: the texts and how many there are. Built from
+// The value-name table of a spec row: the texts and how many there are. Built from
 // a constant text array, so the row knows where its table ends and lookups cannot run past it.
 struct ValueNames {
     const char* const* texts = nullptr;
@@ -22,7 +22,7 @@ struct ValueNames {
     }
 };
 
-// One row of a parameter specification: the description of one parameter index of a block.
+// One row of a parameter spec: the description of one parameter index of a block.
 // Arrays of rows are constant data. For 8- and 16-bit rows sum is maximum - minimum + 1 (with
 // the few documented exceptions); names, when present, is indexed by value (or by list
 // position for parameters that only take listed values).

@@ -4,7 +4,7 @@
 
 namespace CMA_vst_rack_qx {
 
-// A block specification over one constant array of rows, one row per parameter index. It keeps
+// A block spec over one constant array of rows, one row per parameter index. It keeps
 // only the array and its length; nodes embed it by value and hand its address to the block.
 template <typename T>
 class ParamSpecInterface : public ParamSpecRowsBase<T, ParamSpecInterface<T>> {

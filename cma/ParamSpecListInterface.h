@@ -4,7 +4,7 @@
 
 namespace CMA_vst_rack_qx {
 
-// A specification whose parameters may be limited to lists of allowed values. Base is a
+// A parameter spec whose parameters may be limited to lists of allowed values. Base is a
 // ParamSpecInterface or ParamSpecTableInterface; a subclass answers valueList() with the list
 // of a listed parameter index and null for every other index, which keeps the Base behaviour.
 // The value names of a listed parameter follow list positions (its minimum is 0).

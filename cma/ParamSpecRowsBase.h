@@ -5,8 +5,8 @@
 
 namespace CMA_vst_rack_qx {
 
-// The operations that a specification answers from its rows alone, shared by the plain and
-// the type-switched specifications. Derived supplies row(index), which never fails: an index
+// The operations that a parameter spec answers from its rows alone, shared by the plain and
+// the type-switched parameter specs. Derived supplies row(index), which never fails: an index
 // outside the block gets an empty row (no values, no names), so no lookup reads past a table.
 template <typename T, class Derived>
 class ParamSpecRowsBase : public ModelSrv_vst_rack_qx::ParameterSpecInterface<T> {

@@ -6,7 +6,7 @@
 
 namespace CMA_vst_rack_qx {
 
-// A block specification with one array of rows per type (for voices: 0 normal, 1 drum),
+// A block spec with one array of rows per type (for voices: 0 normal, 1 drum),
 // chosen by the current value of a type leaf. Without a leaf, or with a type beyond the
 // table, the first array is used. The leaf is not owned.
 template <typename T>

@@ -47,7 +47,8 @@ public:
     // 0 handle it, 1 refuse it, 2 register it and finish it after the wait.
     virtual int getConnectionLimitInSync();
     virtual int getDisconnectionLimitInSync();
-    // The service's fixed port name; "" by default.
+    // The service's fixed port name; "" by default. A subclass that overrides it hides the
+    // indexed getServerPortName below unless it adds `using EventPort::getServerPortName;`.
     virtual const char* getServerPortName();
     // Called by the transport for every incoming event; applies the hold rules and calls
     // receiveMain. 17 tells the transport to queue the event.

@@ -7,6 +7,8 @@
 #include "syssrv/PortEntityKind.h"
 #include "syssrv/PortEntityManager.h"
 #include "syssrv/PortFinder.h"
+#include "syssrv/SocketPortManager.h"
+#include "syssrv/ThreadPortManager.h"
 #include "syssrv/UDebug.h"
 
 #include <algorithm>
@@ -33,6 +35,14 @@ PortEntityManager* createDirectTransport(EventPortManager* manager) {
     return new DirectPortManager(manager);
 }
 
+PortEntityManager* createThreadTransport(EventPortManager* manager) {
+    return new ThreadPortManager(manager);
+}
+
+PortEntityManager* createSocketTransport(EventPortManager* manager) {
+    return new SocketPortManager(manager);
+}
+
 struct TransportSlot {
     _PortEntityKind kind;
     const char* stopVariable;
@@ -43,9 +53,9 @@ struct TransportSlot {
 // The transports in their fixed order.
 constexpr TransportSlot transportSlots[] = {
     {PortEntityKind_Direct, "EVTSRV_STOP_DIRECT", &createDirectTransport},
-    {PortEntityKind_Thread, "EVTSRV_STOP_THREAD", nullptr},
+    {PortEntityKind_Thread, "EVTSRV_STOP_THREAD", &createThreadTransport},
     {PortEntityKind_Fifo, "EVTSRV_STOP_FIFO", nullptr},
-    {PortEntityKind_Socket, "EVTSRV_STOP_SOCKET", nullptr},
+    {PortEntityKind_Socket, "EVTSRV_STOP_SOCKET", &createSocketTransport},
 };
 
 void readSetting(const char* variable, int& value) {

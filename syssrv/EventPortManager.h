@@ -117,6 +117,8 @@ public:
     int getSendSyncRetryTimes() const { return sendSyncRetryTimes; }
     int getSyncTimeOutTime() const { return syncTimeOutTime; }
     const std::string& getManagerName() const { return managerName; }
+    // Replaces the name from which client names are generated.
+    void setManagerName(const char* name) { managerName = name != nullptr ? name : ""; }
 
 private:
     _EventPortInfo* findPortInfo(EventPort* port);

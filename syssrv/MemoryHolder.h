@@ -72,6 +72,7 @@ public:
     // back); ignored when the 4 bytes lie outside the capacity. A shared buffer is copied first.
     void pokeU32(unsigned int offset, std::uint32_t value);
 
+    // The buffer moves when a reservation grows it: take the pointer after reserving.
     unsigned char* getData() { return data; }
     const unsigned char* getData() const { return data; }
     unsigned int getLength() const { return length; }

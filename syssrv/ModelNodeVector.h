@@ -107,8 +107,15 @@ public:
         }
         return 0;
     }
-    // Children keep their images until they are removed.
-    void fin() override {}
+    // The children stay, but their images go with the pool: a stopped client's pool is no longer
+    // mapped, so an image kept past it would be read from unmapped memory. The next start places
+    // them again.
+    void fin() override {
+        ModelPart::fin();
+        for (ModelPart* child : this->getChildren()) {
+            child->fin();
+        }
+    }
 
     // The list holds connected clients only.
     unsigned int addSubscriber(unsigned int) override { return ModelResult_Success; }
@@ -232,7 +239,15 @@ private:
     }
 
     bool addMirrorChild(unsigned int id, unsigned long offset) {
-        if (id == ModelPartId_Void || this->getChildPart(id) != nullptr) {
+        if (id == ModelPartId_Void) {
+            return false;
+        }
+        if (ModelPart* known = this->getChildPart(id)) {
+            // A child kept from an earlier connection: only its place in the pool may have moved.
+            offsets[id] = offset;
+            if (known->getMemory(ModelPartIndex_All) == nullptr) {
+                known->init(mapServerBlock(known, offset));
+            }
             return false;
         }
         T* child = new T(nullptr, nullptr);

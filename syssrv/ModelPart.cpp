@@ -391,7 +391,10 @@ unsigned int ModelPart::requestUpdateToServer(ModelRoot* root, unsigned int inde
         return root->requestUpdateToServer(this, index, toAll, value);
     }
     void* image = getMemory(index);
-    if (value != nullptr && image != nullptr && isEqualMemory(value, image, index)) {
+    if (image == nullptr) {
+        return ModelResult_NotSupported;
+    }
+    if (value != nullptr && isEqualMemory(value, image, index)) {
         return ModelResult_Success;
     }
     return sendUpdate(image, index, root, toAll ? SubscriberId_Void : SubscriberId_Server);

@@ -62,6 +62,7 @@ unsigned int ModelRoot::startAsLocalServer(const char* name, bool dynamicPool) {
         name = getServerPortName();
     }
     manager->addPort(this, name);
+    portName = name;
     dynamic = dynamicPool;
     // The mode comes first: vectors place their children's images by the role of the tree.
     mode = Mode_LocalServer;
@@ -75,6 +76,7 @@ unsigned int ModelRoot::startAsServer(const char* name, bool dynamicPool) {
     if (result != ModelResult_Success) {
         return result;
     }
+    portName = name != nullptr ? name : getServerPortName();
     dynamic = dynamicPool;
     int key = MemoryPool::getUnusedKey();
     mode = Mode_Server;
@@ -92,6 +94,7 @@ unsigned int ModelRoot::startAsClient(const char* name) {
     if (result != ModelResult_Success) {
         return result;
     }
+    portName = name != nullptr ? name : getServerPortName();
     clientMap.clear();
     clientMap[SubscriberId_Server] = 0xFFFFFFFFu;
     std::uint32_t key = 0xFFFFFFFFu;

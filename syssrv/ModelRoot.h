@@ -173,6 +173,8 @@ private:
     void createPool(unsigned int size, bool dynamic, int key, bool owner);
 
     EventPortManager* manager;
+    // The name the root was last started under (for diagnostics).
+    const char* portName = "";
     int referenceCount = 1;
     std::unique_ptr<MemoryPool> memoryPool;
     unsigned int mode = Mode_Stopped;

@@ -52,7 +52,7 @@ unsigned int ModelRoot::receiveMain(const char* sender, unsigned int event, Memo
     ModelPart* target = getChildPart(*payload);
     if (target == nullptr) {
         UDebug::dumpError("ModelRoot::receiveMain:: can't get child part! / event[%d]:[%s]->[%s]\n",
-                          event, sender == nullptr ? "" : sender, getServerPortName());
+                          event, sender == nullptr ? "" : sender, portName);
         return ModelResult_Failure;
     }
     return dispatch(target, sender, event, *payload, reply);

@@ -68,11 +68,11 @@ bool ModelRoot::isEqualMemory(ModelPart* part, unsigned int index, MemoryHolder*
 unsigned int ModelRoot::notifySubscribers(ModelPart* part, unsigned int event,
                                           MemoryHolder& payload, unsigned int target,
                                           unsigned int excluded) {
+    // Mirror notices of vector children are not delayed by buffering transports.
     unsigned int flags =
-        event == EvtTyp_Model_Update || event == EvtTyp_Model_Initialize ||
-                (event != EvtTyp_Model_IncreaseToClient && event != EvtTyp_Model_DecreaseToClient)
-            ? EvtBehave_CanDelay
-            : 0;
+        event == EvtTyp_Model_IncreaseToClient || event == EvtTyp_Model_DecreaseToClient
+            ? 0
+            : EvtBehave_CanDelay;
     auto sendTo = [&](unsigned int client) {
         const unsigned int* port = getPortInfo(client);
         if (port == nullptr || client == SubscriberId_Server) {

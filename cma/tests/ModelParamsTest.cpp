@@ -46,7 +46,7 @@ protected:
     }
 };
 
-// A specification without rows (a block of no elements).
+// A parameter spec without rows (a block of no elements).
 class EmptySpec : public ParamSpecInterface<unsigned char> {
 public:
     EmptySpec() : ParamSpecInterface(kNoRows) {}
@@ -101,7 +101,7 @@ protected:
     RecordingUpdater<unsigned short> first16, second16;
 };
 
-TEST_F(ModelParamsTest, BlockTakesItsShapeFromTheSpecification) {
+TEST_F(ModelParamsTest, BlockTakesItsShapeFromItsParameterSpec) {
     EXPECT_EQ(root.param8.getElementSum(), 4u);
     EXPECT_EQ(root.param8.getMemorySize(ModelPartIndex_All), 4u);
     EXPECT_EQ(root.param16.getMemorySize(ModelPartIndex_All), 12u);
@@ -301,6 +301,20 @@ TEST_F(ModelParamsTest, TextFormWritesNamesAndReadsThemBack) {
     std::istringstream number("5 ");
     root.param8.deserialize(number, 0, &root, false); // a number where a name is expected
     EXPECT_EQ(value8(0), 5);
+
+    // A value whose name is empty (outside the parameter's names) is written as its number.
+    const ParamSpecEntry<unsigned char> meq[] = {
+        {"Frequency", 62, 61, 0, 0, 61, MEqFrequencyStrings}};
+    ParamSpecInterface<unsigned char> meqSpec(meq);
+    ModelParams<unsigned char> detached(nullptr, "param8", &meqSpec);
+    const unsigned char last = 61;
+    std::ostringstream item;
+    detached.toStringChild(item, &last, 0);
+    EXPECT_EQ(item.str(), "61 ");
+    unsigned char back = 0;
+    std::istringstream itemIn(item.str());
+    ASSERT_EQ(detached.fromStringChild(itemIn, &back, 0), 1u);
+    EXPECT_EQ(back, 61);
 }
 
 TEST_F(ModelParamsTest, HolderFormRoundTripsThirtyTwoBitValues) {

@@ -149,6 +149,7 @@ TEST(ParamSpecRowsTest, FieldsPositionsAndIndexArithmetic) {
     EXPECT_EQ(spec.indexFromValue(3, 127), 17u);
     EXPECT_EQ(spec.indexFromValue(3, 50), 18u);
     EXPECT_EQ(spec.valueFromIndex(3, 17), 127);
+    EXPECT_EQ(spec.valueFromIndex(3, 40), 127); // beyond the list: its last value
     EXPECT_STREQ(spec.nameFromIndex(3, 255, 0, 18), "");
     unsigned int position = 99;
     EXPECT_TRUE(spec.indexFromName(3, 255, 0, "omni", &position));

@@ -50,7 +50,11 @@ TEST_F(EventPortConnect, ConnectFailuresReportTheirCodes) {
     RecordingPort client(&manager);
     ASSERT_EQ(server.makePublic("Port_Test"), EvtResult_Success);
 
+    // Every try of a nameless connect draws a fresh client name, which counts the tries.
     EXPECT_EQ(client.connect("Port_Nobody"), EvtResult_NoServer);
+    RecordingPort counted(&manager);
+    ASSERT_EQ(counted.connect("Port_Test"), EvtResult_Success);
+    EXPECT_EQ(server.connections.back(), manager.getManagerName() + "2");
     EXPECT_EQ(client.connect(""), EvtResult_EmptyName);
     EXPECT_EQ(client.connect(nullptr), EvtResult_EmptyName);
     EXPECT_EQ(client.getServerPortsSum(), 0u);
@@ -58,7 +62,7 @@ TEST_F(EventPortConnect, ConnectFailuresReportTheirCodes) {
     ASSERT_EQ(client.connect("Port_Test"), EvtResult_Success);
     EXPECT_EQ(client.connect("Port_Test"), EvtResult_AlreadyConnected);
     EXPECT_EQ(client.getServerPortsSum(), 1u);
-    EXPECT_EQ(server.getClientPortsSum(), 1u);
+    EXPECT_EQ(server.getClientPortsSum(), 2u);
 }
 
 TEST_F(EventPortConnect, FixedServiceNamesAreUsedWhenNoneIsGiven) {
@@ -105,9 +109,14 @@ TEST_F(EventPortConnect, ServerCanAddressANewClientFromItsConnectionCallback) {
 }
 
 TEST_F(EventPortConnect, TheFirstOfTwoPortsWithOneNameWins) {
-    RecordingPort older(&manager);
-    RecordingPort newer(&manager);
-    RecordingPort client(&manager);
+    // The thread transport replaces a name published twice; the product runs only the direct
+    // transport.
+    ScopedEnvironment productSetting{
+        {"EVTSRV_STOP_THREAD", ""}, {"EVTSRV_STOP_FIFO", ""}, {"EVTSRV_STOP_SOCKET", ""}};
+    EventPortManager directOnly;
+    RecordingPort older(&directOnly);
+    RecordingPort newer(&directOnly);
+    RecordingPort client(&directOnly);
     ASSERT_EQ(older.makePublic("Port_Twice"), EvtResult_Success);
     ASSERT_EQ(newer.makePublic("Port_Twice"), EvtResult_Success);
     ASSERT_EQ(client.connect("Port_Twice"), EvtResult_Success);

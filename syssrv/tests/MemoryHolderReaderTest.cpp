@@ -16,8 +16,9 @@ std::unique_ptr<MemoryHolder> holderWith(unsigned char marker,
                                          const std::vector<unsigned char>& bytes) {
     auto holder = std::make_unique<MemoryHolder>(marker, 64);
     if (!bytes.empty()) {
-        std::memcpy(holder->getData() + holder->currentOffset(static_cast<unsigned>(bytes.size())),
-                    bytes.data(), bytes.size());
+        // Reserve first: reserving may move the buffer.
+        const unsigned int offset = holder->currentOffset(static_cast<unsigned>(bytes.size()));
+        std::memcpy(holder->getData() + offset, bytes.data(), bytes.size());
     }
     holder->seek(28, 0);
     return holder;

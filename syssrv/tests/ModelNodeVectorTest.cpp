@@ -176,4 +176,18 @@ TEST_F(ModelNodeVectorTest, VectorChildrenCarryValuesAndUpdatesLikeAnyLeaf) {
     EXPECT_EQ(out.str(), "2 0 4 Dora 0 ");
 }
 
+TEST_F(ModelNodeVectorTest, AStoppedClientKeepsItsChildrenWithoutImages) {
+    unsigned int id = server->names.increaseChild();
+    setText(server->names[id], "Ella");
+    ASSERT_EQ(early->stop(), 1u);
+    ASSERT_NE(early->names[id], nullptr);
+    EXPECT_EQ(early->names[id]->getMemory(ModelPartIndex_All), nullptr);
+    EXPECT_EQ(textOf(early->names[id]), "<none>");
+
+    server->names.increaseChild();
+    ASSERT_EQ(early->startAsClient("Model_List"), 1u);
+    EXPECT_EQ(idsOf(early->names), (std::vector<unsigned int>{0, 1}));
+    EXPECT_EQ(textOf(early->names[id]), "Ella");
+}
+
 } // namespace

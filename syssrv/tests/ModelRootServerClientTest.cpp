@@ -88,8 +88,13 @@ TEST_F(ModelRootServerClientTest, SubscribedClientsGetUpdatesOnlyForChangedOrFor
     EXPECT_EQ(onClient->values.back().second, ModelPartIndex_All);
     EXPECT_EQ(onServer->values.size(), 4u);
 
-    // The last updater gone ends the subscription.
+    // A second updater needs no subscription of its own; the last one gone ends it.
+    auto* another = new Recorder<unsigned char>;
+    EXPECT_EQ(client->level.subscribe(another, false, ModelPartIndex_All), 1u);
+    EXPECT_EQ(server->count(ModelRoot::EvtTyp_Model_Subscribe), 1u);
     EXPECT_EQ(client->level.unsubscribe(onClient, true), 1u);
+    EXPECT_EQ(server->count(ModelRoot::EvtTyp_Model_Unsubscribe), 0u);
+    EXPECT_EQ(client->level.unsubscribe(another, true), 1u);
     EXPECT_EQ(server->count(ModelRoot::EvtTyp_Model_Unsubscribe), 1u);
     server->level.set(9, false);
     EXPECT_EQ(client->count(ModelRoot::EvtTyp_Model_Update), 4u);

@@ -98,6 +98,21 @@ TEST(Thread, DetachedThreadOutlivesItsObject) {
     EXPECT_TRUE(gate.finished);
 }
 
+TEST(Thread, DestroyingAnAttachedObjectCancelsItsThread) {
+    Gate gate;
+    pthread_t handle;
+    {
+        Thread thread(&waitAtGate, &gate);
+        ASSERT_TRUE(thread.isAttached());
+        handle = thread.getHandle();
+        gate.waitStarted();
+    }
+    void* result = nullptr;
+    EXPECT_EQ(pthread_join(handle, &result), 0);
+    EXPECT_EQ(result, PTHREAD_CANCELED);
+    EXPECT_FALSE(gate.finished);
+}
+
 TEST(Thread, CancelStopsAWaitingThread) {
     Gate gate;
     Thread thread(&waitAtGate, &gate);
@@ -174,6 +189,7 @@ TEST(Thread, ARefusedSchedulingChangeIsReportedNotFatal) {
     }
     Thread::ThreadResult changed = Thread::ThreadResult_Success;
     Thread::_PolicyType after = Thread::Policy_Fifo;
+    bool createdRealTime = true;
     std::thread worker([&] {
         dropSchedulingPrivilege();
         Thread self;
@@ -184,10 +200,18 @@ TEST(Thread, ARefusedSchedulingChangeIsReportedNotFatal) {
         pthread_getschedparam(pthread_self(), &policy, &parameters);
         after = Thread::getPolicy(policy);
         self.detach();
+        Gate gate;
+        Thread realTime(&waitAtGate, &gate, Thread::Policy_Fifo, Thread::Priority_High, 0);
+        createdRealTime = realTime.isAttached();
+        if (createdRealTime) {
+            gate.release();
+            realTime.join(nullptr);
+        }
     });
     worker.join();
     EXPECT_EQ(changed, Thread::ThreadResult_Error);
     EXPECT_EQ(after, Thread::Policy_Other);
+    EXPECT_FALSE(createdRealTime);
 }
 
 TEST(ThreadMutex, GuardsACounterAcrossThreads) {

@@ -1,0 +1,1 @@
+krqx_bench(event_send LIBS vst_rack_qx_orvsyssrv)

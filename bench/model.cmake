@@ -1,0 +1,1 @@
+krqx_bench(model_set LIBS vst_rack_qx_orvsyssrv)

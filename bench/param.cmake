@@ -1,0 +1,1 @@
+krqx_bench(param_write LIBS vst_rack_qx_orvcma vst_rack_qx_orvsyssrv)

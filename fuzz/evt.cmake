@@ -1,0 +1,1 @@
+krqx_fuzz(memory_holder LIBS vst_rack_qx_orvsyssrv)

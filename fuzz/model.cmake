@@ -1,0 +1,1 @@
+krqx_fuzz(model_decoders LIBS vst_rack_qx_orvsyssrv)

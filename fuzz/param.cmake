@@ -1,0 +1,1 @@
+krqx_fuzz(param_decoders LIBS vst_rack_qx_orvcma vst_rack_qx_orvsyssrv)
