@@ -166,8 +166,8 @@ public:
     }
 
     // Reshaping from an image: children named in it are kept (or created, with the image's id
-    // on a server), children missing from it are removed. An id that appears twice is refused
-    // with 23, since ids must stay unique.
+    // on a server), children missing from it are removed. An id that appears twice, or one of
+    // the reserved values, is refused with 23.
     using ModelNode::deserialize;
     unsigned int deserialize(MemoryHolder& holder, unsigned int, ModelRoot* root,
                              bool force) override {
@@ -311,9 +311,9 @@ private:
             pending.erase(found);
             return child;
         }
-        if (this->getChildPart(id) != nullptr || id == ModelPartIndex_All) {
-            UDebug::dumpError("ModelNodeVector::deserialize :: a child id comes twice. / id [%d]\n",
-                              id);
+        // Ids stay unique, and the two reserved values never name a child.
+        if (this->getChildPart(id) != nullptr || id >= ModelPartIndex_All) {
+            UDebug::dumpError("ModelNodeVector::deserialize :: unusable child id. / id [%u]\n", id);
             return nullptr;
         }
         unsigned int former = this->getNextChildId();

@@ -86,9 +86,15 @@ unsigned int ModelRoot::startAsServer(const char* name, bool dynamicPool) {
 
 unsigned int ModelRoot::startAsClient(const char* name) {
     stop();
-    // The image size is taken before connecting: the server announces its vector children
-    // during the connection, and their images live outside the tree's block.
-    unsigned int size = getMemorySize(ModelPartIndex_All);
+    // The tree's block is what init lays out, without the images of vector children: those live
+    // in blocks of their own, and children kept from an earlier connection would otherwise make
+    // the block larger than the server's segment.
+    unsigned int size = 0;
+    {
+        std::vector<unsigned char> scratch(getMemorySize(ModelPartIndex_All) + 4u);
+        size = init(scratch.data());
+        fin();
+    }
     MemoryHolder data(ReplySize);
     unsigned int result = connect(name, nullptr, &data);
     if (result != ModelResult_Success) {

@@ -31,29 +31,29 @@ public:
     static constexpr unsigned int Mode_LocalServer = 3;
 
     // Model events (the event value of the header).
-    static const unsigned int EvtTyp_Model_Void = 0;
-    static const unsigned int EvtTyp_Model_Set = 1;
-    static const unsigned int EvtTyp_Model_Get = 2;
-    static const unsigned int EvtTyp_Model_Subscribe = 3;
-    static const unsigned int EvtTyp_Model_Unsubscribe = 4;
-    static const unsigned int EvtTyp_Model_RequestUpdate = 5;
-    static const unsigned int EvtTyp_Model_Update = 6;
-    static const unsigned int EvtTyp_Model_Initialize = 7;
-    static const unsigned int EvtTyp_Model_IncreaseToServer = 8;
-    static const unsigned int EvtTyp_Model_IncreaseToClient = 9;
-    static const unsigned int EvtTyp_Model_DecreaseToServer = 10;
-    static const unsigned int EvtTyp_Model_DecreaseToClient = 11;
-    static const unsigned int EvtTyp_Model_SerializeToMemory = 12;
-    static const unsigned int EvtTyp_Model_SerializeToHolder = 13;
-    static const unsigned int EvtTyp_Model_SerializeToString = 14;
-    static const unsigned int EvtTyp_Model_DeserializeFromMemory = 15;
-    static const unsigned int EvtTyp_Model_DeserializeFromHolder = 16;
-    static const unsigned int EvtTyp_Model_DeserializeFromString = 17;
-    static const unsigned int EvtTyp_Model_ChildIds = 20;
-    static const unsigned int EvtTyp_Model_ChildNames = 21;
-    static const unsigned int EvtTyp_Model_MemorySize = 22;
-    static const unsigned int EvtTyp_Model_ElementSum = 23;
-    static const unsigned int EvtTyp_Model_ElementNames = 24;
+    static constexpr unsigned int EvtTyp_Model_Void = 0;
+    static constexpr unsigned int EvtTyp_Model_Set = 1;
+    static constexpr unsigned int EvtTyp_Model_Get = 2;
+    static constexpr unsigned int EvtTyp_Model_Subscribe = 3;
+    static constexpr unsigned int EvtTyp_Model_Unsubscribe = 4;
+    static constexpr unsigned int EvtTyp_Model_RequestUpdate = 5;
+    static constexpr unsigned int EvtTyp_Model_Update = 6;
+    static constexpr unsigned int EvtTyp_Model_Initialize = 7;
+    static constexpr unsigned int EvtTyp_Model_IncreaseToServer = 8;
+    static constexpr unsigned int EvtTyp_Model_IncreaseToClient = 9;
+    static constexpr unsigned int EvtTyp_Model_DecreaseToServer = 10;
+    static constexpr unsigned int EvtTyp_Model_DecreaseToClient = 11;
+    static constexpr unsigned int EvtTyp_Model_SerializeToMemory = 12;
+    static constexpr unsigned int EvtTyp_Model_SerializeToHolder = 13;
+    static constexpr unsigned int EvtTyp_Model_SerializeToString = 14;
+    static constexpr unsigned int EvtTyp_Model_DeserializeFromMemory = 15;
+    static constexpr unsigned int EvtTyp_Model_DeserializeFromHolder = 16;
+    static constexpr unsigned int EvtTyp_Model_DeserializeFromString = 17;
+    static constexpr unsigned int EvtTyp_Model_ChildIds = 20;
+    static constexpr unsigned int EvtTyp_Model_ChildNames = 21;
+    static constexpr unsigned int EvtTyp_Model_MemorySize = 22;
+    static constexpr unsigned int EvtTyp_Model_ElementSum = 23;
+    static constexpr unsigned int EvtTyp_Model_ElementNames = 24;
 
     // Size of the reply holder of a synchronous request.
     static constexpr unsigned int ReplySize = 996;

@@ -135,6 +135,8 @@ TEST_F(ModelNodeVectorTest, AReshapedServerVectorLooksTheSameOnEveryClient) {
     twice.writeBytes("A", 2);
     twice.writeU32(5);
     EXPECT_EQ(server->names.load(twice, false, ModelPartIndex_All), 23u);
+    std::istringstream reserved("2 4294967295 1 A 0 ");
+    EXPECT_EQ(server->names.load(reserved, false, ModelPartIndex_All), 23u);
     std::istringstream badTag("4 1 0 ");
     EXPECT_EQ(server->names.load(badTag, false, ModelPartIndex_All), 2u);
     EXPECT_EQ(idsOf(early->names), (std::vector<unsigned int>{5, 9}));
@@ -179,15 +181,25 @@ TEST_F(ModelNodeVectorTest, VectorChildrenCarryValuesAndUpdatesLikeAnyLeaf) {
 TEST_F(ModelNodeVectorTest, AStoppedClientKeepsItsChildrenWithoutImages) {
     unsigned int id = server->names.increaseChild();
     setText(server->names[id], "Ella");
+    // More children than the server's block has room for, all kept by the client.
+    for (int i = 0; i < 200; ++i) {
+        server->names.increaseChild();
+    }
     ASSERT_EQ(early->stop(), 1u);
     ASSERT_NE(early->names[id], nullptr);
     EXPECT_EQ(early->names[id]->getMemory(ModelPartIndex_All), nullptr);
     EXPECT_EQ(textOf(early->names[id]), "<none>");
 
     server->names.increaseChild();
+    server->tail.set(77, false);
     ASSERT_EQ(early->startAsClient("Model_List"), 1u);
-    EXPECT_EQ(idsOf(early->names), (std::vector<unsigned int>{0, 1}));
+    EXPECT_EQ(early->names.getChildren().size(), 202u);
     EXPECT_EQ(textOf(early->names[id]), "Ella");
+    unsigned int tail = 0;
+    early->tail.get(tail, false);
+    EXPECT_EQ(tail, 77u);
+    // Read from the shared images, without asking the server.
+    EXPECT_EQ(server->received[ModelRoot::EvtTyp_Model_Get], 0u);
 }
 
 } // namespace
