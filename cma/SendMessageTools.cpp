@@ -3,8 +3,6 @@
 #include "cma/ActionStateManagementTool.h"
 #include "cma/ActionStatus.h"
 #include "cma/DeviceIdManagementTool.h"
-#include "cma/FavoriteTargetTable.h"
-#include "cma/MultiParameterModel.h"
 #include "cma/NotePitchOffsetTable.h"
 #include "cma/SendMessageBridge.h"
 #include "cma/SysExConstants.h"
@@ -169,18 +167,6 @@ void SendMessageTools::sendSysExGeneralOperateModeChange(unsigned char mode) {
 
 void SendMessageTools::sendSysExGeneralOperateStoreSystem() {
     sendFixed(0x70, 0x00, 0x07, nullptr, 0);
-}
-
-void SendMessageTools::sendSysExFavoriteOperateFavoriteFlag(unsigned char msb, unsigned char lsb,
-                                                            unsigned char program,
-                                                            unsigned char flag) {
-    unsigned int index = 0;
-    unsigned int count = 0;
-    if (!MultiParameterModel::getBankSelectIndx(msb, lsb, index, count, false) ||
-        index >= sizeof kFavoriteTargetTable || program >= voiceProgramNumberSum[index]) {
-        return;
-    }
-    sendFixed(0x71, kFavoriteTargetTable[index], program, &flag, 1);
 }
 
 void SendMessageTools::sendSysExIdentityReply(unsigned char clavierType, unsigned char version) {

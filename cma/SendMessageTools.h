@@ -1,5 +1,6 @@
 #pragma once
 
+#include "cma/FavoriteTargetTable.h"
 #include "cma/SysExMessageBuffer.h"
 #include "cma/TGInterfaceBuffer.h"
 
@@ -9,6 +10,7 @@ namespace CMA_vst_rack_qx {
 
 class ActionStateManagementTool;
 class DeviceIdManagementTool;
+class MultiParameterModel;
 class RecevedMidiCtrlManagementTool;
 class SendMessageBridge;
 
@@ -60,8 +62,20 @@ public:
     void sendSysExGeneralOperateStoreSystem();                  // 70 00 07
     // The favourite flag of a stored voice: 71 t program flag, t the favourite target of the
     // bank (MSB, LSB); nothing for a bank select without a bank or a program beyond the bank.
+    // Banks gives the multi model's bank tables: the static getBankSelectIndx and the program
+    // counts voiceProgramNumberSum.
+    template <typename Banks = MultiParameterModel>
     void sendSysExFavoriteOperateFavoriteFlag(unsigned char msb, unsigned char lsb,
-                                              unsigned char program, unsigned char flag);
+                                              unsigned char program, unsigned char flag) {
+        unsigned int index = 0;
+        unsigned int count = 0;
+        if (!Banks::getBankSelectIndx(msb, lsb, index, count, false) ||
+            index >= sizeof kFavoriteTargetTable ||
+            program >= Banks::voiceProgramNumberSum[index]) {
+            return;
+        }
+        sendFixed(0x71, kFavoriteTargetTable[index], program, &flag, 1);
+    }
     // The universal identity reply for the clavier type (member code 0635, 0636, 0637, 0639 for
     // 0 to 3, else 00 00) and the first version byte.
     void sendSysExIdentityReply(unsigned char clavierType, unsigned char version);

@@ -129,6 +129,27 @@ TEST_F(SendMessageToolsSysEx, IdentityReply) {
     EXPECT_EQ(bridge.sent[2].message[10], 0x05);
 }
 
+// The multi model's voice banks (MSB, LSB) and their program counts, in bank-index order, as
+// the favourite flag looks them up.
+struct TestBanks {
+    static constexpr unsigned char rows[16][2] = {
+        {63, 0}, {63, 1}, {63, 2},  {63, 3}, {63, 4},  {63, 5},  {63, 6},  {63, 7},
+        {63, 8}, {63, 9}, {63, 10}, {0, 0},  {127, 0}, {63, 32}, {63, 40}, {63, 60}};
+    static constexpr unsigned char voiceProgramNumberSum[16] = {
+        128, 128, 128, 128, 128, 128, 128, 128, 128, 128, 128, 128, 1, 64, 32, 16};
+    static bool getBankSelectIndx(unsigned char msb, unsigned char lsb, unsigned int& index,
+                                  unsigned int& count, bool withLast) {
+        count = withLast ? 16 : 15;
+        for (index = 0; index < count; ++index) {
+            if (rows[index][0] == msb && rows[index][1] == lsb) {
+                return true;
+            }
+        }
+        index = ~0u;
+        return false;
+    }
+};
+
 TEST_F(SendMessageToolsSysEx, FavouriteFlagTargetsByBank) {
     struct Case {
         unsigned char msb, lsb, program;
@@ -142,7 +163,7 @@ TEST_F(SendMessageToolsSysEx, FavouriteFlagTargetsByBank) {
     };
     for (const Case& c : cases) {
         bridge.clear();
-        tools.sendSysExFavoriteOperateFavoriteFlag(c.msb, c.lsb, c.program, 2);
+        tools.sendSysExFavoriteOperateFavoriteFlag<TestBanks>(c.msb, c.lsb, c.program, 2);
         if (c.target < 0) {
             EXPECT_TRUE(bridge.sent.empty()) << int(c.msb) << "/" << int(c.lsb);
             continue;
@@ -153,7 +174,7 @@ TEST_F(SendMessageToolsSysEx, FavouriteFlagTargetsByBank) {
     }
     setDeviceNumber(17);
     bridge.clear();
-    tools.sendSysExFavoriteOperateFavoriteFlag(63, 0, 0, 1);
+    tools.sendSysExFavoriteOperateFavoriteFlag<TestBanks>(63, 0, 0, 1);
     EXPECT_TRUE(bridge.sent.empty());
 }
 
