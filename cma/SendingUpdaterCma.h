@@ -19,8 +19,9 @@ namespace CMA_vst_rack_qx {
 
 // What every sending updater shares: the model assistant it reads, its switches and masks, the
 // bridge, its spec interface (addresses per state), its tone-generator table and the buffers
-// messages and entries are built in. Nothing of it is owned. T is the type the updater watches,
-// S the value type of its spec interface.
+// messages and entries are built in. Nothing of it is owned; the assistant must outlive the
+// updater and not be null. T is the type the updater watches, S the value type of its spec
+// interface.
 //
 // The rules that every sending updater follows, with g the change-origin id in force:
 // - tone-generator step unless g is 40 (an answer to a request);
@@ -63,7 +64,7 @@ protected:
     // Looks the parameter up for the current state. False when no message is to be built: the
     // device number is off, or the parameter has no address in this state.
     bool lookUp(ModelSrv_vst_rack_qx::ModelPart* part, unsigned int index, unsigned int& state) {
-        if (spec == nullptr || !assistant->checkDeviceId()) {
+        if (spec == nullptr || sysExBuffer == nullptr || !assistant->checkDeviceId()) {
             return false;
         }
         state = assistant->currentState();
@@ -83,6 +84,9 @@ protected:
     // Finishes the message and hands it to the bridge: as a channel message when it addresses a
     // part, which no parameter change of this library does, else as a common message.
     void handOver() {
+        if (bridge == nullptr) {
+            return;
+        }
         sysExBuffer->terminate();
         unsigned char part = 0xFF;
         if (checkSysExPartIndx(sysExBuffer->message(), sysExBuffer->messageLength(), part)) {
@@ -95,7 +99,9 @@ protected:
     }
     // Hands the collected tone-generator entries to the bridge and empties the buffer.
     void sendTgEntries(std::uint32_t command) {
-        bridge->sendTgCommand(command, tgBuffer->entries());
+        if (bridge != nullptr) {
+            bridge->sendTgCommand(command, tgBuffer->entries());
+        }
         tgBuffer->empty();
     }
 

@@ -41,7 +41,7 @@ protected:
     virtual void sendMessageToBulk(Part*, const char*, unsigned int) {}
     virtual void sendMidiMessageIntroduction(Part*, unsigned char, unsigned int, unsigned char) {}
     virtual void sendMidiMessage(Part* part, const char* text, unsigned int) {
-        if (spec == nullptr || !assistant->checkDeviceId()) {
+        if (spec == nullptr || sysExBuffer == nullptr || !assistant->checkDeviceId()) {
             return;
         }
         const unsigned int state = assistant->currentState();
