@@ -43,40 +43,46 @@ void SysExMessageBuffer::start(std::size_t headerBytes) {
 }
 
 void SysExMessageBuffer::append(unsigned char byte) {
+    appendBytes(&byte, 1);
+}
+
+void SysExMessageBuffer::appendBytes(const unsigned char* bytes, unsigned int count) {
     if (terminated) {
         return;
     }
-    const unsigned int at = currentOffset(1);
-    getData()[at] = byte;
+    const unsigned int at = currentOffset(count);
+    std::memcpy(getData() + at, bytes, count);
 }
 
 void SysExMessageBuffer::setHeader(unsigned char kindAndDevice, unsigned char addressHigh,
                                    unsigned char addressMid, unsigned char addressLow) {
     start(8);
-    append(kSysExStart);
-    append(kSysExMaker);
-    append(kindAndDevice & kSevenBits);
-    append(kSysExModelHigh);
-    append(kSysExModel);
-    append(addressHigh & kSevenBits);
-    append(addressMid & kSevenBits);
-    append(addressLow & kSevenBits);
+    const unsigned char header[8] = {kSysExStart,
+                                     kSysExMaker,
+                                     static_cast<unsigned char>(kindAndDevice & kSevenBits),
+                                     kSysExModelHigh,
+                                     kSysExModel,
+                                     static_cast<unsigned char>(addressHigh & kSevenBits),
+                                     static_cast<unsigned char>(addressMid & kSevenBits),
+                                     static_cast<unsigned char>(addressLow & kSevenBits)};
+    appendBytes(header, sizeof header);
 }
 
 void SysExMessageBuffer::setHeader(unsigned char kindAndDevice, unsigned char byteCount,
                                    unsigned char addressHigh, unsigned char addressMid,
                                    unsigned char addressLow) {
     start(10);
-    append(kSysExStart);
-    append(kSysExMaker);
-    append(kindAndDevice & kSevenBits);
-    append(kSysExModelHigh);
-    append(kSysExModel);
-    append(static_cast<unsigned char>(byteCount >> 7));
-    append(byteCount & kSevenBits);
-    append(addressHigh & kSevenBits);
-    append(addressMid & kSevenBits);
-    append(addressLow & kSevenBits);
+    const unsigned char header[10] = {kSysExStart,
+                                      kSysExMaker,
+                                      static_cast<unsigned char>(kindAndDevice & kSevenBits),
+                                      kSysExModelHigh,
+                                      kSysExModel,
+                                      static_cast<unsigned char>(byteCount >> 7),
+                                      static_cast<unsigned char>(byteCount & kSevenBits),
+                                      static_cast<unsigned char>(addressHigh & kSevenBits),
+                                      static_cast<unsigned char>(addressMid & kSevenBits),
+                                      static_cast<unsigned char>(addressLow & kSevenBits)};
+    appendBytes(header, sizeof header);
 }
 
 void SysExMessageBuffer::setData(unsigned char value) {
@@ -88,17 +94,20 @@ void SysExMessageBuffer::setData(unsigned char value) {
 }
 
 void SysExMessageBuffer::setData(unsigned short value) {
-    append(static_cast<unsigned char>((value >> 7) & kSevenBits));
-    append(static_cast<unsigned char>(value & kSevenBits));
+    const unsigned char bytes[2] = {static_cast<unsigned char>((value >> 7) & kSevenBits),
+                                    static_cast<unsigned char>(value & kSevenBits)};
+    appendBytes(bytes, sizeof bytes);
 }
 
 void SysExMessageBuffer::setData(unsigned int value, unsigned char count) {
     if (count < 1 || count > 4) {
         return;
     }
-    for (int shift = 7 * (count - 1); shift >= 0; shift -= 7) {
-        append(static_cast<unsigned char>((value >> shift) & kSevenBits));
+    unsigned char bytes[4];
+    for (unsigned char i = 0; i < count; ++i) {
+        bytes[i] = static_cast<unsigned char>((value >> (7 * (count - 1 - i))) & kSevenBits);
     }
+    appendBytes(bytes, count);
 }
 
 void SysExMessageBuffer::setReserved(unsigned char value) {

@@ -73,6 +73,7 @@ public:
 private:
     SysExMessageBuffer(const unsigned char* header, std::size_t headerLength, unsigned char length);
     void append(unsigned char byte);
+    void appendBytes(const unsigned char* bytes, unsigned int count);
     void start(std::size_t headerBytes);
 
     std::uint32_t length;          // capacity given, then the length of the last message
