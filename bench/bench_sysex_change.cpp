@@ -3,10 +3,8 @@
 // heap allocations per change, and the time as a fraction of the message's own time on a MIDI
 // wire (31,250 baud, 10 bits per byte).
 #include "bench/AllocCounter.h"
-#include "cma/ActionStateManagementTool.h"
+#include "cma/Assistant.h"
 #include "cma/CustomModelRoot.h"
-#include "cma/GroupIdManagementTool.h"
-#include "cma/ModelAssistantView.h"
 #include "cma/ModelParams.h"
 #include "cma/ParamSpecInterface.h"
 #include "cma/PartParamsSysExSpecIFaceTableForMultiMode.h"
@@ -64,8 +62,7 @@ void report(benchmark::State& state, double seconds, std::uint64_t allocations, 
     }
 }
 
-// A multi of sixteen parts with a four-parameter block each, served in this process, and the
-// assistant state an edit is made in (multi state, user edit, device "all").
+// A multi of sixteen parts with a four-parameter block each, served in this process.
 constexpr ParamSpecEntry<unsigned char> kRows[] = {
     {"Mode", 128, 127, 0, 0, 0, nullptr},
     {"Volume", 128, 127, 0, 0, 100, nullptr},
@@ -97,23 +94,11 @@ public:
     ModelSrv_vst_rack_qx::ModelNodeArray<PartNode, 16> parts{this, "part"};
 };
 
-class EditState : public ModelAssistantView {
-public:
-    unsigned int currentState() const override {
-        return StmcSrv_vst_rack_qx::StateTyp_GeneralMulti;
-    }
-    bool checkDeviceId() const override { return true; }
-    unsigned char getDeviceId() const override { return 0; }
-    GroupIdManagementTool& groupIdTool() override { return groups; }
-    ActionStateManagementTool& actionStateTool() override { return actions; }
-    GroupIdManagementTool groups;
-    ActionStateManagementTool actions{0};
-};
-
 void BM_BlockWriteToBridge(benchmark::State& state) {
     EvtSrv_vst_rack_qx::EventPortManager manager;
     MultiRoot root(&manager);
-    EditState assistant;
+    Assistant assistant(&manager, nullptr, 16); // device "all", change origin: a user edit
+    assistant.getGeneralStateTool()->changeState(StmcSrv_vst_rack_qx::StateTyp_GeneralMulti);
     ConsumingBridge bridge;
     TGInterfaceBuffer tgBuffer(12);
     SysExMessageBuffer buffer(sysExHeaderFormatBulkDump, 128);

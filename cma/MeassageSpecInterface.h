@@ -6,7 +6,7 @@
 
 namespace CMA_vst_rack_qx {
 
-class ModelAssistantView;
+class Assistant;
 
 // Answers, for the current state and a parameter index of one model block, whether the
 // parameter is sent as a parameter change, at which three-byte address and with how many data
@@ -20,7 +20,7 @@ public:
     virtual ~MeassageSpecInterface() = default;
 
     virtual unsigned int parameterSum() = 0;
-    virtual void initAssistant(ModelAssistantView* view) { assistant = view; }
+    virtual void initAssistant(Assistant* model) { assistant = model; }
     virtual void init(ModelSrv_vst_rack_qx::ModelPart*, unsigned int) {}
     virtual bool isCommandToModeExists(unsigned int state) = 0;
     virtual bool isCommandToParameterExists(unsigned int state, unsigned int index) {
@@ -57,7 +57,7 @@ protected:
         return a != nullptr ? a[which] : 0;
     }
 
-    ModelAssistantView* assistant = nullptr;
+    Assistant* assistant = nullptr;
     const unsigned char* dataSizes;
 };
 

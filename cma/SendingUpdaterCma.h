@@ -2,9 +2,9 @@
 
 #include "cma/ActionStateManagementTool.h"
 #include "cma/ActionStatus.h"
+#include "cma/Assistant.h"
 #include "cma/GroupIdManagementTool.h"
 #include "cma/MeassageSpecInterface.h"
-#include "cma/ModelAssistantView.h"
 #include "cma/ModelUpdaterCma.h"
 #include "cma/SendMessageBridge.h"
 #include "cma/SysExConstants.h"
@@ -17,11 +17,11 @@
 
 namespace CMA_vst_rack_qx {
 
-// What every sending updater shares: the model assistant it reads, its switches and masks, the
-// bridge, its spec interface (addresses per state), its tone-generator table and the buffers
-// messages and entries are built in. Nothing of it is owned; the assistant must outlive the
-// updater and not be null. T is the type the updater watches, S the value type of its spec
-// interface.
+// What every sending updater shares: the model assistant it reads (state, device number,
+// change-origin id, action status), its switches and masks, the bridge, its spec interface
+// (addresses per state), its tone-generator table and the buffers messages and entries are
+// built in. Nothing of it is owned; the assistant must outlive the updater and not be null. T is
+// the type the updater watches, S the value type of its spec interface.
 //
 // The rules that every sending updater follows, with g the change-origin id in force:
 // - tone-generator step unless g is 40 (an answer to a request);
@@ -30,7 +30,7 @@ namespace CMA_vst_rack_qx {
 // - edit-flag step unless a suppress bit is set or g is 39 or 40.
 template <typename T, typename S = T> class SendingUpdaterCma : public ModelUpdaterCma<T> {
 public:
-    SendingUpdaterCma(ModelAssistantView* assistant, SendMessageBridge* bridge,
+    SendingUpdaterCma(Assistant* assistant, SendMessageBridge* bridge,
                       MeassageSpecInterface<S>* spec, TGInterfaceTableRef tgiTable,
                       TGInterfaceBuffer* tgBuffer, SysExMessageBuffer* sysExBuffer)
         : assistant(assistant), bridge(bridge), spec(spec), tgiTable(tgiTable), tgBuffer(tgBuffer),
@@ -46,9 +46,9 @@ public:
     std::uint32_t bulkMask = ActionStatus_Execut_SendTgiBulk;
 
 protected:
-    unsigned int originId() const { return assistant->groupIdTool().current(); }
-    bool suppressed() const { return assistant->actionStateTool().check(suppressMask); }
-    bool inBulk() const { return assistant->actionStateTool().check(bulkMask); }
+    unsigned int originId() const { return assistant->getGroupIdTool()->current(); }
+    bool suppressed() const { return assistant->getActionStateTool()->check(suppressMask); }
+    bool inBulk() const { return assistant->getActionStateTool()->check(bulkMask); }
 
     bool tgStepAllowed() const { return sendTgCommands && originId() != GroupId_RequestAnswer; }
     bool midiStepAllowed() const {
@@ -105,7 +105,7 @@ protected:
         tgBuffer->empty();
     }
 
-    ModelAssistantView* assistant;
+    Assistant* assistant;
     SendMessageBridge* bridge;
     MeassageSpecInterface<S>* spec;
     TGInterfaceTableRef tgiTable;

@@ -13,7 +13,7 @@ namespace CMA_vst_rack_qx {
 // sendMessageToBulk instead.
 class StringUpdaterToSendMIDIMeassage : public SendingUpdaterCma<char*, unsigned char> {
 public:
-    StringUpdaterToSendMIDIMeassage(ModelAssistantView* assistant, SendMessageBridge* bridge,
+    StringUpdaterToSendMIDIMeassage(Assistant* assistant, SendMessageBridge* bridge,
                                     MeassageSpecInterface<unsigned char>* spec,
                                     SysExMessageBuffer* sysExBuffer)
         : SendingUpdaterCma<char*, unsigned char>(assistant, bridge, spec, {}, nullptr,

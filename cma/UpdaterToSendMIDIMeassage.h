@@ -9,7 +9,7 @@ namespace CMA_vst_rack_qx {
 // SendingUpdaterCma; while a bit of the bulk mask is set it goes to sendMessageToBulk instead.
 template <typename T> class UpdaterToSendMIDIMeassage : public SendingUpdaterCma<T> {
 public:
-    UpdaterToSendMIDIMeassage(ModelAssistantView* assistant, SendMessageBridge* bridge,
+    UpdaterToSendMIDIMeassage(Assistant* assistant, SendMessageBridge* bridge,
                               MeassageSpecInterface<T>* spec, SysExMessageBuffer* sysExBuffer)
         : SendingUpdaterCma<T>(assistant, bridge, spec, {}, nullptr, sysExBuffer) {}
 

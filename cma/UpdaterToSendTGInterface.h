@@ -10,7 +10,7 @@ namespace CMA_vst_rack_qx {
 template <typename T, unsigned int N, const TGInterfaceTable<N>& TgiTable>
 class UpdaterToSendTGInterface : public SendingUpdaterCma<T> {
 public:
-    UpdaterToSendTGInterface(ModelAssistantView* assistant, SendMessageBridge* bridge,
+    UpdaterToSendTGInterface(Assistant* assistant, SendMessageBridge* bridge,
                              TGInterfaceBuffer* tgBuffer)
         : SendingUpdaterCma<T>(assistant, bridge, nullptr, TgiTable, tgBuffer, nullptr) {}
 

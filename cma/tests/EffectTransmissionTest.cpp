@@ -106,7 +106,7 @@ TEST_F(MasterEffectTransmission, TypeTravelsAsBankMsbAndLsb) {
                 ElementsAre(0xF0, 0x43, 0x10, 0x7F, 0x03, 0x36, 0x11, 0x21, 0x02, 0x2C, 0xF7));
 
     bridge.clear();
-    assistant.state = StateTyp_GeneralVoice;
+    assistant.setState(StateTyp_GeneralVoice);
     set(1, 6);
     EXPECT_TRUE(bridge.sent.empty());
 }
@@ -144,7 +144,7 @@ TEST_F(MasterEffectTransmission, TemplateChangeMarksParameterEntriesUntilInitial
 
 TEST_F(MasterEffectBulkTransmission, TemplateInABulkIsNoPresetChange) {
     set(2, 1);
-    assistant.actions.on(ActionStatus_Execut_SendTgiBulk);
+    assistant.actions().on(ActionStatus_Execut_SendTgiBulk);
     set(4, 3);
     set(5, 4);
     EXPECT_TRUE(bridge.tg.empty());
@@ -154,7 +154,7 @@ TEST_F(MasterEffectBulkTransmission, TemplateInABulkIsNoPresetChange) {
     EXPECT_THAT(std::vector<unsigned char>(e, e + 16),
                 ElementsAre(0x10, 0x11, 0x12, 0x13, 0, 0, 0x00, 0x01, 0x20, 0x21, 0x22, 0x23, 0, 0,
                             0x00, 0x04));
-    assistant.actions.off(ActionStatus_Execut_SendTgiBulk);
+    assistant.actions().off(ActionStatus_Execut_SendTgiBulk);
 }
 
 inline constexpr const unsigned char* sysExTestAudioMultiTable[4] = {

@@ -100,13 +100,13 @@ TEST_F(ParameterChangeTransmission, OriginStateAndActionDecideWhatGoesOut) {
     for (const Case& c : cases) {
         bridge.clear();
         converter.editFlags = 0;
-        assistant.state = c.state;
-        assistant.deviceNumber = c.device;
-        assistant.actions.on(c.action);
-        assistant.groups.setup(c.origin);
+        assistant.setState(c.state);
+        assistant.setDeviceNumber(c.device);
+        assistant.actions().on(c.action);
+        assistant.groups().setup(c.origin);
         edit(4, 2, 33);
-        assistant.groups.returns();
-        assistant.actions.off(c.action);
+        assistant.groups().returns();
+        assistant.actions().off(c.action);
 
         EXPECT_EQ(bridge.sent.size(), c.midi ? 1u : 0u) << c.name;
         EXPECT_EQ(bridge.tg.size(), c.tg ? 1u : 0u) << c.name;
@@ -120,7 +120,7 @@ TEST_F(ParameterChangeTransmission, OriginStateAndActionDecideWhatGoesOut) {
 }
 
 TEST_F(ParameterChangeTransmission, DeviceNibbleAndSwitches) {
-    assistant.deviceNumber = 5;
+    assistant.setDeviceNumber(5);
     edit(1, 1, 1);
     ASSERT_EQ(bridge.sent.size(), 1u);
     EXPECT_EQ(bridge.sent[0].message[2], 0x15);

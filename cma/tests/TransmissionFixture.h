@@ -1,8 +1,8 @@
 #pragma once
 
 #include "cma/ActionStateManagementTool.h"
+#include "cma/Assistant.h"
 #include "cma/GroupIdManagementTool.h"
-#include "cma/ModelAssistantView.h"
 #include "cma/ModelLeafStr.h"
 #include "cma/ModelParams.h"
 #include "cma/ParamSpecInterface.h"
@@ -74,19 +74,19 @@ public:
     ModelLeafStr<21> name{this, "name"};
 };
 
-// The assistant's state as the updaters read it, set by each test.
-class FakeAssistant : public ModelAssistantView {
+// The model assistant, put into the state a test needs (the multi state at start).
+class TestAssistant : public Assistant {
 public:
-    unsigned int currentState() const override { return state; }
-    bool checkDeviceId() const override { return deviceNumber <= 16; }
-    unsigned char getDeviceId() const override { return deviceNumber & 0x0F; }
-    GroupIdManagementTool& groupIdTool() override { return groups; }
-    ActionStateManagementTool& actionStateTool() override { return actions; }
-
-    unsigned int state = StmcSrv_vst_rack_qx::StateTyp_GeneralMulti;
-    unsigned char deviceNumber = 16;
-    GroupIdManagementTool groups;
-    ActionStateManagementTool actions{0};
+    explicit TestAssistant(EvtSrv_vst_rack_qx::EventPortManager* manager)
+        : Assistant(manager, nullptr, 16) {
+        setState(StmcSrv_vst_rack_qx::StateTyp_GeneralMulti);
+    }
+    void setState(unsigned int state) { getGeneralStateTool()->changeState(state); }
+    void setDeviceNumber(unsigned char setting) {
+        getDeviceIdTool()->update(nullptr, setting, DeviceIdManagementTool::DeviceNumberIndex);
+    }
+    GroupIdManagementTool& groups() { return *getGroupIdTool(); }
+    ActionStateManagementTool& actions() { return *getActionStateTool(); }
 };
 
 // Everything an updater is built with, and the places where its output lands.
@@ -94,7 +94,7 @@ class TransmissionTest : public ::testing::Test {
 protected:
     EvtSrv_vst_rack_qx::EventPortManager manager;
     MultiRoot root{&manager};
-    FakeAssistant assistant;
+    TestAssistant assistant{&manager};
     krqx::test::RecordingSendMessageBridge bridge;
     TGInterfaceBuffer tgBuffer{12};
     SysExMessageBuffer sysExBuffer{sysExHeaderFormatBulkDump, 128};

@@ -59,7 +59,7 @@ TEST_F(UpdaterVariants, BulkUpdaterCollectsWhileATgBulkRuns) {
     BulkConverter converter{&assistant, &bridge, &spec, tgiTestPartTable, &tgBuffer, &sysExBuffer};
     Subscription s(root.parts[3].param8, converter);
 
-    assistant.actions.on(ActionStatus_Execut_SendTgiBulk);
+    assistant.actions().on(ActionStatus_Execut_SendTgiBulk);
     edit(3, 1, 10);
     edit(3, 2, 20);
     edit(3, 3, 30); // no tone-generator code: nothing collected
@@ -68,10 +68,10 @@ TEST_F(UpdaterVariants, BulkUpdaterCollectsWhileATgBulkRuns) {
     ASSERT_EQ(tgBuffer.entryCount(), 2u);
     EXPECT_EQ(tgBuffer.entries()[7], 10);
     EXPECT_EQ(tgBuffer.entries()[15], 20);
-    assistant.actions.off(ActionStatus_Execut_SendTgiBulk);
+    assistant.actions().off(ActionStatus_Execut_SendTgiBulk);
     tgBuffer.empty();
 
-    assistant.deviceNumber = 3;
+    assistant.setDeviceNumber(3);
     edit(3, 1, 11);
     ASSERT_EQ(bridge.sent.size(), 1u);
     EXPECT_THAT(bridge.sent[0].message,
@@ -98,7 +98,7 @@ TEST_F(UpdaterVariants, MidiOnlyUpdaterSendsInEveryStateWithoutToneGenerator) {
 
     for (unsigned int state : {StateTyp_GeneralVoice, StateTyp_GeneralDemo}) {
         bridge.clear();
-        assistant.state = state;
+        assistant.setState(state);
         edit(0, 2, 5);
         ASSERT_EQ(bridge.sent.size(), 1u);
         // The every-state table keeps its own middle byte.
@@ -109,13 +109,13 @@ TEST_F(UpdaterVariants, MidiOnlyUpdaterSendsInEveryStateWithoutToneGenerator) {
     EXPECT_EQ(updater.editFlags, 2);
 
     bridge.clear();
-    assistant.groups.setup(38);
+    assistant.groups().setup(38);
     edit(0, 2, 6);
-    assistant.groups.returns();
+    assistant.groups().returns();
     EXPECT_TRUE(bridge.sent.empty());
     EXPECT_EQ(updater.editFlags, 3);
 
-    assistant.actions.on(ActionStatus_Execut_SendTgiBulk);
+    assistant.actions().on(ActionStatus_Execut_SendTgiBulk);
     edit(0, 2, 7);
     EXPECT_EQ(updater.toBulk, 1);
     EXPECT_TRUE(bridge.sent.empty());
@@ -150,7 +150,7 @@ TEST_F(UpdaterVariants, NameGoesOutOneMessagePerCharacter) {
     EXPECT_EQ(bridge.sent[2].message[8], ' ');
 
     bridge.clear();
-    assistant.state = StateTyp_GeneralVoice;
+    assistant.setState(StateTyp_GeneralVoice);
     rename("CD");
     EXPECT_TRUE(bridge.sent.empty());
     root.name.unsubscribe(&updater, false);
@@ -170,12 +170,12 @@ TEST_F(UpdaterVariants, ToneGeneratorOnlyUpdater) {
     EXPECT_THAT(bridge.tg[0].data, ElementsAre(0x2F, 0, 0, 0, 0, 0, 0, 9));
     EXPECT_TRUE(bridge.sent.empty());
 
-    assistant.groups.setup(40);
+    assistant.groups().setup(40);
     edit(0, 0, 10);
-    assistant.groups.returns();
+    assistant.groups().returns();
     EXPECT_EQ(bridge.tg.size(), 1u);
 
-    assistant.actions.on(ActionStatus_Execut_SendTgiBulk);
+    assistant.actions().on(ActionStatus_Execut_SendTgiBulk);
     edit(0, 0, 11);
     EXPECT_EQ(bridge.tg.size(), 1u);
     EXPECT_EQ(tgBuffer.entryCount(), 1u);
