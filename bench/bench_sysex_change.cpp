@@ -1,0 +1,162 @@
+// One parameter change to the finished message bytes at the send bridge: from a write into a
+// parameter block through its transmitting updater, and from the value alone. Reports time and
+// heap allocations per change, and the time as a fraction of the message's own time on a MIDI
+// wire (31,250 baud, 10 bits per byte).
+#include "bench/AllocCounter.h"
+#include "cma/Assistant.h"
+#include "cma/CustomModelRoot.h"
+#include "cma/ModelParams.h"
+#include "cma/ParamSpecInterface.h"
+#include "cma/PartParamsSysExSpecIFaceTableForMultiMode.h"
+#include "cma/SX.h"
+#include "cma/SendMessageBridge.h"
+#include "cma/SysExConstants.h"
+#include "cma/SysExEnvelope.h"
+#include "cma/SysExMessageBuffer.h"
+#include "cma/TG.h"
+#include "cma/UpdaterToSendMeassage.h"
+
+#include "syssrv/EventPortManager.h"
+#include "syssrv/ModelConstants.h"
+#include "syssrv/ModelNode.h"
+#include "syssrv/ModelNodeArray.h"
+#include "syssrv/StateMachineTypes.h"
+
+#include <benchmark/benchmark.h>
+
+#include <chrono>
+#include <cstdint>
+
+namespace {
+
+using namespace CMA_vst_rack_qx;
+
+constexpr double kWireBitsPerSecond = 31250.0;
+constexpr double kBitsPerByte = 10.0;
+
+// Reads each message as a MIDI driver would, so the hand-over is not optimised away.
+class ConsumingBridge : public SendMessageBridge {
+public:
+    void sendMIDICommonMessage(EvtSrv_vst_rack_qx::MemoryHolder& holder) override {
+        SysExEnvelope envelope;
+        if (SysExEnvelope::read(holder, envelope)) {
+            bytes += envelope.length;
+            last = envelope.message[envelope.length - 2];
+        }
+    }
+    std::uint64_t bytes = 0;
+    unsigned char last = 0;
+};
+
+// Reports the counters of one run of changes, each message being messageBytes long.
+void report(benchmark::State& state, double seconds, std::uint64_t allocations, double messageBytes,
+            std::uint64_t bytesReceived) {
+    const double changes = static_cast<double>(state.iterations());
+    const double wireSeconds = messageBytes * kBitsPerByte / kWireBitsPerSecond;
+    state.counters["allocs_per_change"] = static_cast<double>(allocations) / changes;
+    state.counters["ns_per_change"] = seconds / changes * 1e9;
+    state.counters["wire_ms"] = wireSeconds * 1e3;
+    state.counters["fraction_of_wire_time"] = seconds / changes / wireSeconds;
+    if (bytesReceived != static_cast<std::uint64_t>(messageBytes) * state.iterations()) {
+        state.SkipWithError("the bridge did not receive every message");
+    }
+}
+
+// A multi of sixteen parts with a four-parameter block each, served in this process.
+constexpr ParamSpecEntry<unsigned char> kRows[] = {
+    {"Mode", 128, 127, 0, 0, 0, nullptr},
+    {"Volume", 128, 127, 0, 0, 100, nullptr},
+    {"Pan", 128, 127, 0, 0, 64, nullptr},
+    {"Detune", 128, 127, 0, 0, 64, nullptr},
+};
+constexpr const unsigned char* sysExBenchPartTable[4] = {nullptr, SX::MLT::MP_VOLUME,
+                                                         SX::MLT::MP_PAN, SX::MLT::MP_DETUNE};
+constexpr unsigned char sysExSpecBenchPartTable[4] = {1, 1, 1, 2};
+constexpr TGInterfaceTable<4> tgiBenchPartTable = {0xF0000200u,
+                                                   {nullptr, TG::VC_VOLUME, TG::MP_PAN, nullptr}};
+ParamSpecInterface<unsigned char> partSpec{kRows};
+
+class PartNode : public ModelSrv_vst_rack_qx::ModelNode {
+public:
+    PartNode(ModelSrv_vst_rack_qx::ModelPart* parent, const char* name) : ModelNode(parent, name) {}
+    ModelParams<unsigned char> param8{this, "param8", &partSpec};
+};
+
+class MultiRoot : public CustomModelRoot {
+public:
+    explicit MultiRoot(EvtSrv_vst_rack_qx::EventPortManager* manager) : CustomModelRoot(manager) {
+        startAsLocalServer("", false);
+        for (unsigned int p = 0; p < parts.getCount(); ++p) {
+            parts[p].param8.initilalize(this, 0, 3);
+        }
+    }
+    ~MultiRoot() override { stop(); }
+    ModelSrv_vst_rack_qx::ModelNodeArray<PartNode, 16> parts{this, "part"};
+};
+
+void BM_BlockWriteToBridge(benchmark::State& state) {
+    EvtSrv_vst_rack_qx::EventPortManager manager;
+    MultiRoot root(&manager);
+    Assistant assistant(&manager, nullptr, 16); // device "all", change origin: a user edit
+    assistant.getGeneralStateTool()->changeState(StmcSrv_vst_rack_qx::StateTyp_GeneralMulti);
+    ConsumingBridge bridge;
+    TGInterfaceBuffer tgBuffer(12);
+    SysExMessageBuffer buffer(sysExHeaderFormatBulkDump, 128);
+    PartParamsSysExSpecIFaceTableForMultiMode<unsigned char, 4, sysExBenchPartTable,
+                                              sysExSpecBenchPartTable>
+        spec;
+    UpdaterToSendMeassage<unsigned char, 4> converter(&assistant, &bridge, &spec, tgiBenchPartTable,
+                                                      &tgBuffer, &buffer);
+    ModelParams<unsigned char>& block = root.parts[2].param8;
+    block.subscribe(&converter, false, ModelSrv_vst_rack_qx::ModelPartIndex_All);
+
+    unsigned char value = 0;
+    const std::uint64_t allocationsBefore = krqx::bench::allocationCount();
+    const auto start = std::chrono::steady_clock::now();
+    for (auto _ : state) {
+        block.set(value, 1, false);
+        value = static_cast<unsigned char>((value + 1) & 0x7F);
+    }
+    const double seconds =
+        std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    const std::uint64_t allocations = krqx::bench::allocationCount() - allocationsBefore;
+    benchmark::DoNotOptimize(bridge.last);
+    block.unsubscribe(&converter, false);
+    report(state, seconds, allocations, 10.0, bridge.bytes);
+}
+
+void changeToBytes(benchmark::State& state, unsigned char dataBytes) {
+    ConsumingBridge bridge;
+    SysExMessageBuffer buffer(sysExHeaderFormatBulkDump, 128);
+    const unsigned char* address = SX::MLT::MP_VOLUME;
+    unsigned int value = 0;
+    const std::uint64_t allocationsBefore = krqx::bench::allocationCount();
+    const auto start = std::chrono::steady_clock::now();
+    for (auto _ : state) {
+        buffer.setHeader(kSysExKindParameterChange, address[0], 2, address[2]);
+        buffer.setData(value, dataBytes);
+        buffer.finish(kMidiCommonMessage);
+        bridge.sendMIDICommonMessage(buffer);
+        value = (value + 1) & 0x3FFF;
+    }
+    const double seconds =
+        std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    const std::uint64_t allocations = krqx::bench::allocationCount() - allocationsBefore;
+    benchmark::DoNotOptimize(bridge.last);
+    report(state, seconds, allocations, 9.0 + dataBytes, bridge.bytes);
+}
+
+void BM_ParameterChangeOneDataByte(benchmark::State& state) {
+    changeToBytes(state, 1);
+}
+void BM_ParameterChangeTwoDataBytes(benchmark::State& state) {
+    changeToBytes(state, 2);
+}
+
+BENCHMARK(BM_BlockWriteToBridge);
+BENCHMARK(BM_ParameterChangeOneDataByte);
+BENCHMARK(BM_ParameterChangeTwoDataBytes);
+
+} // namespace
+
+BENCHMARK_MAIN();
