@@ -11,9 +11,10 @@ if(KRQX_SANITIZE)
 endif()
 
 # libFuzzer needs clang; with it, every library is built with coverage instrumentation so
-# that the fuzz targets can steer into the code they exercise.
+# that the fuzz targets can steer into the code they exercise. The coverage hooks are resolved
+# by the sanitizer runtime, so fuzzing comes with the sanitizer build only.
 set(KRQX_FUZZ OFF)
-if(CMAKE_CXX_COMPILER_ID STREQUAL "Clang")
+if(CMAKE_CXX_COMPILER_ID STREQUAL "Clang" AND KRQX_SANITIZE)
     include(CheckCXXSourceCompiles)
     set(CMAKE_REQUIRED_FLAGS "-fsanitize=fuzzer")
     check_cxx_source_compiles(
