@@ -187,11 +187,12 @@ public:
     void reloadAllConfiguration();
 
     // Removals used when the tables are rebuilt. Every content of a type (its table file and
-    // data files leave the store); every sample voice; one data file of the work area; the undo
-    // directory of a type (for patterns and songs the voices' one too).
+    // data files leave the store); every sample voice; one data file of the work area (never
+    // more: a path ending in the store's prefix wildcard '*', or none, removes nothing); the
+    // undo directory of a type (for patterns and songs the voices' one too).
     unsigned int removeContentAll(_ContType type, bool flag);
     unsigned int removeSampleVoiceContent();
-    unsigned int removeDataFile(std::string const& relativePath);
+    unsigned int removeDataFile(char const* relativePath);
     unsigned int clearUndoDirectory(_ContType type);
 
     // The model id of a content: voices by content number (the first voice node in child-id
@@ -531,9 +532,13 @@ private:
                                        std::map<unsigned int, unsigned int>& exchange);
     // Drops a listed save without writing its container.
     void discardProjectSave(SaveProjectParameter* item, unsigned int requestId);
-    // Releases the waves of the waveform data file at work directory + relativePath; the
-    // result of listing them (nothing is released when listing failed).
-    unsigned int releaseWaves(std::string const& relativePath);
+    // data := the whole waveform data file at work directory + relativePath: 1, 61 when it
+    // cannot be opened, or the read's failure (data null then).
+    unsigned int readWaveformFile(std::string const& relativePath,
+                                  std::unique_ptr<WaveformData>& data);
+    // Releases the waves the waveform's keybanks list; the result of listing them (nothing is
+    // released when listing failed).
+    unsigned int releaseWaves(WaveformData& data);
 
     unsigned int mmsClientIndex = EvtSrv_vst_rack_qx::EvtPortIndex_Max;
     unsigned int cmsClientIndex = EvtSrv_vst_rack_qx::EvtPortIndex_Max;
