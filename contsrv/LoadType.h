@@ -24,6 +24,23 @@ enum _LoadType : unsigned int {
     LoadType_PatternUnchecked = 17,
 };
 
+// What a save request writes (the u32 of the save requests): 1 to 6 list parts of the work area
+// into a project container, 7 to 10 are the single-content formats of the generic save (a song
+// or pattern as a standard MIDI file, a keybank as a WAV or AIFF file). A project save of any
+// other value writes an empty container; a generic save refuses it.
+enum _SaveType : unsigned int {
+    SaveType_All = 1,
+    SaveType_BankVoices = 2,
+    SaveType_Arpeggios = 3,
+    SaveType_Patterns = 4,
+    SaveType_Songs = 5,
+    SaveType_Waveforms = 6,
+    SaveType_SongSmf = 7,
+    SaveType_PatternSmf = 8,
+    SaveType_Wav = 9,
+    SaveType_Aiff = 10,
+};
+
 // Where a load comes from; passed on in the post-load notifications.
 enum _LoadSystemType : unsigned int {
     LoadSystemType_Factory = 0,

@@ -118,9 +118,10 @@ public:
     // written. A derived server calls it first and adds its own kinds only when it declined.
     virtual unsigned int encodeFileListElement(EvtSrv_vst_rack_qx::MemoryHolder& holder,
                                                std::string const& directory, char const* name);
-    // A container for a project file path; null when the path is no project file of a known
-    // kind, with result untouched. This build has no container reader yet: a path with one of
-    // our own project extensions is refused with 35 rather than reported as opened.
+    // A container for a project file path whose extension is one of this series' project
+    // extensions (any case); opened for reading, the file is read and checked at once. Null with
+    // result untouched for any other path, and null with the container's failure in result when
+    // it refused the file; otherwise result is 1 and the caller owns the container.
     virtual ProjectFile* createProjectFile(char const* path, unsigned int openMode,
                                            unsigned int requestId, _ContSrvResult& result);
     virtual unsigned int loadWaveImage(unsigned int clientIndex, GenericWaveFile* file,
@@ -186,11 +187,12 @@ public:
     void reloadAllConfiguration();
 
     // Removals used when the tables are rebuilt. Every content of a type (its table file and
-    // data files leave the store); every sample voice; one data file of the work area; the undo
-    // directory of a type (for patterns and songs the voices' one too).
+    // data files leave the store); every sample voice; one data file of the work area (never
+    // more: a path ending in the store's prefix wildcard '*', or none, removes nothing); the
+    // undo directory of a type (for patterns and songs the voices' one too).
     unsigned int removeContentAll(_ContType type, bool flag);
     unsigned int removeSampleVoiceContent();
-    unsigned int removeDataFile(std::string const& relativePath);
+    unsigned int removeDataFile(char const* relativePath);
     unsigned int clearUndoDirectory(_ContType type);
 
     // The model id of a content: voices by content number (the first voice node in child-id
@@ -367,6 +369,8 @@ protected:
     // answered by notification take the sender's port name.
     //
     // Network shares: the login travels from the request to the hook and is kept nowhere.
+    // The share list is made on the save/load thread and sent to the sender.
+    void requestSharedDirectoryList(char const* sender, EvtSrv_vst_rack_qx::MemoryHolder& request);
     void mountSharedDirectory(char const* sender, EvtSrv_vst_rack_qx::MemoryHolder& request);
     void remountSharedDirectory(EvtSrv_vst_rack_qx::MemoryHolder& request,
                                 EvtSrv_vst_rack_qx::MemoryHolder* reply);
@@ -379,6 +383,18 @@ protected:
     // Capacity of an entry of the storage directory (a name, never a path).
     void getStorageDeviceCapacity(EvtSrv_vst_rack_qx::MemoryHolder& request,
                                   EvtSrv_vst_rack_qx::MemoryHolder* reply);
+
+    // Storage devices. The display names of the devices that are vfat or have no file system,
+    // ended by an empty name (nothing without a reply holder).
+    void requestStorageDeviceList(EvtSrv_vst_rack_qx::MemoryHolder& request,
+                                  EvtSrv_vst_rack_qx::MemoryHolder* reply);
+    // Queues the format of the named device and answers 1; 15 for an empty or unknown name. The
+    // job's result reaches the sender by notification.
+    void formatStorageDevice(char const* sender, EvtSrv_vst_rack_qx::MemoryHolder& request,
+                             EvtSrv_vst_rack_qx::MemoryHolder* reply);
+    // A hot-plug report: adds or removes the device and tells every client; a report without a
+    // device path only sets the model's message id (1 connect, 2 disconnect).
+    void changeStorageDevice(EvtSrv_vst_rack_qx::MemoryHolder& request);
 
     // Directories and project files. Every path is confined to the storage area (StorageArea);
     // a path outside it is answered 57 (an empty list for the listing) and touches nothing.
@@ -411,6 +427,21 @@ protected:
                                EvtSrv_vst_rack_qx::MemoryHolder* reply);
     void getSequencerVoiceSum(EvtSrv_vst_rack_qx::MemoryHolder& request,
                               EvtSrv_vst_rack_qx::MemoryHolder* reply);
+    // The model side's end of a MIDI-file save or load: the final progress to the client the
+    // request names, from the caller's thread without taking the manager's mutex.
+    void finishSmfSave(EvtSrv_vst_rack_qx::MemoryHolder& request);
+    void finishSmfLoad(EvtSrv_vst_rack_qx::MemoryHolder& request);
+    void setLastSampleVoice(EvtSrv_vst_rack_qx::MemoryHolder& request);
+    // The last sample voice (0xFFFFFFFF until one is set), no result word.
+    void requestLastSampleVoice(EvtSrv_vst_rack_qx::MemoryHolder& request,
+                                EvtSrv_vst_rack_qx::MemoryHolder* reply);
+    // One byte: 1 while a load or save is queued or running.
+    void requestLoadSaveFlag(EvtSrv_vst_rack_qx::MemoryHolder& request,
+                             EvtSrv_vst_rack_qx::MemoryHolder* reply);
+    // "usb_overcurrent" sets the model's message id to 3; other alerts change nothing.
+    void catchSystemAlert(EvtSrv_vst_rack_qx::MemoryHolder& request);
+    // Asks the sender to check the voices of a multi store (a notification without payload).
+    void checkCopyVoiceInMultiStore(char const* sender);
 
     // Request handlers of this server (request read from offset 28, reply optional).
     // Rename, removal and undo requests; each that answers writes one u32 result.
@@ -501,9 +532,13 @@ private:
                                        std::map<unsigned int, unsigned int>& exchange);
     // Drops a listed save without writing its container.
     void discardProjectSave(SaveProjectParameter* item, unsigned int requestId);
-    // Releases the waves of the waveform data file at work directory + relativePath; the
-    // result of listing them (nothing is released when listing failed).
-    unsigned int releaseWaves(std::string const& relativePath);
+    // data := the whole waveform data file at work directory + relativePath: 1, 61 when it
+    // cannot be opened, or the read's failure (data null then).
+    unsigned int readWaveformFile(std::string const& relativePath,
+                                  std::unique_ptr<WaveformData>& data);
+    // Releases the waves the waveform's keybanks list; the result of listing them (nothing is
+    // released when listing failed).
+    unsigned int releaseWaves(WaveformData& data);
 
     unsigned int mmsClientIndex = EvtSrv_vst_rack_qx::EvtPortIndex_Max;
     unsigned int cmsClientIndex = EvtSrv_vst_rack_qx::EvtPortIndex_Max;

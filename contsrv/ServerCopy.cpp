@@ -6,6 +6,7 @@
 #include "contsrv/File.h"
 #include "contsrv/Server.h"
 #include "contsrv/ServerCompanionFiles.h"
+#include "contsrv/ServerWaveMemory.h"
 #include "contsrv/Utility.h"
 #include "contsrv/WaveformData.h"
 #include "contsrv/WaveformFile.h"
@@ -356,11 +357,7 @@ unsigned int Server::copyWaveformContent(unsigned int source, unsigned int desti
     if (result != ContSrvResult_Success) {
         return result;
     }
-    std::uint64_t needed = 0;
-    for (ProjectFile::_WaveInfo const& wave : waves) {
-        needed += (std::uint64_t{wave.size} + 1) & ~std::uint64_t{1};
-    }
-    if (needed > getUnusedDimmSize()) {
+    if (waveMemoryOf(waves) > getUnusedDimmSize()) {
         return ContSrvResult_NoWaveMemoryForSample;
     }
     result = removeContent(ContType_Waveform, destination);

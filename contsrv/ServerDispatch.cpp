@@ -2,23 +2,18 @@
 #include "contsrv/ContentRequestLayout.h"
 #include "contsrv/Server.h"
 #include "contsrv/ServerParameter.h"
-#include "contsrv/StorageDevice.h"
-#include "contsrv/StorageDeviceManager.h"
 #include "syssrv/Convertor.h"
-#include "syssrv/EventBehavior.h"
 
 #include <string>
-#include <vector>
 
 namespace ContSrv_vst_rack_qx {
 
 using EvtSrv_vst_rack_qx::Convertor;
-using EvtSrv_vst_rack_qx::EvtBehave_Void;
 using EvtSrv_vst_rack_qx::MemoryHolder;
 
-// The request handlers of the server, one per request type. A type whose entry has no handler
-// is served by a later part of the service (project, sample-file and directory requests,
-// content copy, rename and removal) and answered 15 until then.
+// The request handlers of the server, one per request type. The share, storage-device,
+// directory, project-file and server-state requests are served through storageHandlerOf; a
+// type that neither serves is answered 15.
 struct Server::Dispatch {
     struct Request {
         char const* sender;
@@ -35,12 +30,6 @@ struct Server::Dispatch {
             Convertor::decode(payload, value);
             return value;
         }
-        void answer(std::uint32_t result) const {
-            if (reply != nullptr) {
-                reply->clear();
-                reply->writeU32(result);
-            }
-        }
     };
     using Handler = void (*)(Server&, Request const&);
 
@@ -51,42 +40,6 @@ struct Server::Dispatch {
     static void requestHostList(Server& server, Request const& request) {
         server.wakeupSaveLoadThread(
             new HostListParameter(senderIndex(server, request), request.sender));
-    }
-    static void requestSharedDirectoryList(Server& server, Request const& request) {
-        std::string host = request.text();
-        std::string user = request.text();
-        std::string password = request.text();
-        server.wakeupSaveLoadThread(new SharedDirectoryListParameter(
-            senderIndex(server, request), request.sender, std::move(host), std::move(user),
-            std::move(password)));
-    }
-    static void requestStorageDeviceList(Server& server, Request const& request) {
-        if (request.reply == nullptr) {
-            return;
-        }
-        std::vector<std::string> names;
-        StorageDeviceManager& devices = *server.storageDeviceManager;
-        for (unsigned int i = 0; StorageDevice* device = devices.getDevice(i); ++i) {
-            if (device->getFileSystem() == 1 || !device->getFileSystemType()) {
-                names.push_back(device->getDisplayName());
-            }
-        }
-        request.reply->clear();
-        Convertor::encodeStringList(*request.reply, names);
-    }
-    static void formatStorageDevice(Server& server, Request const& request) {
-        const std::string name = request.text();
-        std::string label = request.text();
-        StorageDevice* device =
-            name.empty() ? nullptr : server.storageDeviceManager->getDeviceFromName(name.c_str());
-        if (device == nullptr) {
-            request.answer(15);
-            return;
-        }
-        server.wakeupSaveLoadThread(new FormatParameter(senderIndex(server, request),
-                                                        request.sender, device->getDevicePath(),
-                                                        std::move(label)));
-        request.answer(1);
     }
     static void cancelLoad(Server& server, Request const& request) {
         server.cancelLoad(request.payload, request.reply);
@@ -133,83 +86,11 @@ struct Server::Dispatch {
     static void overwriteConfig(Server& server, Request const& request) {
         server.overwriteConfiguration(static_cast<_ContType>(request.u32()), false);
     }
-    static void finishSmfSave(Server& server, Request const& request) {
-        const std::uint32_t client = request.u32();
-        const std::uint32_t id = request.u32();
-        const auto result = static_cast<_ContSrvResult>(request.u32());
-        server.sendSaveProgress(
-            client, id, result == 1 ? ProgressValue_End : ProgressValue_ErrorEnd, result, false);
-    }
-    static void finishSmfLoad(Server& server, Request const& request) {
-        const std::uint32_t client = request.u32();
-        const std::uint32_t id = request.u32();
-        const auto result = static_cast<_ContSrvResult>(request.u32());
-        server.sendLoadProgress(client, id,
-                                result == 1 ? ProgressValue_End : ProgressValue_ErrorEnd, result,
-                                ContentNumber_Void, false);
-    }
-    static void setLastSampleVoice(Server& server, Request const& request) {
-        server.lastSampleVoice = request.u32();
-    }
-    static void requestLastSampleVoice(Server& server, Request const& request) {
-        if (request.reply != nullptr) {
-            request.reply->clear();
-            request.reply->writeU32(server.lastSampleVoice);
-        }
-    }
-    static void requestLoadSaveFlag(Server& server, Request const& request) {
-        if (request.reply != nullptr) {
-            request.reply->clear();
-            request.reply->writeU8(server.runningSet.empty() ? 0 : 1);
-        }
-    }
-    static void systemAlert(Server& server, Request const& request) {
-        if (request.text() == "usb_overcurrent") {
-            server.setMessageId(3);
-        }
-    }
     static void restartUsbDriver(Server& server, Request const&) { server.restartUsbDriver(); }
-    static void changeStorageDevice(Server& server, Request const& request) {
-        const std::string action = request.text();
-        const std::string devicePath = request.text();
-        std::vector<std::string> rest;
-        while (rest.size() < 3 && request.payload.getRemainingLength() > 0) {
-            rest.push_back(request.text());
-        }
-        if (devicePath.empty()) {
-            if (action == "connect") {
-                server.setMessageId(1);
-            } else if (action == "disconnect") {
-                server.setMessageId(2);
-            }
-            return;
-        }
-        StorageDeviceManager& devices = *server.storageDeviceManager;
-        if (action != "connect") {
-            devices.removeDevice(devicePath.c_str());
-        } else if (rest.size() == 3) {
-            devices.addDevice(devicePath.c_str(), rest[0].c_str(), rest[1].c_str(),
-                              rest[2].c_str());
-        } else if (rest.size() == 1) {
-            devices.addDevice(devicePath.c_str(), rest[0].c_str(), nullptr, nullptr);
-        }
-        server.sendClientPort(EvtTyp_ChangedStorageDevice, nullptr, nullptr, EvtBehave_Void);
-    }
-    static void checkCopyVoiceInMultiStore(Server& server, Request const& request) {
-        server.sendClientPort(senderIndex(server, request), EvtTyp_CheckCopyVoiceInMultiStore,
-                              nullptr, nullptr, EvtBehave_Void);
-    }
-
     static Handler handlerOf(unsigned int type) {
         switch (type) {
         case EvtTyp_RequestHostList:
             return &requestHostList;
-        case EvtTyp_RequestSharedDirectoryList:
-            return &requestSharedDirectoryList;
-        case EvtTyp_RequestStorageDeviceList:
-            return &requestStorageDeviceList;
-        case EvtTyp_FormatStorageDevice:
-            return &formatStorageDevice;
         case EvtTyp_CancelLoad:
             return &cancelLoad;
         case EvtTyp_CloseProject:
@@ -220,24 +101,8 @@ struct Server::Dispatch {
             return &destroyUndoContent;
         case EvtTyp_OverwriteConfig:
             return &overwriteConfig;
-        case EvtTyp_FinishSmfSave:
-            return &finishSmfSave;
-        case EvtTyp_FinishSmfLoad:
-            return &finishSmfLoad;
-        case EvtTyp_SetLastSampleVoice:
-            return &setLastSampleVoice;
-        case EvtTyp_RequestLastSampleVoice:
-            return &requestLastSampleVoice;
-        case EvtTyp_RequestLoadSaveFlag:
-            return &requestLoadSaveFlag;
-        case EvtTyp_SystemAlert:
-            return &systemAlert;
         case EvtTyp_RestartUsbDriver:
             return &restartUsbDriver;
-        case EvtTyp_ChangedStorageDevice:
-            return &changeStorageDevice;
-        case EvtTyp_CheckCopyVoiceInMultiStore:
-            return &checkCopyVoiceInMultiStore;
         case EvtTyp_LoadContent:
             return &loadContent;
         case EvtTyp_LoadFactoryData:
@@ -260,12 +125,15 @@ struct Server::Dispatch {
         case EvtTyp_CopyContent:
             return &copyContent;
         // Served through storageHandlerOf.
+        case EvtTyp_RequestSharedDirectoryList:
         case EvtTyp_MountSharedDirectory:
         case EvtTyp_RemountSharedDirectory:
         case EvtTyp_RemountAllSharedDirectory:
         case EvtTyp_UnmountSharedDirectory:
         case EvtTyp_UnmountAllSharedDirectory:
+        case EvtTyp_RequestStorageDeviceList:
         case EvtTyp_GetStorageDeviceCapacity:
+        case EvtTyp_FormatStorageDevice:
         case EvtTyp_CheckDirectory:
         case EvtTyp_RequestFileList:
         case EvtTyp_MakeDirectory:
@@ -280,8 +148,16 @@ struct Server::Dispatch {
         case EvtTyp_RequestKeybankList:
         case EvtTyp_RequestContentsSize:
         case EvtTyp_ReflectNetworkSetup:
+        case EvtTyp_FinishSmfSave:
+        case EvtTyp_FinishSmfLoad:
+        case EvtTyp_SetLastSampleVoice:
+        case EvtTyp_RequestLastSampleVoice:
+        case EvtTyp_RequestLoadSaveFlag:
         case EvtTyp_SetCurrentMultiNumber:
         case EvtTyp_GetSequencerVoiceSum:
+        case EvtTyp_SystemAlert:
+        case EvtTyp_ChangedStorageDevice:
+        case EvtTyp_CheckCopyVoiceInMultiStore:
             return nullptr;
         default:
             return nullptr;

@@ -386,8 +386,9 @@ unsigned int Server::removePerformanceContent(unsigned int first, unsigned int l
         }
         if (info.contentNumber >= first && info.contentNumber <= last) {
             if (isWorkAreaFileName(info.dataFileName)) {
-                removeDataFile(std::string(getSubDirectoryName(ContType_Performance)) +
-                               info.dataFileName);
+                removeDataFile(
+                    (std::string(getSubDirectoryName(ContType_Performance)) + info.dataFileName)
+                        .c_str());
             }
             result = Interface::removeContent(ContType_Performance, slot);
         }

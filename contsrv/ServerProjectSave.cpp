@@ -23,20 +23,6 @@ using EvtSrv_vst_rack_qx::MemoryHolder;
 
 namespace {
 
-// What a project save lists.
-enum : unsigned int {
-    SaveType_All = 1,
-    SaveType_BankVoices = 2,
-    SaveType_Arpeggios = 3,
-    SaveType_Patterns = 4,
-    SaveType_Songs = 5,
-    SaveType_Waveforms = 6,
-    SaveType_SongSmf = 7,
-    SaveType_PatternSmf = 8,
-    SaveType_Wav = 9,
-    SaveType_Aiff = 10,
-};
-
 void replaceFirst(std::string& name, char const* from, char const* to) {
     const std::string::size_type at = name.find(from);
     if (at != std::string::npos) {
@@ -74,11 +60,12 @@ void Server::saveContent(char const* clientName, MemoryHolder* request, MemoryHo
     const unsigned int clientIndex = getClientPortIndex(clientName ? clientName : "");
     std::string requested;
     std::string path;
-    std::uint32_t saveType = 0;
+    std::uint32_t wireType = 0;
     const unsigned int requestId = takeRequestId();
     _ContSrvResult result = ContSrvResult_BadArgument;
     if (request != nullptr && EvtSrv_vst_rack_qx::Convertor::decode(*request, requested) &&
-        request->readU32(saveType)) {
+        request->readU32(wireType)) {
+        const auto saveType = static_cast<_SaveType>(wireType);
         struct stat info {};
         // A client saves only inside the storage area, where it may open projects again.
         const unsigned int confined =
@@ -272,13 +259,14 @@ void Server::saveGenericFormat(char const* clientName, MemoryHolder* request, Me
     const unsigned int clientIndex = getClientPortIndex(clientName ? clientName : "");
     std::string requested;
     std::string path;
-    std::uint32_t format = 0;
+    std::uint32_t wireFormat = 0;
     std::uint32_t a = 0;
     std::uint32_t b = 0;
     unsigned int result = ContSrvResult_BadArgument;
     const unsigned int requestId = takeRequestId();
     if (request != nullptr && EvtSrv_vst_rack_qx::Convertor::decode(*request, requested) &&
-        request->readU32(format) && request->readU32(a) && request->readU32(b)) {
+        request->readU32(wireFormat) && request->readU32(a) && request->readU32(b)) {
+        const auto format = static_cast<_SaveType>(wireFormat);
         result = StorageArea(storageDirectory, storageDeviceManager.get())
                      .confine(requested.c_str(), StorageArea::FinalComponent::Keep, path);
         if (result == ContSrvResult_Success) {

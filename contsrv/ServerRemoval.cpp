@@ -4,6 +4,7 @@
 #include "syssrv/ModelConstants.h"
 #include "syssrv/ModelNodeVector.h"
 
+#include <cstring>
 #include <string>
 #include <vector>
 
@@ -41,7 +42,8 @@ unsigned int Server::removeSampleVoiceContent() {
         if ((info.contentNumber & SampleVoiceMask) != SampleVoiceBase) {
             continue;
         }
-        removeDataFile(std::string(getSubDirectoryName(ContType_Voice)) + info.dataFileName);
+        removeDataFile(
+            (std::string(getSubDirectoryName(ContType_Voice)) + info.dataFileName).c_str());
         result = Interface::removeContent(ContType_Voice, id);
         if (result != 1) {
             return result;
@@ -50,7 +52,12 @@ unsigned int Server::removeSampleVoiceContent() {
     return 1;
 }
 
-unsigned int Server::removeDataFile(std::string const& relativePath) {
+unsigned int Server::removeDataFile(char const* relativePath) {
+    // A name from a table or a project must never turn into a wipe of the whole folder.
+    if (relativePath == nullptr || *relativePath == '\0' ||
+        relativePath[std::strlen(relativePath) - 1] == '*') {
+        return 1;
+    }
     File::remove((workDirectory + relativePath).c_str());
     return 1;
 }

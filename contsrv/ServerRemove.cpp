@@ -2,10 +2,12 @@
 #include "contsrv/ContentsServiceModel.h"
 #include "contsrv/Server.h"
 #include "contsrv/ServerCompanionFiles.h"
+#include "contsrv/WaveformData.h"
 #include "syssrv/Convertor.h"
 #include "syssrv/ModelConstants.h"
 #include "syssrv/ModelNodeVector.h"
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -63,13 +65,22 @@ unsigned int Server::removeContent(_ContType type, unsigned int number) {
     }
     const std::string directory = getSubDirectoryName(type);
     const std::string path = directory + info.dataFileName;
-    const unsigned int released =
-        type == ContType_Waveform ? releaseWaves(path) : ContSrvResult_Success;
+    unsigned int released = ContSrvResult_Success;
+    if (type == ContType_Waveform) {
+        // A waveform whose file cannot be read stays whole, file and entry: which waves it holds
+        // is known only from that file.
+        std::unique_ptr<WaveformData> data;
+        result = readWaveformFile(path, data);
+        if (result != ContSrvResult_Success) {
+            return result;
+        }
+        released = releaseWaves(*data);
+    }
     // A name that is no single file of the folder names nothing to remove.
     if (isWorkAreaFileName(info.dataFileName)) {
-        removeDataFile(path);
+        removeDataFile(path.c_str());
         for (std::string const& companion : companionFilesOf(type, info.dataFileName)) {
-            removeDataFile(directory + companion);
+            removeDataFile((directory + companion).c_str());
         }
     }
     // A waveform whose waves could not be listed keeps its entry: its waves are still taken.
@@ -98,7 +109,8 @@ unsigned int Server::removeVoiceContent(unsigned int first, unsigned int last, b
         if (toUndo) {
             moveContentToUndoDirectory(ContType_Voice, info);
         } else if (isWorkAreaFileName(info.dataFileName)) {
-            removeDataFile(std::string(getSubDirectoryName(ContType_Voice)) + info.dataFileName);
+            removeDataFile(
+                (std::string(getSubDirectoryName(ContType_Voice)) + info.dataFileName).c_str());
         }
         result = Interface::removeContent(ContType_Voice, id);
         if (result != ContSrvResult_Success) {

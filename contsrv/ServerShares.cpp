@@ -1,6 +1,7 @@
 #include "contsrv/ContentEventType.h"
 #include "contsrv/Netpath.h"
 #include "contsrv/Server.h"
+#include "contsrv/ServerParameter.h"
 #include "contsrv/ServerReply.h"
 #include "contsrv/StorageDevice.h"
 #include "contsrv/StorageDeviceManager.h"
@@ -36,6 +37,15 @@ unsigned int notify(Server& server, char const* sender, unsigned int type, unsig
 }
 
 } // namespace
+
+void Server::requestSharedDirectoryList(char const* sender, MemoryHolder& request) {
+    std::string host = text(request);
+    std::string user = text(request);
+    std::string password = text(request);
+    wakeupSaveLoadThread(new SharedDirectoryListParameter(getClientPortIndex(sender ? sender : ""),
+                                                          sender, std::move(host), std::move(user),
+                                                          std::move(password)));
+}
 
 void Server::mountSharedDirectory(char const* sender, MemoryHolder& request) {
     std::string host = text(request);

@@ -1,3 +1,4 @@
+#include "contsrv/ContentEventType.h"
 #include "contsrv/ContentsServiceModel.h"
 #include "contsrv/DataFile.h"
 #include "contsrv/File.h"
@@ -5,6 +6,7 @@
 #include "contsrv/Server.h"
 #include "contsrv/ServerReply.h"
 #include "contsrv/WaveformData.h"
+#include "syssrv/EventBehavior.h"
 #include "syssrv/ModelConstants.h"
 
 #include <algorithm>
@@ -12,9 +14,11 @@
 #include <memory>
 
 // Small requests about contents and the server's state: the favourite file, keybank lists, the
-// sizes of the content areas, the current multi and the voice sums.
+// sizes of the content areas, the current multi, the voice sums, the ends of MIDI-file
+// transfers, the last sample voice, the load/save flag and system alerts.
 namespace ContSrv_vst_rack_qx {
 
+using EvtSrv_vst_rack_qx::EvtBehave_Void;
 using EvtSrv_vst_rack_qx::MemoryHolder;
 using namespace ServerReply;
 
@@ -163,6 +167,50 @@ void Server::getSequencerVoiceSum(MemoryHolder&, MemoryHolder* reply) {
     unsigned int sample = 0;
     const unsigned int result = getSequencerVoiceSum(mixing, sample, ContentNumber_All);
     answer(reply, {result, sample, mixing});
+}
+
+void Server::finishSmfSave(MemoryHolder& request) {
+    const std::uint32_t client = u32(request);
+    const std::uint32_t id = u32(request);
+    const auto result = static_cast<_ContSrvResult>(u32(request));
+    sendSaveProgress(client, id,
+                     result == ContSrvResult_Success ? ProgressValue_End : ProgressValue_ErrorEnd,
+                     result, false);
+}
+
+void Server::finishSmfLoad(MemoryHolder& request) {
+    const std::uint32_t client = u32(request);
+    const std::uint32_t id = u32(request);
+    const auto result = static_cast<_ContSrvResult>(u32(request));
+    sendLoadProgress(client, id,
+                     result == ContSrvResult_Success ? ProgressValue_End : ProgressValue_ErrorEnd,
+                     result, ContentNumber_Void, false);
+}
+
+void Server::setLastSampleVoice(MemoryHolder& request) {
+    lastSampleVoice = u32(request);
+}
+
+void Server::requestLastSampleVoice(MemoryHolder&, MemoryHolder* reply) {
+    answer(reply, {lastSampleVoice});
+}
+
+void Server::requestLoadSaveFlag(MemoryHolder&, MemoryHolder* reply) {
+    if (reply != nullptr) {
+        reply->clear();
+        reply->writeU8(runningSet.empty() ? 0 : 1);
+    }
+}
+
+void Server::catchSystemAlert(MemoryHolder& request) {
+    if (text(request) == "usb_overcurrent") {
+        setMessageId(3);
+    }
+}
+
+void Server::checkCopyVoiceInMultiStore(char const* sender) {
+    sendClientPort(getClientPortIndex(sender ? sender : ""), EvtTyp_CheckCopyVoiceInMultiStore,
+                   nullptr, nullptr, EvtBehave_Void);
 }
 
 } // namespace ContSrv_vst_rack_qx

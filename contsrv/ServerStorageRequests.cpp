@@ -7,6 +7,10 @@ using EvtSrv_vst_rack_qx::MemoryHolder;
 
 Server::StorageHandler Server::storageHandlerOf(unsigned int type) {
     switch (type) {
+    case EvtTyp_RequestSharedDirectoryList:
+        return [](Server& s, char const* sender, MemoryHolder& request, MemoryHolder*) {
+            s.requestSharedDirectoryList(sender, request);
+        };
     case EvtTyp_MountSharedDirectory:
         return [](Server& s, char const* sender, MemoryHolder& request, MemoryHolder*) {
             s.mountSharedDirectory(sender, request);
@@ -30,6 +34,18 @@ Server::StorageHandler Server::storageHandlerOf(unsigned int type) {
     case EvtTyp_GetStorageDeviceCapacity:
         return [](Server& s, char const*, MemoryHolder& request, MemoryHolder* reply) {
             s.getStorageDeviceCapacity(request, reply);
+        };
+    case EvtTyp_RequestStorageDeviceList:
+        return [](Server& s, char const*, MemoryHolder& request, MemoryHolder* reply) {
+            s.requestStorageDeviceList(request, reply);
+        };
+    case EvtTyp_FormatStorageDevice:
+        return [](Server& s, char const* sender, MemoryHolder& request, MemoryHolder* reply) {
+            s.formatStorageDevice(sender, request, reply);
+        };
+    case EvtTyp_ChangedStorageDevice:
+        return [](Server& s, char const*, MemoryHolder& request, MemoryHolder*) {
+            s.changeStorageDevice(request);
         };
     case EvtTyp_ReflectNetworkSetup:
         return [](Server& s, char const* sender, MemoryHolder& request, MemoryHolder*) {
@@ -88,6 +104,34 @@ Server::StorageHandler Server::storageHandlerOf(unsigned int type) {
     case EvtTyp_GetSequencerVoiceSum:
         return [](Server& s, char const*, MemoryHolder& request, MemoryHolder* reply) {
             s.getSequencerVoiceSum(request, reply);
+        };
+    case EvtTyp_FinishSmfSave:
+        return [](Server& s, char const*, MemoryHolder& request, MemoryHolder*) {
+            s.finishSmfSave(request);
+        };
+    case EvtTyp_FinishSmfLoad:
+        return [](Server& s, char const*, MemoryHolder& request, MemoryHolder*) {
+            s.finishSmfLoad(request);
+        };
+    case EvtTyp_SetLastSampleVoice:
+        return [](Server& s, char const*, MemoryHolder& request, MemoryHolder*) {
+            s.setLastSampleVoice(request);
+        };
+    case EvtTyp_RequestLastSampleVoice:
+        return [](Server& s, char const*, MemoryHolder& request, MemoryHolder* reply) {
+            s.requestLastSampleVoice(request, reply);
+        };
+    case EvtTyp_RequestLoadSaveFlag:
+        return [](Server& s, char const*, MemoryHolder& request, MemoryHolder* reply) {
+            s.requestLoadSaveFlag(request, reply);
+        };
+    case EvtTyp_SystemAlert:
+        return [](Server& s, char const*, MemoryHolder& request, MemoryHolder*) {
+            s.catchSystemAlert(request);
+        };
+    case EvtTyp_CheckCopyVoiceInMultiStore:
+        return [](Server& s, char const* sender, MemoryHolder&, MemoryHolder*) {
+            s.checkCopyVoiceInMultiStore(sender);
         };
     default:
         return nullptr;

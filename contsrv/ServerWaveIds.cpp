@@ -2,6 +2,7 @@
 #include "contsrv/ContentsServiceModel.h"
 #include "contsrv/Server.h"
 #include "contsrv/ServerLoadProjectParameter.h"
+#include "contsrv/ServerWaveMemory.h"
 
 #include <cstdint>
 #include <cstdio>
@@ -14,12 +15,10 @@ namespace {
 constexpr unsigned int NoWaveId = 0xFFFFFFFFu;
 constexpr unsigned int WaveformSlotsEntry = 3;
 
-std::uint64_t waveMemoryOf(std::vector<ProjectFile::EntryElement> const& images) {
+std::uint64_t imageMemoryOf(std::vector<ProjectFile::EntryElement> const& images) {
     std::uint64_t total = 0;
-    for (auto const& image : images) {
-        for (auto const& wave : image.waves) {
-            total += wave.size;
-        }
+    for (ProjectFile::EntryElement const& image : images) {
+        total += waveMemoryOf(image.waves);
     }
     return total;
 }
@@ -32,7 +31,7 @@ unsigned int Server::setWaveImageId(LoadProjectParameter& item, bool all) {
         return ContSrvResult_Success;
     }
     std::vector<ProjectFile::EntryElement>& imageList = images->second;
-    const std::uint64_t needed = waveMemoryOf(imageList);
+    const std::uint64_t needed = imageMemoryOf(imageList);
     if (all) {
         if (imageList.size() > getSizes()[WaveformSlotsEntry]) {
             return ContSrvResult_WaveformMemoryFull;

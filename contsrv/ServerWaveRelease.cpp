@@ -8,7 +8,9 @@
 
 namespace ContSrv_vst_rack_qx {
 
-unsigned int Server::releaseWaves(std::string const& relativePath) {
+unsigned int Server::readWaveformFile(std::string const& relativePath,
+                                      std::unique_ptr<WaveformData>& data) {
+    data.reset();
     WaveformFile file((workDirectory + relativePath).c_str(), OpenMode_Read);
     if (!file.isOpen()) {
         return ContSrvResult_InvalidArgument;
@@ -17,14 +19,13 @@ unsigned int Server::releaseWaves(std::string const& relativePath) {
     if (size > 0xFFFFFFFFu) {
         return ContSrvResult_BadFormat;
     }
-    std::unique_ptr<WaveformData> data(
-        file.makeData<WaveformData>(static_cast<unsigned int>(size), 0, 0));
-    if (!data) {
-        return file.getResult();
-    }
+    data.reset(file.makeData<WaveformData>(static_cast<unsigned int>(size), 0, 0));
+    return data ? ContSrvResult_Success : file.getResult();
+}
+
+unsigned int Server::releaseWaves(WaveformData& data) {
     std::vector<ProjectFile::_WaveInfo> waves;
-    const unsigned int result = getWaveInfoFromKeybank(*data, waves);
-    data.reset();
+    const unsigned int result = getWaveInfoFromKeybank(data, waves);
     if (result == ContSrvResult_Success) {
         for (ProjectFile::_WaveInfo const& wave : waves) {
             releaseWaveId(wave.waveId);

@@ -449,8 +449,7 @@ unsigned int Storage::loadGenericFormat(char const* path, _LoadType type, unsign
     return resultAndId(request, EvtTyp_LoadGenericFormat, requestId);
 }
 
-unsigned int Storage::saveContent(char const* path, unsigned int saveType,
-                                  unsigned int& requestId) {
+unsigned int Storage::saveContent(char const* path, _SaveType saveType, unsigned int& requestId) {
     requestId = NoRequestId;
     if (path == nullptr) {
         return ContSrvResult_IsDirectory;
@@ -471,14 +470,14 @@ unsigned int Storage::cancelSaveContent(unsigned int requestId) {
     return Request(*this).u32(requestId).result(EvtTyp_CancelSave);
 }
 
-unsigned int Storage::saveGenericFormat(char const* path, unsigned int saveType,
+unsigned int Storage::saveGenericFormat(char const* path, _SaveType saveType,
                                         unsigned int& requestId, unsigned int first,
                                         unsigned int second) {
     requestId = NoRequestId;
     if (path == nullptr) {
         return ContSrvResult_IsDirectory;
     }
-    if (saveType < 7 || saveType > 10) {
+    if (saveType < SaveType_SongSmf || saveType > SaveType_Aiff) {
         return ContSrvResult_InvalidArgument;
     }
     std::string converted;

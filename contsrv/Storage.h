@@ -95,10 +95,10 @@ public:
     // Load types 7, 8, 12 and 13 only; requestId is 0xFFFFFFFF until the server gives one.
     unsigned int loadGenericFormat(char const* path, _LoadType type, unsigned int& requestId,
                                    unsigned int first, unsigned int second, unsigned int third);
-    unsigned int saveContent(char const* path, unsigned int saveType, unsigned int& requestId);
+    unsigned int saveContent(char const* path, _SaveType saveType, unsigned int& requestId);
     unsigned int cancelSaveContent(unsigned int requestId);
     // Save types 7 to 10 only.
-    unsigned int saveGenericFormat(char const* path, unsigned int saveType, unsigned int& requestId,
+    unsigned int saveGenericFormat(char const* path, _SaveType saveType, unsigned int& requestId,
                                    unsigned int first, unsigned int second);
     unsigned int loadDemoData(_LoadType type);
 

@@ -102,6 +102,13 @@ TEST_F(ContentRemoveTest, DataFileNamesThatAreNoSingleFileRemoveNothing) {
     EXPECT_EQ(server->removeContent(ContType_Voice, 0x3F9001), 1u);
     EXPECT_TRUE(hasFile("voice/3F0900-Voice.vce"));
     EXPECT_EQ(server->getContentId(ContType_Voice, 0x3F9001), 0xFFFFFFFFu);
+
+    // The same name on a sample voice, which goes with every other sample voice.
+    info.contentNumber = 0x3F8001;
+    server->addContentInformation(ContType_Voice, info, result);
+    EXPECT_EQ(server->removeSampleVoiceContent(), 1u);
+    EXPECT_TRUE(hasFile("voice/3F0900-Voice.vce"));
+    EXPECT_EQ(server->getContentId(ContType_Voice, 0x3F8001), 0xFFFFFFFFu);
 }
 
 } // namespace
@@ -131,6 +138,14 @@ TEST_F(WaveformRemoveTest, WavesAreReleasedBeforeTheFileGoes) {
     EXPECT_FALSE(hasFile("waveform/0002-Waveform.wfm"));
     _ContentInfo slot;
     EXPECT_EQ(server->getContentInformation(ContType_Waveform, 2, slot, false), 27u);
+}
+
+TEST_F(WaveformRemoveTest, WaveformWhoseFileCannotBeReadStaysWhole) {
+    addContent(ContType_Waveform, 2, "Wave");
+    waveServer().keybankWaves = {{8, 40, 640}};
+    EXPECT_EQ(request(EvtTyp_RemoveContent, ContType_Waveform, 2u), 61u);
+    EXPECT_TRUE(waveServer().released.empty());
+    EXPECT_EQ(nameOf(ContType_Waveform, 2), "Wave");
 }
 
 TEST_F(ContentRemoveTest, WaveformWhoseWavesCannotBeListedKeepsItsEntry) {

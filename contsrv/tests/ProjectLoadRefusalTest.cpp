@@ -82,5 +82,20 @@ TEST_F(ProjectLoadRefusalTest, WaveIdsAreGivenBackWhenTheMemoryRunsOut) {
     EXPECT_TRUE(progress().empty());
 }
 
+TEST_F(ProjectLoadRefusalTest, OddWavesTakeAnEvenNumberOfBytes) {
+    // Two waves of three bytes hold six bytes but take eight of the wave memory.
+    source->storedWaves = {{3, 1, 1}, {3, 2, 2}};
+    source->waveMemory[1] = std::vector<unsigned char>(3, 1);
+    source->waveMemory[2] = std::vector<unsigned char>(3, 2);
+    openProject(10, "odd-waves.H4A");
+    waveServer().dimmSize = 7;
+    EXPECT_EQ(loadFromProject(10, LoadType_Waveform, 1, ContentNumber_Unused), 30u);
+    EXPECT_EQ(loadFromProject(10, LoadType_Waveform, ContentNumber_All, ContentNumber_All), 30u);
+    EXPECT_TRUE(progress().empty());
+    waveServer().dimmSize = 8;
+    EXPECT_EQ(loadFromProject(10, LoadType_Waveform, 1, ContentNumber_Unused), 1u);
+    EXPECT_EQ(progress().back()[1], ProgressValue_End);
+}
+
 } // namespace
 } // namespace ContSrvTest

@@ -73,7 +73,7 @@ TEST_F(ServerHooksTest, ProjectFilesOfOtherKindsAreNotOpened) {
         EXPECT_EQ(server->createProjectFile(path, OpenMode_Read, 1, result), nullptr) << path;
         EXPECT_EQ(result, ContSrvResult_Success) << path;
     }
-    // Our own project kinds need the container reader; until then they are refused, never
+    // A project of our own kind that cannot be read is refused with the read's failure, never
     // reported as opened.
     _ContSrvResult result = ContSrvResult_Success;
     EXPECT_EQ(server->createProjectFile("/p/all.h4a", OpenMode_Read, 1, result), nullptr);
