@@ -420,6 +420,16 @@ FifoPort* FifoPortManager::findPublicPort(const std::string& name) {
     return nullptr;
 }
 
+FifoPort* FifoPortManager::findNamedPort(const std::string& name) {
+    if (FifoPort* port = findPublicPort(name))
+        return port;
+    for (const auto& [id, port] : links) {
+        if (name == port->getName())
+            return port;
+    }
+    return nullptr;
+}
+
 FifoPort* FifoPortManager::findLeaving(MemoryHolder& holder, std::string& client) {
     FifoPort* port = findLink(TransportHeader::field(holder, TransportHeader::DestinationOffset));
     if (port == nullptr)
@@ -434,7 +444,8 @@ unsigned int FifoPortManager::registerFromRequest(MemoryHolder& holder, bool def
     std::string server;
     if (!SocketFrame::decodeName(holder, client) || !SocketFrame::decodeName(holder, server))
         return EvtResult_NotConnected;
-    FifoPort* port = findPublicPort(server);
+    // Outside a wait any port with a link of that name may take the client; a public one first.
+    FifoPort* port = deferred ? findPublicPort(server) : findNamedPort(server);
     if (port == nullptr) {
         UDebug::dumpError("FifoPortManager::execEvent:: can't find a sever port [ %s -> %s ].\n",
                           client.c_str(), server.c_str());

@@ -93,6 +93,8 @@ private:
     unsigned int registerFromRequest(MemoryHolder& holder, bool deferred);
     FifoPort* findLink(std::uint32_t id);
     FifoPort* findPublicPort(const std::string& name);
+    // A public port of that name, else any port of this manager with that name.
+    FifoPort* findNamedPort(const std::string& name);
     // The entity a disconnection request addresses, with the leaving client's name read into
     // client; null when either is missing.
     FifoPort* findLeaving(MemoryHolder& holder, std::string& client);

@@ -171,3 +171,33 @@ TEST(FifoReadTest, EndOfFileClosesTheDescriptor) {
     EXPECT_EQ(fcntl(ends[0], F_GETFD), -1);
     EXPECT_EQ(errno, EBADF);
 }
+
+TEST(PeerRegistrationTest, AFifoRequestMayNameAPortThatIsNotPublic) {
+    FifoFolder folder;
+    ASSERT_FALSE(folder.path.empty());
+    ScopedVariable dir("EVTSRV_FIFO_DIR", folder.path);
+    TransportSwitches only{"EVTSRV_STOP_FIFO"};
+    ApplicationManager far;
+    ApplicationManager near;
+    EchoPort server(far.getEventPortManager());
+    EchoPort client(near.getEventPortManager());
+    ASSERT_EQ(server.makePublic("Port_Far"), 1u);
+    {
+        LoopThread loop(far);
+        ASSERT_EQ(client.connect("Port_Far", "Near", nullptr), 1u);
+    }
+    // The connecting port holds a link of its own but is not public.
+    const std::string clientPipe = folder.path + "/Cli.fifo";
+    ASSERT_EQ(mkfifo(clientPipe.c_str(), 0600), 0);
+    const int clientEnd = open(clientPipe.c_str(), O_RDONLY | O_NONBLOCK);
+    ASSERT_GE(clientEnd, 0);
+    MemoryHolder request(996);
+    request.seek(EventHeaderSize, 0);
+    Convertor::encode(request, std::string("Cli"));
+    Convertor::encode(request, std::string("Near"));
+    TransportHeader::write(request, 0, PortEntityManager::EvtTyp_Connect, 5, 0,
+                           static_cast<std::uint32_t>(-1), 0);
+    EXPECT_EQ(transportOf<FifoPortManager>(*near.getEventPortManager(), 3)->execEvent(request), 1u);
+    EXPECT_EQ(client.connected, std::vector<std::string>{"Cli"});
+    close(clientEnd);
+}
