@@ -355,6 +355,15 @@ unsigned int StateMachineManager::receiveDisconnection(const char* client) {
     return StateMachineBase::receiveDisconnection(client);
 }
 
+unsigned int StateMachineManager::receiveMakeLocal(const char* server) {
+    const unsigned int result = StateMachineBase::receiveMakeLocal(server);
+    // A higher manager that goes away within its change sends no finish: the critical sections
+    // opened in its check are finished here, and this manager is free again.
+    if (!localChange && step != Step_Idle && step != Step_Finish)
+        finishCritical();
+    return result;
+}
+
 const char* StateMachineManager::clientNameOf(unsigned int machine) {
     for (const auto& [index, row] : machines) {
         if (row.machineId == machine)

@@ -67,6 +67,8 @@ public:
     unsigned int receiveConnection(const char* client,
                                    EvtSrv_vst_rack_qx::MemoryHolder* data) override;
     unsigned int receiveDisconnection(const char* client) override;
+    // The higher manager went local: a change of its that is open here is finished.
+    unsigned int receiveMakeLocal(const char* server) override;
     // Advances the time-out counter by elapsed and aborts the step once it runs out.
     void flush(int elapsed) override;
 

@@ -313,3 +313,27 @@ TEST_F(StateMachineChangeTest, AHigherChangeFinishesTheCriticalSectionsOfALowerM
     EXPECT_EQ(manager->getStep(), 0u);
     EXPECT_EQ(lower.changeState(StateTyp_GeneralSong, false), 1u);
 }
+
+TEST_F(StateMachineChangeTest, ALowerManagerFinishesAHigherChangeWhoseManagerWentAway) {
+    struct RunningManager : StateMachineManager {
+        using StateMachineManager::StateMachineManager;
+        const char* getManagerName() override { return StateMachine_RunningManager; }
+    } lower(ports.get());
+    ASSERT_EQ(lower.makePublic(nullptr), 1u);
+    lower.registerStateObject(StateTyp_GeneralSong, nullptr, kAll);
+    lower.registerStateObject(StateTyp_GeneralPattern, nullptr, kAll);
+    SlowMachine slow(ports.get(), StateTyp_Void);
+    slow.registerStateObject(StateTyp_GeneralSong, nullptr, StateActSel_Check);
+    auto a = makeMachine("a", {{StateTyp_GeneralSong, kAll}, {StateTyp_GeneralPattern, kAll}});
+    ASSERT_EQ(a->registerToManager(StateMachine_RunningManager, "a"), 1u);
+    ASSERT_EQ(lower.registerToManager(StateMachine_GeneralManager, "running"), 1u);
+    ASSERT_EQ(slow.registerToManager(StateMachine_GeneralManager, "slow"), 1u);
+    ASSERT_EQ(manager->changeState(StateTyp_GeneralSong, false), 1u);
+    ASSERT_EQ(manager->changeState(StateTyp_GeneralPattern, false), 16u);
+    ASSERT_TRUE(a->isHolding());
+
+    ASSERT_EQ(manager->makeLocal(), 1u);
+    EXPECT_FALSE(a->isHolding());
+    EXPECT_EQ(lower.getStep(), 0u);
+    EXPECT_EQ(lower.changeState(StateTyp_GeneralPattern, false), 1u);
+}
