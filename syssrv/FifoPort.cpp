@@ -20,6 +20,8 @@ FifoPort::~FifoPort() {
         manager->closeFIFO(c->fd);
     for (const auto& d : debugPorts)
         manager->closeFIFO(d->fd);
+    for (const auto& c : pendingClients)
+        manager->closeFIFO(c->fd);
     if (linked)
         manager->destroyLink(name, selfId, published);
 }
@@ -166,12 +168,6 @@ unsigned int FifoPort::unregisterPort(const std::string& client, MemoryHolder* d
 
 unsigned int FifoPort::unregisterLater(const std::string& client) {
     return unregisterPort(client, nullptr);
-}
-
-void FifoPort::completeRecord(_port_info_t& record,
-                              const SocketFrame::RegistrationNotice& notice) const {
-    record.semId = static_cast<int>(notice.registrationId);
-    record.source = notice.descriptor;
 }
 
 } // namespace EvtSrv_vst_rack_qx

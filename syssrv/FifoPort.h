@@ -43,8 +43,6 @@ protected:
     _port_info_t answerTo(const _port_info_t& found) const override { return fromSelf(found); }
     void dropConnection() override { receiveMakeLocal(); }
     unsigned int unregisterLater(const std::string& client) override;
-    void completeRecord(_port_info_t& record,
-                        const SocketFrame::RegistrationNotice& notice) const override;
 
 private:
     bool linked = false;

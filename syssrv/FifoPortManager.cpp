@@ -285,10 +285,13 @@ int FifoPortManager::postSelect(fd_set& set) {
     return readyOne(readFd, set);
 }
 
-unsigned int FifoPortManager::readBytes(unsigned char* buffer, unsigned int length, bool started) {
+unsigned int FifoPortManager::readBytes(int fd, unsigned char* buffer, unsigned int length,
+                                        bool started) {
+    if (fd < 0)
+        return EvtResult_NotConnected;
     unsigned int got = 0;
     while (got < length) {
-        const ssize_t r = read(readFd, buffer + got, length - got);
+        const ssize_t r = read(fd, buffer + got, length - got);
         if (r > 0) {
             got += static_cast<unsigned int>(r);
             continue;
@@ -297,6 +300,10 @@ unsigned int FifoPortManager::readBytes(unsigned char* buffer, unsigned int leng
             UDebug::dumpError("!!! FifoPortManager::readData) pid = %d read fifo terminated = "
                               "EOF.\n",
                               pid());
+            // No writer is left, and none can come back through this descriptor.
+            close(fd);
+            if (fd == readFd)
+                readFd = -1;
             return EvtResult_FifoError;
         }
         if (errno == EINTR)
@@ -308,20 +315,20 @@ unsigned int FifoPortManager::readBytes(unsigned char* buffer, unsigned int leng
         }
         if (got == 0 && !started)
             return EvtResult_NotConnected;
-        pollfd p{readFd, POLLIN, 0};
+        pollfd p{fd, POLLIN, 0};
         if (poll(&p, 1, kFrameCompletionMs) <= 0)
             return EvtResult_FifoError;
     }
     return EvtResult_Success;
 }
 
-unsigned int FifoPortManager::readData(int, unsigned char* buffer, unsigned int length) {
-    return readBytes(buffer, length, false);
+unsigned int FifoPortManager::readData(int fd, unsigned char* buffer, unsigned int length) {
+    return readBytes(fd, buffer, length, false);
 }
 
 void FifoPortManager::drainPipe() {
     unsigned char bytes[4096];
-    while (read(readFd, bytes, sizeof(bytes)) > 0) {
+    while (readFd >= 0 && read(readFd, bytes, sizeof(bytes)) > 0) {
     }
 }
 
@@ -331,10 +338,11 @@ unsigned int FifoPortManager::readEvent(int, MemoryHolder& holder) {
     pollfd p{readFd, POLLIN, 0};
     if (poll(&p, 1, 0) <= 0)
         return EvtResult_NotConnected;
-    const unsigned int result =
-        SocketFrame::readFrame([&](unsigned char* buffer, unsigned int length,
-                                   bool started) { return readBytes(buffer, length, started); },
-                               holder);
+    const unsigned int result = SocketFrame::readFrame(
+        [&](unsigned char* buffer, unsigned int length, bool started) {
+            return readBytes(readFd, buffer, length, started);
+        },
+        holder);
     if (result != EvtResult_Success && result != EvtResult_NotConnected) {
         // A refused frame leaves the pipe out of step; what is in it now is dropped.
         UDebug::dumpError("FifoPortManager::%d) read fifo err = %s\n", pid(), "frame refused");
@@ -412,6 +420,16 @@ FifoPort* FifoPortManager::findPublicPort(const std::string& name) {
     return nullptr;
 }
 
+FifoPort* FifoPortManager::findNamedPort(const std::string& name) {
+    if (FifoPort* port = findPublicPort(name))
+        return port;
+    for (const auto& [id, port] : links) {
+        if (name == port->getName())
+            return port;
+    }
+    return nullptr;
+}
+
 FifoPort* FifoPortManager::findLeaving(MemoryHolder& holder, std::string& client) {
     FifoPort* port = findLink(TransportHeader::field(holder, TransportHeader::DestinationOffset));
     if (port == nullptr)
@@ -426,7 +444,8 @@ unsigned int FifoPortManager::registerFromRequest(MemoryHolder& holder, bool def
     std::string server;
     if (!SocketFrame::decodeName(holder, client) || !SocketFrame::decodeName(holder, server))
         return EvtResult_NotConnected;
-    FifoPort* port = findPublicPort(server);
+    // Outside a wait any port with a link of that name may take the client; a public one first.
+    FifoPort* port = deferred ? findPublicPort(server) : findNamedPort(server);
     if (port == nullptr) {
         UDebug::dumpError("FifoPortManager::execEvent:: can't find a sever port [ %s -> %s ].\n",
                           client.c_str(), server.c_str());

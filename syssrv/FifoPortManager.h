@@ -42,6 +42,8 @@ public:
     bool canConnectPort(const char* server) override;
     int preSelect(fd_set& set) override;
     int postSelect(fd_set& set) override;
+    // Reads length bytes from fd: 1 when all arrived, 15 when none was there, 10 on an error or
+    // at end of file, where fd is closed (the manager's own pipe is then read no more).
     unsigned int readData(int fd, unsigned char* buffer, unsigned int length) override;
     // One frame when the pipe has data (15 otherwise); a refused frame empties the pipe.
     unsigned int readEvent(int fd, MemoryHolder& holder) override;
@@ -86,11 +88,13 @@ private:
     void initFifo();
     void cleanupFifo();
     std::string linkPath(const char* name, const char* suffix) const;
-    unsigned int readBytes(unsigned char* buffer, unsigned int length, bool started);
+    unsigned int readBytes(int fd, unsigned char* buffer, unsigned int length, bool started);
     void drainPipe();
     unsigned int registerFromRequest(MemoryHolder& holder, bool deferred);
     FifoPort* findLink(std::uint32_t id);
     FifoPort* findPublicPort(const std::string& name);
+    // A public port of that name, else any port of this manager with that name.
+    FifoPort* findNamedPort(const std::string& name);
     // The entity a disconnection request addresses, with the leaving client's name read into
     // client; null when either is missing.
     FifoPort* findLeaving(MemoryHolder& holder, std::string& client);

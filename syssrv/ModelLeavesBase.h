@@ -129,10 +129,11 @@ public:
         }
         return sum;
     }
-    // The whole array's holder and text forms are its elements' forms in order. Reading stops
-    // at the first element that fails (a payload that ends early).
+    // The whole array's holder and text forms are its elements' forms in order. Writing tries
+    // every element and answers 1, so that one element that cannot be written does not cut the
+    // rest short; reading stops at the first element that fails (a payload that ends early).
     unsigned int serialize(MemoryHolder& holder, unsigned int index) override {
-        return eachElement(index, [&](unsigned int i) { return ModelPart::serialize(holder, i); });
+        return everyElement(index, [&](unsigned int i) { return ModelPart::serialize(holder, i); });
     }
     unsigned int deserialize(MemoryHolder& holder, unsigned int index, ModelRoot* root,
                              bool force) override {
@@ -140,7 +141,7 @@ public:
             index, [&](unsigned int i) { return ModelPart::deserialize(holder, i, root, force); });
     }
     unsigned int serialize(std::ostringstream& out, unsigned int index) override {
-        return eachElement(index, [&](unsigned int i) { return ModelPart::serialize(out, i); });
+        return everyElement(index, [&](unsigned int i) { return ModelPart::serialize(out, i); });
     }
     unsigned int deserialize(std::istringstream& in, unsigned int index, ModelRoot* root,
                              bool force) override {
@@ -188,6 +189,15 @@ protected:
     }
 
 private:
+    template <typename F> unsigned int everyElement(unsigned int index, F f) {
+        if (index != ModelPartIndex_All) {
+            return f(index);
+        }
+        for (unsigned int i = 0; i < elementCount; ++i) {
+            f(i);
+        }
+        return ModelResult_Success;
+    }
     template <typename F> unsigned int eachElement(unsigned int index, F f) {
         if (index != ModelPartIndex_All) {
             return f(index);

@@ -240,8 +240,10 @@ unsigned int Patcher::addGroup(bool sink, unsigned int group, const std::vector<
                                bool ownsPorts) {
     if (model == nullptr)
         return Result_NoModel;
-    const int pos = position(sink ? sinkList : sourceList, group);
-    if (pos < 0)
+    // Only source ports have statuses to follow; a sink group outside the list is published and
+    // can be found by name, and every status lookup for it answers unknown.
+    const int pos = position(sourceList, group);
+    if (!sink && pos < 0)
         return Result_UnknownGroup;
     if (findGroup(sink, group) != nullptr)
         removeGroup(sink, group);

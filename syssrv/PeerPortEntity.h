@@ -127,9 +127,6 @@ protected:
     virtual void dropConnection() = 0;
     // Runs a disconnection that was deferred during a synchronous wait.
     virtual unsigned int unregisterLater(const std::string& client) = 0;
-    // Fills the transport's own fields of a client record from a registration notice.
-    virtual void completeRecord(_port_info_t& record,
-                                const SocketFrame::RegistrationNotice& notice) const = 0;
 
     // peer with this entity as the source.
     _port_info_t fromSelf(const _port_info_t& peer) const {
@@ -144,7 +141,7 @@ protected:
     // Tells every client and debug port that this server went local, with the peer as toPeer
     // addresses it, and closes them.
     template <class Address> void dismissPeers(Address toPeer) {
-        for (auto* list : {&clients, &debugPorts}) {
+        for (auto* list : {&clients, &debugPorts, &pendingClients}) {
             for (const auto& peer : *list) {
                 manager->sendEvent(name, toPeer(*peer), PortEntityManager::EvtTyp_MakeLocal, 0,
                                    nullptr, nullptr, 0);
@@ -182,6 +179,9 @@ protected:
             TransportHeader::write(*deferred, marker, PortEntityManager::EvtTyp_Register, selfId,
                                    record->source, 0, 0);
             TransportPayload::append(answer, connectData);
+            // The record waits here for its notice: only a notice naming a channel that this
+            // entity really opened may add a client.
+            pendingClients.push_back(std::move(record));
             sendReturn(peer, EvtResult_Success, &answer);
             return EvtResult_Deferred;
         }
@@ -201,23 +201,29 @@ protected:
     _port_info_t server;
     std::vector<std::unique_ptr<_port_info_t>> clients;
     std::vector<std::unique_ptr<_port_info_t>> debugPorts;
+    // Clients accepted during a synchronous wait whose registration notice has not run yet.
+    std::vector<std::unique_ptr<_port_info_t>> pendingClients;
 
 private:
-    // A registration deferred during a synchronous wait, run now.
+    // A registration deferred during a synchronous wait, run now. Notices arrive on the same
+    // channels as peers' events, so one that names no client waiting here is refused.
     unsigned int receiveRegistration(MemoryHolder& holder) {
         SocketFrame::RegistrationNotice notice;
         if (!SocketFrame::decodeRegistrationNotice(holder, notice))
             return EvtResult_NotConnected;
-        MemoryHolder connectData(TransportPayload::HolderSize);
-        TransportPayload::copyRest(holder, connectData);
-        auto record = std::make_unique<_port_info_t>();
-        record->fd = static_cast<int>(notice.descriptor);
-        record->destination = notice.clientId;
-        record->name = notice.client;
-        completeRecord(*record, notice);
-        clients.push_back(std::move(record));
-        eventPort->receiveConnection(clients.back()->name.c_str(), &connectData);
-        return EvtResult_Success;
+        for (auto it = pendingClients.begin(); it != pendingClients.end(); ++it) {
+            const _port_info_t& record = **it;
+            if (static_cast<std::uint32_t>(record.fd) != notice.descriptor ||
+                record.destination != notice.clientId || record.name != notice.client)
+                continue;
+            MemoryHolder connectData(TransportPayload::HolderSize);
+            TransportPayload::copyRest(holder, connectData);
+            clients.push_back(std::move(*it));
+            pendingClients.erase(it);
+            eventPort->receiveConnection(clients.back()->name.c_str(), &connectData);
+            return EvtResult_Success;
+        }
+        return EvtResult_NotConnected;
     }
 };
 

@@ -18,7 +18,7 @@ int PortEntityManager::preSelect(fd_set&) {
 }
 
 int PortEntityManager::postSelect(fd_set&) {
-    return 0;
+    return Fd_Void;
 }
 
 int PortEntityManager::selectOne(int fd, fd_set& set) {
@@ -29,7 +29,7 @@ int PortEntityManager::selectOne(int fd, fd_set& set) {
 }
 
 int PortEntityManager::readyOne(int fd, fd_set& set) {
-    return fd >= 0 && FD_ISSET(fd, &set) ? fd : 0;
+    return fd >= 0 && FD_ISSET(fd, &set) ? fd : Fd_Void;
 }
 
 int PortEntityManager::writeAll(int fd, const unsigned char* data, unsigned int length,

@@ -33,6 +33,9 @@ public:
         EvtTyp_Send = 8,
     };
 
+    // What postSelect answers when no descriptor of the transport is ready.
+    static constexpr int Fd_Void = 0;
+
     explicit PortEntityManager(EventPortManager* manager) : eventPortManager(manager) {}
     virtual ~PortEntityManager() = default;
     PortEntityManager(const PortEntityManager&) = delete;

@@ -25,6 +25,8 @@ SocketPort::~SocketPort() {
         manager->closeSocket(c->fd);
     for (const auto& d : debugPorts)
         manager->closeSocket(d->fd);
+    for (const auto& c : pendingClients)
+        manager->closeSocket(c->fd);
     if (hasId)
         manager->releaseSocketPortId(selfId);
     if (published)
@@ -184,11 +186,6 @@ unsigned int SocketPort::unregisterPort(const std::string& client, MemoryHolder*
 
 unsigned int SocketPort::unregisterLater(const std::string& client) {
     return unregisterPort(client, nullptr, false);
-}
-
-void SocketPort::completeRecord(_port_info_t& record,
-                                const SocketFrame::RegistrationNotice& notice) const {
-    record.source = notice.registrationId;
 }
 
 } // namespace EvtSrv_vst_rack_qx

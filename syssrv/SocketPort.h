@@ -51,8 +51,6 @@ protected:
     }
     void dropConnection() override { clearConnection(); }
     unsigned int unregisterLater(const std::string& client) override;
-    void completeRecord(_port_info_t& record,
-                        const SocketFrame::RegistrationNotice& notice) const override;
 
 private:
     bool hasId = false;

@@ -367,7 +367,7 @@ int SocketPortManager::postSelect(fd_set& set) {
         if (!c.dead && FD_ISSET(c.fd, &set))
             return c.fd;
     }
-    return 0;
+    return Fd_Void;
 }
 
 unsigned int SocketPortManager::readBytes(int fd, unsigned char* buffer, unsigned int length,

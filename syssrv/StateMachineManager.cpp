@@ -102,6 +102,8 @@ unsigned int StateMachineManager::runStep(_Step s, Select select, Send send) {
 }
 
 unsigned int StateMachineManager::checkAndCritical(unsigned int state, bool force) {
+    noteHigherStep();
+    higherChecked = true;
     targetState = state;
     for (auto& [index, row] : machines)
         row.criticalInChange = row.critical;
@@ -114,6 +116,7 @@ unsigned int StateMachineManager::checkAndCritical(unsigned int state, bool forc
 }
 
 unsigned int StateMachineManager::exit(unsigned int state) {
+    noteHigherStep();
     targetState = state;
     std::map<unsigned int, bool> exitedOld;
     for (auto& [index, row] : machines) {
@@ -128,6 +131,7 @@ unsigned int StateMachineManager::exit(unsigned int state) {
 }
 
 unsigned int StateMachineManager::entry(unsigned int state) {
+    noteHigherStep();
     targetState = state;
     currentState = state;
     // A higher manager may send the entry without the exit step that would have computed the
@@ -142,6 +146,7 @@ unsigned int StateMachineManager::entry(unsigned int state) {
 }
 
 unsigned int StateMachineManager::finishCritical() {
+    noteHigherStep();
     return runStep(
         Step_Finish, [](unsigned int, const _StateControl& row) { return row.criticalInChange; },
         [&](unsigned int index, unsigned int machine) {
@@ -168,17 +173,36 @@ unsigned int StateMachineManager::doReservedChangeState() {
     return changeStateReserved(state, force);
 }
 
+void StateMachineManager::noteHigherStep() {
+    if (localChange || step != Step_Idle)
+        return;
+    higherOldState = currentState;
+    higherChecked = false;
+}
+
+bool StateMachineManager::higherSendsFinish() const {
+    // The higher manager finishes the critical sections of the machines it checked with a
+    // critical selector for the old state. Which other steps it sends depends on the answers of
+    // its other machines (a refusal skips exit and entry), so only the finish can be counted on.
+    return higherChecked && (getSelector(higherOldState) & StateActSel_Critical) != 0;
+}
+
 unsigned int StateMachineManager::finishChangeStateStep() {
     if (!localChange) {
-        // A step of a higher manager's change: answer it. Every step ends here, because the
-        // higher manager sends only the steps this manager takes part in.
+        // A step of a higher manager's change: answer it. When the higher manager will send the
+        // finish, the change stays open until then, so that a change of this manager's own is
+        // refused meanwhile and the critical sections opened in the check are finished. Without
+        // a finish to come, no later step is certain, and waiting would hold this manager busy.
         const bool wasRefused = refused;
         refused = false;
+        const bool open = step != Step_Finish && higherSendsFinish();
         resumeToManager(wasRefused ? StateResult_Refused : StateResult_Done);
-        step = Step_Idle;
-        for (auto& [index, row] : machines)
-            row.criticalInChange = false;
-        doReservedChangeState();
+        if (!open) {
+            step = Step_Idle;
+            for (auto& [index, row] : machines)
+                row.criticalInChange = false;
+            doReservedChangeState();
+        }
         return StateResult_StepFinished;
     }
     if (refused) {
@@ -329,6 +353,15 @@ unsigned int StateMachineManager::receiveDisconnection(const char* client) {
         moved.emplace(i > index ? i - 1 : i, std::move(r));
     machines = std::move(moved);
     return StateMachineBase::receiveDisconnection(client);
+}
+
+unsigned int StateMachineManager::receiveMakeLocal(const char* server) {
+    const unsigned int result = StateMachineBase::receiveMakeLocal(server);
+    // A higher manager that goes away within its change sends no finish: the critical sections
+    // opened in its check are finished here, and this manager is free again.
+    if (!localChange && step != Step_Idle && step != Step_Finish)
+        finishCritical();
+    return result;
 }
 
 const char* StateMachineManager::clientNameOf(unsigned int machine) {

@@ -67,6 +67,8 @@ public:
     unsigned int receiveConnection(const char* client,
                                    EvtSrv_vst_rack_qx::MemoryHolder* data) override;
     unsigned int receiveDisconnection(const char* client) override;
+    // The higher manager went local: a change of its that is open here is finished.
+    unsigned int receiveMakeLocal(const char* server) override;
     // Advances the time-out counter by elapsed and aborts the step once it runs out.
     void flush(int elapsed) override;
 
@@ -87,6 +89,10 @@ private:
     void setFlags(_StateControl& row, unsigned int state) const;
     void sendFullReport();
     const char* clientNameOf(unsigned int machine);
+    // Remembers where a higher manager's change began when its first step arrives here.
+    void noteHigherStep();
+    // Whether the higher manager's running change will end here with the finish step.
+    bool higherSendsFinish() const;
 
     bool localChange = false;
     bool refused = false;
@@ -98,6 +104,10 @@ private:
     std::list<unsigned int> awaited;
     std::map<unsigned int, _StateControl> machines;
     std::int64_t timeOutCounter = -2;
+    // The state this manager was in when the higher manager's running change reached it, and
+    // whether that change sent it the check.
+    unsigned int higherOldState = StateTyp_Void;
+    bool higherChecked = false;
 };
 
 } // namespace StmcSrv_vst_rack_qx

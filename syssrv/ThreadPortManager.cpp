@@ -12,6 +12,7 @@
 #include <cerrno>
 #include <cstring>
 #include <fcntl.h>
+#include <string>
 #include <unistd.h>
 
 namespace EvtSrv_vst_rack_qx {
@@ -35,6 +36,16 @@ Registry& registry() {
     // Never destroyed: managers may outlive static destruction order.
     static Registry* r = new Registry;
     return *r;
+}
+
+// The name of the entity with that id, for reports; "" when there is none.
+std::string entityName(std::uint32_t id) {
+    std::lock_guard<std::mutex> lock(registry().mutex);
+    auto it = registry().entities.find(id);
+    if (it == registry().entities.end() || it->second.port == nullptr ||
+        it->second.port->getName() == nullptr)
+        return "";
+    return it->second.port->getName();
 }
 
 } // namespace
@@ -256,7 +267,8 @@ unsigned int ThreadPortManager::sendEvent(ThreadPort* source, std::uint32_t dest
     if (queued > QueueLimit) {
         UDebug::dumpError(
             "ThreadPortManager::sendEvent:: write buffer full / count = %d [ %s -> %s ].\n",
-            static_cast<int>(queued), source != nullptr ? source->getName() : "", "");
+            static_cast<int>(queued), source != nullptr ? source->getName() : "",
+            entityName(destination).c_str());
         usleep(100 * 1000);
     }
     if (kind == EvtTyp_Send && (flags & EvtBehave_CanDelay) != 0) {
@@ -331,7 +343,7 @@ unsigned int ThreadPortManager::execEventInSync(_event_type_t kind, MemoryHolder
             UDebug::dumpError(
                 "ThreadPortManager::execEventInSync:: can't find a sever port [ %s -> "
                 "%s ].\n",
-                "", "");
+                entityName(source).c_str(), entityName(destination).c_str());
             return EvtResult_NotConnected;
         }
         return handleInSync(
@@ -339,8 +351,8 @@ unsigned int ThreadPortManager::execEventInSync(_event_type_t kind, MemoryHolder
             [&] { port->registerPort(holder, false); },
             [&] {
                 UDebug::dumpError(
-                    "ThreadPortManager::execEventInSync:: can't connect [ %s -> %s ].\n", "",
-                    port->getName());
+                    "ThreadPortManager::execEventInSync:: can't connect [ %s -> %s ].\n",
+                    entityName(source).c_str(), port->getName());
                 MemoryHolder answer(TransportPayload::HolderSize);
                 sendEvent(port, source, EvtTyp_Return, EvtResult_SuspendRetryOver, &answer, nullptr,
                           0);

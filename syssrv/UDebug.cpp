@@ -1,6 +1,8 @@
 #include "syssrv/UDebug.h"
 
+#include <atomic>
 #include <cstdarg>
+#include <cstdio>
 #include <cstring>
 #include <sys/time.h>
 #include <syslog.h>
@@ -10,8 +12,17 @@ bool UDebug::useStdoutFlg = true;
 
 namespace {
 
+// Loop threads report while the sink may be changed.
+std::atomic<UDebug::Sink> sink{nullptr};
+
 void dumpAt(int priority, const char* format, va_list args) {
     if (UDebug::useStdoutFlg) {
+        return;
+    }
+    if (UDebug::Sink to = sink.load()) {
+        char text[1024];
+        std::vsnprintf(text, sizeof text, format, args);
+        to(priority, text);
         return;
     }
     vsyslog(priority, format, args);
@@ -32,16 +43,29 @@ void dumpErrnoAt(int priority, int error) {
     char text[256];
     // The GNU form returns the text, which may or may not live in the buffer.
     const char* message = strerror_r(error, text, sizeof text);
+    if (UDebug::Sink to = sink.load()) {
+        char line[300];
+        std::snprintf(line, sizeof line, "%s\n", message);
+        to(priority, line);
+        return;
+    }
     syslog(priority, "%s\n", message);
 }
 
 } // namespace
 
 void UDebug::useStdout() {
+    sink.store(nullptr);
     useStdoutFlg = true;
 }
 
+void UDebug::useSink(Sink to) {
+    sink.store(to);
+    useStdoutFlg = to == nullptr;
+}
+
 void UDebug::useSyslog(const char* ident) {
+    sink.store(nullptr);
     useStdoutFlg = false;
     openlog(ident, LOG_PID | LOG_ODELAY, LOG_USER);
 }

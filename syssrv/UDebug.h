@@ -12,6 +12,10 @@ public:
     // Sends diagnostics to the system log under ident (user facility, process id logged).
     // ident must stay alive while the log is open.
     static void useSyslog(const char* ident);
+    // Hands every diagnostic to sink (syslog priority, formatted text, cut to 1023 bytes) from
+    // now on, for tools that watch the service layer; null discards them again.
+    using Sink = void (*)(int priority, const char* text);
+    static void useSink(Sink sink);
 
     // printf-style text at debug priority.
     static void dumpTrace(const char* format, ...) __attribute__((format(printf, 1, 2)));

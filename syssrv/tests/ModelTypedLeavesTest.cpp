@@ -193,3 +193,50 @@ TEST_F(ModelTypedLeavesTest, NodeArraysNumberTheirChildren) {
 }
 
 } // namespace
+
+namespace {
+
+// Bytes whose value 0xFF cannot be written in either form.
+class PickySteps : public ModelLeaves<unsigned char, 3u> {
+public:
+    using ModelLeaves::ModelLeaves;
+    unsigned int encodeChild(MemoryHolder& holder, const void* value) override {
+        if (*static_cast<const unsigned char*>(value) == 0xFF) {
+            return ModelResult_Failure;
+        }
+        return ModelLeaves::encodeChild(holder, value);
+    }
+    unsigned int toStringChild(std::ostringstream& out, const void* value,
+                               unsigned int index) override {
+        if (*static_cast<const unsigned char*>(value) == 0xFF) {
+            return ModelResult_Failure;
+        }
+        return ModelLeaves::toStringChild(out, value, index);
+    }
+};
+
+class PickyTree : public ModelRoot {
+public:
+    explicit PickyTree(EvtSrv_vst_rack_qx::EventPortManager* manager) : ModelRoot(manager) {}
+    PickySteps steps{this, "steps"};
+};
+
+} // namespace
+
+TEST(ModelTypedLeavesWrite, AWholeArrayIsWrittenPastAnElementThatFails) {
+    std::unique_ptr<EvtSrv_vst_rack_qx::EventPortManager> manager{makeManager()};
+    PickyTree tree{manager.get()};
+    ASSERT_EQ(tree.startAsLocalServer("Model_Picky", true), 1u);
+    const unsigned char values[] = {5, 0xFF, 7};
+    for (unsigned int i = 0; i < 3; ++i) {
+        tree.steps.set(values[i], i, false);
+    }
+    MemoryHolder holder(996);
+    EXPECT_EQ(tree.steps.serialize(holder, ModelPartIndex_All), 1u);
+    EXPECT_EQ(payloadOf(holder), (std::vector<unsigned char>{5, 0, 0, 0, 7, 0, 0, 0}));
+    std::ostringstream out;
+    EXPECT_EQ(tree.steps.serialize(out, ModelPartIndex_All), 1u);
+    EXPECT_EQ(out.str(), "5 7 ");
+    // One element alone still reports its failure.
+    EXPECT_EQ(tree.steps.serialize(out, 1), 22u);
+}

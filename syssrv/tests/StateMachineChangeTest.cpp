@@ -277,3 +277,63 @@ TEST_F(StateMachineChangeTest, AManagerPassesAHigherManagersStepsToItsMachines) 
     EXPECT_EQ(lower.changeState(StateTyp_GeneralSong, false), 1u);
     EXPECT_EQ(a->getCurrentState(), StateTyp_GeneralSong);
 }
+
+TEST_F(StateMachineChangeTest, AHigherChangeFinishesTheCriticalSectionsOfALowerManager) {
+    struct RunningManager : StateMachineManager {
+        using StateMachineManager::StateMachineManager;
+        const char* getManagerName() override { return StateMachine_RunningManager; }
+    } lower(ports.get());
+    ASSERT_EQ(lower.makePublic(nullptr), 1u);
+    // The lower manager lists critical sections with the higher one; a second machine of the
+    // higher manager answers its check only when told to.
+    lower.registerStateObject(StateTyp_GeneralSong, nullptr, kAll);
+    lower.registerStateObject(StateTyp_GeneralPattern, nullptr, kAll);
+    SlowMachine slow(ports.get(), StateTyp_Void);
+    slow.registerStateObject(StateTyp_GeneralSong, nullptr, StateActSel_Check);
+    slow.registerStateObject(StateTyp_GeneralPattern, nullptr, StateActSel_Void);
+    auto a = makeMachine("a", {{StateTyp_GeneralSong, kAll}, {StateTyp_GeneralPattern, kAll}});
+    ASSERT_EQ(a->registerToManager(StateMachine_RunningManager, "a"), 1u);
+    ASSERT_EQ(lower.registerToManager(StateMachine_GeneralManager, "running"), 1u);
+    ASSERT_EQ(slow.registerToManager(StateMachine_GeneralManager, "slow"), 1u);
+    ASSERT_EQ(manager->changeState(StateTyp_GeneralSong, false), 1u);
+    ASSERT_EQ(a->getCurrentState(), StateTyp_GeneralSong);
+    log.clear();
+
+    EXPECT_EQ(manager->changeState(StateTyp_GeneralPattern, false), 16u);
+    EXPECT_EQ(log, Log{"a15 check 16 held"});
+    // Between the higher manager's steps the lower one is still changing.
+    EXPECT_NE(lower.getStep(), 0u);
+    EXPECT_EQ(lower.changeState(StateTyp_GeneralSong, false), 22u);
+    EXPECT_TRUE(a->isHolding());
+
+    slow.resumeToManager(StateResult_Done);
+    EXPECT_EQ(log, (Log{"a15 check 16 held", "a15 exit 16", "a16 entry 15"}));
+    EXPECT_FALSE(a->isHolding()); // told to finish its critical section
+    EXPECT_EQ(lower.getStep(), 0u);
+    EXPECT_EQ(manager->getStep(), 0u);
+    EXPECT_EQ(lower.changeState(StateTyp_GeneralSong, false), 1u);
+}
+
+TEST_F(StateMachineChangeTest, ALowerManagerFinishesAHigherChangeWhoseManagerWentAway) {
+    struct RunningManager : StateMachineManager {
+        using StateMachineManager::StateMachineManager;
+        const char* getManagerName() override { return StateMachine_RunningManager; }
+    } lower(ports.get());
+    ASSERT_EQ(lower.makePublic(nullptr), 1u);
+    lower.registerStateObject(StateTyp_GeneralSong, nullptr, kAll);
+    lower.registerStateObject(StateTyp_GeneralPattern, nullptr, kAll);
+    SlowMachine slow(ports.get(), StateTyp_Void);
+    slow.registerStateObject(StateTyp_GeneralSong, nullptr, StateActSel_Check);
+    auto a = makeMachine("a", {{StateTyp_GeneralSong, kAll}, {StateTyp_GeneralPattern, kAll}});
+    ASSERT_EQ(a->registerToManager(StateMachine_RunningManager, "a"), 1u);
+    ASSERT_EQ(lower.registerToManager(StateMachine_GeneralManager, "running"), 1u);
+    ASSERT_EQ(slow.registerToManager(StateMachine_GeneralManager, "slow"), 1u);
+    ASSERT_EQ(manager->changeState(StateTyp_GeneralSong, false), 1u);
+    ASSERT_EQ(manager->changeState(StateTyp_GeneralPattern, false), 16u);
+    ASSERT_TRUE(a->isHolding());
+
+    ASSERT_EQ(manager->makeLocal(), 1u);
+    EXPECT_FALSE(a->isHolding());
+    EXPECT_EQ(lower.getStep(), 0u);
+    EXPECT_EQ(lower.changeState(StateTyp_GeneralPattern, false), 1u);
+}

@@ -117,6 +117,19 @@ TEST_F(StreamPatcherTest, UnknownGroupsAndPortsAreRefused) {
     EXPECT_EQ(server->getConnectSinkPorts(12, 0, found), 27u);
 }
 
+TEST_F(StreamPatcherTest, ASinkGroupOutsideTheListIsPublishedButCannotBeConnected) {
+    auto* extra = new NoteSink(ports.get());
+    server->added.clear();
+    ASSERT_EQ(server->addGroup(true, kArpeggio, {extra}, true), 1u);
+    EXPECT_EQ(server->added, std::vector<std::string>{"1/4/1"});
+    const std::string name = makeStreamPortName(0, kArpeggio, 0, true);
+    ASSERT_FALSE(name.empty());
+    StreamPortMIDI source(ports.get());
+    EXPECT_EQ(source.connect(name.c_str(), "extra-client", nullptr), 1u);
+    EXPECT_EQ(server->connect(kKeyboard, 0, kArpeggio, 0), 27u);
+    EXPECT_EQ(server->removeGroup(true, kArpeggio), 1u);
+}
+
 TEST_F(StreamPatcherTest, RemovingASinkGroupClearsItsStatusesAndDisconnects) {
     ASSERT_EQ(server->connect(kKeyboard, 0, kMidi1, 0), 1u);
     ASSERT_EQ(server->connect(kKeyboard, 1, kMidi1, 1), 1u);

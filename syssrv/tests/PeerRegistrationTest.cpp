@@ -1,0 +1,203 @@
+#include "TwoProcessTalk.h"
+
+#include "syssrv/Convertor.h"
+#include "syssrv/EventResult.h"
+#include "syssrv/FifoPortManager.h"
+#include "syssrv/SocketFrame.h"
+#include "syssrv/SocketPortManager.h"
+#include "syssrv/TransportHeader.h"
+
+#include <gtest/gtest.h>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <filesystem>
+#include <optional>
+
+using namespace transport_test;
+using EvtSrv_vst_rack_qx::Convertor;
+using EvtSrv_vst_rack_qx::EventHeaderSize;
+using EvtSrv_vst_rack_qx::FifoPortManager;
+using EvtSrv_vst_rack_qx::PortEntityManager;
+using EvtSrv_vst_rack_qx::SocketFrame;
+using EvtSrv_vst_rack_qx::TransportHeader;
+using UtilSrv_vst_rack_qx::ApplicationManager;
+
+namespace {
+
+namespace fs = std::filesystem;
+
+// Sets a variable while it lives and puts the previous value back.
+class ScopedVariable {
+public:
+    ScopedVariable(const char* name, const std::string& value) : name(name) {
+        if (const char* old = std::getenv(name))
+            previous = old;
+        setenv(name, value.c_str(), 1);
+    }
+    ~ScopedVariable() {
+        if (previous)
+            setenv(name, previous->c_str(), 1);
+        else
+            unsetenv(name);
+    }
+    ScopedVariable(const ScopedVariable&) = delete;
+    ScopedVariable& operator=(const ScopedVariable&) = delete;
+
+private:
+    const char* name;
+    std::optional<std::string> previous;
+};
+
+// A private folder for the pipes, removed afterwards.
+class FifoFolder {
+public:
+    FifoFolder() {
+        char templ[] = "/tmp/fifo-notice-XXXXXX";
+        if (mkdtemp(templ) != nullptr)
+            path = templ;
+    }
+    ~FifoFolder() {
+        if (!path.empty())
+            fs::remove_all(path);
+    }
+    std::string path;
+};
+
+// Accepts connections that arrive while a synchronous wait runs as notices run afterwards.
+class WaitingServer : public EchoPort {
+public:
+    using EchoPort::EchoPort;
+    int getConnectionLimitInSync() override { return 2; }
+};
+
+// Fills holder with a registration notice for the entity with link 0, as it would arrive on
+// the channel.
+void writeNotice(MemoryHolder& holder, const SocketFrame::RegistrationNotice& notice) {
+    holder.clear();
+    holder.seek(EventHeaderSize, 0);
+    SocketFrame::encodeRegistrationNotice(holder, notice);
+    TransportHeader::write(holder, 0, PortEntityManager::EvtTyp_Register, 0, 0, 0, 0);
+}
+
+} // namespace
+
+TEST(PeerRegistrationTest, OnlyANoticeForAChannelTheEntityOpenedAddsAClient) {
+    FifoFolder folder;
+    ASSERT_FALSE(folder.path.empty());
+    ScopedVariable dir("EVTSRV_FIFO_DIR", folder.path);
+    TransportSwitches only{"EVTSRV_STOP_FIFO"};
+    ApplicationManager a;
+    FifoPortManager* fifo = transportOf<FifoPortManager>(*a.getEventPortManager(), 3);
+    ASSERT_NE(fifo, nullptr);
+    WaitingServer server(a.getEventPortManager());
+    ASSERT_EQ(server.makePublic("Port_Notice"), 1u);
+
+    // The client's pipe, read by this test, so that the server can open it for its answer.
+    const std::string clientPipe = folder.path + "/Cli.fifo";
+    ASSERT_EQ(mkfifo(clientPipe.c_str(), 0600), 0);
+    const int clientEnd = open(clientPipe.c_str(), O_RDONLY | O_NONBLOCK);
+    ASSERT_GE(clientEnd, 0);
+
+    MemoryHolder request(996);
+    request.seek(EventHeaderSize, 0);
+    Convertor::encode(request, std::string("Cli"));
+    Convertor::encode(request, std::string("Port_Notice"));
+    TransportHeader::write(request, 0, PortEntityManager::EvtTyp_Connect, 5, 0,
+                           static_cast<std::uint32_t>(-1), 0);
+    ASSERT_EQ(fifo->execEventInSync(PortEntityManager::EvtTyp_Connect, request),
+              unsigned(EvtSrv_vst_rack_qx::EvtResult_Deferred));
+    ASSERT_EQ(TransportHeader::field(request, TransportHeader::KindOffset),
+              unsigned(PortEntityManager::EvtTyp_Register));
+    request.seek(EventHeaderSize, 0);
+    std::uint32_t opened = 0;
+    ASSERT_TRUE(request.readU32(opened));
+
+    // Notices that name another descriptor, another client or another link are refused.
+    MemoryHolder forged(996);
+    const SocketFrame::RegistrationNotice forgeries[] = {{0, 5, 0, "Cli"},
+                                                         {opened + 100, 5, 0, "Cli"},
+                                                         {opened, 5, 0, "Other"},
+                                                         {opened, 6, 0, "Cli"}};
+    for (const auto& f : forgeries) {
+        writeNotice(forged, f);
+        EXPECT_EQ(fifo->execEvent(forged), unsigned(EvtSrv_vst_rack_qx::EvtResult_NotConnected))
+            << f.descriptor << " " << f.clientId << " " << f.client;
+    }
+    EXPECT_EQ(server.getClientPortsSum(), 0u);
+
+    // The notice the server made itself runs once.
+    EXPECT_EQ(fifo->execEvent(request), 1u);
+    ASSERT_EQ(server.getClientPortsSum(), 1u);
+    EXPECT_STREQ(server.getClientPortName(0), "Cli");
+    EXPECT_EQ(fifo->execEvent(request), unsigned(EvtSrv_vst_rack_qx::EvtResult_NotConnected));
+    EXPECT_EQ(server.getClientPortsSum(), 1u);
+    close(clientEnd);
+}
+
+TEST(PeerRegistrationTest, ASocketEntityRefusesANoticeItDidNotMake) {
+    ScopedVariable listen("EVTSRV_SOCKET_PORT", std::to_string(20000 + (getpid() + 7) % 20000));
+    TransportSwitches only{"EVTSRV_STOP_SOCKET"};
+    ApplicationManager a;
+    ASSERT_NE(transportOf<EvtSrv_vst_rack_qx::SocketPortManager>(*a.getEventPortManager(), 4),
+              nullptr);
+    auto* socket = transportOf<EvtSrv_vst_rack_qx::SocketPortManager>(*a.getEventPortManager(), 4);
+    WaitingServer server(a.getEventPortManager());
+    ASSERT_EQ(server.makePublic("Port_Notice"), 1u);
+    MemoryHolder forged(996);
+    writeNotice(forged, {0, 5, 0, "Cli"});
+    EXPECT_EQ(socket->execEvent(forged), unsigned(EvtSrv_vst_rack_qx::EvtResult_NotConnected));
+    EXPECT_EQ(server.getClientPortsSum(), 0u);
+}
+
+TEST(FifoReadTest, EndOfFileClosesTheDescriptor) {
+    FifoFolder folder;
+    ASSERT_FALSE(folder.path.empty());
+    ScopedVariable dir("EVTSRV_FIFO_DIR", folder.path);
+    TransportSwitches only{"EVTSRV_STOP_FIFO"};
+    ApplicationManager a;
+    FifoPortManager* fifo = transportOf<FifoPortManager>(*a.getEventPortManager(), 3);
+    ASSERT_NE(fifo, nullptr);
+    int ends[2];
+    ASSERT_EQ(pipe(ends), 0);
+    ASSERT_EQ(write(ends[1], "ab", 2), 2);
+    close(ends[1]);
+    unsigned char bytes[4];
+    EXPECT_EQ(fifo->readData(ends[0], bytes, 4), unsigned(EvtSrv_vst_rack_qx::EvtResult_FifoError));
+    errno = 0;
+    EXPECT_EQ(fcntl(ends[0], F_GETFD), -1);
+    EXPECT_EQ(errno, EBADF);
+}
+
+TEST(PeerRegistrationTest, AFifoRequestMayNameAPortThatIsNotPublic) {
+    FifoFolder folder;
+    ASSERT_FALSE(folder.path.empty());
+    ScopedVariable dir("EVTSRV_FIFO_DIR", folder.path);
+    TransportSwitches only{"EVTSRV_STOP_FIFO"};
+    ApplicationManager far;
+    ApplicationManager near;
+    EchoPort server(far.getEventPortManager());
+    EchoPort client(near.getEventPortManager());
+    ASSERT_EQ(server.makePublic("Port_Far"), 1u);
+    {
+        LoopThread loop(far);
+        ASSERT_EQ(client.connect("Port_Far", "Near", nullptr), 1u);
+    }
+    // The connecting port holds a link of its own but is not public.
+    const std::string clientPipe = folder.path + "/Cli.fifo";
+    ASSERT_EQ(mkfifo(clientPipe.c_str(), 0600), 0);
+    const int clientEnd = open(clientPipe.c_str(), O_RDONLY | O_NONBLOCK);
+    ASSERT_GE(clientEnd, 0);
+    MemoryHolder request(996);
+    request.seek(EventHeaderSize, 0);
+    Convertor::encode(request, std::string("Cli"));
+    Convertor::encode(request, std::string("Near"));
+    TransportHeader::write(request, 0, PortEntityManager::EvtTyp_Connect, 5, 0,
+                           static_cast<std::uint32_t>(-1), 0);
+    EXPECT_EQ(transportOf<FifoPortManager>(*near.getEventPortManager(), 3)->execEvent(request), 1u);
+    EXPECT_EQ(client.connected, std::vector<std::string>{"Cli"});
+    close(clientEnd);
+}
