@@ -6,18 +6,6 @@ namespace ContSrv_vst_rack_qx {
 
 namespace {
 
-template <typename... T> std::uint32_t readAll(RiffWaveFile& file, T&... fields) {
-    std::uint32_t result = ContSrvResult_Success;
-    ((result = result == ContSrvResult_Success ? file.readValue(fields) : result), ...);
-    return result;
-}
-
-template <typename... T> std::uint32_t writeAll(RiffWaveFile& file, T const&... fields) {
-    std::uint32_t result = ContSrvResult_Success;
-    ((result = result == ContSrvResult_Success ? file.writeValue(fields) : result), ...);
-    return result;
-}
-
 // A counted string: a length byte, the characters, and a zero byte when that makes the total
 // odd, so that what follows starts at an even offset.
 std::uint32_t readPascalString(RiffWaveFile& file, std::string& text) {
@@ -45,11 +33,11 @@ std::uint32_t writePascalString(RiffWaveFile& file, std::string const& text) {
 }
 
 std::uint32_t readLoop(RiffWaveFile& file, AifInstrumentChunk::Loop& loop) {
-    return readAll(file, loop.playMode, loop.beginMarker, loop.endMarker);
+    return file.readFields(loop.playMode, loop.beginMarker, loop.endMarker);
 }
 
 std::uint32_t writeLoop(RiffWaveFile& file, AifInstrumentChunk::Loop const& loop) {
-    return writeAll(file, loop.playMode, loop.beginMarker, loop.endMarker);
+    return file.writeFields(loop.playMode, loop.beginMarker, loop.endMarker);
 }
 
 } // namespace
@@ -57,7 +45,7 @@ std::uint32_t writeLoop(RiffWaveFile& file, AifInstrumentChunk::Loop const& loop
 AifCommonChunk::AifCommonChunk(RiffWaveFile* owner) : Chunk(owner, ID, 18) {}
 
 std::uint32_t AifCommonChunk::readBody() {
-    std::uint32_t const result = readAll(*mOwner, channels, sampleFrames, sampleSize);
+    std::uint32_t const result = mOwner->readFields(channels, sampleFrames, sampleSize);
     if (result != ContSrvResult_Success) {
         return result;
     }
@@ -66,7 +54,7 @@ std::uint32_t AifCommonChunk::readBody() {
 }
 
 std::uint32_t AifCommonChunk::writeBody() {
-    std::uint32_t const result = writeAll(*mOwner, channels, sampleFrames, sampleSize);
+    std::uint32_t const result = mOwner->writeFields(channels, sampleFrames, sampleSize);
     if (result != ContSrvResult_Success) {
         return result;
     }
@@ -76,18 +64,18 @@ std::uint32_t AifCommonChunk::writeBody() {
 AifSoundChunk::AifSoundChunk(RiffWaveFile* owner, std::uint32_t size) : Chunk(owner, ID, size) {}
 
 std::uint32_t AifSoundChunk::readBody() {
-    return readAll(*mOwner, offset, blockSize);
+    return mOwner->readFields(offset, blockSize);
 }
 
 std::uint32_t AifSoundChunk::writeBody() {
-    return writeAll(*mOwner, offset, blockSize);
+    return mOwner->writeFields(offset, blockSize);
 }
 
 AifInstrumentChunk::AifInstrumentChunk(RiffWaveFile* owner) : Chunk(owner, ID, 20) {}
 
 std::uint32_t AifInstrumentChunk::readBody() {
     std::uint32_t const result =
-        readAll(*mOwner, baseNote, detune, lowNote, highNote, lowVelocity, highVelocity, gain);
+        mOwner->readFields(baseNote, detune, lowNote, highNote, lowVelocity, highVelocity, gain);
     if (result != ContSrvResult_Success) {
         return result;
     }
@@ -97,7 +85,7 @@ std::uint32_t AifInstrumentChunk::readBody() {
 
 std::uint32_t AifInstrumentChunk::writeBody() {
     std::uint32_t const result =
-        writeAll(*mOwner, baseNote, detune, lowNote, highNote, lowVelocity, highVelocity, gain);
+        mOwner->writeFields(baseNote, detune, lowNote, highNote, lowVelocity, highVelocity, gain);
     if (result != ContSrvResult_Success) {
         return result;
     }
@@ -111,7 +99,7 @@ std::uint32_t AifMarkerChunk::readBody() {
     std::uint32_t result = mOwner->readValue(count);
     for (std::size_t i = 0; count >= 2 && i < markers.size() && result == ContSrvResult_Success;
          ++i) {
-        result = readAll(*mOwner, markers[i].id, markers[i].position);
+        result = mOwner->readFields(markers[i].id, markers[i].position);
         if (result == ContSrvResult_Success) {
             result = readPascalString(*mOwner, markers[i].name);
         }
@@ -122,7 +110,7 @@ std::uint32_t AifMarkerChunk::readBody() {
 std::uint32_t AifMarkerChunk::writeBody() {
     std::uint32_t result = mOwner->writeValue(count);
     for (std::size_t i = 0; i < markers.size() && result == ContSrvResult_Success; ++i) {
-        result = writeAll(*mOwner, markers[i].id, markers[i].position);
+        result = mOwner->writeFields(markers[i].id, markers[i].position);
         if (result == ContSrvResult_Success) {
             result = writePascalString(*mOwner, markers[i].name);
         }

@@ -159,14 +159,11 @@ std::uint32_t AifFile::indexToChunkID(std::uint32_t index) const {
 }
 
 AifCommonChunk const& AifFile::getCommonChunk() const {
-    auto const* chunk = static_cast<AifCommonChunk const*>(getRegistedChunk(AifCommonChunk::ID));
-    return chunk != nullptr ? *chunk : mDefaultCommon;
+    return getRegistedChunkOr(mDefaultCommon);
 }
 
 AifInstrumentChunk const& AifFile::getInstrumentChunk() const {
-    auto const* chunk =
-        static_cast<AifInstrumentChunk const*>(getRegistedChunk(AifInstrumentChunk::ID));
-    return chunk != nullptr ? *chunk : mDefaultInstrument;
+    return getRegistedChunkOr(mDefaultInstrument);
 }
 
 AifMarkerChunk const* AifFile::getMarkerChunk() const {
@@ -174,15 +171,15 @@ AifMarkerChunk const* AifFile::getMarkerChunk() const {
 }
 
 AifCommonChunk& AifFile::getCommonChunk() {
-    return static_cast<AifCommonChunk&>(*getChunk(AifCommonChunk::ID));
+    return getChunkOf<AifCommonChunk>();
 }
 
 AifInstrumentChunk& AifFile::getInstrumentChunk() {
-    return static_cast<AifInstrumentChunk&>(*getChunk(AifInstrumentChunk::ID));
+    return getChunkOf<AifInstrumentChunk>();
 }
 
 AifMarkerChunk& AifFile::getMarkerChunk() {
-    return static_cast<AifMarkerChunk&>(*getChunk(AifMarkerChunk::ID));
+    return getChunkOf<AifMarkerChunk>();
 }
 
 std::unique_ptr<RiffWaveFile::Chunk> AifFile::createChunk(RiffWaveFile* owner, std::uint32_t id,

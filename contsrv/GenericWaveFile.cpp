@@ -120,7 +120,9 @@ std::uint32_t GenericWaveFile::readImage(void* buffer, std::uint32_t& bytes) {
     return readImageData(buffer, bytes);
 }
 
-std::uint32_t GenericWaveFile::readImageData(void* buffer, std::uint32_t& bytes) {
+template <typename Buffer, typename Transfer>
+std::uint32_t GenericWaveFile::transferImagePiece(Buffer buffer, std::uint32_t& bytes,
+                                                  Transfer transfer) {
     if (mImageRemaining == 0) {
         bytes = 0;
         return ContSrvResult_Success;
@@ -132,13 +134,19 @@ std::uint32_t GenericWaveFile::readImageData(void* buffer, std::uint32_t& bytes)
     }
     bytes = std::min(bytes, mImageRemaining);
     bytes -= bytes % sampleSize;
-    std::uint32_t const result = readRaw(buffer, bytes, ContSrvResult_BadFormat);
+    std::uint32_t const result = transfer(buffer, bytes);
     if (result != ContSrvResult_Success) {
         bytes = 0;
         return result;
     }
     mImageRemaining -= bytes;
     return ContSrvResult_Success;
+}
+
+std::uint32_t GenericWaveFile::readImageData(void* buffer, std::uint32_t& bytes) {
+    return transferImagePiece(buffer, bytes, [this](void* to, std::uint32_t n) {
+        return readRaw(to, n, ContSrvResult_BadFormat);
+    });
 }
 
 std::uint32_t GenericWaveFile::writeImage(void const* buffer, std::uint32_t& bytes) {
@@ -167,24 +175,8 @@ std::uint32_t GenericWaveFile::writeImage(void const* buffer, std::uint32_t& byt
 }
 
 std::uint32_t GenericWaveFile::writeImageData(void const* buffer, std::uint32_t& bytes) {
-    if (mImageRemaining == 0) {
-        bytes = 0;
-        return ContSrvResult_Success;
-    }
-    std::uint32_t const sampleSize = getImageOneSampleSize();
-    if (sampleSize == 0) {
-        bytes = 0;
-        return ContSrvResult_BadArgument;
-    }
-    bytes = std::min(bytes, mImageRemaining);
-    bytes -= bytes % sampleSize;
-    std::uint32_t const result = writeRaw(buffer, bytes);
-    if (result != ContSrvResult_Success) {
-        bytes = 0;
-        return result;
-    }
-    mImageRemaining -= bytes;
-    return ContSrvResult_Success;
+    return transferImagePiece(
+        buffer, bytes, [this](void const* from, std::uint32_t n) { return writeRaw(from, n); });
 }
 
 std::uint32_t GenericWaveFile::readValues(void* buffer, std::uint32_t size, std::uint32_t count) {

@@ -106,6 +106,18 @@ public:
         static_assert(sizeof(T) == 1 || sizeof(T) == 2 || sizeof(T) == 4);
         return writeValues(&value, sizeof(T), 1);
     }
+    // The fields one after another, each as readValue / writeValue; the first failure stops
+    // the rest and is returned.
+    template <typename... T> std::uint32_t readFields(T&... fields) {
+        std::uint32_t result = ContSrvResult_Success;
+        ((result = result == ContSrvResult_Success ? readValue(fields) : result), ...);
+        return result;
+    }
+    template <typename... T> std::uint32_t writeFields(T const&... fields) {
+        std::uint32_t result = ContSrvResult_Success;
+        ((result = result == ContSrvResult_Success ? writeValue(fields) : result), ...);
+        return result;
+    }
 
     // Bytes of one sample of one channel: (bits per sample & 0xFFF8) / 8.
     std::uint32_t getImageOneSampleSize() const;
@@ -127,6 +139,11 @@ protected:
     virtual std::uint32_t writeDataAfterImage() = 0;
 
 private:
+    // One piece of the image through transfer(buffer, bytes): bytes is cut to what remains, in
+    // whole samples, and set to what moved (0 at the end or on failure).
+    template <typename Buffer, typename Transfer>
+    std::uint32_t transferImagePiece(Buffer buffer, std::uint32_t& bytes, Transfer transfer);
+
     std::uint32_t mRequestId;
     std::uint32_t mImageRemaining = 0;
 };

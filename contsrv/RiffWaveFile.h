@@ -98,6 +98,13 @@ public:
     // not know).
     Chunk* getChunk(std::uint32_t id);
     Chunk* getRegistedChunk(std::uint32_t id) const;
+    // The registered chunk of class C (found by C::ID), or fallback when there is none.
+    template <typename C> C const& getRegistedChunkOr(C const& fallback) const {
+        auto const* chunk = static_cast<C const*>(getRegistedChunk(C::ID));
+        return chunk != nullptr ? *chunk : fallback;
+    }
+    // The chunk of class C, made and registered when missing.
+    template <typename C> C& getChunkOf() { return static_cast<C&>(*getChunk(C::ID)); }
     // Registers the chunk under its id unless one is registered (then the chunk is dropped).
     void registChunk(std::unique_ptr<Chunk> chunk);
     void removeHeader();

@@ -12,39 +12,27 @@ namespace {
 // then the sub-format GUID whose first two bytes are the format tag.
 constexpr std::uint32_t kExtensibleSize = 16 + 2 + 2 + 4 + 2;
 
-template <typename... T> std::uint32_t readAll(RiffWaveFile& file, T&... fields) {
-    std::uint32_t result = ContSrvResult_Success;
-    ((result = result == ContSrvResult_Success ? file.readValue(fields) : result), ...);
-    return result;
-}
-
-template <typename... T> std::uint32_t writeAll(RiffWaveFile& file, T const&... fields) {
-    std::uint32_t result = ContSrvResult_Success;
-    ((result = result == ContSrvResult_Success ? file.writeValue(fields) : result), ...);
-    return result;
-}
-
 } // namespace
 
 WavFormatChunk::WavFormatChunk(RiffWaveFile* owner, std::uint32_t declaredSize)
     : Chunk(owner, ID, 16), mDeclaredSize(declaredSize) {}
 
 std::uint32_t WavFormatChunk::readBody() {
-    std::uint32_t result = readAll(*mOwner, formatTag, channels, sampleRate, averageBytesPerSecond,
-                                   blockAlign, bitsPerSample);
+    std::uint32_t result = mOwner->readFields(formatTag, channels, sampleRate,
+                                              averageBytesPerSecond, blockAlign, bitsPerSample);
     if (result == ContSrvResult_Success && formatTag == FormatTag_Extensible &&
         mDeclaredSize >= kExtensibleSize) {
         std::uint16_t extensionSize = 0;
         std::uint16_t validBits = 0;
         std::uint32_t channelMask = 0;
-        result = readAll(*mOwner, extensionSize, validBits, channelMask, subFormat);
+        result = mOwner->readFields(extensionSize, validBits, channelMask, subFormat);
     }
     return result;
 }
 
 std::uint32_t WavFormatChunk::writeBody() {
-    return writeAll(*mOwner, formatTag, channels, sampleRate, averageBytesPerSecond, blockAlign,
-                    bitsPerSample);
+    return mOwner->writeFields(formatTag, channels, sampleRate, averageBytesPerSecond, blockAlign,
+                               bitsPerSample);
 }
 
 std::uint16_t WavFormatChunk::getSampleFormat() const {
@@ -55,25 +43,25 @@ WavInstrumentChunk::WavInstrumentChunk(RiffWaveFile* owner) : Chunk(owner, ID, 8
 
 std::uint32_t WavInstrumentChunk::readBody() {
     std::uint8_t pad = 0;
-    return readAll(*mOwner, unshiftedNote, fineTune, gain, lowNote, highNote, lowVelocity,
-                   highVelocity, pad);
+    return mOwner->readFields(unshiftedNote, fineTune, gain, lowNote, highNote, lowVelocity,
+                              highVelocity, pad);
 }
 
 std::uint32_t WavInstrumentChunk::writeBody() {
     std::uint8_t const pad = 0;
-    return writeAll(*mOwner, unshiftedNote, fineTune, gain, lowNote, highNote, lowVelocity,
-                    highVelocity, pad);
+    return mOwner->writeFields(unshiftedNote, fineTune, gain, lowNote, highNote, lowVelocity,
+                               highVelocity, pad);
 }
 
 WavSamplerChunk::WavSamplerChunk(RiffWaveFile* owner) : Chunk(owner, ID, SizeWithoutLoop) {}
 
 std::uint32_t WavSamplerChunk::readBody() {
     std::uint32_t result =
-        readAll(*mOwner, manufacturer, product, samplePeriod, midiUnityNote, midiPitchFraction,
-                smpteFormat, smpteOffset, sampleLoops, samplerData);
+        mOwner->readFields(manufacturer, product, samplePeriod, midiUnityNote, midiPitchFraction,
+                           smpteFormat, smpteOffset, sampleLoops, samplerData);
     if (result == ContSrvResult_Success && sampleLoops != 0) {
-        result = readAll(*mOwner, loopCuePointId, loopType, loopStart, loopEnd, loopFraction,
-                         loopPlayCount);
+        result = mOwner->readFields(loopCuePointId, loopType, loopStart, loopEnd, loopFraction,
+                                    loopPlayCount);
     }
     setSize(sampleLoops != 0 ? SizeWithLoop : SizeWithoutLoop);
     return result;
@@ -81,11 +69,11 @@ std::uint32_t WavSamplerChunk::readBody() {
 
 std::uint32_t WavSamplerChunk::writeBody() {
     std::uint32_t result =
-        writeAll(*mOwner, manufacturer, product, samplePeriod, midiUnityNote, midiPitchFraction,
-                 smpteFormat, smpteOffset, sampleLoops, samplerData);
+        mOwner->writeFields(manufacturer, product, samplePeriod, midiUnityNote, midiPitchFraction,
+                            smpteFormat, smpteOffset, sampleLoops, samplerData);
     if (result == ContSrvResult_Success && sampleLoops == 1) {
-        result = writeAll(*mOwner, loopCuePointId, loopType, loopStart, loopEnd, loopFraction,
-                          loopPlayCount);
+        result = mOwner->writeFields(loopCuePointId, loopType, loopStart, loopEnd, loopFraction,
+                                     loopPlayCount);
     }
     return result;
 }

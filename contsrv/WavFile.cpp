@@ -170,31 +170,27 @@ bool WavFile::padsOddChunks() const {
 }
 
 WavFormatChunk const& WavFile::getFormatChunk() const {
-    auto const* chunk = static_cast<WavFormatChunk const*>(getRegistedChunk(WavFormatChunk::ID));
-    return chunk != nullptr ? *chunk : mDefaultFormat;
+    return getRegistedChunkOr(mDefaultFormat);
 }
 
 WavInstrumentChunk const& WavFile::getInstrumentChunk() const {
-    auto const* chunk =
-        static_cast<WavInstrumentChunk const*>(getRegistedChunk(WavInstrumentChunk::ID));
-    return chunk != nullptr ? *chunk : mDefaultInstrument;
+    return getRegistedChunkOr(mDefaultInstrument);
 }
 
 WavSamplerChunk const& WavFile::getSamplerChunk() const {
-    auto const* chunk = static_cast<WavSamplerChunk const*>(getRegistedChunk(WavSamplerChunk::ID));
-    return chunk != nullptr ? *chunk : mDefaultSampler;
+    return getRegistedChunkOr(mDefaultSampler);
 }
 
 WavFormatChunk& WavFile::getFormatChunk() {
-    return static_cast<WavFormatChunk&>(*getChunk(WavFormatChunk::ID));
+    return getChunkOf<WavFormatChunk>();
 }
 
 WavInstrumentChunk& WavFile::getInstrumentChunk() {
-    return static_cast<WavInstrumentChunk&>(*getChunk(WavInstrumentChunk::ID));
+    return getChunkOf<WavInstrumentChunk>();
 }
 
 WavSamplerChunk& WavFile::getSamplerChunk() {
-    return static_cast<WavSamplerChunk&>(*getChunk(WavSamplerChunk::ID));
+    return getChunkOf<WavSamplerChunk>();
 }
 
 std::unique_ptr<RiffWaveFile::Chunk> WavFile::createChunk(RiffWaveFile* owner, std::uint32_t id,
