@@ -39,6 +39,11 @@ bool loadPairAllowed(unsigned int source, unsigned int destination) {
     return true;
 }
 
+// A path the caller gave, converted; 57 when there is none.
+unsigned int convertGiven(Storage const& client, char const* path, std::string& out) {
+    return path == nullptr ? ContSrvResult_IsDirectory : client.convertPath(path, out);
+}
+
 } // namespace
 
 // One request: a fresh payload, sent to the service with or without a reply, whose fields are
@@ -279,11 +284,8 @@ unsigned int Storage::removeDirectory(char const* path) {
 }
 
 unsigned int Storage::removeProject(char const* path) {
-    if (path == nullptr) {
-        return ContSrvResult_IsDirectory;
-    }
     std::string converted;
-    if (const unsigned int result = convertPath(path, converted); result != 1) {
+    if (const unsigned int result = convertGiven(*this, path, converted); result != 1) {
         return result;
     }
     return Request(*this).text(converted).post(EvtTyp_RemoveProject);
@@ -294,49 +296,39 @@ namespace {
 // The two converted paths of a request that takes two; 57 when either is missing or refused.
 unsigned int convertPair(Storage const& client, char const* from, char const* to,
                          std::string& source, std::string& destination) {
-    if (from == nullptr || to == nullptr) {
-        return ContSrvResult_IsDirectory;
+    const unsigned int result = convertGiven(client, from, source);
+    return result != 1 ? result : convertGiven(client, to, destination);
+}
+
+// A request of two converted paths answered at once by its result.
+template <typename RequestType>
+unsigned int pathPairRequest(Storage& client, char const* from, char const* to, unsigned int type) {
+    std::string source, destination;
+    if (const unsigned int result = convertPair(client, from, to, source, destination);
+        result != 1) {
+        return result;
     }
-    const unsigned int result = client.convertPath(from, source);
-    return result != 1 ? result : client.convertPath(to, destination);
+    return RequestType(client).text(source).text(destination).result(type);
 }
 
 } // namespace
 
 unsigned int Storage::renameDirectory(char const* from, char const* to) {
-    std::string source, destination;
-    if (const unsigned int result = convertPair(*this, from, to, source, destination);
-        result != 1) {
-        return result;
-    }
-    return Request(*this).text(source).text(destination).result(EvtTyp_RenameDirectory);
+    return pathPairRequest<Request>(*this, from, to, EvtTyp_RenameDirectory);
 }
 
 unsigned int Storage::renameProject(char const* from, char const* to) {
-    std::string source, destination;
-    if (const unsigned int result = convertPair(*this, from, to, source, destination);
-        result != 1) {
-        return result;
-    }
-    return Request(*this).text(source).text(destination).result(EvtTyp_RenameProject);
+    return pathPairRequest<Request>(*this, from, to, EvtTyp_RenameProject);
 }
 
 unsigned int Storage::copyProject(char const* from, char const* to) {
-    std::string source, destination;
-    if (const unsigned int result = convertPair(*this, from, to, source, destination);
-        result != 1) {
-        return result;
-    }
-    return Request(*this).text(source).text(destination).result(EvtTyp_CopyProject);
+    return pathPairRequest<Request>(*this, from, to, EvtTyp_CopyProject);
 }
 
 unsigned int Storage::openProject(char const* path, unsigned int& projectId) {
     projectId = ProjectId_Void;
-    if (path == nullptr) {
-        return ContSrvResult_IsDirectory;
-    }
     std::string converted;
-    if (const unsigned int result = convertPath(path, converted); result != 1) {
+    if (const unsigned int result = convertGiven(*this, path, converted); result != 1) {
         return result;
     }
     Request request(*this);
@@ -451,11 +443,8 @@ unsigned int Storage::loadGenericFormat(char const* path, _LoadType type, unsign
 
 unsigned int Storage::saveContent(char const* path, _SaveType saveType, unsigned int& requestId) {
     requestId = NoRequestId;
-    if (path == nullptr) {
-        return ContSrvResult_IsDirectory;
-    }
     std::string converted;
-    if (const unsigned int result = convertPath(path, converted); result != 1) {
+    if (const unsigned int result = convertGiven(*this, path, converted); result != 1) {
         return result;
     }
     Request request(*this);
