@@ -6,6 +6,7 @@
 #include "contsrv/File.h"
 #include "contsrv/Server.h"
 #include "contsrv/ServerCompanionFiles.h"
+#include "contsrv/ServerReply.h"
 #include "contsrv/ServerWaveMemory.h"
 #include "contsrv/Utility.h"
 #include "contsrv/WaveformData.h"
@@ -105,10 +106,7 @@ void Server::copyContent(MemoryHolder* request, MemoryHolder* reply) {
             break;
         }
     }
-    if (reply != nullptr) {
-        reply->clear();
-        reply->writeU32(result);
-    }
+    ServerReply::answer(reply, {result});
 }
 
 unsigned int Server::copyContent(_ContType type, unsigned int source, unsigned int destination,
@@ -344,11 +342,7 @@ unsigned int Server::copyWaveformContent(unsigned int source, unsigned int desti
     if (!sourceFile.isOpen()) {
         return ContSrvResult_InvalidArgument;
     }
-    const std::uint64_t bytes = sourceFile.getSize();
-    std::unique_ptr<WaveformData> sourceData(
-        bytes > 0xFFFFFFFFu
-            ? nullptr
-            : sourceFile.makeData<WaveformData>(static_cast<unsigned int>(bytes), 0, 0));
+    std::unique_ptr<WaveformData> sourceData = sourceFile.readWaveformData();
     if (!sourceData) {
         return sourceFile.getResult();
     }

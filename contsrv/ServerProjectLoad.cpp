@@ -7,6 +7,7 @@
 #include "contsrv/Server.h"
 #include "contsrv/ServerCompanionFiles.h"
 #include "contsrv/ServerLoadProjectParameter.h"
+#include "contsrv/ServerReply.h"
 #include "syssrv/MemoryHolder.h"
 
 #include <algorithm>
@@ -68,13 +69,6 @@ constexpr _ContType TypesOfAll[] = {ContType_System,   ContType_MultiTemplate, C
                                     ContType_Waveform, ContType_Arpeggio,      ContType_Pattern,
                                     ContType_Song};
 
-void answer(MemoryHolder* reply, unsigned int result) {
-    if (reply != nullptr) {
-        reply->clear();
-        reply->writeU32(result);
-    }
-}
-
 } // namespace
 
 ProjectFile* Server::createProjectFile(char const* path, unsigned int openMode,
@@ -105,7 +99,7 @@ void Server::loadContent(char const* clientName, MemoryHolder* request, MemoryHo
     std::uint32_t destination = 0;
     if (request == nullptr || !request->readU32(projectId) || !request->readU32(loadType) ||
         !request->readU32(source) || !request->readU32(destination)) {
-        answer(reply, ContSrvResult_BadArgument);
+        ServerReply::answer(reply, {ContSrvResult_BadArgument});
         return;
     }
     if (source == ContentNumber_All) {
@@ -113,25 +107,26 @@ void Server::loadContent(char const* clientName, MemoryHolder* request, MemoryHo
     }
     auto project = openProjects.find(projectId);
     if (project == openProjects.end()) {
-        answer(reply, ContSrvResult_BadArgument);
+        ServerReply::answer(reply, {ContSrvResult_BadArgument});
         return;
     }
     // A load runs under the project's id; a second one would end the first one's claim on the
     // container, which could then be closed under it.
     if (runningSet.contains(projectId)) {
-        answer(reply, ContSrvResult_ProjectInUse);
+        ServerReply::answer(reply, {ContSrvResult_ProjectInUse});
         return;
     }
-    answer(reply,
-           executeLoadContent(getClientPortIndex(clientName ? clientName : ""),
-                              project->second.get(), projectId, static_cast<_LoadType>(loadType),
-                              LoadSystemType_Project, source, destination, false));
+    ServerReply::answer(
+        reply,
+        {executeLoadContent(getClientPortIndex(clientName ? clientName : ""), project->second.get(),
+                            projectId, static_cast<_LoadType>(loadType), LoadSystemType_Project,
+                            source, destination, false)});
 }
 
 void Server::loadFactoryData(char const* clientName, MemoryHolder* request, MemoryHolder* reply) {
     std::uint32_t loadType = 0;
     if (request == nullptr || !request->readU32(loadType)) {
-        answer(reply, ContSrvResult_BadArgument);
+        ServerReply::answer(reply, {ContSrvResult_BadArgument});
         return;
     }
     const unsigned int clientIndex = getClientPortIndex(clientName ? clientName : "");

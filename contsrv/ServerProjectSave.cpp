@@ -5,6 +5,7 @@
 #include "contsrv/ContentsServiceModel.h"
 #include "contsrv/File.h"
 #include "contsrv/Server.h"
+#include "contsrv/ServerReply.h"
 #include "contsrv/ServerSaveProjectParameter.h"
 #include "contsrv/StorageArea.h"
 #include "contsrv/Utility.h"
@@ -47,11 +48,6 @@ std::vector<_ContentInfo> singleFile(char const* name, char const* dataFileName)
     info.dataFileName = dataFileName;
     info.favoriteFlag = 0;
     return {info};
-}
-
-bool isSelector(unsigned int number) {
-    return number == ContentNumber_Void || number == ContentNumber_All ||
-           number == ContentNumber_Unused;
 }
 
 } // namespace
@@ -130,11 +126,7 @@ void Server::saveContent(char const* clientName, MemoryHolder* request, MemoryHo
             result = ContSrvResult_BadArgument;
         }
     }
-    if (reply != nullptr) {
-        reply->clear();
-        reply->writeU32(result);
-        reply->writeU32(requestId);
-    }
+    ServerReply::answer(reply, {result, requestId});
 }
 
 void Server::discardProjectSave(SaveProjectParameter* item, unsigned int requestId) {
@@ -305,20 +297,12 @@ void Server::saveGenericFormat(char const* clientName, MemoryHolder* request, Me
             }
         }
     }
-    if (reply != nullptr) {
-        reply->clear();
-        reply->writeU32(result);
-        reply->writeU32(requestId);
-    }
+    ServerReply::answer(reply, {result, requestId});
 }
 
 unsigned int Server::checkSavaSourceKeybank(unsigned int waveform, unsigned int keybank) {
-    if (isSelector(waveform)) {
-        return ContSrvResult_BadArgument;
-    }
     std::string path;
-    getWorkDirectory(path, ContType_Waveform);
-    unsigned int result = getFilename(ContType_Waveform, waveform, path);
+    unsigned int result = getWaveformFileName(waveform, path);
     if (result != ContSrvResult_Success) {
         return result;
     }
@@ -329,10 +313,7 @@ unsigned int Server::checkSavaSourceKeybank(unsigned int waveform, unsigned int 
     if (file.getResult() != ContSrvResult_Success) {
         return file.getResult();
     }
-    const std::uint64_t size = file.getSize();
-    std::unique_ptr<WaveformData> data(
-        size > 0xFFFFFFFFu ? nullptr
-                           : file.makeData<WaveformData>(static_cast<unsigned int>(size), 0, 0));
+    std::unique_ptr<WaveformData> data = file.readWaveformData();
     if (!data) {
         return ContSrvResult_Success;
     }

@@ -2,6 +2,7 @@
 #include "contsrv/ContentsServiceModel.h"
 #include "contsrv/Server.h"
 #include "contsrv/ServerCompanionFiles.h"
+#include "contsrv/ServerReply.h"
 #include "contsrv/WaveformData.h"
 #include "syssrv/Convertor.h"
 #include "syssrv/ModelConstants.h"
@@ -17,13 +18,6 @@ using EvtSrv_vst_rack_qx::MemoryHolder;
 using ModelSrv_vst_rack_qx::ModelPartId_Void;
 
 namespace {
-
-void answer(MemoryHolder* reply, unsigned int result) {
-    if (reply != nullptr) {
-        reply->clear();
-        reply->writeU32(result);
-    }
-}
 
 bool isUserType(unsigned int type) {
     return type >= ContType_MultiTemplate && type <= ContType_Song;
@@ -127,13 +121,13 @@ void Server::renameContent(MemoryHolder* request, MemoryHolder* reply) {
     std::uint8_t writeTable = 0;
     if (request == nullptr || !request->readU32(type) || !request->readU32(number) ||
         !EvtSrv_vst_rack_qx::Convertor::decode(*request, name) || !request->readU8(writeTable)) {
-        answer(reply, ContSrvResult_BadArgument);
+        ServerReply::answer(reply, {ContSrvResult_BadArgument});
         return;
     }
     const auto contentType = static_cast<_ContType>(type);
     const unsigned int id = getContentId(contentType, number);
     if (id == ModelPartId_Void) {
-        answer(reply, ContSrvResult_BadArgument);
+        ServerReply::answer(reply, {ContSrvResult_BadArgument});
         return;
     }
     unsigned int result = setContentName(contentType, id, name.c_str());
@@ -153,14 +147,14 @@ void Server::renameContent(MemoryHolder* request, MemoryHolder* reply) {
     if (result == ContSrvResult_Success && writeTable != 0) {
         overwriteConfiguration(contentType, false);
     }
-    answer(reply, result);
+    ServerReply::answer(reply, {result});
 }
 
 void Server::removeContent(MemoryHolder* request, MemoryHolder* reply) {
     std::uint32_t type = 0;
     std::uint32_t number = 0;
     if (request == nullptr || !request->readU32(type) || !request->readU32(number)) {
-        answer(reply, ContSrvResult_BadArgument);
+        ServerReply::answer(reply, {ContSrvResult_BadArgument});
         return;
     }
     const auto contentType = static_cast<_ContType>(type);
@@ -184,7 +178,7 @@ void Server::removeContent(MemoryHolder* request, MemoryHolder* reply) {
     if (isUserType(type)) {
         overwriteConfiguration(contentType, false);
     }
-    answer(reply, result);
+    ServerReply::answer(reply, {result});
 }
 
 } // namespace ContSrv_vst_rack_qx

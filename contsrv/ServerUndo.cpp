@@ -5,6 +5,7 @@
 #include "contsrv/OpenMode.h"
 #include "contsrv/Server.h"
 #include "contsrv/ServerCompanionFiles.h"
+#include "contsrv/ServerReply.h"
 #include "contsrv/WorkAreaFiles.h"
 #include "syssrv/ModelConstants.h"
 
@@ -20,13 +21,6 @@ namespace {
 
 char const* const UndoFolder = "undo/";
 char const* const UndoTable = ".config";
-
-void answer(MemoryHolder* reply, unsigned int result) {
-    if (reply != nullptr) {
-        reply->clear();
-        reply->writeU32(result);
-    }
-}
 
 bool isSequence(unsigned int type) {
     return type == ContType_Pattern || type == ContType_Song;
@@ -166,7 +160,7 @@ void Server::moveContentToUndo(MemoryHolder* request, MemoryHolder* reply) {
     std::uint32_t number = 0;
     if (request == nullptr || !request->readU32(type) || !request->readU32(number) ||
         !isSequence(type)) {
-        answer(reply, ContSrvResult_BadArgument);
+        ServerReply::answer(reply, {ContSrvResult_BadArgument});
         return;
     }
     const auto contentType = static_cast<_ContType>(type);
@@ -177,7 +171,7 @@ void Server::moveContentToUndo(MemoryHolder* request, MemoryHolder* reply) {
     overwriteConfiguration(ContType_Voice, false);
     const unsigned int result = moveToUndoDirectory(contentType, number);
     overwriteConfiguration(contentType, false);
-    answer(reply, result);
+    ServerReply::answer(reply, {result});
 }
 
 void Server::executeUndoContent(MemoryHolder* request, MemoryHolder* reply) {
@@ -185,7 +179,7 @@ void Server::executeUndoContent(MemoryHolder* request, MemoryHolder* reply) {
     std::uint32_t number = 0;
     if (request == nullptr || !request->readU32(type) || !request->readU32(number) ||
         !isSequence(type)) {
-        answer(reply, ContSrvResult_BadArgument);
+        ServerReply::answer(reply, {ContSrvResult_BadArgument});
         return;
     }
     const auto contentType = static_cast<_ContType>(type);
@@ -204,7 +198,7 @@ void Server::executeUndoContent(MemoryHolder* request, MemoryHolder* reply) {
         removeContent(contentType, number);
     }
     overwriteConfiguration(contentType, false);
-    answer(reply, restoreUndoDirectory(contentType));
+    ServerReply::answer(reply, {restoreUndoDirectory(contentType)});
 }
 
 void Server::destroyUndoContent(MemoryHolder* request, MemoryHolder*) {

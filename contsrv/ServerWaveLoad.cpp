@@ -3,6 +3,7 @@
 #include "contsrv/ContentEventType.h"
 #include "contsrv/Server.h"
 #include "contsrv/ServerParameter.h"
+#include "contsrv/ServerReply.h"
 #include "contsrv/StorageArea.h"
 #include "contsrv/WavFile.h"
 #include "contsrv/WaveformData.h"
@@ -76,11 +77,7 @@ void Server::loadGenericFormat(char const* clientName, MemoryHolder* request, Me
             }
         }
     }
-    if (reply != nullptr) {
-        reply->clear();
-        reply->writeU32(result);
-        reply->writeU32(requestId);
-    }
+    ServerReply::answer(reply, {result, requestId});
 }
 
 unsigned int Server::executeLoadWave(unsigned int clientIndex, GenericWaveFile* file,
@@ -140,12 +137,9 @@ unsigned int Server::queueLoadWave(unsigned int clientIndex, char const* clientN
 }
 
 unsigned int Server::checkLoadDestinationWaveform(unsigned int waveform) {
-    if (isSelector(waveform)) {
-        return ContSrvResult_Success;
-    }
+    // A selector or an empty slot: the load makes a new waveform.
     std::string path;
-    getWorkDirectory(path, ContType_Waveform);
-    if (getFilename(ContType_Waveform, waveform, path) != ContSrvResult_Success) {
+    if (getWaveformFileName(waveform, path) != ContSrvResult_Success) {
         return ContSrvResult_Success;
     }
     WaveformFile file(path.c_str(), OpenMode_Read);
@@ -153,10 +147,7 @@ unsigned int Server::checkLoadDestinationWaveform(unsigned int waveform) {
         return file.getResult() != ContSrvResult_Success ? file.getResult()
                                                          : ContSrvResult_CannotOpen;
     }
-    const std::uint64_t size = file.getSize();
-    std::unique_ptr<WaveformData> data(
-        size > 0xFFFFFFFFu ? nullptr
-                           : file.makeData<WaveformData>(static_cast<unsigned int>(size), 0, 0));
+    std::unique_ptr<WaveformData> data = file.readWaveformData();
     if (!data) {
         return ContSrvResult_CannotOpen;
     }

@@ -1,6 +1,9 @@
 #pragma once
 
 #include "contsrv/DataFile.h"
+#include "contsrv/WaveformData.h"
+
+#include <memory>
 
 namespace ContSrv_vst_rack_qx {
 
@@ -10,6 +13,10 @@ class WaveformFile : public DataFile {
 public:
     using DataFile::DataFile;
     ~WaveformFile() override;
+
+    // The whole file as waveform data; null (with the file's result set where it read) when the
+    // file is larger than 32-bit offsets reach or cannot be read.
+    std::unique_ptr<WaveformData> readWaveformData();
 };
 
 } // namespace ContSrv_vst_rack_qx
