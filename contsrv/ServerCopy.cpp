@@ -74,6 +74,26 @@ unsigned int contentSizeOf(Interface& service, _ContType type, std::string path)
     return static_cast<unsigned int>((bytes + 1023) / 1024);
 }
 
+// The checks a copy of a content with files starts with: the source slot must hold a content
+// with a file name (15, or the name lookup's failure) whose files are not empty (21). id := the
+// source's content id, size := its files in KiB; a copy onto itself answers 1 with size 0.
+unsigned int measureCopySource(Server& server, _ContType type, unsigned int source,
+                               unsigned int destination, unsigned int& id, unsigned int& size) {
+    size = 0;
+    id = server.getContentId(type, source);
+    if (id == ModelPartId_Void) {
+        return ContSrvResult_BadArgument;
+    }
+    std::string path;
+    server.getWorkDirectory(path, type);
+    const unsigned int result = server.getFilename(type, id, path);
+    if (result != ContSrvResult_Success || source == destination) {
+        return result;
+    }
+    size = contentSizeOf(server, type, path);
+    return size == 0 ? ContSrvResult_NoContent : ContSrvResult_Success;
+}
+
 } // namespace
 
 void Server::copyContent(MemoryHolder* request, MemoryHolder* reply) {
@@ -307,22 +327,12 @@ Server::copyVoiceContentExchangeWaveformNumber(unsigned int source, unsigned int
 }
 
 unsigned int Server::copyWaveformContent(unsigned int source, unsigned int destination) {
-    const unsigned int id = Interface::getContentId(ContType_Waveform, source);
-    if (id == ModelPartId_Void) {
-        return ContSrvResult_BadArgument;
-    }
-    std::string path;
-    getWorkDirectory(path, ContType_Waveform);
-    unsigned int result = getFilename(ContType_Waveform, id, path);
-    if (result != ContSrvResult_Success) {
+    unsigned int id = ModelPartId_Void;
+    unsigned int size = 0;
+    unsigned int result =
+        measureCopySource(*this, ContType_Waveform, source, destination, id, size);
+    if (result != ContSrvResult_Success || size == 0) {
         return result;
-    }
-    if (source == destination) {
-        return ContSrvResult_Success;
-    }
-    const unsigned int size = contentSizeOf(*this, ContType_Waveform, path);
-    if (size == 0) {
-        return ContSrvResult_NoContent;
     }
     std::string work = workDirectory;
     if (std::uint64_t{getContentsSize(ContType_Waveform, work)} + size >
@@ -405,22 +415,11 @@ unsigned int Server::copyWaveformContent(unsigned int source, unsigned int desti
 
 unsigned int Server::copySongPatternContent(_ContType type, _VoiceType voiceType,
                                             unsigned int source, unsigned int destination) {
-    const unsigned int id = getContentId(type, source);
-    if (id == ModelPartId_Void) {
-        return ContSrvResult_BadArgument;
-    }
-    std::string path;
-    getWorkDirectory(path, type);
-    unsigned int result = getFilename(type, id, path);
-    if (result != ContSrvResult_Success) {
+    unsigned int id = ModelPartId_Void;
+    unsigned int size = 0;
+    unsigned int result = measureCopySource(*this, type, source, destination, id, size);
+    if (result != ContSrvResult_Success || size == 0) {
         return result;
-    }
-    if (source == destination) {
-        return ContSrvResult_Success;
-    }
-    const unsigned int size = contentSizeOf(*this, type, path);
-    if (size == 0) {
-        return ContSrvResult_NoContent;
     }
     std::string work = workDirectory;
     if (std::uint64_t{getContentsSize(ContType_Song, work)} + size +
