@@ -204,6 +204,10 @@ private:
     void reportSave(unsigned int value, unsigned int result);
     bool cancelled();
     unsigned int writeEntryBytes(_ContType type, EntryElement& entry);
+    // Extracts an entry whose item is one whole work-area file: cut from the container, shown
+    // to inspect(Data&), registered with the host and written. An empty entry extracts nothing.
+    template <typename Inspect>
+    unsigned int extractWholeFile(_ContType type, EntryElement& entry, Inspect inspect);
     unsigned int commitToDisk();
     unsigned int loadFromDisk();
 

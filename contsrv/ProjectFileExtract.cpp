@@ -76,7 +76,8 @@ unsigned int ProjectFile::extractDataFile(_ContType type, EntryElement& entry) {
     return ContSrvResult_Success;
 }
 
-unsigned int ProjectFile::extractSystem(EntryElement& entry) {
+template <typename Inspect>
+unsigned int ProjectFile::extractWholeFile(_ContType type, EntryElement& entry, Inspect inspect) {
     unsigned int result = seekToData(entry);
     if (result != ContSrvResult_Success || entry.dataSize == 0) {
         return result;
@@ -88,39 +89,27 @@ unsigned int ProjectFile::extractSystem(EntryElement& entry) {
     if (item == nullptr) {
         return ContSrvResult_BadFormat;
     }
-    result = host->setEntryInformation(ContType_System, entry);
+    inspect(*item);
+    result = host->setEntryInformation(type, entry);
     std::string path;
     if (result == ContSrvResult_Success) {
-        result = workAreaPath(ContType_System, entry.dataFileName, path)
+        result = workAreaPath(type, entry.dataFileName, path)
                      ? writeWhole(path, item->getPayload(), entry.dataSize)
                      : ContSrvResult_BadArgument;
     }
     return result;
 }
 
+unsigned int ProjectFile::extractSystem(EntryElement& entry) {
+    return extractWholeFile(ContType_System, entry, [](Data&) {});
+}
+
 unsigned int ProjectFile::extractPerformance(EntryElement& entry) {
-    unsigned int result = seekToData(entry);
-    if (result != ContSrvResult_Success || entry.dataSize == 0) {
-        return result;
-    }
-    if (host == nullptr) {
-        return ContSrvResult_BadArgument;
-    }
-    std::unique_ptr<Data> item = cutItem(*data, entry.dataSize);
-    if (item == nullptr) {
-        return ContSrvResult_BadFormat;
-    }
-    if (!userVoiceInPerformance) {
-        userVoiceInPerformance = host->isUserVoiceInPerformance(*item);
-    }
-    result = host->setEntryInformation(ContType_Performance, entry);
-    std::string path;
-    if (result == ContSrvResult_Success) {
-        result = workAreaPath(ContType_Performance, entry.dataFileName, path)
-                     ? writeWhole(path, item->getPayload(), entry.dataSize)
-                     : ContSrvResult_BadArgument;
-    }
-    return result;
+    return extractWholeFile(ContType_Performance, entry, [this](Data& item) {
+        if (!userVoiceInPerformance) {
+            userVoiceInPerformance = host->isUserVoiceInPerformance(item);
+        }
+    });
 }
 
 unsigned int ProjectFile::extractVoice(EntryElement& entry,
