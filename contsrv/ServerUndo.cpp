@@ -30,6 +30,32 @@ Interface::_VoiceType voiceTypeOf(_ContType type) {
     return type == ContType_Pattern ? Interface::VoiceType_Pattern : Interface::VoiceType_Song;
 }
 
+// The type and number of a pattern or song request; false, with 15 answered, for a short
+// request or another type.
+bool readSequenceRequest(MemoryHolder* request, MemoryHolder* reply, _ContType& type,
+                         unsigned int& number) {
+    std::uint32_t wireType = 0;
+    std::uint32_t wireNumber = 0;
+    if (request == nullptr || !request->readU32(wireType) || !request->readU32(wireNumber) ||
+        !isSequence(wireType)) {
+        ServerReply::answer(reply, {ContSrvResult_BadArgument});
+        return false;
+    }
+    type = static_cast<_ContType>(wireType);
+    number = wireNumber;
+    return true;
+}
+
+// The voices of a pattern or song slot go (into the undo folder with toUndo); the voice table
+// follows.
+void removeSequenceVoices(Server& server, _ContType type, unsigned int number, bool toUndo) {
+    unsigned int first = 0;
+    unsigned int last = 0;
+    server.getVoiceContentNumberLimit(voiceTypeOf(type), number, first, last);
+    server.removeVoiceContent(first, last, toUndo);
+    server.overwriteConfiguration(ContType_Voice, false);
+}
+
 // Removes the store's files of a folder that are not inside its undo folder.
 void removeStoreFilesOutsideUndo(std::string const& directory) {
     const std::string undo = directory + UndoFolder;
@@ -156,38 +182,24 @@ unsigned int Server::restoreUndoDirectory(_ContType type) {
 }
 
 void Server::moveContentToUndo(MemoryHolder* request, MemoryHolder* reply) {
-    std::uint32_t type = 0;
-    std::uint32_t number = 0;
-    if (request == nullptr || !request->readU32(type) || !request->readU32(number) ||
-        !isSequence(type)) {
-        ServerReply::answer(reply, {ContSrvResult_BadArgument});
+    _ContType contentType = ContType_Void;
+    unsigned int number = 0;
+    if (!readSequenceRequest(request, reply, contentType, number)) {
         return;
     }
-    const auto contentType = static_cast<_ContType>(type);
-    unsigned int first = 0;
-    unsigned int last = 0;
-    getVoiceContentNumberLimit(voiceTypeOf(contentType), number, first, last);
-    removeVoiceContent(first, last, true);
-    overwriteConfiguration(ContType_Voice, false);
+    removeSequenceVoices(*this, contentType, number, true);
     const unsigned int result = moveToUndoDirectory(contentType, number);
     overwriteConfiguration(contentType, false);
     ServerReply::answer(reply, {result});
 }
 
 void Server::executeUndoContent(MemoryHolder* request, MemoryHolder* reply) {
-    std::uint32_t type = 0;
-    std::uint32_t number = 0;
-    if (request == nullptr || !request->readU32(type) || !request->readU32(number) ||
-        !isSequence(type)) {
-        ServerReply::answer(reply, {ContSrvResult_BadArgument});
+    _ContType contentType = ContType_Void;
+    unsigned int number = 0;
+    if (!readSequenceRequest(request, reply, contentType, number)) {
         return;
     }
-    const auto contentType = static_cast<_ContType>(type);
-    unsigned int first = 0;
-    unsigned int last = 0;
-    getVoiceContentNumberLimit(voiceTypeOf(contentType), number, first, last);
-    removeVoiceContent(first, last, false);
-    overwriteConfiguration(ContType_Voice, false);
+    removeSequenceVoices(*this, contentType, number, false);
     if (number == ContentNumber_All) {
         // What replaced the moved contents goes; the undo folder inside the type's folder, which
         // holds what is restored next, stays.
