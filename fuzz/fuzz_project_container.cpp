@@ -4,8 +4,8 @@
 #include "contsrv/Data.h"
 #include "contsrv/File.h"
 #include "contsrv/ProjectFile.h"
-#include "contsrv/ProjectFileHost.h"
 #include "contsrv/WaveformData.h"
+#include "contsrv/tests/SilentProjectFileHost.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -18,45 +18,16 @@ using namespace ContSrv_vst_rack_qx;
 
 namespace {
 
-// Gives every extracted content a fresh file name and keeps waves in memory by id.
-class Host : public ProjectFileHost {
+// Gives every extracted content a fresh file name and each sample voice a name.
+class Host : public test::SilentProjectFileHost {
 public:
+    Host() : SilentProjectFileHost("/fuzz-pf/") {}
     unsigned int setEntryInformation(_ContType, ProjectFile::EntryElement& entry) override {
         entry.dataFileName = "f" + std::to_string(next++);
         return 1;
     }
-    void getWorkDirectory(std::string& out, _ContType type) override {
-        out = "/fuzz-pf/" + std::to_string(type) + "/";
-    }
-    void sendSaveProgress(unsigned int, unsigned int, unsigned int, _ContSrvResult, bool) override {
-    }
-    bool getCancelFlag(unsigned int) override { return false; }
     unsigned int getSampleVoiceName(std::string& name, unsigned int) override {
         name = "S";
-        return 1;
-    }
-    unsigned int getContentNumberFromFilename(_ContType, char const*) override {
-        return ContentNumber_Void;
-    }
-    unsigned int exchangeWaveformNumber(Data&,
-                                        std::map<unsigned int, unsigned int> const&) override {
-        return 1;
-    }
-    unsigned int exchangeVoiceName(Data&, char const*) override { return 1; }
-    bool isUserVoiceInPerformance(Data&) override { return false; }
-    unsigned int setWaveInfoToKeybank(WaveformData&,
-                                      std::vector<ProjectFile::_WaveInfo> const&) override {
-        return 1;
-    }
-    unsigned int getWaveInfoFromKeybank(WaveformData&,
-                                        std::vector<ProjectFile::_WaveInfo>&) override {
-        return 1;
-    }
-    unsigned int sendWaveImageToMemory(void*, unsigned int, unsigned int, unsigned int) override {
-        return 1;
-    }
-    unsigned int receiveWaveImageFromMemory(void*, unsigned int, unsigned int,
-                                            unsigned int) override {
         return 1;
     }
 

@@ -4,6 +4,7 @@
 #include "contsrv/File.h"
 #include "contsrv/ProjectFileHost.h"
 #include "contsrv/WaveformData.h"
+#include "contsrv/tests/VoiceFixtureHooks.h"
 
 #include <algorithm>
 #include <map>
@@ -46,13 +47,7 @@ public:
     }
     unsigned int exchangeWaveformNumber(Data& voice,
                                         std::map<unsigned int, unsigned int> const& map) override {
-        // The first voice byte stands for a waveform number in these fixtures.
-        if (voice.getPayloadLength() > 0) {
-            auto it = map.find(voice.getPayload()[0]);
-            if (it != map.end()) {
-                voice.getPayload()[0] = static_cast<unsigned char>(it->second);
-            }
-        }
+        exchangeFirstByteWaveform(voice, map);
         return exchangeResult;
     }
     unsigned int exchangeVoiceName(Data&, char const* name) override {
@@ -60,7 +55,7 @@ public:
         return 1;
     }
     bool isUserVoiceInPerformance(Data& performance) override {
-        return performance.getPayloadLength() > 0 && performance.getPayload()[0] == 'U';
+        return startsWithUserVoiceMark(performance);
     }
     unsigned int setWaveInfoToKeybank(WaveformData&,
                                       std::vector<ProjectFile::_WaveInfo> const& waves) override {

@@ -9,6 +9,7 @@
 #include "contsrv/Server.h"
 #include "contsrv/WaveformData.h"
 #include "contsrv/WaveformFile.h"
+#include "contsrv/tests/VoiceFixtureHooks.h"
 #include "syssrv/EventPortManager.h"
 
 #include <algorithm>
@@ -121,15 +122,9 @@ public:
         return next < list.size() ? ContSrvResult_BadFormat : ContSrvResult_Success;
     }
 
-    // The first byte of a voice stands for the waveform number it plays.
     unsigned int exchangeWaveformNumber(Data& voice,
                                         std::map<unsigned int, unsigned int> const& map) override {
-        if (voice.getPayloadLength() > 0) {
-            auto it = map.find(voice.getPayload()[0]);
-            if (it != map.end()) {
-                voice.getPayload()[0] = static_cast<unsigned char>(it->second);
-            }
-        }
+        ContSrv_vst_rack_qx::test::exchangeFirstByteWaveform(voice, map);
         return ContSrvResult_Success;
     }
     unsigned int exchangeVoiceName(Data&, char const* name) override {

@@ -4,6 +4,7 @@
 #include "contsrv/Data.h"
 #include "contsrv/ProjectFile.h"
 #include "contsrv/WaveformData.h"
+#include "contsrv/tests/VoiceFixtureHooks.h"
 
 #include <map>
 #include <vector>
@@ -52,17 +53,12 @@ public:
     }
     unsigned int exchangeWaveformNumber(Data& voice,
                                         std::map<unsigned int, unsigned int> const& map) override {
-        if (voice.getPayloadLength() > 0) {
-            auto it = map.find(voice.getPayload()[0]);
-            if (it != map.end()) {
-                voice.getPayload()[0] = static_cast<unsigned char>(it->second);
-            }
-        }
+        ContSrv_vst_rack_qx::test::exchangeFirstByteWaveform(voice, map);
         return 1;
     }
     unsigned int exchangeVoiceName(Data&, char const*) override { return 1; }
     bool isUserVoiceInPerformance(Data& performance) override {
-        return performance.getPayloadLength() > 0 && performance.getPayload()[0] == 'U';
+        return ContSrv_vst_rack_qx::test::startsWithUserVoiceMark(performance);
     }
 
     unsigned int dimmSize = 1u << 20;
