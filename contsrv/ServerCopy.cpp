@@ -94,6 +94,29 @@ unsigned int measureCopySource(Server& server, _ContType type, unsigned int sour
     return size == 0 ? ContSrvResult_NoContent : ContSrvResult_Success;
 }
 
+// The record of the content a copy starts from; 15 for an empty slot or a data file name that
+// would leave the work area, else the lookup's failure. A copy onto itself (ontoItself) answers
+// 1 before the name is looked at: there is nothing to do.
+unsigned int readCopySource(Server& server, _ContType type, unsigned int source,
+                            unsigned int destination, _ContentInfo& info, bool& ontoItself) {
+    ontoItself = false;
+    const unsigned int id = server.getContentId(type, source);
+    if (id == ModelPartId_Void) {
+        return ContSrvResult_BadArgument;
+    }
+    const unsigned int result = server.getContentInformation(type, id, info, false);
+    if (result != ContSrvResult_Success) {
+        return result;
+    }
+    // Clearing the destination first would destroy the source itself.
+    if (source == destination) {
+        ontoItself = true;
+        return ContSrvResult_Success;
+    }
+    return isWorkAreaFileName(info.dataFileName) ? ContSrvResult_Success
+                                                 : ContSrvResult_BadArgument;
+}
+
 } // namespace
 
 void Server::copyContent(MemoryHolder* request, MemoryHolder* reply) {
@@ -131,21 +154,11 @@ void Server::copyContent(MemoryHolder* request, MemoryHolder* reply) {
 
 unsigned int Server::copyContent(_ContType type, unsigned int source, unsigned int destination,
                                  bool toUndo) {
-    const unsigned int id = getContentId(type, source);
-    if (id == ModelPartId_Void) {
-        return ContSrvResult_BadArgument;
-    }
     _ContentInfo info;
-    unsigned int result = getContentInformation(type, id, info, false);
-    if (result != ContSrvResult_Success) {
+    bool ontoItself = false;
+    unsigned int result = readCopySource(*this, type, source, destination, info, ontoItself);
+    if (result != ContSrvResult_Success || ontoItself) {
         return result;
-    }
-    // Clearing the destination first would destroy the source itself.
-    if (source == destination) {
-        return ContSrvResult_Success;
-    }
-    if (!isWorkAreaFileName(info.dataFileName)) {
-        return ContSrvResult_BadArgument;
     }
     if (toUndo) {
         moveToUndoDirectory(type, destination);
@@ -250,20 +263,12 @@ unsigned int
 Server::copyVoiceContentExchangeWaveformNumber(unsigned int source, unsigned int destination,
                                                std::map<unsigned int, unsigned int> const& exchange,
                                                bool toUndo) {
-    const unsigned int id = getContentId(ContType_Voice, source);
-    if (id == ModelPartId_Void) {
-        return ContSrvResult_BadArgument;
-    }
     _ContentInfo info;
-    unsigned int result = getContentInformation(ContType_Voice, id, info, false);
-    if (result != ContSrvResult_Success) {
+    bool ontoItself = false;
+    unsigned int result =
+        readCopySource(*this, ContType_Voice, source, destination, info, ontoItself);
+    if (result != ContSrvResult_Success || ontoItself) {
         return result;
-    }
-    if (source == destination) {
-        return ContSrvResult_Success;
-    }
-    if (!isWorkAreaFileName(info.dataFileName)) {
-        return ContSrvResult_BadArgument;
     }
     result = toUndo ? moveToUndoDirectory(ContType_Voice, destination)
                     : removeContent(ContType_Voice, destination);
