@@ -3,9 +3,11 @@
 // Shared by the sample-file fuzz targets: read a file completely, and when it describes a whole
 // image, write it again with the same format and check that every stored value comes back.
 
+#include "contsrv/File.h"
 #include "contsrv/GenericWaveFile.h"
 #include "contsrv/OpenMode.h"
 
+#include <cstddef>
 #include <cstdint>
 #include <cstdlib>
 #include <memory>
@@ -74,6 +76,17 @@ template <typename SampleFile> void check(char const* input, char const* output)
     if (!same) {
         std::abort();
     }
+}
+
+// One fuzz input: the bytes as a read-only store entry at input (a path under /fuzz/), checked,
+// then every file under /fuzz/ removed.
+template <typename SampleFile>
+void checkBytes(std::uint8_t const* bytes, std::size_t size, char const* input,
+                char const* output) {
+    using ContSrv_vst_rack_qx::File;
+    File::setFixedFile(input, bytes, size);
+    check<SampleFile>(input, output);
+    File::remove("/fuzz/*");
 }
 
 } // namespace SampleFileRoundTrip
