@@ -117,6 +117,18 @@ unsigned int readCopySource(Server& server, _ContType type, unsigned int source,
                                                  : ContSrvResult_BadArgument;
 }
 
+// Registers info as a new content at destination; info gets the fresh data file name. The new
+// content id, or ModelPartId_Void with failure set.
+unsigned int addCopyRecord(Server& server, _ContType type, _ContentInfo& info,
+                           unsigned int destination, unsigned int& failure) {
+    info.dataFileName.clear();
+    info.contentNumber = destination;
+    _ContSrvResult added = ContSrvResult_BadArgument;
+    const unsigned int newId = server.addContentInformation(type, info, added);
+    failure = added;
+    return newId;
+}
+
 } // namespace
 
 void Server::copyContent(MemoryHolder* request, MemoryHolder* reply) {
@@ -167,12 +179,10 @@ unsigned int Server::copyContent(_ContType type, unsigned int source, unsigned i
     }
     const std::string directory = workDirectory + getSubDirectoryName(type);
     std::string from = directory + info.dataFileName;
-    info.dataFileName.clear();
-    info.contentNumber = destination;
-    _ContSrvResult added = ContSrvResult_BadArgument;
-    const unsigned int newId = addContentInformation(type, info, added);
+    unsigned int failure = ContSrvResult_BadArgument;
+    const unsigned int newId = addCopyRecord(*this, type, info, destination, failure);
     if (newId == ModelPartId_Void) {
-        return added;
+        return failure;
     }
     std::string to = directory + info.dataFileName;
     result = copyWorkAreaFile(from, to);
@@ -305,12 +315,10 @@ Server::copyVoiceContentExchangeWaveformNumber(unsigned int source, unsigned int
     if (newWaveform != ContentNumber_Void) {
         getSampleVoiceName(info.contentName, newWaveform);
     }
-    info.dataFileName.clear();
-    info.contentNumber = destination;
-    _ContSrvResult added = ContSrvResult_BadArgument;
-    const unsigned int newId = addContentInformation(ContType_Voice, info, added);
+    unsigned int failure = ContSrvResult_BadArgument;
+    const unsigned int newId = addCopyRecord(*this, ContType_Voice, info, destination, failure);
     if (newId == ModelPartId_Void) {
-        return added;
+        return failure;
     }
     DataFile targetFile((directory + info.dataFileName).c_str(), OpenMode_Write);
     Data* copy = targetFile.openData();
@@ -373,12 +381,10 @@ unsigned int Server::copyWaveformContent(unsigned int source, unsigned int desti
     if (result != ContSrvResult_Success && result != ContSrvResult_NoContent) {
         return result;
     }
-    info.dataFileName.clear();
-    info.contentNumber = destination;
-    _ContSrvResult added = ContSrvResult_BadArgument;
-    const unsigned int newId = addContentInformation(ContType_Waveform, info, added);
+    unsigned int failure = ContSrvResult_BadArgument;
+    const unsigned int newId = addCopyRecord(*this, ContType_Waveform, info, destination, failure);
     if (newId == ModelPartId_Void) {
-        return added;
+        return failure;
     }
     // Waves reserved for this copy go back when it fails part-way.
     auto undo = [&](std::size_t reserved, unsigned int failure) {

@@ -31,14 +31,17 @@ void replaceFirst(std::string& name, char const* from, char const* to) {
     }
 }
 
-// A companion list: the same contents without favourites or related files, each data file
-// name with its first `from` replaced by `to`.
-void makeCompanions(std::vector<_ContentInfo>& list, char const* from, char const* to) {
+// Turns the list into its companion list and saves it as companionType: the same contents
+// without favourites or related files, each data file name with its first `from` replaced by
+// `to`. The list keeps the companion names.
+unsigned int saveCompanions(ProjectFile& container, std::vector<_ContentInfo>& list,
+                            char const* from, char const* to, _ContType companionType) {
     for (_ContentInfo& info : list) {
         info.favoriteFlag = 0;
         info.relatedFiles.clear();
         replaceFirst(info.dataFileName, from, to);
     }
+    return container.saveContentData(companionType, list);
 }
 
 std::vector<_ContentInfo> singleFile(char const* name, char const* dataFileName) {
@@ -170,19 +173,19 @@ unsigned int Server::saveContent(SaveProjectParameter& item, _ContType type) {
     }
     switch (type) {
     case ContType_Waveform:
-        makeCompanions(list, DataFileExtension_Waveform, DataFileExtension_WaveImage);
-        return container.saveContentData(ContType_WaveImage, list);
+        return saveCompanions(container, list, DataFileExtension_Waveform,
+                              DataFileExtension_WaveImage, ContType_WaveImage);
     case ContType_Pattern:
-        makeCompanions(list, DataFileExtension_Pattern, DataFileExtension_PatternChain);
-        result = container.saveContentData(ContType_PatternChain, list);
+        result = saveCompanions(container, list, DataFileExtension_Pattern,
+                                DataFileExtension_PatternChain, ContType_PatternChain);
         if (result != ContSrvResult_Success) {
             return result;
         }
-        makeCompanions(list, DataFileExtension_PatternChain, DataFileExtension_PatternMulti);
-        return container.saveContentData(ContType_PatternMulti, list);
+        return saveCompanions(container, list, DataFileExtension_PatternChain,
+                              DataFileExtension_PatternMulti, ContType_PatternMulti);
     case ContType_Song:
-        makeCompanions(list, DataFileExtension_Song, DataFileExtension_SongMulti);
-        result = container.saveContentData(ContType_SongMulti, list);
+        result = saveCompanions(container, list, DataFileExtension_Song,
+                                DataFileExtension_SongMulti, ContType_SongMulti);
         if (result != ContSrvResult_Success) {
             return result;
         }
@@ -209,8 +212,8 @@ unsigned int Server::saveVoice(SaveProjectParameter& item, _VoiceType voiceType)
     if (result != ContSrvResult_Success) {
         return result;
     }
-    makeCompanions(waves, DataFileExtension_Waveform, DataFileExtension_WaveImage);
-    return container.saveContentData(ContType_WaveImage, waves);
+    return saveCompanions(container, waves, DataFileExtension_Waveform, DataFileExtension_WaveImage,
+                          ContType_WaveImage);
 }
 
 unsigned int Server::selectVoiceWave(std::vector<_ContentInfo>& voices,
