@@ -66,21 +66,21 @@ public:
     unsigned int sendWaveImageToMemory(void* data, unsigned int size, unsigned int id,
                                        unsigned int offset) override {
         sent.push_back({data, size, offset});
-        auto it = waves.find(id);
-        if (it == waves.end() || offset > it->second.size() || size > it->second.size() - offset) {
+        std::vector<unsigned char>* wave = waveHolding(id, offset, size);
+        if (wave == nullptr) {
             return ContSrvResult_SeekError;
         }
-        std::copy_n(static_cast<unsigned char const*>(data), size, it->second.begin() + offset);
+        std::copy_n(static_cast<unsigned char const*>(data), size, wave->begin() + offset);
         return ContSrvResult_Success;
     }
     unsigned int receiveWaveImageFromMemory(void* data, unsigned int size, unsigned int id,
                                             unsigned int offset) override {
         received.push_back({data, size, offset});
-        auto it = waves.find(id);
-        if (it == waves.end() || offset > it->second.size() || size > it->second.size() - offset) {
+        std::vector<unsigned char>* wave = waveHolding(id, offset, size);
+        if (wave == nullptr) {
             return ContSrvResult_ReadError;
         }
-        std::copy_n(it->second.begin() + offset, size, static_cast<unsigned char*>(data));
+        std::copy_n(wave->begin() + offset, size, static_cast<unsigned char*>(data));
         return ContSrvResult_Success;
     }
 
@@ -227,8 +227,7 @@ public:
             return {};
         }
         WaveformFile file(path.c_str(), OpenMode_Read);
-        std::unique_ptr<WaveformData> data(
-            file.makeData<WaveformData>(static_cast<unsigned int>(file.getSize()), 0, 0));
+        std::unique_ptr<WaveformData> data = file.readWaveformData();
         std::vector<ProjectFile::_WaveInfo> list;
         std::vector<std::vector<unsigned char>> images;
         if (data && getWaveInfoFromKeybank(*data, list) == ContSrvResult_Success) {
@@ -245,8 +244,7 @@ public:
         std::string path;
         getWaveformFileName(number, path);
         WaveformFile file(path.c_str(), OpenMode_Read);
-        std::unique_ptr<WaveformData> data(
-            file.makeData<WaveformData>(static_cast<unsigned int>(file.getSize()), 0, 0));
+        std::unique_ptr<WaveformData> data = file.readWaveformData();
         std::unique_ptr<WaveformData> out(new WaveformData());
         out->setCurrentOffset(EvtSrv_vst_rack_qx::EventHeaderSize);
         out->write(data->getPayload(), data->getPayloadLength());
@@ -255,6 +253,16 @@ public:
         keybank.protect = flags;
         out->setKeybank(keybank, index);
         WaveformFile(path.c_str(), OpenMode_Write).closeData(out.release());
+    }
+
+    // The wave when it holds size bytes from offset; null otherwise.
+    std::vector<unsigned char>* waveHolding(unsigned int id, unsigned int offset,
+                                            unsigned int size) {
+        auto it = waves.find(id);
+        if (it == waves.end() || offset > it->second.size() || size > it->second.size() - offset) {
+            return nullptr;
+        }
+        return &it->second;
     }
 
     unsigned int storeWave(std::vector<unsigned char> const& bytes) {
