@@ -145,9 +145,7 @@ void Server::loadFactoryData(char const* clientName, MemoryHolder* request, Memo
         }
     }
     if (reply != nullptr) {
-        reply->clear();
-        reply->writeU32(result);
-        reply->writeU32(requestId);
+        ServerReply::answer(reply, {result, requestId});
     } else if (result != ContSrvResult_Success) {
         sendLoadProgress(clientIndex, requestId, ProgressValue_ErrorEnd, result, ContentNumber_All,
                          false);
