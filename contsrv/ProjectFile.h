@@ -208,6 +208,10 @@ private:
     // to inspect(Data&), registered with the host and written. An empty entry extracts nothing.
     template <typename Inspect>
     unsigned int extractWholeFile(_ContType type, EntryElement& entry, Inspect inspect);
+    // Registers the entry with the host, which names its file, and writes size bytes as that
+    // work-area file.
+    unsigned int storeEntryFile(_ContType type, EntryElement& entry, const unsigned char* bytes,
+                                std::uint32_t size);
     unsigned int commitToDisk();
     unsigned int loadFromDisk();
 

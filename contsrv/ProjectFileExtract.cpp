@@ -90,14 +90,20 @@ unsigned int ProjectFile::extractWholeFile(_ContType type, EntryElement& entry, 
         return ContSrvResult_BadFormat;
     }
     inspect(*item);
-    result = host->setEntryInformation(type, entry);
-    std::string path;
-    if (result == ContSrvResult_Success) {
-        result = workAreaPath(type, entry.dataFileName, path)
-                     ? writeWhole(path, item->getPayload(), entry.dataSize)
-                     : ContSrvResult_BadArgument;
+    return storeEntryFile(type, entry, item->getPayload(), entry.dataSize);
+}
+
+unsigned int ProjectFile::storeEntryFile(_ContType type, EntryElement& entry,
+                                         const unsigned char* bytes, std::uint32_t size) {
+    const unsigned int result = host->setEntryInformation(type, entry);
+    if (result != ContSrvResult_Success) {
+        return result;
     }
-    return result;
+    std::string path;
+    if (!workAreaPath(type, entry.dataFileName, path)) {
+        return ContSrvResult_BadArgument;
+    }
+    return writeWhole(path, bytes, size);
 }
 
 unsigned int ProjectFile::extractSystem(EntryElement& entry) {
@@ -130,15 +136,8 @@ unsigned int ProjectFile::extractVoice(EntryElement& entry,
         return result;
     }
     setSampleVoiceName(entry, *item);
-    result = host->setEntryInformation(ContType_Voice, entry);
-    std::string path;
-    if (result == ContSrvResult_Success) {
-        // The hooks may have rewritten the voice in its buffer.
-        result = workAreaPath(ContType_Voice, entry.dataFileName, path)
-                     ? writeWhole(path, item->getPayload(), item->getPayloadLength())
-                     : ContSrvResult_BadArgument;
-    }
-    return result;
+    // The hooks may have rewritten the voice in its buffer.
+    return storeEntryFile(ContType_Voice, entry, item->getPayload(), item->getPayloadLength());
 }
 
 unsigned int ProjectFile::setSampleVoiceName(EntryElement& entry, Data& voice) {
@@ -214,15 +213,8 @@ unsigned int ProjectFile::extractWave(EntryElement& waveformEntry, EntryElement&
     if (result != ContSrvResult_Success) {
         return result;
     }
-    result = host->setEntryInformation(ContType_Waveform, waveformEntry);
-    if (result != ContSrvResult_Success) {
-        return result;
-    }
-    std::string path;
-    if (!workAreaPath(ContType_Waveform, waveformEntry.dataFileName, path)) {
-        return ContSrvResult_BadArgument;
-    }
-    return writeWhole(path, waveform.getPayload(), waveform.getPayloadLength());
+    return storeEntryFile(ContType_Waveform, waveformEntry, waveform.getPayload(),
+                          waveform.getPayloadLength());
 }
 
 unsigned int ProjectFile::loadContentData(_ContType type, std::vector<EntryElement>& entries) {
