@@ -486,6 +486,10 @@ private:
     bool runItem(Parameter* item);
     void runSaveWave(SaveWaveParameter* item);
     void runLoadWave(LoadWaveParameter* item);
+    // Sends the final report of a job whose hook sent none, so that the job's id leaves the
+    // running set; nothing when the job has no id or its final report went out already.
+    void endUnreportedJob(Parameter const& item, bool save, unsigned int progress,
+                          _ContSrvResult result);
     void buildTables(std::string const& presetContents);
     // executeLoadWave for a client known by name too (the job finds it again by name).
     unsigned int queueLoadWave(unsigned int clientIndex, char const* clientName,
