@@ -148,8 +148,9 @@ public:
     void wakeupSaveLoadThread(Parameter* item);
     // The next request id (the first is 1). Call with the manager's mutex held.
     unsigned int takeRequestId();
-    // Enters requestId in the running set and queues the job that will end it. Call with the
-    // manager's mutex held.
+    // Enters requestId in the running set, records it on the item and queues the job that will
+    // end it: the job leaves the set with exactly one final report, sent by the thread when the
+    // job's hook sent none. Call with the manager's mutex held.
     void queueRequest(Parameter* item, unsigned int requestId);
     // True when a cancel was asked for the id. Takes the manager's mutex itself.
     bool getCancelFlag(unsigned int requestId);
