@@ -2,6 +2,7 @@
 
 #include "contsrv/Data.h"
 
+#include <cerrno>
 #include <cstring>
 
 namespace ContSrv_vst_rack_qx {
@@ -118,7 +119,7 @@ File::~File() = default;
 
 bool File::open(char const* fileName, unsigned int mode, bool /*flag*/) {
     if (fileName == nullptr) {
-        setErrorToResult(ContSrvResult_CannotOpen);
+        fail(ContSrvResult_CannotOpen);
         return false;
     }
     name = fileName;
@@ -131,7 +132,7 @@ bool File::open(char const* fileName, unsigned int mode, bool /*flag*/) {
         } else if (virtualFixedFiles().count(name) != 0) {
             fixed = true;
         } else {
-            setErrorToResult(ContSrvResult_CannotOpen);
+            fail(ContSrvResult_CannotOpen);
             return false;
         }
         break;
@@ -146,7 +147,7 @@ bool File::open(char const* fileName, unsigned int mode, bool /*flag*/) {
         fixed = false;
         break;
     default:
-        setErrorToResult(ContSrvResult_CannotOpen);
+        fail(ContSrvResult_CannotOpen);
         return false;
     }
     opened = true;
@@ -205,7 +206,7 @@ std::uint64_t File::fread(void* buffer, std::uint64_t bytes, _ContSrvResult fall
         position += n;
     }
     if (n < bytes) {
-        setErrorToResult(fallback);
+        fail(fallback);
     }
     return n;
 }
@@ -245,13 +246,13 @@ bool File::fseek(std::int64_t offset, int whence) {
         base = static_cast<std::int64_t>(size);
         break;
     default:
-        setErrorToResult(ContSrvResult_BadFormat);
+        fail(ContSrvResult_BadFormat);
         return false;
     }
     // Offsets come from file contents; the sum is checked before it is formed.
     if ((offset > 0 && base > INT64_MAX - offset) || base + offset < 0 ||
         static_cast<std::uint64_t>(base + offset) > size) {
-        setErrorToResult(ContSrvResult_BadFormat);
+        fail(ContSrvResult_BadFormat);
         return false;
     }
     position = static_cast<std::uint64_t>(base + offset);
@@ -269,6 +270,12 @@ void File::releaseData(Data* data) {
 
 void File::setErrorToResult(_ContSrvResult fallback) {
     result = resultFromErrno(fallback);
+}
+
+void File::fail(_ContSrvResult code) {
+    // No system call failed: whatever errno holds belongs to an unrelated earlier call.
+    result = code;
+    errno = 0;
 }
 
 bool File::readExactly(unsigned char* out, unsigned int size) {

@@ -56,13 +56,13 @@ public:
     File(const File&) = delete;
     File& operator=(const File&) = delete;
 
-    // Read: the writable entry, else the read-only one; neither → not open, result from the
-    // error mapping with default 41. ReadWrite: the writable entry, created empty when missing.
-    // Write: the writable entry, created or emptied. Any other mode: not open (41).
+    // Read: the writable entry, else the read-only one; neither → not open, result 41. ReadWrite:
+    // the writable entry, created empty when missing. Write: the writable entry, created or
+    // emptied. Any other mode: not open (41).
     bool open(char const* name, unsigned int mode, bool flag = false);
 
-    // Copies up to bytes from the position and advances; a short read sets the result from the
-    // error mapping with `fallback` (35 for data, 42 for chunk identifiers). Not open: 61.
+    // Copies up to bytes from the position and advances; a short read sets the result to
+    // `fallback` (35 for data, 42 for chunk identifiers). Not open: 61.
     // Returns the number of bytes copied.
     std::uint64_t fread(void* buffer, std::uint64_t bytes, _ContSrvResult fallback);
     // Writes bytes at the position (growing the entry with zeros as needed); 61 unless open on a
@@ -73,7 +73,7 @@ public:
     requires std::same_as<T, unsigned int>
     unsigned int fwrite(const T* values, unsigned int count);
     // Moves the position (whence 0 start, 1 position, 2 end) within 0 ... size; otherwise the
-    // result is set from the error mapping with default 35 and the position stays.
+    // result is 35 and the position stays.
     bool fseek(std::int64_t offset, int whence);
 
     // Positions the file (unless offset 0 from the position) and cuts size bytes from it into a
@@ -85,7 +85,9 @@ public:
     // Deletes a buffer; result 1, or 61 for a null buffer.
     void releaseData(Data* data);
 
-    // Stores the result for the current errno (default when unlisted) and clears errno.
+    // Stores the result for the current errno (default when unlisted) and clears errno. Meant for
+    // a failed system call on a file of the caller's own; the store's own failures never consult
+    // errno, since no system call stands behind them.
     void setErrorToResult(_ContSrvResult fallback);
 
     unsigned int getResult() const { return result; }
@@ -107,6 +109,9 @@ protected:
     void setPosition(std::uint64_t value) { position = value; }
 
 private:
+    // A failure of the store itself: the result is `code`, whatever errno an earlier call left,
+    // and errno is cleared as after every failure of this class.
+    void fail(_ContSrvResult code);
     // Reads `size` bytes at the position into `out` and advances, or sets 35 and reads nothing.
     bool readExactly(unsigned char* out, unsigned int size);
 
@@ -155,7 +160,7 @@ template <typename T> T* File::makeData(unsigned int size, std::int64_t offset, 
     }
     // The 28 header bytes must fit beside the payload in a buffer's 32-bit offsets.
     if (size > 0xFFFFFFFFu - 28) {
-        setErrorToResult(ContSrvResult_BadFormat);
+        fail(ContSrvResult_BadFormat);
         return nullptr;
     }
     if (openMode == OpenMode_Write) {
@@ -171,7 +176,7 @@ template <typename T> T* File::makeData(unsigned int size, std::int64_t offset, 
         data = new T(openMode, size);
     }
     if (data == nullptr || !readExactly(data->getPayload(), size)) {
-        setErrorToResult(ContSrvResult_BadFormat);
+        fail(ContSrvResult_BadFormat);
         delete data;
         return nullptr;
     }

@@ -8,7 +8,6 @@
 #include "contsrv/WaveformData.h"
 #include "contsrv/WaveformFile.h"
 
-#include <cerrno>
 #include <cstring>
 #include <memory>
 
@@ -300,9 +299,6 @@ unsigned int ProjectFile::writeEntryBytes(_ContType type, EntryElement& entry) {
         if (!workAreaPath(type, entry.dataFileName, path)) {
             return ContSrvResult_BadArgument;
         }
-        // A short read of the store is mapped from errno; an earlier caller's failure must not
-        // name this one.
-        errno = 0;
         File file(path.c_str(), OpenMode_Read);
         if (!file.isOpen()) {
             return file.getResult();

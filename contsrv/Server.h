@@ -149,8 +149,9 @@ public:
     void wakeupSaveLoadThread(Parameter* item);
     // The next request id (the first is 1). Call with the manager's mutex held.
     unsigned int takeRequestId();
-    // Enters requestId in the running set and queues the job that will end it. Call with the
-    // manager's mutex held.
+    // Enters requestId in the running set, records it on the item and queues the job that will
+    // end it: the job leaves the set with exactly one final report, sent by the thread when the
+    // job's hook sent none. Call with the manager's mutex held.
     void queueRequest(Parameter* item, unsigned int requestId);
     // True when a cancel was asked for the id. Takes the manager's mutex itself.
     bool getCancelFlag(unsigned int requestId);
@@ -517,6 +518,10 @@ private:
     bool runItem(Parameter* item);
     void runSaveWave(SaveWaveParameter* item);
     void runLoadWave(LoadWaveParameter* item);
+    // Sends the final report of a job whose hook sent none, so that the job's id leaves the
+    // running set; nothing when the job has no id or its final report went out already.
+    void endUnreportedJob(Parameter const& item, bool save, unsigned int progress,
+                          _ContSrvResult result);
     void buildTables(std::string const& presetContents);
     // executeLoadWave for a client known by name too (the job finds it again by name).
     unsigned int queueLoadWave(unsigned int clientIndex, char const* clientName,

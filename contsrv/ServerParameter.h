@@ -4,6 +4,7 @@
 #include "contsrv/Server.h"
 #include "contsrv/ServerReply.h"
 
+#include <optional>
 #include <string>
 
 namespace ContSrv_vst_rack_qx {
@@ -32,10 +33,14 @@ public:
     unsigned int getClientPortIndex() const { return clientPortIndex; }
     // Empty when the job was queued without a sender name.
     const std::string& getClientName() const { return clientName; }
+    // The id the job holds in the running set; none for a job queued without one.
+    const std::optional<unsigned int>& getRequestId() const { return requestId; }
+    void setRequestId(unsigned int id) { requestId = id; }
 
 private:
     unsigned int clientPortIndex;
     std::string clientName;
+    std::optional<unsigned int> requestId;
 };
 
 // A job on a file object; the item deletes the file with itself when it owns it.

@@ -9,6 +9,7 @@
 #include "syssrv/EventBehavior.h"
 #include "syssrv/EventPortManager.h"
 
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace ContSrv_vst_rack_qx {
@@ -92,29 +93,81 @@ unsigned int Server::currentClientIndex(Parameter const& item) {
 }
 
 void Server::runSaveWave(SaveWaveParameter* item) {
+    GenericWaveFile* file = item->getFile();
+    const std::string name = file != nullptr ? file->getName() : std::string();
+    // A disk file that is there before the hook runs is not this save's to remove, and the
+    // store entry is its own only when opening for writing made or emptied it.
+    struct stat info {};
+    const bool onDiskBefore =
+        !name.empty() && Utility_vst_rack_qx::lstat(name.c_str(), &info) == ContSrvResult_Success;
+    const bool entryIsOurs = file != nullptr && file->isEmptied();
     unsigned int progress = ProgressValue_ErrorEnd;
-    const unsigned int result = saveWaveImage(currentClientIndex(*item), item->getFile(),
-                                              item->waveformNumber, item->keybankNumber, progress);
-    if (result == 1 && progress == ProgressValue_End) {
-        delete item;
-        return;
+    const unsigned int result = saveWaveImage(currentClientIndex(*item), file, item->waveformNumber,
+                                              item->keybankNumber, progress);
+    const bool saved = result == ContSrvResult_Success && progress == ProgressValue_End;
+    // Who the job reports to, kept past the item: deleting the item closes the file.
+    Parameter job(item->getClientPortIndex(), item->getClientName().c_str());
+    if (item->getRequestId()) {
+        job.setRequestId(*item->getRequestId());
     }
-    // A failed or cancelled save leaves no partial file behind.
-    const std::string name = item->getFile() ? item->getFile()->getName() : std::string();
     delete item;
-    ::sync();
-    if (!name.empty()) {
-        // The sample file may live in the file store or on disk; neither keeps a partial one.
-        File::remove(name.c_str());
-        Utility_vst_rack_qx::remove(name.c_str());
+    if (!saved) {
+        // A failed or cancelled save leaves no partial file behind.
+        ::sync();
+        if (entryIsOurs) {
+            File::remove(name.c_str());
+        }
+        if (!onDiskBefore && !name.empty() &&
+            Utility_vst_rack_qx::lstat(name.c_str(), &info) == ContSrvResult_Success) {
+            Utility_vst_rack_qx::remove(name.c_str());
+        }
+    }
+    if (saved) {
+        endUnreportedJob(job, true, ProgressValue_End, ContSrvResult_Success);
+    } else if (progress == ProgressValue_CancelEnd) {
+        endUnreportedJob(job, true, ProgressValue_CancelEnd, static_cast<_ContSrvResult>(result));
+    } else {
+        // A hook that claims success without finishing did not write the file.
+        endUnreportedJob(job, true, ProgressValue_ErrorEnd,
+                         result != ContSrvResult_Success ? static_cast<_ContSrvResult>(result)
+                                                         : ContSrvResult_WriteError);
     }
 }
 
 void Server::runLoadWave(LoadWaveParameter* item) {
-    loadWaveImage(currentClientIndex(*item), item->getFile(), item->firstWaveId, item->secondWaveId,
-                  item->values[0], item->values[1], item->values[2]);
+    const unsigned int result =
+        loadWaveImage(currentClientIndex(*item), item->getFile(), item->firstWaveId,
+                      item->secondWaveId, item->values[0], item->values[1], item->values[2]);
+    if (item->getRequestId() && getCancelFlag(*item->getRequestId())) {
+        endUnreportedJob(*item, false, ProgressValue_CancelEnd,
+                         static_cast<_ContSrvResult>(result));
+    } else {
+        endUnreportedJob(*item, false,
+                         result == ContSrvResult_Success ? ProgressValue_End
+                                                         : ProgressValue_ErrorEnd,
+                         static_cast<_ContSrvResult>(result));
+    }
     overwriteConfiguration(ContType_Waveform, true);
     sendPostLoadWaveformEvent();
+}
+
+void Server::endUnreportedJob(Parameter const& item, bool save, unsigned int progress,
+                              _ContSrvResult result) {
+    if (!item.getRequestId()) {
+        return;
+    }
+    const unsigned int requestId = *item.getRequestId();
+    // The look-up and the report under one hold: the job ends with exactly one final report.
+    ManagerLock hold(getEventPortManager(), true);
+    if (!runningSet.contains(requestId)) {
+        return;
+    }
+    if (save) {
+        sendSaveProgress(clientIndexOf(item), requestId, progress, result, false);
+    } else {
+        sendLoadProgress(clientIndexOf(item), requestId, progress, result, ContentNumber_Void,
+                         false);
+    }
 }
 
 void Server::wakeupSaveLoadThread(Parameter* item) {
@@ -144,6 +197,7 @@ unsigned int Server::takeRequestId() {
 }
 
 void Server::queueRequest(Parameter* item, unsigned int requestId) {
+    item->setRequestId(requestId);
     runningSet.insert(requestId);
     wakeupSaveLoadThread(item);
 }

@@ -1,6 +1,7 @@
 #include "contsrv/Configuration.h"
 #include "contsrv/ConfigurationEntrySum.h"
 
+#include <cerrno>
 #include <gtest/gtest.h>
 #include <string>
 
@@ -10,6 +11,9 @@ namespace {
 
 class ContentTableTest : public ::testing::Test {
 protected:
+    // Each test starts as if an unrelated call had just failed: a failure of the store must
+    // still give its own code.
+    void SetUp() override { errno = EISDIR; }
     void TearDown() override { File::remove("/tables/*"); }
 
     static std::string bytesOf(const char* name) {

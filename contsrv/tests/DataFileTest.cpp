@@ -12,6 +12,9 @@ namespace {
 
 class DataFileTest : public ::testing::Test {
 protected:
+    // Each test starts as if an unrelated call had just failed: a failure of the store must
+    // still give its own code.
+    void SetUp() override { errno = EISDIR; }
     void TearDown() override { File::remove("/data/*"); }
 };
 

@@ -12,6 +12,9 @@ namespace {
 // Every test works below its own folder name of the process-wide store and empties it after.
 class FileStoreTest : public ::testing::Test {
 protected:
+    // Each test starts as if an unrelated call had just failed: a failure of the store must
+    // still give its own code.
+    void SetUp() override { errno = EISDIR; }
     void TearDown() override { File::remove("/store/*"); }
 
     static std::string contents(const char* name) {

@@ -51,8 +51,16 @@ public:
         return result;
     }
 
-    unsigned int saveWaveImage(unsigned int, GenericWaveFile*, unsigned int, unsigned int,
+    // Like the base hook it reports nothing itself; it may write the sample out to disk first.
+    unsigned int saveWaveImage(unsigned int, GenericWaveFile* file, unsigned int, unsigned int,
                                unsigned int& progress) override {
+        if (saveWritesDisk) {
+            std::FILE* disk = std::fopen(file->getName().c_str(), "w");
+            if (disk != nullptr) {
+                std::fputs("partial", disk);
+                std::fclose(disk);
+            }
+        }
         progress = saveProgress;
         return saveResult;
     }
@@ -80,10 +88,23 @@ public:
         return id;
     }
 
+    // Queues a WAV save to path as the request handler does: the file is opened for writing at
+    // once.
+    unsigned int queueSave(char const* clientName, char const* path) {
+        getEventPortManager()->lock();
+        const unsigned int id = takeRequestId();
+        queueRequest(new SaveWaveParameter(getClientPortIndex(clientName), clientName,
+                                           new WavFile(path, OpenMode_Write, id), true, 1, 0),
+                     id);
+        getEventPortManager()->unlock();
+        return id;
+    }
+
     using Server::addOpenProject;
 
     unsigned int saveProgress = ProgressValue_End;
     unsigned int saveResult = 1;
+    bool saveWritesDisk = false;
 
 private:
     std::mutex gateMutex;
@@ -129,12 +150,14 @@ protected:
         client.request(EvtTyp_RequestLoadSaveFlag, nullptr, &reply);
         return reply.getData()[EvtSrv_vst_rack_qx::EventHeaderSize] != 0;
     }
-    void waitForFinal(unsigned int requestId) {
-        for (int i = 0;
-             i < 2000 && finalReports(progressOf(client, EvtTyp_ProgressLoad, requestId)) == 0;
-             ++i) {
+    bool waitForFinal(unsigned int requestId, unsigned int type = EvtTyp_ProgressLoad) {
+        for (int i = 0; i < 2000; ++i) {
+            if (finalReports(progressOf(client, type, requestId)) != 0) {
+                return true;
+            }
             usleep(10000);
         }
+        return false;
     }
 };
 
@@ -275,37 +298,105 @@ TEST_F(SaveLoadQueueTest, SmfCompletionsBecomeFinalProgress) {
     EXPECT_FALSE(loadSaveFlag());
 }
 
-TEST_F(SaveLoadQueueTest, FailedSampleSaveLeavesNoFile) {
+TEST_F(SaveLoadQueueTest, FailedSampleSavesRemoveOnlyWhatTheyMade) {
     char path[] = "/tmp/krqx-save-XXXXXX";
     const int fd = ::mkstemp(path);
     ASSERT_GE(fd, 0);
     ::close(fd);
+    auto onDisk = [&] {
+        std::FILE* disk = std::fopen(path, "r");
+        std::string bytes;
+        if (disk != nullptr) {
+            for (int c = std::fgetc(disk); c != EOF; c = std::fgetc(disk)) {
+                bytes.push_back(static_cast<char>(c));
+            }
+            std::fclose(disk);
+        }
+        return disk != nullptr ? bytes : std::string("(none)");
+    };
     struct Case {
+        const char* what;
         unsigned int result;
         unsigned int progress;
-        bool kept;
+        bool hookWritesDisk;
+        const char* diskBefore; // null: no file there before the save
+        bool entryKept;
+        const char* diskAfter;
+        unsigned int finalProgress;
+        unsigned int finalResult;
     };
-    const Case cases[] = {{1, ProgressValue_End, true},
-                          {1, ProgressValue_CancelEnd, false},
-                          {44, ProgressValue_ErrorEnd, false}};
+    server->openGate();
+    const Case cases[] = {
+        {"saved", 1, ProgressValue_End, true, nullptr, true, "partial", ProgressValue_End, 1},
+        {"cancelled", 1, ProgressValue_CancelEnd, true, nullptr, false, "(none)",
+         ProgressValue_CancelEnd, 1},
+        {"failed", 44, ProgressValue_ErrorEnd, true, nullptr, false, "(none)",
+         ProgressValue_ErrorEnd, 44},
+        {"failed beside an older file", 44, ProgressValue_ErrorEnd, false, "older", false, "older",
+         ProgressValue_ErrorEnd, 44},
+        {"cancelled beside an older file", 1, ProgressValue_CancelEnd, false, "older", false,
+         "older", ProgressValue_CancelEnd, 1},
+        {"success claimed without an end", 1, 500, false, nullptr, false, "(none)",
+         ProgressValue_ErrorEnd, 44},
+    };
     for (const Case& c : cases) {
+        ::unlink(path);
+        if (c.diskBefore != nullptr) {
+            std::FILE* disk = std::fopen(path, "w");
+            ASSERT_NE(disk, nullptr);
+            std::fputs(c.diskBefore, disk);
+            std::fclose(disk);
+        }
         server->saveResult = c.result;
         server->saveProgress = c.progress;
-        FILE* disk = std::fopen(path, "w");
-        ASSERT_NE(disk, nullptr);
-        std::fclose(disk);
-        auto* file = new WavFile(path, OpenMode_Write, 1);
+        server->saveWritesDisk = c.hookWritesDisk;
+        const unsigned int id = server->queueSave("Port_Editor", path);
         ASSERT_TRUE(File::exists(path));
-        server->wakeupSaveLoadThread(
-            new Server::SaveWaveParameter(0, "Port_Editor", file, true, 1, 0));
         // A load queued behind the save tells when the save has run.
-        server->openGate();
-        waitForFinal(server->queueLoad("Port_Editor", 1));
-        EXPECT_EQ(File::exists(path), c.kept) << c.progress;
-        EXPECT_EQ(::access(path, F_OK) == 0, c.kept) << c.progress;
+        ASSERT_TRUE(waitForFinal(server->queueLoad("Port_Editor", 1)));
+        EXPECT_EQ(File::exists(path), c.entryKept) << c.what;
+        EXPECT_EQ(onDisk(), c.diskAfter) << c.what;
+        // The hook reports nothing, yet the job ends with exactly one final report.
+        EXPECT_EQ(progressOf(client, EvtTyp_ProgressSave, id),
+                  (std::vector<std::vector<std::uint32_t>>{{id, c.finalProgress, c.finalResult}}))
+            << c.what;
+        EXPECT_FALSE(loadSaveFlag()) << c.what;
+        File::remove(path);
     }
     ::unlink(path);
-    File::remove(path);
+}
+
+TEST(SaveLoadBaseHookTest, SampleJobsEndOnceAndLeaveTheRunningSet) {
+    EventPortManager manager;
+    auto server =
+        makeServer<Server>(manager, freshUserRoot("basehook"), 2u, 0u, 0u, 1u, 0u, 0u, 0u);
+    RecordingClient client(&manager, "Port_Editor");
+    const std::string path = "/test-basehook/sample.wav";
+    manager.lock();
+    const unsigned int index = server->getClientPortIndex("Port_Editor");
+    const unsigned int load = server->takeRequestId();
+    server->queueRequest(new Server::LoadWaveParameter(index, "Port_Editor", nullptr, false, 1,
+                                                       WaveId_Void, 0, 0, 0),
+                         load);
+    const unsigned int save = server->takeRequestId();
+    server->queueRequest(
+        new Server::SaveWaveParameter(index, "Port_Editor",
+                                      new WavFile(path.c_str(), OpenMode_Write, save), true, 1, 0),
+        save);
+    manager.unlock();
+    ASSERT_TRUE(client.waitFor(EvtTyp_ProgressSave));
+    // The base hooks do nothing and say so.
+    EXPECT_EQ(progressOf(client, EvtTyp_ProgressLoad, load),
+              (std::vector<std::vector<std::uint32_t>>{
+                  {load, ProgressValue_ErrorEnd, ContentNumber_Void, 15}}));
+    EXPECT_EQ(progressOf(client, EvtTyp_ProgressSave, save),
+              (std::vector<std::vector<std::uint32_t>>{{save, ProgressValue_ErrorEnd, 15}}));
+    manager.lock();
+    EXPECT_FALSE(server->isLoadOrSaveRunning());
+    manager.unlock();
+    EXPECT_FALSE(File::exists(path.c_str()));
+    server.reset();
+    File::remove("/test-basehook*");
 }
 
 TEST(SaveLoadShutdownTest, DestroyingTheServerRunsTheQueuedJobsFirst) {

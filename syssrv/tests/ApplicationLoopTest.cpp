@@ -1,5 +1,6 @@
 #include "syssrv/EventPort.h"
 #include "syssrv/EventPortManager.h"
+#include "syssrv/tests/ScopedEnvironment.h"
 #include "syssrv/utilsrv/Application.h"
 #include "syssrv/utilsrv/ApplicationManager.h"
 #include "syssrv/utilsrv/DLLoader.h"
@@ -25,14 +26,8 @@ namespace {
 // Only the in-process transport, as the product runs it.
 class ApplicationLoopTest : public ::testing::Test {
 protected:
-    void SetUp() override {
-        for (const char* v : {"EVTSRV_STOP_THREAD", "EVTSRV_STOP_FIFO", "EVTSRV_STOP_SOCKET"})
-            setenv(v, "", 1);
-    }
-    void TearDown() override {
-        for (const char* v : {"EVTSRV_STOP_THREAD", "EVTSRV_STOP_FIFO", "EVTSRV_STOP_SOCKET"})
-            unsetenv(v);
-    }
+    EvtSrv_vst_rack_qx::testing::ScopedEnvironment environment{
+        {"EVTSRV_STOP_THREAD", ""}, {"EVTSRV_STOP_FIFO", ""}, {"EVTSRV_STOP_SOCKET", ""}};
 };
 
 // Ticks a given number of times; a hook runs on each tick.

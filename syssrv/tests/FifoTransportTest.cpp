@@ -2,6 +2,7 @@
 
 #include "syssrv/EventResult.h"
 #include "syssrv/FifoPortManager.h"
+#include "syssrv/tests/ScopedEnvironment.h"
 
 #include <gtest/gtest.h>
 
@@ -31,13 +32,11 @@ protected:
         char templ[] = "/tmp/fifo-test-XXXXXX";
         ASSERT_NE(mkdtemp(templ), nullptr); // 0700
         folder = templ;
-        setenv("EVTSRV_FIFO_DIR", folder.c_str(), 1);
+        environment.set("EVTSRV_FIFO_DIR", folder.c_str());
     }
-    void TearDown() override {
-        unsetenv("EVTSRV_FIFO_DIR");
-        fs::remove_all(folder);
-    }
+    void TearDown() override { fs::remove_all(folder); }
     TransportSwitches only{"EVTSRV_STOP_FIFO"};
+    EvtSrv_vst_rack_qx::testing::ScopedEnvironment environment;
     std::string folder;
 };
 

@@ -1,3 +1,4 @@
+#include "syssrv/tests/ScopedEnvironment.h"
 #include "syssrv/utilsrv/Measure.h"
 
 #include <gtest/gtest.h>
@@ -16,7 +17,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// Sets the measurement variables for one test and restores a clean environment afterwards.
+// Sets the measurement variables for one test and puts the environment back afterwards.
 class MeasureReportTest : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -26,14 +27,15 @@ protected:
         fs::remove_all(dir);
         fs::create_directories(dir);
         report = (dir / "report.dat").string();
-        setenv("MEASURE_REPORT_FILE", report.c_str(), 1);
+        environment.set("MEASURE_REPORT_FILE", report.c_str());
     }
-    void TearDown() override {
-        for (const char* v : {"MEASURE_MEMORY_SIZE", "MEASURE_MEMORY_EXPAND_SIZE",
-                              "MEASURE_REPORT_FILE", "MEASURE_DEBUG"})
-            unsetenv(v);
-        fs::remove_all(dir);
-    }
+    void TearDown() override { fs::remove_all(dir); }
+    // Every test starts without the measurement variables; what it sets goes when it ends.
+    EvtSrv_vst_rack_qx::testing::ScopedEnvironment environment{
+        {"MEASURE_MEMORY_SIZE", nullptr},
+        {"MEASURE_MEMORY_EXPAND_SIZE", nullptr},
+        {"MEASURE_REPORT_FILE", nullptr},
+        {"MEASURE_DEBUG", nullptr}};
     fs::path dir;
     std::string report;
 };
@@ -79,7 +81,7 @@ TEST_F(MeasureReportTest, WithoutMemorySizeNothingIsRecordedRemovedOrWritten) {
 
 TEST_F(MeasureReportTest, DumpsAppendBlocksThatLoadBack) {
     writeBytes(report, "left from an earlier run");
-    setenv("MEASURE_MEMORY_SIZE", "4096", 1);
+    environment.set("MEASURE_MEMORY_SIZE", "4096");
     {
         Measure m;
         EXPECT_FALSE(fs::exists(report));
@@ -104,8 +106,8 @@ TEST_F(MeasureReportTest, DumpsAppendBlocksThatLoadBack) {
 }
 
 TEST_F(MeasureReportTest, BufferGrowsOnceByTheStepAndDropsWhatStillDoesNotFit) {
-    setenv("MEASURE_MEMORY_SIZE", "100", 1);
-    setenv("MEASURE_MEMORY_EXPAND_SIZE", "100", 1);
+    environment.set("MEASURE_MEMORY_SIZE", "100");
+    environment.set("MEASURE_MEMORY_EXPAND_SIZE", "100");
     Measure m;
     m.check(Measure::InfoType_Void, std::string(150, 'x').c_str()); // longer than the step
     EXPECT_EQ(m.getRecordCount(), 0u);
@@ -117,8 +119,8 @@ TEST_F(MeasureReportTest, BufferGrowsOnceByTheStepAndDropsWhatStillDoesNotFit) {
 }
 
 TEST_F(MeasureReportTest, SectionRecordsAreStoredInDebugMode) {
-    setenv("MEASURE_MEMORY_SIZE", "4096", 1);
-    setenv("MEASURE_DEBUG", "ON", 1);
+    environment.set("MEASURE_MEMORY_SIZE", "4096");
+    environment.set("MEASURE_DEBUG", "ON");
     {
         Measure m;
         m.start();
@@ -139,7 +141,7 @@ TEST_F(MeasureReportTest, SectionRecordsAreStoredInDebugMode) {
 }
 
 TEST_F(MeasureReportTest, MalformedFilesAreRefusedAfterTheGoodBlocks) {
-    setenv("MEASURE_MEMORY_SIZE", "4096", 1);
+    environment.set("MEASURE_MEMORY_SIZE", "4096");
     {
         Measure m;
         m.check(Measure::InfoType_Void, "good");

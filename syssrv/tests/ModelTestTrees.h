@@ -4,6 +4,7 @@
 #include "syssrv/ModelInstances.h"
 #include "syssrv/ModelNode.h"
 #include "syssrv/ModelRoot.h"
+#include "syssrv/tests/ScopedEnvironment.h"
 
 #include <cstdlib>
 #include <map>
@@ -17,8 +18,9 @@ using namespace ModelSrv_vst_rack_qx;
 
 // Keeps connection attempts to missing servers short.
 inline EvtSrv_vst_rack_qx::EventPortManager* makeManager() {
-    setenv("EVTSRV_CONNECT_RETRY_TIMES", "1", 1);
-    setenv("EVTSRV_CONNECT_RETRY_SLEEP_TIME", "0", 1);
+    // The manager reads the settings once, when it is made.
+    EvtSrv_vst_rack_qx::testing::ScopedEnvironment quick{{"EVTSRV_CONNECT_RETRY_TIMES", "1"},
+                                                         {"EVTSRV_CONNECT_RETRY_SLEEP_TIME", "0"}};
     return new EvtSrv_vst_rack_qx::EventPortManager();
 }
 

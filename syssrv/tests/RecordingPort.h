@@ -2,6 +2,7 @@
 
 #include "syssrv/EventPort.h"
 #include "syssrv/EventPortManager.h"
+#include "syssrv/tests/ScopedEnvironment.h"
 
 #include <cstdlib>
 #include <functional>
@@ -77,38 +78,6 @@ public:
 
 private:
     const char* fixed;
-};
-
-// Sets environment variables for the lifetime of the object (the manager reads them when it
-// is constructed) and restores them afterwards.
-class ScopedEnvironment {
-public:
-    ScopedEnvironment(std::initializer_list<std::pair<const char*, const char*>> values) {
-        for (const auto& [name, value] : values) {
-            const char* old = std::getenv(name);
-            saved.push_back({name, old != nullptr, old != nullptr ? old : ""});
-            setenv(name, value, 1);
-        }
-    }
-    ~ScopedEnvironment() {
-        for (const auto& s : saved) {
-            if (s.wasSet) {
-                setenv(s.name.c_str(), s.value.c_str(), 1);
-            } else {
-                unsetenv(s.name.c_str());
-            }
-        }
-    }
-    ScopedEnvironment(const ScopedEnvironment&) = delete;
-    ScopedEnvironment& operator=(const ScopedEnvironment&) = delete;
-
-private:
-    struct Saved {
-        std::string name;
-        bool wasSet;
-        std::string value;
-    };
-    std::vector<Saved> saved;
 };
 
 inline std::uint32_t firstField(MemoryHolder& holder) {

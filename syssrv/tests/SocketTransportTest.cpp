@@ -1,4 +1,5 @@
 #include "TwoProcessTalk.h"
+#include "syssrv/tests/ScopedEnvironment.h"
 
 #include "syssrv/EventResult.h"
 #include "syssrv/PortFinder.h"
@@ -27,12 +28,8 @@ SocketPortManager* socketTransport(EventPortManager& m) {
     return transportOf<SocketPortManager>(m, 4);
 }
 
-// A listening port away from the default, different for every test process.
-void pickListeningPort() {
-    setenv("EVTSRV_SOCKET_PORT", std::to_string(20000 + getpid() % 20000).c_str(), 1);
-}
-
-// The client side of the two-process test, told the server's listening port.
+// The client side of the two-process test; its exit status names the first failed step. It runs
+// in a child process of its own, so its settings go with it.
 int runClient(unsigned short serverPort) {
     setenv("EVTSRV_SOCKET_ADDRESS_Port_SocketServer", "127.0.0.1", 1);
     setenv("EVTSRV_SOCKET_PORT_Port_SocketServer", std::to_string(serverPort).c_str(), 1);
@@ -73,8 +70,11 @@ std::vector<unsigned char> header(std::uint32_t kind, std::uint32_t length) {
 class SocketTransportTest : public ::testing::Test {
 protected:
     TransportSwitches only{"EVTSRV_STOP_SOCKET"};
-    void SetUp() override { pickListeningPort(); }
-    void TearDown() override { unsetenv("EVTSRV_SOCKET_PORT"); }
+    EvtSrv_vst_rack_qx::testing::ScopedEnvironment environment;
+    // A listening port away from the default, different for every test process.
+    void SetUp() override {
+        environment.set("EVTSRV_SOCKET_PORT", std::to_string(20000 + getpid() % 20000).c_str());
+    }
 };
 
 } // namespace
@@ -169,9 +169,9 @@ TEST_F(SocketTransportTest, DebugPortsAreRefusedUnlessSwitchedOn) {
     EchoPort server(a.getEventPortManager());
     ASSERT_EQ(server.makePublic("Port_SocketServer"), 1u);
     LoopThread loop(a);
-    setenv("EVTSRV_SOCKET_ADDRESS_Port_SocketServer", "127.0.0.1", 1);
-    setenv("EVTSRV_SOCKET_PORT_Port_SocketServer",
-           std::to_string(transport->getListeningPort()).c_str(), 1);
+    environment.set("EVTSRV_SOCKET_ADDRESS_Port_SocketServer", "127.0.0.1");
+    environment.set("EVTSRV_SOCKET_PORT_Port_SocketServer",
+                    std::to_string(transport->getListeningPort()).c_str());
     {
         EventPortManager b;
         EchoPort debug(&b);
@@ -179,8 +179,6 @@ TEST_F(SocketTransportTest, DebugPortsAreRefusedUnlessSwitchedOn) {
         EchoPort ordinary(&b);
         EXPECT_EQ(ordinary.connect("Port_SocketServer", "ordinary", nullptr), 1u);
     }
-    unsetenv("EVTSRV_SOCKET_ADDRESS_Port_SocketServer");
-    unsetenv("EVTSRV_SOCKET_PORT_Port_SocketServer");
 }
 
 TEST_F(SocketTransportTest, PortsOfOneManagerShareOneConnectionToAPeer) {
@@ -190,9 +188,9 @@ TEST_F(SocketTransportTest, PortsOfOneManagerShareOneConnectionToAPeer) {
     EchoPort server(a.getEventPortManager());
     ASSERT_EQ(server.makePublic("Port_SocketServer"), 1u);
     LoopThread loop(a);
-    setenv("EVTSRV_SOCKET_ADDRESS_Port_SocketServer", "127.0.0.1", 1);
-    setenv("EVTSRV_SOCKET_PORT_Port_SocketServer",
-           std::to_string(serverSide->getListeningPort()).c_str(), 1);
+    environment.set("EVTSRV_SOCKET_ADDRESS_Port_SocketServer", "127.0.0.1");
+    environment.set("EVTSRV_SOCKET_PORT_Port_SocketServer",
+                    std::to_string(serverSide->getListeningPort()).c_str());
     {
         EventPortManager b; // the same listening port asked for: the next free one is taken
         SocketPortManager* clientSide = socketTransport(b);
@@ -208,8 +206,6 @@ TEST_F(SocketTransportTest, PortsOfOneManagerShareOneConnectionToAPeer) {
         EXPECT_EQ(clientSide->getConnectionSum(), 0u);
     }
     EXPECT_TRUE(eventually([&] { return serverSide->getConnectionSum() == 0; }));
-    unsetenv("EVTSRV_SOCKET_ADDRESS_Port_SocketServer");
-    unsetenv("EVTSRV_SOCKET_PORT_Port_SocketServer");
 }
 
 TEST(SocketTransportSwitchTest, SwitchedOffNothingListens) {

@@ -3,6 +3,7 @@
 #include "syssrv/State.h"
 #include "syssrv/StateMachine.h"
 #include "syssrv/StateMachineManager.h"
+#include "syssrv/tests/ScopedEnvironment.h"
 
 #include <gtest/gtest.h>
 
@@ -81,19 +82,10 @@ public:
 class StateMachineChangeTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        for (const char* v : {"EVTSRV_STOP_THREAD", "EVTSRV_STOP_FIFO", "EVTSRV_STOP_SOCKET"})
-            setenv(v, "", 1);
-        setenv("EVTSRV_CONNECT_RETRY_TIMES", "1", 1);
-        setenv("EVTSRV_CONNECT_RETRY_SLEEP_TIME", "1", 1);
         ports = std::make_unique<EventPortManager>();
         manager = std::make_unique<GeneralManager>(ports.get());
         ASSERT_EQ(manager->makePublic(nullptr), 1u);
         StateMachineManager::timeOutTime = StateMachineManager::timeOutDisable;
-    }
-    void TearDown() override {
-        for (const char* v : {"EVTSRV_STOP_THREAD", "EVTSRV_STOP_FIFO", "EVTSRV_STOP_SOCKET",
-                              "EVTSRV_CONNECT_RETRY_TIMES", "EVTSRV_CONNECT_RETRY_SLEEP_TIME"})
-            unsetenv(v);
     }
     // A delegating machine with one logging object per listed state.
     std::unique_ptr<StateMachine> makeMachine(const std::string& name,
@@ -106,6 +98,12 @@ protected:
         return m;
     }
 
+    EvtSrv_vst_rack_qx::testing::ScopedEnvironment environment{
+        {"EVTSRV_STOP_THREAD", ""},
+        {"EVTSRV_STOP_FIFO", ""},
+        {"EVTSRV_STOP_SOCKET", ""},
+        {"EVTSRV_CONNECT_RETRY_TIMES", "1"},
+        {"EVTSRV_CONNECT_RETRY_SLEEP_TIME", "1"}};
     Log log;
     std::unique_ptr<EventPortManager> ports;
     std::unique_ptr<GeneralManager> manager;

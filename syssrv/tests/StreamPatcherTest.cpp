@@ -2,6 +2,7 @@
 #include "syssrv/Patcher.h"
 #include "syssrv/StreamNames.h"
 #include "syssrv/StreamPortMIDI.h"
+#include "syssrv/tests/ScopedEnvironment.h"
 
 #include <gtest/gtest.h>
 
@@ -40,8 +41,6 @@ public:
 class StreamPatcherTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        setenv("EVTSRV_CONNECT_RETRY_TIMES", "1", 1);
-        setenv("EVTSRV_CONNECT_RETRY_SLEEP_TIME", "0", 1);
         ports = std::make_unique<EventPortManager>();
         std::vector<Patcher::_PortInfo> sources{{kKeyboard, 2}, {kArpeggio, 1}};
         std::vector<Patcher::_PortInfo> sinks{{kMidi1, 3}};
@@ -60,9 +59,9 @@ protected:
     void TearDown() override {
         server.reset();
         ports.reset();
-        unsetenv("EVTSRV_CONNECT_RETRY_TIMES");
-        unsetenv("EVTSRV_CONNECT_RETRY_SLEEP_TIME");
     }
+    EvtSrv_vst_rack_qx::testing::ScopedEnvironment environment{
+        {"EVTSRV_CONNECT_RETRY_TIMES", "1"}, {"EVTSRV_CONNECT_RETRY_SLEEP_TIME", "0"}};
     std::unique_ptr<EventPortManager> ports;
     std::unique_ptr<RecordingPatcher> server;
     std::vector<NoteSink*> sinkPorts;
