@@ -300,7 +300,8 @@ TEST(ModelRootRoles, StopAndLocalServer) {
 
 TEST(ModelRootRoles, TheLastReleaseDeletesTheRoot) {
     std::unique_ptr<EvtSrv_vst_rack_qx::EventPortManager> manager(makeManager());
-    static bool deleted = false;
+    static bool deleted;
+    deleted = false;
     struct Watched : ModelRoot {
         using ModelRoot::ModelRoot;
         ~Watched() override { deleted = true; }

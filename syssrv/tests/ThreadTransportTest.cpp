@@ -59,7 +59,12 @@ TEST(ThreadTransportTest, CarriesEventsBetweenManagersOnTheirOwnThreads) {
         std::lock_guard<std::mutex> lock(server.mutex);
         return server.disconnected.size() == 1;
     }));
-    EXPECT_EQ(server.getClientPortsSum(), 0u);
+    // The server hears of the disconnection while the client is still listed; the record goes
+    // when the server's loop has finished handling it, under the manager's lock.
+    EXPECT_TRUE(eventually([&] {
+        Locked hold(a.getEventPortManager());
+        return server.getClientPortsSum() == 0;
+    }));
 }
 
 TEST(ThreadTransportTest, DelayedEventsWaitForAFlush) {
