@@ -1,6 +1,7 @@
 #include "contsrv/ContentsServiceModel.h"
 #include "contsrv/File.h"
 #include "contsrv/Server.h"
+#include "contsrv/ServerCompanionFiles.h"
 #include "syssrv/ModelConstants.h"
 #include "syssrv/ModelNodeVector.h"
 
@@ -42,8 +43,10 @@ unsigned int Server::removeSampleVoiceContent() {
         if ((info.contentNumber & SampleVoiceMask) != SampleVoiceBase) {
             continue;
         }
-        removeDataFile(
-            (std::string(getSubDirectoryName(ContType_Voice)) + info.dataFileName).c_str());
+        if (isWorkAreaFileName(info.dataFileName)) {
+            removeDataFile(
+                (std::string(getSubDirectoryName(ContType_Voice)) + info.dataFileName).c_str());
+        }
         result = Interface::removeContent(ContType_Voice, id);
         if (result != 1) {
             return result;
