@@ -1,4 +1,5 @@
 #include "TwoProcessTalk.h"
+#include "syssrv/tests/ScopedEnvironment.h"
 
 #include "syssrv/Convertor.h"
 #include "syssrv/EventResult.h"
@@ -15,7 +16,6 @@
 
 #include <cerrno>
 #include <filesystem>
-#include <optional>
 
 using namespace transport_test;
 using EvtSrv_vst_rack_qx::Convertor;
@@ -29,28 +29,6 @@ using UtilSrv_vst_rack_qx::ApplicationManager;
 namespace {
 
 namespace fs = std::filesystem;
-
-// Sets a variable while it lives and puts the previous value back.
-class ScopedVariable {
-public:
-    ScopedVariable(const char* name, const std::string& value) : name(name) {
-        if (const char* old = std::getenv(name))
-            previous = old;
-        setenv(name, value.c_str(), 1);
-    }
-    ~ScopedVariable() {
-        if (previous)
-            setenv(name, previous->c_str(), 1);
-        else
-            unsetenv(name);
-    }
-    ScopedVariable(const ScopedVariable&) = delete;
-    ScopedVariable& operator=(const ScopedVariable&) = delete;
-
-private:
-    const char* name;
-    std::optional<std::string> previous;
-};
 
 // A private folder for the pipes, removed afterwards.
 class FifoFolder {
@@ -83,12 +61,29 @@ void writeNotice(MemoryHolder& holder, const SocketFrame::RegistrationNotice& no
     TransportHeader::write(holder, 0, PortEntityManager::EvtTyp_Register, 0, 0, 0, 0);
 }
 
+// Makes the connecting side's pipe in folder (read by the test, so that the server can open it
+// for its answer) and fills request with a connection request from "Cli" to port.
+int openClientPipe(const std::string& folder) {
+    const std::string clientPipe = folder + "/Cli.fifo";
+    if (mkfifo(clientPipe.c_str(), 0600) != 0)
+        return -1;
+    return open(clientPipe.c_str(), O_RDONLY | O_NONBLOCK);
+}
+
+void writeConnectRequest(MemoryHolder& request, const char* port) {
+    request.seek(EventHeaderSize, 0);
+    Convertor::encode(request, std::string("Cli"));
+    Convertor::encode(request, std::string(port));
+    TransportHeader::write(request, 0, PortEntityManager::EvtTyp_Connect, 5, 0,
+                           static_cast<std::uint32_t>(-1), 0);
+}
+
 } // namespace
 
 TEST(PeerRegistrationTest, OnlyANoticeForAChannelTheEntityOpenedAddsAClient) {
     FifoFolder folder;
     ASSERT_FALSE(folder.path.empty());
-    ScopedVariable dir("EVTSRV_FIFO_DIR", folder.path);
+    EvtSrv_vst_rack_qx::testing::ScopedEnvironment dir{{"EVTSRV_FIFO_DIR", folder.path.c_str()}};
     TransportSwitches only{"EVTSRV_STOP_FIFO"};
     ApplicationManager a;
     FifoPortManager* fifo = transportOf<FifoPortManager>(*a.getEventPortManager(), 3);
@@ -96,18 +91,10 @@ TEST(PeerRegistrationTest, OnlyANoticeForAChannelTheEntityOpenedAddsAClient) {
     WaitingServer server(a.getEventPortManager());
     ASSERT_EQ(server.makePublic("Port_Notice"), 1u);
 
-    // The client's pipe, read by this test, so that the server can open it for its answer.
-    const std::string clientPipe = folder.path + "/Cli.fifo";
-    ASSERT_EQ(mkfifo(clientPipe.c_str(), 0600), 0);
-    const int clientEnd = open(clientPipe.c_str(), O_RDONLY | O_NONBLOCK);
+    const int clientEnd = openClientPipe(folder.path);
     ASSERT_GE(clientEnd, 0);
-
     MemoryHolder request(996);
-    request.seek(EventHeaderSize, 0);
-    Convertor::encode(request, std::string("Cli"));
-    Convertor::encode(request, std::string("Port_Notice"));
-    TransportHeader::write(request, 0, PortEntityManager::EvtTyp_Connect, 5, 0,
-                           static_cast<std::uint32_t>(-1), 0);
+    writeConnectRequest(request, "Port_Notice");
     ASSERT_EQ(fifo->execEventInSync(PortEntityManager::EvtTyp_Connect, request),
               unsigned(EvtSrv_vst_rack_qx::EvtResult_Deferred));
     ASSERT_EQ(TransportHeader::field(request, TransportHeader::KindOffset),
@@ -139,7 +126,8 @@ TEST(PeerRegistrationTest, OnlyANoticeForAChannelTheEntityOpenedAddsAClient) {
 }
 
 TEST(PeerRegistrationTest, ASocketEntityRefusesANoticeItDidNotMake) {
-    ScopedVariable listen("EVTSRV_SOCKET_PORT", std::to_string(20000 + (getpid() + 7) % 20000));
+    const std::string port = std::to_string(20000 + (getpid() + 7) % 20000);
+    EvtSrv_vst_rack_qx::testing::ScopedEnvironment listen{{"EVTSRV_SOCKET_PORT", port.c_str()}};
     TransportSwitches only{"EVTSRV_STOP_SOCKET"};
     ApplicationManager a;
     ASSERT_NE(transportOf<EvtSrv_vst_rack_qx::SocketPortManager>(*a.getEventPortManager(), 4),
@@ -156,7 +144,7 @@ TEST(PeerRegistrationTest, ASocketEntityRefusesANoticeItDidNotMake) {
 TEST(FifoReadTest, EndOfFileClosesTheDescriptor) {
     FifoFolder folder;
     ASSERT_FALSE(folder.path.empty());
-    ScopedVariable dir("EVTSRV_FIFO_DIR", folder.path);
+    EvtSrv_vst_rack_qx::testing::ScopedEnvironment dir{{"EVTSRV_FIFO_DIR", folder.path.c_str()}};
     TransportSwitches only{"EVTSRV_STOP_FIFO"};
     ApplicationManager a;
     FifoPortManager* fifo = transportOf<FifoPortManager>(*a.getEventPortManager(), 3);
@@ -175,7 +163,7 @@ TEST(FifoReadTest, EndOfFileClosesTheDescriptor) {
 TEST(PeerRegistrationTest, AFifoRequestMayNameAPortThatIsNotPublic) {
     FifoFolder folder;
     ASSERT_FALSE(folder.path.empty());
-    ScopedVariable dir("EVTSRV_FIFO_DIR", folder.path);
+    EvtSrv_vst_rack_qx::testing::ScopedEnvironment dir{{"EVTSRV_FIFO_DIR", folder.path.c_str()}};
     TransportSwitches only{"EVTSRV_STOP_FIFO"};
     ApplicationManager far;
     ApplicationManager near;
@@ -187,16 +175,10 @@ TEST(PeerRegistrationTest, AFifoRequestMayNameAPortThatIsNotPublic) {
         ASSERT_EQ(client.connect("Port_Far", "Near", nullptr), 1u);
     }
     // The connecting port holds a link of its own but is not public.
-    const std::string clientPipe = folder.path + "/Cli.fifo";
-    ASSERT_EQ(mkfifo(clientPipe.c_str(), 0600), 0);
-    const int clientEnd = open(clientPipe.c_str(), O_RDONLY | O_NONBLOCK);
+    const int clientEnd = openClientPipe(folder.path);
     ASSERT_GE(clientEnd, 0);
     MemoryHolder request(996);
-    request.seek(EventHeaderSize, 0);
-    Convertor::encode(request, std::string("Cli"));
-    Convertor::encode(request, std::string("Near"));
-    TransportHeader::write(request, 0, PortEntityManager::EvtTyp_Connect, 5, 0,
-                           static_cast<std::uint32_t>(-1), 0);
+    writeConnectRequest(request, "Near");
     EXPECT_EQ(transportOf<FifoPortManager>(*near.getEventPortManager(), 3)->execEvent(request), 1u);
     EXPECT_EQ(client.connected, std::vector<std::string>{"Cli"});
     close(clientEnd);

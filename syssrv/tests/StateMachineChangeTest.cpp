@@ -27,6 +27,13 @@ public:
     const char* getManagerName() override { return StateMachine_GeneralManager; }
 };
 
+// A manager that registers under the general one.
+class RunningManager : public StateMachineManager {
+public:
+    using StateMachineManager::StateMachineManager;
+    const char* getManagerName() override { return StateMachine_RunningManager; }
+};
+
 // Logs its steps; refuses a check when told to.
 class LoggingState : public State {
 public:
@@ -251,10 +258,7 @@ TEST_F(StateMachineChangeTest, MachinesRequestChangesAndTheMonitorHearsOfThem) {
 }
 
 TEST_F(StateMachineChangeTest, AManagerPassesAHigherManagersStepsToItsMachines) {
-    struct RunningManager : StateMachineManager {
-        using StateMachineManager::StateMachineManager;
-        const char* getManagerName() override { return StateMachine_RunningManager; }
-    } lower(ports.get());
+    RunningManager lower(ports.get());
     ASSERT_EQ(lower.makePublic(nullptr), 1u);
     auto a = makeMachine("a", {{StateTyp_GeneralSong, kAll}, {StateTyp_GeneralPattern, kAll}});
     ASSERT_EQ(a->registerToManager(StateMachine_RunningManager, "a"), 1u);
@@ -277,10 +281,7 @@ TEST_F(StateMachineChangeTest, AManagerPassesAHigherManagersStepsToItsMachines) 
 }
 
 TEST_F(StateMachineChangeTest, AHigherChangeFinishesTheCriticalSectionsOfALowerManager) {
-    struct RunningManager : StateMachineManager {
-        using StateMachineManager::StateMachineManager;
-        const char* getManagerName() override { return StateMachine_RunningManager; }
-    } lower(ports.get());
+    RunningManager lower(ports.get());
     ASSERT_EQ(lower.makePublic(nullptr), 1u);
     // The lower manager lists critical sections with the higher one; a second machine of the
     // higher manager answers its check only when told to.
@@ -313,10 +314,7 @@ TEST_F(StateMachineChangeTest, AHigherChangeFinishesTheCriticalSectionsOfALowerM
 }
 
 TEST_F(StateMachineChangeTest, ALowerManagerFinishesAHigherChangeWhoseManagerWentAway) {
-    struct RunningManager : StateMachineManager {
-        using StateMachineManager::StateMachineManager;
-        const char* getManagerName() override { return StateMachine_RunningManager; }
-    } lower(ports.get());
+    RunningManager lower(ports.get());
     ASSERT_EQ(lower.makePublic(nullptr), 1u);
     lower.registerStateObject(StateTyp_GeneralSong, nullptr, kAll);
     lower.registerStateObject(StateTyp_GeneralPattern, nullptr, kAll);
