@@ -1,5 +1,6 @@
 #pragma once
 
+#include "cma/AdditionalParameterModel.h"
 #include "cma/CoreModel.h"
 #include "cma/VoiceParameterModelMap.h"
 #include "cma/tests/TransmissionFixture.h"
@@ -7,15 +8,18 @@
 
 namespace cma_test {
 
-// A model set holding only the sixteen voices, each served in this process as an initialised
-// normal voice.
-class VoiceOnlyModelSet : public CMA_vst_rack_qx::CoreModel {
+// A model set holding the sixteen voices (each an initialised normal voice) and the additional
+// model, served in this process.
+class VoiceAndAdditionalModelSet : public CMA_vst_rack_qx::CoreModel {
 public:
-    explicit VoiceOnlyModelSet(EvtSrv_vst_rack_qx::EventPortManager* manager)
-        : voices(manager, kVoiceSpec, true) {
+    explicit VoiceAndAdditionalModelSet(EvtSrv_vst_rack_qx::EventPortManager* manager)
+        : voices(manager, kVoiceSpec, true), additionalModel(manager) {
         voices.start();
         voices.initialize();
+        additionalModel.startAsLocalServer("", false);
+        additionalModel.initialize(false);
     }
+    ~VoiceAndAdditionalModelSet() override { additionalModel.stop(); }
 
     CMA_vst_rack_qx::MultiParameterModel* multi() override { return nullptr; }
     CMA_vst_rack_qx::VoiceParameterModelMap* voice() override { return &voices; }
@@ -25,16 +29,17 @@ public:
     CMA_vst_rack_qx::WaveParameterModel* waveform() override { return nullptr; }
     CMA_vst_rack_qx::ArpeggioParameterModel* arpeggio() override { return nullptr; }
     CMA_vst_rack_qx::SystemParameterModel* system() override { return nullptr; }
-    CMA_vst_rack_qx::AdditionalParameterModel* additional() override { return nullptr; }
+    CMA_vst_rack_qx::AdditionalParameterModel* additional() override { return &additionalModel; }
     CMA_vst_rack_qx::InsertionUnitManagementTool* insUnitTool() override { return nullptr; }
     void enableVoiceTypeChange(bool) override {}
     void changeState(unsigned int, unsigned int) override {}
     unsigned int currentState() override { return 0; }
 
     CMA_vst_rack_qx::VoiceParameterModelMap voices;
+    CMA_vst_rack_qx::AdditionalParameterModel additionalModel;
 };
 
-// The transmission fixture with the voices attached to the assistant.
+// The transmission fixture with the model set attached to the assistant.
 class VoiceSetTransmissionTest : public TransmissionTest {
 protected:
     VoiceSetTransmissionTest() { assistant.setCoreModel(&models); }
@@ -45,7 +50,7 @@ protected:
         voice(part).common.type.set(type, false);
     }
 
-    VoiceOnlyModelSet models{&manager};
+    VoiceAndAdditionalModelSet models{&manager};
 };
 
 } // namespace cma_test
