@@ -1,4 +1,5 @@
 #include "cma/ArpeggioParameterModel.h"
+#include "cma/tests/EventPortEnvironment.h"
 
 #include "syssrv/EventPortManager.h"
 
@@ -12,7 +13,7 @@ using Model = ArpeggioParameterModel;
 namespace {
 
 // A served arpeggio model and a client mirror of it in the same process, as the editor's
-// views have them.
+// views have them; the ports stay in this process, so parallel test runs do not meet.
 class ArpeggioModelClientTest : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -26,6 +27,7 @@ protected:
         return value;
     }
 
+    cma_test::InProcessPorts environment;
     std::unique_ptr<EvtSrv_vst_rack_qx::EventPortManager> manager =
         std::make_unique<EvtSrv_vst_rack_qx::EventPortManager>();
     std::unique_ptr<Model> server = std::make_unique<Model>(manager.get());
