@@ -185,7 +185,8 @@ public:
     }
     // Names of types, categories (full name for selector 255, else the short one) and presets
     // at valueIndex; for an effect parameter the time text of display kind 1 (valid until the
-    // next one on this object) or the entry of its value-name table. "" where there is none.
+    // next one on this object) or the entry of its value-name table ("----" for an empty slot).
+    // "" where there is none.
     const char* nameFromIndex(unsigned int index, unsigned char selector, unsigned char /*format*/,
                               unsigned int valueIndex) override {
         switch (index) {
@@ -202,8 +203,6 @@ public:
             break;
         }
         const EffectParamSpecEntry& e = entry(index);
-        if (valueIndex >= e.sum)
-            return "";
         const unsigned int value = valueIndex + e.minimum;
         if (e.display == EffectDisplay_TimeMs) {
             std::snprintf(text_, sizeof(text_), "%u.%ums", value / 10, value % 10);

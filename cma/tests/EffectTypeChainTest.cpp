@@ -125,4 +125,73 @@ TEST_F(EffectTypeChainTest, PresetLoadsItsValuesAndIsClampedToTheType) {
     EXPECT_STREQ(root.reverb.getSpec().initialName(4, 0), "Bright Hall");
 }
 
+TEST_F(EffectTypeChainTest, TypeAndCategoryBeyondTheirTablesAreRefused) {
+    auto& block = root.blocks[0].getParam16();
+    const auto before = valuesOf(block);
+    block.set(54, kType, true);
+    EXPECT_EQ(valuesOf(block), before);
+    block.set(13, kCategory, true);
+    EXPECT_EQ(valuesOf(block), before);
+    root.reverb.getParam16().set(7, kCategory, true);
+    EXPECT_EQ(valuesOf(root.reverb.getParam16())[kCategory], 1);
+}
+
+TEST_F(EffectTypeChainTest, WithInitAtChangeTypeOffOnlyTypeAndCategoryFollow) {
+    auto& block = root.reverb.getParam16();
+    block.set(2, kPreset, false);
+    block.set(7, kFirst + 1, false);
+    auto expected = valuesOf(block);
+    root.reverb.getSpec().enableInitAtChangeType(false);
+    block.set(16, kLsb, false); // MSB 1, LSB 16: "ORB-7 Room"
+    expected[kLsb] = 16;
+    expected[kType] = 4;
+    EXPECT_EQ(valuesOf(block), expected);
+
+    block.set(0, kType, false); // the bank pair does not follow the type
+    expected[kType] = 0;
+    expected[kCategory] = 0;
+    EXPECT_EQ(valuesOf(block), expected);
+    block.set(0, kPreset, true); // a preset is only stored
+    expected[kPreset] = 0;
+    EXPECT_EQ(valuesOf(block), expected);
+
+    root.reverb.getSpec().enableInitAtChangeType(true);
+    block.set(3, kType, false);
+    EXPECT_EQ(valuesOf(block), presetImage(root.reverb.getSpec(), 3, 0, 1));
+}
+
+TEST_F(EffectTypeChainTest, PresetLoadForwardsEveryParameterInUseAndOneInitialize) {
+    auto& block = root.reverb.getParam16();
+    cma_test::RecordingUpdater<unsigned short> updater;
+    block.subscribe(&updater, false, ModelSrv_vst_rack_qx::ModelPartIndex_All);
+    block.set(0, kPreset, true); // the same preset again, with force
+
+    std::vector<unsigned int> indexes;
+    for (const auto& [index, value] : updater.values)
+        indexes.push_back(index);
+    // "ORB-7 Hall" uses slots 1 to 9: elements 5 to 13; the empty slots are not forwarded.
+    EXPECT_EQ(indexes, (std::vector<unsigned int>{kPreset, 5, 6, 7, 8, 9, 10, 11, 12, 13}));
+    EXPECT_EQ(updater.initializations, 1);
+    block.unsubscribe(nullptr, false);
+}
+
+TEST_F(EffectTypeChainTest, ResetWithoutForceKeepsABlockThatHasTheInitialBankPair) {
+    auto& block = root.reverb.getParam16();
+    block.set(2, kPreset, false);
+    block.set(9, kFirst, false);
+    const auto edited = valuesOf(block);
+    root.reverb.initialize(false);
+    EXPECT_EQ(valuesOf(block), edited);
+    root.reverb.initialize(true);
+    EXPECT_EQ(valuesOf(block), presetImage(root.reverb.getSpec(), 1, 0, 1));
+}
+
+TEST_F(EffectTypeChainTest, MasterEffectBankPairWithoutTypeSelectsDelayLrStereo) {
+    auto& block = root.masterEffect.getParam16();
+    block.set(1, kMsb, false);
+    block.set(99, kLsb, false);
+    EXPECT_EQ(valuesOf(block), presetImage(root.masterEffect.getSpec(), 0, 0, 0));
+    EXPECT_STREQ(root.masterEffect.getSpec().typeName(0, 0), "Delay LR Stereo");
+}
+
 } // namespace
