@@ -70,6 +70,34 @@ TEST_F(AdditionalModelTest, ChildrenComeInTreeOrderWithTheirBlocksAndArrays) {
     EXPECT_EQ(model.voice.part(15)->element(7)->getId(), 7u);
 }
 
+// Every parameter block below part, found by walking the tree.
+void collectBlocks(ModelPart& part, std::vector<ModelParams<unsigned char>*>& blocks8,
+                   std::vector<ModelParams<unsigned short>*>& blocks16) {
+    if (auto* b8 = dynamic_cast<ModelParams<unsigned char>*>(&part))
+        blocks8.push_back(b8);
+    if (auto* b16 = dynamic_cast<ModelParams<unsigned short>*>(&part))
+        blocks16.push_back(b16);
+    if (auto* node = dynamic_cast<ModelSrv_vst_rack_qx::ModelNode*>(&part))
+        for (ModelPart* child : node->getChildren())
+            collectBlocks(*child, blocks8, blocks16);
+}
+
+TEST_F(AdditionalModelTest, EveryBlockStartsWithUpdateOnAndReflectOff) {
+    std::vector<ModelParams<unsigned char>*> blocks8;
+    std::vector<ModelParams<unsigned short>*> blocks16;
+    collectBlocks(model, blocks8, blocks16);
+    // 1 + 16 x (1 + 8) voice, 1 + 16 multi, demo, audition, utility, system, 1 + 2 zlm,
+    // efSwitch, 16 asgnSw, dialogResult, tempo, favorite; and the one 16-bit tempo block.
+    EXPECT_EQ(blocks8.size(), 145u + 17 + 4 + 3 + 1 + 16 + 1 + 1 + 1);
+    ASSERT_EQ(blocks16.size(), 1u);
+    for (auto* block : blocks8) {
+        EXPECT_TRUE(block->isUpdateEnabled());
+        EXPECT_FALSE(block->isReflectEnabled());
+    }
+    EXPECT_TRUE(blocks16[0]->isUpdateEnabled());
+    EXPECT_FALSE(blocks16[0]->isReflectEnabled());
+}
+
 TEST_F(AdditionalModelTest, AccessorsAnswerNullBeyondTheLastChild) {
     EXPECT_EQ(model.voice.part(16), nullptr);
     EXPECT_EQ(model.voice.part(0)->element(8), nullptr);
