@@ -29,7 +29,10 @@ VoiceParameterModel::VoiceParameterModel(EvtSrv_vst_rack_qx::EventPortManager* m
       insertion(this, "insertion", spec.insBlockSum), elements(this, "elements", spec.elementSum),
       audition(this, "audition") {}
 
-VoiceParameterModel::~VoiceParameterModel() = default;
+// Stopped before the nodes go, so that no served image outlives the parts it belongs to.
+VoiceParameterModel::~VoiceParameterModel() {
+    stop();
+}
 
 unsigned char VoiceParameterModel::currentVoiceType() {
     return static_cast<unsigned char>(common.spec.getTypeIndx());
