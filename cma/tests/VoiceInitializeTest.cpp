@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <iterator>
 #include <string>
+#include <vector>
 
 using namespace CMA_vst_rack_qx;
 using ModelSrv_vst_rack_qx::ModelPartIndex_All;
@@ -16,13 +17,49 @@ namespace {
 
 class VoiceInitializeTest : public cma_test::VoiceModelTest {
 protected:
+    // Moves every effect block away from "Thru", so that a reset shows.
+    void chooseEffects() {
+        voice.insertion.param16.set(1, 2, false);
+        voice.insertion.blocks[0].getParam16().set(5, 2, false);
+        voice.insertion.blocks[1].getParam16().set(12, 2, false);
+        ASSERT_EQ(effectSelections()[0][0], 13);
+    }
     std::string name() { return static_cast<const char*>(voice.common.name.getMemory(0)); }
     unsigned char connection() { return get(voice.insertion.param8, 0); }
+    // Bank MSB, LSB, type, category and preset of the insertion L, A and B blocks.
+    std::vector<std::vector<unsigned short>> effectSelections() {
+        std::vector<std::vector<unsigned short>> out;
+        for (auto* block : {static_cast<ModelSrv_vst_rack_qx::ModelLeavesBase<unsigned short>*>(
+                                &voice.insertion.param16),
+                            static_cast<ModelSrv_vst_rack_qx::ModelLeavesBase<unsigned short>*>(
+                                &voice.insertion.blocks[0].getParam16()),
+                            static_cast<ModelSrv_vst_rack_qx::ModelLeavesBase<unsigned short>*>(
+                                &voice.insertion.blocks[1].getParam16())}) {
+            out.emplace_back();
+            for (unsigned int i = 0; i < 5; ++i)
+                out.back().push_back(get(*block, i));
+        }
+        return out;
+    }
+    // Every effect block on "Thru": type 0 with its bank pair, category 0, preset 0.
+    void expectEffectsThru() {
+        const unsigned short lBank[] = {
+            static_cast<unsigned short>(voice.insertion.specL.searchBankMsb(0)),
+            static_cast<unsigned short>(voice.insertion.specL.searchBankLsb(0))};
+        auto& blockSpec = voice.insertion.blocks[0].getSpec();
+        const unsigned short abBank[] = {static_cast<unsigned short>(blockSpec.searchBankMsb(0)),
+                                         static_cast<unsigned short>(blockSpec.searchBankLsb(0))};
+        const std::vector<std::vector<unsigned short>> thru = {{lBank[0], lBank[1], 0, 0, 0},
+                                                               {abBank[0], abBank[1], 0, 0, 0},
+                                                               {abBank[0], abBank[1], 0, 0, 0}};
+        EXPECT_EQ(effectSelections(), thru);
+    }
 };
 
 TEST_F(VoiceInitializeTest, NormalVoice) {
     voice.element(8)->param8.set(1, 0, false);
     voice.element(72)->param8.set(99, 33, false);
+    chooseEffects();
     voice.initialize(VoiceParameterModel::VoiceType_Normal, true);
 
     EXPECT_EQ(name(), "Initialized Voice");
@@ -32,6 +69,7 @@ TEST_F(VoiceInitializeTest, NormalVoice) {
     EXPECT_EQ(common(48), 8);
     EXPECT_EQ(common(60), 11);
     EXPECT_EQ(connection(), 1);
+    expectEffectsThru();
     EXPECT_EQ(element(0, 0), 1);
     for (unsigned int n = 1; n < 8; ++n)
         EXPECT_EQ(element(n, 0), 0) << n;
@@ -54,6 +92,7 @@ TEST_F(VoiceInitializeTest, NormalVoice) {
 
 TEST_F(VoiceInitializeTest, DrumVoice) {
     voice.element(40)->param8.set(99, 2, true); // "Element Group Number": a drum key has none
+    chooseEffects();
     voice.initialize(VoiceParameterModel::VoiceType_Drum, true);
 
     EXPECT_EQ(name(), "Initialized Drum");
@@ -61,6 +100,7 @@ TEST_F(VoiceInitializeTest, DrumVoice) {
     EXPECT_EQ(common(0), 12);
     EXPECT_EQ(common(22), 73);
     EXPECT_EQ(connection(), 0);
+    expectEffectsThru();
     for (unsigned int n = 0; n < 73; ++n) {
         EXPECT_EQ(element(n, 0), 1) << n;
         EXPECT_EQ(element(n, 84), 255) << n;
