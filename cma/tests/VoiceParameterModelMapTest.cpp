@@ -8,6 +8,8 @@
 
 #include <string>
 
+#include <unistd.h>
+
 using namespace CMA_vst_rack_qx;
 using ModelSrv_vst_rack_qx::ModelRoot;
 
@@ -54,6 +56,21 @@ TEST_F(VoiceParameterModelMapTest, StartsHeldModelsUnderTheirNames) {
     }
     map.startAsLocalServer(nullptr, false); // nothing to name them by: nothing happens
     EXPECT_EQ(map.size(), 4u);
+}
+
+TEST_F(VoiceParameterModelMapTest, PublishesHeldModelsOfTheFirstParts) {
+    VoiceParameterModelMap map(&manager, VoiceModelSpec{2, 2, 8}, true);
+    map.parts(5); // beyond the part count: stays an unnamed local server
+    const std::string prefix = "VoiceMapTest" + std::to_string(getpid()) + "_";
+    const std::string first = prefix + "1", second = prefix + "2";
+    const char* names[] = {first.c_str(), second.c_str()};
+    map.startAsServer(names, false);
+    EXPECT_EQ(map.parts(0)->getMode(), ModelRoot::Mode_Server);
+    EXPECT_EQ(map.parts(1)->getMode(), ModelRoot::Mode_Server);
+    EXPECT_EQ(map.parts(5)->getMode(), ModelRoot::Mode_LocalServer);
+    ModelRoot* found = ModelRoot::getModelClientProxy(&manager, second.c_str());
+    EXPECT_EQ(found, map.parts(1));
+    ModelRoot::releaseModel(found);
 }
 
 TEST_F(VoiceParameterModelMapTest, AMissingPartIsCreatedAndStartedOnFirstUse) {
