@@ -50,31 +50,11 @@ void VoiceParameterModel::initialize(unsigned char type, bool force) {
 }
 
 void VoiceParameterModel::enableUpdate(bool on) {
-    common.name.enableUpdate(on);
-    common.param8.enableUpdate(on);
-    insertion.param8.enableUpdate(on);
-    insertion.param16.enableUpdate(on);
-    for (unsigned int i = 0; i < insertion.blocks.getCount(); ++i)
-        insertion.blocks[i].getParam16().enableUpdate(on);
-    for (unsigned int n = 0; n < elements.getCount(); ++n) {
-        elements.at(n)->param8.enableUpdate(on);
-        elements.at(n)->param16.enableUpdate(on);
-    }
-    audition.param8.enableUpdate(on);
-    audition.param16.enableUpdate(on);
+    forEachSwitchedLeaf([on](auto& leaf) { leaf.enableUpdate(on); }, true);
 }
 
 void VoiceParameterModel::enableReflect(bool on) {
-    common.name.enableReflect(on);
-    common.param8.enableReflect(on);
-    insertion.param8.enableReflect(on);
-    insertion.param16.enableReflect(on);
-    for (unsigned int i = 0; i < insertion.blocks.getCount(); ++i)
-        insertion.blocks[i].getParam16().enableReflect(on);
-    for (unsigned int n = 0; n < elements.getCount(); ++n) {
-        elements.at(n)->param8.enableReflect(on);
-        elements.at(n)->param16.enableReflect(on);
-    }
+    forEachSwitchedLeaf([on](auto& leaf) { leaf.enableReflect(on); }, false);
 }
 
 // Common node.

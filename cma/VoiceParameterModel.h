@@ -149,6 +149,25 @@ public:
     ElementNode* element(unsigned int n) { return elements.at(n); }
 
 private:
+    // Calls f on the name and on every parameter block with switches (the audition blocks only
+    // withAudition).
+    template <typename F> void forEachSwitchedLeaf(F f, bool withAudition) {
+        f(common.name);
+        f(common.param8);
+        f(insertion.param8);
+        f(insertion.param16);
+        for (unsigned int i = 0; i < insertion.blocks.getCount(); ++i)
+            f(insertion.blocks[i].getParam16());
+        for (unsigned int n = 0; n < elements.getCount(); ++n) {
+            f(elements.at(n)->param8);
+            f(elements.at(n)->param16);
+        }
+        if (withAudition) {
+            f(audition.param8);
+            f(audition.param16);
+        }
+    }
+
     unsigned int part_;
     unsigned int elementSum_;
     unsigned int insBlockSum_;
