@@ -85,6 +85,13 @@ TEST_F(VoiceTreeTest, TypeLeafKeepsTwoValues) {
     EXPECT_EQ(voice.currentVoiceType(), VoiceParameterModel::VoiceType_Drum);
     setType(0);
     EXPECT_EQ(voice.currentVoiceType(), VoiceParameterModel::VoiceType_Normal);
+    // A raw image is stored as it comes; a type beyond drum reads as normal.
+    const unsigned char raw = 5;
+    voice.common.type.deserialize(&raw, ModelPartIndex_All, &voice, true);
+    voice.common.type.get(type, false);
+    EXPECT_EQ(type, 5);
+    EXPECT_EQ(voice.currentVoiceType(), VoiceParameterModel::VoiceType_Normal);
+    EXPECT_EQ(voice.common.param8.getSpec()->initial(22), 8);
 }
 
 TEST_F(VoiceTreeTest, UpdateSwitchStopsIncomingValuesEverywhere) {
