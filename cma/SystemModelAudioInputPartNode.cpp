@@ -1,6 +1,6 @@
 #include "cma/SystemModelAudioInputPartNode.h"
 
-#include "cma/ParamsInitialValues.h"
+#include "cma/InitialValues.h"
 
 namespace CMA_vst_rack_qx {
 
@@ -9,7 +9,7 @@ SystemParameterModel::AudioInputPartNode::AudioInputPartNode(
     : ModelNode(parent, nodeName), param8(this, "param8", &param8Spec) {}
 
 unsigned int SystemParameterModel::AudioInputPartNode::initialize(bool force) {
-    return writeInitialValues(param8, force);
+    return setInitialValues(param8, force);
 }
 
 } // namespace CMA_vst_rack_qx

@@ -1,6 +1,6 @@
 #include "cma/SystemModelMicroTuningNode.h"
 
-#include "cma/ParamsInitialValues.h"
+#include "cma/InitialValues.h"
 #include "cma/SystemParamSpecTables.h"
 
 #include "syssrv/ModelConstants.h"
@@ -21,7 +21,7 @@ unsigned int SystemParameterModel::MicroTuningNode::initialize(bool force) {
     if (id < sizeofMicroTuningName)
         std::strncpy(text, microTuningName[id], NameLength);
     name.setToServer(text, ModelSrv_vst_rack_qx::ModelPartIndex_All, name.getRoot(), force);
-    return writeInitialValues(param8, force);
+    return setInitialValues(param8, force);
 }
 
 } // namespace CMA_vst_rack_qx

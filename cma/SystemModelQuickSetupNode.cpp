@@ -1,6 +1,6 @@
 #include "cma/SystemModelQuickSetupNode.h"
 
-#include "cma/ParamsInitialValues.h"
+#include "cma/InitialValues.h"
 #include "cma/SystemParamSpecTables.h"
 
 #include "syssrv/ModelConstants.h"
@@ -37,7 +37,7 @@ SystemParameterModel::QuickSetupNode::QuickSetupNode(ModelSrv_vst_rack_qx::Model
 unsigned int SystemParameterModel::QuickSetupNode::initialize(bool force) {
     char text[NameLength + 1] = "        ";
     name.setToServer(text, ModelSrv_vst_rack_qx::ModelPartIndex_All, name.getRoot(), force);
-    return writeInitialValues(param8, force);
+    return setInitialValues(param8, force);
 }
 
 } // namespace CMA_vst_rack_qx

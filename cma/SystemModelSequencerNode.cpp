@@ -1,6 +1,6 @@
 #include "cma/SystemModelSequencerNode.h"
 
-#include "cma/ParamsInitialValues.h"
+#include "cma/InitialValues.h"
 #include "cma/SystemParamSpecTables.h"
 
 namespace CMA_vst_rack_qx {
@@ -11,7 +11,7 @@ SystemParameterModel::SequencerNode::SequencerNode(ModelSrv_vst_rack_qx::ModelPa
       param8(this, "param8", &param8Spec) {}
 
 unsigned int SystemParameterModel::SequencerNode::initialize(bool force) {
-    return writeInitialValues(param8, force);
+    return setInitialValues(param8, force);
 }
 
 } // namespace CMA_vst_rack_qx

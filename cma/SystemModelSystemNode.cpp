@@ -1,6 +1,6 @@
 #include "cma/SystemModelSystemNode.h"
 
-#include "cma/ParamsInitialValues.h"
+#include "cma/InitialValues.h"
 #include "cma/SystemParamSpecTables.h"
 
 namespace CMA_vst_rack_qx {
@@ -11,8 +11,8 @@ SystemParameterModel::SystemNode::SystemNode(ModelSrv_vst_rack_qx::ModelPart* pa
       param8(this, "param8", &param8Spec), param16(this, "param16", &param16Spec) {}
 
 unsigned int SystemParameterModel::SystemNode::initialize(bool force) {
-    writeInitialValues(param8, force);
-    return writeInitialValues(param16, force);
+    setInitialValues(param8, force);
+    return setInitialValues(param16, force);
 }
 
 void SystemParameterModel::SystemNode::enableUpdate(bool on) {

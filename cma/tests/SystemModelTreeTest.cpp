@@ -34,6 +34,12 @@ TEST_F(SystemModelTreeTest, NodesAndBlocksComeInTheirOrderWithTheirSizes) {
     EXPECT_EQ(model.system().param8.getElementSum(), 48u);
     EXPECT_EQ(model.system().param16.getElementSum(), 1u);
     EXPECT_EQ(childNames(model.sequencer()), (std::vector<std::string>{"param8"}));
+    EXPECT_EQ(childNames(model.master()), (std::vector<std::string>{"eq", "effect"}));
+    EXPECT_EQ(childNames(model.master().eq), (std::vector<std::string>{"param8"}));
+    EXPECT_EQ(childNames(model.master().effect), (std::vector<std::string>{"param16", "param8"}));
+    EXPECT_EQ(model.master().eq.getParam8().getElementSum(), 18u);
+    EXPECT_EQ(model.master().effect.getParam16().getElementSum(), 21u);
+    EXPECT_EQ(model.master().effect.getParam8().getElementSum(), 1u);
     EXPECT_EQ(model.sequencer().param8.getElementSum(), 2u);
 
     ASSERT_EQ(model.getAudioInputPartSum(), 2u);
@@ -101,6 +107,12 @@ ModelSrv_vst_rack_qx::ModelParameters<unsigned char>& tuningBlock(SystemParamete
 ModelSrv_vst_rack_qx::ModelParameters<unsigned char>& sequencerBlock(SystemParameterModel& m) {
     return m.sequencer().param8;
 }
+ModelSrv_vst_rack_qx::ModelParameters<unsigned char>& eqBlock(SystemParameterModel& m) {
+    return m.master().eq.getParam8();
+}
+ModelSrv_vst_rack_qx::ModelParameters<unsigned char>& effectSwitch(SystemParameterModel& m) {
+    return m.master().effect.getParam8();
+}
 
 TEST_F(SystemModelTreeTest, InitializeWritesTheInitialValues) {
     const InitialCase cases[] = {
@@ -115,6 +127,9 @@ TEST_F(SystemModelTreeTest, InitializeWritesTheInitialValues) {
         {"Dry Level", audioBlock, 5, 127, nullptr},
         {"B", tuningBlock, 11, 128, "+0"},
         {"MIDI Sync", sequencerBlock, 0, 2, "auto"},
+        {"EQ Low Frequency", eqBlock, 1, 12, "80Hz"},
+        {"EQ High Gain", eqBlock, 14, 64, "+0dB"},
+        {"Master Effect ON/OFF", effectSwitch, 0, 0, "off"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
@@ -131,6 +146,45 @@ TEST_F(SystemModelTreeTest, InitializeWritesTheInitialValues) {
         EXPECT_EQ(storedText(model.microTuning(i)->name), "Init Tuning " + std::to_string(i + 1));
     for (unsigned int i = 0; i < 3; ++i)
         EXPECT_EQ(storedText(model.quickSetup(i)->name), "        ");
+}
+
+// The effect block's stored selection and effect parameters.
+std::vector<unsigned short> effectImage(SystemParameterModel& m) {
+    auto& block = m.master().effect.getParam16();
+    std::vector<unsigned short> values;
+    for (unsigned int i = 0; i < block.getElementSum(); ++i)
+        values.push_back(storedValue(block, i));
+    return values;
+}
+
+TEST_F(SystemModelTreeTest, MasterEffectStartsWithTheInitialTypeAndItsFirstPreset) {
+    auto& effect = model.master().effect;
+    auto& spec = effect.getSpec();
+    using Spec = MasterEffectNode::Spec;
+    const std::vector<unsigned short> initial = effectImage(model);
+    EXPECT_EQ(initial[Spec::kType], 3);
+    EXPECT_STREQ(spec.typeName(spec.currentType(), 255), "Multi Band Comp");
+    EXPECT_EQ(initial[Spec::kCategory], 2);
+    EXPECT_EQ(initial[Spec::kMsb], spec.searchBankMsb(3));
+    EXPECT_EQ(initial[Spec::kLsb], spec.searchBankLsb(3));
+    EXPECT_EQ(initial[Spec::kPreset], 0);
+    for (unsigned int i = 5; i < initial.size(); ++i)
+        EXPECT_EQ(initial[i], spec.initial(i, static_cast<unsigned char>(initial[Spec::kMsb]),
+                                           static_cast<unsigned char>(initial[Spec::kLsb]), 0))
+            << "effect parameter " << i;
+
+    // Another type with another preset: a forced initialisation brings back the whole block.
+    effect.getParam16().set(0, Spec::kType, false);
+    effect.getParam16().set(1, Spec::kPreset, false);
+    ASSERT_NE(effectImage(model), initial);
+    model.master().initialize(true);
+    EXPECT_EQ(effectImage(model), initial);
+
+    // An unforced initialisation leaves an unchanged type alone, its preset included.
+    effect.getParam16().set(1, Spec::kPreset, false);
+    const std::vector<unsigned short> edited = effectImage(model);
+    model.master().initialize(false);
+    EXPECT_EQ(effectImage(model), edited);
 }
 
 TEST_F(SystemModelTreeTest, QuickSetupsStartFromTheirOwnRows) {
@@ -187,6 +241,9 @@ TEST_F(SystemModelTreeTest, EnableUpdateSwitchesEveryBlockButNoName) {
     model.microTuning(0)->param8.set(30, 0, false);
     model.sequencer().param8.set(0, 0, false);
     model.quickSetup(0)->param8.set(1, 0, false);
+    model.master().eq.getParam8().set(60, 0, false);
+    model.master().effect.getParam8().set(1, 0, false);
+    model.master().effect.getParam16().set(0, 2, false);
     cma_test::writeText(model.microTuning(0)->name, "Kept");
     cma_test::writeText(model.quickSetup(0)->name, "Setup A");
 
@@ -196,6 +253,9 @@ TEST_F(SystemModelTreeTest, EnableUpdateSwitchesEveryBlockButNoName) {
     EXPECT_EQ(storedValue(model.microTuning(0)->param8, 0), 128);
     EXPECT_EQ(storedValue(model.sequencer().param8, 0), 2);
     EXPECT_EQ(storedValue(model.quickSetup(0)->param8, 0), 0);
+    EXPECT_EQ(storedValue(model.master().eq.getParam8(), 0), 64);
+    EXPECT_EQ(storedValue(model.master().effect.getParam8(), 0), 0);
+    EXPECT_EQ(storedValue(model.master().effect.getParam16(), 2), 3);
     EXPECT_EQ(storedText(model.microTuning(0)->name), "Kept");
     EXPECT_EQ(storedText(model.quickSetup(0)->name), "Setup A");
 
@@ -207,6 +267,12 @@ TEST_F(SystemModelTreeTest, EnableUpdateSwitchesEveryBlockButNoName) {
 TEST_F(SystemModelTreeTest, VoiceModeSwitchLeavesTheGlobalBlocksAlone) {
     model.enableUpdateForVoiceMode(false);
     model.audioInputPart(1)->param8.set(1, 1, false);
+    model.master().eq.getParam8().set(60, 0, false);
+    model.master().effect.getParam8().set(1, 0, false);
+    model.master().effect.getParam16().set(0, 2, false);
+    EXPECT_EQ(storedValue(model.master().eq.getParam8(), 0), 64);
+    EXPECT_EQ(storedValue(model.master().effect.getParam8(), 0), 0);
+    EXPECT_EQ(storedValue(model.master().effect.getParam16(), 2), 3);
     model.system().param8.set(1, 0, false);
     model.microTuning(0)->param8.set(30, 0, false);
     EXPECT_EQ(storedValue(model.audioInputPart(1)->param8, 1), 100);
