@@ -12,8 +12,6 @@ namespace CMA_vst_rack_qx {
 // The global settings: "param8" (48 settings) and "param16" (the master tune).
 class SystemParameterModel::SystemNode : public ModelSrv_vst_rack_qx::ModelNode {
 public:
-    static constexpr unsigned int DeviceNumberIndex = 43;
-
     SystemNode(ModelSrv_vst_rack_qx::ModelPart* parent, const char* nodeName);
 
     // Every 8-bit setting in index order, then the master tune; answers the last write's result.
