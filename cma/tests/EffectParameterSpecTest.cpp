@@ -1,6 +1,7 @@
 #include "cma/BlockNode.h"
 #include "cma/ChorusNode.h"
 #include "cma/EffectDataAssignTables.h"
+#include "cma/EffectNodelParams.h"
 #include "cma/ReverbNode.h"
 #include "cma/tests/ParamBlockFixture.h"
 
@@ -28,6 +29,9 @@ public:
     ReverbNode reverb{this, "reverb"};
     ChorusNode chorus{this, "chorus"};
     BlockNode insertion{this, "insertion"};
+    // The insertion L block sits in a voice's insertion node without a node of its own.
+    InsertionLEffectSpec vocoderSpec;
+    EffectNodelParams<unsigned short> vocoder{this, "param16", &vocoderSpec};
 };
 
 class EffectParameterSpecTest : public ::testing::Test {
@@ -169,6 +173,31 @@ TEST_F(EffectParameterSpecTest, PresetValuesOfAnotherTypeAreFoundByItsBankPair) 
     EXPECT_EQ(spec.searchType(8, 0), 32u);
     EXPECT_EQ(spec.searchCategory(32), 8u);
     EXPECT_EQ(spec.searchBankMsb(99), 0u);
+}
+
+TEST_F(EffectParameterSpecTest, InsertionLBlockHasThirtyTwoSlots) {
+    auto& block = root.vocoder;
+    ASSERT_EQ(block.getElementSum(), 37u);
+    block.set(1, kType, false);
+    unsigned short v = 0;
+    const unsigned short selection[] = {13, 96, 1, 1, 0};
+    for (unsigned int i = 0; i < 5; ++i) {
+        block.get(v, i, false);
+        EXPECT_EQ(v, selection[i]) << i;
+    }
+    auto& spec = root.vocoderSpec;
+    EXPECT_STREQ(spec.typeName(1, 0), "Vocoder");
+    EXPECT_STREQ(spec.initialName(0, 0), "Basic");
+    EXPECT_STREQ(spec.categoryName(1, 255), "Misc");
+    EXPECT_STREQ(spec.parameterName(kFirst + 23, 255), "BPF10 Gain");
+    EXPECT_FALSE(spec.isEffective(kFirst + 24));
+    EXPECT_FALSE(spec.isEffective(37));
+    EXPECT_STREQ(spec.nameFromValue(kFirst + 6, 255, 0, 0), "---"); // "HPF Freq"
+
+    block.set(0, kType, false);
+    EXPECT_STREQ(spec.initialName(0, 0), "---");
+    block.get(v, kMsb, false);
+    EXPECT_EQ(v, 0);
 }
 
 } // namespace

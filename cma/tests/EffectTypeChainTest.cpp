@@ -9,6 +9,7 @@
 
 #include <gtest/gtest.h>
 
+#include <sstream>
 #include <vector>
 
 using namespace CMA_vst_rack_qx;
@@ -192,6 +193,25 @@ TEST_F(EffectTypeChainTest, MasterEffectBankPairWithoutTypeSelectsDelayLrStereo)
     block.set(99, kLsb, false);
     EXPECT_EQ(valuesOf(block), presetImage(root.masterEffect.getSpec(), 0, 0, 0));
     EXPECT_STREQ(root.masterEffect.getSpec().typeName(0, 0), "Delay LR Stereo");
+}
+
+TEST_F(EffectTypeChainTest, StoredBlockOfAnotherTypeLoadsAsItWasSaved) {
+    auto& block = root.reverb.getParam16();
+    block.set(9, kType, false); // "Space Simulator"
+    block.set(2, kPreset, false);
+    block.set(3, kFirst + 15, false);
+    block.set(50, kFirst, false);
+    const auto saved = valuesOf(block);
+    std::ostringstream out;
+    ASSERT_EQ(block.save(out, ModelSrv_vst_rack_qx::ModelPartIndex_All), 1u);
+
+    for (bool force : {false, true}) {
+        block.set(0, kType, false);
+        ASSERT_NE(valuesOf(block), saved);
+        std::istringstream in(out.str());
+        EXPECT_EQ(block.load(in, force, ModelSrv_vst_rack_qx::ModelPartIndex_All), 1u);
+        EXPECT_EQ(valuesOf(block), saved) << out.str();
+    }
 }
 
 } // namespace
