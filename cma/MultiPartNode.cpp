@@ -46,8 +46,10 @@ unsigned char MultiParameterModel::PartNode::ExceptionalParam8::initial() {
 
 bool MultiParameterModel::PartNode::ExceptionalParam8::correctMemoryChild(void* value,
                                                                           unsigned int index) {
-    if (index == InsertionSwitchIndex && multi() != nullptr)
-        return correctInsertionSwitch(*static_cast<unsigned char*>(value));
+    if (index == InsertionSwitchIndex) {
+        if (MultiParameterModel* model = multi())
+            return correctInsertionSwitch(model->insCount_, *static_cast<unsigned char*>(value));
+    }
     return ExceptionalParam8Base::correctMemoryChild(value, index);
 }
 
@@ -55,8 +57,7 @@ bool MultiParameterModel::PartNode::ExceptionalParam8::correctMemoryChild(void* 
 // than 0 and 1 also becomes "off"; when that switches a part off, the count follows, so that it
 // always equals the number of parts with their insertion on.
 bool MultiParameterModel::PartNode::ExceptionalParam8::correctInsertionSwitch(
-    unsigned char& value) {
-    unsigned char& count = multi()->insCount_;
+    unsigned char& count, unsigned char& value) {
     const unsigned char stored = valueOf(InsertionSwitchIndex);
     if (value == stored)
         return true;

@@ -49,7 +49,7 @@ public:
         void decInsCount();
 
     private:
-        bool correctInsertionSwitch(unsigned char& value);
+        bool correctInsertionSwitch(unsigned char& count, unsigned char& value);
         MultiParameterModel* multi();
     };
 
