@@ -17,6 +17,8 @@ class StateMachine;
 
 namespace CMA_vst_rack_qx {
 
+class CoreModel;
+
 // The name under which the assistant's port is published.
 extern const char* const CmaEventPortName;
 // The client name of the console's MMS side.
@@ -83,6 +85,10 @@ public:
         return tgMidiInterfaceCommandOfPhyController;
     }
 
+    // The model set the updaters and handlers work on (not owned; null until one is attached).
+    CoreModel* getCoreModel() { return coreModel_; }
+    void setCoreModel(CoreModel* model) { coreModel_ = model; }
+
     GeneralStateManagementTool* getGeneralStateTool() { return &generalState_; }
     ActionStateManagementTool* getActionStateTool() { return &actionState_; }
     GroupIdManagementTool* getGroupIdTool() { return &groupId_; }
@@ -100,6 +106,7 @@ private:
     BankSelectManagementTool partBankSelect_[MidiChannelCount];
     BankSelectManagementTool sysExBankSelect_[MidiChannelCount];
     RegisterdParameterManagementTool registerdParameter_[MidiChannelCount];
+    CoreModel* coreModel_ = nullptr;
 };
 
 } // namespace CMA_vst_rack_qx

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "cma/MeassageSpecInterface.h"
+#include "cma/ParentNodeIndex.h"
 
 #include "syssrv/StateMachineTypes.h"
 
@@ -18,11 +19,7 @@ public:
 
     unsigned int parameterSum() override { return N; }
     void init(ModelSrv_vst_rack_qx::ModelPart* part, unsigned int) override {
-        audioPart = 0;
-        ModelSrv_vst_rack_qx::ModelPart* node = part != nullptr ? part->getParentNode() : nullptr;
-        if (node != nullptr) {
-            audioPart = static_cast<unsigned char>(node->getId() & 0x3F);
-        }
+        audioPart = static_cast<unsigned char>(parentNodeIndex(part) & 0x3F);
     }
     bool isCommandToModeExists(unsigned int state) override {
         return state == StmcSrv_vst_rack_qx::StateTyp_GeneralMulti ||

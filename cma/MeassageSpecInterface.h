@@ -11,12 +11,14 @@ class Assistant;
 // Answers, for the current state and a parameter index of one model block, whether the
 // parameter is sent as a parameter change, at which three-byte address and with how many data
 // bytes. init() runs before every lookup and reads from the model what the lookup depends on.
-// T is the block's value type; dataSizes holds the number of data bytes (0, 1, 2 or 4) per index
-// and must cover parameterSum() entries.
+// T is the block's value type; the data-size table holds the number of data bytes (0, 1, 2 or
+// 4) per index. An interface without a table writes no data unless it overrides setValue().
 template <typename T> class MeassageSpecInterface {
 public:
-    explicit MeassageSpecInterface(const unsigned char* dataSizes = nullptr)
-        : dataSizes(dataSizes) {}
+    MeassageSpecInterface() = default;
+    template <unsigned int M>
+    explicit MeassageSpecInterface(const unsigned char (&sizes)[M])
+        : dataSizes(sizes), dataSizeCount(M) {}
     virtual ~MeassageSpecInterface() = default;
 
     virtual unsigned int parameterSum() = 0;
@@ -41,7 +43,7 @@ public:
     // Appends the data bytes of the parameter: value as the index's number of seven-bit bytes.
     virtual void setValue(unsigned int, unsigned int index, SysExMessageBuffer* message,
                           unsigned int value) {
-        if (message != nullptr && dataSizes != nullptr && index < parameterSum()) {
+        if (message != nullptr && index < dataSizeCount) {
             message->setData(value, dataSizes[index]);
         }
     }
@@ -58,7 +60,8 @@ protected:
     }
 
     Assistant* assistant = nullptr;
-    const unsigned char* dataSizes;
+    const unsigned char* dataSizes = nullptr;
+    unsigned int dataSizeCount = 0;
 };
 
 } // namespace CMA_vst_rack_qx

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "cma/CommonParamsSysExSpecIFaceTableForMultiMode.h"
+#include "cma/ParentNodeIndex.h"
 
 namespace CMA_vst_rack_qx {
 
@@ -13,11 +14,7 @@ class PartParamsSysExSpecIFaceTableForMultiMode
     : public CommonParamsSysExSpecIFaceTableForMultiMode<T, N, MultiTable, SpecTable> {
 public:
     void init(ModelSrv_vst_rack_qx::ModelPart* part, unsigned int) override {
-        partNumber = 0;
-        ModelSrv_vst_rack_qx::ModelPart* node = part != nullptr ? part->getParentNode() : nullptr;
-        if (node != nullptr) {
-            partNumber = static_cast<unsigned char>(node->getId() & 0x7F);
-        }
+        partNumber = static_cast<unsigned char>(parentNodeIndex(part) & 0x7F);
     }
     unsigned char addressMid(unsigned int state, unsigned int index) override {
         if (state != StmcSrv_vst_rack_qx::StateTyp_GeneralVoice) {
