@@ -17,9 +17,9 @@ namespace CMA_vst_rack_qx {
 //
 // The tree, children in child-id order: "voice", "multi", "demo", "audition", "utility",
 // "system", "zlm", "efSwitch", "asgnSw", "dialogResult", "tempo", "favorite". Every block starts
-// with update on and reflect off. The root is not started by its constructor; initialize() needs
-// a started root (server or local server) and writes through the servers' set path, so that
-// the blocks' rules and subscribers take part.
+// with update on and reflect off. The root is not started by its constructor; initialize()
+// writes through the blocks' set, so that their rules and subscribers take part, and therefore
+// needs a started root.
 class AdditionalParameterModel : public CustomModelRoot {
 public:
     using Node = ModelSrv_vst_rack_qx::ModelNode;

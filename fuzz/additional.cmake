@@ -1,0 +1,1 @@
+krqx_fuzz(additional_model_images LIBS vst_rack_qx_orvcma vst_rack_qx_orvsyssrv)
