@@ -29,7 +29,10 @@ VoiceParameterModel::VoiceParameterModel(EvtSrv_vst_rack_qx::EventPortManager* m
       insertion(this, "insertion", spec.insBlockSum), elements(this, "elements", spec.elementSum),
       audition(this, "audition") {}
 
-VoiceParameterModel::~VoiceParameterModel() = default;
+// Stopped before the nodes go, so that no served image outlives the parts it belongs to.
+VoiceParameterModel::~VoiceParameterModel() {
+    stop();
+}
 
 unsigned char VoiceParameterModel::currentVoiceType() {
     return static_cast<unsigned char>(common.spec.getTypeIndx());
@@ -47,25 +50,11 @@ void VoiceParameterModel::initialize(unsigned char type, bool force) {
 }
 
 void VoiceParameterModel::enableUpdate(bool on) {
-    common.name.enableUpdate(on);
-    common.param8.enableUpdate(on);
-    insertion.param8.enableUpdate(on);
-    for (unsigned int n = 0; n < elements.getCount(); ++n) {
-        elements.at(n)->param8.enableUpdate(on);
-        elements.at(n)->param16.enableUpdate(on);
-    }
-    audition.param8.enableUpdate(on);
-    audition.param16.enableUpdate(on);
+    forEachSwitchedLeaf([on](auto& leaf) { leaf.enableUpdate(on); }, true);
 }
 
 void VoiceParameterModel::enableReflect(bool on) {
-    common.name.enableReflect(on);
-    common.param8.enableReflect(on);
-    insertion.param8.enableReflect(on);
-    for (unsigned int n = 0; n < elements.getCount(); ++n) {
-        elements.at(n)->param8.enableReflect(on);
-        elements.at(n)->param16.enableReflect(on);
-    }
+    forEachSwitchedLeaf([on](auto& leaf) { leaf.enableReflect(on); }, false);
 }
 
 // Common node.
@@ -92,15 +81,20 @@ void VoiceParameterModel::CommonNode::initialize(unsigned char voiceType, bool f
 // Insertion node.
 
 VoiceParameterModel::InsertionNode::InsertionNode(VoiceParameterModel* parent, const char* name,
-                                                  unsigned int /*insBlockSum*/)
+                                                  unsigned int insBlockSum)
     : ModelNode(parent, name), spec(effectInsertionParam8ParameterSpec, 1),
-      param8(this, "param8", &spec) {
+      param8(this, "param8", &spec), param16(this, "param16", &specL),
+      blocks(this, "blocks", insBlockSum) {
     spec.initTypeBase(&parent->common.type);
 }
 
 void VoiceParameterModel::InsertionNode::initialize(bool force) {
     param8.setCurrentIndex(0);
     param8.set(param8.initial(), 0, force);
+    // The type chain of the L block sets its category, bank pair, preset and parameters.
+    param16.set(specL.initial(InsertionLEffectSpec::kType), InsertionLEffectSpec::kType, force);
+    for (unsigned int i = 0; i < blocks.getCount(); ++i)
+        blocks[i].initialize(force);
 }
 
 // Elements.

@@ -1,7 +1,10 @@
 #pragma once
 
+#include "cma/BlockNode.h"
 #include "cma/CommonParam8SpecInterface.h"
 #include "cma/CustomModelRoot.h"
+#include "cma/EffectFamilySpecs.h"
+#include "cma/EffectNodelParams.h"
 #include "cma/ElementParam8SpecInterface.h"
 #include "cma/ExceptionalParam8Base.h"
 #include "cma/ModelLeafLimit.h"
@@ -12,6 +15,7 @@
 #include "cma/VoiceModelSpec.h"
 
 #include "syssrv/ModelNode.h"
+#include "syssrv/ModelNodeArray.h"
 
 namespace CMA_vst_rack_qx {
 
@@ -19,9 +23,9 @@ namespace CMA_vst_rack_qx {
 // voice of drum keys (one element slot per key). The "type" leaf of the common node (0 normal,
 // 1 drum) chooses, on every call, which spec array answers for the common block, every element
 // block and the insertion connection; writing it re-initialises nothing by itself.
-// Tree: "common" ("name", "type", "param8"), "insertion" ("param8"), "elements" (unnamed element
-// nodes, each "param8" and "param16"), "audition" ("param8", "param16"). The model is built
-// stopped; its owner starts it.
+// Tree: "common" ("name", "type", "param8"), "insertion" ("param8", "param16", "blocks"),
+// "elements" (unnamed element nodes, each "param8" and "param16"), "audition" ("param8",
+// "param16"). The model is built stopped; its owner starts it.
 class VoiceParameterModel : public CustomModelRoot {
 public:
     static constexpr unsigned char VoiceType_Normal = 0;
@@ -48,16 +52,23 @@ public:
         ModelParams<unsigned char> param8;
     };
 
-    // The voice's insertion effects: how they are connected.
+    // The voice's insertion effects: how they are connected ("param8"), the insertion L block
+    // ("param16") and the insertion blocks A and B ("blocks" 0 and 1).
     class InsertionNode : public ModelSrv_vst_rack_qx::ModelNode {
     public:
+        using Blocks = ModelSrv_vst_rack_qx::ModelNodeArray<BlockNode, 0>;
+
         InsertionNode(VoiceParameterModel* parent, const char* name, unsigned int insBlockSum);
 
-        // Resets the connection to the initial one of the current voice type.
+        // Resets the connection to the initial one of the current voice type, the insertion L
+        // block to its initial type (which loads its first preset) and the insertion blocks.
         void initialize(bool force);
 
         ParamSpecTableInterface<unsigned char> spec;
+        InsertionLEffectSpec specL;
         ModelParams<unsigned char> param8;
+        EffectNodelParams<unsigned short> param16;
+        Blocks blocks;
     };
 
     // One element (of a drum voice: one drum key).
@@ -138,6 +149,25 @@ public:
     ElementNode* element(unsigned int n) { return elements.at(n); }
 
 private:
+    // Calls f on the name and on every parameter block with switches (the audition blocks only
+    // withAudition).
+    template <typename F> void forEachSwitchedLeaf(F f, bool withAudition) {
+        f(common.name);
+        f(common.param8);
+        f(insertion.param8);
+        f(insertion.param16);
+        for (unsigned int i = 0; i < insertion.blocks.getCount(); ++i)
+            f(insertion.blocks[i].getParam16());
+        for (unsigned int n = 0; n < elements.getCount(); ++n) {
+            f(elements.at(n)->param8);
+            f(elements.at(n)->param16);
+        }
+        if (withAudition) {
+            f(audition.param8);
+            f(audition.param16);
+        }
+    }
+
     unsigned int part_;
     unsigned int elementSum_;
     unsigned int insBlockSum_;

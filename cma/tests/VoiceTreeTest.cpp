@@ -26,6 +26,10 @@ TEST_F(VoiceTreeTest, NodesAndLeavesAreInTheirOrder) {
     EXPECT_EQ(childNames(voice),
               (std::vector<std::string>{"common", "insertion", "elements", "audition"}));
     EXPECT_EQ(childNames(voice.common), (std::vector<std::string>{"name", "type", "param8"}));
+    EXPECT_EQ(childNames(voice.insertion),
+              (std::vector<std::string>{"param8", "param16", "blocks"}));
+    EXPECT_EQ(voice.insertion.blocks.getCount(), 2u);
+    EXPECT_EQ(voice.insertion.blocks[1].getId(), 1u);
     EXPECT_EQ(childNames(voice.audition), (std::vector<std::string>{"param8", "param16"}));
     EXPECT_EQ(childNames(*voice.element(72)), (std::vector<std::string>{"param8", "param16"}));
     EXPECT_EQ(voice.getPartIndex(), 3u);
@@ -55,6 +59,8 @@ TEST_F(VoiceTreeTest, BlocksHaveTheirParameterCounts) {
     const Case cases[] = {
         {voice.common.param8, 93, "Voice Category 1(Main)"},
         {voice.insertion.param8, 1, "Insertion Connect Type"},
+        {voice.insertion.param16, 37, "MSB"},
+        {voice.insertion.blocks[0].getParam16(), 21, "MSB"},
         {voice.element(5)->param8, 136, "Element Switch"},
         {voice.element(5)->param16, 1, "Wave Number"},
         {voice.audition.param8, 2, "Note Shift"},
@@ -79,6 +85,13 @@ TEST_F(VoiceTreeTest, TypeLeafKeepsTwoValues) {
     EXPECT_EQ(voice.currentVoiceType(), VoiceParameterModel::VoiceType_Drum);
     setType(0);
     EXPECT_EQ(voice.currentVoiceType(), VoiceParameterModel::VoiceType_Normal);
+    // A raw image is stored as it comes; a type beyond drum reads as normal.
+    const unsigned char raw = 5;
+    voice.common.type.deserialize(&raw, ModelPartIndex_All, &voice, true);
+    voice.common.type.get(type, false);
+    EXPECT_EQ(type, 5);
+    EXPECT_EQ(voice.currentVoiceType(), VoiceParameterModel::VoiceType_Normal);
+    EXPECT_EQ(voice.common.param8.getSpec()->initial(22), 8);
 }
 
 TEST_F(VoiceTreeTest, UpdateSwitchStopsIncomingValuesEverywhere) {
@@ -88,11 +101,16 @@ TEST_F(VoiceTreeTest, UpdateSwitchStopsIncomingValuesEverywhere) {
     voice.element(40)->param8.deserialize(&high, 33, &voice, true);
     const unsigned short phrase = 99;
     voice.audition.param16.deserialize(&phrase, 0, &voice, true);
+    const unsigned short type = 1;
+    voice.insertion.param16.deserialize(&type, 2, &voice, true);
+    voice.insertion.blocks[1].getParam16().deserialize(&type, 2, &voice, true);
     char name[21] = "Incoming";
     voice.common.name.deserialize(name, 0, &voice, true);
     EXPECT_EQ(common(23), 0);
     EXPECT_EQ(element(40, 33), 0);
     EXPECT_EQ(get(voice.audition.param16, 0), 0);
+    EXPECT_EQ(get(voice.insertion.param16, 2), 0);
+    EXPECT_EQ(get(voice.insertion.blocks[1].getParam16(), 2), 0);
     EXPECT_STREQ(static_cast<const char*>(voice.common.name.getMemory(0)), "");
 
     voice.enableUpdate(true);
@@ -114,6 +132,8 @@ TEST_F(VoiceTreeTest, ReflectSwitchLeavesTheAuditionAlone) {
     voice.audition.param8.deserialize(&value, 1, &voice, true);
     EXPECT_EQ(get(voice.audition.param8, 1), 90);
     EXPECT_TRUE(voice.common.name.isReflectEnabled());
+    EXPECT_TRUE(voice.insertion.param16.isReflectEnabled());
+    EXPECT_TRUE(voice.insertion.blocks[0].getParam16().isReflectEnabled());
     EXPECT_FALSE(voice.audition.param16.isReflectEnabled());
     voice.element(2)->param8.unsubscribe(&first, false);
     voice.audition.param8.unsubscribe(&first, false);
