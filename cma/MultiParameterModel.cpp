@@ -1,5 +1,6 @@
 #include "cma/MultiParameterModel.h"
 
+#include "cma/InitialValues.h"
 #include "cma/MultiParamSpecs.h"
 #include "cma/MultiPartNode.h"
 
@@ -16,7 +17,8 @@ constexpr char kInitialName[] = "Initialized Multi";
 MultiParameterModel::MultiParameterModel(EvtSrv_vst_rack_qx::EventPortManager* manager,
                                          const MultiModelSpec& spec)
     : CustomModelRoot(manager), partSum(spec.partSum), audioInputPartSum(spec.audioInputPartSum),
-      insBlockSum(spec.insBlockSum), parts(this, "parts", spec.partSum),
+      insBlockSum(spec.insBlockSum), insertion(this, "insertion", spec.insBlockSum),
+      parts(this, "parts", spec.partSum),
       audioInputParts(this, "audioInputParts", spec.audioInputPartSum) {}
 
 // Stopped here, while the tree is still whole, rather than by the base once it is gone.
@@ -26,6 +28,11 @@ MultiParameterModel::~MultiParameterModel() {
 
 void MultiParameterModel::initialize(bool force) {
     common.initialize(force);
+    reverb.initialize(force);
+    chorus.initialize(force);
+    insertion.initialize(force);
+    masterEq.initialize(force);
+    masterEffect.initialize(force);
     insertionSwitchAllOff();
     for (unsigned int p = 0; p < parts.getCount(); ++p)
         parts[p].initialize(force);
@@ -49,6 +56,10 @@ void MultiParameterModel::insertionSwitchAllOff() {
 void MultiParameterModel::enableUpdate(bool on) {
     common.name.enableUpdate(on);
     common.param8.enableUpdate(on);
+    for (ModelParams<unsigned short>* block : effectBlocks())
+        block->enableUpdate(on);
+    for (ModelParams<unsigned char>* block : effectSettings())
+        block->enableUpdate(on);
     for (unsigned int p = 0; p < parts.getCount(); ++p) {
         parts[p].voice.enableUpdate(on);
         parts[p].eq.param8.enableUpdate(on);
@@ -61,6 +72,10 @@ void MultiParameterModel::enableUpdate(bool on) {
 void MultiParameterModel::enableReflect(bool on) {
     common.name.enableReflect(on);
     common.param8.enableReflect(on);
+    for (ModelParams<unsigned short>* block : effectBlocks())
+        block->enableReflect(on);
+    for (ModelParams<unsigned char>* block : effectSettings())
+        block->enableReflect(on);
     for (unsigned int p = 0; p < parts.getCount(); ++p) {
         parts[p].voice.enableReflect(on);
         parts[p].eq.param8.enableReflect(on);
@@ -90,6 +105,15 @@ bool MultiParameterModel::getBankSelectIndx(unsigned char msb, unsigned char lsb
     return false;
 }
 
+std::array<ModelParams<unsigned short>*, 3> MultiParameterModel::effectBlocks() {
+    return {&reverb.getParam16(), &chorus.getParam16(), &masterEffect.getParam16()};
+}
+
+std::array<ModelParams<unsigned char>*, 4> MultiParameterModel::effectSettings() {
+    return {&reverb.getParam8(), &chorus.getParam8(), &masterEffect.getParam8(),
+            &masterEq.getParam8()};
+}
+
 MultiParameterModel::PartNode* MultiParameterModel::part(unsigned int p) {
     return p < parts.getCount() ? &parts[p] : nullptr;
 }
@@ -98,12 +122,17 @@ MultiParameterModel::AudioInputPartNode* MultiParameterModel::audioInputPart(uns
     return p < audioInputParts.getCount() ? &audioInputParts[p] : nullptr;
 }
 
-void MultiParameterModel::initializeBlock(
-    ModelSrv_vst_rack_qx::ModelParameters<unsigned char>& block, bool force) {
-    for (unsigned int i = 0; i < block.getElementSum(); ++i) {
-        block.setCurrentIndex(i);
-        block.set(block.initial(), i, force);
-    }
+MultiParameterModel::InsertionNode::InsertionNode(ModelPart* parent, const char* name,
+                                                  unsigned int blockSum)
+    : ModelNode(parent, name), blocks(this, "blocks", blockSum) {}
+
+void MultiParameterModel::InsertionNode::initialize(bool force) {
+    for (unsigned int i = 0; i < blocks.getCount(); ++i)
+        blocks[i].initialize(force);
+}
+
+BlockNode* MultiParameterModel::InsertionNode::block(unsigned int i) {
+    return i < blocks.getCount() ? &blocks[i] : nullptr;
 }
 
 MultiParameterModel::CommonNode::CommonNode(ModelPart* parent, const char* name)
@@ -115,14 +144,14 @@ void MultiParameterModel::CommonNode::initialize(bool force) {
     static_assert(sizeof kInitialName <= sizeof text);
     std::memcpy(text, kInitialName, sizeof kInitialName);
     name.setToServer(text, ModelSrv_vst_rack_qx::ModelPartIndex_All, name.getRoot(), true);
-    initializeBlock(param8, force);
+    setInitialValues(param8, force);
 }
 
 MultiParameterModel::AudioInputPartNode::AudioInputPartNode(ModelPart* parent, const char* name)
     : ModelNode(parent, name) {}
 
 void MultiParameterModel::AudioInputPartNode::initialize(bool force) {
-    initializeBlock(param8, force);
+    setInitialValues(param8, force);
 }
 
 } // namespace CMA_vst_rack_qx

@@ -1,19 +1,27 @@
 #pragma once
 
 #include "cma/AudioInputPartParam8SpecInterface.h"
+#include "cma/BlockNode.h"
+#include "cma/ChorusNode.h"
 #include "cma/CustomModelRoot.h"
+#include "cma/MasterEffectNode.h"
+#include "cma/MasterEqNode.h"
 #include "cma/ModelLeafStr.h"
 #include "cma/ModelParams.h"
 #include "cma/MultiCommonParam8SpecInterface.h"
 #include "cma/MultiModelSpec.h"
+#include "cma/ReverbNode.h"
 
 #include "syssrv/ModelNode.h"
 #include "syssrv/ModelNodeArray.h"
 
+#include <array>
+
 namespace CMA_vst_rack_qx {
 
 // The multi: the instrument's sixteen-part mix as one model root. Children, in the order of the
-// root's memory image: "common" (name and common settings), "parts" (partSum part nodes, by
+// root's memory image: "common" (name and common settings), "reverb", "chorus", "insertion"
+// (insertion effect blocks A and B), "masterEq", "masterEffect", "parts" (partSum part nodes, by
 // index) and "audioInputParts" (audioInputPartSum nodes: 0 the analogue-to-digital input, 1 the
 // network input). The root is built stopped; its owner starts it. Besides the tree it keeps the
 // number of parts whose "Insertion Switch" is on, which never exceeds eight.
@@ -35,6 +43,18 @@ public:
     public:
         ModelLeafStr<21> name{this, "name"};
         ModelParams<unsigned char> param8{this, "param8", &param8Spec_};
+    };
+
+    // "insertion": node "blocks" with one insertion effect block per insertion (A, B).
+    class InsertionNode : public ModelSrv_vst_rack_qx::ModelNode {
+    public:
+        InsertionNode(ModelPart* parent, const char* name, unsigned int blockSum);
+        // Resets every insertion block (BlockNode::initialize).
+        void initialize(bool force);
+        // Block i (0 insertion A, 1 insertion B), or null beyond the last.
+        BlockNode* block(unsigned int i);
+
+        ModelSrv_vst_rack_qx::ModelNodeArray<BlockNode, 0> blocks;
     };
 
     // An audio-input part: leaf "param8" (8 parameters).
@@ -80,7 +100,7 @@ public:
     // Switches the insertion of every part off (forced) and restarts the count at 0.
     void insertionSwitchAllOff();
     // The update (respectively reflect) switch of every block and of the name, except the
-    // insertion effect blocks.
+    // insertion effect blocks under "insertion".
     void enableUpdate(bool on);
     void enableReflect(bool on);
 
@@ -103,6 +123,11 @@ public:
     const unsigned int insBlockSum;
 
     CommonNode common{this, "common"};
+    ReverbNode reverb{this, "reverb"};
+    ChorusNode chorus{this, "chorus"};
+    InsertionNode insertion;
+    MasterEqNode masterEq{this, "masterEq"};
+    MasterEffectNode masterEffect{this, "masterEffect"};
     PartNodeArray parts;
     AudioInputPartNodeArray audioInputParts;
 
@@ -110,9 +135,10 @@ private:
     // The part block's insertion rule is the only other writer of the count.
     friend class PartNode;
 
-    // Sets each parameter of block to the block's initial value for it, in index order.
-    static void initializeBlock(ModelSrv_vst_rack_qx::ModelParameters<unsigned char>& block,
-                                bool force);
+    // The reverb, chorus and master effect blocks, and the 8-bit blocks beside them with the
+    // master EQ's.
+    std::array<ModelParams<unsigned short>*, 3> effectBlocks();
+    std::array<ModelParams<unsigned char>*, 4> effectSettings();
 
     unsigned char insCount_ = 0;
 };

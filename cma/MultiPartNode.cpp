@@ -1,5 +1,6 @@
 #include "cma/MultiPartNode.h"
 
+#include "cma/InitialValues.h"
 #include "cma/MultiParamSpecs.h"
 
 namespace CMA_vst_rack_qx {
@@ -15,16 +16,16 @@ MultiParameterModel::PartNode::EqNode::EqNode(ModelPart* parent, const char* nam
     : ModelNode(parent, name), param8Spec_(multiPartEqParam8Spec) {}
 
 void MultiParameterModel::PartNode::EqNode::initialize(bool force) {
-    initializeBlock(param8, force);
+    setInitialValues(param8, force);
 }
 
 MultiParameterModel::PartNode::PartNode(ModelPart* parent, const char* name)
     : ModelNode(parent, name) {}
 
 void MultiParameterModel::PartNode::initialize(bool force) {
-    initializeBlock(voice, force);
+    setInitialValues(voice, force);
     eq.initialize(force);
-    initializeBlock(param8, force);
+    setInitialValues(param8, force);
 }
 
 MultiParameterModel::PartNode::ExceptionalParam8::ExceptionalParam8(PartParam8SpecInterface* spec,

@@ -1,3 +1,4 @@
+#include "cma/EffectParam8Specs.h"
 #include "cma/MultiParamSpecs.h"
 #include "cma/tests/MultiModelFixture.h"
 
@@ -21,10 +22,25 @@ using Names = std::vector<std::string>;
 } // namespace
 
 TEST_F(MultiModelTest, TreeHoldsItsNodesInImageOrder) {
-    EXPECT_EQ(childNames(model), (Names{"common", "parts", "audioInputParts"}));
+    EXPECT_EQ(childNames(model), (Names{"common", "reverb", "chorus", "insertion", "masterEq",
+                                        "masterEffect", "parts", "audioInputParts"}));
     EXPECT_EQ(childNames(model.common), (Names{"name", "param8"}));
     EXPECT_EQ(model.common.param8.getElementSum(), 41u);
     EXPECT_EQ(model.common.name.getMemorySize(0), 21u);
+
+    const std::vector<ModelSrv_vst_rack_qx::ModelNode*> effects = {&model.reverb, &model.chorus,
+                                                                   &model.masterEffect};
+    for (ModelSrv_vst_rack_qx::ModelNode* effect : effects)
+        EXPECT_EQ(childNames(*effect), (Names{"param16", "param8"}));
+    EXPECT_EQ(model.chorus.getParam8().getElementSum(), 3u);
+    EXPECT_EQ(childNames(model.insertion), (Names{"blocks"}));
+    ASSERT_EQ(model.insertion.blocks.getCount(), 2u);
+    EXPECT_EQ(model.insertion.block(1)->getId(), 1u);
+    EXPECT_EQ(model.insertion.block(2), nullptr);
+    EXPECT_EQ(childNames(*model.insertion.block(0)), (Names{"param16"}));
+    EXPECT_EQ(model.insertion.block(0)->getParam16().getElementSum(), 21u);
+    EXPECT_EQ(childNames(model.masterEq), (Names{"param8"}));
+    EXPECT_EQ(model.masterEq.getParam8().getElementSum(), 18u);
 
     EXPECT_EQ(model.partSum, 16u);
     EXPECT_EQ(model.audioInputPartSum, 2u);
@@ -54,6 +70,7 @@ TEST(MultiModelSizes, TreeFollowsTheModelSpec) {
     EvtSrv_vst_rack_qx::EventPortManager manager;
     MultiParameterModel model(&manager, MultiModelSpec{1, 1, 2});
     EXPECT_EQ(model.parts.getCount(), 1u);
+    EXPECT_EQ(model.insertion.blocks.getCount(), 2u);
     EXPECT_EQ(model.audioInputParts.getCount(), 1u);
     EXPECT_EQ(model.partSum, 1u);
 }
@@ -70,6 +87,35 @@ TEST_F(MultiModelTest, InitializeResetsTheWholeMulti) {
     EXPECT_STREQ(name, "Initialized Multi");
     for (unsigned int i = 0; i < 41; ++i)
         EXPECT_EQ(valueOf(model.common.param8, i), multiCommonParam8Spec[i].initial) << i;
+
+    // Each effect block holds its initial type (type, category, preset).
+    struct Effect {
+        const char* what;
+        ModelParams<unsigned short>* block;
+        unsigned short type, category;
+    };
+    const Effect effects[] = {
+        {"reverb", &model.reverb.getParam16(), 1, 1},
+        {"chorus", &model.chorus.getParam16(), 11, 3},
+        {"insertion A", &model.insertion.block(0)->getParam16(), 0, 0},
+        {"insertion B", &model.insertion.block(1)->getParam16(), 0, 0},
+        {"master effect", &model.masterEffect.getParam16(), 3, 2},
+    };
+    for (const Effect& e : effects) {
+        SCOPED_TRACE(e.what);
+        unsigned short value = 0xFFFF;
+        e.block->get(value, 2, false);
+        EXPECT_EQ(value, e.type);
+        e.block->get(value, 3, false);
+        EXPECT_EQ(value, e.category);
+        e.block->get(value, 4, false);
+        EXPECT_EQ(value, 0);
+    }
+    EXPECT_EQ(valueOf(model.reverb.getParam8(), 0), 64);
+    EXPECT_EQ(valueOf(model.chorus.getParam8(), 0), 96);
+    EXPECT_EQ(valueOf(model.masterEffect.getParam8(), 0), 0);
+    for (unsigned int i = 0; i < 18; ++i)
+        EXPECT_EQ(valueOf(model.masterEq.getParam8(), i), masterEqParam8Spec[i].initial) << i;
 
     for (unsigned int p = 0; p < 16; ++p) {
         SCOPED_TRACE(p);
@@ -145,13 +191,24 @@ TEST_F(MultiModelTest, UpdateAndReflectSwitchesCoverEveryBlock) {
     };
     const Target targets[] = {
         {"common", &model.common.param8, 2, 3},
+        {"reverb", &model.reverb.getParam8(), 0, 5},
+        {"chorus", &model.chorus.getParam8(), 2, 6},
+        {"master effect", &model.masterEffect.getParam8(), 0, 1},
+        {"master EQ", &model.masterEq.getParam8(), 0, 70},
         {"part voice", &part(15).voice, 2, 9},
         {"part eq", &part(15).eq.param8, 4, 7},
         {"part", &part(15).param8, 11, 33},
         {"audio-input part", &model.audioInputPart(1)->param8, 1, 44},
     };
 
+    std::vector<ModelParams<unsigned short>*> effectBlocks = {
+        &model.reverb.getParam16(), &model.chorus.getParam16(), &model.masterEffect.getParam16()};
+    ModelParams<unsigned short>& insertionA = model.insertion.block(0)->getParam16();
+
     model.enableUpdate(false);
+    for (ModelParams<unsigned short>* block : effectBlocks)
+        EXPECT_FALSE(block->isUpdateEnabled());
+    EXPECT_TRUE(insertionA.isUpdateEnabled());
     for (const Target& t : targets) {
         const unsigned char before = valueOf(*t.block, t.index);
         t.block->set(t.value, t.index, true);
@@ -163,6 +220,9 @@ TEST_F(MultiModelTest, UpdateAndReflectSwitchesCoverEveryBlock) {
 
     model.enableReflect(true);
     EXPECT_TRUE(model.common.name.isReflectEnabled());
+    for (ModelParams<unsigned short>* block : effectBlocks)
+        EXPECT_TRUE(block->isReflectEnabled());
+    EXPECT_FALSE(insertionA.isReflectEnabled());
     for (const Target& t : targets) {
         auto* first = watch(*t.block);
         const unsigned char before = valueOf(*t.block, t.index);
@@ -174,6 +234,8 @@ TEST_F(MultiModelTest, UpdateAndReflectSwitchesCoverEveryBlock) {
     }
     model.enableReflect(false);
     EXPECT_FALSE(model.common.name.isReflectEnabled());
+    for (ModelParams<unsigned short>* block : effectBlocks)
+        EXPECT_FALSE(block->isReflectEnabled() || !block->isUpdateEnabled());
 
     for (const Target& t : targets) {
         t.block->set(t.value, t.index, true);
