@@ -1,5 +1,7 @@
 #include "cma/Assistant.h"
 
+#include "cma/SysExConstants.h"
+
 namespace CMA_vst_rack_qx {
 
 const char* const CmaEventPortName = "Port_CoreModelandAssistant";
@@ -7,10 +9,12 @@ const char* const CmaToMmsEventPortName = "Port_CmaToMms";
 
 Assistant::Assistant(EvtSrv_vst_rack_qx::EventPortManager* manager,
                      ModelParams<unsigned char>* systemParam8, unsigned int voicePartCount,
-                     StmcSrv_vst_rack_qx::StateMachine* machine)
+                     StmcSrv_vst_rack_qx::StateMachine* machine, SendMessageBridge* bridge)
     : EventPort(manager),
       generalState_(manager, machine, StmcSrv_vst_rack_qx::StateTyp_GeneralMain), actionState_(0),
-      recevedMidiCtrl_(voicePartCount, 0), deviceId_(systemParam8) {
+      recevedMidiCtrl_(voicePartCount, 0), deviceId_(systemParam8), bridge_(bridge),
+      sendTools_(bridge, &actionState_, &recevedMidiCtrl_, &deviceId_),
+      sysExBuffer_(sysExHeaderFormatBulkDump, 128) {
     makePublic(CmaEventPortName);
     deviceId_.watchBegins();
 }

@@ -8,6 +8,8 @@
 #include "cma/ModelParams.h"
 #include "cma/RecevedMidiCtrlManagementTool.h"
 #include "cma/RegisterdParameterManagementTool.h"
+#include "cma/SendMessageTools.h"
+#include "cma/SysExMessageBuffer.h"
 
 #include "syssrv/EventPort.h"
 
@@ -37,10 +39,12 @@ public:
     // Publishes the port as CmaEventPortName. systemParam8 is the system model's 8-bit block,
     // whose device number the assistant watches (not owned; may be null, which means "all");
     // voicePartCount limits the part-set control; machine (not owned, may be null) is asked
-    // for mode changes.
+    // for mode changes; bridge (not owned, may be null: nothing leaves) is where every outgoing
+    // message ends.
     Assistant(EvtSrv_vst_rack_qx::EventPortManager* manager,
               ModelParams<unsigned char>* systemParam8, unsigned int voicePartCount,
-              StmcSrv_vst_rack_qx::StateMachine* machine = nullptr);
+              StmcSrv_vst_rack_qx::StateMachine* machine = nullptr,
+              SendMessageBridge* bridge = nullptr);
     ~Assistant() override;
     Assistant(const Assistant&) = delete;
     Assistant& operator=(const Assistant&) = delete;
@@ -85,6 +89,13 @@ public:
         return tgMidiInterfaceCommandOfPhyController;
     }
 
+    // The outgoing side: the bridge, the send tools over it (with the common, voice and waveform
+    // tone-generator buffers) and the one message buffer every updater builds its parameter
+    // changes in.
+    SendMessageBridge* getSendMessageBridge() { return bridge_; }
+    SendMessageTools* getSendMessageTools() { return &sendTools_; }
+    SysExMessageBuffer* getSysExMessageBuffer() { return &sysExBuffer_; }
+
     // The model set the updaters and handlers work on (not owned; null until one is attached).
     CoreModel* getCoreModel() { return coreModel_; }
     void setCoreModel(CoreModel* model) { coreModel_ = model; }
@@ -107,6 +118,9 @@ private:
     BankSelectManagementTool sysExBankSelect_[MidiChannelCount];
     RegisterdParameterManagementTool registerdParameter_[MidiChannelCount];
     CoreModel* coreModel_ = nullptr;
+    SendMessageBridge* bridge_;
+    SendMessageTools sendTools_;
+    SysExMessageBuffer sysExBuffer_;
 };
 
 } // namespace CMA_vst_rack_qx

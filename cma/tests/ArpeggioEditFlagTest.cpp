@@ -48,7 +48,7 @@ TEST_F(ArpeggioEditFlag, MarksTheFirstVoiceInTheVoiceStateAndTheMultiOtherwise) 
     ArpSpec spec;
     ArpeggioUpdaterToSendMIDIMeassage<unsigned char> updater{&assistant, &bridge, &spec,
                                                              &sysExBuffer};
-    root.parts[6].param8.subscribe(&updater, false, ModelPartIndex_All);
+    Subscription s(root.parts[6].param8, updater);
 
     struct Case {
         unsigned int state;
@@ -79,7 +79,6 @@ TEST_F(ArpeggioEditFlag, MarksTheFirstVoiceInTheVoiceStateAndTheMultiOtherwise) 
         EXPECT_EQ(multiFlag(), c.multiFlag);
         EXPECT_EQ(bridge.sent.size(), c.sent ? 1u : 0u);
     }
-    root.parts[6].param8.unsubscribe(&updater, false);
 }
 
 } // namespace

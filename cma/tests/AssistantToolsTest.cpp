@@ -1,5 +1,6 @@
 #include "cma/Assistant.h"
 #include "cma/tests/EventPortEnvironment.h"
+#include "cma/tests/RecordingSendMessageBridge.h"
 #include "cma/tests/SystemBlockFixture.h"
 
 #include "syssrv/ModelConstants.h"
@@ -18,6 +19,28 @@ protected:
     EvtSrv_vst_rack_qx::EventPortManager manager;
     cma_test::SystemRoot root{&manager};
 };
+
+TEST_F(AssistantToolsTest, SendToolsReachTheBridgeUnderTheDeviceNumber) {
+    krqx::test::RecordingSendMessageBridge bridge;
+    root.system.set(5, DeviceIdManagementTool::DeviceNumberIndex, false);
+    Assistant assistant(&manager, &root.system, 16, nullptr, &bridge);
+    EXPECT_EQ(assistant.getSendMessageBridge(), &bridge);
+    ASSERT_NE(assistant.getSysExMessageBuffer(), nullptr);
+
+    assistant.getSendMessageTools()->sendSysExPartSetControl(3);
+    ASSERT_EQ(bridge.sent.size(), 1u);
+    EXPECT_EQ(bridge.sent[0].message, (std::vector<unsigned char>{0xF0, 0x43, 0x15, 0x7F, 0x03,
+                                                                  0x0D, 0x00, 0x00, 3, 0xF7}));
+    root.system.set(17, DeviceIdManagementTool::DeviceNumberIndex, false);
+    assistant.getSendMessageTools()->sendSysExPartSetControl(4);
+    EXPECT_EQ(bridge.sent.size(), 1u);
+
+    // Without a bridge nothing leaves and nothing breaks.
+    root.system.set(0, DeviceIdManagementTool::DeviceNumberIndex, false);
+    Assistant silent(&manager, &root.system, 16);
+    silent.getSendMessageTools()->sendSysExPartSetControl(3);
+    EXPECT_EQ(silent.getSendMessageBridge(), nullptr);
+}
 
 TEST_F(AssistantToolsTest, FreshAssistantStartsInMainWithPartZeroAndTheModelsDeviceNumber) {
     root.system.set(4, DeviceIdManagementTool::DeviceNumberIndex, false);

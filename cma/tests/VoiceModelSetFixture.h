@@ -39,6 +39,21 @@ public:
     CMA_vst_rack_qx::AdditionalParameterModel additionalModel;
 };
 
+// Subscribes an updater to a block for the length of a test, failing or not.
+template <typename Block, typename U> class Subscription {
+public:
+    Subscription(Block& block, U& updater) : block(block), updater(updater) {
+        block.subscribe(&updater, false, ModelSrv_vst_rack_qx::ModelPartIndex_All);
+    }
+    ~Subscription() { block.unsubscribe(&updater, false); }
+    Subscription(const Subscription&) = delete;
+    Subscription& operator=(const Subscription&) = delete;
+
+private:
+    Block& block;
+    U& updater;
+};
+
 // The transmission fixture with the model set attached to the assistant.
 class VoiceSetTransmissionTest : public TransmissionTest {
 protected:

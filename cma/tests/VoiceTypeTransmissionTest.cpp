@@ -80,19 +80,6 @@ using VoiceNameSpec =
 inline constexpr TGInterfaceTable<8> tgiNoCodes8 = {0xF0000700u, {}};
 inline constexpr TGInterfaceTable<4> tgiNoCodes4 = {0xF0000500u, {}};
 
-// Subscribes an updater to a block for the length of a test.
-template <typename Block, typename U> class Subscription {
-public:
-    Subscription(Block& block, U& updater) : block(block), updater(updater) {
-        block.subscribe(&updater, false, ModelPartIndex_All);
-    }
-    ~Subscription() { block.unsubscribe(&updater, false); }
-
-private:
-    Block& block;
-    U& updater;
-};
-
 std::vector<unsigned char> change(unsigned char high, unsigned char mid, unsigned char low,
                                   unsigned char value) {
     return {0xF0, 0x43, 0x10, 0x7F, 0x03, high, mid, low, value, 0xF7};
