@@ -32,8 +32,14 @@ ArpeggioParameterUpdater::ArpeggioParameterUpdater(Assistant* assistant, TGInter
     partParam16Updater_.bulkMask = kArpeggioBulkMask;
 }
 
+ArpeggioParameterUpdater::~ArpeggioParameterUpdater() {
+    unsubscribe();
+}
+
 void ArpeggioParameterUpdater::subscribe(ArpeggioParameterModel& model) {
     using ModelSrv_vst_rack_qx::ModelPartIndex_All;
+    unsubscribe();
+    subscribed_ = &model;
     model.common().param8.subscribe(&commonParam8Updater_, false, ModelPartIndex_All);
     model.common().param16.subscribe(&commonParam16Updater_, false, ModelPartIndex_All);
     for (unsigned int p = 0; p < ArpeggioParameterModel::PartSum; ++p) {
@@ -42,7 +48,12 @@ void ArpeggioParameterUpdater::subscribe(ArpeggioParameterModel& model) {
     }
 }
 
-void ArpeggioParameterUpdater::unsubscribe(ArpeggioParameterModel& model) {
+void ArpeggioParameterUpdater::unsubscribe() {
+    if (subscribed_ == nullptr) {
+        return;
+    }
+    ArpeggioParameterModel& model = *subscribed_;
+    subscribed_ = nullptr;
     model.common().param8.unsubscribe(&commonParam8Updater_, false);
     model.common().param16.unsubscribe(&commonParam16Updater_, false);
     for (unsigned int p = 0; p < ArpeggioParameterModel::PartSum; ++p) {

@@ -41,6 +41,8 @@ public:
     // arpeggio goes to the tone generator.
     ArpeggioParameterUpdater(Assistant* assistant, TGInterfaceBuffer* tgBuffer,
                              SysExMessageBuffer* sysExBuffer);
+    // Ends the subscription to the model, if any.
+    ~ArpeggioParameterUpdater();
     ArpeggioParameterUpdater(const ArpeggioParameterUpdater&) = delete;
     ArpeggioParameterUpdater& operator=(const ArpeggioParameterUpdater&) = delete;
 
@@ -51,10 +53,11 @@ public:
     Param16Updater& partParam16Updater() { return partParam16Updater_; }
 
     // Subscribes each converter to its blocks ("common" and every part) for all indices,
-    // without an initial update; unsubscribe undoes it. Both must be paired on the same model,
-    // and the model must be unsubscribed before this object goes.
+    // without an initial update, ending the subscription to a model subscribed before.
+    // unsubscribe() ends it. The model must outlive the subscription: a model part deletes the
+    // updaters still subscribed when it goes, and these are not its to delete.
     void subscribe(ArpeggioParameterModel& model);
-    void unsubscribe(ArpeggioParameterModel& model);
+    void unsubscribe();
 
 private:
     CommonParam8Spec commonParam8Spec_;
@@ -65,6 +68,7 @@ private:
     Param16Updater commonParam16Updater_;
     Param8Updater partParam8Updater_;
     Param16Updater partParam16Updater_;
+    ArpeggioParameterModel* subscribed_ = nullptr;
 };
 
 } // namespace CMA_vst_rack_qx

@@ -14,8 +14,14 @@ WaveParameterUpdater::WaveParameterUpdater(Assistant* assistant, TGInterfaceBuff
       keybankParam16_(assistant, assistant->getSendMessageBridge(), waveBuffer),
       keybankParam32_(assistant, assistant->getSendMessageBridge(), waveBuffer) {}
 
+WaveParameterUpdater::~WaveParameterUpdater() {
+    unsubscribe();
+}
+
 void WaveParameterUpdater::subscribe(WaveParameterModel& model) {
     using ModelSrv_vst_rack_qx::ModelPartIndex_All;
+    unsubscribe();
+    subscribed_ = &model;
     if (auto* element = model.element(0, 0)) {
         element->common.param16.subscribe(&commonParam16_, false, ModelPartIndex_All);
     }
@@ -26,7 +32,12 @@ void WaveParameterUpdater::subscribe(WaveParameterModel& model) {
     }
 }
 
-void WaveParameterUpdater::unsubscribe(WaveParameterModel& model) {
+void WaveParameterUpdater::unsubscribe() {
+    if (subscribed_ == nullptr) {
+        return;
+    }
+    WaveParameterModel& model = *subscribed_;
+    subscribed_ = nullptr;
     if (auto* element = model.element(0, 0)) {
         element->common.param16.unsubscribe(&commonParam16_, false);
     }

@@ -20,6 +20,8 @@ public:
     // waveform buffer, where a waveform bulk collects its entries). sysExBuffer is not used.
     WaveParameterUpdater(Assistant* assistant, TGInterfaceBuffer* waveBuffer,
                          SysExMessageBuffer* sysExBuffer);
+    // Ends the subscription to the model, if any.
+    ~WaveParameterUpdater();
     WaveParameterUpdater(const WaveParameterUpdater&) = delete;
     WaveParameterUpdater& operator=(const WaveParameterUpdater&) = delete;
 
@@ -30,16 +32,19 @@ public:
     WaveKeybankParam32ConvertUpdater& keybankParam32Updater() { return keybankParam32_; }
 
     // Subscribes each converter to its block of the edit key bank for all indices, without an
-    // initial update (a model without that element or key bank gets no subscription there);
-    // unsubscribe undoes it. The model must be unsubscribed before this object goes.
+    // initial update (a model without that element or key bank gets no subscription there),
+    // ending the subscription to a model subscribed before. unsubscribe() ends it. The model
+    // must outlive the subscription: a model part deletes the updaters still subscribed when it
+    // goes, and these are not its to delete.
     void subscribe(WaveParameterModel& model);
-    void unsubscribe(WaveParameterModel& model);
+    void unsubscribe();
 
 private:
     WaveCommonParam16ConvertUpdater commonParam16_;
     WaveKeybankParam8ConvertUpdater keybankParam8_;
     WaveKeybankParam16ConvertUpdater keybankParam16_;
     WaveKeybankParam32ConvertUpdater keybankParam32_;
+    WaveParameterModel* subscribed_ = nullptr;
 };
 
 } // namespace CMA_vst_rack_qx

@@ -29,7 +29,7 @@ public:
 enum class Block { Common8, Common16, Part8, Part16 };
 
 // An arpeggio model with the block updater subscribed as the assistant subscribes it, over a
-// recording bridge.
+// recording bridge. The updater goes first and ends its subscription.
 class ArpeggioUpdater : public ::testing::Test {
 protected:
     ArpeggioUpdater() {
@@ -38,10 +38,7 @@ protected:
         arpeggio.initialize(false, true, true);
         updater.subscribe(arpeggio);
     }
-    ~ArpeggioUpdater() override {
-        updater.unsubscribe(arpeggio);
-        assistant.setCoreModel(nullptr);
-    }
+    ~ArpeggioUpdater() override { assistant.setCoreModel(nullptr); }
 
     // A user edit (forced, so that it is passed on even when unchanged).
     void change(Block block, unsigned int part, unsigned int index, unsigned int value) {

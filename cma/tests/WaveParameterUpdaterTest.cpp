@@ -16,7 +16,8 @@ enum class Block { Common16, Keybank8, Keybank16, Keybank32 };
 
 // A wave model of two parts, elements and key banks with the block updater subscribed as the
 // assistant subscribes it, over a recording bridge and the send tools' waveform buffer. The
-// selection names part 2, element 1 and key bank 0x0105.
+// selection names part 2, element 1 and key bank 0x0105. The updater goes first and ends its
+// subscription.
 class WaveUpdater : public ::testing::Test {
 protected:
     WaveUpdater() {
@@ -26,7 +27,6 @@ protected:
         wave.setCurrentKeybank(0x0105);
         updater.subscribe(wave);
     }
-    ~WaveUpdater() override { updater.unsubscribe(wave); }
 
     void change(Block block, unsigned int index, unsigned int value, unsigned int part = 0,
                 unsigned int element = 0, unsigned int keybank = 0) {
@@ -160,6 +160,19 @@ TEST_F(WaveUpdater, OnlyAnAnswerToARequestIsNotSent) {
         EXPECT_TRUE(bridge.sent.empty());
         EXPECT_EQ(waveBuffer().entryCount(), 0u);
     }
+}
+
+TEST_F(WaveUpdater, SubscribingAnotherModelLeavesTheFirst) {
+    WaveParameterModel other{&manager, {1, 1, 1}};
+    other.startAsLocalServer("", false);
+    updater.subscribe(other);
+    change(Block::Keybank8, 4, 100);
+    EXPECT_TRUE(bridge.tg.empty());
+    other.keybank(0, 0, 0)->param8.set(100, 4, true);
+    EXPECT_EQ(bridge.tg.size(), 1u);
+    updater.unsubscribe();
+    other.keybank(0, 0, 0)->param8.set(101, 4, true);
+    EXPECT_EQ(bridge.tg.size(), 1u);
 }
 
 } // namespace
