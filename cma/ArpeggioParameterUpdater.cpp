@@ -6,6 +6,8 @@
 
 #include "syssrv/ModelConstants.h"
 
+#include <cstdint>
+
 namespace CMA_vst_rack_qx {
 namespace {
 
