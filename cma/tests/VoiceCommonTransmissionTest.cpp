@@ -195,6 +195,28 @@ TEST_F(VoiceCommonTransmissionTest, TypeChangeTriggersTheBank) {
     EXPECT_EQ(bridge.tg[1].data, tgEntry(TG::MP_BANK_SELECT_LSB, 0x00));
 }
 
+// The audition blocks travel as parameter changes only, and are also held back while a waveform
+// bulk is collected, which the common block ignores.
+TEST_F(VoiceCommonTransmissionTest, AuditionIsSentWithoutToneGenerator) {
+    assistant.setState(StateTyp_GeneralMulti);
+    voice(7).audition.param8.set(70, 0, true);
+    voice(7).audition.param16.set(260, 0, true);
+    EXPECT_EQ(bridge.messages(),
+              (std::vector<std::vector<unsigned char>>{
+                  partSetControl(7), paramChange({0x40, 0x07, 0x02, 70}), partSetControl(7),
+                  paramChange({0x40, 0x07, 0x00, 0x02, 0x04})}));
+    EXPECT_THAT(bridge.tg, IsEmpty());
+    EXPECT_EQ(editFlag(7), EditFlag_On);
+
+    bridge.clear();
+    assistant.actions().on(ActionStatus_Execut_SendTgiBulkWave);
+    voice(7).audition.param8.set(71, 0, true);
+    EXPECT_THAT(bridge.sent, IsEmpty());
+    setCommon(7, kVolume, 99);
+    EXPECT_EQ(bridge.messages().size(), 2u);
+    assistant.actions().off(ActionStatus_Execut_SendTgiBulkWave);
+}
+
 // While a tone-generator bulk is collected: no parameter change, no edit flag, the entries land
 // in the voice buffer (the part offsets still go to the multi part).
 TEST_F(VoiceCommonTransmissionTest, BulkCollectsEntriesOnly) {

@@ -94,26 +94,40 @@ TEST_F(VoiceInsertionTransmissionTest, InsertionLRunsOnTheFirstUnitOnly) {
 }
 
 // A connection of 2 or less re-sends both insertion blocks to the tone generator only (origin 39,
-// no parameter changes); a higher connection re-sends nothing.
+// no parameter changes): per block every parameter its type has, from the template number on, then
+// the template number once more as the block's initialisation ends the preset change. A higher
+// connection re-sends nothing.
 TEST_F(VoiceInsertionTransmissionTest, ConnectionChangeResendsBothBlocks) {
+    insA(1).set(2, 0, true);
+    insA(1).set(0, 1, true); // a type with parameters
+    const auto storedA = [&] {
+        std::vector<unsigned short> v;
+        for (unsigned int i = 0; i < insA(1).getElementSum(); ++i)
+            v.push_back(stored(insA(1), i));
+        return v;
+    }();
+    unsigned int expected = 1;
+    for (unsigned int b = 0; b < 2; ++b) {
+        auto& block = voice(1).insertion.blocks[b].getParam16();
+        for (unsigned int i = kTemplate; i < block.getElementSum(); ++i)
+            expected += block.getSpec()->isEnableUpdate(i) ? 1 : 0;
+        ++expected;
+    }
+    ASSERT_GT(expected, 6u);
+    bridge.clear();
+
     auto& connection = voice(1).insertion.param8;
     connection.set(1, 0, true);
     EXPECT_EQ(bridge.messages(), Messages{paramChange({0x40, 0x00, 0x4E, 0x01})});
-    ASSERT_GT(bridge.tg.size(), 2u);
-    EXPECT_EQ(bridge.tg[0].command, 0xF0000601u);
+    ASSERT_EQ(bridge.tg.size(), expected);
     EXPECT_EQ(bridge.tg[0].data, tgEntry(TG::EI_INSERTION_CONNECT_TYPE, 1, 1));
-    unsigned int templates = 0;
     for (const auto& command : bridge.tg) {
         EXPECT_EQ(command.command, 0xF0000601u);
         EXPECT_EQ(command.data[1], 1); // unit 1
-        if ((command.data[6] & 0x80) != 0 && command.data[4] == 0) {
-            ++templates; // the template number's entry carries the preset bit
-        }
     }
-    // Each block's template number, then once more when the block's initialisation ends the
-    // preset change.
-    EXPECT_EQ(templates, 4u);
     EXPECT_EQ(assistant.groups().current(), GroupId_UserEdit);
+    for (unsigned int i = 0; i < storedA.size(); ++i)
+        EXPECT_EQ(stored(insA(1), i), storedA[i]) << "index " << i;
 
     // The model keeps connections to 0 to 2; the converter still holds back any higher one.
     bridge.clear();
