@@ -1,9 +1,11 @@
 #include "cma/SendMessageTools.h"
+#include "cma/SystemMicroTuningParam8ConvertUpdater.h"
 #include "cma/SystemModelMicroTuningNode.h"
 #include "cma/SystemModelQuickSetupNode.h"
 #include "cma/SystemModelSequencerNode.h"
 #include "cma/SystemModelSystemNode.h"
 #include "cma/tests/SystemUpdaterFixture.h"
+#include "cma/tests/VoiceModelSetFixture.h"
 
 #include <gmock/gmock.h>
 
@@ -39,6 +41,21 @@ TEST_F(SystemScaleAndQuickSetup, MicroTuningOffsetCarriesTheScale) {
     EXPECT_THAT(bridge.sent[0].message,
                 ElementsAre(0xF0, 0x43, 0x10, 0x7F, 0x03, 0x00, 0x37, 0x16, 0x01, 0x03, 0xF7));
     EXPECT_THAT(bridge.tg[0].data, ElementsAre(0, 0, 7, 0, 0, 0, 0, 3));
+}
+
+TEST_F(SystemScaleAndQuickSetup, ScaleBeyondTheUserScalesGetsNoToneGeneratorEntry) {
+    // A model with a ninth micro tuning: its offsets still reach the instrument at 00 38, but the
+    // tone generator has no user scale to name for it.
+    ServedSystemModel nineScales(&manager, SystemModelSpec{0, 2, 9, 3});
+    auto& block = nineScales.microTuning(8)->param8;
+    Subscription<ModelParams<unsigned char>, SystemMicroTuningParam8ConvertUpdater> subscribed(
+        block, updater.microTuningConverter());
+    block.set(100, 0, true);
+    ASSERT_EQ(bridge.sent.size(), 1u);
+    EXPECT_THAT(bridge.sent[0].message,
+                ElementsAre(0xF0, 0x43, 0x10, 0x7F, 0x03, 0x00, 0x38, 0x00, 0x00, 100, 0xF7));
+    EXPECT_TRUE(bridge.tg.empty());
+    EXPECT_EQ(assistant.getSendMessageTools()->commonTgiBuffer().entryCount(), 0u);
 }
 
 TEST_F(SystemScaleAndQuickSetup, QuickSetupSettingsCarryTheQuickSetupInEveryState) {

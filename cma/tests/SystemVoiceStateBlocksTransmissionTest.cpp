@@ -64,6 +64,18 @@ TEST_F(SystemVoiceStateBlocks, MasterEqGoesOutInVoiceStateOnly) {
     EXPECT_EQ(bridge.tg.size(), 1u);
 }
 
+TEST(SystemMasterEqSpec, ReportsFortyOneParametersButAddressesOnlyTheEighteenListed) {
+    SystemParameterUpdater::MasterEqSpec spec;
+    EXPECT_EQ(spec.parameterSum(), 41u);
+    EXPECT_TRUE(spec.isCommandToParameterExists(StateTyp_GeneralVoice, 17));
+    for (unsigned int index : {7u, 18u, 40u, 41u, 1000u}) {
+        SCOPED_TRACE(index);
+        EXPECT_FALSE(spec.isCommandToParameterExists(StateTyp_GeneralVoice, index));
+        EXPECT_EQ(spec.address(StateTyp_GeneralVoice, index), nullptr);
+    }
+    EXPECT_FALSE(spec.isCommandToParameterExists(StateTyp_GeneralMulti, 0));
+}
+
 TEST_F(SystemVoiceStateBlocks, MasterEffectSwitchIsSilentForTheToneGeneratorWhileBypassed) {
     struct Case {
         unsigned char bypass;
