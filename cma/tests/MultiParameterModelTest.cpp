@@ -3,6 +3,7 @@
 #include "cma/tests/MultiModelFixture.h"
 
 #include <cstring>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -272,4 +273,32 @@ TEST(MultiBankSelect, FindsTheVoiceBanks) {
     EXPECT_EQ(MultiParameterModel::voiceProgramNumberSum[13], 64);
     EXPECT_EQ(MultiParameterModel::voiceProgramNumberSum[14], 32);
     EXPECT_EQ(MultiParameterModel::voiceProgramNumberSum[15], 16);
+}
+
+// A multi saved as text loads into a fresh multi as it was, insertions and listed values included.
+TEST_F(MultiModelTest, SavedMultiLoadsAsItWas) {
+    model.initialize(true);
+    part(2).param8.set(0, 54, false);
+    part(12).param8.set(1, 54, false);
+    part(4).param8.set(127, 1, false);
+    part(4).param8.set(64, 23, false);
+    selectVoice(10, 127, 0, 0);
+    model.reverb.getParam16().set(4, 2, false);
+    model.audioInputPart(0)->param8.set(112, 6, false);
+    std::ostringstream out;
+    ASSERT_EQ(model.serialize(out, ModelSrv_vst_rack_qx::ModelPartIndex_All), 1u);
+
+    MultiParameterModel copy(&manager, MultiModelSpec{16, 2, 2});
+    ASSERT_EQ(copy.startAsLocalServer("", false), 1u);
+    std::istringstream in(out.str());
+    ASSERT_EQ(copy.deserialize(in, ModelSrv_vst_rack_qx::ModelPartIndex_All, &copy, false), 1u);
+
+    const unsigned int size = model.getMemorySize(ModelSrv_vst_rack_qx::ModelPartIndex_All);
+    ASSERT_EQ(copy.getMemorySize(ModelSrv_vst_rack_qx::ModelPartIndex_All), size);
+    std::vector<unsigned char> saved(size), loaded(size);
+    model.serialize(saved.data(), ModelSrv_vst_rack_qx::ModelPartIndex_All);
+    copy.serialize(loaded.data(), ModelSrv_vst_rack_qx::ModelPartIndex_All);
+    EXPECT_EQ(loaded, saved);
+    EXPECT_EQ(copy.insertionCount(), 8u);
+    EXPECT_EQ(valueOf(copy.part(12)->param8, 54), 1);
 }
