@@ -91,72 +91,86 @@ TEST_F(MultiBlockTransmission, NameGoesOutPerCharacterInTheMultiStateOnly) {
 TEST_F(MultiBlockTransmission, EffectSwitchesTakeTheEffectTypeOutOfTheToneGenerator) {
     auto& reverb = multi().reverb.getParam16();
     auto& switches = additional().efSwitch.param8;
-    unsigned short type = 0;
-    unsigned short category = 0;
-    reverb.get(type, 2, false);
-    reverb.get(category, 3, false);
-    const unsigned int typeData = category * 256u + type;
+    const unsigned int typeData = valueOf(reverb, 3) * 256u + valueOf(reverb, 2);
     ASSERT_NE(typeData, 0u);
 
+    // A template number re-chosen sends the effect type (with the preset bit) before the
+    // template's parameters.
+    switches.set(0, EfBypass_Reverb, false);
     reverb.set(valueOf(reverb, 4), 4, true);
-    ASSERT_EQ(bridge.tg.size(), 1u);
+    ASSERT_FALSE(bridge.tg.empty());
     EXPECT_EQ(bridge.tg[0].command, 0xF0000500u);
     EXPECT_EQ(bridge.tg[0].data[6], ((typeData | 0x8000u) >> 8) & 0xFF);
     EXPECT_EQ(bridge.tg[0].data[7], typeData & 0xFF);
 
+    // Switched off ("off" is 1), the reverb is type 0 to the tone generator.
     switches.set(1, EfBypass_Reverb, false);
     bridge.clear();
     reverb.set(valueOf(reverb, 4), 4, true);
-    ASSERT_EQ(bridge.tg.size(), 1u);
+    ASSERT_FALSE(bridge.tg.empty());
     EXPECT_THAT(bridge.tg[0].data, ElementsAre(0, 0, 0, 0, 0, 0, 0x80, 0x00));
 
-    // The master effect's switch sends 0 to the tone generator while it is taken out.
+    // The master effect's switch sends 0 to the tone generator while it is off.
     auto& masterOn = multi().masterEffect.getParam8();
     switches.set(1, EfBypass_Master, false);
     bridge.clear();
     masterOn.set(1, 0, true);
-    ASSERT_EQ(bridge.tg.size(), 1u);
+    switches.set(0, EfBypass_Master, false);
+    masterOn.set(1, 0, true);
+    ASSERT_EQ(bridge.tg.size(), 2u);
     EXPECT_EQ(bridge.tg[0].data[7], 0);
-    ASSERT_EQ(bridge.sent.size(), 1u);
-    EXPECT_THAT(bridge.sent[0].message, ElementsAreArray(change(0x36, 0x11, 0x23, {1})));
+    EXPECT_EQ(bridge.tg[1].data[7], 1);
+    EXPECT_THAT(bridge.messages(),
+                ElementsAre(change(0x36, 0x11, 0x23, {1}), change(0x36, 0x11, 0x23, {1})));
 }
 
 TEST_F(MultiBlockTransmission, InsertionBlocksReachTheToneGeneratorOnlyThroughTheAudioInputsUnit) {
     auto& insertionA = multi().insertion.block(0)->getParam16();
-    const unsigned short first = valueOf(insertionA, 5) == 0 ? 1 : valueOf(insertionA, 5) - 1;
-    const unsigned short second = first == 0 ? 1 : first - 1;
+    insertionA.set(1, 0, true); // an effect type with parameters (bank 1/2)
+    insertionA.set(2, 1, true);
+    // A parameter the block's effect type lets change, and two values for it.
+    unsigned int index = 5;
+    unsigned short before = 0;
+    for (; index <= 20; ++index) {
+        before = valueOf(insertionA, index);
+        insertionA.set(static_cast<unsigned short>(before + 1), index, true);
+        if (valueOf(insertionA, index) != before) {
+            break;
+        }
+    }
+    ASSERT_LE(index, 20u);
+    const unsigned short after = static_cast<unsigned short>(before + 1);
+    const auto low = static_cast<unsigned char>(2 * index - 7); // parameter n at 03 + 2(n - 1)
     auto twoBytes = [](unsigned short v) -> Bytes {
         return {static_cast<unsigned char>((v >> 7) & 0x7F), static_cast<unsigned char>(v & 0x7F)};
     };
-    insertionA.set(first, 5, true);
+
+    bridge.clear();
+    insertionA.set(before, index, true);
     EXPECT_TRUE(bridge.tg.empty()); // the audio-input part holds no unit
-    ASSERT_EQ(bridge.sent.size(), 1u);
-    EXPECT_THAT(bridge.sent[0].message,
-                ElementsAreArray(change(0x36, 0x03, 0x03, twoBytes(first))));
+    EXPECT_THAT(bridge.messages(), ElementsAre(change(0x36, 0x03, low, twoBytes(before))));
 
     part(6).set(0, 54, false);
     units().use(6, CMA_vst_rack_qx::MultiAdInsParam16ConvertUpdater::AudioInputOwner);
     bridge.clear();
-    insertionA.set(second, 5, true);
+    insertionA.set(after, index, true);
     ASSERT_EQ(bridge.tg.size(), 1u);
     EXPECT_EQ(bridge.tg[0].command, 0xF0000640u);
     EXPECT_EQ(bridge.tg[0].data[1], units().tgiParameterCode(6));
-    EXPECT_THAT(std::vector<unsigned char>(bridge.tg[0].data.begin() + 4, bridge.tg[0].data.end()),
-                ElementsAre(0, 0, twoBytes(second)[0], twoBytes(second)[1]));
+    EXPECT_EQ(bridge.tg[0].data[6], twoBytes(after)[0]);
+    EXPECT_EQ(bridge.tg[0].data[7], twoBytes(after)[1]);
 
     // In the voice state the system's insertion block is addressed.
     setState(StateTyp_GeneralVoice);
     bridge.clear();
-    insertionA.set(first, 5, true);
-    ASSERT_EQ(bridge.sent.size(), 1u);
-    EXPECT_THAT(bridge.sent[0].message,
-                ElementsAreArray(change(0x00, 0x03, 0x03, twoBytes(first))));
+    insertionA.set(before, index, true);
+    EXPECT_THAT(bridge.messages(), ElementsAre(change(0x00, 0x03, low, twoBytes(before))));
 
-    // Taken out by the insertion switch, the template number carries type 0.
+    // Switched off, the template number carries type 0.
     additional().efSwitch.param8.set(1, EfBypass_Insertion, false);
     bridge.clear();
     insertionA.set(valueOf(insertionA, 4), 4, true);
-    ASSERT_EQ(bridge.tg.size(), 1u);
+    ASSERT_FALSE(bridge.tg.empty());
     EXPECT_THAT(bridge.tg[0].data,
                 ElementsAre(0, units().tgiParameterCode(6), 0, 0, 0, 0, 0x80, 0));
 }
