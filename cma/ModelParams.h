@@ -73,7 +73,7 @@ public:
         });
     }
 
-private:
+    // The updater subscribed first (in the assembled system the block's transmitter), or null.
     ModelSrv_vst_rack_qx::ModelUpdater<T>* firstUpdater() {
         ModelSrv_vst_rack_qx::ModelUpdater<T>* first = nullptr;
         this->forEachUpdater([&](ModelSrv_vst_rack_qx::ModelUpdater<T>* u) {
@@ -83,6 +83,7 @@ private:
         return first;
     }
 
+private:
     static T valueAt(const unsigned char* bytes) {
         T value;
         std::memcpy(&value, bytes, sizeof(T));

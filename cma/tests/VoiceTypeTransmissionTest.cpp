@@ -2,7 +2,7 @@
 #include "cma/CommonParamsSysExSpecIFaceTableForAllMode.h"
 #include "cma/CommonParamsSysExSpecIFaceTableForVoiceMode.h"
 #include "cma/ElementParamsSysExSpecIFaceTableForVoiceMode.h"
-#include "cma/PartEqParamsSysExSpecIFaceTableForAllMode.h"
+#include "cma/PartParamsSysExSpecIFaceTableForAllMode.h"
 #include "cma/StringUpdaterToSendMIDIMeassage.h"
 #include "cma/UpdaterToSendMeassage.h"
 #include "cma/tests/VoiceModelSetFixture.h"
@@ -70,10 +70,10 @@ using ReverbSpec =
     CommonParamsSysExSpecIFaceTableForAllMode<unsigned char, 4, sysExTestMultiReverbTable,
                                               sysExTestNormalReverbTable, sysExTestDrumReverbTable,
                                               sysExSpecTestReverbTable>;
-using PartEqSpec =
-    PartEqParamsSysExSpecIFaceTableForAllMode<unsigned char, 4, sysExTestMultiReverbTable,
-                                              sysExTestNormalReverbTable, sysExTestDrumReverbTable,
-                                              sysExSpecTestReverbTable>;
+using PartSpec =
+    PartParamsSysExSpecIFaceTableForAllMode<unsigned char, 4, sysExTestMultiReverbTable,
+                                            sysExTestNormalReverbTable, sysExTestDrumReverbTable,
+                                            sysExSpecTestReverbTable>;
 using VoiceNameSpec =
     CommonNameSysExSpecIFaceTableForVoiceMode<20, sysExTestNormalNameTable, sysExTestDrumNameTable>;
 
@@ -197,7 +197,7 @@ TEST_F(VoiceTypeTransmission, AllModeBlockFollowsTheStateAndTheFirstPartsVoice) 
 }
 
 TEST_F(VoiceTypeTransmission, PartBlockPutsThePartInTheMiddleByteOutsideTheVoiceState) {
-    PartEqSpec spec;
+    PartSpec spec;
     spec.initAssistant(&assistant);
     UpdaterToSendMeassage<unsigned char, 4> updater{&assistant,  &bridge,   &spec,
                                                     tgiNoCodes4, &tgBuffer, &sysExBuffer};

@@ -1,0 +1,21 @@
+#include "cma/PartVoiceSpecInterface.h"
+
+#include "cma/MultiParamSpecs.h"
+#include "cma/ValueNameStrings.h"
+
+#include "syssrv/ModelConstants.h"
+
+namespace CMA_vst_rack_qx {
+
+PartVoiceSpecInterface::PartVoiceSpecInterface() : ParamSpecInterface(multiPartVoiceSpec) {}
+
+const char* PartVoiceSpecInterface::nameFromIndex(unsigned int index, unsigned char selector,
+                                                  unsigned char format, unsigned int valueIndex) {
+    if (index == ProgramNumberIndex && (format & ModelSrv_vst_rack_qx::StringFormat_WithUnit)) {
+        constexpr unsigned int count = sizeof ProgramNumberWithUnitStrings / sizeof(const char*);
+        return valueIndex < count ? ProgramNumberWithUnitStrings[valueIndex] : "";
+    }
+    return ParamSpecInterface::nameFromIndex(index, selector, format, valueIndex);
+}
+
+} // namespace CMA_vst_rack_qx
