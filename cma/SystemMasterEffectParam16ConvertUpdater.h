@@ -1,7 +1,7 @@
 #pragma once
 
 #include "cma/EffectUpdaterToSendMeassage.h"
-#include "cma/MasterAndAudioPartSysExTables.h"
+#include "cma/MultiUpdaterTables.h"
 #include "cma/SystemEditFlagUpdater.h"
 #include "cma/VoiceStateTgUpdater.h"
 

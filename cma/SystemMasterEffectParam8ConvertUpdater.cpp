@@ -1,8 +1,8 @@
 #include "cma/SystemMasterEffectParam8ConvertUpdater.h"
 
-#include "cma/AdditionalParameterModel.h"
-#include "cma/CoreModel.h"
-#include "cma/MasterAndAudioPartSysExTables.h"
+#include "cma/AdditionalParamSpecs.h"
+#include "cma/MultiConverterRules.h"
+#include "cma/MultiUpdaterTables.h"
 
 namespace CMA_vst_rack_qx {
 
@@ -14,21 +14,10 @@ SystemMasterEffectParam8ConvertUpdater::SystemMasterEffectParam8ConvertUpdater(
 
 void SystemMasterEffectParam8ConvertUpdater::sendTgInterface(Part* part, unsigned char value,
                                                              unsigned int index) {
-    if (index == 0 && isBypassed()) {
+    if (index == 0 && effectSwitchOn(assistant, ADD::EfBypass_Master)) {
         value = 0;
     }
     VoiceStateTgUpdater::sendTgInterface(part, value, index);
-}
-
-bool SystemMasterEffectParam8ConvertUpdater::isBypassed() {
-    CoreModel* models = assistant->getCoreModel();
-    AdditionalParameterModel* additional = models != nullptr ? models->additional() : nullptr;
-    if (additional == nullptr) {
-        return false;
-    }
-    unsigned char bypass = 0;
-    additional->efSwitch.param8.get(bypass, ADD::EfBypass_Master, false);
-    return bypass == 1;
 }
 
 } // namespace CMA_vst_rack_qx

@@ -21,10 +21,6 @@ public:
 
 protected:
     void sendTgInterface(Part* part, unsigned char value, unsigned int index) override;
-
-private:
-    // The bypass switch is on (additional model attached and its value 1).
-    bool isBypassed();
 };
 
 } // namespace CMA_vst_rack_qx

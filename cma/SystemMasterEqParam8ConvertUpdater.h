@@ -1,6 +1,6 @@
 #pragma once
 
-#include "cma/MasterAndAudioPartSysExTables.h"
+#include "cma/MultiUpdaterTables.h"
 #include "cma/SystemEditFlagUpdater.h"
 #include "cma/UpdaterToSendMeassage.h"
 #include "cma/VoiceStateTgUpdater.h"

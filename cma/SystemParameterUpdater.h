@@ -1,8 +1,8 @@
 #pragma once
 
 #include "cma/MIDIMeassageSpecInterface.h"
-#include "cma/MasterAndAudioPartSysExTables.h"
 #include "cma/MicroTuningNameSysExSpecIFaceTable.h"
+#include "cma/MultiUpdaterTables.h"
 #include "cma/QuickSetupNameSysExSpecIFaceTable.h"
 #include "cma/SystemAudioInputPartSyeExSpecinterfaceTable.h"
 #include "cma/SystemEffectSyeExSpecinterfaceTable.h"
