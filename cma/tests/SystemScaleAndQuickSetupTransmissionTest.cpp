@@ -129,5 +129,24 @@ TEST_F(SystemScaleAndQuickSetup, ToneGeneratorBulkHoldsBackOnlyTheMidiOnlyBlocks
     }
 }
 
+TEST_F(SystemScaleAndQuickSetup, UnsubscribedUpdaterHearsNoBlock) {
+    updater.unsubscribe(system());
+    system().system().param8.set(100, 0, true);
+    system().system().param16.set(1000, 0, true);
+    system().master().eq.getParam8().set(64, 0, true);
+    system().master().effect.getParam8().set(1, 0, true);
+    system().master().effect.getParam16().set(0, 1, true);
+    system().audioInputPart(1)->param8.set(90, 1, true);
+    scale(3).set(120, 0, true);
+    quickSetup(2).set(1, 0, true);
+    system().sequencer().param8.set(1, 0, true);
+    writeText(system().quickSetup(2)->name, "Off", true);
+    writeText(system().microTuning(3)->name, "Off", true);
+    EXPECT_TRUE(bridge.sent.empty());
+    EXPECT_TRUE(bridge.tg.empty());
+    EXPECT_EQ(modeEdit(), 0);
+    updater.subscribe(system());
+}
+
 } // namespace
 } // namespace cma_test
