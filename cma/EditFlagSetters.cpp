@@ -28,4 +28,10 @@ void setVoicePartEditFlag(Assistant* assistant, unsigned int part) {
     }
 }
 
+void setUtilityEditFlag(Assistant* assistant) {
+    if (AdditionalParameterModel* additional = additionalOf(assistant)) {
+        additional->utility.param8.set(EditFlag_On, ADD::Utility_ModeEdit, false);
+    }
+}
+
 } // namespace CMA_vst_rack_qx

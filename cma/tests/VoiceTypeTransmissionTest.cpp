@@ -5,6 +5,7 @@
 #include "cma/MultiParameterModel.h"
 #include "cma/MultiPartNode.h"
 #include "cma/PartEqParamsSysExSpecIFaceTableForAllMode.h"
+#include "cma/PartParamsSysExSpecIFaceTableForAllMode.h"
 #include "cma/StringUpdaterToSendMIDIMeassage.h"
 #include "cma/UpdaterToSendMeassage.h"
 #include "cma/tests/VoiceModelSetFixture.h"
@@ -76,6 +77,10 @@ using PartEqSpec =
     PartEqParamsSysExSpecIFaceTableForAllMode<unsigned char, 4, sysExTestMultiReverbTable,
                                               sysExTestNormalReverbTable, sysExTestDrumReverbTable,
                                               sysExSpecTestReverbTable>;
+using PartSpec =
+    PartParamsSysExSpecIFaceTableForAllMode<unsigned char, 4, sysExTestMultiReverbTable,
+                                            sysExTestNormalReverbTable, sysExTestDrumReverbTable,
+                                            sysExSpecTestReverbTable>;
 using VoiceNameSpec =
     CommonNameSysExSpecIFaceTableForVoiceMode<20, sysExTestNormalNameTable, sysExTestDrumNameTable>;
 
@@ -196,6 +201,21 @@ TEST_F(VoiceTypeTransmission, AllModeBlockFollowsTheStateAndTheFirstPartsVoice) 
     edit(5, 2, 51);
     ASSERT_EQ(bridge.sent.size(), 1u);
     EXPECT_THAT(bridge.sent[0].message, ElementsAreArray(change(0x36, 0x01, 0x24, 51)));
+}
+
+TEST_F(VoiceTypeTransmission, PartBlockPutsThePartInTheMiddleByteOutsideTheVoiceState) {
+    PartSpec spec;
+    spec.initAssistant(&assistant);
+    UpdaterToSendMeassage<unsigned char, 4> updater{&assistant,  &bridge,   &spec,
+                                                    tgiNoCodes4, &tgBuffer, &sysExBuffer};
+    Subscription s(root.parts[9].param8, updater);
+
+    edit(9, 1, 60);
+    assistant.setState(StateTyp_GeneralVoice);
+    edit(9, 1, 61);
+    ASSERT_EQ(bridge.sent.size(), 2u);
+    EXPECT_THAT(bridge.sent[0].message, ElementsAreArray(change(0x36, 0x09, 0x23, 60)));
+    EXPECT_THAT(bridge.sent[1].message, ElementsAreArray(change(0x40, 0x01, 0x23, 61)));
 }
 
 TEST_F(VoiceTypeTransmission, PartEqBlockPutsItsPartInTheMiddleByteOutsideTheVoiceState) {
