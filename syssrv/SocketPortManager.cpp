@@ -416,11 +416,17 @@ unsigned int SocketPortManager::readData(int fd, unsigned char* buffer, unsigned
 
 unsigned int SocketPortManager::readEvent(int fd, MemoryHolder& holder) {
     lastReadFd = fd;
-    const unsigned int result =
-        SocketFrame::readFrame([&](unsigned char* buffer, unsigned int length,
-                                   bool started) { return readBytes(fd, buffer, length, started); },
-                               holder);
-    if (result == EvtResult_SocketError && findConnection(fd) != nullptr) {
+    unsigned int readResult = EvtResult_Success;
+    const unsigned int result = SocketFrame::readFrame(
+        [&](unsigned char* buffer, unsigned int length, bool started) {
+            readResult = readBytes(fd, buffer, length, started);
+            return readResult;
+        },
+        holder);
+    // A failed read has dropped its connection already, and the accept thread may have given
+    // the freed descriptor number to a new peer since: only a refusal of a frame that was read
+    // whole drops the connection here.
+    if (result == EvtResult_SocketError && readResult != EvtResult_SocketError) {
         // An oversized frame leaves the stream out of step: the connection goes.
         UDebug::dumpError("!!! SocketPortManager::readData) pid = %d read socket error = %s\n",
                           pid(), "frame refused");

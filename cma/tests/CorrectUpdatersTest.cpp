@@ -102,6 +102,21 @@ TEST_F(CorrectUpdatersTest, PartSettingsReachTheVoiceTransmitterAsDerivedChanges
     EXPECT_TRUE(voiceTransmitter.calls.empty());
 }
 
+TEST_F(CorrectUpdatersTest, MultiChangeSwitchStopsTheMultiCorrectionsWithoutItsOwnUpdater) {
+    models->enableMultiChange(false);
+    multiPart(3).set(40, 14, false);
+    EXPECT_TRUE(voiceTransmitter.calls.empty());
+    ModelParams<unsigned char>& common = multi().common.param8;
+    common.set(0, 0, false);
+    common.set(8, 1, true);
+    common.set(4, 0, false);
+    EXPECT_EQ(valueOf(common, 1), 8);
+
+    models->enableMultiChange(true);
+    multiPart(3).set(41, 14, false);
+    EXPECT_EQ(voiceTransmitter.calls.size(), 1u);
+}
+
 TEST_F(CorrectUpdatersTest, PeakShapeRaisesALowFrequencyBelow63Hz) {
     struct Case {
         unsigned char shape;

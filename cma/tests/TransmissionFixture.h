@@ -74,11 +74,13 @@ public:
     ModelLeafStr<21> name{this, "name"};
 };
 
-// The model assistant, put into the state a test needs (the multi state at start).
+// The model assistant, put into the state a test needs (the multi state at start); with a
+// bridge, what block updaters built over the assistant send lands there.
 class TestAssistant : public Assistant {
 public:
-    explicit TestAssistant(EvtSrv_vst_rack_qx::EventPortManager* manager)
-        : Assistant(manager, nullptr, 16) {
+    explicit TestAssistant(EvtSrv_vst_rack_qx::EventPortManager* manager,
+                           SendMessageBridge* bridge = nullptr)
+        : Assistant(manager, nullptr, 16, nullptr, bridge) {
         setState(StmcSrv_vst_rack_qx::StateTyp_GeneralMulti);
     }
     void setState(unsigned int state) { getGeneralStateTool()->changeState(state); }
