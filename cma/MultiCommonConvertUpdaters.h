@@ -23,11 +23,29 @@ public:
 };
 
 // The multi's common block (only the knob settings have addresses, none has a tone-generator
-// code).
+// code). A change of an assignable knob's value (26, 27) outside the voice state, and unless it
+// came from a control change, is played as that knob's control change (the control number of the
+// system's "Assign1/2 Control Number", none when 0) on every part that receives on the channel of
+// the current part.
 class MultiCommonParam8ConvertUpdater
     : public MultiEditFlagConverter<UpdaterToSendMeassage<unsigned char, 41>> {
 public:
+    static constexpr unsigned int Knob1ValueIndex = 26;
+    static constexpr unsigned int Knob2ValueIndex = 27;
+    static constexpr unsigned int Assign1ControlNumberIndex = 35; // of the system's "param8"
+    static constexpr unsigned int ReceiveChannelIndex = 1;        // of a multi part's "param8"
+
     using MultiEditFlagConverter::MultiEditFlagConverter;
+
+protected:
+    void execUpdate(ModelSrv_vst_rack_qx::ModelPart* part, const unsigned char& value,
+                    unsigned int index) override;
+    // Where a knob's control change for one part goes: the model assistant's control-change entry
+    // (with the user-edit origin) once the assistant offers one; nothing until then.
+    virtual void receiveControlChange(unsigned char, unsigned char, unsigned char) {}
+
+private:
+    void updateToAssignableKnob(unsigned int index, unsigned char value);
 };
 
 // The multi's master EQ.

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "cma/MultiConverterRules.h"
-#include "cma/PartEqParamsSysExSpecIFaceTableForAllMode.h"
+#include "cma/ParentNodeIndex.h"
 #include "cma/UpdaterToSendMeassage.h"
 
 namespace CMA_vst_rack_qx {
@@ -15,7 +15,8 @@ public:
 
 protected:
     std::uint32_t tgCommandOption(ModelSrv_vst_rack_qx::ModelPart* part) override {
-        return partOfEqBlock(part);
+        // The block lies in the part's "eq" node.
+        return parentNodeIndex(part != nullptr ? part->getParentNode() : nullptr);
     }
 };
 

@@ -4,6 +4,8 @@
 #include "cma/SX.h"
 #include "cma/TG.h"
 #include "cma/TGInterfaceTable.h"
+// The insertion effect blocks' tone-generator tables are the voice's.
+#include "cma/VoiceUpdaterTables.h"
 
 // The tables of the multi model's transmitting updaters, by parameter index of each
 // block: the address of every parameter per state (null: not sent), the number of data
@@ -511,51 +513,6 @@ inline constexpr TGInterfaceTable<21> tgiVoiceEffectChorusParam16Table = {0xF000
                                                                            TG::EC_PARAMETER14,
                                                                            TG::EC_PARAMETER15,
                                                                            TG::EC_PARAMETER16}};
-// The insertion effect blocks A and B; the unit goes into code byte 1.
-inline constexpr TGInterfaceTable<21> tgiEffectInsertionAParam16Table = {0xF0000600u,
-                                                                         {nullptr,
-                                                                          TG::EA_TYPE,
-                                                                          nullptr,
-                                                                          nullptr,
-                                                                          TG::EA_TEMPLETE_NUMBER,
-                                                                          TG::EA_PARAMETER1,
-                                                                          TG::EA_PARAMETER2,
-                                                                          TG::EA_PARAMETER3,
-                                                                          TG::EA_PARAMETER4,
-                                                                          TG::EA_PARAMETER5,
-                                                                          TG::EA_PARAMETER6,
-                                                                          TG::EA_PARAMETER7,
-                                                                          TG::EA_PARAMETER8,
-                                                                          TG::EA_PARAMETER9,
-                                                                          TG::EA_PARAMETER10,
-                                                                          TG::EA_PARAMETER11,
-                                                                          TG::EA_PARAMETER12,
-                                                                          TG::EA_PARAMETER13,
-                                                                          TG::EA_PARAMETER14,
-                                                                          TG::EA_PARAMETER15,
-                                                                          TG::EA_PARAMETER16}};
-inline constexpr TGInterfaceTable<21> tgiEffectInsertionBParam16Table = {0xF0000600u,
-                                                                         {nullptr,
-                                                                          TG::EB_TYPE,
-                                                                          nullptr,
-                                                                          nullptr,
-                                                                          TG::EB_TEMPLETE_NUMBER,
-                                                                          TG::EB_PARAMETER1,
-                                                                          TG::EB_PARAMETER2,
-                                                                          TG::EB_PARAMETER3,
-                                                                          TG::EB_PARAMETER4,
-                                                                          TG::EB_PARAMETER5,
-                                                                          TG::EB_PARAMETER6,
-                                                                          TG::EB_PARAMETER7,
-                                                                          TG::EB_PARAMETER8,
-                                                                          TG::EB_PARAMETER9,
-                                                                          TG::EB_PARAMETER10,
-                                                                          TG::EB_PARAMETER11,
-                                                                          TG::EB_PARAMETER12,
-                                                                          TG::EB_PARAMETER13,
-                                                                          TG::EB_PARAMETER14,
-                                                                          TG::EB_PARAMETER15,
-                                                                          TG::EB_PARAMETER16}};
 // Master EQ, master effect switch and master effect block.
 inline constexpr TGInterfaceTable<18> tgiMasterEqParam8Table = {
     0xF0000500u,

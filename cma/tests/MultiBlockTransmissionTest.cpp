@@ -191,5 +191,57 @@ TEST_F(MultiBlockTransmission, SharedBlocksMarkTheVoiceInTheVoiceStateAndPureMul
     EXPECT_EQ(multiEditFlag(), 1);
 }
 
+// The common converter with the knobs' control changes recorded where the assistant would take
+// them.
+class KnobRecordingConverter : public CMA_vst_rack_qx::MultiCommonParam8ConvertUpdater {
+public:
+    using MultiCommonParam8ConvertUpdater::MultiCommonParam8ConvertUpdater;
+    struct Change {
+        unsigned char control, value, part;
+        bool operator==(const Change&) const = default;
+    };
+    std::vector<Change> changes;
+
+protected:
+    void receiveControlChange(unsigned char control, unsigned char value,
+                              unsigned char part) override {
+        changes.push_back({control, value, part});
+    }
+};
+
+TEST_F(MultiBlockTransmission, AssignableKnobPlaysOnThePartsOfTheCurrentPartsChannel) {
+    CMA_vst_rack_qx::MultiParameterUpdater::CommonSpec spec;
+    KnobRecordingConverter knobs{&assistant,
+                                 &bridge,
+                                 &spec,
+                                 CMA_vst_rack_qx::tgiMultiCommonParam8Table,
+                                 &assistant.getSendMessageTools()->commonTgiBuffer(),
+                                 assistant.getSysExMessageBuffer()};
+    auto& common = multi().common.param8;
+    common.subscribe(&knobs, false, ModelSrv_vst_rack_qx::ModelPartIndex_All);
+    auto& system = models->system()->system().param8;
+    system.set(16, 35, false);
+    system.set(17, 36, false);
+    part(5).set(2, 1, false); // part 6 receives on the channel of part 3
+    additional().multi.param8.set(2, CMA_vst_rack_qx::ADD::Multi_CurrentSelectPart, false);
+
+    common.set(70, 27, false);
+    using C = KnobRecordingConverter::Change;
+    EXPECT_THAT(knobs.changes, ElementsAre(C{17, 70, 2}, C{17, 70, 5}));
+
+    // Not from a control change, not in the voice state, not without a control number.
+    knobs.changes.clear();
+    assistant.getActionStateTool()->on(CMA_vst_rack_qx::ActionStatus_Execut_AsgnValFromCC);
+    common.set(71, 26, false);
+    assistant.getActionStateTool()->off(CMA_vst_rack_qx::ActionStatus_Execut_AsgnValFromCC);
+    setState(StateTyp_GeneralVoice);
+    common.set(72, 26, false);
+    setState(StateTyp_GeneralMulti);
+    system.set(0, 35, false);
+    common.set(73, 26, false);
+    EXPECT_TRUE(knobs.changes.empty());
+    common.unsubscribe(&knobs, false);
+}
+
 } // namespace
 } // namespace cma_test
