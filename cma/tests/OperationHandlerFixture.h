@@ -91,6 +91,7 @@ public:
 class OriginRecordingUpdater : public ModelSrv_vst_rack_qx::ModelUpdater<unsigned char> {
 public:
     struct Call {
+        ModelSrv_vst_rack_qx::ModelPart* block;
         unsigned int index;
         unsigned char value;
         unsigned int origin;
@@ -98,9 +99,9 @@ public:
     };
     explicit OriginRecordingUpdater(const GroupIdManagementTool& origins) : origins(origins) {}
     using ModelSrv_vst_rack_qx::ModelUpdater<unsigned char>::update;
-    void update(ModelSrv_vst_rack_qx::ModelPart*, const unsigned char& value,
+    void update(ModelSrv_vst_rack_qx::ModelPart* block, const unsigned char& value,
                 unsigned int index) override {
-        calls.push_back({index, value, origins.current()});
+        calls.push_back({block, index, value, origins.current()});
     }
     std::vector<Call> calls;
 
@@ -152,12 +153,25 @@ protected:
         models.voice(part)->common.type.set(type, false);
     }
 
+    // Subscribes recorder to block for the rest of the test.
+    void watch(ModelParams<unsigned char>& block, OriginRecordingUpdater& recorder) {
+        block.subscribe(&recorder, false, ModelSrv_vst_rack_qx::ModelPartIndex_All);
+        watched.emplace_back(&block, &recorder);
+    }
+    void TearDown() override {
+        for (auto& [block, recorder] : watched) {
+            block->unsubscribe(recorder, false);
+        }
+    }
+
     InProcessPorts environment;
     EvtSrv_vst_rack_qx::EventPortManager manager;
     CoreModelServer models{&manager, {{16, 2, 2}, {16, 2, 73}, {1, 1, 1}, {0, 2, 8, 3}, true}};
     krqx::test::RecordingSendMessageBridge bridge;
     JobRecordingAssistant assistant{&manager, &bridge};
     SystemExclusiveHolder holder{assistant.getGeneralStateTool()};
+    OriginRecordingUpdater recorder{*assistant.getGroupIdTool()};
+    std::vector<std::pair<ModelParams<unsigned char>*, OriginRecordingUpdater*>> watched;
 
 private:
     // One node under mid of high, its handlers by low byte.
