@@ -1,5 +1,6 @@
 #include "cma/ReceiveGeneralOperateStoreInformationMessage.h"
 
+#include "cma/AdditionalParameterModel.h"
 #include "cma/Assistant.h"
 #include "cma/AssistantJobEvents.h"
 #include "cma/MultiParameterModel.h"
@@ -66,7 +67,8 @@ int ReceiveGeneralOperateStoreInformationMessage::parameterChange(Assistant* ass
     const std::uint8_t part = data[0];
     const std::uint8_t lsb = data[1];
     const std::uint8_t program = data[2];
-    if (!multi && part != 0) {
+    // The voice map makes a voice for any part it is asked for: only the sixteen parts are.
+    if ((!multi && part != 0) || part >= AdditionalParameterModel::PartSum) {
         return ReceiveResult_RefusedContent;
     }
     // A part without a voice has the unknown type and accepts no destination.

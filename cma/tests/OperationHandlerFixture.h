@@ -51,6 +51,8 @@ public:
         std::string sender;
         unsigned int type;
         std::unique_ptr<EvtSrv_vst_rack_qx::MemoryHolder> payload;
+        // The notifications the bridge had been given when the job ran.
+        std::size_t notificationsBefore;
     };
     using TestAssistant::TestAssistant;
 
@@ -59,7 +61,8 @@ public:
                              EvtSrv_vst_rack_qx::MemoryHolder* /*reply*/) override {
         jobs.push_back({sender != nullptr ? sender : "(null)", type,
                         std::unique_ptr<EvtSrv_vst_rack_qx::MemoryHolder>(
-                            data != nullptr ? data->duplicate() : nullptr)});
+                            data != nullptr ? data->duplicate() : nullptr),
+                        notificationCount()});
         return 1;
     }
 
@@ -85,6 +88,13 @@ public:
     }
 
     std::vector<Job> jobs;
+
+private:
+    std::size_t notificationCount() {
+        auto* recording =
+            dynamic_cast<krqx::test::RecordingSendMessageBridge*>(getSendMessageBridge());
+        return recording != nullptr ? recording->notifications.size() : 0;
+    }
 };
 
 // An updater that records the changes it is handed and the change origin in force meanwhile.
