@@ -22,7 +22,7 @@ template <typename T> void resendElement(ModelParams<T>& block, unsigned int ind
     first->update(&block, value, index);
 }
 
-// Makes an effect block send itself again: every element its specification lets through, in
+// Makes an effect block send itself again: every element its parameter spec lets through, in
 // index order, then the block's initialise notification, which completes a preset change the
 // transmitter held back.
 template <typename T> void resendEffectBlock(ModelParams<T>& block) {

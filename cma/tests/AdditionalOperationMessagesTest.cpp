@@ -172,5 +172,34 @@ TEST_F(OperationMessages, NothingLeavesDuringAReflectOrWithTheDeviceNumberOff) {
     EXPECT_THAT(bridge.messages(), IsEmpty());
 }
 
+TEST_F(OperationMessages, EveryHandledLeafHasTheUpdaterFirstAndUnsubscribingLeavesNone) {
+    AdditionalParameterModel& m = additional();
+    std::vector<ModelSrv_vst_rack_qx::ModelPart*> leaves = {
+        &m.voice.param8,  &m.multi.param8,   &m.audition.param8,
+        &m.system.param8, &m.utility.param8, &m.efSwitch.param8,
+        &m.tempo.param8,  &m.tempo.param16,  &m.favorite.param8};
+    for (unsigned int p = 0; p < 16; ++p) {
+        leaves.push_back(&m.voice.parts[p].param8);
+        leaves.push_back(&m.multi.parts[p].param8);
+        leaves.push_back(&m.asgnSw.parts[p].param8);
+    }
+    const std::vector<ModelSrv_vst_rack_qx::ModelPart*> unhandled = {
+        &m.demo.param8, &m.zlm.param8, &m.dialogResult.param8,
+        &m.voice.parts[0].elements[0].param8};
+    for (auto* leaf : leaves) {
+        EXPECT_EQ(leaf->getUpdaterSum(), 1u) << leaf->getName();
+    }
+    for (auto* leaf : unhandled) {
+        EXPECT_EQ(leaf->getUpdaterSum(), 0u) << leaf->getName();
+    }
+
+    updater->unsubscribe();
+    for (auto* leaf : leaves) {
+        EXPECT_EQ(leaf->getUpdaterSum(), 0u) << leaf->getName();
+    }
+    edit(mutePart(3), 0, 1);
+    EXPECT_THAT(bridge.messages(), IsEmpty());
+}
+
 } // namespace
 } // namespace cma_test
