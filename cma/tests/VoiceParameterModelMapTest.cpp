@@ -59,11 +59,12 @@ TEST_F(VoiceParameterModelMapTest, StartsHeldModelsUnderTheirNames) {
 }
 
 TEST_F(VoiceParameterModelMapTest, PublishesHeldModelsOfTheFirstParts) {
-    VoiceParameterModelMap map(&manager, VoiceModelSpec{2, 2, 8}, true);
-    map.parts(5); // beyond the part count: stays an unnamed local server
+    // The served models keep their names by pointer: the names outlive the map.
     const std::string prefix = "VoiceMapTest" + std::to_string(getpid()) + "_";
     const std::string first = prefix + "1", second = prefix + "2";
     const char* names[] = {first.c_str(), second.c_str()};
+    VoiceParameterModelMap map(&manager, VoiceModelSpec{2, 2, 8}, true);
+    map.parts(5); // beyond the part count: stays an unnamed local server
     map.startAsServer(names, false);
     EXPECT_EQ(map.parts(0)->getMode(), ModelRoot::Mode_Server);
     EXPECT_EQ(map.parts(1)->getMode(), ModelRoot::Mode_Server);

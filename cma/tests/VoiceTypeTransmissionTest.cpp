@@ -2,7 +2,10 @@
 #include "cma/CommonParamsSysExSpecIFaceTableForAllMode.h"
 #include "cma/CommonParamsSysExSpecIFaceTableForVoiceMode.h"
 #include "cma/ElementParamsSysExSpecIFaceTableForVoiceMode.h"
+#include "cma/MultiParameterModel.h"
+#include "cma/MultiPartNode.h"
 #include "cma/PartEqParamsSysExSpecIFaceTableForAllMode.h"
+#include "cma/PartParamsSysExSpecIFaceTableForAllMode.h"
 #include "cma/StringUpdaterToSendMIDIMeassage.h"
 #include "cma/UpdaterToSendMeassage.h"
 #include "cma/tests/VoiceModelSetFixture.h"
@@ -74,6 +77,10 @@ using PartEqSpec =
     PartEqParamsSysExSpecIFaceTableForAllMode<unsigned char, 4, sysExTestMultiReverbTable,
                                               sysExTestNormalReverbTable, sysExTestDrumReverbTable,
                                               sysExSpecTestReverbTable>;
+using PartSpec =
+    PartParamsSysExSpecIFaceTableForAllMode<unsigned char, 4, sysExTestMultiReverbTable,
+                                            sysExTestNormalReverbTable, sysExTestDrumReverbTable,
+                                            sysExSpecTestReverbTable>;
 using VoiceNameSpec =
     CommonNameSysExSpecIFaceTableForVoiceMode<20, sysExTestNormalNameTable, sysExTestDrumNameTable>;
 
@@ -197,7 +204,7 @@ TEST_F(VoiceTypeTransmission, AllModeBlockFollowsTheStateAndTheFirstPartsVoice) 
 }
 
 TEST_F(VoiceTypeTransmission, PartBlockPutsThePartInTheMiddleByteOutsideTheVoiceState) {
-    PartEqSpec spec;
+    PartSpec spec;
     spec.initAssistant(&assistant);
     UpdaterToSendMeassage<unsigned char, 4> updater{&assistant,  &bridge,   &spec,
                                                     tgiNoCodes4, &tgBuffer, &sysExBuffer};
@@ -206,6 +213,27 @@ TEST_F(VoiceTypeTransmission, PartBlockPutsThePartInTheMiddleByteOutsideTheVoice
     edit(9, 1, 60);
     assistant.setState(StateTyp_GeneralVoice);
     edit(9, 1, 61);
+    ASSERT_EQ(bridge.sent.size(), 2u);
+    EXPECT_THAT(bridge.sent[0].message, ElementsAreArray(change(0x36, 0x09, 0x23, 60)));
+    EXPECT_THAT(bridge.sent[1].message, ElementsAreArray(change(0x40, 0x01, 0x23, 61)));
+}
+
+TEST_F(VoiceTypeTransmission, PartEqBlockPutsItsPartInTheMiddleByteOutsideTheVoiceState) {
+    // The EQ block lies in the part's "eq" node: the part, not that node, gives the middle byte.
+    MultiParameterModel multi{&manager, MultiModelSpec{16, 2, 2}};
+    ASSERT_EQ(multi.startAsLocalServer("", false), 1u);
+    PartEqSpec spec;
+    spec.initAssistant(&assistant);
+    UpdaterToSendMeassage<unsigned char, 4> updater{&assistant,  &bridge,   &spec,
+                                                    tgiNoCodes4, &tgBuffer, &sysExBuffer};
+    auto& block = multi.part(9)->eq.param8;
+    {
+        Subscription s(block, updater);
+        block.set(60, 1, true);
+        assistant.setState(StateTyp_GeneralVoice);
+        block.set(61, 1, true);
+    }
+    multi.stop();
     ASSERT_EQ(bridge.sent.size(), 2u);
     EXPECT_THAT(bridge.sent[0].message, ElementsAreArray(change(0x36, 0x09, 0x23, 60)));
     EXPECT_THAT(bridge.sent[1].message, ElementsAreArray(change(0x40, 0x01, 0x23, 61)));
