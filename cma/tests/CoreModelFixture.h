@@ -78,7 +78,7 @@ public:
 };
 
 // An updater that records the changes it is told of and the change origin current meanwhile.
-class RecordingUpdater : public ModelSrv_vst_rack_qx::ModelUpdater<unsigned char> {
+class ChangeOriginRecorder : public ModelSrv_vst_rack_qx::ModelUpdater<unsigned char> {
 public:
     struct Call {
         unsigned int index;
@@ -86,7 +86,7 @@ public:
         unsigned int origin;
         bool operator==(const Call&) const = default;
     };
-    explicit RecordingUpdater(const CMA_vst_rack_qx::GroupIdManagementTool* origins = nullptr)
+    explicit ChangeOriginRecorder(const CMA_vst_rack_qx::GroupIdManagementTool* origins = nullptr)
         : origins_(origins) {}
     void update(ModelSrv_vst_rack_qx::ModelPart*, const unsigned char& value,
                 unsigned int index) override {

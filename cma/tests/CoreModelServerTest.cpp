@@ -159,10 +159,10 @@ TEST_F(PublishedCoreModelTest, ClientsMirrorEveryModelByItsName) {
     EXPECT_EQ(valueOf(models->additional()->audition.param8, 0), 1);
 
     // A client's subscriber hears of changes made on the served model.
-    RecordingUpdater heard;
+    ChangeOriginRecorder heard;
     multiClient->part(4)->param8.subscribe(&heard, false, ModelSrv_vst_rack_qx::ModelPartIndex_All);
     multiPart(4).set(40, 14, false);
-    const std::vector<RecordingUpdater::Call> expected = {{14, 40, 0}};
+    const std::vector<ChangeOriginRecorder::Call> expected = {{14, 40, 0}};
     EXPECT_EQ(heard.calls, expected);
     multiClient->part(4)->param8.unsubscribe(&heard, false);
     clients.clear();

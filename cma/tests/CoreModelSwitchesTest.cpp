@@ -123,7 +123,7 @@ protected:
         return off;
     }
 
-    RecordingUpdater voiceTransmitter{&origins};
+    ChangeOriginRecorder voiceTransmitter{&origins};
 };
 
 struct SwitchCase {

@@ -19,11 +19,11 @@ protected:
     }
     ~CorrectUpdatersTest() override { voiceCommon(3).unsubscribe(&voiceTransmitter, false); }
 
-    RecordingUpdater voiceTransmitter{&origins};
+    ChangeOriginRecorder voiceTransmitter{&origins};
 };
 
 TEST_F(CorrectUpdatersTest, EqTypeResetsTheElementEqSettingsWithForce) {
-    RecordingUpdater seen;
+    ChangeOriginRecorder seen;
     ModelParams<unsigned char>& block = element(0, 0);
     block.subscribe(&seen, false, ModelPartIndex_All);
     for (unsigned char type = 0; type <= 5; ++type) {
@@ -90,7 +90,7 @@ TEST_F(CorrectUpdatersTest, PartSettingsReachTheVoiceTransmitterAsDerivedChanges
         const unsigned char stored = valueOf(voiceCommon(3), c.voiceIndex);
         voiceTransmitter.calls.clear();
         multiPart(3).set(c.value, c.partIndex, false);
-        const std::vector<RecordingUpdater::Call> expected = {
+        const std::vector<ChangeOriginRecorder::Call> expected = {
             {c.voiceIndex, c.value, GroupId_Derived}};
         EXPECT_EQ(voiceTransmitter.calls, expected) << c.partIndex;
         EXPECT_EQ(origins.current(), GroupId_UserEdit);

@@ -15,7 +15,7 @@ constexpr unsigned int Insertion = 54;
 // Watches a voice's insertion block for the length of a test, failing or not.
 class Watch {
 public:
-    Watch(CMA_vst_rack_qx::ModelParams<unsigned char>& block, RecordingUpdater& updater)
+    Watch(CMA_vst_rack_qx::ModelParams<unsigned char>& block, ChangeOriginRecorder& updater)
         : block(block), updater(updater) {
         block.subscribe(&updater, false, ModelSrv_vst_rack_qx::ModelPartIndex_All);
     }
@@ -25,7 +25,7 @@ public:
 
 private:
     CMA_vst_rack_qx::ModelParams<unsigned char>& block;
-    RecordingUpdater& updater;
+    ChangeOriginRecorder& updater;
 };
 constexpr std::uint32_t UnitCommand = 0xF0000100u;
 
@@ -92,8 +92,8 @@ TEST_F(MultiInsertionUnits, FirstPartTakesUnitZeroFromItsHolder) {
     part(8).set(1, Insertion, false); // part 9 takes the free unit 0
     part(3).set(0, Insertion, false); // unit 3 becomes the free one
     ASSERT_EQ(units().seekPart(0), 8u);
-    RecordingUpdater voice8(assistant.getGroupIdTool());
-    RecordingUpdater voice0(assistant.getGroupIdTool());
+    ChangeOriginRecorder voice8(assistant.getGroupIdTool());
+    ChangeOriginRecorder voice0(assistant.getGroupIdTool());
     Watch s8(models->voice(8)->insertion.param8, voice8);
     Watch s0(models->voice(0)->insertion.param8, voice0);
     bridge.clear();
@@ -109,15 +109,15 @@ TEST_F(MultiInsertionUnits, FirstPartTakesUnitZeroFromItsHolder) {
     // instrument, and both voices sent their insertion again for their new units.
     ASSERT_EQ(bridge.sent.size(), 1u);
     EXPECT_EQ(valueOf(part(8), Insertion), 1);
-    EXPECT_THAT(voice8.calls, ElementsAre(RecordingUpdater::Call{
+    EXPECT_THAT(voice8.calls, ElementsAre(ChangeOriginRecorder::Call{
                                   0, valueOf(models->voice(8)->insertion.param8, 0), 39}));
-    EXPECT_THAT(voice0.calls, ElementsAre(RecordingUpdater::Call{
+    EXPECT_THAT(voice0.calls, ElementsAre(ChangeOriginRecorder::Call{
                                   0, valueOf(models->voice(0)->insertion.param8, 0), 39}));
 }
 
 TEST_F(MultiInsertionUnits, MultiReflectTakesAUnitWithoutResendingTheVoice) {
     part(2).set(0, Insertion, false);
-    RecordingUpdater voice9(assistant.getGroupIdTool());
+    ChangeOriginRecorder voice9(assistant.getGroupIdTool());
     Watch s(models->voice(9)->insertion.param8, voice9);
     assistant.getActionStateTool()->on(ActionStatus_Execut_ReflectMulti);
     bridge.clear();

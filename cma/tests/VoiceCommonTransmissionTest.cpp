@@ -85,7 +85,8 @@ TEST_F(VoiceCommonTransmissionTest, MonoPolyModeIsInvertedForTheToneGenerator) {
 TEST_F(VoiceCommonTransmissionTest, PartOffsetsGoToTheMultiPartInVoiceState) {
     const unsigned char storedPan = valueOf(multiPart(0), 12);
     setCommon(0, kPan, 40);
-    EXPECT_THAT(multiRecorder.calls, ElementsAre(RecordingUpdater::Call{12, 40, GroupId_Derived}));
+    EXPECT_THAT(multiRecorder.calls,
+                ElementsAre(ChangeOriginRecorder::Call{12, 40, GroupId_Derived}));
     EXPECT_EQ(bridge.messages(),
               std::vector<std::vector<unsigned char>>{paramChange({0x40, 0x00, 0x1F, 40})});
     EXPECT_THAT(bridge.tg, IsEmpty());
@@ -96,7 +97,8 @@ TEST_F(VoiceCommonTransmissionTest, PartOffsetsGoToTheMultiPartInVoiceState) {
     bridge.clear();
     setType(1, 1);
     updater.commonConverter().update(&voiceCommon(1), 70, kNoteShift);
-    EXPECT_THAT(multiRecorder.calls, ElementsAre(RecordingUpdater::Call{17, 64, GroupId_Derived}));
+    EXPECT_THAT(multiRecorder.calls,
+                ElementsAre(ChangeOriginRecorder::Call{17, 64, GroupId_Derived}));
     EXPECT_THAT(bridge.sent, IsEmpty());
 
     multiRecorder.calls.clear();
@@ -233,7 +235,8 @@ TEST_F(VoiceCommonTransmissionTest, BulkCollectsEntriesOnly) {
     EXPECT_EQ(std::vector<unsigned char>(entries, entries + 8), tgEntry(TG::VC_VOLUME, 90));
     EXPECT_EQ(std::vector<unsigned char>(entries + 8, entries + 16),
               tgEntry(TG::VC_MONO_POLY_MODE, 1));
-    EXPECT_THAT(multiRecorder.calls, ElementsAre(RecordingUpdater::Call{12, 30, GroupId_Derived}));
+    EXPECT_THAT(multiRecorder.calls,
+                ElementsAre(ChangeOriginRecorder::Call{12, 30, GroupId_Derived}));
     assistant.getSendMessageTools()->finishAsSendTgBulk();
 }
 

@@ -79,7 +79,7 @@ protected:
 
     krqx::test::RecordingSendMessageBridge bridge;
     BridgedAssistant assistant{manager.get(), &bridge};
-    RecordingUpdater multiRecorder{assistant.getGroupIdTool()};
+    ChangeOriginRecorder multiRecorder{assistant.getGroupIdTool()};
     CMA_vst_rack_qx::VoiceParameterUpdater updater{&assistant, &voiceTg(),
                                                    assistant.getSysExMessageBuffer()};
 };
