@@ -16,6 +16,9 @@
 namespace StmcSrv_vst_rack_qx {
 class StateMachine;
 }
+namespace ContSrv_vst_rack_qx {
+class Work;
+}
 
 namespace CMA_vst_rack_qx {
 
@@ -99,6 +102,9 @@ public:
     // The model set the updaters and handlers work on (not owned; null until one is attached).
     CoreModel* getCoreModel() { return coreModel_; }
     void setCoreModel(CoreModel* model) { coreModel_ = model; }
+    // The content-service work client (not owned; null until one is attached).
+    ContSrv_vst_rack_qx::Work* getWork() { return work_; }
+    void setWork(ContSrv_vst_rack_qx::Work* work) { work_ = work; }
 
     GeneralStateManagementTool* getGeneralStateTool() { return &generalState_; }
     ActionStateManagementTool* getActionStateTool() { return &actionState_; }
@@ -118,6 +124,7 @@ private:
     BankSelectManagementTool sysExBankSelect_[MidiChannelCount];
     RegisterdParameterManagementTool registerdParameter_[MidiChannelCount];
     CoreModel* coreModel_ = nullptr;
+    ContSrv_vst_rack_qx::Work* work_ = nullptr;
     SendMessageBridge* bridge_;
     SendMessageTools sendTools_;
     SysExMessageBuffer sysExBuffer_;

@@ -1,0 +1,240 @@
+#pragma once
+
+#include "cma/AdditionalParameterModel.h"
+#include "cma/CoreModelServer.h"
+#include "cma/FavoriteTargetTable.h"
+#include "cma/MultiPartNode.h"
+#include "cma/ReceiveFavoriteOperateTempoIntExt.h"
+#include "cma/ReceiveFvrtOperateNormalVoicePre1.h"
+#include "cma/ReceiveGeneralOperateAsgnFuncSw.h"
+#include "cma/ReceiveGeneralOperateAuditionSw.h"
+#include "cma/ReceiveGeneralOperateChangeMix.h"
+#include "cma/ReceiveGeneralOperateCopyMixVoice.h"
+#include "cma/ReceiveGeneralOperateFxBypassSw.h"
+#include "cma/ReceiveGeneralOperateHBusMonitorSetup.h"
+#include "cma/ReceiveGeneralOperateQuickSetupNumber.h"
+#include "cma/ReceiveGeneralOperateStoreInformationMessage.h"
+#include "cma/ReceiveGeneralOperateStoreMultiCurrent.h"
+#include "cma/ReceiveGeneralOperateStoreSystem.h"
+#include "cma/ReceiveModeChange.h"
+#include "cma/ReceiveMultiOperateMute.h"
+#include "cma/ReceiveMultiOperateSelectedPart.h"
+#include "cma/ReceiveMultiOperateSetup.h"
+#include "cma/ReceiveMultiOperateSolo.h"
+#include "cma/ReceivePartSetControl.h"
+#include "cma/ReceiveVoiceOperateVoiceChange.h"
+#include "cma/SysExHigh.h"
+#include "cma/SysExHighMulti.h"
+#include "cma/SysExHighVoice.h"
+#include "cma/SysExMidBase.h"
+#include "cma/SystemExclusiveHolder.h"
+#include "cma/SystemModelSystemNode.h"
+#include "cma/SystemParameterModel.h"
+#include "cma/VoiceParameterModel.h"
+#include "cma/tests/EventPortEnvironment.h"
+#include "cma/tests/TransmissionFixture.h"
+
+#include "syssrv/MemoryHolder.h"
+
+#include <cstdint>
+#include <initializer_list>
+#include <memory>
+#include <utility>
+#include <vector>
+
+namespace cma_test {
+
+// An assistant whose own event entry records the jobs posted to it, with their payloads.
+class JobRecordingAssistant : public TestAssistant {
+public:
+    struct Job {
+        std::string sender;
+        unsigned int type;
+        std::unique_ptr<EvtSrv_vst_rack_qx::MemoryHolder> payload;
+        // The notifications the bridge had been given when the job ran.
+        std::size_t notificationsBefore;
+    };
+    using TestAssistant::TestAssistant;
+
+    unsigned int receiveMain(const char* sender, unsigned int type,
+                             EvtSrv_vst_rack_qx::MemoryHolder* data,
+                             EvtSrv_vst_rack_qx::MemoryHolder* /*reply*/) override {
+        jobs.push_back({sender != nullptr ? sender : "(null)", type,
+                        std::unique_ptr<EvtSrv_vst_rack_qx::MemoryHolder>(
+                            data != nullptr ? data->duplicate() : nullptr),
+                        notificationCount()});
+        return 1;
+    }
+
+    // The payload of job i read as fields of the given widths (4 or 1); a field that cannot be
+    // read, or a byte left after the last field, fails the test.
+    std::vector<unsigned int> fields(std::size_t i, std::initializer_list<int> widths) {
+        std::vector<unsigned int> out;
+        EvtSrv_vst_rack_qx::MemoryHolder* holder = jobs.at(i).payload.get();
+        EXPECT_NE(holder, nullptr);
+        if (holder == nullptr) {
+            return out;
+        }
+        for (int width : widths) {
+            std::uint32_t word = 0;
+            std::uint8_t byte = 0;
+            const bool read = width == 4 ? holder->readU32(word) : holder->readU8(byte);
+            EXPECT_TRUE(read);
+            out.push_back(width == 4 ? word : byte);
+        }
+        std::uint8_t extra = 0;
+        EXPECT_FALSE(holder->readU8(extra)) << "payload longer than expected";
+        return out;
+    }
+
+    std::vector<Job> jobs;
+
+private:
+    std::size_t notificationCount() {
+        auto* recording =
+            dynamic_cast<krqx::test::RecordingSendMessageBridge*>(getSendMessageBridge());
+        return recording != nullptr ? recording->notifications.size() : 0;
+    }
+};
+
+// An updater that records the changes it is handed and the change origin in force meanwhile.
+class OriginRecordingUpdater : public ModelSrv_vst_rack_qx::ModelUpdater<unsigned char> {
+public:
+    struct Call {
+        ModelSrv_vst_rack_qx::ModelPart* block;
+        unsigned int index;
+        unsigned char value;
+        unsigned int origin;
+        bool operator==(const Call&) const = default;
+    };
+    explicit OriginRecordingUpdater(const GroupIdManagementTool& origins) : origins(origins) {}
+    using ModelSrv_vst_rack_qx::ModelUpdater<unsigned char>::update;
+    void update(ModelSrv_vst_rack_qx::ModelPart* block, const unsigned char& value,
+                unsigned int index) override {
+        calls.push_back({block, index, value, origins.current()});
+    }
+    std::vector<Call> calls;
+
+private:
+    const GroupIdManagementTool& origins;
+};
+
+// The served model set in this process, an assistant attached to it with a recording bridge, and
+// a receive tree that holds every operation handler under its address.
+class OperationHandlerTest : public ::testing::Test {
+protected:
+    using Bytes = std::vector<std::uint8_t>;
+
+    OperationHandlerTest() {
+        assistant.setCoreModel(&models);
+        buildTree();
+    }
+    ~OperationHandlerTest() override { assistant.setCoreModel(nullptr); }
+
+    void setState(unsigned int state) { assistant.setState(state); }
+
+    // The bytes from the address on, in a block of exactly their size so that the sanitizer
+    // sees any read past them.
+    int change(const Bytes& bytes) {
+        Bytes exact(bytes);
+        exact.shrink_to_fit();
+        return holder.receivedParameterChange(&assistant, exact.data(), exact.size());
+    }
+    int request(const Bytes& bytes) {
+        Bytes exact(bytes);
+        exact.shrink_to_fit();
+        return holder.receivedRequest(&assistant, exact.data(), exact.size());
+    }
+
+    ModelParams<unsigned char>& additionalMulti() { return models.additional()->multi.param8; }
+    ModelParams<unsigned char>& mutes(unsigned int part) {
+        return models.additional()->multi.part(part)->param8;
+    }
+    ModelParams<unsigned char>& assignSwitches(unsigned int part) {
+        return models.additional()->asgnSw.part(part)->param8;
+    }
+    static unsigned char valueOf(ModelParams<unsigned char>& block, unsigned int element) {
+        unsigned char value = 0xEE;
+        EXPECT_EQ(block.get(value, element, false), 1u);
+        return value;
+    }
+    // Makes the voice of part a normal (0) or drum (1) voice.
+    void setVoiceType(unsigned int part, unsigned char type) {
+        models.voice(part)->common.type.set(type, false);
+    }
+
+    // Subscribes recorder to block for the rest of the test.
+    void watch(ModelParams<unsigned char>& block, OriginRecordingUpdater& recorder) {
+        block.subscribe(&recorder, false, ModelSrv_vst_rack_qx::ModelPartIndex_All);
+        watched.emplace_back(&block, &recorder);
+    }
+    void TearDown() override {
+        for (auto& [block, recorder] : watched) {
+            block->unsubscribe(recorder, false);
+        }
+    }
+
+    InProcessPorts environment;
+    EvtSrv_vst_rack_qx::EventPortManager manager;
+    CoreModelServer models{&manager, {{16, 2, 2}, {16, 2, 73}, {1, 1, 1}, {0, 2, 8, 3}, true}};
+    krqx::test::RecordingSendMessageBridge bridge;
+    JobRecordingAssistant assistant{&manager, &bridge};
+    SystemExclusiveHolder holder{assistant.getGeneralStateTool()};
+    OriginRecordingUpdater recorder{*assistant.getGroupIdTool()};
+    std::vector<std::pair<ModelParams<unsigned char>*, OriginRecordingUpdater*>> watched;
+
+private:
+    // One node under mid of high, its handlers by low byte.
+    static void place(SysExHighBase* high, std::uint8_t mid,
+                      std::initializer_list<std::pair<std::uint8_t, MIDIBase*>> leaves) {
+        auto* node = new SysExMidBase;
+        for (const auto& [low, leaf] : leaves) {
+            node->add(low, leaf);
+        }
+        high->add(mid, node);
+    }
+
+    template <std::uint32_t... Rows>
+    static void placeFavorites(SysExHighBase* high, std::integer_sequence<std::uint32_t, Rows...>) {
+        (high->add(kFavoriteTargetTable[Rows], new ReceiveFvrtOperateBank<Rows>), ...);
+    }
+
+    void buildTree() {
+        holder.add(0x0A, new ReceiveModeChange(holder.getStateTool()));
+        holder.add(0x0D, new ReceivePartSetControl);
+
+        auto* multi = new SysExHighMulti;
+        place(multi, 0x00, {{0x00, new ReceiveMultiOperateMute}});
+        place(multi, 0x01, {{0x00, new ReceiveMultiOperateSolo}});
+        place(multi, 0x02, {{0x00, new ReceiveMultiOperateSetup}});
+        place(multi, 0x03, {{0x00, new ReceiveMultiOperateSelectedPart}});
+        holder.add(0x64, multi);
+
+        auto* voice = new SysExHighVoice;
+        auto* change = new ReceiveVoiceOperateVoiceChange;
+        place(voice, 0x00, {{0x00, change}, {0x01, change}, {0x02, change}});
+        holder.add(0x65, voice);
+
+        auto* general = new SysExHigh;
+        place(general, 0x00,
+              {{0x00, new ReceiveGeneralOperateStoreInformationMessage},
+               {0x03, new ReceiveGeneralOperateCopyMixVoice},
+               {0x04, new ReceiveGeneralOperateChangeMix},
+               {0x07, new ReceiveGeneralOperateStoreSystem},
+               {0x08, new ReceiveGeneralOperateStoreMultiCurrent}});
+        place(general, 0x02,
+              {{0x00, new ReceiveGeneralOperateQuickSetupNumber},
+               {0x01, new ReceiveGeneralOperateHBusMonitorSetup}});
+        place(general, 0x03, {{0x00, new ReceiveGeneralOperateFxBypassSw}});
+        place(general, 0x04, {{0x00, new ReceiveGeneralOperateAuditionSw}});
+        place(general, 0x05, {{0x00, new ReceiveGeneralOperateAsgnFuncSw}});
+        place(general, 0x07, {{0x00, new ReceiveFavoriteOperateTempoIntExt}});
+        holder.add(0x70, general);
+
+        auto* favorites = new SysExHigh;
+        placeFavorites(favorites, std::make_integer_sequence<std::uint32_t, 15>{});
+        holder.add(0x71, favorites);
+    }
+};
+
+} // namespace cma_test
