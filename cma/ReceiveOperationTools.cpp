@@ -16,20 +16,8 @@ template <typename Node> ModelParams<unsigned char>* param8Of(Node* node) {
 
 } // namespace
 
-AdditionalParameterModel* additionalModelOf(Assistant* assistant) {
-    CoreModel* models = assistant != nullptr ? assistant->getCoreModel() : nullptr;
-    return models != nullptr ? models->additional() : nullptr;
-}
-
-MultiParameterModel* multiModelOf(Assistant* assistant) {
-    CoreModel* models = assistant != nullptr ? assistant->getCoreModel() : nullptr;
-    return models != nullptr ? models->multi() : nullptr;
-}
-
-SystemParameterModel* systemModelOf(Assistant* assistant) {
-    CoreModel* models = assistant != nullptr ? assistant->getCoreModel() : nullptr;
-    return models != nullptr ? models->system() : nullptr;
-}
+// additionalModelOf, multiModelOf and systemModelOf are the multi converters' own (same
+// contract), defined with them.
 
 ModelParams<unsigned char>* additionalMultiBlock(Assistant* assistant) {
     AdditionalParameterModel* model = additionalModelOf(assistant);
