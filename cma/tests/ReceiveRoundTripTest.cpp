@@ -7,7 +7,9 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <cstring>
 #include <span>
+#include <string>
 #include <variant>
 #include <vector>
 
@@ -416,6 +418,63 @@ TEST_F(ReceiveRoundTripTest, WhatTheUpdatersSendComesBackIntoTheSameValue) {
         }
         EXPECT_GT(done, 0u) << c.what;
     }
+}
+
+template <unsigned int N> std::string textOf(ModelSrv_vst_rack_qx::ModelLeafString<N>& name) {
+    char text[N] = {};
+    name.getFromServer(text, ModelSrv_vst_rack_qx::ModelPartIndex_All, name.getRoot(), false);
+    return std::string(text, strnlen(text, N - 1));
+}
+
+template <unsigned int N>
+void setText(ModelSrv_vst_rack_qx::ModelLeafString<N>& name, const std::string& text) {
+    char image[N] = {};
+    text.copy(image, N - 1);
+    name.setToServer(image, ModelSrv_vst_rack_qx::ModelPartIndex_All, name.getRoot(), true);
+}
+
+TEST_F(ReceiveRoundTripTest, EditedNamesComeBackCharacterByCharacter) {
+    // Sets the name found by nameOf (from the model set and the edited voice's part) as the user
+    // does, clears it quietly and hands back what the updaters sent: back comes received.
+    const auto roundTrip = [&](const char* what, unsigned int state, unsigned char voiceType,
+                               auto nameOf, const std::string& text, const std::string& received) {
+        SCOPED_TRACE(what);
+        assistant.setState(state);
+        const unsigned int part = state == V ? 0 : kEditedPart;
+        setVoiceType(part, voiceType);
+        auto& name = *nameOf(*models, part);
+        bridge.clear();
+        setText(name, text);
+        const auto sent = parameterChanges(bridge);
+        EXPECT_FALSE(sent.empty());
+        assistant.groups().setup(kQuiet);
+        setText(name, "");
+        assistant.groups().returns();
+        assistant.setPartSetControl(0);
+        for (const auto& message : sent) {
+            EXPECT_EQ(change(message), 1) << ::testing::PrintToString(message);
+        }
+        EXPECT_EQ(textOf(name), received);
+    };
+    roundTrip(
+        "multi name", M, Normal,
+        [](CoreModelServer& m, unsigned int) { return &m.multi()->common.name; },
+        "Round Trip: 19 char", "Round Trip  19 char"); // ':' is kept as a space
+    roundTrip(
+        "normal voice name", V, Normal,
+        [](CoreModelServer& m, unsigned int p) { return &m.voice(p)->common.name; },
+        "Round Trip 20 chars!", "Round Trip 20 chars!");
+    roundTrip(
+        "drum voice name, multi", M, Drum,
+        [](CoreModelServer& m, unsigned int p) { return &m.voice(p)->common.name; }, "Kit", "Kit");
+    roundTrip(
+        "scale name", V, Normal,
+        [](CoreModelServer& m, unsigned int) { return &m.system()->microTuning(kScale)->name; },
+        "Scale: 7", "Scale: 7");
+    roundTrip(
+        "quick setup name", M, Normal,
+        [](CoreModelServer& m, unsigned int) { return &m.system()->quickSetup(kSetup)->name; },
+        "Setup 3", "Setup 3");
 }
 
 } // namespace
