@@ -6,33 +6,7 @@
 #include "cma/EditFlagSetters.h"
 
 namespace CMA_vst_rack_qx {
-namespace {
-
-CoreModel* modelsOf(Assistant* assistant) {
-    return assistant != nullptr ? assistant->getCoreModel() : nullptr;
-}
-
-} // namespace
-
-AdditionalParameterModel* additionalModelOf(Assistant* assistant) {
-    CoreModel* models = modelsOf(assistant);
-    return models != nullptr ? models->additional() : nullptr;
-}
-
-MultiParameterModel* multiModelOf(Assistant* assistant) {
-    CoreModel* models = modelsOf(assistant);
-    return models != nullptr ? models->multi() : nullptr;
-}
-
-SystemParameterModel* systemModelOf(Assistant* assistant) {
-    CoreModel* models = modelsOf(assistant);
-    return models != nullptr ? models->system() : nullptr;
-}
-
-InsertionUnitManagementTool* insertionUnitToolOf(Assistant* assistant) {
-    CoreModel* models = modelsOf(assistant);
-    return models != nullptr ? models->insUnitTool() : nullptr;
-}
+namespace {} // namespace
 
 bool effectSwitchOn(Assistant* assistant, unsigned int index) {
     AdditionalParameterModel* additional = additionalModelOf(assistant);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "cma/ModelSetAccess.h"
+
 #include "syssrv/ModelPart.h"
 
 namespace CMA_vst_rack_qx {
@@ -10,13 +12,8 @@ class InsertionUnitManagementTool;
 class MultiParameterModel;
 class SystemParameterModel;
 
-// What the multi model's converters read beside their block, through the assistant's model set.
-// Each answers null (or the neutral value given) when the assistant has no model set or the set
-// lacks the model.
-AdditionalParameterModel* additionalModelOf(Assistant* assistant);
-MultiParameterModel* multiModelOf(Assistant* assistant);
-SystemParameterModel* systemModelOf(Assistant* assistant);
-InsertionUnitManagementTool* insertionUnitToolOf(Assistant* assistant);
+// What the multi model's converters read beside their block, through the assistant's model set
+// (cma/ModelSetAccess.h); each answers the neutral value given when a model is missing.
 
 // True when the additional model's effect switch index ("efSwitch": 0 reverb, 1 chorus,
 // 2 insertion, 3 master effect) is 1, which takes that effect out of the tone generator.

@@ -16,9 +16,6 @@ template <typename Node> ModelParams<unsigned char>* param8Of(Node* node) {
 
 } // namespace
 
-// additionalModelOf, multiModelOf and systemModelOf are the multi converters' own (same
-// contract), defined with them.
-
 ModelParams<unsigned char>* additionalMultiBlock(Assistant* assistant) {
     AdditionalParameterModel* model = additionalModelOf(assistant);
     return model != nullptr ? &model->multi.param8 : nullptr;

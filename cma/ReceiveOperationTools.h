@@ -1,6 +1,7 @@
 #pragma once
 
 #include "cma/ModelParams.h"
+#include "cma/ModelSetAccess.h"
 
 #include <cstdint>
 
@@ -17,10 +18,6 @@ class SystemParameterModel;
 
 // Finds the block an operation changes in the assistant's model set; null when it is missing.
 using OperationBlockLocator = ModelParams<unsigned char>* (*)(Assistant*);
-
-AdditionalParameterModel* additionalModelOf(Assistant* assistant);
-MultiParameterModel* multiModelOf(Assistant* assistant);
-SystemParameterModel* systemModelOf(Assistant* assistant);
 
 // The additional "multi" block, and the "param8" of its part (0 to 15; null beyond).
 ModelParams<unsigned char>* additionalMultiBlock(Assistant* assistant);

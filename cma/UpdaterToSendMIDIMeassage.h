@@ -21,6 +21,11 @@ protected:
             sendMessageToBulk(part, value, index);
             return;
         }
+        sendMessageToNormal(part, value, index);
+    }
+
+    // The MIDI and edit-flag steps of the send decision, without the bulk test.
+    void sendMessageToNormal(Part* part, const T& value, unsigned int index) {
         if (this->midiStepAllowed()) {
             sendMidiMessage(part, value, index);
         }
