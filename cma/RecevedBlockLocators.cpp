@@ -4,6 +4,7 @@
 #include "cma/Assistant.h"
 #include "cma/BlockNode.h"
 #include "cma/CoreModel.h"
+#include "cma/ModelSetAccess.h"
 #include "cma/MultiParameterModel.h"
 #include "cma/MultiPartNode.h"
 #include "cma/SysExLowBase.h"
@@ -24,13 +25,8 @@ CoreModel* modelsOf(Assistant* assistant) {
     return assistant != nullptr ? assistant->getCoreModel() : nullptr;
 }
 
-MultiParameterModel* multiModel(Assistant* assistant) {
-    CoreModel* models = modelsOf(assistant);
-    return models != nullptr ? models->multi() : nullptr;
-}
-
 MultiParameterModel::PartNode* multiPart(Assistant* assistant, unsigned int part) {
-    MultiParameterModel* model = multiModel(assistant);
+    MultiParameterModel* model = multiModelOf(assistant);
     return model != nullptr ? model->part(part) : nullptr;
 }
 
@@ -58,65 +54,60 @@ ArpeggioParameterModel* arpeggioModel(Assistant* assistant) {
     return models != nullptr ? models->arpeggio() : nullptr;
 }
 
-SystemParameterModel* systemModel(Assistant* assistant) {
-    CoreModel* models = modelsOf(assistant);
-    return models != nullptr ? models->system() : nullptr;
-}
-
 } // namespace
 
 ModelLeafString<21>* multiName(Assistant* assistant, unsigned int, ReceiveAccess) {
-    MultiParameterModel* model = multiModel(assistant);
+    MultiParameterModel* model = multiModelOf(assistant);
     return model != nullptr ? &model->common.name : nullptr;
 }
 
 Param8* multiCommonParam8(Assistant* assistant, unsigned int, ReceiveAccess) {
-    MultiParameterModel* model = multiModel(assistant);
+    MultiParameterModel* model = multiModelOf(assistant);
     return model != nullptr ? &model->common.param8 : nullptr;
 }
 
 Param8* multiReverbParam8(Assistant* assistant, unsigned int, ReceiveAccess) {
-    MultiParameterModel* model = multiModel(assistant);
+    MultiParameterModel* model = multiModelOf(assistant);
     return model != nullptr ? &model->reverb.getParam8() : nullptr;
 }
 
 Param16* multiReverbParam16(Assistant* assistant, unsigned int, ReceiveAccess) {
-    MultiParameterModel* model = multiModel(assistant);
+    MultiParameterModel* model = multiModelOf(assistant);
     return model != nullptr ? &model->reverb.getParam16() : nullptr;
 }
 
 Param8* multiChorusParam8(Assistant* assistant, unsigned int, ReceiveAccess) {
-    MultiParameterModel* model = multiModel(assistant);
+    MultiParameterModel* model = multiModelOf(assistant);
     return model != nullptr ? &model->chorus.getParam8() : nullptr;
 }
 
 Param16* multiChorusParam16(Assistant* assistant, unsigned int, ReceiveAccess) {
-    MultiParameterModel* model = multiModel(assistant);
+    MultiParameterModel* model = multiModelOf(assistant);
     return model != nullptr ? &model->chorus.getParam16() : nullptr;
 }
 
 Param8* multiMasterEqParam8(Assistant* assistant, unsigned int, ReceiveAccess) {
-    MultiParameterModel* model = multiModel(assistant);
+    MultiParameterModel* model = multiModelOf(assistant);
     return model != nullptr ? &model->masterEq.getParam8() : nullptr;
 }
 
 Param8* multiMasterEffParam8(Assistant* assistant, unsigned int, ReceiveAccess) {
-    MultiParameterModel* model = multiModel(assistant);
+    MultiParameterModel* model = multiModelOf(assistant);
     return model != nullptr ? &model->masterEffect.getParam8() : nullptr;
 }
 
 Param16* multiMasterEffParam16(Assistant* assistant, unsigned int, ReceiveAccess) {
-    MultiParameterModel* model = multiModel(assistant);
+    MultiParameterModel* model = multiModelOf(assistant);
     return model != nullptr ? &model->masterEffect.getParam16() : nullptr;
 }
 
 Param16* multiInsertionAParam16(Assistant* assistant, unsigned int, ReceiveAccess) {
-    MultiParameterModel* model = multiModel(assistant);
+    MultiParameterModel* model = multiModelOf(assistant);
     return model != nullptr ? insertionBlock(model->insertion.block(0)) : nullptr;
 }
 
 Param16* multiInsertionBParam16(Assistant* assistant, unsigned int, ReceiveAccess) {
-    MultiParameterModel* model = multiModel(assistant);
+    MultiParameterModel* model = multiModelOf(assistant);
     return model != nullptr ? insertionBlock(model->insertion.block(1)) : nullptr;
 }
 
@@ -136,7 +127,7 @@ Param8* multiPartEqParam8(Assistant* assistant, unsigned int part, ReceiveAccess
 }
 
 Param8* multiAudioInPartParam8(Assistant* assistant, unsigned int part, ReceiveAccess) {
-    MultiParameterModel* model = multiModel(assistant);
+    MultiParameterModel* model = multiModelOf(assistant);
     MultiParameterModel::AudioInputPartNode* node =
         model != nullptr ? model->audioInputPart(part) : nullptr;
     return node != nullptr ? &node->param8 : nullptr;
@@ -225,67 +216,67 @@ Param8* arpeggioPartFlagParam8(Assistant* assistant, unsigned int part, ReceiveA
 }
 
 Param8* systemParam8(Assistant* assistant, unsigned int, ReceiveAccess) {
-    SystemParameterModel* model = systemModel(assistant);
+    SystemParameterModel* model = systemModelOf(assistant);
     return model != nullptr ? &model->system().param8 : nullptr;
 }
 
 Param16* systemParam16(Assistant* assistant, unsigned int, ReceiveAccess) {
-    SystemParameterModel* model = systemModel(assistant);
+    SystemParameterModel* model = systemModelOf(assistant);
     return model != nullptr ? &model->system().param16 : nullptr;
 }
 
 Param8* systemAudioInPartParam8(Assistant* assistant, unsigned int part, ReceiveAccess) {
-    SystemParameterModel* model = systemModel(assistant);
+    SystemParameterModel* model = systemModelOf(assistant);
     SystemParameterModel::AudioInputPartNode* node =
         model != nullptr ? model->audioInputPart(part) : nullptr;
     return node != nullptr ? &node->param8 : nullptr;
 }
 
 Param8* systemMasterEqParam8(Assistant* assistant, unsigned int, ReceiveAccess) {
-    SystemParameterModel* model = systemModel(assistant);
+    SystemParameterModel* model = systemModelOf(assistant);
     return model != nullptr ? &model->master().eq.getParam8() : nullptr;
 }
 
 Param8* systemMasterEffParam8(Assistant* assistant, unsigned int, ReceiveAccess) {
-    SystemParameterModel* model = systemModel(assistant);
+    SystemParameterModel* model = systemModelOf(assistant);
     return model != nullptr ? &model->master().effect.getParam8() : nullptr;
 }
 
 Param16* systemMasterEffParam16(Assistant* assistant, unsigned int, ReceiveAccess) {
-    SystemParameterModel* model = systemModel(assistant);
+    SystemParameterModel* model = systemModelOf(assistant);
     return model != nullptr ? &model->master().effect.getParam16() : nullptr;
 }
 
 Param8* systemMicroTuningParam8(Assistant* assistant, unsigned int scale, ReceiveAccess) {
-    SystemParameterModel* model = systemModel(assistant);
+    SystemParameterModel* model = systemModelOf(assistant);
     SystemParameterModel::MicroTuningNode* node =
         model != nullptr ? model->microTuning(scale) : nullptr;
     return node != nullptr ? &node->param8 : nullptr;
 }
 
 ModelLeafString<21>* microTuningName(Assistant* assistant, unsigned int scale, ReceiveAccess) {
-    SystemParameterModel* model = systemModel(assistant);
+    SystemParameterModel* model = systemModelOf(assistant);
     SystemParameterModel::MicroTuningNode* node =
         model != nullptr ? model->microTuning(scale) : nullptr;
     return node != nullptr ? &node->name : nullptr;
 }
 
 Param8* systemQuickSetupParam8(Assistant* assistant, unsigned int setup, ReceiveAccess) {
-    SystemParameterModel* model = systemModel(assistant);
+    SystemParameterModel* model = systemModelOf(assistant);
     SystemParameterModel::QuickSetupNode* node =
         model != nullptr ? model->quickSetup(setup) : nullptr;
     return node != nullptr ? &node->param8 : nullptr;
 }
 
 ModelLeafString<9>* quickSetupName(Assistant* assistant, unsigned int setup, ReceiveAccess) {
-    SystemParameterModel* model = systemModel(assistant);
+    SystemParameterModel* model = systemModelOf(assistant);
     SystemParameterModel::QuickSetupNode* node =
         model != nullptr ? model->quickSetup(setup) : nullptr;
     return node != nullptr ? &node->name : nullptr;
 }
 
 Param8* systemSeqSetupParam8(Assistant* assistant, unsigned int, ReceiveAccess) {
-    SystemParameterModel* model = systemModel(assistant);
+    SystemParameterModel* model = systemModelOf(assistant);
     return model != nullptr ? &model->sequencer().param8 : nullptr;
 }
 

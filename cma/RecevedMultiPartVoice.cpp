@@ -4,7 +4,7 @@
 #include "cma/AdditionalParameterModel.h"
 #include "cma/Assistant.h"
 #include "cma/BankSelectManagementTool.h"
-#include "cma/CoreModel.h"
+#include "cma/ModelSetAccess.h"
 #include "cma/MultiParameterModel.h"
 #include "cma/MultiPartNode.h"
 
@@ -13,7 +13,7 @@ namespace CMA_vst_rack_qx {
 bool RecevedMultiPartVoice::isChangeDisturbed(Assistant* assistant) {
     if (!assistant->isStateMulti())
         return false;
-    AdditionalParameterModel* additional = models(assistant)->additional();
+    AdditionalParameterModel* additional = additionalModelOf(assistant);
     if (additional == nullptr)
         return false;
     unsigned char disturb = 0;
@@ -48,7 +48,7 @@ void RecevedMultiPartVoice::write(Assistant* assistant, ModelParams<unsigned cha
     }
     tool->reset();
 
-    MultiParameterModel* multi = models(assistant)->multi();
+    MultiParameterModel* multi = multiModelOf(assistant);
     MultiParameterModel::PartNode* node = multi != nullptr ? multi->part(part) : nullptr;
     if (node == nullptr)
         return;

@@ -5,10 +5,6 @@
 
 namespace CMA_vst_rack_qx {
 
-CoreModel* RecevedParamBase::models(Assistant* assistant) {
-    return assistant != nullptr ? assistant->getCoreModel() : nullptr;
-}
-
 bool RecevedParamBase::acceptsData(const std::uint8_t* data, unsigned int needed) const {
     if (data == nullptr || size < needed)
         return false;

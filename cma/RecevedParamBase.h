@@ -13,7 +13,6 @@
 namespace CMA_vst_rack_qx {
 
 class Assistant;
-class CoreModel;
 
 // Whether a handler looks for the block a received value is written into or the block a
 // request is answered from: voice blocks take the first in the edited part's voice and the
@@ -56,9 +55,6 @@ public:
     static constexpr unsigned int NoInstance = 0xFFFFFFFFu;
 
 protected:
-    // The assistant's model set, or null.
-    static CoreModel* models(Assistant* assistant);
-
     // The size data bytes are all below 0x80 and there are at least needed of them.
     bool acceptsData(const std::uint8_t* data, unsigned int needed) const;
 
