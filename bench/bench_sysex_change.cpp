@@ -1,11 +1,17 @@
 // One parameter change to the finished message bytes at the send bridge: from a write into a
-// parameter block through its transmitting updater, and from the value alone. Reports time and
+// parameter block through its transmitting updater (a test block, and the served multi model
+// through its own converter), and from the value alone. Reports time and
 // heap allocations per change, and the time as a fraction of the message's own time on a MIDI
 // wire (31,250 baud, 10 bits per byte).
 #include "bench/AllocCounter.h"
 #include "cma/Assistant.h"
+#include "cma/CoreModelServer.h"
+#include "cma/CoreModelSpec.h"
 #include "cma/CustomModelRoot.h"
 #include "cma/ModelParams.h"
+#include "cma/MultiParameterModel.h"
+#include "cma/MultiParameterUpdater.h"
+#include "cma/MultiPartNode.h"
 #include "cma/ParamSpecInterface.h"
 #include "cma/PartParamsSysExSpecIFaceTableForMultiMode.h"
 #include "cma/SX.h"
@@ -125,6 +131,41 @@ void BM_BlockWriteToBridge(benchmark::State& state) {
     report(state, seconds, allocations, 10.0, bridge.bytes);
 }
 
+// The same edit on the served model set: a part's "Volume" written into the multi model reaches
+// the bridge through the multi updater's part converter, with its tone-generator command.
+void BM_ServedMultiPartVolumeToBridge(benchmark::State& state) {
+    constexpr unsigned int VolumeIndex = 11;
+    EvtSrv_vst_rack_qx::EventPortManager manager;
+    CoreModelServer models(&manager,
+                           CoreModelSpec{{16, 2, 2}, {16, 2, 73}, {1, 1, 1}, {0, 2, 8, 3}, true});
+    ConsumingBridge bridge;
+    Assistant assistant(&manager, nullptr, 16, nullptr, &bridge);
+    assistant.setCoreModel(&models);
+    assistant.getGeneralStateTool()->changeState(StmcSrv_vst_rack_qx::StateTyp_GeneralMulti);
+    MultiParameterUpdater updater(&assistant, &assistant.getSendMessageTools()->commonTgiBuffer(),
+                                  &assistant.getSendMessageTools()->voiceTgiBuffer(),
+                                  assistant.getSysExMessageBuffer());
+    updater.subscribeTo(*models.multi());
+    models.multi()->initialize(true); // the part's volume starts at 100
+    ModelParams<unsigned char>& block = models.multi()->part(2)->param8;
+    const std::uint64_t bytesBefore = bridge.bytes;
+
+    unsigned char value = 0;
+    const std::uint64_t allocationsBefore = krqx::bench::allocationCount();
+    const auto start = std::chrono::steady_clock::now();
+    for (auto _ : state) {
+        block.set(value, VolumeIndex, false);
+        value = static_cast<unsigned char>((value + 1) & 0x7F);
+    }
+    const double seconds =
+        std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    const std::uint64_t allocations = krqx::bench::allocationCount() - allocationsBefore;
+    benchmark::DoNotOptimize(bridge.last);
+    updater.unsubscribeFrom(*models.multi());
+    assistant.setCoreModel(nullptr);
+    report(state, seconds, allocations, 10.0, bridge.bytes - bytesBefore);
+}
+
 void changeToBytes(benchmark::State& state, unsigned char dataBytes) {
     ConsumingBridge bridge;
     SysExMessageBuffer buffer(sysExHeaderFormatBulkDump, 128);
@@ -154,6 +195,7 @@ void BM_ParameterChangeTwoDataBytes(benchmark::State& state) {
 }
 
 BENCHMARK(BM_BlockWriteToBridge);
+BENCHMARK(BM_ServedMultiPartVolumeToBridge);
 BENCHMARK(BM_ParameterChangeOneDataByte);
 BENCHMARK(BM_ParameterChangeTwoDataBytes);
 
