@@ -139,7 +139,8 @@ protected:
             CMA_vst_rack_qx::CoreModelSpec{{16, 2, 2}, {16, 2, 73}, {1, 1, 1}, {0, 2, 8, 3}, true});
     krqx::test::RecordingSendMessageBridge bridge;
     TestAssistant assistant{manager.get(), &bridge};
-    CMA_vst_rack_qx::SystemExclusiveHolder holder{assistant.getGeneralStateTool()};
+    CMA_vst_rack_qx::SystemExclusiveHolder holder{
+        assistant.getGeneralStateTool(), CMA_vst_rack_qx::SystemExclusiveHolder::emptyTree};
 };
 
 } // namespace cma_test
