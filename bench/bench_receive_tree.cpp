@@ -35,7 +35,7 @@ void BM_ReceivedPartChange(benchmark::State& state) {
     EvtSrv_vst_rack_qx::EventPortManager manager;
     Assistant assistant(&manager, nullptr, 16);
     assistant.getGeneralStateTool()->changeState(StmcSrv_vst_rack_qx::StateTyp_GeneralMulti);
-    SystemExclusiveHolder holder(assistant.getGeneralStateTool());
+    SystemExclusiveHolder holder(assistant.getGeneralStateTool(), SystemExclusiveHolder::emptyTree);
     auto* parts = new SysExHighMulti;
     auto* part = new SysExMidBase;
     auto* leaf = new CountingLeaf(13, 1);

@@ -34,7 +34,7 @@ bool makeView(const std::uint8_t* address, std::size_t length, MessageView& view
 
 } // namespace
 
-SystemExclusiveHolder::SystemExclusiveHolder(GeneralStateManagementTool* stateTool)
+SystemExclusiveHolder::SystemExclusiveHolder(GeneralStateManagementTool* stateTool, EmptyTree)
     : stateTool(stateTool) {}
 
 SystemExclusiveHolder::~SystemExclusiveHolder() {

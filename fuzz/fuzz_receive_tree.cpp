@@ -75,7 +75,7 @@ MIDIBase* node(std::uint8_t firstLow, std::uint8_t lows, std::uint8_t size) {
 struct Tree {
     EvtSrv_vst_rack_qx::EventPortManager manager;
     Assistant assistant{&manager, nullptr, 16};
-    SystemExclusiveHolder holder{assistant.getGeneralStateTool()};
+    SystemExclusiveHolder holder{assistant.getGeneralStateTool(), SystemExclusiveHolder::emptyTree};
 
     Tree() {
         holder.add(0x0A, new ReadingOperation);

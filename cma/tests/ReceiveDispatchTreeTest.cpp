@@ -101,7 +101,7 @@ protected:
         return holder.receivedRequest(&assistant, exact.data(), exact.size());
     }
 
-    SystemExclusiveHolder holder{assistant.getGeneralStateTool()};
+    SystemExclusiveHolder holder{assistant.getGeneralStateTool(), SystemExclusiveHolder::emptyTree};
     std::array<ProbeRecord, ProbeCount> probes{};
 };
 
@@ -268,7 +268,7 @@ TEST(ReceiveTreeOwnership, EachChildIsDeletedOnceWhateverKeysItStandsUnder) {
 
     deletions = 0;
     {
-        SystemExclusiveHolder holder(nullptr);
+        SystemExclusiveHolder holder(nullptr, SystemExclusiveHolder::emptyTree);
         auto* parts = new SysExHighMulti;
         auto* part = new SysExMidBase;
         part->add(0x0E, new ProbeLeaf(13, 1, nullptr, &deletions));

@@ -1,0 +1,63 @@
+#include "cma/AdditionalParamSpecs.h"
+#include "cma/AdditionalParameterModel.h"
+#include "cma/MultiParameterUpdater.h"
+#include "cma/RecevedMultiPartParam8.h"
+#include "cma/SysExHighMulti.h"
+#include "cma/tests/ReceivedParamFixture.h"
+
+#include <gmock/gmock.h>
+
+namespace cma_test {
+namespace {
+
+using ::testing::ElementsAre;
+
+// The multi's own transmitter subscribed as the assistant subscribes it: what a received change
+// and a request make of the multi part blocks, as the instrument and the tone generator get it.
+class ReceivedThroughMultiUpdater : public ReceivedParamTest {
+protected:
+    ReceivedThroughMultiUpdater() {
+        place<SysExHighMulti>(0x37, {0x00, 0x02}, 0x0E, new RecevedMultiPartParam8(11, 1));
+        place<SysExHighMulti>(0x37, {0x00, 0x02}, 0x21, new RecevedMultiPartParam8(29, 1));
+        place<SysExHighMulti>(0x36, {0x00}, 0x4D, new RecevedMultiPartParam8(54, 4));
+        updater.subscribeTo(multi());
+        additional().multi.param8.set(0, ADD::Multi_ModeEditCompare, true);
+        bridge.clear();
+    }
+    ~ReceivedThroughMultiUpdater() override { updater.unsubscribeFrom(multi()); }
+
+    unsigned int editFlag() {
+        return valueOf(additional().multi.param8, ADD::Multi_ModeEditCompare);
+    }
+
+    MultiParameterUpdater updater{&assistant, &assistant.getSendMessageTools()->commonTgiBuffer(),
+                                  &assistant.getSendMessageTools()->voiceTgiBuffer(),
+                                  assistant.getSysExMessageBuffer()};
+};
+
+TEST_F(ReceivedThroughMultiUpdater,
+       ReceivedChangeReachesTheToneGeneratorAndMarksTheEditButIsNotEchoed) {
+    EXPECT_EQ(change({0x37, 0x02, 0x0E}, {0x50}), ReceiveResult_Handled);
+    EXPECT_TRUE(bridge.sent.empty());
+    EXPECT_FALSE(bridge.tg.empty());
+    EXPECT_EQ(editFlag(), 1u);
+
+    bridge.clear();
+    EXPECT_EQ(request({0x37, 0x02, 0x0E}), ReceiveResult_Handled);
+    EXPECT_THAT(bridge.messages(), ElementsAre(sent({0x37, 0x02, 0x0E, 0x50})));
+    EXPECT_TRUE(bridge.tg.empty());
+}
+
+TEST_F(ReceivedThroughMultiUpdater, PackedValuesAreAnsweredPackedAsReceived) {
+    EXPECT_EQ(change({0x37, 0x02, 0x21}, {0x2B}), ReceiveResult_Handled);
+    EXPECT_EQ(change({0x36, 0x00, 0x4D}, {0x00, 0x00, 0x00, 0x05}), ReceiveResult_Handled);
+    EXPECT_TRUE(bridge.sent.empty());
+
+    EXPECT_EQ(request({0x37, 0x02, 0x21}), ReceiveResult_Handled);
+    EXPECT_EQ(request({0x36, 0x00, 0x4D}), ReceiveResult_Handled);
+    EXPECT_THAT(bridge.messages(), ElementsAre(sent({0x37, 0x02, 0x21, 0x2B}),
+                                               sent({0x36, 0x00, 0x4D, 0x00, 0x00, 0x00, 0x05})));
+}
+
+} // namespace
+} // namespace cma_test

@@ -1,0 +1,162 @@
+// Hands arbitrary bytes, as they could arrive from the instrument after the assistant's header
+// tests, to the received-parameter handlers in a receive tree over a served model set. The
+// first input byte picks the state, the edited part and whether the bytes are a parameter
+// change or a request; the rest, copied into an exactly sized block, is the message from its
+// address bytes on. Every call must leave the change origin as it found it.
+#include "cma/ArpeggioParameterModel.h"
+#include "cma/ArpeggioParameterUpdater.h"
+#include "cma/Assistant.h"
+#include "cma/CoreModelServer.h"
+#include "cma/GroupIdManagementTool.h"
+#include "cma/MultiParameterModel.h"
+#include "cma/ReceiveResult.h"
+#include "cma/RecevedArpeggioHandlers.h"
+#include "cma/RecevedMultiHandlers.h"
+#include "cma/RecevedMultiPartParam8.h"
+#include "cma/RecevedMultiPartVoice.h"
+#include "cma/RecevedSystemHandlers.h"
+#include "cma/RecevedSystemParam16.h"
+#include "cma/RecevedSystemParam8.h"
+#include "cma/RecevedVoiceCommonParam8.h"
+#include "cma/RecevedVoiceElementParam8.h"
+#include "cma/RecevedVoiceHandlers.h"
+#include "cma/SendMessageBridge.h"
+#include "cma/SysExHigh.h"
+#include "cma/SysExHighMulti.h"
+#include "cma/SysExHighNormalVoice.h"
+#include "cma/SysExMidBase.h"
+#include "cma/SystemExclusiveHolder.h"
+
+#include "syssrv/EventPortManager.h"
+#include "syssrv/StateMachineTypes.h"
+
+#include <cstddef>
+#include <cstdint>
+#include <cstdlib>
+#include <cstring>
+#include <initializer_list>
+#include <memory>
+
+namespace {
+
+using namespace CMA_vst_rack_qx;
+
+struct Tree {
+    Tree() {
+        setenv("EVTSRV_STOP_THREAD", "", 1);
+        setenv("EVTSRV_STOP_FIFO", "", 1);
+        setenv("EVTSRV_STOP_SOCKET", "", 1);
+        models = std::make_unique<CoreModelServer>(
+            &manager, CoreModelSpec{{16, 2, 2}, {16, 2, 73}, {1, 1, 1}, {0, 2, 8, 3}, true});
+        models->multi()->initialize(false);
+        models->arpeggio()->initialize(false, true, true);
+        assistant.setCoreModel(models.get());
+        transmitter.subscribe(*models->arpeggio());
+
+        for (std::uint8_t low = 1; low <= 3; ++low)
+            place(new SysExHighMulti, 0x37, {0x00, 0x05, 0x0F}, low,
+                  new RecevedMultiPartVoice(low - 1u, 1));
+        place(nullptr, 0x37, {0x00, 0x05, 0x0F}, 0x0E, new RecevedMultiPartParam8(11, 1));
+        place(nullptr, 0x37, {0x00, 0x05, 0x0F}, 0x11, new RecevedMultiPartParam8(13, 2));
+        place(nullptr, 0x37, {0x00, 0x05, 0x0F}, 0x20, new RecevedMultiPartParam8(24, 1));
+        place(nullptr, 0x37, {0x00, 0x05, 0x0F}, 0x21, new RecevedMultiPartParam8(29, 1));
+        place(nullptr, 0x37, {0x00, 0x05, 0x0F}, 0x22, new RecevedMultiPartParam8(35, 1));
+        place(nullptr, 0x37, {0x00, 0x05, 0x0F}, 0x31, new RecevedMultiPartEqParam8(0, 2));
+        for (std::uint8_t low = 0; low < 20; ++low)
+            place(new SysExHighMulti, 0x36, {0x00}, low, new RecevedMultiCommonName(low, 1));
+        place(nullptr, 0x36, {0x00}, 0x4D, new RecevedMultiPartParam8(54, 4));
+        place(nullptr, 0x36, {0x01}, 0x00, new RecevedMultiReverbParam16(1, 2));
+        place(nullptr, 0x36, {0x01}, 0x02, new RecevedMultiReverbParam16(4, 1));
+        place(nullptr, 0x36, {0x01}, 0x03, new RecevedMultiReverbParam16(5, 2));
+        place(nullptr, 0x36, {0x01}, 0x23, new RecevedMultiReverbParam8(0, 1));
+        place(nullptr, 0x36, {0x30}, 0x05, new RecevedArpeggioCommonParam8(2, 2));
+        place(nullptr, 0x36, {0x30}, 0x01, new RecevedArpeggioCommonParam16(0, 2));
+        place(new SysExHighMulti, 0x38, {0x00, 0x05, 0x0F}, 0x12,
+              new RecevedArpeggioPartParam8(15, 2));
+        place(nullptr, 0x38, {0x00, 0x05, 0x0F}, 0x38, new RecevedArpeggioPartParam16(0, 2));
+
+        place(new SysExHigh, 0x00, {0x00}, 0x0F, new RecevedSystemParam8(9, 1));
+        place(nullptr, 0x00, {0x00}, 0x02, new RecevedSystemParam16(0, 4));
+        place(nullptr, 0x00, {0x30, 0x31, 0x37}, 0x02, new RecevedSystemMicroTuningParam8(1, 2));
+        for (std::uint8_t low = 0; low < 20; ++low)
+            place(nullptr, 0x00, {0x50, 0x57}, low, new RecevedMicroTuningName(low, 1));
+        for (std::uint8_t low = 0; low < 8; ++low)
+            place(nullptr, 0x00, {0x60, 0x62}, low, new RecevedQuickSetupName(low, 1));
+        place(nullptr, 0x00, {0x41}, 0x01, new RecevedSystemAudioInPartParam8(1, 1));
+
+        for (std::uint8_t low = 0; low < 20; ++low)
+            place(new SysExHighNormalVoice, 0x40, {0x00}, low, new RecevedVoiceCommonName(low, 1));
+        place(nullptr, 0x40, {0x00}, 0x1F, new RecevedVoiceCommonParam8(5, 1));
+        place(nullptr, 0x40, {0x06}, 0x01, new RecevedVoiceCommonParam8(40, 2));
+        place(nullptr, 0x40, {0x01}, 0x00, new RecevedMultiReverbParam16ForVoiceMode(1, 2));
+        place(nullptr, 0x40, {0x30}, 0x1F, new RecevedArpeggioPartParam8ForVoiceMode(15, 2));
+        place(new SysExHighNormalVoice, 0x41, {0x00, 0x07}, 0x19,
+              new RecevedVoiceElementParam8(22, 2));
+        place(nullptr, 0x41, {0x00, 0x07}, 0x1B, new RecevedVoiceElementParam8(28, 2));
+        place(nullptr, 0x41, {0x00, 0x07}, 0x03, new RecevedVoiceElementParam16(0, 2));
+    }
+    ~Tree() {
+        transmitter.unsubscribe();
+        assistant.setCoreModel(nullptr);
+    }
+
+    // Places leaf under high (its dispatcher made from top when high is new; top is deleted
+    // otherwise), one node for all mids, at low.
+    void place(MIDIBase* top, std::uint8_t high, std::initializer_list<std::uint8_t> mids,
+               std::uint8_t low, MIDIBase* leaf) {
+        auto at = holder.find(high);
+        if (at == holder.end()) {
+            holder.add(high, top);
+            at = holder.find(high);
+        } else {
+            delete top;
+        }
+        MIDIBase* node = at->second->next(*mids.begin());
+        if (node == nullptr) {
+            node = new SysExMidBase;
+            for (std::uint8_t mid : mids)
+                at->second->add(mid, node);
+        }
+        node->add(low, leaf);
+    }
+
+    EvtSrv_vst_rack_qx::EventPortManager manager;
+    std::unique_ptr<CoreModelServer> models;
+    SendMessageBridge bridge;
+    Assistant assistant{&manager, nullptr, 16, nullptr, &bridge};
+    ArpeggioParameterUpdater transmitter{&assistant, nullptr, assistant.getSysExMessageBuffer()};
+    SystemExclusiveHolder holder{assistant.getGeneralStateTool()};
+};
+
+const unsigned int states[] = {
+    StmcSrv_vst_rack_qx::StateTyp_GeneralVoice, StmcSrv_vst_rack_qx::StateTyp_GeneralMulti,
+    StmcSrv_vst_rack_qx::StateTyp_GeneralDemo, StmcSrv_vst_rack_qx::StateTyp_GeneralMain};
+
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    static Tree* tree = new Tree;
+    if (size == 0)
+        return 0;
+    const std::uint8_t control = data[0];
+    tree->assistant.getGeneralStateTool()->changeState(states[(control >> 1) & 3]);
+    tree->assistant.setPartSetControl(static_cast<unsigned char>(control >> 4));
+    const std::size_t length = size - 1;
+    auto message = std::make_unique<std::uint8_t[]>(length == 0 ? 1 : length);
+    if (length > 0)
+        std::memcpy(message.get(), data + 1, length);
+    const std::uint8_t* address = length > 0 ? message.get() : nullptr;
+    GroupIdManagementTool* origins = tree->assistant.getGroupIdTool();
+    origins->setup(7);
+    const int result =
+        (control & 1) != 0
+            ? tree->holder.receivedRequest(&tree->assistant, address, length)
+            : tree->holder.receivedParameterChange(&tree->assistant, address, length);
+    if (origins->current() != 7)
+        __builtin_trap(); // a handler left its change-origin bracket open
+    origins->returns();
+    if (result != ReceiveResult_Handled && result != ReceiveResult_NoHandler &&
+        result != ReceiveResult_RefusedContent && result != ReceiveResult_RefusedState)
+        __builtin_trap();
+    return 0;
+}
