@@ -5,6 +5,7 @@
 // exactly sized block, is the message.
 #include "cma/Assistant.h"
 #include "cma/CoreModel.h"
+#include "cma/SendMessageBridge.h"
 #include "cma/SystemModelSystemNode.h"
 #include "cma/SystemParameterModel.h"
 
