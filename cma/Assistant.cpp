@@ -206,6 +206,20 @@ void Assistant::unsubscribePartBankSelects() {
     partBankSelectsSubscribed_ = false;
 }
 
+unsigned int Assistant::receiveConnection(const char* client,
+                                          EvtSrv_vst_rack_qx::MemoryHolder* data) {
+    const unsigned int result = EventPort::receiveConnection(client, data);
+    if (mmsPort_ == nullptr && client != nullptr &&
+        std::strcmp(client, CmaToMmsEventPortName) == 0) {
+        mmsPort_ = this;
+        mmsClientPortIndex_ = getClientPortIndex(client);
+        if (models_) {
+            models_->initMmsEventPort(mmsPort_, mmsClientPortIndex_);
+        }
+    }
+    return result;
+}
+
 unsigned int Assistant::receiveSystemExclusive(unsigned int length, const unsigned char* bytes,
                                                unsigned int groupId, unsigned char /*source*/) {
     if (bytes == nullptr || length < 2 || bytes[0] != kSysExStart) {

@@ -149,6 +149,16 @@ public:
     // an entry, without a receive tree, or for fewer than three bytes.
     int receiveSysExParameterChange(const unsigned char* message, std::size_t length);
     int requestSysExParameterChange(const unsigned char* message, std::size_t length);
+    // The base behaviour; the first client that connects under CmaToMmsEventPortName becomes
+    // the MMS side: the assistant's own port and that client's index are recorded and handed to
+    // the served model set. Later connections under that name change nothing.
+    unsigned int receiveConnection(const char* client,
+                                   EvtSrv_vst_rack_qx::MemoryHolder* data) override;
+    // The port events to the MMS side leave through (null until its client connects) and that
+    // client's index.
+    EvtSrv_vst_rack_qx::EventPort* getMmsEventPort() { return mmsPort_; }
+    unsigned int getMmsClientPortIndex() const { return mmsClientPortIndex_; }
+
     // The receive tree: null in the form without a model set.
     SystemExclusiveHolder* getSystemExclusiveHolder() { return sysExHolder_.get(); }
 
@@ -199,6 +209,8 @@ private:
     std::unique_ptr<SystemParameterUpdater> systemUpdater_;
     std::unique_ptr<AdditionalParameterUpdater> additionalUpdater_;
     bool partBankSelectsSubscribed_ = false;
+    EvtSrv_vst_rack_qx::EventPort* mmsPort_ = nullptr;
+    unsigned int mmsClientPortIndex_ = 0;
 };
 
 } // namespace CMA_vst_rack_qx

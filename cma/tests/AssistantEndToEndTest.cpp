@@ -239,6 +239,26 @@ TEST_F(AssistantEndToEndTest, PartBankSelectToolsWatchTheirPartsVoiceBlock) {
     EXPECT_TRUE(assistant->isEffectivePartBankSelect(5));
 }
 
+// The first client under the MMS name becomes the MMS side; another one changes nothing.
+TEST_F(AssistantEndToEndTest, FirstMmsClientIsRecorded) {
+    EvtSrv_vst_rack_qx::EventPort other(manager.get());
+    ASSERT_EQ(other.connect(CmaEventPortName, "Port_Other"), 1u);
+    EXPECT_EQ(assistant->getMmsEventPort(), nullptr);
+
+    EvtSrv_vst_rack_qx::EventPort first(manager.get());
+    ASSERT_EQ(first.connect(CmaEventPortName, CmaToMmsEventPortName), 1u);
+    EXPECT_EQ(assistant->getMmsEventPort(), assistant.get());
+    const unsigned int index = assistant->getMmsClientPortIndex();
+    EXPECT_STREQ(assistant->getClientPortName(index), CmaToMmsEventPortName);
+
+    first.disconnect();
+    other.disconnect();
+    EvtSrv_vst_rack_qx::EventPort second(manager.get());
+    ASSERT_EQ(second.connect(CmaEventPortName, CmaToMmsEventPortName), 1u);
+    EXPECT_EQ(assistant->getMmsClientPortIndex(), index);
+    second.disconnect();
+}
+
 class CountedBridge : public CMA_vst_rack_qx::SendMessageBridge {
 public:
     explicit CountedBridge(int& deleted) : deleted_(deleted) {}
