@@ -147,15 +147,17 @@ void Assistant::initUpdaters() {
     additionalUpdater_ =
         std::make_unique<AdditionalParameterUpdater>(this, common, &sysExBuffer_, &sendTools_);
 
-    multiUpdater_->subscribeTo(*coreModel_->multi());
-    const unsigned int voices = coreModel_->voice()->getPartSum();
+    // The subscriptions stay with this set, whatever is attached later.
+    updatedModels_ = coreModel_;
+    multiUpdater_->subscribeTo(*updatedModels_->multi());
+    const unsigned int voices = updatedModels_->voice()->getPartSum();
     for (unsigned int part = 0; part < voices; ++part) {
-        voiceUpdater_->subscribe(*coreModel_->voice(part));
+        voiceUpdater_->subscribe(*updatedModels_->voice(part));
     }
-    waveUpdater_->subscribe(*coreModel_->waveform());
-    arpeggioUpdater_->subscribe(*coreModel_->arpeggio());
-    systemUpdater_->subscribe(*coreModel_->system());
-    additionalUpdater_->subscribe(*coreModel_->additional());
+    waveUpdater_->subscribe(*updatedModels_->waveform());
+    arpeggioUpdater_->subscribe(*updatedModels_->arpeggio());
+    systemUpdater_->subscribe(*updatedModels_->system());
+    additionalUpdater_->subscribe(*updatedModels_->additional());
 }
 
 void Assistant::deleteUpdaters() {
@@ -163,14 +165,15 @@ void Assistant::deleteUpdaters() {
         return;
     }
     additionalUpdater_->unsubscribe();
-    systemUpdater_->unsubscribe(*coreModel_->system());
+    systemUpdater_->unsubscribe(*updatedModels_->system());
     arpeggioUpdater_->unsubscribe();
     waveUpdater_->unsubscribe();
-    const unsigned int voices = coreModel_->voice()->getPartSum();
+    const unsigned int voices = updatedModels_->voice()->getPartSum();
     for (unsigned int part = 0; part < voices; ++part) {
-        voiceUpdater_->unsubscribe(*coreModel_->voice(part));
+        voiceUpdater_->unsubscribe(*updatedModels_->voice(part));
     }
-    multiUpdater_->unsubscribeFrom(*coreModel_->multi());
+    multiUpdater_->unsubscribeFrom(*updatedModels_->multi());
+    updatedModels_ = nullptr;
     additionalUpdater_.reset();
     systemUpdater_.reset();
     arpeggioUpdater_.reset();
@@ -181,7 +184,7 @@ void Assistant::deleteUpdaters() {
 
 void Assistant::subscribePartBankSelects() {
     MultiParameterModel* multi = coreModel_ != nullptr ? coreModel_->multi() : nullptr;
-    if (multi == nullptr || partBankSelectsSubscribed_) {
+    if (multi == nullptr || bankSelectMulti_ != nullptr) {
         return;
     }
     for (unsigned int channel = 0; channel < MidiChannelCount; ++channel) {
@@ -190,20 +193,20 @@ void Assistant::subscribePartBankSelects() {
                                   ModelSrv_vst_rack_qx::ModelPartIndex_All);
         }
     }
-    partBankSelectsSubscribed_ = true;
+    bankSelectMulti_ = multi;
 }
 
 void Assistant::unsubscribePartBankSelects() {
-    if (!partBankSelectsSubscribed_) {
+    MultiParameterModel* multi = bankSelectMulti_;
+    if (multi == nullptr) {
         return;
     }
-    MultiParameterModel* multi = coreModel_->multi();
     for (unsigned int channel = 0; channel < MidiChannelCount; ++channel) {
         if (MultiParameterModel::PartNode* part = multi->part(channel)) {
             part->voice.unsubscribe(&partBankSelect_[channel], false);
         }
     }
-    partBankSelectsSubscribed_ = false;
+    bankSelectMulti_ = nullptr;
 }
 
 unsigned int Assistant::receiveConnection(const char* client,

@@ -30,6 +30,7 @@ class AdditionalParameterUpdater;
 class ArpeggioParameterUpdater;
 class CoreModel;
 class CoreModelServer;
+class MultiParameterModel;
 class MultiParameterUpdater;
 class SystemExclusiveHolder;
 class SystemParameterUpdater;
@@ -123,7 +124,9 @@ public:
     SendMessageTools* getSendMessageTools() { return &sendTools_; }
     SysExMessageBuffer* getSysExMessageBuffer() { return &sysExBuffer_; }
 
-    // The model set the updaters and handlers work on (not owned; null until one is attached).
+    // The model set the updaters and handlers work on: the served one, or in the form without
+    // one, null until one is attached (not owned). Subscriptions made at construction stay with
+    // the served set when another is attached.
     CoreModel* getCoreModel() { return coreModel_; }
     void setCoreModel(CoreModel* model) { coreModel_ = model; }
     // The content-service work client (not owned; null until one is attached).
@@ -208,7 +211,9 @@ private:
     std::unique_ptr<ArpeggioParameterUpdater> arpeggioUpdater_;
     std::unique_ptr<SystemParameterUpdater> systemUpdater_;
     std::unique_ptr<AdditionalParameterUpdater> additionalUpdater_;
-    bool partBankSelectsSubscribed_ = false;
+    // The model set the updaters and the multi the bank-select tools are subscribed to.
+    CoreModel* updatedModels_ = nullptr;
+    MultiParameterModel* bankSelectMulti_ = nullptr;
     EvtSrv_vst_rack_qx::EventPort* mmsPort_ = nullptr;
     unsigned int mmsClientPortIndex_ = 0;
 };

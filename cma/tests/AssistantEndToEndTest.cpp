@@ -282,5 +282,20 @@ TEST(AssistantOwnership, AnOwnedBridgeGoesWithTheAssistantOnly) {
     EXPECT_EQ(deleted, 1);
 }
 
+// Attaching another set does not move the subscriptions: the assistant still undoes them on the
+// set it serves, so both sets outlive it cleanly.
+TEST(AssistantOwnership, SubscriptionsStayWithTheServedSet) {
+    InProcessPorts environment;
+    EvtSrv_vst_rack_qx::EventPortManager manager;
+    krqx::test::RecordingSendMessageBridge bridge;
+    CoreModelServer other(&manager, servedCoreModelSpec(true));
+    {
+        Assistant assistant(&manager, servedCoreModelSpec(true), &bridge);
+        assistant.setCoreModel(&other);
+    }
+    other.multi()->part(0)->param8.set(5, kPartVolume, false);
+    EXPECT_THAT(bridge.sent, IsEmpty());
+}
+
 } // namespace
 } // namespace cma_test
