@@ -93,7 +93,8 @@ constexpr ReceiveNodePlan multiCommonNodes[] = {
     {0x11, {L::mltpmMasterEffParam8, L::mltpmMasterEffParam16}},
     voiceArpeggioNode,
 };
-// Highs 0x37 and 0x38: one node for the sixteen parts. High 0x39: the audio-input part.
+// Highs 0x37 and 0x38: one node for the sixteen parts. High 0x39 (and 00 41 above): the second
+// audio-input part only; the first one's addresses (mid 0x40) are not taken.
 constexpr ReceiveNodePlan multiPartNodes[] = {
     {0x00, 0x0F, 0x00, {L::mltpmPartVoice, L::mltpmPartParam8, L::mltpmPartEqParam8}},
 };

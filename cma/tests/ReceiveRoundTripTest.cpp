@@ -47,6 +47,8 @@ struct RoundTrip {
     unsigned char voiceType;
     Block (*block)(CoreModelServer& models, unsigned int voicePart);
     AddressTable addresses;
+    // The one row to take, or all that the sample takes (-1).
+    int onlyRow = -1;
 };
 
 const RoundTrip kRoundTrips[] = {
@@ -80,6 +82,10 @@ const RoundTrip kRoundTrips[] = {
     {"multi part", M, Normal,
      [](CoreModelServer& m, unsigned int) -> Block { return &m.multi()->part(kPart)->param8; },
      sysExMultiPartParam8Table},
+    // A bank select waits for the program number; the program number comes back on its own.
+    {"multi part voice", M, Normal,
+     [](CoreModelServer& m, unsigned int) -> Block { return &m.multi()->part(kPart)->voice; },
+     sysExMultiPartVoiceTable, 2},
     {"multi part EQ", M, Normal,
      [](CoreModelServer& m, unsigned int) -> Block { return &m.multi()->part(kPart)->eq.param8; },
      sysExMultiPartEqParam8Table},
@@ -143,6 +149,12 @@ const RoundTrip kRoundTrips[] = {
     {"normal voice audition", V, Normal,
      [](CoreModelServer& m, unsigned int p) -> Block { return &m.voice(p)->audition.param8; },
      sysExNormalVoiceAuditionParam8Table},
+    {"normal voice audition phrase", V, Normal,
+     [](CoreModelServer& m, unsigned int p) -> Block { return &m.voice(p)->audition.param16; },
+     sysExNormalVoiceAuditionParam16Table},
+    {"drum voice audition, multi", M, Drum,
+     [](CoreModelServer& m, unsigned int p) -> Block { return &m.voice(p)->audition.param8; },
+     sysExDrumVoiceAuditionParam8Table},
     {"drum voice audition phrase", M, Drum,
      [](CoreModelServer& m, unsigned int p) -> Block { return &m.voice(p)->audition.param16; },
      sysExDrumVoiceAuditionParam16Table},
@@ -176,12 +188,24 @@ const RoundTrip kRoundTrips[] = {
     {"normal voice reverb", V, Normal,
      [](CoreModelServer& m, unsigned int) -> Block { return &m.multi()->reverb.getParam8(); },
      sysExNormalVoiceEffectReverbParam8Table},
+    {"drum voice reverb", V, Drum,
+     [](CoreModelServer& m, unsigned int) -> Block { return &m.multi()->reverb.getParam8(); },
+     sysExDrumVoiceEffectReverbParam8Table},
+    {"normal voice reverb effect", V, Normal,
+     [](CoreModelServer& m, unsigned int) -> Block { return &m.multi()->reverb.getParam16(); },
+     sysExNormalVoiceEffectReverbParam16Table},
     {"drum voice reverb effect", V, Drum,
      [](CoreModelServer& m, unsigned int) -> Block { return &m.multi()->reverb.getParam16(); },
      sysExDrumVoiceEffectReverbParam16Table},
     {"drum voice chorus", V, Drum,
      [](CoreModelServer& m, unsigned int) -> Block { return &m.multi()->chorus.getParam8(); },
      sysExDrumVoiceEffectChorusParam8Table},
+    {"normal voice chorus", V, Normal,
+     [](CoreModelServer& m, unsigned int) -> Block { return &m.multi()->chorus.getParam8(); },
+     sysExNormalVoiceEffectChorusParam8Table},
+    {"drum voice chorus effect", V, Drum,
+     [](CoreModelServer& m, unsigned int) -> Block { return &m.multi()->chorus.getParam16(); },
+     sysExDrumVoiceEffectChorusParam16Table},
     {"normal voice chorus effect", V, Normal,
      [](CoreModelServer& m, unsigned int) -> Block { return &m.multi()->chorus.getParam16(); },
      sysExNormalVoiceEffectChorusParam16Table},
@@ -194,12 +218,24 @@ const RoundTrip kRoundTrips[] = {
     {"normal voice arpeggio select", V, Normal,
      [](CoreModelServer& m, unsigned int) -> Block { return &m.arpeggio()->common().param8; },
      sysExNormalVoiceArpCommonParam8Table},
+    {"drum voice arpeggio select", V, Drum,
+     [](CoreModelServer& m, unsigned int) -> Block { return &m.arpeggio()->common().param8; },
+     sysExDrumVoiceArpCommonParam8Table},
+    {"normal voice arpeggio tempo", V, Normal,
+     [](CoreModelServer& m, unsigned int) -> Block { return &m.arpeggio()->common().param16; },
+     sysExNormalVoiceArpCommonParam16Table},
     {"drum voice arpeggio tempo", V, Drum,
      [](CoreModelServer& m, unsigned int) -> Block { return &m.arpeggio()->common().param16; },
      sysExDrumVoiceArpCommonParam16Table},
     {"drum voice arpeggio part", V, Drum,
      [](CoreModelServer& m, unsigned int) -> Block { return &m.arpeggio()->part(0)->param8; },
      sysExDrumVoiceArpPartParam8Table},
+    {"normal voice arpeggio part", V, Normal,
+     [](CoreModelServer& m, unsigned int) -> Block { return &m.arpeggio()->part(0)->param8; },
+     sysExNormalVoiceArpPartParam8Table},
+    {"drum voice arpeggio slots", V, Drum,
+     [](CoreModelServer& m, unsigned int) -> Block { return &m.arpeggio()->part(0)->param16; },
+     sysExDrumVoiceArpPartParam16Table},
     {"normal voice arpeggio slots", V, Normal,
      [](CoreModelServer& m, unsigned int) -> Block { return &m.arpeggio()->part(0)->param16; },
      sysExNormalVoiceArpPartParam16Table},
@@ -215,32 +251,27 @@ const RoundTrip kRoundTrips[] = {
      [](CoreModelServer& m, unsigned int) -> Block { return &m.system()->system().param16; },
      sysExSystemParam16Table},
     {"system audio-input part", V, Normal,
-     [](CoreModelServer& m, unsigned int) -> Block {
-         return &m.system()->audioInputPart(kAudioPart)->param8;
-     },
+     [](CoreModelServer& m,
+        unsigned int) -> Block { return &m.system()->audioInputPart(kAudioPart)->param8; },
      sysExVoiceAudioPartParam8Table},
     {"system master EQ", V, Normal,
      [](CoreModelServer& m, unsigned int) -> Block { return &m.system()->master().eq.getParam8(); },
      sysExVoiceMasterEqParam8Table},
     {"system master effect switch", V, Normal,
-     [](CoreModelServer& m, unsigned int) -> Block {
-         return &m.system()->master().effect.getParam8();
-     },
+     [](CoreModelServer& m,
+        unsigned int) -> Block { return &m.system()->master().effect.getParam8(); },
      sysExVoiceMasterEffectParam8Table},
     {"system master effect", V, Normal,
-     [](CoreModelServer& m, unsigned int) -> Block {
-         return &m.system()->master().effect.getParam16();
-     },
+     [](CoreModelServer& m,
+        unsigned int) -> Block { return &m.system()->master().effect.getParam16(); },
      sysExVoiceMasterEffectParam16Table},
     {"micro tuning", M, Normal,
-     [](CoreModelServer& m, unsigned int) -> Block {
-         return &m.system()->microTuning(kScale)->param8;
-     },
+     [](CoreModelServer& m,
+        unsigned int) -> Block { return &m.system()->microTuning(kScale)->param8; },
      sysExSystemMicroTuningParam8Table},
     {"quick setup", V, Normal,
-     [](CoreModelServer& m, unsigned int) -> Block {
-         return &m.system()->quickSetup(kSetup)->param8;
-     },
+     [](CoreModelServer& m,
+        unsigned int) -> Block { return &m.system()->quickSetup(kSetup)->param8; },
      sysExSystemQuickSetupParam8Table},
     {"sequencer setup", M, Normal,
      [](CoreModelServer& m, unsigned int) -> Block { return &m.system()->sequencer().param8; },
@@ -409,7 +440,10 @@ TEST_F(ReceiveRoundTripTest, WhatTheUpdatersSendComesBackIntoTheSameValue) {
         const Block block = c.block(*models, part);
         auto* const* effect = std::get_if<Param16*>(&block);
         unsigned int done = 0;
-        for (std::uint32_t row : sampleRows(c.addresses)) {
+        const std::vector<std::uint32_t> rows =
+            c.onlyRow < 0 ? sampleRows(c.addresses)
+                          : std::vector<std::uint32_t>{static_cast<std::uint32_t>(c.onlyRow)};
+        for (std::uint32_t row : rows) {
             // A type the model refuses may leave the block without parameters.
             if (effect != nullptr && isEffect(**effect)) {
                 chooseEffectType(**effect);

@@ -2,7 +2,15 @@
 #include "cma/AdditionalParameterModel.h"
 #include "cma/MultiParameterUpdater.h"
 #include "cma/RecevedMultiPartParam8.h"
+#include "cma/RecevedSystemParam16.h"
+#include "cma/RecevedSystemParam8.h"
+#include "cma/RecevedVoiceCommonParam8.h"
+#include "cma/RecevedVoiceElementParam8.h"
+#include "cma/SysExHigh.h"
 #include "cma/SysExHighMulti.h"
+#include "cma/SysExHighNormalVoice.h"
+#include "cma/SystemParameterUpdater.h"
+#include "cma/VoiceParameterUpdater.h"
 #include "cma/tests/ReceivedParamFixture.h"
 
 #include <gmock/gmock.h>
@@ -57,6 +65,62 @@ TEST_F(ReceivedThroughMultiUpdater, PackedValuesAreAnsweredPackedAsReceived) {
     EXPECT_EQ(request({0x36, 0x00, 0x4D}), ReceiveResult_Handled);
     EXPECT_THAT(bridge.messages(), ElementsAre(sent({0x37, 0x02, 0x21, 0x2B}),
                                                sent({0x36, 0x00, 0x4D, 0x00, 0x00, 0x00, 0x05})));
+}
+
+// The system's own transmitter: the packed output gains and the master tune travel back as
+// they came.
+class ReceivedThroughSystemUpdater : public ReceivedParamTest {
+protected:
+    ReceivedThroughSystemUpdater() {
+        place<SysExHigh>(0x00, {0x00}, 0x0F, new RecevedSystemParam8(9, 1));
+        place<SysExHigh>(0x00, {0x00}, 0x02, new RecevedSystemParam16(0, 4));
+        updater.subscribe(system());
+        bridge.clear();
+    }
+    ~ReceivedThroughSystemUpdater() override { updater.unsubscribe(system()); }
+
+    SystemParameterUpdater updater{&assistant, &assistant.getSendMessageTools()->commonTgiBuffer(),
+                                   assistant.getSysExMessageBuffer(),
+                                   assistant.getSendMessageTools()};
+};
+
+TEST_F(ReceivedThroughSystemUpdater, PackedValuesAreAnsweredPackedAsReceived) {
+    EXPECT_EQ(change({0x00, 0x00, 0x0F}, {0x45}), ReceiveResult_Handled);
+    EXPECT_EQ(change({0x00, 0x00, 0x02}, {0x00, 0x04, 0x00, 0x0A}), ReceiveResult_Handled);
+    EXPECT_TRUE(bridge.sent.empty());
+
+    EXPECT_EQ(request({0x00, 0x00, 0x0F}), ReceiveResult_Handled);
+    EXPECT_EQ(request({0x00, 0x00, 0x02}), ReceiveResult_Handled);
+    EXPECT_THAT(bridge.messages(), ElementsAre(sent({0x00, 0x00, 0x0F, 0x45}),
+                                               sent({0x00, 0x00, 0x02, 0x00, 0x04, 0x00, 0x0A})));
+}
+
+// The voices' own transmitter, in the voice state: packed element switches and a controller-set
+// destination travel back as they came.
+class ReceivedThroughVoiceUpdater : public ReceivedParamTest {
+protected:
+    ReceivedThroughVoiceUpdater() {
+        assistant.setState(StmcSrv_vst_rack_qx::StateTyp_GeneralVoice);
+        place<SysExHighNormalVoice>(0x41, {0x00, 0x01}, 0x19, new RecevedVoiceElementParam8(22, 2));
+        place<SysExHighNormalVoice>(0x40, {0x06}, 0x01, new RecevedVoiceCommonParam8(40, 2));
+        updater.subscribe(voice(0));
+        bridge.clear();
+    }
+    ~ReceivedThroughVoiceUpdater() override { updater.unsubscribe(voice(0)); }
+
+    VoiceParameterUpdater updater{&assistant, &assistant.getSendMessageTools()->voiceTgiBuffer(),
+                                  assistant.getSysExMessageBuffer()};
+};
+
+TEST_F(ReceivedThroughVoiceUpdater, PackedValuesAreAnsweredPackedAsReceived) {
+    EXPECT_EQ(change({0x41, 0x01, 0x19}, {0x00, 0x29}), ReceiveResult_Handled);
+    EXPECT_EQ(change({0x40, 0x06, 0x01}, {0x00, 0x05}), ReceiveResult_Handled);
+    EXPECT_TRUE(bridge.sent.empty());
+
+    EXPECT_EQ(request({0x41, 0x01, 0x19}), ReceiveResult_Handled);
+    EXPECT_EQ(request({0x40, 0x06, 0x01}), ReceiveResult_Handled);
+    EXPECT_THAT(bridge.messages(), ElementsAre(sent({0x41, 0x01, 0x19, 0x00, 0x29}),
+                                               sent({0x40, 0x06, 0x01, 0x00, 0x05})));
 }
 
 } // namespace
