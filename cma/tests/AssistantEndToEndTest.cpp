@@ -114,6 +114,7 @@ TEST_F(AssistantEndToEndTest, ParameterRequestIsAnsweredWithTheCurrentValue) {
     bridge.clear();
     receive(partVolumeRequest(7));
     EXPECT_THAT(bridge.messages(), ElementsAre(partVolumeChange(7, 77)));
+    EXPECT_THAT(bridge.tg, IsEmpty()); // an answer, not an edit: the tone generator has it
     EXPECT_EQ(partVolume(7), 77);
 
     // Direct entries take the address onwards.
