@@ -2,6 +2,7 @@
 
 #include "cma/ActionStateManagementTool.h"
 #include "cma/BankSelectManagementTool.h"
+#include "cma/CoreModelSpec.h"
 #include "cma/DeviceIdManagementTool.h"
 #include "cma/GeneralStateManagementTool.h"
 #include "cma/GroupIdManagementTool.h"
@@ -13,6 +14,9 @@
 
 #include "syssrv/EventPort.h"
 
+#include <cstddef>
+#include <memory>
+
 namespace StmcSrv_vst_rack_qx {
 class StateMachine;
 }
@@ -22,7 +26,16 @@ class Work;
 
 namespace CMA_vst_rack_qx {
 
+class AdditionalParameterUpdater;
+class ArpeggioParameterUpdater;
 class CoreModel;
+class CoreModelServer;
+class MultiParameterModel;
+class MultiParameterUpdater;
+class SystemExclusiveHolder;
+class SystemParameterUpdater;
+class VoiceParameterUpdater;
+class WaveParameterUpdater;
 
 // The name under which the assistant's port is published.
 extern const char* const CmaEventPortName;
@@ -39,15 +52,27 @@ public:
     static constexpr unsigned int tgMidiInterfaceCommand = 0x01000000;
     static constexpr unsigned int tgMidiInterfaceCommandOfPhyController = 0x01000007;
 
-    // Publishes the port as CmaEventPortName. systemParam8 is the system model's 8-bit block,
-    // whose device number the assistant watches (not owned; may be null, which means "all");
-    // voicePartCount limits the part-set control; machine (not owned, may be null) is asked
-    // for mode changes; bridge (not owned, may be null: nothing leaves) is where every outgoing
-    // message ends.
+    // The whole assistant: serves the model set that spec shapes (built on manager), builds the
+    // receive tree, subscribes the six updater sets and the model set's correction updaters,
+    // watches the device number of the system block and lets the part bank-select tools watch
+    // the multi parts' voice blocks; then publishes the port as CmaEventPortName. The voice part
+    // count of spec limits the part-set control. bridge (may be null: nothing leaves) is where
+    // every outgoing message ends; it is deleted with the assistant when ownsBridge is set.
+    // machine (not owned, may be null) is asked for mode changes.
+    Assistant(EvtSrv_vst_rack_qx::EventPortManager* manager, const CoreModelSpec& spec,
+              SendMessageBridge* bridge, StmcSrv_vst_rack_qx::StateMachine* machine = nullptr,
+              bool ownsBridge = false);
+    // The form without a model set of its own, for tests and hosts that attach their own models
+    // (setCoreModel) and updaters: no receive tree and no updaters. systemParam8 is the system
+    // model's 8-bit block, whose device number the assistant watches (not owned; may be null,
+    // which means "all"); voicePartCount limits the part-set control; bridge is not owned.
+    // Publishes the port as CmaEventPortName.
     Assistant(EvtSrv_vst_rack_qx::EventPortManager* manager,
               ModelParams<unsigned char>* systemParam8, unsigned int voicePartCount,
               StmcSrv_vst_rack_qx::StateMachine* machine = nullptr,
               SendMessageBridge* bridge = nullptr);
+    // Undoes the subscriptions first (bank-select tools, then the updater sets), unpublishes the
+    // port, then deletes an owned bridge; the model set goes last.
     ~Assistant() override;
     Assistant(const Assistant&) = delete;
     Assistant& operator=(const Assistant&) = delete;
@@ -99,12 +124,53 @@ public:
     SendMessageTools* getSendMessageTools() { return &sendTools_; }
     SysExMessageBuffer* getSysExMessageBuffer() { return &sysExBuffer_; }
 
-    // The model set the updaters and handlers work on (not owned; null until one is attached).
+    // The model set the updaters and handlers work on: the served one, or in the form without
+    // one, null until one is attached (not owned). Subscriptions made at construction stay with
+    // the served set when another is attached.
     CoreModel* getCoreModel() { return coreModel_; }
     void setCoreModel(CoreModel* model) { coreModel_ = model; }
     // The content-service work client (not owned; null until one is attached).
     ContSrv_vst_rack_qx::Work* getWork() { return work_; }
     void setWork(ContSrv_vst_rack_qx::Work* work) { work_ = work; }
+
+    // A system-exclusive message of length bytes from the instrument or the host, received under
+    // the change origin groupId (7 from the console). The maker's parameter changes and requests
+    // go to the receive tree, under groupId (37 for 12 and 27) and, for a request, 40; universal
+    // messages to receiveSystemExclusiveOtherThanOrvane. A message too short for what it claims
+    // to be is dropped. Always 1: the message is taken.
+    unsigned int receiveSystemExclusive(unsigned int length, const unsigned char* bytes,
+                                        unsigned int groupId, unsigned char source);
+    // Universal messages: master volume sets the system's "Master Volume" (forced); an identity
+    // request for device 0 to 15 is answered with the identity reply. Everything else, GM on
+    // included, is ignored. Always 1.
+    unsigned int receiveSystemExclusiveOtherThanOrvane(unsigned int length,
+                                                       const unsigned char* bytes,
+                                                       unsigned int groupId, unsigned char source);
+    // A parameter change or request at the address that message starts with (three address bytes,
+    // the data and the end byte for a change, the end byte for a request; length counts them),
+    // handed to the receive tree under the change origin in force. The entry's answer; 15 without
+    // an entry, without a receive tree, or for fewer than three bytes.
+    int receiveSysExParameterChange(const unsigned char* message, std::size_t length);
+    int requestSysExParameterChange(const unsigned char* message, std::size_t length);
+    // The base behaviour; the first client that connects under CmaToMmsEventPortName becomes
+    // the MMS side: the assistant's own port and that client's index are recorded and handed to
+    // the served model set. Later connections under that name change nothing.
+    unsigned int receiveConnection(const char* client,
+                                   EvtSrv_vst_rack_qx::MemoryHolder* data) override;
+    // The port events to the MMS side leave through (null until its client connects) and that
+    // client's index.
+    EvtSrv_vst_rack_qx::EventPort* getMmsEventPort() { return mmsPort_; }
+    unsigned int getMmsClientPortIndex() const { return mmsClientPortIndex_; }
+
+    // The receive tree: null in the form without a model set.
+    SystemExclusiveHolder* getSystemExclusiveHolder() { return sysExHolder_.get(); }
+
+    // Creates the six updater sets over the send tools' buffers and the message buffer, and
+    // subscribes them to the model set in the order multi, voice (every part), waveform,
+    // arpeggio, system, additional: each is then the first updater of its blocks. Nothing without
+    // a model set, or when they exist. deleteUpdaters() unsubscribes and deletes them.
+    void initUpdaters();
+    void deleteUpdaters();
 
     GeneralStateManagementTool* getGeneralStateTool() { return &generalState_; }
     ActionStateManagementTool* getActionStateTool() { return &actionState_; }
@@ -113,8 +179,17 @@ public:
     DeviceIdManagementTool* getDeviceIdTool() { return &deviceId_; }
 
 private:
+    Assistant(EvtSrv_vst_rack_qx::EventPortManager* manager,
+              std::unique_ptr<CoreModelServer> models, ModelParams<unsigned char>* systemParam8,
+              unsigned int voicePartCount, StmcSrv_vst_rack_qx::StateMachine* machine,
+              SendMessageBridge* bridge, bool ownsBridge);
     static unsigned int channelOf(unsigned char channel) { return channel & 0x0F; }
+    void subscribePartBankSelects();
+    void unsubscribePartBankSelects();
+    void answerIdentityRequest();
 
+    // The owned model set comes first so that it goes last.
+    std::unique_ptr<CoreModelServer> models_;
     GeneralStateManagementTool generalState_;
     ActionStateManagementTool actionState_;
     GroupIdManagementTool groupId_;
@@ -126,8 +201,21 @@ private:
     CoreModel* coreModel_ = nullptr;
     ContSrv_vst_rack_qx::Work* work_ = nullptr;
     SendMessageBridge* bridge_;
+    bool ownsBridge_;
     SendMessageTools sendTools_;
     SysExMessageBuffer sysExBuffer_;
+    std::unique_ptr<SystemExclusiveHolder> sysExHolder_;
+    std::unique_ptr<MultiParameterUpdater> multiUpdater_;
+    std::unique_ptr<VoiceParameterUpdater> voiceUpdater_;
+    std::unique_ptr<WaveParameterUpdater> waveUpdater_;
+    std::unique_ptr<ArpeggioParameterUpdater> arpeggioUpdater_;
+    std::unique_ptr<SystemParameterUpdater> systemUpdater_;
+    std::unique_ptr<AdditionalParameterUpdater> additionalUpdater_;
+    // The model set the updaters and the multi the bank-select tools are subscribed to.
+    CoreModel* updatedModels_ = nullptr;
+    MultiParameterModel* bankSelectMulti_ = nullptr;
+    EvtSrv_vst_rack_qx::EventPort* mmsPort_ = nullptr;
+    unsigned int mmsClientPortIndex_ = 0;
 };
 
 } // namespace CMA_vst_rack_qx
