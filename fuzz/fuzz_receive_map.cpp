@@ -17,6 +17,7 @@
 #include "cma/SystemParameterUpdater.h"
 #include "cma/VoiceParameterModel.h"
 #include "cma/VoiceParameterUpdater.h"
+#include "fuzz/ReceivedMessageFuzz.h"
 
 #include "syssrv/EventPortManager.h"
 #include "syssrv/StateMachineTypes.h"
@@ -31,7 +32,6 @@ namespace {
 using namespace CMA_vst_rack_qx;
 
 constexpr unsigned int kParts = 16;
-constexpr unsigned int kUserEdit = 37;
 constexpr unsigned int kFromInstrument = 7;
 constexpr unsigned int kRequestAnswer = 40;
 
@@ -65,44 +65,18 @@ struct Tree {
     }
 };
 
-const unsigned int states[] = {
-    StmcSrv_vst_rack_qx::StateTyp_GeneralVoice, StmcSrv_vst_rack_qx::StateTyp_GeneralMulti,
-    StmcSrv_vst_rack_qx::StateTyp_GeneralDemo, StmcSrv_vst_rack_qx::StateTyp_GeneralMain};
-
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     static Tree* tree = new Tree;
-    if (size == 0) {
-        return 0;
+    if (size > 0) {
+        // Bits 3 to 6 choose the part voice messages address, bit 7 that voice's type.
+        const std::uint8_t control = data[0];
+        const unsigned char part = static_cast<unsigned char>((control >> 3) & 0x0F);
+        tree->assistant.setPartSetControl(part);
+        tree->models.voice(part)->common.type.set(static_cast<unsigned char>(control >> 7), false);
     }
-    const std::uint8_t control = data[0];
-    Assistant& assistant = tree->assistant;
-    assistant.getGeneralStateTool()->changeState(states[(control >> 1) & 3]);
-    const unsigned char part = static_cast<unsigned char>((control >> 3) & 0x0F);
-    assistant.setPartSetControl(part);
-    tree->models.voice(part)->common.type.set(static_cast<unsigned char>(control >> 7), false);
-
-    const std::size_t length = size - 1;
-    auto message = std::make_unique<std::uint8_t[]>(length == 0 ? 1 : length);
-    if (length > 0) {
-        std::memcpy(message.get(), data + 1, length);
-    }
-    const std::uint8_t* address = length > 0 ? message.get() : nullptr;
-    const bool isRequest = (control & 1) != 0;
-    GroupIdManagementTool& origins = *assistant.getGroupIdTool();
-    origins.setup(isRequest ? kRequestAnswer : kFromInstrument);
-    const int result = isRequest
-                           ? tree->holder.receivedRequest(&assistant, address, length)
-                           : tree->holder.receivedParameterChange(&assistant, address, length);
-    origins.returns();
-    if (result != ReceiveResult_Handled && result != ReceiveResult_NoHandler &&
-        result != ReceiveResult_RefusedContent && result != ReceiveResult_RefusedState) {
-        __builtin_trap(); // 26 never leaves a dispatcher
-    }
-    // A handler never leaves a change origin pushed.
-    if (origins.current() != kUserEdit) {
-        __builtin_trap();
-    }
+    krqx::fuzz::routeReceivedMessage(tree->holder, tree->assistant, data, size, kRequestAnswer,
+                                     kFromInstrument);
     return 0;
 }

@@ -30,6 +30,7 @@
 #include "cma/SysExHighVoice.h"
 #include "cma/SysExMidBase.h"
 #include "cma/SystemExclusiveHolder.h"
+#include "fuzz/ReceivedMessageFuzz.h"
 
 #include "syssrv/EventPortManager.h"
 #include "syssrv/StateMachineTypes.h"
@@ -100,36 +101,10 @@ struct Tree {
     }
 };
 
-const unsigned int states[] = {
-    StmcSrv_vst_rack_qx::StateTyp_GeneralVoice, StmcSrv_vst_rack_qx::StateTyp_GeneralMulti,
-    StmcSrv_vst_rack_qx::StateTyp_GeneralDemo, StmcSrv_vst_rack_qx::StateTyp_GeneralMain};
-
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     static Tree* tree = new Tree;
-    if (size == 0) {
-        return 0;
-    }
-    const std::uint8_t control = data[0];
-    tree->assistant.getGeneralStateTool()->changeState(states[(control >> 1) & 3]);
-    const std::size_t length = size - 1;
-    auto message = std::make_unique<std::uint8_t[]>(length == 0 ? 1 : length);
-    if (length > 0) {
-        std::memcpy(message.get(), data + 1, length);
-    }
-    const std::uint8_t* address = length > 0 ? message.get() : nullptr;
-    const int result =
-        (control & 1) != 0
-            ? tree->holder.receivedRequest(&tree->assistant, address, length)
-            : tree->holder.receivedParameterChange(&tree->assistant, address, length);
-    if (result != ReceiveResult_Handled && result != ReceiveResult_NoHandler &&
-        result != ReceiveResult_RefusedContent && result != ReceiveResult_RefusedState) {
-        __builtin_trap();
-    }
-    // A handler never leaves a change origin pushed.
-    if (tree->assistant.getGroupIdTool()->current() != 37) {
-        __builtin_trap();
-    }
+    krqx::fuzz::routeReceivedMessage(tree->holder, tree->assistant, data, size);
     return 0;
 }
