@@ -125,10 +125,7 @@ class OperationHandlerTest : public ::testing::Test {
 protected:
     using Bytes = std::vector<std::uint8_t>;
 
-    OperationHandlerTest() {
-        assistant.setCoreModel(&models);
-        buildTree();
-    }
+    OperationHandlerTest() { assistant.setCoreModel(&models); }
     ~OperationHandlerTest() override { assistant.setCoreModel(nullptr); }
 
     void setState(unsigned int state) { assistant.setState(state); }
@@ -179,62 +176,10 @@ protected:
     CoreModelServer models{&manager, {{16, 2, 2}, {16, 2, 73}, {1, 1, 1}, {0, 2, 8, 3}, true}};
     krqx::test::RecordingSendMessageBridge bridge;
     JobRecordingAssistant assistant{&manager, &bridge};
+    // The receive tree as the holder builds it, with every operation handler under its address.
     SystemExclusiveHolder holder{assistant.getGeneralStateTool()};
     OriginRecordingUpdater recorder{*assistant.getGroupIdTool()};
     std::vector<std::pair<ModelParams<unsigned char>*, OriginRecordingUpdater*>> watched;
-
-private:
-    // One node under mid of high, its handlers by low byte.
-    static void place(SysExHighBase* high, std::uint8_t mid,
-                      std::initializer_list<std::pair<std::uint8_t, MIDIBase*>> leaves) {
-        auto* node = new SysExMidBase;
-        for (const auto& [low, leaf] : leaves) {
-            node->add(low, leaf);
-        }
-        high->add(mid, node);
-    }
-
-    template <std::uint32_t... Rows>
-    static void placeFavorites(SysExHighBase* high, std::integer_sequence<std::uint32_t, Rows...>) {
-        (high->add(kFavoriteTargetTable[Rows], new ReceiveFvrtOperateBank<Rows>), ...);
-    }
-
-    void buildTree() {
-        holder.add(0x0A, new ReceiveModeChange(holder.getStateTool()));
-        holder.add(0x0D, new ReceivePartSetControl);
-
-        auto* multi = new SysExHighMulti;
-        place(multi, 0x00, {{0x00, new ReceiveMultiOperateMute}});
-        place(multi, 0x01, {{0x00, new ReceiveMultiOperateSolo}});
-        place(multi, 0x02, {{0x00, new ReceiveMultiOperateSetup}});
-        place(multi, 0x03, {{0x00, new ReceiveMultiOperateSelectedPart}});
-        holder.add(0x64, multi);
-
-        auto* voice = new SysExHighVoice;
-        auto* change = new ReceiveVoiceOperateVoiceChange;
-        place(voice, 0x00, {{0x00, change}, {0x01, change}, {0x02, change}});
-        holder.add(0x65, voice);
-
-        auto* general = new SysExHigh;
-        place(general, 0x00,
-              {{0x00, new ReceiveGeneralOperateStoreInformationMessage},
-               {0x03, new ReceiveGeneralOperateCopyMixVoice},
-               {0x04, new ReceiveGeneralOperateChangeMix},
-               {0x07, new ReceiveGeneralOperateStoreSystem},
-               {0x08, new ReceiveGeneralOperateStoreMultiCurrent}});
-        place(general, 0x02,
-              {{0x00, new ReceiveGeneralOperateQuickSetupNumber},
-               {0x01, new ReceiveGeneralOperateHBusMonitorSetup}});
-        place(general, 0x03, {{0x00, new ReceiveGeneralOperateFxBypassSw}});
-        place(general, 0x04, {{0x00, new ReceiveGeneralOperateAuditionSw}});
-        place(general, 0x05, {{0x00, new ReceiveGeneralOperateAsgnFuncSw}});
-        place(general, 0x07, {{0x00, new ReceiveFavoriteOperateTempoIntExt}});
-        holder.add(0x70, general);
-
-        auto* favorites = new SysExHigh;
-        placeFavorites(favorites, std::make_integer_sequence<std::uint32_t, 15>{});
-        holder.add(0x71, favorites);
-    }
 };
 
 } // namespace cma_test
