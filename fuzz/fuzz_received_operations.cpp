@@ -1,8 +1,8 @@
 // Hands arbitrary bytes, as they could arrive from the instrument after the assistant's header
 // tests, to the receive tree the holder builds (the operation handlers and the parameter leaves)
-// over the served model set, without updaters. The
-// first input byte picks the state and whether the bytes are a parameter change or a request;
-// the rest, copied into an exactly sized block, is the message from its address bytes on.
+// over the served model set, without updaters. The first input byte picks the state and whether
+// the bytes are a parameter change or a request; the rest, copied into an exactly sized block, is
+// the message from its address bytes on.
 #include "cma/Assistant.h"
 #include "cma/CoreModelServer.h"
 #include "cma/SystemExclusiveHolder.h"
