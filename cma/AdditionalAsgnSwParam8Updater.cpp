@@ -10,7 +10,7 @@ void AdditionalAsgnSwParam8Updater::execUpdate(Part* block, const unsigned char&
     if (index != ADD::AsgnSw_Switch1 && index != ADD::AsgnSw_Switch2) {
         return;
     }
-    // Part in bits 0-3, the switches in bits 4 and 5, as the spec interface expects them.
+    // Part in bits 0-3, the switches in bits 4 and 5, as the specification interface expects them.
     unsigned char value = static_cast<unsigned char>(parentNodeIndex(block) & 0x0F);
     if (storedValue(block, ADD::AsgnSw_Switch1) == 1) {
         value |= 0x10;

@@ -47,11 +47,11 @@ enum Param8SpecId : unsigned int {
     Param8SpecSum,
 };
 
-// The spec interface over the rows of id. The interfaces keep no state, so every instance of the
-// model (served, temporary or client) shares these; they live as long as the program. An id at
-// or beyond Param8SpecSum is a caller's error.
+// The specification interface over the rows of id. The interfaces keep no state, so every instance
+// of the model (served, temporary or client) shares these; they live as long as the program. An id
+// at or beyond Param8SpecSum is a caller's error.
 ParamSpecInterface<unsigned char>& param8SpecInterface(Param8SpecId id);
-// The spec interface over tempoParam16Spec, shared the same way.
+// The specification interface over tempoParam16Spec, shared the same way.
 ParamSpecInterface<unsigned short>& tempoParam16SpecInterface();
 
 // Parameter indices of the blocks with more than one parameter.

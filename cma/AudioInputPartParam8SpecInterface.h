@@ -5,9 +5,10 @@
 
 namespace CMA_vst_rack_qx {
 
-// The spec of a multi audio-input part's "param8" block: "Output Select" (index 6) takes only
-// the values listed for the part, chosen by the id of the block's node: 0, the analogue-to-digital
-// input, may also go to the insertion input (112); any other part (the network input) may not.
+// The parameter specification of a multi audio-input part's "param8" block: "Output Select" (index
+// 6) takes only the values listed for the part, chosen by the id of the block's node: 0, the
+// analogue-to-digital input, may also go to the insertion input (112); any other part (the network
+// input) may not.
 class AudioInputPartParam8SpecInterface
     : public ParamSpecListInterface<ParamSpecInterface<unsigned char>> {
 public:

@@ -5,11 +5,11 @@
 
 namespace CMA_vst_rack_qx {
 
-// The spec of a voice's common block. Beyond the rows of the current voice type it limits each
-// sub-category to the largest one of its stored main category, lets the controller sources take
-// only their listed values, keeps the controller destinations (and, for a normal voice, the LFO
-// destinations) out of their unused gap, and counts the LFO tempo speeds from the row's minimum.
-// It keeps the block given to init, to read the stored main categories.
+// The parameter specification of a voice's common block. Beyond the rows of the current voice type
+// it limits each sub-category to the largest one of its stored main category, lets the controller
+// sources take only their listed values, keeps the controller destinations (and, for a normal
+// voice, the LFO destinations) out of their unused gap, and counts the LFO tempo speeds from the
+// row's minimum. It keeps the block given to init, to read the stored main categories.
 class CommonParam8SpecInterface
     : public ParamSpecListInterface<ParamSpecTableInterface<unsigned char>> {
 public:

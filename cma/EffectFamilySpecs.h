@@ -5,7 +5,7 @@
 
 namespace CMA_vst_rack_qx {
 
-// The spec objects and block bases of the five effect block families. Template arguments:
+// The specification objects and block bases of the five effect block families. Template arguments:
 // value type, type table, types, effect parameters, bank table, category table, categories,
 // initial type.
 using ReverbEffectSpec =

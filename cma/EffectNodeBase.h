@@ -10,7 +10,7 @@ namespace CMA_vst_rack_qx {
 // One effect block: a node with the block's spec object and its "param16" leaf, whose
 // elements are bank MSB, bank LSB, type, category, preset and the effect parameters of the
 // current type. The node joins parent under name; the leaf starts with update on and reflect
-// off. The spec belongs to this block alone.
+// off. The specification belongs to this block alone.
 template <typename T, auto TypeTable, unsigned int TypeCount, unsigned int ParamCount,
           auto BankTable, auto CategoryTable, unsigned int CategoryCount, unsigned int InitialType>
 class EffectNodeBase : public ModelSrv_vst_rack_qx::ModelNode {

@@ -5,10 +5,10 @@
 
 namespace CMA_vst_rack_qx {
 
-// The spec of an element's (a drum key's) 8-bit block, shared by every element of a voice.
-// "Output Select" takes only the outputs of the current voice type and "Filter Type" only the
-// listed filters, both named by list position. Asked with a selector other than 255, "Filter
-// Type" and "XA Control" answer their short names.
+// The parameter specification of an element's (a drum key's) 8-bit block, shared by every element
+// of a voice. "Output Select" takes only the outputs of the current voice type and "Filter Type"
+// only the listed filters, both named by list position. Asked with a selector other than 255,
+// "Filter Type" and "XA Control" answer their short names.
 class ElementParam8SpecInterface
     : public ParamSpecListInterface<ParamSpecTableInterface<unsigned char>> {
 public:

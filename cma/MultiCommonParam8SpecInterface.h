@@ -4,9 +4,9 @@
 
 namespace CMA_vst_rack_qx {
 
-// The spec of the multi "common" block: the range of "Performance Category 1(Sub)" (index 1)
-// follows the stored "Performance Category 1(Main)" (index 0), so a correction clamps the sub
-// category into the main category's range. Keeps the block it was given.
+// The parameter specification of the multi "common" block: the range of "Performance Category
+// 1(Sub)" (index 1) follows the stored "Performance Category 1(Main)" (index 0), so a correction
+// clamps the sub category into the main category's range. Keeps the block it was given.
 class MultiCommonParam8SpecInterface : public ParamSpecInterface<unsigned char> {
 public:
     static constexpr unsigned int MainCategoryIndex = 0;

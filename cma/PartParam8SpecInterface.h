@@ -5,10 +5,10 @@
 
 namespace CMA_vst_rack_qx {
 
-// The spec of a multi part's "param8" block: "Receive Channel" (index 1) and "Output Select"
-// (index 23) take only their listed values, and "Output Select" names its last position after
-// the drum output while the part plays a drum voice. Keeps the block it was given to read the
-// part's bank; the block must sit in a multi part node for that.
+// The parameter specification of a multi part's "param8" block: "Receive Channel" (index 1) and
+// "Output Select" (index 23) take only their listed values, and "Output Select" names its last
+// position after the drum output while the part plays a drum voice. Keeps the block it was given to
+// read the part's bank; the block must sit in a multi part node for that.
 class PartParam8SpecInterface : public ParamSpecListInterface<ParamSpecInterface<unsigned char>> {
 public:
     static constexpr unsigned int ReceiveChannelIndex = 1;

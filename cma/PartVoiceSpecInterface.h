@@ -4,8 +4,9 @@
 
 namespace CMA_vst_rack_qx {
 
-// The spec of a multi part's "voice" block (bank select MSB, LSB, program number): asked for
-// names with a unit, a program number is shown with its bank position ("001(A01)").
+// The parameter specification of a multi part's "voice" block (bank select MSB, LSB, program
+// number): asked for names with a unit, a program number is shown with its bank position
+// ("001(A01)").
 class PartVoiceSpecInterface : public ParamSpecInterface<unsigned char> {
 public:
     static constexpr unsigned int BankSelectMsbIndex = 0;

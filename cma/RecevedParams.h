@@ -22,7 +22,7 @@ enum class RecevedDecoding {
     Standard,
     // An effect block: indices 0 and 1 take the type's bank MSB and LSB from the two data
     // bytes (MSB first, so that the LSB write changes the type); every other index is
-    // standard. A request switches the spec's re-initialisation at a type change off.
+    // standard. A request switches the specification's re-initialisation at a type change off.
     Effect,
 };
 

@@ -6,9 +6,9 @@
 
 namespace CMA_vst_rack_qx {
 
-// The spec of an audio-input part's 8-bit block. Its output select takes the outputs of the
-// part it belongs to: the A/D input part (id 0) and the hBus input part (id 1) each have their
-// list; a part at any other position, or a block outside a part, takes the whole range.
+// The parameter specification of an audio-input part's 8-bit block. Its output select takes the
+// outputs of the part it belongs to: the A/D input part (id 0) and the hBus input part (id 1) each
+// have their list; a part at any other position, or a block outside a part, takes the whole range.
 class SystemAudioInputPartParam8SpecInterface
     : public ParamSpecListInterface<ParamSpecInterface<unsigned char>> {
 public:

@@ -16,7 +16,7 @@ public:
     static constexpr unsigned int NameLength = 8;
 
     // The settings block: the first three quick setups start from their own rows of initial
-    // values, any later one from the spec's.
+    // values, any later one from the block's plain rows.
     class ExceptionalParam8 : public ExceptionalParam8Base {
     public:
         using ExceptionalParam8Base::ExceptionalParam8Base;

@@ -6,8 +6,8 @@
 
 namespace CMA_vst_rack_qx {
 
-// The spec of the system settings' 8-bit block: the two basic channels take only their listed
-// channels, and the master note shift can be named with its unit.
+// The parameter specification of the system settings' 8-bit block: the two basic channels take only
+// their listed channels, and the master note shift can be named with its unit.
 class SystemParam8SpecInterface : public ParamSpecListInterface<ParamSpecInterface<unsigned char>> {
 public:
     static constexpr unsigned int BasicReceiveChannelIndex = 4;

@@ -27,7 +27,7 @@ extern const unsigned char systemHBusPartOutputSelectValueTable[25];
 inline constexpr unsigned int sizeofSystemHBusPartOutputSelectValueTable = 25;
 
 // Initial values of the first three quick setups ("Local Switch", "MIDI Sync", "Midi Clock Out",
-// "ARP MIDI Out Switch"); later quick setups start at the spec's initial values.
+// "ARP MIDI Out Switch"); later quick setups start at the specification's initial values.
 extern const unsigned char systemQuickSetupParam8InitValueTavle0[4];
 extern const unsigned char systemQuickSetupParam8InitValueTavle1[4];
 extern const unsigned char systemQuickSetupParam8InitValueTavle2[4];

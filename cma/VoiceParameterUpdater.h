@@ -23,7 +23,7 @@ class VoiceParameterModel;
 
 // Turns changes of the parts' voice models into the instrument's parameter changes (at the
 // normal or drum voice address, introduced by the part-set control in the multi state) and
-// tone-generator commands for the voice's part. It owns the spec interfaces and the eleven
+// tone-generator commands for the voice's part. It owns the specification interfaces and the eleven
 // converters; subscribe() hands each converter its blocks of one voice model. The assistant,
 // the buffers and the assistant's bridge are not owned and must outlive it; the converters must
 // be unsubscribed from every voice model before it is destroyed.

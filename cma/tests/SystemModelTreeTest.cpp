@@ -190,7 +190,7 @@ TEST_F(SystemModelTreeTest, MasterEffectStartsWithTheInitialTypeAndItsFirstPrese
 TEST_F(SystemModelTreeTest, QuickSetupsStartFromTheirOwnRows) {
     cma_test::ServedSystemModel four{&manager, {0, 2, 8, 4}};
     const unsigned char expected[4][4] = {
-        {0, 2, 0, 0}, {1, 2, 0, 1}, {1, 0, 1, 0}, {1, 0, 1, 0} // the last: the spec's values
+        {0, 2, 0, 0}, {1, 2, 0, 1}, {1, 0, 1, 0}, {1, 0, 1, 0} // the last: the plain rows' values
     };
     for (unsigned int q = 0; q < 4; ++q)
         for (unsigned int i = 0; i < 4; ++i)

@@ -19,7 +19,7 @@ namespace {
 
 constexpr unsigned int NumberOfElementIndex = 22;
 
-// The spec the jobs copy from the served set: one quick setup, not served.
+// The model-set sizes the jobs copy from the served set: one quick setup, not served.
 CoreModelSpec jobSpec() {
     CoreModelSpec spec = servedCoreModelSpec(false);
     spec.systemSpec.quickSetupSum = 1;
