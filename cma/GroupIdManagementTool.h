@@ -16,7 +16,9 @@ constexpr unsigned int GroupId_VoiceChange = 42;
 // strictly; the stack assumes their calls never interleave.
 class GroupIdManagementTool {
 public:
-    GroupIdManagementTool() = default;
+    // Room for the nesting the receive and send paths use, so that pushing an origin while a
+    // message is handled never allocates.
+    GroupIdManagementTool() { stack_.reserve(16); }
     virtual ~GroupIdManagementTool() = default;
 
     // Saves the current id and makes id current.
