@@ -58,6 +58,9 @@ public:
     using JobReceiver::JobReceiver;
     unsigned int execEvent(EvtSrv_vst_rack_qx::MemoryHolder*,
                            EvtSrv_vst_rack_qx::MemoryHolder* out) override {
+        if (out == nullptr) {
+            return JOB::Result_Failed;
+        }
         ++asked;
         for (std::uint32_t count : counts) {
             out->writeU32(count);
