@@ -21,6 +21,7 @@
 #include "cma/jobs/JobPayload.h"
 #include "cma/jobs/JobResult.h"
 #include "cma/jobs/JobTools.h"
+#include "cma/tests/JobDoubles.h"
 
 #include "contsrv/Data.h"
 #include "syssrv/EventPortManager.h"
@@ -38,7 +39,6 @@ namespace {
 using namespace CMA_vst_rack_qx;
 
 constexpr unsigned int kParts = 16;
-std::vector<std::uint32_t> answeredCounts;
 
 // A job that reads its request by its event's layout and refuses a part beyond the sixteen.
 class PayloadJob : public JobReceiver {
@@ -58,26 +58,10 @@ public:
     }
 };
 
-// A model-information job that answers the counts of the input.
-class CountsJob : public JobReceiver {
-public:
-    using JobReceiver::JobReceiver;
-    unsigned int execEvent(EvtSrv_vst_rack_qx::MemoryHolder*,
-                           EvtSrv_vst_rack_qx::MemoryHolder* out) override {
-        if (out == nullptr) {
-            return JOB::Result_Failed;
-        }
-        for (std::uint32_t count : answeredCounts) {
-            out->writeU32(count);
-        }
-        return JOB::Result_Done;
-    }
-};
-
 const JobRegistration jobs[] = {
-    {EvtTyp_GetInfoFromMultiModel, JobListKind::Jobs, makeJob<CountsJob>},
-    {EvtTyp_GetInfoFromVoiceModel, JobListKind::Jobs, makeJob<CountsJob>},
-    {EvtTyp_GetInfoFromSystemModel, JobListKind::Jobs, makeJob<CountsJob>},
+    {EvtTyp_GetInfoFromMultiModel, JobListKind::Jobs, makeJob<cma_test::CountsJob>},
+    {EvtTyp_GetInfoFromVoiceModel, JobListKind::Jobs, makeJob<cma_test::CountsJob>},
+    {EvtTyp_GetInfoFromSystemModel, JobListKind::Jobs, makeJob<cma_test::CountsJob>},
     {EvtTyp_ReflectOfMulti, JobListKind::Jobs, makeJob<PayloadJob>},
     {EvtTyp_ReflectOfVoice, JobListKind::Jobs, makeJob<PayloadJob>},
     {EvtTyp_ReflectOfWaveform, JobListKind::Jobs, makeJob<PayloadJob>},
@@ -160,11 +144,15 @@ void voiceReflect(Setup& s, bool bigEndian, const std::uint8_t* bytes, std::size
 }
 
 void modelShapes(Setup& s, const std::uint8_t* bytes, std::size_t size) {
-    answeredCounts.clear();
-    for (std::size_t at = 0; at + 4 <= size && answeredCounts.size() < 4; at += 4) {
-        answeredCounts.push_back(std::uint32_t{bytes[at]} << 24 |
-                                 std::uint32_t{bytes[at + 1]} << 16 |
-                                 std::uint32_t{bytes[at + 2]} << 8 | bytes[at + 3]);
+    std::vector<std::uint32_t> counts;
+    for (std::size_t at = 0; at + 4 <= size && counts.size() < 4; at += 4) {
+        counts.push_back(std::uint32_t{bytes[at]} << 24 | std::uint32_t{bytes[at + 1]} << 16 |
+                         std::uint32_t{bytes[at + 2]} << 8 | bytes[at + 3]);
+    }
+    for (unsigned int event : {EvtTyp_GetInfoFromMultiModel, EvtTyp_GetInfoFromVoiceModel}) {
+        std::vector<JobReceiver*> found;
+        s.assistant.getJobReceiver(event, found);
+        static_cast<cma_test::CountsJob*>(found.front())->counts = counts;
     }
     MultiParameterModel* multi = s.client.createClientMultiParameterModel();
     check(multi != nullptr && multi->partSum >= 1 && multi->partSum <= kParts &&

@@ -251,72 +251,56 @@ unsigned int JobTools::getLastSampleVoiceNumber(unsigned int& number) {
     return JOB::Result_Done;
 }
 
+unsigned int JobTools::storeContentName(_ContType type, unsigned int number,
+                                        const std::string& name) {
+    return work_->setContentName(type, number, name.c_str(), true) == ContSrvResult_Success
+               ? JOB::Result_Done
+               : JOB::Result_Failed;
+}
+
 unsigned int JobTools::setVoiceContentName(unsigned int number, unsigned int part, const char* name,
                                            unsigned char category1Main, unsigned char category1Sub,
                                            unsigned char category2Main,
                                            unsigned char category2Sub) {
-    if (work_ == nullptr) {
+    VoiceParameterModel* voice = name == nullptr ? voiceOf(part) : nullptr;
+    if (work_ == nullptr || (name == nullptr && voice == nullptr)) {
         return JOB::Result_Failed;
     }
-    std::string text;
-    if (name != nullptr) {
-        text = name;
-    } else if (VoiceParameterModel* voice = voiceOf(part)) {
-        text = readName(voice->common.name);
+    std::string text = name != nullptr ? std::string(name) : readName(voice->common.name);
+    if (name == nullptr) {
         ModelParams<unsigned char>& common = voice->common.param8;
         category1Main = paramOf(common, voiceCategory1Main);
         category1Sub = paramOf(common, voiceCategory1Sub);
         category2Main = paramOf(common, voiceCategory2Main);
         category2Sub = paramOf(common, voiceCategory2Sub);
-    } else {
-        return JOB::Result_Failed;
     }
     work_->addCategoryString(text, category1Main, category1Sub, category2Main, category2Sub);
-    return work_->setContentName(ContType_Voice, number, text.c_str(), true) ==
-                   ContSrvResult_Success
-               ? JOB::Result_Done
-               : JOB::Result_Failed;
+    return storeContentName(ContType_Voice, number, text);
 }
 
 unsigned int JobTools::setPerformanceContentName(unsigned int number, const char* name,
                                                  unsigned char categoryMain,
                                                  unsigned char categorySub) {
-    if (work_ == nullptr) {
+    MultiParameterModel* multi = name == nullptr ? multiModel() : nullptr;
+    if (work_ == nullptr || (name == nullptr && multi == nullptr)) {
         return JOB::Result_Failed;
     }
-    std::string text;
-    if (name != nullptr) {
-        text = name;
-    } else if (MultiParameterModel* multi = models_ != nullptr ? models_->multi() : nullptr) {
-        text = readName(multi->common.name);
+    std::string text = name != nullptr ? std::string(name) : readName(multi->common.name);
+    if (name == nullptr) {
         categoryMain = paramOf(multi->common.param8, multiCategoryMain);
         categorySub = paramOf(multi->common.param8, multiCategorySub);
-    } else {
-        return JOB::Result_Failed;
     }
     work_->addCategoryString(text, categoryMain, categorySub, noCategory, noCategory);
-    return work_->setContentName(ContType_Performance, number, text.c_str(), true) ==
-                   ContSrvResult_Success
-               ? JOB::Result_Done
-               : JOB::Result_Failed;
+    return storeContentName(ContType_Performance, number, text);
 }
 
 unsigned int JobTools::setTemplateName(unsigned int number, const char* name) {
-    if (work_ == nullptr) {
+    MultiParameterModel* multi = name == nullptr ? multiModel() : nullptr;
+    if (work_ == nullptr || (name == nullptr && multi == nullptr)) {
         return JOB::Result_Failed;
     }
-    std::string text;
-    if (name != nullptr) {
-        text = name;
-    } else if (MultiParameterModel* multi = models_ != nullptr ? models_->multi() : nullptr) {
-        text = readName(multi->common.name);
-    } else {
-        return JOB::Result_Failed;
-    }
-    return work_->setContentName(ContType_MultiTemplate, number, text.c_str(), true) ==
-                   ContSrvResult_Success
-               ? JOB::Result_Done
-               : JOB::Result_Failed;
+    return storeContentName(ContType_MultiTemplate, number,
+                            name != nullptr ? std::string(name) : readName(multi->common.name));
 }
 
 unsigned int JobTools::setRelatedWaveformFile(unsigned int voiceNumber,

@@ -28,11 +28,14 @@ class Work;
 namespace CMA_vst_rack_qx {
 
 class ActionStateManagementTool;
+class ArpeggioParameterModel;
 class CoreModel;
 class GeneralStateManagementTool;
 class GroupIdManagementTool;
+class MultiParameterModel;
 class RecevedMidiCtrlManagementTool;
 class SendMessageTools;
+class SystemParameterModel;
 class VoiceParameterModel;
 
 // The toolbox every job of the model assistant shares, and the bulk-dump library with them: the
@@ -278,9 +281,15 @@ public:
 
 private:
     VoiceParameterModel* voiceOf(unsigned int part) const;
+    MultiParameterModel* multiModel() const;
+    ArpeggioParameterModel* arpeggioModel() const;
+    SystemParameterModel* systemModel() const;
     // Tells the tone generator that a category of part's data was rewritten.
     void trigger(void (SendMessageTools::*send)(std::uint32_t), unsigned int part);
     unsigned int nameResult(unsigned int workResult) const;
+    // Writes name into the content model, the type's table rewritten: 1, or 2 when refused.
+    unsigned int storeContentName(ContSrv_vst_rack_qx::_ContType type, unsigned int number,
+                                  const std::string& name);
     unsigned int mixingResult(unsigned int workResult);
 
     CoreModel* models_;

@@ -5,6 +5,7 @@
 #include "cma/MultiParameterModel.h"
 #include "cma/SendMessageTools.h"
 #include "cma/VoiceParameterModel.h"
+#include "cma/jobs/NodeWriteHolds.h"
 
 #include "contsrv/Data.h"
 
@@ -35,15 +36,19 @@ template <typename T> void announceAll(ModelParams<T>& block) {
 // The values the block's specification lets through, then the block whole, with the
 // specification's re-initialisation at a type change held off meanwhile.
 template <typename T> void announceEffectBlock(ModelParams<T>& block) {
-    auto* spec = block.getSpec();
-    spec->enableInitAtChangeType(false);
+    TypeChangeHold hold(*block.getSpec());
     for (unsigned int i = 0; i < block.getElementSum(); ++i) {
-        if (spec->isEnableUpdate(i)) {
+        if (block.getSpec()->isEnableUpdate(i)) {
             announce(block, i);
         }
     }
-    block.sendInitialize(block.getRoot());
-    spec->enableInitAtChangeType(true);
+    announceWhole(block);
+}
+
+// An effect node sent again: its effect block, then its settings block.
+template <typename Node> void announceEffectNode(Node& node) {
+    announceEffectBlock(node.getParam16());
+    announceAll(node.getParam8());
 }
 
 template <typename T> void setForced(ModelParams<T>& block, unsigned int index, T value) {
@@ -62,26 +67,20 @@ void JobTools::skipDataToMultiReverbNode(Data* data, unsigned int part) {
     if (data != nullptr) {
         skipNodeRecord(data);
     }
-    MultiParameterModel* multi = models_ != nullptr ? models_->multi() : nullptr;
-    if (multi == nullptr) {
-        return;
+    if (MultiParameterModel* multi = multiModel()) {
+        announceEffectNode(multi->reverb);
+        trigger(&SendMessageTools::sendTgBulkCategoryEffect, part);
     }
-    announceEffectBlock(multi->reverb.getParam16());
-    announceAll(multi->reverb.getParam8());
-    trigger(&SendMessageTools::sendTgBulkCategoryEffect, part);
 }
 
 void JobTools::skipDataToMultiChorusNode(Data* data, unsigned int part) {
     if (data != nullptr) {
         skipNodeRecord(data);
     }
-    MultiParameterModel* multi = models_ != nullptr ? models_->multi() : nullptr;
-    if (multi == nullptr) {
-        return;
+    if (MultiParameterModel* multi = multiModel()) {
+        announceEffectNode(multi->chorus);
+        trigger(&SendMessageTools::sendTgBulkCategoryEffect, part);
     }
-    announceEffectBlock(multi->chorus.getParam16());
-    announceAll(multi->chorus.getParam8());
-    trigger(&SendMessageTools::sendTgBulkCategoryEffect, part);
 }
 
 void JobTools::skipDataToVoiceCommonNode(Data* data, unsigned int part) {
@@ -129,24 +128,23 @@ void JobTools::skipDataToVoiceElementNode(Data* data, unsigned int part, unsigne
     if (node == nullptr) {
         return;
     }
-    node->param8.changeCorrectType(false);
-    enableWaveformChangeFromParamUpdate(part, element, false);
-    announceAll(node->param8);
-    announce(node->param16, waveNumberIndex);
-    node->param8.changeCorrectType(true);
-    enableWaveformChangeFromParamUpdate(part, element, true);
+    {
+        ElementRulesHold hold(*this, *node, part, element);
+        announceAll(node->param8);
+        announce(node->param16, waveNumberIndex);
+    }
     trigger(&SendMessageTools::sendTgBulkCategoryVoice, part);
 }
 
 void JobTools::initializeDataToMultiReverbNode(unsigned int part) {
-    if (MultiParameterModel* multi = models_ != nullptr ? models_->multi() : nullptr) {
+    if (MultiParameterModel* multi = multiModel()) {
         multi->reverb.initialize(true);
         trigger(&SendMessageTools::sendTgBulkCategoryEffect, part);
     }
 }
 
 void JobTools::initializeDataToMultiChorusNode(unsigned int part) {
-    if (MultiParameterModel* multi = models_ != nullptr ? models_->multi() : nullptr) {
+    if (MultiParameterModel* multi = multiModel()) {
         multi->chorus.initialize(true);
         trigger(&SendMessageTools::sendTgBulkCategoryEffect, part);
     }
@@ -177,24 +175,23 @@ void JobTools::initializeDataToVoiceElementNode(unsigned int part, unsigned int 
     if (node == nullptr) {
         return;
     }
-    node->param8.changeCorrectType(false);
-    enableWaveformChangeFromParamUpdate(part, element, false);
-    for (unsigned int i = 0; i < node->param8.getElementSum(); ++i) {
-        if (full || i != waveSelectIndex) {
-            node->param8.setCurrentIndex(i);
-            setForced(node->param8, i, node->param8.initial());
+    {
+        ElementRulesHold hold(*this, *node, part, element);
+        for (unsigned int i = 0; i < node->param8.getElementSum(); ++i) {
+            if (full || i != waveSelectIndex) {
+                node->param8.setCurrentIndex(i);
+                setForced(node->param8, i, node->param8.initial());
+            } else {
+                announce(node->param8, i);
+            }
+        }
+        if (full) {
+            node->param16.setCurrentIndex(waveNumberIndex);
+            setForced(node->param16, waveNumberIndex, node->param16.initial());
         } else {
-            announce(node->param8, i);
+            announce(node->param16, waveNumberIndex);
         }
     }
-    if (full) {
-        node->param16.setCurrentIndex(waveNumberIndex);
-        setForced(node->param16, waveNumberIndex, node->param16.initial());
-    } else {
-        announce(node->param16, waveNumberIndex);
-    }
-    node->param8.changeCorrectType(true);
-    enableWaveformChangeFromParamUpdate(part, element, true);
     trigger(&SendMessageTools::sendTgBulkCategoryVoice, part);
 }
 

@@ -10,6 +10,7 @@
 #include "cma/SystemModelSystemNode.h"
 #include "cma/SystemParameterModel.h"
 #include "cma/VoiceParameterModel.h"
+#include "cma/jobs/NodeWriteHolds.h"
 
 #include "contsrv/Data.h"
 #include "syssrv/ModelConstants.h"
@@ -68,20 +69,13 @@ constexpr LayoutStep voiceLayout[] = {
     {LayoutStep::Record, unnamed, 0},
 };
 
-// Holds an effect specification's re-initialisation at a type change off while it lives.
-template <typename Spec> class TypeChangeHold {
-public:
-    explicit TypeChangeHold(Spec& spec) : spec_(spec) { spec_.enableInitAtChangeType(false); }
-    ~TypeChangeHold() { spec_.enableInitAtChangeType(true); }
-    TypeChangeHold(const TypeChangeHold&) = delete;
-    TypeChangeHold& operator=(const TypeChangeHold&) = delete;
-
-private:
-    Spec& spec_;
-};
-
-template <typename Block> void announceWhole(Block& block) {
-    block.sendInitialize(block.getRoot());
+// Reads the record into an effect node with its type change held, then announces the block.
+template <typename Node> void readEffectRecord(JobTools& tools, Data* data, Node& node) {
+    {
+        TypeChangeHold hold(node.getSpec());
+        tools.readNodeRecord(data, node);
+    }
+    announceWhole(node.getParam16());
 }
 
 } // namespace
@@ -184,57 +178,57 @@ bool JobTools::voiceSearchHead(Data* data, SearchPos pos, unsigned int index) {
 // ---- Writers.
 
 void JobTools::serializeDataFromMultiCommonNode(Data* data) {
-    if (MultiParameterModel* multi = models_ != nullptr ? models_->multi() : nullptr) {
+    if (MultiParameterModel* multi = multiModel()) {
         writeNodeRecord(data, multi->common);
     }
 }
 
 void JobTools::serializeDataFromMultiReverbNode(Data* data) {
-    if (MultiParameterModel* multi = models_ != nullptr ? models_->multi() : nullptr) {
+    if (MultiParameterModel* multi = multiModel()) {
         writeNodeRecord(data, multi->reverb);
     }
 }
 
 void JobTools::serializeDataFromMultiChorusNode(Data* data) {
-    if (MultiParameterModel* multi = models_ != nullptr ? models_->multi() : nullptr) {
+    if (MultiParameterModel* multi = multiModel()) {
         writeNodeRecord(data, multi->chorus);
     }
 }
 
 void JobTools::serializeDataFormMultiInsertionNode(Data* data) {
-    if (MultiParameterModel* multi = models_ != nullptr ? models_->multi() : nullptr) {
+    if (MultiParameterModel* multi = multiModel()) {
         writeNodeRecord(data, multi->insertion);
     }
 }
 
 void JobTools::serializeDataFromMultiMasterEqNode(Data* data) {
-    if (MultiParameterModel* multi = models_ != nullptr ? models_->multi() : nullptr) {
+    if (MultiParameterModel* multi = multiModel()) {
         writeNodeRecord(data, multi->masterEq);
     }
 }
 
 void JobTools::serializeDataFromMultiMasterEffectNode(Data* data) {
-    if (MultiParameterModel* multi = models_ != nullptr ? models_->multi() : nullptr) {
+    if (MultiParameterModel* multi = multiModel()) {
         writeNodeRecord(data, multi->masterEffect);
     }
 }
 
 void JobTools::serializeDataFromMultiPartEqNode(Data* data, unsigned int part) {
-    MultiParameterModel* multi = models_ != nullptr ? models_->multi() : nullptr;
+    MultiParameterModel* multi = multiModel();
     if (MultiParameterModel::PartNode* node = multi != nullptr ? multi->part(part) : nullptr) {
         writeNodeRecord(data, node->eq);
     }
 }
 
 void JobTools::serializeDataFromMultiPartNode(Data* data, unsigned int part) {
-    MultiParameterModel* multi = models_ != nullptr ? models_->multi() : nullptr;
+    MultiParameterModel* multi = multiModel();
     if (MultiParameterModel::PartNode* node = multi != nullptr ? multi->part(part) : nullptr) {
         writeNodeRecord(data, *node);
     }
 }
 
 void JobTools::serializeDataFromMultiAudioInputPartNode(Data* data, unsigned int index) {
-    MultiParameterModel* multi = models_ != nullptr ? models_->multi() : nullptr;
+    MultiParameterModel* multi = multiModel();
     if (auto* node = multi != nullptr ? multi->audioInputPart(index) : nullptr) {
         writeNodeRecord(data, *node);
     }
@@ -277,32 +271,32 @@ void JobTools::serializeDataFromVoiceAuditionNode(Data* data, unsigned int part)
 }
 
 void JobTools::serializeDataFromArpeggioCommonNode(Data* data) {
-    if (ArpeggioParameterModel* arpeggio = models_ != nullptr ? models_->arpeggio() : nullptr) {
+    if (ArpeggioParameterModel* arpeggio = arpeggioModel()) {
         writeNodeRecord(data, arpeggio->common());
     }
 }
 
 void JobTools::serializeDataFromArpeggioPartNode(Data* data, unsigned int part) {
-    ArpeggioParameterModel* arpeggio = models_ != nullptr ? models_->arpeggio() : nullptr;
+    ArpeggioParameterModel* arpeggio = arpeggioModel();
     if (auto* node = arpeggio != nullptr ? arpeggio->part(part) : nullptr) {
         writeNodeRecord(data, *node);
     }
 }
 
 void JobTools::serializeDataFromSystemNode(Data* data) {
-    if (SystemParameterModel* system = models_ != nullptr ? models_->system() : nullptr) {
+    if (SystemParameterModel* system = systemModel()) {
         writeNodeRecord(data, system->system());
     }
 }
 
 void JobTools::serializeDataFromSystemMasterEqNode(Data* data) {
-    if (SystemParameterModel* system = models_ != nullptr ? models_->system() : nullptr) {
+    if (SystemParameterModel* system = systemModel()) {
         writeNodeRecord(data, system->master().eq);
     }
 }
 
 void JobTools::serializeDataFromSystemMasterEffectNode(Data* data) {
-    if (SystemParameterModel* system = models_ != nullptr ? models_->system() : nullptr) {
+    if (SystemParameterModel* system = systemModel()) {
         writeNodeRecord(data, system->master().effect);
     }
 }
@@ -310,39 +304,27 @@ void JobTools::serializeDataFromSystemMasterEffectNode(Data* data) {
 // ---- Readers.
 
 void JobTools::deserializeDataToMultiCommonNode(Data* data) {
-    if (MultiParameterModel* multi = models_ != nullptr ? models_->multi() : nullptr) {
+    if (MultiParameterModel* multi = multiModel()) {
         readNodeRecord(data, multi->common);
     }
 }
 
 void JobTools::deserializeDataToMultiReverbNode(Data* data, unsigned int part) {
-    MultiParameterModel* multi = models_ != nullptr ? models_->multi() : nullptr;
-    if (multi == nullptr) {
-        return;
+    if (MultiParameterModel* multi = multiModel()) {
+        readEffectRecord(*this, data, multi->reverb);
+        trigger(&SendMessageTools::sendTgBulkCategoryEffect, part);
     }
-    {
-        TypeChangeHold hold(multi->reverb.getSpec());
-        readNodeRecord(data, multi->reverb);
-    }
-    announceWhole(multi->reverb.getParam16());
-    trigger(&SendMessageTools::sendTgBulkCategoryEffect, part);
 }
 
 void JobTools::deserializeDataToMultiChorusNode(Data* data, unsigned int part) {
-    MultiParameterModel* multi = models_ != nullptr ? models_->multi() : nullptr;
-    if (multi == nullptr) {
-        return;
+    if (MultiParameterModel* multi = multiModel()) {
+        readEffectRecord(*this, data, multi->chorus);
+        trigger(&SendMessageTools::sendTgBulkCategoryEffect, part);
     }
-    {
-        TypeChangeHold hold(multi->chorus.getSpec());
-        readNodeRecord(data, multi->chorus);
-    }
-    announceWhole(multi->chorus.getParam16());
-    trigger(&SendMessageTools::sendTgBulkCategoryEffect, part);
 }
 
 void JobTools::deserializeDataToMultiInsertionNode(Data* data) {
-    MultiParameterModel* multi = models_ != nullptr ? models_->multi() : nullptr;
+    MultiParameterModel* multi = multiModel();
     BlockNode* a = multi != nullptr ? multi->insertion.block(0) : nullptr;
     BlockNode* b = multi != nullptr ? multi->insertion.block(1) : nullptr;
     if (a == nullptr || b == nullptr) {
@@ -359,7 +341,7 @@ void JobTools::deserializeDataToMultiInsertionNode(Data* data) {
 }
 
 void JobTools::deserializeDataToMultiMasterEqNode(Data* data) {
-    MultiParameterModel* multi = models_ != nullptr ? models_->multi() : nullptr;
+    MultiParameterModel* multi = multiModel();
     if (multi == nullptr) {
         return;
     }
@@ -369,33 +351,27 @@ void JobTools::deserializeDataToMultiMasterEqNode(Data* data) {
 }
 
 void JobTools::deserializeDataToMultiMasterEffectNode(Data* data) {
-    MultiParameterModel* multi = models_ != nullptr ? models_->multi() : nullptr;
-    if (multi == nullptr) {
-        return;
+    if (MultiParameterModel* multi = multiModel()) {
+        readEffectRecord(*this, data, multi->masterEffect);
     }
-    {
-        TypeChangeHold hold(multi->masterEffect.getSpec());
-        readNodeRecord(data, multi->masterEffect);
-    }
-    announceWhole(multi->masterEffect.getParam16());
 }
 
 void JobTools::deserializeDataToMultiPartEqNode(Data* data, unsigned int part) {
-    MultiParameterModel* multi = models_ != nullptr ? models_->multi() : nullptr;
+    MultiParameterModel* multi = multiModel();
     if (MultiParameterModel::PartNode* node = multi != nullptr ? multi->part(part) : nullptr) {
         readNodeRecord(data, node->eq);
     }
 }
 
 void JobTools::deserializeDataToMultiPartNode(Data* data, unsigned int part) {
-    MultiParameterModel* multi = models_ != nullptr ? models_->multi() : nullptr;
+    MultiParameterModel* multi = multiModel();
     if (MultiParameterModel::PartNode* node = multi != nullptr ? multi->part(part) : nullptr) {
         readNodeRecord(data, *node);
     }
 }
 
 void JobTools::deserializeDataToMultiAudioInputPartNode(Data* data, unsigned int index) {
-    MultiParameterModel* multi = models_ != nullptr ? models_->multi() : nullptr;
+    MultiParameterModel* multi = multiModel();
     if (auto* node = multi != nullptr ? multi->audioInputPart(index) : nullptr) {
         readNodeRecord(data, *node);
     }
@@ -427,12 +403,23 @@ void JobTools::deserializeDataToVoiceElementNode(Data* data, unsigned int part,
     if (node == nullptr) {
         return;
     }
-    node->param8.changeCorrectType(false);
-    enableWaveformChangeFromParamUpdate(part, element, false);
-    readNodeRecord(data, *node);
-    node->param8.changeCorrectType(true);
-    enableWaveformChangeFromParamUpdate(part, element, true);
+    {
+        ElementRulesHold hold(*this, *node, part, element);
+        readNodeRecord(data, *node);
+    }
     trigger(&SendMessageTools::sendTgBulkCategoryVoice, part);
+}
+
+MultiParameterModel* JobTools::multiModel() const {
+    return models_ != nullptr ? models_->multi() : nullptr;
+}
+
+ArpeggioParameterModel* JobTools::arpeggioModel() const {
+    return models_ != nullptr ? models_->arpeggio() : nullptr;
+}
+
+SystemParameterModel* JobTools::systemModel() const {
+    return models_ != nullptr ? models_->system() : nullptr;
 }
 
 void JobTools::enableWaveformChangeFromParamUpdate(unsigned int /*part*/, unsigned int /*element*/,

@@ -52,25 +52,6 @@ TEST_F(ClientInterfaceProxiesTest, InTheServingProcessTheServedRootsAreHandedOut
     EXPECT_EQ(client.createClientVoiceParameterModel(16), nullptr);
 }
 
-// A model-information job that answers the counts it is given.
-class CountsJob : public JobReceiver {
-public:
-    using JobReceiver::JobReceiver;
-    unsigned int execEvent(EvtSrv_vst_rack_qx::MemoryHolder*,
-                           EvtSrv_vst_rack_qx::MemoryHolder* out) override {
-        if (out == nullptr) {
-            return JOB::Result_Failed;
-        }
-        ++asked;
-        for (std::uint32_t count : counts) {
-            out->writeU32(count);
-        }
-        return JOB::Result_Done;
-    }
-    std::vector<std::uint32_t> counts;
-    unsigned int asked = 0;
-};
-
 const JobRegistration countJobs[] = {
     {EvtTyp_GetInfoFromMultiModel, JobListKind::Jobs, makeJob<CountsJob>},
     {EvtTyp_GetInfoFromVoiceModel, JobListKind::Jobs, makeJob<CountsJob>},

@@ -10,6 +10,7 @@
 #include "cma/jobs/JobPayload.h"
 #include "cma/jobs/JobResult.h"
 #include "cma/tests/CoreModelFixture.h"
+#include "cma/tests/JobDoubles.h"
 #include "cma/tests/RecordingSendMessageBridge.h"
 
 #include "syssrv/EventPort.h"
@@ -25,43 +26,6 @@
 #include <vector>
 
 namespace cma_test {
-
-// A job that answers what it is told and keeps what it was asked: the request's fields as the
-// request layout of its event reads them, and whether a reply holder came along. Its reply values
-// go behind the dispatcher's result slot.
-class ScriptedJob : public CMA_vst_rack_qx::JobReceiver {
-public:
-    using JobReceiver::JobReceiver;
-
-    unsigned int execEvent(EvtSrv_vst_rack_qx::MemoryHolder* in,
-                           EvtSrv_vst_rack_qx::MemoryHolder* out) override {
-        rawSlots.emplace_back();
-        if (in != nullptr && in->seek(EvtSrv_vst_rack_qx::EventHeaderSize, 0) == 0) {
-            std::uint32_t word = 0;
-            while (in->readU32(word)) {
-                rawSlots.back().push_back(word);
-            }
-        }
-        CMA_vst_rack_qx::JobPayloadFields fields;
-        readResults.push_back(CMA_vst_rack_qx::readJobPayload(getEventType(), in, fields));
-        requests.emplace_back(fields.values.begin(), fields.values.begin() + fields.count);
-        withReply.push_back(out != nullptr);
-        if (out != nullptr) {
-            for (std::uint32_t value : replyValues) {
-                out->writeU32(value);
-            }
-        }
-        return answer;
-    }
-
-    unsigned int answer = CMA_vst_rack_qx::JOB::Result_Done;
-    std::vector<std::uint32_t> replyValues;
-    // Every payload as the 4-byte slots it holds (this machine's order), and as read.
-    std::vector<std::vector<std::uint32_t>> rawSlots;
-    std::vector<unsigned int> readResults;
-    std::vector<std::vector<std::uint32_t>> requests;
-    std::vector<bool> withReply;
-};
 
 // The job the assistant built for eventType, as the ScriptedJob it is.
 inline ScriptedJob* scriptedJob(CMA_vst_rack_qx::Assistant& assistant, unsigned int eventType) {
