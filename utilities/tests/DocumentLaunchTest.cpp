@@ -1,6 +1,6 @@
 #include "utilities/DocumentLaunch.h"
-#include "TestApplication.h"
 #include "platform/files/FSRef.h"
+#include "testsupport/QtTestApplication.h"
 
 #include <QDesktopServices>
 #include <QDir>

@@ -1,5 +1,5 @@
 #include "utilities/NativeViews.h"
-#include "TestApplication.h"
+#include "testsupport/QtTestApplication.h"
 #include "utilities/InterfaceLanguage.h"
 #include "utilities/ModifierState.h"
 

@@ -1,5 +1,5 @@
 #include "utilities/ThreadFunctions.h"
-#include "TestApplication.h"
+#include "testsupport/QtTestApplication.h"
 
 #include <QCoreApplication>
 

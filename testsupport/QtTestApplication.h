@@ -2,11 +2,11 @@
 
 #include <QApplication>
 
-// The one Qt application of a test program, made on first use on the offscreen platform; it
-// lives as long as the program.
+// The one Qt application of a test program, made on first use on the offscreen platform (unless
+// the environment names another); it lives as long as the program.
 inline QApplication& testApplication() {
     static int argc = 1;
-    static char name[] = "utilities_tests";
+    static char name[] = "krqx_tests";
     static char* argv[] = {name, nullptr};
     static QApplication* application = [] {
         if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
