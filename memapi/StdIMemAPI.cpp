@@ -17,6 +17,16 @@ void setCode(int* code, HRESULT value) {
         *code = value;
 }
 
+// Signals and slots named by their texts, as the API's callers name the ones of its Qt object.
+HRESULT connectTexts(QObject* sender, const char* signal, QObject* receiver, const char* slot,
+                     bool connect) {
+    if (!sender || !receiver || !signal || !slot)
+        return E_FAIL;
+    const bool done = connect ? static_cast<bool>(QObject::connect(sender, signal, receiver, slot))
+                              : QObject::disconnect(sender, signal, receiver, slot);
+    return done ? S_OK : E_FAIL;
+}
+
 // Preference 0 keeps the editor's device byte; values of 8 and above are not devices.
 constexpr int kPreferenceByteLimit = 8;
 constexpr int kBlinkIntervalMs = 512;
@@ -266,22 +276,13 @@ QTimer* StdIMemAPI::MAPI_blinkingTimer(bool* blinkOn, int* code) const {
 HRESULT StdIMemAPI::MAPI_signalSlot(const char* signal, QObject* receiver, const char* slot,
                                     bool connect) const {
     ApiLocker lock(*this);
-    if (!qtObject || !receiver || !signal || !slot)
-        return E_FAIL;
-    const bool done = connect
-                          ? static_cast<bool>(QObject::connect(qtObject, signal, receiver, slot))
-                          : QObject::disconnect(qtObject, signal, receiver, slot);
-    return done ? S_OK : E_FAIL;
+    return connectTexts(qtObject, signal, receiver, slot, connect);
 }
 
 HRESULT StdIMemAPI::MAPI_slotSignal(const char* slot, QObject* sender, const char* signal,
                                     bool connect) const {
     ApiLocker lock(*this);
-    if (!qtObject || !sender || !signal || !slot)
-        return E_FAIL;
-    const bool done = connect ? static_cast<bool>(QObject::connect(sender, signal, qtObject, slot))
-                              : QObject::disconnect(sender, signal, qtObject, slot);
-    return done ? S_OK : E_FAIL;
+    return connectTexts(sender, signal, qtObject, slot, connect);
 }
 
 HRESULT StdIMemAPI::MAPI_readMIDIFromPort(int, const void* data, int length, bool first,

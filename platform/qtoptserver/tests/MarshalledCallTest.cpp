@@ -40,20 +40,6 @@ void post(QObject* target, auto function, auto... arguments) {
                                 new TMarshallEvent_vst_rack_qx(target, function, arguments...));
 }
 
-// Runs the Qt event loop until done() holds or the deadline passes; false on the deadline.
-template <typename Done> bool runUntil(Done done, int deadlineMs = 10000) {
-    QEventLoop loop;
-    QTimer poll;
-    QObject::connect(&poll, &QTimer::timeout, &loop, [&] {
-        if (done())
-            loop.quit();
-    });
-    poll.start(1);
-    QTimer::singleShot(deadlineMs, &loop, &QEventLoop::quit);
-    loop.exec();
-    return done();
-}
-
 class MarshalledCallTest : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -83,7 +69,7 @@ TEST_F(MarshalledCallTest, CallsFromSeveralThreadsRunOnTheQtThreadInPostingOrder
         poster.join();
     EXPECT_TRUE(recorder.calls.empty());
 
-    ASSERT_TRUE(runUntil([&] { return recorder.calls.size() == kPosters * kCalls; }))
+    ASSERT_TRUE(runEventsUntil([&] { return recorder.calls.size() == kPosters * kCalls; }))
         << "only " << recorder.calls.size() << " calls ran before the deadline";
     EXPECT_TRUE(recorder.allOnQtThread);
     std::vector<int> next(kPosters, 0);
@@ -143,7 +129,7 @@ TEST(AppServer, ADispatcherStartedOffTheQtThreadStillRunsCallsThere) {
     std::thread([&server] { server = CAppServervst_rack_qx::Instance(nullptr); }).join();
     Recorder recorder;
     post(&recorder, &recordSequence, 0, 0, 0);
-    ASSERT_TRUE(runUntil([&] { return !recorder.calls.empty(); }));
+    ASSERT_TRUE(runEventsUntil([&] { return !recorder.calls.empty(); }));
     EXPECT_TRUE(recorder.allOnQtThread);
     server->release();
 }
