@@ -9,6 +9,9 @@
 
 #include <benchmark/benchmark.h>
 
+#include <chrono>
+#include <thread>
+
 namespace {
 
 class CountingView : public QObject, public TMemProxy_vst_rack_qx {
@@ -36,11 +39,14 @@ void BM_WriteThroughProxyToObserver(benchmark::State& state) {
     auto* api = new TestMemAPI;
     api->initialize();
     api->alertOnWrite = true;
+    // The delivery thread starts idle; its start-up must not count as the writes' allocations.
     api->MAPI_memApiTaskObject(nullptr);
+    std::this_thread::sleep_for(std::chrono::milliseconds(50));
     {
         CountingView writer(api);
         CountingView other(api);
         double value = 0;
+        writer.setInformation(value); // the first delivery sets up what later ones reuse
         const std::uint64_t before = krqx::bench::allocationCount();
         for (auto _ : state) {
             value = value < 127 ? value + 1 : 0; // a change every time
@@ -49,7 +55,7 @@ void BM_WriteThroughProxyToObserver(benchmark::State& state) {
         const std::uint64_t allocations = krqx::bench::allocationCount() - before;
         state.counters["allocs/write"] = benchmark::Counter(static_cast<double>(allocations),
                                                             benchmark::Counter::kAvgIterations);
-        if (other.calls != static_cast<long>(state.iterations()) ||
+        if (other.calls != static_cast<long>(state.iterations()) + 1 ||
             other.last != static_cast<int>(value))
             state.SkipWithError("the observer missed writes");
     }
