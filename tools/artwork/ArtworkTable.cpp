@@ -403,7 +403,7 @@ const ImageSpec Table[] = {
     {":/img/zwah_sld.png", Wahs, Kind::Slider, 13, 10, 1, 1, Look::Thumb, "", "h"},
     {":/img/zwah_sld_dis.png", Wahs, Kind::Slider, 14, 10, 1, 1, Look::Thumb, "", "h dis"},
     {":/img/zwah_ssw.png", Wahs, Kind::Button, 28, 24, 1, 2, Look::OnOff, "", ""},
-    {":/img/comp_bak.png", Comp, Kind::Background, 312, 166, 1, 1, Look::Panel, "", "fill paneldark;head 8 4 'COMPRESSOR' white;centre 26 41 55 9 'INPUT' white;centre 26 97 55 9 'OUTPUT' white;centre 128 41 55 9 'ATTACK' white;centre 128 97 55 9 'RELEASE' white;centre 77 69 55 9 'RATIO' white;small 86 100 '2';small 86 80 '4';small 102 71 '8';small 118 80 '12';small 118 100 '20';small 204 12 'OUT' white;small 256 12 'GR' white;vu 200 49 82 34;vu 200 102 82 34;field 26 78 55 10;field 26 134 55 10;field 128 78 55 10;field 128 134 55 10"},
+    {":/img/comp_bak.png", Comp, Kind::Background, 312, 166, 1, 1, Look::Panel, "", "fill paneldark;head 8 4 'COMPRESSOR' white;centre 26 41 55 9 'INPUT' white;centre 26 97 55 9 'OUTPUT' white;centre 128 41 55 9 'ATTACK' white;centre 128 97 55 9 'RELEASE' white;centre 84 106 42 9 'RATIO' white;small 86 100 '2';small 86 80 '4';small 102 71 '8';small 118 80 '12';small 118 100 '20';small 204 12 'OUT' white;small 256 12 'GR' white;vu 200 49 82 34;vu 200 102 82 34;field 26 78 55 10;field 26 134 55 10;field 128 78 55 10;field 128 134 55 10"},
     {":/img/comp_knb.png", Comp, Kind::Knob, 23, 713, 1, 31, Look::Dial, "", "-150 150 left"},
     {":/img/comp_lsw.png", Comp, Kind::Knob, 23, 115, 1, 5, Look::Rotary, "", "-120 120 left"},
     {":/img/comp_tsw.png", Comp, Kind::Button, 60, 36, 1, 2, Look::OnOff, "", ""},

@@ -4,6 +4,7 @@
 #include "tools/artwork/Palette.h"
 #include "tools/fonts/ProductFonts.h"
 
+#include <QFontMetrics>
 #include <QPainterPath>
 #include <cmath>
 
@@ -96,10 +97,19 @@ QImage radio(const ImageSpec& spec) {
     forEachCell(image, spec, [&](QPainter& p, const QRect& r, int, int row) {
         const bool checked = row == 1;
         bevel(p, r, checked ? QColor(40, 64, 72) : P::PanelDark, checked);
+        const QString words = caption(spec, row);
         const int m = qMin(r.height() - 4, 7);
+        const int room = r.width() - m - 5;
+        // A caption that leaves no room for the mark beside it is lit itself when checked.
+        if (!words.isEmpty() &&
+            QFontMetrics(ProductFonts::pixelFont(ProductFonts::Font7Reg)).horizontalAdvance(words) >
+                room) {
+            label(p, r.adjusted(1, 0, -1, 0), words, checked ? P::Lit : P::Caption);
+            return;
+        }
         const QRect box(r.left() + 2, r.top() + (r.height() - m) / 2, m, m);
         p.fillRect(box, checked ? P::Lit : P::Unlit);
-        label(p, r.adjusted(m + 4, 0, -1, 0), caption(spec, row), checked ? P::White : P::Caption);
+        label(p, r.adjusted(m + 4, 0, -1, 0), words, checked ? P::White : P::Caption);
     });
     return image;
 }
