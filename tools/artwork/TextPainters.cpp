@@ -51,36 +51,36 @@ QImage header(const ImageSpec& spec) {
     return image;
 }
 
-QImage bar(const ImageSpec& spec) {
+namespace {
+
+// A filled rectangle with a one-pixel outline, and a second, inner outline when given.
+QImage framedFill(const ImageSpec& spec, const QColor& fill, const QColor& outline,
+                  const QColor& inner = QColor()) {
     QImage image = blankImage(spec);
     QPainter p(&image);
     const QRect r = image.rect();
-    p.fillRect(r, QColor(3, 148, 208, 72));
-    p.setPen(P::Info);
+    p.fillRect(r, fill);
+    p.setPen(outline);
     p.drawRect(r.adjusted(0, 0, -1, -1));
+    if (inner.isValid()) {
+        p.setPen(inner);
+        p.drawRect(r.adjusted(1, 1, -2, -2));
+    }
     return image;
+}
+
+} // namespace
+
+QImage bar(const ImageSpec& spec) {
+    return framedFill(spec, QColor(3, 148, 208, 72), P::Info);
 }
 
 QImage listWindow(const ImageSpec& spec) {
-    QImage image = blankImage(spec);
-    QPainter p(&image);
-    const QRect r = image.rect();
-    p.fillRect(r, P::Field);
-    p.setPen(P::Partition);
-    p.drawRect(r.adjusted(0, 0, -1, -1));
-    p.setPen(QColor(90, 90, 90));
-    p.drawRect(r.adjusted(1, 1, -2, -2));
-    return image;
+    return framedFill(spec, P::Field, P::Partition, QColor(90, 90, 90));
 }
 
 QImage libraryMark(const ImageSpec& spec) {
-    QImage image = blankImage(spec);
-    QPainter p(&image);
-    const QRect r = image.rect();
-    p.fillRect(r, QColor(34, 113, 169));
-    p.setPen(P::Flash);
-    p.drawRect(r.adjusted(0, 0, -1, -1));
-    return image;
+    return framedFill(spec, QColor(34, 113, 169), P::Flash);
 }
 
 QImage glow(const ImageSpec& spec) {

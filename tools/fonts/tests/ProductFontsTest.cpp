@@ -17,7 +17,9 @@ protected:
         static char name[] = "font_tests";
         static char* argv[] = {name, nullptr};
         qputenv("QT_QPA_PLATFORM", "offscreen");
-        static QGuiApplication app(argc, argv);
+        // Never destroyed: Qt's thread storage is gone by the time static objects are.
+        static QGuiApplication* app = new QGuiApplication(argc, argv);
+        (void)app;
     }
 };
 
