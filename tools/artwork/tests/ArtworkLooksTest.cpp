@@ -5,6 +5,7 @@
 
 #include <QColor>
 #include <QImage>
+#include <QPainter>
 #include <gtest/gtest.h>
 
 namespace {
@@ -169,3 +170,50 @@ TEST_F(ArtworkLooksTest, LevelFaderFillsFurtherWithEveryFewFrames) {
 }
 
 } // namespace
+
+namespace {
+
+// The routing diagram as its page composes it: the background, then each overlay at its point.
+struct Overlay {
+    const char* path;
+    QPoint at;
+};
+
+QImage compose(const char* background, std::initializer_list<Overlay> overlays) {
+    QImage image = QImage(QString::fromLatin1(background)).convertToFormat(QImage::Format_ARGB32);
+    QPainter p(&image);
+    for (const Overlay& o : overlays) {
+        p.drawImage(o.at, QImage(QString::fromLatin1(o.path)));
+    }
+    return image;
+}
+
+bool wireAt(const QImage& image, int x, int y) {
+    const QColor c = QColor::fromRgba(image.pixel(x, y));
+    return c.red() > 200 && c.green() > 100 && c.blue() < 80; // the orange of the wiring
+}
+
+} // namespace
+
+TEST_F(ArtworkLooksTest, RoutingDiagramWiresMeetTheBackgroundsLinesAtTheirPoints) {
+    // A voice: the element bus at (64,11), the insertion wiring at (108,13); the signal runs
+    // along y 50 into the wiring and leaves it towards the sends.
+    const QImage voice = compose(":/img/editor/kolq_efc_bak_lcd_normal.png",
+                                 {{":/img/editor/kolq_efc_arw_normal.png", {64, 11}},
+                                  {":/img/editor/kolq_efc_lcd_wire_4.png", {108, 13}}});
+    for (int x : {70, 100, 108, 150, 200}) {
+        EXPECT_TRUE(wireAt(voice, x, 50)) << "voice, x " << x;
+    }
+    // The audio-input part: its wiring at (64,7) carries the signal along the same row.
+    const QImage audio = compose(":/img/editor/kolq_bak_lcd_adhbus.png",
+                                 {{":/img/editor/kolq_efc_lcd_wire_8.png", {64, 7}}});
+    for (int x : {64, 120, 200}) {
+        EXPECT_TRUE(wireAt(audio, x, 50)) << "audio input, x " << x;
+    }
+    // The mixing: its wiring at (28,7) ends at the two send rows, y 39 and 79.
+    const QImage mixing = compose(":/img/editor/kolq_bak_lcd_mul_com.png",
+                                  {{":/img/editor/kolq_efc_lcd_wire_5.png", {28, 7}}});
+    for (int y : {39, 79}) {
+        EXPECT_TRUE(wireAt(mixing, 195, y)) << "mixing, y " << y;
+    }
+}
