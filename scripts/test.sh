@@ -23,6 +23,9 @@ export QT_QPA_PLATFORM=${QT_QPA_PLATFORM:-offscreen}
 
 echo "== tests"
 ctest --test-dir "$build" --output-on-failure -j "${KRQX_JOBS:-$(nproc)}" --timeout 600
+if [ -d "$build/artwork-sheets" ]; then
+    echo "contact sheets of the editor's images (one per kind): $build/artwork-sheets"
+fi
 
 echo "== benchmarks"
 shopt -s nullglob
