@@ -7,7 +7,7 @@
 #include "cma/CustomModelRoot.h"
 #include "cma/ReverbNode.h"
 
-#include "syssrv/EventPortManager.h"
+#include "syssrv/evtsrv/EventPortManager.h"
 
 #include <benchmark/benchmark.h>
 

@@ -6,9 +6,9 @@
 #include "cma/ModelParams.h"
 #include "cma/ParamSpecInterface.h"
 
-#include "syssrv/EventPortManager.h"
-#include "syssrv/ModelConstants.h"
-#include "syssrv/ModelUpdater.h"
+#include "syssrv/evtsrv/EventPortManager.h"
+#include "syssrv/modelsrv/ModelConstants.h"
+#include "syssrv/modelsrv/ModelUpdater.h"
 
 #include <benchmark/benchmark.h>
 

@@ -10,8 +10,8 @@
 #include "cma/ReceiveResult.h"
 #include "cma/SystemExclusiveHolder.h"
 
-#include "syssrv/EventPortManager.h"
-#include "syssrv/StateMachineTypes.h"
+#include "syssrv/evtsrv/EventPortManager.h"
+#include "syssrv/stmcsrv/StateMachineTypes.h"
 
 #include <benchmark/benchmark.h>
 

@@ -9,8 +9,8 @@
 #include "cma/SysExMidBase.h"
 #include "cma/SystemExclusiveHolder.h"
 
-#include "syssrv/EventPortManager.h"
-#include "syssrv/StateMachineTypes.h"
+#include "syssrv/evtsrv/EventPortManager.h"
+#include "syssrv/stmcsrv/StateMachineTypes.h"
 
 #include <benchmark/benchmark.h>
 

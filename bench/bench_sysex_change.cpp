@@ -22,11 +22,11 @@
 #include "cma/TG.h"
 #include "cma/UpdaterToSendMeassage.h"
 
-#include "syssrv/EventPortManager.h"
-#include "syssrv/ModelConstants.h"
-#include "syssrv/ModelNode.h"
-#include "syssrv/ModelNodeArray.h"
-#include "syssrv/StateMachineTypes.h"
+#include "syssrv/evtsrv/EventPortManager.h"
+#include "syssrv/modelsrv/ModelConstants.h"
+#include "syssrv/modelsrv/ModelNode.h"
+#include "syssrv/modelsrv/ModelNodeArray.h"
+#include "syssrv/stmcsrv/StateMachineTypes.h"
 
 #include <benchmark/benchmark.h>
 

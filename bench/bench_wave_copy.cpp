@@ -4,7 +4,7 @@
 #include "bench/AllocCounter.h"
 #include "contsrv/File.h"
 #include "contsrv/Server.h"
-#include "syssrv/EventPortManager.h"
+#include "syssrv/evtsrv/EventPortManager.h"
 
 #include <benchmark/benchmark.h>
 #include <cstring>

@@ -5,7 +5,7 @@
 #include "cma/MultiParameterModel.h"
 #include "cma/SendMessageTools.h"
 
-#include "syssrv/ModelUpdater.h"
+#include "syssrv/modelsrv/ModelUpdater.h"
 
 namespace CMA_vst_rack_qx {
 

@@ -5,8 +5,8 @@
 #include "cma/EditCompareParams.h"
 #include "cma/ModelParams.h"
 
-#include "syssrv/ModelNode.h"
-#include "syssrv/ModelNodeArray.h"
+#include "syssrv/modelsrv/ModelNode.h"
+#include "syssrv/modelsrv/ModelNodeArray.h"
 
 namespace CMA_vst_rack_qx {
 

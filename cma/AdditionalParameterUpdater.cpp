@@ -4,7 +4,7 @@
 #include "cma/Assistant.h"
 #include "cma/CoreModel.h"
 
-#include "syssrv/ModelConstants.h"
+#include "syssrv/modelsrv/ModelConstants.h"
 
 namespace CMA_vst_rack_qx {
 

@@ -3,7 +3,7 @@
 #include "cma/AdditionalParamSpecs.h"
 #include "cma/SendMessageTools.h"
 
-#include "syssrv/ModelUpdater.h"
+#include "syssrv/modelsrv/ModelUpdater.h"
 
 namespace CMA_vst_rack_qx {
 

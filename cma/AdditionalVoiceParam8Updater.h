@@ -1,6 +1,6 @@
 #pragma once
 
-#include "syssrv/ModelUpdater.h"
+#include "syssrv/modelsrv/ModelUpdater.h"
 
 namespace CMA_vst_rack_qx {
 

@@ -4,7 +4,7 @@
 #include "cma/ArpeggioParameterModel.h"
 #include "cma/Assistant.h"
 
-#include "syssrv/ModelConstants.h"
+#include "syssrv/modelsrv/ModelConstants.h"
 
 #include <cstdint>
 

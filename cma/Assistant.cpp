@@ -21,7 +21,7 @@
 #include "cma/WaveParameterUpdater.h"
 
 #include "contsrv/Work.h"
-#include "syssrv/ModelConstants.h"
+#include "syssrv/modelsrv/ModelConstants.h"
 
 #include <cstring>
 

@@ -12,7 +12,7 @@
 #include "cma/SendMessageTools.h"
 #include "cma/SysExMessageBuffer.h"
 
-#include "syssrv/EventPort.h"
+#include "syssrv/evtsrv/EventPort.h"
 
 #include <cstddef>
 #include <memory>

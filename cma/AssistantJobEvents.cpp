@@ -2,7 +2,7 @@
 
 #include "cma/Assistant.h"
 
-#include "syssrv/MemoryHolder.h"
+#include "syssrv/evtsrv/memory/MemoryHolder.h"
 
 namespace CMA_vst_rack_qx {
 

@@ -3,7 +3,7 @@
 #include "cma/MeassageSpecInterface.h"
 #include "cma/ParentNodeIndex.h"
 
-#include "syssrv/StateMachineTypes.h"
+#include "syssrv/stmcsrv/StateMachineTypes.h"
 
 namespace CMA_vst_rack_qx {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "syssrv/ModelRoot.h"
+#include "syssrv/modelsrv/ModelRoot.h"
 
 namespace CMA_vst_rack_qx {
 

@@ -1,6 +1,6 @@
 #include "cma/DeviceIdManagementTool.h"
 
-#include "syssrv/ModelConstants.h"
+#include "syssrv/modelsrv/ModelConstants.h"
 
 namespace CMA_vst_rack_qx {
 

@@ -2,7 +2,7 @@
 
 #include "cma/ModelParams.h"
 
-#include "syssrv/ModelUpdater.h"
+#include "syssrv/modelsrv/ModelUpdater.h"
 
 namespace CMA_vst_rack_qx {
 

@@ -4,7 +4,7 @@
 #include "cma/ModelParams.h"
 #include "cma/ParamsInitialValues.h"
 
-#include "syssrv/ModelConstants.h"
+#include "syssrv/modelsrv/ModelConstants.h"
 
 namespace CMA_vst_rack_qx {
 

@@ -5,7 +5,7 @@
 #include "cma/VoiceInsertionUnit.h"
 #include "cma/VoiceParameterModel.h"
 
-#include "syssrv/ModelRoot.h"
+#include "syssrv/modelsrv/ModelRoot.h"
 
 namespace CMA_vst_rack_qx {
 namespace {

@@ -3,7 +3,7 @@
 #include "cma/EffectNodelParams.h"
 #include "cma/EffectParameterSpecTableInterface.h"
 
-#include "syssrv/ModelNode.h"
+#include "syssrv/modelsrv/ModelNode.h"
 
 namespace CMA_vst_rack_qx {
 

@@ -5,7 +5,7 @@
 #include "cma/ParameterSpecInterface.h"
 #include "cma/ValueNameStrings.h"
 
-#include "syssrv/ModelLeavesBase.h"
+#include "syssrv/modelsrv/ModelLeavesBase.h"
 
 #include <cstdio>
 #include <iterator>

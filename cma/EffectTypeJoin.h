@@ -1,7 +1,7 @@
 #pragma once
 
-#include "syssrv/ModelLeavesBase.h"
-#include "syssrv/ModelPart.h"
+#include "syssrv/modelsrv/ModelLeavesBase.h"
+#include "syssrv/modelsrv/ModelPart.h"
 
 namespace CMA_vst_rack_qx {
 

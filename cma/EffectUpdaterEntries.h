@@ -1,6 +1,6 @@
 #pragma once
 
-#include "syssrv/ModelLeavesBase.h"
+#include "syssrv/modelsrv/ModelLeavesBase.h"
 
 #include <cstdint>
 

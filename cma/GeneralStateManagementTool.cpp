@@ -1,6 +1,6 @@
 #include "cma/GeneralStateManagementTool.h"
 
-#include "syssrv/StateMachine.h"
+#include "syssrv/stmcsrv/StateMachine.h"
 
 namespace CMA_vst_rack_qx {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "syssrv/StateMachineTypes.h"
+#include "syssrv/stmcsrv/StateMachineTypes.h"
 
 namespace EvtSrv_vst_rack_qx {
 class EventPortManager;

@@ -2,7 +2,7 @@
 
 #include "cma/ModelParams.h"
 
-#include "syssrv/ModelConstants.h"
+#include "syssrv/modelsrv/ModelConstants.h"
 
 namespace CMA_vst_rack_qx {
 

@@ -5,7 +5,7 @@
 #include "cma/InitialValues.h"
 #include "cma/ParamSpecInterface.h"
 
-#include "syssrv/ModelNode.h"
+#include "syssrv/modelsrv/ModelNode.h"
 
 namespace CMA_vst_rack_qx {
 

@@ -2,7 +2,7 @@
 
 #include "cma/SysExMessageBuffer.h"
 
-#include "syssrv/ModelPart.h"
+#include "syssrv/modelsrv/ModelPart.h"
 
 namespace CMA_vst_rack_qx {
 

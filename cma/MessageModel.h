@@ -1,7 +1,7 @@
 #pragma once
 
-#include "syssrv/ModelLeaf.h"
-#include "syssrv/ModelRoot.h"
+#include "syssrv/modelsrv/ModelLeaf.h"
+#include "syssrv/modelsrv/ModelRoot.h"
 
 namespace CMA_vst_rack_qx {
 

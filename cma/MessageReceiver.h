@@ -2,7 +2,7 @@
 
 #include "cma/MessageModelInterface.h"
 
-#include "syssrv/ModelUpdater.h"
+#include "syssrv/modelsrv/ModelUpdater.h"
 
 namespace CMA_vst_rack_qx {
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "syssrv/ModelConstants.h"
-#include "syssrv/ModelLeaf.h"
+#include "syssrv/modelsrv/ModelConstants.h"
+#include "syssrv/modelsrv/ModelLeaf.h"
 
 namespace ModelSrv_vst_rack_qx {
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "syssrv/ModelConstants.h"
-#include "syssrv/ModelLeafString.h"
+#include "syssrv/modelsrv/ModelConstants.h"
+#include "syssrv/modelsrv/ModelLeafString.h"
 
 #include <cstring>
 

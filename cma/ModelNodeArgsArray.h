@@ -1,6 +1,6 @@
 #pragma once
 
-#include "syssrv/ModelNode.h"
+#include "syssrv/modelsrv/ModelNode.h"
 
 #include <new>
 #include <utility>

@@ -2,11 +2,11 @@
 
 #include "cma/ParameterSpecInterface.h"
 
-#include "syssrv/MemoryHolder.h"
-#include "syssrv/ModelConstants.h"
-#include "syssrv/ModelLeavesBase.h"
-#include "syssrv/ModelRoot.h"
-#include "syssrv/ModelValueCoding.h"
+#include "syssrv/evtsrv/memory/MemoryHolder.h"
+#include "syssrv/modelsrv/ModelConstants.h"
+#include "syssrv/modelsrv/ModelLeavesBase.h"
+#include "syssrv/modelsrv/ModelRoot.h"
+#include "syssrv/modelsrv/ModelValueCoding.h"
 
 #include <cstring>
 #include <istream>

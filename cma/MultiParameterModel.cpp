@@ -4,7 +4,7 @@
 #include "cma/MultiParamSpecs.h"
 #include "cma/MultiPartNode.h"
 
-#include "syssrv/ModelConstants.h"
+#include "syssrv/modelsrv/ModelConstants.h"
 
 #include <cstring>
 

@@ -12,8 +12,8 @@
 #include "cma/MultiModelSpec.h"
 #include "cma/ReverbNode.h"
 
-#include "syssrv/ModelNode.h"
-#include "syssrv/ModelNodeArray.h"
+#include "syssrv/modelsrv/ModelNode.h"
+#include "syssrv/modelsrv/ModelNodeArray.h"
 
 #include <array>
 

@@ -7,7 +7,7 @@
 #include "cma/PartParam8SpecInterface.h"
 #include "cma/PartVoiceSpecInterface.h"
 
-#include "syssrv/ModelNode.h"
+#include "syssrv/modelsrv/ModelNode.h"
 
 namespace CMA_vst_rack_qx {
 

@@ -2,7 +2,7 @@
 
 #include "cma/ParamSpecRowsBase.h"
 
-#include "syssrv/ModelLeafBase.h"
+#include "syssrv/modelsrv/ModelLeafBase.h"
 
 namespace CMA_vst_rack_qx {
 

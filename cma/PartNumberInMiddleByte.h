@@ -2,7 +2,7 @@
 
 #include "cma/ParentNodeIndex.h"
 
-#include "syssrv/StateMachineTypes.h"
+#include "syssrv/stmcsrv/StateMachineTypes.h"
 
 namespace CMA_vst_rack_qx {
 

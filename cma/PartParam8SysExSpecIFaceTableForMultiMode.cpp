@@ -4,7 +4,7 @@
 #include "cma/MultiPartNode.h"
 #include "cma/ParentNodeIndex.h"
 
-#include "syssrv/ModelLeavesBase.h"
+#include "syssrv/modelsrv/ModelLeavesBase.h"
 
 namespace CMA_vst_rack_qx {
 namespace {

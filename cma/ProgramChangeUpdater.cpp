@@ -6,9 +6,9 @@
 #include "cma/ParentNodeIndex.h"
 #include "cma/VoiceReflect.h"
 
-#include "syssrv/EventBehavior.h"
-#include "syssrv/EventPort.h"
-#include "syssrv/MemoryHolder.h"
+#include "syssrv/evtsrv/EventBehavior.h"
+#include "syssrv/evtsrv/EventPort.h"
+#include "syssrv/evtsrv/memory/MemoryHolder.h"
 
 namespace CMA_vst_rack_qx {
 

@@ -8,7 +8,7 @@
 #include "cma/ReceiveResult.h"
 #include "cma/VoiceTypeLookup.h"
 
-#include "syssrv/MemoryHolder.h"
+#include "syssrv/evtsrv/memory/MemoryHolder.h"
 
 #include <span>
 

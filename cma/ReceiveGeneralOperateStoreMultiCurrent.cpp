@@ -6,7 +6,7 @@
 #include "cma/ReceiveOperationTools.h"
 #include "cma/ReceiveResult.h"
 
-#include "syssrv/MemoryHolder.h"
+#include "syssrv/evtsrv/memory/MemoryHolder.h"
 
 namespace CMA_vst_rack_qx {
 

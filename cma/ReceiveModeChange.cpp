@@ -7,7 +7,7 @@
 #include "cma/ReceiveOperationTools.h"
 #include "cma/ReceiveResult.h"
 
-#include "syssrv/StateMachineTypes.h"
+#include "syssrv/stmcsrv/StateMachineTypes.h"
 
 namespace CMA_vst_rack_qx {
 

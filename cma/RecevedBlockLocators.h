@@ -4,7 +4,7 @@
 #include "cma/ModelParams.h"
 #include "cma/RecevedParamBase.h"
 
-#include "syssrv/ModelLeafString.h"
+#include "syssrv/modelsrv/ModelLeafString.h"
 
 namespace CMA_vst_rack_qx {
 

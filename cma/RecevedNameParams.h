@@ -4,8 +4,8 @@
 #include "cma/RecevedParamBase.h"
 #include "cma/SendMessageTools.h"
 
-#include "syssrv/ModelConstants.h"
-#include "syssrv/ModelLeafString.h"
+#include "syssrv/modelsrv/ModelConstants.h"
+#include "syssrv/modelsrv/ModelLeafString.h"
 
 #include <cstdint>
 #include <cstring>

@@ -4,7 +4,7 @@
 #include "cma/ReceiveResult.h"
 #include "cma/SysExLowBase.h"
 
-#include "syssrv/ModelUpdater.h"
+#include "syssrv/modelsrv/ModelUpdater.h"
 
 #include <cstddef>
 #include <cstdint>

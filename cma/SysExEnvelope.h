@@ -1,6 +1,6 @@
 #pragma once
 
-#include "syssrv/MemoryHolder.h"
+#include "syssrv/evtsrv/memory/MemoryHolder.h"
 
 #include <cstddef>
 #include <cstdint>

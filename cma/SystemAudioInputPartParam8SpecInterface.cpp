@@ -3,7 +3,7 @@
 #include "cma/ModelParameters.h"
 #include "cma/SystemParamSpecTables.h"
 
-#include "syssrv/ModelConstants.h"
+#include "syssrv/modelsrv/ModelConstants.h"
 
 namespace CMA_vst_rack_qx {
 

@@ -5,7 +5,7 @@
 #include "cma/SystemEditFlagUpdater.h"
 #include "cma/VoiceStateTgUpdater.h"
 
-#include "syssrv/ModelLeavesBase.h"
+#include "syssrv/modelsrv/ModelLeavesBase.h"
 
 namespace CMA_vst_rack_qx {
 

@@ -4,7 +4,7 @@
 #include "cma/SystemAudioInputPartParam8SpecInterface.h"
 #include "cma/SystemParameterModel.h"
 
-#include "syssrv/ModelNode.h"
+#include "syssrv/modelsrv/ModelNode.h"
 
 namespace CMA_vst_rack_qx {
 

@@ -3,7 +3,7 @@
 #include "cma/InitialValues.h"
 #include "cma/SystemParamSpecTables.h"
 
-#include "syssrv/ModelConstants.h"
+#include "syssrv/modelsrv/ModelConstants.h"
 
 #include <iterator>
 

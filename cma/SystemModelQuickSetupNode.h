@@ -4,8 +4,8 @@
 #include "cma/ParamSpecInterface.h"
 #include "cma/SystemParameterModel.h"
 
-#include "syssrv/ModelLeafString.h"
-#include "syssrv/ModelNode.h"
+#include "syssrv/modelsrv/ModelLeafString.h"
+#include "syssrv/modelsrv/ModelNode.h"
 
 namespace CMA_vst_rack_qx {
 

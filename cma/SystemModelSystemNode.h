@@ -5,7 +5,7 @@
 #include "cma/SystemParam8SpecInterface.h"
 #include "cma/SystemParameterModel.h"
 
-#include "syssrv/ModelNode.h"
+#include "syssrv/modelsrv/ModelNode.h"
 
 namespace CMA_vst_rack_qx {
 

@@ -2,7 +2,7 @@
 
 #include "cma/MIDIMeassageSpecInterface.h"
 
-#include "syssrv/ModelLeavesBase.h"
+#include "syssrv/modelsrv/ModelLeavesBase.h"
 
 namespace CMA_vst_rack_qx {
 

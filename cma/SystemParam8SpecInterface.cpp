@@ -3,7 +3,7 @@
 #include "cma/SystemParamSpecTables.h"
 #include "cma/ValueNameStrings.h"
 
-#include "syssrv/ModelConstants.h"
+#include "syssrv/modelsrv/ModelConstants.h"
 
 namespace CMA_vst_rack_qx {
 

@@ -3,7 +3,7 @@
 #include "cma/CustomModelRoot.h"
 #include "cma/SystemModelSpec.h"
 
-#include "syssrv/ModelNodeArray.h"
+#include "syssrv/modelsrv/ModelNodeArray.h"
 
 #include <memory>
 

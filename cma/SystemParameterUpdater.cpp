@@ -20,7 +20,7 @@
 #include "cma/SystemQuickSetupParam8ConvertUpdater.h"
 #include "cma/SystemSeqSetupParam8ConvertUpdater.h"
 
-#include "syssrv/ModelConstants.h"
+#include "syssrv/modelsrv/ModelConstants.h"
 
 namespace CMA_vst_rack_qx {
 namespace {

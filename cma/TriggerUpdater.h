@@ -1,9 +1,9 @@
 #pragma once
 
-#include "syssrv/ModelConstants.h"
-#include "syssrv/ModelPart.h"
-#include "syssrv/ModelUpdateManager.h"
-#include "syssrv/ModelUpdater.h"
+#include "syssrv/modelsrv/ModelConstants.h"
+#include "syssrv/modelsrv/ModelPart.h"
+#include "syssrv/modelsrv/ModelUpdateManager.h"
+#include "syssrv/modelsrv/ModelUpdater.h"
 
 #include <vector>
 

@@ -7,7 +7,7 @@
 #include "cma/VoiceConvertUpdater.h"
 #include "cma/VoiceInsertionUnit.h"
 
-#include "syssrv/ModelLeavesBase.h"
+#include "syssrv/modelsrv/ModelLeavesBase.h"
 
 namespace CMA_vst_rack_qx {
 

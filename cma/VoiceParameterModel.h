@@ -14,8 +14,8 @@
 #include "cma/ParamSpecTableInterface.h"
 #include "cma/VoiceModelSpec.h"
 
-#include "syssrv/ModelNode.h"
-#include "syssrv/ModelNodeArray.h"
+#include "syssrv/modelsrv/ModelNode.h"
+#include "syssrv/modelsrv/ModelNodeArray.h"
 
 namespace CMA_vst_rack_qx {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "syssrv/ModelPart.h"
+#include "syssrv/modelsrv/ModelPart.h"
 
 namespace CMA_vst_rack_qx {
 

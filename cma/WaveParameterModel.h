@@ -6,9 +6,9 @@
 #include "cma/ParamSpecInterface.h"
 #include "cma/WaveformModelSpec.h"
 
-#include "syssrv/ModelLeaf.h"
-#include "syssrv/ModelNode.h"
-#include "syssrv/ModelNodeArray.h"
+#include "syssrv/modelsrv/ModelLeaf.h"
+#include "syssrv/modelsrv/ModelNode.h"
+#include "syssrv/modelsrv/ModelNodeArray.h"
 
 namespace CMA_vst_rack_qx {
 

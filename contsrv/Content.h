@@ -1,7 +1,7 @@
 #pragma once
 
-#include "syssrv/ModelInstances.h"
-#include "syssrv/ModelNode.h"
+#include "syssrv/modelsrv/ModelInstances.h"
+#include "syssrv/modelsrv/ModelNode.h"
 
 namespace ContSrv_vst_rack_qx {
 

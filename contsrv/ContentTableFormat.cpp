@@ -2,7 +2,7 @@
 
 #include "contsrv/Data.h"
 #include "contsrv/File.h"
-#include "syssrv/UDebug.h"
+#include "syssrv/evtsrv/UDebug.h"
 
 #include <cstring>
 #include <memory>

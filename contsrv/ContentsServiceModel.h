@@ -4,8 +4,8 @@
 #include "contsrv/ContentTypes.h"
 #include "contsrv/PresetContentsTable.h"
 #include "contsrv/UserContentsTable.h"
-#include "syssrv/ModelInstances.h"
-#include "syssrv/ModelRoot.h"
+#include "syssrv/modelsrv/ModelInstances.h"
+#include "syssrv/modelsrv/ModelRoot.h"
 
 namespace ContSrv_vst_rack_qx {
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "contsrv/OpenMode.h"
-#include "syssrv/MemoryHolder.h"
+#include "syssrv/evtsrv/memory/MemoryHolder.h"
 
 #include <cstdint>
 

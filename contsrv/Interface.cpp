@@ -5,7 +5,7 @@
 #include "contsrv/ContentNaming.h"
 #include "contsrv/ContentsServiceModel.h"
 #include "contsrv/ServerVoiceContentUpdater.h"
-#include "syssrv/Convertor.h"
+#include "syssrv/evtsrv/memory/Convertor.h"
 
 #include <string>
 

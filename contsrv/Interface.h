@@ -4,7 +4,7 @@
 #include "contsrv/ContentInfo.h"
 #include "contsrv/ContentTypes.h"
 #include "contsrv/VoiceNumbers.h"
-#include "syssrv/EventPort.h"
+#include "syssrv/evtsrv/EventPort.h"
 
 #include <map>
 #include <set>

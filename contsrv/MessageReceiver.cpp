@@ -2,8 +2,8 @@
 
 #include "contsrv/ContentEventType.h"
 #include "contsrv/ContentsServiceModel.h"
-#include "syssrv/EventBehavior.h"
-#include "syssrv/ModelConstants.h"
+#include "syssrv/evtsrv/EventBehavior.h"
+#include "syssrv/modelsrv/ModelConstants.h"
 
 namespace ContSrv_vst_rack_qx {
 

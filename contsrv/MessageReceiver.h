@@ -1,7 +1,7 @@
 #pragma once
 
 #include "contsrv/Interface.h"
-#include "syssrv/ModelUpdater.h"
+#include "syssrv/modelsrv/ModelUpdater.h"
 
 namespace ContSrv_vst_rack_qx {
 

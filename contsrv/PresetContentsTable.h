@@ -1,7 +1,7 @@
 #pragma once
 
 #include "contsrv/PresetContentInfo.h"
-#include "syssrv/ModelLeavesBase.h"
+#include "syssrv/modelsrv/ModelLeavesBase.h"
 
 namespace ContSrv_vst_rack_qx {
 

@@ -8,10 +8,10 @@
 #include "contsrv/ServerParameter.h"
 #include "contsrv/StorageDeviceManager.h"
 #include "contsrv/TextFile.h"
-#include "syssrv/Convertor.h"
-#include "syssrv/EventBehavior.h"
-#include "syssrv/EventPortManager.h"
-#include "syssrv/ModelConstants.h"
+#include "syssrv/evtsrv/EventBehavior.h"
+#include "syssrv/evtsrv/EventPortManager.h"
+#include "syssrv/evtsrv/memory/Convertor.h"
+#include "syssrv/modelsrv/ModelConstants.h"
 
 #include <cstdlib>
 #include <cstring>

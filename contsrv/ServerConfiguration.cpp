@@ -5,9 +5,9 @@
 #include "contsrv/OpenMode.h"
 #include "contsrv/PresetContentsTable.h"
 #include "contsrv/Server.h"
-#include "syssrv/EventBehavior.h"
-#include "syssrv/EventPortManager.h"
-#include "syssrv/ModelConstants.h"
+#include "syssrv/evtsrv/EventBehavior.h"
+#include "syssrv/evtsrv/EventPortManager.h"
+#include "syssrv/modelsrv/ModelConstants.h"
 
 #include <algorithm>
 #include <cstring>

@@ -11,7 +11,7 @@
 #include "contsrv/Utility.h"
 #include "contsrv/WaveformData.h"
 #include "contsrv/WaveformFile.h"
-#include "syssrv/ModelConstants.h"
+#include "syssrv/modelsrv/ModelConstants.h"
 
 #include <deque>
 #include <memory>

@@ -5,8 +5,8 @@
 #include "contsrv/ServerReply.h"
 #include "contsrv/StorageArea.h"
 #include "contsrv/Utility.h"
-#include "syssrv/Convertor.h"
-#include "syssrv/EventBehavior.h"
+#include "syssrv/evtsrv/EventBehavior.h"
+#include "syssrv/evtsrv/memory/Convertor.h"
 
 #include <cerrno>
 #include <cstdio>

@@ -2,7 +2,7 @@
 #include "contsrv/ContentRequestLayout.h"
 #include "contsrv/Server.h"
 #include "contsrv/ServerParameter.h"
-#include "syssrv/Convertor.h"
+#include "syssrv/evtsrv/memory/Convertor.h"
 
 #include <string>
 

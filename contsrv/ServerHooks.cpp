@@ -1,7 +1,7 @@
 #include "contsrv/ContentNames.h"
 #include "contsrv/Server.h"
 #include "contsrv/Utility.h"
-#include "syssrv/Convertor.h"
+#include "syssrv/evtsrv/memory/Convertor.h"
 
 #include <algorithm>
 #include <cctype>

@@ -2,9 +2,9 @@
 #include "contsrv/Server.h"
 #include "contsrv/ServerParameter.h"
 #include "contsrv/StorageDeviceManager.h"
-#include "syssrv/Convertor.h"
-#include "syssrv/EventBehavior.h"
-#include "syssrv/EventPortManager.h"
+#include "syssrv/evtsrv/EventBehavior.h"
+#include "syssrv/evtsrv/EventPortManager.h"
+#include "syssrv/evtsrv/memory/Convertor.h"
 
 // Jobs of the network and storage requests. Each calls its hook without the manager's mutex
 // and takes it only for the notification to the client that asked.

@@ -1,7 +1,7 @@
 // Content lists, free numbers and memory checks of project loading.
 #include "contsrv/ContentsServiceModel.h"
 #include "contsrv/Server.h"
-#include "syssrv/ModelNodeVector.h"
+#include "syssrv/modelsrv/ModelNodeVector.h"
 
 #include <algorithm>
 #include <set>

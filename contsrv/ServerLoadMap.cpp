@@ -2,7 +2,7 @@
 #include "contsrv/ContentsServiceModel.h"
 #include "contsrv/Server.h"
 #include "contsrv/ServerLoadProjectParameter.h"
-#include "syssrv/ModelNodeVector.h"
+#include "syssrv/modelsrv/ModelNodeVector.h"
 
 #include <set>
 

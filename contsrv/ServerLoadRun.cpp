@@ -4,10 +4,10 @@
 #include "contsrv/ContentsServiceModel.h"
 #include "contsrv/Server.h"
 #include "contsrv/ServerLoadProjectParameter.h"
-#include "syssrv/EventPortManager.h"
-#include "syssrv/MemoryHolder.h"
-#include "syssrv/ModelConstants.h"
-#include "syssrv/ModelNodeVector.h"
+#include "syssrv/evtsrv/EventPortManager.h"
+#include "syssrv/evtsrv/memory/MemoryHolder.h"
+#include "syssrv/modelsrv/ModelConstants.h"
+#include "syssrv/modelsrv/ModelNodeVector.h"
 
 #include <mutex>
 #include <set>

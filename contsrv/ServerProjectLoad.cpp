@@ -8,7 +8,7 @@
 #include "contsrv/ServerCompanionFiles.h"
 #include "contsrv/ServerLoadProjectParameter.h"
 #include "contsrv/ServerReply.h"
-#include "syssrv/MemoryHolder.h"
+#include "syssrv/evtsrv/memory/MemoryHolder.h"
 
 #include <algorithm>
 #include <cctype>

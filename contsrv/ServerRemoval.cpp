@@ -2,8 +2,8 @@
 #include "contsrv/File.h"
 #include "contsrv/Server.h"
 #include "contsrv/ServerCompanionFiles.h"
-#include "syssrv/ModelConstants.h"
-#include "syssrv/ModelNodeVector.h"
+#include "syssrv/modelsrv/ModelConstants.h"
+#include "syssrv/modelsrv/ModelNodeVector.h"
 
 #include <cstring>
 #include <string>

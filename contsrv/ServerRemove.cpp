@@ -4,9 +4,9 @@
 #include "contsrv/ServerCompanionFiles.h"
 #include "contsrv/ServerReply.h"
 #include "contsrv/WaveformData.h"
-#include "syssrv/Convertor.h"
-#include "syssrv/ModelConstants.h"
-#include "syssrv/ModelNodeVector.h"
+#include "syssrv/evtsrv/memory/Convertor.h"
+#include "syssrv/modelsrv/ModelConstants.h"
+#include "syssrv/modelsrv/ModelNodeVector.h"
 
 #include <memory>
 #include <string>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "syssrv/Convertor.h"
-#include "syssrv/MemoryHolder.h"
+#include "syssrv/evtsrv/memory/Convertor.h"
+#include "syssrv/evtsrv/memory/MemoryHolder.h"
 
 #include <cstdint>
 #include <initializer_list>

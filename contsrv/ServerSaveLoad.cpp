@@ -6,8 +6,8 @@
 #include "contsrv/ServerParameter.h"
 #include "contsrv/ServerSaveProjectParameter.h"
 #include "contsrv/Utility.h"
-#include "syssrv/EventBehavior.h"
-#include "syssrv/EventPortManager.h"
+#include "syssrv/evtsrv/EventBehavior.h"
+#include "syssrv/evtsrv/EventPortManager.h"
 
 #include <sys/stat.h>
 #include <unistd.h>

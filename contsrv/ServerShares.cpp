@@ -6,7 +6,7 @@
 #include "contsrv/StorageDevice.h"
 #include "contsrv/StorageDeviceManager.h"
 #include "contsrv/Utility.h"
-#include "syssrv/EventBehavior.h"
+#include "syssrv/evtsrv/EventBehavior.h"
 
 #include <cerrno>
 #include <dirent.h>

@@ -6,8 +6,8 @@
 #include "contsrv/Server.h"
 #include "contsrv/ServerReply.h"
 #include "contsrv/WaveformData.h"
-#include "syssrv/EventBehavior.h"
-#include "syssrv/ModelConstants.h"
+#include "syssrv/evtsrv/EventBehavior.h"
+#include "syssrv/modelsrv/ModelConstants.h"
 
 #include <algorithm>
 #include <cstring>

@@ -4,8 +4,8 @@
 #include "contsrv/ServerReply.h"
 #include "contsrv/StorageDevice.h"
 #include "contsrv/StorageDeviceManager.h"
-#include "syssrv/Convertor.h"
-#include "syssrv/EventBehavior.h"
+#include "syssrv/evtsrv/EventBehavior.h"
+#include "syssrv/evtsrv/memory/Convertor.h"
 
 #include <string>
 #include <vector>

@@ -7,7 +7,7 @@
 #include "contsrv/ServerCompanionFiles.h"
 #include "contsrv/ServerReply.h"
 #include "contsrv/WorkAreaFiles.h"
-#include "syssrv/ModelConstants.h"
+#include "syssrv/modelsrv/ModelConstants.h"
 
 #include <string>
 #include <vector>

@@ -8,7 +8,7 @@
 #include "contsrv/WavFile.h"
 #include "contsrv/WaveformData.h"
 #include "contsrv/WaveformFile.h"
-#include "syssrv/Convertor.h"
+#include "syssrv/evtsrv/memory/Convertor.h"
 
 #include <array>
 #include <memory>

@@ -2,8 +2,8 @@
 
 #include "contsrv/ContentEventType.h"
 #include "contsrv/StoragePath.h"
-#include "syssrv/Convertor.h"
-#include "syssrv/EventBehavior.h"
+#include "syssrv/evtsrv/EventBehavior.h"
+#include "syssrv/evtsrv/memory/Convertor.h"
 
 #include <cstring>
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "contsrv/Content.h"
-#include "syssrv/ModelNodeArray.h"
+#include "syssrv/modelsrv/ModelNodeArray.h"
 
 namespace ContSrv_vst_rack_qx {
 

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "contsrv/Content.h"
-#include "syssrv/ModelNodeVector.h"
-#include "syssrv/ModelUpdater.h"
+#include "syssrv/modelsrv/ModelNodeVector.h"
+#include "syssrv/modelsrv/ModelUpdater.h"
 
 namespace ContSrv_vst_rack_qx {
 

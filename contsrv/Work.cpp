@@ -3,8 +3,8 @@
 #include "contsrv/ContentEventType.h"
 #include "contsrv/ContentNames.h"
 #include "contsrv/ContentsServiceModel.h"
-#include "syssrv/Convertor.h"
-#include "syssrv/ModelConstants.h"
+#include "syssrv/evtsrv/memory/Convertor.h"
+#include "syssrv/modelsrv/ModelConstants.h"
 
 #include <algorithm>
 

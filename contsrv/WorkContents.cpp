@@ -7,7 +7,7 @@
 #include "contsrv/Utility.h"
 #include "contsrv/WaveformFile.h"
 #include "contsrv/Work.h"
-#include "syssrv/ModelConstants.h"
+#include "syssrv/modelsrv/ModelConstants.h"
 
 #include <cerrno>
 #include <cstdio>

@@ -5,9 +5,9 @@
 #include "contsrv/ContentsServiceModel.h"
 #include "contsrv/Utility.h"
 #include "contsrv/Work.h"
-#include "syssrv/Convertor.h"
-#include "syssrv/EventBehavior.h"
-#include "syssrv/ModelConstants.h"
+#include "syssrv/evtsrv/EventBehavior.h"
+#include "syssrv/evtsrv/memory/Convertor.h"
+#include "syssrv/modelsrv/ModelConstants.h"
 
 #include <cstring>
 #include <initializer_list>

@@ -5,7 +5,7 @@
 #include "cma/ReceiveResult.h"
 #include "cma/SystemExclusiveHolder.h"
 
-#include "syssrv/StateMachineTypes.h"
+#include "syssrv/stmcsrv/StateMachineTypes.h"
 
 #include <cstddef>
 #include <cstdint>

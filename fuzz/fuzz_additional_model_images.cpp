@@ -7,9 +7,9 @@
 #include "cma/AdditionalParameterModel.h"
 #include "cma/EditFlag.h"
 
-#include "syssrv/EventPortManager.h"
-#include "syssrv/MemoryHolder.h"
-#include "syssrv/ModelConstants.h"
+#include "syssrv/evtsrv/EventPortManager.h"
+#include "syssrv/evtsrv/memory/MemoryHolder.h"
+#include "syssrv/modelsrv/ModelConstants.h"
 
 #include <cstdint>
 #include <cstdlib>

@@ -9,8 +9,8 @@
 #include "cma/SystemModelSystemNode.h"
 #include "cma/SystemParameterModel.h"
 
-#include "syssrv/EventPortManager.h"
-#include "syssrv/StateMachineTypes.h"
+#include "syssrv/evtsrv/EventPortManager.h"
+#include "syssrv/stmcsrv/StateMachineTypes.h"
 
 #include <cstddef>
 #include <cstdint>

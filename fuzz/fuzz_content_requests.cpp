@@ -5,9 +5,9 @@
 #include "contsrv/ContentNames.h"
 #include "contsrv/ContentRequestLayout.h"
 #include "contsrv/Server.h"
-#include "syssrv/EventPort.h"
-#include "syssrv/EventPortManager.h"
-#include "syssrv/MemoryHolder.h"
+#include "syssrv/evtsrv/EventPort.h"
+#include "syssrv/evtsrv/EventPortManager.h"
+#include "syssrv/evtsrv/memory/MemoryHolder.h"
 
 #include <cstdint>
 #include <cstdlib>

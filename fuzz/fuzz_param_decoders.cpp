@@ -10,10 +10,10 @@
 #include "cma/ParamSpecListInterface.h"
 #include "cma/ValueNameStrings.h"
 
-#include "syssrv/EventPortManager.h"
-#include "syssrv/MemoryHolder.h"
-#include "syssrv/ModelConstants.h"
-#include "syssrv/ModelUpdater.h"
+#include "syssrv/evtsrv/EventPortManager.h"
+#include "syssrv/evtsrv/memory/MemoryHolder.h"
+#include "syssrv/modelsrv/ModelConstants.h"
+#include "syssrv/modelsrv/ModelUpdater.h"
 
 #include <cstdint>
 #include <cstdlib>

@@ -19,8 +19,8 @@
 #include "cma/VoiceParameterUpdater.h"
 #include "fuzz/ReceivedMessageFuzz.h"
 
-#include "syssrv/EventPortManager.h"
-#include "syssrv/StateMachineTypes.h"
+#include "syssrv/evtsrv/EventPortManager.h"
+#include "syssrv/stmcsrv/StateMachineTypes.h"
 
 #include <cstddef>
 #include <cstdint>

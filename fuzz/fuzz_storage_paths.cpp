@@ -5,8 +5,8 @@
 #include "contsrv/ContentEventType.h"
 #include "contsrv/Storage.h"
 #include "contsrv/StoragePath.h"
-#include "syssrv/EventPortManager.h"
-#include "syssrv/MemoryHolder.h"
+#include "syssrv/evtsrv/EventPortManager.h"
+#include "syssrv/evtsrv/memory/MemoryHolder.h"
 
 #include <cstdint>
 #include <cstdlib>

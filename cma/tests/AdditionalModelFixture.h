@@ -2,9 +2,9 @@
 
 #include "cma/AdditionalParameterModel.h"
 
-#include "syssrv/EventPortManager.h"
-#include "syssrv/ModelConstants.h"
-#include "syssrv/ModelUpdater.h"
+#include "syssrv/evtsrv/EventPortManager.h"
+#include "syssrv/modelsrv/ModelConstants.h"
+#include "syssrv/modelsrv/ModelUpdater.h"
 
 #include <gtest/gtest.h>
 

@@ -13,7 +13,7 @@
 #include "cma/tests/EventPortEnvironment.h"
 #include "cma/tests/TransmissionFixture.h"
 
-#include "syssrv/ModelLeavesBase.h"
+#include "syssrv/modelsrv/ModelLeavesBase.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 #include "cma/ArpeggioParameterModel.h"
 #include "cma/tests/EventPortEnvironment.h"
 
-#include "syssrv/EventPortManager.h"
+#include "syssrv/evtsrv/EventPortManager.h"
 
 #include <gtest/gtest.h>
 

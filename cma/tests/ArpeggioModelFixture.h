@@ -2,7 +2,7 @@
 
 #include "cma/ArpeggioParameterModel.h"
 
-#include "syssrv/EventPortManager.h"
+#include "syssrv/evtsrv/EventPortManager.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 #include "cma/tests/ArpeggioModelFixture.h"
 #include "cma/tests/ParamBlockFixture.h"
 
-#include "syssrv/ModelConstants.h"
+#include "syssrv/modelsrv/ModelConstants.h"
 
 #include <gtest/gtest.h>
 

@@ -6,7 +6,7 @@
 #include "cma/tests/CoreModelFixture.h"
 #include "cma/tests/RecordingSendMessageBridge.h"
 
-#include "syssrv/StateMachineTypes.h"
+#include "syssrv/stmcsrv/StateMachineTypes.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>

@@ -3,8 +3,8 @@
 #include "cma/tests/RecordingSendMessageBridge.h"
 #include "cma/tests/SystemBlockFixture.h"
 
-#include "syssrv/ModelConstants.h"
-#include "syssrv/StateMachineTypes.h"
+#include "syssrv/modelsrv/ModelConstants.h"
+#include "syssrv/stmcsrv/StateMachineTypes.h"
 
 #include <gtest/gtest.h>
 

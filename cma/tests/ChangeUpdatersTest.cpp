@@ -1,8 +1,8 @@
 #include "cma/GeneralStateManagementTool.h"
 #include "cma/tests/CoreModelFixture.h"
 
-#include "syssrv/StateMachineTypes.h"
-#include "syssrv/tests/RecordingPort.h"
+#include "syssrv/stmcsrv/StateMachineTypes.h"
+#include "syssrv/tests/support/RecordingPort.h"
 
 using namespace CMA_vst_rack_qx;
 using EvtSrv_vst_rack_qx::MemoryHolder;

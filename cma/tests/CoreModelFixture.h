@@ -13,9 +13,9 @@
 #include "cma/VoiceReflect.h"
 #include "cma/tests/EventPortEnvironment.h"
 
-#include "syssrv/EventPortManager.h"
-#include "syssrv/MemoryHolder.h"
-#include "syssrv/ModelLeavesBase.h"
+#include "syssrv/evtsrv/EventPortManager.h"
+#include "syssrv/evtsrv/memory/MemoryHolder.h"
+#include "syssrv/modelsrv/ModelLeavesBase.h"
 
 #include <gtest/gtest.h>
 

@@ -4,7 +4,7 @@
 #include "cma/WaveParameterModel.h"
 
 #include "cma/tests/CoreModelFixture.h"
-#include "syssrv/StateMachineTypes.h"
+#include "syssrv/stmcsrv/StateMachineTypes.h"
 
 #include <string>
 #include <utility>

@@ -4,8 +4,8 @@
 #include "cma/ReverbNode.h"
 #include "cma/tests/ParamBlockFixture.h"
 
-#include "syssrv/EventPortManager.h"
-#include "syssrv/ModelNodeArray.h"
+#include "syssrv/evtsrv/EventPortManager.h"
+#include "syssrv/modelsrv/ModelNodeArray.h"
 
 #include <gtest/gtest.h>
 

@@ -1,9 +1,9 @@
 #include "cma/GeneralStateManagementTool.h"
 #include "cma/tests/EventPortEnvironment.h"
 
-#include "syssrv/EventPortManager.h"
-#include "syssrv/StateMachine.h"
-#include "syssrv/StateMachineManager.h"
+#include "syssrv/evtsrv/EventPortManager.h"
+#include "syssrv/stmcsrv/StateMachine.h"
+#include "syssrv/stmcsrv/StateMachineManager.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 #include "cma/MasterEqNode.h"
 #include "cma/tests/ParamBlockFixture.h"
 
-#include "syssrv/EventPortManager.h"
+#include "syssrv/evtsrv/EventPortManager.h"
 
 #include <gtest/gtest.h>
 

@@ -2,7 +2,7 @@
 #include "cma/MessageModelInterface.h"
 #include "cma/MessageReceiver.h"
 
-#include "syssrv/EventPortManager.h"
+#include "syssrv/evtsrv/EventPortManager.h"
 
 #include <gtest/gtest.h>
 

@@ -4,8 +4,8 @@
 #include "cma/ValueNameStrings.h"
 #include "cma/tests/ParamBlockFixture.h"
 
-#include "syssrv/MemoryHolder.h"
-#include "syssrv/ModelConstants.h"
+#include "syssrv/evtsrv/memory/MemoryHolder.h"
+#include "syssrv/modelsrv/ModelConstants.h"
 
 #include <gtest/gtest.h>
 

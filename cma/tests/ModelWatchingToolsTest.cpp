@@ -2,7 +2,7 @@
 #include "cma/DeviceIdManagementTool.h"
 #include "cma/tests/SystemBlockFixture.h"
 
-#include "syssrv/ModelConstants.h"
+#include "syssrv/modelsrv/ModelConstants.h"
 
 #include <gtest/gtest.h>
 

@@ -4,8 +4,8 @@
 #include "cma/MultiPartNode.h"
 #include "cma/tests/ParamBlockFixture.h"
 
-#include "syssrv/EventPortManager.h"
-#include "syssrv/ModelConstants.h"
+#include "syssrv/evtsrv/EventPortManager.h"
+#include "syssrv/modelsrv/ModelConstants.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
 #include "cma/tests/MultiModelFixture.h"
 
-#include "syssrv/ModelConstants.h"
+#include "syssrv/modelsrv/ModelConstants.h"
 
 #include <string>
 

@@ -3,7 +3,7 @@
 #include "cma/ParamSpecInterface.h"
 #include "cma/tests/ParamBlockFixture.h"
 
-#include "syssrv/ModelConstants.h"
+#include "syssrv/modelsrv/ModelConstants.h"
 
 #include <gtest/gtest.h>
 

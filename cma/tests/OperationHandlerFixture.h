@@ -34,7 +34,7 @@
 #include "cma/tests/EventPortEnvironment.h"
 #include "cma/tests/TransmissionFixture.h"
 
-#include "syssrv/MemoryHolder.h"
+#include "syssrv/evtsrv/memory/MemoryHolder.h"
 
 #include <cstdint>
 #include <initializer_list>

@@ -3,8 +3,8 @@
 #include "cma/CustomModelRoot.h"
 #include "cma/ModelParams.h"
 
-#include "syssrv/EventPortManager.h"
-#include "syssrv/ModelUpdater.h"
+#include "syssrv/evtsrv/EventPortManager.h"
+#include "syssrv/modelsrv/ModelUpdater.h"
 
 #include <string>
 #include <utility>

@@ -32,7 +32,7 @@
 #include "cma/SysExLowBase.h"
 #include "cma/tests/ReceiveMapFixture.h"
 
-#include "syssrv/StateMachineTypes.h"
+#include "syssrv/stmcsrv/StateMachineTypes.h"
 
 #include <gtest/gtest.h>
 

@@ -12,7 +12,7 @@
 #include "cma/tests/ReceiveProbes.h"
 #include "cma/tests/VoiceModelSetFixture.h"
 
-#include "syssrv/StateMachineTypes.h"
+#include "syssrv/stmcsrv/StateMachineTypes.h"
 
 #include <gtest/gtest.h>
 

@@ -3,9 +3,9 @@
 #include "cma/EditFlag.h"
 #include "cma/tests/OperationHandlerFixture.h"
 
-#include "syssrv/StateMachine.h"
-#include "syssrv/StateMachineManager.h"
-#include "syssrv/StateMachineTypes.h"
+#include "syssrv/stmcsrv/StateMachine.h"
+#include "syssrv/stmcsrv/StateMachineManager.h"
+#include "syssrv/stmcsrv/StateMachineTypes.h"
 
 namespace cma_test {
 namespace {

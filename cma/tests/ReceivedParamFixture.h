@@ -14,7 +14,7 @@
 #include "cma/tests/EventPortEnvironment.h"
 #include "cma/tests/TransmissionFixture.h"
 
-#include "syssrv/ModelUpdater.h"
+#include "syssrv/modelsrv/ModelUpdater.h"
 
 #include <gtest/gtest.h>
 

@@ -9,8 +9,8 @@
 #include "cma/SystemParameterModel.h"
 #include "cma/tests/ParamBlockFixture.h"
 
-#include "syssrv/EventPortManager.h"
-#include "syssrv/ModelConstants.h"
+#include "syssrv/evtsrv/EventPortManager.h"
+#include "syssrv/modelsrv/ModelConstants.h"
 
 #include <cstring>
 #include <string>

@@ -1,7 +1,7 @@
 #include "cma/SystemParamSpecTables.h"
 #include "cma/tests/SystemModelFixture.h"
 
-#include "syssrv/ModelConstants.h"
+#include "syssrv/modelsrv/ModelConstants.h"
 
 #include <gtest/gtest.h>
 

@@ -7,8 +7,8 @@
 #include "cma/tests/RecordingSendMessageBridge.h"
 #include "cma/tests/SystemModelFixture.h"
 
-#include "syssrv/EventPortManager.h"
-#include "syssrv/StateMachineTypes.h"
+#include "syssrv/evtsrv/EventPortManager.h"
+#include "syssrv/stmcsrv/StateMachineTypes.h"
 
 #include <gtest/gtest.h>
 

@@ -6,7 +6,7 @@
 #include "cma/ValueNameStrings.h"
 #include "cma/tests/ParamBlockFixture.h"
 
-#include "syssrv/ModelLeaf.h"
+#include "syssrv/modelsrv/ModelLeaf.h"
 
 #include <gtest/gtest.h>
 

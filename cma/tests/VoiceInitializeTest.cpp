@@ -1,7 +1,7 @@
 #include "cma/tests/ParamBlockFixture.h"
 #include "cma/tests/VoiceModelFixture.h"
 
-#include "syssrv/ModelConstants.h"
+#include "syssrv/modelsrv/ModelConstants.h"
 
 #include <gtest/gtest.h>
 

@@ -2,8 +2,8 @@
 
 #include "cma/VoiceParameterModel.h"
 
-#include "syssrv/EventPortManager.h"
-#include "syssrv/ModelLeavesBase.h"
+#include "syssrv/evtsrv/EventPortManager.h"
+#include "syssrv/modelsrv/ModelLeavesBase.h"
 
 #include <gtest/gtest.h>
 

@@ -1,8 +1,8 @@
 #include "cma/VoiceParameterModelMap.h"
 #include "cma/VoiceParameterModel.h"
 
-#include "syssrv/EventPortManager.h"
-#include "syssrv/ModelRoot.h"
+#include "syssrv/evtsrv/EventPortManager.h"
+#include "syssrv/modelsrv/ModelRoot.h"
 
 #include <gtest/gtest.h>
 

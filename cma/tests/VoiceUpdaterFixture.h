@@ -7,7 +7,7 @@
 #include "cma/tests/CoreModelFixture.h"
 #include "cma/tests/RecordingSendMessageBridge.h"
 
-#include "syssrv/StateMachineTypes.h"
+#include "syssrv/stmcsrv/StateMachineTypes.h"
 
 #include <cstring>
 #include <vector>

@@ -1,6 +1,6 @@
 #include "cma/tests/VoiceModelFixture.h"
 
-#include "syssrv/ModelConstants.h"
+#include "syssrv/modelsrv/ModelConstants.h"
 
 #include <gtest/gtest.h>
 

@@ -1,8 +1,8 @@
 #include "cma/WaveParameterModel.h"
 #include "cma/tests/ParamBlockFixture.h"
 
-#include "syssrv/EventPortManager.h"
-#include "syssrv/ModelConstants.h"
+#include "syssrv/evtsrv/EventPortManager.h"
+#include "syssrv/modelsrv/ModelConstants.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
 #include "contsrv/ContentRequestLayout.h"
 #include "contsrv/ContentEventType.h"
-#include "syssrv/Convertor.h"
+#include "syssrv/evtsrv/memory/Convertor.h"
 
 #include <gtest/gtest.h>
 #include <map>

@@ -2,7 +2,7 @@
 
 #include "contsrv/ContentEventType.h"
 #include "contsrv/ContentsServiceModel.h"
-#include "syssrv/Convertor.h"
+#include "syssrv/evtsrv/memory/Convertor.h"
 
 using namespace ContSrv_vst_rack_qx;
 using namespace ContSrvTest;

@@ -3,9 +3,9 @@
 #include "contsrv/ContentNames.h"
 #include "contsrv/File.h"
 #include "contsrv/Server.h"
-#include "syssrv/Convertor.h"
-#include "syssrv/EventPort.h"
-#include "syssrv/EventPortManager.h"
+#include "syssrv/evtsrv/EventPort.h"
+#include "syssrv/evtsrv/EventPortManager.h"
+#include "syssrv/evtsrv/memory/Convertor.h"
 
 #include <chrono>
 #include <condition_variable>

@@ -4,7 +4,7 @@
 #include "contsrv/ContentEventType.h"
 #include "contsrv/ContentsServiceModel.h"
 #include "contsrv/OpenMode.h"
-#include "syssrv/ModelConstants.h"
+#include "syssrv/modelsrv/ModelConstants.h"
 
 using namespace ContSrv_vst_rack_qx;
 using namespace ContSrvTest;

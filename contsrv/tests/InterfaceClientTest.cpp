@@ -1,7 +1,7 @@
 #include "contsrv/ContentNames.h"
 #include "contsrv/ContentsServiceModel.h"
 #include "contsrv/Interface.h"
-#include "syssrv/EventPortManager.h"
+#include "syssrv/evtsrv/EventPortManager.h"
 
 #include <cstdlib>
 #include <gtest/gtest.h>

@@ -1,6 +1,6 @@
 #include "contsrv/ContentsServiceModel.h"
 #include "contsrv/Interface.h"
-#include "syssrv/EventPortManager.h"
+#include "syssrv/evtsrv/EventPortManager.h"
 
 #include <gtest/gtest.h>
 

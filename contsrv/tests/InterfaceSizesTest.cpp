@@ -1,5 +1,5 @@
 #include "contsrv/Interface.h"
-#include "syssrv/EventPortManager.h"
+#include "syssrv/evtsrv/EventPortManager.h"
 
 #include <filesystem>
 #include <fstream>

@@ -5,7 +5,7 @@
 #include "contsrv/ProjectFile.h"
 #include "contsrv/tests/ProjectFileTestSupport.h"
 #include "contsrv/tests/WaveServerFixture.h"
-#include "syssrv/Convertor.h"
+#include "syssrv/evtsrv/memory/Convertor.h"
 
 #include <filesystem>
 #include <fstream>

@@ -6,7 +6,7 @@
 #include "contsrv/File.h"
 #include "contsrv/LoadType.h"
 #include "contsrv/tests/WaveServerFixture.h"
-#include "syssrv/Convertor.h"
+#include "syssrv/evtsrv/memory/Convertor.h"
 
 #include <algorithm>
 #include <cstdlib>

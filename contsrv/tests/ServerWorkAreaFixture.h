@@ -8,9 +8,9 @@
 #include "contsrv/Interface.h"
 #include "contsrv/OpenMode.h"
 #include "contsrv/Server.h"
-#include "syssrv/Convertor.h"
-#include "syssrv/EventPortManager.h"
-#include "syssrv/MemoryHolder.h"
+#include "syssrv/evtsrv/EventPortManager.h"
+#include "syssrv/evtsrv/memory/Convertor.h"
+#include "syssrv/evtsrv/memory/MemoryHolder.h"
 
 #include <cerrno>
 #include <cstdlib>

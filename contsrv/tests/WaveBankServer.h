@@ -10,7 +10,7 @@
 #include "contsrv/WaveformData.h"
 #include "contsrv/WaveformFile.h"
 #include "contsrv/tests/VoiceFixtureHooks.h"
-#include "syssrv/EventPortManager.h"
+#include "syssrv/evtsrv/EventPortManager.h"
 
 #include <algorithm>
 #include <cstdint>

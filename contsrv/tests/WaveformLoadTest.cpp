@@ -7,7 +7,7 @@
 #include "contsrv/WavFile.h"
 #include "contsrv/tests/SampleFileTestSupport.h"
 #include "contsrv/tests/WaveServerFixture.h"
-#include "syssrv/Convertor.h"
+#include "syssrv/evtsrv/memory/Convertor.h"
 
 #include <gtest/gtest.h>
 #include <memory>

@@ -2,8 +2,8 @@
 #include "WorkFixture.h"
 
 #include "contsrv/WorkManager.h"
-#include "syssrv/Convertor.h"
-#include "syssrv/ModelConstants.h"
+#include "syssrv/evtsrv/memory/Convertor.h"
+#include "syssrv/modelsrv/ModelConstants.h"
 
 using namespace ContSrv_vst_rack_qx;
 using namespace ContSrvTest;

@@ -1,7 +1,7 @@
 #include "syssrv/utilsrv/EventServerCommand.h"
 
-#include "syssrv/EventPort.h"
-#include "syssrv/MemoryHolder.h"
+#include "syssrv/evtsrv/EventPort.h"
+#include "syssrv/evtsrv/memory/MemoryHolder.h"
 
 namespace UtilSrv_vst_rack_qx {
 
