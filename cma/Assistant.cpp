@@ -20,7 +20,7 @@
 #include "cma/VoiceParameterUpdater.h"
 #include "cma/WaveParameterUpdater.h"
 
-#include "contsrv/Work.h"
+#include "contsrv/clients/Work.h"
 #include "syssrv/modelsrv/ModelConstants.h"
 
 #include <cstring>

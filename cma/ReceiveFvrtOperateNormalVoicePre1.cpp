@@ -4,8 +4,8 @@
 #include "cma/MultiParameterModel.h"
 #include "cma/ReceiveResult.h"
 
-#include "contsrv/ContentTypes.h"
-#include "contsrv/Work.h"
+#include "contsrv/clients/Work.h"
+#include "contsrv/content/ContentTypes.h"
 
 namespace CMA_vst_rack_qx {
 

@@ -7,7 +7,7 @@
 #include "cma/SystemExclusiveHolder.h"
 #include "cma/tests/TransmissionFixture.h"
 
-#include "contsrv/tests/WorkFixture.h"
+#include "contsrv/tests/support/WorkFixture.h"
 
 #include <utility>
 
