@@ -4,8 +4,8 @@
 // lie within its parameter's range, and no edit state may have stepped straight between not
 // edited (0) and comparing (2). The first byte chooses the form and the force flag, the next two
 // the starting edit states.
-#include "cma/AdditionalParameterModel.h"
-#include "cma/EditFlag.h"
+#include "cma/model/additional/AdditionalParameterModel.h"
+#include "cma/model/additional/EditFlag.h"
 
 #include "syssrv/evtsrv/EventPortManager.h"
 #include "syssrv/evtsrv/memory/MemoryHolder.h"

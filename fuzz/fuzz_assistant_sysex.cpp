@@ -3,11 +3,11 @@
 // behind it. The first input byte picks the state (bits 0-1), the change origin the message
 // comes with (bits 2-3) and the device-number setting (bits 4-5); the rest, copied into an
 // exactly sized block, is the message.
-#include "cma/Assistant.h"
-#include "cma/CoreModel.h"
-#include "cma/SendMessageBridge.h"
-#include "cma/SystemModelSystemNode.h"
-#include "cma/SystemParameterModel.h"
+#include "cma/assistant/Assistant.h"
+#include "cma/model/CoreModel.h"
+#include "cma/model/system/SystemModelSystemNode.h"
+#include "cma/model/system/SystemParameterModel.h"
+#include "cma/send/SendMessageBridge.h"
 
 #include "syssrv/evtsrv/EventPortManager.h"
 #include "syssrv/stmcsrv/StateMachineTypes.h"

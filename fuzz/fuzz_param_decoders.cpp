@@ -3,12 +3,12 @@
 // combination of the update and reflect switches. Whatever arrives, a stored value must lie
 // within its parameter's range and list. The first byte chooses the decoder, the second the
 // switches and the element index.
-#include "cma/CustomModelRoot.h"
-#include "cma/ModelLeafStr.h"
-#include "cma/ModelParams.h"
-#include "cma/ParamSpecInterface.h"
-#include "cma/ParamSpecListInterface.h"
-#include "cma/ValueNameStrings.h"
+#include "cma/model/CustomModelRoot.h"
+#include "cma/model/ModelLeafStr.h"
+#include "cma/model/ModelParams.h"
+#include "cma/specs/ParamSpecInterface.h"
+#include "cma/specs/ParamSpecListInterface.h"
+#include "cma/specs/ValueNameStrings.h"
 
 #include "syssrv/evtsrv/EventPortManager.h"
 #include "syssrv/evtsrv/memory/MemoryHolder.h"

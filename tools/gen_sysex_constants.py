@@ -1,5 +1,5 @@
 #!/usr/bin/env python3
-"""Generates cma/SX.h and cma/TG.h from tools/sysex_constants.txt.
+"""Generates cma/send/addresses/SX.h and cma/send/addresses/TG.h from tools/sysex_constants.txt.
 
 Usage: tools/gen_sysex_constants.py [repository root]
 The generated headers are committed; run this again after editing the data file.
@@ -115,7 +115,7 @@ def write_sx(subs, out):
             if low > 0x7F:
                 fail(f"{block}::{name} low byte {low:02X} is not 7-bit")
             blocks[block].append((name, high, mid, low))
-    lines = [HEADER_NOTE, "#pragma once\n\n#include \"cma/NamedConstant.h\"\n\n",
+    lines = [HEADER_NOTE, "#pragma once\n\n#include \"cma/send/addresses/NamedConstant.h\"\n\n",
              "// Three-byte addresses (high, middle, low) of the instrument's parameter changes, one\n",
              "// namespace per block. Where a block repeats (parts, elements, keys, audio-input parts,\n",
              "// scales) the byte that selects the repetition is 00 here and is filled in when sending.\n",
@@ -146,7 +146,7 @@ def write_tg(names, values, out):
     for n in values:
         if n not in names:
             fail(f"value for unknown code {n}")
-    lines = [HEADER_NOTE, "#pragma once\n\n#include \"cma/NamedConstant.h\"\n\n",
+    lines = [HEADER_NOTE, "#pragma once\n\n#include \"cma/send/addresses/NamedConstant.h\"\n\n",
              "// Four-byte parameter codes of the tone-generator interface, placed in the code bytes of a\n",
              "// tone-generator interface entry.\n",
              "namespace CMA_vst_rack_qx::TG {\n\n"]
@@ -166,11 +166,11 @@ def write_tg(names, values, out):
 def main():
     root = Path(sys.argv[1]) if len(sys.argv) > 1 else Path(__file__).resolve().parent.parent
     subs, tg_names, tg_values = parse(root / "tools" / "sysex_constants.txt")
-    counts = write_sx(subs, root / "cma" / "SX.h")
-    tg = write_tg(tg_names, tg_values, root / "cma" / "TG.h")
+    counts = write_sx(subs, root / "cma/send/addresses/SX.h")
+    tg = write_tg(tg_names, tg_values, root / "cma/send/addresses/TG.h")
     # The headers are checked like hand-written code, so they get the repository's formatting.
     if shutil.which("clang-format"):
-        subprocess.run(["clang-format", "-i", str(root / "cma" / "SX.h"), str(root / "cma" / "TG.h")],
+        subprocess.run(["clang-format", "-i", str(root / "cma/send/addresses/SX.h"), str(root / "cma/send/addresses/TG.h")],
                        check=True, cwd=root)
     print("SX:", counts, "total", sum(counts.values()), "TG:", tg)
 
