@@ -90,10 +90,10 @@ Assistant::Assistant(EvtSrv_vst_rack_qx::EventPortManager* manager,
                      bool ownsBridge)
     : EventPort(manager), models_(std::move(models)),
       generalState_(manager, machine, StmcSrv_vst_rack_qx::StateTyp_GeneralMain), actionState_(0),
-      recevedMidiCtrl_(voicePartCount, 0),
+      midiCtrl_(voicePartCount, 0),
       deviceId_(models_ ? &models_->system()->system().param8 : systemParam8),
       coreModel_(models_.get()), bridge_(bridge), ownsBridge_(ownsBridge),
-      sendTools_(bridge, &actionState_, &recevedMidiCtrl_, &deviceId_),
+      sendTools_(bridge, &actionState_, &midiCtrl_, &deviceId_),
       sysExBuffer_(sysExHeaderFormatBulkDump, 128) {
     if (models_) {
         sysExHolder_ = std::make_unique<SystemExclusiveHolder>(&generalState_);
@@ -312,11 +312,11 @@ int Assistant::requestSysExParameterChange(const unsigned char* message, std::si
 }
 
 unsigned char Assistant::getPartSetControl() const {
-    return static_cast<unsigned char>(recevedMidiCtrl_.getPartSetCtrl());
+    return static_cast<unsigned char>(midiCtrl_.getPartSetCtrl());
 }
 
 unsigned char Assistant::setPartSetControl(unsigned char part) {
-    return static_cast<unsigned char>(recevedMidiCtrl_.setPartSetCtrl(part));
+    return static_cast<unsigned char>(midiCtrl_.setPartSetCtrl(part));
 }
 
 void Assistant::setPartBankSelectMsb(unsigned char channel, unsigned char msb) {
@@ -352,7 +352,7 @@ BankSelectManagementTool* Assistant::getSysExBankSelectTools(unsigned char chann
 }
 
 RegisterdParameterManagementTool* Assistant::getRegisterdParameterTool(unsigned char channel) {
-    return &registerdParameter_[channelOf(channel)];
+    return &registeredParameter_[channelOf(channel)];
 }
 
 unsigned int Assistant::ownerIdFromGroupId(unsigned int groupId) {

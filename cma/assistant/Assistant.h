@@ -175,7 +175,7 @@ public:
     GeneralStateManagementTool* getGeneralStateTool() { return &generalState_; }
     ActionStateManagementTool* getActionStateTool() { return &actionState_; }
     GroupIdManagementTool* getGroupIdTool() { return &groupId_; }
-    RecevedMidiCtrlManagementTool* getRecevedMidiCtrlTool() { return &recevedMidiCtrl_; }
+    RecevedMidiCtrlManagementTool* getMidiCtrlTool() { return &midiCtrl_; }
     DeviceIdManagementTool* getDeviceIdTool() { return &deviceId_; }
 
 private:
@@ -193,11 +193,11 @@ private:
     GeneralStateManagementTool generalState_;
     ActionStateManagementTool actionState_;
     GroupIdManagementTool groupId_;
-    RecevedMidiCtrlManagementTool recevedMidiCtrl_;
+    RecevedMidiCtrlManagementTool midiCtrl_;
     DeviceIdManagementTool deviceId_;
     BankSelectManagementTool partBankSelect_[MidiChannelCount];
     BankSelectManagementTool sysExBankSelect_[MidiChannelCount];
-    RegisterdParameterManagementTool registerdParameter_[MidiChannelCount];
+    RegisterdParameterManagementTool registeredParameter_[MidiChannelCount];
     CoreModel* coreModel_ = nullptr;
     ContSrv_vst_rack_qx::Work* work_ = nullptr;
     SendMessageBridge* bridge_;

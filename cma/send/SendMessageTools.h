@@ -138,7 +138,7 @@ public:
     TGInterfaceBuffer& waveformTgiBuffer() { return waveformTgi; }
 
     // The received-MIDI tool held for the assistant.
-    RecevedMidiCtrlManagementTool* recevedMidiCtrlTool() const { return midiCtrl; }
+    RecevedMidiCtrlManagementTool* midiCtrlTool() const { return midiCtrl; }
 
     // Notifications.
     void sendPopupPleaseKeepPowerOn(bool on);

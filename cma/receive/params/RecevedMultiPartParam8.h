@@ -1,7 +1,7 @@
 #pragma once
 
-#include "cma/receive/params/RecevedBlockLocators.h"
-#include "cma/receive/params/RecevedParams.h"
+#include "cma/receive/params/ReceivedBlockLocators.h"
+#include "cma/receive/params/ReceivedParams.h"
 
 #include <cstdint>
 
@@ -18,12 +18,12 @@ namespace CMA_vst_rack_qx {
 //   the part block's limit of eight insertions as it stands then. A request answers from part
 //   1's block.
 class RecevedMultiPartParam8
-    : public RecevedParams<unsigned char, &RecevedBlocks::multiPartParam8, 0x00> {
+    : public ReceivedParams<unsigned char, &ReceivedBlocks::multiPartParam8, 0x00> {
 public:
     static constexpr std::uint32_t DetuneIndex = 13;
     static constexpr std::uint32_t InsertionSwitchIndex = 54;
 
-    using RecevedParams::RecevedParams;
+    using ReceivedParams::ReceivedParams;
 
     int request(Assistant* assistant, const std::uint8_t* address) override;
 

@@ -37,7 +37,7 @@ void RecevedMultiPartVoice::write(Assistant* assistant, ModelParams<unsigned cha
     case ProgramNumberIndex:
         break;
     default:
-        RecevedParams::write(assistant, block, part, data);
+        ReceivedParams::write(assistant, block, part, data);
         return;
     }
 

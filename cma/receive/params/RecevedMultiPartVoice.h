@@ -1,7 +1,7 @@
 #pragma once
 
-#include "cma/receive/params/RecevedBlockLocators.h"
-#include "cma/receive/params/RecevedParams.h"
+#include "cma/receive/params/ReceivedBlockLocators.h"
+#include "cma/receive/params/ReceivedParams.h"
 
 #include <cstdint>
 
@@ -15,13 +15,13 @@ namespace CMA_vst_rack_qx {
 // and writes the program number, kept below the part's bank's program count, when the part's
 // bank is a selectable one (otherwise nothing). A request is standard.
 class RecevedMultiPartVoice
-    : public RecevedParams<unsigned char, &RecevedBlocks::multiPartVoice, 0x00> {
+    : public ReceivedParams<unsigned char, &ReceivedBlocks::multiPartVoice, 0x00> {
 public:
     static constexpr std::uint32_t BankSelectMsbIndex = 0;
     static constexpr std::uint32_t BankSelectLsbIndex = 1;
     static constexpr std::uint32_t ProgramNumberIndex = 2;
 
-    using RecevedParams::RecevedParams;
+    using ReceivedParams::ReceivedParams;
 
 protected:
     void write(Assistant* assistant, ModelParams<unsigned char>& block, unsigned int part,

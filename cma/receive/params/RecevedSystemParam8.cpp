@@ -4,9 +4,9 @@ namespace CMA_vst_rack_qx {
 
 namespace {
 
-constexpr RecevedBit OutputGainBits[] = {{0, 0, 9},  {0, 1, 10}, {0, 2, 11}, {0, 3, 12},
-                                         {0, 4, 13}, {0, 5, 14}, {0, 6, 15}};
-constexpr RecevedBitGroup OutputGainGroup = {9, 15, OutputGainBits};
+constexpr ReceivedBit OutputGainBits[] = {{0, 0, 9},  {0, 1, 10}, {0, 2, 11}, {0, 3, 12},
+                                          {0, 4, 13}, {0, 5, 14}, {0, 6, 15}};
+constexpr ReceivedBitGroup OutputGainGroup = {9, 15, OutputGainBits};
 
 } // namespace
 
@@ -18,7 +18,7 @@ void RecevedSystemParam8::write(Assistant* assistant, ModelParams<unsigned char>
             [&](std::uint8_t target, unsigned char value) { block.set(value, target, true); });
         return;
     }
-    RecevedParams::write(assistant, block, instance, data);
+    ReceivedParams::write(assistant, block, instance, data);
 }
 
 } // namespace CMA_vst_rack_qx

@@ -27,7 +27,7 @@ void RecevedVoiceCommonParam8::write(Assistant* assistant, ModelParams<unsigned 
         block.set(data[1], index, true);
         return;
     }
-    RecevedParams::write(assistant, block, instance, data);
+    ReceivedParams::write(assistant, block, instance, data);
 }
 
 } // namespace CMA_vst_rack_qx

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "cma/send/additional/AdditionalUpdaterToSendMIDIMeassage.h"
+#include "cma/send/additional/AdditionalUpdaterToSendMIDIMessage.h"
 
 namespace CMA_vst_rack_qx {
 
@@ -19,14 +19,14 @@ class SendMessageTools;
 // - master: the master effect switch of the system model (voice state) or of the multi (multi
 //   state); nothing in the demo state.
 // The assistant, the tool (may be null: no insertion re-sends) and the tools must outlive it.
-class AdditionalEfBypassParam8Updater final : public AdditionalUpdaterToSendMIDIMeassage {
+class AdditionalEfBypassParam8Updater final : public AdditionalUpdaterToSendMIDIMessage {
 public:
     AdditionalEfBypassParam8Updater(Assistant* assistant,
                                     MeassageSpecInterface<unsigned char>* spec,
                                     SysExMessageBuffer* sysExBuffer,
                                     InsertionUnitManagementTool* insUnitTool,
                                     SendMessageTools* tools)
-        : AdditionalUpdaterToSendMIDIMeassage(assistant, spec, sysExBuffer),
+        : AdditionalUpdaterToSendMIDIMessage(assistant, spec, sysExBuffer),
           insUnitTool_(insUnitTool), tools_(tools) {}
 
     // The bypass byte of the block as it now stands.

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "cma/send/additional/AdditionalUpdaterToSendMIDIMeassage.h"
+#include "cma/send/additional/AdditionalUpdaterToSendMIDIMessage.h"
 
 namespace CMA_vst_rack_qx {
 
@@ -17,9 +17,9 @@ namespace CMA_vst_rack_qx {
 // - "Store Compare Flag": each change is sent as 0A 00 02 with the flag.
 // Parameter changes follow the framework's origin and reflect rules, and go out during a
 // tone-generator bulk as well.
-class AdditionalMultiParam8Updater final : public AdditionalUpdaterToSendMIDIMeassage {
+class AdditionalMultiParam8Updater final : public AdditionalUpdaterToSendMIDIMessage {
 public:
-    using AdditionalUpdaterToSendMIDIMeassage::AdditionalUpdaterToSendMIDIMeassage;
+    using AdditionalUpdaterToSendMIDIMessage::AdditionalUpdaterToSendMIDIMessage;
 
 protected:
     void execUpdate(Part* block, const unsigned char& value, unsigned int index) override;

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "cma/send/additional/AdditionalUpdaterToSendMIDIMeassage.h"
+#include "cma/send/additional/AdditionalUpdaterToSendMIDIMessage.h"
 
 namespace CMA_vst_rack_qx {
 
@@ -9,9 +9,9 @@ namespace CMA_vst_rack_qx {
 // the part transmitter works out the mute (a part beyond the multi's parts is not re-sent), then
 // 64 00 00 carries mute, part under the framework's origin and reflect rules, during a
 // tone-generator bulk as well.
-class AdditionalMultiPartParam8Updater final : public AdditionalUpdaterToSendMIDIMeassage {
+class AdditionalMultiPartParam8Updater final : public AdditionalUpdaterToSendMIDIMessage {
 public:
-    using AdditionalUpdaterToSendMIDIMeassage::AdditionalUpdaterToSendMIDIMeassage;
+    using AdditionalUpdaterToSendMIDIMessage::AdditionalUpdaterToSendMIDIMessage;
 
 protected:
     void execUpdate(Part* block, const unsigned char& value, unsigned int index) override;

@@ -9,7 +9,7 @@
 #include "cma/send/additional/AdditionalMultiPartParam8Updater.h"
 #include "cma/send/additional/AdditionalSystemParam8Updater.h"
 #include "cma/send/additional/AdditionalTempoParam16Updater.h"
-#include "cma/send/additional/AdditionalUpdaterToSendMIDIMeassage.h"
+#include "cma/send/additional/AdditionalUpdaterToSendMIDIMessage.h"
 #include "cma/send/additional/AdditionalUtilityParam8Updater.h"
 #include "cma/send/additional/AdditionalVoiceParam8Updater.h"
 #include "cma/send/additional/AdditionalVoicePartParam8Updater.h"

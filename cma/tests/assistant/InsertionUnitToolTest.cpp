@@ -1,5 +1,5 @@
 #include "cma/assistant/InsertionUnitManagementTool.h"
-#include "cma/effects/RsearchEffectIndex.h"
+#include "cma/effects/EffectIndexSearch.h"
 
 #include <gtest/gtest.h>
 

@@ -111,7 +111,7 @@ TEST_F(MasterEffectTransmission, TypeTravelsAsBankMsbAndLsb) {
     EXPECT_TRUE(bridge.sent.empty());
 }
 
-TEST_F(MasterEffectTransmission, TemplateChangeMarksParameterEntriesUntilInitialised) {
+TEST_F(MasterEffectTransmission, TemplateChangeMarksParameterEntriesUntilInitialized) {
     set(2, 5); // type
     set(3, 2); // category
     set(5, 300);

@@ -150,7 +150,7 @@ struct TestBanks {
     }
 };
 
-TEST_F(SendMessageToolsSysEx, FavouriteFlagTargetsByBank) {
+TEST_F(SendMessageToolsSysEx, FavoriteFlagTargetsByBank) {
     struct Case {
         unsigned char msb, lsb, program;
         int target; // -1: nothing sent

@@ -43,7 +43,7 @@ using StmcSrv_vst_rack_qx::StateTyp_GeneralVoice;
 // What a block's transmitter was handed while a test watched it: the block, the element and
 // value, the change origin in force and how many parameter changes and tone-generator commands
 // had left before. index
-// Initialised marks the block's initialise notification.
+// Initialized marks the block's initialise notification.
 struct Handed {
     std::string block;
     unsigned int index;
@@ -51,7 +51,7 @@ struct Handed {
     unsigned int origin;
     std::size_t messagesBefore;
     std::size_t tgBefore;
-    static constexpr unsigned int Initialised = ~0u;
+    static constexpr unsigned int Initialized = ~0u;
 };
 
 // Stands in for a block's transmitter: subscribed first, it is the updater a re-send reaches.
@@ -68,7 +68,7 @@ public:
     }
     using ModelSrv_vst_rack_qx::ModelUpdater<T>::update;
     void initialize(ModelSrv_vst_rack_qx::ModelPart*) override {
-        log_.push_back({block_, Handed::Initialised, 0, origins_.current(), bridge_.sent.size(),
+        log_.push_back({block_, Handed::Initialized, 0, origins_.current(), bridge_.sent.size(),
                         bridge_.tg.size()});
     }
 

@@ -127,7 +127,7 @@ TEST_F(ContentTableWriteBackTest, ReloadAllFollowsTheFilesAndSendsNothing) {
     EXPECT_TRUE(client.of(EvtTyp_UpdateContents).empty());
 }
 
-TEST_F(ContentTableWriteBackTest, FavouriteFlagsOfThePresetVoices) {
+TEST_F(ContentTableWriteBackTest, FavoriteFlagsOfThePresetVoices) {
     const std::string presets = "/test-favourite-presets";
     File::remove((presets + "*").c_str());
     std::vector<_ContentInfo> voices;
@@ -136,7 +136,7 @@ TEST_F(ContentTableWriteBackTest, FavouriteFlagsOfThePresetVoices) {
     }
     writeTable(presets + "/contents/voice.cfg", voices);
 
-    const std::string favourites = work + "favorite.fvt";
+    const std::string favoriteFile = work + "favorite.fvt";
     auto flagsAfterStart = [&] {
         manager.lock();
         auto server = std::make_unique<Server>(&manager, 4, 0, 0, 1, 0, 0, 0, presets.c_str(),
@@ -152,15 +152,15 @@ TEST_F(ContentTableWriteBackTest, FavouriteFlagsOfThePresetVoices) {
         return flags;
     };
     const unsigned char three[] = {1, 0, 1};
-    File::setFile(favourites.c_str(), three, sizeof three);
+    File::setFile(favoriteFile.c_str(), three, sizeof three);
     EXPECT_EQ(flagsAfterStart(), (std::vector<unsigned int>{1, 0, 1, 0, 0, 0, 0, 0, 0, 0}));
 
     const unsigned char twelve[] = {2, 2, 2, 2, 2, 2, 2, 2, 2, 2, 2, 2};
-    File::remove(favourites.c_str());
-    File::setFile(favourites.c_str(), twelve, sizeof twelve);
+    File::remove(favoriteFile.c_str());
+    File::setFile(favoriteFile.c_str(), twelve, sizeof twelve);
     EXPECT_EQ(flagsAfterStart(), std::vector<unsigned int>(10, 2));
 
-    File::remove(favourites.c_str());
+    File::remove(favoriteFile.c_str());
     EXPECT_EQ(flagsAfterStart(), std::vector<unsigned int>(10, 0));
 }
 

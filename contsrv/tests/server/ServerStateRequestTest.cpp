@@ -64,7 +64,7 @@ protected:
     std::unique_ptr<RecordingClient> client;
 };
 
-TEST_F(ServerStateRequestTest, FavouriteFileTakesTheLowByteOfEachPresetVoiceFlag) {
+TEST_F(ServerStateRequestTest, FavoriteFileTakesTheLowByteOfEachPresetVoiceFlag) {
     const unsigned int flags[] = {0x101, 0, 2, 0xFF};
     manager.lock();
     PresetContentsTable& voices = server->getModel()->presetVoices;

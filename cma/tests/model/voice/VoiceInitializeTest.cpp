@@ -144,7 +144,7 @@ TEST_F(VoiceInitializeTest, ForceDecidesWhetherUnchangedValuesAreSentAgain) {
     voice.element(0)->param16.unsubscribe(&waveUpdates, false);
 }
 
-TEST(VoiceInitializeSmallTest, AVoiceWithFewerSlotsInitialisesThemAll) {
+TEST(VoiceInitializeSmallTest, AVoiceWithFewerSlotsInitializesThemAll) {
     EvtSrv_vst_rack_qx::EventPortManager manager;
     VoiceParameterModel voice(&manager, 0, VoiceModelSpec{1, 2, 4});
     voice.startAsLocalServer("", false);

@@ -74,7 +74,7 @@ TEST_F(ReceiveFavoriteOperationsTest, EveryBankHandlerMarksAVoiceOfItsBank) {
     EXPECT_EQ(server->requests.size(), 15u);
 }
 
-TEST_F(ReceiveFavoriteOperationsTest, PresetVoiceMarkRewritesTheFavouriteFile) {
+TEST_F(ReceiveFavoriteOperationsTest, PresetVoiceMarkRewritesTheFavoriteFile) {
     EXPECT_EQ(mark({0x71, 0x00, 0x01, 0x02, 0xF7}), 1);
     EXPECT_EQ(flagOf(0x3F0001), 2u);
     EXPECT_EQ(types(),

@@ -2,9 +2,9 @@
 #include "cma/model/system/SystemModelMicroTuningNode.h"
 #include "cma/model/system/SystemModelQuickSetupNode.h"
 #include "cma/receive/SysExHigh.h"
-#include "cma/receive/params/RecevedMultiHandlers.h"
-#include "cma/receive/params/RecevedSystemHandlers.h"
-#include "cma/receive/params/RecevedVoiceHandlers.h"
+#include "cma/receive/params/ReceivedMultiHandlers.h"
+#include "cma/receive/params/ReceivedSystemHandlers.h"
+#include "cma/receive/params/ReceivedVoiceHandlers.h"
 #include "cma/tests/support/ReceivedParamFixture.h"
 
 #include <gmock/gmock.h>

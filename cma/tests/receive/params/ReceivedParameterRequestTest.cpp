@@ -3,10 +3,10 @@
 #include "cma/receive/SysExHigh.h"
 #include "cma/receive/SysExHighMulti.h"
 #include "cma/receive/SysExHighNormalVoice.h"
-#include "cma/receive/params/RecevedArpeggioHandlers.h"
-#include "cma/receive/params/RecevedMultiHandlers.h"
+#include "cma/receive/params/ReceivedArpeggioHandlers.h"
+#include "cma/receive/params/ReceivedMultiHandlers.h"
+#include "cma/receive/params/ReceivedSystemHandlers.h"
 #include "cma/receive/params/RecevedMultiPartParam8.h"
-#include "cma/receive/params/RecevedSystemHandlers.h"
 #include "cma/receive/params/RecevedVoiceCommonParam8.h"
 #include "cma/tests/support/ReceivedParamFixture.h"
 

@@ -53,7 +53,7 @@ protected:
             }
         }
         ASSERT_GE(indices.size(), 2u) << name;
-        EXPECT_EQ(indices.back(), Handed::Initialised) << name;
+        EXPECT_EQ(indices.back(), Handed::Initialized) << name;
         indices.pop_back();
         EXPECT_TRUE(std::is_sorted(indices.begin(), indices.end())) << name;
         EXPECT_TRUE(std::set<unsigned int>(indices.begin(), indices.end()).count(1)) << name;

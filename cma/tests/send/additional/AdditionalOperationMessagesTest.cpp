@@ -78,7 +78,7 @@ TEST_F(OperationMessages, InputMutesGoToTheToneGeneratorInverted) {
     EXPECT_THAT(bridge.tg, IsEmpty());
 }
 
-TEST_F(OperationMessages, TheFavouriteFlagMarksTheVoiceTheBlockNames) {
+TEST_F(OperationMessages, TheFavoriteFlagMarksTheVoiceTheBlockNames) {
     ModelParams<unsigned char>& favorite = additional().favorite.param8;
     edit(favorite, ADD::Favorite_BankSelectMsb, 63);
     edit(favorite, ADD::Favorite_BankSelectLsb, 2);

@@ -13,7 +13,7 @@ namespace {
 
 // The favourite flag looks its banks up in the multi model: every searched bank has a target and
 // takes programs up to its own count.
-TEST(MultiFavouriteBanks, EveryVoiceBankTakesItsPrograms) {
+TEST(MultiFavoriteBanks, EveryVoiceBankTakesItsPrograms) {
     krqx::test::RecordingSendMessageBridge bridge;
     ActionStateManagementTool action{0};
     RecevedMidiCtrlManagementTool midiCtrl{16, 0};

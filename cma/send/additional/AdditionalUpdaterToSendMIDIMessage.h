@@ -10,11 +10,11 @@ namespace CMA_vst_rack_qx {
 // same address in every state) under the framework's origin and action rules, and nothing at all
 // while a tone-generator bulk of either kind runs. It never marks an edit: the editor's own state
 // is not part of the voice or multi. The assistant must outlive it.
-class AdditionalUpdaterToSendMIDIMeassage : public UpdaterToSendMIDIMeassage<unsigned char> {
+class AdditionalUpdaterToSendMIDIMessage : public UpdaterToSendMIDIMeassage<unsigned char> {
 public:
-    AdditionalUpdaterToSendMIDIMeassage(Assistant* assistant,
-                                        MeassageSpecInterface<unsigned char>* spec,
-                                        SysExMessageBuffer* sysExBuffer)
+    AdditionalUpdaterToSendMIDIMessage(Assistant* assistant,
+                                       MeassageSpecInterface<unsigned char>* spec,
+                                       SysExMessageBuffer* sysExBuffer)
         : UpdaterToSendMIDIMeassage<unsigned char>(assistant, assistant->getSendMessageBridge(),
                                                    spec, sysExBuffer) {
         bulkMask = ActionStatus_Execut_SendTgiBulk | ActionStatus_Execut_SendTgiBulkWave;
@@ -22,15 +22,15 @@ public:
 };
 
 // The audition switch: 70 04 00 with the switch.
-class AdditionalAuditionParam8Updater final : public AdditionalUpdaterToSendMIDIMeassage {
+class AdditionalAuditionParam8Updater final : public AdditionalUpdaterToSendMIDIMessage {
 public:
-    using AdditionalUpdaterToSendMIDIMeassage::AdditionalUpdaterToSendMIDIMeassage;
+    using AdditionalUpdaterToSendMIDIMessage::AdditionalUpdaterToSendMIDIMessage;
 };
 
 // The tempo source ("External Flag"): 70 07 00 with the flag.
-class AdditionalTempoParam8Updater final : public AdditionalUpdaterToSendMIDIMeassage {
+class AdditionalTempoParam8Updater final : public AdditionalUpdaterToSendMIDIMessage {
 public:
-    using AdditionalUpdaterToSendMIDIMeassage::AdditionalUpdaterToSendMIDIMeassage;
+    using AdditionalUpdaterToSendMIDIMessage::AdditionalUpdaterToSendMIDIMessage;
 };
 
 } // namespace CMA_vst_rack_qx

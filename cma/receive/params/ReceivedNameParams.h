@@ -1,7 +1,7 @@
 #pragma once
 
 #include "cma/assistant/Assistant.h"
-#include "cma/receive/params/RecevedParamBase.h"
+#include "cma/receive/params/ReceivedParamBase.h"
 #include "cma/send/SendMessageTools.h"
 
 #include "syssrv/modelsrv/ModelConstants.h"
@@ -12,26 +12,26 @@
 
 namespace CMA_vst_rack_qx {
 
-// Finds a name leaf of N bytes (N - 1 characters and the terminator), as RecevedBlockLocator.
+// Finds a name leaf of N bytes (N - 1 characters and the terminator), as ReceivedBlockLocator.
 template <unsigned int N>
-using RecevedNameLocator = ModelSrv_vst_rack_qx::ModelLeafString<N>* (*)(Assistant* assistant,
-                                                                         unsigned int instance,
-                                                                         ReceiveAccess access);
+using ReceivedNameLocator = ModelSrv_vst_rack_qx::ModelLeafString<N>* (*)(Assistant* assistant,
+                                                                          unsigned int instance,
+                                                                          ReceiveAccess access);
 
 // The handler of one character of a name: index is the character's position. A received
 // character replaces the one at its position and the name is written back, with force, up to
 // its first zero byte (so a character beyond the end of the stored name is lost, and a zero
 // cuts the name there). With ColonAsSpace a received ':' is stored as a space. A request is
 // answered directly with one parameter change at the requested address carrying the stored
-// character, 0 beyond the end of the name. FirstMid as in RecevedParams (-1: one name). Both
+// character, 0 beyond the end of the name. FirstMid as in ReceivedParams (-1: one name). Both
 // operations answer 1, 15 when the leaf or the position does not exist, 24 for a data byte of
 // 0x80 or above.
-template <unsigned int N, RecevedNameLocator<N> Locate, int FirstMid, bool ColonAsSpace>
-class RecevedNameParams : public RecevedParamBase {
+template <unsigned int N, ReceivedNameLocator<N> Locate, int FirstMid, bool ColonAsSpace>
+class ReceivedNameParams : public ReceivedParamBase {
 public:
     static constexpr unsigned int Length = N - 1;
 
-    using RecevedParamBase::RecevedParamBase;
+    using ReceivedParamBase::ReceivedParamBase;
 
     int parameterChange(Assistant* assistant, const std::uint8_t* address,
                         const std::uint8_t* data) override {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "cma/receive/params/RecevedParamBase.h"
+#include "cma/receive/params/ReceivedParamBase.h"
 
 #include <cstdint>
 
@@ -10,15 +10,15 @@ namespace CMA_vst_rack_qx {
 // scale or quick setup; 0 for a block of its own) for a change or a request. Null when the model
 // set, the model or the instance is missing.
 template <typename T>
-using RecevedBlockLocator = ModelParams<T>* (*)(Assistant* assistant, unsigned int instance,
-                                                ReceiveAccess access);
+using ReceivedBlockLocator = ModelParams<T>* (*)(Assistant* assistant, unsigned int instance,
+                                                 ReceiveAccess access);
 
 // A block that no address byte repeats.
-constexpr int RecevedSingleBlock = -1;
+constexpr int ReceivedSingleBlock = -1;
 
 // How a block's received data bytes become its values.
-enum class RecevedDecoding {
-    // One value by the data size (see RecevedParamBase::standardValue).
+enum class ReceivedDecoding {
+    // One value by the data size (see ReceivedParamBase::standardValue).
     Standard,
     // An effect block: indices 0 and 1 take the type's bank MSB and LSB from the two data
     // bytes (MSB first, so that the LSB write changes the type); every other index is
@@ -32,13 +32,13 @@ enum class RecevedDecoding {
 // value to the block's first updater. With FirstMid set, the address's middle byte minus
 // FirstMid selects the instance. Both operations answer 1, 15 when the block or the parameter
 // index does not exist, 24 for refused data bytes.
-template <typename T, RecevedBlockLocator<T> Locate, int FirstMid = RecevedSingleBlock,
-          RecevedDecoding Decoding = RecevedDecoding::Standard>
-class RecevedParams : public RecevedParamBase {
+template <typename T, ReceivedBlockLocator<T> Locate, int FirstMid = ReceivedSingleBlock,
+          ReceivedDecoding Decoding = ReceivedDecoding::Standard>
+class ReceivedParams : public ReceivedParamBase {
 public:
-    static constexpr bool PartIndexed = FirstMid != RecevedSingleBlock;
+    static constexpr bool PartIndexed = FirstMid != ReceivedSingleBlock;
 
-    using RecevedParamBase::RecevedParamBase;
+    using ReceivedParamBase::ReceivedParamBase;
 
     int parameterChange(Assistant* assistant, const std::uint8_t* address,
                         const std::uint8_t* data) override {
@@ -62,7 +62,7 @@ public:
         ModelParams<T>* block = find(assistant, instance, ReceiveAccess::Request);
         if (block == nullptr)
             return ReceiveResult_NoHandler;
-        answerRequest(*block, index, Decoding == RecevedDecoding::Effect);
+        answerRequest(*block, index, Decoding == ReceivedDecoding::Effect);
         return ReceiveResult_Handled;
     }
 
@@ -79,12 +79,12 @@ public:
 protected:
     // The data bytes the decoding of index reads.
     virtual unsigned int dataBytesNeeded() const {
-        return Decoding == RecevedDecoding::Effect && index <= EffectTypeLsb ? 2u : 1u;
+        return Decoding == ReceivedDecoding::Effect && index <= EffectTypeLsb ? 2u : 1u;
     }
     // Writes the decoded data into block (instance selected it).
     virtual void write(Assistant* /*assistant*/, ModelParams<T>& block, unsigned int /*instance*/,
                        const std::uint8_t* data) {
-        if (Decoding == RecevedDecoding::Effect && index <= EffectTypeLsb) {
+        if (Decoding == ReceivedDecoding::Effect && index <= EffectTypeLsb) {
             block.set(static_cast<T>(data[0]), EffectTypeMsb, true);
             block.set(static_cast<T>(data[1]), EffectTypeLsb, true);
             return;

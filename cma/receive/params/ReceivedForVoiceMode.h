@@ -11,7 +11,7 @@ namespace CMA_vst_rack_qx {
 // part-indexed handler always takes part 1 (the voice's reverb, chorus, EQ and arpeggio live in
 // the multi's and the arpeggio's first part); in any other state it answers 25 and does
 // nothing.
-template <typename Plain> class RecevedForVoiceMode : public Plain {
+template <typename Plain> class ReceivedForVoiceMode : public Plain {
 public:
     using Plain::Plain;
 

@@ -2,7 +2,7 @@
 
 #include "cma/model/ModelLeafStr.h"
 #include "cma/model/ModelParams.h"
-#include "cma/receive/params/RecevedParamBase.h"
+#include "cma/receive/params/ReceivedParamBase.h"
 
 #include "syssrv/modelsrv/ModelLeafString.h"
 
@@ -15,7 +15,7 @@ class Assistant;
 // locators take, for a change, the voice that voice-block messages address (part 1's in the
 // voice state, the part set control's otherwise) and, for a request, part 1's voice in every
 // state; every other locator ignores the access.
-namespace RecevedBlocks {
+namespace ReceivedBlocks {
 
 using ModelSrv_vst_rack_qx::ModelLeafString;
 using Param16 = ModelParams<unsigned short>;
@@ -70,6 +70,6 @@ Param8* systemQuickSetupParam8(Assistant*, unsigned int setup, ReceiveAccess);
 ModelLeafString<9>* quickSetupName(Assistant*, unsigned int setup, ReceiveAccess);
 Param8* systemSeqSetupParam8(Assistant*, unsigned int, ReceiveAccess);
 
-} // namespace RecevedBlocks
+} // namespace ReceivedBlocks
 
 } // namespace CMA_vst_rack_qx

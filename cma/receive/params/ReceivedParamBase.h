@@ -21,23 +21,23 @@ enum class ReceiveAccess { Change, Request };
 
 // An on/off parameter packed as one bit of a received data byte: data[byte] bit `bit` carries
 // the value of target (a parameter index, or a part for the part insertion switches).
-struct RecevedBit {
+struct ReceivedBit {
     std::uint8_t byte;
     std::uint8_t bit;
     std::uint8_t target;
 };
 
 // The on/off parameters first to last whose address carries them packed into data bits.
-struct RecevedBitGroup {
+struct ReceivedBitGroup {
     std::uint32_t first;
     std::uint32_t last;
-    std::span<const RecevedBit> bits;
+    std::span<const ReceivedBit> bits;
 
     bool holds(std::uint32_t index) const { return index >= first && index <= last; }
     // The data bytes the group's bits are read from.
     unsigned int dataBytes() const {
         unsigned int count = 0;
-        for (const RecevedBit& b : bits)
+        for (const ReceivedBit& b : bits)
             count = b.byte + 1u > count ? b.byte + 1u : count;
         return count;
     }
@@ -47,7 +47,7 @@ struct RecevedBitGroup {
 // Received data bytes are untrusted: a handler reads only the size data bytes its address
 // carries, and refuses (24) a message whose data bytes are not all 7-bit or that carries fewer
 // bytes than its decoding needs, changing nothing.
-class RecevedParamBase : public SysExLowBase {
+class ReceivedParamBase : public SysExLowBase {
 public:
     using SysExLowBase::SysExLowBase;
 
@@ -74,7 +74,7 @@ protected:
     // that only the last write can be sent on as a parameter change of its own.
     template <typename Write>
     static void writeBits(Assistant* assistant, const std::uint8_t* data,
-                          std::span<const RecevedBit> bits, Write write) {
+                          std::span<const ReceivedBit> bits, Write write) {
         if (bits.empty())
             return;
         beginPackedWrites(assistant);
@@ -85,9 +85,9 @@ protected:
     }
 
     // The group of groups that holds index, or null.
-    static const RecevedBitGroup* bitGroupOf(std::span<const RecevedBitGroup> groups,
-                                             std::uint32_t index) {
-        for (const RecevedBitGroup& group : groups) {
+    static const ReceivedBitGroup* bitGroupOf(std::span<const ReceivedBitGroup> groups,
+                                              std::uint32_t index) {
+        for (const ReceivedBitGroup& group : groups) {
             if (group.holds(index))
                 return &group;
         }
@@ -113,7 +113,7 @@ protected:
     }
 
 private:
-    static unsigned char bitValue(const std::uint8_t* data, const RecevedBit& bit) {
+    static unsigned char bitValue(const std::uint8_t* data, const ReceivedBit& bit) {
         return static_cast<unsigned char>((data[bit.byte] >> bit.bit) & 1u);
     }
     static void beginPackedWrites(Assistant* assistant);

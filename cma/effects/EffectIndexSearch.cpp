@@ -1,4 +1,4 @@
-#include "cma/effects/RsearchEffectIndex.h"
+#include "cma/effects/EffectIndexSearch.h"
 
 #include "cma/effects/EffectTypeTables.h"
 

@@ -1,4 +1,4 @@
-#include "cma/receive/params/RecevedBlockLocators.h"
+#include "cma/receive/params/ReceivedBlockLocators.h"
 
 #include "cma/assistant/Assistant.h"
 #include "cma/assistant/ModelSetAccess.h"
@@ -17,7 +17,7 @@
 #include "cma/model/voice/VoiceParameterModel.h"
 #include "cma/receive/SysExLowBase.h"
 
-namespace CMA_vst_rack_qx::RecevedBlocks {
+namespace CMA_vst_rack_qx::ReceivedBlocks {
 
 namespace {
 
@@ -280,4 +280,4 @@ Param8* systemSeqSetupParam8(Assistant* assistant, unsigned int, ReceiveAccess) 
     return model != nullptr ? &model->sequencer().param8 : nullptr;
 }
 
-} // namespace CMA_vst_rack_qx::RecevedBlocks
+} // namespace CMA_vst_rack_qx::ReceivedBlocks

@@ -1,11 +1,11 @@
-#include "cma/receive/params/RecevedParamBase.h"
+#include "cma/receive/params/ReceivedParamBase.h"
 
 #include "cma/assistant/Assistant.h"
 #include "cma/assistant/GroupIdManagementTool.h"
 
 namespace CMA_vst_rack_qx {
 
-bool RecevedParamBase::acceptsData(const std::uint8_t* data, unsigned int needed) const {
+bool ReceivedParamBase::acceptsData(const std::uint8_t* data, unsigned int needed) const {
     if (data == nullptr || size < needed)
         return false;
     for (unsigned int i = 0; i < size; ++i) {
@@ -15,11 +15,11 @@ bool RecevedParamBase::acceptsData(const std::uint8_t* data, unsigned int needed
     return true;
 }
 
-void RecevedParamBase::beginPackedWrites(Assistant* assistant) {
+void ReceivedParamBase::beginPackedWrites(Assistant* assistant) {
     assistant->getGroupIdTool()->setup(GroupId_FromInstrument);
 }
 
-void RecevedParamBase::endPackedWrites(Assistant* assistant) {
+void ReceivedParamBase::endPackedWrites(Assistant* assistant) {
     assistant->getGroupIdTool()->returns();
 }
 
