@@ -6,13 +6,12 @@
 namespace ModelSrv_vst_rack_qx {
 
 // A one-value leaf kept between two limits. Limit mode 0 stores Low for Low and High for any
-// other value (a flag); mode 1 refuses values above High with 24; other modes store values
-// unchanged. Steps move between the two limits and stop there.
+// other value (a flag); mode 1 refuses values above High with ModelResult_Refused; other modes
+// store values unchanged. Steps move between the two limits and stop there.
 template <typename T, T Low, T High> class ModelLeafLimit : public ModelLeaf<T> {
 public:
     static constexpr unsigned int LimitMode_Flag = 0;
     static constexpr unsigned int LimitMode_Refuse = 1;
-    static constexpr unsigned int ModelResult_Refused = 24;
 
     ModelLeafLimit(ModelPart* parent, const char* name, unsigned int mode = LimitMode_Flag)
         : ModelLeaf<T>(parent, name), mode_(mode) {}

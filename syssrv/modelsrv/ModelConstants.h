@@ -36,5 +36,7 @@ inline constexpr unsigned int ModelResult_NotSupported = 15;
 inline constexpr unsigned int ModelResult_Failure = 22;
 // An incoming image names a child id or name that the node does not have.
 inline constexpr unsigned int ModelResult_NoChild = 23;
+// A value the leaf refuses: beyond its limit, or a text that does not read as a value.
+inline constexpr unsigned int ModelResult_Refused = 24;
 
 } // namespace ModelSrv_vst_rack_qx

@@ -1,5 +1,6 @@
 #include "syssrv/strmsrv/StreamModel.h"
 
+#include "syssrv/modelsrv/ModelConstants.h"
 #include "syssrv/strmsrv/StreamNames.h"
 
 #include <string>
@@ -7,8 +8,6 @@
 namespace StrmSrv_vst_rack_qx {
 
 namespace {
-
-constexpr unsigned int kResultBadText = 24;
 
 // The tree does not own its children; these delete them, last first.
 void deleteChildren(ModelNode& node) {
@@ -50,7 +49,7 @@ unsigned int PortStatuses::fromStringChild(std::istream& in, unsigned char& stat
             return ModelSrv_vst_rack_qx::ModelResult_Success;
         }
     }
-    return kResultBadText;
+    return ModelSrv_vst_rack_qx::ModelResult_Refused;
 }
 
 SrcPort::SrcPort(ModelPart* parent, unsigned int sinkGroups, unsigned int sinkPorts)

@@ -6,6 +6,7 @@
 #include "cma/tests/support/CoreModelFixture.h"
 #include "cma/tests/support/RecordingSendMessageBridge.h"
 
+#include "cma/receive/ReceiveResult.h"
 #include "syssrv/stmcsrv/StateMachineTypes.h"
 
 #include <gmock/gmock.h>
@@ -70,7 +71,7 @@ protected:
         std::copy(message.begin(), message.end(), bytes.get());
         EXPECT_EQ(assistant->receiveSystemExclusive(static_cast<unsigned int>(message.size()),
                                                     bytes.get(), groupId, 0),
-                  1u);
+                  ReceiveResult_Handled);
         EXPECT_EQ(assistant->getGroupIdTool()->current(), GroupId_UserEdit);
     }
 
@@ -120,10 +121,12 @@ TEST_F(AssistantEndToEndTest, ParameterRequestIsAnsweredWithTheCurrentValue) {
     // Direct entries take the address onwards.
     bridge.clear();
     const Bytes request = partVolumeRequest(7);
-    EXPECT_EQ(assistant->requestSysExParameterChange(request.data() + 5, request.size() - 5), 1);
+    EXPECT_EQ(assistant->requestSysExParameterChange(request.data() + 5, request.size() - 5),
+              ReceiveResult_Handled);
     EXPECT_THAT(bridge.messages(), ElementsAre(partVolumeChange(7, 77)));
     const Bytes change = partVolumeChange(7, 12);
-    EXPECT_EQ(assistant->receiveSysExParameterChange(change.data() + 5, change.size() - 5), 1);
+    EXPECT_EQ(assistant->receiveSysExParameterChange(change.data() + 5, change.size() - 5),
+              ReceiveResult_Handled);
     EXPECT_EQ(partVolume(7), 12);
 }
 
@@ -193,9 +196,10 @@ TEST_F(AssistantEndToEndTest, ShortAndForeignMessagesChangeNothing) {
         EXPECT_EQ(partVolume(2), before);
         EXPECT_THAT(bridge.sent, IsEmpty());
     }
-    EXPECT_EQ(assistant->receiveSystemExclusive(0, nullptr, kFromConsole, 0), 1u);
-    EXPECT_EQ(assistant->receiveSysExParameterChange(full.data() + 5, 2), 15);
-    EXPECT_EQ(assistant->requestSysExParameterChange(nullptr, 0), 15);
+    EXPECT_EQ(assistant->receiveSystemExclusive(0, nullptr, kFromConsole, 0),
+              ReceiveResult_Handled);
+    EXPECT_EQ(assistant->receiveSysExParameterChange(full.data() + 5, 2), ReceiveResult_NoHandler);
+    EXPECT_EQ(assistant->requestSysExParameterChange(nullptr, 0), ReceiveResult_NoHandler);
 }
 
 TEST_F(AssistantEndToEndTest, EditorKindIsTakenAsAnEditOnlyFromItsOrigin) {

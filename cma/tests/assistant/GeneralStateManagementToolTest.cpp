@@ -56,9 +56,10 @@ TEST_F(GeneralStateManagementToolTest, RequestsGoToTheMachinesManager) {
     StateMachine machine(&ports, nullptr);
     GeneralStateManagementTool tool(&ports, &machine, StateTyp_GeneralMain);
 
-    EXPECT_EQ(tool.changeStateMultiToManager(false), 15u); // not registered yet
+    EXPECT_EQ(tool.changeStateMultiToManager(false),
+              EvtSrv_vst_rack_qx::EvtResult_NotConnected); // not registered yet
     ASSERT_EQ(machine.registerToManager(StateMachine_GeneralManager, "cma"), 1u);
-    EXPECT_EQ(tool.changeStateMultiToManager(false), 1u);
+    EXPECT_EQ(tool.changeStateMultiToManager(false), EvtSrv_vst_rack_qx::EvtResult_Success);
     EXPECT_EQ(manager.getCurrentState(), StateTyp_GeneralMulti);
     EXPECT_EQ(tool.current(), StateTyp_GeneralMain); // the tool follows only changeState
     machine.deregisterToManager();

@@ -203,13 +203,15 @@ TEST_F(EffectTypeChainTest, StoredBlockOfAnotherTypeLoadsAsItWasSaved) {
     block.set(50, kFirst, false);
     const auto saved = valuesOf(block);
     std::ostringstream out;
-    ASSERT_EQ(block.save(out, ModelSrv_vst_rack_qx::ModelPartIndex_All), 1u);
+    ASSERT_EQ(block.save(out, ModelSrv_vst_rack_qx::ModelPartIndex_All),
+              ModelSrv_vst_rack_qx::ModelResult_Success);
 
     for (bool force : {false, true}) {
         block.set(0, kType, false);
         ASSERT_NE(valuesOf(block), saved);
         std::istringstream in(out.str());
-        EXPECT_EQ(block.load(in, force, ModelSrv_vst_rack_qx::ModelPartIndex_All), 1u);
+        EXPECT_EQ(block.load(in, force, ModelSrv_vst_rack_qx::ModelPartIndex_All),
+                  ModelSrv_vst_rack_qx::ModelResult_Success);
         EXPECT_EQ(valuesOf(block), saved) << out.str();
     }
 }

@@ -30,9 +30,9 @@ TEST_F(MessageModelTest, WritersReachTheReceiversOfTheServedModelRepeatsIncluded
     RecordingReceiver receiver(&manager, BDA_vst_rack_qx::ModelName);
     MessageModelInterface writer(&manager, BDA_vst_rack_qx::ModelName, false);
 
-    EXPECT_EQ(writer.setId(15), 1u);
-    EXPECT_EQ(writer.setId(15), 1u);
-    EXPECT_EQ(server.setId(3), 1u);
+    EXPECT_EQ(writer.setId(15), ModelSrv_vst_rack_qx::ModelResult_Success);
+    EXPECT_EQ(writer.setId(15), ModelSrv_vst_rack_qx::ModelResult_Success);
+    EXPECT_EQ(server.setId(3), ModelSrv_vst_rack_qx::ModelResult_Success);
     EXPECT_EQ(receiver.ids, (std::vector<unsigned short>{15, 15, 3}));
 }
 
@@ -50,7 +50,7 @@ TEST_F(MessageModelTest, AClientThatGoesLeavesTheServedModelWorking) {
 TEST_F(MessageModelTest, WithoutAServerEachClientWorksOnAPrivateModel) {
     RecordingReceiver early(&manager, BDA_vst_rack_qx::ModelName);
     MessageModelInterface writer(&manager, BDA_vst_rack_qx::ModelName, false);
-    EXPECT_EQ(writer.setId(7), 1u);
+    EXPECT_EQ(writer.setId(7), ModelSrv_vst_rack_qx::ModelResult_Success);
     EXPECT_TRUE(early.ids.empty());
     // A server that comes later does not reach the receiver made before it.
     MessageModelInterface server(&manager, BDA_vst_rack_qx::ModelName, true);

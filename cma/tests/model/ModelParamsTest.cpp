@@ -107,7 +107,7 @@ TEST_F(ModelParamsTest, BlockTakesItsShapeFromItsParameterSpec) {
     EXPECT_EQ(root.param16.getMemorySize(ModelPartIndex_All), 12u);
     EXPECT_EQ(root.param32.getMemorySize(0), 4u);
     std::vector<std::string> names;
-    EXPECT_EQ(root.param8.getElementNames(names), 1u);
+    EXPECT_EQ(root.param8.getElementNames(names), ModelSrv_vst_rack_qx::ModelResult_Success);
     EXPECT_EQ(names, (std::vector<std::string>{"Mode", "Volume", "Shift", "Channel"}));
     EXPECT_TRUE(root.param8.isUpdateEnabled());
     EXPECT_FALSE(root.param8.isReflectEnabled());
@@ -313,7 +313,8 @@ TEST_F(ModelParamsTest, TextFormWritesNamesAndReadsThemBack) {
     EXPECT_EQ(item.str(), "61 ");
     unsigned char back = 0;
     std::istringstream itemIn(item.str());
-    ASSERT_EQ(detached.fromStringChild(itemIn, &back, 0), 1u);
+    ASSERT_EQ(detached.fromStringChild(itemIn, &back, 0),
+              ModelSrv_vst_rack_qx::ModelResult_Success);
     EXPECT_EQ(back, 61);
 }
 

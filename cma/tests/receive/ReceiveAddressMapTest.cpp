@@ -270,12 +270,12 @@ TEST_F(ReceiveAddressMapTest, OperationMessagesReachTheModel) {
     auto& additional = *models->additional();
     change({0x0D, 0x00, 0x00, 0x05, 0xF7});
     EXPECT_EQ(assistant.getPartSetControl(), 5);
-    EXPECT_EQ(change({0x64, 0x00, 0x00, 0x01, 0x04, 0xF7}), 1);
+    EXPECT_EQ(change({0x64, 0x00, 0x00, 0x01, 0x04, 0xF7}), ReceiveResult_Handled);
     unsigned char mute = 0;
     additional.multi.part(4)->param8.get(mute, 0, false);
     EXPECT_EQ(mute, 1);
     assistant.setState(StateTyp_GeneralVoice);
-    EXPECT_EQ(change({0x70, 0x02, 0x00, 0x02, 0xF7}), 1);
+    EXPECT_EQ(change({0x70, 0x02, 0x00, 0x02, 0xF7}), ReceiveResult_Handled);
     unsigned char setup = 0;
     additional.utility.param8.get(setup, ADD::Utility_QuickSetup, false);
     EXPECT_EQ(setup, 2);

@@ -171,27 +171,28 @@ TEST_F(ReceiveDispatchTreeTest, RoutesByAddressUnderStateAndEndByteTests) {
 
 TEST_F(ReceiveDispatchTreeTest, HandlersSeeTheMessageUpToItsEndByteOnly) {
     assistant.setState(StateTyp_GeneralMulti);
-    ASSERT_EQ(change({0x37, 0x05, 0x0E, 0x40, 0xF7}), 1);
+    ASSERT_EQ(change({0x37, 0x05, 0x0E, 0x40, 0xF7}), ReceiveResult_Handled);
     EXPECT_EQ(probes[PartVolume].address, (std::array<std::uint8_t, 4>{0x37, 0x05, 0x0E, 0x40}));
     EXPECT_EQ(probes[PartVolume].data, (std::array<std::uint8_t, 4>{0x40, 0xF7, 0, 0}));
 
-    ASSERT_EQ(request({0x36, 0x01, 0x00, 0xF7}), 1);
+    ASSERT_EQ(request({0x36, 0x01, 0x00, 0xF7}), ReceiveResult_Handled);
     EXPECT_EQ(probes[ReverbType].address, (std::array<std::uint8_t, 4>{0x36, 0x01, 0x00, 0xF7}));
 
     // An operation reads more data bytes than a short message has: the first missing one is the
     // end byte, the rest read 0, also where bytes follow the end byte.
-    ASSERT_EQ(change({0x0A, 0x00, 0x01, 0x05, 0xF7, 0x66, 0x77}), 1);
+    ASSERT_EQ(change({0x0A, 0x00, 0x01, 0x05, 0xF7, 0x66, 0x77}), ReceiveResult_Handled);
     EXPECT_EQ(probes[ModeChange].data, (std::array<std::uint8_t, 4>{0x05, 0xF7, 0, 0}));
-    ASSERT_EQ(change({0x0A, 0x00, 0x01}), 1);
+    ASSERT_EQ(change({0x0A, 0x00, 0x01}), ReceiveResult_Handled);
     EXPECT_EQ(probes[ModeChange].data, (std::array<std::uint8_t, 4>{0, 0, 0, 0}));
 
     // A long message is seen up to the view's size.
     Bytes longMessage{0x0A, 0x00, 0x01};
     longMessage.resize(4000, 0x11);
-    ASSERT_EQ(change(longMessage), 1);
+    ASSERT_EQ(change(longMessage), ReceiveResult_Handled);
     EXPECT_EQ(probes[ModeChange].data, (std::array<std::uint8_t, 4>{0x11, 0x11, 0x11, 0x11}));
-    EXPECT_EQ(holder.receivedParameterChange(nullptr, longMessage.data(), longMessage.size()), 15);
-    EXPECT_EQ(holder.receivedParameterChange(&assistant, nullptr, 8), 15);
+    EXPECT_EQ(holder.receivedParameterChange(nullptr, longMessage.data(), longMessage.size()),
+              ReceiveResult_NoHandler);
+    EXPECT_EQ(holder.receivedParameterChange(&assistant, nullptr, 8), ReceiveResult_NoHandler);
 }
 
 TEST_F(ReceiveDispatchTreeTest, VoiceBlocksFollowTheTypeOfTheAddressedPart) {
@@ -203,25 +204,25 @@ TEST_F(ReceiveDispatchTreeTest, VoiceBlocksFollowTheTypeOfTheAddressedPart) {
     // In the multi state the part set control chooses the voice.
     assistant.setState(StateTyp_GeneralMulti);
     assistant.setPartSetControl(3);
-    EXPECT_EQ(change(normal), 25);
-    EXPECT_EQ(change(drum), 1);
-    EXPECT_EQ(request(Bytes{0x40, 0x00, 0x1F, 0xF7}), 25);
+    EXPECT_EQ(change(normal), ReceiveResult_RefusedState);
+    EXPECT_EQ(change(drum), ReceiveResult_Handled);
+    EXPECT_EQ(request(Bytes{0x40, 0x00, 0x1F, 0xF7}), ReceiveResult_RefusedState);
     assistant.setPartSetControl(0);
-    EXPECT_EQ(change(normal), 1);
-    EXPECT_EQ(change(drum), 25);
+    EXPECT_EQ(change(normal), ReceiveResult_Handled);
+    EXPECT_EQ(change(drum), ReceiveResult_RefusedState);
 
     // In the voice state part 0 is edited, whatever the part set control says.
     assistant.setPartSetControl(3);
     assistant.setState(StateTyp_GeneralVoice);
-    EXPECT_EQ(change(normal), 1);
-    EXPECT_EQ(change(drum), 25);
+    EXPECT_EQ(change(normal), ReceiveResult_Handled);
+    EXPECT_EQ(change(drum), ReceiveResult_RefusedState);
     EXPECT_EQ(probes[NormalPan].changes, 2u);
     EXPECT_EQ(probes[DrumPan].changes, 1u);
 
     // Without a model set there is no voice to accept a voice block.
     assistant.setCoreModel(nullptr);
-    EXPECT_EQ(change(normal), 25);
-    EXPECT_EQ(change(drum), 25);
+    EXPECT_EQ(change(normal), ReceiveResult_RefusedState);
+    EXPECT_EQ(change(drum), ReceiveResult_RefusedState);
 }
 
 TEST_F(ReceiveDispatchTreeTest, LeafHelpersDecodeAndPickThePart) {

@@ -1,3 +1,4 @@
+#include "cma/receive/ReceiveResult.h"
 #include "cma/send/addresses/ArpeggioSysExTables.h"
 #include "cma/send/addresses/MultiUpdaterTables.h"
 #include "cma/send/addresses/SystemSysExTables.h"
@@ -393,7 +394,7 @@ protected:
         }
         bridge.clear();
         for (const auto& message : sent) {
-            EXPECT_EQ(change(message), 1) << ::testing::PrintToString(message);
+            EXPECT_EQ(change(message), ReceiveResult_Handled) << ::testing::PrintToString(message);
         }
         EXPECT_EQ(stored(block, row), after);
         // Only the part set control answers itself.
@@ -405,7 +406,7 @@ protected:
         bridge.clear();
         std::vector<std::uint8_t> ask(sent.back().begin(), sent.back().begin() + 3);
         ask.push_back(0xF7);
-        EXPECT_EQ(request(ask), 1);
+        EXPECT_EQ(request(ask), ReceiveResult_Handled);
         if (c.state == V || voicePart(c) == 0 || !isVoiceBlock(c)) {
             const auto answer = parameterChanges(bridge);
             EXPECT_FALSE(answer.empty()) << "no answer";
@@ -486,7 +487,7 @@ TEST_F(ReceiveRoundTripTest, EditedNamesComeBackCharacterByCharacter) {
         assistant.groups().returns();
         assistant.setPartSetControl(0);
         for (const auto& message : sent) {
-            EXPECT_EQ(change(message), 1) << ::testing::PrintToString(message);
+            EXPECT_EQ(change(message), ReceiveResult_Handled) << ::testing::PrintToString(message);
         }
         EXPECT_EQ(textOf(name), received);
     };

@@ -51,7 +51,7 @@ TEST(MessageReceiverTest, FollowsTheMessageIdThatAlertsAndDeviceChangesSet) {
     EXPECT_EQ(receiver->ids, (std::vector<unsigned short>{3, 1, 2}));
 
     manager.lock();
-    EXPECT_EQ(receiver->requestRestartUsbDriver(), 1u);
+    EXPECT_EQ(receiver->requestRestartUsbDriver(), EvtSrv_vst_rack_qx::EvtResult_Success);
     manager.unlock();
     EXPECT_EQ(server->restarts, 1);
 
@@ -67,7 +67,7 @@ TEST(MessageReceiverTest, WithoutAServiceThereIsNothingToFollow) {
     manager.lock();
     RecordingReceiver receiver(&manager);
     EXPECT_EQ(receiver.getModel(), nullptr);
-    EXPECT_NE(receiver.requestRestartUsbDriver(), 1u);
+    EXPECT_NE(receiver.requestRestartUsbDriver(), EvtSrv_vst_rack_qx::EvtResult_Success);
     manager.unlock();
 }
 

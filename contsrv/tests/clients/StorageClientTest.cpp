@@ -106,27 +106,28 @@ TEST_F(StorageClientTest, PathsConvertFromTheCurrentDirectory) {
         std::string out = "stale";
         EXPECT_EQ(storage->convertPath(c.path, out), c.restrictedResult) << c.path;
         EXPECT_EQ(out, c.restrictedResult == 1 ? c.converted : "") << c.path;
-        EXPECT_EQ(open->convertPath(c.path, out), 1u) << c.path;
+        EXPECT_EQ(open->convertPath(c.path, out), ContSrvResult_Success) << c.path;
         EXPECT_EQ(out, c.converted) << c.path;
     }
     std::string out;
-    EXPECT_EQ(storage->convertPath(root.c_str(), out), 1u);
+    EXPECT_EQ(storage->convertPath(root.c_str(), out), ContSrvResult_Success);
 }
 
 TEST_F(StorageClientTest, BrowsesLikeAFileManager) {
     fs::create_directories(folders.storage / "sub" / "inner");
     StorageFolders::write(folders.storage / "sub" / "take.h4p", "12345");
 
-    EXPECT_EQ(locked([&] { return storage->changeDirectory("."); }), 1u);
-    EXPECT_EQ(locked([&] { return storage->changeDirectory("missing"); }), 55u);
-    EXPECT_EQ(locked([&] { return storage->changeDirectory("/etc"); }), 57u);
-    EXPECT_EQ(locked([&] { return storage->changeDirectory(nullptr); }), 57u);
+    EXPECT_EQ(locked([&] { return storage->changeDirectory("."); }), ContSrvResult_Success);
+    EXPECT_EQ(locked([&] { return storage->changeDirectory("missing"); }),
+              ContSrvResult_NoSuchFile);
+    EXPECT_EQ(locked([&] { return storage->changeDirectory("/etc"); }), ContSrvResult_IsDirectory);
+    EXPECT_EQ(locked([&] { return storage->changeDirectory(nullptr); }), ContSrvResult_IsDirectory);
     EXPECT_EQ(storage->getCurrentDirectory(), folders.storageDirectory());
-    ASSERT_EQ(locked([&] { return storage->changeDirectory("sub/"); }), 1u);
+    ASSERT_EQ(locked([&] { return storage->changeDirectory("sub/"); }), ContSrvResult_Success);
     EXPECT_EQ(storage->getCurrentDirectory(), root + "/sub/");
 
     std::vector<_FileListElement> list;
-    EXPECT_EQ(locked([&] { return storage->getFileList(list, nullptr); }), 1u);
+    EXPECT_EQ(locked([&] { return storage->getFileList(list, nullptr); }), ContSrvResult_Success);
     std::sort(list.begin(), list.end(),
               [](const auto& a, const auto& b) { return a.name < b.name; });
     ASSERT_EQ(list.size(), 2u);
@@ -141,23 +142,27 @@ TEST_F(StorageClientTest, BrowsesLikeAFileManager) {
     EXPECT_EQ(list[1].owner, info.st_uid);
     EXPECT_EQ(list[1].modified, info.st_mtime);
 
-    EXPECT_EQ(locked([&] { return storage->makeDirectory("..", 0755); }), 57u);
-    EXPECT_EQ(locked([&] { return storage->makeDirectory(".", 0755); }), 57u);
-    EXPECT_EQ(locked([&] { return storage->makeDirectory("made", 0750); }), 1u);
+    EXPECT_EQ(locked([&] { return storage->makeDirectory("..", 0755); }),
+              ContSrvResult_IsDirectory);
+    EXPECT_EQ(locked([&] { return storage->makeDirectory(".", 0755); }), ContSrvResult_IsDirectory);
+    EXPECT_EQ(locked([&] { return storage->makeDirectory("made", 0750); }), ContSrvResult_Success);
     EXPECT_EQ(fs::status(folders.storage / "sub" / "made").permissions(), fs::perms(0750));
-    EXPECT_EQ(locked([&] { return storage->renameDirectory("made", "../moved"); }), 1u);
+    EXPECT_EQ(locked([&] { return storage->renameDirectory("made", "../moved"); }),
+              ContSrvResult_Success);
     EXPECT_TRUE(fs::is_directory(folders.storage / "moved"));
-    EXPECT_EQ(locked([&] { return storage->copyProject("take.h4p", "/tmp/stolen.h4p"); }), 57u);
-    EXPECT_EQ(locked([&] { return storage->copyProject("take.h4p", "copy.h4p"); }), 1u);
+    EXPECT_EQ(locked([&] { return storage->copyProject("take.h4p", "/tmp/stolen.h4p"); }),
+              ContSrvResult_IsDirectory);
+    EXPECT_EQ(locked([&] { return storage->copyProject("take.h4p", "copy.h4p"); }),
+              ContSrvResult_Success);
     EXPECT_EQ(locked([&] { return storage->openProject("inner"); }), ProjectId_Void);
     unsigned int id = 0;
-    EXPECT_EQ(locked([&] { return storage->openProject(nullptr, id); }), 57u);
+    EXPECT_EQ(locked([&] { return storage->openProject(nullptr, id); }), ContSrvResult_IsDirectory);
     EXPECT_EQ(id, ProjectId_Void);
 
     // Removal is answered later, at the result operation.
-    EXPECT_EQ(locked([&] { return storage->removeDirectory("."); }), 57u);
-    EXPECT_EQ(locked([&] { return storage->removeDirectory("copy.h4p"); }), 1u);
-    EXPECT_EQ(locked([&] { return storage->removeProject("missing.h4p"); }), 1u);
+    EXPECT_EQ(locked([&] { return storage->removeDirectory("."); }), ContSrvResult_IsDirectory);
+    EXPECT_EQ(locked([&] { return storage->removeDirectory("copy.h4p"); }), ContSrvResult_Success);
+    EXPECT_EQ(locked([&] { return storage->removeProject("missing.h4p"); }), ContSrvResult_Success);
     EXPECT_EQ(storage->heard(), (std::vector<std::string>{"remove 1", "remove 55"}));
 }
 
@@ -165,12 +170,15 @@ TEST_F(StorageClientTest, AnUnrestrictedClientIsStillConfinedByTheServer) {
     auto open = makeStorage(false);
     StorageFolders::write(folders.outside / "secret");
     const std::string secret = (folders.outside / "secret").string();
-    EXPECT_EQ(locked([&] { return open->changeDirectory(folders.outside.c_str()); }), 57u);
-    EXPECT_EQ(locked([&] { return open->copyProject(secret.c_str(), "x.h4a"); }), 57u);
+    EXPECT_EQ(locked([&] { return open->changeDirectory(folders.outside.c_str()); }),
+              ContSrvResult_IsDirectory);
+    EXPECT_EQ(locked([&] { return open->copyProject(secret.c_str(), "x.h4a"); }),
+              ContSrvResult_IsDirectory);
     std::vector<_FileListElement> list;
-    EXPECT_EQ(locked([&] { return open->getFileList(list, folders.outside.c_str()); }), 1u);
+    EXPECT_EQ(locked([&] { return open->getFileList(list, folders.outside.c_str()); }),
+              ContSrvResult_Success);
     EXPECT_TRUE(list.empty());
-    EXPECT_EQ(locked([&] { return open->removeDirectory(secret.c_str()); }), 1u);
+    EXPECT_EQ(locked([&] { return open->removeDirectory(secret.c_str()); }), ContSrvResult_Success);
     EXPECT_EQ(open->heard(), std::vector<std::string>{"remove 57"});
     EXPECT_TRUE(fs::exists(folders.outside / "secret"));
 }
@@ -182,25 +190,31 @@ TEST_F(StorageClientTest, DevicesSharesAndNetworkThroughTheBaseServer) {
                                                  "vfat", "USB");
     manager.unlock();
     std::vector<std::string> names{"kept"};
-    EXPECT_EQ(locked([&] { return storage->requestStorageDeviceList(names); }), 1u);
+    EXPECT_EQ(locked([&] { return storage->requestStorageDeviceList(names); }),
+              ContSrvResult_Success);
     EXPECT_EQ(names, (std::vector<std::string>{"kept", "USB_sda1"}));
     unsigned int total = 9, free = 9;
     EXPECT_EQ(locked([&] { return storage->getStorageDeviceCapacity("USB_sda1", total, free); }),
-              15u);
+              ContSrvResult_BadArgument);
     EXPECT_EQ(total, 0u);
-    EXPECT_EQ(locked([&] { return storage->getStorageDeviceCapacity(nullptr, total, free); }), 61u);
-    EXPECT_EQ(locked([&] { return storage->formatStorageDevice("nothing", "L", ""); }), 15u);
-    EXPECT_EQ(locked([&] { return storage->remountAllSharedDirectory(); }), 1u);
+    EXPECT_EQ(locked([&] { return storage->getStorageDeviceCapacity(nullptr, total, free); }),
+              ContSrvResult_InvalidArgument);
+    EXPECT_EQ(locked([&] { return storage->formatStorageDevice("nothing", "L", ""); }),
+              ContSrvResult_BadArgument);
+    EXPECT_EQ(locked([&] { return storage->remountAllSharedDirectory(); }), ContSrvResult_Success);
     EXPECT_EQ(locked([&] { return storage->mountSharedDirectory("nas", "music", "u", nullptr); }),
-              61u);
-    EXPECT_EQ(locked([&] { return storage->mountSharedDirectory("nas", "music", "u", "p"); }), 1u);
-    EXPECT_EQ(locked([&] { return storage->unmountSharedDirectory("nas", "music"); }), 1u);
-    EXPECT_EQ(locked([&] { return storage->reflectNetworkSetup(); }), 1u);
+              ContSrvResult_InvalidArgument);
+    EXPECT_EQ(locked([&] { return storage->mountSharedDirectory("nas", "music", "u", "p"); }),
+              ContSrvResult_Success);
+    EXPECT_EQ(locked([&] { return storage->unmountSharedDirectory("nas", "music"); }),
+              ContSrvResult_Success);
+    EXPECT_EQ(locked([&] { return storage->reflectNetworkSetup(); }), ContSrvResult_Success);
     EXPECT_EQ(storage->heard(), (std::vector<std::string>{"mount 15", "unmount 15", "network 1"}));
 
     // The queued listings arrive from the save/load thread.
-    EXPECT_EQ(locked([&] { return storage->requestHostList(); }), 1u);
-    EXPECT_EQ(locked([&] { return storage->requestSharedDirectoryList("nas", "", ""); }), 1u);
+    EXPECT_EQ(locked([&] { return storage->requestHostList(); }), ContSrvResult_Success);
+    EXPECT_EQ(locked([&] { return storage->requestSharedDirectoryList("nas", "", ""); }),
+              ContSrvResult_Success);
     for (int i = 0; i < 2000 && storage->heard().size() < 5; ++i) {
         ::usleep(1000);
     }
@@ -354,30 +368,33 @@ TEST_F(StorageRequestTest, RequestsCarryTheirFieldsAndRepliesAreRead) {
     EXPECT_EQ(locked([&] {
                   return storage->loadGenericFormat("/s/a.wav", LoadType_WavFile, id, 4, 5, 6);
               }),
-              1u);
+              ContSrvResult_Success);
     EXPECT_EQ(id, 42u);
     // "/s/a.wav" takes its length and two words; then type and the three numbers.
     const std::vector<std::uint32_t> sent = service.lastWords();
     ASSERT_EQ(sent.size(), 7u);
     EXPECT_EQ(std::vector<std::uint32_t>(sent.begin() + 3, sent.end()),
               (std::vector<std::uint32_t>{LoadType_WavFile, 4, 5, 6}));
-    EXPECT_EQ(locked([&] { return storage->makeDirectory("/s/new", 0750); }), 1u);
+    EXPECT_EQ(locked([&] { return storage->makeDirectory("/s/new", 0750); }),
+              ContSrvResult_Success);
     EXPECT_EQ(service.lastWords().back(), 0750u);
-    EXPECT_EQ(locked([&] { return storage->reflectNetworkSetup(); }), 1u);
+    EXPECT_EQ(locked([&] { return storage->reflectNetworkSetup(); }), ContSrvResult_Success);
     EXPECT_EQ(service.payloads.back().size(), 4u);
     EXPECT_EQ(service.payloads.back()[0], 0u);
 
     // The open answers result and id; a failed open gives no id.
-    EXPECT_EQ(locked([&] { return storage->openProject("/s/p.h4a"); }), 42u);
+    EXPECT_EQ(locked([&] { return storage->openProject("/s/p.h4a"); }), ContSrvResult_ReadError);
     service.answer = {55, 43};
     EXPECT_EQ(locked([&] { return storage->openProject("/s/p.h4a"); }), ProjectId_Void);
     // A reply too short for its fields is not taken as an answer.
     service.answer = {};
     unsigned int total = 7, free = 7;
-    EXPECT_EQ(locked([&] { return storage->getStorageDeviceCapacity("d", total, free); }), 35u);
+    EXPECT_EQ(locked([&] { return storage->getStorageDeviceCapacity("d", total, free); }),
+              ContSrvResult_BadFormat);
     EXPECT_EQ(total, 7u);
     service.answer = {1, 100};
-    EXPECT_EQ(locked([&] { return storage->getStorageDeviceCapacity("d", total, free); }), 1u);
+    EXPECT_EQ(locked([&] { return storage->getStorageDeviceCapacity("d", total, free); }),
+              ContSrvResult_Success);
     EXPECT_EQ(total, 7u);
 }
 
@@ -392,7 +409,9 @@ TEST_F(StorageRequestTest, NotificationsReachTheResultOperations) {
             payload.writeU32(value);
         }
         manager.lock();
-        EXPECT_EQ(service.sendClientPort(type, &payload, nullptr, 0), 1u) << type;
+        EXPECT_EQ(service.sendClientPort(type, &payload, nullptr, 0),
+                  EvtSrv_vst_rack_qx::EvtResult_Success)
+            << type;
         manager.unlock();
     };
     // The load's wire order is id, progress, value, result.

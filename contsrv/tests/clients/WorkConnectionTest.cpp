@@ -99,7 +99,9 @@ void remember(_ContType type, void* argument) {
 TEST_F(WorkTest, NotificationsReachTheHooksAndCallbacks) {
     // Events sent by the server to every client, as its handlers do.
     auto notify = [&](unsigned int type, std::unique_ptr<MemoryHolder> payload) {
-        EXPECT_EQ(server->sendClientPort(type, payload.get(), nullptr, 0), 1u) << type;
+        EXPECT_EQ(server->sendClientPort(type, payload.get(), nullptr, 0),
+                  EvtSrv_vst_rack_qx::EvtResult_Success)
+            << type;
     };
     auto smf = [](std::uint32_t second) {
         auto holder = words({3, 44});
@@ -156,7 +158,7 @@ TEST(WorkWithoutServerTest, AnswersWithoutModel) {
         EXPECT_EQ(work.getModel(), nullptr);
         EXPECT_TRUE(work.getVoiceMap().empty());
         std::vector<_ContentInfo> list;
-        EXPECT_EQ(work.getContentInfoList(ContType_Voice, list), 39u);
+        EXPECT_EQ(work.getContentInfoList(ContType_Voice, list), ContSrvResult_NoModel);
         EXPECT_EQ(work.getUnusedWaveformNumber(), ContentNumber_Void);
         EXPECT_EQ(work.getLoadSaveFlag(), 0u);
         unsigned int used = 0;

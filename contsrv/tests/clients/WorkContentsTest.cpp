@@ -23,7 +23,7 @@ std::vector<unsigned int> numbersOf(const std::vector<_ContentInfo>& list) {
 
 TEST_F(WorkTest, ListsContentsPerType) {
     std::vector<_ContentInfo> list{{99, "kept", "", 0, {}}};
-    ASSERT_EQ(work->getContentInfoList(ContType_Voice, list), 1u);
+    ASSERT_EQ(work->getContentInfoList(ContType_Voice, list), ContSrvResult_Success);
     // Appended after what the list held: presets first, then the 416 bank voices.
     ASSERT_EQ(list.size(), 1u + 3u + 416u);
     EXPECT_EQ(list[1].contentName, "Preset A");
@@ -57,15 +57,15 @@ TEST_F(WorkTest, ListsContentsPerType) {
 TEST_F(WorkTest, DescribesContentsAndFillsEmptySlots) {
     add(ContType_Arpeggio, 1, "Up Down");
     _ContentInfo info;
-    EXPECT_EQ(work->getContentInformation(ContType_Arpeggio, 1, info), 1u);
+    EXPECT_EQ(work->getContentInformation(ContType_Arpeggio, 1, info), ContSrvResult_Success);
     EXPECT_EQ(info.contentName, "Up Down");
-    EXPECT_EQ(work->getContentInformation(ContType_Voice, 0x3F0001, info), 1u);
+    EXPECT_EQ(work->getContentInformation(ContType_Voice, 0x3F0001, info), ContSrvResult_Success);
     EXPECT_EQ(info.contentName, "Preset B");
     EXPECT_EQ(info.dataFileName, "pb.vce");
 
     // An empty slot gets its default name, number and file name.
     _ContentInfo empty{77, "old", "old.arp", 1, {"x"}};
-    EXPECT_EQ(work->getContentInformation(ContType_Arpeggio, 0, empty), 27u);
+    EXPECT_EQ(work->getContentInformation(ContType_Arpeggio, 0, empty), ContSrvResult_NoContent);
     EXPECT_EQ(empty.contentNumber, 0u);
     EXPECT_EQ(empty.contentName, work->getEmptyContnetName(ContType_Arpeggio, 0));
     std::string arpeggioFile;
@@ -75,30 +75,33 @@ TEST_F(WorkTest, DescribesContentsAndFillsEmptySlots) {
     EXPECT_TRUE(empty.relatedFiles.empty());
     // An unknown voice gets number, name and file name.
     _ContentInfo voice;
-    EXPECT_EQ(work->getContentInformation(ContType_Voice, 0x3F8085, voice), 27u);
+    EXPECT_EQ(work->getContentInformation(ContType_Voice, 0x3F8085, voice),
+              ContSrvResult_NoContent);
     EXPECT_EQ(voice.contentNumber, 0x3F8085u);
     std::string file;
     work->createDataFilename(ContType_Voice, 0x3F8085, file);
     EXPECT_EQ(voice.dataFileName, file);
-    EXPECT_EQ(work->getContentInformation(ContType_PresetArpeggio, 9, voice), 15u);
+    EXPECT_EQ(work->getContentInformation(ContType_PresetArpeggio, 9, voice),
+              ContSrvResult_BadArgument);
 
     std::string name;
-    EXPECT_EQ(work->getContentName(ContType_PresetSong, 0, name), 1u);
+    EXPECT_EQ(work->getContentName(ContType_PresetSong, 0, name), ContSrvResult_Success);
     EXPECT_EQ(name, "Demo Song");
-    EXPECT_EQ(work->getContentName(ContType_Waveform, 0, name), 1u);
-    EXPECT_EQ(work->getContentName(ContType_Waveform, 2, name), 27u);
-    EXPECT_EQ(work->getContentName(ContType_Waveform, 7, name), 15u);
-    EXPECT_EQ(work->getContentName(ContType_Voice, 0x3F80A0, name), 27u);
+    EXPECT_EQ(work->getContentName(ContType_Waveform, 0, name), ContSrvResult_Success);
+    EXPECT_EQ(work->getContentName(ContType_Waveform, 2, name), ContSrvResult_NoContent);
+    EXPECT_EQ(work->getContentName(ContType_Waveform, 7, name), ContSrvResult_BadArgument);
+    EXPECT_EQ(work->getContentName(ContType_Voice, 0x3F80A0, name), ContSrvResult_NoContent);
 
     // Mixing voice names of a multi template's parts.
     add(ContType_MultiTemplate, 0, "Multi");
     const unsigned int part3 = work->getMixingVoiceNumber(ContType_MultiTemplate, 0, 3);
     add(ContType_Voice, part3, "Part Three");
-    EXPECT_EQ(work->getMixingVoiceName(ContType_MultiTemplate, 0, 3, name), 1u);
+    EXPECT_EQ(work->getMixingVoiceName(ContType_MultiTemplate, 0, 3, name), ContSrvResult_Success);
     EXPECT_EQ(name, "Part Three");
-    EXPECT_EQ(work->getMixingVoiceName(ContType_MultiTemplate, 0, 4, name), 27u);
-    EXPECT_EQ(work->getMixingVoiceName(ContType_Master, 0, 4, name), 15u);
-    EXPECT_EQ(work->getMixingVoiceName(ContType_PresetSong, 0, 4, name), 15u);
+    EXPECT_EQ(work->getMixingVoiceName(ContType_MultiTemplate, 0, 4, name),
+              ContSrvResult_NoContent);
+    EXPECT_EQ(work->getMixingVoiceName(ContType_Master, 0, 4, name), ContSrvResult_BadArgument);
+    EXPECT_EQ(work->getMixingVoiceName(ContType_PresetSong, 0, 4, name), ContSrvResult_BadArgument);
 }
 
 TEST_F(WorkTest, DataFilePathsLeadToTheWorkOrPresetArea) {
@@ -141,7 +144,7 @@ TEST_F(WorkTest, OpensDataFilesByArea) {
         work->openDataFile((current + "voice/3F2805-Voice.vce").c_str(), OpenMode_Read));
     ASSERT_NE(file, nullptr);
     EXPECT_EQ(file->getName(), "/work-presets/contents/voice/drum.vce");
-    EXPECT_EQ(work->closeDataFile(file.release(), ContType_Void), 1u);
+    EXPECT_EQ(work->closeDataFile(file.release(), ContType_Void), ContSrvResult_Success);
     for (const char* name : {"3F28-Voice.vce", "3F2805xVoice.vce", "3F9000-Voice.vce"}) {
         EXPECT_EQ(work->openDataFile((current + "voice/" + name).c_str(), OpenMode_Read), nullptr)
             << name;
@@ -151,9 +154,9 @@ TEST_F(WorkTest, OpensDataFilesByArea) {
     EXPECT_EQ(work->openDataFile("/elsewhere/x", OpenMode_Read), nullptr);
     file.reset(work->openDataFile((current + "arpeggio/new.arp").c_str(), OpenMode_Write));
     ASSERT_NE(file, nullptr);
-    EXPECT_EQ(work->closeDataFile(file.release(), ContType_Arpeggio), 1u);
+    EXPECT_EQ(work->closeDataFile(file.release(), ContType_Arpeggio), ContSrvResult_Success);
     EXPECT_TRUE(File::exists((current + "arpeggio/new.arp").c_str()));
-    EXPECT_EQ(work->closeDataFile(nullptr, ContType_Arpeggio), 15u);
+    EXPECT_EQ(work->closeDataFile(nullptr, ContType_Arpeggio), ContSrvResult_BadArgument);
 }
 
 TEST_F(WorkTest, ClosingAFileOverItsAreaRemovesIt) {
@@ -172,35 +175,39 @@ TEST_F(WorkTest, ClosingAFileOverItsAreaRemovesIt) {
         file->fwrite("ptn", 3);
         return file.release();
     };
-    EXPECT_EQ(work->closeDataFile(writePattern(), ContType_Pattern), 1u);
+    EXPECT_EQ(work->closeDataFile(writePattern(), ContType_Pattern), ContSrvResult_Success);
     EXPECT_TRUE(File::exists(pattern.c_str()));
     // The pattern's multi is counted in both areas and subtracted once.
     diskFile("pattern/p.pmt", 100);
-    EXPECT_EQ(work->closeDataFile(writePattern(), ContType_Pattern), 1u);
+    EXPECT_EQ(work->closeDataFile(writePattern(), ContType_Pattern), ContSrvResult_Success);
     diskFile("song/more.sng", 200);
-    EXPECT_EQ(work->closeDataFile(writePattern(), ContType_Pattern), 28u);
+    EXPECT_EQ(work->closeDataFile(writePattern(), ContType_Pattern),
+              ContSrvResult_SequenceMemoryFull);
     EXPECT_FALSE(File::exists(pattern.c_str()));
     // The unchecked type keeps whatever was written.
-    EXPECT_EQ(work->closeDataFile(writePattern(), ContType_Void), 1u);
+    EXPECT_EQ(work->closeDataFile(writePattern(), ContType_Void), ContSrvResult_Success);
     EXPECT_TRUE(File::exists(pattern.c_str()));
 }
 
 TEST_F(WorkTest, RenamesAndFlagsContentsInTheModel) {
     // An unknown voice is created and then resolves through the voice map.
-    EXPECT_EQ(work->setContentName(ContType_Voice, 0x3F8086, "Fresh", false), 1u);
+    EXPECT_EQ(work->setContentName(ContType_Voice, 0x3F8086, "Fresh", false),
+              ContSrvResult_Success);
     unsigned int number = 0x3F8086;
     const unsigned int id = work->getContentId(ContType_Voice, number, nullptr);
     ASSERT_NE(id, ModelSrv_vst_rack_qx::ModelPartId_Void);
     std::string name;
-    EXPECT_EQ(work->getContentName(ContType_Voice, 0x3F8086, name), 1u);
+    EXPECT_EQ(work->getContentName(ContType_Voice, 0x3F8086, name), ContSrvResult_Success);
     EXPECT_EQ(name, "Fresh");
     // An empty arpeggio slot is filled; with overwrite the server rewrites the table.
-    EXPECT_EQ(work->setContentName(ContType_Arpeggio, 1, "Arp", true), 1u);
+    EXPECT_EQ(work->setContentName(ContType_Arpeggio, 1, "Arp", true), ContSrvResult_Success);
     EXPECT_EQ(types(), std::vector<unsigned int>{EvtTyp_OverwriteConfig});
-    EXPECT_EQ(work->getContentName(ContType_Arpeggio, 1, name), 1u);
+    EXPECT_EQ(work->getContentName(ContType_Arpeggio, 1, name), ContSrvResult_Success);
     EXPECT_EQ(name, "Arp");
-    EXPECT_EQ(work->setContentName(ContType_PresetArpeggio, 1, "No", false), 15u);
-    EXPECT_EQ(work->setContentName(ContType_Voice, 0x3F0000, "No", false), 15u);
+    EXPECT_EQ(work->setContentName(ContType_PresetArpeggio, 1, "No", false),
+              ContSrvResult_BadArgument);
+    EXPECT_EQ(work->setContentName(ContType_Voice, 0x3F0000, "No", false),
+              ContSrvResult_BadArgument);
 
     // A preset voice's flag is written into its record; overwrite asks for the favourite file
     // and returns that send's result.
@@ -211,7 +218,8 @@ TEST_F(WorkTest, RenamesAndFlagsContentsInTheModel) {
     _ContentInfo info;
     work->getContentInformation(ContType_Voice, 0x3F0000, info);
     EXPECT_EQ(info.favoriteFlag, 1u);
-    EXPECT_EQ(work->clearContentFavoriteFlag(ContType_Voice, 0x3F0000, false), 1u);
+    EXPECT_EQ(work->clearContentFavoriteFlag(ContType_Voice, 0x3F0000, false),
+              ContSrvResult_Success);
     work->getContentInformation(ContType_Voice, 0x3F0000, info);
     EXPECT_EQ(info.favoriteFlag, 0u);
     EXPECT_EQ(work->setContentFavoriteFlag(ContType_PresetArpeggio, 1, false), 15u);
@@ -222,12 +230,12 @@ TEST_F(WorkTest, RenamesAndFlagsContentsInTheModel) {
     // Related waveform files of a voice, skipping numbers that do not resolve.
     add(ContType_Waveform, 1, "W1");
     std::vector<unsigned int> waveforms{1, 7, ContentNumber_Void};
-    EXPECT_EQ(work->setRelatedWaveformFiles(0x3F8086, waveforms, false), 1u);
+    EXPECT_EQ(work->setRelatedWaveformFiles(0x3F8086, waveforms, false), ContSrvResult_Success);
     work->getContentInformation(ContType_Voice, 0x3F8086, info);
     std::string waveformFile;
     work->createDataFilename(ContType_Waveform, 1, waveformFile);
     EXPECT_EQ(info.relatedFiles, std::vector<std::string>{waveformFile});
-    EXPECT_EQ(work->setRelatedWaveformFiles(0x3F0000, waveforms, false), 15u);
+    EXPECT_EQ(work->setRelatedWaveformFiles(0x3F0000, waveforms, false), ContSrvResult_BadArgument);
 }
 
 TEST_F(WorkTest, ReplacesTheCategoryPrefix) {
@@ -245,18 +253,19 @@ TEST_F(WorkTest, ReplacesTheCategoryPrefix) {
     };
     for (const Case& c : cases) {
         std::string name = c.name;
-        EXPECT_EQ(work->addCategoryString(name, c.main1, c.sub1, c.main2, c.sub2), 1u);
+        EXPECT_EQ(work->addCategoryString(name, c.main1, c.sub1, c.main2, c.sub2),
+                  ContSrvResult_Success);
         EXPECT_EQ(name, c.expected);
     }
 }
 
 TEST_F(WorkTest, BackupsLiveInTheWorkAreasBackupFolder) {
     std::string backup;
-    EXPECT_EQ(work->getBackupFileNames("relative/x.vce", backup), 57u);
-    EXPECT_EQ(work->getBackupFileNames(nullptr, backup), 15u);
+    EXPECT_EQ(work->getBackupFileNames("relative/x.vce", backup), ContSrvResult_IsDirectory);
+    EXPECT_EQ(work->getBackupFileNames(nullptr, backup), ContSrvResult_BadArgument);
     // A path naming a folder would make the backup folder itself the target.
-    EXPECT_EQ(work->getBackupFileNames("/a/b/..", backup), 15u);
-    ASSERT_EQ(work->getBackupFileNames("/a/b/x.vce", backup), 1u);
+    EXPECT_EQ(work->getBackupFileNames("/a/b/..", backup), ContSrvResult_BadArgument);
+    ASSERT_EQ(work->getBackupFileNames("/a/b/x.vce", backup), ContSrvResult_Success);
     EXPECT_EQ(backup, userRoot + "/contents/current/backup/x.vce");
 
     const std::string original = userRoot + "/x.vce";
@@ -266,19 +275,19 @@ TEST_F(WorkTest, BackupsLiveInTheWorkAreasBackupFolder) {
     };
     std::ofstream(original) << "v1";
     // Without the backup folder on disk the rename fails with its mapped code.
-    EXPECT_EQ(work->createBackupDataFile(original.c_str()), 55u);
+    EXPECT_EQ(work->createBackupDataFile(original.c_str()), ContSrvResult_NoSuchFile);
     EXPECT_EQ(errno, 0);
     std::filesystem::create_directories(userRoot + "/contents/current/backup");
-    EXPECT_EQ(work->createBackupDataFile(original.c_str()), 1u);
+    EXPECT_EQ(work->createBackupDataFile(original.c_str()), ContSrvResult_Success);
     EXPECT_FALSE(std::filesystem::exists(original));
     std::ofstream(original) << "v2";
-    EXPECT_EQ(work->restoreBackupDataFile(original.c_str()), 1u);
+    EXPECT_EQ(work->restoreBackupDataFile(original.c_str()), ContSrvResult_Success);
     EXPECT_EQ(read(original), "v1");
     // Nothing to back up is no failure; without a backup, restoring removes the file.
-    EXPECT_EQ(work->createBackupDataFile((userRoot + "/none.vce").c_str()), 1u);
-    EXPECT_EQ(work->restoreBackupDataFile(original.c_str()), 1u);
+    EXPECT_EQ(work->createBackupDataFile((userRoot + "/none.vce").c_str()), ContSrvResult_Success);
+    EXPECT_EQ(work->restoreBackupDataFile(original.c_str()), ContSrvResult_Success);
     EXPECT_FALSE(std::filesystem::exists(original));
-    EXPECT_EQ(work->removeBackupDataFile(original.c_str()), 55u);
+    EXPECT_EQ(work->removeBackupDataFile(original.c_str()), ContSrvResult_NoSuchFile);
 }
 
 TEST_F(WorkTest, WaveformFilesAndVoiceSums) {
@@ -292,8 +301,8 @@ TEST_F(WorkTest, WaveformFilesAndVoiceSums) {
     std::string dummyFile;
     work->createDataFilename(ContType_Waveform, 0, dummyFile);
     EXPECT_EQ(dummy->getName(), work->getWorkDirectoryPath() + "waveform/" + dummyFile);
-    EXPECT_EQ(work->closeWaveformFile(dummy.release()), 1u);
-    EXPECT_EQ(work->closeWaveformFile(nullptr), 15u);
+    EXPECT_EQ(work->closeWaveformFile(dummy.release()), ContSrvResult_Success);
+    EXPECT_EQ(work->closeWaveformFile(nullptr), ContSrvResult_BadArgument);
 
     // Waveforms have 5120 KiB on disk; a file closed over it leaves the store.
     const std::string folder = work->getWorkDirectoryPath() + "waveform/";
@@ -303,7 +312,7 @@ TEST_F(WorkTest, WaveformFilesAndVoiceSums) {
     ASSERT_NE(file, nullptr);
     const std::string name = file->getName();
     EXPECT_TRUE(File::exists(name.c_str()));
-    EXPECT_EQ(work->closeWaveformFile(file.release()), 32u);
+    EXPECT_EQ(work->closeWaveformFile(file.release()), ContSrvResult_WaveformMemoryFull);
     EXPECT_FALSE(File::exists(name.c_str()));
 
     add(ContType_MultiTemplate, 0, "Multi");

@@ -158,7 +158,7 @@ TEST_F(WorkTest, RefusedArgumentsSendNothing) {
 TEST_F(WorkTest, AnswersAreReadFromTheReply) {
     add(ContType_Pattern, 2, "Pat");
     server->answer = ContSrvResult_NoFreeContentNumber;
-    EXPECT_EQ(work->copyContent(ContType_Pattern, 2, 3), 40u);
+    EXPECT_EQ(work->copyContent(ContType_Pattern, 2, 3), ContSrvResult_NoFreeContentNumber);
 
     server->answers[EvtTyp_RequestKeybankList] = [](MemoryHolder& reply) {
         reply.writeU32(1);
@@ -221,7 +221,7 @@ TEST_F(WorkTest, CopiesEveryPartOfAMultiOrNothingWhenTheAreaWouldOverflow) {
     const unsigned int d2 = add(ContType_Voice, part(1, 2), "d2");
     ASSERT_EQ(work->copyMixingVoice(ContType_MultiTemplate, 0, ContentNumber_All,
                                     ContType_MultiTemplate, 1, ContentNumber_All),
-              1u);
+              ContSrvResult_Success);
     // The destination ends with exactly the source's parts; nothing waits for an answer.
     EXPECT_EQ(server->requests,
               (std::vector<SentRequest>{{EvtTyp_CopyContent, {4, part(0, 0), part(1, 0)}, false},
@@ -232,7 +232,7 @@ TEST_F(WorkTest, CopiesEveryPartOfAMultiOrNothingWhenTheAreaWouldOverflow) {
     // One part at a time waits for the server.
     server->requests.clear();
     EXPECT_EQ(work->copyMixingVoice(ContType_MultiTemplate, 0, 2, ContType_MultiTemplate, 1, 5),
-              1u);
+              ContSrvResult_Success);
     EXPECT_EQ(server->requests,
               (std::vector<SentRequest>{{EvtTyp_CopyContent, {4, part(0, 2), part(1, 5)}, true}}));
 
@@ -253,13 +253,13 @@ TEST_F(WorkTest, CopiesEveryPartOfAMultiOrNothingWhenTheAreaWouldOverflow) {
     server->requests.clear();
     EXPECT_EQ(work->copyMixingVoice(ContType_MultiTemplate, 0, ContentNumber_All,
                                     ContType_MultiTemplate, 1, ContentNumber_All),
-              33u);
+              ContSrvResult_MixingVoicesFull);
     EXPECT_TRUE(server->requests.empty());
     // One voice fewer and the copy fits.
     server->Interface::removeContent(ContType_Voice, other);
     EXPECT_EQ(work->copyMixingVoice(ContType_MultiTemplate, 0, ContentNumber_All,
                                     ContType_MultiTemplate, 1, ContentNumber_All),
-              1u);
+              ContSrvResult_Success);
     EXPECT_EQ(server->requests.size(), 16u);
 }
 
@@ -271,13 +271,15 @@ TEST_F(WorkTest, RemovesVoicesPartByPart) {
     add(ContType_Voice, p2, "p2");
     // The server refuses: the first refusal is returned and the map keeps the voice.
     server->answer = ContSrvResult_WriteError;
-    EXPECT_EQ(work->removeMixingVoice(ContType_MultiTemplate, 0, ContentNumber_All), 44u);
+    EXPECT_EQ(work->removeMixingVoice(ContType_MultiTemplate, 0, ContentNumber_All),
+              ContSrvResult_WriteError);
     EXPECT_EQ(types(), std::vector<unsigned int>{EvtTyp_RemoveContent});
     EXPECT_EQ(work->getVoiceMap().count(p0), 1u);
 
     server->answer = ContSrvResult_Success;
     server->requests.clear();
-    EXPECT_EQ(work->removeMixingVoice(ContType_MultiTemplate, 0, ContentNumber_All), 1u);
+    EXPECT_EQ(work->removeMixingVoice(ContType_MultiTemplate, 0, ContentNumber_All),
+              ContSrvResult_Success);
     EXPECT_EQ(server->requests, (std::vector<SentRequest>{{EvtTyp_RemoveContent, {4, p0}, true},
                                                           {EvtTyp_RemoveContent, {4, p2}, true}}));
     EXPECT_EQ(work->getVoiceMap().count(p0), 0u);
@@ -292,7 +294,7 @@ TEST_F(WorkTest, RemovesVoicesPartByPart) {
     add(ContType_Voice, sample, "Sample", {waveformFile});
     add(ContType_Voice, work->getSampleVoiceNumber(ContType_Song, 0, 1), "Other", {"x.wfm"});
     server->requests.clear();
-    EXPECT_EQ(work->removeSampleVoice(1u), 1u);
+    EXPECT_EQ(work->removeSampleVoice(1u), ContSrvResult_Success);
     EXPECT_EQ(server->requests,
               (std::vector<SentRequest>{{EvtTyp_RemoveContent, {4, sample}, true}}));
 }

@@ -149,7 +149,7 @@ TEST_F(ContentModelTest, PresetRecordsEncodeAndDecode) {
     _PresetContentInfo record{5, 0, "Init", "x.vce"};
 
     MemoryHolder holder(996);
-    ASSERT_EQ(table.encodeChild(holder, &record), 1u);
+    ASSERT_EQ(table.encodeChild(holder, &record), ModelResult_Success);
     ASSERT_EQ(holder.getLength(), 28u + 4 + 4 + 4 + 32 + 4 + 32);
     const unsigned char* payload = holder.getData() + 28;
     EXPECT_EQ(holder.peekU32(28), 5u);
@@ -160,7 +160,7 @@ TEST_F(ContentModelTest, PresetRecordsEncodeAndDecode) {
 
     holder.seek(28, 0);
     _PresetContentInfo decoded{};
-    ASSERT_EQ(table.decodeChild(holder, &decoded), 1u);
+    ASSERT_EQ(table.decodeChild(holder, &decoded), ModelResult_Success);
     EXPECT_EQ(decoded.contentNumber, 5u);
     EXPECT_STREQ(decoded.name, "Init");
     EXPECT_STREQ(decoded.dataFileName, "x.vce");
@@ -169,7 +169,7 @@ TEST_F(ContentModelTest, PresetRecordsEncodeAndDecode) {
     table.toStringChild(text, &record, 0);
     EXPECT_EQ(text.str(), "5 0 Init x.vce ");
     std::istringstream in("7 2 Piano p.vce ");
-    ASSERT_EQ(table.fromStringChild(in, &decoded, 0), 1u);
+    ASSERT_EQ(table.fromStringChild(in, &decoded, 0), ModelResult_Success);
     EXPECT_EQ(decoded.contentNumber, 7u);
     EXPECT_EQ(decoded.favoriteFlag, 2u);
     EXPECT_STREQ(decoded.name, "Piano");
@@ -189,20 +189,20 @@ TEST_F(ContentModelTest, PresetRecordDecodingHonoursByteOrderAndBounds) {
     bigEndian.insert(bigEndian.end(), 40, 'n');
     bigEndian.insert(bigEndian.end(), {0, 0, 0, 0});
     _PresetContentInfo decoded{};
-    ASSERT_EQ(table.decodeChild(*holderWith(1, bigEndian), &decoded), 1u);
+    ASSERT_EQ(table.decodeChild(*holderWith(1, bigEndian), &decoded), ModelResult_Success);
     EXPECT_EQ(decoded.contentNumber, 9u);
     EXPECT_EQ(decoded.favoriteFlag, 1u);
     EXPECT_EQ(std::string(decoded.name), std::string(31, 'n'));
     EXPECT_STREQ(decoded.dataFileName, "");
 
     std::vector<unsigned char> littleEndian = {9, 0, 0, 0, 1, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0};
-    ASSERT_EQ(table.decodeChild(*holderWith(2, littleEndian), &decoded), 1u);
+    ASSERT_EQ(table.decodeChild(*holderWith(2, littleEndian), &decoded), ModelResult_Success);
     EXPECT_EQ(decoded.contentNumber, 9u);
 
     // A text length that runs past the payload is refused and the record left as it was.
     std::vector<unsigned char> cut = {0, 0, 0, 3, 0, 0, 0, 0, 0, 0, 1, 0, 'a', 'b'};
     decoded.contentNumber = 77;
-    EXPECT_NE(table.decodeChild(*holderWith(1, cut), &decoded), 1u);
+    EXPECT_NE(table.decodeChild(*holderWith(1, cut), &decoded), ModelResult_Success);
     EXPECT_EQ(decoded.contentNumber, 77u);
 }
 

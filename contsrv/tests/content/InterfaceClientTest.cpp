@@ -64,10 +64,11 @@ TEST(InterfaceClientTest, GeneratedFileNamesFollowTheSubclassRules) {
     RenamingServer server(&manager);
     _ContentInfo info{1, "Multi", "", 0, {}};
     _ContSrvResult result = ContSrvResult_BadArgument;
-    EXPECT_EQ(server.addContentInformation(ContType_MultiTemplate, info, result), 1u);
+    EXPECT_EQ(server.addContentInformation(ContType_MultiTemplate, info, result),
+              ContSrvResult_Success);
     EXPECT_EQ(info.dataFileName, "own-1");
     std::string file;
-    EXPECT_EQ(server.getFilename(ContType_MultiTemplate, 1, file), 1u);
+    EXPECT_EQ(server.getFilename(ContType_MultiTemplate, 1, file), ContSrvResult_Success);
     EXPECT_EQ(file, "own-1");
     // A name given by the caller is kept.
     _ContentInfo named{0, "Multi", "given.mlt", 0, {}};
@@ -140,7 +141,7 @@ TEST(InterfaceClientTest, AClientMayOutliveTheServer) {
     // The shared model lives on with the client's reference.
     ASSERT_EQ(model->getReferenceCount(), 1);
     std::string name;
-    EXPECT_EQ(watcher.getContentName(ContType_Voice, 0, name, false), 1u);
+    EXPECT_EQ(watcher.getContentName(ContType_Voice, 0, name, false), ContSrvResult_Success);
     EXPECT_EQ(name, "256:256:Initialized Voice");
 }
 
@@ -155,16 +156,16 @@ TEST(InterfaceClientTest, ClientWithoutServerHasNoModel) {
     std::string name;
     _ContentInfo info;
     _ContSrvResult result = ContSrvResult_Success;
-    EXPECT_EQ(client.getContentName(ContType_MultiTemplate, 0, name, true), 39u);
+    EXPECT_EQ(client.getContentName(ContType_MultiTemplate, 0, name, true), ContSrvResult_NoModel);
     EXPECT_EQ(client.addContentInformation(ContType_MultiTemplate, info, result), 0xFFFFFFFFu);
     EXPECT_EQ(result, 39u);
     EXPECT_EQ(client.removeContent(ContType_Voice, 0), 39u);
-    EXPECT_EQ(client.setCurrentMultiNumber(1), 39u);
+    EXPECT_EQ(client.setCurrentMultiNumber(1), ContSrvResult_NoModel);
     EXPECT_EQ(client.getVoiceContentNumber(0x3F3200), 0x3F3200u);
     EXPECT_EQ(client.getContentId(ContType_System, 0), 0xFFFFFFFFu);
     unsigned int mixing = 0;
     unsigned int sample = 0;
-    EXPECT_EQ(client.getSequencerVoiceSum(mixing, sample, 0), 39u);
+    EXPECT_EQ(client.getSequencerVoiceSum(mixing, sample, 0), ContSrvResult_NoModel);
     // Naming needs no model.
     std::string file;
     EXPECT_EQ(client.createDataFilename(ContType_Voice, 0x3F0800, file), 1u);

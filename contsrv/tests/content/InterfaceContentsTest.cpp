@@ -53,13 +53,13 @@ TEST_F(InterfaceContentsTest, UnusedNumberTakesTheFirstFreeSlot) {
 
     // Waveform slot 0 is a placeholder: never chosen, never addressed.
     _ContentInfo wave{ContentNumber_Unused, "Wave", "", 0, {}};
-    EXPECT_EQ(server.addContentInformation(ContType_Waveform, wave, result), 1u);
+    EXPECT_EQ(server.addContentInformation(ContType_Waveform, wave, result), ContSrvResult_Success);
     _ContentInfo dummy{0, "Wave", "", 0, {}};
     EXPECT_EQ(server.addContentInformation(ContType_Waveform, dummy, result), 0xFFFFFFFFu);
     EXPECT_EQ(result, 15u);
     EXPECT_EQ(server.removeContent(ContType_Waveform, 0), 15u);
     std::string name;
-    EXPECT_EQ(server.getContentName(ContType_Waveform, 0, name, true), 39u);
+    EXPECT_EQ(server.getContentName(ContType_Waveform, 0, name, true), ContSrvResult_NoModel);
 
     _ContentInfo voice{ContentNumber_Unused, "Voice", "", 0, {}};
     EXPECT_EQ(server.addContentInformation(ContType_Voice, voice, result), 0xFFFFFFFFu);
@@ -73,29 +73,31 @@ TEST_F(InterfaceContentsTest, ContentsReadBackAndRemovalResetsTheSlot) {
     const _ContentInfo written =
         add(ContType_Performance, {1, std::string(40, 'p'), "", 3, {"a.wfm", "b.wfm"}});
     _ContentInfo info;
-    ASSERT_EQ(server.getContentInformation(ContType_Performance, 1, info, false), 1u);
+    ASSERT_EQ(server.getContentInformation(ContType_Performance, 1, info, false),
+              ContSrvResult_Success);
     EXPECT_EQ(info.contentName, std::string(31, 'p'));
     EXPECT_EQ(info.dataFileName, "001-Performance.pfm");
     EXPECT_EQ(info.favoriteFlag, 3u);
     EXPECT_EQ(info.relatedFiles, (std::vector<std::string>{"a.wfm", "b.wfm"}));
     std::string file = "dir/";
-    EXPECT_EQ(server.getFilename(ContType_Performance, 1, file), 1u);
+    EXPECT_EQ(server.getFilename(ContType_Performance, 1, file), ContSrvResult_Success);
     EXPECT_EQ(file, "dir/001-Performance.pfm");
 
     EXPECT_EQ(server.removeContent(ContType_Performance, 1), 1u);
     std::string name = "old";
-    EXPECT_EQ(server.getContentName(ContType_Performance, 1, name, false), 27u);
-    EXPECT_EQ(server.getContentName(ContType_Performance, 1, name, true), 1u);
+    EXPECT_EQ(server.getContentName(ContType_Performance, 1, name, false), ContSrvResult_NoContent);
+    EXPECT_EQ(server.getContentName(ContType_Performance, 1, name, true), ContSrvResult_Success);
     EXPECT_EQ(name, "112:InitializedPerform");
-    EXPECT_EQ(server.getFilename(ContType_Performance, 1, file), 27u);
+    EXPECT_EQ(server.getFilename(ContType_Performance, 1, file), ContSrvResult_NoContent);
     unsigned int number = 0;
     EXPECT_EQ(server.getContentNumber(ContType_Performance, 1, number), 27u);
     EXPECT_EQ(number, ContentNumber_Void);
-    ASSERT_EQ(server.getContentInformation(ContType_Performance, 1, info, true), 1u);
+    ASSERT_EQ(server.getContentInformation(ContType_Performance, 1, info, true),
+              ContSrvResult_Success);
     EXPECT_TRUE(info.relatedFiles.empty());
     EXPECT_TRUE(info.dataFileName.empty());
-    EXPECT_EQ(server.setContentName(ContType_Performance, 1, "x"), 27u);
-    EXPECT_EQ(server.getContentName(ContType_Performance, 2, name, true), 39u);
+    EXPECT_EQ(server.setContentName(ContType_Performance, 1, "x"), ContSrvResult_NoContent);
+    EXPECT_EQ(server.getContentName(ContType_Performance, 2, name, true), ContSrvResult_NoModel);
     EXPECT_EQ(server.removeContent(ContType_Performance, 2), 15u);
     EXPECT_EQ(server.removeContent(ContType_System, 0), 15u);
 }
@@ -123,7 +125,8 @@ TEST_F(InterfaceContentsTest, BankVoicesAreResetOtherVoicesDeleted) {
 
     EXPECT_EQ(server.removeContent(ContType_Voice, bankId), 1u);
     _ContentInfo info;
-    ASSERT_EQ(server.getContentInformation(ContType_Voice, bankId, info, false), 1u);
+    ASSERT_EQ(server.getContentInformation(ContType_Voice, bankId, info, false),
+              ContSrvResult_Success);
     EXPECT_EQ(info.contentNumber, 0x3F0A10u);
     EXPECT_EQ(info.contentName, "256:256:Initialized Voice");
     EXPECT_EQ(info.dataFileName, "3F0A10-Voice.vce");
@@ -132,7 +135,8 @@ TEST_F(InterfaceContentsTest, BankVoicesAreResetOtherVoicesDeleted) {
 
     EXPECT_EQ(server.removeContent(ContType_Voice, songVoiceId), 1u);
     EXPECT_EQ(voices[songVoiceId], nullptr);
-    EXPECT_EQ(server.getContentInformation(ContType_Voice, songVoiceId, info, true), 39u);
+    EXPECT_EQ(server.getContentInformation(ContType_Voice, songVoiceId, info, true),
+              ContSrvResult_NoModel);
     // Removing every voice keeps exactly the bank slots.
     add(ContType_Voice, {0x3FC001, "Pattern", "", 0, {}});
     EXPECT_EQ(server.removeContent(ContType_Voice, 0xFFFFFFFF), 1u);
@@ -142,18 +146,18 @@ TEST_F(InterfaceContentsTest, BankVoicesAreResetOtherVoicesDeleted) {
 TEST_F(InterfaceContentsTest, RelatedFilesAreReplacedInPlace) {
     add(ContType_Song, {1, "Song", "", 0, {"a", "b", "c"}});
     std::vector<std::string> files = {"x", "y"};
-    EXPECT_EQ(server.setRelatedFiles(ContType_Song, 1, files), 1u);
+    EXPECT_EQ(server.setRelatedFiles(ContType_Song, 1, files), ContSrvResult_Success);
     Content& node = server.getModel()->userSongs[1];
     std::vector<std::string> read;
     server.getRelatedFiles(node, read);
     EXPECT_EQ(read, files);
     EXPECT_EQ(node.relatedFiles.getChildren().size(), 2u);
-    EXPECT_EQ(server.addRelatedFile(node, "x"), 1u);
-    EXPECT_EQ(server.addRelatedFile(node, std::string(40, 'z')), 1u);
+    EXPECT_EQ(server.addRelatedFile(node, "x"), ContSrvResult_Success);
+    EXPECT_EQ(server.addRelatedFile(node, std::string(40, 'z')), ContSrvResult_Success);
     server.getRelatedFiles(node, read);
     EXPECT_EQ(read, (std::vector<std::string>{"x", "y", std::string(31, 'z')}));
     std::vector<std::string> none;
-    EXPECT_EQ(server.setRelatedFiles(ContType_Song, 0, none), 27u);
+    EXPECT_EQ(server.setRelatedFiles(ContType_Song, 0, none), ContSrvResult_NoContent);
 }
 
 TEST_F(InterfaceContentsTest, ContentIdsPerType) {
@@ -188,7 +192,7 @@ TEST_F(InterfaceContentsTest, VoiceListShowsTheCurrentContentUnderItsAliases) {
     server.setCurrentMultiNumber(1);
 
     std::vector<_ContentInfo> list;
-    ASSERT_EQ(server.getVoiceInfoList(server.getModel()->userVoices, list), 1u);
+    ASSERT_EQ(server.getVoiceInfoList(server.getModel()->userVoices, list), ContSrvResult_Success);
     ASSERT_EQ(list.size(), 416u + 2);
     EXPECT_EQ(list[416].contentNumber, 0x3F3205u);
     EXPECT_EQ(list[416].contentName, "Sample of multi 1");
@@ -201,15 +205,18 @@ TEST_F(InterfaceContentsTest, VoiceListShowsTheCurrentContentUnderItsAliases) {
 
     unsigned int mixing = 0;
     unsigned int sample = 0;
-    EXPECT_EQ(server.getSequencerVoiceSum(mixing, sample, 0x3F8005), 1u);
+    EXPECT_EQ(server.getSequencerVoiceSum(mixing, sample, 0x3F8005), ContSrvResult_Success);
     EXPECT_EQ(mixing, 1u);
     EXPECT_EQ(sample, 2u);
-    EXPECT_EQ(server.getSequencerVoiceSum(mixing, sample, ContType_MultiTemplate, 1), 1u);
+    EXPECT_EQ(server.getSequencerVoiceSum(mixing, sample, ContType_MultiTemplate, 1),
+              ContSrvResult_Success);
     EXPECT_EQ(mixing, 1u);
     EXPECT_EQ(sample, 1u);
-    EXPECT_EQ(server.getSequencerVoiceSum(mixing, sample, ContType_Pattern, ContentNumber_All), 1u);
+    EXPECT_EQ(server.getSequencerVoiceSum(mixing, sample, ContType_Pattern, ContentNumber_All),
+              ContSrvResult_Success);
     EXPECT_EQ(sample, 1u);
-    EXPECT_EQ(server.getSequencerVoiceSum(mixing, sample, ContType_Voice, 0), 15u);
+    EXPECT_EQ(server.getSequencerVoiceSum(mixing, sample, ContType_Voice, 0),
+              ContSrvResult_BadArgument);
 }
 
 TEST_F(InterfaceContentsTest, UnusedSampleVoiceNumbersAreTheLowestFree) {
@@ -217,9 +224,10 @@ TEST_F(InterfaceContentsTest, UnusedSampleVoiceNumbersAreTheLowestFree) {
         add(ContType_Voice, {0x3F8000 + 1 * 256 + k, "Sample", "", 0, {}});
     }
     std::set<unsigned int> used;
-    EXPECT_EQ(server.getSampleVoiceContainer(ContType_Song, 1, used), 1u);
+    EXPECT_EQ(server.getSampleVoiceContainer(ContType_Song, 1, used), ContSrvResult_Success);
     EXPECT_EQ(used, (std::set<unsigned int>{0, 1, 3}));
-    EXPECT_EQ(server.getSampleVoiceContainer(ContType_MultiTemplate, 1, used), 15u);
+    EXPECT_EQ(server.getSampleVoiceContainer(ContType_MultiTemplate, 1, used),
+              ContSrvResult_BadArgument);
 
     std::vector<unsigned int> numbers(3);
     EXPECT_EQ(server.getUnusedSampleVoiceNumber(ContType_Song, 1, numbers), 1u);

@@ -1,3 +1,4 @@
+#include "contsrv/content/ContSrvResult.h"
 #include "contsrv/files/Data.h"
 #include "contsrv/files/Endian.h"
 #include "contsrv/files/MemFile.h"
@@ -168,15 +169,15 @@ TEST(DataBufferTest, MemFileCutsItemsOutOfABuffer) {
 
 TEST(DataBufferTest, EndianReverse) {
     unsigned char bytes[] = {1, 2, 3, 4, 5, 6, 7, 8};
-    EXPECT_EQ(Endian::reverse(bytes, 2, 2), 1u);
+    EXPECT_EQ(Endian::reverse(bytes, 2, 2), ContSrvResult_Success);
     EXPECT_EQ(bytes[0], 2);
     EXPECT_EQ(bytes[3], 3);
     EXPECT_EQ(bytes[4], 5);
-    EXPECT_EQ(Endian::reverse(bytes + 4, 4, 1), 1u);
+    EXPECT_EQ(Endian::reverse(bytes + 4, 4, 1), ContSrvResult_Success);
     EXPECT_EQ(bytes[4], 8);
-    EXPECT_EQ(Endian::reverse(bytes, 1, 8), 1u);
+    EXPECT_EQ(Endian::reverse(bytes, 1, 8), ContSrvResult_Success);
     EXPECT_EQ(bytes[0], 2);
-    EXPECT_EQ(Endian::reverse(bytes, 3, 2), 15u);
+    EXPECT_EQ(Endian::reverse(bytes, 3, 2), ContSrvResult_BadArgument);
     EXPECT_EQ(bytes[0], 2);
 }
 

@@ -33,7 +33,7 @@ TEST_F(DataFileTest, WholeFileRoundTrip) {
         EXPECT_EQ(file.getResult(), 35u);
         data->write("header", 6);
         data->write(0x3F0800u);
-        EXPECT_EQ(file.closeData(data.release()), 1u);
+        EXPECT_EQ(file.closeData(data.release()), ContSrvResult_Success);
     }
     DataFile reader("/data/voice.vce", OpenMode_Read);
     std::unique_ptr<Data> data(reader.openData());
@@ -43,7 +43,7 @@ TEST_F(DataFileTest, WholeFileRoundTrip) {
     EXPECT_EQ(data->write(1u), 0u);
     data->seek(28, 0);
     data->setCurrentOffset(29);
-    EXPECT_EQ(reader.closeData(data.release()), 1u);
+    EXPECT_EQ(reader.closeData(data.release()), ContSrvResult_Success);
     EXPECT_EQ(File::filesize("/data/voice.vce"), 10u);
 }
 
@@ -53,11 +53,11 @@ TEST_F(DataFileTest, CloseDataReplacesTheWholeEntry) {
     std::unique_ptr<Data> data(file.openData());
     ASSERT_NE(data, nullptr);
     data->setCurrentOffset(28 + 3);
-    EXPECT_EQ(file.closeData(data.release()), 1u);
+    EXPECT_EQ(file.closeData(data.release()), ContSrvResult_Success);
     EXPECT_EQ(File::filesize("/data/long"), 3u);
     EXPECT_EQ(file.getPosition(), 3u);
-    EXPECT_EQ(file.closeData(nullptr), 61u);
-    EXPECT_EQ(file.closeDataWithoutSync(new Data()), 1u);
+    EXPECT_EQ(file.closeData(nullptr), ContSrvResult_InvalidArgument);
+    EXPECT_EQ(file.closeDataWithoutSync(new Data()), ContSrvResult_Success);
     EXPECT_EQ(File::filesize("/data/long"), 0u);
 }
 
@@ -66,9 +66,9 @@ TEST_F(DataFileTest, ClosedFilesGiveNoBuffers) {
     EXPECT_EQ(missing.openData(), nullptr);
     EXPECT_EQ(missing.getResult(), 61u);
     // A read-mode file never writes back, open or not.
-    EXPECT_EQ(missing.closeData(new Data()), 1u);
+    EXPECT_EQ(missing.closeData(new Data()), ContSrvResult_Success);
     DataFile missingWriter("", 9);
-    EXPECT_EQ(missingWriter.closeData(new Data()), 61u);
+    EXPECT_EQ(missingWriter.closeData(new Data()), ContSrvResult_InvalidArgument);
     EXPECT_EQ(missing.makeData<Data>(4, 0, 0), nullptr);
     EXPECT_EQ(missing.getResult(), 61u);
     missing.releaseData(nullptr);

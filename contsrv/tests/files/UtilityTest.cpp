@@ -31,15 +31,19 @@ protected:
 TEST_F(UtilityTest, StatDropsOneTrailingSlash) {
     fs::create_directory(root / "dir");
     struct stat info {};
-    EXPECT_EQ(Utility_vst_rack_qx::stat((path("dir") + "/").c_str(), &info), 1u);
+    EXPECT_EQ(Utility_vst_rack_qx::stat((path("dir") + "/").c_str(), &info),
+              ContSrv_vst_rack_qx::ContSrvResult_Success);
     EXPECT_TRUE(S_ISDIR(info.st_mode));
     // Only the last slash goes: "plain//" is examined as "plain/", which is not a folder.
     writeFile("plain", "x");
-    EXPECT_EQ(Utility_vst_rack_qx::stat((path("plain") + "/").c_str(), &info), 1u);
-    EXPECT_EQ(Utility_vst_rack_qx::stat((path("plain") + "//").c_str(), &info), 56u);
-    EXPECT_EQ(Utility_vst_rack_qx::stat("/", &info), 55u);
+    EXPECT_EQ(Utility_vst_rack_qx::stat((path("plain") + "/").c_str(), &info),
+              ContSrv_vst_rack_qx::ContSrvResult_Success);
+    EXPECT_EQ(Utility_vst_rack_qx::stat((path("plain") + "//").c_str(), &info),
+              ContSrv_vst_rack_qx::ContSrvResult_NotDirectory);
+    EXPECT_EQ(Utility_vst_rack_qx::stat("/", &info), ContSrv_vst_rack_qx::ContSrvResult_NoSuchFile);
     errno = 0;
-    EXPECT_EQ(Utility_vst_rack_qx::stat(path("missing").c_str(), &info), 55u);
+    EXPECT_EQ(Utility_vst_rack_qx::stat(path("missing").c_str(), &info),
+              ContSrv_vst_rack_qx::ContSrvResult_NoSuchFile);
     EXPECT_EQ(errno, 0);
 }
 
@@ -47,19 +51,24 @@ TEST_F(UtilityTest, LstatDoesNotFollowTheLink) {
     writeFile("target", "abc");
     fs::create_symlink(root / "target", root / "link");
     struct stat info {};
-    ASSERT_EQ(Utility_vst_rack_qx::lstat(path("link").c_str(), &info), 1u);
+    ASSERT_EQ(Utility_vst_rack_qx::lstat(path("link").c_str(), &info),
+              ContSrv_vst_rack_qx::ContSrvResult_Success);
     EXPECT_TRUE(S_ISLNK(info.st_mode));
-    ASSERT_EQ(Utility_vst_rack_qx::stat(path("link").c_str(), &info), 1u);
+    ASSERT_EQ(Utility_vst_rack_qx::stat(path("link").c_str(), &info),
+              ContSrv_vst_rack_qx::ContSrvResult_Success);
     EXPECT_TRUE(S_ISREG(info.st_mode));
     EXPECT_EQ(info.st_size, 3);
 }
 
 TEST_F(UtilityTest, RemoveReportsWhyItFailed) {
     fs::create_directories(root / "full/inner");
-    EXPECT_EQ(Utility_vst_rack_qx::remove(path("full").c_str()), 58u);
-    EXPECT_EQ(Utility_vst_rack_qx::remove(path("missing").c_str()), 55u);
+    EXPECT_EQ(Utility_vst_rack_qx::remove(path("full").c_str()),
+              ContSrv_vst_rack_qx::ContSrvResult_AlreadyExists);
+    EXPECT_EQ(Utility_vst_rack_qx::remove(path("missing").c_str()),
+              ContSrv_vst_rack_qx::ContSrvResult_NoSuchFile);
     EXPECT_EQ(errno, 0);
-    EXPECT_EQ(Utility_vst_rack_qx::remove((path("full") + "/inner/").c_str()), 1u);
+    EXPECT_EQ(Utility_vst_rack_qx::remove((path("full") + "/inner/").c_str()),
+              ContSrv_vst_rack_qx::ContSrvResult_Success);
     EXPECT_FALSE(fs::exists(root / "full/inner"));
 }
 
@@ -71,22 +80,27 @@ TEST_F(UtilityTest, CopyReproducesTheBytes) {
     writeFile("source", bytes);
     writeFile("empty", "");
     writeFile("copy", "old longer content that must be truncated away");
-    ASSERT_EQ(Utility_vst_rack_qx::copy(path("source").c_str(), path("copy").c_str()), 1u);
+    ASSERT_EQ(Utility_vst_rack_qx::copy(path("source").c_str(), path("copy").c_str()),
+              ContSrv_vst_rack_qx::ContSrvResult_Success);
     std::ifstream in(path("copy"), std::ios::binary);
     EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), bytes);
 
-    ASSERT_EQ(Utility_vst_rack_qx::copy(path("empty").c_str(), path("copy2").c_str()), 1u);
+    ASSERT_EQ(Utility_vst_rack_qx::copy(path("empty").c_str(), path("copy2").c_str()),
+              ContSrv_vst_rack_qx::ContSrvResult_Success);
     EXPECT_EQ(fs::file_size(root / "copy2"), 0u);
 }
 
 TEST_F(UtilityTest, CopyFailuresAreMappedAndCreateNothing) {
-    EXPECT_EQ(Utility_vst_rack_qx::copy(path("missing").c_str(), path("dest").c_str()), 55u);
+    EXPECT_EQ(Utility_vst_rack_qx::copy(path("missing").c_str(), path("dest").c_str()),
+              ContSrv_vst_rack_qx::ContSrvResult_NoSuchFile);
     EXPECT_FALSE(fs::exists(root / "dest"));
     writeFile("source", "x");
-    EXPECT_EQ(Utility_vst_rack_qx::copy(path("source").c_str(), path("no/dest").c_str()), 55u);
+    EXPECT_EQ(Utility_vst_rack_qx::copy(path("source").c_str(), path("no/dest").c_str()),
+              ContSrv_vst_rack_qx::ContSrvResult_NoSuchFile);
     // A source that cannot be read (a directory) ends the copy instead of looping on it.
     fs::create_directory(root / "dir");
-    EXPECT_NE(Utility_vst_rack_qx::copy(path("dir").c_str(), path("dest").c_str()), 1u);
+    EXPECT_NE(Utility_vst_rack_qx::copy(path("dir").c_str(), path("dest").c_str()),
+              ContSrv_vst_rack_qx::ContSrvResult_Success);
     EXPECT_EQ(errno, 0);
 }
 

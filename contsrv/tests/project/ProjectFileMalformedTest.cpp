@@ -159,7 +159,8 @@ TEST_F(ProjectFileMalformedTest, DataFileNamesNeverLeaveTheirFolder) {
         ProjectFile reader(buffer.get(), OpenMode_Read, &host, 0, result);
         std::vector<ProjectFile::EntryElement> list;
         reader.getEntryList(list, ContType_Arpeggio, ContentNumber_All);
-        EXPECT_EQ(reader.loadContentData(ContType_Arpeggio, list), 15u) << name;
+        EXPECT_EQ(reader.loadContentData(ContType_Arpeggio, list), ContSrvResult_BadArgument)
+            << name;
     }
     for (const auto& file : File::virtualFiles()) {
         EXPECT_NE(file.first.rfind("/pf/", 0), 0u) << file.first;
@@ -171,10 +172,10 @@ TEST_F(ProjectFileMalformedTest, DataFileNamesNeverLeaveTheirFolder) {
     ProjectFile reader(buffer.get(), OpenMode_Read, &host, 0, result);
     std::vector<ProjectFile::EntryElement> list;
     reader.getEntryList(list, ContType_Arpeggio, ContentNumber_All);
-    EXPECT_EQ(reader.loadContentData(ContType_Arpeggio, list), 15u);
+    EXPECT_EQ(reader.loadContentData(ContType_Arpeggio, list), ContSrvResult_BadArgument);
     // The host's refusal is passed on.
     host.registerResult = 40;
-    EXPECT_EQ(reader.loadContentData(ContType_Arpeggio, list), 40u);
+    EXPECT_EQ(reader.loadContentData(ContType_Arpeggio, list), ContSrvResult_NoFreeContentNumber);
 }
 
 TEST_F(ProjectFileMalformedTest, WaveformAndWaveImageCountsMustAgree) {

@@ -58,9 +58,10 @@ TEST_F(ProjectFileRoundTripTest, WritesTheLayoutByteForByteAndExtractsIt) {
         ProjectFile file(&buffer, OpenMode_Write, &source, 7, result);
         ASSERT_EQ(file.saveContentData(ContType_Voice, {info(0x3F0801, "Piano", "3f0801-a.vce",
                                                              {"w1.wfm", "w2.wfm"}, 1)}),
-                  1u);
+                  ContSrvResult_Success);
         // A pattern without a file is kept with an empty item.
-        ASSERT_EQ(file.saveContentData(ContType_Pattern, {info(3, "Pat", "p3.ptn")}), 1u);
+        ASSERT_EQ(file.saveContentData(ContType_Pattern, {info(3, "Pat", "p3.ptn")}),
+                  ContSrvResult_Success);
     }
     const std::string uid = be16(static_cast<std::uint16_t>(getuid()));
     const std::string gid = be16(static_cast<std::uint16_t>(getgid()));
@@ -85,12 +86,12 @@ TEST_F(ProjectFileRoundTripTest, WritesTheLayoutByteForByteAndExtractsIt) {
     EXPECT_EQ(voices[0].favoriteFlag, 1u);
     EXPECT_EQ(voices[0].dataOffset, 222u + 12u);
     EXPECT_EQ(voices[0].relatedFileNames, (std::vector<std::string>{"w1.wfm", "w2.wfm"}));
-    EXPECT_EQ(reader.loadVoiceData(voices, {}), 1u);
+    EXPECT_EQ(reader.loadVoiceData(voices, {}), ContSrvResult_Success);
     EXPECT_EQ(target.readFile(ContType_Voice, "3f0801-a.vce"), "VOICEDATA");
 
     std::vector<ProjectFile::EntryElement> patterns;
     reader.getEntryList(patterns, ContType_Pattern, ContentNumber_All);
-    EXPECT_EQ(reader.loadContentData(ContType_Pattern, patterns), 1u);
+    EXPECT_EQ(reader.loadContentData(ContType_Pattern, patterns), ContSrvResult_Success);
     EXPECT_FALSE(File::exists(target.path(ContType_Pattern, "p3.ptn").c_str()));
     EXPECT_EQ(target.registered.back(), (std::pair<_ContType, unsigned int>{ContType_Pattern, 3}));
 }
@@ -114,11 +115,11 @@ TEST_F(ProjectFileRoundTripTest, LargeItemsTravelInPiecesBothWays) {
     ASSERT_EQ(result, 1u);
     std::vector<ProjectFile::EntryElement> entries;
     reader.getEntryList(entries, ContType_Arpeggio, 2);
-    ASSERT_EQ(reader.loadContentData(ContType_Arpeggio, entries), 1u);
+    ASSERT_EQ(reader.loadContentData(ContType_Arpeggio, entries), ContSrvResult_Success);
     EXPECT_EQ(target.readFile(ContType_Arpeggio, "a.arp"), big);
     entries.clear();
     reader.getEntryList(entries, ContType_System, ContentNumber_All);
-    ASSERT_EQ(reader.loadContentData(ContType_System, entries), 1u);
+    ASSERT_EQ(reader.loadContentData(ContType_System, entries), ContSrvResult_Success);
     EXPECT_EQ(target.readFile(ContType_System, "system.sys"), "SYS");
 }
 
@@ -158,14 +159,14 @@ TEST_F(ProjectFileRoundTripTest, WaveImagesTravelThroughTheWaveMemory) {
     // The server assigns fresh wave ids before the load.
     images[0].waves[0].waveId = 20;
     images[0].waves[1].waveId = 21;
-    ASSERT_EQ(reader.loadWaveData(waveforms, images), 1u);
+    ASSERT_EQ(reader.loadWaveData(waveforms, images), ContSrvResult_Success);
     EXPECT_EQ(target.waveMemory[20], source.waveMemory[10]);
     EXPECT_EQ(target.waveMemory[21], source.waveMemory[11]);
     EXPECT_EQ(target.keybankWaves, images[0].waves);
     EXPECT_EQ(target.readFile(ContType_Waveform, "w1.wfm"), waveformBytes);
 
     std::vector<ProjectFile::EntryElement> none;
-    EXPECT_EQ(reader.loadWaveData(waveforms, none), 35u);
+    EXPECT_EQ(reader.loadWaveData(waveforms, none), ContSrvResult_BadFormat);
 }
 
 TEST_F(ProjectFileRoundTripTest, SavingCollectsOnlyWhatTheWorkAreaHolds) {
@@ -174,24 +175,27 @@ TEST_F(ProjectFileRoundTripTest, SavingCollectsOnlyWhatTheWorkAreaHolds) {
     _ContSrvResult result{};
     auto file = std::make_unique<ProjectFile>(&buffer, OpenMode_Write, &source, 1, result);
     // A voice whose file is missing is left out, and a type left without entries goes.
-    EXPECT_EQ(file->saveContentData(ContType_Voice, {info(0x3F0800, "V", "missing.vce")}), 1u);
+    EXPECT_EQ(file->saveContentData(ContType_Voice, {info(0x3F0800, "V", "missing.vce")}),
+              ContSrvResult_Success);
     EXPECT_EQ(file->getTypes().count(ContType_Voice), 0u);
     // Names that would leave the type's folder never reach the store.
     EXPECT_EQ(file->saveContentData(ContType_Arpeggio,
                                     {info(1, "A", "../t6/a1.arp"), info(2, "B", "a1.arp")}),
-              1u);
+              ContSrvResult_Success);
     ASSERT_EQ(file->getTypes().at(ContType_Arpeggio).entries.size(), 1u);
     EXPECT_EQ(file->getTypes().at(ContType_Arpeggio).entries[0].contentNumber, 2u);
-    EXPECT_EQ(file->saveContentData(ContType_Arpeggio, {}), 1u);
+    EXPECT_EQ(file->saveContentData(ContType_Arpeggio, {}), ContSrvResult_Success);
     EXPECT_TRUE(file->getTypes().empty());
     // Types without a chunk id are never stored.
-    EXPECT_EQ(file->saveContentData(ContType_PresetWaveform, {info(1, "P", "a1.arp")}), 15u);
+    EXPECT_EQ(file->saveContentData(ContType_PresetWaveform, {info(1, "P", "a1.arp")}),
+              ContSrvResult_BadArgument);
     file.reset();
 
     Data empty;
     { ProjectFile writer(&empty, OpenMode_Write, &source, 1, result); }
     ProjectFile reader(&empty, OpenMode_Read, &source, 1, result);
-    EXPECT_EQ(reader.saveContentData(ContType_Arpeggio, {info(2, "B", "a1.arp")}), 59u);
+    EXPECT_EQ(reader.saveContentData(ContType_Arpeggio, {info(2, "B", "a1.arp")}),
+              ContSrvResult_PermissionDenied);
 }
 
 TEST_F(ProjectFileRoundTripTest, ListsEntriesByNumberRangeAndSet) {

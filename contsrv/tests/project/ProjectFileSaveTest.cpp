@@ -165,7 +165,7 @@ TEST_F(ProjectFileSaveTest, DiskContainersAreWholeOrAbsent) {
         ASSERT_EQ(result, 1u);
         std::vector<ProjectFile::EntryElement> list;
         reader.getEntryList(list, ContType_Arpeggio, ContentNumber_All);
-        EXPECT_EQ(reader.loadContentData(ContType_Arpeggio, list), 1u);
+        EXPECT_EQ(reader.loadContentData(ContType_Arpeggio, list), ContSrvResult_Success);
         EXPECT_EQ(target.readFile(ContType_Arpeggio, "a2.arp"), "ARP2");
     }
 
@@ -232,7 +232,7 @@ TEST_F(ProjectFileSaveTest, LoadsRunTheVoiceAndPerformanceHooks) {
     target.waveformNumbers["w7.wfm"] = 7;
     std::vector<ProjectFile::EntryElement> voices;
     reader.getEntryList(voices, ContType_Voice, ContentNumber_All);
-    ASSERT_EQ(reader.loadVoiceData(voices, {{5, 9}}), 1u);
+    ASSERT_EQ(reader.loadVoiceData(voices, {{5, 9}}), ContSrvResult_Success);
     // Only the sample voice (bit 7 clear) is renamed after its waveform.
     EXPECT_EQ(voices[0].name, "12:Sample 7");
     EXPECT_EQ(voices[1].name, "Mix");
@@ -240,12 +240,12 @@ TEST_F(ProjectFileSaveTest, LoadsRunTheVoiceAndPerformanceHooks) {
     // The waveform renumbering reached the extracted file.
     EXPECT_EQ(target.readFile(ContType_Voice, "sample.vce"), std::string("\x09voice", 6));
     target.exchangeResult = 43;
-    EXPECT_EQ(reader.loadVoiceData(voices, {}), 43u);
+    EXPECT_EQ(reader.loadVoiceData(voices, {}), ContSrvResult_SeekError);
 
     std::vector<ProjectFile::EntryElement> performances;
     reader.getEntryList(performances, ContType_Performance, 4u);
     EXPECT_FALSE(reader.getUserVoiceInPerformance());
-    ASSERT_EQ(reader.loadPerformanceData(performances), 1u);
+    ASSERT_EQ(reader.loadPerformanceData(performances), ContSrvResult_Success);
     EXPECT_TRUE(reader.getUserVoiceInPerformance());
     EXPECT_EQ(target.readFile(ContType_Performance, "p.pfm"), "Uperf");
 }

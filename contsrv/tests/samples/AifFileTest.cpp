@@ -110,7 +110,7 @@ TEST(AifFileTest, WritesTheExpectedBytes) {
         ASSERT_EQ(file.getRegistedChunk(AifSoundChunk::ID)->getSize(), 13u);
         ASSERT_EQ(file.initImageReadWrite(), 5u);
         std::uint32_t bytes = 5;
-        ASSERT_EQ(file.writeImage(samples, bytes), 1u);
+        ASSERT_EQ(file.writeImage(samples, bytes), ContSrvResult_Success);
     }
     ByteWriter e(false);
     e.id("FORM").u32(4 + 26 + 21 + 28 + 42).id("AIFF");

@@ -87,15 +87,15 @@ TEST(RiffWaveFileScanTest, ImageIsReadInWholeSamples) {
     EXPECT_TRUE(file.isFirstImage());
     Bytes got(2000);
     std::uint32_t bytes = 1001;
-    ASSERT_EQ(file.readImage(got.data(), bytes), 1u);
+    ASSERT_EQ(file.readImage(got.data(), bytes), ContSrvResult_Success);
     EXPECT_EQ(bytes, 1000u);
     EXPECT_FALSE(file.isFirstImage());
     bytes = 5000;
-    ASSERT_EQ(file.readImage(got.data() + 1000, bytes), 1u);
+    ASSERT_EQ(file.readImage(got.data() + 1000, bytes), ContSrvResult_Success);
     EXPECT_EQ(bytes, 1000u);
     EXPECT_EQ(got, samples);
     bytes = 10;
-    EXPECT_EQ(file.readImage(got.data(), bytes), 1u);
+    EXPECT_EQ(file.readImage(got.data(), bytes), ContSrvResult_Success);
     EXPECT_EQ(bytes, 0u);
 }
 
@@ -106,7 +106,7 @@ TEST(RiffWaveFileScanTest, SampleSizeZeroTransfersNothing) {
     file.initImageReadWrite();
     std::uint8_t buffer[4];
     std::uint32_t bytes = 4;
-    EXPECT_EQ(file.readImage(buffer, bytes), 15u);
+    EXPECT_EQ(file.readImage(buffer, bytes), ContSrvResult_BadArgument);
     EXPECT_EQ(bytes, 0u);
 }
 
@@ -115,7 +115,7 @@ TEST(RiffWaveFileScanTest, FilesThatAreNotOpen) {
     WavFile missing("/test/missing.wav", OpenMode_Read, 1);
     EXPECT_FALSE(missing.isOpen());
     EXPECT_EQ(missing.getHeader(), nullptr);
-    EXPECT_EQ(missing.seekChunkBody(WavFile::DataChunkID), 61u);
+    EXPECT_EQ(missing.seekChunkBody(WavFile::DataChunkID), ContSrvResult_InvalidArgument);
 
     // A read-only store entry cannot be written.
     static std::uint8_t const fixed[] = {1, 2, 3};
@@ -129,7 +129,7 @@ TEST(RiffWaveFileScanTest, FilesThatAreNotOpen) {
     file.setLoopType(GenericWaveFile::LoopType_Off);
     file.initImageReadWrite();
     std::uint32_t bytes = 1;
-    EXPECT_EQ(file.writeImage(fixed, bytes), 61u);
+    EXPECT_EQ(file.writeImage(fixed, bytes), ContSrvResult_InvalidArgument);
     EXPECT_EQ(bytes, 0u);
     File::remove("/test/fixed.wav");
 }
@@ -142,13 +142,13 @@ TEST(RiffWaveFileScanTest, WritingNeedsEveryListedChunk) {
     file.initImageReadWrite();
     std::uint8_t const samples[4] = {};
     std::uint32_t bytes = 4;
-    EXPECT_EQ(file.writeImage(samples, bytes), 15u);
+    EXPECT_EQ(file.writeImage(samples, bytes), ContSrvResult_BadArgument);
 
     WavFile noData(kName, OpenMode_Write, 1);
     noData.setSampleBlockCount(1);
     noData.initImageReadWrite();
     bytes = 4;
-    EXPECT_EQ(noData.writeImage(samples, bytes), 15u);
+    EXPECT_EQ(noData.writeImage(samples, bytes), ContSrvResult_BadArgument);
     EXPECT_EQ(bytes, 0u);
 }
 
@@ -162,7 +162,7 @@ TEST(RiffWaveFileScanTest, AnEmptyImageStillWritesEveryChunk) {
         file.setSampleLength(0);
         EXPECT_EQ(file.initImageReadWrite(), 0u);
         std::uint32_t bytes = 0;
-        EXPECT_EQ(file.writeImage(nullptr, bytes), 1u);
+        EXPECT_EQ(file.writeImage(nullptr, bytes), ContSrvResult_Success);
     }
     WavFile back(kName, OpenMode_Read, 1);
     EXPECT_NE(back.getRegistedChunk(WavSamplerChunk::ID), nullptr);

@@ -50,7 +50,7 @@ Bytes readWholeImage(GenericWaveFile& file) {
     for (;;) {
         std::uint8_t piece[1000];
         std::uint32_t bytes = sizeof piece;
-        EXPECT_EQ(file.readImage(piece, bytes), 1u);
+        EXPECT_EQ(file.readImage(piece, bytes), ContSrvResult_Success);
         if (bytes == 0) {
             break;
         }
@@ -161,7 +161,7 @@ TEST_P(SampleFileSoxTest, OurFilesAreReadBySox) {
         ASSERT_EQ(sample->initImageReadWrite(), image.size());
         for (std::size_t done = 0; done < image.size();) {
             std::uint32_t bytes = 1000;
-            ASSERT_EQ(sample->writeImage(image.data() + done, bytes), 1u);
+            ASSERT_EQ(sample->writeImage(image.data() + done, bytes), ContSrvResult_Success);
             ASSERT_NE(bytes, 0u);
             done += bytes;
         }

@@ -145,10 +145,10 @@ TEST(WavFileTest, WritesTheExpectedBytes) {
         ASSERT_EQ(file.initImageReadWrite(), 3u);
         std::uint8_t const samples[] = {0x80, 0x90, 0xA0};
         std::uint32_t bytes = 3;
-        ASSERT_EQ(file.writeImage(samples, bytes), 1u);
+        ASSERT_EQ(file.writeImage(samples, bytes), ContSrvResult_Success);
         EXPECT_EQ(bytes, 3u);
         // The image is complete: further pieces transfer nothing.
-        EXPECT_EQ(file.writeImage(samples, bytes), 1u);
+        EXPECT_EQ(file.writeImage(samples, bytes), ContSrvResult_Success);
         EXPECT_EQ(bytes, 0u);
     }
     ByteWriter expected(true);
@@ -176,7 +176,7 @@ TEST(WavFileTest, ForwardLoopIsWrittenWithItsPoints) {
         Bytes image(40, 0x11);
         file.initImageReadWrite();
         std::uint32_t bytes = 40;
-        ASSERT_EQ(file.writeImage(image.data(), bytes), 1u);
+        ASSERT_EQ(file.writeImage(image.data(), bytes), ContSrvResult_Success);
     }
     Bytes const written = storeBytes(kName);
     ByteWriter smpl(true);

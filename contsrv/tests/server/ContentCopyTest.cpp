@@ -87,7 +87,7 @@ TEST_F(ContentCopyTest, SampleVoiceTakesCopiesOfItsWaveforms) {
     server->sent.clear();
     const auto wavesBefore = server->waves.size();
 
-    ASSERT_EQ(copy(ContType_Voice, source, destination), 1u);
+    ASSERT_EQ(copy(ContType_Voice, source, destination), ContSrvResult_Success);
 
     // Waveform 4, the first free slot, is a copy of 7 on new waves.
     const _ContentInfo waveform = infoOf(ContType_Waveform, 4);
@@ -130,7 +130,7 @@ TEST_F(ContentCopyTest, SampleVoiceWithoutAFreeWaveformSlotCreatesNothing) {
     const auto wavesBefore = server->waves;
     client->forget();
 
-    EXPECT_EQ(copy(ContType_Voice, 0x3F8005, 0x3F8006), 32u);
+    EXPECT_EQ(copy(ContType_Voice, 0x3F8005, 0x3F8006), ContSrvResult_WaveformMemoryFull);
     EXPECT_EQ(infoOf(ContType_Voice, 0x3F8006).contentNumber, ContentNumber_Void);
     EXPECT_EQ(server->waves, wavesBefore);
     EXPECT_TRUE(updatedTypes().empty());
@@ -141,7 +141,7 @@ TEST_F(ContentCopyTest, BankVoiceCopySharesItsWaveforms) {
     add(ContType_Voice, 0x3F0800, "Organ", "organ bytes", {wave}, 1);
     const auto wavesBefore = server->waves.size();
 
-    ASSERT_EQ(copy(ContType_Voice, 0x3F0800, 0x3F0805), 1u);
+    ASSERT_EQ(copy(ContType_Voice, 0x3F0800, 0x3F0805), ContSrvResult_Success);
     const _ContentInfo voice = infoOf(ContType_Voice, 0x3F0805);
     EXPECT_EQ(voice.dataFileName, "3F0805-Voice.vce");
     EXPECT_EQ(voice.contentName, "Organ");
@@ -156,7 +156,7 @@ TEST_F(ContentCopyTest, FileHeldContentsAndRefusals) {
     add(ContType_Arpeggio, 1, "Up", "arp");
     client->forget();
 
-    ASSERT_EQ(copy(ContType_MultiTemplate, 3, 5), 1u);
+    ASSERT_EQ(copy(ContType_MultiTemplate, 3, 5), ContSrvResult_Success);
     const _ContentInfo copied = infoOf(ContType_MultiTemplate, 5);
     EXPECT_EQ(copied.contentName, "Layer");
     EXPECT_EQ(copied.favoriteFlag, 2u);
@@ -208,12 +208,12 @@ TEST_F(ContentCopyTest, WaveformCopyNeedsFreeWaveMemoryForEveryWave) {
     }
     // 1001 rounds up to 1002: 3002 bytes in all.
     server->dimmSize = static_cast<unsigned int>(used + 3001);
-    EXPECT_EQ(copy(ContType_Waveform, 1, 2), 30u);
+    EXPECT_EQ(copy(ContType_Waveform, 1, 2), ContSrvResult_NoWaveMemoryForSample);
     EXPECT_EQ(infoOf(ContType_Waveform, 2).contentNumber, ContentNumber_Void);
 
     server->dimmSize = static_cast<unsigned int>(used + 3002);
     server->received.clear();
-    ASSERT_EQ(copy(ContType_Waveform, 1, 2), 1u);
+    ASSERT_EQ(copy(ContType_Waveform, 1, 2), ContSrvResult_Success);
     ASSERT_EQ(server->received.size(), 2u);
     EXPECT_EQ(server->received[0].size, 1001u);
     EXPECT_EQ(server->received[1].size, 2000u);
@@ -224,7 +224,7 @@ TEST_F(ContentCopyTest, WaveformCopyNeedsFreeWaveMemoryForEveryWave) {
     server->idsLeft = 1;
     server->released.clear();
     const auto wavesBefore = server->waves.size();
-    EXPECT_EQ(copy(ContType_Waveform, 1, 3), 30u);
+    EXPECT_EQ(copy(ContType_Waveform, 1, 3), ContSrvResult_NoWaveMemoryForSample);
     EXPECT_EQ(server->waves.size(), wavesBefore);
     EXPECT_EQ(server->released.size(), 1u);
     EXPECT_EQ(infoOf(ContType_Waveform, 3).contentNumber, ContentNumber_Void);
@@ -241,7 +241,7 @@ TEST_F(ContentCopyTest, PatternCopyTakesItsVoicesAndCompanions) {
     add(ContType_Voice, voice, "Bass", "bass bytes");
     add(ContType_Voice, oldVoice, "Old Bass", "old bass");
 
-    ASSERT_EQ(copy(ContType_Pattern, 2, 5), 1u);
+    ASSERT_EQ(copy(ContType_Pattern, 2, 5), ContSrvResult_Success);
     EXPECT_EQ(infoOf(ContType_Pattern, 5).contentName, "Groove");
     EXPECT_EQ(storeText(work + "pattern/005-Pattern.ptn"), "pattern two");
     EXPECT_EQ(storeText(work + "pattern/005-Pattern.pch"), "chain two");
@@ -263,7 +263,7 @@ TEST_F(ContentCopyTest, SongCopyToALowerNumberWrapsTheVoiceOffset) {
     put("song/005-Song.smt", "multi five");
     add(ContType_Voice, 0x3F8080 + 5 * 256 + 3, "Lead", "lead bytes");
 
-    ASSERT_EQ(copy(ContType_Song, 5, 2), 1u);
+    ASSERT_EQ(copy(ContType_Song, 5, 2), ContSrvResult_Success);
     EXPECT_EQ(infoOf(ContType_Voice, 0x3F8080 + 2 * 256 + 3).contentName, "Lead");
     EXPECT_EQ(storeText(work + "song/002-Song.sng"), "song five");
     EXPECT_EQ(storeText(work + "song/002-Song.smt"), "multi five");

@@ -18,7 +18,7 @@ TEST_F(ContentRemoveTest, PatternGoesWithItsVoicesCompanionsAndTables) {
     addContent(ContType_Voice, Pattern3Voices + 0xFF, "Last", "vce");
     addContent(ContType_Voice, Pattern3Voices + 256, "Pattern 4's", "vce");
 
-    EXPECT_EQ(request(EvtTyp_RemoveContent, ContType_Pattern, 3u), 1u);
+    EXPECT_EQ(request(EvtTyp_RemoveContent, ContType_Pattern, 3u), ContSrvResult_Success);
 
     for (char const* gone :
          {"pattern/003-Pattern.ptn", "pattern/003-Pattern.pch", "pattern/003-Pattern.pmt"}) {
@@ -29,7 +29,8 @@ TEST_F(ContentRemoveTest, PatternGoesWithItsVoicesCompanionsAndTables) {
     EXPECT_EQ(server->getContentId(ContType_Voice, Pattern3Voices + 0xFF), 0xFFFFFFFFu);
     EXPECT_NE(server->getContentId(ContType_Voice, Pattern3Voices + 256), 0xFFFFFFFFu);
     _ContentInfo slot;
-    EXPECT_EQ(server->getContentInformation(ContType_Pattern, 3, slot, false), 27u);
+    EXPECT_EQ(server->getContentInformation(ContType_Pattern, 3, slot, false),
+              ContSrvResult_NoContent);
 
     // Both tables follow the model, and the clients hear of each.
     EXPECT_EQ(client->valuesOf(EvtTyp_UpdateContents),
@@ -50,12 +51,12 @@ TEST_F(ContentRemoveTest, BankVoiceSlotStaysWhileSequencerVoiceNodeGoes) {
     const std::uint32_t mixing = 0x3F8080u + 2 * 256 + 3;
     addContent(ContType_Voice, mixing, "Mix", "vce");
 
-    EXPECT_EQ(request(EvtTyp_RemoveContent, ContType_Voice, 0x3F0800u), 1u);
+    EXPECT_EQ(request(EvtTyp_RemoveContent, ContType_Voice, 0x3F0800u), ContSrvResult_Success);
     EXPECT_EQ(server->getContentId(ContType_Voice, 0x3F0800), bankId);
     EXPECT_EQ(nameOf(ContType_Voice, 0x3F0800), "256:256:Initialized Voice");
     EXPECT_FALSE(hasFile("voice/3F0800-Voice.vce"));
 
-    EXPECT_EQ(request(EvtTyp_RemoveContent, ContType_Voice, mixing), 1u);
+    EXPECT_EQ(request(EvtTyp_RemoveContent, ContType_Voice, mixing), ContSrvResult_Success);
     EXPECT_EQ(server->getContentId(ContType_Voice, mixing), 0xFFFFFFFFu);
 }
 
@@ -66,7 +67,8 @@ TEST_F(ContentRemoveTest, AllVoicesLeaveOnlyTheResetBankSlots) {
     addContent(ContType_Voice, Song2Voices + 5, "Song", "vce");
     putFile("voice/undo/3F8205-Voice.vce", "old");
 
-    EXPECT_EQ(request(EvtTyp_RemoveContent, ContType_Voice, ContentNumber_All), 1u);
+    EXPECT_EQ(request(EvtTyp_RemoveContent, ContType_Voice, ContentNumber_All),
+              ContSrvResult_Success);
     std::vector<unsigned int> after;
     server->getModel()->userVoices.getChildIds(after);
     EXPECT_EQ(after, before);
@@ -106,7 +108,7 @@ TEST_F(ContentRemoveTest, DataFileNamesThatAreNoSingleFileRemoveNothing) {
     // The same name on a sample voice, which goes with every other sample voice.
     info.contentNumber = 0x3F8001;
     server->addContentInformation(ContType_Voice, info, result);
-    EXPECT_EQ(server->removeSampleVoiceContent(), 1u);
+    EXPECT_EQ(server->removeSampleVoiceContent(), ContSrvResult_Success);
     EXPECT_TRUE(hasFile("voice/3F0900-Voice.vce"));
     EXPECT_EQ(server->getContentId(ContType_Voice, 0x3F8001), 0xFFFFFFFFu);
 }
@@ -133,17 +135,18 @@ TEST_F(WaveformRemoveTest, WavesAreReleasedBeforeTheFileGoes) {
                std::string(reinterpret_cast<char const*>(waveform.getPayload()),
                            waveform.getPayloadLength()));
     waveServer().keybankWaves = {{8, 40, 640}, {8, 41, 656}};
-    EXPECT_EQ(request(EvtTyp_RemoveContent, ContType_Waveform, 2u), 1u);
+    EXPECT_EQ(request(EvtTyp_RemoveContent, ContType_Waveform, 2u), ContSrvResult_Success);
     EXPECT_EQ(waveServer().released, (std::vector<unsigned int>{40, 41}));
     EXPECT_FALSE(hasFile("waveform/0002-Waveform.wfm"));
     _ContentInfo slot;
-    EXPECT_EQ(server->getContentInformation(ContType_Waveform, 2, slot, false), 27u);
+    EXPECT_EQ(server->getContentInformation(ContType_Waveform, 2, slot, false),
+              ContSrvResult_NoContent);
 }
 
 TEST_F(WaveformRemoveTest, WaveformWhoseFileCannotBeReadStaysWhole) {
     addContent(ContType_Waveform, 2, "Wave");
     waveServer().keybankWaves = {{8, 40, 640}};
-    EXPECT_EQ(request(EvtTyp_RemoveContent, ContType_Waveform, 2u), 61u);
+    EXPECT_EQ(request(EvtTyp_RemoveContent, ContType_Waveform, 2u), ContSrvResult_InvalidArgument);
     EXPECT_TRUE(waveServer().released.empty());
     EXPECT_EQ(nameOf(ContType_Waveform, 2), "Wave");
 }
@@ -151,7 +154,7 @@ TEST_F(WaveformRemoveTest, WaveformWhoseFileCannotBeReadStaysWhole) {
 TEST_F(ContentRemoveTest, WaveformWhoseWavesCannotBeListedKeepsItsEntry) {
     addContent(ContType_Waveform, 2, "Wave", "not read");
     // The base server cannot list waves.
-    EXPECT_EQ(request(EvtTyp_RemoveContent, ContType_Waveform, 2u), 15u);
+    EXPECT_EQ(request(EvtTyp_RemoveContent, ContType_Waveform, 2u), ContSrvResult_BadArgument);
     EXPECT_EQ(nameOf(ContType_Waveform, 2), "Wave");
 }
 

@@ -88,8 +88,10 @@ TEST_F(ContentTableWriteBackTest, RewriteWritesUsedSlotsAndNotifiesEveryClientOn
     EXPECT_EQ(first.of(EvtTyp_UpdateContents).size(), 1u);
 
     // The request does the same, and sends even when nothing changed.
-    EXPECT_EQ(first.request(EvtTyp_OverwriteConfig, words({ContType_Master}).get()), 1u);
-    EXPECT_EQ(first.request(EvtTyp_OverwriteConfig, words({ContType_Master}).get()), 1u);
+    EXPECT_EQ(first.request(EvtTyp_OverwriteConfig, words({ContType_Master}).get()),
+              ContSrvResult_Success);
+    EXPECT_EQ(first.request(EvtTyp_OverwriteConfig, words({ContType_Master}).get()),
+              ContSrvResult_Success);
     EXPECT_EQ(second.of(EvtTyp_UpdateContents).size(), 3u);
     EXPECT_EQ(second.of(EvtTyp_UpdateContents)[2].words,
               std::vector<std::uint32_t>{ContType_Master});
@@ -101,10 +103,13 @@ TEST_F(ContentTableWriteBackTest, StoredTablesAreReloadedUpToTheFirstRefusedReco
     writeTable(work + "waveform.cfg", {_ContentInfo{1, "Wave", "", 0, {}}});
     auto server = start();
     _ContentInfo info;
-    EXPECT_EQ(server->getContentInformation(ContType_MultiTemplate, 0, info, false), 1u);
+    EXPECT_EQ(server->getContentInformation(ContType_MultiTemplate, 0, info, false),
+              ContSrvResult_Success);
     EXPECT_EQ(info.contentName, "Multi 0");
-    EXPECT_EQ(server->getContentInformation(ContType_MultiTemplate, 1, info, false), 1u);
-    EXPECT_EQ(server->getContentInformation(ContType_MultiTemplate, 2, info, false), 27u);
+    EXPECT_EQ(server->getContentInformation(ContType_MultiTemplate, 1, info, false),
+              ContSrvResult_Success);
+    EXPECT_EQ(server->getContentInformation(ContType_MultiTemplate, 2, info, false),
+              ContSrvResult_NoContent);
     // The stored table is not rewritten at start; waveforms always start empty.
     EXPECT_EQ(readTable(work + "template.cfg").size(), 4u);
     EXPECT_TRUE(readTable(work + "waveform.cfg").empty());
@@ -122,8 +127,10 @@ TEST_F(ContentTableWriteBackTest, ReloadAllFollowsTheFilesAndSendsNothing) {
     server->reloadAllConfiguration();
     manager.unlock();
     _ContentInfo info;
-    EXPECT_EQ(server->getContentInformation(ContType_MultiTemplate, 1, info, false), 1u);
-    EXPECT_EQ(server->getContentInformation(ContType_MultiTemplate, 2, info, false), 27u);
+    EXPECT_EQ(server->getContentInformation(ContType_MultiTemplate, 1, info, false),
+              ContSrvResult_Success);
+    EXPECT_EQ(server->getContentInformation(ContType_MultiTemplate, 2, info, false),
+              ContSrvResult_NoContent);
     EXPECT_TRUE(client.of(EvtTyp_UpdateContents).empty());
 }
 

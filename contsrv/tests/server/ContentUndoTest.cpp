@@ -32,7 +32,7 @@ protected:
 };
 
 TEST_F(SongUndoTest, MovingASongKeepsItAndItsVoicesInTheUndoDirectories) {
-    EXPECT_EQ(request(EvtTyp_MoveContentToUndo, ContType_Song, 2u), 1u);
+    EXPECT_EQ(request(EvtTyp_MoveContentToUndo, ContType_Song, 2u), ContSrvResult_Success);
 
     const auto voices = tableOf("voice/undo/.config");
     ASSERT_EQ(voices.size(), 2u);
@@ -48,7 +48,8 @@ TEST_F(SongUndoTest, MovingASongKeepsItAndItsVoicesInTheUndoDirectories) {
         EXPECT_FALSE(hasFile(std::string("song/") + name)) << name;
     }
     _ContentInfo slot;
-    EXPECT_EQ(server->getContentInformation(ContType_Song, 2, slot, false), 27u);
+    EXPECT_EQ(server->getContentInformation(ContType_Song, 2, slot, false),
+              ContSrvResult_NoContent);
     EXPECT_EQ(server->getContentId(ContType_Voice, Song2Voices + 1), 0xFFFFFFFFu);
     EXPECT_NE(server->getContentId(ContType_Voice, Song2Voices + 256 + 1), 0xFFFFFFFFu);
     EXPECT_EQ(client->valuesOf(EvtTyp_UpdateContents),
@@ -57,14 +58,14 @@ TEST_F(SongUndoTest, MovingASongKeepsItAndItsVoicesInTheUndoDirectories) {
 }
 
 TEST_F(SongUndoTest, UndoBringsBackWhatWasReplaced) {
-    ASSERT_EQ(request(EvtTyp_MoveContentToUndo, ContType_Song, 2u), 1u);
+    ASSERT_EQ(request(EvtTyp_MoveContentToUndo, ContType_Song, 2u), ContSrvResult_Success);
     // The client stores a new song 2 with voices of its own.
     addContent(ContType_Song, 2, "Chorus", "new song");
     addContent(ContType_Voice, Song2Voices + 1, "New sample", "new voice");
     addContent(ContType_Voice, Song2Voices + 7, "Extra", "extra voice");
     client->clear();
 
-    EXPECT_EQ(request(EvtTyp_ExecuteUndoContent, ContType_Song, 2u), 1u);
+    EXPECT_EQ(request(EvtTyp_ExecuteUndoContent, ContType_Song, 2u), ContSrvResult_Success);
 
     EXPECT_EQ(nameOf(ContType_Song, 2), "Verse");
     EXPECT_EQ(bytesOf(work + "song/002-Song.sng"), "song");
@@ -87,23 +88,25 @@ TEST_F(SongUndoTest, UndoBringsBackWhatWasReplaced) {
 }
 
 TEST_F(SongUndoTest, DestroyingForgetsTheSongAndItsVoicesWithoutAnswer) {
-    ASSERT_EQ(request(EvtTyp_MoveContentToUndo, ContType_Song, 2u), 1u);
+    ASSERT_EQ(request(EvtTyp_MoveContentToUndo, ContType_Song, 2u), ContSrvResult_Success);
     EXPECT_EQ(request(EvtTyp_DestroyUndoContent, ContType_Song), 0xFFFFFFFFu);
     EXPECT_FALSE(File::remove((work + "song/undo/*").c_str()));
     EXPECT_FALSE(File::remove((work + "voice/undo/*").c_str()));
     // With nothing kept, an undo has nothing to restore.
-    EXPECT_EQ(request(EvtTyp_ExecuteUndoContent, ContType_Song, 2u), 55u);
+    EXPECT_EQ(request(EvtTyp_ExecuteUndoContent, ContType_Song, 2u), ContSrvResult_NoSuchFile);
 }
 
 TEST_F(ContentUndoTest, OnlyPatternsAndSongsHaveUndo) {
     addContent(ContType_MultiTemplate, 1, "Multi", "mlt");
-    EXPECT_EQ(request(EvtTyp_MoveContentToUndo, ContType_MultiTemplate, 1u), 15u);
-    EXPECT_EQ(request(EvtTyp_ExecuteUndoContent, ContType_MultiTemplate, 1u), 15u);
+    EXPECT_EQ(request(EvtTyp_MoveContentToUndo, ContType_MultiTemplate, 1u),
+              ContSrvResult_BadArgument);
+    EXPECT_EQ(request(EvtTyp_ExecuteUndoContent, ContType_MultiTemplate, 1u),
+              ContSrvResult_BadArgument);
     EXPECT_EQ(nameOf(ContType_MultiTemplate, 1), "Multi");
     // A pattern that was never moved has nothing to restore; one that does not exist cannot
     // be moved.
-    EXPECT_EQ(request(EvtTyp_ExecuteUndoContent, ContType_Pattern, 5u), 55u);
-    EXPECT_EQ(request(EvtTyp_MoveContentToUndo, ContType_Pattern, 100u), 15u);
+    EXPECT_EQ(request(EvtTyp_ExecuteUndoContent, ContType_Pattern, 5u), ContSrvResult_NoSuchFile);
+    EXPECT_EQ(request(EvtTyp_MoveContentToUndo, ContType_Pattern, 100u), ContSrvResult_BadArgument);
 }
 
 TEST_F(ContentUndoTest, EveryPatternCanBeMovedAndRestored) {
@@ -111,14 +114,16 @@ TEST_F(ContentUndoTest, EveryPatternCanBeMovedAndRestored) {
     addContent(ContType_Pattern, 2, "Two", "two");
     putFile("pattern/001-Pattern.pch", "chain");
     writeTable(ContType_Pattern);
-    EXPECT_EQ(request(EvtTyp_MoveContentToUndo, ContType_Pattern, ContentNumber_All), 1u);
+    EXPECT_EQ(request(EvtTyp_MoveContentToUndo, ContType_Pattern, ContentNumber_All),
+              ContSrvResult_Success);
     EXPECT_EQ(tableOf("pattern/undo/.config").size(), 2u);
     EXPECT_TRUE(hasFile("pattern/undo/001-Pattern.pch"));
     EXPECT_EQ(nameOf(ContType_Pattern, 1), nameOf(ContType_Pattern, 3));
 
     addContent(ContType_Pattern, 1, "Replacement", "new");
     putFile("pattern/005-Pattern.ptn", "stray");
-    EXPECT_EQ(request(EvtTyp_ExecuteUndoContent, ContType_Pattern, ContentNumber_All), 1u);
+    EXPECT_EQ(request(EvtTyp_ExecuteUndoContent, ContType_Pattern, ContentNumber_All),
+              ContSrvResult_Success);
     EXPECT_EQ(nameOf(ContType_Pattern, 1), "One");
     EXPECT_EQ(nameOf(ContType_Pattern, 2), "Two");
     EXPECT_EQ(bytesOf(work + "pattern/001-Pattern.ptn"), "one");
@@ -133,11 +138,11 @@ TEST_F(ContentUndoTest, FilesOnDiskMoveThereAndBack) {
     std::filesystem::create_directories(song);
     std::ofstream(song / "002-Song.sng") << "on disk";
 
-    ASSERT_EQ(request(EvtTyp_MoveContentToUndo, ContType_Song, 2u), 1u);
+    ASSERT_EQ(request(EvtTyp_MoveContentToUndo, ContType_Song, 2u), ContSrvResult_Success);
     EXPECT_TRUE(std::filesystem::exists(song / "undo" / "002-Song.sng"));
     EXPECT_FALSE(std::filesystem::exists(song / "002-Song.sng"));
 
-    EXPECT_EQ(request(EvtTyp_ExecuteUndoContent, ContType_Song, 2u), 1u);
+    EXPECT_EQ(request(EvtTyp_ExecuteUndoContent, ContType_Song, 2u), ContSrvResult_Success);
     std::ifstream back(song / "002-Song.sng");
     EXPECT_EQ(std::string(std::istreambuf_iterator<char>(back), {}), "on disk");
     EXPECT_EQ(nameOf(ContType_Song, 2), "Disk");

@@ -50,8 +50,10 @@ TEST_F(ProjectLoadRefusalTest, RefusedBeforeAnythingChanges) {
 
 TEST_F(ProjectLoadRefusalTest, WaveMemoryAndVoiceCapacitiesAreChecked) {
     waveServer().dimmSize = 4;
-    EXPECT_EQ(loadFromProject(9, LoadType_Waveform, 1, ContentNumber_Unused), 30u);
-    EXPECT_EQ(loadFromProject(9, LoadType_Voice, 0x3F0900, 0x3F0800), 30u);
+    EXPECT_EQ(loadFromProject(9, LoadType_Waveform, 1, ContentNumber_Unused),
+              ContSrvResult_NoWaveMemoryForSample);
+    EXPECT_EQ(loadFromProject(9, LoadType_Voice, 0x3F0900, 0x3F0800),
+              ContSrvResult_NoWaveMemoryForSample);
     EXPECT_EQ(nameOf(ContType_Voice, 0x3F0800), "My voice");
 
     // Sixteen songs with sixteen mixing voices each fill the mixing voices: one more does not
@@ -61,9 +63,9 @@ TEST_F(ProjectLoadRefusalTest, WaveMemoryAndVoiceCapacitiesAreChecked) {
             addContent(ContType_Voice, 0x3F8080 + song * 256 + part, "Mix");
         }
     }
-    EXPECT_EQ(loadFromProject(9, LoadType_Song, 5, 20), 33u);
+    EXPECT_EQ(loadFromProject(9, LoadType_Song, 5, 20), ContSrvResult_MixingVoicesFull);
     EXPECT_TRUE(progress().empty());
-    ASSERT_EQ(loadFromProject(9, LoadType_Song, 5, 5), 1u);
+    ASSERT_EQ(loadFromProject(9, LoadType_Song, 5, 5), ContSrvResult_Success);
     EXPECT_EQ(progress().back()[1], ProgressValue_End);
     EXPECT_EQ(server->getContentId(ContType_Voice, 0x3F8080 + 5 * 256 + 3), 0xFFFFFFFFu);
     EXPECT_EQ(nameOf(ContType_Voice, 0x3F8080 + 5 * 256), "Mixing");
@@ -77,7 +79,8 @@ TEST_F(ProjectLoadRefusalTest, WaveIdsAreGivenBackWhenTheMemoryRunsOut) {
     source->waveMemory[2] = std::vector<unsigned char>(4, 2);
     openProject(10, "two-waves.H4A");
     waveServer().idsLeft = 1;
-    EXPECT_EQ(loadFromProject(10, LoadType_Waveform, 1, ContentNumber_Unused), 30u);
+    EXPECT_EQ(loadFromProject(10, LoadType_Waveform, 1, ContentNumber_Unused),
+              ContSrvResult_NoWaveMemoryForSample);
     EXPECT_EQ(waveServer().released, std::vector<unsigned int>{100});
     EXPECT_TRUE(progress().empty());
 }
@@ -89,11 +92,14 @@ TEST_F(ProjectLoadRefusalTest, OddWavesTakeAnEvenNumberOfBytes) {
     source->waveMemory[2] = std::vector<unsigned char>(3, 2);
     openProject(10, "odd-waves.H4A");
     waveServer().dimmSize = 7;
-    EXPECT_EQ(loadFromProject(10, LoadType_Waveform, 1, ContentNumber_Unused), 30u);
-    EXPECT_EQ(loadFromProject(10, LoadType_Waveform, ContentNumber_All, ContentNumber_All), 30u);
+    EXPECT_EQ(loadFromProject(10, LoadType_Waveform, 1, ContentNumber_Unused),
+              ContSrvResult_NoWaveMemoryForSample);
+    EXPECT_EQ(loadFromProject(10, LoadType_Waveform, ContentNumber_All, ContentNumber_All),
+              ContSrvResult_NoWaveMemoryForSample);
     EXPECT_TRUE(progress().empty());
     waveServer().dimmSize = 8;
-    EXPECT_EQ(loadFromProject(10, LoadType_Waveform, 1, ContentNumber_Unused), 1u);
+    EXPECT_EQ(loadFromProject(10, LoadType_Waveform, 1, ContentNumber_Unused),
+              ContSrvResult_Success);
     EXPECT_EQ(progress().back()[1], ProgressValue_End);
 }
 

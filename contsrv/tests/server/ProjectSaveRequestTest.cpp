@@ -160,7 +160,8 @@ TEST_F(ProjectSaveRequestTest, VoicesKeepOnlyTheWaveformsThatExist) {
     server->addContentInformation(ContType_Voice, voice, result);
     std::vector<_ContentInfo> voices;
     std::vector<_ContentInfo> waves;
-    EXPECT_EQ(server->selectVoiceWave(voices, waves, VoiceType_Bank, ContentNumber_All), 1u);
+    EXPECT_EQ(server->selectVoiceWave(voices, waves, VoiceType_Bank, ContentNumber_All),
+              ContSrvResult_Success);
     manager.unlock();
     auto piano = std::find_if(voices.begin(), voices.end(),
                               [](_ContentInfo const& v) { return v.contentNumber == 0x3F0801; });
@@ -173,11 +174,11 @@ TEST_F(ProjectSaveRequestTest, VoicesKeepOnlyTheWaveformsThatExist) {
 TEST_F(ProjectSaveRequestTest, SampleFileSavesCheckTheKeybankAndRunUnderTheirId) {
     server->addWaveform(4, "Guitar", {{1}, {2}});
     server->protectKeybank(4, 1, 0x01);
-    EXPECT_EQ(server->checkSavaSourceKeybank(ContentNumber_All, 0), 15u);
-    EXPECT_EQ(server->checkSavaSourceKeybank(4, 0), 1u);
-    EXPECT_EQ(server->checkSavaSourceKeybank(4, 1), 66u);
-    EXPECT_EQ(server->checkSavaSourceKeybank(4, 2), 15u);
-    EXPECT_EQ(server->checkSavaSourceKeybank(6, 0), 27u);
+    EXPECT_EQ(server->checkSavaSourceKeybank(ContentNumber_All, 0), ContSrvResult_BadArgument);
+    EXPECT_EQ(server->checkSavaSourceKeybank(4, 0), ContSrvResult_Success);
+    EXPECT_EQ(server->checkSavaSourceKeybank(4, 1), ContSrvResult_KeybankProtected);
+    EXPECT_EQ(server->checkSavaSourceKeybank(4, 2), ContSrvResult_BadArgument);
+    EXPECT_EQ(server->checkSavaSourceKeybank(6, 0), ContSrvResult_NoContent);
 
     const auto refused = saveRequest(EvtTyp_SaveGenericFormat, storage + "out.aiff", {10, 4, 1});
     EXPECT_EQ(refused[0], 66u);

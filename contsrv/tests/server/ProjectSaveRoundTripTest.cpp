@@ -149,7 +149,7 @@ protected:
                                             ContentNumber_All, true);
         }
         target.manager.unlock();
-        ASSERT_EQ(prepared, 1u);
+        ASSERT_EQ(prepared, ContSrvResult_Success);
         const auto reports = target.finished(EvtTyp_ProgressLoad, id);
         ASSERT_FALSE(reports.empty());
         ASSERT_EQ(reports.back().words[1], ProgressValue_End);

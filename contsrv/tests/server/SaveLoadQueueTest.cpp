@@ -168,13 +168,13 @@ TEST_F(SaveLoadQueueTest, CancelledJobsEndOnceWithCancelEnd) {
     EXPECT_TRUE(loadSaveFlag());
 
     // Requests are answered at once while the job runs; either cancel request cancels a load.
-    EXPECT_EQ(ask(EvtTyp_CancelLoad, running), 1u);
-    EXPECT_EQ(ask(EvtTyp_CancelSave, running), 1u);
-    EXPECT_EQ(ask(EvtTyp_CancelLoad, queued), 1u);
-    EXPECT_EQ(ask(EvtTyp_CancelLoad, 99), 15u);
+    EXPECT_EQ(ask(EvtTyp_CancelLoad, running), ContSrvResult_Success);
+    EXPECT_EQ(ask(EvtTyp_CancelSave, running), ContSrvResult_Success);
+    EXPECT_EQ(ask(EvtTyp_CancelLoad, queued), ContSrvResult_Success);
+    EXPECT_EQ(ask(EvtTyp_CancelLoad, 99), ContSrvResult_BadArgument);
     // The project of a pending load cannot be closed.
-    EXPECT_EQ(ask(EvtTyp_CloseProject, running), 38u);
-    EXPECT_EQ(ask(EvtTyp_CloseProject, queued), 38u);
+    EXPECT_EQ(ask(EvtTyp_CloseProject, running), ContSrvResult_ProjectInUse);
+    EXPECT_EQ(ask(EvtTyp_CloseProject, queued), ContSrvResult_ProjectInUse);
 
     server->openGate();
     waitForFinal(running);
@@ -185,7 +185,7 @@ TEST_F(SaveLoadQueueTest, CancelledJobsEndOnceWithCancelEnd) {
         EXPECT_EQ(finalReports(reports), 1u) << id;
         EXPECT_EQ(reports.back()[1], ProgressValue_CancelEnd) << id;
         // A cancel after the final report finds nothing to cancel.
-        EXPECT_EQ(ask(EvtTyp_CancelLoad, id), 15u);
+        EXPECT_EQ(ask(EvtTyp_CancelLoad, id), ContSrvResult_BadArgument);
     }
     EXPECT_FALSE(loadSaveFlag());
 }
@@ -193,7 +193,7 @@ TEST_F(SaveLoadQueueTest, CancelledJobsEndOnceWithCancelEnd) {
 TEST_F(SaveLoadQueueTest, JobsRunInArrivalOrderAndEndWithTheirResult) {
     server->openGate();
     const unsigned int first = server->queueLoad("Port_Editor", 1);
-    EXPECT_EQ(client.request(EvtTyp_RequestHostList, nullptr), 1u);
+    EXPECT_EQ(client.request(EvtTyp_RequestHostList, nullptr), ContSrvResult_Success);
     const unsigned int failing = server->queueLoad("Port_Editor", ContSrvResult_ReadError);
     waitForFinal(failing);
     ASSERT_TRUE(client.waitFor(EvtTyp_ReceiveHostList));
@@ -227,7 +227,7 @@ TEST_F(SaveLoadQueueTest, JobsRunInArrivalOrderAndEndWithTheirResult) {
 }
 
 TEST_F(SaveLoadQueueTest, BaseHostListAnswersAnEmptyListAndNotSupported) {
-    EXPECT_EQ(client.request(EvtTyp_RequestHostList, nullptr), 1u);
+    EXPECT_EQ(client.request(EvtTyp_RequestHostList, nullptr), ContSrvResult_Success);
     ASSERT_TRUE(client.waitFor(EvtTyp_ReceiveHostList));
     // The empty list is its end marker alone, then the result.
     EXPECT_EQ(client.of(EvtTyp_ReceiveHostList)[0].words, (std::vector<std::uint32_t>{0, 15}));
@@ -257,10 +257,10 @@ TEST_F(SaveLoadQueueTest, ClosingProjects) {
     server->addOpenProject(id, Server::OpenProject(reinterpret_cast<ProjectFile*>(&stand_in),
                                                    [](ProjectFile*) { *destroyedFlag = true; }));
     manager.unlock();
-    EXPECT_EQ(ask(EvtTyp_CloseProject, id + 1), 15u);
-    EXPECT_EQ(ask(EvtTyp_CloseProject, id), 1u);
+    EXPECT_EQ(ask(EvtTyp_CloseProject, id + 1), ContSrvResult_BadArgument);
+    EXPECT_EQ(ask(EvtTyp_CloseProject, id), ContSrvResult_Success);
     EXPECT_TRUE(destroyed);
-    EXPECT_EQ(ask(EvtTyp_CloseProject, id), 15u);
+    EXPECT_EQ(ask(EvtTyp_CloseProject, id), ContSrvResult_BadArgument);
 }
 
 TEST_F(SaveLoadQueueTest, SaveProgressLeavesTheRequestRunningUntilItsFinalValue) {
@@ -271,10 +271,10 @@ TEST_F(SaveLoadQueueTest, SaveProgressLeavesTheRequestRunningUntilItsFinalValue)
     server->sendSaveProgress(index, id, 500, ContSrvResult_Success, false);
     EXPECT_TRUE(server->isLoadOrSaveRunning());
     manager.unlock();
-    EXPECT_EQ(ask(EvtTyp_CancelSave, id), 1u);
+    EXPECT_EQ(ask(EvtTyp_CancelSave, id), ContSrvResult_Success);
     server->sendSaveProgress(index, id, ProgressValue_ErrorEnd, ContSrvResult_WriteError, true);
     EXPECT_FALSE(loadSaveFlag());
-    EXPECT_EQ(ask(EvtTyp_CancelSave, id), 15u);
+    EXPECT_EQ(ask(EvtTyp_CancelSave, id), ContSrvResult_BadArgument);
     const auto reports = client.of(EvtTyp_ProgressSave);
     ASSERT_EQ(reports.size(), 2u);
     EXPECT_EQ(reports[0].words, (std::vector<std::uint32_t>{id, 500, 1}));

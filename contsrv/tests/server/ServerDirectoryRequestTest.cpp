@@ -16,7 +16,7 @@ protected:
     // Sends a request and returns the first word of its reply.
     std::uint32_t ask(unsigned int type, std::unique_ptr<MemoryHolder> request) {
         MemoryHolder reply(64);
-        EXPECT_EQ(client.request(type, request.get(), &reply), 1u) << type;
+        EXPECT_EQ(client.request(type, request.get(), &reply), ContSrvResult_Success) << type;
         return replyWord(reply, 0);
     }
     // The file list of a path as (kind, name) pairs, in the order received.
@@ -42,7 +42,7 @@ protected:
     // The result that the removal reports to its sender.
     std::uint32_t remove(std::string const& path, unsigned int type = EvtTyp_RemoveDirectory) {
         client.forget();
-        EXPECT_EQ(client.request(type, strings({path}).get()), 1u);
+        EXPECT_EQ(client.request(type, strings({path}).get()), ContSrvResult_Success);
         const auto answers = client.of(EvtTyp_FinishRemoveDirectory);
         EXPECT_EQ(answers.size(), 1u);
         return answers.empty() || answers[0].words.empty() ? 0 : answers[0].words[0];
@@ -88,22 +88,27 @@ TEST_F(ServerDirectoryRequestTest, ListingsGiveKindsAndAParentBelowTheTops) {
     EXPECT_EQ(list(folders.outside.string()), Entries{});
     EXPECT_EQ(list(folders.in("sub/../../..")), Entries{});
     // Without a reply holder nothing is listed, and the request still counts as handled.
-    EXPECT_EQ(client.request(EvtTyp_RequestFileList, strings({folders.in("sub")}).get()), 1u);
+    EXPECT_EQ(client.request(EvtTyp_RequestFileList, strings({folders.in("sub")}).get()),
+              ContSrvResult_Success);
 }
 
 TEST_F(ServerDirectoryRequestTest, CheckDirectoryAnswersExistenceInsideTheArea) {
     StorageFolders::write(folders.storage / "file.h4a");
-    EXPECT_EQ(ask(EvtTyp_CheckDirectory, strings({folders.storageDirectory()})), 1u);
-    EXPECT_EQ(ask(EvtTyp_CheckDirectory, strings({folders.in("file.h4a")})), 1u);
-    EXPECT_EQ(ask(EvtTyp_CheckDirectory, strings({folders.in("missing")})), 55u);
-    EXPECT_EQ(ask(EvtTyp_CheckDirectory, strings({folders.outside.string()})), 57u);
-    EXPECT_EQ(ask(EvtTyp_CheckDirectory, strings({"relative"})), 57u);
+    EXPECT_EQ(ask(EvtTyp_CheckDirectory, strings({folders.storageDirectory()})),
+              ContSrvResult_Success);
+    EXPECT_EQ(ask(EvtTyp_CheckDirectory, strings({folders.in("file.h4a")})), ContSrvResult_Success);
+    EXPECT_EQ(ask(EvtTyp_CheckDirectory, strings({folders.in("missing")})),
+              ContSrvResult_NoSuchFile);
+    EXPECT_EQ(ask(EvtTyp_CheckDirectory, strings({folders.outside.string()})),
+              ContSrvResult_IsDirectory);
+    EXPECT_EQ(ask(EvtTyp_CheckDirectory, strings({"relative"})), ContSrvResult_IsDirectory);
 }
 
 TEST_F(ServerDirectoryRequestTest, MakeDirectoryUsesThePermissionBitsAndKeepsTheMask) {
     const mode_t previous = ::umask(022);
     // Bits above the permissions (file type, set-id, sticky) are not taken.
-    EXPECT_EQ(ask(EvtTyp_MakeDirectory, strings({folders.in("made")}, {0170775})), 1u);
+    EXPECT_EQ(ask(EvtTyp_MakeDirectory, strings({folders.in("made")}, {0170775})),
+              ContSrvResult_Success);
     EXPECT_EQ(::umask(previous), 022u) << "the process mask must not change";
     struct stat info {};
     ASSERT_EQ(::stat(folders.in("made").c_str(), &info), 0);
@@ -138,21 +143,21 @@ TEST_F(ServerDirectoryRequestTest, RemovalAnswersTheSenderWithItsResult) {
     StorageFolders::write(folders.outside / "secret");
     fs::create_directory_symlink(folders.outside, folders.storage / "escape");
 
-    EXPECT_EQ(remove(folders.in("gone.h4a")), 1u);
+    EXPECT_EQ(remove(folders.in("gone.h4a")), ContSrvResult_Success);
     EXPECT_FALSE(fs::exists(folders.storage / "gone.h4a"));
     // Owner-write clear: refused, the file stays.
-    EXPECT_EQ(remove(folders.in("kept.h4a")), 59u);
+    EXPECT_EQ(remove(folders.in("kept.h4a")), ContSrvResult_PermissionDenied);
     EXPECT_TRUE(fs::exists(folders.storage / "kept.h4a"));
-    EXPECT_EQ(remove(folders.in("full")), 58u);
-    EXPECT_EQ(remove(folders.in("empty"), EvtTyp_RemoveProject), 1u);
-    EXPECT_EQ(remove(folders.in("missing")), 55u);
+    EXPECT_EQ(remove(folders.in("full")), ContSrvResult_AlreadyExists);
+    EXPECT_EQ(remove(folders.in("empty"), EvtTyp_RemoveProject), ContSrvResult_Success);
+    EXPECT_EQ(remove(folders.in("missing")), ContSrvResult_NoSuchFile);
     // The older series' pair goes together.
-    EXPECT_EQ(remove(folders.in("old.D2V"), EvtTyp_RemoveProject), 1u);
+    EXPECT_EQ(remove(folders.in("old.D2V"), EvtTyp_RemoveProject), ContSrvResult_Success);
     EXPECT_FALSE(fs::exists(folders.storage / "old.D3V"));
     // Nothing outside the area, not even through a link in it.
-    EXPECT_EQ(remove(folders.in("escape/secret")), 57u);
-    EXPECT_EQ(remove(folders.in("../outside/secret")), 57u);
-    EXPECT_EQ(remove(folders.storageDirectory()), 57u);
+    EXPECT_EQ(remove(folders.in("escape/secret")), ContSrvResult_IsDirectory);
+    EXPECT_EQ(remove(folders.in("../outside/secret")), ContSrvResult_IsDirectory);
+    EXPECT_EQ(remove(folders.storageDirectory()), ContSrvResult_IsDirectory);
     EXPECT_TRUE(fs::exists(folders.outside / "secret"));
     EXPECT_TRUE(fs::exists(folders.storage));
 }
@@ -183,11 +188,11 @@ TEST_F(ServerDirectoryRequestTest, RenameAndCopyStayInsideTheArea) {
     auto copy = [&](std::string const& from, std::string const& to) {
         return ask(EvtTyp_CopyProject, strings({from, to}));
     };
-    EXPECT_EQ(copy(folders.in("p.h4a"), folders.in("renamed/copy.h4a")), 1u);
+    EXPECT_EQ(copy(folders.in("p.h4a"), folders.in("renamed/copy.h4a")), ContSrvResult_Success);
     EXPECT_EQ(StorageFolders::read(folders.storage / "renamed" / "copy.h4a"), "project");
-    EXPECT_EQ(copy(folders.in("missing.h4a"), folders.in("x.h4a")), 55u);
-    EXPECT_EQ(copy(folders.in("escape/secret"), folders.in("stolen")), 57u);
-    EXPECT_EQ(copy(folders.in("p.h4a"), folders.in("escape/secret")), 57u);
+    EXPECT_EQ(copy(folders.in("missing.h4a"), folders.in("x.h4a")), ContSrvResult_NoSuchFile);
+    EXPECT_EQ(copy(folders.in("escape/secret"), folders.in("stolen")), ContSrvResult_IsDirectory);
+    EXPECT_EQ(copy(folders.in("p.h4a"), folders.in("escape/secret")), ContSrvResult_IsDirectory);
     EXPECT_EQ(StorageFolders::read(folders.outside / "secret"), "secret");
     EXPECT_FALSE(fs::exists(folders.storage / "stolen"));
 }

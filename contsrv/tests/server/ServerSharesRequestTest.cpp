@@ -50,7 +50,7 @@ template <typename ServerType> class SharesFixture : public ::testing::Test {
 protected:
     std::vector<std::uint32_t> ask(unsigned int type, std::unique_ptr<MemoryHolder> request) {
         MemoryHolder reply(64);
-        EXPECT_EQ(client.request(type, request.get(), &reply), 1u) << type;
+        EXPECT_EQ(client.request(type, request.get(), &reply), ContSrvResult_Success) << type;
         std::vector<std::uint32_t> words;
         for (unsigned int i = 0; 28 + 4 * i < reply.getLength(); ++i) {
             words.push_back(replyWord(reply, i));

@@ -36,7 +36,7 @@ protected:
     }
     std::unique_ptr<MemoryHolder> ask(unsigned int type, std::unique_ptr<MemoryHolder> request) {
         auto reply = std::make_unique<MemoryHolder>(256);
-        EXPECT_EQ(client->request(type, request.get(), reply.get()), 1u) << type;
+        EXPECT_EQ(client->request(type, request.get(), reply.get()), ContSrvResult_Success) << type;
         reply->seek(EvtSrv_vst_rack_qx::EventHeaderSize, 0);
         return reply;
     }
@@ -76,7 +76,7 @@ TEST_F(ServerStateRequestTest, FavoriteFileTakesTheLowByteOfEachPresetVoiceFlag)
         voices.set(element, i, false);
     }
     manager.unlock();
-    EXPECT_EQ(client->request(EvtTyp_OverwriteFavoriteFile, nullptr), 1u);
+    EXPECT_EQ(client->request(EvtTyp_OverwriteFavoriteFile, nullptr), ContSrvResult_Success);
 
     File file((work + "favorite.fvt").c_str(), OpenMode_Read);
     ASSERT_TRUE(file.isOpen());

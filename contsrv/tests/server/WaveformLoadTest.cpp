@@ -196,7 +196,7 @@ TEST_F(WaveformLoadTest, WaveImagesMoveInPiecesThroughOneBuffer) {
     const unsigned int source = server->storeWave(image);
     unsigned int id = 0;
     unsigned int address = 0;
-    ASSERT_EQ(server->copyWaveImage(source, 9000, id, address), 1u);
+    ASSERT_EQ(server->copyWaveImage(source, 9000, id, address), ContSrvResult_Success);
     EXPECT_EQ(server->waves[id], image);
     EXPECT_EQ(address, server->getWaveAddress(id));
     ASSERT_EQ(server->received.size(), 3u);
@@ -212,23 +212,25 @@ TEST_F(WaveformLoadTest, WaveImagesMoveInPiecesThroughOneBuffer) {
     // Without a wave id nothing is moved.
     server->received.clear();
     server->idsLeft = 0;
-    EXPECT_EQ(server->copyWaveImage(source, 9000, id, address), 30u);
+    EXPECT_EQ(server->copyWaveImage(source, 9000, id, address),
+              ContSrvResult_NoWaveMemoryForSample);
     EXPECT_EQ(id, WaveId_Void);
     EXPECT_TRUE(server->received.empty());
 }
 
 TEST_F(WaveformLoadTest, DestinationChecksAndNames) {
-    EXPECT_EQ(server->checkLoadDestinationWaveform(5), 1u); // empty slot: a new waveform
-    EXPECT_EQ(server->checkLoadDestinationWaveform(ContentNumber_All), 1u);
+    EXPECT_EQ(server->checkLoadDestinationWaveform(5),
+              ContSrvResult_Success); // empty slot: a new waveform
+    EXPECT_EQ(server->checkLoadDestinationWaveform(ContentNumber_All), ContSrvResult_Success);
     const std::string name = server->addWaveform(5, "Five", {{1, 2, 3}});
-    EXPECT_EQ(server->checkLoadDestinationWaveform(5), 1u);
+    EXPECT_EQ(server->checkLoadDestinationWaveform(5), ContSrvResult_Success);
     std::string path;
-    EXPECT_EQ(server->getWaveformFileName(5, path), 1u);
+    EXPECT_EQ(server->getWaveformFileName(5, path), ContSrvResult_Success);
     EXPECT_EQ(path, work + "waveform/" + name);
-    EXPECT_EQ(server->getWaveformFileName(ContentNumber_Unused, path), 15u);
+    EXPECT_EQ(server->getWaveformFileName(ContentNumber_Unused, path), ContSrvResult_BadArgument);
     // The waveform's file went missing from the store.
     File::remove((work + "waveform/" + name).c_str());
-    EXPECT_EQ(server->checkLoadDestinationWaveform(5), 41u);
+    EXPECT_EQ(server->checkLoadDestinationWaveform(5), ContSrvResult_CannotOpen);
 }
 
 } // namespace

@@ -106,7 +106,7 @@ TEST_F(StorageAreaTest, ClientPathsStayInsideTheArea) {
         EXPECT_EQ(errno, 0) << c.path;
     }
     std::string confined;
-    EXPECT_EQ(area.confine(nullptr, F::Follow, confined), 57u);
+    EXPECT_EQ(area.confine(nullptr, F::Follow, confined), ContSrvResult_IsDirectory);
 }
 
 TEST_F(StorageAreaTest, MediaCountOnlyWhereThePlatformMountsThem) {
@@ -118,10 +118,10 @@ TEST_F(StorageAreaTest, MediaCountOnlyWhereThePlatformMountsThem) {
     std::string confined;
     EXPECT_EQ(area.confine((folders.storage / "EVIL_" / "secret").c_str(),
                            StorageArea::FinalComponent::Follow, confined),
-              57u);
+              ContSrvResult_IsDirectory);
     // Without a storage directory nothing is inside.
     EXPECT_EQ(StorageArea("", nullptr).confine("/", StorageArea::FinalComponent::Follow, confined),
-              57u);
+              ContSrvResult_IsDirectory);
 }
 
 } // namespace

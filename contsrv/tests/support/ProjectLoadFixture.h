@@ -54,7 +54,7 @@ protected:
             _ContSrvResult result{};
             ProjectFile file(path.c_str(), OpenMode_Write, source.get(), 1, result);
             for (auto const& [type, infos] : project) {
-                ASSERT_EQ(file.saveContentData(type, infos), 1u) << type;
+                ASSERT_EQ(file.saveContentData(type, infos), ContSrvResult_Success) << type;
             }
         }
         ASSERT_EQ(source->progressValues.back(), 1000u);

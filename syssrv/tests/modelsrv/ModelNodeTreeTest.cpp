@@ -22,23 +22,23 @@ TEST(ModelNodeTree, ChildIdsAreGivenInOrderAndNeverReused) {
     ModelLeaf<unsigned char> third(&node, "c");
     EXPECT_EQ(third.getId(), 2u);
     std::vector<unsigned int> ids;
-    EXPECT_EQ(node.getChildIds(ids), 1u);
+    EXPECT_EQ(node.getChildIds(ids), ModelResult_Success);
     EXPECT_EQ(ids, (std::vector<unsigned int>{1, 2}));
 
     ModelLeaf<unsigned char> stranger(nullptr, "x");
     EXPECT_EQ(stranger.getId(), ModelPartId_Void);
-    EXPECT_EQ(node.remove(&stranger), 22u);
+    EXPECT_EQ(node.remove(&stranger), ModelResult_Failure);
     EXPECT_EQ(stranger.getRoot(), nullptr);
-    EXPECT_EQ(stranger.getChildIds(ids), 15u);
+    EXPECT_EQ(stranger.getChildIds(ids), ModelResult_NotSupported);
 }
 
 TEST(ModelNodeTree, SubscriberListRefusesDuplicatesAndAbsentees) {
     ModelLeaf<unsigned char> leaf(nullptr, "leaf");
-    EXPECT_EQ(leaf.removeSubscriber(3), 15u);
-    EXPECT_EQ(leaf.addSubscriber(3), 1u);
-    EXPECT_EQ(leaf.addSubscriber(3), 15u);
-    EXPECT_EQ(leaf.addSubscriber(4), 1u);
-    EXPECT_EQ(leaf.removeSubscriber(3), 1u);
+    EXPECT_EQ(leaf.removeSubscriber(3), ModelResult_NotSupported);
+    EXPECT_EQ(leaf.addSubscriber(3), ModelResult_Success);
+    EXPECT_EQ(leaf.addSubscriber(3), ModelResult_NotSupported);
+    EXPECT_EQ(leaf.addSubscriber(4), ModelResult_Success);
+    EXPECT_EQ(leaf.removeSubscriber(3), ModelResult_Success);
     EXPECT_EQ(*leaf.getSubscribers(), (std::vector<unsigned int>{4}));
 }
 
@@ -76,7 +76,9 @@ TEST(ModelNodeTree, InvertChangesTheByteOrderValueByValue) {
 
 class ModelNodeServedTest : public ::testing::Test {
 protected:
-    void SetUp() override { ASSERT_EQ(tree.startAsLocalServer("Model_Node", false), 1u); }
+    void SetUp() override {
+        ASSERT_EQ(tree.startAsLocalServer("Model_Node", false), ModelResult_Success);
+    }
 
     std::unique_ptr<EvtSrv_vst_rack_qx::EventPortManager> manager{makeManager()};
     PatchTree tree{manager.get()};
@@ -92,16 +94,18 @@ TEST_F(ModelNodeServedTest, EqualValuesAreStoredOnceAndForcedOnesAnnounced) {
     EXPECT_EQ(tree.level.deserialize(&value, ModelPartIndex_All, &tree, true), 1u);
     EXPECT_EQ(recorder->values.size(), 2u);
     // Only the server subscribes: the updaters run and no event is sent.
-    EXPECT_EQ(tree.level.sendUpdate(&value, ModelPartIndex_All, &tree, SubscriberId_Void), 1u);
+    EXPECT_EQ(tree.level.sendUpdate(&value, ModelPartIndex_All, &tree, SubscriberId_Void),
+              ModelResult_Success);
     EXPECT_EQ(recorder->values.size(), 3u);
-    EXPECT_EQ(tree.flags.sendUpdate(&value, ModelPartIndex_All, &tree, SubscriberId_Void), 15u);
+    EXPECT_EQ(tree.flags.sendUpdate(&value, ModelPartIndex_All, &tree, SubscriberId_Void),
+              ModelResult_NotSupported);
 }
 
 TEST_F(ModelNodeServedTest, HolderImagesMustNameEveryChildAndNoStranger) {
     tree.steps.set(5, 1, false);
     tree.volume.set(60, false);
     MemoryHolder image(996);
-    ASSERT_EQ(tree.voice.save(image, ModelPartIndex_All), 1u);
+    ASSERT_EQ(tree.voice.save(image, ModelPartIndex_All), ModelResult_Success);
 
     // Children in another order are accepted.
     MemoryHolder reordered(996);
@@ -112,7 +116,7 @@ TEST_F(ModelNodeServedTest, HolderImagesMustNameEveryChildAndNoStranger) {
         reordered.writeU8(step);
     }
     reordered.writeU32(ModelPartId_Void);
-    EXPECT_EQ(tree.voice.load(reordered, false, ModelPartIndex_All), 1u);
+    EXPECT_EQ(tree.voice.load(reordered, false, ModelPartIndex_All), ModelResult_Success);
     unsigned char value = 0;
     tree.volume.get(value, false);
     EXPECT_EQ(value, 61);
@@ -121,16 +125,16 @@ TEST_F(ModelNodeServedTest, HolderImagesMustNameEveryChildAndNoStranger) {
     missing.writeU32(1);
     missing.writeU8(62);
     missing.writeU32(ModelPartId_Void);
-    EXPECT_EQ(tree.voice.load(missing, false, ModelPartIndex_All), 22u);
+    EXPECT_EQ(tree.voice.load(missing, false, ModelPartIndex_All), ModelResult_Failure);
     tree.volume.get(value, false);
     EXPECT_EQ(value, 62);
 
     MemoryHolder stranger(996);
     stranger.writeU32(7);
-    EXPECT_EQ(tree.voice.load(stranger, false, ModelPartIndex_All), 23u);
+    EXPECT_EQ(tree.voice.load(stranger, false, ModelPartIndex_All), ModelResult_NoChild);
 
     // The saved image restores the first state.
-    EXPECT_EQ(tree.voice.load(image, false, ModelPartIndex_All), 1u);
+    EXPECT_EQ(tree.voice.load(image, false, ModelPartIndex_All), ModelResult_Success);
     tree.volume.get(value, false);
     EXPECT_EQ(value, 60);
     tree.steps.get(value, 0, false);
@@ -142,7 +146,7 @@ TEST_F(ModelNodeServedTest, BigEndianHoldersAreReadBySwapping) {
     const unsigned char fields[] = {0, 0, 0, 1, 0xAB, 0xCD, 0, 0, 0xFF, 0xFF, 0xFF, 0xFF};
     image.writeBytes(fields, sizeof fields);
     // cutoff is child 1 of the root.
-    EXPECT_EQ(tree.load(image, false, ModelPartIndex_All), 22u);
+    EXPECT_EQ(tree.load(image, false, ModelPartIndex_All), ModelResult_Failure);
     unsigned short cutoff = 0;
     tree.cutoff.get(cutoff, false);
     EXPECT_EQ(cutoff, 0xABCD);
@@ -159,11 +163,11 @@ TEST_F(ModelNodeServedTest, TextFormNamesOrNumbersEveryChild) {
     level.deserialize(&hundred, ModelPartIndex_All, nullptr, false);
     std::strcpy(reinterpret_cast<char*>(image + 4), "Pad");
     std::ostringstream out;
-    EXPECT_EQ(node.save(out, ModelPartIndex_All), 1u);
+    EXPECT_EQ(node.save(out, ModelPartIndex_All), ModelResult_Success);
     EXPECT_EQ(out.str(), "1 level 100 2 2 3 Pad 0 ");
 
     std::istringstream in("2 2 4 Lead 1 level 7 0 ");
-    EXPECT_EQ(node.load(in, false, ModelPartIndex_All), 1u);
+    EXPECT_EQ(node.load(in, false, ModelPartIndex_All), ModelResult_Success);
     EXPECT_STREQ(reinterpret_cast<char*>(image + 4), "Lead");
 
     struct Case {

@@ -47,13 +47,14 @@ std::string textOf(ModelPart* part) {
 void setText(ModelPart* part, const char* text) {
     char value[32] = {};
     std::strncpy(value, text, sizeof value - 1);
-    ASSERT_EQ(part->setToServer(value, ModelPartIndex_All, part->getRoot(), false), 1u);
+    ASSERT_EQ(part->setToServer(value, ModelPartIndex_All, part->getRoot(), false),
+              ModelResult_Success);
 }
 
 class ModelNodeVectorTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        ASSERT_EQ(server->startAsServer("Model_List", true), 1u);
+        ASSERT_EQ(server->startAsServer("Model_List", true), ModelResult_Success);
         ASSERT_EQ(early->startAsClient("Model_List"), 1u);
     }
 
@@ -108,7 +109,7 @@ TEST_F(ModelNodeVectorTest, AReshapedServerVectorLooksTheSameOnEveryClient) {
         image.writeBytes(text, static_cast<unsigned int>(std::strlen(text) + 1));
     }
     image.writeU32(ModelPartId_Void);
-    ASSERT_EQ(server->names.load(image, false, ModelPartIndex_All), 1u);
+    ASSERT_EQ(server->names.load(image, false, ModelPartIndex_All), ModelResult_Success);
     for (ListTree* tree : {server.get(), early.get(), &late}) {
         EXPECT_EQ(idsOf(tree->names), (std::vector<unsigned int>{0, 5}));
         EXPECT_EQ(textOf(tree->names[0]), "Alma");
@@ -119,7 +120,7 @@ TEST_F(ModelNodeVectorTest, AReshapedServerVectorLooksTheSameOnEveryClient) {
     EXPECT_EQ(server->names.increaseChild(), 6u);
 
     std::istringstream text("2 5 4 Gina 2 9 3 Ivo 0 ");
-    ASSERT_EQ(server->names.load(text, false, ModelPartIndex_All), 1u);
+    ASSERT_EQ(server->names.load(text, false, ModelPartIndex_All), ModelResult_Success);
     EXPECT_EQ(idsOf(late.names), (std::vector<unsigned int>{5, 9}));
     EXPECT_EQ(textOf(late.names[9]), "Ivo");
 
@@ -128,11 +129,11 @@ TEST_F(ModelNodeVectorTest, AReshapedServerVectorLooksTheSameOnEveryClient) {
     twice.writeU32(2);
     twice.writeBytes("A", 2);
     twice.writeU32(5);
-    EXPECT_EQ(server->names.load(twice, false, ModelPartIndex_All), 23u);
+    EXPECT_EQ(server->names.load(twice, false, ModelPartIndex_All), ModelResult_NoChild);
     std::istringstream reserved("2 4294967295 1 A 0 ");
-    EXPECT_EQ(server->names.load(reserved, false, ModelPartIndex_All), 23u);
+    EXPECT_EQ(server->names.load(reserved, false, ModelPartIndex_All), ModelResult_NoChild);
     std::istringstream badTag("4 1 0 ");
-    EXPECT_EQ(server->names.load(badTag, false, ModelPartIndex_All), 2u);
+    EXPECT_EQ(server->names.load(badTag, false, ModelPartIndex_All), ModelResult_Unknown);
     EXPECT_EQ(idsOf(early->names), (std::vector<unsigned int>{5, 9}));
 }
 
@@ -143,7 +144,7 @@ TEST_F(ModelNodeVectorTest, AClientsDecreaseWaitsForTheServersNotification) {
     early->names.subscribe(onEarly, false, ModelPartIndex_All);
 
     early->holdReceive();
-    EXPECT_EQ(early->names.decreaseChild(0), 1u);
+    EXPECT_EQ(early->names.decreaseChild(0), ModelResult_Success);
     EXPECT_EQ(idsOf(server->names), (std::vector<unsigned int>{1}));
     EXPECT_EQ(idsOf(early->names), (std::vector<unsigned int>{0, 1}));
     early->resume();
@@ -152,8 +153,8 @@ TEST_F(ModelNodeVectorTest, AClientsDecreaseWaitsForTheServersNotification) {
     EXPECT_EQ(early->names[0], nullptr);
     EXPECT_NE(early->names[1], nullptr);
 
-    EXPECT_EQ(early->names.decreaseChild(0), 15u);
-    EXPECT_EQ(server->names.decreaseChild(1), 1u);
+    EXPECT_EQ(early->names.decreaseChild(0), ModelResult_NotSupported);
+    EXPECT_EQ(server->names.decreaseChild(1), ModelResult_Success);
     EXPECT_TRUE(idsOf(early->names).empty());
 }
 
@@ -168,7 +169,7 @@ TEST_F(ModelNodeVectorTest, VectorChildrenCarryValuesAndUpdatesLikeAnyLeaf) {
     EXPECT_EQ(recorder->texts, (std::vector<std::string>{"Dora"}));
 
     std::ostringstream out;
-    ASSERT_EQ(early->names.save(out, ModelPartIndex_All), 1u);
+    ASSERT_EQ(early->names.save(out, ModelPartIndex_All), ModelResult_Success);
     EXPECT_EQ(out.str(), "2 0 4 Dora 0 ");
 }
 

@@ -13,7 +13,7 @@ namespace {
 class ModelRootServerClientTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        ASSERT_EQ(server->startAsServer("Model_Patch", true), 1u);
+        ASSERT_EQ(server->startAsServer("Model_Patch", true), ModelResult_Success);
         ASSERT_EQ(client->startAsClient("Model_Patch"), 1u);
     }
 
@@ -43,9 +43,11 @@ TEST_F(ModelRootServerClientTest, ValuesSetOnEitherSideAreSeenOnBoth) {
     EXPECT_EQ(server->count(ModelRoot::EvtTyp_Model_Get), 1u);
 
     char title[32] = "Warm Pad";
-    EXPECT_EQ(client->title.setToServer(title, ModelPartIndex_All, client.get(), false), 1u);
+    EXPECT_EQ(client->title.setToServer(title, ModelPartIndex_All, client.get(), false),
+              ModelResult_Success);
     char read[32] = {};
-    EXPECT_EQ(server->title.getFromServer(read, ModelPartIndex_All, server.get(), false), 1u);
+    EXPECT_EQ(server->title.getFromServer(read, ModelPartIndex_All, server.get(), false),
+              ModelResult_Success);
     EXPECT_STREQ(read, "Warm Pad");
 }
 
@@ -59,7 +61,7 @@ TEST_F(ModelRootServerClientTest, IncreaseAndDecreaseWrapThroughTheServer) {
     server->level.get(level, false);
     EXPECT_EQ(level, 255);
     client->steps.set(9, 2, false);
-    EXPECT_EQ(client->steps.dec(2, false), 1u);
+    EXPECT_EQ(client->steps.dec(2, false), ModelResult_Success);
     server->steps.get(level, 2, false);
     EXPECT_EQ(level, 8);
 }
@@ -67,8 +69,8 @@ TEST_F(ModelRootServerClientTest, IncreaseAndDecreaseWrapThroughTheServer) {
 TEST_F(ModelRootServerClientTest, SubscribedClientsGetUpdatesOnlyForChangedOrForcedValues) {
     auto* onClient = new Recorder<unsigned char>;
     auto* onServer = new Recorder<unsigned char>;
-    ASSERT_EQ(client->level.subscribe(onClient, false, ModelPartIndex_All), 1u);
-    ASSERT_EQ(server->level.subscribe(onServer, false, ModelPartIndex_All), 1u);
+    ASSERT_EQ(client->level.subscribe(onClient, false, ModelPartIndex_All), ModelResult_Success);
+    ASSERT_EQ(server->level.subscribe(onServer, false, ModelPartIndex_All), ModelResult_Success);
     ASSERT_EQ(server->count(ModelRoot::EvtTyp_Model_Subscribe), 1u);
 
     server->level.set(7, false);
@@ -90,11 +92,11 @@ TEST_F(ModelRootServerClientTest, SubscribedClientsGetUpdatesOnlyForChangedOrFor
 
     // A second updater needs no subscription of its own; the last one gone ends it.
     auto* another = new Recorder<unsigned char>;
-    EXPECT_EQ(client->level.subscribe(another, false, ModelPartIndex_All), 1u);
+    EXPECT_EQ(client->level.subscribe(another, false, ModelPartIndex_All), ModelResult_Success);
     EXPECT_EQ(server->count(ModelRoot::EvtTyp_Model_Subscribe), 1u);
-    EXPECT_EQ(client->level.unsubscribe(onClient, true), 1u);
+    EXPECT_EQ(client->level.unsubscribe(onClient, true), ModelResult_Success);
     EXPECT_EQ(server->count(ModelRoot::EvtTyp_Model_Unsubscribe), 0u);
-    EXPECT_EQ(client->level.unsubscribe(another, true), 1u);
+    EXPECT_EQ(client->level.unsubscribe(another, true), ModelResult_Success);
     EXPECT_EQ(server->count(ModelRoot::EvtTyp_Model_Unsubscribe), 1u);
     server->level.set(9, false);
     EXPECT_EQ(client->count(ModelRoot::EvtTyp_Model_Update), 4u);
@@ -130,7 +132,8 @@ TEST_F(ModelRootServerClientTest, RequestUpdateReachesTheAskingClientOrAll) {
 
     unsigned char current = 0;
     EXPECT_EQ(
-        client->level.requestUpdateToServer(client.get(), ModelPartIndex_All, false, &current), 1u);
+        client->level.requestUpdateToServer(client.get(), ModelPartIndex_All, false, &current),
+        ModelResult_Success);
     EXPECT_EQ(client->count(ModelRoot::EvtTyp_Model_Update), 0u);
     client->level.requestUpdateToServer(client.get(), ModelPartIndex_All, false, nullptr);
     EXPECT_EQ(client->count(ModelRoot::EvtTyp_Model_Update), 1u);
@@ -143,7 +146,8 @@ TEST_F(ModelRootServerClientTest, RequestUpdateReachesTheAskingClientOrAll) {
 TEST_F(ModelRootServerClientTest, InitializeReachesTheClientsUpdaters) {
     auto* recorder = new Recorder<unsigned char>;
     client->level.subscribe(recorder, false, ModelPartIndex_All);
-    EXPECT_EQ(server->level.sendEvent(server.get(), ModelRoot::EvtTyp_Model_Initialize), 1u);
+    EXPECT_EQ(server->level.sendEvent(server.get(), ModelRoot::EvtTyp_Model_Initialize),
+              ModelResult_Success);
     EXPECT_EQ(recorder->initializations, 1);
 }
 
@@ -154,23 +158,23 @@ TEST_F(ModelRootServerClientTest, HolderTextAndRawFormsTravelThroughTheServer) {
 
     // Holder form: saved through the client, loaded back with changes.
     MemoryHolder holder(996);
-    ASSERT_EQ(client->voice.save(holder, ModelPartIndex_All), 1u);
+    ASSERT_EQ(client->voice.save(holder, ModelPartIndex_All), ModelResult_Success);
     MemoryHolder local(996);
     ASSERT_EQ(server->voice.serialize(local, ModelPartIndex_All), 1u);
     ASSERT_EQ(holder.getLength(), local.getLength());
     EXPECT_EQ(std::memcmp(holder.getData() + 28, local.getData() + 28, local.getLength() - 28), 0);
     server->volume.set(3, false);
-    ASSERT_EQ(client->voice.load(holder, false, ModelPartIndex_All), 1u);
+    ASSERT_EQ(client->voice.load(holder, false, ModelPartIndex_All), ModelResult_Success);
     unsigned char volume = 0;
     server->volume.get(volume, false);
     EXPECT_EQ(volume, 100);
 
     // Text form, with a value the clamped leaf corrects.
     std::ostringstream out;
-    ASSERT_EQ(client->voice.save(out, ModelPartIndex_All), 1u);
+    ASSERT_EQ(client->voice.save(out, ModelPartIndex_All), ModelResult_Success);
     EXPECT_EQ(out.str(), "1 steps 1 2 0 0 1 volume 100 0 ");
     std::istringstream in("1 volume 200 1 steps 4 3 2 1 0 ");
-    ASSERT_EQ(client->voice.load(in, false, ModelPartIndex_All), 1u);
+    ASSERT_EQ(client->voice.load(in, false, ModelPartIndex_All), ModelResult_Success);
     server->volume.get(volume, false);
     EXPECT_EQ(volume, 127);
     server->steps.get(volume, 3, false);
@@ -190,15 +194,15 @@ TEST_F(ModelRootServerClientTest, HolderTextAndRawFormsTravelThroughTheServer) {
 
 TEST_F(ModelRootServerClientTest, StructureQueriesAreAnsweredByTheServer) {
     std::vector<unsigned int> ids;
-    EXPECT_EQ(client->getChildIdsFromServer(client.get(), ids), 1u);
+    EXPECT_EQ(client->getChildIdsFromServer(client.get(), ids), ModelResult_Success);
     EXPECT_EQ(ids, (std::vector<unsigned int>{0, 1, 2, 3, 4}));
     std::vector<std::string> names;
-    EXPECT_EQ(client->getChildNamesFromServer(&client->voice, names), 1u);
+    EXPECT_EQ(client->getChildNamesFromServer(&client->voice, names), ModelResult_Success);
     EXPECT_EQ(names, (std::vector<std::string>{"steps", "volume"}));
     EXPECT_EQ(client->getMemorySizeFromServer(&client->voice, ModelPartIndex_All), 8u);
-    EXPECT_EQ(client->getMemorySizeFromServer(&client->steps, 1), 1u);
+    EXPECT_EQ(client->getMemorySizeFromServer(&client->steps, 1), ModelResult_Success);
     EXPECT_EQ(client->getElementSumFromServer(&client->steps), 4u);
-    EXPECT_EQ(client->getElementNamesFromServer(&client->steps, names), 1u);
+    EXPECT_EQ(client->getElementNamesFromServer(&client->steps, names), ModelResult_Success);
     EXPECT_TRUE(names.empty());
 }
 
@@ -207,11 +211,12 @@ TEST_F(ModelRootServerClientTest, MalformedRequestsAreRefused) {
     payload.writeU32(9);
     payload.writeU32(ModelPartId_Void);
     payload.writeU32(ModelPartIndex_All);
-    EXPECT_EQ(client->sendEventToServer(ModelRoot::EvtTyp_Model_Set, &payload, nullptr, 0), 22u);
+    EXPECT_EQ(client->sendEventToServer(ModelRoot::EvtTyp_Model_Set, &payload, nullptr, 0),
+              ModelResult_Failure);
 
     MemoryHolder unknown(996);
     unknown.writeU32(ModelPartId_Void);
-    EXPECT_EQ(client->sendEventToServer(18, &unknown, nullptr, 0), 2u);
+    EXPECT_EQ(client->sendEventToServer(18, &unknown, nullptr, 0), ModelResult_Unknown);
 
     // A Set whose value field is missing changes nothing.
     MemoryHolder truncated(996);
@@ -219,7 +224,8 @@ TEST_F(ModelRootServerClientTest, MalformedRequestsAreRefused) {
     truncated.writeU32(ModelPartId_Void);
     truncated.writeU32(ModelPartIndex_All);
     truncated.writeU8(0);
-    EXPECT_EQ(client->sendEventToServer(ModelRoot::EvtTyp_Model_Set, &truncated, nullptr, 0), 22u);
+    EXPECT_EQ(client->sendEventToServer(ModelRoot::EvtTyp_Model_Set, &truncated, nullptr, 0),
+              ModelResult_Failure);
 
     // A raw image shorter than the part's image is not read past its end.
     MemoryHolder shortImage(996);
@@ -231,7 +237,7 @@ TEST_F(ModelRootServerClientTest, MalformedRequestsAreRefused) {
     shortImage.writeU8(0x55);
     EXPECT_EQ(client->sendEventToServer(ModelRoot::EvtTyp_Model_DeserializeFromMemory, &shortImage,
                                         nullptr, 0),
-              22u);
+              ModelResult_Failure);
 }
 
 TEST_F(ModelRootServerClientTest, ClientsAreRenumberedWhenOneLeaves) {
@@ -244,7 +250,8 @@ TEST_F(ModelRootServerClientTest, ClientsAreRenumberedWhenOneLeaves) {
     EXPECT_EQ(client->stop(), 1u);
     EXPECT_EQ(server->getClientMap(), (std::map<unsigned int, unsigned int>{{1, 0}}));
     unsigned char value = 77;
-    EXPECT_EQ(server->sendUpdateToClient(&server->level, &value, ModelPartIndex_All, 0), 2u);
+    EXPECT_EQ(server->sendUpdateToClient(&server->level, &value, ModelPartIndex_All, 0),
+              ModelResult_Unknown);
     server->level.set(value, false);
     EXPECT_EQ(second->count(ModelRoot::EvtTyp_Model_Update), 1u);
     EXPECT_EQ(client->count(ModelRoot::EvtTyp_Model_Update), 0u);
@@ -262,7 +269,7 @@ TEST_F(ModelRootServerClientTest, SwitchedOffDirectionsSendNothing) {
     value = 4;
     EXPECT_EQ(
         server->sendUpdateToClient(&server->level, &value, ModelPartIndex_All, SubscriberId_Void),
-        15u);
+        ModelResult_NotSupported);
     EXPECT_EQ(client->count(ModelRoot::EvtTyp_Model_Update), 0u);
 }
 
@@ -271,7 +278,7 @@ TEST(ModelRootRoles, StopAndLocalServer) {
     PatchTree tree(manager.get());
     EXPECT_EQ(tree.stop(), 15u);
     EXPECT_EQ(tree.getMode(), ModelRoot::Mode_Stopped);
-    EXPECT_EQ(tree.startAsLocalServer("Model_Local", false), 1u);
+    EXPECT_EQ(tree.startAsLocalServer("Model_Local", false), ModelResult_Success);
     EXPECT_EQ(tree.getMode(), ModelRoot::Mode_LocalServer);
     EXPECT_EQ(tree.getMemoryPool()->getKey(), -1);
 
@@ -293,7 +300,7 @@ TEST(ModelRootRoles, StopAndLocalServer) {
     EXPECT_EQ(tree.stop(), 1u);
     EXPECT_EQ(ModelRoot::getModelClientProxy(manager.get(), "Model_Local"), nullptr);
     // The port can still be published afterwards.
-    EXPECT_EQ(tree.startAsServer("Model_Again", false), 1u);
+    EXPECT_EQ(tree.startAsServer("Model_Again", false), ModelResult_Success);
     EXPECT_EQ(ModelRoot::getModelClientProxy(manager.get(), "Model_Again"), &tree);
     ModelRoot::releaseModel(&tree);
 }

@@ -57,7 +57,7 @@ TEST(ModelSharedMemoryPool, ServedTreesUsePrivateSegmentsThatLeaveWithTheServer)
     {
         PatchTree server(manager.get());
         PatchTree client(manager.get());
-        ASSERT_EQ(server.startAsServer("Model_Shared", false), 1u);
+        ASSERT_EQ(server.startAsServer("Model_Shared", false), ModelResult_Success);
         int key = server.getMemoryPool()->getKey();
         EXPECT_NE(key, nextKey);
         auto served = ownSegments();
@@ -97,7 +97,7 @@ TEST(ModelSharedMemoryPool, LocalServersUseNoSegment) {
     std::unique_ptr<EvtSrv_vst_rack_qx::EventPortManager> manager(makeManager());
     const auto before = ownSegments();
     PatchTree tree(manager.get());
-    ASSERT_EQ(tree.startAsLocalServer("Model_Private", true), 1u);
+    ASSERT_EQ(tree.startAsLocalServer("Model_Private", true), ModelResult_Success);
     EXPECT_EQ(ownSegments().size(), before.size());
 }
 

@@ -42,7 +42,9 @@ std::vector<unsigned char> payloadOf(MemoryHolder& holder) {
 
 class ModelTypedLeavesTest : public ::testing::Test {
 protected:
-    void SetUp() override { ASSERT_EQ(tree.startAsLocalServer("Model_Typed", true), 1u); }
+    void SetUp() override {
+        ASSERT_EQ(tree.startAsLocalServer("Model_Typed", true), ModelResult_Success);
+    }
 
     std::unique_ptr<EvtSrv_vst_rack_qx::EventPortManager> manager{makeManager()};
     TypedTree tree{manager.get()};
@@ -54,7 +56,7 @@ TEST_F(ModelTypedLeavesTest, ByteArraysTakeAFourByteFieldPerElement) {
     }
     EXPECT_EQ(tree.steps.getMemorySize(ModelPartIndex_All), 3u);
     MemoryHolder holder(996);
-    ASSERT_EQ(tree.steps.save(holder, ModelPartIndex_All), 1u);
+    ASSERT_EQ(tree.steps.save(holder, ModelPartIndex_All), ModelResult_Success);
     EXPECT_EQ(payloadOf(holder),
               (std::vector<unsigned char>{10, 0, 0, 0, 11, 0, 0, 0, 12, 0, 0, 0}));
     std::ostringstream out;
@@ -65,7 +67,7 @@ TEST_F(ModelTypedLeavesTest, ByteArraysTakeAFourByteFieldPerElement) {
     auto* recorder = new Recorder<unsigned char>;
     tree.steps.subscribe(recorder, false, ModelPartIndex_All);
     std::istringstream in("10 300 13 ");
-    ASSERT_EQ(tree.steps.load(in, false, ModelPartIndex_All), 1u);
+    ASSERT_EQ(tree.steps.load(in, false, ModelPartIndex_All), ModelResult_Success);
     using Values = std::vector<std::pair<unsigned char, unsigned int>>;
     EXPECT_EQ(recorder->values, (Values{{44, 1}, {13, 2}}));
 
@@ -74,24 +76,24 @@ TEST_F(ModelTypedLeavesTest, ByteArraysTakeAFourByteFieldPerElement) {
     EXPECT_EQ(tree.steps.set(1, 3, false), 22u);
     MemoryHolder shortPayload(996);
     shortPayload.writeU8(1);
-    EXPECT_EQ(tree.steps.load(shortPayload, false, ModelPartIndex_All), 22u);
+    EXPECT_EQ(tree.steps.load(shortPayload, false, ModelPartIndex_All), ModelResult_Failure);
 }
 
 TEST_F(ModelTypedLeavesTest, ElementNamesNeedANameTable) {
     std::vector<std::string> names;
-    EXPECT_EQ(tree.steps.getElementNames(names), 15u);
+    EXPECT_EQ(tree.steps.getElementNames(names), ModelResult_NotSupported);
     static const char* const table[] = {"low", "high"};
     ModelLeaves<unsigned int, 2u> pair(nullptr, "pair", table);
-    EXPECT_EQ(pair.getElementNames(names), 1u);
+    EXPECT_EQ(pair.getElementNames(names), ModelResult_Success);
     EXPECT_EQ(names, (std::vector<std::string>{"low", "high"}));
     ModelLeaves<unsigned char, 0u> empty(nullptr, "empty", table);
-    EXPECT_EQ(empty.getElementNames(names), 1u);
+    EXPECT_EQ(empty.getElementNames(names), ModelResult_Success);
     EXPECT_EQ(names.size(), 2u);
 }
 
 TEST_F(ModelTypedLeavesTest, TextsCountTheirTerminatorAndAreCutToFit) {
     MemoryHolder holder(996);
-    ASSERT_EQ(tree.text.save(holder, ModelPartIndex_All), 1u);
+    ASSERT_EQ(tree.text.save(holder, ModelPartIndex_All), ModelResult_Success);
     EXPECT_EQ(payloadOf(holder), (std::vector<unsigned char>{1, 0, 0, 0, 0, 0, 0, 0}));
     std::ostringstream out;
     tree.text.save(out, ModelPartIndex_All);
@@ -103,12 +105,12 @@ TEST_F(ModelTypedLeavesTest, TextsCountTheirTerminatorAndAreCutToFit) {
     const char twenty[] = "abcdefghijklmnopqrst";
     longText.writeU32(sizeof twenty);
     longText.writeBytes(twenty, sizeof twenty);
-    ASSERT_EQ(tree.shortText.load(longText, false, ModelPartIndex_All), 1u);
+    ASSERT_EQ(tree.shortText.load(longText, false, ModelPartIndex_All), ModelResult_Success);
     ASSERT_EQ(recorder->texts, (std::vector<std::string>{"abcdefg"}));
 
     // In the text form the surplus is read but not kept, and the next item still parses.
     std::istringstream in("11 Saw Lead 2 1 steps 1 2 3 0 ");
-    ASSERT_EQ(tree.shortText.load(in, false, ModelPartIndex_All), 1u);
+    ASSERT_EQ(tree.shortText.load(in, false, ModelPartIndex_All), ModelResult_Success);
     EXPECT_EQ(recorder->texts.back(), "Saw Lea");
     unsigned int tag = 0;
     in >> tag;
@@ -117,7 +119,7 @@ TEST_F(ModelTypedLeavesTest, TextsCountTheirTerminatorAndAreCutToFit) {
     MemoryHolder pastEnd(996);
     pastEnd.writeU32(40);
     pastEnd.writeBytes("abcd", 4);
-    EXPECT_EQ(tree.shortText.load(pastEnd, false, ModelPartIndex_All), 22u);
+    EXPECT_EQ(tree.shortText.load(pastEnd, false, ModelPartIndex_All), ModelResult_Failure);
     EXPECT_EQ(recorder->texts.size(), 2u);
 }
 
@@ -141,18 +143,18 @@ TEST_F(ModelTypedLeavesTest, UpdatersSubscribeOnceAndGetTheirOwnInitialValue) {
     tree.volume.set(40, false);
     auto* first = new Recorder<unsigned char>;
     auto* second = new Recorder<unsigned char>;
-    EXPECT_EQ(tree.volume.subscribe(first, false, ModelPartIndex_All), 1u);
+    EXPECT_EQ(tree.volume.subscribe(first, false, ModelPartIndex_All), ModelResult_Success);
     EXPECT_EQ(tree.volume.getSubscribers()->size(), 1u);
     // A repeated subscription of a served part changes nothing and says so.
-    EXPECT_EQ(tree.volume.subscribe(second, true, ModelPartIndex_All), 15u);
+    EXPECT_EQ(tree.volume.subscribe(second, true, ModelPartIndex_All), ModelResult_NotSupported);
     EXPECT_TRUE(first->values.empty());
     ASSERT_EQ(second->values.size(), 1u);
     EXPECT_EQ(second->values[0].first, 40);
     EXPECT_EQ(tree.volume.getUpdaterSum(), 2u);
 
-    EXPECT_EQ(tree.volume.unsubscribe(first, true), 1u);
+    EXPECT_EQ(tree.volume.unsubscribe(first, true), ModelResult_Success);
     EXPECT_EQ(tree.volume.getSubscribers()->size(), 1u);
-    EXPECT_EQ(tree.volume.unsubscribe(nullptr, true), 1u);
+    EXPECT_EQ(tree.volume.unsubscribe(nullptr, true), ModelResult_Success);
     EXPECT_TRUE(tree.volume.getSubscribers()->empty());
     EXPECT_EQ(tree.volume.getUpdaterSum(), 0u);
 }
@@ -169,9 +171,9 @@ TEST_F(ModelTypedLeavesTest, NodeArraysNumberTheirChildren) {
     tree.parts[2].label.setToServer(label, ModelPartIndex_All, &tree, false);
 
     MemoryHolder holder(996);
-    ASSERT_EQ(tree.parts.save(holder, ModelPartIndex_All), 1u);
+    ASSERT_EQ(tree.parts.save(holder, ModelPartIndex_All), ModelResult_Success);
     tree.parts[2].note.set(1, false);
-    ASSERT_EQ(tree.parts.load(holder, false, ModelPartIndex_All), 1u);
+    ASSERT_EQ(tree.parts.load(holder, false, ModelPartIndex_All), ModelResult_Success);
     unsigned char note = 0;
     tree.parts[2].note.get(note, false);
     EXPECT_EQ(note, 64);
@@ -226,7 +228,7 @@ public:
 TEST(ModelTypedLeavesWrite, AWholeArrayIsWrittenPastAnElementThatFails) {
     std::unique_ptr<EvtSrv_vst_rack_qx::EventPortManager> manager{makeManager()};
     PickyTree tree{manager.get()};
-    ASSERT_EQ(tree.startAsLocalServer("Model_Picky", true), 1u);
+    ASSERT_EQ(tree.startAsLocalServer("Model_Picky", true), ModelResult_Success);
     const unsigned char values[] = {5, 0xFF, 7};
     for (unsigned int i = 0; i < 3; ++i) {
         tree.steps.set(values[i], i, false);

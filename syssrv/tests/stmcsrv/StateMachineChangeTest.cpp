@@ -121,7 +121,7 @@ constexpr unsigned char kAll = StateActSel_All;
 } // namespace
 
 TEST_F(StateMachineChangeTest, WithoutMachinesAChangeRunsAllStepsAtOnce) {
-    EXPECT_EQ(manager->changeState(StateTyp_GeneralVoice, false), 1u);
+    EXPECT_EQ(manager->changeState(StateTyp_GeneralVoice, false), StateResult_Done);
     EXPECT_EQ(manager->getCurrentState(), StateTyp_GeneralVoice);
     EXPECT_EQ(manager->getStep(), 0u);
 }
@@ -148,14 +148,14 @@ TEST_F(StateMachineChangeTest, MachinesRunCheckExitEntryWhileOtherPortsAreHeld) 
     a->registerStateObject(StateTyp_GeneralInit, new Sending(log, client, server), kAll);
     a->registerStateObject(StateTyp_GeneralVoice, new LoggingState("a13", log), kAll);
     auto b = makeMachine("b", {{StateTyp_GeneralVoice, StateActSel_Void}});
-    ASSERT_EQ(manager->changeState(StateTyp_GeneralInit, false), 1u);
+    ASSERT_EQ(manager->changeState(StateTyp_GeneralInit, false), StateResult_Done);
     ASSERT_EQ(a->registerToManager(StateMachine_GeneralManager, "a"), 1u);
     ASSERT_EQ(b->registerToManager(StateMachine_GeneralManager, "b"), 1u);
     // a enters the manager's state; b does not list that state
     EXPECT_EQ(log, Log{"s entry 0"});
     log.clear();
 
-    EXPECT_EQ(manager->changeState(StateTyp_GeneralVoice, false), 1u);
+    EXPECT_EQ(manager->changeState(StateTyp_GeneralVoice, false), StateResult_Done);
     EXPECT_EQ(log, (Log{"s check, delivered 0", "s exit 13", "a13 entry 10", "b13 entry 0"}));
     EXPECT_EQ(server.received, 1);
     EXPECT_FALSE(a->isHolding());
@@ -167,17 +167,17 @@ TEST_F(StateMachineChangeTest, MachinesRunCheckExitEntryWhileOtherPortsAreHeld) 
 TEST_F(StateMachineChangeTest, ARefusedCheckKeepsTheOldStateAndFinishesCriticalSections) {
     auto a = makeMachine("a", {{StateTyp_GeneralMain, kAll}, {StateTyp_GeneralSong, kAll}},
                          StateTyp_GeneralMain);
-    ASSERT_EQ(manager->changeState(StateTyp_GeneralMain, false), 1u);
+    ASSERT_EQ(manager->changeState(StateTyp_GeneralMain, false), StateResult_Done);
     ASSERT_EQ(a->registerToManager(StateMachine_GeneralManager, "a"), 1u);
     log.clear();
-    EXPECT_EQ(manager->changeState(StateTyp_GeneralSong, false), 1u);
+    EXPECT_EQ(manager->changeState(StateTyp_GeneralSong, false), StateResult_Done);
     EXPECT_EQ(log, Log{"a11 check 15 held"});
     EXPECT_EQ(manager->getCurrentState(), StateTyp_GeneralMain);
     EXPECT_EQ(a->getCurrentState(), StateTyp_GeneralMain);
     EXPECT_FALSE(a->isHolding());
     // Forced, the check is skipped.
     log.clear();
-    EXPECT_EQ(manager->changeState(StateTyp_GeneralSong, true), 1u);
+    EXPECT_EQ(manager->changeState(StateTyp_GeneralSong, true), StateResult_Done);
     EXPECT_EQ(manager->getCurrentState(), StateTyp_GeneralSong);
     EXPECT_EQ(log, (Log{"a11 exit 15", "a15 entry 11"}));
 }
@@ -187,12 +187,12 @@ TEST_F(StateMachineChangeTest, BusyManagerRefusesAndRunsAReservedChangeAfterward
     slow.registerStateObject(StateTyp_Empty, nullptr, StateActSel_Check);
     slow.registerStateObject(StateTyp_GeneralMulti, nullptr, StateActSel_Check);
     slow.registerStateObject(StateTyp_GeneralDemo, nullptr, StateActSel_Void);
-    ASSERT_EQ(manager->changeState(StateTyp_Empty, true), 1u);
+    ASSERT_EQ(manager->changeState(StateTyp_Empty, true), StateResult_Done);
     ASSERT_EQ(slow.registerToManager(StateMachine_GeneralManager, "slow"), 1u);
 
-    EXPECT_EQ(manager->changeState(StateTyp_GeneralMulti, false), 16u);
-    EXPECT_EQ(manager->changeState(StateTyp_GeneralDemo, false), 22u);
-    EXPECT_EQ(manager->changeStateReserved(StateTyp_GeneralDemo, false), 22u);
+    EXPECT_EQ(manager->changeState(StateTyp_GeneralMulti, false), StateResult_InProgress);
+    EXPECT_EQ(manager->changeState(StateTyp_GeneralDemo, false), StateResult_Refused);
+    EXPECT_EQ(manager->changeStateReserved(StateTyp_GeneralDemo, false), StateResult_Refused);
     EXPECT_EQ(manager->getCurrentState(), StateTyp_Empty);
 
     slow.resumeToManager(StateResult_Done); // the check is answered: the change runs on
@@ -208,16 +208,16 @@ TEST_F(StateMachineChangeTest, UnansweredStepsEndOnlyWithATimeOut) {
     SlowMachine slow(ports.get(), StateTyp_Void);
     slow.registerStateObject(StateTyp_Empty, nullptr, StateActSel_Check);
     slow.registerStateObject(StateTyp_GeneralMain, nullptr, StateActSel_Check);
-    ASSERT_EQ(manager->changeState(StateTyp_Empty, true), 1u);
+    ASSERT_EQ(manager->changeState(StateTyp_Empty, true), StateResult_Done);
     ASSERT_EQ(slow.registerToManager(StateMachine_GeneralManager, "slow"), 1u);
 
-    ASSERT_EQ(manager->changeState(StateTyp_GeneralMain, false), 16u);
+    ASSERT_EQ(manager->changeState(StateTyp_GeneralMain, false), StateResult_InProgress);
     manager->flush(1000000);
     EXPECT_EQ(manager->getStep(), unsigned(StateMachineManager::Step_Check));
     slow.resumeToManager(StateResult_Done);
 
     StateMachineManager::timeOutTime = 100;
-    ASSERT_EQ(manager->changeState(StateTyp_Empty, false), 16u);
+    ASSERT_EQ(manager->changeState(StateTyp_Empty, false), StateResult_InProgress);
     manager->flush(60);
     EXPECT_EQ(manager->getCurrentState(), StateTyp_GeneralMain);
     manager->flush(60);
@@ -244,7 +244,8 @@ TEST_F(StateMachineChangeTest, MachinesRequestChangesAndTheMonitorHearsOfThem) {
 
     auto a = makeMachine("a", {});
     ASSERT_EQ(a->registerToManager(StateMachine_GeneralManager, "a"), 1u);
-    EXPECT_EQ(a->changeStateToManager(StateTyp_GeneralPattern, false), 1u);
+    EXPECT_EQ(a->changeStateToManager(StateTyp_GeneralPattern, false),
+              EvtSrv_vst_rack_qx::EvtResult_Success);
     EXPECT_EQ(manager->getCurrentState(), StateTyp_GeneralPattern);
     EXPECT_EQ(a->getCurrentState(), StateTyp_GeneralPattern);
     // connected (10), the request (16), a's answer to the entry (16)
@@ -253,7 +254,8 @@ TEST_F(StateMachineChangeTest, MachinesRequestChangesAndTheMonitorHearsOfThem) {
     // A malformed action is refused without effect.
     MemoryHolder shortPayload(996);
     shortPayload.writeU32(1);
-    EXPECT_EQ(a->sendServerPort(StateAct_ChangeState, &shortPayload, nullptr, 0), 15u);
+    EXPECT_EQ(a->sendServerPort(StateAct_ChangeState, &shortPayload, nullptr, 0),
+              EvtSrv_vst_rack_qx::EvtResult_NotConnected);
     EXPECT_EQ(manager->getCurrentState(), StateTyp_GeneralPattern);
 }
 
@@ -265,18 +267,18 @@ TEST_F(StateMachineChangeTest, AManagerPassesAHigherManagersStepsToItsMachines) 
     ASSERT_EQ(lower.registerToManager(StateMachine_GeneralManager, "running"), 1u);
     log.clear();
 
-    EXPECT_EQ(manager->changeState(StateTyp_GeneralSong, false), 1u);
+    EXPECT_EQ(manager->changeState(StateTyp_GeneralSong, false), StateResult_Done);
     EXPECT_EQ(lower.getCurrentState(), StateTyp_GeneralSong);
     EXPECT_EQ(a->getCurrentState(), StateTyp_GeneralSong);
     EXPECT_EQ(log, Log{"a15 entry 0"});
     log.clear();
-    EXPECT_EQ(manager->changeState(StateTyp_GeneralPattern, false), 1u);
+    EXPECT_EQ(manager->changeState(StateTyp_GeneralPattern, false), StateResult_Done);
     EXPECT_EQ(a->getCurrentState(), StateTyp_GeneralPattern);
     EXPECT_EQ(log, Log{"a16 entry 15"}); // this manager listed no exits with the higher one
     EXPECT_EQ(lower.getStep(), 0u);
     EXPECT_EQ(manager->getStep(), 0u);
     // The lower manager is free for changes of its own between those of the higher one.
-    EXPECT_EQ(lower.changeState(StateTyp_GeneralSong, false), 1u);
+    EXPECT_EQ(lower.changeState(StateTyp_GeneralSong, false), StateResult_Done);
     EXPECT_EQ(a->getCurrentState(), StateTyp_GeneralSong);
 }
 
@@ -294,15 +296,15 @@ TEST_F(StateMachineChangeTest, AHigherChangeFinishesTheCriticalSectionsOfALowerM
     ASSERT_EQ(a->registerToManager(StateMachine_RunningManager, "a"), 1u);
     ASSERT_EQ(lower.registerToManager(StateMachine_GeneralManager, "running"), 1u);
     ASSERT_EQ(slow.registerToManager(StateMachine_GeneralManager, "slow"), 1u);
-    ASSERT_EQ(manager->changeState(StateTyp_GeneralSong, false), 1u);
+    ASSERT_EQ(manager->changeState(StateTyp_GeneralSong, false), StateResult_Done);
     ASSERT_EQ(a->getCurrentState(), StateTyp_GeneralSong);
     log.clear();
 
-    EXPECT_EQ(manager->changeState(StateTyp_GeneralPattern, false), 16u);
+    EXPECT_EQ(manager->changeState(StateTyp_GeneralPattern, false), StateResult_InProgress);
     EXPECT_EQ(log, Log{"a15 check 16 held"});
     // Between the higher manager's steps the lower one is still changing.
     EXPECT_NE(lower.getStep(), 0u);
-    EXPECT_EQ(lower.changeState(StateTyp_GeneralSong, false), 22u);
+    EXPECT_EQ(lower.changeState(StateTyp_GeneralSong, false), StateResult_Refused);
     EXPECT_TRUE(a->isHolding());
 
     slow.resumeToManager(StateResult_Done);
@@ -310,7 +312,7 @@ TEST_F(StateMachineChangeTest, AHigherChangeFinishesTheCriticalSectionsOfALowerM
     EXPECT_FALSE(a->isHolding()); // told to finish its critical section
     EXPECT_EQ(lower.getStep(), 0u);
     EXPECT_EQ(manager->getStep(), 0u);
-    EXPECT_EQ(lower.changeState(StateTyp_GeneralSong, false), 1u);
+    EXPECT_EQ(lower.changeState(StateTyp_GeneralSong, false), StateResult_Done);
 }
 
 TEST_F(StateMachineChangeTest, ALowerManagerFinishesAHigherChangeWhoseManagerWentAway) {
@@ -324,12 +326,12 @@ TEST_F(StateMachineChangeTest, ALowerManagerFinishesAHigherChangeWhoseManagerWen
     ASSERT_EQ(a->registerToManager(StateMachine_RunningManager, "a"), 1u);
     ASSERT_EQ(lower.registerToManager(StateMachine_GeneralManager, "running"), 1u);
     ASSERT_EQ(slow.registerToManager(StateMachine_GeneralManager, "slow"), 1u);
-    ASSERT_EQ(manager->changeState(StateTyp_GeneralSong, false), 1u);
-    ASSERT_EQ(manager->changeState(StateTyp_GeneralPattern, false), 16u);
+    ASSERT_EQ(manager->changeState(StateTyp_GeneralSong, false), StateResult_Done);
+    ASSERT_EQ(manager->changeState(StateTyp_GeneralPattern, false), StateResult_InProgress);
     ASSERT_TRUE(a->isHolding());
 
     ASSERT_EQ(manager->makeLocal(), 1u);
     EXPECT_FALSE(a->isHolding());
     EXPECT_EQ(lower.getStep(), 0u);
-    EXPECT_EQ(lower.changeState(StateTyp_GeneralPattern, false), 1u);
+    EXPECT_EQ(lower.changeState(StateTyp_GeneralPattern, false), StateResult_Done);
 }

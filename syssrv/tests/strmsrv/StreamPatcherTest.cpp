@@ -1,4 +1,5 @@
 #include "syssrv/evtsrv/EventPortManager.h"
+#include "syssrv/modelsrv/ModelConstants.h"
 #include "syssrv/strmsrv/Patcher.h"
 #include "syssrv/strmsrv/StreamNames.h"
 #include "syssrv/strmsrv/StreamPortMIDI.h"
@@ -52,9 +53,11 @@ protected:
             sinkPorts.push_back(new NoteSink(ports.get()));
         for (int i = 0; i < 2; ++i)
             sourcePorts.push_back(new StreamPortMIDI(ports.get()));
-        ASSERT_EQ(server->addGroup(true, kMidi1, {sinkPorts.begin(), sinkPorts.end()}, true), 1u);
+        ASSERT_EQ(server->addGroup(true, kMidi1, {sinkPorts.begin(), sinkPorts.end()}, true),
+                  EvtSrv_vst_rack_qx::EvtResult_Success);
         ASSERT_EQ(
-            server->addGroup(false, kKeyboard, {sourcePorts.begin(), sourcePorts.end()}, true), 1u);
+            server->addGroup(false, kKeyboard, {sourcePorts.begin(), sourcePorts.end()}, true),
+            EvtSrv_vst_rack_qx::EvtResult_Success);
     }
     void TearDown() override {
         server.reset();
@@ -95,10 +98,12 @@ TEST_F(StreamPatcherTest, SettingAStatusConnectsTheSourcePortToTheSinkPort) {
     EXPECT_EQ(sinkPorts[2]->notes, 1);
 
     std::vector<Patcher::_PortInfo> found;
-    EXPECT_EQ(server->getConnectSinkPorts(kKeyboard, 1, found), 1u);
+    EXPECT_EQ(server->getConnectSinkPorts(kKeyboard, 1, found),
+              ModelSrv_vst_rack_qx::ModelResult_Success);
     EXPECT_EQ(pairs(found), (std::vector<std::pair<unsigned, unsigned>>{{kMidi1, 2}}));
     found.clear();
-    EXPECT_EQ(server->getConnectSourcePorts(kMidi1, 2, found), 1u);
+    EXPECT_EQ(server->getConnectSourcePorts(kMidi1, 2, found),
+              ModelSrv_vst_rack_qx::ModelResult_Success);
     EXPECT_EQ(pairs(found), (std::vector<std::pair<unsigned, unsigned>>{{kKeyboard, 1}}));
 
     ASSERT_EQ(server->disconnect(kKeyboard, 1, kMidi1, 2), 1u);
@@ -119,7 +124,8 @@ TEST_F(StreamPatcherTest, UnknownGroupsAndPortsAreRefused) {
 TEST_F(StreamPatcherTest, ASinkGroupOutsideTheListIsPublishedButCannotBeConnected) {
     auto* extra = new NoteSink(ports.get());
     server->added.clear();
-    ASSERT_EQ(server->addGroup(true, kArpeggio, {extra}, true), 1u);
+    ASSERT_EQ(server->addGroup(true, kArpeggio, {extra}, true),
+              EvtSrv_vst_rack_qx::EvtResult_Success);
     EXPECT_EQ(server->added, std::vector<std::string>{"1/4/1"});
     const std::string name = makeStreamPortName(0, kArpeggio, 0, true);
     ASSERT_FALSE(name.empty());
@@ -151,7 +157,8 @@ TEST_F(StreamPatcherTest, AClientInTheSameProcessSharesTheServersModel) {
     // A group registered by the client is announced to the server.
     StreamPortMIDI* arpeggio = new StreamPortMIDI(ports.get());
     server->added.clear();
-    EXPECT_EQ(client.addGroup(false, kArpeggio, {arpeggio}, true), 1u);
+    EXPECT_EQ(client.addGroup(false, kArpeggio, {arpeggio}, true),
+              EvtSrv_vst_rack_qx::EvtResult_Success);
     EXPECT_EQ(server->added, std::vector<std::string>{"0/4/1"});
     EXPECT_TRUE(client.added.empty());
     // ... and the client's port follows statuses set anywhere.
@@ -168,8 +175,8 @@ TEST_F(StreamPatcherTest, StatusesHaveWordsOfTheirOwn) {
     EXPECT_EQ(out.str(), "connect disconnect ");
     unsigned char status = 7;
     std::istringstream words("connect bogus");
-    EXPECT_EQ(leaf->fromStringChild(words, status), 1u);
+    EXPECT_EQ(leaf->fromStringChild(words, status), ModelSrv_vst_rack_qx::ModelResult_Success);
     EXPECT_EQ(status, 1);
-    EXPECT_EQ(leaf->fromStringChild(words, status), 24u);
+    EXPECT_EQ(leaf->fromStringChild(words, status), ModelSrv_vst_rack_qx::ModelResult_Refused);
     EXPECT_EQ(status, 1);
 }

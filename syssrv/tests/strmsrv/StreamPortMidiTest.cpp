@@ -126,7 +126,7 @@ TEST_F(StreamPortMidiTest, ReceivedRecordsAreCheckedAndFiltered) {
     record(ok, {0xFF});
     record(ok, {0xFF, 3, 0});
     record(ok, {0x90, 60}); // too short for a note
-    EXPECT_EQ(source.sendServerPort(0, &ok, nullptr, 0), 1u);
+    EXPECT_EQ(source.sendServerPort(0, &ok, nullptr, 0), EvtSrv_vst_rack_qx::EvtResult_Success);
     EXPECT_EQ(sink.got, (Log{"rt 255 0 g1", "meta 3 3 g1"}));
 
     MemoryHolder bad(996);

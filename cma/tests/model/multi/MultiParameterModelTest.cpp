@@ -84,7 +84,7 @@ TEST_F(MultiModelTest, InitializeResetsTheWholeMulti) {
     char name[21] = {};
     ASSERT_EQ(model.common.name.getFromServer(name, ModelSrv_vst_rack_qx::ModelPartIndex_All,
                                               &model, false),
-              1u);
+              ModelSrv_vst_rack_qx::ModelResult_Success);
     EXPECT_STREQ(name, "Initialized Multi");
     for (unsigned int i = 0; i < 41; ++i)
         EXPECT_EQ(valueOf(model.common.param8, i), multiCommonParam8Spec[i].initial) << i;

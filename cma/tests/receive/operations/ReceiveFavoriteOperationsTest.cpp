@@ -7,6 +7,7 @@
 #include "cma/send/addresses/FavoriteTargetTable.h"
 #include "cma/tests/support/TransmissionFixture.h"
 
+#include "cma/receive/ReceiveResult.h"
 #include "contsrv/tests/support/WorkFixture.h"
 
 #include <utility>
@@ -112,7 +113,8 @@ TEST_F(ReceiveFavoriteOperationsTest, MarksBeyondTheBankOrTheFlagsAreIgnored) {
     // Requests answer without a trace; without a work client marks go nowhere.
     server->requests.clear();
     const std::vector<std::uint8_t> ask{0x71, 0x21, 0x00, 0xF7};
-    EXPECT_EQ(holder->receivedRequest(assistant.get(), ask.data(), ask.size()), 1);
+    EXPECT_EQ(holder->receivedRequest(assistant.get(), ask.data(), ask.size()),
+              ReceiveResult_Handled);
     assistant->setWork(nullptr);
     EXPECT_EQ(mark({0x71, 0x21, 0x00, 0x02, 0xF7}), 1);
     EXPECT_TRUE(server->requests.empty());

@@ -59,7 +59,7 @@ TEST_F(ReceiveModeOperationsTest, ModeOfTheCurrentStateIsConfirmedOthersAreIgnor
         SCOPED_TRACE(c.what);
         bridge.clear();
         setState(c.state);
-        EXPECT_EQ(change(c.bytes), 1);
+        EXPECT_EQ(change(c.bytes), ReceiveResult_Handled);
         EXPECT_EQ(bridge.messages(), c.sent);
         EXPECT_EQ(assistant.currentState(), c.state);
     }
@@ -75,7 +75,8 @@ TEST_F(ReceiveModeOperationsTest, AnotherModeIsAskedOfTheStateMachineManager) {
     modes.add(0x0A, new ReceiveModeChange(&tool));
     const Bytes toMulti{0x0A, 0x00, 0x01, 0x05, 0xF7};
 
-    EXPECT_EQ(modes.receivedParameterChange(&assistant, toMulti.data(), toMulti.size()), 1);
+    EXPECT_EQ(modes.receivedParameterChange(&assistant, toMulti.data(), toMulti.size()),
+              ReceiveResult_Handled);
     EXPECT_EQ(stateManager.getCurrentState(), StateTyp_GeneralMulti);
     EXPECT_TRUE(bridge.messages().empty());
     // The tool follows the machine only when the state change reaches it.
@@ -98,10 +99,10 @@ TEST_F(ReceiveModeOperationsTest, ModeRequestIsAnsweredWithTheStatesCode) {
         SCOPED_TRACE(c.state);
         bridge.clear();
         setState(c.state);
-        EXPECT_EQ(request({0x0A, 0x00, 0x01, 0xF7}), 1);
+        EXPECT_EQ(request({0x0A, 0x00, 0x01, 0xF7}), ReceiveResult_Handled);
         EXPECT_EQ(bridge.messages(), c.sent);
         bridge.clear();
-        EXPECT_EQ(request({0x0A, 0x01, 0x01, 0xF7}), 1);
+        EXPECT_EQ(request({0x0A, 0x01, 0x01, 0xF7}), ReceiveResult_Handled);
         EXPECT_TRUE(bridge.messages().empty());
     }
 }
@@ -112,7 +113,7 @@ TEST_F(ReceiveModeOperationsTest, CompareRequestTellsWhetherTheEditedVoiceOrMult
     auto compareAnswer = [&](unsigned int state) {
         bridge.clear();
         setState(state);
-        EXPECT_EQ(request({0x0A, 0x00, 0x02, 0xF7}), 1);
+        EXPECT_EQ(request({0x0A, 0x00, 0x02, 0xF7}), ReceiveResult_Handled);
         return bridge.messages();
     };
     const auto answer = [](std::uint8_t flag) {
@@ -135,11 +136,11 @@ TEST_F(ReceiveModeOperationsTest, CompareRequestTellsWhetherTheEditedVoiceOrMult
 }
 
 TEST_F(ReceiveModeOperationsTest, PartSetControlIsKeptWithinThePartsAndAnswered) {
-    EXPECT_EQ(change({0x0D, 0x00, 0x00, 0x05, 0xF7}), 1);
+    EXPECT_EQ(change({0x0D, 0x00, 0x00, 0x05, 0xF7}), ReceiveResult_Handled);
     EXPECT_EQ(assistant.getPartSetControl(), 5);
     // A part beyond the sixteen, or a missing data byte, keeps the part in force.
-    EXPECT_EQ(change({0x0D, 0x00, 0x00, 0x10, 0xF7}), 1);
-    EXPECT_EQ(change({0x0D, 0x00, 0x00, 0xF7}), 1);
+    EXPECT_EQ(change({0x0D, 0x00, 0x00, 0x10, 0xF7}), ReceiveResult_Handled);
+    EXPECT_EQ(change({0x0D, 0x00, 0x00, 0xF7}), ReceiveResult_Handled);
     EXPECT_EQ(assistant.getPartSetControl(), 5);
     EXPECT_EQ(bridge.messages(), (std::vector<Bytes>{message(0x0D, 0x00, 0x00, {0x05}),
                                                      message(0x0D, 0x00, 0x00, {0x05}),
@@ -148,9 +149,9 @@ TEST_F(ReceiveModeOperationsTest, PartSetControlIsKeptWithinThePartsAndAnswered)
     // In the voice state voice messages always address part 1.
     bridge.clear();
     setState(StateTyp_GeneralVoice);
-    EXPECT_EQ(request({0x0D, 0x00, 0x00, 0xF7}), 1);
-    EXPECT_EQ(change({0x0D, 0x00, 0x01, 0x03, 0xF7}), 1);
-    EXPECT_EQ(request({0x0D, 0x01, 0x00, 0xF7}), 1);
+    EXPECT_EQ(request({0x0D, 0x00, 0x00, 0xF7}), ReceiveResult_Handled);
+    EXPECT_EQ(change({0x0D, 0x00, 0x01, 0x03, 0xF7}), ReceiveResult_Handled);
+    EXPECT_EQ(request({0x0D, 0x01, 0x00, 0xF7}), ReceiveResult_Handled);
     EXPECT_EQ(assistant.getPartSetControl(), 5);
     EXPECT_EQ(bridge.messages(), std::vector<Bytes>{message(0x0D, 0x00, 0x00, {0x00})});
 }

@@ -24,12 +24,12 @@ TEST_F(ReceiveMultiOperationsTest, MuteEndsTheSoloThenMutesThePart) {
     watch(additionalMulti(), recorder);
     watch(mutes(3), recorder);
 
-    EXPECT_EQ(change({0x64, 0x00, 0x00, 0x01, 0x03, 0xF7}), 1);
+    EXPECT_EQ(change({0x64, 0x00, 0x00, 0x01, 0x03, 0xF7}), ReceiveResult_Handled);
     EXPECT_EQ(recorder.calls, (std::vector<Call>{{&additionalMulti(), ADD::Multi_SoloSwitch, 0, 7},
                                                  {&mutes(3), 0, 1, 7}}));
     // The mute is written even when it does not change.
     recorder.calls.clear();
-    EXPECT_EQ(change({0x64, 0x00, 0x00, 0x01, 0x03, 0xF7}), 1);
+    EXPECT_EQ(change({0x64, 0x00, 0x00, 0x01, 0x03, 0xF7}), ReceiveResult_Handled);
     EXPECT_EQ(recorder.calls, (std::vector<Call>{{&mutes(3), 0, 1, 7}}));
 }
 
@@ -46,7 +46,7 @@ TEST_F(ReceiveMultiOperationsTest, MuteOfNoPartOrWithoutItsBytesChangesNothing) 
         {0x64, 0x00, 0x00, 0xF7},
     };
     for (const auto& bytes : refused) {
-        EXPECT_EQ(change(bytes), 24);
+        EXPECT_EQ(change(bytes), ReceiveResult_RefusedContent);
     }
     EXPECT_TRUE(recorder.calls.empty());
     EXPECT_EQ(solo(), 1);
@@ -58,7 +58,7 @@ TEST_F(ReceiveMultiOperationsTest, MuteRequestResendsEveryPartInOrder) {
         watch(mutes(p), recorder);
     }
     assistant.groups().setup(40);
-    EXPECT_EQ(request({0x64, 0x00, 0x00, 0xF7}), 1);
+    EXPECT_EQ(request({0x64, 0x00, 0x00, 0xF7}), ReceiveResult_Handled);
     assistant.groups().returns();
 
     std::vector<Call> expected;
@@ -90,7 +90,7 @@ TEST_F(ReceiveMultiOperationsTest, SoloFollowsTheSelectedPartWhileItStaysOn) {
         additionalMulti().set(c.soloBefore, ADD::Multi_SoloSwitch, true);
         recorder.calls.clear();
 
-        EXPECT_EQ(change({0x64, 0x01, 0x00, c.data[0], c.data[1], 0xF7}), 1);
+        EXPECT_EQ(change({0x64, 0x01, 0x00, c.data[0], c.data[1], 0xF7}), ReceiveResult_Handled);
         EXPECT_EQ(selected(), c.selectedAfter);
         EXPECT_EQ(solo(), c.soloAfter);
         bool written = false;
@@ -100,28 +100,28 @@ TEST_F(ReceiveMultiOperationsTest, SoloFollowsTheSelectedPartWhileItStaysOn) {
         EXPECT_EQ(written, c.soloWritten);
     }
     recorder.calls.clear();
-    EXPECT_EQ(change({0x64, 0x01, 0x00, 0x01, 0xF7}), 24);
+    EXPECT_EQ(change({0x64, 0x01, 0x00, 0x01, 0xF7}), ReceiveResult_RefusedContent);
     EXPECT_TRUE(recorder.calls.empty());
 }
 
 TEST_F(ReceiveMultiOperationsTest, SelectedPartIsTakenOverAndAnswered) {
     watch(additionalMulti(), recorder);
-    EXPECT_EQ(change({0x64, 0x03, 0x00, 0x07, 0xF7}), 1);
+    EXPECT_EQ(change({0x64, 0x03, 0x00, 0x07, 0xF7}), ReceiveResult_Handled);
     EXPECT_EQ(selected(), 7);
     // Not forced: the same part again reaches no updater.
-    EXPECT_EQ(change({0x64, 0x03, 0x00, 0x07, 0xF7}), 1);
-    EXPECT_EQ(change({0x64, 0x03, 0x00, 0xF7}), 24);
+    EXPECT_EQ(change({0x64, 0x03, 0x00, 0x07, 0xF7}), ReceiveResult_Handled);
+    EXPECT_EQ(change({0x64, 0x03, 0x00, 0xF7}), ReceiveResult_RefusedContent);
     EXPECT_EQ(selected(), 7);
-    EXPECT_EQ(request({0x64, 0x03, 0x00, 0xF7}), 1);
-    EXPECT_EQ(request({0x64, 0x01, 0x00, 0xF7}), 1);
+    EXPECT_EQ(request({0x64, 0x03, 0x00, 0xF7}), ReceiveResult_Handled);
+    EXPECT_EQ(request({0x64, 0x01, 0x00, 0xF7}), ReceiveResult_Handled);
     EXPECT_EQ(recorder.calls,
               (std::vector<Call>{{&additionalMulti(), ADD::Multi_CurrentSelectPart, 7, 7},
                                  {&additionalMulti(), ADD::Multi_CurrentSelectPart, 7, 7},
                                  {&additionalMulti(), ADD::Multi_SoloSwitch, 0, 7}}));
     // The multi setup operation is acknowledged and changes nothing.
     recorder.calls.clear();
-    EXPECT_EQ(change({0x64, 0x02, 0x00, 0x01, 0xF7}), 1);
-    EXPECT_EQ(request({0x64, 0x02, 0x00, 0xF7}), 1);
+    EXPECT_EQ(change({0x64, 0x02, 0x00, 0x01, 0xF7}), ReceiveResult_Handled);
+    EXPECT_EQ(request({0x64, 0x02, 0x00, 0xF7}), ReceiveResult_Handled);
     EXPECT_TRUE(recorder.calls.empty());
 }
 
@@ -129,7 +129,7 @@ TEST_F(ReceiveMultiOperationsTest, OnlyTheFirstUpdaterOfABlockAnswersARequest) {
     OriginRecordingUpdater second{*assistant.getGroupIdTool()};
     watch(additionalMulti(), recorder);
     watch(additionalMulti(), second);
-    EXPECT_EQ(request({0x64, 0x01, 0x00, 0xF7}), 1);
+    EXPECT_EQ(request({0x64, 0x01, 0x00, 0xF7}), ReceiveResult_Handled);
     EXPECT_EQ(recorder.calls.size(), 1u);
     EXPECT_TRUE(second.calls.empty());
     EXPECT_EQ(additionalMulti().getCurrentIndex(), ADD::Multi_SoloSwitch);

@@ -112,8 +112,8 @@ TEST_F(ReceiveStoreOperationsTest, StoreRequestsAndMixOperationsAnswerByState) {
             EXPECT_EQ(change({0x70, 0x00, low, 0x01, 0xF7}), c.mixOperation);
             EXPECT_EQ(request({0x70, 0x00, low, 0xF7}), c.mixOperation);
         }
-        EXPECT_EQ(request({0x70, 0x00, 0x07, 0xF7}), 1);
-        EXPECT_EQ(request({0x70, 0x00, 0x08, 0xF7}), 1);
+        EXPECT_EQ(request({0x70, 0x00, 0x07, 0xF7}), ReceiveResult_Handled);
+        EXPECT_EQ(request({0x70, 0x00, 0x08, 0xF7}), ReceiveResult_Handled);
     }
     EXPECT_TRUE(assistant.jobs.empty());
     EXPECT_TRUE(bridge.messages().empty());
@@ -121,7 +121,7 @@ TEST_F(ReceiveStoreOperationsTest, StoreRequestsAndMixOperationsAnswerByState) {
 
 TEST_F(ReceiveStoreOperationsTest, SystemStoreIsPostedWithoutPayload) {
     setState(StateTyp_GeneralDemo);
-    EXPECT_EQ(change({0x70, 0x00, 0x07, 0xF7}), 1);
+    EXPECT_EQ(change({0x70, 0x00, 0x07, 0xF7}), ReceiveResult_Handled);
     ASSERT_EQ(assistant.jobs.size(), 1u);
     EXPECT_EQ(assistant.jobs[0].type, EvtTyp_StoreOfSystem);
     EXPECT_EQ(assistant.fields(0, {}), Fields{});
@@ -130,12 +130,12 @@ TEST_F(ReceiveStoreOperationsTest, SystemStoreIsPostedWithoutPayload) {
 TEST_F(ReceiveStoreOperationsTest, CurrentMultiIsStoredWhileThePowerNoticeShows) {
     additionalMulti().set(2, ADD::Multi_CurrentNumber, true);
     setState(StateTyp_GeneralVoice);
-    EXPECT_EQ(change({0x70, 0x00, 0x08, 0xF7}), 25);
+    EXPECT_EQ(change({0x70, 0x00, 0x08, 0xF7}), ReceiveResult_RefusedState);
     EXPECT_TRUE(assistant.jobs.empty());
     EXPECT_TRUE(bridge.notifications.empty());
 
     setState(StateTyp_GeneralMulti);
-    EXPECT_EQ(change({0x70, 0x00, 0x08, 0xF7}), 1);
+    EXPECT_EQ(change({0x70, 0x00, 0x08, 0xF7}), ReceiveResult_Handled);
     ASSERT_EQ(assistant.jobs.size(), 1u);
     EXPECT_EQ(assistant.jobs[0].type, EvtTyp_StoreOfMix);
     EXPECT_EQ(assistant.fields(0, {1, 1}), (Fields{2, 1}));

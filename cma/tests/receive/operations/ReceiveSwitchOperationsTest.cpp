@@ -44,7 +44,7 @@ TEST_F(ReceiveSwitchOperationsTest, EffectBypassBitsSetTheSwitchesReverbAndChoru
     for (const Case& c : cases) {
         SCOPED_TRACE(static_cast<int>(c.field));
         recorder.calls.clear();
-        EXPECT_EQ(change({0x70, 0x03, 0x00, c.field, 0xF7}), 1);
+        EXPECT_EQ(change({0x70, 0x03, 0x00, c.field, 0xF7}), ReceiveResult_Handled);
         ModelSrv_vst_rack_qx::ModelPart* block = &effectSwitches();
         // Written even when unchanged; the insertion switch under the message's own origin.
         EXPECT_EQ(recorder.calls, (std::vector<Call>{{block, ADD::EfBypass_Reverb, c.reverb, 38},
@@ -55,9 +55,9 @@ TEST_F(ReceiveSwitchOperationsTest, EffectBypassBitsSetTheSwitchesReverbAndChoru
     EXPECT_EQ(valueOf(effectSwitches(), ADD::EfBypass_Master), 1);
 
     recorder.calls.clear();
-    EXPECT_EQ(change({0x70, 0x03, 0x00, 0xF7}), 24);
+    EXPECT_EQ(change({0x70, 0x03, 0x00, 0xF7}), ReceiveResult_RefusedContent);
     EXPECT_TRUE(recorder.calls.empty());
-    EXPECT_EQ(request({0x70, 0x03, 0x00, 0xF7}), 1);
+    EXPECT_EQ(request({0x70, 0x03, 0x00, 0xF7}), ReceiveResult_Handled);
     EXPECT_EQ(recorder.calls,
               (std::vector<Call>{{&effectSwitches(), ADD::EfBypass_Reverb, 0, FromInstrument}}));
     EXPECT_TRUE(bridge.messages().empty());
@@ -65,8 +65,8 @@ TEST_F(ReceiveSwitchOperationsTest, EffectBypassBitsSetTheSwitchesReverbAndChoru
 
 TEST_F(ReceiveSwitchOperationsTest, AssignableSwitchesAreTakenOverAndPlayedOnThePartsChannel) {
     watch(assignSwitches(2), recorder);
-    EXPECT_EQ(change({0x70, 0x05, 0x00, 0x03, 0x02, 0xF7}), 1);
-    EXPECT_EQ(change({0x70, 0x05, 0x00, 0x01, 0x02, 0xF7}), 1);
+    EXPECT_EQ(change({0x70, 0x05, 0x00, 0x03, 0x02, 0xF7}), ReceiveResult_Handled);
+    EXPECT_EQ(change({0x70, 0x05, 0x00, 0x01, 0x02, 0xF7}), ReceiveResult_Handled);
     ModelSrv_vst_rack_qx::ModelPart* block = &assignSwitches(2);
     EXPECT_EQ(recorder.calls, (std::vector<Call>{{block, ADD::AsgnSw_Switch1, 1, 38},
                                                  {block, ADD::AsgnSw_Switch2, 1, FromInstrument},
@@ -84,14 +84,14 @@ TEST_F(ReceiveSwitchOperationsTest, AssignableSwitchesOfOtherPartsOrWithoutTheir
     for (unsigned int p = 0; p < 16; ++p) {
         watch(assignSwitches(p), recorder);
     }
-    EXPECT_EQ(change({0x70, 0x05, 0x00, 0x03, 0x10, 0xF7}), 24);
-    EXPECT_EQ(change({0x70, 0x05, 0x00, 0x03, 0xF7}), 24);
+    EXPECT_EQ(change({0x70, 0x05, 0x00, 0x03, 0x10, 0xF7}), ReceiveResult_RefusedContent);
+    EXPECT_EQ(change({0x70, 0x05, 0x00, 0x03, 0xF7}), ReceiveResult_RefusedContent);
     setState(StateTyp_GeneralVoice);
-    EXPECT_EQ(change({0x70, 0x05, 0x00, 0x03, 0x03, 0xF7}), 1);
+    EXPECT_EQ(change({0x70, 0x05, 0x00, 0x03, 0x03, 0xF7}), ReceiveResult_Handled);
     EXPECT_TRUE(recorder.calls.empty());
     EXPECT_TRUE(bridge.tg.empty());
     // Part 1 is the voice's own.
-    EXPECT_EQ(change({0x70, 0x05, 0x00, 0x02, 0x00, 0xF7}), 1);
+    EXPECT_EQ(change({0x70, 0x05, 0x00, 0x02, 0x00, 0xF7}), ReceiveResult_Handled);
     EXPECT_EQ(valueOf(assignSwitches(0), ADD::AsgnSw_Switch2), 1);
     EXPECT_EQ(bridge.tg.size(), 2u);
 }
@@ -102,17 +102,17 @@ TEST_F(ReceiveSwitchOperationsTest, AssignableSwitchRequestAnswersThePartsOfTheS
     }
     const std::vector<std::uint8_t> ask{0x70, 0x05, 0x00, 0xF7};
     setState(StateTyp_GeneralVoice);
-    EXPECT_EQ(request(ask), 1);
+    EXPECT_EQ(request(ask), ReceiveResult_Handled);
     EXPECT_EQ(recorder.calls.size(), 1u);
     setState(StateTyp_GeneralMulti);
-    EXPECT_EQ(request(ask), 1);
+    EXPECT_EQ(request(ask), ReceiveResult_Handled);
     ASSERT_EQ(recorder.calls.size(), 17u);
     for (unsigned int p = 0; p < 16; ++p) {
         EXPECT_EQ(recorder.calls[1 + p].block, &assignSwitches(p));
         EXPECT_EQ(recorder.calls[1 + p].index, ADD::AsgnSw_Switch1);
     }
     setState(StateTyp_GeneralDemo);
-    EXPECT_EQ(request(ask), 25);
+    EXPECT_EQ(request(ask), ReceiveResult_RefusedState);
     EXPECT_EQ(recorder.calls.size(), 17u);
 }
 
@@ -152,14 +152,14 @@ for (const Case& c : cases) {
     OriginRecordingUpdater watcher{*assistant.getGroupIdTool()};
     watch(block, watcher);
 
-    EXPECT_EQ(change({0x70, c.mid, c.low, 0x01, 0xF7}), 1);
+    EXPECT_EQ(change({0x70, c.mid, c.low, 0x01, 0xF7}), ReceiveResult_Handled);
     EXPECT_EQ(valueOf(block, c.element), c.written ? 1 : 0);
     if (c.written) {
-        EXPECT_EQ(change({0x70, c.mid, c.low, 0xF7}), 24);
+        EXPECT_EQ(change({0x70, c.mid, c.low, 0xF7}), ReceiveResult_RefusedContent);
         // Forced: the same value again reaches the updaters.
-        EXPECT_EQ(change({0x70, c.mid, c.low, 0x01, 0xF7}), 1);
+        EXPECT_EQ(change({0x70, c.mid, c.low, 0x01, 0xF7}), ReceiveResult_Handled);
     }
-    EXPECT_EQ(request({0x70, c.mid, c.low, 0xF7}), 1);
+    EXPECT_EQ(request({0x70, c.mid, c.low, 0xF7}), ReceiveResult_Handled);
 
     const unsigned char now = c.written ? 1 : 0;
     std::vector<Call> expected;

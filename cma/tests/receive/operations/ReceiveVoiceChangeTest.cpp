@@ -64,7 +64,7 @@ TEST_F(ReceiveVoiceChangeTest, AMessageWithoutItsDataByteChangesNothing) {
     select(0x3F, 0x01, 0x09);
     EXPECT_EQ(send(0x00, 0x3F), 1);
     EXPECT_EQ(send(0x01, 0xF7), 24);
-    EXPECT_EQ(change({0x65, 0x00, 0x02, 0xF7}), 24);
+    EXPECT_EQ(change({0x65, 0x00, 0x02, 0xF7}), ReceiveResult_RefusedContent);
     EXPECT_EQ(selection(), (std::vector<unsigned char>{0x3F, 0x01, 0x09}));
     EXPECT_TRUE(pending().isMsbEffective());
     EXPECT_FALSE(pending().isLsbEffective());
@@ -74,7 +74,7 @@ TEST_F(ReceiveVoiceChangeTest, RequestResendsTheAddressedElement) {
     select(0x3F, 0x09, 0x11);
     watch(voice(), recorder);
     for (std::uint8_t low = 0; low < 3; ++low) {
-        EXPECT_EQ(request({0x65, 0x00, low, 0xF7}), 1);
+        EXPECT_EQ(request({0x65, 0x00, low, 0xF7}), ReceiveResult_Handled);
     }
     ASSERT_EQ(recorder.calls.size(), 3u);
     EXPECT_EQ(recorder.calls[0].value, 0x3F);

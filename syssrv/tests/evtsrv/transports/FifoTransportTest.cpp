@@ -108,7 +108,7 @@ TEST_F(FifoTransportTest, MalformedAndOversizedFramesAreDroppedWithoutHarm) {
     ASSERT_EQ(client.connect("Port_FifoServer", "lateClient", nullptr), 1u);
     MemoryHolder data(996), reply(996);
     data.writeU32(3);
-    EXPECT_EQ(client.sendServerPort(5, &data, &reply, 0), 1u);
+    EXPECT_EQ(client.sendServerPort(5, &data, &reply, 0), EvtSrv_vst_rack_qx::EvtResult_Success);
     std::uint32_t answer = 0;
     EXPECT_TRUE(reply.readU32(answer));
     EXPECT_EQ(answer, 6u);

@@ -72,7 +72,8 @@ TEST(ThreadTransportReportTest, RequestsDuringAWaitAreReportedWithTheirPortNames
     std::unique_ptr<MemoryHolder> request(EvtSrv_vst_rack_qx::EventPort::emptyMem.duplicate());
     TransportHeader::write(*request, 0, PortEntityManager::EvtTyp_Connect, idOf(m, "Port_Busy"),
                            idOf(m, "Port_Caller"), 0, 0);
-    EXPECT_EQ(transport->execEventInSync(PortEntityManager::EvtTyp_Connect, *request), 1u);
+    EXPECT_EQ(transport->execEventInSync(PortEntityManager::EvtTyp_Connect, *request),
+              EvtSrv_vst_rack_qx::EvtResult_Success);
     EXPECT_TRUE(reports.contains("can't connect [ Port_Caller -> Port_Busy ]"));
 
     TransportHeader::write(*request, 0, PortEntityManager::EvtTyp_Connect,

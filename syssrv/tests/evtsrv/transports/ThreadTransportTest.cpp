@@ -36,10 +36,12 @@ TEST(ThreadTransportTest, CarriesEventsBetweenManagersOnTheirOwnThreads) {
 
         MemoryHolder data(996), reply(996);
         data.writeU32(7);
-        EXPECT_EQ(client.sendServerPort(5, &data, &reply, 0), 1u);
+        EXPECT_EQ(client.sendServerPort(5, &data, &reply, 0),
+                  EvtSrv_vst_rack_qx::EvtResult_Success);
         ASSERT_TRUE(reply.readU32(answer));
         EXPECT_EQ(answer, 14u);
-        EXPECT_EQ(client.sendServerPort(6, nullptr, nullptr, 0), 1u);
+        EXPECT_EQ(client.sendServerPort(6, nullptr, nullptr, 0),
+                  EvtSrv_vst_rack_qx::EvtResult_Success);
     }
     ASSERT_TRUE(eventually([&] { return client.received == 1; }));
     EXPECT_EQ(client.snapshot(), std::vector<std::string>{"Port_ThreadServer:9:0"});
@@ -80,7 +82,7 @@ TEST(ThreadTransportTest, DelayedEventsWaitForAFlush) {
     // server's loop is let go idle first.
     std::this_thread::sleep_for(std::chrono::milliseconds(50));
     EXPECT_EQ(client.sendServerPort(7, nullptr, nullptr, EvtSrv_vst_rack_qx::EvtBehave_CanDelay),
-              1u);
+              EvtSrv_vst_rack_qx::EvtResult_Success);
     std::this_thread::sleep_for(std::chrono::milliseconds(50));
     EXPECT_EQ(server.received, 0);
     client.flush(0);
