@@ -78,7 +78,7 @@ public:
     // With a reply whose first field is the result.
     unsigned int result(unsigned int type) {
         const unsigned int sent = ask(type);
-        return sent != 1 ? sent : word();
+        return sent != EvtSrv_vst_rack_qx::EvtResult_Success ? sent : word();
     }
 
     std::uint32_t word() {
@@ -178,7 +178,7 @@ unsigned int Storage::unmountAllSharedDirectory() {
 unsigned int Storage::requestStorageDeviceList(std::vector<std::string>& names) {
     Request request(*this);
     const unsigned int sent = request.ask(EvtTyp_RequestStorageDeviceList);
-    if (sent == 1) {
+    if (sent == EvtSrv_vst_rack_qx::EvtResult_Success) {
         request.strings(names);
     }
     return sent;
@@ -217,11 +217,11 @@ unsigned int Storage::changeDirectory(char const* path) {
         return ContSrvResult_Success;
     }
     std::string converted;
-    if (const unsigned int result = convertPath(path, converted); result != 1) {
+    if (const unsigned int result = convertPath(path, converted); result != ContSrvResult_Success) {
         return result;
     }
     const unsigned int result = Request(*this).text(converted).result(EvtTyp_CheckDirectory);
-    if (result == 1) {
+    if (result == ContSrvResult_Success) {
         currentDirectory = converted == "/" ? converted : converted + "/";
     }
     return result;
@@ -231,12 +231,12 @@ unsigned int Storage::getFileList(std::vector<_FileListElement>& list, char cons
     std::string converted;
     if (const unsigned int result =
             convertPath(path != nullptr ? path : currentDirectory.c_str(), converted);
-        result != 1) {
+        result != ContSrvResult_Success) {
         return result;
     }
     Request request(*this);
     const unsigned int sent = request.text(converted).ask(EvtTyp_RequestFileList);
-    if (sent != 1) {
+    if (sent != EvtSrv_vst_rack_qx::EvtResult_Success) {
         return sent;
     }
     for (;;) {
@@ -266,7 +266,7 @@ unsigned int Storage::makeDirectory(char const* path, unsigned short mode) {
         return ContSrvResult_IsDirectory;
     }
     std::string converted;
-    if (const unsigned int result = convertPath(path, converted); result != 1) {
+    if (const unsigned int result = convertPath(path, converted); result != ContSrvResult_Success) {
         return result;
     }
     return Request(*this).text(converted).u32(mode).result(EvtTyp_MakeDirectory);
@@ -277,7 +277,7 @@ unsigned int Storage::removeDirectory(char const* path) {
         return ContSrvResult_IsDirectory;
     }
     std::string converted;
-    if (const unsigned int result = convertPath(path, converted); result != 1) {
+    if (const unsigned int result = convertPath(path, converted); result != ContSrvResult_Success) {
         return result;
     }
     return Request(*this).text(converted).post(EvtTyp_RemoveDirectory);
@@ -285,7 +285,8 @@ unsigned int Storage::removeDirectory(char const* path) {
 
 unsigned int Storage::removeProject(char const* path) {
     std::string converted;
-    if (const unsigned int result = convertGiven(*this, path, converted); result != 1) {
+    if (const unsigned int result = convertGiven(*this, path, converted);
+        result != ContSrvResult_Success) {
         return result;
     }
     return Request(*this).text(converted).post(EvtTyp_RemoveProject);
@@ -297,7 +298,7 @@ namespace {
 unsigned int convertPair(Storage const& client, char const* from, char const* to,
                          std::string& source, std::string& destination) {
     const unsigned int result = convertGiven(client, from, source);
-    return result != 1 ? result : convertGiven(client, to, destination);
+    return result != ContSrvResult_Success ? result : convertGiven(client, to, destination);
 }
 
 // A request of two converted paths answered at once by its result.
@@ -305,7 +306,7 @@ template <typename RequestType>
 unsigned int pathPairRequest(Storage& client, char const* from, char const* to, unsigned int type) {
     std::string source, destination;
     if (const unsigned int result = convertPair(client, from, to, source, destination);
-        result != 1) {
+        result != ContSrvResult_Success) {
         return result;
     }
     return RequestType(client).text(source).text(destination).result(type);
@@ -328,12 +329,13 @@ unsigned int Storage::copyProject(char const* from, char const* to) {
 unsigned int Storage::openProject(char const* path, unsigned int& projectId) {
     projectId = ProjectId_Void;
     std::string converted;
-    if (const unsigned int result = convertGiven(*this, path, converted); result != 1) {
+    if (const unsigned int result = convertGiven(*this, path, converted);
+        result != ContSrvResult_Success) {
         return result;
     }
     Request request(*this);
     const unsigned int result = request.text(converted).result(EvtTyp_OpenProject);
-    if (result == 1) {
+    if (result == ContSrvResult_Success) {
         const std::uint32_t id = request.word();
         if (request.isComplete()) {
             projectId = id;
@@ -355,7 +357,7 @@ unsigned int Storage::requestContentsList(unsigned int projectId, _ContType type
     }
     Request request(*this);
     const unsigned int sent = request.u32(projectId).u32(type).ask(EvtTyp_RequestContentsList);
-    if (sent != 1) {
+    if (sent != EvtSrv_vst_rack_qx::EvtResult_Success) {
         return sent;
     }
     for (;;) {
@@ -433,7 +435,7 @@ unsigned int Storage::loadGenericFormat(char const* path, _LoadType type, unsign
         return ContSrvResult_InvalidArgument;
     }
     std::string converted;
-    if (const unsigned int result = convertPath(path, converted); result != 1) {
+    if (const unsigned int result = convertPath(path, converted); result != ContSrvResult_Success) {
         return result;
     }
     Request request(*this);
@@ -444,7 +446,8 @@ unsigned int Storage::loadGenericFormat(char const* path, _LoadType type, unsign
 unsigned int Storage::saveContent(char const* path, _SaveType saveType, unsigned int& requestId) {
     requestId = NoRequestId;
     std::string converted;
-    if (const unsigned int result = convertGiven(*this, path, converted); result != 1) {
+    if (const unsigned int result = convertGiven(*this, path, converted);
+        result != ContSrvResult_Success) {
         return result;
     }
     Request request(*this);
@@ -470,7 +473,7 @@ unsigned int Storage::saveGenericFormat(char const* path, _SaveType saveType,
         return ContSrvResult_InvalidArgument;
     }
     std::string converted;
-    if (const unsigned int result = convertPath(path, converted); result != 1) {
+    if (const unsigned int result = convertPath(path, converted); result != ContSrvResult_Success) {
         return result;
     }
     Request request(*this);

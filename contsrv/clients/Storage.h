@@ -42,8 +42,9 @@ struct _ContentListElement {
 //
 // The caller holds the event-port manager's mutex around every request, as every sender to
 // the service does. Every path goes through convertPath first; a restricted client refuses
-// every path outside the storage area with 57 before anything is sent (the server confines
-// paths as well). Null names and ids are refused with 61, null paths with 57.
+// every path outside the storage area with ContSrvResult_IsDirectory before anything is sent (the
+// server confines paths as well). Null names and ids are refused with
+// ContSrvResult_InvalidArgument, null paths with ContSrvResult_IsDirectory.
 class Storage : public Interface {
 public:
     // Connects to the service under a name the event-port manager gives. The current
@@ -51,7 +52,7 @@ public:
     Storage(EvtSrv_vst_rack_qx::EventPortManager* manager, bool restricted);
     ~Storage() override;
 
-    // Server notifications to the result operations; returns 1 for every type.
+    // Server notifications to the result operations; returns ContSrvResult_Success for every type.
     unsigned int receiveMain(const char* sender, unsigned int type,
                              EvtSrv_vst_rack_qx::MemoryHolder* data,
                              EvtSrv_vst_rack_qx::MemoryHolder* reply) override;
@@ -75,7 +76,8 @@ public:
     unsigned int getStorageDeviceCapacity(char const* name, unsigned int& total,
                                           unsigned int& free);
     unsigned int formatStorageDevice(char const* name, char const* label, char const* third);
-    // "." answers 1 without asking; on success the current directory becomes the path.
+    // "." answers ContSrvResult_Success without asking; on success the current directory becomes
+    // the path.
     unsigned int changeDirectory(char const* path);
     // null, "." or ".." → 57. Only the permission bits of mode are used by the server.
     unsigned int makeDirectory(char const* path, unsigned short mode);

@@ -24,10 +24,11 @@ class WaveformFile;
 // for the answer). The server's notifications reach the virtual hooks below and the registered
 // callbacks.
 //
-// Without a content model (the connection failed) local operations answer 39 or 15 and
-// requests still go to the port, whose result is returned. Requests must be made holding the
-// event-port manager's mutex, as for every sender. The voice maps and the callback list have a
-// lock of their own, held only around their own accesses and never across a send.
+// Without a content model (the connection failed) local operations answer ContSrvResult_NoModel or
+// ContSrvResult_BadArgument and requests still go to the port, whose result is returned. Requests
+// must be made holding the event-port manager's mutex, as for every sender. The voice maps and the
+// callback list have a lock of their own, held only around their own accesses and never across a
+// send.
 class Work : public Interface {
 public:
     using CallbackFunction = void (*)(_ContType, void*);
@@ -42,7 +43,7 @@ public:
     ~Work() override;
 
     // Notifications of the server: decoded and handed to the hooks or the callbacks. Unknown
-    // types are ignored; always 1, nothing is written into the reply.
+    // types are ignored; always ContSrvResult_Success, nothing is written into the reply.
     unsigned int receiveMain(const char* sender, unsigned int type,
                              EvtSrv_vst_rack_qx::MemoryHolder* request,
                              EvtSrv_vst_rack_qx::MemoryHolder* reply) override;
@@ -91,7 +92,7 @@ public:
     unsigned int getContentInfoList(_ContType type, std::vector<_ContentInfo>& list);
     void getPresetContentInfoList(PresetContentsTable& table, std::vector<_ContentInfo>& list);
     // An empty user slot still gets its default name (and, but for performances, number and
-    // file name) with 27.
+    // file name) with ContSrvResult_NoContent.
     unsigned int getContentInformation(_ContType type, unsigned int number, _ContentInfo& info);
     unsigned int getContentName(_ContType type, unsigned int number, std::string& name);
     unsigned int getMixingVoiceName(_ContType type, unsigned int number, unsigned int part,
@@ -143,7 +144,8 @@ public:
     unsigned int clearContentFavoriteFlag(_ContType type, unsigned int number, bool overwrite);
     unsigned int setRelatedWaveformFiles(unsigned int voice, std::vector<unsigned int>& waveforms,
                                          bool overwrite);
-    // Replaces the category prefix of a name ("17:Piano" with 2, 3 → "35:Piano"); always 1.
+    // Replaces the category prefix of a name ("17:Piano" with 2, 3 → "35:Piano"); always
+    // ContSrvResult_Success.
     unsigned int addCategoryString(std::string& name, unsigned int main1, unsigned int sub1,
                                    unsigned int main2, unsigned int sub2);
 

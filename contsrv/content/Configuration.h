@@ -26,7 +26,8 @@ public:
     // Writes the list from offset 0; on failure the list is emptied.
     void writeConfigurationFile();
 
-    // Points list at the table's own list (valid while the table lives); returns 1.
+    // Points list at the table's own list (valid while the table lives); returns
+    // ContSrvResult_Success.
     unsigned int getContentInfo(std::vector<ContentInfo>*& list);
     // Exchanges the table's list with the given one (when given), then writes the file; 1.
     unsigned int setContentInfo(std::vector<ContentInfo>* list);

@@ -31,7 +31,8 @@ class VoiceContentUpdater;
 // requests of its own and takes no lock: callers serialise their use, the server by holding the
 // event-port manager's mutex.
 //
-// Every model operation answers 39 when there is no model (a client that could not connect).
+// Every model operation answers ContSrvResult_NoModel when there is no model (a client that could
+// not connect).
 class Interface : public EvtSrv_vst_rack_qx::EventPort {
 public:
     using VoiceList = ModelSrv_vst_rack_qx::ModelNodeVector<Content>;
@@ -71,8 +72,8 @@ public:
     virtual void setClientPortIndex(unsigned int index, char const* clientName);
 
     // Reading a content (voices by node id): 27 for an empty slot unless includeEmpty;
-    // getFilename appends and always gives 27 for an empty slot; getContentNumber stores the
-    // number and gives 27 for an empty slot.
+    // getFilename appends and always gives ContSrvResult_NoContent for an empty slot;
+    // getContentNumber stores the number and gives ContSrvResult_NoContent for an empty slot.
     unsigned int getContentInformation(_ContType type, unsigned int number, _ContentInfo& info,
                                        bool includeEmpty);
     unsigned int getContentName(_ContType type, unsigned int number, std::string& name,
@@ -124,8 +125,8 @@ public:
     // An alias resolved through the current offsets; any other number unchanged.
     unsigned int getVoiceContentNumber(unsigned int number);
 
-    // Directories (up to 255 characters) and versions (up to 63); each answers 1 (39 without
-    // model).
+    // Directories (up to 255 characters) and versions (up to 63); each answers
+    // ContSrvResult_Success (ContSrvResult_NoModel without model).
     unsigned int getWorkDirectory(std::string& name);
     unsigned int setWorkDirectory(char const* name);
     unsigned int getPresetDirectory(std::string& name);
@@ -186,7 +187,8 @@ public:
     std::map<unsigned int, unsigned int>& getBankVoiceMap() { return bankVoiceMap; }
 
 protected:
-    // The node of a content (voices by id); null with result 39 when there is none.
+    // The node of a content (voices by id); null with result ContSrvResult_NoModel when there is
+    // none.
     Content* locateContent(_ContType type, unsigned int number);
     // Reads every field of a node into info.
     void readContent(Content& node, _ContentInfo& info);

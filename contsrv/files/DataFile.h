@@ -20,8 +20,9 @@ public:
     // The caller owns the buffer.
     Data* openData();
     // Replaces the entry's bytes with the buffer's payload and deletes the buffer. A file opened
-    // for reading writes nothing and answers 1; a file that is not open on a writable entry
-    // answers 61; a null buffer answers 61 and deletes nothing.
+    // for reading writes nothing and answers ContSrvResult_Success; a file that is not open on a
+    // writable entry answers ContSrvResult_InvalidArgument; a null buffer answers
+    // ContSrvResult_InvalidArgument and deletes nothing.
     unsigned int closeData(Data* data);
     // The same; the store has nothing to flush.
     unsigned int closeDataWithoutSync(Data* data);

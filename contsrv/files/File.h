@@ -22,7 +22,7 @@ class Data;
 //
 // A File is created open or failed and never reopens; destroying it leaves its entry in the
 // store. It finds its entry by name on every operation, so an entry removed or renamed behind
-// its back makes the File fail with 61 rather than reach freed bytes.
+// its back makes the File fail with ContSrvResult_InvalidArgument rather than reach freed bytes.
 class File {
 public:
     using Bytes = std::vector<unsigned char>;
@@ -56,9 +56,9 @@ public:
     File(const File&) = delete;
     File& operator=(const File&) = delete;
 
-    // Read: the writable entry, else the read-only one; neither → not open, result 41. ReadWrite:
-    // the writable entry, created empty when missing. Write: the writable entry, created or
-    // emptied. Any other mode: not open (41).
+    // Read: the writable entry, else the read-only one; neither → not open, result
+    // ContSrvResult_CannotOpen. ReadWrite: the writable entry, created empty when missing. Write:
+    // the writable entry, created or emptied. Any other mode: not open (41).
     bool open(char const* name, unsigned int mode, bool flag = false);
 
     // Copies up to bytes from the position and advances; a short read sets the result to
@@ -68,7 +68,8 @@ public:
     // Writes bytes at the position (growing the entry with zeros as needed); 61 unless open on a
     // writable entry. Returns the number of bytes written.
     std::uint64_t fwrite(const void* buffer, std::uint64_t bytes);
-    // Writes count values big-endian at the position; returns count (0 on failure, result 61).
+    // Writes count values big-endian at the position; returns count (0 on failure, result
+    // ContSrvResult_InvalidArgument).
     template <typename T>
     requires std::same_as<T, unsigned int>
     unsigned int fwrite(const T* values, unsigned int count);
@@ -82,7 +83,8 @@ public:
     // invalid (35) or fewer than size bytes remain (35) - a short file is detected before any
     // buffer is allocated. The caller owns the buffer.
     template <typename T> T* makeData(unsigned int size, std::int64_t offset, int whence);
-    // Deletes a buffer; result 1, or 61 for a null buffer.
+    // Deletes a buffer; result ContSrvResult_Success, or ContSrvResult_InvalidArgument for a null
+    // buffer.
     void releaseData(Data* data);
 
     // Stores the result for the current errno (default when unlisted) and clears errno. Meant for

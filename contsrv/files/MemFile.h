@@ -12,8 +12,9 @@ public:
 
     // Seeks the underlying buffer (unless offset 0 from the current offset; whence 0 counts from
     // the payload start, 1 from the current offset, 2 from the length) and returns a new buffer of
-    // size bytes read from there (empty in write mode). Null, with the result 35, when the seek
-    // fails or fewer than size bytes remain; 61 without a buffer. The caller owns the result.
+    // size bytes read from there (empty in write mode). Null, with the result
+    // ContSrvResult_BadFormat, when the seek fails or fewer than size bytes remain; 61 without a
+    // buffer. The caller owns the result.
     Data* makeData(unsigned int size, long long offset, int whence);
 
     unsigned int getResult() const { return result; }

@@ -12,7 +12,8 @@ namespace Utility_vst_rack_qx {
 using ContSrv_vst_rack_qx::_ContSrvResult;
 
 // Fills `info` as the system's stat does (links followed). One trailing '/' is dropped first, so
-// "dir/" is examined as "dir" and "/" fails with 55. Failure default: 51.
+// "dir/" is examined as "dir" and "/" fails with ContSrvResult_NoSuchFile. Failure default:
+// ContSrvResult_StatFailed.
 _ContSrvResult stat(char const* path, struct stat* info);
 
 // As stat without following a final symbolic link.

@@ -70,10 +70,10 @@ public:
     static constexpr std::uint32_t FormatVersion_101 = 1;
     static constexpr std::uint32_t FormatVersion_200 = 2;
 
-    // Binds data (not owned). OpenMode_Write: result 1, the container writes itself into data
-    // (from its payload start, replacing what was there) when destroyed. OpenMode_Read: the
-    // result of parsing data. Any other mode: 2. The host receives registrations, progress and
-    // hook calls; it may be null for a container that is only listed.
+    // Binds data (not owned). OpenMode_Write: result ContSrvResult_Success, the container writes
+    // itself into data (from its payload start, replacing what was there) when destroyed.
+    // OpenMode_Read: the result of parsing data. Any other mode: 2. The host receives
+    // registrations, progress and hook calls; it may be null for a container that is only listed.
     ProjectFile(Data* data, unsigned int mode, ProjectFileHost* host, unsigned int requestId,
                 _ContSrvResult& result);
     // A container on a file of the disk. OpenMode_Read reads the whole file into a buffer of

@@ -331,8 +331,9 @@ public:
 
     // Content copy onto another slot of the same type; the destination's old content is
     // removed (or, with toUndo, moved to the undo directory) first. A copy onto itself changes
-    // nothing and answers 1. Each answers 1 or the first failure; what was done before a
-    // failure stays, only the slot the failing step created is reset.
+    // nothing and answers ContSrvResult_Success. Each answers ContSrvResult_Success or the first
+    // failure; what was done before a failure stays, only the slot the failing step created is
+    // reset.
     unsigned int copyContent(_ContType type, unsigned int source, unsigned int destination,
                              bool toUndo);
     // A voice; a sample voice gets copies of its waveforms in unused slots.
@@ -389,8 +390,9 @@ protected:
     // ended by an empty name (nothing without a reply holder).
     void requestStorageDeviceList(EvtSrv_vst_rack_qx::MemoryHolder& request,
                                   EvtSrv_vst_rack_qx::MemoryHolder* reply);
-    // Queues the format of the named device and answers 1; 15 for an empty or unknown name. The
-    // job's result reaches the sender by notification.
+    // Queues the format of the named device and answers ContSrvResult_Success;
+    // ContSrvResult_BadArgument for an empty or unknown name. The job's result reaches the sender
+    // by notification.
     void formatStorageDevice(char const* sender, EvtSrv_vst_rack_qx::MemoryHolder& request,
                              EvtSrv_vst_rack_qx::MemoryHolder* reply);
     // A hot-plug report: adds or removes the device and tells every client; a report without a
@@ -398,7 +400,8 @@ protected:
     void changeStorageDevice(EvtSrv_vst_rack_qx::MemoryHolder& request);
 
     // Directories and project files. Every path is confined to the storage area (StorageArea);
-    // a path outside it is answered 57 (an empty list for the listing) and touches nothing.
+    // a path outside it is answered ContSrvResult_IsDirectory (an empty list for the listing) and
+    // touches nothing.
     void checkDirectory(EvtSrv_vst_rack_qx::MemoryHolder& request,
                         EvtSrv_vst_rack_qx::MemoryHolder* reply);
     void requestFileList(EvtSrv_vst_rack_qx::MemoryHolder& request,

@@ -76,7 +76,8 @@ unsigned int contentSizeOf(Interface& service, _ContType type, std::string path)
 
 // The checks a copy of a content with files starts with: the source slot must hold a content
 // with a file name (15, or the name lookup's failure) whose files are not empty (21). id := the
-// source's content id, size := its files in KiB; a copy onto itself answers 1 with size 0.
+// source's content id, size := its files in KiB; a copy onto itself answers ContSrvResult_Success
+// with size 0.
 unsigned int measureCopySource(Server& server, _ContType type, unsigned int source,
                                unsigned int destination, unsigned int& id, unsigned int& size) {
     size = 0;

@@ -41,7 +41,7 @@ void Server::checkDirectory(MemoryHolder& request, MemoryHolder* reply) {
     std::string confined;
     unsigned int result = StorageArea(storageDirectory, storageDeviceManager.get())
                               .confine(path.c_str(), Final::Follow, confined);
-    if (result == 1) {
+    if (result == ContSrvResult_Success) {
         struct stat info {};
         result = Utility_vst_rack_qx::stat(confined.c_str(), &info);
     }
@@ -57,7 +57,7 @@ void Server::requestFileList(MemoryHolder& request, MemoryHolder* reply) {
     const StorageArea area(storageDirectory, storageDeviceManager.get());
     std::string confined;
     DIR* directory = nullptr;
-    if (area.confine(path.c_str(), Final::Follow, confined) == 1) {
+    if (area.confine(path.c_str(), Final::Follow, confined) == ContSrvResult_Success) {
         directory = ::opendir(confined.c_str());
     }
     if (directory == nullptr) {
@@ -90,7 +90,7 @@ void Server::makeDirectory(MemoryHolder& request, MemoryHolder* reply) {
     std::string confined;
     unsigned int result = StorageArea(storageDirectory, storageDeviceManager.get())
                               .confine(path.c_str(), Final::Keep, confined);
-    if (result != 1) {
+    if (result != ContSrvResult_Success) {
         answer(reply, {result});
         return;
     }
@@ -119,17 +119,17 @@ void Server::removeDirectory(char const* sender, MemoryHolder& request) {
     unsigned int result = StorageArea(storageDirectory, storageDeviceManager.get())
                               .confine(path.c_str(), Final::Keep, confined);
     struct stat info {};
-    if (result == 1) {
+    if (result == ContSrvResult_Success) {
         result = Utility_vst_rack_qx::stat(confined.c_str(), &info);
     }
-    if (result == 1 && (info.st_mode & OwnerWrite) == 0) {
+    if (result == ContSrvResult_Success && (info.st_mode & OwnerWrite) == 0) {
         result = ContSrvResult_PermissionDenied;
     }
-    if (result == 1) {
+    if (result == ContSrvResult_Success) {
         result = Utility_vst_rack_qx::remove(confined.c_str());
         std::string pair;
         getPairFileExtension(confined, pair);
-        if (result == 1 && !pair.empty()) {
+        if (result == ContSrvResult_Success && !pair.empty()) {
             std::string companion = confined;
             changeFileExtension(companion, pair.c_str());
             result = Utility_vst_rack_qx::remove(companion.c_str());
@@ -147,10 +147,10 @@ void Server::renameDirectory(MemoryHolder& request, MemoryHolder* reply) {
     const StorageArea area(storageDirectory, storageDeviceManager.get());
     std::string source, destination;
     unsigned int result = area.confine(from.c_str(), Final::Keep, source);
-    if (result == 1) {
+    if (result == ContSrvResult_Success) {
         result = area.confine(to.c_str(), Final::Keep, destination);
     }
-    if (result != 1) {
+    if (result != ContSrvResult_Success) {
         answer(reply, {result});
         return;
     }
@@ -178,10 +178,10 @@ void Server::copyProject(MemoryHolder& request, MemoryHolder* reply) {
     const StorageArea area(storageDirectory, storageDeviceManager.get());
     std::string source, destination;
     unsigned int result = area.confine(from.c_str(), Final::Follow, source);
-    if (result == 1) {
+    if (result == ContSrvResult_Success) {
         result = area.confine(to.c_str(), Final::Follow, destination);
     }
-    if (result == 1) {
+    if (result == ContSrvResult_Success) {
         result = Utility_vst_rack_qx::copy(source.c_str(), destination.c_str());
     }
     answer(reply, {result});
@@ -194,20 +194,20 @@ void Server::openProject(MemoryHolder& request, MemoryHolder* reply) {
     unsigned int result = StorageArea(storageDirectory, storageDeviceManager.get())
                               .confine(path.c_str(), Final::Follow, confined);
     struct stat info {};
-    if (result == 1) {
+    if (result == ContSrvResult_Success) {
         result = Utility_vst_rack_qx::stat(confined.c_str(), &info);
     }
-    if (result == 1 && S_ISREG(info.st_mode)) {
+    if (result == ContSrvResult_Success && S_ISREG(info.st_mode)) {
         _ContSrvResult opened = ContSrvResult_Success;
         ProjectFile* project = createProjectFile(confined.c_str(), OpenMode_Read, id, opened);
         result = opened;
         if (project != nullptr) {
             addOpenProject(id, OpenProject(project, &deleteProject));
-        } else if (result == 1) {
+        } else if (result == ContSrvResult_Success) {
             // A file of no known project kind leaves the result untouched; it was not opened.
             result = ContSrvResult_BadArgument;
         }
-    } else if (result == 1) {
+    } else if (result == ContSrvResult_Success) {
         result = ContSrvResult_IsDirectory;
     }
     answer(reply, {result, id});

@@ -13,7 +13,7 @@ using EvtSrv_vst_rack_qx::MemoryHolder;
 
 // The request handlers of the server, one per request type. The share, storage-device,
 // directory, project-file and server-state requests are served through storageHandlerOf; a
-// type that neither serves is answered 15.
+// type that neither serves is answered ContSrvResult_BadArgument.
 struct Server::Dispatch {
     struct Request {
         char const* sender;

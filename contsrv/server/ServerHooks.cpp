@@ -113,7 +113,7 @@ unsigned int Server::encodeFileListElement(EvtSrv_vst_rack_qx::MemoryHolder& hol
     }
     struct stat info {};
     const unsigned int found = Utility_vst_rack_qx::lstat((directory + name).c_str(), &info);
-    if (found != 1) {
+    if (found != ContSrvResult_Success) {
         return found;
     }
     const unsigned int kind = fileListKind(info.st_mode, name);

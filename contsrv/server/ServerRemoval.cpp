@@ -37,7 +37,7 @@ unsigned int Server::removeSampleVoiceContent() {
     for (unsigned int id : ids) {
         _ContentInfo info;
         unsigned int result = getContentInformation(ContType_Voice, id, info, false);
-        if (result != 1) {
+        if (result != ContSrvResult_Success) {
             return result;
         }
         if ((info.contentNumber & SampleVoiceMask) != SampleVoiceBase) {
@@ -48,11 +48,11 @@ unsigned int Server::removeSampleVoiceContent() {
                 (std::string(getSubDirectoryName(ContType_Voice)) + info.dataFileName).c_str());
         }
         result = Interface::removeContent(ContType_Voice, id);
-        if (result != 1) {
+        if (result != ContSrvResult_Success) {
             return result;
         }
     }
-    return 1;
+    return ContSrvResult_Success;
 }
 
 unsigned int Server::removeDataFile(char const* relativePath) {

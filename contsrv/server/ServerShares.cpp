@@ -109,7 +109,8 @@ void Server::unmountAllSharedDirectory(MemoryHolder* reply) {
         }
         struct stat info {};
         const std::string path = storageDirectory + entry->d_name;
-        if (Utility_vst_rack_qx::lstat(path.c_str(), &info) != 1 || !S_ISDIR(info.st_mode)) {
+        if (Utility_vst_rack_qx::lstat(path.c_str(), &info) != ContSrvResult_Success ||
+            !S_ISDIR(info.st_mode)) {
             continue;
         }
         const unsigned int unmounted =
@@ -140,9 +141,9 @@ void Server::getStorageDeviceCapacity(MemoryHolder& request, MemoryHolder* reply
     const std::string path = storageDirectory + name;
     struct stat info {};
     unsigned int result = Utility_vst_rack_qx::lstat(path.c_str(), &info);
-    if (result == 1 && !S_ISLNK(info.st_mode)) {
+    if (result == ContSrvResult_Success && !S_ISLNK(info.st_mode)) {
         result = getStorageDeviceCapacity(path.c_str(), total, free);
-    } else if (result == 1) {
+    } else if (result == ContSrvResult_Success) {
         StorageDevice const* device = storageDeviceManager->getDeviceFromName(name.c_str());
         result = device == nullptr || !device->getFileSystemType() || !device->getMountPoint()
                      ? ContSrvResult_BadArgument

@@ -83,7 +83,8 @@ void Server::requestKeybankList(MemoryHolder& request, MemoryHolder* reply) {
     }
     std::string path;
     getWorkDirectory(path, ContType_Waveform);
-    if (const unsigned int named = getFilename(ContType_Waveform, number, path); named != 1) {
+    if (const unsigned int named = getFilename(ContType_Waveform, number, path);
+        named != ContSrvResult_Success) {
         answerKeybankFailure(*reply, named);
         return;
     }
@@ -108,7 +109,7 @@ void Server::requestKeybankList(MemoryHolder& request, MemoryHolder* reply) {
     for (std::uint32_t i = 0; i < count; ++i) {
         WaveformData::Keybank keybank;
         // A count that promises more keybanks than the file holds lists the ones present.
-        if (waveform->getKeybank(keybank, i) != 1) {
+        if (waveform->getKeybank(keybank, i) != ContSrvResult_Success) {
             break;
         }
         writeKeybankElement(*reply, keybank);

@@ -30,8 +30,8 @@ Interface::_VoiceType voiceTypeOf(_ContType type) {
     return type == ContType_Pattern ? Interface::VoiceType_Pattern : Interface::VoiceType_Song;
 }
 
-// The type and number of a pattern or song request; false, with 15 answered, for a short
-// request or another type.
+// The type and number of a pattern or song request; false, with ContSrvResult_BadArgument answered,
+// for a short request or another type.
 bool readSequenceRequest(MemoryHolder* request, MemoryHolder* reply, _ContType& type,
                          unsigned int& number) {
     std::uint32_t wireType = 0;

@@ -27,7 +27,7 @@ public:
     // 0 none or other, 1 "vfat", 2 "iso9660".
     unsigned int getFileSystem() const;
     // 15 when the device has no file-system type; else stores the label, rebuilds the display
-    // name in the mounted form and answers 1.
+    // name in the mounted form and answers ContSrvResult_Success.
     unsigned int setVolumeLabel(char const* label);
     // out := label + "_" when a non-empty label is set; otherwise out is unchanged.
     void appendVolumeLabel(std::string& out) const;

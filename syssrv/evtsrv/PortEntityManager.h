@@ -70,8 +70,8 @@ public:
 
 protected:
     // Handles a connection or disconnection request met during a synchronous wait as the
-    // receiving port's limit says: 0 runs it now, 1 refuses it (both answer 1), 2 defers it
-    // (defer's result); any other limit answers 15.
+    // receiving port's limit says: 0 runs it now, 1 refuses it (both answer EvtResult_Success), 2
+    // defers it (defer's result); any other limit answers EvtResult_NotConnected.
     template <class Now, class Refuse, class Defer>
     static unsigned int handleInSync(int limit, Now now, Refuse refuse, Defer defer) {
         switch (limit) {

@@ -130,8 +130,9 @@ public:
         return sum;
     }
     // The whole array's holder and text forms are its elements' forms in order. Writing tries
-    // every element and answers 1, so that one element that cannot be written does not cut the
-    // rest short; reading stops at the first element that fails (a payload that ends early).
+    // every element and answers ModelResult_Success, so that one element that cannot be written
+    // does not cut the rest short; reading stops at the first element that fails (a payload that
+    // ends early).
     unsigned int serialize(MemoryHolder& holder, unsigned int index) override {
         return everyElement(index, [&](unsigned int i) { return ModelPart::serialize(holder, i); });
     }

@@ -167,7 +167,7 @@ public:
 
     // Reshaping from an image: children named in it are kept (or created, with the image's id
     // on a server), children missing from it are removed. An id that appears twice, or one of
-    // the reserved values, is refused with 23.
+    // the reserved values, is refused with ModelResult_NoChild.
     using ModelNode::deserialize;
     unsigned int deserialize(MemoryHolder& holder, unsigned int, ModelRoot* root,
                              bool force) override {

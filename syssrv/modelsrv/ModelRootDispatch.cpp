@@ -1,5 +1,6 @@
 // The root's handling of incoming model events. Payloads come from another port and are read
-// with checked readers: a field that runs past the payload fails the event with 22.
+// with checked readers: a field that runs past the payload fails the event with
+// ModelResult_Failure.
 #include "syssrv/evtsrv/UDebug.h"
 #include "syssrv/modelsrv/ModelField.h"
 #include "syssrv/modelsrv/ModelRoot.h"

@@ -81,7 +81,8 @@ public:
         return updaters == nullptr ? 0 : static_cast<unsigned int>(updaters->size());
     }
 
-    // EvtTyp_Model_Initialize reaches every updater's initialize; other events answer 15.
+    // EvtTyp_Model_Initialize reaches every updater's initialize; other events answer
+    // ModelResult_NotSupported.
     unsigned int handleEvent(unsigned int event) override {
         if (event != ModelRoot::EvtTyp_Model_Initialize) {
             return ModelResult_NotSupported;

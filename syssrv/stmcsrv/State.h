@@ -8,7 +8,7 @@ class StateMachine;
 class State {
 public:
     virtual ~State() = default;
-    // May refuse a change of the common state to newState with 22.
+    // May refuse a change of the common state to newState with StateResult_Refused.
     virtual unsigned int check(StateMachine* machine, unsigned int newState) = 0;
     virtual unsigned int exit(StateMachine* machine, unsigned int newState) = 0;
     virtual unsigned int entry(StateMachine* machine, unsigned int previousState) = 0;

@@ -66,7 +66,7 @@ unsigned int StateMachineBase::registerToManager(const char* manager, const char
     MemoryHolder reply(kHolderSize);
     const unsigned int index = getServerPortIndex(manager);
     result = sendServerPort(index, StateAct_Register, &request, &reply, 0);
-    if (result != 1)
+    if (result != EvtSrv_vst_rack_qx::EvtResult_Success)
         return result;
     unsigned int state = 0;
     unsigned int step = 0;

@@ -27,7 +27,7 @@ unsigned int PortStatuses::setAll(const unsigned char& status) {
     unsigned int result = 1;
     for (unsigned int i = 0; i < getElementSum(); ++i) {
         const unsigned int r = set(status, i, false);
-        if (r != 1)
+        if (r != ModelSrv_vst_rack_qx::ModelResult_Success)
             result = r;
     }
     return result;
@@ -103,7 +103,7 @@ StreamModel::StreamModel(ModelSrv_vst_rack_qx::EventPortManager* manager, unsign
         return;
     if (server) {
         startResult = startAsServer(StreamModelNameTable[streamType], false);
-        if (startResult == 1)
+        if (startResult == ModelSrv_vst_rack_qx::ModelResult_Success)
             *this << 0;
     } else {
         startResult = startAsClient(StreamModelNameTable[streamType]);

@@ -187,7 +187,10 @@ template <typename Write> unsigned int StreamPortMIDI::sendWith(Write write) {
     busy = true;
     const unsigned int result = sendServerPort(0, &holder, nullptr, 0);
     busy = false;
-    return result == 0 || result == 1 || result == 15 ? result : 2;
+    return result == 0 || result == EvtSrv_vst_rack_qx::EvtResult_Success ||
+                   result == EvtSrv_vst_rack_qx::EvtResult_NotConnected
+               ? result
+               : 2;
 }
 
 // The add and send forms of every kind: one line each over its writer.
@@ -241,7 +244,7 @@ unsigned int StreamPortMIDI::sendNRPN(unsigned char msb, unsigned char lsb, unsi
 
 unsigned int StreamPortMIDI::connect(const char* server, const char* client, MemoryHolder* data) {
     const unsigned int result = EventPort::connect(server, client, data);
-    if (result == 1 && !noteCounters)
+    if (result == EvtSrv_vst_rack_qx::EvtResult_Success && !noteCounters)
         noteCounters = std::make_unique<std::map<unsigned int, std::array<unsigned char, 128>>>();
     return result;
 }

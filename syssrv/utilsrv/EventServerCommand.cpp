@@ -20,11 +20,13 @@ EventServerCommand::~EventServerCommand() {
 }
 
 bool EventServerCommand::execute() {
-    return port != nullptr && port->sendServerPort(doType, doData, reply, 0) == 1;
+    return port != nullptr &&
+           port->sendServerPort(doType, doData, reply, 0) == EvtSrv_vst_rack_qx::EvtResult_Success;
 }
 
 bool EventServerCommand::unexecute() {
-    return port != nullptr && port->sendServerPort(undoType, undoData, reply, 0) == 1;
+    return port != nullptr && port->sendServerPort(undoType, undoData, reply, 0) ==
+                                  EvtSrv_vst_rack_qx::EvtResult_Success;
 }
 
 } // namespace UtilSrv_vst_rack_qx

@@ -11,7 +11,7 @@ namespace CMA_vst_rack_qx {
 // multi model's voice bank table) under its middle byte and takes the low byte, the program,
 // itself; this one is preset bank 1. The mark is written into the content service's record of
 // the stored voice. A program beyond the bank, a flag above 3 or a message without its data
-// byte is ignored. Both calls answer 1; requests do nothing.
+// byte is ignored. Both calls answer ReceiveResult_Handled; requests do nothing.
 class ReceiveFvrtOperateNormalVoicePre1 : public SysExMidBase {
 public:
     static constexpr unsigned int FavoriteFlagSum = 4;

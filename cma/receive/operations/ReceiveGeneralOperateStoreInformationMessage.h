@@ -11,7 +11,8 @@ namespace CMA_vst_rack_qx {
 // (multi state), then the destination bank select LSB and program. The destination must be a
 // user bank of the voice's type (in the multi state also the mixing-voice bank for a normal
 // voice) and the program must lie in that bank; otherwise 24 and no job. Any state other than
-// voice and multi: 25. Requests answer 1 in those two states, else 25, and send nothing.
+// voice and multi: ReceiveResult_RefusedState. Requests answer ReceiveResult_Handled in those two
+// states, else ReceiveResult_RefusedState, and send nothing.
 class ReceiveGeneralOperateStoreInformationMessage : public MIDIBase {
 public:
     int parameterChange(Assistant* assistant, const std::uint8_t* address,

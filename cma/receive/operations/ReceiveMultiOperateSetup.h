@@ -8,7 +8,7 @@
 namespace CMA_vst_rack_qx {
 
 // 64 02 00 (multi state): the instrument's multi setup operation, which the editor takes no part
-// in. Both calls answer 1 and change nothing.
+// in. Both calls answer ReceiveResult_Handled and change nothing.
 class ReceiveMultiOperateSetup : public MIDIBase {
 public:
     int parameterChange(Assistant*, const std::uint8_t*, const std::uint8_t*) override {

@@ -9,7 +9,8 @@
 namespace CMA_vst_rack_qx {
 
 // An instrument operation of the multi state that the editor only acknowledges: both calls
-// answer 1 in the multi state and 25 in any other, and change nothing.
+// answer ReceiveResult_Handled in the multi state and ReceiveResult_RefusedState in any other, and
+// change nothing.
 class ReceiveMultiStateOperation : public MIDIBase {
 public:
     int parameterChange(Assistant* assistant, const std::uint8_t*, const std::uint8_t*) override {

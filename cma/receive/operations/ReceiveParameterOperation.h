@@ -10,8 +10,8 @@ namespace CMA_vst_rack_qx {
 // An operation that stands for one element of an editor block: a parameter change writes data[0]
 // into it (unless the operation only answers requests), a request sends the element's current
 // value back through the block's transmitter. A data byte that is not a 7-bit value (the message
-// ended before it) is refused with 24 and changes nothing. Both answer 1 otherwise, also when the
-// block is missing.
+// ended before it) is refused with ReceiveResult_RefusedContent and changes nothing. Both answer
+// ReceiveResult_Handled otherwise, also when the block is missing.
 class ReceiveParameterOperation : public MIDIBase {
 public:
     enum class Write { None, Plain, Forced };

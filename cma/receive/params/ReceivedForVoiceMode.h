@@ -9,8 +9,8 @@ namespace CMA_vst_rack_qx {
 
 // The voice-mode form of a handler: in the voice state it does what Plain does, except that a
 // part-indexed handler always takes part 1 (the voice's reverb, chorus, EQ and arpeggio live in
-// the multi's and the arpeggio's first part); in any other state it answers 25 and does
-// nothing.
+// the multi's and the arpeggio's first part); in any other state it answers
+// ReceiveResult_RefusedState and does nothing.
 template <typename Plain> class ReceivedForVoiceMode : public Plain {
 public:
     using Plain::Plain;

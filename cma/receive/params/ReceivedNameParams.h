@@ -24,8 +24,8 @@ using ReceivedNameLocator = ModelSrv_vst_rack_qx::ModelLeafString<N>* (*)(Assist
 // cuts the name there). With ColonAsSpace a received ':' is stored as a space. A request is
 // answered directly with one parameter change at the requested address carrying the stored
 // character, 0 beyond the end of the name. FirstMid as in ReceivedParams (-1: one name). Both
-// operations answer 1, 15 when the leaf or the position does not exist, 24 for a data byte of
-// 0x80 or above.
+// operations answer ReceiveResult_Handled, ReceiveResult_NoHandler when the leaf or the position
+// does not exist, ReceiveResult_RefusedContent for a data byte of 0x80 or above.
 template <unsigned int N, ReceivedNameLocator<N> Locate, int FirstMid, bool ColonAsSpace>
 class ReceivedNameParams : public ReceivedParamBase {
 public:

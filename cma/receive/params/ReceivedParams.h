@@ -30,8 +30,9 @@ enum class ReceivedDecoding {
 // block with force, so that the block's updaters run even for an unchanged value (they send no
 // parameter change back under a received message's change origin); a request hands the stored
 // value to the block's first updater. With FirstMid set, the address's middle byte minus
-// FirstMid selects the instance. Both operations answer 1, 15 when the block or the parameter
-// index does not exist, 24 for refused data bytes.
+// FirstMid selects the instance. Both operations answer ReceiveResult_Handled,
+// ReceiveResult_NoHandler when the block or the parameter index does not exist, 24 for refused data
+// bytes.
 template <typename T, ReceivedBlockLocator<T> Locate, int FirstMid = ReceivedSingleBlock,
           ReceivedDecoding Decoding = ReceivedDecoding::Standard>
 class ReceivedParams : public ReceivedParamBase {

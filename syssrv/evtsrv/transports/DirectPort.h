@@ -12,7 +12,7 @@ class EventPort;
 // An entity of the in-process transport. A server entity keeps its registered clients in
 // registration order; a client entity points at its server. Sends run the receiving port's
 // receive on the caller's thread; an asynchronous event that finds the receiver on hold is
-// queued and the send answers 1.
+// queued and the send answers EvtResult_Success.
 class DirectPort : public PortEntity {
 public:
     // name is kept by pointer: the public name of a server entity or the client name.

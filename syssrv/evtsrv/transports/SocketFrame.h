@@ -17,7 +17,8 @@ public:
     static constexpr std::uint32_t MaxPayloadLength = 1u << 20;
 
     // Reads exactly length bytes into buffer; 1 when complete, another code on failure. When
-    // started is false (the start of a frame) it may answer 15: nothing is there yet.
+    // started is false (the start of a frame) it may answer EvtResult_NotConnected: nothing is
+    // there yet.
     using ByteReader =
         std::function<unsigned int(unsigned char* buffer, unsigned int length, bool started)>;
 
