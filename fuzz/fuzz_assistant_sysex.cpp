@@ -21,7 +21,6 @@ namespace {
 
 using namespace CMA_vst_rack_qx;
 
-constexpr unsigned int kUserEdit = 37;
 constexpr unsigned int kDeviceNumber = 43;
 
 struct Served {
@@ -60,7 +59,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         __builtin_trap();
     }
     // Every origin pushed on the way is popped again.
-    if (assistant.getGroupIdTool()->current() != kUserEdit) {
+    if (assistant.getGroupIdTool()->current() != GroupId_UserEdit) {
         __builtin_trap();
     }
     return 0;

@@ -33,7 +33,6 @@ using namespace CMA_vst_rack_qx;
 
 constexpr unsigned int kParts = 16;
 constexpr unsigned int kFromInstrument = 7;
-constexpr unsigned int kRequestAnswer = 40;
 
 struct Tree {
     EvtSrv_vst_rack_qx::EventPortManager manager;
@@ -76,7 +75,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         tree->assistant.setPartSetControl(part);
         tree->models.voice(part)->common.type.set(static_cast<unsigned char>(control >> 7), false);
     }
-    krqx::fuzz::routeReceivedMessage(tree->holder, tree->assistant, data, size, kRequestAnswer,
-                                     kFromInstrument);
+    krqx::fuzz::routeReceivedMessage(tree->holder, tree->assistant, data, size,
+                                     GroupId_RequestAnswer, kFromInstrument);
     return 0;
 }

@@ -135,9 +135,9 @@ public:
 
     // A system-exclusive message of length bytes from the instrument or the host, received under
     // the change origin groupId (7 from the console). The maker's parameter changes and requests
-    // go to the receive tree, under groupId (37 for 12 and 27) and, for a request, 40; universal
-    // messages to receiveSystemExclusiveOtherThanOrvane. A message too short for what it claims
-    // to be is dropped. Always 1: the message is taken.
+    // go to the receive tree, under groupId (GroupId_UserEdit for 12 and 27) and, for a request,
+    // GroupId_RequestAnswer; universal messages to receiveSystemExclusiveOtherThanOrvane. A message
+    // too short for what it claims to be is dropped. Always 1: the message is taken.
     unsigned int receiveSystemExclusive(unsigned int length, const unsigned char* bytes,
                                         unsigned int groupId, unsigned char source);
     // Universal messages: master volume sets the system's "Master Volume" (forced); an identity

@@ -9,9 +9,9 @@ class MultiParameterModel;
 class VoiceParameterModelMap;
 
 // Passes a multi part's "Part Mode", "Reverb Send" and "Chorus Send" on to the voice the part
-// plays, as a derived change (change-origin 39): the first updater of the voice's common block
-// (its transmitter) is told that the matching voice parameter took the part's value. The voice
-// model's own value is left as it is.
+// plays, as a derived change (change-origin GroupId_Derived): the first updater of the voice's
+// common block (its transmitter) is told that the matching voice parameter took the part's value.
+// The voice model's own value is left as it is.
 class MultiPartCorrectUpdater : public TriggerUpdater<unsigned char> {
 public:
     // Watches every multi part block. The models must outlive the updater; groupIds is not

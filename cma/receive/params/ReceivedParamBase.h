@@ -70,8 +70,9 @@ protected:
         return static_cast<T>(data[0]);
     }
 
-    // Writes the bits with write(target, value), all but the last under change origin 38, so
-    // that only the last write can be sent on as a parameter change of its own.
+    // Writes the bits with write(target, value), all but the last under change origin
+    // GroupId_FromInstrument, so that only the last write can be sent on as a parameter change of
+    // its own.
     template <typename Write>
     static void writeBits(Assistant* assistant, const std::uint8_t* data,
                           std::span<const ReceivedBit> bits, Write write) {

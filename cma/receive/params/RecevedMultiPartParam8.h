@@ -11,7 +11,7 @@ namespace CMA_vst_rack_qx {
 // Exceptions to the standard decoding:
 // - "Detune" (13): two data bytes carrying 4-bit halves, high first.
 // - The receive switches (24-28, 29-34, 35-41): bits of one data byte, written one by one, all
-//   but the last under change origin 38.
+//   but the last under change origin GroupId_FromInstrument.
 // - "Insertion Switch" (54, at the multi common address with four data bytes): the switch of
 //   every part, parts 1-7 from the bits of the fourth byte, 8-14 from the third, 15 and 16 from
 //   bits 0 and 1 of the second; written part by part, part 1 first, so that each write meets

@@ -27,9 +27,9 @@ inline unsigned char storedValue(ModelParams<unsigned char>& block, unsigned int
     return storedValue(static_cast<ModelSrv_vst_rack_qx::ModelPart*>(&block), index);
 }
 
-// Marks the changes made while it lives as derived from another one (change origin 39), so that
-// the blocks re-sent meanwhile give the tone generator their values and send no parameter change
-// and no edit flag. The saved origin comes back when it ends.
+// Marks the changes made while it lives as derived from another one (change origin
+// GroupId_Derived), so that the blocks re-sent meanwhile give the tone generator their values and
+// send no parameter change and no edit flag. The saved origin comes back when it ends.
 class DerivedChangeScope {
 public:
     explicit DerivedChangeScope(Assistant* assistant) : origins_(assistant->getGroupIdTool()) {

@@ -58,9 +58,9 @@ private:
     void updateToReceiveSwitch(ModelSrv_vst_rack_qx::ModelPart* part, unsigned char value,
                                unsigned int index);
     // Insertion units: a part switching on takes the lowest free unit (part 0 always takes
-    // unit 0, moving the part that held it to another unit under change origin 39); the tone
-    // generator is told which part a unit serves (or that it is free, 7F), and the voice of a
-    // part that got a unit sends its insertion again. No unit is free: the part gets none and
+    // unit 0, moving the part that held it to another unit under change origin GroupId_Derived);
+    // the tone generator is told which part a unit serves (or that it is free, 7F), and the voice
+    // of a part that got a unit sends its insertion again. No unit is free: the part gets none and
     // nothing is sent for it.
     void updateToInsSwitch(ModelSrv_vst_rack_qx::ModelPart* part, unsigned char value);
     bool allocateUnit(unsigned int part, unsigned char& unit);

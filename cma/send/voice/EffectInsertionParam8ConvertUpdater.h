@@ -8,7 +8,7 @@ namespace CMA_vst_rack_qx {
 // The insertion connection of a voice (its 8-bit insertion block). Its tone-generator entry
 // goes to the insertion unit the part holds (none when it holds none). Outside a tone-generator
 // bulk a connection of 2 or less re-sends both insertion blocks A and B to the tone generator in
-// the new order, under change origin 39 (no parameter changes).
+// the new order, under change origin GroupId_Derived (no parameter changes).
 class EffectInsertionParam8ConvertUpdater
     : public VoiceTgConvertUpdater<UpdaterToSendBulkMeassage<unsigned char, 1>, unsigned char> {
 public:

@@ -8,8 +8,8 @@ namespace CMA_vst_rack_qx {
 
 // The common block of a voice (93 parameters). Beyond the framework:
 // - indices 5 to 16 are offsets of the part the voice plays: in the voice state they reach the
-//   tone generator through the multi part's converter (under change origin 39) instead of a
-//   tone-generator command of their own, and a drum voice hands on note shift 64;
+//   tone generator through the multi part's converter (under change origin GroupId_Derived) instead
+//   of a tone-generator command of their own, and a drum voice hands on note shift 64;
 // - Mono/Poly Mode reaches the tone generator inverted (1 for mono);
 // - the assignable knob values act as their assigned controllers on the part (below).
 // The part offsets and the knobs are handed on whatever the change origin or bulk state.
@@ -39,7 +39,8 @@ protected:
     bool drawUpTgIParameterCode(Part* part, unsigned char value, unsigned int index) override;
 
     // In the voice state, hands value to the first updater of the multi part block of the voice's
-    // part as a change of parameter m, under change origin 39; the multi model keeps its value.
+    // part as a change of parameter m, under change origin GroupId_Derived; the multi model keeps
+    // its value.
     void updateToMultiPartParameter(Part* part, unsigned char value, unsigned int m);
 };
 

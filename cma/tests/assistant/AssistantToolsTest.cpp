@@ -50,7 +50,7 @@ TEST_F(AssistantToolsTest, FreshAssistantStartsInMainWithPartZeroAndTheModelsDev
     EXPECT_EQ(assistant.getPartSetControl(), 0);
     EXPECT_TRUE(assistant.checkDeviceId());
     EXPECT_EQ(assistant.getDeviceId(), 4);
-    EXPECT_EQ(assistant.getGroupIdTool()->current(), 37u);
+    EXPECT_EQ(assistant.getGroupIdTool()->current(), GroupId_UserEdit);
     EXPECT_FALSE(assistant.getActionStateTool()->check(0xFFFFFFFF));
 
     // The device number is watched from construction on.

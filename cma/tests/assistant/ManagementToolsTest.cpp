@@ -11,18 +11,18 @@ namespace {
 
 TEST(GroupIdManagementToolTest, NestedOriginsComeBackInOrderAndNeverBelowTheDefault) {
     GroupIdManagementTool tool;
-    EXPECT_EQ(tool.current(), 37u);
-    tool.setup(39);
-    tool.setup(40);
-    EXPECT_EQ(tool.current(), 40u);
+    EXPECT_EQ(tool.current(), GroupId_UserEdit);
+    tool.setup(GroupId_Derived);
+    tool.setup(GroupId_RequestAnswer);
+    EXPECT_EQ(tool.current(), GroupId_RequestAnswer);
     EXPECT_TRUE(tool.check(40));
     tool.returns();
-    EXPECT_EQ(tool.current(), 39u);
+    EXPECT_EQ(tool.current(), GroupId_Derived);
     tool.returns();
-    EXPECT_EQ(tool.current(), 37u);
+    EXPECT_EQ(tool.current(), GroupId_UserEdit);
     tool.returns(); // unbalanced pop keeps the id in force
-    EXPECT_EQ(tool.current(), 37u);
-    tool.setup(38);
+    EXPECT_EQ(tool.current(), GroupId_UserEdit);
+    tool.setup(GroupId_FromInstrument);
     tool.returns();
     tool.returns();
     EXPECT_TRUE(tool.check(37));

@@ -340,7 +340,7 @@ protected:
     template <typename T>
     bool moveAway(ModelParams<T>& block, std::uint32_t row, T before, T after, T msbBefore) {
         auto* spec = block.getSpec();
-        assistant.groups().setup(kQuiet);
+        assistant.groups().setup(GroupId_FromInstrument);
         if (isEffect(block) && row == kEffectLsb) {
             block.set(msbBefore, kEffectMsb, true);
         }
@@ -356,7 +356,7 @@ protected:
     // parameter has a range.
     void chooseEffectType(Param16& block) {
         auto* spec = block.getSpec();
-        assistant.groups().setup(kQuiet);
+        assistant.groups().setup(GroupId_FromInstrument);
         for (unsigned short type = 0;
              type < spec->typeSum() && spec->sum(kFirstEffectParameter) <= 1; ++type) {
             block.set(type, kEffectType, true);
@@ -482,7 +482,7 @@ TEST_F(ReceiveRoundTripTest, EditedNamesComeBackCharacterByCharacter) {
         setText(name, text);
         const auto sent = parameterChanges(bridge);
         EXPECT_FALSE(sent.empty());
-        assistant.groups().setup(kQuiet);
+        assistant.groups().setup(GroupId_FromInstrument);
         setText(name, "");
         assistant.groups().returns();
         assistant.setPartSetControl(0);

@@ -84,18 +84,22 @@ TEST_F(ParameterChangeTransmission, OriginStateAndActionDecideWhatGoesOut) {
         bool midi, tg, editFlag;
     };
     const Case cases[] = {
-        {"user edit", StateTyp_GeneralMulti, 37, 0, 16, true, true, true},
-        {"value from the instrument", StateTyp_GeneralMulti, 38, 0, 16, false, true, true},
+        {"user edit", StateTyp_GeneralMulti, GroupId_UserEdit, 0, 16, true, true, true},
+        {"value from the instrument", StateTyp_GeneralMulti, GroupId_FromInstrument, 0, 16, false,
+         true, true},
         {"received from the console", StateTyp_GeneralMulti, 7, 0, 16, false, true, true},
-        {"derived change", StateTyp_GeneralMulti, 39, 0, 16, false, true, false},
-        {"answer to a request", StateTyp_GeneralMulti, 40, 0, 16, true, false, false},
-        {"store of a mix's voices", StateTyp_GeneralMulti, 41, 0, 16, true, true, true},
-        {"multi reflect", StateTyp_GeneralMulti, 37, 8, 16, false, true, false},
-        {"voice reflect", StateTyp_GeneralMulti, 37, 16, 16, false, true, false},
-        {"value from a program change", StateTyp_GeneralMulti, 37, 64, 16, true, true, true},
-        {"voice state", StateTyp_GeneralVoice, 37, 0, 16, false, true, true},
-        {"demo state", StateTyp_GeneralDemo, 37, 0, 16, false, true, true},
-        {"device number off", StateTyp_GeneralMulti, 37, 0, 17, false, true, true},
+        {"derived change", StateTyp_GeneralMulti, GroupId_Derived, 0, 16, false, true, false},
+        {"answer to a request", StateTyp_GeneralMulti, GroupId_RequestAnswer, 0, 16, true, false,
+         false},
+        {"store of a mix's voices", StateTyp_GeneralMulti, GroupId_StoreMixVoice, 0, 16, true, true,
+         true},
+        {"multi reflect", StateTyp_GeneralMulti, GroupId_UserEdit, 8, 16, false, true, false},
+        {"voice reflect", StateTyp_GeneralMulti, GroupId_UserEdit, 16, 16, false, true, false},
+        {"value from a program change", StateTyp_GeneralMulti, GroupId_UserEdit, 64, 16, true, true,
+         true},
+        {"voice state", StateTyp_GeneralVoice, GroupId_UserEdit, 0, 16, false, true, true},
+        {"demo state", StateTyp_GeneralDemo, GroupId_UserEdit, 0, 16, false, true, true},
+        {"device number off", StateTyp_GeneralMulti, GroupId_UserEdit, 0, 17, false, true, true},
     };
     for (const Case& c : cases) {
         bridge.clear();

@@ -109,7 +109,7 @@ TEST_F(UpdaterVariants, MidiOnlyUpdaterSendsInEveryStateWithoutToneGenerator) {
     EXPECT_EQ(updater.editFlags, 2);
 
     bridge.clear();
-    assistant.groups().setup(38);
+    assistant.groups().setup(GroupId_FromInstrument);
     edit(0, 2, 6);
     assistant.groups().returns();
     EXPECT_TRUE(bridge.sent.empty());
@@ -170,7 +170,7 @@ TEST_F(UpdaterVariants, ToneGeneratorOnlyUpdater) {
     EXPECT_THAT(bridge.tg[0].data, ElementsAre(0x2F, 0, 0, 0, 0, 0, 0, 9));
     EXPECT_TRUE(bridge.sent.empty());
 
-    assistant.groups().setup(40);
+    assistant.groups().setup(GroupId_RequestAnswer);
     edit(0, 0, 10);
     assistant.groups().returns();
     EXPECT_EQ(bridge.tg.size(), 1u);

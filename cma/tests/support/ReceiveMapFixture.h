@@ -37,10 +37,8 @@ class ReceiveMapTest : public ::testing::Test {
 protected:
     using Bytes = std::vector<std::uint8_t>;
     static constexpr unsigned int kParts = 16;
-    // The change origins of a message from the instrument and of a request's answer.
+    // The change origin of a message from the instrument.
     static constexpr unsigned int kFromInstrument = 7;
-    static constexpr unsigned int kRequestAnswer = 40;
-    static constexpr unsigned int kQuiet = 38;
 
     ReceiveMapTest() {
         assistant.setCoreModel(models.get());
@@ -77,7 +75,7 @@ protected:
     int request(const Bytes& bytes) {
         Bytes exact(bytes);
         exact.shrink_to_fit();
-        assistant.groups().setup(kRequestAnswer);
+        assistant.groups().setup(GroupId_RequestAnswer);
         const int result = holder.receivedRequest(&assistant, exact.data(), exact.size());
         assistant.groups().returns();
         return result;
@@ -85,7 +83,7 @@ protected:
 
     // Makes the voice of part a normal (0) or drum (1) voice, quietly.
     void setVoiceType(unsigned int part, unsigned char type) {
-        assistant.groups().setup(kQuiet);
+        assistant.groups().setup(GroupId_FromInstrument);
         models->voice(part)->common.type.set(type, false);
         assistant.groups().returns();
         bridge.clear();

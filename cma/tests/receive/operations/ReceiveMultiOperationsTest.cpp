@@ -57,13 +57,14 @@ TEST_F(ReceiveMultiOperationsTest, MuteRequestResendsEveryPartInOrder) {
     for (unsigned int p = 0; p < 16; ++p) {
         watch(mutes(p), recorder);
     }
-    assistant.groups().setup(40);
+    assistant.groups().setup(GroupId_RequestAnswer);
     EXPECT_EQ(request({0x64, 0x00, 0x00, 0xF7}), ReceiveResult_Handled);
     assistant.groups().returns();
 
     std::vector<Call> expected;
     for (unsigned int p = 0; p < 16; ++p) {
-        expected.push_back({&mutes(p), 0, static_cast<unsigned char>(p == 5 ? 1 : 0), 40});
+        expected.push_back(
+            {&mutes(p), 0, static_cast<unsigned char>(p == 5 ? 1 : 0), GroupId_RequestAnswer});
     }
     EXPECT_EQ(recorder.calls, expected);
 }

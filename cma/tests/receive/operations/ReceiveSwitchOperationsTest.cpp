@@ -47,10 +47,11 @@ TEST_F(ReceiveSwitchOperationsTest, EffectBypassBitsSetTheSwitchesReverbAndChoru
         EXPECT_EQ(change({0x70, 0x03, 0x00, c.field, 0xF7}), ReceiveResult_Handled);
         ModelSrv_vst_rack_qx::ModelPart* block = &effectSwitches();
         // Written even when unchanged; the insertion switch under the message's own origin.
-        EXPECT_EQ(recorder.calls, (std::vector<Call>{{block, ADD::EfBypass_Reverb, c.reverb, 38},
-                                                     {block, ADD::EfBypass_Chorus, c.chorus, 38},
-                                                     {block, ADD::EfBypass_Insertion, c.insertion,
-                                                      FromInstrument}}));
+        EXPECT_EQ(
+            recorder.calls,
+            (std::vector<Call>{{block, ADD::EfBypass_Reverb, c.reverb, GroupId_FromInstrument},
+                               {block, ADD::EfBypass_Chorus, c.chorus, GroupId_FromInstrument},
+                               {block, ADD::EfBypass_Insertion, c.insertion, FromInstrument}}));
     }
     EXPECT_EQ(valueOf(effectSwitches(), ADD::EfBypass_Master), 1);
 
@@ -68,10 +69,11 @@ TEST_F(ReceiveSwitchOperationsTest, AssignableSwitchesAreTakenOverAndPlayedOnThe
     EXPECT_EQ(change({0x70, 0x05, 0x00, 0x03, 0x02, 0xF7}), ReceiveResult_Handled);
     EXPECT_EQ(change({0x70, 0x05, 0x00, 0x01, 0x02, 0xF7}), ReceiveResult_Handled);
     ModelSrv_vst_rack_qx::ModelPart* block = &assignSwitches(2);
-    EXPECT_EQ(recorder.calls, (std::vector<Call>{{block, ADD::AsgnSw_Switch1, 1, 38},
-                                                 {block, ADD::AsgnSw_Switch2, 1, FromInstrument},
-                                                 {block, ADD::AsgnSw_Switch1, 1, 38},
-                                                 {block, ADD::AsgnSw_Switch2, 0, FromInstrument}}));
+    EXPECT_EQ(recorder.calls,
+              (std::vector<Call>{{block, ADD::AsgnSw_Switch1, 1, GroupId_FromInstrument},
+                                 {block, ADD::AsgnSw_Switch2, 1, FromInstrument},
+                                 {block, ADD::AsgnSw_Switch1, 1, GroupId_FromInstrument},
+                                 {block, ADD::AsgnSw_Switch2, 0, FromInstrument}}));
     const std::uint32_t Controller = 0x01000007;
     EXPECT_EQ(tgCommands(), (std::vector<std::pair<std::uint32_t, krqx::test::Bytes>>{
                                 {Controller, {0xB2, 13, 127}},

@@ -138,8 +138,11 @@ TEST_F(ReceivedParameterChange, PackedSwitchesAreWrittenOneByOneOnlyTheLastUnder
 
     EXPECT_EQ(change({0x37, 0x00, 0x21}, {0x7F}), ReceiveResult_Handled);
     using Call = Recorder<unsigned char>::Call;
-    EXPECT_THAT(recorder.calls, ElementsAre(Call{29, 1, 38}, Call{30, 1, 38}, Call{31, 1, 38},
-                                            Call{32, 1, 38}, Call{33, 1, 38}, Call{34, 1, 7}));
+    EXPECT_THAT(recorder.calls, ElementsAre(Call{29, 1, GroupId_FromInstrument},
+                                            Call{30, 1, GroupId_FromInstrument},
+                                            Call{31, 1, GroupId_FromInstrument},
+                                            Call{32, 1, GroupId_FromInstrument},
+                                            Call{33, 1, GroupId_FromInstrument}, Call{34, 1, 7}));
     EXPECT_EQ(assistant.groups().current(), GroupId_UserEdit); // brackets closed
 
     EXPECT_EQ(change({0x37, 0x00, 0x21}, {0x10}), ReceiveResult_Handled); // bit 4 is not used

@@ -79,8 +79,8 @@ TEST_F(VoiceCommonTransmissionTest, MonoPolyModeIsInvertedForTheToneGenerator) {
     }
 }
 
-// Part offsets reach the multi part's first updater under origin 39 in the voice state (the
-// model's multi value untouched), a drum voice's note shift as 64; in the multi state only the
+// Part offsets reach the multi part's first updater under origin GroupId_Derived in the voice state
+// (the model's multi value untouched), a drum voice's note shift as 64; in the multi state only the
 // voice's own message goes out.
 TEST_F(VoiceCommonTransmissionTest, PartOffsetsGoToTheMultiPartInVoiceState) {
     const unsigned char storedPan = valueOf(multiPart(0), 12);
@@ -109,8 +109,9 @@ TEST_F(VoiceCommonTransmissionTest, PartOffsetsGoToTheMultiPartInVoiceState) {
                                      partSetControl(0), paramChange({0x40, 0x00, 0x1F, 41})}));
 }
 
-// The multi part correction calls the common converter under origin 39: only the tone-generator
-// command, no parameter change, no edit flag. An answer to a request (origin 40) is the reverse.
+// The multi part correction calls the common converter under origin GroupId_Derived: only the
+// tone-generator command, no parameter change, no edit flag. An answer to a request (origin
+// GroupId_RequestAnswer) is the reverse.
 TEST_F(VoiceCommonTransmissionTest, ChangeOriginDecidesTheSteps) {
     assistant.groups().setup(GroupId_Derived);
     updater.commonConverter().update(&voiceCommon(5), 90, 35);

@@ -93,10 +93,10 @@ TEST_F(VoiceInsertionTransmissionTest, InsertionLRunsOnTheFirstUnitOnly) {
     EXPECT_THAT(bridge.tg, IsEmpty());
 }
 
-// A connection of 2 or less re-sends both insertion blocks to the tone generator only (origin 39,
-// no parameter changes): per block every parameter its type has, from the template number on, then
-// the template number once more as the block's initialisation ends the preset change. A higher
-// connection re-sends nothing.
+// A connection of 2 or less re-sends both insertion blocks to the tone generator only (origin
+// GroupId_Derived, no parameter changes): per block every parameter its type has, from the template
+// number on, then the template number once more as the block's initialisation ends the preset
+// change. A higher connection re-sends nothing.
 TEST_F(VoiceInsertionTransmissionTest, ConnectionChangeResendsBothBlocks) {
     insA(1).set(2, 0, true);
     insA(1).set(0, 1, true); // a type with parameters
