@@ -2,6 +2,7 @@
 
 #include "cma/assistant/ActionStateManagementTool.h"
 #include "cma/assistant/ActionStatus.h"
+#include "cma/assistant/Assistant.h"
 #include "cma/assistant/DeviceIdManagementTool.h"
 #include "cma/send/NotePitchOffsetTable.h"
 #include "cma/send/SendMessageBridge.h"
@@ -189,28 +190,6 @@ void SendMessageTools::notifyModeChange(bool announced) {
     modeChangeAnnounced = announced;
 }
 
-std::uint32_t SendMessageTools::midiRouteOfOrigin(unsigned int origin) {
-    switch (origin) {
-    case 1:
-    case 2:
-        return 2;
-    case 4:
-        return 1;
-    case 11:
-    case 12:
-    case 17:
-    case 18:
-        return 3;
-    case 25:
-    case 26:
-    case 27:
-    case 28:
-        return 0;
-    default:
-        return 8;
-    }
-}
-
 void SendMessageTools::sendShort(unsigned char status, unsigned char data1, unsigned char data2,
                                  std::uint32_t route) {
     shortMessage[0] = status;
@@ -221,22 +200,22 @@ void SendMessageTools::sendShort(unsigned char status, unsigned char data1, unsi
 
 void SendMessageTools::sendNoteOff(unsigned char ch, unsigned char note, unsigned char velocity,
                                    unsigned int origin) {
-    sendShort(0x80 | (ch & kChannelMask), note, velocity, midiRouteOfOrigin(origin));
+    sendShort(0x80 | (ch & kChannelMask), note, velocity, Assistant::ownerIdFromGroupId(origin));
 }
 
 void SendMessageTools::sendNoteOn(unsigned char ch, unsigned char note, unsigned char velocity,
                                   unsigned int origin) {
-    sendShort(0x90 | (ch & kChannelMask), note, velocity, midiRouteOfOrigin(origin));
+    sendShort(0x90 | (ch & kChannelMask), note, velocity, Assistant::ownerIdFromGroupId(origin));
 }
 
 void SendMessageTools::receiveProgramChange(unsigned char ch, unsigned char program,
                                             unsigned int origin) {
-    sendShort(0xC0 | (ch & kChannelMask), program, 0x00, midiRouteOfOrigin(origin));
+    sendShort(0xC0 | (ch & kChannelMask), program, 0x00, Assistant::ownerIdFromGroupId(origin));
 }
 
 void SendMessageTools::sendControlChange(unsigned char controller, unsigned char value,
                                          unsigned int origin, unsigned char ch) {
-    sendShort(0xB0 | (ch & kChannelMask), controller, value, midiRouteOfOrigin(origin));
+    sendShort(0xB0 | (ch & kChannelMask), controller, value, Assistant::ownerIdFromGroupId(origin));
 }
 
 void SendMessageTools::sendControlChangeSosutenutoPedal(unsigned char ch) {

@@ -98,8 +98,6 @@ public:
     void sendCtrlChangeReset();
     // Every controller of the channel to its reset value and the pitch bend to centre.
     void sendControllerResetOn(unsigned char ch);
-    // The tone-generator MIDI route of a change origin.
-    static std::uint32_t midiRouteOfOrigin(unsigned int origin);
 
     // Tone-generator interface commands.
     void sendSetTempo(unsigned short tempo);

@@ -10,6 +10,7 @@
 #include "syssrv/utilsrv/ThreadSynchronization.h"
 
 #include <deque>
+#include <functional>
 #include <map>
 #include <memory>
 #include <set>
@@ -495,6 +496,9 @@ protected:
     unsigned int executeStorageDeviceFormat(FormatParameter const& item);
 
 private:
+    // Every user voice whose content number selects answers true, in child-id order: removed,
+    // or moved into the voice undo directory when toUndo is set. Stops at the first failure.
+    unsigned int removeVoicesWhere(const std::function<bool(unsigned int)>& selects, bool toUndo);
     struct Dispatch;
     friend struct Dispatch;
 

@@ -28,31 +28,8 @@ unsigned int Server::removeContentAll(_ContType type, bool) {
 }
 
 unsigned int Server::removeSampleVoiceContent() {
-    if (model == nullptr) {
-        return ContSrvResult_NoModel;
-    }
-    // Removing a node renumbers nothing, but the walk must not run over the list it changes.
-    std::vector<unsigned int> ids;
-    model->userVoices.getChildIds(ids);
-    for (unsigned int id : ids) {
-        _ContentInfo info;
-        unsigned int result = getContentInformation(ContType_Voice, id, info, false);
-        if (result != ContSrvResult_Success) {
-            return result;
-        }
-        if ((info.contentNumber & SampleVoiceMask) != SampleVoiceBase) {
-            continue;
-        }
-        if (isWorkAreaFileName(info.dataFileName)) {
-            removeDataFile(
-                (std::string(getSubDirectoryName(ContType_Voice)) + info.dataFileName).c_str());
-        }
-        result = Interface::removeContent(ContType_Voice, id);
-        if (result != ContSrvResult_Success) {
-            return result;
-        }
-    }
-    return ContSrvResult_Success;
+    return removeVoicesWhere(
+        [](unsigned int number) { return (number & SampleVoiceMask) == SampleVoiceBase; }, false);
 }
 
 unsigned int Server::removeDataFile(char const* relativePath) {

@@ -8,6 +8,7 @@
 #include "syssrv/modelsrv/ModelConstants.h"
 #include "syssrv/modelsrv/ModelNodeVector.h"
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -85,6 +86,12 @@ unsigned int Server::removeContent(_ContType type, unsigned int number) {
 }
 
 unsigned int Server::removeVoiceContent(unsigned int first, unsigned int last, bool toUndo) {
+    return removeVoicesWhere(
+        [first, last](unsigned int number) { return number >= first && number <= last; }, toUndo);
+}
+
+unsigned int Server::removeVoicesWhere(const std::function<bool(unsigned int)>& selects,
+                                       bool toUndo) {
     if (model == nullptr) {
         return ContSrvResult_NoModel;
     }
@@ -97,7 +104,7 @@ unsigned int Server::removeVoiceContent(unsigned int first, unsigned int last, b
         if (result != ContSrvResult_Success) {
             return result;
         }
-        if (info.contentNumber < first || info.contentNumber > last) {
+        if (!selects(info.contentNumber)) {
             continue;
         }
         if (toUndo) {

@@ -38,7 +38,7 @@ AdditionalParameterModel::VoiceNode::VoiceNode(Part* parent, const char* name)
 AdditionalParameterModel::VoiceNode::~VoiceNode() = default;
 
 void AdditionalParameterModel::VoiceNode::initialize(bool force) {
-    setParamsToInitialValues(param8, force);
+    setInitialValues(param8, force);
     initializeChildren(parts, force);
 }
 
@@ -70,7 +70,7 @@ AdditionalParameterModel::ZlmNode::ZlmNode(Part* parent, const char* name)
 AdditionalParameterModel::ZlmNode::~ZlmNode() = default;
 
 void AdditionalParameterModel::ZlmNode::initialize(bool force) {
-    setParamsToInitialValues(param8, force);
+    setInitialValues(param8, force);
     initializeChildren(monitors, force);
 }
 
@@ -100,8 +100,8 @@ AdditionalParameterModel::TempoNode::TempoNode(Part* parent, const char* name)
 AdditionalParameterModel::TempoNode::~TempoNode() = default;
 
 void AdditionalParameterModel::TempoNode::initialize(bool force) {
-    setParamsToInitialValues(param8, force);
-    setParamsToInitialValues(param16, force);
+    setInitialValues(param8, force);
+    setInitialValues(param16, force);
 }
 
 AdditionalParameterModel::AdditionalParameterModel(EvtSrv_vst_rack_qx::EventPortManager* ports)

@@ -39,7 +39,7 @@ public:
         Param8Node& operator=(const Param8Node&) = delete;
 
         // Every parameter to its initial value in index order, with the given force flag.
-        void initialize(bool force) { setParamsToInitialValues(param8, force); }
+        void initialize(bool force) { setInitialValues(param8, force); }
 
         ModelParams<unsigned char> param8;
     };

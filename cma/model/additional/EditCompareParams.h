@@ -2,7 +2,7 @@
 
 #include "cma/model/ModelParams.h"
 #include "cma/model/additional/EditFlag.h"
-#include "cma/specs/ParamsInitialValues.h"
+#include "cma/specs/InitialValues.h"
 
 #include "syssrv/modelsrv/ModelConstants.h"
 
@@ -34,7 +34,7 @@ public:
     // Every parameter to its initial value in index order; a stored comparing state first steps
     // to edited, the only way the rule lets it reach not edited (subscribers see both steps).
     void setToInitialValues(bool force) {
-        setParamsToInitialValues(*this, force, [&](unsigned int i) {
+        setInitialValues(*this, force, [&](unsigned int i) {
             unsigned char stored = EditFlag_Off;
             if (i == ModeIndex &&
                 get(stored, i, false) == ModelSrv_vst_rack_qx::ModelResult_Success &&

@@ -7,6 +7,7 @@
 #include "cma/tests/support/RecordingSendMessageBridge.h"
 
 #include "cma/receive/ReceiveResult.h"
+#include "cma/tests/support/ParameterChangeMessage.h"
 #include "syssrv/stmcsrv/StateMachineTypes.h"
 
 #include <gmock/gmock.h>
@@ -33,10 +34,9 @@ constexpr unsigned int kReceivedAsEdit = 27; // taken even with the device numbe
 // A maker's message: kind (with device nibble), address, data, end byte.
 Bytes makerMessage(unsigned char kind, const unsigned char* address, unsigned char part,
                    Bytes data) {
-    Bytes m{0xF0, 0x43, kind, 0x7F, 0x03, address[0], part, address[2]};
-    m.insert(m.end(), data.begin(), data.end());
-    m.push_back(0xF7);
-    return m;
+    Bytes addressAndData{address[0], part, address[2]};
+    addressAndData.insert(addressAndData.end(), data.begin(), data.end());
+    return krqx::test::makerMessage(kind, addressAndData);
 }
 Bytes partVolumeChange(unsigned char part, unsigned char value, unsigned char device = 0) {
     return makerMessage(static_cast<unsigned char>(0x10 | device), SX::MLT::MP_VOLUME, part,

@@ -39,16 +39,6 @@ TEST_F(SendMessageToolsTg, ChannelMessagesMaskTheChannelAndRouteByOrigin) {
     EXPECT_EQ(bridge.tg[3].command, 0x01000000u);
     EXPECT_THAT(bridge.tg[3].data, ElementsAre(0xBA, 7, 100));
     EXPECT_THAT(bridge.tg[4].data, ElementsAre(0xB1, 0x40, 0x00));
-
-    struct Route {
-        unsigned int origin;
-        std::uint32_t route;
-    };
-    const Route routes[] = {{1, 2},  {2, 2},  {4, 1}, {11, 3}, {12, 3}, {17, 3}, {18, 3},
-                            {25, 0}, {28, 0}, {3, 8}, {24, 8}, {29, 8}, {37, 8}};
-    for (const Route& r : routes) {
-        EXPECT_EQ(SendMessageTools::midiRouteOfOrigin(r.origin), r.route) << r.origin;
-    }
 }
 
 TEST_F(SendMessageToolsTg, ControllerResets) {

@@ -13,6 +13,7 @@
 #include "cma/tests/support/EventPortEnvironment.h"
 #include "cma/tests/support/TransmissionFixture.h"
 
+#include "cma/tests/support/ParameterChangeMessage.h"
 #include "syssrv/modelsrv/ModelLeavesBase.h"
 
 #include <gtest/gtest.h>
@@ -26,6 +27,7 @@
 namespace cma_test {
 
 using krqx::test::Bytes;
+using krqx::test::parameterChange;
 
 // One stored value of a block.
 template <typename T>
@@ -132,12 +134,6 @@ protected:
     void clearRecords() {
         bridge.clear();
         handed.clear();
-    }
-    static Bytes parameterChange(std::initializer_list<unsigned char> addressAndData) {
-        Bytes bytes{0xF0, 0x43, 0x10, 0x7F, 0x03};
-        bytes.insert(bytes.end(), addressAndData);
-        bytes.push_back(0xF7);
-        return bytes;
     }
     // The blocks handed over, by name, in order.
     std::vector<std::string> handedBlocks() const {

@@ -7,6 +7,7 @@
 #include "cma/tests/support/CoreModelFixture.h"
 #include "cma/tests/support/RecordingSendMessageBridge.h"
 
+#include "cma/tests/support/ParameterChangeMessage.h"
 #include "syssrv/stmcsrv/StateMachineTypes.h"
 
 #include <memory>
@@ -49,10 +50,7 @@ protected:
 
     // A parameter change with device nibble 0.
     static Bytes change(unsigned char high, unsigned char mid, unsigned char low, Bytes data) {
-        Bytes m{0xF0, 0x43, 0x10, 0x7F, 0x03, high, mid, low};
-        m.insert(m.end(), data.begin(), data.end());
-        m.push_back(0xF7);
-        return m;
+        return krqx::test::parameterChange(high, mid, low, data);
     }
     // The data bytes of the tone-generator commands sent, in order, with their commands.
     std::vector<std::uint32_t> tgCommands() const {

@@ -14,6 +14,7 @@
 #include "cma/tests/support/EventPortEnvironment.h"
 #include "cma/tests/support/TransmissionFixture.h"
 
+#include "cma/tests/support/ParameterChangeMessage.h"
 #include "syssrv/modelsrv/ModelUpdater.h"
 
 #include <gtest/gtest.h>
@@ -111,10 +112,7 @@ protected:
 
     // The parameter change the instrument gets for address and data (device number all).
     static Bytes sent(std::initializer_list<std::uint8_t> addressAndData) {
-        Bytes bytes{0xF0, 0x43, 0x10, 0x7F, 0x03};
-        bytes.insert(bytes.end(), addressAndData);
-        bytes.push_back(0xF7);
-        return bytes;
+        return krqx::test::parameterChange(addressAndData);
     }
 
     CMA_vst_rack_qx::MultiParameterModel& multi() { return *models->multi(); }

@@ -7,6 +7,7 @@
 #include "cma/tests/support/CoreModelFixture.h"
 #include "cma/tests/support/RecordingSendMessageBridge.h"
 
+#include "cma/tests/support/ParameterChangeMessage.h"
 #include "syssrv/stmcsrv/StateMachineTypes.h"
 
 #include <cstring>
@@ -84,16 +85,10 @@ protected:
                                                    assistant.getSysExMessageBuffer()};
 };
 
-// A parameter change F0 43 10 7F 03 a b c data... F7 (device nibble 0).
-inline std::vector<unsigned char> paramChange(std::initializer_list<unsigned char> addressAndData) {
-    std::vector<unsigned char> m{0xF0, 0x43, 0x10, 0x7F, 0x03};
-    m.insert(m.end(), addressAndData);
-    m.push_back(0xF7);
-    return m;
-}
+using krqx::test::parameterChange;
 // The part-set control naming part.
 inline std::vector<unsigned char> partSetControl(unsigned char part) {
-    return paramChange({0x0D, 0x00, 0x00, part});
+    return parameterChange({0x0D, 0x00, 0x00, part});
 }
 // A tone-generator entry: four code bytes, then four data bytes.
 inline std::vector<unsigned char> tgEntry(const unsigned char* code, std::uint32_t data,

@@ -3,6 +3,7 @@
 #include "cma/model/additional/EditFlag.h"
 #include "cma/tests/support/OperationHandlerFixture.h"
 
+#include "cma/tests/support/ParameterChangeMessage.h"
 #include "syssrv/stmcsrv/StateMachine.h"
 #include "syssrv/stmcsrv/StateMachineManager.h"
 #include "syssrv/stmcsrv/StateMachineTypes.h"
@@ -11,14 +12,8 @@ namespace cma_test {
 namespace {
 
 using krqx::test::Bytes;
+using krqx::test::parameterChange;
 using namespace StmcSrv_vst_rack_qx;
-
-Bytes message(std::uint8_t high, std::uint8_t mid, std::uint8_t low, Bytes data) {
-    Bytes out{0xF0, 0x43, 0x10, 0x7F, 0x03, high, mid, low};
-    out.insert(out.end(), data.begin(), data.end());
-    out.push_back(0xF7);
-    return out;
-}
 
 class GeneralManager : public StateMachineManager {
 public:
@@ -39,15 +34,15 @@ TEST_F(ReceiveModeOperationsTest, ModeOfTheCurrentStateIsConfirmedOthersAreIgnor
         {"multi in multi",
          StateTyp_GeneralMulti,
          {0x0A, 0x00, 0x01, 0x05, 0xF7},
-         {message(0x70, 0x06, 0x00, {0x05})}},
+         {parameterChange(0x70, 0x06, 0x00, {0x05})}},
         {"voice in voice",
          StateTyp_GeneralVoice,
          {0x0A, 0x00, 0x01, 0x00, 0xF7},
-         {message(0x70, 0x06, 0x00, {0x00})}},
+         {parameterChange(0x70, 0x06, 0x00, {0x00})}},
         {"demo in demo",
          StateTyp_GeneralDemo,
          {0x0A, 0x00, 0x01, 0x06, 0xF7},
-         {message(0x70, 0x06, 0x00, {0x06})}},
+         {parameterChange(0x70, 0x06, 0x00, {0x06})}},
         // Without a state machine the change request goes nowhere; nothing is sent either way.
         {"multi in voice", StateTyp_GeneralVoice, {0x0A, 0x00, 0x01, 0x05, 0xF7}, {}},
         {"unknown mode", StateTyp_GeneralMulti, {0x0A, 0x00, 0x01, 0x03, 0xF7}, {}},
@@ -90,9 +85,9 @@ TEST_F(ReceiveModeOperationsTest, ModeRequestIsAnsweredWithTheStatesCode) {
         std::vector<Bytes> sent;
     };
     const Case cases[] = {
-        {StateTyp_GeneralVoice, {message(0x0A, 0x00, 0x01, {0x00})}},
-        {StateTyp_GeneralMulti, {message(0x0A, 0x00, 0x01, {0x05})}},
-        {StateTyp_GeneralDemo, {message(0x0A, 0x00, 0x01, {0x06})}},
+        {StateTyp_GeneralVoice, {parameterChange(0x0A, 0x00, 0x01, {0x00})}},
+        {StateTyp_GeneralMulti, {parameterChange(0x0A, 0x00, 0x01, {0x05})}},
+        {StateTyp_GeneralDemo, {parameterChange(0x0A, 0x00, 0x01, {0x06})}},
         {StateTyp_GeneralMain, {}},
     };
     for (const Case& c : cases) {
@@ -117,7 +112,7 @@ TEST_F(ReceiveModeOperationsTest, CompareRequestTellsWhetherTheEditedVoiceOrMult
         return bridge.messages();
     };
     const auto answer = [](std::uint8_t flag) {
-        return std::vector<Bytes>{message(0x0A, 0x00, 0x02, {flag})};
+        return std::vector<Bytes>{parameterChange(0x0A, 0x00, 0x02, {flag})};
     };
 
     EXPECT_EQ(compareAnswer(StateTyp_GeneralVoice), answer(0));
@@ -142,9 +137,9 @@ TEST_F(ReceiveModeOperationsTest, PartSetControlIsKeptWithinThePartsAndAnswered)
     EXPECT_EQ(change({0x0D, 0x00, 0x00, 0x10, 0xF7}), ReceiveResult_Handled);
     EXPECT_EQ(change({0x0D, 0x00, 0x00, 0xF7}), ReceiveResult_Handled);
     EXPECT_EQ(assistant.getPartSetControl(), 5);
-    EXPECT_EQ(bridge.messages(), (std::vector<Bytes>{message(0x0D, 0x00, 0x00, {0x05}),
-                                                     message(0x0D, 0x00, 0x00, {0x05}),
-                                                     message(0x0D, 0x00, 0x00, {0x05})}));
+    EXPECT_EQ(bridge.messages(), (std::vector<Bytes>{parameterChange(0x0D, 0x00, 0x00, {0x05}),
+                                                     parameterChange(0x0D, 0x00, 0x00, {0x05}),
+                                                     parameterChange(0x0D, 0x00, 0x00, {0x05})}));
 
     // In the voice state voice messages always address part 1.
     bridge.clear();
@@ -153,7 +148,7 @@ TEST_F(ReceiveModeOperationsTest, PartSetControlIsKeptWithinThePartsAndAnswered)
     EXPECT_EQ(change({0x0D, 0x00, 0x01, 0x03, 0xF7}), ReceiveResult_Handled);
     EXPECT_EQ(request({0x0D, 0x01, 0x00, 0xF7}), ReceiveResult_Handled);
     EXPECT_EQ(assistant.getPartSetControl(), 5);
-    EXPECT_EQ(bridge.messages(), std::vector<Bytes>{message(0x0D, 0x00, 0x00, {0x00})});
+    EXPECT_EQ(bridge.messages(), std::vector<Bytes>{parameterChange(0x0D, 0x00, 0x00, {0x00})});
 }
 
 } // namespace

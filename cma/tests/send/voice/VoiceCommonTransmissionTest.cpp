@@ -34,13 +34,13 @@ TEST_F(VoiceCommonTransmissionTest, VolumeGoesToTheTypesAddressAndThePart) {
         bool tg;
     };
     const Case cases[] = {
-        {StateTyp_GeneralVoice, 0, 16, {paramChange({0x40, 0x00, 0x40, 0x64})}, true},
+        {StateTyp_GeneralVoice, 0, 16, {parameterChange({0x40, 0x00, 0x40, 0x64})}, true},
         {StateTyp_GeneralMulti,
          0,
          0,
-         {partSetControl(2), paramChange({0x40, 0x00, 0x40, 0x64})},
+         {partSetControl(2), parameterChange({0x40, 0x00, 0x40, 0x64})},
          true},
-        {StateTyp_GeneralVoice, 1, 16, {paramChange({0x46, 0x00, 0x40, 0x64})}, true},
+        {StateTyp_GeneralVoice, 1, 16, {parameterChange({0x46, 0x00, 0x40, 0x64})}, true},
         {StateTyp_GeneralDemo, 0, 16, {}, true},
         {StateTyp_GeneralVoice, 0, 17, {}, true},
     };
@@ -73,8 +73,8 @@ TEST_F(VoiceCommonTransmissionTest, MonoPolyModeIsInvertedForTheToneGenerator) {
         setCommon(4, kMonoPoly, mode);
         ASSERT_EQ(bridge.tg.size(), 1u);
         EXPECT_EQ(bridge.tg[0].data, tgEntry(TG::VC_MONO_POLY_MODE, mode == 0 ? 1 : 0));
-        EXPECT_EQ(bridge.messages(),
-                  std::vector<std::vector<unsigned char>>{paramChange({0x40, 0x00, 0x42, mode})});
+        EXPECT_EQ(bridge.messages(), std::vector<std::vector<unsigned char>>{
+                                         parameterChange({0x40, 0x00, 0x42, mode})});
         bridge.clear();
     }
 }
@@ -88,7 +88,7 @@ TEST_F(VoiceCommonTransmissionTest, PartOffsetsGoToTheMultiPartInVoiceState) {
     EXPECT_THAT(multiRecorder.calls,
                 ElementsAre(ChangeOriginRecorder::Call{12, 40, GroupId_Derived}));
     EXPECT_EQ(bridge.messages(),
-              std::vector<std::vector<unsigned char>>{paramChange({0x40, 0x00, 0x1F, 40})});
+              std::vector<std::vector<unsigned char>>{parameterChange({0x40, 0x00, 0x1F, 40})});
     EXPECT_THAT(bridge.tg, IsEmpty());
     EXPECT_EQ(valueOf(multiPart(0), 12), storedPan);
     EXPECT_EQ(assistant.groups().current(), GroupId_UserEdit);
@@ -106,7 +106,7 @@ TEST_F(VoiceCommonTransmissionTest, PartOffsetsGoToTheMultiPartInVoiceState) {
     setCommon(0, kPan, 41);
     EXPECT_THAT(multiRecorder.calls, IsEmpty());
     EXPECT_EQ(bridge.messages(), (std::vector<std::vector<unsigned char>>{
-                                     partSetControl(0), paramChange({0x40, 0x00, 0x1F, 41})}));
+                                     partSetControl(0), parameterChange({0x40, 0x00, 0x1F, 41})}));
 }
 
 // The multi part correction calls the common converter under origin GroupId_Derived: only the
@@ -126,7 +126,7 @@ TEST_F(VoiceCommonTransmissionTest, ChangeOriginDecidesTheSteps) {
     updater.commonConverter().update(&voiceCommon(5), 90, 35);
     assistant.groups().returns();
     EXPECT_EQ(bridge.messages(),
-              std::vector<std::vector<unsigned char>>{paramChange({0x40, 0x00, 0x4C, 90})});
+              std::vector<std::vector<unsigned char>>{parameterChange({0x40, 0x00, 0x4C, 90})});
     EXPECT_THAT(bridge.tg, IsEmpty());
     EXPECT_EQ(editFlag(5), EditFlag_Off);
 
@@ -152,7 +152,7 @@ TEST_F(VoiceCommonTransmissionTest, AssignableKnobActsAsItsControllerOnlyInVoice
     assistant.setState(StateTyp_GeneralVoice);
     setCommon(3, kKnob1, 90);
     EXPECT_EQ(bridge.messages(),
-              std::vector<std::vector<unsigned char>>{paramChange({0x40, 0x00, 0x39, 90})});
+              std::vector<std::vector<unsigned char>>{parameterChange({0x40, 0x00, 0x39, 90})});
 }
 
 // Renaming: twenty characters per name, the text then zeros, each introduced in the multi state.
@@ -162,7 +162,7 @@ TEST_F(VoiceCommonTransmissionTest, NameIsSentAsTwentyCharacters) {
     ASSERT_EQ(messages.size(), 20u);
     for (unsigned char c = 0; c < 20; ++c) {
         const unsigned char expected = c < 3 ? static_cast<unsigned char>("Abc"[c]) : 0;
-        EXPECT_EQ(messages[c], paramChange({0x40, 0x00, c, expected}));
+        EXPECT_EQ(messages[c], parameterChange({0x40, 0x00, c, expected}));
     }
     EXPECT_EQ(editFlag(0), EditFlag_On);
 
@@ -173,8 +173,8 @@ TEST_F(VoiceCommonTransmissionTest, NameIsSentAsTwentyCharacters) {
     messages = bridge.messages();
     ASSERT_EQ(messages.size(), 40u);
     EXPECT_EQ(messages[0], partSetControl(9));
-    EXPECT_EQ(messages[1], paramChange({0x46, 0x00, 0x00, 'K'}));
-    EXPECT_EQ(messages[39], paramChange({0x46, 0x00, 0x13, 0}));
+    EXPECT_EQ(messages[1], parameterChange({0x46, 0x00, 0x00, 'K'}));
+    EXPECT_EQ(messages[39], parameterChange({0x46, 0x00, 0x13, 0}));
 }
 
 // A type change selects the drum or normal bank for the part on the tone generator and sends no
@@ -206,8 +206,8 @@ TEST_F(VoiceCommonTransmissionTest, AuditionIsSentWithoutToneGenerator) {
     voice(7).audition.param16.set(260, 0, true);
     EXPECT_EQ(bridge.messages(),
               (std::vector<std::vector<unsigned char>>{
-                  partSetControl(7), paramChange({0x40, 0x07, 0x02, 70}), partSetControl(7),
-                  paramChange({0x40, 0x07, 0x00, 0x02, 0x04})}));
+                  partSetControl(7), parameterChange({0x40, 0x07, 0x02, 70}), partSetControl(7),
+                  parameterChange({0x40, 0x07, 0x00, 0x02, 0x04})}));
     EXPECT_THAT(bridge.tg, IsEmpty());
     EXPECT_EQ(editFlag(7), EditFlag_On);
 

@@ -2,6 +2,7 @@
 #include "cma/send/UpdaterToSendMeassage.h"
 #include "cma/send/voice/InsLParamsSysExSpecIFaceTableForVoiceMode.h"
 #include "cma/send/voice/InsParamsSysExSpecIFaceTableForVoiceMode.h"
+#include "cma/tests/support/ParameterChangeMessage.h"
 #include "cma/tests/support/VoiceModelSetFixture.h"
 
 #include <gmock/gmock.h>
@@ -119,7 +120,7 @@ inline constexpr TGInterfaceTable<37> tgiNoCodes37 = {0xF0000600u, {}};
 
 std::vector<unsigned char> change2(unsigned char high, unsigned char mid, unsigned char low,
                                    unsigned char msb, unsigned char lsb) {
-    return {0xF0, 0x43, 0x10, 0x7F, 0x03, high, mid, low, msb, lsb, 0xF7};
+    return krqx::test::parameterChange(high, mid, low, {msb, lsb});
 }
 
 // The last message sent to an address, or an empty message.

@@ -21,7 +21,7 @@ using VoiceElementTransmissionTest = VoiceUpdaterTest;
 // the tone-generator entry; the part into the command.
 TEST_F(VoiceElementTransmissionTest, ElementIndexAddressesTheElementOrKey) {
     setElement(3, 2, kElementLevel, 100);
-    EXPECT_EQ(bridge.messages(), Messages{paramChange({0x41, 0x02, 0x20, 100})});
+    EXPECT_EQ(bridge.messages(), Messages{parameterChange({0x41, 0x02, 0x20, 100})});
     ASSERT_EQ(bridge.tg.size(), 1u);
     EXPECT_EQ(bridge.tg[0].command, 0xF0000703u);
     EXPECT_EQ(bridge.tg[0].data, tgEntry(TG::VE_ELEMENT_LEVEL, 100, 2));
@@ -31,19 +31,19 @@ TEST_F(VoiceElementTransmissionTest, ElementIndexAddressesTheElementOrKey) {
     assistant.setState(StateTyp_GeneralMulti);
     setElement(3, 36, kElementLevel, 90);
     EXPECT_EQ(bridge.messages(),
-              (Messages{partSetControl(3), paramChange({0x47, 0x24, 0x10, 90})}));
+              (Messages{partSetControl(3), parameterChange({0x47, 0x24, 0x10, 90})}));
     ASSERT_EQ(bridge.tg.size(), 1u);
     EXPECT_EQ(bridge.tg[0].data, tgEntry(TG::VE_ELEMENT_LEVEL, 90, 36));
 }
 
 TEST_F(VoiceElementTransmissionTest, WaveNumberTakesTwoBytesAndNoCommand) {
     voice(0).element(1)->param16.set(300, 0, true);
-    EXPECT_EQ(bridge.messages(), Messages{paramChange({0x41, 0x01, 0x03, 0x02, 0x2C})});
+    EXPECT_EQ(bridge.messages(), Messages{parameterChange({0x41, 0x01, 0x03, 0x02, 0x2C})});
     EXPECT_THAT(bridge.tg, IsEmpty());
     bridge.clear();
     setType(0, 1);
     voice(0).element(40)->param16.set(300, 0, true);
-    EXPECT_EQ(bridge.messages(), Messages{paramChange({0x47, 0x28, 0x06, 0x02, 0x2C})});
+    EXPECT_EQ(bridge.messages(), Messages{parameterChange({0x47, 0x28, 0x06, 0x02, 0x2C})});
 }
 
 // Every switch of a group re-sends the whole group's bit field at the group's one address.
@@ -54,8 +54,8 @@ TEST_F(VoiceElementTransmissionTest, SetSwitchesTravelAsBitFields) {
     bridge.clear();
     setElement(0, 4, kFirstControlBoxSw, 1);
     setElement(0, 4, kFirstControlBoxSw + 1, 1);
-    EXPECT_EQ(bridge.messages(), (Messages{paramChange({0x41, 0x04, 0x19, 0x00, 0x01}),
-                                           paramChange({0x41, 0x04, 0x19, 0x00, 0x03})}));
+    EXPECT_EQ(bridge.messages(), (Messages{parameterChange({0x41, 0x04, 0x19, 0x00, 0x01}),
+                                           parameterChange({0x41, 0x04, 0x19, 0x00, 0x03})}));
     ASSERT_EQ(bridge.tg.size(), 2u);
     EXPECT_EQ(bridge.tg[1].data, tgEntry(TG::VE_CONTROL_BOX2_SW, 3, 4));
 
@@ -63,7 +63,7 @@ TEST_F(VoiceElementTransmissionTest, SetSwitchesTravelAsBitFields) {
     setElement(0, 4, kFirstLfoBoxSw, 0);
     setElement(0, 4, kFirstLfoBoxSw + 1, 0);
     setElement(0, 4, kFirstLfoBoxSw + 2, 1);
-    EXPECT_EQ(bridge.messages().back(), paramChange({0x41, 0x04, 0x1B, 0x00, 0x04}));
+    EXPECT_EQ(bridge.messages().back(), parameterChange({0x41, 0x04, 0x1B, 0x00, 0x04}));
 }
 
 // The element switch as the instrument sees it: off while another element is soloed or while the
@@ -93,7 +93,7 @@ TEST_F(VoiceElementTransmissionTest, ElementSwitchFollowsSoloAndMute) {
         voiceNode.part(1)->element(2)->param8.set(c.muted, 0, true);
         setElement(1, 2, kElementSwitch, 1);
         const unsigned char high = c.type == 0 ? 0x41 : 0x47;
-        EXPECT_EQ(bridge.messages(), Messages{paramChange({high, 0x02, 0x00, c.sent})});
+        EXPECT_EQ(bridge.messages(), Messages{parameterChange({high, 0x02, 0x00, c.sent})});
         ASSERT_EQ(bridge.tg.size(), 1u);
         EXPECT_EQ(bridge.tg[0].data, tgEntry(TG::VE_ELEMENT_ASSIGN, c.sent, 2));
         EXPECT_EQ(valueOf(element(1, 2), kElementSwitch), 1);

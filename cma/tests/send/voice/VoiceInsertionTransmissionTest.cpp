@@ -32,7 +32,7 @@ protected:
 TEST_F(VoiceInsertionTransmissionTest, TypeIsSentJoinedAndTheOtherTypeIndicesNot) {
     const auto msb = static_cast<unsigned char>(stored(insA(0), 0));
     offer(updater.insertionAConverter(), insA(0), kTypeLsb, 5);
-    EXPECT_EQ(bridge.messages(), Messages{paramChange({0x40, 0x03, 0x00, msb, 0x05})});
+    EXPECT_EQ(bridge.messages(), Messages{parameterChange({0x40, 0x03, 0x00, msb, 0x05})});
 
     bridge.clear();
     for (unsigned int index : {0u, 2u, 3u}) {
@@ -45,7 +45,7 @@ TEST_F(VoiceInsertionTransmissionTest, TypeIsSentJoinedAndTheOtherTypeIndicesNot
     auto& insB = voice(1).insertion.blocks[1].getParam16();
     offer(updater.insertionBConverter(), insB, kTypeLsb, 7);
     EXPECT_EQ(bridge.messages(),
-              Messages{paramChange(
+              Messages{parameterChange(
                   {0x46, 0x04, 0x00, static_cast<unsigned char>(stored(insB, 0)), 0x07})});
 }
 
@@ -53,7 +53,7 @@ TEST_F(VoiceInsertionTransmissionTest, TypeIsSentJoinedAndTheOtherTypeIndicesNot
 // without a unit gets none, while its parameter change still goes out.
 TEST_F(VoiceInsertionTransmissionTest, EntriesGoToThePartsUnit) {
     offer(updater.insertionAConverter(), insA(3), 5, 300);
-    EXPECT_EQ(bridge.messages(), Messages{paramChange({0x40, 0x03, 0x03, 0x02, 0x2C})});
+    EXPECT_EQ(bridge.messages(), Messages{parameterChange({0x40, 0x03, 0x03, 0x02, 0x2C})});
     ASSERT_EQ(bridge.tg.size(), 1u);
     EXPECT_EQ(bridge.tg[0].command, 0xF0000603u);
     EXPECT_EQ(bridge.tg[0].data, tgEntry(TG::EA_PARAMETER1, 300 >> 7 << 8 | (300 & 0x7F), 3));
@@ -83,13 +83,13 @@ TEST_F(VoiceInsertionTransmissionTest, TemplateNumberEntersTheEffectType) {
 // holding the first unit.
 TEST_F(VoiceInsertionTransmissionTest, InsertionLRunsOnTheFirstUnitOnly) {
     offer(updater.insertionLConverter(), insL(0), 24, 100);
-    EXPECT_EQ(bridge.messages(), Messages{paramChange({0x40, 0x05, 0x29, 0x00, 100})});
+    EXPECT_EQ(bridge.messages(), Messages{parameterChange({0x40, 0x05, 0x29, 0x00, 100})});
     ASSERT_EQ(bridge.tg.size(), 1u);
     EXPECT_EQ(bridge.tg[0].data, tgEntry(TG::EL_PARAMETER20, 100, 0));
 
     bridge.clear();
     offer(updater.insertionLConverter(), insL(1), 24, 100);
-    EXPECT_EQ(bridge.messages(), Messages{paramChange({0x40, 0x05, 0x29, 0x00, 100})});
+    EXPECT_EQ(bridge.messages(), Messages{parameterChange({0x40, 0x05, 0x29, 0x00, 100})});
     EXPECT_THAT(bridge.tg, IsEmpty());
 }
 
@@ -118,7 +118,7 @@ TEST_F(VoiceInsertionTransmissionTest, ConnectionChangeResendsBothBlocks) {
 
     auto& connection = voice(1).insertion.param8;
     connection.set(1, 0, true);
-    EXPECT_EQ(bridge.messages(), Messages{paramChange({0x40, 0x00, 0x4E, 0x01})});
+    EXPECT_EQ(bridge.messages(), Messages{parameterChange({0x40, 0x00, 0x4E, 0x01})});
     ASSERT_EQ(bridge.tg.size(), expected);
     EXPECT_EQ(bridge.tg[0].data, tgEntry(TG::EI_INSERTION_CONNECT_TYPE, 1, 1));
     for (const auto& command : bridge.tg) {
@@ -132,7 +132,7 @@ TEST_F(VoiceInsertionTransmissionTest, ConnectionChangeResendsBothBlocks) {
     // The model keeps connections to 0 to 2; the converter still holds back any higher one.
     bridge.clear();
     updater.insertion8Converter().update(&connection, 3, 0);
-    EXPECT_EQ(bridge.messages(), Messages{paramChange({0x40, 0x00, 0x4E, 0x03})});
+    EXPECT_EQ(bridge.messages(), Messages{parameterChange({0x40, 0x00, 0x4E, 0x03})});
     EXPECT_EQ(bridge.tg.size(), 1u);
 }
 

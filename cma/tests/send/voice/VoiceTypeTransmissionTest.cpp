@@ -8,6 +8,7 @@
 #include "cma/send/voice/CommonNameSysExSpecIFaceTableForVoiceMode.h"
 #include "cma/send/voice/CommonParamsSysExSpecIFaceTableForVoiceMode.h"
 #include "cma/send/voice/ElementParamsSysExSpecIFaceTableForVoiceMode.h"
+#include "cma/tests/support/ParameterChangeMessage.h"
 #include "cma/tests/support/VoiceModelSetFixture.h"
 
 #include <gmock/gmock.h>
@@ -89,7 +90,7 @@ inline constexpr TGInterfaceTable<4> tgiNoCodes4 = {0xF0000500u, {}};
 
 std::vector<unsigned char> change(unsigned char high, unsigned char mid, unsigned char low,
                                   unsigned char value) {
-    return {0xF0, 0x43, 0x10, 0x7F, 0x03, high, mid, low, value, 0xF7};
+    return krqx::test::parameterChange(high, mid, low, {value});
 }
 
 using VoiceTypeTransmission = VoiceSetTransmissionTest;
