@@ -1,5 +1,6 @@
 #include "cma/send/EffectUpdaterToSendBulkMeassage.h"
 #include "cma/send/EffectUpdaterToSendMeassage.h"
+#include "cma/send/addresses/MultiUpdaterTables.h"
 #include "cma/send/multi/AudioPartParam8SysExSpecIFaceTableForMultiMode.h"
 #include "cma/send/multi/MasterEffectParamsSysExSpecIFaceTableForMultiMode.h"
 #include "cma/tests/support/TransmissionFixture.h"
@@ -28,31 +29,6 @@ constexpr ParamSpecEntry<unsigned short> kEffectRows[] = {
     {"P14", 16384, 16383, 0, 0, 0, nullptr},  {"P15", 16384, 16383, 0, 0, 0, nullptr},
     {"P16", 16384, 16383, 0, 0, 0, nullptr},
 };
-inline constexpr const unsigned char* sysExTestEffectTable[21] = {
-    nullptr,
-    SX::MLT::EM_TYPE,
-    nullptr,
-    nullptr,
-    SX::MLT::EM_TEMPLETE_NUMBER,
-    SX::MLT::EM_PARAMETER_1,
-    SX::MLT::EM_PARAMETER_2,
-    SX::MLT::EM_PARAMETER_3,
-    SX::MLT::EM_PARAMETER_4,
-    SX::MLT::EM_PARAMETER_5,
-    SX::MLT::EM_PARAMETER_6,
-    SX::MLT::EM_PARAMETER_7,
-    SX::MLT::EM_PARAMETER_8,
-    SX::MLT::EM_PARAMETER_9,
-    SX::MLT::EM_PARAMETER_10,
-    SX::MLT::EM_PARAMETER_11,
-    SX::MLT::EM_PARAMETER_12,
-    SX::MLT::EM_PARAMETER_13,
-    SX::MLT::EM_PARAMETER_14,
-    SX::MLT::EM_PARAMETER_15,
-    SX::MLT::EM_PARAMETER_16,
-};
-inline constexpr unsigned char sysExSpecTestEffectTable[21] = {0, 2, 0, 0, 1, 2, 2, 2, 2, 2, 2,
-                                                               2, 2, 2, 2, 2, 2, 2, 2, 2, 2};
 // Distinct code bytes, so that an entry shows which parameter it belongs to.
 inline constexpr unsigned char kCodeTemplate[4] = {0x10, 0x11, 0x12, 0x13};
 inline constexpr unsigned char kCodeParameter[4] = {0x20, 0x21, 0x22, 0x23};
@@ -63,9 +39,8 @@ inline constexpr TGInterfaceTable<21> tgiTestEffectTable = {
      kCodeParameter, kCodeParameter, kCodeParameter, kCodeParameter, kCodeParameter, kCodeParameter,
      kCodeParameter, kCodeParameter, kCodeParameter}};
 
-using TestMasterEffectSpec =
-    MasterEffectParamsSysExSpecIFaceTableForMultiMode<unsigned short, 21, sysExTestEffectTable,
-                                                      sysExSpecTestEffectTable>;
+using TestMasterEffectSpec = MasterEffectParamsSysExSpecIFaceTableForMultiMode<
+    unsigned short, 21, sysExMultiMasterEffectParam16Table, sysExSpecMasterEffectParam16Table>;
 
 class EffectRoot : public LocalRoot {
 public:

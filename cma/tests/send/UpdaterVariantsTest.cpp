@@ -25,7 +25,7 @@ using TestPartSpec = PartParamsSysExSpecIFaceTableForMultiMode<unsigned char, 4,
                                                                sysExSpecTestPartTable>;
 using TestEveryStateSpec =
     MIDIMeassageSpecInterface<unsigned char, 4, sysExTestPartTable, sysExSpecTestPartTable>;
-using TestNameSpec = CommonNameSysExSpecIFaceTableForPerfMode<20, sysExTestNameTable>;
+using TestNameSpec = CommonNameSysExSpecIFaceTableForPerfMode<20, sysExMultiNameTable>;
 
 // Subscribes an updater to one part's block for the length of a test.
 template <typename U> class Subscription {

@@ -5,6 +5,7 @@
 #include "cma/assistant/GroupIdManagementTool.h"
 #include "cma/model/ModelLeafStr.h"
 #include "cma/model/ModelParams.h"
+#include "cma/send/addresses/MultiUpdaterTables.h"
 #include "cma/send/addresses/SX.h"
 #include "cma/send/addresses/TG.h"
 #include "cma/send/addresses/TGInterfaceTable.h"
@@ -40,15 +41,6 @@ inline constexpr const unsigned char* sysExTestPartTable[4] = {nullptr, SX::MLT:
 inline constexpr unsigned char sysExSpecTestPartTable[4] = {1, 1, 1, 2};
 inline constexpr TGInterfaceTable<4> tgiTestPartTable = {
     0xF0000200u, {nullptr, TG::VC_VOLUME, TG::MP_PAN, nullptr}};
-// The multi's name, one address per character.
-inline constexpr const unsigned char* sysExTestNameTable[20] = {
-    SX::MLT::MC_MULTI_NAME1,  SX::MLT::MC_MULTI_NAME2,  SX::MLT::MC_MULTI_NAME3,
-    SX::MLT::MC_MULTI_NAME4,  SX::MLT::MC_MULTI_NAME5,  SX::MLT::MC_MULTI_NAME6,
-    SX::MLT::MC_MULTI_NAME7,  SX::MLT::MC_MULTI_NAME8,  SX::MLT::MC_MULTI_NAME9,
-    SX::MLT::MC_MULTI_NAME10, SX::MLT::MC_MULTI_NAME11, SX::MLT::MC_MULTI_NAME12,
-    SX::MLT::MC_MULTI_NAME13, SX::MLT::MC_MULTI_NAME14, SX::MLT::MC_MULTI_NAME15,
-    SX::MLT::MC_MULTI_NAME16, SX::MLT::MC_MULTI_NAME17, SX::MLT::MC_MULTI_NAME18,
-    SX::MLT::MC_MULTI_NAME19, SX::MLT::MC_MULTI_NAME20};
 
 inline ParamSpecInterface<unsigned char>& partSpec() {
     static ParamSpecInterface<unsigned char> spec{kPartRows};

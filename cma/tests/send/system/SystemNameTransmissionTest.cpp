@@ -1,4 +1,5 @@
 #include "cma/send/StringUpdaterToSendMIDIMeassage.h"
+#include "cma/send/addresses/SystemSysExTables.h"
 #include "cma/send/system/MicroTuningNameSysExSpecIFaceTable.h"
 #include "cma/send/system/QuickSetupNameSysExSpecIFaceTable.h"
 #include "cma/tests/support/TransmissionFixture.h"
@@ -16,12 +17,6 @@ using StmcSrv_vst_rack_qx::StateTyp_GeneralMulti;
 using StmcSrv_vst_rack_qx::StateTyp_GeneralVoice;
 using ::testing::ElementsAre;
 
-inline constexpr const unsigned char* sysExTestScaleNameTable[20] = {
-    SX::SYS::MT_NAME1,  SX::SYS::MT_NAME2,  SX::SYS::MT_NAME3,  SX::SYS::MT_NAME4,
-    SX::SYS::MT_NAME5,  SX::SYS::MT_NAME6,  SX::SYS::MT_NAME7,  SX::SYS::MT_NAME8,
-    SX::SYS::MT_NAME9,  SX::SYS::MT_NAME10, SX::SYS::MT_NAME11, SX::SYS::MT_NAME12,
-    SX::SYS::MT_NAME13, SX::SYS::MT_NAME14, SX::SYS::MT_NAME15, SX::SYS::MT_NAME16,
-    SX::SYS::MT_NAME17, SX::SYS::MT_NAME18, SX::SYS::MT_NAME19, SX::SYS::MT_NAME20};
 inline constexpr const unsigned char* sysExTestQuickSetupNameTable[8] = {
     SX::SYS::QS_NAME1, SX::SYS::QS_NAME2, SX::SYS::QS_NAME3, SX::SYS::QS_NAME4,
     SX::SYS::QS_NAME5, SX::SYS::QS_NAME6, SX::SYS::QS_NAME7, nullptr};
@@ -54,7 +49,7 @@ protected:
 };
 
 TEST_F(SystemNameTransmission, ScaleNameCarriesTheScaleInEveryState) {
-    MicroTuningNameSysExSpecIFaceTable<20, sysExTestScaleNameTable> spec;
+    MicroTuningNameSysExSpecIFaceTable<20, sysExMicroTuningNameTable> spec;
     StringUpdaterToSendMIDIMeassage updater{&assistant, &bridge, &spec, &sysExBuffer};
     auto& leaf = names.scales[2].name;
     leaf.subscribe(&updater, false, ModelPartIndex_All);

@@ -1,5 +1,6 @@
 #include "cma/send/EffectParamsSysExSpecIFaceTableForAllMode.h"
 #include "cma/send/UpdaterToSendMeassage.h"
+#include "cma/send/addresses/VoiceUpdaterTables.h"
 #include "cma/send/voice/InsLParamsSysExSpecIFaceTableForVoiceMode.h"
 #include "cma/send/voice/InsParamsSysExSpecIFaceTableForVoiceMode.h"
 #include "cma/tests/support/ParameterChangeMessage.h"
@@ -100,16 +101,13 @@ inline constexpr const unsigned char* sysExTestDrumInsLTable[37] = {nullptr,
                                                                     nullptr,
                                                                     nullptr,
                                                                     SX::DRM::EL_PARAMETER_24};
-inline constexpr unsigned char sysExSpecTestInsLTable[37] = {0, 2, 0, 0, 1, 2, 2, 2, 2, 2, 2, 2, 2,
-                                                             2, 2, 2, 2, 2, 2, 2, 2, 2, 2, 2, 2, 2,
-                                                             2, 2, 2, 2, 2, 2, 2, 2, 2, 2, 2};
 
 using InsASpec =
     InsParamsSysExSpecIFaceTableForVoiceMode<unsigned short, 6, sysExTestNormalInsATable,
                                              sysExTestDrumInsATable, sysExSpecTestInsATable>;
 using InsLSpec =
     InsLParamsSysExSpecIFaceTableForVoiceMode<unsigned short, 21, sysExTestNormalInsLTable,
-                                              sysExTestDrumInsLTable, sysExSpecTestInsLTable>;
+                                              sysExTestDrumInsLTable, sysExSpecInsLParam16Table>;
 using MultiInsASpec =
     EffectParamsSysExSpecIFaceTableForAllMode<unsigned short, 6, sysExTestMultiInsATable,
                                               sysExTestNormalInsATable, sysExTestDrumInsATable,

@@ -4,6 +4,7 @@
 #include "cma/send/PartParamsSysExSpecIFaceTableForAllMode.h"
 #include "cma/send/StringUpdaterToSendMIDIMeassage.h"
 #include "cma/send/UpdaterToSendMeassage.h"
+#include "cma/send/addresses/VoiceUpdaterTables.h"
 #include "cma/send/multi/PartEqParamsSysExSpecIFaceTableForAllMode.h"
 #include "cma/send/voice/CommonNameSysExSpecIFaceTableForVoiceMode.h"
 #include "cma/send/voice/CommonParamsSysExSpecIFaceTableForVoiceMode.h"
@@ -46,23 +47,6 @@ inline constexpr const unsigned char* sysExTestDrumReverbTable[4] = {nullptr, SX
                                                                      SX::DRM::ER_PAN, nullptr};
 inline constexpr unsigned char sysExSpecTestReverbTable[4] = {1, 1, 1, 1};
 
-inline constexpr const unsigned char* sysExTestNormalNameTable[20] = {
-    SX::NML::VC_VOICE_NAME1,  SX::NML::VC_VOICE_NAME2,  SX::NML::VC_VOICE_NAME3,
-    SX::NML::VC_VOICE_NAME4,  SX::NML::VC_VOICE_NAME5,  SX::NML::VC_VOICE_NAME6,
-    SX::NML::VC_VOICE_NAME7,  SX::NML::VC_VOICE_NAME8,  SX::NML::VC_VOICE_NAME9,
-    SX::NML::VC_VOICE_NAME10, SX::NML::VC_VOICE_NAME11, SX::NML::VC_VOICE_NAME12,
-    SX::NML::VC_VOICE_NAME13, SX::NML::VC_VOICE_NAME14, SX::NML::VC_VOICE_NAME15,
-    SX::NML::VC_VOICE_NAME16, SX::NML::VC_VOICE_NAME17, SX::NML::VC_VOICE_NAME18,
-    SX::NML::VC_VOICE_NAME19, SX::NML::VC_VOICE_NAME20};
-inline constexpr const unsigned char* sysExTestDrumNameTable[20] = {
-    SX::DRM::VC_VOICE_NAME1,  SX::DRM::VC_VOICE_NAME2,  SX::DRM::VC_VOICE_NAME3,
-    SX::DRM::VC_VOICE_NAME4,  SX::DRM::VC_VOICE_NAME5,  SX::DRM::VC_VOICE_NAME6,
-    SX::DRM::VC_VOICE_NAME7,  SX::DRM::VC_VOICE_NAME8,  SX::DRM::VC_VOICE_NAME9,
-    SX::DRM::VC_VOICE_NAME10, SX::DRM::VC_VOICE_NAME11, SX::DRM::VC_VOICE_NAME12,
-    SX::DRM::VC_VOICE_NAME13, SX::DRM::VC_VOICE_NAME14, SX::DRM::VC_VOICE_NAME15,
-    SX::DRM::VC_VOICE_NAME16, SX::DRM::VC_VOICE_NAME17, SX::DRM::VC_VOICE_NAME18,
-    SX::DRM::VC_VOICE_NAME19, SX::DRM::VC_VOICE_NAME20};
-
 using CommonSpec =
     CommonParamsSysExSpecIFaceTableForVoiceMode<unsigned char, 8, sysExTestNormalCommonTable,
                                                 sysExTestDrumCommonTable, sysExSpecTestCommonTable>;
@@ -82,8 +66,8 @@ using PartSpec =
     PartParamsSysExSpecIFaceTableForAllMode<unsigned char, 4, sysExTestMultiReverbTable,
                                             sysExTestNormalReverbTable, sysExTestDrumReverbTable,
                                             sysExSpecTestReverbTable>;
-using VoiceNameSpec =
-    CommonNameSysExSpecIFaceTableForVoiceMode<20, sysExTestNormalNameTable, sysExTestDrumNameTable>;
+using VoiceNameSpec = CommonNameSysExSpecIFaceTableForVoiceMode<20, sysExNormalVoiceNameTable,
+                                                                sysExDrumVoiceNameTable>;
 
 inline constexpr TGInterfaceTable<8> tgiNoCodes8 = {0xF0000700u, {}};
 inline constexpr TGInterfaceTable<4> tgiNoCodes4 = {0xF0000500u, {}};
