@@ -1,6 +1,7 @@
 #include "cma/send/addresses/SX.h"
 #include "cma/send/addresses/TG.h"
 #include "cma/send/addresses/TGInterfaceTables.h"
+#include "cma/tests/support/AddressConstantNames.h"
 
 #include <gtest/gtest.h>
 
@@ -68,7 +69,7 @@ TEST(AddressConstants, RulesOfTheBlocks) {
         EXPECT_EQ(hex(c.address, 3), c.expected);
     }
     // The drum voice's controller block carries only the controller sets of the normal voice.
-    for (const NamedConstant& c : SX::DRM::kAll) {
+    for (const krqx::test::NamedConstant& c : krqx::test::AddressNames::DRM::kAll) {
         if (c.bytes[1] == 0x08) {
             EXPECT_EQ(std::string(c.name).rfind("VC_CONTROLLER_SET", 0), 0u) << c.name;
         }
@@ -78,12 +79,14 @@ TEST(AddressConstants, RulesOfTheBlocks) {
 // Every address goes into a message as it is, so each byte must be a data byte; and within a
 // block no two names may share one address in the same sub-block.
 TEST(AddressConstants, SevenBitAndDistinctWithinEachSubBlock) {
-    const std::span<const NamedConstant> blocks[] = {SX::MLT::kAll, SX::NML::kAll, SX::DRM::kAll,
-                                                     SX::SYS::kAll, SX::ADD::kAll};
+    const std::span<const krqx::test::NamedConstant> blocks[] = {
+        krqx::test::AddressNames::MLT::kAll, krqx::test::AddressNames::NML::kAll,
+        krqx::test::AddressNames::DRM::kAll, krqx::test::AddressNames::SYS::kAll,
+        krqx::test::AddressNames::ADD::kAll};
     for (const auto& block : blocks) {
         std::set<std::string> names;
         std::set<std::string> addresses;
-        for (const NamedConstant& c : block) {
+        for (const krqx::test::NamedConstant& c : block) {
             EXPECT_TRUE(names.insert(c.name).second) << c.name;
             for (int i = 0; i < 3; ++i) {
                 EXPECT_LT(c.bytes[i], 0x80) << c.name;
@@ -100,7 +103,7 @@ TEST(AddressConstants, SevenBitAndDistinctWithinEachSubBlock) {
 
 TEST(ToneGeneratorCodes, OnlyTheStoreCodesAreNonZero) {
     std::set<std::string> names;
-    for (const NamedConstant& c : TG::kAll) {
+    for (const krqx::test::NamedConstant& c : krqx::test::CodeNames::kAll) {
         EXPECT_TRUE(names.insert(c.name).second) << c.name;
         const bool store =
             c.bytes == TG::VS_NOMAL || c.bytes == TG::VS_DRUM || c.bytes == TG::WS_COMMAND;

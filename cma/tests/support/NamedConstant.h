@@ -1,6 +1,6 @@
 #pragma once
 
-namespace CMA_vst_rack_qx {
+namespace krqx::test {
 
 // One named byte constant of a generated constant family (addresses, tone-generator codes), so
 // that a whole family can be walked, checked or searched by name. Both members point to static
@@ -10,4 +10,4 @@ struct NamedConstant {
     const unsigned char* bytes;
 };
 
-} // namespace CMA_vst_rack_qx
+} // namespace krqx::test
