@@ -5,11 +5,13 @@
                                       categories, parameter entries and presets.
 The types, categories, presets and parameter names are in effect_type_data.py; the ranges,
 display tables and preset values are decided here, each in one place (PARAMETER RANGES,
-DISPLAY TABLES, PRESET VALUES), so that measured data can replace them. Run from the
-repository root, then clang-format the four files."""
+DISPLAY TABLES, PRESET VALUES), so that measured data can replace them. The four files get the
+repository's formatting."""
 
 import os
 import re
+import shutil
+import subprocess
 
 from effect_type_data import FAMILIES, PARAMS
 
@@ -382,6 +384,9 @@ def build():
 def write(path, text):
     with open(os.path.join(ROOT, path), "w") as f:
         f.write(text)
+    # The files are checked like hand-written code, so they get the repository's formatting.
+    if shutil.which("clang-format"):
+        subprocess.run(["clang-format", "-i", path], check=True, cwd=ROOT)
 
 
 def main():

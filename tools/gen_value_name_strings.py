@@ -1,11 +1,13 @@
 #!/usr/bin/python3
 """Writes cma/specs/ValueNameStrings.h and cma/specs/ValueNameStrings.cpp: the display texts of parameter
 values, one constant array per kind of value. Tables that follow a rule are produced from it
-here; listed tables are written as they are. Run from the repository root, then clang-format
-the two files."""
+here; listed tables are written as they are. Run from the repository root; the files get the
+repository's formatting."""
 
 import math
 import os
+import shutil
+import subprocess
 
 
 def signed(n, unit=""):
@@ -302,6 +304,10 @@ def write(root):
         f.write("\n".join(head))
     with open(os.path.join(root, "cma/specs/ValueNameStrings.cpp"), "w") as f:
         f.write("\n".join(body))
+    # The files are checked like hand-written code, so they get the repository's formatting.
+    if shutil.which("clang-format"):
+        subprocess.run(["clang-format", "-i", "cma/specs/ValueNameStrings.h",
+                        "cma/specs/ValueNameStrings.cpp"], check=True, cwd=root)
 
 
 if __name__ == "__main__":
