@@ -1,6 +1,7 @@
 #include "cma/effects/BlockNode.h"
 #include "cma/effects/ChorusNode.h"
 #include "cma/effects/EffectDataAssignTables.h"
+#include "cma/effects/EffectFamilySpecs.h"
 #include "cma/effects/EffectNodelParams.h"
 #include "cma/effects/ReverbNode.h"
 #include "cma/tests/support/ParamBlockFixture.h"
@@ -15,7 +16,11 @@ using namespace CMA_vst_rack_qx;
 
 namespace {
 
-constexpr unsigned int kMsb = 0, kLsb = 1, kType = 2, kCategory = 3, kPreset = 4, kFirst = 5;
+// The selection elements every effect block starts with, then its first effect parameter.
+using Selection = ReverbEffectSpec;
+constexpr unsigned int kMsb = Selection::kMsb, kLsb = Selection::kLsb, kType = Selection::kType,
+                       kCategory = Selection::kCategory, kPreset = Selection::kPreset,
+                       kFirst = Selection::kSelectionSum;
 
 class EffectRoot : public cma_test::LocalRoot {
 public:

@@ -29,6 +29,18 @@ public:
     int initializations = 0;
 };
 
+// The names of a part's children, and of its elements, in order.
+inline std::vector<std::string> childNames(ModelSrv_vst_rack_qx::ModelPart& part) {
+    std::vector<std::string> names;
+    part.getChildNames(names);
+    return names;
+}
+inline std::vector<std::string> elementNames(ModelSrv_vst_rack_qx::ModelPart& part) {
+    std::vector<std::string> names;
+    part.getElementNames(names);
+    return names;
+}
+
 // A root served in this process with whatever parts a test adds as members; stopped before its
 // parts go.
 class LocalRoot : public CMA_vst_rack_qx::CustomModelRoot {

@@ -1,4 +1,5 @@
 #include "cma/tests/support/AdditionalModelFixture.h"
+#include "cma/tests/support/ParamBlockFixture.h"
 
 #include "cma/model/additional/AdditionalParamSpecs.h"
 
@@ -16,17 +17,8 @@ using ::testing::ElementsAreArray;
 
 namespace {
 
-std::vector<std::string> childNames(ModelPart& part) {
-    std::vector<std::string> names;
-    part.getChildNames(names);
-    return names;
-}
-
-std::vector<std::string> elementNames(ModelPart& part) {
-    std::vector<std::string> names;
-    part.getElementNames(names);
-    return names;
-}
+using cma_test::childNames;
+using cma_test::elementNames;
 
 // Every parameter of block holds the initial value of its specification row.
 template <typename T> void expectInitial(ModelParams<T>& block, const std::string& where) {

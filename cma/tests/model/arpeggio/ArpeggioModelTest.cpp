@@ -17,17 +17,8 @@ using Names = std::vector<std::string>;
 
 namespace {
 
-Names childNames(ModelPart& part) {
-    Names names;
-    part.getChildNames(names);
-    return names;
-}
-
-Names elementNames(ModelPart& part) {
-    Names names;
-    part.getElementNames(names);
-    return names;
-}
+using cma_test::childNames;
+using cma_test::elementNames;
 
 TEST_F(ArpeggioModelTest, TreeHasItsChildrenInOrder) {
     EXPECT_EQ(childNames(model), (Names{"common", "parts", "commonFlag", "partsFlag", "editFlag"}));

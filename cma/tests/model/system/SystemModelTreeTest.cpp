@@ -1,4 +1,5 @@
 #include "cma/model/system/SystemParamSpecTables.h"
+#include "cma/tests/support/ParamBlockFixture.h"
 #include "cma/tests/support/SystemModelFixture.h"
 
 #include <gtest/gtest.h>
@@ -14,11 +15,7 @@ using ModelSrv_vst_rack_qx::ModelPartIndex_All;
 
 namespace {
 
-std::vector<std::string> childNames(ModelPart& part) {
-    std::vector<std::string> names;
-    part.getChildNames(names);
-    return names;
-}
+using cma_test::childNames;
 
 class SystemModelTreeTest : public ::testing::Test {
 protected:

@@ -14,11 +14,7 @@ using ModelSrv_vst_rack_qx::ModelPartIndex_All;
 
 namespace {
 
-std::vector<std::string> childNames(ModelPart& part) {
-    std::vector<std::string> names;
-    part.getChildNames(names);
-    return names;
-}
+using cma_test::childNames;
 
 using VoiceTreeTest = cma_test::VoiceModelTest;
 

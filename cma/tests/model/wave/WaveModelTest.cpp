@@ -18,17 +18,8 @@ using Keybank = WaveParameterModel::PartNode::ElementNode::KeybankNode;
 
 namespace {
 
-Names childNames(ModelPart& part) {
-    Names names;
-    part.getChildNames(names);
-    return names;
-}
-
-Names elementNames(ModelPart& part) {
-    Names names;
-    part.getElementNames(names);
-    return names;
-}
+using cma_test::childNames;
+using cma_test::elementNames;
 
 template <typename T> T read(ModelParams<T>& block, unsigned int i) {
     T value{};
