@@ -1,5 +1,0 @@
-// Linked into test programs that run a Qt application: fontconfig, which Qt's font database
-// uses, keeps caches that it never frees; they are not ours to report.
-extern "C" const char* __lsan_default_suppressions() {
-    return "leak:libfontconfig.so\n";
-}
