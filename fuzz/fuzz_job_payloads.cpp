@@ -9,24 +9,24 @@
 //  3: content data searched for a record and read into a model set.
 // Every answer must be one of the codes the path can give, and nothing may be read past what
 // was given (the holders are sized exactly).
-#include "cma/Assistant.h"
-#include "cma/JobReceiver.h"
-#include "cma/MultiParameterModel.h"
-#include "cma/SystemParameterModel.h"
-#include "cma/TemporaryCoreModel.h"
-#include "cma/VoiceParameterModel.h"
+#include "cma/assistant/Assistant.h"
 #include "cma/assistant/ClientInterface.h"
 #include "cma/jobs/JobEvents.h"
 #include "cma/jobs/JobLists.h"
 #include "cma/jobs/JobPayload.h"
+#include "cma/jobs/JobReceiver.h"
 #include "cma/jobs/JobResult.h"
 #include "cma/jobs/JobTools.h"
-#include "cma/tests/JobDoubles.h"
+#include "cma/model/TemporaryCoreModel.h"
+#include "cma/model/multi/MultiParameterModel.h"
+#include "cma/model/system/SystemParameterModel.h"
+#include "cma/model/voice/VoiceParameterModel.h"
+#include "cma/tests/support/JobDoubles.h"
 
-#include "contsrv/Data.h"
-#include "syssrv/EventPortManager.h"
-#include "syssrv/EventResult.h"
-#include "syssrv/MemoryHolder.h"
+#include "contsrv/files/Data.h"
+#include "syssrv/evtsrv/EventPortManager.h"
+#include "syssrv/evtsrv/EventResult.h"
+#include "syssrv/evtsrv/memory/MemoryHolder.h"
 
 #include <cstddef>
 #include <cstdint>

@@ -1,14 +1,14 @@
 // The model assistant's job dispatch.
-#include "cma/AdditionalParamSpecs.h"
-#include "cma/AdditionalParameterModel.h"
-#include "cma/Assistant.h"
-#include "cma/JobReceiver.h"
-#include "cma/ModelSetAccess.h"
+#include "cma/assistant/Assistant.h"
+#include "cma/assistant/ModelSetAccess.h"
+#include "cma/jobs/JobReceiver.h"
 #include "cma/jobs/JobResult.h"
+#include "cma/model/additional/AdditionalParamSpecs.h"
+#include "cma/model/additional/AdditionalParameterModel.h"
 
-#include "syssrv/EventResult.h"
-#include "syssrv/MemoryHolder.h"
-#include "syssrv/UDebug.h"
+#include "syssrv/evtsrv/EventResult.h"
+#include "syssrv/evtsrv/UDebug.h"
+#include "syssrv/evtsrv/memory/MemoryHolder.h"
 
 namespace CMA_vst_rack_qx {
 

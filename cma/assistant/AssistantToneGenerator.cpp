@@ -1,7 +1,7 @@
 // The model assistant's tone-generator bulk helpers.
-#include "cma/Assistant.h"
-#include "cma/CoreModel.h"
-#include "cma/VoiceParameterModel.h"
+#include "cma/assistant/Assistant.h"
+#include "cma/model/CoreModel.h"
+#include "cma/model/voice/VoiceParameterModel.h"
 
 namespace CMA_vst_rack_qx {
 

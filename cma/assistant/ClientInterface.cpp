@@ -1,16 +1,16 @@
 #include "cma/assistant/ClientInterface.h"
 
-#include "cma/AdditionalParameterModel.h"
-#include "cma/Assistant.h"
-#include "cma/MultiParameterModel.h"
+#include "cma/assistant/Assistant.h"
 #include "cma/jobs/JobEvents.h"
 #include "cma/jobs/JobPayload.h"
 #include "cma/jobs/JobResult.h"
+#include "cma/model/additional/AdditionalParameterModel.h"
+#include "cma/model/multi/MultiParameterModel.h"
 
-#include "contsrv/ContentTypes.h"
-#include "syssrv/EventBehavior.h"
-#include "syssrv/EventResult.h"
-#include "syssrv/MemoryHolder.h"
+#include "contsrv/content/ContentTypes.h"
+#include "syssrv/evtsrv/EventBehavior.h"
+#include "syssrv/evtsrv/EventResult.h"
+#include "syssrv/evtsrv/memory/MemoryHolder.h"
 
 namespace CMA_vst_rack_qx {
 

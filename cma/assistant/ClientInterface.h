@@ -1,8 +1,8 @@
 #pragma once
 
-#include "cma/VoiceModelSpec.h"
+#include "cma/model/voice/VoiceModelSpec.h"
 
-#include "syssrv/EventPort.h"
+#include "syssrv/evtsrv/EventPort.h"
 
 #include <cstdint>
 #include <initializer_list>

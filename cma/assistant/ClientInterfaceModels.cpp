@@ -1,20 +1,20 @@
 // The client interface's model proxies.
 #include "cma/assistant/ClientInterface.h"
 
-#include "cma/AdditionalParameterModel.h"
-#include "cma/ArpeggioParameterModel.h"
-#include "cma/ModelNames.h"
-#include "cma/MultiParameterModel.h"
-#include "cma/SystemParameterModel.h"
-#include "cma/VoiceParameterModel.h"
-#include "cma/WaveParameterModel.h"
 #include "cma/jobs/JobEvents.h"
 #include "cma/jobs/JobResult.h"
+#include "cma/model/ModelNames.h"
+#include "cma/model/additional/AdditionalParameterModel.h"
+#include "cma/model/arpeggio/ArpeggioParameterModel.h"
+#include "cma/model/multi/MultiParameterModel.h"
+#include "cma/model/system/SystemParameterModel.h"
+#include "cma/model/voice/VoiceParameterModel.h"
+#include "cma/model/wave/WaveParameterModel.h"
 
-#include "syssrv/EventBehavior.h"
-#include "syssrv/EventResult.h"
-#include "syssrv/MemoryHolder.h"
-#include "syssrv/ModelRoot.h"
+#include "syssrv/evtsrv/EventBehavior.h"
+#include "syssrv/evtsrv/EventResult.h"
+#include "syssrv/evtsrv/memory/MemoryHolder.h"
+#include "syssrv/modelsrv/ModelRoot.h"
 
 #include <algorithm>
 

@@ -1,6 +1,6 @@
 #include "cma/assistant/PhysycalControllerBase.h"
 
-#include "cma/ReceiveResult.h"
+#include "cma/receive/ReceiveResult.h"
 
 namespace CMA_vst_rack_qx {
 

@@ -1,6 +1,6 @@
 #include "cma/jobs/JobLists.h"
 
-#include "cma/JobReceiver.h"
+#include "cma/jobs/JobReceiver.h"
 #include "cma/jobs/JobResult.h"
 
 namespace CMA_vst_rack_qx {

@@ -3,7 +3,7 @@
 #include "cma/jobs/JobEvents.h"
 #include "cma/jobs/JobResult.h"
 
-#include "syssrv/MemoryHolder.h"
+#include "syssrv/evtsrv/memory/MemoryHolder.h"
 
 namespace CMA_vst_rack_qx {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "contsrv/ContentTypes.h"
+#include "contsrv/content/ContentTypes.h"
 
 #include <array>
 #include <cstdint>
@@ -74,8 +74,6 @@ public:
     };
 
     static constexpr unsigned int PartSum = 16;
-    // The growth step of the compare buffers.
-    static constexpr unsigned int CompareBufferStep = 996;
 
     JobTools(CoreModel* models, SendMessageTools* messages, GeneralStateManagementTool* states,
              ActionStateManagementTool* actions, GroupIdManagementTool* groups,
@@ -90,7 +88,7 @@ public:
     GeneralStateManagementTool* getGeneralStateTool() const { return states_; }
     ActionStateManagementTool* getActionStateTool() const { return actions_; }
     GroupIdManagementTool* getGroupIdTool() const { return groups_; }
-    RecevedMidiCtrlManagementTool* getRecevedMidiCtrlTool() const { return receivedControl_; }
+    RecevedMidiCtrlManagementTool* getMidiCtrlTool() const { return receivedControl_; }
     ContSrv_vst_rack_qx::Work* getWork() const { return work_; }
     EvtSrv_vst_rack_qx::EventPortManager* getEventPortManager() const { return manager_; }
     // The assistant attaches its model set and work client here when they come after it.

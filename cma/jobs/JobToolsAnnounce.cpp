@@ -1,13 +1,13 @@
 // Live nodes sent once more (after a skipped record) or reset to their initial values.
 #include "cma/jobs/JobTools.h"
 
-#include "cma/CoreModel.h"
-#include "cma/MultiParameterModel.h"
-#include "cma/SendMessageTools.h"
-#include "cma/VoiceParameterModel.h"
 #include "cma/jobs/NodeWriteHolds.h"
+#include "cma/model/CoreModel.h"
+#include "cma/model/multi/MultiParameterModel.h"
+#include "cma/model/voice/VoiceParameterModel.h"
+#include "cma/send/SendMessageTools.h"
 
-#include "contsrv/Data.h"
+#include "contsrv/files/Data.h"
 
 namespace CMA_vst_rack_qx {
 

@@ -1,19 +1,19 @@
 // Node records of content data: writing, reading and finding them.
 #include "cma/jobs/JobTools.h"
 
-#include "cma/ArpeggioParameterModel.h"
-#include "cma/CoreModel.h"
-#include "cma/MultiParameterModel.h"
-#include "cma/MultiPartNode.h"
-#include "cma/SendMessageTools.h"
-#include "cma/SystemModelMasterNode.h"
-#include "cma/SystemModelSystemNode.h"
-#include "cma/SystemParameterModel.h"
-#include "cma/VoiceParameterModel.h"
 #include "cma/jobs/NodeWriteHolds.h"
+#include "cma/model/CoreModel.h"
+#include "cma/model/arpeggio/ArpeggioParameterModel.h"
+#include "cma/model/multi/MultiParameterModel.h"
+#include "cma/model/multi/MultiPartNode.h"
+#include "cma/model/system/SystemModelMasterNode.h"
+#include "cma/model/system/SystemModelSystemNode.h"
+#include "cma/model/system/SystemParameterModel.h"
+#include "cma/model/voice/VoiceParameterModel.h"
+#include "cma/send/SendMessageTools.h"
 
-#include "contsrv/Data.h"
-#include "syssrv/ModelConstants.h"
+#include "contsrv/files/Data.h"
+#include "syssrv/modelsrv/ModelConstants.h"
 
 #include <cstdint>
 #include <span>

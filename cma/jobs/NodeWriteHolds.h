@@ -1,8 +1,8 @@
 #pragma once
 
-#include "cma/ModelParams.h"
-#include "cma/VoiceParameterModel.h"
 #include "cma/jobs/JobTools.h"
+#include "cma/model/ModelParams.h"
+#include "cma/model/voice/VoiceParameterModel.h"
 
 namespace CMA_vst_rack_qx {
 
