@@ -86,7 +86,10 @@ unsigned int VoiceReflect::reflectVoiceContents(unsigned int number, unsigned in
         result = JOB::Result_Done;
     }
     reflectWaveformFiles(part);
-    if (getEventType() != EvtTyp_ReflectOfVoiceAtPreStore) {
+    // What the store dialog loads for listening leaves the edit flags as they are, the multi's
+    // part voices included.
+    if (getEventType() != EvtTyp_ReflectOfVoiceAtPreStore &&
+        getEventType() != EvtTyp_ReflectOfMultiAtPreStore) {
         tools->clearEditFlagToVoice(part);
     }
     tools->changeStatusReflectVoiceExecut(false);

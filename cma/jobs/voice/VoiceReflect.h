@@ -6,7 +6,8 @@ namespace CMA_vst_rack_qx {
 
 // Loads a stored voice into the voice of a part: the job of its event, and the voice load of
 // every program change, multi reflect and mix initialisation. Whoever builds one may give it any
-// event id; only EvtTyp_ReflectOfVoiceAtPreStore matters, as it keeps the part's edit flag.
+// event id; only the store dialog's (EvtTyp_ReflectOfVoiceAtPreStore and, for the multi's parts,
+// EvtTyp_ReflectOfMultiAtPreStore) matter, as they keep the part's edit flag.
 class VoiceReflect : public VoiceRecallBase {
 public:
     using VoiceRecallBase::VoiceRecallBase;
