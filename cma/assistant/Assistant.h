@@ -178,7 +178,9 @@ public:
                              EvtSrv_vst_rack_qx::MemoryHolder* out) override;
     // The toolbox every job shares.
     JobTools* getJobTools() { return jobTools_.get(); }
-    // The store list; the bulk list, which the bulk-dump library fills with jobs it owns.
+    // The job list; the store list; the bulk list, which the bulk-dump library fills with jobs
+    // it owns.
+    const std::vector<JobReceiver*>& getJobList() { return jobs_.jobs(); }
     std::vector<JobReceiver*>& getJobReceiveHolder() { return jobs_.store(); }
     std::vector<JobReceiver*>& getBulkReceiver() { return jobs_.bulk(); }
     // Appends the receiver of eventType (job list, then store list, then bulk list) to found;
