@@ -6,6 +6,7 @@ packages=(
     cmake ninja-build g++ clang libclang-rt-14-dev clang-format git pkg-config
     libgtest-dev libgmock-dev libbenchmark-dev
     sox libsox-fmt-all python3-mido
+    libasound2-dev libjack-jackd2-dev jackd2 python3-jack-client
 )
 
 missing=()
@@ -21,5 +22,7 @@ if [ "$(id -u)" -ne 0 ]; then
     sudo=(sudo)
 fi
 echo "Installing: ${missing[*]}"
+# jackd2 asks whether to raise realtime limits; the editor and its tests run JACK without them.
+echo "jackd2 jackd/tweak_rt_limits boolean false" | "${sudo[@]}" debconf-set-selections
 "${sudo[@]}" apt-get update
 DEBIAN_FRONTEND=noninteractive "${sudo[@]}" apt-get install -y --no-install-recommends "${missing[@]}"

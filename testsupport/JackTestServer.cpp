@@ -1,0 +1,90 @@
+#include "testsupport/JackTestServer.h"
+
+#include <cstdio>
+#include <cstdlib>
+#include <thread>
+#include <unistd.h>
+
+namespace krqx::testsupport {
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+constexpr auto kStartDeadline = std::chrono::seconds(20);
+
+std::string privateName() {
+    static int made = 0;
+    return "krqx-test-" + std::to_string(getpid()) + "-" + std::to_string(made++);
+}
+
+ChildProcess::Environment clientEnvironment(const std::string& name) {
+    return {{"JACK_DEFAULT_SERVER", name}, {"JACK_NO_START_SERVER", "1"}};
+}
+
+} // namespace
+
+JackTestServer::JackTestServer() : name_(privateName()) {
+    server_ = std::make_unique<ChildProcess>(
+        std::vector<std::string>{"jackd", "--no-realtime", "--name", name_, "-d", "dummy", "-r",
+                                 "48000", "-p", "128"},
+        ChildProcess::Environment{{"JACK_NO_AUDIO_RESERVATION", "1"}});
+    for (const auto& [key, value] : clientEnvironment(name_))
+        setenv(key.c_str(), value.c_str(), 1);
+    const auto deadline = Clock::now() + kStartDeadline;
+    while (server_->running() && Clock::now() < deadline) {
+        jack_status_t status{};
+        control_ = jack_client_open("krqx-test-control",
+                                    static_cast<jack_options_t>(JackNoStartServer | JackServerName),
+                                    &status, name_.c_str());
+        if (control_)
+            break;
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    }
+    if (!control_)
+        std::fprintf(stderr, "jackd did not answer as server %s\n", name_.c_str());
+}
+
+JackTestServer::~JackTestServer() {
+    if (control_)
+        jack_client_close(control_);
+    server_->stop();
+}
+
+std::unique_ptr<ChildProcess>
+JackTestServer::startClient(const std::vector<std::string>& argv) const {
+    return std::make_unique<ChildProcess>(argv, clientEnvironment(name_));
+}
+
+bool JackTestServer::waitForPort(const std::string& port, std::chrono::milliseconds timeout) const {
+    const auto deadline = Clock::now() + timeout;
+    while (control_) {
+        if (jack_port_by_name(control_, port.c_str()))
+            return true;
+        if (Clock::now() >= deadline)
+            return false;
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    }
+    return false;
+}
+
+bool JackTestServer::connect(const std::string& from, const std::string& to) const {
+    return control_ && jack_connect(control_, from.c_str(), to.c_str()) == 0;
+}
+
+std::vector<std::string> JackTestServer::midiPorts(unsigned long flags) const {
+    std::vector<std::string> found;
+    if (!control_)
+        return found;
+    if (const char** names = jack_get_ports(control_, nullptr, JACK_DEFAULT_MIDI_TYPE, flags)) {
+        for (const char** n = names; *n; ++n)
+            found.emplace_back(*n);
+        jack_free(names);
+    }
+    return found;
+}
+
+std::string testScriptFolder() {
+    return KRQX_TEST_SCRIPTS;
+}
+
+} // namespace krqx::testsupport
