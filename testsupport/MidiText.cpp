@@ -4,6 +4,15 @@
 
 namespace krqx::testsupport {
 
+Bytes sysexOfLength(std::size_t length) {
+    Bytes message(length);
+    for (std::size_t i = 0; i < length; ++i)
+        message[i] = static_cast<unsigned char>((i * 7 + i / 128) & 0x7F);
+    message.front() = 0xF0;
+    message.back() = 0xF7;
+    return message;
+}
+
 std::string hexBytes(std::span<const unsigned char> bytes, const char* separator) {
     static const char digits[] = "0123456789abcdef";
     std::string text;

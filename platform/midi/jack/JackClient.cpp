@@ -1,6 +1,5 @@
 #include "platform/midi/jack/JackClient.h"
 
-#include <jack/metadata.h>
 #include <jack/midiport.h>
 
 #include <cerrno>
@@ -25,18 +24,6 @@ using Length = std::uint32_t;
 jack_client_t* openClient(const char* name) {
     jack_status_t status{};
     return jack_client_open(name, JackNoStartServer, &status);
-}
-
-std::string prettyName(jack_port_t* port) {
-    char* value = nullptr;
-    char* type = nullptr;
-    std::string name;
-    if (jack_get_property(jack_port_uuid(port), JACK_METADATA_PRETTY_NAME, &value, &type) == 0 &&
-        value)
-        name = value;
-    jack_free(value);
-    jack_free(type);
-    return name.empty() ? jack_port_short_name(port) : name;
 }
 
 } // namespace
@@ -174,7 +161,7 @@ EndpointList<std::string> JackClient::list(unsigned long flags) {
         if (!port || jack_port_is_mine(client_, port))
             continue;
         const std::string full = *name;
-        found.push_back({{full.substr(0, full.find(':')), prettyName(port)}, full});
+        found.push_back({{full.substr(0, full.find(':')), jack_port_short_name(port)}, full});
     }
     jack_free(names);
     return found;

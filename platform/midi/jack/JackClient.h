@@ -20,8 +20,8 @@ namespace MidiSys_vst_rack_qx {
 
 // A client of a JACK server (the one JACK_DEFAULT_SERVER names, or the default one); it never
 // starts a server. Sources are the other clients' MIDI output ports and destinations their MIDI
-// input ports, in the order the server lists them; a port is named by its client and its pretty
-// name (its own short name when it has none).
+// input ports, in the order the server lists them; a port is named by its client and its short
+// name.
 //
 // The server's process thread only copies events between the ports and two lock-free rings:
 // received events go to a receiving thread of the client that calls the read procedure, and

@@ -6,8 +6,8 @@
 #include <gtest/gtest.h>
 
 using namespace MidiSys_vst_rack_qx;
+using krqx::testsupport::sysexOfLength;
 using MidiSys_vst_rack_qx::test::Bytes;
-using MidiSys_vst_rack_qx::test::sysexOfLength;
 
 namespace {
 

@@ -6,9 +6,9 @@
 #include <gtest/gtest.h>
 
 using namespace MidiSys_vst_rack_qx;
+using krqx::testsupport::sysexOfLength;
 using MidiSys_vst_rack_qx::test::Bytes;
 using MidiSys_vst_rack_qx::test::PacketCollector;
-using MidiSys_vst_rack_qx::test::sysexOfLength;
 
 namespace {
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/midi/MidiClient.h"
+#include "testsupport/MidiText.h"
 
 #include <chrono>
 #include <condition_variable>
@@ -9,7 +10,7 @@
 
 namespace MidiSys_vst_rack_qx::test {
 
-using Bytes = std::vector<unsigned char>;
+using krqx::testsupport::Bytes;
 
 // Records the packets a client's read procedure receives, on whatever thread it runs, and lets
 // the test wait for them with a deadline of its own.
@@ -46,15 +47,5 @@ private:
     std::condition_variable changed_;
     std::vector<Bytes> packets_;
 };
-
-// A system-exclusive message of length bytes (F0 ... F7) with a recognisable body.
-inline Bytes sysexOfLength(std::size_t length) {
-    Bytes message(length);
-    for (std::size_t i = 0; i < length; ++i)
-        message[i] = static_cast<unsigned char>((i * 7 + i / 128) & 0x7F);
-    message.front() = 0xF0;
-    message.back() = 0xF7;
-    return message;
-}
 
 } // namespace MidiSys_vst_rack_qx::test

@@ -8,9 +8,9 @@
 
 using namespace MidiSys_vst_rack_qx;
 using namespace krqx::testsupport;
+using krqx::testsupport::sysexOfLength;
 using MidiSys_vst_rack_qx::test::Bytes;
 using MidiSys_vst_rack_qx::test::PacketCollector;
-using MidiSys_vst_rack_qx::test::sysexOfLength;
 
 namespace {
 
