@@ -38,11 +38,11 @@ TEST(VirtualClientTest, ReadsOnlyTheConnectedSourceAndNothingAfterDisconnecting)
     ASSERT_TRUE(client.createInputPort("Input port", &PacketCollector::read, &collector));
     ASSERT_TRUE(client.connectSource(1));
     const Bytes note{0x90, 0x3C, 0x40};
-    a.emit(note.data(), 3);
-    b.emit(note.data(), 3);
-    b.emit(note.data(), 0); // an empty packet is not delivered
+    a.transmit(note.data(), 3);
+    b.transmit(note.data(), 3);
+    b.transmit(note.data(), 0); // an empty packet is not delivered
     client.disconnectSource();
-    b.emit(note.data(), 3);
+    b.transmit(note.data(), 3);
     EXPECT_EQ(collector.packets(), std::vector<Bytes>{note});
 }
 

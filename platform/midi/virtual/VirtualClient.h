@@ -9,7 +9,7 @@
 namespace MidiSys_vst_rack_qx {
 
 // A client of the in-process MIDI system: it lists the VirtualSource and VirtualDestination
-// objects that exist, reads a source on the thread that emits into it and sends on the caller's
+// objects that exist, reads a source on the thread that transmits into it and sends on the caller's
 // thread.
 class VirtualClient final : public MidiClient {
 public:
@@ -38,7 +38,7 @@ public:
 private:
     bool hasInputPort_ = false;
     bool hasOutputPort_ = false;
-    std::atomic<std::uint64_t> source_{0}; // 0: none; the emitting thread reads it
+    std::atomic<std::uint64_t> source_{0}; // 0: none; the transmitting thread reads it
     std::atomic<std::uint64_t> destination_{0};
     InputGate gate_;
 };

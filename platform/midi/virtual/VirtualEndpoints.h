@@ -10,7 +10,7 @@ namespace MidiSys_vst_rack_qx {
 // a simulated instrument). Each is listed, after those made before it, while the object lives;
 // its removal disconnects the clients that used it.
 
-// A source: clients connected to it read what emit gives.
+// A source: clients connected to it read what transmit gives.
 class VirtualSource {
 public:
     VirtualSource(std::string device, std::string name);
@@ -19,7 +19,7 @@ public:
     VirtualSource& operator=(const VirtualSource&) = delete;
 
     // Delivers one packet to every client connected to this source, on the calling thread.
-    void emit(const unsigned char* bytes, int length);
+    void transmit(const unsigned char* bytes, int length);
 
 private:
     std::uint64_t id_;

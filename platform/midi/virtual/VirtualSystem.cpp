@@ -76,7 +76,7 @@ std::uint64_t VirtualSystem::destinationAt(int index, EndpointName* name) {
     return endpointAt(destinations_, index, name);
 }
 
-void VirtualSystem::emit(std::uint64_t source, const unsigned char* bytes, int length) {
+void VirtualSystem::transmit(std::uint64_t source, const unsigned char* bytes, int length) {
     std::lock_guard lock(mutex_);
     for (VirtualClient* client : clients_) {
         if (client->source() == source)
@@ -104,8 +104,8 @@ VirtualSource::~VirtualSource() {
     VirtualSystem::instance().remove(id_);
 }
 
-void VirtualSource::emit(const unsigned char* bytes, int length) {
-    VirtualSystem::instance().emit(id_, bytes, length);
+void VirtualSource::transmit(const unsigned char* bytes, int length) {
+    VirtualSystem::instance().transmit(id_, bytes, length);
 }
 
 VirtualDestination::VirtualDestination(std::string device, std::string name, Receiver receiver)

@@ -16,7 +16,7 @@ class VirtualClient;
 // The process-wide registry of the in-process MIDI system: endpoints in creation order and the
 // clients that use them. One recursive mutex guards it and is held while packets are delivered,
 // so a removed endpoint or a disconnected client gets nothing afterwards, and a receiver may
-// send or emit again from inside a delivery.
+// send or transmit again from inside a delivery.
 class VirtualSystem {
 public:
     static VirtualSystem& instance();
@@ -33,7 +33,7 @@ public:
     std::uint64_t sourceAt(int index, EndpointName* name = nullptr);
     std::uint64_t destinationAt(int index, EndpointName* name = nullptr);
 
-    void emit(std::uint64_t source, const unsigned char* bytes, int length);
+    void transmit(std::uint64_t source, const unsigned char* bytes, int length);
     bool send(std::uint64_t destination, const unsigned char* bytes, int length);
 
 private:
