@@ -10,6 +10,7 @@
 #include "testsupport/JackTestServer.h"
 #include "testsupport/MidiText.h"
 #include "transport/LinuxMIDI.h"
+#include "transport/MIDIMessagePool.h"
 
 #include <benchmark/benchmark.h>
 
@@ -81,7 +82,7 @@ void BM_ChannelMessageInToDelivered(benchmark::State& state) {
     for (auto _ : state)
         midi.source.transmit(note.data(), 3);
     reportBlocks(state, before);
-    if (midi.observer.channel.load() != state.iterations())
+    if (midi.observer.channel.load() != static_cast<std::uint64_t>(state.iterations()))
         state.SkipWithError("a channel message was lost");
 }
 BENCHMARK(BM_ChannelMessageInToDelivered);
