@@ -23,4 +23,13 @@ const ListedEndpoint<Address>* endpointAt(const EndpointList<Address>& list, int
     return &list[static_cast<std::size_t>(index)];
 }
 
+// Copies the names of the entry at index; false when there is none.
+template <typename Address>
+bool nameAt(const EndpointList<Address>& list, int index, EndpointName& name) {
+    const ListedEndpoint<Address>* found = endpointAt(list, index);
+    if (found)
+        name = found->name;
+    return found != nullptr;
+}
+
 } // namespace MidiSys_vst_rack_qx

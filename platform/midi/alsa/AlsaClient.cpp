@@ -106,20 +106,12 @@ int AlsaClient::destinationCount() {
 
 bool AlsaClient::sourceName(int index, EndpointName& name) {
     std::lock_guard lock(mutex_);
-    const auto sources = list(kSourceCaps);
-    const auto* found = endpointAt(sources, index);
-    if (found)
-        name = found->name;
-    return found != nullptr;
+    return nameAt(list(kSourceCaps), index, name);
 }
 
 bool AlsaClient::destinationName(int index, EndpointName& name) {
     std::lock_guard lock(mutex_);
-    const auto destinations = list(kDestinationCaps);
-    const auto* found = endpointAt(destinations, index);
-    if (found)
-        name = found->name;
-    return found != nullptr;
+    return nameAt(list(kDestinationCaps), index, name);
 }
 
 bool AlsaClient::createInputPort(const char* name, ReadProc proc, void* context) {

@@ -176,19 +176,11 @@ int JackClient::destinationCount() {
 }
 
 bool JackClient::sourceName(int index, EndpointName& name) {
-    const auto sources = list(JackPortIsOutput);
-    const auto* found = endpointAt(sources, index);
-    if (found)
-        name = found->name;
-    return found != nullptr;
+    return nameAt(list(JackPortIsOutput), index, name);
 }
 
 bool JackClient::destinationName(int index, EndpointName& name) {
-    const auto destinations = list(JackPortIsInput);
-    const auto* found = endpointAt(destinations, index);
-    if (found)
-        name = found->name;
-    return found != nullptr;
+    return nameAt(list(JackPortIsInput), index, name);
 }
 
 bool JackClient::createInputPort(const char* name, ReadProc proc, void* context) {
