@@ -6,6 +6,7 @@ packages=(
     cmake ninja-build g++ clang libclang-rt-14-dev clang-format git pkg-config
     libgtest-dev libgmock-dev libbenchmark-dev
     sox libsox-fmt-all python3-mido
+    qt6-base-dev
     libasound2-dev libjack-jackd2-dev jackd2 python3-jack-client
 )
 
