@@ -121,3 +121,5 @@ void BM_SendToJackMidiDumpLine(benchmark::State& state) {
 BENCHMARK(BM_SendToJackMidiDumpLine)->UseRealTime()->Unit(benchmark::kMillisecond);
 
 } // namespace
+
+BENCHMARK_MAIN();
