@@ -12,15 +12,11 @@ std::uint64_t krqx::bench::mallocCount() {
 }
 
 #if defined(__SANITIZE_ADDRESS__) || (defined(__has_feature) && __has_feature(address_sanitizer))
-// The sanitizer owns the allocator; it reports every allocation to a hook.
-#include <sanitizer/allocator_interface.h>
-
-namespace {
-void countAllocation(const volatile void*, std::size_t) {
+// The sanitizer owns the allocator; it calls this hook, when a program defines it, for every
+// allocation.
+extern "C" void __sanitizer_malloc_hook(const volatile void*, std::size_t) {
     g_mallocs.fetch_add(1, std::memory_order_relaxed);
 }
-const int g_installed = __sanitizer_install_malloc_and_free_hooks(countAllocation, nullptr);
-} // namespace
 #else
 // Otherwise the program's own allocation functions stand before the C library's.
 extern "C" {

@@ -54,10 +54,21 @@ struct ReceivingTransport {
     TLinuxMIDI* transport;
 };
 
+// A count of zero means something only when the counter sees allocations at all.
+bool counterSeesAllocations() {
+    const std::uint64_t before = krqx::bench::mallocCount();
+    auto* probe = new std::uint64_t(before);
+    benchmark::DoNotOptimize(probe);
+    delete probe;
+    return krqx::bench::mallocCount() > before;
+}
+
 void reportBlocks(benchmark::State& state, std::uint64_t before) {
+    const std::uint64_t blocks = krqx::bench::mallocCount() - before;
+    if (!counterSeesAllocations())
+        state.SkipWithError("the allocation counter sees no allocation");
     state.counters["heap_blocks_per_message"] =
-        benchmark::Counter(static_cast<double>(krqx::bench::mallocCount() - before),
-                           benchmark::Counter::kAvgIterations);
+        benchmark::Counter(static_cast<double>(blocks), benchmark::Counter::kAvgIterations);
 }
 
 void BM_SystemExclusiveInToDelivered(benchmark::State& state) {
@@ -78,11 +89,14 @@ BENCHMARK(BM_SystemExclusiveInToDelivered)->Arg(16)->Arg(1024)->Arg(10000)->UseR
 void BM_ChannelMessageInToDelivered(benchmark::State& state) {
     ReceivingTransport midi;
     const Bytes note{0x90, 0x3C, 0x40};
+    for (int i = 0; i < 100; ++i)
+        midi.source.transmit(note.data(), 3);
+    const std::uint64_t delivered = midi.observer.channel.load();
     const std::uint64_t before = krqx::bench::mallocCount();
     for (auto _ : state)
         midi.source.transmit(note.data(), 3);
     reportBlocks(state, before);
-    if (midi.observer.channel.load() != static_cast<std::uint64_t>(state.iterations()))
+    if (midi.observer.channel.load() - delivered != static_cast<std::uint64_t>(state.iterations()))
         state.SkipWithError("a channel message was lost");
 }
 BENCHMARK(BM_ChannelMessageInToDelivered);

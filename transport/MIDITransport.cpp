@@ -95,8 +95,11 @@ void TMIDITransport::doEvent(TMIDIEvent& event) {
 void TMIDITransport::startPusherThread() {
     if (m_pusher)
         return;
-    m_pusher = new TMIDIEventPushThread(this);
-    m_pusher->start(QThread::TimeCriticalPriority);
+    auto* pusher = new TMIDIEventPushThread(this);
+    pusher->start(QThread::TimeCriticalPriority);
+    // read may already run on the input thread; it sees the thread whole or not at all.
+    QMutexLocker lock(&m_mutex);
+    m_pusher = pusher;
 }
 
 void TMIDITransport::stopPusherThread() {
