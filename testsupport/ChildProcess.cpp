@@ -26,7 +26,8 @@ int remainingMs(Clock::time_point deadline) {
 
 } // namespace
 
-ChildProcess::ChildProcess(const std::vector<std::string>& argv, const Environment& environment) {
+ChildProcess::ChildProcess(const std::vector<std::string>& argv, const Environment& environment,
+                           Output output) {
     // Everything the child needs is made before fork: after it, only system calls are safe.
     std::vector<std::string> entries;
     for (char** e = environ; *e; ++e) {
@@ -53,17 +54,20 @@ ChildProcess::ChildProcess(const std::vector<std::string>& argv, const Environme
     int pipeFds[2];
     if (argv.empty() || pipe2(pipeFds, O_CLOEXEC) != 0)
         return;
+    const int nowhere = output == Output::Discard ? open("/dev/null", O_WRONLY | O_CLOEXEC) : -1;
     const pid_t parent = getpid();
     pid_ = fork();
     if (pid_ == 0) {
         prctl(PR_SET_PDEATHSIG, SIGKILL);
         if (getppid() != parent)
             _exit(127);
-        dup2(pipeFds[1], STDOUT_FILENO);
+        dup2(nowhere >= 0 ? nowhere : pipeFds[1], STDOUT_FILENO);
         execvpe(argp[0], argp.data(), envp.data());
         _exit(127);
     }
     close(pipeFds[1]);
+    if (nowhere >= 0)
+        close(nowhere);
     if (pid_ < 0) {
         close(pipeFds[0]);
         return;

@@ -16,10 +16,13 @@ namespace krqx::testsupport {
 class ChildProcess {
 public:
     using Environment = std::vector<std::pair<std::string, std::string>>;
+    // Whether the test reads the program's standard output; output no one reads goes nowhere,
+    // so that a talkative program never blocks on a full pipe.
+    enum class Output { Read, Discard };
 
     // Starts argv[0], searched on PATH, with environment added to the test's own.
-    explicit ChildProcess(const std::vector<std::string>& argv,
-                          const Environment& environment = {});
+    explicit ChildProcess(const std::vector<std::string>& argv, const Environment& environment = {},
+                          Output output = Output::Read);
     ~ChildProcess();
     ChildProcess(const ChildProcess&) = delete;
     ChildProcess& operator=(const ChildProcess&) = delete;

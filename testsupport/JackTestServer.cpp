@@ -27,7 +27,8 @@ JackTestServer::JackTestServer() : name_(privateName()) {
     server_ = std::make_unique<ChildProcess>(
         std::vector<std::string>{"jackd", "--no-realtime", "--name", name_, "-d", "dummy", "-r",
                                  "48000", "-p", "512"},
-        ChildProcess::Environment{{"JACK_NO_AUDIO_RESERVATION", "1"}});
+        ChildProcess::Environment{{"JACK_NO_AUDIO_RESERVATION", "1"}},
+        ChildProcess::Output::Discard);
     for (const auto& [key, value] : clientEnvironment(name_))
         setenv(key.c_str(), value.c_str(), 1);
     const auto deadline = Clock::now() + kStartDeadline;
