@@ -41,8 +41,11 @@ JackTestServer::JackTestServer() : name_(privateName()) {
             break;
         std::this_thread::sleep_for(std::chrono::milliseconds(50));
     }
-    if (!control_)
+    if (!control_) {
         std::fprintf(stderr, "jackd did not answer as server %s\n", name_.c_str());
+        return;
+    }
+    jack_activate(control_);
 }
 
 JackTestServer::~JackTestServer() {
@@ -59,7 +62,7 @@ JackTestServer::startClient(const std::vector<std::string>& argv) const {
 bool JackTestServer::waitForPort(const std::string& port, std::chrono::milliseconds timeout) const {
     const auto deadline = Clock::now() + timeout;
     while (control_) {
-        if (jack_port_by_name(control_, port.c_str()))
+        if (connectable(port))
             return true;
         if (Clock::now() >= deadline)
             return false;
@@ -68,20 +71,23 @@ bool JackTestServer::waitForPort(const std::string& port, std::chrono::milliseco
     return false;
 }
 
-bool JackTestServer::connect(const std::string& from, const std::string& to) const {
-    return control_ && jack_connect(control_, from.c_str(), to.c_str()) == 0;
-}
-
-std::vector<std::string> JackTestServer::midiPorts(unsigned long flags) const {
-    std::vector<std::string> found;
-    if (!control_)
-        return found;
-    if (const char** names = jack_get_ports(control_, nullptr, JACK_DEFAULT_MIDI_TYPE, flags)) {
-        for (const char** n = names; *n; ++n)
-            found.emplace_back(*n);
-        jack_free(names);
-    }
-    return found;
+bool JackTestServer::connectable(const std::string& name) const {
+    jack_port_t* port = jack_port_by_name(control_, name.c_str());
+    if (!port)
+        return false;
+    // A client may register its ports before it is active, and only active clients' ports can
+    // be connected: a probe connection tells. The probe port goes again at once, so that no
+    // test sees it among the ports.
+    const bool output = jack_port_flags(port) & JackPortIsOutput;
+    jack_port_t* probe = jack_port_register(control_, "probe", JACK_DEFAULT_MIDI_TYPE,
+                                            output ? JackPortIsInput : JackPortIsOutput, 0);
+    if (!probe)
+        return false;
+    const std::string from = output ? name : jack_port_name(probe);
+    const std::string to = output ? jack_port_name(probe) : name;
+    const bool connected = jack_connect(control_, from.c_str(), to.c_str()) == 0;
+    jack_port_unregister(control_, probe);
+    return connected;
 }
 
 std::string testScriptFolder() {

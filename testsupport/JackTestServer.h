@@ -29,16 +29,13 @@ public:
 
     // Starts a program as a client of this server.
     std::unique_ptr<ChildProcess> startClient(const std::vector<std::string>& argv) const;
-    // Waits until a port of that full name ("client:port") exists.
+    // Waits until a MIDI port of that full name ("client:port") exists and its client is active.
     bool waitForPort(const std::string& port,
                      std::chrono::milliseconds timeout = std::chrono::seconds(10)) const;
-    // Connects two ports by their full names; true when connected.
-    bool connect(const std::string& from, const std::string& to) const;
-    // Full names of the MIDI ports that the server lists with these flags (JackPortIsInput or
-    // JackPortIsOutput), in its order.
-    std::vector<std::string> midiPorts(unsigned long flags) const;
 
 private:
+    bool connectable(const std::string& port) const;
+
     std::string name_;
     std::unique_ptr<ChildProcess> server_;
     jack_client_t* control_ = nullptr;
