@@ -102,7 +102,8 @@ void BM_ChannelMessageInToDelivered(benchmark::State& state) {
 BENCHMARK(BM_ChannelMessageInToDelivered);
 
 void BM_SendToJackMidiDumpLine(benchmark::State& state) {
-    krqx::testsupport::JackTestServer server;
+    // A short period, as a musician's JACK runs, so that the latency is the transport's.
+    krqx::testsupport::JackTestServer server(128);
     auto dump = server.startClient({"jack_midi_dump", "bench-dump"});
     if (!server.running() || !server.waitForPort("bench-dump:input")) {
         state.SkipWithError("jackd or jack_midi_dump did not start");

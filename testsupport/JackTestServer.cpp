@@ -23,10 +23,11 @@ ChildProcess::Environment clientEnvironment(const std::string& name) {
 
 } // namespace
 
-JackTestServer::JackTestServer() : name_(privateName()) {
+JackTestServer::JackTestServer(int framesPerPeriod) : name_(privateName()) {
     server_ = std::make_unique<ChildProcess>(
-        std::vector<std::string>{"jackd", "--no-realtime", "--name", name_, "-d", "dummy", "-r",
-                                 "48000", "-p", "512"},
+        std::vector<std::string>{"jackd", "--no-realtime", "--timeout", "10000", "--name", name_,
+                                 "-d", "dummy", "-r", "48000", "-p",
+                                 std::to_string(framesPerPeriod)},
         ChildProcess::Environment{{"JACK_NO_AUDIO_RESERVATION", "1"}},
         ChildProcess::Output::Discard);
     for (const auto& [key, value] : clientEnvironment(name_))
@@ -45,6 +46,10 @@ JackTestServer::JackTestServer() : name_(privateName()) {
         std::fprintf(stderr, "jackd did not answer as server %s\n", name_.c_str());
         return;
     }
+    // Active, so that its probe ports can be connected; every active client takes part in each
+    // cycle, and one without a process callback can stall the graph.
+    jack_set_process_callback(
+        control_, [](jack_nframes_t, void*) { return 0; }, nullptr);
     jack_activate(control_);
 }
 
@@ -76,17 +81,25 @@ bool JackTestServer::connectable(const std::string& name) const {
     if (!port)
         return false;
     // A client may register its ports before it is active, and only active clients' ports can
-    // be connected: a probe connection tells. The probe port goes again at once, so that no
-    // test sees it among the ports.
-    const bool output = jack_port_flags(port) & JackPortIsOutput;
-    jack_port_t* probe = jack_port_register(control_, "probe", JACK_DEFAULT_MIDI_TYPE,
-                                            output ? JackPortIsInput : JackPortIsOutput, 0);
+    // be connected: a probe connection tells. The probe is a client of its own that goes again
+    // at once, so that no test sees it, and no client of the harness stays in the server's
+    // cycle.
+    jack_status_t status{};
+    jack_client_t* probe = jack_client_open(
+        "krqx-test-probe", static_cast<jack_options_t>(JackNoStartServer | JackServerName), &status,
+        name_.c_str());
     if (!probe)
         return false;
-    const std::string from = output ? name : jack_port_name(probe);
-    const std::string to = output ? jack_port_name(probe) : name;
-    const bool connected = jack_connect(control_, from.c_str(), to.c_str()) == 0;
-    jack_port_unregister(control_, probe);
+    const bool output = jack_port_flags(port) & JackPortIsOutput;
+    jack_port_t* end = jack_port_register(probe, "probe", JACK_DEFAULT_MIDI_TYPE,
+                                          output ? JackPortIsInput : JackPortIsOutput, 0);
+    bool connected = false;
+    if (end && jack_activate(probe) == 0) {
+        const std::string from = output ? name : jack_port_name(end);
+        const std::string to = output ? jack_port_name(end) : name;
+        connected = jack_connect(probe, from.c_str(), to.c_str()) == 0;
+    }
+    jack_client_close(probe);
     return connected;
 }
 

@@ -18,7 +18,9 @@ namespace krqx::testsupport {
 // startClient reach the same server.
 class JackTestServer {
 public:
-    JackTestServer();
+    // A long period by default: a machine busy with many tests at once then still finishes
+    // every cycle in time, where a missed cycle would lose the MIDI events in it.
+    explicit JackTestServer(int framesPerPeriod = 2048);
     ~JackTestServer();
     JackTestServer(const JackTestServer&) = delete;
     JackTestServer& operator=(const JackTestServer&) = delete;
