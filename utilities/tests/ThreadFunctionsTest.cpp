@@ -1,4 +1,5 @@
 #include "utilities/ThreadFunctions.h"
+#include "testsupport/QtTestApplication.h"
 
 #include <QCoreApplication>
 
@@ -27,11 +28,7 @@ TEST(MainThreadRunning, IsFalseBeforeTheApplicationObjectExists) {
 }
 
 TEST(MainThreadRunning, OnlyTheApplicationThreadIsTheQtThread) {
-    static int argc = 1;
-    static char name[] = "utilities_tests";
-    static char* argv[] = {name, nullptr};
-    if (!QCoreApplication::instance())
-        new QCoreApplication(argc, argv); // lives as long as the test program
+    testApplication();
     EXPECT_TRUE(mainThreadRunning());
     EXPECT_FALSE(std::async(std::launch::async, mainThreadRunning).get());
 }

@@ -1,0 +1,1 @@
+krqx_bench(memapi_write LIBS vst_rack_qx_memapi)

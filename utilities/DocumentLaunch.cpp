@@ -1,0 +1,68 @@
+#include "utilities/DocumentLaunch.h"
+
+#include "platform/files/FSRef.h"
+#include "utilities/ModuleLocation.h"
+
+#include <QDesktopServices>
+#include <QFileInfo>
+#include <QLocale>
+#include <QMessageBox>
+
+namespace NS_Utilities_vst_rack_qx {
+
+namespace {
+
+int openDocument(const QString& path) {
+    if (path.isEmpty() || !QFileInfo::exists(path))
+        return LaunchResult_FileNotFound;
+    return QDesktopServices::openUrl(QUrl::fromLocalFile(QFileInfo(path).absoluteFilePath()))
+               ? LaunchResult_NoError
+               : LaunchResult_OpenFailed;
+}
+
+} // namespace
+
+int FinderLaunch(int count, FSRef* references) {
+    if (count == 0 || !references)
+        return LaunchResult_ParameterError;
+    for (int i = 0; i < count; ++i) {
+        const int status = openDocument(references[i].path);
+        if (status != LaunchResult_NoError)
+            return status;
+    }
+    return LaunchResult_NoError;
+}
+
+QUrl searchFileURL(const char* localisation, const QString& resourceFolder,
+                   const QString& fileName) {
+    if (!localisation || fileName.isEmpty())
+        return {};
+    const QFileInfo document(resourceFolder + QLatin1Char('/') + QLatin1String(localisation) +
+                             QLatin1Char('/') + fileName);
+    return document.isFile() ? QUrl::fromLocalFile(document.absoluteFilePath()) : QUrl();
+}
+
+QString helpResourceFolder() {
+    return moduleLocation(nullptr) + QLatin1String("help");
+}
+
+void ShowHelpDocumentation(const QString& title, QWidget*, const QString& fileName, QString*) {
+    const QString folder = helpResourceFolder();
+    const QByteArray language = QLocale::languageToString(QLocale().language()).toLatin1();
+    QUrl document = searchFileURL(language.constData(), folder, fileName);
+    if (document.isEmpty())
+        document = searchFileURL("English", folder, fileName);
+    const QString path = document.toLocalFile();
+    if (!path.isEmpty() && LaunchHelpSystem(path, nullptr))
+        return;
+    QMessageBox::warning(nullptr, title,
+                         QStringLiteral("Failed to load \"%1\" help document.\r\n"
+                                        "Please try re-installing the package.")
+                             .arg(path));
+}
+
+bool LaunchHelpSystem(const QString& path, QWidget*) {
+    return openDocument(path) == LaunchResult_NoError;
+}
+
+} // namespace NS_Utilities_vst_rack_qx
