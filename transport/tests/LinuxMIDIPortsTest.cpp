@@ -1,5 +1,5 @@
 // Opening ports by number and sending in paced packets, over the in-process MIDI system.
-#include "transport/tests/VirtualTransport.h"
+#include "transport/tests/support/VirtualTransport.h"
 
 #include <gtest/gtest.h>
 

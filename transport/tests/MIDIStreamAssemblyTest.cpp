@@ -1,8 +1,8 @@
 // How incoming bytes become channel messages and whole system-exclusive messages, read by read
 // through the in-process MIDI system.
 #include "transport/MIDIStreamAssembler.h"
-#include "transport/tests/ObserverRecorder.h"
-#include "transport/tests/VirtualTransport.h"
+#include "transport/tests/support/ObserverRecorder.h"
+#include "transport/tests/support/VirtualTransport.h"
 
 #include <gtest/gtest.h>
 

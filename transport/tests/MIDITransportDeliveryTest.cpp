@@ -1,6 +1,6 @@
 // Who receives what, on which thread, and what happens around the delivery thread's life.
-#include "transport/tests/ObserverRecorder.h"
-#include "transport/tests/VirtualTransport.h"
+#include "transport/tests/support/ObserverRecorder.h"
+#include "transport/tests/support/VirtualTransport.h"
 
 #include <gtest/gtest.h>
 

@@ -3,7 +3,7 @@
 #include "testsupport/JackTestServer.h"
 #include "testsupport/MidiText.h"
 #include "transport/LinuxMIDI.h"
-#include "transport/tests/ObserverRecorder.h"
+#include "transport/tests/support/ObserverRecorder.h"
 
 #include <gtest/gtest.h>
 

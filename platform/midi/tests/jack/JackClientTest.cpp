@@ -1,6 +1,6 @@
 // The JACK client against a real jackd and outside JACK clients.
 #include "platform/midi/jack/JackClient.h"
-#include "platform/midi/tests/PacketCollector.h"
+#include "platform/midi/tests/support/PacketCollector.h"
 #include "testsupport/JackTestServer.h"
 #include "testsupport/MidiText.h"
 

@@ -1,7 +1,7 @@
 // The sequencer's event conversion in both directions, without a sequencer device.
 #include "platform/midi/alsa/AlsaEventDecoder.h"
 #include "platform/midi/alsa/AlsaEventEncoder.h"
-#include "platform/midi/tests/PacketCollector.h"
+#include "platform/midi/tests/support/PacketCollector.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 // Two clients of a real ALSA sequencer talking to each other. Machines without a sequencer
 // device (most containers and build machines) skip these tests and say so.
 #include "platform/midi/alsa/AlsaClient.h"
-#include "platform/midi/tests/PacketCollector.h"
+#include "platform/midi/tests/support/PacketCollector.h"
 
 #include <gtest/gtest.h>
 

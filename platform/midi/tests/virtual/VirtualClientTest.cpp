@@ -1,6 +1,6 @@
 // The in-process MIDI system: listing, reading a source and sending to a destination.
 #include "platform/midi/virtual/VirtualClient.h"
-#include "platform/midi/tests/PacketCollector.h"
+#include "platform/midi/tests/support/PacketCollector.h"
 #include "platform/midi/virtual/VirtualEndpoints.h"
 
 #include <gtest/gtest.h>
