@@ -30,7 +30,7 @@ void UniIMIDIPortAccessor::init() {
 }
 
 void UniIMIDIPortAccessor::buildMap(bool output) {
-    QSettings settings(QSettings::SystemScope, m_organisation, m_application);
+    QSettings settings(QSettings::UserScope, m_organisation, m_application);
     const QStringList names = settings.value(namesKey(output)).toStringList();
     const QStringList ids = settings.value(idsKey(output)).toStringList();
     TMIDIPortMap& map = output ? m_outputs : m_inputs;
@@ -50,7 +50,7 @@ void UniIMIDIPortAccessor::buildMap(bool output) {
 }
 
 void UniIMIDIPortAccessor::persist(bool output) const {
-    QSettings settings(QSettings::SystemScope, m_organisation, m_application);
+    QSettings settings(QSettings::UserScope, m_organisation, m_application);
     QStringList names = settings.value(namesKey(output)).toStringList();
     QStringList ids = settings.value(idsKey(output)).toStringList();
     const TMIDIPortMap& map = output ? m_outputs : m_inputs;

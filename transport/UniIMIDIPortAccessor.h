@@ -5,10 +5,11 @@
 #include <QString>
 
 // A port accessor that gives each port of the MIDI system a stable identity: ports keep the
-// identities stored in the system-wide settings of organisation and application as long as
-// their number and name stay the same; others get new random identities, which Release appends
-// to the settings. The maps are built once, by init; ports that appear later are seen by a new
-// accessor. Not reference counted: Release persists and deletes it.
+// identities stored in the user's settings of organisation and application as long as their
+// number and name stay the same (a system-wide file under /etc is not writable by the user who runs
+// the editor, so identities kept there would be new on every start); others get new random
+// identities, which Release appends to the settings. The maps are built once, by init; ports that
+// appear later are seen by a new accessor. Not reference counted: Release persists and deletes it.
 class UniIMIDIPortAccessor : public IMIDIPortAccessor_vst_rack_qx {
 public:
     UniIMIDIPortAccessor(const QString& organisation, const QString& application);

@@ -29,8 +29,8 @@ class PortIdentityTest : public ::testing::Test {
 protected:
     void SetUp() override {
         ASSERT_TRUE(folder.isValid());
-        // The system-wide settings of the test live in its own folder.
-        QSettings::setPath(QSettings::NativeFormat, QSettings::SystemScope, folder.path());
+        // The user settings of the test live in its own folder.
+        QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, folder.path());
     }
 
     static LinuxIMIDIPortAccessor* makeAccessor() {
@@ -40,7 +40,7 @@ protected:
         return accessor;
     }
     static QStringList stored(const char* key) {
-        return QSettings(QSettings::SystemScope, kOrganisation, kApplication)
+        return QSettings(QSettings::UserScope, kOrganisation, kApplication)
             .value(key)
             .toStringList();
     }
@@ -149,7 +149,7 @@ TEST_F(PortIdentityTest, StoredNamesWithoutIdentitiesBesideThemCountAsNew) {
     sources.emplace_back("Synth", "Port 2");
     const QUuid kept = QUuid::createUuid();
     {
-        QSettings settings(QSettings::SystemScope, kOrganisation, kApplication);
+        QSettings settings(QSettings::UserScope, kOrganisation, kApplication);
         settings.setValue("/preferences/SystemPorts/Input/portNames",
                           QStringList{"1;Synth Port 1", "2;Synth Port 2"});
         settings.setValue("/preferences/SystemPorts/Input/portIds",
