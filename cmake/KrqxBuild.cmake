@@ -63,13 +63,21 @@ endfunction()
 # Linked into every test, benchmark and fuzz program: the product's transport setting.
 add_library(krqx_product_transports OBJECT ${PROJECT_SOURCE_DIR}/testsupport/ProductTransportSetting.cpp)
 
-# krqx_tests(<target> LIBS <lib>...): one test program from the *Test.cpp files of tests/.
+# krqx_tests(<target> [DIRS <dir>...] LIBS <lib>...): one test program from the .cpp files of
+# the listed folders of tests/ (tests/ itself when none are given).
 function(krqx_tests target)
     if(NOT KRQX_TESTS)
         return()
     endif()
-    cmake_parse_arguments(K "" "" "LIBS" ${ARGN})
-    file(GLOB _sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/tests/*.cpp)
+    cmake_parse_arguments(K "" "" "DIRS;LIBS" ${ARGN})
+    if(NOT K_DIRS)
+        set(K_DIRS .)
+    endif()
+    set(_sources)
+    foreach(_d ${K_DIRS})
+        file(GLOB _s CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/tests/${_d}/*.cpp)
+        list(APPEND _sources ${_s})
+    endforeach()
     if(NOT _sources)
         return()
     endif()

@@ -1,0 +1,18 @@
+#pragma once
+
+#include <QString>
+
+class QWidget;
+
+namespace NS_Utilities_vst_rack_qx {
+
+// The pixel size of one of the product's bitmap font families, 0 for any other family.
+int productFontPixelSize(const QString& family);
+
+// Walks the widget's tree, children first, and gives every widget that has a font of its own
+// (set on it, not inherited) that font with antialiasing switched off, at the pixel size of its
+// family when that is one of the product's bitmap fonts. Widgets that inherit their font are
+// left alone; nothing for null.
+void adjustFont(QWidget* widget);
+
+} // namespace NS_Utilities_vst_rack_qx
