@@ -2,13 +2,13 @@
 // change written into the multi model (not echoed), and a request for it answered at the bridge.
 // Reports time and heap allocations per message.
 #include "bench/AllocCounter.h"
-#include "cma/Assistant.h"
-#include "cma/SX.h"
-#include "cma/SendMessageBridge.h"
-#include "cma/SysExEnvelope.h"
+#include "cma/assistant/Assistant.h"
+#include "cma/send/SendMessageBridge.h"
+#include "cma/send/addresses/SX.h"
+#include "cma/sysex/SysExEnvelope.h"
 
-#include "syssrv/EventPortManager.h"
-#include "syssrv/StateMachineTypes.h"
+#include "syssrv/evtsrv/EventPortManager.h"
+#include "syssrv/stmcsrv/StateMachineTypes.h"
 
 #include <benchmark/benchmark.h>
 

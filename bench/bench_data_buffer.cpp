@@ -1,8 +1,8 @@
 // Appending small values to a data buffer, with the number of times the buffer had to grow (it
 // grows in whole steps of its first capacity, never per value), and writing and reading back a
 // full content table.
-#include "contsrv/Configuration.h"
-#include "contsrv/Data.h"
+#include "contsrv/content/Configuration.h"
+#include "contsrv/files/Data.h"
 
 #include <benchmark/benchmark.h>
 

@@ -3,11 +3,11 @@
 // forwarded. Reports the heap allocations made per lookup and per load beside the time; the
 // lookups use only constant tables and the block's own text buffer.
 #include "bench/AllocCounter.h"
-#include "cma/BlockNode.h"
-#include "cma/CustomModelRoot.h"
-#include "cma/ReverbNode.h"
+#include "cma/effects/BlockNode.h"
+#include "cma/effects/ReverbNode.h"
+#include "cma/model/CustomModelRoot.h"
 
-#include "syssrv/EventPortManager.h"
+#include "syssrv/evtsrv/EventPortManager.h"
 
 #include <benchmark/benchmark.h>
 

@@ -1,8 +1,8 @@
 // Cost of one synchronous in-process send with a reply, beside the cost of an empty virtual
 // call measured in the same process, and the heap allocations each send makes (none expected).
 #include "bench/AllocCounter.h"
-#include "syssrv/EventPort.h"
-#include "syssrv/EventPortManager.h"
+#include "syssrv/evtsrv/EventPort.h"
+#include "syssrv/evtsrv/EventPortManager.h"
 
 #include <benchmark/benchmark.h>
 

@@ -1,7 +1,7 @@
 // Keybank edits in a full waveform: reading one keybank in place, and inserting and removing at
 // the front (the worst case: every other keybank moves once), with heap allocations per edit.
 #include "bench/AllocCounter.h"
-#include "contsrv/WaveformData.h"
+#include "contsrv/waveform/WaveformData.h"
 
 #include <benchmark/benchmark.h>
 

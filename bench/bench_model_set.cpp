@@ -1,9 +1,9 @@
 // Time and heap allocations of one value change on a served leaf whose client subscribes: the
 // server stores the value and sends the update, and the client hands it to its updater.
 #include "bench/AllocCounter.h"
-#include "syssrv/EventPortManager.h"
-#include "syssrv/ModelInstances.h"
-#include "syssrv/ModelRoot.h"
+#include "syssrv/evtsrv/EventPortManager.h"
+#include "syssrv/modelsrv/ModelInstances.h"
+#include "syssrv/modelsrv/ModelRoot.h"
 
 #include <benchmark/benchmark.h>
 

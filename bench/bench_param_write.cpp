@@ -2,13 +2,13 @@
 // subscribed: correction, store and delivery to the updater. Reports the heap allocations made
 // per write beside the time.
 #include "bench/AllocCounter.h"
-#include "cma/CustomModelRoot.h"
-#include "cma/ModelParams.h"
-#include "cma/ParamSpecInterface.h"
+#include "cma/model/CustomModelRoot.h"
+#include "cma/model/ModelParams.h"
+#include "cma/specs/ParamSpecInterface.h"
 
-#include "syssrv/EventPortManager.h"
-#include "syssrv/ModelConstants.h"
-#include "syssrv/ModelUpdater.h"
+#include "syssrv/evtsrv/EventPortManager.h"
+#include "syssrv/modelsrv/ModelConstants.h"
+#include "syssrv/modelsrv/ModelUpdater.h"
 
 #include <benchmark/benchmark.h>
 

@@ -3,11 +3,11 @@
 // pass through one fixed piece buffer, so each direction should cost about one raw pass over the
 // bytes; the ratios report how close they come, with the heap allocations per round trip.
 #include "bench/AllocCounter.h"
-#include "contsrv/Data.h"
-#include "contsrv/File.h"
-#include "contsrv/ProjectFile.h"
-#include "contsrv/WaveformData.h"
-#include "contsrv/tests/SilentProjectFileHost.h"
+#include "contsrv/files/Data.h"
+#include "contsrv/files/File.h"
+#include "contsrv/project/ProjectFile.h"
+#include "contsrv/tests/support/SilentProjectFileHost.h"
+#include "contsrv/waveform/WaveformData.h"
 
 #include <benchmark/benchmark.h>
 #include <chrono>

@@ -2,16 +2,16 @@
 // served multi model with its updater subscribed (which sends nothing back under the change
 // origin of a message from the instrument). Reports time and heap allocations per message.
 #include "bench/AllocCounter.h"
-#include "cma/Assistant.h"
-#include "cma/CoreModelServer.h"
-#include "cma/MultiParameterModel.h"
-#include "cma/MultiParameterUpdater.h"
-#include "cma/MultiPartNode.h"
-#include "cma/ReceiveResult.h"
-#include "cma/SystemExclusiveHolder.h"
+#include "cma/assistant/Assistant.h"
+#include "cma/model/CoreModelServer.h"
+#include "cma/model/multi/MultiParameterModel.h"
+#include "cma/model/multi/MultiPartNode.h"
+#include "cma/receive/ReceiveResult.h"
+#include "cma/receive/SystemExclusiveHolder.h"
+#include "cma/send/multi/MultiParameterUpdater.h"
 
-#include "syssrv/EventPortManager.h"
-#include "syssrv/StateMachineTypes.h"
+#include "syssrv/evtsrv/EventPortManager.h"
+#include "syssrv/stmcsrv/StateMachineTypes.h"
 
 #include <benchmark/benchmark.h>
 

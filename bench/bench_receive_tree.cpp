@@ -2,15 +2,15 @@
 // dispatcher with its state test, the node of the mid byte, the end-byte test and the leaf.
 // Reports time and heap allocations per message.
 #include "bench/AllocCounter.h"
-#include "cma/Assistant.h"
-#include "cma/ReceiveResult.h"
-#include "cma/SysExHighMulti.h"
-#include "cma/SysExLowBase.h"
-#include "cma/SysExMidBase.h"
-#include "cma/SystemExclusiveHolder.h"
+#include "cma/assistant/Assistant.h"
+#include "cma/receive/ReceiveResult.h"
+#include "cma/receive/SysExHighMulti.h"
+#include "cma/receive/SysExLowBase.h"
+#include "cma/receive/SysExMidBase.h"
+#include "cma/receive/SystemExclusiveHolder.h"
 
-#include "syssrv/EventPortManager.h"
-#include "syssrv/StateMachineTypes.h"
+#include "syssrv/evtsrv/EventPortManager.h"
+#include "syssrv/stmcsrv/StateMachineTypes.h"
 
 #include <benchmark/benchmark.h>
 

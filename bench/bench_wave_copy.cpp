@@ -2,9 +2,9 @@
 // hooks. The image moves through one fixed piece buffer, so the heap allocations per copy stay
 // at zero whatever the image size; the counter reports them beside the time.
 #include "bench/AllocCounter.h"
-#include "contsrv/File.h"
-#include "contsrv/Server.h"
-#include "syssrv/EventPortManager.h"
+#include "contsrv/files/File.h"
+#include "contsrv/server/Server.h"
+#include "syssrv/evtsrv/EventPortManager.h"
 
 #include <benchmark/benchmark.h>
 #include <cstring>

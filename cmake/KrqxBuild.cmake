@@ -27,44 +27,113 @@ if(CMAKE_CXX_COMPILER_ID STREQUAL "Clang" AND KRQX_SANITIZE)
     endif()
 endif()
 
+# The libraries a target links, each checked: one of our own targets or an imported one
+# (Threads::Threads), a system library the linker finds, or a linker flag. A name that is
+# none of these stops the configuration, so a misspelt or missing dependency is never skipped.
+function(krqx_checked_libs out)
+    set(_libs)
+    foreach(_l ${ARGN})
+        if(TARGET ${_l} OR _l MATCHES "^-")
+            list(APPEND _libs ${_l})
+        elseif(_l MATCHES "::|^vst_rack_qx_|^krqx_|/")
+            message(FATAL_ERROR "${_l}: no such library in this build")
+        else()
+            find_library(KRQX_SYSTEM_LIB_${_l} ${_l})
+            if(NOT KRQX_SYSTEM_LIB_${_l})
+                message(FATAL_ERROR "${_l}: no such library on this system")
+            endif()
+            list(APPEND _libs ${KRQX_SYSTEM_LIB_${_l}})
+        endif()
+    endforeach()
+    set(${out} ${_libs} PARENT_SCOPE)
+endfunction()
+
+# The .cpp files of each folder in dirs (relative to base), one folder at a time: a listed folder
+# that does not exist or holds no source is an error. The folders are remembered, so that the
+# check at the end of the calling CMakeLists.txt finds any source folder below base that no call
+# listed.
+function(krqx_folder_sources out base)
+    set(_sources)
+    foreach(_d ${ARGN})
+        cmake_path(ABSOLUTE_PATH _d BASE_DIRECTORY ${base} NORMALIZE OUTPUT_VARIABLE _abs)
+        if(NOT IS_DIRECTORY ${_abs})
+            message(FATAL_ERROR "${_abs}: listed as a source folder but does not exist")
+        endif()
+        file(GLOB _s CONFIGURE_DEPENDS ${_abs}/*.cpp)
+        if(NOT _s)
+            message(FATAL_ERROR "${_abs}: listed as a source folder but holds no .cpp file")
+        endif()
+        list(APPEND _sources ${_s})
+        string(REGEX REPLACE "/$" "" _abs ${_abs})
+        set_property(DIRECTORY APPEND PROPERTY KRQX_LISTED_FOLDERS ${_abs})
+    endforeach()
+    get_property(_bases DIRECTORY PROPERTY KRQX_SOURCE_BASES)
+    if(NOT base IN_LIST _bases)
+        set_property(DIRECTORY APPEND PROPERTY KRQX_SOURCE_BASES ${base})
+    endif()
+    get_property(_deferred DIRECTORY PROPERTY KRQX_FOLDER_CHECK_DEFERRED)
+    if(NOT _deferred)
+        set_property(DIRECTORY PROPERTY KRQX_FOLDER_CHECK_DEFERRED TRUE)
+        cmake_language(DEFER CALL krqx_check_unlisted_folders)
+    endif()
+    set(${out} ${_sources} PARENT_SCOPE)
+endfunction()
+
+# Run once the calling CMakeLists.txt is read: every folder below a source base that holds .cpp
+# files is listed by some call, unless it lies in a folder of its own CMakeLists.txt or, for a
+# library, in its tests/ folder (the test programs list those).
+function(krqx_check_unlisted_folders)
+    get_property(_listed DIRECTORY PROPERTY KRQX_LISTED_FOLDERS)
+    get_property(_bases DIRECTORY PROPERTY KRQX_SOURCE_BASES)
+    foreach(_base ${_bases})
+        file(GLOB_RECURSE _all CONFIGURE_DEPENDS ${_base}/*.cpp)
+        foreach(_f ${_all})
+            cmake_path(GET _f PARENT_PATH _dir)
+            if(_dir IN_LIST _listed)
+                continue()
+            endif()
+            set(_owned FALSE)
+            set(_up ${_dir})
+            while(NOT _up STREQUAL _base AND NOT _up STREQUAL "/")
+                if(EXISTS ${_up}/CMakeLists.txt OR (_up STREQUAL "${_base}/tests"
+                                                    AND NOT _base MATCHES "/tests$"))
+                    set(_owned TRUE)
+                    break()
+                endif()
+                cmake_path(GET _up PARENT_PATH _up)
+            endwhile()
+            if(NOT _owned)
+                message(FATAL_ERROR "${_dir}: holds sources but no DIRS list names it")
+            endif()
+        endforeach()
+    endforeach()
+endfunction()
+
 # krqx_library(<target> SOVERSION <n> [DIRS <dir>...] [LIBS <lib>...])
-# One shared library per deliverable; its sources are the .cpp files of the listed folders
-# (the folder of the calling CMakeLists.txt when none are given).
+# One shared library per deliverable, built from the .cpp files of the listed folders (the folder
+# of the calling CMakeLists.txt when none are given), each folder on its own.
 function(krqx_library target)
     cmake_parse_arguments(K "" "SOVERSION" "DIRS;LIBS" ${ARGN})
     if(NOT K_DIRS)
         set(K_DIRS .)
     endif()
-    set(_sources)
-    foreach(_d ${K_DIRS})
-        file(GLOB _s CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/${_d}/*.cpp)
-        list(APPEND _sources ${_s})
-    endforeach()
-    if(NOT _sources)
-        # A library joins the build with its first source file.
-        return()
-    endif()
+    krqx_folder_sources(_sources ${CMAKE_CURRENT_SOURCE_DIR} ${K_DIRS})
+    krqx_checked_libs(_libs ${K_LIBS})
     add_library(${target} SHARED ${_sources})
     set_target_properties(${target} PROPERTIES OUTPUT_NAME ${target} SOVERSION ${K_SOVERSION})
     target_include_directories(${target} PUBLIC ${PROJECT_SOURCE_DIR})
-    # Our own libraries join the build one by one; a dependency that has no sources yet is
-    # simply not linked.
-    set(_libs)
-    foreach(_l ${K_LIBS})
-        if(_l MATCHES "^vst_rack_qx_")
-            list(APPEND _libs $<TARGET_NAME_IF_EXISTS:${_l}>)
-        else()
-            list(APPEND _libs ${_l})
-        endif()
-    endforeach()
     target_link_libraries(${target} PUBLIC ${_libs})
 endfunction()
 
 # Linked into every test, benchmark and fuzz program: the product's transport setting.
 add_library(krqx_product_transports OBJECT ${PROJECT_SOURCE_DIR}/testsupport/ProductTransportSetting.cpp)
 
+# Linked into every test program: leaks of system libraries that are not ours to report.
+add_library(krqx_test_leak_suppressions OBJECT ${PROJECT_SOURCE_DIR}/testsupport/TestLeakSuppressions.cpp)
+
 # krqx_tests(<target> [DIRS <dir>...] LIBS <lib>...): one test program from the .cpp files of
-# the listed folders of tests/ (tests/ itself when none are given).
+# the listed folders of tests/ (tests/ itself when none are given), which mirror the library's
+# own folders; shared fixtures live in tests/support/.
 function(krqx_tests target)
     if(NOT KRQX_TESTS)
         return()
@@ -73,16 +142,11 @@ function(krqx_tests target)
     if(NOT K_DIRS)
         set(K_DIRS .)
     endif()
-    set(_sources)
-    foreach(_d ${K_DIRS})
-        file(GLOB _s CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/tests/${_d}/*.cpp)
-        list(APPEND _sources ${_s})
-    endforeach()
-    if(NOT _sources)
-        return()
-    endif()
+    krqx_folder_sources(_sources ${CMAKE_CURRENT_SOURCE_DIR}/tests ${K_DIRS})
+    krqx_checked_libs(_libs ${K_LIBS})
     add_executable(${target} ${_sources})
-    target_link_libraries(${target} PRIVATE ${K_LIBS} krqx_product_transports GTest::gtest
+    target_link_libraries(${target} PRIVATE ${_libs} krqx_product_transports
+                                            krqx_test_leak_suppressions GTest::gtest
                                             GTest::gmock GTest::gtest_main)
     target_include_directories(${target} PRIVATE ${PROJECT_SOURCE_DIR})
     gtest_discover_tests(${target} DISCOVERY_TIMEOUT 120

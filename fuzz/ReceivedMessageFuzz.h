@@ -1,11 +1,11 @@
 #pragma once
 
-#include "cma/Assistant.h"
-#include "cma/GroupIdManagementTool.h"
-#include "cma/ReceiveResult.h"
-#include "cma/SystemExclusiveHolder.h"
+#include "cma/assistant/Assistant.h"
+#include "cma/assistant/GroupIdManagementTool.h"
+#include "cma/receive/ReceiveResult.h"
+#include "cma/receive/SystemExclusiveHolder.h"
 
-#include "syssrv/StateMachineTypes.h"
+#include "syssrv/stmcsrv/StateMachineTypes.h"
 
 #include <cstddef>
 #include <cstdint>

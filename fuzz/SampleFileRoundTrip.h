@@ -3,9 +3,9 @@
 // Shared by the sample-file fuzz targets: read a file completely, and when it describes a whole
 // image, write it again with the same format and check that every stored value comes back.
 
-#include "contsrv/File.h"
-#include "contsrv/GenericWaveFile.h"
-#include "contsrv/OpenMode.h"
+#include "contsrv/files/File.h"
+#include "contsrv/files/OpenMode.h"
+#include "contsrv/samples/GenericWaveFile.h"
 
 #include <cstddef>
 #include <cstdint>

@@ -4,12 +4,13 @@
 // lie within its parameter's range, and no edit state may have stepped straight between not
 // edited (0) and comparing (2). The first byte chooses the form and the force flag, the next two
 // the starting edit states.
-#include "cma/AdditionalParameterModel.h"
-#include "cma/EditFlag.h"
+#include "cma/model/additional/AdditionalParameterModel.h"
+#include "cma/model/additional/EditFlag.h"
 
-#include "syssrv/EventPortManager.h"
-#include "syssrv/MemoryHolder.h"
-#include "syssrv/ModelConstants.h"
+#include "fuzz/ParamBlockFuzz.h"
+#include "syssrv/evtsrv/EventPortManager.h"
+#include "syssrv/evtsrv/memory/MemoryHolder.h"
+#include "syssrv/modelsrv/ModelConstants.h"
 
 #include <cstdint>
 #include <cstdlib>
@@ -58,26 +59,12 @@ unsigned char stored(ModelParams<unsigned char>& block, unsigned int index) {
     return v;
 }
 
-template <typename T> void checkRanges(ModelParams<T>& block) {
-    auto* spec = block.getSpec();
-    for (unsigned int i = 0; i < block.getElementSum(); ++i) {
-        T v{};
-        block.get(v, i, false);
-        if (v < spec->minimum(i) || v > spec->maximum(i))
-            std::abort();
-    }
-}
-
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     if (size < 3 || size > 8192)
         return 0;
-    static EvtSrv_vst_rack_qx::EventPortManager* manager = [] {
-        setenv("EVTSRV_CONNECT_RETRY_TIMES", "1", 1);
-        setenv("EVTSRV_CONNECT_RETRY_SLEEP_TIME", "0", 1);
-        return new EvtSrv_vst_rack_qx::EventPortManager();
-    }();
+    EvtSrv_vst_rack_qx::EventPortManager* manager = krqx::fuzz::quickManager();
     AdditionalParameterModel model(manager);
     model.startAsLocalServer("", false);
     model.initialize(false);
@@ -123,8 +110,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
 
     for (ModelParams<unsigned char>* block : blocks8(model))
-        checkRanges(*block);
-    checkRanges(model.tempo.param16);
+        krqx::fuzz::checkStoredValues(*block);
+    krqx::fuzz::checkStoredValues(model.tempo.param16);
     for (unsigned int s = 0; s < states.size(); ++s) {
         const unsigned char after = stored(*states[s].block, states[s].index);
         if ((before[s] == EditFlag_Off && after == EditFlag_Compare) ||

@@ -3,14 +3,14 @@
 // behind it. The first input byte picks the state (bits 0-1), the change origin the message
 // comes with (bits 2-3) and the device-number setting (bits 4-5); the rest, copied into an
 // exactly sized block, is the message.
-#include "cma/Assistant.h"
-#include "cma/CoreModel.h"
-#include "cma/SendMessageBridge.h"
-#include "cma/SystemModelSystemNode.h"
-#include "cma/SystemParameterModel.h"
+#include "cma/assistant/Assistant.h"
+#include "cma/model/CoreModel.h"
+#include "cma/model/system/SystemModelSystemNode.h"
+#include "cma/model/system/SystemParameterModel.h"
+#include "cma/send/SendMessageBridge.h"
 
-#include "syssrv/EventPortManager.h"
-#include "syssrv/StateMachineTypes.h"
+#include "syssrv/evtsrv/EventPortManager.h"
+#include "syssrv/stmcsrv/StateMachineTypes.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -21,7 +21,6 @@ namespace {
 
 using namespace CMA_vst_rack_qx;
 
-constexpr unsigned int kUserEdit = 37;
 constexpr unsigned int kDeviceNumber = 43;
 
 struct Served {
@@ -60,7 +59,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         __builtin_trap();
     }
     // Every origin pushed on the way is popped again.
-    if (assistant.getGroupIdTool()->current() != kUserEdit) {
+    if (assistant.getGroupIdTool()->current() != GroupId_UserEdit) {
         __builtin_trap();
     }
     return 0;

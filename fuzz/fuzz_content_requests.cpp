@@ -2,12 +2,12 @@
 // second whether a reply holder is passed and the payload's byte order, the rest is the
 // payload. The server must answer 1 or 15 and never crash or hang; a type without a layout and
 // a payload that does not hold the request's fields must be answered 15.
-#include "contsrv/ContentNames.h"
-#include "contsrv/ContentRequestLayout.h"
-#include "contsrv/Server.h"
-#include "syssrv/EventPort.h"
-#include "syssrv/EventPortManager.h"
-#include "syssrv/MemoryHolder.h"
+#include "contsrv/content/ContentNames.h"
+#include "contsrv/content/ContentRequestLayout.h"
+#include "contsrv/server/Server.h"
+#include "syssrv/evtsrv/EventPort.h"
+#include "syssrv/evtsrv/EventPortManager.h"
+#include "syssrv/evtsrv/memory/MemoryHolder.h"
 
 #include <cstdint>
 #include <cstdlib>

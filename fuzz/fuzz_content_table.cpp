@@ -1,7 +1,7 @@
 // Content tables come from the user's work area and from embedded preset data. Any bytes must be
 // refused or read completely; a table that was read must write back to bytes that read the same.
-#include "contsrv/Configuration.h"
-#include "contsrv/ConfigurationEntrySum.h"
+#include "contsrv/content/Configuration.h"
+#include "contsrv/content/ConfigurationEntrySum.h"
 
 #include <cstddef>
 #include <cstdint>

@@ -1,7 +1,7 @@
 // Data buffers carry whole files and container items. The first bytes of the input are a small
 // script of reads, seeks and item cuts; the rest is the buffer's payload.
-#include "contsrv/Data.h"
-#include "contsrv/MemFile.h"
+#include "contsrv/files/Data.h"
+#include "contsrv/files/MemFile.h"
 
 #include <cstddef>
 #include <cstdint>

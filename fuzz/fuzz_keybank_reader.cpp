@@ -1,9 +1,9 @@
 // Waveform data files come from the work area and from projects. Any bytes must be read without
 // harm, and editing keybanks must keep the count and the data length in step.
-#include "contsrv/File.h"
-#include "contsrv/OpenMode.h"
-#include "contsrv/WaveformData.h"
-#include "contsrv/WaveformFile.h"
+#include "contsrv/files/File.h"
+#include "contsrv/files/OpenMode.h"
+#include "contsrv/waveform/WaveformData.h"
+#include "contsrv/waveform/WaveformFile.h"
 
 #include <cstddef>
 #include <cstdint>

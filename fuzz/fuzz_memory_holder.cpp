@@ -1,8 +1,8 @@
 // Arbitrary payloads for the payload readers: the first byte chooses the byte order and the
 // order of the readers, the rest is the payload. Every reader must either succeed inside the
 // written bytes or fail without moving; none may grow the buffer.
-#include "syssrv/Convertor.h"
-#include "syssrv/MemoryHolder.h"
+#include "syssrv/evtsrv/memory/Convertor.h"
+#include "syssrv/evtsrv/memory/MemoryHolder.h"
 
 #include <cstdint>
 #include <cstdlib>

@@ -1,10 +1,10 @@
 // Feeds untrusted bytes to the model tree's decoders: raw memory images, the text form, the
 // holder form (either byte order) and the payloads of model events that reach a server and a
 // client. The first byte chooses the decoder.
-#include "syssrv/EventPortManager.h"
-#include "syssrv/ModelInstances.h"
-#include "syssrv/ModelNodeArray.h"
-#include "syssrv/ModelRoot.h"
+#include "syssrv/evtsrv/EventPortManager.h"
+#include "syssrv/modelsrv/ModelInstances.h"
+#include "syssrv/modelsrv/ModelNodeArray.h"
+#include "syssrv/modelsrv/ModelRoot.h"
 
 #include <cstdint>
 #include <cstdlib>

@@ -3,17 +3,18 @@
 // combination of the update and reflect switches. Whatever arrives, a stored value must lie
 // within its parameter's range and list. The first byte chooses the decoder, the second the
 // switches and the element index.
-#include "cma/CustomModelRoot.h"
-#include "cma/ModelLeafStr.h"
-#include "cma/ModelParams.h"
-#include "cma/ParamSpecInterface.h"
-#include "cma/ParamSpecListInterface.h"
-#include "cma/ValueNameStrings.h"
+#include "cma/model/CustomModelRoot.h"
+#include "cma/model/ModelLeafStr.h"
+#include "cma/model/ModelParams.h"
+#include "cma/specs/ParamSpecInterface.h"
+#include "cma/specs/ParamSpecListInterface.h"
+#include "cma/specs/ValueNameStrings.h"
 
-#include "syssrv/EventPortManager.h"
-#include "syssrv/MemoryHolder.h"
-#include "syssrv/ModelConstants.h"
-#include "syssrv/ModelUpdater.h"
+#include "fuzz/ParamBlockFuzz.h"
+#include "syssrv/evtsrv/EventPortManager.h"
+#include "syssrv/evtsrv/memory/MemoryHolder.h"
+#include "syssrv/modelsrv/ModelConstants.h"
+#include "syssrv/modelsrv/ModelUpdater.h"
 
 #include <cstdint>
 #include <cstdlib>
@@ -80,30 +81,12 @@ public:
     Sink sink;
 };
 
-// Values within their range; with listed, also among the allowed values (the tempo row's
-// value count is not its range, so only rows whose count is their range or list check it).
-template <typename T> void checkRanges(ModelParams<T>& block, bool listed) {
-    auto* spec = block.getSpec();
-    for (unsigned int i = 0; i < block.getElementSum(); ++i) {
-        T v{};
-        block.get(v, i, false);
-        if (v < spec->minimum(i) || v > spec->maximum(i))
-            std::abort();
-        if (listed && spec->indexFromValue(i, v) >= spec->sum(i))
-            std::abort();
-    }
-}
-
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     if (size < 2 || size > 2048)
         return 0;
-    static EvtSrv_vst_rack_qx::EventPortManager* manager = [] {
-        setenv("EVTSRV_CONNECT_RETRY_TIMES", "1", 1);
-        setenv("EVTSRV_CONNECT_RETRY_SLEEP_TIME", "0", 1);
-        return new EvtSrv_vst_rack_qx::EventPortManager();
-    }();
+    EvtSrv_vst_rack_qx::EventPortManager* manager = krqx::fuzz::quickManager();
     Tree tree(manager);
     const std::uint8_t mode = data[0] % 4;
     const std::uint8_t detail = data[1];
@@ -149,7 +132,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         break;
     }
     }
-    checkRanges(tree.param8, true);
-    checkRanges(tree.param16, false);
+    // Only rows whose value count is their range or their list check the allowed values: the
+    // tempo row's count is not its range.
+    krqx::fuzz::checkStoredValues(tree.param8, true);
+    krqx::fuzz::checkStoredValues(tree.param16, false);
     return 0;
 }

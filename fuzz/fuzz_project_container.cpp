@@ -1,11 +1,11 @@
 // Project files come from storage devices and shares. Any bytes must be refused or read without
 // leaving the buffer; the contents of a file that was read must extract into the work area and
 // write into a new container that reads back to the same entries and bytes.
-#include "contsrv/Data.h"
-#include "contsrv/File.h"
-#include "contsrv/ProjectFile.h"
-#include "contsrv/WaveformData.h"
-#include "contsrv/tests/SilentProjectFileHost.h"
+#include "contsrv/files/Data.h"
+#include "contsrv/files/File.h"
+#include "contsrv/project/ProjectFile.h"
+#include "contsrv/tests/support/SilentProjectFileHost.h"
+#include "contsrv/waveform/WaveformData.h"
 
 #include <cstddef>
 #include <cstdint>

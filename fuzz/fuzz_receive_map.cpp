@@ -5,22 +5,22 @@
 // request (bit 0), the state (bits 1-2), the part set control (bits 3-6) and the voice type of
 // that part (bit 7); the rest, copied into an exactly sized block, is the message from its
 // address bytes on.
-#include "cma/ArpeggioParameterModel.h"
-#include "cma/ArpeggioParameterUpdater.h"
-#include "cma/Assistant.h"
-#include "cma/CoreModelServer.h"
-#include "cma/MultiParameterModel.h"
-#include "cma/MultiParameterUpdater.h"
-#include "cma/ReceiveResult.h"
-#include "cma/SystemExclusiveHolder.h"
-#include "cma/SystemParameterModel.h"
-#include "cma/SystemParameterUpdater.h"
-#include "cma/VoiceParameterModel.h"
-#include "cma/VoiceParameterUpdater.h"
+#include "cma/assistant/Assistant.h"
+#include "cma/model/CoreModelServer.h"
+#include "cma/model/arpeggio/ArpeggioParameterModel.h"
+#include "cma/model/multi/MultiParameterModel.h"
+#include "cma/model/system/SystemParameterModel.h"
+#include "cma/model/voice/VoiceParameterModel.h"
+#include "cma/receive/ReceiveResult.h"
+#include "cma/receive/SystemExclusiveHolder.h"
+#include "cma/send/arpeggio/ArpeggioParameterUpdater.h"
+#include "cma/send/multi/MultiParameterUpdater.h"
+#include "cma/send/system/SystemParameterUpdater.h"
+#include "cma/send/voice/VoiceParameterUpdater.h"
 #include "fuzz/ReceivedMessageFuzz.h"
 
-#include "syssrv/EventPortManager.h"
-#include "syssrv/StateMachineTypes.h"
+#include "syssrv/evtsrv/EventPortManager.h"
+#include "syssrv/stmcsrv/StateMachineTypes.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -33,7 +33,6 @@ using namespace CMA_vst_rack_qx;
 
 constexpr unsigned int kParts = 16;
 constexpr unsigned int kFromInstrument = 7;
-constexpr unsigned int kRequestAnswer = 40;
 
 struct Tree {
     EvtSrv_vst_rack_qx::EventPortManager manager;
@@ -76,7 +75,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         tree->assistant.setPartSetControl(part);
         tree->models.voice(part)->common.type.set(static_cast<unsigned char>(control >> 7), false);
     }
-    krqx::fuzz::routeReceivedMessage(tree->holder, tree->assistant, data, size, kRequestAnswer,
-                                     kFromInstrument);
+    krqx::fuzz::routeReceivedMessage(tree->holder, tree->assistant, data, size,
+                                     GroupId_RequestAnswer, kFromInstrument);
     return 0;
 }

@@ -2,20 +2,20 @@
 // tests, through a receive tree of the real shape. The first input byte picks the state and
 // whether the bytes are a parameter change or a request; the rest, copied into an exactly sized
 // block, is the message from its address bytes on.
-#include "cma/Assistant.h"
-#include "cma/ReceiveResult.h"
-#include "cma/SysExHigh.h"
-#include "cma/SysExHighDrumVoice.h"
-#include "cma/SysExHighMulti.h"
-#include "cma/SysExHighNormalVoice.h"
-#include "cma/SysExHighVoice.h"
-#include "cma/SysExLowBase.h"
-#include "cma/SysExMidBase.h"
-#include "cma/SystemExclusiveHolder.h"
+#include "cma/assistant/Assistant.h"
+#include "cma/receive/ReceiveResult.h"
+#include "cma/receive/SysExHigh.h"
+#include "cma/receive/SysExHighDrumVoice.h"
+#include "cma/receive/SysExHighMulti.h"
+#include "cma/receive/SysExHighNormalVoice.h"
+#include "cma/receive/SysExHighVoice.h"
+#include "cma/receive/SysExLowBase.h"
+#include "cma/receive/SysExMidBase.h"
+#include "cma/receive/SystemExclusiveHolder.h"
 #include "fuzz/ReceivedMessageFuzz.h"
 
-#include "syssrv/EventPortManager.h"
-#include "syssrv/StateMachineTypes.h"
+#include "syssrv/evtsrv/EventPortManager.h"
+#include "syssrv/stmcsrv/StateMachineTypes.h"
 
 #include <cstddef>
 #include <cstdint>

@@ -3,13 +3,13 @@
 // over the served model set, without updaters. The first input byte picks the state and whether
 // the bytes are a parameter change or a request; the rest, copied into an exactly sized block, is
 // the message from its address bytes on.
-#include "cma/Assistant.h"
-#include "cma/CoreModelServer.h"
-#include "cma/SystemExclusiveHolder.h"
+#include "cma/assistant/Assistant.h"
+#include "cma/model/CoreModelServer.h"
+#include "cma/receive/SystemExclusiveHolder.h"
 #include "fuzz/ReceivedMessageFuzz.h"
 
-#include "syssrv/EventPortManager.h"
-#include "syssrv/StateMachineTypes.h"
+#include "syssrv/evtsrv/EventPortManager.h"
+#include "syssrv/stmcsrv/StateMachineTypes.h"
 
 #include <cstddef>
 #include <cstdint>

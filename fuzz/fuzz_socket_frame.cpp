@@ -1,10 +1,10 @@
 // A byte stream as the socket transport receives it: frames are read one after the other and
 // the transport's own payloads decoded by kind. Every frame must either be read whole within
 // the length cap or be refused; decoders must stay inside the payload.
-#include "syssrv/EventResult.h"
-#include "syssrv/MemoryHolder.h"
-#include "syssrv/SocketFrame.h"
-#include "syssrv/TransportHeader.h"
+#include "syssrv/evtsrv/EventResult.h"
+#include "syssrv/evtsrv/memory/MemoryHolder.h"
+#include "syssrv/evtsrv/transports/SocketFrame.h"
+#include "syssrv/evtsrv/transports/TransportHeader.h"
 
 #include <cstdint>
 #include <cstdlib>

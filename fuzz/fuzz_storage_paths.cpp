@@ -2,11 +2,11 @@
 // a notification to the storage client. The conversion must give an absolute path without empty,
 // "." or ".." components and keep what it calls inside inside; the client must read only what
 // the payload holds.
-#include "contsrv/ContentEventType.h"
-#include "contsrv/Storage.h"
-#include "contsrv/StoragePath.h"
-#include "syssrv/EventPortManager.h"
-#include "syssrv/MemoryHolder.h"
+#include "contsrv/clients/Storage.h"
+#include "contsrv/content/ContentEventType.h"
+#include "contsrv/storage/StoragePath.h"
+#include "syssrv/evtsrv/EventPortManager.h"
+#include "syssrv/evtsrv/memory/MemoryHolder.h"
 
 #include <cstdint>
 #include <cstdlib>

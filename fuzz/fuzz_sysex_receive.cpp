@@ -1,9 +1,9 @@
 // Feeds arbitrary bytes, as they could arrive from the instrument, to the helpers that read
 // received system-exclusive messages. The input is copied into an exactly sized block so that
 // any read past the given length is caught.
-#include "cma/BulkCheckSum.h"
-#include "cma/SysExEnvelope.h"
-#include "cma/SysExPartIndex.h"
+#include "cma/sysex/BulkCheckSum.h"
+#include "cma/sysex/SysExEnvelope.h"
+#include "cma/sysex/SysExPartIndex.h"
 
 #include <cstddef>
 #include <cstdint>

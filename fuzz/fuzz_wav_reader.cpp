@@ -1,6 +1,6 @@
 // WAV files come from the user's disks. Any bytes must be read without harm; a file that
 // describes a whole image must write back to a file that reads the same.
-#include "contsrv/WavFile.h"
+#include "contsrv/samples/WavFile.h"
 #include "fuzz/SampleFileRoundTrip.h"
 
 #include <cstddef>

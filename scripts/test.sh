@@ -1,10 +1,29 @@
 #!/usr/bin/env bash
-# Sets up the machine, builds everything and runs every test, each benchmark once briefly, each
-# fuzz target for a few seconds on its corpus, and the formatting check. Under CI the build uses
-# AddressSanitizer and UndefinedBehaviorSanitizer and warnings are errors.
+# Sets up the machine, checks that the generated tables match their generators, builds everything
+# and runs every test, each benchmark once briefly, each fuzz target for a few seconds on its
+# corpus, and the formatting check. Under CI the build uses AddressSanitizer and
+# UndefinedBehaviorSanitizer and warnings are errors.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 "$root/scripts/setup.sh"
+
+echo "== generated tables"
+# The generators run on a copy of the source tree; a committed table that they would write
+# differently (edited by hand, or left behind by a changed generator) fails the check.
+copy=$(mktemp -d)
+trap 'rm -rf "$copy"' EXIT
+cd "$root"
+sources=$(git ls-files 2>/dev/null || find . -path ./build\* -prune -o -path ./.git -prune -o -type f -print)
+echo "$sources" | xargs cp --parents -t "$copy"
+"$copy/tools/regenerate.sh" >/dev/null
+stale=$(cd "$copy" && find . -type f | sed 's|^\./||' | while read -r f; do
+    cmp -s "$f" "$root/$f" || echo "$f"
+done)
+if [ -n "$stale" ]; then
+    echo "generated files differ from their generators (run tools/regenerate.sh):"
+    echo "$stale"
+    exit 1
+fi
 
 if [ -n "${CI:-}" ]; then
     build=${KRQX_BUILD_DIR:-$root/build-ci}
@@ -18,11 +37,13 @@ fi
 
 export ASAN_OPTIONS=${ASAN_OPTIONS:-detect_leaks=1:abort_on_error=0}
 export UBSAN_OPTIONS=${UBSAN_OPTIONS:-print_stacktrace=1:halt_on_error=1}
-export LSAN_OPTIONS=${LSAN_OPTIONS:-suppressions=$root/scripts/lsan-suppressions.txt}
 export QT_QPA_PLATFORM=${QT_QPA_PLATFORM:-offscreen}
 
 echo "== tests"
 ctest --test-dir "$build" --output-on-failure -j "${KRQX_JOBS:-$(nproc)}" --timeout 600
+if [ -d "$build/artwork-sheets" ]; then
+    echo "contact sheets of the editor's images (one per kind): $build/artwork-sheets"
+fi
 
 echo "== benchmarks"
 shopt -s nullglob

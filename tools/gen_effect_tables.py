@@ -1,15 +1,17 @@
 #!/usr/bin/python3
 """Writes the effect type tables of the parameter model:
-  cma/EffectDataAssignTables.h, .cpp  the display texts of effect parameter values;
-  cma/EffectTypeTables.h, .cpp        per effect block family its types, bank numbers,
+  cma/effects/EffectDataAssignTables.h, .cpp  the display texts of effect parameter values;
+  cma/effects/EffectTypeTables.h, .cpp        per effect block family its types, bank numbers,
                                       categories, parameter entries and presets.
 The types, categories, presets and parameter names are in effect_type_data.py; the ranges,
 display tables and preset values are decided here, each in one place (PARAMETER RANGES,
-DISPLAY TABLES, PRESET VALUES), so that measured data can replace them. Run from the
-repository root, then clang-format the four files."""
+DISPLAY TABLES, PRESET VALUES), so that measured data can replace them. The four files get the
+repository's formatting."""
 
 import os
 import re
+import shutil
+import subprocess
 
 from effect_type_data import FAMILIES, PARAMS
 
@@ -382,6 +384,9 @@ def build():
 def write(path, text):
     with open(os.path.join(ROOT, path), "w") as f:
         f.write(text)
+    # The files are checked like hand-written code, so they get the repository's formatting.
+    if shutil.which("clang-format"):
+        subprocess.run(["clang-format", "-i", path], check=True, cwd=ROOT)
 
 
 def main():
@@ -391,30 +396,30 @@ def main():
          "// Display texts of effect parameter values: entry v names value v. Constant for the",
          "// life of the program; entries between the two ends that are not known show their own",
          "// number.", ""]
-    c = [HEADER, '#include "cma/EffectDataAssignTables.h"', "", "namespace CMA_vst_rack_qx {", ""]
+    c = [HEADER, '#include "cma/effects/EffectDataAssignTables.h"', "", "namespace CMA_vst_rack_qx {", ""]
     for name, texts in TABLES.items():
         h.append("extern const char* const %s[%d];" % (name, len(texts)))
         c.append("const char* const %s[%d] = {%s};" % (
             name, len(texts), ", ".join(c_string(t) for t in texts)))
     h += ["", "} // namespace CMA_vst_rack_qx", ""]
     c += ["", "} // namespace CMA_vst_rack_qx", ""]
-    write("cma/EffectDataAssignTables.h", "\n".join(h))
-    write("cma/EffectDataAssignTables.cpp", "\n".join(c))
+    write("cma/effects/EffectDataAssignTables.h", "\n".join(h))
+    write("cma/effects/EffectDataAssignTables.cpp", "\n".join(c))
 
     decls, body = build()
-    h = [HEADER, "#pragma once", "", '#include "cma/EffectCategoryEntry.h"',
-         '#include "cma/EffectTypeSpecEntry.h"', "", "namespace CMA_vst_rack_qx {", "",
+    h = [HEADER, "#pragma once", "", '#include "cma/effects/EffectCategoryEntry.h"',
+         '#include "cma/effects/EffectTypeSpecEntry.h"', "", "namespace CMA_vst_rack_qx {", "",
          "// The effect type tables of the five effect block families (reverb, chorus, insertion,",
          "// insertion L, master): per family the types in type order, their bank numbers",
          "// (MSB, LSB) and the categories. Constant data shared by every block of a family.", ""]
     h += decls + ["", "} // namespace CMA_vst_rack_qx", ""]
-    c = [HEADER, '#include "cma/EffectTypeTables.h"', "", '#include "cma/EffectDataAssignTables.h"',
-         '#include "cma/ValueNameStrings.h"', "", "namespace CMA_vst_rack_qx {", "",
+    c = [HEADER, '#include "cma/effects/EffectTypeTables.h"', "", '#include "cma/effects/EffectDataAssignTables.h"',
+         '#include "cma/specs/ValueNameStrings.h"', "", "namespace CMA_vst_rack_qx {", "",
          "namespace {"]
     c += body
     c += ["} // namespace", "", "} // namespace CMA_vst_rack_qx", ""]
-    write("cma/EffectTypeTables.h", "\n".join(h))
-    write("cma/EffectTypeTables.cpp", "\n".join(c))
+    write("cma/effects/EffectTypeTables.h", "\n".join(h))
+    write("cma/effects/EffectTypeTables.cpp", "\n".join(c))
 
 
 if __name__ == "__main__":

@@ -1,5 +1,6 @@
 #!/usr/bin/env python3
-"""Generates cma/SX.h and cma/TG.h from tools/sysex_constants.txt.
+"""Generates cma/send/addresses/SX.h and cma/send/addresses/TG.h from tools/sysex_constants.txt,
+and the tests' name tables of both in cma/tests/support/AddressConstantNames.h.
 
 Usage: tools/gen_sysex_constants.py [repository root]
 The generated headers are committed; run this again after editing the data file.
@@ -115,7 +116,7 @@ def write_sx(subs, out):
             if low > 0x7F:
                 fail(f"{block}::{name} low byte {low:02X} is not 7-bit")
             blocks[block].append((name, high, mid, low))
-    lines = [HEADER_NOTE, "#pragma once\n\n#include \"cma/NamedConstant.h\"\n\n",
+    lines = [HEADER_NOTE, "#pragma once\n\n",
              "// Three-byte addresses (high, middle, low) of the instrument's parameter changes, one\n",
              "// namespace per block. Where a block repeats (parts, elements, keys, audio-input parts,\n",
              "// scales) the byte that selects the repetition is 00 here and is filled in when sending.\n",
@@ -129,14 +130,10 @@ def write_sx(subs, out):
             seen.add(name)
             lines.append(f"inline constexpr unsigned char {name}[3] = "
                          f"{{0x{high:02X}, 0x{mid:02X}, 0x{low:02X}}};\n")
-        lines.append(f"\n// Every constant of the block with its name, in defining order.\n")
-        lines.append("inline constexpr NamedConstant kAll[] = {\n")
-        for name, *_ in blocks[block]:
-            lines.append(f"    {{\"{name}\", {name}}},\n")
-        lines.append(f"}};\n}} // namespace {block}\n")
+        lines.append(f"}} // namespace {block}\n")
     lines.append("\n} // namespace CMA_vst_rack_qx::SX\n")
     out.write_text("".join(lines))
-    return {b: len(v) for b, v in blocks.items()}
+    return blocks
 
 
 def write_tg(names, values, out):
@@ -146,7 +143,7 @@ def write_tg(names, values, out):
     for n in values:
         if n not in names:
             fail(f"value for unknown code {n}")
-    lines = [HEADER_NOTE, "#pragma once\n\n#include \"cma/NamedConstant.h\"\n\n",
+    lines = [HEADER_NOTE, "#pragma once\n\n",
              "// Four-byte parameter codes of the tone-generator interface, placed in the code bytes of a\n",
              "// tone-generator interface entry.\n",
              "namespace CMA_vst_rack_qx::TG {\n\n"]
@@ -154,24 +151,44 @@ def write_tg(names, values, out):
         v = values.get(n, [0, 0, 0, 0])
         lines.append(f"inline constexpr unsigned char {n}[4] = "
                      f"{{{', '.join(f'0x{b:02X}' for b in v)}}};\n")
-    lines.append("\n// Every code with its name, in defining order.\n")
-    lines.append("inline constexpr NamedConstant kAll[] = {\n")
-    for n in names:
-        lines.append(f"    {{\"{n}\", {n}}},\n")
-    lines.append("};\n\n} // namespace CMA_vst_rack_qx::TG\n")
+    lines.append("\n} // namespace CMA_vst_rack_qx::TG\n")
     out.write_text("".join(lines))
     return len(names)
+
+
+def write_names(blocks, tg_names, out):
+    """The name tables only the tests walk, kept out of the headers the library compiles."""
+    lines = [HEADER_NOTE, "#pragma once\n\n",
+             "#include \"cma/send/addresses/SX.h\"\n#include \"cma/send/addresses/TG.h\"\n",
+             "#include \"cma/tests/support/NamedConstant.h\"\n\n",
+             "// Every address of each block and every tone-generator code with its name, in defining\n",
+             "// order, so that a test can walk a whole family.\n",
+             "namespace krqx::test::AddressNames {\n"]
+    for block in BLOCK_ORDER:
+        lines.append(f"\nnamespace {block} {{\ninline constexpr NamedConstant kAll[] = {{\n")
+        for name, *_ in blocks[block]:
+            lines.append(f"    {{\"{name}\", CMA_vst_rack_qx::SX::{block}::{name}}},\n")
+        lines.append(f"}};\n}} // namespace {block}\n")
+    lines.append("\n} // namespace krqx::test::AddressNames\n\nnamespace krqx::test::CodeNames {\n\n")
+    lines.append("inline constexpr NamedConstant kAll[] = {\n")
+    for n in tg_names:
+        lines.append(f"    {{\"{n}\", CMA_vst_rack_qx::TG::{n}}},\n")
+    lines.append("};\n\n} // namespace krqx::test::CodeNames\n")
+    out.write_text("".join(lines))
 
 
 def main():
     root = Path(sys.argv[1]) if len(sys.argv) > 1 else Path(__file__).resolve().parent.parent
     subs, tg_names, tg_values = parse(root / "tools" / "sysex_constants.txt")
-    counts = write_sx(subs, root / "cma" / "SX.h")
-    tg = write_tg(tg_names, tg_values, root / "cma" / "TG.h")
+    outputs = [root / "cma/send/addresses/SX.h", root / "cma/send/addresses/TG.h",
+               root / "cma/tests/support/AddressConstantNames.h"]
+    blocks = write_sx(subs, outputs[0])
+    tg = write_tg(tg_names, tg_values, outputs[1])
+    write_names(blocks, tg_names, outputs[2])
     # The headers are checked like hand-written code, so they get the repository's formatting.
     if shutil.which("clang-format"):
-        subprocess.run(["clang-format", "-i", str(root / "cma" / "SX.h"), str(root / "cma" / "TG.h")],
-                       check=True, cwd=root)
+        subprocess.run(["clang-format", "-i"] + [str(o) for o in outputs], check=True, cwd=root)
+    counts = {b: len(v) for b, v in blocks.items()}
     print("SX:", counts, "total", sum(counts.values()), "TG:", tg)
 
 

@@ -1,8 +1,8 @@
 #!/usr/bin/env python3
-"""Generates cma/VoiceUpdaterTables.h from tools/voice_updater_tables.txt.
+"""Generates cma/send/addresses/VoiceUpdaterTables.h from tools/voice_updater_tables.txt.
 
 Usage: tools/gen_voice_updater_tables.py [repository root]
-Every name is checked against the generated cma/SX.h and cma/TG.h. The header is committed; run
+Every name is checked against the generated cma/send/addresses/SX.h and cma/send/addresses/TG.h. The header is committed; run
 this again after editing the data file.
 """
 import re
@@ -91,7 +91,7 @@ def pointer(namespace, name, known):
 
 def write(blocks, sx, tg, out):
     lines = [HEADER_NOTE, "#pragma once\n\n",
-             "#include \"cma/SX.h\"\n#include \"cma/TG.h\"\n#include \"cma/TGInterfaceTable.h\"\n\n",
+             "#include \"cma/send/addresses/SX.h\"\n#include \"cma/send/addresses/TG.h\"\n#include \"cma/send/addresses/TGInterfaceTable.h\"\n\n",
              "// The voice blocks as the instrument receives them, per parameter index: the address of\n",
              "// a normal voice and of a drum voice (null where that voice type has none), the number of\n",
              "// data bytes and the tone-generator code with the category command of the block.\n",
@@ -121,9 +121,9 @@ def write(blocks, sx, tg, out):
 def main():
     root = Path(sys.argv[1]) if len(sys.argv) > 1 else Path(__file__).resolve().parent.parent
     blocks = parse(root / "tools" / "voice_updater_tables.txt")
-    sx = read_constants(root / "cma" / "SX.h", 3)
-    tg = {"TG": read_constants(root / "cma" / "TG.h", 4).get(None, set())}
-    out = root / "cma" / "VoiceUpdaterTables.h"
+    sx = read_constants(root / "cma/send/addresses/SX.h", 3)
+    tg = {"TG": read_constants(root / "cma/send/addresses/TG.h", 4).get(None, set())}
+    out = root / "cma/send/addresses/VoiceUpdaterTables.h"
     write(blocks, sx, tg, out)
     # The header is checked like hand-written code, so it gets the repository's formatting.
     if shutil.which("clang-format"):

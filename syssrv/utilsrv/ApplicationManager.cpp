@@ -1,6 +1,6 @@
 #include "syssrv/utilsrv/ApplicationManager.h"
 
-#include "syssrv/EventPortManager.h"
+#include "syssrv/evtsrv/EventPortManager.h"
 #include "syssrv/utilsrv/Application.h"
 
 #include <algorithm>

@@ -1,6 +1,6 @@
 #include "syssrv/utilsrv/DLLoader.h"
 
-#include "syssrv/UDebug.h"
+#include "syssrv/evtsrv/UDebug.h"
 
 #include <dlfcn.h>
 

@@ -1,7 +1,7 @@
 #include "syssrv/utilsrv/EventServerCommand.h"
 
-#include "syssrv/EventPort.h"
-#include "syssrv/MemoryHolder.h"
+#include "syssrv/evtsrv/EventPort.h"
+#include "syssrv/evtsrv/memory/MemoryHolder.h"
 
 namespace UtilSrv_vst_rack_qx {
 
@@ -20,11 +20,13 @@ EventServerCommand::~EventServerCommand() {
 }
 
 bool EventServerCommand::execute() {
-    return port != nullptr && port->sendServerPort(doType, doData, reply, 0) == 1;
+    return port != nullptr &&
+           port->sendServerPort(doType, doData, reply, 0) == EvtSrv_vst_rack_qx::EvtResult_Success;
 }
 
 bool EventServerCommand::unexecute() {
-    return port != nullptr && port->sendServerPort(undoType, undoData, reply, 0) == 1;
+    return port != nullptr && port->sendServerPort(undoType, undoData, reply, 0) ==
+                                  EvtSrv_vst_rack_qx::EvtResult_Success;
 }
 
 } // namespace UtilSrv_vst_rack_qx

@@ -21,7 +21,7 @@ public:
     EventServerCommand(const EventServerCommand&) = delete;
     EventServerCommand& operator=(const EventServerCommand&) = delete;
 
-    // True when the send answers 1.
+    // True when the send answers EvtResult_Success.
     bool execute() override;
     bool unexecute() override;
 

@@ -1,6 +1,6 @@
 #include "syssrv/utilsrv/LauncherAppInvoker.h"
 
-#include "syssrv/UDebug.h"
+#include "syssrv/evtsrv/UDebug.h"
 
 namespace UtilSrv_vst_rack_qx {
 

@@ -1,6 +1,6 @@
 #include "syssrv/utilsrv/LauncherApplicationManager.h"
 
-#include "syssrv/EventPortManager.h"
+#include "syssrv/evtsrv/EventPortManager.h"
 #include "syssrv/utilsrv/LauncherAppInvoker.h"
 #include "syssrv/utilsrv/PortFinderLoader.h"
 

@@ -1,6 +1,6 @@
 #include "syssrv/utilsrv/LauncherDynamicAppInvoker.h"
 
-#include "syssrv/UDebug.h"
+#include "syssrv/evtsrv/UDebug.h"
 
 #include <cstdio>
 #include <cstring>

@@ -1,6 +1,6 @@
 #include "syssrv/utilsrv/Thread.h"
 
-#include "syssrv/UDebug.h"
+#include "syssrv/evtsrv/UDebug.h"
 
 #include <algorithm>
 #include <cerrno>

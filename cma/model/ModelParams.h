@@ -1,0 +1,115 @@
+#pragma once
+
+#include "cma/model/ModelParameters.h"
+
+#include <cstring>
+#include <sstream>
+#include <vector>
+
+namespace CMA_vst_rack_qx {
+
+using ModelSrv_vst_rack_qx::ModelPart;
+using ModelSrv_vst_rack_qx::ModelRoot;
+
+// A parameter block of the parameter model ("param8", "param16", "param32") with two switches
+// for incoming values: with update off they are read and dropped; with reflect on, whole-block
+// raw images go to the block's first updater instead of being stored. Both switches start in
+// the normal state (update on, reflect off).
+template <typename T> class ModelParams : public ModelSrv_vst_rack_qx::ModelParameters<T> {
+public:
+    using Base = ModelSrv_vst_rack_qx::ModelParameters<T>;
+    using Spec = typename Base::Spec;
+
+    ModelParams(ModelPart* parent, const char* name, Spec* spec) : Base(parent, name, spec) {}
+
+    void enableUpdate(bool on) { update_ = on; }
+    void enableReflect(bool on) { reflect_ = on; }
+    bool isUpdateEnabled() const { return update_; }
+    bool isReflectEnabled() const { return reflect_; }
+
+    // Raw values: one value for a parameter index, the whole block in index order for
+    // ModelPartIndex_All. Answers the number of bytes the values take (0 for an index outside
+    // the block, which takes nothing).
+    unsigned int deserialize(const void* src, unsigned int index, ModelRoot* root,
+                             bool force) override {
+        const unsigned int size = imageSize(index);
+        if (size == 0)
+            return 0;
+        if (!update_)
+            return size;
+        if (!reflect_)
+            return Base::deserialize(src, index, root, force);
+        ModelSrv_vst_rack_qx::ModelUpdater<T>* first = firstUpdater();
+        if (first != nullptr) {
+            const unsigned char* bytes = static_cast<const unsigned char*>(src);
+            if (index == ModelSrv_vst_rack_qx::ModelPartIndex_All) {
+                for (unsigned int i = 0; i < this->getElementSum(); ++i)
+                    first->update(this, valueAt(bytes + i * sizeof(T)), i);
+            } else {
+                first->update(this, valueAt(bytes), index);
+            }
+        }
+        return size;
+    }
+
+    // Holder form. With update off the values are decoded and dropped, so that the holder is
+    // positioned after the block.
+    unsigned int deserialize(ModelSrv_vst_rack_qx::MemoryHolder& holder, unsigned int index,
+                             ModelRoot* root, bool force) override {
+        if (update_)
+            return Base::deserialize(holder, index, root, force);
+        return skip(index, [&](T& scratch, unsigned int /*i*/) {
+            return this->decodeChild(holder, &scratch);
+        });
+    }
+
+    // Text form, with the same switch behaviour as the holder form.
+    unsigned int deserialize(std::istringstream& in, unsigned int index, ModelRoot* root,
+                             bool force) override {
+        if (update_)
+            return Base::deserialize(in, index, root, force);
+        return skip(index, [&](T& scratch, unsigned int i) {
+            return this->fromStringChild(in, &scratch, i);
+        });
+    }
+
+    // The updater subscribed first (in the assembled system the block's transmitter), or null.
+    ModelSrv_vst_rack_qx::ModelUpdater<T>* firstUpdater() {
+        ModelSrv_vst_rack_qx::ModelUpdater<T>* first = nullptr;
+        this->forEachUpdater([&](ModelSrv_vst_rack_qx::ModelUpdater<T>* u) {
+            if (first == nullptr)
+                first = u;
+        });
+        return first;
+    }
+
+private:
+    static T valueAt(const unsigned char* bytes) {
+        T value;
+        std::memcpy(&value, bytes, sizeof(T));
+        return value;
+    }
+
+    unsigned int imageSize(unsigned int index) {
+        if (index == ModelSrv_vst_rack_qx::ModelPartIndex_All)
+            return this->getElementSum() * static_cast<unsigned int>(sizeof(T));
+        return index < this->getElementSum() ? static_cast<unsigned int>(sizeof(T)) : 0;
+    }
+
+    template <typename Read> unsigned int skip(unsigned int index, Read read) {
+        const unsigned int count = this->getElementSum();
+        const bool all = index == ModelSrv_vst_rack_qx::ModelPartIndex_All;
+        if ((all && count == 0) || (!all && index >= count))
+            return ModelSrv_vst_rack_qx::ModelResult_NotSupported;
+        T scratch{};
+        for (unsigned int i = all ? 0 : index; i < (all ? count : index + 1); ++i)
+            if (read(scratch, i) != ModelSrv_vst_rack_qx::ModelResult_Success)
+                break;
+        return ModelSrv_vst_rack_qx::ModelResult_Success;
+    }
+
+    bool reflect_ = false;
+    bool update_ = true;
+};
+
+} // namespace CMA_vst_rack_qx

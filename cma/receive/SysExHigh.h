@@ -1,0 +1,13 @@
+#pragma once
+
+#include "cma/receive/SysExHighBase.h"
+
+namespace CMA_vst_rack_qx {
+
+// A first-level dispatcher valid in every state.
+class SysExHigh : public SysExHighBase {
+public:
+    int checkState(Assistant* /*assistant*/) override;
+};
+
+} // namespace CMA_vst_rack_qx

@@ -1,0 +1,170 @@
+// The chunk engine under both formats, seen through WAV files.
+
+#include "contsrv/files/OpenMode.h"
+#include "contsrv/samples/WavFile.h"
+#include "contsrv/tests/support/SampleFileTestSupport.h"
+
+#include <gtest/gtest.h>
+
+using namespace ContSrv_vst_rack_qx;
+using namespace SampleFileTestSupport;
+
+namespace {
+
+constexpr char kName[] = "/test/scan.wav";
+
+ByteWriter fmt16(ByteWriter w, std::uint16_t channels, std::uint16_t bits) {
+    w.id("fmt ").u32(16).u16(1).u16(channels).u32(1000).u32(0).u16(0).u16(bits);
+    return w;
+}
+
+WavFile readWav(Bytes const& body) {
+    putInStore(kName, container(true, "RIFF", "WAVE", body));
+    return WavFile(kName, OpenMode_Read, 1);
+}
+
+} // namespace
+
+TEST(RiffWaveFileScanTest, FileWithOnlyAHeaderHasNoChunks) {
+    WavFile file = readWav({});
+    ASSERT_NE(file.getHeader(), nullptr);
+    EXPECT_EQ(file.getHeader()->fileType, RiffWaveFile::makeID("WAVE"));
+    EXPECT_EQ(file.getRegistedChunk(WavFormatChunk::ID), nullptr);
+    EXPECT_EQ(file.getImageDataSize(), 0u);
+
+    // Shorter than a header: nothing at all.
+    putInStore(kName, {'R', 'I', 'F'});
+    WavFile tiny(kName, OpenMode_Read, 1);
+    EXPECT_EQ(tiny.getHeader(), nullptr);
+}
+
+TEST(RiffWaveFileScanTest, FirstOccurrenceWinsAndUnknownChunksAreSkipped) {
+    ByteWriter w = fmt16(ByteWriter(true), 1, 16);
+    w.id("junk").u32(5).raw({1, 2, 3, 4, 5}).u8(0); // odd, padded
+    w.id("odd!").u32(3).raw({9, 9, 9});             // odd, unpadded
+    w = fmt16(w, 2, 8);
+    w.id("data").u32(6).raw({1, 2, 3, 4, 5, 6});
+    WavFile file = readWav(w.bytes());
+    EXPECT_EQ(file.getSampleBlockCount(), 1);
+    EXPECT_EQ(file.getBitsPerSample(), 16);
+    EXPECT_EQ(file.getImageDataSize(), 6u);
+    EXPECT_EQ(file.getSampleLength(), 3u);
+}
+
+TEST(RiffWaveFileScanTest, ABodyLongerThanItsChunkEndsTheScan) {
+    ByteWriter w = fmt16(ByteWriter(true), 1, 16);
+    w.id("inst").u32(4).raw({60, 0, 0, 0});
+    w.id("data").u32(2).raw({1, 2});
+    WavFile file = readWav(w.bytes());
+    EXPECT_NE(file.getRegistedChunk(WavFormatChunk::ID), nullptr);
+    EXPECT_EQ(file.getRegistedChunk(WavInstrumentChunk::ID), nullptr);
+    EXPECT_EQ(file.getRegistedChunk(WavFile::DataChunkID), nullptr);
+}
+
+TEST(RiffWaveFileScanTest, SizesThatRunPastTheFileAreRefused) {
+    ByteWriter w = fmt16(ByteWriter(true), 1, 16);
+    w.id("data").u32(0xFFFFFFF0).raw({1, 2, 3, 4});
+    WavFile truncated = readWav(w.bytes());
+    EXPECT_EQ(truncated.getImageDataSize(), 0u);
+    EXPECT_EQ(truncated.getSampleLength(), 0u);
+
+    ByteWriter f(true);
+    f.id("fmt ").u32(16).u16(1).u16(2); // cut inside the body
+    WavFile cut = readWav(f.bytes());
+    EXPECT_EQ(cut.getRegistedChunk(WavFormatChunk::ID), nullptr);
+}
+
+TEST(RiffWaveFileScanTest, ImageIsReadInWholeSamples) {
+    ByteWriter w = fmt16(ByteWriter(true), 2, 16);
+    w.id("LIST").u32(2).raw({0, 0});
+    Bytes samples(2000);
+    for (std::size_t i = 0; i < samples.size(); ++i) {
+        samples[i] = static_cast<std::uint8_t>(i);
+    }
+    w.id("data").u32(2000).raw(samples);
+    WavFile file = readWav(w.bytes());
+    ASSERT_EQ(file.initImageReadWrite(), 2000u);
+    EXPECT_TRUE(file.isFirstImage());
+    Bytes got(2000);
+    std::uint32_t bytes = 1001;
+    ASSERT_EQ(file.readImage(got.data(), bytes), ContSrvResult_Success);
+    EXPECT_EQ(bytes, 1000u);
+    EXPECT_FALSE(file.isFirstImage());
+    bytes = 5000;
+    ASSERT_EQ(file.readImage(got.data() + 1000, bytes), ContSrvResult_Success);
+    EXPECT_EQ(bytes, 1000u);
+    EXPECT_EQ(got, samples);
+    bytes = 10;
+    EXPECT_EQ(file.readImage(got.data(), bytes), ContSrvResult_Success);
+    EXPECT_EQ(bytes, 0u);
+}
+
+TEST(RiffWaveFileScanTest, SampleSizeZeroTransfersNothing) {
+    ByteWriter w = fmt16(ByteWriter(true), 1, 4);
+    w.id("data").u32(4).raw({1, 2, 3, 4});
+    WavFile file = readWav(w.bytes());
+    file.initImageReadWrite();
+    std::uint8_t buffer[4];
+    std::uint32_t bytes = 4;
+    EXPECT_EQ(file.readImage(buffer, bytes), ContSrvResult_BadArgument);
+    EXPECT_EQ(bytes, 0u);
+}
+
+TEST(RiffWaveFileScanTest, FilesThatAreNotOpen) {
+    File::remove("/test/missing.wav");
+    WavFile missing("/test/missing.wav", OpenMode_Read, 1);
+    EXPECT_FALSE(missing.isOpen());
+    EXPECT_EQ(missing.getHeader(), nullptr);
+    EXPECT_EQ(missing.seekChunkBody(WavFile::DataChunkID), ContSrvResult_InvalidArgument);
+
+    // A read-only store entry cannot be written.
+    static std::uint8_t const fixed[] = {1, 2, 3};
+    File::remove("/test/fixed.wav");
+    File::setFixedFile("/test/fixed.wav", fixed, sizeof fixed);
+    WavFile file("/test/fixed.wav", OpenMode_Read, 1);
+    file.setSampleBlockCount(1);
+    file.setBitsPerSample(8);
+    file.setSampleLength(1);
+    file.setNoteLow(0);
+    file.setLoopType(GenericWaveFile::LoopType_Off);
+    file.initImageReadWrite();
+    std::uint32_t bytes = 1;
+    EXPECT_EQ(file.writeImage(fixed, bytes), ContSrvResult_InvalidArgument);
+    EXPECT_EQ(bytes, 0u);
+    File::remove("/test/fixed.wav");
+}
+
+TEST(RiffWaveFileScanTest, WritingNeedsEveryListedChunk) {
+    WavFile file(kName, OpenMode_Write, 1);
+    file.setSampleBlockCount(1);
+    file.setBitsPerSample(16);
+    file.setSampleLength(2); // no "inst" nor "smpl"
+    file.initImageReadWrite();
+    std::uint8_t const samples[4] = {};
+    std::uint32_t bytes = 4;
+    EXPECT_EQ(file.writeImage(samples, bytes), ContSrvResult_BadArgument);
+
+    WavFile noData(kName, OpenMode_Write, 1);
+    noData.setSampleBlockCount(1);
+    noData.initImageReadWrite();
+    bytes = 4;
+    EXPECT_EQ(noData.writeImage(samples, bytes), ContSrvResult_BadArgument);
+    EXPECT_EQ(bytes, 0u);
+}
+
+TEST(RiffWaveFileScanTest, AnEmptyImageStillWritesEveryChunk) {
+    {
+        WavFile file(kName, OpenMode_Write, 1);
+        file.setSampleBlockCount(1);
+        file.setBitsPerSample(16);
+        file.setNoteLow(0);
+        file.setLoopType(GenericWaveFile::LoopType_Off);
+        file.setSampleLength(0);
+        EXPECT_EQ(file.initImageReadWrite(), 0u);
+        std::uint32_t bytes = 0;
+        EXPECT_EQ(file.writeImage(nullptr, bytes), ContSrvResult_Success);
+    }
+    WavFile back(kName, OpenMode_Read, 1);
+    EXPECT_NE(back.getRegistedChunk(WavSamplerChunk::ID), nullptr);
+    EXPECT_EQ(back.getHeader()->fileSize, storeBytes(kName).size() - 8);
+}

@@ -1,0 +1,37 @@
+#pragma once
+
+#include "cma/model/ModelParams.h"
+
+#include "syssrv/evtsrv/EventPortManager.h"
+
+#include <cstdlib>
+
+namespace krqx::fuzz {
+
+// The event-port manager of a fuzz process, made once: a connect that finds no server gives up
+// at once instead of retrying, so an input never waits.
+inline EvtSrv_vst_rack_qx::EventPortManager* quickManager() {
+    static EvtSrv_vst_rack_qx::EventPortManager* manager = [] {
+        setenv("EVTSRV_CONNECT_RETRY_TIMES", "1", 1);
+        setenv("EVTSRV_CONNECT_RETRY_SLEEP_TIME", "0", 1);
+        return new EvtSrv_vst_rack_qx::EventPortManager();
+    }();
+    return manager;
+}
+
+// Traps unless every stored value of block lies within its range and, with listed, is one of
+// its parameter's allowed values.
+template <typename T>
+void checkStoredValues(CMA_vst_rack_qx::ModelParams<T>& block, bool listed = false) {
+    auto* spec = block.getSpec();
+    for (unsigned int i = 0; i < block.getElementSum(); ++i) {
+        T v{};
+        block.get(v, i, false);
+        if (v < spec->minimum(i) || v > spec->maximum(i))
+            std::abort();
+        if (listed && spec->indexFromValue(i, v) >= spec->sum(i))
+            std::abort();
+    }
+}
+
+} // namespace krqx::fuzz

@@ -1,0 +1,288 @@
+#include "syssrv/evtsrv/memory/MemoryHolder.h"
+
+#include "syssrv/evtsrv/memory/RoundUp.h"
+
+#include <algorithm>
+#include <cstdlib>
+#include <cstring>
+#include <limits>
+#include <new>
+
+namespace EvtSrv_vst_rack_qx {
+
+namespace {
+
+std::uint32_t fromBigEndian(const unsigned char* p, unsigned int size) {
+    std::uint32_t value = 0;
+    for (unsigned int i = 0; i < size; ++i) {
+        value = (value << 8) | p[i];
+    }
+    return value;
+}
+
+unsigned char* allocateBuffer(std::size_t size) {
+    auto* p = static_cast<unsigned char*>(std::malloc(size));
+    if (p == nullptr) {
+        throw std::bad_alloc();
+    }
+    return p;
+}
+
+} // namespace
+
+MemoryHolder::MemoryHolder(unsigned int size) {
+    allocate(ByteOrder_LittleEndian, size);
+}
+
+MemoryHolder::MemoryHolder(unsigned char marker, unsigned int size) {
+    allocate(marker, size);
+}
+
+MemoryHolder::MemoryHolder(const MemoryHolder& source)
+    : data(source.data), current(EventHeaderSize), length(source.length), capacity(source.capacity),
+      growthStep(source.growthStep), referenceCount(source.referenceCount) {
+    ++*referenceCount;
+}
+
+MemoryHolder::~MemoryHolder() {
+    release();
+}
+
+void MemoryHolder::allocate(unsigned char marker, unsigned int size) {
+    if (size > std::numeric_limits<unsigned int>::max() - EventHeaderSize) {
+        throw std::bad_alloc();
+    }
+    capacity = size + EventHeaderSize;
+    growthStep = capacity;
+    data = allocateBuffer(capacity);
+    std::memset(data, 0, EventHeaderSize);
+    data[0] = marker;
+    referenceCount = new unsigned int(1);
+}
+
+void MemoryHolder::release() {
+    if (referenceCount != nullptr && --*referenceCount == 0) {
+        std::free(data);
+        delete referenceCount;
+    }
+    data = nullptr;
+    referenceCount = nullptr;
+}
+
+MemoryHolder* MemoryHolder::duplicate() const {
+    auto* copy = new MemoryHolder(data[0], length - EventHeaderSize);
+    std::memcpy(copy->data, data, length);
+    copy->length = length;
+    return copy;
+}
+
+void MemoryHolder::clear() {
+    if (*referenceCount > 1) {
+        const unsigned char marker = data[0];
+        unsigned char* fresh = allocateBuffer(growthStep);
+        auto* count = new unsigned int(1);
+        --*referenceCount;
+        data = fresh;
+        referenceCount = count;
+        capacity = growthStep;
+        std::memset(data, 0, EventHeaderSize);
+        data[0] = marker;
+    }
+    current = EventHeaderSize;
+    length = EventHeaderSize;
+}
+
+void MemoryHolder::makeUnique() {
+    if (*referenceCount <= 1) {
+        return;
+    }
+    unsigned char* fresh = allocateBuffer(capacity);
+    std::memcpy(fresh, data, length);
+    auto* count = new unsigned int(1);
+    --*referenceCount;
+    data = fresh;
+    referenceCount = count;
+}
+
+void MemoryHolder::reserve(std::uint64_t end) {
+    makeUnique();
+    if (end <= capacity) {
+        return;
+    }
+    const std::uint64_t steps = (end - capacity + growthStep - 1) / growthStep;
+    const std::uint64_t grown = capacity + steps * growthStep;
+    if (grown > std::numeric_limits<unsigned int>::max()) {
+        throw std::bad_alloc();
+    }
+    auto* p = static_cast<unsigned char*>(std::realloc(data, grown));
+    if (p == nullptr) {
+        throw std::bad_alloc();
+    }
+    data = p;
+    capacity = static_cast<unsigned int>(grown);
+}
+
+unsigned int MemoryHolder::getCurrentOffset(unsigned int size) {
+    return currentOffset(static_cast<unsigned int>(
+        std::min<std::uint64_t>(roundUp4(size), std::numeric_limits<unsigned int>::max())));
+}
+
+unsigned int MemoryHolder::currentOffset(unsigned int size) {
+    const unsigned int offset = current;
+    if (size == 0) {
+        return offset;
+    }
+    const std::uint64_t end = std::uint64_t{current} + size;
+    reserve(end);
+    current = static_cast<unsigned int>(end);
+    if (current > length) {
+        length = current;
+    }
+    return offset;
+}
+
+unsigned int MemoryHolder::setCurrentOffset(unsigned int offset) {
+    if (offset >= EventHeaderSize && offset <= length) {
+        current = offset;
+        length = offset;
+    }
+    return current;
+}
+
+int MemoryHolder::seek(std::int64_t offset, int whence) {
+    std::int64_t base = 0;
+    switch (whence) {
+    case 0:
+        base = 0;
+        break;
+    case 1:
+        base = current;
+        break;
+    case 2:
+        base = length;
+        break;
+    default:
+        return -1;
+    }
+    if (offset > std::numeric_limits<std::int64_t>::max() - base ||
+        offset < std::numeric_limits<std::int64_t>::min() + base) {
+        return -1;
+    }
+    const std::int64_t target = base + offset;
+    if (target < EventHeaderSize || target > length) {
+        return -1;
+    }
+    current = static_cast<unsigned int>(target);
+    return 0;
+}
+
+unsigned int MemoryHolder::getReadOffset(unsigned int size) {
+    const std::uint64_t end = std::uint64_t{current} + roundUp4(size);
+    if (end > length) {
+        return InvalidReadOffset;
+    }
+    const unsigned int offset = current;
+    current = static_cast<unsigned int>(end);
+    return offset;
+}
+
+void MemoryHolder::writeU32(std::uint32_t value) {
+    const unsigned int offset = getCurrentOffset(4);
+    pokeU32(offset, value);
+}
+
+void MemoryHolder::writeU16(std::uint16_t value) {
+    const unsigned int offset = getCurrentOffset(2);
+    if (isBigEndian()) {
+        data[offset] = static_cast<unsigned char>(value >> 8);
+        data[offset + 1] = static_cast<unsigned char>(value);
+    } else {
+        std::memcpy(data + offset, &value, sizeof value);
+    }
+    data[offset + 2] = 0;
+    data[offset + 3] = 0;
+}
+
+void MemoryHolder::writeU8(std::uint8_t value) {
+    writeBytes(&value, sizeof value);
+}
+
+void MemoryHolder::writeBytes(const void* bytes, unsigned int size) {
+    const unsigned int offset = getCurrentOffset(size);
+    if (size != 0) {
+        std::memcpy(data + offset, bytes, size);
+    }
+    // The pad bytes go out with the field: never let them carry stale buffer contents.
+    std::memset(data + offset + size, 0, roundUp4(size) - size);
+}
+
+bool MemoryHolder::readU32(std::uint32_t& value) {
+    const unsigned int offset = getReadOffset(4);
+    if (offset == InvalidReadOffset) {
+        return false;
+    }
+    value = peekU32(offset);
+    return true;
+}
+
+bool MemoryHolder::readU16(std::uint16_t& value) {
+    const unsigned int offset = getReadOffset(2);
+    if (offset == InvalidReadOffset) {
+        return false;
+    }
+    if (isBigEndian()) {
+        value = static_cast<std::uint16_t>(fromBigEndian(data + offset, 2));
+    } else {
+        std::memcpy(&value, data + offset, sizeof value);
+    }
+    return true;
+}
+
+bool MemoryHolder::readU8(std::uint8_t& value) {
+    const unsigned int offset = getReadOffset(1);
+    if (offset == InvalidReadOffset) {
+        return false;
+    }
+    value = data[offset];
+    return true;
+}
+
+bool MemoryHolder::readBytes(void* bytes, unsigned int size) {
+    const unsigned int offset = getReadOffset(size);
+    if (offset == InvalidReadOffset) {
+        return false;
+    }
+    if (size != 0) {
+        std::memcpy(bytes, data + offset, size);
+    }
+    return true;
+}
+
+std::uint32_t MemoryHolder::peekU32(unsigned int offset) const {
+    if (std::uint64_t{offset} + 4 > capacity) {
+        return 0;
+    }
+    if (isBigEndian()) {
+        return fromBigEndian(data + offset, 4);
+    }
+    std::uint32_t value;
+    std::memcpy(&value, data + offset, sizeof value);
+    return value;
+}
+
+void MemoryHolder::pokeU32(unsigned int offset, std::uint32_t value) {
+    if (std::uint64_t{offset} + 4 > capacity) {
+        return;
+    }
+    makeUnique();
+    if (isBigEndian()) {
+        for (int i = 3; i >= 0; --i) {
+            data[offset + i] = static_cast<unsigned char>(value);
+            value >>= 8;
+        }
+        return;
+    }
+    std::memcpy(data + offset, &value, sizeof value);
+}
+
+} // namespace EvtSrv_vst_rack_qx

@@ -1,0 +1,59 @@
+#pragma once
+
+#include "syssrv/modelsrv/ModelPart.h"
+
+#include <vector>
+
+namespace ModelSrv_vst_rack_qx {
+
+// An inner part of a model tree: ordered children whose images are laid out one after the
+// other, each at a multiple of 4. A node does not own its children; whoever built the tree
+// deletes them (their destructors take them out of the node).
+class ModelNode : public ModelPart {
+public:
+    ModelNode(ModelPart* parent, const char* name) : ModelPart(parent, name) {}
+    ~ModelNode() override = default;
+
+    unsigned int getClass() override;
+    unsigned int init(void* memory) override;
+    void fin() override;
+    unsigned int getChildIds(std::vector<unsigned int>& ids) override;
+    unsigned int getChildNames(std::vector<std::string>& names) override;
+    unsigned int getMemorySize(unsigned int index) override;
+    ModelPart* getChildPart(unsigned int id) override;
+    // Gives part the next child id (ids are never reused) and appends it.
+    unsigned int add(ModelPart* part) override;
+    // 22 when part is not a child.
+    unsigned int remove(ModelPart* part) override;
+    unsigned int invert(void* image, unsigned int index) override;
+    unsigned int serialize(void* dst, unsigned int index) override;
+    unsigned int deserialize(const void* src, unsigned int index, ModelRoot* root,
+                             bool force) override;
+    // Holder form: per child its u32 id and its own form, then ModelPartId_Void. Reading
+    // accepts the children in any order but requires every one of them.
+    unsigned int serialize(MemoryHolder& holder, unsigned int index) override;
+    unsigned int deserialize(MemoryHolder& holder, unsigned int index, ModelRoot* root,
+                             bool force) override;
+    // Text form: per child "1 name" or "2 id" and its own form, then "0"; each item followed by
+    // a space.
+    unsigned int serialize(std::ostringstream& out, unsigned int index) override;
+    unsigned int deserialize(std::istringstream& in, unsigned int index, ModelRoot* root,
+                             bool force) override;
+    void notifyConnectionFromClient(unsigned int client) override;
+    void notifyDisconnectionFromClient(unsigned int client) override;
+
+    const std::vector<ModelPart*>& getChildren() const { return children; }
+
+protected:
+    unsigned int getNextChildId() const { return nextChildId; }
+    void setNextChildId(unsigned int id) { nextChildId = id; }
+    // Appends a part that has no parent under a given id (a mirror of a server's child).
+    void adoptChild(ModelPart* part, unsigned int id);
+    static void setPartId(ModelPart* part, unsigned int id) { part->id = id; }
+
+private:
+    std::vector<ModelPart*> children;
+    unsigned int nextChildId = 0;
+};
+
+} // namespace ModelSrv_vst_rack_qx

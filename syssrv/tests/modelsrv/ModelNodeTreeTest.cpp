@@ -1,0 +1,185 @@
+#include "syssrv/tests/support/ModelTestTrees.h"
+
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <memory>
+
+using namespace ModelTest;
+
+namespace {
+
+TEST(ModelNodeTree, ChildIdsAreGivenInOrderAndNeverReused) {
+    ModelNode node(nullptr, "node");
+    auto first = std::make_unique<ModelLeaf<unsigned char>>(&node, "a");
+    auto second = std::make_unique<ModelLeaf<unsigned char>>(&node, "b");
+    EXPECT_EQ(first->getId(), 0u);
+    EXPECT_EQ(second->getId(), 1u);
+    EXPECT_EQ(first->getParentNode(), &node);
+
+    first.reset();
+    EXPECT_EQ(node.getChildPart(0), nullptr);
+    ModelLeaf<unsigned char> third(&node, "c");
+    EXPECT_EQ(third.getId(), 2u);
+    std::vector<unsigned int> ids;
+    EXPECT_EQ(node.getChildIds(ids), ModelResult_Success);
+    EXPECT_EQ(ids, (std::vector<unsigned int>{1, 2}));
+
+    ModelLeaf<unsigned char> stranger(nullptr, "x");
+    EXPECT_EQ(stranger.getId(), ModelPartId_Void);
+    EXPECT_EQ(node.remove(&stranger), ModelResult_Failure);
+    EXPECT_EQ(stranger.getRoot(), nullptr);
+    EXPECT_EQ(stranger.getChildIds(ids), ModelResult_NotSupported);
+}
+
+TEST(ModelNodeTree, SubscriberListRefusesDuplicatesAndAbsentees) {
+    ModelLeaf<unsigned char> leaf(nullptr, "leaf");
+    EXPECT_EQ(leaf.removeSubscriber(3), ModelResult_NotSupported);
+    EXPECT_EQ(leaf.addSubscriber(3), ModelResult_Success);
+    EXPECT_EQ(leaf.addSubscriber(3), ModelResult_NotSupported);
+    EXPECT_EQ(leaf.addSubscriber(4), ModelResult_Success);
+    EXPECT_EQ(leaf.removeSubscriber(3), ModelResult_Success);
+    EXPECT_EQ(*leaf.getSubscribers(), (std::vector<unsigned int>{4}));
+}
+
+TEST(ModelNodeTree, ChildImagesStartAtMultiplesOfFour) {
+    ModelNode node(nullptr, "node");
+    ModelLeaf<unsigned char> a(&node, "a");
+    ModelLeaf<unsigned short> b(&node, "b");
+    ModelLeaf<unsigned int> c(&node, "c");
+    EXPECT_EQ(node.getMemorySize(ModelPartIndex_All), 12u);
+    alignas(4) unsigned char image[12] = {};
+    EXPECT_EQ(node.init(image), 12u);
+    EXPECT_EQ(a.getMemory(ModelPartIndex_All), image + 0);
+    EXPECT_EQ(b.getMemory(ModelPartIndex_All), image + 4);
+    EXPECT_EQ(c.getMemory(ModelPartIndex_All), image + 8);
+    node.fin();
+    EXPECT_EQ(c.getMemory(ModelPartIndex_All), nullptr);
+    MemoryHolder holder(996);
+    EXPECT_EQ(c.serialize(holder, ModelPartIndex_All), 15u);
+    EXPECT_EQ(c.serialize(static_cast<void*>(image), ModelPartIndex_All), 0u);
+}
+
+TEST(ModelNodeTree, InvertChangesTheByteOrderValueByValue) {
+    ModelNode node(nullptr, "node");
+    ModelLeaf<unsigned char> a(&node, "a");
+    ModelLeaf<unsigned short> b(&node, "b");
+    ModelLeafString<8> text(&node, "t");
+    unsigned char image[16] = {0x7F, 0, 0, 0, 0x12, 0x34, 0, 0, 'a', 'b', 0};
+    EXPECT_EQ(a.invert(image, ModelPartIndex_All), 1u);
+    EXPECT_EQ(image[0], 0x7F);
+    EXPECT_EQ(node.invertMemoryImageEndian(image, ModelPartIndex_All), 16u);
+    EXPECT_EQ(image[4], 0x34);
+    EXPECT_EQ(image[5], 0x12);
+    EXPECT_STREQ(reinterpret_cast<char*>(image + 8), "ab");
+}
+
+class ModelNodeServedTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_EQ(tree.startAsLocalServer("Model_Node", false), ModelResult_Success);
+    }
+
+    std::unique_ptr<EvtSrv_vst_rack_qx::EventPortManager> manager{makeManager()};
+    PatchTree tree{manager.get()};
+};
+
+TEST_F(ModelNodeServedTest, EqualValuesAreStoredOnceAndForcedOnesAnnounced) {
+    auto* recorder = new Recorder<unsigned char>;
+    tree.level.subscribe(recorder, false, ModelPartIndex_All);
+    unsigned char value = 9;
+    EXPECT_EQ(tree.level.deserialize(&value, ModelPartIndex_All, &tree, false), 1u);
+    EXPECT_EQ(tree.level.deserialize(&value, ModelPartIndex_All, &tree, false), 1u);
+    EXPECT_EQ(recorder->values.size(), 1u);
+    EXPECT_EQ(tree.level.deserialize(&value, ModelPartIndex_All, &tree, true), 1u);
+    EXPECT_EQ(recorder->values.size(), 2u);
+    // Only the server subscribes: the updaters run and no event is sent.
+    EXPECT_EQ(tree.level.sendUpdate(&value, ModelPartIndex_All, &tree, SubscriberId_Void),
+              ModelResult_Success);
+    EXPECT_EQ(recorder->values.size(), 3u);
+    EXPECT_EQ(tree.flags.sendUpdate(&value, ModelPartIndex_All, &tree, SubscriberId_Void),
+              ModelResult_NotSupported);
+}
+
+TEST_F(ModelNodeServedTest, HolderImagesMustNameEveryChildAndNoStranger) {
+    tree.steps.set(5, 1, false);
+    tree.volume.set(60, false);
+    MemoryHolder image(996);
+    ASSERT_EQ(tree.voice.save(image, ModelPartIndex_All), ModelResult_Success);
+
+    // Children in another order are accepted.
+    MemoryHolder reordered(996);
+    reordered.writeU32(1);
+    reordered.writeU8(61);
+    reordered.writeU32(0);
+    for (unsigned char step : {1, 2, 3, 4}) {
+        reordered.writeU8(step);
+    }
+    reordered.writeU32(ModelPartId_Void);
+    EXPECT_EQ(tree.voice.load(reordered, false, ModelPartIndex_All), ModelResult_Success);
+    unsigned char value = 0;
+    tree.volume.get(value, false);
+    EXPECT_EQ(value, 61);
+
+    MemoryHolder missing(996);
+    missing.writeU32(1);
+    missing.writeU8(62);
+    missing.writeU32(ModelPartId_Void);
+    EXPECT_EQ(tree.voice.load(missing, false, ModelPartIndex_All), ModelResult_Failure);
+    tree.volume.get(value, false);
+    EXPECT_EQ(value, 62);
+
+    MemoryHolder stranger(996);
+    stranger.writeU32(7);
+    EXPECT_EQ(tree.voice.load(stranger, false, ModelPartIndex_All), ModelResult_NoChild);
+
+    // The saved image restores the first state.
+    EXPECT_EQ(tree.voice.load(image, false, ModelPartIndex_All), ModelResult_Success);
+    tree.volume.get(value, false);
+    EXPECT_EQ(value, 60);
+    tree.steps.get(value, 0, false);
+    EXPECT_EQ(value, 0);
+}
+
+TEST_F(ModelNodeServedTest, BigEndianHoldersAreReadBySwapping) {
+    MemoryHolder image(EvtSrv_vst_rack_qx::ByteOrder_BigEndian, 996);
+    const unsigned char fields[] = {0, 0, 0, 1, 0xAB, 0xCD, 0, 0, 0xFF, 0xFF, 0xFF, 0xFF};
+    image.writeBytes(fields, sizeof fields);
+    // cutoff is child 1 of the root.
+    EXPECT_EQ(tree.load(image, false, ModelPartIndex_All), ModelResult_Failure);
+    unsigned short cutoff = 0;
+    tree.cutoff.get(cutoff, false);
+    EXPECT_EQ(cutoff, 0xABCD);
+}
+
+TEST_F(ModelNodeServedTest, TextFormNamesOrNumbersEveryChild) {
+    ModelNode node(nullptr, "node");
+    ModelLeaf<unsigned int> level(&node, "level");
+    { ModelLeaf<unsigned char> gone(&node, "gone"); }
+    ModelLeafString<32> unnamed(&node, nullptr);
+    alignas(4) unsigned char image[40] = {};
+    node.init(image);
+    unsigned int hundred = 100;
+    level.deserialize(&hundred, ModelPartIndex_All, nullptr, false);
+    std::strcpy(reinterpret_cast<char*>(image + 4), "Pad");
+    std::ostringstream out;
+    EXPECT_EQ(node.save(out, ModelPartIndex_All), ModelResult_Success);
+    EXPECT_EQ(out.str(), "1 level 100 2 2 3 Pad 0 ");
+
+    std::istringstream in("2 2 4 Lead 1 level 7 0 ");
+    EXPECT_EQ(node.load(in, false, ModelPartIndex_All), ModelResult_Success);
+    EXPECT_STREQ(reinterpret_cast<char*>(image + 4), "Lead");
+
+    struct Case {
+        const char* text;
+        unsigned int result;
+    };
+    for (const Case& c :
+         {Case{"7 level 1 0 ", 2u}, Case{"1 other 1 0 ", 23u}, Case{"2 9 1 0 ", 23u},
+          Case{"1 level 5 0 ", 22u}, Case{"1 level x", 22u}}) {
+        std::istringstream bad(c.text);
+        EXPECT_EQ(node.load(bad, false, ModelPartIndex_All), c.result) << c.text;
+    }
+}
+
+} // namespace

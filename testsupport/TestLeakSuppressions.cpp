@@ -1,0 +1,5 @@
+// Linked into every test program: fontconfig, which Qt's font database uses, keeps caches that
+// it never frees; they are not ours to report.
+extern "C" const char* __lsan_default_suppressions() {
+    return "leak:libfontconfig.so\n";
+}

@@ -1,0 +1,358 @@
+#include "tools/artwork/PanelScript.h"
+
+#include "tools/artwork/Drawing.h"
+#include "tools/artwork/Painters.h"
+#include "tools/artwork/Palette.h"
+#include "tools/fonts/ProductFonts.h"
+
+#include <QPainter>
+#include <stdexcept>
+
+namespace Artwork {
+
+namespace P = Palette;
+
+namespace {
+
+QStringList words(const QString& command) {
+    QStringList out;
+    QString current;
+    bool quoted = false;
+    bool inWord = false;
+    for (const QChar ch : command) {
+        if (ch == QLatin1Char('\'')) {
+            quoted = !quoted;
+            inWord = true;
+            continue;
+        }
+        if (ch.isSpace() && !quoted) {
+            if (inWord) {
+                out << current;
+                current.clear();
+                inWord = false;
+            }
+            continue;
+        }
+        current += ch;
+        inWord = true;
+    }
+    if (quoted) {
+        throw std::invalid_argument("unclosed quote in: " + command.toStdString());
+    }
+    if (inWord) {
+        out << current;
+    }
+    return out;
+}
+
+class Script {
+public:
+    Script(QPainter& p, const QStringList& w, QPoint offset) : p(p), w(w), offset(offset) {}
+
+    void run();
+
+private:
+    int num(int i) const {
+        bool ok = false;
+        const int v = w.value(i).toInt(&ok);
+        if (!ok) {
+            fail();
+        }
+        return v;
+    }
+    QRect rect(int i) const {
+        return QRect(num(i) + offset.x(), num(i + 1) + offset.y(), num(i + 2), num(i + 3));
+    }
+    QPoint point(int i) const { return QPoint(num(i) + offset.x(), num(i + 1) + offset.y()); }
+    QColor colourAt(int i, const QColor& fallback) const {
+        return i < w.size() ? P::colour(w[i]) : fallback;
+    }
+    void need(int n) const {
+        if (w.size() < n) {
+            fail();
+        }
+    }
+    [[noreturn]] void fail() const {
+        throw std::invalid_argument("cannot read panel command: " + w.join(' ').toStdString());
+    }
+
+    void caption(int at, const QString& family, const QColor& fallback) {
+        need(at + 3);
+        const QFont font = ProductFonts::pixelFont(family);
+        p.save();
+        p.setFont(font);
+        p.setPen(colourAt(at + 3, fallback));
+        const QPoint pt = point(at);
+        p.drawText(QRect(pt, QSize(1000, QFontMetrics(font).height())),
+                   Qt::AlignLeft | Qt::AlignTop, w[at + 2]);
+        p.restore();
+    }
+    void keys();
+    void eq();
+    void graph();
+    void dots();
+    void rows();
+    void tabs();
+    void vu();
+
+    QPainter& p;
+    const QStringList& w;
+    QPoint offset;
+};
+
+void Script::run() {
+    const QString& c = w.first();
+    if (c == "fill") {
+        need(2);
+        p.fillRect(p.device()->width() > 0 ? QRect(0, 0, p.device()->width(), p.device()->height())
+                                           : QRect(),
+                   P::colour(w[1]));
+    } else if (c == "title") {
+        need(2);
+        p.save();
+        p.setFont(ProductFonts::pixelFont(ProductFonts::Font10));
+        p.setPen(P::colour("header"));
+        p.drawText(QRect(8 + offset.x(), 4 + offset.y(), 600, 12), Qt::AlignLeft | Qt::AlignTop,
+                   w[1]);
+        p.restore();
+    } else if (c == "frame") {
+        need(5);
+        const QRect r = rect(1);
+        p.fillRect(r, P::Panel);
+        p.setPen(P::Partition);
+        p.drawRect(r.adjusted(0, 0, -1, -1));
+        if (w.size() > 5) {
+            p.save();
+            p.setFont(ProductFonts::pixelFont(ProductFonts::Font8));
+            p.setPen(P::White);
+            p.drawText(r.adjusted(5, 3, -3, 0), Qt::AlignLeft | Qt::AlignTop, w[5]);
+            p.restore();
+        }
+    } else if (c == "field") {
+        need(5);
+        const QRect r = rect(1);
+        p.fillRect(r, P::Field);
+        p.setPen(QColor(76, 76, 76));
+        p.drawRect(r.adjusted(-1, -1, 0, 0));
+    } else if (c == "text") {
+        caption(1, ProductFonts::Font8, P::Caption);
+    } else if (c == "small") {
+        caption(1, ProductFonts::Font7Reg, P::Caption);
+    } else if (c == "head") {
+        caption(1, ProductFonts::Font10, P::White);
+    } else if (c == "centre") {
+        need(6);
+        Drawing::label(p, rect(1), w[5], colourAt(6, P::Caption));
+    } else if (c == "keys") {
+        keys();
+    } else if (c == "eq") {
+        eq();
+    } else if (c == "graph") {
+        graph();
+    } else if (c == "dots") {
+        dots();
+    } else if (c == "rows") {
+        rows();
+    } else if (c == "tabs") {
+        tabs();
+    } else if (c == "vu") {
+        vu();
+    } else if (c == "box") {
+        need(6);
+        const QRect r = rect(1);
+        const QColor colour = colourAt(6, P::Info);
+        p.fillRect(r, QColor(0, 0, 0));
+        p.setPen(colour);
+        p.drawRect(r.adjusted(0, 0, -1, -1));
+        Drawing::label(p, r.adjusted(1, 1, -1, -1), w[5], colour, Qt::AlignCenter,
+                       ProductFonts::Font7Bold);
+    } else if (c == "line") {
+        need(5);
+        p.setPen(colourAt(5, P::Info));
+        p.drawLine(point(1), point(3));
+    } else if (c == "repeat") {
+        need(5);
+        const int n = num(1);
+        const QStringList inner = w.mid(4);
+        for (int i = 0; i < n; ++i) {
+            Script(p, inner, offset + QPoint(num(2) * i, num(3) * i)).run();
+        }
+    } else {
+        fail();
+    }
+}
+
+void Script::keys() {
+    need(10);
+    const QPoint origin = point(1);
+    const int lo = num(3);
+    const int hi = num(4);
+    const int octave = num(5);
+    const QSize white(num(6), num(7));
+    const QSize black(num(8), num(9));
+    auto whiteNumber = [](int code) { return code >= 5 ? (code + 1) / 2 : code / 2; };
+    auto isBlack = [](int code) {
+        return code == 1 || code == 3 || code == 6 || code == 8 || code == 10;
+    };
+    const int firstWhite = whiteNumber(lo % 12);
+    auto left = [&](int note) {
+        return (note / 12 - lo / 12) * octave - firstWhite * white.width() +
+               whiteNumber(note % 12) * white.width();
+    };
+    // White keys first, each with a dark seam on its right edge, then the black keys over them;
+    // the rectangles are the keyboard widget's own key rectangles.
+    for (int note = lo; note <= hi; ++note) {
+        if (isBlack(note % 12)) {
+            continue;
+        }
+        const QRect key(origin.x() + left(note), origin.y(), white.width(), white.height());
+        p.fillRect(key, P::colour("keywhite"));
+        p.fillRect(QRect(key.right(), key.top(), 1, key.height()), QColor(90, 90, 90));
+        p.fillRect(QRect(key.left(), key.bottom(), key.width(), 1), QColor(150, 150, 150));
+    }
+    const int half = black.width() / 2;
+    for (int note = lo; note <= hi; ++note) {
+        if (!isBlack(note % 12)) {
+            continue;
+        }
+        const int x = left(note) + white.width() - (note == lo ? 0 : half);
+        p.fillRect(QRect(origin.x() + x, origin.y(), black.width(), black.height()),
+                   P::colour("keyblack"));
+    }
+}
+
+void Script::eq() {
+    need(7);
+    const QRect plot = rect(1);
+    const int lo = num(5);
+    const int hi = num(6);
+    p.fillRect(plot, P::Field);
+    const int steps = (hi - lo) % 12 == 0 && (hi - lo) / 12 <= 16 ? (hi - lo) / 6 : 8;
+    for (int i = 0; i <= steps; ++i) {
+        const int y = plot.top() + qRound(double(i) * (plot.height() - 1) / steps);
+        const bool zero = i * 2 == steps;
+        p.fillRect(QRect(plot.left(), y, plot.width(), 1),
+                   zero ? QColor(110, 110, 110) : QColor(44, 44, 44));
+        if (i == 0 || zero || i == steps) {
+            const int db = hi - (hi - lo) * i / steps;
+            const QString label = db > 0 ? QStringLiteral("+%1").arg(db) : QString::number(db);
+            p.save();
+            p.setFont(ProductFonts::pixelFont(ProductFonts::Font7Reg));
+            p.setPen(P::Caption);
+            p.drawText(QRect(plot.left() - 18, y - 3, 16, 8), Qt::AlignRight | Qt::AlignTop, label);
+            p.restore();
+        }
+    }
+    // Frequency lines at even steps across the width.
+    for (int i = 1; i < 10; ++i) {
+        const int x = plot.left() + plot.width() * i / 10;
+        p.fillRect(QRect(x, plot.top(), 1, plot.height()), QColor(36, 36, 36));
+    }
+    p.setPen(P::Partition);
+    p.drawRect(plot.adjusted(-1, -1, 0, 0));
+}
+
+void Script::graph() {
+    need(5);
+    const QRect r = rect(1);
+    p.fillRect(r, P::Field);
+    const QColor dot(60, 60, 60);
+    for (int i = 1; i < 4; ++i) {
+        const int y = r.top() + r.height() * i / 4;
+        const int x = r.left() + r.width() * i / 4;
+        for (int k = r.left(); k <= r.right(); k += 3) {
+            p.fillRect(QRect(k, y, 1, 1), dot);
+        }
+        for (int k = r.top(); k <= r.bottom(); k += 3) {
+            p.fillRect(QRect(x, k, 1, 1), dot);
+        }
+    }
+    p.setPen(colourAt(5, P::Partition));
+    p.drawRect(r.adjusted(-1, -1, 0, 0));
+}
+
+void Script::dots() {
+    need(6);
+    const QPoint o = point(1);
+    const int cols = num(3);
+    const int rowCount = num(4);
+    const int pitch = num(5);
+    // Level 0 is the bottom row; the display lights one dot per column over these.
+    for (int c = 0; c < cols; ++c) {
+        for (int r = 0; r < rowCount; ++r) {
+            p.fillRect(QRect(o.x() + c * pitch, o.y() - r * pitch, 3, 3), QColor(40, 52, 56));
+        }
+    }
+}
+
+void Script::rows() {
+    need(7);
+    const QRect first = rect(1);
+    const int n = num(5);
+    const int pitch = num(6);
+    for (int i = 0; i < n; ++i) {
+        const QRect r = first.translated(0, i * pitch);
+        p.fillRect(r, i % 2 == 0 ? QColor(38, 38, 40) : QColor(44, 44, 46));
+        p.fillRect(QRect(r.left(), r.bottom(), r.width(), 1), QColor(24, 24, 24));
+    }
+}
+
+void Script::tabs() {
+    need(6);
+    const QRect r = rect(1);
+    const QStringList labels = w[5].split(QLatin1Char('|'));
+    const int n = int(labels.size());
+    for (int i = 0; i < n; ++i) {
+        const int x0 = r.left() + r.width() * i / n;
+        const int x1 = r.left() + r.width() * (i + 1) / n;
+        const QRect t(x0, r.top(), x1 - x0, r.height());
+        Drawing::bevel(p, t.adjusted(0, 0, -1, 0), QColor(44, 44, 44), false);
+        Drawing::label(p, t, labels[i], P::Caption);
+    }
+}
+
+void Script::vu() {
+    need(5);
+    const QRect r = rect(1);
+    p.fillRect(r, QColor(222, 214, 190));
+    p.setPen(QColor(20, 20, 20));
+    p.drawRect(r.adjusted(0, 0, -1, -1));
+    // The needle's pivot is the middle of the bottom edge; ticks from -50 to +50 degrees.
+    const QPointF pivot(r.left() + r.width() / 2.0, r.bottom() + 0.5);
+    p.save();
+    p.setRenderHint(QPainter::Antialiasing, true);
+    for (int i = 0; i <= 10; ++i) {
+        const double a = qDegreesToRadians(-50.0 + 10.0 * i);
+        const double outer = r.height() - 3;
+        const double inner = outer - (i % 5 == 0 ? 5 : 3);
+        p.setPen(QPen(i >= 8 ? QColor(200, 0, 0) : QColor(20, 20, 20), 1));
+        p.drawLine(QPointF(pivot.x() + inner * std::sin(a), pivot.y() - inner * std::cos(a)),
+                   QPointF(pivot.x() + outer * std::sin(a), pivot.y() - outer * std::cos(a)));
+    }
+    p.restore();
+}
+
+} // namespace
+
+void runPanelScript(QImage& image, const QString& script) {
+    QPainter p(&image);
+    for (const QString& command : script.split(QLatin1Char(';'), Qt::SkipEmptyParts)) {
+        const QStringList w = words(command);
+        if (!w.isEmpty()) {
+            Script(p, w, QPoint()).run();
+        }
+    }
+}
+
+namespace Painters {
+
+QImage panel(const ImageSpec& spec) {
+    QImage image = Drawing::blankImage(spec);
+    image.fill(P::Ground);
+    runPanelScript(image, QString::fromUtf8(spec.args ? spec.args : ""));
+    return image;
+}
+
+} // namespace Painters
+
+} // namespace Artwork

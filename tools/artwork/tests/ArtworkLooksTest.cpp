@@ -1,0 +1,219 @@
+// Pictures whose look carries function: keys where the keyboard widget hits them, graph scales
+// under the transparent curve widgets, strips whose frames run from minimum to maximum, bars that
+// stay transparent inside.
+#include "tools/artwork/tests/GuiTestApp.h"
+
+#include <QColor>
+#include <QImage>
+#include <QPainter>
+#include <gtest/gtest.h>
+
+namespace {
+
+class ArtworkLooksTest : public ::testing::Test {
+protected:
+    static void SetUpTestSuite() { ensureGuiApp(); }
+    static QImage load(const char* path) {
+        QImage image(QString::fromLatin1(path));
+        EXPECT_FALSE(image.isNull()) << path;
+        return image.convertToFormat(QImage::Format_ARGB32);
+    }
+};
+
+int brightness(QRgb p) {
+    return qGray(p);
+}
+
+// Notes 21 to 108, octave 91 px, white keys 13x55, black keys 10x32: points inside a key's
+// rectangle as the keyboard widget computes it, relative to the widget's top left.
+struct KeyPoint {
+    int note;
+    QPoint at;
+    bool black;
+};
+const KeyPoint KeyPoints[] = {
+    {21, {6, 45}, false},   // A0: lower rectangle 0..12
+    {22, {12, 10}, true},   // A#0: 8..17 (half the black width left of the seam)
+    {23, {19, 45}, false},  // B0: 13..25
+    {24, {32, 45}, false},  // C1: 26..38
+    {25, {38, 16}, true},   // C#1: 34..43
+    {60, {305, 45}, false}, // C4: 299..311, three octaves of 91 above C1
+    {61, {311, 16}, true},  // C#4: 307..316
+    {108, {669, 50}, false} // C8: 663..675
+};
+
+void expectKeys(const QImage& image, QPoint origin) {
+    for (const KeyPoint& k : KeyPoints) {
+        SCOPED_TRACE(k.note);
+        const int b = brightness(image.pixel(origin + k.at));
+        if (k.black) {
+            EXPECT_LT(b, 60);
+        } else {
+            EXPECT_GT(b, 180);
+        }
+    }
+}
+
+TEST_F(ArtworkLooksTest, KeyboardBackgroundsDrawTheKeysWhereTheKeyboardWidgetHitsThem) {
+    expectKeys(load(":/img/lower/kolq_bak_key.png"), QPoint(312, 47));
+    expectKeys(load(":/img/kolq_bak_init_voi_key_1.png"), QPoint(6, 30));
+}
+
+TEST_F(ArtworkLooksTest, MasterEqScaleHasItsZeroLineWhereTheCurveDrawsZeroDecibels) {
+    const QImage image = load(":/img/editor/kolq_bak_mst_fx_eq.png");
+    // Curve widget at (145,236); 0 dB at widget y 49; plot from x 18 to 352.
+    const int y = 236 + 49;
+    for (int x : {145 + 20, 145 + 180, 145 + 350}) {
+        EXPECT_GT(brightness(image.pixel(x, y)), brightness(image.pixel(x, y - 3)) + 30) << x;
+    }
+}
+
+int accentPixels(const QImage& image, const QRect& cell) {
+    int n = 0;
+    for (int y = cell.top(); y <= cell.bottom(); ++y) {
+        for (int x = cell.left(); x <= cell.right(); ++x) {
+            const QColor c = QColor::fromRgba(image.pixel(x, y));
+            if (c.alpha() == 255 && c.red() > 150 && c.green() > 60 && c.green() < 140 &&
+                c.blue() < 60) {
+                ++n;
+            }
+        }
+    }
+    return n;
+}
+
+TEST_F(ArtworkLooksTest, LeftOriginDialsFillTheirArcFromMinimumToMaximum) {
+    struct Strip {
+        const char* path;
+        int frames;
+    };
+    for (const Strip s :
+         {Strip{":/img/common/kolq_knb_s_left.png", 121},
+          Strip{":/img/common/kolq_knb_l_left.png", 121}, Strip{":/img/comp_knb.png", 31}}) {
+        SCOPED_TRACE(s.path);
+        const QImage image = load(s.path);
+        const int h = image.height() / s.frames;
+        int previous = -1;
+        for (int f : {0, s.frames / 4, s.frames / 2, s.frames - 1}) {
+            const int n = accentPixels(image, QRect(0, f * h, image.width(), h));
+            EXPECT_GT(n, previous) << "frame " << f;
+            previous = n;
+        }
+    }
+}
+
+TEST_F(ArtworkLooksTest, CentreOriginDialsAreEmptyInTheMiddleAndFullAtBothEnds) {
+    const QImage image = load(":/img/common/kolq_knb_l_center.png");
+    const int h = image.height() / 121;
+    const int middle = accentPixels(image, QRect(0, 60 * h, image.width(), h));
+    EXPECT_GT(accentPixels(image, QRect(0, 0, image.width(), h)), middle + 10);
+    EXPECT_GT(accentPixels(image, QRect(0, 120 * h, image.width(), h)), middle + 10);
+}
+
+TEST_F(ArtworkLooksTest, PopupDialKeepsTheValueBandPlainInEveryFrame) {
+    const QImage image = load(":/img/common/kolq_knb_pop_up.png");
+    const int h = image.height() / 121;
+    ASSERT_EQ(h, 95);
+    for (int f = 0; f < 121; f += 12) {
+        const QRgb ground = image.pixel(22, f * h + 76);
+        for (int y = 76; y <= 87; ++y) {
+            for (int x = 22; x <= 72; ++x) {
+                ASSERT_EQ(image.pixel(x, f * h + y), ground)
+                    << "frame " << f << " at " << x << "," << y;
+            }
+        }
+    }
+}
+
+TEST_F(ArtworkLooksTest, TransferBarsAreTransparentInsideAndOutlinedInTheirColour) {
+    struct Bar {
+        const char* path;
+        QColor outline;
+    };
+    for (const Bar b : {Bar{":/img/kolq_bar_receiving.png", QColor(3, 148, 208)},
+                        Bar{":/img/kolq_bar_sending.png", QColor(3, 148, 208)},
+                        Bar{":/img/kolq_bar_sync_rato.png", QColor(0, 204, 0)}}) {
+        SCOPED_TRACE(b.path);
+        const QImage image = load(b.path);
+        for (int f = 0; f < 3; ++f) {
+            EXPECT_EQ(image.pixel(0, f * 35 + 17), b.outline.rgba());
+            // Left of the centred word the inside shows what the bar paints under it.
+            EXPECT_EQ(qAlpha(image.pixel(12, f * 35 + 17)), 0);
+        }
+    }
+}
+
+TEST_F(ArtworkLooksTest, LedsAndSwitchesAreBrighterOnThanOff) {
+    for (const char* path : {":/img/editor/kolq_nsw_efc_lcd.png", ":/img/lower/kolq_led_key.png",
+                             ":/img/common/kolq_nsw_3.png", ":/img/common/kolq_nsw_2_s.png"}) {
+        SCOPED_TRACE(path);
+        const QImage image = load(path);
+        const int h = image.height() / 2;
+        const QPoint centre(image.width() / 2, h / 2);
+        EXPECT_GT(brightness(image.pixel(centre + QPoint(0, h))),
+                  brightness(image.pixel(centre)) + 40);
+    }
+}
+
+TEST_F(ArtworkLooksTest, LevelFaderFillsFurtherWithEveryFewFrames) {
+    const QImage image = load(":/img/common/kolq_sld_level_all.png");
+    auto filled = [&](int frame) {
+        int n = 0;
+        for (int x = 0; x < 52; ++x) {
+            n += accentPixels(image, QRect(x, frame * 9 + 4, 1, 1));
+        }
+        return n;
+    };
+    EXPECT_EQ(filled(0), 0);
+    EXPECT_LT(filled(32), filled(64));
+    EXPECT_LT(filled(64), filled(127));
+}
+
+} // namespace
+
+namespace {
+
+// The routing diagram as its page composes it: the background, then each overlay at its point.
+struct Overlay {
+    const char* path;
+    QPoint at;
+};
+
+QImage compose(const char* background, std::initializer_list<Overlay> overlays) {
+    QImage image = QImage(QString::fromLatin1(background)).convertToFormat(QImage::Format_ARGB32);
+    QPainter p(&image);
+    for (const Overlay& o : overlays) {
+        p.drawImage(o.at, QImage(QString::fromLatin1(o.path)));
+    }
+    return image;
+}
+
+bool wireAt(const QImage& image, int x, int y) {
+    const QColor c = QColor::fromRgba(image.pixel(x, y));
+    return c.red() > 200 && c.green() > 100 && c.blue() < 80; // the orange of the wiring
+}
+
+} // namespace
+
+TEST_F(ArtworkLooksTest, RoutingDiagramWiresMeetTheBackgroundsLinesAtTheirPoints) {
+    // A voice: the element bus at (64,11), the insertion wiring at (108,13); the signal runs
+    // along y 50 into the wiring and leaves it towards the sends.
+    const QImage voice = compose(":/img/editor/kolq_efc_bak_lcd_normal.png",
+                                 {{":/img/editor/kolq_efc_arw_normal.png", {64, 11}},
+                                  {":/img/editor/kolq_efc_lcd_wire_4.png", {108, 13}}});
+    for (int x : {70, 100, 108, 150, 200}) {
+        EXPECT_TRUE(wireAt(voice, x, 50)) << "voice, x " << x;
+    }
+    // The audio-input part: its wiring at (64,7) carries the signal along the same row.
+    const QImage audio = compose(":/img/editor/kolq_bak_lcd_adhbus.png",
+                                 {{":/img/editor/kolq_efc_lcd_wire_8.png", {64, 7}}});
+    for (int x : {64, 120, 200}) {
+        EXPECT_TRUE(wireAt(audio, x, 50)) << "audio input, x " << x;
+    }
+    // The mixing: its wiring at (28,7) ends at the two send rows, y 39 and 79.
+    const QImage mixing = compose(":/img/editor/kolq_bak_lcd_mul_com.png",
+                                  {{":/img/editor/kolq_efc_lcd_wire_5.png", {28, 7}}});
+    for (int y : {39, 79}) {
+        EXPECT_TRUE(wireAt(mixing, 195, y)) << "mixing, y " << y;
+    }
+}

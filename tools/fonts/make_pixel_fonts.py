@@ -1,0 +1,141 @@
+#!/usr/bin/python3
+"""Builds the editor's pixel fonts from Debian's public-domain "misc-fixed" bitmap fonts.
+
+The editor's forms name its own bitmap font families. We give each family the glyphs of a
+misc-fixed font of the same pixel height and store them as TrueType outlines made of whole-pixel
+squares, so that Qt draws them exactly pixel for pixel at their pixel size with antialiasing off.
+
+Usage: make_pixel_fonts.py <misc font folder> <output folder>
+"""
+import gzip
+import os
+import sys
+
+import freetype
+from fontTools.fontBuilder import FontBuilder
+from fontTools.pens.ttGlyphPen import TTGlyphPen
+
+# Units per pixel: every outline coordinate is a whole multiple of it.
+UNIT = 128
+
+# family, file name written, source font, pixel size, embolden
+FAMILIES = [
+    ("KORAL QX font 7 Reg", "krqx-font-7-reg.ttf", "5x7.pcf.gz", 7, False),
+    ("KORAL QX font 7 Bold", "krqx-font-7-bold.ttf", "5x7.pcf.gz", 7, True),
+    ("KORAL QX font 8", "krqx-font-8.ttf", "5x8.pcf.gz", 8, False),
+    ("KORAL QX font Rogan 8", "krqx-font-rogan-8.ttf", "5x8.pcf.gz", 8, False),
+    ("KORAL QX font 10", "krqx-font-10.ttf", "6x10.pcf.gz", 10, False),
+    ("KORAL QX screen 7", "krqx-screen-7.ttf", "5x7.pcf.gz", 7, False),
+]
+
+# Printable ASCII, Latin-1 and the few marks the editor's texts use.
+CODEPOINTS = list(range(0x20, 0x7F)) + list(range(0xA0, 0x100)) + [0x2026, 0x2013, 0x2014]
+
+
+def load_face(path):
+    with gzip.open(path, "rb") as f:
+        data = f.read()
+    face = freetype.Face(__import__("io").BytesIO(data))
+    face.select_size(0)
+    return face
+
+
+def glyph_rows(face, code):
+    """The lit pixels of one glyph as rows of booleans, with its left, top and advance."""
+    if face.get_char_index(code) == 0:
+        return None
+    face.load_char(code, freetype.FT_LOAD_RENDER | freetype.FT_LOAD_TARGET_MONO)
+    slot = face.glyph
+    bm = slot.bitmap
+    rows = []
+    for r in range(bm.rows):
+        line = bm.buffer[r * bm.pitch:(r + 1) * bm.pitch]
+        rows.append([bool(line[c >> 3] & (0x80 >> (c & 7))) for c in range(bm.width)])
+    return rows, slot.bitmap_left, slot.bitmap_top, slot.advance.x >> 6
+
+
+def embolden(rows):
+    out = []
+    for row in rows:
+        wide = row + [False]
+        out.append([wide[c] or (c > 0 and wide[c - 1]) for c in range(len(wide))])
+    return out
+
+
+def outline(rows, left, top):
+    """A TrueType glyph whose contours are the horizontal runs of lit pixels."""
+    pen = TTGlyphPen(None)
+    for r, row in enumerate(rows):
+        c = 0
+        while c < len(row):
+            if not row[c]:
+                c += 1
+                continue
+            start = c
+            while c < len(row) and row[c]:
+                c += 1
+            x0, x1 = (left + start) * UNIT, (left + c) * UNIT
+            y1 = (top - r) * UNIT
+            y0 = y1 - UNIT
+            # Clockwise: the filled side of a TrueType contour lies to its right.
+            pen.moveTo((x0, y0))
+            pen.lineTo((x0, y1))
+            pen.lineTo((x1, y1))
+            pen.lineTo((x1, y0))
+            pen.closePath()
+    return pen.glyph()
+
+
+def build(family, source, pixels, bold, out_path):
+    face = load_face(source)
+    ascent = face.size.ascender >> 6
+    descent = -(face.size.descender >> 6)
+    if ascent + descent != pixels:
+        # The bitmap font's cell must be the family's pixel size, or Qt would scale it.
+        ascent = pixels - descent
+    names = [".notdef"]
+    glyphs = {".notdef": TTGlyphPen(None).glyph()}
+    metrics = {".notdef": (0, 0)}
+    cmap = {}
+    for code in CODEPOINTS:
+        g = glyph_rows(face, code)
+        if g is None:
+            continue
+        rows, left, top, advance = g
+        if bold:
+            rows = embolden(rows)
+            advance += 1
+        name = "uni%04X" % code
+        names.append(name)
+        glyphs[name] = outline(rows, left, top)
+        metrics[name] = (advance * UNIT, left * UNIT)
+        cmap[code] = name
+
+    fb = FontBuilder(pixels * UNIT, isTTF=True)
+    fb.setupGlyphOrder(names)
+    fb.setupCharacterMap(cmap)
+    fb.setupGlyf(glyphs)
+    fb.setupHorizontalMetrics(metrics)
+    fb.setupHorizontalHeader(ascent=ascent * UNIT, descent=-descent * UNIT)
+    fb.setupNameTable({"familyName": family, "styleName": "Regular"})
+    fb.setupOS2(sTypoAscender=ascent * UNIT, sTypoDescender=-descent * UNIT, sTypoLineGap=0,
+                usWinAscent=ascent * UNIT, usWinDescent=descent * UNIT, usWeightClass=400,
+                fsType=0)
+    fb.setupPost(isFixedPitch=1 if len({m[0] for n, m in metrics.items() if n != ".notdef"}) == 1 else 0)
+    font = fb.font
+    # Fixed timestamps keep the files the same on every build.
+    font["head"].created = 0
+    font["head"].modified = 0
+    font.recalcTimestamp = False
+    font.save(out_path)
+
+
+def main():
+    src, out = sys.argv[1], sys.argv[2]
+    os.makedirs(out, exist_ok=True)
+    for family, file_name, source, pixels, bold in FAMILIES:
+        build(family, os.path.join(src, source), pixels, bold, os.path.join(out, file_name))
+
+
+if __name__ == "__main__":
+    main()
