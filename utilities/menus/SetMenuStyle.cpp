@@ -1,6 +1,7 @@
 #include "utilities/menus/SetMenuStyle.h"
 
 #include "utilities/InterfaceLanguage.h"
+#include "utilities/fonts/ProductFonts.h"
 
 #include <QMenu>
 #include <QMenuBar>
@@ -8,8 +9,9 @@
 namespace NS_Utilities_vst_rack_qx {
 
 QFont menuFont() {
+    ProductFonts::registerProductFonts();
     const bool japanese = isLanguageJp();
-    QFont font(japanese ? QStringLiteral("Osaka") : QStringLiteral("KORAL QX font 8"));
+    QFont font(japanese ? QStringLiteral("Osaka") : ProductFonts::Font8);
     font.setPixelSize(japanese ? 10 : 8);
     font.setStyleStrategy(QFont::PreferQuality);
     font.setWeight(QFont::Normal);

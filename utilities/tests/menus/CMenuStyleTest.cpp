@@ -6,6 +6,7 @@
 #include "utilities/menus/MenuItemText.h"
 #include "utilities/menus/SetMenuStyle.h"
 
+#include <QFontInfo>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPainter>
@@ -261,6 +262,7 @@ TEST_F(MenuStyleTest, SetMenuStyleGivesTheMenuFont) {
     setMenuStyle(&style, &menu);
     EXPECT_EQ(menu.style(), &style);
     EXPECT_EQ(menu.font().family(), QStringLiteral("KORAL QX font 8"));
+    EXPECT_EQ(QFontInfo(menu.font()).family(), QStringLiteral("KORAL QX font 8"));
     EXPECT_EQ(menu.font().pixelSize(), 8);
     EXPECT_EQ(menu.font().weight(), QFont::Normal);
     EXPECT_EQ(menu.font().styleStrategy(), QFont::PreferQuality);

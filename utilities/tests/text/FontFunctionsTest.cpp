@@ -1,6 +1,7 @@
 #include "utilities/text/FontFunctions.h"
 #include "testsupport/QtTestApplication.h"
 
+#include <QFontInfo>
 #include <QLabel>
 
 #include <gtest/gtest.h>
@@ -31,6 +32,9 @@ TEST(AdjustFont, ProductFamiliesGetTheirPixelSizes) {
         label.setFont(font);
         adjustFont(&label);
         EXPECT_EQ(label.font().pixelSize(), c.pixels) << c.family;
+        // The stand-in font of the family is what the label draws with.
+        EXPECT_EQ(QFontInfo(label.font()).family(), QLatin1String(c.family));
+        EXPECT_EQ(QFontInfo(label.font()).pixelSize(), c.pixels);
         EXPECT_TRUE(antialiasingOff(label.font())) << c.family;
     }
 }
