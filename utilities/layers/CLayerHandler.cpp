@@ -22,7 +22,7 @@ QString defaultLayeringKey(const layerBase_vst_rack_qx& source) {
 }
 
 QSettings layerSettings() {
-    return QSettings(QSettings::SystemScope, QLatin1String(LayerSettingsOrganisation),
+    return QSettings(QSettings::UserScope, QLatin1String(LayerSettingsOrganisation),
                      QLatin1String(LayerSettingsApplication));
 }
 

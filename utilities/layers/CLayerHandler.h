@@ -9,7 +9,7 @@ class layerBase_vst_rack_qx;
 
 // The controller of one layer source (its parent): builds the layer menu with "Show All",
 // "Fold All" and one checkable "Show <layer>" entry per layer, toggles single layers, shows or
-// folds all, and keeps a default mask per layer set in a system-wide settings store.
+// folds all, and keeps a default mask per layer set in the user's settings store.
 class CLayerHandler : public QObject {
     Q_OBJECT
 public:

@@ -127,7 +127,7 @@ TEST_F(LayerTest, ARightClickOverASourceWithoutLayersGoesOn) {
 
 TEST_F(LayerTest, TheDefaultLayeringIsStoredPerLayerSet) {
     QTemporaryDir settings;
-    QSettings::setPath(QSettings::NativeFormat, QSettings::SystemScope, settings.path());
+    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, settings.path());
 
     CLayerHandler::applyDefaultLayering(&window);
     EXPECT_EQ(window.layerMask(), 0b11u); // nothing stored yet
