@@ -1,5 +1,7 @@
 #pragma once
 
+#include "cma/jobs/JobResult.h"
+
 #include "contsrv/content/ContentTypes.h"
 
 #include <array>
@@ -134,6 +136,22 @@ public:
                                     ContSrv_vst_rack_qx::Data* data);
     // Closes and deletes the file, with no capacity check.
     unsigned int closeContentDataFile(ContSrv_vst_rack_qx::DataFile* file);
+    // Opens the content (type, number) in mode and hands its whole data to use, which answers the
+    // result; then gives the data and the file back (a file opened for writing takes the data's
+    // payload). JOB::Result_ContentUnavailable, use not called, when the file or its data cannot
+    // be opened.
+    template <typename Use>
+    unsigned int useContentData(ContSrv_vst_rack_qx::_ContType type, unsigned int number,
+                                unsigned int mode, Use use) {
+        ContSrv_vst_rack_qx::DataFile* file = openContentDataFile(type, number, mode);
+        ContSrv_vst_rack_qx::Data* data = catchContentData(file);
+        const unsigned int result = data != nullptr ? use(*data) : JOB::Result_ContentUnavailable;
+        if (file != nullptr) {
+            releaseContentData(file, data);
+        }
+        closeContentDataFile(file);
+        return result;
+    }
 
     ContSrv_vst_rack_qx::WaveformFile* openWaveformDataFile(unsigned int number, unsigned int mode);
     // The whole waveform file as waveform data; null with the file's result set when it is not
@@ -512,6 +530,8 @@ private:
     bool hasStatus(unsigned int bit) const;
     // Runs body with the tone-generator bulk bit off, when it was on.
     template <typename Body> void withoutTgiBulk(Body body);
+    void rewritePartParamWithVoiceChange(unsigned int part, bool drum);
+    void copyPartParamWithVoiceChange(unsigned int part, bool drum);
     // Tells the tone generator that a category of part's data was rewritten.
     void trigger(void (SendMessageTools::*send)(std::uint32_t), unsigned int part);
     unsigned int nameResult(unsigned int workResult) const;

@@ -345,18 +345,23 @@ void JobTools::initPartParameterWithDrumVoiceChange(unsigned int part) {
                    [](PartBlocks& blocks) { announceVoiceStateRows(blocks, true); });
 }
 
-void JobTools::rewritePartParamWithNormalVoiceChange(unsigned int part) {
-    withPartBlocks(multiModel(), voiceOf(part), part, [this](PartBlocks& blocks) {
-        blocks.announceOwn(rewriteNormalPart);
-        withoutTgiBulk([&] { blocks.announce(blocks.voice, rewriteToNormalVoice); });
+void JobTools::rewritePartParamWithVoiceChange(unsigned int part, bool drum) {
+    withPartBlocks(multiModel(), voiceOf(part), part, [this, drum](PartBlocks& blocks) {
+        blocks.announceOwn(drum ? std::span<const unsigned char>(rewriteDrumPart)
+                                : std::span<const unsigned char>(rewriteNormalPart));
+        withoutTgiBulk([&] {
+            blocks.announce(blocks.voice, drum ? std::span<const Assignment>(rewriteToDrumVoice)
+                                               : std::span<const Assignment>(rewriteToNormalVoice));
+        });
     });
 }
 
+void JobTools::rewritePartParamWithNormalVoiceChange(unsigned int part) {
+    rewritePartParamWithVoiceChange(part, false);
+}
+
 void JobTools::rewritePartParamWithDrumVoiceChange(unsigned int part) {
-    withPartBlocks(multiModel(), voiceOf(part), part, [this](PartBlocks& blocks) {
-        blocks.announceOwn(rewriteDrumPart);
-        withoutTgiBulk([&] { blocks.announce(blocks.voice, rewriteToDrumVoice); });
-    });
+    rewritePartParamWithVoiceChange(part, true);
 }
 
 namespace {
@@ -370,26 +375,24 @@ bool followsVoice(PartBlocks& blocks, unsigned int groupId) {
 
 } // namespace
 
-void JobTools::copyPartParamWithNormalVoiceChange(unsigned int part) {
-    withPartBlocks(multiModel(), voiceOf(part), part, [this](PartBlocks& blocks) {
+void JobTools::copyPartParamWithVoiceChange(unsigned int part, bool drum) {
+    withPartBlocks(multiModel(), voiceOf(part), part, [this, drum](PartBlocks& blocks) {
         const bool withVoice = followsVoice(blocks, currentGroupId());
         blocks.set(blocks.part, copyAlways);
         if (withVoice) {
-            blocks.set(blocks.part, copyWithVoiceNormal);
+            blocks.set(blocks.part, drum ? std::span<const Assignment>(copyWithVoiceDrum)
+                                         : std::span<const Assignment>(copyWithVoiceNormal));
         }
         withoutTgiBulk([&] { blocks.announce(blocks.voice, sendsToVoice); });
     });
 }
 
+void JobTools::copyPartParamWithNormalVoiceChange(unsigned int part) {
+    copyPartParamWithVoiceChange(part, false);
+}
+
 void JobTools::copyPartParamWithDrumVoiceChange(unsigned int part) {
-    withPartBlocks(multiModel(), voiceOf(part), part, [this](PartBlocks& blocks) {
-        const bool withVoice = followsVoice(blocks, currentGroupId());
-        blocks.set(blocks.part, copyAlways);
-        if (withVoice) {
-            blocks.set(blocks.part, copyWithVoiceDrum);
-        }
-        withoutTgiBulk([&] { blocks.announce(blocks.voice, sendsToVoice); });
-    });
+    copyPartParamWithVoiceChange(part, true);
 }
 
 void JobTools::copyPartParamWithNormalVoiceStore(unsigned int part) {

@@ -12,7 +12,6 @@
 #include "cma/model/voice/VoiceParameterModel.h"
 
 #include "contsrv/files/Data.h"
-#include "contsrv/files/DataFile.h"
 #include "contsrv/files/OpenMode.h"
 
 namespace CMA_vst_rack_qx {
@@ -83,29 +82,17 @@ unsigned int JobTools::reflectVoiceFromTemporaryModel(TemporaryCoreModel* model,
 
 namespace {
 
-// Writes what fill appends as the content (type, number): JOB::Result_Done, or
-// JOB::Result_ContentUnavailable when its file or data cannot be opened (the file is given back
-// whenever it was opened).
+// Writes what fill appends as the content (type, number).
 template <typename Fill>
 unsigned int storeContent(JobTools& tools, ContSrv_vst_rack_qx::_ContType type, unsigned int number,
                           Fill fill) {
-    ContSrv_vst_rack_qx::DataFile* file =
-        tools.openContentDataFile(type, number, ContSrv_vst_rack_qx::OpenMode_Write);
-    Data* data = tools.catchContentData(file);
-    unsigned int result = JOB::Result_ContentUnavailable;
-    if (data != nullptr) {
-        Data content;
-        fill(content);
-        data->write(content.getPayload(), content.getPayloadLength());
-        result = JOB::Result_Done;
-    }
-    if (file != nullptr) {
-        tools.releaseContentData(file, data);
-    } else {
-        delete data;
-    }
-    tools.closeContentDataFile(file);
-    return result;
+    return tools.useContentData(type, number, ContSrv_vst_rack_qx::OpenMode_Write,
+                                [&](Data& data) -> unsigned int {
+                                    Data content;
+                                    fill(content);
+                                    data.write(content.getPayload(), content.getPayloadLength());
+                                    return JOB::Result_Done;
+                                });
 }
 
 } // namespace

@@ -7,7 +7,6 @@
 #include "cma/send/multi/MultiPartVoiceConvertUpdater.h"
 
 #include "contsrv/files/Data.h"
-#include "contsrv/files/DataFile.h"
 #include "contsrv/files/OpenMode.h"
 
 namespace CMA_vst_rack_qx {
@@ -23,23 +22,15 @@ constexpr unsigned char endOfParts = 16;
 
 unsigned int MultiReflect::reflectMultiFile(_ContType type, unsigned int number,
                                             unsigned int& count) {
-    JobTools& tools = *getTools();
-    ContSrv_vst_rack_qx::DataFile* file =
-        tools.openContentDataFile(type, number, ContSrv_vst_rack_qx::OpenMode_Read);
-    ContSrv_vst_rack_qx::Data* data = tools.catchContentData(file);
-    unsigned int result = JOB::Result_ContentUnavailable;
     count = 0;
-    if (data != nullptr && data->getPayloadLength() > 0) {
-        recallMultiData(data, count);
-        result = JOB::Result_Done;
-    }
-    if (file != nullptr) {
-        tools.releaseContentData(file, data);
-    } else {
-        delete data;
-    }
-    tools.closeContentDataFile(file);
-    return result;
+    return getTools()->useContentData(type, number, ContSrv_vst_rack_qx::OpenMode_Read,
+                                      [&](ContSrv_vst_rack_qx::Data& data) -> unsigned int {
+                                          if (data.getPayloadLength() == 0) {
+                                              return JOB::Result_ContentUnavailable;
+                                          }
+                                          recallMultiData(&data, count);
+                                          return JOB::Result_Done;
+                                      });
 }
 
 unsigned int MultiReflect::reflectMultiCommonContents(_ContType type, unsigned int number,

@@ -4,7 +4,6 @@
 
 #include "contsrv/content/ContSrvResult.h"
 #include "contsrv/files/Data.h"
-#include "contsrv/files/DataFile.h"
 #include "contsrv/files/OpenMode.h"
 #include "syssrv/evtsrv/memory/MemoryHolder.h"
 
@@ -22,27 +21,16 @@ constexpr std::uint32_t unknownNumber = 0xFFFFFFFFu;
 
 unsigned int MultiStoreBase::storeMultiFile(_ContType type, unsigned int number,
                                             unsigned int parts) {
-    JobTools& tools = *getTools();
-    ContSrv_vst_rack_qx::DataFile* file =
-        tools.openContentDataFile(type, number, ContSrv_vst_rack_qx::OpenMode_ReadWrite);
-    ContSrv_vst_rack_qx::Data* data = tools.catchContentData(file);
-    unsigned int result = JOB::Result_ContentUnavailable;
-    if (data != nullptr) {
-        // The stored multi is exactly what is written now.
-        data->seek(payloadStart, 0);
-        data->setCurrentOffset(payloadStart);
-        escapeMultiData(data, parts,
-                        type == ContSrv_vst_rack_qx::ContType_PatternMulti ||
-                            type == ContSrv_vst_rack_qx::ContType_SongMulti);
-        result = JOB::Result_Done;
-    }
-    if (file != nullptr) {
-        tools.releaseContentData(file, data);
-    } else {
-        delete data;
-    }
-    tools.closeContentDataFile(file);
-    return result;
+    const bool resetKnobs = type == ContSrv_vst_rack_qx::ContType_PatternMulti ||
+                            type == ContSrv_vst_rack_qx::ContType_SongMulti;
+    return getTools()->useContentData(type, number, ContSrv_vst_rack_qx::OpenMode_ReadWrite,
+                                      [&](ContSrv_vst_rack_qx::Data& data) -> unsigned int {
+                                          // The stored multi is exactly what is written now.
+                                          data.seek(payloadStart, 0);
+                                          data.setCurrentOffset(payloadStart);
+                                          escapeMultiData(&data, parts, resetKnobs);
+                                          return JOB::Result_Done;
+                                      });
 }
 
 unsigned int MultiStoreBase::storeMultiContents(_ContType type, unsigned int number,

@@ -14,7 +14,6 @@
 
 #include "contsrv/content/ContentTypes.h"
 #include "contsrv/files/Data.h"
-#include "contsrv/files/DataFile.h"
 #include "contsrv/files/OpenMode.h"
 
 #include <algorithm>
@@ -203,19 +202,15 @@ unsigned int VoiceRecallBase::getVoiceData(unsigned int number, Data& buffer, bo
     }
     buffer.seek(payloadStart, 0);
     buffer.setCurrentOffset(payloadStart);
-    ContSrv_vst_rack_qx::DataFile* file = tools->openContentDataFile(
-        ContSrv_vst_rack_qx::ContType_Voice, number, ContSrv_vst_rack_qx::OpenMode_Read);
-    Data* data = tools->catchContentData(file);
-    unsigned int result = JOB::Result_ContentUnavailable;
-    if (data != nullptr && data->getPayloadLength() > 0) {
-        buffer.write(data->getPayload(), data->getPayloadLength());
-        result = JOB::Result_Done;
-    }
-    if (file != nullptr) {
-        tools->releaseContentData(file, data);
-    } else {
-        delete data;
-    }
+    unsigned int result =
+        tools->useContentData(ContSrv_vst_rack_qx::ContType_Voice, number,
+                              ContSrv_vst_rack_qx::OpenMode_Read, [&](Data& data) -> unsigned int {
+                                  if (data.getPayloadLength() == 0) {
+                                      return JOB::Result_ContentUnavailable;
+                                  }
+                                  buffer.write(data.getPayload(), data.getPayloadLength());
+                                  return JOB::Result_Done;
+                              });
     if (result != JOB::Result_Done && makeDefault) {
         TemporaryCoreModel* model = tools->createTemporaryModel();
         tools->initTemporaryVoiceModel(model, 0, !traceVoiceType(number));
@@ -225,7 +220,6 @@ unsigned int VoiceRecallBase::getVoiceData(unsigned int number, Data& buffer, bo
         tools->destroyTemporaryModel(model);
         result = JOB::Result_Done;
     }
-    tools->closeContentDataFile(file);
     buffer.seek(payloadStart, 0);
     return result;
 }

@@ -43,17 +43,27 @@ void VoiceRecallCompare::escapeVoiceContents(ContSrv_vst_rack_qx::Data* data, un
     escapeVoiceData(data, part);
 }
 
-unsigned int VoiceRecallCompare::execEvent(EvtSrv_vst_rack_qx::MemoryHolder* in,
-                                           EvtSrv_vst_rack_qx::MemoryHolder* /*out*/) {
+unsigned int VoiceRecallCompare::readCompareRequest(EvtSrv_vst_rack_qx::MemoryHolder* in,
+                                                    unsigned int& mode, unsigned int& part,
+                                                    ContSrv_vst_rack_qx::Data*& buffer) {
     JobPayloadFields fields;
     if (const unsigned int read = readRequest(*this, in, fields); read != JOB::Result_Done) {
         return read;
     }
-    const unsigned int mode = fields[0];
-    const unsigned int part = fields[1];
-    ContSrv_vst_rack_qx::Data* buffer = compareBuffer(part);
-    if (buffer == nullptr) {
-        return JOB::Result_OutOfRange;
+    mode = fields[0];
+    part = fields[1];
+    buffer = compareBuffer(part);
+    return buffer != nullptr ? JOB::Result_Done : JOB::Result_OutOfRange;
+}
+
+unsigned int VoiceRecallCompare::execEvent(EvtSrv_vst_rack_qx::MemoryHolder* in,
+                                           EvtSrv_vst_rack_qx::MemoryHolder* /*out*/) {
+    unsigned int mode = 0;
+    unsigned int part = 0;
+    ContSrv_vst_rack_qx::Data* buffer = nullptr;
+    if (const unsigned int read = readCompareRequest(in, mode, part, buffer);
+        read != JOB::Result_Done) {
+        return read;
     }
     if (mode == modeLeave) {
         return recallVoiceContents(buffer, part);
@@ -67,20 +77,16 @@ unsigned int VoiceRecallCompare::execEvent(EvtSrv_vst_rack_qx::MemoryHolder* in,
 
 unsigned int VoiceRecallCompareAtPreStore::execEvent(EvtSrv_vst_rack_qx::MemoryHolder* in,
                                                      EvtSrv_vst_rack_qx::MemoryHolder* /*out*/) {
-    JobPayloadFields fields;
-    if (const unsigned int read = readRequest(*this, in, fields); read != JOB::Result_Done) {
+    unsigned int mode = 0;
+    unsigned int part = 0;
+    ContSrv_vst_rack_qx::Data* buffer = nullptr;
+    if (const unsigned int read = readCompareRequest(in, mode, part, buffer);
+        read != JOB::Result_Done) {
         return read;
-    }
-    const unsigned int mode = fields[0];
-    const unsigned int part = fields[1];
-    ContSrv_vst_rack_qx::Data* buffer = compareBuffer(part);
-    if (buffer == nullptr) {
-        return JOB::Result_OutOfRange;
     }
     if (mode == modeLeave) {
         enablePartUpdates(*getTools(), part, true);
-        recallVoiceContents(buffer, part);
-        return JOB::Result_Done;
+        return recallVoiceContents(buffer, part);
     }
     if (mode == modeEnter) {
         escapeVoiceContents(buffer, part);

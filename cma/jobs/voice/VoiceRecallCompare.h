@@ -22,6 +22,10 @@ public:
 protected:
     // The part's compare buffer rewound to its start, or null for a part beyond the buffers.
     ContSrv_vst_rack_qx::Data* compareBuffer(unsigned int part);
+    // The request's mode and part with the part's compare buffer: JOB::Result_Done, or
+    // JOB::Result_NoHolder and JOB::Result_OutOfRange as the jobs answer them.
+    unsigned int readCompareRequest(EvtSrv_vst_rack_qx::MemoryHolder* in, unsigned int& mode,
+                                    unsigned int& part, ContSrv_vst_rack_qx::Data*& buffer);
 };
 
 // The same during the store dialog: entering closes the update switches of the multi, the part's

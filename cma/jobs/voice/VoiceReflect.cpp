@@ -12,7 +12,6 @@
 
 #include "contsrv/content/ContentTypes.h"
 #include "contsrv/files/Data.h"
-#include "contsrv/files/DataFile.h"
 #include "contsrv/files/OpenMode.h"
 
 namespace CMA_vst_rack_qx {
@@ -98,22 +97,15 @@ unsigned int VoiceReflect::reflectVoiceContents(unsigned int number, unsigned in
 }
 
 unsigned int VoiceReflect::reflectVoiceFile(unsigned int number, unsigned int part) {
-    JobTools& tools = *getTools();
-    ContSrv_vst_rack_qx::DataFile* file = tools.openContentDataFile(
-        ContSrv_vst_rack_qx::ContType_Voice, number, ContSrv_vst_rack_qx::OpenMode_Read);
-    ContSrv_vst_rack_qx::Data* data = tools.catchContentData(file);
-    unsigned int result = JOB::Result_ContentUnavailable;
-    if (data != nullptr && data->getPayloadLength() > 0) {
-        recallVoiceData(data, part);
-        result = JOB::Result_Done;
-    }
-    if (file != nullptr) {
-        tools.releaseContentData(file, data);
-    } else {
-        delete data;
-    }
-    tools.closeContentDataFile(file);
-    return result;
+    return getTools()->useContentData(ContSrv_vst_rack_qx::ContType_Voice, number,
+                                      ContSrv_vst_rack_qx::OpenMode_Read,
+                                      [&](ContSrv_vst_rack_qx::Data& data) -> unsigned int {
+                                          if (data.getPayloadLength() == 0) {
+                                              return JOB::Result_ContentUnavailable;
+                                          }
+                                          recallVoiceData(&data, part);
+                                          return JOB::Result_Done;
+                                      });
 }
 
 } // namespace CMA_vst_rack_qx

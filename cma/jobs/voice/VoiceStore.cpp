@@ -10,7 +10,6 @@
 
 #include "contsrv/content/ContentTypes.h"
 #include "contsrv/files/Data.h"
-#include "contsrv/files/DataFile.h"
 #include "contsrv/files/OpenMode.h"
 
 #include <algorithm>
@@ -43,35 +42,26 @@ unsigned int packedNumber(const JobPayloadFields& fields, unsigned int first) {
 
 unsigned int JobVoiceStore::storeVoiceFile(unsigned int number, unsigned int part) {
     JobTools& tools = *getTools();
-    ContSrv_vst_rack_qx::DataFile* file = tools.openContentDataFile(
-        ContSrv_vst_rack_qx::ContType_Voice, number, ContSrv_vst_rack_qx::OpenMode_ReadWrite);
-    Data* data = tools.catchContentData(file);
-    unsigned int result = JOB::Result_ContentUnavailable;
-    if (data != nullptr) {
-        Data base;
-        if (tools.isStateMulti()) {
-            AdditionalParameterModel* additional = tools.additionalModel();
-            const unsigned char selected =
-                additional != nullptr
-                    ? valueOf<unsigned char>(additional->multi.param8, ADD::Multi_CurrentSelectPart)
-                    : 0;
-            getVoiceData(voiceNumberOfPart(tools, selected), base, true);
-        } else {
-            base.write(data->getPayload(), data->getPayloadLength());
-        }
-        // The stored voice is exactly what is written now.
-        data->seek(payloadStart, 0);
-        data->setCurrentOffset(payloadStart);
-        escapeVoiceData(data, part, &base);
-        result = JOB::Result_Done;
-    }
-    if (file != nullptr) {
-        tools.releaseContentData(file, data);
-    } else {
-        delete data;
-    }
-    tools.closeContentDataFile(file);
-    return result;
+    return tools.useContentData(
+        ContSrv_vst_rack_qx::ContType_Voice, number, ContSrv_vst_rack_qx::OpenMode_ReadWrite,
+        [&](Data& data) -> unsigned int {
+            Data base;
+            if (tools.isStateMulti()) {
+                AdditionalParameterModel* additional = tools.additionalModel();
+                const unsigned char selected =
+                    additional != nullptr ? valueOf<unsigned char>(additional->multi.param8,
+                                                                   ADD::Multi_CurrentSelectPart)
+                                          : 0;
+                getVoiceData(voiceNumberOfPart(tools, selected), base, true);
+            } else {
+                base.write(data.getPayload(), data.getPayloadLength());
+            }
+            // The stored voice is exactly what is written now.
+            data.seek(payloadStart, 0);
+            data.setCurrentOffset(payloadStart);
+            escapeVoiceData(&data, part, &base);
+            return JOB::Result_Done;
+        });
 }
 
 unsigned int JobVoiceStore::setRelatedWaveform(unsigned int number, unsigned int part) {

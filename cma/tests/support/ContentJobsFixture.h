@@ -109,17 +109,13 @@ protected:
 
     // The payload of a stored content, empty when there is none.
     Image stored(ContSrv_vst_rack_qx::_ContType type, unsigned int number) {
-        ContSrv_vst_rack_qx::DataFile* file =
-            tools().openContentDataFile(type, number, ContSrv_vst_rack_qx::OpenMode_Read);
-        ContSrv_vst_rack_qx::Data* data = tools().catchContentData(file);
         Image bytes;
-        if (data != nullptr) {
-            bytes.assign(data->getPayload(), data->getPayload() + data->getPayloadLength());
-        }
-        if (file != nullptr) {
-            tools().releaseContentData(file, data);
-        }
-        tools().closeContentDataFile(file);
+        tools().useContentData(type, number, ContSrv_vst_rack_qx::OpenMode_Read,
+                               [&](ContSrv_vst_rack_qx::Data& data) -> unsigned int {
+                                   bytes.assign(data.getPayload(),
+                                                data.getPayload() + data.getPayloadLength());
+                                   return CMA_vst_rack_qx::JOB::Result_Done;
+                               });
         return bytes;
     }
     std::string nameOf(ContSrv_vst_rack_qx::_ContType type, unsigned int number) {
