@@ -167,8 +167,10 @@ constexpr unsigned char rewriteNormalPart[] = {P_PartMode,       P_PortamentoSwi
                                                P_PitchBendUpper, P_PitchBendLower};
 constexpr unsigned char rewriteDrumPart[] = {P_PitchBendUpper, P_PitchBendLower};
 
-// The part's values written into its voice before the voice is stored.
-constexpr Assignment storeNormal[] = {
+// The part's values written into its voice before the voice is stored: the mode, portamento,
+// pitch bend and amplitude attack of every voice, the other envelope offsets of a normal voice,
+// and the filter of every voice.
+constexpr Assignment storeEvery[] = {
     {V_MonoPoly, part(P_PartMode)},
     {V_PortamentoSwitch, part(P_PortamentoSwitch)},
     {V_PortamentoTime, part(P_PortamentoTime)},
@@ -177,27 +179,16 @@ constexpr Assignment storeNormal[] = {
     {V_PitchBendLower, part(P_PitchBendLower)},
     {7, part(43)},
     {8, part(44)},
-    {9, part(45)},
-    {10, part(46)},
-    {11, part(47)},
-    {12, part(48)},
-    {13, part(50)},
-    {14, part(51)},
-    {15, part(52)},
-    {16, part(53)},
-    {V_NoteShift, part(P_NoteShift)},
 };
-constexpr Assignment storeDrum[] = {
-    {V_MonoPoly, part(P_PartMode)},
-    {V_PortamentoSwitch, part(P_PortamentoSwitch)},
-    {V_PortamentoTime, part(P_PortamentoTime)},
-    {V_PortamentoMode, part(P_PortamentoMode)},
-    {V_PitchBendUpper, part(P_PitchBendUpper)},
-    {V_PitchBendLower, part(P_PitchBendLower)},
-    {7, part(43)},
-    {8, part(44)},
+constexpr Assignment storeNormalEnvelopes[] = {
+    {9, part(45)}, {10, part(46)}, {11, part(47)}, {12, part(48)}, {13, part(50)}, {14, part(51)},
+};
+constexpr Assignment storeFilter[] = {
     {15, part(52)},
     {16, part(53)},
+};
+constexpr Assignment storeNormalNoteShift[] = {
+    {V_NoteShift, part(P_NoteShift)},
 };
 
 // The blocks a part's alignment reads and writes.
@@ -396,13 +387,19 @@ void JobTools::copyPartParamWithDrumVoiceChange(unsigned int part) {
 }
 
 void JobTools::copyPartParamWithNormalVoiceStore(unsigned int part) {
-    withPartBlocks(multiModel(), voiceOf(part), part,
-                   [](PartBlocks& blocks) { blocks.set(blocks.voice, storeNormal); });
+    withPartBlocks(multiModel(), voiceOf(part), part, [](PartBlocks& blocks) {
+        blocks.set(blocks.voice, storeEvery);
+        blocks.set(blocks.voice, storeNormalEnvelopes);
+        blocks.set(blocks.voice, storeFilter);
+        blocks.set(blocks.voice, storeNormalNoteShift);
+    });
 }
 
 void JobTools::copyPartParamWithDrumVoiceStore(unsigned int part) {
-    withPartBlocks(multiModel(), voiceOf(part), part,
-                   [](PartBlocks& blocks) { blocks.set(blocks.voice, storeDrum); });
+    withPartBlocks(multiModel(), voiceOf(part), part, [](PartBlocks& blocks) {
+        blocks.set(blocks.voice, storeEvery);
+        blocks.set(blocks.voice, storeFilter);
+    });
 }
 
 namespace {

@@ -48,7 +48,7 @@ bool VoiceRecallBase::traceVoiceType(unsigned int number) {
                       static_cast<unsigned char>(number >> 8));
 }
 
-JobTools::VoiceContentPlan VoiceRecallBase::ownedRecords(unsigned int part) const {
+JobTools::VoiceContentPlan VoiceRecallBase::ownedRecords() const {
     JobTools& tools = *getTools();
     const bool voiceChange = tools.currentGroupId() == GroupId_VoiceChange;
     JobTools::VoiceContentPlan plan;
@@ -58,7 +58,6 @@ JobTools::VoiceContentPlan VoiceRecallBase::ownedRecords(unsigned int part) cons
     }
     plan.effects = plan.partEq = plan.arpeggioCommon = false;
     plan.arpeggioPart = (tools.isStateMulti() || tools.isStateDemo()) && !voiceChange;
-    static_cast<void>(part);
     return plan;
 }
 
@@ -169,7 +168,7 @@ void VoiceRecallBase::escapeVoiceData(Data* data, unsigned int part, Data* base)
     if (models == nullptr) {
         return;
     }
-    JobTools::VoiceContentPlan plan = ownedRecords(part);
+    JobTools::VoiceContentPlan plan = ownedRecords();
     plan.base = base;
     tools->writeVoiceContent(*models, data, part, plan);
 }

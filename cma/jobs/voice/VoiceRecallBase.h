@@ -46,8 +46,8 @@ protected:
     void recallSysFxDataToCommonBlock(ContSrv_vst_rack_qx::Data* data, unsigned int part);
     void recallVoiceDataToArpeggioBlock(ContSrv_vst_rack_qx::Data* data, unsigned int part);
     void recallVoiceDataToAuditionBlock(ContSrv_vst_rack_qx::Data* data, unsigned int part);
-    // Which records outside the voice model part's voice owns now.
-    JobTools::VoiceContentPlan ownedRecords(unsigned int part) const;
+    // Which records outside the voice model a part's voice owns now.
+    JobTools::VoiceContentPlan ownedRecords() const;
 };
 
 } // namespace CMA_vst_rack_qx

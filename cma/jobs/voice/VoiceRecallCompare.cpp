@@ -56,8 +56,9 @@ unsigned int VoiceRecallCompare::readCompareRequest(EvtSrv_vst_rack_qx::MemoryHo
     return buffer != nullptr ? JOB::Result_Done : JOB::Result_OutOfRange;
 }
 
-unsigned int VoiceRecallCompare::execEvent(EvtSrv_vst_rack_qx::MemoryHolder* in,
-                                           EvtSrv_vst_rack_qx::MemoryHolder* /*out*/) {
+template <typename Leave, typename Enter>
+unsigned int VoiceRecallCompare::runCompare(EvtSrv_vst_rack_qx::MemoryHolder* in, Leave leave,
+                                            Enter enter) {
     unsigned int mode = 0;
     unsigned int part = 0;
     ContSrv_vst_rack_qx::Data* buffer = nullptr;
@@ -66,34 +67,40 @@ unsigned int VoiceRecallCompare::execEvent(EvtSrv_vst_rack_qx::MemoryHolder* in,
         return read;
     }
     if (mode == modeLeave) {
-        return recallVoiceContents(buffer, part);
+        return leave(buffer, part);
     }
     if (mode == modeEnter) {
-        escapeVoiceContents(buffer, part);
-        return reflectVoiceContents(voiceNumberOfPart(*getTools(), part), part, true);
+        return enter(buffer, part);
     }
     return JOB::Result_OutOfRange;
 }
 
+unsigned int VoiceRecallCompare::execEvent(EvtSrv_vst_rack_qx::MemoryHolder* in,
+                                           EvtSrv_vst_rack_qx::MemoryHolder* /*out*/) {
+    return runCompare(
+        in,
+        [this](ContSrv_vst_rack_qx::Data* buffer, unsigned int part) {
+            return recallVoiceContents(buffer, part);
+        },
+        [this](ContSrv_vst_rack_qx::Data* buffer, unsigned int part) {
+            escapeVoiceContents(buffer, part);
+            return reflectVoiceContents(voiceNumberOfPart(*getTools(), part), part, true);
+        });
+}
+
 unsigned int VoiceRecallCompareAtPreStore::execEvent(EvtSrv_vst_rack_qx::MemoryHolder* in,
                                                      EvtSrv_vst_rack_qx::MemoryHolder* /*out*/) {
-    unsigned int mode = 0;
-    unsigned int part = 0;
-    ContSrv_vst_rack_qx::Data* buffer = nullptr;
-    if (const unsigned int read = readCompareRequest(in, mode, part, buffer);
-        read != JOB::Result_Done) {
-        return read;
-    }
-    if (mode == modeLeave) {
-        enablePartUpdates(*getTools(), part, true);
-        return recallVoiceContents(buffer, part);
-    }
-    if (mode == modeEnter) {
-        escapeVoiceContents(buffer, part);
-        enablePartUpdates(*getTools(), part, false);
-        return JOB::Result_Done;
-    }
-    return JOB::Result_OutOfRange;
+    return runCompare(
+        in,
+        [this](ContSrv_vst_rack_qx::Data* buffer, unsigned int part) {
+            enablePartUpdates(*getTools(), part, true);
+            return recallVoiceContents(buffer, part);
+        },
+        [this](ContSrv_vst_rack_qx::Data* buffer, unsigned int part) -> unsigned int {
+            escapeVoiceContents(buffer, part);
+            enablePartUpdates(*getTools(), part, false);
+            return JOB::Result_Done;
+        });
 }
 
 } // namespace CMA_vst_rack_qx

@@ -26,6 +26,9 @@ protected:
     // JOB::Result_NoHolder and JOB::Result_OutOfRange as the jobs answer them.
     unsigned int readCompareRequest(EvtSrv_vst_rack_qx::MemoryHolder* in, unsigned int& mode,
                                     unsigned int& part, ContSrv_vst_rack_qx::Data*& buffer);
+    // Reads the request and runs leave (mode 0) or enter (mode 1) on the part's buffer.
+    template <typename Leave, typename Enter>
+    unsigned int runCompare(EvtSrv_vst_rack_qx::MemoryHolder* in, Leave leave, Enter enter);
 };
 
 // The same during the store dialog: entering closes the update switches of the multi, the part's

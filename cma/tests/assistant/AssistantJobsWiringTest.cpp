@@ -65,6 +65,11 @@ TEST_F(AssistantJobsWiringTest, AProgramChangeLoadsThePartsStoredVoice) {
     voice(7).common.param8.set(3, kVoiceVolume, false);
     multi().part(7)->voice.set(63, 0, false);
     multi().part(7)->voice.set(9, 1, false);
+    // While the console writes a whole multi, a program number loads nothing.
+    EXPECT_EQ(assistant->enableMultiParamCorrectAndProgramChange(false), 1u);
+    multi().part(7)->voice.set(11, 2, false);
+    EXPECT_EQ(valueOf(voice(7).common.param8, kVoiceVolume), 3);
+    EXPECT_EQ(assistant->enableMultiParamCorrectAndProgramChange(true), 1u);
     multi().part(7)->voice.set(12, 2, false);
     EXPECT_EQ(valueOf(voice(7).common.param8, kVoiceVolume), 101);
 }

@@ -12,7 +12,7 @@ using namespace ContSrv_vst_rack_qx;
 using namespace StmcSrv_vst_rack_qx;
 using ::testing::IsEmpty;
 
-constexpr unsigned int kPowerOnMode = 23; // system "param8"
+constexpr unsigned int kPowerOnMode = 23;  // system "param8"
 constexpr unsigned int kAssignTypeSf1 = 0; // arpeggio part "param16"
 
 // Every value handed to it, by block.

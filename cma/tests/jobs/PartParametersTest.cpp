@@ -75,8 +75,8 @@ protected:
     DeviceIdManagementTool device{&models->system()->system().param8};
     krqx::test::RecordingSendMessageBridge bridge;
     SendMessageTools messages{&bridge, &actions, &control, &device};
-    JobTools tools{models.get(), &messages, &states, &actions, &origins,
-                   &control,     nullptr,   manager.get()};
+    JobTools tools{models.get(), &messages, &states, &actions,
+                   &origins,     &control,  nullptr, manager.get()};
     FirstUpdater part;
     FirstUpdater common;
     FirstUpdater system;
@@ -148,9 +148,9 @@ TEST_F(PartParametersTest, TheMultiStateCopiesTheVoicesOffsetsOnlyWhenThePartFol
     clearSeen();
     tools.storeTgBulkVoice(kPart, kNormal, false);
     EXPECT_EQ(partValue(43), 8);
-    EXPECT_THAT(part.seen, ElementsAre(Pair(2, partValue(2)), Pair(20, partValue(20)),
-                                       Pair(21, partValue(21)), Pair(22, partValue(22)),
-                                       Pair(7, partValue(7)), Pair(8, partValue(8))));
+    EXPECT_THAT(part.seen,
+                ElementsAre(Pair(2, partValue(2)), Pair(20, partValue(20)), Pair(21, partValue(21)),
+                            Pair(22, partValue(22)), Pair(7, partValue(7)), Pair(8, partValue(8))));
     EXPECT_THAT(multiCommon.seen, ElementsAre(Pair(26, valueOf(multi().common.param8, 26)),
                                               Pair(27, valueOf(multi().common.param8, 27))));
 }
@@ -196,8 +196,7 @@ TEST_F(PartParametersTest, SwitchOffsControllerResetsAndStoreMessagesKeepToTheir
     origins.returns();
     EXPECT_THAT(bridge.messages(), IsEmpty());
     EXPECT_EQ(tools.sendSysExGeneralOperateStoreSystem(), 1u);
-    EXPECT_THAT(bridge.messages(),
-                ElementsAre(krqx::test::makerMessage(0x10, {0x70, 0x00, 0x07})));
+    EXPECT_THAT(bridge.messages(), ElementsAre(krqx::test::makerMessage(0x10, {0x70, 0x00, 0x07})));
     // The change-voice message belongs to the voice state only.
     bridge.clear();
     states.changeState(StateTyp_GeneralMulti);

@@ -13,16 +13,16 @@ namespace {
 using namespace CMA_vst_rack_qx;
 using namespace StmcSrv_vst_rack_qx;
 
-constexpr unsigned int kMultiDecay = 5;      // multi common "param8"
-constexpr unsigned int kPartVolume = 11;     // multi part "param8"
+constexpr unsigned int kMultiDecay = 5;  // multi common "param8"
+constexpr unsigned int kPartVolume = 11; // multi part "param8"
 constexpr unsigned int kInsertionSwitch = 54;
 constexpr unsigned int kParamWithVoice = 18;
-constexpr unsigned int kAudioVolume = 1;     // audio-input part "param8"
-constexpr unsigned int kInsertionType = 2;   // effect block "param16"
-constexpr unsigned int kVoiceVolume = 23;    // voice common "param8"
-constexpr unsigned int kElementLevel = 33;   // element "param8"
-constexpr unsigned int kWaveNumber = 0;      // element "param16"
-constexpr unsigned int kEqGain = 1;          // multi part EQ "param8"
+constexpr unsigned int kAudioVolume = 1;   // audio-input part "param8"
+constexpr unsigned int kInsertionType = 2; // effect block "param16"
+constexpr unsigned int kVoiceVolume = 23;  // voice common "param8"
+constexpr unsigned int kElementLevel = 33; // element "param8"
+constexpr unsigned int kWaveNumber = 0;    // element "param16"
+constexpr unsigned int kEqGain = 1;        // multi part EQ "param8"
 constexpr unsigned int kArpeggioVelocity = 10;
 
 template <typename T> T initialOf(ModelParams<T>& block, unsigned int index) {
@@ -141,9 +141,9 @@ TEST_F(InitJobsTest, AVoiceInitialisationResetsTheSelectedElementsAndSendsTheRes
     }
     EXPECT_EQ(valueOf(voice(0).common.param8, kVoiceVolume), 5);
     EXPECT_EQ(valueOf(multi().part(0)->eq.param8, kEqGain), 40);
-    EXPECT_EQ(valueOf<unsigned char>(additional().voice.part(0)->param8,
-                                     ADD::VoicePart_ModeEditCompare),
-              EditFlag_On);
+    EXPECT_EQ(
+        valueOf<unsigned char>(additional().voice.part(0)->param8, ADD::VoicePart_ModeEditCompare),
+        EditFlag_On);
     // Reset and re-sent blocks go to the tone generator, not out as parameter changes; the
     // change-voice message closes the job, except the first after the mode change, which the
     // mode message implies.

@@ -44,9 +44,12 @@ void expectSame(const std::map<std::string, Image>& actual,
 std::map<std::string, Image> multiImages(CoreModel& models) {
     MultiParameterModel& multi = *models.multi();
     std::map<std::string, Image> images{
-        {"common", imageOf(multi.common)},        {"reverb", imageOf(multi.reverb)},
-        {"chorus", imageOf(multi.chorus)},        {"insertion", imageOf(multi.insertion)},
-        {"master EQ", imageOf(multi.masterEq)},   {"master effect", imageOf(multi.masterEffect)},
+        {"common", imageOf(multi.common)},
+        {"reverb", imageOf(multi.reverb)},
+        {"chorus", imageOf(multi.chorus)},
+        {"insertion", imageOf(multi.insertion)},
+        {"master EQ", imageOf(multi.masterEq)},
+        {"master effect", imageOf(multi.masterEffect)},
         {"arpeggio", imageOf(models.arpeggio()->common())},
     };
     for (unsigned int p = 0; p < 16; ++p) {
@@ -76,8 +79,8 @@ protected:
         for (unsigned int p = 0; p < 16; ++p) {
             multi().part(p)->param8.set(static_cast<unsigned char>(value - p), kPartVolume, false);
             multi().part(p)->eq.param8.set(static_cast<unsigned char>(p + 1), kEqGain, false);
-            arpeggio().part(p)->param8.set(static_cast<unsigned char>(value - p),
-                                           kArpeggioVelocity, false);
+            arpeggio().part(p)->param8.set(static_cast<unsigned char>(value - p), kArpeggioVelocity,
+                                           false);
         }
         multi().audioInputPart(1)->param8.set(value, kAudioVolume, false);
         arpeggio().common().param16.set(static_cast<unsigned short>(value + 100), kArpeggioTempo,
@@ -96,8 +99,7 @@ protected:
                                       ADD::VoicePart_ModeEditCompare);
     }
     unsigned char execute() {
-        return valueOf<unsigned char>(additional().dialogResult.param8,
-                                      ADD::DialogResult_Execute);
+        return valueOf<unsigned char>(additional().dialogResult.param8, ADD::DialogResult_Execute);
     }
 };
 

@@ -83,8 +83,7 @@ TEST_F(SystemJobsTest, AnUnreadableSystemFileLeavesTheInitialSettingsAndIsLogged
     EXPECT_EQ(reflect.reflectSystemContents((userRoot + "/none").c_str()),
               JOB::Result_ContentUnavailable);
     system().system().param16.setCurrentIndex(kMasterTune);
-    EXPECT_EQ(valueOf(system().system().param16, kMasterTune),
-              system().system().param16.initial());
+    EXPECT_EQ(valueOf(system().system().param16, kMasterTune), system().system().param16.initial());
     ASSERT_EQ(CollectedDiagnostics::lines().size(), 2u);
     EXPECT_NE(CollectedDiagnostics::lines()[1].find("( path=" + userRoot + "/none )"),
               std::string::npos);

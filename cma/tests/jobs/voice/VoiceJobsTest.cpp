@@ -19,6 +19,7 @@ using ::testing::IsEmpty;
 using Bytes = std::vector<unsigned char>;
 
 constexpr unsigned int kVoiceVolume = 23;      // voice common "param8"
+constexpr unsigned int kDeviceNumber = 43;     // system "param8"
 constexpr unsigned int kElementSum = 22;       // voice common "Number of Element"
 constexpr unsigned int kElementLevel = 10;     // element "param8"
 constexpr unsigned int kReverbReturn = 0;      // reverb "param8"
@@ -36,8 +37,7 @@ Bytes storeInformation(unsigned char part, unsigned char lsb, unsigned char prog
 }
 
 // The images of everything voice content data holds for part.
-std::map<std::string, Image> voiceImages(ContentJobsTest& t, CoreModel& models,
-                                         unsigned int part) {
+std::map<std::string, Image> voiceImages(ContentJobsTest& t, CoreModel& models, unsigned int part) {
     VoiceParameterModel& voice = *models.voice(part);
     std::map<std::string, Image> images{
         {"common", imageOf(voice.common)},
@@ -105,6 +105,12 @@ TEST_F(VoiceJobsTest, AStoredVoiceComesBackByteForByteAndTheInstrumentIsToldOnce
     // Loading is no edit: nothing goes out as a parameter change.
     EXPECT_THAT(bridge.sent, IsEmpty());
     EXPECT_EQ(editFlag(0), EditFlag_Off);
+
+    // With the device number off the store is made and nothing leaves.
+    system().system().param8.set(17, kDeviceNumber, false);
+    EXPECT_EQ(job(EvtTyp_StoreOfVoice, {63, 8, 6}), JOB::Result_Done);
+    EXPECT_FALSE(stored(ContType_Voice, 0x3F0806).empty());
+    EXPECT_THAT(bridge.sent, IsEmpty());
 }
 
 TEST_F(VoiceJobsTest, TheMultiStateLeavesTheMultisBlocksToTheMultiAndStoresTheVoicesOwn) {
@@ -151,11 +157,10 @@ TEST_F(VoiceJobsTest, AMissingVoiceIsInitialisedOfItsBanksKind) {
     editVoice(3, 60);
     EXPECT_EQ(job(EvtTyp_ReflectOfVoice, {0xFFFFFF, 3, 1}), JOB::Result_Done);
     EXPECT_EQ(voice(3).currentVoiceType(), VoiceParameterModel::VoiceType_Normal);
-    EXPECT_EQ(valueOf<unsigned char>(voice(3).element(1)->param8, kElementLevel),
-              [&] {
-                  voice(3).element(1)->param8.setCurrentIndex(kElementLevel);
-                  return voice(3).element(1)->param8.initial();
-              }());
+    EXPECT_EQ(valueOf<unsigned char>(voice(3).element(1)->param8, kElementLevel), [&] {
+        voice(3).element(1)->param8.setCurrentIndex(kElementLevel);
+        return voice(3).element(1)->param8.initial();
+    }());
     EXPECT_EQ(editFlag(3), EditFlag_Off);
 
     EXPECT_EQ(job(EvtTyp_ReflectOfVoice, {0x3F2805, 4, 1}), JOB::Result_Done);
