@@ -26,6 +26,7 @@
 namespace Words {
 constexpr short kEditorState = 0; // inside values: "kEditorState"
 constexpr short kMode = 0;        // 0 to 5, default 0, named
+constexpr short kAnyChannel = 1;  // 0 to 127 on channel -1
 constexpr short kMultiPart = 10;  // "kMultiPartParam8", channels 0 to 15
 constexpr short kVolume = 11;
 constexpr short kPan = 12;
@@ -64,7 +65,7 @@ protected:
         bridge.clear();
     }
     void SetUp() override {
-        api->start([this](auto& memApi) { registerWords(memApi); });
+        api->start([this](auto& memApi) { registerWords(memApi); }, withQtObject);
     }
     void TearDown() override {
         views.clear();
@@ -102,6 +103,8 @@ protected:
                                                      cma_test::servedCoreModelSpec(true), &bridge);
     TestModelService* api = new TestModelService;
     std::vector<std::unique_ptr<TestView>> views;
+    // Whether the model service gets its Qt object when it starts.
+    bool withQtObject = true;
 
 private:
     void registerWords(ModelServiceIMemAPI_vst_rack_qx& memApi) {
@@ -123,6 +126,8 @@ private:
         memApi.addInsideValMap(QStringLiteral("kEditorState"), QStringLiteral("kMode"),
                                kEditorState, kMode, 0, 0, 5, 0);
         memApi.addInsideValNameMap(kEditorState, kMode, &modeName);
+        memApi.addInsideValMap(QStringLiteral("kEditorState"), QStringLiteral("kAnyChannel"),
+                               kEditorState, kAnyChannel, -1, 0, 127, 0);
         for (short w = 0; w < 4; ++w)
             memApi.addInsideValMap(QStringLiteral("kNameWords"), QStringLiteral("kWord%1").arg(w),
                                    kNameWords, w, 0, std::numeric_limits<int>::min(),

@@ -6,7 +6,13 @@
 #include "utilities/ComFunctions.h"
 
 #include <functional>
+#include <ostream>
 #include <utility>
+
+// Texts in test messages as text.
+inline void PrintTo(const QString& text, std::ostream* out) {
+    *out << '"' << text.toStdString() << '"';
+}
 
 // The model service as the device memory API completes it: a COM identity (IUnknown and
 // IMemAPI; the last Release destroys it), an assistant whose start-up registers the vocabulary
