@@ -5,13 +5,13 @@
 // time and the heap allocations per change.
 #include "bench/AllocCounter.h"
 #include "bench/ConsumingBridge.h"
+#include "bench/CountingView.h"
 #include "cma/assistant/Assistant.h"
 #include "cma/model/CoreModelServer.h"
 #include "cma/model/multi/MultiParameterModel.h"
 #include "cma/model/multi/MultiPartNode.h"
 #include "cma/sysex/SysExEnvelope.h"
 #include "cma/tests/support/EventPortEnvironment.h"
-#include "memapi/TMemProxy_vst_rack_qx.h"
 #include "modelservice/tests/support/TestModelService.h"
 #include "platform/qtoptserver/CAppServervst_rack_qx.h"
 #include "syssrv/evtsrv/EventPortManager.h"
@@ -37,25 +37,14 @@ constexpr std::uint64_t kMessageBytes = 10; // F0 43 1n 7F 03, three address byt
 
 using krqx::bench::ConsumingBridge;
 
-// A view of one parameter that reads the value it is told of.
-class CountingView : public QObject, public TMemProxy_vst_rack_qx {
+// A view of a part's volume bound by its named address.
+class NamedView : public krqx::bench::CountingView {
 public:
-    explicit CountingView(IMemAPI& api) {
+    explicit NamedView(IMemAPI& api) {
         setNamedAddress(QStringLiteral("FEkMultiPartParam8/kVolume"));
         api.MAPI_assignServer(this, kBoundPart);
         calls = 0;
     }
-    void process(const unsigned char*, int, unsigned int) override {
-        last = memApi->MAPI_getIndParam(element(), param(), channel(), false, nullptr);
-        ++calls;
-    }
-    void connectMemAPI() override {
-        memApi->MAPI_registerObserver(this, IMemAPI::observerKey(element(), param(), channel()),
-                                      nullptr);
-    }
-
-    int last = -1;
-    long calls = 0;
 };
 
 // The served models of the model assistant with the model service over their part volumes.
@@ -69,8 +58,8 @@ public:
                                        QStringLiteral("kVolume"), kMultiPart, kVolume, c, &part(c),
                                        kVolume);
         });
-        writer = std::make_unique<CountingView>(*api);
-        observer = std::make_unique<CountingView>(*api);
+        writer = std::make_unique<NamedView>(*api);
+        observer = std::make_unique<NamedView>(*api);
         // The delivery thread and the first delivery set up what later ones reuse.
         api->MAPI_memApiTaskObject(nullptr);
         writer->setInformation(0.0); // the loops start at 1
@@ -94,8 +83,8 @@ public:
     Assistant assistant{
         &manager, CoreModelSpec{{16, 2, 2}, {16, 2, 73}, {1, 1, 1}, {0, 2, 8, 3}, true}, &bridge};
     TestModelService* api = new TestModelService;
-    std::unique_ptr<CountingView> writer;
-    std::unique_ptr<CountingView> observer;
+    std::unique_ptr<NamedView> writer;
+    std::unique_ptr<NamedView> observer;
 };
 
 void report(benchmark::State& state, double seconds, std::uint64_t allocations) {

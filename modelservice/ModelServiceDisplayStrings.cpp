@@ -26,8 +26,8 @@ HRESULT ModelServiceIMemAPI_vst_rack_qx::MAPI_getDisplayStringForValue(
     if (!text)
         return E_FAIL;
     ApiLocker lock(*this);
-    const TMemLeaf leaf = leafFromAddress(element, param, channel);
-    if (leaf.part && modelAssistant) {
+    const TMemLeaf leaf = servedLeaf(element, param, channel);
+    if (leaf.part) {
         *text = latin1(valueText(leaf, element, param, channel, value));
         return S_OK;
     }
@@ -43,8 +43,8 @@ HRESULT ModelServiceIMemAPI_vst_rack_qx::MAPI_getRawStringForValue(short element
                                                                    short channel, int value,
                                                                    std::string* text) const {
     ApiLocker lock(*this);
-    const TMemLeaf leaf = leafFromAddress(element, param, channel);
-    if (!text || !leaf.part || !modelAssistant)
+    const TMemLeaf leaf = servedLeaf(element, param, channel);
+    if (!text || !leaf.part)
         return E_FAIL;
     *text = valueText(leaf, element, param, channel, value);
     return S_OK;
@@ -54,9 +54,9 @@ HRESULT ModelServiceIMemAPI_vst_rack_qx::MAPI_getParamName(short element, short 
                                                            short channel, QString& name,
                                                            bool* known) const {
     ApiLocker lock(*this);
-    const TMemLeaf leaf = leafFromAddress(element, param, channel);
+    const TMemLeaf leaf = servedLeaf(element, param, channel);
     const char* const* displayName = AddressMaps::find(paramNameMap, element, param);
-    if (leaf.part && modelAssistant) {
+    if (leaf.part) {
         std::string text;
         modelAssistant->getParamName(leaf, text, known);
         name = displayName ? QString::fromLatin1(*displayName) : latin1(text);
@@ -76,8 +76,8 @@ HRESULT ModelServiceIMemAPI_vst_rack_qx::MAPI_getParamName(short element, short 
 
 HRESULT ModelServiceIMemAPI_vst_rack_qx::MAPI_getParamPath(short element, short param,
                                                            short channel, QString& path) const {
-    const TMemLeaf leaf = leafFromAddress(element, param, channel);
-    if (!leaf.part || !modelAssistant)
+    const TMemLeaf leaf = servedLeaf(element, param, channel);
+    if (!leaf.part)
         return E_FAIL;
     std::string text;
     modelAssistant->getParamPath(leaf.part, text);

@@ -126,6 +126,11 @@ TMemLeaf ModelServiceIMemAPI_vst_rack_qx::leafFromAddress(short element, short p
     return cachedLeaf;
 }
 
+TMemLeaf ModelServiceIMemAPI_vst_rack_qx::servedLeaf(short element, short param,
+                                                     short channel) const {
+    return modelAssistant ? leafFromAddress(element, param, channel) : TMemLeaf{};
+}
+
 IMemAPI::TSingleBaseAddress ModelServiceIMemAPI_vst_rack_qx::addressFromLeaf(TMemLeaf leaf) const {
     ApiLocker lock(*this);
     if (leaf == cachedLeaf)

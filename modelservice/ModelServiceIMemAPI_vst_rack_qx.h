@@ -214,6 +214,8 @@ protected:
     void setAssistant(ModelServiceAssistant_vst_rack_qx* assistant);
 
 private:
+    // The leaf at the address when there is an assistant to serve it; no leaf otherwise.
+    TMemLeaf servedLeaf(short element, short param, short channel) const;
     // The API's Qt object when it is the model service's, else null.
     ModelServiceQObject* modelServiceQObject() const;
     // The value text of a leaf: its name, or its decimal number.

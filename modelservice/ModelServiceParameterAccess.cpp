@@ -28,8 +28,8 @@ bool ModelServiceIMemAPI_vst_rack_qx::indexUsed(short element, short param, shor
 int ModelServiceIMemAPI_vst_rack_qx::MAPI_getIndParamDefault(short element, short param,
                                                              short channel, bool, int* code) const {
     ApiLocker lock(*this);
-    const TMemLeaf leaf = leafFromAddress(element, param, channel);
-    if (!leaf.part || !modelAssistant)
+    const TMemLeaf leaf = servedLeaf(element, param, channel);
+    if (!leaf.part)
         return insideValue(insideDefaultMap, element, param, channel, code);
     long value = modelAssistant->getDefault(leaf);
     if (indexUsed(element, param, channel))
@@ -40,8 +40,8 @@ int ModelServiceIMemAPI_vst_rack_qx::MAPI_getIndParamDefault(short element, shor
 int ModelServiceIMemAPI_vst_rack_qx::MAPI_getIndParamMin(short element, short param, short channel,
                                                          int* code) const {
     ApiLocker lock(*this);
-    const TMemLeaf leaf = leafFromAddress(element, param, channel);
-    if (!leaf.part || !modelAssistant)
+    const TMemLeaf leaf = servedLeaf(element, param, channel);
+    if (!leaf.part)
         return insideValue(insideMinimumMap, element, param, channel, code);
     const long value = indexUsed(element, param, channel) ? 0 : modelAssistant->getMinimum(leaf);
     return answer(code, S_OK, static_cast<int>(value));
@@ -50,8 +50,8 @@ int ModelServiceIMemAPI_vst_rack_qx::MAPI_getIndParamMin(short element, short pa
 int ModelServiceIMemAPI_vst_rack_qx::MAPI_getIndParamMax(short element, short param, short channel,
                                                          int* code) const {
     ApiLocker lock(*this);
-    const TMemLeaf leaf = leafFromAddress(element, param, channel);
-    if (!leaf.part || !modelAssistant)
+    const TMemLeaf leaf = servedLeaf(element, param, channel);
+    if (!leaf.part)
         return insideValue(insideMaximumMap, element, param, channel, code);
     const long value = indexUsed(element, param, channel) ? modelAssistant->getIndexCount(leaf) - 1
                                                           : modelAssistant->getMaximum(leaf);
@@ -61,8 +61,8 @@ int ModelServiceIMemAPI_vst_rack_qx::MAPI_getIndParamMax(short element, short pa
 int ModelServiceIMemAPI_vst_rack_qx::MAPI_getIndParam(short element, short param, short channel,
                                                       bool defaultValue, int* code) const {
     ApiLocker lock(*this);
-    const TMemLeaf leaf = leafFromAddress(element, param, channel);
-    if (!leaf.part || !modelAssistant)
+    const TMemLeaf leaf = servedLeaf(element, param, channel);
+    if (!leaf.part)
         return insideValue(defaultValue ? insideDefaultMap : insideValueMap, element, param,
                            channel, code);
     long value = defaultValue ? modelAssistant->getDefault(leaf) : modelAssistant->getCurrent(leaf);
@@ -75,8 +75,8 @@ HRESULT ModelServiceIMemAPI_vst_rack_qx::MAPI_getIndParamDirectMemAPI(int& value
                                                                       short param,
                                                                       short channel) const {
     ApiLocker lock(*this);
-    const TMemLeaf leaf = leafFromAddress(element, param, channel);
-    if (leaf.part && modelAssistant) {
+    const TMemLeaf leaf = servedLeaf(element, param, channel);
+    if (leaf.part) {
         value = static_cast<int>(modelAssistant->getCurrent(leaf));
         return S_OK;
     }
@@ -91,8 +91,8 @@ HRESULT ModelServiceIMemAPI_vst_rack_qx::MAPI_setIndParam(short element, short p
                                                           int value, unsigned int,
                                                           IMemAPI::EPostAction) {
     ApiLocker lock(*this);
-    const TMemLeaf leaf = leafFromAddress(element, param, channel);
-    if (leaf.part && modelAssistant) {
+    const TMemLeaf leaf = servedLeaf(element, param, channel);
+    if (leaf.part) {
         // A negative number stays negative in 64 bits, so the width limit takes it as too big.
         auto raw = static_cast<unsigned long>(static_cast<long>(value));
         if (indexUsed(element, param, channel))
@@ -120,14 +120,14 @@ HRESULT ModelServiceIMemAPI_vst_rack_qx::MAPI_setIndParam(short element, short p
 
 bool ModelServiceIMemAPI_vst_rack_qx::MAPI_isStringParam(short element, short param,
                                                          short channel) const {
-    const TMemLeaf leaf = leafFromAddress(element, param, channel);
-    return leaf.part && modelAssistant && modelAssistant->isString(leaf);
+    const TMemLeaf leaf = servedLeaf(element, param, channel);
+    return leaf.part && modelAssistant->isString(leaf);
 }
 
 HRESULT ModelServiceIMemAPI_vst_rack_qx::MAPI_getStringParam(short element, short param,
                                                              short channel, QString& text) const {
-    const TMemLeaf leaf = leafFromAddress(element, param, channel);
-    if (!leaf.part || !modelAssistant)
+    const TMemLeaf leaf = servedLeaf(element, param, channel);
+    if (!leaf.part)
         return E_FAIL;
     std::string read;
     modelAssistant->getString(leaf, read);
@@ -137,8 +137,8 @@ HRESULT ModelServiceIMemAPI_vst_rack_qx::MAPI_getStringParam(short element, shor
 
 HRESULT ModelServiceIMemAPI_vst_rack_qx::MAPI_setStringParam(short element, short param,
                                                              short channel, const QString& text) {
-    const TMemLeaf leaf = leafFromAddress(element, param, channel);
-    if (!leaf.part || !modelAssistant)
+    const TMemLeaf leaf = servedLeaf(element, param, channel);
+    if (!leaf.part)
         return E_FAIL;
     std::string written = text.toLatin1().toStdString();
     modelAssistant->setString(leaf, written);

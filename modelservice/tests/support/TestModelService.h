@@ -3,7 +3,7 @@
 #include "modelservice/ModelServiceAssistant_vst_rack_qx.h"
 #include "modelservice/ModelServiceIMemAPI_vst_rack_qx.h"
 #include "modelservice/ModelServiceQObject_vst_rack_qx.h"
-#include "utilities/ComFunctions.h"
+#include "testsupport/MemAPIComIdentity.h"
 
 #include <functional>
 #include <ostream>
@@ -17,7 +17,7 @@ inline void PrintTo(const QString& text, std::ostream* out) {
 // The model service as the device memory API completes it: a COM identity (IUnknown and
 // IMemAPI; the last Release destroys it), an assistant whose start-up registers the vocabulary
 // a test gives, and the model service's Qt object.
-class TestModelService final : public ModelServiceIMemAPI_vst_rack_qx {
+class TestModelService final : public MemAPIComIdentity<ModelServiceIMemAPI_vst_rack_qx> {
 public:
     using Vocabulary = std::function<void(ModelServiceIMemAPI_vst_rack_qx&)>;
 
@@ -48,28 +48,8 @@ public:
     void installQtObject() { qtObject = new ModelServiceQObject(this); }
     ModelServiceQObject* qself() const { return qobject_cast<ModelServiceQObject*>(qtObject); }
 
-    HRESULT QueryInterface(CFUUIDBytes iid, void** object) override {
-        if (!object)
-            return E_POINTER;
-        *object = nullptr;
-        if (iid != kIUnknownInterfaceID && iid != kIMemAPIInterfaceID)
-            return E_NOINTERFACE;
-        *object = static_cast<IMemAPI*>(this);
-        AddRef();
-        return S_OK;
-    }
-    std::uint32_t AddRef() override {
-        return static_cast<std::uint32_t>(InterlockedExchangeAdd(&references, 1) + 1);
-    }
-    std::uint32_t Release() override {
-        const int left = InterlockedExchangeAdd(&references, -1) - 1;
-        if (left == 0)
-            delete this;
-        return static_cast<std::uint32_t>(left);
-    }
     int MAPI_incDecMode() const override { return 0; }
 
 private:
     ~TestModelService() override = default;
-    int references = 1;
 };
