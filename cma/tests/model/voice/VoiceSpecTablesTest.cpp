@@ -1,4 +1,5 @@
 #include "cma/model/voice/VoiceParamSpecTables.h"
+#include "cma/tests/support/SpecDigest.h"
 
 #include <gtest/gtest.h>
 
@@ -37,6 +38,16 @@ void checkRows(const char* table, const ParamSpecEntry<T>* rows, unsigned int co
         if (r.names.exists() && listed.count(i) == 0)
             EXPECT_GT(r.names.count, static_cast<unsigned int>(r.maximum));
     }
+}
+
+// Each large table against its rows as the documentation lists them (digest of every row). Two
+// element rows name value-name tables that the documentation never defines ("Insertion Effect
+// Switch", "Key On Delay Tempo"): they count as rows without one, shown as numbers.
+TEST(VoiceSpecTablesTest, TablesHoldTheDocumentedRows) {
+    EXPECT_EQ(krqx::test::digestOfSpec(normalVoiceCommonParam8Spec, 93), 0x233799D995EA38F7ull);
+    EXPECT_EQ(krqx::test::digestOfSpec(drumVoiceCommonParam8Spec, 93), 0xA729607CE915E794ull);
+    EXPECT_EQ(krqx::test::digestOfSpec(normalVoiceElementParam8Spec, 136), 0xCCB0D0B8F3196D7Aull);
+    EXPECT_EQ(krqx::test::digestOfSpec(drumVoiceElementParam8Spec, 136), 0x17089985829D0FB4ull);
 }
 
 TEST(VoiceSpecTablesTest, RowsAreConsistent) {
