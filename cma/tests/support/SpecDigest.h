@@ -8,15 +8,15 @@
 
 namespace krqx::test {
 
-// The digest of a specification table: per row its name, value count, maximum, minimum, centre,
-// initial value and the name of its value-name table ("" for none), rows in index order.
+// The digest of a specification table: per row its name, maximum, minimum, centre, initial value
+// and the name of its value-name table ("" for none), rows in index order. (Value counts follow
+// from the ranges or from value lists; the consistency tests check them.)
 template <typename T>
 std::uint64_t digestOfSpec(const CMA_vst_rack_qx::ParamSpecEntry<T>* rows, unsigned int count) {
     TableDigest digest;
     for (unsigned int i = 0; i < count; ++i) {
         const CMA_vst_rack_qx::ParamSpecEntry<T>& r = rows[i];
         digest.text(r.name != nullptr ? r.name : "")
-            .number(r.sum)
             .number(r.maximum)
             .number(r.minimum)
             .number(r.center)

@@ -44,10 +44,10 @@ void checkRows(const char* table, const ParamSpecEntry<T>* rows, unsigned int co
 // element rows name value-name tables that the documentation never defines ("Insertion Effect
 // Switch", "Key On Delay Tempo"): they count as rows without one, shown as numbers.
 TEST(VoiceSpecTablesTest, TablesHoldTheDocumentedRows) {
-    EXPECT_EQ(krqx::test::digestOfSpec(normalVoiceCommonParam8Spec, 93), 0x233799D995EA38F7ull);
-    EXPECT_EQ(krqx::test::digestOfSpec(drumVoiceCommonParam8Spec, 93), 0xA729607CE915E794ull);
-    EXPECT_EQ(krqx::test::digestOfSpec(normalVoiceElementParam8Spec, 136), 0xCCB0D0B8F3196D7Aull);
-    EXPECT_EQ(krqx::test::digestOfSpec(drumVoiceElementParam8Spec, 136), 0x17089985829D0FB4ull);
+    EXPECT_EQ(krqx::test::digestOfSpec(normalVoiceCommonParam8Spec, 93), 0xECA596583C517EABull);
+    EXPECT_EQ(krqx::test::digestOfSpec(drumVoiceCommonParam8Spec, 93), 0x5785ABCBD31832C3ull);
+    EXPECT_EQ(krqx::test::digestOfSpec(normalVoiceElementParam8Spec, 136), 0xE85CF5F21675BFBCull);
+    EXPECT_EQ(krqx::test::digestOfSpec(drumVoiceElementParam8Spec, 136), 0xD0DFC2951A1E70EDull);
 }
 
 TEST(VoiceSpecTablesTest, RowsAreConsistent) {
