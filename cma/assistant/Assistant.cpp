@@ -1,6 +1,8 @@
 #include "cma/assistant/Assistant.h"
 
 #include "cma/assistant/ModelSetAccess.h"
+#include "cma/assistant/PhysycalControllerBase.h"
+#include "cma/jobs/JobTools.h"
 #include "cma/model/CoreModelServer.h"
 #include "cma/model/additional/AdditionalParamSpecs.h"
 #include "cma/model/additional/AdditionalParameterModel.h"
@@ -87,7 +89,7 @@ Assistant::Assistant(EvtSrv_vst_rack_qx::EventPortManager* manager,
                      std::unique_ptr<CoreModelServer> models,
                      ModelParams<unsigned char>* systemParam8, unsigned int voicePartCount,
                      StmcSrv_vst_rack_qx::StateMachine* machine, SendMessageBridge* bridge,
-                     bool ownsBridge)
+                     bool ownsBridge, std::span<const JobRegistration> jobs)
     : EventPort(manager), models_(std::move(models)),
       generalState_(manager, machine, StmcSrv_vst_rack_qx::StateTyp_GeneralMain), actionState_(0),
       midiCtrl_(voicePartCount, 0),
@@ -99,13 +101,16 @@ Assistant::Assistant(EvtSrv_vst_rack_qx::EventPortManager* manager,
         sysExHolder_ = std::make_unique<SystemExclusiveHolder>(&generalState_);
     }
     makePublic(CmaEventPortName);
+    jobTools_ = std::make_unique<JobTools>(coreModel_, &sendTools_, &generalState_, &actionState_,
+                                           &groupId_, &midiCtrl_, work_, manager);
+    jobs_.build(jobs, jobTools_.get());
 }
 
 Assistant::Assistant(EvtSrv_vst_rack_qx::EventPortManager* manager, const CoreModelSpec& spec,
                      SendMessageBridge* bridge, StmcSrv_vst_rack_qx::StateMachine* machine,
-                     bool ownsBridge)
+                     bool ownsBridge, std::span<const JobRegistration> jobs)
     : Assistant(manager, std::make_unique<CoreModelServer>(manager, spec), nullptr,
-                spec.voiceSpec.partSum, machine, bridge, ownsBridge) {
+                spec.voiceSpec.partSum, machine, bridge, ownsBridge, jobs) {
     initUpdaters();
     // Jobs that reflect voices and waveforms install the program-change and wave updaters once
     // they exist; the correction updaters follow the transmitting ones on every block.
@@ -116,14 +121,19 @@ Assistant::Assistant(EvtSrv_vst_rack_qx::EventPortManager* manager, const CoreMo
 
 Assistant::Assistant(EvtSrv_vst_rack_qx::EventPortManager* manager,
                      ModelParams<unsigned char>* systemParam8, unsigned int voicePartCount,
-                     StmcSrv_vst_rack_qx::StateMachine* machine, SendMessageBridge* bridge)
-    : Assistant(manager, nullptr, systemParam8, voicePartCount, machine, bridge, false) {
+                     StmcSrv_vst_rack_qx::StateMachine* machine, SendMessageBridge* bridge,
+                     std::span<const JobRegistration> jobs)
+    : Assistant(manager, nullptr, systemParam8, voicePartCount, machine, bridge, false, jobs) {
     deviceId_.watchBegins();
 }
 
 Assistant::~Assistant() {
     unsubscribePartBankSelects();
+    clearControllers();
     deleteUpdaters();
+    // The bulk list's jobs belong to the bulk-dump library; only the list is emptied.
+    jobs_.clear();
+    jobTools_.reset();
     makeLocal();
     if (ownsBridge_) {
         delete bridge_;
@@ -219,8 +229,26 @@ unsigned int Assistant::receiveConnection(const char* client,
         if (models_) {
             models_->initMmsEventPort(mmsPort_, mmsClientPortIndex_);
         }
+        jobTools_->initMmsEventPort(mmsPort_, mmsClientPortIndex_);
     }
     return result;
+}
+
+void Assistant::setCoreModel(CoreModel* model) {
+    coreModel_ = model;
+    jobTools_->setCoreModel(model);
+}
+
+void Assistant::setWork(ContSrv_vst_rack_qx::Work* work) {
+    work_ = work;
+    jobTools_->setWork(work);
+}
+
+void Assistant::clearControllers() {
+    for (ControllerMap* map : {&arpeggioControllers_, &generalControllers_, &footSwitchControllers_,
+                               &footControllers_}) {
+        map->clear();
+    }
 }
 
 unsigned int Assistant::receiveSystemExclusive(unsigned int length, const unsigned char* bytes,

@@ -7,6 +7,7 @@
 #include "cma/assistant/GroupIdManagementTool.h"
 #include "cma/assistant/RecevedMidiCtrlManagementTool.h"
 #include "cma/assistant/RegisterdParameterManagementTool.h"
+#include "cma/jobs/JobLists.h"
 #include "cma/model/CoreModelSpec.h"
 #include "cma/model/ModelParams.h"
 #include "cma/send/SendMessageTools.h"
@@ -15,7 +16,10 @@
 #include "syssrv/evtsrv/EventPort.h"
 
 #include <cstddef>
+#include <map>
 #include <memory>
+#include <span>
+#include <vector>
 
 namespace StmcSrv_vst_rack_qx {
 class StateMachine;
@@ -30,8 +34,11 @@ class AdditionalParameterUpdater;
 class ArpeggioParameterUpdater;
 class CoreModel;
 class CoreModelServer;
+class JobReceiver;
+class JobTools;
 class MultiParameterModel;
 class MultiParameterUpdater;
+class PhysycalControllerBase;
 class SystemExclusiveHolder;
 class SystemParameterUpdater;
 class VoiceParameterUpdater;
@@ -58,10 +65,12 @@ public:
     // the multi parts' voice blocks; then publishes the port as CmaEventPortName. The voice part
     // count of spec limits the part-set control. bridge (may be null: nothing leaves) is where
     // every outgoing message ends; it is deleted with the assistant when ownsBridge is set.
-    // machine (not owned, may be null) is asked for mode changes.
+    // machine (not owned, may be null) is asked for mode changes. jobs are the jobs it builds
+    // and answers job events with.
     Assistant(EvtSrv_vst_rack_qx::EventPortManager* manager, const CoreModelSpec& spec,
               SendMessageBridge* bridge, StmcSrv_vst_rack_qx::StateMachine* machine = nullptr,
-              bool ownsBridge = false);
+              bool ownsBridge = false,
+              std::span<const JobRegistration> jobs = assistantJobRegistrations());
     // The form without a model set of its own, for tests and hosts that attach their own models
     // (setCoreModel) and updaters: no receive tree and no updaters. systemParam8 is the system
     // model's 8-bit block, whose device number the assistant watches (not owned; may be null,
@@ -70,9 +79,11 @@ public:
     Assistant(EvtSrv_vst_rack_qx::EventPortManager* manager,
               ModelParams<unsigned char>* systemParam8, unsigned int voicePartCount,
               StmcSrv_vst_rack_qx::StateMachine* machine = nullptr,
-              SendMessageBridge* bridge = nullptr);
-    // Undoes the subscriptions first (bank-select tools, then the updater sets), unpublishes the
-    // port, then deletes an owned bridge; the model set goes last.
+              SendMessageBridge* bridge = nullptr,
+              std::span<const JobRegistration> jobs = assistantJobRegistrations());
+    // Undoes the subscriptions first (bank-select tools), deletes the controllers, the updater
+    // sets, the jobs and the toolbox, unpublishes the port, then deletes an owned bridge; the
+    // model set goes last.
     ~Assistant() override;
     Assistant(const Assistant&) = delete;
     Assistant& operator=(const Assistant&) = delete;
@@ -128,10 +139,53 @@ public:
     // one, null until one is attached (not owned). Subscriptions made at construction stay with
     // the served set when another is attached.
     CoreModel* getCoreModel() { return coreModel_; }
-    void setCoreModel(CoreModel* model) { coreModel_ = model; }
+    void setCoreModel(CoreModel* model);
     // The content-service work client (not owned; null until one is attached).
     ContSrv_vst_rack_qx::Work* getWork() { return work_; }
-    void setWork(ContSrv_vst_rack_qx::Work* work) { work_ = work; }
+    void setWork(ContSrv_vst_rack_qx::Work* work);
+
+    // ---- Jobs.
+
+    // One job event: the receivers of the job list, then of the bulk list, then (under the
+    // dialog's "Execute" indicator) of the store list are offered it until one takes it. With a
+    // reply, its first slot carries the job's result (its low byte) and the job's own values
+    // follow. EvtResult_Success when a job took the event, EvtResult_NotConnected when none did
+    // (logged, "Execute" 2). The sender is not used.
+    unsigned int receiveMain(const char* sender, unsigned int eventType,
+                             EvtSrv_vst_rack_qx::MemoryHolder* in,
+                             EvtSrv_vst_rack_qx::MemoryHolder* out) override;
+    // The toolbox every job shares.
+    JobTools* getJobTools() { return jobTools_.get(); }
+    // The store list; the bulk list, which the bulk-dump library fills with jobs it owns.
+    std::vector<JobReceiver*>& getJobReceiveHolder() { return jobs_.store(); }
+    std::vector<JobReceiver*>& getBulkReceiver() { return jobs_.bulk(); }
+    // Appends the receiver of eventType (job list, then store list, then bulk list) to found;
+    // false with found unchanged when none answers it.
+    bool getJobReceiver(unsigned int eventType, std::vector<JobReceiver*>& found) const;
+
+    // ---- Tone-generator bulks. The collecting runs between start and finish (finish toggles
+    // the bulk bit, as every turning-off of an action bit does); the senders hand over what the
+    // voice or waveform buffer collected while a bulk bit is set.
+    void startAsSendTgBulk();
+    void finishAsSendTgBulk();
+    void sendTgBulk(unsigned int id, unsigned int category);
+    void sendTgBulkOfVoice(unsigned int id);
+    void sendTgBulkOfEffect();
+    void sendTgBulkOfInsertion(unsigned int id);
+    void sendTgBulkOfWaveform(unsigned int id);
+    // The store command of part's voice (of its voice type) or of a waveform, while a bulk bit
+    // is set; false otherwise.
+    bool storeTgBulkVoice(unsigned char part);
+    bool storeTgBulkWaveform(unsigned char a, unsigned char b);
+    void sendBulkTriggerToNormalVoice(unsigned char part);
+    void sendBulkTriggerToDrumVoice(unsigned char part);
+
+    // The controllers by controller id: general, foot controllers, arpeggio and foot switch.
+    using ControllerMap = std::map<unsigned char, std::unique_ptr<PhysycalControllerBase>>;
+    ControllerMap& getGeneralControllers() { return generalControllers_; }
+    ControllerMap& getFootControllers() { return footControllers_; }
+    ControllerMap& getArpeggioControllers() { return arpeggioControllers_; }
+    ControllerMap& getFootSwitchControllers() { return footSwitchControllers_; }
 
     // A system-exclusive message of length bytes from the instrument or the host, received under
     // the change origin groupId (7 from the console). The maker's parameter changes and requests
@@ -182,7 +236,11 @@ private:
     Assistant(EvtSrv_vst_rack_qx::EventPortManager* manager,
               std::unique_ptr<CoreModelServer> models, ModelParams<unsigned char>* systemParam8,
               unsigned int voicePartCount, StmcSrv_vst_rack_qx::StateMachine* machine,
-              SendMessageBridge* bridge, bool ownsBridge);
+              SendMessageBridge* bridge, bool ownsBridge, std::span<const JobRegistration> jobs);
+    // The dialog's "Execute" indicator of the store jobs (forced, then flushed); nothing without
+    // an additional model.
+    void setStoreIndicator(unsigned char value);
+    void clearControllers();
     static unsigned int channelOf(unsigned char channel) { return channel & 0x0F; }
     void subscribePartBankSelects();
     void unsubscribePartBankSelects();
@@ -205,6 +263,12 @@ private:
     SendMessageTools sendTools_;
     SysExMessageBuffer sysExBuffer_;
     std::unique_ptr<SystemExclusiveHolder> sysExHolder_;
+    std::unique_ptr<JobTools> jobTools_;
+    JobLists jobs_;
+    ControllerMap generalControllers_;
+    ControllerMap footControllers_;
+    ControllerMap arpeggioControllers_;
+    ControllerMap footSwitchControllers_;
     std::unique_ptr<MultiParameterUpdater> multiUpdater_;
     std::unique_ptr<VoiceParameterUpdater> voiceUpdater_;
     std::unique_ptr<WaveParameterUpdater> waveUpdater_;

@@ -32,23 +32,27 @@ Work::Work(EvtSrv_vst_rack_qx::EventPortManager* manager, const char* portName)
     }
     Interface::getWorkDirectory(workDirectory);
     Interface::getPresetDirectory(presetDirectory);
-    std::lock_guard hold(mapLock);
-    PresetContentsTable& presets = model->presetVoices;
-    for (unsigned int i = 0; i < presets.getElementSum(); ++i) {
-        _PresetContentInfo record{};
-        presets.get(record, i, false);
-        voiceMap.emplace(record.contentNumber, presetVoiceBit | i);
-    }
-    std::vector<unsigned int> ids;
-    model->userVoices.getChildIds(ids);
-    for (unsigned int id : ids) {
-        unsigned int number = ContentNumber_Void;
-        Interface::getContentNumber(ContType_Voice, id, number);
-        voiceMap.emplace(number, id);
-        if (isBankVoice(number)) {
-            bankVoiceMap.emplace(number, id);
+    {
+        std::lock_guard hold(mapLock);
+        PresetContentsTable& presets = model->presetVoices;
+        for (unsigned int i = 0; i < presets.getElementSum(); ++i) {
+            _PresetContentInfo record{};
+            presets.get(record, i, false);
+            voiceMap.emplace(record.contentNumber, presetVoiceBit | i);
+        }
+        std::vector<unsigned int> ids;
+        model->userVoices.getChildIds(ids);
+        for (unsigned int id : ids) {
+            unsigned int number = ContentNumber_Void;
+            Interface::getContentNumber(ContType_Voice, id, number);
+            voiceMap.emplace(number, id);
+            if (isBankVoice(number)) {
+                bankVoiceMap.emplace(number, id);
+            }
         }
     }
+    // The voices found above are followed from now on, so a later renumbering reaches the map.
+    followExistingVoices();
 }
 
 Work::~Work() = default;

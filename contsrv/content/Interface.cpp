@@ -119,6 +119,13 @@ Interface::Interface(EventPortManager* manager, bool withVoiceUpdater, char cons
     }
 }
 
+void Interface::followExistingVoices() {
+    if (serverForm || model == nullptr || voiceUpdater == nullptr) {
+        return;
+    }
+    voiceUpdater->follow(model->userVoices);
+}
+
 Interface::~Interface() {
     if (serverForm) {
         makeLocal();

@@ -47,7 +47,8 @@ public:
               unsigned int arpeggios, unsigned int patterns, unsigned int songs,
               char const* presetDirectory, bool local);
     // Client form: connects as clientName (kept by pointer) and takes the sizes from the reply.
-    // withVoiceUpdater makes the subclass hear of every voice added, renumbered or removed.
+    // withVoiceUpdater makes the subclass hear of every voice added, renumbered or removed from
+    // now on; the voices that exist already reach it through followExistingVoices.
     Interface(EvtSrv_vst_rack_qx::EventPortManager* manager, bool withVoiceUpdater,
               char const* clientName);
     ~Interface() override;
@@ -64,6 +65,14 @@ public:
     char const* getSubDirectoryName(_ContType type);
     char const* getConfigurationName(_ContType type);
     char const* getEmptyContnetName(_ContType type, unsigned int number);
+
+    // A client with the voice updater follows the voices that exist already as if they had just
+    // been added: their numbers reach updateVoiceIncrease at once when needContentNumber()
+    // answers true, and their later renumbering in every case. A constructor cannot reach its
+    // subclass's hooks, so the class that answers them calls this at the end of its own
+    // constructor. Calling it again follows nothing twice; it tells an owner that needs numbers
+    // the current ones again. Nothing in the server form or without a model.
+    void followExistingVoices();
 
     // Hooks for the subclasses; the base versions do nothing.
     virtual void updateVoiceIncrease(unsigned int id, unsigned int number);

@@ -21,9 +21,9 @@ VoiceContentUpdater::VoiceContentUpdater(Interface* owner) : numberUpdater(owner
 
 VoiceContentUpdater::~VoiceContentUpdater() = default;
 
-void VoiceContentUpdater::postIncrease(ModelPart* voice, unsigned int /*id*/) {
+void VoiceContentUpdater::postIncrease(ModelPart* voice, unsigned int id) {
     auto* content = dynamic_cast<Content*>(voice);
-    if (content == nullptr) {
+    if (content == nullptr || !followed.insert(id).second) {
         return;
     }
     const bool initial = owner != nullptr && owner->needContentNumber();
@@ -31,6 +31,7 @@ void VoiceContentUpdater::postIncrease(ModelPart* voice, unsigned int /*id*/) {
 }
 
 void VoiceContentUpdater::preDecrease(ModelPart* voice, unsigned int id) {
+    followed.erase(id);
     auto* content = dynamic_cast<Content*>(voice);
     if (content != nullptr) {
         ContentsServiceModel* model = owner != nullptr ? owner->getModel() : nullptr;
@@ -52,6 +53,25 @@ void VoiceContentUpdater::unsubscribe(ModelNodeVector<Content>& voices) {
     for (ModelPart* voice : voices.getChildren()) {
         if (auto* content = dynamic_cast<Content*>(voice)) {
             content->contentNumber.unsubscribe(&numberUpdater, false);
+        }
+    }
+    followed.clear();
+}
+
+void VoiceContentUpdater::follow(ModelNodeVector<Content>& voices) {
+    // A copy: an owner's hook may change the list.
+    const std::vector<ModelPart*> children = voices.getChildren();
+    for (ModelPart* voice : children) {
+        const unsigned int id = voice->getId();
+        if (followed.count(id) == 0) {
+            postIncrease(voice, id);
+            continue;
+        }
+        auto* content = dynamic_cast<Content*>(voice);
+        if (content != nullptr && owner != nullptr && owner->needContentNumber()) {
+            unsigned int number = ContentNumber_Void;
+            content->contentNumber.get(number, false);
+            owner->updateVoiceIncrease(id, number);
         }
     }
 }

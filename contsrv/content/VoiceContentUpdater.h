@@ -4,6 +4,8 @@
 #include "syssrv/modelsrv/ModelNodeVector.h"
 #include "syssrv/modelsrv/ModelUpdater.h"
 
+#include <set>
+
 namespace ContSrv_vst_rack_qx {
 
 class Interface;
@@ -37,10 +39,17 @@ public:
     void preDecrease(ModelSrv_vst_rack_qx::ModelPart* voice, unsigned int id) override;
     // Stops following every voice of the list (before the owner releases its model).
     void unsubscribe(ModelSrv_vst_rack_qx::ModelNodeVector<Content>& voices);
+    // Follows every voice of the list not followed yet, as if it had just been added; for a voice
+    // already followed, an owner that needs numbers is told its current number again.
+    void follow(ModelSrv_vst_rack_qx::ModelNodeVector<Content>& voices);
 
 protected:
     ContentNumberUpdater numberUpdater;
     Interface* owner;
+
+private:
+    // The ids of the voices whose number is followed.
+    std::set<unsigned int> followed;
 };
 
 } // namespace ContSrv_vst_rack_qx

@@ -1,6 +1,6 @@
 #include "cma/model/rules/ElementWaveChangeUpdater.h"
 
-#include "cma/assistant/WaveformReflect.h"
+#include "cma/jobs/WaveformReflect.h"
 #include "cma/model/voice/VoiceBlockLocation.h"
 #include "cma/model/voice/VoiceParameterModelMap.h"
 

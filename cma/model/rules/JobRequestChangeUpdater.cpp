@@ -1,6 +1,7 @@
 #include "cma/model/rules/JobRequestChangeUpdater.h"
 
-#include "cma/assistant/JobReceiver.h"
+#include "cma/jobs/JobEvents.h"
+#include "cma/jobs/JobReceiver.h"
 
 #include "syssrv/evtsrv/memory/MemoryHolder.h"
 
@@ -8,7 +9,6 @@ namespace CMA_vst_rack_qx {
 
 namespace {
 constexpr unsigned int ProgramNumberIndex = 0;
-constexpr unsigned int JobPayloadSize = 996;
 constexpr unsigned int PayloadStart = 28;
 } // namespace
 
@@ -23,8 +23,8 @@ void JobRequestChangeUpdater::exec(ModelSrv_vst_rack_qx::ModelPart* /*block*/,
                                    const unsigned char& value, unsigned int index) {
     if (index != ProgramNumberIndex)
         return;
-    EvtSrv_vst_rack_qx::MemoryHolder request(JobPayloadSize);
-    EvtSrv_vst_rack_qx::MemoryHolder reply(JobPayloadSize);
+    EvtSrv_vst_rack_qx::MemoryHolder request(JobEventPayloadSize);
+    EvtSrv_vst_rack_qx::MemoryHolder reply(JobEventPayloadSize);
     request.writeU32(value);
     request.writeU8(1);
     // The job reads its request from the start of the payload.

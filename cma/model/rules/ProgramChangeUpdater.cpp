@@ -1,7 +1,8 @@
 #include "cma/model/rules/ProgramChangeUpdater.h"
 
 #include "cma/assistant/GeneralStateManagementTool.h"
-#include "cma/assistant/VoiceReflect.h"
+#include "cma/jobs/JobEvents.h"
+#include "cma/jobs/VoiceReflect.h"
 #include "cma/model/ParentNodeIndex.h"
 #include "cma/model/multi/MultiParameterModel.h"
 #include "cma/model/multi/MultiPartNode.h"
@@ -17,11 +18,6 @@ namespace {
 constexpr unsigned int BankSelectMsbIndex = 0;
 constexpr unsigned int BankSelectLsbIndex = 1;
 constexpr unsigned int ProgramNumberIndex = 2;
-
-// The job events of the posted request: a stop-all event that carries a voice reflect.
-constexpr unsigned int StopAllEvent = 71;
-constexpr unsigned int ReflectOfVoiceEvent = 17;
-constexpr unsigned int JobPayloadSize = 996;
 
 } // namespace
 
@@ -61,12 +57,12 @@ void ProgramChangeUpdater::exec(ModelSrv_vst_rack_qx::ModelPart* block, const un
     const unsigned int content = (msb << 16) + (lsb << 8) + value;
 
     if (port_ != nullptr && states_ != nullptr && states_->isStateVoice()) {
-        EvtSrv_vst_rack_qx::MemoryHolder payload(JobPayloadSize);
-        payload.writeU32(ReflectOfVoiceEvent);
+        EvtSrv_vst_rack_qx::MemoryHolder payload(JobEventPayloadSize);
+        payload.writeU32(EvtTyp_ReflectOfVoice);
         payload.writeU32(content);
         payload.writeU32(part);
         payload.writeU8(1);
-        port_->sendClientPort(clientPort_, StopAllEvent, &payload, nullptr,
+        port_->sendClientPort(clientPort_, EvtTyp_StopAll, &payload, nullptr,
                               EvtSrv_vst_rack_qx::EvtBehave_Void);
         return;
     }

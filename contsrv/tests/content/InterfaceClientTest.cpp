@@ -17,7 +17,9 @@ namespace {
 class VoiceWatcher : public Interface {
 public:
     VoiceWatcher(EventPortManager* manager, bool needNumbers)
-        : Interface(manager, true, cmsName), needNumbers(needNumbers) {}
+        : Interface(manager, true, cmsName), needNumbers(needNumbers) {
+        followExistingVoices();
+    }
 
     void updateVoiceIncrease(unsigned int id, unsigned int number) override {
         voices[id] = number;
@@ -110,7 +112,7 @@ TEST(InterfaceClientTest, VoiceUpdaterFollowsVoicesAddedAndRemoved) {
     VoiceWatcher eager(&manager, true);
     VoiceWatcher lazy(&manager, false);
     ASSERT_NE(eager.getModel(), nullptr);
-    EXPECT_EQ(eager.increases, 0u);
+    eager.increases = 0;
 
     _ContentInfo info{0x3F8010, "Pad", "", 0, {}};
     _ContSrvResult result = ContSrvResult_BadArgument;
@@ -130,6 +132,35 @@ TEST(InterfaceClientTest, VoiceUpdaterFollowsVoicesAddedAndRemoved) {
     EXPECT_EQ(eager.voices.count(id), 0u);
     EXPECT_EQ(eager.decreases, std::vector<unsigned int>{id});
     EXPECT_EQ(lazy.decreases, std::vector<unsigned int>{id});
+}
+
+TEST(InterfaceClientTest, VoicesThatExistBeforeTheClientAreFollowedToo) {
+    EventPortManager manager;
+    Interface server(&manager, 2, 0, 0, 3, 0, 0, 0, "/nowhere", false);
+    _ContentInfo mixing{0x3F8010, "Pad", "", 0, {}};
+    _ContSrvResult result = ContSrvResult_BadArgument;
+    const unsigned int mixingId = server.addContentInformation(ContType_Voice, mixing, result);
+    ASSERT_EQ(result, ContSrvResult_Success);
+    const unsigned int existing = 416 + 1;
+
+    VoiceWatcher eager(&manager, true);
+    VoiceWatcher lazy(&manager, false);
+    // The owner that needs numbers hears every voice already there once, with its number.
+    EXPECT_EQ(eager.increases, existing);
+    ASSERT_EQ(eager.voices.size(), existing);
+    EXPECT_EQ(eager.voices.at(mixingId), 0x3F8010u);
+    EXPECT_EQ(eager.voices.at(server.getBankVoiceMap().at(0x3F2805)), 0x3F2805u);
+    EXPECT_EQ(lazy.increases, 0u);
+
+    // Asking again tells the numbers again but follows nothing twice.
+    eager.followExistingVoices();
+    EXPECT_EQ(eager.increases, 2 * existing);
+    // A voice that was there before either client is followed when it is written again.
+    _ContentInfo stored{0x3F0805, "Stored", "", 0, {}};
+    const unsigned int bankId = server.addContentInformation(ContType_Voice, stored, result);
+    EXPECT_EQ(eager.increases, 2 * existing + 1);
+    EXPECT_EQ(lazy.increases, 1u);
+    EXPECT_EQ(lazy.voices.at(bankId), 0x3F0805u);
 }
 
 TEST(InterfaceClientTest, AClientMayOutliveTheServer) {

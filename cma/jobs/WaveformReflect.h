@@ -1,6 +1,6 @@
 #pragma once
 
-#include "cma/assistant/JobReceiver.h"
+#include "cma/jobs/JobReceiver.h"
 
 namespace CMA_vst_rack_qx {
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "cma/jobs/JobResult.h"
+
 namespace EvtSrv_vst_rack_qx {
 class MemoryHolder;
 }
@@ -17,11 +19,13 @@ public:
     JobReceiver(const JobReceiver&) = delete;
     JobReceiver& operator=(const JobReceiver&) = delete;
 
-    // Runs the job with the request payload (after the event header) and may fill the reply;
-    // answers the job's result code. A job that does nothing answers 0.
+    // Runs the job with the request payload (after the event header; null for a job without
+    // one) and may append its own values to the reply (null when the sender wants no answer),
+    // behind the first slot, which belongs to the dispatcher. Answers a JOB::Result code; a job
+    // that does nothing answers JOB::Result_Accepted.
     virtual unsigned int execEvent(EvtSrv_vst_rack_qx::MemoryHolder* /*request*/,
                                    EvtSrv_vst_rack_qx::MemoryHolder* /*reply*/) {
-        return 0;
+        return JOB::Result_Accepted;
     }
 
     unsigned int getEventType() const { return eventType_; }

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "cma/assistant/WaveformReflect.h"
+#include "cma/jobs/WaveformReflect.h"
 
 namespace CMA_vst_rack_qx {
 
