@@ -30,20 +30,6 @@ std::unique_ptr<GenericWaveFile> openSample(std::string const& name) {
     return std::make_unique<AifFile>(name.c_str(), OpenMode_Read, 9);
 }
 
-Bytes readWholeImage(GenericWaveFile& file) {
-    Bytes image;
-    file.initImageReadWrite();
-    for (;;) {
-        std::uint8_t piece[999];
-        std::uint32_t bytes = sizeof piece;
-        EXPECT_EQ(file.readImage(piece, bytes), ContSrvResult_Success);
-        if (bytes == 0) {
-            return image;
-        }
-        image.insert(image.end(), piece, piece + bytes);
-    }
-}
-
 // The offset of the first occurrence of a chunk id (or another four-letter text) in a file.
 std::size_t find(Bytes const& file, char const (&id)[5]) {
     auto const at = std::search(file.begin(), file.end(), id, id + 4);

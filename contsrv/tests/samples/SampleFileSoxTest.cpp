@@ -43,22 +43,6 @@ std::unique_ptr<GenericWaveFile> openSample(Format format, std::string const& na
     return std::make_unique<AifFile>(name.c_str(), mode, 7);
 }
 
-// The whole image, read in pieces that are not a multiple of the frame size.
-Bytes readWholeImage(GenericWaveFile& file) {
-    Bytes image;
-    file.initImageReadWrite();
-    for (;;) {
-        std::uint8_t piece[1000];
-        std::uint32_t bytes = sizeof piece;
-        EXPECT_EQ(file.readImage(piece, bytes), ContSrvResult_Success);
-        if (bytes == 0) {
-            break;
-        }
-        image.insert(image.end(), piece, piece + bytes);
-    }
-    return image;
-}
-
 // Runs of blanks as one, so that tool output can be compared regardless of its column layout.
 std::string squeezeSpaces(std::string const& text) {
     std::string out;

@@ -3,7 +3,9 @@
 // Helpers for the sample-file tests: building chunked files byte by byte, putting them into the
 // in-memory store, and running outside tools (sox) in a private temporary folder.
 
+#include "contsrv/content/ContSrvResult.h"
 #include "contsrv/files/File.h"
+#include "contsrv/samples/GenericWaveFile.h"
 
 #include <gtest/gtest.h>
 
@@ -110,6 +112,22 @@ inline std::string run(std::string const& command) {
     int const status = pclose(pipe);
     EXPECT_EQ(status, 0) << command << "\n" << output;
     return output;
+}
+
+// The whole image of a sample file, read in pieces of a size that is no multiple of any frame
+// size (1, 2, 3, 4 or 6 bytes), so that every piece ends inside a frame.
+inline Bytes readWholeImage(ContSrv_vst_rack_qx::GenericWaveFile& file) {
+    Bytes image;
+    file.initImageReadWrite();
+    for (;;) {
+        std::uint8_t piece[1001];
+        std::uint32_t bytes = sizeof piece;
+        EXPECT_EQ(file.readImage(piece, bytes), ContSrv_vst_rack_qx::ContSrvResult_Success);
+        if (bytes == 0) {
+            return image;
+        }
+        image.insert(image.end(), piece, piece + bytes);
+    }
 }
 
 // What Debian's own Python readers (wave, aifc) find in a sample file: its format, its frames as
