@@ -1,6 +1,7 @@
-// Frames read from a peer's bytes: the length limit holds exactly at its value.
+// Frames and names read from a peer's bytes: each limit holds exactly at its value.
 #include "syssrv/evtsrv/transports/SocketFrame.h"
 #include "syssrv/evtsrv/EventResult.h"
+#include "syssrv/evtsrv/memory/Convertor.h"
 #include "syssrv/evtsrv/memory/MemoryHolder.h"
 #include "syssrv/evtsrv/transports/TransportHeader.h"
 
@@ -8,6 +9,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <string>
 #include <vector>
 
 using namespace EvtSrv_vst_rack_qx;
@@ -58,6 +60,21 @@ TEST(SocketFrameTest, TheLargestPayloadIsReadAndOneByteMoreIsRefused) {
         } else {
             EXPECT_EQ(position, std::size_t{EventHeaderSize}) << c.length;
         }
+    }
+}
+
+} // namespace
+
+namespace {
+
+TEST(SocketFrameTest, NamesOfAPeerTakeUpTo255Bytes) {
+    for (const std::size_t size : {std::size_t{254}, std::size_t{255}, std::size_t{256}}) {
+        MemoryHolder holder(64);
+        Convertor::encode(holder, std::string(size, 'p'));
+        holder.seek(EventHeaderSize, 0);
+        std::string name;
+        EXPECT_EQ(SocketFrame::decodeName(holder, name), size <= 255) << size;
+        EXPECT_EQ(name.size(), size <= 255 ? size : 0u) << size;
     }
 }
 
