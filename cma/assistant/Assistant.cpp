@@ -1,8 +1,11 @@
 #include "cma/assistant/Assistant.h"
 
+#include "cma/assistant/ContentsWork.h"
 #include "cma/assistant/ModelSetAccess.h"
 #include "cma/assistant/PhysycalControllerBase.h"
+#include "cma/jobs/JobEvents.h"
 #include "cma/jobs/JobTools.h"
+#include "cma/jobs/multi/MultiReflect.h"
 #include "cma/model/CoreModelServer.h"
 #include "cma/model/additional/AdditionalParamSpecs.h"
 #include "cma/model/additional/AdditionalParameterModel.h"
@@ -23,6 +26,7 @@
 #include "cma/sysex/SysExConstants.h"
 
 #include "contsrv/clients/Work.h"
+#include "contsrv/content/ContentNames.h"
 #include "syssrv/modelsrv/ModelConstants.h"
 
 #include <cstring>
@@ -98,6 +102,8 @@ Assistant::Assistant(EvtSrv_vst_rack_qx::EventPortManager* manager,
       sendTools_(bridge, &actionState_, &midiCtrl_, &deviceId_),
       sysExBuffer_(sysExHeaderFormatBulkDump, 128) {
     if (models_) {
+        contentsWork_ = std::make_unique<ContentsWork>(manager, ContSrv_vst_rack_qx::cmsName);
+        work_ = contentsWork_.get();
         sysExHolder_ = std::make_unique<SystemExclusiveHolder>(&generalState_);
     }
     makePublic(CmaEventPortName);
@@ -112,11 +118,35 @@ Assistant::Assistant(EvtSrv_vst_rack_qx::EventPortManager* manager, const CoreMo
     : Assistant(manager, std::make_unique<CoreModelServer>(manager, spec), nullptr,
                 spec.voiceSpec.partSum, machine, bridge, ownsBridge, jobs) {
     initUpdaters();
-    // Jobs that reflect voices and waveforms install the program-change and wave updaters once
-    // they exist; the correction updaters follow the transmitting ones on every block.
-    models_->initParameterCorrect(&groupId_);
+    // The correction and change updaters follow the transmitting ones on every block.
+    connectJobs();
     deviceId_.watchBegins();
+    contentsWork_->init(job(EvtTyp_ReflectOfSystem), &generalState_, models_.get(),
+                        job(EvtTyp_UserWaveformReload));
     subscribePartBankSelects();
+}
+
+JobReceiver* Assistant::job(unsigned int eventType) const {
+    std::vector<JobReceiver*> found;
+    return jobs_.find(eventType, found) ? found.front() : nullptr;
+}
+
+void Assistant::connectJobs() {
+    for (unsigned int eventType :
+         {EvtTyp_ReflectOfMulti, EvtTyp_ReflectOfMultiCommonBlock, EvtTyp_ReflectOfMultiPartBlock,
+          EvtTyp_ReflectOfDemoCommonBlock, EvtTyp_ReflectOfDemoPartBlock}) {
+        if (auto* reflect = dynamic_cast<MultiReflect*>(job(eventType))) {
+            reflect->initConvertUpdater(&multiUpdater_->partVoiceConverter());
+        }
+    }
+    models_->initParameterCorrect(&groupId_);
+    if (JobReceiver* voice = job(EvtTyp_ReflectOfVoice)) {
+        models_->initProgramChange(*voice, &generalState_);
+    }
+    if (JobReceiver* waveform = job(EvtTyp_ReflectOfWaveform)) {
+        models_->initWaveSelectChange(*waveform);
+        models_->initWaveNumberChange(*waveform);
+    }
 }
 
 Assistant::Assistant(EvtSrv_vst_rack_qx::EventPortManager* manager,
@@ -129,6 +159,13 @@ Assistant::Assistant(EvtSrv_vst_rack_qx::EventPortManager* manager,
 
 Assistant::~Assistant() {
     unsubscribePartBankSelects();
+    // The content client goes before the jobs its hooks call, so that no notification of the
+    // content server reaches a job that is gone.
+    if (contentsWork_) {
+        work_ = nullptr;
+        jobTools_->setWork(nullptr);
+        contentsWork_.reset();
+    }
     clearControllers();
     deleteUpdaters();
     // The bulk list's jobs belong to the bulk-dump library; only the list is emptied.

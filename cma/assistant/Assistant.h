@@ -32,6 +32,7 @@ namespace CMA_vst_rack_qx {
 
 class AdditionalParameterUpdater;
 class ArpeggioParameterUpdater;
+class ContentsWork;
 class CoreModel;
 class CoreModelServer;
 class JobReceiver;
@@ -59,14 +60,15 @@ public:
     static constexpr unsigned int tgMidiInterfaceCommand = 0x01000000;
     static constexpr unsigned int tgMidiInterfaceCommandOfPhyController = 0x01000007;
 
-    // The whole assistant: serves the model set that spec shapes (built on manager), builds the
-    // receive tree, subscribes the six updater sets and the model set's correction updaters,
-    // watches the device number of the system block and lets the part bank-select tools watch
-    // the multi parts' voice blocks; then publishes the port as CmaEventPortName. The voice part
-    // count of spec limits the part-set control. bridge (may be null: nothing leaves) is where
-    // every outgoing message ends; it is deleted with the assistant when ownsBridge is set.
-    // machine (not owned, may be null) is asked for mode changes. jobs are the jobs it builds
-    // and answers job events with.
+    // The whole assistant: serves the model set that spec shapes (built on manager), connects
+    // its content-service client (ContentsWork, under cmsName: the content server should exist
+    // already), builds the receive tree, the jobs, the six updater sets and the model set's
+    // correction, program-change and waveform-change updaters, watches the device number of the
+    // system block and lets the part bank-select tools watch the multi parts' voice blocks; the
+    // port is published as CmaEventPortName. The voice part count of spec limits the part-set
+    // control. bridge (may be null: nothing leaves) is where every outgoing message ends; it is
+    // deleted with the assistant when ownsBridge is set. machine (not owned, may be null) is
+    // asked for mode changes. jobs are the jobs it builds and answers job events with.
     Assistant(EvtSrv_vst_rack_qx::EventPortManager* manager, const CoreModelSpec& spec,
               SendMessageBridge* bridge, StmcSrv_vst_rack_qx::StateMachine* machine = nullptr,
               bool ownsBridge = false,
@@ -93,6 +95,25 @@ public:
     bool isStateVoice() const { return generalState_.isStateVoice(); }
     bool isStateMulti() const { return generalState_.isStateMulti(); }
     bool isStateDemo() const { return generalState_.isStateDemo(); }
+
+    // ---- Modes. A change leaves the old mode and enters the new one under GroupId_Derived, so
+    // that the model changes it makes are not sent as parameter changes: compare modes are left,
+    // mute and solo cleared, the voice mode's edit voice saved and restored, parts and receive
+    // switches set, bank selects and controllers reset. The first change away from the main
+    // state (or from a state that is no mode) tells the instrument the mode (when the device
+    // number allows); every later change sends EvtTyp_StopAll to the MMS side's client instead.
+    // A change to the current state does nothing; demo has no entry or exit work. other is
+    // handed to the voice and multi steps, which do not use it.
+    void changeState(unsigned int state, unsigned int other);
+    unsigned int entryStateVoice(unsigned int other);
+    unsigned int exitStateVoice(unsigned int other);
+    unsigned int entryStateMulti(unsigned int other);
+    unsigned int exitStateMulti(unsigned int other);
+    unsigned int entryStateDemo() { return 1; }
+    unsigned int exitStateDemo() { return 1; }
+    // The multi's automatic corrections, the effects' re-initialisation at a type change and the
+    // program-change voice load, together (off while a whole multi is written). 1.
+    unsigned int enableMultiParamCorrectAndProgramChange(bool on);
 
     // The device-number setting allows sending (0 to 15, or 16 for all).
     bool checkDeviceId() const { return deviceId_.check(); }
@@ -140,7 +161,8 @@ public:
     // the served set when another is attached.
     CoreModel* getCoreModel() { return coreModel_; }
     void setCoreModel(CoreModel* model);
-    // The content-service work client (not owned; null until one is attached).
+    // The content-service work client: the assistant's own ContentsWork, or in the form without
+    // a model set the one attached (not owned; null until then).
     ContSrv_vst_rack_qx::Work* getWork() { return work_; }
     void setWork(ContSrv_vst_rack_qx::Work* work);
 
@@ -156,7 +178,9 @@ public:
                              EvtSrv_vst_rack_qx::MemoryHolder* out) override;
     // The toolbox every job shares.
     JobTools* getJobTools() { return jobTools_.get(); }
-    // The store list; the bulk list, which the bulk-dump library fills with jobs it owns.
+    // The job list; the store list; the bulk list, which the bulk-dump library fills with jobs
+    // it owns.
+    const std::vector<JobReceiver*>& getJobList() { return jobs_.jobs(); }
     std::vector<JobReceiver*>& getJobReceiveHolder() { return jobs_.store(); }
     std::vector<JobReceiver*>& getBulkReceiver() { return jobs_.bulk(); }
     // Appends the receiver of eventType (job list, then store list, then bulk list) to found;
@@ -226,6 +250,9 @@ public:
     void initUpdaters();
     void deleteUpdaters();
 
+    // The multi updater set (null until initUpdaters ran).
+    MultiParameterUpdater* getMultiParameterUpdater() { return multiUpdater_.get(); }
+
     GeneralStateManagementTool* getGeneralStateTool() { return &generalState_; }
     ActionStateManagementTool* getActionStateTool() { return &actionState_; }
     GroupIdManagementTool* getGroupIdTool() { return &groupId_; }
@@ -245,9 +272,16 @@ private:
     void subscribePartBankSelects();
     void unsubscribePartBankSelects();
     void answerIdentityRequest();
+    // The jobs' part in construction: the part voice converter for the multi reflects, the
+    // program-change and waveform-change updaters, the content client's jobs.
+    void connectJobs();
+    JobReceiver* job(unsigned int eventType) const;
+    // The tone generator's system blocks handed to their converters again.
+    void refreshSystemConverters();
 
-    // The owned model set comes first so that it goes last.
+    // The owned model set comes first so that it goes last, the content client right after it.
     std::unique_ptr<CoreModelServer> models_;
+    std::unique_ptr<ContentsWork> contentsWork_;
     GeneralStateManagementTool generalState_;
     ActionStateManagementTool actionState_;
     GroupIdManagementTool groupId_;

@@ -3,6 +3,7 @@
 #include "cma/assistant/GeneralStateManagementTool.h"
 #include "cma/assistant/GroupIdManagementTool.h"
 #include "cma/jobs/JobResult.h"
+#include "cma/jobs/ModelValues.h"
 #include "cma/model/CoreModel.h"
 #include "cma/model/multi/MultiParameterModel.h"
 #include "cma/model/voice/VoiceParameterModel.h"
@@ -42,19 +43,6 @@ constexpr unsigned int noCategory = 0xFFFFFFFFu;
 
 constexpr unsigned char kindPreset = 0;
 constexpr unsigned char kindUser = 1;
-
-std::string readName(ModelSrv_vst_rack_qx::ModelPart& leaf) {
-    char text[VoiceParameterModel::CommonNode::NameSize] = {};
-    leaf.getFromServer(text, ModelSrv_vst_rack_qx::ModelPartIndex_All, leaf.getRoot(), false);
-    text[sizeof text - 1] = '\0';
-    return text;
-}
-
-unsigned char paramOf(ModelParams<unsigned char>& block, unsigned int index) {
-    unsigned char value = 0;
-    block.get(value, index, false);
-    return value;
-}
 
 } // namespace
 
@@ -266,13 +254,13 @@ unsigned int JobTools::setVoiceContentName(unsigned int number, unsigned int par
     if (work_ == nullptr || (name == nullptr && voice == nullptr)) {
         return JOB::Result_Failed;
     }
-    std::string text = name != nullptr ? std::string(name) : readName(voice->common.name);
+    std::string text = name != nullptr ? std::string(name) : nameOf(voice->common.name);
     if (name == nullptr) {
         ModelParams<unsigned char>& common = voice->common.param8;
-        category1Main = paramOf(common, voiceCategory1Main);
-        category1Sub = paramOf(common, voiceCategory1Sub);
-        category2Main = paramOf(common, voiceCategory2Main);
-        category2Sub = paramOf(common, voiceCategory2Sub);
+        category1Main = valueOf(common, voiceCategory1Main);
+        category1Sub = valueOf(common, voiceCategory1Sub);
+        category2Main = valueOf(common, voiceCategory2Main);
+        category2Sub = valueOf(common, voiceCategory2Sub);
     }
     work_->addCategoryString(text, category1Main, category1Sub, category2Main, category2Sub);
     return storeContentName(ContType_Voice, number, text);
@@ -285,10 +273,10 @@ unsigned int JobTools::setPerformanceContentName(unsigned int number, const char
     if (work_ == nullptr || (name == nullptr && multi == nullptr)) {
         return JOB::Result_Failed;
     }
-    std::string text = name != nullptr ? std::string(name) : readName(multi->common.name);
+    std::string text = name != nullptr ? std::string(name) : nameOf(multi->common.name);
     if (name == nullptr) {
-        categoryMain = paramOf(multi->common.param8, multiCategoryMain);
-        categorySub = paramOf(multi->common.param8, multiCategorySub);
+        categoryMain = valueOf(multi->common.param8, multiCategoryMain);
+        categorySub = valueOf(multi->common.param8, multiCategorySub);
     }
     work_->addCategoryString(text, categoryMain, categorySub, noCategory, noCategory);
     return storeContentName(ContType_Performance, number, text);
@@ -300,7 +288,7 @@ unsigned int JobTools::setTemplateName(unsigned int number, const char* name) {
         return JOB::Result_Failed;
     }
     return storeContentName(ContType_MultiTemplate, number,
-                            name != nullptr ? std::string(name) : readName(multi->common.name));
+                            name != nullptr ? std::string(name) : nameOf(multi->common.name));
 }
 
 unsigned int JobTools::setRelatedWaveformFile(unsigned int voiceNumber,

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "cma/jobs/JobResult.h"
+
 #include "contsrv/content/ContentTypes.h"
 
 #include <array>
@@ -11,6 +13,7 @@
 namespace EvtSrv_vst_rack_qx {
 class EventPort;
 class EventPortManager;
+class MemoryHolder;
 } // namespace EvtSrv_vst_rack_qx
 
 namespace ModelSrv_vst_rack_qx {
@@ -28,6 +31,7 @@ class Work;
 namespace CMA_vst_rack_qx {
 
 class ActionStateManagementTool;
+class AdditionalParameterModel;
 class ArpeggioParameterModel;
 class CoreModel;
 class GeneralStateManagementTool;
@@ -36,7 +40,10 @@ class MultiParameterModel;
 class RecevedMidiCtrlManagementTool;
 class SendMessageTools;
 class SystemParameterModel;
+class TemporaryCoreModel;
 class VoiceParameterModel;
+class VoiceParameterModelMap;
+class WaveParameterModel;
 
 // The toolbox every job of the model assistant shares, and the bulk-dump library with them: the
 // live parameter models, the content service's work client, the outgoing-message tools and the
@@ -129,6 +136,22 @@ public:
                                     ContSrv_vst_rack_qx::Data* data);
     // Closes and deletes the file, with no capacity check.
     unsigned int closeContentDataFile(ContSrv_vst_rack_qx::DataFile* file);
+    // Opens the content (type, number) in mode and hands its whole data to use, which answers the
+    // result; then gives the data and the file back (a file opened for writing takes the data's
+    // payload). JOB::Result_ContentUnavailable, use not called, when the file or its data cannot
+    // be opened.
+    template <typename Use>
+    unsigned int useContentData(ContSrv_vst_rack_qx::_ContType type, unsigned int number,
+                                unsigned int mode, Use use) {
+        ContSrv_vst_rack_qx::DataFile* file = openContentDataFile(type, number, mode);
+        ContSrv_vst_rack_qx::Data* data = catchContentData(file);
+        const unsigned int result = data != nullptr ? use(*data) : JOB::Result_ContentUnavailable;
+        if (file != nullptr) {
+            releaseContentData(file, data);
+        }
+        closeContentDataFile(file);
+        return result;
+    }
 
     ContSrv_vst_rack_qx::WaveformFile* openWaveformDataFile(unsigned int number, unsigned int mode);
     // The whole waveform file as waveform data; null with the file's result set when it is not
@@ -277,11 +300,238 @@ public:
     // Moves past the record at the buffer's position; false when it runs past the payload.
     bool skipNodeRecord(ContSrv_vst_rack_qx::Data* data);
 
-private:
-    VoiceParameterModel* voiceOf(unsigned int part) const;
+    // ---- Whole multis and voices, from any model set (the live one or a temporary one).
+
+    // Which of a voice's records that live outside its voice model are written from the model
+    // set; the others are placeholders: the record's length and that many bytes taken from the
+    // same record of base (voice content data; zeros where base lacks it), or without base the
+    // bytes already at that position of the buffer (zeros beyond its end).
+    struct VoiceContentPlan {
+        bool effects = true;        // the multi's reverb and chorus
+        bool partEq = true;         // the EQ of the voice's multi part
+        bool arpeggioCommon = true; // the arpeggio's common node
+        bool arpeggioPart = true;   // the voice's arpeggio part
+        ContSrv_vst_rack_qx::Data* base = nullptr;
+    };
+
+    // Appends multi content data of source for parts parts (limited to the source's part count),
+    // the common record only withCommon.
+    void writeMultiContent(CoreModel& source, ContSrv_vst_rack_qx::Data* data, unsigned int parts,
+                           bool withCommon);
+    // Appends the voice content data of part's voice of source (part's low four bits).
+    void writeVoiceContent(CoreModel& source, ContSrv_vst_rack_qx::Data* data, unsigned int part,
+                           const VoiceContentPlan& plan);
+    // One placeholder record of node's image size (see VoiceContentPlan); pos names the record
+    // of base whose bytes it takes.
+    bool writePlaceholderRecord(ContSrv_vst_rack_qx::Data* data,
+                                ModelSrv_vst_rack_qx::ModelPart& node,
+                                ContSrv_vst_rack_qx::Data* base = nullptr,
+                                SearchPos pos = SearchPos_Common);
+    // Reads the record into node (as readNodeRecord), or passes over it when node is null.
+    bool readOrSkipRecord(ContSrv_vst_rack_qx::Data* data, ModelSrv_vst_rack_qx::ModelPart* node);
+
+    // ---- Temporary models: private scratch model sets shaped like the live one (16 multi and
+    // voice parts, 73 elements per voice...), unnamed and served in this process only, owned by
+    // whoever made them. Every operation below accepts a null model and then does nothing but
+    // answer null, or JOB::Result_Failed where it answers a result.
+
+    TemporaryCoreModel* createTemporaryModel();
+    void destroyTemporaryModel(TemporaryCoreModel* model);
+    MultiParameterModel* getTemporaryMultiModel(TemporaryCoreModel* model);
+    VoiceParameterModelMap* getTemporaryVoiceModels(TemporaryCoreModel* model);
+    // Null for a part beyond the model's voices.
+    VoiceParameterModel* getTemporaryVoiceModel(TemporaryCoreModel* model, unsigned int part);
+    WaveParameterModel* getTemporaryWaveformModel(TemporaryCoreModel* model);
+    ArpeggioParameterModel* getTemporaryArpeggioModel(TemporaryCoreModel* model);
+    SystemParameterModel* getTemporarySystemModel(TemporaryCoreModel* model);
+    // Initialisers: initial values, nothing sent.
+    MultiParameterModel* initTemporaryMultiModel(TemporaryCoreModel* model);
+    VoiceParameterModel* initTemporaryVoiceModel(TemporaryCoreModel* model, unsigned int part,
+                                                 bool normal);
+    VoiceParameterModelMap* initTemporaryVoiceModels(TemporaryCoreModel* model);
+    WaveParameterModel* initTemporaryWaveformModel(TemporaryCoreModel* model);
+    ArpeggioParameterModel* initTemporaryArpeggioModel(TemporaryCoreModel* model);
+    // With partMode: the common node, every part's switch off, part initialised from the normal
+    // or the drum table and the common switch on; without it the whole model.
+    ArpeggioParameterModel* initTemporaryArpeggioModel(TemporaryCoreModel* model, bool partMode,
+                                                       unsigned int part, bool normal);
+    SystemParameterModel* initTemporarySystemModel(TemporaryCoreModel* model);
+
+    // Whole multis and voices in the content data layouts. Writers append at the buffer's
+    // position and rewind it to the payload's start; readers read from its position. A part
+    // count beyond the model's, or read from the data, is limited to the model's part count (the
+    // records beyond are passed over, as are elements and audio-input parts the model lacks).
+    // JOB::Result_Done, or JOB::Result_Failed without a model or a buffer, or (voices) for a
+    // part beyond 15.
+    unsigned int serializeMultiDataFromTemporaryModel(TemporaryCoreModel* model,
+                                                      ContSrv_vst_rack_qx::Data* data,
+                                                      unsigned int parts);
+    unsigned int serializeVoiceDataFromTemporaryModel(TemporaryCoreModel* model,
+                                                      ContSrv_vst_rack_qx::Data* data,
+                                                      unsigned int part);
+    unsigned int deserializeMultiDataToTemporaryModel(TemporaryCoreModel* model,
+                                                      ContSrv_vst_rack_qx::Data* data,
+                                                      unsigned int& parts);
+    unsigned int deserializeVoiceDataToTemporaryModel(TemporaryCoreModel* model,
+                                                      ContSrv_vst_rack_qx::Data* data,
+                                                      unsigned int part);
+    // The model's multi (each part then loading its stored voice) or its voice of part into the
+    // live models, which are then marked edited.
+    unsigned int reflectMultiFromTemporaryModel(TemporaryCoreModel* model, unsigned int parts);
+    unsigned int reflectVoiceFromTemporaryModel(TemporaryCoreModel* model, unsigned int part);
+    // The model's multi or voice into the content service, named after the model's:
+    // JOB::Result_ContentUnavailable when the content's file or data cannot be opened.
+    unsigned int storeMultiFromTemporaryModel(TemporaryCoreModel* model,
+                                              ContSrv_vst_rack_qx::_ContType type,
+                                              unsigned int number, unsigned int parts);
+    unsigned int storeVoiceFromTemporaryModel(TemporaryCoreModel* model, unsigned int voiceNumber,
+                                              unsigned int part);
+    // Stored contents into the model (a voice into its part 0); the read's result.
+    unsigned int loadMultiFromTemporaryModel(TemporaryCoreModel* model,
+                                             ContSrv_vst_rack_qx::_ContType type,
+                                             unsigned int number);
+    unsigned int loadVoiceFromTemporaryModel(TemporaryCoreModel* model, unsigned int voiceNumber);
+
+    // ---- Received bulks: a header (address high byte 0x0E) names a target and a number (its
+    // middle and low bytes), which are remembered until the footer (0x0F).
+
+    // Whether a bulk for the target and number is acceptable now: JOB::Result_Done, or the
+    // refusal (JOB::Result_Failed for a target that does not exist, JOB::Result_WrongState,
+    // JOB::Result_OtherVoiceType, JOB::Result_CompareOrStore, JOB::Result_NumberOutOfRange).
+    unsigned int checkBulkCtrlTarget(unsigned char target, unsigned char number);
+    // Whether a received block at the address is accepted now; remembers the target at a header
+    // and compares and forgets it at a footer (JOB::Result_OutOfRange when it differs). The model
+    // is not used.
+    unsigned int checkModeForReceivedSysExBulk(TemporaryCoreModel* model, unsigned char high,
+                                               unsigned char mid, unsigned char low);
+    // At a header: the stored voice the target names into the model (JOB::Result_NotHandled for
+    // the edit-buffer targets, which have nothing to load).
+    unsigned int loadForReceivedSysExBulk(TemporaryCoreModel* model, unsigned char target,
+                                          unsigned char number);
+    // At a footer: the model stored into the target's bank, or reflected into the edit buffer;
+    // JOB::Result_NotHandled for a bank that cannot be stored.
+    unsigned int storeForReceivedSysExBulk(TemporaryCoreModel* model, unsigned char target,
+                                           unsigned char number);
+
+    // ---- Part parameters after a voice change, and before a voice is stored from a part.
+
+    // After a voice was loaded into part: only while a tone-generator bulk runs (false
+    // otherwise, nothing done) the part's parameters and the voice's common parameters are
+    // brought into line as the state asks, then the assignable knobs announced. The flag is not
+    // used. The second form reads the type of the live voice (nothing for a part beyond the
+    // multi).
+    bool storeTgBulkVoice(unsigned int part, unsigned char voiceType, bool flag);
+    void storeTgBulkVoice(unsigned int part, bool flag);
+    // Voice state: values announced to the multi part block, nothing written.
+    void initPartParameterWithNormalVoiceChange(unsigned int part);
+    void initPartParameterWithDrumVoiceChange(unsigned int part);
+    // Multi state while a multi is reflected: the part's values announced again, the voice's
+    // common block told the part's.
+    void rewritePartParamWithNormalVoiceChange(unsigned int part);
+    void rewritePartParamWithDrumVoiceChange(unsigned int part);
+    // Multi state otherwise: the part takes values of the new voice (set in the live multi).
+    void copyPartParamWithNormalVoiceChange(unsigned int part);
+    void copyPartParamWithDrumVoiceChange(unsigned int part);
+    // The part's values set into its voice before the voice is stored.
+    void copyPartParamWithNormalVoiceStore(unsigned int part);
+    void copyPartParamWithDrumVoiceStore(unsigned int part);
+    // The assignable knob values announced (the voice's in voice state, the multi's otherwise).
+    void initPhysicalControllerForVoiceMode(unsigned int part);
+    void initPhysicalControllerForMultiMode();
+
+    // ---- Switches set to 0 in the live models (each reaching the instrument and the views).
+
+    void turnoffAllInsertionSwitch();
+    void turnoffAllArpeggioSwitch();
+    void turnoffMultiMutoSoloSwitch();
+    void turnoffVoiceMutoSoloSwitch(unsigned int part);
+    void turnoffAssignableFuncSwitch(unsigned int part);
+    // Entries 0 to 4 only.
+    void turnoffAssignableFuncSwitch();
+    // "Controller Reset" announced as it is (keep) or as a reset, which also resets the
+    // controllers of every channel (or of part's channel, under GroupId_Derived) and switches
+    // the assignable functions off.
+    void changeoverControllerReset(bool keep);
+    void changeoverControllerReset(unsigned int part, bool keep);
+
+    // ---- Change origin: jobs bracket their model changes with suspend and resume.
+
+    // Pushes GroupId_FromInstrument (nothing is sent to the instrument), or id.
+    void suspendOutputMidi();
+    void suspendOutputMidi(unsigned int id);
+    void resumeOutputMidi();
+
+    // ---- Action status and the switches of the live model set.
+
+    void changeStatusSendTgiType(bool on);
+    void changeStatusSendTgiTypeToWaveform(bool on);
+    // The system parameter correction is off while this bit is on.
+    void changeStatusReflectMasterExecut(bool on);
+    void changeStatusReflectMultiExecut(bool on);
+    void changeStatusReflectVoiceExecut(bool on);
+    void changeStatusReflectWaveformExecut(bool on);
+    bool isStatusSendTgiType() const;
+    bool isStatusSendTgiTypeToWaveform() const;
+    bool isStatusReflectMasterExecut() const;
+    bool isStatusReflectMultiExecut() const;
+    bool isStatusReflectVoiceExecut() const;
+    bool isStatusReflectWaveformExecut() const;
+    // The program-change reaction and the voice common correction together; part is not used.
+    void enableProgramChangeFromParamUpdate(unsigned int part, bool on);
+    // Kept for its callers; the part voice converter is switched by the multi reflects.
+    void enableExecMultiPartVoiceConvertUpdater(bool on);
+
+    // ---- Edit flags ("Mode Edit/Compare" of the multi and of a part's voice).
+
+    void clearEditFlagToMulti();
+    void setEditFlagToMulti();
+    void clearEditFlagToVoice(unsigned int part);
+    void setEditFlagToVoice(unsigned int part);
+
+    // ---- Tone-generator commands, forwarded to the send tools.
+
+    bool storeTgBulkWaveform(unsigned char part, unsigned char element);
+    void storeTgPresetWaveform(unsigned char part, unsigned char element, unsigned short number);
+    void storeTgUserWaveform(unsigned char part, unsigned char element, unsigned short number);
+    void sendTgBulkWaveform(unsigned int part);
+    void sendTgBulkUserWaveform(unsigned char part, unsigned char element,
+                                const unsigned char* data);
+    void sendBulkTriggerToNormalVoice(unsigned char part);
+    void sendBulkTriggerToDrumVoice(unsigned char part);
+
+    // ---- The instrument's general-operate and mode-change messages (nothing leaves while the
+    // device number is off). The store messages leave only while no origin is pushed
+    // (GroupId_UserEdit): 1 when they may, else 0; change-voice only in the voice state.
+
+    unsigned int sendSysExGeneralOperateStoreInformationMessage(unsigned char a, unsigned char b,
+                                                                unsigned char c);
+    void sendSysExGeneralOperateCopyMixVoice(unsigned char a);
+    void sendSysExGeneralOperateChangeMix();
+    void sendSysExGeneralOperateChangeVoice();
+    unsigned int sendSysExGeneralOperateStoreSystem();
+    void sendSysExModeChange(unsigned char mode);
+
+    // ---- Stop events to the MMS side's client (nothing before it connected). request may be
+    // null (an empty one is sent); with wait the send waits for the reply.
+    bool isConnectMmsEventPort() const { return mmsPort_ != nullptr; }
+    void sendMmsEventPortStopArpeggio(bool wait, EvtSrv_vst_rack_qx::MemoryHolder* request);
+    void sendMmsEventPortStopAllPlay(bool wait, EvtSrv_vst_rack_qx::MemoryHolder* request);
+
+    // The live models, null without a model set (or for a part it lacks).
     MultiParameterModel* multiModel() const;
     ArpeggioParameterModel* arpeggioModel() const;
     SystemParameterModel* systemModel() const;
+    AdditionalParameterModel* additionalModel() const;
+    VoiceParameterModel* voiceOf(unsigned int part) const;
+
+private:
+    void sendMmsStop(unsigned int eventType, bool wait, EvtSrv_vst_rack_qx::MemoryHolder* request);
+    void setStatus(unsigned int bit, bool on);
+    bool hasStatus(unsigned int bit) const;
+    // Runs body with the tone-generator bulk bit off, when it was on.
+    template <typename Body> void withoutTgiBulk(Body body);
+    void rewritePartParamWithVoiceChange(unsigned int part, bool drum);
+    void copyPartParamWithVoiceChange(unsigned int part, bool drum);
     // Tells the tone generator that a category of part's data was rewritten.
     void trigger(void (SendMessageTools::*send)(std::uint32_t), unsigned int part);
     unsigned int nameResult(unsigned int workResult) const;

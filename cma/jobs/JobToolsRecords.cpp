@@ -69,15 +69,6 @@ constexpr LayoutStep voiceLayout[] = {
     {LayoutStep::Record, unnamed, 0},
 };
 
-// Reads the record into an effect node with its type change held, then announces the block.
-template <typename Node> void readEffectRecord(JobTools& tools, Data* data, Node& node) {
-    {
-        TypeChangeHold hold(node.getSpec());
-        tools.readNodeRecord(data, node);
-    }
-    announceWhole(node.getParam16());
-}
-
 } // namespace
 
 bool JobTools::writeNodeRecord(Data* data, ModelPart& node) {
@@ -408,18 +399,6 @@ void JobTools::deserializeDataToVoiceElementNode(Data* data, unsigned int part,
         readNodeRecord(data, *node);
     }
     trigger(&SendMessageTools::sendTgBulkCategoryVoice, part);
-}
-
-MultiParameterModel* JobTools::multiModel() const {
-    return models_ != nullptr ? models_->multi() : nullptr;
-}
-
-ArpeggioParameterModel* JobTools::arpeggioModel() const {
-    return models_ != nullptr ? models_->arpeggio() : nullptr;
-}
-
-SystemParameterModel* JobTools::systemModel() const {
-    return models_ != nullptr ? models_->system() : nullptr;
 }
 
 void JobTools::enableWaveformChangeFromParamUpdate(unsigned int /*part*/, unsigned int /*element*/,

@@ -83,6 +83,9 @@ public:
         return first;
     }
 
+    // Calls f on every updater of the block, in subscription order.
+    template <typename F> void forEachSubscriber(F f) { this->forEachUpdater(f); }
+
 private:
     static T valueAt(const unsigned char* bytes) {
         T value;

@@ -1,6 +1,6 @@
 #include "cma/model/rules/ElementWaveChangeUpdater.h"
 
-#include "cma/jobs/WaveformReflect.h"
+#include "cma/jobs/system/WaveformReflect.h"
 #include "cma/model/voice/VoiceBlockLocation.h"
 #include "cma/model/voice/VoiceParameterModelMap.h"
 

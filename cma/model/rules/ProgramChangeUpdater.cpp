@@ -2,7 +2,7 @@
 
 #include "cma/assistant/GeneralStateManagementTool.h"
 #include "cma/jobs/JobEvents.h"
-#include "cma/jobs/VoiceReflect.h"
+#include "cma/jobs/voice/VoiceReflect.h"
 #include "cma/model/ParentNodeIndex.h"
 #include "cma/model/multi/MultiParameterModel.h"
 #include "cma/model/multi/MultiPartNode.h"

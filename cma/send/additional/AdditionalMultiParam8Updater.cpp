@@ -1,5 +1,9 @@
 #include "cma/send/additional/AdditionalMultiParam8Updater.h"
 
+#include "cma/assistant/AssistantJobEvents.h"
+#include "cma/jobs/JobPayload.h"
+#include "syssrv/evtsrv/memory/MemoryHolder.h"
+
 #include "cma/model/CoreModel.h"
 #include "cma/model/additional/EditFlag.h"
 #include "cma/model/arpeggio/ArpeggioParameterModel.h"
@@ -41,16 +45,23 @@ void AdditionalMultiParam8Updater::updateToCurrentSelectPart(Part* block, unsign
 void AdditionalMultiParam8Updater::updateToModeEditCompare(unsigned char value) {
     const bool multiOrDemo = assistant->isStateMulti() || assistant->isStateDemo();
     SendMessageTools* tools = assistant->getSendMessageTools();
+    // The compare job runs inside the post: entering before the models stop taking values,
+    // leaving after they take them again.
+    auto compareJob = [this](unsigned char mode) {
+        EvtSrv_vst_rack_qx::MemoryHolder payload(JobEventPayloadSize);
+        writeJobPayload(EvtTyp_RecallCompareOfMulti, payload, {mode});
+        postAssistantJob(assistant, EvtTyp_RecallCompareOfMulti, payload);
+    };
     if (lastMode_ == EditFlag_On && value == EditFlag_Compare) {
         if (multiOrDemo) {
-            // The multi compare job (begin) runs here once the assistant has one.
+            compareJob(1);
             tools->sendSysExCompareMode(1);
         }
         enableComparedModels(false);
     } else if (lastMode_ == EditFlag_Compare && value == EditFlag_On) {
         enableComparedModels(true);
         if (multiOrDemo) {
-            // The multi compare job (end) runs here once the assistant has one.
+            compareJob(0);
             tools->sendSysExCompareMode(0);
         }
     }

@@ -1,5 +1,9 @@
 #include "cma/send/additional/AdditionalVoicePartParam8Updater.h"
 
+#include "cma/assistant/AssistantJobEvents.h"
+#include "cma/jobs/JobPayload.h"
+#include "syssrv/evtsrv/memory/MemoryHolder.h"
+
 #include "cma/model/CoreModel.h"
 #include "cma/model/ParentNodeIndex.h"
 #include "cma/model/additional/EditFlag.h"
@@ -44,8 +48,20 @@ void AdditionalVoicePartParam8Updater::updateToModeEditCompare(unsigned int part
     lastMode_[part] = value;
 }
 
+namespace {
+
+// Runs the voice compare job of part inside the call.
+void runVoiceCompare(Assistant* assistant, unsigned char mode, unsigned int part) {
+    EvtSrv_vst_rack_qx::MemoryHolder payload(JobEventPayloadSize);
+    writeJobPayload(EvtTyp_RecallCompareOfVoice, payload, {mode, part});
+    postAssistantJob(assistant, EvtTyp_RecallCompareOfVoice, payload);
+}
+
+} // namespace
+
 void AdditionalVoicePartParam8Updater::beginComparing(unsigned int part) {
-    // The voice compare job (begin) runs here once the assistant has one.
+    // The part's voice is put aside before its models stop taking values.
+    runVoiceCompare(assistant_, 1, part);
     if (CoreModel* models = assistant_->getCoreModel()) {
         MultiParameterModel* multi = models->multi();
         if (assistant_->isStateMulti() || assistant_->isStateDemo()) {
@@ -80,7 +96,7 @@ void AdditionalVoicePartParam8Updater::finishComparing(unsigned int part) {
             arpeggio->enableUpdate(true);
         }
     }
-    // The voice compare job (end) runs here once the assistant has one.
+    runVoiceCompare(assistant_, 0, part);
     assistant_->getSendMessageTools()->sendSysExCompareMode(0);
 }
 

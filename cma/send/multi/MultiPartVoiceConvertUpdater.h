@@ -13,10 +13,15 @@ class MultiPartVoiceConvertUpdater
 public:
     using MultiEditFlagConverter::MultiEditFlagConverter;
 
+    // While 0 every change of the leaf is ignored: a multi reflect switches it off, so that the
+    // parts' voice selections read from a stored multi are not sent one by one.
+    void setExecute(unsigned char execute) { execute_ = execute; }
+    unsigned char getExecute() const { return execute_; }
+
 protected:
     void execUpdate(ModelSrv_vst_rack_qx::ModelPart* part, const unsigned char& value,
                     unsigned int index) override {
-        if (inBulk()) {
+        if (execute_ == 0 || inBulk()) {
             return;
         }
         if (midiStepAllowed()) {
@@ -26,6 +31,9 @@ protected:
             execEditFlag(part, index);
         }
     }
+
+private:
+    unsigned char execute_ = 1;
 };
 
 } // namespace CMA_vst_rack_qx

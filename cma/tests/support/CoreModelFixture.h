@@ -1,7 +1,7 @@
 #pragma once
 
 #include "cma/assistant/GroupIdManagementTool.h"
-#include "cma/jobs/VoiceReflect.h"
+#include "cma/jobs/voice/VoiceReflect.h"
 #include "cma/model/CoreModelServer.h"
 #include "cma/model/additional/AdditionalParameterModel.h"
 #include "cma/model/multi/MultiParameterModel.h"

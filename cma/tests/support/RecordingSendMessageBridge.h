@@ -1,5 +1,6 @@
 #pragma once
 
+#include "cma/assistant/GroupIdManagementTool.h"
 #include "cma/send/SendMessageBridge.h"
 #include "cma/sysex/SysExEnvelope.h"
 #include "cma/tests/support/MidiDecoderCheck.h"
@@ -18,7 +19,8 @@ public:
     struct Sent {
         Bytes message;
         std::uint32_t kind;
-        unsigned int part; // channel messages only
+        unsigned int part;   // channel messages only
+        unsigned int origin; // the change origin in force when it left (0 when not watched)
     };
     struct TgCommand {
         std::uint32_t command;
@@ -43,6 +45,9 @@ public:
     }
     void sendBdaMessage(unsigned short id) override { notifications.push_back(id); }
 
+    // Records with each message the change origin the tool has in force.
+    void watchOrigins(const CMA_vst_rack_qx::GroupIdManagementTool* groups) { groups_ = groups; }
+
     std::vector<Bytes> messages() const {
         std::vector<Bytes> out;
         for (const Sent& s : sent) {
@@ -66,8 +71,10 @@ private:
         EXPECT_TRUE(CMA_vst_rack_qx::SysExEnvelope::read(holder, envelope));
         Bytes bytes(envelope.message, envelope.message + envelope.length);
         recordForDecoder(bytes);
-        sent.push_back({bytes, envelope.kind, part});
+        sent.push_back({bytes, envelope.kind, part, groups_ != nullptr ? groups_->current() : 0});
     }
+
+    const CMA_vst_rack_qx::GroupIdManagementTool* groups_ = nullptr;
 };
 
 } // namespace krqx::test
