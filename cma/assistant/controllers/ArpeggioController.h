@@ -34,10 +34,11 @@ protected:
     // The state is the voice state, or part's "Receive Control Change" is 1. A part beyond the
     // last never passes.
     bool passesGate(unsigned char part, unsigned int state) const {
-        if (state == StmcSrv_vst_rack_qx::StateTyp_GeneralVoice) {
-            return true;
+        if (part >= PartSum) {
+            return false;
         }
-        return part < PartSum && controlChangeSwitches_[part] == 1;
+        return state == StmcSrv_vst_rack_qx::StateTyp_GeneralVoice ||
+               controlChangeSwitches_[part] == 1;
     }
 
     unsigned char controlChangeSwitches_[PartSum] = {};

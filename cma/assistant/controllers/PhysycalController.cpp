@@ -14,10 +14,11 @@ constexpr unsigned char ControlChangeStatus = 0xB0;
 } // namespace
 
 bool PhysycalControllerSupport::passesGate(unsigned char part, unsigned int state) const {
-    if (state == StmcSrv_vst_rack_qx::StateTyp_GeneralVoice) {
-        return true;
+    if (part >= PartSum) {
+        return false;
     }
-    return part < PartSum && controlChangeSwitches_[part] != 0 && controllerSwitches_[part] != 0;
+    return state == StmcSrv_vst_rack_qx::StateTyp_GeneralVoice ||
+           (controlChangeSwitches_[part] != 0 && controllerSwitches_[part] != 0);
 }
 
 unsigned int PhysycalControllerSupport::sendControllerCode(unsigned char code, unsigned char value,
