@@ -73,30 +73,37 @@ ModelParams<unsigned char>* rangeOf(Assistant* assistant, unsigned char part, un
     return voiceOrPart(assistant, part, VoiceRangeUpper, PartRangeUpper, upper);
 }
 
-unsigned int stepRange(unsigned char part, Assistant* assistant, const RangeSteps& steps) {
+// The part's range block when the pitch-bend sensitivity is the selected registered parameter
+// and the part takes data (passes); otherwise null, with answer what the handler answers then:
+// fine and coarse tuning are the tone generator's, anything else is taken unchanged.
+ModelParams<unsigned char>* selectedRange(Assistant* assistant, unsigned char part, bool passes,
+                                          unsigned int& upper, unsigned int& lower,
+                                          unsigned int& answer) {
+    answer = ControlChange_Taken;
     RegisterdParameterManagementTool* tool = toolOf(assistant, part);
-    if (tool == nullptr || !gatePasses(assistant, part)) {
-        return ControlChange_Taken;
-    }
     unsigned short number = 0;
-    if (!tool->isRPN(number)) {
-        return ControlChange_Taken;
+    if (tool == nullptr || !passes || !tool->isRPN(number)) {
+        return nullptr;
     }
     if (number == FineTuning || number == CoarseTuning) {
-        return ControlChange_Forward;
+        answer = ControlChange_Forward;
+        return nullptr;
     }
-    if (number != PitchBendSensitivity) {
-        return ControlChange_Taken;
-    }
+    return number == PitchBendSensitivity ? rangeOf(assistant, part, upper, lower) : nullptr;
+}
+
+unsigned int stepRange(unsigned char part, Assistant* assistant, const RangeSteps& steps) {
     unsigned int upper = 0;
     unsigned int lower = 0;
-    if (ModelParams<unsigned char>* block = rangeOf(assistant, part, upper, lower)) {
+    unsigned int answer = ControlChange_Taken;
+    if (ModelParams<unsigned char>* block =
+            selectedRange(assistant, part, gatePasses(assistant, part), upper, lower, answer)) {
         const unsigned char up = steps.upper.apply(valueOf(*block, upper));
         const unsigned char down = steps.lower.apply(valueOf(*block, lower));
         block->set(up, upper, false);
         block->set(down, lower, false);
     }
-    return ControlChange_Taken;
+    return answer;
 }
 
 } // namespace
@@ -123,24 +130,13 @@ unsigned int controlChangeRpnMsb(unsigned char value, unsigned char, unsigned ch
 
 unsigned int controlChangeMsbDataEntry(unsigned char value, unsigned char, unsigned char part,
                                        Assistant* assistant) {
-    RegisterdParameterManagementTool* tool = toolOf(assistant, part);
     // Outside the voice state every part decides by its own switch, the main state included.
-    if (tool == nullptr || (!assistant->isStateVoice() && !receives(assistant, part))) {
-        return ControlChange_Taken;
-    }
-    unsigned short number = 0;
-    if (!tool->isRPN(number)) {
-        return ControlChange_Taken;
-    }
-    if (number == FineTuning || number == CoarseTuning) {
-        return ControlChange_Forward;
-    }
-    if (number != PitchBendSensitivity) {
-        return ControlChange_Taken;
-    }
+    const bool passes = assistant->isStateVoice() || receives(assistant, part);
     unsigned int upper = 0;
     unsigned int lower = 0;
-    if (ModelParams<unsigned char>* block = rangeOf(assistant, part, upper, lower)) {
+    unsigned int answer = ControlChange_Taken;
+    if (ModelParams<unsigned char>* block =
+            selectedRange(assistant, part, passes, upper, lower, answer)) {
         if (value <= WidestSpan) {
             block->set(static_cast<unsigned char>(RangeCentre + value), upper, true);
             block->set(static_cast<unsigned char>(RangeCentre - value), lower, true);
@@ -149,20 +145,17 @@ unsigned int controlChangeMsbDataEntry(unsigned char value, unsigned char, unsig
             block->set(RangeCentre - WidestSpan, lower, false);
         }
     }
-    return ControlChange_Taken;
+    return answer;
 }
 
 unsigned int controlChangeLsbDataEntry(unsigned char, unsigned char, unsigned char part,
                                        Assistant* assistant) {
-    RegisterdParameterManagementTool* tool = toolOf(assistant, part);
-    if (tool == nullptr || !gatePasses(assistant, part)) {
-        return ControlChange_Taken;
-    }
-    unsigned short number = 0;
-    if (tool->isRPN(number) && (number == FineTuning || number == CoarseTuning)) {
-        return ControlChange_Forward;
-    }
-    return ControlChange_Taken;
+    // The range takes no fine step: only the tuning numbers go on.
+    unsigned int upper = 0;
+    unsigned int lower = 0;
+    unsigned int answer = ControlChange_Taken;
+    selectedRange(assistant, part, gatePasses(assistant, part), upper, lower, answer);
+    return answer;
 }
 
 unsigned int controlChangeDataIncrement(unsigned char, unsigned char, unsigned char part,
