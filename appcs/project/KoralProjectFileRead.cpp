@@ -552,7 +552,8 @@ private:
             return ContSrvResult_Success;
         }
         unsigned int result = file_.openWaveformFile(path_);
-        if (result != ContSrvResult_Success) {
+        if (result != ContSrvResult_Success || !file_.waveformFile_) {
+            // Without a companion the waveforms have no images, which the count check refuses.
             return result;
         }
         result = checkChunk(info.dataChunkOffset, chunkId('D', ContType_Waveform));
