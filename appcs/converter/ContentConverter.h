@@ -110,10 +110,18 @@ private:
     void setModelVoiceArpeggioPart(const OlderRecord& record);
     // Appends the part EQ, arpeggio and audition records that end every voice.
     void appendVoiceTail(Data& output);
+    // Where a node record read from content data stands, and whether the node took it.
+    struct RecordAt {
+        unsigned int at = 0;
+        std::uint32_t length = 0;
+        bool applied = false;
+    };
     // Loads the record at the buffer's position into node and moves past it: 42 when the
-    // length or the record cannot be read; an applied record's position is given in at.
-    unsigned int loadRecord(Data& data, ModelSrv_vst_rack_qx::ModelPart& node, unsigned int& at,
-                            std::uint32_t& length, bool& applied);
+    // length or the record cannot be read.
+    unsigned int loadRecord(Data& data, ModelSrv_vst_rack_qx::ModelPart& node, RecordAt& record);
+    // Loads the first record of voice data into the initialised private voice's common node:
+    // 43 when the data cannot be positioned, else as loadRecord.
+    unsigned int loadVoiceCommon(Data& voice, RecordAt& record);
 
     std::unique_ptr<CMA_vst_rack_qx::TemporaryCoreModel> models_;
     std::unique_ptr<CMA_vst_rack_qx::JobTools> records_;

@@ -55,34 +55,36 @@ unsigned int skipRecords(Data& data, unsigned int count) {
 
 } // namespace
 
-unsigned int ContentConverter_vst_rack_qx::loadRecord(Data& data, ModelPart& node, unsigned int& at,
-                                                      std::uint32_t& length, bool& applied) {
-    if (data.read(&length) != 1 || length > data.getRemainingLength()) {
+unsigned int ContentConverter_vst_rack_qx::loadRecord(Data& data, ModelPart& node,
+                                                      RecordAt& record) {
+    if (data.read(&record.length) != 1 || record.length > data.getRemainingLength()) {
         return ContSrvResult_ReadError;
     }
-    at = data.currentOffset(0);
+    record.at = data.currentOffset(0);
     // A record shorter than the node's image is not the node's: it is passed over.
-    applied = length >= node.getMemorySize(ModelPartIndex_All);
-    if (applied) {
-        node.setMemoryImage(data.getPayload() + (at - payloadStart), length, true,
+    record.applied = record.length >= node.getMemorySize(ModelPartIndex_All);
+    if (record.applied) {
+        node.setMemoryImage(data.getPayload() + (record.at - payloadStart), record.length, true,
                             ModelPartIndex_All);
     }
-    data.seek(length, 1);
+    data.seek(record.length, 1);
     return ContSrvResult_Success;
 }
 
-unsigned int ContentConverter_vst_rack_qx::exchangeWaveformNumber(
-    Data& voice, const std::map<unsigned int, unsigned int>& map) {
+unsigned int ContentConverter_vst_rack_qx::loadVoiceCommon(Data& voice, RecordAt& record) {
     if (voice.seek(payloadStart, 0) != 0) {
         return ContSrvResult_SeekError;
     }
     VoiceParameterModel& model = *models_->voice(0);
     model.initialize(VoiceParameterModel::VoiceType_Normal, true);
-    unsigned int at = 0;
-    std::uint32_t length = 0;
-    bool applied = false;
+    return loadRecord(voice, model.common, record);
+}
+
+unsigned int ContentConverter_vst_rack_qx::exchangeWaveformNumber(
+    Data& voice, const std::map<unsigned int, unsigned int>& map) {
+    RecordAt record;
     // The common record carries the voice type, which decides how the elements read.
-    unsigned int result = loadRecord(voice, model.common, at, length, applied);
+    unsigned int result = loadVoiceCommon(voice, record);
     if (result == ContSrvResult_Success) {
         result = skipRecords(voice, voiceRecordsBeforeElements);
     }
@@ -90,14 +92,14 @@ unsigned int ContentConverter_vst_rack_qx::exchangeWaveformNumber(
     if (result == ContSrvResult_Success && voice.read(&count) != 1) {
         result = ContSrvResult_ReadError;
     }
-    VoiceParameterModel::ElementNode& element = *model.element(0);
+    VoiceParameterModel::ElementNode& element = *models_->voice(0)->element(0);
     // Each element consumes at least its length word, so an outsized count ends with the data.
     for (std::uint32_t i = 0; i < count && result == ContSrvResult_Success; ++i) {
         element.param8.changeCorrectType(false);
-        result = loadRecord(voice, element, at, length, applied);
+        result = loadRecord(voice, element, record);
         element.param8.changeCorrectType(true);
         unsigned char userWave = 0;
-        if (result != ContSrvResult_Success || !applied ||
+        if (result != ContSrvResult_Success || !record.applied ||
             element.param8.get(userWave, userWaveFlagIndex, false) != 1 || userWave == 0) {
             continue;
         }
@@ -107,7 +109,7 @@ unsigned int ContentConverter_vst_rack_qx::exchangeWaveformNumber(
         if (mapped != map.end()) {
             element.param16.set(static_cast<unsigned short>(mapped->second), waveNumberIndex,
                                 false);
-            rewriteRecord(voice, element, at, length);
+            rewriteRecord(voice, element, record.at, record.length);
         }
     }
     return result;
@@ -117,20 +119,14 @@ unsigned int ContentConverter_vst_rack_qx::exchangeVoiceName(Data& voice, const 
     if (name == nullptr) {
         return ContSrvResult_BadArgument;
     }
-    if (voice.seek(payloadStart, 0) != 0) {
-        return ContSrvResult_SeekError;
+    RecordAt record;
+    const unsigned int result = loadVoiceCommon(voice, record);
+    if (result != ContSrvResult_Success || !record.applied) {
+        return result == ContSrvResult_SeekError ? result : ContSrvResult_ReadError;
     }
-    VoiceParameterModel& model = *models_->voice(0);
-    model.initialize(VoiceParameterModel::VoiceType_Normal, true);
-    unsigned int at = 0;
-    std::uint32_t length = 0;
-    bool applied = false;
-    const unsigned int result = loadRecord(voice, model.common, at, length, applied);
-    if (result != ContSrvResult_Success || !applied) {
-        return ContSrvResult_ReadError;
-    }
+    auto& common = models_->voice(0)->common;
     setModelVoiceNameText(name, strnlen(name, VoiceParameterModel::CommonNode::NameSize));
-    rewriteRecord(voice, model.common, at, length);
+    rewriteRecord(voice, common, record.at, record.length);
     return ContSrvResult_Success;
 }
 
@@ -149,15 +145,14 @@ bool ContentConverter_vst_rack_qx::isUserVoiceInPerformance(Data& multi) {
     }
     MultiParameterModel::PartNode& part = *model.part(0);
     for (std::uint32_t i = 0; i < count; ++i) {
-        unsigned int at = 0;
-        std::uint32_t length = 0;
-        bool applied = false;
-        if (loadRecord(multi, part, at, length, applied) != ContSrvResult_Success) {
+        RecordAt record;
+        if (loadRecord(multi, part, record) != ContSrvResult_Success) {
             return false;
         }
         unsigned char msb = 0;
         unsigned char lsb = 0;
-        if (!applied || part.voice.get(msb, 0, false) != 1 || part.voice.get(lsb, 1, false) != 1) {
+        if (!record.applied || part.voice.get(msb, 0, false) != 1 ||
+            part.voice.get(lsb, 1, false) != 1) {
             continue;
         }
         const bool user = std::any_of(std::begin(userBanks), std::end(userBanks), [&](unsigned b) {

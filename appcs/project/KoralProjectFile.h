@@ -87,11 +87,11 @@ private:
     unsigned int readPKDMubeFile(const char* path);
     // Opens the companion of path for the waveform chunk; 1 or the companion's refusal.
     unsigned int openWaveformFile(const char* path);
-    // Converts source into converted through the server's hook for the model type (the VT hook
-    // with asVt, whatever the model type).
-    unsigned int convert(_ContType type, Data& source, Data& converted, bool asVt);
-    // The entry's data item as a buffer of its own; null when the file does not hold it.
-    std::unique_ptr<Data> readItem(const EntryElement& entry);
+    // Converts the entry's record (its data item, or the record assembled for an arpeggio or a
+    // sample voice) into converted through the server's hook for the model type, or the VT hook
+    // with asVt whatever the model type. An entry without data converts nothing (empty set).
+    unsigned int convertEntry(_ContType type, const EntryElement& entry, bool asVt, Data& converted,
+                              bool& empty);
     // The file offset of a position of the arpeggio table (counted modulo 2^32 from a base
     // before the arpeggio data chunk).
     static std::uint32_t arpeggioFileOffset(const _DataFileInfo& arpeggios, std::uint32_t position);

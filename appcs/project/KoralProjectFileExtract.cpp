@@ -1,12 +1,17 @@
 // Extracting older-series contents: each is converted by the station server's hooks and written
 // into the work area as content of the current series.
+#include "appcs/project/ImageBytes.h"
 #include "appcs/project/KoralProjectFile.h"
 #include "appcs/project/KoralWaveformFile.h"
+#include "appcs/station/StationServer.h"
 #include "contsrv/files/Data.h"
 #include "contsrv/server/Server.h"
 #include "contsrv/waveform/WaveformData.h"
 
 namespace ContSrv_vst_rack_qx {
+
+using ImageBytes::be32;
+using ImageBytes::fits;
 
 namespace {
 
@@ -14,53 +19,42 @@ constexpr std::uint32_t arpeggioHeaderSize = 53;
 constexpr std::uint32_t arpeggioPositions = 5;
 constexpr std::uint32_t arpeggioDataBlocks = 4;
 
-bool isOlderVoiceKind(_ContType type) {
-    return type >= ContType_DrumVoice && type <= ContType_SongSampleVoice;
-}
-
-std::uint32_t be32(const unsigned char* p) {
-    return (std::uint32_t{p[0]} << 24) | (std::uint32_t{p[1]} << 16) | (std::uint32_t{p[2]} << 8) |
-           p[3];
-}
-
-bool fits(std::uint64_t offset, std::uint64_t count, std::uint64_t size) {
-    return offset <= size && count <= size - offset;
-}
-
 } // namespace
 
-std::unique_ptr<Data> KoralProjectFile::readItem(const EntryElement& entry) {
-    return std::unique_ptr<Data>(makeData(entry.dataSize, entry.dataOffset, 0));
-}
-
-unsigned int KoralProjectFile::convert(_ContType type, Data& source, Data& converted, bool asVt) {
+unsigned int KoralProjectFile::convertEntry(_ContType type, const EntryElement& entry, bool asVt,
+                                            Data& converted, bool& empty) {
+    std::unique_ptr<Data> source;
+    empty = false;
+    if (entry.dataOffset == ArpeggioOffset) {
+        source.reset(makeArpeggioData(entry));
+    } else if (entry.dataOffset == SampleVoiceOffset) {
+        source.reset(makeSampleVoiceData(entry));
+    } else if (entry.dataSize == 0) {
+        empty = true;
+        return ContSrvResult_Success;
+    } else {
+        source.reset(makeData(entry.dataSize, entry.dataOffset, 0));
+    }
+    if (!source) {
+        return getResult();
+    }
     if (server_ == nullptr) {
         return ContSrvResult_BadArgument;
     }
     if (!asVt && modelType_ == ModelType_Lx) {
-        return server_->convertFromKoralLX(type, source, converted);
+        return server_->convertFromKoralLX(type, *source, converted);
     }
-    return server_->convertFromKoralVT(type, source, converted);
+    return server_->convertFromKoralVT(type, *source, converted);
 }
 
 unsigned int KoralProjectFile::extractDataFile(_ContType type, EntryElement& entry) {
-    std::unique_ptr<Data> source;
-    if (entry.dataOffset == ArpeggioOffset) {
-        source.reset(makeArpeggioData(entry));
-        if (!source) {
-            return getResult();
-        }
-    } else if (entry.dataSize == 0) {
-        return ContSrvResult_Success;
-    } else if (source = readItem(entry); !source) {
-        return ContSrvResult_BadFormat;
-    }
     Data converted;
-    const unsigned int result = convert(type, *source, converted, false);
-    if (result != ContSrvResult_Success) {
+    bool empty = false;
+    const unsigned int result = convertEntry(type, entry, false, converted, empty);
+    if (result != ContSrvResult_Success || empty) {
         return result;
     }
-    return storeEntryFile(isOlderVoiceKind(type) ? ContType_Voice : type, entry,
+    return storeEntryFile(StationServer::isOlderVoiceKind(type) ? ContType_Voice : type, entry,
                           converted.getPayload(), converted.getPayloadLength());
 }
 
@@ -69,16 +63,10 @@ unsigned int KoralProjectFile::extractSystem(EntryElement& entry) {
 }
 
 unsigned int KoralProjectFile::extractPerformance(EntryElement& entry) {
-    if (entry.dataSize == 0) {
-        return ContSrvResult_Success;
-    }
-    std::unique_ptr<Data> source = readItem(entry);
-    if (!source) {
-        return ContSrvResult_BadFormat;
-    }
     Data converted;
-    const unsigned int result = convert(ContType_Performance, *source, converted, true);
-    if (result != ContSrvResult_Success) {
+    bool empty = false;
+    const unsigned int result = convertEntry(ContType_Performance, entry, true, converted, empty);
+    if (result != ContSrvResult_Success || empty) {
         return result;
     }
     if (!userVoiceInPerformance) {
@@ -90,22 +78,14 @@ unsigned int KoralProjectFile::extractPerformance(EntryElement& entry) {
 
 unsigned int KoralProjectFile::extractVoice(EntryElement& entry,
                                             const std::map<unsigned int, unsigned int>& numberMap) {
-    std::unique_ptr<Data> source;
-    if (entry.dataOffset == SampleVoiceOffset) {
-        source.reset(makeSampleVoiceData(entry));
-        if (!source) {
-            return getResult();
-        }
-    } else if (entry.dataSize == 0) {
-        return ContSrvResult_Success;
-    } else if (source = readItem(entry); !source) {
-        return ContSrvResult_BadFormat;
-    }
     Data converted;
-    unsigned int result = convert(getVoiceType(entry.contentNumber), *source, converted, true);
-    if (result == ContSrvResult_Success) {
-        result = server_->exchangeWaveformNumber(converted, numberMap);
+    bool empty = false;
+    unsigned int result =
+        convertEntry(getVoiceType(entry.contentNumber), entry, true, converted, empty);
+    if (result != ContSrvResult_Success || empty) {
+        return result;
     }
+    result = server_->exchangeWaveformNumber(converted, numberMap);
     if (result != ContSrvResult_Success) {
         return result;
     }

@@ -1,6 +1,7 @@
 // Reading an older-series project file: header, chunk directory, entry chunks and data chunks.
 // Every field is taken from the file image only after checking that the image holds it.
 #include "appcs/converter/ContentConverter.h"
+#include "appcs/project/ImageBytes.h"
 #include "appcs/project/KoralProjectFile.h"
 #include "appcs/project/KoralWaveformFile.h"
 #include "contsrv/files/Data.h"
@@ -185,16 +186,10 @@ public:
 
 private:
     bool has(std::uint64_t offset, std::uint64_t count) const {
-        return offset <= length_ && count <= length_ - offset;
+        return ImageBytes::fits(offset, count, length_);
     }
-    std::uint32_t u32(std::uint64_t at) const {
-        const unsigned char* p = bytes_ + at;
-        return (std::uint32_t{p[0]} << 24) | (std::uint32_t{p[1]} << 16) |
-               (std::uint32_t{p[2]} << 8) | p[3];
-    }
-    std::uint16_t u16(std::uint64_t at) const {
-        return static_cast<std::uint16_t>((bytes_[at] << 8) | bytes_[at + 1]);
-    }
+    std::uint32_t u32(std::uint64_t at) const { return ImageBytes::be32(bytes_ + at); }
+    std::uint16_t u16(std::uint64_t at) const { return ImageBytes::be16(bytes_ + at); }
     std::size_t countOf(_ContType type) const {
         auto it = file_.types.find(type);
         return it == file_.types.end() ? 0 : it->second.entries.size();

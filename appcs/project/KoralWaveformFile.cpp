@@ -1,5 +1,6 @@
 #include "appcs/project/KoralWaveformFile.h"
 
+#include "appcs/project/ImageBytes.h"
 #include "contsrv/files/Data.h"
 #include "contsrv/server/Server.h"
 
@@ -8,6 +9,9 @@
 #include <utility>
 
 namespace ContSrv_vst_rack_qx {
+
+using ImageBytes::be32;
+using ImageBytes::fits;
 
 namespace {
 
@@ -21,17 +25,8 @@ constexpr std::uint32_t skippedAfterSize = 12;
 constexpr std::uint32_t blockHeaderSize = 64;
 constexpr std::uint32_t pieceSize = 4096;
 
-std::uint32_t be32(const unsigned char* p) {
-    return (std::uint32_t{p[0]} << 24) | (std::uint32_t{p[1]} << 16) | (std::uint32_t{p[2]} << 8) |
-           p[3];
-}
-
 std::uint64_t paddedSize(std::uint32_t samples) {
     return (std::uint64_t{samples} + 15) & ~std::uint64_t{15};
-}
-
-bool fits(std::uint64_t offset, std::uint64_t count, std::uint64_t size) {
-    return offset <= size && count <= size - offset;
 }
 
 // A block whose samples belong to the block before it: nothing of it reaches the conversion.
@@ -61,18 +56,20 @@ unsigned int KoralWaveformFile::fail(unsigned int code) {
     return code;
 }
 
-const unsigned char* KoralWaveformFile::bytes(std::uint64_t& size) const {
-    return entryBytes(size);
+unsigned int KoralWaveformFile::image(const unsigned char*& file, std::uint64_t& size,
+                                      std::uint64_t minimum) {
+    file = entryBytes(size);
+    if (!isOpen() || file == nullptr) {
+        return fail(ContSrvResult_InvalidArgument);
+    }
+    return size < minimum ? fail(ContSrvResult_BadFormat) : ContSrvResult_Success;
 }
 
 unsigned int KoralWaveformFile::checkKoralFileHeader() {
     std::uint64_t size = 0;
-    const unsigned char* file = bytes(size);
-    if (!isOpen() || file == nullptr) {
-        return fail(ContSrvResult_InvalidArgument);
-    }
-    if (size < signatureOffset) {
-        return fail(ContSrvResult_BadFormat);
+    const unsigned char* file = nullptr;
+    if (const unsigned int opened = image(file, size, signatureOffset); opened != 1) {
+        return opened;
     }
     if (!fits(signatureOffset, 4, size)) {
         return fail(ContSrvResult_ReadError);
@@ -83,12 +80,9 @@ unsigned int KoralWaveformFile::checkKoralFileHeader() {
 
 unsigned int KoralWaveformFile::readPKDMubeWaveformInformation() {
     std::uint64_t size = 0;
-    const unsigned char* file = bytes(size);
-    if (!isOpen() || file == nullptr) {
-        return fail(ContSrvResult_InvalidArgument);
-    }
-    if (size < imageTableOffset) {
-        return fail(ContSrvResult_BadFormat);
+    const unsigned char* file = nullptr;
+    if (const unsigned int opened = image(file, size, imageTableOffset); opened != 1) {
+        return opened;
     }
     images_.clear();
     std::uint64_t pos = imageTableOffset;
@@ -114,9 +108,9 @@ unsigned int KoralWaveformFile::setWaveInfoList(unsigned int index,
         return fail(ContSrvResult_BadFormat);
     }
     std::uint64_t size = 0;
-    const unsigned char* file = bytes(size);
-    if (!isOpen() || file == nullptr) {
-        return fail(ContSrvResult_InvalidArgument);
+    const unsigned char* file = nullptr;
+    if (const unsigned int opened = image(file, size, 0); opened != 1) {
+        return opened;
     }
     const ImageRecord image = images_[index];
     if (image.offset > size) {
@@ -144,9 +138,9 @@ unsigned int KoralWaveformFile::setWaveInfoList(unsigned int index,
 unsigned int KoralWaveformFile::extractWaveImage(const ProjectFile::EntryElement& entry,
                                                  Server& server, Data& out) {
     std::uint64_t size = 0;
-    const unsigned char* file = bytes(size);
-    if (!isOpen() || file == nullptr) {
-        return fail(ContSrvResult_InvalidArgument);
+    const unsigned char* file = nullptr;
+    if (const unsigned int opened = image(file, size, 0); opened != 1) {
+        return opened;
     }
     if (entry.dataOffset > size || entry.waves.size() > 0xFFFFu) {
         return fail(ContSrvResult_BadFormat);

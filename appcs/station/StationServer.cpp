@@ -12,10 +12,6 @@ namespace {
 constexpr CMA_vst_rack_qx::SystemModelSpec converterSystemSpec{1, 1, 1, 3};
 constexpr unsigned int waveMemorySize = 0x40000000u;
 
-bool isOlderVoiceKind(_ContType type) {
-    return type >= ContType_DrumVoice && type <= ContType_SongSampleVoice;
-}
-
 } // namespace
 
 StationServer::StationServer(EvtSrv_vst_rack_qx::EventPortManager* manager,

@@ -79,6 +79,10 @@ public:
     ProjectFile* createProjectFile(char const* path, unsigned int openMode, unsigned int requestId,
                                    _ContSrvResult& result) override;
 
+    // The voice kinds of the older series (drum, mixing and sample voices), filed as voices.
+    static bool isOlderVoiceKind(_ContType type) {
+        return type >= ContType_DrumVoice && type <= ContType_SongSampleVoice;
+    }
     // The older-series project kind of a file name (1 all, 2 voice, 3 waveform, 4 arpeggio,
     // 5 pattern, 6 song, 7 voice editor), by its last four characters in any case; 0 for none.
     static unsigned int olderProjectKind(char const* name);

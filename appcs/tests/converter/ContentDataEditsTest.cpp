@@ -14,8 +14,8 @@ using ContSrv_vst_rack_qx::ContSrvResult_Success;
 
 class ContentDataEditsTest : public ConverterFixture {};
 
-// A converted voice whose elements play user wave 4 (element 0), preset wave 4 (element 1) and
-// user wave 7 (element 2).
+// An older voice whose elements play user wave 3 (element 0), preset wave 4 (element 1) and
+// user wave 6 (element 2).
 Bytes voiceWithWaves() {
     Record r = normalVoice("Waves", 1, 0);
     auto element = [](std::size_t n, std::size_t offset) {

@@ -27,6 +27,14 @@ std::size_t element(std::size_t n, std::size_t offset) {
 
 class VoiceConversionTest : public ConverterFixture {};
 
+// The voice common parameters (index, value) of a converted voice.
+void expectCommon(ConvertedVoice& voice,
+                  std::initializer_list<std::pair<unsigned int, unsigned int>> expected) {
+    for (const auto& [index, value] : expected) {
+        EXPECT_EQ(voice.common(index), value) << "common " << index;
+    }
+}
+
 TEST_F(VoiceConversionTest, ANormalVoiceBecomesEightElementsWithItsNameCategoriesAndCommonValues) {
     Record r = normalVoice("Pad/Lead:1", 2, 1);
     r.byte(52, 2).byte(53, 40).byte(83, 100).byte(246, 5).byte(93, 30);
@@ -39,16 +47,16 @@ TEST_F(VoiceConversionTest, ANormalVoiceBecomesEightElementsWithItsNameCategorie
     EXPECT_EQ(voice->name(), "Pad_Lead_1");
     EXPECT_EQ(voice->voice().currentVoiceType(), VoiceParameterModel::VoiceType_Normal);
     // Older category 2/1 is the current 1/0; the second category is "none".
-    EXPECT_EQ(voice->common(category1Main), 1u);
-    EXPECT_EQ(voice->common(category1Sub), 0u);
-    EXPECT_EQ(voice->common(category2Main), 16u);
-    EXPECT_EQ(voice->common(category2Sub), 0u);
-    EXPECT_EQ(voice->common(knobFunction), 3u);
-    EXPECT_EQ(voice->common(commonPan), 40u);
-    EXPECT_EQ(voice->common(volume), 100u);
-    EXPECT_EQ(voice->common(reverbSend), 30u);
-    EXPECT_EQ(voice->common(controllerSet1Destination), 2u);
-    EXPECT_EQ(voice->common(numberOfElement), 8u);
+    expectCommon(*voice, {{category1Main, 1},
+                          {category1Sub, 0},
+                          {category2Main, 16},
+                          {category2Sub, 0},
+                          {knobFunction, 3},
+                          {commonPan, 40},
+                          {volume, 100},
+                          {reverbSend, 30},
+                          {controllerSet1Destination, 2},
+                          {numberOfElement, 8}});
 
     ASSERT_EQ(voice->elementCount(), 8u);
     // A preset wave through the table, a user wave plus one, a preset wave beyond the table and
@@ -207,12 +215,12 @@ TEST_F(VoiceConversionTest, ADrumVoiceBecomesSeventyThreeKeys) {
 
     EXPECT_EQ(voice->name(), "Kit");
     EXPECT_EQ(voice->voice().currentVoiceType(), VoiceParameterModel::VoiceType_Drum);
-    EXPECT_EQ(voice->common(category1Main), 12u);
-    EXPECT_EQ(voice->common(category1Sub), 4u);
-    EXPECT_EQ(voice->common(category2Main), 12u);
-    EXPECT_EQ(voice->common(category2Sub), 4u);
-    EXPECT_EQ(voice->common(volume), 110u);
-    EXPECT_EQ(voice->common(numberOfElement), 73u);
+    expectCommon(*voice, {{category1Main, 12},
+                          {category1Sub, 4},
+                          {category2Main, 12},
+                          {category2Sub, 4},
+                          {volume, 110},
+                          {numberOfElement, 73}});
     ASSERT_EQ(voice->elementCount(), 73u);
     // Bank 1 plays wave 1, bank 0 a preset wave through the table, another bank a user wave.
     EXPECT_EQ(ConvertedVoice::value(voice->element(0).param16, 0), 1u);

@@ -36,12 +36,15 @@ protected:
         std::memcpy(data->getPayload(), bytes.data(), bytes.size());
         return data;
     }
-    // Opens and loads everything: the final progress report.
-    std::vector<std::uint32_t> importAll(const std::string& name) {
-        const auto [result, id] = open(name);
-        EXPECT_EQ(result, ContSrvResult_Success);
+    // Opens and loads everything; the final progress report must carry progress and result.
+    void importAll(const std::string& name, unsigned int progress, unsigned int result) {
+        const auto [opened, id] = open(name);
+        EXPECT_EQ(opened, ContSrvResult_Success);
         const auto reports = loadAll(id, LoadType_All);
-        return reports.empty() ? std::vector<std::uint32_t>{} : reports.back();
+        ASSERT_FALSE(reports.empty());
+        ASSERT_EQ(reports.back().size(), 4u);
+        EXPECT_EQ(reports.back()[1], progress);
+        EXPECT_EQ(reports.back()[3], result);
     }
 };
 
@@ -53,10 +56,7 @@ constexpr unsigned int sampleVoiceNumber = 0x3FC000 + 2 * 256 + 5;
 TEST_F(OlderProjectImportTest, AVtProjectWithItsWaveformsIsImportedThroughTheServer) {
     put("SONG.D2A", vtProject().build());
     put("SONG.D3A", vtCompanion());
-    const auto end = importAll("SONG.D2A");
-    ASSERT_EQ(end.size(), 4u);
-    EXPECT_EQ(end[1], ProgressValue_End);
-    EXPECT_EQ(end[3], ContSrvResult_Success);
+    importAll("SONG.D2A", ProgressValue_End, ContSrvResult_Success);
 
     const auto waveforms = contents(ContType_Waveform);
     const _ContentInfo* waveform = find(waveforms, 1);
@@ -123,10 +123,7 @@ TEST_F(OlderProjectImportTest, AVtProjectWithItsWaveformsIsImportedThroughTheSer
 
 TEST_F(OlderProjectImportTest, AnLxProjectIsImportedThroughTheServer) {
     put("ALL.B7A", lxProject().build());
-    const auto end = importAll("ALL.B7A");
-    ASSERT_EQ(end.size(), 4u);
-    EXPECT_EQ(end[1], ProgressValue_End);
-    EXPECT_EQ(end[3], ContSrvResult_Success);
+    importAll("ALL.B7A", ProgressValue_End, ContSrvResult_Success);
 
     const auto voices = contents(ContType_Voice);
     const _ContentInfo* bass = find(voices, 0x3F0901);
@@ -149,10 +146,7 @@ TEST_F(OlderProjectImportTest, AContentThatCannotBeConvertedEndsTheLoadWithItsRe
     OlderProject project;
     project.items("NVC", {{"Short", 1, Bytes(100, 0), NormalVoiceKey}});
     put("SHORT.D2V", project.build());
-    const auto end = importAll("SHORT.D2V");
-    ASSERT_EQ(end.size(), 4u);
-    EXPECT_EQ(end[1], ProgressValue_ErrorEnd);
-    EXPECT_EQ(end[3], ContSrvResult_ReadError);
+    importAll("SHORT.D2V", ProgressValue_ErrorEnd, ContSrvResult_ReadError);
     // The voice's slot keeps its initial voice: nothing of the record reached the work area.
     const auto voices = contents(ContType_Voice);
     const _ContentInfo* slot = find(voices, 0x3F0801);
