@@ -11,6 +11,7 @@ packages=(
     qt6-base-dev
     qt6-qpa-plugins
     xfonts-base
+    libasound2-dev libjack-jackd2-dev jackd2 python3-jack-client
 )
 
 missing=()
@@ -26,5 +27,7 @@ if [ "$(id -u)" -ne 0 ]; then
     sudo=(sudo)
 fi
 echo "Installing: ${missing[*]}"
+# jackd2 asks whether to raise realtime limits; the editor and its tests run JACK without them.
+echo "jackd2 jackd/tweak_rt_limits boolean false" | "${sudo[@]}" debconf-set-selections
 "${sudo[@]}" apt-get update
 DEBIAN_FRONTEND=noninteractive "${sudo[@]}" apt-get install -y --no-install-recommends "${missing[@]}"

@@ -4,7 +4,7 @@
 #include "tools/artwork/ArtworkWriter.h"
 #include "tools/artwork/Painters.h"
 #include "tools/artwork/Palette.h"
-#include "tools/fonts/ProductFonts.h"
+#include "utilities/fonts/ProductFonts.h"
 
 #include <QDir>
 #include <QFile>

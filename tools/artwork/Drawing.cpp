@@ -1,7 +1,7 @@
 #include "tools/artwork/Drawing.h"
 
 #include "tools/artwork/Palette.h"
-#include "tools/fonts/ProductFonts.h"
+#include "utilities/fonts/ProductFonts.h"
 
 #include <QFontMetrics>
 #include <QPolygon>

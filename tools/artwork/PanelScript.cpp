@@ -3,7 +3,7 @@
 #include "tools/artwork/Drawing.h"
 #include "tools/artwork/Painters.h"
 #include "tools/artwork/Palette.h"
-#include "tools/fonts/ProductFonts.h"
+#include "utilities/fonts/ProductFonts.h"
 
 #include <QPainter>
 #include <stdexcept>

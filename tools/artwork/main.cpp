@@ -7,7 +7,7 @@
 // labelled contact sheet per kind of image.
 #include "tools/artwork/ArtworkWriter.h"
 #include "tools/artwork/ContactSheet.h"
-#include "tools/fonts/ProductFonts.h"
+#include "utilities/fonts/ProductFonts.h"
 
 #include <QCommandLineParser>
 #include <QGuiApplication>

@@ -119,7 +119,11 @@ protected:
     }
 
     void TearDown() override {
+        // The save/load thread notifies under the manager's lock; holding it while the client
+        // goes keeps a late notification from reaching a half-destroyed client.
+        manager->lock();
         client.reset();
+        manager->unlock();
         server.reset();
         manager.reset();
         File::remove((root + "*").c_str());

@@ -3,6 +3,7 @@
 #include "tools/artwork/ArtworkTable.h"
 #include "tools/artwork/ArtworkWriter.h"
 #include "tools/artwork/tests/GuiTestApp.h"
+#include "utilities/images/PixmapFunctions.h"
 
 #include <QFile>
 #include <QImage>
@@ -36,11 +37,11 @@ QList<InventoryRow> inventory() {
     return rows;
 }
 
-// The editor loads its images by resource path; the files beside the module by their path in the
-// install root.
+// The editor loads its images by resource path through the utilities' image loader; the files
+// beside the module by their path in the install root.
 QImage loadImage(const QString& path) {
     if (path.startsWith(QLatin1Char(':'))) {
-        return QImage(path);
+        return NS_Utilities_vst_rack_qx::loadPixmap(path.mid(1)).toImage();
     }
     return QImage(QStringLiteral(KRQX_INSTALL_ROOT "/") + path);
 }

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "tools/fonts/ProductFonts.h"
+#include "utilities/fonts/ProductFonts.h"
 
 #include <QGuiApplication>
 

@@ -1,9 +1,9 @@
 // The pixel fonts are known to Qt under the editor's family names and draw whole pixels only.
-#include "tools/fonts/ProductFonts.h"
+#include "utilities/fonts/ProductFonts.h"
+#include "testsupport/QtTestApplication.h"
 
 #include <QFontInfo>
 #include <QFontMetrics>
-#include <QGuiApplication>
 #include <QImage>
 #include <QPainter>
 #include <gtest/gtest.h>
@@ -12,15 +12,7 @@ namespace {
 
 class ProductFontsTest : public ::testing::Test {
 protected:
-    static void SetUpTestSuite() {
-        static int argc = 1;
-        static char name[] = "font_tests";
-        static char* argv[] = {name, nullptr};
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-        // Never destroyed: Qt's thread storage is gone by the time static objects are.
-        static QGuiApplication* app = new QGuiApplication(argc, argv);
-        (void)app;
-    }
+    static void SetUpTestSuite() { testApplication(); }
 };
 
 const struct {

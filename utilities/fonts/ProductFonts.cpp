@@ -1,13 +1,11 @@
-#include "tools/fonts/ProductFonts.h"
+#include "utilities/fonts/ProductFonts.h"
 
 #include <QFont>
 #include <QFontDatabase>
+#include <QGuiApplication>
 #include <QStringList>
 
-// The font files live in a static library: naming its resource initialiser keeps them linked.
-static void initFontResources() {
-    Q_INIT_RESOURCE(product_fonts);
-}
+#include <optional>
 
 namespace ProductFonts {
 
@@ -28,16 +26,20 @@ const FontFile Files[] = {
 } // namespace
 
 bool registerProductFonts() {
-    static const bool registered = [] {
-        initFontResources();
-        bool all = true;
-        for (const FontFile& f : Files) {
-            const int id = QFontDatabase::addApplicationFont(QString::fromLatin1(f.resource));
-            all = all && id >= 0 && QFontDatabase::applicationFontFamilies(id).contains(f.family);
-        }
-        return all;
-    }();
-    return registered;
+    // Fonts can be added once an application with a display exists; until then nothing is
+    // remembered, so that a later call adds them.
+    static std::optional<bool> registered;
+    if (registered)
+        return *registered;
+    if (!qobject_cast<QGuiApplication*>(QCoreApplication::instance()))
+        return false;
+    bool all = true;
+    for (const FontFile& f : Files) {
+        const int id = QFontDatabase::addApplicationFont(QString::fromLatin1(f.resource));
+        all = all && id >= 0 && QFontDatabase::applicationFontFamilies(id).contains(f.family);
+    }
+    registered = all;
+    return all;
 }
 
 int pixelSizeOf(const QString& family) {

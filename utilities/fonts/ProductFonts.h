@@ -4,7 +4,8 @@
 #include <QString>
 
 // The editor's pixel font families. The forms and the effect editors name them; the font files
-// are made at build time and live in the resources under ":/fonts/".
+// are made at build time from Debian's misc-fixed fonts (tools/fonts/make_pixel_fonts.py) and
+// live in the utilities library's resources under ":/fonts/".
 namespace ProductFonts {
 
 inline const QString Font7Bold = QStringLiteral("KORAL QX font 7 Bold");
@@ -16,7 +17,7 @@ inline const QString FontRogan8 = QStringLiteral("KORAL QX font Rogan 8");
 inline const QString Screen7 = QStringLiteral("KORAL QX screen 7");
 
 // Adds every family to the application's font database once; true when all of them are known.
-// Needs a QGuiApplication.
+// Nothing, and false, while no QGuiApplication exists. Qt thread only.
 bool registerProductFonts();
 
 // The family's font at its pixel size, antialiasing and hinting off, so that every glyph lands

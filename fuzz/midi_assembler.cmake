@@ -1,0 +1,1 @@
+krqx_fuzz(midi_assembler LIBS vst_rack_qx_transport)

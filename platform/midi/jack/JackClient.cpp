@@ -1,0 +1,295 @@
+#include "platform/midi/jack/JackClient.h"
+
+#include <jack/midiport.h>
+
+#include <cerrno>
+#include <chrono>
+#include <cstring>
+
+namespace MidiSys_vst_rack_qx {
+
+namespace {
+
+// Received events wait here for the receiving thread; a bulk dump of many kilobytes fits.
+constexpr std::size_t kInputRingBytes = 1 << 18;
+// Sent packets wait here for the next process cycle.
+constexpr std::size_t kOutputRingBytes = 1 << 16;
+// A packet larger than this is queued in pieces, so that one always fits the output ring.
+constexpr std::size_t kLargestQueuedPiece = 1 << 14;
+// How long send waits for room in the output ring before it reports failure.
+constexpr auto kSendRoomWait = std::chrono::seconds(2);
+
+using Length = std::uint32_t;
+
+jack_client_t* openClient(const char* name) {
+    jack_status_t status{};
+    return jack_client_open(name, JackNoStartServer, &status);
+}
+
+} // namespace
+
+std::unique_ptr<JackClient> JackClient::open(const char* name) {
+    jack_client_t* client = openClient(name);
+    if (!client)
+        return nullptr;
+    std::unique_ptr<JackClient> made(new JackClient(client));
+    if (jack_set_process_callback(client, &JackClient::processCallback, made.get()) != 0)
+        return nullptr;
+    jack_on_shutdown(client, &JackClient::shutdownCallback, made.get());
+    if (jack_activate(client) != 0)
+        return nullptr;
+    return made;
+}
+
+bool JackClient::serverRunning() {
+    jack_client_t* probe = openClient("probe");
+    if (!probe)
+        return false;
+    jack_client_close(probe);
+    return true;
+}
+
+JackClient::JackClient(jack_client_t* client)
+    : client_(client), inRing_(jack_ringbuffer_create(kInputRingBytes)),
+      outRing_(jack_ringbuffer_create(kOutputRingBytes)), readBuffer_(kInputRingBytes) {
+    sem_init(&inputReady_, 0, 0);
+}
+
+JackClient::~JackClient() {
+    // No process cycle runs once the client is closed, so the rings can go afterwards.
+    jack_client_close(client_);
+    if (receiver_.joinable()) {
+        stopping_ = true;
+        sem_post(&inputReady_);
+        receiver_.join();
+    }
+    sem_destroy(&inputReady_);
+    jack_ringbuffer_free(inRing_);
+    jack_ringbuffer_free(outRing_);
+}
+
+int JackClient::processCallback(jack_nframes_t frames, void* self) {
+    auto* client = static_cast<JackClient*>(self);
+    client->receive(frames);
+    client->transmit(frames);
+    return 0;
+}
+
+void JackClient::shutdownCallback(void* self) {
+    static_cast<JackClient*>(self)->alive_ = false;
+}
+
+void JackClient::receive(jack_nframes_t frames) {
+    jack_port_t* port = inPort_.load(std::memory_order_acquire);
+    if (!port)
+        return;
+    void* buffer = jack_port_get_buffer(port, frames);
+    const jack_nframes_t count = jack_midi_get_event_count(buffer);
+    bool queued = false;
+    for (jack_nframes_t i = 0; i < count; ++i) {
+        jack_midi_event_t event;
+        if (jack_midi_event_get(&event, buffer, i) != 0 || event.size == 0)
+            continue;
+        if (!receiving_.load(std::memory_order_acquire))
+            continue;
+        const Length length = static_cast<Length>(event.size);
+        if (jack_ringbuffer_write_space(inRing_) < sizeof length + length) {
+            droppedInput_.fetch_add(1, std::memory_order_relaxed);
+            continue;
+        }
+        jack_ringbuffer_write(inRing_, reinterpret_cast<const char*>(&length), sizeof length);
+        jack_ringbuffer_write(inRing_, reinterpret_cast<const char*>(event.buffer), length);
+        queued = true;
+    }
+    if (queued)
+        sem_post(&inputReady_);
+}
+
+void JackClient::transmit(jack_nframes_t frames) {
+    jack_port_t* port = outPort_.load(std::memory_order_acquire);
+    if (!port)
+        return;
+    void* buffer = jack_port_get_buffer(port, frames);
+    jack_midi_clear_buffer(buffer);
+    for (;;) {
+        if (outRemaining_ == 0) {
+            if (jack_ringbuffer_read_space(outRing_) < sizeof(Length))
+                return;
+            jack_ringbuffer_read(outRing_, reinterpret_cast<char*>(&outRemaining_), sizeof(Length));
+        }
+        // The sender writes a packet's bytes right after its length; wait a cycle if they are
+        // not all there yet, and write what the port buffer still takes.
+        const std::size_t room = jack_midi_max_event_size(buffer);
+        std::size_t piece = std::min<std::size_t>(outRemaining_, room);
+        if (piece == 0 || jack_ringbuffer_read_space(outRing_) < piece)
+            return;
+        jack_midi_data_t* event = jack_midi_event_reserve(buffer, 0, piece);
+        if (!event)
+            return;
+        jack_ringbuffer_read(outRing_, reinterpret_cast<char*>(event), piece);
+        outRemaining_ -= static_cast<Length>(piece);
+    }
+}
+
+void JackClient::receiverLoop() {
+    for (;;) {
+        while (sem_wait(&inputReady_) != 0 && errno == EINTR) {
+        }
+        if (stopping_)
+            return;
+        Length length = 0;
+        while (jack_ringbuffer_read_space(inRing_) >= sizeof length) {
+            jack_ringbuffer_peek(inRing_, reinterpret_cast<char*>(&length), sizeof length);
+            if (jack_ringbuffer_read_space(inRing_) < sizeof length + length)
+                break;
+            jack_ringbuffer_read_advance(inRing_, sizeof length);
+            jack_ringbuffer_read(inRing_, reinterpret_cast<char*>(readBuffer_.data()), length);
+            gate_.deliver(readBuffer_.data(), static_cast<int>(length));
+        }
+    }
+}
+
+EndpointList<std::string> JackClient::list(unsigned long flags) {
+    EndpointList<std::string> found;
+    if (!alive_)
+        return found;
+    const char** names = jack_get_ports(client_, nullptr, JACK_DEFAULT_MIDI_TYPE, flags);
+    if (!names)
+        return found;
+    for (const char** name = names; *name; ++name) {
+        jack_port_t* port = jack_port_by_name(client_, *name);
+        if (!port || jack_port_is_mine(client_, port))
+            continue;
+        const std::string full = *name;
+        found.push_back({{full.substr(0, full.find(':')), jack_port_short_name(port)}, full});
+    }
+    jack_free(names);
+    return found;
+}
+
+int JackClient::sourceCount() {
+    return static_cast<int>(list(JackPortIsOutput).size());
+}
+
+int JackClient::destinationCount() {
+    return static_cast<int>(list(JackPortIsInput).size());
+}
+
+bool JackClient::sourceName(int index, EndpointName& name) {
+    return nameAt(list(JackPortIsOutput), index, name);
+}
+
+bool JackClient::destinationName(int index, EndpointName& name) {
+    return nameAt(list(JackPortIsInput), index, name);
+}
+
+bool JackClient::createInputPort(const char* name, ReadProc proc, void* context) {
+    std::lock_guard lock(mutex_);
+    if (inPort_)
+        return true;
+    jack_port_t* port =
+        jack_port_register(client_, name, JACK_DEFAULT_MIDI_TYPE, JackPortIsInput, 0);
+    if (!port)
+        return false;
+    gate_.setProcedure(proc, context);
+    receiver_ = std::thread([this] { receiverLoop(); });
+    inPort_.store(port, std::memory_order_release);
+    return true;
+}
+
+bool JackClient::connectSource(int index) {
+    std::lock_guard lock(mutex_);
+    jack_port_t* port = inPort_;
+    if (!port)
+        return false;
+    const auto sources = list(JackPortIsOutput);
+    const auto* source = endpointAt(sources, index);
+    if (!source)
+        return false;
+    gate_.open();
+    receiving_ = true;
+    const int result = jack_connect(client_, source->address.c_str(), jack_port_name(port));
+    if (result == 0 || result == EEXIST)
+        return true;
+    receiving_ = false;
+    gate_.close();
+    return false;
+}
+
+void JackClient::disconnectSource() {
+    std::lock_guard lock(mutex_);
+    receiving_ = false;
+    gate_.close();
+    if (jack_port_t* port = inPort_)
+        jack_port_disconnect(client_, port);
+}
+
+bool JackClient::createOutputPort(const char* name) {
+    std::lock_guard lock(mutex_);
+    if (outPort_)
+        return true;
+    jack_port_t* port =
+        jack_port_register(client_, name, JACK_DEFAULT_MIDI_TYPE, JackPortIsOutput, 0);
+    outPort_.store(port, std::memory_order_release);
+    return port != nullptr;
+}
+
+bool JackClient::selectDestination(int index) {
+    std::lock_guard lock(mutex_);
+    jack_port_t* port = outPort_;
+    if (!port)
+        return false;
+    jack_port_disconnect(client_, port);
+    hasDestination_ = false;
+    const auto destinations = list(JackPortIsInput);
+    const auto* destination = endpointAt(destinations, index);
+    if (!destination)
+        return false;
+    const int result = jack_connect(client_, jack_port_name(port), destination->address.c_str());
+    hasDestination_ = result == 0 || result == EEXIST;
+    return hasDestination_;
+}
+
+void JackClient::clearDestination() {
+    std::lock_guard lock(mutex_);
+    hasDestination_ = false;
+    if (jack_port_t* port = outPort_)
+        jack_port_disconnect(client_, port);
+}
+
+bool JackClient::send(const unsigned char* bytes, int length) {
+    std::lock_guard lock(mutex_);
+    if (!alive_ || !outPort_ || !hasDestination_ || length <= 0)
+        return false;
+    std::size_t left = static_cast<std::size_t>(length);
+    while (left > 0) {
+        const Length piece = static_cast<Length>(std::min(left, kLargestQueuedPiece));
+        const auto deadline = std::chrono::steady_clock::now() + kSendRoomWait;
+        while (jack_ringbuffer_write_space(outRing_) < sizeof piece + piece) {
+            if (!alive_ || std::chrono::steady_clock::now() > deadline)
+                return false;
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
+        jack_ringbuffer_write(outRing_, reinterpret_cast<const char*>(&piece), sizeof piece);
+        jack_ringbuffer_write(outRing_, reinterpret_cast<const char*>(bytes), piece);
+        bytes += piece;
+        left -= piece;
+    }
+    return true;
+}
+
+std::string JackClient::clientName() const {
+    return jack_get_client_name(client_);
+}
+
+std::string JackClient::inputPortName() const {
+    jack_port_t* port = inPort_;
+    return port ? jack_port_name(port) : "";
+}
+
+std::string JackClient::outputPortName() const {
+    jack_port_t* port = outPort_;
+    return port ? jack_port_name(port) : "";
+}
+
+} // namespace MidiSys_vst_rack_qx

@@ -1,0 +1,85 @@
+#pragma once
+
+#include "platform/midi/EndpointList.h"
+#include "platform/midi/InputGate.h"
+#include "platform/midi/MidiClient.h"
+
+#include <jack/jack.h>
+#include <jack/ringbuffer.h>
+
+#include <atomic>
+#include <cstdint>
+#include <memory>
+#include <mutex>
+#include <semaphore.h>
+#include <string>
+#include <thread>
+#include <vector>
+
+namespace MidiSys_vst_rack_qx {
+
+// A client of a JACK server (the one JACK_DEFAULT_SERVER names, or the default one); it never
+// starts a server. Sources are the other clients' MIDI output ports and destinations their MIDI
+// input ports, in the order the server lists them; a port is named by its client and its short
+// name.
+//
+// The server's process thread only copies events between the ports and two lock-free rings:
+// received events go to a receiving thread of the client that calls the read procedure, and
+// sent packets wait in the other ring for the next cycle. Each packet leaves as one JACK event,
+// or as several when it is larger than the port's buffer allows.
+class JackClient final : public MidiClient {
+public:
+    static std::unique_ptr<JackClient> open(const char* name);
+    // Whether a server answers; does not start one.
+    static bool serverRunning();
+    ~JackClient() override;
+
+    BackendKind kind() const override { return BackendKind::Jack; }
+    int sourceCount() override;
+    int destinationCount() override;
+    bool sourceName(int index, EndpointName& name) override;
+    bool destinationName(int index, EndpointName& name) override;
+    bool createInputPort(const char* name, ReadProc proc, void* context) override;
+    bool connectSource(int index) override;
+    void disconnectSource() override;
+    bool createOutputPort(const char* name) override;
+    bool selectDestination(int index) override;
+    void clearDestination() override;
+    bool send(const unsigned char* bytes, int length) override;
+
+    // The name the server gave the client (JACK makes names unique).
+    std::string clientName() const;
+    // Full names ("client:port") of the ports; empty before they exist.
+    std::string inputPortName() const;
+    std::string outputPortName() const;
+    // Received events dropped because the receiving thread fell behind.
+    std::uint64_t droppedInputEvents() const { return droppedInput_.load(); }
+
+private:
+    explicit JackClient(jack_client_t* client);
+    static int processCallback(jack_nframes_t frames, void* self);
+    static void shutdownCallback(void* self);
+    void receive(jack_nframes_t frames);
+    void transmit(jack_nframes_t frames);
+    void receiverLoop();
+    EndpointList<std::string> list(unsigned long flags);
+
+    jack_client_t* client_;
+    jack_ringbuffer_t* inRing_;
+    jack_ringbuffer_t* outRing_;
+    std::atomic<jack_port_t*> inPort_{nullptr};
+    std::atomic<jack_port_t*> outPort_{nullptr};
+    std::atomic<bool> alive_{true};
+    std::atomic<bool> receiving_{false};
+    std::atomic<bool> stopping_{false};
+    std::atomic<std::uint64_t> droppedInput_{0};
+    std::uint32_t outRemaining_ = 0; // bytes of the packet being written; process thread only
+    sem_t inputReady_;
+    std::thread receiver_;
+    std::vector<unsigned char> readBuffer_;
+    InputGate gate_;
+    std::mutex mutex_; // ports, destination and the sending side of the output ring
+    bool hasDestination_ = false;
+};
+
+} // namespace MidiSys_vst_rack_qx

@@ -1,0 +1,110 @@
+#include "testsupport/JackTestServer.h"
+
+#include <cstdio>
+#include <cstdlib>
+#include <thread>
+#include <unistd.h>
+
+namespace krqx::testsupport {
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+constexpr auto kStartDeadline = std::chrono::seconds(20);
+
+std::string privateName() {
+    static int made = 0;
+    return "krqx-test-" + std::to_string(getpid()) + "-" + std::to_string(made++);
+}
+
+ChildProcess::Environment clientEnvironment(const std::string& name) {
+    return {{"JACK_DEFAULT_SERVER", name}, {"JACK_NO_START_SERVER", "1"}};
+}
+
+} // namespace
+
+JackTestServer::JackTestServer(int framesPerPeriod) : name_(privateName()) {
+    server_ = std::make_unique<ChildProcess>(
+        std::vector<std::string>{"jackd", "--no-realtime", "--timeout", "10000", "--name", name_,
+                                 "-d", "dummy", "-r", "48000", "-p",
+                                 std::to_string(framesPerPeriod)},
+        ChildProcess::Environment{{"JACK_NO_AUDIO_RESERVATION", "1"}},
+        ChildProcess::Output::Discard);
+    for (const auto& [key, value] : clientEnvironment(name_))
+        setenv(key.c_str(), value.c_str(), 1);
+    const auto deadline = Clock::now() + kStartDeadline;
+    while (server_->running() && Clock::now() < deadline) {
+        jack_status_t status{};
+        control_ = jack_client_open("krqx-test-control",
+                                    static_cast<jack_options_t>(JackNoStartServer | JackServerName),
+                                    &status, name_.c_str());
+        if (control_)
+            break;
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    }
+    if (!control_) {
+        std::fprintf(stderr, "jackd did not answer as server %s\n", name_.c_str());
+        return;
+    }
+    // Active, so that its probe ports can be connected; every active client takes part in each
+    // cycle, and one without a process callback can stall the graph.
+    jack_set_process_callback(
+        control_, [](jack_nframes_t, void*) { return 0; }, nullptr);
+    jack_activate(control_);
+}
+
+JackTestServer::~JackTestServer() {
+    if (control_)
+        jack_client_close(control_);
+    server_->stop();
+}
+
+std::unique_ptr<ChildProcess>
+JackTestServer::startClient(const std::vector<std::string>& argv) const {
+    return std::make_unique<ChildProcess>(argv, clientEnvironment(name_));
+}
+
+bool JackTestServer::waitForPort(const std::string& port, std::chrono::milliseconds timeout) const {
+    const auto deadline = Clock::now() + timeout;
+    while (control_) {
+        if (connectable(port))
+            return true;
+        if (Clock::now() >= deadline)
+            return false;
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    }
+    return false;
+}
+
+bool JackTestServer::connectable(const std::string& name) const {
+    jack_port_t* port = jack_port_by_name(control_, name.c_str());
+    if (!port)
+        return false;
+    // A client may register its ports before it is active, and only active clients' ports can
+    // be connected: a probe connection tells. The probe is a client of its own that goes again
+    // at once, so that no test sees it, and no client of the harness stays in the server's
+    // cycle.
+    jack_status_t status{};
+    jack_client_t* probe = jack_client_open(
+        "krqx-test-probe", static_cast<jack_options_t>(JackNoStartServer | JackServerName), &status,
+        name_.c_str());
+    if (!probe)
+        return false;
+    const bool output = jack_port_flags(port) & JackPortIsOutput;
+    jack_port_t* end = jack_port_register(probe, "probe", JACK_DEFAULT_MIDI_TYPE,
+                                          output ? JackPortIsInput : JackPortIsOutput, 0);
+    bool connected = false;
+    if (end && jack_activate(probe) == 0) {
+        const std::string from = output ? name : jack_port_name(end);
+        const std::string to = output ? jack_port_name(end) : name;
+        connected = jack_connect(probe, from.c_str(), to.c_str()) == 0;
+    }
+    jack_client_close(probe);
+    return connected;
+}
+
+std::string testScriptFolder() {
+    return KRQX_TEST_SCRIPTS;
+}
+
+} // namespace krqx::testsupport

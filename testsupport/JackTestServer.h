@@ -1,0 +1,49 @@
+#pragma once
+
+#include "testsupport/ChildProcess.h"
+
+#include <jack/jack.h>
+
+#include <chrono>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace krqx::testsupport {
+
+// A real jackd for one test process: the dummy driver (no sound device), no realtime
+// scheduling, no D-Bus device reservation, under a private server name. The constructor starts
+// it, waits until it answers and points this process's JACK clients at it (JACK_DEFAULT_SERVER);
+// the destructor stops it, whatever the test's outcome. Outside clients started through
+// startClient reach the same server.
+class JackTestServer {
+public:
+    // A long period by default: a machine busy with many tests at once then still finishes
+    // every cycle in time, where a missed cycle would lose the MIDI events in it.
+    explicit JackTestServer(int framesPerPeriod = 2048);
+    ~JackTestServer();
+    JackTestServer(const JackTestServer&) = delete;
+    JackTestServer& operator=(const JackTestServer&) = delete;
+
+    // False when jackd did not answer in time; why is on standard error.
+    bool running() const { return control_ != nullptr; }
+    const std::string& name() const { return name_; }
+
+    // Starts a program as a client of this server.
+    std::unique_ptr<ChildProcess> startClient(const std::vector<std::string>& argv) const;
+    // Waits until a MIDI port of that full name ("client:port") exists and its client is active.
+    bool waitForPort(const std::string& port,
+                     std::chrono::milliseconds timeout = std::chrono::seconds(10)) const;
+
+private:
+    bool connectable(const std::string& port) const;
+
+    std::string name_;
+    std::unique_ptr<ChildProcess> server_;
+    jack_client_t* control_ = nullptr;
+};
+
+// The folder of test helper scripts (jack_midi_send.py).
+std::string testScriptFolder();
+
+} // namespace krqx::testsupport

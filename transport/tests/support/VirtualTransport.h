@@ -1,0 +1,29 @@
+#pragma once
+
+#include "platform/midi/virtual/VirtualClient.h"
+#include "platform/midi/virtual/VirtualEndpoints.h"
+#include "testsupport/MidiText.h"
+#include "transport/LinuxMIDI.h"
+
+#include <memory>
+
+namespace transport_test {
+
+// A transport over the in-process MIDI system with one source it reads (input 1).
+struct VirtualTransport {
+    VirtualTransport() {
+        transport = new TLinuxMIDI(nullptr, std::make_unique<MidiSys_vst_rack_qx::VirtualClient>());
+    }
+    ~VirtualTransport() {
+        if (transport)
+            transport->Release();
+    }
+    void transmit(const krqx::testsupport::Bytes& packet) {
+        source.transmit(packet.data(), static_cast<int>(packet.size()));
+    }
+
+    MidiSys_vst_rack_qx::VirtualSource source{"Synth", "Port 1"};
+    TLinuxMIDI* transport;
+};
+
+} // namespace transport_test

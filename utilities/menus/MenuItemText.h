@@ -1,0 +1,17 @@
+#pragma once
+
+#include <QString>
+
+namespace NS_Utilities_vst_rack_qx {
+
+// What a menu item shows: its label, every "&" removed (mnemonics are never underlined), and
+// the shortcut after the tab, where "Backspace" reads "Del (BS)".
+struct MenuItemText {
+    QString label;
+    QString shortcut;
+    bool hasShortcut = false;
+};
+
+MenuItemText splitMenuItemText(const QString& text);
+
+} // namespace NS_Utilities_vst_rack_qx
