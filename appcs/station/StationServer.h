@@ -87,6 +87,20 @@ public:
     // 5 pattern, 6 song, 7 voice editor), by its last four characters in any case; 0 for none.
     static unsigned int olderProjectKind(char const* name);
 
+    // Waveform contents of sample loads. createWaveform registers waveform number under name
+    // (an empty name when it holds a byte of 0x80 or above) and rewrites the waveform table: the
+    // number the waveform got, or ContentNumber_Void when the name is null or the entry is
+    // refused. removeWaveform resets the waveform's slot and rewrites the table: the removal's
+    // result. Both take the event-port manager's mutex.
+    unsigned int createWaveform(unsigned int number, char const* name);
+    unsigned int removeWaveform(unsigned int number);
+    // path := the voices' work directory followed by the data file name of waveform number;
+    // for ContentNumber_Unused a free sample voice is registered under an empty name first
+    // (number becomes its number) and its file name is appended. 15 for ContentNumber_Void and
+    // ContentNumber_All.
+    unsigned int getSampleVoiceFileName(unsigned int reserved, unsigned int& number,
+                                        std::string& path);
+
     ContentConverter_vst_rack_qx* getConverter() const { return converter_.get(); }
 
 private:
