@@ -5,6 +5,7 @@
 #include "contsrv/files/File.h"
 #include "contsrv/files/OpenMode.h"
 #include "contsrv/server/Server.h"
+#include "contsrv/storage/StorageArea.h"
 
 #include <atomic>
 #include <initializer_list>
@@ -102,6 +103,21 @@ unsigned int KoralProjectFile::openWaveformFile(const char* path) {
     }
     std::string storeName = name;
     if (fromDisk_) {
+        // A companion goes where its project may go: a link beside a project of the storage
+        // area must not lead out of it.
+        if (server_ != nullptr) {
+            const StorageArea area(server_->getStorageDirectoryPath(),
+                                   server_->getStorageDeviceManager());
+            std::string confined;
+            const unsigned int inside =
+                area.confine(path, StorageArea::FinalComponent::Follow, confined) ==
+                        ContSrvResult_Success
+                    ? area.confine(name.c_str(), StorageArea::FinalComponent::Follow, confined)
+                    : ContSrvResult_Success;
+            if (inside != ContSrvResult_Success) {
+                return inside;
+            }
+        }
         const unsigned int read = readDiskFile(name.c_str(), companionImage_);
         if (read != ContSrvResult_Success) {
             return read;

@@ -85,6 +85,19 @@ TEST_F(OlderProjectRefusalTest, MalformedFilesAreRefusedWhenOpenedAndLeaveNothin
     }
 }
 
+TEST_F(OlderProjectRefusalTest, ACompanionLinkLeadingOutOfTheStorageAreaIsRefused) {
+    put("LINKED.D2A", vtProject().build());
+    writeFile((folders.outside / "LINKED.D3A").string(), vtCompanion());
+    std::filesystem::create_symlink(folders.outside / "LINKED.D3A", folders.in("LINKED.D3A"));
+    const std::set<std::string> before = storeNames();
+    EXPECT_EQ(open("LINKED.D2A").first, ContSrvResult_IsDirectory);
+    EXPECT_EQ(storeNames(), before);
+    // Beside it in the storage area, the same companion is taken.
+    std::filesystem::remove(folders.in("LINKED.D3A"));
+    put("LINKED.D3A", vtCompanion());
+    EXPECT_EQ(open("LINKED.D2A").first, ContSrvResult_Success);
+}
+
 TEST_F(OlderProjectRefusalTest, WaveformsWithoutTheirImagesAreRefused) {
     // An LX project has no companion, so waveforms in it never find their images.
     OlderProject project(" 7T16");
