@@ -174,6 +174,43 @@ unsigned int KoralProjectFile::saveContentData(_ContType, const std::vector<_Con
     return ContSrvResult_WriteError;
 }
 
+std::string KoralProjectFile::getContentFileName(_ContType type, unsigned int number) const {
+    auto list = types.find(type);
+    if (list != types.end()) {
+        for (const EntryElement& entry : list->second.entries) {
+            if (entry.contentNumber == number) {
+                return entry.dataFileName;
+            }
+        }
+    }
+    return {};
+}
+
+std::string KoralProjectFile::getContentFileName(_ContType type, unsigned int key,
+                                                 unsigned int indexHint) const {
+    auto list = types.find(type);
+    if (list == types.end()) {
+        return {};
+    }
+    const std::vector<EntryElement>& entries = list->second.entries;
+    if (indexHint < entries.size() && entries[indexHint].reserved == key) {
+        return entries[indexHint].dataFileName;
+    }
+    for (const EntryElement& entry : entries) {
+        if (entry.reserved == key) {
+            return entry.dataFileName;
+        }
+    }
+    return {};
+}
+
+void KoralProjectFile::getCategoryCode(unsigned int main, unsigned int sub, std::string& text) {
+    const unsigned int code = main * 16 + sub;
+    if (code <= 9999) {
+        text = std::to_string(code);
+    }
+}
+
 _ContType KoralProjectFile::getVoiceType(unsigned int number) {
     const bool mixing = (number & 0x80u) != 0;
     if (number >= 0x3FC000u && number <= 0x3FFFFFu) {

@@ -71,6 +71,12 @@ public:
     // The record the arpeggio conversion takes: u32 53 and the 53-byte header block, then the
     // four data blocks, each as u32 size and its bytes. Null with the failure in the result.
     Data* makeArpeggioData(const EntryElement& entry);
+    // The data file name of the entry of type with that number, or with that item key (the
+    // entry at indexHint tried first); "" when there is none.
+    std::string getContentFileName(_ContType type, unsigned int number) const;
+    std::string getContentFileName(_ContType type, unsigned int key, unsigned int indexHint) const;
+    // text := the decimal category code main × 16 + sub; unchanged when it exceeds 9999.
+    static void getCategoryCode(unsigned int main, unsigned int sub, std::string& text);
     // The name of the companion file of a D2-family file; path unchanged when it is none.
     static std::string getCompanionName(const std::string& path);
 

@@ -138,7 +138,9 @@ std::uint32_t contentNumber(_ContType type, std::uint32_t n) {
 
 // "main × 16 + sub:" of a category packed with main in the low byte.
 std::string categoryPrefix(std::uint16_t category) {
-    return std::to_string((category & 0xFFu) * 16 + (category >> 8)) + ":";
+    std::string code;
+    KoralProjectFile::getCategoryCode(category & 0xFFu, category >> 8, code);
+    return code + ":";
 }
 
 // The arpeggio category of an older one.
@@ -362,23 +364,11 @@ private:
     // becomes a related file of the voice.
     void addRelatedFile(EntryElement& voice, std::uint64_t at) {
         const _ContType type = chunkType(bytes_ + at);
-        auto list = file_.types.find(type);
-        if (type == ContType_Void || list == file_.types.end()) {
-            return;
-        }
-        const std::uint32_t key = u32(at + 4);
-        const std::uint32_t hint = u32(at + 8);
-        std::vector<EntryElement>& entries = list->second.entries;
-        const EntryElement* found = nullptr;
-        if (hint < entries.size() && entries[hint].reserved == key) {
-            found = &entries[hint];
-        } else {
-            auto match = std::find_if(entries.begin(), entries.end(),
-                                      [key](const EntryElement& e) { return e.reserved == key; });
-            found = match != entries.end() ? &*match : nullptr;
-        }
-        if (found != nullptr && !found->dataFileName.empty()) {
-            voice.relatedFileNames.push_back(found->dataFileName);
+        const std::string name = type == ContType_Void
+                                     ? std::string()
+                                     : file_.getContentFileName(type, u32(at + 4), u32(at + 8));
+        if (!name.empty()) {
+            voice.relatedFileNames.push_back(name);
         }
     }
 
@@ -531,13 +521,9 @@ private:
         voice.dataOffset = SampleVoiceOffset;
         voice.reserved = waveform;
         voice.dataSize = 0;
-        if (auto waveforms = file_.types.find(ContType_Waveform); waveforms != file_.types.end()) {
-            for (const EntryElement& entry : waveforms->second.entries) {
-                if (entry.contentNumber == waveform) {
-                    voice.relatedFileNames.push_back(entry.dataFileName);
-                    break;
-                }
-            }
+        const std::string waveformFile = file_.getContentFileName(ContType_Waveform, waveform);
+        if (!waveformFile.empty()) {
+            voice.relatedFileNames.push_back(waveformFile);
         }
         return voice;
     }

@@ -100,6 +100,15 @@ TEST_F(KoralProjectFileTest, NumbersAndNamesFollowEachKind) {
     server->createDataFilename(ContType_Voice, 0x3F2831, voiceFile);
     EXPECT_EQ(file->getContentNumber(ContType_Voice, voiceFile.c_str()), 0x3F2831u);
     EXPECT_EQ(file->getContentNumber(ContType_Voice, "none"), ContentNumber_Void);
+
+    // Data file names by number, and by item key with a hint that misses or hits.
+    std::string upper;
+    server->createDataFilename(ContType_Voice, 0x3F0903, upper);
+    EXPECT_EQ(file->getContentFileName(ContType_Voice, 0x3F0903), upper);
+    EXPECT_EQ(file->getContentFileName(ContType_Voice, 2, 0), upper);
+    EXPECT_EQ(file->getContentFileName(ContType_Voice, 2, 1), upper);
+    EXPECT_EQ(file->getContentFileName(ContType_Voice, 99, 1), "");
+    EXPECT_EQ(file->getContentFileName(ContType_Arpeggio, 0x3F0903), "");
 }
 
 TEST_F(KoralProjectFileTest, VoiceListsBySelectionIncludeEveryVoiceKind) {
@@ -242,6 +251,16 @@ TEST_F(KoralProjectFileTest, OlderFilesAreNeverWritten) {
     EXPECT_EQ(result, ContSrvResult_NoSuchFile);
     auto readable = read(OlderProject().build());
     EXPECT_EQ(readable->saveContentData(ContType_Voice, {}), ContSrvResult_WriteError);
+}
+
+TEST(KoralProjectFileNamingTest, CategoryCodesHaveFourDigitsAtMost) {
+    std::string text = "kept";
+    KoralProjectFile::getCategoryCode(16, 0, text);
+    EXPECT_EQ(text, "256");
+    KoralProjectFile::getCategoryCode(624, 15, text);
+    EXPECT_EQ(text, "9999");
+    KoralProjectFile::getCategoryCode(625, 0, text);
+    EXPECT_EQ(text, "9999");
 }
 
 TEST(KoralProjectFileNamingTest, VoiceKindsAndCompanionNames) {
