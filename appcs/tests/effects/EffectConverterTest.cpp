@@ -12,6 +12,7 @@
 
 #include <algorithm>
 #include <array>
+#include <string>
 #include <tuple>
 #include <vector>
 
@@ -75,127 +76,74 @@ TEST(EffectConverterTest, TypesAreLookedUpAndUnknownOnesLeftAlone) {
     EXPECT_EQ(EffectConverter::convert(&byte, nullptr, &byte, node), ContSrvResult_BadArgument);
 }
 
+// What a conversion method does with the sixteen parameters: which old parameter each moved one
+// takes, which take the new type's initial value, which become 0, and which a rule of their own
+// converts (checked apart). The others keep their values.
+struct Method {
+    std::uint8_t msb, lsb, newMsb, newLsb;
+    std::vector<std::pair<unsigned int, unsigned int>> moved;
+    std::vector<unsigned int> initial;
+    std::vector<unsigned int> zeroed = {};
+    std::vector<unsigned int> converted = {};
+};
+
 TEST(EffectConverterTest, ParameterMethodsMoveConvertAndResetParameters) {
-    // Parameters: the old parameter a new one takes (0: the new type's initial value, -1: 0,
-    // -2: converted by a rule of its own, checked apart); the others keep their values.
     BlockNode node(nullptr, "block");
-    const struct {
-        std::uint8_t msb, lsb, newMsb, newLsb;
-        std::vector<std::pair<unsigned int, int>> moved;
-    } cases[] = {
-        {5, 0, 3, 16, {{3, 2}, {4, 3}, {5, 4}, {2, 0}}},
-        {11, 1, 13, 64, {{3, 2}, {2, 3}, {6, 4}, {4, 5}, {5, 0}, {7, 0}, {8, 0}}},
-        {9, 0, 7, 32, {{15, -1}, {12, 0}, {13, 0}, {14, 0}}},
+    const Method methods[] = {
+        {5, 0, 3, 16, {{3, 2}, {4, 3}, {5, 4}}, {2}},
+        {11, 1, 13, 64, {{3, 2}, {2, 3}, {6, 4}, {4, 5}}, {5, 7, 8}},
+        {9, 0, 7, 32, {}, {12, 13, 14}, {15}},
         {9,
          48,
          7,
          32,
-         {{1, 1},
-          {4, 3},
-          {5, 4},
-          {10, 10},
-          {11, 11},
-          {15, -1},
-          {2, 0},
-          {3, 0},
-          {7, 0},
-          {8, 0},
-          {9, 0},
-          {12, 0},
-          {13, 0},
-          {14, 0}}},
+         {{1, 1}, {4, 3}, {5, 4}, {10, 10}, {11, 11}},
+         {2, 3, 7, 8, 9, 12, 13, 14},
+         {15}},
         {9,
          64,
          7,
          48,
-         {{1, -2},
-          {6, 1},
-          {7, 2},
-          {8, 3},
-          {9, 4},
-          {10, 10},
-          {2, 0},
-          {3, 0},
-          {4, 0},
-          {5, 0},
-          {11, 0},
-          {12, 0},
-          {13, 0}}},
+         {{6, 1}, {7, 2}, {8, 3}, {9, 4}, {10, 10}},
+         {2, 3, 4, 5, 11, 12, 13},
+         {},
+         {1}},
         {10,
          64,
          7,
          48,
-         {{1, -2},
-          {6, 1},
-          {7, 1},
-          {8, 1},
-          {9, 2},
-          {10, 10},
-          {13, 13},
-          {2, 0},
-          {3, 0},
-          {4, 0},
-          {5, 0},
-          {11, 0},
-          {12, 0}}},
-        {15,
-         1,
-         13,
-         0,
-         {{1, -2},
-          {2, -2},
-          {12, -2},
-          {13, -2},
-          {3, 0},
-          {4, 0},
-          {5, 0},
-          {6, 0},
-          {7, 0},
-          {8, 0},
-          {9, 0},
-          {10, 0},
-          {11, 0},
-          {14, 0}}},
-        {6,
-         0,
-         4,
-         16,
-         {{1, 0},
-          {2, 0},
-          {3, 0},
-          {4, 0},
-          {5, 0},
-          {6, 0},
-          {7, 0},
-          {8, 0},
-          {9, 0},
-          {10, 0},
-          {11, 0},
-          {12, 0},
-          {13, 0},
-          {14, 0},
-          {15, 0},
-          {16, 0}}},
+         {{6, 1}, {7, 1}, {8, 1}, {9, 2}, {10, 10}, {13, 13}},
+         {2, 3, 4, 5, 11, 12},
+         {},
+         {1}},
+        {15, 1, 13, 0, {}, {3, 4, 5, 6, 7, 8, 9, 10, 11, 14}, {}, {1, 2, 12, 13}},
+        {6, 0, 4, 16, {}, {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16}},
     };
-    for (const auto& c : cases) {
-        Block b = numbered(c.msb, c.lsb);
+    for (const Method& m : methods) {
+        Block b = numbered(m.msb, m.lsb);
         ASSERT_EQ(b.convert(node), ContSrvResult_Success);
-        EXPECT_EQ(b.msb(), c.newMsb);
-        EXPECT_EQ(b.lsb(), c.newLsb);
+        EXPECT_EQ(b.msb(), m.newMsb);
+        EXPECT_EQ(b.lsb(), m.newLsb);
         std::array<bool, 17> written{};
-        for (const auto& [target, source] : c.moved) {
+        const std::string what = std::to_string(m.msb) + "/" + std::to_string(m.lsb) + " ";
+        for (const auto& [target, source] : m.moved) {
             written[target] = true;
-            if (source == -2) {
-                continue;
-            }
-            const unsigned int expected =
-                source > 0 ? 100 + source
-                           : (source == 0 ? initialOf(node, c.newMsb, c.newLsb, target) : 0);
-            EXPECT_EQ(b.p(target), expected) << int{c.msb} << "/" << int{c.lsb} << " " << target;
+            EXPECT_EQ(b.p(target), 100 + source) << what << target;
+        }
+        for (unsigned int target : m.initial) {
+            written[target] = true;
+            EXPECT_EQ(b.p(target), initialOf(node, m.newMsb, m.newLsb, target)) << what << target;
+        }
+        for (unsigned int target : m.zeroed) {
+            written[target] = true;
+            EXPECT_EQ(b.p(target), 0u) << what << target;
+        }
+        for (unsigned int target : m.converted) {
+            written[target] = true;
         }
         for (unsigned int n = 1; n <= 16; ++n) {
             if (!written[n]) {
-                EXPECT_EQ(b.p(n), 100 + n) << int{c.msb} << "/" << int{c.lsb} << " " << n;
+                EXPECT_EQ(b.p(n), 100 + n) << what << n;
             }
         }
     }
