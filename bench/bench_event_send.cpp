@@ -1,4 +1,4 @@
-// Cost of one synchronous in-process send with a reply, beside the cost of an empty virtual
+// Cost of one synchronous in-process send with a reply, beside the cost of an empty indirect
 // call measured in the same process, and the heap allocations each send makes (none expected).
 #include "bench/AllocCounter.h"
 #include "syssrv/evtsrv/EventPort.h"
@@ -26,38 +26,31 @@ public:
     }
 };
 
-struct Callee {
-    virtual ~Callee() = default;
-    virtual void call() {}
-};
+// The baseline: an empty function reached through a pointer the optimiser cannot follow (it is
+// read from a volatile variable on every call), so that every compiler pays one real indirect
+// call - the machine work of a virtual call - and none can inline or devirtualise it away.
+[[gnu::noinline]] void emptyCall(void*) {}
+void (*volatile opaqueCall)(void*) = &emptyCall;
 
 using Clock = std::chrono::steady_clock;
 
-// Nanoseconds per empty virtual call; the object's type is hidden from the optimiser.
-double virtualCallNanoseconds() {
-    Callee callee;
-    Callee* target = &callee;
+// Nanoseconds per empty indirect call.
+double indirectCallNanoseconds() {
     constexpr int calls = 1 << 20;
     const auto start = Clock::now();
     for (int i = 0; i < calls; ++i) {
-        benchmark::DoNotOptimize(target);
-        target->call();
-        benchmark::ClobberMemory();
+        opaqueCall(nullptr);
     }
     const std::chrono::duration<double, std::nano> spent = Clock::now() - start;
     return spent.count() / calls;
 }
 
-void BM_EmptyVirtualCall(benchmark::State& state) {
-    Callee callee;
-    Callee* target = &callee;
+void BM_EmptyIndirectCall(benchmark::State& state) {
     for (auto _ : state) {
-        benchmark::DoNotOptimize(target);
-        target->call();
-        benchmark::ClobberMemory();
+        opaqueCall(nullptr);
     }
 }
-BENCHMARK(BM_EmptyVirtualCall);
+BENCHMARK(BM_EmptyIndirectCall);
 
 void BM_SyncSendWithReply(benchmark::State& state) {
     EventPortManager manager;
@@ -76,7 +69,7 @@ void BM_SyncSendWithReply(benchmark::State& state) {
         return;
     }
 
-    const double virtualCall = virtualCallNanoseconds();
+    const double indirectCall = indirectCallNanoseconds();
     std::uint64_t sends = 0;
     const std::uint64_t allocationsBefore = krqx::bench::allocationCount();
     const auto start = Clock::now();
@@ -97,7 +90,7 @@ void BM_SyncSendWithReply(benchmark::State& state) {
     const double perSend = sends > 0 ? spent.count() / static_cast<double>(sends) : 0.0;
     state.counters["allocs_per_send"] =
         sends > 0 ? static_cast<double>(allocations) / static_cast<double>(sends) : 0.0;
-    state.counters["ratio_to_virtual_call"] = virtualCall > 0 ? perSend / virtualCall : 0.0;
+    state.counters["ratio_to_indirect_call"] = indirectCall > 0 ? perSend / indirectCall : 0.0;
 }
 BENCHMARK(BM_SyncSendWithReply);
 

@@ -2,10 +2,8 @@
 // the view back: the memory API's write, the observer look-up under the API mutex and the
 // signal to the view. Reports the heap allocations made per write beside the time.
 #include "bench/AllocCounter.h"
-#include "memapi/TMemProxy_vst_rack_qx.h"
+#include "bench/CountingView.h"
 #include "memapi/tests/support/TestMemAPI.h"
-
-#include <QObject>
 
 #include <benchmark/benchmark.h>
 
@@ -14,25 +12,15 @@
 
 namespace {
 
-class CountingView : public QObject, public TMemProxy_vst_rack_qx {
+// A view bound by number, as the memory API's binding would bind it.
+class BoundView : public krqx::bench::CountingView {
 public:
-    explicit CountingView(IMemAPI* api) {
+    explicit BoundView(IMemAPI* api) {
         memApi = api;
         setMemAPIaddress(1, 2, 0);
         connected = true;
         connectMemAPI();
     }
-    void process(const unsigned char*, int, unsigned int) override {
-        last = memApi->MAPI_getIndParam(element(), param(), channel(), false, nullptr);
-        ++calls;
-    }
-    void connectMemAPI() override {
-        memApi->MAPI_registerObserver(this, IMemAPI::observerKey(element(), param(), channel()),
-                                      nullptr);
-    }
-
-    int last = -1;
-    long calls = 0;
 };
 
 void BM_WriteThroughProxyToObserver(benchmark::State& state) {
@@ -43,8 +31,8 @@ void BM_WriteThroughProxyToObserver(benchmark::State& state) {
     api->MAPI_memApiTaskObject(nullptr);
     std::this_thread::sleep_for(std::chrono::milliseconds(50));
     {
-        CountingView writer(api);
-        CountingView other(api);
+        BoundView writer(api);
+        BoundView other(api);
         double value = 0;
         writer.setInformation(value); // the first delivery sets up what later ones reuse
         const std::uint64_t before = krqx::bench::allocationCount();

@@ -4,6 +4,7 @@
 // heap allocations per change, and the time as a fraction of the message's own time on a MIDI
 // wire (31,250 baud, 10 bits per byte).
 #include "bench/AllocCounter.h"
+#include "bench/ConsumingBridge.h"
 #include "cma/assistant/Assistant.h"
 #include "cma/model/CoreModelServer.h"
 #include "cma/model/CoreModelSpec.h"
@@ -40,19 +41,7 @@ using namespace CMA_vst_rack_qx;
 constexpr double kWireBitsPerSecond = 31250.0;
 constexpr double kBitsPerByte = 10.0;
 
-// Reads each message as a MIDI driver would, so the hand-over is not optimised away.
-class ConsumingBridge : public SendMessageBridge {
-public:
-    void sendMIDICommonMessage(EvtSrv_vst_rack_qx::MemoryHolder& holder) override {
-        SysExEnvelope envelope;
-        if (SysExEnvelope::read(holder, envelope)) {
-            bytes += envelope.length;
-            last = envelope.message[envelope.length - 2];
-        }
-    }
-    std::uint64_t bytes = 0;
-    unsigned char last = 0;
-};
+using krqx::bench::ConsumingBridge;
 
 // Reports the counters of one run of changes, each message being messageBytes long.
 void report(benchmark::State& state, double seconds, std::uint64_t allocations, double messageBytes,

@@ -131,6 +131,14 @@ add_library(krqx_product_transports OBJECT ${PROJECT_SOURCE_DIR}/testsupport/Pro
 # Linked into every test program: leaks of system libraries that are not ours to report.
 add_library(krqx_test_leak_suppressions OBJECT ${PROJECT_SOURCE_DIR}/testsupport/TestLeakSuppressions.cpp)
 
+# Linked into every test program: its main function, which gives every test a deadline.
+if(KRQX_TESTS)
+    add_library(krqx_test_main OBJECT ${PROJECT_SOURCE_DIR}/testsupport/TestMain.cpp
+                                      ${PROJECT_SOURCE_DIR}/testsupport/TestWatchdog.cpp)
+    target_include_directories(krqx_test_main PRIVATE ${PROJECT_SOURCE_DIR})
+    target_link_libraries(krqx_test_main PRIVATE GTest::gtest GTest::gmock)
+endif()
+
 # krqx_tests(<target> [DIRS <dir>...] LIBS <lib>...): one test program from the .cpp files of
 # the listed folders of tests/ (tests/ itself when none are given), which mirror the library's
 # own folders; shared fixtures live in tests/support/.
@@ -146,8 +154,8 @@ function(krqx_tests target)
     krqx_checked_libs(_libs ${K_LIBS})
     add_executable(${target} ${_sources})
     target_link_libraries(${target} PRIVATE ${_libs} krqx_product_transports
-                                            krqx_test_leak_suppressions GTest::gtest
-                                            GTest::gmock GTest::gtest_main)
+                                            krqx_test_leak_suppressions krqx_test_main
+                                            GTest::gtest GTest::gmock)
     target_include_directories(${target} PRIVATE ${PROJECT_SOURCE_DIR})
     gtest_discover_tests(${target} DISCOVERY_TIMEOUT 120
                          PROPERTIES ENVIRONMENT "KORAL_RACK_QX_ROOT=${CMAKE_BINARY_DIR}")

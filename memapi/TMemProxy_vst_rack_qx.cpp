@@ -3,6 +3,14 @@
 #include <QDataStream>
 #include <QWidget>
 
+TMemProxy_vst_rack_qx* memProxyOf(QObject* object) {
+    if (!object)
+        return nullptr;
+    if (void* proxy = object->qt_metacast("TMemProxy"))
+        return static_cast<TMemProxy_vst_rack_qx*>(proxy);
+    return dynamic_cast<TMemProxy_vst_rack_qx*>(object);
+}
+
 TMemProxy_vst_rack_qx::TMemProxy_vst_rack_qx() = default;
 
 TMemProxy_vst_rack_qx::~TMemProxy_vst_rack_qx() {

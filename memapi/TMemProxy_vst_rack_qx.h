@@ -60,6 +60,8 @@ public:
     void setMemAPIaddress(short element, short param, short channel);
     // Element, param and channel are all 0 or more.
     bool memAPIReady() const;
+    // Frees the parsed address's entries; zero entries afterwards.
+    void freeParsedAddress();
     void showInformation();
     void hideInformation();
     // Applies the memory API's edit state to the widget when it answers S_OK.
@@ -80,9 +82,13 @@ public:
     unsigned char silentCount = 0;
     int defaultKinds = 1;
     bool informationShown = false;
-
-private:
-    void freeParsedAddress();
 };
 
 Q_DECLARE_INTERFACE(TMemProxy_vst_rack_qx, "TMemProxy")
+
+// The name by which signal and slot signatures carry a proxy ("showInformation(TMemProxy*)").
+using TMemProxy = TMemProxy_vst_rack_qx;
+
+// The proxy part of a Qt object: what it answers to the cast by the name "TMemProxy", else its
+// cross cast; null for an object that is no parameter view.
+TMemProxy_vst_rack_qx* memProxyOf(QObject* object);

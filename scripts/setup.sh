@@ -5,7 +5,7 @@ set -euo pipefail
 packages=(
     cmake ninja-build g++ clang libclang-rt-14-dev clang-format git pkg-config
     libgtest-dev libgmock-dev libbenchmark-dev
-    sox libsox-fmt-all python3 python3-mido
+    sox libsox-fmt-all sndfile-programs python3 python3-mido
     python3-fonttools
     python3-freetype
     qt6-base-dev

@@ -49,8 +49,9 @@ def eq_gain_strings():
 # The points of the EQ frequency scale that are known; the entries between them rise
 # geometrically from one point to the next. Kept here alone so that a measured scale can
 # replace it.
-EQ_FREQUENCY_POINTS = [(0, 14.1), (11, 20.0), (72, 101.1), (127, 437.0), (156, 987.0),
-                       (157, 1020.0), (240, 9870.0), (241, 10100.0), (255, 14000.0)]
+EQ_FREQUENCY_POINTS = [(0, 14.1), (11, 20.0), (72, 101.1), (83, 139.7), (127, 437.0),
+                       (156, 987.0), (157, 1020.0), (182, 2000.0), (240, 9870.0), (241, 10100.0),
+                       (255, 14000.0)]
 
 
 def eq_frequency_strings():

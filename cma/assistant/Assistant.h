@@ -101,8 +101,8 @@ public:
 
     // The part (below the voice part count) that voice-block messages address; 0 at start.
     unsigned char getPartSetControl() const;
-    // Stores part when it differs from the current part and is below the voice part count;
-    // returns the previous part in every case.
+    // Stores part when it differs from the current part and the current part is below the
+    // voice part count; returns the previous part in every case.
     unsigned char setPartSetControl(unsigned char part);
 
     // The bank select pending on a MIDI channel (the low four bits of channel are used).

@@ -21,12 +21,11 @@ public:
     unsigned char getBulkCtrlTarget() const { return bulkTarget_; }
     unsigned char getBulkCtrlNumber() const { return bulkNumber_; }
 
-    // Stores value when it differs and names an existing part (below the limit); a part
-    // outside the model is refused so that messages never address it. Returns the previous
-    // value in every case.
+    // Stores value when it differs and the current value is below the limit; returns the
+    // previous value in every case. Once a value at or above the limit is stored it stays.
     unsigned int setPartSetCtrl(unsigned int value) {
         const unsigned int previous = partSetControl_;
-        if (value != partSetControl_ && value < limit_)
+        if (value != partSetControl_ && partSetControl_ < limit_)
             partSetControl_ = value;
         return previous;
     }

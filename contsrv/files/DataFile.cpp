@@ -34,6 +34,7 @@ unsigned int DataFile::closeData(Data* data) {
     if (getOpenMode() == OpenMode_Read) {
         return ContSrvResult_Success;
     }
+    StoreLock hold;
     Bytes* entry = writableEntry();
     if (entry == nullptr) {
         return ContSrvResult_InvalidArgument;

@@ -4,13 +4,27 @@
 
 #include <cerrno>
 #include <cstring>
+#include <mutex>
 
 namespace ContSrv_vst_rack_qx {
 
 namespace {
 // An empty entry may have no bytes at all; it is still an open file.
 const unsigned char noBytes = 0;
+
+std::recursive_mutex& storeMutex() {
+    static std::recursive_mutex mutex;
+    return mutex;
+}
 } // namespace
+
+File::StoreLock::StoreLock() {
+    storeMutex().lock();
+}
+
+File::StoreLock::~StoreLock() {
+    storeMutex().unlock();
+}
 
 std::map<std::string, File::Bytes>& File::virtualFiles() {
     static std::map<std::string, Bytes> files;
@@ -23,6 +37,7 @@ std::map<std::string, File::FixedBytes>& File::virtualFixedFiles() {
 }
 
 bool File::setFile(char const* name, const void* data, std::uint64_t size) {
+    StoreLock hold;
     if (name == nullptr) {
         return false;
     }
@@ -36,6 +51,7 @@ bool File::setFile(char const* name, const void* data, std::uint64_t size) {
 }
 
 bool File::setFixedFile(char const* name, const void* data, std::uint64_t size) {
+    StoreLock hold;
     if (name == nullptr) {
         return false;
     }
@@ -58,6 +74,7 @@ template <typename Map> bool removePrefix(Map& map, const std::string& prefix) {
 } // namespace
 
 bool File::remove(char const* name) {
+    StoreLock hold;
     if (name == nullptr || name[0] == '\0') {
         return false;
     }
@@ -74,6 +91,7 @@ bool File::remove(char const* name) {
 }
 
 bool File::rename(char const* from, char const* to) {
+    StoreLock hold;
     if (from == nullptr || to == nullptr || exists(to)) {
         return false;
     }
@@ -93,11 +111,13 @@ bool File::rename(char const* from, char const* to) {
 }
 
 bool File::exists(char const* name) {
+    StoreLock hold;
     return name != nullptr &&
            (virtualFiles().count(name) != 0 || virtualFixedFiles().count(name) != 0);
 }
 
 std::uint64_t File::filesize(char const* name) {
+    StoreLock hold;
     if (name == nullptr) {
         return 0;
     }
@@ -118,6 +138,7 @@ File::File(char const* fileName, unsigned int mode, bool flag)
 File::~File() = default;
 
 bool File::open(char const* fileName, unsigned int mode, bool /*flag*/) {
+    StoreLock hold;
     if (fileName == nullptr) {
         fail(ContSrvResult_CannotOpen);
         return false;
@@ -186,12 +207,14 @@ File::Bytes* File::writableEntry() {
 }
 
 std::uint64_t File::getSize() const {
+    StoreLock hold;
     std::uint64_t size = 0;
     entryBytes(size);
     return size;
 }
 
 std::uint64_t File::fread(void* buffer, std::uint64_t bytes, _ContSrvResult fallback) {
+    StoreLock hold;
     std::uint64_t size = 0;
     const unsigned char* entry = entryBytes(size);
     if (entry == nullptr) {
@@ -212,6 +235,7 @@ std::uint64_t File::fread(void* buffer, std::uint64_t bytes, _ContSrvResult fall
 }
 
 std::uint64_t File::fwrite(const void* buffer, std::uint64_t bytes) {
+    StoreLock hold;
     Bytes* entry = writableEntry();
     if (entry == nullptr || (buffer == nullptr && bytes > 0)) {
         result = ContSrvResult_InvalidArgument;
@@ -229,6 +253,7 @@ std::uint64_t File::fwrite(const void* buffer, std::uint64_t bytes) {
 }
 
 bool File::fseek(std::int64_t offset, int whence) {
+    StoreLock hold;
     std::uint64_t size = 0;
     if (entryBytes(size) == nullptr) {
         result = ContSrvResult_InvalidArgument;
@@ -279,6 +304,7 @@ void File::fail(_ContSrvResult code) {
 }
 
 bool File::readExactly(unsigned char* out, unsigned int size) {
+    StoreLock hold;
     std::uint64_t entrySize = 0;
     const unsigned char* entry = entryBytes(entrySize);
     if (entry == nullptr || entrySize < position || entrySize - position < size) {

@@ -17,8 +17,10 @@ class Data;
 // A file of the process-wide in-memory file store. The store holds writable entries (their
 // bytes owned by the store) and read-only entries (bytes that belong to whoever registered them,
 // never copied); a name may have both, and lookups that consult both prefer the writable one.
-// Names are compared byte by byte, with no normalisation. Nothing here touches the disk and the
-// store takes no lock: callers on several threads serialise their accesses.
+// Names are compared byte by byte, with no normalisation. Nothing here touches the disk. The
+// store has a lock of its own, taken by every operation of this class, so that the content
+// server's request handling and its save/load thread may both use it: an operation is whole, a
+// sequence of them is not (a file written in pieces may be seen half written).
 //
 // A File is created open or failed and never reopens; destroying it leaves its entry in the
 // store. It finds its entry by name on every operation, so an entry removed or renamed behind
@@ -28,7 +30,19 @@ public:
     using Bytes = std::vector<unsigned char>;
     using FixedBytes = std::pair<const unsigned char*, std::uint64_t>;
 
-    // The writable and the read-only entries of the store, created on first use.
+    // Holds the store's lock while it lives. Callers that walk the maps themselves hold one
+    // across the walk; the operations of this class may be called while it is held. It is never
+    // held while waiting for anything else.
+    class StoreLock {
+    public:
+        StoreLock();
+        ~StoreLock();
+        StoreLock(const StoreLock&) = delete;
+        StoreLock& operator=(const StoreLock&) = delete;
+    };
+
+    // The writable and the read-only entries of the store, created on first use. Walk them
+    // only while holding a StoreLock.
     static std::map<std::string, Bytes>& virtualFiles();
     static std::map<std::string, FixedBytes>& virtualFixedFiles();
 
@@ -104,7 +118,8 @@ public:
     std::uint64_t getSize() const;
 
 protected:
-    // The open entry's bytes for reading; null (and size 0) when not open or gone.
+    // The open entry's bytes for reading; null (and size 0) when not open or gone. Both helpers
+    // answer into the store: call them, and use what they give, while holding a StoreLock.
     const unsigned char* entryBytes(std::uint64_t& size) const;
     // The open writable entry; null when not open, read-only or gone.
     Bytes* writableEntry();
@@ -129,6 +144,7 @@ private:
 template <typename T>
 requires std::same_as<T, unsigned int>
 unsigned int File::fwrite(const T* values, unsigned int count) {
+    StoreLock hold;
     Bytes* entry = writableEntry();
     if (entry == nullptr || (values == nullptr && count > 0)) {
         result = ContSrvResult_InvalidArgument;
@@ -151,6 +167,7 @@ unsigned int File::fwrite(const T* values, unsigned int count) {
 }
 
 template <typename T> T* File::makeData(unsigned int size, std::int64_t offset, int whence) {
+    StoreLock hold;
     if (!(offset == 0 && whence == 1)) {
         if (!opened) {
             result = ContSrvResult_InvalidArgument;

@@ -16,6 +16,7 @@ namespace ContSrv_vst_rack_qx {
 namespace {
 
 bool storeHoldsUnder(std::string const& directory) {
+    File::StoreLock hold;
     auto holds = [&directory](auto const& files) {
         auto it = files.lower_bound(directory);
         return it != files.end() && it->first.compare(0, directory.size(), directory) == 0;
@@ -24,6 +25,7 @@ bool storeHoldsUnder(std::string const& directory) {
 }
 
 void listStore(std::string const& directory, std::vector<WorkAreaFiles::Entry>& entries) {
+    File::StoreLock hold;
     auto add = [&](auto const& files) {
         for (auto it = files.lower_bound(directory);
              it != files.end() && it->first.compare(0, directory.size(), directory) == 0; ++it) {

@@ -42,15 +42,26 @@ std::uint32_t writeLoop(RiffWaveFile& file, AifInstrumentChunk::Loop const& loop
 
 } // namespace
 
-AifCommonChunk::AifCommonChunk(RiffWaveFile* owner) : Chunk(owner, ID, 18) {}
+AifCommonChunk::AifCommonChunk(RiffWaveFile* owner, std::uint32_t declaredSize)
+    : Chunk(owner, ID, 18), mDeclaredSize(declaredSize) {}
 
 std::uint32_t AifCommonChunk::readBody() {
-    std::uint32_t const result = mOwner->readFields(channels, sampleFrames, sampleSize);
-    if (result != ContSrvResult_Success) {
-        return result;
+    std::uint32_t result = mOwner->readFields(channels, sampleFrames, sampleSize);
+    if (result == ContSrvResult_Success) {
+        result = mOwner->readRaw(sampleRate.data(), static_cast<std::uint32_t>(sampleRate.size()),
+                                 ContSrvResult_BadFormat);
     }
-    return mOwner->readRaw(sampleRate.data(), static_cast<std::uint32_t>(sampleRate.size()),
-                           ContSrvResult_BadFormat);
+    RiffWaveFile::Header const* header = mOwner->getHeader();
+    if (result == ContSrvResult_Success && header != nullptr && header->fileType == FileType_Aifc &&
+        mDeclaredSize >= 18 + 4) {
+        result = mOwner->readBlockID(compressionType);
+    }
+    return result;
+}
+
+bool AifCommonChunk::isUncompressed() const {
+    return compressionType == Compression_None || compressionType == Compression_Twos ||
+           compressionType == Compression_Sowt;
 }
 
 std::uint32_t AifCommonChunk::writeBody() {

@@ -11,19 +11,35 @@ namespace ContSrv_vst_rack_qx {
 
 // The chunks an AIFF file is made of (bodies big-endian).
 
-// "COMM": channels, frames, bit depth and the sample rate as an 80-bit extended float.
+// "COMM": channels, frames, bit depth and the sample rate as an 80-bit extended float. In an
+// AIFF-C file ("AIFC") the compression type follows (its name, a counted string, is skipped);
+// an AIFF file's samples are uncompressed ("NONE").
 class AifCommonChunk : public RiffWaveFile::Chunk {
 public:
     static constexpr std::uint32_t ID = RiffWaveFile::makeID("COMM");
+    static constexpr std::uint32_t FileType_Aifc = RiffWaveFile::makeID("AIFC");
+    static constexpr std::uint32_t Compression_None = RiffWaveFile::makeID("NONE");
+    // Uncompressed big-endian samples, as "NONE".
+    static constexpr std::uint32_t Compression_Twos = RiffWaveFile::makeID("twos");
+    // Uncompressed little-endian samples.
+    static constexpr std::uint32_t Compression_Sowt = RiffWaveFile::makeID("sowt");
 
-    explicit AifCommonChunk(RiffWaveFile* owner);
+    // declaredSize is the size found in the file (0 when made for writing).
+    AifCommonChunk(RiffWaveFile* owner, std::uint32_t declaredSize);
     std::uint32_t readBody() override;
     std::uint32_t writeBody() override;
+
+    // Whether the samples are plain integers that load as they are ("NONE", "twos", "sowt").
+    bool isUncompressed() const;
 
     std::uint16_t channels = 0;
     std::uint32_t sampleFrames = 0;
     std::uint16_t sampleSize = 0;
     AifSampleRate::Bytes sampleRate{};
+    std::uint32_t compressionType = Compression_None;
+
+private:
+    std::uint32_t mDeclaredSize;
 };
 
 // "SSND": offset and block size in front of the samples.

@@ -5,6 +5,7 @@
 #include "contsrv/samples/FineTune.h"
 #include "contsrv/samples/SampleVolume.h"
 
+#include <algorithm>
 #include <array>
 
 namespace ContSrv_vst_rack_qx {
@@ -19,13 +20,28 @@ enum PlayMode : std::uint16_t { PlayMode_None = 0, PlayMode_Forward = 1, PlayMod
 } // namespace
 
 AifFile::AifFile(char const* name, unsigned int mode, std::uint32_t requestId)
-    : RiffWaveFile(name, mode, requestId), mDefaultCommon(this), mDefaultInstrument(this) {
+    : RiffWaveFile(name, mode, requestId), mDefaultCommon(this, 0), mDefaultInstrument(this) {
     if (mode == OpenMode_Read) {
         scan();
     }
 }
 
 AifFile::~AifFile() = default;
+
+bool AifFile::isLoadableFormat() const {
+    return getCommonChunk().isUncompressed();
+}
+
+std::uint32_t AifFile::getImageDataSize() const {
+    if (frameSize() == 0 || getRegistedChunk(AifSoundChunk::ID) == nullptr) {
+        return RiffWaveFile::getImageDataSize();
+    }
+    return getSampleLength() * frameSize();
+}
+
+std::uint32_t AifFile::frameSize() const {
+    return getImageOneSampleSize() * getSampleBlockCount();
+}
 
 std::uint8_t AifFile::getNoteLow() const {
     return getInstrumentChunk().lowNote;
@@ -81,7 +97,11 @@ std::uint32_t AifFile::getLoopEndPoint() const {
 }
 
 std::uint32_t AifFile::getSampleLength() const {
-    return getCommonChunk().sampleFrames;
+    std::uint32_t const frames = getCommonChunk().sampleFrames;
+    if (frameSize() == 0 || getRegistedChunk(AifSoundChunk::ID) == nullptr) {
+        return frames;
+    }
+    return std::min(frames, RiffWaveFile::getImageDataSize() / frameSize());
 }
 
 void AifFile::setNoteLow(std::uint8_t value) {
@@ -142,6 +162,11 @@ std::uint32_t AifFile::getEndian() const {
     return Endian::Big;
 }
 
+std::uint32_t AifFile::getImageEndian() const {
+    return getCommonChunk().compressionType == AifCommonChunk::Compression_Sowt ? Endian::Little
+                                                                                : Endian::Big;
+}
+
 std::uint32_t AifFile::getHeaderID() const {
     return makeID("FORM");
 }
@@ -156,6 +181,9 @@ std::uint32_t AifFile::getDataChunkImageHeaderSize() const {
 }
 std::uint32_t AifFile::indexToChunkID(std::uint32_t index) const {
     return index < kChunkOrder.size() ? kChunkOrder[index] : NoChunkID;
+}
+bool AifFile::padsOddChunks() const {
+    return true;
 }
 
 AifCommonChunk const& AifFile::getCommonChunk() const {
@@ -186,7 +214,7 @@ std::unique_ptr<RiffWaveFile::Chunk> AifFile::createChunk(RiffWaveFile* owner, s
                                                           std::uint32_t size) {
     switch (id) {
     case AifCommonChunk::ID:
-        return std::make_unique<AifCommonChunk>(owner);
+        return std::make_unique<AifCommonChunk>(owner, size);
     case AifSoundChunk::ID:
         return std::make_unique<AifSoundChunk>(owner, size);
     case AifInstrumentChunk::ID:

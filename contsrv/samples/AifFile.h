@@ -10,13 +10,20 @@ namespace ContSrv_vst_rack_qx {
 // An AIFF sample file of the in-memory store: "COMM", "SSND", "INST" and "MARK" chunks,
 // big-endian. The loop points are the first two markers, in stored order. The getters answer
 // from the registered chunks, or from defaults where the file has none; the setters create the
-// chunks they need.
+// chunks they need. AIFF-C files are read too: those with uncompressed samples load (little-endian
+// "sowt" samples are handed on big-endian), compressed ones are not loadable. Odd chunks are
+// written with their pad byte, as other AIFF readers expect.
 class AifFile : public RiffWaveFile {
 public:
     // Opens the store entry; in OpenMode_Read the whole file is scanned at once.
     AifFile(char const* name, unsigned int mode, std::uint32_t requestId);
     ~AifFile() override;
 
+    // False for compressed AIFF-C samples, which would load as noise.
+    bool isLoadableFormat() const override;
+    // The bytes of getSampleLength() whole frames (the sound chunk as it is while its frame size
+    // is unknown).
+    std::uint32_t getImageDataSize() const override;
     std::uint8_t getNoteLow() const override;
     std::uint8_t getNoteHigh() const override;
     std::uint8_t getVelocityLow() const override;
@@ -32,7 +39,7 @@ public:
     // Marker positions when the file has at least two markers; else 0 and the sample length.
     std::uint32_t getLoopStartPoint() const override;
     std::uint32_t getLoopEndPoint() const override;
-    // The frame count of the common chunk.
+    // The frame count of the common chunk, or the whole frames the sound chunk holds when fewer.
     std::uint32_t getSampleLength() const override;
 
     void setNoteLow(std::uint8_t value) override;
@@ -52,12 +59,14 @@ public:
     void setSampleLength(std::uint32_t frames) override;
 
     std::uint32_t getEndian() const override;
+    std::uint32_t getImageEndian() const override;
 
     std::uint32_t getHeaderID() const override;
     std::uint32_t getFileType() const override;
     std::uint32_t getDataChunkID() const override;
     std::uint32_t getDataChunkImageHeaderSize() const override;
     std::uint32_t indexToChunkID(std::uint32_t index) const override;
+    bool padsOddChunks() const override;
 
     // The registered chunk, or the default one (no default marker chunk: null).
     AifCommonChunk const& getCommonChunk() const;
@@ -73,6 +82,9 @@ protected:
                                        std::uint32_t size) override;
 
 private:
+    // Bytes of one frame (all channels); 0 while bit depth or channels are unknown.
+    std::uint32_t frameSize() const;
+
     AifCommonChunk mDefaultCommon;
     AifInstrumentChunk mDefaultInstrument;
 };

@@ -100,6 +100,10 @@ std::uint32_t GenericWaveFile::getEndian() const {
     return Endian::Big;
 }
 
+std::uint32_t GenericWaveFile::getImageEndian() const {
+    return getEndian();
+}
+
 std::uint32_t GenericWaveFile::initImageReadWrite() {
     mImageRemaining = getImageDataSize();
     return mImageRemaining;
@@ -145,7 +149,12 @@ std::uint32_t GenericWaveFile::transferImagePiece(Buffer buffer, std::uint32_t& 
 
 std::uint32_t GenericWaveFile::readImageData(void* buffer, std::uint32_t& bytes) {
     return transferImagePiece(buffer, bytes, [this](void* to, std::uint32_t n) {
-        return readRaw(to, n, ContSrvResult_BadFormat);
+        std::uint32_t const result = readRaw(to, n, ContSrvResult_BadFormat);
+        std::uint32_t const sampleSize = getImageOneSampleSize();
+        if (result == ContSrvResult_Success && sampleSize > 1 && getImageEndian() != getEndian()) {
+            reverseEach(static_cast<unsigned char*>(to), sampleSize, n / sampleSize);
+        }
+        return result;
     });
 }
 

@@ -77,6 +77,9 @@ public:
     // Endian::Little when the file stores numbers little-endian, Endian::Big otherwise. Sample data
     // travels in this order; whoever consumes it converts.
     virtual std::uint32_t getEndian() const;
+    // The order the samples are stored in, when a format lets it differ from its numbers (AIFF-C
+    // "sowt"); readImage turns them into getEndian() order, so consumers see one order per format.
+    virtual std::uint32_t getImageEndian() const;
 
     // Starts an image transfer: remaining = getImageDataSize(), which is returned. When
     // writing, every setter (including setSampleLength) must have been called before.

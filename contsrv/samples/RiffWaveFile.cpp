@@ -52,6 +52,9 @@ void RiffWaveFile::scan() {
     }
     while (readChunk() == ContSrvResult_Success) {
     }
+    if (mDataCutShort) {
+        keepWholeFrames();
+    }
 }
 
 std::uint32_t RiffWaveFile::readHeader() {
@@ -94,6 +97,11 @@ std::uint32_t RiffWaveFile::readChunk() {
     std::unique_ptr<Chunk> chunk = createChunk(this, id, size);
     if (!chunk) {
         return skipBody(size);
+    }
+    if (isDataChunkID(id) && size > getSize() - getPosition()) {
+        size = static_cast<std::uint32_t>(getSize() - getPosition());
+        chunk->setSize(size);
+        mDataCutShort = true;
     }
     result = readChunkBody(*chunk, size);
     if (result != ContSrvResult_Success) {
@@ -358,6 +366,17 @@ std::uint32_t RiffWaveFile::writePad(std::uint32_t size) {
     }
     unsigned char const pad = 0;
     return writeRaw(&pad, 1);
+}
+
+void RiffWaveFile::keepWholeFrames() {
+    Chunk* data = getRegistedChunk(getDataChunkID());
+    std::uint32_t const frame = getImageOneSampleSize() * getSampleBlockCount();
+    std::uint32_t const header = getDataChunkImageHeaderSize();
+    if (data == nullptr || frame == 0 || data->getSize() < header) {
+        return;
+    }
+    std::uint32_t const image = data->getSize() - header;
+    data->setSize(header + image - image % frame);
 }
 
 std::uint32_t RiffWaveFile::paddedSize(std::uint32_t size) const {

@@ -16,6 +16,9 @@ namespace ContSrv_vst_rack_qx {
 // Chunk bodies of odd size may be followed by a pad byte: reading skips a zero byte after an odd
 // body, which serves padded and unpadded files alike (a chunk id never starts with a zero byte);
 // writing adds the pad byte only for formats that ask for it (padsOddChunks).
+//
+// A data chunk that declares more than the file holds (a file written to a pipe, which cannot go
+// back to fill in sizes, or a cut file) is taken to the file's end in whole frames.
 class RiffWaveFile : public GenericWaveFile {
 public:
     class Header {
@@ -72,6 +75,8 @@ public:
 
     // For a file opened for reading: the header, then chunks until one fails or the file ends.
     void scan();
+    // Whether the data chunk declared more bytes than the file holds (it was cut to the file).
+    bool isDataCutShort() const { return mDataCutShort; }
     std::uint32_t readHeader();
     std::uint32_t readChunk();
     // Runs the chunk's readBody and skips what it left of size bytes; 2 when it read more.
@@ -140,8 +145,11 @@ private:
     std::uint32_t skipPad(std::uint32_t size);
     std::uint32_t writePad(std::uint32_t size);
     std::uint32_t paddedSize(std::uint32_t size) const;
+    // Cuts the data chunk of a cut-short file back to whole frames.
+    void keepWholeFrames();
 
     std::unique_ptr<Header> mHeader;
+    bool mDataCutShort = false;
     std::map<std::uint32_t, std::unique_ptr<Chunk>> mChunks;
 };
 

@@ -279,7 +279,8 @@ public:
     unsigned int checkSequencerMemorySize(_ContType type, unsigned int additional);
     void removeContentByMemoryFull(_ContType type, std::vector<ProjectFile::EntryElement>& entries);
     // After a pattern's or song's chain or multi was loaded: 28, with the list's patterns or
-    // songs removed again, when patterns and songs exceed their memory; else 1.
+    // songs removed again, when patterns and songs exceed their memory; else 1. Runs on the
+    // save/load thread and takes the manager's mutex for the removal.
     unsigned int checkCompanionMemorySize(_ContType type,
                                           std::vector<ProjectFile::EntryElement>& entries);
 

@@ -1,9 +1,11 @@
 // Content lists, free numbers and memory checks of project loading.
 #include "contsrv/content/ContentsServiceModel.h"
 #include "contsrv/server/Server.h"
+#include "syssrv/evtsrv/EventPortManager.h"
 #include "syssrv/modelsrv/ModelNodeVector.h"
 
 #include <algorithm>
+#include <mutex>
 #include <set>
 
 namespace ContSrv_vst_rack_qx {
@@ -124,6 +126,7 @@ unsigned int Server::checkCompanionMemorySize(_ContType type,
     if (size <= getContentsCapacity(owner)) {
         return ContSrvResult_Success;
     }
+    std::lock_guard<EvtSrv_vst_rack_qx::EventPortManager> hold(*getEventPortManager());
     removeContentByMemoryFull(owner, entries);
     return ContSrvResult_SequenceMemoryFull;
 }

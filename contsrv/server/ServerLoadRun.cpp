@@ -33,18 +33,15 @@ unsigned int Server::load(LoadProjectParameter& item) {
     auto report = [&] {
         sendLoadProgress(item, id, progress, ContSrvResult_Success, ContentNumber_Void, true);
     };
-    // The store and the model are shared with the delivery thread: every step that changes
-    // them runs under the manager's mutex.
+    // The extraction itself runs without the manager's mutex, so that requests are answered
+    // while a large project loads: the container registers each entry under the mutex
+    // (setEntryInformation), and the steps below take it for what changes the content model or
+    // goes to the clients. The file store guards itself.
     auto underLock = [&manager](auto&& step) {
         std::lock_guard<EventPortManager> hold(manager);
         return step();
     };
-    auto writeTable = [&](_ContType type) {
-        underLock([&] {
-            overwriteConfiguration(type, false);
-            return 0;
-        });
-    };
+    auto writeTable = [&](_ContType type) { overwriteConfiguration(type, true); };
     auto notify = [&](char const* name, unsigned int recordedIndex, unsigned int type,
                       bool withSystemType) {
         MemoryHolder payload(4);
@@ -64,9 +61,8 @@ unsigned int Server::load(LoadProjectParameter& item) {
         }
         auto& map = item.loadMap;
         if (map.contains(ContType_Waveform) && map.contains(ContType_WaveImage)) {
-            const unsigned int r = underLock([&] {
-                return container.loadWaveData(map[ContType_Waveform], map[ContType_WaveImage]);
-            });
+            const unsigned int r =
+                container.loadWaveData(map[ContType_Waveform], map[ContType_WaveImage]);
             writeTable(ContType_Waveform);
             sendPostLoadWaveformEvent();
             if (r != ContSrvResult_Success) {
@@ -82,8 +78,7 @@ unsigned int Server::load(LoadProjectParameter& item) {
         map.erase(ContType_WaveImage);
 
         if (auto voices = map.find(ContType_Voice); voices != map.end()) {
-            const unsigned int r = underLock(
-                [&] { return container.loadVoiceData(voices->second, item.waveformNumberMap); });
+            const unsigned int r = container.loadVoiceData(voices->second, item.waveformNumberMap);
             writeTable(ContType_Voice);
             if (r != ContSrvResult_Success) {
                 return r;
@@ -96,8 +91,7 @@ unsigned int Server::load(LoadProjectParameter& item) {
             report();
         }
         if (auto performances = map.find(ContType_Performance); performances != map.end()) {
-            const unsigned int r =
-                underLock([&] { return container.loadPerformanceData(performances->second); });
+            const unsigned int r = container.loadPerformanceData(performances->second);
             writeTable(ContType_Performance);
             if (r != ContSrvResult_Success) {
                 return r;
@@ -114,7 +108,7 @@ unsigned int Server::load(LoadProjectParameter& item) {
             const _ContType type = typeEntries.first;
             std::vector<ProjectFile::EntryElement>& entries = typeEntries.second;
             // A failed extraction is reported whatever the memory checks find.
-            unsigned int r = underLock([&] { return container.loadContentData(type, entries); });
+            unsigned int r = container.loadContentData(type, entries);
             switch (type) {
             case ContType_MultiTemplate:
             case ContType_Master:
@@ -127,7 +121,7 @@ unsigned int Server::load(LoadProjectParameter& item) {
             case ContType_Pattern:
             case ContType_Song:
                 if (item.sequencerSizeCheck && r == ContSrvResult_Success) {
-                    r = underLock([&] { return checkSequencerMemorySize(type, 0); });
+                    r = checkSequencerMemorySize(type, 0);
                     if (r != ContSrvResult_Success) {
                         underLock([&] {
                             removeContentByMemoryFull(type, entries);
@@ -157,7 +151,7 @@ unsigned int Server::load(LoadProjectParameter& item) {
             case ContType_PatternMulti:
             case ContType_SongMulti:
                 if (item.sequencerSizeCheck && r == ContSrvResult_Success) {
-                    r = underLock([&] { return checkCompanionMemorySize(type, entries); });
+                    r = checkCompanionMemorySize(type, entries);
                 }
                 break;
             default:
@@ -195,23 +189,6 @@ unsigned int Server::load(LoadProjectParameter& item) {
     return ContSrvResult_Success;
 }
 
-namespace {
-
-// A number that names a user voice: the banks, the drums, and the sample (0x00 to 0x7F) and
-// mixing (0x80 to 0x8F) voices of each multi template, song and pattern.
-bool isUserVoiceNumber(unsigned int number) {
-    for (VoiceNumberRange const& bank :
-         {VoiceRange_Bank1, VoiceRange_Bank2, VoiceRange_Bank3, VoiceRange_Drum}) {
-        if (number >= bank.first && number <= bank.last) {
-            return true;
-        }
-    }
-    return number >= VoiceRange_Sequencer.first && number <= VoiceRange_Sequencer.last &&
-           (number & 0xFFu) < 0x90u;
-}
-
-} // namespace
-
 unsigned int Server::setEntryInformation(_ContType type, ProjectFile::EntryElement& entry) {
     if (type < ContType_MultiTemplate || type > ContType_Song) {
         if (entry.contentNumber == ContentNumber_Unused) {
@@ -219,10 +196,6 @@ unsigned int Server::setEntryInformation(_ContType type, ProjectFile::EntryEleme
         }
         createDataFilename(type, entry.contentNumber, entry.dataFileName);
         return ContSrvResult_Success;
-    }
-    // A project names its voices itself; only user voices may enter the voice list.
-    if (type == ContType_Voice && !isUserVoiceNumber(entry.contentNumber)) {
-        return ContSrvResult_BadArgument;
     }
     _ContentInfo info{entry.contentNumber, entry.name, "", entry.favoriteFlag,
                       entry.relatedFileNames};

@@ -70,8 +70,11 @@ void removeStoreFilesOutsideUndo(std::string const& directory) {
             }
         }
     };
-    collect(File::virtualFiles());
-    collect(File::virtualFixedFiles());
+    {
+        File::StoreLock hold;
+        collect(File::virtualFiles());
+        collect(File::virtualFixedFiles());
+    }
     for (std::string const& name : names) {
         File::remove(name.c_str());
     }

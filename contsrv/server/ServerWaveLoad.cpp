@@ -154,10 +154,7 @@ unsigned int Server::checkLoadDestinationWaveform(unsigned int waveform) {
     if (data->getFreeKeybankSum() == 0) {
         return ContSrvResult_KeybankAreaFull;
     }
-    // A waveform without keybanks carries no protection to look at.
-    if (data->getKeybankSum() == 0) {
-        return ContSrvResult_Success;
-    }
+    // A waveform without keybanks has no keybank 0 to read its protection from: refused.
     WaveformData::Keybank first;
     const unsigned int read = data->getKeybank(first, 0);
     if (read != ContSrvResult_Success) {

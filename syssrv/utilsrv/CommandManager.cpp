@@ -5,21 +5,18 @@ namespace UtilSrv_vst_rack_qx {
 CommandManager::CommandManager(unsigned int maxCommands) : maxCommands(maxCommands) {}
 
 void CommandManager::add(Command* command) {
-    // The redo history goes first, so that the limit counts only commands that can be undone.
+    // A full history first loses its oldest command, then the redo history goes; so with undone
+    // commands the history may keep fewer than its limit. A limit of 0 still keeps the newest.
+    if (!commands.empty() && commands.size() >= maxCommands) {
+        delete commands.front();
+        commands.pop_front();
+    }
     while (undoneCount > 0 && !commands.empty()) {
         delete commands.back();
         commands.pop_back();
         --undoneCount;
     }
     undoneCount = 0;
-    if (maxCommands == 0) {
-        delete command;
-        return;
-    }
-    while (commands.size() >= maxCommands) {
-        delete commands.front();
-        commands.pop_front();
-    }
     commands.push_back(command);
 }
 

@@ -12,7 +12,8 @@ public:
 
     explicit CommandManager(unsigned int maxCommands = DefaultMaxUndoNum);
 
-    // Drops the redo history, then the oldest command when the history is full, and appends.
+    // Drops the oldest command when the history is full, then the redo history, and appends.
+    // The newest command is always kept, even with a limit of 0.
     void add(Command* command) override;
     bool canUndo() const;
     bool canRedo() const;

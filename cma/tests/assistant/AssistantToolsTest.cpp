@@ -65,14 +65,16 @@ TEST_F(AssistantToolsTest, FreshAssistantStartsInMainWithPartZeroAndTheModelsDev
     EXPECT_EQ(assistant.currentState(), StmcSrv_vst_rack_qx::StateTyp_GeneralMulti);
 }
 
-TEST_F(AssistantToolsTest, PartSetControlAcceptsOnlyPartsOfTheModel) {
+TEST_F(AssistantToolsTest, PartSetControlChangesOnlyFromAPartOfTheModel) {
     Assistant assistant(&manager, &root.system, 16);
     struct Case {
         unsigned char part;
         unsigned char previous;
         unsigned char after;
     };
-    const Case cases[] = {{3, 0, 3}, {3, 3, 3}, {16, 3, 3}, {0xFF, 3, 3}, {15, 3, 15}, {0, 15, 0}};
+    // The limit is the voice part count; the current part is tested against it, not the new one.
+    const Case cases[] = {{3, 0, 3},       {3, 3, 3},       {15, 3, 15},    {0, 15, 0},
+                          {0xFF, 0, 0xFF}, {5, 0xFF, 0xFF}, {0, 0xFF, 0xFF}};
     for (const Case& c : cases) {
         SCOPED_TRACE(static_cast<int>(c.part));
         EXPECT_EQ(assistant.setPartSetControl(c.part), c.previous);

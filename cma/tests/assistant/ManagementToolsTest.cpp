@@ -40,18 +40,23 @@ TEST(ActionStateManagementToolTest, OffTogglesRatherThanClears) {
     EXPECT_FALSE(tool.check(ActionStatus_Void));
 }
 
-TEST(RecevedMidiCtrlManagementToolTest, PartSetControlKeepsToThePartsOfTheModel) {
+TEST(RecevedMidiCtrlManagementToolTest, PartSetControlChangesWhileTheCurrentPartIsBelowTheLimit) {
     RecevedMidiCtrlManagementTool tool(16, 0);
     EXPECT_EQ(tool.setPartSetCtrl(3), 0u);
     EXPECT_EQ(tool.getPartSetCtrl(), 3u);
     EXPECT_EQ(tool.setPartSetCtrl(3), 3u);
     EXPECT_EQ(tool.getPartSetCtrl(), 3u);
-    // A part outside the model is refused and the control stays usable afterwards.
-    EXPECT_EQ(tool.setPartSetCtrl(16), 3u);
-    EXPECT_EQ(tool.setPartSetCtrl(200), 3u);
-    EXPECT_EQ(tool.getPartSetCtrl(), 3u);
     EXPECT_EQ(tool.setPartSetCtrl(15), 3u);
     EXPECT_EQ(tool.getPartSetCtrl(), 15u);
+    // The new value is not tested: 16 is stored, and from then on nothing changes it.
+    EXPECT_EQ(tool.setPartSetCtrl(16), 15u);
+    EXPECT_EQ(tool.getPartSetCtrl(), 16u);
+    EXPECT_EQ(tool.setPartSetCtrl(0), 16u);
+    EXPECT_EQ(tool.getPartSetCtrl(), 16u);
+
+    RecevedMidiCtrlManagementTool startedHigh(16, 200);
+    EXPECT_EQ(startedHigh.setPartSetCtrl(1), 200u);
+    EXPECT_EQ(startedHigh.getPartSetCtrl(), 200u);
 }
 
 TEST(RecevedMidiCtrlManagementToolTest, BulkTargetIsRecordedAndCleared) {

@@ -2,6 +2,7 @@
 #include "cma/effects/EffectDataAssignTables.h"
 #include "cma/effects/EffectFamilySpecs.h"
 #include "cma/specs/ValueNameStrings.h"
+#include "cma/tests/support/TableDigest.h"
 
 #include <gtest/gtest.h>
 
@@ -49,6 +50,34 @@ int slotNamed(const EffectTypeSpecEntry& type, unsigned int params, const char* 
         if (std::strcmp(type.parameters[s].name, name) == 0)
             return static_cast<int>(s);
     return -1;
+}
+
+// Every family's types (name, bank MSB and LSB, category, preset names) and categories (names
+// and first type) against the documented type tables, as a digest of each family.
+TEST(EffectTypeTablesTest, TypesCategoriesAndPresetsAreTheDocumentedOnes) {
+    const std::uint64_t documented[] = {0x8E8A3D65A9EAAA84ull, 0x899C6CDBDCC3B264ull,
+                                        0xF55B949CBFFAE8EBull, 0x41E6296468CDAC31ull,
+                                        0x9F11D473E085A0E9ull};
+    for (std::size_t i = 0; i < std::size(kFamilies); ++i) {
+        const Family& f = kFamilies[i];
+        krqx::test::TableDigest digest;
+        for (unsigned int t = 0; t < f.typeCount; ++t) {
+            unsigned int category = 0;
+            for (unsigned int c = 0; c < f.categoryCount; ++c) {
+                if (f.categories[c].firstType <= t)
+                    category = c;
+            }
+            digest.text(f.types[t].name).byte(f.banks[t][0]).byte(f.banks[t][1]);
+            digest.number(category).number(f.types[t].presetCount);
+            for (unsigned int p = 0; p < f.types[t].presetCount; ++p)
+                digest.text(f.types[t].presets[p].name);
+        }
+        for (unsigned int c = 0; c < f.categoryCount; ++c) {
+            digest.text(f.categories[c].name).text(f.categories[c].shortName);
+            digest.number(f.categories[c].firstType);
+        }
+        EXPECT_EQ(digest.value(), documented[i]) << f.name;
+    }
 }
 
 TEST(EffectTypeTablesTest, EveryEntryAndPresetIsConsistent) {

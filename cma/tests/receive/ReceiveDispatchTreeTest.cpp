@@ -234,6 +234,10 @@ TEST_F(ReceiveDispatchTreeTest, LeafHelpersDecodeAndPickThePart) {
     EXPECT_EQ(SysExLowBase::convert16From2byte(small), 255);
     const std::uint8_t byteSized[] = {0x00, 0x7F};
     EXPECT_EQ(SysExLowBase::convert8From2byte(byteSized), 127);
+    // 256 is the first value that does not fit a byte: limited, never wrapped to 0.
+    const std::uint8_t justOver[] = {0x02, 0x00};
+    EXPECT_EQ(SysExLowBase::convert16From2byte(justOver), 256);
+    EXPECT_EQ(SysExLowBase::convert8From2byte(justOver), 255);
     EXPECT_TRUE(SysExLowBase::convertSwitch(0x14, 0x04));
     EXPECT_FALSE(SysExLowBase::convertSwitch(0x14, 0x08));
 

@@ -3,6 +3,7 @@
 #include "contsrv/clients/Storage.h"
 #include "contsrv/content/ContentEventType.h"
 #include "contsrv/storage/StorageDeviceManager.h"
+#include "testsupport/ThreadWait.h"
 
 #include <cstring>
 #include <functional>
@@ -215,9 +216,7 @@ TEST_F(StorageClientTest, DevicesSharesAndNetworkThroughTheBaseServer) {
     EXPECT_EQ(locked([&] { return storage->requestHostList(); }), ContSrvResult_Success);
     EXPECT_EQ(locked([&] { return storage->requestSharedDirectoryList("nas", "", ""); }),
               ContSrvResult_Success);
-    for (int i = 0; i < 2000 && storage->heard().size() < 5; ++i) {
-        ::usleep(1000);
-    }
+    EXPECT_TRUE(krqx::test::waitUntil([&] { return storage->heard().size() >= 5; }));
     EXPECT_EQ(storage->heard(), (std::vector<std::string>{"mount 15", "unmount 15", "network 1",
                                                           "hosts 0 15", "shares 15"}));
 }

@@ -1,9 +1,12 @@
 #include "contsrv/files/DataFile.h"
 #include "contsrv/files/File.h"
 
+#include <atomic>
 #include <cerrno>
 #include <cstring>
 #include <gtest/gtest.h>
+#include <string>
+#include <thread>
 
 using namespace ContSrv_vst_rack_qx;
 
@@ -170,3 +173,39 @@ TEST_F(FileStoreTest, FseekRefusesPositionsOutsideTheEntry) {
 }
 
 } // namespace
+
+// The content server's request handling and its save/load thread use the store at once: every
+// operation is whole, so neither thread ever sees the maps half changed.
+TEST_F(FileStoreTest, TwoThreadsUseTheStoreAtOnce) {
+    constexpr int rounds = 20000;
+    std::atomic<bool> done{false};
+    std::thread writer([&] {
+        const std::string piece(64, 'w');
+        for (int i = 0; i < rounds; ++i) {
+            const std::string name = "/store/load/" + std::to_string(i % 97);
+            File file(name.c_str(), OpenMode_Write);
+            file.fwrite(piece.data(), piece.size());
+            if (i % 3 == 0) {
+                File::remove(name.c_str());
+            }
+        }
+        done = true;
+    });
+    while (!done) {
+        for (int i = 0; i < 97; ++i) {
+            const std::string name = "/store/load/" + std::to_string(i);
+            const std::uint64_t size = File::filesize(name.c_str());
+            EXPECT_TRUE(size == 0 || size == 64) << size;
+            File file(name.c_str(), OpenMode_Read);
+            char byte = 0;
+            if (file.isOpen() && file.fread(&byte, 1, ContSrvResult_BadFormat) == 1) {
+                EXPECT_EQ(byte, 'w');
+            }
+        }
+        File::StoreLock hold;
+        for (auto const& [name, bytes] : File::virtualFiles()) {
+            EXPECT_TRUE(bytes.empty() || bytes.size() == 64) << name;
+        }
+    }
+    writer.join();
+}

@@ -113,9 +113,10 @@ TEST(AifFileTest, WritesTheExpectedBytes) {
         ASSERT_EQ(file.writeImage(samples, bytes), ContSrvResult_Success);
     }
     ByteWriter e(false);
-    e.id("FORM").u32(4 + 26 + 21 + 28 + 42).id("AIFF");
+    e.id("FORM").u32(4 + 26 + 22 + 28 + 42).id("AIFF");
     e.id("COMM").u32(18).u16(1).u32(5).u16(8).raw({0x40, 0x0E, 0x56, 0x22, 0, 0, 0, 0, 0, 0});
-    e.id("SSND").u32(13).u32(0).u32(0).raw({1, 2, 3, 4, 5});
+    // The odd sound chunk is followed by its pad byte: its size stays 13.
+    e.id("SSND").u32(13).u32(0).u32(0).raw({1, 2, 3, 4, 5}).u8(0);
     e.id("INST").u32(20).u8(50).u8(50).u8(10).u8(20).u8(30).u8(40).u16(0xFFA1);
     e.u16(2).u16(1).u16(2).u16(0).u16(0).u16(0);
     e.id("MARK").u32(34).u16(2);
@@ -123,7 +124,7 @@ TEST(AifFileTest, WritesTheExpectedBytes) {
     e.u16(2).u32(4).u8(8).raw({'e', 'n', 'd', ' ', 'l', 'o', 'o', 'p'}).u8(0);
     EXPECT_EQ(storeBytes(kName), e.bytes());
 
-    // Our own unpadded odd sound chunk reads back, and so does the rest.
+    // The chunks after the padded sound chunk read back.
     AifFile back(kName, OpenMode_Read, 1);
     EXPECT_EQ(back.getLoopType(), GenericWaveFile::LoopType_Alternate);
     EXPECT_EQ(back.getLoopEndPoint(), 4u);

@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 using namespace ContSrv_vst_rack_qx;
 using namespace SampleFileTestSupport;
 
@@ -61,13 +63,44 @@ TEST(RiffWaveFileScanTest, ABodyLongerThanItsChunkEndsTheScan) {
     EXPECT_EQ(file.getRegistedChunk(WavFile::DataChunkID), nullptr);
 }
 
-TEST(RiffWaveFileScanTest, SizesThatRunPastTheFileAreRefused) {
-    ByteWriter w = fmt16(ByteWriter(true), 1, 16);
-    w.id("data").u32(0xFFFFFFF0).raw({1, 2, 3, 4});
-    WavFile truncated = readWav(w.bytes());
-    EXPECT_EQ(truncated.getImageDataSize(), 0u);
-    EXPECT_EQ(truncated.getSampleLength(), 0u);
+// A data chunk that declares more than the file holds (written to a pipe, or cut) is read to the
+// file's end in whole frames; a declared size the file does hold is taken as it is.
+TEST(RiffWaveFileScanTest, DataRunningPastTheFileIsReadToItsEndInWholeFrames) {
+    struct Case {
+        char const* what;
+        std::uint16_t channels;
+        std::uint32_t declared;
+        std::size_t held;
+        std::uint32_t image;
+    };
+    Case const cases[] = {
+        {"declared as held", 1, 6, 6, 6},
+        {"one byte more than held", 1, 7, 6, 6},
+        {"all ones", 1, 0xFFFFFFFF, 6, 6},
+        {"cut inside a sample", 1, 0xFFFFFFF0, 5, 4},
+        {"cut inside a stereo frame", 2, 0x7FFFF000, 6, 4},
+        {"cut before the first frame", 2, 100, 3, 0},
+    };
+    for (Case const& c : cases) {
+        ByteWriter w = fmt16(ByteWriter(true), c.channels, 16);
+        Bytes samples(c.held);
+        for (std::size_t i = 0; i < samples.size(); ++i) {
+            samples[i] = static_cast<std::uint8_t>(i + 1);
+        }
+        w.id("data").u32(c.declared).raw(samples);
+        WavFile file = readWav(w.bytes());
+        EXPECT_EQ(file.isDataCutShort(), c.declared > c.held) << c.what;
+        EXPECT_EQ(file.getImageDataSize(), c.image) << c.what;
+        EXPECT_EQ(file.getSampleLength(), c.image / 2 / c.channels) << c.what;
+        Bytes got(c.image + 8, 0xEE);
+        std::uint32_t bytes = static_cast<std::uint32_t>(got.size());
+        file.initImageReadWrite();
+        ASSERT_EQ(file.readImage(got.data(), bytes), ContSrvResult_Success) << c.what;
+        EXPECT_EQ(bytes, c.image) << c.what;
+        EXPECT_TRUE(std::equal(samples.begin(), samples.begin() + c.image, got.begin())) << c.what;
+    }
 
+    // Other chunks are still refused when they run past the file.
     ByteWriter f(true);
     f.id("fmt ").u32(16).u16(1).u16(2); // cut inside the body
     WavFile cut = readWav(f.bytes());

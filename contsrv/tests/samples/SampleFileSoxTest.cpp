@@ -43,20 +43,15 @@ std::unique_ptr<GenericWaveFile> openSample(Format format, std::string const& na
     return std::make_unique<AifFile>(name.c_str(), mode, 7);
 }
 
-// The whole image, read in pieces that are not a multiple of the frame size.
-Bytes readWholeImage(GenericWaveFile& file) {
-    Bytes image;
-    file.initImageReadWrite();
-    for (;;) {
-        std::uint8_t piece[1000];
-        std::uint32_t bytes = sizeof piece;
-        EXPECT_EQ(file.readImage(piece, bytes), ContSrvResult_Success);
-        if (bytes == 0) {
-            break;
+// Runs of blanks as one, so that tool output can be compared regardless of its column layout.
+std::string squeezeSpaces(std::string const& text) {
+    std::string out;
+    for (char ch : text) {
+        if (ch != ' ' || out.empty() || out.back() != ' ') {
+            out.push_back(ch);
         }
-        image.insert(image.end(), piece, piece + bytes);
     }
-    return image;
+    return out;
 }
 
 // Loop chunks that sox does not write: a forward loop over [start, end] and a key range.
@@ -176,6 +171,28 @@ TEST_P(SampleFileSoxTest, OurFilesAreReadBySox) {
     run("sox -V1 -D " + path.string() + " -t raw " + (c.little() ? "-L " : "-B ") +
         rawPath.string());
     EXPECT_EQ(readDiskFile(rawPath), image);
+
+    // Python's own readers find the same format, samples and (AIFF) loop markers: they read the
+    // chunks that follow the samples only when an odd sample chunk is padded.
+    PythonReading const python = readWithPython(path, folder());
+    EXPECT_EQ(python.channels, c.channels);
+    EXPECT_EQ(python.sampleBytes, c.bits / 8);
+    EXPECT_EQ(python.rate, c.rate);
+    EXPECT_EQ(python.frames, static_cast<int>(kFrames));
+    EXPECT_EQ(python.image, image);
+    if (c.format == Format::Aiff) {
+        EXPECT_EQ(python.markers, (std::vector<std::string>{"1:100", "2:1000"}));
+    }
+    // libsndfile's reader finds the loop and, for AIFF, the key range after the samples too.
+    std::string const info = squeezeSpaces(run("sndfile-info " + path.string() + " 2>&1"));
+    std::vector<std::string> const told =
+        c.format == Format::Wav
+            ? std::vector<std::string>{"Loop Count : 1", "Start : 100 End : 1000"}
+            : std::vector<std::string>{"Base Note : 61", "Low Note : 20", "High Note : 90",
+                                       "Position : 100", "Position : 1000"};
+    for (std::string const& text : told) {
+        EXPECT_NE(info.find(text), std::string::npos) << text << " in\n" << info;
+    }
 
     // And our reader finds every value again.
     auto back = openSample(c.format, name, OpenMode_Read);

@@ -1,6 +1,10 @@
 #include "contsrv/tests/support/ProjectLoadFixture.h"
+#include "testsupport/ThreadWait.h"
 
+#include <algorithm>
+#include <atomic>
 #include <fstream>
+#include <future>
 
 namespace ContSrvTest {
 namespace {
@@ -89,6 +93,44 @@ TEST_F(ProjectLoadTest, WaveformIntoTheFirstFreeNumberTakesItsWaveImageAlong) {
     EXPECT_EQ(waveServer().waveBytes[100], 16u);
 }
 
+// The extraction runs without the manager's mutex: a client's request is answered while a large
+// waveform is still on its way into the wave memory.
+TEST_F(ProjectLoadTest, RequestsAreAnsweredWhileALargeWaveformLoads) {
+    constexpr unsigned int waveSize = 8u << 20;
+    waveServer().dimmSize = 4 * waveSize;
+    addWaveformToProject(1, "Large", waveSize);
+    openProject(9);
+    std::promise<void> loading;
+    std::promise<void> answered;
+    std::shared_future<void> const answeredSeen = answered.get_future().share();
+    std::atomic<bool> first{true};
+    waveServer().duringWaves = [&] {
+        if (first.exchange(false)) {
+            loading.set_value();
+            // The load stays in the middle of its waves until the request has its answer.
+            answeredSeen.wait_for(krqx::test::ThreadWaitLimit);
+        }
+    };
+    ASSERT_EQ(
+        request(EvtTyp_LoadContent, 9u, unsigned{LoadType_Waveform}, 1u, ContentNumber_Unused),
+        ContSrvResult_Success);
+    ASSERT_EQ(loading.get_future().wait_for(krqx::test::ThreadWaitLimit),
+              std::future_status::ready);
+
+    auto asked = std::async(std::launch::async, [&] {
+        return request(EvtTyp_RequestContentsSize, unsigned{ContType_Waveform});
+    });
+    bool const answeredDuringTheLoad =
+        asked.wait_for(std::chrono::seconds(5)) == std::future_status::ready;
+    answered.set_value();
+    EXPECT_TRUE(answeredDuringTheLoad) << "the request waited for the load's extraction";
+    EXPECT_NE(asked.get(), 0xFFFFFFFFu);
+
+    waitForFinalProgress();
+    EXPECT_EQ(progress().back()[1], ProgressValue_End);
+    EXPECT_EQ(waveServer().waveBytes[100], waveSize);
+}
+
 TEST_F(ProjectLoadTest, PatternBeyondTheSequenceMemoryIsTakenOutAgain) {
     addToProject(ContType_Pattern, 1, "Groove", "PTN");
     openProject(4);
@@ -130,8 +172,8 @@ TEST_F(ProjectLoadTest, CancelDuringTheWavesStopsAfterThem) {
                  "A",
                  {"Wave.5"});
     openProject(7);
-    waveServer().cancelDuringWaves = true;
-    waveServer().cancelId = 7;
+    // As a client would, while the waves are on their way.
+    waveServer().duringWaves = [&] { waveServer().requestAsClient(EvtTyp_CancelLoad, 7); };
 
     ASSERT_EQ(loadFromProject(7, 4, 0x3F0900, 0x3F0800), ContSrvResult_Success);
     EXPECT_EQ(progress().back(), (Report{7, ProgressValue_CancelEnd, 0x3F0800, 1}));
@@ -161,16 +203,24 @@ TEST_F(ProjectLoadTest, FactoryAndDemoRequestsLoadTheFactorySet) {
     }
 }
 
-TEST_F(ProjectLoadTest, OnlyUserVoicesEnterTheVoiceList) {
+TEST_F(ProjectLoadTest, AProjectsVoicesEnterTheVoiceListUnderTheirOwnNumbers) {
     addToProject(ContType_Voice, 0x3F0800, "Bank", "B");
     addToProject(ContType_Voice, 0x408000, "Preset song voice", "P");
     openProject(8);
     ASSERT_EQ(loadFromProject(8, LoadType_All, ContentNumber_All, ContentNumber_All),
               ContSrvResult_Success);
-    EXPECT_EQ(progress().back()[1], ProgressValue_ErrorEnd);
-    EXPECT_EQ(progress().back()[3], 15u);
+    EXPECT_EQ(progress().back()[1], ProgressValue_End);
+    EXPECT_EQ(progress().back()[3], ContSrvResult_Success);
     EXPECT_EQ(nameOf(ContType_Voice, 0x3F0800), "Bank");
-    EXPECT_EQ(server->getContentId(ContType_Voice, 0x408000), 0xFFFFFFFFu);
+    std::vector<_ContentInfo> voices;
+    manager->lock();
+    ASSERT_EQ(server->getContentInfoList(ContType_Voice, voices), ContSrvResult_Success);
+    manager->unlock();
+    const auto loaded = std::find_if(voices.begin(), voices.end(), [](_ContentInfo const& info) {
+        return info.contentNumber == 0x408000;
+    });
+    ASSERT_NE(loaded, voices.end());
+    EXPECT_EQ(loaded->contentName, "Preset song voice");
 }
 
 TEST_F(ProjectLoadTest, AProjectServesOneLoadAtATime) {

@@ -4,6 +4,7 @@
 #include "contsrv/files/OpenMode.h"
 #include "contsrv/samples/WavFile.h"
 #include "contsrv/server/ServerParameter.h"
+#include "testsupport/ThreadWait.h"
 
 #include <atomic>
 #include <cstdio>
@@ -34,7 +35,8 @@ public:
             std::unique_lock hold(gateMutex);
             started.push_back(requestId);
             gateChanged.notify_all();
-            gateChanged.wait(hold, [&] { return gateOpen; });
+            // A test that never opens the gate fails at its end, not hangs here.
+            gateChanged.wait_for(hold, krqx::test::ThreadWaitLimit, [&] { return gateOpen; });
         }
         for (unsigned int step = 0; step < 5; ++step) {
             if (getCancelFlag(requestId)) {
@@ -151,13 +153,8 @@ protected:
         return reply.getData()[EvtSrv_vst_rack_qx::EventHeaderSize] != 0;
     }
     bool waitForFinal(unsigned int requestId, unsigned int type = EvtTyp_ProgressLoad) {
-        for (int i = 0; i < 2000; ++i) {
-            if (finalReports(progressOf(client, type, requestId)) != 0) {
-                return true;
-            }
-            usleep(10000);
-        }
-        return false;
+        return krqx::test::waitUntil(
+            [&] { return finalReports(progressOf(client, type, requestId)) != 0; });
     }
 };
 
@@ -177,8 +174,8 @@ TEST_F(SaveLoadQueueTest, CancelledJobsEndOnceWithCancelEnd) {
     EXPECT_EQ(ask(EvtTyp_CloseProject, queued), ContSrvResult_ProjectInUse);
 
     server->openGate();
-    waitForFinal(running);
-    waitForFinal(queued);
+    ASSERT_TRUE(waitForFinal(running));
+    ASSERT_TRUE(waitForFinal(queued));
     for (unsigned int id : {running, queued}) {
         const auto reports = progressOf(client, EvtTyp_ProgressLoad, id);
         ASSERT_FALSE(reports.empty());
@@ -195,7 +192,7 @@ TEST_F(SaveLoadQueueTest, JobsRunInArrivalOrderAndEndWithTheirResult) {
     const unsigned int first = server->queueLoad("Port_Editor", 1);
     EXPECT_EQ(client.request(EvtTyp_RequestHostList, nullptr), ContSrvResult_Success);
     const unsigned int failing = server->queueLoad("Port_Editor", ContSrvResult_ReadError);
-    waitForFinal(failing);
+    ASSERT_TRUE(waitForFinal(failing));
     ASSERT_TRUE(client.waitFor(EvtTyp_ReceiveHostList));
 
     const auto good = progressOf(client, EvtTyp_ProgressLoad, first);

@@ -145,6 +145,12 @@ TEST_F(WaveformLoadTest, RefusedLoadsReserveNothingAndQueueNothing) {
         const std::string name = server->addWaveform(3, "Full", {});
         WaveformFile((work + "waveform/" + name).c_str(), OpenMode_Write).closeData(full.release());
     }
+    // Waveform 4 has no keybanks at all: no keybank 0 tells whether it is protected.
+    server->addWaveform(4, "Empty", {});
+    // Compressed AIFF-C samples would load as noise.
+    run("sndfile-convert -alaw " + (folder() / "s1.wav").string() + " " +
+        (folder() / "alaw.aif").string());
+    putInStore(storage + "alaw.aif", readDiskFile(folder() / "alaw.aif"));
     const auto wavesBefore = server->waves;
 
     struct Case {
@@ -158,19 +164,29 @@ TEST_F(WaveformLoadTest, RefusedLoadsReserveNothingAndQueueNothing) {
     };
     const unsigned int big = 1u << 24;
     const Case cases[] = {
-        {"no wave memory", mono, Wav, ContentNumber_Unused, 0, 10, 62},
-        {"not a sample file", storage + "noise.wav", Wav, ContentNumber_Unused, big, 10, 35},
-        {"missing file", storage + "none.aiff", Aiff, ContentNumber_Unused, big, 10, 35},
-        {"outside the storage area", "/elsewhere/s1.wav", Wav, ContentNumber_Unused, big, 10, 57},
+        {"no wave memory", mono, Wav, ContentNumber_Unused, 0, 10, ContSrvResult_NoWaveMemory},
+        {"not a sample file", storage + "noise.wav", Wav, ContentNumber_Unused, big, 10,
+         ContSrvResult_BadFormat},
+        {"compressed samples", storage + "alaw.aif", Aiff, ContentNumber_Unused, big, 10,
+         ContSrvResult_BadFormat},
+        {"missing file", storage + "none.aiff", Aiff, ContentNumber_Unused, big, 10,
+         ContSrvResult_BadFormat},
+        {"outside the storage area", "/elsewhere/s1.wav", Wav, ContentNumber_Unused, big, 10,
+         ContSrvResult_IsDirectory},
         {"leaving the storage area", storage + "../../elsewhere.wav", Wav, ContentNumber_Unused,
-         big, 10, 57},
-        {"image larger than the free memory", mono, Wav, ContentNumber_Unused, 64, 10, 30},
-        {"no wave id", mono, Wav, ContentNumber_Unused, big, 0, 30},
-        {"no id for the right channel", stereo, Aiff, ContentNumber_Unused, big, 1, 30},
-        {"protected waveform", mono, Wav, 2, big, 10, 67},
-        {"waveform without free keybank", mono, Wav, 3, big, 10, 31},
-        {"unknown format", mono, 14, ContentNumber_Unused, big, 10, 15},
-        {"pattern file without a model-side client", mono, 7, 0, big, 10, 15},
+         big, 10, ContSrvResult_IsDirectory},
+        {"image larger than the free memory", mono, Wav, ContentNumber_Unused, 64, 10,
+         ContSrvResult_NoWaveMemoryForSample},
+        {"no wave id", mono, Wav, ContentNumber_Unused, big, 0,
+         ContSrvResult_NoWaveMemoryForSample},
+        {"no id for the right channel", stereo, Aiff, ContentNumber_Unused, big, 1,
+         ContSrvResult_NoWaveMemoryForSample},
+        {"protected waveform", mono, Wav, 2, big, 10, ContSrvResult_WaveformProtected},
+        {"waveform without free keybank", mono, Wav, 3, big, 10, ContSrvResult_KeybankAreaFull},
+        {"waveform without keybanks", mono, Wav, 4, big, 10, ContSrvResult_BadArgument},
+        {"unknown format", mono, 14, ContentNumber_Unused, big, 10, ContSrvResult_BadArgument},
+        {"pattern file without a model-side client", mono, 7, 0, big, 10,
+         ContSrvResult_BadArgument},
     };
     for (Case const& c : cases) {
         server->dimmSize = c.dimmSize;
@@ -224,6 +240,8 @@ TEST_F(WaveformLoadTest, DestinationChecksAndNames) {
     EXPECT_EQ(server->checkLoadDestinationWaveform(ContentNumber_All), ContSrvResult_Success);
     const std::string name = server->addWaveform(5, "Five", {{1, 2, 3}});
     EXPECT_EQ(server->checkLoadDestinationWaveform(5), ContSrvResult_Success);
+    server->addWaveform(6, "No keybanks", {});
+    EXPECT_EQ(server->checkLoadDestinationWaveform(6), ContSrvResult_BadArgument);
     std::string path;
     EXPECT_EQ(server->getWaveformFileName(5, path), ContSrvResult_Success);
     EXPECT_EQ(path, work + "waveform/" + name);

@@ -6,6 +6,7 @@
 #include "syssrv/evtsrv/EventPort.h"
 #include "syssrv/evtsrv/EventPortManager.h"
 #include "syssrv/evtsrv/memory/Convertor.h"
+#include "testsupport/ThreadWait.h"
 
 #include <chrono>
 #include <condition_variable>
@@ -85,11 +86,11 @@ public:
         std::lock_guard hold(mutex);
         return events;
     }
-    // Waits until count events of the type have arrived (false after a generous time-out,
-    // which only a broken build reaches).
+    // Waits until count events of the type have arrived (false after the wait limit, which
+    // only a broken build reaches).
     bool waitFor(unsigned int type, std::size_t count = 1) {
         std::unique_lock hold(mutex);
-        return arrived.wait_for(hold, std::chrono::seconds(20), [&] {
+        return arrived.wait_for(hold, krqx::test::ThreadWaitLimit, [&] {
             std::size_t seen = 0;
             for (const Received& event : events) {
                 seen += event.type == type ? 1 : 0;

@@ -6,9 +6,7 @@
 #include "contsrv/tests/support/ServerWorkAreaFixture.h"
 #include "contsrv/tests/support/WaveMemoryServer.h"
 #include "contsrv/waveform/WaveformData.h"
-
-#include <chrono>
-#include <thread>
+#include "testsupport/ThreadWait.h"
 
 namespace ContSrvTest {
 
@@ -88,16 +86,11 @@ protected:
     }
 
     void waitForFinalProgress() {
-        const auto limit = std::chrono::steady_clock::now() + std::chrono::seconds(20);
-        while (std::chrono::steady_clock::now() < limit) {
+        ASSERT_TRUE(krqx::test::waitUntil([&] {
             const auto reports = progress();
-            if (!reports.empty() && reports.back().size() >= 2 &&
-                isFinalProgress(reports.back()[1])) {
-                return;
-            }
-            std::this_thread::sleep_for(std::chrono::milliseconds(1));
-        }
-        FAIL() << "the load never ended";
+            return !reports.empty() && reports.back().size() >= 2 &&
+                   isFinalProgress(reports.back()[1]);
+        })) << "the load never ended";
     }
 
     std::string bytesOf(std::string const& relativePath) {

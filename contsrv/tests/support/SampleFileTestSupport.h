@@ -3,7 +3,9 @@
 // Helpers for the sample-file tests: building chunked files byte by byte, putting them into the
 // in-memory store, and running outside tools (sox) in a private temporary folder.
 
+#include "contsrv/content/ContSrvResult.h"
 #include "contsrv/files/File.h"
+#include "contsrv/samples/GenericWaveFile.h"
 
 #include <gtest/gtest.h>
 
@@ -12,6 +14,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -111,13 +114,79 @@ inline std::string run(std::string const& command) {
     return output;
 }
 
-// A private folder removed with the fixture. The tests fail, not skip, when sox is missing.
+// The whole image of a sample file, read in pieces of a size that is no multiple of any frame
+// size (1, 2, 3, 4 or 6 bytes), so that every piece ends inside a frame.
+inline Bytes readWholeImage(ContSrv_vst_rack_qx::GenericWaveFile& file) {
+    Bytes image;
+    file.initImageReadWrite();
+    for (;;) {
+        std::uint8_t piece[1001];
+        std::uint32_t bytes = sizeof piece;
+        EXPECT_EQ(file.readImage(piece, bytes), ContSrv_vst_rack_qx::ContSrvResult_Success);
+        if (bytes == 0) {
+            return image;
+        }
+        image.insert(image.end(), piece, piece + bytes);
+    }
+}
+
+// What Debian's own Python readers (wave, aifc) find in a sample file: its format, its frames as
+// the raw bytes they return, and for AIFF its markers as "id:position" texts.
+struct PythonReading {
+    int channels = 0;
+    int sampleBytes = 0;
+    int rate = 0;
+    int frames = 0;
+    std::vector<std::string> markers;
+    Bytes image;
+};
+
+inline PythonReading readWithPython(std::filesystem::path const& file,
+                                    std::filesystem::path const& folder) {
+    static char const script[] = R"(import sys, warnings
+warnings.simplefilter("ignore")
+path, out = sys.argv[1], sys.argv[2]
+if path.endswith(".wav"):
+    import wave
+    f = wave.open(path, "rb")
+    marks = []
+else:
+    import aifc
+    f = aifc.open(path, "rb")
+    marks = f.getmarkers() or []
+open(out, "wb").write(f.readframes(f.getnframes()))
+print(f.getnchannels(), f.getsampwidth(), f.getframerate(), f.getnframes(),
+      *["%d:%d" % (m[0], m[1]) for m in marks])
+)";
+    std::filesystem::path const scriptPath = folder / "read_sample.py";
+    std::filesystem::path const framesPath = folder / "python_frames.raw";
+    {
+        std::ofstream out(scriptPath);
+        out << script;
+    }
+    std::istringstream fields(run("/usr/bin/python3 " + scriptPath.string() + " " + file.string() +
+                                  " " + framesPath.string()));
+    PythonReading reading;
+    fields >> reading.channels >> reading.sampleBytes >> reading.rate >> reading.frames;
+    for (std::string marker; fields >> marker;) {
+        reading.markers.push_back(marker);
+    }
+    reading.image = readDiskFile(framesPath);
+    return reading;
+}
+
+// A private folder removed with the fixture. The tests fail, not skip, when a tool is missing:
+// sox and soxi, libsndfile's sndfile-convert and sndfile-info, and Debian's own Python with its
+// wave and aifc readers.
 class ToolFolder : public ::testing::Test {
 protected:
     void SetUp() override {
-        ASSERT_EQ(std::system("command -v sox >/dev/null 2>&1 && command -v soxi >/dev/null 2>&1"),
+        ASSERT_EQ(std::system("{ command -v sox && command -v soxi && command -v sndfile-convert "
+                              "&& command -v sndfile-info && /usr/bin/python3 -W ignore -c "
+                              "'import aifc, wave'; } >/dev/null 2>&1"),
                   0)
-            << "sox and soxi are required (scripts/setup.sh installs them)";
+            << "sox, sndfile-programs and /usr/bin/python3 are required (scripts/setup.sh "
+               "installs them)";
         std::string pattern = (std::filesystem::temp_directory_path() / "krqx-wave-XXXXXX");
         ASSERT_NE(mkdtemp(pattern.data()), nullptr);
         mFolder = pattern;

@@ -6,7 +6,9 @@
 #include "contsrv/tests/support/VoiceFixtureHooks.h"
 #include "contsrv/waveform/WaveformData.h"
 
+#include <functional>
 #include <map>
+#include <mutex>
 #include <vector>
 
 namespace ContSrvTest {
@@ -43,13 +45,19 @@ public:
     unsigned int sendWaveImageToMemory(void*, unsigned int size, unsigned int waveId,
                                        unsigned int) override {
         waveBytes[waveId] += size;
-        if (cancelDuringWaves) {
-            // As a client would, while the waves are on their way.
-            MemoryHolder request(4);
-            request.writeU32(cancelId);
-            receiveMain(cmsName, EvtTyp_CancelLoad, &request, nullptr);
+        if (duringWaves) {
+            duringWaves();
         }
         return 1;
+    }
+    // Sends a request to this server as a client would (holding the manager's mutex), from
+    // whatever thread calls it.
+    void requestAsClient(unsigned int type, std::uint32_t value) {
+        std::lock_guard<EvtSrv_vst_rack_qx::EventPortManager> hold(*getEventPortManager());
+        MemoryHolder request(4);
+        request.writeU32(value);
+        MemoryHolder reply(16);
+        receiveMain(cmsName, type, &request, &reply);
     }
     unsigned int exchangeWaveformNumber(Data& voice,
                                         std::map<unsigned int, unsigned int> const& map) override {
@@ -67,8 +75,9 @@ public:
     std::vector<unsigned int> released;
     std::vector<ProjectFile::_WaveInfo> keybankWaves;
     std::map<unsigned int, unsigned int> waveBytes;
-    bool cancelDuringWaves = false;
-    unsigned int cancelId = 0;
+    // Runs for every piece of a wave image on its way into the wave memory (the save/load
+    // thread of a project load).
+    std::function<void()> duringWaves;
 };
 
 } // namespace ContSrvTest

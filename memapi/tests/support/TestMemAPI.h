@@ -3,6 +3,7 @@
 #include "memapi/MemAPITask.h"
 #include "memapi/StdIMemAPI.h"
 #include "memapi/TResponseHandler.h"
+#include "testsupport/MemAPIComIdentity.h"
 #include "utilities/ComFunctions.h"
 
 #include <QString>
@@ -19,7 +20,7 @@
 // kSendFlag also sends it). A write stores the value and alerts its observers at once when
 // alertOnWrite is set. Named addresses read "element/param" in decimal and cover every
 // channel. Its COM identity answers IUnknown and IMemAPI; the last Release destroys it.
-class TestMemAPI final : public StdIMemAPI {
+class TestMemAPI final : public MemAPIComIdentity<StdIMemAPI> {
 public:
     static constexpr int kElements = 3;
     static constexpr int kParams = 4;
@@ -30,27 +31,6 @@ public:
     explicit TestMemAPI(std::atomic<int>* liveObjects = nullptr) : live(liveObjects) {
         if (live)
             ++*live;
-    }
-
-    HRESULT QueryInterface(CFUUIDBytes iid, void** object) override {
-        if (!object)
-            return E_POINTER;
-        *object = nullptr;
-        if (iid == kIUnknownInterfaceID || iid == kIMemAPIInterfaceID)
-            *object = static_cast<IMemAPI*>(this);
-        else
-            return E_NOINTERFACE;
-        AddRef();
-        return S_OK;
-    }
-    std::uint32_t AddRef() override {
-        return static_cast<std::uint32_t>(InterlockedExchangeAdd(&references, 1) + 1);
-    }
-    std::uint32_t Release() override {
-        const int left = InterlockedExchangeAdd(&references, -1) - 1;
-        if (left == 0)
-            delete this;
-        return static_cast<std::uint32_t>(left);
     }
 
     HRESULT initialize() override {
@@ -277,7 +257,6 @@ private:
     }
 
     std::atomic<int>* live;
-    int references = 1;
     std::array<int, kElements * kParams * kChannels> values{};
     std::array<unsigned int, kElements * kParams * kChannels> dirty{};
     mutable std::vector<std::tuple<int, int, int, int>> sent;

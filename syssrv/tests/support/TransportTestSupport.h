@@ -5,6 +5,9 @@
 #include "syssrv/evtsrv/PortEntityManager.h"
 #include "syssrv/evtsrv/memory/MemoryHolder.h"
 #include "syssrv/utilsrv/ApplicationManager.h"
+#include "testsupport/ThreadWait.h"
+
+#include <gtest/gtest.h>
 
 #include <atomic>
 #include <chrono>
@@ -120,8 +123,8 @@ class LoopThread {
 public:
     explicit LoopThread(UtilSrv_vst_rack_qx::ApplicationManager& m)
         : manager(m), thread([this] { manager.loop(5, false); }) {
-        while (!manager.isRunning())
-            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        EXPECT_TRUE(krqx::test::waitUntil([this] { return manager.isRunning(); }))
+            << "the loop thread never started its loop";
     }
     ~LoopThread() {
         manager.exitLoop();
@@ -146,12 +149,7 @@ private:
 
 // Waits up to five seconds for a condition.
 inline bool eventually(const std::function<bool()>& condition) {
-    for (int i = 0; i < 5000; ++i) {
-        if (condition())
-            return true;
-        std::this_thread::sleep_for(std::chrono::milliseconds(1));
-    }
-    return condition();
+    return krqx::test::waitUntil(condition, std::chrono::seconds(5));
 }
 
 inline bool hasTransport(EventPortManager& m, unsigned int kind) {

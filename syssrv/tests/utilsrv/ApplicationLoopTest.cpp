@@ -9,6 +9,7 @@
 #include "syssrv/utilsrv/LauncherStarter.h"
 #include "syssrv/utilsrv/LauncherStaticAppInvoker.h"
 #include "syssrv/utilsrv/PortFinderLoader.h"
+#include "testsupport/ThreadWait.h"
 
 #include <gtest/gtest.h>
 
@@ -45,9 +46,8 @@ public:
     std::function<void(int)> onTick;
 };
 
-void waitFor(const std::atomic<int>& value, int target) {
-    while (value.load() < target)
-        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+bool reaches(const std::atomic<int>& value, int target) {
+    return krqx::test::waitUntil([&] { return value.load() >= target; });
 }
 
 } // namespace
@@ -62,8 +62,7 @@ TEST_F(ApplicationLoopTest, EndsWhenEveryApplicationIsDoneOrOnExitLoop) {
         EXPECT_EQ(b.ticks, 5); // a tick pass asks for more while any application does
     }
     std::thread loop([&] { m.loop(1, false); }); // no applications: only exitLoop ends it
-    while (!m.isRunning())
-        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    EXPECT_TRUE(krqx::test::waitUntil([&] { return m.isRunning(); }));
     m.exitLoop();
     loop.join();
 }
@@ -77,7 +76,7 @@ TEST_F(ApplicationLoopTest, TicksPauseWhileAPortHoldsTheOthers) {
             holder.suspendOther();
     };
     std::thread loop([&] { m.loop(1, true); });
-    waitFor(app.ticks, 1);
+    EXPECT_TRUE(reaches(app.ticks, 1));
     std::this_thread::sleep_for(std::chrono::milliseconds(50));
     EXPECT_EQ(app.ticks, 1);
     m.getEventPortManager()->lock(); // taken while the loop waits for events

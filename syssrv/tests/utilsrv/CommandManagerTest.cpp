@@ -53,23 +53,35 @@ TEST(CommandManagerTest, KeepsOnlyTheNewestCommandsWithinItsLimit) {
     EXPECT_EQ(log, (Log{"do b", "do c"}));
 }
 
-TEST(CommandManagerTest, AddingAfterUndoDiscardsTheRedoHistoryButKeepsOlderCommands) {
+TEST(CommandManagerTest, AddingAfterUndoDropsTheOldestOfAFullHistoryThenTheRedoHistory) {
     Log log;
     CommandManager m(2);
     m.add(new LoggingCommand("a", log));
     m.add(new LoggingCommand("b", log));
     ASSERT_EQ(m.undo(), 1u);
     m.add(new LoggingCommand("c", log));
-    EXPECT_EQ(log, (Log{"undo b", "~b"}));
+    // The history was full, so "a" goes although "b" leaves room afterwards.
+    EXPECT_EQ(log, (Log{"undo b", "~a", "~b"}));
     EXPECT_FALSE(m.canRedo());
     EXPECT_EQ(m.redo(), 5u);
     log.clear();
     EXPECT_EQ(m.undo(), 1u);
-    EXPECT_EQ(m.undo(), 1u); // "a" survived: the full history made room by dropping "b"
-    EXPECT_EQ(log, (Log{"undo c", "undo a"}));
+    EXPECT_EQ(m.undo(), 5u);
+    EXPECT_EQ(log, (Log{"undo c"}));
+
+    // Below the limit only the redo history goes.
+    CommandManager roomy(3);
+    roomy.add(new LoggingCommand("x", log));
+    roomy.add(new LoggingCommand("y", log));
+    ASSERT_EQ(roomy.undo(), 1u);
+    roomy.add(new LoggingCommand("z", log));
+    log.clear();
+    EXPECT_EQ(roomy.undo(), 1u);
+    EXPECT_EQ(roomy.undo(), 1u);
+    EXPECT_EQ(log, (Log{"undo z", "undo x"}));
 }
 
-TEST(CommandManagerTest, FailedStepsAreReportedAndZeroLimitKeepsNothing) {
+TEST(CommandManagerTest, FailedStepsAreReportedAndZeroLimitKeepsTheNewest) {
     Log log;
     CommandManager m(3);
     m.add(new LoggingCommand("bad", log, false));
@@ -79,8 +91,12 @@ TEST(CommandManagerTest, FailedStepsAreReportedAndZeroLimitKeepsNothing) {
 
     CommandManager none(0);
     none.add(new LoggingCommand("x", log));
-    EXPECT_FALSE(none.canUndo());
+    none.add(new LoggingCommand("y", log));
+    log.clear();
+    EXPECT_TRUE(none.canUndo());
+    EXPECT_EQ(none.undo(), 1u);
     EXPECT_EQ(none.undo(), 5u);
+    EXPECT_EQ(log, (Log{"undo y"}));
 }
 
 TEST(CommandContainerTest, RunsAllCommandsInOrderAndOwnsThem) {

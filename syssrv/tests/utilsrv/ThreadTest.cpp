@@ -1,10 +1,14 @@
 #include "syssrv/utilsrv/Thread.h"
 #include "syssrv/utilsrv/ThreadMutex.h"
 #include "syssrv/utilsrv/ThreadSynchronization.h"
+#include "testsupport/ThreadWait.h"
 
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <cerrno>
+#include <chrono>
+#include <ctime>
 #include <linux/capability.h>
 #include <sched.h>
 #include <sys/resource.h>
@@ -16,6 +20,15 @@ using namespace UtilSrv_vst_rack_qx;
 
 namespace {
 
+// The wait limit from now, as the realtime clock the pthread waits measure against.
+timespec deadline() {
+    timespec now{};
+    clock_gettime(CLOCK_REALTIME, &now);
+    now.tv_sec +=
+        std::chrono::duration_cast<std::chrono::seconds>(krqx::test::ThreadWaitLimit).count();
+    return now;
+}
+
 // A wait/wake pair: the worker waits until released, then answers its argument plus one.
 struct Gate {
     ThreadSynchronization sync;
@@ -24,12 +37,17 @@ struct Gate {
     std::atomic<bool> finished{false};
     long value = 0;
 
-    void waitStarted() {
+    // False when the worker has not reached the gate within the wait limit.
+    bool waitStarted() {
+        const timespec end = deadline();
         pthread_mutex_lock(&sync.mutex);
-        while (!started) {
-            pthread_cond_wait(&sync.condition, &sync.mutex);
+        int waited = 0;
+        while (!started && waited != ETIMEDOUT) {
+            waited = pthread_cond_timedwait(&sync.condition, &sync.mutex, &end);
         }
+        const bool reached = started;
         pthread_mutex_unlock(&sync.mutex);
+        return reached;
     }
     void release() {
         pthread_mutex_lock(&sync.mutex);
@@ -38,6 +56,12 @@ struct Gate {
         pthread_mutex_unlock(&sync.mutex);
     }
 };
+
+// Joins a thread within the wait limit: 0, or ETIMEDOUT for a thread that did not end.
+int joinWithin(pthread_t handle, void** result = nullptr) {
+    const timespec end = deadline();
+    return pthread_timedjoin_np(handle, result, &end);
+}
 
 void* waitAtGate(void* argument) {
     auto* gate = static_cast<Gate*>(argument);
@@ -90,11 +114,11 @@ TEST(Thread, DetachedThreadOutlivesItsObject) {
         Thread thread(&waitAtGate, &gate);
         ASSERT_TRUE(thread.isAttached());
         handle = thread.getHandle();
-        gate.waitStarted();
+        ASSERT_TRUE(gate.waitStarted());
         thread.detach();
     }
     gate.release();
-    EXPECT_EQ(pthread_join(handle, nullptr), 0);
+    EXPECT_EQ(joinWithin(handle), 0);
     EXPECT_TRUE(gate.finished);
 }
 
@@ -105,10 +129,10 @@ TEST(Thread, DestroyingAnAttachedObjectCancelsItsThread) {
         Thread thread(&waitAtGate, &gate);
         ASSERT_TRUE(thread.isAttached());
         handle = thread.getHandle();
-        gate.waitStarted();
+        ASSERT_TRUE(gate.waitStarted());
     }
     void* result = nullptr;
-    EXPECT_EQ(pthread_join(handle, &result), 0);
+    EXPECT_EQ(joinWithin(handle, &result), 0);
     EXPECT_EQ(result, PTHREAD_CANCELED);
     EXPECT_FALSE(gate.finished);
 }
@@ -116,11 +140,11 @@ TEST(Thread, DestroyingAnAttachedObjectCancelsItsThread) {
 TEST(Thread, CancelStopsAWaitingThread) {
     Gate gate;
     Thread thread(&waitAtGate, &gate);
-    gate.waitStarted();
+    ASSERT_TRUE(gate.waitStarted());
     const pthread_t handle = thread.getHandle();
     EXPECT_EQ(thread.cancel(), Thread::ThreadResult_Success);
     void* result = nullptr;
-    EXPECT_EQ(pthread_join(handle, &result), 0);
+    EXPECT_EQ(joinWithin(handle, &result), 0);
     EXPECT_EQ(result, PTHREAD_CANCELED);
     EXPECT_FALSE(gate.finished);
 }

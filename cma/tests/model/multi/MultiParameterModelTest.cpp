@@ -1,6 +1,7 @@
 #include "cma/effects/EffectParam8Specs.h"
 #include "cma/model/multi/MultiParamSpecs.h"
 #include "cma/tests/support/MultiModelFixture.h"
+#include "cma/tests/support/SpecDigest.h"
 
 #include <cstring>
 #include <sstream>
@@ -65,6 +66,15 @@ TEST_F(MultiModelTest, TreeHoldsItsNodesInImageOrder) {
     EXPECT_EQ(model.insertionCount(), 0u);
     EXPECT_TRUE(part(3).param8.isUpdateEnabled());
     EXPECT_FALSE(part(3).param8.isReflectEnabled());
+}
+
+// The tables the model is compared with below, against their rows as the documentation lists
+// them (digest of every row).
+TEST(MultiModelSizes, SpecificationTablesHoldTheDocumentedRows) {
+    EXPECT_EQ(std::size(multiCommonParam8Spec), 41u);
+    EXPECT_EQ(std::size(multiPartParam8Spec), 55u);
+    EXPECT_EQ(krqx::test::digestOfSpec(multiCommonParam8Spec, 41), 0xAEF0DF75EF433ED6ull);
+    EXPECT_EQ(krqx::test::digestOfSpec(multiPartParam8Spec, 55), 0x760869794AC29DAFull);
 }
 
 TEST(MultiModelSizes, TreeFollowsTheModelSpec) {

@@ -1,4 +1,5 @@
 #include "cma/model/system/SystemParamSpecTables.h"
+#include "cma/tests/support/SpecDigest.h"
 #include "cma/tests/support/SystemModelFixture.h"
 
 #include "syssrv/modelsrv/ModelConstants.h"
@@ -131,6 +132,12 @@ template <typename T> void expectConsistentRows(const NamedSpec<T>& spec) {
             static_cast<int>(i) != spec.secondListedIndex)
             EXPECT_GT(row.names.count, static_cast<unsigned int>(row.maximum));
     }
+}
+
+// The system table against its rows as the documentation lists them (digest of every row).
+TEST(SystemParamSpecTablesTest, SystemTableHoldsTheDocumentedRows) {
+    EXPECT_EQ(std::size(systemParam8Spec), 48u);
+    EXPECT_EQ(krqx::test::digestOfSpec(systemParam8Spec, 48), 0x9A78B85E49528857ull);
 }
 
 TEST(SystemParamSpecTablesTest, RowsAreConsistent) {

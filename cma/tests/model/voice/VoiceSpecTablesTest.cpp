@@ -1,4 +1,5 @@
 #include "cma/model/voice/VoiceParamSpecTables.h"
+#include "cma/tests/support/SpecDigest.h"
 
 #include <gtest/gtest.h>
 
@@ -37,6 +38,16 @@ void checkRows(const char* table, const ParamSpecEntry<T>* rows, unsigned int co
         if (r.names.exists() && listed.count(i) == 0)
             EXPECT_GT(r.names.count, static_cast<unsigned int>(r.maximum));
     }
+}
+
+// Each large table against its rows as the documentation lists them (digest of every row). Two
+// element rows name value-name tables that the documentation never defines ("Insertion Effect
+// Switch", "Key On Delay Tempo"): they count as rows without one, shown as numbers.
+TEST(VoiceSpecTablesTest, TablesHoldTheDocumentedRows) {
+    EXPECT_EQ(krqx::test::digestOfSpec(normalVoiceCommonParam8Spec, 93), 0xECA596583C517EABull);
+    EXPECT_EQ(krqx::test::digestOfSpec(drumVoiceCommonParam8Spec, 93), 0x5785ABCBD31832C3ull);
+    EXPECT_EQ(krqx::test::digestOfSpec(normalVoiceElementParam8Spec, 136), 0xE85CF5F21675BFBCull);
+    EXPECT_EQ(krqx::test::digestOfSpec(drumVoiceElementParam8Spec, 136), 0xD0DFC2951A1E70EDull);
 }
 
 TEST(VoiceSpecTablesTest, RowsAreConsistent) {

@@ -130,16 +130,17 @@ TEST_F(ReceiveModeOperationsTest, CompareRequestTellsWhetherTheEditedVoiceOrMult
     EXPECT_TRUE(compareAnswer(StateTyp_GeneralDemo).empty());
 }
 
-TEST_F(ReceiveModeOperationsTest, PartSetControlIsKeptWithinThePartsAndAnswered) {
+TEST_F(ReceiveModeOperationsTest, PartSetControlIsStoredWhileThePartInForceIsAPartAndAnswered) {
     EXPECT_EQ(change({0x0D, 0x00, 0x00, 0x05, 0xF7}), ReceiveResult_Handled);
     EXPECT_EQ(assistant.getPartSetControl(), 5);
-    // A part beyond the sixteen, or a missing data byte, keeps the part in force.
+    // Part 5 is one of the sixteen, so a part beyond them is stored; from then on the part in
+    // force is no part of the multi and nothing changes it.
     EXPECT_EQ(change({0x0D, 0x00, 0x00, 0x10, 0xF7}), ReceiveResult_Handled);
-    EXPECT_EQ(change({0x0D, 0x00, 0x00, 0xF7}), ReceiveResult_Handled);
-    EXPECT_EQ(assistant.getPartSetControl(), 5);
+    EXPECT_EQ(change({0x0D, 0x00, 0x00, 0x02, 0xF7}), ReceiveResult_Handled);
+    EXPECT_EQ(assistant.getPartSetControl(), 0x10);
     EXPECT_EQ(bridge.messages(), (std::vector<Bytes>{parameterChange(0x0D, 0x00, 0x00, {0x05}),
-                                                     parameterChange(0x0D, 0x00, 0x00, {0x05}),
-                                                     parameterChange(0x0D, 0x00, 0x00, {0x05})}));
+                                                     parameterChange(0x0D, 0x00, 0x00, {0x10}),
+                                                     parameterChange(0x0D, 0x00, 0x00, {0x10})}));
 
     // In the voice state voice messages always address part 1.
     bridge.clear();
@@ -147,7 +148,7 @@ TEST_F(ReceiveModeOperationsTest, PartSetControlIsKeptWithinThePartsAndAnswered)
     EXPECT_EQ(request({0x0D, 0x00, 0x00, 0xF7}), ReceiveResult_Handled);
     EXPECT_EQ(change({0x0D, 0x00, 0x01, 0x03, 0xF7}), ReceiveResult_Handled);
     EXPECT_EQ(request({0x0D, 0x01, 0x00, 0xF7}), ReceiveResult_Handled);
-    EXPECT_EQ(assistant.getPartSetControl(), 5);
+    EXPECT_EQ(assistant.getPartSetControl(), 0x10);
     EXPECT_EQ(bridge.messages(), std::vector<Bytes>{parameterChange(0x0D, 0x00, 0x00, {0x00})});
 }
 

@@ -62,6 +62,11 @@ TEST_F(ReceivedParameterChange, ValuesAreDecodedByDataSizeAndWrittenIntoTheAddre
          {0x03, 0x7F},
          [&] { return valueOf(arpeggio().common().param8, 2); },
          228},
+        {"two bytes of exactly 256 into an 8-bit block",
+         {0x36, 0x30, 0x05},
+         {0x02, 0x00},
+         [&] { return valueOf(arpeggio().common().param8, 2); },
+         228},
         {"two bytes into a 16-bit block, part 6",
          {0x38, 0x05, 0x38},
          {0x03, 0x7F},
@@ -269,7 +274,10 @@ TEST_F(ReceivedParameterChange, MalformedMessagesChangeNothing) {
     const unsigned int volume = valueOf(multiPart(1), 11);
     const unsigned int rate = valueOf(arpeggio().part(0)->param8, 15);
 
-    EXPECT_EQ(change({0x37, 0x01, 0x0E}, {0x90}), ReceiveResult_RefusedContent); // not 7-bit
+    // Not 7-bit: the first value with the top bit, and one further up.
+    EXPECT_EQ(change({0x37, 0x01, 0x0E}, {0x80}), ReceiveResult_RefusedContent);
+    EXPECT_EQ(change({0x37, 0x01, 0x0E}, {0x90}), ReceiveResult_RefusedContent);
+    EXPECT_EQ(change({0x38, 0x00, 0x12}, {0x00, 0x80}), ReceiveResult_RefusedContent);
     EXPECT_EQ(change({0x38, 0x00, 0x12}, {0x00, 0xF0}), ReceiveResult_RefusedContent);
     EXPECT_EQ(change({0x37, 0x01, 0x0E}, {0x10, 0x11}), ReceiveResult_NoHandler); // F7 misplaced
     EXPECT_EQ(change({0x38, 0x00, 0x12}, {0x01}), ReceiveResult_NoHandler);

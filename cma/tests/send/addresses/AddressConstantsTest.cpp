@@ -2,13 +2,16 @@
 #include "cma/send/addresses/TG.h"
 #include "cma/send/addresses/TGInterfaceTables.h"
 #include "cma/tests/support/AddressConstantNames.h"
+#include "cma/tests/support/TableDigest.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
 #include <set>
 #include <span>
 #include <string>
+#include <vector>
 
 namespace CMA_vst_rack_qx {
 namespace {
@@ -74,6 +77,45 @@ TEST(AddressConstants, RulesOfTheBlocks) {
             EXPECT_EQ(std::string(c.name).rfind("VC_CONTROLLER_SET", 0), 0u) << c.name;
         }
     }
+}
+
+// Sending and receiving share these constants, so a round trip cannot see a wrong one: every
+// constant of every block is checked against the address table as the protocol's documentation
+// lists it (its count, and a digest of each name with its three bytes, names in sorted order).
+TEST(AddressConstants, EveryConstantIsTheDocumentedOne) {
+    struct Block {
+        const char* name;
+        std::span<const krqx::test::NamedConstant> constants;
+        std::size_t count;
+        std::uint64_t digest;
+    };
+    const Block blocks[] = {
+        {"MLT", krqx::test::AddressNames::MLT::kAll, 241, 0x07801B3A0F0BFAE5ull},
+        {"NML", krqx::test::AddressNames::NML::kAll, 400, 0x334E09753B5C60A5ull},
+        {"DRM", krqx::test::AddressNames::DRM::kAll, 252, 0x047FC76043A870CCull},
+        {"SYS", krqx::test::AddressNames::SYS::kAll, 162, 0x605DCED86A2D7320ull},
+        {"ADD", krqx::test::AddressNames::ADD::kAll, 10, 0x7BC8C36DB770C083ull},
+    };
+    for (const Block& block : blocks) {
+        EXPECT_EQ(block.constants.size(), block.count) << block.name;
+        std::vector<krqx::test::NamedConstant> sorted(block.constants.begin(),
+                                                      block.constants.end());
+        std::sort(sorted.begin(), sorted.end(),
+                  [](const auto& a, const auto& b) { return std::strcmp(a.name, b.name) < 0; });
+        krqx::test::TableDigest digest;
+        for (const krqx::test::NamedConstant& c : sorted) {
+            digest.text(c.name).byte(c.bytes[0]).byte(c.bytes[1]).byte(c.bytes[2]);
+        }
+        EXPECT_EQ(digest.value(), block.digest) << block.name;
+    }
+
+    // The tone-generator codes by name, in their defining order.
+    krqx::test::TableDigest names;
+    for (const krqx::test::NamedConstant& c : krqx::test::CodeNames::kAll) {
+        names.text(c.name);
+    }
+    EXPECT_EQ(std::size(krqx::test::CodeNames::kAll), 493u);
+    EXPECT_EQ(names.value(), 0x601BEFC9BA2E702Dull);
 }
 
 // Every address goes into a message as it is, so each byte must be a data byte; and within a

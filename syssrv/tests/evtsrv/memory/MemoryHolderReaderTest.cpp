@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <bit>
 #include <cstring>
 #include <memory>
 #include <vector>
@@ -38,6 +39,29 @@ TEST(MemoryHolderReader, ByteOrderMarkerDecidesHowFieldsAreRead) {
     MemoryHolder& little = *littlep;
     ASSERT_TRUE(little.readU32(u32));
     EXPECT_EQ(u32, 5u);
+}
+
+TEST(MemoryHolderReader, ByteOrderMarkerDecidesHowFieldsAreWritten) {
+    // Marker 2 writes this machine's order.
+    static_assert(std::endian::native == std::endian::little);
+    struct Case {
+        unsigned char marker;
+        std::vector<unsigned char> expected;
+    };
+    const Case cases[] = {
+        {ByteOrder_BigEndian, {0x12, 0x34, 0, 0, 0x01, 0x02, 0x03, 0x04, 0xAB, 0, 0, 0}},
+        {ByteOrder_LittleEndian, {0x34, 0x12, 0, 0, 0x04, 0x03, 0x02, 0x01, 0xAB, 0, 0, 0}},
+    };
+    for (const Case& c : cases) {
+        MemoryHolder holder(c.marker, 64);
+        holder.writeU16(0x1234);
+        holder.writeU32(0x01020304);
+        holder.writeU8(0xAB);
+        ASSERT_EQ(holder.getLength(), 28u + 12u);
+        EXPECT_EQ(std::vector<unsigned char>(holder.getData() + 28, holder.getData() + 40),
+                  c.expected)
+            << int(c.marker);
+    }
 }
 
 TEST(MemoryHolderReader, DecodeTakesExactlyTheStoredLength) {

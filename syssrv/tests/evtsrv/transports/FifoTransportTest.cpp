@@ -1,5 +1,6 @@
 #include "syssrv/tests/support/TwoProcessTalk.h"
 
+#include "syssrv/evtsrv/DebugEventType.h"
 #include "syssrv/evtsrv/EventResult.h"
 #include "syssrv/evtsrv/transports/FifoPortManager.h"
 #include "syssrv/tests/support/ScopedEnvironment.h"
@@ -13,6 +14,7 @@
 
 #include <cstring>
 #include <filesystem>
+#include <ostream>
 
 using namespace transport_test;
 using EvtSrv_vst_rack_qx::FifoPortManager;
@@ -149,4 +151,146 @@ TEST(FifoTransportSwitchTest, SwitchedOffNothingOfItRuns) {
     TransportSwitches product({"EVTSRV_STOP_DIRECT"});
     EventPortManager m;
     EXPECT_EQ(fifoTransport(m), nullptr);
+}
+
+namespace {
+
+// A debug port: records each report's type and payload bytes, in arrival order.
+class DebugRecorder : public EventPort {
+public:
+    using EventPort::EventPort;
+    struct Report {
+        unsigned int type;
+        std::vector<unsigned char> payload;
+        bool operator==(const Report&) const = default;
+        friend void PrintTo(const Report& r, std::ostream* out) {
+            *out << r.type << ":";
+            for (unsigned char b : r.payload)
+                *out << " " << int(b);
+        }
+    };
+    unsigned int receiveMain(const char*, unsigned int type, MemoryHolder* data,
+                             MemoryHolder*) override {
+        std::vector<unsigned char> payload(data != nullptr ? data->getRemainingLength() : 0);
+        if (!payload.empty())
+            data->readBytes(payload.data(), static_cast<unsigned int>(payload.size()));
+        std::lock_guard<std::mutex> lock(mutex);
+        reports.push_back({type, std::move(payload)});
+        return EvtSrv_vst_rack_qx::EvtResult_Success;
+    }
+    std::vector<Report> take(std::size_t count) {
+        eventually([&] {
+            std::lock_guard<std::mutex> lock(mutex);
+            return reports.size() >= count;
+        });
+        std::lock_guard<std::mutex> lock(mutex);
+        std::vector<Report> taken;
+        taken.swap(reports);
+        return taken;
+    }
+
+private:
+    std::mutex mutex;
+    std::vector<Report> reports;
+};
+
+// A server that keeps the port layer's own handling of connections, which reports them.
+class WatchedPort : public EchoPort {
+public:
+    using EchoPort::EchoPort;
+    unsigned int receiveConnection(const char* client, MemoryHolder* data) override {
+        EventPort::receiveConnection(client, data);
+        return EchoPort::receiveConnection(client, data);
+    }
+    unsigned int receiveDisconnection(const char* client) override {
+        EventPort::receiveDisconnection(client);
+        return EchoPort::receiveDisconnection(client);
+    }
+};
+
+// Payload fields as the reports carry them: u32 in this machine's order, texts as a u32 length
+// and the bytes padded to 4.
+struct Fields {
+    std::vector<unsigned char> bytes;
+    Fields& u32(std::uint32_t value) {
+        const auto* p = reinterpret_cast<const unsigned char*>(&value);
+        bytes.insert(bytes.end(), p, p + 4);
+        return *this;
+    }
+    Fields& text(const std::string& value, bool withNul) {
+        const std::size_t size = value.size() + (withNul ? 1 : 0);
+        u32(static_cast<std::uint32_t>(size));
+        bytes.insert(bytes.end(), value.begin(), value.end());
+        bytes.resize(bytes.size() + (withNul ? 1 : 0) + (4 - size % 4) % 4, 0);
+        return *this;
+    }
+};
+
+} // namespace
+
+TEST_F(FifoTransportTest, DebugPortsHearWhatTheWatchedPortDoes) {
+    using namespace EvtSrv_vst_rack_qx;
+    using Report = DebugRecorder::Report;
+    ApplicationManager a;
+    ApplicationManager d;
+    WatchedPort server(a.getEventPortManager());
+    ASSERT_EQ(server.makePublic("Port_Watched"), 1u);
+    DebugRecorder debug(d.getEventPortManager());
+    LoopThread loopA(a);
+    LoopThread loopD(d);
+
+    // Registering, the debug port gets a full report of a port without clients or servers.
+    {
+        Locked hold(d.getEventPortManager());
+        ASSERT_EQ(debug.connect("Port_Watched", DebugPortName, nullptr), 1u);
+    }
+    EXPECT_EQ(debug.take(3), (std::vector<Report>{{EvtTyp_Debug_RegisteredPort, {}},
+                                                  {EvtTyp_Debug_ConnectedPort, {}},
+                                                  {EvtTyp_Debug_Activate, {}}}));
+
+    EventPortManager c;
+    EchoPort client(&c);
+    ASSERT_EQ(client.connect("Port_Watched", "watchedClient", nullptr), 1u);
+    EXPECT_EQ(debug.take(2),
+              (std::vector<Report>{
+                  {EvtTyp_Debug_RegisteredPort, {}},
+                  {EvtTyp_Debug_PortName, Fields().text("watchedClient", true).u32(0).bytes}}));
+
+    // A synchronous request is reported with its payload, sender, type, result and reply.
+    MemoryHolder data(996), reply(996);
+    data.writeU32(21);
+    ASSERT_EQ(client.sendServerPort(5, &data, &reply, 0), EvtResult_Success);
+    EXPECT_EQ(debug.take(6),
+              (std::vector<Report>{
+                  {EvtTyp_Debug_Receive, Fields().u32(21).bytes},
+                  {EvtTyp_Debug_PortName, Fields().text("watchedClient", false).u32(0).bytes},
+                  {EvtTyp_Debug_PortEventAndBehavior, Fields().u32(5).u32(0).bytes},
+                  {EvtTyp_Debug_ReceiveResult, {}},
+                  {EvtTyp_Debug_PortResult, Fields().u32(EvtResult_Success).bytes},
+                  {EvtTyp_Debug_PortReturn, Fields().u32(42).bytes}}));
+
+    // A send to a client, then a hold and its release.
+    {
+        Locked hold(a.getEventPortManager());
+        MemoryHolder note(996);
+        note.writeU32(77);
+        EXPECT_EQ(server.sendClientPort(0, 9, &note, nullptr, 0), EvtResult_Success);
+        server.holdReceive();
+        server.releaseReceive();
+    }
+    EXPECT_EQ(debug.take(7),
+              (std::vector<Report>{
+                  {EvtTyp_Debug_SendRegisteredPort, Fields().u32(77).bytes},
+                  {EvtTyp_Debug_PortName, Fields().text("watchedClient", false).u32(0).bytes},
+                  {EvtTyp_Debug_PortEventAndBehavior, Fields().u32(9).u32(0).bytes},
+                  {EvtTyp_Debug_SendRegisteredPortResult, {}},
+                  {EvtTyp_Debug_PortResult, Fields().u32(EvtResult_Success).bytes},
+                  {EvtTyp_Debug_Hold, {}},
+                  {EvtTyp_Debug_Activate, {}}}));
+
+    ASSERT_EQ(client.disconnect(nullptr), 1u);
+    EXPECT_EQ(debug.take(2),
+              (std::vector<Report>{
+                  {EvtTyp_Debug_UnregisteredPort, {}},
+                  {EvtTyp_Debug_PortName, Fields().text("watchedClient", true).u32(0).bytes}}));
 }

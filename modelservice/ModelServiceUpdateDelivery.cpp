@@ -1,0 +1,188 @@
+#include "modelservice/ModelServiceIMemAPI_vst_rack_qx.h"
+
+#include "memapi/MemAPITask.h"
+#include "modelservice/ModelServiceQObject_vst_rack_qx.h"
+#include "modelservice/ResultCode.h"
+#include "platform/qtoptserver/CAppServervst_rack_qx.h"
+#include "platform/qtoptserver/TMarshallEvent_vst_rack_qx.h"
+#include "utilities/ThreadFunctions.h"
+
+#include <QCoreApplication>
+#include <QThread>
+
+using ModelServiceResults::answer;
+
+namespace {
+
+// A waiting inside value is queued without a part, its address packed into the index: element
+// in bits 31 to 20, param (low 12 bits) in 19 to 8, channel (low 8 bits) in 7 to 0.
+TMemLeaf packInside(short element, short param, short channel) {
+    const auto packed = (static_cast<std::uint32_t>(element) << 20) |
+                        ((static_cast<std::uint32_t>(param) & 0xFFFu) << 8) |
+                        (static_cast<std::uint32_t>(channel) & 0xFFu);
+    return TMemLeaf{nullptr, static_cast<int>(packed)};
+}
+
+IMemAPI::TSingleBaseAddress unpackInside(const TMemLeaf& leaf) {
+    const auto packed = static_cast<std::uint32_t>(leaf.index);
+    return {static_cast<short>(packed >> 20), static_cast<short>(packed & 0xFFu),
+            static_cast<short>((packed >> 8) & 0xFFFu)};
+}
+
+bool onQtThread() {
+    return NS_Utilities_vst_rack_qx::mainThreadRunning();
+}
+
+} // namespace
+
+bool ModelServiceIMemAPI_vst_rack_qx::mustQueue() const {
+    return !updatesEnabled || !queuedUpdates.isEmpty() || (modelServiceQObject() && !onQtThread());
+}
+
+void ModelServiceIMemAPI_vst_rack_qx::updateLeaf(void* part, int index) {
+    ApiLocker lock(*this);
+    if (!mustQueue()) {
+        const auto* indexes = AddressMaps::find(reverseLeafMap, part);
+        if (indexes && indexes->contains(index)) {
+            const IMemAPI::TSingleBaseAddress address = addressFromLeaf(TMemLeaf{part, index});
+            update(address.element, address.param, address.channel);
+        }
+        return;
+    }
+    // A leaf waits once, at the position of its latest change.
+    QHash<int, bool>& marked = queuedUpdateSet[part];
+    if (marked.contains(index))
+        queuedUpdates.removeOne(TMemLeaf{part, index});
+    else
+        marked.insert(index, true);
+    queueUpdate(TMemLeaf{part, index});
+}
+
+void ModelServiceIMemAPI_vst_rack_qx::updateInside(short element, short param, short channel) {
+    ApiLocker lock(*this);
+    if (mustQueue())
+        queueUpdate(packInside(element, param, channel));
+    else
+        update(element, param, channel);
+}
+
+void ModelServiceIMemAPI_vst_rack_qx::queueUpdate(const TMemLeaf& leaf) {
+    queuedUpdates.append(leaf);
+    updateRequest();
+}
+
+void ModelServiceIMemAPI_vst_rack_qx::updateRequest() {
+    ModelServiceQObject* object = modelServiceQObject();
+    if (!object || !updatesEnabled || commitPending)
+        return;
+    commitPending = true;
+    emit object->updateRequest();
+}
+
+void ModelServiceIMemAPI_vst_rack_qx::update(short element, short param, short channel) {
+    if (MAPI_suspended() == E_FAIL && onQtThread()) {
+        if (MAPI_closingDown(false) == S_OK)
+            return;
+        if (MemAPITask* alerter = MAPI_memApiTaskObject(nullptr))
+            alerter->alertProxy(element, param, channel);
+        return;
+    }
+    ApiLocker lock(*this);
+    QObject* dispatcher = CAppServervst_rack_qx::s_marshallDispatcher;
+    if (!dispatcher)
+        return; // nothing would run the call
+    QCoreApplication::postEvent(
+        dispatcher, new TMarshallEvent_vst_rack_qx(modelServiceQObject(), &triggerMemAPITask_bridge,
+                                                   element, param, channel));
+}
+
+void ModelServiceIMemAPI_vst_rack_qx::triggerMemAPITask(short element, short param, short channel) {
+    if (MAPI_closingDown(false) == S_OK)
+        return;
+    if (MemAPITask* alerter = MAPI_memApiTaskObject(nullptr))
+        alerter->alertProxy(element, param, channel);
+}
+
+void ModelServiceIMemAPI_vst_rack_qx::triggerMemAPITask_bridge(QObject* object, int element,
+                                                               int param, int channel) {
+    auto* own = qobject_cast<ModelServiceQObject*>(object);
+    if (own && own->memApi())
+        own->memApi()->triggerMemAPITask(static_cast<short>(element), static_cast<short>(param),
+                                         static_cast<short>(channel));
+}
+
+void ModelServiceIMemAPI_vst_rack_qx::updateCommit() {
+    ApiLocker lock(*this);
+    commitPending = false;
+    if (!updatesEnabled)
+        return;
+    // The batch leaves the queue before it is delivered: an observer that changes a parameter
+    // while it is told of another starts a new update instead of joining a batch that is
+    // already being emptied.
+    QList<TMemLeaf> batch;
+    batch.swap(queuedUpdates);
+    queuedUpdateSet.clear();
+    for (const TMemLeaf& leaf : batch) {
+        if (!leaf.part) {
+            const IMemAPI::TSingleBaseAddress address = unpackInside(leaf);
+            update(address.element, address.param, address.channel);
+            continue;
+        }
+        const auto* indexes = AddressMaps::find(reverseLeafMap, leaf.part);
+        if (!indexes || !indexes->contains(leaf.index))
+            continue;
+        const IMemAPI::TSingleBaseAddress address = addressFromLeaf(leaf);
+        update(address.element, address.param, address.channel);
+    }
+}
+
+HRESULT ModelServiceIMemAPI_vst_rack_qx::MAPI_setUpdatesEnabled(bool enable) {
+    ApiLocker lock(*this);
+    if (enable == updatesEnabled)
+        return E_FAIL;
+    updatesEnabled = enable;
+    if (queuedUpdates.isEmpty())
+        return S_OK;
+    if (onQtThread())
+        updateCommit();
+    else
+        updateRequest();
+    return S_OK;
+}
+
+bool ModelServiceIMemAPI_vst_rack_qx::MAPI_isUpdatesEnabled() const {
+    return updatesEnabled;
+}
+
+MemAPITask* ModelServiceIMemAPI_vst_rack_qx::MAPI_memApiTaskObject(int* code) const {
+    ApiLocker lock(*this);
+    if (!task) {
+        task = new MemAPITask(const_cast<ModelServiceIMemAPI_vst_rack_qx*>(this));
+        task->start(QThread::InheritPriority);
+    }
+    return answer(code, task ? S_OK : E_FAIL, task);
+}
+
+HRESULT ModelServiceIMemAPI_vst_rack_qx::MAPI_showInformation(TMemProxy_vst_rack_qx* proxy) {
+    ModelServiceQObject* object = modelServiceQObject();
+    if (!object || MAPI_ignoreIntermediateChanges() == S_OK)
+        return E_FAIL;
+    emit object->showInformation(proxy);
+    return S_OK;
+}
+
+HRESULT ModelServiceIMemAPI_vst_rack_qx::MAPI_hideInformation(TMemProxy_vst_rack_qx* proxy) {
+    ModelServiceQObject* object = modelServiceQObject();
+    if (!object || MAPI_ignoreIntermediateChanges() == S_OK)
+        return E_FAIL;
+    emit object->hideInformation(proxy);
+    return S_OK;
+}
+
+HRESULT ModelServiceIMemAPI_vst_rack_qx::MAPI_hideInformation() {
+    ModelServiceQObject* object = modelServiceQObject();
+    if (!object || MAPI_ignoreIntermediateChanges() == S_OK)
+        return E_FAIL;
+    emit object->hideInformation();
+    return S_OK;
+}
