@@ -3,7 +3,6 @@
 // lists must be cut into its blocks and converted into keybanks without harm.
 #include "StationServerFuzz.h"
 
-#include "appcs/converter/ContentConverter.h"
 #include "appcs/project/KoralWaveformFile.h"
 #include "contsrv/files/Data.h"
 #include "contsrv/files/File.h"
@@ -37,7 +36,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* bytes, std::size_t siz
         Data blocks;
         WaveformData waveform;
         if (file.extractWaveImage(entry, server, blocks) == ContSrvResult_Success) {
-            server.getConverter()->convertWaveform(blocks, waveform);
+            server.convertFromKoralVTWaveform(blocks, waveform);
         }
     }
     return 0;

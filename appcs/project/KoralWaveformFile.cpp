@@ -66,6 +66,7 @@ unsigned int KoralWaveformFile::image(const unsigned char*& file, std::uint64_t&
 }
 
 unsigned int KoralWaveformFile::checkKoralFileHeader() {
+    StoreLock hold;
     std::uint64_t size = 0;
     const unsigned char* file = nullptr;
     if (const unsigned int opened = image(file, size, signatureOffset); opened != 1) {
@@ -79,6 +80,7 @@ unsigned int KoralWaveformFile::checkKoralFileHeader() {
 }
 
 unsigned int KoralWaveformFile::readPKDMubeWaveformInformation() {
+    StoreLock hold;
     std::uint64_t size = 0;
     const unsigned char* file = nullptr;
     if (const unsigned int opened = image(file, size, imageTableOffset); opened != 1) {
@@ -104,6 +106,7 @@ unsigned int KoralWaveformFile::readPKDMubeWaveformInformation() {
 
 unsigned int KoralWaveformFile::setWaveInfoList(unsigned int index,
                                                 ProjectFile::EntryElement& entry) {
+    StoreLock hold;
     if (index >= images_.size()) {
         return fail(ContSrvResult_BadFormat);
     }
@@ -137,6 +140,8 @@ unsigned int KoralWaveformFile::setWaveInfoList(unsigned int index,
 
 unsigned int KoralWaveformFile::extractWaveImage(const ProjectFile::EntryElement& entry,
                                                  Server& server, Data& out) {
+    // The image is read in place from the store, which must keep it still meanwhile.
+    StoreLock hold;
     std::uint64_t size = 0;
     const unsigned char* file = nullptr;
     if (const unsigned int opened = image(file, size, 0); opened != 1) {

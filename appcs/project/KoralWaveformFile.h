@@ -48,7 +48,8 @@ public:
 
 private:
     unsigned int fail(unsigned int code);
-    // The file's bytes: 1, 61 when it is not open, 35 when it is shorter than minimum.
+    // The file's bytes, read in place: call with a StoreLock held. 1, 61 when it is not open,
+    // 35 when it is shorter than minimum.
     unsigned int image(const unsigned char*& file, std::uint64_t& size, std::uint64_t minimum);
 
     std::vector<ImageRecord> images_;

@@ -3,6 +3,7 @@
 #include "contsrv/server/Server.h"
 
 #include <memory>
+#include <mutex>
 
 namespace UtilSrv_vst_rack_qx {
 class ApplicationManager;
@@ -16,7 +17,9 @@ class ContentConverter_vst_rack_qx;
 // for a computer. Contents of the two older instrument series are converted through the content
 // converter and their project files are read by KoralProjectFile; the wave memory keeps nothing
 // (sample data are not stored, 1 GiB is always free and a wave's id is the size asked for). It
-// adds no port, thread or request: every hook runs on the thread the server calls it from.
+// adds no port, thread or request: every hook runs on the thread the server calls it from. The
+// converter is used by one hook at a time: a copy on the request thread may meet a load on the
+// save/load thread, which extracts without the event-port manager's mutex.
 //
 // The instrument's own platform opens its wave-memory and bus-control devices here; a computer
 // has neither, so none is opened.
@@ -101,10 +104,12 @@ public:
     unsigned int getSampleVoiceFileName(unsigned int reserved, unsigned int& number,
                                         std::string& path);
 
-    ContentConverter_vst_rack_qx* getConverter() const { return converter_.get(); }
-
 private:
+    // Runs convert on the converter under its lock; 15 without a converter.
+    template <typename Convert> unsigned int withConverter(Convert convert);
+
     std::unique_ptr<ContentConverter_vst_rack_qx> converter_;
+    std::mutex converterLock_;
 };
 
 } // namespace ContSrv_vst_rack_qx

@@ -64,13 +64,24 @@ const Route* routeOf(Series series, _ContType type) {
 
 } // namespace
 
+template <typename Convert> unsigned int StationServer::withConverter(Convert convert) {
+    if (!converter_) {
+        return ContSrvResult_BadArgument;
+    }
+    std::lock_guard<std::mutex> hold(converterLock_);
+    return convert(*converter_);
+}
+
 unsigned int StationServer::convertFromKoralVT(_ContType type, Data& source, Data& destination) {
     if (!converter_) {
         return ContSrvResult_BadArgument;
     }
     const Route* route = routeOf(Series::Vt, type);
-    const unsigned int result = route != nullptr ? route->convert(*converter_, source, destination)
-                                                 : ContSrvResult_BadArgument;
+    const unsigned int result = route != nullptr
+                                    ? withConverter([&](ContentConverter_vst_rack_qx& c) {
+                                          return route->convert(c, source, destination);
+                                      })
+                                    : static_cast<unsigned int>(ContSrvResult_BadArgument);
     destination.seek(EvtSrv_vst_rack_qx::EventHeaderSize, 0);
     return result;
 }
@@ -80,14 +91,16 @@ unsigned int StationServer::convertFromKoralLX(_ContType type, Data& source, Dat
         return ContSrvResult_BadArgument;
     }
     if (const Route* route = routeOf(Series::Lx, type)) {
-        return route->convert(*converter_, source, destination);
+        return withConverter([&](ContentConverter_vst_rack_qx& c) {
+            return route->convert(c, source, destination);
+        });
     }
     return convertFromKoralVT(type, source, destination);
 }
 
 unsigned int StationServer::convertFromKoralVTWaveform(Data& source, WaveformData& destination) {
-    return converter_ ? converter_->convertWaveform(source, destination)
-                      : static_cast<unsigned int>(ContSrvResult_BadArgument);
+    return withConverter(
+        [&](ContentConverter_vst_rack_qx& c) { return c.convertWaveform(source, destination); });
 }
 
 unsigned int
@@ -96,19 +109,22 @@ StationServer::exchangeWaveformNumber(Data& voice,
     if (map.empty()) {
         return ContSrvResult_Success;
     }
-    return converter_ ? converter_->exchangeWaveformNumber(voice, map)
-                      : static_cast<unsigned int>(ContSrvResult_BadArgument);
+    return withConverter(
+        [&](ContentConverter_vst_rack_qx& c) { return c.exchangeWaveformNumber(voice, map); });
 }
 
 unsigned int StationServer::exchangeVoiceName(Data& voice, char const* name) {
-    if (name == nullptr || !converter_) {
+    if (name == nullptr) {
         return ContSrvResult_BadArgument;
     }
-    return converter_->exchangeVoiceName(voice, name);
+    return withConverter(
+        [&](ContentConverter_vst_rack_qx& c) { return c.exchangeVoiceName(voice, name); });
 }
 
 bool StationServer::isUserVoiceInPerformance(Data& performance) {
-    return converter_ && converter_->isUserVoiceInPerformance(performance);
+    return withConverter([&](ContentConverter_vst_rack_qx& c) {
+               return c.isUserVoiceInPerformance(performance) ? 1u : 0u;
+           }) == 1u;
 }
 
 } // namespace ContSrv_vst_rack_qx

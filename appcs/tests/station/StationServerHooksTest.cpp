@@ -9,6 +9,7 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <future>
 
 namespace AppcsTest {
 namespace {
@@ -81,6 +82,36 @@ TEST_F(StationServerHooksTest, EachContentKindTakesItsConversion) {
     Data empty;
     EXPECT_EQ(server->exchangeWaveformNumber(empty, {}), ContSrvResult_Success);
     EXPECT_EQ(server->exchangeVoiceName(empty, nullptr), ContSrvResult_BadArgument);
+}
+
+TEST_F(StationServerHooksTest, ConversionsOnTwoThreadsDoNotMeetInTheConverter) {
+    // A copy on the request thread may convert while a load converts on the save/load thread.
+    auto convertAll = [this](const std::string& name, std::uint8_t volume) {
+        Record voice = normalVoice(name, 1, 0);
+        voice.byte(83, volume);
+        std::vector<Bytes> outputs;
+        for (int i = 0; i < 20; ++i) {
+            auto source = std::make_unique<Data>(OpenMode_ReadWrite, NormalVoiceSize);
+            std::copy(voice.bytes().begin(), voice.bytes().end(), source->getPayload());
+            Data destination;
+            server->convertFromKoralVT(ContType_Voice, *source, destination);
+            outputs.emplace_back(destination.getPayload(),
+                                 destination.getPayload() + destination.getPayloadLength());
+        }
+        return outputs;
+    };
+    const Bytes first = convertAll("First", 10).front();
+    const Bytes second = convertAll("Second", 20).front();
+    auto a = std::async(std::launch::async, convertAll, "First", 10);
+    auto b = std::async(std::launch::async, convertAll, "Second", 20);
+    ASSERT_EQ(a.wait_for(std::chrono::seconds(60)), std::future_status::ready);
+    ASSERT_EQ(b.wait_for(std::chrono::seconds(60)), std::future_status::ready);
+    for (const Bytes& output : a.get()) {
+        EXPECT_EQ(output, first);
+    }
+    for (const Bytes& output : b.get()) {
+        EXPECT_EQ(output, second);
+    }
 }
 
 TEST_F(StationServerHooksTest, TheWaveMemoryKeepsNothingAndIsAlwaysFree) {

@@ -7,6 +7,7 @@
 #include "contsrv/tests/support/StorageTestSupport.h"
 
 #include <chrono>
+#include <mutex>
 #include <set>
 #include <string>
 #include <thread>
@@ -82,6 +83,7 @@ protected:
 
     // The names of the file store's entries, writable and read-only.
     static std::set<std::string> storeNames() {
+        ContSrv_vst_rack_qx::File::StoreLock hold;
         std::set<std::string> names;
         for (const auto& [name, bytes] : ContSrv_vst_rack_qx::File::virtualFiles()) {
             names.insert(name);
@@ -110,7 +112,7 @@ protected:
 using StationServerFixture = StationServerFixtureOf<StationServer>;
 
 // A station server that records the conversion hooks it is asked for and the wave pieces it is
-// sent, and otherwise does what the station server does.
+// sent, and otherwise does what the station server does. Hooks may be called on several threads.
 class HookSpyServer : public StationServer {
 public:
     using StationServer::StationServer;
@@ -124,24 +126,36 @@ public:
     unsigned int convertFromKoralLX(ContSrv_vst_rack_qx::_ContType type,
                                     ContSrv_vst_rack_qx::Data& source,
                                     ContSrv_vst_rack_qx::Data& destination) override {
-        hooks.push_back("LX " + std::to_string(type));
+        record("LX " + std::to_string(type));
         return StationServer::convertFromKoralLX(type, source, destination);
     }
     unsigned int convertFromKoralVT(ContSrv_vst_rack_qx::_ContType type,
                                     ContSrv_vst_rack_qx::Data& source,
                                     ContSrv_vst_rack_qx::Data& destination) override {
-        hooks.push_back("VT " + std::to_string(type));
+        record("VT " + std::to_string(type));
         return StationServer::convertFromKoralVT(type, source, destination);
     }
     unsigned int sendWaveImageToMemory(void* data, unsigned int size, unsigned int waveId,
                                        unsigned int offset) override {
         const auto* bytes = static_cast<const std::uint8_t*>(data);
-        pieces.push_back({waveId, offset, Bytes(bytes, bytes + size)});
+        {
+            std::lock_guard<std::mutex> hold(recording);
+            pieces.push_back({waveId, offset, Bytes(bytes, bytes + size)});
+        }
         return StationServer::sendWaveImageToMemory(data, size, waveId, offset);
     }
 
+    // Read them once the hooks have returned.
     std::vector<std::string> hooks;
     std::vector<Piece> pieces;
+
+private:
+    void record(std::string hook) {
+        std::lock_guard<std::mutex> hold(recording);
+        hooks.push_back(std::move(hook));
+    }
+
+    std::mutex recording;
 };
 
 } // namespace AppcsTest
