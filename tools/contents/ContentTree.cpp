@@ -1,6 +1,7 @@
 #include "tools/contents/ContentTree.h"
 
 #include "contsrv/files/File.h"
+#include "contsrv/files/OpenMode.h"
 #include "tools/contents/FactoryContents.h"
 
 #include <algorithm>
@@ -22,18 +23,27 @@ bool staysInside(const fs::path& relative) {
                         [](const fs::path& part) { return part == "." || part == ".."; });
 }
 
-bool writeFile(const fs::path& path, const ContSrv_vst_rack_qx::File::Bytes& bytes) {
+// The whole file of the store, read as any reader of it does.
+bool readStored(const std::string& name, std::string& bytes) {
+    ContSrv_vst_rack_qx::File file(name.c_str(), ContSrv_vst_rack_qx::OpenMode_Read);
+    bytes.assign(file.getSize(), '\0');
+    return file.isOpen() &&
+           file.fread(bytes.data(), bytes.size(), ContSrv_vst_rack_qx::ContSrvResult_BadFormat) ==
+               bytes.size();
+}
+
+bool writeFile(const fs::path& path, const std::string& bytes) {
     std::error_code failed;
     fs::create_directories(path.parent_path(), failed);
     std::ofstream out(path, std::ios::binary | std::ios::trunc);
-    out.write(reinterpret_cast<const char*>(bytes.data()),
-              static_cast<std::streamsize>(bytes.size()));
+    out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
     return !failed && out.good();
 }
 
 } // namespace
 
-bool writeStoreTree(const std::string& root, const fs::path& folder, std::string& error) {
+bool writeStoreTree(const std::string& root, const std::vector<std::string>& files,
+                    const fs::path& folder, std::string& error) {
     for (const char* tree : {PresetFolder, UserTemplateFolder}) {
         std::error_code failed;
         fs::remove_all(folder / tree, failed);
@@ -43,15 +53,20 @@ bool writeStoreTree(const std::string& root, const fs::path& folder, std::string
         }
     }
     const std::string prefix = root + "/";
-    const auto& files = ContSrv_vst_rack_qx::File::virtualFiles();
-    for (auto it = files.lower_bound(prefix);
-         it != files.end() && it->first.compare(0, prefix.size(), prefix) == 0; ++it) {
-        const fs::path relative(it->first.substr(prefix.size()));
+    std::string bytes;
+    for (const std::string& name : files) {
+        const fs::path relative(name.compare(0, prefix.size(), prefix) == 0
+                                    ? name.substr(prefix.size())
+                                    : std::string());
         if (!staysInside(relative)) {
-            error = "refusing the name " + it->first;
+            error = "refusing the name " + name;
             return false;
         }
-        if (!writeFile(folder / relative, it->second)) {
+        if (!readStored(name, bytes)) {
+            error = "cannot read " + name;
+            return false;
+        }
+        if (!writeFile(folder / relative, bytes)) {
             error = "cannot write " + (folder / relative).string();
             return false;
         }

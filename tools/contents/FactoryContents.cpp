@@ -11,6 +11,7 @@
 #include "tools/contents/FactoryContentsPlan.h"
 
 #include <memory>
+#include <utility>
 #include <vector>
 
 namespace FactoryContents {
@@ -34,6 +35,7 @@ public:
                listedTable(presetWaveforms(), ContType_PresetWaveform);
     }
 
+    std::vector<std::string> files;
     std::string error;
 
 private:
@@ -98,6 +100,7 @@ private:
             error = "cannot write " + path;
             return false;
         }
+        files.push_back(path);
         return true;
     }
 
@@ -108,6 +111,7 @@ private:
             error = "cannot write " + path;
             return false;
         }
+        files.push_back(path);
         return true;
     }
 
@@ -119,9 +123,10 @@ private:
 } // namespace
 
 bool buildFactoryContents(EvtSrv_vst_rack_qx::EventPortManager* manager, const std::string& root,
-                          std::string& error) {
+                          std::vector<std::string>& files, std::string& error) {
     Builder builder(manager, root);
     const bool built = builder.build();
+    files = std::move(builder.files);
     error = builder.error;
     return built;
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 namespace EvtSrv_vst_rack_qx {
 class EventPortManager;
@@ -20,8 +21,9 @@ inline constexpr char UserTemplateFolder[] = "UserTemplate";
 //       waveform.cfg, inittemplate/NNN-Template.mlt, template/NNN-Template.mlt,
 //       voice/<voice name>.vce
 //   <root>/UserTemplate/contents/current/ voice.cfg, voice/MMLLPP-Voice.vce
-// False, with the reason in error, when the store refuses a file.
+// files receives the store name of every file made, in the order they were made. False, with the
+// reason in error, when the store refuses a file.
 bool buildFactoryContents(EvtSrv_vst_rack_qx::EventPortManager* manager, const std::string& root,
-                          std::string& error);
+                          std::vector<std::string>& files, std::string& error);
 
 } // namespace FactoryContents

@@ -14,6 +14,7 @@
 #include <cstdio>
 #include <cstring>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -31,8 +32,9 @@ int main(int argc, char** argv) {
     std::string error;
     if (argc == 3 && std::strcmp(argv[1], "--contents") == 0) {
         EvtSrv_vst_rack_qx::EventPortManager manager;
-        if (!FactoryContents::buildFactoryContents(&manager, storeRoot, error) ||
-            !FactoryContents::writeStoreTree(storeRoot, argv[2], error)) {
+        std::vector<std::string> files;
+        if (!FactoryContents::buildFactoryContents(&manager, storeRoot, files, error) ||
+            !FactoryContents::writeStoreTree(storeRoot, files, argv[2], error)) {
             return fail(error);
         }
         return 0;

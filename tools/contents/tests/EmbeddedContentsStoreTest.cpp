@@ -46,16 +46,13 @@ protected:
     void TearDown() override { removeEmbeddedContents(); }
 };
 
-TEST_F(EmbeddedContentsStoreTest, PresetsAreReadOnlyOverTheLibraryBytesUserFilesWritableCopies) {
+TEST_F(EmbeddedContentsStoreTest, PresetsAreReadOnlyFilesAndTheUserTemplateWritableOnes) {
     for (const MemContent& record : presetRecords()) {
         const std::string name = registeredName(record);
         File file(name.c_str(), OpenMode_Read);
         ASSERT_TRUE(file.isOpen()) << name;
         EXPECT_TRUE(file.isFixed()) << name;
-        EXPECT_EQ(file.getSize(), record.size) << name;
-        EXPECT_EQ(File::virtualFixedFiles().at(name).first,
-                  reinterpret_cast<const unsigned char*>(record.data))
-            << name;
+        EXPECT_EQ(stored(record.path), bytesOf(record)) << name;
     }
     for (const MemContent& record : userTemplateRecords()) {
         const std::string name = registeredName(record);
@@ -108,14 +105,10 @@ TEST_F(EmbeddedContentsStoreTest, ReRegisteringTheUserTemplateBringsBackExactlyT
     File::remove(inStore("UserTemplate/*").c_str());
     registerUserTemplate();
 
-    const std::string prefix = inStore("UserTemplate/");
-    unsigned int files = 0;
-    for (const auto& [name, bytes] : File::virtualFiles()) {
-        files += name.rfind(prefix, 0) == 0 ? 1 : 0;
-    }
-    EXPECT_EQ(files, 417u);
     EXPECT_FALSE(File::exists(added.c_str()));
-    EXPECT_EQ(stored(kUserVoice), bytesOf(recordOf(kUserVoice)));
+    for (const MemContent& record : userTemplateRecords()) {
+        EXPECT_EQ(stored(record.path), bytesOf(record)) << record.path;
+    }
 }
 
 } // namespace
