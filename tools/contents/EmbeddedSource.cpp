@@ -29,6 +29,8 @@ const TableSource tableSources[] = {
      "g_memUserTemplateContentsCount"},
 };
 
+constexpr char rawStringEnd[] = ")krqx\"";
+
 struct EmbeddedFile {
     std::string path;
     fs::path file;
@@ -62,6 +64,11 @@ bool collect(const fs::path& folder, const TableSource& source, std::vector<Embe
         const std::uintmax_t size = failed ? 0 : fs::file_size(file, failed);
         if (failed) {
             error = "cannot read " + (folder / path).string() + ": " + failed.message();
+            return false;
+        }
+        // The assembler's lines stand in a raw string literal that this text would end.
+        if (file.string().find(rawStringEnd) != std::string::npos) {
+            error = "cannot embed a file named " + file.string();
             return false;
         }
         files.push_back({path, file, size});
