@@ -41,7 +41,7 @@ public:
     // The multi data of an initialised multi and arpeggio named multi.name, for every part.
     std::unique_ptr<ContSrv_vst_rack_qx::Data> multiTemplate(const MultiTemplate& multi);
 
-    // The model set the last content was made from (null before the first).
+    // The model set the last content was made from; only after a content was made.
     CMA_vst_rack_qx::TemporaryCoreModel& models() { return *current_; }
 
 private:
