@@ -59,7 +59,8 @@ ProjectFile::ProjectFile(const char* path, unsigned int mode, ProjectFileHost* o
         result = ContSrvResult_Success;
     } else if (mode == OpenMode_Read) {
         diskPath = path;
-        result = static_cast<_ContSrvResult>(loadFromDisk());
+        result = static_cast<_ContSrvResult>(readDiskFile(path, ownedData));
+        data = ownedData.get();
         if (result == ContSrvResult_Success) {
             result = static_cast<_ContSrvResult>(readPKDMubeFile());
         }

@@ -187,6 +187,14 @@ protected:
     // The work-area path of an entry's data file; false (nothing set) when the name would leave
     // its folder.
     bool workAreaPath(_ContType type, const std::string& fileName, std::string& path);
+    // Registers the entry with the host, which names its file, and writes size bytes as that
+    // work-area file.
+    unsigned int storeEntryFile(_ContType type, EntryElement& entry, const unsigned char* bytes,
+                                std::uint32_t size);
+    // The whole regular file at path as a new read-mode buffer: 1, or the open, status or read
+    // failure (image then null). Files too large for a buffer's 32-bit offsets are refused
+    // with ContSrvResult_BadFormat.
+    static unsigned int readDiskFile(const char* path, std::unique_ptr<Data>& image);
 
     std::map<_ContType, _DataFileInfo> types;
     bool writeOnDestruction = false;
@@ -208,12 +216,7 @@ private:
     // to inspect(Data&), registered with the host and written. An empty entry extracts nothing.
     template <typename Inspect>
     unsigned int extractWholeFile(_ContType type, EntryElement& entry, Inspect inspect);
-    // Registers the entry with the host, which names its file, and writes size bytes as that
-    // work-area file.
-    unsigned int storeEntryFile(_ContType type, EntryElement& entry, const unsigned char* bytes,
-                                std::uint32_t size);
     unsigned int commitToDisk();
-    unsigned int loadFromDisk();
 
     // The path form's buffer and path (empty for a container on a caller's buffer).
     std::unique_ptr<Data> ownedData;

@@ -27,8 +27,9 @@ struct Descriptor {
 
 } // namespace
 
-unsigned int ProjectFile::loadFromDisk() {
-    Descriptor file{::open(diskPath.c_str(), O_RDONLY | O_CLOEXEC)};
+unsigned int ProjectFile::readDiskFile(const char* path, std::unique_ptr<Data>& image) {
+    image.reset();
+    Descriptor file{::open(path, O_RDONLY | O_CLOEXEC)};
     if (file.fd < 0) {
         return resultFromErrno(ContSrvResult_CannotOpen);
     }
@@ -43,9 +44,8 @@ unsigned int ProjectFile::loadFromDisk() {
         return ContSrvResult_BadFormat;
     }
     const auto size = static_cast<std::uint32_t>(status.st_size);
-    ownedData = std::make_unique<Data>(OpenMode_Read, size);
-    data = ownedData.get();
-    unsigned char* out = ownedData->getPayload();
+    auto bytes = std::make_unique<Data>(OpenMode_Read, size);
+    unsigned char* out = bytes->getPayload();
     for (std::uint32_t done = 0; done < size;) {
         const ssize_t n = ::read(file.fd, out + done, size - done);
         if (n < 0 && errno == EINTR) {
@@ -57,6 +57,7 @@ unsigned int ProjectFile::loadFromDisk() {
         }
         done += static_cast<std::uint32_t>(n);
     }
+    image = std::move(bytes);
     return ContSrvResult_Success;
 }
 

@@ -17,6 +17,8 @@
 #include <string>
 #include <vector>
 
+struct stat;
+
 namespace ContSrv_vst_rack_qx {
 
 class Data;
@@ -119,6 +121,10 @@ public:
     // written. A derived server calls it first and adds its own kinds only when it declined.
     virtual unsigned int encodeFileListElement(EvtSrv_vst_rack_qx::MemoryHolder& holder,
                                                std::string const& directory, char const* name);
+    // Appends one file-list element: kind, name, then the permission bits, owner, group, size
+    // and the three times of info.
+    static void writeFileListElement(EvtSrv_vst_rack_qx::MemoryHolder& holder, unsigned int kind,
+                                     char const* name, struct stat const& info);
     // A container for a project file path whose extension is one of this series' project
     // extensions (any case); opened for reading, the file is read and checked at once. Null with
     // result untouched for any other path, and null with the container's failure in result when

@@ -120,6 +120,12 @@ unsigned int Server::encodeFileListElement(EvtSrv_vst_rack_qx::MemoryHolder& hol
     if (kind == 0) {
         return NotSupported;
     }
+    writeFileListElement(holder, kind, name, info);
+    return 1;
+}
+
+void Server::writeFileListElement(EvtSrv_vst_rack_qx::MemoryHolder& holder, unsigned int kind,
+                                  char const* name, struct stat const& info) {
     holder.writeU32(kind);
     EvtSrv_vst_rack_qx::Convertor::encode(holder, name);
     holder.writeU32(static_cast<std::uint32_t>(info.st_mode & 0777));
@@ -129,7 +135,6 @@ unsigned int Server::encodeFileListElement(EvtSrv_vst_rack_qx::MemoryHolder& hol
     holder.writeU32(static_cast<std::uint32_t>(info.st_atime));
     holder.writeU32(static_cast<std::uint32_t>(info.st_mtime));
     holder.writeU32(static_cast<std::uint32_t>(info.st_ctime));
-    return 1;
 }
 
 unsigned int Server::loadWaveImage(unsigned int, GenericWaveFile*, unsigned int, unsigned int,

@@ -1,0 +1,70 @@
+#pragma once
+
+#include "appcs/converter/OlderRecord.h"
+
+#include <cstdint>
+
+namespace ContSrv_vst_rack_qx {
+
+// Where the value of one parameter comes from in an older record, for the tables that map an
+// older layout onto the parameters of a model block.
+struct FieldSource {
+    enum Kind : std::uint8_t {
+        None,         // the parameter is not set
+        Byte,         // the byte at offset
+        Pair,         // the 7-bit pair at offset
+        Constant,     // value
+        Bit,          // bit `value` of the byte at offset
+        ByteOffset,   // the byte at offset plus value
+        ByteOr64,     // the byte at offset, 64 when it is 0
+        Controller,   // the controller destination of the byte at offset
+        KnobFunction, // the knob function of the byte at offset
+        CategoryMain, // the new main category of the pair of bytes 12 and 13
+        CategorySub,  // the new sub category of the same
+    };
+    Kind kind = None;
+    std::uint16_t offset = 0;
+    std::int16_t value = 0;
+
+    bool isSet() const { return kind != None; }
+    // The value for record; the caller checked that its layout holds offset.
+    unsigned int of(const OlderRecord& record) const;
+};
+
+namespace Field {
+constexpr FieldSource none() {
+    return {};
+}
+constexpr FieldSource byte(std::uint16_t offset) {
+    return {FieldSource::Byte, offset, 0};
+}
+constexpr FieldSource pair(std::uint16_t offset) {
+    return {FieldSource::Pair, offset, 0};
+}
+constexpr FieldSource constant(std::int16_t value) {
+    return {FieldSource::Constant, 0, value};
+}
+constexpr FieldSource bit(std::uint16_t offset, std::int16_t bit) {
+    return {FieldSource::Bit, offset, bit};
+}
+constexpr FieldSource plus(std::uint16_t offset, std::int16_t added) {
+    return {FieldSource::ByteOffset, offset, added};
+}
+constexpr FieldSource or64(std::uint16_t offset) {
+    return {FieldSource::ByteOr64, offset, 0};
+}
+constexpr FieldSource controller(std::uint16_t offset) {
+    return {FieldSource::Controller, offset, 0};
+}
+constexpr FieldSource knob(std::uint16_t offset) {
+    return {FieldSource::KnobFunction, offset, 0};
+}
+constexpr FieldSource categoryMain() {
+    return {FieldSource::CategoryMain, 12, 0};
+}
+constexpr FieldSource categorySub() {
+    return {FieldSource::CategorySub, 12, 0};
+}
+} // namespace Field
+
+} // namespace ContSrv_vst_rack_qx

@@ -1,0 +1,76 @@
+// Project files of the older series come from storage devices and shares. Any bytes must be
+// refused or read without reading past the file, and every content a file that was read holds
+// must go through its conversion without harm: voices, arpeggios and sample voices assembled
+// from their tables, waveforms from the companion file beside the project.
+#include "StationServerFuzz.h"
+
+#include "appcs/project/KoralProjectFile.h"
+#include "appcs/project/KoralWaveformFile.h"
+#include "appcs/tests/support/ImportProjects.h"
+#include "contsrv/files/Data.h"
+#include "contsrv/files/File.h"
+#include "contsrv/waveform/WaveformData.h"
+
+#include <cstddef>
+#include <cstdint>
+#include <cstring>
+#include <memory>
+
+using namespace ContSrv_vst_rack_qx;
+
+namespace {
+
+constexpr char projectPath[] = "/fuzz-older/SET.D2A";
+
+void convert(StationServer& server, _ContType type, Data* source) {
+    if (source != nullptr) {
+        Data converted;
+        server.convertFromKoralVT(type, *source, converted);
+    }
+    delete source;
+}
+
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* bytes, std::size_t size) {
+    if (size > 1 << 20) {
+        return 0;
+    }
+    StationServerFuzz& environment = StationServerFuzz::instance();
+    StationServer& server = environment.server();
+    static const bool companion = [] {
+        const AppcsTest::Bytes file = AppcsTest::vtCompanion();
+        const std::string name = KoralProjectFile::getCompanionName(projectPath);
+        return File::setFile(name.c_str(), file.data(), file.size());
+    }();
+    (void)companion;
+
+    auto image = std::make_unique<Data>(OpenMode_Read, static_cast<unsigned int>(size));
+    if (size > 0) {
+        std::memcpy(image->getPayload(), bytes, size);
+    }
+    std::lock_guard<EvtSrv_vst_rack_qx::EventPortManager> hold(environment.manager());
+    _ContSrvResult result{};
+    KoralProjectFile file(image.get(), OpenMode_Read, &server, 0, result, projectPath);
+    if (result != ContSrvResult_Success) {
+        return 0;
+    }
+    for (const auto& [type, info] : file.getTypes()) {
+        for (const ProjectFile::EntryElement& entry : info.entries) {
+            if (entry.dataOffset == KoralProjectFile::ArpeggioOffset) {
+                convert(server, type, file.makeArpeggioData(entry));
+            } else if (entry.dataOffset == KoralProjectFile::SampleVoiceOffset) {
+                convert(server, type, file.makeSampleVoiceData(entry));
+            } else if (type == ContType_WaveImage && file.getWaveformFile() != nullptr) {
+                Data blocks;
+                WaveformData waveform;
+                if (file.getWaveformFile()->extractWaveImage(entry, server, blocks) == 1) {
+                    server.convertFromKoralVTWaveform(blocks, waveform);
+                }
+            } else if (entry.dataSize > 0) {
+                convert(server, type, file.makeData(entry.dataSize, entry.dataOffset, 0));
+            }
+        }
+    }
+    return 0;
+}
