@@ -271,11 +271,7 @@ public:
 
     // One step of both effect-meter monitors: each measures on every 51st step while it is on.
     void cycleZlmMonitoring();
-    // The monitor of the additional model's "zlm" monitor block m (null in the form without a
-    // model set, or for m beyond the last).
-    ZlmMonitorManagementTool* getZlmMonitor(unsigned int m) {
-        return m < zlmMonitors_.size() ? zlmMonitors_[m].get() : nullptr;
-    }
+
     // A parameter change or request at the address that message starts with (three address bytes,
     // the data and the end byte for a change, the end byte for a request; length counts them),
     // handed to the receive tree under the change origin in force. The entry's answer; 15 without
