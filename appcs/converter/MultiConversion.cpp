@@ -33,6 +33,8 @@ constexpr ContentConverter_vst_rack_qx::MultiLayout performanceLayout{787, 4, 77
 constexpr ContentConverter_vst_rack_qx::MultiLayout multiLayout{1483, 16, 1467, false};
 
 constexpr unsigned int nameLength = 10;
+// The multi's name leaf: 20 characters and a terminator.
+constexpr unsigned int multiNameSize = 21;
 constexpr unsigned int insertionMask = 96;
 constexpr unsigned int reverbAt = 101;
 constexpr unsigned int chorusAt = 137;
@@ -152,8 +154,9 @@ void ContentConverter_vst_rack_qx::setModelMultiCommon(const OlderRecord& record
                                                        const MultiLayout& layout) {
     MultiParameterModel::CommonNode& common = models_->multi()->common;
     if (layout.performance) {
-        // The name as stored: up to its first NUL, not trimmed.
-        char name[nameLength + 1] = {};
+        // The name as stored: up to its first NUL, not trimmed. The leaf reads a whole buffer of
+        // its size.
+        char name[multiNameSize] = {};
         std::memcpy(name, record.at(0), nameLength);
         common.name.setToServer(name, ModelSrv_vst_rack_qx::ModelPartIndex_All,
                                 common.name.getRoot(), false);

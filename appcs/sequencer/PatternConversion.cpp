@@ -8,6 +8,7 @@
 #include "appcs/sequencer/SequencerOutput.h"
 #include "appcs/sequencer/TrackNames.h"
 #include "contsrv/content/ContSrvResult.h"
+#include "syssrv/evtsrv/memory/MemoryHolder.h"
 
 #include <array>
 #include <string>
@@ -16,13 +17,16 @@ namespace ContSrv_vst_rack_qx::SequencerConverter {
 
 namespace {
 
-constexpr std::size_t nameAt = 60;
+// The record's first block holds the name; the next four the phrase sizes (in blocks, 0 for an
+// unused phrase); the phrases follow from the sixth block. The older reader places the first
+// two fields by the offsets of a content buffer, whose payload begins behind the event header.
+constexpr std::size_t nameAt = 60 - EvtSrv_vst_rack_qx::EventHeaderSize;
 constexpr std::size_t nameLength = 10;
-constexpr std::size_t phraseSizesAt = 156;
+constexpr std::size_t phraseSizesAt = 156 - EvtSrv_vst_rack_qx::EventHeaderSize;
 constexpr std::size_t firstPhrase = 640;
 constexpr std::size_t blockSize = 128;
-// The size table runs from phraseSizesAt up to the first phrase: the phrases it has room for.
-constexpr unsigned int phraseSum = (firstPhrase - phraseSizesAt) / 2;
+constexpr unsigned int phraseSum = 256;
+static_assert(phraseSizesAt + 2 * phraseSum == firstPhrase, "the size table ends at the phrases");
 constexpr std::size_t phraseNameLength = 8;
 constexpr std::size_t phraseEventsAt = 26;
 constexpr std::size_t tempoAfterPhrases = 48;

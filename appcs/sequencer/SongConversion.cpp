@@ -9,6 +9,7 @@
 #include "appcs/sequencer/TempoMeterList.h"
 #include "appcs/sequencer/TrackNames.h"
 #include "contsrv/content/ContSrvResult.h"
+#include "syssrv/evtsrv/memory/MemoryHolder.h"
 
 #include <array>
 #include <string>
@@ -17,15 +18,21 @@ namespace ContSrv_vst_rack_qx::SequencerConverter {
 
 namespace {
 
-constexpr std::size_t nameAt = 60;
+// The record's first block holds the name and the sizes of the tempo, meter and sixteen note
+// tracks (in blocks); the tracks follow from the second block. The older reader places the
+// fields of the first block by the offsets of a content buffer, whose payload begins behind the
+// event header.
+constexpr std::size_t headerOffset = EvtSrv_vst_rack_qx::EventHeaderSize;
+constexpr std::size_t nameAt = 60 - headerOffset;
 constexpr std::size_t nameLength = 10;
-constexpr std::size_t tempoSizeAt = 114;
-constexpr std::size_t meterSizeAt = 116;
-constexpr std::size_t trackSizesAt = 120;
+constexpr std::size_t tempoSizeAt = 114 - headerOffset;
+constexpr std::size_t meterSizeAt = 116 - headerOffset;
+constexpr std::size_t trackSizesAt = 120 - headerOffset;
 constexpr std::size_t firstTrack = 128;
 constexpr std::size_t blockSize = 128;
 constexpr std::size_t tempoAfterTracks = 48;
 constexpr unsigned int trackSum = 16;
+static_assert(trackSizesAt + 2 * trackSum <= firstTrack, "the sizes lie in the first block");
 
 struct Part {
     std::size_t start = 0;
