@@ -113,8 +113,8 @@ TEST_F(StationServerHooksTest, MixesSystemsAndSequencesTakeTheirConversionsInEac
                 lx ? server->convertFromKoralLX(c.type, *source, destination)
                    : server->convertFromKoralVT(c.type, *source, destination);
             EXPECT_EQ(result, lx ? c.lx : c.vt) << c.type << (lx ? " LX" : " VT");
-            EXPECT_EQ(destination.getPayloadLength() > 0,
-                      result == ContSrvResult_Success || c.type == ContType_Song)
+            // A refused record leaves nothing behind.
+            EXPECT_EQ(destination.getPayloadLength() > 0, result == ContSrvResult_Success)
                 << c.type;
         }
     }
