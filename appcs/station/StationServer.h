@@ -12,6 +12,7 @@ class ApplicationManager;
 namespace ContSrv_vst_rack_qx {
 
 class ContentConverter_vst_rack_qx;
+class GenericWaveSaveLoader;
 
 // The content server of the editor: the content service's server with its porting hooks filled
 // for a computer. Contents of the two older instrument series are converted through the content
@@ -58,6 +59,32 @@ public:
                                       std::vector<ProjectFile::_WaveInfo> const& waves) override;
     unsigned int getWaveInfoFromKeybank(WaveformData& waveform,
                                         std::vector<ProjectFile::_WaveInfo>& waves) override;
+
+    // A WAV or AIFF file into waveform waveformNumber (made, named after the file, when it is
+    // not there; removed again when the load fails or is cancelled) as one more keybank in front
+    // of the others: the whole waveform when keyNumber is ContentNumber_All, else that one key.
+    // The load ends with one final progress report, ErrorEnd with the refusal: 35 for samples
+    // other than 16-bit, 64 for more than 0xFFFFFF samples, 31 for a waveform whose keybanks are
+    // full, 32 when no waveform can be made.
+    unsigned int loadWaveImage(unsigned int clientIndex, GenericWaveFile* file,
+                               unsigned int leftWaveId, unsigned int rightWaveId,
+                               unsigned int waveformNumber, unsigned int keyNumber,
+                               unsigned int reserved) override;
+    // Keybank keybankIndex of waveform waveformNumber into the file, its parameters from the
+    // keybank. progress receives the final report, which is also sent: a keybank that cannot be
+    // read (27 beyond the last) ends with ErrorEnd and writes nothing.
+    unsigned int saveWaveImage(unsigned int clientIndex, GenericWaveFile* file,
+                               unsigned int waveformNumber, unsigned int keybankIndex,
+                               unsigned int& progress) override;
+    // The keybank of a loaded file, inserted in front of waveform's keybanks (15 when it holds
+    // 256).
+    unsigned int createKeybankFromWaveFile(GenericWaveFile& file, unsigned int leftWaveId,
+                                           unsigned int rightWaveId, WaveformData& waveform,
+                                           unsigned int keyNumber);
+    // The file's parameters and the waves of keybank index: 27 beyond the last keybank.
+    unsigned int getWaveFileInfoFromKeybank(WaveformData& waveform, unsigned int index,
+                                            GenericWaveFile& file, unsigned int& leftWaveId,
+                                            unsigned int& rightWaveId);
 
     // The wave memory keeps nothing.
     unsigned int sendWaveImageToMemory(void* data, unsigned int size, unsigned int waveId,
@@ -110,6 +137,7 @@ private:
 
     std::unique_ptr<ContentConverter_vst_rack_qx> converter_;
     std::mutex converterLock_;
+    std::unique_ptr<GenericWaveSaveLoader> waveSaveLoader_;
 };
 
 } // namespace ContSrv_vst_rack_qx
