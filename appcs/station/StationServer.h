@@ -13,6 +13,8 @@ namespace ContSrv_vst_rack_qx {
 
 class ContentConverter_vst_rack_qx;
 class GenericWaveSaveLoader;
+class CommandOutput;
+class SambaBrowser;
 
 // The content server of the editor: the content service's server with its porting hooks filled
 // for a computer. Contents of the two older instrument series are converted through the content
@@ -86,6 +88,48 @@ public:
                                             GenericWaveFile& file, unsigned int& leftWaveId,
                                             unsigned int& rightWaveId);
 
+    // Network shares. Host and share names that could leave their folder or pass for a tool's
+    // option (empty, ".", "..", with '/', or starting with '-') are refused with 15.
+    //
+    // The hosts the name-lookup tool finds and the hosts with a remembered login: 1.
+    unsigned int getHostList(std::vector<std::string>& hosts) override;
+    // The host's disk shares through the SMB client; an empty user name uses the login that
+    // listed the host before. 63 for a refused login.
+    unsigned int getSharedDirectoryList(char const* host, char const* user, char const* password,
+                                        std::vector<std::string>& shares) override;
+    // Mounts //host/share on an owner-only folder of mountBase named by Netpath (user, host and
+    // share, never the password): 1, 49 (or the system's error) when the folder cannot be made,
+    // 47 when the mount fails, which removes the folder again.
+    unsigned int mountSharedDirectory(char const* host, char const* share, char const* mountBase,
+                                      char const* user, char const* password) override;
+    unsigned int execureMountSharedDirectoryCommand(char const* host, char const* share,
+                                                    char const* mountPoint, char const* user,
+                                                    char const* password);
+    // The mount tool's arguments for //host/share on mountPoint with the login of
+    // credentialsPath, not recorded in the system's mount table.
+    std::vector<std::string> mountCommand(const std::string& host, const std::string& share,
+                                          const std::string& mountPoint,
+                                          const std::string& credentialsPath) const;
+    // No command is run for these on this platform: remounting answers the system error
+    // (default 47) for a host with a remembered login, else removes the empty mount folder and
+    // answers 15; unmounting answers 15 for a host without a login, else the system error
+    // (default 47).
+    unsigned int remountSharedDirectory(char const* mountPoint) override;
+    unsigned int unmountSharedDirectory(char const* host, char const* share,
+                                        char const* mountBase) override;
+    // The size and use of the file system of a folder, in the disk-free tool's 1024-byte
+    // blocks: 1; 41 (or the system's error) when the path is no folder; 15 when the tool said
+    // nothing.
+    unsigned int getStorageDeviceCapacity(char const* path, unsigned int& total,
+                                          unsigned int& used) override;
+    // One line of the disk-free tool's output: true with size and used when the line ends with
+    // path and holds two numbers after its first blank.
+    virtual bool takeoutSizeFromDfCommandResult(const char* line, const char* path,
+                                                unsigned int& size, unsigned int& used);
+    // The output another platform's mount tool gives on success: 1, else 47.
+    static unsigned int checkMouontCommandResult(CommandOutput* output);
+    SambaBrowser& networkBrowser() { return *browser_; }
+
     // The wave memory keeps nothing.
     unsigned int sendWaveImageToMemory(void* data, unsigned int size, unsigned int waveId,
                                        unsigned int offset) override;
@@ -138,6 +182,7 @@ private:
     std::unique_ptr<ContentConverter_vst_rack_qx> converter_;
     std::mutex converterLock_;
     std::unique_ptr<GenericWaveSaveLoader> waveSaveLoader_;
+    std::unique_ptr<SambaBrowser> browser_;
 };
 
 } // namespace ContSrv_vst_rack_qx
