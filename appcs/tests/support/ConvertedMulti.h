@@ -5,29 +5,15 @@
 
 namespace AppcsTest {
 
-// Multi content data read back record by record into a model set of its own, as the multi jobs
-// read it.
-class ConvertedMulti {
+// Multi content data read back, as the multi jobs read it.
+class ConvertedMulti : public ConvertedModels {
 public:
     ConvertedMulti(EvtSrv_vst_rack_qx::EventPortManager& manager, Data& data)
-        : manager_(manager), data_(data) {
+        : ConvertedModels(manager, data) {
         std::lock_guard<EvtSrv_vst_rack_qx::EventPortManager> hold(manager_);
-        models_ = std::make_unique<TemporaryCoreModel>(
-            &manager, CoreModelSpec{{1, 1, 2}, {1, 2, 1}, {1, 1, 1}, {0, 1, 1, 1}, true});
-        tools_ = std::make_unique<JobTools>(models_.get(), nullptr, nullptr, nullptr, nullptr,
-                                            nullptr, nullptr, &manager);
-        models_->multi()->initialize(false);
-        models_->arpeggio()->initialize(false, false, false);
         read(JobTools::SearchPos_Common, 0, multi().common);
         read(JobTools::SearchPos_ArpeggioCommon, 0, arpeggio().common());
     }
-    ~ConvertedMulti() {
-        std::lock_guard<EvtSrv_vst_rack_qx::EventPortManager> hold(manager_);
-        tools_.reset();
-        models_.reset();
-    }
-    ConvertedMulti(const ConvertedMulti&) = delete;
-    ConvertedMulti& operator=(const ConvertedMulti&) = delete;
 
     std::uint32_t partCount() {
         std::uint32_t count = 0;
@@ -68,15 +54,6 @@ public:
                                           multi().getRoot(), false);
         return text;
     }
-
-    MultiParameterModel& multi() { return *models_->multi(); }
-    ArpeggioParameterModel& arpeggio() { return *models_->arpeggio(); }
-
-private:
-    EvtSrv_vst_rack_qx::EventPortManager& manager_;
-    std::unique_ptr<TemporaryCoreModel> models_;
-    std::unique_ptr<JobTools> tools_;
-    Data& data_;
 };
 
 } // namespace AppcsTest
