@@ -5,6 +5,7 @@
 #include "bda/common/MessageIds.h"
 #include "bda/tests/support/BulkMessages.h"
 
+#include "cma/jobs/ModelValues.h"
 #include "cma/messages/MessageModel.h"
 #include "cma/messages/MessageModelInterface.h"
 #include "cma/messages/MessageReceiver.h"

@@ -3,7 +3,6 @@
 #include "bda/table/BulkTable.h"
 #include "bda/tests/support/BulkDumpFixture.h"
 
-#include "cma/jobs/ModelValues.h"
 #include "cma/model/TemporaryCoreModel.h"
 #include "syssrv/stmcsrv/StateMachineTypes.h"
 
