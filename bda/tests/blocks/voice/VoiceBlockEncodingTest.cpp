@@ -107,6 +107,22 @@ TEST_F(VoiceBlockEncodingTest, ABlockOfTheWrongLengthOrKindIsRefused) {
     EXPECT_EQ(Bytes(data.begin() + 65, data.end()), Bytes(17, 0));
 }
 
+TEST_F(VoiceBlockEncodingTest, ANameOfEightBitCharactersStillMakesOneFramedMessage) {
+    char name[21] = "Caf\xE9 \xFF";
+    runVoice().common.name.setToServer(name, ModelSrv_vst_rack_qx::ModelPartIndex_All,
+                                       runVoice().common.name.getRoot(), true);
+    BulkDumpMessages messages;
+    ASSERT_EQ(block(BulkTable::Holder_NormalVoice, 0x40, 0x00).getBulkDumpMessage(messages),
+              BDAErrChecker::SUCCESS);
+    const Bytes& message = messages.front();
+    krqx::test::recordForDecoder(message);
+    for (std::size_t i = 1; i + 1 < message.size(); ++i) {
+        EXPECT_LT(message[i], 0x80) << i;
+    }
+    EXPECT_EQ(Bytes(message.begin() + 10, message.begin() + 16),
+              (Bytes{'C', 'a', 'f', 0x69, ' ', 0x7F}));
+}
+
 TEST_F(VoiceBlockEncodingTest, TheServerModelTakesAPartsVoiceButTheFirstPartsEq) {
     BulkBlock& common = block(BulkTable::Holder_NormalVoice, 0x40, 0x00);
     Bytes data = take(common);

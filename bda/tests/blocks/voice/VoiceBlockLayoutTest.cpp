@@ -107,7 +107,7 @@ unsigned int widthOf(const LayoutRow& row) {
     return encodingWidth(row.encoding, row.arg);
 }
 
-TEST_F(VoiceBlockLayoutTest, EveryRowNamesTheParameterAtItsIndex) {
+TEST_F(VoiceBlockLayoutTest, EveryRowNamesTheParameterAtItsIndexAndFitsItsBytes) {
     for (const Table& table : tables) {
         const BlockScope leaves = scope(table.drum);
         for (const LayoutRow& row : table.rows) {
@@ -122,6 +122,13 @@ TEST_F(VoiceBlockLayoutTest, EveryRowNamesTheParameterAtItsIndex) {
                                     : leaf.p16->getSpec()->parameterName(row.index, 255);
             ASSERT_NE(named, nullptr);
             EXPECT_STREQ(named, row.name);
+            // A value that travels as one data byte fits in seven bits.
+            if (row.encoding == Encoding::Byte && leaf.p8 != nullptr) {
+                leaf.p8->setCurrentIndex(row.index);
+                unsigned char highest = 0;
+                leaf.p8->maximum(highest);
+                EXPECT_LE(highest, 0x7F);
+            }
         }
     }
 }
