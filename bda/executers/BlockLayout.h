@@ -110,7 +110,7 @@ struct LayoutRow {
     // Null in the runs that convert the leaf they are handed, and for Constant1.
     LeafLocator locate;
     std::uint16_t index; // the parameter index within the leaf
-    const char* name;    // the parameter's specification name ("" where none)
+    const char* name;    // the parameter's name in its block ("" where none)
 };
 
 // Rows walked only for one block type (0: every type).

@@ -1,5 +1,5 @@
-// The voice blocks' layout tables, checked against sources written apart from them: the
-// parameter specifications (every row names the parameter at its index) and the addresses of the
+// The voice blocks' layout tables, checked against sources written apart from them: the parameter
+// blocks' own names (every row names the parameter at its index) and the addresses of the
 // instrument's parameter changes (a parameter sits in its block at the low byte of its address,
 // as wide as its change's data).
 #include "bda/blocks/voice/VoiceBlockRows.h"
