@@ -81,13 +81,27 @@ void encodeRow(const LayoutRow& row, const ParamLeaf& leaf, std::uint8_t* data) 
         break;
     case Encoding::Name: {
         char text[21] = {};
-        ModelSrv_vst_rack_qx::ModelPart* name = leaf.name21;
+        ModelSrv_vst_rack_qx::ModelPart* name =
+            leaf.name21 != nullptr ? static_cast<ModelSrv_vst_rack_qx::ModelPart*>(leaf.name21)
+                                   : leaf.name9;
         name->getFromServer(text, ModelSrv_vst_rack_qx::ModelPartIndex_All, name->getRoot(), false);
         std::memcpy(at, text, strnlen(text, row.arg));
         break;
     }
-    case Encoding::Constant1:
-        at[0] = 1;
+    case Encoding::Constant:
+        at[0] = row.arg;
+        break;
+    case Encoding::DumpByte:
+        at[0] = static_cast<std::uint8_t>(value & 0x7F);
+        break;
+    case Encoding::NibblePair:
+        at[0] = static_cast<std::uint8_t>(value / 16);
+        at[1] = static_cast<std::uint8_t>(value % 16);
+        break;
+    case Encoding::NibbleQuad:
+        for (int i = 0; i < 4; ++i) {
+            at[i] = static_cast<std::uint8_t>((value >> (12 - 4 * i)) & 0x0F);
+        }
         break;
     case Encoding::EffectRun:
         encodeRows(effectRunRows, BlockScope{}, leaf, at);
@@ -126,6 +140,8 @@ void fillCarried(std::span<const LayoutRow> rows, const BlockScope& scope, unsig
             }
         } else if (leaf.name21 != nullptr) {
             fillName(*leaf.name21, seed);
+        } else if (leaf.name9 != nullptr) {
+            fillName(*leaf.name9, seed);
         } else if (leaf.p8 != nullptr) {
             fillValue(*leaf.p8, row, seed);
         } else if (leaf.p16 != nullptr) {

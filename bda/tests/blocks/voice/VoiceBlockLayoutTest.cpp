@@ -214,7 +214,7 @@ TEST_F(VoiceBlockLayoutTest, TablesHoldTheRowsOfTheLayouts) {
     const Expected rows[] = {
         {voiceCommonHeadRows[0], 0, Encoding::Name, 20, &voiceName, 0},
         {voiceCommonHeadRows[18], 45, Encoding::Pair8, 0, &partEq8, 0},
-        {voiceCommonHeadRows[27], 59, Encoding::Constant1, 0, nullptr, 0},
+        {voiceCommonHeadRows[27], 59, Encoding::Constant, 1, nullptr, 0},
         {voiceCommonNormalTailRows[13], 78, Encoding::Byte, 0, &voiceInsertion8, 0},
         {voiceCommonDrumTailRows[6], 72, Encoding::Byte, 0, &voiceCommon8, 38},
         {controllerSetRows[16], 26, Encoding::Pair8, 0, &voiceCommon8, 55},
