@@ -36,16 +36,14 @@ TEST_F(FavoriteAndScreenBlockTest, AReceivedFavouriteBlockSetsTheFlagsOfItsBanks
     EXPECT_EQ(favoriteOf(0x3F2801), 0u);
     EXPECT_EQ(favoriteOf(0x3F2802), 1u);
     // One block is a whole reception.
-    EXPECT_EQ(posted.take(), (std::vector<unsigned short>{MessageId_ReceiveStart,
-                                                          MessageId_ReceiveEnd}));
+    EXPECT_EQ(posted.take(),
+              (std::vector<unsigned short>{MessageId_ReceiveStart, MessageId_ReceiveEnd}));
 
     // The bank's length and no other: the GM drum bank has one voice.
     EXPECT_EQ(receiveBlock(blockAt(0x71, 0x21, 0x00), Bytes(1, 0)),
               BDAErrChecker::SUCCESS_RECEIVED_1BLOCK_BULK);
-    EXPECT_EQ(receiveBlock(blockAt(0x71, 0x21, 0x00), Bytes(2, 0)),
-              BDAErrChecker::ERROR_MSG_SIZE);
-    EXPECT_EQ(receiveBlock(blockAt(0x71, 0x28, 0x00), Bytes(64, 0)),
-              BDAErrChecker::ERROR_MSG_SIZE);
+    EXPECT_EQ(receiveBlock(blockAt(0x71, 0x21, 0x00), Bytes(2, 0)), BDAErrChecker::ERROR_MSG_SIZE);
+    EXPECT_EQ(receiveBlock(blockAt(0x71, 0x28, 0x00), Bytes(64, 0)), BDAErrChecker::ERROR_MSG_SIZE);
     EXPECT_EQ(favoriteOf(0x3F2800), 1u);
 }
 
@@ -71,9 +69,9 @@ TEST_F(FavoriteAndScreenBlockTest, ARequestedFavouriteBlockCarriesTheFlagsAndRef
 
 TEST_F(FavoriteAndScreenBlockTest, TheScreenCaptureIsTheDisplaysSizeAndIsNeverReceived) {
     ASSERT_EQ(receive(bda_test::bulkRequest(0, 0x51, 0x00, 0x00)), BulkMsgType_BulkRequest);
-    EXPECT_EQ(sentMessages(), (std::vector<Bytes>{{0xF0, 0x43, 0x00, 0x7F, 0x03, 0x00, 0x07,
-                                                   0x51, 0x00, 0x00, 0x00, 0x00, 0x01, 0x20,
-                                                   0x00, 0x40, 0x00, 0x47, 0xF7}}));
+    EXPECT_EQ(sentMessages(),
+              (std::vector<Bytes>{{0xF0, 0x43, 0x00, 0x7F, 0x03, 0x00, 0x07, 0x51, 0x00, 0x00, 0x00,
+                                   0x00, 0x01, 0x20, 0x00, 0x40, 0x00, 0x47, 0xF7}}));
     posted.take();
     EXPECT_EQ(receive(bda_test::bulkDump(0, 0x51, 0x00, 0x00, Bytes(7, 0))), BulkMsgType_BulkDump);
     EXPECT_EQ(posted.take().back(), MessageId_BulkError);
