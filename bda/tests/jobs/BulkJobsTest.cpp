@@ -30,7 +30,9 @@ protected:
     unsigned char bulkReceiveSwitch() {
         return cma_test::valueOf(system().system().param8, BulkReceiveSwitchIndex);
     }
-    unsigned char allBulkFlag() { return cma_test::valueOf(additional().utility.param8, FlagIndex); }
+    unsigned char allBulkFlag() {
+        return cma_test::valueOf(additional().utility.param8, FlagIndex);
+    }
     JobAllBulkBDA& allBulk() { return *bda->getAllBulkJob(); }
 };
 
@@ -54,7 +56,7 @@ TEST_F(BulkJobsTest, EachEditJobSendsItsRunUnderTheDeviceNumberWithTheSwitchAsIt
         bdaBridge.sent.clear();
         EXPECT_EQ(job(run.event, {}), Result_Done);
         const std::vector<bda_test::RecordingBulkBridge::Sent> sent(bdaBridge.sent.begin(),
-                                                        bdaBridge.sent.end());
+                                                                    bdaBridge.sent.end());
         ASSERT_EQ(sent.size(), run.messages);
         for (const auto& s : sent) {
             EXPECT_EQ(s.message[2], 0x03);
@@ -102,9 +104,7 @@ TEST_F(BulkJobsTest, AJobOutsideItsModeOrWithoutADeviceNumberSendsNothing) {
 TEST_F(BulkJobsTest, TheAllBulkJobArmsTheWholeInstrumentsListAndStepsThroughIt) {
     const std::vector<JobAllBulkBDA::Request>& list = allBulk().getRequests();
     ASSERT_EQ(list.size(), 2609u);
-    const auto address = [&](std::size_t i) {
-        return Bytes{list[i][5], list[i][6], list[i][7]};
-    };
+    const auto address = [&](std::size_t i) { return Bytes{list[i][5], list[i][6], list[i][7]}; };
     EXPECT_EQ(address(0), (Bytes{0x0C, 0x0A, 0x00}));
     EXPECT_EQ(address(1), (Bytes{0x0C, 0x0B, 0x00}));
     EXPECT_EQ(address(3), (Bytes{0x0C, 0x0A, 0x01}));
