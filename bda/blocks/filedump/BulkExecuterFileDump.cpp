@@ -12,6 +12,7 @@
 #include "contsrv/files/OpenMode.h"
 #include "syssrv/evtsrv/UDebug.h"
 
+#include <algorithm>
 #include <new>
 
 namespace BDA_vst_rack_qx {
@@ -267,6 +268,22 @@ BDAErr BulkExecuterFileDump::writeFileDump(const FileDumpBuffer& buffer, unsigne
         report(__LINE__, __PRETTY_FUNCTION__, "error : file dump data error !\n");
         return BDAErrChecker::ERROR_ALL;
     }
+    // Name and data are unpacked before anything is opened for writing: a payload that does not
+    // unpack leaves the content as it was.
+    const std::span<const std::uint8_t> bytes(payload);
+    name_.clear();
+    if (nameLength > 0) {
+        if (!decode7bit(bytes.subspan(LengthBytes, nameLength), plain_)) {
+            report(__LINE__, __PRETTY_FUNCTION__, "Decode Error !!!\n");
+            return BDAErrChecker::ERROR_ALL;
+        }
+        // A name is text: it ends at its first NUL.
+        name_.assign(plain_.begin(), std::find(plain_.begin(), plain_.end(), 0));
+    }
+    if (!decode7bit(bytes.subspan(dataAt, dataLength), plain_)) {
+        report(__LINE__, __PRETTY_FUNCTION__, "error : decode error !\n");
+        return BDAErrChecker::ERROR_ALL;
+    }
     const unsigned int pathResult = work_->getDataFilePath(type, number, path_);
     if (!succeeded(pathResult)) {
         dumpPosition(Source, __LINE__, __PRETTY_FUNCTION__);
@@ -274,7 +291,7 @@ BDAErr BulkExecuterFileDump::writeFileDump(const FileDumpBuffer& buffer, unsigne
                           pathResult);
         return BDAErrChecker::ERROR_ALL;
     }
-    if (mixing && work_->getContentName(type, number, name_) == ContSrvResult_NoContent) {
+    if (mixing && work_->getContentName(type, number, existing_) == ContSrvResult_NoContent) {
         if (mixingVoices >= capacity) {
             dumpPosition(Source, __LINE__, __PRETTY_FUNCTION__);
             UDebug::dumpError("error: over num of mixing voices [ num of mixvoice = %d ] !\n",
@@ -297,33 +314,19 @@ BDAErr BulkExecuterFileDump::writeFileDump(const FileDumpBuffer& buffer, unsigne
         return BDAErrChecker::ERROR_ALL;
     }
     BDAErr result = BDAErrChecker::SUCCESS;
-    const std::span<const std::uint8_t> bytes(payload);
     if (nameLength > 0) {
-        if (decode7bit(bytes.subspan(LengthBytes, nameLength), plain_)) {
-            // A name is text: it ends at its first NUL.
-            name_.assign(plain_.begin(), plain_.end());
-            name_.resize(name_.find('\0') != std::string::npos ? name_.find('\0') : name_.size());
-            const unsigned int named = work_->setContentName(type, number, name_.c_str(), false);
-            if (!passed(named)) {
-                dumpPosition(Source, __LINE__, __PRETTY_FUNCTION__);
-                UDebug::dumpError("error : contentsWork->setContentName() ! ret = [%d]\n", named);
-                result = BDAErrChecker::ERROR_ALL;
-            }
-        } else {
-            report(__LINE__, __PRETTY_FUNCTION__, "Decode Error !!!\n");
+        const unsigned int named = work_->setContentName(type, number, name_.c_str(), false);
+        if (!passed(named)) {
+            dumpPosition(Source, __LINE__, __PRETTY_FUNCTION__);
+            UDebug::dumpError("error : contentsWork->setContentName() ! ret = [%d]\n", named);
             result = BDAErrChecker::ERROR_ALL;
         }
     }
-    if (decode7bit(bytes.subspan(dataAt, dataLength), plain_)) {
-        const auto count = static_cast<unsigned int>(plain_.size());
-        const unsigned int written = data->write(plain_.data(), count);
-        if (written < count) {
-            dumpPosition(Source, __LINE__, __PRETTY_FUNCTION__);
-            UDebug::dumpError("error : contentsData->write() ! [ res size = %d ] \n", written);
-            result |= BDAErrChecker::ERROR_ALL;
-        }
-    } else {
-        report(__LINE__, __PRETTY_FUNCTION__, "error : decode error !\n");
+    const auto count = static_cast<unsigned int>(plain_.size());
+    const unsigned int written = data->write(plain_.data(), count);
+    if (written < count) {
+        dumpPosition(Source, __LINE__, __PRETTY_FUNCTION__);
+        UDebug::dumpError("error : contentsData->write() ! [ res size = %d ] \n", written);
         result |= BDAErrChecker::ERROR_ALL;
     }
     const unsigned int closedData = file->closeDataWithoutSync(data);

@@ -61,6 +61,7 @@ private:
     std::vector<std::uint8_t> packed_;
     std::vector<std::uint8_t> packedName_;
     std::string name_;
+    std::string existing_;
     std::string path_;
 };
 

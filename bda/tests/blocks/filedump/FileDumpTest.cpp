@@ -203,18 +203,29 @@ TEST_F(FileDumpTest, PendingDumpsAreReplacedRemovedOrDroppedAsTheirMessagesSay) 
     EXPECT_EQ(nameOf(ContType_Voice, 0x3F0806).find("Gone"), std::string::npos);
 }
 
-TEST_F(FileDumpTest, APayloadThatAnnouncesMoreThanItHoldsIsRefusedAtTheStore) {
-    // Name length 2 with one name byte; data length 5 with two data bytes.
-    const Bytes shortName = {0x00, 0x02, 0x41};
-    const Bytes shortData = {0x00, 0x00, 0x00, 0x05, 0x00, 0x41};
-    for (const Bytes& payload : {shortName, shortData}) {
+TEST_F(FileDumpTest, APayloadThatDoesNotUnpackLeavesTheStoredContentAsItWas) {
+    enter(StmcSrv_vst_rack_qx::StateTyp_GeneralVoice);
+    setName(voice(0).common.name, "Kept");
+    ASSERT_EQ(job(CMA_vst_rack_qx::EvtTyp_StoreOfVoice, {63, 8, 5}),
+              CMA_vst_rack_qx::JOB::Result_Done);
+    const Bytes data = stored(ContType_Voice, 0x3F0805);
+    const std::string name = nameOf(ContType_Voice, 0x3F0805);
+    const Bytes payloads[] = {
+        {0x00, 0x02, 0x41},                         // a name longer than the payload
+        {0x00, 0x00, 0x00, 0x05, 0x00, 0x41},       // data longer than the payload
+        {0x00, 0x00, 0x00, 0x01, 0x00},             // data of a lone group header
+        {0x00, 0x01, 0x00, 0x00, 0x02, 0x00, 0x41}, // a name of a lone group header
+    };
+    for (const Bytes& payload : payloads) {
+        SCOPED_TRACE(payload.size());
         ASSERT_EQ(receive(bda_test::bulkDump(0, FileDumpHigh, 0x0A, 0x05, payload)),
                   BulkMsgType_BulkDump);
         posted.take();
         storeCommand();
         EXPECT_EQ(posted.take().back(), CMA_vst_rack_qx::BDA_vst_rack_qx::MessageId_BulkError);
+        EXPECT_EQ(stored(ContType_Voice, 0x3F0805), data);
+        EXPECT_EQ(nameOf(ContType_Voice, 0x3F0805), name);
     }
-    EXPECT_EQ(nameOf(ContType_Voice, 0x3F0805).find("A"), std::string::npos);
 }
 
 } // namespace
