@@ -247,6 +247,11 @@ BDAErr BulkExecuterFileDump::writeFileDump(const FileDumpBuffer& buffer, unsigne
     const unsigned int number = buffer.getContentsNumber();
     const bool mixing = isMixingVoice(type, number);
     if (dataLength == 0) {
+        // Nothing to remove: asked locally, so that an empty slot costs no request to the
+        // content server (whose every removal rewrites the content table).
+        if (work_->getContentName(type, number, existing_) == ContSrvResult_NoContent) {
+            return BDAErrChecker::SUCCESS;
+        }
         const unsigned int removed = work_->removeContent(type, number);
         if (removed == ContSrvResult_BadArgument) {
             return BDAErrChecker::SUCCESS;
