@@ -47,11 +47,11 @@ InstrumentWorld::QuickConnections::QuickConnections() {
 
 InstrumentWorld::QuickConnections::~QuickConnections() = default;
 
-InstrumentWorld::InstrumentWorld() {
+InstrumentWorld::InstrumentWorld(unsigned int waveforms, unsigned int arpeggios) {
     char folder[] = "/tmp/krqx-instrument-XXXXXX";
     root = ::mkdtemp(folder) != nullptr ? folder : "/tmp";
     manager.lock();
-    server = std::make_unique<Server>(&manager, Multis, 0u, 0u, 1u, 0u, 0u, 0u,
+    server = std::make_unique<Server>(&manager, Multis, 0u, 0u, waveforms, arpeggios, 0u, 0u,
                                       "/instrument-presets", root.c_str(), true);
     assistant = std::make_unique<CMA_vst_rack_qx::Assistant>(
         &manager,

@@ -49,7 +49,8 @@ public:
         bool operator==(const Content&) const = default;
     };
 
-    InstrumentWorld();
+    // The store has room for waveforms user waveforms and arpeggios user arpeggios.
+    explicit InstrumentWorld(unsigned int waveforms = 1, unsigned int arpeggios = 0);
     ~InstrumentWorld();
     InstrumentWorld(const InstrumentWorld&) = delete;
     InstrumentWorld& operator=(const InstrumentWorld&) = delete;

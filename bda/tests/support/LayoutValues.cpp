@@ -4,6 +4,8 @@
 
 #include "syssrv/modelsrv/ModelConstants.h"
 
+#include <gtest/gtest.h>
+
 #include <cstring>
 #include <string>
 
@@ -154,6 +156,30 @@ void fillCarried(const BlockLayout& layout, const BlockScope& scope, unsigned in
     for (const LayoutSection& section : layout.sections) {
         if (section.onlyForType == 0 || section.onlyForType == scope.type) {
             fillCarried(section.rows, scope, seed);
+        }
+    }
+}
+
+void expectRowsNameTheirParameters(std::span<const LayoutRow> rows, const BlockScope& scope) {
+    for (const LayoutRow& row : rows) {
+        if (row.locate == nullptr || row.encoding == Encoding::Name ||
+            row.encoding == Encoding::EffectRun || row.encoding == Encoding::PartAdRun ||
+            row.encoding == Encoding::MeqRun) {
+            continue;
+        }
+        SCOPED_TRACE(row.name);
+        const ParamLeaf leaf = row.locate(scope);
+        ASSERT_TRUE(leaf.p8 != nullptr || leaf.p16 != nullptr);
+        const char* named = leaf.p8 != nullptr ? leaf.p8->getSpec()->parameterName(row.index, 255)
+                                               : leaf.p16->getSpec()->parameterName(row.index, 255);
+        ASSERT_NE(named, nullptr);
+        EXPECT_STREQ(named, row.name);
+        if ((row.encoding == Encoding::Byte || row.encoding == Encoding::DumpByte) &&
+            leaf.p8 != nullptr) {
+            leaf.p8->setCurrentIndex(row.index);
+            unsigned char highest = 0;
+            leaf.p8->maximum(highest);
+            EXPECT_LE(highest, 0x7F);
         }
     }
 }

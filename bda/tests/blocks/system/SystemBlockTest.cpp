@@ -1,6 +1,8 @@
 // The system settings' blocks and the editor's name blocks: the byte examples, every block's
 // wrong-length message, every system block dumped by its rows and received back over other values.
 #include "bda/blocks/editor/BulkExecuterEditor.h"
+#include "bda/blocks/multi/MultiBlockRows.h"
+#include "bda/blocks/system/SystemBlockRows.h"
 #include "bda/tests/support/BulkDumpFixture.h"
 #include "bda/tests/support/LayoutValues.h"
 
@@ -34,6 +36,18 @@ protected:
         }
     }
 };
+
+TEST_F(SystemBlockTest, EveryMultiAndSystemRowNamesTheParameterAtItsIndex) {
+    BlockScope scope = liveScope(blockAt(0x00, 0x00, 0x00));
+    scope.index = 1;
+    using Rows = std::span<const LayoutRow>;
+    const Rows tables[] = {
+        multiCommonRows,  multiCommonArpRows, multiCommonMefRows, multiPartRows,  multiPartArpRows,
+        systemCommonRows, systemMefRows,      microTuningRows,    quickSetupRows, sequencerRows};
+    for (const Rows rows : tables) {
+        bda_test::expectRowsNameTheirParameters(rows, scope);
+    }
+}
 
 TEST_F(SystemBlockTest, TheSystemCommonBlockIsFiftyTwoBytesInASixtyFourByteMessage) {
     setSystem(DeviceNumberIndex, 5);
