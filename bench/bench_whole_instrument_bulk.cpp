@@ -5,11 +5,10 @@
 // a MIDI wire (31,250 baud, 10 bits a byte; goal: below 0.1 %).
 #include "bda/jobs/JobBulkBDA.h"
 #include "bda/tests/support/InstrumentWorld.h"
-#include "bench/AllocCounter.h"
+#include "bench/WireShare.h"
 
 #include <benchmark/benchmark.h>
 
-#include <chrono>
 #include <cstdint>
 #include <vector>
 
@@ -17,8 +16,6 @@ namespace {
 
 using namespace BDA_vst_rack_qx;
 using bda_test::InstrumentWorld;
-
-constexpr double WireSecondsPerByte = 10.0 / 31250.0;
 
 // Answers every request of the list from world; true when each gave one message.
 bool dumpAll(InstrumentWorld& world) {
@@ -32,37 +29,12 @@ bool dumpAll(InstrumentWorld& world) {
     return world.bridge->kept.size() == world.bda->getAllBulkJob()->getRequests().size();
 }
 
-std::size_t bytesOf(const std::vector<InstrumentWorld::Message>& messages) {
-    std::size_t total = 0;
-    for (const InstrumentWorld::Message& m : messages) {
-        total += m.size();
-    }
-    return total;
-}
-
-template <typename Pass> void measure(benchmark::State& state, std::size_t wireBytes, Pass pass) {
-    const std::uint64_t before = krqx::bench::allocationCount();
-    const auto start = std::chrono::steady_clock::now();
-    for (auto _ : state) {
-        if (!pass()) {
-            state.SkipWithError("the instrument did not go through");
-            break;
-        }
-    }
-    const std::chrono::duration<double> elapsed = std::chrono::steady_clock::now() - start;
-    const double iterations = static_cast<double>(state.iterations());
-    state.counters["allocs_per_instrument"] =
-        static_cast<double>(krqx::bench::allocationCount() - before) / iterations;
-    state.counters["wire_bytes"] = static_cast<double>(wireBytes);
-    state.counters["percent_of_wire_time"] = 100.0 * (elapsed.count() / iterations) /
-                                             (static_cast<double>(wireBytes) * WireSecondsPerByte);
-}
-
 void BM_WholeInstrumentDumped(benchmark::State& state) {
     InstrumentWorld from;
     from.fillContents(3);
     dumpAll(from);
-    measure(state, bytesOf(from.bridge->kept), [&] { return dumpAll(from); });
+    krqx::bench::measureAgainstWire(state, krqx::bench::bytesOf(from.bridge->kept),
+                                    "allocs_per_instrument", [&] { return dumpAll(from); });
 }
 
 void BM_WholeInstrumentReceived(benchmark::State& state) {
@@ -71,14 +43,15 @@ void BM_WholeInstrumentReceived(benchmark::State& state) {
     dumpAll(from);
     const std::vector<InstrumentWorld::Message> sent = from.bridge->kept;
     InstrumentWorld to;
-    measure(state, bytesOf(sent), [&] {
-        for (const InstrumentWorld::Message& message : sent) {
-            if (to.receive(message) != BulkMsgType_BulkDump) {
-                return false;
-            }
-        }
-        return to.bda->getCurrentTemporaryModel() == nullptr;
-    });
+    krqx::bench::measureAgainstWire(state, krqx::bench::bytesOf(sent), "allocs_per_instrument",
+                                    [&] {
+                                        for (const InstrumentWorld::Message& message : sent) {
+                                            if (to.receive(message) != BulkMsgType_BulkDump) {
+                                                return false;
+                                            }
+                                        }
+                                        return to.bda->getCurrentTemporaryModel() == nullptr;
+                                    });
 }
 
 BENCHMARK(BM_WholeInstrumentDumped)->Unit(benchmark::kMillisecond);

@@ -7,6 +7,7 @@
 // settings; a taken one, dumped again, is its block's length in 7-bit bytes.
 #include "bda/assistant/BulkDumpAssistant.h"
 #include "bda/table/BulkTable.h"
+#include "fuzz/BulkDumpFuzz.h"
 
 #include "cma/assistant/Assistant.h"
 #include "cma/jobs/JobTools.h"
@@ -31,35 +32,15 @@ namespace {
 using namespace CMA_vst_rack_qx;
 using namespace BDA_vst_rack_qx;
 
-void check(bool condition) {
-    if (!condition) {
-        __builtin_trap();
-    }
-}
+using krqx::fuzz::check;
 
-struct QuickConnections {
-    QuickConnections() {
-        setenv("EVTSRV_CONNECT_RETRY_TIMES", "1", 1);
-        setenv("EVTSRV_CONNECT_RETRY_SLEEP_TIME", "0", 1);
-    }
-};
-
-struct Served {
-    QuickConnections environment;
-    EvtSrv_vst_rack_qx::EventPortManager manager;
-    SendMessageBridge bridge;
-    Assistant assistant{
-        &manager, CoreModelSpec{{16, 2, 2}, {16, 2, 73}, {1, 1, 1}, {0, 2, 8, 3}, true}, &bridge};
-    std::vector<JobReceiver*> jobs;
-    BulkDumpAssistant bda{
-        &manager, &jobs, &assistant.getBulkReceiver(), assistant.getJobTools(), assistant.getWork(),
-        true};
+struct Served : krqx::fuzz::ServedBulkDump {
     std::vector<BulkBlock*> blocks;
     std::vector<std::uint8_t> before;
     std::vector<std::uint8_t> after;
     BulkDumpMessages messages;
 
-    Served() {
+    Served() : ServedBulkDump(false) {
         BulkTable& table = *bda.getBulkTable();
         for (BulkTable::Holder holder : {BulkTable::Holder_Multi, BulkTable::Holder_System}) {
             for (const BulkBlock& block : table.holder(holder)) {

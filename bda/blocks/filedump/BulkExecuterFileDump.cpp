@@ -334,12 +334,20 @@ BDAErr BulkExecuterFileDump::writeFileDump(const FileDumpBuffer& buffer, unsigne
         UDebug::dumpError("error : contentsData->write() ! [ res size = %d ] \n", written);
         result |= BDAErrChecker::ERROR_ALL;
     }
-    const unsigned int closedData = file->closeDataWithoutSync(data);
+    result |= close(file, data, false);
+    return result;
+}
+
+BDAErr BulkExecuterFileDump::close(DataFile* file, Data* data, bool read) {
+    BDAErr result = BDAErrChecker::SUCCESS;
+    // A written buffer goes to disk without a sync of its own: the store syncs once at its end.
+    const unsigned int closedData = read ? file->closeData(data) : file->closeDataWithoutSync(data);
     if (!succeeded(closedData)) {
         dumpPosition(Source, __LINE__, __PRETTY_FUNCTION__);
-        UDebug::dumpError(
-            "error : contentsDataFile->closeDataWithoutSync() ! [ ContSrvResult = %d ]\n",
-            closedData);
+        UDebug::dumpError(read ? "error : contentsDataFile->closeData() ! [ ContSrvResult = %d ]\n"
+                               : "error : contentsDataFile->closeDataWithoutSync() ! [ "
+                                 "ContSrvResult = %d ]\n",
+                          closedData);
         result |= BDAErrChecker::ERROR_ALL;
     }
     const unsigned int closedFile = work_->closeDataFile(file, ContType_Void);
@@ -458,20 +466,7 @@ BDAErr BulkExecuterFileDump::readFileDump(std::vector<std::uint8_t>& payload) {
     at = std::copy(packedName_.begin(), packedName_.end(), at + LengthBytes);
     setByteCount(&at[0], &at[1], static_cast<std::uint32_t>(packed_.size()));
     std::copy(packed_.begin(), packed_.end(), at + LengthBytes);
-    const unsigned int closedData = file->closeData(data);
-    if (!succeeded(closedData)) {
-        dumpPosition(Source, __LINE__, __PRETTY_FUNCTION__);
-        UDebug::dumpError("error : contentsDataFile->closeData() ! [ ContSrvResult = %d ]\n",
-                          closedData);
-        result |= BDAErrChecker::ERROR_ALL;
-    }
-    const unsigned int closedFile = work_->closeDataFile(file, ContType_Void);
-    if (!succeeded(closedFile)) {
-        dumpPosition(Source, __LINE__, __PRETTY_FUNCTION__);
-        UDebug::dumpError("error : contentsWork->closeDataFile() ! [ ContSrvResult = %d ]\n",
-                          closedFile);
-        result |= BDAErrChecker::ERROR_ALL;
-    }
+    result |= close(file, data, true);
     return result;
 }
 

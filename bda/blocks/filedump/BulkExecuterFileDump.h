@@ -9,6 +9,7 @@
 
 namespace ContSrv_vst_rack_qx {
 class Data;
+class DataFile;
 class Work;
 } // namespace ContSrv_vst_rack_qx
 
@@ -52,6 +53,8 @@ private:
     void dropPending() { pending_.clear(); }
     BDAErr appendName(ContSrv_vst_rack_qx::_ContType type, unsigned int number);
     BDAErr appendData(ContSrv_vst_rack_qx::Data& data);
+    // Gives the data buffer and the file back (read: as opened for reading).
+    BDAErr close(ContSrv_vst_rack_qx::DataFile* file, ContSrv_vst_rack_qx::Data* data, bool read);
 
     ContSrv_vst_rack_qx::Work* work_;
     std::vector<std::unique_ptr<FileDumpBuffer>> pending_;
