@@ -116,6 +116,33 @@ void InstrumentWorld::fillContents(unsigned int seed) {
     }
 }
 
+void InstrumentWorld::fillEveryBank(unsigned int seed) {
+    CMA_vst_rack_qx::JobTools& jobs = tools();
+    CMA_vst_rack_qx::TemporaryCoreModel* model = jobs.createTemporaryModel();
+    struct Bank {
+        unsigned int first;
+        unsigned int voices;
+        bool normal;
+    };
+    for (const Bank bank : {Bank{0x3F0800, 128, true}, Bank{0x3F0900, 128, true},
+                            Bank{0x3F0A00, 128, true}, Bank{0x3F2800, 32, false}}) {
+        for (unsigned int v = 0; v < bank.voices; ++v) {
+            CMA_vst_rack_qx::VoiceParameterModel* voice =
+                jobs.initTemporaryVoiceModel(model, 0, bank.normal);
+            voice->common.param8.set(static_cast<unsigned char>((seed + v) % 128), 23, true);
+            name(voice->common.name, "Bank voice " + std::to_string(v));
+            jobs.storeVoiceFromTemporaryModel(model, bank.first + v, 0);
+        }
+    }
+    jobs.initTemporaryArpeggioModel(model);
+    for (unsigned int m = 0; m < Multis; ++m) {
+        CMA_vst_rack_qx::MultiParameterModel* multi = jobs.initTemporaryMultiModel(model);
+        name(multi->common.name, "Bank multi " + std::to_string(m + seed));
+        jobs.storeMultiFromTemporaryModel(model, ContType_MultiTemplate, m, 16);
+    }
+    jobs.destroyTemporaryModel(model);
+}
+
 InstrumentWorld::Content InstrumentWorld::content(_ContType type, unsigned int number) {
     Content c;
     tools().useContentData(type, number, OpenMode_Read, [&](Data& data) {

@@ -61,6 +61,9 @@ public:
     // Stores voices, drum voices, mixing voices, multis and system settings that differ from the
     // initial ones, named and some marked favourite; seed varies them.
     void fillContents(unsigned int seed);
+    // Stores a voice in every slot of the user and user drum banks and a multi in every multi
+    // slot, as a store in use holds them.
+    void fillEveryBank(unsigned int seed);
     // The content as the store gives it (a voice slot never written gives its initial voice).
     Content content(ContSrv_vst_rack_qx::_ContType type, unsigned int number);
     // Hands message to the bulk-dump assistant as the console does.
