@@ -7,7 +7,8 @@
 // Checked on the way: every message the bulk dump builds is one framed system-exclusive message
 // of 7-bit data, a bulk dump among them with its count and checksum right (a received message
 // passed on to another connection goes unchanged); and the live models change only at the footer
-// of a run whose header came before it.
+// of a run whose header came before it, or by a system block (the system settings are always
+// received into the live model).
 #include "bda/assistant/BulkDumpAssistant.h"
 #include "bda/assistant/BulkDumpBridge.h"
 #include "bda/executers/CheckSumCalculator.h"
@@ -160,8 +161,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         const bool changed = served->after != served->before;
         const std::uint8_t high = dump ? message[7] : 0;
         if (changed) {
-            check(dump && high == 0x0F && headerOpen && message[8] == headerMid &&
-                  message[9] == headerLow);
+            check(dump && ((high == 0x0F && headerOpen && message[8] == headerMid &&
+                            message[9] == headerLow) ||
+                           high == 0x00));
         }
         if (dump && high == 0x0E) {
             headerOpen = true;
