@@ -3,6 +3,7 @@
 #include "contsrv/clients/Work.h"
 #include "contsrv/content/ContentEventType.h"
 #include "contsrv/content/ContentNames.h"
+#include "contsrv/content/ContentNaming.h"
 #include "contsrv/content/ContentsServiceModel.h"
 #include "contsrv/files/DataFile.h"
 #include "contsrv/files/Utility.h"
@@ -589,15 +590,7 @@ unsigned int Work::setRelatedWaveformFiles(unsigned int voice, std::vector<unsig
 
 unsigned int Work::addCategoryString(std::string& name, unsigned int main1, unsigned int sub1,
                                      unsigned int main2, unsigned int sub2) {
-    auto code = [](unsigned int main, unsigned int sub) {
-        return std::to_string(main * 16u + (sub == 0xFFFFFFFFu ? 0u : sub)) + ":";
-    };
-    std::string prefix = code(main1, sub1);
-    if (main2 != 0xFFFFFFFFu) {
-        prefix += code(main2, sub2);
-    }
-    const std::size_t colon = name.rfind(':');
-    name = prefix + (colon == std::string::npos ? name : name.substr(colon + 1));
+    addCategoryPrefix(name, main1, sub1, main2, sub2);
     return ContSrvResult_Success;
 }
 

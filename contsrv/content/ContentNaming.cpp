@@ -159,6 +159,19 @@ char const* emptyContentName(_ContType type, unsigned int number) {
     }
 }
 
+void addCategoryPrefix(std::string& name, unsigned int main1, unsigned int sub1, unsigned int main2,
+                       unsigned int sub2) {
+    auto code = [](unsigned int main, unsigned int sub) {
+        return std::to_string(main * 16u + (sub == 0xFFFFFFFFu ? 0u : sub)) + ":";
+    };
+    std::string prefix = code(main1, sub1);
+    if (main2 != 0xFFFFFFFFu) {
+        prefix += code(main2, sub2);
+    }
+    const std::size_t colon = name.rfind(':');
+    name = prefix + (colon == std::string::npos ? name : name.substr(colon + 1));
+}
+
 unsigned int contentsCapacityOf(_ContType type) {
     if (type >= 1 && type <= 5) {
         return 5120;

@@ -29,6 +29,12 @@ unsigned int contentNumberFromFilename(_ContType type, char const* name);
 // Name that an empty or initialised content of the type carries (voices by their number).
 char const* emptyContentName(_ContType type, unsigned int number);
 
+// Puts the category codes in front of the name ("<main1 * 16 + sub1>:" and, unless main2 is
+// 0xFFFFFFFF, "<main2 * 16 + sub2>:"; a sub of 0xFFFFFFFF counts 0), replacing everything up to
+// the name's last colon.
+void addCategoryPrefix(std::string& name, unsigned int main1, unsigned int sub1, unsigned int main2,
+                       unsigned int sub2);
+
 // Capacity of a content in KiB, and its capacities of mixing and sample voices.
 unsigned int contentsCapacityOf(_ContType type);
 unsigned int mixingVoiceCapacityOf(_ContType type);

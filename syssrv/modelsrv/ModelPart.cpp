@@ -418,9 +418,10 @@ void* ModelPart::createMemoryImage(unsigned int& size, void* buffer, unsigned in
         size = 0;
         return buffer;
     }
-    if (serialize(grown, index) == 0) {
-        std::memset(grown, 0, size);
-    }
+    // The bytes that pad children to four are not written by serialize; zeroed, they leave no
+    // stale heap contents in the images that go into files and messages.
+    std::memset(grown, 0, size);
+    serialize(grown, index);
     return grown;
 }
 

@@ -122,7 +122,8 @@ public:
                                        const void* value);
 
     // Raw image of the part in a malloc'ed buffer (reallocated from buffer); the caller frees it
-    // with destroyMemoryImage. size receives its length.
+    // with destroyMemoryImage. size receives its length. In a served tree the bytes that pad
+    // children to four are zero, so equal values give equal images.
     void* createMemoryImage(unsigned int& size, void* buffer, unsigned int index);
     // Writes a raw image of size bytes; an image shorter than the part's image is refused.
     void setMemoryImage(const void* image, unsigned int size, bool force, unsigned int index);

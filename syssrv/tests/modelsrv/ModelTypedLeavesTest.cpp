@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <cstring>
 #include <memory>
 
@@ -191,6 +192,24 @@ TEST_F(ModelTypedLeavesTest, NodeArraysNumberTheirChildren) {
     tree.parts.setMemoryImage(image, size, false, ModelPartIndex_All);
     tree.parts[2].note.get(note, false);
     EXPECT_EQ(note, 65);
+    tree.parts.destroyMemoryImage(image);
+}
+
+TEST_F(ModelTypedLeavesTest, ImagePaddingIsZeroWhateverTheBufferHeld) {
+    tree.parts[1].note.set(7, false);
+    // A reused buffer full of stale bytes: none of them may survive in the padding.
+    void* stale = std::malloc(64);
+    std::memset(stale, 0xAA, 64);
+    unsigned int size = 0;
+    auto* image =
+        static_cast<unsigned char*>(tree.parts.createMemoryImage(size, stale, ModelPartIndex_All));
+    ASSERT_EQ(size, 36u);
+    EXPECT_EQ(image[12], 7);
+    for (unsigned int part = 0; part < 3; ++part) {
+        for (unsigned int pad = 1; pad < 4; ++pad) {
+            EXPECT_EQ(image[part * 12 + pad], 0) << part << " " << pad;
+        }
+    }
     tree.parts.destroyMemoryImage(image);
 }
 
