@@ -26,7 +26,8 @@ void CTimerThread::stopTimer() {
 
 void CTimerThread::run() {
     QMutexLocker lock(&mutex);
-    stopping = false;
+    // The stop flag is not cleared here: a destructor that ran before this thread took the
+    // mutex has set it, and clearing it would leave the thread waiting a whole interval.
     while (!stopping) {
         rearmed = false;
         wakeUp.wait(&mutex, static_cast<unsigned long>(std::max(intervalMs, 0)));
