@@ -1,7 +1,6 @@
 #include "console/memapi/J5VIMemAPI_vst_rack_qx.h"
 
 #include "console/assistant/J5VAssistant_vst_rack_qx.h"
-#include "console/midi/ActiveSenseRequest.h"
 #include "console/midi/CMidiReceive.h"
 #include "console/midi/CSynchronousBulkSender.h"
 #include "console/ports/CAsyncManager.h"

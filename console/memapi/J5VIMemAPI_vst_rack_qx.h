@@ -172,22 +172,22 @@ public:
     virtual HRESULT MAPI_parameterChangeSend(const J5VEditorMidi_vst_rack_qx::Address& address);
     // A system-exclusive message for the model; E_FAIL without the assistant or when refused.
     virtual HRESULT MAPI_receiveMIDI(int length, const void* data);
-    // The mode message to the instrument. No MIDI output yet: E_FAIL.
+    // The mode message to the instrument. No MIDI output yet: E_FAIL, nothing sent.
     virtual HRESULT MAPI_sendModeChange();
 
-    // ---- Bulk transmission (no bulk assistant yet: failures, nothing queued or sent).
+    // ---- Bulk transmission: the bulk assistant joins with it; until then E_NOTIMPL, nothing
+    // queued, sent or waited for.
     virtual HRESULT MAPI_prepareBulk(Bulk::BulkType type);
     virtual HRESULT MAPI_sendNextBulk();
     virtual HRESULT MAPI_abortBulk();
-    // Waits until no bulk transfer holds the token; nothing holds it for a transfer yet.
     virtual HRESULT MAPI_waitBulk();
 
     // ---- Ports and the host.
-    // Gives this instance's ports back; it holds none yet.
+    // Gives this instance's ports back (it holds none yet) and stops it waiting for one.
     virtual void MAPI_releaseMidiPort();
     // Whether an editor port pair is connected; none can be yet.
     virtual bool MAPI_isEditorPortConnection();
-    // Rescans the MIDI ports; there is no port list to rescan yet.
+    // Rescans the MIDI ports; there is no port list to rescan yet: E_NOTIMPL.
     virtual HRESULT MAPI_doPortRescan();
     // Asks the host to follow the part's channel; nothing without the plug-in side.
     virtual void MAPI_editorPartSyncMidiCh(unsigned int channel);

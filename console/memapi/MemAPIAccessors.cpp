@@ -1,9 +1,12 @@
+#include "console/maps/EditorValues.h"
 #include "console/memapi/J5VIMemAPI_vst_rack_qx.h"
 
 #include "console/assistant/J5VAssistant_vst_rack_qx.h"
 #include "genericeditor/IPrefsQuery.h"
 
 namespace {
+
+using namespace EditorValues;
 
 // The view preferences.
 constexpr int kPrefKnobMode = 517;
@@ -12,8 +15,6 @@ constexpr int kPrefGuideMode = 520;
 constexpr int kPrefIncDecMode = 540;
 
 // kEditorState/kOnline.
-constexpr short kEditorState = 216;
-constexpr short kOnline = 3;
 
 } // namespace
 

@@ -1,10 +1,12 @@
+#include "console/maps/EditorValues.h"
 #include "console/memapi/J5VIMemAPI_vst_rack_qx.h"
 
 #include "console/assistant/J5VAssistant_vst_rack_qx.h"
 
 namespace {
 
-constexpr int kOnlineInStep = 2;
+using namespace EditorValues;
+
 constexpr int kPrefDeviceNumber = 0;
 
 } // namespace

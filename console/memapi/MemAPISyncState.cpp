@@ -1,3 +1,4 @@
+#include "console/maps/EditorValues.h"
 #include "console/memapi/J5VIMemAPI_vst_rack_qx.h"
 
 #include "console/qt/J5VQObject_vst_rack_qx.h"
@@ -9,10 +10,7 @@
 
 namespace {
 
-constexpr short kEditorState = 216;
-constexpr short kOnline = 3;
-constexpr int kOnlineInStep = 2;
-constexpr int kOnlineAnswers = 1;
+using namespace EditorValues;
 
 // The deferred request, run on the Qt thread with the argument kept for it.
 void openSyncDialog_bridge(QObject* object) {

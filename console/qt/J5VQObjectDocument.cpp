@@ -1,3 +1,4 @@
+#include "console/maps/EditorValues.h"
 #include "console/qt/J5VQObject_vst_rack_qx.h"
 
 #include "console/assistant/J5VAssistant_vst_rack_qx.h"
@@ -21,10 +22,8 @@
 
 namespace {
 
-constexpr short kEditFlag = 215;
-constexpr short kEditFlagVst = 5;
-constexpr short kEditorState = 216;
-constexpr short kMode = 1;
+using namespace EditorValues;
+
 constexpr int kPrefWorkingDirectory = 537;
 constexpr const char* kSettingsOrganisation = "Orvane";
 constexpr const char* kSettingsApplication = "KoralRackQxEditor";

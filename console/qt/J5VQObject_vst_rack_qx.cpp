@@ -1,4 +1,5 @@
 #include "console/qt/J5VQObject_vst_rack_qx.h"
+#include "console/maps/EditorValues.h"
 
 #include "console/memapi/J5VIMemAPI_vst_rack_qx.h"
 #include "console/midi/ActiveSenseRequest.h"
@@ -13,22 +14,9 @@
 
 namespace {
 
-constexpr short kEditFlag = 215;
-constexpr short kEditFlagAll = 1;
-constexpr short kEditFlagGlobal = 2;
-constexpr short kEditFlagMulti = 3;
-constexpr short kEditFlagVoice = 4;
-constexpr short kEditFlagVst = 5;
-constexpr short kEditorState = 216;
-constexpr short kOnline = 3;
-constexpr short kMultiPartParam8 = 47;
-constexpr short kInsertionSwitch = 55;
-constexpr short kArpeggioPartParam8 = 53;
-constexpr short kArpeggioSwitch = 1;
+using namespace EditorValues;
+
 constexpr int kPartCount = 16;
-constexpr int kOnlineNone = 0;
-constexpr int kOnlineAnswers = 1;
-constexpr int kOnlineInStep = 2;
 
 } // namespace
 

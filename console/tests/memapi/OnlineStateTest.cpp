@@ -16,7 +16,6 @@ using namespace console_test;
 using Bytes = std::vector<unsigned char>;
 
 constexpr unsigned int kPartVolume = 11;
-constexpr int kOnlineInStep = 2;
 
 // The device memory API with its MIDI output recorded: what would leave for the instrument. As
 // the output does, it writes nothing while sending is stopped.

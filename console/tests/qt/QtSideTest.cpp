@@ -26,47 +26,28 @@ struct Signalled {
     std::vector<int> errors;
     std::vector<bool> ends;
     std::vector<bool> selfJobs;
-    std::vector<bool> waits;
     bool allOnQtThread = true;
 };
 
 class QtSideTest : public ConsoleFixture {
 protected:
     QtSideTest() {
+        track(&J5VQObject::bulkProgress, seen.progress);
+        track(&J5VQObject::bulkError, seen.errors);
+        track(&J5VQObject::bulkEnd, seen.ends);
+        track(&J5VQObject::selfJob, seen.selfJobs);
+    }
+
+    // Records each value the signal carries, and whether it came on the Qt thread.
+    template <typename Value, typename Into>
+    void track(void (J5VQObject::*signal)(Value), std::vector<Into>& into) {
         J5VQObject* side = api->qself();
-        auto note = [this] {
-            seen.allOnQtThread &= QThread::currentThread() == application.thread();
-        };
         QObject::connect(
-            side, &J5VQObject::bulkProgress, side,
-            [=, this](int p) {
-                note();
-                seen.progress.push_back(p);
+            side, signal, side,
+            [this, &into](Value value) {
+                seen.allOnQtThread &= QThread::currentThread() == application.thread();
+                into.push_back(value);
             },
-            Qt::DirectConnection);
-        QObject::connect(
-            side, &J5VQObject::bulkError, side,
-            [=, this](Bulk::Error e) {
-                note();
-                seen.errors.push_back(e);
-            },
-            Qt::DirectConnection);
-        QObject::connect(
-            side, &J5VQObject::bulkEnd, side,
-            [=, this](bool complete) {
-                note();
-                seen.ends.push_back(complete);
-            },
-            Qt::DirectConnection);
-        QObject::connect(
-            side, &J5VQObject::selfJob, side,
-            [=, this](bool on) {
-                note();
-                seen.selfJobs.push_back(on);
-            },
-            Qt::DirectConnection);
-        QObject::connect(
-            side, &J5VQObject::waitBulk, side, [this](bool on) { seen.waits.push_back(on); },
             Qt::DirectConnection);
     }
 

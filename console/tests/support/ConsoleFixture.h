@@ -1,6 +1,7 @@
 #pragma once
 
 #include "console/assistant/J5VAssistant_vst_rack_qx.h"
+#include "console/maps/EditorValues.h"
 #include "console/memapi/J5VFactory.h"
 #include "console/memapi/J5VIMemAPI_vst_rack_qx.h"
 #include "console/qt/J5VQObject_vst_rack_qx.h"
@@ -18,13 +19,7 @@ inline void PrintTo(const QString& text, std::ostream* out) {
 
 namespace console_test {
 
-// Element, param and channel of the editor values the tests use.
-inline constexpr short kEditFlag = 215;
-inline constexpr short kEditFlagAll = 1;
-inline constexpr short kEditFlagVst = 5;
-inline constexpr short kEditorState = 216;
-inline constexpr short kMode = 1;
-inline constexpr short kOnline = 3;
+using namespace EditorValues;
 
 // A device memory API as the editor host gets it: from the process's factory, on the Qt thread
 // of a real application with its application server, on the offscreen platform.

@@ -1,0 +1,98 @@
+// The start of one editor instance's device memory API, from the process's factory until the
+// object is ready (embedded contents in the store, the service libraries running, the Qt side
+// initialised), and its teardown. Reports the time, the heap allocations and the memory: the
+// resident size an instance adds, and the process's peak resident size.
+#include "bench/AllocCounter.h"
+#include "console/memapi/J5VFactory.h"
+#include "memapi/IMemAPI.h"
+#include "platform/qtoptserver/CAppServervst_rack_qx.h"
+#include "testsupport/QtTestApplication.h"
+
+#include <benchmark/benchmark.h>
+
+#include <fstream>
+#include <string>
+#include <sys/resource.h>
+
+namespace {
+
+// Resident set size of the process now, in kB.
+double residentKb() {
+    std::ifstream status("/proc/self/status");
+    std::string key;
+    while (status >> key) {
+        if (key == "VmRSS:") {
+            double kb = 0;
+            status >> kb;
+            return kb;
+        }
+        status.ignore(4096, '\n');
+    }
+    return 0;
+}
+
+double peakResidentKb() {
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    return static_cast<double>(usage.ru_maxrss);
+}
+
+// The editor host's side: the application, its server and the factory.
+class Host {
+public:
+    Host() : server(CAppServervst_rack_qx::Instance(this)), factory(MemAPI_Factory()) {}
+    ~Host() {
+        factory->Release();
+        server->release();
+    }
+    IMemAPI* open() {
+        void* object = nullptr;
+        factory->QueryInterface(kIMemAPIInterfaceID, &object);
+        return static_cast<IMemAPI*>(object);
+    }
+
+private:
+    QApplication& application = testApplication();
+    CAppServervst_rack_qx* server;
+    J5VFactory* factory;
+};
+
+void BM_StartupToReadyMemApi(benchmark::State& state) {
+    Host host;
+    double added = 0;
+    std::uint64_t allocations = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        const double before = residentKb();
+        const std::uint64_t allocated = krqx::bench::allocationCount();
+        state.ResumeTiming();
+        IMemAPI* api = host.open();
+        benchmark::DoNotOptimize(api);
+        state.PauseTiming();
+        allocations += krqx::bench::allocationCount() - allocated;
+        added += residentKb() - before;
+        api->Release();
+        state.ResumeTiming();
+    }
+    const auto runs = static_cast<double>(state.iterations());
+    state.counters["allocs_per_start"] = static_cast<double>(allocations) / runs;
+    state.counters["rss_added_kb"] = added / runs;
+    state.counters["peak_rss_kb"] = peakResidentKb();
+}
+BENCHMARK(BM_StartupToReadyMemApi)->Unit(benchmark::kMillisecond);
+
+void BM_Shutdown(benchmark::State& state) {
+    Host host;
+    for (auto _ : state) {
+        state.PauseTiming();
+        IMemAPI* api = host.open();
+        state.ResumeTiming();
+        api->Release();
+    }
+    state.counters["peak_rss_kb"] = peakResidentKb();
+}
+BENCHMARK(BM_Shutdown)->Unit(benchmark::kMillisecond);
+
+} // namespace
+
+BENCHMARK_MAIN();
