@@ -95,6 +95,18 @@ TEST_F(DeviceAssistantModelTest, NodesAreNamedForDisplay) {
     EXPECT_EQ(nodeName(voice.element(14)), "");
 }
 
+TEST_F(DeviceAssistantModelTest, ParametersOfABlockAreNamedByTheirBlock) {
+    auto& block = multi().part(0)->param8;
+    std::string name;
+    bool updates = false;
+    assistant().getParamName(TMemLeaf{&block, static_cast<int>(kPartVolume)}, name, &updates);
+    EXPECT_EQ(name, "Volume");
+    EXPECT_TRUE(updates);
+    // With no index, the value names the block's parameter.
+    EXPECT_TRUE(assistant().getNameFromValue(TMemLeaf{&block, -1}, kPartVolume, name));
+    EXPECT_EQ(name, "Volume");
+}
+
 TEST_F(DeviceAssistantModelTest, AMultiImageComesBackWholeWhateverInsertionsArePlayingNow) {
     J5VAssistant_vst_rack_qx& device = assistant();
     // The image has parts 1 to 8 with their insertion on, part 4 at volume 90.

@@ -33,22 +33,23 @@ TEST(DeviceMemApiFactory, TheProcessHasOneFactoryUntilItsLastRelease) {
 TEST(DeviceMemApiFactory, EachQueryMakesAnInstanceNumberedOnAcrossDestruction) {
     testApplication();
     CAppServervst_rack_qx* server = CAppServervst_rack_qx::Instance(nullptr);
+    // In a process of its own (as CTest runs each test) the instances are numbered 1, 2, 3.
+    const int before = J5VIMemAPI_vst_rack_qx::lastInstanceNumber();
     J5VFactory* factory = MemAPI_Factory();
     J5VIMemAPI_vst_rack_qx* first = queryMemApi(*factory);
     J5VIMemAPI_vst_rack_qx* second = queryMemApi(*factory);
     ASSERT_NE(first, nullptr);
     ASSERT_NE(second, nullptr);
     EXPECT_NE(first, second);
-    const int number = J5VIMemAPI_vst_rack_qx::lastInstanceNumber();
-    EXPECT_EQ(first->basePath(), QStringLiteral("/KORAL-RACK QX VST%1").arg(number - 1));
-    EXPECT_EQ(second->basePath(), QStringLiteral("/KORAL-RACK QX VST%1").arg(number));
+    EXPECT_EQ(first->basePath(), QStringLiteral("/KORAL-RACK QX VST%1").arg(before + 1));
+    EXPECT_EQ(second->basePath(), QStringLiteral("/KORAL-RACK QX VST%1").arg(before + 2));
     EXPECT_EQ(first->presetFolder(), first->basePath() + QStringLiteral("/Preset"));
     EXPECT_EQ(first->userTemplateFolder(), first->basePath() + QStringLiteral("/UserTemplate"));
 
     // A number is never given twice, also after its instance is gone.
     EXPECT_EQ(first->Release(), 0u);
     J5VIMemAPI_vst_rack_qx* third = queryMemApi(*factory);
-    EXPECT_EQ(third->basePath(), QStringLiteral("/KORAL-RACK QX VST%1").arg(number + 1));
+    EXPECT_EQ(third->basePath(), QStringLiteral("/KORAL-RACK QX VST%1").arg(before + 3));
     second->Release();
     third->Release();
     factory->Release();
