@@ -1,7 +1,7 @@
 // The start of one editor instance's device memory API, from the process's factory until the
 // object is ready (embedded contents in the store, the service libraries running, the Qt side
-// initialised), and its teardown. Reports the time, the heap allocations and the memory: the
-// resident size an instance adds, and the process's peak resident size.
+// initialised), and its teardown. Reports the time, the heap allocations and the memory: the heap
+// an instance holds while it lives, and the process's peak resident size.
 #include "bench/AllocCounter.h"
 #include "console/memapi/J5VFactory.h"
 #include "memapi/IMemAPI.h"
@@ -10,25 +10,16 @@
 
 #include <benchmark/benchmark.h>
 
-#include <fstream>
-#include <string>
+#include <malloc.h>
 #include <sys/resource.h>
 
 namespace {
 
-// Resident set size of the process now, in kB.
-double residentKb() {
-    std::ifstream status("/proc/self/status");
-    std::string key;
-    while (status >> key) {
-        if (key == "VmRSS:") {
-            double kb = 0;
-            status >> kb;
-            return kb;
-        }
-        status.ignore(4096, '\n');
-    }
-    return 0;
+// The C allocator's bytes in use, in kB (reused blocks included, unlike the resident size); the
+// sanitizers' allocator does not tell, and gives 0.
+double heapInUseKb() {
+    const struct mallinfo2 info = mallinfo2();
+    return static_cast<double>(info.uordblks + info.hblkhd) / 1024.0;
 }
 
 double peakResidentKb() {
@@ -59,24 +50,24 @@ private:
 
 void BM_StartupToReadyMemApi(benchmark::State& state) {
     Host host;
-    double added = 0;
+    double held = 0;
     std::uint64_t allocations = 0;
     for (auto _ : state) {
         state.PauseTiming();
-        const double before = residentKb();
+        const double before = heapInUseKb();
         const std::uint64_t allocated = krqx::bench::allocationCount();
         state.ResumeTiming();
         IMemAPI* api = host.open();
         benchmark::DoNotOptimize(api);
         state.PauseTiming();
         allocations += krqx::bench::allocationCount() - allocated;
-        added += residentKb() - before;
+        held += heapInUseKb() - before;
         api->Release();
         state.ResumeTiming();
     }
     const auto runs = static_cast<double>(state.iterations());
     state.counters["allocs_per_start"] = static_cast<double>(allocations) / runs;
-    state.counters["rss_added_kb"] = added / runs;
+    state.counters["heap_kb_per_instance"] = held / runs;
     state.counters["peak_rss_kb"] = peakResidentKb();
 }
 BENCHMARK(BM_StartupToReadyMemApi)->Unit(benchmark::kMillisecond);
