@@ -37,15 +37,28 @@ void name(ModelSrv_vst_rack_qx::ModelPart& leaf, const std::string& text) {
 
 } // namespace
 
+namespace {
+// The variables that keep event ports in process and make failed connections quick.
+constexpr const char* PortStops[] = {"EVTSRV_STOP_THREAD", "EVTSRV_STOP_FIFO",
+                                     "EVTSRV_STOP_SOCKET"};
+} // namespace
+
 InstrumentWorld::QuickConnections::QuickConnections() {
-    for (const char* stop : {"EVTSRV_STOP_THREAD", "EVTSRV_STOP_FIFO", "EVTSRV_STOP_SOCKET"}) {
+    for (const char* stop : PortStops) {
         setenv(stop, "", 1);
     }
     setenv("EVTSRV_CONNECT_RETRY_TIMES", "1", 1);
     setenv("EVTSRV_CONNECT_RETRY_SLEEP_TIME", "0", 1);
 }
 
-InstrumentWorld::QuickConnections::~QuickConnections() = default;
+// Ports are made when a world starts: what comes after a world ends finds the process as it was.
+InstrumentWorld::QuickConnections::~QuickConnections() {
+    for (const char* stop : PortStops) {
+        unsetenv(stop);
+    }
+    unsetenv("EVTSRV_CONNECT_RETRY_TIMES");
+    unsetenv("EVTSRV_CONNECT_RETRY_SLEEP_TIME");
+}
 
 InstrumentWorld::InstrumentWorld(unsigned int waveforms, unsigned int arpeggios) {
     char folder[] = "/tmp/krqx-instrument-XXXXXX";
