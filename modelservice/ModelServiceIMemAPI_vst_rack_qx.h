@@ -6,6 +6,7 @@
 
 #include <QHash>
 #include <QList>
+#include <QSet>
 #include <QString>
 
 #include <string>
@@ -212,6 +213,11 @@ protected:
     // The derived API installs its assistant after initialize and before the vocabulary is
     // registered; the API owns it from then on.
     void setAssistant(ModelServiceAssistant_vst_rack_qx* assistant);
+    // Subscribes the updater of the part's kind once, as registering a leaf does; nothing
+    // without an assistant.
+    void subscribeUpdater(void* part);
+    // The address the leaf was first registered under; null for a leaf never registered.
+    const IMemAPI::TSingleBaseAddress* registeredAddress(const TMemLeaf& leaf) const;
 
 private:
     // The leaf at the address when there is an assistant to serve it; no leaf otherwise.
@@ -240,6 +246,8 @@ private:
     AddressMap<bool> forceUpdateMap;
     ParamMap<const char*> paramNameMap;
     QList<void*> subscribedParts;
+    // The same parts for the look-up: the full vocabulary subscribes thousands of parts.
+    QSet<void*> subscribedPartSet;
     QHash<void*, QHash<int, bool>> queuedUpdateSet;
     QList<TMemLeaf> queuedUpdates;
     AddressMap<int> insideMinimumMap;
