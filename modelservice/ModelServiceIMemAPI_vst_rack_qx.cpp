@@ -76,9 +76,6 @@ void ModelServiceIMemAPI_vst_rack_qx::addAssistantMap(const QString& blockName,
                                                       int index) {
     subscribeUpdater(part);
     leafMap[element][param][channel] = TMemLeaf{part, index};
-    // A look-up made before this registration must not keep answering from the cache.
-    cachedAddress = IMemAPI::TSingleBaseAddress{-1, -1, -1};
-    cachedLeaf = TMemLeaf{nullptr, -1};
     addNamedAddressMap(blockName, paramName, element, param);
     QHash<int, IMemAPI::TSingleBaseAddress>& addresses = reverseLeafMap[part];
     if (!addresses.contains(index))

@@ -9,6 +9,7 @@
 #include <QSet>
 #include <QString>
 
+#include <functional>
 #include <string>
 
 class ModelServiceAssistant_vst_rack_qx;
@@ -194,6 +195,10 @@ public:
     void assignServerInit(TMemProxy_vst_rack_qx* proxy) const;
     // Applies one action to object and everything below it, children first.
     void assignServerChannel(EActionMode mode, QObject* object, int channel) const;
+    // Binds the tree under root with its signals blocked, then unblocks and refreshes every
+    // proxy: assign does the binding. A root bound by number alone first gets one entry over
+    // all its element's channels. Nothing while the API closes down.
+    void bindTree(QObject* root, int channel, const std::function<void()>& assign) const;
 
     // Tells the address's observers now (on the Qt thread, unless notifications are suspended)
     // or through a call posted to the Qt thread.

@@ -42,26 +42,7 @@ short offsetBy(short base, int index, short previous) {
 
 HRESULT J5VIMemAPI_vst_rack_qx::MAPI_assignServer(QObject* root, int part, int index,
                                                   int paramIndex) const {
-    // A view bound by number alone takes part with one entry over all its element's channels.
-    TMemProxy_vst_rack_qx* proxy = memProxyOf(root);
-    if (proxy && proxy->element() != -1 && proxy->channel() != -1 && proxy->param() != -1 &&
-        proxy->parsedAddress.count == 0) {
-        proxy->parsedAddress.count = 1;
-        proxy->parsedAddress.entries = new IMemAPI::TSingleAddress[1]{
-            {proxy->element(), proxy->channel(), proxy->param(), 0,
-             static_cast<short>(MAPI_getNumChannels(proxy->element(), nullptr))}};
-    }
-    if (MAPI_closingDown(false) == S_OK)
-        return S_OK;
-    ApiLocker lock(*this);
-    // No value-change signal may leave a half-bound view.
-    if (qtObject)
-        qtObject->blockSignals(true);
-    assignServerChannel(kActionBlock, root, part);
-    assignServerAddress(root, index, paramIndex, part);
-    if (qtObject)
-        qtObject->blockSignals(false);
-    assignServerChannel(kActionUnblock, root, part);
+    bindTree(root, part, [&] { assignServerAddress(root, index, paramIndex, part); });
     return S_OK;
 }
 

@@ -123,6 +123,8 @@ TEST_F(AddressMapsTest, TheDevicesOwnRegistrationsNeedTheDeviceMemoryApi) {
     addVoiceModeParamMap(other, part, 11, part, 12);
     EXPECT_EQ(other->leafFromAddress(300, 1, 0).part, nullptr);
     addAssistantMapEx(other, "kProbe", "kType", 300, 1, 0, 0, part, 11);
+    // (The model service answers a repeated look-up of one address from its cache.)
+    EXPECT_EQ(other->leafFromAddress(300, 2, 0).part, nullptr);
     EXPECT_EQ(other->leafFromAddress(300, 1, 0).part, part);
     other->Release();
 }
