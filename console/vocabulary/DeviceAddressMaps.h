@@ -7,6 +7,7 @@
 #include <QByteArray>
 #include <QHash>
 #include <QList>
+#include <QPointer>
 
 class QObject;
 
@@ -42,8 +43,15 @@ struct DeviceAddressMaps {
 };
 
 // A slot to call before the effect type a bound view shows changes: its receiver and the slot
-// text with Qt's type prefix.
+// text with Qt's type prefix. The receiver is watched: a deleted one is skipped.
 struct TypeChangeSlot {
-    const QObject* receiver;
+    QPointer<const QObject> receiver;
     QByteArray slot;
+};
+
+// The slots of one view, with the view's Qt object watched, so that a view deleted without
+// giving its slots back is never reached through its stale proxy.
+struct TypeChangeSlots {
+    QPointer<const QObject> view;
+    QList<TypeChangeSlot> entries;
 };

@@ -81,19 +81,24 @@ void J5VIMemAPI_vst_rack_qx::updateLeaf(void* part, int index) {
 void J5VIMemAPI_vst_rack_qx::warnBeforeTypeChange(const IMemAPI::TSingleBaseAddress& address) {
     if (!m_qself)
         return;
-    for (auto it = m_update.typeChangeSlots.cbegin(); it != m_update.typeChangeSlots.cend(); ++it) {
+    // A slot may register or drop slots while it runs: the walk goes over the registrations as
+    // they were.
+    const QHash<TMemProxy_vst_rack_qx*, TypeChangeSlots> registered = m_update.typeChangeSlots;
+    for (auto it = registered.cbegin(); it != registered.cend(); ++it) {
         const TMemProxy_vst_rack_qx* proxy = it.key();
-        if (!proxy->connected || proxy->element() != address.element ||
+        if (!it.value().view || !proxy->connected || proxy->element() != address.element ||
             proxy->param() != address.param || proxy->channel() != address.channel)
             continue;
         // The slots are registered by their text, so they are connected by it.
-        for (const TypeChangeSlot& slot : it.value())
-            QObject::connect(m_qself, SIGNAL(beforeTypeChange()), slot.receiver,
-                             slot.slot.constData(), Qt::AutoConnection);
+        for (const TypeChangeSlot& slot : it.value().entries)
+            if (slot.receiver)
+                QObject::connect(m_qself, SIGNAL(beforeTypeChange()), slot.receiver.data(),
+                                 slot.slot.constData(), Qt::AutoConnection);
         emit m_qself->beforeTypeChange();
-        for (const TypeChangeSlot& slot : it.value())
-            QObject::disconnect(m_qself, SIGNAL(beforeTypeChange()), slot.receiver,
-                                slot.slot.constData());
+        for (const TypeChangeSlot& slot : it.value().entries)
+            if (slot.receiver)
+                QObject::disconnect(m_qself, SIGNAL(beforeTypeChange()), slot.receiver.data(),
+                                    slot.slot.constData());
     }
 }
 
@@ -283,8 +288,14 @@ HRESULT J5VIMemAPI_vst_rack_qx::MAPI_connectBeforeTypeChange(TMemProxy_vst_rack_
                                                              const char* slot) {
     if (!m_qself || !proxy || !receiver || !slot)
         return E_FAIL;
+    // Only a proxy that is a Qt object can be watched; views always are.
+    const auto* view = dynamic_cast<const QObject*>(proxy);
+    if (!view)
+        return E_FAIL;
     ApiLocker lock(*this);
-    m_update.typeChangeSlots[proxy].append(TypeChangeSlot{receiver, QByteArray(slot)});
+    TypeChangeSlots& registration = m_update.typeChangeSlots[proxy];
+    registration.view = view;
+    registration.entries.append(TypeChangeSlot{receiver, QByteArray(slot)});
     return S_OK;
 }
 

@@ -32,5 +32,5 @@ struct UpdatePathState {
     QMutex voiceChangeMutex;
     QWaitCondition voiceChangeDone[kPartCount];
     QElapsedTimer automaticVoiceChange[kPartCount];
-    QHash<TMemProxy_vst_rack_qx*, QList<TypeChangeSlot>> typeChangeSlots;
+    QHash<TMemProxy_vst_rack_qx*, TypeChangeSlots> typeChangeSlots;
 };

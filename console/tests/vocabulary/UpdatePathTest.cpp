@@ -154,6 +154,13 @@ TEST_F(UpdatePathTest, ChangingAnEffectTypeWarnsTheViewsBoundToItThenRefreshesTh
     warned.setInterval(60000);
     ASSERT_EQ(api->MAPI_connectBeforeTypeChange(&view, &warned, SLOT(start())), S_OK);
 
+    // A view deleted without giving its slots back is passed over.
+    auto* gone = new TestView(nullptr, -1, -1, -1);
+    gone->setNamedAddress(QStringLiteral("FE00kVoiceInsertionBlockParam16/kTypeIndex"));
+    api->MAPI_assignServerPart(gone, 1);
+    ASSERT_EQ(api->MAPI_connectBeforeTypeChange(gone, &warned, SLOT(start())), S_OK);
+    delete gone;
+
     view.calls.clear();
     const int type = otherValue(61, 3, 1);
     setEditorValue(61, 3, type, 1);
