@@ -20,3 +20,8 @@ bool CBridgeToIMemAPI::isBulkTransmitting() const {
     const auto* qtSide = api ? qobject_cast<const J5VQObject*>(api->MAPI_qself()) : nullptr;
     return qtSide && qtSide->isBulkTransmitting();
 }
+
+void CBridgeToIMemAPI::emitBulkError(Bulk::Error error) const {
+    if (auto* qtSide = api ? qobject_cast<J5VQObject*>(api->MAPI_qself()) : nullptr)
+        qtSide->emitBulkError(error);
+}

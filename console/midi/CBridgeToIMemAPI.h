@@ -1,5 +1,7 @@
 #pragma once
 
+#include "console/types/Bulk.h"
+
 class J5VIMemAPI_vst_rack_qx;
 class ModelServiceIMemAPI_vst_rack_qx;
 
@@ -19,6 +21,8 @@ public:
     bool isOnline() const;
     // A bulk transfer holds the synchronisation token.
     bool isBulkTransmitting() const;
+    // The Qt side reports the failed transfer (on the Qt thread, from whatever thread calls).
+    void emitBulkError(Bulk::Error error) const;
 
     J5VIMemAPI_vst_rack_qx* memApi() const { return api; }
 
