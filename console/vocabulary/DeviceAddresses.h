@@ -1,10 +1,22 @@
 #pragma once
 
-// Element and param numbers of the vocabulary that the device memory API's own rules name.
+#include "console/maps/EditorValues.h"
+
+// Element and param numbers of the vocabulary that the device memory API's own rules name (the
+// editor's own values as EditorValues names them).
 namespace DeviceAddresses {
 
+using EditorValues::kArpeggioPartParam8;
+using EditorValues::kEditFlag;
+using EditorValues::kEditFlagAll;
+using EditorValues::kEditFlagGlobal;
+using EditorValues::kEditFlagMulti;
+using EditorValues::kEditFlagVoice;
+using EditorValues::kEditFlagVst;
+using EditorValues::kEditorState;
+using EditorValues::kMultiPartParam8;
+
 inline constexpr short kSystemParam8 = 1;
-inline constexpr short kFc1ControlNumber = 20;
 inline constexpr short kSystemParam16 = 2;
 inline constexpr short kMasterTune = 1;
 inline constexpr short kSystemVoicePartParam8 = 4;
@@ -21,7 +33,6 @@ inline constexpr short kMultiPartVoice = 45;
 inline constexpr short kBankSelectMsb = 1;
 inline constexpr short kBankSelectLsb = 2;
 inline constexpr short kMultiPartEqParam8 = 46;
-inline constexpr short kMultiPartParam8 = 47;
 inline constexpr short kArpTypeToVoiceSwitch = 20;
 inline constexpr short kPartOutputSelect = 24;
 inline constexpr short kMultiAudioInputPartParam8 = 48;
@@ -29,7 +40,6 @@ inline constexpr short kArpeggioCommonParam8 = 51;
 inline constexpr short kSynchroQuantizeValue = 2;
 inline constexpr short kArpIndex = 7;
 inline constexpr short kArpeggioCommonParam16 = 52;
-inline constexpr short kArpeggioPartParam8 = 53;
 inline constexpr short kMidiOutSwitch = 2;
 inline constexpr short kMidiOutChannel = 3;
 inline constexpr short kQuantizeValue = 14;
@@ -54,13 +64,6 @@ inline constexpr short kEffectTypeIndex = 3;    // kTypeIndex of every effect bl
 inline constexpr short kFirstVoiceElement = 63; // kVoiceElementParam8 00 to 72
 inline constexpr short kLastVoiceElement = 135;
 inline constexpr short kCommonLfoPhaseOffset = 133;
-inline constexpr short kEditFlag = 215;
-inline constexpr short kEditFlagAll = 1;
-inline constexpr short kEditFlagGlobal = 2;
-inline constexpr short kEditFlagMulti = 3;
-inline constexpr short kEditFlagVoice = 4;
-inline constexpr short kEditFlagVst = 5;
-inline constexpr short kEditorState = 216;
 inline constexpr short kVoiceChange = 15;
 
 } // namespace DeviceAddresses
