@@ -167,9 +167,9 @@ bool CPJDriverLib::portNames(const _PJSYS_DEVICE_INFO& device, bool direction,
     if (GetNumberOfAudioSequences(device.guid, direction, &count) != 0)
         return false;
     std::vector<std::array<char, 32>> sequences(count);
-    if (count > 0 && GetAudioSequenceNames(direction, &device, count,
-                                           reinterpret_cast<CPJSystem::SequenceName*>(
-                                               sequences.data())) != 0)
+    if (count > 0 &&
+        GetAudioSequenceNames(direction, &device, count,
+                              reinterpret_cast<CPJSystem::SequenceName*>(sequences.data())) != 0)
         return false;
     const std::string deviceName = text(device.deviceName, sizeof device.deviceName);
     for (const auto& sequence : sequences)
@@ -259,50 +259,47 @@ bool CPJDriverLib::WinkNoToASIOPortNo(bool direction, unsigned int iom, unsigned
     return false;
 }
 
-bool CPJDriverLib::GetASIOPortNoToDrvPortNo(bool direction, unsigned int port, int* sequence,
-                                            char* name, int* iom) {
+bool CPJDriverLib::findPort(bool direction, unsigned int port, PortPlace& place) {
     unsigned int start = 0;
-    int iomIndex = 0;
+    place.iomsThrough = 0;
     for (std::uint32_t d = 0; d < m_info.deviceCount; ++d) {
         const _PJSYS_DEVICE_INFO& device = m_info.devices[d];
         std::vector<std::string> names;
         if (!portNames(device, direction, names))
             return false;
-        const bool isIom = IsIOMDevice(device.modelName);
+        place.iomsThrough += IsIOMDevice(device.modelName);
         if (port < start + names.size()) {
-            if (!isIom)
-                return false;
-            if (sequence)
-                *sequence = static_cast<int>(port - start);
-            copyName(names[port - start], name);
-            if (iom)
-                *iom = iomIndex;
+            place.device = d;
+            place.sequence = static_cast<int>(port - start);
+            place.name = names[port - start];
             return true;
         }
         start += static_cast<unsigned int>(names.size());
-        iomIndex += isIom;
     }
     return false;
 }
 
+bool CPJDriverLib::GetASIOPortNoToDrvPortNo(bool direction, unsigned int port, int* sequence,
+                                            char* name, int* iom) {
+    PortPlace place;
+    if (!findPort(direction, port, place) || !IsIOMDevice(m_info.devices[place.device].modelName))
+        return false;
+    if (sequence)
+        *sequence = place.sequence;
+    copyName(place.name, name);
+    if (iom)
+        *iom = place.iomsThrough - 1;
+    return true;
+}
+
 bool CPJDriverLib::GetPortName(bool direction, unsigned int port, char* name, int* iom) {
-    unsigned int start = 0;
-    int ioms = 0;
-    for (std::uint32_t d = 0; d < m_info.deviceCount; ++d) {
-        const _PJSYS_DEVICE_INFO& device = m_info.devices[d];
-        std::vector<std::string> names;
-        if (!portNames(device, direction, names))
-            return false;
-        ioms += IsIOMDevice(device.modelName);
-        if (port < start + names.size()) {
-            copyName(names[port - start], name);
-            if (iom)
-                *iom = ioms - 1;
-            return ioms - 1 >= 0;
-        }
-        start += static_cast<unsigned int>(names.size());
-    }
-    return false;
+    PortPlace place;
+    if (!findPort(direction, port, place))
+        return false;
+    copyName(place.name, name);
+    if (iom)
+        *iom = place.iomsThrough - 1;
+    return place.iomsThrough - 1 >= 0;
 }
 
 const _PJSYS_DEVICE_INFO* CPJDriverLib::deviceNamed(const char* name) const {

@@ -61,6 +61,7 @@ public:
     int GetPortNameToIOMPortNo(bool direction, int iom, const char* name);
     bool WinkNoToASIOPortNo(bool direction, unsigned int iom, unsigned char sequence,
                             unsigned int* port);
+    // name must hold 66 bytes: a port name is at most two 32-byte texts and a space.
     bool GetASIOPortNoToDrvPortNo(bool direction, unsigned int port, int* sequence, char* name,
                                   int* iom);
     bool GetPortName(bool direction, unsigned int port, char* name, int* iom);
@@ -76,6 +77,15 @@ private:
     // The port names of a device for a direction; false when they cannot be had.
     bool portNames(const _PJSYS_DEVICE_INFO& device, bool direction,
                    std::vector<std::string>& names);
+    // Where a running port number lies: the device, the sequence in it, its port name, and the
+    // number of IOM devices up to and including that device.
+    struct PortPlace {
+        std::uint32_t device = 0;
+        int sequence = 0;
+        std::string name;
+        int iomsThrough = 0;
+    };
+    bool findPort(bool direction, unsigned int port, PortPlace& place);
     const _PJSYS_DEVICE_INFO* deviceNamed(const char* name) const;
     const _PJSYS_DEVICE_INFO* deviceWithGuid(std::uint64_t guid) const;
 

@@ -67,6 +67,10 @@ void copyDevice(const std::uint8_t* device, _PJSYS_DEVICE_INFO& out) {
     copyIoModes(device, out.ioModes);
 }
 
+std::size_t sequenceList(bool direction) {
+    return direction ? DeviceRecord::sequencesTrue : DeviceRecord::sequencesFalse;
+}
+
 bool inRange(unsigned int model, unsigned int first, unsigned int last) {
     return model >= first && model <= last;
 }
@@ -132,13 +136,13 @@ std::int32_t CPJSystemDriver::GetSystemInfo(_PJSYS_SYSTEM_INFO* info) {
     info->deviceCount = std::min(little<std::uint32_t>(at + SystemRecord::deviceCount),
                                  _PJSYS_SYSTEM_INFO::kMaxDevices);
     for (std::uint32_t d = 0; d < info->deviceCount; ++d)
-        copyDevice(at + SystemRecord::devices + IOrvanePJStreamDeviceInterface::kDeviceRecordSize * d,
+        copyDevice(at + SystemRecord::devices +
+                       IOrvanePJStreamDeviceInterface::kDeviceRecordSize * d,
                    info->devices[d]);
     return 0;
 }
 
-bool CPJSystemDriver::deviceRecord(std::uint64_t guid, Record& record,
-                                   std::int32_t& result) const {
+bool CPJSystemDriver::deviceRecord(std::uint64_t guid, Record& record, std::int32_t& result) const {
     IOrvanePJStreamDeviceInterface* service = selected();
     result = -1;
     if (!service)
@@ -148,51 +152,41 @@ bool CPJSystemDriver::deviceRecord(std::uint64_t guid, Record& record,
     return result == 0;
 }
 
-std::int32_t CPJSystemDriver::GetClockSourceInfo(std::uint64_t guid, _PJSYS_CLOCK_SOURCES* out) {
+template <typename Out, typename Copy>
+std::int32_t CPJSystemDriver::fromDeviceRecord(std::uint64_t guid, Out* out, Copy copy) const {
     Record record;
     std::int32_t result = -1;
     if (!out || !deviceRecord(guid, record, result))
         return out ? result : -1;
-    copyClockSources(record.data(), *out);
+    copy(record.data(), *out);
     return 0;
 }
 
+std::int32_t CPJSystemDriver::GetClockSourceInfo(std::uint64_t guid, _PJSYS_CLOCK_SOURCES* out) {
+    return fromDeviceRecord(guid, out, copyClockSources);
+}
+
 std::int32_t CPJSystemDriver::GetIOModeInfo(std::uint64_t guid, _PJSYS_IO_MODE* out) {
-    Record record;
-    std::int32_t result = -1;
-    if (!out || !deviceRecord(guid, record, result))
-        return out ? result : -1;
-    copyIoModes(record.data(), *out);
-    return 0;
+    return fromDeviceRecord(guid, out, copyIoModes);
 }
 
 std::int32_t CPJSystemDriver::GetNumberOfAudioSequences(std::uint64_t guid, bool direction,
                                                         std::uint32_t* count) {
-    Record record;
-    std::int32_t result = -1;
-    if (!count || !deviceRecord(guid, record, result))
-        return count ? result : -1;
-    *count = std::min(little<std::uint32_t>(record.data() + (direction
-                                                                  ? DeviceRecord::sequencesTrue
-                                                                  : DeviceRecord::sequencesFalse)),
-                      DeviceRecord::maxSequences);
-    return 0;
+    return fromDeviceRecord(guid, count, [direction](const std::uint8_t* device, auto& out) {
+        out = std::min(little<std::uint32_t>(device + sequenceList(direction)),
+                       DeviceRecord::maxSequences);
+    });
 }
 
 std::int32_t CPJSystemDriver::GetAudioSequenceNames(std::uint64_t guid, bool direction,
                                                     std::uint32_t count, SequenceName* names) {
-    Record record;
-    std::int32_t result = -1;
-    if (!names || !deviceRecord(guid, record, result))
-        return names ? result : -1;
-    const std::uint8_t* list =
-        record.data() + (direction ? DeviceRecord::sequencesTrue : DeviceRecord::sequencesFalse) +
-        DeviceRecord::sequenceNames;
-    for (std::uint32_t i = 0; i < std::min(count, DeviceRecord::maxSequences); ++i) {
-        std::memcpy(names[i], list + 32 * i, 32);
-        names[i][31] = 0;
-    }
-    return 0;
+    return fromDeviceRecord(guid, names, [=](const std::uint8_t* device, auto&) {
+        const std::uint8_t* list = device + sequenceList(direction) + DeviceRecord::sequenceNames;
+        for (std::uint32_t i = 0; i < std::min(count, DeviceRecord::maxSequences); ++i) {
+            std::memcpy(names[i], list + 32 * i, 32);
+            names[i][31] = 0;
+        }
+    });
 }
 
 // The plain forwards: -1 while no service is selected.
@@ -200,41 +194,28 @@ std::int32_t CPJSystemDriver::GetAudioSequenceNames(std::uint64_t guid, bool dir
     IOrvanePJStreamDeviceInterface* service = selected();                                          \
     return service ? service->call : -1;
 
-std::int32_t CPJSystemDriver::GetSampleRate(std::uint32_t* rate) {
-    KRQX_FORWARD(GetSampleRate(rate))
-}
-std::int32_t CPJSystemDriver::GetAvailableSampleRates(std::uint32_t* first,
-                                                      std::uint32_t* second) {
-    KRQX_FORWARD(GetAvailableSampleRates(first, second))
-}
-std::int32_t CPJSystemDriver::GetMasterClock(std::uint64_t* guid) {
-    KRQX_FORWARD(GetMasterClock(guid))
-}
-std::int32_t CPJSystemDriver::GetClockSource(std::uint64_t guid, std::uint32_t* source) {
-    KRQX_FORWARD(GetClockSource(guid, source))
-}
-std::int32_t CPJSystemDriver::GetClockStatus(std::uint64_t guid, std::uint32_t* first,
-                                             std::uint32_t* second) {
-    KRQX_FORWARD(GetClockStatus(guid, first, second))
-}
-std::int32_t CPJSystemDriver::GetIOMode(std::uint64_t guid, std::uint32_t* mode) {
-    KRQX_FORWARD(GetIOMode(guid, mode))
-}
-std::int32_t CPJSystemDriver::RequestChangeSampleRate(std::uint32_t rate) {
-    KRQX_FORWARD(RequestChangeSampleRate(rate))
-}
-std::int32_t CPJSystemDriver::RequestChangeMasterClock(std::uint64_t guid) {
-    KRQX_FORWARD(RequestChangeMasterClock(guid))
-}
-std::int32_t CPJSystemDriver::RequestChangeClockSource(std::uint64_t guid, std::uint32_t source) {
-    KRQX_FORWARD(RequestChangeClockSource(guid, source))
-}
-std::int32_t CPJSystemDriver::RequestChangeIOMode(std::uint64_t guid, std::uint32_t mode) {
-    KRQX_FORWARD(RequestChangeIOMode(guid, mode))
-}
-std::int32_t CPJSystemDriver::RequestIdentifyDevice(std::uint64_t guid) {
-    KRQX_FORWARD(RequestIdentifyDevice(guid))
-}
+std::int32_t CPJSystemDriver::GetSampleRate(std::uint32_t* rate){
+    KRQX_FORWARD(GetSampleRate(rate))} std::int32_t
+    CPJSystemDriver::GetAvailableSampleRates(std::uint32_t* first, std::uint32_t* second){
+        KRQX_FORWARD(GetAvailableSampleRates(first, second))} std::int32_t
+    CPJSystemDriver::GetMasterClock(std::uint64_t* guid){
+        KRQX_FORWARD(GetMasterClock(guid))} std::int32_t
+    CPJSystemDriver::GetClockSource(std::uint64_t guid, std::uint32_t* source){
+        KRQX_FORWARD(GetClockSource(guid, source))} std::int32_t
+    CPJSystemDriver::GetClockStatus(std::uint64_t guid, std::uint32_t* first,
+                                    std::uint32_t* second){
+        KRQX_FORWARD(GetClockStatus(guid, first, second))} std::int32_t
+    CPJSystemDriver::GetIOMode(std::uint64_t guid, std::uint32_t* mode){KRQX_FORWARD(GetIOMode(
+        guid, mode))} std::int32_t CPJSystemDriver::RequestChangeSampleRate(std::uint32_t rate){
+        KRQX_FORWARD(RequestChangeSampleRate(rate))} std::int32_t
+    CPJSystemDriver::RequestChangeMasterClock(std::uint64_t guid){
+        KRQX_FORWARD(RequestChangeMasterClock(guid))} std::int32_t
+    CPJSystemDriver::RequestChangeClockSource(std::uint64_t guid, std::uint32_t source){
+        KRQX_FORWARD(RequestChangeClockSource(guid, source))} std::int32_t
+    CPJSystemDriver::RequestChangeIOMode(std::uint64_t guid, std::uint32_t mode){
+        KRQX_FORWARD(RequestChangeIOMode(guid, mode))} std::int32_t
+    CPJSystemDriver::RequestIdentifyDevice(std::uint64_t guid){
+        KRQX_FORWARD(RequestIdentifyDevice(guid))}
 
 #undef KRQX_FORWARD
 
@@ -250,16 +231,15 @@ std::int32_t CPJSystemDriver::SetNotification(ClientCallback callback, void* par
 }
 
 std::int32_t CPJSystemDriver::SystemCallback(void* parameter, std::uint32_t event,
-                                             std::uint32_t high, std::uint32_t low,
-                                             std::uint32_t a, std::uint32_t b) {
+                                             std::uint32_t high, std::uint32_t low, std::uint32_t a,
+                                             std::uint32_t b) {
     auto* system = static_cast<CPJSystemDriver*>(parameter);
     if (!system)
         return 0;
     if (event == 1)
         system->SelectInterface();
     std::uint64_t guid = std::uint64_t{high} << 32 | low;
-    if (system->m_callback &&
-        system->m_callback(system->m_parameter, event, &guid, 1, a, b) != 0)
+    if (system->m_callback && system->m_callback(system->m_parameter, event, &guid, 1, a, b) != 0)
         return static_cast<std::int32_t>(0xE00002BCu);
     return 0;
 }

@@ -112,6 +112,9 @@ private:
     // The device record of a GUID; false when it could not be had.
     bool deviceRecord(std::uint64_t guid, std::vector<std::uint8_t>& record,
                       std::int32_t& result) const;
+    // Copies a group of the device record into out; -1 for a null out.
+    template <typename Out, typename Copy>
+    std::int32_t fromDeviceRecord(std::uint64_t guid, Out* out, Copy copy) const;
 
     int m_selected = -1;
     ClientCallback m_callback = nullptr;

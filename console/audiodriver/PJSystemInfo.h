@@ -31,10 +31,10 @@ struct _PJSYS_DEVICE_INFO {
 
 struct _PJSYS_SYSTEM_INFO {
     static constexpr unsigned int kMaxDevices = 3;
-    std::uint32_t word1;     // not interpreted
-    std::uint64_t word2;     // not interpreted
-    std::uint32_t word3;     // not interpreted
-    std::uint8_t bytes[32];  // not interpreted
+    std::uint32_t word1;    // not interpreted
+    std::uint64_t word2;    // not interpreted
+    std::uint32_t word3;    // not interpreted
+    std::uint8_t bytes[32]; // not interpreted
     std::uint32_t deviceCount;
     _PJSYS_DEVICE_INFO devices[kMaxDevices];
 };

@@ -61,8 +61,7 @@ public:
     QStringList getDevPortNameList();
     int getPortIndex(const unsigned long long& guid, unsigned int portId) const;
     // False for an index outside the table.
-    bool getDevGuidPortIdFromIndex(int index, unsigned long long& guid,
-                                   unsigned int& portId) const;
+    bool getDevGuidPortIdFromIndex(int index, unsigned long long& guid, unsigned int& portId) const;
     bool checkFWflag(const unsigned long long& guid) const;
     // The entry at position − 1.
     bool checkFWflag(int position) const;
@@ -82,9 +81,7 @@ public:
 private:
     friend class CAsyncPortObserver;
     using Lock = std::unique_lock<std::recursive_mutex>;
-    Lock lockPort() const {
-        return m_portMutex ? Lock(*m_portMutex) : Lock();
-    }
+    Lock lockPort() const { return m_portMutex ? Lock(*m_portMutex) : Lock(); }
     // Sends the buffered bytes, after which messages are buffered again; false on a failed send.
     // Port mutex held.
     bool sendBuffered();

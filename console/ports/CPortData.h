@@ -12,15 +12,18 @@ struct CPortData {
     QString identifier;
 };
 
-class CPortList : public QList<CPortData> {
+// A list of named entries that can give its names in order.
+template <typename Entry> class CNamedList : public QList<Entry> {
 public:
     QStringList getNameList() const {
         QStringList names;
-        for (const CPortData& port : *this)
-            names.append(port.name);
+        for (const Entry& entry : *this)
+            names.append(entry.name);
         return names;
     }
 };
+
+using CPortList = CNamedList<CPortData>;
 
 // One instrument's USB ports paired: positions in the lists as delivered, -1 when absent. The
 // name begins with "! " when the device is incomplete.
@@ -31,15 +34,7 @@ struct CMergedPortData {
     qint32 outputPort4 = -1;
 };
 
-class CMergedPortList : public QList<CMergedPortData> {
-public:
-    QStringList getNameList() const {
-        QStringList names;
-        for (const CMergedPortData& port : *this)
-            names.append(port.name);
-        return names;
-    }
-};
+using CMergedPortList = CNamedList<CMergedPortData>;
 
 // The entry that begins every list.
 inline const QString kNotAssignedPortName = QStringLiteral("Not Assigned");
