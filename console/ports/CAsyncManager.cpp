@@ -44,11 +44,10 @@ CAsyncManager::CAsyncManager(ModelServiceIMemAPI_vst_rack_qx* api)
     : CAsyncManager(std::make_unique<CBridgeToIMemAPI>(api)) {}
 
 CAsyncManager::CAsyncManager(std::unique_ptr<CBridgeToIMemAPI> bridge)
-    : m_observer(std::make_unique<CAsyncPortObserver>(std::move(bridge), *this)) {
-    if (getAsyncLib(AsyncType_hBus)) {
-        m_portMutex = std::make_unique<std::recursive_mutex>();
+    : m_observer(std::make_unique<CAsyncPortObserver>(std::move(bridge), *this)),
+      m_portMutex(std::make_unique<std::recursive_mutex>()) {
+    if (getAsyncLib(AsyncType_hBus))
         getDevPortNameList();
-    }
 }
 
 CAsyncManager::~CAsyncManager() {
@@ -114,9 +113,9 @@ QStringList CAsyncManager::getDevPortNameList() {
             return notAssignedOnly();
         }
         for (const HBusAsyncPortRecord& port : ports) {
-            DevPort entry{device.guid, port.portId,
-                          QString::fromUtf8(device.name, ::strnlen(device.name, sizeof device.name)),
-                          false};
+            DevPort entry{
+                device.guid, port.portId,
+                QString::fromUtf8(device.name, ::strnlen(device.name, sizeof device.name)), false};
             for (std::uint32_t d = 0; haveSystem && d < system.deviceCount; ++d) {
                 if (system.devices[d].guid == device.guid) {
                     entry.name = QString::fromUtf8(system.devices[d].deviceName);
@@ -245,8 +244,7 @@ bool CAsyncManager::sendBuffered() {
     if (m_count == 0)
         return true;
     if (!m_pAsyncPort ||
-        m_pAsyncPort->Send(kSendKind, static_cast<std::uint32_t>(m_count), m_buffer.data(), 0) <
-            0)
+        m_pAsyncPort->Send(kSendKind, static_cast<std::uint32_t>(m_count), m_buffer.data(), 0) < 0)
         return false;
     m_sendDirectly = false;
     m_count = 0;

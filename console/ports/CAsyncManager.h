@@ -81,7 +81,8 @@ public:
 private:
     friend class CAsyncPortObserver;
     using Lock = std::unique_lock<std::recursive_mutex>;
-    Lock lockPort() const { return m_portMutex ? Lock(*m_portMutex) : Lock(); }
+    // The output thread flushes also when no plug-in was found, so the mutex always exists.
+    Lock lockPort() const { return Lock(*m_portMutex); }
     // Sends the buffered bytes, after which messages are buffered again; false on a failed send.
     // Port mutex held.
     bool sendBuffered();

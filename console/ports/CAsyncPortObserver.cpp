@@ -38,9 +38,8 @@ std::int32_t CAsyncPortObserver::Event(IhBusAsyncPort*, _HBUSASYNCPORT_EVENT eve
         if (end == block->count)
             return kFailed;
         const bool taken =
-            m_bridge && m_bridge->MAPI_readMIDIFromPort(1, block->bytes + at,
-                                                        static_cast<int>(end + 1 - at), false,
-                                                        false);
+            m_bridge && m_bridge->MAPI_readMIDIFromPort(
+                            1, block->bytes + at, static_cast<int>(end + 1 - at), false, false);
         result = taken ? 1 : 0;
         at = end + 1;
     }
