@@ -239,7 +239,8 @@ void CMultiDataConverter::set(short element, short param, short channel, int val
 
 void CMultiDataConverter::convertCommon(const QByteArray& block) const {
     if (format.writesName && memApi)
-        memApi->MAPI_setStringParam(36, 1, 0, QString::fromLatin1(block.left(10)));
+        memApi->MAPI_setStringParam(
+            36, 1, 0, QString::fromLatin1(block.constData(), qstrnlen(block.constData(), 10)));
     const int arpeggioPart = getArpOnPart();
     if (arpeggioPart >= 0)
         convertArpeggio(block, static_cast<short>(arpeggioPart));

@@ -70,8 +70,8 @@ protected:
 };
 
 TEST_P(MultiPartFileTest, PartsCommonAndEqReachTheirParameters) {
-    std::memcpy(&multi(0), "MyMulti   ", 10);
-    part(0, 3) = 0x7F; // receive channel above 15
+    std::memcpy(&multi(0), "MyMulti", 7); // a shorter name ends with NUL
+    part(0, 3) = 0x7F;                    // receive channel above 15
     part(1, 3) = 5;
     part(2, 13) = 100; // volume
     part(2, 16) = 4;   // detune, 4-bit pair
@@ -105,7 +105,7 @@ TEST_P(MultiPartFileTest, PartsCommonAndEqReachTheirParameters) {
         EXPECT_EQ(api.at(47, 55, p), p == 0 || p == 6 || p == 14 || p == 15 ? 1 : 0) << p;
     EXPECT_EQ(api.names.size(), isB3E() ? 1u : 0u);
     if (isB3E()) {
-        EXPECT_EQ(api.names.begin()->second, "MyMulti   ");
+        EXPECT_EQ(api.names.begin()->second, "MyMulti");
     }
     // No arpeggio: byte 22 is 0, whatever the parts' flags say.
     EXPECT_EQ(api.at(51, 1), -999);
