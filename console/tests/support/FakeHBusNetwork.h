@@ -39,7 +39,9 @@ public:
             std::lock_guard hold(net.mutex);
             if (net.failSends || kind != 2)
                 return -1;
-            net.sent.emplace_back(bytes, bytes + count);
+            net.sentBytes += count;
+            if (net.keepSent)
+                net.sent.emplace_back(bytes, bytes + count);
             return 0;
         }
         std::int32_t Close(std::uint32_t) override {
@@ -173,6 +175,9 @@ public:
     std::vector<std::unique_ptr<Device>> devices;
     std::mutex mutex;
     std::vector<std::vector<std::uint8_t>> sent;
+    std::size_t sentBytes = 0;
+    // Off: sends are only counted, so the network allocates nothing of its own.
+    bool keepSent = true;
     bool failSends = false;
 
 private:
