@@ -3,6 +3,7 @@
 // parts, and the voice of the voice state's edit buffer stored into a user bank. Reports time and
 // heap allocations per job.
 #include "bench/AllocCounter.h"
+#include "bench/ServedAssistant.h"
 #include "cma/assistant/Assistant.h"
 #include "cma/jobs/JobEvents.h"
 #include "cma/jobs/JobPayload.h"
@@ -10,24 +11,15 @@
 #include "cma/model/CoreModel.h"
 #include "cma/model/multi/MultiParameterModel.h"
 #include "cma/model/multi/MultiPartNode.h"
-#include "cma/send/SendMessageBridge.h"
 
 #include "contsrv/content/ContentTypes.h"
-#include "contsrv/files/File.h"
-#include "contsrv/server/Server.h"
-#include "syssrv/evtsrv/EventPortManager.h"
 #include "syssrv/evtsrv/memory/MemoryHolder.h"
 #include "syssrv/stmcsrv/StateMachineTypes.h"
 
 #include <benchmark/benchmark.h>
 
 #include <cstdint>
-#include <cstdlib>
-#include <filesystem>
 #include <initializer_list>
-#include <memory>
-#include <stdlib.h>
-#include <string>
 
 namespace {
 
@@ -36,45 +28,8 @@ using namespace CMA_vst_rack_qx;
 constexpr unsigned char kUserBankLsb = 8;
 constexpr unsigned int kStoredMulti = 0;
 
-// The event ports of this process only, and quick failed connections.
-struct InProcessPorts {
-    InProcessPorts() {
-        for (const char* stop : {"EVTSRV_STOP_THREAD", "EVTSRV_STOP_FIFO", "EVTSRV_STOP_SOCKET"}) {
-            setenv(stop, "", 1);
-        }
-        setenv("EVTSRV_CONNECT_RETRY_TIMES", "1", 1);
-        setenv("EVTSRV_CONNECT_RETRY_SLEEP_TIME", "0", 1);
-    }
-};
-
-// The content server first, then the assistant with its jobs, as the console starts them. The
-// manager's mutex is held, as every sender holds it.
-struct Served {
-    InProcessPorts ports;
-    EvtSrv_vst_rack_qx::EventPortManager manager;
-    std::string root;
-    std::unique_ptr<ContSrv_vst_rack_qx::Server> server;
-    SendMessageBridge bridge;
-    std::unique_ptr<Assistant> assistant;
-
-    Served() {
-        char folder[] = "/tmp/krqx-bench-jobs-XXXXXX";
-        root = ::mkdtemp(folder) != nullptr ? folder : "/tmp";
-        manager.lock();
-        server = std::make_unique<ContSrv_vst_rack_qx::Server>(
-            &manager, 20u, 0u, 4u, 3u, 2u, 0u, 0u, "/bench-presets", root.c_str(), true);
-        assistant = std::make_unique<Assistant>(
-            &manager, CoreModelSpec{{16, 2, 2}, {16, 2, 73}, {1, 1, 1}, {0, 2, 8, 3}, true},
-            &bridge);
-    }
-    ~Served() {
-        assistant.reset();
-        manager.unlock();
-        server.reset();
-        ContSrv_vst_rack_qx::File::remove((root + "*").c_str());
-        std::filesystem::remove_all(root);
-    }
-
+// The assistant and its content server (ServedAssistant), and its jobs run through its dispatch.
+struct Served : krqx::bench::ServedAssistant {
     // One job through the assistant's dispatch, with a reply: the job's result.
     unsigned int run(unsigned int event, std::initializer_list<std::uint32_t> values) {
         EvtSrv_vst_rack_qx::MemoryHolder request(JobEventPayloadSize);

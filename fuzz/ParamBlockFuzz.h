@@ -20,11 +20,14 @@ inline EvtSrv_vst_rack_qx::EventPortManager* quickManager() {
 }
 
 // Traps unless every stored value of block lies within its range and, with listed, is one of
-// its parameter's allowed values.
+// its parameter's allowed values. A row without values (a parameter the block's current type,
+// such as a drum voice's, does not have) holds nothing to check.
 template <typename T>
 void checkStoredValues(CMA_vst_rack_qx::ModelParams<T>& block, bool listed = false) {
     auto* spec = block.getSpec();
     for (unsigned int i = 0; i < block.getElementSum(); ++i) {
+        if (spec->sum(i) == 0)
+            continue;
         T v{};
         block.get(v, i, false);
         if (v < spec->minimum(i) || v > spec->maximum(i))

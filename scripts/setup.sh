@@ -12,6 +12,7 @@ packages=(
     qt6-qpa-plugins
     xfonts-base
     libasound2-dev libjack-jackd2-dev jackd2 python3-jack-client
+    samba smbclient samba-common-bin cifs-utils
 )
 
 missing=()

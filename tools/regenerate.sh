@@ -11,3 +11,4 @@ export PYTHONDONTWRITEBYTECODE=1
 "$python" tools/gen_multi_updater_tables.py "$root"
 "$python" tools/gen_value_name_strings.py
 "$python" tools/gen_effect_tables.py
+"$python" tools/gen_bulk_block_rows.py "$root"

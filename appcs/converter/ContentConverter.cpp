@@ -1,6 +1,7 @@
 #include "appcs/converter/ContentConverter.h"
 
 #include "appcs/converter/ConversionTables.h"
+#include "appcs/sequencer/SequencerConverter.h"
 #include "cma/jobs/JobTools.h"
 #include "cma/model/TemporaryCoreModel.h"
 #include "cma/model/arpeggio/ArpeggioParameterModel.h"
@@ -34,6 +35,18 @@ ContentConverter_vst_rack_qx::ContentConverter_vst_rack_qx(
 }
 
 ContentConverter_vst_rack_qx::~ContentConverter_vst_rack_qx() = default;
+
+unsigned int ContentConverter_vst_rack_qx::convertArpeggio(Data& input, Data& output) {
+    return SequencerConverter::convertArpeggio(input, output);
+}
+
+unsigned int ContentConverter_vst_rack_qx::convertPattern(Data& input, Data& output) {
+    return SequencerConverter::convertPattern(input, output);
+}
+
+unsigned int ContentConverter_vst_rack_qx::convertSong(Data& input, Data& output) {
+    return SequencerConverter::convertSong(input, output);
+}
 
 std::uint16_t ContentConverter_vst_rack_qx::getVoiceCategory(unsigned int main, unsigned int sub) {
     return ConversionTables::voiceCategory(main, sub);

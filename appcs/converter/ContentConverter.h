@@ -59,6 +59,29 @@ public:
     // NUL-terminated name whose part after the last ':' names the voice.
     unsigned int convertSampleVoice(Data& input, Data& output);
 
+    // A four-part performance (at least 787 bytes) and a sixteen-part multi (at least 1483
+    // bytes, the mixing of a pattern or song), each as a multi: common, effects, the part count,
+    // the parts, both audio-input parts, then the arpeggio common and one arpeggio part per part.
+    // A performance's parts receive on channels 1 to 4 whatever their records say.
+    unsigned int convertPerformance(Data& input, Data& output);
+    unsigned int convertMulti(Data& input, Data& output);
+    // The system settings of either older series (at least 1556 bytes for the VT series, 545
+    // for the LX series): the system block, the audio-input part twice, the master EQ and
+    // effect, eight micro tunings named "Init Tuning 1" to "Init Tuning 8", the sequencer and
+    // the quick setups. The system model is initialised first.
+    unsigned int convertSystemForVt(Data& input, Data& output);
+    unsigned int convertSystemForLx(Data& input, Data& output);
+
+    // An older user arpeggio, pattern or song as a sequencer record of chunks (header, tracks of
+    // events at 480 ticks per quarter note, attributes). 35 for an arpeggio header that is not
+    // 53 bytes, an arpeggio without tracks, a pattern section or meter-track entry without a
+    // measure length, or a tempo or meter track code it does not know; 15 for a malformed
+    // event block; 42 when the record ends before its layout does. The output may hold the
+    // chunks written before a failure.
+    unsigned int convertArpeggio(Data& input, Data& output);
+    unsigned int convertPattern(Data& input, Data& output);
+    unsigned int convertSong(Data& input, Data& output);
+
     // The keybanks of an older waveform (u16 keybank count, then 64-byte records; a stereo
     // keybank takes two) appended to waveform.
     unsigned int convertWaveform(Data& input, WaveformData& waveform);
@@ -92,9 +115,14 @@ public:
         int fineCorrection;
     };
     static FixedRate convertTuneToFs(unsigned int coarse, unsigned int fine);
+    // An older output-select number as the current series numbers it.
+    static unsigned int getOutputSelectNnumber(unsigned int number);
 
-    // Where a voice kind keeps its parts in an older record.
+    // Where a voice kind keeps its parts in an older record; likewise a multi kind and the
+    // system record of a series.
     struct VoiceLayout;
+    struct MultiLayout;
+    struct SystemLayout;
 
 private:
     unsigned int convertVoice(Data& input, Data& output, const VoiceLayout& layout);
@@ -107,7 +135,15 @@ private:
     void setModelNormalVoiceElement(const OlderRecord& record, unsigned int index);
     void setModelDrumVoiceElement(const OlderRecord& record, unsigned int index);
     void setModelVoiceArpeggioCommon(OlderRecord& record);
-    void setModelVoiceArpeggioPart(const OlderRecord& record);
+    // Arpeggio part `part` from the record's arpeggio settings, by the voice's or by a multi
+    // part's rules.
+    void setModelArpeggioPart(const OlderRecord& record, unsigned int part, bool multiPart);
+    unsigned int convertMultiRecord(Data& input, Data& output, const MultiLayout& layout);
+    void setModelMultiCommon(const OlderRecord& record, const MultiLayout& layout);
+    void setModelMultiPart(const OlderRecord& part, bool insertionSwitch, bool partSwitch);
+    void setModelMultiAudioPart(const OlderRecord& record, unsigned int at, bool insertionSwitch);
+    unsigned int convertSystem(Data& input, Data& output, const SystemLayout& layout);
+    void setModelSystemSetting(const OlderRecord& record, const SystemLayout& layout);
     // Appends the part EQ, arpeggio and audition records that end every voice.
     void appendVoiceTail(Data& output);
     // Where a node record read from content data stands, and whether the node took it.

@@ -29,6 +29,14 @@ unsigned int FieldSource::of(const OlderRecord& record) const {
                0xFFu;
     case CategorySub:
         return ConversionTables::voiceCategory(record.byte(offset), record.byte(offset + 1)) >> 8;
+    case PerformanceCategoryMain:
+        return ConversionTables::performanceCategory(record.byte(offset)) & 0xFFu;
+    case PerformanceCategorySub:
+        return ConversionTables::performanceCategory(record.byte(offset)) >> 8;
+    case Below:
+        return record.byte(offset) < value ? record.byte(offset) : fallback;
+    case Detune:
+        return record.byte(offset) * 16u + (record.byte(offset + 1) & 0x0Fu);
     }
     return 0;
 }

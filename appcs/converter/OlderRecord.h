@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 #include <vector>
 
 namespace ContSrv_vst_rack_qx {
@@ -20,6 +21,10 @@ inline std::uint32_t nibbleAddress(const std::uint8_t* p) {
     }
     return value;
 }
+
+// An older content name of size bytes: trailing blanks and NULs dropped, cut at its first NUL, and
+// "/" and ":" (which mean something in file and table names) replaced by "_".
+std::string olderName(const std::uint8_t* bytes, std::size_t size);
 
 // A private copy of one older-series record, taken whole from the start of a content buffer's
 // payload, so that the conversions can read any field of its layout without checking each one

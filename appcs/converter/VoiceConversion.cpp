@@ -1,9 +1,9 @@
 // Normal, drum and sample voices of the older series as voices of the current series.
 #include "appcs/converter/ContentConverter.h"
 
+#include "appcs/converter/EffectBlocks.h"
 #include "appcs/converter/OlderRecord.h"
 #include "appcs/converter/VoiceFieldTables.h"
-#include "appcs/effects/EffectConverter.h"
 #include "cma/jobs/JobTools.h"
 #include "cma/model/TemporaryCoreModel.h"
 #include "cma/model/arpeggio/ArpeggioParameterModel.h"
@@ -67,47 +67,10 @@ constexpr unsigned int fegHoldTimeOffset = 103;
 // Insertion node: the connection, and the type index of the L insertion (Thru).
 constexpr unsigned int connectionIndex = 0;
 constexpr unsigned int insertionLTypeIndex = 2;
-// Effect blocks: type MSB and LSB, type index, preset, first parameter; return, pan, send.
-constexpr unsigned int effectMsb = 0;
-constexpr unsigned int effectLsb = 1;
-constexpr unsigned int effectType = 2;
-constexpr unsigned int effectPreset = 4;
-constexpr unsigned int effectFirstParameter = 5;
-constexpr unsigned int effectParameterSum = 16;
-constexpr unsigned int effectReturnOffset = 34;
-constexpr unsigned int effectPanOffset = 35;
-constexpr unsigned int chorusToReverbOffset = 36;
-
 // The break points, whose ascending rule would refuse a value that an older voice writes
 // before its neighbour.
 bool isBreakPoint(unsigned int index) {
     return (index >= 50 && index <= 53) || (index >= 108 && index <= 111);
-}
-
-template <typename T>
-void setFrom(ModelParams<T>& block, unsigned int index, const FieldSource& source,
-             const OlderRecord& record) {
-    if (source.isSet()) {
-        block.set(static_cast<T>(source.of(record)), index, false);
-    }
-}
-
-// The effect type and parameters of the block at record offset, as the effect converter left
-// them.
-template <typename Node>
-void setEffectBlock(Node& node, const OlderRecord& record, unsigned int at) {
-    auto& block = node.getParam16();
-    block.set(record.byte(at), effectMsb, false);
-    block.set(record.byte(at + 1), effectLsb, true);
-    block.set(0, effectPreset, false);
-    for (unsigned int i = 0; i < effectParameterSum; ++i) {
-        block.set(static_cast<unsigned short>(record.pair(at + 2 + 2 * i)),
-                  effectFirstParameter + i, false);
-    }
-}
-
-template <typename Node> void convertEffect(OlderRecord& record, unsigned int at, Node& node) {
-    EffectConverter::convert(record.at(at), record.at(at + 1), record.at(at + 2), node);
 }
 
 } // namespace
@@ -137,10 +100,10 @@ unsigned int ContentConverter_vst_rack_qx::convertVoice(Data& input, Data& outpu
     setModelVoiceInsertion(record, layout);
     records_->serializeDataFromVoiceInsertionNode(&output, 0);
 
-    convertEffect(record, layout.reverb, multi.reverb);
+    EffectBlocks::convertType(record, layout.reverb, multi.reverb);
     setModelReverb(record, layout.reverb);
     records_->serializeDataFromMultiReverbNode(&output);
-    convertEffect(record, layout.chorus, multi.chorus);
+    EffectBlocks::convertType(record, layout.chorus, multi.chorus);
     setModelChorus(record, layout.chorus);
     records_->serializeDataFromMultiChorusNode(&output);
 
@@ -166,7 +129,7 @@ unsigned int ContentConverter_vst_rack_qx::convertVoice(Data& input, Data& outpu
 
     models_->multi()->part(0)->eq.initialize(true);
     setModelVoiceArpeggioCommon(record);
-    setModelVoiceArpeggioPart(record);
+    setModelArpeggioPart(record, 0, false);
     voice.audition.initialize(VoiceParameterModel::VoiceType_Normal, true);
     appendVoiceTail(output);
     return ContSrvResult_Success;
@@ -198,8 +161,8 @@ unsigned int ContentConverter_vst_rack_qx::convertSampleVoice(Data& input, Data&
     voice.common.param8.set(1, numberOfElementIndex, false);
     voice.common.param8.set(0, reverbSendIndex, false);
     voice.common.param8.set(0, chorusSendIndex, false);
-    multi.reverb.getParam16().set(0, effectType, true);
-    multi.chorus.getParam16().set(0, effectType, true);
+    multi.reverb.getParam16().set(0, EffectBlocks::typeIndex, true);
+    multi.chorus.getParam16().set(0, EffectBlocks::typeIndex, true);
 
     VoiceParameterModel::ElementNode& element = *voice.element(0);
     element.param16.set(wave, waveNumberIndex, false);
@@ -232,17 +195,8 @@ void ContentConverter_vst_rack_qx::appendVoiceTail(Data& output) {
 }
 
 void ContentConverter_vst_rack_qx::setModelVoiceName(const OlderRecord& record) {
-    std::size_t length = nameLength;
-    // Trailing blanks and NULs are not part of the name.
-    while (length > 0 && (record.byte(static_cast<unsigned int>(length - 1)) & 0xDF) == 0) {
-        --length;
-    }
-    char text[nameLength] = {};
-    std::memcpy(text, record.at(0), length);
-    // Names become file and table names, where these two characters mean something.
-    std::replace(std::begin(text), std::end(text), '/', '_');
-    std::replace(std::begin(text), std::end(text), ':', '_');
-    setModelVoiceNameText(text, length);
+    const std::string name = olderName(record.at(0), nameLength);
+    setModelVoiceNameText(name.data(), name.size());
 }
 
 void ContentConverter_vst_rack_qx::setModelVoiceNameText(const char* text, std::size_t length) {
@@ -258,7 +212,7 @@ void ContentConverter_vst_rack_qx::setModelVoiceCommon(const OlderRecord& record
     const auto rows = VoiceFieldTables::common();
     for (unsigned int index = 0; index < rows.size(); ++index) {
         const bool drum = layout.voiceType == VoiceParameterModel::VoiceType_Drum;
-        setFrom(block, index, drum ? rows[index].drum : rows[index].normal, record);
+        setField(block, index, drum ? rows[index].drum : rows[index].normal, record);
     }
 }
 
@@ -267,27 +221,27 @@ void ContentConverter_vst_rack_qx::setModelVoiceInsertion(OlderRecord& record,
     VoiceParameterModel::InsertionNode& insertion = models_->voice(0)->insertion;
     BlockNode& a = insertion.blocks[0];
     BlockNode& b = insertion.blocks[1];
-    convertEffect(record, layout.insertionA, a);
-    convertEffect(record, layout.insertionB, b);
+    EffectBlocks::convertType(record, layout.insertionA, a);
+    EffectBlocks::convertType(record, layout.insertionB, b);
     insertion.param8.set(record.byte(layout.connection), connectionIndex, false);
     insertion.param16.set(0, insertionLTypeIndex, false);
-    setEffectBlock(a, record, layout.insertionA);
-    setEffectBlock(b, record, layout.insertionB);
+    EffectBlocks::set(a, record, layout.insertionA);
+    EffectBlocks::set(b, record, layout.insertionB);
 }
 
 void ContentConverter_vst_rack_qx::setModelReverb(OlderRecord& record, unsigned int offset) {
     ReverbNode& reverb = models_->multi()->reverb;
-    setEffectBlock(reverb, record, offset);
-    reverb.getParam8().set(record.byte(offset + effectReturnOffset), 0, false);
-    reverb.getParam8().set(record.byte(offset + effectPanOffset), 1, false);
+    EffectBlocks::set(reverb, record, offset);
+    reverb.getParam8().set(record.byte(offset + EffectBlocks::returnOffset), 0, false);
+    reverb.getParam8().set(record.byte(offset + EffectBlocks::panOffset), 1, false);
 }
 
 void ContentConverter_vst_rack_qx::setModelChorus(OlderRecord& record, unsigned int offset) {
     ChorusNode& chorus = models_->multi()->chorus;
-    setEffectBlock(chorus, record, offset);
-    chorus.getParam8().set(record.byte(offset + effectReturnOffset), 0, false);
-    chorus.getParam8().set(record.byte(offset + effectPanOffset), 1, false);
-    chorus.getParam8().set(record.byte(offset + chorusToReverbOffset), 2, false);
+    EffectBlocks::set(chorus, record, offset);
+    chorus.getParam8().set(record.byte(offset + EffectBlocks::returnOffset), 0, false);
+    chorus.getParam8().set(record.byte(offset + EffectBlocks::panOffset), 1, false);
+    chorus.getParam8().set(record.byte(offset + EffectBlocks::chorusToReverbOffset), 2, false);
 }
 
 void ContentConverter_vst_rack_qx::setModelNormalVoiceElement(const OlderRecord& record,
@@ -305,7 +259,7 @@ void ContentConverter_vst_rack_qx::setModelNormalVoiceElement(const OlderRecord&
     const auto rows = VoiceFieldTables::normalElement();
     for (unsigned int i = 0; i < rows.size(); ++i) {
         node.param8.changeCorrectType(!isBreakPoint(i));
-        setFrom(node.param8, i, rows[i], element);
+        setField(node.param8, i, rows[i], element);
     }
     node.param8.changeCorrectType(true);
 
@@ -346,7 +300,7 @@ void ContentConverter_vst_rack_qx::setModelDrumVoiceElement(const OlderRecord& r
     node.param16.set(wave, waveNumberIndex, false);
     node.param8.set(bank != 0 ? 1 : 0, waveSelectIndex, false);
     for (const VoiceFieldTables::KeyRow& row : VoiceFieldTables::drumKey()) {
-        setFrom(node.param8, row.index, row.source, key);
+        setField(node.param8, row.index, row.source, key);
     }
 }
 
@@ -378,13 +332,14 @@ void ContentConverter_vst_rack_qx::setModelVoiceArpeggioCommon(OlderRecord& reco
     common.param16.set(static_cast<unsigned short>(record.pair(tempo)), 0, false);
 }
 
-void ContentConverter_vst_rack_qx::setModelVoiceArpeggioPart(const OlderRecord& record) {
+void ContentConverter_vst_rack_qx::setModelArpeggioPart(const OlderRecord& record,
+                                                        unsigned int partIndex, bool multiPart) {
     constexpr unsigned int firstType = 42;
     constexpr unsigned int typeSum = 5;
-    ArpeggioParameterModel::PartNode& part = *models_->arpeggio()->part(0);
+    ArpeggioParameterModel::PartNode& part = *models_->arpeggio()->part(partIndex);
     const auto rows = VoiceFieldTables::arpeggioPart();
     for (unsigned int i = 0; i < rows.size(); ++i) {
-        setFrom(part.param8, i, rows[i].voice, record);
+        setField(part.param8, i, multiPart ? rows[i].multiPart : rows[i].voice, record);
     }
     for (unsigned int i = 0; i < typeSum; ++i) {
         part.param16.set(getArpeggioTypeNumber(record.at(firstType + 2 * i)), i, false);

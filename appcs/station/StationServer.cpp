@@ -1,6 +1,8 @@
 #include "appcs/station/StationServer.h"
 
 #include "appcs/converter/ContentConverter.h"
+#include "appcs/network/SambaBrowser.h"
+#include "appcs/wave/GenericWaveSaveLoader.h"
 #include "contsrv/waveform/WaveformData.h"
 
 namespace ContSrv_vst_rack_qx {
@@ -21,7 +23,10 @@ StationServer::StationServer(EvtSrv_vst_rack_qx::EventPortManager* manager,
                              const char* presetDir, const char* userDir, bool local, bool)
     : Server(manager, multiTemplates, masters, performances, waveforms, arpeggios, patterns, songs,
              presetDir, userDir, local),
-      converter_(std::make_unique<ContentConverter_vst_rack_qx>(manager, converterSystemSpec)) {}
+      converter_(std::make_unique<ContentConverter_vst_rack_qx>(manager, converterSystemSpec)),
+      waveSaveLoader_(std::make_unique<GenericWaveSaveLoader>(*this)),
+      // The tools' output and logins pass through the server's own work folder.
+      browser_(std::make_unique<SambaBrowser>(getWorkDirectoryPath())) {}
 
 StationServer::~StationServer() {
     stopSaveLoadThread();

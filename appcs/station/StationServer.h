@@ -12,6 +12,9 @@ class ApplicationManager;
 namespace ContSrv_vst_rack_qx {
 
 class ContentConverter_vst_rack_qx;
+class GenericWaveSaveLoader;
+class CommandOutput;
+class SambaBrowser;
 
 // The content server of the editor: the content service's server with its porting hooks filled
 // for a computer. Contents of the two older instrument series are converted through the content
@@ -58,6 +61,74 @@ public:
                                       std::vector<ProjectFile::_WaveInfo> const& waves) override;
     unsigned int getWaveInfoFromKeybank(WaveformData& waveform,
                                         std::vector<ProjectFile::_WaveInfo>& waves) override;
+
+    // A WAV or AIFF file into waveform waveformNumber (made, named after the file, when it is
+    // not there; removed again when the load fails or is cancelled) as one more keybank in front
+    // of the others: the whole waveform when keyNumber is ContentNumber_All, else that one key.
+    // The load ends with one final progress report, ErrorEnd with the refusal: 35 for samples
+    // other than 16-bit, 64 for more than 0xFFFFFF samples, 31 for a waveform whose keybanks are
+    // full, 32 when no waveform can be made.
+    unsigned int loadWaveImage(unsigned int clientIndex, GenericWaveFile* file,
+                               unsigned int leftWaveId, unsigned int rightWaveId,
+                               unsigned int waveformNumber, unsigned int keyNumber,
+                               unsigned int reserved) override;
+    // Keybank keybankIndex of waveform waveformNumber into the file, its parameters from the
+    // keybank. progress receives the final report, which is also sent: a keybank that cannot be
+    // read (27 beyond the last) ends with ErrorEnd and writes nothing.
+    unsigned int saveWaveImage(unsigned int clientIndex, GenericWaveFile* file,
+                               unsigned int waveformNumber, unsigned int keybankIndex,
+                               unsigned int& progress) override;
+    // The keybank of a loaded file, inserted in front of waveform's keybanks (15 when it holds
+    // 256).
+    unsigned int createKeybankFromWaveFile(GenericWaveFile& file, unsigned int leftWaveId,
+                                           unsigned int rightWaveId, WaveformData& waveform,
+                                           unsigned int keyNumber);
+    // The file's parameters and the waves of keybank index: 27 beyond the last keybank.
+    unsigned int getWaveFileInfoFromKeybank(WaveformData& waveform, unsigned int index,
+                                            GenericWaveFile& file, unsigned int& leftWaveId,
+                                            unsigned int& rightWaveId);
+
+    // Network shares. Host and share names that could leave their folder or pass for a tool's
+    // option (empty, ".", "..", with '/', or starting with '-') are refused with 15.
+    //
+    // The hosts the name-lookup tool finds and the hosts with a remembered login: 1.
+    unsigned int getHostList(std::vector<std::string>& hosts) override;
+    // The host's disk shares through the SMB client; an empty user name uses the login that
+    // listed the host before. 63 for a refused login.
+    unsigned int getSharedDirectoryList(char const* host, char const* user, char const* password,
+                                        std::vector<std::string>& shares) override;
+    // Mounts //host/share on an owner-only folder of mountBase named by Netpath (user, host and
+    // share, never the password): 1, 49 (or the system's error) when the folder cannot be made,
+    // 47 when the mount fails, which removes the folder again.
+    unsigned int mountSharedDirectory(char const* host, char const* share, char const* mountBase,
+                                      char const* user, char const* password) override;
+    unsigned int execureMountSharedDirectoryCommand(char const* host, char const* share,
+                                                    char const* mountPoint, char const* user,
+                                                    char const* password);
+    // The mount tool's arguments for //host/share on mountPoint with the login of
+    // credentialsPath, not recorded in the system's mount table.
+    std::vector<std::string> mountCommand(const std::string& host, const std::string& share,
+                                          const std::string& mountPoint,
+                                          const std::string& credentialsPath) const;
+    // No command is run for these on this platform: remounting answers the system error
+    // (default 47) for a host with a remembered login, else removes the empty mount folder and
+    // answers 15; unmounting answers 15 for a host without a login, else the system error
+    // (default 47).
+    unsigned int remountSharedDirectory(char const* mountPoint) override;
+    unsigned int unmountSharedDirectory(char const* host, char const* share,
+                                        char const* mountBase) override;
+    // The size and use of the file system of a folder, in the disk-free tool's 1024-byte
+    // blocks: 1; 41 (or the system's error) when the path is no folder; 15 when the tool said
+    // nothing.
+    unsigned int getStorageDeviceCapacity(char const* path, unsigned int& total,
+                                          unsigned int& used) override;
+    // One line of the disk-free tool's output: true with size and used when the line ends with
+    // path and holds two numbers after its first blank.
+    virtual bool takeoutSizeFromDfCommandResult(const char* line, const char* path,
+                                                unsigned int& size, unsigned int& used);
+    // The output another platform's mount tool gives on success: 1, else 47.
+    static unsigned int checkMouontCommandResult(CommandOutput* output);
+    SambaBrowser& networkBrowser() { return *browser_; }
 
     // The wave memory keeps nothing.
     unsigned int sendWaveImageToMemory(void* data, unsigned int size, unsigned int waveId,
@@ -110,6 +181,8 @@ private:
 
     std::unique_ptr<ContentConverter_vst_rack_qx> converter_;
     std::mutex converterLock_;
+    std::unique_ptr<GenericWaveSaveLoader> waveSaveLoader_;
+    std::unique_ptr<SambaBrowser> browser_;
 };
 
 } // namespace ContSrv_vst_rack_qx

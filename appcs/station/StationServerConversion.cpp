@@ -21,15 +21,12 @@ struct Route {
     Convert convert;
 };
 
-unsigned int normalVoice(ContentConverter_vst_rack_qx& c, Data& s, Data& d) {
-    return c.convertNormalVoice(s, d);
+// A conversion of the converter's own.
+template <unsigned int (ContentConverter_vst_rack_qx::*conversion)(Data&, Data&)>
+unsigned int convert(ContentConverter_vst_rack_qx& c, Data& s, Data& d) {
+    return (c.*conversion)(s, d);
 }
-unsigned int drumVoice(ContentConverter_vst_rack_qx& c, Data& s, Data& d) {
-    return c.convertDrumVoice(s, d);
-}
-unsigned int sampleVoice(ContentConverter_vst_rack_qx& c, Data& s, Data& d) {
-    return c.convertSampleVoice(s, d);
-}
+using C = ContentConverter_vst_rack_qx;
 // A song chain is the same in both series.
 unsigned int copyPayload(ContentConverter_vst_rack_qx&, Data& s, Data& d) {
     const unsigned int length = s.getPayloadLength();
@@ -45,11 +42,20 @@ unsigned int nothing(ContentConverter_vst_rack_qx&, Data&, Data&) {
 }
 
 constexpr Route routes[] = {
-    {Series::Vt, ContType_Voice, normalVoice},
-    {Series::Vt, ContType_MixingVoice, normalVoice},
-    {Series::Vt, ContType_DrumVoice, drumVoice},
-    {Series::Vt, ContType_PatternSampleVoice, sampleVoice},
-    {Series::Vt, ContType_SongSampleVoice, sampleVoice},
+    {Series::Vt, ContType_Voice, convert<&C::convertNormalVoice>},
+    {Series::Vt, ContType_MixingVoice, convert<&C::convertNormalVoice>},
+    {Series::Vt, ContType_DrumVoice, convert<&C::convertDrumVoice>},
+    {Series::Vt, ContType_PatternSampleVoice, convert<&C::convertSampleVoice>},
+    {Series::Vt, ContType_SongSampleVoice, convert<&C::convertSampleVoice>},
+    {Series::Vt, ContType_MultiTemplate, convert<&C::convertMulti>},
+    {Series::Vt, ContType_PatternMulti, convert<&C::convertMulti>},
+    {Series::Vt, ContType_SongMulti, convert<&C::convertMulti>},
+    {Series::Vt, ContType_Performance, convert<&C::convertPerformance>},
+    {Series::Vt, ContType_System, convert<&C::convertSystemForVt>},
+    {Series::Lx, ContType_System, convert<&C::convertSystemForLx>},
+    {Series::Vt, ContType_Arpeggio, convert<&C::convertArpeggio>},
+    {Series::Vt, ContType_Pattern, convert<&C::convertPattern>},
+    {Series::Vt, ContType_Song, convert<&C::convertSong>},
     {Series::Vt, ContType_SongChain, copyPayload},
     {Series::Vt, ContType_Master, nothing},
     {Series::Vt, ContType_PatternChain, nothing},

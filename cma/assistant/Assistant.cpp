@@ -2,15 +2,18 @@
 
 #include "cma/assistant/ContentsWork.h"
 #include "cma/assistant/ModelSetAccess.h"
-#include "cma/assistant/PhysycalControllerBase.h"
+#include "cma/assistant/ZlmMonitorManagementTool.h"
+#include "cma/assistant/controllers/PhysycalControllerBase.h"
 #include "cma/jobs/JobEvents.h"
 #include "cma/jobs/JobTools.h"
 #include "cma/jobs/multi/MultiReflect.h"
 #include "cma/model/CoreModelServer.h"
 #include "cma/model/additional/AdditionalParamSpecs.h"
 #include "cma/model/additional/AdditionalParameterModel.h"
+#include "cma/model/arpeggio/ArpeggioParameterModel.h"
 #include "cma/model/multi/MultiParameterModel.h"
 #include "cma/model/multi/MultiPartNode.h"
+#include "cma/model/system/SystemModelMasterNode.h"
 #include "cma/model/system/SystemModelSystemNode.h"
 #include "cma/model/system/SystemParameterModel.h"
 #include "cma/model/voice/VoiceParameterModel.h"
@@ -35,59 +38,6 @@ namespace CMA_vst_rack_qx {
 
 const char* const CmaEventPortName = "Port_CoreModelandAssistant";
 const char* const CmaToMmsEventPortName = "Port_CmaToMms";
-
-namespace {
-
-// Byte positions of the maker's messages: F0 43 (kind | device) 7F (03 or 0B) address... F7.
-constexpr unsigned int KindByte = 2;
-constexpr unsigned int ModelHighByte = 3;
-constexpr unsigned int ModelByte = 4;
-constexpr unsigned int AddressByte = 5;
-constexpr unsigned char ModelBothForms = 0x0B; // 03 and 0B, once bit 3 is set
-constexpr unsigned char KindEditorChange = 0x40;
-
-// Change origins the console gives received messages.
-constexpr unsigned int GroupId_ReceivedAsEdit = 12;
-constexpr unsigned int GroupId_ReceivedWhileOff = 27;
-constexpr unsigned int GroupId_ReceivedEditorChange = 18;
-
-constexpr unsigned int MasterVolumeIndex = 0;
-constexpr unsigned int MasterVolumeCompared = 5; // leading bytes of the pattern
-constexpr unsigned int MasterVolumeMsbByte = 6;
-constexpr unsigned int IdentityDeviceByte = 2;
-
-// Pushes an origin for the life of a scope, so every way out pops it.
-class OriginScope {
-public:
-    OriginScope(GroupIdManagementTool& tool, unsigned int id) : tool_(tool) { tool_.setup(id); }
-    ~OriginScope() { tool_.returns(); }
-    OriginScope(const OriginScope&) = delete;
-    OriginScope& operator=(const OriginScope&) = delete;
-
-private:
-    GroupIdManagementTool& tool_;
-};
-
-bool isMasterVolume(unsigned int length, const unsigned char* bytes) {
-    return length == sizeof SYSEX_ADDRESS_MASTER_VOLUME &&
-           std::memcmp(bytes, SYSEX_ADDRESS_MASTER_VOLUME, MasterVolumeCompared) == 0 &&
-           bytes[length - 1] == kSysExEnd;
-}
-
-bool isIdentityRequest(unsigned int length, const unsigned char* bytes) {
-    if (length != sizeof SYSEX_ADDRESS_IDENTITY_REQUEST) {
-        return false;
-    }
-    for (unsigned int i = 0; i < length; ++i) {
-        const unsigned char byte = i == IdentityDeviceByte ? bytes[i] & 0xF0 : bytes[i];
-        if (byte != SYSEX_ADDRESS_IDENTITY_REQUEST[i]) {
-            return false;
-        }
-    }
-    return true;
-}
-
-} // namespace
 
 Assistant::Assistant(EvtSrv_vst_rack_qx::EventPortManager* manager,
                      std::unique_ptr<CoreModelServer> models,
@@ -123,7 +73,24 @@ Assistant::Assistant(EvtSrv_vst_rack_qx::EventPortManager* manager, const CoreMo
     deviceId_.watchBegins();
     contentsWork_->init(job(EvtTyp_ReflectOfSystem), &generalState_, models_.get(),
                         job(EvtTyp_UserWaveformReload));
+    createControllersAndMonitors();
     subscribePartBankSelects();
+}
+
+void Assistant::createControllersAndMonitors() {
+    MultiParameterModel* multi = models_->multi();
+    SystemParameterModel* system = models_->system();
+    AdditionalParameterModel* additional = models_->additional();
+    createControllers(
+        {system, multi, models_->arpeggio(), additional, models_->voice(0), bridge_, &actionState_},
+        {generalControllers_, footControllers_, arpeggioControllers_, footSwitchControllers_});
+    for (unsigned int m = 0; m < zlmMonitors_.size(); ++m) {
+        if (AdditionalParameterModel::ZlmNode::MonitorNode* monitor = additional->zlm.monitor(m)) {
+            zlmMonitors_[m] = std::make_unique<ZlmMonitorManagementTool>(
+                &sendTools_, &generalState_, models_->insUnitTool(), &monitor->param8,
+                models_->voice(), &system->master().effect, &multi->masterEffect);
+        }
+    }
 }
 
 JobReceiver* Assistant::job(unsigned int eventType) const {
@@ -165,6 +132,9 @@ Assistant::~Assistant() {
         work_ = nullptr;
         jobTools_->setWork(nullptr);
         contentsWork_.reset();
+    }
+    for (std::unique_ptr<ZlmMonitorManagementTool>& monitor : zlmMonitors_) {
+        monitor.reset();
     }
     clearControllers();
     deleteUpdaters();
@@ -286,94 +256,6 @@ void Assistant::clearControllers() {
                                &footControllers_}) {
         map->clear();
     }
-}
-
-unsigned int Assistant::receiveSystemExclusive(unsigned int length, const unsigned char* bytes,
-                                               unsigned int groupId, unsigned char /*source*/) {
-    if (bytes == nullptr || length < 2 || bytes[0] != kSysExStart) {
-        return ReceiveResult_Handled;
-    }
-    if (bytes[1] != kSysExMaker) {
-        receiveSystemExclusiveOtherThanOrvane(length, bytes, groupId, 0);
-        return ReceiveResult_Handled;
-    }
-    if (length <= AddressByte || bytes[ModelHighByte] != kSysExModelHigh ||
-        (bytes[ModelByte] | 0x08) != ModelBothForms) {
-        return ReceiveResult_Handled;
-    }
-    if (!deviceId_.check() && groupId != GroupId_ReceivedWhileOff) {
-        return ReceiveResult_Handled;
-    }
-    const bool asEdit = groupId == GroupId_ReceivedAsEdit || groupId == GroupId_ReceivedWhileOff;
-    OriginScope received(groupId_, asEdit ? GroupId_UserEdit : groupId);
-    const unsigned char* address = bytes + AddressByte;
-    const std::size_t rest = length - AddressByte;
-    switch (bytes[KindByte] & 0xF0) {
-    case kSysExKindParameterChange:
-        receiveSysExParameterChange(address, rest);
-        break;
-    case kSysExKindParameterRequest: {
-        OriginScope answer(groupId_, GroupId_RequestAnswer);
-        requestSysExParameterChange(address, rest);
-        break;
-    }
-    case KindEditorChange:
-        if (groupId == GroupId_ReceivedEditorChange) {
-            OriginScope edit(groupId_, GroupId_UserEdit);
-            receiveSysExParameterChange(address, rest);
-        }
-        break;
-    default:
-        // Bulk dumps and bulk requests are the bulk-dump library's.
-        break;
-    }
-    return ReceiveResult_Handled;
-}
-
-unsigned int Assistant::receiveSystemExclusiveOtherThanOrvane(unsigned int length,
-                                                              const unsigned char* bytes,
-                                                              unsigned int /*groupId*/,
-                                                              unsigned char /*source*/) {
-    if (bytes == nullptr) {
-        return ReceiveResult_Handled;
-    }
-    if (isMasterVolume(length, bytes)) {
-        if (SystemParameterModel* system = systemModelOf(this)) {
-            system->system().param8.set(
-                static_cast<unsigned char>(bytes[MasterVolumeMsbByte] & 0x7F), MasterVolumeIndex,
-                true);
-        }
-    } else if (isIdentityRequest(length, bytes)) {
-        answerIdentityRequest();
-    }
-    return ReceiveResult_Handled;
-}
-
-void Assistant::answerIdentityRequest() {
-    unsigned char clavierType = 0;
-    if (AdditionalParameterModel* additional = additionalModelOf(this)) {
-        additional->system.param8.get(clavierType, ADD::System_ClavierType, false);
-    }
-    // Without a content-service client the version is unknown; 0 stands for it.
-    unsigned char version = 0;
-    if (work_ != nullptr) {
-        work_->getVersionValue(version);
-    }
-    sendTools_.sendSysExIdentityReply(clavierType, version);
-}
-
-int Assistant::receiveSysExParameterChange(const unsigned char* message, std::size_t length) {
-    if (!sysExHolder_) {
-        return ReceiveResult_NoHandler;
-    }
-    return sysExHolder_->receivedParameterChange(this, message, length);
-}
-
-int Assistant::requestSysExParameterChange(const unsigned char* message, std::size_t length) {
-    if (!sysExHolder_) {
-        return ReceiveResult_NoHandler;
-    }
-    return sysExHolder_->receivedRequest(this, message, length);
 }
 
 unsigned char Assistant::getPartSetControl() const {

@@ -7,6 +7,7 @@
 #include "cma/assistant/GroupIdManagementTool.h"
 #include "cma/assistant/RecevedMidiCtrlManagementTool.h"
 #include "cma/assistant/RegisterdParameterManagementTool.h"
+#include "cma/assistant/controllers/ControllerMaps.h"
 #include "cma/jobs/JobLists.h"
 #include "cma/model/CoreModelSpec.h"
 #include "cma/model/ModelParams.h"
@@ -15,8 +16,8 @@
 
 #include "syssrv/evtsrv/EventPort.h"
 
+#include <array>
 #include <cstddef>
-#include <map>
 #include <memory>
 #include <span>
 #include <vector>
@@ -44,6 +45,7 @@ class SystemExclusiveHolder;
 class SystemParameterUpdater;
 class VoiceParameterUpdater;
 class WaveParameterUpdater;
+class ZlmMonitorManagementTool;
 
 // The name under which the assistant's port is published.
 extern const char* const CmaEventPortName;
@@ -205,11 +207,51 @@ public:
     void sendBulkTriggerToDrumVoice(unsigned char part);
 
     // The controllers by controller id: general, foot controllers, arpeggio and foot switch.
-    using ControllerMap = std::map<unsigned char, std::unique_ptr<PhysycalControllerBase>>;
+    // The whole assistant builds the twelve over its model set; the form without one has none.
+    using ControllerMap = CMA_vst_rack_qx::ControllerMap;
     ControllerMap& getGeneralControllers() { return generalControllers_; }
     ControllerMap& getFootControllers() { return footControllers_; }
     ControllerMap& getArpeggioControllers() { return arpeggioControllers_; }
     ControllerMap& getFootSwitchControllers() { return footSwitchControllers_; }
+
+    // ---- Received MIDI, from the instrument or the host, on a channel (part) 0 to 15. Each
+    // answers 1 when the message was taken and 15 when it was not; a channel, control number or
+    // data byte outside MIDI's ranges is not taken and changes nothing.
+
+    // Notes, polyphonic after touch, system common messages and bulk dumps are not taken here.
+    unsigned int receiveNoteOn(unsigned char channel, unsigned char note, unsigned char velocity,
+                               unsigned int groupId);
+    unsigned int receiveNoteOff(unsigned char channel, unsigned char note, unsigned char velocity,
+                                unsigned int groupId);
+    unsigned int receivePolyAfter(unsigned char channel, unsigned char note,
+                                  unsigned char pressure);
+    unsigned int receiveSystemCommon(const unsigned char* bytes, unsigned int a, unsigned int b);
+    unsigned int receiveSysExBulk(const unsigned char* address, const unsigned char* data,
+                                  unsigned int flag);
+    // Never applied: 1 tells that the part keeps channel after touch out (multi and demo), 15
+    // that it is the tone generator's.
+    unsigned int receiveAfterTouch(unsigned char channel, unsigned char pressure);
+    // To the tone generator, unless the part keeps pitch bends out in the multi and demo states
+    // (then 1); 15 when handed on.
+    unsigned int receivePitchBend(unsigned char channel, unsigned char lsb, unsigned char msb,
+                                  unsigned int groupId);
+    // The part of channel plays program of its bank: a bank select received before on the
+    // channel moves the part to that bank first when it is a voice bank (in the voice state only
+    // on channel 0, and not the mixing voices); a program beyond the bank becomes its last. The
+    // part's voice is then loaded by the program-change updater. Nothing in the multi and demo
+    // states when the part does not receive program changes or a multi change is under way. The
+    // pending bank select is forgotten in every case. 1.
+    unsigned int receiveProgramChange(unsigned char channel, unsigned char program,
+                                      unsigned int groupId);
+    // A control change of channel's part, under GroupId_UserEdit: offered to the controllers
+    // that have number assigned (foot controllers, foot switch, general, then, unless groupId is
+    // 4 or 10, the arpeggio functions); when none has it, or for modulation, volume, expression
+    // and the pedals as well, to the number's control-change handler, and what the handler does
+    // not take to the tone generator. 1.
+    unsigned int receiveControlChange(unsigned char number, unsigned char value,
+                                      unsigned int groupId, unsigned char channel);
+    // A continue (0xFB) of the sequencer (kind 3) restarts the arpeggio: 1; anything else 15.
+    unsigned int receiveRealTimeMessage(unsigned char status, unsigned int kind);
 
     // A system-exclusive message of length bytes from the instrument or the host, received under
     // the change origin groupId (7 from the console). The maker's parameter changes and requests
@@ -218,12 +260,18 @@ public:
     // too short for what it claims to be is dropped. Always 1: the message is taken.
     unsigned int receiveSystemExclusive(unsigned int length, const unsigned char* bytes,
                                         unsigned int groupId, unsigned char source);
-    // Universal messages: master volume sets the system's "Master Volume" (forced); an identity
-    // request for device 0 to 15 is answered with the identity reply. Everything else, GM on
-    // included, is ignored. Always 1.
+    // Universal messages: master volume sets the system's "Master Volume" (forced); GM on, in
+    // the multi and demo states and unless the mix or a voice is compared or kept for a store's
+    // comparison, initialises the mix as GM and sets the master volume to its maximum and the
+    // layer switch off; an identity request for device 0 to 15 is answered with the identity
+    // reply. Everything else is ignored. Always 1.
     unsigned int receiveSystemExclusiveOtherThanOrvane(unsigned int length,
                                                        const unsigned char* bytes,
                                                        unsigned int groupId, unsigned char source);
+
+    // One step of both effect-meter monitors: each measures on every 51st step while it is on.
+    void cycleZlmMonitoring();
+
     // A parameter change or request at the address that message starts with (three address bytes,
     // the data and the end byte for a change, the end byte for a request; length counts them),
     // handed to the receive tree under the change origin in force. The entry's answer; 15 without
@@ -272,6 +320,20 @@ private:
     void subscribePartBankSelects();
     void unsubscribePartBankSelects();
     void answerIdentityRequest();
+    void receiveGmModeOn();
+    // The twelve controllers and the two effect-meter monitors over the served model set.
+    void createControllersAndMonitors();
+    // Some controller of controllers has number assigned in state.
+    static bool anyControllerMatches(ControllerMap& controllers, unsigned char number,
+                                     unsigned int state);
+    // Each controller of controllers that has number assigned plays the change (as an arpeggio
+    // function or to the tone generator); true when one did.
+    static bool offerToControllers(ControllerMap& controllers, unsigned char number,
+                                   unsigned char value, unsigned int groupId, unsigned char channel,
+                                   unsigned int state, bool arpeggio);
+    // The handler of number, and the tone generator when the handler hands the change on.
+    void handleControlChange(unsigned char number, unsigned char value, unsigned int groupId,
+                             unsigned char channel);
     // The jobs' part in construction: the part voice converter for the multi reflects, the
     // program-change and waveform-change updaters, the content client's jobs.
     void connectJobs();
@@ -303,6 +365,7 @@ private:
     ControllerMap footControllers_;
     ControllerMap arpeggioControllers_;
     ControllerMap footSwitchControllers_;
+    std::array<std::unique_ptr<ZlmMonitorManagementTool>, 2> zlmMonitors_;
     std::unique_ptr<MultiParameterUpdater> multiUpdater_;
     std::unique_ptr<VoiceParameterUpdater> voiceUpdater_;
     std::unique_ptr<WaveParameterUpdater> waveUpdater_;

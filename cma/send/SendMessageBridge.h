@@ -2,6 +2,7 @@
 
 #include "syssrv/evtsrv/memory/MemoryHolder.h"
 
+#include <cstddef>
 #include <cstdint>
 
 namespace CMA_vst_rack_qx {
@@ -15,9 +16,14 @@ public:
 
     // A tone-generator interface command. data is valid only during the call: eight-byte
     // entries for the interface commands (one, or the count in bits 16 and up for bulks), three
-    // MIDI bytes for the MIDI commands (0x01000000 | route), four bytes the receiver may overwrite
-    // with its answer for the query 0xF4308004.
+    // MIDI bytes for the MIDI commands (0x01000000 | route), four request bytes for a query.
     virtual void sendTgCommand(std::uint32_t command, const unsigned char* data);
+    // A tone-generator query (0xF4308004: the four bytes effect kind, unit, block, 1): true when
+    // the answer came back, written into the length bytes of reply. The default hands the request
+    // on through sendTgCommand and answers false, leaving reply as it is: with no tone generator
+    // behind the bridge no answer comes back, and the request is never taken for one.
+    virtual bool queryTgCommand(std::uint32_t command, const unsigned char* request,
+                                unsigned char* reply, std::size_t length);
     // A finished system-exclusive message addressed to a part (envelope kind 8). The payload,
     // behind the 28-byte event header, is the envelope followed by F0 ... F7 (SysExEnvelope reads
     // it). The holder is reused by the caller after the call and must not be kept.

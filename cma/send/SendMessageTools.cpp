@@ -73,6 +73,11 @@ void SendMessageTools::sendTgCommand(std::uint32_t command, const unsigned char*
     }
 }
 
+bool SendMessageTools::queryTgCommand(std::uint32_t command, const unsigned char* request,
+                                      unsigned char* reply, std::size_t length) {
+    return bridge != nullptr && bridge->queryTgCommand(command, request, reply, length);
+}
+
 void SendMessageTools::sendTgCommand(std::uint32_t command, TGInterfaceBuffer& buffer) {
     sendTgCommand(command, buffer.entries());
     buffer.empty();

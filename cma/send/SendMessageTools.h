@@ -4,6 +4,7 @@
 #include "cma/sysex/SysExMessageBuffer.h"
 #include "cma/sysex/TGInterfaceBuffer.h"
 
+#include <cstddef>
 #include <cstdint>
 
 namespace CMA_vst_rack_qx {
@@ -40,6 +41,10 @@ public:
     // empties the buffer.
     void sendTgCommand(std::uint32_t command, const unsigned char* data);
     void sendTgCommand(std::uint32_t command, TGInterfaceBuffer& buffer);
+    // A tone-generator query through the bridge: true when its answer came back into reply;
+    // false without a bridge.
+    bool queryTgCommand(std::uint32_t command, const unsigned char* request, unsigned char* reply,
+                        std::size_t length);
 
     // A parameter change at ah am al with d1 to d4, stopping at the first byte of 0x80 or above
     // (d1 >= 0x80: no data byte).

@@ -1,13 +1,26 @@
 #include "console/assistant/J5VAssistant_vst_rack_qx.h"
 
-// The bulk assistant that queues and moves bulk transfers joins with the bulk transmission;
-// until then no address list is made, nothing is sent or received and progress stays at 0.
+#include "console/assistant/CJ5VBulkAssistant.h"
 
-void J5VAssistant_vst_rack_qx::setDeviceNumber(int) {}
-
-bool J5VAssistant_vst_rack_qx::receiveBulk(int, const void*) {
-    return false;
+void J5VAssistant_vst_rack_qx::setDeviceNumber(int number) {
+    if (bulk)
+        bulk->setDeviceNumber(number);
 }
+
+bool J5VAssistant_vst_rack_qx::receiveBulk(int length, const void* data) {
+    return bulk && bulk->receiveBulk(static_cast<const unsigned char*>(data), length);
+}
+
+bool J5VAssistant_vst_rack_qx::sendStoreToFlash() {
+    return bulk && bulk->sendStoreToFlash();
+}
+
+bool J5VAssistant_vst_rack_qx::isBulkReceive() {
+    return bulk && bulk->isReceiving();
+}
+
+// The address lists and the transfer steps join with the bulk transmission; until then no list
+// is made, nothing is sent or requested and progress stays at 0.
 
 bool J5VAssistant_vst_rack_qx::makeAddressList(Bulk::BulkType) {
     return false;
@@ -29,12 +42,4 @@ bool J5VAssistant_vst_rack_qx::requestNextBulk() {
 
 int J5VAssistant_vst_rack_qx::getBulkPercent() {
     return 0;
-}
-
-bool J5VAssistant_vst_rack_qx::sendStoreToFlash() {
-    return false;
-}
-
-bool J5VAssistant_vst_rack_qx::isBulkReceive() {
-    return false;
 }

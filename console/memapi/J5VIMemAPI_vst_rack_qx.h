@@ -172,6 +172,8 @@ public:
     virtual HRESULT MAPI_parameterChangeSend(const J5VEditorMidi_vst_rack_qx::Address& address);
     // A system-exclusive message for the model; E_FAIL without the assistant or when refused.
     virtual HRESULT MAPI_receiveMIDI(int length, const void* data);
+    // A bulk dump of the instrument for the model; E_FAIL without the assistant or when refused.
+    virtual HRESULT MAPI_receiveBulk(int length, const void* data);
     // The mode message to the instrument. No MIDI output yet: E_FAIL, nothing sent.
     virtual HRESULT MAPI_sendModeChange();
 

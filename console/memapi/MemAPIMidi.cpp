@@ -34,6 +34,11 @@ HRESULT J5VIMemAPI_vst_rack_qx::MAPI_receiveMIDI(int length, const void* data) {
     return assistant && assistant->receiveMIDI(length, data) ? S_OK : E_FAIL;
 }
 
+HRESULT J5VIMemAPI_vst_rack_qx::MAPI_receiveBulk(int length, const void* data) {
+    J5VAssistant_vst_rack_qx* assistant = MAPI_getJ5VAssistant();
+    return assistant && assistant->receiveBulk(length, data) ? S_OK : E_FAIL;
+}
+
 // The mode message goes out with the program and mode messages; there is no MIDI output yet.
 HRESULT J5VIMemAPI_vst_rack_qx::MAPI_sendModeChange() {
     return E_FAIL;

@@ -38,6 +38,11 @@ bool CBridgeToIMemAPI::isBulkTransmitting() const {
     return qtSide && qtSide->isBulkTransmitting();
 }
 
+void CBridgeToIMemAPI::emitBulkError(Bulk::Error error) const {
+    if (auto* qtSide = api ? qobject_cast<J5VQObject*>(api->MAPI_qself()) : nullptr)
+        qtSide->emitBulkError(error);
+}
+
 bool CBridgeToIMemAPI::MAPI_isVoiceMode() const {
     return api && api->MAPI_getIndParam(EditorValues::kEditorState, EditorValues::kMode, 0, false,
                                         nullptr) == 0;

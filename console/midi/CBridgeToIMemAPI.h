@@ -1,5 +1,7 @@
 #pragma once
 
+#include "console/types/Bulk.h"
+
 #include <vector>
 
 class J5VIMemAPI_vst_rack_qx;
@@ -26,6 +28,8 @@ public:
     bool isOnline() const;
     // A bulk transfer holds the synchronisation token.
     bool isBulkTransmitting() const;
+    // The Qt side reports the failed transfer (on the Qt thread, from whatever thread calls).
+    void emitBulkError(Bulk::Error error) const;
 
     // kEditorState/kMode reads 0; false without a memory API.
     virtual bool MAPI_isVoiceMode() const;

@@ -40,6 +40,8 @@ enum _ContSrvResult : unsigned int {
     ContSrvResult_NameTooLong = 60,
     ContSrvResult_InvalidArgument = 61,
     ContSrvResult_NoWaveMemory = 62,
+    ContSrvResult_LogonFailure = 63,
+    ContSrvResult_SampleTooLong = 64,
     ContSrvResult_UserVoicesReferenced = 65,
     ContSrvResult_KeybankProtected = 66,
     ContSrvResult_WaveformProtected = 67,

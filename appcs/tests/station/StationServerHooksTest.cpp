@@ -1,4 +1,5 @@
 #include "appcs/tests/support/ImportProjects.h"
+#include "appcs/tests/support/OlderSequences.h"
 #include "appcs/tests/support/StationServerFixture.h"
 
 #include "contsrv/content/ContentNames.h"
@@ -82,6 +83,41 @@ TEST_F(StationServerHooksTest, EachContentKindTakesItsConversion) {
     Data empty;
     EXPECT_EQ(server->exchangeWaveformNumber(empty, {}), ContSrvResult_Success);
     EXPECT_EQ(server->exchangeVoiceName(empty, nullptr), ContSrvResult_BadArgument);
+}
+
+TEST_F(StationServerHooksTest, MixesSystemsAndSequencesTakeTheirConversionsInEachSeries) {
+    OlderSong song;
+    const struct {
+        _ContType type;
+        Bytes record;
+        unsigned int vt;
+        unsigned int lx;
+    } cases[] = {
+        {ContType_Performance, Bytes(787, 0), ContSrvResult_Success, ContSrvResult_Success},
+        {ContType_MultiTemplate, Bytes(1483, 0), ContSrvResult_Success, ContSrvResult_Success},
+        {ContType_PatternMulti, Bytes(1482, 0), ContSrvResult_ReadError, ContSrvResult_ReadError},
+        {ContType_SongMulti, Bytes(1483, 0), ContSrvResult_Success, ContSrvResult_Success},
+        // The LX system record is the shorter one.
+        {ContType_System, Bytes(545, 0), ContSrvResult_ReadError, ContSrvResult_Success},
+        {ContType_Song, song.bytes(), ContSrvResult_Success, ContSrvResult_Success},
+        {ContType_Pattern, Bytes(700, 0), ContSrvResult_ReadError, ContSrvResult_ReadError},
+        {ContType_Arpeggio, Bytes(4, 0), ContSrvResult_BadFormat, ContSrvResult_BadFormat},
+    };
+    for (const auto& c : cases) {
+        for (bool lx : {false, true}) {
+            auto source = std::make_unique<Data>(OpenMode_ReadWrite,
+                                                 static_cast<unsigned int>(c.record.size()));
+            std::copy(c.record.begin(), c.record.end(), source->getPayload());
+            Data destination;
+            const unsigned int result =
+                lx ? server->convertFromKoralLX(c.type, *source, destination)
+                   : server->convertFromKoralVT(c.type, *source, destination);
+            EXPECT_EQ(result, lx ? c.lx : c.vt) << c.type << (lx ? " LX" : " VT");
+            // A refused record leaves nothing behind.
+            EXPECT_EQ(destination.getPayloadLength() > 0, result == ContSrvResult_Success)
+                << c.type;
+        }
+    }
 }
 
 TEST_F(StationServerHooksTest, ConversionsOnTwoThreadsDoNotMeetInTheConverter) {

@@ -16,18 +16,36 @@
 #include <mutex>
 #include <string>
 
-// Voice content data read back into a model set of its own, record by record, as the model
-// assistant's jobs read it: the values a conversion wrote, through the current specifications.
 namespace AppcsTest {
 
 using namespace CMA_vst_rack_qx;
 using ContSrv_vst_rack_qx::Data;
 
-// Its models are ports of the manager: they come and go under the manager's mutex, as a content
-// server's thread may use the manager meanwhile.
-class ConvertedVoice {
+// Content data read back into a model set of its own (one multi part, one voice part), record by
+// record, as the model assistant's jobs read it: the values a conversion wrote, through the
+// current specifications. Its models are ports of the manager: they come and go under the
+// manager's mutex, as a content server's thread may use the manager meanwhile.
+class ConvertedModels {
 public:
-    ConvertedVoice(EvtSrv_vst_rack_qx::EventPortManager& manager, Data& data)
+    ConvertedModels(const ConvertedModels&) = delete;
+    ConvertedModels& operator=(const ConvertedModels&) = delete;
+
+    MultiParameterModel& multi() { return *models_->multi(); }
+    ArpeggioParameterModel& arpeggio() { return *models_->arpeggio(); }
+
+    static unsigned int value(ModelParams<unsigned char>& block, unsigned int index) {
+        unsigned char v = 0;
+        block.get(v, index, false);
+        return v;
+    }
+    static unsigned int value(ModelParams<unsigned short>& block, unsigned int index) {
+        unsigned short v = 0;
+        block.get(v, index, false);
+        return v;
+    }
+
+protected:
+    ConvertedModels(EvtSrv_vst_rack_qx::EventPortManager& manager, Data& data)
         : manager_(manager), data_(data) {
         std::lock_guard<EvtSrv_vst_rack_qx::EventPortManager> hold(manager_);
         models_ = std::make_unique<TemporaryCoreModel>(
@@ -37,6 +55,25 @@ public:
         models_->multi()->initialize(false);
         models_->voice(0)->initialize(VoiceParameterModel::VoiceType_Normal, false);
         models_->arpeggio()->initialize(false, false, false);
+    }
+    ~ConvertedModels() {
+        std::lock_guard<EvtSrv_vst_rack_qx::EventPortManager> hold(manager_);
+        tools_.reset();
+        models_.reset();
+    }
+
+    EvtSrv_vst_rack_qx::EventPortManager& manager_;
+    std::unique_ptr<TemporaryCoreModel> models_;
+    std::unique_ptr<JobTools> tools_;
+    Data& data_;
+};
+
+// Voice content data read back.
+class ConvertedVoice : public ConvertedModels {
+public:
+    ConvertedVoice(EvtSrv_vst_rack_qx::EventPortManager& manager, Data& data)
+        : ConvertedModels(manager, data) {
+        std::lock_guard<EvtSrv_vst_rack_qx::EventPortManager> hold(manager_);
         read(JobTools::SearchPos_Common, 0, voice().common);
         if (tools_->voiceSearchHead(&data_, JobTools::SearchPos_Insertion, 0)) {
             tools_->deserializeDataToVoiceInsertionNode(&data_, 0);
@@ -51,13 +88,6 @@ public:
         read(JobTools::SearchPos_ArpeggioCommon, 0, models_->arpeggio()->common());
         read(JobTools::SearchPos_ArpeggioPart, 0, *models_->arpeggio()->part(0));
     }
-    ~ConvertedVoice() {
-        std::lock_guard<EvtSrv_vst_rack_qx::EventPortManager> hold(manager_);
-        tools_.reset();
-        models_.reset();
-    }
-    ConvertedVoice(const ConvertedVoice&) = delete;
-    ConvertedVoice& operator=(const ConvertedVoice&) = delete;
 
     // The element count written before the elements.
     std::uint32_t elementCount() {
@@ -85,8 +115,6 @@ public:
     }
 
     VoiceParameterModel& voice() { return *models_->voice(0); }
-    MultiParameterModel& multi() { return *models_->multi(); }
-    ArpeggioParameterModel& arpeggio() { return *models_->arpeggio(); }
 
     std::string name() {
         char text[VoiceParameterModel::CommonNode::NameSize] = {};
@@ -95,27 +123,12 @@ public:
         return text;
     }
     unsigned int common(unsigned int index) { return value(voice().common.param8, index); }
-    static unsigned int value(ModelParams<unsigned char>& block, unsigned int index) {
-        unsigned char v = 0;
-        block.get(v, index, false);
-        return v;
-    }
-    static unsigned int value(ModelParams<unsigned short>& block, unsigned int index) {
-        unsigned short v = 0;
-        block.get(v, index, false);
-        return v;
-    }
 
 private:
     void read(JobTools::SearchPos pos, unsigned int index, ModelSrv_vst_rack_qx::ModelPart& node) {
         EXPECT_TRUE(tools_->voiceSearchHead(&data_, pos, index)) << pos;
         tools_->readNodeRecord(&data_, node);
     }
-
-    EvtSrv_vst_rack_qx::EventPortManager& manager_;
-    std::unique_ptr<TemporaryCoreModel> models_;
-    std::unique_ptr<JobTools> tools_;
-    Data& data_;
 };
 
 } // namespace AppcsTest

@@ -46,7 +46,8 @@ void MultiCommonParam8ConvertUpdater::updateToAssignableKnob(unsigned int index,
         unsigned char partChannel = 0;
         multi->part(p)->param8.get(partChannel, ReceiveChannelIndex, false);
         if (partChannel == channel) {
-            receiveControlChange(control, value, static_cast<unsigned char>(p));
+            assistant->receiveControlChange(control, value, GroupId_UserEdit,
+                                            static_cast<unsigned char>(p));
         }
     }
 }

@@ -40,9 +40,6 @@ public:
 protected:
     void execUpdate(ModelSrv_vst_rack_qx::ModelPart* part, const unsigned char& value,
                     unsigned int index) override;
-    // Where a knob's control change for one part goes: the model assistant's control-change entry
-    // (with the user-edit origin) once the assistant offers one; nothing until then.
-    virtual void receiveControlChange(unsigned char, unsigned char, unsigned char) {}
 
 private:
     void updateToAssignableKnob(unsigned int index, unsigned char value);

@@ -85,7 +85,7 @@ void VoiceCommonParam8ConvertUpdater::updateToMultiPartParameter(Part* part, uns
 }
 
 unsigned char
-VoiceCommonParam8ConvertUpdater::updateToAssignableKnobValue(Part*, unsigned char,
+VoiceCommonParam8ConvertUpdater::updateToAssignableKnobValue(Part* part, unsigned char value,
                                                              unsigned int systemParameter) {
     if (assistant->getActionStateTool()->check(ActionStatus_Execut_AsgnValFromCC) ||
         !assistant->isStateVoice()) {
@@ -97,11 +97,11 @@ VoiceCommonParam8ConvertUpdater::updateToAssignableKnobValue(Part*, unsigned cha
         return 0;
     }
     unsigned char control = 0;
-    if (system->system().param8.get(control, systemParameter, false) != 1) {
+    if (system->system().param8.get(control, systemParameter, false) != 1 || control == 0) {
         return 0;
     }
-    // The assistant's entry for control changes (receiveControlChange(control, value, 37, part))
-    // is not there yet; the knob's value reaches the instrument as its parameter change only.
+    assistant->receiveControlChange(control, value, GroupId_UserEdit,
+                                    static_cast<unsigned char>(getPartNumber(part)));
     return control;
 }
 

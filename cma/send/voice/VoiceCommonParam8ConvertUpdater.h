@@ -28,9 +28,10 @@ public:
     // The multi part parameter that common index (5 to 16) offsets; 0 for any other index.
     static unsigned int multiPartParameterOf(unsigned int index);
 
-    // The control number that an assignable knob's value is to act as, in the voice state and
-    // unless the value itself came from a received control change: the system setting
-    // systemParameter ("Assign1/2 Control Number"); 0 when nothing is to happen.
+    // In the voice state, and unless the value itself came from a received control change, plays
+    // an assignable knob's value as the control change of the system setting systemParameter
+    // ("Assign1/2 Control Number") on the voice's part, through the assistant's control-change
+    // entry. The control number played; 0 when nothing is to happen.
     unsigned char updateToAssignableKnobValue(Part* part, unsigned char value,
                                               unsigned int systemParameter);
 

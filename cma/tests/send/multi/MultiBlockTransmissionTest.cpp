@@ -191,56 +191,41 @@ TEST_F(MultiBlockTransmission, SharedBlocksMarkTheVoiceInTheVoiceStateAndPureMul
     EXPECT_EQ(multiEditFlag(), 1);
 }
 
-// The common converter with the knobs' control changes recorded where the assistant would take
-// them.
-class KnobRecordingConverter : public CMA_vst_rack_qx::MultiCommonParam8ConvertUpdater {
-public:
-    using MultiCommonParam8ConvertUpdater::MultiCommonParam8ConvertUpdater;
-    struct Change {
-        unsigned char control, value, part;
-        bool operator==(const Change&) const = default;
-    };
-    std::vector<Change> changes;
-
-protected:
-    void receiveControlChange(unsigned char control, unsigned char value,
-                              unsigned char part) override {
-        changes.push_back({control, value, part});
-    }
-};
-
+// A knob assigned to control change 7 sets the volume of every part that receives on the channel
+// of the current part, through the assistant's control-change entry.
 TEST_F(MultiBlockTransmission, AssignableKnobPlaysOnThePartsOfTheCurrentPartsChannel) {
-    CMA_vst_rack_qx::MultiParameterUpdater::CommonSpec spec;
-    KnobRecordingConverter knobs{&assistant,
-                                 &bridge,
-                                 &spec,
-                                 CMA_vst_rack_qx::tgiMultiCommonParam8Table,
-                                 &assistant.getSendMessageTools()->commonTgiBuffer(),
-                                 assistant.getSysExMessageBuffer()};
+    constexpr unsigned int kVolume = 11; // multi part "param8"
+    setState(StateTyp_GeneralMulti);
     auto& common = multi().common.param8;
-    common.subscribe(&knobs, false, ModelSrv_vst_rack_qx::ModelPartIndex_All);
     auto& system = models->system()->system().param8;
     system.set(16, 35, false);
-    system.set(17, 36, false);
+    system.set(7, 36, false);
     part(5).set(2, 1, false); // part 6 receives on the channel of part 3
     additional().multi.param8.set(2, CMA_vst_rack_qx::ADD::Multi_CurrentSelectPart, false);
+    auto volumes = [&] {
+        std::vector<unsigned char> v;
+        for (unsigned int p = 0; p < 16; ++p) {
+            v.push_back(valueOf(part(p), kVolume));
+        }
+        return v;
+    };
+    const std::vector<unsigned char> before = volumes();
 
     common.set(70, 27, false);
-    using C = KnobRecordingConverter::Change;
-    EXPECT_THAT(knobs.changes, ElementsAre(C{17, 70, 2}, C{17, 70, 5}));
+    std::vector<unsigned char> expected = before;
+    expected[2] = expected[5] = 70;
+    EXPECT_EQ(volumes(), expected);
 
     // Not from a control change, not in the voice state, not without a control number.
-    knobs.changes.clear();
     assistant.getActionStateTool()->on(CMA_vst_rack_qx::ActionStatus_Execut_AsgnValFromCC);
-    common.set(71, 26, false);
+    common.set(71, 27, false);
     assistant.getActionStateTool()->off(CMA_vst_rack_qx::ActionStatus_Execut_AsgnValFromCC);
     setState(StateTyp_GeneralVoice);
-    common.set(72, 26, false);
+    common.set(72, 27, false);
     setState(StateTyp_GeneralMulti);
-    system.set(0, 35, false);
-    common.set(73, 26, false);
-    EXPECT_TRUE(knobs.changes.empty());
-    common.unsubscribe(&knobs, false);
+    system.set(0, 36, false);
+    common.set(73, 27, false);
+    EXPECT_EQ(volumes(), expected);
 }
 
 } // namespace

@@ -153,6 +153,12 @@ TEST_F(VoiceCommonTransmissionTest, AssignableKnobActsAsItsControllerOnlyInVoice
     setCommon(3, kKnob1, 90);
     EXPECT_EQ(bridge.messages(),
               std::vector<std::vector<unsigned char>>{parameterChange({0x40, 0x00, 0x39, 90})});
+
+    // Assigned to control change 7, the knob plays the voice's volume.
+    constexpr unsigned int kVoiceVolume = 23;
+    system.set(7, 35, true);
+    setCommon(3, kKnob1, 47);
+    EXPECT_EQ(valueOf(voiceCommon(3), kVoiceVolume), 47);
 }
 
 // Renaming: twenty characters per name, the text then zeros, each introduced in the multi state.

@@ -1,4 +1,4 @@
-#include "cma/assistant/PhysycalControllerBase.h"
+#include "cma/assistant/controllers/PhysycalControllerBase.h"
 
 #include "cma/receive/ReceiveResult.h"
 
