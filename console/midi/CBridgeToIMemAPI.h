@@ -2,11 +2,15 @@
 
 #include "console/types/Bulk.h"
 
+#include <vector>
+
 class J5VIMemAPI_vst_rack_qx;
 class ModelServiceIMemAPI_vst_rack_qx;
 
-// How the service libraries' adapters reach the device memory API. Each adapter owns its own
-// bridge. Results of the memory API become bools: true when the code is not negative.
+// How the service libraries' adapters, the editor project file and the asynchronous port reach
+// the device memory API. Each user owns its own bridge. Results of the memory API become bools:
+// true when the code is not negative. The operations are virtual so that a test can stand in
+// for the memory API's saved images.
 class CBridgeToIMemAPI {
 public:
     // The device memory API behind api; none when api is null or another memory API.
@@ -17,12 +21,34 @@ public:
 
     // False without a memory API.
     bool MAPI_writeMIDI(const void* data, int length) const;
+    // Received bytes of a port for the memory API's receive path; false without one.
+    virtual bool MAPI_readMIDIFromPort(int port, const void* data, int length, bool withoutF0,
+                                       bool shortMessage) const;
     // kEditorState/kOnline reads 2.
     bool isOnline() const;
     // A bulk transfer holds the synchronisation token.
     bool isBulkTransmitting() const;
     // The Qt side reports the failed transfer (on the Qt thread, from whatever thread calls).
     void emitBulkError(Bulk::Error error) const;
+
+    // kEditorState/kMode reads 0; false without a memory API.
+    virtual bool MAPI_isVoiceMode() const;
+    // Whether images of the inactive mode are kept. The memory API keeps none yet: false, and
+    // the saved-image operations below copy nothing and answer false.
+    virtual bool MAPI_isSavedParam() const;
+    virtual bool MAPI_getSavedMultiParam(void* buffer, int length) const;
+    virtual bool MAPI_getSavedArpeggioParam(void* buffer, int length) const;
+    virtual bool MAPI_getSavedVoiceParam(void* buffer, int length, int part) const;
+    virtual bool MAPI_setSavedMultiParam(const void* image, int length);
+    virtual bool MAPI_setSavedArpeggioParam(const void* image, int length);
+    virtual bool MAPI_setSavedVoiceParam(const void* image, int length, int part);
+
+    // The in-memory favourites file of the instance's user template ("/contents/current/
+    // favorite.fvt"); empty when there is none. Always true.
+    virtual bool getFavoriteData(std::vector<char>& out) const;
+    // Writes that file as a writable in-memory file, or removes it for empty data. False
+    // without a memory API.
+    virtual bool setFavoriteData(const std::vector<char>& data);
 
     J5VIMemAPI_vst_rack_qx* memApi() const { return api; }
 

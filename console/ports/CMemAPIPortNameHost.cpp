@@ -1,0 +1,16 @@
+#include "console/memapi/J5VIMemAPI_vst_rack_qx.h"
+#include "console/ports/CPortNameHost.h"
+
+IMIDIPortAccessor_vst_rack_qx* CMemAPIPortNameHost::portAccessor() const {
+    // The port pair of index 0 is the editor host's input/output object, which also lists the
+    // ports; the editor host has no such object yet, so there is no list to read.
+    return nullptr;
+}
+
+VSTHostType::HostType CMemAPIPortNameHost::hostType() const {
+    return memApi ? memApi->MAPI_getVSTHostType() : VSTHostType::None;
+}
+
+bool CMemAPIPortNameHost::hostOutputPorts(QList<HostOutputPort>&) const {
+    return false;
+}

@@ -1,0 +1,243 @@
+#include "console/ports/CMidiPortNameManager.h"
+#include "console/ports/CPortNameHost.h"
+#include "transport/IMIDIPortAccessor.h"
+#include "transport/LinuxIMIDIPortAccessor.h"
+
+#include <gtest/gtest.h>
+
+#include <ostream>
+
+inline void PrintTo(const QString& text, std::ostream* out) {
+    *out << '"' << text.toStdString() << '"';
+}
+
+namespace {
+
+// The editor host's port pair as the manager reads it: ports numbered in list order.
+class ListedPorts : public IMIDIPortAccessor_vst_rack_qx {
+public:
+    QUuid add(bool output, const QString& name) {
+        TMIDIPortMap& map = output ? outputs : inputs;
+        const QUuid id = QUuid::createUuid();
+        map.insert(id, QStringLiteral("%1;%2").arg(map.size() + 1).arg(name));
+        return id;
+    }
+    void Release() override {}
+    QUuid portIdentity(const QString&, bool) const override { return {}; }
+    QString portName(const QUuid&) const override { return {}; }
+    int numberOfPlugs(bool output) const override { return plugs(output).size(); }
+    const TMIDIPortMap& plugs(bool output) const override { return output ? outputs : inputs; }
+
+    TMIDIPortMap inputs, outputs;
+};
+
+class TestHost : public CPortNameHost {
+public:
+    IMIDIPortAccessor_vst_rack_qx* portAccessor() const override { return accessor; }
+    VSTHostType::HostType hostType() const override { return kind; }
+    bool hostOutputPorts(QList<HostOutputPort>& out) const override {
+        out = hostPorts;
+        return offersPorts;
+    }
+
+    IMIDIPortAccessor_vst_rack_qx* accessor = nullptr;
+    VSTHostType::HostType kind = VSTHostType::Standalone;
+    QList<HostOutputPort> hostPorts;
+    bool offersPorts = false;
+};
+
+class PortNamesTest : public ::testing::Test {
+protected:
+    PortNamesTest() { host.accessor = &ports; }
+    // One instrument's input port 4 and output ports 1 and 4.
+    void addDevice(const QString& in4, const QString& out1, const QString& out4) {
+        ports.add(false, in4);
+        ports.add(true, out1);
+        ports.add(true, out4);
+    }
+
+    ListedPorts ports;
+    TestHost host;
+    CMidiPortNameManager manager{host};
+};
+
+const QString kNotAssigned = QStringLiteral("Not Assigned");
+
+// The names a Linux MIDI system gives a port, as the transport composes them from the system's
+// device (client) and endpoint names.
+QString alsa(const QString& port) {
+    return systemPortName(QStringLiteral("KORAL-R QX"), port, 0);
+}
+QString a2j(const QString& direction, const QString& port) {
+    return systemPortName(QStringLiteral("a2j"),
+                          QStringLiteral("KORAL-R QX [24] (%1): %2").arg(direction, port), 0);
+}
+QString pipewire(const QString& channel, const QString& port) {
+    return systemPortName(QStringLiteral("Midi-Bridge"),
+                          QStringLiteral("KORAL-R QX 1:(%1) %2").arg(channel, port), 0);
+}
+
+TEST_F(PortNamesTest, EveryNamingPairsOneInstrument) {
+    struct Naming {
+        const char* what;
+        QString in4, out1, out4, device;
+    };
+    const Naming namings[] = {
+        {"macOS", "ORVANE KORAL-R QX Port4", "ORVANE KORAL-R QX Port1", "ORVANE KORAL-R QX Port4",
+         "KORAL-R QX"},
+        {"macOS, second device", "ORVANE KORAL-R QX 2 Port4", "ORVANE KORAL-R QX 2 Port1",
+         "ORVANE KORAL-R QX 2 Port4", "KORAL-R QX 2"},
+        {"Tarsel DAW", "ORVANE KORAL-R QX 2 ORVANE KORAL-R QX 2 Port4",
+         "ORVANE KORAL-R QX 2 ORVANE KORAL-R QX 2 Port1",
+         "ORVANE KORAL-R QX 2 ORVANE KORAL-R QX 2 Port4", "KORAL-R QX 2"},
+        {"WDM", "Orvane KORAL-R QX-4", "Orvane KORAL-R QX-1", "Orvane KORAL-R QX-4", "KORAL-R QX"},
+        {"WDM, second device", "2- Orvane KORAL-R QX-4", "2- Orvane KORAL-R QX-1",
+         "2- Orvane KORAL-R QX-4", "2- KORAL-R QX"},
+        {"older Windows driver", "ORVANE USB IN 0-4", "ORVANE USB OUT 0-1", "ORVANE USB OUT 0-4",
+         "ORVANE USB 0"},
+        {"ALSA sequencer", alsa("KORAL-R QX MIDI 4"), alsa("KORAL-R QX MIDI 1"),
+         alsa("KORAL-R QX MIDI 4"), "KORAL-R QX"},
+        {"JACK over the ALSA bridge", a2j("capture", "KORAL-R QX MIDI 4"),
+         a2j("playback", "KORAL-R QX MIDI 1"), a2j("playback", "KORAL-R QX MIDI 4"),
+         "KORAL-R QX [24] KORAL-R QX"},
+        {"PipeWire's JACK", pipewire("capture_3", "KORAL-R QX MIDI 4"),
+         pipewire("playback_0", "KORAL-R QX MIDI 1"), pipewire("playback_3", "KORAL-R QX MIDI 4"),
+         "KORAL-R QX 1 KORAL-R QX"},
+    };
+    for (const Naming& naming : namings) {
+        ListedPorts listed;
+        TestHost standalone;
+        standalone.accessor = &listed;
+        listed.add(false, "Midi Through Port-0");
+        listed.add(false, naming.in4);
+        listed.add(true, naming.out1);
+        listed.add(true, naming.out4);
+        CMidiPortNameManager names(standalone);
+        names.renew();
+        ASSERT_EQ(names.getMergedPortNameList(), QStringList({kNotAssigned, naming.device}))
+            << naming.what;
+        const QStringList inputs = names.getRealPortNameList(false);
+        const QStringList outputs = names.getRealPortNameList(true);
+        EXPECT_EQ(inputs.value(names.getInputPort4FromMergedPort(1)), naming.in4) << naming.what;
+        EXPECT_EQ(outputs.value(names.getOutputPort1FromMergedPort(1)), naming.out1) << naming.what;
+        EXPECT_EQ(outputs.value(names.getOutputPort4FromMergedPort(1)), naming.out4) << naming.what;
+        // The instrument's port comes first in the USB order.
+        EXPECT_EQ(names.getUSBSortedRealPortNameList(false).value(1), naming.in4) << naming.what;
+    }
+}
+
+TEST_F(PortNamesTest, ShortNamesDropTheMakersName) {
+    const std::pair<QString, QString> cases[] = {
+        {"ORVANE KORAL-R QX 2 ORVANE KORAL-R QX 2 Port1", "KORAL-R QX 2 Port1"},
+        {"ORVANE KORAL-R QX Port1", "KORAL-R QX Port1"},
+        {"2- Orvane KORAL-R QX-1", "2- KORAL-R QX-1"},
+        {"Orvane KORAL-R QX-4", "KORAL-R QX-4"},
+        {"ORVANE USB OUT 0-4", "ORVANE USB OUT 0-4"},
+        {"Not Assigned", "Not Assigned"},
+        {"KORAL-R QX MIDI 1", "KORAL-R QX MIDI 1"},
+    };
+    for (const auto& [name, shortName] : cases)
+        EXPECT_EQ(manager.getPortShortName(name), shortName);
+}
+
+TEST_F(PortNamesTest, ListsAreEmptyUntilRenewedAndHoldNotAssignedWithoutPorts) {
+    EXPECT_TRUE(manager.getMergedPortNameList().isEmpty());
+    EXPECT_TRUE(manager.getRealPortNameList(false).isEmpty());
+    EXPECT_EQ(manager.getPortIndex(QUuid(), false), -1);
+    EXPECT_EQ(manager.getVSTOutPortIndex(QString()), -1);
+    EXPECT_EQ(manager.getInputPort4FromMergedPort(0), -1);
+
+    manager.renew();
+    const QStringList onlyNotAssigned = {kNotAssigned};
+    EXPECT_EQ(manager.getMergedPortNameList(), onlyNotAssigned);
+    for (bool output : {false, true}) {
+        EXPECT_EQ(manager.getPortNameList(output), onlyNotAssigned);
+        EXPECT_EQ(manager.getUSBSortedRealPortNameList(output), onlyNotAssigned);
+        EXPECT_EQ(manager.getHBUSSortedRealPortNameList(output), onlyNotAssigned);
+    }
+    EXPECT_EQ(manager.getVSTOutPortNameList(), onlyNotAssigned);
+    EXPECT_EQ(manager.getInputPort4FromMergedPort(0), 0);
+    EXPECT_EQ(manager.getPortIndex(QUuid(), false), 0);
+    EXPECT_EQ(manager.getVSTOutPortIndex(QString()), 0);
+
+    // Without a port list a renew changes nothing.
+    host.accessor = nullptr;
+    ports.add(false, "Other");
+    manager.renew();
+    EXPECT_EQ(manager.getRealPortNameList(false), onlyNotAssigned);
+}
+
+TEST_F(PortNamesTest, StandaloneDevicesSortByNumberAndIncompleteOnesFollow) {
+    ports.add(false, "ORVANE KORAL-R QX 3 Port4"); // only its input port 4
+    addDevice("ORVANE KORAL-R QX 2 Port4", "ORVANE KORAL-R QX 2 Port1",
+              "ORVANE KORAL-R QX 2 Port4");
+    addDevice("ORVANE KORAL-R QX Port4", "ORVANE KORAL-R QX Port1", "ORVANE KORAL-R QX Port4");
+    manager.renew();
+    EXPECT_EQ(manager.getMergedPortNameList(),
+              QStringList({kNotAssigned, "KORAL-R QX", "KORAL-R QX 2", "! KORAL-R QX 3"}));
+    EXPECT_EQ(manager.getOutputPort1FromMergedPort(3), -1);
+    EXPECT_EQ(manager.getOutputPort4FromMergedPort(3), -1);
+    EXPECT_EQ(manager.getUSBSortedRealPortNameList(false),
+              QStringList({kNotAssigned, "ORVANE KORAL-R QX Port4", "ORVANE KORAL-R QX 2 Port4",
+                           "ORVANE KORAL-R QX 3 Port4"}));
+    EXPECT_EQ(manager.getPortNameList(false).size(), manager.getRealPortNameList(false).size());
+}
+
+TEST_F(PortNamesTest, InADawPortOneComesFromTheHostsOutputs) {
+    host.kind = VSTHostType::DAW;
+    addDevice("ORVANE KORAL-R QX Port4", "ORVANE KORAL-R QX Port1", "ORVANE KORAL-R QX Port4");
+    manager.renew();
+    EXPECT_EQ(manager.getMergedPortNameList(), QStringList({kNotAssigned, "! KORAL-R QX"}));
+
+    host.offersPorts = true;
+    host.hostPorts = {{"Synth", "id-0"}, {"ORVANE KORAL-R QX Port1", "id-1"}};
+    manager.renew();
+    EXPECT_EQ(manager.getMergedPortNameList(), QStringList({kNotAssigned, "KORAL-R QX"}));
+    EXPECT_EQ(manager.getOutputPort1FromMergedPort(1), 2);
+    EXPECT_EQ(manager.getVSTOutPortIdentifier(2), "id-1");
+    EXPECT_EQ(manager.getUSBSortedVSTOutRealPortNameList(),
+              QStringList({kNotAssigned, "ORVANE KORAL-R QX Port1", "Synth"}));
+    EXPECT_EQ(manager.getVSTOutPortIndexFromUSBSortedList("id-1"), 1);
+    EXPECT_EQ(manager.getValidVSTOutPortIdentifier("gone", "Synth"), "id-0");
+    EXPECT_EQ(manager.getValidVSTOutPortIdentifier("gone", "missing"), QString());
+}
+
+TEST_F(PortNamesTest, StoredPortsAreFoundAgainByName) {
+    const QUuid first = ports.add(true, "Keyboard");
+    ports.add(true, "Keyboard");
+    manager.renew();
+    EXPECT_EQ(manager.getValidPortGUID(first, "Anything", true), first);
+    EXPECT_EQ(manager.getValidPortGUID(QUuid::createUuid(), "Keyboard", true), first);
+    EXPECT_EQ(manager.getValidPortGUID(QUuid::createUuid(), kNotAssigned, true), QUuid());
+    EXPECT_EQ(manager.getValidPortGUID(QUuid::createUuid(), "Missing", true), QUuid());
+    EXPECT_EQ(manager.getPortIndex(first, true), 1);
+    EXPECT_EQ(manager.getPortGUID(1, true), first);
+    EXPECT_EQ(manager.getPortGUID(7, true), QUuid());
+}
+
+TEST_F(PortNamesTest, DirectionMarkersAreRemovedAndABareMarkerEndsTheList) {
+    ports.add(false, "Keyboard<[Inp]>");
+    ports.add(false, "<[Inp]>");
+    ports.add(false, "Hidden");
+    manager.renew();
+    EXPECT_EQ(manager.getRealPortNameList(false), QStringList({kNotAssigned, "Keyboard"}));
+}
+
+TEST_F(PortNamesTest, StrategiesOrderTheirOwnNamesFirst) {
+    for (const char* name : {"Synth", "Orvane KORAL-R QX-1", "ORVANE USB IN 12-4",
+                             "ORVANE KORAL-R QX Port1", "ORVANE USB IN 2-4", "KORAL-RACK QX 2",
+                             "Drums", "KORAL-RACK QX(2) Main", "KORAL-RACK QX"})
+        ports.add(false, name);
+    manager.renew();
+    EXPECT_EQ(manager.getUSBSortedRealPortNameList(false),
+              QStringList({kNotAssigned, "ORVANE KORAL-R QX Port1", "Orvane KORAL-R QX-1",
+                           "ORVANE USB IN 2-4", "ORVANE USB IN 12-4", "Synth", "KORAL-RACK QX 2",
+                           "Drums", "KORAL-RACK QX(2) Main", "KORAL-RACK QX"}));
+    EXPECT_EQ(
+        manager.getHBUSSortedRealPortNameList(false),
+        QStringList({kNotAssigned, "KORAL-RACK QX", "KORAL-RACK QX 2", "KORAL-RACK QX(2) Main",
+                     "Synth", "Orvane KORAL-R QX-1", "ORVANE USB IN 12-4",
+                     "ORVANE KORAL-R QX Port1", "ORVANE USB IN 2-4", "Drums"}));
+}
+
+} // namespace
