@@ -9,6 +9,7 @@
 
 #include <QDir>
 
+#include <chrono>
 #include <cstdlib>
 #include <fstream>
 #include <set>
@@ -22,6 +23,23 @@ int threadCount() {
     return static_cast<int>(QDir(QStringLiteral("/proc/self/task"))
                                 .entryList(QDir::Dirs | QDir::NoDotAndDotDot)
                                 .size());
+}
+
+// The thread count once no thread is still on its way out: a released instance's threads end
+// shortly after the release returns, so a count taken at once may still hold some of them.
+int settledThreadCount() {
+    using Clock = std::chrono::steady_clock;
+    int last = threadCount();
+    Clock::time_point since = Clock::now();
+    krqx::test::waitUntil([&] {
+        const int now = threadCount();
+        if (now != last) {
+            last = now;
+            since = Clock::now();
+        }
+        return Clock::now() - since >= std::chrono::milliseconds(300);
+    });
+    return last;
 }
 
 // The rows of a System V table in /proc/sysvipc with the column values that pick this process's
@@ -81,7 +99,7 @@ TEST(DeviceAssistantLifecycle, StoppingLeavesNoThreadSegmentOrSemaphoreBehind) {
     };
     // What the process starts once, on first use (Qt's own helpers), stays out of the count.
     make()->Release();
-    const int threads = threadCount();
+    const int threads = settledThreadCount();
     const auto segments = ownSysVObjects("shm");
     const auto semaphores = ownSysVObjects("sem");
 
