@@ -5,6 +5,8 @@
 #include <QPixmap>
 #include <QWidget>
 
+#include <utility>
+
 // The painting contract of every control of the widget library: a control draws itself only in
 // repaintScreenPrimitive, into an off-screen pixmap that is rebuilt when the rebuild flag is set;
 // a paint event only copies that pixmap onto the control. QtBase is the control's Qt class.
@@ -24,11 +26,14 @@ public:
 
     // Rebuilds the buffer when it is marked, unless the control was hidden explicitly (force
     // rebuilds a hidden control's buffer too): a transparent pixmap of the control's size, drawn
-    // with the control's font, palette and pen and without text antialiasing.
+    // with the control's font, palette and pen and without text antialiasing. A buffer of the
+    // right size is drawn again in place, so a change of value allocates no new picture.
     void flushErasePixmap(bool force) {
         if (!(force || !this->isHidden()) || !doubleBufferUpdate())
             return;
-        QPixmap pixmap(this->size());
+        QPixmap pixmap = std::move(buffer);
+        if (pixmap.size() != this->size())
+            pixmap = QPixmap(this->size());
         pixmap.fill(QColor(0, 0, 0, 0));
         {
             QPainter painter(&pixmap);
@@ -38,7 +43,7 @@ public:
             painter.setRenderHint(QPainter::TextAntialiasing, false);
             repaintScreenPrimitive(painter);
         }
-        buffer = pixmap;
+        buffer = std::move(pixmap);
         setDoubleBufferUpdate(false);
     }
 
