@@ -44,38 +44,6 @@ void COnOffButton::connectMemAPI() {
     ControlBinding::registerObserver(*this, true, false);
 }
 
-void COnOffButton::disconnectMemAPI() {
-    TMemProxy_vst_rack_qx::disconnectMemAPI();
-}
-
-QString COnOffButton::namedAddress() const {
-    return TMemProxy_vst_rack_qx::namedAddress();
-}
-
-bool COnOffButton::isUndoEnable() const {
-    return TMemProxy_vst_rack_qx::isUndoEnable();
-}
-
-int COnOffButton::numDefaultKind() const {
-    return TMemProxy_vst_rack_qx::numDefaultKind();
-}
-
-void COnOffButton::setNamedAddress(const QString& name) {
-    TMemProxy_vst_rack_qx::setNamedAddress(name);
-}
-
-void COnOffButton::setUndoEnable(bool enable) {
-    TMemProxy_vst_rack_qx::setUndoEnable(enable);
-}
-
-void COnOffButton::setNumDefaultKind(int kinds) {
-    TMemProxy_vst_rack_qx::setNumDefaultKind(kinds);
-}
-
-bool COnOffButton::disabledUI() const {
-    return TMemProxy_vst_rack_qx::disabledUI();
-}
-
 void COnOffButton::setDisabledUI(bool disabled) {
     TMemProxy_vst_rack_qx::setDisabledUI(disabled);
     updateErasePixmap();

@@ -77,11 +77,6 @@ public:
 
     // Registers the button under its address when bound, complete and connected.
     void connectMemAPI() override;
-    void disconnectMemAPI() override;
-    QString namedAddress() const override;
-    bool isUndoEnable() const override;
-    int numDefaultKind() const override;
-    bool disabledUI() const override;
     bool disableAutoHide() const override;
     virtual TOnOffStateTrigger onStateTrigger() const;
     virtual TOnOffStateTrigger offStateTrigger() const;
@@ -122,9 +117,12 @@ public:
 
 public slots:
     void process(const quint8* data, int operation, quint32 extra) override;
-    void setNamedAddress(const QString& name) override;
-    void setUndoEnable(bool enable) override;
-    void setNumDefaultKind(int kinds) override;
+    // The proxy's own, as slots that forms connect by name.
+    void setNamedAddress(const QString& name) override {
+        TMemProxy_vst_rack_qx::setNamedAddress(name);
+    }
+    void setUndoEnable(bool enable) override { TMemProxy_vst_rack_qx::setUndoEnable(enable); }
+    void setNumDefaultKind(int kinds) override { TMemProxy_vst_rack_qx::setNumDefaultKind(kinds); }
     // Writes the state the user chose (on value or 0, after the inverted logic).
     virtual void handleStateChanged(bool checked);
     void setInvertedLogic(bool on);

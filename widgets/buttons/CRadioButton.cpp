@@ -29,30 +29,6 @@ void CRadioButton::connectMemAPI() {
     ControlBinding::registerObserver(*this, false, true);
 }
 
-QString CRadioButton::namedAddress() const {
-    return TMemProxy_vst_rack_qx::namedAddress();
-}
-
-bool CRadioButton::isUndoEnable() const {
-    return TMemProxy_vst_rack_qx::isUndoEnable();
-}
-
-int CRadioButton::numDefaultKind() const {
-    return TMemProxy_vst_rack_qx::numDefaultKind();
-}
-
-void CRadioButton::setNamedAddress(const QString& name) {
-    TMemProxy_vst_rack_qx::setNamedAddress(name);
-}
-
-void CRadioButton::setUndoEnable(bool enable) {
-    TMemProxy_vst_rack_qx::setUndoEnable(enable);
-}
-
-void CRadioButton::setNumDefaultKind(int kinds) {
-    TMemProxy_vst_rack_qx::setNumDefaultKind(kinds);
-}
-
 void CRadioButton::setOffState(const QPixmap& picture) {
     offPicture = picture;
     setFixedSize(picture.size());

@@ -42,9 +42,6 @@ public:
 
     // Registers the button under its address when bound and complete (connected or not).
     void connectMemAPI() override;
-    QString namedAddress() const override;
-    bool isUndoEnable() const override;
-    int numDefaultKind() const override;
 
     QPixmap offState() const { return offPicture; }
     QPixmap trackingState() const { return trackingPicture; }
@@ -65,9 +62,12 @@ public:
 
 public slots:
     void process(const quint8* data, int operation, quint32 extra) override;
-    void setNamedAddress(const QString& name) override;
-    void setUndoEnable(bool enable) override;
-    void setNumDefaultKind(int kinds) override;
+    // The proxy's own, as slots that forms connect by name.
+    void setNamedAddress(const QString& name) override {
+        TMemProxy_vst_rack_qx::setNamedAddress(name);
+    }
+    void setUndoEnable(bool enable) override { TMemProxy_vst_rack_qx::setUndoEnable(enable); }
+    void setNumDefaultKind(int kinds) override { TMemProxy_vst_rack_qx::setNumDefaultKind(kinds); }
     // Also fixes the button's size to the picture's.
     void setOffState(const QPixmap& picture);
     void setTrackingState(const QPixmap& picture) { trackingPicture = picture; }

@@ -37,34 +37,6 @@ void CDial::connectMemAPI() {
     ControlBinding::registerObserver(*this, false, true);
 }
 
-void CDial::disconnectMemAPI() {
-    TMemProxy_vst_rack_qx::disconnectMemAPI();
-}
-
-QString CDial::namedAddress() const {
-    return TMemProxy_vst_rack_qx::namedAddress();
-}
-
-bool CDial::isUndoEnable() const {
-    return TMemProxy_vst_rack_qx::isUndoEnable();
-}
-
-int CDial::numDefaultKind() const {
-    return TMemProxy_vst_rack_qx::numDefaultKind();
-}
-
-void CDial::setNamedAddress(const QString& name) {
-    TMemProxy_vst_rack_qx::setNamedAddress(name);
-}
-
-void CDial::setUndoEnable(bool enable) {
-    TMemProxy_vst_rack_qx::setUndoEnable(enable);
-}
-
-void CDial::setNumDefaultKind(int kinds) {
-    TMemProxy_vst_rack_qx::setNumDefaultKind(kinds);
-}
-
 void CDial::setCombinedImage(const QPixmap& image) {
     strip = image;
     updateDial();

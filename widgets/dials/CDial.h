@@ -45,10 +45,6 @@ public:
 
     // Registers the dial under its address when bound and complete (connected or not).
     void connectMemAPI() override;
-    void disconnectMemAPI() override;
-    QString namedAddress() const override;
-    bool isUndoEnable() const override;
-    int numDefaultKind() const override;
 
     QPixmap combinedImage() const { return strip; }
     void setCombinedImage(const QPixmap& image);
@@ -95,9 +91,12 @@ public:
 
 public slots:
     void process(const quint8* data, int operation, quint32 extra) override;
-    void setNamedAddress(const QString& name) override;
-    void setUndoEnable(bool enable) override;
-    void setNumDefaultKind(int kinds) override;
+    // The proxy's own, as slots that forms connect by name.
+    void setNamedAddress(const QString& name) override {
+        TMemProxy_vst_rack_qx::setNamedAddress(name);
+    }
+    void setUndoEnable(bool enable) override { TMemProxy_vst_rack_qx::setUndoEnable(enable); }
+    void setNumDefaultKind(int kinds) override { TMemProxy_vst_rack_qx::setNumDefaultKind(kinds); }
     // Accepted for an existing column only.
     void setCurrentImage(int id);
     // Writes a changed value to the memory API (not while silent) and redraws.

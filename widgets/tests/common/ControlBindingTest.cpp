@@ -9,6 +9,8 @@
 
 #include <QBuffer>
 #include <QDataStream>
+#include <QEnterEvent>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -136,6 +138,29 @@ TEST_F(ControlBindingTest, ACopyCarriesTheUndoListAndAPasteIsNotAccepted) {
     dial.pasteParameters(in, 0);
     EXPECT_EQ(modelValue(kPart, Words::kVolume), 90);
     EXPECT_EQ(dial.value(), 90);
+}
+
+TEST_F(ControlBindingTest, TheInformationPanelFollowsThePointer) {
+    auto& dial = add<CDial>(kVolumeAddress, QRect(0, 0, 23, 23));
+    auto& onOff = add<COnOffButton>(kVolumeAddress, QRect(30, 0, 28, 11));
+    bind();
+    QEnterEvent enter(QPointF(2, 2), QPointF(2, 2), QPointF(2, 2));
+    QEvent leave(QEvent::Leave);
+    for (QWidget* control : {static_cast<QWidget*>(&dial), static_cast<QWidget*>(&onOff)})
+        QApplication::sendEvent(control, &enter);
+    EXPECT_TRUE(dial.informationShown);
+    EXPECT_TRUE(onOff.informationShown);
+
+    QApplication::sendEvent(&onOff, &leave);
+    EXPECT_FALSE(onOff.informationShown);
+    QApplication::sendEvent(&dial, &leave); // the dial keeps it until a release outside
+    EXPECT_TRUE(dial.informationShown);
+    QTest::mousePress(&dial, Qt::LeftButton, Qt::NoModifier, QPoint(11, 2));
+    QTest::mouseRelease(&dial, Qt::LeftButton, Qt::NoModifier, QPoint(11, 2));
+    EXPECT_TRUE(dial.informationShown);
+    QTest::mousePress(&dial, Qt::LeftButton, Qt::NoModifier, QPoint(11, 2));
+    QTest::mouseRelease(&dial, Qt::LeftButton, Qt::NoModifier, QPoint(60, 60));
+    EXPECT_FALSE(dial.informationShown);
 }
 
 TEST_F(ControlBindingTest, NoticesFromAnotherThreadArriveAsOneRefreshOnTheQtThread) {
