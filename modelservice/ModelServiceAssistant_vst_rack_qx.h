@@ -60,6 +60,9 @@ public:
     virtual void setString(const TMemLeaf& leaf, std::string& text);
     virtual void getParamNodeName(void* part, std::string& text);
 
+    // The memory API the assistant serves.
+    ModelServiceIMemAPI_vst_rack_qx* memoryApi() const { return memApi; }
+
 protected:
     ModelServiceIMemAPI_vst_rack_qx* memApi;
 

@@ -95,6 +95,11 @@ public:
     virtual unsigned int notifyDecreaseFromClient(unsigned int id);
 
     const char* getName() const { return name; }
+    // Renames the part for display: the text is kept by pointer, so it must outlive the part (a
+    // literal or a static table); null leaves the part without a name. The text and holder
+    // forms of a tree name its children by this name, so a tree is renamed between, never
+    // during, such a write and its reading back.
+    void setName(const char* text) { name = text; }
     // The root runs as server (1) or local server (3).
     bool isServer();
     // The root's pool, or null.

@@ -182,4 +182,25 @@ TEST_F(ModelNodeServedTest, TextFormNamesOrNumbersEveryChild) {
     }
 }
 
+TEST(ModelNodeTree, ARenamedChildIsNamedSoAndAnUnnamedOneByItsId) {
+    ModelNode node(nullptr, "node");
+    ModelLeaf<unsigned char> level(&node, "level");
+    alignas(4) unsigned char image[4] = {9};
+    node.init(image);
+
+    level.setName("Part1");
+    std::vector<std::string> names;
+    node.getChildNames(names);
+    EXPECT_EQ(names, std::vector<std::string>{"Part1"});
+    std::ostringstream named;
+    node.save(named, ModelPartIndex_All);
+    EXPECT_EQ(named.str(), "1 Part1 9 0 ");
+
+    level.setName(nullptr);
+    EXPECT_EQ(level.getName(), nullptr);
+    std::ostringstream unnamed;
+    node.save(unnamed, ModelPartIndex_All);
+    EXPECT_EQ(unnamed.str(), "2 0 9 0 ");
+}
+
 } // namespace

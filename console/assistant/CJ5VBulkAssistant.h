@@ -1,0 +1,59 @@
+#pragma once
+
+#include <memory>
+#include <vector>
+
+class CBridgeToIMemAPI;
+class CEditorSendBulk;
+class ModelServiceIMemAPI_vst_rack_qx;
+namespace BDA_vst_rack_qx {
+class BulkDumpAssistant;
+}
+namespace CMA_vst_rack_qx {
+class Assistant;
+class JobReceiver;
+} // namespace CMA_vst_rack_qx
+namespace EvtSrv_vst_rack_qx {
+class EventPortManager;
+}
+
+// The device assistant's way to the bulk dump: it runs the bulk-dump assistant over the model
+// assistant's jobs, job tools and content client, with the editor's send bridge registered, so
+// that bulk dumps and requests of the instrument reach the model and the dumps the model builds
+// leave through the memory API's MIDI output. Lives as long as the device assistant.
+class CJ5VBulkAssistant {
+public:
+    // model, manager and api must outlive the bulk assistant.
+    CJ5VBulkAssistant(CMA_vst_rack_qx::Assistant* model,
+                      EvtSrv_vst_rack_qx::EventPortManager* manager,
+                      ModelServiceIMemAPI_vst_rack_qx* api);
+    // The bridges, then the bulk-dump assistant.
+    ~CJ5VBulkAssistant();
+    CJ5VBulkAssistant(const CJ5VBulkAssistant&) = delete;
+    CJ5VBulkAssistant& operator=(const CJ5VBulkAssistant&) = delete;
+
+    // The device number; its low four bits go into every message.
+    void setDeviceNumber(int number) { deviceNumber = number; }
+    int getDeviceNumber() const { return deviceNumber; }
+    // A bulk dump of the instrument for the model; false, with nothing done, for any other
+    // message or one the bulk dump refuses (checksum, device number, length).
+    bool receiveBulk(const unsigned char* data, int length);
+    // Tells the instrument to store what it received; true when written.
+    bool sendStoreToFlash();
+    // True after a request step, false after a send step.
+    bool isReceiving() const { return receiving; }
+
+    BDA_vst_rack_qx::BulkDumpAssistant* bulkDumpAssistant() const { return bulkDump.get(); }
+    CEditorSendBulk* sendBridge() const { return sender.get(); }
+    // The reflect and store jobs the bulk dump runs: of voice, multi and system, then the store
+    // of voice, mix and mix voice.
+    const std::vector<CMA_vst_rack_qx::JobReceiver*>& jobReceivers() const { return jobs; }
+
+private:
+    std::vector<CMA_vst_rack_qx::JobReceiver*> jobs;
+    std::unique_ptr<BDA_vst_rack_qx::BulkDumpAssistant> bulkDump;
+    std::unique_ptr<CEditorSendBulk> sender;
+    std::unique_ptr<CBridgeToIMemAPI> bridge;
+    int deviceNumber = 0;
+    bool receiving = true;
+};

@@ -1,0 +1,149 @@
+#include "console/assistant/J5VAssistant_vst_rack_qx.h"
+
+#include "cma/assistant/Assistant.h"
+#include "cma/effects/BlockNode.h"
+#include "cma/effects/ChorusNode.h"
+#include "cma/effects/MasterEffectNode.h"
+#include "cma/effects/ReverbNode.h"
+#include "cma/model/CoreModel.h"
+#include "cma/model/ModelParams.h"
+#include "cma/model/voice/VoiceParameterModel.h"
+#include "syssrv/modelsrv/ModelConstants.h"
+
+#include <cstdio>
+#include <string_view>
+
+namespace {
+
+using ModelSrv_vst_rack_qx::ModelPart;
+
+constexpr int kPartCount = 16;
+constexpr const char* ElementKeyName[12] = {"C",  "C#", "D",  "D#", "E",  "F",
+                                            "F#", "G",  "G#", "A",  "A#", "B"};
+
+// The drum key an element of a drum voice stands for, by note name and octave; empty for any
+// other node.
+std::string drumKeyName(ModelPart* part) {
+    auto* element = dynamic_cast<CMA_vst_rack_qx::VoiceParameterModel::ElementNode*>(part);
+    auto* voice =
+        element ? dynamic_cast<CMA_vst_rack_qx::VoiceParameterModel*>(part->getRoot()) : nullptr;
+    if (!voice || voice->currentVoiceType() != CMA_vst_rack_qx::VoiceParameterModel::VoiceType_Drum)
+        return {};
+    for (unsigned int i = 0; i < voice->getElementSum(); ++i) {
+        if (voice->element(i) != element)
+            continue;
+        char text[32];
+        std::snprintf(text, sizeof text, "Drum Key %s%u", ElementKeyName[i % 12], i / 12);
+        return text;
+    }
+    return {};
+}
+
+// The display form of a node's own name.
+std::string displayNodeName(std::string name) {
+    if (name == "param8" || name == "param16")
+        return {};
+    if (name == "common")
+        return "Master";
+    if (name == "insertion")
+        return "Common";
+    if (name.starts_with("hBus"))
+        return name;
+    if (!name.empty() && name.front() >= 'a' && name.front() <= 'z')
+        name.front() = static_cast<char>(name.front() - 'a' + 'A');
+    return name;
+}
+
+// The category of type in the family of the effect block node, when node is one.
+template <typename Node> bool categoryOf(ModelPart* node, int type, int& category) {
+    auto* effect = dynamic_cast<Node*>(node);
+    if (!effect)
+        return false;
+    category = static_cast<int>(effect->getSpec().searchCategory(static_cast<unsigned int>(type)));
+    return true;
+}
+
+} // namespace
+
+bool J5VAssistant_vst_rack_qx::getNameFromValue(const TMemLeaf& leaf, unsigned long value,
+                                                std::string& text) {
+    if (leaf.index == -1) {
+        auto* part = static_cast<ModelPart*>(leaf.part);
+        auto name = [&](auto* block) {
+            block->setCurrentIndex(static_cast<unsigned int>(value));
+            const char* given =
+                block->getSpec()->parameterName(static_cast<unsigned int>(value), 0xFF);
+            text = given ? given : "";
+            return true;
+        };
+        if (auto* block = dynamic_cast<ModelSrv_vst_rack_qx::ModelParameters<unsigned char>*>(part))
+            return name(block);
+        if (auto* block =
+                dynamic_cast<ModelSrv_vst_rack_qx::ModelParameters<unsigned short>*>(part))
+            return name(block);
+    }
+    return ModelServiceAssistant_vst_rack_qx::getNameFromValue(leaf, value, text);
+}
+
+void J5VAssistant_vst_rack_qx::getParamName(const TMemLeaf& leaf, std::string& text,
+                                            bool* updates) {
+    auto* part = static_cast<ModelPart*>(leaf.part);
+    auto named = [&](auto* block) {
+        std::vector<std::string> names;
+        block->getElementNames(names);
+        const auto index = static_cast<std::size_t>(leaf.index);
+        // An index beyond the names (none of the maps' leaves) gets the base's answer.
+        if (leaf.index < 0 || index >= names.size())
+            return false;
+        text = names[index];
+        if (updates)
+            *updates = block->getSpec()->isEnableUpdate(static_cast<unsigned int>(leaf.index));
+        return true;
+    };
+    if (auto* block = dynamic_cast<CMA_vst_rack_qx::ModelParams<unsigned char>*>(part);
+        block && named(block))
+        return;
+    if (auto* block = dynamic_cast<CMA_vst_rack_qx::ModelParams<unsigned short>*>(part);
+        block && named(block))
+        return;
+    ModelServiceAssistant_vst_rack_qx::getParamName(leaf, text, updates);
+}
+
+void J5VAssistant_vst_rack_qx::getParamNodeName(void* part, std::string& text) {
+    auto* node = static_cast<ModelPart*>(part);
+    if (std::string key = drumKeyName(node); !key.empty()) {
+        text = key;
+        return;
+    }
+    std::string own;
+    ModelServiceAssistant_vst_rack_qx::getParamNodeName(part, own);
+    text = displayNodeName(own);
+}
+
+int J5VAssistant_vst_rack_qx::getVoicePart(void* part) {
+    CMA_vst_rack_qx::CoreModel* set = models();
+    auto* node = static_cast<ModelPart*>(part);
+    if (!set || !node)
+        return -1;
+    ModelPart* root = node->getRoot();
+    for (int p = 0; p < kPartCount; ++p)
+        if (root && root == set->voice(static_cast<unsigned int>(p)))
+            return p;
+    return -1;
+}
+
+int J5VAssistant_vst_rack_qx::getCategoryFromType(void* part, int type) {
+    auto* node = static_cast<ModelPart*>(part);
+    if (!models() || !node || type < 0)
+        return 0;
+    // The effect-type maps hold a block's parameter leaf; its node is the block.
+    for (ModelPart* candidate : {node, node->getParentNode()}) {
+        int category = 0;
+        if (categoryOf<CMA_vst_rack_qx::ReverbNode>(candidate, type, category) ||
+            categoryOf<CMA_vst_rack_qx::ChorusNode>(candidate, type, category) ||
+            categoryOf<CMA_vst_rack_qx::BlockNode>(candidate, type, category) ||
+            categoryOf<CMA_vst_rack_qx::MasterEffectNode>(candidate, type, category))
+            return category;
+    }
+    return 0;
+}

@@ -1,0 +1,265 @@
+#pragma once
+
+#include "console/midi/J5VEditorMidiAddress.h"
+#include "console/types/Bulk.h"
+#include "console/types/J5VFile.h"
+#include "console/types/Mode.h"
+#include "modelservice/ModelServiceIMemAPI_vst_rack_qx.h"
+#include "vst/plugin/VSTHostType.h"
+
+#include <QList>
+#include <QString>
+
+#include <atomic>
+
+class ActiveSenseRequest;
+class CAsyncManager;
+class CAutoSyncManager;
+class CDataSyncManager;
+class CIdentityRequest;
+class CMidiPortNameManager;
+class CMidiReceive;
+class CMidiReceiveThread;
+class CPreMidiReceiveThread;
+class CSynchronousBulkSender;
+class CTotalRecall;
+class J5VAssistant_vst_rack_qx;
+class J5VQObject;
+class QObject;
+class QTranslator;
+class VstIVstConnect;
+
+// The editor's complete memory API: one object per editor instance, through which every view,
+// add-on, synchronisation class and the plug-in bridge reaches the instrument's parameters, its
+// contents and its MIDI. It is the model service's memory API with the instrument's vocabulary,
+// the instance's files in the content service's in-memory store (under its base path,
+// "/KORAL-RACK QX VST" and the instance number), the device assistant that runs the service
+// libraries, a Qt side for its signals, timers and documents, and the objects of device
+// communication.
+//
+// It is made complete: the constructor runs initialize. It lives until its last Release, which
+// tears everything down in a fixed order and deletes it. The operations are kept in files by
+// concern (identity, start-up, accessors, modes, synchronisation state, MIDI, bulk, ports, host,
+// images, editor data). Operations that belong to features not built yet are declared with
+// their final contract and answer E_NOTIMPL (or false, or nothing), never success.
+class J5VIMemAPI_vst_rack_qx : public ModelServiceIMemAPI_vst_rack_qx {
+public:
+    // The base path of every instance, followed directly by its number.
+    static constexpr const char* kBasePathPrefix = "/KORAL-RACK QX VST";
+
+    // Builds the object and initialises it. outer is the aggregating object, or null; with one,
+    // the IUnknown operations go to it.
+    explicit J5VIMemAPI_vst_rack_qx(IUnknown* outer = nullptr);
+
+    // ---- COM identity.
+    // IUnknown and IMemAPI: this object, one reference more; any other id E_NOINTERFACE and null.
+    HRESULT QueryInterface(CFUUIDBytes iid, void** object) override;
+    std::uint32_t AddRef() override;
+    // The last release tears the object down (Destroy_J5VIMemAPI) and deletes it.
+    std::uint32_t Release() override;
+    // The identity of the object itself, whatever outer object there is.
+    HRESULT NonDelegatingQueryInterface(IUnknown* unused, CFUUIDBytes iid, void** object);
+    // What an aggregating outer object calls to release this object when it goes.
+    std::uint32_t NonDelegatingRelease();
+
+    // ---- Start-up.
+    // Numbers the instance, fills the store with the embedded contents, makes the managers,
+    // the device assistant, the Qt side (the translation and synchronisation objects on the Qt
+    // thread, posted there from another thread) and the reception objects. Answers what the
+    // model service's initialize answered.
+    HRESULT initialize() override;
+    // Loads the translation for the current locale from the installation folder and makes the
+    // identity request and the synchronisation objects. Qt thread.
+    void installTranslator();
+    static void installTranslator_bridge(QObject* object);
+    // Brings the user template back to its factory state: every file under the user template
+    // folder goes, the embedded ones come back, and the station server reads the tables again.
+    // False without the device assistant.
+    bool initUserDataDir();
+    // "/KORAL-RACK QX VST" and the instance number.
+    const QString& basePath() const { return m_basePath; }
+    QString presetFolder() const;
+    QString userTemplateFolder() const;
+    // The number the last initialize gave (0 before the first).
+    static int lastInstanceNumber();
+
+    // Holds MIDI back while a large initialisation changes the model; when it ends online and
+    // was not aborted, the solo and mute settings and the current mode's data go to the
+    // instrument in one bulk transfer.
+    class LateSynchronizer {
+    public:
+        explicit LateSynchronizer(J5VIMemAPI_vst_rack_qx* api);
+        ~LateSynchronizer();
+        LateSynchronizer(const LateSynchronizer&) = delete;
+        LateSynchronizer& operator=(const LateSynchronizer&) = delete;
+        // The initialisation failed: nothing is to be sent.
+        void abort() { pending = false; }
+
+    private:
+        J5VIMemAPI_vst_rack_qx* memApi;
+        bool pending = true;
+    };
+
+    // ---- View preferences (preferences 520, 517, 518, 540; false or 0 without preferences).
+    bool MAPI_guideMode() const override;
+    int MAPI_knobMode() const override;
+    int MAPI_sliderMode() const override;
+    int MAPI_incDecMode() const override;
+
+    // ---- Accessors; null before the objects are made.
+    virtual J5VAssistant_vst_rack_qx* MAPI_getJ5VAssistant();
+    virtual CMidiPortNameManager* MAPI_getMidiPortNameManager();
+    virtual CAutoSyncManager* MAPI_getAutoSyncManager();
+    virtual CDataSyncManager* MAPI_getDataSyncManager();
+    virtual CIdentityRequest* MAPI_getIdentityRequest();
+    // The plug-in side; null detaches it.
+    virtual void MAPI_setVSTConnectInterface(VstIVstConnect* connect);
+    J5VQObject* qself() const { return m_qself; }
+    CAsyncManager* asyncManager() const { return m_asyncManager; }
+    CSynchronousBulkSender* synchronousBulkSender() const { return m_bulkSender; }
+    QTranslator* translator() const { return m_translator; }
+
+    // ---- Instances waiting for an editor port (guarded by the process's port mutex).
+    void addToGlMemAPIList();
+    void removeFromGlMemAPIList();
+    // Leaves the list with an editor port connection, joins it without one.
+    void updateGlMemAPIList();
+    // The waiting instances, in order.
+    static QList<J5VIMemAPI_vst_rack_qx*> waitingMemAPIs();
+
+    // ---- Modes.
+    // The host kind: the plug-in's answer, VSTHostType::None without a plug-in.
+    virtual VSTHostType::HostType MAPI_getVSTHostType() const;
+    // Switches the whole editor between voice and multi mode, keeping each mode's data.
+    // Not built yet: false, nothing changes.
+    bool changeMode(Mode::Mode mode);
+    // Drops the data kept for the inactive mode. Not built yet: nothing kept, nothing to drop.
+    void clearAllModeParamBuffer();
+
+    // ---- Synchronisation token, dialog and online state.
+    // Takes the token that one bulk transfer or synchronisation holds at a time.
+    virtual bool MAPI_trySetSyncReadyFlag();
+    // Gives it back; a dialog request that waited for it runs now.
+    virtual void MAPI_resetSyncReadyFlag();
+    // The token comes back when the running bulk transfer ends.
+    virtual void MAPI_resetSyncReadyFlagByBulkEnd();
+    // Asks for the synchronisation dialog. Not built yet: E_NOTIMPL after the checks that
+    // answer S_FALSE (prevented), or S_OK while the token is taken (the request then waits).
+    virtual HRESULT MAPI_openSyncDialog(bool automatic, bool evenIfNotEdited, bool ignorePrevent);
+    virtual void MAPI_preventOpenSyncDialog(bool prevent);
+    bool isPreventOpenSyncDialog() const { return m_preventOpenSyncDialog; }
+    bool isSyncDialogPending() const { return m_syncDialogPending; }
+    // The first argument of the request that waits.
+    bool pendingSyncDialogArgument() const { return m_pendingDialogArgument; }
+    // From online (2) to "instrument answers" (1), with selfCompare(false) and
+    // selfAudition(false). S_OK.
+    virtual HRESULT MAPI_changeOffline();
+    virtual void MAPI_stopRecieveNoteOn(bool stop);
+    virtual void MAPI_emitWaitBulk(bool on) const;
+    bool isSyncReady() const;
+    // A note for the installed callback (none can be installed yet).
+    void receiveNoteOn(int channel, int key, int velocity);
+    void receiveNoteOff(int channel, int key, int velocity);
+    // The online state in kEditorState/kOnline: 0 no instrument, 1 one answers, 2 in step.
+    int onlineState() const;
+
+    // ---- MIDI.
+    // While set, nothing is written to the instrument.
+    virtual void MAPI_setStopSendMidi(bool stop);
+    bool isStopSendMidi() const { return m_stopSendMidi; }
+    // Makes the model send its current value at the address, by handing the model a parameter
+    // request as if the instrument asked. E_FAIL unless online and with preferences.
+    virtual HRESULT MAPI_parameterChangeSend(const J5VEditorMidi_vst_rack_qx::Address& address);
+    // A system-exclusive message for the model; E_FAIL without the assistant or when refused.
+    virtual HRESULT MAPI_receiveMIDI(int length, const void* data);
+    // A bulk dump of the instrument for the model; E_FAIL without the assistant or when refused.
+    virtual HRESULT MAPI_receiveBulk(int length, const void* data);
+    // The mode message to the instrument. No MIDI output yet: E_FAIL, nothing sent.
+    virtual HRESULT MAPI_sendModeChange();
+
+    // ---- Bulk transmission: the bulk assistant joins with it; until then E_NOTIMPL, nothing
+    // queued, sent or waited for.
+    virtual HRESULT MAPI_prepareBulk(Bulk::BulkType type);
+    virtual HRESULT MAPI_sendNextBulk();
+    virtual HRESULT MAPI_abortBulk();
+    virtual HRESULT MAPI_waitBulk();
+
+    // ---- Ports and the host.
+    // Gives this instance's ports back (it holds none yet) and stops it waiting for one.
+    virtual void MAPI_releaseMidiPort();
+    // Whether an editor port pair is connected; none can be yet.
+    virtual bool MAPI_isEditorPortConnection();
+    // Rescans the MIDI ports; there is no port list to rescan yet: E_NOTIMPL.
+    virtual HRESULT MAPI_doPortRescan();
+    // Asks the host to follow the part's channel; nothing without the plug-in side.
+    virtual void MAPI_editorPartSyncMidiCh(unsigned int channel);
+
+    // ---- Compare, editor data, images and parameter groups (not built yet: E_NOTIMPL or
+    // false, nothing changes).
+    virtual HRESULT MAPI_cancelCompare();
+    virtual HRESULT MAPI_initialMultiParam();
+    virtual HRESULT MAPI_initialVoiceParam(int part);
+    virtual HRESULT MAPI_initializeEffectBypass();
+    virtual HRESULT MAPI_editorDataInit();
+    bool getJ5VEditorFileData(QByteArray& data);
+    bool setJ5VEditorFileData(QByteArray& data);
+    bool setOtherJ5VEditorFileData(QByteArray& data, J5VFile::Type type);
+    // The bound view's key or wheel target of the running undo step is forgotten, so the next
+    // key press or wheel turn starts a new step.
+    void forgetLastKeyTarget();
+    // The events of bound views, for the undo capture; nothing is captured yet.
+    bool eventFilter(QObject* watched, QEvent* event);
+
+    // The edit flags kept for the modes (16 multi-mode voice flags, one voice-mode flag).
+    void clearSavedEditFlags();
+    // Whether the model update path does its extra handling while an arpeggio image is written
+    // or a document is loaded (off meanwhile); answers the previous setting.
+    bool setDocumentUpdateHandling(bool on);
+
+protected:
+    // Only Release deletes the object.
+    ~J5VIMemAPI_vst_rack_qx() override;
+
+private:
+    HRESULT Init_J5VIMemAPI();
+    void Destroy_J5VIMemAPI();
+    // The start-up steps, in order.
+    void registerEmbeddedContents(bool presets);
+    void makeDeviceAssistant();
+    void makeQtSide();
+    void makeReception();
+    void resetState();
+    // The preference as an integer; fallback without preferences.
+    int preference(int id, int fallback) const;
+
+    int m_references = 1;
+    IUnknown* m_outer = nullptr;
+    J5VQObject* m_qself = nullptr;
+    QTranslator* m_translator = nullptr;
+    CAsyncManager* m_asyncManager = nullptr;
+    VstIVstConnect* m_vstConnect = nullptr;
+    bool m_voiceMode = false;
+    // The update path's extra handling, off while an arpeggio image is written or a document is
+    // loaded.
+    bool m_documentUpdateHandling = true;
+    bool m_busyEffectBypass = false;
+    CMidiReceive* m_midiReceive = nullptr;
+    CAutoSyncManager* m_autoSyncManager = nullptr;
+    CDataSyncManager* m_dataSyncManager = nullptr;
+    CTotalRecall* m_totalRecall = nullptr;
+    CMidiReceiveThread* m_receiveThread = nullptr;
+    CPreMidiReceiveThread* m_preReceiveThread = nullptr;
+    CSynchronousBulkSender* m_bulkSender = nullptr;
+    CMidiPortNameManager* m_portNameManager = nullptr;
+    CIdentityRequest* m_identityRequest = nullptr;
+    bool m_syncReady = true;
+    std::atomic<bool> m_stopSendMidi{false};
+    bool m_preventOpenSyncDialog = true;
+    bool m_syncDialogPending = false;
+    QString m_basePath;
+    bool m_pendingDialogArgument = false;
+    std::atomic<bool> m_stopReceiveNoteOn{false};
+    int m_menuBarLockCount = 0;
+    unsigned int m_savedMultiEditFlags[16] = {};
+    unsigned int m_savedVoiceEditFlag = 0;
+};

@@ -1,0 +1,6 @@
+#pragma once
+
+#include <QString>
+
+// The installation folder, without a trailing separator.
+QString GetModulePath();

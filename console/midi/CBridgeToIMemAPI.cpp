@@ -1,0 +1,27 @@
+#include "console/midi/CBridgeToIMemAPI.h"
+
+#include "console/memapi/J5VIMemAPI_vst_rack_qx.h"
+#include "console/qt/J5VQObject_vst_rack_qx.h"
+
+CBridgeToIMemAPI::CBridgeToIMemAPI(ModelServiceIMemAPI_vst_rack_qx* memApi)
+    : api(dynamic_cast<J5VIMemAPI_vst_rack_qx*>(memApi)) {}
+
+CBridgeToIMemAPI::~CBridgeToIMemAPI() = default;
+
+bool CBridgeToIMemAPI::MAPI_writeMIDI(const void* data, int length) const {
+    return api && api->MAPI_writeMIDI(data, length) >= 0;
+}
+
+bool CBridgeToIMemAPI::isOnline() const {
+    return api && api->onlineState() == 2;
+}
+
+bool CBridgeToIMemAPI::isBulkTransmitting() const {
+    const auto* qtSide = api ? qobject_cast<const J5VQObject*>(api->MAPI_qself()) : nullptr;
+    return qtSide && qtSide->isBulkTransmitting();
+}
+
+void CBridgeToIMemAPI::emitBulkError(Bulk::Error error) const {
+    if (auto* qtSide = api ? qobject_cast<J5VQObject*>(api->MAPI_qself()) : nullptr)
+        qtSide->emitBulkError(error);
+}

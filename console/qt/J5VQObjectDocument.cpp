@@ -1,0 +1,273 @@
+#include "console/maps/EditorValues.h"
+#include "console/qt/J5VQObject_vst_rack_qx.h"
+
+#include "console/assistant/J5VAssistant_vst_rack_qx.h"
+#include "console/assistant/J5VRawData.h"
+#include "console/memapi/J5VIMemAPI_vst_rack_qx.h"
+#include "console/project/CMultiDataConverter.h"
+#include "console/qt/DocumentKinds.h"
+#include "genericeditor/IClientServices.h"
+#include "genericeditor/IPrefsQuery.h"
+#include "platform/qtoptserver/CAppServervst_rack_qx.h"
+#include "platform/qtoptserver/TMarshallEvent_vst_rack_qx.h"
+#include "utilities/ComFunctions.h"
+#include "utilities/ThreadFunctions.h"
+
+#include <QApplication>
+#include <QDataStream>
+#include <QFile>
+#include <QFileInfo>
+#include <QMessageBox>
+#include <QSettings>
+
+namespace {
+
+using namespace EditorValues;
+
+constexpr int kPrefWorkingDirectory = 537;
+constexpr const char* kSettingsOrganisation = "Orvane";
+constexpr const char* kSettingsApplication = "KoralRackQxEditor";
+
+// The wait cursor for a scope, on the Qt thread only.
+class BusyCursor {
+public:
+    BusyCursor() : shown(NS_Utilities_vst_rack_qx::mainThreadRunning()) {
+        if (shown)
+            QApplication::setOverrideCursor(Qt::WaitCursor);
+    }
+    ~BusyCursor() {
+        if (shown)
+            QApplication::restoreOverrideCursor();
+    }
+    BusyCursor(const BusyCursor&) = delete;
+    BusyCursor& operator=(const BusyCursor&) = delete;
+
+private:
+    bool shown;
+};
+
+} // namespace
+
+QWidget* J5VQObject::dialogParent() const {
+    IClientServices* services = api ? api->MAPI_cs() : nullptr;
+    QWidget* main = nullptr;
+    if (!services || services->CS_mainWidget(&main) < 0 || !main)
+        return nullptr;
+    return main->parentWidget();
+}
+
+bool J5VQObject::isStandaloneHost() const {
+    return api && api->MAPI_getVSTHostType() == VSTHostType::Standalone;
+}
+
+void J5VQObject::showFileName(QIODevice* device) {
+    auto* file = qobject_cast<QFile*>(device);
+    if (isStandaloneHost() && file)
+        emit setWindowTitleWithFileName(file->fileName());
+}
+
+HRESULT J5VQObject::DSL_newSession() {
+    const HRESULT discarded = DSL_discardCurrentDocument(dialogParent(), 0);
+    if (discarded < 0)
+        return discarded;
+    HRESULT result = E_FAIL;
+    {
+        BusyCursor busy;
+        api->MAPI_waitBulk();
+        api->MAPI_changeOffline();
+        result = api->MAPI_editorDataInit();
+    }
+    if (result < 0)
+        return result;
+    newDocument = true;
+    if (isStandaloneHost())
+        emit setWindowTitleWithFileName(QString());
+    api->MAPI_preventOpenSyncDialog(false);
+    api->MAPI_openSyncDialog(false, false, false);
+    return result;
+}
+
+HRESULT J5VQObject::DSL_saveViaStream(QDataStream& stream, int kind) {
+    bool saved = false;
+    {
+        BusyCursor busy;
+        // The editor file is the editor file data, without framing of its own.
+        QByteArray data;
+        QIODevice* device = stream.device();
+        if (kind == kKindEditorFile && device && api->getJ5VEditorFileData(data))
+            saved = device->write(data) == data.size();
+        api->MAPI_flushUndoBuffers();
+    }
+    if (!saved)
+        return E_FAIL;
+    newDocument = false;
+    showFileName(stream.device());
+    return S_OK;
+}
+
+bool J5VQObject::loadMultiPartFile(const QByteArray& data, int kind) {
+    // These files hold multi data: the editor goes to multi mode first.
+    if (editorParam(kEditorState, kMode, 0) != Mode::Multi) {
+        setEditorParam(kEditorState, kMode, 0, Mode::Multi);
+        api->changeMode(Mode::Multi);
+    }
+    BusyCursor busy;
+    clearInsEffArpSw();
+    J5VAssistant_vst_rack_qx* assistant = api->MAPI_getJ5VAssistant();
+    J5VRawData raw(const_cast<char*>(data.constData()), static_cast<int>(data.size()));
+    const bool voices =
+        assistant && (kind == kKindVtMultiPart ? assistant->setVtEditorVoiceData(raw)
+                                               : assistant->setRackVtEditorVoiceData(raw));
+    if (!voices)
+        return false;
+    if (kind == kKindVtMultiPart)
+        return CMultiDataConverterB4ETOH4E(api).convert(data);
+    return CMultiDataConverterB3ETOH4E(api).convert(data);
+}
+
+HRESULT J5VQObject::DSL_loadViaStream(QDataStream& stream, int kind) {
+    QIODevice* device = stream.device();
+    QByteArray data = device ? device->readAll() : QByteArray();
+    if (data.isEmpty())
+        return E_FAIL;
+    api->MAPI_waitBulk();
+    api->MAPI_changeOffline();
+    const bool handling = api->setDocumentUpdateHandling(false);
+    bool loaded = false;
+    switch (kind) {
+    case kKindEditorFile:
+    case kKindQxEditorFile: {
+        BusyCursor busy;
+        api->clearAllModeParamBuffer();
+        clearInsEffArpSw();
+        loaded = kind == kKindEditorFile
+                     ? api->setJ5VEditorFileData(data)
+                     : api->setOtherJ5VEditorFileData(data, J5VFile::KoralQxEditor);
+        break;
+    }
+    case kKindVtMultiPart:
+    case kKindRackVtMulti:
+        loaded = loadMultiPartFile(data, kind);
+        break;
+    default:
+        break;
+    }
+    api->setDocumentUpdateHandling(handling);
+    {
+        BusyCursor busy;
+        api->MAPI_flushUndoBuffers();
+    }
+    if (!loaded)
+        return E_FAIL;
+    newDocument = false;
+    showFileName(device);
+    return S_OK;
+}
+
+void J5VQObject::DSL_eraseCurrentDocument(int) {
+    m_documentDirty = false;
+    m_documentSaved = false;
+    m_documentPath.clear();
+    m_namedFile = false;
+    api->MAPI_flushUndoBuffers();
+    clearAllEditFlags();
+    api->MAPI_initialMultiParam();
+}
+
+void J5VQObject::DSL_updateDocumentStatus(QString& fileName) {
+    m_documentPath = fileName;
+    m_documentDirty = false;
+    m_documentSaved = true;
+    clearAllEditFlags();
+    api->MAPI_initialMultiParam();
+}
+
+HRESULT J5VQObject::closeConfirm() {
+    if (!api || editorParam(kEditFlag, kEditFlagVst, 0) == 0)
+        return S_OK;
+    IPrefsQuery* prefs = api->MAPI_prefs();
+    if (!prefs)
+        return S_OK;
+    m_workingDirectory = prefs->getProperty(kPrefWorkingDirectory).toString();
+    const HRESULT result =
+        DSL_discardCurrentDocument(isStandaloneHost() ? dialogParent() : nullptr, 0);
+    // A save dialog may have chosen another folder.
+    prefs->setProperty(kPrefWorkingDirectory, m_workingDirectory);
+    QSettings settings(QSettings::UserScope, QLatin1String(kSettingsOrganisation),
+                       QLatin1String(kSettingsApplication));
+    prefs->setDefaultPreferences(settings);
+    return result;
+}
+
+HRESULT J5VQObject::postLoadEditorFileFromPath(QString& path) {
+    if (!api || !isStandaloneHost())
+        return E_FAIL;
+    QObject* dispatcher = CAppServervst_rack_qx::s_marshallDispatcher;
+    if (!dispatcher)
+        return E_FAIL;
+    // The path waits here, so that it goes with this object if the call never runs.
+    {
+        QMutexLocker lock(&pendingPathsMutex);
+        pendingPaths.append(path);
+    }
+    QCoreApplication::postEvent(
+        dispatcher, new TMarshallEvent_vst_rack_qx(this, &loadEditorFileFromPath_bridge));
+    return S_OK;
+}
+
+void J5VQObject::loadEditorFileFromPath_bridge(QObject* object) {
+    auto* own = qobject_cast<J5VQObject*>(object);
+    if (!own)
+        return;
+    QString path;
+    {
+        QMutexLocker lock(&own->pendingPathsMutex);
+        if (own->pendingPaths.isEmpty())
+            return;
+        path = own->pendingPaths.takeFirst();
+    }
+    own->loadEditorFileFromPath(path);
+}
+
+HRESULT J5VQObject::loadEditorFileFromPath(QString& path) {
+    if (!api || !isStandaloneHost() ||
+        !path.endsWith(QLatin1String(kKoralRackQxEditorFileExtension), Qt::CaseSensitive))
+        return E_FAIL;
+    api->MAPI_cancelCompare();
+    const int kind = static_cast<int>(m_extensions.indexOf(path.right(4)));
+    QWidget* parent = dialogParent();
+    const bool dirty = m_documentDirty;
+    HRESULT result = DSL_discardCurrentDocument(parent, kind);
+    if (result != S_OK)
+        return result;
+    DSL_eraseCurrentDocument(kind);
+    QFile file(path);
+    result = DSL_okToLoad(parent, kind, file);
+    if (result != S_OK) {
+        m_documentDirty = dirty;
+        return result;
+    }
+    QDataStream stream(&file);
+    result = DSL_loadViaStream(stream, kind);
+    file.close();
+    if (result >= 0) {
+        if (kind == kKindEditorFile)
+            DSL_updateDocumentStatus(path);
+        api->MAPI_preventOpenSyncDialog(false);
+        result = api->MAPI_openSyncDialog(false, false, false);
+    } else {
+        m_documentDirty = true;
+        m_documentSaved = false;
+    }
+    if (IClientServices* services = api->MAPI_cs())
+        services->CS_reopenDefaultEditors(true);
+    // Codes above 1 (failures read without sign) are reported, unless the user cancelled.
+    if (static_cast<std::uint32_t>(result) > 1 && !NS_Utilities_vst_rack_qx::aborted(result)) {
+        QString reason;
+        api->MAPI_translateErrorCode(result, &reason);
+        QMessageBox::warning(parent, QString(),
+                             tr("Load operation not complete due to an error.\n\n%1").arg(reason),
+                             QMessageBox::Ok);
+    }
+    return result;
+}

@@ -1,0 +1,55 @@
+#pragma once
+
+#include "console/assistant/J5VAssistant_vst_rack_qx.h"
+#include "console/maps/EditorValues.h"
+#include "console/memapi/J5VFactory.h"
+#include "console/memapi/J5VIMemAPI_vst_rack_qx.h"
+#include "console/qt/J5VQObject_vst_rack_qx.h"
+#include "memapi/IMemAPI.h"
+#include "platform/qtoptserver/CAppServervst_rack_qx.h"
+#include "testsupport/QtTestApplication.h"
+
+#include <gtest/gtest.h>
+
+#include <ostream>
+
+inline void PrintTo(const QString& text, std::ostream* out) {
+    *out << '"' << text.toStdString() << '"';
+}
+
+namespace console_test {
+
+using namespace EditorValues;
+
+// A device memory API as the editor host gets it: from the process's factory, on the Qt thread
+// of a real application with its application server, on the offscreen platform.
+class ConsoleFixture : public ::testing::Test {
+protected:
+    ConsoleFixture() {
+        J5VFactory* factory = MemAPI_Factory();
+        void* object = nullptr;
+        EXPECT_EQ(factory->QueryInterface(kIMemAPIInterfaceID, &object), S_OK);
+        factory->Release();
+        api = dynamic_cast<J5VIMemAPI_vst_rack_qx*>(static_cast<IMemAPI*>(object));
+    }
+    ~ConsoleFixture() override {
+        if (api)
+            api->Release();
+        server->release();
+    }
+
+    J5VAssistant_vst_rack_qx& assistant() { return *api->MAPI_getJ5VAssistant(); }
+    J5VQObject& qself() { return *api->qself(); }
+    int editorValue(short element, short param, short channel = 0) const {
+        return api->MAPI_getIndParam(element, param, channel, false, nullptr);
+    }
+    void setEditorValue(short element, short param, int value, short channel = 0) {
+        api->MAPI_setIndParam(element, param, channel, value, ~0u, IMemAPI::kPostNotify);
+    }
+
+    QApplication& application = testApplication();
+    CAppServervst_rack_qx* server = CAppServervst_rack_qx::Instance(this);
+    J5VIMemAPI_vst_rack_qx* api = nullptr;
+};
+
+} // namespace console_test

@@ -1,0 +1,34 @@
+#pragma once
+
+#include "vst/plugin/VstIVstConnect.h"
+
+#include <vector>
+
+namespace console_test {
+
+// The plug-in side as a host of the given kind would present it (the plug-in is not part of
+// these tests), recording the calls that reach it.
+class RecordingPluginSide : public VstIVstConnect {
+public:
+    explicit RecordingPluginSide(VSTHostType::HostType kind) : host(kind) {}
+
+    void writeMidi(const void*, int) override {}
+    const std::vector<VSTiAudioPort::AudioPortInfo>* getAudioPortList() override { return nullptr; }
+    void setAudioPortList(const char**) override {}
+    const std::vector<VSTiMidiPort::MidiOutPortInfo>* getMidiOutPortList() override {
+        return nullptr;
+    }
+    void setMidiOutPort(const char*) override {}
+    void editorPartSyncMidiCh(unsigned int channel) override { channels.push_back(channel); }
+    void storeUserBank(VoiceBank::Bank, int) override {}
+    void keyMouseEventNotification(int, unsigned int) override {}
+    void valueChangedNotification(unsigned int) override {}
+    void changeLatencyTrigger() override {}
+    bool isAudioPortConnectNecessaryHost() override { return true; }
+    VSTHostType::HostType getVSTHostType() override { return host; }
+
+    VSTHostType::HostType host;
+    std::vector<unsigned int> channels;
+};
+
+} // namespace console_test
