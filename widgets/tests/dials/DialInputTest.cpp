@@ -131,6 +131,13 @@ TEST_F(DialInputTest, LinearModeCountsPixelsRightAndUpAndStopsAtTheEnds) {
     EXPECT_EQ(modelValue(kPart, Words::kVolume), 120);
     QTest::mouseRelease(dial, Qt::LeftButton, Qt::NoModifier, centre);
     EXPECT_EQ(QApplication::overrideCursor(), nullptr);
+
+    // With Shift a quarter of the distance counts.
+    setVolume(0);
+    QTest::mousePress(dial, Qt::LeftButton, Qt::ShiftModifier, centre);
+    move(centre + QPoint(40, 0), Qt::ShiftModifier);
+    QTest::mouseRelease(dial, Qt::LeftButton, Qt::ShiftModifier, centre);
+    EXPECT_EQ(modelValue(kPart, Words::kVolume), 10);
 }
 
 TEST_F(DialInputTest, WheelNotchesStepTheValueAndHandTheFocusToTheEditorWindow) {
