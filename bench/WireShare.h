@@ -1,0 +1,48 @@
+#pragma once
+
+#include "bench/AllocCounter.h"
+
+#include <benchmark/benchmark.h>
+
+#include <chrono>
+#include <cstddef>
+#include <string>
+
+namespace krqx::bench {
+
+// The time one byte takes on a MIDI wire: 31,250 baud, 10 bits a byte.
+inline constexpr double MidiWireSecondsPerByte = 10.0 / 31250.0;
+
+// The bytes of all the messages.
+template <typename Messages> std::size_t bytesOf(const Messages& messages) {
+    std::size_t total = 0;
+    for (const auto& message : messages) {
+        total += message.size();
+    }
+    return total;
+}
+
+// Runs pass() once per iteration (an error when it answers false) and reports the heap
+// allocations per pass under allocsName, the bytes wireBytes, and the pass's time as a share of
+// the time those bytes take on a MIDI wire.
+template <typename Pass>
+void measureAgainstWire(benchmark::State& state, std::size_t wireBytes,
+                        const std::string& allocsName, Pass pass) {
+    const std::uint64_t before = allocationCount();
+    const auto start = std::chrono::steady_clock::now();
+    for (auto _ : state) {
+        if (!pass()) {
+            state.SkipWithError("the pass did not go through");
+            break;
+        }
+    }
+    const std::chrono::duration<double> elapsed = std::chrono::steady_clock::now() - start;
+    const double iterations = static_cast<double>(state.iterations());
+    state.counters[allocsName] = static_cast<double>(allocationCount() - before) / iterations;
+    state.counters["wire_bytes"] = static_cast<double>(wireBytes);
+    state.counters["percent_of_wire_time"] =
+        100.0 * (elapsed.count() / iterations) /
+        (static_cast<double>(wireBytes) * MidiWireSecondsPerByte);
+}
+
+} // namespace krqx::bench
