@@ -4,7 +4,7 @@
 #include "cma/send/addresses/SX.h"
 #include "cma/tests/support/ParameterChangeMessage.h"
 #include "console/maps/EditorValues.h"
-#include "console/memapi/J5VIMemAPI_vst_rack_qx.h"
+#include "console/tests/support/RecordingMemAPI.h"
 #include "platform/qtoptserver/CAppServervst_rack_qx.h"
 #include "testsupport/QtTestApplication.h"
 #include "widgets/buttons/COnOffButton.h"
@@ -24,6 +24,7 @@
 namespace {
 
 using namespace EditorValues;
+using console_test::RecordingMemAPI;
 using krqx::test::Bytes;
 using ::testing::ElementsAre;
 namespace SX = CMA_vst_rack_qx::SX;
@@ -32,18 +33,6 @@ constexpr short kPart = 3;
 constexpr short kVolume = 12;           // FEkMultiPartParam8/kVolume
 constexpr short kPortamentoSwitch = 21; // FEkMultiPartParam8/kPortamentoSwitch
 constexpr short kPortamentoMode = 23;   // FEkMultiPartParam8/kPortamentoMode
-
-// The device memory API with what it writes to the instrument recorded.
-class RecordingMemAPI final : public J5VIMemAPI_vst_rack_qx {
-public:
-    HRESULT MAPI_writeMIDI(const void* data, int length) const override {
-        const auto* bytes = static_cast<const unsigned char*>(data);
-        written.emplace_back(bytes, bytes + length);
-        return S_OK;
-    }
-
-    mutable std::vector<Bytes> written;
-};
 
 Bytes partChange(const unsigned char* address, int value) {
     return krqx::test::makerMessage(0x10, {address[0], static_cast<unsigned char>(kPart),
