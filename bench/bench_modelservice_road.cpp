@@ -4,19 +4,9 @@
 // message from the instrument makes it, until the observing view has been called. Reports the
 // time and the heap allocations per change.
 #include "bench/AllocCounter.h"
-#include "bench/ConsumingBridge.h"
 #include "bench/CountingView.h"
-#include "cma/assistant/Assistant.h"
-#include "cma/model/CoreModelServer.h"
-#include "cma/model/multi/MultiParameterModel.h"
-#include "cma/model/multi/MultiPartNode.h"
+#include "bench/PartVolumeService.h"
 #include "cma/sysex/SysExEnvelope.h"
-#include "cma/tests/support/EventPortEnvironment.h"
-#include "modelservice/tests/support/TestModelService.h"
-#include "platform/qtoptserver/CAppServervst_rack_qx.h"
-#include "syssrv/evtsrv/EventPortManager.h"
-#include "syssrv/stmcsrv/StateMachineTypes.h"
-#include "testsupport/QtTestApplication.h"
 
 #include <QObject>
 
@@ -29,13 +19,9 @@ namespace {
 
 using namespace CMA_vst_rack_qx;
 
-constexpr short kMultiPart = 10;
-constexpr short kVolume = 11; // the part's "Volume", its index in the part's block
-constexpr int kParts = 16;
+constexpr short kVolume = krqx::bench::PartVolumeService::kVolume;
 constexpr int kBoundPart = 3;
 constexpr std::uint64_t kMessageBytes = 10; // F0 43 1n 7F 03, three address bytes, data, F7
-
-using krqx::bench::ConsumingBridge;
 
 // A view of a part's volume bound by its named address.
 class NamedView : public krqx::bench::CountingView {
@@ -47,42 +33,19 @@ public:
     }
 };
 
-// The served models of the model assistant with the model service over their part volumes.
-class Road {
+// The part volumes served, a view that writes one of them and a view that observes it.
+class Road : public krqx::bench::PartVolumeService {
 public:
     Road() {
-        assistant.getGeneralStateTool()->changeState(StmcSrv_vst_rack_qx::StateTyp_GeneralMulti);
-        api->start([this](ModelServiceIMemAPI_vst_rack_qx& memApi) {
-            for (short c = 0; c < kParts; ++c)
-                memApi.addAssistantMap(QStringLiteral("kMultiPartParam8"),
-                                       QStringLiteral("kVolume"), kMultiPart, kVolume, c, &part(c),
-                                       kVolume);
-        });
         writer = std::make_unique<NamedView>(*api);
         observer = std::make_unique<NamedView>(*api);
-        // The delivery thread and the first delivery set up what later ones reuse.
-        api->MAPI_memApiTaskObject(nullptr);
         writer->setInformation(0.0); // the loops start at 1
     }
     ~Road() {
         writer.reset();
         observer.reset();
-        api->terminate();
-        api->Release();
-        server->release();
-    }
-    ModelParams<unsigned char>& part(int p) {
-        return assistant.getCoreModel()->multi()->part(static_cast<unsigned int>(p))->param8;
     }
 
-    QApplication& application = testApplication();
-    CAppServervst_rack_qx* server = CAppServervst_rack_qx::Instance(this);
-    cma_test::InProcessPorts environment;
-    EvtSrv_vst_rack_qx::EventPortManager manager;
-    ConsumingBridge bridge;
-    Assistant assistant{
-        &manager, CoreModelSpec{{16, 2, 2}, {16, 2, 73}, {1, 1, 1}, {0, 2, 8, 3}, true}, &bridge};
-    TestModelService* api = new TestModelService;
     std::unique_ptr<NamedView> writer;
     std::unique_ptr<NamedView> observer;
 };

@@ -10,6 +10,7 @@ packages=(
     python3-freetype
     qt6-base-dev
     qt6-qpa-plugins
+    xvfb xauth
     xfonts-base
     libasound2-dev libjack-jackd2-dev jackd2 python3-jack-client
     samba smbclient samba-common-bin cifs-utils

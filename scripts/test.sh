@@ -44,6 +44,9 @@ ctest --test-dir "$build" --output-on-failure -j "${KRQX_JOBS:-$(nproc)}" --time
 if [ -d "$build/artwork-sheets" ]; then
     echo "contact sheets of the editor's images (one per kind): $build/artwork-sheets"
 fi
+if [ -d "$build/widget-pictures" ]; then
+    echo "every control in each state (Xvfb and offscreen): $build/widget-pictures"
+fi
 
 echo "== benchmarks"
 shopt -s nullglob

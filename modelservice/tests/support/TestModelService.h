@@ -49,6 +49,10 @@ public:
     ModelServiceQObject* qself() const { return qobject_cast<ModelServiceQObject*>(qtObject); }
 
     int MAPI_incDecMode() const override { return 0; }
+    // The editor's knob-mode preference, which the device memory API keeps.
+    int MAPI_knobMode() const override { return knobMode; }
+
+    int knobMode = 0;
 
 private:
     ~TestModelService() override = default;

@@ -1,0 +1,208 @@
+#include "widgets/frames/CExpress.h"
+
+#include "utilities/text/TextFunctions.h"
+
+#include <QCoreApplication>
+#include <QPaintEvent>
+#include <QPainter>
+#include <QWidget>
+
+CExpress::CExpress(QWidget* parent) : QObject(parent), host(parent) {
+    if (parent)
+        parent->installEventFilter(this);
+}
+
+void CExpress::changed() {
+    updateDoubleBuffer();
+    update();
+}
+
+void CExpress::setBackgroundColor(const QColor& colour) {
+    background = colour;
+    changed();
+}
+void CExpress::setForegroundColor(const QColor& colour) {
+    foreground = colour;
+    changed();
+}
+void CExpress::setBackgroundPixmap(const QPixmap& pixmap) {
+    picture = pixmap;
+    changed();
+}
+void CExpress::setText(const QString& text) {
+    content = text;
+    changed();
+}
+void CExpress::setAlignment(Qt::Alignment alignment) {
+    placement = alignment;
+    changed();
+}
+void CExpress::setTrim(bool on) {
+    trimmed = on;
+    changed();
+}
+void CExpress::setTrimLabel(const QString& label) {
+    ellipsis = label;
+    changed();
+}
+
+void CExpress::setGeometry(const QRect& rect) {
+    // The old rectangle is repainted too, so nothing of the label stays behind.
+    if (host)
+        host->update(area);
+    area = rect;
+    changed();
+}
+
+void CExpress::setFont(const QFont& font) {
+    storedFont = font;
+    ownFont = true;
+    changed();
+}
+
+QFont CExpress::font() const {
+    if (ownFont || !host)
+        return storedFont;
+    return host->font();
+}
+
+void CExpress::setVisible(bool on) {
+    shown = on;
+    changed();
+}
+
+bool CExpress::isVisible() const {
+    return host && host->isVisible() && shown;
+}
+
+void CExpress::update() {
+    if (host)
+        host->update(area);
+}
+
+void CExpress::repaint() {
+    if (host)
+        host->repaint(area);
+}
+
+void CExpress::show() {
+    shown = true;
+    update();
+}
+
+void CExpress::hide() {
+    shown = false;
+    update();
+}
+
+void CExpress::updateDoubleBuffer() {
+    if (!shown || !host) {
+        outOfDate = true;
+        return;
+    }
+    QPixmap pixmap(area.size());
+    if (!pixmap.isNull()) {
+        pixmap.fill(Qt::transparent);
+        QPainter painter(&pixmap);
+        painter.setFont(host->font());
+        painter.setPen(host->palette().color(host->foregroundRole()));
+        painter.setRenderHint(QPainter::TextAntialiasing, false);
+        draw(&painter);
+    }
+    buffer = pixmap;
+    outOfDate = false;
+}
+
+void CExpress::draw(QPainter* painter) {
+    const QRect whole(QPoint(0, 0), area.size());
+    if (background.isValid())
+        painter->fillRect(whole, background);
+    if (!picture.isNull())
+        painter->drawPixmap(0, 0, picture);
+    if (content.isEmpty() || !foreground.isValid())
+        return;
+    painter->setPen(foreground);
+    const QFont used = ownFont || !host ? storedFont : host->font();
+    painter->setFont(used);
+    QString shownText = content;
+    if (trimmed)
+        shownText = NS_Utilities_vst_rack_qx::trimText(painter->device(), used, content,
+                                                       whole.width(), ellipsis, Qt::AlignRight);
+    painter->drawText(whole, static_cast<int>(placement), shownText);
+}
+
+QList<CExpress*> CExpress::siblings() const {
+    QList<CExpress*> labels;
+    if (!host)
+        return labels;
+    for (QObject* child : host->children())
+        if (auto* label = qobject_cast<CExpress*>(child))
+            labels.append(label);
+    return labels;
+}
+
+bool CExpress::eventFilter(QObject* watched, QEvent* event) {
+    if (marked || !shown || watched != host || event->type() != QEvent::Paint)
+        return false;
+    const QRegion region = static_cast<QPaintEvent*>(event)->region();
+    if (!region.intersects(area))
+        return false;
+    QList<CExpress*> painted;
+    for (CExpress* label : siblings())
+        if (label->shown && region.intersects(label->area)) {
+            label->marked = true;
+            painted.append(label);
+        }
+    // The parent paints itself first; the marked labels let this nested event pass.
+    QCoreApplication::sendEvent(host, event);
+    QPainter painter(host);
+    for (CExpress* label : painted) {
+        if (!label->ownFont && label->storedFont != host->font()) {
+            label->storedFont = host->font();
+            label->outOfDate = true;
+        }
+        if (label->outOfDate)
+            label->updateDoubleBuffer();
+        if (!label->buffer.isNull())
+            painter.drawPixmap(label->area.topLeft(), label->buffer);
+        label->marked = false;
+    }
+    return true;
+}
+
+void CExpress::setParent(QWidget* parent) {
+    QObject::setParent(parent);
+    if (host) {
+        host->removeEventFilter(this);
+        host->update(area);
+    }
+    host = parent;
+    if (host) {
+        host->installEventFilter(this);
+        host->update(area);
+    }
+}
+
+void CExpress::reorder(bool onTop) {
+    QWidget* parent = host;
+    if (!parent)
+        return;
+    QList<CExpress*> labels = siblings();
+    labels.removeOne(this);
+    if (onTop)
+        labels.append(this);
+    else
+        labels.prepend(this);
+    for (CExpress* label : labels)
+        label->setParent(nullptr);
+    for (CExpress* label : labels)
+        label->setParent(parent);
+}
+
+void CExpress::raise() {
+    reorder(true);
+}
+
+void CExpress::lower() {
+    reorder(false);
+}
