@@ -4,6 +4,7 @@
 #include "console/types/Bulk.h"
 #include "console/types/J5VFile.h"
 #include "console/types/Mode.h"
+#include "console/undo/UndoState.h"
 #include "console/vocabulary/DeviceAddressMaps.h"
 #include "console/vocabulary/UpdatePathState.h"
 #include "modelservice/ModelServiceIMemAPI_vst_rack_qx.h"
@@ -206,10 +207,31 @@ public:
     bool getJ5VEditorFileData(QByteArray& data);
     bool setJ5VEditorFileData(QByteArray& data);
     bool setOtherJ5VEditorFileData(QByteArray& data, J5VFile::Type type);
-    // The bound view's key or wheel target of the running undo step is forgotten, so the next
-    // key press or wheel turn starts a new step.
-    void forgetLastKeyTarget();
-    // The events of bound views, for the undo capture; nothing is captured yet.
+
+    // ---- Undo and redo of parameter values. A step holds the values a set of parameters had
+    // before an edit; each stack keeps the newest UndoState::kMaxRecords steps.
+    // One step back (true) or forward; E_FAIL when there is none. The inverse step goes on the
+    // other stack; performedUndoRedo tells the named parameters that changed.
+    HRESULT MAPI_performUndoRedo(bool undo) override;
+    // Records the proxy's current values as a step; E_FAIL for a null proxy.
+    HRESULT MAPI_save4undo(TMemProxy_vst_rack_qx* proxy) override;
+    // Takes the closed record over as a step (an empty one is dropped); always S_OK.
+    HRESULT MAPI_pushUndoObject(QBuffer* record) override;
+    HRESULT MAPI_flushUndoBuffers() override;
+    // S_OK when the undo (true) or redo stack holds a step.
+    virtual HRESULT MAPI_canUndoRedo(bool undo) const;
+    // Connect the Qt side's signals; E_FAIL without it or when Qt refuses.
+    virtual HRESULT MAPI_connectPerformedUndoRedo(const QObject* receiver, const char* slot);
+    virtual HRESULT MAPI_connectUpdateUndoRedoStatus(const QObject* receiver, const char* slot);
+    // Stores the record (owned from now on) on the undo or redo stack; a record equal to the
+    // undo stack's top replaces it and answers false, as does an empty record (dropped).
+    virtual bool pushUndoObject(QBuffer* record, bool toUndo, bool clearRedo, bool unused);
+    // Refreshes the availability flags; true when either changed. No signal.
+    virtual bool updateUndoRedoStatus();
+    // The next key press or wheel turn starts a new step (the Qt side's undo timer).
+    virtual void newUndoAction();
+    // The events of bound views: one undo step per edit gesture, control-click resets and the
+    // host's touch notifications. True when the event is consumed.
     bool eventFilter(QObject* watched, QEvent* event);
 
     // The edit flags kept for the modes (16 multi-mode voice flags, one voice-mode flag).
@@ -323,6 +345,14 @@ private:
     void notifyHost(short element, short param, short channel);
     void writeEditorValue(short element, short param, short channel, int value);
     int readValue(short element, short param, short channel) const;
+    // Undo helpers.
+    QBuffer* takeUndoRecord(bool undo);
+    void reportUndoStatus();
+    void beginUndoGesture(TMemProxy_vst_rack_qx* proxy);
+    void recordUndoGesture(TMemProxy_vst_rack_qx* proxy);
+    void tellHostGesture(TMemProxy_vst_rack_qx& proxy, int gesture);
+    bool deliverGestureEnd(QObject* watched, QEvent* event, TMemProxy_vst_rack_qx& proxy,
+                           int gesture);
 
     int m_references = 1;
     IUnknown* m_outer = nullptr;
@@ -356,4 +386,5 @@ private:
     unsigned int m_savedVoiceEditFlag = 0;
     DeviceAddressMaps m_maps;
     mutable UpdatePathState m_update;
+    UndoState m_undo;
 };

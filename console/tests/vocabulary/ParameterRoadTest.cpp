@@ -1,4 +1,5 @@
 #include "console/tests/support/ConsoleFixture.h"
+#include "console/tests/support/RecordingMemAPI.h"
 
 #include "memapi/tests/support/TestView.h"
 #include "platform/qtoptserver/CAppServervst_rack_qx.h"
@@ -11,19 +12,8 @@
 namespace {
 
 using namespace EditorValues;
-using Bytes = std::vector<unsigned char>;
-
-// The device memory API with its MIDI output recorded: what the model's send bridge hands to
-// MAPI_writeMIDI is what would leave for the instrument.
-class RecordingMemAPI final : public J5VIMemAPI_vst_rack_qx {
-public:
-    HRESULT MAPI_writeMIDI(const void* data, int length) const override {
-        const auto* bytes = static_cast<const unsigned char*>(data);
-        written.emplace_back(bytes, bytes + length);
-        return S_OK;
-    }
-    mutable std::vector<Bytes> written;
-};
+using console_test::RecordingMemAPI;
+using Bytes = RecordingMemAPI::Bytes;
 
 class ParameterRoadTest : public ::testing::Test {
 protected:
