@@ -227,6 +227,13 @@ public:
     virtual HRESULT MAPI_getVoiceParam(QByteArray& image, int part) const;
     // Under the API mutex, with no warning before an effect type changes.
     virtual HRESULT MAPI_setVoiceParam(const QByteArray& image, int part);
+    // The part settings that go with a part's voice: eighteen values of kMultiPartParam8 as
+    // 32-bit integers in the machine's order (72 bytes). E_FAIL for another size or part.
+    virtual HRESULT MAPI_getMultiWithVoiceParam(QByteArray& record, int part) const;
+    virtual HRESULT MAPI_setMultiWithVoiceParam(const QByteArray& record, int part);
+    virtual bool MAPI_isVoiceMode() const;
+    // Asks the library views to end their audition; E_FAIL without the Qt side.
+    virtual HRESULT MAPI_cancelLibrary();
 
     // ---- Compare: the current state becomes the unedited base (the initial images); compare
     // on puts the base in place and the edited state aside, compare off brings the edited

@@ -109,6 +109,29 @@ TEST_F(CompareTest, VoiceCompareSwapsOnePartsVoice) {
     EXPECT_EQ(api->MAPI_compareMultiParam(true), S_OK);
 }
 
+// A part's settings that go with its voice travel as a 72-byte record; other sizes and parts
+// are refused and change nothing.
+TEST_F(CompareTest, PartSettingsTravelWithTheVoice) {
+    constexpr short kNoteShift = 18;
+    setVolume(2, 50);
+    api->MAPI_setIndParam(kMultiPartParam8, kNoteShift, 2, 70, ~0u, IMemAPI::kPostNotify);
+    QByteArray record;
+    ASSERT_EQ(api->MAPI_getMultiWithVoiceParam(record, 2), S_OK);
+    ASSERT_EQ(record.size(), 72);
+    api->MAPI_setIndParam(kMultiPartParam8, kNoteShift, 2, 60, ~0u, IMemAPI::kPostNotify);
+    for (const int size : {71, 73}) {
+        QByteArray wrong = record;
+        wrong.resize(size);
+        EXPECT_EQ(api->MAPI_setMultiWithVoiceParam(wrong, 2), E_FAIL) << size;
+    }
+    EXPECT_EQ(api->MAPI_setMultiWithVoiceParam(record, 16), E_FAIL);
+    EXPECT_EQ(api->MAPI_getIndParam(kMultiPartParam8, kNoteShift, 2, false, nullptr), 60);
+    ASSERT_EQ(api->MAPI_setMultiWithVoiceParam(record, 9), S_OK);
+    EXPECT_EQ(api->MAPI_getIndParam(kMultiPartParam8, kNoteShift, 9, false, nullptr), 70);
+    // The volume is no voice setting.
+    EXPECT_NE(volume(9), 50);
+}
+
 // The menu bar follows a count of locks; unlocking below zero needs as many locks again.
 TEST_F(CompareTest, MenuBarLocksAreCounted) {
     int disabled = 0;
@@ -129,6 +152,7 @@ TEST_F(CompareTest, MenuBarLocksAreCounted) {
     api->MAPI_lockMenuBarReset();
     EXPECT_EQ(enabled, 2);
     EXPECT_EQ(api->MAPI_cancelCompare(), S_OK);
+    EXPECT_EQ(api->MAPI_cancelLibrary(), S_OK);
 }
 
 } // namespace
