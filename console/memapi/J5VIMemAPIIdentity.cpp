@@ -70,6 +70,7 @@ void J5VIMemAPI_vst_rack_qx::Destroy_J5VIMemAPI() {
         m_translator = nullptr;
     }
     MAPI_flushUndoBuffers();
+    delete m_undo.pendingSnapshot;
     // The reception threads go first, outside the mutex: they may be waiting for it.
     delete m_receiveThread;
     m_receiveThread = nullptr;

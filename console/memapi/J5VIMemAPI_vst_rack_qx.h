@@ -1,14 +1,17 @@
 #pragma once
 
+#include "console/compare/ImageSets.h"
 #include "console/midi/J5VEditorMidiAddress.h"
 #include "console/types/Bulk.h"
 #include "console/types/J5VFile.h"
 #include "console/types/Mode.h"
+#include "console/undo/UndoState.h"
 #include "console/vocabulary/DeviceAddressMaps.h"
 #include "console/vocabulary/UpdatePathState.h"
 #include "modelservice/ModelServiceIMemAPI_vst_rack_qx.h"
 #include "vst/plugin/VSTHostType.h"
 
+#include <QByteArray>
 #include <QList>
 #include <QString>
 
@@ -132,11 +135,22 @@ public:
     // ---- Modes.
     // The host kind: the plug-in's answer, VSTHostType::None without a plug-in.
     virtual VSTHostType::HostType MAPI_getVSTHostType() const;
-    // Switches the whole editor between voice and multi mode, keeping each mode's data.
-    // Not built yet: false, nothing changes.
+    // The mode preference 567 (multi when not 0) as the editor's mode: S_OK when it is already
+    // or the change succeeds; E_FAIL without preferences or when the change fails (the mode
+    // written stays).
+    virtual HRESULT MAPI_setModeFromPreferences();
+    // Switches the whole editor between voice and multi mode under the API mutex, sending
+    // nothing meanwhile: the data of the mode that is left are kept, those kept for the mode
+    // that is entered come back (or its defaults and compare base are taken), the document's
+    // edit flags stay and the undo steps go. False without the device assistant or when the
+    // model assistant refuses the mode (the data are switched all the same).
     bool changeMode(Mode::Mode mode);
-    // Drops the data kept for the inactive mode. Not built yet: nothing kept, nothing to drop.
+    // The defaults of the current mode entered without kept data; false when the assistant
+    // refuses or (multi mode) without preferences.
+    bool initializeModeParam();
+    // Drops the data kept for the inactive mode.
     void clearAllModeParamBuffer();
+    bool isModeChanging() const { return m_modeChanging; }
 
     // ---- Synchronisation token, dialog and online state.
     // Takes the token that one bulk transfer or synchronisation holds at a time.
@@ -196,20 +210,82 @@ public:
     // Asks the host to follow the part's channel; nothing without the plug-in side.
     virtual void MAPI_editorPartSyncMidiCh(unsigned int channel);
 
-    // ---- Compare, editor data, images and parameter groups (not built yet: E_NOTIMPL or
-    // false, nothing changes).
-    virtual HRESULT MAPI_cancelCompare();
+    // ---- Images of model parts: the byte images the parameter model serialises, of the sizes
+    // the device assistant reports. E_FAIL without the assistant, for a part outside 0-15, for
+    // an image of another size (nothing is written) or when the assistant refuses.
+    virtual HRESULT MAPI_getMultiParam(QByteArray& image) const;
+    virtual HRESULT MAPI_setMultiParam(const QByteArray& image);
+    virtual HRESULT MAPI_getMultiPartParam(QByteArray& image, int part) const;
+    virtual HRESULT MAPI_setMultiPartParam(const QByteArray& image, int part);
+    virtual HRESULT MAPI_getArpeggioParam(QByteArray& image) const;
+    // Arpeggio images select no voice of their own.
+    virtual HRESULT MAPI_setArpeggioParam(const QByteArray& image);
+    virtual HRESULT MAPI_getArpeggioPartParam(QByteArray& image, int part) const;
+    virtual HRESULT MAPI_setArpeggioPartParam(const QByteArray& image, int part);
+    virtual HRESULT MAPI_getArpeggioPartFlag(QByteArray& image, int part) const;
+    virtual HRESULT MAPI_setArpeggioPartFlag(const QByteArray& image, int part);
+    virtual HRESULT MAPI_getVoiceParam(QByteArray& image, int part) const;
+    // Under the API mutex, with no warning before an effect type changes.
+    virtual HRESULT MAPI_setVoiceParam(const QByteArray& image, int part);
+    // The part settings that go with a part's voice: eighteen values of kMultiPartParam8 as
+    // 32-bit integers in the machine's order (72 bytes). E_FAIL for another size or part.
+    virtual HRESULT MAPI_getMultiWithVoiceParam(QByteArray& record, int part) const;
+    virtual HRESULT MAPI_setMultiWithVoiceParam(const QByteArray& record, int part);
+    virtual bool MAPI_isVoiceMode() const;
+    // Asks the library views to end their audition; E_FAIL without the Qt side.
+    virtual HRESULT MAPI_cancelLibrary();
+
+    // ---- Compare: the current state becomes the unedited base (the initial images); compare
+    // on puts the base in place and the edited state aside, compare off brings the edited
+    // state back unless the editor's mode changed meanwhile. Multi and voice compare exclude
+    // each other (E_FAIL); switching to the current state is S_OK and changes nothing.
     virtual HRESULT MAPI_initialMultiParam();
     virtual HRESULT MAPI_initialVoiceParam(int part);
+    virtual HRESULT MAPI_compareMultiParam(bool on);
+    virtual HRESULT MAPI_compareVoiceParam(int part, bool on);
+    // Ends a voice compare keeping the base in place; S_FALSE when none runs.
+    virtual HRESULT MAPI_compareVoiceAbort(int part);
+    virtual HRESULT MAPI_getInitialVoiceParam(int part, QByteArray& image) const;
+    virtual HRESULT MAPI_setInitialVoiceParam(int part, const QByteArray& image);
+    // Asks the compare views to end compare; E_FAIL without the Qt side.
+    virtual HRESULT MAPI_cancelCompare();
+    // A count of locks: the first disables the menu bar, the last unlock enables it.
+    virtual void MAPI_lockMenuBar(bool lock);
+    virtual void MAPI_lockMenuBarReset();
+    virtual bool MAPI_isLockMenuBar() const;
+
+    // ---- Editor data and parameter groups (not built yet: E_NOTIMPL or false, nothing
+    // changes).
     virtual HRESULT MAPI_initializeEffectBypass();
     virtual HRESULT MAPI_editorDataInit();
     bool getJ5VEditorFileData(QByteArray& data);
     bool setJ5VEditorFileData(QByteArray& data);
     bool setOtherJ5VEditorFileData(QByteArray& data, J5VFile::Type type);
-    // The bound view's key or wheel target of the running undo step is forgotten, so the next
-    // key press or wheel turn starts a new step.
-    void forgetLastKeyTarget();
-    // The events of bound views, for the undo capture; nothing is captured yet.
+
+    // ---- Undo and redo of parameter values. A step holds the values a set of parameters had
+    // before an edit; each stack keeps the newest UndoState::kMaxRecords steps.
+    // One step back (true) or forward; E_FAIL when there is none. The inverse step goes on the
+    // other stack; performedUndoRedo tells the named parameters that changed.
+    HRESULT MAPI_performUndoRedo(bool undo) override;
+    // Records the proxy's current values as a step; E_FAIL for a null proxy.
+    HRESULT MAPI_save4undo(TMemProxy_vst_rack_qx* proxy) override;
+    // Takes the closed record over as a step (an empty one is dropped); always S_OK.
+    HRESULT MAPI_pushUndoObject(QBuffer* record) override;
+    HRESULT MAPI_flushUndoBuffers() override;
+    // S_OK when the undo (true) or redo stack holds a step.
+    virtual HRESULT MAPI_canUndoRedo(bool undo) const;
+    // Connect the Qt side's signals; E_FAIL without it or when Qt refuses.
+    virtual HRESULT MAPI_connectPerformedUndoRedo(const QObject* receiver, const char* slot);
+    virtual HRESULT MAPI_connectUpdateUndoRedoStatus(const QObject* receiver, const char* slot);
+    // Stores the record (owned from now on) on the undo or redo stack; a record equal to the
+    // undo stack's top replaces it and answers false, as does an empty record (dropped).
+    virtual bool pushUndoObject(QBuffer* record, bool toUndo, bool clearRedo, bool unused);
+    // Refreshes the availability flags; true when either changed. No signal.
+    virtual bool updateUndoRedoStatus();
+    // The next key press or wheel turn starts a new step (the Qt side's undo timer).
+    virtual void newUndoAction();
+    // The events of bound views: one undo step per edit gesture, control-click resets and the
+    // host's touch notifications. True when the event is consumed.
     bool eventFilter(QObject* watched, QEvent* event);
 
     // The edit flags kept for the modes (16 multi-mode voice flags, one voice-mode flag).
@@ -323,6 +399,37 @@ private:
     void notifyHost(short element, short param, short channel);
     void writeEditorValue(short element, short param, short channel, int value);
     int readValue(short element, short param, short channel) const;
+    // Mode change helpers.
+    bool switchMode(Mode::Mode mode, J5VAssistant_vst_rack_qx& assistant);
+    void refreshVoiceModeLeaves();
+    // Image and compare helpers.
+    enum ImageKind {
+        ImageMulti,
+        ImageMultiPart,
+        ImageArpeggio,
+        ImageArpeggioPart,
+        ImageArpeggioPartFlag,
+        ImageVoice
+    };
+    int imageSize(ImageKind kind) const;
+    HRESULT readImage(ImageKind kind, QByteArray& image, int part) const;
+    HRESULT writeImage(ImageKind kind, const QByteArray& image, int part);
+    HRESULT readMultiSet(ImageSets::MultiSet& set) const;
+    // consume empties the set once written.
+    HRESULT writeMultiSet(ImageSets::MultiSet& set, bool consume);
+    HRESULT readVoiceModeSet(ImageSets::VoiceModeSet& set) const;
+    HRESULT writeVoiceModeSet(ImageSets::VoiceModeSet& set, bool consume);
+    // Runs swap(current mode) with the views' updates held back.
+    template <typename Swap> HRESULT swapCompare(Swap swap);
+    void markCompare(bool multi, bool voice);
+    // Undo helpers.
+    QBuffer* takeUndoRecord(bool undo);
+    void reportUndoStatus();
+    void beginUndoGesture(TMemProxy_vst_rack_qx* proxy);
+    void recordUndoGesture(TMemProxy_vst_rack_qx* proxy);
+    void tellHostGesture(TMemProxy_vst_rack_qx& proxy, int gesture);
+    bool deliverGestureEnd(QObject* watched, QEvent* event, TMemProxy_vst_rack_qx& proxy,
+                           int gesture);
 
     int m_references = 1;
     IUnknown* m_outer = nullptr;
@@ -331,6 +438,7 @@ private:
     CAsyncManager* m_asyncManager = nullptr;
     VstIVstConnect* m_vstConnect = nullptr;
     bool m_voiceMode = false;
+    bool m_modeChanging = false;
     // The update path's extra handling, off while an arpeggio image is written or a document is
     // loaded.
     bool m_documentUpdateHandling = true;
@@ -356,4 +464,6 @@ private:
     unsigned int m_savedVoiceEditFlag = 0;
     DeviceAddressMaps m_maps;
     mutable UpdatePathState m_update;
+    UndoState m_undo;
+    ImageSets m_images;
 };

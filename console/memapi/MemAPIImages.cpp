@@ -1,20 +1,7 @@
 #include "console/memapi/J5VIMemAPI_vst_rack_qx.h"
 
-// Compare images, the initial images taken at start and the initialisation of parameter groups
-// join with compare and the parameter groups; until then no image is taken and nothing changes.
-
-HRESULT J5VIMemAPI_vst_rack_qx::MAPI_cancelCompare() {
-    return E_NOTIMPL;
-}
-
-HRESULT J5VIMemAPI_vst_rack_qx::MAPI_initialMultiParam() {
-    return E_NOTIMPL;
-}
-
-HRESULT J5VIMemAPI_vst_rack_qx::MAPI_initialVoiceParam(int) {
-    return E_NOTIMPL;
-}
-
+// The initialisation of the effects' bypass joins with the parameter groups; until then nothing
+// changes.
 HRESULT J5VIMemAPI_vst_rack_qx::MAPI_initializeEffectBypass() {
     return E_NOTIMPL;
 }

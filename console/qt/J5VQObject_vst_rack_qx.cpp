@@ -88,6 +88,10 @@ void J5VQObject::stopBulkTimer() {
     bulk->stopTimer();
 }
 
+void J5VQObject::emitPerformedUndoRedo(bool undo, QList<IMemAPI::TSingleBaseAddress> addresses) {
+    emit performedUndoRedo(undo, addresses);
+}
+
 void J5VQObject::startUndoTimer() {
     if (!undo)
         return;
@@ -132,7 +136,7 @@ void J5VQObject::clearInsEffArpSw() {
 
 void J5VQObject::newUndoAction() {
     if (undo)
-        api->forgetLastKeyTarget();
+        api->newUndoAction();
 }
 
 void J5VQObject::changingMode(int mode) {

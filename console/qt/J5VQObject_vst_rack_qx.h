@@ -62,6 +62,7 @@ public:
     void stopHeartBeatTimer();
     void startBulkTimer();
     void stopBulkTimer();
+    void emitPerformedUndoRedo(bool undo, QList<IMemAPI::TSingleBaseAddress> addresses);
     // (Re)starts the undo timer with half the cursor's flash time.
     void startUndoTimer();
     CTimerThread* heartBeatTimer() const { return heartBeat; }

@@ -2,6 +2,7 @@
 
 #include "vst/plugin/VstIVstConnect.h"
 
+#include <utility>
 #include <vector>
 
 namespace console_test {
@@ -21,7 +22,9 @@ public:
     void setMidiOutPort(const char*) override {}
     void editorPartSyncMidiCh(unsigned int channel) override { channels.push_back(channel); }
     void storeUserBank(VoiceBank::Bank, int) override {}
-    void keyMouseEventNotification(int, unsigned int) override {}
+    void keyMouseEventNotification(int type, unsigned int id) override {
+        gestures.push_back({type, id});
+    }
     void valueChangedNotification(unsigned int) override {}
     void changeLatencyTrigger() override {}
     bool isAudioPortConnectNecessaryHost() override { return true; }
@@ -29,6 +32,7 @@ public:
 
     VSTHostType::HostType host;
     std::vector<unsigned int> channels;
+    std::vector<std::pair<int, unsigned int>> gestures;
 };
 
 } // namespace console_test

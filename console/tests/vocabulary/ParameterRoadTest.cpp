@@ -12,9 +12,8 @@
 namespace {
 
 using namespace EditorValues;
-using Bytes = std::vector<unsigned char>;
-
 using console_test::RecordingMemAPI;
+using Bytes = RecordingMemAPI::Bytes;
 
 class ParameterRoadTest : public ::testing::Test {
 protected:

@@ -1,0 +1,163 @@
+#include "console/memapi/J5VIMemAPI_vst_rack_qx.h"
+
+#include "console/assistant/J5VAssistant_vst_rack_qx.h"
+#include "console/maps/EditorValues.h"
+#include "console/qt/J5VQObject_vst_rack_qx.h"
+#include "console/vocabulary/DeviceAddresses.h"
+#include "genericeditor/IPrefsQuery.h"
+
+#include <QGuiApplication>
+
+#include <iterator>
+
+namespace {
+
+using namespace EditorValues;
+constexpr int kParts = ImageSets::kPartCount;
+// The preference that starts the editor in multi mode.
+constexpr int kPrefMultiMode = 567;
+// The port type behind which the system-exclusive traffic takes the network port.
+constexpr int kPrefPortType = 521;
+constexpr int kPrefStandalonePortType = 573;
+constexpr int kPortTypeAsync = 2;
+// The output select of a part and of an audio input.
+constexpr short kPartOutputSelect = 24;
+constexpr short kInputOutputSelect = 7;
+// The document's edit flags that a mode change keeps, in the order they are written back.
+constexpr short kKeptEditFlags[] = {kEditFlagAll, kEditFlagGlobal, kEditFlagMulti, kEditFlagVst};
+
+} // namespace
+
+HRESULT J5VIMemAPI_vst_rack_qx::MAPI_setModeFromPreferences() {
+    if (!MAPI_prefs())
+        return E_FAIL;
+    const Mode::Mode mode = preference(kPrefMultiMode, 0) != 0 ? Mode::Multi : Mode::Voice;
+    if (readValue(kEditorState, kMode, 0) == mode)
+        return S_OK;
+    writeEditorValue(kEditorState, kMode, 0, mode);
+    return changeMode(mode) ? S_OK : E_FAIL;
+}
+
+bool J5VIMemAPI_vst_rack_qx::changeMode(Mode::Mode mode) {
+    ApiLocker lock(*this);
+    m_modeChanging = true;
+    bool result = false;
+    if (J5VAssistant_vst_rack_qx* assistant = MAPI_getJ5VAssistant()) {
+        QGuiApplication::setOverrideCursor(Qt::WaitCursor);
+        if (m_qself)
+            emit m_qself->modeChanging(true);
+        const bool stoppedHere = !m_stopSendMidi;
+        if (stoppedHere)
+            MAPI_setStopSendMidi(true);
+        MAPI_setUpdatesEnabled(false);
+        result = m_voiceMode == (mode == Mode::Voice) || switchMode(mode, *assistant);
+        MAPI_setUpdatesEnabled(true);
+        if (stoppedHere)
+            MAPI_setStopSendMidi(false);
+        if (m_qself)
+            emit m_qself->modeChanging(false);
+        QGuiApplication::restoreOverrideCursor();
+    }
+    m_modeChanging = false;
+    return result;
+}
+
+bool J5VIMemAPI_vst_rack_qx::switchMode(Mode::Mode mode, J5VAssistant_vst_rack_qx& assistant) {
+    const bool toVoice = mode == Mode::Voice;
+    // The data of the mode that is left wait for its return.
+    if (toVoice) {
+        m_images.savedMultiModeValid = readMultiSet(m_images.savedMultiMode) == S_OK;
+        for (int part = 0; part < kParts; ++part)
+            m_savedMultiEditFlags[part] = readValue(kEditFlag, kEditFlagVoice, part);
+    } else {
+        m_images.savedVoiceModeValid = readVoiceModeSet(m_images.savedVoiceMode) == S_OK;
+        m_savedVoiceEditFlag = readValue(kEditFlag, kEditFlagVoice, 0);
+    }
+    int keptFlags[std::size(kKeptEditFlags)];
+    for (std::size_t flag = 0; flag < std::size(kKeptEditFlags); ++flag)
+        keptFlags[flag] = readValue(kEditFlag, kKeptEditFlags[flag], 0);
+
+    setVoiceModeMaps(toVoice);
+    const bool result = assistant.changeMode(mode);
+
+    bool restored = false;
+    if (!toVoice && m_images.savedMultiModeValid) {
+        m_images.savedMultiModeValid = false;
+        restored = writeMultiSet(m_images.savedMultiMode, true) == S_OK;
+    } else if (!toVoice) {
+        initializeModeParam();
+        readMultiSet(m_images.multiInitial);
+        for (int part = 0; part < kParts; ++part)
+            MAPI_initialVoiceParam(part);
+    } else if (m_images.savedVoiceModeValid) {
+        m_images.savedVoiceModeValid = false;
+        restored = writeVoiceModeSet(m_images.savedVoiceMode, true) == S_OK;
+    } else {
+        initializeModeParam();
+        MAPI_initialVoiceParam(0);
+    }
+
+    refreshVoiceModeLeaves();
+
+    const int parts = toVoice ? 1 : kParts;
+    for (int part = 0; part < parts; ++part) {
+        const unsigned int saved = toVoice ? m_savedVoiceEditFlag : m_savedMultiEditFlags[part];
+        writeEditorValue(kEditFlag, kEditFlagVoice, part, restored ? static_cast<int>(saved) : 0);
+    }
+    for (std::size_t flag = 0; flag < std::size(kKeptEditFlags); ++flag)
+        writeEditorValue(kEditFlag, kKeptEditFlags[flag], 0, keptFlags[flag]);
+    MAPI_flushUndoBuffers();
+    return result;
+}
+
+void J5VIMemAPI_vst_rack_qx::refreshVoiceModeLeaves() {
+    // Views of a redirected leaf show the other side now; an effect type that changed sides
+    // brings its block's parameters along.
+    QList<TMemLeaf> typeLeaves;
+    const auto voiceMode = m_maps.voiceMode;
+    for (auto part = voiceMode.cbegin(); part != voiceMode.cend(); ++part) {
+        for (auto leaf = part.value().cbegin(); leaf != part.value().cend(); ++leaf) {
+            updateLeaf(part.key(), leaf.key());
+            updateLeaf(leaf.value().part, leaf.value().index);
+            const auto type = m_maps.typeIndex.constFind(part.key());
+            if (type != m_maps.typeIndex.cend() && type.value() == leaf.key()) {
+                typeLeaves.append(TMemLeaf{part.key(), leaf.key()});
+                typeLeaves.append(leaf.value());
+            }
+        }
+    }
+    for (const TMemLeaf& leaf : typeLeaves)
+        initializeLeaves(leaf.part);
+}
+
+bool J5VIMemAPI_vst_rack_qx::initializeModeParam() {
+    J5VAssistant_vst_rack_qx* assistant = MAPI_getJ5VAssistant();
+    // Part 0's start voice (63/0, number 0) is selected by the device's program messages,
+    // which are not built yet; the master settings of voice mode are.
+    if (m_voiceMode)
+        return !assistant || assistant->initializeVoiceModeMasterParam();
+    if (assistant && !assistant->reflectSongMulti(0))
+        return false;
+    if (!MAPI_prefs())
+        return false;
+    const int portType = preference(
+        MAPI_getVSTHostType() == VSTHostType::Standalone ? kPrefStandalonePortType : kPrefPortType,
+        0);
+    if (portType != kPortTypeAsync)
+        return true;
+    // Behind the network port each part has an output of its own.
+    static constexpr int kOutputs[kParts] = {0, 2, 3, 4, 5, 6, 7, 8};
+    for (int part = 0; part < kParts; ++part)
+        writeEditorValue(kMultiPartParam8, kPartOutputSelect, part, kOutputs[part]);
+    for (int input = 0; input < 2; ++input)
+        writeEditorValue(DeviceAddresses::kMultiAudioInputPartParam8, kInputOutputSelect, input, 1);
+    return true;
+}
+
+void J5VIMemAPI_vst_rack_qx::clearAllModeParamBuffer() {
+    m_images.savedMultiMode.clear();
+    m_images.savedMultiModeValid = false;
+    m_images.savedVoiceMode.clear();
+    m_images.savedVoiceModeValid = false;
+    clearSavedEditFlags();
+}
