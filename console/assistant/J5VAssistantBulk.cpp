@@ -1,40 +1,61 @@
 #include "console/assistant/J5VAssistant_vst_rack_qx.h"
 
-// The bulk assistant that queues and moves bulk transfers joins with the bulk transmission;
-// until then no address list is made, nothing is sent or received and progress stays at 0.
+#include "console/assistant/CJ5VBulkAssistant.h"
+#include "console/assistant/J5VAssistantPrivate.h"
 
-void J5VAssistant_vst_rack_qx::setDeviceNumber(int) {}
+// Bulk transfers go through the bulk assistant; without the private part nothing is queued,
+// sent or received.
 
-bool J5VAssistant_vst_rack_qx::receiveBulk(int, const void*) {
-    return false;
+CJ5VBulkAssistant* J5VAssistant_vst_rack_qx::bulkAssistant() const {
+    return d ? d->bulk.get() : nullptr;
 }
 
-bool J5VAssistant_vst_rack_qx::makeAddressList(Bulk::BulkType) {
-    return false;
+void J5VAssistant_vst_rack_qx::setDeviceNumber(int number) {
+    if (CJ5VBulkAssistant* bulk = bulkAssistant())
+        bulk->setDeviceNumber(number);
 }
 
-bool J5VAssistant_vst_rack_qx::makeAddressList(VoiceBank::Bank, int) {
-    return false;
+bool J5VAssistant_vst_rack_qx::receiveBulk(int length, const void* data) {
+    CJ5VBulkAssistant* bulk = bulkAssistant();
+    return bulk && bulk->receiveBulk(static_cast<const unsigned char*>(data), length);
 }
 
-void J5VAssistant_vst_rack_qx::clearAddressList() {}
+bool J5VAssistant_vst_rack_qx::makeAddressList(Bulk::BulkType type) {
+    CJ5VBulkAssistant* bulk = bulkAssistant();
+    return bulk && bulk->makeAddressList(type);
+}
+
+bool J5VAssistant_vst_rack_qx::makeAddressList(VoiceBank::Bank bank, int number) {
+    CJ5VBulkAssistant* bulk = bulkAssistant();
+    return bulk && bulk->makeAddressList(bank, number);
+}
+
+void J5VAssistant_vst_rack_qx::clearAddressList() {
+    if (CJ5VBulkAssistant* bulk = bulkAssistant())
+        bulk->clearAddressList();
+}
 
 bool J5VAssistant_vst_rack_qx::sendNextBulk() {
-    return false;
+    CJ5VBulkAssistant* bulk = bulkAssistant();
+    return bulk && bulk->sendNextBulk();
 }
 
 bool J5VAssistant_vst_rack_qx::requestNextBulk() {
-    return false;
+    CJ5VBulkAssistant* bulk = bulkAssistant();
+    return bulk && bulk->requestNextBulk();
 }
 
 int J5VAssistant_vst_rack_qx::getBulkPercent() {
-    return 0;
+    CJ5VBulkAssistant* bulk = bulkAssistant();
+    return bulk ? bulk->getPercent() : 0;
 }
 
 bool J5VAssistant_vst_rack_qx::sendStoreToFlash() {
-    return false;
+    CJ5VBulkAssistant* bulk = bulkAssistant();
+    return bulk && bulk->sendStoreToFlash();
 }
 
 bool J5VAssistant_vst_rack_qx::isBulkReceive() {
-    return false;
+    CJ5VBulkAssistant* bulk = bulkAssistant();
+    return bulk && bulk->isReceiving();
 }

@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+class CJ5VBulkAssistant;
 class J5VAssistantPrivate;
 class J5VRawData;
 namespace CMA_vst_rack_qx {
@@ -176,7 +177,9 @@ public:
     bool requestNextBulk();
     int getBulkPercent();
     bool sendStoreToFlash();
+    // Whether the last step was a request (true before any step).
     bool isBulkReceive();
+    CJ5VBulkAssistant* bulkAssistant() const;
 
     // ---- The model and the station server.
     // A system-exclusive message handed to the model as the instrument's; true when taken.

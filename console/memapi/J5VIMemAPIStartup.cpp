@@ -4,6 +4,7 @@
 #include "console/memapi/MemAPIConstants.h"
 #include "console/memapi/ModulePath.h"
 #include "console/midi/CMidiReceive.h"
+#include "console/midi/CMidiReceiveThread.h"
 #include "console/midi/CSynchronousBulkSender.h"
 #include "console/ports/CAsyncManager.h"
 #include "console/ports/CMidiPortNameManager.h"

@@ -4,12 +4,17 @@
 #include "console/types/Bulk.h"
 #include "console/types/J5VFile.h"
 #include "console/types/Mode.h"
+#include "console/types/VoiceBank.h"
 #include "modelservice/ModelServiceIMemAPI_vst_rack_qx.h"
 #include "vst/plugin/VSTHostType.h"
 
+#include <QElapsedTimer>
 #include <QList>
+#include <QMutex>
 #include <QString>
+#include <QWaitCondition>
 
+#include <array>
 #include <atomic>
 
 class ActiveSenseRequest;
@@ -143,9 +148,16 @@ public:
     virtual void MAPI_resetSyncReadyFlag();
     // The token comes back when the running bulk transfer ends.
     virtual void MAPI_resetSyncReadyFlagByBulkEnd();
-    // Asks for the synchronisation dialog. Not built yet: E_NOTIMPL after the checks that
-    // answer S_FALSE (prevented), or S_OK while the token is taken (the request then waits).
+    // Asks for the synchronisation dialog (editor 7 of the synchronisation add-on) or, with
+    // every group off, starts the automatic synchronisation without it. S_FALSE while opening
+    // is prevented or the dialog is open during a transfer; S_OK when the request waits for the
+    // token (it runs when the token comes back) or was carried out; E_FAIL without preferences.
     virtual HRESULT MAPI_openSyncDialog(bool automatic, bool evenIfNotEdited, bool ignorePrevent);
+    // Ends a running synchronisation by the user's wish; false when none runs.
+    virtual bool MAPI_syncForcedEnd() const;
+    void emitSelfCompare(bool on);
+    void emitSelfAudition(bool on);
+    void emitSelfJob(bool on);
     virtual void MAPI_preventOpenSyncDialog(bool prevent);
     bool isPreventOpenSyncDialog() const { return m_preventOpenSyncDialog; }
     bool isSyncDialogPending() const { return m_syncDialogPending; }
@@ -164,6 +176,31 @@ public:
     int onlineState() const;
 
     // ---- MIDI.
+    // The one way out to the instrument. While closing down only a store-to-flash bulk dump
+    // passes. Channel messages go to the plug-in's MIDI output in a DAW host, else to the MIDI
+    // port pair; system-exclusive messages to the asynchronous port when the port type is 2,
+    // else to the editor port pair. S_OK when written, S_FALSE when sending is stopped, E_FAIL
+    // when refused or the destination is missing or failed.
+    HRESULT MAPI_writeMIDI(const void* data, int length) const override;
+    // The one way in: notes of port 0 go to the receive queue; system-exclusive messages of
+    // port 1 to the pre-receive queue, then the receive queue (with F0 put in front when the
+    // transport delivered them without). E_FAIL for anything else and while closing down.
+    HRESULT MAPI_readMIDIFromPort(int port, const void* data, int length, bool withoutStatus,
+                                  bool channelMessage) override;
+    // Index 0 the MIDI port pair (channel messages), 1 the editor port pair (the traffic with
+    // the instrument); both set the preferences. Other indexes E_INVALIDARG, only the services
+    // are kept.
+    HRESULT MAPI_associate(TMIDIProxyInOut* proxy, IPrefsQuery* prefs, int index,
+                           IClientServices* services) override;
+    TMIDIProxyInOut* MAPI_ioProxy(int index) const override;
+    int MAPI_proxiesNeeded() const override { return 2; }
+    // A bulk dump for the model, through the bulk assistant; E_FAIL without it or when refused.
+    virtual HRESULT MAPI_receiveBulk(int length, const void* data);
+    // Preference 573 in the standalone host, 521 in the others; 2 is the asynchronous port.
+    int portType() const;
+    CMidiReceive* midiReceiver() const { return m_midiReceive; }
+    CMidiReceiveThread* receiveThread() const { return m_receiveThread; }
+    CPreMidiReceiveThread* preReceiveThread() const { return m_preReceiveThread; }
     // While set, nothing is written to the instrument.
     virtual void MAPI_setStopSendMidi(bool stop);
     bool isStopSendMidi() const { return m_stopSendMidi; }
@@ -172,15 +209,49 @@ public:
     virtual HRESULT MAPI_parameterChangeSend(const J5VEditorMidi_vst_rack_qx::Address& address);
     // A system-exclusive message for the model; E_FAIL without the assistant or when refused.
     virtual HRESULT MAPI_receiveMIDI(int length, const void* data);
-    // The mode message to the instrument. No MIDI output yet: E_FAIL, nothing sent.
+    // ---- Program and mode messages. Online, selections go to the instrument; offline into
+    // the model. E_FAIL without preferences where a message is built.
+    // Selects the part's voice; with wait, waits up to 5000 ms for the instrument's answer.
+    virtual HRESULT MAPI_voiceChange(int part, unsigned msb, unsigned lsb, unsigned number,
+                                     bool wait, bool force);
+    // A preset (type 0), user (1) or initial (2) multi into the model.
+    virtual HRESULT MAPI_multiChange(unsigned type, unsigned number);
+    virtual HRESULT MAPI_arpeggioChange(int part, int slot, unsigned value);
+    virtual HRESULT MAPI_getArpeggioAssignTypeParam(unsigned slot, short* element, short* param);
+    // The mode of kEditorState/kMode, whatever the online state.
     virtual HRESULT MAPI_sendModeChange();
+    virtual HRESULT MAPI_sendCompareAuditionRequest();
+    // S_FALSE when not online.
+    virtual HRESULT MAPI_sendQuickSetup(int value);
+    virtual HRESULT MAPI_sendAudioSetup(int value);
+    // All sound off and reset all controllers on the channel; standalone host only.
+    virtual HRESULT MAPI_sendMIDIReset(int channel);
+    // False for the first echo, within 5000 ms, of the editor's own voice change of the part.
+    bool isExecuteVoiceChange(int part);
+    // The update path: the part's automatic voice change starts now; the part's voice arrived.
+    void restartVoiceChangeTimer(int part);
+    void voiceChangeArrived(int part);
+    bool isVoiceChangePending(int part) const;
+    bool MAPI_isVoiceMode() const { return m_voiceMode; }
 
-    // ---- Bulk transmission: the bulk assistant joins with it; until then E_NOTIMPL, nothing
-    // queued, sent or waited for.
+    // ---- Bulk transmission through the device assistant's bulk assistant (E_FAIL without
+    // it). A caller prepares one or more lists and makes the first step; the receiver makes the
+    // next each time the instrument answered; the Qt side's bulk timer reports a silence.
+    // Appends the kind's list (the current mode's edit buffer resolved); E_FAIL without
+    // preferences or for a kind outside 0 to 10.
     virtual HRESULT MAPI_prepareBulk(Bulk::BulkType type);
+    virtual HRESULT MAPI_prepareBulk(VoiceBank::Bank bank, int number);
+    // One step: S_OK when a block went out (or was asked for), S_FALSE when nothing is left.
     virtual HRESULT MAPI_sendNextBulk();
+    virtual HRESULT MAPI_requestNextBulk();
+    // Stops the transfer; after sending, the instrument is still told to store what it got.
     virtual HRESULT MAPI_abortBulk();
+    // Waits on the Qt thread, events running, until the token is free; at most 30 s.
     virtual HRESULT MAPI_waitBulk();
+    // Returns once the receive thread has processed everything it queued.
+    virtual void MAPI_allReceivedBulkProcess();
+    virtual void MAPI_synchronousBulkSendStart();
+    Bulk::BulkType bulkTypeChecker(Bulk::BulkType type) const;
 
     // ---- Ports and the host.
     // Gives this instance's ports back (it holds none yet) and stops it waiting for one.
@@ -258,6 +329,22 @@ private:
     bool m_pendingDialogArgument = false;
     std::atomic<bool> m_stopReceiveNoteOn{false};
     int m_menuBarLockCount = 0;
+    TMIDIProxyInOut* m_editorProxy = nullptr;
+    // Per part: the editor's voice change waits for the instrument's answer.
+    struct VoiceChangeState {
+        bool pending = false;
+        QMutex mutex;
+        QWaitCondition arrived;
+        // Invalid until the part's voice changes through the editor.
+        QElapsedTimer timer;
+    };
+    std::array<VoiceChangeState, 16> m_voiceChanges;
+    // One send or request step under the API mutex.
+    HRESULT bulkStep(bool request);
+    // A parameter change with request (4n) at address with the device number and the data
+    // bytes; the write's result, E_FAIL without preferences.
+    HRESULT writeParameterChangeRequest(const J5VEditorMidi_vst_rack_qx::Address& address,
+                                        std::initializer_list<unsigned char> data);
     unsigned int m_savedMultiEditFlags[16] = {};
     unsigned int m_savedVoiceEditFlag = 0;
 };

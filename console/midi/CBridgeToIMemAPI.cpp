@@ -20,3 +20,13 @@ bool CBridgeToIMemAPI::isBulkTransmitting() const {
     const auto* qtSide = api ? qobject_cast<const J5VQObject*>(api->MAPI_qself()) : nullptr;
     return qtSide && qtSide->isBulkTransmitting();
 }
+
+void CBridgeToIMemAPI::emitBulkError(Bulk::Error error) const {
+    if (auto* qtSide = api ? qobject_cast<J5VQObject*>(api->MAPI_qself()) : nullptr)
+        qtSide->emitBulkError(error);
+}
+
+void CBridgeToIMemAPI::emitBulkTypeChange(Bulk::BulkType type) const {
+    if (auto* qtSide = api ? qobject_cast<J5VQObject*>(api->MAPI_qself()) : nullptr)
+        qtSide->emitBulkTypeChange(type);
+}

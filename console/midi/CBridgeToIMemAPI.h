@@ -1,5 +1,7 @@
 #pragma once
 
+#include "console/types/Bulk.h"
+
 class J5VIMemAPI_vst_rack_qx;
 class ModelServiceIMemAPI_vst_rack_qx;
 
@@ -19,6 +21,9 @@ public:
     bool isOnline() const;
     // A bulk transfer holds the synchronisation token.
     bool isBulkTransmitting() const;
+    // Reported through the Qt side; nothing without one.
+    void emitBulkError(Bulk::Error error) const;
+    void emitBulkTypeChange(Bulk::BulkType type) const;
 
     J5VIMemAPI_vst_rack_qx* memApi() const { return api; }
 

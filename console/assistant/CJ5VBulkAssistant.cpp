@@ -1,0 +1,287 @@
+#include "console/assistant/CJ5VBulkAssistant.h"
+
+#include "bda/assistant/BulkDumpAssistant.h"
+#include "cma/assistant/Assistant.h"
+#include "cma/jobs/JobEvents.h"
+#include "console/memapi/J5VIMemAPI_vst_rack_qx.h"
+#include "console/midi/CBridgeToIMemAPI.h"
+#include "console/midi/CEditorSendBulk.h"
+#include "console/midi/J5VEditorMidiMessages.h"
+
+using namespace J5VEditorMidi_vst_rack_qx;
+
+namespace {
+
+constexpr int kPartCount = 16;
+// The console's change origin for messages it hands the model as the instrument's, from any
+// source.
+constexpr unsigned int kConsoleGroup = 7;
+constexpr unsigned char kAnySource = 0xFF;
+
+constexpr short kVoiceCommon = 58;
+constexpr short kVoiceCommonType = 2;
+
+// The job kinds the bulk dump reflects or stores received blocks with, in this order.
+constexpr unsigned int kJobEvents[] = {
+    CMA_vst_rack_qx::EvtTyp_ReflectOfVoice,  CMA_vst_rack_qx::EvtTyp_ReflectOfMulti,
+    CMA_vst_rack_qx::EvtTyp_ReflectOfSystem, CMA_vst_rack_qx::EvtTyp_StoreOfVoice,
+    CMA_vst_rack_qx::EvtTyp_StoreOfMix,      CMA_vst_rack_qx::EvtTyp_StoreOfMixVoice};
+
+// The favourite-flag blocks of the preset, GM and preset-drum banks.
+constexpr Address kPresetFavourites[] = {
+    kNormalVoicePreset1Adrs, kNormalVoicePreset2Adrs, kNormalVoicePreset3Adrs,
+    kNormalVoicePreset4Adrs, kNormalVoicePreset5Adrs, kNormalVoicePreset6Adrs,
+    kNormalVoicePreset7Adrs, kNormalVoicePreset8Adrs, kNormalVoiceGMAdrs,
+    kDrumVoiceGMAdrs,        kDrumVoicePresetAdrs};
+
+// A user bank: its voices' middle byte, voice count, favourite block and kind.
+struct UserBank {
+    unsigned char middle;
+    int voices;
+    Address favourites;
+    Bulk::BulkType type;
+};
+constexpr UserBank kUserBanks[] = {{0x0A, 128, kNormalVoiceUser1Adrs, Bulk::NormalUser1},
+                                   {0x0B, 128, kNormalVoiceUser2Adrs, Bulk::NormalUser2},
+                                   {0x0C, 128, kNormalVoiceUser3Adrs, Bulk::NormalUser3},
+                                   {0x28, 32, kDrumVoiceUserAdrs, Bulk::DrumUser}};
+
+constexpr unsigned char kFileDumpHigh = 0x0C;
+constexpr unsigned char kHeaderHigh = 0x0E;
+constexpr unsigned char kPartHeaderMiddle = 0x30;
+constexpr unsigned char kMixingVoiceMiddle = 0x31;
+
+bool isPartHeader(const Address& a) {
+    return a.high == kHeaderHigh && a.middle == kPartHeaderMiddle;
+}
+
+int weightOf(const AddressHasBulktype& entry) {
+    return isPartHeader(entry.getAddress()) ? 1 : 10;
+}
+
+} // namespace
+
+CJ5VBulkAssistant::CJ5VBulkAssistant(CMA_vst_rack_qx::Assistant* model,
+                                     EvtSrv_vst_rack_qx::EventPortManager* manager,
+                                     ModelServiceIMemAPI_vst_rack_qx* api,
+                                     ContSrv_vst_rack_qx::Work* work)
+    : modelAssistant(model), bridge(std::make_unique<CBridgeToIMemAPI>(api)) {
+    for (unsigned int event : kJobEvents)
+        modelAssistant->getJobReceiver(event, jobReceivers);
+    bda = std::make_unique<BDA_vst_rack_qx::BulkDumpAssistant>(
+        manager, &jobReceivers, &modelAssistant->getBulkReceiver(), modelAssistant->getJobTools(),
+        work, false);
+    sendBridge = std::make_unique<CEditorSendBulk>(bda.get(), api);
+}
+
+CJ5VBulkAssistant::~CJ5VBulkAssistant() {
+    bridge.reset();
+    sendBridge.reset();
+    bda.reset();
+}
+
+void CJ5VBulkAssistant::append(const Address& address, Bulk::BulkType type) {
+    list.emplace_back(address, type);
+}
+
+void CJ5VBulkAssistant::appendStoreToFlash() {
+    list.emplace_back(kStoreToFlashAdrs, Bulk::NoType);
+}
+
+void CJ5VBulkAssistant::recomputeWeight() {
+    totalWeight = getRemainingWeight();
+}
+
+bool CJ5VBulkAssistant::makeAddressList(Bulk::BulkType type) {
+    switch (type) {
+    case Bulk::CurrentMulti:
+        append({kHeaderHigh, 0x5F, 0x00}, type);
+        for (unsigned char part = 0; part < kPartCount; ++part)
+            append({kHeaderHigh, kPartHeaderMiddle, part}, type);
+        for (unsigned char part = 0; part < kPartCount; ++part)
+            append({kFileDumpHigh, kMixingVoiceMiddle, part}, type);
+        appendStoreToFlash();
+        break;
+    case Bulk::QuickSetups:
+        for (const Address& a :
+             {kQuickSetupTable1Adrs, kQuickSetupTable2Adrs, kQuickSetupTable3Adrs})
+            append(a, type);
+        break;
+    case Bulk::System:
+        for (const Address& a :
+             {kSystemMasterEQAdrs, kSystemMasterEffectAdrs, kSystemInputhBus1Adrs})
+            append(a, type);
+        appendStoreToFlash();
+        break;
+    case Bulk::MicroTunings:
+        for (unsigned char table = 0; table < 8; ++table)
+            append(kMicroTuningTable1Adrs.withMiddle(
+                       static_cast<unsigned char>(kMicroTuningTable1Adrs.middle + table)),
+                   type);
+        for (unsigned char table = 0; table < 8; ++table)
+            append(kMicroTuningNameTable1Adrs.withMiddle(
+                       static_cast<unsigned char>(kMicroTuningNameTable1Adrs.middle + table)),
+                   type);
+        appendStoreToFlash();
+        break;
+    case Bulk::CurrentVoice: {
+        J5VIMemAPI_vst_rack_qx* api = bridge->memApi();
+        const bool drum =
+            api && api->MAPI_getIndParam(kVoiceCommon, kVoiceCommonType, 0, false, nullptr) == 1;
+        append({kHeaderHigh, static_cast<unsigned char>(drum ? 0x2F : 0x0F), 0x00}, type);
+        appendStoreToFlash();
+        break;
+    }
+    case Bulk::NormalUser1:
+    case Bulk::NormalUser2:
+    case Bulk::NormalUser3:
+    case Bulk::DrumUser: {
+        const UserBank& bank = kUserBanks[type - Bulk::NormalUser1];
+        for (int voice = 0; voice < bank.voices; ++voice)
+            append({kFileDumpHigh, bank.middle, static_cast<unsigned char>(voice)}, type);
+        append(bank.favourites, type);
+        appendStoreToFlash();
+        break;
+    }
+    case Bulk::PresetFavorites:
+        for (const Address& a : kPresetFavourites)
+            append(a, type);
+        appendStoreToFlash();
+        break;
+    case Bulk::AllFavorites:
+        for (int i = 0; i < 8; ++i)
+            append(kPresetFavourites[i], Bulk::PresetFavorites);
+        for (int i = 0; i < 3; ++i)
+            append(kUserBanks[i].favourites, kUserBanks[i].type);
+        for (int i = 8; i < 11; ++i)
+            append(kPresetFavourites[i], Bulk::PresetFavorites);
+        append(kDrumVoiceUserAdrs, Bulk::DrumUser);
+        break;
+    case Bulk::MixingVoice:
+    case Bulk::CurrentMode:
+    case Bulk::NoType:
+        return false;
+    }
+    recomputeWeight();
+    return true;
+}
+
+bool CJ5VBulkAssistant::makeAddressList(VoiceBank::Bank bank, int number) {
+    const auto voice = static_cast<unsigned char>(number);
+    if (bank >= VoiceBank::User1 && bank <= VoiceBank::User3) {
+        const UserBank& user = kUserBanks[bank - VoiceBank::User1];
+        append({kFileDumpHigh, user.middle, voice}, user.type);
+    } else if (bank == VoiceBank::UserDrum) {
+        append({kFileDumpHigh, kUserBanks[3].middle, voice}, Bulk::DrumUser);
+    } else if (bank == VoiceBank::MixingVoice) {
+        append({kFileDumpHigh, kMixingVoiceMiddle, voice}, Bulk::MixingVoice);
+    } else {
+        return false;
+    }
+    // One store to flash, at the end.
+    std::erase_if(list,
+                  [](const AddressHasBulktype& e) { return e.getAddress() == kStoreToFlashAdrs; });
+    appendStoreToFlash();
+    recomputeWeight();
+    return true;
+}
+
+void CJ5VBulkAssistant::clearAddressList() {
+    list.clear();
+    totalWeight = 0;
+    receiving = true;
+}
+
+Address CJ5VBulkAssistant::popFrontAddress() {
+    const AddressHasBulktype entry = list.front();
+    list.pop_front();
+    if (entry.getBulkType() != bulkType) {
+        bulkType = entry.getBulkType();
+        if (bulkType <= Bulk::PresetFavorites)
+            bridge->emitBulkTypeChange(bulkType);
+    }
+    return entry.getAddress();
+}
+
+bool CJ5VBulkAssistant::sendNextBulk() {
+    if (list.empty()) {
+        bulkType = Bulk::NoType;
+        return false;
+    }
+    receiving = false;
+    const Address address = popFrontAddress();
+    if (address == kStoreToFlashAdrs)
+        return sendStoreToFlash();
+    CBulkDumpRequest request;
+    request.setDeviceNumber(deviceNumber);
+    request.setAddress(address);
+    return bda->receiveBulkDump(request.data(), static_cast<std::uint32_t>(request.size()), 0) ==
+           BDA_vst_rack_qx::BulkMsgType_BulkRequest;
+}
+
+bool CJ5VBulkAssistant::requestNextBulk() {
+    receiving = true;
+    while (!list.empty()) {
+        const Address address = popFrontAddress();
+        // Nothing is stored after a request.
+        if (address == kStoreToFlashAdrs)
+            continue;
+        CBulkDumpRequest request;
+        request.setDeviceNumber(deviceNumber);
+        request.setAddress(address);
+        const bool written = sendBridge->writeMIDI(request.data(), request.size());
+        // The part headers of a multi are asked for back to back.
+        if (!isPartHeader(address))
+            return written;
+    }
+    bulkType = Bulk::NoType;
+    return false;
+}
+
+bool CJ5VBulkAssistant::sendStoreToFlash() {
+    CBulkDump store;
+    store.setDeviceNumber(deviceNumber);
+    store.setAddress(kStoreToFlashAdrs);
+    store.updateCheckSum();
+    return sendBridge->writeMIDI(store.data(), store.size());
+}
+
+int CJ5VBulkAssistant::getRemainingWeight() const {
+    int weight = 0;
+    for (const AddressHasBulktype& entry : list)
+        weight += weightOf(entry);
+    return weight;
+}
+
+int CJ5VBulkAssistant::getPercent() const {
+    if (totalWeight == 0)
+        return 0;
+    if (list.empty())
+        return 100;
+    return (totalWeight - getRemainingWeight()) * 100 / totalWeight;
+}
+
+bool CJ5VBulkAssistant::receiveBulk(const unsigned char* data, int length) {
+    if (!data || length <= 0)
+        return false;
+    const auto size = static_cast<std::uint32_t>(length);
+    if (bda->checkBulkDumpMessage(data, size) != BDA_vst_rack_qx::BulkMsgType_BulkDump)
+        return false;
+    bda->receiveBulkDump(data, size, 0);
+    return true;
+}
+
+bool CJ5VBulkAssistant::sendParameterChange(const Address& address) {
+    CParameterRequest request;
+    request.setDeviceNumber(deviceNumber);
+    request.setAddress(address);
+    return modelAssistant->receiveSystemExclusive(static_cast<unsigned int>(request.size()),
+                                                  request.data(), kConsoleGroup, kAnySource) == 1;
+}
+
+bool CJ5VBulkAssistant::sendParameterRequest(const Address& address) {
+    CParameterRequest request;
+    request.setDeviceNumber(deviceNumber);
+    request.setAddress(address);
+    return sendBridge->writeMIDI(request.data(), request.size());
+}

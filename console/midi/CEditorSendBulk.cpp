@@ -1,0 +1,26 @@
+#include "console/midi/CEditorSendBulk.h"
+
+#include "console/midi/CBridgeToIMemAPI.h"
+#include "console/types/Bulk.h"
+
+CEditorSendBulk::CEditorSendBulk(BDA_vst_rack_qx::BulkDumpAssistant* assistant,
+                                 ModelServiceIMemAPI_vst_rack_qx* api)
+    : BulkDumpBridge(assistant), bridge(std::make_unique<CBridgeToIMemAPI>(api)) {}
+
+CEditorSendBulk::~CEditorSendBulk() = default;
+
+void CEditorSendBulk::sendBulkDumpFromBDA(const std::uint8_t* bytes, std::uint32_t length,
+                                          BDA_vst_rack_qx::DevicePortNum) {
+    if (!bridge->MAPI_writeMIDI(bytes, static_cast<int>(length)))
+        bridge->emitBulkError(Bulk::WriteFailed);
+}
+
+bool CEditorSendBulk::writeMIDI(const void* data, int length) {
+    const bool written = bridge->MAPI_writeMIDI(data, length);
+    if (!written && !reporting) {
+        reporting = true;
+        bridge->emitBulkError(Bulk::WriteFailed);
+        reporting = false;
+    }
+    return written;
+}
