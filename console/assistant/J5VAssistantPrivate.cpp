@@ -1,6 +1,7 @@
 #include "console/assistant/J5VAssistantPrivate.h"
 
 #include "console/assistant/CJ5VBulkAssistant.h"
+#include "console/assistant/CJ5VJobAssistant.h"
 
 #include "appcs/station/StationServer.h"
 #include "cma/assistant/Assistant.h"
@@ -50,10 +51,12 @@ J5VAssistantPrivate::J5VAssistantPrivate(J5VAssistant_vst_rack_qx* assistant,
                                                                   bridge, nullptr, true);
     work = modelAssistant->getWork();
     bulk = std::make_unique<CJ5VBulkAssistant>(modelAssistant.get(), manager.get(), api, work);
+    jobs = std::make_unique<CJ5VJobAssistant>(modelAssistant.get(), manager.get());
     manager->unlock();
 }
 
 J5VAssistantPrivate::~J5VAssistantPrivate() {
+    jobs.reset();
     bulk.reset();
     work = nullptr;
     modelAssistant.reset();

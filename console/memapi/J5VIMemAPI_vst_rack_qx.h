@@ -268,7 +268,41 @@ public:
     virtual HRESULT MAPI_cancelCompare();
     virtual HRESULT MAPI_initialMultiParam();
     virtual HRESULT MAPI_initialVoiceParam(int part);
+
+    // ---- Parameter groups to their fixed values, each written as the editor writes (so the
+    // update path and the instrument follow).
+    // The parameter's default; the write's result.
+    virtual HRESULT MAPI_initializeIndParam(short element, short param, short channel);
+    virtual HRESULT MAPI_initializeMicroTuning();
+    virtual HRESULT MAPI_initializeMicroTuning(int table);
+    // The thirteen controller assignments of the system.
+    virtual HRESULT MAPI_initializeControllerAssign();
+    // Reverb, chorus and insertion bypass off.
     virtual HRESULT MAPI_initializeEffectBypass();
+    // With the instrument on the network interface (port type 2), parts 2 to 8 to their own
+    // output pairs, the others to the main outputs, the audio inputs to "asL&R"; the compare
+    // data are taken anew in any case but without preferences.
+    virtual HRESULT MAPI_initializeOutputSelect();
+    void setOutputSelectHBUSAll();
+    // One output select to its preset: part 0 to 15, or audio input 0 to 1.
+    void setOutputSelectHBUS(int index, bool part);
+
+    // ---- Store and initialise.
+    // Commands to the instrument while online (S_OK and nothing sent offline); the edit flag
+    // of what was stored is cleared.
+    virtual HRESULT MAPI_storeSystem();
+    virtual HRESULT MAPI_storeCurrentMulti();
+    // Stores the part's voice (the edited voice) into a user bank slot and selects the slot.
+    virtual HRESULT MAPI_storeMixVoice(int part, VoiceBank::Bank bank, int number);
+    virtual HRESULT MAPI_storeVoice(VoiceBank::Bank bank, int number);
+    // Initialises the mixing (from a template, or the selected parts and audio inputs; parts
+    // holds 16 flags, audioInputs 2).
+    virtual HRESULT MAPI_mixInit(bool all, bool gm, bool common, bool* parts, bool* audioInputs,
+                                 bool setOutputSelect, bool fromTemplate, int templateNumber);
+    // elements holds 8 flags; keys 73.
+    virtual HRESULT MAPI_voiceInitNormal(int part, bool all, bool withWave, bool common,
+                                         bool* elements);
+    virtual HRESULT MAPI_voiceInitDrum(int part, bool all, bool withWave, bool common, bool* keys);
     virtual HRESULT MAPI_editorDataInit();
     bool getJ5VEditorFileData(QByteArray& data);
     bool setJ5VEditorFileData(QByteArray& data);
@@ -339,6 +373,8 @@ private:
         QElapsedTimer timer;
     };
     std::array<VoiceChangeState, 16> m_voiceChanges;
+    // What follows a voice initialisation the assistant did.
+    HRESULT afterVoiceInit(int part);
     // One send or request step under the API mutex.
     HRESULT bulkStep(bool request);
     // A parameter change with request (4n) at address with the device number and the data

@@ -1,7 +1,7 @@
 #include "console/memapi/J5VIMemAPI_vst_rack_qx.h"
 
-// Compare images, the initial images taken at start and the initialisation of parameter groups
-// join with compare and the parameter groups; until then no image is taken and nothing changes.
+// Compare images and the initial images taken at start join with compare; until then no image is
+// taken and nothing changes.
 
 HRESULT J5VIMemAPI_vst_rack_qx::MAPI_cancelCompare() {
     return E_NOTIMPL;
@@ -12,9 +12,5 @@ HRESULT J5VIMemAPI_vst_rack_qx::MAPI_initialMultiParam() {
 }
 
 HRESULT J5VIMemAPI_vst_rack_qx::MAPI_initialVoiceParam(int) {
-    return E_NOTIMPL;
-}
-
-HRESULT J5VIMemAPI_vst_rack_qx::MAPI_initializeEffectBypass() {
     return E_NOTIMPL;
 }

@@ -12,6 +12,9 @@ using namespace console_test;
 namespace {
 
 constexpr std::uint32_t kEditVoiceHeader = 0x0E0F00;
+// The bulk timer reports a silence of 10 s; its watchdog thread looks once per period, so the
+// report comes 10 to 20 s after the last step.
+constexpr int kBulkTimeOutDeadlineMs = 30000;
 constexpr std::uint32_t kStoreToFlash = 0x110000;
 
 // A run of bulk dumps: the header, the voice's blocks, the footer.
@@ -53,7 +56,8 @@ protected:
         ASSERT_TRUE(api->MAPI_trySetSyncReadyFlag());
         ASSERT_EQ(api->MAPI_prepareBulk(Bulk::CurrentVoice), S_OK);
         ASSERT_EQ(api->MAPI_requestNextBulk(), S_OK);
-        ASSERT_TRUE(runEventsUntil([&] { return ends.count() + errors.count() > 0; }, 20000));
+        ASSERT_TRUE(runEventsUntil([&] { return ends.count() + errors.count() > 0; },
+                                   kBulkTimeOutDeadlineMs));
         api->MAPI_allReceivedBulkProcess();
         api->MAPI_resetSyncReadyFlag();
     }
@@ -125,7 +129,7 @@ TEST_F(BulkTransmissionTest, ADroppedAcknowledgeTimesOutAndTheInstrumentStillSto
     ASSERT_TRUE(api->MAPI_trySetSyncReadyFlag());
     ASSERT_EQ(api->MAPI_prepareBulk(Bulk::CurrentVoice), S_OK);
     ASSERT_EQ(api->MAPI_sendNextBulk(), S_OK);
-    ASSERT_TRUE(runEventsUntil([&] { return errors.count() == 1; }, 20000));
+    ASSERT_TRUE(runEventsUntil([&] { return errors.count() == 1; }, kBulkTimeOutDeadlineMs));
     EXPECT_EQ(errors.at(0).at(0).value<Bulk::Error>(), Bulk::TimeOut);
     // The abort told the instrument to store what it got; the list is gone.
     ASSERT_TRUE(instrument.waitForMessages(27));
