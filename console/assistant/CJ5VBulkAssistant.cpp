@@ -12,6 +12,16 @@ using namespace J5VEditorMidi_vst_rack_qx;
 
 namespace {
 
+using namespace CMA_vst_rack_qx;
+
+// The jobs the bulk dump's executers reflect and store with, in the order they expect.
+constexpr unsigned int kBulkJobs[] = {EvtTyp_ReflectOfVoice,  EvtTyp_ReflectOfMulti,
+                                      EvtTyp_ReflectOfSystem, EvtTyp_StoreOfVoice,
+                                      EvtTyp_StoreOfMix,      EvtTyp_StoreOfMixVoice};
+
+// The bulk dump's messages go to the one port the memory API writes to.
+constexpr BDA_vst_rack_qx::DevicePortNum kPort = 0;
+
 constexpr int kPartCount = 16;
 // The console's change origin for messages it hands the model as the instrument's, from any
 // source.
@@ -20,12 +30,6 @@ constexpr unsigned char kAnySource = 0xFF;
 
 constexpr short kVoiceCommon = 58;
 constexpr short kVoiceCommonType = 2;
-
-// The job kinds the bulk dump reflects or stores received blocks with, in this order.
-constexpr unsigned int kJobEvents[] = {
-    CMA_vst_rack_qx::EvtTyp_ReflectOfVoice,  CMA_vst_rack_qx::EvtTyp_ReflectOfMulti,
-    CMA_vst_rack_qx::EvtTyp_ReflectOfSystem, CMA_vst_rack_qx::EvtTyp_StoreOfVoice,
-    CMA_vst_rack_qx::EvtTyp_StoreOfMix,      CMA_vst_rack_qx::EvtTyp_StoreOfMixVoice};
 
 // The favourite-flag blocks of the preset, GM and preset-drum banks.
 constexpr Address kPresetFavourites[] = {
@@ -61,23 +65,26 @@ int weightOf(const AddressHasBulktype& entry) {
 
 } // namespace
 
-CJ5VBulkAssistant::CJ5VBulkAssistant(CMA_vst_rack_qx::Assistant* model,
+CJ5VBulkAssistant::CJ5VBulkAssistant(Assistant* model,
                                      EvtSrv_vst_rack_qx::EventPortManager* manager,
-                                     ModelServiceIMemAPI_vst_rack_qx* api,
-                                     ContSrv_vst_rack_qx::Work* work)
+                                     ModelServiceIMemAPI_vst_rack_qx* api)
     : modelAssistant(model), bridge(std::make_unique<CBridgeToIMemAPI>(api)) {
-    for (unsigned int event : kJobEvents)
-        modelAssistant->getJobReceiver(event, jobReceivers);
-    bda = std::make_unique<BDA_vst_rack_qx::BulkDumpAssistant>(
-        manager, &jobReceivers, &modelAssistant->getBulkReceiver(), modelAssistant->getJobTools(),
-        work, false);
-    sendBridge = std::make_unique<CEditorSendBulk>(bda.get(), api);
+    if (!model)
+        return;
+    for (unsigned int event : kBulkJobs)
+        model->getJobReceiver(event, jobs);
+    // The bulk dump posts its progress on its message model.
+    constexpr bool kNoMessageModel = false;
+    bulkDump = std::make_unique<BDA_vst_rack_qx::BulkDumpAssistant>(
+        manager, &jobs, &model->getBulkReceiver(), model->getJobTools(), model->getWork(),
+        kNoMessageModel);
+    sender = std::make_unique<CEditorSendBulk>(bulkDump.get(), api);
 }
 
 CJ5VBulkAssistant::~CJ5VBulkAssistant() {
     bridge.reset();
-    sendBridge.reset();
-    bda.reset();
+    sender.reset();
+    bulkDump.reset();
 }
 
 void CJ5VBulkAssistant::append(const Address& address, Bulk::BulkType type) {
@@ -86,10 +93,6 @@ void CJ5VBulkAssistant::append(const Address& address, Bulk::BulkType type) {
 
 void CJ5VBulkAssistant::appendStoreToFlash() {
     list.emplace_back(kStoreToFlashAdrs, Bulk::NoType);
-}
-
-void CJ5VBulkAssistant::recomputeWeight() {
-    totalWeight = getRemainingWeight();
 }
 
 bool CJ5VBulkAssistant::makeAddressList(Bulk::BulkType type) {
@@ -162,7 +165,7 @@ bool CJ5VBulkAssistant::makeAddressList(Bulk::BulkType type) {
     case Bulk::NoType:
         return false;
     }
-    recomputeWeight();
+    totalWeight = getRemainingWeight();
     return true;
 }
 
@@ -182,7 +185,7 @@ bool CJ5VBulkAssistant::makeAddressList(VoiceBank::Bank bank, int number) {
     std::erase_if(list,
                   [](const AddressHasBulktype& e) { return e.getAddress() == kStoreToFlashAdrs; });
     appendStoreToFlash();
-    recomputeWeight();
+    totalWeight = getRemainingWeight();
     return true;
 }
 
@@ -204,7 +207,7 @@ Address CJ5VBulkAssistant::popFrontAddress() {
 }
 
 bool CJ5VBulkAssistant::sendNextBulk() {
-    if (list.empty()) {
+    if (list.empty() || !bulkDump) {
         bulkType = Bulk::NoType;
         return false;
     }
@@ -215,13 +218,13 @@ bool CJ5VBulkAssistant::sendNextBulk() {
     CBulkDumpRequest request;
     request.setDeviceNumber(deviceNumber);
     request.setAddress(address);
-    return bda->receiveBulkDump(request.data(), static_cast<std::uint32_t>(request.size()), 0) ==
-           BDA_vst_rack_qx::BulkMsgType_BulkRequest;
+    return bulkDump->receiveBulkDump(request.data(), static_cast<std::uint32_t>(request.size()),
+                                     kPort) == BDA_vst_rack_qx::BulkMsgType_BulkRequest;
 }
 
 bool CJ5VBulkAssistant::requestNextBulk() {
     receiving = true;
-    while (!list.empty()) {
+    while (!list.empty() && sender) {
         const Address address = popFrontAddress();
         // Nothing is stored after a request.
         if (address == kStoreToFlashAdrs)
@@ -229,21 +232,13 @@ bool CJ5VBulkAssistant::requestNextBulk() {
         CBulkDumpRequest request;
         request.setDeviceNumber(deviceNumber);
         request.setAddress(address);
-        const bool written = sendBridge->writeMIDI(request.data(), request.size());
+        const bool written = sender->writeMIDI(request.data(), request.size());
         // The part headers of a multi are asked for back to back.
         if (!isPartHeader(address))
             return written;
     }
     bulkType = Bulk::NoType;
     return false;
-}
-
-bool CJ5VBulkAssistant::sendStoreToFlash() {
-    CBulkDump store;
-    store.setDeviceNumber(deviceNumber);
-    store.setAddress(kStoreToFlashAdrs);
-    store.updateCheckSum();
-    return sendBridge->writeMIDI(store.data(), store.size());
 }
 
 int CJ5VBulkAssistant::getRemainingWeight() const {
@@ -262,16 +257,18 @@ int CJ5VBulkAssistant::getPercent() const {
 }
 
 bool CJ5VBulkAssistant::receiveBulk(const unsigned char* data, int length) {
-    if (!data || length <= 0)
+    if (!bulkDump || !data || length <= 0)
         return false;
     const auto size = static_cast<std::uint32_t>(length);
-    if (bda->checkBulkDumpMessage(data, size) != BDA_vst_rack_qx::BulkMsgType_BulkDump)
+    if (bulkDump->checkBulkDumpMessage(data, size) != BDA_vst_rack_qx::BulkMsgType_BulkDump)
         return false;
-    bda->receiveBulkDump(data, size, 0);
+    bulkDump->receiveBulkDump(data, size, kPort);
     return true;
 }
 
 bool CJ5VBulkAssistant::sendParameterChange(const Address& address) {
+    if (!modelAssistant)
+        return false;
     CParameterRequest request;
     request.setDeviceNumber(deviceNumber);
     request.setAddress(address);
@@ -280,8 +277,20 @@ bool CJ5VBulkAssistant::sendParameterChange(const Address& address) {
 }
 
 bool CJ5VBulkAssistant::sendParameterRequest(const Address& address) {
+    if (!sender)
+        return false;
     CParameterRequest request;
     request.setDeviceNumber(deviceNumber);
     request.setAddress(address);
-    return sendBridge->writeMIDI(request.data(), request.size());
+    return sender->writeMIDI(request.data(), request.size());
+}
+
+bool CJ5VBulkAssistant::sendStoreToFlash() {
+    if (!sender)
+        return false;
+    CBulkDump store;
+    store.setDeviceNumber(deviceNumber);
+    store.setAddress(kStoreToFlashAdrs);
+    store.updateCheckSum();
+    return sender->writeMIDI(store.data(), store.size());
 }

@@ -18,28 +18,42 @@ namespace CMA_vst_rack_qx {
 class Assistant;
 class JobReceiver;
 } // namespace CMA_vst_rack_qx
-namespace ContSrv_vst_rack_qx {
-class Work;
-}
 namespace EvtSrv_vst_rack_qx {
 class EventPortManager;
 }
 
-// The queue of a bulk transfer: the device addresses still to be sent or requested, each with
-// its block kind, and the bulk dump that turns an address into bulk dumps. Sending hands the
-// bulk dump a request for the address as if the instrument asked, so the model's blocks leave
-// through the send bridge; requesting writes the request to the instrument. Progress is
-// measured by weights: 1 for each part header of a multi, 10 for every other entry.
+// The device assistant's way to the bulk dump: it runs the bulk-dump assistant over the model
+// assistant's jobs, job tools and content client, with the editor's send bridge registered, so
+// that bulk dumps and requests of the instrument reach the model and the dumps the model builds
+// leave through the memory API's MIDI output. Lives as long as the device assistant.
+//
+// It also keeps the queue of a bulk transfer: the device addresses still to be sent or
+// requested, each with its block kind. Sending hands the bulk dump a request for the address as
+// if the instrument asked, so the model's blocks leave through the send bridge; requesting
+// writes the request to the instrument. Progress is measured by weights: 1 for each part header
+// of a multi, 10 for every other entry.
 class CJ5VBulkAssistant {
 public:
-    CJ5VBulkAssistant(CMA_vst_rack_qx::Assistant* modelAssistant,
+    // model, manager and api must outlive the bulk assistant.
+    CJ5VBulkAssistant(CMA_vst_rack_qx::Assistant* model,
                       EvtSrv_vst_rack_qx::EventPortManager* manager,
-                      ModelServiceIMemAPI_vst_rack_qx* api, ContSrv_vst_rack_qx::Work* work);
+                      ModelServiceIMemAPI_vst_rack_qx* api);
+    // The bridges, then the bulk-dump assistant.
     ~CJ5VBulkAssistant();
     CJ5VBulkAssistant(const CJ5VBulkAssistant&) = delete;
     CJ5VBulkAssistant& operator=(const CJ5VBulkAssistant&) = delete;
 
+    // The device number; its low four bits go into every message.
     void setDeviceNumber(int number) { deviceNumber = number; }
+    int getDeviceNumber() const { return deviceNumber; }
+    // A bulk dump of the instrument for the model; false, with nothing done, for any other
+    // message or one the bulk dump refuses (checksum, device number, length).
+    bool receiveBulk(const unsigned char* data, int length);
+    // Tells the instrument to store what it received; true when written.
+    bool sendStoreToFlash();
+    // True after a request step, false after a send step.
+    bool isReceiving() const { return receiving; }
+
     // Appends the kind's entries; false for a kind outside 0 to 10, list unchanged.
     bool makeAddressList(Bulk::BulkType type);
     // Appends one user or mixing voice and moves the store to flash to the end; false for
@@ -49,32 +63,32 @@ public:
     // One step; false when the list is empty or the step failed.
     bool sendNextBulk();
     bool requestNextBulk();
-    bool sendStoreToFlash();
     int getPercent() const;
     int getRemainingWeight() const;
-    // A bulk dump from the instrument for the model; false when the bulk dump refuses it.
-    bool receiveBulk(const unsigned char* data, int length);
+    int getTotalWeight() const { return totalWeight; }
+    Bulk::BulkType currentBulkType() const { return bulkType; }
+    const std::deque<J5VEditorMidi_vst_rack_qx::AddressHasBulktype>& addressList() const {
+        return list;
+    }
     // Makes the model send its value at the address / asks the instrument for it.
     bool sendParameterChange(const J5VEditorMidi_vst_rack_qx::Address& address);
     bool sendParameterRequest(const J5VEditorMidi_vst_rack_qx::Address& address);
 
-    bool isReceiving() const { return receiving; }
-    Bulk::BulkType currentBulkType() const { return bulkType; }
-    int getTotalWeight() const { return totalWeight; }
-    const std::deque<J5VEditorMidi_vst_rack_qx::AddressHasBulktype>& addressList() const {
-        return list;
-    }
+    BDA_vst_rack_qx::BulkDumpAssistant* bulkDumpAssistant() const { return bulkDump.get(); }
+    CEditorSendBulk* sendBridge() const { return sender.get(); }
+    // The reflect and store jobs the bulk dump runs: of voice, multi and system, then the store
+    // of voice, mix and mix voice.
+    const std::vector<CMA_vst_rack_qx::JobReceiver*>& jobReceivers() const { return jobs; }
 
 private:
     J5VEditorMidi_vst_rack_qx::Address popFrontAddress();
     void append(const J5VEditorMidi_vst_rack_qx::Address& address, Bulk::BulkType type);
     void appendStoreToFlash();
-    void recomputeWeight();
 
     std::deque<J5VEditorMidi_vst_rack_qx::AddressHasBulktype> list;
-    std::vector<CMA_vst_rack_qx::JobReceiver*> jobReceivers;
-    std::unique_ptr<BDA_vst_rack_qx::BulkDumpAssistant> bda;
-    std::unique_ptr<CEditorSendBulk> sendBridge;
+    std::vector<CMA_vst_rack_qx::JobReceiver*> jobs;
+    std::unique_ptr<BDA_vst_rack_qx::BulkDumpAssistant> bulkDump;
+    std::unique_ptr<CEditorSendBulk> sender;
     CMA_vst_rack_qx::Assistant* modelAssistant;
     int deviceNumber = 0;
     int totalWeight = 0;

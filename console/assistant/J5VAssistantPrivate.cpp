@@ -1,6 +1,5 @@
 #include "console/assistant/J5VAssistantPrivate.h"
 
-#include "console/assistant/CJ5VBulkAssistant.h"
 #include "console/assistant/CJ5VJobAssistant.h"
 
 #include "appcs/station/StationServer.h"
@@ -50,14 +49,12 @@ J5VAssistantPrivate::J5VAssistantPrivate(J5VAssistant_vst_rack_qx* assistant,
     modelAssistant = std::make_unique<CMA_vst_rack_qx::Assistant>(manager.get(), consoleModelSpec(),
                                                                   bridge, nullptr, true);
     work = modelAssistant->getWork();
-    bulk = std::make_unique<CJ5VBulkAssistant>(modelAssistant.get(), manager.get(), api, work);
     jobs = std::make_unique<CJ5VJobAssistant>(modelAssistant.get(), manager.get());
     manager->unlock();
 }
 
 J5VAssistantPrivate::~J5VAssistantPrivate() {
     jobs.reset();
-    bulk.reset();
     work = nullptr;
     modelAssistant.reset();
     // The station server lets its save/load thread finish first; a queued job takes the

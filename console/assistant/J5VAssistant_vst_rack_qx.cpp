@@ -8,6 +8,7 @@
 #include "cma/model/multi/MultiParameterModel.h"
 #include "cma/model/multi/MultiPartNode.h"
 #include "cma/model/voice/VoiceParameterModel.h"
+#include "console/assistant/CJ5VBulkAssistant.h"
 #include "console/assistant/J5VAssistantPrivate.h"
 #include "console/maps/ParameterLookupTable.h"
 #include "syssrv/stmcsrv/StateMachineTypes.h"
@@ -33,12 +34,17 @@ template <typename Visit> void forEachPartOneNode(CMA_vst_rack_qx::CoreModel& mo
 J5VAssistant_vst_rack_qx::J5VAssistant_vst_rack_qx(ModelServiceIMemAPI_vst_rack_qx* api,
                                                    const char* presetFolder, const char* userFolder)
     : ModelServiceAssistant_vst_rack_qx(api),
-      d(std::make_unique<J5VAssistantPrivate>(this, api, presetFolder, userFolder)) {
+      d(std::make_unique<J5VAssistantPrivate>(this, api, presetFolder, userFolder)),
+      bulk(std::make_unique<CJ5VBulkAssistant>(d->modelAssistant.get(), d->manager.get(), api)) {
     changeMode(Mode::Multi);
     reflectSongMulti(0);
 }
 
-J5VAssistant_vst_rack_qx::~J5VAssistant_vst_rack_qx() = default;
+J5VAssistant_vst_rack_qx::~J5VAssistant_vst_rack_qx() {
+    // The bulk dump runs over the model assistant's jobs and the event ports.
+    bulk.reset();
+    d.reset();
+}
 
 void J5VAssistant_vst_rack_qx::initialize() {
     if (d && d->modelAssistant)

@@ -42,9 +42,11 @@ class EventPortManager;
 // the memory API hold its mutex. Writes made here are tagged as the editor's own
 // (GroupId_UserEdit) on the model assistant.
 //
-// The job, storage and bulk assistants that the store, editor-file, import and bulk operations
-// go through join with those features; until then those operations answer false (a failure)
-// and change nothing.
+// The bulk assistant runs the bulk dump beside the model assistant, started and stopped with the
+// others, and queues the blocks of bulk transfers; the job assistant runs the store, initialise
+// and reflect jobs. The storage assistant that the editor-file and import operations go through
+// joins with those features; until then those operations answer false (a failure) and change
+// nothing.
 class J5VAssistant_vst_rack_qx : public ModelServiceAssistant_vst_rack_qx {
 public:
     // Starts the service libraries for the memory API with the instance's preset and user
@@ -52,8 +54,8 @@ public:
     // part unmuted.
     J5VAssistant_vst_rack_qx(ModelServiceIMemAPI_vst_rack_qx* api, const char* presetFolder,
                              const char* userFolder);
-    // Stops the model assistant (with its content client), the station server and the event
-    // ports, in this order.
+    // Stops the bulk assistant, then the model assistant (with its content client), the station
+    // server and the event ports, in this order.
     ~J5VAssistant_vst_rack_qx() override;
 
     // Registers the vocabulary of the editor with the memory API.
@@ -169,6 +171,7 @@ public:
 
     // ---- Bulk transfers (through the bulk assistant).
     void setDeviceNumber(int number);
+    // A bulk dump of the instrument into the model; false for anything the bulk dump refuses.
     bool receiveBulk(int length, const void* data);
     bool makeAddressList(Bulk::BulkType type);
     bool makeAddressList(VoiceBank::Bank bank, int number);
@@ -179,7 +182,6 @@ public:
     bool sendStoreToFlash();
     // Whether the last step was a request (true before any step).
     bool isBulkReceive();
-    CJ5VBulkAssistant* bulkAssistant() const;
 
     // ---- The model and the station server.
     // A system-exclusive message handed to the model as the instrument's; true when taken.
@@ -192,6 +194,7 @@ public:
     ContSrv_vst_rack_qx::StationServer* stationServer() const;
     EvtSrv_vst_rack_qx::EventPortManager* eventPortManager() const;
     ContSrv_vst_rack_qx::Work* work() const;
+    CJ5VBulkAssistant* bulkAssistant() const { return bulk.get(); }
 
 private:
     CMA_vst_rack_qx::CoreModel* models() const;
@@ -201,4 +204,6 @@ private:
     bool reflectSongMultiJob(int number);
 
     std::unique_ptr<J5VAssistantPrivate> d;
+    // Declared after the private part: it goes first.
+    std::unique_ptr<CJ5VBulkAssistant> bulk;
 };

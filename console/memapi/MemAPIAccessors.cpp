@@ -14,8 +14,6 @@ constexpr int kPrefSliderMode = 518;
 constexpr int kPrefGuideMode = 520;
 constexpr int kPrefIncDecMode = 540;
 
-// kEditorState/kOnline.
-
 } // namespace
 
 int J5VIMemAPI_vst_rack_qx::preference(int id, int fallback) const {

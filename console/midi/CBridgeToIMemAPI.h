@@ -21,7 +21,7 @@ public:
     bool isOnline() const;
     // A bulk transfer holds the synchronisation token.
     bool isBulkTransmitting() const;
-    // Reported through the Qt side; nothing without one.
+    // The Qt side reports the failed transfer (on the Qt thread, from whatever thread calls).
     void emitBulkError(Bulk::Error error) const;
     void emitBulkTypeChange(Bulk::BulkType type) const;
 

@@ -17,10 +17,10 @@ void CEditorSendBulk::sendBulkDumpFromBDA(const std::uint8_t* bytes, std::uint32
 
 bool CEditorSendBulk::writeMIDI(const void* data, int length) {
     const bool written = bridge->MAPI_writeMIDI(data, length);
-    if (!written && !reporting) {
-        reporting = true;
+    if (!written && !reportingFailure) {
+        reportingFailure = true;
         bridge->emitBulkError(Bulk::WriteFailed);
-        reporting = false;
+        reportingFailure = false;
     }
     return written;
 }

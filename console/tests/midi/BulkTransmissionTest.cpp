@@ -51,13 +51,15 @@ protected:
         return run;
     }
 
-    // Asks the instrument for the voice; waits for the end or the error.
-    void requestVoice(QSignalSpy& ends, QSignalSpy& errors) {
+    // Asks the instrument for the voice; waits until done() holds, then until everything
+    // received is processed.
+    template <typename Done> void requestVoice(Done done) {
+        // Reports of the transfer before are delivered first.
+        runEventsUntil([] { return false; }, 200);
         ASSERT_TRUE(api->MAPI_trySetSyncReadyFlag());
         ASSERT_EQ(api->MAPI_prepareBulk(Bulk::CurrentVoice), S_OK);
         ASSERT_EQ(api->MAPI_requestNextBulk(), S_OK);
-        ASSERT_TRUE(runEventsUntil([&] { return ends.count() + errors.count() > 0; },
-                                   kBulkTimeOutDeadlineMs));
+        ASSERT_TRUE(runEventsUntil(done, kBulkTimeOutDeadlineMs));
         api->MAPI_allReceivedBulkProcess();
         api->MAPI_resetSyncReadyFlag();
     }
@@ -96,9 +98,9 @@ TEST_F(BulkTransmissionTest, AVoiceRequestedFromTheInstrumentBecomesTheEditorsVo
     const std::vector<Bytes> changed = renamed(original);
     ASSERT_NE(changed, original);
     instrument.setRun(kEditVoiceHeader, changed);
-    QSignalSpy ends(&qself(), &J5VQObject::bulkEnd);
     QSignalSpy errors(&qself(), &J5VQObject::bulkError);
-    requestVoice(ends, errors);
+    // The footer stores the voice: the transfer ends when it was counted.
+    requestVoice([&] { return api->midiReceiver()->receivedReplyNum() >= 1; });
     EXPECT_EQ(errors.count(), 0);
     // The editor took the instrument's voice: its name comes back as the instrument sent it,
     // and once sent again both sides hold the same image.
@@ -115,9 +117,8 @@ TEST_F(BulkTransmissionTest, ARunCutBeforeItsFooterTimesOutAndChangesNothing) {
     std::vector<Bytes> cut = renamed(original);
     cut.pop_back();
     instrument.setRun(kEditVoiceHeader, cut);
-    QSignalSpy ends(&qself(), &J5VQObject::bulkEnd);
     QSignalSpy errors(&qself(), &J5VQObject::bulkError);
-    requestVoice(ends, errors);
+    requestVoice([&] { return errors.count() > 0; });
     ASSERT_EQ(errors.count(), 1);
     EXPECT_EQ(errors.at(0).at(0).value<Bulk::Error>(), Bulk::TimeOut);
     EXPECT_EQ(sendVoice(), original);

@@ -12,6 +12,7 @@
 #include <chrono>
 #include <condition_variable>
 #include <mutex>
+#include <thread>
 
 using console_test::SimulatedInstrument;
 using krqx::testsupport::Bytes;
@@ -153,10 +154,15 @@ TEST_F(ReceiveQueueTest, ADrainReturnsOnceTheThreadWasQuietForHalfASecond) {
     receiver.hold();
     enqueue(thread, partVolume(0, 1));
     ASSERT_TRUE(receiver.waitFor(receiver.main, 1));
+    // Busy: the drain waits until the thread has been quiet for half a second.
+    std::thread releaser([&] {
+        std::this_thread::sleep_for(std::chrono::milliseconds(100));
+        receiver.release();
+    });
     QElapsedTimer clock;
     clock.start();
-    receiver.release();
     thread.allProcess();
+    releaser.join();
     EXPECT_GE(clock.elapsed(), 500);
     EXPECT_TRUE(thread.isQueueEmpty());
 }
