@@ -5,8 +5,8 @@
 // baud, 10 bits a byte).
 #include "bda/assistant/BulkDumpAssistant.h"
 #include "bda/assistant/BulkDumpBridge.h"
-#include "bench/AllocCounter.h"
 #include "bench/ServedAssistant.h"
+#include "bench/WireShare.h"
 
 #include "syssrv/stmcsrv/StateMachineTypes.h"
 
@@ -22,8 +22,6 @@ namespace {
 using namespace CMA_vst_rack_qx;
 using namespace BDA_vst_rack_qx;
 using Bytes = std::vector<std::uint8_t>;
-
-constexpr double WireSecondsPerByte = 10.0 / 31250.0;
 
 // Keeps the messages of the latest answer, reusing their storage.
 class KeepingBridge : public BulkDumpBridge {
@@ -89,30 +87,12 @@ std::size_t bytesOf(const std::vector<Bytes>& messages) {
     return total;
 }
 
-// Runs voice() per iteration; reports allocations per voice and the share of the wire's time.
-template <typename Voice>
-void measure(benchmark::State& state, std::size_t wireBytes, Voice voice) {
-    const std::uint64_t before = krqx::bench::allocationCount();
-    const auto start = std::chrono::steady_clock::now();
-    for (auto _ : state) {
-        if (!voice()) {
-            state.SkipWithError("the voice did not go through");
-            break;
-        }
-    }
-    const std::chrono::duration<double> elapsed = std::chrono::steady_clock::now() - start;
-    const double iterations = static_cast<double>(state.iterations());
-    state.counters["allocs_per_voice"] =
-        static_cast<double>(krqx::bench::allocationCount() - before) / iterations;
-    state.counters["wire_bytes"] = static_cast<double>(wireBytes);
-    state.counters["percent_of_wire_time"] = 100.0 * (elapsed.count() / iterations) /
-                                             (static_cast<double>(wireBytes) * WireSecondsPerByte);
-}
+using krqx::bench::measureAgainstWire;
 
 void receive(benchmark::State& state, std::uint8_t mid, std::uint8_t low) {
     Served served;
     const std::vector<Bytes> run = served.runFor(mid, low);
-    measure(state, bytesOf(run), [&] {
+    measureAgainstWire(state, bytesOf(run), [&] {
         for (const Bytes& message : run) {
             if (served.bda->receiveBulkDump(message.data(), message.size(), DevicePort_Console) !=
                 BulkMsgType_BulkDump) {
@@ -135,7 +115,7 @@ void BM_NormalVoiceDumped(benchmark::State& state) {
     Served served;
     served.dumpEditedVoice();
     const std::size_t wireBytes = bytesOf(served.bdaBridge->sent);
-    measure(state, wireBytes, [&] { return served.dumpEditedVoice(); });
+    measureAgainstWire(state, wireBytes, [&] { return served.dumpEditedVoice(); });
 }
 
 BENCHMARK(BM_NormalVoiceReceivedIntoTheEditedVoice)->Unit(benchmark::kMicrosecond);

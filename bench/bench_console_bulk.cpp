@@ -3,7 +3,7 @@
 // simulated instrument of the console's tests. Reports the editor's time per voice as a share of
 // the time the same bytes take on a MIDI wire (31,250 baud, 10 bits a byte), and the heap
 // allocations per voice.
-#include "bench/AllocCounter.h"
+#include "bench/WireShare.h"
 #include "console/assistant/J5VAssistant_vst_rack_qx.h"
 #include "console/maps/EditorValues.h"
 #include "console/memapi/J5VFactory.h"
@@ -16,13 +16,9 @@
 
 #include <benchmark/benchmark.h>
 
-#include <chrono>
-
 namespace {
 
 using namespace console_test;
-
-constexpr double kWireSecondsPerByte = 10.0 / 31250.0;
 
 // The editor host's side and the instrument, connected as the tests connect them.
 struct Connected {
@@ -73,21 +69,7 @@ void BM_WholeVoiceSentToTheInstrument(benchmark::State& state) {
     for (const Bytes& m : connected.instrument.messages())
         wireBytes += m.size();
     connected.instrument.forget();
-    const std::uint64_t before = krqx::bench::allocationCount();
-    const auto start = std::chrono::steady_clock::now();
-    for (auto _ : state) {
-        if (!connected.sendVoice()) {
-            state.SkipWithError("the voice did not leave");
-            break;
-        }
-    }
-    const std::chrono::duration<double> elapsed = std::chrono::steady_clock::now() - start;
-    const double iterations = static_cast<double>(state.iterations());
-    state.counters["allocs_per_voice"] =
-        static_cast<double>(krqx::bench::allocationCount() - before) / iterations;
-    state.counters["wire_bytes"] = static_cast<double>(wireBytes);
-    state.counters["percent_of_wire_time"] = 100.0 * (elapsed.count() / iterations) /
-                                             (static_cast<double>(wireBytes) * kWireSecondsPerByte);
+    krqx::bench::measureAgainstWire(state, wireBytes, [&] { return connected.sendVoice(); });
 }
 BENCHMARK(BM_WholeVoiceSentToTheInstrument)->Unit(benchmark::kMicrosecond);
 

@@ -18,6 +18,9 @@
 #include <atomic>
 
 class ActiveSenseRequest;
+namespace J5VEditorMidi_vst_rack_qx {
+class MessageSuperClass;
+}
 class CAsyncManager;
 class CAutoSyncManager;
 class CDataSyncManager;
@@ -377,10 +380,16 @@ private:
     HRESULT afterVoiceInit(int part);
     // One send or request step under the API mutex.
     HRESULT bulkStep(bool request);
-    // A parameter change with request (4n) at address with the device number and the data
-    // bytes; the write's result, E_FAIL without preferences.
+    // Writes the message with the device number and the address to the instrument; the
+    // write's result, E_FAIL without preferences.
+    HRESULT writeToInstrument(J5VEditorMidi_vst_rack_qx::MessageSuperClass& message,
+                              const J5VEditorMidi_vst_rack_qx::Address& address);
+    // A parameter change with request (4n) at address with the data bytes.
     HRESULT writeParameterChangeRequest(const J5VEditorMidi_vst_rack_qx::Address& address,
                                         std::initializer_list<unsigned char> data);
+    // A store command to the instrument while online; the edit flag of what was stored is
+    // cleared.
+    HRESULT storeCommand(const J5VEditorMidi_vst_rack_qx::Address& address, short editFlag);
     unsigned int m_savedMultiEditFlags[16] = {};
     unsigned int m_savedVoiceEditFlag = 0;
 };

@@ -33,17 +33,22 @@ bool validPart(int part) {
 
 } // namespace
 
+HRESULT J5VIMemAPI_vst_rack_qx::writeToInstrument(MessageSuperClass& message,
+                                                  const Address& address) {
+    if (!MAPI_prefs())
+        return E_FAIL;
+    message.setDeviceNumber(preference(kPrefDeviceNumber, 0));
+    message.setAddress(address);
+    return MAPI_writeMIDI(message.data(), message.size());
+}
+
 HRESULT
 J5VIMemAPI_vst_rack_qx::writeParameterChangeRequest(const Address& address,
                                                     std::initializer_list<unsigned char> data) {
-    if (!MAPI_prefs())
-        return E_FAIL;
     CParameterChangeRequest message;
-    message.setDeviceNumber(preference(kPrefDeviceNumber, 0));
-    message.setAddress(address);
     for (unsigned char byte : data)
         message.insertData(byte);
-    return MAPI_writeMIDI(message.data(), message.size());
+    return writeToInstrument(message, address);
 }
 
 HRESULT J5VIMemAPI_vst_rack_qx::MAPI_voiceChange(int part, unsigned msb, unsigned lsb,
@@ -174,23 +179,18 @@ HRESULT J5VIMemAPI_vst_rack_qx::MAPI_arpeggioChange(int part, int slot, unsigned
 }
 
 HRESULT J5VIMemAPI_vst_rack_qx::MAPI_sendModeChange() {
-    if (!MAPI_prefs())
-        return E_FAIL;
     CParameterChange message;
-    message.setDeviceNumber(preference(kPrefDeviceNumber, 0));
-    message.setAddress(kModeChangeAdrs);
     message.insertData(
         static_cast<unsigned char>(MAPI_getIndParam(kEditorState, kMode, 0, false, nullptr)));
-    return MAPI_writeMIDI(message.data(), message.size());
+    return writeToInstrument(message, kModeChangeAdrs);
 }
 
 HRESULT J5VIMemAPI_vst_rack_qx::MAPI_sendCompareAuditionRequest() {
     if (!MAPI_prefs())
         return E_FAIL;
     CParameterRequest message;
-    message.setDeviceNumber(preference(kPrefDeviceNumber, 0));
-    message.setAddress(kCompareModeAdrs);
-    MAPI_writeMIDI(message.data(), message.size());
+    // Whatever the write answered, the request was made.
+    writeToInstrument(message, kCompareModeAdrs);
     return S_OK;
 }
 

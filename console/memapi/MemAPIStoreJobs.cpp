@@ -9,7 +9,6 @@ namespace {
 using namespace EditorValues;
 using namespace J5VEditorMidi_vst_rack_qx;
 
-constexpr int kPrefDeviceNumber = 0;
 constexpr int kPartCount = 16;
 constexpr int kAudioInputCount = 2;
 
@@ -20,31 +19,28 @@ constexpr unsigned int kBankSelect[] = {0x3F0000, 0x3F0100, 0x3F0200, 0x3F0300, 
 
 } // namespace
 
-HRESULT J5VIMemAPI_vst_rack_qx::MAPI_storeSystem() {
+HRESULT J5VIMemAPI_vst_rack_qx::storeCommand(const Address& address, short editFlag) {
     if (onlineState() != kOnlineInStep)
         return S_OK;
     if (!MAPI_prefs())
         return E_FAIL;
     CParameterChange store;
-    store.setDeviceNumber(preference(kPrefDeviceNumber, 0));
-    store.setAddress(kSystemStoreAdrs);
-    const HRESULT result = MAPI_writeMIDI(store.data(), store.size());
-    MAPI_setIndParam(kEditFlag, kEditFlagGlobal, 0, 0, ~0u, IMemAPI::kPostNotify);
+    const HRESULT result = writeToInstrument(store, address);
+    MAPI_setIndParam(kEditFlag, editFlag, 0, 0, ~0u, IMemAPI::kPostNotify);
     return result;
+}
+
+HRESULT J5VIMemAPI_vst_rack_qx::MAPI_storeSystem() {
+    return storeCommand(kSystemStoreAdrs, kEditFlagGlobal);
 }
 
 HRESULT J5VIMemAPI_vst_rack_qx::MAPI_storeCurrentMulti() {
     if (onlineState() != kOnlineInStep)
         return S_OK;
-    if (!MAPI_prefs())
-        return E_FAIL;
-    CParameterChange store;
-    store.setDeviceNumber(preference(kPrefDeviceNumber, 0));
-    store.setAddress(kCurrentMultiStoreAdrs);
-    const HRESULT result = MAPI_writeMIDI(store.data(), store.size());
-    MAPI_setIndParam(kEditFlag, kEditFlagMulti, 0, 0, ~0u, IMemAPI::kPostNotify);
+    const HRESULT result = storeCommand(kCurrentMultiStoreAdrs, kEditFlagMulti);
     // The stored mixing becomes the compare reference.
-    MAPI_initialMultiParam();
+    if (result != E_FAIL)
+        MAPI_initialMultiParam();
     return result;
 }
 
