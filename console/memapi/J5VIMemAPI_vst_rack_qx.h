@@ -16,6 +16,7 @@
 
 #include <array>
 #include <atomic>
+#include <vector>
 
 class ActiveSenseRequest;
 namespace J5VEditorMidi_vst_rack_qx {
@@ -307,6 +308,12 @@ public:
                                          bool* elements);
     virtual HRESULT MAPI_voiceInitDrum(int part, bool all, bool withWave, bool common, bool* keys);
     virtual HRESULT MAPI_editorDataInit();
+    // The favourites file of the user template as it stands; no bytes when there is none.
+    // Always true.
+    bool getFavoriteData(std::vector<char>& out) const;
+    // Replaces the favourites file (no bytes remove it) and has the content service read it
+    // again. Always true.
+    bool setFavoriteData(const std::vector<char>& data);
     bool getJ5VEditorFileData(QByteArray& data);
     bool setJ5VEditorFileData(QByteArray& data);
     bool setOtherJ5VEditorFileData(QByteArray& data, J5VFile::Type type);
@@ -384,6 +391,7 @@ private:
     // write's result, E_FAIL without preferences.
     HRESULT writeToInstrument(J5VEditorMidi_vst_rack_qx::MessageSuperClass& message,
                               const J5VEditorMidi_vst_rack_qx::Address& address);
+    QString favoritesPath() const;
     // A parameter change with request (4n) at address with the data bytes.
     HRESULT writeParameterChangeRequest(const J5VEditorMidi_vst_rack_qx::Address& address,
                                         std::initializer_list<unsigned char> data);

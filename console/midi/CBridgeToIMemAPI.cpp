@@ -30,3 +30,11 @@ void CBridgeToIMemAPI::emitBulkTypeChange(Bulk::BulkType type) const {
     if (auto* qtSide = api ? qobject_cast<J5VQObject*>(api->MAPI_qself()) : nullptr)
         qtSide->emitBulkTypeChange(type);
 }
+
+bool CBridgeToIMemAPI::getFavoriteData(std::vector<char>& out) const {
+    return api && api->getFavoriteData(out);
+}
+
+bool CBridgeToIMemAPI::setFavoriteData(const std::vector<char>& data) const {
+    return api && api->setFavoriteData(data);
+}

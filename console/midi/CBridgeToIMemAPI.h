@@ -2,6 +2,8 @@
 
 #include "console/types/Bulk.h"
 
+#include <vector>
+
 class J5VIMemAPI_vst_rack_qx;
 class ModelServiceIMemAPI_vst_rack_qx;
 
@@ -24,6 +26,9 @@ public:
     // The Qt side reports the failed transfer (on the Qt thread, from whatever thread calls).
     void emitBulkError(Bulk::Error error) const;
     void emitBulkTypeChange(Bulk::BulkType type) const;
+    // The memory API's favourite data; false without a memory API.
+    bool getFavoriteData(std::vector<char>& out) const;
+    bool setFavoriteData(const std::vector<char>& data) const;
 
     J5VIMemAPI_vst_rack_qx* memApi() const { return api; }
 

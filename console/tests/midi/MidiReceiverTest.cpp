@@ -85,7 +85,9 @@ TEST_F(MidiReceiverTest, ModeChangesFromTheInstrument) {
 TEST_F(MidiReceiverTest, TheFirstHeartbeatOverTheWireBringsTheInstrumentInOnce) {
     const Bytes heartBeat = change(0x70, 0x01, 0x00, 0);
     instrument.transmit(heartBeat);
-    ASSERT_TRUE(runEventsUntil([&] { return editorValue(kEditorState, kOnline) == 1; }));
+    ASSERT_TRUE(runEventsUntil([&] {
+        return editorValue(kEditorState, kOnline) == 1 && !standIn->dialogRequests().empty();
+    }));
     // The mode is asked for once; the instrument answers it.
     ASSERT_TRUE(instrument.waitForMessages(1));
     EXPECT_EQ(hexBytes(instrument.messages()[0]), "f0 43 30 7f 03 0a 00 01 f7");
