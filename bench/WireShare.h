@@ -6,31 +6,43 @@
 
 #include <chrono>
 #include <cstddef>
+#include <string>
 
 namespace krqx::bench {
 
-// The time of wireBytes on a MIDI wire: 31,250 baud, 10 bits a byte.
-inline constexpr double kWireSecondsPerByte = 10.0 / 31250.0;
+// The time one byte takes on a MIDI wire: 31,250 baud, 10 bits a byte.
+inline constexpr double MidiWireSecondsPerByte = 10.0 / 31250.0;
 
-// Runs voice() per iteration (it answers whether the voice went through); reports the heap
-// allocations per voice and the time per voice as a share of the wire's time for wireBytes.
-template <typename Voice>
-void measureAgainstWire(benchmark::State& state, std::size_t wireBytes, Voice voice) {
+// The bytes of all the messages.
+template <typename Messages> std::size_t bytesOf(const Messages& messages) {
+    std::size_t total = 0;
+    for (const auto& message : messages) {
+        total += message.size();
+    }
+    return total;
+}
+
+// Runs pass() once per iteration (an error when it answers false) and reports the heap
+// allocations per pass under allocsName, the bytes wireBytes, and the pass's time as a share of
+// the time those bytes take on a MIDI wire.
+template <typename Pass>
+void measureAgainstWire(benchmark::State& state, std::size_t wireBytes,
+                        const std::string& allocsName, Pass pass) {
     const std::uint64_t before = allocationCount();
     const auto start = std::chrono::steady_clock::now();
     for (auto _ : state) {
-        if (!voice()) {
-            state.SkipWithError("the voice did not go through");
+        if (!pass()) {
+            state.SkipWithError("the pass did not go through");
             break;
         }
     }
     const std::chrono::duration<double> elapsed = std::chrono::steady_clock::now() - start;
     const double iterations = static_cast<double>(state.iterations());
-    state.counters["allocs_per_voice"] =
-        static_cast<double>(allocationCount() - before) / iterations;
+    state.counters[allocsName] = static_cast<double>(allocationCount() - before) / iterations;
     state.counters["wire_bytes"] = static_cast<double>(wireBytes);
-    state.counters["percent_of_wire_time"] = 100.0 * (elapsed.count() / iterations) /
-                                             (static_cast<double>(wireBytes) * kWireSecondsPerByte);
+    state.counters["percent_of_wire_time"] =
+        100.0 * (elapsed.count() / iterations) /
+        (static_cast<double>(wireBytes) * MidiWireSecondsPerByte);
 }
 
 } // namespace krqx::bench

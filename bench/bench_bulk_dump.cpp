@@ -12,7 +12,6 @@
 
 #include <benchmark/benchmark.h>
 
-#include <chrono>
 #include <cstdint>
 #include <memory>
 #include <vector>
@@ -79,20 +78,10 @@ struct Served : krqx::bench::ServedAssistant {
     }
 };
 
-std::size_t bytesOf(const std::vector<Bytes>& messages) {
-    std::size_t total = 0;
-    for (const Bytes& m : messages) {
-        total += m.size();
-    }
-    return total;
-}
-
-using krqx::bench::measureAgainstWire;
-
 void receive(benchmark::State& state, std::uint8_t mid, std::uint8_t low) {
     Served served;
     const std::vector<Bytes> run = served.runFor(mid, low);
-    measureAgainstWire(state, bytesOf(run), [&] {
+    krqx::bench::measureAgainstWire(state, krqx::bench::bytesOf(run), "allocs_per_voice", [&] {
         for (const Bytes& message : run) {
             if (served.bda->receiveBulkDump(message.data(), message.size(), DevicePort_Console) !=
                 BulkMsgType_BulkDump) {
@@ -114,8 +103,9 @@ void BM_NormalVoiceReceivedAndStored(benchmark::State& state) {
 void BM_NormalVoiceDumped(benchmark::State& state) {
     Served served;
     served.dumpEditedVoice();
-    const std::size_t wireBytes = bytesOf(served.bdaBridge->sent);
-    measureAgainstWire(state, wireBytes, [&] { return served.dumpEditedVoice(); });
+    const std::size_t wireBytes = krqx::bench::bytesOf(served.bdaBridge->sent);
+    krqx::bench::measureAgainstWire(state, wireBytes, "allocs_per_voice",
+                                    [&] { return served.dumpEditedVoice(); });
 }
 
 BENCHMARK(BM_NormalVoiceReceivedIntoTheEditedVoice)->Unit(benchmark::kMicrosecond);

@@ -69,7 +69,8 @@ void BM_WholeVoiceSentToTheInstrument(benchmark::State& state) {
     for (const Bytes& m : connected.instrument.messages())
         wireBytes += m.size();
     connected.instrument.forget();
-    krqx::bench::measureAgainstWire(state, wireBytes, [&] { return connected.sendVoice(); });
+    krqx::bench::measureAgainstWire(state, wireBytes, "allocs_per_voice",
+                                    [&] { return connected.sendVoice(); });
 }
 BENCHMARK(BM_WholeVoiceSentToTheInstrument)->Unit(benchmark::kMicrosecond);
 

@@ -7,10 +7,12 @@
 // Checked on the way: every message the bulk dump builds is one framed system-exclusive message
 // of 7-bit data, a bulk dump among them with its count and checksum right (a received message
 // passed on to another connection goes unchanged); and the live models change only at the footer
-// of a run whose header came before it.
+// of a run whose header came before it, or by a system block (the system settings are always
+// received into the live model).
 #include "bda/assistant/BulkDumpAssistant.h"
 #include "bda/assistant/BulkDumpBridge.h"
 #include "bda/executers/CheckSumCalculator.h"
+#include "fuzz/BulkDumpFuzz.h"
 
 #include "cma/assistant/Assistant.h"
 #include "cma/model/CoreModel.h"
@@ -42,19 +44,7 @@ using namespace BDA_vst_rack_qx;
 constexpr unsigned int kDeviceNumber = 43;
 constexpr unsigned int kBulkReceiveSwitch = 42;
 
-void check(bool condition) {
-    if (!condition) {
-        __builtin_trap();
-    }
-}
-
-// The content client's failed connection (no content server runs here) given up at once.
-struct QuickConnections {
-    QuickConnections() {
-        setenv("EVTSRV_CONNECT_RETRY_TIMES", "1", 1);
-        setenv("EVTSRV_CONNECT_RETRY_SLEEP_TIME", "0", 1);
-    }
-};
+using krqx::fuzz::check;
 
 // Every message leaving the bulk dump, checked as a receiver of it would read it; a copy of the
 // message being received, which goes on unchanged, is only compared with it.
@@ -114,16 +104,8 @@ private:
     std::vector<std::pair<const std::uint8_t*, std::size_t>> regions_;
 };
 
-struct Served {
-    QuickConnections environment;
-    EvtSrv_vst_rack_qx::EventPortManager manager;
-    SendMessageBridge bridge;
-    Assistant assistant{
-        &manager, CoreModelSpec{{16, 2, 2}, {16, 2, 73}, {1, 1, 1}, {0, 2, 8, 3}, true}, &bridge};
-    std::vector<JobReceiver*> jobs;
-    BulkDumpAssistant bda{
-        &manager, &jobs, &assistant.getBulkReceiver(), assistant.getJobTools(), assistant.getWork(),
-        false};
+struct Served : krqx::fuzz::ServedBulkDump {
+    Served() : ServedBulkDump(true) {}
     CheckingBridge bdaBridge{&bda};
     LiveMemory live{*assistant.getCoreModel()};
     std::vector<std::uint8_t> before;
@@ -179,8 +161,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         const bool changed = served->after != served->before;
         const std::uint8_t high = dump ? message[7] : 0;
         if (changed) {
-            check(dump && high == 0x0F && headerOpen && message[8] == headerMid &&
-                  message[9] == headerLow);
+            check(dump && ((high == 0x0F && headerOpen && message[8] == headerMid &&
+                            message[9] == headerLow) ||
+                           high == 0x00));
         }
         if (dump && high == 0x0E) {
             headerOpen = true;

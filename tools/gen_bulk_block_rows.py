@@ -8,10 +8,10 @@ Each data file of FILES becomes one header of constexpr LayoutRow arrays. A data
   include <header>                  the header that declares the locators the rows name
   [<tableName>]                     starts a table of rows
   <offsets> <encoding> <locator> <indexes> "<name>"
-  <offsets> const1
+  <offsets> const <value>
 
-<offsets> is N or N-M (the bytes the row covers), <encoding> one of byte, pair8, pair14,
-bit0 to bit7, name, fx, partad, meq; <locator> names the function that finds the leaf ("-": the
+<offsets> is N or N-M (the bytes the row covers), <encoding> one of byte, dumpbyte, pair8,
+pair14, nibble2, nibble4, bit0 to bit7, name, fx, partad, meq; <locator> names the function that finds the leaf ("-": the
 leaf the run is handed); <indexes> is a parameter index, a range a-b, or "-" for none. A range of
 indexes spreads over the offsets, one row per index, each as wide as its encoding; a name with
 "{m..n}" then counts up with the index. Rows must not overlap within a table.
@@ -23,11 +23,14 @@ from pathlib import Path
 FILES = [
     ("tools/bulk_block_rows_shared.txt", "bda/executers/SharedRunRows.h"),
     ("tools/bulk_block_rows_voice.txt", "bda/blocks/voice/VoiceBlockRows.h"),
+    ("tools/bulk_block_rows_multi.txt", "bda/blocks/multi/MultiBlockRows.h"),
+    ("tools/bulk_block_rows_system.txt", "bda/blocks/system/SystemBlockRows.h"),
 ]
 
 ENCODINGS = {
     "byte": ("Byte", 1), "pair8": ("Pair8", 2), "pair14": ("Pair14", 2), "name": ("Name", None),
-    "const1": ("Constant1", 1), "fx": ("EffectRun", 35), "partad": ("PartAdRun", 8),
+    "const": ("Constant", 1), "dumpbyte": ("DumpByte", 1), "nibble2": ("NibblePair", 2),
+    "nibble4": ("NibbleQuad", 4), "fx": ("EffectRun", 35), "partad": ("PartAdRun", 8),
     "meq": ("MeqRun", 20),
 }
 ENCODINGS.update({f"bit{k}": ("Bit", 1) for k in range(8)})
@@ -70,6 +73,17 @@ def parse(path):
             continue
         if not tables:
             fail(path, number, "a row before the first table")
+        m = re.fullmatch(r"(\S+) const (\d+|0x[0-9A-Fa-f]+)", line)
+        if m:
+            offsets = span(m.group(1))
+            if offsets is None:
+                fail(path, number, f"cannot read the offsets '{m.group(1)}'")
+            value = int(m.group(2), 0)
+            if value > 0x7F:
+                fail(path, number, f"a constant of {value} is no data byte")
+            tables[-1][1].extend((o, "Constant", value, None, 0, "")
+                                 for o in range(offsets[0], offsets[1] + 1))
+            continue
         m = re.fullmatch(r'(\S+) (\S+)(?: (\S+) (\S+) "([^"]*)")?', line)
         if not m or m.group(2) not in ENCODINGS:
             fail(path, number, f"cannot read '{line}'")
@@ -78,11 +92,8 @@ def parse(path):
         if offsets is None:
             fail(path, number, f"cannot read the offsets '{m.group(1)}'")
         rows = tables[-1][1]
-        if encoding == "const1":
-            if m.group(3):
-                fail(path, number, "a constant names no parameter")
-            rows.extend((o, kind, 0, None, 0, "") for o in range(offsets[0], offsets[1] + 1))
-            continue
+        if encoding == "const":
+            fail(path, number, "a constant gives its value")
         if not m.group(3):
             fail(path, number, "the row names no parameter")
         locator = None if m.group(3) == "-" else m.group(3)

@@ -6,6 +6,7 @@
 #include "bda/common/Diagnostics.h"
 #include "bda/common/MessageIds.h"
 #include "bda/executers/BulkExecuterCreator.h"
+#include "bda/jobs/JobBulkBDA.h"
 #include "bda/table/BulkTable.h"
 
 #include "cma/jobs/JobResult.h"
@@ -63,16 +64,37 @@ bool isSilentRequest(const std::uint8_t* bytes) {
 
 BulkDumpAssistant::BulkDumpAssistant(EvtSrv_vst_rack_qx::EventPortManager* manager,
                                      std::vector<CMA_vst_rack_qx::JobReceiver*>* jobReceivers,
-                                     std::vector<CMA_vst_rack_qx::JobReceiver*>* /*bulkReceivers*/,
+                                     std::vector<CMA_vst_rack_qx::JobReceiver*>* bulkReceivers,
                                      CMA_vst_rack_qx::JobTools* tools,
                                      ContSrv_vst_rack_qx::Work* work, bool noMessageModel)
     : tools_(tools), work_(work), messages_(manager, !noMessageModel),
+      bulkReceivers_(bulkReceivers),
+      normalVoiceBulk_(std::make_unique<JobNormalVoiceBulkBDA>(this, tools, &messages_)),
+      drumVoiceBulk_(std::make_unique<JobDrumVoiceBulkBDA>(this, tools, &messages_)),
+      mixBulk_(std::make_unique<JobMixBulkBDA>(this, tools, &messages_)),
+      allBulk_(std::make_unique<JobAllBulkBDA>(this, tools, &messages_)),
       creator_(std::make_unique<BulkExecuterCreator>(jobReceivers, tools, &current_, work)),
       table_(std::make_unique<BulkTable>(creator_.get(), tools)),
       dumpReceiver_(std::make_unique<BulkDumpReceiver>(table_.get(), tools)),
-      requestReceiver_(std::make_unique<BulkRequestReceiver>(table_.get(), tools, work)) {}
+      requestReceiver_(std::make_unique<BulkRequestReceiver>(table_.get(), tools, work)) {
+    if (bulkReceivers_ != nullptr) {
+        bulkReceivers_->insert(bulkReceivers_->end(), {normalVoiceBulk_.get(), drumVoiceBulk_.get(),
+                                                       mixBulk_.get(), allBulk_.get()});
+    }
+}
 
 BulkDumpAssistant::~BulkDumpAssistant() {
+    // The model assistant's list must not keep jobs that are gone.
+    if (bulkReceivers_ != nullptr) {
+        std::erase_if(*bulkReceivers_, [this](const CMA_vst_rack_qx::JobReceiver* job) {
+            return job == normalVoiceBulk_.get() || job == drumVoiceBulk_.get() ||
+                   job == mixBulk_.get() || job == allBulk_.get();
+        });
+    }
+    allBulk_.reset();
+    mixBulk_.reset();
+    drumVoiceBulk_.reset();
+    normalVoiceBulk_.reset();
     requestReceiver_.reset();
     dumpReceiver_.reset();
     table_.reset();

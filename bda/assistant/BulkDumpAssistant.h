@@ -28,6 +28,10 @@ namespace BDA_vst_rack_qx {
 
 class BulkDumpReceiver;
 class BulkExecuterCreator;
+class JobAllBulkBDA;
+class JobDrumVoiceBulkBDA;
+class JobMixBulkBDA;
+class JobNormalVoiceBulkBDA;
 class BulkRequestReceiver;
 class BulkTable;
 
@@ -42,8 +46,9 @@ class BulkTable;
 class BulkDumpAssistant {
 public:
     // With noMessageModel nothing is posted. jobReceivers are the reflect and store jobs handed to
-    // every executer; bulkReceivers is the model assistant's bulk list (not filled here). Nothing
-    // given is owned.
+    // every executer; the four bulk jobs (normal voice, drum voice, mix, all) are appended to
+    // bulkReceivers, the model assistant's bulk list, and taken out of it again when the
+    // assistant goes. Nothing given is owned.
     BulkDumpAssistant(EvtSrv_vst_rack_qx::EventPortManager* manager,
                       std::vector<CMA_vst_rack_qx::JobReceiver*>* jobReceivers,
                       std::vector<CMA_vst_rack_qx::JobReceiver*>* bulkReceivers,
@@ -74,6 +79,8 @@ public:
     BulkExecuterCreator* getExecuterCreator() const { return creator_.get(); }
     CMA_vst_rack_qx::TemporaryCoreModel* getCurrentTemporaryModel() const { return current_; }
     BulkDumpBridge* getBridge() const { return bridge_; }
+    MessageModelInterfaceWrapper* getMessageWrapper() { return &messages_; }
+    JobAllBulkBDA* getAllBulkJob() const { return allBulk_.get(); }
 
 private:
     BulkMsgType receiveDump(const std::uint8_t* bytes, std::uint32_t length, DevicePortNum port);
@@ -102,6 +109,11 @@ private:
         UtilSrv_vst_rack_qx::Thread::Priority_Normal;
     int savedOffset_ = 0;
     bool threadChanged_ = false;
+    std::vector<CMA_vst_rack_qx::JobReceiver*>* bulkReceivers_;
+    std::unique_ptr<JobNormalVoiceBulkBDA> normalVoiceBulk_;
+    std::unique_ptr<JobDrumVoiceBulkBDA> drumVoiceBulk_;
+    std::unique_ptr<JobMixBulkBDA> mixBulk_;
+    std::unique_ptr<JobAllBulkBDA> allBulk_;
     std::unique_ptr<BulkExecuterCreator> creator_;
     std::unique_ptr<BulkTable> table_;
     std::unique_ptr<BulkDumpReceiver> dumpReceiver_;

@@ -18,6 +18,12 @@ class VoiceParameterModel;
 
 namespace BDA_vst_rack_qx {
 
+// The direction of a conversion.
+enum BulkDumpType : std::uint8_t {
+    BulkDumpType_Dump = 0,    // the model into bytes
+    BulkDumpType_Receive = 1, // bytes into the model
+};
+
 // The layout of a bulk block's data as a table: each row ties a run of data bytes to one
 // parameter (or a fixed value), and one walker converts every row in either direction. A new
 // block is a new table of rows and a BlockLayout; the executer that walks it is the same.
@@ -35,8 +41,15 @@ enum class Encoding : std::uint8_t {
     Bit,
     // A name of `arg` bytes: text up to the first NUL, zero-padded when dumped.
     Name,
-    // Written as 1 when dumping, ignored when receiving.
-    Constant1,
+    // Written as `arg` when dumping, ignored when receiving.
+    Constant,
+    // One byte is the value when dumping; ignored when receiving.
+    DumpByte,
+    // An 8-bit value as two nibbles (hi, lo); a received value is kept to 8 bits.
+    NibblePair,
+    // A 16-bit value as four nibbles, most significant first; the first byte carries the top
+    // bits whole, the others their low four bits.
+    NibbleQuad,
     // The effect run of an effect block (35 bytes), the audio-input part run (8 bytes) and the
     // master EQ run (20 bytes), each converted by the executer's own operation for it.
     EffectRun,
@@ -49,7 +62,10 @@ constexpr std::uint32_t encodingWidth(Encoding encoding, std::uint8_t arg) {
     switch (encoding) {
     case Encoding::Pair8:
     case Encoding::Pair14:
+    case Encoding::NibblePair:
         return 2;
+    case Encoding::NibbleQuad:
+        return 4;
     case Encoding::Name:
         return arg;
     case Encoding::EffectRun:
@@ -60,7 +76,8 @@ constexpr std::uint32_t encodingWidth(Encoding encoding, std::uint8_t arg) {
         return 20;
     case Encoding::Byte:
     case Encoding::Bit:
-    case Encoding::Constant1:
+    case Encoding::Constant:
+    case Encoding::DumpByte:
         return 1;
     }
     return 0;
@@ -90,6 +107,11 @@ enum ScopeNeed : unsigned int {
     Need_Element = 1u << 4,
     // The arpeggio part of the voice part number.
     Need_ArpeggioPart = 1u << 5,
+    // The multi part, and the arpeggio part, of the block's type index.
+    Need_MultiPart = 1u << 6,
+    Need_ArpeggioIndexPart = 1u << 7,
+    // The live system model, whatever the server-model switch says.
+    Need_LiveSystem = 1u << 8,
 };
 
 // The leaf a row converts: one of these is set.
@@ -106,8 +128,8 @@ using LeafLocator = ParamLeaf (*)(const BlockScope& scope);
 struct LayoutRow {
     std::uint16_t offset;
     Encoding encoding;
-    std::uint8_t arg; // Bit: the bit number; Name: the byte count
-    // Null in the runs that convert the leaf they are handed, and for Constant1.
+    std::uint8_t arg; // Bit: the bit number; Name: the byte count; Constant: the value
+    // Null in the runs that convert the leaf they are handed, and for Constant.
     LeafLocator locate;
     std::uint16_t index; // the parameter index within the leaf
     const char* name;    // the parameter's name in its block ("" where none)
@@ -135,6 +157,12 @@ struct BlockLayout {
     // (true) after the last, in both directions, so that the values may arrive in any order.
     // May be null.
     void (*rules)(const BlockScope& scope, bool on) = nullptr;
+    // What a walked block answers.
+    BDAErr done = BDAErrChecker::SUCCESS;
+    // Conversions no row can say (values spread over several parameters or nodes, corrections
+    // across bytes), run before and after the rows in either direction. May be null.
+    void (*before)(const BlockScope& scope, std::uint8_t* data, BulkDumpType direction) = nullptr;
+    void (*after)(const BlockScope& scope, std::uint8_t* data, BulkDumpType direction) = nullptr;
 };
 
 // Whether every row of every section lies within the layout's length.

@@ -6,6 +6,7 @@
 
 #include "cma/jobs/JobTools.h"
 #include "cma/model/arpeggio/ArpeggioParameterModel.h"
+#include "cma/model/multi/MultiParameterModel.h"
 #include "cma/model/voice/VoiceParameterModel.h"
 #include "cma/receive/SysExLowBase.h"
 #include "syssrv/evtsrv/UDebug.h"
@@ -178,21 +179,27 @@ bool BulkExecuter::findScope(unsigned int needs, BlockScope& scope) const {
             return false;
         }
     }
-    if ((needs & Need_Multi) != 0) {
+    if ((needs & (Need_Multi | Need_MultiPart)) != 0) {
         scope.multi = live ? jobs.multiModel() : jobs.getTemporaryMultiModel(temporary);
-        if (scope.multi == nullptr) {
+        if (scope.multi == nullptr ||
+            ((needs & Need_MultiPart) != 0 && scope.multi->part(scope.index) == nullptr)) {
             return false;
         }
     }
-    if ((needs & (Need_Arpeggio | Need_ArpeggioPart)) != 0) {
+    if ((needs & (Need_Arpeggio | Need_ArpeggioPart | Need_ArpeggioIndexPart)) != 0) {
         scope.arpeggio = live ? jobs.arpeggioModel() : jobs.getTemporaryArpeggioModel(temporary);
-        if (scope.arpeggio == nullptr || ((needs & Need_ArpeggioPart) != 0 &&
-                                          scope.arpeggio->part(scope.voicePart) == nullptr)) {
+        if (scope.arpeggio == nullptr ||
+            ((needs & Need_ArpeggioPart) != 0 &&
+             scope.arpeggio->part(scope.voicePart) == nullptr) ||
+            ((needs & Need_ArpeggioIndexPart) != 0 &&
+             scope.arpeggio->part(scope.index) == nullptr)) {
             return false;
         }
     }
-    if ((needs & Need_System) != 0) {
-        scope.system = live ? jobs.systemModel() : jobs.getTemporarySystemModel(temporary);
+    if ((needs & (Need_System | Need_LiveSystem)) != 0) {
+        scope.system = live || (needs & Need_LiveSystem) != 0
+                           ? jobs.systemModel()
+                           : jobs.getTemporarySystemModel(temporary);
         if (scope.system == nullptr) {
             return false;
         }
@@ -270,9 +277,43 @@ void BulkExecuter::convertRow(const LayoutRow& row, const ParamLeaf& leaf, std::
             execParam(leaf.name9, bytes, direction);
         }
         return;
-    case Encoding::Constant1:
+    case Encoding::Constant:
         if (!receive) {
-            bytes[0] = 1;
+            bytes[0] = dataByte(row.arg);
+        }
+        return;
+    case Encoding::DumpByte:
+        if (!receive && leaf.p8 != nullptr) {
+            bytes[0] = dataByte(readValue(*leaf.p8, row.index));
+        }
+        return;
+    case Encoding::NibblePair:
+        if (leaf.p8 == nullptr) {
+            return;
+        }
+        if (receive) {
+            writeValue(*leaf.p8, row.index,
+                       static_cast<std::uint8_t>(((bytes[0] & 0x0F) << 4) | (bytes[1] & 0x0F)));
+        } else {
+            const std::uint8_t value = readValue(*leaf.p8, row.index);
+            bytes[0] = dataByte(value >> 4);
+            bytes[1] = dataByte(value & 0x0F);
+        }
+        return;
+    case Encoding::NibbleQuad:
+        if (leaf.p16 == nullptr) {
+            return;
+        }
+        if (receive) {
+            writeValue(*leaf.p16, row.index,
+                       static_cast<std::uint16_t>((bytes[0] << 12) | ((bytes[1] & 0x0F) << 8) |
+                                                  ((bytes[2] & 0x0F) << 4) | (bytes[3] & 0x0F)));
+        } else {
+            const std::uint16_t value = readValue(*leaf.p16, row.index);
+            bytes[0] = dataByte(value >> 12);
+            bytes[1] = dataByte((value >> 8) & 0x0F);
+            bytes[2] = dataByte((value >> 4) & 0x0F);
+            bytes[3] = dataByte(value & 0x0F);
         }
         return;
     case Encoding::EffectRun:

@@ -21,12 +21,6 @@ class Work;
 
 namespace BDA_vst_rack_qx {
 
-// The direction of a conversion.
-enum BulkDumpType : std::uint8_t {
-    BulkDumpType_Dump = 0,    // the model into bytes
-    BulkDumpType_Receive = 1, // bytes into the model
-};
-
 using BulkDumpMessage = std::vector<std::uint8_t>;
 using BulkDumpMessages = std::vector<BulkDumpMessage>;
 

@@ -6,6 +6,12 @@
 
 namespace BDA_vst_rack_qx {
 
+BDAErr refuseMissingModel(const char* source) {
+    dumpPosition(source, __LINE__, __PRETTY_FUNCTION__);
+    UDebug::dumpError("Temporary Model is NULL !!!\n");
+    return BDAErrChecker::ERROR_ALL;
+}
+
 LayoutBulkExecuter::LayoutBulkExecuter(const BulkExecuterContext& context,
                                        const BlockLayout& layout)
     : BulkExecuter(context, layout.length), layout_(layout) {}
@@ -14,9 +20,7 @@ BDAErr LayoutBulkExecuter::execBulkBlock(std::uint8_t* data, std::uint32_t lengt
                                          BulkDumpType direction) {
     BlockScope scope;
     if (!findScope(layout_.needs, scope)) {
-        dumpPosition(layout_.source, __LINE__, __PRETTY_FUNCTION__);
-        UDebug::dumpError("Temporary Model is NULL !!!\n");
-        return BDAErrChecker::ERROR_ALL;
+        return refuseMissingModel(layout_.source);
     }
     if (layout_.check != nullptr) {
         const BDAErr checked = layout_.check(scope, layout_.source);
@@ -33,15 +37,21 @@ BDAErr LayoutBulkExecuter::execBulkBlock(std::uint8_t* data, std::uint32_t lengt
     if (layout_.rules != nullptr) {
         layout_.rules(scope, false);
     }
+    if (layout_.before != nullptr) {
+        layout_.before(scope, data, direction);
+    }
     for (const LayoutSection& section : layout_.sections) {
         if (section.onlyForType == 0 || section.onlyForType == scope.type) {
             convertRows(section.rows, scope, ParamLeaf{}, data, direction);
         }
     }
+    if (layout_.after != nullptr) {
+        layout_.after(scope, data, direction);
+    }
     if (layout_.rules != nullptr) {
         layout_.rules(scope, true);
     }
-    return BDAErrChecker::SUCCESS;
+    return layout_.done;
 }
 
 } // namespace BDA_vst_rack_qx

@@ -21,6 +21,10 @@ private:
     const BlockLayout& layout_;
 };
 
+// Logs that a model the block needs is missing ("Temporary Model is NULL !!!", under source) and
+// answers ERROR_ALL.
+BDAErr refuseMissingModel(const char* source);
+
 // The maker of the executer that walks Layout, for the creator's table of executers.
 template <const BlockLayout* Layout>
 std::unique_ptr<BulkExecuter> makeLayoutExecuter(const BulkExecuterContext& context) {

@@ -8,6 +8,8 @@
 #include "cma/model/multi/MultiPartNode.h"
 #include "syssrv/evtsrv/UDebug.h"
 
+#include <algorithm>
+
 namespace BDA_vst_rack_qx {
 
 namespace {
@@ -33,6 +35,12 @@ MixPartBankType bankTypeOf(std::uint8_t msb, std::uint8_t lsb) {
     return MixPartBankType_None;
 }
 
+// The three address bytes as one number.
+std::uint32_t keyOf(const Address& address) {
+    return (static_cast<std::uint32_t>(address.getHiAddress()) << 16) |
+           (static_cast<std::uint32_t>(address.getMidAddress()) << 8) | address.getLoAddress();
+}
+
 } // namespace
 
 BulkTable::BulkTable(BulkExecuterCreator* creator, CMA_vst_rack_qx::JobTools* tools)
@@ -42,17 +50,25 @@ BulkTable::BulkTable(BulkExecuterCreator* creator, CMA_vst_rack_qx::JobTools* to
     initBulkControlHolders();
     initFileDumpHolders();
     initFavoriteHolders();
+    for (unsigned int h = 0; h < Holder_Count; ++h) {
+        for (std::uint32_t i = 0; i < holders_[h].size(); ++i) {
+            byAddress_[h].emplace_back(keyOf(holders_[h][i]), i);
+        }
+        // Stable: of blocks at one address the first stays first.
+        std::stable_sort(byAddress_[h].begin(), byAddress_[h].end(),
+                         [](const auto& a, const auto& b) { return a.first < b.first; });
+    }
 }
 
 BulkTable::~BulkTable() = default;
 
 BulkBlock* BulkTable::getBulkBlockFromHolder(Holder holder, const Address& address) {
-    for (BulkBlock& block : holders_[holder]) {
-        if (block.isSameAddress(address)) {
-            return &block;
-        }
-    }
-    return nullptr;
+    const std::vector<std::pair<std::uint32_t, std::uint32_t>>& index = byAddress_[holder];
+    const std::uint32_t key = keyOf(address);
+    const auto found = std::lower_bound(index.begin(), index.end(), key,
+                                        [](const std::pair<std::uint32_t, std::uint32_t>& entry,
+                                           std::uint32_t k) { return entry.first < k; });
+    return found != index.end() && found->first == key ? &holders_[holder][found->second] : nullptr;
 }
 
 BulkBlock* BulkTable::getBulkBlockForBulkDump(const Address& address) {

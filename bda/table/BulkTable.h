@@ -84,6 +84,9 @@ private:
     BulkExecuterCreator* creator_;
     HeaderAddress header_;
     std::array<Blocks, Holder_Count> holders_;
+    // Each holder's blocks by address (the first block of an address), sorted for a binary
+    // search: a file dump's holder has thousands of blocks.
+    std::array<std::vector<std::pair<std::uint32_t, std::uint32_t>>, Holder_Count> byAddress_;
     DummyBulkBlock dummy_;
 };
 

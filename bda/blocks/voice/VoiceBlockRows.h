@@ -34,9 +34,9 @@ inline constexpr LayoutRow voiceCommonHeadRows[] = {
     {55, Encoding::Byte, 0, &partEq8, 6, "EQ High Gain"},
     {57, Encoding::Byte, 0, &voiceCommon8, 17, "Assignable Knob 1 Value"},
     {58, Encoding::Byte, 0, &voiceCommon8, 18, "Assignable Knob 2 Value"},
-    {59, Encoding::Constant1, 0, nullptr, 0, ""},
-    {60, Encoding::Constant1, 0, nullptr, 0, ""},
-    {61, Encoding::Constant1, 0, nullptr, 0, ""},
+    {59, Encoding::Constant, 1, nullptr, 0, ""},
+    {60, Encoding::Constant, 1, nullptr, 0, ""},
+    {61, Encoding::Constant, 1, nullptr, 0, ""},
     {64, Encoding::Byte, 0, &voiceCommon8, 23, "Volume"},
 };
 

@@ -60,9 +60,12 @@ TEST_F(BulkReceiversTest, EachReceiverSaysWhyItTookNothing) {
     for (const auto& sent : bridge.sent) {
         EXPECT_EQ(sent.port, DevicePort_Jobs);
     }
-    // A block without an executer stops the answer before anything of it leaves.
+    // A block that cannot be built (no device number to put in it) stops the answer before
+    // anything of it leaves.
     bridge.sent.clear();
-    EXPECT_EQ(request(bda_test::bulkRequest(0, 0x00, 0x00, 0x00)), BDAErrChecker::ERROR_ALL);
+    setSystem(DeviceNumberIndex, 17);
+    EXPECT_EQ(request(bda_test::bulkRequest(0, 0x00, 0x00, 0x00)),
+              BDAErrChecker::ERROR_ALL | BDAErrChecker::SUCCESS_RECEIVED_SYSTEM_BULK);
     EXPECT_TRUE(bridge.sent.empty());
 }
 

@@ -131,10 +131,9 @@ TEST_F(BulkExecuterFrameworkTest, ABlockOfTheWrongLengthChangesNothing) {
     EXPECT_EQ(block(BulkTable::Holder_NormalVoice, 0x41, 0x00, 0x00)
                   .setBulkDumpMessage(element.data(), element.size()),
               BDAErrChecker::ERROR_MSG_SIZE);
-    // A block with no executer here (the system blocks are not converted by this library yet)
-    // and a block without a model fail the same way.
-    EXPECT_EQ(block(BulkTable::Holder_System, 0x00, 0x00, 0x00).setBulkDumpMessage(data.data(), 4),
-              BDAErrChecker::ERROR_ALL);
+    // A block with no executer and a block without a model fail the same way.
+    BulkBlock orphan(Address(0x00, 0x00, 0x00), nullptr, BulkBlockType_SystemCommon, 0);
+    EXPECT_EQ(orphan.setBulkDumpMessage(data.data(), 4), BDAErrChecker::ERROR_ALL);
     bda->init();
     EXPECT_EQ(audition.setBulkDumpMessage(data.data(), 4), BDAErrChecker::ERROR_ALL);
     DummyBulkBlock dummy;

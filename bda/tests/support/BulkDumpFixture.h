@@ -3,6 +3,9 @@
 #include "bda/assistant/BulkDumpAssistant.h"
 #include "bda/assistant/BulkDumpBridge.h"
 #include "bda/common/MessageIds.h"
+#include "bda/executers/BulkExecuterCreator.h"
+#include "bda/executers/LayoutBulkExecuter.h"
+#include "bda/table/BulkTable.h"
 #include "bda/tests/support/BulkMessages.h"
 
 #include "cma/jobs/ModelValues.h"
@@ -87,6 +90,60 @@ protected:
         system().system().param8.set(value, index, false);
     }
     std::vector<Bytes> sentMessages() { return bdaBridge.messages(); }
+
+    // The block of the table at the address (whichever holder has it).
+    BDA_vst_rack_qx::BulkBlock& blockAt(std::uint8_t high, std::uint8_t mid, std::uint8_t low) {
+        BDA_vst_rack_qx::BulkTable& table = *bda->getBulkTable();
+        for (unsigned int h = 0; h < BDA_vst_rack_qx::BulkTable::Holder_Count; ++h) {
+            const auto holder = static_cast<BDA_vst_rack_qx::BulkTable::Holder>(h);
+            if (auto* block = table.getBulkBlockFromHolder(holder, {high, mid, low})) {
+                return *block;
+            }
+        }
+        ADD_FAILURE() << "no block at " << int(high) << " " << int(mid) << " " << int(low);
+        static BDA_vst_rack_qx::DummyBulkBlock none;
+        return none;
+    }
+    // The blocks work on the live models from now on (as a run for what is being edited does).
+    void onLiveModels() {
+        bda->getExecuterCreator()
+            ->executer(BDA_vst_rack_qx::ExecuterSlot_Header)
+            ->setServerModel(true);
+    }
+    // The one message a block builds (empty on a failure) and its result.
+    BDA_vst_rack_qx::BDAErr dumpBlock(BDA_vst_rack_qx::BulkBlock& block, Bytes& message) {
+        BDA_vst_rack_qx::BulkDumpMessages messages;
+        const BDA_vst_rack_qx::BDAErr result = block.getBulkDumpMessage(messages);
+        message = messages.empty() ? Bytes{} : messages.front();
+        return result;
+    }
+    Bytes dataOfBlock(BDA_vst_rack_qx::BulkBlock& block) {
+        Bytes message;
+        EXPECT_FALSE(BDA_vst_rack_qx::BDAErrChecker::isError(dumpBlock(block, message)));
+        return message.empty() ? Bytes{} : dataOf(message);
+    }
+    BDA_vst_rack_qx::BDAErr receiveBlock(BDA_vst_rack_qx::BulkBlock& block, const Bytes& data) {
+        return block.setBulkDumpMessage(data.data(), static_cast<std::uint32_t>(data.size()));
+    }
+    // The layout a block's executer walks.
+    static const BDA_vst_rack_qx::BlockLayout& layoutOf(const BDA_vst_rack_qx::BulkBlock& block) {
+        auto* executer =
+            dynamic_cast<const BDA_vst_rack_qx::LayoutBulkExecuter*>(block.getExecuter());
+        EXPECT_NE(executer, nullptr);
+        return executer->getLayout();
+    }
+    // The live models a block reads, its type index naming its part, element or tuning.
+    BDA_vst_rack_qx::BlockScope liveScope(const BDA_vst_rack_qx::BulkBlock& block) {
+        BDA_vst_rack_qx::BlockScope scope;
+        scope.tools = &tools();
+        scope.type = block.getBulkBlockType();
+        scope.index = block.getBulkBlockTypeIndex();
+        scope.voice = &voice(0);
+        scope.multi = &multi();
+        scope.arpeggio = &arpeggio();
+        scope.system = &system();
+        return scope;
+    }
 
     std::vector<CMA_vst_rack_qx::JobReceiver*> jobReceivers;
     CMA_vst_rack_qx::MessageModelInterface messageModel;

@@ -4,6 +4,8 @@
 
 #include "syssrv/modelsrv/ModelConstants.h"
 
+#include <gtest/gtest.h>
+
 #include <cstring>
 #include <string>
 
@@ -81,13 +83,27 @@ void encodeRow(const LayoutRow& row, const ParamLeaf& leaf, std::uint8_t* data) 
         break;
     case Encoding::Name: {
         char text[21] = {};
-        ModelSrv_vst_rack_qx::ModelPart* name = leaf.name21;
+        ModelSrv_vst_rack_qx::ModelPart* name =
+            leaf.name21 != nullptr ? static_cast<ModelSrv_vst_rack_qx::ModelPart*>(leaf.name21)
+                                   : leaf.name9;
         name->getFromServer(text, ModelSrv_vst_rack_qx::ModelPartIndex_All, name->getRoot(), false);
         std::memcpy(at, text, strnlen(text, row.arg));
         break;
     }
-    case Encoding::Constant1:
-        at[0] = 1;
+    case Encoding::Constant:
+        at[0] = row.arg;
+        break;
+    case Encoding::DumpByte:
+        at[0] = static_cast<std::uint8_t>(value & 0x7F);
+        break;
+    case Encoding::NibblePair:
+        at[0] = static_cast<std::uint8_t>(value / 16);
+        at[1] = static_cast<std::uint8_t>(value % 16);
+        break;
+    case Encoding::NibbleQuad:
+        for (int i = 0; i < 4; ++i) {
+            at[i] = static_cast<std::uint8_t>((value >> (12 - 4 * i)) & 0x0F);
+        }
         break;
     case Encoding::EffectRun:
         encodeRows(effectRunRows, BlockScope{}, leaf, at);
@@ -126,6 +142,8 @@ void fillCarried(std::span<const LayoutRow> rows, const BlockScope& scope, unsig
             }
         } else if (leaf.name21 != nullptr) {
             fillName(*leaf.name21, seed);
+        } else if (leaf.name9 != nullptr) {
+            fillName(*leaf.name9, seed);
         } else if (leaf.p8 != nullptr) {
             fillValue(*leaf.p8, row, seed);
         } else if (leaf.p16 != nullptr) {
@@ -138,6 +156,30 @@ void fillCarried(const BlockLayout& layout, const BlockScope& scope, unsigned in
     for (const LayoutSection& section : layout.sections) {
         if (section.onlyForType == 0 || section.onlyForType == scope.type) {
             fillCarried(section.rows, scope, seed);
+        }
+    }
+}
+
+void expectRowsNameTheirParameters(std::span<const LayoutRow> rows, const BlockScope& scope) {
+    for (const LayoutRow& row : rows) {
+        if (row.locate == nullptr || row.encoding == Encoding::Name ||
+            row.encoding == Encoding::EffectRun || row.encoding == Encoding::PartAdRun ||
+            row.encoding == Encoding::MeqRun) {
+            continue;
+        }
+        SCOPED_TRACE(row.name);
+        const ParamLeaf leaf = row.locate(scope);
+        ASSERT_TRUE(leaf.p8 != nullptr || leaf.p16 != nullptr);
+        const char* named = leaf.p8 != nullptr ? leaf.p8->getSpec()->parameterName(row.index, 255)
+                                               : leaf.p16->getSpec()->parameterName(row.index, 255);
+        ASSERT_NE(named, nullptr);
+        EXPECT_STREQ(named, row.name);
+        if ((row.encoding == Encoding::Byte || row.encoding == Encoding::DumpByte) &&
+            leaf.p8 != nullptr) {
+            leaf.p8->setCurrentIndex(row.index);
+            unsigned char highest = 0;
+            leaf.p8->maximum(highest);
+            EXPECT_LE(highest, 0x7F);
         }
     }
 }

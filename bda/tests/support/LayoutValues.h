@@ -22,4 +22,9 @@ void fillCarried(const BDA_vst_rack_qx::BlockLayout& layout,
 Bytes expectedData(const BDA_vst_rack_qx::BlockLayout& layout,
                    const BDA_vst_rack_qx::BlockScope& scope);
 
+// Every row that converts one parameter names the parameter its leaf has at its index, and a
+// value that travels as one data byte fits in seven bits.
+void expectRowsNameTheirParameters(std::span<const BDA_vst_rack_qx::LayoutRow> rows,
+                                   const BDA_vst_rack_qx::BlockScope& scope);
+
 } // namespace bda_test

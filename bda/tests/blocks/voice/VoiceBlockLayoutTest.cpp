@@ -7,6 +7,7 @@
 #include "bda/executers/SharedRunRows.h"
 #include "bda/table/BulkBlockType.h"
 #include "bda/tests/support/BulkDumpFixture.h"
+#include "bda/tests/support/LayoutValues.h"
 
 #include "cma/model/arpeggio/ArpeggioParameterModel.h"
 #include "cma/send/addresses/ArpeggioSysExTables.h"
@@ -109,27 +110,8 @@ unsigned int widthOf(const LayoutRow& row) {
 
 TEST_F(VoiceBlockLayoutTest, EveryRowNamesTheParameterAtItsIndexAndFitsItsBytes) {
     for (const Table& table : tables) {
-        const BlockScope leaves = scope(table.drum);
-        for (const LayoutRow& row : table.rows) {
-            if (row.locate == nullptr || row.encoding == Encoding::Name ||
-                row.encoding == Encoding::EffectRun) {
-                continue;
-            }
-            SCOPED_TRACE(std::string(table.name) + ": " + row.name);
-            const ParamLeaf leaf = row.locate(leaves);
-            const char* named = leaf.p8 != nullptr
-                                    ? leaf.p8->getSpec()->parameterName(row.index, 255)
-                                    : leaf.p16->getSpec()->parameterName(row.index, 255);
-            ASSERT_NE(named, nullptr);
-            EXPECT_STREQ(named, row.name);
-            // A value that travels as one data byte fits in seven bits.
-            if (row.encoding == Encoding::Byte && leaf.p8 != nullptr) {
-                leaf.p8->setCurrentIndex(row.index);
-                unsigned char highest = 0;
-                leaf.p8->maximum(highest);
-                EXPECT_LE(highest, 0x7F);
-            }
-        }
+        SCOPED_TRACE(table.name);
+        bda_test::expectRowsNameTheirParameters(table.rows, scope(table.drum));
     }
 }
 
@@ -214,7 +196,7 @@ TEST_F(VoiceBlockLayoutTest, TablesHoldTheRowsOfTheLayouts) {
     const Expected rows[] = {
         {voiceCommonHeadRows[0], 0, Encoding::Name, 20, &voiceName, 0},
         {voiceCommonHeadRows[18], 45, Encoding::Pair8, 0, &partEq8, 0},
-        {voiceCommonHeadRows[27], 59, Encoding::Constant1, 0, nullptr, 0},
+        {voiceCommonHeadRows[27], 59, Encoding::Constant, 1, nullptr, 0},
         {voiceCommonNormalTailRows[13], 78, Encoding::Byte, 0, &voiceInsertion8, 0},
         {voiceCommonDrumTailRows[6], 72, Encoding::Byte, 0, &voiceCommon8, 38},
         {controllerSetRows[16], 26, Encoding::Pair8, 0, &voiceCommon8, 55},

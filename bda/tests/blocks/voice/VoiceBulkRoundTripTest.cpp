@@ -25,23 +25,6 @@ class VoiceBulkRoundTripTest : public bda_test::BulkDumpTest {
 protected:
     BulkTable& table() { return *bda->getBulkTable(); }
 
-    // The layout a block's executer walks.
-    static const BlockLayout& layoutOf(const BulkBlock& block) {
-        auto* executer = dynamic_cast<const LayoutBulkExecuter*>(block.getExecuter());
-        EXPECT_NE(executer, nullptr);
-        return executer->getLayout();
-    }
-    // The live models a block of the voice being edited (part 0) reads.
-    BlockScope liveScope(const BulkBlock& block) {
-        BlockScope scope;
-        scope.tools = &tools();
-        scope.type = block.getBulkBlockType();
-        scope.index = block.getBulkBlockTypeIndex();
-        scope.voice = &voice(0);
-        scope.multi = &multi();
-        scope.arpeggio = &arpeggio();
-        return scope;
-    }
     // The blocks of a run, header and footer included.
     BulkBlockHolder run(std::uint8_t mid, std::uint8_t low) {
         BulkBlockHolder blocks;
