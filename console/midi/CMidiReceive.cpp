@@ -309,7 +309,10 @@ bool CMidiReceive::rcvIgnoreParameterChange(int length, const unsigned char* byt
 bool CMidiReceive::rcvAcknowledge(int length, const unsigned char* bytes) {
     if (!CAcknowledge::isAcknowledge(length, bytes))
         return false;
-    // The next block goes out only when the instrument took the expected number.
+    // The count changes under the memory API's lock, so an acknowledge that arrives while a
+    // step still writes waits for the step's new expected count. The next block goes out only
+    // when the instrument took the expected number.
+    MemApiLock lock(memApi);
     if (++receivedReplies == expectedReplies)
         memApi->MAPI_sendNextBulk();
     return true;
