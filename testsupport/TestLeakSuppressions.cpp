@@ -1,5 +1,8 @@
 // Linked into every test program: fontconfig, which Qt's font database uses, keeps caches that
-// it never frees; they are not ours to report.
+// it never frees; Berkeley DB, which the JACK client library keeps its port metadata in, leaks
+// what it held when that shared store vanished under it (another JACK server of the machine
+// removed it); neither is ours to report.
 extern "C" const char* __lsan_default_suppressions() {
-    return "leak:libfontconfig.so\n";
+    return "leak:libfontconfig.so\n"
+           "leak:libdb-5.3.so\n";
 }
