@@ -4,6 +4,8 @@
 
 #include <QWidget>
 
+#include <functional>
+
 namespace {
 
 // Placeholder codes of a named address, resolved by the channel a view is bound to.
@@ -88,6 +90,13 @@ void ModelServiceIMemAPI_vst_rack_qx::bindProxy(TMemProxy_vst_rack_qx* proxy, in
 }
 
 HRESULT ModelServiceIMemAPI_vst_rack_qx::MAPI_assignServer(QObject* root, int channel) const {
+    bindTree(root, channel, [&] { assignServerChannel(kActionAssign, root, channel); });
+    return S_OK;
+}
+
+void ModelServiceIMemAPI_vst_rack_qx::bindTree(QObject* root, int channel,
+                                               const std::function<void()>& assign) const {
+    // A view bound by number alone takes part with one entry over all its element's channels.
     TMemProxy_vst_rack_qx* proxy = memProxyOf(root);
     if (proxy && proxy->memAPIReady() && proxy->parsedAddress.count == 0) {
         proxy->parsedAddress.count = 1;
@@ -96,16 +105,16 @@ HRESULT ModelServiceIMemAPI_vst_rack_qx::MAPI_assignServer(QObject* root, int ch
              static_cast<short>(MAPI_getNumChannels(proxy->element(), nullptr))}};
     }
     if (MAPI_closingDown(false) == S_OK)
-        return S_OK;
+        return;
     ApiLocker lock(*this);
+    // No value-change signal may leave a half-bound view.
     if (qtObject)
         qtObject->blockSignals(true);
     assignServerChannel(kActionBlock, root, channel);
-    assignServerChannel(kActionAssign, root, channel);
+    assign();
     if (qtObject)
         qtObject->blockSignals(false);
     assignServerChannel(kActionUnblock, root, channel);
-    return S_OK;
 }
 
 void ModelServiceIMemAPI_vst_rack_qx::assignServerChannel(EActionMode mode, QObject* object,

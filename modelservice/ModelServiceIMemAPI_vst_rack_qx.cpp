@@ -74,15 +74,26 @@ void ModelServiceIMemAPI_vst_rack_qx::addAssistantMap(const QString& blockName,
                                                       const QString& paramName, short element,
                                                       short param, short channel, void* part,
                                                       int index) {
-    if (modelAssistant && !subscribedParts.contains(part)) {
-        modelAssistant->addUpdater(part);
-        subscribedParts.append(part);
-    }
+    subscribeUpdater(part);
     leafMap[element][param][channel] = TMemLeaf{part, index};
     addNamedAddressMap(blockName, paramName, element, param);
     QHash<int, IMemAPI::TSingleBaseAddress>& addresses = reverseLeafMap[part];
     if (!addresses.contains(index))
         addresses.insert(index, IMemAPI::TSingleBaseAddress{element, channel, param});
+}
+
+void ModelServiceIMemAPI_vst_rack_qx::subscribeUpdater(void* part) {
+    if (modelAssistant && !subscribedPartSet.contains(part)) {
+        modelAssistant->addUpdater(part);
+        subscribedParts.append(part);
+        subscribedPartSet.insert(part);
+    }
+}
+
+const IMemAPI::TSingleBaseAddress*
+ModelServiceIMemAPI_vst_rack_qx::registeredAddress(const TMemLeaf& leaf) const {
+    const auto* indexes = AddressMaps::find(reverseLeafMap, leaf.part);
+    return indexes ? AddressMaps::find(*indexes, leaf.index) : nullptr;
 }
 
 void ModelServiceIMemAPI_vst_rack_qx::addInsideValMap(const QString& blockName,

@@ -6,8 +6,10 @@
 
 #include <QHash>
 #include <QList>
+#include <QSet>
 #include <QString>
 
+#include <functional>
 #include <string>
 
 class ModelServiceAssistant_vst_rack_qx;
@@ -193,6 +195,10 @@ public:
     void assignServerInit(TMemProxy_vst_rack_qx* proxy) const;
     // Applies one action to object and everything below it, children first.
     void assignServerChannel(EActionMode mode, QObject* object, int channel) const;
+    // Binds the tree under root with its signals blocked, then unblocks and refreshes every
+    // proxy: assign does the binding. A root bound by number alone first gets one entry over
+    // all its element's channels. Nothing while the API closes down.
+    void bindTree(QObject* root, int channel, const std::function<void()>& assign) const;
 
     // Tells the address's observers now (on the Qt thread, unless notifications are suspended)
     // or through a call posted to the Qt thread.
@@ -212,6 +218,11 @@ protected:
     // The derived API installs its assistant after initialize and before the vocabulary is
     // registered; the API owns it from then on.
     void setAssistant(ModelServiceAssistant_vst_rack_qx* assistant);
+    // Subscribes the updater of the part's kind once, as registering a leaf does; nothing
+    // without an assistant.
+    void subscribeUpdater(void* part);
+    // The address the leaf was first registered under; null for a leaf never registered.
+    const IMemAPI::TSingleBaseAddress* registeredAddress(const TMemLeaf& leaf) const;
 
 private:
     // The leaf at the address when there is an assistant to serve it; no leaf otherwise.
@@ -240,6 +251,8 @@ private:
     AddressMap<bool> forceUpdateMap;
     ParamMap<const char*> paramNameMap;
     QList<void*> subscribedParts;
+    // The same parts for the look-up: the full vocabulary subscribes thousands of parts.
+    QSet<void*> subscribedPartSet;
     QHash<void*, QHash<int, bool>> queuedUpdateSet;
     QList<TMemLeaf> queuedUpdates;
     AddressMap<int> insideMinimumMap;

@@ -13,6 +13,8 @@
 #include "console/maps/ParameterLookupTable.h"
 #include "syssrv/stmcsrv/StateMachineTypes.h"
 
+#include <functional>
+
 namespace {
 
 using ModelSrv_vst_rack_qx::ModelPart;
@@ -84,7 +86,10 @@ void J5VAssistant_vst_rack_qx::asEditorEdit(const std::function<void()>& write) 
 }
 
 void J5VAssistant_vst_rack_qx::setCurrent(const TMemLeaf& leaf, unsigned long value, bool force) {
-    asEditorEdit([&] { ModelServiceAssistant_vst_rack_qx::setCurrent(leaf, value, force); });
+    // Every edit passes here: the write is handed on by reference, so that no function object
+    // is allocated for it.
+    const auto write = [&] { ModelServiceAssistant_vst_rack_qx::setCurrent(leaf, value, force); };
+    asEditorEdit(std::cref(write));
 }
 
 void J5VAssistant_vst_rack_qx::setString(const TMemLeaf& leaf, std::string& text) {

@@ -1,6 +1,8 @@
 #include "console/maps/ParameterLookupTable.h"
 
+#include "cma/assistant/Assistant.h"
 #include "console/maps/RegistrationFunctions.h"
+#include "console/maps/VocabularyTable.h"
 #include "modelservice/ModelServiceAssistant_vst_rack_qx.h"
 #include "modelservice/ModelServiceExports.h"
 
@@ -23,6 +25,7 @@ struct InsideValue {
     int maximum;
     int defaultValue;
     short numberedBlocks = 0;
+    bool hostParameter = false;
 };
 
 // In registration order.
@@ -33,7 +36,7 @@ constexpr InsideValue kInsideValues[] = {
     {"kEditFlag", "kGlobal", 215, 2, 1, 0, 1, 0},
     {"kEditFlag", "kMulti", 215, 3, 1, 0, 1, 0},
     {"kEditFlag", "kVoice", 215, 4, 16, 0, 1, 0},
-    {"kEditFlag", "kVST", 215, 5, 1, 0, 1, 0},
+    {"kEditFlag", "kVST", 215, 5, 1, 0, 1, 0, 0, true},
     {"kEditorState", "kMode", 216, 1, 1, 0, 6, 5},
     {"kEditorState", "kModeOnHardwareSide", 216, 2, 1, 0, 6, 5},
     {"kEditorState", "kOnline", 216, 3, 1, 0, 2, 0},
@@ -51,12 +54,90 @@ constexpr InsideValue kInsideValues[] = {
     {"kEditorState", "kVoiceChange", 216, 15, 16, 0, 1, 0},
 };
 
+using namespace VocabularyTable;
+
+// One leaf of a block: numbered blocks under their numbered names, effect types as type leaves.
+void registerLeaf(ModelServiceIMemAPI_vst_rack_qx* api, const Block& block, const ParamName& p,
+                  int number, int channel, void* part) {
+    const bool type = block.effectBlock && p.param == kEffectTypeParam;
+    if (block.numbers == 0 && type)
+        addAssistantTypeMap(api, block.name, p.name, block.element, p.param, channel, part,
+                            p.index);
+    else if (block.numbers == 0)
+        addAssistantMap(api, block.name, p.name, block.element, p.param, channel, part, p.index);
+    else if (type)
+        addAssistantTypeMapEx(api, block.name, p.name, block.element, p.param, number, channel,
+                              part, p.index);
+    else
+        addAssistantMapEx(api, block.name, p.name, block.element, p.param, number, channel, part,
+                          p.index);
+}
+
+// The model part of a parameter as the untyped part the memory API keeps: the ModelPart
+// itself, which the model service casts back.
+void* untyped(ModelPlaces::ModelPart* part) {
+    return static_cast<void*>(part);
+}
+
+void registerBlocks(ModelServiceIMemAPI_vst_rack_qx* api, CMA_vst_rack_qx::CoreModel& models) {
+    for (const Block& block : blocks())
+        for (int channel = 0; channel < block.channels; ++channel)
+            for (int number = 0; number < (block.numbers == 0 ? 1 : block.numbers); ++number)
+                for (const ParamName& p : block.params)
+                    if (ModelPlaces::ModelPart* part =
+                            block.place(models, channel, number, p.param))
+                        registerLeaf(api, block, p, number, channel, untyped(part));
+}
+
+template <typename Register> void forEachAddress(std::span<const AddressSet> sets, Register add) {
+    for (const AddressSet& set : sets)
+        for (short e = 0; e < set.elements; ++e)
+            for (short channel = 0; channel < set.channels; ++channel)
+                for (short param : set.params)
+                    add(static_cast<short>(set.element + e), param, channel);
+}
+
+// The index inside its part of the leaf registered at an address, from the block table.
+const ParamName* paramOf(const Block& block, short param) {
+    for (const ParamName& p : block.params)
+        if (p.param == param)
+            return &p;
+    return nullptr;
+}
+
+void registerSets(ModelServiceIMemAPI_vst_rack_qx* api, CMA_vst_rack_qx::CoreModel& models) {
+    forEachAddress(indexUsed(), [&](short e, short p, short c) { addIndexUsedMap(api, e, p, c); });
+    forEachAddress(forceUpdate(),
+                   [&](short e, short p, short c) { addForceUpdateMap(api, e, p, c); });
+    // Each host parameter is the same model leaf as its named parameter.
+    forEachAddress(hostLeaves(), [&](short e, short p, short c) {
+        for (const Block& block : blocks()) {
+            const ParamName* named = block.element == e ? paramOf(block, p) : nullptr;
+            if (ModelPlaces::ModelPart* part = named ? block.place(models, c, 0, p) : nullptr)
+                addVSTAssistantMap(api, e, p, c, untyped(part), named->index);
+        }
+    });
+    for (const VoiceModePairs& pairs : voiceModePairs())
+        for (int channel = 0; channel < pairs.channels; ++channel) {
+            ModelPlaces::ModelPart* multiSide = pairs.multiSide(models, channel, 0, 0);
+            ModelPlaces::ModelPart* counterpart = pairs.counterpart(models, channel, 0, 0);
+            if (!multiSide || !counterpart)
+                continue;
+            for (const IndexPairs& range : pairs.pairs)
+                for (short i = 0; i < range.count; ++i)
+                    addVoiceModeParamMap(api, untyped(multiSide), range.from + i,
+                                         untyped(counterpart), range.to + i);
+        }
+}
+
 void registerInsideValues(ModelServiceIMemAPI_vst_rack_qx* api) {
     for (const InsideValue& v : kInsideValues) {
         for (short c = 0; c < v.channels; ++c) {
             if (v.numberedBlocks == 0) {
                 addInsideValMap(api, v.block, v.param, v.element, v.paramId, c, v.minimum,
                                 v.maximum, v.defaultValue);
+                if (v.hostParameter)
+                    addVSTInsideValMap(api, v.element, v.paramId, c);
                 continue;
             }
             for (short n = 0; n < v.numberedBlocks; ++n)
@@ -88,9 +169,15 @@ std::string getMicroTuningNumberName(int number) {
     return std::to_string(number + 1);
 }
 
-void assistantLUT(ModelServiceAssistant_vst_rack_qx* assistant, CMA_vst_rack_qx::Assistant*) {
+void assistantLUT(ModelServiceAssistant_vst_rack_qx* assistant,
+                  CMA_vst_rack_qx::Assistant* modelAssistant) {
     ModelServiceIMemAPI_vst_rack_qx* api = assistant ? assistant->memoryApi() : nullptr;
     if (!api)
         return;
+    if (CMA_vst_rack_qx::CoreModel* models =
+            modelAssistant ? modelAssistant->getCoreModel() : nullptr) {
+        registerBlocks(api, *models);
+        registerSets(api, *models);
+    }
     registerInsideValues(api);
 }

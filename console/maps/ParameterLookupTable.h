@@ -8,9 +8,10 @@ class Assistant;
 }
 
 // The editor's address vocabulary, registered once per memory API when its device assistant
-// starts, before any view binds: the editor-side values that have no model leaf (meters, edit
-// flags, the editor state) with their ranges, defaults, value names and parameter names. The
-// instrument's parameter blocks join the vocabulary with the address maps.
+// starts, before any view binds: every parameter block of the instrument's models with its
+// list-position, forced-write, host and voice-mode entries, then the editor-side values that
+// have no model leaf (meters, edit flags, the editor state) with their ranges, defaults, value
+// names and parameter names. Without a model set only the editor-side values are registered.
 void assistantLUT(ModelServiceAssistant_vst_rack_qx* assistant,
                   CMA_vst_rack_qx::Assistant* modelAssistant);
 

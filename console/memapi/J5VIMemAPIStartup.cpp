@@ -71,6 +71,9 @@ HRESULT J5VIMemAPI_vst_rack_qx::initialize() {
     m_busyEffectBypass = true;
     MAPI_initializeEffectBypass();
     m_busyEffectBypass = false;
+    // The start-up's own writes leave a new, unedited document.
+    if (m_qself)
+        m_qself->clearAllEditFlags();
     return result;
 }
 

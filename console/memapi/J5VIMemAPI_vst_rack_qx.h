@@ -5,6 +5,8 @@
 #include "console/types/J5VFile.h"
 #include "console/types/Mode.h"
 #include "console/types/VoiceBank.h"
+#include "console/vocabulary/DeviceAddressMaps.h"
+#include "console/vocabulary/UpdatePathState.h"
 #include "modelservice/ModelServiceIMemAPI_vst_rack_qx.h"
 #include "vst/plugin/VSTHostType.h"
 
@@ -235,8 +237,6 @@ public:
     // The update path: the part's automatic voice change starts now; the part's voice arrived.
     void restartVoiceChangeTimer(int part);
     void voiceChangeArrived(int part);
-    bool isVoiceChangePending(int part) const;
-    bool MAPI_isVoiceMode() const { return m_voiceMode; }
 
     // ---- Bulk transmission through the device assistant's bulk assistant (E_FAIL without
     // it). A caller prepares one or more lists and makes the first step; the receiver makes the
@@ -329,6 +329,85 @@ public:
     // or a document is loaded (off meanwhile); answers the previous setting.
     bool setDocumentUpdateHandling(bool on);
 
+    // ---- The instrument's vocabulary (console/vocabulary/).
+    // Registration, on the starting thread before views bind. A leaf that holds an effect
+    // block's type, registered as addAssistantMap does and remembered as the block's type leaf.
+    void addAssistantTypeMap(const QString& blockName, const QString& paramName, short element,
+                             short param, short channel, void* part, int index);
+    // In voice mode the leaf (part, index) stands for (voicePart, voiceIndex), whose changes
+    // show on it; a type leaf's counterpart becomes a type leaf too.
+    void addVoiceModeParamMap(void* part, int index, void* voicePart, int voiceIndex);
+    // The parameters exposed to the plug-in host, by address.
+    void addVSTAssistantMap(short element, short param, short channel, void* part, int index);
+    void addVSTIndexUsedMap(short element, short param, short channel);
+    void addVSTForceUpdateMap(short element, short param, short channel);
+    void addVSTInsideValMap(short element, short param, short channel);
+    const DeviceAddressMaps& deviceMaps() const { return m_maps; }
+    // The model service's leaf, or in voice mode its counterpart where it has one.
+    TMemLeaf leafFromAddress(short element, short param, short channel) const override;
+    // The leaf of a host parameter id (null part and index -1 for none), in the current mode.
+    virtual TMemLeaf leafFromParamID(unsigned int id) const;
+    // Switches the voice-mode redirection (what a mode change does to the maps); the cached
+    // host parameter is resolved again afterwards.
+    void setVoiceModeMaps(bool voiceMode);
+    bool isVoiceMode() const { return m_voiceMode; }
+
+    // ---- Binding views to part, block or element and parameter offset; -1 keeps what a view
+    // had. Placeholders: FE the part, FD the block, FC the part's element, FB element and
+    // parameter offset. Always S_OK, except for one proxy: E_FAIL for a part below -1 (the
+    // proxy is untouched) or one still negative after -1 was replaced.
+    using ModelServiceIMemAPI_vst_rack_qx::MAPI_assignServer;
+    virtual HRESULT MAPI_assignServerAddress(TMemProxy_vst_rack_qx* proxy, short index,
+                                             short paramIndex, short part) const;
+    virtual HRESULT MAPI_assignServer(QObject* root, int part, int index, int paramIndex) const;
+    virtual HRESULT MAPI_assignServerBlock(QObject* root, int block) const;
+    virtual HRESULT MAPI_assignServerPart(QObject* root, int part) const;
+    virtual HRESULT MAPI_assignServerPartBlock(QObject* root, int part, int block) const;
+    virtual HRESULT MAPI_assignServerPartElement(QObject* root, int part, int element) const;
+    // Binds every proxy under object, children before their parent.
+    void assignServerAddress(QObject* object, int index, int paramIndex, int part) const;
+
+    // ---- The model update path: voice-mode redirection, type-change warnings, observers, the
+    // instrument's follow-up rules, edit flags and the host's value-change notification.
+    void updateLeaf(void* part, int index) override;
+    void updateInside(short element, short param, short channel) override;
+    void initializeLeaves(void* part) override;
+    // The host's value-change notification alone.
+    void vstParameterValueChange(short element, short param, short channel);
+    // Slots called before the effect type a connected proxy shows changes. E_FAIL without the
+    // Qt side (connect) or without registrations (disconnect).
+    HRESULT MAPI_connectBeforeTypeChange(TMemProxy_vst_rack_qx* proxy, const QObject* receiver,
+                                         const char* slot);
+    HRESULT MAPI_disconnectBeforeTypeChange(TMemProxy_vst_rack_qx* proxy);
+    // Answers the previous setting.
+    bool setTypeChangeWarning(bool on);
+    void setVstGuard(UpdatePathState::VstGuard guard, bool on);
+    void setCompareRunning(bool multi, bool voice);
+    bool isVoiceChangePending(int part) const;
+    // Waits at most timeoutMs for the part's pending voice change; true when none is pending.
+    bool waitVoiceChange(int part, int timeoutMs);
+
+    // ---- Host parameters by id (element * 1000000 + param % 1000 * 1000 + channel % 1000).
+    // Code S_OK for a registered id; values are list positions for index-used ids.
+    virtual unsigned int MAPI_getVSTParamID(short element, short param, short channel,
+                                            int* code) const;
+    virtual IMemAPI::TSingleBaseAddress MAPI_getVSTAddress(unsigned int id, int* code) const;
+    virtual int MAPI_getVSTParamDefault(unsigned int id, int* code) const;
+    virtual int MAPI_getVSTParamMin(unsigned int id, int* code) const;
+    virtual int MAPI_getVSTParamMax(unsigned int id, int* code) const;
+    virtual int MAPI_getVSTParam(unsigned int id, int* code) const;
+    // The host's value; not reported back to the host. E_FAIL for an unknown id.
+    virtual HRESULT MAPI_setVSTParam(unsigned int id, int value);
+    virtual HRESULT MAPI_getVSTDisplayStringForValue(unsigned int id, QString* text,
+                                                     int value) const;
+
+    // ---- Display strings: the model service's, with what only the instrument knows (voice
+    // categories, controller sources and destinations, master tune in cents, effect types,
+    // the drum output select, the symbol font's marks).
+    HRESULT MAPI_getDisplayStringForValue(short channel, int, QString* text, QPixmap* picture,
+                                          int value, int, short element,
+                                          short param) const override;
+
 protected:
     // Only Release deletes the object.
     ~J5VIMemAPI_vst_rack_qx() override;
@@ -344,6 +423,17 @@ private:
     void resetState();
     // The preference as an integer; fallback without preferences.
     int preference(int id, int fallback) const;
+    // The model update path's steps.
+    void warnBeforeTypeChange(const IMemAPI::TSingleBaseAddress& address);
+    void applyFollowUpRules(const IMemAPI::TSingleBaseAddress& address);
+    bool arpeggioToVoiceApplies() const;
+    // The suggested voice of each part's selected arpeggio type (one part, or -1 for all).
+    void selectArpeggioVoices(int onlyPart);
+    void raiseEditFlags(const IMemAPI::TSingleBaseAddress& address, const TMemLeaf& incoming,
+                        bool redirected);
+    void notifyHost(short element, short param, short channel);
+    void writeEditorValue(short element, short param, short channel, int value);
+    int readValue(short element, short param, short channel) const;
 
     int m_references = 1;
     IUnknown* m_outer = nullptr;
@@ -374,15 +464,6 @@ private:
     std::atomic<bool> m_stopReceiveNoteOn{false};
     int m_menuBarLockCount = 0;
     TMIDIProxyInOut* m_editorProxy = nullptr;
-    // Per part: the editor's voice change waits for the instrument's answer.
-    struct VoiceChangeState {
-        bool pending = false;
-        QMutex mutex;
-        QWaitCondition arrived;
-        // Invalid until the part's voice changes through the editor.
-        QElapsedTimer timer;
-    };
-    std::array<VoiceChangeState, 16> m_voiceChanges;
     // What follows a voice initialisation the assistant did.
     HRESULT afterVoiceInit(int part);
     // One send or request step under the API mutex.
@@ -400,4 +481,6 @@ private:
     HRESULT storeCommand(const J5VEditorMidi_vst_rack_qx::Address& address, short editFlag);
     unsigned int m_savedMultiEditFlags[16] = {};
     unsigned int m_savedVoiceEditFlag = 0;
+    DeviceAddressMaps m_maps;
+    mutable UpdatePathState m_update;
 };

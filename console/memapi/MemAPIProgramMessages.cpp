@@ -55,10 +55,9 @@ HRESULT J5VIMemAPI_vst_rack_qx::MAPI_voiceChange(int part, unsigned msb, unsigne
                                                  unsigned number, bool wait, bool force) {
     if (!validPart(part))
         return E_INVALIDARG;
-    VoiceChangeState& state = m_voiceChanges[static_cast<std::size_t>(part)];
     {
-        QMutexLocker lock(&state.mutex);
-        state.pending = true;
+        QMutexLocker lock(&m_update.voiceChangeMutex);
+        m_update.voiceChangePending[part] = true;
     }
     const bool offline = onlineState() != kOnlineInStep;
     const auto setModel = [&] {
@@ -89,50 +88,36 @@ HRESULT J5VIMemAPI_vst_rack_qx::MAPI_voiceChange(int part, unsigned msb, unsigne
         if (force && offline)
             setModel();
     }
-    if (wait) {
-        // The flag is tested and waited on under the part's own mutex, so a wake that arrives
-        // in between is not lost.
-        QMutexLocker lock(&state.mutex);
-        if (state.pending)
-            state.arrived.wait(&state.mutex, kVoiceChangeWaitMs);
-    }
+    // The update path clears the pending flag and wakes the waiter when the voice arrives.
+    if (wait)
+        waitVoiceChange(part, kVoiceChangeWaitMs);
     return result;
 }
 
 void J5VIMemAPI_vst_rack_qx::restartVoiceChangeTimer(int part) {
-    if (validPart(part)) {
-        VoiceChangeState& state = m_voiceChanges[static_cast<std::size_t>(part)];
-        QMutexLocker lock(&state.mutex);
-        state.timer.start();
-    }
+    if (!validPart(part))
+        return;
+    QMutexLocker lock(&m_update.voiceChangeMutex);
+    m_update.automaticVoiceChange[part].start();
 }
 
 void J5VIMemAPI_vst_rack_qx::voiceChangeArrived(int part) {
     if (!validPart(part))
         return;
-    VoiceChangeState& state = m_voiceChanges[static_cast<std::size_t>(part)];
-    QMutexLocker lock(&state.mutex);
-    state.pending = false;
-    state.arrived.wakeOne();
-}
-
-bool J5VIMemAPI_vst_rack_qx::isVoiceChangePending(int part) const {
-    if (!validPart(part))
-        return false;
-    auto& state = const_cast<VoiceChangeState&>(m_voiceChanges[static_cast<std::size_t>(part)]);
-    QMutexLocker lock(&state.mutex);
-    return state.pending;
+    QMutexLocker lock(&m_update.voiceChangeMutex);
+    m_update.voiceChangePending[part] = false;
+    m_update.voiceChangeDone[part].wakeOne();
 }
 
 bool J5VIMemAPI_vst_rack_qx::isExecuteVoiceChange(int part) {
     if (!validPart(part))
         return true;
-    VoiceChangeState& state = m_voiceChanges[static_cast<std::size_t>(part)];
-    QMutexLocker lock(&state.mutex);
-    if (!state.timer.isValid())
+    QMutexLocker lock(&m_update.voiceChangeMutex);
+    QElapsedTimer& timer = m_update.automaticVoiceChange[part];
+    if (!timer.isValid())
         return true;
-    const qint64 elapsed = state.timer.elapsed();
-    state.timer.invalidate();
+    const qint64 elapsed = timer.elapsed();
+    timer.invalidate();
     return elapsed > kVoiceChangeWaitMs;
 }
 

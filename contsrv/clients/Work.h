@@ -95,6 +95,11 @@ public:
     // file name) with ContSrvResult_NoContent.
     unsigned int getContentInformation(_ContType type, unsigned int number, _ContentInfo& info);
     unsigned int getContentName(_ContType type, unsigned int number, std::string& name);
+    // True when removing the content would change nothing, so that a caller may spare the request
+    // (and the table write that answers it): no content there, or a bank voice slot already at
+    // its initial entry (initial name, no favourite, no related files) with no data file in the
+    // store. False whenever a removal might change something.
+    bool isRemovalVoid(_ContType type, unsigned int number);
     unsigned int getMixingVoiceName(_ContType type, unsigned int number, unsigned int part,
                                     std::string& name);
     unsigned int getSampleVoiceName(_ContType type, unsigned int number, unsigned int part,

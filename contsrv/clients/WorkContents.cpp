@@ -6,6 +6,7 @@
 #include "contsrv/content/ContentNaming.h"
 #include "contsrv/content/ContentsServiceModel.h"
 #include "contsrv/files/DataFile.h"
+#include "contsrv/files/File.h"
 #include "contsrv/files/Utility.h"
 #include "contsrv/waveform/WaveformFile.h"
 #include "syssrv/modelsrv/ModelConstants.h"
@@ -183,6 +184,30 @@ unsigned int Work::getContentName(_ContType type, unsigned int number, std::stri
         return ContSrvResult_Success;
     }
     return type == ContType_Voice ? emptyName() : ContSrvResult_BadArgument;
+}
+
+bool Work::isRemovalVoid(_ContType type, unsigned int number) {
+    _ContentInfo info;
+    const unsigned int result = getContentInformation(type, number, info);
+    if (result == ContSrvResult_NoContent) {
+        return true;
+    }
+    if (result != ContSrvResult_Success || type != ContType_Voice) {
+        return false;
+    }
+    {
+        // Only a bank voice keeps its node when removed; any other voice node would go.
+        std::lock_guard hold(mapLock);
+        auto bank = bankVoiceMap.find(info.contentNumber);
+        if (bank == bankVoiceMap.end() || bank->second == ModelPartId_Void) {
+            return false;
+        }
+    }
+    const char* initial = getEmptyContnetName(ContType_Voice, info.contentNumber);
+    return initial != nullptr && info.contentName == initial && info.favoriteFlag == 0 &&
+           info.relatedFiles.empty() &&
+           !File::exists(
+               (workDirectory + getSubDirectoryName(ContType_Voice) + info.dataFileName).c_str());
 }
 
 unsigned int Work::voiceName(_ContType type, unsigned int number, unsigned int part,

@@ -247,9 +247,11 @@ BDAErr BulkExecuterFileDump::writeFileDump(const FileDumpBuffer& buffer, unsigne
     const unsigned int number = buffer.getContentsNumber();
     const bool mixing = isMixingVoice(type, number);
     if (dataLength == 0) {
-        // Nothing to remove: asked locally, so that an empty slot costs no request to the
-        // content server (whose every removal rewrites the content table).
-        if (work_->getContentName(type, number, existing_) == ContSrvResult_NoContent) {
+        // Nothing to remove: asked locally, so that an empty slot (a bank voice included, which
+        // an instrument with empty banks sends by the hundred) costs no request to the content
+        // server, whose every removal rewrites the whole content table. The table is rewritten
+        // once for the run of this type at the store anyway.
+        if (work_->isRemovalVoid(type, number)) {
             return BDAErrChecker::SUCCESS;
         }
         const unsigned int removed = work_->removeContent(type, number);

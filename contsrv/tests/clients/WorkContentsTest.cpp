@@ -189,6 +189,48 @@ TEST_F(WorkTest, ClosingAFileOverItsAreaRemovesIt) {
     EXPECT_TRUE(File::exists(pattern.c_str()));
 }
 
+TEST_F(WorkTest, ARemovalIsVoidExactlyWhereTheServersRemovalWouldChangeNothing) {
+    add(ContType_MultiTemplate, 3, "Lead");
+    add(ContType_Voice, 0x3F0806, "Pad");
+    server->Interface::setContentFavoriteFlag(
+        ContType_Voice,
+        add(ContType_Voice, 0x3F0807, work->getEmptyContnetName(ContType_Voice, 0x3F0807)), 1);
+    add(ContType_Voice, 0x3F8083, work->getEmptyContnetName(ContType_Voice, 0x3F8083));
+    // A bank voice as the slot starts, but with its data file stored.
+    std::string stored;
+    ASSERT_EQ(work->getDataFilePath(ContType_Voice, 0x3F0805, stored), ContSrvResult_Success);
+    ASSERT_TRUE(File::setFile(stored.c_str(), "voice", 5));
+
+    struct Case {
+        const char* what;
+        _ContType type;
+        unsigned int number;
+        bool isVoid;
+    };
+    const Case cases[] = {
+        {"empty slot", ContType_MultiTemplate, 4, true},
+        {"slot in use", ContType_MultiTemplate, 3, false},
+        {"bank voice as it starts", ContType_Voice, 0x3F0808, true},
+        {"bank voice with its file", ContType_Voice, 0x3F0805, false},
+        {"renamed bank voice", ContType_Voice, 0x3F0806, false},
+        {"favourite bank voice", ContType_Voice, 0x3F0807, false},
+        {"mixing voice under the initial name", ContType_Voice, 0x3F8083, false},
+        {"voice that is not there", ContType_Voice, 0x3F8085, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const auto snapshot = [&] {
+            std::vector<_ContentInfo> list;
+            work->getContentInfoList(c.type, list);
+            return std::pair{list, File::exists(stored.c_str())};
+        };
+        EXPECT_EQ(work->isRemovalVoid(c.type, c.number), c.isVoid);
+        const auto before = snapshot();
+        ASSERT_EQ(server->removeContent(c.type, c.number), ContSrvResult_Success);
+        EXPECT_EQ(snapshot() == before, c.isVoid);
+    }
+}
+
 TEST_F(WorkTest, RenamesAndFlagsContentsInTheModel) {
     // An unknown voice is created and then resolves through the voice map.
     EXPECT_EQ(work->setContentName(ContType_Voice, 0x3F8086, "Fresh", false),

@@ -1,0 +1,128 @@
+// The road of a parameter change through the device memory API with the instrument's whole
+// vocabulary, on the Qt thread: a view's write through its proxy until the instrument's bytes
+// reach the memory API's MIDI output (the update path raising no flag that is already up), and a
+// parameter change received from the instrument until the observing view has been called.
+// Reports the time and the heap allocations per change.
+#include "bench/AllocCounter.h"
+#include "bench/CountingView.h"
+#include "console/maps/EditorValues.h"
+#include "console/memapi/J5VIMemAPI_vst_rack_qx.h"
+#include "platform/qtoptserver/CAppServervst_rack_qx.h"
+#include "testsupport/QtTestApplication.h"
+
+#include <benchmark/benchmark.h>
+
+#include <chrono>
+#include <cstring>
+
+namespace {
+
+using namespace EditorValues;
+
+constexpr short kPart = 3;
+constexpr std::size_t kLongestMessage = 16;
+
+// The device memory API whose MIDI output keeps the last message in place.
+class CountingMemAPI final : public J5VIMemAPI_vst_rack_qx {
+public:
+    HRESULT MAPI_writeMIDI(const void* data, int length) const override {
+        if (length > 0 && static_cast<std::size_t>(length) <= kLongestMessage) {
+            std::memcpy(last, data, static_cast<std::size_t>(length));
+            lastLength = length;
+        }
+        ++messages;
+        return S_OK;
+    }
+    mutable unsigned char last[kLongestMessage] = {};
+    mutable int lastLength = 0;
+    mutable long messages = 0;
+};
+
+class NamedView : public krqx::bench::CountingView {
+public:
+    explicit NamedView(J5VIMemAPI_vst_rack_qx& api) {
+        setNamedAddress(QStringLiteral("FEkMultiPartParam8/kVolume"));
+        api.MAPI_assignServerPart(this, kPart);
+        calls = 0;
+    }
+};
+
+class Road {
+public:
+    Road() {
+        api->MAPI_setIndParam(kEditorState, kOnline, 0, kOnlineInStep, ~0u, IMemAPI::kPostNotify);
+        writer = std::make_unique<NamedView>(*api);
+        observer = std::make_unique<NamedView>(*api);
+        // The first change raises the edit flags and sets up what later ones reuse.
+        writer->setInformation(1.0);
+    }
+    ~Road() {
+        writer.reset();
+        observer.reset();
+        api->Release();
+        server->release();
+    }
+
+    QApplication& application = testApplication();
+    CAppServervst_rack_qx* server = CAppServervst_rack_qx::Instance(this);
+    CountingMemAPI* api = new CountingMemAPI;
+    std::unique_ptr<NamedView> writer;
+    std::unique_ptr<NamedView> observer;
+};
+
+void report(benchmark::State& state, double seconds, std::uint64_t allocations) {
+    const double changes = static_cast<double>(state.iterations());
+    state.counters["allocs_per_change"] = static_cast<double>(allocations) / changes;
+    state.counters["ns_per_change"] = seconds / changes * 1e9;
+}
+
+void BM_DeviceViewWriteToInstrumentBytes(benchmark::State& state) {
+    Road road;
+    const long messagesBefore = road.api->messages;
+    const long callsBefore = road.observer->calls;
+    double value = 1;
+    const std::uint64_t allocationsBefore = krqx::bench::allocationCount();
+    const auto start = std::chrono::steady_clock::now();
+    for (auto _ : state) {
+        value = value < 127 ? value + 1 : 0; // a change every time
+        road.writer->setInformation(value);
+    }
+    const double seconds =
+        std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    report(state, seconds, krqx::bench::allocationCount() - allocationsBefore);
+    const auto changes = static_cast<long>(state.iterations());
+    if (road.api->messages - messagesBefore != changes ||
+        road.observer->calls - callsBefore != changes ||
+        road.observer->last != static_cast<int>(value))
+        state.SkipWithError("a change did not reach the MIDI output or the view");
+}
+BENCHMARK(BM_DeviceViewWriteToInstrumentBytes);
+
+void BM_DeviceReceivedChangeToObserver(benchmark::State& state) {
+    Road road;
+    // The editor's own message for the part's volume, received back with other values.
+    unsigned char message[kLongestMessage];
+    const int length = road.api->lastLength;
+    std::memcpy(message, road.api->last, static_cast<std::size_t>(length));
+    const long messagesBefore = road.api->messages;
+    const long callsBefore = road.observer->calls;
+    unsigned char value = 1;
+    const std::uint64_t allocationsBefore = krqx::bench::allocationCount();
+    const auto start = std::chrono::steady_clock::now();
+    for (auto _ : state) {
+        value = static_cast<unsigned char>(value < 127 ? value + 1 : 0);
+        message[length - 2] = value;
+        road.api->MAPI_receiveMIDI(length, message);
+    }
+    const double seconds =
+        std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    report(state, seconds, krqx::bench::allocationCount() - allocationsBefore);
+    if (length < 9 || road.observer->calls - callsBefore != static_cast<long>(state.iterations()) ||
+        road.observer->last != value || road.api->messages != messagesBefore)
+        state.SkipWithError("a change did not reach the view, or was sent back");
+}
+BENCHMARK(BM_DeviceReceivedChangeToObserver);
+
+} // namespace
+
+BENCHMARK_MAIN();

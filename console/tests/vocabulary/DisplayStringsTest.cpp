@@ -1,0 +1,143 @@
+#include "console/tests/support/ConsoleFixture.h"
+
+#include "console/vocabulary/DisplayStringTables.h"
+
+#include <gtest/gtest.h>
+
+#include <QString>
+
+#include <string>
+
+namespace {
+
+using console_test::ConsoleFixture;
+
+class DisplayStringsTest : public ConsoleFixture {
+protected:
+    // The text of value at the address, or "<failed>".
+    QString shown(short element, short param, int value, short channel = 0) const {
+        QString text;
+        const HRESULT result = api->MAPI_getDisplayStringForValue(channel, 0, &text, nullptr, value,
+                                                                  0, element, param);
+        return result == S_OK ? text : QStringLiteral("<failed>");
+    }
+    // The model service's own text of the value, before the device's rules.
+    QString modelText(short element, short param, int value, short channel = 0) const {
+        std::string text;
+        if (api->MAPI_getRawStringForValue(element, param, channel, value, &text) != S_OK)
+            return QStringLiteral("<failed>");
+        return QString::fromStdString(text);
+    }
+};
+
+TEST_F(DisplayStringsTest, TheMasterTuneShowsCents) {
+    struct Case {
+        int value;
+        const char* text;
+    };
+    for (const Case& c : {Case{1024, "+0.0"}, Case{1000, "-2.4"}, Case{1025, "+0.1"},
+                          Case{1023, "-0.1"}, Case{2047, "+102.3"}, Case{0, "-102.4"}})
+        EXPECT_EQ(shown(2, 1, c.value), QLatin1String(c.text)) << c.value;
+}
+
+TEST_F(DisplayStringsTest, VoiceCategoriesAndSubCategoriesFollowTheMainCategory) {
+    constexpr short part = 2;
+    EXPECT_EQ(shown(59, 1, 0, part), QStringLiteral("Acoustic Piano"));
+    EXPECT_EQ(shown(59, 3, 16, part), QStringLiteral("No Assign"));
+    EXPECT_EQ(shown(59, 1, 17, part), QStringLiteral("<failed>"));
+
+    setEditorValue(59, 1, 4, part); // Bass
+    ASSERT_EQ(editorValue(59, 1, part), 4);
+    EXPECT_EQ(shown(59, 2, 4, part), QStringLiteral("No Assign"));
+    EXPECT_EQ(shown(59, 2, 5, part), QString());
+    EXPECT_EQ(shown(59, 2, 6, part), QStringLiteral("<failed>"));
+    setEditorValue(59, 1, 0, part);
+    EXPECT_EQ(shown(59, 2, 5, part), QStringLiteral("No Assign"));
+}
+
+TEST_F(DisplayStringsTest, ControllerSourcesShowTheirControlNumbers) {
+    setEditorValue(1, 20, 4); // kSystemParam8/kFc1ControlNumber
+    ASSERT_EQ(editorValue(1, 20), 4);
+    EXPECT_EQ(shown(59, 36, 3, 1), QStringLiteral("FootCtrl(04)"));
+    // Pitch bend, modulation wheel and aftertouch have no control number.
+    for (int source : {0, 1, 2})
+        EXPECT_EQ(shown(59, 39, source, 1), modelText(59, 39, source, 1)) << source;
+}
+
+TEST_F(DisplayStringsTest, DestinationsAreNamedAfterTheInsertionEffectsParameters) {
+    constexpr short part = 3;
+    setEditorValue(61, 3, 1, part); // insertion A type 1
+    setEditorValue(62, 3, 1, part); // insertion B type 1
+    const int typeA = editorValue(61, 3, part);
+    const int typeB = editorValue(62, 3, part);
+    using DisplayStringTables::insertionParameterLabel;
+    struct Case {
+        short param;
+        int value;
+        QString expected;
+    };
+    for (const Case& c : {
+             Case{37, 4, QStringLiteral("InsA ") + insertionParameterLabel(typeA, 4)},
+             Case{37, 17, QStringLiteral("InsB ") + insertionParameterLabel(typeB, 1)},
+             Case{52, 32, QStringLiteral("InsB ") + insertionParameterLabel(typeB, 16)},
+             Case{65, 0, QStringLiteral("InsA ") + insertionParameterLabel(typeA, 1)},
+             Case{69, 16, QStringLiteral("InsB ") + insertionParameterLabel(typeB, 1)},
+         })
+        EXPECT_EQ(shown(59, c.param, c.value, part), c.expected) << c.param << " " << c.value;
+    ASSERT_EQ(typeA, 1);
+    ASSERT_EQ(typeB, 1);
+    EXPECT_EQ(shown(59, 37, 17, part), QStringLiteral("InsB --- (prm 1)"));
+    EXPECT_EQ(shown(59, 37, 4, part), QStringLiteral("InsA HPF Cutoff"));
+}
+
+TEST(DisplayStringTables, InsertionLabelsKeepTheirTextAndNameTheUnnamed) {
+    using DisplayStringTables::insertionParameterLabel;
+    EXPECT_EQ(insertionParameterLabel(1, 10), QStringLiteral("Dry/Wet "));
+    EXPECT_EQ(insertionParameterLabel(13, 2), QStringLiteral("AM Depth"));
+    EXPECT_EQ(insertionParameterLabel(24, 9), QStringLiteral("--- (prm 9)"));
+    EXPECT_EQ(insertionParameterLabel(26, 3), QStringLiteral("PM Depth"));
+    EXPECT_EQ(insertionParameterLabel(0, 16), QStringLiteral("--- (prm 16)"));
+    EXPECT_EQ(insertionParameterLabel(54, 1), QString());
+    EXPECT_EQ(insertionParameterLabel(1, 17), QString());
+}
+
+TEST_F(DisplayStringsTest, TheDrumOutputSelectIsToldApart) {
+    // The part's output select is a list position; the list names "L&R" first and last.
+    const int last = api->MAPI_getIndParamMax(47, 24, 0, nullptr);
+    int seen = 0;
+    for (int position = 0; position <= last; ++position) {
+        if (modelText(47, 24, position) != QStringLiteral("L&R"))
+            continue;
+        ++seen;
+        EXPECT_EQ(shown(47, 24, position),
+                  position == 0 ? QStringLiteral("L&R") : QStringLiteral("L&R(dr)"))
+            << position;
+    }
+    EXPECT_EQ(seen, 2);
+}
+
+TEST_F(DisplayStringsTest, EffectTypesAreNamedWithinTheirRange) {
+    const int maximum = api->MAPI_getIndParamMax(39, 3, 0, nullptr);
+    EXPECT_NE(shown(39, 3, maximum), QStringLiteral("<failed>"));
+    EXPECT_EQ(shown(39, 3, maximum + 1), QStringLiteral("<failed>"));
+    EXPECT_EQ(api->MAPI_getDisplayStringForValue(0, 0, nullptr, nullptr, 0, 0, 39, 3), E_FAIL);
+}
+
+TEST(DisplayStringTables, MarksAreWrittenInTheSymbolFont) {
+    QString text = QStringLiteral("1/4: ab@~`{}") + QChar(0x00E9);
+    convertMarksFont(&text);
+    EXPECT_EQ(text, QStringLiteral("1/4") + QChar(0x00F6) + QStringLiteral(" ab") + QChar(0x2020) +
+                        QChar(0xFB01) + QChar(0x00BF) + QChar(0x20AC) + QChar(0x203A) +
+                        QChar(0x00E9));
+}
+
+TEST_F(DisplayStringsTest, QuantizeValuesAreShownInTheSymbolFont) {
+    // The arpeggio's quantize values are shown so.
+    for (int value : {0, 3, 7}) {
+        QString expected = modelText(51, 2, value);
+        convertMarksFont(&expected);
+        EXPECT_EQ(shown(51, 2, value), expected) << value;
+    }
+}
+
+} // namespace

@@ -1,0 +1,36 @@
+#pragma once
+
+#include "console/vocabulary/DeviceAddressMaps.h"
+
+#include <QElapsedTimer>
+#include <QHash>
+#include <QList>
+#include <QMutex>
+#include <QWaitCondition>
+
+#include <thread>
+
+class TMemProxy_vst_rack_qx;
+
+// What the model update path of the device memory API decides with, beside the memory API's
+// own flags. Guarded by the API mutex.
+struct UpdatePathState {
+    // Reasons not to raise the document's VST edit flag: each one belongs to one operation that
+    // writes values the host must not see as the user's edits.
+    enum VstGuard { StreamLoad = 0, ModeChange = 1, EditorDataInit = 2, kVstGuardCount = 3 };
+    static constexpr int kPartCount = 16;
+
+    bool typeChangeWarning = true;
+    bool vstGuards[kVstGuardCount] = {};
+    bool multiCompareRunning = false;
+    bool voiceCompareRunning = false;
+    // The thread inside MAPI_setVSTParam: its writes are not reported back to the host.
+    std::thread::id vstSettingThread{};
+    // A part's voice change from its trigger to its execution; waiters wait on voiceChangeMutex,
+    // which guards the pending flags.
+    bool voiceChangePending[kPartCount] = {};
+    QMutex voiceChangeMutex;
+    QWaitCondition voiceChangeDone[kPartCount];
+    QElapsedTimer automaticVoiceChange[kPartCount];
+    QHash<TMemProxy_vst_rack_qx*, TypeChangeSlots> typeChangeSlots;
+};
