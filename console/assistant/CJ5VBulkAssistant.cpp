@@ -3,8 +3,12 @@
 #include "bda/assistant/BulkDumpAssistant.h"
 #include "cma/assistant/Assistant.h"
 #include "cma/jobs/JobEvents.h"
+#include "console/memapi/J5VIMemAPI_vst_rack_qx.h"
 #include "console/midi/CBridgeToIMemAPI.h"
 #include "console/midi/CEditorSendBulk.h"
+#include "console/midi/J5VEditorMidiMessages.h"
+
+using namespace J5VEditorMidi_vst_rack_qx;
 
 namespace {
 
@@ -18,12 +22,53 @@ constexpr unsigned int kBulkJobs[] = {EvtTyp_ReflectOfVoice,  EvtTyp_ReflectOfMu
 // The bulk dump's messages go to the one port the memory API writes to.
 constexpr BDA_vst_rack_qx::DevicePortNum kPort = 0;
 
+constexpr int kPartCount = 16;
+// The console's change origin for messages it hands the model as the instrument's, from any
+// source.
+constexpr unsigned int kConsoleGroup = 7;
+constexpr unsigned char kAnySource = 0xFF;
+
+constexpr short kVoiceCommon = 58;
+constexpr short kVoiceCommonType = 2;
+
+// The favourite-flag blocks of the preset, GM and preset-drum banks.
+constexpr Address kPresetFavourites[] = {
+    kNormalVoicePreset1Adrs, kNormalVoicePreset2Adrs, kNormalVoicePreset3Adrs,
+    kNormalVoicePreset4Adrs, kNormalVoicePreset5Adrs, kNormalVoicePreset6Adrs,
+    kNormalVoicePreset7Adrs, kNormalVoicePreset8Adrs, kNormalVoiceGMAdrs,
+    kDrumVoiceGMAdrs,        kDrumVoicePresetAdrs};
+
+// A user bank: its voices' middle byte, voice count, favourite block and kind.
+struct UserBank {
+    unsigned char middle;
+    int voices;
+    Address favourites;
+    Bulk::BulkType type;
+};
+constexpr UserBank kUserBanks[] = {{0x0A, 128, kNormalVoiceUser1Adrs, Bulk::NormalUser1},
+                                   {0x0B, 128, kNormalVoiceUser2Adrs, Bulk::NormalUser2},
+                                   {0x0C, 128, kNormalVoiceUser3Adrs, Bulk::NormalUser3},
+                                   {0x28, 32, kDrumVoiceUserAdrs, Bulk::DrumUser}};
+
+constexpr unsigned char kFileDumpHigh = 0x0C;
+constexpr unsigned char kHeaderHigh = 0x0E;
+constexpr unsigned char kPartHeaderMiddle = 0x30;
+constexpr unsigned char kMixingVoiceMiddle = 0x31;
+
+bool isPartHeader(const Address& a) {
+    return a.high == kHeaderHigh && a.middle == kPartHeaderMiddle;
+}
+
+int weightOf(const AddressHasBulktype& entry) {
+    return isPartHeader(entry.getAddress()) ? 1 : 10;
+}
+
 } // namespace
 
 CJ5VBulkAssistant::CJ5VBulkAssistant(Assistant* model,
                                      EvtSrv_vst_rack_qx::EventPortManager* manager,
                                      ModelServiceIMemAPI_vst_rack_qx* api)
-    : bridge(std::make_unique<CBridgeToIMemAPI>(api)) {
+    : modelAssistant(model), bridge(std::make_unique<CBridgeToIMemAPI>(api)) {
     if (!model)
         return;
     for (unsigned int event : kBulkJobs)
@@ -42,6 +87,175 @@ CJ5VBulkAssistant::~CJ5VBulkAssistant() {
     bulkDump.reset();
 }
 
+void CJ5VBulkAssistant::append(const Address& address, Bulk::BulkType type) {
+    list.emplace_back(address, type);
+}
+
+void CJ5VBulkAssistant::appendStoreToFlash() {
+    list.emplace_back(kStoreToFlashAdrs, Bulk::NoType);
+}
+
+bool CJ5VBulkAssistant::makeAddressList(Bulk::BulkType type) {
+    switch (type) {
+    case Bulk::CurrentMulti:
+        append({kHeaderHigh, 0x5F, 0x00}, type);
+        for (unsigned char part = 0; part < kPartCount; ++part)
+            append({kHeaderHigh, kPartHeaderMiddle, part}, type);
+        for (unsigned char part = 0; part < kPartCount; ++part)
+            append({kFileDumpHigh, kMixingVoiceMiddle, part}, type);
+        appendStoreToFlash();
+        break;
+    case Bulk::QuickSetups:
+        for (const Address& a :
+             {kQuickSetupTable1Adrs, kQuickSetupTable2Adrs, kQuickSetupTable3Adrs})
+            append(a, type);
+        break;
+    case Bulk::System:
+        for (const Address& a :
+             {kSystemMasterEQAdrs, kSystemMasterEffectAdrs, kSystemInputhBus1Adrs})
+            append(a, type);
+        appendStoreToFlash();
+        break;
+    case Bulk::MicroTunings:
+        for (unsigned char table = 0; table < 8; ++table)
+            append(kMicroTuningTable1Adrs.withMiddle(
+                       static_cast<unsigned char>(kMicroTuningTable1Adrs.middle + table)),
+                   type);
+        for (unsigned char table = 0; table < 8; ++table)
+            append(kMicroTuningNameTable1Adrs.withMiddle(
+                       static_cast<unsigned char>(kMicroTuningNameTable1Adrs.middle + table)),
+                   type);
+        appendStoreToFlash();
+        break;
+    case Bulk::CurrentVoice: {
+        J5VIMemAPI_vst_rack_qx* api = bridge->memApi();
+        const bool drum =
+            api && api->MAPI_getIndParam(kVoiceCommon, kVoiceCommonType, 0, false, nullptr) == 1;
+        append({kHeaderHigh, static_cast<unsigned char>(drum ? 0x2F : 0x0F), 0x00}, type);
+        appendStoreToFlash();
+        break;
+    }
+    case Bulk::NormalUser1:
+    case Bulk::NormalUser2:
+    case Bulk::NormalUser3:
+    case Bulk::DrumUser: {
+        const UserBank& bank = kUserBanks[type - Bulk::NormalUser1];
+        for (int voice = 0; voice < bank.voices; ++voice)
+            append({kFileDumpHigh, bank.middle, static_cast<unsigned char>(voice)}, type);
+        append(bank.favourites, type);
+        appendStoreToFlash();
+        break;
+    }
+    case Bulk::PresetFavorites:
+        for (const Address& a : kPresetFavourites)
+            append(a, type);
+        appendStoreToFlash();
+        break;
+    case Bulk::AllFavorites:
+        for (int i = 0; i < 8; ++i)
+            append(kPresetFavourites[i], Bulk::PresetFavorites);
+        for (int i = 0; i < 3; ++i)
+            append(kUserBanks[i].favourites, kUserBanks[i].type);
+        for (int i = 8; i < 11; ++i)
+            append(kPresetFavourites[i], Bulk::PresetFavorites);
+        append(kDrumVoiceUserAdrs, Bulk::DrumUser);
+        break;
+    case Bulk::MixingVoice:
+    case Bulk::CurrentMode:
+    case Bulk::NoType:
+        return false;
+    }
+    totalWeight = getRemainingWeight();
+    return true;
+}
+
+bool CJ5VBulkAssistant::makeAddressList(VoiceBank::Bank bank, int number) {
+    const auto voice = static_cast<unsigned char>(number);
+    if (bank >= VoiceBank::User1 && bank <= VoiceBank::User3) {
+        const UserBank& user = kUserBanks[bank - VoiceBank::User1];
+        append({kFileDumpHigh, user.middle, voice}, user.type);
+    } else if (bank == VoiceBank::UserDrum) {
+        append({kFileDumpHigh, kUserBanks[3].middle, voice}, Bulk::DrumUser);
+    } else if (bank == VoiceBank::MixingVoice) {
+        append({kFileDumpHigh, kMixingVoiceMiddle, voice}, Bulk::MixingVoice);
+    } else {
+        return false;
+    }
+    // One store to flash, at the end.
+    std::erase_if(list,
+                  [](const AddressHasBulktype& e) { return e.getAddress() == kStoreToFlashAdrs; });
+    appendStoreToFlash();
+    totalWeight = getRemainingWeight();
+    return true;
+}
+
+void CJ5VBulkAssistant::clearAddressList() {
+    list.clear();
+    totalWeight = 0;
+    receiving = true;
+}
+
+Address CJ5VBulkAssistant::popFrontAddress() {
+    const AddressHasBulktype entry = list.front();
+    list.pop_front();
+    if (entry.getBulkType() != bulkType) {
+        bulkType = entry.getBulkType();
+        if (bulkType <= Bulk::PresetFavorites)
+            bridge->emitBulkTypeChange(bulkType);
+    }
+    return entry.getAddress();
+}
+
+bool CJ5VBulkAssistant::sendNextBulk() {
+    if (list.empty() || !bulkDump) {
+        bulkType = Bulk::NoType;
+        return false;
+    }
+    receiving = false;
+    const Address address = popFrontAddress();
+    if (address == kStoreToFlashAdrs)
+        return sendStoreToFlash();
+    CBulkDumpRequest request;
+    request.setDeviceNumber(deviceNumber);
+    request.setAddress(address);
+    return bulkDump->receiveBulkDump(request.data(), static_cast<std::uint32_t>(request.size()),
+                                     kPort) == BDA_vst_rack_qx::BulkMsgType_BulkRequest;
+}
+
+bool CJ5VBulkAssistant::requestNextBulk() {
+    receiving = true;
+    while (!list.empty() && sender) {
+        const Address address = popFrontAddress();
+        // Nothing is stored after a request.
+        if (address == kStoreToFlashAdrs)
+            continue;
+        CBulkDumpRequest request;
+        request.setDeviceNumber(deviceNumber);
+        request.setAddress(address);
+        const bool written = sender->writeMIDI(request.data(), request.size());
+        // The part headers of a multi are asked for back to back.
+        if (!isPartHeader(address))
+            return written;
+    }
+    bulkType = Bulk::NoType;
+    return false;
+}
+
+int CJ5VBulkAssistant::getRemainingWeight() const {
+    int weight = 0;
+    for (const AddressHasBulktype& entry : list)
+        weight += weightOf(entry);
+    return weight;
+}
+
+int CJ5VBulkAssistant::getPercent() const {
+    if (totalWeight == 0)
+        return 0;
+    if (list.empty())
+        return 100;
+    return (totalWeight - getRemainingWeight()) * 100 / totalWeight;
+}
+
 bool CJ5VBulkAssistant::receiveBulk(const unsigned char* data, int length) {
     if (!bulkDump || !data || length <= 0)
         return false;
@@ -52,24 +266,31 @@ bool CJ5VBulkAssistant::receiveBulk(const unsigned char* data, int length) {
     return true;
 }
 
+bool CJ5VBulkAssistant::sendParameterChange(const Address& address) {
+    if (!modelAssistant)
+        return false;
+    CParameterRequest request;
+    request.setDeviceNumber(deviceNumber);
+    request.setAddress(address);
+    return modelAssistant->receiveSystemExclusive(static_cast<unsigned int>(request.size()),
+                                                  request.data(), kConsoleGroup, kAnySource) == 1;
+}
+
+bool CJ5VBulkAssistant::sendParameterRequest(const Address& address) {
+    if (!sender)
+        return false;
+    CParameterRequest request;
+    request.setDeviceNumber(deviceNumber);
+    request.setAddress(address);
+    return sender->writeMIDI(request.data(), request.size());
+}
+
 bool CJ5VBulkAssistant::sendStoreToFlash() {
     if (!sender)
         return false;
-    // A bulk dump without data to the store address 11 00 00; the checksum makes the byte count
-    // and the address sum to 0 in seven bits.
-    const auto device = static_cast<unsigned char>(deviceNumber & 0x0F);
-    constexpr unsigned char kHigh = 0x11;
-    const unsigned char message[] = {0xF0,
-                                     0x43,
-                                     device,
-                                     0x7F,
-                                     0x03,
-                                     0x00,
-                                     0x00,
-                                     kHigh,
-                                     0x00,
-                                     0x00,
-                                     static_cast<unsigned char>(-kHigh & 0x7F),
-                                     0xF7};
-    return sender->writeMIDI(message, static_cast<int>(sizeof message));
+    CBulkDump store;
+    store.setDeviceNumber(deviceNumber);
+    store.setAddress(kStoreToFlashAdrs);
+    store.updateCheckSum();
+    return sender->writeMIDI(store.data(), store.size());
 }

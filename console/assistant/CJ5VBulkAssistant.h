@@ -1,5 +1,10 @@
 #pragma once
 
+#include "console/midi/J5VEditorMidiAddress.h"
+#include "console/types/Bulk.h"
+#include "console/types/VoiceBank.h"
+
+#include <deque>
 #include <memory>
 #include <vector>
 
@@ -21,6 +26,12 @@ class EventPortManager;
 // assistant's jobs, job tools and content client, with the editor's send bridge registered, so
 // that bulk dumps and requests of the instrument reach the model and the dumps the model builds
 // leave through the memory API's MIDI output. Lives as long as the device assistant.
+//
+// It also keeps the queue of a bulk transfer: the device addresses still to be sent or
+// requested, each with its block kind. Sending hands the bulk dump a request for the address as
+// if the instrument asked, so the model's blocks leave through the send bridge; requesting
+// writes the request to the instrument. Progress is measured by weights: 1 for each part header
+// of a multi, 10 for every other entry.
 class CJ5VBulkAssistant {
 public:
     // model, manager and api must outlive the bulk assistant.
@@ -43,6 +54,26 @@ public:
     // True after a request step, false after a send step.
     bool isReceiving() const { return receiving; }
 
+    // Appends the kind's entries; false for a kind outside 0 to 10, list unchanged.
+    bool makeAddressList(Bulk::BulkType type);
+    // Appends one user or mixing voice and moves the store to flash to the end; false for
+    // another bank.
+    bool makeAddressList(VoiceBank::Bank bank, int number);
+    void clearAddressList();
+    // One step; false when the list is empty or the step failed.
+    bool sendNextBulk();
+    bool requestNextBulk();
+    int getPercent() const;
+    int getRemainingWeight() const;
+    int getTotalWeight() const { return totalWeight; }
+    Bulk::BulkType currentBulkType() const { return bulkType; }
+    const std::deque<J5VEditorMidi_vst_rack_qx::AddressHasBulktype>& addressList() const {
+        return list;
+    }
+    // Makes the model send its value at the address / asks the instrument for it.
+    bool sendParameterChange(const J5VEditorMidi_vst_rack_qx::Address& address);
+    bool sendParameterRequest(const J5VEditorMidi_vst_rack_qx::Address& address);
+
     BDA_vst_rack_qx::BulkDumpAssistant* bulkDumpAssistant() const { return bulkDump.get(); }
     CEditorSendBulk* sendBridge() const { return sender.get(); }
     // The reflect and store jobs the bulk dump runs: of voice, multi and system, then the store
@@ -50,10 +81,18 @@ public:
     const std::vector<CMA_vst_rack_qx::JobReceiver*>& jobReceivers() const { return jobs; }
 
 private:
+    J5VEditorMidi_vst_rack_qx::Address popFrontAddress();
+    void append(const J5VEditorMidi_vst_rack_qx::Address& address, Bulk::BulkType type);
+    void appendStoreToFlash();
+
+    std::deque<J5VEditorMidi_vst_rack_qx::AddressHasBulktype> list;
     std::vector<CMA_vst_rack_qx::JobReceiver*> jobs;
     std::unique_ptr<BDA_vst_rack_qx::BulkDumpAssistant> bulkDump;
     std::unique_ptr<CEditorSendBulk> sender;
-    std::unique_ptr<CBridgeToIMemAPI> bridge;
+    CMA_vst_rack_qx::Assistant* modelAssistant;
     int deviceNumber = 0;
+    int totalWeight = 0;
     bool receiving = true;
+    std::unique_ptr<CBridgeToIMemAPI> bridge;
+    Bulk::BulkType bulkType = Bulk::NoType;
 };

@@ -19,27 +19,27 @@ bool J5VAssistant_vst_rack_qx::isBulkReceive() {
     return bulk && bulk->isReceiving();
 }
 
-// The address lists and the transfer steps join with the bulk transmission; until then no list
-// is made, nothing is sent or requested and progress stays at 0.
-
-bool J5VAssistant_vst_rack_qx::makeAddressList(Bulk::BulkType) {
-    return false;
+bool J5VAssistant_vst_rack_qx::makeAddressList(Bulk::BulkType type) {
+    return bulk && bulk->makeAddressList(type);
 }
 
-bool J5VAssistant_vst_rack_qx::makeAddressList(VoiceBank::Bank, int) {
-    return false;
+bool J5VAssistant_vst_rack_qx::makeAddressList(VoiceBank::Bank bank, int number) {
+    return bulk && bulk->makeAddressList(bank, number);
 }
 
-void J5VAssistant_vst_rack_qx::clearAddressList() {}
+void J5VAssistant_vst_rack_qx::clearAddressList() {
+    if (bulk)
+        bulk->clearAddressList();
+}
 
 bool J5VAssistant_vst_rack_qx::sendNextBulk() {
-    return false;
+    return bulk && bulk->sendNextBulk();
 }
 
 bool J5VAssistant_vst_rack_qx::requestNextBulk() {
-    return false;
+    return bulk && bulk->requestNextBulk();
 }
 
 int J5VAssistant_vst_rack_qx::getBulkPercent() {
-    return 0;
+    return bulk ? bulk->getPercent() : 0;
 }

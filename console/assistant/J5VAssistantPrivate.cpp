@@ -1,5 +1,7 @@
 #include "console/assistant/J5VAssistantPrivate.h"
 
+#include "console/assistant/CJ5VJobAssistant.h"
+
 #include "appcs/station/StationServer.h"
 #include "cma/assistant/Assistant.h"
 #include "console/midi/CEditorSendMessage_vst_rack_qx.h"
@@ -47,10 +49,12 @@ J5VAssistantPrivate::J5VAssistantPrivate(J5VAssistant_vst_rack_qx* assistant,
     modelAssistant = std::make_unique<CMA_vst_rack_qx::Assistant>(manager.get(), consoleModelSpec(),
                                                                   bridge, nullptr, true);
     work = modelAssistant->getWork();
+    jobs = std::make_unique<CJ5VJobAssistant>(modelAssistant.get(), manager.get());
     manager->unlock();
 }
 
 J5VAssistantPrivate::~J5VAssistantPrivate() {
+    jobs.reset();
     work = nullptr;
     modelAssistant.reset();
     // The station server lets its save/load thread finish first; a queued job takes the

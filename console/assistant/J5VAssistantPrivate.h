@@ -2,6 +2,7 @@
 
 #include <memory>
 
+class CJ5VJobAssistant;
 class J5VAssistant_vst_rack_qx;
 class ModelServiceIMemAPI_vst_rack_qx;
 namespace CMA_vst_rack_qx {
@@ -43,4 +44,6 @@ public:
     std::unique_ptr<CMA_vst_rack_qx::Assistant> modelAssistant;
     // The model assistant's content client; it goes with the model assistant.
     ContSrv_vst_rack_qx::Work* work = nullptr;
+    // Jobs over the model assistant; they go before it.
+    std::unique_ptr<CJ5VJobAssistant> jobs;
 };

@@ -43,9 +43,10 @@ class EventPortManager;
 // (GroupId_UserEdit) on the model assistant.
 //
 // The bulk assistant runs the bulk dump beside the model assistant, started and stopped with the
-// others. The job and storage assistants that the store, editor-file and import operations go
-// through join with those features, as do the bulk assistant's address lists and transfer
-// steps; until then those operations answer false (a failure) and change nothing.
+// others, and queues the blocks of bulk transfers; the job assistant runs the store, initialise
+// and reflect jobs. The storage assistant that the editor-file and import operations go through
+// joins with those features; until then those operations answer false (a failure) and change
+// nothing.
 class J5VAssistant_vst_rack_qx : public ModelServiceAssistant_vst_rack_qx {
 public:
     // Starts the service libraries for the memory API with the instance's preset and user
@@ -179,6 +180,7 @@ public:
     bool requestNextBulk();
     int getBulkPercent();
     bool sendStoreToFlash();
+    // Whether the last step was a request (true before any step).
     bool isBulkReceive();
 
     // ---- The model and the station server.

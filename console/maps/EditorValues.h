@@ -14,6 +14,10 @@ inline constexpr short kEditFlagVst = 5;
 inline constexpr short kEditorState = 216;
 inline constexpr short kMode = 1;
 inline constexpr short kOnline = 3;
+inline constexpr short kModeOnHardwareSide = 2;
+inline constexpr short kTempoInternalExternal = 4;
+inline constexpr short kSelectQuickSetup = 12;
+inline constexpr short kSelectAudioSetup = 13;
 
 // kEditorState/kOnline: no instrument answers; one answers but the editor is not in step with
 // it; in step.

@@ -2,6 +2,7 @@
 
 #include "console/assistant/J5VAssistant_vst_rack_qx.h"
 #include "console/midi/CMidiReceive.h"
+#include "console/midi/CMidiReceiveThread.h"
 #include "console/midi/CSynchronousBulkSender.h"
 #include "console/ports/CAsyncManager.h"
 #include "console/ports/CMidiPortNameManager.h"

@@ -4,6 +4,7 @@
 #include "console/memapi/MemAPIConstants.h"
 #include "console/memapi/ModulePath.h"
 #include "console/midi/CMidiReceive.h"
+#include "console/midi/CMidiReceiveThread.h"
 #include "console/midi/CSynchronousBulkSender.h"
 #include "console/ports/CAsyncManager.h"
 #include "console/ports/CMidiPortNameManager.h"
@@ -70,6 +71,9 @@ HRESULT J5VIMemAPI_vst_rack_qx::initialize() {
     m_busyEffectBypass = true;
     MAPI_initializeEffectBypass();
     m_busyEffectBypass = false;
+    // The start-up's own writes leave a new, unedited document.
+    if (m_qself)
+        m_qself->clearAllEditFlags();
     return result;
 }
 

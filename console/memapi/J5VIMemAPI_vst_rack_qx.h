@@ -5,6 +5,7 @@
 #include "console/types/Bulk.h"
 #include "console/types/J5VFile.h"
 #include "console/types/Mode.h"
+#include "console/types/VoiceBank.h"
 #include "console/undo/UndoState.h"
 #include "console/vocabulary/DeviceAddressMaps.h"
 #include "console/vocabulary/UpdatePathState.h"
@@ -12,12 +13,20 @@
 #include "vst/plugin/VSTHostType.h"
 
 #include <QByteArray>
+#include <QElapsedTimer>
 #include <QList>
+#include <QMutex>
 #include <QString>
+#include <QWaitCondition>
 
+#include <array>
 #include <atomic>
+#include <vector>
 
 class ActiveSenseRequest;
+namespace J5VEditorMidi_vst_rack_qx {
+class MessageSuperClass;
+}
 class CAsyncManager;
 class CAutoSyncManager;
 class CDataSyncManager;
@@ -159,9 +168,16 @@ public:
     virtual void MAPI_resetSyncReadyFlag();
     // The token comes back when the running bulk transfer ends.
     virtual void MAPI_resetSyncReadyFlagByBulkEnd();
-    // Asks for the synchronisation dialog. Not built yet: E_NOTIMPL after the checks that
-    // answer S_FALSE (prevented), or S_OK while the token is taken (the request then waits).
+    // Asks for the synchronisation dialog (editor 7 of the synchronisation add-on) or, with
+    // every group off, starts the automatic synchronisation without it. S_FALSE while opening
+    // is prevented or the dialog is open during a transfer; S_OK when the request waits for the
+    // token (it runs when the token comes back) or was carried out; E_FAIL without preferences.
     virtual HRESULT MAPI_openSyncDialog(bool automatic, bool evenIfNotEdited, bool ignorePrevent);
+    // Ends a running synchronisation by the user's wish; false when none runs.
+    virtual bool MAPI_syncForcedEnd() const;
+    void emitSelfCompare(bool on);
+    void emitSelfAudition(bool on);
+    void emitSelfJob(bool on);
     virtual void MAPI_preventOpenSyncDialog(bool prevent);
     bool isPreventOpenSyncDialog() const { return m_preventOpenSyncDialog; }
     bool isSyncDialogPending() const { return m_syncDialogPending; }
@@ -180,6 +196,31 @@ public:
     int onlineState() const;
 
     // ---- MIDI.
+    // The one way out to the instrument. While closing down only a store-to-flash bulk dump
+    // passes. Channel messages go to the plug-in's MIDI output in a DAW host, else to the MIDI
+    // port pair; system-exclusive messages to the asynchronous port when the port type is 2,
+    // else to the editor port pair. S_OK when written, S_FALSE when sending is stopped, E_FAIL
+    // when refused or the destination is missing or failed.
+    HRESULT MAPI_writeMIDI(const void* data, int length) const override;
+    // The one way in: notes of port 0 go to the receive queue; system-exclusive messages of
+    // port 1 to the pre-receive queue, then the receive queue (with F0 put in front when the
+    // transport delivered them without). E_FAIL for anything else and while closing down.
+    HRESULT MAPI_readMIDIFromPort(int port, const void* data, int length, bool withoutStatus,
+                                  bool channelMessage) override;
+    // Index 0 the MIDI port pair (channel messages), 1 the editor port pair (the traffic with
+    // the instrument); both set the preferences. Other indexes E_INVALIDARG, only the services
+    // are kept.
+    HRESULT MAPI_associate(TMIDIProxyInOut* proxy, IPrefsQuery* prefs, int index,
+                           IClientServices* services) override;
+    TMIDIProxyInOut* MAPI_ioProxy(int index) const override;
+    int MAPI_proxiesNeeded() const override { return 2; }
+    // A bulk dump for the model, through the bulk assistant; E_FAIL without it or when refused.
+    virtual HRESULT MAPI_receiveBulk(int length, const void* data);
+    // Preference 573 in the standalone host, 521 in the others; 2 is the asynchronous port.
+    int portType() const;
+    CMidiReceive* midiReceiver() const { return m_midiReceive; }
+    CMidiReceiveThread* receiveThread() const { return m_receiveThread; }
+    CPreMidiReceiveThread* preReceiveThread() const { return m_preReceiveThread; }
     // While set, nothing is written to the instrument.
     virtual void MAPI_setStopSendMidi(bool stop);
     bool isStopSendMidi() const { return m_stopSendMidi; }
@@ -188,17 +229,47 @@ public:
     virtual HRESULT MAPI_parameterChangeSend(const J5VEditorMidi_vst_rack_qx::Address& address);
     // A system-exclusive message for the model; E_FAIL without the assistant or when refused.
     virtual HRESULT MAPI_receiveMIDI(int length, const void* data);
-    // A bulk dump of the instrument for the model; E_FAIL without the assistant or when refused.
-    virtual HRESULT MAPI_receiveBulk(int length, const void* data);
-    // The mode message to the instrument. No MIDI output yet: E_FAIL, nothing sent.
+    // ---- Program and mode messages. Online, selections go to the instrument; offline into
+    // the model. E_FAIL without preferences where a message is built.
+    // Selects the part's voice; with wait, waits up to 5000 ms for the instrument's answer.
+    virtual HRESULT MAPI_voiceChange(int part, unsigned msb, unsigned lsb, unsigned number,
+                                     bool wait, bool force);
+    // A preset (type 0), user (1) or initial (2) multi into the model.
+    virtual HRESULT MAPI_multiChange(unsigned type, unsigned number);
+    virtual HRESULT MAPI_arpeggioChange(int part, int slot, unsigned value);
+    virtual HRESULT MAPI_getArpeggioAssignTypeParam(unsigned slot, short* element, short* param);
+    // The mode of kEditorState/kMode, whatever the online state.
     virtual HRESULT MAPI_sendModeChange();
+    virtual HRESULT MAPI_sendCompareAuditionRequest();
+    // S_FALSE when not online.
+    virtual HRESULT MAPI_sendQuickSetup(int value);
+    virtual HRESULT MAPI_sendAudioSetup(int value);
+    // All sound off and reset all controllers on the channel; standalone host only.
+    virtual HRESULT MAPI_sendMIDIReset(int channel);
+    // False for the first echo, within 5000 ms, of the editor's own voice change of the part.
+    bool isExecuteVoiceChange(int part);
+    // The update path: the part's automatic voice change starts now; the part's voice arrived.
+    void restartVoiceChangeTimer(int part);
+    void voiceChangeArrived(int part);
 
-    // ---- Bulk transmission: the bulk assistant joins with it; until then E_NOTIMPL, nothing
-    // queued, sent or waited for.
+    // ---- Bulk transmission through the device assistant's bulk assistant (E_FAIL without
+    // it). A caller prepares one or more lists and makes the first step; the receiver makes the
+    // next each time the instrument answered; the Qt side's bulk timer reports a silence.
+    // Appends the kind's list (the current mode's edit buffer resolved); E_FAIL without
+    // preferences or for a kind outside 0 to 10.
     virtual HRESULT MAPI_prepareBulk(Bulk::BulkType type);
+    virtual HRESULT MAPI_prepareBulk(VoiceBank::Bank bank, int number);
+    // One step: S_OK when a block went out (or was asked for), S_FALSE when nothing is left.
     virtual HRESULT MAPI_sendNextBulk();
+    virtual HRESULT MAPI_requestNextBulk();
+    // Stops the transfer; after sending, the instrument is still told to store what it got.
     virtual HRESULT MAPI_abortBulk();
+    // Waits on the Qt thread, events running, until the token is free; at most 30 s.
     virtual HRESULT MAPI_waitBulk();
+    // Returns once the receive thread has processed everything it queued.
+    virtual void MAPI_allReceivedBulkProcess();
+    virtual void MAPI_synchronousBulkSendStart();
+    Bulk::BulkType bulkTypeChecker(Bulk::BulkType type) const;
 
     // ---- Ports and the host.
     // Gives this instance's ports back (it holds none yet) and stops it waiting for one.
@@ -254,10 +325,47 @@ public:
     virtual void MAPI_lockMenuBarReset();
     virtual bool MAPI_isLockMenuBar() const;
 
-    // ---- Editor data and parameter groups (not built yet: E_NOTIMPL or false, nothing
-    // changes).
+    // ---- Parameter groups to their fixed values, each written as the editor writes (so the
+    // update path and the instrument follow).
+    // The parameter's default; the write's result.
+    virtual HRESULT MAPI_initializeIndParam(short element, short param, short channel);
+    virtual HRESULT MAPI_initializeMicroTuning();
+    virtual HRESULT MAPI_initializeMicroTuning(int table);
+    // The thirteen controller assignments of the system.
+    virtual HRESULT MAPI_initializeControllerAssign();
+    // Reverb, chorus and insertion bypass off.
     virtual HRESULT MAPI_initializeEffectBypass();
+    // With the instrument on the network interface (port type 2), parts 2 to 8 to their own
+    // output pairs, the others to the main outputs, the audio inputs to "asL&R"; the compare
+    // data are taken anew in any case but without preferences.
+    virtual HRESULT MAPI_initializeOutputSelect();
+    void setOutputSelectHBUSAll();
+    // One output select to its preset: part 0 to 15, or audio input 0 to 1.
+    void setOutputSelectHBUS(int index, bool part);
+
+    // ---- Store and initialise.
+    // Commands to the instrument while online (S_OK and nothing sent offline); the edit flag
+    // of what was stored is cleared.
+    virtual HRESULT MAPI_storeSystem();
+    virtual HRESULT MAPI_storeCurrentMulti();
+    // Stores the part's voice (the edited voice) into a user bank slot and selects the slot.
+    virtual HRESULT MAPI_storeMixVoice(int part, VoiceBank::Bank bank, int number);
+    virtual HRESULT MAPI_storeVoice(VoiceBank::Bank bank, int number);
+    // Initialises the mixing (from a template, or the selected parts and audio inputs; parts
+    // holds 16 flags, audioInputs 2).
+    virtual HRESULT MAPI_mixInit(bool all, bool gm, bool common, bool* parts, bool* audioInputs,
+                                 bool setOutputSelect, bool fromTemplate, int templateNumber);
+    // elements holds 8 flags; keys 73.
+    virtual HRESULT MAPI_voiceInitNormal(int part, bool all, bool withWave, bool common,
+                                         bool* elements);
+    virtual HRESULT MAPI_voiceInitDrum(int part, bool all, bool withWave, bool common, bool* keys);
     virtual HRESULT MAPI_editorDataInit();
+    // The favourites file of the user template as it stands; no bytes when there is none.
+    // Always true.
+    bool getFavoriteData(std::vector<char>& out) const;
+    // Replaces the favourites file (no bytes remove it) and has the content service read it
+    // again. Always true.
+    bool setFavoriteData(const std::vector<char>& data);
     bool getJ5VEditorFileData(QByteArray& data);
     bool setJ5VEditorFileData(QByteArray& data);
     bool setOtherJ5VEditorFileData(QByteArray& data, J5VFile::Type type);
@@ -460,6 +568,22 @@ private:
     bool m_pendingDialogArgument = false;
     std::atomic<bool> m_stopReceiveNoteOn{false};
     int m_menuBarLockCount = 0;
+    TMIDIProxyInOut* m_editorProxy = nullptr;
+    // What follows a voice initialisation the assistant did.
+    HRESULT afterVoiceInit(int part);
+    // One send or request step under the API mutex.
+    HRESULT bulkStep(bool request);
+    // Writes the message with the device number and the address to the instrument; the
+    // write's result, E_FAIL without preferences.
+    HRESULT writeToInstrument(J5VEditorMidi_vst_rack_qx::MessageSuperClass& message,
+                              const J5VEditorMidi_vst_rack_qx::Address& address);
+    QString favoritesPath() const;
+    // A parameter change with request (4n) at address with the data bytes.
+    HRESULT writeParameterChangeRequest(const J5VEditorMidi_vst_rack_qx::Address& address,
+                                        std::initializer_list<unsigned char> data);
+    // A store command to the instrument while online; the edit flag of what was stored is
+    // cleared.
+    HRESULT storeCommand(const J5VEditorMidi_vst_rack_qx::Address& address, short editFlag);
     unsigned int m_savedMultiEditFlags[16] = {};
     unsigned int m_savedVoiceEditFlag = 0;
     DeviceAddressMaps m_maps;

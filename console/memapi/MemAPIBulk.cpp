@@ -1,20 +1,123 @@
 #include "console/memapi/J5VIMemAPI_vst_rack_qx.h"
 
-// Bulk transfers run through the bulk assistant, which joins with the bulk transmission; until
-// then nothing is queued or sent, and no transfer ever holds the synchronisation token.
+#include "console/assistant/J5VAssistant_vst_rack_qx.h"
+#include "console/midi/CMidiReceive.h"
+#include "console/midi/CMidiReceiveThread.h"
+#include "console/midi/CSynchronousBulkSender.h"
+#include "console/qt/J5VQObject_vst_rack_qx.h"
 
-HRESULT J5VIMemAPI_vst_rack_qx::MAPI_prepareBulk(Bulk::BulkType) {
-    return E_NOTIMPL;
+#include <QEventLoop>
+#include <QTimer>
+
+namespace {
+
+constexpr int kPrefDeviceNumber = 0;
+constexpr int kWaitBulkPollMs = 100;
+constexpr int kWaitBulkLimitMs = 30000;
+// The receiver waits for no reply.
+constexpr int kNoReply = -1;
+
+} // namespace
+
+Bulk::BulkType J5VIMemAPI_vst_rack_qx::bulkTypeChecker(Bulk::BulkType type) const {
+    if (type != Bulk::CurrentMode)
+        return type;
+    return m_voiceMode ? Bulk::CurrentVoice : Bulk::CurrentMulti;
+}
+
+HRESULT J5VIMemAPI_vst_rack_qx::MAPI_prepareBulk(Bulk::BulkType type) {
+    ApiLocker lock(*this);
+    J5VAssistant_vst_rack_qx* assistant = MAPI_getJ5VAssistant();
+    if (!assistant || !MAPI_prefs())
+        return E_FAIL;
+    assistant->setDeviceNumber(preference(kPrefDeviceNumber, 0));
+    return assistant->makeAddressList(bulkTypeChecker(type)) ? S_OK : E_FAIL;
+}
+
+HRESULT J5VIMemAPI_vst_rack_qx::MAPI_prepareBulk(VoiceBank::Bank bank, int number) {
+    ApiLocker lock(*this);
+    J5VAssistant_vst_rack_qx* assistant = MAPI_getJ5VAssistant();
+    if (!assistant || !MAPI_prefs())
+        return E_FAIL;
+    assistant->setDeviceNumber(preference(kPrefDeviceNumber, 0));
+    return assistant->makeAddressList(bank, number) ? S_OK : E_FAIL;
+}
+
+HRESULT J5VIMemAPI_vst_rack_qx::bulkStep(bool request) {
+    ApiLocker lock(*this);
+    J5VAssistant_vst_rack_qx* assistant = MAPI_getJ5VAssistant();
+    if (!assistant || !m_midiReceive)
+        return E_FAIL;
+    const auto report = [&] {
+        const int percent = assistant->getBulkPercent();
+        if (m_qself)
+            m_qself->emitBulkProgress(percent);
+        return percent;
+    };
+    if (report() >= 100) {
+        if (m_qself)
+            m_qself->stopBulkTimer();
+        return S_FALSE;
+    }
+    if (request ? assistant->requestNextBulk() : assistant->sendNextBulk()) {
+        if (m_qself)
+            m_qself->startBulkTimer();
+        m_midiReceive->setExpectedReplyNum(1);
+        return S_OK;
+    }
+    if (request) {
+        report();
+        if (m_qself)
+            m_qself->stopBulkTimer();
+    }
+    return S_FALSE;
 }
 
 HRESULT J5VIMemAPI_vst_rack_qx::MAPI_sendNextBulk() {
-    return E_NOTIMPL;
+    return bulkStep(false);
+}
+
+HRESULT J5VIMemAPI_vst_rack_qx::MAPI_requestNextBulk() {
+    return bulkStep(true);
 }
 
 HRESULT J5VIMemAPI_vst_rack_qx::MAPI_abortBulk() {
-    return E_NOTIMPL;
+    ApiLocker lock(*this);
+    J5VAssistant_vst_rack_qx* assistant = MAPI_getJ5VAssistant();
+    if (!assistant || !m_midiReceive)
+        return E_FAIL;
+    if (m_qself)
+        m_qself->stopBulkTimer();
+    m_midiReceive->setExpectedReplyNum(kNoReply);
+    // The instrument stores what it received of a send.
+    if (!assistant->isBulkReceive())
+        assistant->sendStoreToFlash();
+    assistant->clearAddressList();
+    return S_OK;
 }
 
 HRESULT J5VIMemAPI_vst_rack_qx::MAPI_waitBulk() {
-    return E_NOTIMPL;
+    if (isSyncReady())
+        return S_OK;
+    // A local event loop: windows keep painting while the transfer runs; it gives up silently.
+    QEventLoop loop;
+    QTimer poll;
+    QObject::connect(&poll, &QTimer::timeout, &loop, [&] {
+        if (isSyncReady())
+            loop.quit();
+    });
+    poll.start(kWaitBulkPollMs);
+    QTimer::singleShot(kWaitBulkLimitMs, &loop, &QEventLoop::quit);
+    loop.exec(QEventLoop::ExcludeUserInputEvents);
+    return S_OK;
+}
+
+void J5VIMemAPI_vst_rack_qx::MAPI_allReceivedBulkProcess() {
+    if (m_receiveThread)
+        m_receiveThread->allProcess();
+}
+
+void J5VIMemAPI_vst_rack_qx::MAPI_synchronousBulkSendStart() {
+    if (m_bulkSender)
+        m_bulkSender->bulkStart();
 }

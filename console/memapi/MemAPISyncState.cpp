@@ -1,16 +1,34 @@
 #include "console/maps/EditorValues.h"
 #include "console/memapi/J5VIMemAPI_vst_rack_qx.h"
 
+#include "console/assistant/J5VAssistant_vst_rack_qx.h"
 #include "console/qt/J5VQObject_vst_rack_qx.h"
+#include "console/sync/CSyncManagers.h"
+#include "genericeditor/IClientServices.h"
+#include "genericeditor/IPrefsQuery.h"
 #include "platform/qtoptserver/CAppServervst_rack_qx.h"
 #include "platform/qtoptserver/TMarshallEvent_vst_rack_qx.h"
 #include "utilities/ThreadFunctions.h"
 
 #include <QCoreApplication>
+#include <QUuid>
+#include <QWidget>
 
 namespace {
 
 using namespace EditorValues;
+
+// The synchronisation dialog: editor 7 of the synchronisation add-on.
+const QUuid kSyncAddOn{QStringLiteral("{5AC2D8E3-2ED2-314F-BC92-EB36645B1D80}")};
+constexpr int kSyncDialogEditor = 7;
+
+constexpr int kPrefDeviceNumber = 0;
+constexpr int kPrefMasterOn = 560;
+constexpr int kPrefMasterDirection = 561;
+constexpr int kPrefCurrentOn = 562;
+constexpr int kPrefCurrentDirection = 563;
+constexpr int kPrefVoiceOn = 564;
+constexpr int kPrefVoiceDirection = 565;
 
 // The deferred request, run on the Qt thread with the argument kept for it.
 void openSyncDialog_bridge(QObject* object) {
@@ -55,7 +73,15 @@ bool J5VIMemAPI_vst_rack_qx::isSyncReady() const {
     return m_syncReady;
 }
 
-HRESULT J5VIMemAPI_vst_rack_qx::MAPI_openSyncDialog(bool automatic, bool, bool ignorePrevent) {
+HRESULT J5VIMemAPI_vst_rack_qx::MAPI_openSyncDialog(bool automatic, bool evenIfNotEdited,
+                                                    bool ignorePrevent) {
+    IClientServices* services = MAPI_cs();
+    QWidget* widget = nullptr;
+    const bool open = services &&
+                      services->CS_isEditorOpened(kSyncAddOn, kSyncDialogEditor, &widget) >= 0 &&
+                      widget;
+    if (open && !isSyncReady())
+        return S_FALSE;
     if (!ignorePrevent && m_preventOpenSyncDialog)
         return S_FALSE;
     if (!NS_Utilities_vst_rack_qx::mainThreadRunning()) {
@@ -76,24 +102,97 @@ HRESULT J5VIMemAPI_vst_rack_qx::MAPI_openSyncDialog(bool automatic, bool, bool i
     }
     if (!MAPI_prefs())
         return E_FAIL;
-    // The synchronisation dialog and the automatic synchronisation join with the
-    // synchronisation add-on.
-    return E_NOTIMPL;
+    const bool masterOn = preference(kPrefMasterOn, 1) != 0;
+    const bool currentOn = preference(kPrefCurrentOn, 1) != 0;
+    const bool voiceOn = preference(kPrefVoiceOn, 0) != 0;
+    // The dialog's widget when it opened; a failed opening only skips the repaint.
+    const auto openDialog = [&]() -> QWidget* {
+        QWidget* shown = nullptr;
+        if (!services ||
+            services->CS_openEditor(kSyncAddOn, kSyncDialogEditor, &shown, nullptr, true) < 0)
+            return nullptr;
+        return shown;
+    };
+    const bool unedited = m_qself && m_qself->isNewDocument() &&
+                          MAPI_getIndParam(kEditFlag, kEditFlagAll, 0, false, nullptr) == 0;
+    if (!automatic || (!evenIfNotEdited && (onlineState() == kOnlineNone || unedited))) {
+        if (QWidget* shown = openDialog())
+            shown->repaint();
+        return S_OK;
+    }
+    if (!masterOn && !currentOn && !voiceOn) {
+        if (open) {
+            if (m_qself)
+                emit m_qself->syncDialogRestart();
+            return S_OK;
+        }
+        // Only the basic data are synchronised, without a dialog.
+        if (CAutoSyncManager* sync = m_autoSyncManager) {
+            sync->masterDirection = preference(kPrefMasterDirection, 0) != 0;
+            sync->masterOn = false;
+            sync->currentDirection = preference(kPrefCurrentDirection, 0) != 0;
+            sync->currentOn = false;
+            sync->voiceDirection = preference(kPrefVoiceDirection, 1) != 0;
+            sync->voiceOn = false;
+            sync->deviceNumber = preference(kPrefDeviceNumber, 0);
+            sync->start();
+        }
+        return S_OK;
+    }
+    if (open) {
+        if (m_qself)
+            emit m_qself->syncDialogRestart();
+        return S_OK;
+    }
+    QWidget* shown = openDialog();
+    // The dialog starts the synchronisation itself.
+    if (m_qself)
+        emit m_qself->syncDialogStart();
+    if (shown)
+        shown->repaint();
+    return S_OK;
 }
 
 void J5VIMemAPI_vst_rack_qx::MAPI_preventOpenSyncDialog(bool prevent) {
     m_preventOpenSyncDialog = prevent;
 }
 
+bool J5VIMemAPI_vst_rack_qx::MAPI_syncForcedEnd() const {
+    ApiLocker lock(*this);
+    if (m_syncReady || !m_autoSyncManager)
+        return false;
+    m_autoSyncManager->endSyncAbort(false);
+    m_autoSyncManager->abort();
+    // The instrument keeps what it received.
+    J5VAssistant_vst_rack_qx* assistant =
+        const_cast<J5VIMemAPI_vst_rack_qx*>(this)->MAPI_getJ5VAssistant();
+    if (assistant && !assistant->isBulkReceive())
+        assistant->sendStoreToFlash();
+    return true;
+}
+
 HRESULT J5VIMemAPI_vst_rack_qx::MAPI_changeOffline() {
     if (onlineState() == kOnlineInStep) {
         MAPI_setIndParam(kEditorState, kOnline, 0, kOnlineAnswers, ~0u, IMemAPI::kPostNotify);
-        if (m_qself) {
-            emit m_qself->selfCompare(false);
-            emit m_qself->selfAudition(false);
-        }
+        emitSelfCompare(false);
+        emitSelfAudition(false);
     }
     return S_OK;
+}
+
+void J5VIMemAPI_vst_rack_qx::emitSelfCompare(bool on) {
+    if (m_qself)
+        emit m_qself->selfCompare(on);
+}
+
+void J5VIMemAPI_vst_rack_qx::emitSelfAudition(bool on) {
+    if (m_qself)
+        emit m_qself->selfAudition(on);
+}
+
+void J5VIMemAPI_vst_rack_qx::emitSelfJob(bool on) {
+    if (m_qself)
+        emit m_qself->selfJob(on);
 }
 
 void J5VIMemAPI_vst_rack_qx::MAPI_stopRecieveNoteOn(bool stop) {

@@ -5,16 +5,6 @@
 #include "console/memapi/J5VIMemAPI_vst_rack_qx.h"
 #include "console/qt/J5VQObject_vst_rack_qx.h"
 
-namespace {
-
-// Where the instance's favourites live in the in-memory store.
-QByteArray favoritePath(const J5VIMemAPI_vst_rack_qx& api) {
-    return (api.userTemplateFolder() + QStringLiteral("/contents/current/favorite.fvt"))
-        .toLocal8Bit();
-}
-
-} // namespace
-
 CBridgeToIMemAPI::CBridgeToIMemAPI(ModelServiceIMemAPI_vst_rack_qx* memApi)
     : api(dynamic_cast<J5VIMemAPI_vst_rack_qx*>(memApi)) {}
 
@@ -76,19 +66,18 @@ bool CBridgeToIMemAPI::MAPI_setSavedVoiceParam(const void*, int, int) {
     return false;
 }
 
+void CBridgeToIMemAPI::emitBulkTypeChange(Bulk::BulkType type) const {
+    if (auto* qtSide = api ? qobject_cast<J5VQObject*>(api->MAPI_qself()) : nullptr)
+        qtSide->emitBulkTypeChange(type);
+}
+
 bool CBridgeToIMemAPI::getFavoriteData(std::vector<char>& out) const {
     out.clear();
     if (api)
-        J5VAssistant_vst_rack_qx::getContentsData(favoritePath(*api).constData(), &out);
+        api->getFavoriteData(out);
     return true;
 }
 
 bool CBridgeToIMemAPI::setFavoriteData(const std::vector<char>& data) {
-    if (!api)
-        return false;
-    const QByteArray path = favoritePath(*api);
-    J5VAssistant_vst_rack_qx::removeContents(path.constData());
-    if (!data.empty())
-        J5VAssistant_vst_rack_qx::appendContents(path.constData(), data.data(), data.size(), false);
-    return true;
+    return api && api->setFavoriteData(data);
 }

@@ -30,6 +30,7 @@ public:
     bool isBulkTransmitting() const;
     // The Qt side reports the failed transfer (on the Qt thread, from whatever thread calls).
     void emitBulkError(Bulk::Error error) const;
+    void emitBulkTypeChange(Bulk::BulkType type) const;
 
     // kEditorState/kMode reads 0; false without a memory API.
     virtual bool MAPI_isVoiceMode() const;
@@ -43,11 +44,11 @@ public:
     virtual bool MAPI_setSavedArpeggioParam(const void* image, int length);
     virtual bool MAPI_setSavedVoiceParam(const void* image, int length, int part);
 
-    // The in-memory favourites file of the instance's user template ("/contents/current/
-    // favorite.fvt"); empty when there is none. Always true.
+    // The memory API's favourites file of the instance's user template; empty when there is
+    // none. Always true.
     virtual bool getFavoriteData(std::vector<char>& out) const;
-    // Writes that file as a writable in-memory file, or removes it for empty data. False
-    // without a memory API.
+    // Replaces that file (empty data removes it) and has the content service read it again.
+    // False without a memory API.
     virtual bool setFavoriteData(const std::vector<char>& data);
 
     J5VIMemAPI_vst_rack_qx* memApi() const { return api; }

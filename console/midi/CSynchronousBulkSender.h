@@ -9,6 +9,8 @@ public:
     explicit CSynchronousBulkSender(J5VIMemAPI_vst_rack_qx* api) : memApi(api) {}
 
     void bulkEnded(bool) {}
+    // Starts the queued transfers; none can be queued yet.
+    void bulkStart() {}
 
 private:
     [[maybe_unused]] J5VIMemAPI_vst_rack_qx* memApi;

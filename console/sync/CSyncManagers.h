@@ -11,14 +11,43 @@ public:
     CSyncManager(const CSyncManager&) = delete;
     CSyncManager& operator=(const CSyncManager&) = delete;
 
+    // Starts a run with the settings below; 0 when none started (the runs come with the
+    // synchronisation managers: until then none starts).
+    virtual int start() { return 0; }
+    // Ends a running synchronisation; with onlyWhenComplete nothing happens before the end.
+    virtual void endSyncAbort(bool) {}
+    // Drops what is still to be synchronised and ends the run.
+    virtual void abort() {}
+
+    // What a run covers besides the basic data, and in which direction (the groups' direction
+    // values are the managers' own).
+    bool masterDirection = false;
+    bool masterOn = false;
+    bool currentDirection = false;
+    bool currentOn = false;
+    bool voiceDirection = false;
+    bool voiceOn = false;
+    int deviceNumber = 0;
+
 protected:
     [[maybe_unused]] J5VIMemAPI_vst_rack_qx& memApi;
 };
 
-// Synchronises automatically when the instrument is found.
+// Synchronises automatically when the instrument is found. The run itself comes with the
+// synchronisation managers; until then it never starts, so it is always idle.
 class CAutoSyncManager : public CSyncManager {
 public:
     using CSyncManager::CSyncManager;
+
+    // Where a run stands.
+    enum State {
+        WaitingForVersion = 0,
+        Synchronising = 1,
+        Idle = 2,
+    };
+    virtual State state() const { return Idle; }
+    // Ends a running synchronisation with an error.
+    virtual void syncErrorForcibly() {}
 };
 
 // Synchronises the data groups the user chose.

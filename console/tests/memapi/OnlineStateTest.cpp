@@ -110,11 +110,16 @@ TEST_F(OnlineStateTest, ALateSynchroniserSendsOnlyWhenItEndsOnlineAndUnaborted) 
         EXPECT_TRUE(api->written.empty());
     }
     EXPECT_EQ(waits, std::vector<bool>{true});
-    // The model answers the solo request, then the mute request (one message per part).
+    // The model answers the solo request, then the mute request (one message per part); the
+    // current mode's data follow as bulk dumps.
     ASSERT_GE(api->written.size(), 2u);
     EXPECT_EQ(addressOf(api->written[0]), (Bytes{0x64, 0x01, 0x00}));
-    for (std::size_t i = 1; i < api->written.size(); ++i)
+    std::size_t i = 1;
+    for (; i < api->written.size() && (api->written[i][2] & 0xF0) == 0x10; ++i)
         EXPECT_EQ(addressOf(api->written[i]), (Bytes{0x64, 0x00, 0x00})) << i;
+    EXPECT_GT(i, 1u);
+    for (; i < api->written.size(); ++i)
+        EXPECT_EQ(api->written[i][2] & 0xF0, 0x00) << i;
 }
 
 TEST_F(OnlineStateTest, RequestsForTheModelsValuesNeedTheInstrumentOnlineAndPreferences) {

@@ -11,6 +11,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <ostream>
 
 inline void PrintTo(const QString& text, std::ostream* out) {
@@ -32,6 +33,9 @@ protected:
         factory->Release();
         api = dynamic_cast<J5VIMemAPI_vst_rack_qx*>(static_cast<IMemAPI*>(object));
     }
+    // An object made as the factory makes it, of a class that stands in for parts of it; made
+    // once the application and its server exist.
+    explicit ConsoleFixture(const std::function<J5VIMemAPI_vst_rack_qx*()>& make) { api = make(); }
     ~ConsoleFixture() override {
         if (api)
             api->Release();

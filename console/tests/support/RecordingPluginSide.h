@@ -13,7 +13,10 @@ class RecordingPluginSide : public VstIVstConnect {
 public:
     explicit RecordingPluginSide(VSTHostType::HostType kind) : host(kind) {}
 
-    void writeMidi(const void*, int) override {}
+    void writeMidi(const void* data, int length) override {
+        const auto* bytes = static_cast<const unsigned char*>(data);
+        midi.emplace_back(bytes, bytes + length);
+    }
     const std::vector<VSTiAudioPort::AudioPortInfo>* getAudioPortList() override { return nullptr; }
     void setAudioPortList(const char**) override {}
     const std::vector<VSTiMidiPort::MidiOutPortInfo>* getMidiOutPortList() override {
@@ -31,6 +34,7 @@ public:
     VSTHostType::HostType getVSTHostType() override { return host; }
 
     VSTHostType::HostType host;
+    std::vector<std::vector<unsigned char>> midi;
     std::vector<unsigned int> channels;
     std::vector<std::pair<int, unsigned int>> gestures;
 };

@@ -1,0 +1,79 @@
+// A whole normal voice sent by the device memory API: the bulk step builds its 26 bulk dumps
+// from the model and writes them through the real MIDI transport (the in-process system) to the
+// simulated instrument of the console's tests. Reports the editor's time per voice as a share of
+// the time the same bytes take on a MIDI wire (31,250 baud, 10 bits a byte), and the heap
+// allocations per voice.
+#include "bench/WireShare.h"
+#include "console/assistant/J5VAssistant_vst_rack_qx.h"
+#include "console/maps/EditorValues.h"
+#include "console/memapi/J5VFactory.h"
+#include "console/memapi/J5VIMemAPI_vst_rack_qx.h"
+#include "console/tests/support/InstrumentLinks.h"
+#include "console/tests/support/SettingsPrefs.h"
+#include "console/tests/support/TransportPortPair.h"
+#include "platform/qtoptserver/CAppServervst_rack_qx.h"
+#include "testsupport/QtTestApplication.h"
+
+#include <benchmark/benchmark.h>
+
+namespace {
+
+using namespace console_test;
+
+// The editor host's side and the instrument, connected as the tests connect them.
+struct Connected {
+    Connected() {
+        testApplication();
+        server = CAppServervst_rack_qx::Instance(this);
+        J5VFactory* factory = MemAPI_Factory();
+        void* object = nullptr;
+        factory->QueryInterface(kIMemAPIInterfaceID, &object);
+        factory->Release();
+        api = dynamic_cast<J5VIMemAPI_vst_rack_qx*>(static_cast<IMemAPI*>(object));
+        pair.open();
+        pair.attach(api);
+        api->MAPI_associate(&pair, &prefs, 1, nullptr);
+        api->MAPI_setIndParam(EditorValues::kEditorState, EditorValues::kOnline, 0,
+                              EditorValues::kOnlineInStep, ~0u, IMemAPI::kPostNotify);
+        api->MAPI_getJ5VAssistant()->changeMode(Mode::Voice);
+        // Each step is measured alone: no acknowledge starts the next.
+        instrument.dropAcknowledges = true;
+    }
+    ~Connected() {
+        pair.attach(nullptr);
+        api->MAPI_associate(nullptr, nullptr, 1, nullptr);
+        api->Release();
+        server->release();
+    }
+    // One whole voice out; false when it did not leave.
+    bool sendVoice() {
+        J5VAssistant_vst_rack_qx* assistant = api->MAPI_getJ5VAssistant();
+        assistant->clearAddressList();
+        return api->MAPI_prepareBulk(Bulk::CurrentVoice) == S_OK &&
+               api->MAPI_sendNextBulk() == S_OK;
+    }
+
+    CAppServervst_rack_qx* server = nullptr;
+    J5VIMemAPI_vst_rack_qx* api = nullptr;
+    SettingsPrefs prefs;
+    SimulatedInstrument instrument;
+    VirtualInstrumentLink link{instrument};
+    TransportPortPair pair{VirtualInstrumentLink::editorTransport(), 1};
+};
+
+void BM_WholeVoiceSentToTheInstrument(benchmark::State& state) {
+    Connected connected;
+    connected.sendVoice();
+    connected.instrument.waitForMessages(26);
+    std::size_t wireBytes = 0;
+    for (const Bytes& m : connected.instrument.messages())
+        wireBytes += m.size();
+    connected.instrument.forget();
+    krqx::bench::measureAgainstWire(state, wireBytes, "allocs_per_voice",
+                                    [&] { return connected.sendVoice(); });
+}
+BENCHMARK(BM_WholeVoiceSentToTheInstrument)->Unit(benchmark::kMicrosecond);
+
+} // namespace
+
+BENCHMARK_MAIN();

@@ -1,0 +1,24 @@
+#include "console/midi/CMidiReceiveData.h"
+
+using namespace J5VEditorMidi_vst_rack_qx;
+
+const CThinOkMessageList CMidiReceiveData::m_thinOkMessageList;
+
+CThinOkMessageList::CThinOkMessageList() {
+    for (unsigned char part = 0; part < 16; ++part) {
+        CParameterChange change;
+        change.setAddress(kPartVolumeAdrs.withMiddle(part));
+        list.push_back(change);
+    }
+}
+
+bool CThinOkMessageList::compare(const unsigned char* bytes, int length) const {
+    for (const CParameterChange& entry : list)
+        if (entry.compareAddress(length, bytes))
+            return true;
+    return false;
+}
+
+CMidiReceiveData::CMidiReceiveData(const unsigned char* bytes, int length)
+    : m_bytes(bytes, bytes + (length > 0 ? length : 0)),
+      m_thinOutOk(m_thinOkMessageList.compare(m_bytes.data(), this->length())) {}

@@ -1,0 +1,105 @@
+// The bulk assistant's address lists, weights and progress.
+#include "console/assistant/CJ5VBulkAssistant.h"
+#include "console/tests/support/WireFixture.h"
+
+#include <QSignalSpy>
+
+using namespace console_test;
+using J5VEditorMidi_vst_rack_qx::Address;
+using J5VEditorMidi_vst_rack_qx::AddressHasBulktype;
+
+namespace {
+
+class BulkAddressListTest : public WireFixture {
+protected:
+    CJ5VBulkAssistant& bulk() { return *assistant().bulkAssistant(); }
+    std::vector<AddressHasBulktype> entries() {
+        return {bulk().addressList().begin(), bulk().addressList().end()};
+    }
+};
+
+const AddressHasBulktype kStore{0x11, 0x00, 0x00, Bulk::NoType};
+
+} // namespace
+
+TEST_F(BulkAddressListTest, TheCurrentMultiIsItsCommonPartHeadersMixingVoicesAndAStore) {
+    ASSERT_TRUE(bulk().makeAddressList(Bulk::CurrentMulti));
+    const auto list = entries();
+    ASSERT_EQ(list.size(), 34u);
+    EXPECT_EQ(list[0], AddressHasBulktype(0x0E, 0x5F, 0x00, Bulk::CurrentMulti));
+    EXPECT_EQ(list[1], AddressHasBulktype(0x0E, 0x30, 0x00, Bulk::CurrentMulti));
+    EXPECT_EQ(list[16], AddressHasBulktype(0x0E, 0x30, 0x0F, Bulk::CurrentMulti));
+    EXPECT_EQ(list[17], AddressHasBulktype(0x0C, 0x31, 0x00, Bulk::CurrentMulti));
+    EXPECT_EQ(list[33], kStore);
+    // Part headers weigh 1, everything else 10.
+    EXPECT_EQ(bulk().getTotalWeight(), 196);
+    EXPECT_EQ(bulk().getPercent(), 0);
+}
+
+TEST_F(BulkAddressListTest, ListsByKind) {
+    struct Case {
+        Bulk::BulkType type;
+        std::size_t entries;
+        bool store;
+    };
+    const Case cases[] = {{Bulk::QuickSetups, 3, false},     {Bulk::System, 4, true},
+                          {Bulk::MicroTunings, 17, true},    {Bulk::CurrentVoice, 2, true},
+                          {Bulk::NormalUser1, 130, true},    {Bulk::DrumUser, 34, true},
+                          {Bulk::PresetFavorites, 12, true}, {Bulk::AllFavorites, 15, false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.type);
+        bulk().clearAddressList();
+        ASSERT_TRUE(bulk().makeAddressList(c.type));
+        const auto list = entries();
+        EXPECT_EQ(list.size(), c.entries);
+        EXPECT_EQ(list.back() == kStore, c.store);
+    }
+    bulk().clearAddressList();
+    for (Bulk::BulkType refused : {Bulk::MixingVoice, Bulk::CurrentMode, Bulk::NoType})
+        EXPECT_FALSE(bulk().makeAddressList(refused));
+    EXPECT_TRUE(entries().empty());
+}
+
+TEST_F(BulkAddressListTest, VoicesOfABankShareOneStoreAtTheEnd) {
+    ASSERT_TRUE(bulk().makeAddressList(VoiceBank::User1, 5));
+    ASSERT_TRUE(bulk().makeAddressList(VoiceBank::User1, 5));
+    EXPECT_EQ(entries(), (std::vector<AddressHasBulktype>{{0x0C, 0x0A, 0x05, Bulk::NormalUser1},
+                                                          {0x0C, 0x0A, 0x05, Bulk::NormalUser1},
+                                                          kStore}));
+    EXPECT_FALSE(bulk().makeAddressList(VoiceBank::GM, 1));
+}
+
+TEST_F(BulkAddressListTest, RequestsTakeThePartHeadersBackToBackAndSkipTheStore) {
+    ASSERT_TRUE(bulk().makeAddressList(Bulk::CurrentMulti));
+    ASSERT_TRUE(bulk().requestNextBulk());
+    // The common block (10 of 196) is gone.
+    EXPECT_EQ(bulk().getRemainingWeight(), 186);
+    EXPECT_EQ(bulk().getPercent(), 5);
+    // The 16 part headers go out together with the first mixing voice.
+    ASSERT_TRUE(bulk().requestNextBulk());
+    EXPECT_EQ(entries().size(), 16u);
+    EXPECT_TRUE(instrument.waitForMessages(18));
+    EXPECT_TRUE(bulk().isReceiving());
+
+    // A list that holds only the store: nothing is asked for and the list is emptied.
+    bulk().clearAddressList();
+    ASSERT_TRUE(bulk().makeAddressList(VoiceBank::User2, 3));
+    ASSERT_TRUE(bulk().requestNextBulk());
+    EXPECT_FALSE(bulk().requestNextBulk());
+    EXPECT_TRUE(entries().empty());
+    EXPECT_EQ(bulk().currentBulkType(), Bulk::NoType);
+    EXPECT_EQ(bulk().getPercent(), 100);
+}
+
+TEST_F(BulkAddressListTest, MixingVoicesChangeTheKindWithoutTellingTheViews) {
+    QSignalSpy kinds(&qself(), &J5VQObject::bulkTypeChange);
+    ASSERT_TRUE(bulk().makeAddressList(VoiceBank::MixingVoice, 2));
+    ASSERT_TRUE(bulk().requestNextBulk());
+    EXPECT_EQ(bulk().currentBulkType(), Bulk::MixingVoice);
+    ASSERT_TRUE(bulk().makeAddressList(VoiceBank::User3, 1));
+    ASSERT_TRUE(bulk().requestNextBulk());
+    ASSERT_TRUE(runEventsUntil([&] { return kinds.count() == 1; }));
+    EXPECT_EQ(kinds.at(0).at(0).value<Bulk::BulkType>(), Bulk::NormalUser3);
+    // The edit buffer of multi mode is the current multi.
+    EXPECT_EQ(api->bulkTypeChecker(Bulk::CurrentMode), Bulk::CurrentMulti);
+}

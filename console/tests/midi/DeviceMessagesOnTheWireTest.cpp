@@ -1,0 +1,160 @@
+// The memory API's own messages to the instrument, byte for byte through the real transport,
+// and what decides where a message goes.
+#include "console/midi/CMidiReceive.h"
+#include "console/midi/J5VEditorMidiMessages.h"
+#include "console/tests/support/RecordingPluginSide.h"
+#include "console/tests/support/WireFixture.h"
+
+#include <thread>
+
+using namespace console_test;
+using namespace J5VEditorMidi_vst_rack_qx;
+using krqx::testsupport::hexBytes;
+
+namespace {
+
+class DeviceMessagesTest : public WireFixture {
+protected:
+    std::vector<std::string> sent(std::size_t count) {
+        std::vector<std::string> out;
+        for (const Bytes& m : instrumentGot(count))
+            out.push_back(hexBytes(m));
+        return out;
+    }
+    HRESULT write(const Bytes& message) {
+        return api->MAPI_writeMIDI(message.data(), static_cast<int>(message.size()));
+    }
+};
+
+} // namespace
+
+TEST_F(DeviceMessagesTest, StoreToFlashLeavesAsABulkDumpWithoutData) {
+    ASSERT_TRUE(assistant().sendStoreToFlash());
+    EXPECT_EQ(sent(1), (std::vector<std::string>{"f0 43 00 7f 03 00 00 11 00 00 6f f7"}));
+}
+
+TEST_F(DeviceMessagesTest, VoiceChangeOfAPartInMultiModeIsThreeChangesWithRequest) {
+    goOnline();
+    EXPECT_EQ(api->MAPI_voiceChange(3, 0x3F, 0x08, 5, false, false), S_OK);
+    // The instrument answers each with the value it took; the first three are the editor's.
+    const auto got = sent(3);
+    EXPECT_EQ(
+        std::vector<std::string>(got.begin(), got.begin() + 3),
+        (std::vector<std::string>{"f0 43 40 7f 03 37 03 01 3f f7", "f0 43 40 7f 03 37 03 02 08 f7",
+                                  "f0 43 40 7f 03 37 03 03 05 f7"}));
+}
+
+TEST_F(DeviceMessagesTest, OfflineOnlyAForcedVoiceChangeGoesOut) {
+    EXPECT_EQ(api->MAPI_voiceChange(2, 0x3F, 0x01, 9, false, false), S_OK);
+    EXPECT_EQ(api->MAPI_voiceChange(2, 0x3F, 0x02, 7, false, true), S_OK);
+    EXPECT_EQ(sent(3).front(), "f0 43 40 7f 03 37 02 01 3f f7");
+    // Only the forced change went out (the instrument answers each of its three).
+    EXPECT_FALSE(instrument.waitForMessages(7, std::chrono::milliseconds(300)));
+    EXPECT_EQ(api->MAPI_voiceChange(16, 0, 0, 0, false, true), E_INVALIDARG);
+}
+
+TEST_F(DeviceMessagesTest, AVoiceChangeWaitsForTheInstrumentsAnswerUntilItArrives) {
+    goOnline();
+    std::thread answer([&] {
+        instrument.waitForMessages(3);
+        api->voiceChangeArrived(1);
+    });
+    EXPECT_EQ(api->MAPI_voiceChange(1, 0x3F, 0x00, 4, true, false), S_OK);
+    answer.join();
+    EXPECT_FALSE(api->isVoiceChangePending(1));
+}
+
+TEST_F(DeviceMessagesTest, ArpeggioModeAndSetupMessages) {
+    goOnline();
+    EXPECT_EQ(api->MAPI_arpeggioChange(0, 2, 300), S_OK);
+    setEditorValue(kEditorState, kMode, 5);
+    EXPECT_EQ(api->MAPI_sendModeChange(), S_OK);
+    EXPECT_EQ(api->MAPI_sendCompareAuditionRequest(), S_OK);
+    EXPECT_EQ(api->MAPI_sendQuickSetup(2), S_OK);
+    EXPECT_EQ(api->MAPI_sendAudioSetup(1), S_OK);
+    const auto got = sent(5);
+    const std::vector<std::string> ours = {
+        "f0 43 40 7f 03 38 00 3c 02 2c f7", "f0 43 10 7f 03 0a 00 01 05 f7",
+        "f0 43 30 7f 03 0a 00 02 f7", "f0 43 40 7f 03 70 02 00 02 f7",
+        "f0 43 40 7f 03 70 02 01 01 f7"};
+    for (const std::string& message : ours)
+        EXPECT_NE(std::find(got.begin(), got.end(), message), got.end()) << message;
+}
+
+TEST_F(DeviceMessagesTest, OfflineSelectionsGoIntoTheModelOrAreRefused) {
+    EXPECT_EQ(api->MAPI_sendQuickSetup(2), S_FALSE);
+    EXPECT_EQ(api->MAPI_arpeggioChange(4, 5, 77), E_FAIL);
+    short element = 0, param = 0;
+    EXPECT_EQ(api->MAPI_getArpeggioAssignTypeParam(7, &element, &param), E_FAIL);
+    EXPECT_EQ(element, 54);
+    EXPECT_EQ(api->MAPI_multiChange(3, 0), E_FAIL);
+    EXPECT_FALSE(instrument.waitForMessages(1, std::chrono::milliseconds(300)));
+}
+
+TEST_F(DeviceMessagesTest, MidiResetGoesToTheMidiPortPairInTheStandaloneHostOnly) {
+    RecordingPluginSide daw(VSTHostType::DAW);
+    api->MAPI_setVSTConnectInterface(&daw);
+    EXPECT_EQ(api->MAPI_sendMIDIReset(17), E_FAIL);
+    RecordingPluginSide standalone(VSTHostType::Standalone);
+    api->MAPI_setVSTConnectInterface(&standalone);
+    EXPECT_EQ(api->MAPI_sendMIDIReset(17), S_OK);
+    api->MAPI_setVSTConnectInterface(nullptr);
+    EXPECT_EQ(sent(2), (std::vector<std::string>{"b1 78 00", "b1 79 00"}));
+}
+
+TEST_F(DeviceMessagesTest, StopFlagAndClosingDownHoldMessagesBack) {
+    const Bytes note{0x90, 0x3C, 0x40};
+    api->MAPI_setStopSendMidi(true);
+    EXPECT_EQ(write(note), S_FALSE);
+    api->MAPI_setStopSendMidi(false);
+
+    api->MAPI_closingDown(true);
+    CBulkDump store;
+    store.setAddress(kStoreToFlashAdrs);
+    store.updateCheckSum();
+    CBulkDump other;
+    other.setAddress({0x0E, 0x0F, 0x00});
+    other.updateCheckSum();
+    EXPECT_EQ(write(other.bytes()), E_FAIL);
+    EXPECT_EQ(write(SimulatedInstrument::parameterChange(0x00, 0x00, 0x00, {1})), E_FAIL);
+    EXPECT_EQ(write(note), E_FAIL);
+    EXPECT_EQ(write(store.bytes()), S_OK);
+    EXPECT_EQ(sent(1), (std::vector<std::string>{hexBytes(store.bytes())}));
+}
+
+TEST_F(DeviceMessagesTest, ModeMessagesAreCountedForTheReceiver) {
+    CMidiReceive& receiver = *api->midiReceiver();
+    CParameterRequest modeWithoutChange;
+    modeWithoutChange.setAddress(kModeWithoutChangeAdrs);
+    EXPECT_EQ(write(modeWithoutChange.bytes()), S_OK);
+    EXPECT_EQ(write(SimulatedInstrument::parameterChange(0x0A, 0x00, 0x01, {5})), S_OK);
+    EXPECT_EQ(write(SimulatedInstrument::parameterChange(0x0A, 0x00, 0x02, {5})), S_OK);
+    EXPECT_EQ(receiver.getModeChangeCount(), 2);
+}
+
+TEST_F(DeviceMessagesTest, AssociationKeepsThePairsApartAndRefusesOtherIndexes) {
+    EXPECT_EQ(api->MAPI_ioProxy(0), channelPair.get());
+    EXPECT_EQ(api->MAPI_ioProxy(1), editorPair.get());
+    EXPECT_TRUE(channelPair->receiveChannelMessages());
+    EXPECT_FALSE(editorPair->receiveChannelMessages());
+    EXPECT_EQ(api->MAPI_associate(nullptr, nullptr, 2, nullptr), E_INVALIDARG);
+    EXPECT_EQ(api->MAPI_ioProxy(1), editorPair.get());
+    EXPECT_EQ(api->MAPI_prefs(), &prefs);
+    EXPECT_EQ(api->MAPI_proxiesNeeded(), 2);
+}
+
+TEST_F(DeviceMessagesTest, InADawHostNotesGoToThePluginAndNeverToThePortPair) {
+    RecordingPluginSide daw(VSTHostType::DAW);
+    api->MAPI_setVSTConnectInterface(&daw);
+    EXPECT_EQ(write({0x90, 0x3C, 0x40}), S_OK);
+    api->MAPI_setVSTConnectInterface(nullptr);
+    EXPECT_EQ(daw.midi.size(), 1u);
+    EXPECT_FALSE(instrument.waitForMessages(1, std::chrono::milliseconds(300)));
+}
+
+TEST_F(DeviceMessagesTest, ParameterChangeSendNeedsTheOnlineState) {
+    EXPECT_EQ(api->MAPI_parameterChangeSend(kMasterVolumeAdrs), E_FAIL);
+    setEditorValue(kEditorState, kOnline, kOnlineAnswers);
+    EXPECT_EQ(api->MAPI_parameterChangeSend(kMasterVolumeAdrs), E_FAIL);
+    EXPECT_FALSE(instrument.waitForMessages(1, std::chrono::milliseconds(300)));
+}

@@ -1,0 +1,123 @@
+// A whole multi (its common run, the sixteen parts' voices and the mixing voices) between the
+// editor's model and the simulated instrument, in both directions, over the real transport.
+#include "console/tests/support/WireFixture.h"
+
+#include <QSignalSpy>
+
+using namespace console_test;
+
+namespace {
+
+constexpr int kBulkDeadlineMs = 30000;
+constexpr std::uint32_t kMultiHeader = 0x0E5F00;
+constexpr std::uint32_t kStoreToFlash = 0x110000;
+
+std::uint32_t addressOf(const Bytes& m) {
+    return SimulatedInstrument::key(m[7], m[8], m[9]);
+}
+
+class MultiBulkTransmissionTest : public WireFixture {
+protected:
+    MultiBulkTransmissionTest() { goOnline(); }
+
+    // Every bulk dump of one complete send of the current multi, up to the store.
+    std::vector<Bytes> sendMulti() {
+        instrument.forget();
+        // Reports of the transfer before are delivered first.
+        runEventsUntil([] { return false; }, 200);
+        QSignalSpy ends(&qself(), &J5VQObject::bulkEnd);
+        QSignalSpy errors(&qself(), &J5VQObject::bulkError);
+        EXPECT_TRUE(api->MAPI_trySetSyncReadyFlag());
+        EXPECT_EQ(api->MAPI_prepareBulk(Bulk::CurrentMulti), S_OK);
+        EXPECT_EQ(api->MAPI_sendNextBulk(), S_OK);
+        EXPECT_TRUE(
+            runEventsUntil([&] { return ends.count() + errors.count() > 0; }, kBulkDeadlineMs));
+        EXPECT_EQ(errors.count(), 0);
+        api->MAPI_resetSyncReadyFlag();
+        std::vector<Bytes> dumps;
+        for (const Bytes& m : instrument.messages())
+            if (m.size() >= 12 && (m[2] & 0xF0) == 0x00 && addressOf(m) != kStoreToFlash)
+                dumps.push_back(m);
+        return dumps;
+    }
+
+    // The instrument answers each request with what the editor sent for that address: a run
+    // from its header (0E) to its footer (0F), or one file dump.
+    void answerRequestsWith(const std::vector<Bytes>& dumps) {
+        std::vector<Bytes> run;
+        for (const Bytes& m : dumps) {
+            if (m[7] == 0x0C) {
+                instrument.setRun(addressOf(m), {m});
+                continue;
+            }
+            run.push_back(m);
+            if (m[7] == 0x0F) {
+                instrument.setRun(addressOf(run.front()), run);
+                run.clear();
+            }
+        }
+    }
+};
+
+// The same dumps with one data byte of the multi's common block changed (checksum kept right).
+std::vector<Bytes> changedCommon(std::vector<Bytes> dumps) {
+    for (Bytes& m : dumps) {
+        if (m[7] != 0x36 || m[8] != 0x00 || m.size() < 14)
+            continue;
+        m[10] = static_cast<unsigned char>(m[10] == 'Q' ? 'R' : 'Q');
+        unsigned char sum = 0;
+        for (std::size_t i = 5; i + 2 < m.size(); ++i)
+            sum = static_cast<unsigned char>(sum + m[i]);
+        m[m.size() - 2] = static_cast<unsigned char>((0 - sum) & 0x7F);
+        break;
+    }
+    return dumps;
+}
+
+} // namespace
+
+TEST_F(MultiBulkTransmissionTest, AMultiGoesOutWholeAndEndsWithAStore) {
+    const std::vector<Bytes> dumps = sendMulti();
+    // The common run and sixteen part runs (a header and a footer each), sixteen mixing voices.
+    std::size_t headers = 0, footers = 0, mixingVoices = 0;
+    for (const Bytes& m : dumps) {
+        headers += m[7] == 0x0E;
+        footers += m[7] == 0x0F;
+        mixingVoices += m[7] == 0x0C && m[8] == 0x31;
+    }
+    EXPECT_EQ(headers, 17u);
+    EXPECT_EQ(footers, 17u);
+    EXPECT_EQ(mixingVoices, 16u);
+    EXPECT_EQ(addressOf(dumps.front()), kMultiHeader);
+    EXPECT_EQ(addressOf(instrument.messages().back()), kStoreToFlash);
+}
+
+TEST_F(MultiBulkTransmissionTest, AMultiRequestedFromTheInstrumentBecomesTheEditorsMulti) {
+    const std::vector<Bytes> original = sendMulti();
+    const std::vector<Bytes> changed = changedCommon(original);
+    ASSERT_NE(changed, original);
+    answerRequestsWith(changed);
+
+    runEventsUntil([] { return false; }, 200);
+    QSignalSpy ends(&qself(), &J5VQObject::bulkEnd);
+    QSignalSpy errors(&qself(), &J5VQObject::bulkError);
+    ASSERT_TRUE(api->MAPI_trySetSyncReadyFlag());
+    ASSERT_EQ(api->MAPI_prepareBulk(Bulk::CurrentMulti), S_OK);
+    ASSERT_EQ(api->MAPI_requestNextBulk(), S_OK);
+    ASSERT_TRUE(runEventsUntil([&] { return ends.count() + errors.count() > 0; }, kBulkDeadlineMs));
+    EXPECT_EQ(errors.count(), 0);
+    api->MAPI_allReceivedBulkProcess();
+    api->MAPI_resetSyncReadyFlag();
+    EXPECT_EQ(assistant().getBulkPercent(), 100);
+
+    // The changed common block is the editor's now, and once sent again both sides hold the
+    // same image.
+    const std::vector<Bytes> now = sendMulti();
+    ASSERT_EQ(now.size(), changed.size());
+    for (std::size_t i = 0; i < now.size(); ++i)
+        if (now[i][7] == 0x36 && now[i][8] == 0x00)
+            EXPECT_EQ(now[i], changed[i]);
+    const auto stored = instrument.storedBlocks();
+    for (const Bytes& block : now)
+        EXPECT_EQ(stored.at(addressOf(block)), Bytes(block.begin() + 10, block.end() - 2));
+}

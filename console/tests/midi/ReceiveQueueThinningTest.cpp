@@ -1,0 +1,178 @@
+// The receive queues: order, thinning of part volumes and voice numbers, the heartbeat filter,
+// the drain and the stop.
+#include "console/midi/CMidiReceive.h"
+#include "console/midi/CMidiReceiveThread.h"
+#include "console/tests/support/SimulatedInstrument.h"
+#include "testsupport/MidiText.h"
+
+#include <gtest/gtest.h>
+
+#include <QElapsedTimer>
+
+#include <chrono>
+#include <condition_variable>
+#include <mutex>
+#include <thread>
+
+using console_test::SimulatedInstrument;
+using krqx::testsupport::Bytes;
+using krqx::testsupport::hexBytes;
+
+namespace {
+
+// A receiver that records what each entry gets; while held, the first message waits in it, so
+// that the test can queue messages behind a busy thread.
+class RecordingReceiver : public CMidiReceive {
+public:
+    RecordingReceiver() : CMidiReceive(nullptr, nullptr) {}
+
+    bool preMidiReceive(int length, const unsigned char* bytes, bool) override {
+        return record(pre, length, bytes);
+    }
+    bool midiReceive(int length, const unsigned char* bytes, bool) override {
+        return record(main, length, bytes);
+    }
+    void hold() {
+        std::lock_guard lock(mutex);
+        held = true;
+    }
+    void release() {
+        std::lock_guard lock(mutex);
+        held = false;
+        changed.notify_all();
+    }
+    // Waits until the entry got count messages, or the deadline passed.
+    bool waitFor(const std::vector<Bytes>& entry, std::size_t count) {
+        std::unique_lock lock(mutex);
+        return changed.wait_for(lock, std::chrono::seconds(10),
+                                [&] { return entry.size() >= count; });
+    }
+    std::vector<Bytes> taken(const std::vector<Bytes>& entry) {
+        std::lock_guard lock(mutex);
+        return entry;
+    }
+
+    std::vector<Bytes> pre;
+    std::vector<Bytes> main;
+
+private:
+    bool record(std::vector<Bytes>& entry, int length, const unsigned char* bytes) {
+        std::unique_lock lock(mutex);
+        entry.emplace_back(bytes, bytes + length);
+        changed.notify_all();
+        changed.wait_for(lock, std::chrono::seconds(10), [&] { return !held; });
+        return true;
+    }
+
+    std::mutex mutex;
+    std::condition_variable changed;
+    bool held = false;
+};
+
+Bytes partVolume(unsigned char part, unsigned char value) {
+    return SimulatedInstrument::parameterChange(0x37, part, 0x0E, {value});
+}
+
+void enqueue(CMidiReceiveThreadSuper& thread, const Bytes& message) {
+    thread.enqueue(message.data(), static_cast<int>(message.size()));
+}
+
+class ReceiveQueueTest : public ::testing::Test {
+protected:
+    // Queues messages behind a first one that the receiver holds, then lets it go; answers
+    // what the receiver got after the first.
+    std::vector<Bytes> processedBehindBusyThread(const std::vector<Bytes>& messages) {
+        const Bytes first = SimulatedInstrument::parameterChange(0x00, 0x00, 0x00, {1});
+        receiver.hold();
+        enqueue(thread, first);
+        EXPECT_TRUE(receiver.waitFor(receiver.main, 1));
+        for (const Bytes& m : messages)
+            enqueue(thread, m);
+        receiver.release();
+        thread.allProcess();
+        auto got = receiver.taken(receiver.main);
+        got.erase(got.begin());
+        return got;
+    }
+
+    RecordingReceiver receiver;
+    CMidiReceiveThread thread{&receiver};
+};
+
+std::vector<std::string> hex(const std::vector<Bytes>& messages) {
+    std::vector<std::string> out;
+    for (const Bytes& m : messages)
+        out.push_back(hexBytes(m));
+    return out;
+}
+
+} // namespace
+
+TEST_F(ReceiveQueueTest, OlderPartVolumesAreThinnedOutBeforeTheOldestIsTaken) {
+    const Bytes a = partVolume(1, 10), b = partVolume(1, 20), c = partVolume(2, 5),
+                d = partVolume(1, 30);
+    EXPECT_EQ(hex(processedBehindBusyThread({a, b, c, d})), hex({c, d}));
+}
+
+TEST_F(ReceiveQueueTest, AMessageBetweenTwoPartVolumesProtectsTheOlderOne) {
+    const Bytes a = partVolume(1, 10);
+    const Bytes other = SimulatedInstrument::parameterChange(0x37, 0x01, 0x0F, {7});
+    const Bytes d = partVolume(1, 30);
+    EXPECT_EQ(hex(processedBehindBusyThread({a, other, d})), hex({a, other, d}));
+}
+
+TEST_F(ReceiveQueueTest, ANewerVoiceNumberOfAPartReplacesTheQueuedOne) {
+    const Bytes part3 = SimulatedInstrument::parameterChange(0x37, 0x03, 0x03, {5});
+    const Bytes part4 = SimulatedInstrument::parameterChange(0x37, 0x04, 0x03, {6});
+    const Bytes part3Again = SimulatedInstrument::parameterChange(0x37, 0x03, 0x03, {9});
+    const Bytes voiceMode = SimulatedInstrument::parameterChange(0x65, 0x00, 0x02, {1});
+    const Bytes voiceModeAgain = SimulatedInstrument::parameterChange(0x65, 0x00, 0x02, {2});
+    EXPECT_EQ(hex(processedBehindBusyThread({part3, part4, voiceMode, part3Again, voiceModeAgain})),
+              hex({part4, part3Again, voiceModeAgain}));
+}
+
+TEST_F(ReceiveQueueTest, HeartbeatsReachOnlyThePreReceiveThread) {
+    CPreMidiReceiveThread pre{&receiver};
+    const Bytes heartBeat = SimulatedInstrument::parameterChange(0x70, 0x01, 0x00, {0});
+    const Bytes activeSense = SimulatedInstrument::parameterChange(0x70, 0x00, 0x06, {0});
+    const Bytes change = partVolume(0, 1);
+    for (const Bytes* m : {&heartBeat, &activeSense, &change}) {
+        enqueue(pre, *m);
+        enqueue(thread, *m);
+    }
+    ASSERT_TRUE(receiver.waitFor(receiver.pre, 3));
+    ASSERT_TRUE(receiver.waitFor(receiver.main, 1));
+    thread.allProcess();
+    EXPECT_EQ(hex(receiver.taken(receiver.pre)), hex({heartBeat, activeSense, change}));
+    EXPECT_EQ(hex(receiver.taken(receiver.main)), hex({change}));
+}
+
+TEST_F(ReceiveQueueTest, ADrainReturnsOnceTheThreadWasQuietForHalfASecond) {
+    // Not running yet: nothing to wait for.
+    thread.allProcess();
+
+    receiver.hold();
+    enqueue(thread, partVolume(0, 1));
+    ASSERT_TRUE(receiver.waitFor(receiver.main, 1));
+    // Busy: the drain waits until the thread has been quiet for half a second.
+    std::thread releaser([&] {
+        std::this_thread::sleep_for(std::chrono::milliseconds(100));
+        receiver.release();
+    });
+    QElapsedTimer clock;
+    clock.start();
+    thread.allProcess();
+    releaser.join();
+    EXPECT_GE(clock.elapsed(), 500);
+    EXPECT_TRUE(thread.isQueueEmpty());
+}
+
+TEST_F(ReceiveQueueTest, NothingIsQueuedAfterTheStop) {
+    enqueue(thread, partVolume(0, 1));
+    ASSERT_TRUE(receiver.waitFor(receiver.main, 1));
+    thread.stop();
+    EXPECT_TRUE(thread.isStop());
+    enqueue(thread, partVolume(0, 2));
+    EXPECT_TRUE(thread.isQueueEmpty());
+    EXPECT_EQ(receiver.taken(receiver.main).size(), 1u);
+}

@@ -1,0 +1,243 @@
+#pragma once
+
+#include "testsupport/MidiText.h"
+
+#include <chrono>
+#include <condition_variable>
+#include <cstdint>
+#include <deque>
+#include <functional>
+#include <map>
+#include <mutex>
+#include <thread>
+#include <vector>
+
+namespace console_test {
+
+using krqx::testsupport::Bytes;
+
+// The instrument on the other end of the MIDI connection, written for the tests from the
+// message formats (it is never shipped): it answers the universal identity request, keeps the
+// values of parameter changes and the data of bulk dumps in its own store, answers parameter
+// requests and bulk requests from that store, and acknowledges every bulk block it accepts.
+// Parameter changes of the 4n form are answered with the 1n change, as the instrument answers
+// a selection. Faults are switched on by the tests. Every message it got is recorded.
+//
+// Bytes arrive in packets (a long message in pieces). It answers from a thread of its own, as a
+// device does, through the sender that the link to a MIDI system starts it with.
+class SimulatedInstrument {
+public:
+    static constexpr unsigned char kDevice = 0;
+
+    SimulatedInstrument() = default;
+    ~SimulatedInstrument() { stopAnswering(); }
+    SimulatedInstrument(const SimulatedInstrument&) = delete;
+    SimulatedInstrument& operator=(const SimulatedInstrument&) = delete;
+
+    void startAnswering(std::function<void(const Bytes&)> sender) {
+        send = std::move(sender);
+        answering = std::thread([this] { answerLoop(); });
+    }
+    // Answers still queued go out first.
+    void stopAnswering() {
+        {
+            std::lock_guard lock(answerMutex);
+            stopping = true;
+        }
+        answerReady.notify_all();
+        if (answering.joinable())
+            answering.join();
+    }
+    // Sends a message of the instrument's own (a heartbeat, a panel change).
+    void transmit(const Bytes& message) { answer(message); }
+
+    // One packet from the editor; whole messages are handled as they complete.
+    void receive(const unsigned char* bytes, int length) {
+        for (int i = 0; i < length; ++i) {
+            const unsigned char b = bytes[i];
+            if (b == 0xF0)
+                assembling = {b};
+            else if (!assembling.empty())
+                assembling.push_back(b);
+            else
+                channelBytes.push_back(b);
+            if (b == 0xF7 && !assembling.empty()) {
+                handle(assembling);
+                assembling.clear();
+            } else if (assembling.empty() && channelBytes.size() == 3) {
+                record(channelBytes);
+                channelBytes.clear();
+            }
+        }
+    }
+
+    // Waits until count messages have arrived in all; false when the deadline passed.
+    bool waitForMessages(std::size_t count,
+                         std::chrono::milliseconds deadline = std::chrono::seconds(10)) {
+        std::unique_lock lock(mutex);
+        return changed.wait_for(lock, deadline, [&] { return received.size() >= count; });
+    }
+    std::vector<Bytes> messages() {
+        std::lock_guard lock(mutex);
+        return received;
+    }
+    void forget() {
+        std::lock_guard lock(mutex);
+        received.clear();
+    }
+
+    // The store: one value per parameter address, the data of one block per bulk address.
+    static std::uint32_t key(unsigned char h, unsigned char m, unsigned char l) {
+        return (std::uint32_t{h} << 16) | (std::uint32_t{m} << 8) | l;
+    }
+    void setValue(std::uint32_t address, unsigned char value) {
+        std::lock_guard lock(mutex);
+        values[address] = value;
+    }
+    unsigned char value(std::uint32_t address) {
+        std::lock_guard lock(mutex);
+        return values[address];
+    }
+    void setBlock(std::uint32_t address, const Bytes& data) {
+        std::lock_guard lock(mutex);
+        blocks[address] = data;
+    }
+    std::map<std::uint32_t, Bytes> storedBlocks() {
+        std::lock_guard lock(mutex);
+        return blocks;
+    }
+
+    // A bulk request at an address in the map is answered by these blocks (a run: header,
+    // blocks, footer) instead of the one stored block.
+    void setRun(std::uint32_t address, const std::vector<Bytes>& run) {
+        std::lock_guard lock(mutex);
+        runs[address] = run;
+    }
+
+    // Faults.
+    bool dropAcknowledges = false;
+    bool silent = false;
+
+    // A bulk dump of data at the address, with byte count and checksum.
+    static Bytes bulkDump(unsigned char h, unsigned char m, unsigned char l, const Bytes& data) {
+        const auto count = static_cast<int>(data.size());
+        Bytes out{0xF0,
+                  0x43,
+                  kDevice,
+                  0x7F,
+                  0x03,
+                  static_cast<unsigned char>((count >> 7) & 0x7F),
+                  static_cast<unsigned char>(count & 0x7F),
+                  h,
+                  m,
+                  l};
+        out.insert(out.end(), data.begin(), data.end());
+        unsigned char sum = 0;
+        for (std::size_t i = 5; i < out.size(); ++i)
+            sum = static_cast<unsigned char>(sum + out[i]);
+        out.push_back(static_cast<unsigned char>((0 - sum) & 0x7F));
+        out.push_back(0xF7);
+        return out;
+    }
+    static Bytes parameterChange(unsigned char h, unsigned char m, unsigned char l,
+                                 std::initializer_list<unsigned char> data) {
+        Bytes out{0xF0, 0x43, static_cast<unsigned char>(0x10 | kDevice), 0x7F, 0x03, h, m, l};
+        out.insert(out.end(), data.begin(), data.end());
+        out.push_back(0xF7);
+        return out;
+    }
+
+private:
+    void record(const Bytes& message) {
+        std::lock_guard lock(mutex);
+        received.push_back(message);
+        changed.notify_all();
+    }
+    void answer(const Bytes& message) {
+        if (silent)
+            return;
+        std::lock_guard lock(answerMutex);
+        answers.push_back(message);
+        answerReady.notify_all();
+    }
+    void answerLoop() {
+        std::unique_lock lock(answerMutex);
+        for (;;) {
+            answerReady.wait(lock, [&] { return stopping || !answers.empty(); });
+            if (answers.empty())
+                return;
+            const Bytes message = std::move(answers.front());
+            answers.pop_front();
+            lock.unlock();
+            send(message);
+            lock.lock();
+        }
+    }
+
+    void handle(const Bytes& m) {
+        record(m);
+        if (m.size() == 6 && m[1] == 0x7E && m[3] == 0x06 && m[4] == 0x01) {
+            // Identity reply: maker, family, member 39 06, version 1.
+            answer({0xF0, 0x7E, kDevice, 0x06, 0x02, 0x43, 0x00, 0x00, 0x39, 0x06, 0x01, 0x00, 0x00,
+                    0x00, 0xF7});
+            return;
+        }
+        if (m.size() < 9 || m[1] != 0x43 || m[3] != 0x7F || m[4] != 0x03)
+            return;
+        const int type = m[2] >> 4;
+        if (type == 0) {
+            receiveBulk(m);
+            return;
+        }
+        const std::uint32_t address = key(m[5], m[6], m[7]);
+        if (type == 1 || type == 4) {
+            if (m.size() > 9)
+                setValue(address, m[8]);
+            if (type == 4)
+                answer(parameterChange(m[5], m[6], m[7], {value(address)}));
+        } else if (type == 3) {
+            answer(parameterChange(m[5], m[6], m[7], {value(address)}));
+        } else if (type == 2) {
+            std::vector<Bytes> run;
+            {
+                std::lock_guard lock(mutex);
+                if (runs.count(address))
+                    run = runs[address];
+                else
+                    run = {bulkDump(m[5], m[6], m[7], blocks[address])};
+            }
+            for (const Bytes& block : run)
+                answer(block);
+        }
+    }
+
+    void receiveBulk(const Bytes& m) {
+        if (m.size() < 12)
+            return;
+        unsigned char sum = 0;
+        for (std::size_t i = 5; i + 2 < m.size(); ++i)
+            sum = static_cast<unsigned char>(sum + m[i]);
+        if (static_cast<unsigned char>((0 - sum) & 0x7F) != m[m.size() - 2])
+            return;
+        setBlock(key(m[7], m[8], m[9]), Bytes(m.begin() + 10, m.end() - 2));
+        if (!dropAcknowledges)
+            answer({0xF0, 0x43, static_cast<unsigned char>(0x60 | kDevice), 0x02, 0xF7});
+    }
+
+    Bytes assembling;
+    Bytes channelBytes;
+    std::mutex mutex;
+    std::condition_variable changed;
+    std::vector<Bytes> received;
+    std::map<std::uint32_t, unsigned char> values;
+    std::map<std::uint32_t, Bytes> blocks;
+    std::map<std::uint32_t, std::vector<Bytes>> runs;
+    std::function<void(const Bytes&)> send;
+    std::mutex answerMutex;
+    std::condition_variable answerReady;
+    std::deque<Bytes> answers;
+    bool stopping = false;
+    std::thread answering;
+};
+
+} // namespace console_test

@@ -1,0 +1,82 @@
+#pragma once
+
+#include "console/memapi/J5VIMemAPI_vst_rack_qx.h"
+#include "console/sync/CIdentityRequest.h"
+#include "console/sync/CSyncManagers.h"
+
+#include <atomic>
+#include <mutex>
+#include <tuple>
+#include <vector>
+
+namespace console_test {
+
+// The identity check of a later stage, as the receiver sees it: the test says whether it is
+// watching active sensing and which bytes are its reply; calls are counted.
+class RecordingIdentityRequest : public CIdentityRequest {
+public:
+    using CIdentityRequest::CIdentityRequest;
+    bool isIdentityRequest(int length, const unsigned char* bytes) override {
+        ++replyTests;
+        return length == 15 && bytes[1] == 0x7E && bytes[4] == 0x02;
+    }
+    bool isActiveSenseWatching() const override { return watching; }
+    void recieveActiveSense() override { ++activeSenses; }
+
+    std::atomic<bool> watching{false};
+    std::atomic<int> replyTests{0};
+    std::atomic<int> activeSenses{0};
+};
+
+// The automatic synchronisation of a later stage: the test sets its state; what it was told is
+// recorded.
+class RecordingAutoSyncManager : public CAutoSyncManager {
+public:
+    using CAutoSyncManager::CAutoSyncManager;
+    State state() const override { return current; }
+    void syncErrorForcibly() override { ++forcedErrors; }
+    int start() override {
+        ++starts;
+        return 1;
+    }
+    void endSyncAbort(bool) override { ++ends; }
+
+    std::atomic<State> current{Idle};
+    std::atomic<int> forcedErrors{0};
+    std::atomic<int> starts{0};
+    std::atomic<int> ends{0};
+};
+
+// A device memory API whose identity check, automatic synchronisation, compare and dialog
+// (operations of later stages) are recording stand-ins; everything else is the real object.
+class StandInMemAPI : public J5VIMemAPI_vst_rack_qx {
+public:
+    CIdentityRequest* MAPI_getIdentityRequest() override { return &identity; }
+    CAutoSyncManager* MAPI_getAutoSyncManager() override { return &autoSync; }
+    HRESULT MAPI_cancelCompare() override {
+        ++cancelCompares;
+        return S_OK;
+    }
+    HRESULT MAPI_openSyncDialog(bool automatic, bool evenIfNotEdited, bool ignorePrevent) override {
+        std::lock_guard lock(mutex);
+        dialogs.emplace_back(automatic, evenIfNotEdited, ignorePrevent);
+        return S_OK;
+    }
+    std::vector<std::tuple<bool, bool, bool>> dialogRequests() {
+        std::lock_guard lock(mutex);
+        return dialogs;
+    }
+
+    RecordingIdentityRequest identity{this};
+    RecordingAutoSyncManager autoSync{*this};
+    std::atomic<int> cancelCompares{0};
+
+protected:
+    ~StandInMemAPI() override = default;
+
+private:
+    std::mutex mutex;
+    std::vector<std::tuple<bool, bool, bool>> dialogs;
+};
+
+} // namespace console_test

@@ -1,0 +1,1 @@
+krqx_fuzz(device_messages LIBS vst_rack_qx_console)
