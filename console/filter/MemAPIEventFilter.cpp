@@ -7,6 +7,7 @@
 
 #include <QEvent>
 #include <QMouseEvent>
+#include <QWidget>
 
 namespace {
 
@@ -53,6 +54,10 @@ void J5VIMemAPI_vst_rack_qx::tellHostGesture(TMemProxy_vst_rack_qx& proxy, int g
 bool J5VIMemAPI_vst_rack_qx::eventFilter(QObject* watched, QEvent* event) {
     TMemProxy_vst_rack_qx* proxy = watched ? memProxyOf(watched) : nullptr;
     if (!proxy || !event || proxy->disabledUI())
+        return false;
+    // Qt hands a disabled widget's events to its filters before the widget drops them; a greyed
+    // control must not be reset or edited through the filter either.
+    if (const auto* widget = qobject_cast<const QWidget*>(watched); widget && !widget->isEnabled())
         return false;
     bool answer = false;
     switch (event->type()) {

@@ -74,6 +74,10 @@ protected:
     int value(short param) {
         return api->MAPI_getIndParam(kMultiPartParam8, param, kPart, false, nullptr);
     }
+    void setValue(short param, int v) {
+        api->MAPI_setIndParam(kMultiPartParam8, param, kPart, v, api->MAPI_dirtyAllFlags(nullptr),
+                              IMemAPI::kPostNotify);
+    }
     QApplication& application = testApplication();
     CAppServervst_rack_qx* server = CAppServervst_rack_qx::Instance(this);
     RecordingMemAPI* api = new RecordingMemAPI;
@@ -120,6 +124,85 @@ TEST_F(DeviceRoadTest, TheInstrumentsChangesRepaintTheControlsWithoutAnEcho) {
     EXPECT_TRUE(pictures::samePixels(pictures::part(pictures::rendered(*dial), QRect(0, 0, 31, 31)),
                                      pictures::cell(strip, 1, 121, 0, 120)));
     EXPECT_TRUE(api->written.empty());
+}
+
+// Control-click resets a dial to its default (this memory API has no alternative default, so
+// shift-control-click falls back to it) and buttons take it as an ordinary click. The filter
+// leaves a control whose user input is disabled alone: the press reaches the dial unchanged and
+// sets the value under the pointer. A dial the editor has disabled takes no click at all.
+TEST_F(DeviceRoadTest, ModifierClicksResetDialsOnly) {
+    bindToPart();
+    const int volumeDefault =
+        api->MAPI_getIndParamDefault(kMultiPartParam8, kVolume, kPart, false, nullptr);
+    const int notDefault = volumeDefault == 30 ? 31 : 30;
+    constexpr int kNineOClock = 25; // the value under the pointer of an ordinary press
+    enum State { kEnabled, kDisabledUI, kDisabled };
+    const QPoint nineOClock(4, 16); // a quarter turn left of the centre value, not the default
+    struct Case {
+        const char* name;
+        QWidget* control;
+        QPoint at;
+        Qt::KeyboardModifiers modifiers;
+        State state;
+        const unsigned char* address;
+        short param;
+        int before;
+        int after;
+    } cases[] = {
+        {"control-click on the dial", dial, nineOClock, Qt::ControlModifier, kEnabled,
+         SX::MLT::MP_VOLUME, kVolume, notDefault, volumeDefault},
+        {"shift-control-click on the dial", dial, nineOClock,
+         Qt::ControlModifier | Qt::ShiftModifier, kEnabled, SX::MLT::MP_VOLUME, kVolume, notDefault,
+         volumeDefault},
+        {"control-click on a dial with disabled user input", dial, nineOClock, Qt::ControlModifier,
+         kDisabledUI, SX::MLT::MP_VOLUME, kVolume, notDefault, kNineOClock},
+        {"control-click on a disabled dial", dial, nineOClock, Qt::ControlModifier, kDisabled,
+         SX::MLT::MP_VOLUME, kVolume, notDefault, notDefault},
+        {"control-click on the on/off button", portamento, QPoint(14, 5), Qt::ControlModifier,
+         kEnabled, SX::MLT::MP_PORTAMENTO_SWITCH, kPortamentoSwitch, 0, 1},
+        {"shift-control-click on the on/off button", portamento, QPoint(14, 5),
+         Qt::ControlModifier | Qt::ShiftModifier, kEnabled, SX::MLT::MP_PORTAMENTO_SWITCH,
+         kPortamentoSwitch, 1, 0},
+        {"control-click on a radio button", modes[1], QPoint(10, 12), Qt::ControlModifier, kEnabled,
+         SX::MLT::MP_PORTAMENTO_MODE, kPortamentoMode, 0, 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        setValue(c.param, c.before);
+        ASSERT_EQ(value(c.param), c.before);
+        auto* proxy = dynamic_cast<TMemProxy_vst_rack_qx*>(c.control);
+        ASSERT_NE(proxy, nullptr);
+        proxy->setDisabledUI(c.state == kDisabledUI);
+        c.control->setEnabled(c.state != kDisabled);
+        api->written.clear();
+
+        QTest::mouseClick(c.control, Qt::LeftButton, c.modifiers, c.at);
+        proxy->setDisabledUI(false);
+        c.control->setEnabled(true);
+
+        EXPECT_EQ(value(c.param), c.after);
+        if (c.after == c.before)
+            EXPECT_TRUE(api->written.empty());
+        else
+            EXPECT_THAT(api->written, ElementsAre(partChange(c.address, c.after)));
+    }
+}
+
+// A drag on a dial is one undo step: undoing it sends the value from before the drag.
+TEST_F(DeviceRoadTest, UndoingADialDragSendsTheEarlierValue) {
+    bindToPart();
+    setValue(kVolume, 30);
+    api->written.clear();
+
+    QTest::mousePress(dial, Qt::LeftButton, Qt::NoModifier, QPoint(16, 4)); // 12 o'clock: 64
+    QTest::mouseMove(dial, QPoint(28, 16));
+    QTest::mouseRelease(dial, Qt::LeftButton, Qt::NoModifier, QPoint(28, 16));
+    ASSERT_NE(value(kVolume), 30);
+    api->written.clear();
+
+    ASSERT_EQ(api->MAPI_performUndoRedo(true), S_OK);
+    EXPECT_EQ(value(kVolume), 30);
+    EXPECT_THAT(api->written, ElementsAre(partChange(SX::MLT::MP_VOLUME, 30)));
 }
 
 } // namespace
