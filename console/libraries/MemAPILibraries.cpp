@@ -46,6 +46,27 @@ unsigned int voiceKey(const LibraryTables::VoiceBankInfo& bank, unsigned int num
     return bank.msb << 16 | bank.lsb << 8 | number;
 }
 
+// One name from the device assistant's contents; E_FAIL without it or without a text.
+template <typename Read>
+HRESULT answerContent(ModelServiceAssistant_vst_rack_qx* assistant, QString* text, Read read) {
+    J5VAssistant_vst_rack_qx* contents = device(assistant);
+    if (!contents || !text)
+        return E_FAIL;
+    std::string name;
+    read(*contents, name);
+    *text = contentName(name);
+    return S_OK;
+}
+
+// A list of the device assistant's contents; empty without it.
+template <typename Read>
+Names contentNames(ModelServiceAssistant_vst_rack_qx* assistant, Read read) {
+    Names names;
+    if (J5VAssistant_vst_rack_qx* contents = device(assistant))
+        read(*contents, names);
+    return names;
+}
+
 void storeNumbered(const Names& names, QMap<unsigned int, QString>& list) {
     list.clear();
     for (const auto& [key, name] : names)
@@ -107,14 +128,12 @@ HRESULT J5VIMemAPI_vst_rack_qx::MAPI_getVoiceBankShortName(unsigned int bank, QS
 
 HRESULT J5VIMemAPI_vst_rack_qx::MAPI_getVoiceName(unsigned int bank, unsigned int number,
                                                   QString* text) const {
-    J5VAssistant_vst_rack_qx* assistant = device(this->assistant());
     const LibraryTables::VoiceBankInfo* info = LibraryTables::voiceBank(bank);
-    if (!assistant || !info || !text)
+    if (!info)
         return E_FAIL;
-    std::string name;
-    assistant->getVoiceName(voiceKey(*info, number), name);
-    *text = contentName(name);
-    return S_OK;
+    return answerContent(assistant(), text, [&](J5VAssistant_vst_rack_qx& a, std::string& name) {
+        a.getVoiceName(voiceKey(*info, number), name);
+    });
 }
 
 HRESULT J5VIMemAPI_vst_rack_qx::MAPI_getVoiceName(unsigned int part, QString* text) const {
@@ -131,9 +150,8 @@ HRESULT
 J5VIMemAPI_vst_rack_qx::MAPI_getVoiceList(
     QMap<unsigned int, QMap<unsigned int, QString>>& list) const {
     list.clear();
-    Names names;
-    if (J5VAssistant_vst_rack_qx* assistant = device(this->assistant()))
-        assistant->getVoiceList(names);
+    const Names names = contentNames(
+        assistant(), [](J5VAssistant_vst_rack_qx& a, Names& names) { a.getVoiceList(names); });
     const bool voiceMode = MAPI_isVoiceMode();
     storeByBank(
         names, list, [voiceMode](unsigned int key, unsigned int& bank, unsigned int& number) {
@@ -219,19 +237,14 @@ HRESULT J5VIMemAPI_vst_rack_qx::MAPI_getArpeggioBankName(unsigned int index, QSt
 }
 
 HRESULT J5VIMemAPI_vst_rack_qx::MAPI_getArpeggioName(unsigned int number, QString* text) const {
-    J5VAssistant_vst_rack_qx* assistant = device(this->assistant());
-    if (!assistant || !text)
-        return E_FAIL;
-    std::string name;
-    assistant->getArpeggioName(number, name);
-    *text = contentName(name);
-    return S_OK;
+    return answerContent(assistant(), text, [&](J5VAssistant_vst_rack_qx& a, std::string& name) {
+        a.getArpeggioName(number, name);
+    });
 }
 
 HRESULT J5VIMemAPI_vst_rack_qx::MAPI_getArpeggioList(QMap<unsigned int, QString>& list) const {
-    Names names;
-    if (J5VAssistant_vst_rack_qx* assistant = device(this->assistant()))
-        assistant->getArpeggioList(names);
+    const Names names = contentNames(
+        assistant(), [](J5VAssistant_vst_rack_qx& a, Names& names) { a.getArpeggioList(names); });
     storeNumbered(names, list);
     return S_OK;
 }
@@ -252,21 +265,18 @@ HRESULT J5VIMemAPI_vst_rack_qx::MAPI_getWaveBankName(unsigned int index, QString
 
 HRESULT J5VIMemAPI_vst_rack_qx::MAPI_getWaveName(unsigned int bank, unsigned int number,
                                                  QString* text) const {
-    J5VAssistant_vst_rack_qx* assistant = device(this->assistant());
-    if (!assistant || !text || bank > 1)
+    if (bank > 1)
         return E_FAIL;
-    std::string name;
-    assistant->getWaveName(bank, number, name);
-    *text = contentName(name);
-    return S_OK;
+    return answerContent(assistant(), text, [&](J5VAssistant_vst_rack_qx& a, std::string& name) {
+        a.getWaveName(bank, number, name);
+    });
 }
 
 HRESULT J5VIMemAPI_vst_rack_qx::MAPI_getWaveList(
     QMap<unsigned int, QMap<unsigned int, QString>>& list) const {
     list.clear();
-    Names names;
-    if (J5VAssistant_vst_rack_qx* assistant = device(this->assistant()))
-        assistant->getWaveList(names);
+    const Names names = contentNames(
+        assistant(), [](J5VAssistant_vst_rack_qx& a, Names& names) { a.getWaveList(names); });
     storeByBank(names, list, [](unsigned int key, unsigned int& bank, unsigned int& number) {
         bank = key > kLastPresetWave ? 1 : 0;
         number = bank ? key - kLastPresetWave : key;
@@ -286,9 +296,8 @@ HRESULT J5VIMemAPI_vst_rack_qx::MAPI_getMultiBankName(unsigned int index, QStrin
 HRESULT J5VIMemAPI_vst_rack_qx::MAPI_getMultiList(
     QMap<unsigned int, QMap<unsigned int, QString>>& list) const {
     list.clear();
-    Names names;
-    if (J5VAssistant_vst_rack_qx* assistant = device(this->assistant()))
-        assistant->getMultiList(names);
+    const Names names = contentNames(
+        assistant(), [](J5VAssistant_vst_rack_qx& a, Names& names) { a.getMultiList(names); });
     storeByBank(names, list, [](unsigned int key, unsigned int& bank, unsigned int& number) {
         bank = key / kMultiBankSize < kLastMultiBank ? key / kMultiBankSize : kLastMultiBank;
         number = key - bank * kMultiBankSize;
@@ -314,9 +323,8 @@ HRESULT J5VIMemAPI_vst_rack_qx::MAPI_getPhraseCategoryName(unsigned int index,
 }
 
 HRESULT J5VIMemAPI_vst_rack_qx::MAPI_getInitializeList(QMap<unsigned int, QString>& list) const {
-    Names names;
-    if (J5VAssistant_vst_rack_qx* assistant = device(this->assistant()))
-        assistant->getInitializeList(names);
+    const Names names = contentNames(
+        assistant(), [](J5VAssistant_vst_rack_qx& a, Names& names) { a.getInitializeList(names); });
     storeNumbered(names, list);
     return S_OK;
 }
