@@ -15,6 +15,7 @@
 #include <QByteArray>
 #include <QElapsedTimer>
 #include <QList>
+#include <QMap>
 #include <QMutex>
 #include <QString>
 #include <QWaitCondition>
@@ -324,6 +325,56 @@ public:
     virtual void MAPI_lockMenuBar(bool lock);
     virtual void MAPI_lockMenuBarReset();
     virtual bool MAPI_isLockMenuBar() const;
+
+    // ---- Libraries: constant bank, category and phrase names, and the names and favourite
+    // flags of the contents the device assistant reads. Names out of range or a null text:
+    // E_FAIL, nothing written (voice category and sub-category names write "No Assign").
+    // Without the device assistant, single content names fail and lists are empty.
+    virtual int MAPI_getCategoryFromType(short element, short param, short channel,
+                                         short type) const;
+    virtual HRESULT MAPI_getVoiceBankFromMSBLSB(unsigned int msb, unsigned int lsb,
+                                                unsigned int* bank) const;
+    virtual HRESULT MAPI_getVoiceMSBLSBFromBank(unsigned int bank, unsigned int* msb,
+                                                unsigned int* lsb) const;
+    virtual HRESULT MAPI_getVoiceBankName(unsigned int bank, QString* text) const;
+    virtual HRESULT MAPI_getVoiceBankShortName(unsigned int bank, QString* text) const;
+    virtual HRESULT MAPI_getVoiceName(unsigned int bank, unsigned int number, QString* text) const;
+    // The current voice of a part 0 to 15, as its name parameter shows it.
+    virtual HRESULT MAPI_getVoiceName(unsigned int part, QString* text) const;
+    // bank -> (number -> name); in voice mode without the mixing voices.
+    virtual HRESULT MAPI_getVoiceList(QMap<unsigned int, QMap<unsigned int, QString>>& list) const;
+    virtual HRESULT MAPI_getVoiceFavoritesFlag(unsigned int bank, unsigned int number, bool* first,
+                                               bool* second) const;
+    // Setting or clearing favourites marks the document edited.
+    virtual HRESULT MAPI_setVoiceFavoritesFlag(unsigned int bank, unsigned int number, bool first,
+                                               bool second);
+    virtual HRESULT MAPI_clearAllVoiceFavoritesFlag();
+    virtual HRESULT MAPI_getVoiceCategoryName(unsigned int index, QString* text) const;
+    virtual HRESULT MAPI_getVoiceSubCategoryName(unsigned int main, unsigned int index,
+                                                 QString* text) const;
+    virtual HRESULT MAPI_getVoiceCategoryMediumName(unsigned int index, QString* text) const;
+    virtual HRESULT MAPI_getVoiceCategoryShortName(unsigned int index, QString* text) const;
+    virtual HRESULT MAPI_getArpeggioBankName(unsigned int index, QString* text) const;
+    virtual HRESULT MAPI_getArpeggioName(unsigned int number, QString* text) const;
+    virtual HRESULT MAPI_getArpeggioList(QMap<unsigned int, QString>& list) const;
+    virtual HRESULT MAPI_getArpeggioCategoryName(unsigned int index, QString* text) const;
+    virtual HRESULT MAPI_getArpeggioSubCategoryName(unsigned int index, QString* text) const;
+    virtual HRESULT MAPI_getWaveBankName(unsigned int index, QString* text) const;
+    virtual HRESULT MAPI_getWaveName(unsigned int bank, unsigned int number, QString* text) const;
+    // bank (0 preset, 1 user) -> (number -> name).
+    virtual HRESULT MAPI_getWaveList(QMap<unsigned int, QMap<unsigned int, QString>>& list) const;
+    virtual HRESULT MAPI_getWaveCategoryName(unsigned int index, QString* text) const;
+    virtual HRESULT MAPI_getMultiBankName(unsigned int index, QString* text) const;
+    // bank 0 to 2 -> (number 0 to 127 -> name).
+    virtual HRESULT MAPI_getMultiList(QMap<unsigned int, QMap<unsigned int, QString>>& list) const;
+    // Phrase 1 to 285, exactly as stored.
+    virtual HRESULT MAPI_getPhraseName(unsigned int number, QString* text) const;
+    virtual HRESULT MAPI_getPhraseList(QMap<unsigned int, QString>& list) const;
+    virtual HRESULT MAPI_getPhraseCategoryName(unsigned int index, QString* text) const;
+    virtual HRESULT MAPI_getInitializeList(QMap<unsigned int, QString>& list) const;
+    // 1 for the drum banks, 0 otherwise.
+    virtual int MAPI_getVoiceBankType(VoiceBank::Bank bank);
+    virtual bool MAPI_canStoreVoiceBank(VoiceBank::Bank bank);
 
     // ---- Parameter groups to their fixed values, each written as the editor writes (so the
     // update path and the instrument follow).
