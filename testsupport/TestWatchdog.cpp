@@ -6,7 +6,6 @@
 #include <cstdio>
 #include <cstdlib>
 #include <mutex>
-#include <string>
 #include <thread>
 
 namespace krqx::test {
@@ -14,11 +13,14 @@ namespace krqx::test {
 namespace {
 
 // What the watchdog thread watches: the running test and when it must have ended. Made once and
-// never destroyed, so that the thread may outlive main's return.
+// never destroyed, so that the thread may outlive main's return. The watchdog thread never
+// allocates: a test that forks while this thread is inside the allocator would leave the child
+// with an allocator lock that no thread of the child ever releases.
 struct Watch {
     std::mutex mutex;
     std::condition_variable changed;
-    std::string test;
+    char test[512] = {};
+    unsigned long generation = 0; // counts the tests started
     std::chrono::steady_clock::time_point deadline;
     bool running = false;
 };
@@ -30,15 +32,15 @@ void watch(Watch& w) {
             w.changed.wait(hold);
             continue;
         }
-        const std::string test = w.test;
+        const unsigned long generation = w.generation;
         if (w.changed.wait_until(hold, w.deadline) == std::cv_status::no_timeout || !w.running ||
-            w.test != test || std::chrono::steady_clock::now() < w.deadline) {
+            w.generation != generation || std::chrono::steady_clock::now() < w.deadline) {
             continue;
         }
         std::fprintf(stderr,
                      "\n%s did not end before its deadline: a thread it waits on never answered "
                      "(a deadlock or a lost wake-up)\n",
-                     test.c_str());
+                     w.test);
         std::fflush(stderr);
         std::abort();
     }
@@ -49,7 +51,8 @@ public:
     Listener(Watch& watch, std::chrono::seconds limit) : w(watch), limit(limit) {}
     void OnTestStart(const ::testing::TestInfo& info) override {
         std::lock_guard hold(w.mutex);
-        w.test = std::string(info.test_suite_name()) + "." + info.name();
+        std::snprintf(w.test, sizeof(w.test), "%s.%s", info.test_suite_name(), info.name());
+        ++w.generation;
         w.deadline = std::chrono::steady_clock::now() + limit;
         w.running = true;
         w.changed.notify_all();

@@ -5,6 +5,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <csignal>
 #include <string>
 #include <vector>
 
@@ -84,6 +85,11 @@ public:
     ~ForkedChild() {
         if (toChild >= 0)
             close(toChild);
+        // A child that never ended is not left behind: it would keep the test's output open.
+        if (pid > 0) {
+            kill(pid, SIGKILL);
+            waitpid(pid, nullptr, 0);
+        }
     }
     ForkedChild(const ForkedChild&) = delete;
     ForkedChild& operator=(const ForkedChild&) = delete;
@@ -93,10 +99,21 @@ public:
     bool go(const Value& value) {
         return write(toChild, &value, sizeof(value)) == ssize_t(sizeof(value));
     }
-    // Waits for the child to end; its wait status, -1 when it cannot be waited for.
+    // Waits up to a minute for the child to end; its wait status, -1 when it cannot be waited
+    // for or did not end in time (it is killed then, so a hung child fails the test by name).
     int finish() {
         int status = -1;
-        return waitpid(pid, &status, 0) == pid ? status : -1;
+        for (int waited = 0; pid > 0 && waited < 6000; ++waited) {
+            const pid_t ended = waitpid(pid, &status, WNOHANG);
+            if (ended == pid) {
+                pid = -1;
+                return status;
+            }
+            if (ended < 0)
+                return -1;
+            usleep(10000);
+        }
+        return -1;
     }
 
 private:
