@@ -20,6 +20,14 @@ constexpr unsigned int sampleBytes = 2;
 
 } // namespace
 
+// The interleaved frames of one block of a stereo transfer and its two separated channels.
+struct GenericWaveSaveLoader::StereoBuffers {
+    std::unique_ptr<std::uint8_t[]> frames = createTempBuffer(TemporaryBufferSize_Stereo);
+    std::unique_ptr<std::uint8_t[]> left = createTempBuffer(TemporaryBufferSize_Channel);
+    std::unique_ptr<std::uint8_t[]> right = createTempBuffer(TemporaryBufferSize_Channel);
+    bool made() const { return frames && left && right; }
+};
+
 GenericWaveSaveLoader::GenericWaveSaveLoader(Server& server)
     : server_(server), progressMax_(ProgressValue_End) {}
 
@@ -85,15 +93,16 @@ unsigned int GenericWaveSaveLoader::loadMono(unsigned int clientIndex, GenericWa
 
 unsigned int GenericWaveSaveLoader::loadStereo(unsigned int clientIndex, GenericWaveFile& file,
                                                unsigned int leftWaveId, unsigned int rightWaveId) {
-    const auto frames = createTempBuffer(TemporaryBufferSize_Stereo);
-    const auto left = createTempBuffer(TemporaryBufferSize_Channel);
-    const auto right = createTempBuffer(TemporaryBufferSize_Channel);
-    if (!frames || !left || !right) {
+    const StereoBuffers buffers;
+    if (!buffers.made()) {
         return ContSrvResult_NoSpace;
     }
+    std::uint8_t* const frames = buffers.frames.get();
+    std::uint8_t* const left = buffers.left.get();
+    std::uint8_t* const right = buffers.right.get();
     for (unsigned int offset = 0; !isCanceled(file);) {
         std::uint32_t bytes = TemporaryBufferSize_Stereo;
-        const unsigned int read = file.readImage(frames.get(), bytes);
+        const unsigned int read = file.readImage(frames, bytes);
         if (read != ContSrvResult_Success) {
             return read;
         }
@@ -101,11 +110,10 @@ unsigned int GenericWaveSaveLoader::loadStereo(unsigned int clientIndex, Generic
             break;
         }
         const unsigned int half = bytes / 2;
-        separateStereoImage(left.get(), right.get(), frames.get(), bytes);
-        unsigned int sent =
-            writeImageToMemory(left.get(), leftWaveId, offset, half, file.getEndian());
+        separateStereoImage(left, right, frames, bytes);
+        unsigned int sent = writeImageToMemory(left, leftWaveId, offset, half, file.getEndian());
         if (sent == ContSrvResult_Success) {
-            sent = writeImageToMemory(right.get(), rightWaveId, offset, half, file.getEndian());
+            sent = writeImageToMemory(right, rightWaveId, offset, half, file.getEndian());
         }
         if (sent != ContSrvResult_Success) {
             return sent;
@@ -144,23 +152,24 @@ unsigned int GenericWaveSaveLoader::saveMono(unsigned int clientIndex, GenericWa
 
 unsigned int GenericWaveSaveLoader::saveStereo(unsigned int clientIndex, GenericWaveFile& file,
                                                unsigned int leftWaveId, unsigned int rightWaveId) {
-    const auto frames = createTempBuffer(TemporaryBufferSize_Stereo);
-    const auto left = createTempBuffer(TemporaryBufferSize_Channel);
-    const auto right = createTempBuffer(TemporaryBufferSize_Channel);
-    if (!frames || !left || !right) {
+    const StereoBuffers buffers;
+    if (!buffers.made()) {
         return ContSrvResult_NoSpace;
     }
+    std::uint8_t* const frames = buffers.frames.get();
+    std::uint8_t* const left = buffers.left.get();
+    std::uint8_t* const right = buffers.right.get();
     for (unsigned int offset = 0; !isCanceled(file);) {
-        unsigned int result = readImageFromMemory(left.get(), leftWaveId, offset,
+        unsigned int result = readImageFromMemory(left, leftWaveId, offset,
                                                   TemporaryBufferSize_Channel, file.getEndian());
         if (result == ContSrvResult_Success) {
-            result = readImageFromMemory(right.get(), rightWaveId, offset,
-                                         TemporaryBufferSize_Channel, file.getEndian());
+            result = readImageFromMemory(right, rightWaveId, offset, TemporaryBufferSize_Channel,
+                                         file.getEndian());
         }
         std::uint32_t bytes = TemporaryBufferSize_Stereo;
         if (result == ContSrvResult_Success) {
-            mixImage(frames.get(), left.get(), right.get(), TemporaryBufferSize_Channel);
-            result = file.writeImage(frames.get(), bytes);
+            mixImage(frames, left, right, TemporaryBufferSize_Channel);
+            result = file.writeImage(frames, bytes);
         }
         if (result != ContSrvResult_Success) {
             return result;

@@ -66,6 +66,7 @@ public:
     static std::unique_ptr<std::uint8_t[]> createTempBuffer(unsigned int size);
 
 private:
+    struct StereoBuffers;
     unsigned int loadMono(unsigned int clientIndex, GenericWaveFile& file, unsigned int waveId);
     unsigned int loadStereo(unsigned int clientIndex, GenericWaveFile& file,
                             unsigned int leftWaveId, unsigned int rightWaveId);
