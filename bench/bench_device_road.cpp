@@ -5,6 +5,7 @@
 // Reports the time and the heap allocations per change.
 #include "bench/AllocCounter.h"
 #include "bench/CountingView.h"
+#include "bench/PerChange.h"
 #include "console/maps/EditorValues.h"
 #include "console/memapi/J5VIMemAPI_vst_rack_qx.h"
 #include "platform/qtoptserver/CAppServervst_rack_qx.h"
@@ -70,12 +71,6 @@ public:
     std::unique_ptr<NamedView> observer;
 };
 
-void report(benchmark::State& state, double seconds, std::uint64_t allocations) {
-    const double changes = static_cast<double>(state.iterations());
-    state.counters["allocs_per_change"] = static_cast<double>(allocations) / changes;
-    state.counters["ns_per_change"] = seconds / changes * 1e9;
-}
-
 void BM_DeviceViewWriteToInstrumentBytes(benchmark::State& state) {
     Road road;
     const long messagesBefore = road.api->messages;
@@ -89,7 +84,8 @@ void BM_DeviceViewWriteToInstrumentBytes(benchmark::State& state) {
     }
     const double seconds =
         std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-    report(state, seconds, krqx::bench::allocationCount() - allocationsBefore);
+    krqx::bench::reportPerChange(state, seconds,
+                                 krqx::bench::allocationCount() - allocationsBefore);
     const auto changes = static_cast<long>(state.iterations());
     if (road.api->messages - messagesBefore != changes ||
         road.observer->calls - callsBefore != changes ||
@@ -116,7 +112,8 @@ void BM_DeviceReceivedChangeToObserver(benchmark::State& state) {
     }
     const double seconds =
         std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-    report(state, seconds, krqx::bench::allocationCount() - allocationsBefore);
+    krqx::bench::reportPerChange(state, seconds,
+                                 krqx::bench::allocationCount() - allocationsBefore);
     if (length < 9 || road.observer->calls - callsBefore != static_cast<long>(state.iterations()) ||
         road.observer->last != value || road.api->messages != messagesBefore)
         state.SkipWithError("a change did not reach the view, or was sent back");

@@ -6,6 +6,7 @@
 #include "bench/AllocCounter.h"
 #include "bench/CountingView.h"
 #include "bench/PartVolumeService.h"
+#include "bench/PerChange.h"
 #include "cma/sysex/SysExEnvelope.h"
 
 #include <QObject>
@@ -50,12 +51,6 @@ public:
     std::unique_ptr<NamedView> observer;
 };
 
-void report(benchmark::State& state, double seconds, std::uint64_t allocations) {
-    const double changes = static_cast<double>(state.iterations());
-    state.counters["allocs_per_change"] = static_cast<double>(allocations) / changes;
-    state.counters["ns_per_change"] = seconds / changes * 1e9;
-}
-
 void BM_ViewWriteToInstrumentBytes(benchmark::State& state) {
     Road road;
     const std::uint64_t bytesBefore = road.bridge.bytes;
@@ -69,7 +64,8 @@ void BM_ViewWriteToInstrumentBytes(benchmark::State& state) {
     }
     const double seconds =
         std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-    report(state, seconds, krqx::bench::allocationCount() - allocationsBefore);
+    krqx::bench::reportPerChange(state, seconds,
+                                 krqx::bench::allocationCount() - allocationsBefore);
     const auto changes = static_cast<std::uint64_t>(state.iterations());
     if (road.bridge.bytes - bytesBefore != changes * kMessageBytes ||
         road.observer->calls - callsBefore != static_cast<long>(changes) ||
@@ -94,7 +90,8 @@ void BM_ModelChangeToObserver(benchmark::State& state) {
     }
     const double seconds =
         std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-    report(state, seconds, krqx::bench::allocationCount() - allocationsBefore);
+    krqx::bench::reportPerChange(state, seconds,
+                                 krqx::bench::allocationCount() - allocationsBefore);
     road.assistant.getGroupIdTool()->returns();
     if (road.observer->calls - callsBefore != static_cast<long>(state.iterations()) ||
         road.observer->last != value || road.bridge.bytes != bytesBefore)

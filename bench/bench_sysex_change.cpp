@@ -5,6 +5,7 @@
 // wire (31,250 baud, 10 bits per byte).
 #include "bench/AllocCounter.h"
 #include "bench/ConsumingBridge.h"
+#include "bench/PerChange.h"
 #include "cma/assistant/Assistant.h"
 #include "cma/model/CoreModelServer.h"
 #include "cma/model/CoreModelSpec.h"
@@ -48,8 +49,7 @@ void report(benchmark::State& state, double seconds, std::uint64_t allocations, 
             std::uint64_t bytesReceived) {
     const double changes = static_cast<double>(state.iterations());
     const double wireSeconds = messageBytes * kBitsPerByte / kWireBitsPerSecond;
-    state.counters["allocs_per_change"] = static_cast<double>(allocations) / changes;
-    state.counters["ns_per_change"] = seconds / changes * 1e9;
+    krqx::bench::reportPerChange(state, seconds, allocations);
     state.counters["wire_ms"] = wireSeconds * 1e3;
     state.counters["fraction_of_wire_time"] = seconds / changes / wireSeconds;
     if (bytesReceived != static_cast<std::uint64_t>(messageBytes) * state.iterations()) {

@@ -4,6 +4,7 @@
 // allocations per change.
 #include "bench/AllocCounter.h"
 #include "bench/PartVolumeService.h"
+#include "bench/PerChange.h"
 #include "utilities/images/PixmapFunctions.h"
 #include "widgets/dials/CDial.h"
 
@@ -57,10 +58,8 @@ void BM_ModelChangeToRepaintedDial(benchmark::State& state) {
     }
     const double seconds =
         std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-    const double changes = static_cast<double>(state.iterations());
-    state.counters["allocs_per_change"] =
-        static_cast<double>(krqx::bench::allocationCount() - allocationsBefore) / changes;
-    state.counters["ns_per_change"] = seconds / changes * 1e9;
+    krqx::bench::reportPerChange(state, seconds,
+                                 krqx::bench::allocationCount() - allocationsBefore);
     road.assistant.getGroupIdTool()->returns();
     if (road.shown - shownBefore != static_cast<long>(state.iterations()) ||
         road.dial.value() != value || road.dial.doubleBufferUpdate() ||
