@@ -44,6 +44,23 @@ bool doneOrNone(unsigned int result) {
     return result == ContSrvResult_Success || result == ContSrvResult_BadArgument;
 }
 
+// Opens the document and checks it before the voices go; then its voices replace the work area's,
+// multi 0 becomes current and rest(file) loads what else the kind of document carries.
+template <typename Rest>
+bool loadDocument(Server* server, Work* work, CMA_vst_rack_qx::Assistant* assistant,
+                  CBridgeToIMemAPI* bridge, Data& data, Rest rest) {
+    if (!server || !work)
+        return false;
+    _ContSrvResult result = ContSrvResult_InvalidArgument;
+    CEditorProjectFile file(&data, OpenMode_Read, server->getProjectFileHost(), kRequestId, result,
+                            assistant, bridge);
+    if (!done(result) || !doneOrNone(work->removeContent(ContType_Voice, ContentNumber_All)) ||
+        !doneOrNone(file.loadVoiceData()))
+        return false;
+    server->overwriteConfiguration(ContType_Voice, true);
+    return done(work->setCurrentMultiNumber(ContType_MultiTemplate, 0)) && rest(file);
+}
+
 } // namespace
 
 CJ5VStorageAssistant::CJ5VStorageAssistant(Server* contentServer,
@@ -83,56 +100,36 @@ bool CJ5VStorageAssistant::getJ5VEditorFileData(Data& out, Work*,
     return done(file.saveFavoriteData(favorites));
 }
 
-// The steps both document loads begin with: the voices of the file replace the work area's and
-// multi 0 becomes current. The file stays open for the caller's steps.
-static bool loadDocumentVoices(Server& server, Work& work, CEditorProjectFile& file) {
-    if (!doneOrNone(file.loadVoiceData()))
-        return false;
-    server.overwriteConfiguration(ContType_Voice, true);
-    return done(work.setCurrentMultiNumber(ContType_MultiTemplate, 0));
-}
-
 bool CJ5VStorageAssistant::setJ5VEditorFileData(Data& data, Work* work,
                                                 std::vector<char>& editorData) {
-    if (!server || !work)
-        return false;
-    // A file that is not a container at all is refused before the voices go.
-    _ContSrvResult result = ContSrvResult_InvalidArgument;
-    CEditorProjectFile file(&data, OpenMode_Read, server->getProjectFileHost(), kRequestId, result,
-                            assistant, bridge.get());
-    if (!done(result) || !removeAllVoices() || !loadDocumentVoices(*server, *work, file))
-        return false;
-    for (_ContType type : kModelTypes)
-        if (!done(file.loadModelData(type, 0, 0, nullptr)))
+    return loadDocument(server, work, assistant, bridge.get(), data, [&](CEditorProjectFile& file) {
+        for (_ContType type : kModelTypes)
+            if (!done(file.loadModelData(type, 0, 0, nullptr)))
+                return false;
+        if (!done(file.loadEditorData(editorData)))
             return false;
-    if (!done(file.loadEditorData(editorData)))
-        return false;
-    std::vector<char> favorites;
-    if (!done(file.loadFavoriteData(favorites)))
-        return false;
-    return bridge->setFavoriteData(favorites);
+        std::vector<char> favorites;
+        if (!done(file.loadFavoriteData(favorites)))
+            return false;
+        return bridge->setFavoriteData(favorites);
+    });
 }
 
 bool CJ5VStorageAssistant::setOtherJ5VEditorFileData(Data& data, Work* work,
                                                      std::vector<char>& editorData,
                                                      J5VFile::Type type) {
-    if (!server || !work)
-        return false;
-    // A file that is not a container at all is refused before the voices go.
-    _ContSrvResult result = ContSrvResult_InvalidArgument;
-    CEditorProjectFile file(&data, OpenMode_Read, server->getProjectFileHost(), kRequestId, result,
-                            assistant, bridge.get());
-    if (!done(result) || !removeAllVoices() || !loadDocumentVoices(*server, *work, file))
-        return false;
-    if (type != J5VFile::KoralQxEditor)
-        return false;
-    for (const OtherModel& model : kOtherModelTypes) {
-        const unsigned int loaded =
-            model.shortVoice ? file.loadModelData(model.type, sizeof KoralQXVoiceModelAddData, -1,
-                                                  KoralQXVoiceModelAddData)
-                             : file.loadModelData(model.type, 0, 0, nullptr);
-        if (!done(loaded))
+    return loadDocument(server, work, assistant, bridge.get(), data, [&](CEditorProjectFile& file) {
+        // Another editor's models are read from the instrument editor's file only.
+        if (type != J5VFile::KoralQxEditor)
             return false;
-    }
-    return done(file.loadEditorData(editorData));
+        for (const OtherModel& model : kOtherModelTypes) {
+            const unsigned int loaded =
+                model.shortVoice ? file.loadModelData(model.type, sizeof KoralQXVoiceModelAddData,
+                                                      -1, KoralQXVoiceModelAddData)
+                                 : file.loadModelData(model.type, 0, 0, nullptr);
+            if (!done(loaded))
+                return false;
+        }
+        return done(file.loadEditorData(editorData));
+    });
 }

@@ -21,6 +21,19 @@ bool readWhole(const QString& path, QByteArray& bytes) {
     return true;
 }
 
+// Reads the whole file and asks the device assistant about it as the kind its name gives: S_OK
+// when it answers true, and without one (nothing to ask).
+template <typename Ask>
+HRESULT askFile(J5VAssistant_vst_rack_qx* assistant, const QString& path, Ask ask) {
+    if (!assistant)
+        return S_OK;
+    QByteArray bytes;
+    if (!readWhole(path, bytes))
+        return E_FAIL;
+    const J5VRawData file(bytes.data(), static_cast<int>(bytes.size()));
+    return ask(*assistant, J5VIMemAPI_vst_rack_qx::getFileType(path), file) ? S_OK : E_FAIL;
+}
+
 } // namespace
 
 J5VFile::Type J5VIMemAPI_vst_rack_qx::getFileType(const QString& path) {
@@ -45,30 +58,24 @@ HRESULT
 J5VIMemAPI_vst_rack_qx::MAPI_getVoiceListFromFile(QString path,
                                                   std::map<unsigned int, std::string>& out) {
     out.clear();
-    J5VAssistant_vst_rack_qx* assistant = MAPI_getJ5VAssistant();
-    if (!assistant)
-        return S_OK;
-    QByteArray bytes;
-    if (!readWhole(path, bytes))
-        return E_FAIL;
-    const J5VRawData raw(bytes.data(), static_cast<int>(bytes.size()));
-    return assistant->getVoiceListFromFile(getFileType(path), raw, out) ? S_OK : E_FAIL;
+    return askFile(
+        MAPI_getJ5VAssistant(), path,
+        [&](J5VAssistant_vst_rack_qx& assistant, J5VFile::Type type, const J5VRawData& file) {
+            return assistant.getVoiceListFromFile(type, file, out);
+        });
 }
 
 HRESULT J5VIMemAPI_vst_rack_qx::MAPI_getVoiceDataFromFile(QString path, unsigned int number,
                                                           QByteArray& out) {
-    J5VAssistant_vst_rack_qx* assistant = MAPI_getJ5VAssistant();
-    if (!assistant)
-        return S_OK;
-    QByteArray bytes;
-    if (!readWhole(path, bytes))
-        return E_FAIL;
-    const J5VRawData raw(bytes.data(), static_cast<int>(bytes.size()));
-    J5VRawData voice;
-    if (!assistant->getVoiceDataFromFile(getFileType(path), raw, number, voice))
-        return E_FAIL;
-    out = QByteArray(reinterpret_cast<const char*>(voice.data), voice.size);
-    return S_OK;
+    return askFile(
+        MAPI_getJ5VAssistant(), path,
+        [&](J5VAssistant_vst_rack_qx& assistant, J5VFile::Type type, const J5VRawData& file) {
+            J5VRawData voice;
+            if (!assistant.getVoiceDataFromFile(type, file, number, voice))
+                return false;
+            out = QByteArray(reinterpret_cast<const char*>(voice.data), voice.size);
+            return true;
+        });
 }
 
 HRESULT J5VIMemAPI_vst_rack_qx::MAPI_loadAllSongFile(QByteArray& data, int song) {

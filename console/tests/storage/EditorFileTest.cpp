@@ -83,3 +83,14 @@ TEST_F(EditorFileTest, OnlyTheInstrumentEditorsFileIsReadAsAnotherEditorsDocumen
     EXPECT_EQ(voiceName(kUserVoice), "256:256:Other");
     EXPECT_EQ(editorValue(kMultiPartVoice, kProgramNumber, 2), 12);
 }
+
+TEST_F(EditorFileTest, ADocumentBringsTheModeItWasSavedIn) {
+    for (int mode : {0, 5}) {
+        setEditorValue(kEditorState, kMode, mode);
+        QByteArray document;
+        ASSERT_TRUE(api->getJ5VEditorFileData(document));
+        setEditorValue(kEditorState, kMode, mode == 0 ? 5 : 0);
+        ASSERT_TRUE(api->setJ5VEditorFileData(document));
+        EXPECT_EQ(editorValue(kEditorState, kMode), mode);
+    }
+}
