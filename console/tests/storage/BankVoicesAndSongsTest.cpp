@@ -94,3 +94,19 @@ TEST_F(BankVoicesAndSongsTest, AnAllSongFileListsItsSongsAndLoadsOne) {
     EXPECT_EQ(api->MAPI_getSongListFromFile(noise, songs), E_FAIL);
     EXPECT_EQ(api->MAPI_loadAllSongFile(noise, 0), E_FAIL);
 }
+
+TEST_F(BankVoicesAndSongsTest, AUserBankFilesVoiceIsReflectedIntoAPart) {
+    const std::vector<unsigned char> voice = stored(VoiceBank::User2, 9);
+    ASSERT_FALSE(voice.empty());
+    QString before;
+    ASSERT_EQ(api->MAPI_getVoiceName(3u, &before), S_OK);
+    ASSERT_TRUE(
+        assistant().writeUserBankDataToVce(voice.data(), static_cast<unsigned int>(voice.size())));
+    ASSERT_TRUE(assistant().reflectVoiceFile(3));
+    QString after;
+    ASSERT_EQ(api->MAPI_getVoiceName(3u, &after), S_OK);
+    EXPECT_NE(after, before);
+    // The part plays the stored voice, named as the bank names it (behind its categories).
+    EXPECT_EQ("256:256:" + after.toStdString(), contentName(ContType_Voice, 0x3F0909));
+    EXPECT_FALSE(assistant().reflectVoiceFile(16));
+}
