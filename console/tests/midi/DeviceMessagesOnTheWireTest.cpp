@@ -45,8 +45,15 @@ TEST_F(DeviceMessagesTest, VoiceChangeOfAPartInMultiModeIsThreeChangesWithReques
 }
 
 TEST_F(DeviceMessagesTest, OfflineOnlyAForcedVoiceChangeGoesOut) {
+    const auto selected = [&](short part) {
+        return std::vector<int>{editorValue(45, 1, part), editorValue(45, 2, part),
+                                editorValue(45, 3, part)};
+    };
     EXPECT_EQ(api->MAPI_voiceChange(2, 0x3F, 0x01, 9, false, false), S_OK);
+    EXPECT_EQ(selected(2), (std::vector<int>{0x3F, 0x01, 9}));
     EXPECT_EQ(api->MAPI_voiceChange(2, 0x3F, 0x02, 7, false, true), S_OK);
+    // The forced change went nowhere useful; the model follows it all the same.
+    EXPECT_EQ(selected(2), (std::vector<int>{0x3F, 0x02, 7}));
     EXPECT_EQ(sent(3).front(), "f0 43 40 7f 03 37 02 01 3f f7");
     // Only the forced change went out (the instrument answers each of its three).
     EXPECT_FALSE(instrument.waitForMessages(7, std::chrono::milliseconds(300)));
@@ -61,7 +68,9 @@ TEST_F(DeviceMessagesTest, AVoiceChangeWaitsForTheInstrumentsAnswerUntilItArrive
     });
     EXPECT_EQ(api->MAPI_voiceChange(1, 0x3F, 0x00, 4, true, false), S_OK);
     answer.join();
-    EXPECT_FALSE(api->isVoiceChangePending(1));
+    // The instrument's echo of the change may mark the part again until the model has carried
+    // it out; then nothing is pending.
+    EXPECT_TRUE(api->waitVoiceChange(1, 5000));
 }
 
 TEST_F(DeviceMessagesTest, ArpeggioModeAndSetupMessages) {
@@ -84,6 +93,9 @@ TEST_F(DeviceMessagesTest, ArpeggioModeAndSetupMessages) {
 TEST_F(DeviceMessagesTest, OfflineSelectionsGoIntoTheModelOrAreRefused) {
     EXPECT_EQ(api->MAPI_sendQuickSetup(2), S_FALSE);
     EXPECT_EQ(api->MAPI_arpeggioChange(4, 5, 77), E_FAIL);
+    // The arpeggio of slot 2 is the part's third assigned type.
+    EXPECT_EQ(api->MAPI_arpeggioChange(4, 2, 300), S_OK);
+    EXPECT_EQ(editorValue(54, 3, 4), 300);
     short element = 0, param = 0;
     EXPECT_EQ(api->MAPI_getArpeggioAssignTypeParam(7, &element, &param), E_FAIL);
     EXPECT_EQ(element, 54);
