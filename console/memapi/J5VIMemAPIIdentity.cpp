@@ -77,6 +77,9 @@ void J5VIMemAPI_vst_rack_qx::Destroy_J5VIMemAPI() {
     m_receiveThread = nullptr;
     delete m_preReceiveThread;
     m_preReceiveThread = nullptr;
+    // So does the bulk sender's thread, which takes the mutex for every step.
+    delete m_bulkSender;
+    m_bulkSender = nullptr;
     {
         // No parameter access of another thread sees a half-deleted manager.
         ApiLocker lock(*this);
@@ -90,8 +93,6 @@ void J5VIMemAPI_vst_rack_qx::Destroy_J5VIMemAPI() {
         m_midiReceive = nullptr;
         delete m_asyncManager;
         m_asyncManager = nullptr;
-        delete m_bulkSender;
-        m_bulkSender = nullptr;
         delete m_identityRequest;
         m_identityRequest = nullptr;
     }

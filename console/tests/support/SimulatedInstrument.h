@@ -2,6 +2,7 @@
 
 #include "testsupport/MidiText.h"
 
+#include <atomic>
 #include <chrono>
 #include <condition_variable>
 #include <cstdint>
@@ -115,8 +116,10 @@ public:
     }
 
     // Faults.
-    bool dropAcknowledges = false;
-    bool silent = false;
+    std::atomic<bool> dropAcknowledges{false};
+    std::atomic<bool> silent{false};
+    // Every answer goes out this late (a slow instrument).
+    std::atomic<int> answerDelayMs{0};
 
     // A bulk dump of data at the address, with byte count and checksum.
     static Bytes bulkDump(unsigned char h, unsigned char m, unsigned char l, const Bytes& data) {
@@ -169,6 +172,8 @@ private:
             const Bytes message = std::move(answers.front());
             answers.pop_front();
             lock.unlock();
+            if (const int delay = answerDelayMs.load(); delay > 0)
+                std::this_thread::sleep_for(std::chrono::milliseconds(delay));
             send(message);
             lock.lock();
         }
