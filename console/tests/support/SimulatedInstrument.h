@@ -20,11 +20,13 @@ using krqx::testsupport::Bytes;
 // The instrument on the other end of the MIDI connection, written for the tests from the
 // message formats (it is never shipped): it answers the universal identity request, keeps the
 // values of parameter changes and the data of bulk dumps in its own store, answers parameter
-// requests and bulk requests from that store (so active sensing too), and acknowledges every
+// requests and bulk requests from that store, and acknowledges every
 // bulk block it accepts. Parameter changes of the 4n form are answered with the 1n change, as the
 // instrument answers a selection. It sends heartbeats while told to. Faults are switched on by
 // the tests. Every message it got is recorded, except the active-sensing requests that the
-// editor sends twice a second whatever the test does: those are only counted.
+// editor sends twice a second whatever the test does: those are only counted, and answered only
+// when a test says so (an answer brings a disconnected editor online, which most tests of other
+// things must not meet at a random moment).
 //
 // Bytes arrive in packets (a long message in pieces). It answers from a thread of its own, as a
 // device does, through the sender that the link to a MIDI system starts it with.
@@ -147,6 +149,8 @@ public:
     std::atomic<bool> dropAcknowledges{false};
     // The next this many acknowledges are not sent (blocks are still stored).
     std::atomic<int> acknowledgesToDrop{0};
+    // Answers the editor's active-sensing requests.
+    std::atomic<bool> answersActiveSense{false};
     // Nothing is answered or sent at all (heartbeats neither).
     std::atomic<bool> silent{false};
     // Every answer goes out this late (a slow instrument).
@@ -215,10 +219,13 @@ private:
     }
 
     void handle(const Bytes& m) {
-        if (isActiveSenseRequest(m))
+        if (isActiveSenseRequest(m)) {
             ++activeSenseCount;
-        else
+            if (!answersActiveSense)
+                return;
+        } else {
             record(m);
+        }
         if (m.size() == 6 && m[1] == 0x7E && m[3] == 0x06 && m[4] == 0x01) {
             // Identity reply: maker, family, member, machine version.
             const int member = familyMember;
