@@ -12,20 +12,10 @@
 
 #include <gtest/gtest.h>
 
-#include <optional>
-#include <ostream>
-
-inline void PrintTo(const QString& text, std::ostream* out) {
-    *out << '"' << text.toStdString() << '"';
-}
 
 namespace {
 
 using namespace console_test;
-
-QString text(const QUuid& identity) {
-    return identity.toString(QUuid::WithBraces);
-}
 
 class AutoPortSettingTest : public ::testing::Test {
 protected:
@@ -36,13 +26,13 @@ protected:
                                 int client) {
         EXPECT_EQ(prefs.getProperty(573).toInt(), 0);
         EXPECT_EQ(prefs.getProperty(570).toString(),
-                  text(editor.port(bridgedPortName(client, false, 1))));
+                  identityText(editor.port(bridgedPortName(client, false, 1))));
         EXPECT_EQ(prefs.getProperty(572).toString(), bridgedPortName(client, false, 1));
         EXPECT_EQ(prefs.getProperty(574).toString(),
-                  text(editor.port(bridgedPortName(client, true, 4))));
+                  identityText(editor.port(bridgedPortName(client, true, 4))));
         EXPECT_EQ(prefs.getProperty(576).toString(), bridgedPortName(client, true, 4));
         EXPECT_EQ(prefs.getProperty(575).toString(),
-                  text(editor.port(bridgedPortName(client, false, 4))));
+                  identityText(editor.port(bridgedPortName(client, false, 4))));
         EXPECT_EQ(prefs.getProperty(577).toString(), bridgedPortName(client, false, 4));
         EXPECT_EQ(prefs.getProperty(578).toString(),
                   QStringLiteral("KORAL-R QX [%1] KORAL-R QX").arg(client));
@@ -84,7 +74,7 @@ TEST_F(AutoPortSettingTest, EachInstanceTakesAFreeInstrumentUntilNoneIsLeft) {
     EXPECT_FALSE(third.api->MAPI_portPrefsAutoSettting());
     third.api->MAPI_reflectionMidiAudioPortPreferences(true);
     for (int id : {570, 574, 575})
-        EXPECT_EQ(thirdPrefs.getProperty(id).toString(), text(QUuid())) << id;
+        EXPECT_EQ(thirdPrefs.getProperty(id).toString(), identityText(QUuid())) << id;
     EXPECT_EQ(third.editor.portIdentity(0), QUuid());
     EXPECT_TRUE(J5VIMemAPI_vst_rack_qx::waitingMemAPIs().contains(third.api));
 }
@@ -94,9 +84,9 @@ TEST_F(AutoPortSettingTest, StoredPortsOfAFreshDocumentAreKeptWhileTheyCanBeFoun
     SettingsPrefs prefs;
     EditorInstance editor(&prefs);
     prefs.setProperty(573, 0);
-    prefs.setProperty(570, text(editor.port(bridgedPortName(28, false, 1))));
-    prefs.setProperty(574, text(editor.port(bridgedPortName(28, true, 4))));
-    prefs.setProperty(575, text(editor.port(bridgedPortName(28, false, 4))));
+    prefs.setProperty(570, identityText(editor.port(bridgedPortName(28, false, 1))));
+    prefs.setProperty(574, identityText(editor.port(bridgedPortName(28, true, 4))));
+    prefs.setProperty(575, identityText(editor.port(bridgedPortName(28, false, 4))));
     ASSERT_TRUE(editor.api->qself()->isNewDocument());
 
     struct Case {
@@ -104,7 +94,7 @@ TEST_F(AutoPortSettingTest, StoredPortsOfAFreshDocumentAreKeptWhileTheyCanBeFoun
         QString editorInputName;
         bool automatic;
     };
-    const QString unknown = text(QUuid::createUuid());
+    const QString unknown = identityText(QUuid::createUuid());
     const Case cases[] = {
         {prefs.getProperty(574).toString(), QString(), false},
         // Not known by its identity, but by its name.
@@ -128,7 +118,7 @@ TEST_F(AutoPortSettingTest, AnEditedOrSavedDocumentKeepsItsMissingPorts) {
     BridgedUsbInstrument one{24};
     SettingsPrefs prefs;
     EditorInstance editor(&prefs);
-    prefs.setProperty(574, text(QUuid::createUuid()));
+    prefs.setProperty(574, identityText(QUuid::createUuid()));
     editor.api->MAPI_setIndParam(EditorValues::kEditFlag, EditorValues::kEditFlagAll, 0, 1, ~0u,
                                  IMemAPI::kPostNotify);
     EXPECT_FALSE(editor.api->MAPI_portPrefsAutoSettting());
@@ -155,7 +145,7 @@ TEST_F(AutoPortSettingTest, AFreeNetworkInstrumentIsPreferredWithItsFirstFreeMid
     ASSERT_TRUE(first.api->MAPI_portPrefsAutoSettting());
     EXPECT_EQ(firstPrefs.getProperty(573).toInt(), 2);
     const QUuid firstOutput = first.midi.portIdentity(QStringLiteral("KORAL-RACK QX Main"), true);
-    EXPECT_EQ(firstPrefs.getProperty(583).toString(), text(firstOutput));
+    EXPECT_EQ(firstPrefs.getProperty(583).toString(), identityText(firstOutput));
     EXPECT_EQ(firstPrefs.getProperty(585).toString(), "KORAL-RACK QX Main");
     EXPECT_EQ(firstPrefs.getProperty(586).toString(), QString());
     EXPECT_EQ(firstPrefs.getProperty(579).toULongLong(), 0x20u);
@@ -190,7 +180,7 @@ TEST_F(AutoPortSettingTest, WhenEveryNetworkOutputIsTakenNoneIsSet) {
     ASSERT_TRUE(second.api->MAPI_portPrefsAutoSettting());
     EXPECT_EQ(secondPrefs.getProperty(579).toULongLong(), 0x20u);
     EXPECT_EQ(secondPrefs.getProperty(580).toUInt(), 2u);
-    EXPECT_EQ(secondPrefs.getProperty(583).toString(), text(QUuid()));
+    EXPECT_EQ(secondPrefs.getProperty(583).toString(), identityText(QUuid()));
     EXPECT_EQ(secondPrefs.getProperty(585).toString(), QString());
     EXPECT_EQ(PortRegistry::snapshot().reservedMIDI.size(), 1);
 }

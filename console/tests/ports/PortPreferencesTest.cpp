@@ -11,19 +11,9 @@
 
 #include <gtest/gtest.h>
 
-#include <ostream>
-
-inline void PrintTo(const QString& text, std::ostream* out) {
-    *out << '"' << text.toStdString() << '"';
-}
-
 namespace {
 
 using namespace console_test;
-
-QString text(const QUuid& identity) {
-    return identity.toString(QUuid::WithBraces);
-}
 
 class PortPreferencesTest : public ::testing::Test {
 protected:
@@ -34,10 +24,10 @@ protected:
     // channel messages, port 4 for the traffic with the instrument.
     void storeInstrumentPorts(SettingsPrefs& prefs, const EditorInstance& editor, int client) {
         prefs.setProperty(573, 0);
-        prefs.setProperty(569, text(editor.port(bridgedPortName(client, true, 1))));
-        prefs.setProperty(570, text(editor.port(bridgedPortName(client, false, 1))));
-        prefs.setProperty(574, text(editor.port(bridgedPortName(client, true, 4))));
-        prefs.setProperty(575, text(editor.port(bridgedPortName(client, false, 4))));
+        prefs.setProperty(569, identityText(editor.port(bridgedPortName(client, true, 1))));
+        prefs.setProperty(570, identityText(editor.port(bridgedPortName(client, false, 1))));
+        prefs.setProperty(574, identityText(editor.port(bridgedPortName(client, true, 4))));
+        prefs.setProperty(575, identityText(editor.port(bridgedPortName(client, false, 4))));
         prefs.setProperty(576, bridgedPortName(client, true, 4));
         prefs.setProperty(577, bridgedPortName(client, false, 4));
     }
@@ -100,11 +90,11 @@ TEST_F(PortPreferencesTest, APortAnotherInstanceUsesIsLeftAndClearedOnlyWhenChec
     EditorInstance third(&secondPrefs);
     third.renewPortLists();
     ASSERT_EQ(third.api->MAPI_setPortsFromPreferences(true), S_OK);
-    EXPECT_EQ(secondPrefs.getProperty(570).toString(), text(QUuid()));
+    EXPECT_EQ(secondPrefs.getProperty(570).toString(), identityText(QUuid()));
     EXPECT_EQ(third.midi.portIdentity(1), QUuid());
     // Only an instance's output is exclusive: the input is opened all the same.
     EXPECT_EQ(third.midi.portIdentity(0), input);
-    EXPECT_EQ(secondPrefs.getProperty(575).toString(), text(QUuid()));
+    EXPECT_EQ(secondPrefs.getProperty(575).toString(), identityText(QUuid()));
     EXPECT_EQ(third.editor.portIdentity(1), QUuid());
     EXPECT_EQ(usingCount(output), 1);
 }
@@ -113,7 +103,7 @@ TEST_F(PortPreferencesTest, AStoredPortIsFoundByIdentityOrNameAndBadValuesOpenNo
     SettingsPrefs prefs;
     EditorInstance editor(&prefs);
     const QUuid port4 = editor.port(bridgedPortName(24, true, 4));
-    const QString stale = text(QUuid::createUuid());
+    const QString stale = identityText(QUuid::createUuid());
     struct Case {
         QString storedIdentity;
         QString storedName;
@@ -121,9 +111,9 @@ TEST_F(PortPreferencesTest, AStoredPortIsFoundByIdentityOrNameAndBadValuesOpenNo
         QString identityAfter; // the preference once applied
     };
     const Case cases[] = {
-        {text(port4), QString(), port4, text(port4)},
+        {identityText(port4), QString(), port4, identityText(port4)},
         // The port came back under another identity: its name finds it.
-        {stale, bridgedPortName(24, true, 4), port4, text(port4)},
+        {stale, bridgedPortName(24, true, 4), port4, identityText(port4)},
         {stale, QStringLiteral("no such port"), QUuid(), stale},
         {QStringLiteral("not an identity"), QString(), QUuid(), QStringLiteral("not an identity")},
         {QString(), QString(), QUuid(), QString()},

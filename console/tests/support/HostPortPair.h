@@ -1,8 +1,7 @@
 #pragma once
 
 #include "console/memapi/MemAPIConstants.h"
-#include "genericeditor/TMIDIProxyInOut.h"
-#include "memapi/IMemAPI.h"
+#include "console/tests/support/PortPairReader.h"
 #include "platform/midi/MidiClient.h"
 #include "transport/LinuxIMIDIPortAccessor.h"
 #include "transport/LinuxMIDI.h"
@@ -55,10 +54,10 @@ private:
 // the editor's settings at once, so every pair of the process and every later one knows a port
 // by the same identity, also after it went and came back. updatePortInformation reads the
 // system's ports again, as the host does when they change.
-class HostPortPair : public TMIDIProxyInOut, public IMIDIPortAccessor_vst_rack_qx {
+class HostPortPair : public PortPairReader, public IMIDIPortAccessor_vst_rack_qx {
 public:
     HostPortPair(MidiSys_vst_rack_qx::BackendKind kind, const char* name, int index)
-        : client(MidiSys_vst_rack_qx::openMidiClient(kind, name)), index(index) {
+        : PortPairReader(index), client(MidiSys_vst_rack_qx::openMidiClient(kind, name)) {
         if (!client)
             return;
         transport = new TLinuxMIDI(this, std::make_unique<SharedMidiClient>(client));
@@ -73,7 +72,6 @@ public:
     HostPortPair& operator=(const HostPortPair&) = delete;
 
     bool ready() const { return transport != nullptr; }
-    void attach(IMemAPI* api) { memApi = api; }
     void updatePortInformation() {
         for (bool output : {false, true}) {
             TMIDIPortMap& map = maps[output ? 1 : 0];
@@ -92,13 +90,6 @@ public:
     }
 
     // TMIDIProxyInOut.
-    int read(int length, const void* bytes, bool, bool channel) override {
-        if (channel && !channelMessages)
-            return 0;
-        if (IMemAPI* api = memApi.load())
-            api->MAPI_readMIDIFromPort(index, bytes, length, false, channel);
-        return 0;
-    }
     bool write(int length, const void* data) override {
         return open[1] && transport->outputData(length, data);
     }
@@ -112,8 +103,6 @@ public:
         select(pair[0], false);
         return 0;
     }
-    void setReceiveChannelMessages(bool receive) override { channelMessages = receive; }
-    bool receiveChannelMessages() const override { return channelMessages; }
 
     // IMIDIPortAccessor_vst_rack_qx; the test owns the pair.
     void Release() override {}
@@ -164,11 +153,8 @@ private:
     }
 
     std::shared_ptr<MidiSys_vst_rack_qx::MidiClient> client;
-    int index;
     TLinuxMIDI* transport = nullptr;
     TMIDIPortMap maps[2];
-    std::atomic<IMemAPI*> memApi{nullptr};
-    std::atomic<bool> channelMessages{false};
     QUuid selected[2];
     std::atomic<bool> open[2] = {false, false};
 };

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "console/memapi/J5VFactory.h"
 #include "console/memapi/J5VIMemAPI_vst_rack_qx.h"
 #include "console/ports/CMidiPortNameManager.h"
 #include "console/ports/PortRegistry.h"
+#include "console/tests/support/ConsoleFixture.h"
 #include "console/tests/support/HostPortPair.h"
 #include "console/tests/support/RecordingPluginSide.h"
 #include "genericeditor/IPrefsQuery.h"
@@ -21,13 +21,9 @@
 
 namespace console_test {
 
-// A device memory API as the factory makes one for each editor instance.
-inline J5VIMemAPI_vst_rack_qx* makeDeviceMemApi() {
-    J5VFactory* factory = MemAPI_Factory();
-    void* object = nullptr;
-    factory->QueryInterface(kIMemAPIInterfaceID, &object);
-    factory->Release();
-    return dynamic_cast<J5VIMemAPI_vst_rack_qx*>(static_cast<IMemAPI*>(object));
+// A port identity as the preferences store it.
+inline QString identityText(const QUuid& identity) {
+    return identity.toString(QUuid::WithBraces);
 }
 
 // What a test of the ports starts from: the user's settings (the editor's preferences, the
