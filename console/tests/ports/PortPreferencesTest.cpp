@@ -132,6 +132,25 @@ TEST_F(PortPreferencesTest, AStoredPortIsFoundByIdentityOrNameAndBadValuesOpenNo
     }
 }
 
+TEST_F(PortPreferencesTest, InAPluginHostTheHostsOutputIsHandedOnAndTheEditorPairHasItsOwnIds) {
+    SettingsPrefs prefs;
+    EditorInstance editor(&prefs);
+    RecordingPluginSide daw(VSTHostType::DAW);
+    editor.api->MAPI_setVSTConnectInterface(&daw);
+    prefs.setProperty(521, 0);
+    prefs.setProperty(558, QStringLiteral("host-out-7"));
+    prefs.setProperty(522, identityText(editor.port(bridgedPortName(24, true, 4))));
+    prefs.setProperty(523, identityText(editor.port(bridgedPortName(24, false, 4))));
+    ASSERT_EQ(editor.api->MAPI_setPortsFromPreferences(false), S_OK);
+    EXPECT_EQ(daw.midiOutPorts, std::vector<std::string>({"host-out-7"}));
+    EXPECT_EQ(editor.editor.portIdentity(1), editor.port(bridgedPortName(24, false, 4)));
+    EXPECT_EQ(editor.midi.portIdentity(1), QUuid()) << "the MIDI pair is the host's";
+    const PortRegistry registry = PortRegistry::snapshot();
+    EXPECT_EQ(registry.usingVSTMIDI, QStringList({"host-out-7"}));
+    EXPECT_EQ(registry.usingMIDI.size(), 2);
+    editor.api->MAPI_setVSTConnectInterface(nullptr);
+}
+
 TEST_F(PortPreferencesTest, WithoutPreferencesOrPairsNothingIsApplied) {
     EditorInstance editor(nullptr);
     EXPECT_EQ(editor.api->MAPI_setPortsFromPreferences(true), E_FAIL);

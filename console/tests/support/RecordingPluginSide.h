@@ -2,6 +2,7 @@
 
 #include "vst/plugin/VstIVstConnect.h"
 
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -22,7 +23,9 @@ public:
     const std::vector<VSTiMidiPort::MidiOutPortInfo>* getMidiOutPortList() override {
         return nullptr;
     }
-    void setMidiOutPort(const char*) override {}
+    void setMidiOutPort(const char* identifier) override {
+        midiOutPorts.emplace_back(identifier ? identifier : "");
+    }
     void editorPartSyncMidiCh(unsigned int channel) override { channels.push_back(channel); }
     void storeUserBank(VoiceBank::Bank, int) override {}
     void keyMouseEventNotification(int type, unsigned int id) override {
@@ -36,6 +39,7 @@ public:
     VSTHostType::HostType host;
     std::vector<std::vector<unsigned char>> midi;
     std::vector<unsigned int> channels;
+    std::vector<std::string> midiOutPorts;
     std::vector<std::pair<int, unsigned int>> gestures;
 };
 
