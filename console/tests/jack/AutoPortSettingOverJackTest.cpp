@@ -4,7 +4,6 @@
 #include "console/maps/EditorValues.h"
 #include "console/tests/support/JackUsbInstrument.h"
 #include "console/tests/support/PortSetup.h"
-#include "console/tests/support/SettingsPrefs.h"
 #include "platform/qtoptserver/CAppServervst_rack_qx.h"
 #include "testsupport/JackTestServer.h"
 #include "testsupport/QtTestApplication.h"
@@ -49,7 +48,7 @@ protected:
 TEST_F(AutoPortSettingOverJackTest, TheInstrumentIsFoundAgainAfterItReturnsAndAfterARestart) {
     ASSERT_TRUE(jack.running());
     ASSERT_TRUE(usb.arrive());
-    SettingsPrefs prefs;
+    HostPreferences prefs;
     QUuid chosen[2];
     {
         EditorInstance editor(&prefs, BackendKind::Jack);

@@ -5,13 +5,11 @@
 #include "console/qt/J5VQObject_vst_rack_qx.h"
 #include "console/tests/support/FakeHBusNetwork.h"
 #include "console/tests/support/PortSetup.h"
-#include "console/tests/support/SettingsPrefs.h"
 #include "platform/midi/virtual/VirtualEndpoints.h"
 #include "platform/qtoptserver/CAppServervst_rack_qx.h"
 #include "testsupport/QtTestApplication.h"
 
 #include <gtest/gtest.h>
-
 
 namespace {
 
@@ -22,7 +20,7 @@ protected:
     ~AutoPortSettingTest() override { server->release(); }
 
     // What the setting wrote for the instrument of that bridge client number.
-    static void expectUsbChoice(const SettingsPrefs& prefs, const EditorInstance& editor,
+    static void expectUsbChoice(const HostPreferences& prefs, const EditorInstance& editor,
                                 int client) {
         EXPECT_EQ(prefs.getProperty(573).toInt(), 0);
         EXPECT_EQ(prefs.getProperty(570).toString(),
@@ -47,7 +45,7 @@ protected:
 
 TEST_F(AutoPortSettingTest, EachInstanceTakesAFreeInstrumentUntilNoneIsLeft) {
     BridgedUsbInstrument one{24}, two{28};
-    SettingsPrefs firstPrefs, secondPrefs, thirdPrefs;
+    HostPreferences firstPrefs, secondPrefs, thirdPrefs;
     EditorInstance first(&firstPrefs);
     ASSERT_TRUE(first.api->MAPI_portPrefsAutoSettting());
     expectUsbChoice(firstPrefs, first, 24);
@@ -81,7 +79,7 @@ TEST_F(AutoPortSettingTest, EachInstanceTakesAFreeInstrumentUntilNoneIsLeft) {
 
 TEST_F(AutoPortSettingTest, StoredPortsOfAFreshDocumentAreKeptWhileTheyCanBeFound) {
     BridgedUsbInstrument one{24}, two{28};
-    SettingsPrefs prefs;
+    HostPreferences prefs;
     EditorInstance editor(&prefs);
     prefs.setProperty(573, 0);
     prefs.setProperty(570, identityText(editor.port(bridgedPortName(28, false, 1))));
@@ -116,7 +114,7 @@ TEST_F(AutoPortSettingTest, StoredPortsOfAFreshDocumentAreKeptWhileTheyCanBeFoun
 
 TEST_F(AutoPortSettingTest, AnEditedOrSavedDocumentKeepsItsMissingPorts) {
     BridgedUsbInstrument one{24};
-    SettingsPrefs prefs;
+    HostPreferences prefs;
     EditorInstance editor(&prefs);
     prefs.setProperty(574, identityText(QUuid::createUuid()));
     editor.api->MAPI_setIndParam(EditorValues::kEditFlag, EditorValues::kEditFlagAll, 0, 1, ~0u,
@@ -137,7 +135,7 @@ TEST_F(AutoPortSettingTest, AFreeNetworkInstrumentIsPreferredWithItsFirstFreeMid
     held.ports.front()->heldElsewhere = true;
     network.addDevice(0x40, "KORAL-RACK QX", {100});
 
-    SettingsPrefs firstPrefs, secondPrefs;
+    HostPreferences firstPrefs, secondPrefs;
     EditorInstance first(&firstPrefs);
     QStringList ports;
     first.api->MAPI_getAsyncPortNameList(ports);
@@ -164,7 +162,7 @@ TEST_F(AutoPortSettingTest, AFreeNetworkInstrumentIsPreferredWithItsFirstFreeMid
               QList<QUuid>({firstOutput, second.midi.portIdentity("KORAL-RACK QX(2) Main", true)}));
 
     // No free network port: the USB instrument is taken.
-    SettingsPrefs thirdPrefs;
+    HostPreferences thirdPrefs;
     EditorInstance third(&thirdPrefs);
     ASSERT_TRUE(third.api->MAPI_portPrefsAutoSettting());
     expectUsbChoice(thirdPrefs, third, 24);
@@ -174,7 +172,7 @@ TEST_F(AutoPortSettingTest, WhenEveryNetworkOutputIsTakenNoneIsSet) {
     MidiSys_vst_rack_qx::VirtualDestination main("KORAL-RACK QX", "Main",
                                                  [](const unsigned char*, int) {});
     network.addDevice(0x20, "KORAL-RACK QX", {100, 100});
-    SettingsPrefs firstPrefs, secondPrefs;
+    HostPreferences firstPrefs, secondPrefs;
     EditorInstance first(&firstPrefs), second(&secondPrefs);
     ASSERT_TRUE(first.api->MAPI_portPrefsAutoSettting());
     ASSERT_TRUE(second.api->MAPI_portPrefsAutoSettting());

@@ -4,7 +4,6 @@
 #include "console/ports/PortRegistry.h"
 #include "console/tests/support/FakeHBusNetwork.h"
 #include "console/tests/support/PortSetup.h"
-#include "console/tests/support/SettingsPrefs.h"
 #include "console/vocabulary/DeviceAddresses.h"
 #include "platform/qtoptserver/CAppServervst_rack_qx.h"
 #include "testsupport/QtTestApplication.h"
@@ -15,6 +14,16 @@ namespace {
 
 using namespace console_test;
 
+// A plug-in host that records where the plug-in's MIDI output is routed.
+class HostOutputRecorder : public RecordingPluginSide {
+public:
+    HostOutputRecorder() : RecordingPluginSide(VSTHostType::DAW) {}
+    void setMidiOutPort(const char* identifier) override {
+        midiOutPorts.emplace_back(identifier ? identifier : "");
+    }
+    std::vector<std::string> midiOutPorts;
+};
+
 class PortPreferencesTest : public ::testing::Test {
 protected:
     PortPreferencesTest() { application.processEvents(); }
@@ -22,7 +31,7 @@ protected:
 
     // Preferences that name the instrument's ports as the user chose them: port 1 for the
     // channel messages, port 4 for the traffic with the instrument.
-    void storeInstrumentPorts(SettingsPrefs& prefs, const EditorInstance& editor, int client) {
+    void storeInstrumentPorts(HostPreferences& prefs, const EditorInstance& editor, int client) {
         prefs.setProperty(573, 0);
         prefs.setProperty(569, identityText(editor.port(bridgedPortName(client, true, 1))));
         prefs.setProperty(570, identityText(editor.port(bridgedPortName(client, false, 1))));
@@ -42,7 +51,7 @@ protected:
 };
 
 TEST_F(PortPreferencesTest, StoredPortsOpenRegisterAndCarryTheTrafficAndTheDeviceNumberIsSet) {
-    SettingsPrefs prefs;
+    HostPreferences prefs;
     EditorInstance editor(&prefs);
     storeInstrumentPorts(prefs, editor, 24);
     prefs.setProperty(0, 5);
@@ -69,7 +78,7 @@ TEST_F(PortPreferencesTest, StoredPortsOpenRegisterAndCarryTheTrafficAndTheDevic
 }
 
 TEST_F(PortPreferencesTest, APortAnotherInstanceUsesIsLeftAndClearedOnlyWhenChecked) {
-    SettingsPrefs firstPrefs, secondPrefs;
+    HostPreferences firstPrefs, secondPrefs;
     EditorInstance first(&firstPrefs);
     storeInstrumentPorts(firstPrefs, first, 24);
     ASSERT_EQ(first.api->MAPI_setPortsFromPreferences(false), S_OK);
@@ -100,7 +109,7 @@ TEST_F(PortPreferencesTest, APortAnotherInstanceUsesIsLeftAndClearedOnlyWhenChec
 }
 
 TEST_F(PortPreferencesTest, AStoredPortIsFoundByIdentityOrNameAndBadValuesOpenNothing) {
-    SettingsPrefs prefs;
+    HostPreferences prefs;
     EditorInstance editor(&prefs);
     const QUuid port4 = editor.port(bridgedPortName(24, true, 4));
     const QString stale = identityText(QUuid::createUuid());
@@ -133,9 +142,9 @@ TEST_F(PortPreferencesTest, AStoredPortIsFoundByIdentityOrNameAndBadValuesOpenNo
 }
 
 TEST_F(PortPreferencesTest, InAPluginHostTheHostsOutputIsHandedOnAndTheEditorPairHasItsOwnIds) {
-    SettingsPrefs prefs;
+    HostPreferences prefs;
     EditorInstance editor(&prefs);
-    RecordingPluginSide daw(VSTHostType::DAW);
+    HostOutputRecorder daw;
     editor.api->MAPI_setVSTConnectInterface(&daw);
     prefs.setProperty(521, 0);
     prefs.setProperty(558, QStringLiteral("host-out-7"));
@@ -156,7 +165,7 @@ TEST_F(PortPreferencesTest, WithoutPreferencesOrPairsNothingIsApplied) {
     EXPECT_EQ(editor.api->MAPI_setPortsFromPreferences(true), E_FAIL);
     EXPECT_EQ(editor.api->setMIDIPortsFromPref(false), E_FAIL);
     EXPECT_EQ(editor.api->setEditorPortsFromPref(false), E_FAIL);
-    SettingsPrefs prefs;
+    HostPreferences prefs;
     editor.api->MAPI_associate(nullptr, &prefs, 0, nullptr);
     editor.api->MAPI_associate(nullptr, &prefs, 1, nullptr);
     prefs.setProperty(574, QStringLiteral("{00000000-0000-0000-0000-000000000001}"));
@@ -167,7 +176,7 @@ TEST_F(PortPreferencesTest, WithoutPreferencesOrPairsNothingIsApplied) {
 }
 
 TEST_F(PortPreferencesTest, TheRegistryFollowsEachChangeAndTakingAPortEndsItsReservation) {
-    SettingsPrefs prefs;
+    HostPreferences prefs;
     EditorInstance editor(&prefs);
     const QUuid a = QUuid::createUuid(), b = QUuid::createUuid(), other = QUuid::createUuid();
     const QUuid pair[2] = {a, b};
@@ -214,7 +223,7 @@ protected:
 };
 
 TEST_F(AsyncPortPreferencesTest, TheStoredPortOpensByNumbersOrNameAndReplacesTheUsbPorts) {
-    SettingsPrefs prefs;
+    HostPreferences prefs;
     EditorInstance editor(&prefs);
     QStringList list;
     ASSERT_EQ(editor.api->MAPI_getAsyncPortNameList(list), S_OK);

@@ -1,7 +1,6 @@
 // An instance that gives its ports back wakes one waiting instance, whose rescan runs on the Qt
 // thread and applies the preferences the editor's settings hold now.
 #include "console/tests/support/PortSetup.h"
-#include "console/tests/support/SettingsPrefs.h"
 #include "platform/qtoptserver/CAppServervst_rack_qx.h"
 #include "testsupport/QtTestApplication.h"
 
@@ -17,11 +16,11 @@ namespace {
 using namespace console_test;
 
 // The host's preferences, telling on which thread they were read again from the settings.
-class ReloadWatchingPrefs : public SettingsPrefs {
+class ReloadWatchingPrefs : public HostPreferences {
 public:
     int getDefaultPreferences(QSettings& from) override {
         reloadedOn = QThread::currentThread();
-        return SettingsPrefs::getDefaultPreferences(from);
+        return HostPreferences::getDefaultPreferences(from);
     }
     std::atomic<QThread*> reloadedOn{nullptr};
 };
@@ -37,7 +36,7 @@ protected:
 };
 
 TEST_F(PortRescanTest, ReleasingWakesTheFirstWaitingInstanceAndItsRescanRunsOnTheQtThread) {
-    SettingsPrefs releasingPrefs, lastPrefs;
+    HostPreferences releasingPrefs, lastPrefs;
     ReloadWatchingPrefs wokenPrefs;
     EditorInstance releasing(&releasingPrefs), woken(&wokenPrefs), last(&lastPrefs);
     // Neither finds an editor port, so both wait.

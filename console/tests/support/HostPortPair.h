@@ -1,7 +1,7 @@
 #pragma once
 
 #include "console/memapi/MemAPIConstants.h"
-#include "console/tests/support/PortPairReader.h"
+#include "console/tests/support/TransportPortPair.h"
 #include "platform/midi/MidiClient.h"
 #include "transport/LinuxIMIDIPortAccessor.h"
 #include "transport/LinuxMIDI.h"
@@ -54,25 +54,19 @@ private:
 // the editor's settings at once, so every pair of the process and every later one knows a port
 // by the same identity, also after it went and came back. updatePortInformation reads the
 // system's ports again, as the host does when they change.
-class HostPortPair : public PortPairReader, public IMIDIPortAccessor_vst_rack_qx {
+class HostPortPair : public TransportPortPair, public IMIDIPortAccessor_vst_rack_qx {
 public:
     HostPortPair(MidiSys_vst_rack_qx::BackendKind kind, const char* name, int index)
-        : PortPairReader(index), client(MidiSys_vst_rack_qx::openMidiClient(kind, name)) {
-        if (!client)
-            return;
-        transport = new TLinuxMIDI(this, std::make_unique<SharedMidiClient>(client));
-        transport->registerMIDIobserver(this);
-        updatePortInformation();
-    }
-    ~HostPortPair() override {
-        if (transport)
-            transport->Release();
-    }
+        : HostPortPair(std::shared_ptr<MidiSys_vst_rack_qx::MidiClient>(
+                           MidiSys_vst_rack_qx::openMidiClient(kind, name)),
+                       index) {}
     HostPortPair(const HostPortPair&) = delete;
     HostPortPair& operator=(const HostPortPair&) = delete;
 
-    bool ready() const { return transport != nullptr; }
+    bool ready() const { return client != nullptr; }
     void updatePortInformation() {
+        if (!client)
+            return;
         for (bool output : {false, true}) {
             TMIDIPortMap& map = maps[output ? 1 : 0];
             map.clear();
@@ -89,13 +83,13 @@ public:
         }
     }
 
-    // TMIDIProxyInOut.
+    // TMIDIProxyInOut, beyond what every test pair does.
     bool write(int length, const void* data) override {
-        return open[1] && transport->outputData(length, data);
+        return opened[1] && transport->outputData(length, data);
     }
     QUuid portIdentity(int direction) const override {
-        return (direction == 0 || direction == 1) && open[direction] ? selected[direction]
-                                                                     : QUuid();
+        return (direction == 0 || direction == 1) && opened[direction] ? selected[direction]
+                                                                       : QUuid();
     }
     // A port that went and came back is a new connection, so a port is always opened anew.
     int selectPorts(const QUuid pair[2], int) override {
@@ -123,6 +117,21 @@ public:
     const TMIDIPortMap& plugs(bool output) const override { return maps[output ? 1 : 0]; }
 
 private:
+    // The transport lists and opens through the same client as the pair.
+    HostPortPair(std::shared_ptr<MidiSys_vst_rack_qx::MidiClient> client, int index)
+        : HostPortPair(client, new TLinuxMIDI(nullptr, sharing(client)), index) {}
+    static std::unique_ptr<MidiSys_vst_rack_qx::MidiClient>
+    sharing(const std::shared_ptr<MidiSys_vst_rack_qx::MidiClient>& client) {
+        if (!client)
+            return nullptr;
+        return std::make_unique<SharedMidiClient>(client);
+    }
+    HostPortPair(std::shared_ptr<MidiSys_vst_rack_qx::MidiClient> client, TLinuxMIDI* transport,
+                 int index)
+        : TransportPortPair(transport, index), client(std::move(client)), transport(transport) {
+        updatePortInformation();
+    }
+
     static QUuid identityOf(const QString& name, bool output) {
         QSettings settings(QSettings::UserScope,
                            QLatin1String(J5VMemAPIConstants::kSettingsOrganisation),
@@ -143,20 +152,20 @@ private:
     }
     void select(const QUuid& identity, bool output) {
         const int direction = output ? 1 : 0;
-        if (open[direction])
+        if (opened[direction])
             output ? transport->closeOutput() : transport->closeInput();
         selected[direction] = identity;
         const QString text = identity.isNull() ? QString() : plugs(output).value(identity);
         const int number = text.isEmpty() ? 0 : portNumberOfMapText(text);
-        open[direction] =
+        opened[direction] =
             number > 0 && (output ? transport->openOutput(number) : transport->openInput(number));
     }
 
     std::shared_ptr<MidiSys_vst_rack_qx::MidiClient> client;
-    TLinuxMIDI* transport = nullptr;
+    TLinuxMIDI* transport; // the base owns it
     TMIDIPortMap maps[2];
     QUuid selected[2];
-    std::atomic<bool> open[2] = {false, false};
+    std::atomic<bool> opened[2] = {false, false};
 };
 
 } // namespace console_test

@@ -6,6 +6,7 @@
 #include "console/tests/support/ConsoleFixture.h"
 #include "console/tests/support/HostPortPair.h"
 #include "console/tests/support/RecordingPluginSide.h"
+#include "console/tests/support/SettingsPrefs.h"
 #include "genericeditor/IPrefsQuery.h"
 #include "platform/midi/virtual/VirtualEndpoints.h"
 
@@ -79,6 +80,28 @@ private:
     std::vector<std::vector<std::vector<unsigned char>>> received;
     std::list<MidiSys_vst_rack_qx::VirtualSource> sources;
     std::list<MidiSys_vst_rack_qx::VirtualDestination> destinations;
+};
+
+// The editor host's preferences as the port tests need them: the MIDI port pair's stored
+// identities answered as the standalone host does (the output under 583 with the network's port
+// type 2, else under 570), and preferences reloaded from the editor's settings.
+class HostPreferences : public SettingsPrefs {
+public:
+    QUuid getGUID(bool output) const override {
+        const int id = !output ? 569 : getProperty(573).toInt() == 2 ? 583 : 570;
+        return QUuid::fromString(getProperty(id).toString());
+    }
+    // Every preference the settings hold replaces the stored one.
+    int getDefaultPreferences(QSettings& from) override {
+        static const QString prefix = QStringLiteral("preferences/enum");
+        for (const QString& key : from.allKeys()) {
+            bool number = false;
+            const int id = key.startsWith(prefix) ? key.mid(prefix.size()).toInt(&number) : 0;
+            if (number)
+                setProperty(id, from.value(key));
+        }
+        return 0;
+    }
 };
 
 // One editor instance of the standalone host: a device memory API with the host's two port

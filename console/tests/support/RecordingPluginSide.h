@@ -2,7 +2,6 @@
 
 #include "vst/plugin/VstIVstConnect.h"
 
-#include <string>
 #include <utility>
 #include <vector>
 
@@ -23,9 +22,7 @@ public:
     const std::vector<VSTiMidiPort::MidiOutPortInfo>* getMidiOutPortList() override {
         return nullptr;
     }
-    void setMidiOutPort(const char* identifier) override {
-        midiOutPorts.emplace_back(identifier ? identifier : "");
-    }
+    void setMidiOutPort(const char*) override {}
     void editorPartSyncMidiCh(unsigned int channel) override { channels.push_back(channel); }
     void storeUserBank(VoiceBank::Bank, int) override {}
     void keyMouseEventNotification(int type, unsigned int id) override {
@@ -39,7 +36,6 @@ public:
     VSTHostType::HostType host;
     std::vector<std::vector<unsigned char>> midi;
     std::vector<unsigned int> channels;
-    std::vector<std::string> midiOutPorts;
     std::vector<std::pair<int, unsigned int>> gestures;
 };
 

@@ -19,12 +19,7 @@ public:
     QVariant getProperty(int id) const override {
         return settings.value(key(id), defaults().value(id, 0));
     }
-    // The MIDI port pair's stored identities as the standalone host keeps them: the output
-    // under 583 with the network's port type (2), else under 570.
-    QUuid getGUID(bool output) const override {
-        const int id = !output ? 569 : getProperty(573).toInt() == 2 ? 583 : 570;
-        return QUuid::fromString(getProperty(id).toString());
-    }
+    QUuid getGUID(bool) const override { return {}; }
     int setProperty(int id, const QVariant& value) override {
         settings.setValue(key(id), value);
         settings.sync();
@@ -33,14 +28,7 @@ public:
     int getClientInfo(IMPClientInfo**) override { return -1; }
     int writeToStream(QDataStream&) override { return -1; }
     int readFromStream(QDataStream&) override { return -1; }
-    // Every preference the given settings hold replaces the stored one.
-    int getDefaultPreferences(QSettings& from) override {
-        for (const QString& key : from.allKeys())
-            if (key.startsWith(QStringLiteral("preferences/enum")))
-                settings.setValue(key, from.value(key));
-        settings.sync();
-        return 0;
-    }
+    int getDefaultPreferences(QSettings&) override { return -1; }
     int setDefaultPreferences(QSettings&) override { return -1; }
     int setClient(bool) override { return 0; }
 

@@ -1,18 +1,20 @@
 #pragma once
 
-#include "console/tests/support/PortPairReader.h"
+#include "genericeditor/TMIDIProxyInOut.h"
+#include "memapi/IMemAPI.h"
 #include "transport/LinuxMIDI.h"
+
+#include <atomic>
 
 namespace console_test {
 
 // A port pair of the editor host as the tests give one to the memory API (the host is not part
 // of these tests): the real MIDI transport reads into it and it hands every message to
 // MAPI_readMIDIFromPort under its index; writes go out through the same transport.
-class TransportPortPair : public PortPairReader {
+class TransportPortPair : public TMIDIProxyInOut {
 public:
     // Takes the transport (reference count 1).
-    TransportPortPair(TLinuxMIDI* transport, int index)
-        : PortPairReader(index), transport(transport) {
+    TransportPortPair(TLinuxMIDI* transport, int index) : transport(transport), index(index) {
         transport->registerMIDIobserver(this);
     }
     ~TransportPortPair() override { transport->Release(); }
@@ -20,14 +22,28 @@ public:
     // Connects input and output to the MIDI system's first source and destination (the
     // instrument's ports, the only others there).
     bool open() { return transport->openOutput(1) != 0 && transport->openInput(1) != 0; }
+    void attach(IMemAPI* api) { memApi = api; }
+
+    int read(int length, const void* bytes, bool, bool channel) override {
+        if (channel && !channelMessages)
+            return 0;
+        if (IMemAPI* api = memApi.load())
+            api->MAPI_readMIDIFromPort(index, bytes, length, false, channel);
+        return 0;
+    }
     bool write(int length, const void* data) override {
         return transport->outputData(length, data);
     }
     QUuid portIdentity(int) const override { return {}; }
     int selectPorts(const QUuid*, int) override { return 0; }
+    void setReceiveChannelMessages(bool receive) override { channelMessages = receive; }
+    bool receiveChannelMessages() const override { return channelMessages; }
 
 private:
     TLinuxMIDI* transport;
+    int index;
+    std::atomic<IMemAPI*> memApi{nullptr};
+    std::atomic<bool> channelMessages{false};
 };
 
 } // namespace console_test
