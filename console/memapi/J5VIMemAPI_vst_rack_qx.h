@@ -19,10 +19,12 @@
 #include <QMutex>
 #include <QString>
 #include <QStringList>
+#include <QUuid>
 #include <QWaitCondition>
 
 #include <array>
 #include <atomic>
+#include <cstdint>
 #include <map>
 #include <string>
 #include <vector>
@@ -46,6 +48,9 @@ class J5VQObject;
 class QObject;
 class QTranslator;
 class VstIVstConnect;
+namespace VSTiAudioPort {
+struct AudioPortInfo;
+}
 
 // The editor's complete memory API: one object per editor instance, through which every view,
 // add-on, synchronisation class and the plug-in bridge reaches the instrument's parameters, its
@@ -276,14 +281,78 @@ public:
     Bulk::BulkType bulkTypeChecker(Bulk::BulkType type) const;
 
     // ---- Ports and the host.
-    // Gives this instance's ports back (it holds none yet) and stops it waiting for one.
+    // Gives this instance's registry entries back (the ports stay open), stops it waiting for
+    // a port and asks the first waiting instance to rescan.
     virtual void MAPI_releaseMidiPort();
     // Whether an editor port pair is connected; none can be yet.
     virtual bool MAPI_isEditorPortConnection();
-    // Rescans the MIDI ports; there is no port list to rescan yet: E_NOTIMPL.
+    // Reads the port lists and the preferences again and applies them (Qt thread); when that
+    // connects the editor ports, tells the views and asks for the synchronisation. S_OK, or
+    // E_FAIL while closing down or without preferences.
     virtual HRESULT MAPI_doPortRescan();
     // Asks the host to follow the part's channel; nothing without the plug-in side.
     virtual void MAPI_editorPartSyncMidiCh(unsigned int channel);
+
+    // ---- Port preferences and the process's port registry (console/ports/PortRegistry.h).
+    // Standalone host: the MIDI port pair by identity; other hosts: the host's MIDI output by
+    // identifier. The editor port pair, or with port type 2 the network's asynchronous port.
+    // A stored port is found again by identity or by its stored name; with check, a port that
+    // another instance uses or has reserved is not taken, and its preference is cleared.
+    // Applies every port preference and the device number; E_FAIL without preferences.
+    virtual HRESULT MAPI_setPortsFromPreferences(bool check);
+    HRESULT MAPI_setPortsFromPreferences() override { return MAPI_setPortsFromPreferences(false); }
+    // E_FAIL without preferences or (standalone) without the MIDI port pair.
+    HRESULT setMIDIPortsFromPref(bool check);
+    // E_FAIL without preferences or the editor pair, or when the stored asynchronous port
+    // opens neither by its numbers nor by its name.
+    HRESULT setEditorPortsFromPref(bool check);
+    // The registry follows what this instance hands to its pairs (index 0 or 1), to the host
+    // and to the asynchronous port; what is taken into use stops being reserved.
+    void portChange(const QUuid pair[2], int index);
+    void vstPortChange(const QString& identifier);
+    void asyncChange(std::uint64_t deviceGuid, std::uint32_t portId);
+    virtual void MAPI_releaseAsync();
+    // Asks for MAPI_doPortRescan on the Qt thread, kPortRescanDelayMs from now (from another
+    // thread, from when the posted call arrives there).
+    virtual void MAPI_portRescan();
+    static void portRescan_bridge(QObject* object);
+    static constexpr int kPortRescanDelayMs = 5000;
+    // With autoSet, the automatic port setting first; then every port preference is applied
+    // (taken ports skipped only when an automatic setting chose nothing) and the host's audio
+    // outputs follow the preferences.
+    virtual void MAPI_reflectionMidiAudioPortPreferences(bool autoSet);
+    // The position of the host audio port the identifier names (exactly, or once both sides
+    // are normalised: the part after the last '|', " - N" at the end read as " N"); -1.
+    int getAudioInputPortFromIdentifier(const std::vector<VSTiAudioPort::AudioPortInfo>* list,
+                                        const QString& identifier) const;
+    // The asynchronous port manager's list ("Not Assigned" first) and lookups. S_OK; the last
+    // E_FAIL for an index that names no port.
+    virtual HRESULT MAPI_getAsyncPortNameList(QStringList& list);
+    virtual HRESULT MAPI_getAsyncPortIndex(int& index, std::uint64_t& deviceGuid,
+                                           std::uint32_t portId);
+    virtual HRESULT MAPI_getAsyncDevGuidPortIdFromIndex(int index, std::uint64_t& deviceGuid,
+                                                        std::uint32_t& portId);
+    // The identities last handed to pair index (0 or 1), direction 0 input or 1 output.
+    QUuid currentPort(int index, int direction) const { return m_currentPorts[index][direction]; }
+
+    // ---- Automatic port setting: an instrument on the network (its asynchronous port and
+    // first MIDI output) before one on USB, one no other instance of the process uses or has
+    // reserved. The choice is written into the port preferences and reserved.
+    // True when ports were chosen; only when some instance holds or reserved a port, when no
+    // ports are set, or for a fresh unedited document whose stored ports are missing.
+    virtual bool MAPI_portPrefsAutoSettting();
+    // The preferences name ports of the current port type.
+    bool portPrefsAlreadySet();
+    // The ports the preferences name are present now.
+    bool isUserPrefsPort();
+    bool portPrefsAutoSettting_HBUS();
+    bool portPrefsAutoSettting_USB();
+    // True when none of the candidate's ports is in use or reserved.
+    bool isUsingReservedPort(const QUuid& editorInput, const QUuid& midiOutput,
+                             const QUuid& editorOutput, const QString& hostOutput);
+    // The first port of that name in the manager's list, or host MIDI output; null or empty.
+    QUuid findPortGUID(const QString& name, bool output) const;
+    QString findVSTOutPortIdentifier(const QString& name) const;
 
     // ---- Images of model parts: the byte images the parameter model serialises, of the sizes
     // the device assistant reports. E_FAIL without the assistant, for a part outside 0-15, for
@@ -660,4 +729,11 @@ private:
     mutable UpdatePathState m_update;
     UndoState m_undo;
     ImageSets m_images;
+    // The port registry's view of this instance: what it last handed to its pairs
+    // ([pair index][0 input, 1 output]), to the asynchronous port and to the host's MIDI output.
+    QUuid m_currentPorts[2][2];
+    std::uint64_t m_currentAsyncGuid = 0;
+    std::uint32_t m_currentAsyncPortId = 0;
+    QString m_vstMidiPortName;
+    bool isStandalone() const { return MAPI_getVSTHostType() == VSTHostType::Standalone; }
 };

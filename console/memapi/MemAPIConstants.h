@@ -10,6 +10,9 @@ namespace J5VMemAPIConstants {
 // Below an instance's base path: the factory contents and the user template.
 inline constexpr const char* kPresetPath = "/Preset";
 inline constexpr const char* kUserTemplatePath = "/UserTemplate";
+// The editor's own settings (user scope), which keep the preferences between sessions.
+inline constexpr const char* kSettingsOrganisation = "Orvane";
+inline constexpr const char* kSettingsApplication = "KoralRackQxEditor";
 // What a port whose identity no list holds is called.
 inline constexpr const char* kUnknownPortName = "<unknown port name>";
 // Prefixes of the insertion effects' destinations in display strings.

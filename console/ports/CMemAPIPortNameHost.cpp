@@ -1,10 +1,12 @@
 #include "console/memapi/J5VIMemAPI_vst_rack_qx.h"
 #include "console/ports/CPortNameHost.h"
+#include "genericeditor/TMIDIProxyInOut.h"
+#include "transport/IMIDIPortAccessor.h"
 
 IMIDIPortAccessor_vst_rack_qx* CMemAPIPortNameHost::portAccessor() const {
     // The port pair of index 0 is the editor host's input/output object, which also lists the
-    // ports; the editor host has no such object yet, so there is no list to read.
-    return nullptr;
+    // ports it can open.
+    return memApi ? dynamic_cast<IMIDIPortAccessor_vst_rack_qx*>(memApi->MAPI_ioProxy(0)) : nullptr;
 }
 
 VSTHostType::HostType CMemAPIPortNameHost::hostType() const {

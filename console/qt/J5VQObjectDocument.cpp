@@ -4,6 +4,7 @@
 #include "console/assistant/J5VAssistant_vst_rack_qx.h"
 #include "console/assistant/J5VRawData.h"
 #include "console/memapi/J5VIMemAPI_vst_rack_qx.h"
+#include "console/memapi/MemAPIConstants.h"
 #include "console/project/CMultiDataConverter.h"
 #include "console/qt/DocumentKinds.h"
 #include "genericeditor/IClientServices.h"
@@ -25,8 +26,8 @@ namespace {
 using namespace EditorValues;
 
 constexpr int kPrefWorkingDirectory = 537;
-constexpr const char* kSettingsOrganisation = "Orvane";
-constexpr const char* kSettingsApplication = "KoralRackQxEditor";
+using J5VMemAPIConstants::kSettingsApplication;
+using J5VMemAPIConstants::kSettingsOrganisation;
 
 // The wait cursor for a scope, on the Qt thread only.
 class BusyCursor {

@@ -22,17 +22,20 @@ namespace console_test {
 
 using namespace EditorValues;
 
+// A device memory API as the factory makes one for each editor instance.
+inline J5VIMemAPI_vst_rack_qx* makeDeviceMemApi() {
+    J5VFactory* factory = MemAPI_Factory();
+    void* object = nullptr;
+    factory->QueryInterface(kIMemAPIInterfaceID, &object);
+    factory->Release();
+    return dynamic_cast<J5VIMemAPI_vst_rack_qx*>(static_cast<IMemAPI*>(object));
+}
+
 // A device memory API as the editor host gets it: from the process's factory, on the Qt thread
 // of a real application with its application server, on the offscreen platform.
 class ConsoleFixture : public ::testing::Test {
 protected:
-    ConsoleFixture() {
-        J5VFactory* factory = MemAPI_Factory();
-        void* object = nullptr;
-        EXPECT_EQ(factory->QueryInterface(kIMemAPIInterfaceID, &object), S_OK);
-        factory->Release();
-        api = dynamic_cast<J5VIMemAPI_vst_rack_qx*>(static_cast<IMemAPI*>(object));
-    }
+    ConsoleFixture() : api(makeDeviceMemApi()) { EXPECT_NE(api, nullptr); }
     // An object made as the factory makes it, of a class that stands in for parts of it; made
     // once the application and its server exist.
     explicit ConsoleFixture(const std::function<J5VIMemAPI_vst_rack_qx*()>& make) { api = make(); }
