@@ -1,9 +1,6 @@
 // Notes between the host and the instrument through a real JACK server: the editor's MIDI port
 // pair is a JACK client, the simulated instrument another.
-#include "console/tests/support/ConsoleFixture.h"
-#include "console/tests/support/InstrumentLinks.h"
-#include "console/tests/support/SettingsPrefs.h"
-#include "testsupport/JackTestServer.h"
+#include "console/tests/support/JackWireFixture.h"
 
 #include <condition_variable>
 #include <mutex>
@@ -33,32 +30,11 @@ public:
     std::vector<std::vector<int>> keys;
 };
 
-class NotesOverJackTest : public ConsoleFixture {
+// The MIDI port pair alone: channel messages.
+class NotesOverJackTest : public JackWireFixture {
 protected:
-    NotesOverJackTest() {
-        EXPECT_TRUE(server.running());
-        EXPECT_TRUE(link.ready());
-        pair = std::make_unique<TransportPortPair>(
-            new TLinuxMIDI(nullptr, MidiSys_vst_rack_qx::openMidiClient(
-                                        MidiSys_vst_rack_qx::BackendKind::Jack, "krqx-editor")),
-            0);
-        EXPECT_TRUE(pair->open());
-        EXPECT_TRUE(link.connectAnswers());
-        pair->attach(api);
-        api->MAPI_associate(pair.get(), &prefs, 0, nullptr);
-    }
-    ~NotesOverJackTest() override {
-        api->MAPI_clearNoteOnCallback();
-        if (pair)
-            pair->attach(nullptr);
-        api->MAPI_associate(nullptr, nullptr, 0, nullptr);
-    }
-
-    krqx::testsupport::JackTestServer server;
-    SettingsPrefs prefs;
-    SimulatedInstrument instrument;
-    JackInstrumentLink link{instrument};
-    std::unique_ptr<TransportPortPair> pair;
+    NotesOverJackTest() : JackWireFixture(0, {0}) {}
+    ~NotesOverJackTest() override { api->MAPI_clearNoteOnCallback(); }
 };
 
 } // namespace

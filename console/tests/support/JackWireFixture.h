@@ -1,0 +1,48 @@
+#pragma once
+
+#include "console/tests/support/ConsoleFixture.h"
+#include "console/tests/support/InstrumentLinks.h"
+#include "console/tests/support/SettingsPrefs.h"
+#include "testsupport/JackTestServer.h"
+
+#include <initializer_list>
+#include <memory>
+#include <vector>
+
+namespace console_test {
+
+// A device memory API and the simulated instrument as two clients of a real JACK server: the
+// editor's transport is one port pair, delivering under index and associated with the memory
+// API under each of the given indexes.
+class JackWireFixture : public ConsoleFixture {
+protected:
+    JackWireFixture(int index, std::initializer_list<int> associated) : associated(associated) {
+        EXPECT_TRUE(server.running());
+        EXPECT_TRUE(link.ready());
+        // The editor's transport over JACK, as the setting "jack" makes it.
+        pair = std::make_unique<TransportPortPair>(
+            new TLinuxMIDI(nullptr, MidiSys_vst_rack_qx::openMidiClient(
+                                        MidiSys_vst_rack_qx::BackendKind::Jack, "krqx-editor")),
+            index);
+        EXPECT_TRUE(pair->open());
+        EXPECT_TRUE(link.connectAnswers());
+        pair->attach(api);
+        for (int each : associated)
+            api->MAPI_associate(pair.get(), &prefs, each, nullptr);
+    }
+    ~JackWireFixture() override {
+        if (pair)
+            pair->attach(nullptr);
+        for (int each : associated)
+            api->MAPI_associate(nullptr, nullptr, each, nullptr);
+    }
+
+    std::vector<int> associated;
+    krqx::testsupport::JackTestServer server;
+    SettingsPrefs prefs;
+    SimulatedInstrument instrument;
+    JackInstrumentLink link{instrument};
+    std::unique_ptr<TransportPortPair> pair;
+};
+
+} // namespace console_test
