@@ -121,6 +121,8 @@ void J5VIMemAPI_vst_rack_qx::makeReception() {
     m_syncDialogPending = false;
     m_menuBarLockCount = 0;
     m_stopReceiveNoteOn = false;
+    MAPI_clearNoteOnCallback();
+    MAPI_clearNoteOffCallback();
 }
 
 void J5VIMemAPI_vst_rack_qx::installTranslator() {

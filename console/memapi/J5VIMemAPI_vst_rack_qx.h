@@ -11,12 +11,15 @@
 #include "console/vocabulary/UpdatePathState.h"
 #include "modelservice/ModelServiceIMemAPI_vst_rack_qx.h"
 #include "vst/plugin/VSTHostType.h"
+#include "vst/plugin/VstIVstConnect.h"
 
 #include <QByteArray>
 #include <QElapsedTimer>
 #include <QList>
 #include <QMap>
 #include <QMutex>
+#include <QPointer>
+#include <QRecursiveMutex>
 #include <QString>
 #include <QStringList>
 #include <QUuid>
@@ -198,7 +201,7 @@ public:
     virtual void MAPI_stopRecieveNoteOn(bool stop);
     virtual void MAPI_emitWaitBulk(bool on) const;
     bool isSyncReady() const;
-    // A note for the installed callback (none can be installed yet).
+    // A note for the installed callback, unless note reception is stopped.
     void receiveNoteOn(int channel, int key, int velocity);
     void receiveNoteOff(int channel, int key, int velocity);
     // The online state in kEditorState/kOnline: 0 no instrument, 1 one answers, 2 in step.
@@ -284,7 +287,9 @@ public:
     // Gives this instance's registry entries back (the ports stay open), stops it waiting for
     // a port and asks the first waiting instance to rescan.
     virtual void MAPI_releaseMidiPort();
-    // Whether an editor port pair is connected; none can be yet.
+    // Whether the instrument's editor port is open: with port type 2 the asynchronous device
+    // port, otherwise both ports of the editor port pair have an identity. False without
+    // preferences.
     virtual bool MAPI_isEditorPortConnection();
     // Reads the port lists and the preferences again and applies them (Qt thread); when that
     // connects the editor ports, tells the views and asks for the synchronisation. S_OK, or
@@ -353,6 +358,66 @@ public:
     // The first port of that name in the manager's list, or host MIDI output; null or empty.
     QUuid findPortGUID(const QString& name, bool output) const;
     QString findVSTOutPortIdentifier(const QString& name) const;
+
+    // ---- Audio ports and the host. The plug-in side's lists and settings pass through; without
+    // a connect interface the lists are null and the rest does nothing.
+    virtual void MAPI_changeLatencyTrigger();
+    // Writes the mode to kEditorState/kMode and changes to it, unless it is the current one.
+    virtual void MAPI_doModeChange(Mode::Mode mode);
+    // The host's list; the plug-in side keeps it, valid until the next call.
+    virtual const std::vector<VSTiAudioPort::AudioPortInfo>* MAPI_getAudioPortList() const;
+    // "Not Assigned" first, then the own ports by instance and output, then the host's.
+    virtual QList<VSTiAudioPort::AudioPortInfo>
+    MAPI_getSortedAudioPortList(const std::vector<VSTiAudioPort::AudioPortInfo>* list) const;
+    // Fills the sixteen outputs from a sorted list with the ports of one instance (the first own
+    // port's, or in FireWire mode the asynchronous port's): 0 when one was assigned, 1 when none
+    // was (every output "Not Assigned"); E_FAIL for fewer than two records or without
+    // preferences, the table untouched.
+    virtual int MAPI_getAudioPortAutoSetList(QList<VSTiAudioPort::AudioPortInfo> list,
+                                             VSTiAudioPort::AudioPortInfo (*table)[16]) const;
+    // Sixteen identifiers, one per output.
+    virtual void MAPI_setAudioPort(const char** identifiers);
+    virtual const std::vector<VSTiMidiPort::MidiOutPortInfo>* MAPI_getMidiOutPortList();
+    virtual void MAPI_setMidiOutPort(const char* identifier);
+    // The synchronisation that runs without an editor window, when the audio outputs are
+    // connected and preference 566 asks for it; posted to the Qt thread from others. E_FAIL
+    // without preferences.
+    virtual HRESULT MAPI_VSTNoScreenSync();
+    static void MAPI_VSTNoScreenSync_bridge(QObject* object);
+    virtual void MAPI_writeUserBankToVST(VoiceBank::Bank bank, int number);
+    // A user-bank voice that the plug-in side read from a host preset into the selected part;
+    // with wait, blocks at most 5000 ms for the part's voice change. E_FAIL for a bank without
+    // bank selects, without the device assistant, or when the voice cannot be written or taken.
+    virtual HRESULT MAPI_loadUserBankData(VoiceBank::Bank bank, unsigned int number,
+                                          const void* data, unsigned int length, bool wait);
+    // True in a host that needs no port connection, else whether one output preference names
+    // a port the host offers.
+    virtual bool MAPI_isAudioPortConnection();
+    virtual bool MAPI_isMyAudioPort(const char* name);
+
+    // ---- Recall, stream and note callbacks.
+    // The total recall of the editor host's services, run by the total-recall controller;
+    // E_FAIL before start-up made it.
+    HRESULT MAPI_totalRecall(void* context, bool flag, unsigned int options,
+                             IMPClientProgressHandler* progress, int* code) override;
+    // One feature, "According to Editor Setting"; each output written only where given.
+    HRESULT MAPI_recallFeatureSet(unsigned int* first, unsigned short** names, unsigned int* third,
+                                  bool* fourth, unsigned int* fifth) override;
+    void MAPI_cancelRecall() override;
+    // The preferences, then the editor file data to the end of the stream's device. E_FAIL
+    // without preferences; otherwise the failing step's code.
+    HRESULT MAPI_saveViaStream(QDataStream& stream) override;
+    // Reads what MAPI_saveViaStream wrote: the preferences (their ports and audio outputs take
+    // effect even when the rest fails), then the document, which becomes untitled and clean.
+    HRESULT MAPI_loadViaStream(QDataStream& stream) override;
+    using NoteCallback = void (*)(QObject* receiver, int channel, int key, int velocity);
+    // One registration each, replaced by the next; E_FAIL for a null callback or receiver, the
+    // registration kept. A receiver that is destroyed is no longer called; once a clear has
+    // returned, the callback is not running and is not called again.
+    virtual HRESULT MAPI_setNoteOnCallback(NoteCallback callback, QObject* receiver);
+    virtual HRESULT MAPI_setNoteOffCallback(NoteCallback callback, QObject* receiver);
+    virtual HRESULT MAPI_clearNoteOnCallback();
+    virtual HRESULT MAPI_clearNoteOffCallback();
 
     // ---- Images of model parts: the byte images the parameter model serialises, of the sizes
     // the device assistant reports. E_FAIL without the assistant, for a part outside 0-15, for
@@ -723,6 +788,19 @@ private:
     // A store command to the instrument while online; the edit flag of what was stored is
     // cleared.
     HRESULT storeCommand(const J5VEditorMidi_vst_rack_qx::Address& address, short editFlag);
+    // The note callbacks: each with its receiver, guarded by noteMutex, which a call holds so
+    // that a clear waits for a running callback.
+    struct NoteRegistration {
+        NoteCallback callback = nullptr;
+        QPointer<QObject> receiver;
+    };
+    HRESULT setNoteCallback(NoteRegistration& registration, NoteCallback callback,
+                            QObject* receiver);
+    HRESULT clearNoteCallback(NoteRegistration& registration);
+    void callNote(const NoteRegistration& registration, int channel, int key, int velocity);
+    NoteRegistration m_noteOn;
+    NoteRegistration m_noteOff;
+    mutable QRecursiveMutex m_noteMutex;
     unsigned int m_savedMultiEditFlags[16] = {};
     unsigned int m_savedVoiceEditFlag = 0;
     DeviceAddressMaps m_maps;

@@ -23,7 +23,11 @@ KRQX_PATTERN(kKoralVtVCEFile, R"(..*\.(D2E|d2e))")
 KRQX_PATTERN(kKoralVtMPEFile, R"(..*\.(B4E|b4e|B2E|b2e))")
 KRQX_PATTERN(kKoralRackVtVCEFile, R"(..*\.(D6E|d6e))")
 KRQX_PATTERN(kKoralRackVtMPEFile, R"(..*\.(B3E|b3e))")
-KRQX_PATTERN(kProductAudioPortNameRE, R"(^KORAL-RACK QX((\(([0-9]+)\))?|( ([0-9]+))?) (.+)$)")
+// The instance part is tried before it is left out, so "KORAL-RACK QX 2 Main L" is port Main L of
+// instance 2 and not port "2 Main L" of instance 1: the longest instance part that still leaves
+// a port name wins. Captures: 3 the number in parentheses, 5 the number after a blank, 6 the
+// port's own name.
+KRQX_PATTERN(kProductAudioPortNameRE, R"(^KORAL-RACK QX((\(([0-9]+)\))|( ([0-9]+)))? (.+)$)")
 
 #undef KRQX_PATTERN
 

@@ -2,10 +2,6 @@
 
 #include "vst/plugin/VstIVstConnect.h"
 
-bool J5VIMemAPI_vst_rack_qx::MAPI_isEditorPortConnection() {
-    return false;
-}
-
 void J5VIMemAPI_vst_rack_qx::MAPI_editorPartSyncMidiCh(unsigned int channel) {
     if (m_vstConnect)
         m_vstConnect->editorPartSyncMidiCh(channel);

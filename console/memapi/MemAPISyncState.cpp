@@ -205,9 +205,3 @@ void J5VIMemAPI_vst_rack_qx::MAPI_emitWaitBulk(bool on) const {
     if (m_qself)
         emit m_qself->waitBulk(on);
 }
-
-// Note callbacks are installed with the recall and note services; none is installed yet, so a
-// note reaches no callback (the Qt side still emits its note signals).
-void J5VIMemAPI_vst_rack_qx::receiveNoteOn(int, int, int) {}
-
-void J5VIMemAPI_vst_rack_qx::receiveNoteOff(int, int, int) {}

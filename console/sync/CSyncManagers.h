@@ -56,11 +56,22 @@ public:
     using CSyncManager::CSyncManager;
 };
 
+class IMPClientProgressHandler;
+
 // A total recall of the instrument's state through the automatic synchronisation.
 class CTotalRecall {
 public:
     CTotalRecall(J5VIMemAPI_vst_rack_qx& api, CAutoSyncManager& sync)
         : memApi(api), autoSync(sync) {}
+    virtual ~CTotalRecall() = default;
+    CTotalRecall(const CTotalRecall&) = delete;
+    CTotalRecall& operator=(const CTotalRecall&) = delete;
+
+    // Runs one recall, reporting to progress; off the Qt thread it returns when the recall has
+    // ended. The run comes with the synchronisation managers: until then nothing is reported.
+    virtual void start(IMPClientProgressHandler*) {}
+    // Ends a running recall.
+    virtual void cancel() {}
 
 private:
     [[maybe_unused]] J5VIMemAPI_vst_rack_qx& memApi;

@@ -3,39 +3,43 @@
 #include "console/tests/support/ConsoleFixture.h"
 #include "console/tests/support/InstrumentLinks.h"
 #include "console/tests/support/SettingsPrefs.h"
-#include "console/tests/support/SimulatedInstrument.h"
-#include "console/tests/support/TransportPortPair.h"
 #include "testsupport/JackTestServer.h"
 
+#include <initializer_list>
 #include <memory>
+#include <vector>
 
 namespace console_test {
 
-// A device memory API connected to the simulated instrument through a real JACK server of the
-// test's own: the editor's transport is one JACK client (as the setting "jack" makes it), the
-// instrument another; one port pair carries both kinds of message.
+// A device memory API and the simulated instrument as two clients of a real JACK server: the
+// editor's transport is one port pair, delivering under index and associated with the memory
+// API under each of the given indexes.
 class JackWireFixture : public ConsoleFixture {
 protected:
-    JackWireFixture() {
+    JackWireFixture(int index, std::initializer_list<int> associated) : associated(associated) {
         EXPECT_TRUE(server.running());
         EXPECT_TRUE(link.ready());
+        // The editor's transport over JACK, as the setting "jack" makes it.
         pair = std::make_unique<TransportPortPair>(
             new TLinuxMIDI(nullptr, MidiSys_vst_rack_qx::openMidiClient(
                                         MidiSys_vst_rack_qx::BackendKind::Jack, "krqx-editor")),
-            1);
+            index);
         EXPECT_TRUE(pair->open());
         EXPECT_TRUE(link.connectAnswers());
         pair->attach(api);
-        api->MAPI_associate(pair.get(), &prefs, 0, nullptr);
-        api->MAPI_associate(pair.get(), &prefs, 1, nullptr);
+        for (int each : associated)
+            api->MAPI_associate(pair.get(), &prefs, each, nullptr);
     }
+    // One pair carries both kinds of message.
+    JackWireFixture() : JackWireFixture(1, {0, 1}) {}
     ~JackWireFixture() override {
         if (pair)
             pair->attach(nullptr);
-        api->MAPI_associate(nullptr, nullptr, 0, nullptr);
-        api->MAPI_associate(nullptr, nullptr, 1, nullptr);
+        for (int each : associated)
+            api->MAPI_associate(nullptr, nullptr, each, nullptr);
     }
 
+    std::vector<int> associated;
     krqx::testsupport::JackTestServer server;
     SettingsPrefs prefs;
     SimulatedInstrument instrument;

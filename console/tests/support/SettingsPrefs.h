@@ -2,6 +2,7 @@
 
 #include "genericeditor/IPrefsQuery.h"
 
+#include <QDataStream>
 #include <QMap>
 #include <QSettings>
 #include <QTemporaryDir>
@@ -26,8 +27,26 @@ public:
         return 0;
     }
     int getClientInfo(IMPClientInfo**) override { return -1; }
-    int writeToStream(QDataStream&) override { return -1; }
-    int readFromStream(QDataStream&) override { return -1; }
+    // Every stored preference, as a map of keys to values; reading makes a whole map current or,
+    // when the stream holds none, changes nothing and answers -1.
+    int writeToStream(QDataStream& stream) override {
+        QMap<QString, QVariant> stored;
+        for (const QString& k : settings.allKeys())
+            stored.insert(k, settings.value(k));
+        stream << stored;
+        return stream.status() == QDataStream::Ok ? 0 : -1;
+    }
+    int readFromStream(QDataStream& stream) override {
+        QMap<QString, QVariant> stored;
+        stream >> stored;
+        if (stream.status() != QDataStream::Ok)
+            return -1;
+        settings.clear();
+        for (auto it = stored.cbegin(); it != stored.cend(); ++it)
+            settings.setValue(it.key(), it.value());
+        settings.sync();
+        return 0;
+    }
     int getDefaultPreferences(QSettings&) override { return -1; }
     int setDefaultPreferences(QSettings&) override { return -1; }
     int setClient(bool) override { return 0; }

@@ -34,8 +34,16 @@ public:
     bool write(int length, const void* data) override {
         return transport->outputData(length, data);
     }
-    QUuid portIdentity(int) const override { return {}; }
-    int selectPorts(const QUuid*, int) override { return 0; }
+    // The identities the host selected for input (0) and output (1); the connection itself is
+    // made by open(), since the in-process system gives its ports no identities.
+    QUuid portIdentity(int direction) const override {
+        return direction == 0 || direction == 1 ? identities[direction] : QUuid();
+    }
+    int selectPorts(const QUuid* pair, int) override {
+        identities[0] = pair ? pair[0] : QUuid();
+        identities[1] = pair ? pair[1] : QUuid();
+        return 0;
+    }
     void setReceiveChannelMessages(bool receive) override { channelMessages = receive; }
     bool receiveChannelMessages() const override { return channelMessages; }
 
@@ -44,6 +52,7 @@ private:
     int index;
     std::atomic<IMemAPI*> memApi{nullptr};
     std::atomic<bool> channelMessages{false};
+    QUuid identities[2];
 };
 
 } // namespace console_test

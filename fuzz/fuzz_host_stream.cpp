@@ -1,0 +1,52 @@
+// A plug-in host hands back whatever it stored for the editor, or something else entirely. Any
+// bytes must give a result and read nothing past the stream's end: the preferences first, then
+// the editor's document (one project container) to the end.
+#include "console/memapi/J5VFactory.h"
+#include "console/memapi/J5VIMemAPI_vst_rack_qx.h"
+#include "console/tests/support/RecordingPluginSide.h"
+#include "console/tests/support/SettingsPrefs.h"
+#include "memapi/IMemAPI.h"
+#include "platform/qtoptserver/CAppServervst_rack_qx.h"
+#include "testsupport/QtTestApplication.h"
+
+#include <QByteArray>
+#include <QDataStream>
+
+#include <cstddef>
+#include <cstdint>
+
+namespace {
+
+struct Instance {
+    Instance() {
+        testApplication();
+        CAppServervst_rack_qx::Instance(this);
+        J5VFactory* factory = MemAPI_Factory();
+        void* object = nullptr;
+        factory->QueryInterface(kIMemAPIInterfaceID, &object);
+        factory->Release();
+        api = dynamic_cast<J5VIMemAPI_vst_rack_qx*>(static_cast<IMemAPI*>(object));
+        api->MAPI_associate(nullptr, &prefs, 0, nullptr);
+        plugin.offersAudioPorts = true;
+        plugin.audioPorts = {{"KORAL-RACK QX Main L", "qx:L"}, {"Built-in", "Dev|Out - 1"}};
+        api->MAPI_setVSTConnectInterface(&plugin);
+    }
+
+    console_test::SettingsPrefs prefs;
+    console_test::RecordingPluginSide plugin{VSTHostType::DAW};
+    J5VIMemAPI_vst_rack_qx* api = nullptr;
+};
+
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* bytes, std::size_t size) {
+    static auto* instance = new Instance;
+    if (size > 1 << 20)
+        return 0;
+    // A copy of exactly the bytes given, so that a read past them shows.
+    const QByteArray data(reinterpret_cast<const char*>(bytes), static_cast<qsizetype>(size));
+    QDataStream stream(data);
+    instance->api->MAPI_loadViaStream(stream);
+    instance->plugin.connectedOutputs.clear();
+    return 0;
+}
