@@ -71,8 +71,7 @@ HRESULT J5VIMemAPI_vst_rack_qx::setMIDIPortsFromPref(bool check) {
                 prefs->setProperty(idPref, identifier);
             }
         }
-        if (m_vstConnect)
-            m_vstConnect->setMidiOutPort(identifier.toLatin1().constData());
+        MAPI_setMidiOutPort(identifier.toLatin1().constData());
         vstPortChange(identifier);
         return S_OK;
     }

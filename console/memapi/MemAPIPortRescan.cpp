@@ -4,6 +4,7 @@
 #include "console/maps/EditorValues.h"
 #include "console/memapi/MemAPIConstants.h"
 #include "console/ports/CMidiPortNameManager.h"
+#include "console/ports/HostAudioPorts.h"
 #include "console/ports/PortPreferenceIds.h"
 #include "console/qt/J5VQObject_vst_rack_qx.h"
 #include "genericeditor/IClientServices.h"
@@ -14,22 +15,12 @@
 #include "vst/plugin/VstIVstConnect.h"
 
 #include <QCoreApplication>
-#include <QRegularExpression>
 #include <QSettings>
 #include <QTimer>
 
 namespace {
 
 using namespace EditorValues;
-
-// A host names one audio port in more than one way ("Device|Out - 12", "Out 12"): the part
-// after the last '|', with a number after " - " read as after a blank.
-QString normalisedAudioPort(const QString& identifier) {
-    static const QRegularExpression numbered(QStringLiteral(" - ([0-9]+)$"));
-    QString name = identifier.section(QLatin1Char('|'), -1);
-    name.replace(numbered, QStringLiteral(" \\1"));
-    return name;
-}
 
 } // namespace
 
@@ -71,6 +62,8 @@ HRESULT J5VIMemAPI_vst_rack_qx::MAPI_doPortRescan() {
     QWidget* mainWidget = nullptr;
     if (services->CS_mainWidget(&mainWidget) >= 0 && mainWidget)
         MAPI_openSyncDialog(preference(kPrefSyncWhenConnected, 0) != 0, true, true);
+    else
+        MAPI_VSTNoScreenSync();
     return S_OK;
 }
 
@@ -92,21 +85,35 @@ void J5VIMemAPI_vst_rack_qx::MAPI_reflectionMidiAudioPortPreferences(bool autoSe
     // Ports another instance holds are skipped only when a setting was asked for and found no
     // free instrument: the stored ones are then what this instance waits for.
     MAPI_setPortsFromPreferences(autoSet && !chosen);
+
+    // The host's audio outputs follow their preferences; they are assigned anew when the host
+    // offers ports and either none is stored or the automatic setting has just chosen ports.
+    IPrefsQuery* prefs = MAPI_prefs();
+    const std::vector<VSTiAudioPort::AudioPortInfo>* list =
+        prefs ? MAPI_getAudioPortList() : nullptr;
+    if (!list)
+        return;
+    HostAudioPorts::OutputIdentifiers outputs =
+        HostAudioPorts::outputsFromPreferences(*list, *prefs);
+    bool automatic = !list->empty();
+    for (int i = 0; i < HostAudioPorts::kOutputCount; ++i)
+        if (!prefs->getProperty(HostAudioPorts::kOutputPreference + i).toString().isEmpty())
+            automatic = automatic && chosen;
+    if (automatic) {
+        VSTiAudioPort::AudioPortInfo table[HostAudioPorts::kOutputCount];
+        if (MAPI_getAudioPortAutoSetList(MAPI_getSortedAudioPortList(list), &table) >= 0) {
+            for (int i = 0; i < HostAudioPorts::kOutputCount; ++i) {
+                outputs[static_cast<std::size_t>(i)] = table[i].identifier;
+                prefs->setProperty(HostAudioPorts::kOutputPreference + i,
+                                   QString::fromStdString(table[i].identifier));
+            }
+        }
+    }
+    auto texts = HostAudioPorts::identifierTexts(outputs);
+    MAPI_setAudioPort(texts.data());
 }
 
 int J5VIMemAPI_vst_rack_qx::getAudioInputPortFromIdentifier(
     const std::vector<VSTiAudioPort::AudioPortInfo>* list, const QString& identifier) const {
-    if (!list)
-        return -1;
-    const std::string exact = identifier.toStdString();
-    for (std::size_t i = 0; i < list->size(); ++i)
-        if ((*list)[i].identifier == exact)
-            return static_cast<int>(i);
-    const QString wanted = normalisedAudioPort(identifier);
-    if (wanted.isEmpty())
-        return -1;
-    for (std::size_t i = 0; i < list->size(); ++i)
-        if (normalisedAudioPort(QString::fromStdString((*list)[i].identifier)) == wanted)
-            return static_cast<int>(i);
-    return -1;
+    return HostAudioPorts::findPortByIdentifier(list, identifier);
 }

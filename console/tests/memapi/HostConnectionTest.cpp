@@ -200,3 +200,32 @@ TEST_F(HostConnectionTest, AUserBankVoiceThatIsNotTakenLeavesNothingPending) {
                                    static_cast<unsigned>(voice.size()), true) == E_FAIL)
         EXPECT_FALSE(api->isVoiceChangePending(3));
 }
+
+// Reflecting the port preferences connects the audio outputs: assigned anew and stored when no
+// output is stored, else as stored, a port the host no longer offers leaving its output open.
+TEST_F(HostConnectionTest, ReflectedPreferencesAssignOrFollowTheAudioOutputs) {
+    const auto clearOutputs = [this] {
+        for (int i = 0; i < 16; ++i)
+            prefs.setProperty(HostAudioPorts::kOutputPreference + i, QString());
+    };
+    clearOutputs();
+    api->MAPI_reflectionMidiAudioPortPreferences(false);
+    ASSERT_EQ(plugin.connectedOutputs.size(), 1u);
+    EXPECT_EQ(plugin.connectedOutputs.back(), assigned({"qx:L", "qx:R"}));
+    EXPECT_EQ(prefs.getProperty(HostAudioPorts::kOutputPreference + 1).toString(), "qx:R");
+
+    clearOutputs();
+    prefs.setProperty(HostAudioPorts::kOutputPreference, QStringLiteral("sys:L"));
+    prefs.setProperty(HostAudioPorts::kOutputPreference + 2, QStringLiteral("gone:1"));
+    api->MAPI_reflectionMidiAudioPortPreferences(false);
+    ASSERT_EQ(plugin.connectedOutputs.size(), 2u);
+    std::vector<std::string> expected(16);
+    expected[0] = "sys:L";
+    EXPECT_EQ(plugin.connectedOutputs.back(), expected);
+    EXPECT_EQ(prefs.getProperty(HostAudioPorts::kOutputPreference + 2).toString(), "gone:1");
+
+    // Without a list from the host nothing is connected.
+    plugin.offersAudioPorts = false;
+    api->MAPI_reflectionMidiAudioPortPreferences(false);
+    EXPECT_EQ(plugin.connectedOutputs.size(), 2u);
+}

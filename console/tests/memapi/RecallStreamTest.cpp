@@ -2,9 +2,11 @@
 // preferences and document written, read back into another instance, and streams from outside
 // that end early or hold nonsense.
 #include "console/ports/HostAudioPorts.h"
+#include "console/ports/PortPreferenceIds.h"
 #include "console/tests/support/ConsoleFixture.h"
 #include "console/tests/support/RecordingPluginSide.h"
 #include "console/tests/support/SettingsPrefs.h"
+#include "console/vocabulary/DeviceAddresses.h"
 
 #include <QBuffer>
 #include <QDataStream>
@@ -18,6 +20,7 @@ using VSTiAudioPort::AudioPortInfo;
 namespace {
 
 constexpr int kPrefKnobMode = 517;
+constexpr short kDeviceNumberParam = 24;
 
 // Parameters of several models that a document holds: a part's volume, a voice's volume, a
 // micro tuning value, the master volume, an arpeggio slot and a part's arpeggio assignment.
@@ -137,6 +140,10 @@ TEST_F(RecallStreamTest, AStreamRestoresPreferencesOutputsAndEveryParameter) {
 }
 
 TEST_F(RecallStreamTest, WithoutAPluginSideOnlyThePreferencesAreRead) {
+    // The device number is a preference the system follows; the stream keeps the one in use.
+    prefs.setProperty(kPrefDeviceNumberId,
+                      restored->MAPI_getIndParam(DeviceAddresses::kSystemParam8, kDeviceNumberParam,
+                                                 0, false, nullptr));
     const QByteArray bytes = savedStream();
     restored->MAPI_setVSTConnectInterface(nullptr);
     const QByteArray before = editorFile(*restored);
