@@ -81,6 +81,33 @@ TEST_F(ModeChangeTest, MultiModeComesBackAsItWasLeft) {
     EXPECT_EQ(changing, (QList<bool>{true, false, true, false}));
 }
 
+// Voice mode entered for the first time starts on the first preset voice, which is also the
+// base that compare shows; the instrument hears nothing of it.
+TEST_F(ModeChangeTest, VoiceModeStartsOnTheFirstPresetVoice) {
+    constexpr short kMultiPartVoice = 45;
+    const auto selection = [this] {
+        QList<int> values;
+        for (short param : {1, 2, 3})
+            values.append(api->MAPI_getIndParam(kMultiPartVoice, param, 0, false, nullptr));
+        return values;
+    };
+    api->MAPI_setIndParam(kEditorState, kOnline, 0, kOnlineAnswers, ~0u, IMemAPI::kPostNotify);
+    ASSERT_EQ(api->MAPI_voiceChange(0, 63, 1, 5, false, false), S_OK);
+    ASSERT_EQ(selection(), (QList<int>{63, 1, 5}));
+    setFlag(kEditFlagVoice, 1, 0);
+
+    api->written.clear();
+    ASSERT_TRUE(api->changeMode(Mode::Voice));
+    EXPECT_EQ(selection(), (QList<int>{63, 0, 0}));
+    EXPECT_EQ(flag(kEditFlagVoice, 0), 0);
+    QByteArray base;
+    QByteArray current;
+    ASSERT_EQ(api->MAPI_getInitialVoiceParam(0, base), S_OK);
+    ASSERT_EQ(api->MAPI_getVoiceParam(current, 0), S_OK);
+    EXPECT_EQ(base, current);
+    EXPECT_TRUE(api->written.empty());
+}
+
 // The mode preference decides the mode once; without preferences there is no mode to take.
 TEST_F(ModeChangeTest, ThePreferenceSetsTheMode) {
     prefs.values[567] = 0;
