@@ -304,6 +304,14 @@ public:
     virtual HRESULT MAPI_getMultiWithVoiceParam(QByteArray& record, int part) const;
     virtual HRESULT MAPI_setMultiWithVoiceParam(const QByteArray& record, int part);
     virtual bool MAPI_isVoiceMode() const;
+    // The raw voice data of a bank slot as the contents hold it; E_FAIL without the device
+    // assistant or when it cannot read the slot.
+    virtual HRESULT MAPI_getBankVoiceParam(QByteArray& voice, VoiceBank::Bank bank, int number);
+    // Writes raw voice data with its name into a bank slot; in step with the instrument the slot
+    // is queued for the synchronous bulk sender. E_FAIL without a name, without the device
+    // assistant or when it refuses (nothing is queued then).
+    virtual HRESULT MAPI_setBankVoiceParam(const char* name, QByteArray& voice,
+                                           VoiceBank::Bank bank, int number);
     // Asks the library views to end their audition; E_FAIL without the Qt side.
     virtual HRESULT MAPI_cancelLibrary();
 
