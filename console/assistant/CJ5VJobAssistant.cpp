@@ -35,7 +35,8 @@ bool storable(VoiceBank::Bank bank, bool mixingVoices) {
 
 CJ5VJobAssistant::CJ5VJobAssistant(CMA_vst_rack_qx::Assistant* modelAssistant,
                                    EvtSrv_vst_rack_qx::EventPortManager* manager)
-    : model(std::make_unique<CMA_vst_rack_qx::ClientInterface>(manager, "J5VJobAssistant")),
+    : assistant(modelAssistant),
+      model(std::make_unique<CMA_vst_rack_qx::ClientInterface>(manager, "J5VJobAssistant")),
       normalInit(findJob<CMA_vst_rack_qx::JobVoiceInitNormal>(
           modelAssistant, CMA_vst_rack_qx::EvtTyp_JobVoiceInit_Normal)),
       drumInit(findJob<CMA_vst_rack_qx::JobVoiceInitDrum>(

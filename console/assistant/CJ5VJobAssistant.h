@@ -10,6 +10,9 @@ class ClientInterface;
 class JobVoiceInitDrum;
 class JobVoiceInitNormal;
 } // namespace CMA_vst_rack_qx
+namespace ContSrv_vst_rack_qx {
+class Data;
+}
 namespace EvtSrv_vst_rack_qx {
 class EventPortManager;
 }
@@ -37,7 +40,25 @@ public:
     bool reflectPresetMulti(int number, bool wait);
     bool reflectInitialMulti(int number, bool wait);
 
+    // ---- Stored voices of the banks and songs (user multis 0 to 127).
+    // The bytes a voice of the bank takes (0 for banks that hold none of the editor's own).
+    static unsigned int getVoiceParamBufferSize(VoiceBank::Bank bank);
+    // Bank-select base + number; ContentNumber_Void for a bank outside 0 to 15.
+    static unsigned int getContNumber(VoiceBank::Bank bank, int number);
+    // The stored voice appended to out; an empty slot appends nothing and answers true.
+    bool getVoiceParam(ContSrv_vst_rack_qx::Data& out, VoiceBank::Bank bank, int number);
+    // Stores data's bytes as the voice named name; no bytes clear the slot.
+    bool setVoiceParam(const char* name, ContSrv_vst_rack_qx::Data& data, VoiceBank::Bank bank,
+                       int number);
+    // Makes the user multi current in the content service and the model.
+    bool reflectSongMulti(int number);
+    // The user multi from, loaded, becomes the user multi to as well.
+    bool copySong(int from, int to);
+    // The temporary voice content (a user bank file's voice just written) into the part.
+    bool reflectVoiceFile(int part);
+
 private:
+    CMA_vst_rack_qx::Assistant* assistant;
     std::unique_ptr<CMA_vst_rack_qx::ClientInterface> model;
     CMA_vst_rack_qx::JobVoiceInitNormal* normalInit = nullptr;
     CMA_vst_rack_qx::JobVoiceInitDrum* drumInit = nullptr;

@@ -2,19 +2,25 @@
 
 #include "console/assistant/CJ5VJobAssistant.h"
 #include "console/assistant/J5VAssistantPrivate.h"
+#include "console/assistant/J5VRawDataBlocks.h"
+#include "contsrv/files/Data.h"
 
-// Store, initialise and reflect jobs go through the job assistant. The voice contents of the
-// banks, song copies and the reflection of a voice file are read and written with the content
-// service's voice files, which join with the editor's project files; until then they fail here
-// and the contents stay as they are.
+// Store, initialise and reflect jobs and the voices stored in the banks go through the job
+// assistant.
 
-bool J5VAssistant_vst_rack_qx::getBankVoiceParam(J5VRawData&, VoiceBank::Bank, int) {
-    return false;
+bool J5VAssistant_vst_rack_qx::getBankVoiceParam(J5VRawData& out, VoiceBank::Bank bank,
+                                                 int number) {
+    ContSrv_vst_rack_qx::Data voice;
+    if (!d || !d->jobs || !d->jobs->getVoiceParam(voice, bank, number))
+        return false;
+    J5VRawDataBlocks::rawOf(voice, out);
+    return true;
 }
 
-bool J5VAssistant_vst_rack_qx::setBankVoiceParam(const char*, const J5VRawData&, VoiceBank::Bank,
-                                                 int) {
-    return false;
+bool J5VAssistant_vst_rack_qx::setBankVoiceParam(const char* name, const J5VRawData& data,
+                                                 VoiceBank::Bank bank, int number) {
+    return d && d->jobs &&
+           d->jobs->setVoiceParam(name, *J5VRawDataBlocks::dataOf(data), bank, number);
 }
 
 bool J5VAssistant_vst_rack_qx::storeMixVoice(int part, VoiceBank::Bank bank, int number) {
@@ -48,16 +54,16 @@ bool J5VAssistant_vst_rack_qx::reflectInitialMulti(int number, bool wait) {
     return d && d->jobs && d->jobs->reflectInitialMulti(number, wait);
 }
 
-bool J5VAssistant_vst_rack_qx::copySong(int, int) {
-    return false;
+bool J5VAssistant_vst_rack_qx::copySong(int from, int to) {
+    return d && d->jobs && d->jobs->copySong(from, to);
 }
 
-bool J5VAssistant_vst_rack_qx::reflectVoiceFile(int) {
-    return false;
+bool J5VAssistant_vst_rack_qx::reflectVoiceFile(int part) {
+    return d && d->jobs && d->jobs->reflectVoiceFile(part);
 }
 
-bool J5VAssistant_vst_rack_qx::reflectSongMultiJob(int) {
-    return false;
+bool J5VAssistant_vst_rack_qx::reflectSongMultiJob(int number) {
+    return d && d->jobs && d->jobs->reflectSongMulti(number);
 }
 
 // The model assistant takes program changes with the reception of channel messages.

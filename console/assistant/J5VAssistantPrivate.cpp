@@ -1,6 +1,7 @@
 #include "console/assistant/J5VAssistantPrivate.h"
 
 #include "console/assistant/CJ5VJobAssistant.h"
+#include "console/storage/CJ5VStorageAssistant.h"
 
 #include "appcs/station/StationServer.h"
 #include "cma/assistant/Assistant.h"
@@ -50,10 +51,13 @@ J5VAssistantPrivate::J5VAssistantPrivate(J5VAssistant_vst_rack_qx* assistant,
                                                                   bridge, nullptr, true);
     work = modelAssistant->getWork();
     jobs = std::make_unique<CJ5VJobAssistant>(modelAssistant.get(), manager.get());
+    storage =
+        std::make_unique<CJ5VStorageAssistant>(stationServer.get(), modelAssistant.get(), api);
     manager->unlock();
 }
 
 J5VAssistantPrivate::~J5VAssistantPrivate() {
+    storage.reset();
     jobs.reset();
     work = nullptr;
     modelAssistant.reset();

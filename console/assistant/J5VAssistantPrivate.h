@@ -3,6 +3,7 @@
 #include <memory>
 
 class CJ5VJobAssistant;
+class CJ5VStorageAssistant;
 class J5VAssistant_vst_rack_qx;
 class ModelServiceIMemAPI_vst_rack_qx;
 namespace CMA_vst_rack_qx {
@@ -46,4 +47,6 @@ public:
     ContSrv_vst_rack_qx::Work* work = nullptr;
     // Jobs over the model assistant; they go before it.
     std::unique_ptr<CJ5VJobAssistant> jobs;
+    // The editor's files and imports over the station server and the model assistant.
+    std::unique_ptr<CJ5VStorageAssistant> storage;
 };

@@ -44,9 +44,7 @@ class EventPortManager;
 //
 // The bulk assistant runs the bulk dump beside the model assistant, started and stopped with the
 // others, and queues the blocks of bulk transfers; the job assistant runs the store, initialise
-// and reflect jobs. The storage assistant that the editor-file and import operations go through
-// joins with those features; until then those operations answer false (a failure) and change
-// nothing.
+// and reflect jobs, the storage assistant the editor's files and imports.
 class J5VAssistant_vst_rack_qx : public ModelServiceAssistant_vst_rack_qx {
 public:
     // Starts the service libraries for the memory API with the instance's preset and user

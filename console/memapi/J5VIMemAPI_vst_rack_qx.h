@@ -18,10 +18,13 @@
 #include <QMap>
 #include <QMutex>
 #include <QString>
+#include <QStringList>
 #include <QWaitCondition>
 
 #include <array>
 #include <atomic>
+#include <map>
+#include <string>
 #include <vector>
 
 class ActiveSenseRequest;
@@ -453,6 +456,22 @@ public:
     bool getJ5VEditorFileData(QByteArray& data);
     bool setJ5VEditorFileData(QByteArray& data);
     bool setOtherJ5VEditorFileData(QByteArray& data, J5VFile::Type type);
+
+    // ---- Editor files, voice import and song files (console/storage/).
+    // Every part whose bank-select pair names no voice bank (part 0 alone in voice mode) gets
+    // the first preset voice.
+    void checkSelectedBank();
+    // The kind of a file by its name's extension, all upper or all lower case.
+    static J5VFile::Type getFileType(const QString& path);
+    // The voices of a file (voice number -> name); S_OK with none without the device assistant.
+    virtual HRESULT MAPI_getVoiceListFromFile(QString path,
+                                              std::map<unsigned int, std::string>& out);
+    // One voice of a file in the current voice format.
+    virtual HRESULT MAPI_getVoiceDataFromFile(QString path, unsigned int number, QByteArray& out);
+    // Loads an all-song file and makes its song current (song 0 without a copy).
+    virtual HRESULT MAPI_loadAllSongFile(QByteArray& data, int song);
+    // The multis of an all-song file as "number : name", numbered from 1.
+    virtual HRESULT MAPI_getSongListFromFile(QByteArray& data, QStringList& out);
 
     // ---- Undo and redo of parameter values. A step holds the values a set of parameters had
     // before an edit; each stack keeps the newest UndoState::kMaxRecords steps.

@@ -1,24 +1,36 @@
 #include "console/memapi/J5VIMemAPI_vst_rack_qx.h"
 
-#include <QByteArray>
+#include "console/qt/J5VQObject_vst_rack_qx.h"
 
-// The editor's file data (its payload of voices, model images, editor data and favourites)
-// and the initialisation of editor data join with the editor file data; until then no data are
-// produced or taken, and the document operations fail.
+// A new document: the user template, the mode's defaults and the system's parameter groups as
+// they come from the factory, no kept data of the other mode, no undo steps.
+
+namespace {
+
+constexpr short kSystemParam8 = 1;
+constexpr short kMasterVolume = 1;
+constexpr short kLayer1to4PartsSwitch = 7;
+
+} // namespace
 
 HRESULT J5VIMemAPI_vst_rack_qx::MAPI_editorDataInit() {
-    return E_NOTIMPL;
-}
+    // The host is not told of these writes as edits, whichever way the operation ends.
+    setVstGuard(UpdatePathState::EditorDataInit, true);
+    struct GuardOff {
+        J5VIMemAPI_vst_rack_qx* api;
+        ~GuardOff() { api->setVstGuard(UpdatePathState::EditorDataInit, false); }
+    } guardOff{this};
 
-bool J5VIMemAPI_vst_rack_qx::getJ5VEditorFileData(QByteArray& data) {
-    data.clear();
-    return false;
-}
-
-bool J5VIMemAPI_vst_rack_qx::setJ5VEditorFileData(QByteArray&) {
-    return false;
-}
-
-bool J5VIMemAPI_vst_rack_qx::setOtherJ5VEditorFileData(QByteArray&, J5VFile::Type) {
-    return false;
+    if (!initUserDataDir() || !initializeModeParam())
+        return E_FAIL;
+    MAPI_initializeMicroTuning();
+    MAPI_initializeControllerAssign();
+    MAPI_initializeEffectBypass();
+    MAPI_initializeIndParam(kSystemParam8, kMasterVolume, 0);
+    MAPI_initializeIndParam(kSystemParam8, kLayer1to4PartsSwitch, 0);
+    clearAllModeParamBuffer();
+    if (m_qself)
+        m_qself->DSL_eraseCurrentDocument(0);
+    MAPI_flushUndoBuffers();
+    return S_OK;
 }

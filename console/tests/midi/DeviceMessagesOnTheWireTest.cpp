@@ -61,7 +61,9 @@ TEST_F(DeviceMessagesTest, AVoiceChangeWaitsForTheInstrumentsAnswerUntilItArrive
     });
     EXPECT_EQ(api->MAPI_voiceChange(1, 0x3F, 0x00, 4, true, false), S_OK);
     answer.join();
-    EXPECT_FALSE(api->isVoiceChangePending(1));
+    // The instrument's echo of the change may mark the part again until the model has carried
+    // it out; then nothing is pending.
+    EXPECT_TRUE(api->waitVoiceChange(1, 5000));
 }
 
 TEST_F(DeviceMessagesTest, ArpeggioModeAndSetupMessages) {

@@ -2,6 +2,7 @@
 #include "console/project/CD6EToD2EConverter.h"
 #include "console/project/CImportProjectFile.h"
 #include "console/tests/support/ConsoleFixture.h"
+#include "console/tests/support/OlderVoiceFiles.h"
 #include "contsrv/content/ContSrvResult.h"
 #include "contsrv/files/Data.h"
 #include "contsrv/tests/support/ProjectFileTestSupport.h"
@@ -17,8 +18,9 @@ namespace {
 
 using namespace ContSrv_vst_rack_qx;
 using Bytes = std::vector<char>;
+using console_test::containerWithVoice;
+using console_test::rackVoiceFile;
 
-constexpr int kVoices = 8192, kVoiceSize = 952, kDrums = 373760, kDrumSize = 4138;
 constexpr int kEnvc = 576, kEdvc = 8800, kDnvc = 31488, kDdvc = 285472;
 
 std::uint32_t be32At(const Bytes& image, int offset) {
@@ -26,28 +28,6 @@ std::uint32_t be32At(const Bytes& image, int offset) {
     for (int i = 0; i < 4; ++i)
         value = value << 8 | static_cast<unsigned char>(image[offset + i]);
     return value;
-}
-
-// A rack editor voice file: every voice named after its number, elements and drum keys with
-// recognisable bytes.
-Bytes rackVoiceFile() {
-    Bytes file(CD6EToD2EConverter::kSourceSize, 0);
-    std::memcpy(file.data(), "Z4182 VCE V1.00", 16);
-    for (int n = 0; n < 384; ++n) {
-        char* voice = file.data() + kVoices + kVoiceSize * n;
-        std::snprintf(voice, 11, "Voice %03d ", n);
-        for (int e = 0; e < 4; ++e)
-            std::memset(voice + 316 + 159 * e, 0x55, 159);
-    }
-    for (int d = 0; d < 32; ++d) {
-        char* drum = file.data() + kDrums + kDrumSize * d;
-        std::snprintf(drum, 11, "Drum %02d   ", d);
-        drum[269 + 8] = 0; // key 0: bytes 8 and 9 both 0
-        drum[269 + 9] = 0;
-        drum[269 + 50 + 8] = 0; // key 1: 0 and 5
-        drum[269 + 50 + 9] = 5;
-    }
-    return file;
 }
 
 struct Converted {
@@ -154,26 +134,6 @@ TEST_F(OlderVoiceImportTest, ConvertedRackVoicesImportThroughTheOlderReader) {
     Data absent;
     EXPECT_EQ(reader.loadVoiceData(absent, 0x3F0F00), ContSrvResult_Success);
     EXPECT_EQ(absent.getPayloadLength(), 0u);
-}
-
-// A current-series container holding one voice of the given size.
-std::string containerWithVoice(unsigned int number, const std::string& payload) {
-    const std::string entryId = ProjectFile::getEntryChunkId(ContType_Voice);
-    const std::string dataId = ProjectFile::getDataChunkId(ContType_Voice);
-    const std::string name = "V", fileName = "v.vce";
-    std::string record = "Entr" + test::be32(23 + 1 + 5) + test::be16(0) + test::be16(0) +
-                         test::be32(static_cast<std::uint32_t>(payload.size())) + test::be32(0) +
-                         test::be32(12) + test::be32(number) + std::string(1, '\0') + name +
-                         std::string(1, '\0') + fileName + std::string(1, '\0');
-    const std::string entries = entryId +
-                                test::be32(static_cast<std::uint32_t>(record.size() + 4)) +
-                                test::be32(1) + record;
-    const std::string data = dataId + test::be32(static_cast<std::uint32_t>(payload.size() + 12)) +
-                             test::be32(1) + "Data" +
-                             test::be32(static_cast<std::uint32_t>(payload.size())) + payload;
-    const std::uint32_t entryOffset = 64 + 16;
-    return test::header(16) + entryId + test::be32(entryOffset) + dataId +
-           test::be32(entryOffset + static_cast<std::uint32_t>(entries.size())) + entries + data;
 }
 
 TEST_F(OlderVoiceImportTest, CurrentSeriesVoicesAreCopiedUnchanged) {

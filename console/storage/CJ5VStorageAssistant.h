@@ -1,0 +1,89 @@
+#pragma once
+
+#include "console/types/J5VFile.h"
+
+#include <list>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+class CBridgeToIMemAPI;
+class ModelServiceIMemAPI_vst_rack_qx;
+namespace CMA_vst_rack_qx {
+class Assistant;
+}
+namespace ContSrv_vst_rack_qx {
+class Data;
+class Server;
+class Work;
+} // namespace ContSrv_vst_rack_qx
+
+// Reads and writes the editor's files for the device assistant: the document payload (an
+// editor project container with the user voices, the model images, the editor-data bytes and
+// the favourites), the voices of other editors' and the instrument's files, the older voice
+// editors' user banks and all-song files. Every answer is true on success; a file that does not
+// hold what it claims, or a step of the content service that fails, answers false. A load that
+// fails part-way keeps what it already loaded.
+class CJ5VStorageAssistant {
+public:
+    // Sizes of the older editors' files.
+    static constexpr unsigned int kVoiceEditorImageSize = 522624;
+    static constexpr unsigned int kMultiPartFileSizes[] = {524676, 524750};
+    static constexpr unsigned int kRackVoiceFileSize = 551424;
+    static constexpr unsigned int kRackMultiPartFileSize = 553550;
+
+    // server and assistant are not owned; api is the memory API the project file reaches
+    // through a bridge of its own (favourites and the inactive mode's images).
+    CJ5VStorageAssistant(ContSrv_vst_rack_qx::Server* server, CMA_vst_rack_qx::Assistant* assistant,
+                         ModelServiceIMemAPI_vst_rack_qx* api);
+    ~CJ5VStorageAssistant();
+    CJ5VStorageAssistant(const CJ5VStorageAssistant&) = delete;
+    CJ5VStorageAssistant& operator=(const CJ5VStorageAssistant&) = delete;
+
+    // ---- The editor's document payload.
+    // out receives the container, also when a step failed.
+    bool getJ5VEditorFileData(ContSrv_vst_rack_qx::Data& out, ContSrv_vst_rack_qx::Work* work,
+                              const std::vector<char>& editorData);
+    // Replaces the user voices, every model image and the favourites; editorData receives the
+    // file's editor data.
+    bool setJ5VEditorFileData(ContSrv_vst_rack_qx::Data& data, ContSrv_vst_rack_qx::Work* work,
+                              std::vector<char>& editorData);
+    // The instrument editor's file (J5VFile::KoralQxEditor only): voices, the multi, arpeggio,
+    // voice and micro-tuning images and the editor data.
+    bool setOtherJ5VEditorFileData(ContSrv_vst_rack_qx::Data& data, ContSrv_vst_rack_qx::Work* work,
+                                   std::vector<char>& editorData, J5VFile::Type type);
+
+    // ---- Voices of files.
+    bool getVoiceListFromFileData(J5VFile::Type type, ContSrv_vst_rack_qx::Data& data,
+                                  std::map<unsigned int, std::string>& out);
+    // The voice in the current format appended to out; nothing appended when the file has no
+    // voice of that number.
+    bool getVoiceDataFromFileData(J5VFile::Type type, ContSrv_vst_rack_qx::Data& data,
+                                  unsigned int number, ContSrv_vst_rack_qx::Data& out);
+    // Every user voice of an older voice editor's file, or of an older rack voice editor's file,
+    // replaces the work area's voices.
+    bool setVtEditorVoiceData(ContSrv_vst_rack_qx::Data& data);
+    bool setRackVtEditorVoiceData(ContSrv_vst_rack_qx::Data& data);
+
+    // ---- All-song files.
+    // Voices, multis and song multis of the file replace the work area's.
+    bool loadAllSongFileData(ContSrv_vst_rack_qx::Data& data);
+    bool getSongListFromFileData(ContSrv_vst_rack_qx::Data& data, std::list<std::string>& out);
+
+private:
+    // Both images of a rack voice file; false when it does not convert.
+    bool convertRackVoiceFile(ContSrv_vst_rack_qx::Data& data,
+                              std::unique_ptr<ContSrv_vst_rack_qx::Data> images[2]);
+    bool listVoices(J5VFile::Type type, ContSrv_vst_rack_qx::Data& data,
+                    std::map<unsigned int, std::string>& out);
+    // The voices numbered first to last of an older-series image into the work area, each
+    // stored as number + offset.
+    bool importVoices(ContSrv_vst_rack_qx::Data& image, unsigned int first, unsigned int last,
+                      unsigned int offset);
+    bool removeAllVoices();
+
+    ContSrv_vst_rack_qx::Server* server;
+    CMA_vst_rack_qx::Assistant* assistant;
+    std::unique_ptr<CBridgeToIMemAPI> bridge;
+};

@@ -1,0 +1,264 @@
+#include "console/storage/CJ5VStorageAssistant.h"
+
+#include "cma/assistant/Assistant.h"
+#include "console/project/CD6EToD2EConverter.h"
+#include "console/project/CImportProjectFile.h"
+#include "console/storage/VoiceContents.h"
+#include "contsrv/clients/Work.h"
+#include "contsrv/content/ContSrvResult.h"
+#include "contsrv/files/Data.h"
+#include "contsrv/server/Server.h"
+
+#include <algorithm>
+#include <cstring>
+
+// Voices of other editors' and the instrument's files, the older voice editors' user banks and
+// all-song files. The older editors' files are recognised by their exact sizes; a rack voice
+// file is converted into two voice editor images, the second of which holds the file's third
+// user bank in the place of the first.
+
+using namespace ContSrv_vst_rack_qx;
+
+namespace {
+
+constexpr unsigned int kRequestId = 1;
+
+// Content numbers of the user banks in an older voice editor's image.
+struct VoiceRange {
+    unsigned int first, last;
+};
+constexpr VoiceRange kUser1{0x3F0800, 0x3F087F};
+constexpr VoiceRange kUser2{0x3F0900, 0x3F097F};
+constexpr VoiceRange kUserDrum{0x3F2800, 0x3F281F};
+// The second image's first user bank stands for the third user bank.
+constexpr unsigned int kThirdBankOffset = 0x200;
+
+bool done(unsigned int result) {
+    return result == ContSrvResult_Success;
+}
+
+bool doneOrNone(unsigned int result) {
+    return result == ContSrvResult_Success || result == ContSrvResult_BadArgument;
+}
+
+// The first size bytes of data as a buffer to read; null when data is shorter.
+std::unique_ptr<Data> prefixOf(Data& data, unsigned int size) {
+    if (data.getPayloadLength() < size)
+        return nullptr;
+    auto prefix = std::make_unique<Data>(OpenMode_Read, size);
+    std::memcpy(prefix->getPayload(), data.getPayload(), size);
+    return prefix;
+}
+
+// The multi-part editors' files carry a voice editor image followed by their own data.
+bool isMultiPartFile(const Data& data) {
+    const auto& sizes = CJ5VStorageAssistant::kMultiPartFileSizes;
+    return std::find(std::begin(sizes), std::end(sizes), data.getPayloadLength()) !=
+           std::end(sizes);
+}
+
+bool inRange(unsigned int number, VoiceRange range) {
+    return number >= range.first && number <= range.last;
+}
+
+} // namespace
+
+bool CJ5VStorageAssistant::convertRackVoiceFile(Data& data, std::unique_ptr<Data> images[2]) {
+    if (data.getPayloadLength() < kRackVoiceFileSize)
+        return false;
+    for (int i = 0; i < 2; ++i)
+        images[i] = std::make_unique<Data>(OpenMode_Read, kVoiceEditorImageSize);
+    CD6EToD2EConverter converter;
+    return converter.DataConv(reinterpret_cast<const char*>(data.getPayload()), kRackVoiceFileSize,
+                              reinterpret_cast<char*>(images[0]->getPayload()),
+                              kVoiceEditorImageSize,
+                              reinterpret_cast<char*>(images[1]->getPayload()));
+}
+
+bool CJ5VStorageAssistant::listVoices(J5VFile::Type type, Data& data,
+                                      std::map<unsigned int, std::string>& out) {
+    _ContSrvResult result = ContSrvResult_InvalidArgument;
+    std::unique_ptr<ProjectFile> reader;
+    if (type == J5VFile::KoralVtVoiceEditor)
+        reader =
+            std::make_unique<KoralProjectFile>(&data, OpenMode_Read, server, kRequestId, result);
+    else
+        reader = std::make_unique<ProjectFile>(&data, OpenMode_Read, nullptr, kRequestId, result);
+    if (!done(result))
+        return false;
+    std::vector<ProjectFile::EntryElement> entries;
+    if (!done(reader->getEntryList(entries, ContType_Voice, ContentNumber_All)))
+        return false;
+    for (const ProjectFile::EntryElement& entry : entries)
+        out[entry.contentNumber] = entry.name;
+    return true;
+}
+
+bool CJ5VStorageAssistant::getVoiceListFromFileData(J5VFile::Type type, Data& data,
+                                                    std::map<unsigned int, std::string>& out) {
+    switch (type) {
+    case J5VFile::KoralQxEditor:
+    case J5VFile::KoralRackQxEditor:
+    case J5VFile::KoralQxHardware:
+    case J5VFile::KoralVtVoiceEditor:
+        return listVoices(type, data, out);
+    case J5VFile::KoralVtMultiPart: {
+        std::unique_ptr<Data> image =
+            isMultiPartFile(data) ? prefixOf(data, kVoiceEditorImageSize) : nullptr;
+        return image && listVoices(J5VFile::KoralVtVoiceEditor, *image, out);
+    }
+    case J5VFile::KoralRackVtVoice: {
+        std::unique_ptr<Data> images[2];
+        if (data.getPayloadLength() != kRackVoiceFileSize || !convertRackVoiceFile(data, images))
+            return false;
+        std::map<unsigned int, std::string> third;
+        if (!listVoices(J5VFile::KoralVtVoiceEditor, *images[1], third) ||
+            !listVoices(J5VFile::KoralVtVoiceEditor, *images[0], out))
+            return false;
+        for (const auto& [number, name] : third)
+            if (inRange(number, kUser1))
+                out[number + kThirdBankOffset] = name;
+        return true;
+    }
+    case J5VFile::KoralRackVtMulti: {
+        std::unique_ptr<Data> image = data.getPayloadLength() == kRackMultiPartFileSize
+                                          ? prefixOf(data, kRackVoiceFileSize)
+                                          : nullptr;
+        return image && getVoiceListFromFileData(J5VFile::KoralRackVtVoice, *image, out);
+    }
+    case J5VFile::Unknown:
+        break;
+    }
+    return false;
+}
+
+bool CJ5VStorageAssistant::getVoiceDataFromFileData(J5VFile::Type type, Data& data,
+                                                    unsigned int number, Data& out) {
+    _ContSrvResult result = ContSrvResult_InvalidArgument;
+    switch (type) {
+    case J5VFile::KoralQxEditor:
+    case J5VFile::KoralRackQxEditor:
+    case J5VFile::KoralQxHardware: {
+        CImportProjectFile reader(&data, server, kRequestId, result);
+        return done(result) && done(reader.loadVoiceData(out, number));
+    }
+    case J5VFile::KoralVtVoiceEditor: {
+        if (!server)
+            return false;
+        CImportKoralProjectFile reader(&data, server, kRequestId, result);
+        return done(result) && done(reader.loadVoiceData(out, number));
+    }
+    case J5VFile::KoralVtMultiPart: {
+        std::unique_ptr<Data> image =
+            isMultiPartFile(data) ? prefixOf(data, kVoiceEditorImageSize) : nullptr;
+        return image && getVoiceDataFromFileData(J5VFile::KoralVtVoiceEditor, *image, number, out);
+    }
+    case J5VFile::KoralRackVtVoice: {
+        std::unique_ptr<Data> images[2];
+        if (data.getPayloadLength() != kRackVoiceFileSize || !convertRackVoiceFile(data, images))
+            return false;
+        const bool third =
+            number >= kUser1.first + kThirdBankOffset && number <= kUser1.last + kThirdBankOffset;
+        return getVoiceDataFromFileData(J5VFile::KoralVtVoiceEditor, *images[third ? 1 : 0],
+                                        third ? number - kThirdBankOffset : number, out);
+    }
+    case J5VFile::KoralRackVtMulti: {
+        std::unique_ptr<Data> image = data.getPayloadLength() == kRackMultiPartFileSize
+                                          ? prefixOf(data, kRackVoiceFileSize)
+                                          : nullptr;
+        return image && getVoiceDataFromFileData(J5VFile::KoralRackVtVoice, *image, number, out);
+    }
+    case J5VFile::Unknown:
+        break;
+    }
+    return false;
+}
+
+bool CJ5VStorageAssistant::importVoices(Data& image, unsigned int first, unsigned int last,
+                                        unsigned int offset) {
+    Work* work = assistant ? assistant->getWork() : nullptr;
+    CMA_vst_rack_qx::JobTools* tools = assistant ? assistant->getJobTools() : nullptr;
+    if (!work || !tools || !server)
+        return false;
+    _ContSrvResult result = ContSrvResult_InvalidArgument;
+    CImportKoralProjectFile reader(&image, server, kRequestId, result);
+    if (!done(result))
+        return false;
+    for (unsigned int number = first; number <= last; ++number) {
+        Data voice;
+        const unsigned int loaded = reader.loadVoiceData(voice, number);
+        // No voice of that number: the slot stays empty.
+        if (loaded == ContSrvResult_BadArgument || (done(loaded) && voice.getPayloadLength() == 0))
+            continue;
+        if (!done(loaded))
+            return false;
+        std::vector<ProjectFile::EntryElement> entries;
+        reader.getEntryList(entries, ContType_Voice, number);
+        if (entries.size() != 1 ||
+            !VoiceContents::write(*tools, number + offset, voice.getPayload(),
+                                  voice.getPayloadLength()))
+            return false;
+        work->setContentName(ContType_Voice, number + offset, entries.front().name.c_str(), false);
+    }
+    return true;
+}
+
+bool CJ5VStorageAssistant::setVtEditorVoiceData(Data& data) {
+    if (!removeAllVoices())
+        return false;
+    for (VoiceRange range : {kUser1, kUser2, kUserDrum})
+        if (!importVoices(data, range.first, range.last, 0))
+            return false;
+    server->overwriteConfiguration(ContType_Voice, true);
+    return true;
+}
+
+bool CJ5VStorageAssistant::setRackVtEditorVoiceData(Data& data) {
+    std::unique_ptr<Data> images[2];
+    if (!convertRackVoiceFile(data, images) || !removeAllVoices())
+        return false;
+    struct Step {
+        int image;
+        VoiceRange range;
+        unsigned int offset;
+    };
+    for (const Step& step : {Step{0, kUser1, 0}, Step{0, kUser2, 0},
+                             Step{1, kUser1, kThirdBankOffset}, Step{0, kUserDrum, 0}})
+        if (!importVoices(*images[step.image], step.range.first, step.range.last, step.offset))
+            return false;
+    server->overwriteConfiguration(ContType_Voice, true);
+    return true;
+}
+
+bool CJ5VStorageAssistant::loadAllSongFileData(Data& data) {
+    Work* work = assistant ? assistant->getWork() : nullptr;
+    if (!work || !server || !removeAllVoices())
+        return false;
+    const unsigned int removed = work->removeContent(ContType_MultiTemplate, ContentNumber_All);
+    if (!doneOrNone(removed) && removed != ContSrvResult_NoContent)
+        return false;
+    _ContSrvResult result = ContSrvResult_InvalidArgument;
+    ProjectFile reader(&data, OpenMode_Read, server->getProjectFileHost(), kRequestId, result);
+    if (!done(result))
+        return false;
+    for (_ContType type : {ContType_Voice, ContType_MultiTemplate, ContType_SongMulti}) {
+        std::vector<ProjectFile::EntryElement> entries;
+        if (!doneOrNone(reader.getEntryList(entries, type, ContentNumber_All)) ||
+            !doneOrNone(reader.loadContentData(type, entries)))
+            return false;
+    }
+    return true;
+}
+
+bool CJ5VStorageAssistant::getSongListFromFileData(Data& data, std::list<std::string>& out) {
+    _ContSrvResult result = ContSrvResult_InvalidArgument;
+    ProjectFile reader(&data, OpenMode_Read, nullptr, kRequestId, result);
+    std::vector<ProjectFile::EntryElement> entries;
+    if (!done(result) ||
+        !done(reader.getEntryList(entries, ContType_MultiTemplate, ContentNumber_All)))
+        return false;
+    out.clear();
+    for (const ProjectFile::EntryElement& entry : entries)
+        out.push_back(std::to_string(entry.contentNumber + 1) + " : " + entry.name);
+    return true;
+}

@@ -1,0 +1,100 @@
+#include "console/maps/EditorValues.h"
+#include "console/memapi/J5VIMemAPI_vst_rack_qx.h"
+
+#include "console/assistant/J5VAssistant_vst_rack_qx.h"
+#include "console/assistant/J5VRawData.h"
+#include "console/vocabulary/DeviceAddresses.h"
+
+#include <vector>
+
+// The editor's document payload (user voices, model images, editor data, favourites) and the
+// repair of bank selects that a loaded document or mode leaves behind.
+
+namespace {
+
+using namespace DeviceAddresses;
+using EditorValues::kMode;
+
+constexpr int kPartCount = 16;
+// The first preset voice.
+constexpr unsigned int kFallbackMsb = 63;
+constexpr unsigned int kFallbackLsb = 0;
+constexpr unsigned int kFallbackNumber = 0;
+
+constexpr int kVoiceMode = 0;
+constexpr int kMultiMode = 5;
+
+// The payload's one editor-data byte: the mode the document was saved in.
+std::vector<char> editorDataOf(int mode) {
+    return {static_cast<char>(mode)};
+}
+
+// Loads a payload with model updates held back; the mode the document carries comes back when
+// it loaded, then every part is checked for a voice bank it can play.
+template <typename Load, typename ModeOf>
+bool loadPayload(J5VIMemAPI_vst_rack_qx& api, QByteArray& data, Load load, ModeOf modeOf) {
+    J5VAssistant_vst_rack_qx* assistant = api.MAPI_getJ5VAssistant();
+    if (!assistant)
+        return false;
+    api.MAPI_setUpdatesEnabled(false);
+    assistant->reloadConfiguration();
+    const J5VRawData raw(data.data(), static_cast<int>(data.size()));
+    std::vector<char> editorData;
+    const bool loaded = load(*assistant, raw, editorData);
+    if (loaded && !editorData.empty())
+        api.MAPI_setIndParam(kEditorState, kMode, 0,
+                             modeOf(static_cast<unsigned char>(editorData.front())), ~0u,
+                             IMemAPI::kPostNotify);
+    api.checkSelectedBank();
+    api.MAPI_setUpdatesEnabled(true);
+    return loaded;
+}
+
+} // namespace
+
+void J5VIMemAPI_vst_rack_qx::checkSelectedBank() {
+    const int parts = m_voiceMode ? 1 : kPartCount;
+    for (int part = 0; part < parts; ++part) {
+        const auto channel = static_cast<short>(part);
+        const auto msb =
+            static_cast<unsigned int>(readValue(kMultiPartVoice, kBankSelectMsb, channel));
+        const auto lsb =
+            static_cast<unsigned int>(readValue(kMultiPartVoice, kBankSelectLsb, channel));
+        unsigned int bank = 0;
+        if (MAPI_getVoiceBankFromMSBLSB(msb, lsb, &bank) != S_OK)
+            MAPI_voiceChange(part, kFallbackMsb, kFallbackLsb, kFallbackNumber, true, false);
+    }
+}
+
+bool J5VIMemAPI_vst_rack_qx::getJ5VEditorFileData(QByteArray& data) {
+    data.clear();
+    J5VAssistant_vst_rack_qx* assistant = MAPI_getJ5VAssistant();
+    if (!assistant)
+        return false;
+    J5VRawData raw;
+    const bool made =
+        assistant->getJ5VEditorFileData(raw, editorDataOf(readValue(kEditorState, kMode, 0)));
+    // What was written goes out even when a step failed.
+    data = QByteArray(reinterpret_cast<const char*>(raw.data), raw.size);
+    return made;
+}
+
+bool J5VIMemAPI_vst_rack_qx::setJ5VEditorFileData(QByteArray& data) {
+    return loadPayload(
+        *this, data,
+        [](J5VAssistant_vst_rack_qx& assistant, const J5VRawData& raw, std::vector<char>& editor) {
+            return assistant.setJ5VEditorFileData(raw, editor);
+        },
+        [](int saved) { return saved; });
+}
+
+bool J5VIMemAPI_vst_rack_qx::setOtherJ5VEditorFileData(QByteArray& data, J5VFile::Type type) {
+    return loadPayload(
+        *this, data,
+        [type](J5VAssistant_vst_rack_qx& assistant, const J5VRawData& raw,
+               std::vector<char>& editor) {
+            return assistant.setOtherJ5VEditorFileData(raw, editor, type);
+        },
+        // The instrument editor's file says only whether it was in voice mode.
+        [](int saved) { return saved != 0 ? kMultiMode : kVoiceMode; });
+}
