@@ -100,6 +100,7 @@ bool J5VIMemAPI_vst_rack_qx::switchMode(Mode::Mode mode, J5VAssistant_vst_rack_q
     }
 
     refreshVoiceModeLeaves();
+    checkSelectedBank();
 
     const int parts = toVoice ? 1 : kParts;
     for (int part = 0; part < parts; ++part) {
