@@ -84,6 +84,38 @@ TEST_F(InactiveModeImagesTest, VoiceModeKeepsMultiModesDataForItsReturn) {
     EXPECT_EQ(voiceValue(2), 1);
 }
 
+// A document saved in one mode carries the other mode's kept images; loaded, they are kept
+// again byte for byte, and the other mode comes back with them.
+TEST_F(InactiveModeImagesTest, DocumentsCarryTheInactiveModesImages) {
+    setVolume(3, 55);
+    ASSERT_TRUE(api->changeMode(Mode::Voice));
+    const QByteArray multi = image(&J5VIMemAPI_vst_rack_qx::MAPI_getSavedMultiParam);
+    QByteArray document;
+    ASSERT_TRUE(api->getJ5VEditorFileData(document));
+    // What a document load does first.
+    api->clearAllModeParamBuffer();
+    ASSERT_FALSE(api->MAPI_isSavedParam());
+    ASSERT_TRUE(api->setJ5VEditorFileData(document));
+    ASSERT_TRUE(api->MAPI_isSavedParam());
+    EXPECT_EQ(image(&J5VIMemAPI_vst_rack_qx::MAPI_getSavedMultiParam), multi);
+    ASSERT_TRUE(api->changeMode(Mode::Multi));
+    EXPECT_EQ(volume(3), 55);
+
+    // In multi mode the document carries voice mode's set.
+    const QByteArray voiceModeVoice = [&] {
+        QByteArray kept;
+        EXPECT_EQ(api->MAPI_getSavedVoiceParam(kept, 0), S_OK);
+        return kept;
+    }();
+    ASSERT_TRUE(api->getJ5VEditorFileData(document));
+    api->clearAllModeParamBuffer();
+    ASSERT_TRUE(api->setJ5VEditorFileData(document));
+    ASSERT_TRUE(api->MAPI_isSavedParam());
+    QByteArray kept;
+    ASSERT_EQ(api->MAPI_getSavedVoiceParam(kept, 0), S_OK);
+    EXPECT_EQ(kept, voiceModeVoice);
+}
+
 // Voice mode's compare base of multi and arpeggio is reached only in voice mode, and a base
 // stored there is what a voice compare shows.
 TEST_F(InactiveModeImagesTest, VoiceModesCompareBaseOfTheMulti) {
