@@ -13,6 +13,14 @@ bool isPart(int part) {
     return part >= 0 && part < ImageSets::kPartCount;
 }
 
+// Voice mode's compare base of the multi and the arpeggio exists only in voice mode.
+HRESULT copyVoiceModeBase(bool voiceMode, const QByteArray& from, QByteArray& to) {
+    if (!voiceMode)
+        return E_FAIL;
+    to = from;
+    return S_OK;
+}
+
 } // namespace
 
 bool J5VIMemAPI_vst_rack_qx::MAPI_isSavedParam() const {
@@ -88,31 +96,19 @@ void J5VIMemAPI_vst_rack_qx::checkParamSaved() {
 }
 
 HRESULT J5VIMemAPI_vst_rack_qx::MAPI_getInitialMultiParam(QByteArray& image) const {
-    if (!m_voiceMode)
-        return E_FAIL;
-    image = m_images.voiceModeInitial.multi;
-    return S_OK;
+    return copyVoiceModeBase(m_voiceMode, m_images.voiceModeInitial.multi, image);
 }
 
 HRESULT J5VIMemAPI_vst_rack_qx::MAPI_setInitialMultiParam(const QByteArray& image) {
-    if (!m_voiceMode)
-        return E_FAIL;
-    m_images.voiceModeInitial.multi = image;
-    return S_OK;
+    return copyVoiceModeBase(m_voiceMode, image, m_images.voiceModeInitial.multi);
 }
 
 HRESULT J5VIMemAPI_vst_rack_qx::MAPI_getInitialArpeggioParam(QByteArray& image) const {
-    if (!m_voiceMode)
-        return E_FAIL;
-    image = m_images.voiceModeInitial.arpeggio;
-    return S_OK;
+    return copyVoiceModeBase(m_voiceMode, m_images.voiceModeInitial.arpeggio, image);
 }
 
 HRESULT J5VIMemAPI_vst_rack_qx::MAPI_setInitialArpeggioParam(const QByteArray& image) {
-    if (!m_voiceMode)
-        return E_FAIL;
-    m_images.voiceModeInitial.arpeggio = image;
-    return S_OK;
+    return copyVoiceModeBase(m_voiceMode, image, m_images.voiceModeInitial.arpeggio);
 }
 
 HRESULT J5VIMemAPI_vst_rack_qx::MAPI_changeCorrectType(int part, int element, bool on) {
