@@ -40,6 +40,10 @@ TEST_F(CompareFromTheInstrumentTest, TheStoredMultiIsTheBaseThatCompareShows) {
     // The instrument stored its multi (70 00 08): that state is the new base.
     instrumentSends(0x70, 0x00, 0x08, 0);
     ASSERT_TRUE(runEventsUntil([&] { return editorValue(kEditFlag, kEditFlagMulti) == 0; }));
+    // The flag clears before the base is taken; the message is done with once the receive
+    // thread has nothing left.
+    api->MAPI_allReceivedBulkProcess();
+    ASSERT_EQ(volume(1), 30);
     setVolume(1, 90);
 
     compareAtTheInstrument(true);
