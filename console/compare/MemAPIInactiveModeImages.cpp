@@ -13,6 +13,23 @@ bool isPart(int part) {
     return part >= 0 && part < ImageSets::kPartCount;
 }
 
+// Both kept sets hold a multi and an arpeggio image; the inactive mode's set is the one kept.
+using Set = ImageSets::VoiceModeSet;
+template <typename Images>
+auto& keptImage(Images& images, bool voiceMode, QByteArray Set::*member) {
+    const bool multi = member == &Set::multi;
+    if (voiceMode)
+        return multi ? images.savedMultiMode.multi : images.savedMultiMode.arpeggio;
+    return images.savedVoiceMode.*member;
+}
+
+HRESULT readKept(bool kept, const QByteArray& image, QByteArray& out) {
+    if (!kept)
+        return E_FAIL;
+    out = image;
+    return S_OK;
+}
+
 // Voice mode's compare base of the multi and the arpeggio exists only in voice mode.
 HRESULT copyVoiceModeBase(bool voiceMode, const QByteArray& from, QByteArray& to) {
     if (!voiceMode)
@@ -28,27 +45,21 @@ bool J5VIMemAPI_vst_rack_qx::MAPI_isSavedParam() const {
 }
 
 HRESULT J5VIMemAPI_vst_rack_qx::MAPI_getSavedMultiParam(QByteArray& image) const {
-    if (!MAPI_isSavedParam())
-        return E_FAIL;
-    image = m_voiceMode ? m_images.savedMultiMode.multi : m_images.savedVoiceMode.multi;
-    return S_OK;
+    return readKept(MAPI_isSavedParam(), keptImage(m_images, m_voiceMode, &Set::multi), image);
 }
 
 HRESULT J5VIMemAPI_vst_rack_qx::MAPI_setSavedMultiParam(const QByteArray& image) {
-    (m_voiceMode ? m_images.savedMultiMode.multi : m_images.savedVoiceMode.multi) = image;
+    keptImage(m_images, m_voiceMode, &Set::multi) = image;
     checkParamSaved();
     return S_OK;
 }
 
 HRESULT J5VIMemAPI_vst_rack_qx::MAPI_getSavedArpeggioParam(QByteArray& image) const {
-    if (!MAPI_isSavedParam())
-        return E_FAIL;
-    image = m_voiceMode ? m_images.savedMultiMode.arpeggio : m_images.savedVoiceMode.arpeggio;
-    return S_OK;
+    return readKept(MAPI_isSavedParam(), keptImage(m_images, m_voiceMode, &Set::arpeggio), image);
 }
 
 HRESULT J5VIMemAPI_vst_rack_qx::MAPI_setSavedArpeggioParam(const QByteArray& image) {
-    (m_voiceMode ? m_images.savedMultiMode.arpeggio : m_images.savedVoiceMode.arpeggio) = image;
+    keptImage(m_images, m_voiceMode, &Set::arpeggio) = image;
     checkParamSaved();
     return S_OK;
 }
