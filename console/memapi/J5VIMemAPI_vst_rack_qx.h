@@ -441,6 +441,14 @@ public:
     virtual HRESULT MAPI_getMultiWithVoiceParam(QByteArray& record, int part) const;
     virtual HRESULT MAPI_setMultiWithVoiceParam(const QByteArray& record, int part);
     virtual bool MAPI_isVoiceMode() const;
+    // The raw voice data of a bank slot as the contents hold it; E_FAIL without the device
+    // assistant or when it cannot read the slot.
+    virtual HRESULT MAPI_getBankVoiceParam(QByteArray& voice, VoiceBank::Bank bank, int number);
+    // Writes raw voice data with its name into a bank slot; in step with the instrument the slot
+    // is queued for the synchronous bulk sender. E_FAIL without a name, without the device
+    // assistant or when it refuses (nothing is queued then).
+    virtual HRESULT MAPI_setBankVoiceParam(const char* name, QByteArray& voice,
+                                           VoiceBank::Bank bank, int number);
     // Asks the library views to end their audition; E_FAIL without the Qt side.
     virtual HRESULT MAPI_cancelLibrary();
 
@@ -456,12 +464,37 @@ public:
     virtual HRESULT MAPI_compareVoiceAbort(int part);
     virtual HRESULT MAPI_getInitialVoiceParam(int part, QByteArray& image) const;
     virtual HRESULT MAPI_setInitialVoiceParam(int part, const QByteArray& image);
+    // The compare base of voice mode's multi and arpeggio; E_FAIL in multi mode.
+    virtual HRESULT MAPI_getInitialMultiParam(QByteArray& image) const;
+    virtual HRESULT MAPI_setInitialMultiParam(const QByteArray& image);
+    virtual HRESULT MAPI_getInitialArpeggioParam(QByteArray& image) const;
+    virtual HRESULT MAPI_setInitialArpeggioParam(const QByteArray& image);
     // Asks the compare views to end compare; E_FAIL without the Qt side.
     virtual HRESULT MAPI_cancelCompare();
     // A count of locks: the first disables the menu bar, the last unlock enables it.
     virtual void MAPI_lockMenuBar(bool lock);
     virtual void MAPI_lockMenuBarReset();
     virtual bool MAPI_isLockMenuBar() const;
+    // The part's voice element's corrections of exceptional values on or off; E_FAIL without
+    // the device assistant or for a part or element that does not exist.
+    virtual HRESULT MAPI_changeCorrectType(int part, int element, bool on);
+
+    // ---- Images kept for the inactive mode (voice mode keeps multi mode's and the reverse),
+    // as the mode change leaves them and the project file stores them. The set counts as kept
+    // when each of its images has its kind's size.
+    virtual bool MAPI_isSavedParam() const;
+    // E_FAIL when no set is kept.
+    virtual HRESULT MAPI_getSavedMultiParam(QByteArray& image) const;
+    virtual HRESULT MAPI_getSavedArpeggioParam(QByteArray& image) const;
+    // Voice mode: the multi mode's voice of part 0-15 (E_FAIL for another part); multi mode:
+    // voice mode's voice for part 0 and no bytes for other parts.
+    virtual HRESULT MAPI_getSavedVoiceParam(QByteArray& image, int part) const;
+    // Stores into the inactive mode's set (voices of other parts are ignored) and decides
+    // anew whether the set is kept; S_OK.
+    virtual HRESULT MAPI_setSavedMultiParam(const QByteArray& image);
+    virtual HRESULT MAPI_setSavedArpeggioParam(const QByteArray& image);
+    virtual HRESULT MAPI_setSavedVoiceParam(const QByteArray& image, int part);
+    void checkParamSaved();
 
     // ---- Libraries: constant bank, category and phrase names, and the names and favourite
     // flags of the contents the device assistant reads. Names out of range or a null text:

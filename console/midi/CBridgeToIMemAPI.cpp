@@ -1,9 +1,11 @@
 #include "console/midi/CBridgeToIMemAPI.h"
 
 #include "console/assistant/J5VAssistant_vst_rack_qx.h"
-#include "console/maps/EditorValues.h"
 #include "console/memapi/J5VIMemAPI_vst_rack_qx.h"
 #include "console/qt/J5VQObject_vst_rack_qx.h"
+
+#include <algorithm>
+#include <cstring>
 
 CBridgeToIMemAPI::CBridgeToIMemAPI(ModelServiceIMemAPI_vst_rack_qx* memApi)
     : api(dynamic_cast<J5VIMemAPI_vst_rack_qx*>(memApi)) {}
@@ -34,36 +36,55 @@ void CBridgeToIMemAPI::emitBulkError(Bulk::Error error) const {
 }
 
 bool CBridgeToIMemAPI::MAPI_isVoiceMode() const {
-    return api && api->MAPI_getIndParam(EditorValues::kEditorState, EditorValues::kMode, 0, false,
-                                        nullptr) == 0;
+    return api && api->MAPI_isVoiceMode();
 }
 
 bool CBridgeToIMemAPI::MAPI_isSavedParam() const {
-    return false;
+    return api && api->MAPI_isSavedParam();
 }
 
-bool CBridgeToIMemAPI::MAPI_getSavedMultiParam(void*, int) const {
-    return false;
+namespace {
+
+// A kept image into a caller's buffer: as much of it as fits.
+bool copyOut(HRESULT result, const QByteArray& image, void* buffer, int length) {
+    if (result < 0)
+        return false;
+    if (buffer && length > 0)
+        std::memcpy(buffer, image.constData(), std::min<std::size_t>(length, image.size()));
+    return true;
 }
 
-bool CBridgeToIMemAPI::MAPI_getSavedArpeggioParam(void*, int) const {
-    return false;
+QByteArray bytesOf(const void* data, int length) {
+    return data && length > 0 ? QByteArray(static_cast<const char*>(data), length) : QByteArray();
 }
 
-bool CBridgeToIMemAPI::MAPI_getSavedVoiceParam(void*, int, int) const {
-    return false;
+} // namespace
+
+bool CBridgeToIMemAPI::MAPI_getSavedMultiParam(void* buffer, int length) const {
+    QByteArray image;
+    return api && copyOut(api->MAPI_getSavedMultiParam(image), image, buffer, length);
 }
 
-bool CBridgeToIMemAPI::MAPI_setSavedMultiParam(const void*, int) {
-    return false;
+bool CBridgeToIMemAPI::MAPI_getSavedArpeggioParam(void* buffer, int length) const {
+    QByteArray image;
+    return api && copyOut(api->MAPI_getSavedArpeggioParam(image), image, buffer, length);
 }
 
-bool CBridgeToIMemAPI::MAPI_setSavedArpeggioParam(const void*, int) {
-    return false;
+bool CBridgeToIMemAPI::MAPI_getSavedVoiceParam(void* buffer, int length, int part) const {
+    QByteArray image;
+    return api && copyOut(api->MAPI_getSavedVoiceParam(image, part), image, buffer, length);
 }
 
-bool CBridgeToIMemAPI::MAPI_setSavedVoiceParam(const void*, int, int) {
-    return false;
+bool CBridgeToIMemAPI::MAPI_setSavedMultiParam(const void* image, int length) {
+    return api && api->MAPI_setSavedMultiParam(bytesOf(image, length)) >= 0;
+}
+
+bool CBridgeToIMemAPI::MAPI_setSavedArpeggioParam(const void* image, int length) {
+    return api && api->MAPI_setSavedArpeggioParam(bytesOf(image, length)) >= 0;
+}
+
+bool CBridgeToIMemAPI::MAPI_setSavedVoiceParam(const void* image, int length, int part) {
+    return api && api->MAPI_setSavedVoiceParam(bytesOf(image, length), part) >= 0;
 }
 
 void CBridgeToIMemAPI::emitBulkTypeChange(Bulk::BulkType type) const {

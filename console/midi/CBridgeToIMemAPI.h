@@ -32,11 +32,12 @@ public:
     void emitBulkError(Bulk::Error error) const;
     void emitBulkTypeChange(Bulk::BulkType type) const;
 
-    // kEditorState/kMode reads 0; false without a memory API.
+    // The memory API's mode and whether it keeps the inactive mode's images; false without
+    // one.
     virtual bool MAPI_isVoiceMode() const;
-    // Whether images of the inactive mode are kept. The memory API keeps none yet: false, and
-    // the saved-image operations below copy nothing and answer false.
     virtual bool MAPI_isSavedParam() const;
+    // The kept images of the inactive mode: a get copies as much of the image as the buffer's
+    // length holds (false when none is kept), a set stores the bytes given.
     virtual bool MAPI_getSavedMultiParam(void* buffer, int length) const;
     virtual bool MAPI_getSavedArpeggioParam(void* buffer, int length) const;
     virtual bool MAPI_getSavedVoiceParam(void* buffer, int length, int part) const;

@@ -20,6 +20,8 @@ constexpr int kPrefMultiMode = 567;
 constexpr int kPrefPortType = 521;
 constexpr int kPrefStandalonePortType = 573;
 constexpr int kPortTypeAsync = 2;
+// The bank select of the first preset voice bank.
+constexpr unsigned kStartVoiceMsb = 63;
 // The output select of a part and of an audio input.
 constexpr short kPartOutputSelect = 24;
 constexpr short kInputOutputSelect = 7;
@@ -98,6 +100,7 @@ bool J5VIMemAPI_vst_rack_qx::switchMode(Mode::Mode mode, J5VAssistant_vst_rack_q
     }
 
     refreshVoiceModeLeaves();
+    checkSelectedBank();
 
     const int parts = toVoice ? 1 : kParts;
     for (int part = 0; part < parts; ++part) {
@@ -132,10 +135,13 @@ void J5VIMemAPI_vst_rack_qx::refreshVoiceModeLeaves() {
 
 bool J5VIMemAPI_vst_rack_qx::initializeModeParam() {
     J5VAssistant_vst_rack_qx* assistant = MAPI_getJ5VAssistant();
-    // Part 0's start voice (63/0, number 0) is selected by the device's program messages,
-    // which are not built yet; the master settings of voice mode are.
-    if (m_voiceMode)
-        return !assistant || assistant->initializeVoiceModeMasterParam();
+    if (m_voiceMode) {
+        if (assistant && !assistant->initializeVoiceModeMasterParam())
+            return false;
+        // Voice mode starts on the first preset voice. During a mode change MIDI is held back,
+        // so only the model takes it.
+        return MAPI_voiceChange(0, kStartVoiceMsb, 0, 0, true, false) >= 0;
+    }
     if (assistant && !assistant->reflectSongMulti(0))
         return false;
     if (!MAPI_prefs())

@@ -3,6 +3,8 @@
 
 #include <QByteArray>
 
+#include <utility>
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -51,6 +53,47 @@ TEST_F(CompareTest, ImagesGoBackUnchangedAndWrongSizesAreRefused) {
     EXPECT_EQ(api->MAPI_getVoiceParam(none, -1), E_FAIL);
     EXPECT_EQ(api->MAPI_setMultiPartParam(part, 4), S_OK);
     EXPECT_EQ(volume(4), 33);
+}
+
+// A stored image of every kind comes back byte for byte once the model holds a real multi. A
+// voice read from the contents holds zeros in the elements its kind leaves unused, which the
+// model's rules make valid values of when it is first written; from then on it too comes back
+// unchanged.
+TEST_F(CompareTest, StoredImagesComeBackByteForByte) {
+    ASSERT_EQ(api->MAPI_multiChange(0, 0), S_OK);
+    using Api = J5VIMemAPI_vst_rack_qx;
+    struct Kind {
+        const char* name;
+        HRESULT (Api::*get)(QByteArray&, int) const;
+        HRESULT (Api::*set)(const QByteArray&, int);
+    };
+    const Kind kinds[] = {
+        {"multi part", &Api::MAPI_getMultiPartParam, &Api::MAPI_setMultiPartParam},
+        {"arpeggio part", &Api::MAPI_getArpeggioPartParam, &Api::MAPI_setArpeggioPartParam},
+        {"arpeggio flags", &Api::MAPI_getArpeggioPartFlag, &Api::MAPI_setArpeggioPartFlag},
+        {"voice", &Api::MAPI_getVoiceParam, &Api::MAPI_setVoiceParam},
+    };
+    QByteArray settle;
+    ASSERT_EQ(api->MAPI_getVoiceParam(settle, 6), S_OK);
+    ASSERT_EQ(api->MAPI_setVoiceParam(settle, 6), S_OK);
+    for (const Kind& kind : kinds) {
+        QByteArray stored;
+        QByteArray back;
+        ASSERT_EQ((api->*kind.get)(stored, 6), S_OK) << kind.name;
+        ASSERT_EQ((api->*kind.set)(stored, 6), S_OK) << kind.name;
+        ASSERT_EQ((api->*kind.get)(back, 6), S_OK) << kind.name;
+        EXPECT_EQ(back, stored) << kind.name;
+    }
+    for (const auto& [get, set] :
+         {std::pair{&Api::MAPI_getMultiParam, &Api::MAPI_setMultiParam},
+          std::pair{&Api::MAPI_getArpeggioParam, &Api::MAPI_setArpeggioParam}}) {
+        QByteArray stored;
+        QByteArray back;
+        ASSERT_EQ((api->*get)(stored), S_OK);
+        ASSERT_EQ((api->*set)(stored), S_OK);
+        ASSERT_EQ((api->*get)(back), S_OK);
+        EXPECT_EQ(back, stored);
+    }
 }
 
 // Multi compare puts the unedited base in place and brings the edits back afterwards, with the

@@ -81,6 +81,74 @@ TEST_F(ModeChangeTest, MultiModeComesBackAsItWasLeft) {
     EXPECT_EQ(changing, (QList<bool>{true, false, true, false}));
 }
 
+// Voice mode entered for the first time starts on the first preset voice, which is also the
+// base that compare shows.
+TEST_F(ModeChangeTest, VoiceModeStartsOnTheFirstPresetVoice) {
+    constexpr short kMultiPartVoice = 45;
+    const auto selection = [this] {
+        QList<int> values;
+        for (short param : {1, 2, 3})
+            values.append(api->MAPI_getIndParam(kMultiPartVoice, param, 0, false, nullptr));
+        return values;
+    };
+    api->MAPI_setIndParam(kEditorState, kOnline, 0, kOnlineAnswers, ~0u, IMemAPI::kPostNotify);
+    ASSERT_EQ(api->MAPI_voiceChange(0, 63, 1, 5, false, false), S_OK);
+    ASSERT_EQ(selection(), (QList<int>{63, 1, 5}));
+    setFlag(kEditFlagVoice, 1, 0);
+
+    ASSERT_TRUE(api->changeMode(Mode::Voice));
+    EXPECT_EQ(selection(), (QList<int>{63, 0, 0}));
+    EXPECT_EQ(flag(kEditFlagVoice, 0), 0);
+    QByteArray base;
+    QByteArray current;
+    ASSERT_EQ(api->MAPI_getInitialVoiceParam(0, base), S_OK);
+    ASSERT_EQ(api->MAPI_getVoiceParam(current, 0), S_OK);
+    EXPECT_EQ(base, current);
+}
+
+// A part whose bank select names no voice bank comes back from voice mode on the first preset
+// voice.
+TEST_F(ModeChangeTest, APartOnAnUnknownBankComesBackOnTheFirstPresetVoice) {
+    constexpr short kMultiPartVoice = 45;
+    const QList<int> unknown = {0, 1, 12};
+    for (short param : {1, 2, 3})
+        api->MAPI_setIndParam(kMultiPartVoice, param, 6, unknown[param - 1], ~0u,
+                              IMemAPI::kPostNotify);
+    ASSERT_TRUE(api->changeMode(Mode::Voice));
+    ASSERT_TRUE(api->changeMode(Mode::Multi));
+    QList<int> selected;
+    for (short param : {1, 2, 3})
+        selected.append(api->MAPI_getIndParam(kMultiPartVoice, param, 6, false, nullptr));
+    EXPECT_EQ(selected, (QList<int>{63, 0, 0}));
+}
+
+// Multi mode entered without kept data takes the song multi, and behind the network port (port
+// type 2) each of the first eight parts gets an output of its own and the audio inputs theirs.
+TEST_F(ModeChangeTest, MultiModeWithoutKeptDataSetsOutputsBehindTheNetworkPort) {
+    constexpr short kPartOutputSelect = 24;
+    constexpr short kMultiAudioInputPartParam8 = 48;
+    constexpr short kInputOutputSelect = 7;
+    const QList<int> kSeparate = {0, 2, 3, 4, 5, 6, 7, 8, 0, 0, 0, 0, 0, 0, 0, 0};
+    for (const int portType : {0, 2}) {
+        prefs.values[521] = portType;
+        ASSERT_TRUE(api->changeMode(Mode::Voice));
+        api->clearAllModeParamBuffer();
+        ASSERT_TRUE(api->changeMode(Mode::Multi));
+        QList<int> outputs;
+        for (short part = 0; part < 16; ++part)
+            outputs.append(
+                api->MAPI_getIndParam(kMultiPartParam8, kPartOutputSelect, part, false, nullptr));
+        const int input = api->MAPI_getIndParam(kMultiAudioInputPartParam8, kInputOutputSelect, 1,
+                                                false, nullptr);
+        if (portType == 2) {
+            EXPECT_EQ(outputs, kSeparate);
+            EXPECT_EQ(input, 1);
+        } else {
+            EXPECT_NE(outputs, kSeparate);
+        }
+    }
+}
+
 // The mode preference decides the mode once; without preferences there is no mode to take.
 TEST_F(ModeChangeTest, ThePreferenceSetsTheMode) {
     prefs.values[567] = 0;

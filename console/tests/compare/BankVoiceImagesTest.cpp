@@ -1,0 +1,49 @@
+#include "console/midi/CSynchronousBulkSender.h"
+#include "console/tests/support/RecordingApiFixture.h"
+
+#include <QByteArray>
+#include <QString>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using namespace EditorValues;
+using console_test::RecordingApiFixture;
+
+class BankVoiceImagesTest : public RecordingApiFixture {
+protected:
+    QByteArray slot(VoiceBank::Bank bank, int number) {
+        QByteArray voice;
+        EXPECT_EQ(api->MAPI_getBankVoiceParam(voice, bank, number), S_OK);
+        return voice;
+    }
+    bool queued() { return !api->synchronousBulkSender()->isQueueEmpty(); }
+};
+
+// A voice written into a user slot reads back as written, under its name, and in step with the
+// instrument it waits in the sender's queue; offline it does not.
+TEST_F(BankVoiceImagesTest, AWrittenSlotReadsBackAndIsQueuedInStep) {
+    QByteArray voice = slot(VoiceBank::User1, 5);
+    ASSERT_FALSE(voice.isEmpty());
+    voice[40] = static_cast<char>(voice[40] ^ 1);
+    ASSERT_NE(voice, slot(VoiceBank::User1, 7));
+
+    EXPECT_EQ(api->MAPI_setBankVoiceParam(nullptr, voice, VoiceBank::User1, 7), E_FAIL);
+    EXPECT_FALSE(queued());
+    ASSERT_EQ(api->MAPI_setBankVoiceParam("Mine", voice, VoiceBank::User1, 7), S_OK);
+    EXPECT_EQ(slot(VoiceBank::User1, 7), voice);
+    QString name;
+    ASSERT_EQ(api->MAPI_getVoiceName(VoiceBank::User1, 7u, &name), S_OK);
+    EXPECT_EQ(name, QStringLiteral("Mine"));
+    EXPECT_TRUE(queued());
+
+    api->MAPI_setIndParam(kEditorState, kOnline, 0, kOnlineAnswers, ~0u, IMemAPI::kPostNotify);
+    // Offline the queue is dropped rather than sent.
+    api->MAPI_synchronousBulkSendStart();
+    ASSERT_FALSE(queued());
+    ASSERT_EQ(api->MAPI_setBankVoiceParam("Also", voice, VoiceBank::User2, 0), S_OK);
+    EXPECT_FALSE(queued());
+}
+
+} // namespace
