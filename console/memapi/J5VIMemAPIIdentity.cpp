@@ -7,7 +7,9 @@
 #include "console/ports/CAsyncManager.h"
 #include "console/ports/CMidiPortNameManager.h"
 #include "console/sync/CIdentityRequest.h"
-#include "console/sync/CSyncManagers.h"
+#include "console/sync/CAutoSyncManager.h"
+#include "console/sync/CDataSyncManager.h"
+#include "console/sync/CTotalRecall.h"
 #include "utilities/ComFunctions.h"
 
 #include <QCoreApplication>

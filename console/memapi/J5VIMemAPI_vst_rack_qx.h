@@ -176,6 +176,12 @@ public:
     virtual HRESULT MAPI_openSyncDialog(bool automatic, bool evenIfNotEdited, bool ignorePrevent);
     // Ends a running synchronisation by the user's wish; false when none runs.
     virtual bool MAPI_syncForcedEnd() const;
+
+    // ---- Total recall: an automatic synchronisation for an outside caller, reported to its
+    // progress handler; returns when it ended (S_OK). Cancel ends a running one.
+    HRESULT MAPI_totalRecall(void* context, bool flag, unsigned int options,
+                             IMPClientProgressHandler* progress, int* code) override;
+    void MAPI_cancelRecall() override;
     void emitSelfCompare(bool on);
     void emitSelfAudition(bool on);
     void emitSelfJob(bool on);

@@ -1,9 +1,13 @@
 #include "console/memapi/J5VIMemAPI_vst_rack_qx.h"
 
+#include "console/ports/CAsyncManager.h"
 #include "vst/plugin/VstIVstConnect.h"
 
+// The editor port is connected when the editor host associated its port pair (or, with the
+// asynchronous port type, when that port is open).
+//
 // The port registry and the rescans join with the MIDI port preferences; until then no
-// instance takes a port, so there is none to give back, none connected and no list to rescan.
+// instance takes a port, so there is none to give back and no list to rescan.
 
 // The instance stops waiting for a port; with no rescan to ask for, the other waiting
 // instances stay waiting.
@@ -12,7 +16,11 @@ void J5VIMemAPI_vst_rack_qx::MAPI_releaseMidiPort() {
 }
 
 bool J5VIMemAPI_vst_rack_qx::MAPI_isEditorPortConnection() {
-    return false;
+    constexpr int kAsyncPortType = 2;
+    if (portType() == kAsyncPortType)
+        return m_asyncManager && m_asyncManager->isOpenDevPort();
+    ApiLocker lock(*this);
+    return m_editorProxy != nullptr;
 }
 
 HRESULT J5VIMemAPI_vst_rack_qx::MAPI_doPortRescan() {
