@@ -6,6 +6,7 @@
 #include "console/midi/CSynchronousBulkSender.h"
 #include "console/ports/CAsyncManager.h"
 #include "console/ports/CMidiPortNameManager.h"
+#include "console/qt/J5VQObject_vst_rack_qx.h"
 #include "console/sync/CIdentityRequest.h"
 #include "console/sync/CAutoSyncManager.h"
 #include "console/sync/CDataSyncManager.h"
@@ -75,10 +76,15 @@ void J5VIMemAPI_vst_rack_qx::Destroy_J5VIMemAPI() {
     MAPI_flushUndoBuffers();
     delete m_undo.pendingSnapshot;
     // The reception threads go first, outside the mutex: they may be waiting for it.
+    if (m_qself)
+        m_qself->stopActiveSense();
     delete m_receiveThread;
     m_receiveThread = nullptr;
     delete m_preReceiveThread;
     m_preReceiveThread = nullptr;
+    // So does the bulk sender's thread, which takes the mutex for every step.
+    delete m_bulkSender;
+    m_bulkSender = nullptr;
     {
         // No parameter access of another thread sees a half-deleted manager.
         ApiLocker lock(*this);
@@ -92,8 +98,6 @@ void J5VIMemAPI_vst_rack_qx::Destroy_J5VIMemAPI() {
         m_midiReceive = nullptr;
         delete m_asyncManager;
         m_asyncManager = nullptr;
-        delete m_bulkSender;
-        m_bulkSender = nullptr;
         delete m_identityRequest;
         m_identityRequest = nullptr;
     }

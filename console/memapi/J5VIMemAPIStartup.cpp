@@ -117,7 +117,7 @@ void J5VIMemAPI_vst_rack_qx::makeReception() {
     m_midiReceive = new CMidiReceive(this, m_qself);
     m_receiveThread = new CMidiReceiveThread(m_midiReceive);
     m_preReceiveThread = new CPreMidiReceiveThread(m_midiReceive);
-    m_bulkSender = new CSynchronousBulkSender(this);
+    m_bulkSender = new CSynchronousBulkSender(*this);
     m_stopSendMidi = false;
     m_preventOpenSyncDialog = true;
     m_syncDialogPending = false;

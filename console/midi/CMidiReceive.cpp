@@ -3,6 +3,7 @@
 #include "console/maps/EditorValues.h"
 #include "console/memapi/J5VIMemAPI_vst_rack_qx.h"
 #include "console/midi/J5VEditorMidiMessages.h"
+#include "console/midi/ParameterRequestWriter.h"
 #include "console/qt/J5VQObject_vst_rack_qx.h"
 #include "console/sync/CAutoSyncManager.h"
 #include "console/sync/CIdentityRequest.h"
@@ -236,10 +237,7 @@ bool CMidiReceive::rcvHeartBeat(int length, const unsigned char* bytes) {
             {
                 QMutexLocker lock(&mutex);
                 if (!modeAnswered && modeChangeCount == 0) {
-                    CParameterRequest request;
-                    request.setDeviceNumber(deviceNumber());
-                    request.setAddress(kModeChangeAdrs);
-                    memApi->MAPI_writeMIDI(request.data(), request.size());
+                    writeParameterRequest(*memApi, kModeChangeAdrs);
                 }
             }
             memApi->MAPI_openSyncDialog(prefs->getProperty(kPrefSyncWhenConnected).toInt() != 0,

@@ -42,8 +42,7 @@ J5VQObject::~J5VQObject() {
     heartBeat = nullptr;
     delete bulk;
     bulk = nullptr;
-    delete activeSense;
-    activeSense = nullptr;
+    stopActiveSense();
     if (undo) {
         disconnect(undo, &QTimer::timeout, this, &J5VQObject::newUndoAction);
         undo->stop();
@@ -69,6 +68,11 @@ void J5VQObject::initialize() {
     heartBeat->startTimer();
     if (CAsyncManager* async = api->asyncManager())
         async->initialize();
+}
+
+void J5VQObject::stopActiveSense() {
+    delete activeSense;
+    activeSense = nullptr;
 }
 
 void J5VQObject::startHeartBeatTimer() {

@@ -65,6 +65,9 @@ public:
     void emitPerformedUndoRedo(bool undo, QList<IMemAPI::TSingleBaseAddress> addresses);
     // (Re)starts the undo timer with half the cursor's flash time.
     void startUndoTimer();
+    // Ends the active-sense requests (the memory API does so first when it is torn down).
+    void stopActiveSense();
+    ActiveSenseRequest* activeSenseRequest() const { return activeSense; }
     CTimerThread* heartBeatTimer() const { return heartBeat; }
     CTimerThread* bulkTimer() const { return bulk; }
     QTimer* undoTimer() const { return undo; }

@@ -3,6 +3,7 @@
 #include "console/assistant/J5VAssistant_vst_rack_qx.h"
 #include "console/maps/EditorValues.h"
 #include "console/memapi/J5VIMemAPI_vst_rack_qx.h"
+#include "console/sync/CIdentityRequest.h"
 
 namespace {
 
@@ -14,6 +15,25 @@ constexpr int kSupportedMachineVersion = 0;
 
 CAutoSyncManager::CAutoSyncManager(J5VIMemAPI_vst_rack_qx& api) : CSyncManager(api) {
     connectIdentity();
+}
+
+void CAutoSyncManager::connectIdentity() {
+    CIdentityRequest* identity = memApi.MAPI_getIdentityRequest();
+    if (!identity)
+        return;
+    connect(identity, &CIdentityRequest::emitTimeOutErr, this, &CSyncManager::errorOccured);
+    connect(identity, &CIdentityRequest::emitMachineVersion, this,
+            &CAutoSyncManager::recieveMachineVer);
+    connect(identity, &CIdentityRequest::emitIncorrectHardware, this,
+            &CAutoSyncManager::receiveIncorrectHardware);
+}
+
+bool CAutoSyncManager::requestIdentity() {
+    CIdentityRequest* identity = memApi.MAPI_getIdentityRequest();
+    if (!identity)
+        return false;
+    identity->sendSysEx();
+    return true;
 }
 
 bool CAutoSyncManager::start() {

@@ -35,9 +35,9 @@ public slots:
 
 private:
     void syncStart();
-    // The identity check's outcome reaches the slots above.
+    // The identity check's outcome reaches the slots above (and its time-out the error).
     void connectIdentity();
-    // Sends the identity check; false when there is none to send.
+    // Starts the identity check; false when the memory API has none.
     bool requestIdentity();
 
     std::atomic<SyncState> syncState{SyncState_Idle};

@@ -1,6 +1,7 @@
 // The receiver: what it does with each kind of message from the instrument.
 #include "console/midi/CMidiReceive.h"
 #include "console/midi/CMidiReceiveThread.h"
+#include "console/sync/CIdentityRequest.h"
 #include "console/tests/support/StandInMemAPI.h"
 #include "console/tests/support/WireFixture.h"
 
@@ -103,11 +104,18 @@ TEST_F(MidiReceiverTest, TheFirstHeartbeatOverTheWireBringsTheInstrumentInOnce) 
 }
 
 TEST_F(MidiReceiverTest, ActiveSensingIsReportedToAWatchingIdentityCheck) {
-    standIn->identity.watching = true;
+    CIdentityRequest& identity = *api->MAPI_getIdentityRequest();
+    QSignalSpy versions(&identity, &CIdentityRequest::emitMachineVersion);
+    identity.sendSysEx();
+    ASSERT_TRUE(identity.isActiveSenseWatching());
     const Bytes activeSense = change(0x70, 0x00, 0x06, 0);
     EXPECT_TRUE(api->midiReceiver()->preMidiReceive(static_cast<int>(activeSense.size()),
                                                     activeSense.data(), false));
-    EXPECT_EQ(standIn->identity.activeSenses, 1);
+    // The watch ends and the identity request goes out; the instrument's reply is taken.
+    EXPECT_FALSE(identity.isActiveSenseWatching());
+    EXPECT_EQ(hexBytes(instrumentGot(1).front()), "f0 7e 00 06 01 f7");
+    ASSERT_TRUE(runEventsUntil([&] { return versions.count() == 1; }));
+    EXPECT_EQ(versions.at(0).at(0).toInt(), 0);
     // Watching, the first contact asks nothing of the instrument.
     EXPECT_EQ(editorValue(kEditorState, kOnline), kOnlineAnswers);
     EXPECT_TRUE(standIn->dialogRequests().empty());
@@ -150,9 +158,19 @@ TEST_F(MidiReceiverTest, CompareAtTheInstrumentEndsARunningSynchronisationOrIsSh
 TEST_F(MidiReceiverTest, IdentityRepliesAreConsumedAndBadChecksumsReported) {
     QSignalSpy changes(api->midiReceiver(), &CMidiReceive::parameterChangeReceive);
     const Bytes reply{0xF0, 0x7E, 0x00, 0x06, 0x02, 0x43, 0x00, 0x00,
-                      0x39, 0x06, 0x01, 0x00, 0x00, 0x00, 0xF7};
+                      0x39, 0x06, 0x02, 0x00, 0x00, 0x00, 0xF7};
+    // The reply is the test's own: the instrument does not answer.
+    instrument.silent = true;
+    CIdentityRequest& identity = *api->MAPI_getIdentityRequest();
+    QSignalSpy versions(&identity, &CIdentityRequest::emitMachineVersion);
+    identity.sendIdentityRequest();
     EXPECT_TRUE(receive(reply));
-    EXPECT_EQ(standIn->identity.replyTests, 1);
+    ASSERT_EQ(versions.count(), 1);
+    EXPECT_EQ(versions.at(0).at(0).toInt(), 2);
+    // No reply is awaited any more: the same bytes are not taken for one.
+    EXPECT_FALSE(identity.isIdentityRequest(static_cast<int>(reply.size()), reply.data()));
+    receive(reply);
+    EXPECT_EQ(versions.count(), 1);
 
     QSignalSpy errors(&qself(), &J5VQObject::bulkError);
     Bytes bad = SimulatedInstrument::bulkDump(0x0E, 0x0F, 0x00, {1, 2, 3});

@@ -2,6 +2,7 @@
 
 #include "testsupport/MidiText.h"
 
+#include <atomic>
 #include <chrono>
 #include <condition_variable>
 #include <cstdint>
@@ -19,9 +20,13 @@ using krqx::testsupport::Bytes;
 // The instrument on the other end of the MIDI connection, written for the tests from the
 // message formats (it is never shipped): it answers the universal identity request, keeps the
 // values of parameter changes and the data of bulk dumps in its own store, answers parameter
-// requests and bulk requests from that store, and acknowledges every bulk block it accepts.
-// Parameter changes of the 4n form are answered with the 1n change, as the instrument answers
-// a selection. Faults are switched on by the tests. Every message it got is recorded.
+// requests and bulk requests from that store, and acknowledges every
+// bulk block it accepts. Parameter changes of the 4n form are answered with the 1n change, as the
+// instrument answers a selection. It sends heartbeats while told to. Faults are switched on by
+// the tests. Every message it got is recorded, except the active-sensing requests that the
+// editor sends twice a second whatever the test does: those are only counted, and answered only
+// when a test says so (an answer brings a disconnected editor online, which most tests of other
+// things must not meet at a random moment).
 //
 // Bytes arrive in packets (a long message in pieces). It answers from a thread of its own, as a
 // device does, through the sender that the link to a MIDI system starts it with.
@@ -30,7 +35,10 @@ public:
     static constexpr unsigned char kDevice = 0;
 
     SimulatedInstrument() = default;
-    ~SimulatedInstrument() { stopAnswering(); }
+    ~SimulatedInstrument() {
+        stopHeartbeats();
+        stopAnswering();
+    }
     SimulatedInstrument(const SimulatedInstrument&) = delete;
     SimulatedInstrument& operator=(const SimulatedInstrument&) = delete;
 
@@ -50,6 +58,29 @@ public:
     }
     // Sends a message of the instrument's own (a heartbeat, a panel change).
     void transmit(const Bytes& message) { answer(message); }
+
+    // Sends a heartbeat every period until stopHeartbeats (or the end).
+    void startHeartbeats(std::chrono::milliseconds period) {
+        stopHeartbeats();
+        std::lock_guard lock(heartbeatMutex);
+        beating = true;
+        heartbeats = std::thread([this, period] {
+            std::unique_lock beatLock(heartbeatMutex);
+            while (!heartbeatStop.wait_for(beatLock, period, [&] { return !beating; }))
+                answer(parameterChange(0x70, 0x01, 0x00, {0}));
+        });
+    }
+    void stopHeartbeats() {
+        {
+            std::lock_guard lock(heartbeatMutex);
+            beating = false;
+        }
+        heartbeatStop.notify_all();
+        if (heartbeats.joinable())
+            heartbeats.join();
+    }
+    // The editor's requests for the active-sense parameter so far.
+    int activeSenseRequests() const { return activeSenseCount; }
 
     // One packet from the editor; whole messages are handled as they complete.
     void receive(const unsigned char* bytes, int length) {
@@ -115,8 +146,19 @@ public:
     }
 
     // Faults.
-    bool dropAcknowledges = false;
-    bool silent = false;
+    std::atomic<bool> dropAcknowledges{false};
+    // The next this many acknowledges are not sent (blocks are still stored).
+    std::atomic<int> acknowledgesToDrop{0};
+    // Answers the editor's active-sensing requests.
+    std::atomic<bool> answersActiveSense{false};
+    // Nothing is answered or sent at all (heartbeats neither).
+    std::atomic<bool> silent{false};
+    // Every answer goes out this late (a slow instrument).
+    std::atomic<int> answerDelayMs{0};
+    // What the identity reply says: the family member (bytes 8 and 9; another model's differs)
+    // and the firmware's machine version (byte 10).
+    std::atomic<int> familyMember{0x3906};
+    std::atomic<int> machineVersion{0};
 
     // A bulk dump of data at the address, with byte count and checksum.
     static Bytes bulkDump(unsigned char h, unsigned char m, unsigned char l, const Bytes& data) {
@@ -169,17 +211,28 @@ private:
             const Bytes message = std::move(answers.front());
             answers.pop_front();
             lock.unlock();
+            if (const int delay = answerDelayMs.load(); delay > 0)
+                std::this_thread::sleep_for(std::chrono::milliseconds(delay));
             send(message);
             lock.lock();
         }
     }
 
     void handle(const Bytes& m) {
-        record(m);
+        if (isActiveSenseRequest(m)) {
+            ++activeSenseCount;
+            if (!answersActiveSense)
+                return;
+        } else {
+            record(m);
+        }
         if (m.size() == 6 && m[1] == 0x7E && m[3] == 0x06 && m[4] == 0x01) {
-            // Identity reply: maker, family, member 39 06, version 1.
-            answer({0xF0, 0x7E, kDevice, 0x06, 0x02, 0x43, 0x00, 0x00, 0x39, 0x06, 0x01, 0x00, 0x00,
-                    0x00, 0xF7});
+            // Identity reply: maker, family, member, machine version.
+            const int member = familyMember;
+            answer({0xF0, 0x7E, kDevice, 0x06, 0x02, 0x43, 0x00, 0x00,
+                    static_cast<unsigned char>((member >> 8) & 0x7F),
+                    static_cast<unsigned char>(member & 0x7F),
+                    static_cast<unsigned char>(machineVersion & 0x7F), 0x00, 0x00, 0x00, 0xF7});
             return;
         }
         if (m.size() < 9 || m[1] != 0x43 || m[3] != 0x7F || m[4] != 0x03)
@@ -220,8 +273,17 @@ private:
         if (static_cast<unsigned char>((0 - sum) & 0x7F) != m[m.size() - 2])
             return;
         setBlock(key(m[7], m[8], m[9]), Bytes(m.begin() + 10, m.end() - 2));
+        if (acknowledgesToDrop.load() > 0) {
+            --acknowledgesToDrop;
+            return;
+        }
         if (!dropAcknowledges)
             answer({0xF0, 0x43, static_cast<unsigned char>(0x60 | kDevice), 0x02, 0xF7});
+    }
+
+    static bool isActiveSenseRequest(const Bytes& m) {
+        return m.size() == 9 && m[1] == 0x43 && (m[2] & 0xF0) == 0x30 && m[5] == 0x70 &&
+               m[6] == 0x00 && m[7] == 0x06;
     }
 
     Bytes assembling;
@@ -238,6 +300,11 @@ private:
     std::deque<Bytes> answers;
     bool stopping = false;
     std::thread answering;
+    std::atomic<int> activeSenseCount{0};
+    std::mutex heartbeatMutex;
+    std::condition_variable heartbeatStop;
+    bool beating = false;
+    std::thread heartbeats;
 };
 
 } // namespace console_test

@@ -2,7 +2,6 @@
 
 #include "console/memapi/J5VIMemAPI_vst_rack_qx.h"
 #include "console/sync/CAutoSyncManager.h"
-#include "console/sync/CIdentityRequest.h"
 
 #include <atomic>
 #include <mutex>
@@ -10,23 +9,6 @@
 #include <vector>
 
 namespace console_test {
-
-// The identity check of a later stage, as the receiver sees it: the test says whether it is
-// watching active sensing and which bytes are its reply; calls are counted.
-class RecordingIdentityRequest : public CIdentityRequest {
-public:
-    using CIdentityRequest::CIdentityRequest;
-    bool isIdentityRequest(int length, const unsigned char* bytes) override {
-        ++replyTests;
-        return length == 15 && bytes[1] == 0x7E && bytes[4] == 0x02;
-    }
-    bool isActiveSenseWatching() const override { return watching; }
-    void recieveActiveSense() override { ++activeSenses; }
-
-    std::atomic<bool> watching{false};
-    std::atomic<int> replyTests{0};
-    std::atomic<int> activeSenses{0};
-};
 
 // The automatic synchronisation as the receiver sees it: the test sets its state; what it was
 // told is recorded.
@@ -47,11 +29,10 @@ public:
     std::atomic<int> ends{0};
 };
 
-// A device memory API whose identity check, automatic synchronisation, compare and dialog
-// (operations of later stages) are recording stand-ins; everything else is the real object.
+// A device memory API whose automatic synchronisation, compare and dialog (operations of later
+// stages) are recording stand-ins; everything else is the real object.
 class StandInMemAPI : public J5VIMemAPI_vst_rack_qx {
 public:
-    CIdentityRequest* MAPI_getIdentityRequest() override { return &identity; }
     CAutoSyncManager* MAPI_getAutoSyncManager() override { return &autoSync; }
     HRESULT MAPI_cancelCompare() override {
         ++cancelCompares;
@@ -67,7 +48,6 @@ public:
         return dialogs;
     }
 
-    RecordingIdentityRequest identity{this};
     RecordingAutoSyncManager autoSync{*this};
     std::atomic<int> cancelCompares{0};
 
