@@ -9,21 +9,21 @@
 // directions) take on a MIDI wire (31,250 baud, 10 bits a byte), in wall time and in the
 // process's CPU time (the editor's processing, and the simulated instrument's small share).
 // Over a private JACK server: the wall time of one run against the wire time.
+#include "bench/DeviceMemApi.h"
 #include "bench/WireShare.h"
 #include "console/assistant/J5VAssistant_vst_rack_qx.h"
 #include "console/maps/EditorValues.h"
-#include "console/memapi/J5VFactory.h"
-#include "console/memapi/J5VIMemAPI_vst_rack_qx.h"
 #include "console/sync/CDataSyncManager.h"
 #include "console/tests/support/InstrumentImage.h"
 #include "console/tests/support/InstrumentLinks.h"
 #include "console/tests/support/SettingsPrefs.h"
 #include "console/tests/support/TransportPortPair.h"
-#include "platform/qtoptserver/CAppServervst_rack_qx.h"
 #include "testsupport/JackTestServer.h"
-#include "testsupport/QtTestApplication.h"
 
 #include <benchmark/benchmark.h>
+
+#include <QEventLoop>
+#include <QTimer>
 
 #include <atomic>
 #include <ctime>
@@ -56,15 +56,8 @@ double processCpuSeconds() {
 // the editor's own image (sent by a first run to the instrument).
 struct Connected {
     Connected(TLinuxMIDI* transport, SimulatedInstrument& instrument)
-        : instrument(instrument), pair(transport, 1) {
-        testApplication();
-        server = CAppServervst_rack_qx::Instance(this);
-        J5VFactory* factory = MemAPI_Factory();
-        void* object = nullptr;
-        factory->QueryInterface(kIMemAPIInterfaceID, &object);
-        factory->Release();
-        api = dynamic_cast<J5VIMemAPI_vst_rack_qx*>(static_cast<IMemAPI*>(object));
-    }
+        : instrument(instrument), pair(transport, 1),
+          api(krqx::bench::newDeviceMemApi(this, server)) {}
     // Then, when its transport needs it, the instrument connects back.
     bool open() { return pair.open(); }
     bool prepare() {
@@ -95,13 +88,18 @@ struct Connected {
     // One whole run; false when it did not complete.
     bool run() {
         CDataSyncManager& manager = *api->MAPI_getDataSyncManager();
+        // The loop wakes for the run's events only, so that the process's CPU time is the run's.
         int end = -1;
-        QObject context;
-        QObject::connect(&manager, &CSyncManager::syncAbort, &context,
-                         [&](int percent) { end = percent; });
+        QEventLoop loop;
+        QObject::connect(&manager, &CSyncManager::syncAbort, &loop, [&](int percent) {
+            end = percent;
+            loop.quit();
+        });
+        QTimer::singleShot(kRunDeadlineMs, &loop, &QEventLoop::quit);
         if (!manager.start())
             return false;
-        runEventsUntil([&] { return end >= 0; }, kRunDeadlineMs);
+        if (end < 0)
+            loop.exec();
         return end == 100;
     }
     // The bytes of one run in both directions.
@@ -114,10 +112,10 @@ struct Connected {
     }
 
     SimulatedInstrument& instrument;
-    CAppServervst_rack_qx* server = nullptr;
-    J5VIMemAPI_vst_rack_qx* api = nullptr;
-    SettingsPrefs prefs;
     CountingPair pair;
+    CAppServervst_rack_qx* server = nullptr;
+    J5VIMemAPI_vst_rack_qx* api;
+    SettingsPrefs prefs;
 };
 
 void BM_WholeSyncFromTheInstrument(benchmark::State& state) {
@@ -141,8 +139,8 @@ void BM_WholeSyncFromTheInstrument(benchmark::State& state) {
 BENCHMARK(BM_WholeSyncFromTheInstrument)->UseRealTime()->Unit(benchmark::kMillisecond);
 
 void BM_WholeSyncFromTheInstrumentOverJack(benchmark::State& state) {
-    // A short period, as a musician's JACK runs.
-    krqx::testsupport::JackTestServer server(128);
+    // The tests' period: a machine busy with other work still finishes every cycle in time.
+    krqx::testsupport::JackTestServer server;
     SimulatedInstrument instrument;
     JackInstrumentLink link(instrument);
     if (!server.running() || !link.ready()) {

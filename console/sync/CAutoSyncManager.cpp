@@ -76,14 +76,7 @@ void CAutoSyncManager::syncStart() {
     enqueue(SyncFeature_Mode);
     enqueue(SyncFeature_SystemSetup);
     enqueue(SyncFeature_QuickSetup);
-    if (syncSwitch(kSwitchGlobal).enabled) {
-        enqueue(SyncFeature_GlobalParam);
-        enqueue(SyncFeature_GlobalBulk);
-    }
-    if (syncSwitch(kSwitchCurrent).enabled) {
-        enqueue(SyncFeature_CurrentSelect);
-        enqueue(SyncFeature_CurrentBulk);
-    }
+    enqueueGlobalAndCurrent();
     if (syncSwitch(kSwitchAllUserVoices).enabled)
         enqueue(SyncFeature_AllUserVoices);
     prepareRun();

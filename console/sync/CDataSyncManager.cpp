@@ -28,14 +28,7 @@ bool CDataSyncManager::start() {
         return false;
     }
     connectBulkSignals(true);
-    if (syncSwitch(kSwitchGlobal).enabled) {
-        enqueue(SyncFeature_GlobalParam);
-        enqueue(SyncFeature_GlobalBulk);
-    }
-    if (syncSwitch(kSwitchCurrent).enabled) {
-        enqueue(SyncFeature_CurrentSelect);
-        enqueue(SyncFeature_CurrentBulk);
-    }
+    enqueueGlobalAndCurrent();
     for (const BankGroup& group : kBankGroups)
         if (syncSwitch(group.syncSwitch).enabled)
             enqueue(group.feature);

@@ -80,6 +80,17 @@ void CSyncManager::connectBulkSignals(bool on) {
     };
 }
 
+void CSyncManager::enqueueGlobalAndCurrent() {
+    if (switches[kSwitchGlobal].enabled) {
+        enqueue(SyncFeature_GlobalParam);
+        enqueue(SyncFeature_GlobalBulk);
+    }
+    if (switches[kSwitchCurrent].enabled) {
+        enqueue(SyncFeature_CurrentSelect);
+        enqueue(SyncFeature_CurrentBulk);
+    }
+}
+
 void CSyncManager::prepareRun() {
     totalWeight = getRemainingWeight();
     const SyncSwitch& current = switches[kSwitchCurrent];
@@ -103,6 +114,7 @@ void CSyncManager::stopIgnoringVoiceSelect() {
 }
 
 void CSyncManager::releaseRun() {
+    queue.clear();
     connectBulkSignals(false);
     running = false;
     memApi.MAPI_resetSyncReadyFlag();

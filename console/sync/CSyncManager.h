@@ -122,6 +122,9 @@ protected:
     // Connects (or disconnects) the memory API's bulk progress, error and end.
     void connectBulkSignals(bool on);
     void enqueue(SyncFeature feature) { queue.append(feature); }
+    // The global group's parameters and blocks, then the current voice's or multi's selection
+    // and blocks, as their switches enable them.
+    void enqueueGlobalAndCurrent();
     // After the queue is filled: the total weight, and the receiver told to ignore the
     // voice-select echoes when the current group goes to the instrument.
     void prepareRun();

@@ -5,6 +5,7 @@
 #include "console/midi/CMidiReceive.h"
 #include "console/midi/J5VEditorMidiMessages.h"
 #include "console/qt/J5VQObject_vst_rack_qx.h"
+#include "console/types/Mode.h"
 
 #include <QDateTime>
 
@@ -13,8 +14,6 @@ namespace {
 using namespace J5VEditorMidi_vst_rack_qx;
 
 constexpr int kComplete = 100;
-constexpr int kVoiceMode = 0;
-constexpr int kMultiMode = 5;
 
 // Part 0's program number: the voice the editor selects in voice mode.
 constexpr short kMultiPartVoice = 45;
@@ -33,6 +32,7 @@ void CSyncParamSender::setAddressQueue(const QQueue<SSendAdrs>& addresses) {
     QMutexLocker lock(&mutex);
     queue = addresses;
     total = static_cast<int>(addresses.size());
+    awaiting = false;
     ++generation;
 }
 
@@ -107,12 +107,14 @@ bool CSyncParamSender::sendNext() {
         request.setAddress(head.address);
         if (head.direction != SyncDirection_ToDevice) {
             awaited = head.address;
+            awaiting = true;
             if (qself)
                 qself->startBulkTimer();
             return memApi.MAPI_writeMIDI(request.data(), request.size()) >= 0;
         }
         if (head.address == kModeChangeAdrs || head.address == kVoiceModeVoiceNumberAdrs) {
             awaited = head.address;
+            awaiting = true;
             return sendAwaitedChange(head.address);
         }
         // The model answers the request as the instrument would: it sends its value.
@@ -134,15 +136,17 @@ bool CSyncParamSender::sendNext() {
 void CSyncParamSender::parameterChangeReceived(Address adrs, int value) {
     QMutexLocker lock(&mutex);
     const bool modeAwaited = awaited == kModeChangeAdrs;
-    if (total == 0 || !(adrs == awaited || (modeAwaited && adrs == kModeWithoutChangeAdrs)))
+    if (total == 0 || !awaiting ||
+        !(adrs == awaited || (modeAwaited && adrs == kModeWithoutChangeAdrs)))
         return;
     if (qself)
         qself->stopBulkTimer();
-    if (modeAwaited && value != kVoiceMode && value != kMultiMode) {
+    if (modeAwaited && value != Mode::Voice && value != Mode::Multi) {
         // The editor knows only these two modes: it insists on its own.
         sendAwaitedChange(kModeChangeAdrs);
         return;
     }
+    awaiting = false;
     lock.unlock();
     emitProgress();
     sendNext();

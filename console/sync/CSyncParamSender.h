@@ -61,6 +61,8 @@ private:
     J5VQObject* qself;
     QQueue<J5VEditorMidi_vst_rack_qx::SSendAdrs> queue;
     J5VEditorMidi_vst_rack_qx::Address awaited;
+    // Whether an answer at awaited is waited for (a late answer of an earlier queue is not).
+    bool awaiting = false;
     int total = 0;
     int deviceNumber = 0;
     // Counts the queues given, so a send that finished one queue never runs on into the next.

@@ -148,18 +148,18 @@ void CTotalRecall::readPreferences() {
     autoSync.setDeviceNumber(prefs->getProperty(kPrefDeviceNumber).toInt());
 }
 
-void CTotalRecall::connectManager(bool all, bool on) {
-    if (!on) {
-        disconnect(&autoSync, &CSyncManager::syncError, this, &CTotalRecall::errorOccured);
-        if (all) {
-            disconnect(&autoSync, &CSyncManager::syncNext, this, &CTotalRecall::setNext);
-            disconnect(&autoSync, &CSyncManager::syncProgress, this, &CTotalRecall::setProgress);
-            disconnect(&autoSync, &CSyncManager::syncAbort, this, &CTotalRecall::endSync);
-        }
-        return;
-    }
-    if (!all) {
+void CTotalRecall::connectError(bool on) {
+    if (on)
         connect(&autoSync, &CSyncManager::syncError, this, &CTotalRecall::errorOccured);
+    else
+        disconnect(&autoSync, &CSyncManager::syncError, this, &CTotalRecall::errorOccured);
+}
+
+void CTotalRecall::connectRun(bool on) {
+    if (!on) {
+        disconnect(&autoSync, &CSyncManager::syncNext, this, &CTotalRecall::setNext);
+        disconnect(&autoSync, &CSyncManager::syncProgress, this, &CTotalRecall::setProgress);
+        disconnect(&autoSync, &CSyncManager::syncAbort, this, &CTotalRecall::endSync);
         return;
     }
     connect(&autoSync, &CSyncManager::syncNext, this, &CTotalRecall::setNext);
@@ -199,16 +199,18 @@ void CTotalRecall::start(IMPClientProgressHandler* progressHandler) {
         return;
     }
     readPreferences();
-    connectManager(false, true);
+    connectError(true);
     const bool busy = !memApi.isSyncReady();
     if (busy) {
         finalMessage = kFailStart;
     } else {
+        // Connected first: a run that ends before start returns is still heard.
+        connectRun(true);
         started = autoSync.start();
-        if (started)
-            connectManager(true, true);
-        else
+        if (!started) {
+            connectRun(false);
             finalMessage = kFailStart;
+        }
     }
     memApi.MAPI_lock(false);
     if (busy) {
@@ -217,9 +219,9 @@ void CTotalRecall::start(IMPClientProgressHandler* progressHandler) {
                 dispatcher, new TMarshallEvent_vst_rack_qx(this, &errorOccured_bridge, Bulk::Busy));
     }
     waitForEnd();
-    connectManager(false, false);
+    connectError(false);
     if (started)
-        connectManager(true, false);
+        connectRun(false);
     leave();
 }
 

@@ -71,7 +71,9 @@ private:
     bool waitForMemApi();
     void waitForEnd();
     void readPreferences();
-    void connectManager(bool all, bool on);
+    // The manager's error, and its progress and end while a run of this recall goes.
+    void connectError(bool on);
+    void connectRun(bool on);
     void totalRecallEnd(bool completed);
     void setProgressMessage(const QString& text, int position);
     void reportResult();

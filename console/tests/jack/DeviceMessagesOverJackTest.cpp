@@ -1,40 +1,16 @@
 // The memory API's messages and the instrument's answers through a real JACK server: the
 // editor's transport is a JACK client, the simulated instrument another.
 #include "console/midi/J5VEditorMidiMessages.h"
-#include "console/tests/support/ConsoleFixture.h"
-#include "console/tests/support/InstrumentLinks.h"
+#include "console/tests/support/JackWireFixture.h"
 #include "console/tests/support/RecordingPluginSide.h"
-#include "console/tests/support/SettingsPrefs.h"
-#include "testsupport/JackTestServer.h"
 
 using namespace console_test;
 using krqx::testsupport::hexBytes;
 
 namespace {
 
-class DeviceMessagesOverJackTest : public ConsoleFixture {
+class DeviceMessagesOverJackTest : public JackWireFixture {
 protected:
-    DeviceMessagesOverJackTest() {
-        EXPECT_TRUE(server.running());
-        EXPECT_TRUE(link.ready());
-        // The editor's transport over JACK, as the setting "jack" makes it.
-        pair = std::make_unique<TransportPortPair>(
-            new TLinuxMIDI(nullptr, MidiSys_vst_rack_qx::openMidiClient(
-                                        MidiSys_vst_rack_qx::BackendKind::Jack, "krqx-editor")),
-            1);
-        EXPECT_TRUE(pair->open());
-        EXPECT_TRUE(link.connectAnswers());
-        pair->attach(api);
-        // One pair carries both kinds of message here.
-        api->MAPI_associate(pair.get(), &prefs, 0, nullptr);
-        api->MAPI_associate(pair.get(), &prefs, 1, nullptr);
-    }
-    ~DeviceMessagesOverJackTest() override {
-        if (pair)
-            pair->attach(nullptr);
-        api->MAPI_associate(nullptr, nullptr, 0, nullptr);
-        api->MAPI_associate(nullptr, nullptr, 1, nullptr);
-    }
     std::vector<std::string> got(std::size_t count) {
         EXPECT_TRUE(instrument.waitForMessages(count));
         std::vector<std::string> out;
@@ -42,12 +18,6 @@ protected:
             out.push_back(hexBytes(m));
         return out;
     }
-
-    krqx::testsupport::JackTestServer server;
-    SettingsPrefs prefs;
-    SimulatedInstrument instrument;
-    JackInstrumentLink link{instrument};
-    std::unique_ptr<TransportPortPair> pair;
 };
 
 } // namespace

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "console/maps/EditorValues.h"
 #include "console/memapi/J5VIMemAPI_vst_rack_qx.h"
 #include "console/qt/J5VQObject_vst_rack_qx.h"
 #include "console/sync/CSyncManager.h"
@@ -7,7 +8,6 @@
 #include "console/tests/support/SimulatedInstrument.h"
 #include "testsupport/QtTestApplication.h"
 
-#include <QSignalSpy>
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -66,6 +66,16 @@ public:
 
     SyncRounds(CSyncManager& manager, SimulatedInstrument& instrument)
         : manager(manager), instrument(instrument) {}
+
+    // The editor in voice mode as the mode switch leaves it (offline: no mode change is sent),
+    // with an instrument that answers but is not in step with it yet.
+    static void startInVoiceMode(J5VIMemAPI_vst_rack_qx& api) {
+        api.MAPI_setIndParam(EditorValues::kEditorState, EditorValues::kMode, 0, Mode::Voice, ~0u,
+                             IMemAPI::kPostNotify);
+        api.changeMode(Mode::Voice);
+        api.MAPI_setIndParam(EditorValues::kEditorState, EditorValues::kOnline, 0,
+                             EditorValues::kOnlineAnswers, ~0u, IMemAPI::kPostNotify);
+    }
 
     // One whole run in a direction; what it told.
     SyncOutcome run(J5VEditorMidi_vst_rack_qx::SyncDirection direction,

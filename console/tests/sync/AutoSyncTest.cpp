@@ -17,10 +17,7 @@ constexpr int kRunDeadlineMs = 60000;
 class AutoSyncTest : public WireFixture {
 protected:
     AutoSyncTest() {
-        setEditorValue(kEditorState, kMode, Mode::Voice);
-        api->changeMode(Mode::Voice);
-        // The instrument answers, the editor is not in step with it yet.
-        setEditorValue(kEditorState, kOnline, kOnlineAnswers);
+        SyncRounds::startInVoiceMode(*api);
         instrument.answersActiveSense = true;
     }
 

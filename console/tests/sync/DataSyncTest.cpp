@@ -18,9 +18,7 @@ constexpr std::uint32_t kVoiceReverb = 0x400100;
 class DataSyncTest : public WireFixture {
 protected:
     DataSyncTest() {
-        // The editor's mode as the mode switch leaves it (offline: no mode change is sent).
-        setEditorValue(kEditorState, kMode, Mode::Voice);
-        api->changeMode(Mode::Voice);
+        SyncRounds::startInVoiceMode(*api);
         goOnline();
     }
 

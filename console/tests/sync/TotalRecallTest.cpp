@@ -3,6 +3,7 @@
 // ends, and the automatic synchronisation ready for the next recall after each.
 #include "console/sync/CAutoSyncManager.h"
 #include "console/sync/CTotalRecall.h"
+#include "console/tests/support/SyncRounds.h"
 #include "console/tests/support/WireFixture.h"
 #include "memapi/IMPClientProgressHandler.h"
 
@@ -50,9 +51,7 @@ public:
 class TotalRecallTest : public WireFixture {
 protected:
     TotalRecallTest() {
-        setEditorValue(kEditorState, kMode, Mode::Voice);
-        api->changeMode(Mode::Voice);
-        setEditorValue(kEditorState, kOnline, kOnlineAnswers);
+        SyncRounds::startInVoiceMode(*api);
         instrument.answersActiveSense = true;
         // The current voice, to the instrument (the global group stays off: shorter runs).
         for (const auto& [id, value] : {std::pair{560, 0}, {562, 1}, {563, 0}, {564, 0}})
