@@ -159,6 +159,8 @@ public:
     // and the firmware's machine version (byte 10).
     std::atomic<int> familyMember{0x3906};
     std::atomic<int> machineVersion{0};
+    // What every effect meter shows when asked (d1 + 256 * d2, so the low byte stays below 128).
+    std::atomic<int> meterLevel{0};
 
     // A bulk dump of data at the address, with byte count and checksum.
     static Bytes bulkDump(unsigned char h, unsigned char m, unsigned char l, const Bytes& data) {
@@ -248,6 +250,12 @@ private:
                 setValue(address, m[8]);
             if (type == 4)
                 answer(parameterChange(m[5], m[6], m[7], {value(address)}));
+        } else if (type == 3 && m[5] >= 0x61 && m[5] <= 0x63) {
+            // An effect meter: two data bytes, d1 + 256 * d2.
+            const int level = meterLevel;
+            answer(parameterChange(m[5], m[6], m[7],
+                                   {static_cast<unsigned char>(level & 0x7F),
+                                    static_cast<unsigned char>((level >> 8) & 0x7F)}));
         } else if (type == 3) {
             answer(parameterChange(m[5], m[6], m[7], {value(address)}));
         } else if (type == 2) {
