@@ -213,10 +213,16 @@ void CSyncManager::progressed(int percent) {
         abort();
     } else if (percent == kComplete) {
         memApi.MAPI_allReceivedBulkProcess();
-        // Features remain; one that cannot start would leave the run waiting for nothing.
-        if (!syncNextFeature())
-            errorOccured(Bulk::SyncError);
+        // The next feature starts once the report of this one has finished (the memory API
+        // reports a transfer's end after its last progress), not inside it.
+        QMetaObject::invokeMethod(this, &CSyncManager::startNextFeature, Qt::QueuedConnection);
     }
+}
+
+void CSyncManager::startNextFeature() {
+    // Features remain; one that cannot start would leave the run waiting for nothing.
+    if (running && !syncNextFeature())
+        errorOccured(Bulk::SyncError);
 }
 
 void CSyncManager::abort() {

@@ -140,6 +140,7 @@ protected:
 
 private:
     static void errorOccured_bridge(QObject* object, int error);
+    void startNextFeature();
     bool onOwnThread() const;
     void stopIgnoringVoiceSelect();
     bool startParameterFeature(SyncFeature feature, bool voiceMode);

@@ -6,6 +6,8 @@
 #include "console/tests/support/SyncRounds.h"
 #include "console/tests/support/WireFixture.h"
 
+#include <set>
+
 using namespace console_test;
 using namespace J5VEditorMidi_vst_rack_qx;
 
@@ -46,6 +48,30 @@ TEST_F(DataSyncTest, EachDirectionEndsWithEqualImagesOnBothSides) {
     }
     EXPECT_TRUE(api->isSyncReady());
     EXPECT_FALSE(manager().isRunning());
+}
+
+TEST_F(DataSyncTest, InMultiModeTheCurrentMultiGoesOutAndNoVoiceIsSelected) {
+    setEditorValue(kEditorState, kOnline, kOnlineAnswers);
+    setEditorValue(kEditorState, kMode, Mode::Multi);
+    api->changeMode(Mode::Multi);
+    goOnline();
+    instrument.forget();
+    const SyncOutcome outcome = rounds.run(SyncDirection_ToDevice);
+    EXPECT_EQ(outcome.endPercent, 100);
+    EXPECT_TRUE(outcome.errors.empty());
+    std::set<std::uint32_t> sent;
+    for (const Bytes& m : instrument.messages())
+        if (InstrumentImage::isBulkDump(m))
+            sent.insert(InstrumentImage::addressOf(m));
+    // The micro-tuning tables alone of the global blocks, and the multi's header.
+    const auto key = [](const Address& a) {
+        return SimulatedInstrument::key(a.high, a.middle, a.low);
+    };
+    EXPECT_TRUE(sent.count(key(kMicroTuningTable1Adrs)));
+    EXPECT_FALSE(sent.count(key(kSystemMasterEQAdrs)));
+    EXPECT_TRUE(sent.count(0x0E5F00));
+    for (const Bytes& m : instrument.messages())
+        EXPECT_FALSE(m.size() > 7 && m[5] == 0x65) << "a voice selection went out";
 }
 
 TEST_F(DataSyncTest, AStartThatCannotRunGivesBackWhatItClaimed) {
