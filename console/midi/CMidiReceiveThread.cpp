@@ -43,8 +43,10 @@ void CMidiReceiveThreadSuper::allProcess() {
     if (!isRunning())
         return;
     setPriority(QThread::HighPriority);
-    if (QThread::currentThread() != this && m_busy) {
-        QMutexLocker lock(&m_mutex);
+    QMutexLocker lock(&m_mutex);
+    // Messages queued but not yet taken count as work too: the thread may not have woken for
+    // them yet, and returning then would leave them unprocessed.
+    if (QThread::currentThread() != this && (m_busy || !m_queue.empty())) {
         m_drainClock.start();
         m_drain = true;
         m_dataCondition.wakeAll();
@@ -52,6 +54,7 @@ void CMidiReceiveThreadSuper::allProcess() {
             m_drainedCondition.wait(&m_mutex);
         m_drain = false;
     }
+    lock.unlock();
     setPriority(QThread::NormalPriority);
 }
 

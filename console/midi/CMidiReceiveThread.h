@@ -27,7 +27,8 @@ public:
     // Queues a copy, unless the thread stopped or does not take such messages.
     void enqueue(const unsigned char* bytes, int length);
     // Returns once the thread has been idle, its queue empty, for 500 ms without a message of
-    // the instrument's maker; at once when the thread is not running or not busy.
+    // the instrument's maker; at once when the thread is not running, not busy and has nothing
+    // queued.
     void allProcess();
     // Ends the thread; nothing is queued afterwards.
     void stop();

@@ -37,9 +37,11 @@ CMeterNotifier::CMeterNotifier(J5VIMemAPI_vst_rack_qx* api, QObject* receiver,
         if (J5VQObject* qself = memApi->qself())
             connect(qself, &J5VQObject::meterLevelReceived, this, &CMeterNotifier::receiveMIDI);
     }
-    CSimpleNotifier_vst_rack_qx::Create(*memApi, receiver, namedAddress, index, slot, this);
+    // The online state first: it shows its value as it binds, which starts the meter; bound
+    // before, the meter would be asked for twice at once.
     CSimpleNotifier_vst_rack_qx::Create(*memApi, this, QStringLiteral("00kEditorState/kOnline"), 0,
                                         SLOT(updateOnline()));
+    CSimpleNotifier_vst_rack_qx::Create(*memApi, receiver, namedAddress, index, slot, this);
 }
 
 CMeterNotifier::~CMeterNotifier() {

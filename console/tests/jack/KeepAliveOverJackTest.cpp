@@ -3,10 +3,7 @@
 // falls silent.
 #include "console/midi/ActiveSenseRequest.h"
 #include "console/sync/CIdentityRequest.h"
-#include "console/tests/support/ConsoleFixture.h"
-#include "console/tests/support/InstrumentLinks.h"
-#include "console/tests/support/SettingsPrefs.h"
-#include "testsupport/JackTestServer.h"
+#include "console/tests/support/JackWireFixture.h"
 
 using namespace console_test;
 
@@ -15,38 +12,13 @@ namespace {
 // Longer than two periods of the heartbeat watchdog, the most it forgives.
 constexpr int kLongerThanTheWatchdogMs = 2 * J5VQObject::kHeartBeatIntervalMs + 1000;
 
-class KeepAliveOverJackTest : public ConsoleFixture {
+class KeepAliveOverJackTest : public JackWireFixture {
 protected:
-    KeepAliveOverJackTest() {
-        EXPECT_TRUE(server.running());
-        EXPECT_TRUE(link.ready());
-        pair = std::make_unique<TransportPortPair>(
-            new TLinuxMIDI(nullptr, MidiSys_vst_rack_qx::openMidiClient(
-                                        MidiSys_vst_rack_qx::BackendKind::Jack, "krqx-editor")),
-            1);
-        EXPECT_TRUE(pair->open());
-        EXPECT_TRUE(link.connectAnswers());
-        pair->attach(api);
-        api->MAPI_associate(pair.get(), &prefs, 0, nullptr);
-        api->MAPI_associate(pair.get(), &prefs, 1, nullptr);
-    }
-    ~KeepAliveOverJackTest() override {
-        if (pair)
-            pair->attach(nullptr);
-        api->MAPI_associate(nullptr, nullptr, 0, nullptr);
-        api->MAPI_associate(nullptr, nullptr, 1, nullptr);
-    }
     int online() const { return editorValue(kEditorState, kOnline); }
     // Runs events for a while; false when the editor left the online state meanwhile.
     bool staysOnlineFor(int ms) {
         return !runEventsUntil([&] { return online() != kOnlineInStep; }, ms);
     }
-
-    krqx::testsupport::JackTestServer server;
-    SettingsPrefs prefs;
-    SimulatedInstrument instrument;
-    JackInstrumentLink link{instrument};
-    std::unique_ptr<TransportPortPair> pair;
 };
 
 } // namespace

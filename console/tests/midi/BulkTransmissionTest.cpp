@@ -4,6 +4,7 @@
 #include "console/midi/CMidiReceive.h"
 #include "console/midi/CMidiReceiveThread.h"
 #include "console/tests/support/WireFixture.h"
+#include "testsupport/ThreadWait.h"
 
 #include <QSignalSpy>
 
@@ -41,7 +42,8 @@ protected:
         EXPECT_TRUE(api->MAPI_trySetSyncReadyFlag());
         EXPECT_EQ(api->MAPI_prepareBulk(Bulk::CurrentVoice), S_OK);
         EXPECT_EQ(api->MAPI_sendNextBulk(), S_OK);
-        EXPECT_TRUE(runEventsUntil([&] { return ends.count() == 1; }));
+        EXPECT_TRUE(runEventsUntil([&] { return ends.count() == 1; },
+                                   static_cast<int>(krqx::test::ThreadWaitLimit.count())));
         EXPECT_TRUE(ends.count() == 1 && ends.at(0).at(0).toBool());
         api->MAPI_resetSyncReadyFlag();
         std::vector<Bytes> run;

@@ -3,6 +3,7 @@
 #include "console/tests/support/ConsoleFixture.h"
 #include "console/tests/support/InstrumentLinks.h"
 #include "console/tests/support/SettingsPrefs.h"
+#include "console/tests/support/SimulatedInstrument.h"
 #include "console/tests/support/TransportPortPair.h"
 #include "testsupport/JackTestServer.h"
 
@@ -10,15 +11,14 @@
 
 namespace console_test {
 
-// The memory API's messages and the instrument's answers through a real JACK server: the
-// editor's transport is a JACK client (one port pair carries both kinds of message), the
-// simulated instrument another.
+// A device memory API connected to the simulated instrument through a real JACK server of the
+// test's own: the editor's transport is one JACK client (as the setting "jack" makes it), the
+// instrument another; one port pair carries both kinds of message.
 class JackWireFixture : public ConsoleFixture {
 protected:
     JackWireFixture() {
         EXPECT_TRUE(server.running());
         EXPECT_TRUE(link.ready());
-        // The editor's transport over JACK, as the setting "jack" makes it.
         pair = std::make_unique<TransportPortPair>(
             new TLinuxMIDI(nullptr, MidiSys_vst_rack_qx::openMidiClient(
                                         MidiSys_vst_rack_qx::BackendKind::Jack, "krqx-editor")),

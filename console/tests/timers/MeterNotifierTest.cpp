@@ -21,12 +21,15 @@ protected:
         shown.setRange(0, 65535);
         goOnline();
     }
-    // A meter as an effect editor makes it; the editor's binding then gives it the part and the
-    // block (0 insertion block A, 1 block B) as it binds its views.
+    // A meter as an effect editor makes it: the master effect's bound at once, an insertion
+    // block's later by the editor's binding, which gives it the part and the block (0 insertion
+    // block A, 1 block B) as it binds its views.
     std::unique_ptr<CMeterNotifier> meterFor(const char* namedAddress, int part, int block) {
-        auto meter = std::make_unique<CMeterNotifier>(
-            api, &shown, QString::fromLatin1(namedAddress), -1, SLOT(setValue(int)));
-        api->MAPI_assignServer(meter.get(), part, block, -1);
+        auto meter =
+            std::make_unique<CMeterNotifier>(api, &shown, QString::fromLatin1(namedAddress),
+                                             block < 0 ? part : -1, SLOT(setValue(int)));
+        if (block >= 0)
+            api->MAPI_assignServer(meter.get(), part, block, -1);
         return meter;
     }
     int meterRequests(const std::string& hex) {
@@ -83,6 +86,7 @@ TEST_F(MeterNotifierTest, OfflineTheMeterDropsAndStopsAskingOnlineItAsksAtOnce) 
     instrument.meterLevel = 40;
     const auto meter = meterFor("00kMultiMasterEffectMeter/kLevelMeter", 0, -1);
     ASSERT_TRUE(runEventsUntil([&] { return shown.value() == 40; }));
+    EXPECT_EQ(meterRequests("f0 43 30 7f 03 61 00 00 f7"), 1);
     setEditorValue(kEditorState, kOnline, kOnlineAnswers);
     ASSERT_TRUE(runEventsUntil([&] { return shown.value() == 0; }));
     EXPECT_FALSE(meter->isPolling());
