@@ -3,6 +3,7 @@
 // simulated instrument of the console's tests. Reports the editor's time per voice as a share of
 // the time the same bytes take on a MIDI wire (31,250 baud, 10 bits a byte), and the heap
 // allocations per voice.
+#include "bench/DeviceMemApi.h"
 #include "bench/WireShare.h"
 #include "console/assistant/J5VAssistant_vst_rack_qx.h"
 #include "console/maps/EditorValues.h"
@@ -23,13 +24,7 @@ using namespace console_test;
 // The editor host's side and the instrument, connected as the tests connect them.
 struct Connected {
     Connected() {
-        testApplication();
-        server = CAppServervst_rack_qx::Instance(this);
-        J5VFactory* factory = MemAPI_Factory();
-        void* object = nullptr;
-        factory->QueryInterface(kIMemAPIInterfaceID, &object);
-        factory->Release();
-        api = dynamic_cast<J5VIMemAPI_vst_rack_qx*>(static_cast<IMemAPI*>(object));
+        api = krqx::bench::newDeviceMemApi(this, server);
         pair.open();
         pair.attach(api);
         api->MAPI_associate(&pair, &prefs, 1, nullptr);

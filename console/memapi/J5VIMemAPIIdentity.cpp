@@ -7,8 +7,10 @@
 #include "console/ports/CAsyncManager.h"
 #include "console/ports/CMidiPortNameManager.h"
 #include "console/qt/J5VQObject_vst_rack_qx.h"
+#include "console/sync/CAutoSyncManager.h"
+#include "console/sync/CDataSyncManager.h"
 #include "console/sync/CIdentityRequest.h"
-#include "console/sync/CSyncManagers.h"
+#include "console/sync/CTotalRecall.h"
 #include "utilities/ComFunctions.h"
 
 #include <QCoreApplication>

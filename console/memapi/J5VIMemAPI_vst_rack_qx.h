@@ -187,6 +187,7 @@ public:
     virtual HRESULT MAPI_openSyncDialog(bool automatic, bool evenIfNotEdited, bool ignorePrevent);
     // Ends a running synchronisation by the user's wish; false when none runs.
     virtual bool MAPI_syncForcedEnd() const;
+
     void emitSelfCompare(bool on);
     void emitSelfAudition(bool on);
     void emitSelfJob(bool on);
@@ -396,8 +397,9 @@ public:
     virtual bool MAPI_isMyAudioPort(const char* name);
 
     // ---- Recall, stream and note callbacks.
-    // The total recall of the editor host's services, run by the total-recall controller;
-    // E_FAIL before start-up made it.
+    // Total recall: an automatic synchronisation for an outside caller, reported to its
+    // progress handler; returns when it ended (S_OK), E_FAIL before start-up made the
+    // controller. Cancel ends a running one.
     HRESULT MAPI_totalRecall(void* context, bool flag, unsigned int options,
                              IMPClientProgressHandler* progress, int* code) override;
     // One feature, "According to Editor Setting"; each output written only where given.

@@ -3,7 +3,7 @@
 
 #include "console/assistant/J5VAssistant_vst_rack_qx.h"
 #include "console/qt/J5VQObject_vst_rack_qx.h"
-#include "console/sync/CSyncManagers.h"
+#include "console/sync/CAutoSyncManager.h"
 #include "genericeditor/IPrefsQuery.h"
 #include "platform/qtoptserver/CAppServervst_rack_qx.h"
 #include "platform/qtoptserver/TMarshallEvent_vst_rack_qx.h"
@@ -15,23 +15,8 @@ namespace {
 
 using namespace EditorValues;
 
-constexpr int kPrefDeviceNumber = 0;
 constexpr int kPrefSyncWhenConnected = 566;
 constexpr int kUserBankVoiceWaitMs = 5000;
-
-// The switches of a run, in the order of their preferences from 560: master on and direction,
-// current data on and direction, voice on and direction.
-constexpr int kPrefSyncSwitches = 560;
-constexpr bool CSyncManager::*kSyncSwitches[] = {
-    &CSyncManager::masterOn,         &CSyncManager::masterDirection, &CSyncManager::currentOn,
-    &CSyncManager::currentDirection, &CSyncManager::voiceOn,         &CSyncManager::voiceDirection};
-
-void takeSyncPreferences(CSyncManager& sync, const IPrefsQuery& prefs) {
-    int id = kPrefSyncSwitches;
-    for (bool CSyncManager::*sw : kSyncSwitches)
-        sync.*sw = prefs.getProperty(id++).toInt() != 0;
-    sync.deviceNumber = prefs.getProperty(kPrefDeviceNumber).toInt();
-}
 
 } // namespace
 
@@ -57,7 +42,7 @@ HRESULT J5VIMemAPI_vst_rack_qx::MAPI_VSTNoScreenSync() {
     if (prefs->getProperty(kPrefSyncWhenConnected).toInt() == 0)
         return S_OK;
     if (m_autoSyncManager) {
-        takeSyncPreferences(*m_autoSyncManager, *prefs);
+        m_autoSyncManager->takePreferences(*prefs);
         m_autoSyncManager->start();
         if (m_qself)
             emit m_qself->translucentScreenSync();

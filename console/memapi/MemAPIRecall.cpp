@@ -2,7 +2,7 @@
 
 #include "console/ports/HostAudioPorts.h"
 #include "console/qt/J5VQObject_vst_rack_qx.h"
-#include "console/sync/CSyncManagers.h"
+#include "console/sync/CTotalRecall.h"
 #include "genericeditor/IPrefsQuery.h"
 #include "utilities/ComFunctions.h"
 

@@ -3,7 +3,8 @@
 
 #include "console/assistant/J5VAssistant_vst_rack_qx.h"
 #include "console/qt/J5VQObject_vst_rack_qx.h"
-#include "console/sync/CSyncManagers.h"
+#include "console/sync/CAutoSyncManager.h"
+#include "console/sync/CTotalRecall.h"
 #include "genericeditor/IClientServices.h"
 #include "genericeditor/IPrefsQuery.h"
 #include "platform/qtoptserver/CAppServervst_rack_qx.h"
@@ -128,13 +129,18 @@ HRESULT J5VIMemAPI_vst_rack_qx::MAPI_openSyncDialog(bool automatic, bool evenIfN
         }
         // Only the basic data are synchronised, without a dialog.
         if (CAutoSyncManager* sync = m_autoSyncManager) {
-            sync->masterDirection = preference(kPrefMasterDirection, 0) != 0;
-            sync->masterOn = false;
-            sync->currentDirection = preference(kPrefCurrentDirection, 0) != 0;
-            sync->currentOn = false;
-            sync->voiceDirection = preference(kPrefVoiceDirection, 1) != 0;
-            sync->voiceOn = false;
-            sync->deviceNumber = preference(kPrefDeviceNumber, 0);
+            const auto direction = [&](int id, int fallback) {
+                return preference(id, fallback) != 0
+                           ? J5VEditorMidi_vst_rack_qx::SyncDirection_FromDevice
+                           : J5VEditorMidi_vst_rack_qx::SyncDirection_ToDevice;
+            };
+            sync->syncSwitch(CSyncManager::kSwitchGlobal) = {direction(kPrefMasterDirection, 0),
+                                                             false};
+            sync->syncSwitch(CSyncManager::kSwitchCurrent) = {direction(kPrefCurrentDirection, 0),
+                                                              false};
+            sync->syncSwitch(CSyncManager::kSwitchAllUserVoices) = {
+                direction(kPrefVoiceDirection, 1), false};
+            sync->setDeviceNumber(preference(kPrefDeviceNumber, 0));
             sync->start();
         }
         return S_OK;

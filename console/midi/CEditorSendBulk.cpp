@@ -12,14 +12,14 @@ CEditorSendBulk::~CEditorSendBulk() = default;
 void CEditorSendBulk::sendBulkDumpFromBDA(const std::uint8_t* bytes, std::uint32_t length,
                                           BDA_vst_rack_qx::DevicePortNum) {
     if (!bridge->MAPI_writeMIDI(bytes, static_cast<int>(length)))
-        bridge->emitBulkError(Bulk::WriteFailed);
+        bridge->emitBulkError(Bulk::SyncError);
 }
 
 bool CEditorSendBulk::writeMIDI(const void* data, int length) {
     const bool written = bridge->MAPI_writeMIDI(data, length);
     if (!written && !reportingFailure) {
         reportingFailure = true;
-        bridge->emitBulkError(Bulk::WriteFailed);
+        bridge->emitBulkError(Bulk::SyncError);
         reportingFailure = false;
     }
     return written;

@@ -9,7 +9,7 @@ class ModelServiceIMemAPI_vst_rack_qx;
 
 // The bulk dump's way out to the instrument: the bulk dumps it builds (answers to requests,
 // acknowledges) go to the device memory API's MIDI output. A write that fails is a failed bulk
-// transfer (Bulk::WriteFailed on the Qt side). Registers itself with the bulk-dump assistant,
+// transfer (Bulk::SyncError on the Qt side). Registers itself with the bulk-dump assistant,
 // which must outlive it.
 class CEditorSendBulk : public BDA_vst_rack_qx::BulkDumpBridge {
 public:

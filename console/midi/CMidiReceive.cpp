@@ -5,8 +5,8 @@
 #include "console/midi/J5VEditorMidiMessages.h"
 #include "console/midi/ParameterRequestWriter.h"
 #include "console/qt/J5VQObject_vst_rack_qx.h"
+#include "console/sync/CAutoSyncManager.h"
 #include "console/sync/CIdentityRequest.h"
-#include "console/sync/CSyncManagers.h"
 #include "console/types/Mode.h"
 #include "genericeditor/IPrefsQuery.h"
 #include "memapi/CSimpleNotifier_vst_rack_qx.h"
@@ -414,8 +414,8 @@ bool CMidiReceive::rcvCompare(int length, const unsigned char* bytes) {
     const bool on = bytes[8] == 1;
     CAutoSyncManager* sync = memApi->MAPI_getAutoSyncManager();
     if (on && sync &&
-        (sync->state() == CAutoSyncManager::WaitingForVersion ||
-         sync->state() == CAutoSyncManager::Synchronising)) {
+        (sync->state() == CAutoSyncManager::SyncState_Identify ||
+         sync->state() == CAutoSyncManager::SyncState_Running)) {
         // Compare switched on at the instrument ends a running synchronisation with an error.
         sync->syncErrorForcibly();
         return true;

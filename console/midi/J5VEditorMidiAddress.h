@@ -36,17 +36,18 @@ private:
     Bulk::BulkType bulkType = Bulk::NoType;
 };
 
-// The direction of a synchronisation group.
+// The direction of a synchronisation group: the editor's values go to the instrument, or the
+// instrument's values are requested. Anything but ToDevice counts as a request.
 enum SyncDirection {
-    SyncEditorToInstrument = 0,
-    SyncInstrumentToEditor = 1,
-    SyncNotSet = 2,
+    SyncDirection_ToDevice = 0,
+    SyncDirection_FromDevice = 1,
+    SyncDirection_None = 2,
 };
 
 // An address the synchronisation managers send or request, with its direction.
 struct SSendAdrs {
     Address address;
-    SyncDirection direction = SyncNotSet;
+    SyncDirection direction = SyncDirection_None;
     bool operator==(const SSendAdrs&) const = default;
 };
 

@@ -25,6 +25,12 @@ enum Error {
     NoError = 0,
     TimeOut = 1,
     MalformedDump = 2,
-    WriteFailed = 3,
+    // A synchronisation failed; a bulk block that could not be written counts as one.
+    SyncError = 3,
+    // The synchronisation's own checks of the instrument and the editor's port.
+    FirmwareVersion = 4,
+    NoEditorPort = 5,
+    IncorrectHardware = 6,
+    Busy = 7,
 };
 } // namespace Bulk

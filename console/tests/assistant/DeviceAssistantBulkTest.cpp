@@ -110,12 +110,12 @@ TEST_F(DeviceAssistantBulkTest, WhatCannotBeWrittenToTheInstrumentIsAFailedTrans
                                static_cast<std::uint32_t>(kEditedVoiceRequest.size()), 0);
     ASSERT_FALSE(errors.empty());
     EXPECT_TRUE(std::all_of(errors.begin(), errors.end(),
-                            [](int error) { return error == Bulk::WriteFailed; }));
+                            [](int error) { return error == Bulk::SyncError; }));
     EXPECT_TRUE(std::none_of(ends.begin(), ends.end(), [](bool complete) { return complete; }));
 
     errors.clear();
     EXPECT_FALSE(assistant().sendStoreToFlash());
-    EXPECT_EQ(errors, std::vector<int>{Bulk::WriteFailed});
+    EXPECT_EQ(errors, std::vector<int>{Bulk::SyncError});
 }
 
 } // namespace

@@ -144,11 +144,11 @@ TEST_F(MidiReceiverTest, TheEchoOfTheEditorsOwnVoiceChangeIsDroppedOnce) {
 
 TEST_F(MidiReceiverTest, CompareAtTheInstrumentEndsARunningSynchronisationOrIsShown) {
     QSignalSpy compare(&qself(), &J5VQObject::selfCompare);
-    standIn->autoSync.current = CAutoSyncManager::Synchronising;
+    standIn->autoSync.current = CAutoSyncManager::SyncState_Running;
     receive(change(0x0A, 0x00, 0x02, 1));
     EXPECT_EQ(standIn->autoSync.forcedErrors, 1);
     EXPECT_EQ(compare.count(), 0);
-    standIn->autoSync.current = CAutoSyncManager::Idle;
+    standIn->autoSync.current = CAutoSyncManager::SyncState_Idle;
     goOnline();
     receive(change(0x0A, 0x00, 0x02, 1));
     ASSERT_EQ(compare.count(), 1);

@@ -25,6 +25,7 @@ protected:
                                         MidiSys_vst_rack_qx::BackendKind::Jack, "krqx-editor")),
             index);
         EXPECT_TRUE(pair->open());
+        pair->selectPorts(hostChosenPorts().data(), 0);
         EXPECT_TRUE(link.connectAnswers());
         pair->attach(api);
         for (int each : associated)

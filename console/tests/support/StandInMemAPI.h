@@ -1,7 +1,7 @@
 #pragma once
 
 #include "console/memapi/J5VIMemAPI_vst_rack_qx.h"
-#include "console/sync/CSyncManagers.h"
+#include "console/sync/CAutoSyncManager.h"
 
 #include <atomic>
 #include <mutex>
@@ -10,20 +10,20 @@
 
 namespace console_test {
 
-// The automatic synchronisation of a later stage: the test sets its state; what it was told is
-// recorded.
+// The automatic synchronisation as the receiver sees it: the test sets its state; what it was
+// told is recorded.
 class RecordingAutoSyncManager : public CAutoSyncManager {
 public:
     using CAutoSyncManager::CAutoSyncManager;
-    State state() const override { return current; }
+    SyncState state() const override { return current; }
     void syncErrorForcibly() override { ++forcedErrors; }
-    int start() override {
+    bool start() override {
         ++starts;
-        return 1;
+        return true;
     }
     void endSyncAbort(bool) override { ++ends; }
 
-    std::atomic<State> current{Idle};
+    std::atomic<SyncState> current{SyncState_Idle};
     std::atomic<int> forcedErrors{0};
     std::atomic<int> starts{0};
     std::atomic<int> ends{0};

@@ -4,6 +4,7 @@
 #include "memapi/IMemAPI.h"
 #include "transport/LinuxMIDI.h"
 
+#include <array>
 #include <atomic>
 
 namespace console_test {
@@ -54,5 +55,11 @@ private:
     std::atomic<bool> channelMessages{false};
     QUuid identities[2];
 };
+
+// Identities for a pair's input and output, as the host gives the ports it chose and opened
+// (the editor port counts as connected only with both).
+inline std::array<QUuid, 2> hostChosenPorts() {
+    return {QUuid::createUuid(), QUuid::createUuid()};
+}
 
 } // namespace console_test

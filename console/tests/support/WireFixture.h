@@ -24,6 +24,7 @@ protected:
     void connect() {
         for (auto* pair : {&channelPair, &editorPair}) {
             EXPECT_TRUE((*pair)->open());
+            (*pair)->selectPorts(hostChosenPorts().data(), 0);
             (*pair)->attach(api);
         }
         EXPECT_EQ(api->MAPI_associate(channelPair.get(), &prefs, 0, nullptr), S_OK);

@@ -1,0 +1,169 @@
+// A whole synchronisation from the instrument: the data synchronisation of the global and the
+// current voice's groups (the system master blocks, the micro-tuning tables, the global
+// parameters, the voice selection and the current voice) requested by the device memory API from
+// the simulated instrument of the console's tests, block by block and parameter by parameter.
+// The data synchronisation is measured because it starts at once; the automatic one waits for
+// the instrument's active sensing first, which is time on the wire's clock, not the editor's.
+//
+// Over the in-process MIDI system: the run's time as a share of the time the same bytes (both
+// directions) take on a MIDI wire (31,250 baud, 10 bits a byte), in wall time and in the
+// process's CPU time (the editor's processing, and the simulated instrument's small share).
+// Over a private JACK server: the wall time of one run against the wire time.
+#include "bench/DeviceMemApi.h"
+#include "bench/WireShare.h"
+#include "console/assistant/J5VAssistant_vst_rack_qx.h"
+#include "console/maps/EditorValues.h"
+#include "console/sync/CDataSyncManager.h"
+#include "console/tests/support/InstrumentImage.h"
+#include "console/tests/support/InstrumentLinks.h"
+#include "console/tests/support/SettingsPrefs.h"
+#include "console/tests/support/TransportPortPair.h"
+#include "testsupport/JackTestServer.h"
+
+#include <benchmark/benchmark.h>
+
+#include <QEventLoop>
+#include <QTimer>
+
+#include <atomic>
+#include <ctime>
+
+namespace {
+
+using namespace console_test;
+using namespace J5VEditorMidi_vst_rack_qx;
+
+constexpr int kRunDeadlineMs = 120000;
+
+// The editor host's port pair, counting the bytes the editor receives.
+class CountingPair : public TransportPortPair {
+public:
+    using TransportPortPair::TransportPortPair;
+    int read(int length, const void* bytes, bool withoutStatus, bool channel) override {
+        received += static_cast<std::size_t>(length);
+        return TransportPortPair::read(length, bytes, withoutStatus, channel);
+    }
+    std::atomic<std::size_t> received{0};
+};
+
+double processCpuSeconds() {
+    timespec now{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &now);
+    return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) * 1e-9;
+}
+
+// A device memory API in voice mode on the given editor transport, with the instrument holding
+// the editor's own image (sent by a first run to the instrument).
+struct Connected {
+    Connected(TLinuxMIDI* transport, SimulatedInstrument& instrument)
+        : instrument(instrument), pair(transport, 1),
+          api(krqx::bench::newDeviceMemApi(this, server)) {}
+    // Then, when its transport needs it, the instrument connects back.
+    bool open() { return pair.open(); }
+    bool prepare() {
+        pair.attach(api);
+        api->MAPI_associate(&pair, &prefs, 1, nullptr);
+        api->MAPI_setIndParam(EditorValues::kEditorState, EditorValues::kMode, 0, Mode::Voice, ~0u,
+                              IMemAPI::kPostNotify);
+        api->changeMode(Mode::Voice);
+        api->MAPI_setIndParam(EditorValues::kEditorState, EditorValues::kOnline, 0,
+                              EditorValues::kOnlineInStep, ~0u, IMemAPI::kPostNotify);
+        CDataSyncManager& manager = *api->MAPI_getDataSyncManager();
+        for (auto group : {CSyncManager::kSwitchGlobal, CSyncManager::kSwitchCurrent})
+            manager.syncSwitch(group) = {SyncDirection_ToDevice, true};
+        if (!run())
+            return false;
+        instrument.setRun(InstrumentImage::kVoiceHeader,
+                          InstrumentImage::voiceRun(instrument.messages()));
+        for (auto group : {CSyncManager::kSwitchGlobal, CSyncManager::kSwitchCurrent})
+            manager.syncSwitch(group) = {SyncDirection_FromDevice, true};
+        return true;
+    }
+    ~Connected() {
+        pair.attach(nullptr);
+        api->MAPI_associate(nullptr, nullptr, 1, nullptr);
+        api->Release();
+        server->release();
+    }
+    // One whole run; false when it did not complete.
+    bool run() {
+        CDataSyncManager& manager = *api->MAPI_getDataSyncManager();
+        // The loop wakes for the run's events only, so that the process's CPU time is the run's.
+        int end = -1;
+        QEventLoop loop;
+        QObject::connect(&manager, &CSyncManager::syncAbort, &loop, [&](int percent) {
+            end = percent;
+            loop.quit();
+        });
+        QTimer::singleShot(kRunDeadlineMs, &loop, &QEventLoop::quit);
+        if (!manager.start())
+            return false;
+        if (end < 0)
+            loop.exec();
+        return end == 100;
+    }
+    // The bytes of one run in both directions.
+    std::size_t measureWireBytes() {
+        instrument.forget();
+        pair.received = 0;
+        if (!run())
+            return 0;
+        return pair.received + krqx::bench::bytesOf(instrument.messages());
+    }
+
+    SimulatedInstrument& instrument;
+    CountingPair pair;
+    CAppServervst_rack_qx* server = nullptr;
+    J5VIMemAPI_vst_rack_qx* api;
+    SettingsPrefs prefs;
+};
+
+void BM_WholeSyncFromTheInstrument(benchmark::State& state) {
+    SimulatedInstrument instrument;
+    VirtualInstrumentLink link(instrument);
+    Connected connected(VirtualInstrumentLink::editorTransport(), instrument);
+    if (!connected.open() || !connected.prepare()) {
+        state.SkipWithError("the first run did not complete");
+        return;
+    }
+    const std::size_t wireBytes = connected.measureWireBytes();
+    const double cpuBefore = processCpuSeconds();
+    krqx::bench::measureAgainstWire(state, wireBytes, "allocs_per_sync",
+                                    [&] { return connected.run(); });
+    const double cpuPerRun =
+        (processCpuSeconds() - cpuBefore) /
+        static_cast<double>(std::max<benchmark::IterationCount>(state.iterations(), 1));
+    state.counters["cpu_percent_of_wire_time"] =
+        100.0 * cpuPerRun / (static_cast<double>(wireBytes) * krqx::bench::MidiWireSecondsPerByte);
+}
+BENCHMARK(BM_WholeSyncFromTheInstrument)->UseRealTime()->Unit(benchmark::kMillisecond);
+
+void BM_WholeSyncFromTheInstrumentOverJack(benchmark::State& state) {
+    // The tests' period: a machine busy with other work still finishes every cycle in time.
+    krqx::testsupport::JackTestServer server;
+    SimulatedInstrument instrument;
+    JackInstrumentLink link(instrument);
+    if (!server.running() || !link.ready()) {
+        state.SkipWithError("jackd did not start");
+        return;
+    }
+    Connected connected(
+        new TLinuxMIDI(nullptr, MidiSys_vst_rack_qx::openMidiClient(
+                                    MidiSys_vst_rack_qx::BackendKind::Jack, "krqx-editor")),
+        instrument);
+    if (!connected.open() || !link.connectAnswers() || !connected.prepare()) {
+        state.SkipWithError("the first run over JACK did not complete");
+        return;
+    }
+    const std::size_t wireBytes = connected.measureWireBytes();
+    krqx::bench::measureAgainstWire(state, wireBytes, "allocs_per_sync",
+                                    [&] { return connected.run(); });
+}
+BENCHMARK(BM_WholeSyncFromTheInstrumentOverJack)
+    ->UseRealTime()
+    ->Iterations(1)
+    ->Unit(benchmark::kMillisecond);
+
+} // namespace
+
+BENCHMARK_MAIN();

@@ -1,0 +1,130 @@
+// The bulk dialog's synchronisation between the editor's model and the simulated instrument
+// over the real transport (the in-process MIDI system): whole runs in each direction, what a
+// start refuses, and the ends that leave the manager ready for the next start.
+#include "console/midi/CMidiReceive.h"
+#include "console/sync/CDataSyncManager.h"
+#include "console/tests/support/SyncRounds.h"
+#include "console/tests/support/WireFixture.h"
+
+#include <set>
+
+using namespace console_test;
+using namespace J5VEditorMidi_vst_rack_qx;
+
+namespace {
+
+// An unanswered request ends through the bulk timer: 10 to 20 s after the last step.
+constexpr int kTimeOutDeadlineMs = 40000;
+constexpr std::uint32_t kVoiceReverb = 0x400100;
+
+class DataSyncTest : public WireFixture {
+protected:
+    DataSyncTest() {
+        SyncRounds::startInVoiceMode(*api);
+        goOnline();
+    }
+
+    CDataSyncManager& manager() { return *api->MAPI_getDataSyncManager(); }
+    void choose(SyncDirection direction) {
+        for (auto group : {CSyncManager::kSwitchGlobal, CSyncManager::kSwitchCurrent})
+            manager().syncSwitch(group) = {direction, true};
+    }
+
+    SyncRounds rounds{manager(), instrument};
+};
+
+TEST_F(DataSyncTest, EachDirectionEndsWithEqualImagesOnBothSides) {
+    const auto [toDevice, fromDevice] = rounds.bothDirections();
+    // Each bulk feature was announced with its direction; the percent grew below 100.
+    for (const auto& [outcome, direction] :
+         {std::pair{toDevice, SyncDirection_ToDevice}, {fromDevice, SyncDirection_FromDevice}}) {
+        using Next = std::pair<CSyncManager::SyncFeature, SyncDirection>;
+        EXPECT_EQ(outcome.next,
+                  (std::vector<Next>{{CSyncManager::SyncFeature_GlobalBulk, direction},
+                                     {CSyncManager::SyncFeature_CurrentBulk, direction}}));
+        ASSERT_FALSE(outcome.progress.empty());
+        EXPECT_TRUE(std::is_sorted(outcome.progress.begin(), outcome.progress.end()));
+        EXPECT_LT(outcome.progress.back(), 100);
+    }
+    EXPECT_TRUE(api->isSyncReady());
+    EXPECT_FALSE(manager().isRunning());
+}
+
+TEST_F(DataSyncTest, InMultiModeTheCurrentMultiGoesOutAndNoVoiceIsSelected) {
+    setEditorValue(kEditorState, kOnline, kOnlineAnswers);
+    setEditorValue(kEditorState, kMode, Mode::Multi);
+    api->changeMode(Mode::Multi);
+    goOnline();
+    instrument.forget();
+    const SyncOutcome outcome = rounds.run(SyncDirection_ToDevice);
+    EXPECT_EQ(outcome.endPercent, 100);
+    EXPECT_TRUE(outcome.errors.empty());
+    std::set<std::uint32_t> sent;
+    for (const Bytes& m : instrument.messages())
+        if (InstrumentImage::isBulkDump(m))
+            sent.insert(InstrumentImage::addressOf(m));
+    // The micro-tuning tables alone of the global blocks, and the multi's header.
+    const auto key = [](const Address& a) {
+        return SimulatedInstrument::key(a.high, a.middle, a.low);
+    };
+    EXPECT_TRUE(sent.count(key(kMicroTuningTable1Adrs)));
+    EXPECT_FALSE(sent.count(key(kSystemMasterEQAdrs)));
+    EXPECT_TRUE(sent.count(0x0E5F00));
+    for (const Bytes& m : instrument.messages())
+        EXPECT_FALSE(m.size() > 7 && m[5] == 0x65) << "a voice selection went out";
+}
+
+TEST_F(DataSyncTest, AStartThatCannotRunGivesBackWhatItClaimed) {
+    SyncRecord record(manager());
+    const SyncOutcome& told = record.sofar();
+    // Nothing chosen: nothing to run, nothing told.
+    EXPECT_FALSE(manager().start());
+    EXPECT_TRUE(api->isSyncReady());
+    // The token held by another transfer: nothing happens.
+    choose(SyncDirection_ToDevice);
+    ASSERT_TRUE(api->MAPI_trySetSyncReadyFlag());
+    EXPECT_FALSE(manager().start());
+    EXPECT_FALSE(api->isSyncReady());
+    api->MAPI_resetSyncReadyFlag();
+    EXPECT_TRUE(told.errors.empty());
+    EXPECT_EQ(told.endPercent, -1);
+    // No editor port: the run fails at once and the token is free again.
+    api->MAPI_associate(nullptr, &prefs, 1, nullptr);
+    EXPECT_FALSE(manager().start());
+    EXPECT_EQ(told.errors, std::vector<Bulk::Error>{Bulk::NoEditorPort});
+    EXPECT_GE(told.endPercent, 0);
+    EXPECT_LT(told.endPercent, 100);
+    EXPECT_TRUE(api->isSyncReady());
+    EXPECT_FALSE(manager().isRunning());
+}
+
+TEST_F(DataSyncTest, AnUnansweredRequestTimesOutAndTheNextStartRuns) {
+    rounds.editorImage();
+    instrument.silent = true;
+    const SyncOutcome silent = rounds.run(SyncDirection_FromDevice, kTimeOutDeadlineMs);
+    EXPECT_EQ(silent.errors, std::vector<Bulk::Error>{Bulk::TimeOut});
+    EXPECT_LT(silent.endPercent, 100);
+    EXPECT_TRUE(api->isSyncReady());
+    instrument.silent = false;
+    EXPECT_EQ(rounds.run(SyncDirection_FromDevice).endPercent, 100);
+}
+
+TEST_F(DataSyncTest, AVoiceCutBeforeItsFooterChangesNothing) {
+    const std::map<std::uint32_t, Bytes> editor = rounds.settledImage();
+    std::vector<Bytes> cut = InstrumentImage::changed(rounds.voice(), 1, 'Z');
+    cut.pop_back();
+    instrument.setRun(InstrumentImage::kVoiceHeader, cut);
+    const SyncOutcome cutRun = rounds.run(SyncDirection_FromDevice, kTimeOutDeadlineMs);
+    EXPECT_EQ(cutRun.errors, std::vector<Bulk::Error>{Bulk::TimeOut});
+    EXPECT_TRUE(api->isSyncReady());
+    // The editor kept its voice (the changed name did not arrive): sent again, the instrument
+    // holds the editor's image. The reverb block is left out: the reception of a run, even a
+    // cut one, gives the reverb's parameters the values its effect type sets.
+    std::map<std::uint32_t, Bytes> now = rounds.editorImage();
+    std::map<std::uint32_t, Bytes> before = editor;
+    for (auto* image : {&now, &before})
+        image->erase(kVoiceReverb);
+    EXPECT_EQ(now, before);
+}
+
+} // namespace
