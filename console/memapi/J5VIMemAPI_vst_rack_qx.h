@@ -720,6 +720,10 @@ public:
                                           int value, int, short element,
                                           short param) const override;
 
+    // The preference as an integer; fallback without preferences. Read under the API mutex,
+    // so that the editor host cannot take the preferences away meanwhile (any thread).
+    int preference(int id, int fallback) const;
+
 protected:
     // Only Release deletes the object.
     ~J5VIMemAPI_vst_rack_qx() override;
@@ -733,8 +737,6 @@ private:
     void makeQtSide();
     void makeReception();
     void resetState();
-    // The preference as an integer; fallback without preferences.
-    int preference(int id, int fallback) const;
     // The model update path's steps.
     void warnBeforeTypeChange(const IMemAPI::TSingleBaseAddress& address);
     void applyFollowUpRules(const IMemAPI::TSingleBaseAddress& address);

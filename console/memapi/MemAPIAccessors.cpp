@@ -17,6 +17,7 @@ constexpr int kPrefIncDecMode = 540;
 } // namespace
 
 int J5VIMemAPI_vst_rack_qx::preference(int id, int fallback) const {
+    ApiLocker lock(*this);
     IPrefsQuery* prefs = MAPI_prefs();
     return prefs ? prefs->getProperty(id).toInt() : fallback;
 }

@@ -122,8 +122,7 @@ bool CMidiReceive::isOnline() const {
 // ---- Helpers.
 
 int CMidiReceive::deviceNumber() const {
-    IPrefsQuery* prefs = memApi->MAPI_prefs();
-    return prefs ? prefs->getProperty(kPrefDeviceNumber).toInt() : 0;
+    return memApi->preference(kPrefDeviceNumber, 0);
 }
 
 int CMidiReceive::editorValue(short element, short param) const {
@@ -232,16 +231,15 @@ bool CMidiReceive::rcvHeartBeat(int length, const unsigned char* bytes) {
         return true;
     if (editorValue(kEditorState, kOnline) == kOnlineNone) {
         setEditorValue(kEditorState, kOnline, kOnlineAnswers);
-        IPrefsQuery* prefs = memApi->MAPI_prefs();
-        if (prefs && !identity->isActiveSenseWatching()) {
+        if (memApi->MAPI_prefs() && !identity->isActiveSenseWatching()) {
             {
                 QMutexLocker lock(&mutex);
                 if (!modeAnswered && modeChangeCount == 0) {
                     writeParameterRequest(*memApi, kModeChangeAdrs);
                 }
             }
-            memApi->MAPI_openSyncDialog(prefs->getProperty(kPrefSyncWhenConnected).toInt() != 0,
-                                        false, false);
+            memApi->MAPI_openSyncDialog(memApi->preference(kPrefSyncWhenConnected, 0) != 0, false,
+                                        false);
         }
     }
     if (identity->isActiveSenseWatching())
