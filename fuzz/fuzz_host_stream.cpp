@@ -14,6 +14,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <cstdlib>
 
 namespace {
 
@@ -37,10 +38,22 @@ struct Instance {
     J5VIMemAPI_vst_rack_qx* api = nullptr;
 };
 
+Instance* instance = nullptr;
+
+// The instance's own threads (active sensing among them) end before the process's static
+// objects are destroyed at exit.
+void releaseInstance() {
+    instance->api->MAPI_setVSTConnectInterface(nullptr);
+    instance->api->MAPI_associate(nullptr, nullptr, 0, nullptr);
+    instance->api->Release();
+}
+
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* bytes, std::size_t size) {
-    static auto* instance = new Instance;
+    const bool first = !instance;
+    if (first)
+        instance = new Instance;
     if (size > 1 << 20)
         return 0;
     // A copy of exactly the bytes given, so that a read past them shows.
@@ -48,5 +61,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* bytes, std::size_t siz
     QDataStream stream(data);
     instance->api->MAPI_loadViaStream(stream);
     instance->plugin.connectedOutputs.clear();
+    // Registered once the first input has made the process-wide objects the instance uses, so
+    // that it is released before they are destroyed.
+    if (first)
+        std::atexit(releaseInstance);
     return 0;
 }
