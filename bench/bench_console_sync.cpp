@@ -58,8 +58,14 @@ struct Connected {
     Connected(TLinuxMIDI* transport, SimulatedInstrument& instrument)
         : instrument(instrument), pair(transport, 1),
           api(krqx::bench::newDeviceMemApi(this, server)) {}
-    // Then, when its transport needs it, the instrument connects back.
-    bool open() { return pair.open(); }
+    // The host's chosen ports, as the editor host gives them; then, when its transport needs
+    // it, the instrument connects back.
+    bool open() {
+        if (!pair.open())
+            return false;
+        pair.selectPorts(hostChosenPorts().data(), 0);
+        return true;
+    }
     bool prepare() {
         pair.attach(api);
         api->MAPI_associate(&pair, &prefs, 1, nullptr);

@@ -52,7 +52,12 @@ echo "== benchmarks"
 shopt -s nullglob
 for b in "$build"/bin/bench_*; do
     echo "-- $(basename "$b")"
-    "$b" --benchmark_min_time=0.01
+    # A benchmark that cannot measure reports an error but exits 0: the check fails on it.
+    "$b" --benchmark_min_time=0.01 2>&1 | tee "$copy/bench.log"
+    if grep -q "ERROR OCCURRED" "$copy/bench.log"; then
+        echo "$(basename "$b") could not measure"
+        exit 1
+    fi
 done
 
 echo "== fuzz targets"
