@@ -6,8 +6,10 @@
 // the instrument's active sensing first, which is time on the wire's clock, not the editor's.
 //
 // Over the in-process MIDI system: the run's time as a share of the time the same bytes (both
-// directions) take on a MIDI wire (31,250 baud, 10 bits a byte), in wall time and in the
-// process's CPU time (the editor's processing, and the simulated instrument's small share).
+// directions) take on a MIDI wire (31,250 baud, 10 bits a byte), in wall time, in the process's
+// CPU time, and in the editor's share of it (the process's less the simulated instrument's own).
+// The wall time is mostly waiting: after each bulk feature the receive thread's drain waits for
+// half a second without a message of the instrument.
 // Over a private JACK server: the wall time of one run against the wire time.
 #include "bench/DeviceMemApi.h"
 #include "bench/WireShare.h"
@@ -41,9 +43,11 @@ public:
     using TransportPortPair::TransportPortPair;
     int read(int length, const void* bytes, bool withoutStatus, bool channel) override {
         received += static_cast<std::size_t>(length);
+        ++messages;
         return TransportPortPair::read(length, bytes, withoutStatus, channel);
     }
     std::atomic<std::size_t> received{0};
+    std::atomic<std::size_t> messages{0};
 };
 
 double processCpuSeconds() {
@@ -108,12 +112,14 @@ struct Connected {
             loop.exec();
         return end == 100;
     }
-    // The bytes of one run in both directions.
+    // The bytes and messages of one run in both directions.
     std::size_t measureWireBytes() {
         instrument.forget();
         pair.received = 0;
+        pair.messages = 0;
         if (!run())
             return 0;
+        wireMessages = pair.messages + instrument.messages().size();
         return pair.received + krqx::bench::bytesOf(instrument.messages());
     }
 
@@ -122,6 +128,7 @@ struct Connected {
     CAppServervst_rack_qx* server = nullptr;
     J5VIMemAPI_vst_rack_qx* api;
     SettingsPrefs prefs;
+    std::size_t wireMessages = 0;
 };
 
 void BM_WholeSyncFromTheInstrument(benchmark::State& state) {
@@ -134,13 +141,19 @@ void BM_WholeSyncFromTheInstrument(benchmark::State& state) {
     }
     const std::size_t wireBytes = connected.measureWireBytes();
     const double cpuBefore = processCpuSeconds();
+    const double instrumentBefore = instrument.ownCpuSeconds();
     krqx::bench::measureAgainstWire(state, wireBytes, "allocs_per_sync",
                                     [&] { return connected.run(); });
-    const double cpuPerRun =
-        (processCpuSeconds() - cpuBefore) /
+    const double runs =
         static_cast<double>(std::max<benchmark::IterationCount>(state.iterations(), 1));
-    state.counters["cpu_percent_of_wire_time"] =
-        100.0 * cpuPerRun / (static_cast<double>(wireBytes) * krqx::bench::MidiWireSecondsPerByte);
+    const double wireSeconds = static_cast<double>(wireBytes) * krqx::bench::MidiWireSecondsPerByte;
+    const double cpuPerRun = (processCpuSeconds() - cpuBefore) / runs;
+    const double instrumentPerRun = (instrument.ownCpuSeconds() - instrumentBefore) / runs;
+    // The process's CPU time holds the simulated instrument's too; the editor's is the rest.
+    state.counters["cpu_percent_of_wire_time"] = 100.0 * cpuPerRun / wireSeconds;
+    state.counters["editor_cpu_percent_of_wire_time"] =
+        100.0 * (cpuPerRun - instrumentPerRun) / wireSeconds;
+    state.counters["wire_messages"] = static_cast<double>(connected.wireMessages);
 }
 BENCHMARK(BM_WholeSyncFromTheInstrument)->UseRealTime()->Unit(benchmark::kMillisecond);
 

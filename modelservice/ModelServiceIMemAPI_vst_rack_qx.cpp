@@ -105,6 +105,7 @@ void ModelServiceIMemAPI_vst_rack_qx::addInsideValMap(const QString& blockName,
     insideMaximumMap[element][param][channel] = maximum;
     insideDefaultMap[element][param][channel] = defaultValue;
     insideValueMap[element][param][channel] = defaultValue;
+    ++insideValueChangeCount;
 }
 
 void ModelServiceIMemAPI_vst_rack_qx::addInsideValNameMap(short element, short param,

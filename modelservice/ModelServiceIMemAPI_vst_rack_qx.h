@@ -223,6 +223,9 @@ protected:
     void subscribeUpdater(void* part);
     // The address the leaf was first registered under; null for a leaf never registered.
     const IMemAPI::TSingleBaseAddress* registeredAddress(const TMemLeaf& leaf) const;
+    // How many times an inside value has changed since the API was made (read under the API
+    // mutex): while it stays the same, every inside value holds what it held when last read.
+    std::uint64_t insideValueChanges() const { return insideValueChangeCount; }
 
 private:
     // The leaf at the address when there is an assistant to serve it; no leaf otherwise.
@@ -259,6 +262,8 @@ private:
     AddressMap<int> insideMaximumMap;
     AddressMap<int> insideDefaultMap;
     AddressMap<int> insideValueMap;
+    // Every change of an inside value counts once (insideValueChanges).
+    std::uint64_t insideValueChangeCount = 0;
     ParamMap<std::string (*)(int)> insideNameMap;
     mutable IMemAPI::TSingleBaseAddress cachedAddress{-1, -1, -1};
     mutable TMemLeaf cachedLeaf{nullptr, -1};

@@ -113,6 +113,7 @@ HRESULT ModelServiceIMemAPI_vst_rack_qx::MAPI_setIndParam(short element, short p
     const int limited = std::min(std::max(value, *low), *high);
     if (limited != *stored) {
         insideValueMap[element][param][channel] = limited;
+        ++insideValueChangeCount;
         updateInside(element, param, channel);
     }
     return S_OK;

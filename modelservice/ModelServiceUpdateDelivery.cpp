@@ -72,8 +72,12 @@ void ModelServiceIMemAPI_vst_rack_qx::queueUpdate(const TMemLeaf& leaf) {
 }
 
 void ModelServiceIMemAPI_vst_rack_qx::updateRequest() {
+    // Asked once per queued leaf: the cheap flags first, the Qt object's cast only when a
+    // request may go out.
+    if (!updatesEnabled || commitPending)
+        return;
     ModelServiceQObject* object = modelServiceQObject();
-    if (!object || !updatesEnabled || commitPending)
+    if (!object)
         return;
     commitPending = true;
     emit object->updateRequest();

@@ -125,11 +125,13 @@ int J5VAssistant_vst_rack_qx::getVoicePart(void* part) {
     auto* node = static_cast<ModelPart*>(part);
     if (!set || !node)
         return -1;
-    ModelPart* root = node->getRoot();
-    for (int p = 0; p < kPartCount; ++p)
-        if (root && root == set->voice(static_cast<unsigned int>(p)))
-            return p;
-    return -1;
+    // Every leaf of a received voice asks this: the voice model knows its part, so one look-up
+    // confirms that it is the live model of that part (not a temporary one).
+    auto* voice = dynamic_cast<CMA_vst_rack_qx::VoiceParameterModel*>(node->getRoot());
+    if (!voice || voice->getPartIndex() >= static_cast<unsigned int>(kPartCount) ||
+        set->voice(voice->getPartIndex()) != voice)
+        return -1;
+    return static_cast<int>(voice->getPartIndex());
 }
 
 int J5VAssistant_vst_rack_qx::getCategoryFromType(void* part, int type) {

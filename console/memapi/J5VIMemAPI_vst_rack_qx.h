@@ -745,6 +745,9 @@ private:
     void selectArpeggioVoices(int onlyPart);
     void raiseEditFlags(const IMemAPI::TSingleBaseAddress& address, const TMemLeaf& incoming,
                         bool redirected);
+    // Writes 1 to one edit flag (a part's voice flag, or a document-wide one with part 0)
+    // unless it was found raised with no inside value changed since.
+    void raiseEditFlag(short flag, short part);
     void notifyHost(short element, short param, short channel);
     void writeEditorValue(short element, short param, short channel, int value);
     int readValue(short element, short param, short channel) const;

@@ -208,23 +208,23 @@ void J5VIMemAPI_vst_rack_qx::raiseEditFlags(const IMemAPI::TSingleBaseAddress& a
         m_busyEffectBypass || std::any_of(std::begin(m_update.vstGuards),
                                           std::end(m_update.vstGuards), [](bool on) { return on; });
     auto raiseAll = [&] {
-        writeEditorValue(kEditFlag, kEditFlagAll, 0, 1);
+        raiseEditFlag(kEditFlagAll, 0);
         if (!vstGuarded)
-            writeEditorValue(kEditFlag, kEditFlagVst, 0, 1);
+            raiseEditFlag(kEditFlagVst, 0);
     };
     if (a.element == kSystemParam8 &&
         (a.param == 1 || a.param == 7 || (a.param >= 11 && a.param <= 23))) {
         raiseAll();
-        writeEditorValue(kEditFlag, kEditFlagGlobal, 0, 1);
+        raiseEditFlag(kEditFlagGlobal, 0);
     } else if (a.element >= 13 && a.element <= 210) {
         raiseAll();
         if (a.element >= 18 && a.element <= 33) {
-            writeEditorValue(kEditFlag, kEditFlagGlobal, 0, 1);
+            raiseEditFlag(kEditFlagGlobal, 0);
         } else if (a.element >= 36 && a.element <= 56) {
             if (!m_voiceMode)
-                writeEditorValue(kEditFlag, kEditFlagMulti, 0, 1);
+                raiseEditFlag(kEditFlagMulti, 0);
             else if (redirected && isSystemCounterpart(a))
-                writeEditorValue(kEditFlag, kEditFlagGlobal, 0, 1);
+                raiseEditFlag(kEditFlagGlobal, 0);
         }
     }
     int part = device->getVoicePart(incoming.part);
@@ -238,7 +238,26 @@ void J5VIMemAPI_vst_rack_qx::raiseEditFlags(const IMemAPI::TSingleBaseAddress& a
         pending = m_update.voiceChangePending[part];
     }
     if (!pending)
-        writeEditorValue(kEditFlag, kEditFlagVoice, static_cast<short>(part), 1);
+        raiseEditFlag(kEditFlagVoice, static_cast<short>(part));
+}
+
+void J5VIMemAPI_vst_rack_qx::raiseEditFlag(short flag, short part) {
+    // The document-wide flags take their own numbers as bits, the parts' voice flags 8 to 23.
+    constexpr std::size_t kFirstVoiceBit = 8;
+    const std::size_t bit = flag == kEditFlagVoice ? kFirstVoiceBit + static_cast<std::size_t>(part)
+                                                   : static_cast<std::size_t>(flag);
+    const std::uint64_t changes = insideValueChanges();
+    if (m_update.raisedAtChange != changes) {
+        m_update.raisedEditFlags.reset();
+        m_update.raisedAtChange = changes;
+    } else if (bit < m_update.raisedEditFlags.size() && m_update.raisedEditFlags.test(bit)) {
+        return;
+    }
+    writeEditorValue(kEditFlag, flag, part, 1);
+    // Remembered only when the write found the flag raised already: a write that changed it
+    // told observers, which may have written inside values of their own.
+    if (insideValueChanges() == changes && bit < m_update.raisedEditFlags.size())
+        m_update.raisedEditFlags.set(bit);
 }
 
 void J5VIMemAPI_vst_rack_qx::notifyHost(short element, short param, short channel) {

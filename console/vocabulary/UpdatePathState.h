@@ -8,6 +8,8 @@
 #include <QMutex>
 #include <QWaitCondition>
 
+#include <bitset>
+#include <cstdint>
 #include <thread>
 
 class TMemProxy_vst_rack_qx;
@@ -33,4 +35,9 @@ struct UpdatePathState {
     QWaitCondition voiceChangeDone[kPartCount];
     QElapsedTimer automaticVoiceChange[kPartCount];
     QHash<TMemProxy_vst_rack_qx*, TypeChangeSlots> typeChangeSlots;
+    // The edit flags found raised (a write of 1 changed nothing) while the inside values had
+    // seen raisedAtChange changes: every leaf of a received voice raises the same flags, and
+    // only the first of them needs the writes.
+    std::bitset<32> raisedEditFlags;
+    std::uint64_t raisedAtChange = ~std::uint64_t{0};
 };

@@ -3,7 +3,9 @@
 #include "genericeditor/IPrefsQuery.h"
 
 #include <QDataStream>
+#include <QHash>
 #include <QMap>
+#include <QMutex>
 #include <QSettings>
 #include <QTemporaryDir>
 
@@ -11,19 +13,27 @@ namespace console_test {
 
 // The editor host's preferences as the tests give them (the host is not part of these tests):
 // stored in Qt's settings, in an ini file of a private folder, under "/preferences/enum" and the
-// id; a preference never stored answers the host's default.
+// id; a preference never stored answers the host's default. Reads are answered from memory once
+// read, as a host keeps its preferences: the receiver asks for the device number with every
+// message.
 class SettingsPrefs : public IPrefsQuery {
 public:
     SettingsPrefs()
         : settings(folder.filePath(QStringLiteral("prefs.ini")), QSettings::IniFormat) {}
 
     QVariant getProperty(int id) const override {
-        return settings.value(key(id), defaults().value(id, 0));
+        QMutexLocker lock(&readMutex);
+        const auto known = read.constFind(id);
+        if (known != read.constEnd())
+            return *known;
+        return *read.insert(id, settings.value(key(id), defaults().value(id, 0)));
     }
     QUuid getGUID(bool) const override { return {}; }
     int setProperty(int id, const QVariant& value) override {
         settings.setValue(key(id), value);
         settings.sync();
+        QMutexLocker lock(&readMutex);
+        read.remove(id);
         return 0;
     }
     int getClientInfo(IMPClientInfo**) override { return -1; }
@@ -42,6 +52,10 @@ public:
         if (stream.status() != QDataStream::Ok)
             return -1;
         settings.clear();
+        {
+            QMutexLocker lock(&readMutex);
+            read.clear();
+        }
         for (auto it = stored.cbegin(); it != stored.cend(); ++it)
             settings.setValue(it.key(), it.value());
         settings.sync();
@@ -62,6 +76,9 @@ private:
 
     QTemporaryDir folder;
     mutable QSettings settings;
+    // Preferences are read from the receive threads as well as the Qt thread.
+    mutable QMutex readMutex;
+    mutable QHash<int, QVariant> read;
 };
 
 } // namespace console_test

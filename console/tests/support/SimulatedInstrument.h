@@ -6,6 +6,7 @@
 #include <chrono>
 #include <condition_variable>
 #include <cstdint>
+#include <ctime>
 #include <deque>
 #include <functional>
 #include <map>
@@ -82,8 +83,20 @@ public:
     // The editor's requests for the active-sense parameter so far.
     int activeSenseRequests() const { return activeSenseCount; }
 
+    // The CPU time the instrument has spent so far on its own work (taking messages apart,
+    // keeping and answering them), without the time its sender spends in the editor's side of
+    // the link: what a measurement of the editor's processing takes away from the process's.
+    double ownCpuSeconds() const { return static_cast<double>(ownCpuNs.load()) * 1e-9; }
+
     // One packet from the editor; whole messages are handled as they complete.
     void receive(const unsigned char* bytes, int length) {
+        const std::int64_t start = threadCpuNs();
+        receivePacket(bytes, length);
+        ownCpuNs += threadCpuNs() - start;
+    }
+
+private:
+    void receivePacket(const unsigned char* bytes, int length) {
         for (int i = 0; i < length; ++i) {
             const unsigned char b = bytes[i];
             if (b == 0xF0)
@@ -102,6 +115,7 @@ public:
         }
     }
 
+public:
     // Waits until count messages have arrived in all; false when the deadline passed.
     bool waitForMessages(std::size_t count,
                          std::chrono::milliseconds deadline = std::chrono::seconds(10)) {
@@ -204,20 +218,30 @@ private:
         answers.push_back(message);
         answerReady.notify_all();
     }
+    static std::int64_t threadCpuNs() {
+        timespec now{};
+        clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+        return std::int64_t{now.tv_sec} * 1000000000 + now.tv_nsec;
+    }
+    // The answering thread's time is the instrument's, except the time inside the sender.
     void answerLoop() {
+        std::int64_t mark = threadCpuNs();
         std::unique_lock lock(answerMutex);
         for (;;) {
             answerReady.wait(lock, [&] { return stopping || !answers.empty(); });
             if (answers.empty())
-                return;
+                break;
             const Bytes message = std::move(answers.front());
             answers.pop_front();
             lock.unlock();
             if (const int delay = answerDelayMs.load(); delay > 0)
                 std::this_thread::sleep_for(std::chrono::milliseconds(delay));
+            ownCpuNs += threadCpuNs() - mark;
             send(message);
+            mark = threadCpuNs();
             lock.lock();
         }
+        ownCpuNs += threadCpuNs() - mark;
     }
 
     void handle(const Bytes& m) {
@@ -309,6 +333,7 @@ private:
     bool stopping = false;
     std::thread answering;
     std::atomic<int> activeSenseCount{0};
+    std::atomic<std::int64_t> ownCpuNs{0};
     std::mutex heartbeatMutex;
     std::condition_variable heartbeatStop;
     bool beating = false;

@@ -76,6 +76,25 @@ TEST_F(UpdatePathTest, EditsRaiseTheEditFlagsOfWhatTheyChange) {
     }
 }
 
+TEST_F(UpdatePathTest, AFlagClearedBetweenTwoEditsIsRaisedAgain) {
+    // Edits in a row find their flags raised already; one cleared in between (a document saved)
+    // is raised by the next edit, whichever flag it is.
+    constexpr short kPart = 1;
+    const short voiceVolume[] = {59, 20, kPart};
+    for (const auto& [flag, channel] : {std::pair<short, short>{kEditFlagVst, 0},
+                                        {kEditFlagVoice, kPart},
+                                        {kEditFlagAll, 0}}) {
+        edit(voiceVolume[0], voiceVolume[1], voiceVolume[2]);
+        edit(voiceVolume[0], voiceVolume[1], voiceVolume[2]);
+        setEditorValue(kEditFlag, flag, 0, channel);
+        edit(voiceVolume[0], voiceVolume[1], voiceVolume[2]);
+        const Flags got = flags(kPart);
+        EXPECT_EQ(got.all, 1) << flag;
+        EXPECT_EQ(got.vst, 1) << flag;
+        EXPECT_EQ(got.voice, 1) << flag;
+    }
+}
+
 TEST_F(UpdatePathTest, AnUpdateOfALeafWithoutAddressDoesNothing) {
     unsigned char unknown[4] = {};
     api->updateLeaf(unknown, 1);
