@@ -18,11 +18,19 @@ def main():
     client = jack.Client("krqx-outside-sender", no_start_server=True)
     port = client.midi_outports.register("out")
     done = threading.Event()
+    connected_cycles = [0]
 
     @client.set_process_callback
     def process(frames):
         port.clear_buffer()
         if not port.connections:
+            connected_cycles[0] = 0
+            return
+        # A new connection shows in the client's view of the graph before the server's running
+        # graph carries it: an event written in that cycle can be lost, so the first message
+        # waits a few cycles.
+        connected_cycles[0] += 1
+        if connected_cycles[0] < 3:
             return
         # One message per cycle: every receiver sees them as separate events, in order.
         if messages:
