@@ -256,7 +256,7 @@ private:
     QList<void*> subscribedParts;
     // The same parts for the look-up: the full vocabulary subscribes thousands of parts.
     QSet<void*> subscribedPartSet;
-    QHash<void*, QHash<int, bool>> queuedUpdateSet;
+    QSet<TMemLeaf> queuedUpdateSet;
     QList<TMemLeaf> queuedUpdates;
     AddressMap<int> insideMinimumMap;
     AddressMap<int> insideMaximumMap;

@@ -50,12 +50,12 @@ void ModelServiceIMemAPI_vst_rack_qx::updateLeaf(void* part, int index) {
         return;
     }
     // A leaf waits once, at the position of its latest change.
-    QHash<int, bool>& marked = queuedUpdateSet[part];
-    if (marked.contains(index))
-        queuedUpdates.removeOne(TMemLeaf{part, index});
-    else
-        marked.insert(index, true);
-    queueUpdate(TMemLeaf{part, index});
+    const TMemLeaf leaf{part, index};
+    const qsizetype marked = queuedUpdateSet.size();
+    queuedUpdateSet.insert(leaf);
+    if (queuedUpdateSet.size() == marked)
+        queuedUpdates.removeOne(leaf);
+    queueUpdate(leaf);
 }
 
 void ModelServiceIMemAPI_vst_rack_qx::updateInside(short element, short param, short channel) {
