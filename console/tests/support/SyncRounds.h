@@ -96,9 +96,10 @@ public:
         instrument.setRun(InstrumentImage::kVoiceHeader, voice());
         return instrument.storedBlocks();
     }
-    // The editor's image once it has been to the instrument and back: a fresh model holds
-    // values that its own corrections change when they come back (an effect's parameters that
-    // its type sets), so images are compared from this settled state on.
+    // The editor's image once it has been to the instrument and back: the library's copy of a
+    // voice can hold an effect parameter below what its type allows (the start voice's reverb),
+    // which a received bulk corrects on its way in, so images are compared from this settled
+    // state on.
     std::map<std::uint32_t, Bytes> settledImage() {
         editorImage();
         EXPECT_EQ(run(J5VEditorMidi_vst_rack_qx::SyncDirection_FromDevice).endPercent, 100);
