@@ -51,7 +51,10 @@ TemporaryCoreModel& ContentImages::use(Kind kind) {
     if (set == nullptr) {
         set = std::make_unique<TemporaryCoreModel>(manager_, servedModelShape());
         const bool drum = kind == DrumVoice;
-        set->multi()->initialize(false);
+        // Forced, so that every effect block runs its type chain: unforced, a fresh block whose
+        // bank LSB is already the initial one keeps type and parameters at 0 under the initial
+        // type's bank pair, and its parameters lie outside what that type allows.
+        set->multi()->initialize(true);
         ArpeggioParameterModel& arpeggio = *set->arpeggio();
         if (kind == Multi) {
             arpeggio.initialize(false, false, true);

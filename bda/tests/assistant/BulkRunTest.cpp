@@ -17,6 +17,10 @@ using Ids = std::vector<unsigned short>;
 
 constexpr std::uint8_t HeaderHigh = 0x0E;
 constexpr std::uint8_t FooterHigh = 0x0F;
+// An effect parameter of the reverb ("param16" index) whose range, for the reverb's type, starts
+// above 0, and the index of the first effect parameter.
+constexpr unsigned int ReverbParameter = 9;
+constexpr unsigned int FirstEffectParameter = 5;
 
 class BulkRunTest : public bda_test::BulkDumpTest {
 protected:
@@ -57,6 +61,22 @@ protected:
         std::copy(name, name + std::strlen(name), data.begin());
         run[1] = bda_test::bulkDump(0, 0x40, 0x00, 0x00, data);
     }
+    // The reverb block of a run with one effect parameter sent as 0 (its 14-bit pair).
+    static void zeroReverbParameter(std::vector<Bytes>& run) {
+        for (Bytes& message : run) {
+            if (message[7] == 0x40 && message[8] == 0x01 && message[9] == 0x00) {
+                Bytes data = bda_test::dataOf(message);
+                const unsigned int offset = 3 + 2 * (ReverbParameter - FirstEffectParameter);
+                data.at(offset) = data.at(offset + 1) = 0;
+                message = bda_test::bulkDump(0, 0x40, 0x01, 0x00, data);
+            }
+        }
+    }
+    unsigned short liveReverbParameter() {
+        unsigned short value = 0;
+        multi().reverb.getParam16().get(value, ReverbParameter, false);
+        return value;
+    }
 };
 
 TEST_F(BulkRunTest, AStoringFooterShowsItsOwnIndicatorAndGivesTheThreadItsSchedulingBack) {
@@ -77,15 +97,24 @@ TEST_F(BulkRunTest, AStoringFooterShowsItsOwnIndicatorAndGivesTheThreadItsSchedu
     EXPECT_FALSE(stored(ContSrv_vst_rack_qx::ContType_Voice, 0x3F0805).empty());
 }
 
-TEST_F(BulkRunTest, TheEditedVoicesFooterReflectsUnderTheCommonIndicator) {
+TEST_F(BulkRunTest, TheEditedVoicesRunReachesTheLiveModelsOnlyAtItsFooter) {
     std::vector<Bytes> run = editedVoice();
     rename(run, "Reflected");
+    // A reverb value below what the reverb's type allows: the block's write corrects it.
+    const unsigned short minimum = multi().reverb.getSpec().minimum(ReverbParameter);
+    ASSERT_GT(minimum, 0);
+    ASSERT_NE(liveReverbParameter(), minimum);
+    zeroReverbParameter(run);
+    const std::vector<Bytes> liveBefore = liveModels();
     receiveAll(std::vector<Bytes>(run.begin(), run.end() - 1));
+    // Until the footer neither the run's values nor their corrections reach the live models.
+    EXPECT_EQ(liveModels(), liveBefore);
     posted.take();
     receiveAll({run.back()});
     EXPECT_EQ(posted.take(),
               (Ids{MessageId_ReceiveEnd, MessageId_ReceiveStart, MessageId_ReceiveEnd}));
     EXPECT_EQ(CMA_vst_rack_qx::nameOf(voice(0).common.name), "Reflected");
+    EXPECT_EQ(liveReverbParameter(), minimum);
     EXPECT_EQ(bda->getCurrentTemporaryModel(), nullptr);
 }
 

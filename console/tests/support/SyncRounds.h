@@ -96,14 +96,6 @@ public:
         instrument.setRun(InstrumentImage::kVoiceHeader, voice());
         return instrument.storedBlocks();
     }
-    // The editor's image once it has been to the instrument and back: a fresh model holds
-    // values that its own corrections change when they come back (an effect's parameters that
-    // its type sets), so images are compared from this settled state on.
-    std::map<std::uint32_t, Bytes> settledImage() {
-        editorImage();
-        EXPECT_EQ(run(J5VEditorMidi_vst_rack_qx::SyncDirection_FromDevice).endPercent, 100);
-        return editorImage();
-    }
     // The voice's run as the editor last sent it.
     std::vector<Bytes> voice() { return InstrumentImage::voiceRun(instrument.messages()); }
     // The instrument's own voice and settings: the first byte of the voice's name (the block
@@ -122,7 +114,7 @@ public:
     // run from the instrument makes the editor take the instrument's image (sent back, it is
     // the same). Returns what the two runs told.
     std::pair<SyncOutcome, SyncOutcome> bothDirections() {
-        const std::map<std::uint32_t, Bytes> editor = settledImage();
+        const std::map<std::uint32_t, Bytes> editor = editorImage();
         const std::vector<Bytes> editorVoice = voice();
         EXPECT_GT(editorVoice.size(), 2u);
         const unsigned char editorVolume = instrument.value(kMasterVolume);

@@ -15,7 +15,10 @@ namespace {
 
 // An unanswered request ends through the bulk timer: 10 to 20 s after the last step.
 constexpr int kTimeOutDeadlineMs = 40000;
-constexpr std::uint32_t kVoiceReverb = 0x400100;
+// The volume among the voice common parameters (channel 0: the voice being edited).
+constexpr short kVoiceCommonParam8 = 59;
+constexpr short kVoiceVolume = 20;
+constexpr std::uint32_t kVoiceCommonBlock = 0x400000;
 
 class DataSyncTest : public WireFixture {
 protected:
@@ -109,22 +112,32 @@ TEST_F(DataSyncTest, AnUnansweredRequestTimesOutAndTheNextStartRuns) {
     EXPECT_EQ(rounds.run(SyncDirection_FromDevice).endPercent, 100);
 }
 
-TEST_F(DataSyncTest, AVoiceCutBeforeItsFooterChangesNothing) {
-    const std::map<std::uint32_t, Bytes> editor = rounds.settledImage();
+TEST_F(DataSyncTest, AVoiceCutBeforeItsFooterAddsNothingToTheVoiceItsSelectionLoads) {
+    // The editor's voice edited away from the library's copy, and the instrument in step.
+    const int volume = editorValue(kVoiceCommonParam8, kVoiceVolume);
+    setEditorValue(kVoiceCommonParam8, kVoiceVolume, volume == 100 ? 90 : 100);
+    const std::map<std::uint32_t, Bytes> edited = rounds.editorImage();
     std::vector<Bytes> cut = InstrumentImage::changed(rounds.voice(), 1, 'Z');
     cut.pop_back();
     instrument.setRun(InstrumentImage::kVoiceHeader, cut);
     const SyncOutcome cutRun = rounds.run(SyncDirection_FromDevice, kTimeOutDeadlineMs);
     EXPECT_EQ(cutRun.errors, std::vector<Bulk::Error>{Bulk::TimeOut});
     EXPECT_TRUE(api->isSyncReady());
-    // The editor kept its voice (the changed name did not arrive): sent again, the instrument
-    // holds the editor's image. The reverb block is left out: the reception of a run, even a
-    // cut one, gives the reverb's parameters the values its effect type sets.
-    std::map<std::uint32_t, Bytes> now = rounds.editorImage();
-    std::map<std::uint32_t, Bytes> before = editor;
-    for (auto* image : {&now, &before})
-        image->erase(kVoiceReverb);
-    EXPECT_EQ(now, before);
+    const std::map<std::uint32_t, Bytes> now = rounds.editorImage();
+
+    // The voice selection is asked for before the voice's bulk, and its answer is a voice change
+    // like any other from the instrument: the editor loads the selected voice from its library,
+    // so its own edit is gone. Of the cut bulk nothing arrives (the changed name neither): the
+    // editor holds every block exactly as the selection alone leaves it.
+    for (unsigned char index : {0, 1, 2}) {
+        const Bytes selection = SimulatedInstrument::parameterChange(
+            0x65, 0x00, index, {instrument.value(SimulatedInstrument::key(0x65, 0x00, index))});
+        ASSERT_EQ(api->MAPI_receiveMIDI(static_cast<int>(selection.size()), selection.data()),
+                  S_OK);
+    }
+    const std::map<std::uint32_t, Bytes> selected = rounds.editorImage();
+    EXPECT_NE(selected.at(kVoiceCommonBlock), edited.at(kVoiceCommonBlock));
+    EXPECT_EQ(now, selected);
 }
 
 } // namespace

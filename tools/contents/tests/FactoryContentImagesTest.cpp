@@ -47,6 +47,18 @@ std::string nameOf(ModelPart& leaf) {
     return static_cast<const char*>(leaf.getMemory(0));
 }
 
+// An effect block as its initialisation leaves it: the initial type, selected by the bank pair
+// that names it, with every effect parameter at that type's first preset.
+template <typename EffectNode>
+void expectInitialEffect(EffectNode& node, const std::string& where) {
+    auto& spec = node.getSpec();
+    for (unsigned int i = 0; i < spec.parameterSum(); ++i) {
+        unsigned short value = 0;
+        node.getParam16().get(value, i, false);
+        EXPECT_EQ(value, spec.initial(i)) << where << " parameter " << i;
+    }
+}
+
 // The nodes a voice's data holds after its common node, in a model set.
 std::vector<ModelPart*> voiceNodesAfterCommon(TemporaryCoreModel& set, unsigned int elements,
                                               bool audition) {
@@ -306,6 +318,8 @@ TEST_F(FactoryContentImagesTest, StoredVoicesAndMultisCarryTheInitialValues) {
             voice.element(e)->param16.get(wave, kWaveNumber, false);
             EXPECT_EQ(wave, v.waveNumber) << v.path << " element " << e;
         }
+        expectInitialEffect(fresh.multi()->reverb, std::string(v.path) + " reverb");
+        expectInitialEffect(fresh.multi()->chorus, std::string(v.path) + " chorus");
     }
 
     std::unique_ptr<Data> data = openStored("Preset/contents/template/000-Template.mlt");
@@ -321,6 +335,8 @@ TEST_F(FactoryContentImagesTest, StoredVoicesAndMultisCarryTheInitialValues) {
         EXPECT_EQ(bank[1], 0) << p;
         EXPECT_EQ(bank[2], 0) << p;
     }
+    expectInitialEffect(fresh.multi()->reverb, "template 0 reverb");
+    expectInitialEffect(fresh.multi()->chorus, "template 0 chorus");
 }
 
 } // namespace
