@@ -7,7 +7,8 @@
 //
 // Over the in-process MIDI system: the run's time as a share of the time the same bytes (both
 // directions) take on a MIDI wire (31,250 baud, 10 bits a byte), in wall time, in the process's
-// CPU time, and in the editor's share of it (the process's less the simulated instrument's own).
+// CPU time, and in the editor's share of it (the process's less the simulated instrument's own);
+// once with the threads where the system puts them, once with the process on one core.
 // The wall time is mostly waiting: after each bulk feature the receive thread's drain waits for
 // half a second without a message of the instrument.
 // Over a private JACK server: the wall time of one run against the wire time.
@@ -27,8 +28,15 @@
 #include <QEventLoop>
 #include <QTimer>
 
+#include <sched.h>
+
 #include <atomic>
 #include <ctime>
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -131,6 +139,38 @@ struct Connected {
     std::size_t wireMessages = 0;
 };
 
+// Keeps every thread of the process on the core the caller runs on while it lives, and gives
+// the threads their own cores back at its end. Each message passes from the transport's thread to
+// the receive threads and on to the Qt thread; spread over idle cores, every hand-off also pays
+// for waking a core (on a virtual machine an exit to the host each time), which is the machine's
+// cost, not the editor's work.
+class OneCore {
+public:
+    OneCore() {
+        cpu_set_t core;
+        CPU_ZERO(&core);
+        CPU_SET(sched_getcpu(), &core);
+        for (const auto& task : std::filesystem::directory_iterator("/proc/self/task")) {
+            const pid_t thread = std::stoi(task.path().filename().string());
+            cpu_set_t own;
+            if (sched_getaffinity(thread, sizeof own, &own) == 0 &&
+                sched_setaffinity(thread, sizeof core, &core) == 0)
+                kept.emplace_back(thread, own);
+        }
+    }
+    ~OneCore() {
+        // A thread that ended meanwhile is gone with its mask.
+        for (const auto& [thread, own] : kept)
+            sched_setaffinity(thread, sizeof own, &own);
+    }
+    OneCore(const OneCore&) = delete;
+    OneCore& operator=(const OneCore&) = delete;
+
+private:
+    std::vector<std::pair<pid_t, cpu_set_t>> kept;
+};
+
+// Argument 1: the process on one core during the measured runs (see OneCore).
 void BM_WholeSyncFromTheInstrument(benchmark::State& state) {
     SimulatedInstrument instrument;
     VirtualInstrumentLink link(instrument);
@@ -140,6 +180,9 @@ void BM_WholeSyncFromTheInstrument(benchmark::State& state) {
         return;
     }
     const std::size_t wireBytes = connected.measureWireBytes();
+    std::optional<OneCore> oneCore;
+    if (state.range(0) != 0)
+        oneCore.emplace();
     const double cpuBefore = processCpuSeconds();
     const double instrumentBefore = instrument.ownCpuSeconds();
     krqx::bench::measureAgainstWire(state, wireBytes, "allocs_per_sync",
@@ -155,7 +198,12 @@ void BM_WholeSyncFromTheInstrument(benchmark::State& state) {
         100.0 * (cpuPerRun - instrumentPerRun) / wireSeconds;
     state.counters["wire_messages"] = static_cast<double>(connected.wireMessages);
 }
-BENCHMARK(BM_WholeSyncFromTheInstrument)->UseRealTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_WholeSyncFromTheInstrument)
+    ->ArgName("one_core")
+    ->Arg(0)
+    ->Arg(1)
+    ->UseRealTime()
+    ->Unit(benchmark::kMillisecond);
 
 void BM_WholeSyncFromTheInstrumentOverJack(benchmark::State& state) {
     // The tests' period: a machine busy with other work still finishes every cycle in time.
