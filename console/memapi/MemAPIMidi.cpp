@@ -86,6 +86,9 @@ HRESULT J5VIMemAPI_vst_rack_qx::MAPI_readMIDIFromPort(int port, const void* data
     const auto* bytes = static_cast<const unsigned char*>(data);
     if (!bytes || length <= 0 || MAPI_closingDown(false) == S_OK)
         return E_FAIL;
+    QReadLocker gate(&m_inputGate);
+    if (m_inputClosed)
+        return E_FAIL;
     if (port == kChannelPort && channelMessage) {
         const int status = bytes[0] & 0xF0;
         if (length < 3 || (status != 0x80 && status != 0x90) || !m_receiveThread)
