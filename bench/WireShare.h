@@ -1,10 +1,9 @@
 #pragma once
 
-#include "bench/AllocCounter.h"
+#include "bench/TimedRun.h"
 
 #include <benchmark/benchmark.h>
 
-#include <chrono>
 #include <cstddef>
 #include <string>
 
@@ -28,20 +27,12 @@ template <typename Messages> std::size_t bytesOf(const Messages& messages) {
 template <typename Pass>
 void measureAgainstWire(benchmark::State& state, std::size_t wireBytes,
                         const std::string& allocsName, Pass pass) {
-    const std::uint64_t before = allocationCount();
-    const auto start = std::chrono::steady_clock::now();
-    for (auto _ : state) {
-        if (!pass()) {
-            state.SkipWithError("the pass did not go through");
-            break;
-        }
-    }
-    const std::chrono::duration<double> elapsed = std::chrono::steady_clock::now() - start;
+    const RunCost cost = timedRun(state, [&]() -> bool { return pass(); });
     const double iterations = static_cast<double>(state.iterations());
-    state.counters[allocsName] = static_cast<double>(allocationCount() - before) / iterations;
+    state.counters[allocsName] = static_cast<double>(cost.allocations) / iterations;
     state.counters["wire_bytes"] = static_cast<double>(wireBytes);
     state.counters["percent_of_wire_time"] =
-        100.0 * (elapsed.count() / iterations) /
+        100.0 * (cost.seconds / iterations) /
         (static_cast<double>(wireBytes) * MidiWireSecondsPerByte);
 }
 

@@ -3,9 +3,8 @@
 // reach the memory API's MIDI output (the update path raising no flag that is already up), and a
 // parameter change received from the instrument until the observing view has been called.
 // Reports the time and the heap allocations per change.
-#include "bench/AllocCounter.h"
 #include "bench/CountingView.h"
-#include "bench/PerChange.h"
+#include "bench/TimedRun.h"
 #include "console/maps/EditorValues.h"
 #include "console/memapi/J5VIMemAPI_vst_rack_qx.h"
 #include "platform/qtoptserver/CAppServervst_rack_qx.h"
@@ -13,7 +12,6 @@
 
 #include <benchmark/benchmark.h>
 
-#include <chrono>
 #include <cstring>
 
 namespace {
@@ -76,16 +74,10 @@ void BM_DeviceViewWriteToInstrumentBytes(benchmark::State& state) {
     const long messagesBefore = road.api->messages;
     const long callsBefore = road.observer->calls;
     double value = 1;
-    const std::uint64_t allocationsBefore = krqx::bench::allocationCount();
-    const auto start = std::chrono::steady_clock::now();
-    for (auto _ : state) {
+    krqx::bench::measurePerChange(state, [&] {
         value = value < 127 ? value + 1 : 0; // a change every time
         road.writer->setInformation(value);
-    }
-    const double seconds =
-        std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-    krqx::bench::reportPerChange(state, seconds,
-                                 krqx::bench::allocationCount() - allocationsBefore);
+    });
     const auto changes = static_cast<long>(state.iterations());
     if (road.api->messages - messagesBefore != changes ||
         road.observer->calls - callsBefore != changes ||
@@ -103,17 +95,11 @@ void BM_DeviceReceivedChangeToObserver(benchmark::State& state) {
     const long messagesBefore = road.api->messages;
     const long callsBefore = road.observer->calls;
     unsigned char value = 1;
-    const std::uint64_t allocationsBefore = krqx::bench::allocationCount();
-    const auto start = std::chrono::steady_clock::now();
-    for (auto _ : state) {
+    krqx::bench::measurePerChange(state, [&] {
         value = static_cast<unsigned char>(value < 127 ? value + 1 : 0);
         message[length - 2] = value;
         road.api->MAPI_receiveMIDI(length, message);
-    }
-    const double seconds =
-        std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-    krqx::bench::reportPerChange(state, seconds,
-                                 krqx::bench::allocationCount() - allocationsBefore);
+    });
     if (length < 9 || road.observer->calls - callsBefore != static_cast<long>(state.iterations()) ||
         road.observer->last != value || road.api->messages != messagesBefore)
         state.SkipWithError("a change did not reach the view, or was sent back");

@@ -3,17 +3,15 @@
 // bridge (and the views of the parameter have been told), and a change of the model, as a
 // message from the instrument makes it, until the observing view has been called. Reports the
 // time and the heap allocations per change.
-#include "bench/AllocCounter.h"
 #include "bench/CountingView.h"
 #include "bench/PartVolumeService.h"
-#include "bench/PerChange.h"
+#include "bench/TimedRun.h"
 #include "cma/sysex/SysExEnvelope.h"
 
 #include <QObject>
 
 #include <benchmark/benchmark.h>
 
-#include <chrono>
 #include <memory>
 
 namespace {
@@ -56,16 +54,10 @@ void BM_ViewWriteToInstrumentBytes(benchmark::State& state) {
     const std::uint64_t bytesBefore = road.bridge.bytes;
     const long callsBefore = road.observer->calls;
     double value = 0;
-    const std::uint64_t allocationsBefore = krqx::bench::allocationCount();
-    const auto start = std::chrono::steady_clock::now();
-    for (auto _ : state) {
+    krqx::bench::measurePerChange(state, [&] {
         value = value < 127 ? value + 1 : 0; // a change every time
         road.writer->setInformation(value);
-    }
-    const double seconds =
-        std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-    krqx::bench::reportPerChange(state, seconds,
-                                 krqx::bench::allocationCount() - allocationsBefore);
+    });
     const auto changes = static_cast<std::uint64_t>(state.iterations());
     if (road.bridge.bytes - bytesBefore != changes * kMessageBytes ||
         road.observer->calls - callsBefore != static_cast<long>(changes) ||
@@ -82,16 +74,10 @@ void BM_ModelChangeToObserver(benchmark::State& state) {
     // Changed as a message from the instrument changes it: nothing is sent back.
     road.assistant.getGroupIdTool()->setup(GroupId_FromInstrument);
     unsigned char value = 0;
-    const std::uint64_t allocationsBefore = krqx::bench::allocationCount();
-    const auto start = std::chrono::steady_clock::now();
-    for (auto _ : state) {
+    krqx::bench::measurePerChange(state, [&] {
         value = static_cast<unsigned char>(value < 127 ? value + 1 : 0);
         block.set(value, kVolume, false);
-    }
-    const double seconds =
-        std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-    krqx::bench::reportPerChange(state, seconds,
-                                 krqx::bench::allocationCount() - allocationsBefore);
+    });
     road.assistant.getGroupIdTool()->returns();
     if (road.observer->calls - callsBefore != static_cast<long>(state.iterations()) ||
         road.observer->last != value || road.bridge.bytes != bytesBefore)

@@ -3,9 +3,8 @@
 // through its own converter), and from the value alone. Reports time and
 // heap allocations per change, and the time as a fraction of the message's own time on a MIDI
 // wire (31,250 baud, 10 bits per byte).
-#include "bench/AllocCounter.h"
 #include "bench/ConsumingBridge.h"
-#include "bench/PerChange.h"
+#include "bench/TimedRun.h"
 #include "cma/assistant/Assistant.h"
 #include "cma/model/CoreModelServer.h"
 #include "cma/model/CoreModelSpec.h"
@@ -32,7 +31,6 @@
 
 #include <benchmark/benchmark.h>
 
-#include <chrono>
 #include <cstdint>
 
 namespace {
@@ -45,13 +43,13 @@ constexpr double kBitsPerByte = 10.0;
 using krqx::bench::ConsumingBridge;
 
 // Reports the counters of one run of changes, each message being messageBytes long.
-void report(benchmark::State& state, double seconds, std::uint64_t allocations, double messageBytes,
+void report(benchmark::State& state, const krqx::bench::RunCost& cost, double messageBytes,
             std::uint64_t bytesReceived) {
     const double changes = static_cast<double>(state.iterations());
     const double wireSeconds = messageBytes * kBitsPerByte / kWireBitsPerSecond;
-    krqx::bench::reportPerChange(state, seconds, allocations);
+    krqx::bench::reportPerChange(state, cost.seconds, cost.allocations);
     state.counters["wire_ms"] = wireSeconds * 1e3;
-    state.counters["fraction_of_wire_time"] = seconds / changes / wireSeconds;
+    state.counters["fraction_of_wire_time"] = cost.seconds / changes / wireSeconds;
     if (bytesReceived != static_cast<std::uint64_t>(messageBytes) * state.iterations()) {
         state.SkipWithError("the bridge did not receive every message");
     }
@@ -106,18 +104,13 @@ void BM_BlockWriteToBridge(benchmark::State& state) {
     block.subscribe(&converter, false, ModelSrv_vst_rack_qx::ModelPartIndex_All);
 
     unsigned char value = 0;
-    const std::uint64_t allocationsBefore = krqx::bench::allocationCount();
-    const auto start = std::chrono::steady_clock::now();
-    for (auto _ : state) {
+    const krqx::bench::RunCost cost = krqx::bench::timedRun(state, [&] {
         block.set(value, 1, false);
         value = static_cast<unsigned char>((value + 1) & 0x7F);
-    }
-    const double seconds =
-        std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-    const std::uint64_t allocations = krqx::bench::allocationCount() - allocationsBefore;
+    });
     benchmark::DoNotOptimize(bridge.last);
     block.unsubscribe(&converter, false);
-    report(state, seconds, allocations, 10.0, bridge.bytes);
+    report(state, cost, 10.0, bridge.bytes);
 }
 
 // The same edit on the served model set: a part's "Volume" written into the multi model reaches
@@ -140,19 +133,14 @@ void BM_ServedMultiPartVolumeToBridge(benchmark::State& state) {
     const std::uint64_t bytesBefore = bridge.bytes;
 
     unsigned char value = 0;
-    const std::uint64_t allocationsBefore = krqx::bench::allocationCount();
-    const auto start = std::chrono::steady_clock::now();
-    for (auto _ : state) {
+    const krqx::bench::RunCost cost = krqx::bench::timedRun(state, [&] {
         block.set(value, VolumeIndex, false);
         value = static_cast<unsigned char>((value + 1) & 0x7F);
-    }
-    const double seconds =
-        std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-    const std::uint64_t allocations = krqx::bench::allocationCount() - allocationsBefore;
+    });
     benchmark::DoNotOptimize(bridge.last);
     updater.unsubscribeFrom(*models.multi());
     assistant.setCoreModel(nullptr);
-    report(state, seconds, allocations, 10.0, bridge.bytes - bytesBefore);
+    report(state, cost, 10.0, bridge.bytes - bytesBefore);
 }
 
 void changeToBytes(benchmark::State& state, unsigned char dataBytes) {
@@ -160,20 +148,15 @@ void changeToBytes(benchmark::State& state, unsigned char dataBytes) {
     SysExMessageBuffer buffer(sysExHeaderFormatBulkDump, 128);
     const unsigned char* address = SX::MLT::MP_VOLUME;
     unsigned int value = 0;
-    const std::uint64_t allocationsBefore = krqx::bench::allocationCount();
-    const auto start = std::chrono::steady_clock::now();
-    for (auto _ : state) {
+    const krqx::bench::RunCost cost = krqx::bench::timedRun(state, [&] {
         buffer.setHeader(kSysExKindParameterChange, address[0], 2, address[2]);
         buffer.setData(value, dataBytes);
         buffer.finish(kMidiCommonMessage);
         bridge.sendMIDICommonMessage(buffer);
         value = (value + 1) & 0x3FFF;
-    }
-    const double seconds =
-        std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-    const std::uint64_t allocations = krqx::bench::allocationCount() - allocationsBefore;
+    });
     benchmark::DoNotOptimize(bridge.last);
-    report(state, seconds, allocations, 9.0 + dataBytes, bridge.bytes);
+    report(state, cost, 9.0 + dataBytes, bridge.bytes);
 }
 
 void BM_ParameterChangeOneDataByte(benchmark::State& state) {

@@ -2,17 +2,14 @@
 // it, until the dial bound to that volume has taken the value, rebuilt its picture from the knob
 // strip and painted it on its window (the offscreen platform's). Reports the time and the heap
 // allocations per change.
-#include "bench/AllocCounter.h"
 #include "bench/PartVolumeService.h"
-#include "bench/PerChange.h"
+#include "bench/TimedRun.h"
 #include "utilities/images/PixmapFunctions.h"
 #include "widgets/dials/CDial.h"
 
 #include <QWindow>
 
 #include <benchmark/benchmark.h>
-
-#include <chrono>
 
 namespace {
 
@@ -49,17 +46,11 @@ void BM_ModelChangeToRepaintedDial(benchmark::State& state) {
     const long shownBefore = road.shown;
     const std::uint64_t bytesBefore = road.bridge.bytes;
     unsigned char value = 0;
-    const std::uint64_t allocationsBefore = krqx::bench::allocationCount();
-    const auto start = std::chrono::steady_clock::now();
-    for (auto _ : state) {
+    krqx::bench::measurePerChange(state, [&] {
         value = static_cast<unsigned char>(value < 127 ? value + 1 : 0);
         block.set(value, PartVolumeService::kVolume, false);
         road.dial.repaint();
-    }
-    const double seconds =
-        std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-    krqx::bench::reportPerChange(state, seconds,
-                                 krqx::bench::allocationCount() - allocationsBefore);
+    });
     road.assistant.getGroupIdTool()->returns();
     if (road.shown - shownBefore != static_cast<long>(state.iterations()) ||
         road.dial.value() != value || road.dial.doubleBufferUpdate() ||

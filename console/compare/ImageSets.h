@@ -4,7 +4,10 @@
 
 // The byte images of the model parts that the device memory API keeps: the compare base taken
 // when the editor's state counts as unedited, and the edited state put aside while compare
-// lets the user hear that base. An empty image is an unset one.
+// lets the user hear that base. An empty image is an unset one. The receive thread takes a new
+// base when the instrument stores its multi or ends a voice's bulk while the Qt thread sets and
+// reads the same images, so every operation on them holds the API mutex (recursive: the model
+// reads and writes inside take it again).
 struct ImageSets {
     static constexpr int kPartCount = 16;
 

@@ -56,6 +56,7 @@ HRESULT J5VIMemAPI_vst_rack_qx::writeVoiceModeSet(ImageSets::VoiceModeSet& set, 
 }
 
 HRESULT J5VIMemAPI_vst_rack_qx::MAPI_initialVoiceParam(int part) {
+    ApiLocker lock(*this);
     if (!isPart(part))
         return E_FAIL;
     if (m_voiceMode)
@@ -64,6 +65,7 @@ HRESULT J5VIMemAPI_vst_rack_qx::MAPI_initialVoiceParam(int part) {
 }
 
 HRESULT J5VIMemAPI_vst_rack_qx::MAPI_initialMultiParam() {
+    ApiLocker lock(*this);
     if (!m_voiceMode) {
         KRQX_TRY(readMultiSet(m_images.multiInitial));
         KRQX_TRY(MAPI_initialVoiceParam(0));
@@ -95,6 +97,7 @@ template <typename Swap> HRESULT J5VIMemAPI_vst_rack_qx::swapCompare(Swap swap) 
 }
 
 HRESULT J5VIMemAPI_vst_rack_qx::MAPI_compareMultiParam(bool on) {
+    ApiLocker lock(*this);
     if (m_images.voiceCompareOn)
         return E_FAIL;
     if (on == m_images.multiCompareOn)
@@ -125,6 +128,7 @@ HRESULT J5VIMemAPI_vst_rack_qx::MAPI_compareMultiParam(bool on) {
 }
 
 HRESULT J5VIMemAPI_vst_rack_qx::MAPI_compareVoiceParam(int part, bool on) {
+    ApiLocker lock(*this);
     if (m_images.multiCompareOn || !isPart(part))
         return E_FAIL;
     if (on == m_images.voiceCompareOn)
@@ -173,6 +177,7 @@ void J5VIMemAPI_vst_rack_qx::markCompare(bool multi, bool voice) {
 }
 
 HRESULT J5VIMemAPI_vst_rack_qx::MAPI_compareVoiceAbort(int part) {
+    ApiLocker lock(*this);
     if (!isPart(part))
         return E_FAIL;
     if (!m_images.voiceCompareOn)
@@ -186,6 +191,7 @@ HRESULT J5VIMemAPI_vst_rack_qx::MAPI_compareVoiceAbort(int part) {
 }
 
 HRESULT J5VIMemAPI_vst_rack_qx::MAPI_getInitialVoiceParam(int part, QByteArray& image) const {
+    ApiLocker lock(*this);
     if (!isPart(part))
         return E_FAIL;
     if (!m_voiceMode)
@@ -196,6 +202,7 @@ HRESULT J5VIMemAPI_vst_rack_qx::MAPI_getInitialVoiceParam(int part, QByteArray& 
 }
 
 HRESULT J5VIMemAPI_vst_rack_qx::MAPI_setInitialVoiceParam(int part, const QByteArray& image) {
+    ApiLocker lock(*this);
     if (!isPart(part))
         return E_FAIL;
     if (!m_voiceMode)

@@ -41,30 +41,36 @@ HRESULT copyVoiceModeBase(bool voiceMode, const QByteArray& from, QByteArray& to
 } // namespace
 
 bool J5VIMemAPI_vst_rack_qx::MAPI_isSavedParam() const {
+    ApiLocker lock(*this);
     return m_voiceMode ? m_images.savedMultiModeValid : m_images.savedVoiceModeValid;
 }
 
 HRESULT J5VIMemAPI_vst_rack_qx::MAPI_getSavedMultiParam(QByteArray& image) const {
+    ApiLocker lock(*this);
     return readKept(MAPI_isSavedParam(), keptImage(m_images, m_voiceMode, &Set::multi), image);
 }
 
 HRESULT J5VIMemAPI_vst_rack_qx::MAPI_setSavedMultiParam(const QByteArray& image) {
+    ApiLocker lock(*this);
     keptImage(m_images, m_voiceMode, &Set::multi) = image;
     checkParamSaved();
     return S_OK;
 }
 
 HRESULT J5VIMemAPI_vst_rack_qx::MAPI_getSavedArpeggioParam(QByteArray& image) const {
+    ApiLocker lock(*this);
     return readKept(MAPI_isSavedParam(), keptImage(m_images, m_voiceMode, &Set::arpeggio), image);
 }
 
 HRESULT J5VIMemAPI_vst_rack_qx::MAPI_setSavedArpeggioParam(const QByteArray& image) {
+    ApiLocker lock(*this);
     keptImage(m_images, m_voiceMode, &Set::arpeggio) = image;
     checkParamSaved();
     return S_OK;
 }
 
 HRESULT J5VIMemAPI_vst_rack_qx::MAPI_getSavedVoiceParam(QByteArray& image, int part) const {
+    ApiLocker lock(*this);
     if (!MAPI_isSavedParam())
         return E_FAIL;
     if (m_voiceMode) {
@@ -79,6 +85,7 @@ HRESULT J5VIMemAPI_vst_rack_qx::MAPI_getSavedVoiceParam(QByteArray& image, int p
 }
 
 HRESULT J5VIMemAPI_vst_rack_qx::MAPI_setSavedVoiceParam(const QByteArray& image, int part) {
+    ApiLocker lock(*this);
     if (m_voiceMode && isPart(part))
         m_images.savedMultiMode.voices[part] = image;
     else if (!m_voiceMode && part == 0)
@@ -88,6 +95,7 @@ HRESULT J5VIMemAPI_vst_rack_qx::MAPI_setSavedVoiceParam(const QByteArray& image,
 }
 
 void J5VIMemAPI_vst_rack_qx::checkParamSaved() {
+    ApiLocker lock(*this);
     if (!MAPI_getJ5VAssistant())
         return;
     const int multi = imageSize(ImageMulti);
@@ -107,18 +115,22 @@ void J5VIMemAPI_vst_rack_qx::checkParamSaved() {
 }
 
 HRESULT J5VIMemAPI_vst_rack_qx::MAPI_getInitialMultiParam(QByteArray& image) const {
+    ApiLocker lock(*this);
     return copyVoiceModeBase(m_voiceMode, m_images.voiceModeInitial.multi, image);
 }
 
 HRESULT J5VIMemAPI_vst_rack_qx::MAPI_setInitialMultiParam(const QByteArray& image) {
+    ApiLocker lock(*this);
     return copyVoiceModeBase(m_voiceMode, image, m_images.voiceModeInitial.multi);
 }
 
 HRESULT J5VIMemAPI_vst_rack_qx::MAPI_getInitialArpeggioParam(QByteArray& image) const {
+    ApiLocker lock(*this);
     return copyVoiceModeBase(m_voiceMode, m_images.voiceModeInitial.arpeggio, image);
 }
 
 HRESULT J5VIMemAPI_vst_rack_qx::MAPI_setInitialArpeggioParam(const QByteArray& image) {
+    ApiLocker lock(*this);
     return copyVoiceModeBase(m_voiceMode, image, m_images.voiceModeInitial.arpeggio);
 }
 

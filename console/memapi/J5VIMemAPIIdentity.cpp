@@ -75,6 +75,12 @@ void J5VIMemAPI_vst_rack_qx::Destroy_J5VIMemAPI() {
     }
     MAPI_flushUndoBuffers();
     delete m_undo.pendingSnapshot;
+    // Nothing may be on its way into a reception thread when it goes: the way in closes first,
+    // once a message that a transport's thread is still queuing is in.
+    {
+        QWriteLocker gate(&m_inputGate);
+        m_inputClosed = true;
+    }
     // The reception threads go first, outside the mutex: they may be waiting for it.
     if (m_qself)
         m_qself->stopActiveSense();

@@ -19,6 +19,7 @@
 #include <QMap>
 #include <QMutex>
 #include <QPointer>
+#include <QReadWriteLock>
 #include <QRecursiveMutex>
 #include <QString>
 #include <QStringList>
@@ -217,7 +218,8 @@ public:
     HRESULT MAPI_writeMIDI(const void* data, int length) const override;
     // The one way in: notes of port 0 go to the receive queue; system-exclusive messages of
     // port 1 to the pre-receive queue, then the receive queue (with F0 put in front when the
-    // transport delivered them without). E_FAIL for anything else and while closing down.
+    // transport delivered them without). E_FAIL for anything else, while closing down and once
+    // the teardown has begun.
     HRESULT MAPI_readMIDIFromPort(int port, const void* data, int length, bool withoutStatus,
                                   bool channelMessage) override;
     // Index 0 the MIDI port pair (channel messages), 1 the editor port pair (the traffic with
@@ -801,6 +803,11 @@ private:
     CTotalRecall* m_totalRecall = nullptr;
     CMidiReceiveThread* m_receiveThread = nullptr;
     CPreMidiReceiveThread* m_preReceiveThread = nullptr;
+    // The transports' threads hand messages to the receive threads through this gate. Teardown
+    // closes it, waiting for a message still being queued, before the threads go; the API mutex
+    // is not taken, so a delivery thread never waits for a long operation of the Qt thread.
+    QReadWriteLock m_inputGate;
+    bool m_inputClosed = false;
     CSynchronousBulkSender* m_bulkSender = nullptr;
     CMidiPortNameManager* m_portNameManager = nullptr;
     CIdentityRequest* m_identityRequest = nullptr;

@@ -3,21 +3,12 @@
 #include "console/memapi/MemAPIConstants.h"
 #include "console/ports/CAsyncManager.h"
 #include "console/ports/HostAudioPorts.h"
+#include "console/ports/PortPreferenceIds.h"
 #include "genericeditor/IPrefsQuery.h"
 #include "genericeditor/TMIDIProxyInOut.h"
 #include "vst/plugin/VstIVstConnect.h"
 
 #include <QSet>
-
-namespace {
-
-constexpr int kPrefAsyncDeviceGuid = 527;
-constexpr int kPrefAsyncDeviceGuidStandalone = 579;
-constexpr int kPrefAsyncPortName = 529;
-constexpr int kPrefAsyncPortNameStandalone = 581;
-constexpr int kAsyncPortType = 2;
-
-} // namespace
 
 const std::vector<VSTiAudioPort::AudioPortInfo>*
 J5VIMemAPI_vst_rack_qx::MAPI_getAudioPortList() const {
@@ -34,13 +25,10 @@ int J5VIMemAPI_vst_rack_qx::MAPI_getAudioPortAutoSetList(
     IPrefsQuery* prefs = MAPI_prefs();
     if (list.size() < 2 || !prefs || !table)
         return static_cast<int>(E_FAIL);
-    const bool standalone = MAPI_getVSTHostType() == VSTHostType::Standalone;
-    const unsigned long long guid =
-        prefs->getProperty(standalone ? kPrefAsyncDeviceGuidStandalone : kPrefAsyncDeviceGuid)
-            .toULongLong();
-    const QString asyncName =
-        prefs->getProperty(standalone ? kPrefAsyncPortNameStandalone : kPrefAsyncPortName)
-            .toString();
+    const PortPreferenceIds& ids =
+        PortPreferenceIds::forHost(MAPI_getVSTHostType() == VSTHostType::Standalone);
+    const unsigned long long guid = prefs->getProperty(ids.asyncDeviceGuid).toULongLong();
+    const QString asyncName = prefs->getProperty(ids.asyncPortName).toString();
     const bool fireWire =
         portType() == kAsyncPortType && m_asyncManager && m_asyncManager->checkFWflag(guid);
     // On the network bus the instance is the one whose main output carries the bus port's name.

@@ -4,6 +4,7 @@
 #include "console/midi/CMidiReceive.h"
 #include "console/midi/CMidiReceiveThread.h"
 #include "console/midi/CSynchronousBulkSender.h"
+#include "console/ports/PortPreferenceIds.h"
 #include "console/qt/J5VQObject_vst_rack_qx.h"
 
 #include <QEventLoop>
@@ -11,7 +12,6 @@
 
 namespace {
 
-constexpr int kPrefDeviceNumber = 0;
 constexpr int kWaitBulkPollMs = 100;
 constexpr int kWaitBulkLimitMs = 30000;
 // The receiver waits for no reply.
@@ -30,7 +30,7 @@ HRESULT J5VIMemAPI_vst_rack_qx::MAPI_prepareBulk(Bulk::BulkType type) {
     J5VAssistant_vst_rack_qx* assistant = MAPI_getJ5VAssistant();
     if (!assistant || !MAPI_prefs())
         return E_FAIL;
-    assistant->setDeviceNumber(preference(kPrefDeviceNumber, 0));
+    assistant->setDeviceNumber(preference(kPrefDeviceNumberId, 0));
     return assistant->makeAddressList(bulkTypeChecker(type)) ? S_OK : E_FAIL;
 }
 
@@ -39,7 +39,7 @@ HRESULT J5VIMemAPI_vst_rack_qx::MAPI_prepareBulk(VoiceBank::Bank bank, int numbe
     J5VAssistant_vst_rack_qx* assistant = MAPI_getJ5VAssistant();
     if (!assistant || !MAPI_prefs())
         return E_FAIL;
-    assistant->setDeviceNumber(preference(kPrefDeviceNumber, 0));
+    assistant->setDeviceNumber(preference(kPrefDeviceNumberId, 0));
     return assistant->makeAddressList(bank, number) ? S_OK : E_FAIL;
 }
 

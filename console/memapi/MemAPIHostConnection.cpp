@@ -2,6 +2,7 @@
 #include "console/memapi/J5VIMemAPI_vst_rack_qx.h"
 
 #include "console/assistant/J5VAssistant_vst_rack_qx.h"
+#include "console/ports/PortPreferenceIds.h"
 #include "console/qt/J5VQObject_vst_rack_qx.h"
 #include "console/sync/CAutoSyncManager.h"
 #include "genericeditor/IPrefsQuery.h"
@@ -15,7 +16,6 @@ namespace {
 
 using namespace EditorValues;
 
-constexpr int kPrefSyncWhenConnected = 566;
 constexpr int kUserBankVoiceWaitMs = 5000;
 
 } // namespace

@@ -6,6 +6,7 @@
 #include "console/midi/CMidiReceiveThread.h"
 #include "console/midi/J5VEditorMidiMessages.h"
 #include "console/ports/CAsyncManager.h"
+#include "console/ports/PortPreferenceIds.h"
 #include "genericeditor/IPrefsQuery.h"
 #include "genericeditor/TMIDIProxyInOut.h"
 #include "vst/plugin/VstIVstConnect.h"
@@ -16,11 +17,6 @@ namespace {
 
 using namespace EditorValues;
 using namespace J5VEditorMidi_vst_rack_qx;
-
-constexpr int kPrefDeviceNumber = 0;
-constexpr int kPrefPortType = 521;
-constexpr int kPrefPortTypeStandalone = 573;
-constexpr int kAsyncPortType = 2;
 
 constexpr int kChannelPort = 0;
 constexpr int kEditorPort = 1;
@@ -49,9 +45,8 @@ bool isStoreToFlash(const unsigned char* bytes, int length) {
 } // namespace
 
 int J5VIMemAPI_vst_rack_qx::portType() const {
-    return preference(MAPI_getVSTHostType() == VSTHostType::Standalone ? kPrefPortTypeStandalone
-                                                                       : kPrefPortType,
-                      0);
+    return preference(
+        PortPreferenceIds::forHost(MAPI_getVSTHostType() == VSTHostType::Standalone).portType, 0);
 }
 
 HRESULT J5VIMemAPI_vst_rack_qx::MAPI_writeMIDI(const void* data, int length) const {
@@ -90,6 +85,9 @@ HRESULT J5VIMemAPI_vst_rack_qx::MAPI_readMIDIFromPort(int port, const void* data
                                                       bool withoutStatus, bool channelMessage) {
     const auto* bytes = static_cast<const unsigned char*>(data);
     if (!bytes || length <= 0 || MAPI_closingDown(false) == S_OK)
+        return E_FAIL;
+    QReadLocker gate(&m_inputGate);
+    if (m_inputClosed)
         return E_FAIL;
     if (port == kChannelPort && channelMessage) {
         const int status = bytes[0] & 0xF0;
@@ -144,7 +142,7 @@ HRESULT J5VIMemAPI_vst_rack_qx::MAPI_parameterChangeSend(const Address& address)
     // A parameter request of the instrument's own form: the model answers it with a parameter
     // change of its current value, which leaves through the send bridge.
     CParameterRequest request;
-    request.setDeviceNumber(preference(kPrefDeviceNumber, 0));
+    request.setDeviceNumber(preference(kPrefDeviceNumberId, 0));
     request.setAddress(address);
     return MAPI_receiveMIDI(request.size(), request.data());
 }

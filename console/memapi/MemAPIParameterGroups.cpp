@@ -1,6 +1,7 @@
 #include "console/memapi/J5VIMemAPI_vst_rack_qx.h"
 
 #include "console/assistant/J5VAssistant_vst_rack_qx.h"
+#include "console/ports/PortPreferenceIds.h"
 #include "console/qt/J5VQObject_vst_rack_qx.h"
 
 namespace {
@@ -18,8 +19,6 @@ constexpr short kMultiAudioInputPartParam8 = 48;
 constexpr short kAudioInputOutputSelect = 7;
 constexpr int kPartCount = 16;
 constexpr int kAudioInputCount = 2;
-// The network interface's asynchronous port.
-constexpr int kAsyncPortType = 2;
 
 // The output select of each part on the network interface: parts 2 to 8 to the output pairs
 // "m1&2" to "m13&14", the others to "L&R"; the audio inputs to "asL&R".

@@ -3,13 +3,13 @@
 
 #include "console/assistant/J5VAssistant_vst_rack_qx.h"
 #include "console/midi/J5VEditorMidiMessages.h"
+#include "console/ports/PortPreferenceIds.h"
 
 namespace {
 
 using namespace EditorValues;
 using namespace J5VEditorMidi_vst_rack_qx;
 
-constexpr int kPrefDeviceNumber = 0;
 constexpr int kPartCount = 16;
 constexpr int kArpeggioSlots = 5;
 // How long the editor waits for the instrument's answer to its voice change, and how long an
@@ -37,7 +37,7 @@ HRESULT J5VIMemAPI_vst_rack_qx::writeToInstrument(MessageSuperClass& message,
                                                   const Address& address) {
     if (!MAPI_prefs())
         return E_FAIL;
-    message.setDeviceNumber(preference(kPrefDeviceNumber, 0));
+    message.setDeviceNumber(preference(kPrefDeviceNumberId, 0));
     message.setAddress(address);
     return MAPI_writeMIDI(message.data(), message.size());
 }

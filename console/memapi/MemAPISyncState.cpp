@@ -2,6 +2,7 @@
 #include "console/memapi/J5VIMemAPI_vst_rack_qx.h"
 
 #include "console/assistant/J5VAssistant_vst_rack_qx.h"
+#include "console/ports/PortPreferenceIds.h"
 #include "console/qt/J5VQObject_vst_rack_qx.h"
 #include "console/sync/CAutoSyncManager.h"
 #include "console/sync/CTotalRecall.h"
@@ -23,7 +24,6 @@ using namespace EditorValues;
 const QUuid kSyncAddOn{QStringLiteral("{5AC2D8E3-2ED2-314F-BC92-EB36645B1D80}")};
 constexpr int kSyncDialogEditor = 7;
 
-constexpr int kPrefDeviceNumber = 0;
 constexpr int kPrefMasterOn = 560;
 constexpr int kPrefMasterDirection = 561;
 constexpr int kPrefCurrentOn = 562;
@@ -140,7 +140,7 @@ HRESULT J5VIMemAPI_vst_rack_qx::MAPI_openSyncDialog(bool automatic, bool evenIfN
                                                               false};
             sync->syncSwitch(CSyncManager::kSwitchAllUserVoices) = {
                 direction(kPrefVoiceDirection, 1), false};
-            sync->setDeviceNumber(preference(kPrefDeviceNumber, 0));
+            sync->setDeviceNumber(preference(kPrefDeviceNumberId, 0));
             sync->start();
         }
         return S_OK;

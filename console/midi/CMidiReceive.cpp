@@ -4,6 +4,7 @@
 #include "console/memapi/J5VIMemAPI_vst_rack_qx.h"
 #include "console/midi/J5VEditorMidiMessages.h"
 #include "console/midi/ParameterRequestWriter.h"
+#include "console/ports/PortPreferenceIds.h"
 #include "console/qt/J5VQObject_vst_rack_qx.h"
 #include "console/sync/CAutoSyncManager.h"
 #include "console/sync/CIdentityRequest.h"
@@ -17,9 +18,6 @@ using namespace J5VEditorMidi_vst_rack_qx;
 using namespace EditorValues;
 
 namespace {
-
-constexpr int kPrefDeviceNumber = 0;
-constexpr int kPrefSyncWhenConnected = 566;
 
 // The settings the instrument's panel changes while a transfer runs; taken into the model then.
 constexpr Address kExtraParameterAdrsList[] = {kSoloAdrs,
@@ -122,7 +120,7 @@ bool CMidiReceive::isOnline() const {
 // ---- Helpers.
 
 int CMidiReceive::deviceNumber() const {
-    return memApi->preference(kPrefDeviceNumber, 0);
+    return memApi->preference(kPrefDeviceNumberId, 0);
 }
 
 int CMidiReceive::editorValue(short element, short param) const {

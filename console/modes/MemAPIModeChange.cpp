@@ -68,10 +68,12 @@ bool J5VIMemAPI_vst_rack_qx::switchMode(Mode::Mode mode, J5VAssistant_vst_rack_q
     const bool toVoice = mode == Mode::Voice;
     // The data of the mode that is left wait for its return.
     if (toVoice) {
+        ApiLocker lock(*this);
         m_images.savedMultiModeValid = readMultiSet(m_images.savedMultiMode) == S_OK;
         for (int part = 0; part < kParts; ++part)
             m_savedMultiEditFlags[part] = readValue(kEditFlag, kEditFlagVoice, part);
     } else {
+        ApiLocker lock(*this);
         m_images.savedVoiceModeValid = readVoiceModeSet(m_images.savedVoiceMode) == S_OK;
         m_savedVoiceEditFlag = readValue(kEditFlag, kEditFlagVoice, 0);
     }
@@ -83,20 +85,23 @@ bool J5VIMemAPI_vst_rack_qx::switchMode(Mode::Mode mode, J5VAssistant_vst_rack_q
     const bool result = assistant.changeMode(mode);
 
     bool restored = false;
-    if (!toVoice && m_images.savedMultiModeValid) {
-        m_images.savedMultiModeValid = false;
-        restored = writeMultiSet(m_images.savedMultiMode, true) == S_OK;
-    } else if (!toVoice) {
-        initializeModeParam();
-        readMultiSet(m_images.multiInitial);
-        for (int part = 0; part < kParts; ++part)
-            MAPI_initialVoiceParam(part);
-    } else if (m_images.savedVoiceModeValid) {
-        m_images.savedVoiceModeValid = false;
-        restored = writeVoiceModeSet(m_images.savedVoiceMode, true) == S_OK;
-    } else {
-        initializeModeParam();
-        MAPI_initialVoiceParam(0);
+    {
+        ApiLocker lock(*this);
+        if (!toVoice && m_images.savedMultiModeValid) {
+            m_images.savedMultiModeValid = false;
+            restored = writeMultiSet(m_images.savedMultiMode, true) == S_OK;
+        } else if (!toVoice) {
+            initializeModeParam();
+            readMultiSet(m_images.multiInitial);
+            for (int part = 0; part < kParts; ++part)
+                MAPI_initialVoiceParam(part);
+        } else if (m_images.savedVoiceModeValid) {
+            m_images.savedVoiceModeValid = false;
+            restored = writeVoiceModeSet(m_images.savedVoiceMode, true) == S_OK;
+        } else {
+            initializeModeParam();
+            MAPI_initialVoiceParam(0);
+        }
     }
 
     refreshVoiceModeLeaves();
@@ -161,6 +166,7 @@ bool J5VIMemAPI_vst_rack_qx::initializeModeParam() {
 }
 
 void J5VIMemAPI_vst_rack_qx::clearAllModeParamBuffer() {
+    ApiLocker lock(*this);
     m_images.savedMultiMode.clear();
     m_images.savedMultiModeValid = false;
     m_images.savedVoiceMode.clear();

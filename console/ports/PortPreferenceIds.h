@@ -42,5 +42,4 @@ inline const PortPreferenceIds& PortPreferenceIds::forHost(bool standalone) {
 inline constexpr int kAsyncPortType = 2;
 // Preferences read with the ports.
 inline constexpr int kPrefDeviceNumberId = 0;
-inline constexpr int kPrefFirstAudioOutput = 542; // to 557
 inline constexpr int kPrefSyncWhenConnected = 566;

@@ -71,3 +71,35 @@ TEST_F(CompareFromTheInstrumentTest, AModeTheEditorDoesNotFollowEndsCompare) {
     runEventsUntil([] { return false; }, 200);
     EXPECT_EQ(volume(4), 70);
 }
+
+TEST_F(CompareFromTheInstrumentTest, StoredMultisTakeTheBaseWhileTheEditorUsesTheImages) {
+    QByteArray multi, arpeggio, voice;
+    ASSERT_EQ(api->MAPI_getMultiParam(multi), S_OK);
+    ASSERT_EQ(api->MAPI_getArpeggioParam(arpeggio), S_OK);
+    ASSERT_EQ(api->MAPI_getVoiceParam(voice, 0), S_OK);
+    ASSERT_EQ(api->MAPI_initialMultiParam(), S_OK);
+    for (int store = 0; store < 6; ++store)
+        instrumentSends(0x70, 0x00, 0x08, 0);
+    // Tempo external (70 07 00) comes after the stores: once it is shown they are done with.
+    instrumentSends(0x70, 0x07, 0x00, 1);
+    // Meanwhile the editor compares with the base that the receive thread replaces, and sets and
+    // reads the images that it copies, as the compare view, library panels and documents do.
+    int rounds = 0;
+    const bool received = runEventsUntil(
+        [&] {
+            QByteArray read;
+            EXPECT_EQ(api->MAPI_compareMultiParam(true), S_OK);
+            EXPECT_EQ(api->MAPI_compareMultiParam(false), S_OK);
+            api->MAPI_setSavedMultiParam(multi);
+            api->MAPI_setSavedArpeggioParam(arpeggio);
+            api->MAPI_setSavedVoiceParam(rounds % 2 ? voice : QByteArray(), 0);
+            api->MAPI_getSavedVoiceParam(read, 0);
+            api->MAPI_setInitialVoiceParam(0, rounds % 3 ? voice : QByteArray());
+            api->MAPI_getInitialVoiceParam(0, read);
+            ++rounds;
+            return editorValue(kEditorState, kTempoInternalExternal) == 1;
+        },
+        60000);
+    EXPECT_TRUE(received);
+    EXPECT_GT(rounds, 1);
+}

@@ -6,6 +6,8 @@
 
 #include <array>
 #include <atomic>
+#include <mutex>
+#include <shared_mutex>
 
 namespace console_test {
 
@@ -23,13 +25,23 @@ public:
     // Connects input and output to the MIDI system's first source and destination (the
     // instrument's ports, the only others there).
     bool open() { return transport->openOutput(1) != 0 && transport->openInput(1) != 0; }
-    void attach(IMemAPI* api) { memApi = api; }
+    // Returns once a message being handed to the memory API it had is in, so that the API may
+    // go after a detach.
+    void attach(IMemAPI* api) {
+        std::unique_lock lock(handing);
+        memApi = api;
+    }
+    // The messages handed to a memory API so far.
+    int handed() const { return handedCount; }
 
     int read(int length, const void* bytes, bool, bool channel) override {
         if (channel && !channelMessages)
             return 0;
-        if (IMemAPI* api = memApi.load())
-            api->MAPI_readMIDIFromPort(index, bytes, length, false, channel);
+        std::shared_lock lock(handing);
+        if (memApi) {
+            memApi->MAPI_readMIDIFromPort(index, bytes, length, false, channel);
+            ++handedCount;
+        }
         return 0;
     }
     bool write(int length, const void* data) override {
@@ -51,7 +63,9 @@ public:
 private:
     TLinuxMIDI* transport;
     int index;
-    std::atomic<IMemAPI*> memApi{nullptr};
+    std::shared_mutex handing;
+    IMemAPI* memApi = nullptr;
+    std::atomic<int> handedCount{0};
     std::atomic<bool> channelMessages{false};
     QUuid identities[2];
 };
