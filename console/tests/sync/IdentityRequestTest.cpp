@@ -110,8 +110,9 @@ TEST_F(IdentityCheckOfASilentInstrument, TimesOutAfterTheActiveSenseWaitAndOneRe
     // Without an answer to active sensing no identity request was sent.
     EXPECT_EQ(identityRequestsSent(), 0);
     EXPECT_EQ(identity().machineVersion(), -1);
-    // The editor kept asking for active sensing all along.
-    EXPECT_GT(instrument.activeSenseRequests(), 0);
+    // The editor keeps asking for active sensing (twice a second, from its own thread: the
+    // short watchdogs of this check may end before the first request).
+    EXPECT_TRUE(runEventsUntil([&] { return instrument.activeSenseRequests() > 0; }, 5000));
 }
 
 TEST_F(IdentityCheckOfALateInstrument, TimesOutAfterTheRequestAndOneRepetition) {
