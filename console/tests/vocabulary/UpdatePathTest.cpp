@@ -81,9 +81,8 @@ TEST_F(UpdatePathTest, AFlagClearedBetweenTwoEditsIsRaisedAgain) {
     // is raised by the next edit, whichever flag it is.
     constexpr short kPart = 1;
     const short voiceVolume[] = {59, 20, kPart};
-    for (const auto& [flag, channel] : {std::pair<short, short>{kEditFlagVst, 0},
-                                        {kEditFlagVoice, kPart},
-                                        {kEditFlagAll, 0}}) {
+    for (const auto& [flag, channel] :
+         {std::pair<short, short>{kEditFlagVst, 0}, {kEditFlagVoice, kPart}, {kEditFlagAll, 0}}) {
         edit(voiceVolume[0], voiceVolume[1], voiceVolume[2]);
         edit(voiceVolume[0], voiceVolume[1], voiceVolume[2]);
         setEditorValue(kEditFlag, flag, 0, channel);
