@@ -53,15 +53,19 @@ protected:
         return run;
     }
 
-    // Asks the instrument for the voice; waits until done() holds, then until everything
-    // received is processed.
+    // Asks the instrument for the voice; waits until done() holds and the transfer's end has
+    // been reported, then until everything received is processed.
     template <typename Done> void requestVoice(Done done) {
         // Reports of the transfer before are delivered first.
         runEventsUntil([] { return false; }, 200);
+        QSignalSpy ends(&qself(), &J5VQObject::bulkEnd);
         ASSERT_TRUE(api->MAPI_trySetSyncReadyFlag());
         ASSERT_EQ(api->MAPI_prepareBulk(Bulk::CurrentVoice), S_OK);
         ASSERT_EQ(api->MAPI_requestNextBulk(), S_OK);
         ASSERT_TRUE(runEventsUntil(done, kBulkTimeOutDeadlineMs));
+        // The end is posted from the receive thread after the footer was counted: left in the
+        // queue, it would be taken for the end of the next transfer.
+        ASSERT_TRUE(runEventsUntil([&] { return ends.count() == 1; }, kBulkTimeOutDeadlineMs));
         api->MAPI_allReceivedBulkProcess();
         api->MAPI_resetSyncReadyFlag();
     }
