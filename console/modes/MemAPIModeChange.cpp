@@ -67,15 +67,16 @@ bool J5VIMemAPI_vst_rack_qx::changeMode(Mode::Mode mode) {
 bool J5VIMemAPI_vst_rack_qx::switchMode(Mode::Mode mode, J5VAssistant_vst_rack_qx& assistant) {
     const bool toVoice = mode == Mode::Voice;
     // The data of the mode that is left wait for its return.
-    if (toVoice) {
+    {
         ApiLocker lock(*this);
-        m_images.savedMultiModeValid = readMultiSet(m_images.savedMultiMode) == S_OK;
-        for (int part = 0; part < kParts; ++part)
-            m_savedMultiEditFlags[part] = readValue(kEditFlag, kEditFlagVoice, part);
-    } else {
-        ApiLocker lock(*this);
-        m_images.savedVoiceModeValid = readVoiceModeSet(m_images.savedVoiceMode) == S_OK;
-        m_savedVoiceEditFlag = readValue(kEditFlag, kEditFlagVoice, 0);
+        if (toVoice) {
+            m_images.savedMultiModeValid = readMultiSet(m_images.savedMultiMode) == S_OK;
+            for (int part = 0; part < kParts; ++part)
+                m_savedMultiEditFlags[part] = readValue(kEditFlag, kEditFlagVoice, part);
+        } else {
+            m_images.savedVoiceModeValid = readVoiceModeSet(m_images.savedVoiceMode) == S_OK;
+            m_savedVoiceEditFlag = readValue(kEditFlag, kEditFlagVoice, 0);
+        }
     }
     int keptFlags[std::size(kKeptEditFlags)];
     for (std::size_t flag = 0; flag < std::size(kKeptEditFlags); ++flag)
