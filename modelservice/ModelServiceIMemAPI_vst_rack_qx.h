@@ -2,6 +2,7 @@
 
 #include "memapi/StdIMemAPI.h"
 #include "modelservice/AddressMaps.h"
+#include "modelservice/LeafUpdateQueue.h"
 #include "modelservice/TMemLeaf.h"
 
 #include <QHash>
@@ -256,8 +257,7 @@ private:
     QList<void*> subscribedParts;
     // The same parts for the look-up: the full vocabulary subscribes thousands of parts.
     QSet<void*> subscribedPartSet;
-    QSet<TMemLeaf> queuedUpdateSet;
-    QList<TMemLeaf> queuedUpdates;
+    LeafUpdateQueue queuedUpdates;
     AddressMap<int> insideMinimumMap;
     AddressMap<int> insideMaximumMap;
     AddressMap<int> insideDefaultMap;

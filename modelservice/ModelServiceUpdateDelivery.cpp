@@ -10,6 +10,8 @@
 #include <QCoreApplication>
 #include <QThread>
 
+#include <utility>
+
 using ModelServiceResults::answer;
 
 namespace {
@@ -42,20 +44,14 @@ bool ModelServiceIMemAPI_vst_rack_qx::mustQueue() const {
 void ModelServiceIMemAPI_vst_rack_qx::updateLeaf(void* part, int index) {
     ApiLocker lock(*this);
     if (!mustQueue()) {
-        const auto* indexes = AddressMaps::find(reverseLeafMap, part);
-        if (indexes && indexes->contains(index)) {
-            const IMemAPI::TSingleBaseAddress address = addressFromLeaf(TMemLeaf{part, index});
+        if (const IMemAPI::TSingleBaseAddress* registered = registeredAddress({part, index})) {
+            const IMemAPI::TSingleBaseAddress address = *registered;
             update(address.element, address.param, address.channel);
         }
         return;
     }
     // A leaf waits once, at the position of its latest change.
-    const TMemLeaf leaf{part, index};
-    const qsizetype marked = queuedUpdateSet.size();
-    queuedUpdateSet.insert(leaf);
-    if (queuedUpdateSet.size() == marked)
-        queuedUpdates.removeOne(leaf);
-    queueUpdate(leaf);
+    queueUpdate(TMemLeaf{part, index});
 }
 
 void ModelServiceIMemAPI_vst_rack_qx::updateInside(short element, short param, short channel) {
@@ -67,7 +63,7 @@ void ModelServiceIMemAPI_vst_rack_qx::updateInside(short element, short param, s
 }
 
 void ModelServiceIMemAPI_vst_rack_qx::queueUpdate(const TMemLeaf& leaf) {
-    queuedUpdates.append(leaf);
+    queuedUpdates.push(leaf);
     updateRequest();
 }
 
@@ -123,21 +119,24 @@ void ModelServiceIMemAPI_vst_rack_qx::updateCommit() {
     // The batch leaves the queue before it is delivered: an observer that changes a parameter
     // while it is told of another starts a new update instead of joining a batch that is
     // already being emptied.
-    QList<TMemLeaf> batch;
-    batch.swap(queuedUpdates);
-    queuedUpdateSet.clear();
-    for (const TMemLeaf& leaf : batch) {
+    LeafUpdateQueue::Batch batch = queuedUpdates.take();
+    for (const LeafUpdateQueue::Entry& entry : batch) {
+        if (!entry.waiting)
+            continue;
+        const TMemLeaf& leaf = entry.leaf;
         if (!leaf.part) {
             const IMemAPI::TSingleBaseAddress address = unpackInside(leaf);
             update(address.element, address.param, address.channel);
             continue;
         }
-        const auto* indexes = AddressMaps::find(reverseLeafMap, leaf.part);
-        if (!indexes || !indexes->contains(leaf.index))
+        // A copy: an observer may register addresses while it is told.
+        const IMemAPI::TSingleBaseAddress* registered = registeredAddress(leaf);
+        if (!registered)
             continue;
-        const IMemAPI::TSingleBaseAddress address = addressFromLeaf(leaf);
+        const IMemAPI::TSingleBaseAddress address = *registered;
         update(address.element, address.param, address.channel);
     }
+    queuedUpdates.giveBack(std::move(batch));
 }
 
 HRESULT ModelServiceIMemAPI_vst_rack_qx::MAPI_setUpdatesEnabled(bool enable) {

@@ -4,6 +4,8 @@
 
 #include "syssrv/modelsrv/ModelLeafBase.h"
 
+#include <cstring>
+
 namespace CMA_vst_rack_qx {
 
 // A block spec with one array of rows per type (for voices: 0 normal, 1 drum),
@@ -25,13 +27,17 @@ public:
     bool isEnableUpdate(unsigned int index) override { return this->row(index).sum != 0; }
 
     virtual void initTypeBase(TypeLeaf* typeLeaf) { typeLeaf_ = typeLeaf; }
-    // The type leaf's value when it names a type of the table, else 0.
+    // The type leaf's value when it names a type of the table, else 0. Every row look-up asks
+    // this, so the value is read from the leaf's image directly, as an unforced read does (a
+    // leaf outside a tree reads as no type).
     virtual unsigned int getTypeIndx() {
         if (typeLeaf_ == nullptr)
             return 0;
-        unsigned char type = 0;
-        if (typeLeaf_->get(type, false) != 1)
+        const void* image = typeLeaf_->getMemory(ModelSrv_vst_rack_qx::ModelPartIndex_All);
+        if (image == nullptr || typeLeaf_->getRoot() == nullptr)
             return 0;
+        unsigned char type = 0;
+        std::memcpy(&type, image, sizeof type);
         return type < types_ ? type : 0;
     }
 

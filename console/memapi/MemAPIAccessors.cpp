@@ -39,7 +39,9 @@ int J5VIMemAPI_vst_rack_qx::MAPI_incDecMode() const {
 }
 
 J5VAssistant_vst_rack_qx* J5VIMemAPI_vst_rack_qx::MAPI_getJ5VAssistant() {
-    return dynamic_cast<J5VAssistant_vst_rack_qx*>(assistant());
+    // The only assistant this API is given is the device's own (made at start-up); every
+    // received leaf asks for it, so no run-time cast.
+    return static_cast<J5VAssistant_vst_rack_qx*>(assistant());
 }
 
 CMidiPortNameManager* J5VIMemAPI_vst_rack_qx::MAPI_getMidiPortNameManager() {
