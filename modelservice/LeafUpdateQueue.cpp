@@ -30,9 +30,14 @@ std::size_t LeafUpdateQueue::slotOf(const TMemLeaf& leaf) const {
 
 void LeafUpdateQueue::rebuild(std::size_t tableSize) {
     table.assign(tableSize, kFree);
-    for (std::size_t i = 0; i < entries.size(); ++i)
-        if (entries[i].waiting && entries[i].leaf.part)
-            table[slotOf(entries[i].leaf)] = static_cast<std::int32_t>(i);
+    takenSlots.clear();
+    for (std::size_t i = 0; i < entries.size(); ++i) {
+        if (!entries[i].waiting || !entries[i].leaf.part)
+            continue;
+        const std::size_t slot = slotOf(entries[i].leaf);
+        table[slot] = static_cast<std::int32_t>(i);
+        takenSlots.push_back(slot);
+    }
 }
 
 // Drops the entries of leaves queued again later, once they outnumber the waiting ones: a leaf
@@ -51,6 +56,7 @@ void LeafUpdateQueue::push(const TMemLeaf& leaf) {
             rebuild(std::max(kFirstSlotCount, std::bit_ceil((keyedCount + 1) * 4)));
         const std::size_t slot = slotOf(leaf);
         if (table[slot] == kFree) {
+            takenSlots.push_back(slot);
             ++keyedCount;
             ++waitingCount;
         } else {
@@ -70,8 +76,9 @@ LeafUpdateQueue::Batch LeafUpdateQueue::take() {
     batch.swap(entries);
     entries.swap(spare);
     entries.clear();
-    if (keyedCount != 0)
-        std::fill(table.begin(), table.end(), kFree);
+    for (const std::size_t slot : takenSlots)
+        table[slot] = kFree;
+    takenSlots.clear();
     waitingCount = 0;
     keyedCount = 0;
     return batch;

@@ -37,6 +37,9 @@ private:
     Batch spare;
     // Open addressing over the waiting leaves with a part: the entry's position, or kFree.
     std::vector<std::int32_t> table;
+    // The slots taken since the last take, so that emptying costs what was queued, not the
+    // table's size.
+    std::vector<std::size_t> takenSlots;
     std::size_t waitingCount = 0;
     std::size_t keyedCount = 0;
 };

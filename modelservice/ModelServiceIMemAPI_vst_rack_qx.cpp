@@ -77,9 +77,8 @@ void ModelServiceIMemAPI_vst_rack_qx::addAssistantMap(const QString& blockName,
     subscribeUpdater(part);
     leafMap[element][param][channel] = TMemLeaf{part, index};
     addNamedAddressMap(blockName, paramName, element, param);
-    QHash<int, IMemAPI::TSingleBaseAddress>& addresses = reverseLeafMap[part];
-    if (!addresses.contains(index))
-        addresses.insert(index, IMemAPI::TSingleBaseAddress{element, channel, param});
+    reverseLeafMap.insert(TMemLeaf{part, index},
+                          IMemAPI::TSingleBaseAddress{element, channel, param});
 }
 
 void ModelServiceIMemAPI_vst_rack_qx::subscribeUpdater(void* part) {
@@ -92,8 +91,7 @@ void ModelServiceIMemAPI_vst_rack_qx::subscribeUpdater(void* part) {
 
 const IMemAPI::TSingleBaseAddress*
 ModelServiceIMemAPI_vst_rack_qx::registeredAddress(const TMemLeaf& leaf) const {
-    const auto* indexes = AddressMaps::find(reverseLeafMap, leaf.part);
-    return indexes ? AddressMaps::find(*indexes, leaf.index) : nullptr;
+    return reverseLeafMap.find(leaf);
 }
 
 void ModelServiceIMemAPI_vst_rack_qx::addInsideValMap(const QString& blockName,
@@ -147,9 +145,7 @@ IMemAPI::TSingleBaseAddress ModelServiceIMemAPI_vst_rack_qx::addressFromLeaf(TMe
     ApiLocker lock(*this);
     if (leaf == cachedLeaf)
         return cachedAddress;
-    const auto* indexes = AddressMaps::find(reverseLeafMap, leaf.part);
-    const IMemAPI::TSingleBaseAddress* address =
-        indexes ? AddressMaps::find(*indexes, leaf.index) : nullptr;
+    const IMemAPI::TSingleBaseAddress* address = reverseLeafMap.find(leaf);
     if (!address)
         return {0, 0, 0};
     cachedLeaf = leaf;

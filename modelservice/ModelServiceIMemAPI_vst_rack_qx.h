@@ -2,6 +2,7 @@
 
 #include "memapi/StdIMemAPI.h"
 #include "modelservice/AddressMaps.h"
+#include "modelservice/LeafAddressMap.h"
 #include "modelservice/LeafUpdateQueue.h"
 #include "modelservice/TMemLeaf.h"
 
@@ -250,7 +251,7 @@ private:
     QHash<QString, short> blockMap;
     QHash<short, QHash<QString, short>> blockParamMap;
     AddressMap<TMemLeaf> leafMap;
-    QHash<void*, QHash<int, IMemAPI::TSingleBaseAddress>> reverseLeafMap;
+    LeafAddressMap reverseLeafMap;
     AddressMap<bool> indexUsedMap;
     AddressMap<bool> forceUpdateMap;
     ParamMap<const char*> paramNameMap;

@@ -125,13 +125,25 @@ int J5VAssistant_vst_rack_qx::getVoicePart(void* part) {
     auto* node = static_cast<ModelPart*>(part);
     if (!set || !node)
         return -1;
-    // Every leaf of a received voice asks this: the voice model knows its part, so one look-up
-    // confirms that it is the live model of that part (not a temporary one).
-    auto* voice = dynamic_cast<CMA_vst_rack_qx::VoiceParameterModel*>(node->getRoot());
+    // Every leaf of a received voice asks this, one block after another: the part found last is
+    // tried first. The voice model knows its part, so one look-up confirms that it is the live
+    // model of that part (not a temporary one).
+    ModelSrv_vst_rack_qx::ModelRoot* root = node->getRoot();
+    if (!root)
+        return -1;
+    if (const int last = lastVoicePart.load(std::memory_order_relaxed);
+        last >= 0 && lastVoiceRoot.load(std::memory_order_relaxed) == root &&
+        static_cast<ModelSrv_vst_rack_qx::ModelRoot*>(
+            set->voice(static_cast<unsigned int>(last))) == root)
+        return last;
+    auto* voice = dynamic_cast<CMA_vst_rack_qx::VoiceParameterModel*>(root);
     if (!voice || voice->getPartIndex() >= static_cast<unsigned int>(kPartCount) ||
         set->voice(voice->getPartIndex()) != voice)
         return -1;
-    return static_cast<int>(voice->getPartIndex());
+    const auto found = static_cast<int>(voice->getPartIndex());
+    lastVoiceRoot.store(root, std::memory_order_relaxed);
+    lastVoicePart.store(found, std::memory_order_relaxed);
+    return found;
 }
 
 int J5VAssistant_vst_rack_qx::getCategoryFromType(void* part, int type) {

@@ -6,6 +6,7 @@
 #include "console/types/VoiceBank.h"
 #include "modelservice/ModelServiceAssistant_vst_rack_qx.h"
 
+#include <atomic>
 #include <functional>
 #include <list>
 #include <map>
@@ -202,6 +203,10 @@ private:
     bool reflectSongMultiJob(int number);
 
     std::unique_ptr<J5VAssistantPrivate> d;
+    // The voice model getVoicePart found last and its part (asked from several threads; a
+    // remembered pair is used only after the part's live model is checked to be that root).
+    std::atomic<void*> lastVoiceRoot{nullptr};
+    std::atomic<int> lastVoicePart{-1};
     // Declared after the private part: it goes first.
     std::unique_ptr<CJ5VBulkAssistant> bulk;
 };

@@ -108,15 +108,18 @@ public:
     }
     using ModelPart::deserialize;
     using ModelPart::serialize;
+    // The elements lie in index order in one image, so the whole array is copied at once.
     unsigned int serialize(void* dst, unsigned int index) override {
         if (index != ModelPartIndex_All) {
             return ModelPart::serialize(dst, index);
         }
-        unsigned int sum = 0;
-        for (unsigned int i = 0; i < elementCount; ++i) {
-            sum += ModelPart::serialize(element(dst, i), i);
+        const void* image = getMemory(ModelPartIndex_All);
+        if (image == nullptr) {
+            return 0;
         }
-        return sum;
+        const unsigned int size = getMemorySize(ModelPartIndex_All);
+        std::memmove(dst, image, size);
+        return size;
     }
     unsigned int deserialize(const void* src, unsigned int index, ModelRoot* root,
                              bool force) override {
