@@ -13,8 +13,13 @@ CThinOkMessageList::CThinOkMessageList() {
 }
 
 bool CThinOkMessageList::compare(const unsigned char* bytes, int length) const {
+    // Every received message asks this; the entries differ only in their address, so the kind
+    // of message is checked once.
+    if (list.empty() || !list.front().compareMessageKind(length, bytes))
+        return false;
+    const Address address = list.front().getAddress(length, bytes);
     for (const CParameterChange& entry : list)
-        if (entry.compareAddress(length, bytes))
+        if (entry.getAddress() == address)
             return true;
     return false;
 }

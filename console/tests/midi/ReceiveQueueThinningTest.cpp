@@ -1,6 +1,7 @@
 // The receive queues: order, thinning of part volumes and voice numbers, the heartbeat filter,
 // the drain and the stop.
 #include "console/midi/CMidiReceive.h"
+#include "console/midi/CMidiReceiveData.h"
 #include "console/midi/CMidiReceiveThread.h"
 #include "console/tests/support/SimulatedInstrument.h"
 #include "testsupport/MidiText.h"
@@ -175,4 +176,25 @@ TEST_F(ReceiveQueueTest, NothingIsQueuedAfterTheStop) {
     enqueue(thread, partVolume(0, 2));
     EXPECT_TRUE(thread.isQueueEmpty());
     EXPECT_EQ(receiver.taken(receiver.main).size(), 1u);
+}
+
+TEST(ReceiveDataTest, OnlyPartVolumeChangesMayBeThinnedOut) {
+    const Bytes volume = partVolume(1, 10);
+    const struct {
+        const char* what;
+        Bytes message;
+        bool thinOutOk;
+    } cases[] = {
+        {"first part's volume", partVolume(0, 10), true},
+        {"last part's volume", partVolume(15, 10), true},
+        {"a part beyond the sixteenth", partVolume(16, 10), false},
+        {"a part's pan", SimulatedInstrument::parameterChange(0x37, 1, 0x0F, {64}), false},
+        {"a volume cut before its address", Bytes(volume.begin(), volume.begin() + 6), false},
+        {"a note", Bytes{0x90, 60, 100}, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const CMidiReceiveData data(c.message.data(), static_cast<int>(c.message.size()));
+        EXPECT_EQ(data.thinOutOk(), c.thinOutOk);
+    }
 }
