@@ -23,10 +23,13 @@ struct Watch {
     unsigned long generation = 0; // counts the tests started
     std::chrono::steady_clock::time_point deadline;
     bool running = false;
+    bool started = false; // the thread is in its loop: its own start-up allocations are done
 };
 
 void watch(Watch& w) {
     std::unique_lock hold(w.mutex);
+    w.started = true;
+    w.changed.notify_all();
     for (;;) {
         if (!w.running) {
             w.changed.wait(hold);
@@ -80,6 +83,11 @@ void installTestWatchdog() {
     }
     auto* w = new Watch;
     std::thread(watch, std::ref(*w)).detach();
+    // A new thread allocates while it starts (its stack and thread-local set-up); a test that
+    // forked meanwhile would leave its child an allocator lock that no thread of the child ever
+    // releases. The tests begin once the thread is waiting.
+    std::unique_lock hold(w->mutex);
+    w->changed.wait(hold, [w] { return w->started; });
     ::testing::UnitTest::GetInstance()->listeners().Append(new Listener(*w, limit));
 }
 
