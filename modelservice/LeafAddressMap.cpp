@@ -10,14 +10,10 @@ void LeafAddressMap::insert(const TMemLeaf& leaf, const Address& address) {
         return;
     }
     const auto at = static_cast<std::size_t>(leaf.index);
-    if (at >= part.numbered.size()) {
+    if (at >= part.numbered.size())
         part.numbered.resize(at + 1);
-        part.present.resize(at + 1, false);
-    }
-    if (part.present[at])
-        return;
-    part.numbered[at] = address;
-    part.present[at] = true;
+    if (!part.numbered[at])
+        part.numbered[at] = address;
 }
 
 const LeafAddressMap::Address* LeafAddressMap::find(const TMemLeaf& leaf) const {
@@ -27,5 +23,5 @@ const LeafAddressMap::Address* LeafAddressMap::find(const TMemLeaf& leaf) const 
     if (leaf.index < 0 || leaf.index >= kTableLimit)
         return AddressMaps::find(part->other, leaf.index);
     const auto at = static_cast<std::size_t>(leaf.index);
-    return at < part->numbered.size() && part->present[at] ? &part->numbered[at] : nullptr;
+    return at < part->numbered.size() && part->numbered[at] ? &*part->numbered[at] : nullptr;
 }

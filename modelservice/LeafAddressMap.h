@@ -5,6 +5,7 @@
 
 #include <QHash>
 
+#include <optional>
 #include <vector>
 
 // The address each registered leaf stands for, found from the leaf. Every change of a model leaf
@@ -23,8 +24,7 @@ private:
     // Numbers beyond this are hashed as well, so that a stray large index costs no table.
     static constexpr int kTableLimit = 4096;
     struct PartAddresses {
-        std::vector<Address> numbered;
-        std::vector<bool> present;
+        std::vector<std::optional<Address>> numbered;
         QHash<int, Address> other;
     };
     QHash<void*, PartAddresses> parts;
