@@ -72,9 +72,7 @@ bool CSynchronousBulkSender::bulkStart() {
     }
     if (!NS_Utilities_vst_rack_qx::mainThreadRunning()) {
         QMutexLocker lock(&mutex);
-        woken = false;
-        if (!isRunning())
-            start(QThread::InheritPriority);
+        requestBatch();
         if (!woken)
             finished.wait(&mutex, kWaitLimitMs);
         return woken;
@@ -87,9 +85,7 @@ bool CSynchronousBulkSender::bulkStart() {
     QTimer::singleShot(kWaitLimitMs, &loop, &QEventLoop::quit);
     {
         QMutexLocker lock(&mutex);
-        woken = false;
-        if (!isRunning())
-            start(QThread::InheritPriority);
+        requestBatch();
     }
     QCoreApplication::processEvents();
     {
@@ -103,12 +99,33 @@ bool CSynchronousBulkSender::bulkStart() {
     return woken;
 }
 
+void CSynchronousBulkSender::requestBatch() {
+    woken = false;
+    batchRequested = true;
+    if (threadWorking)
+        return; // the thread takes the request before it ends
+    // A thread that has cleared threadWorking no longer touches this object; it may still be on
+    // its way out, and a running QThread does not start again.
+    wait();
+    threadWorking = true;
+    start(QThread::InheritPriority);
+}
+
 void CSynchronousBulkSender::run() {
-    if (isQueueEmpty()) {
-        wakeCaller();
-        return;
+    for (;;) {
+        {
+            QMutexLocker lock(&mutex);
+            if (!batchRequested || stopping) {
+                threadWorking = false;
+                return;
+            }
+            batchRequested = false;
+        }
+        if (isQueueEmpty())
+            wakeCaller();
+        else
+            sendBulk();
     }
-    sendBulk();
 }
 
 void CSynchronousBulkSender::sendBulk() {

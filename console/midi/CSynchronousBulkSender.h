@@ -75,6 +75,8 @@ private:
     // Ends a batch that sent nothing: the queue goes, the announcement is withdrawn, the token is
     // given back and the caller woken.
     void finishWithoutTransfer();
+    // Asks the thread for a batch, starting it unless it is still working; under the mutex.
+    void requestBatch();
     void wakeCaller();
     bool isOnline() const;
 
@@ -86,5 +88,9 @@ private:
     // Set when the caller is to return; read by the waiter under the mutex, so a wake-up that
     // comes before the wait begins is not lost.
     bool woken = false;
+    // A bulkStart asked for a batch the thread has not begun yet.
+    bool batchRequested = false;
+    // The thread is running and will still look at batchRequested before it ends.
+    bool threadWorking = false;
     std::atomic<bool> stopping{false};
 };

@@ -91,8 +91,15 @@ TEST_F(SynchronousBulkSenderTest, ACallerOffTheQtThreadBlocksUntilTheBatchEnds) 
 }
 
 TEST_F(SynchronousBulkSenderTest, NothingToSendWakesTheCallerAtOnce) {
-    // An empty queue while online.
-    EXPECT_TRUE(sender().bulkStart());
+    // An empty queue while online, asked for again and again: a request that comes while the
+    // thread of the previous one is still on its way out is served too.
+    for (int i = 0; i < 200; ++i)
+        ASSERT_TRUE(sender().bulkStart()) << "request " << i;
+    std::thread caller([&] {
+        for (int i = 0; i < 200; ++i)
+            ASSERT_TRUE(sender().bulkStart()) << "request " << i << " off the Qt thread";
+    });
+    caller.join();
     // Only banks the instrument takes as a slot are sent: a preset bank's slot is not.
     sender().prepare(VoiceBank::Preset1, 3);
     EXPECT_TRUE(sender().bulkStart());
