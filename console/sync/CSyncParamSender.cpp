@@ -81,12 +81,12 @@ int CSyncParamSender::editorValueByte(short element, short param) const {
     return memApi.MAPI_getIndParam(element, param, 0, false, nullptr) & 0xFF;
 }
 
-bool CSyncParamSender::sendAwaitedChange(const Address& address) {
+bool CSyncParamSender::sendAwaitedChange(const Address& address, int device) {
     const int value = address == kModeChangeAdrs
                           ? editorValueByte(EditorValues::kEditorState, EditorValues::kMode)
                           : editorValueByte(kMultiPartVoice, kProgramNumber);
     CParameterChangeRequest change;
-    change.setDeviceNumber(deviceNumber);
+    change.setDeviceNumber(device);
     change.setAddress(address);
     change.insertData(static_cast<unsigned char>(value));
     if (qself)
@@ -94,33 +94,45 @@ bool CSyncParamSender::sendAwaitedChange(const Address& address) {
     return memApi.MAPI_writeMIDI(change.data(), change.size()) >= 0;
 }
 
+// The memory API is only called with this object's mutex free: a total recall holds the API's
+// lock while it hands this object a queue, and the answers arrive on the receive thread.
 bool CSyncParamSender::sendNext() {
     bool sent = false;
     for (;;) {
-        QMutexLocker lock(&mutex);
-        if (queue.isEmpty())
-            return sent;
-        const SSendAdrs head = queue.dequeue();
-        const quint64 running = generation;
-        CParameterRequest request;
-        request.setDeviceNumber(deviceNumber);
-        request.setAddress(head.address);
+        SSendAdrs head;
+        quint64 running = 0;
+        int device = 0;
+        bool awaits = false;
+        {
+            QMutexLocker lock(&mutex);
+            if (queue.isEmpty())
+                return sent;
+            head = queue.dequeue();
+            running = generation;
+            device = deviceNumber;
+            // An answer can only come after the write below, which finds awaited set.
+            awaits = head.direction != SyncDirection_ToDevice || head.address == kModeChangeAdrs ||
+                     head.address == kVoiceModeVoiceNumberAdrs;
+            if (awaits) {
+                awaited = head.address;
+                awaiting = true;
+            }
+        }
         if (head.direction != SyncDirection_ToDevice) {
-            awaited = head.address;
-            awaiting = true;
+            CParameterRequest request;
+            request.setDeviceNumber(device);
+            request.setAddress(head.address);
             if (qself)
                 qself->startBulkTimer();
             return memApi.MAPI_writeMIDI(request.data(), request.size()) >= 0;
         }
-        if (head.address == kModeChangeAdrs || head.address == kVoiceModeVoiceNumberAdrs) {
-            awaited = head.address;
-            awaiting = true;
-            return sendAwaitedChange(head.address);
-        }
+        if (awaits)
+            return sendAwaitedChange(head.address, device);
         // The model answers the request as the instrument would: it sends its value.
-        const bool accepted = memApi.MAPI_receiveMIDI(request.size(), request.data()) == S_OK;
-        lock.unlock();
-        if (!accepted) {
+        CParameterRequest request;
+        request.setDeviceNumber(device);
+        request.setAddress(head.address);
+        if (memApi.MAPI_receiveMIDI(request.size(), request.data()) != S_OK) {
             emit refused();
             return false;
         }
@@ -134,20 +146,25 @@ bool CSyncParamSender::sendNext() {
 }
 
 void CSyncParamSender::parameterChangeReceived(Address adrs, int value) {
-    QMutexLocker lock(&mutex);
-    const bool modeAwaited = awaited == kModeChangeAdrs;
-    if (total == 0 || !awaiting ||
-        !(adrs == awaited || (modeAwaited && adrs == kModeWithoutChangeAdrs)))
-        return;
-    if (qself)
-        qself->stopBulkTimer();
-    if (modeAwaited && value != Mode::Voice && value != Mode::Multi) {
+    int device = 0;
+    bool insist = false;
+    {
+        QMutexLocker lock(&mutex);
+        const bool modeAwaited = awaited == kModeChangeAdrs;
+        if (total == 0 || !awaiting ||
+            !(adrs == awaited || (modeAwaited && adrs == kModeWithoutChangeAdrs)))
+            return;
+        if (qself)
+            qself->stopBulkTimer();
+        device = deviceNumber;
+        insist = modeAwaited && value != Mode::Voice && value != Mode::Multi;
+        awaiting = insist;
+    }
+    if (insist) {
         // The editor knows only these two modes: it insists on its own.
-        sendAwaitedChange(kModeChangeAdrs);
+        sendAwaitedChange(kModeChangeAdrs, device);
         return;
     }
-    awaiting = false;
-    lock.unlock();
     emitProgress();
     sendNext();
 }

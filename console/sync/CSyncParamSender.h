@@ -53,7 +53,7 @@ private:
     // The share done; at 100 the queue is finished and the receiver is let go.
     int shareDone();
     // Writes the editor's value at address as a change the instrument answers, and waits.
-    bool sendAwaitedChange(const J5VEditorMidi_vst_rack_qx::Address& address);
+    bool sendAwaitedChange(const J5VEditorMidi_vst_rack_qx::Address& address, int device);
     int editorValueByte(short element, short param) const;
     void listenToReceiver(bool on);
 

@@ -62,7 +62,7 @@ public:
     // The editor's ports are the only ones besides the instrument's own: it listens to the
     // editor's output and answers to its input.
     bool connectAnswers() {
-        return client->sourceCount() == 1 && client->connectSource(0) &&
+        return client && client->sourceCount() == 1 && client->connectSource(0) &&
                client->destinationCount() == 1 && client->selectDestination(0);
     }
 

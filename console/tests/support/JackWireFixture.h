@@ -24,9 +24,17 @@ protected:
             new TLinuxMIDI(nullptr, MidiSys_vst_rack_qx::openMidiClient(
                                         MidiSys_vst_rack_qx::BackendKind::Jack, "krqx-editor")),
             index);
-        EXPECT_TRUE(pair->open());
-        pair->selectPorts(hostChosenPorts().data(), 0);
-        EXPECT_TRUE(link.connectAnswers());
+        const bool opened = pair->open();
+        EXPECT_TRUE(opened);
+        if (opened)
+            pair->selectPorts(hostChosenPorts().data(), 0);
+        const bool linked = opened && link.connectAnswers();
+        EXPECT_TRUE(linked);
+        // Without a server or a link the tests stop at their check of the pair.
+        if (!linked) {
+            pair.reset();
+            return;
+        }
         pair->attach(api);
         for (int each : associated)
             api->MAPI_associate(pair.get(), &prefs, each, nullptr);
