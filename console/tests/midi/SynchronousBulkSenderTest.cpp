@@ -7,6 +7,7 @@
 #include <QTimer>
 #include <QWidget>
 
+#include <atomic>
 #include <thread>
 
 using namespace console_test;
@@ -81,12 +82,24 @@ TEST_F(SynchronousBulkSenderTest, QueuedSlotsGoOutInOneTransferWhileTheWindowKee
 
 TEST_F(SynchronousBulkSenderTest, ACallerOffTheQtThreadBlocksUntilTheBatchEnds) {
     sender().prepare(VoiceBank::UserDrum, 2);
-    bool ended = false;
-    std::thread caller([&] { ended = sender().bulkStart(); });
-    // The end of the transfer is reported through the Qt thread's events.
-    ASSERT_TRUE(runEventsUntil([&] { return !sender().isBatchRunning() && tokenFree(); }));
+    std::atomic<bool> ended{false};
+    std::atomic<bool> returned{false};
+    std::thread caller([&] {
+        ended = sender().bulkStart();
+        returned = true;
+    });
+    // The end of the transfer is reported through the Qt thread's events, which run until the
+    // caller is back.
+    const bool back = runEventsUntil([&] { return returned.load(); }, 30000);
+    EXPECT_TRUE(back) << "batch running " << sender().isBatchRunning() << ", online state "
+                      << editorValue(kEditorState, kOnline) << ", dumps sent "
+                      << dumpAddresses().size();
+    if (!back)
+        runEventsUntil([&] { return returned.load(); }, CSynchronousBulkSender::kWaitLimitMs);
     caller.join();
     EXPECT_TRUE(ended);
+    EXPECT_FALSE(sender().isBatchRunning());
+    EXPECT_TRUE(tokenFree());
     EXPECT_EQ(dumpAddresses(), (std::vector<std::uint32_t>{0x0C2802, kStoreToFlash}));
 }
 
