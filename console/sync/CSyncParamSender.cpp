@@ -118,10 +118,10 @@ bool CSyncParamSender::sendNext() {
                 awaiting = true;
             }
         }
+        CParameterRequest request;
+        request.setDeviceNumber(device);
+        request.setAddress(head.address);
         if (head.direction != SyncDirection_ToDevice) {
-            CParameterRequest request;
-            request.setDeviceNumber(device);
-            request.setAddress(head.address);
             if (qself)
                 qself->startBulkTimer();
             return memApi.MAPI_writeMIDI(request.data(), request.size()) >= 0;
@@ -129,9 +129,6 @@ bool CSyncParamSender::sendNext() {
         if (awaits)
             return sendAwaitedChange(head.address, device);
         // The model answers the request as the instrument would: it sends its value.
-        CParameterRequest request;
-        request.setDeviceNumber(device);
-        request.setAddress(head.address);
         if (memApi.MAPI_receiveMIDI(request.size(), request.data()) != S_OK) {
             emit refused();
             return false;
