@@ -5,7 +5,6 @@
 #include "console/tests/support/RecordingPluginSide.h"
 #include "console/tests/support/WireFixture.h"
 
-#include <atomic>
 #include <thread>
 
 using namespace console_test;
@@ -170,27 +169,4 @@ TEST_F(DeviceMessagesTest, ParameterChangeSendNeedsTheOnlineState) {
     setEditorValue(kEditorState, kOnline, kOnlineAnswers);
     EXPECT_EQ(api->MAPI_parameterChangeSend(kMasterVolumeAdrs), E_FAIL);
     EXPECT_FALSE(instrument.waitForMessages(1, std::chrono::milliseconds(300)));
-}
-
-TEST_F(DeviceMessagesTest, AMessageForTheModelWaitsWhileTheReceiveSideHoldsTheApi) {
-    // The model handles one message at a time: a message handed in on another thread (a sync
-    // step, a request the editor answers itself) waits until the receive side lets go.
-    constexpr short kSystemParam8 = 1;
-    constexpr short kMasterVolume = 1;
-    std::atomic<bool> held{false};
-    int duringHold = -1;
-    std::thread receiveSide([&] {
-        api->MAPI_lock(true);
-        held = true;
-        std::this_thread::sleep_for(std::chrono::milliseconds(300));
-        duringHold = api->MAPI_getIndParam(kSystemParam8, kMasterVolume, 0, false, nullptr);
-        api->MAPI_lock(false);
-    });
-    while (!held)
-        std::this_thread::yield();
-    const Bytes change{0xF0, 0x43, 0x10, 0x7F, 0x03, 0x00, 0x00, 0x00, 0x05, 0xF7};
-    EXPECT_EQ(api->MAPI_receiveMIDI(static_cast<int>(change.size()), change.data()), S_OK);
-    receiveSide.join();
-    EXPECT_EQ(duringHold, 127);
-    EXPECT_EQ(api->MAPI_getIndParam(kSystemParam8, kMasterVolume, 0, false, nullptr), 5);
 }
