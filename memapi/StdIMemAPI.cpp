@@ -43,6 +43,16 @@ StdIMemAPI::ApiLocker::~ApiLocker() {
         mutex->unlock();
 }
 
+StdIMemAPI::ApiReleaser::ApiReleaser(const StdIMemAPI& api) : mutex(api.apiMutex) {
+    if (mutex)
+        holds = mutex->releaseAll();
+}
+
+StdIMemAPI::ApiReleaser::~ApiReleaser() {
+    if (mutex)
+        mutex->reacquire(holds);
+}
+
 StdIMemAPI::StdIMemAPI() {
     observers.reserve(17);
 }
@@ -62,7 +72,7 @@ void StdIMemAPI::clearObservers() {
 }
 
 HRESULT StdIMemAPI::initialize() {
-    apiMutex = new QRecursiveMutex;
+    apiMutex = new ApiMutex;
     qtObject = nullptr;
     blinkTimer = nullptr;
     task = nullptr;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "memapi/ApiMutex.h"
 #include "memapi/IMemAPI.h"
 
 #include <QHash>
@@ -7,7 +8,6 @@
 #include <QMdiArea>
 #include <QMutex>
 #include <QPointer>
-#include <QRecursiveMutex>
 #include <QString>
 #include <QTimer>
 #include <QUuid>
@@ -141,10 +141,24 @@ protected:
         ApiLocker& operator=(const ApiLocker&) = delete;
 
     private:
-        QRecursiveMutex* mutex;
+        ApiMutex* mutex;
     };
 
-    QRecursiveMutex* apiMutex = nullptr;
+    // Lets go of every hold the calling thread has on the API mutex for a scope, and takes them
+    // back at its end: for a wait on another thread that may need the mutex to finish.
+    class ApiReleaser {
+    public:
+        explicit ApiReleaser(const StdIMemAPI& api);
+        ~ApiReleaser();
+        ApiReleaser(const ApiReleaser&) = delete;
+        ApiReleaser& operator=(const ApiReleaser&) = delete;
+
+    private:
+        ApiMutex* mutex;
+        int holds = 0;
+    };
+
+    ApiMutex* apiMutex = nullptr;
     QObject* qtObject = nullptr;
     mutable QPointer<QTimer> blinkTimer;
     mutable MemAPITask* task = nullptr;

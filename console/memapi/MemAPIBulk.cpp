@@ -8,6 +8,7 @@
 #include "console/qt/J5VQObject_vst_rack_qx.h"
 
 #include <QEventLoop>
+#include <QThread>
 #include <QTimer>
 
 namespace {
@@ -113,8 +114,12 @@ HRESULT J5VIMemAPI_vst_rack_qx::MAPI_waitBulk() {
 }
 
 void J5VIMemAPI_vst_rack_qx::MAPI_allReceivedBulkProcess() {
-    if (m_receiveThread)
-        m_receiveThread->allProcess();
+    if (!m_receiveThread || QThread::currentThread() == m_receiveThread)
+        return;
+    // The receive thread takes the API mutex for each message it hands to the model: a caller
+    // that holds it (a transfer's last step reports its end under it) lets go while it waits.
+    ApiReleaser release(*this);
+    m_receiveThread->allProcess();
 }
 
 void J5VIMemAPI_vst_rack_qx::MAPI_synchronousBulkSendStart() {

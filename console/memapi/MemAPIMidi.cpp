@@ -147,12 +147,16 @@ HRESULT J5VIMemAPI_vst_rack_qx::MAPI_parameterChangeSend(const Address& address)
     return MAPI_receiveMIDI(request.size(), request.data());
 }
 
+// The model assistant handles one message at a time: a message handed in here (a request the
+// editor answers itself, a sync step) waits while the receive thread handles the instrument's.
 HRESULT J5VIMemAPI_vst_rack_qx::MAPI_receiveMIDI(int length, const void* data) {
+    ApiLocker lock(*this);
     J5VAssistant_vst_rack_qx* assistant = MAPI_getJ5VAssistant();
     return assistant && assistant->receiveMIDI(length, data) ? S_OK : E_FAIL;
 }
 
 HRESULT J5VIMemAPI_vst_rack_qx::MAPI_receiveBulk(int length, const void* data) {
+    ApiLocker lock(*this);
     J5VAssistant_vst_rack_qx* assistant = MAPI_getJ5VAssistant();
     return assistant && assistant->receiveBulk(length, data) ? S_OK : E_FAIL;
 }

@@ -231,6 +231,8 @@ bool CMidiReceive::rcvHeartBeat(int length, const unsigned char* bytes) {
         setEditorValue(kEditorState, kOnline, kOnlineAnswers);
         if (memApi->MAPI_prefs() && !identity->isActiveSenseWatching()) {
             {
+                // The API mutex before the receiver's, as the write takes them.
+                MemApiLock apiLock(memApi);
                 QMutexLocker lock(&mutex);
                 if (!modeAnswered && modeChangeCount == 0) {
                     writeParameterRequest(*memApi, kModeChangeAdrs);

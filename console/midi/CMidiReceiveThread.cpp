@@ -185,8 +185,7 @@ void CPreMidiReceiveThread::run() {
         }
         if (m_queue.empty() && !m_stop) {
             m_busy = false;
-            m_drainedCondition.wakeAll();
-            m_dataCondition.wait(&m_mutex);
+            waitForData();
         }
     }
 }

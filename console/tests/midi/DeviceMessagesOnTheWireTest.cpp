@@ -5,6 +5,7 @@
 #include "console/tests/support/RecordingPluginSide.h"
 #include "console/tests/support/WireFixture.h"
 
+#include <atomic>
 #include <thread>
 
 using namespace console_test;
@@ -169,4 +170,58 @@ TEST_F(DeviceMessagesTest, ParameterChangeSendNeedsTheOnlineState) {
     setEditorValue(kEditorState, kOnline, kOnlineAnswers);
     EXPECT_EQ(api->MAPI_parameterChangeSend(kMasterVolumeAdrs), E_FAIL);
     EXPECT_FALSE(instrument.waitForMessages(1, std::chrono::milliseconds(300)));
+}
+
+namespace {
+
+constexpr short kSystemParam8 = 1;
+constexpr short kMasterVolume = 1;
+const Bytes kMasterVolume5{0xF0, 0x43, 0x10, 0x7F, 0x03, 0x00, 0x00, 0x00, 0x05, 0xF7};
+
+} // namespace
+
+TEST_F(DeviceMessagesTest, AMessageForTheModelWaitsWhileTheReceiveSideHoldsTheApi) {
+    // The model handles one message at a time: a message handed in on another thread (a sync
+    // step, a request the editor answers itself) waits until the receive side lets go.
+    std::atomic<bool> held{false};
+    int duringHold = -1;
+    std::thread receiveSide([&] {
+        api->MAPI_lock(true);
+        held = true;
+        std::this_thread::sleep_for(std::chrono::milliseconds(300));
+        duringHold = api->MAPI_getIndParam(kSystemParam8, kMasterVolume, 0, false, nullptr);
+        api->MAPI_lock(false);
+    });
+    while (!held)
+        std::this_thread::yield();
+    EXPECT_EQ(api->MAPI_receiveMIDI(static_cast<int>(kMasterVolume5.size()), kMasterVolume5.data()),
+              S_OK);
+    receiveSide.join();
+    EXPECT_EQ(duringHold, 127);
+    EXPECT_EQ(api->MAPI_getIndParam(kSystemParam8, kMasterVolume, 0, false, nullptr), 5);
+}
+
+TEST_F(DeviceMessagesTest, AWaitForWhatWasReceivedLetsTheReceiveThreadReachTheModel) {
+    // A transfer's end is reported under the API's lock (held twice here, a caller inside a
+    // caller); waiting there for the received messages must not keep them from the model.
+    constexpr int kEditorPort = 1;
+    goOnline();
+    api->MAPI_lock(true);
+    api->MAPI_lock(true);
+    EXPECT_EQ(api->MAPI_readMIDIFromPort(kEditorPort, kMasterVolume5.data(),
+                                         static_cast<int>(kMasterVolume5.size()), false, false),
+              S_OK);
+    api->MAPI_allReceivedBulkProcess();
+    EXPECT_EQ(api->MAPI_getIndParam(kSystemParam8, kMasterVolume, 0, false, nullptr), 5);
+    // Both holds are back: another thread cannot take the lock until both are let go.
+    api->MAPI_lock(false);
+    bool taken = false;
+    std::thread other([&] {
+        taken = api->MAPI_tryLock() == S_OK;
+        if (taken)
+            api->MAPI_lock(false);
+    });
+    other.join();
+    EXPECT_FALSE(taken);
+    api->MAPI_lock(false);
 }

@@ -149,23 +149,33 @@ TEST_F(ReceiveQueueTest, HeartbeatsReachOnlyThePreReceiveThread) {
 }
 
 TEST_F(ReceiveQueueTest, ADrainReturnsOnceTheThreadWasQuietForHalfASecond) {
-    // Not running yet: nothing to wait for.
-    thread.allProcess();
+    CPreMidiReceiveThread pre{&receiver};
+    const struct {
+        const char* what;
+        CMidiReceiveThreadSuper& queue;
+        std::vector<Bytes>& entry;
+    } threads[] = {{"receive thread", thread, receiver.main},
+                   {"pre-receive thread", pre, receiver.pre}};
+    for (const auto& t : threads) {
+        SCOPED_TRACE(t.what);
+        // Not running yet: nothing to wait for.
+        t.queue.allProcess();
 
-    receiver.hold();
-    enqueue(thread, partVolume(0, 1));
-    ASSERT_TRUE(receiver.waitFor(receiver.main, 1));
-    // Busy: the drain waits until the thread has been quiet for half a second.
-    std::thread releaser([&] {
-        std::this_thread::sleep_for(std::chrono::milliseconds(100));
-        receiver.release();
-    });
-    QElapsedTimer clock;
-    clock.start();
-    thread.allProcess();
-    releaser.join();
-    EXPECT_GE(clock.elapsed(), 500);
-    EXPECT_TRUE(thread.isQueueEmpty());
+        receiver.hold();
+        enqueue(t.queue, partVolume(0, 1));
+        ASSERT_TRUE(receiver.waitFor(t.entry, 1));
+        // Busy: the drain waits until the thread has been quiet for half a second.
+        std::thread releaser([&] {
+            std::this_thread::sleep_for(std::chrono::milliseconds(100));
+            receiver.release();
+        });
+        QElapsedTimer clock;
+        clock.start();
+        t.queue.allProcess();
+        releaser.join();
+        EXPECT_GE(clock.elapsed(), 500);
+        EXPECT_TRUE(t.queue.isQueueEmpty());
+    }
 }
 
 TEST_F(ReceiveQueueTest, NothingIsQueuedAfterTheStop) {
