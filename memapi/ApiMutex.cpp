@@ -10,38 +10,51 @@ void* callingThread() {
 
 } // namespace
 
+// The owner is read without the mutex: only the calling thread itself ever stores its own id,
+// so the answer is exact for it.
+bool ApiMutex::heldByCaller() const {
+    return owner.load(std::memory_order_relaxed) == callingThread();
+}
+
 void ApiMutex::lock() {
-    mutex.lock();
-    owner.store(callingThread(), std::memory_order_relaxed);
+    if (!heldByCaller()) {
+        mutex.lock();
+        owner.store(callingThread(), std::memory_order_relaxed);
+    }
     ++depth;
 }
 
 void ApiMutex::unlock() {
-    if (--depth == 0)
-        owner.store(nullptr, std::memory_order_relaxed);
+    if (--depth > 0)
+        return;
+    owner.store(nullptr, std::memory_order_relaxed);
     mutex.unlock();
 }
 
 bool ApiMutex::tryLock() {
-    if (!mutex.tryLock())
-        return false;
-    owner.store(callingThread(), std::memory_order_relaxed);
+    if (!heldByCaller()) {
+        if (!mutex.tryLock())
+            return false;
+        owner.store(callingThread(), std::memory_order_relaxed);
+    }
     ++depth;
     return true;
 }
 
 int ApiMutex::releaseAll() {
-    // Only the owner itself can find its own id here; another thread's id is never stored while
-    // this thread reads, because this thread would have to hold the mutex for that.
-    if (owner.load(std::memory_order_relaxed) != callingThread())
+    if (!heldByCaller())
         return 0;
     const int holds = depth;
-    for (int i = 0; i < holds; ++i)
-        unlock();
+    depth = 0;
+    owner.store(nullptr, std::memory_order_relaxed);
+    mutex.unlock();
     return holds;
 }
 
 void ApiMutex::reacquire(int holds) {
-    for (int i = 0; i < holds; ++i)
-        lock();
+    if (holds <= 0)
+        return;
+    mutex.lock();
+    owner.store(callingThread(), std::memory_order_relaxed);
+    depth = holds;
 }

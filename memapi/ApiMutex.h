@@ -1,11 +1,11 @@
 #pragma once
 
-#include <QRecursiveMutex>
+#include <QMutex>
 
 #include <atomic>
 
-// The memory API's recursive mutex, which knows the thread that holds it and how often, so that
-// a thread about to wait for another one can let go of all its holds for the wait and take them
+// The memory API's recursive mutex. It knows the thread that holds it and how often, so that a
+// thread about to wait for another one can let go of all its holds for the wait and take them
 // back afterwards.
 class ApiMutex {
 public:
@@ -20,8 +20,10 @@ public:
     void reacquire(int holds);
 
 private:
-    QRecursiveMutex mutex;
+    bool heldByCaller() const;
+
+    QMutex mutex;
     std::atomic<void*> owner{nullptr};
-    // Changed only by the owner, under the mutex.
+    // Changed only by the owner.
     int depth = 0;
 };
