@@ -123,6 +123,8 @@ function(krqx_library target)
     set_target_properties(${target} PROPERTIES OUTPUT_NAME ${target} SOVERSION ${K_SOVERSION})
     target_include_directories(${target} PUBLIC ${PROJECT_SOURCE_DIR})
     target_link_libraries(${target} PUBLIC ${_libs})
+    # No headers are installed, so the unversioned link would serve no one.
+    install(TARGETS ${target} LIBRARY DESTINATION ${KRQX_INSTALL_LIBDIR} NAMELINK_SKIP)
 endfunction()
 
 # Linked into every test, benchmark and fuzz program: the product's transport setting.
@@ -159,4 +161,24 @@ function(krqx_tests target)
     target_include_directories(${target} PRIVATE ${PROJECT_SOURCE_DIR})
     gtest_discover_tests(${target} DISCOVERY_TIMEOUT 120
                          PROPERTIES ENVIRONMENT "KORAL_RACK_QX_ROOT=${CMAKE_BINARY_DIR}")
+endfunction()
+
+# krqx_jack_tests(<target> LIBS <lib>...): one test program from tests/jack/, tests that start a
+# private jackd each. They never run side by side: every JACK client of the machine shares one
+# metadata store, which servers coming and going at once break.
+function(krqx_jack_tests target)
+    if(NOT KRQX_TESTS)
+        return()
+    endif()
+    cmake_parse_arguments(K "" "" "LIBS" ${ARGN})
+    krqx_folder_sources(_sources ${CMAKE_CURRENT_SOURCE_DIR}/tests jack)
+    krqx_checked_libs(_libs ${K_LIBS} krqx_midi_test_support)
+    add_executable(${target} ${_sources})
+    target_link_libraries(${target} PRIVATE ${_libs} krqx_product_transports
+                                            krqx_test_leak_suppressions GTest::gtest GTest::gmock
+                                            GTest::gtest_main)
+    target_include_directories(${target} PRIVATE ${PROJECT_SOURCE_DIR})
+    gtest_discover_tests(${target} DISCOVERY_TIMEOUT 120
+                         PROPERTIES ENVIRONMENT "KORAL_RACK_QX_ROOT=${CMAKE_BINARY_DIR}"
+                                    RESOURCE_LOCK jackd)
 endfunction()
