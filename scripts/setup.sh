@@ -1,20 +1,41 @@
 #!/usr/bin/env bash
-# Installs the Debian packages the build and the tests need, only those that are missing.
+# Installs the Debian packages that are missing: those the program needs to build and run, and
+# with --tests also those the tests, benchmarks and checks use.
+# Usage: setup.sh [--tests]
 set -euo pipefail
 
-packages=(
-    cmake ninja-build g++ clang libclang-rt-14-dev clang-format git pkg-config
-    libgtest-dev libgmock-dev libbenchmark-dev
-    sox libsox-fmt-all sndfile-programs python3 python3-mido
-    python3-fonttools
-    python3-freetype
+# The build: compilers and CMake, Qt, the MIDI systems' libraries, and what the build-time
+# generators use (Python with its font modules, the misc-fixed bitmap fonts).
+program_packages=(
+    cmake ninja-build g++ clang pkg-config
     qt6-base-dev
-    qt6-qpa-plugins
-    xvfb xauth
-    xfonts-base
-    libasound2-dev libjack-jackd2-dev jackd2 python3-jack-client
-    samba smbclient samba-common-bin cifs-utils
+    libasound2-dev libjack-jackd2-dev
+    python3 python3-fonttools python3-freetype xfonts-base
+    # At run time, the network storage calls Samba's client tools and mounts shares with cifs.
+    smbclient samba-common-bin cifs-utils
 )
+
+# The tests: GoogleTest and Google Benchmark, the sanitizers' and libFuzzer's runtime, the
+# formatting check, and the real parts the tests start (a JACK server and its clients, sox for
+# sample files, a Samba server, Xvfb for pictures of the controls).
+test_packages=(
+    git clang-format libclang-rt-14-dev
+    libgtest-dev libgmock-dev libbenchmark-dev
+    sox libsox-fmt-all sndfile-programs python3-mido
+    qt6-qpa-plugins xvfb xauth
+    jackd2 python3-jack-client
+    samba
+)
+
+packages=("${program_packages[@]}")
+case "${1:-}" in
+"") ;;
+--tests) packages+=("${test_packages[@]}") ;;
+*)
+    echo "usage: $0 [--tests]" >&2
+    exit 2
+    ;;
+esac
 
 missing=()
 for p in "${packages[@]}"; do
@@ -29,7 +50,7 @@ if [ "$(id -u)" -ne 0 ]; then
     sudo=(sudo)
 fi
 echo "Installing: ${missing[*]}"
-# jackd2 asks whether to raise realtime limits; the editor and its tests run JACK without them.
+# jackd2 asks whether to raise realtime limits; the tests run JACK without them.
 echo "jackd2 jackd/tweak_rt_limits boolean false" | "${sudo[@]}" debconf-set-selections
 "${sudo[@]}" apt-get update
 DEBIAN_FRONTEND=noninteractive "${sudo[@]}" apt-get install -y --no-install-recommends "${missing[@]}"

@@ -5,7 +5,7 @@
 # UndefinedBehaviorSanitizer and warnings are errors.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
-"$root/scripts/setup.sh"
+"$root/scripts/setup.sh" --tests
 
 echo "== generated tables"
 # The generators run on a copy of the source tree; a committed table that they would write
@@ -24,6 +24,15 @@ if [ -n "$stale" ]; then
     echo "$stale"
     exit 1
 fi
+
+echo "== packager's build (configure only)"
+# The build without tests and benchmarks that scripts/start.sh and packagers make, with the
+# options start.sh gives: configuring it catches a test-only function or target that the
+# libraries' CMake lists come to rely on.
+"$root/scripts/build.sh" --configure-only "$copy/packager-build" -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+    -DKRQX_TESTS=OFF -DKRQX_BENCH=OFF -DKRQX_SANITIZE=OFF -DKRQX_WERROR=OFF \
+    >"$copy/packager-build.log" 2>&1 || { cat "$copy/packager-build.log"; exit 1; }
+echo "configures"
 
 if [ -n "${CI:-}" ]; then
     build=${KRQX_BUILD_DIR:-$root/build-ci}
