@@ -13,6 +13,8 @@ public:
     TSlotRouter(QObject* parent, TAddOnDescriptor* descriptor, quint32 id)
         : QObject(parent), descriptor(descriptor), id(id) {}
 
+    TAddOnDescriptor* addOn() const { return descriptor; }
+
 signals:
     void trigger_editor_helper(quint32 id, TAddOnDescriptor* desc, quint32 modifierFlags);
 

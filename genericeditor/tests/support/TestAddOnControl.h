@@ -45,6 +45,8 @@ public:
     virtual int recordsGiven() const = 0;
     virtual int recordsOutstanding() const = 0;
     virtual QList<unsigned> uiEvents() const = 0;
+    // For each event, whether the host's "&Windows" menu (id 80) existed then.
+    virtual QList<bool> windowsMenuAtEvents() const = 0;
     virtual int executed() const = 0;
     virtual int windowsCreated() const = 0;
 

@@ -1,11 +1,13 @@
 // A small editor add-on for the host's tests. Its editors are what the test sets through
 // TestAddOnControl; built three ways: a normal add-on, one whose factory answers null
 // (TEST_ADDON_NULL_FACTORY) and one without the factory (TEST_ADDON_NO_FACTORY).
+#include "genericeditor/IClientServices.h"
 #include "genericeditor/IEditorExtensions_vst_rack_qx.h"
 #include "genericeditor/addons/IGenericEditorPluginInterface.h"
 #include "genericeditor/tests/support/TestAddOnControl.h"
 
 #include <QFileInfo>
+#include <QMenu>
 #include <QPainter>
 #include <QVariant>
 #include <QWidget>
@@ -75,6 +77,9 @@ public:
     HRESULT GP_terminate() override { return S_OK; }
     HRESULT GP_uiEvent(unsigned event) override {
         events.append(event);
+        QMenu* windows = nullptr;
+        windowsMenu.append(clientServices &&
+                           clientServices->CS_menuObjectFromID(80, &windows) == S_OK);
         return S_OK;
     }
     int GP_editorCount(int*) override { return static_cast<int>(editors.size()); }
@@ -132,6 +137,7 @@ public:
     int recordsGiven() const override { return given; }
     int recordsOutstanding() const override { return outstanding; }
     QList<unsigned> uiEvents() const override { return events; }
+    QList<bool> windowsMenuAtEvents() const override { return windowsMenu; }
     int executed() const override { return executions; }
     int windowsCreated() const override { return created; }
 
@@ -148,6 +154,7 @@ private:
     int outstanding = 0;
     int created = 0;
     QList<unsigned> events;
+    QList<bool> windowsMenu;
 };
 
 void TestEditorWindow::EX_execute() {
