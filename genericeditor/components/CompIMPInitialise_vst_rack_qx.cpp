@@ -143,8 +143,13 @@ void CompIMPInitialise_vst_rack_qx::createEditorByCLSID(unsigned modifierFlags, 
     for (TAddOnDescriptor* descriptor : descriptors) {
         if (!clsid.isNull() && descriptor->addOnGuid != clsid)
             continue;
+        // Each add-on answers into its own slot: one without a window must not take away the
+        // window an earlier one delivered.
+        QWidget* window = nullptr;
         server->editor_helper(show, clsid.isNull() ? 0u : static_cast<unsigned>(subId), descriptor,
-                              out, rect, modifierFlags, deferShow);
+                              out ? &window : nullptr, rect, modifierFlags, deferShow);
+        if (out && window)
+            *out = window;
         if (!server)
             return;
     }

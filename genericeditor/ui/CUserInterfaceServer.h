@@ -94,6 +94,8 @@ public:
     // The start-up picture while it is shown.
     QWidget* startupPicture() const { return picture; }
     int closeMenuId() const { return closeId; }
+    // The sub-id recorded for a created window (negative while reparented); 0 for others.
+    int recordedSubId(QObject* window) const { return subIdByWindow.value(window, 0); }
     int closeAllMenuId() const { return closeAllId; }
 
     static QString makeUniqueEdKey(const QUuid& guid, int subId);
