@@ -49,6 +49,8 @@ public:
     virtual QList<bool> windowsMenuAtEvents() const = 0;
     virtual int executed() const = 0;
     virtual int windowsCreated() const = 0;
+    // Forgets the events recorded so far, so that a long run keeps no growing record.
+    virtual void clearEvents() = 0;
 
 protected:
     ~TestAddOnControl() = default;

@@ -140,6 +140,10 @@ public:
     QList<bool> windowsMenuAtEvents() const override { return windowsMenu; }
     int executed() const override { return executions; }
     int windowsCreated() const override { return created; }
+    void clearEvents() override {
+        events.clear();
+        windowsMenu.clear();
+    }
 
     int executions = 0;
     static void j5vFactoryAddress() {}
