@@ -18,7 +18,7 @@ namespace {
 
 class TestAddOn;
 
-// An editor window that paints its colour, a frame and its title, all on whole pixels.
+// An editor window that paints its colour, its caption and a frame of whole pixels.
 class TestEditorWindow : public QWidget, public IEditorExtensions_vst_rack_qx {
 public:
     TestEditorWindow(TestAddOn* addOn, const TestEditorSpec& spec, int subId)
@@ -39,10 +39,14 @@ protected:
     void paintEvent(QPaintEvent*) override {
         QPainter painter(this);
         painter.fillRect(rect(), colour);
-        painter.setPen(Qt::white);
-        painter.drawRect(rect().adjusted(0, 0, -1, -1));
         painter.fillRect(QRect(0, 0, width(), 16), colour.darker(160));
-        painter.drawText(QRect(4, 0, width() - 8, 16), Qt::AlignVCenter, windowTitle());
+        painter.setPen(Qt::white);
+        painter.drawText(QRect(4, 0, width() - 8, 16), Qt::AlignVCenter,
+                         property("caption").toString());
+        // The frame as whole pixels, so that any scale factor draws it as whole squares.
+        for (const QRect& edge : {QRect(0, 0, width(), 1), QRect(0, height() - 1, width(), 1),
+                                  QRect(0, 0, 1, height()), QRect(width() - 1, 0, 1, height())})
+            painter.fillRect(edge, Qt::white);
     }
 
 private:
@@ -112,7 +116,10 @@ public:
             const int index = static_cast<int>(&spec - editors.constData()) + 1;
             if ((spec.subId >= 1 ? spec.subId : index) == subId) {
                 ++created;
-                return new TestEditorWindow(this, spec, subId);
+                auto* window = new TestEditorWindow(this, spec, subId);
+                window->setProperty("caption",
+                                    QStringLiteral("%1: editor %2").arg(fileName()).arg(subId));
+                return window;
             }
         }
         return nullptr;
