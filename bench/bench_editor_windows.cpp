@@ -6,6 +6,7 @@
 #include "genericeditor/addons/IGenericEditorPluginInterface.h"
 #include "genericeditor/components/CompIMPInitialise_vst_rack_qx.h"
 #include "genericeditor/tests/support/TestAddOnControl.h"
+#include "genericeditor/tests/support/TestAddOnFiles.h"
 #include "genericeditor/ui/CUserInterfaceServer.h"
 #include "testsupport/QtTestApplication.h"
 
@@ -35,10 +36,8 @@ class Host {
 public:
     Host() {
         testApplication();
-        QDir(root.path()).mkpath(QStringLiteral("Plugins"));
         for (const char* name : {"a.so", "b.so"})
-            QFile::copy(QStringLiteral(KRQX_TEST_ADDON_DIR "/test_addon_normal.so"),
-                        root.path() + QStringLiteral("/Plugins/") + QLatin1String(name));
+            host_test::installTestAddOn(root.path(), QLatin1String(name));
         qputenv("KORAL_RACK_QX_ROOT", QFile::encodeName(root.path()));
         const Y_GUID none(0, 0, 0, 0xC0, 0, 0, 0, 0, 0, 0, 0x46);
         component = new CompIMPInitialise_vst_rack_qx(nullptr, none, false);

@@ -2,24 +2,11 @@
 
 #include "platform/plugin/PlugInService.h"
 
-CFUUIDBytes cfuuidBytes(const Y_GUID& guid) {
-    CFUUIDBytes id{};
-    for (int i = 0; i < 4; ++i)
-        id.bytes[i] = static_cast<std::uint8_t>(guid.Data1 >> (24 - 8 * i));
-    id.bytes[4] = static_cast<std::uint8_t>(guid.Data2 >> 8);
-    id.bytes[5] = static_cast<std::uint8_t>(guid.Data2);
-    id.bytes[6] = static_cast<std::uint8_t>(guid.Data3 >> 8);
-    id.bytes[7] = static_cast<std::uint8_t>(guid.Data3);
-    for (int i = 0; i < 8; ++i)
-        id.bytes[8 + i] = guid.Data4[i];
-    return id;
-}
-
 ComponentCore::ComponentCore(IUnknown* outer, NonDelegatingQI query, const Y_GUID& factory,
                              bool registerWithFactory)
     : outer(outer), nonDelegatingQI(query) {
     if (registerWithFactory) {
-        factoryId = cfuuidBytes(factory);
+        factoryId = NS_Utilities_vst_rack_qx::cfuuidBytes(factory);
         PlugInService::addInstanceForFactory(*factoryId);
     }
 }

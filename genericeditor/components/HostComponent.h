@@ -7,10 +7,6 @@
 #include <cstdint>
 #include <optional>
 
-// The bytes of an identifier held as native numbers (a class id written from its text form),
-// in the order the text writes them.
-CFUUIDBytes cfuuidBytes(const Y_GUID& guid);
-
 // The common head of every component of the editor host, in this order: its own reference
 // count (from 1), the aggregating outer object (null for a stand-alone one), its
 // non-delegating query, kept so that an outer object can ask it without knowing the class, and

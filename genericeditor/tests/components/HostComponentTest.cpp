@@ -13,6 +13,7 @@
 namespace {
 
 using namespace host_test;
+using NS_Utilities_vst_rack_qx::cfuuidBytes;
 
 // An inner component of the test's own, answering one interface id.
 class IProbe : public IUnknown {

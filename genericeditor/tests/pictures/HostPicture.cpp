@@ -8,6 +8,7 @@
 #include "genericeditor/addons/IGenericEditorPluginInterface.h"
 #include "genericeditor/components/CompIMPInitialise_vst_rack_qx.h"
 #include "genericeditor/tests/support/TestAddOnControl.h"
+#include "genericeditor/tests/support/TestAddOnFiles.h"
 #include "genericeditor/ui/CUserInterfaceServer.h"
 #include "utilities/fonts/ProductFonts.h"
 
@@ -61,10 +62,8 @@ int main(int argc, char** argv) {
     }
     ProductFonts::registerProductFonts();
     QTemporaryDir root;
-    QDir(root.path()).mkpath(QStringLiteral("Plugins"));
     for (const char* name : {"a.so", "b.so"})
-        QFile::copy(QStringLiteral(KRQX_TEST_ADDON_DIR "/test_addon_normal.so"),
-                    root.path() + QStringLiteral("/Plugins/") + QLatin1String(name));
+        host_test::installTestAddOn(root.path(), QLatin1String(name));
     qputenv("KORAL_RACK_QX_ROOT", QFile::encodeName(root.path()));
 
     const Y_GUID none(0, 0, 0, 0xC0, 0, 0, 0, 0, 0, 0, 0x46);

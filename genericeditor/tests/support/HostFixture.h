@@ -5,6 +5,7 @@
 #include "genericeditor/components/CompIMPInitialise_vst_rack_qx.h"
 #include "genericeditor/components/HostIdentifiers.h"
 #include "genericeditor/tests/support/TestAddOnControl.h"
+#include "genericeditor/tests/support/TestAddOnFiles.h"
 
 #include <QDir>
 #include <QFile>
@@ -37,11 +38,8 @@ public:
     QString plugins() const { return folder.path() + QStringLiteral("/Plugins"); }
     // Copies test add-on kind ("normal", "null_factory", "no_factory") to Plugins/<name>.
     QString addOn(const QString& name, const char* kind = "normal") const {
-        const QString target = plugins() + QLatin1Char('/') + name;
-        QDir().mkpath(QFileInfo(target).path());
-        const QString source =
-            QStringLiteral(KRQX_TEST_ADDON_DIR "/test_addon_%1.so").arg(QLatin1String(kind));
-        EXPECT_TRUE(QFile::copy(source, target)) << source.toStdString();
+        const QString target = installTestAddOn(folder.path(), name, kind);
+        EXPECT_FALSE(target.isEmpty()) << name.toStdString();
         return target;
     }
     QString file(const QString& name, const QByteArray& contents) const {
