@@ -10,6 +10,7 @@
 #include "genericeditor/tests/support/TestAddOnControl.h"
 #include "genericeditor/tests/support/TestAddOnFiles.h"
 #include "genericeditor/ui/CUserInterfaceServer.h"
+#include "testsupport/WindowPicture.h"
 #include "utilities/fonts/ProductFonts.h"
 
 #include <QApplication>
@@ -117,16 +118,9 @@ int main(int argc, char** argv) {
     view.repaint();
     QCoreApplication::processEvents();
 
-    QImage shot = view.screen()->grabWindow(view.winId()).toImage();
-    if (shot.isNull())
-        shot = view.grab().toImage();
-    shot = shot.convertToFormat(QImage::Format_ARGB32);
-    const QString path = QString::fromLocal8Bit(argv[1]);
-    QDir().mkpath(QFileInfo(path).absolutePath());
-    if (!shot.save(path)) {
-        std::fprintf(stderr, "cannot write %s\n", argv[1]);
+    const QImage shot = window_picture::capture(view);
+    if (!window_picture::write(shot, argv[1]))
         return 1;
-    }
     const qreal scale = view.devicePixelRatioF();
     std::printf("%s at scale %g (%dx%d): %s\n", qPrintable(QGuiApplication::platformName()), scale,
                 shot.width(), shot.height(), argv[1]);
