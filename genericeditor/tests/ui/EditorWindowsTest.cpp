@@ -29,6 +29,16 @@ protected:
         ui->CS_openEditor(guidA, subId, &window, nullptr, show);
         return window;
     }
+    bool lockFreeForAnotherThread() {
+        bool taken = false;
+        std::thread other([&] {
+            taken = api()->MAPI_tryLock() == S_OK;
+            if (taken)
+                api()->MAPI_lock(false);
+        });
+        other.join();
+        return taken;
+    }
     bool gone(const QPointer<QWidget>& window) {
         return runEventsUntil([&] { return window.isNull(); });
     }
@@ -63,6 +73,8 @@ TEST_F(EditorWindows, ACommandRunsOnceAndLeavesNoWindowUnlessTheCallerAsksForIt)
     QWidget* none = nullptr;
     EXPECT_EQ(ui->CS_isEditorOpened(guidA, 1, &none), S_OK);
     EXPECT_EQ(none, nullptr);
+    // The lock level its deferred deletion took was given back.
+    EXPECT_TRUE(lockFreeForAnotherThread());
     // Asked for its widget, a command window is handed over unexecuted.
     QWidget* window = open(2);
     ASSERT_NE(window, nullptr);
@@ -173,14 +185,7 @@ TEST_F(EditorWindows, WithEveryWindowGoneAnotherThreadCanTakeTheMemoryApisLock) 
     open(2)->hide();
     EXPECT_EQ(ui->CS_closeEditor(nullptr), S_OK);
     EXPECT_TRUE(runEventsUntil([&] { return editorWindows().isEmpty(); }));
-    bool taken = false;
-    std::thread other([&] {
-        taken = api()->MAPI_tryLock() == S_OK;
-        if (taken)
-            api()->MAPI_lock(false);
-    });
-    other.join();
-    EXPECT_TRUE(taken);
+    EXPECT_TRUE(lockFreeForAnotherThread());
 }
 
 } // namespace
