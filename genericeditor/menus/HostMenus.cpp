@@ -99,6 +99,10 @@ void CUserInterfaceServer::layerMenuAboutToShow() {
 void CUserInterfaceServer::UI_assignContext(QMenuBar* menuBar, QWidget* main) {
     mainWidgetPtr = main;
     bar = menuBar;
+    // Menus made while no main widget existed have no parent to take them along.
+    for (const TMenuMapInfo* info : std::as_const(menusByTitle))
+        if (info->menu && !info->menu->parent())
+            delete info->menu.data();
     qDeleteAll(menusByTitle);
     menusByTitle.clear();
     if (!NS_Utilities_vst_rack_qx::mainThreadRunning())

@@ -135,4 +135,14 @@ TEST_F(AddOnMenus, ARebuiltMenuTakesItsRoutersAlong) {
     EXPECT_FALSE(router);
 }
 
+TEST_F(AddOnMenus, AMenuMadeWithoutAMainWidgetGoesWithTheNextContext) {
+    ui->UI_assignContext(nullptr, nullptr);
+    QMenu* made = nullptr;
+    ASSERT_EQ(ui->CS_menuObject(QStringLiteral("&Tools"), &made), S_OK);
+    QPointer<QMenu> orphan = made;
+    EXPECT_EQ(orphan->parent(), nullptr);
+    ui->UI_assignContext(bar, main);
+    EXPECT_TRUE(orphan.isNull());
+}
+
 } // namespace
