@@ -145,4 +145,16 @@ TEST_F(AddOnMenus, AMenuMadeWithoutAMainWidgetGoesWithTheNextContext) {
     EXPECT_TRUE(orphan.isNull());
 }
 
+TEST_F(AddOnMenus, ManyEqualItemsKeepTheirLoadOrder) {
+    TestEditorSpec same = editor(guidA, QStringLiteral("&Edit[/]Same"));
+    addOn(0).setEditors(QList<TestEditorSpec>(20, same));
+    same.guid = guidB;
+    addOn(1).setEditors(QList<TestEditorSpec>(20, same));
+    host->createUIElements(ui);
+    const QList<TSlotRouter*> routers = menu(QStringLiteral("&Edit"))->findChildren<TSlotRouter*>();
+    ASSERT_EQ(routers.size(), 40);
+    for (int i = 0; i < 40; ++i)
+        EXPECT_EQ(routers.at(i)->addOn(), descriptor(i < 20 ? 0 : 1)) << i;
+}
+
 } // namespace
