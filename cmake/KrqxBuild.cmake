@@ -127,6 +127,23 @@ function(krqx_library target)
     install(TARGETS ${target} LIBRARY DESTINATION ${KRQX_INSTALL_LIBDIR} NAMELINK_SKIP)
 endfunction()
 
+# krqx_addon(<target> SOVERSION <n> [DIRS <dir>...] [LIBS <lib>...])
+# One editor add-on: a MODULE library loaded with dlopen, named lib<target>.so.<n> and written
+# to <build>/Plugins/, where the editor host finds it (the build tree is an install root).
+function(krqx_addon target)
+    cmake_parse_arguments(K "" "SOVERSION" "DIRS;LIBS" ${ARGN})
+    if(NOT K_DIRS)
+        set(K_DIRS .)
+    endif()
+    krqx_folder_sources(_sources ${CMAKE_CURRENT_SOURCE_DIR} ${K_DIRS})
+    krqx_checked_libs(_libs ${K_LIBS})
+    add_library(${target} MODULE ${_sources})
+    set_target_properties(${target} PROPERTIES OUTPUT_NAME ${target} SUFFIX ".so.${K_SOVERSION}"
+                                               LIBRARY_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/Plugins)
+    target_include_directories(${target} PUBLIC ${PROJECT_SOURCE_DIR})
+    target_link_libraries(${target} PRIVATE ${_libs})
+endfunction()
+
 # Linked into every test, benchmark and fuzz program: the product's transport setting.
 add_library(krqx_product_transports OBJECT ${PROJECT_SOURCE_DIR}/testsupport/ProductTransportSetting.cpp)
 

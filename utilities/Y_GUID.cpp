@@ -17,4 +17,16 @@ QUuid uuidFromTextOrder(const Y_GUID& guid) {
     return QUuid::fromRfc4122(QByteArrayView(reinterpret_cast<const char*>(&guid), sizeof guid));
 }
 
+CFUUIDBytes cfuuidBytes(const Y_GUID& guid) {
+    CFUUIDBytes id{};
+    for (int i = 0; i < 4; ++i)
+        id.bytes[i] = static_cast<std::uint8_t>(guid.Data1 >> (24 - 8 * i));
+    id.bytes[4] = static_cast<std::uint8_t>(guid.Data2 >> 8);
+    id.bytes[5] = static_cast<std::uint8_t>(guid.Data2);
+    id.bytes[6] = static_cast<std::uint8_t>(guid.Data3 >> 8);
+    id.bytes[7] = static_cast<std::uint8_t>(guid.Data3);
+    std::memcpy(id.bytes + 8, guid.Data4, 8);
+    return id;
+}
+
 } // namespace NS_Utilities_vst_rack_qx

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/com/CFUUIDBytes.h"
+
 #include <QUuid>
 
 #include <cstdint>
@@ -28,5 +30,8 @@ namespace NS_Utilities_vst_rack_qx {
 Y_GUID guidInTextOrder(const QUuid& uuid);
 // The identifier of a record that holds its bytes in text order.
 QUuid uuidFromTextOrder(const Y_GUID& guid);
+// The bytes, in text order, of an identifier built from the numbers of its text form (a class
+// id): each field's most significant byte first.
+CFUUIDBytes cfuuidBytes(const Y_GUID& guid);
 
 } // namespace NS_Utilities_vst_rack_qx

@@ -17,3 +17,5 @@ constexpr HRESULT E_POINTER = static_cast<HRESULT>(0x80000005u);
 constexpr HRESULT E_ABORT = static_cast<HRESULT>(0x80000007u);
 // Failure; also a missing parameter and the answer no of yes/no queries.
 constexpr HRESULT E_FAIL = static_cast<HRESULT>(0x80000008u);
+// A call the object was not ready for.
+constexpr HRESULT E_UNEXPECTED = static_cast<HRESULT>(0x8000FFFFu);

@@ -12,6 +12,7 @@ namespace {
 struct Registry {
     std::mutex mutex;
     std::vector<std::pair<CFUUIDBytes, FactoryFunction>> factories;
+    std::vector<std::pair<CFUUIDBytes, int>> instances;
 
     auto find(const CFUUIDBytes& factory) {
         return std::find_if(factories.begin(), factories.end(),
@@ -55,6 +56,34 @@ IUnknown* instanceCreate(const CFUUIDBytes& factory, const CFUUIDBytes& type) {
     }
     // The factory runs unlocked: it may create objects that look up factories themselves.
     return function(type);
+}
+
+void addInstanceForFactory(const CFUUIDBytes& factory) {
+    Registry& r = registry();
+    std::lock_guard lock(r.mutex);
+    for (auto& entry : r.instances)
+        if (entry.first == factory) {
+            ++entry.second;
+            return;
+        }
+    r.instances.emplace_back(factory, 1);
+}
+
+void removeInstanceForFactory(const CFUUIDBytes& factory) {
+    Registry& r = registry();
+    std::lock_guard lock(r.mutex);
+    for (auto& entry : r.instances)
+        if (entry.first == factory && entry.second > 0)
+            --entry.second;
+}
+
+int instanceCountForFactory(const CFUUIDBytes& factory) {
+    Registry& r = registry();
+    std::lock_guard lock(r.mutex);
+    for (const auto& entry : r.instances)
+        if (entry.first == factory)
+            return entry.second;
+    return 0;
 }
 
 } // namespace PlugInService

@@ -18,4 +18,10 @@ void unregisterFactory(const CFUUIDBytes& factory);
 // A new object of the type from the factory; null without such a factory or when it refuses.
 IUnknown* instanceCreate(const CFUUIDBytes& factory, const CFUUIDBytes& type);
 
+// The live objects made under a factory id, as components count themselves: a module must
+// not be unloaded while its count is above 0. Removing below 0 changes nothing.
+void addInstanceForFactory(const CFUUIDBytes& factory);
+void removeInstanceForFactory(const CFUUIDBytes& factory);
+int instanceCountForFactory(const CFUUIDBytes& factory);
+
 } // namespace PlugInService

@@ -11,11 +11,18 @@ QObject* CAppServervst_rack_qx::s_marshallDispatcher = nullptr;
 namespace {
 
 class MarshallDispatcher : public QObject {
+public:
+    // Calls running now; a call may end the server, which must not delete the dispatcher
+    // under its own feet.
+    int running = 0;
+
 protected:
     bool event(QEvent* e) override {
         if (e->type() != TMarshallEvent_vst_rack_qx::marshallType())
             return QObject::event(e);
+        ++running;
         static_cast<TMarshallEvent_vst_rack_qx*>(e)->invoke();
+        --running;
         return true;
     }
 };
@@ -34,9 +41,9 @@ CAppServervst_rack_qx::CAppServervst_rack_qx() {
 }
 
 CAppServervst_rack_qx::~CAppServervst_rack_qx() {
-    QObject* dispatcher = s_marshallDispatcher;
+    auto* dispatcher = static_cast<MarshallDispatcher*>(s_marshallDispatcher);
     s_marshallDispatcher = nullptr;
-    if (dispatcher->thread() == QThread::currentThread())
+    if (dispatcher->thread() == QThread::currentThread() && dispatcher->running == 0)
         delete dispatcher;
     else
         dispatcher->deleteLater();
@@ -56,6 +63,12 @@ void CAppServervst_rack_qx::release() {
         return;
     g_server = nullptr;
     delete this;
+}
+
+void CAppServervst_rack_qx::PrepareForBusyAction() {
+    const QCoreApplication* application = QCoreApplication::instance();
+    if (application && QThread::currentThread() == application->thread())
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::UpdateRequest);
 }
 
 int CAppServervst_rack_qx::usageCount() const {

@@ -13,6 +13,10 @@ public:
     void release();
     // The users counted now.
     int usageCount() const;
+    // Called before lengthy window work: on the Qt thread the windows' pending repaints are
+    // done first, so that the screen does not show a half-updated state while the work runs.
+    // Nothing elsewhere.
+    static void PrepareForBusyAction();
 
     // The receiver of marshalled calls; null while no server exists.
     static QObject* s_marshallDispatcher;

@@ -51,6 +51,8 @@ public:
     // document named.
     virtual HRESULT DSL_saveAs(QWidget* parent, int);
     virtual bool DSL_documentDirty() const;
+    // Marks the document changed or unchanged, as the host does after restoring a state.
+    void DSL_setDocumentDirty(bool dirty) { m_documentDirty = dirty; }
     virtual bool DSL_documentSaved() const;
     virtual HRESULT DSL_saveViaStream(QDataStream& stream, int kind) = 0;
     virtual HRESULT DSL_loadViaStream(QDataStream& stream, int kind) = 0;

@@ -5,6 +5,7 @@
 // capture that shows nothing fails.
 //
 // Usage: widgets_sheet <output.png>
+#include "testsupport/WindowPicture.h"
 #include "utilities/fonts/ProductFonts.h"
 #include "utilities/images/PixmapFunctions.h"
 #include "widgets/buttons/COnOffButton.h"
@@ -189,16 +190,9 @@ int main(int argc, char** argv) {
         QTest::mousePress(b, Qt::LeftButton, Qt::NoModifier, QPoint(10, 12));
     sheet.repaint();
     QTest::qWait(200);
-    QImage shot = sheet.screen()->grabWindow(sheet.winId()).toImage();
-    if (shot.isNull())
-        shot = sheet.grab().toImage();
-    shot = shot.convertToFormat(QImage::Format_ARGB32);
-    const QString path = QString::fromLocal8Bit(argv[1]);
-    QDir().mkpath(QFileInfo(path).absolutePath());
-    if (!shot.save(path)) {
-        std::fprintf(stderr, "cannot write %s\n", argv[1]);
+    const QImage shot = window_picture::capture(sheet);
+    if (!window_picture::write(shot, argv[1]))
         return 1;
-    }
     std::printf("%s (%s): %s\n", qPrintable(QGuiApplication::platformName()),
                 qPrintable(QStringLiteral("%1x%2").arg(shot.width()).arg(shot.height())), argv[1]);
     if (shot.size() != sheet.size() || !showsCheckedButton(shot)) {

@@ -1,0 +1,197 @@
+#include "genericeditor/components/CompIMPInitialise_vst_rack_qx.h"
+
+#include "console/memapi/J5VFactory.h"
+#include "genericeditor/addons/AddOnLoader.h"
+#include "genericeditor/addons/IGenericEditorPluginInterface.h"
+#include "genericeditor/components/HostFramework.h"
+#include "genericeditor/ui/CUserInterfaceServer.h"
+#include "memapi/IMemAPI.h"
+#include "utilities/ThreadFunctions.h"
+#include "utilities/documents/TDocuSaveLoad.h"
+#include "utilities/menus/CMenuStyle.h"
+
+#include <QCoreApplication>
+#include <QMutexLocker>
+#include <QRecursiveMutex>
+
+const Y_GUID CompIMPInitialise_vst_rack_qx::guid(0x857EF15C, 0xC34A, 0xE84D, 0x98, 0x3B, 0x8A, 0x9A,
+                                                 0x88, 0x60, 0x7F, 0xAC);
+
+CompIMPInitialise_vst_rack_qx::CompIMPInitialise_vst_rack_qx(IUnknown* outer,
+                                                             const Y_GUID& factoryId,
+                                                             bool registerWithFactory)
+    : HostComponent(outer, factoryId, registerWithFactory,
+                    &CompIMPInitialise_vst_rack_qx::NonDelegatingQueryInterface) {
+    Init_CompIMPInitialise();
+}
+
+HRESULT CompIMPInitialise_vst_rack_qx::Init_CompIMPInitialise() {
+    InitializeFramework(this);
+    mutex = new QRecursiveMutex;
+    busy = false;
+    firstOpen = true;
+    destroyed = false;
+    memApi = nullptr;
+    pageWidth = 996;
+    pageHeight = 716;
+    // The preferences store joins with the port objects; until then there is none.
+    prefs = nullptr;
+    addOns = new TAddOnList;
+    addOns->menuStyle = new CMenuStyle;
+    uiServer = new CUserInterfaceServer_vst_rack_qx(this);
+    AddOnLoader::loadAddOns(*addOns);
+    memApiFactory = MemAPI_Factory();
+    adviseCookie = 0;
+    increaseComponentUsage();
+    return S_OK;
+}
+
+HRESULT CompIMPInitialise_vst_rack_qx::NonDelegatingQueryInterface(ComponentCore* core,
+                                                                   CFUUIDBytes iid, void** out) {
+    if (!out)
+        return E_POINTER;
+    auto* root = static_cast<CompIMPInitialise_vst_rack_qx*>(core);
+    if (iid == kIUnknownInterfaceID || iid == kInterfaceId) {
+        root->AddRef();
+        *out = static_cast<IMPInitialise_vst_rack_qx*>(root);
+        return S_OK;
+    }
+    if (root->AggrQueryInterface(iid, out) == S_OK)
+        return S_OK;
+    *out = nullptr;
+    return E_NOINTERFACE;
+}
+
+HRESULT CompIMPInitialise_vst_rack_qx::AggrQueryInterface(CFUUIDBytes iid, void** out) {
+    HRESULT answer = E_NOINTERFACE;
+    for (ComponentCore* component : aggregates) {
+        if (!component)
+            continue;
+        answer = component->nonDelegatingQueryInterface(iid, out);
+        if (answer == S_OK)
+            return S_OK;
+    }
+    return answer;
+}
+
+void CompIMPInitialise_vst_rack_qx::setAggregated(AggregateSlot slot, ComponentCore* component) {
+    if (ComponentCore* previous = aggregates[slot])
+        dynamic_cast<IUnknown*>(previous)->Release();
+    aggregates[slot] = component;
+}
+
+HRESULT CompIMPInitialise_vst_rack_qx::MPConnect(IUnknown*, IMPAsyncOutput*, _MPINITIALISE_MODE,
+                                                 unsigned, unsigned long*) {
+    // A host that drives the editor host as a component connects its MIDI ports here; the
+    // port objects are not part of this library yet.
+    return E_NOTIMPL;
+}
+
+HRESULT CompIMPInitialise_vst_rack_qx::MPDisconnect() {
+    QMutexLocker lock(mutex);
+    if (connectedHost) {
+        connectedHost->Release();
+        connectedHost = nullptr;
+    }
+    return S_OK;
+}
+
+HRESULT CompIMPInitialise_vst_rack_qx::VST_MPConnect() {
+    return E_NOTIMPL;
+}
+
+HRESULT CompIMPInitialise_vst_rack_qx::createMemAPI() {
+    if (memApi)
+        return S_OK;
+    if (!memApiFactory)
+        return E_UNEXPECTED;
+    void* object = nullptr;
+    const HRESULT result = memApiFactory->QueryInterface(HostIds::MemAPICreation, &object);
+    memApi = static_cast<IMemAPI*>(object);
+    return result;
+}
+
+void CompIMPInitialise_vst_rack_qx::initializeAddOnModules(CUserInterfaceServer_vst_rack_qx* ui) {
+    QMutexLocker lock(mutex);
+    if (!addOns || addOns->initialised)
+        return;
+    addOns->initialised = true;
+    for (TAddOnDescriptor* descriptor : std::as_const(*addOns))
+        if (memApi)
+            descriptor->plugIn->GP_initialize(memApi,
+                                              ui ? static_cast<IClientServices*>(ui) : nullptr);
+}
+
+void CompIMPInitialise_vst_rack_qx::doNotifyAboutUIEvent(unsigned event) {
+    QMutexLocker lock(mutex);
+    if (!addOns)
+        return;
+    for (TAddOnDescriptor* descriptor : std::as_const(*addOns))
+        descriptor->plugIn->GP_uiEvent(event);
+}
+
+void CompIMPInitialise_vst_rack_qx::createEditorByCLSID(unsigned modifierFlags, bool show,
+                                                        const QUuid& clsid, int subId,
+                                                        QWidget** out,
+                                                        CUserInterfaceServer_vst_rack_qx* ui,
+                                                        const QRect* rect, bool deferShow) {
+    QPointer<CUserInterfaceServer_vst_rack_qx> server(ui);
+    if (!server || !addOns)
+        return;
+    // A copy: an editor may make the add-on list change while it opens.
+    const QList<TAddOnDescriptor*> descriptors = *addOns;
+    for (TAddOnDescriptor* descriptor : descriptors) {
+        if (!clsid.isNull() && descriptor->addOnGuid != clsid)
+            continue;
+        // Each add-on answers into its own slot: one without a window must not take away the
+        // window an earlier one delivered.
+        QWidget* window = nullptr;
+        server->editor_helper(show, clsid.isNull() ? 0u : static_cast<unsigned>(subId), descriptor,
+                              out ? &window : nullptr, rect, modifierFlags, deferShow);
+        if (out && window)
+            *out = window;
+        if (!server)
+            return;
+    }
+}
+
+QWidget* CompIMPInitialise_vst_rack_qx::mainWidget(QWidget* parent) {
+    if (!NS_Utilities_vst_rack_qx::mainThreadRunning())
+        return theMainWidget;
+    if (theMainWidget) {
+        if (!parent && (!memApi || memApi->MAPI_closingDown(false) == E_FAIL) && uiServer)
+            parent = uiServer->stepParent(true);
+        const Qt::WindowFlags flags = theMainWidget->windowFlags() & ~Qt::WindowType_Mask;
+        const QSize size = theMainWidget->size();
+        theMainWidget->setParent(parent, flags);
+        theMainWidget->setGeometry(QRect(QPoint(0, 0), size));
+        return theMainWidget;
+    }
+    auto* widget = new QWidget(parent);
+    widget->setWindowTitle(QStringLiteral("KORAL-RACK QX"));
+    widget->setFocusPolicy(Qt::ClickFocus);
+    theMainWidget = widget;
+    return widget;
+}
+
+void CompIMPInitialise_vst_rack_qx::setDocumentDirty(bool dirty) {
+    QMutexLocker lock(mutex);
+    if (!memApi)
+        return;
+    if (auto* document =
+            qobject_cast<NS_Utilities_vst_rack_qx::TDocuSaveLoad*>(memApi->MAPI_qself()))
+        document->DSL_setDocumentDirty(dirty);
+}
+
+bool CompIMPInitialise_vst_rack_qx::documentDirty() const {
+    QMutexLocker lock(mutex);
+    if (!memApi)
+        return false;
+    const auto* document =
+        qobject_cast<NS_Utilities_vst_rack_qx::TDocuSaveLoad*>(memApi->MAPI_qself());
+    return document && document->DSL_documentDirty();
+}
+
+int CompIMPInitialise_vst_rack_qx::getInstanceCount() const {
+    return InstanceCount();
+}

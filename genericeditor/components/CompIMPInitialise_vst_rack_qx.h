@@ -1,0 +1,117 @@
+#pragma once
+
+#include "genericeditor/addons/TAddOnDescriptor.h"
+#include "genericeditor/components/HostComponent.h"
+#include "genericeditor/components/HostIdentifiers.h"
+#include "genericeditor/components/IMPInitialise_vst_rack_qx.h"
+#include "genericeditor/ui/CUserInterfaceServer.h"
+
+#include <QPointer>
+#include <QWidget>
+
+#include <array>
+#include <vector>
+
+class IMemAPI;
+class IPrefsQuery;
+class QRecursiveMutex;
+class QRect;
+class QUuid;
+
+// The root component of the editor host, one per editor: it loads the add-ons of the
+// installation, has the memory API made, hands it and the client services to every add-on,
+// builds the add-ons' menus, creates editor windows by class id for the user-interface server
+// and tears everything down in a fixed order at its last release. It aggregates the host's
+// inner components, which answer through it.
+class CompIMPInitialise_vst_rack_qx
+    : public HostComponent<CompIMPInitialise_vst_rack_qx, IMPInitialise_vst_rack_qx> {
+public:
+    static constexpr CFUUIDBytes kInterfaceId = HostIds::IMPInitialise;
+    // The class id, reported by the persist stream.
+    static const Y_GUID guid;
+
+    // The aggregated components, in the order a query asks them.
+    enum AggregateSlot { Services, EventFilter, PersistStream, NotificationSink, PageList };
+
+    CompIMPInitialise_vst_rack_qx(IUnknown* outer, const Y_GUID& factoryId,
+                                  bool registerWithFactory);
+
+    HRESULT MPConnect(IUnknown* host, IMPAsyncOutput* asyncOutput, _MPINITIALISE_MODE mode,
+                      unsigned flags, unsigned long* result) override;
+    HRESULT MPDisconnect() override;
+    // A new memory API from the factory; S_OK when one exists already, E_UNEXPECTED without
+    // the factory.
+    virtual HRESULT createMemAPI();
+    virtual HRESULT VST_MPConnect();
+
+    HRESULT Init_CompIMPInitialise();
+    void Destroy_CompIMPInitialise();
+    // The first aggregated component that answers iid (S_OK), else the last answer.
+    HRESULT AggrQueryInterface(CFUUIDBytes iid, void** out);
+    static HRESULT NonDelegatingQueryInterface(ComponentCore* core, CFUUIDBytes iid, void** out);
+
+    // Hands the memory API and ui to every add-on once (only when a memory API exists).
+    void initializeAddOnModules(CUserInterfaceServer_vst_rack_qx* ui);
+    // Builds the add-ons' menu items and the default menus, then tells the add-ons (event 0).
+    void createUIElements(CUserInterfaceServer_vst_rack_qx* ui);
+    void doNotifyAboutUIEvent(unsigned event);
+    // Opens the editor of the add-on with that class id (every add-on's default editors for a
+    // null one) through the server.
+    void createEditorByCLSID(unsigned modifierFlags, bool show, const QUuid& clsid, int subId,
+                             QWidget** out, CUserInterfaceServer_vst_rack_qx* ui, const QRect* rect,
+                             bool deferShow);
+    // The top widget of all editor windows, made on first use (Qt thread).
+    QWidget* mainWidget(QWidget* parent);
+    const TAddOnList* modules() const { return addOns; }
+    void setDocumentDirty(bool dirty);
+    bool documentDirty() const;
+    int getInstanceCount() const;
+    // Deletes the component on the Qt thread, or on any thread of a host without one.
+    void deleteSelf();
+
+    IMemAPI* memapi() const { return memApi; }
+    IPrefsQuery* preferences() const { return prefs; }
+    CUserInterfaceServer_vst_rack_qx* userInterfaceServer() const { return uiServer; }
+    // The component that answers in a slot; null while none is made.
+    ComponentCore* aggregated(AggregateSlot slot) const { return aggregates[slot]; }
+    // Installs the inner component of a slot (owned, released at destruction).
+    void setAggregated(AggregateSlot slot, ComponentCore* component);
+
+    bool busy = false;
+    bool firstOpen = false;
+    int pageWidth = -1;
+    int pageHeight = -1;
+
+protected:
+    ~CompIMPInitialise_vst_rack_qx() override;
+    void destroy() override { Destroy_CompIMPInitialise(); }
+
+private:
+    // Whether Qt objects may be made and deleted here: on the Qt thread, or on any thread
+    // when the host has no Qt application.
+    static bool onWidgetThread();
+    // Posts a teardown step to the Qt thread with a wrapper of this component.
+    void postToQtThread(void (*function)(QObject*));
+    void menuBarLook();
+
+    QRecursiveMutex* mutex = nullptr;
+    IUnknown* memApiFactory = nullptr;
+    IMemAPI* memApi = nullptr;
+    std::array<ComponentCore*, 5> aggregates{};
+    std::vector<class TInputOutput*> ports;
+    IUnknown* connectedHost = nullptr;
+    IMPAsyncOutput* asyncOutput = nullptr;
+    unsigned adviseCookie = 0;
+    TAddOnList* addOns = nullptr;
+    IPrefsQuery* prefs = nullptr;
+    QPointer<CUserInterfaceServer_vst_rack_qx> uiServer;
+    QPointer<QWidget> theMainWidget;
+    bool destroyed = false;
+
+    friend void doReleaseSelf_bridge(QObject*);
+};
+
+// The rest of the teardown on the Qt thread, for a component held by an ObjectWrapper.
+void doReleaseSelf_bridge(QObject* wrapper);
+// Ends the framework once no event loop runs or after a few turns of the loop.
+void doTerminateFramework(QObject* wrapper, int count);

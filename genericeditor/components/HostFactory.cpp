@@ -1,0 +1,36 @@
+#include "genericeditor/components/HostFactory.h"
+
+#include "genericeditor/components/CompIMPInitialise_vst_rack_qx.h"
+#include "genericeditor/components/HostIdentifiers.h"
+#include "platform/plugin/PlugInService.h"
+
+namespace {
+
+IUnknown* serviceFactory(const CFUUIDBytes& type) {
+    return MyFactoryFunction(nullptr, type);
+}
+
+// Registers the factory for as long as the library is loaded.
+struct FactoryRegistration {
+    FactoryRegistration() {
+        PlugInService::registerFactoryFunction(HostIds::CompIMPInitialiseClass, &serviceFactory);
+    }
+    ~FactoryRegistration() { PlugInService::unregisterFactory(HostIds::CompIMPInitialiseClass); }
+} s_registration;
+
+const Y_GUID kIUnknownGuid(0x00000000, 0x0000, 0x0000, 0xC0, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00,
+                           0x46);
+
+} // namespace
+
+IUnknown* MyFactoryFunction(void*, const CFUUIDBytes& typeId) {
+    // The property page joins with the host-view embedding; until then its type makes nothing.
+    if (typeId == HostIds::IMPInitialise)
+        return static_cast<IMPInitialise_vst_rack_qx*>(
+            new CompIMPInitialise_vst_rack_qx(nullptr, kIUnknownGuid, false));
+    return nullptr;
+}
+
+IUnknown* MacLoaderFactory(void*, const CFUUIDBytes* typeId) {
+    return typeId ? MyFactoryFunction(nullptr, *typeId) : nullptr;
+}

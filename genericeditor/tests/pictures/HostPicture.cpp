@@ -1,0 +1,138 @@
+// The editor host as a person sees it: the host view with its menu bar and main widget and two
+// test add-ons' editor windows, opened through the host's own reopen pass, written as a PNG of
+// the real window. It checks the picture pixel by pixel at whole-pixel places (each logical
+// pixel a square of device pixels of one colour), so a blurred or cut-off capture fails, at any
+// scale factor.
+//
+// Usage: genericeditor_picture <output.png>
+#include "genericeditor/addons/IGenericEditorPluginInterface.h"
+#include "genericeditor/components/CompIMPInitialise_vst_rack_qx.h"
+#include "genericeditor/tests/support/TestAddOnControl.h"
+#include "genericeditor/tests/support/TestAddOnFiles.h"
+#include "genericeditor/ui/CUserInterfaceServer.h"
+#include "testsupport/WindowPicture.h"
+#include "utilities/fonts/ProductFonts.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QMenuBar>
+#include <QScreen>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <cstdio>
+
+namespace {
+
+struct Shown {
+    QRect geometry; // in the host view, logical pixels
+    QColor colour;
+};
+
+// Every device pixel of the logical pixel at p has the colour.
+bool pixelIs(const QImage& shot, qreal scale, QPoint p, QColor colour) {
+    const int s = qRound(scale);
+    for (int dy = 0; dy < s; ++dy)
+        for (int dx = 0; dx < s; ++dx) {
+            const QPoint d(p.x() * s + dx, p.y() * s + dy);
+            if (!shot.rect().contains(d) || shot.pixelColor(d).rgb() != colour.rgb())
+                return false;
+        }
+    return true;
+}
+
+// A window shows whole: its white frame at all four corners, its fill just inside.
+bool showsWindow(const QImage& shot, qreal scale, const Shown& w) {
+    const QRect r = w.geometry;
+    for (const QPoint corner : {r.topLeft(), r.topRight(), r.bottomLeft(), r.bottomRight()})
+        if (!pixelIs(shot, scale, corner, Qt::white))
+            return false;
+    return pixelIs(shot, scale, r.bottomLeft() + QPoint(1, -1), w.colour) &&
+           pixelIs(shot, scale, r.center(), w.colour);
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    QApplication application(argc, argv);
+    if (argc != 2) {
+        std::fprintf(stderr, "usage: genericeditor_picture <output.png>\n");
+        return 2;
+    }
+    ProductFonts::registerProductFonts();
+    QTemporaryDir root;
+    for (const char* name : {"a.so", "b.so"})
+        host_test::installTestAddOn(root.path(), QLatin1String(name));
+    qputenv("KORAL_RACK_QX_ROOT", QFile::encodeName(root.path()));
+
+    const Y_GUID none(0, 0, 0, 0xC0, 0, 0, 0, 0, 0, 0, 0x46);
+    auto* host = new CompIMPInitialise_vst_rack_qx(nullptr, none, false);
+    if (host->modules()->size() != 2 || host->createMemAPI() != S_OK) {
+        std::fprintf(stderr, "the test add-ons or the memory API are missing\n");
+        return 1;
+    }
+    const Shown shown[] = {{QRect(40, 40, 320, 220), QColor(40, 90, 140)},
+                           {QRect(420, 150, 300, 200), QColor(150, 70, 40)}};
+    const char* paths[] = {"&File[/]Open Editor A", "&Windows[/]Editor B"};
+    for (int i = 0; i < 2; ++i) {
+        auto* control = static_cast<TestAddOnControl*>(
+            host->modules()->at(i)->plugIn->GP_queryInterface(kTestAddOnControlId));
+        TestEditorSpec spec;
+        spec.guid = QUuid::createUuid();
+        spec.menuPath = QLatin1String(paths[i]);
+        spec.flags = kGPOpenByDefault;
+        spec.size = shown[i].geometry.size();
+        spec.colour = shown[i].colour;
+        control->setEditors({spec});
+    }
+
+    QWidget view;
+    view.setWindowTitle(QStringLiteral("KORAL-RACK QX"));
+    view.setFixedSize(1014, 24 + 679);
+    auto* bar = new QMenuBar(&view);
+    QWidget* main = host->mainWidget(&view);
+    main->setGeometry(0, 24, 1014, 679);
+    main->setAutoFillBackground(true);
+    main->setPalette(QPalette(QColor(51, 51, 51)));
+    CUserInterfaceServer* ui = host->userInterfaceServer();
+    ui->UI_assignContext(bar, main);
+    host->createUIElements(ui);
+    view.show();
+    if (!QTest::qWaitForWindowExposed(&view)) {
+        std::fprintf(stderr, "the window was never shown\n");
+        return 1;
+    }
+    ui->UI_triggerSavedUILoading(true);
+    QList<QWidget*> windows;
+    for (QObject* child : main->children())
+        if (auto* w = qobject_cast<QWidget*>(child); w && w->property("postInitialized").isValid())
+            windows << w;
+    if (windows.size() != 2) {
+        std::fprintf(stderr, "the host opened %d editor windows, not 2\n", int(windows.size()));
+        return 1;
+    }
+    for (int i = 0; i < 2; ++i)
+        windows.at(i)->move(shown[i].geometry.topLeft());
+    view.repaint();
+    QCoreApplication::processEvents();
+
+    const QImage shot = window_picture::capture(view);
+    if (!window_picture::write(shot, argv[1]))
+        return 1;
+    const qreal scale = view.devicePixelRatioF();
+    std::printf("%s at scale %g (%dx%d): %s\n", qPrintable(QGuiApplication::platformName()), scale,
+                shot.width(), shot.height(), argv[1]);
+    bool whole = shot.size() == view.size() * scale;
+    // The windows stand in the main widget, below the menu bar.
+    for (const Shown& w : shown)
+        whole = whole && showsWindow(shot, scale, {w.geometry.translated(0, 24), w.colour});
+    host->Release();
+    if (!whole) {
+        std::fprintf(stderr, "the picture does not show the host view and its two windows whole "
+                             "and sharp\n");
+        return 1;
+    }
+    return 0;
+}

@@ -1,0 +1,22 @@
+#include "genericeditor/ui/CUserInterfaceServer.h"
+#include "utilities/DocumentLaunch.h"
+
+namespace {
+
+// The editor bundle's reverse-domain identifier: the title of the help warning.
+const char kEditorBundleIdentifier[] = "com.orvane.KORAL-RACK-QX";
+
+} // namespace
+
+HRESULT CUserInterfaceServer::CS_showHelp(const QString& name) {
+    // The name comes from an add-on and becomes part of a path: one that could leave the help
+    // folder opens nothing.
+    if (name.isEmpty() || name.contains(QLatin1Char('/')) || name.contains(QLatin1String(".."))) {
+        qWarning("Help document \"%s\" refused: not a plain name.", qPrintable(name));
+        return S_OK;
+    }
+    QString identifier = QString::fromLatin1(kEditorBundleIdentifier);
+    NS_Utilities_vst_rack_qx::ShowHelpDocumentation(
+        identifier, nullptr, QStringLiteral("%1.pdf").arg(name), &identifier);
+    return S_OK;
+}

@@ -1,0 +1,158 @@
+#include "genericeditor/IEditorExtensions_vst_rack_qx.h"
+#include "genericeditor/ui/CUserInterfaceServer.h"
+#include "memapi/IMemAPI.h"
+#include "platform/qtoptserver/CAppServervst_rack_qx.h"
+#include "platform/qtoptserver/TMarshallEvent_vst_rack_qx.h"
+#include "utilities/ThreadFunctions.h"
+#include "utilities/widgets/WidgetFunctions.h"
+
+#include <QCoreApplication>
+#include <QEvent>
+#include <QEventLoop>
+
+namespace {
+
+bool isEditorWindow(QObject* object) {
+    return object->isWidgetType() && dynamic_cast<IEditorExtensions_vst_rack_qx*>(object);
+}
+
+void deferredDelete_bridge(QObject* server) {
+    if (auto* ui = qobject_cast<CUserInterfaceServer*>(server))
+        ui->UI_deferredDelete();
+}
+
+} // namespace
+
+void CUserInterfaceServer::doCloseWindow(QWidget* window) {
+    if (!NS_Utilities_vst_rack_qx::mainThreadRunning())
+        return;
+    lock(true);
+    if (window && NS_Utilities_vst_rack_qx::cancelPopupWidgets()) {
+        CAppServervst_rack_qx::PrepareForBusyAction();
+        window->close();
+    }
+    lock(false);
+    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+}
+
+void CUserInterfaceServer::doCloseAllWindows() {
+    if (!NS_Utilities_vst_rack_qx::mainThreadRunning())
+        return;
+    lock(true);
+    if (mainWidgetPtr && NS_Utilities_vst_rack_qx::cancelPopupWidgets()) {
+        const QObjectList children = mainWidgetPtr->children();
+        for (QObject* child : children)
+            if (isEditorWindow(child))
+                static_cast<QWidget*>(child)->close();
+    }
+    lock(false);
+}
+
+void CUserInterfaceServer::window_closeAll(int) {
+    doCloseAllWindows();
+}
+
+void CUserInterfaceServer::doCloseWindow() {
+    if (!NS_Utilities_vst_rack_qx::mainThreadRunning())
+        return;
+    QWidget* window = nullptr;
+    if (CS_activeWindow(&window) == S_OK)
+        doCloseWindow(window);
+}
+
+void CUserInterfaceServer::window_close(int) {
+    doCloseWindow();
+}
+
+HRESULT CUserInterfaceServer::CS_closeEditor(QWidget* window) {
+    if (!NS_Utilities_vst_rack_qx::mainThreadRunning())
+        return E_FAIL;
+    if (window) {
+        doCloseWindow(window);
+        return S_OK;
+    }
+    QPointer<CUserInterfaceServer> self(this);
+    doCloseAllWindows();
+    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+    if (self)
+        destroyHiddenWindows();
+    return S_OK;
+}
+
+bool CUserInterfaceServer::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::Close) {
+        const QString key = editorsByKey.key(watched);
+        if (!key.isEmpty()) {
+            auto* window = static_cast<QWidget*>(watched);
+            const QWidget* parent = window->parentWidget();
+            closedGeometryByKey.insert(
+                key, QRect(parent ? parent->pos() : QPoint(0, 0), window->size()));
+            windowsToDelete.append(watched);
+            if (QObject* dispatcher = CAppServervst_rack_qx::s_marshallDispatcher)
+                QCoreApplication::postEvent(
+                    dispatcher, new TMarshallEvent_vst_rack_qx(this, &deferredDelete_bridge));
+        }
+    } else if (event->type() == QEvent::DeferredDelete) {
+        if (memapi() && subIdByWindow.value(watched, -1) >= 0 &&
+            !windowsHoldingLock.contains(watched)) {
+            lock(true);
+            windowsHoldingLock.append(watched);
+        }
+    }
+    return QObject::eventFilter(watched, event);
+}
+
+void CUserInterfaceServer::UI_deferredDelete() {
+    const QList<QPointer<QObject>> windows = windowsToDelete;
+    windowsToDelete.clear();
+    for (const QPointer<QObject>& window : windows)
+        delete window.data();
+}
+
+void CUserInterfaceServer::createdEditorsDestroyedHandler(QObject* object) {
+    IMemAPI* api = memapi();
+    if (api)
+        api->MAPI_suspendNotifications(true);
+    for (auto it = editorsByKey.begin(); it != editorsByKey.end(); ++it)
+        if (it.value() == object) {
+            editorsByKey.erase(it);
+            break;
+        }
+    const int subId = subIdByWindow.take(object);
+    // The window's own children go while it is still an editor window for them.
+    const QObjectList children = object->children();
+    for (QObject* child : children)
+        delete child;
+    if (api && subId >= 0 && windowsHoldingLock.removeOne(object))
+        lock(false);
+    if (api)
+        api->MAPI_suspendNotifications(false);
+}
+
+void CUserInterfaceServer::destroyHiddenWindows() {
+    if (!NS_Utilities_vst_rack_qx::mainThreadRunning() || !memapi())
+        return;
+    lock(true);
+    bool deleted = true;
+    while (deleted) {
+        deleted = false;
+        for (auto it = editorsByKey.cbegin(); it != editorsByKey.cend(); ++it) {
+            auto* window = qobject_cast<QWidget*>(it.value());
+            if (!window || !window->isHidden())
+                continue;
+            if (!windowsHoldingLock.contains(window)) {
+                lock(true);
+                windowsHoldingLock.append(window);
+            }
+            // The destroyed handler changes the map: walk it again from the start.
+            delete window;
+            deleted = true;
+            break;
+        }
+    }
+    lock(false);
+}
+
+void CUserInterfaceServer::removePrecachedWindows() {
+    destroyHiddenWindows();
+}
