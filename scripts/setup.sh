@@ -14,6 +14,7 @@ packages=(
     xfonts-base
     libasound2-dev libjack-jackd2-dev jackd2 python3-jack-client
     samba smbclient samba-common-bin cifs-utils
+    ardour
 )
 
 missing=()
