@@ -3,6 +3,7 @@
 #include "platform/vst3/host/SteppedRunLoop.h"
 #include "platform/vst3/host/PlugFrame.h"
 #include "platform/vst3/plugin/CPluginView.h"
+#include "platform/vst3/plugin/RunLoopTimer.h"
 
 #include <gtest/gtest.h>
 
@@ -139,6 +140,32 @@ TEST(PlugFrameTest, TheFrameLeadsToItsRunLoopAndResizesInsideTheCall) {
     EXPECT_EQ(view->getRect().getWidth(), 1100);
     ASSERT_EQ(frame->resizeRequests().size(), 1u);
     EXPECT_EQ(frame->resizeView(nullptr, &wanted), kInvalidArgument);
+}
+
+} // namespace
+
+namespace {
+
+TEST(RunLoopTimerTest, APluginTimerRunsOnTheLoopItsFrameHandsOut) {
+    auto loop = IPtr<SteppedRunLoop>::adopt(new SteppedRunLoop);
+    auto frame = IPtr<PlugFrame>::adopt(new PlugFrame(loop.get()));
+    int fired = 0;
+    auto timer = IPtr<RunLoopTimer>::adopt(new RunLoopTimer([&] { ++fired; }));
+
+    // A headless host has no loop: the timer does not run, and says so.
+    EXPECT_FALSE(timer->start(RunLoopTimer::findRunLoop(nullptr).get(), 50));
+    auto bare = IPtr<PlugFrame>::adopt(new PlugFrame);
+    EXPECT_FALSE(timer->start(RunLoopTimer::findRunLoop(bare.get()).get(), 50));
+    EXPECT_FALSE(timer->isRunning());
+
+    ASSERT_TRUE(timer->start(RunLoopTimer::findRunLoop(frame.get()).get(), 50));
+    loop->advance(160ms);
+    EXPECT_EQ(fired, 3);
+    timer->stop();
+    EXPECT_FALSE(timer->isRunning());
+    EXPECT_EQ(loop->timerCount(), 0u);
+    loop->advance(160ms);
+    EXPECT_EQ(fired, 3);
 }
 
 } // namespace
