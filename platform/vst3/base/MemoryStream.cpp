@@ -1,5 +1,7 @@
 #include "platform/vst3/base/MemoryStream.h"
 
+#include "platform/vst3/base/StreamIO.h"
+
 #include <algorithm>
 #include <cstring>
 #include <limits>
@@ -58,23 +60,11 @@ tresult MemoryStream::write(void* buffer, int32 numBytes, int32* numBytesWritten
 }
 
 tresult MemoryStream::seek(int64 pos, int32 mode, int64* result) {
-    int64 base = 0;
-    switch (mode) {
-    case kIBSeekSet:
-        base = 0;
-        break;
-    case kIBSeekCur:
-        base = position_;
-        break;
-    case kIBSeekEnd:
-        base = static_cast<int64>(bytes_.size());
-        break;
-    default:
+    const auto target =
+        StreamIO::seekTarget(pos, mode, position_, static_cast<int64>(bytes_.size()), kMaxSize);
+    if (!target)
         return kInvalidArgument;
-    }
-    if ((pos > 0 && pos > kMaxSize - base) || base + pos < 0)
-        return kInvalidArgument;
-    position_ = base + pos;
+    position_ = *target;
     if (result)
         *result = position_;
     return kResultOk;

@@ -63,6 +63,26 @@ std::optional<int64> tell(IBStream& stream) {
     return pos;
 }
 
+std::optional<int64> seekTarget(int64 pos, int32 mode, int64 current, int64 size, int64 limit) {
+    int64 base = 0;
+    switch (mode) {
+    case IBStream::kIBSeekSet:
+        base = 0;
+        break;
+    case IBStream::kIBSeekCur:
+        base = current;
+        break;
+    case IBStream::kIBSeekEnd:
+        base = size;
+        break;
+    default:
+        return std::nullopt;
+    }
+    if (pos < -base || pos > limit - base)
+        return std::nullopt;
+    return base + pos;
+}
+
 bool seekTo(IBStream& stream, int64 position) {
     int64 result = -1;
     return position >= 0 && stream.seek(position, IBStream::kIBSeekSet, &result) == kResultOk &&

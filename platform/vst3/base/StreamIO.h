@@ -21,6 +21,9 @@ bool writeInt32(IBStream& stream, int32 value);
 bool writeInt64(IBStream& stream, int64 value);
 
 std::optional<int64> tell(IBStream& stream);
+// Where a seek of a stream of this size, now at current, lands: nothing for an unknown mode or
+// a target before the start or beyond limit.
+std::optional<int64> seekTarget(int64 pos, int32 mode, int64 current, int64 size, int64 limit);
 bool seekTo(IBStream& stream, int64 position);
 // The whole size: ISizeableStream when the stream has it, else a seek to the end and back.
 std::optional<int64> size(IBStream& stream);

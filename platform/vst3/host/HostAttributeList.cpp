@@ -25,12 +25,16 @@ tresult HostAttributeList::setInt(AttrID id, int64 value) {
     return store(id, value);
 }
 
-tresult HostAttributeList::getInt(AttrID id, int64& value) {
-    const auto* v = find<int64>(id);
+template <class T> tresult HostAttributeList::get(AttrID id, T& value) const {
+    const auto* v = find<T>(id);
     if (!v)
         return kResultFalse;
     value = *v;
     return kResultTrue;
+}
+
+tresult HostAttributeList::getInt(AttrID id, int64& value) {
+    return get(id, value);
 }
 
 tresult HostAttributeList::setFloat(AttrID id, double value) {
@@ -38,11 +42,7 @@ tresult HostAttributeList::setFloat(AttrID id, double value) {
 }
 
 tresult HostAttributeList::getFloat(AttrID id, double& value) {
-    const auto* v = find<double>(id);
-    if (!v)
-        return kResultFalse;
-    value = *v;
-    return kResultTrue;
+    return get(id, value);
 }
 
 tresult HostAttributeList::setString(AttrID id, const TChar* string) {

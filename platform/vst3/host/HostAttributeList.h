@@ -27,6 +27,7 @@ public:
 private:
     using Value = std::variant<int64, double, std::u16string, std::vector<unsigned char>>;
     template <class T> const T* find(AttrID id) const;
+    template <class T> tresult get(AttrID id, T& value) const;
     tresult store(AttrID id, Value value);
 
     std::map<std::string, Value, std::less<>> values_;

@@ -41,13 +41,26 @@ int32 CPluginFactory::countClasses() {
     return static_cast<int32>(classes_.size());
 }
 
+namespace {
+
+// The fields every form of class information shares; the name's width differs.
+template <class Info> void fillCommon(Info& info, const CPluginFactory::ClassDescription& c) {
+    c.cid.copyTo(info.cid);
+    info.cardinality = c.cardinality;
+    copyToField(info.category, sizeof info.category, c.category);
+    if constexpr (requires { info.classFlags; }) {
+        info.classFlags = c.classFlags;
+        copyToField(info.subCategories, sizeof info.subCategories, c.subCategories);
+    }
+}
+
+} // namespace
+
 tresult CPluginFactory::getClassInfo(int32 index, PClassInfo* info) {
     const ClassDescription* c = find(index);
     if (!info || !c)
         return kInvalidArgument;
-    c->cid.copyTo(info->cid);
-    info->cardinality = c->cardinality;
-    copyToField(info->category, sizeof info->category, c->category);
+    fillCommon(*info, *c);
     copyToField(info->name, sizeof info->name, c->name);
     return kResultOk;
 }
@@ -56,12 +69,8 @@ tresult CPluginFactory::getClassInfo2(int32 index, PClassInfo2* info) {
     const ClassDescription* c = find(index);
     if (!info || !c)
         return kInvalidArgument;
-    c->cid.copyTo(info->cid);
-    info->cardinality = c->cardinality;
-    copyToField(info->category, sizeof info->category, c->category);
+    fillCommon(*info, *c);
     copyToField(info->name, sizeof info->name, c->name);
-    info->classFlags = c->classFlags;
-    copyToField(info->subCategories, sizeof info->subCategories, c->subCategories);
     copyToField(info->vendor, sizeof info->vendor, c->vendor);
     copyToField(info->version, sizeof info->version, c->version);
     copyToField(info->sdkVersion, sizeof info->sdkVersion, c->sdkVersion);
@@ -72,12 +81,8 @@ tresult CPluginFactory::getClassInfoUnicode(int32 index, PClassInfoW* info) {
     const ClassDescription* c = find(index);
     if (!info || !c)
         return kInvalidArgument;
-    c->cid.copyTo(info->cid);
-    info->cardinality = c->cardinality;
-    copyToField(info->category, sizeof info->category, c->category);
+    fillCommon(*info, *c);
     copyToField(info->name, 64, utf8ToUtf16(c->name));
-    info->classFlags = c->classFlags;
-    copyToField(info->subCategories, sizeof info->subCategories, c->subCategories);
     copyToField(info->vendor, 64, utf8ToUtf16(c->vendor));
     copyToField(info->version, 64, utf8ToUtf16(c->version));
     copyToField(info->sdkVersion, 64, utf8ToUtf16(c->sdkVersion));

@@ -35,23 +35,10 @@ tresult ChunkStream::write(void*, int32, int32* numBytesWritten) {
 }
 
 tresult ChunkStream::seek(int64 pos, int32 mode, int64* result) {
-    int64 base = 0;
-    switch (mode) {
-    case kIBSeekSet:
-        base = 0;
-        break;
-    case kIBSeekCur:
-        base = position_;
-        break;
-    case kIBSeekEnd:
-        base = size_;
-        break;
-    default:
+    const auto target = StreamIO::seekTarget(pos, mode, position_, size_, size_);
+    if (!target)
         return kInvalidArgument;
-    }
-    if (pos < -base || pos > size_ - base)
-        return kInvalidArgument;
-    position_ = base + pos;
+    position_ = *target;
     if (result)
         *result = position_;
     return kResultOk;
