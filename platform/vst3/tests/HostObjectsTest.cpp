@@ -4,6 +4,8 @@
 #include "platform/vst3/base/VstString.h"
 #include "platform/vst3/host/HostApplication.h"
 #include "platform/vst3/host/HostAttributeList.h"
+#include "platform/vst3/host/HostEventList.h"
+#include "platform/vst3/host/HostParameterChanges.h"
 #include "platform/vst3/host/RecordingComponentHandler.h"
 #include "platform/vst3/plugin/ComponentBase.h"
 
@@ -199,6 +201,62 @@ TEST(RecordingComponentHandlerTest, KeepsEveryCallInOrderWithItsThread) {
 
     auto plain = IPtr<RecordingComponentHandler>::adopt(new RecordingComponentHandler(false));
     EXPECT_FALSE(queryInterface<IComponentHandler2>(static_cast<IComponentHandler*>(plain.get())));
+}
+
+TEST(HostParameterChangesTest, QueuesKeepSampleOrderAndFixedRoom) {
+    auto changes = IPtr<HostParameterChanges>::adopt(new HostParameterChanges(2, 3));
+    int32 index = -1;
+    IParamValueQueue* volume = changes->addParameterData(47012000, index);
+    ASSERT_NE(volume, nullptr);
+    EXPECT_EQ(index, 0);
+    EXPECT_EQ(changes->addParameterData(47012000, index), volume);
+    ASSERT_NE(changes->addParameterData(47013000, index), nullptr);
+    EXPECT_EQ(index, 1);
+    EXPECT_EQ(changes->addParameterData(37027000, index), nullptr);
+    EXPECT_EQ(changes->getParameterCount(), 2);
+    EXPECT_EQ(changes->getParameterData(2), nullptr);
+
+    EXPECT_EQ(volume->addPoint(30, 0.5, index), kResultTrue);
+    EXPECT_EQ(volume->addPoint(10, 0.1, index), kResultTrue);
+    EXPECT_EQ(index, 0);
+    EXPECT_EQ(volume->addPoint(30, 0.7, index), kResultTrue);
+    EXPECT_EQ(volume->addPoint(20, 0.2, index), kResultTrue);
+    EXPECT_EQ(volume->addPoint(40, 0.9, index), kResultFalse);
+    ASSERT_EQ(volume->getPointCount(), 3);
+    int32 offset = -1;
+    ParamValue value = -1;
+    ASSERT_EQ(volume->getPoint(2, offset, value), kResultTrue);
+    EXPECT_EQ(offset, 30);
+    EXPECT_EQ(value, 0.7);
+    EXPECT_EQ(volume->getPoint(3, offset, value), kInvalidArgument);
+    EXPECT_EQ(volume->getPoint(-1, offset, value), kInvalidArgument);
+
+    // The next block starts empty, with the same queues.
+    changes->clear();
+    EXPECT_EQ(changes->getParameterCount(), 0);
+    EXPECT_EQ(changes->addParameterData(37027000, index), volume);
+    EXPECT_EQ(volume->getPointCount(), 0);
+    EXPECT_EQ(volume->getParameterId(), 37027000u);
+}
+
+TEST(HostEventListTest, EventsKeepTheirOrderWithinTheirRoom) {
+    auto list = IPtr<HostEventList>::adopt(new HostEventList(2));
+    Event e{};
+    e.type = Event::kNoteOnEvent;
+    e.noteOn.pitch = 60;
+    e.noteOn.velocity = 0.01f;
+    EXPECT_EQ(list->addEvent(e), kResultTrue);
+    e.type = Event::kNoteOffEvent;
+    e.noteOff.pitch = 60;
+    EXPECT_EQ(list->addEvent(e), kResultTrue);
+    EXPECT_EQ(list->addEvent(e), kResultFalse);
+    Event out{};
+    ASSERT_EQ(list->getEvent(0, out), kResultTrue);
+    EXPECT_EQ(out.type, Event::kNoteOnEvent);
+    EXPECT_EQ(out.noteOn.velocity, 0.01f);
+    EXPECT_EQ(list->getEvent(2, out), kInvalidArgument);
+    list->clear();
+    EXPECT_EQ(list->getEventCount(), 0);
 }
 
 TEST(VstStringTest, TextsConvertAndFieldsCutAtCharacterBoundaries) {

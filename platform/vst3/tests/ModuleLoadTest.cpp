@@ -11,7 +11,9 @@
 #include "platform/vst3/base/MemoryStream.h"
 #include "platform/vst3/base/VstString.h"
 #include "platform/vst3/host/HostApplication.h"
+#include "platform/vst3/host/HostEventList.h"
 #include "platform/vst3/host/HostModule.h"
+#include "platform/vst3/host/HostParameterChanges.h"
 #include "platform/vst3/host/PlugFrame.h"
 #include "platform/vst3/host/RecordingComponentHandler.h"
 #include "platform/vst3/host/SteppedRunLoop.h"
@@ -218,7 +220,8 @@ TEST_F(ModuleLoadTest, ComponentAndControllerMeetThroughTheHostsMessages) {
     ASSERT_TRUE(reader.readChunkList());
     std::vector<unsigned char> state;
     ASSERT_TRUE(reader.readChunkData(PresetFile::Chunk::ComponentState, state, 1024));
-    EXPECT_EQ(state, (std::vector<unsigned char>{1, 0, 0, 0, 5, 0, 0, 0, 'h', 'e', 'l', 'l', 'o'}));
+    EXPECT_EQ(state, (std::vector<unsigned char>{1, 0, 0, 0, 5, 0, 0, 0, 'h', 'e', 'l', 'l', 'o',
+                                                 0xFF, 0xFF, 0xFF, 0xFF}));
     EXPECT_EQ(reader.getChunk(PresetFile::Chunk::ControllerState), nullptr);
 
     auto second = create<IComponent>(factory, LayerTest::kComponentClass);
@@ -353,13 +356,27 @@ TEST_F(ModuleLoadTest, ProcessZeroesEveryOutputAndFlagsItSilent) {
     buses[0].channelBuffers32 = bus0;
     buses[1].numChannels = 2;
     buses[1].channelBuffers32 = bus1;
+    // Two points of the gain in one block: the later one is what the component keeps.
+    auto changes = IPtr<HostParameterChanges>::adopt(new HostParameterChanges(4, 4));
+    int32 index = -1;
+    IParamValueQueue* gain = changes->addParameterData(LayerTest::kGainId, index);
+    ASSERT_NE(gain, nullptr);
+    gain->addPoint(40, 0.6, index);
+    gain->addPoint(0, 0.2, index);
+    auto events = IPtr<HostEventList>::adopt(new HostEventList(8));
     ProcessData data{};
     data.processMode = kRealtime;
     data.symbolicSampleSize = kSample32;
     data.numSamples = 64;
     data.numOutputs = 2;
     data.outputs = buses;
+    data.inputParameterChanges = changes.get();
+    data.inputEvents = events.get();
     ASSERT_EQ(processor->process(data), kResultOk);
+    MemoryStream state;
+    ASSERT_EQ(component->getState(&state), kResultTrue);
+    ASSERT_EQ(state.bytes().size(), 12u);
+    EXPECT_EQ(state.bytes()[8] | state.bytes()[9] << 8, 600);
     for (const auto& channel : samples)
         for (float s : channel)
             ASSERT_EQ(s, 0.0f);

@@ -1,6 +1,7 @@
 // A plug-in on the layer with one class of each kind, for the tests' host to load as hosts do:
 // two stereo outputs and an event bus each way, two parameters, a greeting message from the
-// controller to the component once they are connected, a state, and an X11 view.
+// controller to the component once they are connected, a state that shows what the component
+// received, and an X11 view.
 #include "platform/vst3/abi/IMidiMapping.h"
 #include "platform/vst3/abi/ModuleEntry.h"
 #include "platform/vst3/base/StreamIO.h"
@@ -10,6 +11,7 @@
 #include "platform/vst3/plugin/EditorView.h"
 #include "platform/vst3/tests/module/LayerTestIds.h"
 
+#include <atomic>
 #include <cstring>
 #include <string_view>
 #include <vector>
@@ -48,14 +50,35 @@ public:
         return kResultOk;
     }
 
-    // The greeting count, then the last greeting with its length in front.
+    // The last point of the gain's queue in each block is kept (the outputs stay silent), so
+    // a host's state shows what reached process.
+    tresult process(ProcessData& data) override {
+        silenceOutputs(data);
+        IParameterChanges* changes = data.inputParameterChanges;
+        const int32 queues = changes ? changes->getParameterCount() : 0;
+        for (int32 i = 0; i < queues; ++i) {
+            IParamValueQueue* queue = changes->getParameterData(i);
+            int32 offset = 0;
+            ParamValue value = 0;
+            if (queue && queue->getParameterId() == LayerTest::kGainId &&
+                queue->getPoint(queue->getPointCount() - 1, offset, value) == kResultTrue)
+                gain_ = value;
+        }
+        return kResultOk;
+    }
+
+    // The greeting count, the last greeting with its length in front, and the gain in
+    // thousandths as process last received it (-1 before any).
     tresult getState(IBStream* state) override {
         if (!state)
             return kInvalidArgument;
-        const bool ok = StreamIO::writeInt32(*state, greetings_) &&
-                        StreamIO::writeInt32(*state, static_cast<int32>(lastGreeting_.size())) &&
-                        StreamIO::writeAll(*state, lastGreeting_.data(),
-                                           static_cast<int32>(lastGreeting_.size()));
+        const double gain = gain_;
+        const bool ok =
+            StreamIO::writeInt32(*state, greetings_) &&
+            StreamIO::writeInt32(*state, static_cast<int32>(lastGreeting_.size())) &&
+            StreamIO::writeAll(*state, lastGreeting_.data(),
+                               static_cast<int32>(lastGreeting_.size())) &&
+            StreamIO::writeInt32(*state, gain < 0 ? -1 : static_cast<int32>(gain * 1000 + 0.5));
         return ok ? kResultTrue : kResultFalse;
     }
 
@@ -69,14 +92,20 @@ public:
         std::vector<unsigned char> greeting(static_cast<std::size_t>(*length));
         if (!StreamIO::readExact(*state, greeting.data(), *length))
             return kResultFalse;
+        const auto gain = StreamIO::readInt32(*state);
+        if (!gain)
+            return kResultFalse;
         greetings_ = *count;
         lastGreeting_ = std::move(greeting);
+        gain_ = *gain < 0 ? -1.0 : *gain / 1000.0;
         return kResultOk;
     }
 
 private:
     int32 greetings_ = 0;
     std::vector<unsigned char> lastGreeting_;
+    // Written by process on the host's audio thread, read by getState on another.
+    std::atomic<double> gain_{-1.0};
 };
 
 class TestView : public FObjectExtends<EditorView, IParameterFinder> {
