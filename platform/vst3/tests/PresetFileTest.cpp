@@ -1,6 +1,7 @@
 // The preset container as hosts and preset files carry it: the bytes the writer puts down, a
 // round trip through the reader, and files that do not hold together refused whole.
 #include "platform/vst3/preset/PresetFile.h"
+#include "platform/vst3/base/FileStream.h"
 #include "platform/vst3/base/MemoryStream.h"
 #include "platform/vst3/tests/support/ShortReadStream.h"
 
@@ -178,6 +179,57 @@ TEST(PresetFileTest, ChunksAreOptionalAndAnEmptyListReadsBack) {
     EXPECT_TRUE(reader.getChunks().empty());
     EXPECT_FALSE(reader.chunkStream(Chunk::ComponentState));
     EXPECT_FALSE(reader.restoreComponentState(nullptr));
+}
+
+} // namespace
+
+namespace {
+
+TEST(PresetFileTest, APresetFileOnDiskReadsBackAndACutCopyIsRefused) {
+    const std::string path = ::testing::TempDir() + "/layer-preset.vstpreset";
+    const auto bytes = wellFormedFile();
+    {
+        auto out = FileStream::open(path, FileStream::Mode::Write);
+        ASSERT_TRUE(out);
+        PresetFile file(out.get());
+        ASSERT_TRUE(file.writeHeader(kClass));
+        ASSERT_TRUE(file.writeChunk(Chunk::ComponentState, kComponentState.data(),
+                                    static_cast<int32>(kComponentState.size())));
+        ASSERT_TRUE(file.writeChunk(Chunk::ControllerState, kControllerState.data(),
+                                    static_cast<int32>(kControllerState.size())));
+        ASSERT_TRUE(file.writeMetaInfo(kMeta.c_str()));
+        ASSERT_TRUE(file.writeChunkList());
+        EXPECT_TRUE(out->sync());
+    }
+    auto in = FileStream::open(path, FileStream::Mode::Read);
+    ASSERT_TRUE(in);
+    std::vector<unsigned char> onDisk(bytes.size() + 1);
+    int32 got = 0;
+    ASSERT_EQ(in->read(onDisk.data(), static_cast<int32>(onDisk.size()), &got), kResultOk);
+    EXPECT_EQ(got, static_cast<int32>(bytes.size()));
+    onDisk.resize(static_cast<std::size_t>(got));
+    EXPECT_EQ(onDisk, bytes);
+
+    PresetFile file(in.get());
+    ASSERT_TRUE(file.readChunkList());
+    std::vector<unsigned char> data;
+    ASSERT_TRUE(file.readChunkData(Chunk::ControllerState, data, 1024));
+    EXPECT_EQ(data, kControllerState);
+
+    // The same file cut inside its list, as a copy that ran out of room leaves it.
+    in.reset();
+    {
+        auto writable = FileStream::open(path + ".cut", FileStream::Mode::Write);
+        ASSERT_TRUE(writable);
+        int32 written = 0;
+        ASSERT_EQ(writable->write(const_cast<unsigned char*>(bytes.data()),
+                                  static_cast<int32>(bytes.size() - 7), &written),
+                  kResultOk);
+    }
+    auto shortFile = FileStream::open(path + ".cut", FileStream::Mode::Read);
+    PresetFile refused(shortFile.get());
+    EXPECT_FALSE(refused.readChunkList());
+    EXPECT_FALSE(FileStream::open(path + ".missing", FileStream::Mode::Read));
 }
 
 } // namespace
