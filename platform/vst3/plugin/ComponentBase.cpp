@@ -53,12 +53,4 @@ tresult ComponentBase::sendMessage(IMessage* message) const {
     return peer_->notify(message);
 }
 
-tresult ComponentBase::sendTextMessage(FIDString id) const {
-    auto message = allocateMessage();
-    if (!message)
-        return kResultFalse;
-    message->setMessageID(id);
-    return sendMessage(message.get());
-}
-
 } // namespace Steinberg::Vst

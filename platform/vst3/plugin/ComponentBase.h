@@ -27,8 +27,6 @@ public:
     IPtr<IMessage> allocateMessage() const;
     // The peer's notify; kResultFalse without a peer or a message.
     tresult sendMessage(IMessage* message) const;
-    // A message with this id, sent and released.
-    tresult sendTextMessage(FIDString id) const;
 
 private:
     IPtr<FUnknown> hostContext_;

@@ -240,7 +240,7 @@ TEST_F(ModuleLoadTest, ComponentAndControllerMeetThroughTheHostsMessages) {
     component->terminate();
 }
 
-TEST_F(ModuleLoadTest, ParametersAnswerTheHostAndEditsReachItsHandler) {
+TEST_F(ModuleLoadTest, ParametersAnswerTheHost) {
     auto controller = create<IEditController>(factory, LayerTest::kControllerClass);
     ASSERT_EQ(controller->initialize(host->unknown()), kResultOk);
     ASSERT_EQ(controller->getParameterCount(), 2);
@@ -281,9 +281,41 @@ TEST_F(ModuleLoadTest, ParametersAnswerTheHostAndEditsReachItsHandler) {
     EXPECT_EQ(editor2->setKnobMode(kLinearMode), kResultTrue);
     EXPECT_EQ(editor2->setKnobMode(7), kResultFalse);
 
-    auto handler = IPtr<RecordingComponentHandler>::adopt(new RecordingComponentHandler);
-    EXPECT_EQ(controller->setComponentHandler(handler.get()), kResultTrue);
     EXPECT_EQ(controller->terminate(), kResultOk);
+}
+
+TEST_F(ModuleLoadTest, EditsFromTheEditorReachTheHostsHandler) {
+    using Call = RecordingComponentHandler::Call;
+    // Ardour's handler offers IComponentHandler2; a host whose handler does not gets no
+    // setDirty, and nothing else changes.
+    for (const bool offersHandler2 : {true, false}) {
+        auto controller = create<IEditController>(factory, LayerTest::kControllerClass);
+        ASSERT_EQ(controller->initialize(host->unknown()), kResultOk);
+        auto handler =
+            IPtr<RecordingComponentHandler>::adopt(new RecordingComponentHandler(offersHandler2));
+        ASSERT_EQ(controller->setComponentHandler(handler.get()), kResultTrue);
+        auto view = IPtr<IPlugView>::adopt(controller->createView(kEditorViewName));
+        ASSERT_TRUE(view);
+        EXPECT_EQ(view->onKeyDown(u'+', 0, 0), kResultTrue);
+
+        const auto records = handler->records();
+        std::vector<Call> calls;
+        for (const auto& r : records)
+            calls.push_back(r.call);
+        std::vector<Call> expected{Call::BeginEdit, Call::PerformEdit, Call::EndEdit};
+        if (offersHandler2)
+            expected.push_back(Call::SetDirty);
+        EXPECT_EQ(calls, expected) << offersHandler2;
+        ASSERT_GE(records.size(), 3u);
+        EXPECT_EQ(records[1].value, LayerTest::kGainId);
+        EXPECT_EQ(records[1].normalized, 1.0);
+        EXPECT_EQ(controller->getParamNormalized(LayerTest::kGainId), 1.0);
+        // Without a handler the edits go nowhere.
+        ASSERT_EQ(controller->setComponentHandler(nullptr), kResultTrue);
+        EXPECT_EQ(view->onKeyDown(u'+', 0, 0), kResultTrue);
+        EXPECT_EQ(handler->records().size(), records.size());
+        controller->terminate();
+    }
 }
 
 TEST_F(ModuleLoadTest, TheViewEmbedsInX11AndGrowsThroughItsFrame) {

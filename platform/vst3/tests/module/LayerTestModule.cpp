@@ -117,6 +117,18 @@ public:
                                                                              : kResultFalse;
     }
     tresult canResize() override { return kResultTrue; }
+    // "+" turns the gain fully up as a mouse edit would: begin, perform, end, then dirty.
+    tresult onKeyDown(char16 key, int16, int16) override {
+        EditController* controller = getController();
+        if (key != u'+' || !controller)
+            return kResultFalse;
+        controller->beginEdit(LayerTest::kGainId);
+        controller->setParamNormalized(LayerTest::kGainId, 1.0);
+        controller->performEdit(LayerTest::kGainId, 1.0);
+        controller->endEdit(LayerTest::kGainId);
+        controller->setDirty(true);
+        return kResultTrue;
+    }
     // The gain fills the left half of the view.
     tresult findParameter(int32 xPos, int32, ParamID& resultTag) override {
         if (xPos < 0 || xPos >= kRect.right / 2)
