@@ -1,0 +1,84 @@
+// The Qt host's run loop: a plug-in's timer becomes a Qt timer of its interval, and the timer's
+// event reaches the handler (sent here, not waited for); a readable descriptor reaches its
+// handler through the application's event loop.
+#include "platform/vst3/qt/QtRunLoop.h"
+#include "testsupport/QtTestApplication.h"
+
+#include <QCoreApplication>
+#include <QTimerEvent>
+
+#include <gtest/gtest.h>
+
+#include <unistd.h>
+
+#include <functional>
+#include <string>
+
+using namespace Steinberg;
+
+namespace {
+
+class Counter : public FObject<ITimerHandler> {
+public:
+    void onTimer() override {
+        ++fired;
+        if (onFire)
+            onFire();
+    }
+    int fired = 0;
+    std::function<void()> onFire;
+};
+
+class Reader : public FObject<IEventHandler> {
+public:
+    void onFDIsSet(int fd) override {
+        char c;
+        if (::read(fd, &c, 1) == 1)
+            received += c;
+    }
+    std::string received;
+};
+
+TEST(QtRunLoopTest, ATimerIsAQtTimerOfItsIntervalAndItsEventReachesTheHandler) {
+    testApplication();
+    auto loop = IPtr<QtRunLoop>::adopt(new QtRunLoop);
+    auto timer = IPtr<Counter>::adopt(new Counter);
+    EXPECT_EQ(loop->registerTimer(timer.get(), 0), kInvalidArgument);
+    ASSERT_EQ(loop->registerTimer(timer.get(), 50), kResultTrue);
+    EXPECT_EQ(loop->timerInterval(timer.get()), 50);
+    ASSERT_EQ(loop->registerTimer(timer.get(), 100), kResultTrue);
+    EXPECT_EQ(loop->timerInterval(timer.get()), 100);
+
+    const int id = loop->timerId(timer.get());
+    ASSERT_NE(id, 0);
+    QTimerEvent event(id);
+    QCoreApplication::sendEvent(loop.get(), &event);
+    EXPECT_EQ(timer->fired, 1);
+
+    // Unregistering inside the call stops it; the same event then reaches nobody.
+    timer->onFire = [&] { loop->unregisterTimer(timer.get()); };
+    QCoreApplication::sendEvent(loop.get(), &event);
+    EXPECT_EQ(timer->fired, 2);
+    EXPECT_EQ(loop->timerId(timer.get()), 0);
+    QCoreApplication::sendEvent(loop.get(), &event);
+    EXPECT_EQ(timer->fired, 2);
+    EXPECT_EQ(loop->unregisterTimer(timer.get()), kResultFalse);
+}
+
+TEST(QtRunLoopTest, AReadableDescriptorReachesItsHandlerThroughTheEventLoop) {
+    testApplication();
+    int fds[2];
+    ASSERT_EQ(::pipe(fds), 0);
+    auto loop = IPtr<QtRunLoop>::adopt(new QtRunLoop);
+    auto reader = IPtr<Reader>::adopt(new Reader);
+    EXPECT_EQ(loop->registerEventHandler(reader.get(), -1), kInvalidArgument);
+    ASSERT_EQ(loop->registerEventHandler(reader.get(), fds[0]), kResultTrue);
+    ASSERT_EQ(::write(fds[1], "q", 1), 1);
+    EXPECT_TRUE(runEventsUntil([&] { return reader->received == "q"; }));
+    ASSERT_EQ(loop->unregisterEventHandler(reader.get()), kResultTrue);
+    EXPECT_EQ(loop->unregisterEventHandler(reader.get()), kResultFalse);
+    ::close(fds[0]);
+    ::close(fds[1]);
+}
+
+} // namespace
