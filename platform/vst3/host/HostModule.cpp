@@ -1,7 +1,5 @@
 #include "platform/vst3/host/HostModule.h"
 
-#include "platform/vst3/abi/ModuleEntry.h"
-
 #include <dlfcn.h>
 #include <sys/utsname.h>
 
@@ -64,13 +62,12 @@ std::unique_ptr<HostModule> HostModule::load(const std::string& bundlePath, std:
         ::dlclose(handle);
         return nullptr;
     }
-    return std::unique_ptr<HostModule>(
-        new HostModule(handle, reinterpret_cast<void*>(exit), factory));
+    return std::unique_ptr<HostModule>(new HostModule(handle, exit, factory));
 }
 
 HostModule::~HostModule() {
     factory_->release();
-    reinterpret_cast<ModuleExitFunc>(exit_)();
+    exit_();
     ::dlclose(handle_);
 }
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/vst3/abi/IPluginBase.h"
+#include "platform/vst3/abi/ModuleEntry.h"
 
 #include <memory>
 #include <string>
@@ -30,11 +30,11 @@ public:
     IPluginFactory* factory() const { return factory_; }
 
 private:
-    HostModule(void* handle, void* exit, IPluginFactory* factory)
+    HostModule(void* handle, ModuleExitFunc exit, IPluginFactory* factory)
         : handle_(handle), exit_(exit), factory_(factory) {}
 
     void* handle_;
-    void* exit_;
+    ModuleExitFunc exit_;
     IPluginFactory* factory_;
 };
 

@@ -27,7 +27,7 @@ tresult Component::getControllerClassId(TUID classId) {
     if (!classId)
         return kInvalidArgument;
     if (!controllerClass_.isValid())
-        return kNotImplemented;
+        return kResultFalse;
     controllerClass_.copyTo(classId);
     return kResultTrue;
 }

@@ -11,7 +11,8 @@
 namespace Steinberg::Vst {
 
 // An audio component with its buses: they are added in initialize by the subclass, listed for
-// the host, and activated by it. Bus queries with a bad index answer kInvalidArgument; I/O modes
+// the host, and activated by it. getControllerClassId answers kResultFalse until a controller
+// class is set. Bus queries with a bad index answer kInvalidArgument; I/O modes
 // and routing are not implemented; the state calls answer kNotImplemented until a subclass
 // keeps a state.
 class Component : public FObject<IComponent, IConnectionPoint> {

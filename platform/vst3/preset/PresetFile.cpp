@@ -155,7 +155,7 @@ bool PresetFile::readChunkList() {
     const auto size = StreamIO::size(*stream_);
     if (!size || *size < kHeaderSize)
         return false;
-    streamSize_ = *size;
+    const int64 streamSize = *size;
 
     unsigned char header[kHeaderSize];
     if (!StreamIO::seekTo(*stream_, 0) || !StreamIO::readExact(*stream_, header, kHeaderSize))
@@ -167,7 +167,7 @@ bool PresetFile::readChunkList() {
     if (!classId)
         return false;
     const int64 listOffset = readLE(header + kListOffsetPosition, 8);
-    if (listOffset < kHeaderSize || listOffset > streamSize_ - 8)
+    if (listOffset < kHeaderSize || listOffset > streamSize - 8)
         return false;
 
     unsigned char listHead[8];
@@ -175,7 +175,7 @@ bool PresetFile::readChunkList() {
         std::memcmp(listHead, kListId, 4) != 0)
         return false;
     const int64 count = readLE(listHead + 4, 4);
-    if (count < 0 || count > (streamSize_ - listOffset - 8) / kListEntrySize)
+    if (count < 0 || count > (streamSize - listOffset - 8) / kListEntrySize)
         return false;
 
     std::vector<ChunkEntry> entries;
@@ -187,8 +187,8 @@ bool PresetFile::readChunkList() {
         std::memcpy(e.id, raw, 4);
         e.offset = readLE(raw + 4, 8);
         e.size = readLE(raw + 12, 8);
-        if (e.offset < kHeaderSize || e.offset > streamSize_ || e.size < 0 ||
-            e.size > streamSize_ - e.offset)
+        if (e.offset < kHeaderSize || e.offset > streamSize || e.size < 0 ||
+            e.size > streamSize - e.offset)
             return false;
         entries.push_back(e);
     }

@@ -92,7 +92,6 @@ private:
     FUID classId_;
     std::vector<ChunkEntry> entries_;
     std::optional<ChunkEntry> open_;
-    int64 streamSize_ = 0;
     // Set by the first write or seek the stream refuses; every later write step then fails.
     bool failed_ = false;
 };
