@@ -23,16 +23,20 @@ const std::vector<unsigned char> kControllerState = {1, 0, 0, 0, 3, 0, 0, 0, 17,
 const std::string kMeta = "<?xml version=\"1.0\"?>\n<MetaInfo>\n</MetaInfo>";
 
 // Header, "Comp", "Cont", "Info", list: offsets 48, 53, 65, then the list.
+void writeWellFormed(IBStream& stream) {
+    PresetFile file(&stream);
+    ASSERT_TRUE(file.writeHeader(kClass));
+    ASSERT_TRUE(file.writeChunk(Chunk::ComponentState, kComponentState.data(),
+                                static_cast<int32>(kComponentState.size())));
+    ASSERT_TRUE(file.writeChunk(Chunk::ControllerState, kControllerState.data(),
+                                static_cast<int32>(kControllerState.size())));
+    ASSERT_TRUE(file.writeMetaInfo(kMeta.c_str()));
+    ASSERT_TRUE(file.writeChunkList());
+}
+
 std::vector<unsigned char> wellFormedFile() {
     MemoryStream stream;
-    PresetFile file(&stream);
-    EXPECT_TRUE(file.writeHeader(kClass));
-    EXPECT_TRUE(file.writeChunk(Chunk::ComponentState, kComponentState.data(),
-                                static_cast<int32>(kComponentState.size())));
-    EXPECT_TRUE(file.writeChunk(Chunk::ControllerState, kControllerState.data(),
-                                static_cast<int32>(kControllerState.size())));
-    EXPECT_TRUE(file.writeMetaInfo(kMeta.c_str()));
-    EXPECT_TRUE(file.writeChunkList());
+    writeWellFormed(stream);
     return stream.bytes();
 }
 
@@ -191,14 +195,7 @@ TEST(PresetFileTest, APresetFileOnDiskReadsBackAndACutCopyIsRefused) {
     {
         auto out = FileStream::open(path, FileStream::Mode::Write);
         ASSERT_TRUE(out);
-        PresetFile file(out.get());
-        ASSERT_TRUE(file.writeHeader(kClass));
-        ASSERT_TRUE(file.writeChunk(Chunk::ComponentState, kComponentState.data(),
-                                    static_cast<int32>(kComponentState.size())));
-        ASSERT_TRUE(file.writeChunk(Chunk::ControllerState, kControllerState.data(),
-                                    static_cast<int32>(kControllerState.size())));
-        ASSERT_TRUE(file.writeMetaInfo(kMeta.c_str()));
-        ASSERT_TRUE(file.writeChunkList());
+        writeWellFormed(*out.get());
         EXPECT_TRUE(out->sync());
     }
     auto in = FileStream::open(path, FileStream::Mode::Read);

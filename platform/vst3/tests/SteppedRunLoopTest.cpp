@@ -4,6 +4,7 @@
 #include "platform/vst3/host/PlugFrame.h"
 #include "platform/vst3/plugin/CPluginView.h"
 #include "platform/vst3/plugin/RunLoopTimer.h"
+#include "platform/vst3/tests/support/DescriptorReader.h"
 
 #include <gtest/gtest.h>
 
@@ -33,15 +34,7 @@ private:
     std::vector<std::string>& log_;
 };
 
-class Reader : public FObject<IEventHandler> {
-public:
-    void onFDIsSet(int fd) override {
-        char c;
-        if (::read(fd, &c, 1) == 1)
-            received += c;
-    }
-    std::string received;
-};
+using Reader = vst3_test::DescriptorReader;
 
 TEST(SteppedRunLoopTest, TimersFireOncePerIntervalEarliestFirst) {
     std::vector<std::string> log;

@@ -2,6 +2,7 @@
 // event reaches the handler (sent here, not waited for); a readable descriptor reaches its
 // handler through the application's event loop.
 #include "platform/vst3/qt/QtRunLoop.h"
+#include "platform/vst3/tests/support/DescriptorReader.h"
 #include "testsupport/QtTestApplication.h"
 
 #include <QCoreApplication>
@@ -29,15 +30,7 @@ public:
     std::function<void()> onFire;
 };
 
-class Reader : public FObject<IEventHandler> {
-public:
-    void onFDIsSet(int fd) override {
-        char c;
-        if (::read(fd, &c, 1) == 1)
-            received += c;
-    }
-    std::string received;
-};
+using Reader = vst3_test::DescriptorReader;
 
 TEST(QtRunLoopTest, ATimerIsAQtTimerOfItsIntervalAndItsEventReachesTheHandler) {
     testApplication();
