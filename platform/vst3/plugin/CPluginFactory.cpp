@@ -11,6 +11,11 @@ namespace Steinberg {
 CPluginFactory::CPluginFactory(std::string vendor, std::string url, std::string email, int32 flags)
     : vendor_(std::move(vendor)), url_(std::move(url)), email_(std::move(email)), flags_(flags) {}
 
+CPluginFactory::~CPluginFactory() {
+    if (destroyed_)
+        destroyed_();
+}
+
 bool CPluginFactory::registerClass(ClassDescription description) {
     if (!description.cid.isValid() || !description.create)
         return false;

@@ -32,6 +32,7 @@ public:
     };
 
     CPluginFactory(std::string vendor, std::string url, std::string email, int32 flags);
+    ~CPluginFactory() override;
 
     // False when the id is invalid, already registered, or there is no creation function.
     bool registerClass(ClassDescription description);
@@ -46,6 +47,8 @@ public:
 
     // The context a host gave through setHostContext, or null.
     FUnknown* hostContext() const { return hostContext_.get(); }
+    // Called when the last reference goes, so that whoever hands the factory out forgets it.
+    void whenDestroyed(void (*callback)()) { destroyed_ = callback; }
 
 private:
     const ClassDescription* find(int32 index) const;
@@ -56,6 +59,7 @@ private:
     int32 flags_;
     std::vector<ClassDescription> classes_;
     IPtr<FUnknown> hostContext_;
+    void (*destroyed_)() = nullptr;
 };
 
 } // namespace Steinberg

@@ -434,6 +434,14 @@ TEST(ModuleUnloadTest, FactoryReleaseAndModuleExitUnloadTheLibrary) {
         IPluginFactory* again = getFactory();
         EXPECT_EQ(again, module->factory());
         again->release();
+        // Entries are counted: each ModuleExit balances one ModuleEntry, one too many is refused.
+        auto entry = reinterpret_cast<ModuleEntryFunc>(::dlsym(handle, "ModuleEntry"));
+        auto exit = reinterpret_cast<ModuleExitFunc>(::dlsym(handle, "ModuleExit"));
+        EXPECT_TRUE(entry(handle));
+        EXPECT_TRUE(exit());
+        EXPECT_TRUE(exit());
+        EXPECT_FALSE(exit());
+        EXPECT_TRUE(entry(handle));
         ::dlclose(handle);
     }
     EXPECT_EQ(::dlopen(library.c_str(), RTLD_NOW | RTLD_NOLOAD), nullptr);

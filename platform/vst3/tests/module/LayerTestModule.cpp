@@ -9,6 +9,7 @@
 #include "platform/vst3/plugin/CPluginFactory.h"
 #include "platform/vst3/plugin/EditController.h"
 #include "platform/vst3/plugin/EditorView.h"
+#include "platform/vst3/plugin/ModuleFactory.h"
 #include "platform/vst3/tests/module/LayerTestIds.h"
 
 #include <atomic>
@@ -190,38 +191,8 @@ FUnknown* createController(void*) {
     return static_cast<IEditController*>(new TestController);
 }
 
-int entryCount = 0;
-
-class ModuleFactory;
-ModuleFactory* factory = nullptr;
-
-// The module's one factory; it forgets itself when the host releases it for the last time.
-class ModuleFactory : public CPluginFactory {
-public:
-    ModuleFactory() : CPluginFactory(LayerTest::kVendor, "", "", PFactoryInfo::kUnicode) {}
-    ~ModuleFactory() override { factory = nullptr; }
-};
-
-} // namespace
-
-bool ModuleEntry(void*) {
-    ++entryCount;
-    return true;
-}
-
-bool ModuleExit() {
-    if (entryCount == 0)
-        return false;
-    --entryCount;
-    return true;
-}
-
-IPluginFactory* GetPluginFactory() {
-    if (factory) {
-        factory->addRef();
-        return factory;
-    }
-    factory = new ModuleFactory;
+CPluginFactory* makeFactory() {
+    auto* factory = new CPluginFactory(LayerTest::kVendor, "", "", PFactoryInfo::kUnicode);
     factory->registerClass({LayerTest::kComponentClass, PClassInfo::kManyInstances,
                             "Audio Module Class", LayerTest::kComponentName, kSimpleModeSupported,
                             "Instrument|Synth", "", "1.0.0", "VST 3.5.0", &createComponent,
@@ -230,4 +201,16 @@ IPluginFactory* GetPluginFactory() {
                             "Component Controller Class", LayerTest::kControllerName, 0, "", "",
                             "1.0.0", "VST 3.5.0", &createController, nullptr});
     return factory;
+}
+
+} // namespace
+
+bool ModuleEntry(void*) {
+    return ModuleFactory::enter();
+}
+bool ModuleExit() {
+    return ModuleFactory::exit();
+}
+IPluginFactory* GetPluginFactory() {
+    return ModuleFactory::get(&makeFactory);
 }
