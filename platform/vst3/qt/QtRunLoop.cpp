@@ -18,20 +18,21 @@ QtRunLoop::~QtRunLoop() {
 tresult QtRunLoop::registerEventHandler(IEventHandler* handler, int fd) {
     if (!handler || fd < 0)
         return kInvalidArgument;
-    auto watch = std::make_unique<Watch>();
-    watch->handler = IPtr<IEventHandler>(handler);
-    watch->fd = fd;
-    watch->notifier = std::make_unique<QSocketNotifier>(fd, QSocketNotifier::Read);
-    QSocketNotifier* notifier = watch->notifier.get();
+    auto* notifier = new QSocketNotifier(fd, QSocketNotifier::Read, this);
     connect(notifier, &QSocketNotifier::activated, this,
             [this, notifier] { descriptorReady(notifier); });
-    watches_.push_back(std::move(watch));
+    watches_.push_back({IPtr<IEventHandler>(handler), fd, notifier});
     return kResultTrue;
 }
 
 tresult QtRunLoop::unregisterEventHandler(IEventHandler* handler) {
-    const auto n = std::erase_if(
-        watches_, [&](const std::unique_ptr<Watch>& w) { return w->handler.get() == handler; });
+    const auto n = std::erase_if(watches_, [&](const Watch& w) {
+        if (w.handler.get() != handler)
+            return false;
+        w.notifier->setEnabled(false);
+        w.notifier->deleteLater();
+        return true;
+    });
     return n > 0 ? kResultTrue : kResultFalse;
 }
 
@@ -81,11 +82,11 @@ void QtRunLoop::timerEvent(QTimerEvent* event) {
 
 void QtRunLoop::descriptorReady(QSocketNotifier* notifier) {
     const auto it = std::find_if(watches_.begin(), watches_.end(),
-                                 [&](const auto& w) { return w->notifier.get() == notifier; });
+                                 [&](const Watch& w) { return w.notifier == notifier; });
     if (it == watches_.end())
         return;
-    const IPtr<IEventHandler> handler = (*it)->handler;
-    handler->onFDIsSet((*it)->fd);
+    const IPtr<IEventHandler> handler = it->handler;
+    handler->onFDIsSet(it->fd);
 }
 
 } // namespace Steinberg

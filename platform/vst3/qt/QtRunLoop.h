@@ -6,7 +6,6 @@
 #include <QObject>
 
 #include <map>
-#include <memory>
 #include <vector>
 
 class QSocketNotifier;
@@ -43,13 +42,15 @@ private:
     struct Watch {
         IPtr<IEventHandler> handler;
         int fd;
-        std::unique_ptr<QSocketNotifier> notifier;
+        // A child of the loop; let go with deleteLater, since a handler may unregister from
+        // inside the notifier's own signal.
+        QSocketNotifier* notifier;
     };
 
     void descriptorReady(QSocketNotifier* notifier);
 
     std::map<int, Timer> timers_;
-    std::vector<std::unique_ptr<Watch>> watches_;
+    std::vector<Watch> watches_;
 };
 
 } // namespace Steinberg

@@ -32,6 +32,18 @@ public:
 
 using Reader = vst3_test::DescriptorReader;
 
+class OnceReader : public Reader {
+public:
+    explicit OnceReader(IRunLoop& loop) : loop_(loop) {}
+    void onFDIsSet(int fd) override {
+        Reader::onFDIsSet(fd);
+        loop_.unregisterEventHandler(this);
+    }
+
+private:
+    IRunLoop& loop_;
+};
+
 TEST(QtRunLoopTest, ATimerIsAQtTimerOfItsIntervalAndItsEventReachesTheHandler) {
     testApplication();
     auto loop = IPtr<QtRunLoop>::adopt(new QtRunLoop);
@@ -68,8 +80,17 @@ TEST(QtRunLoopTest, AReadableDescriptorReachesItsHandlerThroughTheEventLoop) {
     ASSERT_EQ(loop->registerEventHandler(reader.get(), fds[0]), kResultTrue);
     ASSERT_EQ(::write(fds[1], "q", 1), 1);
     EXPECT_TRUE(runEventsUntil([&] { return reader->received == "q"; }));
+
+    // A handler that unregisters from inside its call gets no further calls.
+    auto once = IPtr<OnceReader>::adopt(new OnceReader(*loop.get()));
+    ASSERT_EQ(loop->registerEventHandler(once.get(), fds[0]), kResultTrue);
     ASSERT_EQ(loop->unregisterEventHandler(reader.get()), kResultTrue);
     EXPECT_EQ(loop->unregisterEventHandler(reader.get()), kResultFalse);
+    ASSERT_EQ(::write(fds[1], "rs", 2), 2);
+    EXPECT_TRUE(runEventsUntil([&] { return once->received == "r"; }));
+    ASSERT_EQ(::write(fds[1], "t", 1), 1);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(once->received, "r");
     ::close(fds[0]);
     ::close(fds[1]);
 }
