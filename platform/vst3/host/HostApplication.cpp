@@ -44,20 +44,21 @@ tresult HostApplication::createInstance(TUID cid, TUID iid, void** obj) {
     if (!obj)
         return kInvalidArgument;
     *obj = nullptr;
-    const FUID classId = FUID::fromTUID(cid);
-    if (!IMessage::iid.matches(cid) && !IAttributeList::iid.matches(cid))
-        return kResultFalse;
-    if (!classId.matches(iid))
-        return kNoInterface;
+    FUnknown* object = nullptr;
     try {
-        if (classId == IMessage::iid)
-            *obj = static_cast<IMessage*>(new HostMessage);
+        if (IMessage::iid.matches(cid))
+            object = static_cast<IMessage*>(new HostMessage);
+        else if (IAttributeList::iid.matches(cid))
+            object = static_cast<IAttributeList*>(new HostAttributeList);
         else
-            *obj = static_cast<IAttributeList*>(new HostAttributeList);
+            return kResultFalse;
     } catch (const std::bad_alloc&) {
         return kOutOfMemory;
     }
-    return kResultTrue;
+    // Handed out as the interface asked for, like any factory; the object goes when that fails.
+    const tresult result = object->queryInterface(iid, obj);
+    object->release();
+    return result == kResultOk ? kResultTrue : kNoInterface;
 }
 
 tresult HostApplication::isPlugInterfaceSupported(const TUID iid) {

@@ -11,8 +11,9 @@
 namespace Steinberg::Vst {
 
 // The host context handed to a plug-in's initialize: it answers its name and makes messages
-// and attribute lists. It may also identify itself through IHostApplicationW (our standalone
-// host does; DAWs on Linux do not), and a host may put further interfaces behind it
+// and attribute lists (class id IMessage or IAttributeList, handed out as the interface asked
+// for; plug-ins pass the same id twice). It may also identify itself through IHostApplicationW (our
+// standalone host does; DAWs on Linux do not), and a host may put further interfaces behind it
 // (setExtension): a query it does not answer itself goes there.
 class HostApplication : public FObject<IHostApplication, IPlugInterfaceSupport, IHostApplicationW> {
 public:
