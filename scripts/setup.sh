@@ -17,7 +17,7 @@ program_packages=(
 
 # The tests: GoogleTest and Google Benchmark, the sanitizers' and libFuzzer's runtime, the
 # formatting check, and the real parts the tests start (a JACK server and its clients, sox for
-# sample files, a Samba server, Xvfb for pictures of the controls).
+# sample files, a Samba server, Xvfb for pictures of the controls, Ardour).
 test_packages=(
     git clang-format libclang-rt-14-dev
     libgtest-dev libgmock-dev libbenchmark-dev
@@ -25,6 +25,8 @@ test_packages=(
     qt6-qpa-plugins xvfb xauth
     jackd2 python3-jack-client
     samba
+    # Ardour's VST 3 scanner and its headless session check plug-ins against a real host.
+    ardour
 )
 
 packages=("${program_packages[@]}")
