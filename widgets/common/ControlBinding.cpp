@@ -6,7 +6,10 @@
 #include "widgets/common/CUndoNotifierList.h"
 
 #include <QDataStream>
+#include <QObject>
 #include <QPixmap>
+
+#include <algorithm>
 
 namespace ControlBinding {
 
@@ -86,6 +89,30 @@ std::optional<int> writeEdit(TMemProxy_vst_rack_qx& proxy, int value) {
     api.MAPI_setIndParam(proxy.element(), proxy.param(), proxy.channel(), value,
                          api.MAPI_dirtyAllFlags(nullptr), IMemAPI::kPostNotify);
     return currentValue(proxy);
+}
+
+void bindLike(TMemProxy_vst_rack_qx& proxy, const TMemProxy_vst_rack_qx& source, int channel) {
+    proxy.memApi = source.memApi;
+    if (proxy.connected)
+        proxy.disconnectMemAPI();
+    if (!proxy.filterInstalled && proxy.memApi && proxy.memApi->MAPI_qself()) {
+        if (auto* widget = dynamic_cast<QObject*>(&proxy)) {
+            widget->installEventFilter(proxy.memApi->MAPI_qself());
+            proxy.filterInstalled = true;
+        }
+    }
+    if (&proxy.parsedAddress != &source.parsedAddress) {
+        proxy.freeParsedAddress();
+        const int count = std::max(0, source.parsedAddress.count);
+        if (count > 0 && source.parsedAddress.entries) {
+            proxy.parsedAddress.entries = new IMemAPI::TSingleAddress[count];
+            std::copy_n(source.parsedAddress.entries, count, proxy.parsedAddress.entries);
+            proxy.parsedAddress.count = count;
+        }
+    }
+    proxy.address = source.address;
+    proxy.connected = true;
+    proxy.applyConnection(channel);
 }
 
 QString displayText(const TMemProxy_vst_rack_qx& proxy, int tableId, int value) {

@@ -44,6 +44,12 @@ int targetValue(TMemProxy_vst_rack_qx& proxy, const unsigned char* data, int ope
 // write was made.
 std::optional<int> writeEdit(TMemProxy_vst_rack_qx& proxy, int value);
 
+// Binds a secondary part of a control (its spin part, its list window, its enlarged copy)
+// directly to the parameter the source is bound to, without parsing: the memory API, its event
+// filter (once), a copy of the source's parsed address and of its address entry, connected;
+// then applyConnection for the channel.
+void bindLike(TMemProxy_vst_rack_qx& proxy, const TMemProxy_vst_rack_qx& source, int channel);
+
 // The display text of a value, asked for the channel plus the channel offset; empty when the
 // memory API has none.
 QString displayText(const TMemProxy_vst_rack_qx& proxy, int tableId, int value);
