@@ -135,6 +135,14 @@ TEST_F(PopupDialTest, TheCopyGrowsOver200MsAndIsThenBoundToTheSameParameter) {
     EXPECT_TRUE(dial->isPopupOpen());
 }
 
+TEST_F(PopupDialTest, WhileOpenTheCopyFollowsTheInstrumentWithoutAnEcho) {
+    openFully();
+    CPopupDialChildPopup& copy = *dial->popupWidget();
+    receive(partChange(SX::MLT::MP_VOLUME, 99));
+    ASSERT_TRUE(runEventsUntil([&] { return copy.value() == 99 && dial->value() == 99; }));
+    EXPECT_TRUE(api->written.empty());
+}
+
 TEST_F(PopupDialTest, ItStaysOpenWhileAButtonIsHeldAndClosesOnAReleaseOutsideItsCircle) {
     openFully();
     CPopupDialChildPopup& copy = *dial->popupWidget();

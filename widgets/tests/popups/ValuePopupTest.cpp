@@ -80,6 +80,21 @@ TEST_F(ValuePopupTest, ABoundRangeWiderThanTheLabelsTakesTheMemoryApisNames) {
     EXPECT_EQ(mode.shownText(), QStringLiteral("Full"));
 }
 
+TEST_F(ValuePopupTest, TheInstrumentsChangeShowsItsNameWithoutAnEcho) {
+    CVPopup& p = popup(kPortamentoMode);
+    p.setLabels(QStringLiteral("Fingered;Full"));
+    bindToPart();
+    setValue(p, 0);
+    QSignalSpy names(&p, &CVPopup::valueChanged);
+    receive(partChange(SX::MLT::MP_PORTAMENTO_MODE, 1));
+    ASSERT_TRUE(runEventsUntil([&] { return p.value() == 1; }));
+    EXPECT_EQ(p.shownText(), QStringLiteral("Full"));
+    ASSERT_FALSE(names.isEmpty());
+    EXPECT_EQ(names.last().first().toString(), QStringLiteral("Full"));
+    EXPECT_EQ(p.spinPart()->value(), 1);
+    EXPECT_TRUE(api->written.empty());
+}
+
 TEST_F(ValuePopupTest, AClickOnARowClosesTheListSetsTheValueAndEmitsSelected) {
     CVPopup& p = popup(kVolume);
     bindToPart();
