@@ -1,10 +1,12 @@
 #include "widgets/common/ControlBinding.h"
 
 #include "memapi/ObserverPosting.h"
+#include "memapi/TMemSilentHelper.h"
 #include "memapi/TParamInfo.h"
 #include "utilities/ThreadFunctions.h"
 #include "widgets/common/CUndoNotifierList.h"
 
+#include <QAbstractSlider>
 #include <QDataStream>
 #include <QObject>
 #include <QPixmap>
@@ -42,6 +44,14 @@ void registerObserver(TMemProxy_vst_rack_qx& proxy, bool requireConnected, bool 
 int currentValue(const TMemProxy_vst_rack_qx& proxy) {
     return proxy.memApi->MAPI_getIndParam(proxy.element(), proxy.param(), proxy.channel(), false,
                                           nullptr);
+}
+
+void takeRange(TMemProxy_vst_rack_qx& proxy, QAbstractSlider& slider) {
+    TMemSilentHelper silence(proxy.silentCount, TMemProxy_vst_rack_qx::kChanged);
+    IMemAPI& api = *proxy.memApi;
+    slider.setRange(
+        api.MAPI_getIndParamMin(proxy.element(), proxy.param(), proxy.channel(), nullptr),
+        api.MAPI_getIndParamMax(proxy.element(), proxy.param(), proxy.channel(), nullptr));
 }
 
 int targetValue(TMemProxy_vst_rack_qx& proxy, const unsigned char* data, int operation,

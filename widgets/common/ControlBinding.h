@@ -7,6 +7,7 @@
 #include <optional>
 
 class CUndoNotifierList;
+class QAbstractSlider;
 class QDataStream;
 
 // What the bound controls share of their proxy side: registering, reading the value an operation
@@ -28,6 +29,10 @@ bool onQtThreadOrPosted(TMemProxy_vst_rack_qx& proxy);
 void registerObserver(TMemProxy_vst_rack_qx& proxy, bool requireConnected, bool silent);
 
 int currentValue(const TMemProxy_vst_rack_qx& proxy);
+
+// Gives a slider-like control the parameter's range, silently: a value clamped into the new
+// range is not written back.
+void takeRange(TMemProxy_vst_rack_qx& proxy, QAbstractSlider& slider);
 
 // How a control answers the reset to the alternative default.
 enum class AlternativeDefault { FallBackToDefault, KeepCurrent };

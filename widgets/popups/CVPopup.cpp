@@ -147,11 +147,7 @@ void CVPopup::valueChange(int val) {
 void CVPopup::process(const quint8* data, int operation, quint32) {
     if (!ControlBinding::bound(*this) || !ControlBinding::onQtThreadOrPosted(*this))
         return;
-    {
-        TMemSilentHelper silence(silentCount, kChanged);
-        setRange(memApi->MAPI_getIndParamMin(element(), param(), channel(), nullptr),
-                 memApi->MAPI_getIndParamMax(element(), param(), channel(), nullptr));
-    }
+    ControlBinding::takeRange(*this, *this);
     const int target = ControlBinding::targetValue(
         *this, data, operation, ControlBinding::AlternativeDefault::FallBackToDefault, &undoList);
     if (list)

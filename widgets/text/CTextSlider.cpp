@@ -7,6 +7,7 @@
 #include "widgets/common/EditorWindowFocus.h"
 #include "widgets/common/NumberFormat.h"
 #include "widgets/common/PointerShift.h"
+#include "widgets/dials/DialGeometry.h"
 #include "widgets/text/CTextSliderPrivate.h"
 
 #include <QKeyEvent>
@@ -21,18 +22,12 @@ using NS_Utilities_vst_rack_qx::CStrEdit;
 
 namespace {
 
-// Value units per pixel of vertical drag, by the width of the range; Shift makes wide ranges
-// move one value per pixel.
+// Value units per pixel of vertical drag: the dial's linear steps, and ten from 1000 values on
+// unless Shift is held.
 double dragStep(int range, bool shift) {
-    if (range <= 8)
-        return 0.125;
-    if (range <= 16)
-        return 0.25;
-    if (range <= 32)
-        return 0.5;
-    if (range < 1000 || shift)
-        return 1.0;
-    return 10.0;
+    if (range >= 1000 && !shift)
+        return 10.0;
+    return DialGeometry::stepPerPixel(range);
 }
 
 QRegularExpression expression(const QString& pattern, Qt::CaseSensitivity sensitivity) {
@@ -197,11 +192,7 @@ void CTextSlider::updateValue() {
 void CTextSlider::process(const quint8* data, int operation, quint32) {
     if (!ControlBinding::bound(*this) || !ControlBinding::onQtThreadOrPosted(*this))
         return;
-    {
-        TMemSilentHelper silence(silentCount, kChanged);
-        setRange(memApi->MAPI_getIndParamMin(element(), param(), channel(), nullptr),
-                 memApi->MAPI_getIndParamMax(element(), param(), channel(), nullptr));
-    }
+    ControlBinding::takeRange(*this, *this);
     // A change from the model closes an entry without taking its text: the entry was typed
     // against a value that is no longer there.
     if (operation == kChanged)
