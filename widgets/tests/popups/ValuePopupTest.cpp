@@ -5,6 +5,7 @@
 #include "widgets/tests/support/ValuePopupFixture.h"
 
 #include <QSignalSpy>
+#include <QWheelEvent>
 
 #include <gmock/gmock.h>
 
@@ -134,6 +135,18 @@ TEST_F(ValuePopupTest, EscapeAfterSeveralStepsWritesBackTheValueAtOpening) {
     EXPECT_EQ(value(p), 40);
     EXPECT_EQ(p.value(), 40);
     EXPECT_THAT(api->written, ElementsAre(partChange(SX::MLT::MP_VOLUME, 40)));
+}
+
+TEST_F(ValuePopupTest, AWheelAnywhereOverThePopupStepsByOne) {
+    CVPopup& p = popup(kVolume);
+    bindToPart();
+    setValue(p, 64);
+    const QPoint overTheName(50, 8);
+    QWheelEvent notch(overTheName, p.mapToGlobal(QPointF(overTheName)), QPoint(), QPoint(0, 360),
+                      Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+    QApplication::sendEvent(&p, &notch);
+    EXPECT_EQ(value(p), 65);
+    EXPECT_THAT(api->written, ElementsAre(partChange(SX::MLT::MP_VOLUME, 65)));
 }
 
 TEST_F(ValuePopupTest, OpenConfirmFromElsewhereOpensAsFromTheSpinPart) {
