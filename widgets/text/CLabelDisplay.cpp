@@ -206,7 +206,8 @@ void CLabelDisplay::leaveEvent(QEvent* e) {
 }
 
 void CLabelDisplay::changeEvent(QEvent* e) {
-    if (e->type() == QEvent::EnabledChange)
+    // A font set through QWidget (not this class's setFont) redraws too.
+    if (e->type() == QEvent::EnabledChange || e->type() == QEvent::FontChange)
         updateErasePixmap();
     QLabel::changeEvent(e);
 }

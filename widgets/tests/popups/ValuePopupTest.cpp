@@ -149,6 +149,20 @@ TEST_F(ValuePopupTest, AWheelAnywhereOverThePopupStepsByOne) {
     EXPECT_THAT(api->written, ElementsAre(partChange(SX::MLT::MP_VOLUME, 65)));
 }
 
+TEST_F(ValuePopupTest, EscapeWritesBackTheUndoAddressesThatStillExist) {
+    CVPopup& p = popup(kVolume);
+    p.setUndoNamedAddressList(kPortamentoMode);
+    bindToPart();
+    setValue(p, 40);
+    CVPopupPrivatePopup_vst_rack_qx& list = open(p);
+    QTest::keyClick(&list, Qt::Key_Up);
+    p.setUndoNamedAddressList(QString()); // the notifier recorded at opening is gone
+    api->written.clear();
+    QTest::keyClick(&list, Qt::Key_Escape);
+    EXPECT_EQ(value(p), 40);
+    EXPECT_THAT(api->written, ElementsAre(partChange(SX::MLT::MP_VOLUME, 40)));
+}
+
 TEST_F(ValuePopupTest, OpenConfirmFromElsewhereOpensAsFromTheSpinPart) {
     CVPopup& p = popup(QString());
     p.setLabels(items(5));
