@@ -100,6 +100,7 @@ TEST_F(ValuePopupTest, AClickOnARowClosesTheListSetsTheValueAndEmitsSelected) {
     CVPopup& p = popup(kVolume);
     bindToPart();
     setValue(p, 10);
+    api->MAPI_flushUndoBuffers();
     QSignalSpy selected(&p, &CVPopup::selected);
     CVPopupPrivatePopup_vst_rack_qx& list = open(p);
     ASSERT_TRUE(list.isVisible());
@@ -114,6 +115,12 @@ TEST_F(ValuePopupTest, AClickOnARowClosesTheListSetsTheValueAndEmitsSelected) {
     EXPECT_EQ(selected.first().first().toInt(), 12);
     EXPECT_THAT(api->written, ElementsAre(partChange(SX::MLT::MP_VOLUME, 12)));
     EXPECT_EQ(p.spinPart()->parentWidget(), &p); // back in the popup
+
+    // The click in the list window is one undo step.
+    api->written.clear();
+    ASSERT_EQ(api->MAPI_performUndoRedo(true), S_OK);
+    EXPECT_EQ(value(p), 10);
+    EXPECT_THAT(api->written, ElementsAre(partChange(SX::MLT::MP_VOLUME, 10)));
 }
 
 TEST_F(ValuePopupTest, EscapeAfterSeveralStepsWritesBackTheValueAtOpening) {
