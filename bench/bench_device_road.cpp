@@ -3,6 +3,7 @@
 // reach the memory API's MIDI output (the update path raising no flag that is already up), and a
 // parameter change received from the instrument until the observing view has been called.
 // Reports the time and the heap allocations per change.
+#include "bench/CountingMemAPI.h"
 #include "bench/CountingView.h"
 #include "bench/TimedRun.h"
 #include "console/maps/EditorValues.h"
@@ -19,23 +20,7 @@ namespace {
 using namespace EditorValues;
 
 constexpr short kPart = 3;
-constexpr std::size_t kLongestMessage = 16;
-
-// The device memory API whose MIDI output keeps the last message in place.
-class CountingMemAPI final : public J5VIMemAPI_vst_rack_qx {
-public:
-    HRESULT MAPI_writeMIDI(const void* data, int length) const override {
-        if (length > 0 && static_cast<std::size_t>(length) <= kLongestMessage) {
-            std::memcpy(last, data, static_cast<std::size_t>(length));
-            lastLength = length;
-        }
-        ++messages;
-        return S_OK;
-    }
-    mutable unsigned char last[kLongestMessage] = {};
-    mutable int lastLength = 0;
-    mutable long messages = 0;
-};
+using krqx::bench::CountingMemAPI;
 
 class NamedView : public krqx::bench::CountingView {
 public:
@@ -89,7 +74,7 @@ BENCHMARK(BM_DeviceViewWriteToInstrumentBytes);
 void BM_DeviceReceivedChangeToObserver(benchmark::State& state) {
     Road road;
     // The editor's own message for the part's volume, received back with other values.
-    unsigned char message[kLongestMessage];
+    unsigned char message[CountingMemAPI::kLongestMessage];
     const int length = road.api->lastLength;
     std::memcpy(message, road.api->last, static_cast<std::size_t>(length));
     const long messagesBefore = road.api->messages;

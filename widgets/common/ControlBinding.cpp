@@ -1,12 +1,17 @@
 #include "widgets/common/ControlBinding.h"
 
 #include "memapi/ObserverPosting.h"
+#include "memapi/TMemSilentHelper.h"
 #include "memapi/TParamInfo.h"
 #include "utilities/ThreadFunctions.h"
 #include "widgets/common/CUndoNotifierList.h"
 
+#include <QAbstractSlider>
 #include <QDataStream>
+#include <QObject>
 #include <QPixmap>
+
+#include <algorithm>
 
 namespace ControlBinding {
 
@@ -39,6 +44,14 @@ void registerObserver(TMemProxy_vst_rack_qx& proxy, bool requireConnected, bool 
 int currentValue(const TMemProxy_vst_rack_qx& proxy) {
     return proxy.memApi->MAPI_getIndParam(proxy.element(), proxy.param(), proxy.channel(), false,
                                           nullptr);
+}
+
+void takeRange(TMemProxy_vst_rack_qx& proxy, QAbstractSlider& slider) {
+    TMemSilentHelper silence(proxy.silentCount, TMemProxy_vst_rack_qx::kChanged);
+    IMemAPI& api = *proxy.memApi;
+    slider.setRange(
+        api.MAPI_getIndParamMin(proxy.element(), proxy.param(), proxy.channel(), nullptr),
+        api.MAPI_getIndParamMax(proxy.element(), proxy.param(), proxy.channel(), nullptr));
 }
 
 int targetValue(TMemProxy_vst_rack_qx& proxy, const unsigned char* data, int operation,
@@ -86,6 +99,30 @@ std::optional<int> writeEdit(TMemProxy_vst_rack_qx& proxy, int value) {
     api.MAPI_setIndParam(proxy.element(), proxy.param(), proxy.channel(), value,
                          api.MAPI_dirtyAllFlags(nullptr), IMemAPI::kPostNotify);
     return currentValue(proxy);
+}
+
+void bindLike(TMemProxy_vst_rack_qx& proxy, const TMemProxy_vst_rack_qx& source, int channel) {
+    proxy.memApi = source.memApi;
+    if (proxy.connected)
+        proxy.disconnectMemAPI();
+    if (!proxy.filterInstalled && proxy.memApi && proxy.memApi->MAPI_qself()) {
+        if (auto* widget = dynamic_cast<QObject*>(&proxy)) {
+            widget->installEventFilter(proxy.memApi->MAPI_qself());
+            proxy.filterInstalled = true;
+        }
+    }
+    if (&proxy.parsedAddress != &source.parsedAddress) {
+        proxy.freeParsedAddress();
+        const int count = std::max(0, source.parsedAddress.count);
+        if (count > 0 && source.parsedAddress.entries) {
+            proxy.parsedAddress.entries = new IMemAPI::TSingleAddress[count];
+            std::copy_n(source.parsedAddress.entries, count, proxy.parsedAddress.entries);
+            proxy.parsedAddress.count = count;
+        }
+    }
+    proxy.address = source.address;
+    proxy.connected = true;
+    proxy.applyConnection(channel);
 }
 
 QString displayText(const TMemProxy_vst_rack_qx& proxy, int tableId, int value) {

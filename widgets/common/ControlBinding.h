@@ -7,6 +7,7 @@
 #include <optional>
 
 class CUndoNotifierList;
+class QAbstractSlider;
 class QDataStream;
 
 // What the bound controls share of their proxy side: registering, reading the value an operation
@@ -29,6 +30,10 @@ void registerObserver(TMemProxy_vst_rack_qx& proxy, bool requireConnected, bool 
 
 int currentValue(const TMemProxy_vst_rack_qx& proxy);
 
+// Gives a slider-like control the parameter's range, silently: a value clamped into the new
+// range is not written back.
+void takeRange(TMemProxy_vst_rack_qx& proxy, QAbstractSlider& slider);
+
 // How a control answers the reset to the alternative default.
 enum class AlternativeDefault { FallBackToDefault, KeepCurrent };
 
@@ -43,6 +48,12 @@ int targetValue(TMemProxy_vst_rack_qx& proxy, const unsigned char* data, int ope
 // the value the model holds afterwards (the model may clamp or correct it), or nothing when no
 // write was made.
 std::optional<int> writeEdit(TMemProxy_vst_rack_qx& proxy, int value);
+
+// Binds a secondary part of a control (its spin part, its list window, its enlarged copy)
+// directly to the parameter the source is bound to, without parsing: the memory API, its event
+// filter (once), a copy of the source's parsed address and of its address entry, connected;
+// then applyConnection for the channel.
+void bindLike(TMemProxy_vst_rack_qx& proxy, const TMemProxy_vst_rack_qx& source, int channel);
 
 // The display text of a value, asked for the channel plus the channel offset; empty when the
 // memory API has none.

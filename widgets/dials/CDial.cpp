@@ -1,13 +1,12 @@
 #include "widgets/dials/CDial.h"
 
-#include "genericeditor/IEditorExtensions_vst_rack_qx.h"
 #include "memapi/TMemSilentHelper.h"
 #include "utilities/images/PixmapFunctions.h"
 #include "widgets/common/ControlBinding.h"
+#include "widgets/common/EditorWindowFocus.h"
+#include "widgets/common/PointerShift.h"
 #include "widgets/dials/CDialTip.h"
 
-#include <QApplication>
-#include <QCursor>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QWheelEvent>
@@ -15,23 +14,12 @@
 #include <algorithm>
 #include <cmath>
 
-namespace {
-
-// One wheel notch.
-constexpr int kWheelNotch = 120;
-// The point a wheel event is judged at: one pixel left and three up.
-const QPoint kPointerShift(-1, -3);
-
-} // namespace
-
 CDial::CDial(QWidget* parent) : TBufferedWidget<QAbstractSlider>(parent) {
     setFocusPolicy(Qt::ClickFocus);
     connect(this, &QAbstractSlider::valueChanged, this, &CDial::valueChange);
 }
 
-CDial::~CDial() {
-    releaseCursor();
-}
+CDial::~CDial() = default;
 
 void CDial::connectMemAPI() {
     ControlBinding::registerObserver(*this, false, true);
@@ -155,11 +143,7 @@ void CDial::updateDial() {
 void CDial::process(const quint8* data, int operation, quint32) {
     if (!ControlBinding::bound(*this) || !ControlBinding::onQtThreadOrPosted(*this))
         return;
-    {
-        TMemSilentHelper silence(silentCount, kChanged);
-        setRange(memApi->MAPI_getIndParamMin(element(), param(), channel(), nullptr),
-                 memApi->MAPI_getIndParamMax(element(), param(), channel(), nullptr));
-    }
+    ControlBinding::takeRange(*this, *this);
     const int target = ControlBinding::targetValue(
         *this, data, operation, ControlBinding::AlternativeDefault::FallBackToDefault, &undoList);
     TMemSilentHelper silence(silentCount, operation);
@@ -194,26 +178,6 @@ void CDial::followShift(bool shift) {
     fineActive = shift;
 }
 
-QPoint CDial::centre() const {
-    return QPoint((width() - 1) / 2, (height() - 1) / 2);
-}
-
-QPoint CDial::pinCursor() {
-    const QPoint target = mapToGlobal(centre());
-    if (QCursor::pos() != target)
-        QCursor::setPos(target);
-    return mapFromGlobal(QCursor::pos());
-}
-
-void CDial::releaseCursor() {
-    if (!cursorParked)
-        return;
-    if (QCursor::pos() != savedCursor)
-        QCursor::setPos(savedCursor);
-    QApplication::restoreOverrideCursor();
-    cursorParked = false;
-}
-
 void CDial::mousePress(const QPoint& pos) {
     if (memApi)
         knobMode = memApi->MAPI_knobMode();
@@ -234,11 +198,8 @@ void CDial::mousePress(const QPoint& pos) {
     lastPos = pos;
     linearAccumulator = 0.0;
     if (knobMode == kLinear) {
-        if (!cursorParked)
-            QApplication::setOverrideCursor(QCursor(Qt::BlankCursor));
-        cursorParked = true;
-        savedCursor = mapToGlobal(pos);
-        lastPos = pinCursor();
+        parkedCursor.park(mapToGlobal(pos));
+        lastPos = ParkedCursor::pin(*this);
     }
 }
 
@@ -274,11 +235,11 @@ void CDial::mouseMove(const QPoint& pos) {
     lastAngle = newAngle;
     lastPos = pos;
     if (knobMode == kLinear)
-        lastPos = pinCursor();
+        lastPos = ParkedCursor::pin(*this);
 }
 
 void CDial::mouseRelease() {
-    releaseCursor();
+    parkedCursor.release();
 }
 
 void CDial::mousePressEvent(QMouseEvent* e) {
@@ -340,7 +301,7 @@ void CDial::keyReleaseEvent(QKeyEvent* e) {
 }
 
 void CDial::focusOutEvent(QFocusEvent* e) {
-    releaseCursor();
+    parkedCursor.release();
     QAbstractSlider::focusOutEvent(e);
 }
 
@@ -348,12 +309,7 @@ void CDial::wheelEvent(QWheelEvent* e) {
     if (!rect().contains(e->position().toPoint() + kPointerShift))
         return;
     setValue(value() + e->angleDelta().y() / kWheelNotch);
-    for (QWidget* w = this; w; w = w->parentWidget()) {
-        if (dynamic_cast<IEditorExtensions_vst_rack_qx*>(w)) {
-            w->setFocus(Qt::OtherFocusReason);
-            break;
-        }
-    }
+    ControlFocus::giveToEditorWindow(this);
 }
 
 void CDial::enterEvent(QEnterEvent*) {

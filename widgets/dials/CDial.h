@@ -2,6 +2,7 @@
 
 #include "memapi/TMemProxy_vst_rack_qx.h"
 #include "widgets/common/CUndoNotifierList.h"
+#include "widgets/common/ParkedCursor.h"
 #include "widgets/common/TBufferedWidget.h"
 #include "widgets/dials/DialGeometry.h"
 
@@ -89,6 +90,13 @@ public:
 
     void repaintScreenPrimitive(QPainter& painter) override;
 
+    // A left-button drag is under way.
+    bool isDragging() const { return dragging; }
+    // The cursor is hidden and pinned by a linear drag.
+    bool isCursorParked() const { return parkedCursor.parked(); }
+    // Ends a parked cursor without a mouse event (the focus went elsewhere).
+    void releaseParkedCursor() { parkedCursor.release(); }
+
 public slots:
     void process(const quint8* data, int operation, quint32 extra) override;
     // The proxy's own, as slots that forms connect by name.
@@ -108,6 +116,11 @@ signals:
     void textualValueChange(const QString& text);
 
 protected:
+    // Starts a drag at the point as a left press does.
+    void beginDrag(const QPoint& pos) {
+        mousePress(pos);
+        dragging = true;
+    }
     virtual void mousePress(const QPoint& pos);
     virtual void mouseMove(const QPoint& pos);
     virtual void mouseRelease();
@@ -127,10 +140,6 @@ protected:
 private:
     // Follows Shift into and out of the fine mode.
     void followShift(bool shift);
-    QPoint centre() const;
-    // Moves the cursor to the knob's centre when it is elsewhere; answers where it is now.
-    QPoint pinCursor();
-    void releaseCursor();
     DialGeometry rangeGeometry() const;
     void showValueText(int value);
 
@@ -156,8 +165,7 @@ private:
     bool fineActive = false;
     bool fineChanged = false;
     double fineAngle = 0.0;
-    bool cursorParked = false;
-    QPoint savedCursor;
+    ParkedCursor parkedCursor;
     QPointer<CDialTip> valueTip;
 };
 

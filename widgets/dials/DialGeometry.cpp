@@ -40,7 +40,10 @@ int DialGeometry::valueFromDegree(double degree) const {
 }
 
 double DialGeometry::linearStep() const {
-    const int range = maximum - minimum;
+    return stepPerPixel(maximum - minimum);
+}
+
+double DialGeometry::stepPerPixel(int range) {
     if (range <= 8)
         return 0.125;
     if (range <= 16)

@@ -1,7 +1,7 @@
 // A dial bound to a part's volume in the served models, turned with simulated mouse, wheel and
 // keys in every knob mode: each edit is in the model and reaches the instrument's bytes.
-#include "genericeditor/IEditorExtensions_vst_rack_qx.h"
 #include "widgets/dials/CDial.h"
+#include "widgets/tests/support/EditorWindow.h"
 #include "widgets/tests/support/WidgetFixture.h"
 
 #include <QTest>
@@ -15,17 +15,6 @@
 namespace {
 
 using ::testing::ElementsAre;
-
-// A form that stands for an editor window.
-class EditorWindow : public QWidget, public IEditorExtensions_vst_rack_qx {
-public:
-    using QWidget::QWidget;
-    void ppd_save(QVariant*) override {}
-    void ppd_load(const QVariant*) override {}
-    void EX_postInitialize(IMemAPI*) override {}
-    void EX_execute() override {}
-    void EX_module(IGenericEditorPluginInterface**) override {}
-};
 
 class DialInputTest : public WidgetFixture {
 protected:

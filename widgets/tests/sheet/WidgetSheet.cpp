@@ -5,7 +5,6 @@
 // capture that shows nothing fails.
 //
 // Usage: widgets_sheet <output.png>
-#include "testsupport/WindowPicture.h"
 #include "utilities/fonts/ProductFonts.h"
 #include "utilities/images/PixmapFunctions.h"
 #include "widgets/buttons/COnOffButton.h"
@@ -14,12 +13,7 @@
 #include "widgets/frames/CBgFrame.h"
 #include "widgets/frames/CExpress.h"
 #include "widgets/frames/CFocusFrame.h"
-
-#include <QApplication>
-#include <QDir>
-#include <QFileInfo>
-#include <QScreen>
-#include <QTest>
+#include "widgets/tests/sheet/SheetCapture.h"
 
 #include <cstdio>
 
@@ -181,23 +175,11 @@ int main(int argc, char** argv) {
     }
     ProductFonts::registerProductFonts();
     Sheet sheet;
-    sheet.show();
-    if (!QTest::qWaitForWindowExposed(&sheet)) {
-        std::fprintf(stderr, "the window was never shown\n");
-        return 1;
-    }
-    for (CRadioButton* b : sheet.pressed)
-        QTest::mousePress(b, Qt::LeftButton, Qt::NoModifier, QPoint(10, 12));
-    sheet.repaint();
-    QTest::qWait(200);
-    const QImage shot = window_picture::capture(sheet);
-    if (!window_picture::write(shot, argv[1]))
-        return 1;
-    std::printf("%s (%s): %s\n", qPrintable(QGuiApplication::platformName()),
-                qPrintable(QStringLiteral("%1x%2").arg(shot.width()).arg(shot.height())), argv[1]);
-    if (shot.size() != sheet.size() || !showsCheckedButton(shot)) {
-        std::fprintf(stderr, "the picture does not show the sheet's controls\n");
-        return 1;
-    }
-    return 0;
+    return captureSheet(
+        sheet, argv[1],
+        [&] {
+            for (CRadioButton* b : sheet.pressed)
+                QTest::mousePress(b, Qt::LeftButton, Qt::NoModifier, QPoint(10, 12));
+        },
+        nullptr, showsCheckedButton);
 }

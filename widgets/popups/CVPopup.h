@@ -1,0 +1,225 @@
+#pragma once
+
+#include "memapi/TMemProxy_vst_rack_qx.h"
+#include "widgets/common/CUndoNotifierList.h"
+#include "widgets/common/TBufferedWidget.h"
+
+#include <QAbstractSlider>
+#include <QColor>
+#include <QHash>
+#include <QPixmap>
+#include <QPoint>
+#include <QPointer>
+#include <QRect>
+#include <QStringList>
+
+class CVPopupPrivateSpin;
+class CVPopupPrivatePopup_vst_rack_qx;
+
+// A choice of one value of a parameter from a list of names: the current name in the select
+// rectangle, a spin part beside it, and a list window with the neighbouring names (and a
+// category column when names carry a category before categorySplit) that a click opens. The
+// names are the labels when they cover the range exactly, else the memory API's display texts.
+// Escape in the open list writes back every value recorded when it opened. Its Qt class name
+// is "CVPopup". The look is set through its properties, as the editor's forms set them.
+class CVPopup : public TBufferedWidget<QAbstractSlider>, public TMemProxy_vst_rack_qx {
+    Q_OBJECT
+    Q_INTERFACES(TMemProxy_vst_rack_qx)
+    Q_PROPERTY(QPixmap spinImage READ spinImagePixmap WRITE setSpinImage)
+    Q_PROPERTY(QPixmap itemUpImage READ itemUpImagePixmap WRITE setItemUpImage)
+    Q_PROPERTY(QPixmap itemDownImage READ itemDownImagePixmap WRITE setItemDownImage)
+    Q_PROPERTY(QPixmap categoryUpImage READ categoryUpImagePixmap WRITE setCategoryUpImage)
+    Q_PROPERTY(QPixmap categoryDownImage READ categoryDownImagePixmap WRITE setCategoryDownImage)
+    Q_PROPERTY(QRect selectRect MEMBER selectRect)
+    Q_PROPERTY(QRect spinRect MEMBER spinRect)
+    Q_PROPERTY(QPoint textOffset MEMBER textOffset)
+    Q_PROPERTY(QPoint categoryTextOffset MEMBER categoryTextOffset)
+    Q_PROPERTY(QRect popupGeometry MEMBER popupGeometry)
+    Q_PROPERTY(QColor foregroundColor MEMBER foregroundColor)
+    Q_PROPERTY(QColor backgroundColor MEMBER backgroundColor)
+    Q_PROPERTY(QPixmap popupBackgroundPixmap READ popupBackgroundPixmapPixmap WRITE
+                   setPopupBackgroundPixmap)
+    Q_PROPERTY(QColor popupForegroundColor MEMBER popupForegroundColor)
+    Q_PROPERTY(QColor popupBackgroundColor MEMBER popupBackgroundColor)
+    Q_PROPERTY(QColor oddLineColor MEMBER oddLineColor)
+    Q_PROPERTY(QColor evenLineColor MEMBER evenLineColor)
+    Q_PROPERTY(QColor selectForegroundColor MEMBER selectForegroundColor)
+    Q_PROPERTY(QColor selectBackgroundColor MEMBER selectBackgroundColor)
+    Q_PROPERTY(QColor focusForegroundColor MEMBER focusForegroundColor)
+    Q_PROPERTY(QColor focusBackgroundColor MEMBER focusBackgroundColor)
+    Q_PROPERTY(QColor partitionColor MEMBER partitionColor)
+    Q_PROPERTY(QColor categorizeColor MEMBER categorizeColor)
+    Q_PROPERTY(QColor categorizeForegroundColor MEMBER categorizeForegroundColor)
+    Q_PROPERTY(QColor categorizeBackgroundColor MEMBER categorizeBackgroundColor)
+    Q_PROPERTY(QString categorySplit MEMBER categorySplit)
+    Q_PROPERTY(QString trimLabel MEMBER trimLabel)
+    Q_PROPERTY(QString labels READ labels WRITE setLabels)
+    Q_PROPERTY(QString undoNamedAddressList READ undoNamedAddressList WRITE setUndoNamedAddressList)
+    Q_PROPERTY(Qt::Alignment alignment MEMBER alignment)
+    Q_PROPERTY(Qt::Alignment itemAlignment MEMBER itemAlignment)
+    Q_PROPERTY(Qt::Alignment categoryAlignment MEMBER categoryAlignment)
+    Q_PROPERTY(Qt::Alignment trimAlignment MEMBER trimAlignment)
+    Q_PROPERTY(bool autoRepeat MEMBER autoRepeat)
+    Q_PROPERTY(bool loop MEMBER loop)
+    Q_PROPERTY(bool trim MEMBER trim)
+    Q_PROPERTY(int popupItemVSpacer MEMBER popupItemVSpacer)
+    Q_PROPERTY(int popupItems MEMBER popupItems)
+    Q_PROPERTY(int categoryWidth MEMBER categoryWidth)
+    Q_PROPERTY(int categoryHSpacer MEMBER categoryHSpacer)
+    Q_PROPERTY(int categorizeWidth MEMBER categorizeWidth)
+    Q_PROPERTY(int tableId MEMBER tableId)
+    Q_PROPERTY(double popupOpacity MEMBER popupOpacity)
+    Q_PROPERTY(QString namedAddress READ namedAddress WRITE setNamedAddress)
+    Q_PROPERTY(bool undoEnable READ isUndoEnable WRITE setUndoEnable)
+    Q_PROPERTY(int numDefaultKind READ numDefaultKind WRITE setNumDefaultKind)
+
+public:
+    explicit CVPopup(QWidget* parent = nullptr);
+    ~CVPopup() override;
+
+    // Registers the popup when bound, complete and connected, and binds its spin part to the
+    // same parameter.
+    void connectMemAPI() override;
+    void disconnectMemAPI() override;
+
+    QString labels() const { return labelText; }
+    // Splits the names at ";". Bound, the parameter is read again; unbound the range follows
+    // the list (0 to 0 when empty).
+    void setLabels(const QString& text);
+    QString undoNamedAddressList() const { return undoList.text(); }
+    void setUndoNamedAddressList(const QString& list);
+    const CUndoNotifierList& undoNotifiers() const { return undoList; }
+
+    // The category is the part before categorySplit, the item the rest; without a split (or
+    // without a separator in the name) the item is the whole name and category is unchanged.
+    void splitCategory(const QString& name, QString& category, QString& item) const;
+    // The item text shown in the select rectangle, shortened with trim.
+    void setText(const QString& text);
+    QString shownText() const { return shown; }
+    bool isOpen() const { return open; }
+    CVPopupPrivateSpin* spinPart() const;
+    CVPopupPrivatePopup_vst_rack_qx* listWindow() const;
+    // Pictures of the spin part and of the list window's arrows and background.
+    QPixmap spinImagePixmap() const { return spinImage; }
+    void setSpinImage(const QPixmap& pixmap) { spinImage = pixmap; }
+    QPixmap itemUpImagePixmap() const { return itemUpImage; }
+    void setItemUpImage(const QPixmap& pixmap) { itemUpImage = pixmap; }
+    QPixmap itemDownImagePixmap() const { return itemDownImage; }
+    void setItemDownImage(const QPixmap& pixmap) { itemDownImage = pixmap; }
+    QPixmap categoryUpImagePixmap() const { return categoryUpImage; }
+    void setCategoryUpImage(const QPixmap& pixmap) { categoryUpImage = pixmap; }
+    QPixmap categoryDownImagePixmap() const { return categoryDownImage; }
+    void setCategoryDownImage(const QPixmap& pixmap) { categoryDownImage = pixmap; }
+    QPixmap popupBackgroundPixmapPixmap() const { return popupBackgroundPixmap; }
+    void setPopupBackgroundPixmap(const QPixmap& pixmap) { popupBackgroundPixmap = pixmap; }
+
+    // Opens the list unless a list window is visible; the spin part moves into it.
+    virtual void popupOpen(bool openFromSpin, bool containsSelectRect);
+    virtual void popupClose();
+    void popupSelected();
+    void popupSelected(int index);
+    void setUpward();
+    void setDownward();
+
+    void polish() override;
+    void repaintScreenPrimitive(QPainter& painter) override;
+    QSize sizeHint() const override { return QSize(100, 100); }
+    QSize minimumSizeHint() const override { return QSize(0, 0); }
+
+public slots:
+    void process(const quint8* data, int operation, quint32 extra) override;
+    void setNamedAddress(const QString& name) override {
+        TMemProxy_vst_rack_qx::setNamedAddress(name);
+    }
+    void setUndoEnable(bool enable) override { TMemProxy_vst_rack_qx::setUndoEnable(enable); }
+    void setNumDefaultKind(int kinds) override { TMemProxy_vst_rack_qx::setNumDefaultKind(kinds); }
+    // Writes a changed value when bound; unbound, shows the label of the value.
+    virtual void valueChange(int val);
+    // Writes back every value recorded when the list opened.
+    void selectCancel();
+
+signals:
+    void valueChanged(const QString& text);
+    void categoryChanged(const QString& text);
+    void selected(int value);
+
+protected slots:
+    // Opens the list from elsewhere; the form's openConfirm() opens it as if from the spin
+    // part, without the select rectangle.
+    void openConfirm(bool openFromSpin, bool containsSelectRect);
+    void openConfirm(bool openFromSpin) { openConfirm(openFromSpin, false); }
+    void openConfirm() { openConfirm(true, false); }
+
+protected:
+    void mousePressEvent(QMouseEvent* e) override;
+    void wheelEvent(QWheelEvent* e) override;
+    void keyPressEvent(QKeyEvent* e) override;
+    void keyReleaseEvent(QKeyEvent* e) override;
+    void enterEvent(QEnterEvent* e) override;
+    void leaveEvent(QEvent* e) override;
+    void paintEvent(QPaintEvent*) override {}
+
+private:
+    friend class CVPopupPrivatePopup_vst_rack_qx;
+    friend class CVPopupPrivateSpin;
+
+    bool complete() const;
+    // The labels cover exactly the range: they name the values.
+    bool labelsCoverRange() const;
+    QStringList names() const;
+    void showName(const QString& name);
+    void redraw();
+
+    QPointer<CVPopupPrivateSpin> spin;
+    QPointer<CVPopupPrivatePopup_vst_rack_qx> list;
+    QString shown;
+    QPixmap spinImage;
+    QPixmap itemUpImage;
+    QPixmap itemDownImage;
+    QPixmap categoryUpImage;
+    QPixmap categoryDownImage;
+    QRect selectRect;
+    QRect spinRect;
+    QPoint textOffset;
+    QPoint categoryTextOffset;
+    QRect popupGeometry;
+    QColor foregroundColor;
+    QColor backgroundColor;
+    QPixmap popupBackgroundPixmap;
+    QColor popupForegroundColor;
+    QColor popupBackgroundColor;
+    QColor oddLineColor;
+    QColor evenLineColor;
+    QColor selectForegroundColor;
+    QColor selectBackgroundColor;
+    QColor focusForegroundColor;
+    QColor focusBackgroundColor;
+    QColor partitionColor;
+    QColor categorizeColor;
+    QColor categorizeForegroundColor;
+    QColor categorizeBackgroundColor;
+    QString categorySplit;
+    QString trimLabel = QStringLiteral("...");
+    QString labelText;
+    QStringList labelList;
+    CUndoNotifierList undoList;
+    QHash<TMemProxy_vst_rack_qx*, int> openingSnapshot;
+    Qt::Alignment alignment = Qt::AlignLeft | Qt::AlignVCenter;
+    Qt::Alignment itemAlignment = Qt::AlignLeft | Qt::AlignVCenter;
+    Qt::Alignment categoryAlignment = Qt::AlignLeft | Qt::AlignVCenter;
+    Qt::Alignment trimAlignment = Qt::AlignRight;
+    bool autoRepeat = true;
+    bool loop = false;
+    bool trim = false;
+    bool open = false;
+    int currentIndex = 0;
+    int popupItemVSpacer = 1;
+    int popupItems = 13;
+    int categoryWidth = 0;
+    int categoryHSpacer = 0;
+    int categorizeWidth = 0;
+    int tableId = 0;
+    double popupOpacity = 1.0;
+};
+
+using CVPopup_vst_rack_qx = CVPopup;

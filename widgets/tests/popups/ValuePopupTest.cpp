@@ -1,0 +1,190 @@
+// Value popups unbound and bound by the device memory API: names split into category and item,
+// the range of the labels, the memory API's names for a range the labels do not cover, a click
+// on a row that picks a value, Escape that writes back the value the list opened with, and
+// openConfirm() from elsewhere.
+#include "widgets/tests/support/ValuePopupFixture.h"
+
+#include <QSignalSpy>
+#include <QWheelEvent>
+
+#include <gmock/gmock.h>
+
+namespace {
+
+using ::testing::ElementsAre;
+namespace SX = CMA_vst_rack_qx::SX;
+
+class ValuePopupTest : public ValuePopupFixture {};
+
+TEST_F(ValuePopupTest, NamesSplitIntoCategoryAndItem) {
+    CVPopup& p = popup(QString(), true);
+    QSignalSpy categories(&p, &CVPopup::categoryChanged);
+    struct Case {
+        QString name;
+        QString category;
+        QString item;
+    } cases[] = {{QStringLiteral("Rev:Hall"), QStringLiteral("Rev"), QStringLiteral("Hall")},
+                 {QStringLiteral("A:B:C"), QStringLiteral("A"), QStringLiteral("B:C")},
+                 {QStringLiteral("Plain"), QStringLiteral("kept"), QStringLiteral("Plain")}};
+    for (const Case& c : cases) {
+        QString category = QStringLiteral("kept");
+        QString item;
+        p.splitCategory(c.name, category, item);
+        EXPECT_EQ(category, c.category) << c.name.toStdString();
+        EXPECT_EQ(item, c.item) << c.name.toStdString();
+    }
+
+    p.setLabels(QStringLiteral("Rev:Hall;Rev:Room;Dly:Mono"));
+    EXPECT_EQ(p.maximum(), 2);
+    const char* shown[] = {"Hall", "Room", "Mono"};
+    for (int v = 0; v < 3; ++v) {
+        p.setValue(v);
+        EXPECT_EQ(p.shownText(), QLatin1String(shown[v]));
+    }
+    CVPopupPrivatePopup_vst_rack_qx& list = open(p);
+    EXPECT_EQ(list.itemTexts(), QStringList({"Hall", "Room", "Mono"}));
+    EXPECT_EQ(list.categoryTexts(), QStringList({"Rev", "Dly"}));
+    p.popupClose();
+}
+
+TEST_F(ValuePopupTest, EmptyLabelsGiveARangeOfOneValue) {
+    CVPopup& p = popup(QString());
+    p.setLabels(QStringLiteral("A;B;C"));
+    EXPECT_EQ(p.maximum(), 2);
+    p.setLabels(QString());
+    EXPECT_EQ(p.minimum(), 0);
+    EXPECT_EQ(p.maximum(), 0);
+}
+
+TEST_F(ValuePopupTest, ABoundRangeWiderThanTheLabelsTakesTheMemoryApisNames) {
+    CVPopup& p = popup(kVolume);
+    p.setLabels(QStringLiteral("Rev:Hall;Rev:Room;Dly:Mono"));
+    bindToPart();
+    ASSERT_TRUE(p.connected);
+    EXPECT_EQ(p.maximum(), 127);
+    setValue(p, 5);
+    QString expected;
+    QPixmap unused;
+    api->MAPI_getDisplayStringForValue(static_cast<short>(p.channel() + p.address.offset), 0,
+                                       &expected, &unused, 5, 0, p.element(), p.param());
+    EXPECT_EQ(p.shownText(), expected);
+    CVPopupPrivatePopup_vst_rack_qx& list = open(p);
+    ASSERT_EQ(list.itemTexts().size(), 128);
+    EXPECT_EQ(list.itemTexts()[5], expected);
+    p.popupClose();
+
+    // Labels that cover the range name the values.
+    CVPopup& mode = popup(kPortamentoMode);
+    mode.setLabels(QStringLiteral("Fingered;Full"));
+    bindToPart();
+    setValue(mode, 1);
+    EXPECT_EQ(mode.shownText(), QStringLiteral("Full"));
+}
+
+TEST_F(ValuePopupTest, TheInstrumentsChangeShowsItsNameWithoutAnEcho) {
+    CVPopup& p = popup(kPortamentoMode);
+    p.setLabels(QStringLiteral("Fingered;Full"));
+    bindToPart();
+    setValue(p, 0);
+    QSignalSpy names(&p, &CVPopup::valueChanged);
+    receive(partChange(SX::MLT::MP_PORTAMENTO_MODE, 1));
+    ASSERT_TRUE(runEventsUntil([&] { return p.value() == 1; }));
+    EXPECT_EQ(p.shownText(), QStringLiteral("Full"));
+    ASSERT_FALSE(names.isEmpty());
+    EXPECT_EQ(names.last().first().toString(), QStringLiteral("Full"));
+    EXPECT_EQ(p.spinPart()->value(), 1);
+    EXPECT_TRUE(api->written.empty());
+}
+
+TEST_F(ValuePopupTest, AClickOnARowClosesTheListSetsTheValueAndEmitsSelected) {
+    CVPopup& p = popup(kVolume);
+    bindToPart();
+    setValue(p, 10);
+    api->MAPI_flushUndoBuffers();
+    QSignalSpy selected(&p, &CVPopup::selected);
+    CVPopupPrivatePopup_vst_rack_qx& list = open(p);
+    ASSERT_TRUE(list.isVisible());
+    EXPECT_EQ(list.hoverTarget(), list.rowsAbove()); // opened on the name: the row is hovered
+    const QRect twoBelow = list.rowRect(list.rowsAbove() + 2);
+    QTest::mouseMove(&list, twoBelow.center());
+    QTest::mouseClick(&list, Qt::LeftButton, Qt::NoModifier, twoBelow.center());
+    EXPECT_FALSE(list.isVisible());
+    EXPECT_FALSE(p.isOpen());
+    EXPECT_EQ(value(p), 12);
+    ASSERT_EQ(selected.size(), 1);
+    EXPECT_EQ(selected.first().first().toInt(), 12);
+    EXPECT_THAT(api->written, ElementsAre(partChange(SX::MLT::MP_VOLUME, 12)));
+    EXPECT_EQ(p.spinPart()->parentWidget(), &p); // back in the popup
+
+    // The click in the list window is one undo step.
+    api->written.clear();
+    ASSERT_EQ(api->MAPI_performUndoRedo(true), S_OK);
+    EXPECT_EQ(value(p), 10);
+    EXPECT_THAT(api->written, ElementsAre(partChange(SX::MLT::MP_VOLUME, 10)));
+}
+
+TEST_F(ValuePopupTest, EscapeAfterSeveralStepsWritesBackTheValueAtOpening) {
+    CVPopup& p = popup(kVolume);
+    bindToPart();
+    setValue(p, 40);
+    CVPopupPrivatePopup_vst_rack_qx& list = open(p);
+    CVPopupPrivateSpin* spin = p.spinPart();
+    ASSERT_EQ(spin->parentWidget(), &list);
+    EXPECT_EQ(spin->mapToGlobal(QPoint()), p.mapToGlobal(QPoint(109, 0))); // where it was
+    QTest::keyClick(&list, Qt::Key_Up);
+    QTest::keyClick(&list, Qt::Key_Up);
+    QTest::keyClick(&list, Qt::Key_Up);
+    EXPECT_EQ(value(p), 43);
+    EXPECT_EQ(list.currentItem(), 43);
+    api->written.clear();
+    QTest::keyClick(&list, Qt::Key_Escape);
+    EXPECT_FALSE(list.isVisible());
+    EXPECT_EQ(value(p), 40);
+    EXPECT_EQ(p.value(), 40);
+    EXPECT_THAT(api->written, ElementsAre(partChange(SX::MLT::MP_VOLUME, 40)));
+}
+
+TEST_F(ValuePopupTest, AWheelAnywhereOverThePopupStepsByOne) {
+    CVPopup& p = popup(kVolume);
+    bindToPart();
+    setValue(p, 64);
+    const QPoint overTheName(50, 8);
+    QWheelEvent notch(overTheName, p.mapToGlobal(QPointF(overTheName)), QPoint(), QPoint(0, 360),
+                      Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+    QApplication::sendEvent(&p, &notch);
+    EXPECT_EQ(value(p), 65);
+    EXPECT_THAT(api->written, ElementsAre(partChange(SX::MLT::MP_VOLUME, 65)));
+}
+
+TEST_F(ValuePopupTest, EscapeWritesBackTheUndoAddressesThatStillExist) {
+    CVPopup& p = popup(kVolume);
+    p.setUndoNamedAddressList(kPortamentoMode);
+    bindToPart();
+    setValue(p, 40);
+    CVPopupPrivatePopup_vst_rack_qx& list = open(p);
+    QTest::keyClick(&list, Qt::Key_Up);
+    p.setUndoNamedAddressList(QString()); // the notifier recorded at opening is gone
+    api->written.clear();
+    QTest::keyClick(&list, Qt::Key_Escape);
+    EXPECT_EQ(value(p), 40);
+    EXPECT_THAT(api->written, ElementsAre(partChange(SX::MLT::MP_VOLUME, 40)));
+}
+
+TEST_F(ValuePopupTest, OpenConfirmFromElsewhereOpensAsFromTheSpinPart) {
+    CVPopup& p = popup(QString());
+    p.setLabels(items(5));
+    ASSERT_TRUE(QMetaObject::invokeMethod(&p, "openConfirm"));
+    ASSERT_NE(p.listWindow(), nullptr);
+    CVPopupPrivatePopup_vst_rack_qx& list = *p.listWindow();
+    EXPECT_TRUE(list.isVisible());
+    EXPECT_TRUE(list.forwardsToSpin());
+    EXPECT_EQ(list.hoverTarget(), CVPopupPrivatePopup_vst_rack_qx::kNothing);
+    ASSERT_TRUE(QMetaObject::invokeMethod(&p, "openConfirm")); // open already: nothing
+    EXPECT_TRUE(list.isVisible());
+    p.popupClose();
+    ASSERT_TRUE(QMetaObject::invokeMethod(&p, "openConfirm", Q_ARG(bool, false)));
+    EXPECT_FALSE(p.listWindow()->forwardsToSpin());
+    p.popupClose();
+}
+
+} // namespace

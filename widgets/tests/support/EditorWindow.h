@@ -1,0 +1,16 @@
+#pragma once
+
+#include "genericeditor/IEditorExtensions_vst_rack_qx.h"
+
+#include <QWidget>
+
+// A form that stands for an editor window: controls hand it the focus after a wheel step.
+class EditorWindow : public QWidget, public IEditorExtensions_vst_rack_qx {
+public:
+    using QWidget::QWidget;
+    void ppd_save(QVariant*) override {}
+    void ppd_load(const QVariant*) override {}
+    void EX_postInitialize(IMemAPI*) override {}
+    void EX_execute() override {}
+    void EX_module(IGenericEditorPluginInterface**) override {}
+};
