@@ -129,11 +129,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             (before[s] == EditFlag_Compare && after == EditFlag_Off))
             std::abort();
     }
-    // The edit states step only through "edited" (1), so no whole image can set them back:
-    // the model starts again as it started, and must then hold its start image.
-    if (served->start.changed()) {
-        model.initialize(false);
-        served->start.check();
-    }
+    // Whatever the input did, the next one starts from the initial image (the edit states too,
+    // which no whole image could set back: they step only through "edited").
+    served->start.restore();
     return 0;
 }
