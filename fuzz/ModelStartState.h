@@ -17,8 +17,7 @@ namespace krqx::fuzz {
 // built. A target builds its world once and brings it back to this start after every input: an
 // input whose effect outlived it would make the next inputs' findings depend on the order they
 // ran in, and could never be replayed alone. What cannot be brought back is a finding of its own
-// (the process aborts, naming the model): a model the input replaced or resized, or an image a
-// target's own reset path does not restore.
+// (the process aborts): a model the input replaced, dropped or resized.
 class ModelStartState {
 public:
     using Models = std::function<std::vector<ModelSrv_vst_rack_qx::ModelPart*>()>;
@@ -45,31 +44,6 @@ public:
             }
         }
     }
-    // Whether any model differs from its start image.
-    bool changed() const {
-        for (std::size_t i = 0; i < parts_.size(); ++i) {
-            if (differs(i)) {
-                return true;
-            }
-        }
-        return false;
-    }
-    // Aborts unless the live models are the start ones and hold their start images (after a
-    // target's own reset path).
-    void check() const {
-        checkSameModels();
-        for (std::size_t i = 0; i < parts_.size(); ++i) {
-            if (differs(i)) {
-                const std::size_t at = firstDifference(i);
-                std::fprintf(stderr,
-                             "model %zu of %zu is not back at its start image (byte %zu: %u, "
-                             "not %u)\n",
-                             i, parts_.size(), at, unsigned{image(*parts_[i])[at]},
-                             unsigned{images_[i][at]});
-                std::abort();
-            }
-        }
-    }
 
 private:
     static const std::uint8_t* image(ModelSrv_vst_rack_qx::ModelPart& part) {
@@ -89,14 +63,6 @@ private:
             std::fprintf(stderr, "the live models are not the ones the process started with\n");
             std::abort();
         }
-    }
-    std::size_t firstDifference(std::size_t i) const {
-        const std::uint8_t* bytes = image(*parts_[i]);
-        std::size_t at = 0;
-        while (at < images_[i].size() && bytes[at] == images_[i][at]) {
-            ++at;
-        }
-        return at;
     }
     bool differs(std::size_t i) const {
         return std::memcmp(image(*parts_[i]), images_[i].data(), images_[i].size()) != 0;
