@@ -24,6 +24,11 @@ if(CMAKE_CXX_COMPILER_ID STREQUAL "Clang" AND KRQX_SANITIZE)
     if(KRQX_HAVE_LIBFUZZER)
         set(KRQX_FUZZ ON)
         add_compile_options(-fsanitize=fuzzer-no-link)
+        # Unoptimised code under both sanitizers and the coverage hooks ran the model-heavy
+        # targets at a few dozen inputs a second; -O1 keeps the debug information and every
+        # check the sanitizers make (the optimisation libFuzzer and AddressSanitizer are meant
+        # to run with) and runs them two to five times faster.
+        add_compile_options($<$<CONFIG:Debug>:-O1>)
     endif()
 endif()
 

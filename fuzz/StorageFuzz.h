@@ -1,6 +1,9 @@
 #pragma once
 
 #include "console/assistant/J5VAssistantPrivate.h"
+#include "fuzz/CoreModelStartState.h"
+
+#include "cma/assistant/Assistant.h"
 #include "contsrv/files/Data.h"
 
 #include <cstddef>
@@ -11,6 +14,9 @@
 // The device assistant's service libraries for every input of a fuzz target, as one editor
 // instance runs them (station server, model assistant with its work area and job tools, the
 // storage assistant), over folders of the in-memory store of their own and without a memory API.
+// After each input the live models are set back to their start images (restore). The content
+// server's lists and the store's files stay as the input left them: the two describe each other,
+// and the server offers no way back to its start short of being made again.
 class StorageFuzz {
 public:
     static StorageFuzz& instance() {
@@ -18,6 +24,7 @@ public:
         return environment;
     }
     J5VAssistantPrivate& device() { return device_; }
+    void restore() { models_.restore(); }
 
     // size bytes as a buffer to read.
     static std::unique_ptr<ContSrv_vst_rack_qx::Data> bufferOf(const std::uint8_t* bytes,
@@ -33,4 +40,6 @@ private:
     StorageFuzz() = default;
 
     J5VAssistantPrivate device_{nullptr, nullptr, "/fuzz-storage/preset", "/fuzz-storage/user"};
+    krqx::fuzz::ModelStartState models_{
+        [this] { return krqx::fuzz::liveModels(*device_.modelAssistant->getCoreModel()); }};
 };

@@ -3,10 +3,11 @@
 // were first brought to states chosen by the input. Whatever arrives, every stored value must
 // lie within its parameter's range, and no edit state may have stepped straight between not
 // edited (0) and comparing (2). The first byte chooses the form and the force flag, the next two
-// the starting edit states.
+// the starting edit states. The model is made once; each input starts from its initial image.
 #include "cma/model/additional/AdditionalParameterModel.h"
 #include "cma/model/additional/EditFlag.h"
 
+#include "fuzz/ModelStartState.h"
 #include "fuzz/ParamBlockFuzz.h"
 #include "syssrv/evtsrv/EventPortManager.h"
 #include "syssrv/evtsrv/memory/MemoryHolder.h"
@@ -59,15 +60,25 @@ unsigned char stored(ModelParams<unsigned char>& block, unsigned int index) {
     return v;
 }
 
+struct Served {
+    static AdditionalParameterModel& started(AdditionalParameterModel& model) {
+        model.startAsLocalServer("", false);
+        model.initialize(false);
+        return model;
+    }
+    AdditionalParameterModel model{krqx::fuzz::quickManager()};
+    krqx::fuzz::ModelStartState start{[&model = started(model)] {
+        return std::vector<ModelSrv_vst_rack_qx::ModelPart*>{&model};
+    }};
+};
+
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     if (size < 3 || size > 8192)
         return 0;
-    EvtSrv_vst_rack_qx::EventPortManager* manager = krqx::fuzz::quickManager();
-    AdditionalParameterModel model(manager);
-    model.startAsLocalServer("", false);
-    model.initialize(false);
+    static Served* served = new Served;
+    AdditionalParameterModel& model = served->model;
 
     const std::uint8_t form = data[0] % 4;
     const bool force = (data[0] & 4) != 0;
@@ -118,5 +129,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             (before[s] == EditFlag_Compare && after == EditFlag_Off))
             std::abort();
     }
+    // Whatever the input did, the next one starts from the initial image (the edit states too,
+    // which no whole image could set back: they step only through "edited").
+    served->start.restore();
     return 0;
 }

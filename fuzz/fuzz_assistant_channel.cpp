@@ -8,7 +8,9 @@
 //   unframed, so that channels, numbers and values beyond MIDI's ranges arrive too.
 // After each input every parameter the messages can reach must lie within its range, the change
 // origin and the action status must be back where they were, and no voice model may have been
-// made for a part the model set does not have.
+// made for a part the model set does not have. The model set is made once; after each input its
+// models are set back to their start images.
+#include "fuzz/CoreModelStartState.h"
 #include "fuzz/ParamBlockFuzz.h"
 
 #include "cma/assistant/Assistant.h"
@@ -39,13 +41,16 @@ struct Served {
     Assistant assistant{krqx::fuzz::quickManager(),
                         CoreModelSpec{{16, 2, 2}, {16, 2, 73}, {1, 1, 1}, {0, 2, 8, 3}, true},
                         &bridge};
-    Served() {
-        // The models as the instrument starts: every part receiving, initial voices.
+    // The models as the instrument starts: every part receiving, initial voices.
+    static CoreModel& started(Assistant& assistant) {
         CoreModel& models = *assistant.getCoreModel();
         models.voice()->initialize();
         models.multi()->initialize(false);
         models.arpeggio()->initialize(false, false, false);
+        return models;
     }
+    krqx::fuzz::ModelStartState start{
+        [&models = started(assistant)] { return krqx::fuzz::liveModels(models); }};
 };
 
 const unsigned int states[] = {
@@ -243,5 +248,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         StreamFeeder(assistant, origin).feed(data + 1, size - 1);
     }
     check(assistant);
+    served->start.restore();
     return 0;
 }

@@ -8,11 +8,13 @@
 // of 7-bit data, a bulk dump among them with its count and checksum right (a received message
 // passed on to another connection goes unchanged); and the live models change only at the footer
 // of a run whose header came before it, or by a system block (the system settings are always
-// received into the live model).
+// received into the live model). The live models are set back to their start images after
+// each input.
 #include "bda/assistant/BulkDumpAssistant.h"
 #include "bda/assistant/BulkDumpBridge.h"
 #include "bda/executers/CheckSumCalculator.h"
 #include "fuzz/BulkDumpFuzz.h"
+#include "fuzz/CoreModelStartState.h"
 
 #include "cma/assistant/Assistant.h"
 #include "cma/model/CoreModel.h"
@@ -110,6 +112,8 @@ struct Served : krqx::fuzz::ServedBulkDump {
     LiveMemory live{*assistant.getCoreModel()};
     std::vector<std::uint8_t> before;
     std::vector<std::uint8_t> after;
+    krqx::fuzz::ModelStartState start{
+        [this] { return krqx::fuzz::liveModels(*assistant.getCoreModel()); }};
 };
 
 const unsigned int states[] = {StmcSrv_vst_rack_qx::StateTyp_GeneralVoice,
@@ -174,5 +178,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         }
         check(assistant.getGroupIdTool()->current() == GroupId_UserEdit);
     }
+    served->start.restore();
     return 0;
 }

@@ -1,13 +1,16 @@
 // Content data from outside read as a stored multi or voice: into the live model set of the whole
 // model assistant (in the voice or multi state), and into a temporary model set. The first input
 // byte picks the reader and the state; the rest is the content's payload. A reader may take any
-// part of it but never reads past it, and never reports more parts than the model holds.
+// part of it but never reads past it, and never reports more parts than the model holds. The
+// live models are set back to their start images after each input.
 #include "cma/assistant/Assistant.h"
 #include "cma/jobs/JobEvents.h"
 #include "cma/jobs/JobTools.h"
 #include "cma/jobs/multi/MultiReflect.h"
 #include "cma/model/TemporaryCoreModel.h"
 #include "cma/send/SendMessageBridge.h"
+
+#include "fuzz/CoreModelStartState.h"
 
 #include "contsrv/files/Data.h"
 #include "contsrv/files/OpenMode.h"
@@ -42,6 +45,8 @@ struct Served {
     Assistant assistant{
         &manager, CoreModelSpec{{16, 2, 2}, {16, 2, 73}, {1, 1, 1}, {0, 2, 8, 3}, true}, &bridge};
     MultiReflect* reflect = nullptr;
+    krqx::fuzz::ModelStartState start{
+        [this] { return krqx::fuzz::liveModels(*assistant.getCoreModel()); }};
 
     Served() {
         std::vector<JobReceiver*> found;
@@ -94,5 +99,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* bytes, std::size_t siz
     }
     }
     check(data.currentOffset(0) <= data.getLength());
+    served->start.restore();
     return 0;
 }

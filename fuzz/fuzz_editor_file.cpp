@@ -19,5 +19,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* bytes, std::size_t siz
                                                   J5VFile::KoralQxEditor);
     else
         device.storage->setJ5VEditorFileData(*data, device.work, editorData);
+    StorageFuzz::instance().restore();
     return 0;
 }

@@ -1,13 +1,15 @@
 // Hands arbitrary data to the multi and system blocks, as the blocks of one received multi run:
 // a header opens the run on a temporary model, then the input is cut into blocks. Each block is
 // two bytes (which block, how many data bytes) followed by its data, copied into an exactly sized
-// block, so that reading past it is caught.
+// block, so that reading past it is caught. The live models are set back to their start images
+// after each input.
 //
 // Checked on the way: a refused block changes neither the run's models nor the live system
 // settings; a taken one, dumped again, is its block's length in 7-bit bytes.
 #include "bda/assistant/BulkDumpAssistant.h"
 #include "bda/table/BulkTable.h"
 #include "fuzz/BulkDumpFuzz.h"
+#include "fuzz/CoreModelStartState.h"
 
 #include "cma/assistant/Assistant.h"
 #include "cma/jobs/JobTools.h"
@@ -39,6 +41,8 @@ struct Served : krqx::fuzz::ServedBulkDump {
     std::vector<std::uint8_t> before;
     std::vector<std::uint8_t> after;
     BulkDumpMessages messages;
+    krqx::fuzz::ModelStartState start{
+        [this] { return krqx::fuzz::liveModels(*assistant.getCoreModel()); }};
 
     Served() : ServedBulkDump(false) {
         BulkTable& table = *bda.getBulkTable();
@@ -99,5 +103,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             check(message[i] < 0x80);
         }
     }
+    served->start.restore();
     return 0;
 }

@@ -49,5 +49,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* bytes, std::size_t siz
         storage.setVtEditorVoiceData(*data);
     if (import && type == J5VFile::KoralRackVtVoice)
         storage.setRackVtEditorVoiceData(*data);
+    StorageFuzz::instance().restore();
     return 0;
 }

@@ -71,14 +71,20 @@ for b in "$build"/bin/bench_*; do
 done
 
 echo "== fuzz targets"
+# Each target's rate is its executed inputs over the wall time of its run, start-up included.
 for f in "$build"/bin/fuzz_*; do
     name=$(basename "$f")
     name=${name#fuzz_}
     work=$(mktemp -d)
     echo "-- $name"
-    "$f" -max_total_time="${KRQX_FUZZ_SECONDS:-5}" -print_final_stats=0 "$work" \
+    started=$(date +%s.%N)
+    "$f" -max_total_time="${KRQX_FUZZ_SECONDS:-5}" -print_final_stats=1 "$work" \
         "$root/fuzz/corpus/$name" 2>"$work.log" || { cat "$work.log"; rm -rf "$work" "$work.log"; exit 1; }
-    tail -n 2 "$work.log"
+    ended=$(date +%s.%N)
+    grep -E '^#[0-9]+.*(DONE|pulse)' "$work.log" | tail -n 1 || true
+    units=$(sed -n 's/^stat::number_of_executed_units: *//p' "$work.log")
+    awk -v n="${units:-0}" -v a="$started" -v b="$ended" -v t="$name" \
+        'BEGIN { printf "%s: %d inputs in %.1f s, %.0f inputs a second\n", t, n, b - a, n / (b - a) }'
     rm -rf "$work" "$work.log"
 done
 

@@ -41,6 +41,15 @@ public:
     // The value as a variable-length quantity (7-bit groups, most significant first, bit 7 set on
     // all but the last byte); returns the 1 to 5 bytes written.
     unsigned int writeVarData(std::uint32_t value);
+    // count bytes at the current offset, which moves past them, for the caller to fill in place
+    // (a file read straight into the buffer); null, with nothing changed, in read mode or for 0.
+    unsigned char* reserve(unsigned int count) { return reserveForWrite(count, 1); }
+    // The bytes from the current offset to the length, to be read in place; skip() then moves
+    // past count of them (false, nothing moved, when fewer remain).
+    const unsigned char* remaining() const {
+        return getData() + (getLength() - getRemainingLength());
+    }
+    bool skip(unsigned int count) { return count <= getRemainingLength() && seek(count, 1) == 0; }
 
     // Positioning in buffer offsets (payload from 28): whence 0 start, 1 current, 2 length; the
     // target must lie in 28 ... length. 0 on success, -1 with nothing changed.

@@ -2,6 +2,7 @@
 
 #include "contsrv/files/Data.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <mutex>
@@ -242,13 +243,20 @@ std::uint64_t File::fwrite(const void* buffer, std::uint64_t bytes) {
         return 0;
     }
     result = ContSrvResult_Success;
-    if (entry->size() < position + bytes) {
-        entry->resize(position + bytes, 0);
+    if (bytes == 0) {
+        return 0;
     }
-    if (bytes > 0) {
-        std::memcpy(entry->data() + position, buffer, bytes);
-        position += bytes;
+    // Bytes past the entry's end are appended, not zero-filled first and then overwritten.
+    const auto* in = static_cast<const unsigned char*>(buffer);
+    if (position > entry->size()) {
+        entry->resize(position, 0);
     }
+    const std::uint64_t overwritten = std::min<std::uint64_t>(bytes, entry->size() - position);
+    if (overwritten > 0) {
+        std::memcpy(entry->data() + position, in, overwritten);
+    }
+    entry->insert(entry->end(), in + overwritten, in + bytes);
+    position += bytes;
     return bytes;
 }
 

@@ -62,17 +62,14 @@ unsigned int ProjectFile::extractDataFile(_ContType type, EntryElement& entry) {
     if (!file.isOpen()) {
         return ContSrvResult_InvalidArgument;
     }
-    std::uint8_t piece[PieceSize];
-    for (std::uint32_t left = entry.dataSize; left > 0;) {
-        const std::uint32_t n = left < PieceSize ? left : PieceSize;
-        if (data->read(piece, n) != n) {
-            return ContSrvResult_ReadError;
-        }
-        if (file.fwrite(piece, n) != n) {
-            return ContSrvResult_InvalidArgument;
-        }
-        left -= n;
+    // Straight from the container's buffer into the store: one pass over the bytes.
+    if (entry.dataSize > data->getRemainingLength()) {
+        return ContSrvResult_ReadError;
     }
+    if (file.fwrite(data->remaining(), entry.dataSize) != entry.dataSize) {
+        return ContSrvResult_InvalidArgument;
+    }
+    data->skip(entry.dataSize);
     return ContSrvResult_Success;
 }
 

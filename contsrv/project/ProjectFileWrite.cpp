@@ -303,15 +303,13 @@ unsigned int ProjectFile::writeEntryBytes(_ContType type, EntryElement& entry) {
         if (!file.isOpen()) {
             return file.getResult();
         }
-        for (std::uint32_t left = entry.dataSize; left > 0;) {
-            const std::uint32_t n = left < PieceSize ? left : PieceSize;
-            if (file.fread(piece, n, ContSrvResult_ReadError) != n) {
-                return file.getResult();
-            }
-            if (!put(*data, piece, n)) {
-                return ContSrvResult_WriteError;
-            }
-            left -= n;
+        // Straight from the store into the container's buffer: one pass over the bytes.
+        unsigned char* out = data->reserve(entry.dataSize);
+        if (out == nullptr) {
+            return ContSrvResult_WriteError;
+        }
+        if (file.fread(out, entry.dataSize, ContSrvResult_ReadError) != entry.dataSize) {
+            return file.getResult();
         }
     }
     // The directory was computed from the entry's size: an item of any other length would

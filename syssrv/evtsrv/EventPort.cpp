@@ -349,12 +349,12 @@ unsigned int EventPort::sendToClient(PortEntity* entity, unsigned int index, uns
     return result;
 }
 
-template <class Deliver>
-unsigned int EventPort::reported(unsigned int sendType, unsigned int resultType, const char* peer,
+template <class Peer, class Deliver>
+unsigned int EventPort::reported(unsigned int sendType, unsigned int resultType, Peer peer,
                                  unsigned int eventType, MemoryHolder* data, MemoryHolder* reply,
                                  unsigned int flags, Deliver deliver) {
     if (debugPortCount > 0) {
-        reportSend(sendType, peer, eventType, data, flags);
+        reportSend(sendType, peer(), eventType, data, flags);
     }
     const unsigned int result = deliver();
     if (debugPortCount > 0) {
@@ -376,9 +376,10 @@ unsigned int EventPort::sendServerPort(unsigned int type, MemoryHolder* data, Me
         if (isServerEntity(entity)) {
             continue;
         }
-        result = reported(EvtTyp_Debug_SendConnectedPort, EvtTyp_Debug_SendConnectedPortResult,
-                          entity->getConnectedPortName(), type, data, reply, flags,
-                          [&] { return sendToServer(entity, type, data, reply, flags); });
+        result = reported(
+            EvtTyp_Debug_SendConnectedPort, EvtTyp_Debug_SendConnectedPortResult,
+            [entity] { return entity->getConnectedPortName(); }, type, data, reply, flags,
+            [&] { return sendToServer(entity, type, data, reply, flags); });
     }
     return result;
 }
@@ -390,11 +391,13 @@ unsigned int EventPort::sendServerPort(unsigned int index, unsigned int type, Me
     }
     data = payloadOrEmpty(data);
     PortEntity* entity = findServerEntity(index);
-    return reported(EvtTyp_Debug_SendConnectedPort, EvtTyp_Debug_SendConnectedPortResult,
-                    entity ? entity->getConnectedPortName() : "", type, data, reply, flags, [&] {
-                        return entity != nullptr ? sendToServer(entity, type, data, reply, flags)
-                                                 : EvtResult_NoIndex;
-                    });
+    return reported(
+        EvtTyp_Debug_SendConnectedPort, EvtTyp_Debug_SendConnectedPortResult,
+        [entity] { return entity ? entity->getConnectedPortName() : ""; }, type, data, reply, flags,
+        [&] {
+            return entity != nullptr ? sendToServer(entity, type, data, reply, flags)
+                                     : EvtResult_NoIndex;
+        });
 }
 
 unsigned int EventPort::sendClientPort(unsigned int type, MemoryHolder* data, MemoryHolder* reply,
@@ -403,9 +406,9 @@ unsigned int EventPort::sendClientPort(unsigned int type, MemoryHolder* data, Me
         return EvtResult_NotConnected;
     }
     data = payloadOrEmpty(data);
-    return reported(EvtTyp_Debug_SendRegisteredPort, EvtTyp_Debug_SendRegisteredPortResult, "",
-                    type, data, reply, flags,
-                    [&] { return sendToEveryClient(type, data, reply, flags); });
+    return reported(
+        EvtTyp_Debug_SendRegisteredPort, EvtTyp_Debug_SendRegisteredPortResult, [] { return ""; },
+        type, data, reply, flags, [&] { return sendToEveryClient(type, data, reply, flags); });
 }
 
 unsigned int EventPort::sendToEveryClient(unsigned int type, MemoryHolder* data,
@@ -434,32 +437,35 @@ unsigned int EventPort::sendClientPort(unsigned int index, unsigned int type, Me
     data = payloadOrEmpty(data);
     unsigned int local = index;
     PortEntity* entity = findClientEntity(local);
-    return reported(EvtTyp_Debug_SendRegisteredPort, EvtTyp_Debug_SendRegisteredPortResult,
-                    entity ? entity->getRegisteredPortName(local) : "", type, data, reply, flags,
-                    [&] {
-                        return entity != nullptr
-                                   ? sendToClient(entity, local, type, data, reply, flags)
-                                   : EvtResult_NoIndex;
-                    });
+    return reported(
+        EvtTyp_Debug_SendRegisteredPort, EvtTyp_Debug_SendRegisteredPortResult,
+        [entity, local] { return entity ? entity->getRegisteredPortName(local) : ""; }, type, data,
+        reply, flags,
+        [&] {
+            return entity != nullptr ? sendToClient(entity, local, type, data, reply, flags)
+                                     : EvtResult_NoIndex;
+        });
 }
 
 unsigned int EventPort::receive(const char* sender, unsigned int type, MemoryHolder* data,
                                 MemoryHolder* reply, unsigned int flags) {
-    return reported(EvtTyp_Debug_Receive, EvtTyp_Debug_ReceiveResult, sender, type, data, reply,
-                    flags, [&]() -> unsigned int {
-                        if (holdCount == 0) {
-                            return receiveMain(sender, type, data, reply);
-                        }
-                        if ((flags & EvtBehave_DiscardSuspend) != 0) {
-                            return EvtResult_Discarded;
-                        }
-                        if ((flags & EvtBehave_BypassSuspend) != 0) {
-                            return receiveMain(sender, type, data, reply);
-                        }
-                        // A synchronous sender retries; an asynchronous event is queued by the
-                        // transport.
-                        return reply != nullptr ? EvtResult_SuspendRetryOver : EvtResult_Suspended;
-                    });
+    return reported(
+        EvtTyp_Debug_Receive, EvtTyp_Debug_ReceiveResult, [sender] { return sender; }, type, data,
+        reply, flags,
+        [&]() -> unsigned int {
+            if (holdCount == 0) {
+                return receiveMain(sender, type, data, reply);
+            }
+            if ((flags & EvtBehave_DiscardSuspend) != 0) {
+                return EvtResult_Discarded;
+            }
+            if ((flags & EvtBehave_BypassSuspend) != 0) {
+                return receiveMain(sender, type, data, reply);
+            }
+            // A synchronous sender retries; an asynchronous event is queued by the
+            // transport.
+            return reply != nullptr ? EvtResult_SuspendRetryOver : EvtResult_Suspended;
+        });
 }
 
 unsigned int EventPort::getClientPortsSum() const {

@@ -142,10 +142,11 @@ private:
     void reportSend(unsigned int type, const char* peer, unsigned int eventType, MemoryHolder* data,
                     unsigned int flags);
     void reportResult(unsigned int type, unsigned int result, MemoryHolder* reply);
-    // Runs deliver, reporting the event to the debug ports (as sendType with peer) before and
-    // its result (as resultType) after, while any is connected.
-    template <class Deliver>
-    unsigned int reported(unsigned int sendType, unsigned int resultType, const char* peer,
+    // Runs deliver, reporting the event to the debug ports (as sendType with the name peer()
+    // gives) before and its result (as resultType) after, while any is connected. The name is
+    // looked up only then: a send with no debug port pays nothing for it.
+    template <class Peer, class Deliver>
+    unsigned int reported(unsigned int sendType, unsigned int resultType, Peer peer,
                           unsigned int eventType, MemoryHolder* data, MemoryHolder* reply,
                           unsigned int flags, Deliver deliver);
 

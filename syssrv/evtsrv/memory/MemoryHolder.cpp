@@ -76,26 +76,19 @@ MemoryHolder* MemoryHolder::duplicate() const {
     return copy;
 }
 
-void MemoryHolder::clear() {
-    if (*referenceCount > 1) {
-        const unsigned char marker = data[0];
-        unsigned char* fresh = allocateBuffer(growthStep);
-        auto* count = new unsigned int(1);
-        --*referenceCount;
-        data = fresh;
-        referenceCount = count;
-        capacity = growthStep;
-        std::memset(data, 0, EventHeaderSize);
-        data[0] = marker;
-    }
-    current = EventHeaderSize;
-    length = EventHeaderSize;
+void MemoryHolder::leaveSharedBuffer() {
+    const unsigned char marker = data[0];
+    unsigned char* fresh = allocateBuffer(growthStep);
+    auto* count = new unsigned int(1);
+    --*referenceCount;
+    data = fresh;
+    referenceCount = count;
+    capacity = growthStep;
+    std::memset(data, 0, EventHeaderSize);
+    data[0] = marker;
 }
 
-void MemoryHolder::makeUnique() {
-    if (*referenceCount <= 1) {
-        return;
-    }
+void MemoryHolder::takePrivateCopy() {
     unsigned char* fresh = allocateBuffer(capacity);
     std::memcpy(fresh, data, length);
     auto* count = new unsigned int(1);
@@ -104,11 +97,7 @@ void MemoryHolder::makeUnique() {
     referenceCount = count;
 }
 
-void MemoryHolder::reserve(std::uint64_t end) {
-    makeUnique();
-    if (end <= capacity) {
-        return;
-    }
+void MemoryHolder::grow(std::uint64_t end) {
     const std::uint64_t steps = (end - capacity + growthStep - 1) / growthStep;
     const std::uint64_t grown = capacity + steps * growthStep;
     if (grown > std::numeric_limits<unsigned int>::max()) {
@@ -122,73 +111,12 @@ void MemoryHolder::reserve(std::uint64_t end) {
     capacity = static_cast<unsigned int>(grown);
 }
 
-unsigned int MemoryHolder::getCurrentOffset(unsigned int size) {
-    return currentOffset(static_cast<unsigned int>(
-        std::min<std::uint64_t>(roundUp4(size), std::numeric_limits<unsigned int>::max())));
-}
-
-unsigned int MemoryHolder::currentOffset(unsigned int size) {
-    const unsigned int offset = current;
-    if (size == 0) {
-        return offset;
-    }
-    const std::uint64_t end = std::uint64_t{current} + size;
-    reserve(end);
-    current = static_cast<unsigned int>(end);
-    if (current > length) {
-        length = current;
-    }
-    return offset;
-}
-
 unsigned int MemoryHolder::setCurrentOffset(unsigned int offset) {
     if (offset >= EventHeaderSize && offset <= length) {
         current = offset;
         length = offset;
     }
     return current;
-}
-
-int MemoryHolder::seek(std::int64_t offset, int whence) {
-    std::int64_t base = 0;
-    switch (whence) {
-    case 0:
-        base = 0;
-        break;
-    case 1:
-        base = current;
-        break;
-    case 2:
-        base = length;
-        break;
-    default:
-        return -1;
-    }
-    if (offset > std::numeric_limits<std::int64_t>::max() - base ||
-        offset < std::numeric_limits<std::int64_t>::min() + base) {
-        return -1;
-    }
-    const std::int64_t target = base + offset;
-    if (target < EventHeaderSize || target > length) {
-        return -1;
-    }
-    current = static_cast<unsigned int>(target);
-    return 0;
-}
-
-unsigned int MemoryHolder::getReadOffset(unsigned int size) {
-    const std::uint64_t end = std::uint64_t{current} + roundUp4(size);
-    if (end > length) {
-        return InvalidReadOffset;
-    }
-    const unsigned int offset = current;
-    current = static_cast<unsigned int>(end);
-    return offset;
-}
-
-void MemoryHolder::writeU32(std::uint32_t value) {
-    const unsigned int offset = getCurrentOffset(4);
-    pokeU32(offset, value);
 }
 
 void MemoryHolder::writeU16(std::uint16_t value) {
@@ -214,15 +142,6 @@ void MemoryHolder::writeBytes(const void* bytes, unsigned int size) {
     }
     // The pad bytes go out with the field: never let them carry stale buffer contents.
     std::memset(data + offset + size, 0, roundUp4(size) - size);
-}
-
-bool MemoryHolder::readU32(std::uint32_t& value) {
-    const unsigned int offset = getReadOffset(4);
-    if (offset == InvalidReadOffset) {
-        return false;
-    }
-    value = peekU32(offset);
-    return true;
 }
 
 bool MemoryHolder::readU16(std::uint16_t& value) {
@@ -256,33 +175,6 @@ bool MemoryHolder::readBytes(void* bytes, unsigned int size) {
         std::memcpy(bytes, data + offset, size);
     }
     return true;
-}
-
-std::uint32_t MemoryHolder::peekU32(unsigned int offset) const {
-    if (std::uint64_t{offset} + 4 > capacity) {
-        return 0;
-    }
-    if (isBigEndian()) {
-        return fromBigEndian(data + offset, 4);
-    }
-    std::uint32_t value;
-    std::memcpy(&value, data + offset, sizeof value);
-    return value;
-}
-
-void MemoryHolder::pokeU32(unsigned int offset, std::uint32_t value) {
-    if (std::uint64_t{offset} + 4 > capacity) {
-        return;
-    }
-    makeUnique();
-    if (isBigEndian()) {
-        for (int i = 3; i >= 0; --i) {
-            data[offset + i] = static_cast<unsigned char>(value);
-            value >>= 8;
-        }
-        return;
-    }
-    std::memcpy(data + offset, &value, sizeof value);
 }
 
 } // namespace EvtSrv_vst_rack_qx

@@ -1,6 +1,11 @@
 #pragma once
 
+#include "syssrv/evtsrv/memory/RoundUp.h"
+
+#include <algorithm>
 #include <cstdint>
+#include <cstring>
+#include <limits>
 
 namespace EvtSrv_vst_rack_qx {
 
@@ -90,8 +95,23 @@ protected:
 
 private:
     void allocate(unsigned char marker, unsigned int size);
-    void reserve(std::uint64_t end);
-    void makeUnique();
+    // Copy on write and growth are out of line; the checks that skip them are inline, so the
+    // common field on an unshared buffer with room costs no call (every event send writes and
+    // reads a few).
+    void reserve(std::uint64_t end) {
+        makeUnique();
+        if (end > capacity) {
+            grow(end);
+        }
+    }
+    void grow(std::uint64_t end);
+    void makeUnique() {
+        if (*referenceCount > 1) {
+            takePrivateCopy();
+        }
+    }
+    void takePrivateCopy();
+    void leaveSharedBuffer();
     void release();
 
     unsigned char* data = nullptr;
@@ -101,5 +121,112 @@ private:
     unsigned int growthStep = 0;
     unsigned int* referenceCount = nullptr;
 };
+
+inline void MemoryHolder::clear() {
+    if (*referenceCount > 1) {
+        leaveSharedBuffer();
+    }
+    current = EventHeaderSize;
+    length = EventHeaderSize;
+}
+
+inline unsigned int MemoryHolder::getCurrentOffset(unsigned int size) {
+    return currentOffset(static_cast<unsigned int>(
+        std::min<std::uint64_t>(roundUp4(size), std::numeric_limits<unsigned int>::max())));
+}
+
+inline unsigned int MemoryHolder::currentOffset(unsigned int size) {
+    const unsigned int offset = current;
+    if (size == 0) {
+        return offset;
+    }
+    const std::uint64_t end = std::uint64_t{current} + size;
+    reserve(end);
+    current = static_cast<unsigned int>(end);
+    if (current > length) {
+        length = current;
+    }
+    return offset;
+}
+
+inline int MemoryHolder::seek(std::int64_t offset, int whence) {
+    std::int64_t base = 0;
+    switch (whence) {
+    case 0:
+        base = 0;
+        break;
+    case 1:
+        base = current;
+        break;
+    case 2:
+        base = length;
+        break;
+    default:
+        return -1;
+    }
+    if (offset > std::numeric_limits<std::int64_t>::max() - base ||
+        offset < std::numeric_limits<std::int64_t>::min() + base) {
+        return -1;
+    }
+    const std::int64_t target = base + offset;
+    if (target < EventHeaderSize || target > length) {
+        return -1;
+    }
+    current = static_cast<unsigned int>(target);
+    return 0;
+}
+
+inline unsigned int MemoryHolder::getReadOffset(unsigned int size) {
+    const std::uint64_t end = std::uint64_t{current} + roundUp4(size);
+    if (end > length) {
+        return InvalidReadOffset;
+    }
+    const unsigned int offset = current;
+    current = static_cast<unsigned int>(end);
+    return offset;
+}
+
+inline void MemoryHolder::writeU32(std::uint32_t value) {
+    const unsigned int offset = getCurrentOffset(4);
+    pokeU32(offset, value);
+}
+
+inline bool MemoryHolder::readU32(std::uint32_t& value) {
+    const unsigned int offset = getReadOffset(4);
+    if (offset == InvalidReadOffset) {
+        return false;
+    }
+    value = peekU32(offset);
+    return true;
+}
+
+inline std::uint32_t MemoryHolder::peekU32(unsigned int offset) const {
+    if (std::uint64_t{offset} + 4 > capacity) {
+        return 0;
+    }
+    const unsigned char* p = data + offset;
+    if (isBigEndian()) {
+        return std::uint32_t{p[0]} << 24 | std::uint32_t{p[1]} << 16 | std::uint32_t{p[2]} << 8 |
+               p[3];
+    }
+    std::uint32_t value;
+    std::memcpy(&value, p, sizeof value);
+    return value;
+}
+
+inline void MemoryHolder::pokeU32(unsigned int offset, std::uint32_t value) {
+    if (std::uint64_t{offset} + 4 > capacity) {
+        return;
+    }
+    makeUnique();
+    if (isBigEndian()) {
+        for (int i = 3; i >= 0; --i) {
+            data[offset + i] = static_cast<unsigned char>(value);
+            value >>= 8;
+        }
+        return;
+    }
+    std::memcpy(data + offset, &value, sizeof value);
+}
 
 } // namespace EvtSrv_vst_rack_qx

@@ -13,7 +13,7 @@ class EventPort;
 // registration order; a client entity points at its server. Sends run the receiving port's
 // receive on the caller's thread; an asynchronous event that finds the receiver on hold is
 // queued and the send answers EvtResult_Success.
-class DirectPort : public PortEntity {
+class DirectPort final : public PortEntity {
 public:
     // name is kept by pointer: the public name of a server entity or the client name.
     DirectPort(EventPort* port, const char* name, DirectPortManager* manager);
