@@ -1,6 +1,7 @@
 #pragma once
 
 #include "genericeditor/IPrefsQuery.h"
+#include "utilities/streams/ValueMapStream.h"
 
 #include <QDataStream>
 #include <QHash>
@@ -47,9 +48,9 @@ public:
         return stream.status() == QDataStream::Ok ? 0 : -1;
     }
     int readFromStream(QDataStream& stream) override {
+        // The bytes are a host's: read so that no declared length is trusted.
         QMap<QString, QVariant> stored;
-        stream >> stored;
-        if (stream.status() != QDataStream::Ok)
+        if (!NS_Utilities_vst_rack_qx::readValueMap(stream, stored))
             return -1;
         settings.clear();
         {
