@@ -1,6 +1,7 @@
 #include "utilities/streams/ValueMapStream.h"
 
 #include <QByteArray>
+#include <QIODevice>
 #include <QMetaType>
 
 namespace NS_Utilities_vst_rack_qx {
