@@ -91,6 +91,25 @@ TEST_F(DeviceMessagesTest, ArpeggioModeAndSetupMessages) {
         EXPECT_NE(std::find(got.begin(), got.end(), message), got.end()) << message;
 }
 
+TEST_F(DeviceMessagesTest, AnArpeggioSelectionChangesTheVoiceOfAFollowingPartWithoutSendingIt) {
+    // Part 2 follows its arpeggio types; type 1 suits voice 2 of the first preset bank.
+    setEditorValue(45, 1, 0, 2); // kMultiPartVoice: bank 0/0, voice 1
+    setEditorValue(45, 2, 0, 2);
+    setEditorValue(45, 3, 0, 2);
+    setEditorValue(47, 20, 1, 2); // kArpTypeToVoiceSwitch
+    setEditorValue(54, 2, 1, 2);  // kAssignTypeSf2
+    goOnline();
+    setEditorValue(51, 7, 1); // kArpeggioCommonParam8/kIndex: slot 2
+    EXPECT_EQ(
+        (std::vector<int>{editorValue(45, 1, 2), editorValue(45, 2, 2), editorValue(45, 3, 2)}),
+        (std::vector<int>{63, 0, 1}));
+    // The instrument follows the selection by its own switch: the editor sends the selection and
+    // none of the voice's values (a request sent behind them marks the end).
+    ASSERT_EQ(api->MAPI_sendCompareAuditionRequest(), S_OK);
+    EXPECT_EQ(sent(2), (std::vector<std::string>{"f0 43 10 7f 03 36 30 00 01 f7",
+                                                 "f0 43 30 7f 03 0a 00 02 f7"}));
+}
+
 TEST_F(DeviceMessagesTest, OfflineSelectionsGoIntoTheModelOrAreRefused) {
     EXPECT_EQ(api->MAPI_sendQuickSetup(2), S_FALSE);
     EXPECT_EQ(api->MAPI_arpeggioChange(4, 5, 77), E_FAIL);
