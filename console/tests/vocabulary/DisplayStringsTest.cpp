@@ -151,10 +151,10 @@ TEST_F(DisplayStringsTest, ParameterPathsNameTheBlocksByTheirDisplayNames) {
         const char* path;
     };
     const auto pathOf = [&](const Case& c) {
-        QString path = QStringLiteral("<failed>");
-        if (api->MAPI_getParamPath(c.element, c.param, c.channel, path) != S_OK)
-            return QStringLiteral("<failed>");
-        return path;
+        QString path;
+        return api->MAPI_getParamPath(c.element, c.param, c.channel, path) == S_OK
+                   ? path
+                   : QStringLiteral("<failed>");
     };
     for (const Case& c : {
              Case{47, 12, 3, "Multi - Part4"},            // kMultiPartParam8/kVolume
