@@ -1,5 +1,7 @@
 #include "console/assistant/J5VAssistant_vst_rack_qx.h"
 
+#include "cma/assistant/Assistant.h"
+#include "cma/receive/ReceiveResult.h"
 #include "console/assistant/CJ5VJobAssistant.h"
 #include "console/assistant/J5VAssistantPrivate.h"
 #include "console/assistant/J5VRawDataBlocks.h"
@@ -66,7 +68,17 @@ bool J5VAssistant_vst_rack_qx::reflectSongMultiJob(int number) {
     return d && d->jobs && d->jobs->reflectSongMulti(number);
 }
 
-// The model assistant takes program changes with the reception of channel messages.
-bool J5VAssistant_vst_rack_qx::voiceChangeWithoutExcludingVoice(int, int) {
-    return false;
+// The console's own voice change: the program change takes the part's bank select as it stands
+// and loads the part's voice, the voice being the change's (not the user's edit).
+bool J5VAssistant_vst_rack_qx::voiceChangeWithoutExcludingVoice(int part, int program) {
+    constexpr int kPartCount = 16;
+    constexpr int kProgramCount = 128;
+    constexpr unsigned int kConsoleVoiceChange = 4;
+    CMA_vst_rack_qx::Assistant* assistant = modelAssistant();
+    if (!assistant || part < 0 || part >= kPartCount || program < 0 || program >= kProgramCount)
+        return false;
+    return assistant->receiveProgramChange(static_cast<unsigned char>(part),
+                                           static_cast<unsigned char>(program),
+                                           kConsoleVoiceChange) ==
+           static_cast<unsigned int>(CMA_vst_rack_qx::ReceiveResult_Handled);
 }

@@ -106,6 +106,12 @@ void J5VAssistant_vst_rack_qx::getParamName(const TMemLeaf& leaf, std::string& t
     if (auto* block = dynamic_cast<CMA_vst_rack_qx::ModelParams<unsigned short>*>(part);
         block && named(block))
         return;
+    if (std::string shown; part && displayNames.find(part, shown)) {
+        text = shown;
+        if (updates)
+            *updates = true;
+        return;
+    }
     ModelServiceAssistant_vst_rack_qx::getParamName(leaf, text, updates);
 }
 
@@ -116,7 +122,8 @@ void J5VAssistant_vst_rack_qx::getParamNodeName(void* part, std::string& text) {
         return;
     }
     std::string own;
-    ModelServiceAssistant_vst_rack_qx::getParamNodeName(part, own);
+    if (!node || !displayNames.find(node, own))
+        ModelServiceAssistant_vst_rack_qx::getParamNodeName(part, own);
     text = displayNodeName(own);
 }
 

@@ -115,8 +115,9 @@ bool J5VAssistant_vst_rack_qx::changeMode(Mode::Mode mode) {
     // In multi mode the multi's data are addressed by path names through part 1's nodes; voice
     // mode addresses the voice and the part-1 nodes without them.
     const bool multi = mode == Mode::Multi;
-    forEachPartOneNode(*set, [multi](ModelPart& node) { node.setName(multi ? "Part1" : nullptr); });
-    set->multi()->setName(multi ? "Multi" : nullptr);
+    forEachPartOneNode(*set,
+                       [&](ModelPart& node) { displayNames.name(&node, multi ? "Part1" : ""); });
+    displayNames.name(set->multi(), multi ? "Multi" : "");
     return true;
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "console/assistant/NodeDisplayNames.h"
 #include "console/types/Bulk.h"
 #include "console/types/J5VFile.h"
 #include "console/types/Mode.h"
@@ -70,8 +71,9 @@ public:
     static void getContentsData(const char* path, std::vector<char>* out);
 
     // ---- Modes and names.
-    // Multi or voice mode of the model assistant, and the node names that address the part-1
-    // nodes in multi mode; false, changing nothing, for any other mode.
+    // Multi or voice mode of the model assistant, and the display names that address the part-1
+    // nodes and the multi in multi mode (none in voice mode); false, changing nothing, for any
+    // other mode.
     bool changeMode(Mode::Mode mode);
     // Every part unmuted in the model, then the job assistant's song multi.
     bool reflectSongMulti(int number);
@@ -81,11 +83,15 @@ public:
     // current parameter becomes value).
     bool getNameFromValue(const TMemLeaf& leaf, unsigned long value, std::string& text) override;
     // A parameter block's element name at the leaf's index, with whether the block lets that
-    // parameter update; an index beyond the block's names gets the base's answer.
+    // parameter update; an index beyond the block's names gets the base's answer. Any other leaf
+    // is named by its display name where it has one.
     void getParamName(const TMemLeaf& leaf, std::string& text, bool* updates) override;
-    // Drum keys of a drum voice by note name and octave; structural nodes without a name;
-    // "common" as "Master", "insertion" as "Common"; other names capitalised.
+    // Drum keys of a drum voice by note name and octave; otherwise the node's display name (its
+    // own name when it has none): structural nodes without a name, "common" as "Master",
+    // "insertion" as "Common", other names capitalised.
     void getParamNodeName(void* part, std::string& text) override;
+    // The names the model's nodes are shown under, beside their own.
+    NodeDisplayNames& nodeDisplayNames() { return displayNames; }
 
     // ---- Images of model nodes (parts 0 to 15; other parts answer false).
     int getMultiParamBufferSize();
@@ -207,6 +213,7 @@ private:
     // remembered pair is used only after the part's live model is checked to be that root).
     std::atomic<void*> lastVoiceRoot{nullptr};
     std::atomic<int> lastVoicePart{-1};
+    NodeDisplayNames displayNames;
     // Declared after the private part: it goes first.
     std::unique_ptr<CJ5VBulkAssistant> bulk;
 };

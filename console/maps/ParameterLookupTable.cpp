@@ -1,6 +1,8 @@
 #include "console/maps/ParameterLookupTable.h"
 
 #include "cma/assistant/Assistant.h"
+#include "console/assistant/J5VAssistant_vst_rack_qx.h"
+#include "console/maps/NodeDisplayNameTable.h"
 #include "console/maps/RegistrationFunctions.h"
 #include "console/maps/VocabularyTable.h"
 #include "modelservice/ModelServiceAssistant_vst_rack_qx.h"
@@ -176,6 +178,9 @@ void assistantLUT(ModelServiceAssistant_vst_rack_qx* assistant,
         return;
     if (CMA_vst_rack_qx::CoreModel* models =
             modelAssistant ? modelAssistant->getCoreModel() : nullptr) {
+        // The device's assistant shows the nodes under these names.
+        if (auto* device = dynamic_cast<J5VAssistant_vst_rack_qx*>(assistant))
+            nameModelNodes(device->nodeDisplayNames(), *models);
         registerBlocks(api, *models);
         registerSets(api, *models);
     }

@@ -8,7 +8,8 @@ class Assistant;
 }
 
 // The editor's address vocabulary, registered once per memory API when its device assistant
-// starts, before any view binds: every parameter block of the instrument's models with its
+// starts, before any view binds: the names the device's assistant shows the model's nodes under,
+// every parameter block of the instrument's models with its
 // list-position, forced-write, host and voice-mode entries, then the editor-side values that
 // have no model leaf (meters, edit flags, the editor state) with their ranges, defaults, value
 // names and parameter names. Without a model set only the editor-side values are registered.

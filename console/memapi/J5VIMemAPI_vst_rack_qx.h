@@ -246,7 +246,8 @@ public:
     virtual HRESULT MAPI_receiveMIDI(int length, const void* data);
     // ---- Program and mode messages. Online, selections go to the instrument; offline into
     // the model. E_FAIL without preferences where a message is built.
-    // Selects the part's voice; with wait, waits up to 5000 ms for the instrument's answer.
+    // Selects the part's voice; with wait, waits up to 5000 ms for the instrument's answer (on
+    // the Qt thread with its events running, other than user input).
     virtual HRESULT MAPI_voiceChange(int part, unsigned msb, unsigned lsb, unsigned number,
                                      bool wait, bool force);
     // A preset (type 0), user (1) or initial (2) multi into the model.
@@ -699,6 +700,8 @@ public:
     void setCompareRunning(bool multi, bool voice);
     bool isVoiceChangePending(int part) const;
     // Waits at most timeoutMs for the part's pending voice change; true when none is pending.
+    // The Qt thread waits in a local event loop (user input held back), so windows keep painting
+    // and what is reported through events arrives; other threads block.
     bool waitVoiceChange(int part, int timeoutMs);
 
     // ---- Host parameters by id (element * 1000000 + param % 1000 * 1000 + channel % 1000).

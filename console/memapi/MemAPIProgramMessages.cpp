@@ -5,6 +5,8 @@
 #include "console/midi/J5VEditorMidiMessages.h"
 #include "console/ports/PortPreferenceIds.h"
 
+#include <QEventLoop>
+
 namespace {
 
 using namespace EditorValues;
@@ -107,6 +109,9 @@ void J5VIMemAPI_vst_rack_qx::voiceChangeArrived(int part) {
     QMutexLocker lock(&m_update.voiceChangeMutex);
     m_update.voiceChangePending[part] = false;
     m_update.voiceChangeDone[part].wakeOne();
+    // A wait on the Qt thread ends in its own loop, whichever thread the voice arrived on.
+    for (QEventLoop* loop : m_update.voiceChangeLoops[part])
+        QMetaObject::invokeMethod(loop, &QEventLoop::quit, Qt::QueuedConnection);
 }
 
 bool J5VIMemAPI_vst_rack_qx::isExecuteVoiceChange(int part) {

@@ -139,7 +139,8 @@ bool CMidiReceive::syncedRecently() const {
     const qint64 last = lastSyncTime;
     if (last == 0)
         return false;
-    const qint64 seconds = (QDateTime::currentMSecsSinceEpoch() - last) / 1000;
+    const qint64 now = clock ? clock() : QDateTime::currentMSecsSinceEpoch();
+    const qint64 seconds = (now - last) / 1000;
     return seconds >= 0 && seconds <= 2;
 }
 

@@ -56,6 +56,10 @@ public:
     // When the parameter sync sender last sent its whole queue; notifications of a changed
     // multi or voice within two seconds after it are its own echo and request nothing.
     void setLastSyncTime(qint64 msecsSinceEpoch) { lastSyncTime = msecsSinceEpoch; }
+    // The time those are measured against, in milliseconds since the epoch: the system clock,
+    // or one a test steps (null: the system clock again).
+    using Clock = qint64 (*)();
+    void setClock(Clock now) { clock = now; }
 
     int expectedReplyNum() const { return expectedReplies; }
     int receivedReplyNum() const { return receivedReplies; }
@@ -108,6 +112,7 @@ private:
     std::atomic<int> receivedReplies{0};
     // Unset (0) until the sync sender first sends.
     std::atomic<qint64> lastSyncTime{0};
+    Clock clock = nullptr;
     bool bulkRequestRunning = false;
     bool multiRequestPending = false;
     bool voiceRequestPending = false;

@@ -2,6 +2,7 @@
 #include "console/ports/CPortNameHost.h"
 #include "genericeditor/TMIDIProxyInOut.h"
 #include "transport/IMIDIPortAccessor.h"
+#include "vst/plugin/VstIVstConnect.h"
 
 IMIDIPortAccessor_vst_rack_qx* CMemAPIPortNameHost::portAccessor() const {
     // The port pair of index 0 is the editor host's input/output object, which also lists the
@@ -13,6 +14,14 @@ VSTHostType::HostType CMemAPIPortNameHost::hostType() const {
     return memApi ? memApi->MAPI_getVSTHostType() : VSTHostType::None;
 }
 
-bool CMemAPIPortNameHost::hostOutputPorts(QList<HostOutputPort>&) const {
-    return false;
+bool CMemAPIPortNameHost::hostOutputPorts(QList<HostOutputPort>& out) const {
+    const std::vector<VSTiMidiPort::MidiOutPortInfo>* offered =
+        memApi ? memApi->MAPI_getMidiOutPortList() : nullptr;
+    if (!offered)
+        return false;
+    // The host's texts end at their first zero, as the plug-in side hands them over.
+    for (const VSTiMidiPort::MidiOutPortInfo& port : *offered)
+        out.append(
+            {QString::fromUtf8(port.name.c_str()), QString::fromLatin1(port.identifier.c_str())});
+    return true;
 }

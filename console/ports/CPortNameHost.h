@@ -23,9 +23,9 @@ public:
     virtual bool hostOutputPorts(QList<HostOutputPort>& out) const = 0;
 };
 
-// The device memory API as the manager's host: the port pair it is associated with and the host
-// kind the plug-in side reports. The plug-in side does not hand over the host's MIDI outputs
-// yet, so there are none.
+// The device memory API as the manager's host: the port pair it is associated with, the host
+// kind the plug-in side reports, and the MIDI outputs the host offers the plug-in (none without
+// a plug-in side, or from a host that lists none).
 class CMemAPIPortNameHost : public CPortNameHost {
 public:
     explicit CMemAPIPortNameHost(J5VIMemAPI_vst_rack_qx* api) : memApi(api) {}

@@ -5,10 +5,13 @@
 #include "console/vocabulary/ArpeggioToVoiceTable.h"
 #include "console/vocabulary/DeviceAddresses.h"
 #include "memapi/TMemProxy_vst_rack_qx.h"
+#include "utilities/ThreadFunctions.h"
 #include "vst/plugin/VstIVstConnect.h"
 
 #include <QDeadlineTimer>
+#include <QEventLoop>
 #include <QMutexLocker>
+#include <QTimer>
 
 #include <algorithm>
 #include <initializer_list>
@@ -126,11 +129,7 @@ void J5VIMemAPI_vst_rack_qx::applyFollowUpRules(const IMemAPI::TSingleBaseAddres
             MAPI_initialVoiceParam(part);
             writeEditorValue(kEditFlag, kEditFlagVoice, a.channel, 0);
             writeEditorValue(kEditorState, kVoiceChange, a.channel, 0);
-            {
-                QMutexLocker wait(&m_update.voiceChangeMutex);
-                m_update.voiceChangePending[part] = false;
-                m_update.voiceChangeDone[part].wakeOne();
-            }
+            voiceChangeArrived(part);
             if (m_qself)
                 emit m_qself->voiceChanged(part);
         }
@@ -351,10 +350,29 @@ bool J5VIMemAPI_vst_rack_qx::isVoiceChangePending(int part) const {
 bool J5VIMemAPI_vst_rack_qx::waitVoiceChange(int part, int timeoutMs) {
     if (part < 0 || part >= UpdatePathState::kPartCount)
         return true;
+    if (!NS_Utilities_vst_rack_qx::mainThreadRunning()) {
+        QMutexLocker wait(&m_update.voiceChangeMutex);
+        QDeadlineTimer deadline(timeoutMs);
+        while (m_update.voiceChangePending[part])
+            if (!m_update.voiceChangeDone[part].wait(&m_update.voiceChangeMutex, deadline))
+                return !m_update.voiceChangePending[part];
+        return true;
+    }
+    // The Qt thread waits with its events running: windows keep painting, and what the change
+    // sends to the Qt thread meanwhile arrives. The end of the change ends the loop by a queued
+    // call, which only the loop runs.
+    QEventLoop loop;
+    QTimer::singleShot(timeoutMs, &loop, &QEventLoop::quit);
+    std::vector<QEventLoop*>& loops = m_update.voiceChangeLoops[part];
+    {
+        QMutexLocker wait(&m_update.voiceChangeMutex);
+        if (!m_update.voiceChangePending[part])
+            return true;
+        loops.push_back(&loop);
+    }
+    loop.exec(QEventLoop::ExcludeUserInputEvents);
     QMutexLocker wait(&m_update.voiceChangeMutex);
-    QDeadlineTimer deadline(timeoutMs);
-    while (m_update.voiceChangePending[part])
-        if (!m_update.voiceChangeDone[part].wait(&m_update.voiceChangeMutex, deadline))
-            return !m_update.voiceChangePending[part];
-    return true;
+    // Once it is off the list nothing posts to the loop; what was posted goes with it.
+    loops.erase(std::remove(loops.begin(), loops.end(), &loop), loops.end());
+    return !m_update.voiceChangePending[part];
 }

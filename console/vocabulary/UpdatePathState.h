@@ -11,7 +11,9 @@
 #include <bitset>
 #include <cstdint>
 #include <thread>
+#include <vector>
 
+class QEventLoop;
 class TMemProxy_vst_rack_qx;
 
 // What the model update path of the device memory API decides with, beside the memory API's
@@ -28,11 +30,13 @@ struct UpdatePathState {
     bool voiceCompareRunning = false;
     // The thread inside MAPI_setVSTParam: its writes are not reported back to the host.
     std::thread::id vstSettingThread{};
-    // A part's voice change from its trigger to its execution; waiters wait on voiceChangeMutex,
-    // which guards the pending flags.
+    // A part's voice change from its trigger to its execution; waiters off the Qt thread wait
+    // on voiceChangeMutex, which guards the pending flags and the local event loops in which the
+    // Qt thread waits (innermost last).
     bool voiceChangePending[kPartCount] = {};
     QMutex voiceChangeMutex;
     QWaitCondition voiceChangeDone[kPartCount];
+    std::vector<QEventLoop*> voiceChangeLoops[kPartCount];
     QElapsedTimer automaticVoiceChange[kPartCount];
     QHash<TMemProxy_vst_rack_qx*, TypeChangeSlots> typeChangeSlots;
     // The edit flags found raised (a write of 1 changed nothing) while the inside values had

@@ -16,8 +16,12 @@ struct AudioPortInfo {
 } // namespace VSTiAudioPort
 
 namespace VSTiMidiPort {
-// One MIDI output port of the host; the editor passes it on without reading it.
-struct MidiOutPortInfo;
+// One MIDI output port of the host: its display name (UTF-8), then the identifier (ASCII) that
+// the preferences store and the plug-in routes its MIDI output by.
+struct MidiOutPortInfo {
+    std::string name;
+    std::string identifier;
+};
 } // namespace VSTiMidiPort
 
 // The plug-in side as the memory API reaches it. The memory API holds one only inside a plug-in

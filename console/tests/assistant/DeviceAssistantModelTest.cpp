@@ -57,21 +57,24 @@ TEST_F(DeviceAssistantModelTest, ModesSwitchTheModelAndTheNamesThatAddressTheMul
     J5VAssistant_vst_rack_qx& device = assistant();
     EXPECT_FALSE(device.changeMode(static_cast<Mode::Mode>(3)));
     EXPECT_TRUE(device.modelAssistant()->isStateMulti());
-    EXPECT_STREQ(multi().getName(), "Multi");
+    EXPECT_EQ(nodeName(&multi()), "Multi");
 
     EXPECT_TRUE(device.changeMode(Mode::Voice));
     EXPECT_TRUE(device.modelAssistant()->isStateVoice());
-    EXPECT_EQ(multi().getName(), nullptr);
+    EXPECT_EQ(nodeName(&multi()), "");
     for (ModelSrv_vst_rack_qx::ModelPart* node : partOneNodes())
-        EXPECT_EQ(node->getName(), nullptr);
+        EXPECT_EQ(nodeName(node), "");
+    EXPECT_EQ(nodeName(multi().part(1)), "Part2");
 
     EXPECT_TRUE(device.changeMode(Mode::Multi));
     EXPECT_TRUE(device.modelAssistant()->isStateMulti());
-    EXPECT_STREQ(multi().getName(), "Multi");
+    EXPECT_EQ(nodeName(&multi()), "Multi");
     for (ModelSrv_vst_rack_qx::ModelPart* node : partOneNodes())
-        EXPECT_STREQ(node->getName(), "Part1");
-    // The other parts keep their own names.
-    EXPECT_STRNE(multi().part(1)->getName(), "Part1");
+        EXPECT_EQ(nodeName(node), "Part1");
+    // The model's own names, by which its tree finds the children, stay as they were.
+    EXPECT_EQ(multi().getName(), nullptr);
+    for (ModelSrv_vst_rack_qx::ModelPart* node : partOneNodes())
+        EXPECT_EQ(node->getName(), nullptr);
 }
 
 TEST_F(DeviceAssistantModelTest, NodesAreNamedForDisplay) {

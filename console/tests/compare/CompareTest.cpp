@@ -3,6 +3,9 @@
 
 #include <QByteArray>
 
+#include <cstdint>
+#include <cstring>
+#include <iterator>
 #include <utility>
 
 #include <gtest/gtest.h>
@@ -173,6 +176,55 @@ TEST_F(CompareTest, PartSettingsTravelWithTheVoice) {
     EXPECT_EQ(api->MAPI_getIndParam(kMultiPartParam8, kNoteShift, 9, false, nullptr), 70);
     // The volume is no voice setting.
     EXPECT_NE(volume(9), 50);
+}
+
+// The record's layout, field by field: eighteen 32-bit values in the machine's byte order, each
+// one part setting (kMultiPartParam8) in this order.
+TEST_F(CompareTest, TheMultiWithVoiceRecordHoldsEachSettingInItsField) {
+    constexpr short kFields[] = {3,  8,  9,  18, 21, 22, 23, 44, 45,
+                                 46, 47, 48, 49, 50, 51, 52, 53, 54};
+    constexpr int kFieldCount = static_cast<int>(std::size(kFields));
+    constexpr short kPart = 2;
+    constexpr short kOther = 9;
+    const auto field = [](const QByteArray& record, int i) {
+        std::int32_t value = 0;
+        std::memcpy(&value, record.constData() + i * sizeof value, sizeof value);
+        return value;
+    };
+    const auto setting = [&](short param, short part) {
+        return api->MAPI_getIndParam(kMultiPartParam8, param, part, false, nullptr);
+    };
+    // Another value the setting can take.
+    const auto otherValue = [&](short param, short part) {
+        const int now = setting(param, part);
+        return now < api->MAPI_getIndParamMax(kMultiPartParam8, param, part, nullptr)
+                   ? now + 1
+                   : api->MAPI_getIndParamMin(kMultiPartParam8, param, part, nullptr);
+    };
+    QByteArray before;
+    ASSERT_EQ(api->MAPI_getMultiWithVoiceParam(before, kPart), S_OK);
+    ASSERT_EQ(before.size(), kFieldCount * 4);
+    for (int i = 0; i < kFieldCount; ++i) {
+        const short param = kFields[i];
+        SCOPED_TRACE(testing::Message() << "field " << i + 1 << ", param " << param);
+        // One setting changed changes its field alone.
+        const int was = setting(param, kPart);
+        const int changed = otherValue(param, kPart);
+        api->MAPI_setIndParam(kMultiPartParam8, param, kPart, changed, ~0u, IMemAPI::kPostNotify);
+        QByteArray record;
+        ASSERT_EQ(api->MAPI_getMultiWithVoiceParam(record, kPart), S_OK);
+        for (int j = 0; j < kFieldCount; ++j)
+            EXPECT_EQ(field(record, j), j == i ? changed : field(before, j)) << "field " << j + 1;
+        api->MAPI_setIndParam(kMultiPartParam8, param, kPart, was, ~0u, IMemAPI::kPostNotify);
+
+        // The field written into another part sets that setting.
+        QByteArray written;
+        ASSERT_EQ(api->MAPI_getMultiWithVoiceParam(written, kOther), S_OK);
+        const std::int32_t value = otherValue(param, kOther);
+        std::memcpy(written.data() + i * sizeof value, &value, sizeof value);
+        ASSERT_EQ(api->MAPI_setMultiWithVoiceParam(written, kOther), S_OK);
+        EXPECT_EQ(setting(param, kOther), value);
+    }
 }
 
 // The menu bar follows a count of locks; unlocking below zero needs as many locks again.

@@ -5,7 +5,15 @@
 #include "console/tests/support/RecordingPluginSide.h"
 #include "console/tests/support/WireFixture.h"
 
+#include "utilities/ThreadFunctions.h"
+
+#include <QElapsedTimer>
+#include <QEventLoop>
+#include <QThread>
+#include <QTimer>
+
 #include <atomic>
+#include <memory>
 #include <thread>
 
 using namespace console_test;
@@ -13,6 +21,9 @@ using namespace J5VEditorMidi_vst_rack_qx;
 using krqx::testsupport::hexBytes;
 
 namespace {
+
+// How long a voice change waits at most for the instrument's answer.
+constexpr qint64 kVoiceChangeTimeOutMs = 5000;
 
 class DeviceMessagesTest : public WireFixture {
 protected:
@@ -74,6 +85,64 @@ TEST_F(DeviceMessagesTest, AVoiceChangeWaitsForTheInstrumentsAnswerUntilItArrive
     EXPECT_TRUE(api->waitVoiceChange(1, 5000));
 }
 
+// The Qt thread waits for the instrument's answer with its events running; the answer, carried
+// out on the receive thread, ends the wait long before its time-out.
+TEST_F(DeviceMessagesTest, AVoiceChangeOnTheQtThreadWaitsWithItsEventsRunning) {
+    constexpr short part = 1;
+    goOnline();
+    instrument.silent = true;
+    bool pendingWhileWaiting = false;
+    QTimer::singleShot(0, &qself(), [&] {
+        // Runs inside the wait: the instrument answers now, as it does a selection.
+        pendingWhileWaiting = api->isVoiceChangePending(part);
+        instrument.silent = false;
+        instrument.transmit(SimulatedInstrument::parameterChange(0x37, part, 0x01, {0x3F}));
+        instrument.transmit(SimulatedInstrument::parameterChange(0x37, part, 0x02, {0x00}));
+        instrument.transmit(SimulatedInstrument::parameterChange(0x37, part, 0x03, {0x04}));
+    });
+    QElapsedTimer waited;
+    waited.start();
+    EXPECT_EQ(api->MAPI_voiceChange(part, 0x3F, 0x00, 4, true, false), S_OK);
+    EXPECT_LT(waited.elapsed(), kVoiceChangeTimeOutMs) << "the answer did not end the wait";
+    EXPECT_TRUE(pendingWhileWaiting);
+    EXPECT_FALSE(api->isVoiceChangePending(part));
+    EXPECT_EQ((std::vector<int>{editorValue(45, 1, part), editorValue(45, 2, part),
+                                editorValue(45, 3, part)}),
+              (std::vector<int>{0x3F, 0x00, 4}));
+
+    // Without an answer the wait ends by its time-out, still running the events.
+    instrument.silent = true;
+    ASSERT_EQ(api->MAPI_voiceChange(part, 0x3F, 0x01, 2, false, false), S_OK);
+    ASSERT_TRUE(api->isVoiceChangePending(part));
+    bool ran = false;
+    QTimer::singleShot(0, &qself(), [&] { ran = true; });
+    EXPECT_FALSE(api->waitVoiceChange(part, 50));
+    EXPECT_TRUE(ran);
+    api->voiceChangeArrived(part);
+}
+
+// A caller off the Qt thread blocks until the answer arrives, and the Qt thread stays free.
+TEST_F(DeviceMessagesTest, AVoiceChangeOffTheQtThreadWaitsForTheAnswer) {
+    constexpr short part = 6;
+    goOnline();
+    HRESULT result = E_FAIL;
+    bool onQtThread = true;
+    bool pendingAfter = true;
+    std::unique_ptr<QThread> caller(QThread::create([&] {
+        onQtThread = NS_Utilities_vst_rack_qx::mainThreadRunning();
+        result = api->MAPI_voiceChange(part, 0x3F, 0x02, 9, true, false);
+        pendingAfter = api->isVoiceChangePending(part);
+    }));
+    QEventLoop done;
+    QObject::connect(caller.get(), &QThread::finished, &done, &QEventLoop::quit);
+    caller->start();
+    done.exec();
+    EXPECT_FALSE(onQtThread);
+    EXPECT_EQ(result, S_OK);
+    EXPECT_FALSE(pendingAfter);
+    EXPECT_EQ(editorValue(45, 3, part), 9);
+}
+
 TEST_F(DeviceMessagesTest, ArpeggioModeAndSetupMessages) {
     goOnline();
     EXPECT_EQ(api->MAPI_arpeggioChange(0, 2, 300), S_OK);
@@ -89,6 +158,25 @@ TEST_F(DeviceMessagesTest, ArpeggioModeAndSetupMessages) {
         "f0 43 40 7f 03 70 02 01 01 f7"};
     for (const std::string& message : ours)
         EXPECT_NE(std::find(got.begin(), got.end(), message), got.end()) << message;
+}
+
+TEST_F(DeviceMessagesTest, AnArpeggioSelectionChangesTheVoiceOfAFollowingPartWithoutSendingIt) {
+    // Part 2 follows its arpeggio types; type 1 suits voice 2 of the first preset bank.
+    setEditorValue(45, 1, 0, 2); // kMultiPartVoice: bank 0/0, voice 1
+    setEditorValue(45, 2, 0, 2);
+    setEditorValue(45, 3, 0, 2);
+    setEditorValue(47, 20, 1, 2); // kArpTypeToVoiceSwitch
+    setEditorValue(54, 2, 1, 2);  // kAssignTypeSf2
+    goOnline();
+    setEditorValue(51, 7, 1); // kArpeggioCommonParam8/kIndex: slot 2
+    EXPECT_EQ(
+        (std::vector<int>{editorValue(45, 1, 2), editorValue(45, 2, 2), editorValue(45, 3, 2)}),
+        (std::vector<int>{63, 0, 1}));
+    // The instrument follows the selection by its own switch: the editor sends the selection and
+    // none of the voice's values (a request sent behind them marks the end).
+    ASSERT_EQ(api->MAPI_sendCompareAuditionRequest(), S_OK);
+    EXPECT_EQ(sent(2), (std::vector<std::string>{"f0 43 10 7f 03 36 30 00 01 f7",
+                                                 "f0 43 30 7f 03 0a 00 02 f7"}));
 }
 
 TEST_F(DeviceMessagesTest, OfflineSelectionsGoIntoTheModelOrAreRefused) {

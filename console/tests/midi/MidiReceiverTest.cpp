@@ -142,6 +142,38 @@ TEST_F(MidiReceiverTest, TheEchoOfTheEditorsOwnVoiceChangeIsDroppedOnce) {
     EXPECT_TRUE(api->isExecuteVoiceChange(3));
 }
 
+// The instrument reports a changed multi or voice after the editor's own synchronisation sent
+// its values too: within the two whole seconds after the sync sender's last send the report is
+// that echo and requests nothing; from the third second on it requests the bulk. The clock is
+// stepped; the transfer token is held, so a request shows as pending.
+TEST_F(MidiReceiverTest, ChangeReportsRightAfterASynchronisationRequestNothing) {
+    static qint64 now = 0;
+    CMidiReceive& receiver = *api->midiReceiver();
+    receiver.setClock([] { return now; });
+    goOnline();
+    ASSERT_TRUE(api->MAPI_trySetSyncReadyFlag());
+    constexpr qint64 kSent = 1'700'000'000'000;
+    receiver.setLastSyncTime(kSent);
+    struct Case {
+        const char* report;
+        unsigned char address;
+        qint64 after;
+        bool requested;
+    };
+    for (const Case& c : {Case{"multi", 0x04, 0, false}, Case{"multi", 0x04, 2999, false},
+                          Case{"voice", 0x05, 0, false}, Case{"voice", 0x05, 2999, false},
+                          Case{"multi", 0x04, 3000, true}, Case{"voice", 0x05, 3000, true}}) {
+        SCOPED_TRACE(testing::Message() << c.report << " " << c.after << " ms after");
+        now = kSent + c.after;
+        EXPECT_TRUE(receive(change(0x70, 0x00, c.address, 0)));
+        EXPECT_EQ(c.address == 0x04 ? receiver.isMultiRequestPending()
+                                    : receiver.isVoiceRequestPending(),
+                  c.requested);
+    }
+    receiver.setClock(nullptr);
+    api->MAPI_resetSyncReadyFlag();
+}
+
 TEST_F(MidiReceiverTest, CompareAtTheInstrumentEndsARunningSynchronisationOrIsShown) {
     QSignalSpy compare(&qself(), &J5VQObject::selfCompare);
     standIn->autoSync.current = CAutoSyncManager::SyncState_Running;

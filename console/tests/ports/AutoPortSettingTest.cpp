@@ -123,6 +123,43 @@ TEST_F(AutoPortSettingTest, AnEditedOrSavedDocumentKeepsItsMissingPorts) {
     EXPECT_TRUE(PortRegistry::snapshot().reservedMIDI.isEmpty());
 }
 
+TEST_F(AutoPortSettingTest, InAPluginHostTheInstrumentsMidiOutputIsOneTheHostOffers) {
+    BridgedUsbInstrument one{24};
+    // The host lists the system's outputs under its own identifiers, and one of its own.
+    RecordingPluginSide daw{VSTHostType::DAW};
+    HostPreferences prefs;
+    EditorInstance editor(&prefs);
+    editor.api->MAPI_setVSTConnectInterface(&daw);
+    const QString port1 = bridgedPortName(24, false, 1);
+    const QString synth = QStringLiteral("Synthé Ausgang");
+    daw.midiOutputs = {{synth.toStdString(), "host-7"},
+                       {port1.toStdString(), "host-24-1"},
+                       {bridgedPortName(24, false, 4).toStdString(), "host-24-4"}};
+
+    // Without the host's list the instrument lacks its output 1 and nothing is chosen.
+    EXPECT_FALSE(editor.api->MAPI_portPrefsAutoSettting());
+    CMidiPortNameManager& manager = *editor.api->MAPI_getMidiPortNameManager();
+    EXPECT_TRUE(manager.getMergedPortNameList().at(1).startsWith(QStringLiteral("! ")));
+
+    daw.offersMidiOutputs = true;
+    ASSERT_TRUE(editor.api->MAPI_portPrefsAutoSettting());
+    EXPECT_EQ(
+        manager.getVSTOutRealPortNameList(),
+        QStringList({QStringLiteral("Not Assigned"), synth, port1, bridgedPortName(24, false, 4)}));
+    EXPECT_EQ(manager.getMergedPortNameList(),
+              QStringList(
+                  {QStringLiteral("Not Assigned"), QStringLiteral("KORAL-R QX [24] KORAL-R QX")}));
+    EXPECT_EQ(prefs.getProperty(521).toInt(), 0);
+    EXPECT_EQ(prefs.getProperty(558).toString(), QStringLiteral("host-24-1"));
+    EXPECT_EQ(prefs.getProperty(12).toString(), manager.getVSTOutPortNameList().at(2));
+    EXPECT_EQ(prefs.getProperty(522).toString(),
+              identityText(editor.port(bridgedPortName(24, true, 4))));
+    EXPECT_EQ(prefs.getProperty(523).toString(),
+              identityText(editor.port(bridgedPortName(24, false, 4))));
+    EXPECT_EQ(PortRegistry::snapshot().reservedVSTMIDI, QStringList({"host-24-1"}));
+    editor.api->MAPI_setVSTConnectInterface(&editor.standalone);
+}
+
 TEST_F(AutoPortSettingTest, AFreeNetworkInstrumentIsPreferredWithItsFirstFreeMidiOutput) {
     BridgedUsbInstrument usb{24};
     // The network's MIDI ports of two instruments, as their driver names them.

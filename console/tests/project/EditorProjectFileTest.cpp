@@ -17,8 +17,11 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <memory>
 #include <string>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -175,6 +178,50 @@ TEST_F(EditorProjectFileTest, EveryChunkIsWrittenAndReadBack) {
     EXPECT_EQ(targetBridge.voices[0], sourceBridge.voices[0]);
     EXPECT_EQ(editor, editorBytes);
     EXPECT_EQ(targetBridge.favorites, sourceBridge.favorites);
+}
+
+// Other programs find the editor's chunks by their codes: the written file's directory names an
+// entry chunk ("E" and the code) for each type in ascending order, then its data chunk ("D" and
+// the code), and each record points at the chunk of that name.
+TEST_F(EditorProjectFileTest, TheWrittenFileNamesEachChunkByItsCode) {
+    const std::pair<_ContType, const char*> kCodes[] = {
+        {ContType_MultiModel, "MLM"},          {ContType_ArpeggioModel, "ARM"},
+        {ContType_VoiceModel, "ZLM"},          {ContType_SystemModel, "SYM"},
+        {ContType_EditorData, "EDT"},          {ContType_MicroTuningModel, "MTM"},
+        {ContType_VoiceModeMultiModel, "MLV"}, {ContType_VoiceModeArpeggioModel, "ARV"},
+        {ContType_VoiceModeVoiceModel, "VCV"}, {ContType_MasterModel, "MAM"},
+        {ContType_AudioInputModel, "AIM"},     {ContType_AssignableSwitchModel, "ASM"},
+        {ContType_EffectBypassModel, "EBM"},   {ContType_AdditionalMultiModel, "AMM"},
+        {ContType_FavoriteData, "FDT"}};
+    std::vector<std::string> expected;
+    for (const char kind : {'E', 'D'})
+        for (const auto& [type, code] : kCodes)
+            expected.push_back(kind + std::string(code));
+
+    ServedModels served;
+    SavedImagesBridge bridge;
+    fillSavedImages(bridge, false, served);
+    const std::string bytes = test::payload(*save(served, bridge, {'e'}));
+    const auto u32At = [&](std::size_t at) {
+        std::uint32_t value = 0;
+        for (std::size_t i = 0; i < 4; ++i)
+            value = value << 8 | static_cast<unsigned char>(bytes.at(at + i));
+        return value;
+    };
+    constexpr std::size_t kDirectory = 64;
+    constexpr std::size_t kRecord = 8;
+    const std::size_t records = u32At(32) / kRecord;
+    ASSERT_LE(kDirectory + records * kRecord, bytes.size());
+    std::vector<std::string> ids;
+    for (std::size_t r = 0; r < records; ++r) {
+        const std::size_t at = kDirectory + r * kRecord;
+        const std::string id = bytes.substr(at, 4);
+        ids.push_back(id);
+        const std::size_t chunk = u32At(at + 4);
+        ASSERT_LE(chunk + 4, bytes.size()) << id;
+        EXPECT_EQ(bytes.substr(chunk, 4), id);
+    }
+    EXPECT_EQ(ids, expected);
 }
 
 TEST_F(EditorProjectFileTest, VoiceModeWithoutSavedImagesLeavesTheMultiTypesEmpty) {

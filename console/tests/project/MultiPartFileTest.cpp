@@ -112,28 +112,40 @@ TEST_P(MultiPartFileTest, PartsCommonAndEqReachTheirParameters) {
 }
 
 TEST_P(MultiPartFileTest, TheLastFlaggedPartPlaysTheArpeggio) {
+    // A 14-bit value in the file: its high seven bits first, then its low seven.
+    const auto set14 = [&](int offset, int value) {
+        multi(offset) = static_cast<char>(value >> 7);
+        multi(offset + 1) = static_cast<char>(value & 0x7F);
+    };
     multi(22) = 1;
     part(2, 31) = 2;
     part(10, 31) = 2;
-    multi(17) = 1; // MIDI out switch
+    multi(17) = 1;  // MIDI out switch
+    set14(34, 150); // velocity rate
+    set14(36, 200); // gate time rate
+    set14(38, 129); // swing
     for (int i = 0; i < 5; ++i)
-        multi(43 + 2 * i) = static_cast<char>(10 + i); // five types 10 to 14
-    multi(21) = 12;                                    // current type: the third
+        set14(42 + 2 * i, 1000 + 300 * i); // five types 1000 to 2200
+    set14(20, 1600);                       // current type: the third
     ASSERT_TRUE(convert());
     EXPECT_EQ(api.at(51, 1), 1);
     EXPECT_EQ(api.at(53, 1, 10), 1);
     EXPECT_EQ(api.at(53, 2, 10), 1);
     EXPECT_EQ(api.at(53, 2, 2), -999);
-    EXPECT_EQ(api.at(54, 3, 10), 12);
+    EXPECT_EQ(api.at(53, 16, 10), 150);
+    EXPECT_EQ(api.at(53, 17, 10), 200);
+    EXPECT_EQ(api.at(53, 18, 10), 129);
+    for (short i = 0; i < 5; ++i)
+        EXPECT_EQ(api.at(54, static_cast<short>(1 + i), 10), 1000 + 300 * i) << "type " << i + 1;
     EXPECT_EQ(api.at(51, 7), 2);
 
     // A current type not among the five replaces the first.
     RecordingMemAPI other;
-    multi(21) = 99;
+    set14(20, 5000);
     ASSERT_TRUE(std::string(GetParam().name) == "B3E"
                     ? CMultiDataConverterB3ETOH4E(&other).convert(file)
                     : CMultiDataConverterB4ETOH4E(&other).convert(file));
-    EXPECT_EQ(other.at(54, 1, 10), 99);
+    EXPECT_EQ(other.at(54, 1, 10), 5000);
     EXPECT_EQ(other.at(51, 7), 0);
 }
 

@@ -28,8 +28,9 @@ public:
             outputs.emplace_back(identifiers[i] ? identifiers[i] : "");
         connectedOutputs.push_back(outputs);
     }
+    // The host's MIDI outputs once offersMidiOutputs is set; none before.
     const std::vector<VSTiMidiPort::MidiOutPortInfo>* getMidiOutPortList() override {
-        return nullptr;
+        return offersMidiOutputs ? &midiOutputs : nullptr;
     }
     void setMidiOutPort(const char*) override {}
     void editorPartSyncMidiCh(unsigned int channel) override { channels.push_back(channel); }
@@ -51,6 +52,8 @@ public:
     bool offersAudioPorts = false;
     std::vector<VSTiAudioPort::AudioPortInfo> audioPorts;
     std::vector<std::vector<std::string>> connectedOutputs;
+    bool offersMidiOutputs = false;
+    std::vector<VSTiMidiPort::MidiOutPortInfo> midiOutputs;
     std::vector<std::pair<VoiceBank::Bank, int>> storedUserBanks;
     int latencyTriggers = 0;
     bool needsPortConnection = true;

@@ -141,3 +141,69 @@ TEST_F(DisplayStringsTest, QuantizeValuesAreShownInTheSymbolFont) {
 }
 
 } // namespace
+namespace {
+
+// A parameter's path names its blocks from the top of the model down; the structural nodes
+// between them (arrays, groupings) and the parameter blocks themselves leave no name.
+TEST_F(DisplayStringsTest, ParameterPathsNameTheBlocksByTheirDisplayNames) {
+    struct Case {
+        short element, param, channel;
+        const char* path;
+    };
+    const auto pathOf = [&](const Case& c) {
+        QString path;
+        return api->MAPI_getParamPath(c.element, c.param, c.channel, path) == S_OK
+                   ? path
+                   : QStringLiteral("<failed>");
+    };
+    for (const Case& c : {
+             Case{47, 12, 3, "Multi - Part4"},            // kMultiPartParam8/kVolume
+             Case{46, 1, 4, "Multi - Part5 - EQ"},        // kMultiPartEqParam8
+             Case{36, 1, 0, "Multi"},                     // kMultiCommonName
+             Case{42, 1, 0, "Multi - MasterEq"},          // kMultiMasterEqParam8
+             Case{48, 1, 1, "Multi - hBus"},              // kMultiAudioInputPartParam8
+             Case{1, 1, 0, "Global"},                     // kSystemParam8
+             Case{63, 1, 2, "Part3 - Element1"},          // 00kVoiceElementParam8
+             Case{70, 1, 2, "Part3 - Element8"},          // 07kVoiceElementParam8
+             Case{71, 1, 2, "Part3"},                     // 08kVoiceElementParam8: no name
+             Case{61, 3, 0, "Part1 - Common - Effect A"}, // 00kVoiceInsertionBlockParam16
+             Case{62, 3, 15, "Part16 - Common - Effect B"},
+             Case{58, 1, 2, "Part3"},            // kVoiceCommon/kName
+             Case{53, 1, 5, "Arpeggio - Part6"}, // kArpeggioPartParam8
+             Case{56, 1, 5, "Arpeggio - Part6"}, // kArpeggioPartFlagParam8
+             Case{51, 1, 0, "Arpeggio"},         // kArpeggioCommonParam8
+             Case{16, 1, 3, "Part4"},            // kPartMuteParam8
+             Case{14, 1, 3, "AsgnSw - Part4"},   // kAssignableSwitchParam8
+             Case{13, 1, 0, ""},                 // kEfBypassSwitchParam8
+             Case{215, 1, 0, "<failed>"},        // an inside value has no model path
+         }) {
+        EXPECT_EQ(pathOf(c), QString::fromLatin1(c.path))
+            << c.element << "/" << c.param << " on " << c.channel;
+    }
+    // The name leaves are named for display.
+    QString name;
+    ASSERT_EQ(api->MAPI_getParamName(36, 1, 0, name, nullptr), S_OK);
+    EXPECT_EQ(name, QStringLiteral("Multi Name"));
+    ASSERT_EQ(api->MAPI_getParamName(58, 1, 7, name, nullptr), S_OK);
+    EXPECT_EQ(name, QStringLiteral("Voice Name"));
+
+    // The elements of a drum voice are its keys.
+    setEditorValue(58, 2, 1, 2); // kVoiceCommon/kType: drum
+    ASSERT_EQ(editorValue(58, 2, 2), 1);
+    EXPECT_EQ(pathOf({77, 1, 2, ""}), QStringLiteral("Part3 - Drum Key D1"));
+    setEditorValue(58, 2, 0, 2);
+
+    // Voice mode addresses the one voice and the part-1 nodes without their names; the multi's
+    // master EQ shows the system's.
+    api->setVoiceModeMaps(true);
+    ASSERT_TRUE(assistant().changeMode(Mode::Voice));
+    for (const Case& c : {Case{47, 12, 0, ""}, Case{63, 1, 0, "Element1"},
+                          Case{53, 1, 3, "Arpeggio - Part4"}, Case{42, 1, 0, "Global - MasterEq"}})
+        EXPECT_EQ(pathOf(c), QString::fromLatin1(c.path))
+            << c.element << "/" << c.param << " on " << c.channel << " in voice mode";
+    ASSERT_TRUE(assistant().changeMode(Mode::Multi));
+    api->setVoiceModeMaps(false);
+    EXPECT_EQ(pathOf({47, 12, 0, ""}), QStringLiteral("Multi - Part1"));
+}
+
+} // namespace

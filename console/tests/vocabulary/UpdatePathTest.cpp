@@ -137,29 +137,46 @@ TEST_F(UpdatePathTest, AVoiceChangeRunsFromItsTriggerToItsExecution) {
 }
 
 TEST_F(UpdatePathTest, SelectingAnArpeggioSlotChangesTheVoicesOfThePartsThatFollowIt) {
-    // Parts 2 and 5 follow their arpeggio types; part 7 does not.
-    for (short part : {2, 5, 7}) {
-        setEditorValue(45, 1, 0, part); // kMultiPartVoice: bank select 0/0
-        setEditorValue(45, 2, 0, part);
-        setEditorValue(47, 20, part == 7 ? 0 : 1, part); // kArpTypeToVoiceSwitch
-        setEditorValue(54, 4, 9, part);                  // kAssignTypeSf4
+    // Parts 2 and 5 follow their arpeggio types; part 7 does not. Arpeggio type 1 suits voice 2
+    // of the first preset bank (63/0), type 9 its voice 1.
+    struct Part {
+        short part;
+        int followsArpeggio, typeInSlot4;
+        int msb, lsb, program; // after the selection
+    };
+    const Part parts[] = {{2, 1, 1, 63, 0, 1}, {5, 1, 9, 63, 0, 0}, {7, 0, 1, 0, 0, 6}};
+    for (const Part& p : parts) {
+        setEditorValue(45, 1, 0, p.part); // kMultiPartVoice: bank 0/0, voice 7
+        setEditorValue(45, 2, 0, p.part);
+        setEditorValue(45, 3, 6, p.part);
+        setEditorValue(47, 20, p.followsArpeggio, p.part); // kArpTypeToVoiceSwitch
+        setEditorValue(54, 4, p.typeInSlot4, p.part);      // kAssignTypeSf4
     }
+    QString before;
+    ASSERT_EQ(api->MAPI_getVoiceName(2u, &before), S_OK);
     ASSERT_EQ(editorValue(55, 1), 0); // kReflect
     ASSERT_NE(editorValue(51, 7), 3);
     setEditorValue(51, 7, 3); // kArpeggioCommonParam8/kIndex: slot 4
-    for (short part : {2, 5}) {
-        EXPECT_EQ(editorValue(45, 1, part), 63) << part;
-        EXPECT_EQ(editorValue(45, 2, part), 0) << part;
+    for (const Part& p : parts) {
+        SCOPED_TRACE(p.part);
+        EXPECT_EQ(editorValue(45, 1, p.part), p.msb);
+        EXPECT_EQ(editorValue(45, 2, p.part), p.lsb);
+        EXPECT_EQ(editorValue(45, 3, p.part), p.program);
     }
-    EXPECT_EQ(editorValue(45, 1, 7), 0);
+    // The program change loaded the voice into the part.
+    QString after;
+    ASSERT_EQ(api->MAPI_getVoiceName(2u, &after), S_OK);
+    EXPECT_NE(after, before);
     EXPECT_FALSE(api->isStopSendMidi());
 
     // A type outside the table changes nothing; the selected slot's type of one part follows.
     setEditorValue(45, 1, 0, 2);
     setEditorValue(54, 4, 0, 2);
     EXPECT_EQ(editorValue(45, 1, 2), 0);
+    setEditorValue(45, 3, 6, 2);
     setEditorValue(54, 4, 12, 2);
     EXPECT_EQ(editorValue(45, 1, 2), 63);
+    EXPECT_EQ(editorValue(45, 3, 2), 0);
 }
 
 TEST_F(UpdatePathTest, ChangingAnEffectTypeWarnsTheViewsBoundToItThenRefreshesThem) {
