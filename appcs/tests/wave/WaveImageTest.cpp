@@ -9,6 +9,7 @@
 #include "contsrv/waveform/WaveformFile.h"
 #include "syssrv/evtsrv/memory/Convertor.h"
 
+#include <set>
 #include <sstream>
 
 namespace AppcsTest {
@@ -289,6 +290,67 @@ TEST_F(WaveImageTest, FilesTheWaveMemoryCannotPlayAreRefusedAndLeaveNoWaveform) 
         EXPECT_FALSE(waveformExists(3));
         ContSrv_vst_rack_qx::File::remove(path.c_str());
     }
+}
+
+TEST_F(WaveImageTest, ALoadIntoAWaveformWithoutAFreeKeybankIsRefusedAndChangesNothing) {
+    const std::string path = sample("full.wav", "-r 22050 -c 1 -b 16", "synth 300s sine 440");
+    const auto first = load(path, LoadWav, ContentNumber_Unused, ContentNumber_All);
+    ASSERT_EQ(first.at(1), ProgressValue_End);
+    const unsigned int waveform = first[2];
+    const WaveformData::Keybank k = keybank(waveform);
+    std::string data;
+    ASSERT_EQ(server->getWaveformFileName(waveform, data), ContSrvResult_Success);
+    {
+        WaveformFile file(data.c_str(), OpenMode_ReadWrite);
+        std::unique_ptr<WaveformData> keybanks = file.readWaveformData();
+        ASSERT_TRUE(keybanks);
+        while (keybanks->getFreeKeybankSum() > 0) {
+            ASSERT_EQ(keybanks->insertKeybank(k, 0), ContSrvResult_Success);
+        }
+        EXPECT_EQ(keybanks->getKeybankSum(), 256u);
+        file.closeData(keybanks.release());
+    }
+    const Bytes before = storeBytes(data);
+    server->pieces.clear();
+    client->forget();
+
+    // The server refuses such a load when it is asked for; the waveform may fill up while the
+    // load waits in the queue, and then the load itself refuses it.
+    constexpr unsigned int requestId = 77;
+    WavFile file(path.c_str(), OpenMode_Read, requestId);
+    EXPECT_EQ(server->loadWaveImage(server->getClientPortIndex("Port_Importer"), &file, WaveId_Void,
+                                    WaveId_Void, waveform, ContentNumber_All, 0),
+              ContSrvResult_KeybankAreaFull);
+    const auto reports = client->of(EvtTyp_ProgressLoad);
+    ASSERT_EQ(reports.size(), 1u);
+    EXPECT_EQ(reports[0].words,
+              (std::vector<std::uint32_t>{requestId, ProgressValue_ErrorEnd, ContentNumber_Void,
+                                          ContSrvResult_KeybankAreaFull}));
+    EXPECT_TRUE(server->pieces.empty());
+    EXPECT_EQ(storeBytes(data), before);
+}
+
+TEST_F(WaveImageTest, ACancelledLoadOfANewWaveformRemovesItAgain) {
+    const std::string path = sample("cancelled.wav", "-r 22050 -c 1 -b 16", "synth 5000s sine 440");
+    const std::set<std::string> filesBefore = storeNames();
+    RecordingClient canceller(&manager, "Port_Canceller");
+    std::uint32_t cancelled = 0;
+    server->duringLoad = [&](unsigned int requestId) {
+        MemoryHolder reply(16);
+        canceller.request(EvtTyp_CancelLoad, ContSrvTest::words({requestId}).get(), &reply);
+        cancelled = ContSrvTest::replyWord(reply, 0);
+    };
+    const auto report = load(path, LoadWav, ContentNumber_Unused, ContentNumber_All);
+    EXPECT_EQ(cancelled, ContSrvResult_Success);
+    ASSERT_EQ(report.size(), 4u);
+    EXPECT_EQ(report[1], ProgressValue_CancelEnd);
+    EXPECT_EQ(report[2], ContentNumber_Void);
+    // It stopped after its first piece, and no waveform is left of it, nor its data file.
+    EXPECT_EQ(server->pieces.size(), 1u);
+    for (unsigned int number = 0; number < 8; ++number) {
+        EXPECT_FALSE(waveformExists(number)) << number;
+    }
+    EXPECT_EQ(storeNames(), filesBefore);
 }
 
 TEST_F(WaveImageTest, SavingAKeybankTheWaveformLacksWritesNothing) {
