@@ -2,10 +2,6 @@
 
 #include "platform/midi/BackendChoice.h"
 #include "transport/MIDIPortNumbers.h"
-#include "utilities/ThreadFunctions.h"
-
-#include <QElapsedTimer>
-
 #include <algorithm>
 #include <cstring>
 
@@ -24,8 +20,10 @@ TMIDITransport* MIDITransportInstance(IMIDIPortAccessor_vst_rack_qx* accessor) {
     return new TLinuxMIDI(accessor, openMidiClient(selectedBackend(), kClientName));
 }
 
-TLinuxMIDI::TLinuxMIDI(IMIDIPortAccessor_vst_rack_qx* accessor, std::unique_ptr<MidiClient> client)
-    : TMIDITransport(accessor), m_client(std::move(client)) {}
+TLinuxMIDI::TLinuxMIDI(IMIDIPortAccessor_vst_rack_qx* accessor, std::unique_ptr<MidiClient> client,
+                       TMIDIPacketClock* clock)
+    : TMIDITransport(accessor), m_client(std::move(client)),
+      m_clock(clock ? *clock : TMIDIPacketClock::system()) {}
 
 TLinuxMIDI::~TLinuxMIDI() {
     // Once the source is disconnected no read runs or comes, so the rest can go.
@@ -125,12 +123,15 @@ bool TLinuxMIDI::outputData(int length, unsigned char* bytes, unsigned int lead)
         bytes += taken;
         total -= packet;
         lead = 0;
-        QElapsedTimer stopwatch;
-        stopwatch.start();
-        while (stopwatch.elapsed() < kPacketPauseMs)
-            NS_Utilities_vst_rack_qx::milisecondDelay(
-                static_cast<int>(kPacketPauseMs - stopwatch.elapsed()));
+        pauseAfterPacket();
     }
+}
+
+void TLinuxMIDI::pauseAfterPacket() {
+    // A sleep may wake early: the pause ends only once the whole of it has passed.
+    const std::int64_t start = m_clock.nowMs();
+    for (std::int64_t passed = 0; passed < kPacketPauseMs; passed = m_clock.nowMs() - start)
+        m_clock.sleepMs(static_cast<int>(kPacketPauseMs - passed));
 }
 
 bool TLinuxMIDI::outputData2(int length, const unsigned char* bytes, unsigned int lead) {

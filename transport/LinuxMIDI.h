@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/midi/MidiClient.h"
+#include "transport/MIDIPacketClock.h"
 #include "transport/MIDITransport.h"
 
 #include <memory>
@@ -15,8 +16,11 @@ public:
     static constexpr int kPacketPauseMs = 100;
 
     // Takes client, which may be null (the MIDI system could not be reached: nothing opens).
+    // The pauses between packets are measured and slept on clock (not owned; null for the
+    // system's), which must outlive the transport.
     TLinuxMIDI(IMIDIPortAccessor_vst_rack_qx* accessor,
-               std::unique_ptr<MidiSys_vst_rack_qx::MidiClient> client);
+               std::unique_ptr<MidiSys_vst_rack_qx::MidiClient> client,
+               TMIDIPacketClock* clock = nullptr);
     ~TLinuxMIDI() override;
 
     int numberOfInputs() const override;
@@ -43,7 +47,11 @@ public:
     static void midiReadearProc(void* context, const unsigned char* bytes, int length);
 
 private:
+    // Sleeps until kPacketPauseMs have passed since the packet before left.
+    void pauseAfterPacket();
+
     std::unique_ptr<MidiSys_vst_rack_qx::MidiClient> m_client;
+    TMIDIPacketClock& m_clock;
     bool m_inputPort = false;
     bool m_outputPort = false;
     bool m_sourceConnected = false;

@@ -5,14 +5,16 @@
 #include <QByteArray>
 
 // Assembles system-exclusive messages from the bytes of successive reads. A read is taken from
-// its start up to the first channel status byte (0x80-0xEF) found where a new chunk would begin;
-// the rest of the read belongs to the channel messages. A chunk runs up to and including the
-// first F7, so a message may span any number of reads.
+// its start up to the first channel status byte (0x80-0xEF); the rest of the read belongs to the
+// channel messages. A message runs from its F0 up to and including its F7 and may span any number
+// of reads.
 //
-// What a pending message does not take: real-time bytes (F8-FF), which MIDI lets arrive inside a
-// message (clock, active sensing) without being part of it; and an F0, which begins a new
-// message and drops the unfinished one. A message that grows beyond kLargestMessage is dropped
-// with everything up to the next F0.
+// Framing follows MIDI 1.0. Real-time bytes (F8-FF) may arrive anywhere, inside a message too
+// (clock, active sensing): they are never part of one and change nothing of the framing, so a
+// clock byte cannot corrupt a bulk dump. Any other status byte ends a pending message unfinished,
+// and the message is dropped: an F0 begins the next one, a channel status byte begins the channel
+// messages, a system-common byte (F1-F6) is a stray byte. A message that grows beyond
+// kLargestMessage is dropped with the rest of it.
 class TMIDIStreamAssembler {
 public:
     static constexpr int kLargestMessage = 1 << 20;
@@ -51,6 +53,10 @@ constexpr bool isChannelStatus(unsigned char b) {
 constexpr bool isRealTime(unsigned char b) {
     return b >= 0xF8;
 }
+// A status byte that ends a pending message: every status byte but F7 and the real-time ones.
+constexpr bool endsMessage(unsigned char b) {
+    return b >= 0x80 && b != kSysexEnd && !isRealTime(b);
+}
 } // namespace TMIDIBytes
 
 template <typename Complete>
@@ -59,35 +65,33 @@ int TMIDIStreamAssembler::assemble(const unsigned char* bytes, int length, bool 
     using namespace TMIDIBytes;
     int cursor = 0;
     while (cursor < length) {
-        if (isChannelStatus(bytes[cursor]))
-            return cursor;
-        int end = cursor;
-        int lastStart = -1;
-        while (end < length) {
-            const unsigned char b = bytes[end++];
-            if (b == kSysexStart)
-                lastStart = end - 1;
-            else if (b == kSysexEnd)
-                break;
+        const unsigned char first = bytes[cursor];
+        if (isRealTime(first)) {
+            ++cursor;
+            continue;
         }
-        int from = cursor;
-        if (lastStart >= 0) {
+        if (endsMessage(first))
             dropPending();
-            from = lastStart;
-        } else if (!m_pending && dropStray) {
-            return length;
-        }
+        if (isChannelStatus(first))
+            return cursor;
         if (!m_pending) {
+            if (first != kSysexStart && dropStray)
+                return length;
             m_pending = m_spare ? m_spare : m_pool.take();
             m_spare = nullptr;
         }
-        if (!append(bytes, from, end)) {
-            // Too large: drop it, and with it everything up to the next F0.
+        // The chunk: up to and including the first F7, or up to the next status byte that ends
+        // the message, or to the end of the read.
+        int end = cursor + 1;
+        bool finished = first == kSysexEnd;
+        while (!finished && end < length && !endsMessage(bytes[end]))
+            finished = bytes[end++] == kSysexEnd;
+        if (!append(bytes, cursor, end)) {
             dropPending();
             cursor = end;
             continue;
         }
-        if (bytes[end - 1] == kSysexEnd) {
+        if (finished) {
             QByteArray* message = m_pending;
             m_pending = nullptr;
             if (!complete(message)) {

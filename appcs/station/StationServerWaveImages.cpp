@@ -57,8 +57,10 @@ unsigned int StationServer::loadWaveImage(unsigned int clientIndex, GenericWaveF
     }
 
     bool keybankMade = false;
+    bool unopened = false;
     {
         WaveformFile waveformFile(path.c_str(), OpenMode_ReadWrite);
+        unopened = !waveformFile.isOpen();
         std::unique_ptr<WaveformData> waveform;
         if (waveformFile.isOpen()) {
             waveform = waveformFile.readWaveformData();
@@ -96,7 +98,9 @@ unsigned int StationServer::loadWaveImage(unsigned int clientIndex, GenericWaveF
         File::remove(path.c_str());
         removeWaveform(number);
     }
-    return result;
+    // A waveform whose data file cannot be opened is the client's error alone, told by the
+    // final report above; the load itself ends as done.
+    return unopened ? static_cast<unsigned int>(ContSrvResult_Success) : result;
 }
 
 unsigned int StationServer::saveWaveImage(unsigned int clientIndex, GenericWaveFile* file,

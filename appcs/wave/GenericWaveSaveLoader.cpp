@@ -131,6 +131,12 @@ unsigned int GenericWaveSaveLoader::saveMono(unsigned int clientIndex, GenericWa
     if (!buffer) {
         return ContSrvResult_NoSpace;
     }
+    if (size == 0 && !isCanceled(file)) {
+        // A sample of no frames is still a whole file: its chunks are written by the first
+        // write, which without this would never come, leaving the file empty.
+        std::uint32_t bytes = 0;
+        return file.writeImage(buffer.get(), bytes);
+    }
     for (unsigned int offset = 0; offset < size && !isCanceled(file);) {
         unsigned int result = readImageFromMemory(buffer.get(), waveId, offset,
                                                   TemporaryBufferSize_Mono, file.getEndian());

@@ -3,8 +3,10 @@
 
 #include <gtest/gtest.h>
 
-#include <chrono>
+#include <algorithm>
+#include <cstdint>
 #include <mutex>
+#include <vector>
 
 using namespace transport_test;
 using krqx::testsupport::Bytes;
@@ -12,21 +14,44 @@ using krqx::testsupport::sysexOfLength;
 
 namespace {
 
-using Clock = std::chrono::steady_clock;
+// The pause the instrument's receive buffer needs between two packets of a long message.
+constexpr std::int64_t kInstrumentPauseMs = 100;
 
-// A destination that records each packet with the time it arrived.
+// A clock that only moves when the sender sleeps on it: each sleep moves it on by the part of
+// the time asked for that wake, as a sleep that wakes early would.
+class SteppedClock : public TMIDIPacketClock {
+public:
+    explicit SteppedClock(int percentOfEachSleep = 100) : m_percent(percentOfEachSleep) {}
+    std::int64_t nowMs() override { return now; }
+    void sleepMs(int milliseconds) override {
+        asked.push_back(milliseconds);
+        now += std::max<std::int64_t>(1, milliseconds * m_percent / 100);
+    }
+
+    std::int64_t now = 0;
+    std::vector<int> asked;
+
+private:
+    int m_percent;
+};
+
+// A destination that records each packet with the clock's time when it arrived.
 struct RecordingDestination {
     struct Packet {
         Bytes bytes;
-        Clock::time_point at;
+        std::int64_t at;
     };
+    explicit RecordingDestination(SteppedClock* clock = nullptr) : m_clock(clock) {}
     MidiSys_vst_rack_qx::VirtualDestination endpoint{
         "Synth", "Port 1", [this](const unsigned char* b, int n) {
             std::lock_guard lock(mutex);
-            packets.push_back({Bytes(b, b + n), Clock::now()});
+            packets.push_back({Bytes(b, b + n), m_clock ? m_clock->now : 0});
         }};
     std::mutex mutex;
     std::vector<Packet> packets;
+
+private:
+    SteppedClock* m_clock;
 };
 
 TEST(LinuxMIDIPortsTest, PortNumbersStartAtOneAndEndAtTheListsEnd) {
@@ -40,9 +65,10 @@ TEST(LinuxMIDIPortsTest, PortNumbersStartAtOneAndEndAtTheListsEnd) {
     EXPECT_NE(midi.transport->openOutput(1), 0);
 }
 
-TEST(LinuxMIDIPortsTest, ALongMessageLeavesInPacketsWithPausesBetweenThem) {
-    VirtualTransport midi;
-    RecordingDestination destination;
+TEST(LinuxMIDIPortsTest, ALongMessageLeavesInPacketsAHundredMillisecondsApart) {
+    SteppedClock clock;
+    VirtualTransport midi(&clock);
+    RecordingDestination destination(&clock);
     ASSERT_NE(midi.transport->openOutput(1), 0);
     const Bytes message = sysexOfLength(10000);
     ASSERT_TRUE(midi.transport->outputData(static_cast<int>(message.size()), message.data()));
@@ -53,15 +79,30 @@ TEST(LinuxMIDIPortsTest, ALongMessageLeavesInPacketsWithPausesBetweenThem) {
         EXPECT_EQ(destination.packets[i].bytes.size(), sizes[i]);
         joined.insert(joined.end(), destination.packets[i].bytes.begin(),
                       destination.packets[i].bytes.end());
-        if (i > 0)
-            EXPECT_GE(destination.packets[i].at - destination.packets[i - 1].at,
-                      std::chrono::milliseconds(TLinuxMIDI::kPacketPauseMs));
+        EXPECT_EQ(destination.packets[i].at, static_cast<std::int64_t>(i) * kInstrumentPauseMs);
     }
     EXPECT_EQ(joined, message);
+    // One pause between two packets, none after the last.
+    EXPECT_EQ(clock.asked, (std::vector<int>{100, 100}));
+}
+
+TEST(LinuxMIDIPortsTest, ASleepThatWakesEarlyIsFollowedByOneForTheRestOfThePause) {
+    SteppedClock clock(40);
+    VirtualTransport midi(&clock);
+    RecordingDestination destination(&clock);
+    ASSERT_NE(midi.transport->openOutput(1), 0);
+    const Bytes message = sysexOfLength(TLinuxMIDI::kPacketBytes + 1);
+    ASSERT_TRUE(midi.transport->outputData(static_cast<int>(message.size()), message.data()));
+    ASSERT_EQ(destination.packets.size(), 2u);
+    EXPECT_GE(destination.packets[1].at - destination.packets[0].at, kInstrumentPauseMs);
+    // 40 of the 100 pass, then 24 of the 60 left, 14 of 36, and so on to the last millisecond.
+    EXPECT_EQ(clock.asked, (std::vector<int>{100, 60, 36, 22, 14, 9, 6, 4, 3, 2, 1}));
+    EXPECT_EQ(destination.packets[1].at, kInstrumentPauseMs);
 }
 
 TEST(LinuxMIDIPortsTest, ALeadByteTravelsInTheFirstPacket) {
-    VirtualTransport midi;
+    SteppedClock clock;
+    VirtualTransport midi(&clock);
     RecordingDestination destination;
     ASSERT_NE(midi.transport->openOutput(1), 0);
     Bytes body = sysexOfLength(4097);

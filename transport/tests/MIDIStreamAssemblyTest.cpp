@@ -48,47 +48,84 @@ const AssemblyCase kCases[] = {
      {{0xF0, 0x7E, 0x7F, 0x06, 0x01, 0xF7, 0x90, 0x3C, 0x40}},
      {{0x90, 0x3C, 0x40}},
      {kIdentity}},
-    {"stray bytes outside a message are dropped",
-     {{0xF8}, {0x3C, 0x40}, {0x00, 0x7F, 0xF7}, {0xFE}},
+    {"stray data bytes outside a message are dropped",
+     {{0x3C, 0x40}, {0x00, 0x7F, 0xF7}, {0xF7}},
      {},
      {}},
-    {"real-time bytes inside a pending message are not part of it",
-     {{0xF0, 0x43, 0xF8, 0x10}, {0xFE}, {0x4C, 0x00, 0x00, 0x00, 0xF8, 0x7F, 0xF7}},
-     {},
-     {kMessage}},
-    {"a note between two reads of a message leaves the message whole",
-     {{0xF0, 0x43, 0x10, 0x4C}, {0x90, 0x3C, 0x40}, {0x00, 0x00, 0x00, 0x7F, 0xF7}},
-     {{0x90, 0x3C, 0x40}},
-     {kMessage}},
-    {"a new message drops an unfinished one",
-     {{0xF0, 0x43, 0x10, 0x4C}, {0xF0, 0x7E, 0x7F, 0x06, 0x01, 0xF7}},
-     {},
-     {kIdentity}},
-    {"an unfinished message and a new one in the same read",
-     {{0xF0, 0x43, 0x10, 0xF0, 0x7E, 0x7F, 0x06, 0x01, 0xF7}},
-     {},
-     {kIdentity}},
 };
 
 // A message every case ends with: once it is delivered, every message before it was.
 const Bytes kLast{0xF0, 0x7D, 0x01, 0xF7};
 
+void expectReadsGive(const AssemblyCase& c) {
+    SCOPED_TRACE(c.what);
+    VirtualTransport midi;
+    ObserverRecorder observer;
+    ASSERT_NE(midi.transport->openInput(1), 0);
+    midi.transport->registerMIDIobserver(&observer);
+    for (const Bytes& read : c.reads)
+        midi.transmit(read);
+    midi.transmit(kLast);
+    std::vector<Bytes> expected = c.sysex;
+    expected.push_back(kLast);
+    ASSERT_TRUE(observer.waitForSysex(expected.size()));
+    EXPECT_EQ(ObserverRecorder::bytesOf(observer.sysex()), expected);
+    EXPECT_EQ(ObserverRecorder::bytesOf(observer.channel()), c.channel);
+}
+
 TEST(MIDIStreamAssemblyTest, ReadsBecomeTheMessagesTheyHold) {
-    for (const AssemblyCase& c : kCases) {
-        SCOPED_TRACE(c.what);
-        VirtualTransport midi;
-        ObserverRecorder observer;
-        ASSERT_NE(midi.transport->openInput(1), 0);
-        midi.transport->registerMIDIobserver(&observer);
-        for (const Bytes& read : c.reads)
-            midi.transmit(read);
-        midi.transmit(kLast);
-        std::vector<Bytes> expected = c.sysex;
-        expected.push_back(kLast);
-        ASSERT_TRUE(observer.waitForSysex(expected.size()));
-        EXPECT_EQ(ObserverRecorder::bytesOf(observer.sysex()), expected);
-        EXPECT_EQ(ObserverRecorder::bytesOf(observer.channel()), c.channel);
-    }
+    for (const AssemblyCase& c : kCases)
+        expectReadsGive(c);
+}
+
+// MIDI lets clock and active sensing arrive between any two bytes; taken into a bulk dump they
+// would corrupt it.
+TEST(MIDIStreamAssemblyTest, RealTimeBytesAreNeverPartOfAMessageAndChangeNoFraming) {
+    const AssemblyCase cases[] = {
+        {"inside a pending message, in its reads and as reads of their own",
+         {{0xF0, 0x43, 0xF8, 0x10}, {0xFE}, {0x4C, 0x00, 0x00, 0x00, 0xF8, 0x7F, 0xFF, 0xF7}},
+         {},
+         {kMessage}},
+        {"right before the end of a message and before a message",
+         {{0xF8, 0xF0, 0x7E, 0x7F, 0x06, 0x01, 0xFA, 0xF7}},
+         {},
+         {kIdentity}},
+        {"before a channel message and as a read of its own",
+         {{0xF8, 0x90, 0x3C, 0x40}, {0xFE}},
+         {{0x90, 0x3C, 0x40}},
+         {}},
+        {"while nothing is pending", {{0xF8}, {0xFE, 0xFC}}, {}, {}},
+    };
+    for (const AssemblyCase& c : cases)
+        expectReadsGive(c);
+}
+
+// The message is dropped unfinished: only a message that reached its F7 is handed on.
+TEST(MIDIStreamAssemblyTest, AnyStatusByteButRealTimeEndsAPendingMessage) {
+    const AssemblyCase cases[] = {
+        {"an F0 in a later read starts the next message",
+         {{0xF0, 0x43, 0x10, 0x4C}, {0xF0, 0x7E, 0x7F, 0x06, 0x01, 0xF7}},
+         {},
+         {kIdentity}},
+        {"an F0 in the same read starts the next message",
+         {{0xF0, 0x43, 0x10, 0xF0, 0x7E, 0x7F, 0x06, 0x01, 0xF7}},
+         {},
+         {kIdentity}},
+        {"a note in a read of its own, the rest of the message then stray",
+         {{0xF0, 0x43, 0x10, 0x4C}, {0x90, 0x3C, 0x40}, {0x00, 0x00, 0x00, 0x7F, 0xF7}},
+         {{0x90, 0x3C, 0x40}},
+         {}},
+        {"a note inside the message's read",
+         {{0xF0, 0x43, 0x10, 0x90, 0x3C, 0x40}},
+         {{0x90, 0x3C, 0x40}},
+         {}},
+        {"a system-common byte, itself stray",
+         {{0xF0, 0x43, 0x10, 0xF2, 0x00, 0x00}, {0x4C, 0xF7}},
+         {},
+         {}},
+    };
+    for (const AssemblyCase& c : cases)
+        expectReadsGive(c);
 }
 
 TEST(MIDIStreamAssemblyTest, AMessageThatNeverEndsIsDroppedWithItsRestUntilTheNextBegins) {

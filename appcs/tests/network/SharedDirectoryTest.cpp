@@ -5,6 +5,8 @@
 #include "contsrv/content/ContentEventType.h"
 #include "syssrv/evtsrv/memory/Convertor.h"
 
+#include <optional>
+
 #include <sys/statvfs.h>
 
 namespace AppcsTest {
@@ -64,7 +66,7 @@ protected:
     std::unique_ptr<SambaServer> samba;
 };
 
-TEST_F(SharedDirectoryTest, ASharesDiskSharesAreListedAndItsLoginRemembered) {
+TEST_F(SharedDirectoryTest, ASharesDiskSharesAreListedAndItsLoginRememberedUntilItFails) {
     const auto first = shares(samba->user(), samba->password());
     EXPECT_EQ(first.second, ContSrvResult_Success);
     EXPECT_EQ(first.first, std::vector<std::string>{"music"});
@@ -77,12 +79,19 @@ TEST_F(SharedDirectoryTest, ASharesDiskSharesAreListedAndItsLoginRemembered) {
         listed(EvtTyp_RequestHostList, ContSrvTest::strings({}), EvtTyp_ReceiveHostList);
     EXPECT_EQ(hosts, (std::pair<std::vector<std::string>, std::uint32_t>{{"127.0.0.1"}, 1}));
 
-    // Once the login stops working it is forgotten.
+    // Once the login stops working it is forgotten: the host is no longer listed for it, and a
+    // login that works again is the one remembered (a host still in the table would keep the
+    // old one).
     samba->setPassword("Changed1");
     EXPECT_EQ(shares("", "").second, ContSrvResult_LogonFailure);
+    EXPECT_FALSE(server->networkBrowser().getLoginEntry("127.0.0.1"));
     EXPECT_EQ(shares("", "").second, ContSrvResult_LogonFailure);
     EXPECT_EQ(shares(samba->user(), "wrong").second, ContSrvResult_LogonFailure);
+    EXPECT_FALSE(server->networkBrowser().getLoginEntry("127.0.0.1"));
     EXPECT_EQ(shares(samba->user(), "Changed1").first, std::vector<std::string>{"music"});
+    EXPECT_EQ(server->networkBrowser().getLoginEntry("127.0.0.1"),
+              std::make_optional(NetBrowser::Login{samba->user(), "Changed1"}));
+    EXPECT_EQ(shares("", "").first, std::vector<std::string>{"music"});
     EXPECT_TRUE(leftovers(work).empty());
 }
 

@@ -4,9 +4,11 @@
 #include "appcs/tests/support/OlderFiles.h"
 #include "contsrv/content/ContentEventType.h"
 #include "contsrv/files/File.h"
+#include "contsrv/samples/GenericWaveFile.h"
 #include "contsrv/tests/support/StorageTestSupport.h"
 
 #include <chrono>
+#include <functional>
 #include <mutex>
 #include <set>
 #include <string>
@@ -135,6 +137,15 @@ public:
         record("VT " + std::to_string(type));
         return StationServer::convertFromKoralVT(type, source, destination);
     }
+    unsigned int loadWaveImage(unsigned int clientIndex, ContSrv_vst_rack_qx::GenericWaveFile* file,
+                               unsigned int leftWaveId, unsigned int rightWaveId,
+                               unsigned int waveformNumber, unsigned int keyNumber,
+                               unsigned int reserved) override {
+        loading = file != nullptr ? file->getRequestId() : 0;
+        firstPiece = true;
+        return StationServer::loadWaveImage(clientIndex, file, leftWaveId, rightWaveId,
+                                            waveformNumber, keyNumber, reserved);
+    }
     unsigned int sendWaveImageToMemory(void* data, unsigned int size, unsigned int waveId,
                                        unsigned int offset) override {
         const auto* bytes = static_cast<const std::uint8_t*>(data);
@@ -142,12 +153,20 @@ public:
             std::lock_guard<std::mutex> hold(recording);
             pieces.push_back({waveId, offset, Bytes(bytes, bytes + size)});
         }
+        if (firstPiece && duringLoad) {
+            firstPiece = false;
+            duringLoad(loading);
+        }
         return StationServer::sendWaveImageToMemory(data, size, waveId, offset);
     }
 
     // Read them once the hooks have returned.
     std::vector<std::string> hooks;
     std::vector<Piece> pieces;
+    // Runs with the load's request id when its first piece reaches the wave memory, on the
+    // thread that loads (as a user's cancel comes in the middle of a transfer). Set it before
+    // the load is asked for.
+    std::function<void(unsigned int requestId)> duringLoad;
 
 private:
     void record(std::string hook) {
@@ -156,6 +175,8 @@ private:
     }
 
     std::mutex recording;
+    unsigned int loading = 0;
+    bool firstPiece = false;
 };
 
 } // namespace AppcsTest

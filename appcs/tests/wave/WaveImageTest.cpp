@@ -9,12 +9,14 @@
 #include "contsrv/waveform/WaveformFile.h"
 #include "syssrv/evtsrv/memory/Convertor.h"
 
+#include <set>
 #include <sstream>
 
 namespace AppcsTest {
 namespace {
 
 using namespace ContSrv_vst_rack_qx;
+using SampleFileTestSupport::Bytes;
 using SampleFileTestSupport::putInStore;
 using SampleFileTestSupport::readDiskFile;
 using SampleFileTestSupport::run;
@@ -167,6 +169,70 @@ TEST_F(WaveImageTest, SoxFilesLoadIntoWaveformsAndSaveBackAsSilenceOfTheirShape)
     }
 }
 
+// Where the body of the first chunk with id begins in a sample file (its size field before
+// it), or 0.
+std::size_t chunkBody(const Bytes& file, const char (&id)[5], bool little) {
+    for (std::size_t at = 12; at + 8 <= file.size();) {
+        std::uint32_t size = 0;
+        for (int i = 0; i < 4; ++i) {
+            const std::uint32_t byte = file[at + 4 + static_cast<std::size_t>(i)];
+            size |= byte << (little ? 8 * i : 8 * (3 - i));
+        }
+        if (std::equal(id, id + 4, file.begin() + static_cast<std::ptrdiff_t>(at))) {
+            return at + 8;
+        }
+        at += 8 + size + (size & 1);
+    }
+    return 0;
+}
+
+// A file cut right after the header of its sample chunk (an interrupted copy) loads as a
+// keybank of no frames; saved back it is a whole file again, sample chunk included, which
+// outside readers take. (sox reads no AIFF of 0 frames, not even its own: Python's and
+// libsndfile's readers, which refuse one without its sample chunk, check the AIFF files.)
+TEST_F(WaveImageTest, ASampleCutToNoFramesSavesBackAsAWholeFileWithItsSampleChunk) {
+    const struct {
+        Format format;
+        unsigned int channels;
+        std::size_t sampleHeader; // the sample chunk's id, size and (AIFF) offset and block size
+    } cases[] = {{aiff, 1, 16}, {aiff, 2, 16}, {wav, 1, 8}};
+    for (const auto& c : cases) {
+        const bool little = c.format.load == LoadWav;
+        const std::string tag = std::string(c.format.extension) + "-" + std::to_string(c.channels);
+        SCOPED_TRACE(tag);
+        const std::string path =
+            sample("cut-" + tag + "." + c.format.extension,
+                   "-r 22050 -c " + std::to_string(c.channels) + " -b 16", "synth 100s sine 440");
+        Bytes cut = readDiskFile(path);
+        const std::size_t samples = chunkBody(cut, little ? "data" : "SSND", little);
+        ASSERT_NE(samples, 0u);
+        cut.resize(samples - 8 + c.sampleHeader);
+        putInStore(path, cut);
+        const auto loaded = load(path, c.format.load, ContentNumber_Unused, ContentNumber_All);
+        ASSERT_EQ(loaded.at(1), ProgressValue_End);
+        ASSERT_EQ(keybank(loaded[2]).sampleLength, 0u);
+
+        const std::string saved = folders.in("cut-out-" + tag + "." + c.format.extension);
+        const auto written = save(saved, c.format.save, loaded[2], 0);
+        ASSERT_EQ(written.at(1), ProgressValue_End);
+        const Bytes file = storeBytes(saved);
+        writeDiskFile(saved, file);
+        if (little) {
+            EXPECT_EQ(soxi(saved), "0\n22050\n" + std::to_string(c.channels) + "\n");
+        } else {
+            // "SSND" of 8 bytes: offset 0 and block size 0, then no samples.
+            const std::size_t body = chunkBody(file, "SSND", false);
+            ASSERT_NE(body, 0u);
+            EXPECT_EQ(Bytes(file.begin() + static_cast<std::ptrdiff_t>(body) - 4,
+                            file.begin() + static_cast<std::ptrdiff_t>(body) + 8),
+                      (Bytes{0, 0, 0, 8, 0, 0, 0, 0, 0, 0, 0, 0}));
+            const std::string info = run("sndfile-info " + saved + " 2>&1");
+            EXPECT_NE(info.find("SSND : 8"), std::string::npos) << info;
+        }
+        EXPECT_EQ(python(saved, c.format), "0 22050 " + std::to_string(c.channels) + " 2 0 0\n");
+    }
+}
+
 TEST_F(WaveImageTest, AKeyLoadGoesInFrontOfTheWaveformsKeybanksOnThatKeyAlone) {
     const std::string path = sample("key.wav", "-r 22050 -c 1 -b 16", "synth 300s sine 440");
     const auto whole = load(path, LoadWav, ContentNumber_Unused, ContentNumber_All);
@@ -224,6 +290,67 @@ TEST_F(WaveImageTest, FilesTheWaveMemoryCannotPlayAreRefusedAndLeaveNoWaveform) 
         EXPECT_FALSE(waveformExists(3));
         ContSrv_vst_rack_qx::File::remove(path.c_str());
     }
+}
+
+TEST_F(WaveImageTest, ALoadIntoAWaveformWithoutAFreeKeybankIsRefusedAndChangesNothing) {
+    const std::string path = sample("full.wav", "-r 22050 -c 1 -b 16", "synth 300s sine 440");
+    const auto first = load(path, LoadWav, ContentNumber_Unused, ContentNumber_All);
+    ASSERT_EQ(first.at(1), ProgressValue_End);
+    const unsigned int waveform = first[2];
+    const WaveformData::Keybank k = keybank(waveform);
+    std::string data;
+    ASSERT_EQ(server->getWaveformFileName(waveform, data), ContSrvResult_Success);
+    {
+        WaveformFile file(data.c_str(), OpenMode_ReadWrite);
+        std::unique_ptr<WaveformData> keybanks = file.readWaveformData();
+        ASSERT_TRUE(keybanks);
+        while (keybanks->getFreeKeybankSum() > 0) {
+            ASSERT_EQ(keybanks->insertKeybank(k, 0), ContSrvResult_Success);
+        }
+        EXPECT_EQ(keybanks->getKeybankSum(), 256u);
+        file.closeData(keybanks.release());
+    }
+    const Bytes before = storeBytes(data);
+    server->pieces.clear();
+    client->forget();
+
+    // The server refuses such a load when it is asked for; the waveform may fill up while the
+    // load waits in the queue, and then the load itself refuses it.
+    constexpr unsigned int requestId = 77;
+    WavFile file(path.c_str(), OpenMode_Read, requestId);
+    EXPECT_EQ(server->loadWaveImage(server->getClientPortIndex("Port_Importer"), &file, WaveId_Void,
+                                    WaveId_Void, waveform, ContentNumber_All, 0),
+              ContSrvResult_KeybankAreaFull);
+    const auto reports = client->of(EvtTyp_ProgressLoad);
+    ASSERT_EQ(reports.size(), 1u);
+    EXPECT_EQ(reports[0].words,
+              (std::vector<std::uint32_t>{requestId, ProgressValue_ErrorEnd, ContentNumber_Void,
+                                          ContSrvResult_KeybankAreaFull}));
+    EXPECT_TRUE(server->pieces.empty());
+    EXPECT_EQ(storeBytes(data), before);
+}
+
+TEST_F(WaveImageTest, ACancelledLoadOfANewWaveformRemovesItAgain) {
+    const std::string path = sample("cancelled.wav", "-r 22050 -c 1 -b 16", "synth 5000s sine 440");
+    const std::set<std::string> filesBefore = storeNames();
+    RecordingClient canceller(&manager, "Port_Canceller");
+    std::uint32_t cancelled = 0;
+    server->duringLoad = [&](unsigned int requestId) {
+        MemoryHolder reply(16);
+        canceller.request(EvtTyp_CancelLoad, ContSrvTest::words({requestId}).get(), &reply);
+        cancelled = ContSrvTest::replyWord(reply, 0);
+    };
+    const auto report = load(path, LoadWav, ContentNumber_Unused, ContentNumber_All);
+    EXPECT_EQ(cancelled, ContSrvResult_Success);
+    ASSERT_EQ(report.size(), 4u);
+    EXPECT_EQ(report[1], ProgressValue_CancelEnd);
+    EXPECT_EQ(report[2], ContentNumber_Void);
+    // It stopped after its first piece, and no waveform is left of it, nor its data file.
+    EXPECT_EQ(server->pieces.size(), 1u);
+    for (unsigned int number = 0; number < 8; ++number) {
+        EXPECT_FALSE(waveformExists(number)) << number;
+    }
+    EXPECT_EQ(storeNames(), filesBefore);
 }
 
 TEST_F(WaveImageTest, SavingAKeybankTheWaveformLacksWritesNothing) {

@@ -298,16 +298,17 @@ BDAErr BulkExecuterFileDump::writeFileDump(const FileDumpBuffer& buffer, unsigne
                           pathResult);
         return BDAErrChecker::ERROR_ALL;
     }
-    if (mixing && work_->getContentName(type, number, existing_) == ContSrvResult_NoContent) {
-        if (mixingVoices >= capacity) {
-            dumpPosition(Source, __LINE__, __PRETTY_FUNCTION__);
-            UDebug::dumpError("error: over num of mixing voices [ num of mixvoice = %d ] !\n",
-                              mixingVoices + 1);
-            return BDAErrChecker::ERROR_MIXING_VOICE_FULL;
-        }
-        ++mixingVoices;
+    // A new mixing voice takes a slot once it is written: one whose file could not be opened or
+    // written takes none, so a failure cannot refuse the mixing voices after it.
+    const bool newMixingVoice =
+        mixing && work_->getContentName(type, number, existing_) == ContSrvResult_NoContent;
+    if (newMixingVoice && mixingVoices >= capacity) {
+        dumpPosition(Source, __LINE__, __PRETTY_FUNCTION__);
+        UDebug::dumpError("error: over num of mixing voices [ num of mixvoice = %d ] !\n",
+                          mixingVoices + 1);
+        return BDAErrChecker::ERROR_MIXING_VOICE_FULL;
     }
-    DataFile* file = work_->openDataFile(path_.c_str(), OpenMode_Write);
+    DataFile* file = openForWriting(path_);
     if (file == nullptr) {
         report(__LINE__, __PRETTY_FUNCTION__, "error : contentsWork->openDataFile() !\n");
         return BDAErrChecker::ERROR_ALL;
@@ -336,8 +337,15 @@ BDAErr BulkExecuterFileDump::writeFileDump(const FileDumpBuffer& buffer, unsigne
         UDebug::dumpError("error : contentsData->write() ! [ res size = %d ] \n", written);
         result |= BDAErrChecker::ERROR_ALL;
     }
-    result |= close(file, data, false);
-    return result;
+    const BDAErr closed = close(file, data, false);
+    if (newMixingVoice && written >= count && !BDAErrChecker::isError(closed)) {
+        ++mixingVoices;
+    }
+    return result | closed;
+}
+
+DataFile* BulkExecuterFileDump::openForWriting(const std::string& path) {
+    return work_->openDataFile(path.c_str(), OpenMode_Write);
 }
 
 BDAErr BulkExecuterFileDump::close(DataFile* file, Data* data, bool read) {

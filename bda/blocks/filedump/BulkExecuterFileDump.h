@@ -47,6 +47,10 @@ public:
 
     std::size_t pendingCount() const { return pending_.size(); }
 
+protected:
+    // The content's data file opened for writing; null when it cannot be.
+    virtual ContSrv_vst_rack_qx::DataFile* openForWriting(const std::string& path);
+
 private:
     BDAErr store();
     // Forgets every pending file dump.

@@ -11,8 +11,10 @@ namespace transport_test {
 
 // A transport over the in-process MIDI system with one source it reads (input 1).
 struct VirtualTransport {
-    VirtualTransport() {
-        transport = new TLinuxMIDI(nullptr, std::make_unique<MidiSys_vst_rack_qx::VirtualClient>());
+    // The pauses between packets go by clock (the system's when null).
+    explicit VirtualTransport(TMIDIPacketClock* clock = nullptr) {
+        transport =
+            new TLinuxMIDI(nullptr, std::make_unique<MidiSys_vst_rack_qx::VirtualClient>(), clock);
     }
     ~VirtualTransport() {
         if (transport)

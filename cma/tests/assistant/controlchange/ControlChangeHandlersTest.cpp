@@ -252,9 +252,13 @@ TEST_F(ControlChangeHandlersTest, IncrementAndDecrementStepTheRangeWithinItsLimi
         unsigned char upper, lower;
         unsigned char upperAfter, lowerAfter;
     };
+    // Each limit from both sides: upper 63/64 and 87/88, lower 65/64 and 41/40 on an increment;
+    // upper 64/65, lower 63/64 and 39/40 on a decrement (the ranges end at 88).
     const Case cases[] = {
         {96, 88, 40, 88, 40}, {96, 70, 58, 71, 57}, {96, 60, 70, 64, 64}, {96, 16, 88, 64, 64},
-        {97, 64, 64, 64, 64}, {97, 70, 58, 69, 59}, {97, 88, 16, 87, 40}, {97, 16, 88, 64, 64},
+        {96, 63, 65, 64, 64}, {96, 64, 64, 65, 63}, {96, 87, 41, 88, 40}, {97, 64, 64, 64, 64},
+        {97, 70, 58, 69, 59}, {97, 88, 16, 87, 40}, {97, 16, 88, 64, 64}, {97, 65, 63, 64, 64},
+        {97, 88, 39, 87, 40}, {97, 88, 40, 87, 41},
     };
     selectRpn(0, 0);
     for (const Case& c : cases) {
