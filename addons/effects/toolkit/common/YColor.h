@@ -9,3 +9,6 @@ struct YColor {
 
     friend bool operator==(const YColor&, const YColor&) = default;
 };
+
+// The colour that a canvas or bitmap in transparent mode leaves out.
+inline constexpr YColor kHPX_TransparentColor{255, 0, 255};
