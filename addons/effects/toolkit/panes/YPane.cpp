@@ -4,29 +4,13 @@
 
 #include "addons/effects/toolkit/drawing/YCanvasStateSt.h"
 #include "addons/effects/toolkit/editor/YGuiEditor.h"
-#include "addons/effects/toolkit/events/YEventStateSt.h"
+#include "addons/effects/toolkit/panes/PaneLocalCall.h"
 #include "addons/effects/toolkit/panes/YView.h"
 
 namespace {
 
 bool isZero(const YRect& r) {
     return r.left == 0 && r.top == 0 && r.right == 0 && r.bottom == 0;
-}
-
-// Calls hook with where in the pane's local coordinates, the event's origin set to the pane's
-// editor offset for the call and given back afterwards.
-template <typename Hook>
-auto atPane(const YPane& pane, YEvent* event, const YPoint& where, Hook hook) {
-    if (event == nullptr) {
-        return hook(where);
-    }
-    YEventStateSt state(event);
-    YPoint origin;
-    pane.GetEditorOffset(origin);
-    event->SetOrigin(origin);
-    YPoint local = where;
-    event->ConvertGlobalToLocalPoint(local);
-    return hook(local);
 }
 
 } // namespace
@@ -102,7 +86,7 @@ bool YPane::DoMouseDown(YEvent* event, const YPoint& where, std::int64_t buttons
     if (DoTakeFocus(event, where, pressed, modifiers, time)) {
         return true;
     }
-    return atPane(*this, event, where, [&](const YPoint& local) {
+    return CallAtPane(*this, event, where, [&](const YPoint& local) {
         return MouseDown(event, local, pressed, modifiers, time);
     });
 }
@@ -112,42 +96,43 @@ bool YPane::DoMouseDragged(YEvent* event, const YPoint& where, std::int64_t butt
     if (!isLive()) {
         return DoMouseUp(event, where, buttons, modifiers, time);
     }
-    return atPane(*this, event, where, [&](const YPoint& local) {
+    return CallAtPane(*this, event, where, [&](const YPoint& local) {
         return MouseDragged(event, local, withDoubleClick(buttons), modifiers, time);
     });
 }
 
 bool YPane::DoMouseUp(YEvent* event, const YPoint& where, std::int64_t buttons,
                       std::int64_t modifiers, std::uint64_t time) {
-    return atPane(*this, event, where, [&](const YPoint& local) {
+    return CallAtPane(*this, event, where, [&](const YPoint& local) {
         return MouseUp(event, local, withDoubleClick(buttons), modifiers, time);
     });
 }
 
 bool YPane::DoMouseWheel(YEvent* event, const YPoint& where, std::int64_t notches,
                          std::uint64_t time) {
-    return atPane(*this, event, where,
-                  [&](const YPoint& local) { return MouseWheel(event, local, notches, time); });
+    return CallAtPane(*this, event, where,
+                      [&](const YPoint& local) { return MouseWheel(event, local, notches, time); });
 }
 
 bool YPane::DoKeyDown(YEvent* event, char character, std::int64_t modifiers, std::int64_t keyCode,
                       std::uint64_t time) {
-    return atPane(*this, event, {}, [&](const YPoint&) {
+    return CallAtPane(*this, event, {}, [&](const YPoint&) {
         return KeyDown(event, character, modifiers, keyCode, time);
     });
 }
 
 bool YPane::DoKeyRepeat(YEvent* event, char character, std::int64_t modifiers, std::int64_t keyCode,
                         std::uint64_t time) {
-    return atPane(*this, event, {}, [&](const YPoint&) {
+    return CallAtPane(*this, event, {}, [&](const YPoint&) {
         return KeyRepeat(event, character, modifiers, keyCode, time);
     });
 }
 
 bool YPane::DoKeyUp(YEvent* event, char character, std::int64_t modifiers, std::int64_t keyCode,
                     std::uint64_t time) {
-    return atPane(*this, event, {},
-                  [&](const YPoint&) { return KeyUp(event, character, modifiers, keyCode, time); });
+    return CallAtPane(*this, event, {}, [&](const YPoint&) {
+        return KeyUp(event, character, modifiers, keyCode, time);
+    });
 }
 
 bool YPane::DoTakeFocus(YEvent* event, const YPoint& where, std::int64_t buttons,
@@ -155,7 +140,7 @@ bool YPane::DoTakeFocus(YEvent* event, const YPoint& where, std::int64_t buttons
     if (!isLive()) {
         return false;
     }
-    const bool taken = atPane(*this, event, where, [&](const YPoint& local) {
+    const bool taken = CallAtPane(*this, event, where, [&](const YPoint& local) {
         return TakeFocus(event, local, buttons, modifiers, time);
     });
     if (taken && editor_ != nullptr) {
@@ -175,7 +160,7 @@ bool YPane::DoLooseFocus(bool flag) {
 void YPane::DoBeginMouseOver(YEvent* event, const YPoint& where, std::int64_t buttons,
                              std::int64_t modifiers, std::uint64_t time) {
     if (isLive()) {
-        atPane(*this, event, where, [&](const YPoint& local) {
+        CallAtPane(*this, event, where, [&](const YPoint& local) {
             BeginMouseOver(event, local, buttons, modifiers, time);
         });
     }
@@ -184,8 +169,9 @@ void YPane::DoBeginMouseOver(YEvent* event, const YPoint& where, std::int64_t bu
 void YPane::DoEndMouseOver(YEvent* event, const YPoint& where, std::int64_t buttons,
                            std::int64_t modifiers, std::uint64_t time) {
     if (isLive()) {
-        atPane(*this, event, where,
-               [&](const YPoint& local) { EndMouseOver(event, local, buttons, modifiers, time); });
+        CallAtPane(*this, event, where, [&](const YPoint& local) {
+            EndMouseOver(event, local, buttons, modifiers, time);
+        });
     }
 }
 
@@ -197,8 +183,8 @@ void YPane::DoIdleStuff() {
 
 void YPane::DoIdle(YEvent* event, const YPoint& where, std::int64_t buttons, std::int64_t modifiers,
                    std::uint64_t time) {
-    atPane(*this, event, where,
-           [&](const YPoint& local) { Idle(event, local, buttons, modifiers, time); });
+    CallAtPane(*this, event, where,
+               [&](const YPoint& local) { Idle(event, local, buttons, modifiers, time); });
 }
 
 bool YPane::DoUpdateRect(YCanvas* canvas, std::uint64_t time, const YRect& rect) {
@@ -216,7 +202,7 @@ YPane* YPane::DoHitTest(YEvent* event, const YPoint& where, std::int64_t buttons
     if (!isLive()) {
         return nullptr;
     }
-    const bool hit = atPane(*this, event, where, [&](const YPoint& local) {
+    const bool hit = CallAtPane(*this, event, where, [&](const YPoint& local) {
         return HitTest(event, local, buttons, modifiers, time);
     });
     return hit ? this : nullptr;

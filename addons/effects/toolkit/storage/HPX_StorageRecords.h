@@ -42,6 +42,11 @@ struct HPX_Storage_Bank {
     std::vector<float> defaultValues;
 };
 
+// The rule of every text getter: copies at most length characters of text and writes a
+// terminator at buffer[length], so the buffer holds length + 1 characters. Nothing for a null
+// buffer or a length below 1.
+void CopyTextOut(const char* text, char* buffer, std::int64_t length);
+
 // Resets a parameter record to the defaults above.
 void InitStorageParameter(HPX_Storage_Parameter& record);
 // Empties a bank's name and both value lists.

@@ -1,5 +1,7 @@
 #include "addons/effects/toolkit/storage/YParameterStorageBase.h"
 
+#include "addons/effects/toolkit/storage/HPX_ItemMath.h"
+
 #include <algorithm>
 #include <cmath>
 #include <cstring>
@@ -15,11 +17,7 @@ void copyText(HPX_StorageText& to, const char* text) {
 }
 
 void copyOut(const HPX_StorageText& from, char* buffer, std::int64_t length) {
-    if (buffer == nullptr || length < 1) {
-        return;
-    }
-    std::strncpy(buffer, from.data(), static_cast<std::size_t>(length));
-    buffer[length] = '\0';
+    CopyTextOut(from.data(), buffer, length);
 }
 
 float clampUnit(float v) {
@@ -246,26 +244,15 @@ bool YParameterStorageBase::GetBoolDefaultValue(std::int64_t index) const {
 }
 
 void YParameterStorageBase::SetItemizedValue(std::int64_t index, std::int64_t item) {
-    SetNormalizedValue(index, clampUnit((item + 0.5f) * GetResolution(index)));
+    SetNormalizedValue(index, ItemBandCentre(item, GetResolution(index)));
 }
 
 void YParameterStorageBase::SetItemizedDefaultValue(std::int64_t index, std::int64_t item) {
-    SetNormalizedDefaultValue(index, clampUnit((item + 0.5f) * GetResolution(index)));
-}
-
-std::int64_t YParameterStorageBase::lastItem(float r) {
-    return static_cast<std::int64_t>(1.0f / r + 0.5f - 1.0f);
+    SetNormalizedDefaultValue(index, ItemBandCentre(item, GetResolution(index)));
 }
 
 std::int64_t YParameterStorageBase::itemOf(std::int64_t index, float normalized) const {
-    const float r = GetResolution(index);
-    const float k = normalized / r;
-    // A NaN value reads as the first item rather than an undefined integer.
-    if (!(k > 0.0f)) {
-        return 0;
-    }
-    const std::int64_t last = lastItem(r);
-    return k >= static_cast<float>(last) ? last : static_cast<std::int64_t>(k);
+    return ItemOfNormalized(normalized, GetResolution(index));
 }
 
 std::int64_t YParameterStorageBase::GetItemizedValue(std::int64_t index) const {
@@ -309,7 +296,7 @@ float YParameterStorageBase::GetResolution(std::int64_t index) const {
     if (p == nullptr) {
         return 0.0f;
     }
-    return p->resolution == 0.0f ? 0.01f : p->resolution;
+    return EffectiveResolution(p->resolution);
 }
 
 void YParameterStorageBase::SetFlags(std::int64_t index, std::int64_t flags) {

@@ -127,8 +127,6 @@ protected:
 private:
     const HPX_Storage_Bank* currentBank() const;
     HPX_Storage_Bank* currentBank();
-    // The last item number a normalized value can reach with resolution r.
-    static std::int64_t lastItem(float r);
     std::int64_t itemOf(std::int64_t index, float normalized) const;
 
     std::int64_t currentProgram_ = 0;
