@@ -28,6 +28,12 @@ std::int64_t placeOf(const HPX_MidiNote_Data& state, int place) {
     return place >= 0 && place < kMidiKeys ? state.keys[place] : -1;
 }
 
+void copyOut(const std::array<std::int8_t, kMidiKeys>& from, std::int8_t* buffer) {
+    if (buffer != nullptr) {
+        std::copy(from.begin(), from.end(), buffer);
+    }
+}
+
 } // namespace
 
 void YMidiNoteInfo::AddNoteOff(int, int key, int, std::int64_t frame) {
@@ -107,25 +113,17 @@ bool YMidiNoteInfo::ChangeNoteOnInfo(std::int64_t frame) {
 }
 
 void YMidiNoteInfo::GetVelocityBuffer(std::int8_t* buffer) const {
-    if (buffer != nullptr) {
-        std::copy_n(ring_.ConstGetMarkerValue().velocity.begin(), kMidiKeys, buffer);
-    }
+    copyOut(ring_.ConstGetMarkerValue().velocity, buffer);
 }
 
 void YMidiNoteInfo::GetVelocityBuffer(std::int64_t frame, std::int8_t* buffer) const {
-    if (buffer != nullptr) {
-        std::copy_n(ring_.ConstGetValueByFrame(frame).velocity.begin(), kMidiKeys, buffer);
-    }
+    copyOut(ring_.ConstGetValueByFrame(frame).velocity, buffer);
 }
 
 void YMidiNoteInfo::GetMonoKasBuffer(std::int8_t* buffer) const {
-    if (buffer != nullptr) {
-        std::copy_n(ring_.ConstGetMarkerValue().keys.begin(), kMidiKeys, buffer);
-    }
+    copyOut(ring_.ConstGetMarkerValue().keys, buffer);
 }
 
 void YMidiNoteInfo::GetMonoKasBuffer(std::int64_t frame, std::int8_t* buffer) const {
-    if (buffer != nullptr) {
-        std::copy_n(ring_.ConstGetValueByFrame(frame).keys.begin(), kMidiKeys, buffer);
-    }
+    copyOut(ring_.ConstGetValueByFrame(frame).keys, buffer);
 }

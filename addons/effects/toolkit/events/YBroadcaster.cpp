@@ -4,28 +4,15 @@
 #include "addons/effects/toolkit/events/YListener.h"
 
 YBroadcaster::~YBroadcaster() {
-    while (!listeners_.empty()) {
-        YListener* last = listeners_.back();
-        if (!RemoveListener(last)) {
-            listeners_.pop_back();
-        }
-    }
+    unlinkAll(listeners_, [this](YListener* l) { return RemoveListener(l); });
 }
 
 bool YBroadcaster::AddListener(YListener* listener) {
-    if (!addLink(listeners_, listener)) {
-        return false;
-    }
-    listener->AddBroadcaster(this);
-    return true;
+    return addLink(listeners_, listener, this, &YListener::AddBroadcaster);
 }
 
 bool YBroadcaster::RemoveListener(YListener* listener) {
-    if (!removeLink(listeners_, listener)) {
-        return false;
-    }
-    listener->RemoveBroadcaster(this);
-    return true;
+    return removeLink(listeners_, listener, this, &YListener::RemoveBroadcaster);
 }
 
 bool YBroadcaster::HasListener(YListener* listener) const {
@@ -34,20 +21,19 @@ bool YBroadcaster::HasListener(YListener* listener) const {
 
 // By index, not by iterator: a listener that unlinks itself (or another) while it hears
 // shortens the live list, which must not leave the walk on a freed entry.
-void YBroadcaster::BroadcastValueChanged(std::int64_t index, float value) {
+template <typename Hear> void YBroadcaster::toListeners(Hear hear) {
     for (std::size_t i = 0; broadcasting_ && i < listeners_.size(); ++i) {
         YListener* l = listeners_[i];
         if (l != nullptr && l->IsListening()) {
-            l->ListenToValueChanged(index, value);
+            hear(l);
         }
     }
 }
 
+void YBroadcaster::BroadcastValueChanged(std::int64_t index, float value) {
+    toListeners([&](YListener* l) { l->ListenToValueChanged(index, value); });
+}
+
 void YBroadcaster::BroadcastMessage(std::int64_t id, void* data) {
-    for (std::size_t i = 0; broadcasting_ && i < listeners_.size(); ++i) {
-        YListener* l = listeners_[i];
-        if (l != nullptr && l->IsListening()) {
-            l->ListenToMessage(id, data);
-        }
-    }
+    toListeners([&](YListener* l) { l->ListenToMessage(id, data); });
 }

@@ -26,6 +26,8 @@ public:
     virtual void BroadcastMessage(std::int64_t id, void* data);
 
 private:
+    template <typename Hear> void toListeners(Hear hear);
+
     std::vector<YListener*> listeners_;
     bool broadcasting_ = true;
 };

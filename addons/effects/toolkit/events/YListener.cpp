@@ -4,28 +4,15 @@
 #include "addons/effects/toolkit/events/YLinkList.h"
 
 YListener::~YListener() {
-    while (!broadcasters_.empty()) {
-        YBroadcaster* last = broadcasters_.back();
-        if (!RemoveBroadcaster(last)) {
-            broadcasters_.pop_back();
-        }
-    }
+    unlinkAll(broadcasters_, [this](YBroadcaster* b) { return RemoveBroadcaster(b); });
 }
 
 bool YListener::AddBroadcaster(YBroadcaster* broadcaster) {
-    if (!addLink(broadcasters_, broadcaster)) {
-        return false;
-    }
-    broadcaster->AddListener(this);
-    return true;
+    return addLink(broadcasters_, broadcaster, this, &YBroadcaster::AddListener);
 }
 
 bool YListener::RemoveBroadcaster(YBroadcaster* broadcaster) {
-    if (!removeLink(broadcasters_, broadcaster)) {
-        return false;
-    }
-    broadcaster->RemoveListener(this);
-    return true;
+    return removeLink(broadcasters_, broadcaster, this, &YBroadcaster::RemoveListener);
 }
 
 bool YListener::HasBroadcaster(YBroadcaster* broadcaster) const {

@@ -52,6 +52,15 @@ TEST(MidiEventBufferTest, ReleasingAKeyClosesTheGapInThePressingOrder) {
     events.BeginProcess();
     EXPECT_EQ(heldKeys(events), (std::vector<std::int64_t>{60, 67, -1, -1}));
     EXPECT_EQ(events.GetNoteOnCount(), 2);
+    std::int8_t places[128];
+    std::int8_t velocities[128];
+    events.noteInfo().GetMonoKasBuffer(places);
+    events.noteInfo().GetVelocityBuffer(0, velocities);
+    EXPECT_EQ(places[1], 67);
+    EXPECT_EQ(places[2], -1);
+    EXPECT_EQ(velocities[64], 80); // still held at frame 0
+    events.noteInfo().GetVelocityBuffer(velocities);
+    EXPECT_EQ(velocities[64], 0);
 
     events.EndProcess();
     events.AddEvent(kNoteOn, 67, 0, 0); // velocity 0 releases
