@@ -37,11 +37,6 @@ bool YControl::hasValidTag() const {
     return storage_ != nullptr && GetTag() >= 0 && GetTag() < storage_->GetNumParameters();
 }
 
-bool YControl::DoMouseDown(YEvent* event, const YPoint& where, std::int64_t buttons,
-                           std::int64_t modifiers, std::uint64_t time) {
-    return YPane::DoMouseDown(event, where, buttons, modifiers, time);
-}
-
 bool YControl::stepBy(std::int64_t steps) {
     const float v = GetValue();
     const float n = std::clamp(IncrementNormalizedValue(v, steps), 0.0f, 1.0f);

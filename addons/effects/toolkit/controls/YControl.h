@@ -28,8 +28,6 @@ public:
 
     YControl(YGuiEditor* editor, const YRect& rect, std::int64_t tag);
 
-    bool DoMouseDown(YEvent* event, const YPoint& where, std::int64_t buttons,
-                     std::int64_t modifiers, std::uint64_t time) override;
     // One notch is one step; broadcasts when the value moves.
     bool MouseWheel(YEvent* event, const YPoint& where, std::int64_t notches,
                     std::uint64_t time) override;

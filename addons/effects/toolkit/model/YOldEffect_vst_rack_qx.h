@@ -11,11 +11,7 @@ class YOldEffect_vst_rack_qx : public YEffect {
 public:
     using YEffect::YEffect;
 
-    void SetVuBuffer(YVuBuffer* buffer) override { YEffect::SetVuBuffer(buffer); }
     void SetMidiEvent(YMidiEvent* buffer) override;
-    YVuBuffer* CreateVuBuffer(std::int64_t channels) override {
-        return YEffect::CreateVuBuffer(channels);
-    }
     YMidiEvent* CreateMidiEvent() override;
 
     // The MIDI buffer when it is of this system's kind, else null.
