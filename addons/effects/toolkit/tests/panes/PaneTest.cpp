@@ -161,6 +161,17 @@ TEST_F(PaneTest, SameRectangleIsNoUpdateAndDeletingAPaneLeavesItsView) {
     EXPECT_EQ(survivor.GetSuperView(), nullptr);
 }
 
+TEST_F(PaneTest, UpdateRectangleRedrawsAPaneOnlyWhereItMeetsIt) {
+    RecordingPane pane(&log, "pane", &editor);
+    pane.SetSize({50, 0, 90, 40});
+    pane.WantUpdate(false);
+    pane.DoUpdate(&canvas, 0, {40, 0, 50, 10}); // ends where the pane begins
+    pane.DoUpdate(&canvas, 0, {0, 0, 0, 0});
+    EXPECT_TRUE(drawn().empty());
+    pane.DoUpdate(&canvas, 0, {45, 0, 60, 10});
+    EXPECT_EQ(drawn(), (std::vector<std::string>{"pane Draw", "screen: FillRect 50,0,90,40"}));
+}
+
 TEST_F(PaneTest, ByTagOperationsActOnTheirTagOrOnEveryPane) {
     YPane pane(&editor);
     pane.SetTag(3);
