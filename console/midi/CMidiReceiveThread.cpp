@@ -2,18 +2,9 @@
 
 #include "console/midi/CMidiReceive.h"
 
+#include <QElapsedTimer>
+
 using namespace J5VEditorMidi_vst_rack_qx;
-
-namespace {
-
-// How long a drain waits after the last message of the instrument's maker.
-constexpr qint64 kDrainQuietMs = 500;
-
-bool isMakerMessage(const unsigned char* bytes, int length) {
-    return length >= 4 && bytes[0] == 0xF0 && bytes[1] == 0x43 && bytes[length - 1] == 0xF7;
-}
-
-} // namespace
 
 CMidiReceiveThreadSuper::CMidiReceiveThreadSuper(CMidiReceive* receiver) : m_receive(receiver) {}
 
@@ -29,8 +20,6 @@ void CMidiReceiveThreadSuper::enqueue(const unsigned char* bytes, int length) {
         return;
     thinOutBeforeEnqueue(bytes, length);
     m_queue.push_back(std::make_unique<CMidiReceiveData>(bytes, length));
-    if (m_drain && isMakerMessage(bytes, length))
-        m_drainClock.restart();
     // Woken under the mutex, so a thread about to wait cannot miss it.
     m_dataCondition.wakeAll();
     if (!m_started) {
@@ -47,12 +36,15 @@ void CMidiReceiveThreadSuper::allProcess() {
     // Messages queued but not yet taken count as work too: the thread may not have woken for
     // them yet, and returning then would leave them unprocessed.
     if (QThread::currentThread() != this && (m_busy || !m_queue.empty())) {
-        m_drainClock.start();
+        QElapsedTimer waited;
+        waited.start();
         m_drain = true;
         m_dataCondition.wakeAll();
         while (m_drain && !m_stop)
             m_drainedCondition.wait(&m_mutex);
         m_drain = false;
+        ++m_drainWaits.count;
+        m_drainWaits.nanoseconds += waited.nsecsElapsed();
     }
     lock.unlock();
     setPriority(QThread::NormalPriority);
@@ -79,19 +71,19 @@ bool CMidiReceiveThreadSuper::isQueueEmpty() const {
     return m_queue.empty();
 }
 
+CMidiReceiveThreadSuper::DrainWaits CMidiReceiveThreadSuper::drainWaits() const {
+    QMutexLocker lock(&m_mutex);
+    return m_drainWaits;
+}
+
 void CMidiReceiveThreadSuper::waitForData() {
     while (m_queue.empty() && !m_stop) {
-        if (!m_drain) {
-            m_dataCondition.wait(&m_mutex);
-            continue;
-        }
-        const qint64 left = kDrainQuietMs - m_drainClock.elapsed();
-        if (left > 0)
-            m_dataCondition.wait(&m_mutex, static_cast<unsigned long>(left));
-        if (!m_stop && m_queue.empty() && m_drainClock.elapsed() >= kDrainQuietMs) {
+        // Everything handed in so far has been processed: that is what a drain waits for.
+        if (m_drain) {
             m_drain = false;
             m_drainedCondition.wakeAll();
         }
+        m_dataCondition.wait(&m_mutex);
     }
 }
 

@@ -2,7 +2,6 @@
 
 #include "console/midi/CMidiReceiveData.h"
 
-#include <QElapsedTimer>
 #include <QMutex>
 #include <QThread>
 #include <QWaitCondition>
@@ -26,22 +25,31 @@ public:
 
     // Queues a copy, unless the thread stopped or does not take such messages.
     void enqueue(const unsigned char* bytes, int length);
-    // Returns once the thread has been idle, its queue empty, for 500 ms without a message of
-    // the instrument's maker; at once when the thread is not running, not busy and has nothing
-    // queued.
+    // Returns once the thread has processed every message queued before the call and while it
+    // waits, and has gone idle with its queue empty; at once when the thread is not running, or
+    // not busy with nothing queued. The callers know that the answer they wait for is in (the
+    // last reply a transfer expects has been counted, or its last acknowledge taken), so the
+    // idle thread is the event; no quiet time is waited out.
     void allProcess();
     // Ends the thread; nothing is queued afterwards.
     void stop();
     bool isStop() const;
     bool isQueueEmpty() const;
 
+    // The drains that found the thread with work so far, and the time their callers waited.
+    struct DrainWaits {
+        int count = 0;
+        qint64 nanoseconds = 0;
+    };
+    DrainWaits drainWaits() const;
+
 protected:
     virtual bool isNeededEnqueueData(const unsigned char* bytes, int length) = 0;
     // Runs under the queue mutex before a message is appended.
     virtual void thinOutBeforeEnqueue(const unsigned char*, int) {}
 
-    // Waits for data; with drain set, ends the drain after 500 ms without a maker message.
-    // Called with the mutex held and the queue empty.
+    // Waits for data; with drain set, ends the drain first (the queue is empty and the thread
+    // idle). Called with the mutex held and the queue empty.
     void waitForData();
 
     std::deque<std::unique_ptr<CMidiReceiveData>> m_queue;
@@ -49,11 +57,11 @@ protected:
     mutable QMutex m_mutex;
     QWaitCondition m_dataCondition;
     std::atomic<bool> m_drain{false};
-    QElapsedTimer m_drainClock;
     QWaitCondition m_drainedCondition;
     std::atomic<bool> m_busy{false};
     bool m_stop = false;
     bool m_started = false;
+    DrainWaits m_drainWaits;
 };
 
 // The main receive queue: channel notes and every system-exclusive message except the
