@@ -9,13 +9,13 @@
 // directions) take on a MIDI wire (31,250 baud, 10 bits a byte), in wall time, in the process's
 // CPU time, and in the editor's share of it (the process's less the simulated instrument's own);
 // once with the threads where the system puts them, once with the process on one core.
-// The wall time is mostly waiting: after each bulk feature the receive thread's drain waits for
-// half a second without a message of the instrument.
-// Over a private JACK server: the wall time of one run against the wire time.
+// Over a private JACK server: the wall time of a run against the wire time, and where it goes.
 #include "bench/DeviceMemApi.h"
 #include "bench/WireShare.h"
+#include "bench/WireTimeline.h"
 #include "console/assistant/J5VAssistant_vst_rack_qx.h"
 #include "console/maps/EditorValues.h"
+#include "console/midi/CMidiReceiveThread.h"
 #include "console/sync/CDataSyncManager.h"
 #include "console/tests/support/InstrumentImage.h"
 #include "console/tests/support/InstrumentLinks.h"
@@ -30,7 +30,9 @@
 
 #include <sched.h>
 
+#include <algorithm>
 #include <atomic>
+#include <chrono>
 #include <ctime>
 #include <filesystem>
 #include <optional>
@@ -45,17 +47,41 @@ using namespace J5VEditorMidi_vst_rack_qx;
 
 constexpr int kRunDeadlineMs = 120000;
 
-// The editor host's port pair, counting the bytes the editor receives.
+// What the instrument answers of the editor's messages: parameter requests (3n) and bulk
+// requests (2n) of the instrument's maker, but not the active-sense request that goes out twice a
+// second whatever runs.
+std::optional<krqx::bench::WireTimeline::Kind> answeredRequest(int length, const void* data) {
+    const auto* m = static_cast<const unsigned char*>(data);
+    if (length != 9 || m[0] != 0xF0 || m[1] != 0x43)
+        return std::nullopt;
+    const int kind = m[2] & 0xF0;
+    const bool activeSense = m[5] == 0x70 && m[6] == 0x00 && m[7] == 0x06;
+    if (kind == 0x20)
+        return krqx::bench::WireTimeline::Kind::BulkRequest;
+    if (kind == 0x30 && !activeSense)
+        return krqx::bench::WireTimeline::Kind::ParameterRequest;
+    return std::nullopt;
+}
+
+// The editor host's port pair, counting the bytes the editor receives and noting when its
+// requests leave and the instrument's messages come in.
 class CountingPair : public TransportPortPair {
 public:
     using TransportPortPair::TransportPortPair;
     int read(int length, const void* bytes, bool withoutStatus, bool channel) override {
         received += static_cast<std::size_t>(length);
         ++messages;
+        timeline.messageIn();
         return TransportPortPair::read(length, bytes, withoutStatus, channel);
+    }
+    bool write(int length, const void* data) override {
+        if (const auto request = answeredRequest(length, data))
+            timeline.requestOut(*request);
+        return TransportPortPair::write(length, data);
     }
     std::atomic<std::size_t> received{0};
     std::atomic<std::size_t> messages{0};
+    krqx::bench::WireTimeline timeline;
 };
 
 double processCpuSeconds() {
@@ -205,9 +231,16 @@ BENCHMARK(BM_WholeSyncFromTheInstrument)
     ->UseRealTime()
     ->Unit(benchmark::kMillisecond);
 
+// Argument: JACK's period in frames at 48 kHz. Beside the wall time against the wire time it
+// reports where a run's time goes, per run: the JACK period; the parameter and bulk requests,
+// each of which waits for the instrument's answer before the next goes out, and the time a
+// request was out with its answer not yet in (JACK's latency, a period or more each way, and the
+// instrument's turn), also in periods per round trip; the rest, the editor's own turn between an
+// answer and its next request; and within that the drains, the waits for the receive thread to
+// finish what was received before the next feature starts.
 void BM_WholeSyncFromTheInstrumentOverJack(benchmark::State& state) {
-    // The tests' period: a machine busy with other work still finishes every cycle in time.
-    krqx::testsupport::JackTestServer server;
+    const int frames = static_cast<int>(state.range(0));
+    krqx::testsupport::JackTestServer server(frames);
     SimulatedInstrument instrument;
     JackInstrumentLink link(instrument);
     if (!server.running() || !link.ready()) {
@@ -223,12 +256,50 @@ void BM_WholeSyncFromTheInstrumentOverJack(benchmark::State& state) {
         return;
     }
     const std::size_t wireBytes = connected.measureWireBytes();
-    krqx::bench::measureAgainstWire(state, wireBytes, "allocs_per_sync",
-                                    [&] { return connected.run(); });
+    CMidiReceiveThread& receiveThread = *connected.api->receiveThread();
+    const CMidiReceiveThreadSuper::DrainWaits drainsBefore = receiveThread.drainWaits();
+    const int xrunsBefore = server.xruns();
+    krqx::bench::WireTimeline::Split waits;
+    double wallSeconds = 0;
+    krqx::bench::measureAgainstWire(state, wireBytes, "allocs_per_sync", [&] {
+        connected.pair.timeline.clear();
+        const auto start = krqx::bench::WireTimeline::Clock::now();
+        const bool done = connected.run();
+        wallSeconds +=
+            std::chrono::duration<double>(krqx::bench::WireTimeline::Clock::now() - start).count();
+        const krqx::bench::WireTimeline::Split split = connected.pair.timeline.split();
+        waits.parameterRequests += split.parameterRequests;
+        waits.bulkRequests += split.bulkRequests;
+        waits.waitingSeconds += split.waitingSeconds;
+        return done;
+    });
+    const CMidiReceiveThreadSuper::DrainWaits drainsAfter = receiveThread.drainWaits();
+    const double runs =
+        static_cast<double>(std::max<benchmark::IterationCount>(state.iterations(), 1));
+    const double periodSeconds = frames / 48000.0;
+    const auto requests = static_cast<double>(waits.parameterRequests + waits.bulkRequests);
+    state.counters["jack_period_ms"] = 1000.0 * periodSeconds;
+    state.counters["parameter_requests"] = static_cast<double>(waits.parameterRequests) / runs;
+    state.counters["bulk_requests"] = static_cast<double>(waits.bulkRequests) / runs;
+    state.counters["instrument_wait_ms"] = 1000.0 * waits.waitingSeconds / runs;
+    state.counters["periods_per_round_trip"] =
+        requests > 0 ? waits.waitingSeconds / requests / periodSeconds : 0;
+    state.counters["editor_turn_ms"] = 1000.0 * (wallSeconds - waits.waitingSeconds) / runs;
+    state.counters["drains"] = (drainsAfter.count - drainsBefore.count) / runs;
+    state.counters["drain_ms"] =
+        1e-6 * static_cast<double>(drainsAfter.nanoseconds - drainsBefore.nanoseconds) / runs;
+    // A late cycle can lose a request or an answer; the run then ends with the time-out.
+    state.counters["xruns"] = (server.xruns() - xrunsBefore) / runs;
+    state.counters["wire_ms"] =
+        1000.0 * static_cast<double>(wireBytes) * krqx::bench::MidiWireSecondsPerByte;
 }
+// A period a musician plays with (5.3 ms), and the tests' long one (43 ms).
 BENCHMARK(BM_WholeSyncFromTheInstrumentOverJack)
+    ->ArgName("period_frames")
+    ->Arg(256)
+    ->Arg(2048)
     ->UseRealTime()
-    ->Iterations(1)
+    ->Iterations(3)
     ->Unit(benchmark::kMillisecond);
 
 } // namespace
