@@ -129,8 +129,56 @@ struct Connected {
         api->Release();
         server->release();
     }
-    // One whole run; false when it did not complete.
+    // One whole run; false when it did not complete. Over JACK a run that failed while the
+    // server reported late cycles runs again (twice at most): a late cycle can lose a request or
+    // an answer, and the run then ends with the time-out after ten seconds. Such runs are
+    // counted; a figure that holds one is the server's, not the editor's.
     bool run() {
+        return repeatingLostRuns([&] { return runOnce(); });
+    }
+    // The bytes and messages of one run in both directions.
+    std::size_t measureWireBytes() {
+        const bool done = repeatingLostRuns([&] {
+            instrument.forget();
+            pair.received = 0;
+            pair.messages = 0;
+            return runOnce();
+        });
+        if (!done)
+            return 0;
+        wireMessages = pair.messages + instrument.messages().size();
+        return pair.received + krqx::bench::bytesOf(instrument.messages());
+    }
+
+    SimulatedInstrument& instrument;
+    CountingPair pair;
+    CAppServervst_rack_qx* server = nullptr;
+    J5VIMemAPI_vst_rack_qx* api;
+    SettingsPrefs prefs;
+    std::size_t wireMessages = 0;
+    // The server's late cycles so far; none on the in-process system.
+    std::function<int()> lateCycles;
+    int runsLostToLateCycles = 0;
+    double secondsLostToLateCycles = 0;
+
+private:
+    template <typename Attempt> bool repeatingLostRuns(Attempt attempt) {
+        constexpr int kMostAttempts = 3;
+        for (int attempts = 0; attempts < kMostAttempts; ++attempts) {
+            const int late = lateCycles ? lateCycles() : 0;
+            const auto start = std::chrono::steady_clock::now();
+            pair.timeline.clear();
+            if (attempt())
+                return true;
+            if (!lateCycles || lateCycles() == late)
+                return false;
+            ++runsLostToLateCycles;
+            secondsLostToLateCycles +=
+                std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+        }
+        return false;
+    }
+    bool runOnce() {
         CDataSyncManager& manager = *api->MAPI_getDataSyncManager();
         // The loop wakes for the run's events only, so that the process's CPU time is the run's.
         int end = -1;
@@ -146,23 +194,6 @@ struct Connected {
             loop.exec();
         return end == 100;
     }
-    // The bytes and messages of one run in both directions.
-    std::size_t measureWireBytes() {
-        instrument.forget();
-        pair.received = 0;
-        pair.messages = 0;
-        if (!run())
-            return 0;
-        wireMessages = pair.messages + instrument.messages().size();
-        return pair.received + krqx::bench::bytesOf(instrument.messages());
-    }
-
-    SimulatedInstrument& instrument;
-    CountingPair pair;
-    CAppServervst_rack_qx* server = nullptr;
-    J5VIMemAPI_vst_rack_qx* api;
-    SettingsPrefs prefs;
-    std::size_t wireMessages = 0;
 };
 
 // Keeps every thread of the process on the core the caller runs on while it lives, and gives
@@ -206,6 +237,10 @@ void BM_WholeSyncFromTheInstrument(benchmark::State& state) {
         return;
     }
     const std::size_t wireBytes = connected.measureWireBytes();
+    if (wireBytes == 0) {
+        state.SkipWithError("the measuring run did not complete");
+        return;
+    }
     std::optional<OneCore> oneCore;
     if (state.range(0) != 0)
         oneCore.emplace();
@@ -251,22 +286,33 @@ void BM_WholeSyncFromTheInstrumentOverJack(benchmark::State& state) {
         new TLinuxMIDI(nullptr, MidiSys_vst_rack_qx::openMidiClient(
                                     MidiSys_vst_rack_qx::BackendKind::Jack, "krqx-editor")),
         instrument);
+    connected.lateCycles = [&] { return server.xruns(); };
+    const auto fail = [&](const char* what) {
+        const std::string why = std::string(what) + "; late cycles of the server so far: " +
+                                std::to_string(server.xruns());
+        state.SkipWithError(why.c_str());
+    };
     if (!connected.open() || !link.connectAnswers() || !connected.prepare()) {
-        state.SkipWithError("the first run over JACK did not complete");
+        fail("the first run over JACK did not complete");
         return;
     }
     const std::size_t wireBytes = connected.measureWireBytes();
+    if (wireBytes == 0) {
+        fail("the measuring run did not complete");
+        return;
+    }
     CMidiReceiveThread& receiveThread = *connected.api->receiveThread();
     const CMidiReceiveThreadSuper::DrainWaits drainsBefore = receiveThread.drainWaits();
     const int xrunsBefore = server.xruns();
+    const double lostBefore = connected.secondsLostToLateCycles;
     krqx::bench::WireTimeline::Split waits;
     double wallSeconds = 0;
     krqx::bench::measureAgainstWire(state, wireBytes, "allocs_per_sync", [&] {
-        connected.pair.timeline.clear();
         const auto start = krqx::bench::WireTimeline::Clock::now();
         const bool done = connected.run();
         wallSeconds +=
             std::chrono::duration<double>(krqx::bench::WireTimeline::Clock::now() - start).count();
+        // The timeline holds the run that completed.
         const krqx::bench::WireTimeline::Split split = connected.pair.timeline.split();
         waits.parameterRequests += split.parameterRequests;
         waits.bulkRequests += split.bulkRequests;
@@ -276,6 +322,12 @@ void BM_WholeSyncFromTheInstrumentOverJack(benchmark::State& state) {
     const CMidiReceiveThreadSuper::DrainWaits drainsAfter = receiveThread.drainWaits();
     const double runs =
         static_cast<double>(std::max<benchmark::IterationCount>(state.iterations(), 1));
+    // The share of the wire time without the runs lost to late cycles (the benchmark's time
+    // holds them).
+    const double lostSeconds = connected.secondsLostToLateCycles - lostBefore;
+    wallSeconds -= lostSeconds;
+    const double wireSeconds = static_cast<double>(wireBytes) * krqx::bench::MidiWireSecondsPerByte;
+    state.counters["percent_of_wire_time"] = 100.0 * wallSeconds / runs / wireSeconds;
     const double periodSeconds = frames / 48000.0;
     const auto requests = static_cast<double>(waits.parameterRequests + waits.bulkRequests);
     state.counters["jack_period_ms"] = 1000.0 * periodSeconds;
@@ -290,8 +342,8 @@ void BM_WholeSyncFromTheInstrumentOverJack(benchmark::State& state) {
         1e-6 * static_cast<double>(drainsAfter.nanoseconds - drainsBefore.nanoseconds) / runs;
     // A late cycle can lose a request or an answer; the run then ends with the time-out.
     state.counters["xruns"] = (server.xruns() - xrunsBefore) / runs;
-    state.counters["wire_ms"] =
-        1000.0 * static_cast<double>(wireBytes) * krqx::bench::MidiWireSecondsPerByte;
+    state.counters["runs_lost_to_late_cycles"] = connected.runsLostToLateCycles;
+    state.counters["wire_ms"] = 1000.0 * wireSeconds;
 }
 // A period a musician plays with (5.3 ms), and the tests' long one (43 ms).
 BENCHMARK(BM_WholeSyncFromTheInstrumentOverJack)
