@@ -117,6 +117,8 @@ struct Connected {
             manager.syncSwitch(group) = {SyncDirection_ToDevice, true};
         if (!run())
             return false;
+        // The instrument's last acknowledges of that run are not the measured run's.
+        api->MAPI_allReceivedBulkProcess();
         instrument.setRun(InstrumentImage::kVoiceHeader,
                           InstrumentImage::voiceRun(instrument.messages()));
         for (auto group : {CSyncManager::kSwitchGlobal, CSyncManager::kSwitchCurrent})

@@ -6,6 +6,17 @@
 
 using namespace J5VEditorMidi_vst_rack_qx;
 
+namespace {
+
+// How long a drain waits for an answer the instrument owes after its last message.
+constexpr qint64 kDrainQuietMs = 500;
+
+bool isMakerMessage(const unsigned char* bytes, int length) {
+    return length >= 4 && bytes[0] == 0xF0 && bytes[1] == 0x43 && bytes[length - 1] == 0xF7;
+}
+
+} // namespace
+
 CMidiReceiveThreadSuper::CMidiReceiveThreadSuper(CMidiReceive* receiver) : m_receive(receiver) {}
 
 CMidiReceiveThreadSuper::~CMidiReceiveThreadSuper() {
@@ -20,6 +31,8 @@ void CMidiReceiveThreadSuper::enqueue(const unsigned char* bytes, int length) {
         return;
     thinOutBeforeEnqueue(bytes, length);
     m_queue.push_back(std::make_unique<CMidiReceiveData>(bytes, length));
+    if (m_drain && isMakerMessage(bytes, length))
+        m_drainClock.restart();
     // Woken under the mutex, so a thread about to wait cannot miss it.
     m_dataCondition.wakeAll();
     if (!m_started) {
@@ -35,9 +48,10 @@ void CMidiReceiveThreadSuper::allProcess() {
     QMutexLocker lock(&m_mutex);
     // Messages queued but not yet taken count as work too: the thread may not have woken for
     // them yet, and returning then would leave them unprocessed.
-    if (QThread::currentThread() != this && (m_busy || !m_queue.empty())) {
+    if (QThread::currentThread() != this && (m_busy || !m_queue.empty() || answerOwed())) {
         QElapsedTimer waited;
         waited.start();
+        m_drainClock.start();
         m_drain = true;
         m_dataCondition.wakeAll();
         while (m_drain && !m_stop)
@@ -76,19 +90,46 @@ CMidiReceiveThreadSuper::DrainWaits CMidiReceiveThreadSuper::drainWaits() const 
     return m_drainWaits;
 }
 
+void CMidiReceiveThreadSuper::endDrain() {
+    m_drain = false;
+    m_drainedCondition.wakeAll();
+}
+
 void CMidiReceiveThreadSuper::waitForData() {
     while (m_queue.empty() && !m_stop) {
-        // Everything handed in so far has been processed: that is what a drain waits for.
-        if (m_drain) {
-            m_drain = false;
-            m_drainedCondition.wakeAll();
+        if (!m_drain) {
+            m_dataCondition.wait(&m_mutex);
+            continue;
         }
-        m_dataCondition.wait(&m_mutex);
+        // Everything handed in so far has been processed: that is what a drain waits for,
+        // unless the instrument still owes an answer.
+        if (!answerOwed()) {
+            endDrain();
+            continue;
+        }
+        // An instrument that does not send the answer: the drain ends once the instrument has
+        // been quiet for a while, and the answer is owed no more.
+        const qint64 left = kDrainQuietMs - m_drainClock.elapsed();
+        if (left > 0)
+            m_dataCondition.wait(&m_mutex, static_cast<unsigned long>(left));
+        if (!m_stop && m_queue.empty() && m_drainClock.elapsed() >= kDrainQuietMs) {
+            forgetOwedAnswers();
+            endDrain();
+        }
     }
 }
 
 CMidiReceiveThread::~CMidiReceiveThread() {
     stop();
+}
+
+bool CMidiReceiveThread::answerOwed() const {
+    return m_receive && m_receive->isAcknowledgeOwed();
+}
+
+void CMidiReceiveThread::forgetOwedAnswers() {
+    if (m_receive)
+        m_receive->forgetOwedAcknowledges();
 }
 
 bool CMidiReceiveThread::isNeededEnqueueData(const unsigned char* bytes, int length) {

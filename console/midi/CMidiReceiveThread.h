@@ -2,6 +2,7 @@
 
 #include "console/midi/CMidiReceiveData.h"
 
+#include <QElapsedTimer>
 #include <QMutex>
 #include <QThread>
 #include <QWaitCondition>
@@ -26,10 +27,11 @@ public:
     // Queues a copy, unless the thread stopped or does not take such messages.
     void enqueue(const unsigned char* bytes, int length);
     // Returns once the thread has processed every message queued before the call and while it
-    // waits, and has gone idle with its queue empty; at once when the thread is not running, or
-    // not busy with nothing queued. The callers know that the answer they wait for is in (the
-    // last reply a transfer expects has been counted, or its last acknowledge taken), so the
-    // idle thread is the event; no quiet time is waited out.
+    // waits, and has gone idle with its queue empty, with no answer of the instrument owed
+    // (answerOwed); at once when the thread is not running, or not busy with nothing queued and
+    // nothing owed. The callers drain when the replies a transfer counts are in; the answers it
+    // does not count (the acknowledges of a run's blocks beyond its first) are owed. An owed
+    // answer is waited for until the instrument has been quiet for 500 ms, then forgotten.
     void allProcess();
     // Ends the thread; nothing is queued afterwards.
     void stop();
@@ -49,14 +51,20 @@ protected:
     virtual void thinOutBeforeEnqueue(const unsigned char*, int) {}
 
     // Waits for data; with drain set, ends the drain first (the queue is empty and the thread
-    // idle). Called with the mutex held and the queue empty.
+    // idle) unless an answer is owed. Called with the mutex held and the queue empty.
     void waitForData();
+    void endDrain();
+    // Whether the instrument still owes an answer that a drain waits for; the hooks read and
+    // clear atomic counts only, since they run under the queue mutex.
+    virtual bool answerOwed() const { return false; }
+    virtual void forgetOwedAnswers() {}
 
     std::deque<std::unique_ptr<CMidiReceiveData>> m_queue;
     CMidiReceive* m_receive;
     mutable QMutex m_mutex;
     QWaitCondition m_dataCondition;
     std::atomic<bool> m_drain{false};
+    QElapsedTimer m_drainClock;
     QWaitCondition m_drainedCondition;
     std::atomic<bool> m_busy{false};
     bool m_stop = false;
@@ -82,6 +90,9 @@ protected:
     void run() override;
     bool isNeededEnqueueData(const unsigned char* bytes, int length) override;
     void thinOutBeforeEnqueue(const unsigned char* bytes, int length) override;
+    // The acknowledges of bulk dumps the editor wrote.
+    bool answerOwed() const override;
+    void forgetOwedAnswers() override;
 };
 
 // The queue that sees every system-exclusive message first: heartbeats keep the connection
