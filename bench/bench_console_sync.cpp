@@ -9,13 +9,13 @@
 // directions) take on a MIDI wire (31,250 baud, 10 bits a byte), in wall time, in the process's
 // CPU time, and in the editor's share of it (the process's less the simulated instrument's own);
 // once with the threads where the system puts them, once with the process on one core.
-// The wall time is mostly waiting: after each bulk feature the receive thread's drain waits for
-// half a second without a message of the instrument.
-// Over a private JACK server: the wall time of one run against the wire time.
+// Over a private JACK server: the wall time of a run against the wire time, and where it goes.
 #include "bench/DeviceMemApi.h"
 #include "bench/WireShare.h"
+#include "bench/WireTimeline.h"
 #include "console/assistant/J5VAssistant_vst_rack_qx.h"
 #include "console/maps/EditorValues.h"
+#include "console/midi/CMidiReceiveThread.h"
 #include "console/sync/CDataSyncManager.h"
 #include "console/tests/support/InstrumentImage.h"
 #include "console/tests/support/InstrumentLinks.h"
@@ -30,7 +30,9 @@
 
 #include <sched.h>
 
+#include <algorithm>
 #include <atomic>
+#include <chrono>
 #include <ctime>
 #include <filesystem>
 #include <optional>
@@ -45,17 +47,41 @@ using namespace J5VEditorMidi_vst_rack_qx;
 
 constexpr int kRunDeadlineMs = 120000;
 
-// The editor host's port pair, counting the bytes the editor receives.
+// What the instrument answers of the editor's messages: parameter requests (3n) and bulk
+// requests (2n) of the instrument's maker, but not the active-sense request that goes out twice a
+// second whatever runs.
+std::optional<krqx::bench::WireTimeline::Kind> answeredRequest(int length, const void* data) {
+    const auto* m = static_cast<const unsigned char*>(data);
+    if (length != 9 || m[0] != 0xF0 || m[1] != 0x43)
+        return std::nullopt;
+    const int kind = m[2] & 0xF0;
+    const bool activeSense = m[5] == 0x70 && m[6] == 0x00 && m[7] == 0x06;
+    if (kind == 0x20)
+        return krqx::bench::WireTimeline::Kind::BulkRequest;
+    if (kind == 0x30 && !activeSense)
+        return krqx::bench::WireTimeline::Kind::ParameterRequest;
+    return std::nullopt;
+}
+
+// The editor host's port pair, counting the bytes the editor receives and noting when its
+// requests leave and the instrument's messages come in.
 class CountingPair : public TransportPortPair {
 public:
     using TransportPortPair::TransportPortPair;
     int read(int length, const void* bytes, bool withoutStatus, bool channel) override {
         received += static_cast<std::size_t>(length);
         ++messages;
+        timeline.messageIn();
         return TransportPortPair::read(length, bytes, withoutStatus, channel);
+    }
+    bool write(int length, const void* data) override {
+        if (const auto request = answeredRequest(length, data))
+            timeline.requestOut(*request);
+        return TransportPortPair::write(length, data);
     }
     std::atomic<std::size_t> received{0};
     std::atomic<std::size_t> messages{0};
+    krqx::bench::WireTimeline timeline;
 };
 
 double processCpuSeconds() {
@@ -91,6 +117,8 @@ struct Connected {
             manager.syncSwitch(group) = {SyncDirection_ToDevice, true};
         if (!run())
             return false;
+        // The instrument's last acknowledges of that run are not the measured run's.
+        api->MAPI_allReceivedBulkProcess();
         instrument.setRun(InstrumentImage::kVoiceHeader,
                           InstrumentImage::voiceRun(instrument.messages()));
         for (auto group : {CSyncManager::kSwitchGlobal, CSyncManager::kSwitchCurrent})
@@ -103,8 +131,56 @@ struct Connected {
         api->Release();
         server->release();
     }
-    // One whole run; false when it did not complete.
+    // One whole run; false when it did not complete. Over JACK a run that failed while the
+    // server reported late cycles runs again (twice at most): a late cycle can lose a request or
+    // an answer, and the run then ends with the time-out after ten seconds. Such runs are
+    // counted; a figure that holds one is the server's, not the editor's.
     bool run() {
+        return repeatingLostRuns([&] { return runOnce(); });
+    }
+    // The bytes and messages of one run in both directions.
+    std::size_t measureWireBytes() {
+        const bool done = repeatingLostRuns([&] {
+            instrument.forget();
+            pair.received = 0;
+            pair.messages = 0;
+            return runOnce();
+        });
+        if (!done)
+            return 0;
+        wireMessages = pair.messages + instrument.messages().size();
+        return pair.received + krqx::bench::bytesOf(instrument.messages());
+    }
+
+    SimulatedInstrument& instrument;
+    CountingPair pair;
+    CAppServervst_rack_qx* server = nullptr;
+    J5VIMemAPI_vst_rack_qx* api;
+    SettingsPrefs prefs;
+    std::size_t wireMessages = 0;
+    // The server's late cycles so far; none on the in-process system.
+    std::function<int()> lateCycles;
+    int runsLostToLateCycles = 0;
+    double secondsLostToLateCycles = 0;
+
+private:
+    template <typename Attempt> bool repeatingLostRuns(Attempt attempt) {
+        constexpr int kMostAttempts = 3;
+        for (int attempts = 0; attempts < kMostAttempts; ++attempts) {
+            const int late = lateCycles ? lateCycles() : 0;
+            const auto start = std::chrono::steady_clock::now();
+            pair.timeline.clear();
+            if (attempt())
+                return true;
+            if (!lateCycles || lateCycles() == late)
+                return false;
+            ++runsLostToLateCycles;
+            secondsLostToLateCycles +=
+                std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+        }
+        return false;
+    }
+    bool runOnce() {
         CDataSyncManager& manager = *api->MAPI_getDataSyncManager();
         // The loop wakes for the run's events only, so that the process's CPU time is the run's.
         int end = -1;
@@ -120,23 +196,6 @@ struct Connected {
             loop.exec();
         return end == 100;
     }
-    // The bytes and messages of one run in both directions.
-    std::size_t measureWireBytes() {
-        instrument.forget();
-        pair.received = 0;
-        pair.messages = 0;
-        if (!run())
-            return 0;
-        wireMessages = pair.messages + instrument.messages().size();
-        return pair.received + krqx::bench::bytesOf(instrument.messages());
-    }
-
-    SimulatedInstrument& instrument;
-    CountingPair pair;
-    CAppServervst_rack_qx* server = nullptr;
-    J5VIMemAPI_vst_rack_qx* api;
-    SettingsPrefs prefs;
-    std::size_t wireMessages = 0;
 };
 
 // Keeps every thread of the process on the core the caller runs on while it lives, and gives
@@ -180,6 +239,10 @@ void BM_WholeSyncFromTheInstrument(benchmark::State& state) {
         return;
     }
     const std::size_t wireBytes = connected.measureWireBytes();
+    if (wireBytes == 0) {
+        state.SkipWithError("the measuring run did not complete");
+        return;
+    }
     std::optional<OneCore> oneCore;
     if (state.range(0) != 0)
         oneCore.emplace();
@@ -205,9 +268,16 @@ BENCHMARK(BM_WholeSyncFromTheInstrument)
     ->UseRealTime()
     ->Unit(benchmark::kMillisecond);
 
+// Argument: JACK's period in frames at 48 kHz. Beside the wall time against the wire time it
+// reports where a run's time goes, per run: the JACK period; the parameter and bulk requests,
+// each of which waits for the instrument's answer before the next goes out, and the time a
+// request was out with its answer not yet in (JACK's latency, a period or more each way, and the
+// instrument's turn), also in periods per round trip; the rest, the editor's own turn between an
+// answer and its next request; and within that the drains, the waits for the receive thread to
+// finish what was received before the next feature starts.
 void BM_WholeSyncFromTheInstrumentOverJack(benchmark::State& state) {
-    // The tests' period: a machine busy with other work still finishes every cycle in time.
-    krqx::testsupport::JackTestServer server;
+    const int frames = static_cast<int>(state.range(0));
+    krqx::testsupport::JackTestServer server(frames);
     SimulatedInstrument instrument;
     JackInstrumentLink link(instrument);
     if (!server.running() || !link.ready()) {
@@ -218,17 +288,72 @@ void BM_WholeSyncFromTheInstrumentOverJack(benchmark::State& state) {
         new TLinuxMIDI(nullptr, MidiSys_vst_rack_qx::openMidiClient(
                                     MidiSys_vst_rack_qx::BackendKind::Jack, "krqx-editor")),
         instrument);
+    connected.lateCycles = [&] { return server.xruns(); };
+    const auto fail = [&](const char* what) {
+        const std::string why = std::string(what) + "; late cycles of the server so far: " +
+                                std::to_string(server.xruns());
+        state.SkipWithError(why.c_str());
+    };
     if (!connected.open() || !link.connectAnswers() || !connected.prepare()) {
-        state.SkipWithError("the first run over JACK did not complete");
+        fail("the first run over JACK did not complete");
         return;
     }
     const std::size_t wireBytes = connected.measureWireBytes();
-    krqx::bench::measureAgainstWire(state, wireBytes, "allocs_per_sync",
-                                    [&] { return connected.run(); });
+    if (wireBytes == 0) {
+        fail("the measuring run did not complete");
+        return;
+    }
+    CMidiReceiveThread& receiveThread = *connected.api->receiveThread();
+    const CMidiReceiveThreadSuper::DrainWaits drainsBefore = receiveThread.drainWaits();
+    const int xrunsBefore = server.xruns();
+    const double lostBefore = connected.secondsLostToLateCycles;
+    krqx::bench::WireTimeline::Split waits;
+    double wallSeconds = 0;
+    krqx::bench::measureAgainstWire(state, wireBytes, "allocs_per_sync", [&] {
+        const auto start = krqx::bench::WireTimeline::Clock::now();
+        const bool done = connected.run();
+        wallSeconds +=
+            std::chrono::duration<double>(krqx::bench::WireTimeline::Clock::now() - start).count();
+        // The timeline holds the run that completed.
+        const krqx::bench::WireTimeline::Split split = connected.pair.timeline.split();
+        waits.parameterRequests += split.parameterRequests;
+        waits.bulkRequests += split.bulkRequests;
+        waits.waitingSeconds += split.waitingSeconds;
+        return done;
+    });
+    const CMidiReceiveThreadSuper::DrainWaits drainsAfter = receiveThread.drainWaits();
+    const double runs =
+        static_cast<double>(std::max<benchmark::IterationCount>(state.iterations(), 1));
+    // The share of the wire time without the runs lost to late cycles (the benchmark's time
+    // holds them).
+    const double lostSeconds = connected.secondsLostToLateCycles - lostBefore;
+    wallSeconds -= lostSeconds;
+    const double wireSeconds = static_cast<double>(wireBytes) * krqx::bench::MidiWireSecondsPerByte;
+    state.counters["percent_of_wire_time"] = 100.0 * wallSeconds / runs / wireSeconds;
+    const double periodSeconds = frames / 48000.0;
+    const auto requests = static_cast<double>(waits.parameterRequests + waits.bulkRequests);
+    state.counters["jack_period_ms"] = 1000.0 * periodSeconds;
+    state.counters["parameter_requests"] = static_cast<double>(waits.parameterRequests) / runs;
+    state.counters["bulk_requests"] = static_cast<double>(waits.bulkRequests) / runs;
+    state.counters["instrument_wait_ms"] = 1000.0 * waits.waitingSeconds / runs;
+    state.counters["periods_per_round_trip"] =
+        requests > 0 ? waits.waitingSeconds / requests / periodSeconds : 0;
+    state.counters["editor_turn_ms"] = 1000.0 * (wallSeconds - waits.waitingSeconds) / runs;
+    state.counters["drains"] = (drainsAfter.count - drainsBefore.count) / runs;
+    state.counters["drain_ms"] =
+        1e-6 * static_cast<double>(drainsAfter.nanoseconds - drainsBefore.nanoseconds) / runs;
+    // A late cycle can lose a request or an answer; the run then ends with the time-out.
+    state.counters["xruns"] = (server.xruns() - xrunsBefore) / runs;
+    state.counters["runs_lost_to_late_cycles"] = connected.runsLostToLateCycles;
+    state.counters["wire_ms"] = 1000.0 * wireSeconds;
 }
+// A period a musician plays with (5.3 ms), and the tests' long one (43 ms).
 BENCHMARK(BM_WholeSyncFromTheInstrumentOverJack)
+    ->ArgName("period_frames")
+    ->Arg(256)
+    ->Arg(2048)
     ->UseRealTime()
-    ->Iterations(1)
+    ->Iterations(3)
     ->Unit(benchmark::kMillisecond);
 
 } // namespace

@@ -50,6 +50,13 @@ JackTestServer::JackTestServer(int framesPerPeriod) : name_(privateName()) {
     // cycle, and one without a process callback can stall the graph.
     jack_set_process_callback(
         control_, [](jack_nframes_t, void*) { return 0; }, nullptr);
+    jack_set_xrun_callback(
+        control_,
+        [](void* self) {
+            ++static_cast<JackTestServer*>(self)->xruns_;
+            return 0;
+        },
+        this);
     jack_activate(control_);
 }
 

@@ -4,6 +4,7 @@
 
 #include <jack/jack.h>
 
+#include <atomic>
 #include <chrono>
 #include <memory>
 #include <string>
@@ -31,6 +32,9 @@ public:
 
     // Starts a program as a client of this server.
     std::unique_ptr<ChildProcess> startClient(const std::vector<std::string>& argv) const;
+    // The cycles the server reported late so far (xruns): MIDI events of a late cycle can be
+    // lost.
+    int xruns() const { return xruns_.load(); }
     // Waits until a MIDI port of that full name ("client:port") exists and its client is active.
     bool waitForPort(const std::string& port,
                      std::chrono::milliseconds timeout = std::chrono::seconds(10)) const;
@@ -41,6 +45,7 @@ private:
     std::string name_;
     std::unique_ptr<ChildProcess> server_;
     jack_client_t* control_ = nullptr;
+    std::atomic<int> xruns_{0};
 };
 
 // The folder of test helper scripts (jack_midi_send.py).

@@ -119,6 +119,11 @@ void J5VIMemAPI_vst_rack_qx::MAPI_allReceivedBulkProcess() {
     // The receive thread takes the API mutex for each message it hands to the model: a caller
     // that holds it (a transfer's last step reports its end under it) lets go while it waits.
     ApiReleaser release(*this);
+    {
+        // A message goes to the pre-receive queue first, where the last reply of a transfer is
+        // counted, and then to this one: a message being handed in is in both before the wait.
+        QWriteLocker handedIn(&m_inputGate);
+    }
     m_receiveThread->allProcess();
 }
 

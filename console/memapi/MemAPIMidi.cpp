@@ -74,10 +74,16 @@ HRESULT J5VIMemAPI_vst_rack_qx::MAPI_writeMIDI(const void* data, int length) con
         m_midiReceive->modechangeCountInc();
     if (!MAPI_prefs())
         return E_FAIL;
+    // Counted before it goes: the acknowledge can come back before the write returns.
+    const bool bulkDump = m_midiReceive && CBulkDump::isBulkDump(length, bytes);
+    if (bulkDump)
+        m_midiReceive->bulkDumpWritten();
     if (portType() == kAsyncPortType)
         written = m_asyncManager && m_asyncManager->output(bytes, length);
     else
         written = m_editorProxy && m_editorProxy->write(length, data);
+    if (bulkDump && !written)
+        m_midiReceive->acknowledgeSettled();
     return written ? S_OK : E_FAIL;
 }
 

@@ -64,6 +64,13 @@ void CMidiReceive::setExpectedReplyNum(int num) {
     receivedReplies = 0;
 }
 
+void CMidiReceive::acknowledgeSettled() {
+    // Never below none: acknowledges the editor did not count (a transfer started elsewhere).
+    for (int owed = acknowledgesOwed.load();
+         owed > 0 && !acknowledgesOwed.compare_exchange_weak(owed, owed - 1);) {
+    }
+}
+
 void CMidiReceive::modechangeCountInc() {
     QMutexLocker lock(&mutex);
     ++modeChangeCount;
@@ -306,6 +313,7 @@ bool CMidiReceive::rcvIgnoreParameterChange(int length, const unsigned char* byt
 bool CMidiReceive::rcvAcknowledge(int length, const unsigned char* bytes) {
     if (!CAcknowledge::isAcknowledge(length, bytes))
         return false;
+    acknowledgeSettled();
     // The count changes under the memory API's lock, so an acknowledge that arrives while a
     // step still writes waits for the step's new expected count. The next block goes out only
     // when the instrument took the expected number.

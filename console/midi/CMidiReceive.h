@@ -61,6 +61,15 @@ public:
     using Clock = qint64 (*)();
     void setClock(Clock now) { clock = now; }
 
+    // Bulk dumps written to the instrument that it has not acknowledged yet: the instrument
+    // acknowledges each block it accepts, also the blocks of a run that a transfer step counts
+    // as one. A drain of the receive thread waits for them; one that gives up on them forgets.
+    void bulkDumpWritten() { ++acknowledgesOwed; }
+    // An owed acknowledge arrived, or is owed no more (the write failed).
+    void acknowledgeSettled();
+    bool isAcknowledgeOwed() const { return acknowledgesOwed.load() > 0; }
+    void forgetOwedAcknowledges() { acknowledgesOwed = 0; }
+
     int expectedReplyNum() const { return expectedReplies; }
     int receivedReplyNum() const { return receivedReplies; }
     bool isBulkRequestRunning() const { return bulkRequestRunning; }
@@ -110,6 +119,7 @@ private:
     unsigned char meterBuffer[11] = {};
     std::atomic<int> expectedReplies{0};
     std::atomic<int> receivedReplies{0};
+    std::atomic<int> acknowledgesOwed{0};
     // Unset (0) until the sync sender first sends.
     std::atomic<qint64> lastSyncTime{0};
     Clock clock = nullptr;

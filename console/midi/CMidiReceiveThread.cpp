@@ -2,11 +2,13 @@
 
 #include "console/midi/CMidiReceive.h"
 
+#include <QElapsedTimer>
+
 using namespace J5VEditorMidi_vst_rack_qx;
 
 namespace {
 
-// How long a drain waits after the last message of the instrument's maker.
+// How long a drain waits for an answer the instrument owes after its last message.
 constexpr qint64 kDrainQuietMs = 500;
 
 bool isMakerMessage(const unsigned char* bytes, int length) {
@@ -46,13 +48,17 @@ void CMidiReceiveThreadSuper::allProcess() {
     QMutexLocker lock(&m_mutex);
     // Messages queued but not yet taken count as work too: the thread may not have woken for
     // them yet, and returning then would leave them unprocessed.
-    if (QThread::currentThread() != this && (m_busy || !m_queue.empty())) {
+    if (QThread::currentThread() != this && (m_busy || !m_queue.empty() || answerOwed())) {
+        QElapsedTimer waited;
+        waited.start();
         m_drainClock.start();
         m_drain = true;
         m_dataCondition.wakeAll();
         while (m_drain && !m_stop)
             m_drainedCondition.wait(&m_mutex);
         m_drain = false;
+        ++m_drainWaits.count;
+        m_drainWaits.nanoseconds += waited.nsecsElapsed();
     }
     lock.unlock();
     setPriority(QThread::NormalPriority);
@@ -79,24 +85,51 @@ bool CMidiReceiveThreadSuper::isQueueEmpty() const {
     return m_queue.empty();
 }
 
+CMidiReceiveThreadSuper::DrainWaits CMidiReceiveThreadSuper::drainWaits() const {
+    QMutexLocker lock(&m_mutex);
+    return m_drainWaits;
+}
+
+void CMidiReceiveThreadSuper::endDrain() {
+    m_drain = false;
+    m_drainedCondition.wakeAll();
+}
+
 void CMidiReceiveThreadSuper::waitForData() {
     while (m_queue.empty() && !m_stop) {
         if (!m_drain) {
             m_dataCondition.wait(&m_mutex);
             continue;
         }
+        // Everything handed in so far has been processed: that is what a drain waits for,
+        // unless the instrument still owes an answer.
+        if (!answerOwed()) {
+            endDrain();
+            continue;
+        }
+        // An instrument that does not send the answer: the drain ends once the instrument has
+        // been quiet for a while, and the answer is owed no more.
         const qint64 left = kDrainQuietMs - m_drainClock.elapsed();
         if (left > 0)
             m_dataCondition.wait(&m_mutex, static_cast<unsigned long>(left));
         if (!m_stop && m_queue.empty() && m_drainClock.elapsed() >= kDrainQuietMs) {
-            m_drain = false;
-            m_drainedCondition.wakeAll();
+            forgetOwedAnswers();
+            endDrain();
         }
     }
 }
 
 CMidiReceiveThread::~CMidiReceiveThread() {
     stop();
+}
+
+bool CMidiReceiveThread::answerOwed() const {
+    return m_receive && m_receive->isAcknowledgeOwed();
+}
+
+void CMidiReceiveThread::forgetOwedAnswers() {
+    if (m_receive)
+        m_receive->forgetOwedAcknowledges();
 }
 
 bool CMidiReceiveThread::isNeededEnqueueData(const unsigned char* bytes, int length) {

@@ -26,23 +26,38 @@ public:
 
     // Queues a copy, unless the thread stopped or does not take such messages.
     void enqueue(const unsigned char* bytes, int length);
-    // Returns once the thread has been idle, its queue empty, for 500 ms without a message of
-    // the instrument's maker; at once when the thread is not running, not busy and has nothing
-    // queued.
+    // Returns once the thread has processed every message queued before the call and while it
+    // waits, and has gone idle with its queue empty, with no answer of the instrument owed
+    // (answerOwed); at once when the thread is not running, or not busy with nothing queued and
+    // nothing owed. The callers drain when the replies a transfer counts are in; the answers it
+    // does not count (the acknowledges of a run's blocks beyond its first) are owed. An owed
+    // answer is waited for until the instrument has been quiet for 500 ms, then forgotten.
     void allProcess();
     // Ends the thread; nothing is queued afterwards.
     void stop();
     bool isStop() const;
     bool isQueueEmpty() const;
 
+    // The drains that found the thread with work so far, and the time their callers waited.
+    struct DrainWaits {
+        int count = 0;
+        qint64 nanoseconds = 0;
+    };
+    DrainWaits drainWaits() const;
+
 protected:
     virtual bool isNeededEnqueueData(const unsigned char* bytes, int length) = 0;
     // Runs under the queue mutex before a message is appended.
     virtual void thinOutBeforeEnqueue(const unsigned char*, int) {}
 
-    // Waits for data; with drain set, ends the drain after 500 ms without a maker message.
-    // Called with the mutex held and the queue empty.
+    // Waits for data; with drain set, ends the drain first (the queue is empty and the thread
+    // idle) unless an answer is owed. Called with the mutex held and the queue empty.
     void waitForData();
+    void endDrain();
+    // Whether the instrument still owes an answer that a drain waits for; the hooks read and
+    // clear atomic counts only, since they run under the queue mutex.
+    virtual bool answerOwed() const { return false; }
+    virtual void forgetOwedAnswers() {}
 
     std::deque<std::unique_ptr<CMidiReceiveData>> m_queue;
     CMidiReceive* m_receive;
@@ -54,6 +69,7 @@ protected:
     std::atomic<bool> m_busy{false};
     bool m_stop = false;
     bool m_started = false;
+    DrainWaits m_drainWaits;
 };
 
 // The main receive queue: channel notes and every system-exclusive message except the
@@ -74,6 +90,9 @@ protected:
     void run() override;
     bool isNeededEnqueueData(const unsigned char* bytes, int length) override;
     void thinOutBeforeEnqueue(const unsigned char* bytes, int length) override;
+    // The acknowledges of bulk dumps the editor wrote.
+    bool answerOwed() const override;
+    void forgetOwedAnswers() override;
 };
 
 // The queue that sees every system-exclusive message first: heartbeats keep the connection

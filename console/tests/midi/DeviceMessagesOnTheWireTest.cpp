@@ -289,6 +289,38 @@ TEST_F(DeviceMessagesTest, AMessageForTheModelWaitsWhileTheReceiveSideHoldsTheAp
     EXPECT_EQ(api->MAPI_getIndParam(kSystemParam8, kMasterVolume, 0, false, nullptr), 5);
 }
 
+// The instrument acknowledges every block it takes, also the blocks of a run that a transfer
+// counts as one; a wait for what was received waits for those acknowledges too, so that they
+// cannot be taken for the replies of the transfer that comes next. An instrument that never
+// sends them is given up on once it has been quiet.
+TEST_F(DeviceMessagesTest, AWaitForWhatWasReceivedWaitsForTheAcknowledgesOfWrittenBlocks) {
+    constexpr int kEditorPort = 1;
+    CMidiReceive& receiver = *api->midiReceiver();
+    // The receive thread runs from its first message on.
+    ASSERT_EQ(api->MAPI_readMIDIFromPort(kEditorPort, kMasterVolume5.data(),
+                                         static_cast<int>(kMasterVolume5.size()), false, false),
+              S_OK);
+    api->MAPI_allReceivedBulkProcess();
+
+    // A slow instrument: each acknowledge comes 200 ms after its block.
+    instrument.answerDelayMs = 200;
+    const int before = receiver.receivedReplyNum();
+    for (int block = 0; block < 3; ++block)
+        ASSERT_TRUE(assistant().sendStoreToFlash());
+    EXPECT_TRUE(receiver.isAcknowledgeOwed());
+    api->MAPI_allReceivedBulkProcess();
+    EXPECT_EQ(receiver.receivedReplyNum(), before + 3);
+    EXPECT_FALSE(receiver.isAcknowledgeOwed());
+
+    instrument.answerDelayMs = 0;
+    instrument.dropAcknowledges = true;
+    ASSERT_TRUE(assistant().sendStoreToFlash());
+    ASSERT_TRUE(instrument.waitForMessages(4));
+    api->MAPI_allReceivedBulkProcess();
+    EXPECT_FALSE(receiver.isAcknowledgeOwed());
+    EXPECT_EQ(receiver.receivedReplyNum(), before + 3);
+}
+
 TEST_F(DeviceMessagesTest, AWaitForWhatWasReceivedLetsTheReceiveThreadReachTheModel) {
     // A transfer's end is reported under the API's lock (held twice here, a caller inside a
     // caller); waiting there for the received messages must not keep them from the model.

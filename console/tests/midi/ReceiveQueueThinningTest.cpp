@@ -8,8 +8,7 @@
 
 #include <gtest/gtest.h>
 
-#include <QElapsedTimer>
-
+#include <atomic>
 #include <chrono>
 #include <condition_variable>
 #include <mutex>
@@ -148,7 +147,10 @@ TEST_F(ReceiveQueueTest, HeartbeatsReachOnlyThePreReceiveThread) {
     EXPECT_EQ(hex(receiver.taken(receiver.main)), hex({change}));
 }
 
-TEST_F(ReceiveQueueTest, ADrainReturnsOnceTheThreadWasQuietForHalfASecond) {
+// What a drain waits for: everything queued before it and while it waits is processed; then it
+// ends, without waiting for the instrument to fall quiet. The instrument here keeps sending while
+// the drain runs; a drain that waited for a quiet time would end only after it stopped.
+TEST_F(ReceiveQueueTest, ADrainEndsOnceEverythingQueuedIsProcessed) {
     CPreMidiReceiveThread pre{&receiver};
     const struct {
         const char* what;
@@ -161,20 +163,45 @@ TEST_F(ReceiveQueueTest, ADrainReturnsOnceTheThreadWasQuietForHalfASecond) {
         // Not running yet: nothing to wait for.
         t.queue.allProcess();
 
+        // Busy with the first message, two more behind it.
         receiver.hold();
+        const std::size_t before = receiver.taken(t.entry).size();
         enqueue(t.queue, partVolume(0, 1));
-        ASSERT_TRUE(receiver.waitFor(t.entry, 1));
-        // Busy: the drain waits until the thread has been quiet for half a second.
-        std::thread releaser([&] {
-            std::this_thread::sleep_for(std::chrono::milliseconds(100));
-            receiver.release();
+        ASSERT_TRUE(receiver.waitFor(t.entry, before + 1));
+        enqueue(t.queue, partVolume(0, 2));
+        enqueue(t.queue, partVolume(1, 3));
+
+        // The instrument lets the first message go, then sends a message every 20 ms, for up
+        // to ten seconds or until the drain has ended.
+        std::mutex mutex;
+        std::condition_variable drainedChanged;
+        bool drained = false;
+        std::atomic<bool> ranOut{false};
+        std::thread instrument([&] {
+            for (int sent = 0; sent < 500; ++sent) {
+                std::unique_lock lock(mutex);
+                if (drainedChanged.wait_for(lock, std::chrono::milliseconds(20),
+                                            [&] { return drained; }))
+                    return;
+                lock.unlock();
+                if (sent == 0)
+                    receiver.release();
+                enqueue(t.queue, SimulatedInstrument::parameterChange(
+                                     0x37, 2, 0x0F, {static_cast<unsigned char>(sent % 128)}));
+            }
+            ranOut = true;
         });
-        QElapsedTimer clock;
-        clock.start();
         t.queue.allProcess();
-        releaser.join();
-        EXPECT_GE(clock.elapsed(), 500);
-        EXPECT_TRUE(t.queue.isQueueEmpty());
+        const bool endedWhileSending = !ranOut;
+        const std::size_t processed = receiver.taken(t.entry).size() - before;
+        {
+            std::lock_guard lock(mutex);
+            drained = true;
+        }
+        drainedChanged.notify_all();
+        instrument.join();
+        EXPECT_TRUE(endedWhileSending);
+        EXPECT_GE(processed, 3u);
     }
 }
 
