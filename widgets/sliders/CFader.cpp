@@ -172,7 +172,7 @@ void CFader::valueChange() {
             memApi->MAPI_setIndParam(element(), param(), channel(), value(),
                                      memApi->MAPI_dirtyAllFlags(nullptr), IMemAPI::kPostNotify);
         if (signalsBlocked())
-            QTimer::singleShot(kDeferredTextDelay, this, &CFader::emit_textualValueChange);
+            deferText();
         else
             emit_textualValueChange();
     } else {
@@ -180,6 +180,16 @@ void CFader::valueChange() {
     }
     updateErasePixmap();
     update();
+}
+
+void CFader::deferText() {
+    if (!textTimer) {
+        textTimer = new QTimer(this);
+        textTimer->setObjectName(QStringLiteral("textTimer"));
+        textTimer->setSingleShot(true);
+        connect(textTimer, &QTimer::timeout, this, &CFader::emit_textualValueChange);
+    }
+    textTimer->start(kDeferredTextDelay);
 }
 
 void CFader::emit_textualValueChange() {
@@ -227,7 +237,7 @@ void CFader::slideTimer() {
     const int t = goodPart(rampTarget());
     const int r = getRealPosition();
     if (rampForward() ? r < t : r > t)
-        QTimer::singleShot(kRampInterval, this, &CFader::slideTimer);
+        scheduleRampStep(kRampInterval);
 }
 
 void CFader::autoMovingMousemove(QPoint p) {

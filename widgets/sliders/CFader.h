@@ -6,6 +6,7 @@
 #include <QColor>
 #include <QMouseEvent>
 #include <QPixmap>
+#include <QTimer>
 
 // The fader of the editor views: a slider bound to one parameter by named address and drawn
 // from pictures (a background and a knob cut into cells, or one strip of a frame per value). A
@@ -115,7 +116,11 @@ private:
     bool flip = false;
     bool useDisabled = false;
     bool toolTipFlag = false;
+    // The value text of a change made while signals are blocked.
+    void deferText();
+
     int table = 5;
+    QTimer* textTimer = nullptr;
     QPixmap thumb;
     QPixmap background;
 };

@@ -229,8 +229,10 @@ void CSlider::mousePressEvent(QMouseEvent* e) {
                 before = !before;
             dragState = before ? kPagingDown : kPagingUp;
             before ? subtractPage() : addPage();
-            if (!repeatTimer)
+            if (!repeatTimer) {
                 repeatTimer = new QTimer(this);
+                repeatTimer->setObjectName(QStringLiteral("repeatTimer"));
+            }
             repeatTimer->disconnect(this);
             connect(repeatTimer, &QTimer::timeout, this, &CSlider::repeatTimeout);
             repeatTimer->setSingleShot(true);
@@ -377,7 +379,17 @@ void CSlider::knobComenear(const QPoint& p) {
     target = p;
     ramping = true;
     moveRamp();
-    QTimer::singleShot(kRampDelay, this, &CSlider::slideTimer);
+    scheduleRampStep(kRampDelay);
+}
+
+void CSlider::scheduleRampStep(int ms) {
+    if (!rampTimer) {
+        rampTimer = new QTimer(this);
+        rampTimer->setObjectName(QStringLiteral("rampTimer"));
+        rampTimer->setSingleShot(true);
+        connect(rampTimer, &QTimer::timeout, this, [this] { slideTimer(); });
+    }
+    rampTimer->start(ms);
 }
 
 void CSlider::moveRamp() {
@@ -456,6 +468,9 @@ void CSlider::resetState() {
         if (fine || fineReleased) {
             setValue(static_cast<int>(std::trunc(fineValue)));
             fineReleased = false;
+            // The fine drag ends with its drag: the next one starts from the value it finds,
+            // which the instrument or a key may have changed meanwhile.
+            fine = false;
         } else if (sliderPos != clickPos - clickOffset) {
             setValue(valueFromPosition(sliderPos));
         }

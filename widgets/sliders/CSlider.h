@@ -131,6 +131,8 @@ protected:
     void setRampTarget(const QPoint& p) { target = p; }
     bool rampForward() const { return forward; }
     void stopRamp() { ramping = false; }
+    // Runs slideTimer() once after that many milliseconds.
+    void scheduleRampStep(int ms);
     bool draggingKnob() const { return dragState == kDragging; }
 
 private slots:
@@ -153,6 +155,8 @@ private:
 
     int pressValue = 0;
     QTimer* repeatTimer = nullptr;
+    // The ramp's next step; a member, so a ramp ends with its slider.
+    QTimer* rampTimer = nullptr;
     int sliderPos = 0;
     int sliderVal = 0;
     int clickOffset = 0;
