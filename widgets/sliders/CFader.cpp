@@ -271,6 +271,14 @@ void CFader::enterEvent(QEnterEvent* e) {
         showInformation();
 }
 
+void CFader::changeEvent(QEvent* e) {
+    if (e->type() == QEvent::EnabledChange) {
+        updateErasePixmap();
+        update();
+    }
+    CSlider::changeEvent(e);
+}
+
 void CFader::leaveEvent(QEvent*) {
     hideInformation();
 }

@@ -104,6 +104,8 @@ protected:
     void enterEvent(QEnterEvent* e) override;
     void leaveEvent(QEvent* e) override;
     void paintEvent(QPaintEvent*) override {}
+    // A disabled fader shows its last knob cell.
+    void changeEvent(QEvent* e) override;
 
 private:
     // The first knob cell, or knobSlider when there is no knob image, before it is moved.
