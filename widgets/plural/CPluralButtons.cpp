@@ -101,24 +101,13 @@ void CPluralButtons::setValue() {
     if (!boundAndConnected())
         return;
     ++silentCount;
-    const int n = std::min(static_cast<int>(states.size()), notifiers.count());
-    for (int k = 0; k < n; ++k) {
-        CSimpleNotifier_vst_rack_qx* notifier = notifiers.at(k);
-        if (notifier && notifier->memAPIReady())
-            memApi->MAPI_setIndParam(notifier->element(), notifier->param(), notifier->channel(),
-                                     states[k] ? 1 : 0, memApi->MAPI_dirtyAllFlags(nullptr),
-                                     IMemAPI::kPostNotify);
-    }
+    notifiers.write(*memApi, static_cast<int>(states.size()),
+                    [this](int k) { return states[k] ? 1 : 0; });
     --silentCount;
 }
 
 void CPluralButtons::loadStates() {
-    const int n = std::min(static_cast<int>(states.size()), notifiers.count());
-    for (int k = 0; k < n; ++k) {
-        CSimpleNotifier_vst_rack_qx* notifier = notifiers.at(k);
-        if (notifier && notifier->memApi && notifier->memAPIReady())
-            states[k] = PluralNotifiers::value(*notifier) != 0;
-    }
+    notifiers.read(static_cast<int>(states.size()), [this](int k, int v) { states[k] = v != 0; });
 }
 
 void CPluralButtons::valueChange() {

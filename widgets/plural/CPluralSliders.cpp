@@ -148,28 +148,17 @@ void CPluralSliders::setValue() {
     if (!memApi)
         return;
     ++silentCount;
-    const int n = std::min(static_cast<int>(stepValues.size()), notifiers.count());
-    for (int k = 0; k < n; ++k) {
-        CSimpleNotifier_vst_rack_qx* notifier = notifiers.at(k);
-        if (notifier && notifier->memAPIReady())
-            memApi->MAPI_setIndParam(notifier->element(), notifier->param(), notifier->channel(),
-                                     stepValues[k], memApi->MAPI_dirtyAllFlags(nullptr),
-                                     IMemAPI::kPostNotify);
-    }
+    notifiers.write(*memApi, static_cast<int>(stepValues.size()),
+                    [this](int k) { return stepValues[k]; });
     --silentCount;
 }
 
 void CPluralSliders::valueChange(bool singleShot) {
     if (!memApi)
         return;
-    if (silentCount == 0) {
-        const int n = std::min(static_cast<int>(stepValues.size()), notifiers.count());
-        for (int k = 0; k < n; ++k) {
-            CSimpleNotifier_vst_rack_qx* notifier = notifiers.at(k);
-            if (notifier && notifier->memApi && notifier->memAPIReady())
-                stepValues[k] = PluralNotifiers::value(*notifier);
-        }
-    }
+    if (silentCount == 0)
+        notifiers.read(static_cast<int>(stepValues.size()),
+                       [this](int k, int v) { stepValues[k] = v; });
     if (!singleShot) {
         emit sliderValueChanged(stepValues);
         redraw();

@@ -4,6 +4,8 @@
 
 #include <QDataStream>
 
+#include <algorithm>
+
 void PluralNotifiers::clear() {
     for (const QPointer<CSimpleNotifier_vst_rack_qx>& notifier : made)
         delete notifier.data();
@@ -26,6 +28,23 @@ void PluralNotifiers::set(QObject* owner, const QString& list,
 int PluralNotifiers::value(const CSimpleNotifier_vst_rack_qx& notifier) {
     return notifier.memApi->MAPI_getIndParam(notifier.element(), notifier.param(),
                                              notifier.channel(), false, nullptr);
+}
+
+void PluralNotifiers::write(IMemAPI& api, int parts, const std::function<int(int)>& valueOf) const {
+    for (int k = 0; k < std::min(parts, count()); ++k) {
+        CSimpleNotifier_vst_rack_qx* n = at(k);
+        if (n && n->memAPIReady())
+            api.MAPI_setIndParam(n->element(), n->param(), n->channel(), valueOf(k),
+                                 api.MAPI_dirtyAllFlags(nullptr), IMemAPI::kPostNotify);
+    }
+}
+
+void PluralNotifiers::read(int parts, const std::function<void(int, int)>& store) const {
+    for (int k = 0; k < std::min(parts, count()); ++k) {
+        CSimpleNotifier_vst_rack_qx* n = at(k);
+        if (n && n->memApi && n->memAPIReady())
+            store(k, value(*n));
+    }
 }
 
 void PluralNotifiers::observe(TMemProxy_vst_rack_qx& observer, bool on) const {

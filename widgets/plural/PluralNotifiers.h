@@ -28,6 +28,10 @@ public:
     static int value(const CSimpleNotifier_vst_rack_qx& notifier);
     // Registers or unregisters the observer under every bound part's key.
     void observe(TMemProxy_vst_rack_qx& observer, bool on) const;
+    // Writes valueOf(k) to the parameters of the first parts (those bound), in order.
+    void write(IMemAPI& api, int parts, const std::function<int(int)>& valueOf) const;
+    // Hands store(k, value) the current value of each of the first parts that is bound.
+    void read(int parts, const std::function<void(int, int)>& store) const;
     // One record per bound part with its current value, in list order.
     void writeRecords(QDataStream& stream) const;
 
