@@ -129,9 +129,8 @@ private:
 
 // A fader that draws nothing itself: one end of the twin slider, whose owner draws it and hands
 // it the input. priority tells which end takes keys, the wheel and drags.
+// It shares the fader's meta-object: the forms and the twin slider see a "CFader".
 class CSliderChild : public CFader {
-    Q_OBJECT
-
 public:
     explicit CSliderChild(QWidget* parent = nullptr);
 

@@ -9,6 +9,7 @@
 #include <QPainter>
 #include <QSignalSpy>
 #include <QTest>
+#include <QWheelEvent>
 
 #include <gtest/gtest.h>
 
@@ -125,6 +126,28 @@ TEST_F(PixmapSliderTest, ADefaultIsWrittenToTheInstrumentAndAForeignPasteIsRefus
     slider->process(reinterpret_cast<const quint8*>(&in), TMemProxy_vst_rack_qx::kPaste, 0);
     EXPECT_EQ(value(kVolume), preset);
     EXPECT_TRUE(api->written.empty());
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(PixmapSliderTest, TheWheelStepsOneValueEitherWay) {
+    slider->setRange(0, 127);
+    struct Case {
+        bool inverted;
+        int delta;
+        int change;
+    } cases[] = {{false, 120, 1}, {false, -360, -1}, {true, 120, -1}};
+    for (const Case& c : cases) {
+        slider->setValue(64);
+        slider->setInvertedControls(c.inverted);
+        QWheelEvent wheel(QPointF(5, 5), slider->mapToGlobal(QPointF(5, 5)), QPoint(),
+                          QPoint(0, c.delta), Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase,
+                          false);
+        QApplication::sendEvent(slider, &wheel);
+        EXPECT_EQ(slider->value(), 64 + c.change) << c.delta << " " << c.inverted;
+    }
 }
 
 } // namespace
