@@ -329,7 +329,8 @@ void CSlider::fineDrag(const QPoint& out) {
         shiftPending = false;
         fineStartPoint = shiftPressPoint != QPoint(-1, -1) ? shiftPressPoint : out;
     }
-    if (available() == 0)
+    // No travel, or an empty range: a fine step would be no step (or divide by one).
+    if (available() <= 0 || maxValue() == minValue())
         return;
     int hi = 0;
     int lo = 0;
@@ -413,9 +414,9 @@ void CSlider::moveRamp() {
         setValue(value() + direction);
         return;
     }
-    const double s = fineStep();
-    if (available() == 0)
+    if (available() <= 0)
         return;
+    const double s = fineStep();
     const bool up = orient == Qt::Horizontal ? forward : !forward;
     fineValue = std::clamp(fineValue + (up ? s : -s), static_cast<double>(minValue()),
                            static_cast<double>(maxValue()));

@@ -113,3 +113,32 @@ TEST(FaderTextTest, WithoutAParameterTheTextIsTheDecimalValue) {
 }
 
 } // namespace
+
+namespace {
+
+TEST(FaderFineTest, AShiftDragOnAnEmptyRangeOrWithoutTravelKeepsTheValue) {
+    QApplication& application = testApplication();
+    (void)application;
+    struct Case {
+        int width, min, max;
+    } cases[] = {{261, 5, 5}, {7, 0, 127}, {4, 0, 127}};
+    for (const Case& c : cases) {
+        CFader fader;
+        fader.setGeometry(0, 0, c.width, 11);
+        fader.setOrientation(Qt::Horizontal);
+        fader.knobSlider = QRect(0, 0, 7, 11);
+        fader.setRange(c.min, c.max);
+        fader.setValue(c.min);
+        fader.show();
+        QTest::mousePress(&fader, Qt::LeftButton, Qt::ShiftModifier, QPoint(3, 5));
+        for (int x : {3, 40, 120}) {
+            QMouseEvent move(QEvent::MouseMove, QPointF(x, 5), fader.mapToGlobal(QPointF(x, 5)),
+                             Qt::NoButton, Qt::LeftButton, Qt::ShiftModifier);
+            QApplication::sendEvent(&fader, &move);
+        }
+        QTest::mouseRelease(&fader, Qt::LeftButton, Qt::ShiftModifier, QPoint(120, 5));
+        EXPECT_EQ(fader.value(), c.min) << c.width << " " << c.max;
+    }
+}
+
+} // namespace
