@@ -46,14 +46,6 @@ int currentValue(const TMemProxy_vst_rack_qx& proxy) {
                                           nullptr);
 }
 
-void takeRange(TMemProxy_vst_rack_qx& proxy, QAbstractSlider& slider) {
-    TMemSilentHelper silence(proxy.silentCount, TMemProxy_vst_rack_qx::kChanged);
-    IMemAPI& api = *proxy.memApi;
-    slider.setRange(
-        api.MAPI_getIndParamMin(proxy.element(), proxy.param(), proxy.channel(), nullptr),
-        api.MAPI_getIndParamMax(proxy.element(), proxy.param(), proxy.channel(), nullptr));
-}
-
 int targetValue(TMemProxy_vst_rack_qx& proxy, const unsigned char* data, int operation,
                 AlternativeDefault alt, const CUndoNotifierList* undoList) {
     IMemAPI& api = *proxy.memApi;

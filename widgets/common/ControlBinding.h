@@ -1,6 +1,8 @@
 #pragma once
 
+#include "memapi/IMemAPI.h"
 #include "memapi/TMemProxy_vst_rack_qx.h"
+#include "memapi/TMemSilentHelper.h"
 
 #include <QString>
 
@@ -30,9 +32,15 @@ void registerObserver(TMemProxy_vst_rack_qx& proxy, bool requireConnected, bool 
 
 int currentValue(const TMemProxy_vst_rack_qx& proxy);
 
-// Gives a slider-like control the parameter's range, silently: a value clamped into the new
-// range is not written back.
-void takeRange(TMemProxy_vst_rack_qx& proxy, QAbstractSlider& slider);
+// Gives a slider-like control (anything with setRange(min, max)) the parameter's range,
+// silently: a value clamped into the new range is not written back.
+template <typename Control> void takeRange(TMemProxy_vst_rack_qx& proxy, Control& control) {
+    TMemSilentHelper silence(proxy.silentCount, TMemProxy_vst_rack_qx::kChanged);
+    IMemAPI& api = *proxy.memApi;
+    control.setRange(
+        api.MAPI_getIndParamMin(proxy.element(), proxy.param(), proxy.channel(), nullptr),
+        api.MAPI_getIndParamMax(proxy.element(), proxy.param(), proxy.channel(), nullptr));
+}
 
 // How a control answers the reset to the alternative default.
 enum class AlternativeDefault { FallBackToDefault, KeepCurrent };
