@@ -14,8 +14,9 @@ int MAPI_postObserverEvent(IMemAPI* api, TMemProxyBasic_vst_rack_qx* proxy) {
     api->MAPI_lock(true);
     QObject* dispatcher = CAppServervst_rack_qx::s_marshallDispatcher;
     // Without a dispatcher the delivery would be lost and the pending count would keep every
-    // later one from being posted.
-    if (dispatcher && api->MAPI_closingDown(false) != S_OK &&
+    // later one from being posted. Without an application (a headless plug-in host) no event
+    // loop ever delivers a posted event: it and its guard would only wait for the end and leak.
+    if (dispatcher && QCoreApplication::instance() && api->MAPI_closingDown(false) != S_OK &&
         InterlockedExchangeAdd(&proxy->pendingDeliveries, 0) < 1) {
         InterlockedExchangeAdd(&proxy->pendingDeliveries, 1);
         auto* guard = new Y_Guard_vst_rack_qx(dynamic_cast<QObject*>(proxy), proxy->memApi);

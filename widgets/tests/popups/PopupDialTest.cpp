@@ -13,6 +13,8 @@
 #include <QTest>
 #include <QTimer>
 
+#include <memory>
+
 #include <gmock/gmock.h>
 
 namespace {
@@ -35,7 +37,8 @@ protected:
         dial->setPopupImage(popupImage);
         dial->setPopupLabelRect(kLabelRect);
         dial->setPopupLabelColor(kLabelColour);
-        dial->setAnimationClock([this] { return now; });
+        // The clock outlives this fixture: the dial, closed as the form goes, still reads it.
+        dial->setAnimationClock([clock = now] { return *clock; });
         bindToPart();
         ASSERT_TRUE(dial->connected);
         setValue(*dial, 20);
@@ -45,7 +48,7 @@ protected:
     }
     // Steps the animation's clock and runs its timer once.
     void advance(int ms) {
-        now += ms;
+        *now += ms;
         QMetaObject::invokeMethod(&animation(), "timeout");
     }
     void openFully() {
@@ -66,7 +69,7 @@ protected:
 
     QPixmap popupImage = pictures::artwork(":/img/common/kolq_knb_pop_up.png");
     CPopupDial* dial = nullptr;
-    qint64 now = 1000;
+    std::shared_ptr<qint64> now = std::make_shared<qint64>(1000);
 };
 
 TEST_F(PopupDialTest, WithGuideModeOffItIsAPlainDial) {

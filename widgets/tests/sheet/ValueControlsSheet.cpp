@@ -50,6 +50,12 @@ public:
     }
 
     // Runs what needs the window on screen: animations, focus, open lists and pointer states.
+    // The dials outlive this part of the sheet: closed as the frame goes, they read their
+    // clocks once more.
+    ~Sheet() override {
+        growing->setAnimationClock({});
+        opened->setAnimationClock({});
+    }
     void prepare() {
         // Stepped clocks: one copy stops halfway, the other has grown and stays.
         growing->setAnimationClock([this] { return clockOf(growing); });
