@@ -4,6 +4,8 @@
 #include "genericeditor/addons/AddOnLoader.h"
 #include "genericeditor/addons/IGenericEditorPluginInterface.h"
 #include "genericeditor/components/HostFramework.h"
+#include "genericeditor/persist/CompIPersistStream_vst_rack_qx.h"
+#include "genericeditor/prefs/EditorIPrefsQuery.h"
 #include "genericeditor/ui/CUserInterfaceServer.h"
 #include "memapi/IMemAPI.h"
 #include "utilities/ThreadFunctions.h"
@@ -34,14 +36,15 @@ HRESULT CompIMPInitialise_vst_rack_qx::Init_CompIMPInitialise() {
     memApi = nullptr;
     pageWidth = 996;
     pageHeight = 716;
-    // The preferences store joins with the port objects; until then there is none.
-    prefs = nullptr;
+    prefs = new EditorIPrefsQuery(this);
     addOns = new TAddOnList;
     addOns->menuStyle = new CMenuStyle;
     uiServer = new CUserInterfaceServer_vst_rack_qx(this);
     AddOnLoader::loadAddOns(*addOns);
     memApiFactory = MemAPI_Factory();
     adviseCookie = 0;
+    IUnknown* outer = static_cast<IMPInitialise_vst_rack_qx*>(this);
+    setAggregated(PersistStream, new CompIPersistStream_vst_rack_qx(outer, guid, false));
     increaseComponentUsage();
     return S_OK;
 }

@@ -71,6 +71,8 @@ public:
 
     IMemAPI* memapi() const { return memApi; }
     IPrefsQuery* preferences() const { return prefs; }
+    // The host object connected with MPConnect, or null.
+    IUnknown* connectedClient() const { return connectedHost; }
     CUserInterfaceServer_vst_rack_qx* userInterfaceServer() const { return uiServer; }
     // The component that answers in a slot; null while none is made.
     ComponentCore* aggregated(AggregateSlot slot) const { return aggregates[slot]; }
