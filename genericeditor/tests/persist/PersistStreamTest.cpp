@@ -15,14 +15,6 @@ using host_test::RecordingStream;
 
 constexpr short kVolume = 12;
 
-IPersistStream* persistence(CompIMPInitialise_vst_rack_qx* root) {
-    void* out = nullptr;
-    EXPECT_EQ(root->QueryInterface(HostIds::IPersistStream, &out), S_OK);
-    auto* persist = static_cast<IPersistStream*>(out);
-    persist->Release();
-    return persist;
-}
-
 int volume(const PrefsHost& host) {
     return host.device()->MAPI_getIndParam(EditorValues::kMultiPartParam8, kVolume, 3, false,
                                            nullptr);
@@ -35,7 +27,7 @@ TEST(PersistStream, SaveThenLoadIntoASecondHostRestoresPreferencesAndDocument) {
                                       IMemAPI::kPostNotify);
     ASSERT_EQ(volume(saving), 33);
     auto* stream = new RecordingStream;
-    ASSERT_EQ(persistence(saving.root)->Save(stream, false), S_OK);
+    ASSERT_EQ(saving.persistence()->Save(stream, false), S_OK);
     const QByteArray block = stream->contents();
     ASSERT_GE(block.size(), 4);
     EXPECT_EQ(qFromBigEndian<quint32>(block.constData()), static_cast<quint32>(block.size() - 4));
@@ -43,7 +35,7 @@ TEST(PersistStream, SaveThenLoadIntoASecondHostRestoresPreferencesAndDocument) {
     PrefsHost loading;
     ASSERT_NE(volume(loading), 33);
     stream->rewind();
-    EXPECT_EQ(persistence(loading.root)->Load(stream), S_OK);
+    EXPECT_EQ(loading.persistence()->Load(stream), S_OK);
     EXPECT_EQ(loading.store()->getProperty(14), QVariant(3));
     EXPECT_EQ(volume(loading), 33);
     stream->Release();
@@ -51,7 +43,7 @@ TEST(PersistStream, SaveThenLoadIntoASecondHostRestoresPreferencesAndDocument) {
 
 TEST(PersistStream, SavingWithClearDirtyLeavesTheDocumentClean) {
     PrefsHost host;
-    IPersistStream* persist = persistence(host.root);
+    IPersistStream* persist = host.persistence();
     host.root->setDocumentDirty(true);
     EXPECT_EQ(persist->IsDirty(), S_OK);
     auto* stream = new RecordingStream;
@@ -95,7 +87,7 @@ TEST(PersistStream, BadBlocksAreRefusedBeforeAnythingIsAllocated) {
     };
     for (const auto& c : cases) {
         auto* stream = new RecordingStream(c.bytes, c.seekable);
-        EXPECT_EQ(persistence(host.root)->Load(stream), E_FAIL) << c.what;
+        EXPECT_EQ(host.persistence()->Load(stream), E_FAIL) << c.what;
         for (const unsigned asked : stream->reads)
             EXPECT_LE(asked, 0x10000u) << c.what;
         if (c.seekable)
@@ -111,7 +103,10 @@ TEST(PersistStream, ALoadOffTheQtThreadWithoutAMemoryApiRunsOnTheQtThread) {
     CAppServervst_rack_qx* server = CAppServervst_rack_qx::Instance(&application);
     CompIMPInitialise_vst_rack_qx* root = host_test::makeRoot();
     auto* stream = new RecordingStream(block(0, {}));
-    IPersistStream* persist = persistence(root);
+    void* out = nullptr;
+    ASSERT_EQ(root->QueryInterface(HostIds::IPersistStream, &out), S_OK);
+    auto* persist = static_cast<IPersistStream*>(out);
+    persist->Release();
     EXPECT_EQ(persist->Load(stream), E_FAIL);
     HRESULT offThread = E_UNEXPECTED;
     std::thread([&] { offThread = persist->Load(stream); }).join();
