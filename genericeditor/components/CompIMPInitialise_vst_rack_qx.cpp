@@ -4,6 +4,9 @@
 #include "genericeditor/addons/AddOnLoader.h"
 #include "genericeditor/addons/IGenericEditorPluginInterface.h"
 #include "genericeditor/components/HostFramework.h"
+#include "genericeditor/events/CompIMPEventFilter.h"
+#include "genericeditor/events/CompIMPNotificationSink.h"
+#include "genericeditor/events/CompIMPServices.h"
 #include "genericeditor/persist/CompIPersistStream_vst_rack_qx.h"
 #include "genericeditor/prefs/EditorIPrefsQuery.h"
 #include "genericeditor/ui/CUserInterfaceServer.h"
@@ -44,7 +47,10 @@ HRESULT CompIMPInitialise_vst_rack_qx::Init_CompIMPInitialise() {
     memApiFactory = MemAPI_Factory();
     adviseCookie = 0;
     IUnknown* outer = static_cast<IMPInitialise_vst_rack_qx*>(this);
+    setAggregated(NotificationSink, new CompIMPNotificationSink(outer, guid, false));
+    setAggregated(EventFilter, new CompIMPEventFilter(outer, guid, false));
     setAggregated(PersistStream, new CompIPersistStream_vst_rack_qx(outer, guid, false));
+    setAggregated(Services, new CompIMPServices(outer, guid, false));
     increaseComponentUsage();
     return S_OK;
 }
@@ -79,7 +85,7 @@ HRESULT CompIMPInitialise_vst_rack_qx::AggrQueryInterface(CFUUIDBytes iid, void*
 
 void CompIMPInitialise_vst_rack_qx::setAggregated(AggregateSlot slot, ComponentCore* component) {
     if (ComponentCore* previous = aggregates[slot])
-        dynamic_cast<IUnknown*>(previous)->Release();
+        previous->releaseInner();
     aggregates[slot] = component;
 }
 
