@@ -7,6 +7,7 @@
 #include "genericeditor/events/CompIMPEventFilter.h"
 #include "genericeditor/events/CompIMPNotificationSink.h"
 #include "genericeditor/events/CompIMPServices.h"
+#include "genericeditor/page/CompISpecifyPropertyPages.h"
 #include "genericeditor/persist/CompIPersistStream_vst_rack_qx.h"
 #include "genericeditor/prefs/EditorIPrefsQuery.h"
 #include "genericeditor/ui/CUserInterfaceServer.h"
@@ -48,6 +49,7 @@ HRESULT CompIMPInitialise_vst_rack_qx::Init_CompIMPInitialise() {
     adviseCookie = 0;
     IUnknown* outer = static_cast<IMPInitialise_vst_rack_qx*>(this);
     setAggregated(NotificationSink, new CompIMPNotificationSink(outer, guid, false));
+    setAggregated(PageList, new CompISpecifyPropertyPages(outer, guid, false));
     setAggregated(EventFilter, new CompIMPEventFilter(outer, guid, false));
     setAggregated(PersistStream, new CompIPersistStream_vst_rack_qx(outer, guid, false));
     setAggregated(Services, new CompIMPServices(outer, guid, false));

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "genericeditor/addons/TAddOnDescriptor.h"
+#include "genericeditor/components/BusyFlag.h"
 #include "genericeditor/components/HostComponent.h"
 #include "genericeditor/components/HostIdentifiers.h"
 #include "genericeditor/components/IMPInitialise_vst_rack_qx.h"
@@ -79,7 +80,7 @@ public:
     // Installs the inner component of a slot (owned, released at destruction).
     void setAggregated(AggregateSlot slot, ComponentCore* component);
 
-    bool busy = false;
+    BusyFlag busy;
     bool firstOpen = false;
     int pageWidth = -1;
     int pageHeight = -1;
