@@ -46,9 +46,10 @@ void CForeignWindowWrapper::mySetParent(long view, void*, void*, bool) {
 
 bool CForeignWindowWrapper::isLiveNativeView(long id) {
     auto* x11 = qGuiApp ? qGuiApp->nativeInterface<QNativeInterface::QX11Application>() : nullptr;
-    if (!x11 || id <= 0 || id > 0xFFFFFFFFL)
+    // The interface answers on other platforms too, without a connection.
+    xcb_connection_t* connection = x11 ? x11->connection() : nullptr;
+    if (!connection || id <= 0 || id > 0xFFFFFFFFL)
         return false;
-    xcb_connection_t* connection = x11->connection();
     const xcb_get_window_attributes_cookie_t cookie =
         xcb_get_window_attributes(connection, static_cast<xcb_window_t>(id));
     xcb_generic_error_t* error = nullptr;
