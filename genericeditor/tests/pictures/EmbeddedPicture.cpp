@@ -74,9 +74,7 @@ int main(int argc, char** argv) {
     }
     ProductFonts::registerProductFonts();
     QTemporaryDir root;
-    for (const char* name : {"a.so", "b.so"})
-        host_test::installTestAddOn(root.path(), QLatin1String(name));
-    qputenv("KORAL_RACK_QX_ROOT", QFile::encodeName(root.path()));
+    host_pictures::installTwoTestAddOns(root.path());
 
     QProcess plain;
     plain.start(QString::fromLocal8Bit(argv[1]), {});

@@ -33,9 +33,7 @@ int main(int argc, char** argv) {
     }
     ProductFonts::registerProductFonts();
     QTemporaryDir root;
-    for (const char* name : {"a.so", "b.so"})
-        host_test::installTestAddOn(root.path(), QLatin1String(name));
-    qputenv("KORAL_RACK_QX_ROOT", QFile::encodeName(root.path()));
+    host_pictures::installTwoTestAddOns(root.path());
 
     const Y_GUID none(0, 0, 0, 0xC0, 0, 0, 0, 0, 0, 0, 0x46);
     auto* host = new CompIMPInitialise_vst_rack_qx(nullptr, none, false);

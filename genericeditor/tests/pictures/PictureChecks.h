@@ -3,6 +3,9 @@
 #include "genericeditor/addons/IGenericEditorPluginInterface.h"
 #include "genericeditor/components/CompIMPInitialise_vst_rack_qx.h"
 #include "genericeditor/tests/support/TestAddOnControl.h"
+#include "genericeditor/tests/support/TestAddOnFiles.h"
+
+#include <QFile>
 
 #include <QColor>
 #include <QImage>
@@ -41,6 +44,13 @@ inline bool showsWindow(const QImage& shot, qreal scale, const Shown& w) {
 
 inline const Shown shown[] = {{QRect(40, 40, 320, 220), QColor(40, 90, 140)},
                               {QRect(420, 150, 300, 200), QColor(150, 70, 40)}};
+
+// An install root with the two test add-ons, a.so and b.so, named by KORAL_RACK_QX_ROOT.
+inline void installTwoTestAddOns(const QString& root) {
+    for (const char* name : {"a.so", "b.so"})
+        host_test::installTestAddOn(root, QLatin1String(name));
+    qputenv("KORAL_RACK_QX_ROOT", QFile::encodeName(root));
+}
 
 // Each of the host's two test add-ons offers one editor, opened by default, of the size and
 // colour above.
