@@ -43,7 +43,12 @@ public:
     // A new memory API from the factory; S_OK when one exists already, E_UNEXPECTED without
     // the factory.
     virtual HRESULT createMemAPI();
+    // Makes the memory API's port objects once, fills the preferences from the settings and
+    // hands the add-ons the memory API.
     virtual HRESULT VST_MPConnect();
+    // The port object of that index, or null.
+    class TInputOutput* inputOutput(int index);
+    void forceUpdatePortInformationForAll();
 
     HRESULT Init_CompIMPInitialise();
     void Destroy_CompIMPInitialise();
@@ -96,6 +101,7 @@ private:
     // Posts a teardown step to the Qt thread with a wrapper of this component.
     void postToQtThread(void (*function)(QObject*));
     void menuBarLook();
+    void releasePortObjects();
 
     QRecursiveMutex* mutex = nullptr;
     IUnknown* memApiFactory = nullptr;

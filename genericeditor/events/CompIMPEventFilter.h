@@ -16,6 +16,9 @@ class IMemAPI;
 class IHostPortObject : public TMIDIProxyInOut {
 public:
     virtual std::int64_t inputPortNumber() const = 0;
+    // The identity selected for input (0) or output (1), open or not: what a refresh selects
+    // again.
+    virtual QUuid selectedIdentity(int direction) const = 0;
     virtual void updatePortInformation() = 0;
 };
 

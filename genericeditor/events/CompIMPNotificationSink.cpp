@@ -50,7 +50,9 @@ HRESULT CompIMPNotificationSink::doPortsChanged() {
         if (!port)
             break;
         port->updatePortInformation();
-        const QUuid selected[2] = {port->portIdentity(0), port->portIdentity(1)};
+        // The identities held, also of a port that is gone for now: it is opened again once it
+        // is back.
+        const QUuid selected[2] = {port->selectedIdentity(0), port->selectedIdentity(1)};
         port->selectPorts(selected, 0);
         refreshed = true;
     }
