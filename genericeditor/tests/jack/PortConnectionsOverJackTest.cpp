@@ -1,7 +1,6 @@
 // The editor host's port pairs on a real JACK server, with the simulated instrument a JACK
 // client under the names JACK's ALSA bridge gives a USB instrument's ports.
-#include "console/tests/support/JackUsbInstrument.h"
-#include "console/tests/support/PortSetup.h"
+#include "console/tests/support/JackInstrumentSetup.h"
 #include "genericeditor/events/CompIMPNotificationSink.h"
 #include "genericeditor/ports/TInputOutput.h"
 #include "genericeditor/tests/support/DeviceHost.h"
@@ -24,17 +23,10 @@ QStringList stored(const char* key) {
     return settings.value(QLatin1String(key)).toStringList();
 }
 
-class PortConnectionsOverJack : public ::testing::Test {
+class PortConnectionsOverJack : public ::testing::Test, protected JackInstrumentSetup {
 protected:
+    // The port pairs open their MIDI client at connection, after this.
     PortConnectionsOverJack() { qputenv("KORAL_RACK_QX_MIDI", "jack"); }
-    ~PortConnectionsOverJack() override { server->release(); }
-
-    QApplication& application = testApplication();
-    CAppServervst_rack_qx* server = CAppServervst_rack_qx::Instance(this);
-    krqx::testsupport::JackTestServer jack;
-    FreshPortEnvironment environment;
-    SimulatedInstrument instrument;
-    JackUsbInstrument usb{instrument};
 };
 
 TEST_F(PortConnectionsOverJack, TheFirstConnectionMakesThePortObjectsAndNewIdentitiesOnce) {
