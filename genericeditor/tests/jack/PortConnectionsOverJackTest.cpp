@@ -74,6 +74,27 @@ TEST_F(PortConnectionsOverJack, APortKeepsItsIdentityAcrossSessionsAndDamagedLis
         for (const QString& id : ids)
             EXPECT_TRUE(again.root->inputOutput(0)->plugs(true).contains(QUuid::fromString(id)));
     }
+    // Stored under other numbers (as if the ports had moved): each name keeps its identity and
+    // the plugs give the current number.
+    {
+        QSettings settings(QSettings::UserScope, QStringLiteral("Orvane"),
+                           QStringLiteral("KoralRackQxEditor"));
+        const QString key = QStringLiteral("/preferences/SystemPorts/Output/portNames");
+        QStringList moved = settings.value(key).toStringList();
+        for (qsizetype i = 0; i < moved.size(); ++i)
+            moved[i] = QStringLiteral("%1;%2").arg(9 - i).arg(moved[i].section(';', 1));
+        settings.setValue(key, moved);
+    }
+    {
+        host_test::DeviceHost moved;
+        ASSERT_EQ(moved.root->VST_MPConnect(), S_OK);
+        EXPECT_EQ(stored("/preferences/SystemPorts/Output/portIds"), ids);
+        const TMIDIPortMap& plugs = moved.root->inputOutput(0)->plugs(true);
+        for (qsizetype i = 0; i < ids.size(); ++i)
+            EXPECT_TRUE(plugs.value(QUuid::fromString(ids.at(i)))
+                            .startsWith(QStringLiteral("%1;").arg(i + 1)))
+                << i;
+    }
     const struct {
         const char* what;
         QStringList names;
