@@ -5,6 +5,7 @@
 #include "genericeditor/events/CompIMPServices.h"
 #include "genericeditor/tests/support/DeviceHost.h"
 #include "genericeditor/tests/support/HostFixture.h"
+#include "genericeditor/tests/support/HostQueue.h"
 #include "platform/qtoptserver/CAppServervst_rack_qx.h"
 
 #include <QUrl>
@@ -48,15 +49,7 @@ TEST(EventFilter, ChannelEventsBecomeMidiBytes) {
     }
 }
 
-// A host's queue of one event, as a host builds it on the exported queue.
-class HostQueue : public ClientIMPEventQueue {
-public:
-    HostQueue() : ClientIMPEventQueue(nullptr, host_test::kUnknownGuid, false) {}
-    HRESULT MPQReserved1() override { return E_NOTIMPL; }
-    HRESULT MPQReserved2() override { return E_NOTIMPL; }
-    HRESULT MPQReserved3() override { return E_NOTIMPL; }
-    HRESULT MPQReserved4() override { return E_NOTIMPL; }
-};
+using host_test::HostQueue;
 
 TEST(EventQueue, FiltersMasksAndCopiesTheBlock) {
     auto* queue = new HostQueue;

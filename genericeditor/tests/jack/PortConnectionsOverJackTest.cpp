@@ -4,11 +4,13 @@
 #include "genericeditor/events/CompIMPNotificationSink.h"
 #include "genericeditor/ports/TInputOutput.h"
 #include "genericeditor/tests/support/DeviceHost.h"
+#include "genericeditor/tests/support/HostQueue.h"
 #include "platform/qtoptserver/CAppServervst_rack_qx.h"
 #include "testsupport/JackTestServer.h"
 
 #include <QSettings>
 
+#include <array>
 #include <cstring>
 
 #include <gtest/gtest.h>
@@ -21,6 +23,17 @@ QStringList stored(const char* key) {
     QSettings settings(QSettings::UserScope, QStringLiteral("Orvane"),
                        QStringLiteral("KoralRackQxEditor"));
     return settings.value(QLatin1String(key)).toStringList();
+}
+
+// The identities of the instrument's port 4 in each direction, as the pair lists them.
+std::array<QUuid, 2> instrumentPort(const TInputOutput& pair) {
+    std::array<QUuid, 2> chosen;
+    for (int direction = 0; direction < 2; ++direction)
+        for (auto it = pair.plugs(direction == 1).cbegin(); it != pair.plugs(direction == 1).cend();
+             ++it)
+            if (it.value().endsWith(QStringLiteral("MIDI 4")))
+                chosen[direction] = it.key();
+    return chosen;
 }
 
 class PortConnectionsOverJack : public ::testing::Test, protected JackInstrumentSetup {
@@ -126,20 +139,14 @@ TEST_F(PortConnectionsOverJack, APortSelectedAgainStaysOpenAndThePairTalksToTheI
     host_test::DeviceHost host;
     ASSERT_EQ(host.root->VST_MPConnect(), S_OK);
     TInputOutput* pair = host.root->inputOutput(1);
-    QUuid chosen[2];
-    for (auto it = pair->plugs(false).cbegin(); it != pair->plugs(false).cend(); ++it)
-        if (it.value().endsWith(QStringLiteral("MIDI 4")))
-            chosen[0] = it.key();
-    for (auto it = pair->plugs(true).cbegin(); it != pair->plugs(true).cend(); ++it)
-        if (it.value().endsWith(QStringLiteral("MIDI 4")))
-            chosen[1] = it.key();
+    const std::array<QUuid, 2> chosen = instrumentPort(*pair);
     ASSERT_FALSE(chosen[0].isNull());
     ASSERT_FALSE(chosen[1].isNull());
-    pair->selectPorts(chosen, 1);
+    pair->selectPorts(chosen.data(), 1);
     EXPECT_EQ(pair->portIdentity(0), chosen[0]);
     EXPECT_EQ(pair->portIdentity(1), chosen[1]);
     const std::int64_t number = pair->inputPortNumber();
-    pair->selectPorts(chosen, 1);
+    pair->selectPorts(chosen.data(), 1);
     EXPECT_EQ(pair->portIdentity(0), chosen[0]);
     EXPECT_EQ(pair->inputPortNumber(), number);
 
@@ -167,6 +174,55 @@ TEST_F(PortConnectionsOverJack, APortSelectedAgainStaysOpenAndThePairTalksToTheI
     EXPECT_TRUE(pair->write(6, identityRequest));
     EXPECT_TRUE(instrument.waitForMessages(1));
     sink->Release();
+}
+
+} // namespace
+
+namespace {
+
+tagMPEVENT controlChange(std::int64_t port, std::uint32_t value) {
+    tagMPEVENT event{};
+    event.kind = MPEventKind::ControlChange;
+    event.channel = 4;
+    event.data = 0x07 | (value << 8);
+    event.port = port;
+    return event;
+}
+
+// In the standalone host with MIDI thru on, what the channel port pair reads goes out again:
+// the instrument hears what the event filter delivered, in order.
+TEST_F(PortConnectionsOverJack, TheEventFilterFeedsHostEventsToThePortOfTheirNumber) {
+    ASSERT_TRUE(jack.running());
+    ASSERT_TRUE(usb.arrive());
+    host_test::DeviceHost host(VSTHostType::Standalone);
+    ASSERT_EQ(host.root->VST_MPConnect(), S_OK);
+    host.store()->setProperty(587, 1);
+    TInputOutput* channelPair = host.root->inputOutput(0);
+    ASSERT_TRUE(channelPair->receiveChannelMessages());
+    const std::array<QUuid, 2> chosen = instrumentPort(*channelPair);
+    channelPair->selectPorts(chosen.data(), 0);
+    ASSERT_EQ(channelPair->portIdentity(0), chosen[0]);
+    const std::int64_t number = channelPair->inputPortNumber();
+
+    void* out = nullptr;
+    ASSERT_EQ(host.root->QueryInterface(HostIds::IMPEventFilter, &out), S_OK);
+    auto* filter = static_cast<IMPEventFilter*>(out);
+    auto* queue = new host_test::HostQueue;
+    tagMPQSTATUS status{};
+    status.flags = tagMPQSTATUS::kQueueReadable;
+    instrument.forget();
+    // No port object has this number: dropped.
+    queue->MPQSetEvent(1, controlChange(number + 100, 0x11));
+    EXPECT_EQ(filter->MPOnEvents(queue, status), S_OK);
+    // A closed queue is not read.
+    queue->MPQSetEvent(1, controlChange(number, 0x22));
+    EXPECT_EQ(filter->MPOnEvents(queue, tagMPQSTATUS{}), S_OK);
+    queue->MPQSetEvent(1, controlChange(number, 0x40));
+    EXPECT_EQ(filter->MPOnEvents(queue, status), S_OK);
+    ASSERT_TRUE(instrument.waitForMessages(1));
+    EXPECT_EQ(instrument.messages().front(), (Bytes{0xB4, 0x07, 0x40}));
+    queue->Release();
+    filter->Release();
 }
 
 } // namespace
