@@ -1,9 +1,17 @@
 #include "genericeditor/components/CompIMPInitialise_vst_rack_qx.h"
 
 #include "console/memapi/J5VFactory.h"
+#include "console/memapi/MemAPIConstants.h"
 #include "genericeditor/addons/AddOnLoader.h"
 #include "genericeditor/addons/IGenericEditorPluginInterface.h"
 #include "genericeditor/components/HostFramework.h"
+#include "genericeditor/events/CompIMPEventFilter.h"
+#include "genericeditor/events/CompIMPNotificationSink.h"
+#include "genericeditor/events/CompIMPServices.h"
+#include "genericeditor/page/CompISpecifyPropertyPages.h"
+#include "genericeditor/persist/CompIPersistStream_vst_rack_qx.h"
+#include "genericeditor/ports/TInputOutput.h"
+#include "genericeditor/prefs/EditorIPrefsQuery.h"
 #include "genericeditor/ui/CUserInterfaceServer.h"
 #include "memapi/IMemAPI.h"
 #include "utilities/ThreadFunctions.h"
@@ -13,6 +21,9 @@
 #include <QCoreApplication>
 #include <QMutexLocker>
 #include <QRecursiveMutex>
+#include <QSettings>
+
+#include <algorithm>
 
 const Y_GUID CompIMPInitialise_vst_rack_qx::guid(0x857EF15C, 0xC34A, 0xE84D, 0x98, 0x3B, 0x8A, 0x9A,
                                                  0x88, 0x60, 0x7F, 0xAC);
@@ -34,14 +45,19 @@ HRESULT CompIMPInitialise_vst_rack_qx::Init_CompIMPInitialise() {
     memApi = nullptr;
     pageWidth = 996;
     pageHeight = 716;
-    // The preferences store joins with the port objects; until then there is none.
-    prefs = nullptr;
+    prefs = new EditorIPrefsQuery(this);
     addOns = new TAddOnList;
     addOns->menuStyle = new CMenuStyle;
     uiServer = new CUserInterfaceServer_vst_rack_qx(this);
     AddOnLoader::loadAddOns(*addOns);
     memApiFactory = MemAPI_Factory();
     adviseCookie = 0;
+    IUnknown* outer = static_cast<IMPInitialise_vst_rack_qx*>(this);
+    setAggregated(NotificationSink, new CompIMPNotificationSink(outer, guid, false));
+    setAggregated(PageList, new CompISpecifyPropertyPages(outer, guid, false));
+    setAggregated(EventFilter, new CompIMPEventFilter(outer, guid, false));
+    setAggregated(PersistStream, new CompIPersistStream_vst_rack_qx(outer, guid, false));
+    setAggregated(Services, new CompIMPServices(outer, guid, false));
     increaseComponentUsage();
     return S_OK;
 }
@@ -76,7 +92,7 @@ HRESULT CompIMPInitialise_vst_rack_qx::AggrQueryInterface(CFUUIDBytes iid, void*
 
 void CompIMPInitialise_vst_rack_qx::setAggregated(AggregateSlot slot, ComponentCore* component) {
     if (ComponentCore* previous = aggregates[slot])
-        dynamic_cast<IUnknown*>(previous)->Release();
+        previous->releaseInner();
     aggregates[slot] = component;
 }
 
@@ -89,15 +105,85 @@ HRESULT CompIMPInitialise_vst_rack_qx::MPConnect(IUnknown*, IMPAsyncOutput*, _MP
 
 HRESULT CompIMPInitialise_vst_rack_qx::MPDisconnect() {
     QMutexLocker lock(mutex);
+    // Only a host connecting through MPConnect hands over an asynchronous output, which this
+    // library does not take yet.
+    asyncOutput = nullptr;
     if (connectedHost) {
         connectedHost->Release();
         connectedHost = nullptr;
     }
+    if (memApi)
+        for (int i = 0; i < memApi->MAPI_proxiesNeeded(); ++i)
+            memApi->MAPI_associate(nullptr, nullptr, i, nullptr);
+    releasePortObjects();
+    ports.clear();
     return S_OK;
 }
 
+void CompIMPInitialise_vst_rack_qx::releasePortObjects() {
+    auto* filter = dynamic_cast<CompIMPEventFilter*>(aggregates[EventFilter]);
+    for (TInputOutput*& port : ports) {
+        if (port)
+            port->Release();
+        port = nullptr;
+    }
+    if (filter)
+        std::fill(filter->ports.begin(), filter->ports.end(), nullptr);
+}
+
 HRESULT CompIMPInitialise_vst_rack_qx::VST_MPConnect() {
-    return E_NOTIMPL;
+    QMutexLocker lock(mutex);
+    if (connectedHost) {
+        connectedHost->Release();
+        connectedHost = nullptr;
+    }
+    // Only a host connecting through MPConnect hands over an asynchronous output, which this
+    // library does not take yet.
+    asyncOutput = nullptr;
+    static_cast<EditorIPrefsQuery*>(prefs)->setDefaults();
+    if (!memApi) {
+        releasePortObjects();
+        return E_FAIL;
+    }
+    if (!ports.empty())
+        return S_OK;
+    const int needed = memApi->MAPI_proxiesNeeded();
+    auto* filter = dynamic_cast<CompIMPEventFilter*>(aggregates[EventFilter]);
+    ports.assign(static_cast<std::size_t>(std::max(needed, 0)), nullptr);
+    if (filter)
+        filter->ports.assign(ports.size(), nullptr);
+    for (int i = 0; i < needed; ++i) {
+        auto* port = new TInputOutput(this, nullptr, i);
+        ports[static_cast<std::size_t>(i)] = port;
+        memApi->MAPI_associate(port, prefs, i, uiServer ? uiServer.data() : nullptr);
+        port->connect(*memApi);
+        if (filter)
+            filter->ports[static_cast<std::size_t>(i)] = port;
+    }
+    QSettings settings(QSettings::UserScope,
+                       QLatin1String(J5VMemAPIConstants::kSettingsOrganisation),
+                       QLatin1String(J5VMemAPIConstants::kSettingsApplication));
+    prefs->getDefaultPreferences(settings);
+    if (auto* document =
+            qobject_cast<NS_Utilities_vst_rack_qx::TDocuSaveLoad*>(memApi->MAPI_qself()))
+        document->DSL_setDocumentDirty(false);
+    lock.unlock();
+    initializeAddOnModules(uiServer);
+    return S_OK;
+}
+
+TInputOutput* CompIMPInitialise_vst_rack_qx::inputOutput(int index) {
+    QMutexLocker lock(mutex);
+    if (index < 0 || static_cast<std::size_t>(index) >= ports.size())
+        return nullptr;
+    return ports[static_cast<std::size_t>(index)];
+}
+
+void CompIMPInitialise_vst_rack_qx::forceUpdatePortInformationForAll() {
+    QMutexLocker lock(mutex);
+    for (auto it = ports.rbegin(); it != ports.rend(); ++it)
+        if (*it)
+            (*it)->updatePortInformation();
 }
 
 HRESULT CompIMPInitialise_vst_rack_qx::createMemAPI() {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "genericeditor/addons/TAddOnDescriptor.h"
+#include "genericeditor/components/BusyFlag.h"
 #include "genericeditor/components/HostComponent.h"
 #include "genericeditor/components/HostIdentifiers.h"
 #include "genericeditor/components/IMPInitialise_vst_rack_qx.h"
@@ -42,7 +43,12 @@ public:
     // A new memory API from the factory; S_OK when one exists already, E_UNEXPECTED without
     // the factory.
     virtual HRESULT createMemAPI();
+    // Makes the memory API's port objects once, fills the preferences from the settings and
+    // hands the add-ons the memory API.
     virtual HRESULT VST_MPConnect();
+    // The port object of that index, or null.
+    class TInputOutput* inputOutput(int index);
+    void forceUpdatePortInformationForAll();
 
     HRESULT Init_CompIMPInitialise();
     void Destroy_CompIMPInitialise();
@@ -71,13 +77,15 @@ public:
 
     IMemAPI* memapi() const { return memApi; }
     IPrefsQuery* preferences() const { return prefs; }
+    // The host object connected with MPConnect, or null.
+    IUnknown* connectedClient() const { return connectedHost; }
     CUserInterfaceServer_vst_rack_qx* userInterfaceServer() const { return uiServer; }
     // The component that answers in a slot; null while none is made.
     ComponentCore* aggregated(AggregateSlot slot) const { return aggregates[slot]; }
     // Installs the inner component of a slot (owned, released at destruction).
     void setAggregated(AggregateSlot slot, ComponentCore* component);
 
-    bool busy = false;
+    BusyFlag busy;
     bool firstOpen = false;
     int pageWidth = -1;
     int pageHeight = -1;
@@ -93,6 +101,7 @@ private:
     // Posts a teardown step to the Qt thread with a wrapper of this component.
     void postToQtThread(void (*function)(QObject*));
     void menuBarLook();
+    void releasePortObjects();
 
     QRecursiveMutex* mutex = nullptr;
     IUnknown* memApiFactory = nullptr;

@@ -33,6 +33,10 @@ std::uint32_t ComponentCore::countDown() {
         if (!outerCore || outerCore->referenceCount() != 0)
             return outer->Release();
     }
+    return countDownOwn();
+}
+
+std::uint32_t ComponentCore::countDownOwn() {
     const int before = refCount.fetch_sub(1);
     if (before != 1)
         return static_cast<std::uint32_t>(before - 1);

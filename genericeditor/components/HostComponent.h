@@ -26,6 +26,10 @@ public:
         return nonDelegatingQI(this, iid, out);
     }
     int referenceCount() const { return refCount.load(); }
+    // Gives up the outer object's own reference to an inner component it replaces or drops:
+    // counted on the inner one itself, since a release through the interface would go to the
+    // outer object while that lives.
+    std::uint32_t releaseInner() { return countDownOwn(); }
     IUnknown* outerObject() const { return outer; }
 
 protected:
@@ -34,6 +38,7 @@ protected:
     // Counts down on the outer object while it lives; otherwise on this one, and at 0 runs
     // destroy() and takes the instance off its factory's count.
     std::uint32_t countDown();
+    std::uint32_t countDownOwn();
     // The teardown at the last release: deletes the object unless a class needs more.
     virtual void destroy() { delete this; }
     // The IUnknown the component hands out for IUnknown and its own interface.

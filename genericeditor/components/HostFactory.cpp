@@ -2,6 +2,7 @@
 
 #include "genericeditor/components/CompIMPInitialise_vst_rack_qx.h"
 #include "genericeditor/components/HostIdentifiers.h"
+#include "genericeditor/page/CompIPropertyPage_vst_rack_qx.h"
 #include "platform/plugin/PlugInService.h"
 
 namespace {
@@ -24,7 +25,9 @@ const Y_GUID kIUnknownGuid(0x00000000, 0x0000, 0x0000, 0xC0, 0x00, 0x00, 0x00, 0
 } // namespace
 
 IUnknown* MyFactoryFunction(void*, const CFUUIDBytes& typeId) {
-    // The property page joins with the host-view embedding; until then its type makes nothing.
+    if (typeId == HostIds::IPropertyPage)
+        return static_cast<IPropertyPage_vst_rack_qx*>(
+            new CompIPropertyPage_vst_rack_qx(nullptr, kIUnknownGuid, false));
     if (typeId == HostIds::IMPInitialise)
         return static_cast<IMPInitialise_vst_rack_qx*>(
             new CompIMPInitialise_vst_rack_qx(nullptr, kIUnknownGuid, false));

@@ -98,8 +98,10 @@ QWidget* CUserInterfaceServer::focusedEditorWindow() const {
 }
 
 HRESULT CUserInterfaceServer::CS_updatePortInformation() {
-    // The port objects are not part of this library yet: nothing to refresh.
-    return host ? S_OK : E_FAIL;
+    if (!host)
+        return E_FAIL;
+    host->forceUpdatePortInformationForAll();
+    return S_OK;
 }
 
 HRESULT CUserInterfaceServer::CS_closeParent() {

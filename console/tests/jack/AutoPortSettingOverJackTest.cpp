@@ -2,7 +2,7 @@
 // instrument behind JACK's ALSA bridge, is found by its ports' names, goes away and comes back,
 // and the choice outlives the editor instance.
 #include "console/maps/EditorValues.h"
-#include "console/tests/support/JackUsbInstrument.h"
+#include "console/tests/support/JackInstrumentSetup.h"
 #include "console/tests/support/PortSetup.h"
 #include "platform/qtoptserver/CAppServervst_rack_qx.h"
 #include "testsupport/JackTestServer.h"
@@ -16,10 +16,8 @@ using namespace console_test;
 using namespace EditorValues;
 using MidiSys_vst_rack_qx::BackendKind;
 
-class AutoPortSettingOverJackTest : public ::testing::Test {
+class AutoPortSettingOverJackTest : public ::testing::Test, protected JackInstrumentSetup {
 protected:
-    ~AutoPortSettingOverJackTest() override { server->release(); }
-
     // The editor asks and the instrument hears it; the instrument's heartbeat reaches the
     // editor's model.
     bool talksBothWays(EditorInstance& editor) {
@@ -36,13 +34,6 @@ protected:
                    kOnlineAnswers;
         });
     }
-
-    QApplication& application = testApplication();
-    CAppServervst_rack_qx* server = CAppServervst_rack_qx::Instance(this);
-    krqx::testsupport::JackTestServer jack;
-    FreshPortEnvironment environment;
-    SimulatedInstrument instrument;
-    JackUsbInstrument usb{instrument};
 };
 
 TEST_F(AutoPortSettingOverJackTest, TheInstrumentIsFoundAgainAfterItReturnsAndAfterARestart) {

@@ -6,6 +6,7 @@
 #include "transport/LinuxIMIDIPortAccessor.h"
 #include "transport/LinuxMIDI.h"
 #include "transport/MIDIPortNumbers.h"
+#include "transport/SharedMidiClient.h"
 
 #include <QSettings>
 #include <QStringList>
@@ -15,37 +16,7 @@
 
 namespace console_test {
 
-// One client of the MIDI system seen through two handles, so that the port list and the
-// transport that opens ports by their number in it count the same ports (a client's own ports
-// are not in its lists).
-class SharedMidiClient final : public MidiSys_vst_rack_qx::MidiClient {
-public:
-    explicit SharedMidiClient(std::shared_ptr<MidiClient> client) : client(std::move(client)) {}
-    MidiSys_vst_rack_qx::BackendKind kind() const override { return client->kind(); }
-    int sourceCount() override { return client->sourceCount(); }
-    int destinationCount() override { return client->destinationCount(); }
-    bool sourceName(int index, MidiSys_vst_rack_qx::EndpointName& name) override {
-        return client->sourceName(index, name);
-    }
-    bool destinationName(int index, MidiSys_vst_rack_qx::EndpointName& name) override {
-        return client->destinationName(index, name);
-    }
-    bool createInputPort(const char* name, MidiSys_vst_rack_qx::ReadProc proc,
-                         void* context) override {
-        return client->createInputPort(name, proc, context);
-    }
-    bool connectSource(int index) override { return client->connectSource(index); }
-    void disconnectSource() override { client->disconnectSource(); }
-    bool createOutputPort(const char* name) override { return client->createOutputPort(name); }
-    bool selectDestination(int index) override { return client->selectDestination(index); }
-    void clearDestination() override { client->clearDestination(); }
-    bool send(const unsigned char* bytes, int length) override {
-        return client->send(bytes, length);
-    }
-
-private:
-    std::shared_ptr<MidiClient> client;
-};
+using ::SharedMidiClient;
 
 // A port pair of the editor host as the tests give one to the memory API (the host is not part
 // of these tests): it lists the MIDI system's ports as its own client sees them, opens ports by

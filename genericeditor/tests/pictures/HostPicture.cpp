@@ -7,6 +7,7 @@
 // Usage: genericeditor_picture <output.png>
 #include "genericeditor/addons/IGenericEditorPluginInterface.h"
 #include "genericeditor/components/CompIMPInitialise_vst_rack_qx.h"
+#include "genericeditor/tests/pictures/PictureChecks.h"
 #include "genericeditor/tests/support/TestAddOnControl.h"
 #include "genericeditor/tests/support/TestAddOnFiles.h"
 #include "genericeditor/ui/CUserInterfaceServer.h"
@@ -24,37 +25,6 @@
 
 #include <cstdio>
 
-namespace {
-
-struct Shown {
-    QRect geometry; // in the host view, logical pixels
-    QColor colour;
-};
-
-// Every device pixel of the logical pixel at p has the colour.
-bool pixelIs(const QImage& shot, qreal scale, QPoint p, QColor colour) {
-    const int s = qRound(scale);
-    for (int dy = 0; dy < s; ++dy)
-        for (int dx = 0; dx < s; ++dx) {
-            const QPoint d(p.x() * s + dx, p.y() * s + dy);
-            if (!shot.rect().contains(d) || shot.pixelColor(d).rgb() != colour.rgb())
-                return false;
-        }
-    return true;
-}
-
-// A window shows whole: its white frame at all four corners, its fill just inside.
-bool showsWindow(const QImage& shot, qreal scale, const Shown& w) {
-    const QRect r = w.geometry;
-    for (const QPoint corner : {r.topLeft(), r.topRight(), r.bottomLeft(), r.bottomRight()})
-        if (!pixelIs(shot, scale, corner, Qt::white))
-            return false;
-    return pixelIs(shot, scale, r.bottomLeft() + QPoint(1, -1), w.colour) &&
-           pixelIs(shot, scale, r.center(), w.colour);
-}
-
-} // namespace
-
 int main(int argc, char** argv) {
     QApplication application(argc, argv);
     if (argc != 2) {
@@ -63,9 +33,7 @@ int main(int argc, char** argv) {
     }
     ProductFonts::registerProductFonts();
     QTemporaryDir root;
-    for (const char* name : {"a.so", "b.so"})
-        host_test::installTestAddOn(root.path(), QLatin1String(name));
-    qputenv("KORAL_RACK_QX_ROOT", QFile::encodeName(root.path()));
+    host_pictures::installTwoTestAddOns(root.path());
 
     const Y_GUID none(0, 0, 0, 0xC0, 0, 0, 0, 0, 0, 0, 0x46);
     auto* host = new CompIMPInitialise_vst_rack_qx(nullptr, none, false);
@@ -73,20 +41,8 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "the test add-ons or the memory API are missing\n");
         return 1;
     }
-    const Shown shown[] = {{QRect(40, 40, 320, 220), QColor(40, 90, 140)},
-                           {QRect(420, 150, 300, 200), QColor(150, 70, 40)}};
-    const char* paths[] = {"&File[/]Open Editor A", "&Windows[/]Editor B"};
-    for (int i = 0; i < 2; ++i) {
-        auto* control = static_cast<TestAddOnControl*>(
-            host->modules()->at(i)->plugIn->GP_queryInterface(kTestAddOnControlId));
-        TestEditorSpec spec;
-        spec.guid = QUuid::createUuid();
-        spec.menuPath = QLatin1String(paths[i]);
-        spec.flags = kGPOpenByDefault;
-        spec.size = shown[i].geometry.size();
-        spec.colour = shown[i].colour;
-        control->setEditors({spec});
-    }
+    using host_pictures::shown;
+    host_pictures::offerTwoEditors(*host);
 
     QWidget view;
     view.setWindowTitle(QStringLiteral("KORAL-RACK QX"));
@@ -126,8 +82,9 @@ int main(int argc, char** argv) {
                 shot.width(), shot.height(), argv[1]);
     bool whole = shot.size() == view.size() * scale;
     // The windows stand in the main widget, below the menu bar.
-    for (const Shown& w : shown)
-        whole = whole && showsWindow(shot, scale, {w.geometry.translated(0, 24), w.colour});
+    for (const host_pictures::Shown& w : shown)
+        whole = whole &&
+                host_pictures::showsWindow(shot, scale, {w.geometry.translated(0, 24), w.colour});
     host->Release();
     if (!whole) {
         std::fprintf(stderr, "the picture does not show the host view and its two windows whole "

@@ -1,0 +1,28 @@
+#pragma once
+
+#include "console/tests/support/JackUsbInstrument.h"
+#include "console/tests/support/PortSetup.h"
+#include "platform/qtoptserver/CAppServervst_rack_qx.h"
+#include "testsupport/JackTestServer.h"
+#include "testsupport/QtTestApplication.h"
+
+namespace console_test {
+
+// What a test of the editor on a real JACK server stands on: the Qt application and its
+// server, a private jackd, fresh port settings and the simulated instrument as a USB
+// instrument behind JACK's ALSA bridge.
+struct JackInstrumentSetup {
+    JackInstrumentSetup() = default;
+    JackInstrumentSetup(const JackInstrumentSetup&) = delete;
+    JackInstrumentSetup& operator=(const JackInstrumentSetup&) = delete;
+    ~JackInstrumentSetup() { server->release(); }
+
+    QApplication& application = testApplication();
+    CAppServervst_rack_qx* server = CAppServervst_rack_qx::Instance(this);
+    krqx::testsupport::JackTestServer jack;
+    FreshPortEnvironment environment;
+    SimulatedInstrument instrument;
+    JackUsbInstrument usb{instrument};
+};
+
+} // namespace console_test

@@ -1,0 +1,228 @@
+// The editor host's port pairs on a real JACK server, with the simulated instrument a JACK
+// client under the names JACK's ALSA bridge gives a USB instrument's ports.
+#include "console/tests/support/JackInstrumentSetup.h"
+#include "genericeditor/events/CompIMPNotificationSink.h"
+#include "genericeditor/ports/TInputOutput.h"
+#include "genericeditor/tests/support/DeviceHost.h"
+#include "genericeditor/tests/support/HostQueue.h"
+#include "platform/qtoptserver/CAppServervst_rack_qx.h"
+#include "testsupport/JackTestServer.h"
+
+#include <QSettings>
+
+#include <array>
+#include <cstring>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using namespace console_test;
+
+QStringList stored(const char* key) {
+    QSettings settings(QSettings::UserScope, QStringLiteral("Orvane"),
+                       QStringLiteral("KoralRackQxEditor"));
+    return settings.value(QLatin1String(key)).toStringList();
+}
+
+// The identities of the instrument's port 4 in each direction, as the pair lists them.
+std::array<QUuid, 2> instrumentPort(const TInputOutput& pair) {
+    std::array<QUuid, 2> chosen;
+    for (int direction = 0; direction < 2; ++direction)
+        for (auto it = pair.plugs(direction == 1).cbegin(); it != pair.plugs(direction == 1).cend();
+             ++it)
+            if (it.value().endsWith(QStringLiteral("MIDI 4")))
+                chosen[direction] = it.key();
+    return chosen;
+}
+
+class PortConnectionsOverJack : public ::testing::Test, protected JackInstrumentSetup {
+protected:
+    // The port pairs open their MIDI client at connection, after this.
+    PortConnectionsOverJack() { qputenv("KORAL_RACK_QX_MIDI", "jack"); }
+};
+
+TEST_F(PortConnectionsOverJack, TheFirstConnectionMakesThePortObjectsAndNewIdentitiesOnce) {
+    ASSERT_TRUE(jack.running());
+    ASSERT_TRUE(usb.arrive());
+    host_test::DeviceHost host;
+    ASSERT_EQ(host.root->VST_MPConnect(), S_OK);
+    const int needed = host.device()->MAPI_proxiesNeeded();
+    ASSERT_EQ(needed, 2);
+    TInputOutput* first = host.root->inputOutput(0);
+    TInputOutput* second = host.root->inputOutput(1);
+    ASSERT_TRUE(first && second);
+    EXPECT_EQ(host.root->inputOutput(2), nullptr);
+    EXPECT_EQ(host.root->VST_MPConnect(), S_OK);
+    EXPECT_EQ(host.root->inputOutput(0), first);
+    EXPECT_EQ(host.root->inputOutput(1), second);
+
+    const QStringList names = stored("/preferences/SystemPorts/Input/portNames");
+    const QStringList ids = stored("/preferences/SystemPorts/Input/portIds");
+    ASSERT_EQ(names.size(), JackUsbInstrument::kPorts);
+    ASSERT_EQ(ids.size(), names.size());
+    EXPECT_TRUE(names.first().startsWith(QStringLiteral("1;"))) << names.first().toStdString();
+    for (const QString& entry : names)
+        EXPECT_TRUE(entry.endsWith(QStringLiteral("<[Inp]>"))) << entry.toStdString();
+    EXPECT_EQ(first->numberOfPlugs(false), JackUsbInstrument::kPorts);
+    // Every port of the plugs has the identity stored for its name.
+    for (const QString& id : ids)
+        EXPECT_TRUE(first->plugs(false).contains(QUuid::fromString(id))) << id.toStdString();
+}
+
+TEST_F(PortConnectionsOverJack, APortKeepsItsIdentityAcrossSessionsAndDamagedListsStartAgain) {
+    ASSERT_TRUE(jack.running());
+    ASSERT_TRUE(usb.arrive());
+    QStringList ids;
+    {
+        host_test::DeviceHost host;
+        ASSERT_EQ(host.root->VST_MPConnect(), S_OK);
+        ids = stored("/preferences/SystemPorts/Output/portIds");
+        ASSERT_EQ(ids.size(), JackUsbInstrument::kPorts);
+    }
+    {
+        host_test::DeviceHost again;
+        ASSERT_EQ(again.root->VST_MPConnect(), S_OK);
+        EXPECT_EQ(stored("/preferences/SystemPorts/Output/portIds"), ids);
+        for (const QString& id : ids)
+            EXPECT_TRUE(again.root->inputOutput(0)->plugs(true).contains(QUuid::fromString(id)));
+    }
+    // Stored under other numbers (as if the ports had moved): each name keeps its identity and
+    // the plugs give the current number.
+    {
+        QSettings settings(QSettings::UserScope, QStringLiteral("Orvane"),
+                           QStringLiteral("KoralRackQxEditor"));
+        const QString key = QStringLiteral("/preferences/SystemPorts/Output/portNames");
+        QStringList moved = settings.value(key).toStringList();
+        for (qsizetype i = 0; i < moved.size(); ++i)
+            moved[i] = QStringLiteral("%1;%2").arg(9 - i).arg(moved[i].section(';', 1));
+        settings.setValue(key, moved);
+    }
+    {
+        host_test::DeviceHost moved;
+        ASSERT_EQ(moved.root->VST_MPConnect(), S_OK);
+        EXPECT_EQ(stored("/preferences/SystemPorts/Output/portIds"), ids);
+        const TMIDIPortMap& plugs = moved.root->inputOutput(0)->plugs(true);
+        for (qsizetype i = 0; i < ids.size(); ++i)
+            EXPECT_TRUE(plugs.value(QUuid::fromString(ids.at(i)))
+                            .startsWith(QStringLiteral("%1;").arg(i + 1)))
+                << i;
+    }
+    const struct {
+        const char* what;
+        QStringList names;
+        QStringList ids;
+    } damaged[] = {
+        {"lengths differ", {QStringLiteral("1;A<[Out]>")}, {}},
+        {"unreadable id", {QStringLiteral("1;A<[Out]>")}, {QStringLiteral("not an id")}},
+        {"no ';'", {QStringLiteral("A<[Out]>")}, {QUuid::createUuid().toString()}},
+    };
+    for (const auto& c : damaged) {
+        {
+            QSettings settings(QSettings::UserScope, QStringLiteral("Orvane"),
+                               QStringLiteral("KoralRackQxEditor"));
+            settings.setValue(QStringLiteral("/preferences/SystemPorts/Output/portNames"), c.names);
+            settings.setValue(QStringLiteral("/preferences/SystemPorts/Output/portIds"), c.ids);
+        }
+        host_test::DeviceHost host;
+        ASSERT_EQ(host.root->VST_MPConnect(), S_OK);
+        const QStringList fresh = stored("/preferences/SystemPorts/Output/portIds");
+        EXPECT_EQ(fresh.size(), JackUsbInstrument::kPorts) << c.what;
+        for (const QString& id : fresh)
+            EXPECT_FALSE(ids.contains(id)) << c.what;
+    }
+}
+
+TEST_F(PortConnectionsOverJack, APortSelectedAgainStaysOpenAndThePairTalksToTheInstrument) {
+    ASSERT_TRUE(jack.running());
+    ASSERT_TRUE(usb.arrive());
+    host_test::DeviceHost host;
+    ASSERT_EQ(host.root->VST_MPConnect(), S_OK);
+    TInputOutput* pair = host.root->inputOutput(1);
+    const std::array<QUuid, 2> chosen = instrumentPort(*pair);
+    ASSERT_FALSE(chosen[0].isNull());
+    ASSERT_FALSE(chosen[1].isNull());
+    pair->selectPorts(chosen.data(), 1);
+    EXPECT_EQ(pair->portIdentity(0), chosen[0]);
+    EXPECT_EQ(pair->portIdentity(1), chosen[1]);
+    const std::int64_t number = pair->inputPortNumber();
+    pair->selectPorts(chosen.data(), 1);
+    EXPECT_EQ(pair->portIdentity(0), chosen[0]);
+    EXPECT_EQ(pair->inputPortNumber(), number);
+
+    instrument.forget();
+    const unsigned char identityRequest[] = {0xF0, 0x7E, 0x7F, 0x06, 0x01, 0xF7};
+    EXPECT_TRUE(pair->write(6, identityRequest));
+    EXPECT_TRUE(instrument.waitForMessages(1));
+
+    // Unplugged and plugged in again: the ports-changed notification selects the same ports by
+    // identity, and they carry the traffic again.
+    void* out = nullptr;
+    ASSERT_EQ(host.root->QueryInterface(HostIds::IMPNotificationSink, &out), S_OK);
+    auto* sink = static_cast<IMPNotificationSink*>(out);
+    tagMPMSG portsChanged{};
+    std::memcpy(portsChanged.id, &HostIds::PortsChangedMessage, sizeof portsChanged.id);
+    usb.leave();
+    EXPECT_EQ(sink->MPNotify(portsChanged), S_OK);
+    EXPECT_TRUE(pair->portIdentity(0).isNull());
+    EXPECT_FALSE(pair->write(6, identityRequest));
+    ASSERT_TRUE(usb.arrive());
+    EXPECT_EQ(sink->MPNotify(portsChanged), S_OK);
+    EXPECT_EQ(pair->portIdentity(0), chosen[0]);
+    EXPECT_EQ(pair->portIdentity(1), chosen[1]);
+    instrument.forget();
+    EXPECT_TRUE(pair->write(6, identityRequest));
+    EXPECT_TRUE(instrument.waitForMessages(1));
+    sink->Release();
+}
+
+} // namespace
+
+namespace {
+
+tagMPEVENT controlChange(std::int64_t port, std::uint32_t value) {
+    tagMPEVENT event{};
+    event.kind = MPEventKind::ControlChange;
+    event.channel = 4;
+    event.data = 0x07 | (value << 8);
+    event.port = port;
+    return event;
+}
+
+// In the standalone host with MIDI thru on, what the channel port pair reads goes out again:
+// the instrument hears what the event filter delivered, in order.
+TEST_F(PortConnectionsOverJack, TheEventFilterFeedsHostEventsToThePortOfTheirNumber) {
+    ASSERT_TRUE(jack.running());
+    ASSERT_TRUE(usb.arrive());
+    host_test::DeviceHost host(VSTHostType::Standalone);
+    ASSERT_EQ(host.root->VST_MPConnect(), S_OK);
+    host.store()->setProperty(587, 1);
+    TInputOutput* channelPair = host.root->inputOutput(0);
+    ASSERT_TRUE(channelPair->receiveChannelMessages());
+    const std::array<QUuid, 2> chosen = instrumentPort(*channelPair);
+    channelPair->selectPorts(chosen.data(), 0);
+    ASSERT_EQ(channelPair->portIdentity(0), chosen[0]);
+    const std::int64_t number = channelPair->inputPortNumber();
+
+    void* out = nullptr;
+    ASSERT_EQ(host.root->QueryInterface(HostIds::IMPEventFilter, &out), S_OK);
+    auto* filter = static_cast<IMPEventFilter*>(out);
+    auto* queue = new host_test::HostQueue;
+    tagMPQSTATUS status{};
+    status.flags = tagMPQSTATUS::kQueueReadable;
+    instrument.forget();
+    // No port object has this number: dropped.
+    queue->MPQSetEvent(1, controlChange(number + 100, 0x11));
+    EXPECT_EQ(filter->MPOnEvents(queue, status), S_OK);
+    // A closed queue is not read.
+    queue->MPQSetEvent(1, controlChange(number, 0x22));
+    EXPECT_EQ(filter->MPOnEvents(queue, tagMPQSTATUS{}), S_OK);
+    queue->MPQSetEvent(1, controlChange(number, 0x40));
+    EXPECT_EQ(filter->MPOnEvents(queue, status), S_OK);
+    ASSERT_TRUE(instrument.waitForMessages(1));
+    EXPECT_EQ(instrument.messages().front(), (Bytes{0xB4, 0x07, 0x40}));
+    queue->Release();
+    filter->Release();
+}
+
+} // namespace

@@ -1,0 +1,62 @@
+#include "platform/qtoptserver/CForeignWindowWrapper_vst_rack_qx.h"
+
+#include <QGuiApplication>
+#include <QWindow>
+
+#include <xcb/xcb.h>
+
+#include <cstdlib>
+
+CForeignWindowWrapper::CForeignWindowWrapper(long nativeView, const QPoint& position,
+                                             const QSize& size)
+    : QMainWindow(nullptr, Qt::FramelessWindowHint) {
+    setObjectName(QStringLiteral("CForeignWindowWrapper"));
+    setGeometry(QRect(position, size));
+    embed(nativeView);
+}
+
+CForeignWindowWrapper::~CForeignWindowWrapper() {
+    mySetParent(0, nullptr, nullptr, false);
+}
+
+void CForeignWindowWrapper::embed(long view) {
+    native = view;
+    if (!view)
+        return;
+    foreign = QWindow::fromWinId(static_cast<WId>(view));
+    winId(); // makes the native window, so that it can be reparented
+    if (QWindow* own = windowHandle()) {
+        own->setParent(foreign);
+        own->setPosition(pos());
+    }
+}
+
+void CForeignWindowWrapper::mySetParent(long view, void*, void*, bool) {
+    if (native) {
+        hide();
+        if (QWindow* own = windowHandle())
+            own->setParent(nullptr);
+        delete foreign;
+        foreign = nullptr;
+        native = 0;
+    }
+    if (view)
+        embed(view);
+}
+
+bool CForeignWindowWrapper::isLiveNativeView(long id) {
+    auto* x11 = qGuiApp ? qGuiApp->nativeInterface<QNativeInterface::QX11Application>() : nullptr;
+    // The interface answers on other platforms too, without a connection.
+    xcb_connection_t* connection = x11 ? x11->connection() : nullptr;
+    if (!connection || id <= 0 || id > 0xFFFFFFFFL)
+        return false;
+    const xcb_get_window_attributes_cookie_t cookie =
+        xcb_get_window_attributes(connection, static_cast<xcb_window_t>(id));
+    xcb_generic_error_t* error = nullptr;
+    xcb_get_window_attributes_reply_t* reply =
+        xcb_get_window_attributes_reply(connection, cookie, &error);
+    const bool live = reply && !error;
+    std::free(reply);
+    std::free(error);
+    return live;
+}
