@@ -15,8 +15,10 @@ template <typename T> bool readAs(QDataStream& stream, QVariant& value) {
     return stream.status() == QDataStream::Ok;
 }
 
-// One value as QVariant writes it: its type id, its null flag, then the value itself.
-bool readValue(QDataStream& stream, QVariant& value) {
+} // namespace
+
+// A value as QVariant writes it: its type id, its null flag, then the value itself.
+bool readPlainValue(QDataStream& stream, QVariant& value) {
     quint32 type = 0;
     qint8 isNull = 0;
     stream >> type >> isNull;
@@ -38,6 +40,8 @@ bool readValue(QDataStream& stream, QVariant& value) {
         return readAs<quint64>(stream, value);
     case QMetaType::Double:
         return readAs<double>(stream, value);
+    case QMetaType::QChar:
+        return readAs<QChar>(stream, value);
     case QMetaType::QString:
         return readAs<QString>(stream, value);
     case QMetaType::QByteArray:
@@ -46,8 +50,6 @@ bool readValue(QDataStream& stream, QVariant& value) {
         return false;
     }
 }
-
-} // namespace
 
 bool readValueMap(QDataStream& stream, QMap<QString, QVariant>& out) {
     quint32 count = 0;
@@ -65,7 +67,7 @@ bool readValueMap(QDataStream& stream, QMap<QString, QVariant>& out) {
         QString key;
         stream >> key;
         QVariant value;
-        if (stream.status() != QDataStream::Ok || !readValue(stream, value))
+        if (stream.status() != QDataStream::Ok || !readPlainValue(stream, value))
             return false;
         read.insert(key, value);
     }

@@ -15,4 +15,10 @@ namespace NS_Utilities_vst_rack_qx {
 // damaged entry refuses the whole map: the answer is false and `out` is left as it was.
 bool readValueMap(QDataStream& stream, QMap<QString, QVariant>& out);
 
+// One value in the form QDataStream gives a QVariant, read only when it is of a kind that nests
+// nothing and whose read grows with the bytes there (an empty value, booleans, integers, doubles,
+// characters, texts, byte arrays). False for any other kind and for a short read, with `value`
+// then unspecified and the stream past an unknown part of the value.
+bool readPlainValue(QDataStream& stream, QVariant& value);
+
 } // namespace NS_Utilities_vst_rack_qx
