@@ -19,15 +19,26 @@ template <typename T> bool readAs(QDataStream& stream, QVariant& value) {
 
 // A value as QVariant writes it: its type id, its null flag, then the value itself.
 bool readPlainValue(QDataStream& stream, QVariant& value) {
+    // Streams of Qt 3 numbered their types otherwise; from Qt 4 on, the plain kinds read here
+    // keep their numbers, and a null flag follows from Qt 4.2 on.
+    if (stream.version() < QDataStream::Qt_4_0)
+        return false;
     quint32 type = 0;
     qint8 isNull = 0;
-    stream >> type >> isNull;
+    stream >> type;
+    if (stream.version() >= QDataStream::Qt_4_2)
+        stream >> isNull;
     if (stream.status() != QDataStream::Ok)
         return false;
     switch (type) {
     case QMetaType::UnknownType:
         value = QVariant();
-        return true;
+        // Before Qt 5 an empty value was followed by an empty text.
+        if (stream.version() < QDataStream::Qt_5_0) {
+            QString ignored;
+            stream >> ignored;
+        }
+        return stream.status() == QDataStream::Ok;
     case QMetaType::Bool:
         return readAs<bool>(stream, value);
     case QMetaType::Int:

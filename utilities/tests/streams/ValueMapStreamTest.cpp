@@ -11,15 +11,19 @@ using NS_Utilities_vst_rack_qx::readValueMap;
 
 namespace {
 
-QByteArray written(const QMap<QString, QVariant>& map) {
+QByteArray written(const QMap<QString, QVariant>& map,
+                   int version = QDataStream::Qt_DefaultCompiledVersion) {
     QByteArray bytes;
     QDataStream out(&bytes, QIODevice::WriteOnly);
+    out.setVersion(version);
     out << map;
     return bytes;
 }
 
-bool read(const QByteArray& bytes, QMap<QString, QVariant>& map) {
+bool read(const QByteArray& bytes, QMap<QString, QVariant>& map,
+          int version = QDataStream::Qt_DefaultCompiledVersion) {
     QDataStream in(bytes);
+    in.setVersion(version);
     return readValueMap(in, map);
 }
 
@@ -36,9 +40,14 @@ TEST(ValueMapStream, ReadsWhatQtWritesOfPlainValues) {
         {QStringLiteral("ratio"), 0.25},
         {QStringLiteral("bytes"), QByteArray("\x01\x02", 2)},
         {QStringLiteral("none"), QVariant()}};
-    QMap<QString, QVariant> got;
-    ASSERT_TRUE(read(written(map), got));
-    EXPECT_EQ(got, map);
+    // Hosts keep documents of the Qt 4 stream form too (no null flag, an empty value followed by
+    // an empty text).
+    for (const int version :
+         {int(QDataStream::Qt_DefaultCompiledVersion), int(QDataStream::Qt_4_0)}) {
+        QMap<QString, QVariant> got;
+        ASSERT_TRUE(read(written(map, version), got, version)) << version;
+        EXPECT_EQ(got, map) << version;
+    }
 }
 
 // A host's bytes are untrusted: each case refuses the whole map and leaves the one given alone.
