@@ -2,6 +2,7 @@
 #include "genericeditor/tests/support/HostFixture.h"
 #include "memapi/IMemAPI.h"
 #include "testsupport/QtTestApplication.h"
+#include "testsupport/ThreadWait.h"
 
 #include <QDir>
 #include <QEventLoop>
@@ -85,7 +86,10 @@ TEST(HostTeardown, WithoutAQtApplicationTheWholeTeardownRunsOnTheCallingThread) 
         EXPECT_EQ(componentUsageCount(), components);
     });
     host.join();
-    EXPECT_EQ(threadsOfProcess(), threads);
+    // A joined thread's last steps (and those of the threads it waited for) can still be on
+    // their way out of the kernel for a moment; one that stays is a thread left behind.
+    EXPECT_TRUE(krqx::test::waitUntil([&] { return threadsOfProcess() <= threads; }))
+        << threadsOfProcess() << " threads, " << threads << " before";
 }
 
 TEST(HostTeardown, TheFrameworkEndsAfterAFewTurnsOfARunningLoop) {
