@@ -2,6 +2,7 @@
 
 #include "addons/effects/toolkit/buffers/YVuBuffer.h"
 #include "addons/effects/toolkit/controls/YControl.h"
+#include "addons/effects/toolkit/dials/YDial_vst_rack_qx.h"
 #include "addons/effects/toolkit/drawing/YCanvasStateSt.h"
 #include "addons/effects/toolkit/panes/YView.h"
 #include "addons/effects/toolkit/storage/YJ5VParameterStorage.h"
@@ -509,6 +510,14 @@ void YGuiEditor::SetMouseEnabledByTag(std::int64_t tag, bool flag) {
 }
 
 #undef HPX_EACH_CONTROL
+
+void YGuiEditor::SetDialEditMode(std::int64_t mode) {
+    for (std::int64_t i = 0; i < controls_.GetNumObjects(); ++i) {
+        if (auto* dial = dynamic_cast<YDial_vst_rack_qx*>(controls_[i])) {
+            dial->SetEditMode(mode);
+        }
+    }
+}
 
 void YGuiEditor::AddPane(YView* view, YPane* pane) {
     if (view == nullptr || pane == nullptr) {

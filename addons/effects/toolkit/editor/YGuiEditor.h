@@ -89,6 +89,8 @@ public:
     virtual void WantUpdateByTag(std::int64_t tag, bool flag);
     virtual void SetCanvasEnabledByTag(std::int64_t tag, bool flag);
     virtual void SetMouseEnabledByTag(std::int64_t tag, bool flag);
+    // The user's knob preference: every dial, rotary switches included.
+    virtual void SetDialEditMode(std::int64_t mode);
 
     // Hooks of a layout.
     virtual void Open() {}
