@@ -20,23 +20,6 @@ YRotarySwitch* YRotarySwitch::Create(YGuiEditor* editor, const YRect& rect, std:
     return control;
 }
 
-std::int64_t YRotarySwitch::lastPosition() const {
-    const float inverse = 1.0f / GetResolution();
-    const auto k = std::min(std::max<std::int64_t>(0, static_cast<std::int64_t>(inverse)),
-                            static_cast<std::int64_t>(inverse + 0.5f - 1.0f));
-    // A switch has at least two positions.
-    return std::max<std::int64_t>(k, 1);
-}
-
-std::int64_t YRotarySwitch::positionOf(float value) const {
-    const auto index = static_cast<std::int64_t>(value / GetResolution());
-    return std::clamp<std::int64_t>(index, 0, lastPosition());
-}
-
-float YRotarySwitch::centreOf(std::int64_t position) const {
-    return std::clamp((static_cast<float>(position) + 0.5f) * GetResolution(), 0.0f, 1.0f);
-}
-
 void YRotarySwitch::CreateVectorToDegree(std::int64_t mode, bool reverse,
                                          YVectorToDegree& converter) const {
     YDial_vst_rack_qx::CreateVectorToDegree(mode, reverse, converter);
@@ -84,42 +67,28 @@ float YRotarySwitch::PointToValue(YEvent* event, const YPoint& where, std::int64
     if (position == positionOf(GetValue())) {
         return GetValue();
     }
-    return centreOf(position);
+    return HPX_SwitchPositionCentre(position, GetResolution());
 }
 
 bool YRotarySwitch::MouseDown(YEvent* event, const YPoint& where, std::int64_t buttons,
                               std::int64_t modifiers, std::uint64_t time) {
     const std::int64_t clicked = PointToClickRectValue(where);
     if (clicked != -1) {
-        BroadcastValueChanged(GetTag(), centreOf(clicked));
+        BroadcastValueChanged(GetTag(), HPX_SwitchPositionCentre(clicked, GetResolution()));
     }
     return YDial_vst_rack_qx::MouseDown(event, where, buttons, modifiers, time);
 }
 
 void YRotarySwitch::AddClickRect(const YRect& rect, std::int64_t value) {
-    if (value == -1) {
-        value = static_cast<std::int64_t>(clickRects_.size());
-    }
-    clickRects_.push_back({value, rect});
+    clickRects_.add(rect, value);
 }
 
 void YRotarySwitch::AddClickRects(const YRect* rects, std::int64_t count) {
-    if (rects == nullptr || count <= 0) {
-        return;
-    }
-    for (std::int64_t i = 0; i < count; ++i) {
-        AddClickRect(rects[i], i);
-    }
+    clickRects_.addAll(rects, count);
 }
 
 std::int64_t YRotarySwitch::PointToClickRectValue(const YPoint& where) const {
     YRect r;
     GetSize(r);
-    const YPoint local{where.x - r.left, where.y - r.top};
-    for (const auto& info : clickRects_) {
-        if (info.rect.contains(local)) {
-            return info.value;
-        }
-    }
-    return -1;
+    return clickRects_.valueAt({where.x - r.left, where.y - r.top});
 }

@@ -1,16 +1,9 @@
 #pragma once
 
 #include <cstdint>
-#include <vector>
 
+#include "addons/effects/toolkit/controls/HPX_SwitchPositions.h"
 #include "addons/effects/toolkit/dials/YDial_vst_rack_qx.h"
-
-// An area beside a rotary switch that selects a position when clicked; the rectangle is in the
-// control's own coordinates.
-struct HPX_RotarySwitch_ClickInfo {
-    std::int64_t value = 0;
-    YRect rect;
-};
 
 // A dial that snaps to the positions its resolution gives (at least two) and can be set by
 // clicking labelled areas. Its arc is widened by half a position at each end so that every
@@ -41,11 +34,11 @@ public:
     virtual std::int64_t PointToClickRectValue(const YPoint& where) const;
 
     // The last position index; the switch has one more position.
-    std::int64_t lastPosition() const;
-    std::int64_t positionOf(float value) const;
+    std::int64_t lastPosition() const { return HPX_LastSwitchPosition(GetResolution()); }
+    std::int64_t positionOf(float value) const {
+        return HPX_SwitchPositionOf(value, GetResolution());
+    }
 
 private:
-    float centreOf(std::int64_t position) const;
-
-    std::vector<HPX_RotarySwitch_ClickInfo> clickRects_;
+    HPX_SwitchClickRects clickRects_;
 };

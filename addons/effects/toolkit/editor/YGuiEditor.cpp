@@ -5,6 +5,7 @@
 #include "addons/effects/toolkit/dials/YDial_vst_rack_qx.h"
 #include "addons/effects/toolkit/drawing/YCanvasStateSt.h"
 #include "addons/effects/toolkit/panes/YView.h"
+#include "addons/effects/toolkit/sliders/YSlider_vst_rack_qx.h"
 #include "addons/effects/toolkit/storage/YJ5VParameterStorage.h"
 
 #include <algorithm>
@@ -511,12 +512,20 @@ void YGuiEditor::SetMouseEnabledByTag(std::int64_t tag, bool flag) {
 
 #undef HPX_EACH_CONTROL
 
-void YGuiEditor::SetDialEditMode(std::int64_t mode) {
+template <typename Family> void YGuiEditor::setEditModeOf(std::int64_t mode) {
     for (std::int64_t i = 0; i < controls_.GetNumObjects(); ++i) {
-        if (auto* dial = dynamic_cast<YDial_vst_rack_qx*>(controls_[i])) {
-            dial->SetEditMode(mode);
+        if (auto* control = dynamic_cast<Family*>(controls_[i])) {
+            control->SetEditMode(mode);
         }
     }
+}
+
+void YGuiEditor::SetDialEditMode(std::int64_t mode) {
+    setEditModeOf<YDial_vst_rack_qx>(mode);
+}
+
+void YGuiEditor::SetSliderEditMode(std::int64_t mode) {
+    setEditModeOf<YSlider_vst_rack_qx>(mode);
 }
 
 void YGuiEditor::AddPane(YView* view, YPane* pane) {

@@ -91,6 +91,8 @@ public:
     virtual void SetMouseEnabledByTag(std::int64_t tag, bool flag);
     // The user's knob preference: every dial, rotary switches included.
     virtual void SetDialEditMode(std::int64_t mode);
+    // The user's slider preference: every slider, slide switches included (which keep jump).
+    virtual void SetSliderEditMode(std::int64_t mode);
 
     // Hooks of a layout.
     virtual void Open() {}
@@ -142,6 +144,7 @@ public:
 
 private:
     void releaseFocus();
+    template <typename Family> void setEditModeOf(std::int64_t mode);
     // Forgets every pane and empties the lists; the Close hook is the caller's.
     void cleanUp();
     void readProcessingState();

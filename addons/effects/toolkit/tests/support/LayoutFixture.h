@@ -29,7 +29,8 @@ inline constexpr std::int64_t kLevel = 1; // 0..127
 inline constexpr std::int64_t kTen = 2;   // 0..10
 inline constexpr std::int64_t kEight = 3; // 0..8
 inline constexpr std::int64_t kMode = 4;  // four items
-inline constexpr std::int64_t kCount = 5;
+inline constexpr std::int64_t kTwo = 5;   // two items
+inline constexpr std::int64_t kCount = 6;
 } // namespace layout_tags
 
 // A real storage and editor behind the controls under test, so that a control's broadcast
@@ -39,14 +40,16 @@ class LayoutFixture {
 public:
     LayoutFixture() {
         static const char* const kFourItems[] = {"A", "B", "C", "D", nullptr};
+        static const char* const kTwoItems[] = {"Off", "On", nullptr};
         const HPX_ParamRow rows[layout_tags::kCount] = {
             {0, 0.0f, 1.0f, 0.0f, "Mix", "", &NormalConv, nullptr, 0},
             {0, 0.0f, 127.0f, 1.0f / 127.0f, "Level", "", &IntConv, nullptr, 0},
             {0, 0.0f, 10.0f, 0.1f, "Ten", "", &IntConv, nullptr, 0},
             {0, 0.0f, 8.0f, 0.125f, "Eight", "", &IntConv, nullptr, 0},
             {1, 0.0f, 0.0f, 0.0f, "Mode", "", &NormalConv, kFourItems, 0},
+            {1, 0.0f, 0.0f, 0.0f, "Two", "", &NormalConv, kTwoItems, 0},
         };
-        const HPX_ProgramRow<layout_tags::kCount> program = {"Init", {0, 0, 0, 0, 0}};
+        const HPX_ProgramRow<layout_tags::kCount> program = {"Init", {0, 0, 0, 0, 0, 0}};
         HPX_ParameterDefine defines[layout_tags::kCount];
         for (int i = 0; i < layout_tags::kCount; ++i) {
             defines[i] = ToParameterDefine(rows[i]);
