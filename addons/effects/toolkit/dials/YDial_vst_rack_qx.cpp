@@ -23,17 +23,7 @@ void YDial_vst_rack_qx::SetReverseRange(std::int64_t degrees) {
 }
 
 float YDial_vst_rack_qx::GetLinearIncrementSpeed() const {
-    const float range = GetZKitMaxValue() - GetZKitMinValue();
-    if (range <= 8.0f) {
-        return 0.125f;
-    }
-    if (range <= 16.0f) {
-        return 0.25f;
-    }
-    if (range <= 32.0f) {
-        return 0.5f;
-    }
-    return 1.0f;
+    return HPX_LinearIncrementSpeed(GetZKitMaxValue() - GetZKitMinValue());
 }
 
 void YDial_vst_rack_qx::CreateVectorToDegree(std::int64_t, bool reverse,
@@ -92,18 +82,14 @@ bool YDial_vst_rack_qx::MouseDown(YEvent* event, const YPoint& where, std::int64
     CreateVectorToDegree(editMode_, reverseGrab_, converter_);
     lastAngle_ = converter_.GetDegree_Convert(where);
     angleAccumulator_ = 0;
-    linearAccumulator_ = 0;
-    cursorShown_ = true;
-    pressPoint_ = where;
+    linear_.anchor(valueAtPress_);
+    cursor_ = HPX_HeldCursor{};
 
     if (!isLeftDown(buttons)) {
         return MouseDragged(event, where, buttons, modifiers, time);
     }
     if (editMode_ == kEditLinear) {
-        if (event != nullptr) {
-            event->HideCursor();
-        }
-        cursorShown_ = false;
+        cursor_.hide(event, where);
         return MouseDragged(event, where, buttons, modifiers, time);
     }
     if (editMode_ == kEditRelativeCircular) {
@@ -131,8 +117,7 @@ bool YDial_vst_rack_qx::MouseDragged(YEvent* event, const YPoint& where, std::in
         fine_ = fine;
         CreateVectorToDegree(editMode_, reverseGrab_, converter_);
         if (editMode_ == kEditLinear) {
-            valueAtPress_ = GetValue();
-            linearAccumulator_ = 0;
+            linear_.anchor(GetValue());
         } else if (editMode_ == kEditRelativeCircular || fine_) {
             valueAtPress_ = GetValue();
             angleAccumulator_ = 0;
@@ -147,22 +132,13 @@ bool YDial_vst_rack_qx::MouseDragged(YEvent* event, const YPoint& where, std::in
     if (value != old) {
         BroadcastValueChanged(GetTag(), value);
     }
-    if (cursorShown_ || event == nullptr) {
-        lastPoint_ = where;
-    } else {
-        event->SetCursorPos(pressPoint_);
-        event->GetCursorPos(lastPoint_);
-    }
+    lastPoint_ = cursor_.afterMove(event, where);
     return true;
 }
 
 bool YDial_vst_rack_qx::MouseUp(YEvent* event, const YPoint&, std::int64_t, std::int64_t,
                                 std::uint64_t) {
-    if (!cursorShown_ && event != nullptr) {
-        event->SetCursorPos(pressPoint_);
-        event->ShowCursor();
-    }
-    cursorShown_ = true;
+    cursor_.show(event);
     return false;
 }
 
@@ -206,15 +182,7 @@ float YDial_vst_rack_qx::PointToValue_Linear(YEvent*, const YPoint& where, std::
     if (where == lastPoint_) {
         return GetValue();
     }
-    linearAccumulator_ += (lastPoint_.y - where.y) + (where.x - lastPoint_.x);
-    const float factor = fine_ ? kFineFactor : 1.0f;
-    const auto steps = static_cast<std::int64_t>(static_cast<float>(linearAccumulator_) *
-                                                 GetLinearIncrementSpeed() * factor);
-    const float v = std::clamp(IncrementNormalizedValue(valueAtPress_, steps), 0.0f, 1.0f);
-    // Motion past an end is dropped, so that turning back moves at once.
-    if ((v <= 0.0f && linearAccumulator_ < 0) || (v >= 1.0f && linearAccumulator_ > 0)) {
-        valueAtPress_ = v;
-        linearAccumulator_ = 0;
-    }
-    return v;
+    // Up and right increase.
+    const std::int64_t pixels = (lastPoint_.y - where.y) + (where.x - lastPoint_.x);
+    return linear_.move(*this, pixels, GetLinearIncrementSpeed(), fine_ ? kFineFactor : 1.0f);
 }

@@ -3,6 +3,7 @@
 #include <cstdint>
 
 #include "addons/effects/toolkit/common/YVectorToDegree.h"
+#include "addons/effects/toolkit/controls/HPX_LinearDrag.h"
 #include "addons/effects/toolkit/controls/YControl.h"
 
 // A knob turned with the mouse around its origin. The edit mode follows the user's knob
@@ -109,8 +110,7 @@ private:
     std::int64_t reverseRange_ = 30;
     std::int64_t lastAngle_ = 0;
     std::int64_t angleAccumulator_ = 0;
-    std::int64_t linearAccumulator_ = 0;
+    HPX_LinearDrag linear_;
     float linearSpeed_ = 1.0f;
-    bool cursorShown_ = true;
-    YPoint pressPoint_;
+    HPX_HeldCursor cursor_;
 };

@@ -1,7 +1,5 @@
 #include "addons/effects/toolkit/sliders/YSlider_vst_rack_qx.h"
 
-#include "addons/effects/toolkit/events/YEvent.h"
-
 #include <algorithm>
 
 namespace {
@@ -148,21 +146,18 @@ bool YSlider_vst_rack_qx::MouseDown(YEvent* event, const YPoint& where, std::int
     const std::int64_t hit = HitTestCode(event, where, buttons, modifiers, time);
     fine_ = IsFineMode(modifiers);
     valueAtPress_ = pressValue_ = GetValue();
-    lastPoint_ = pressPoint_ = where;
+    lastPoint_ = where;
     accumulator_ = fineOffset_ = 0;
     rampState_ = kRampNone;
     nextRampTime_ = 0;
-    cursorShown_ = true;
+    cursor_ = HPX_HeldCursor{};
     if ((buttons & 1) == 0) {
         return MouseDragged(event, where, buttons, modifiers, time);
     }
     const float j = PointToValue_Jump(where);
     switch (editMode_) {
     case kEditRelative:
-        if (event != nullptr) {
-            event->HideCursor();
-        }
-        cursorShown_ = false;
+        cursor_.hide(event, where);
         return MouseDragged(event, where, buttons, modifiers, time);
     case kEditJump:
         pressValue_ = j;
@@ -208,21 +203,12 @@ bool YSlider_vst_rack_qx::MouseDragged(YEvent* event, const YPoint& where, std::
     if (value != old) {
         BroadcastValueChanged(GetTag(), value);
     }
-    if (cursorShown_ || event == nullptr) {
-        lastPoint_ = where;
-    } else {
-        event->SetCursorPos(pressPoint_);
-        event->GetCursorPos(lastPoint_);
-    }
+    lastPoint_ = cursor_.afterMove(event, where);
     return true;
 }
 
 bool YSlider_vst_rack_qx::MouseUp(YEvent* event, const YPoint&, std::int64_t, std::int64_t,
                                   std::uint64_t) {
-    if (!cursorShown_ && event != nullptr) {
-        event->SetCursorPos(pressPoint_);
-        event->ShowCursor();
-    }
-    cursorShown_ = true;
+    cursor_.show(event);
     return false;
 }

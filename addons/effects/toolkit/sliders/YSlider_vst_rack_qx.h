@@ -2,6 +2,7 @@
 
 #include <cstdint>
 
+#include "addons/effects/toolkit/controls/HPX_LinearDrag.h"
 #include "addons/effects/toolkit/controls/YControl.h"
 
 // A knob moved along a straight track. The edit mode follows the user's slider preference:
@@ -81,6 +82,5 @@ private:
     std::int64_t fineOffset_ = 0;
     std::int64_t rampState_ = 0;
     std::uint64_t nextRampTime_ = 0;
-    bool cursorShown_ = true;
-    YPoint pressPoint_;
+    HPX_HeldCursor cursor_;
 };
