@@ -24,13 +24,14 @@ public:
 
 // The parameters the control tests edit, by tag.
 namespace layout_tags {
-inline constexpr std::int64_t kMix = 0;   // 0..1
-inline constexpr std::int64_t kLevel = 1; // 0..127
-inline constexpr std::int64_t kTen = 2;   // 0..10
-inline constexpr std::int64_t kEight = 3; // 0..8
-inline constexpr std::int64_t kMode = 4;  // four items
-inline constexpr std::int64_t kTwo = 5;   // two items
-inline constexpr std::int64_t kCount = 6;
+inline constexpr std::int64_t kMix = 0;     // 0..1
+inline constexpr std::int64_t kLevel = 1;   // 0..127
+inline constexpr std::int64_t kTen = 2;     // 0..10
+inline constexpr std::int64_t kEight = 3;   // 0..8
+inline constexpr std::int64_t kMode = 4;    // four items
+inline constexpr std::int64_t kTwo = 5;     // two items
+inline constexpr std::int64_t kHundred = 6; // 0..100
+inline constexpr std::int64_t kCount = 7;
 } // namespace layout_tags
 
 // A real storage and editor behind the controls under test, so that a control's broadcast
@@ -48,8 +49,9 @@ public:
             {0, 0.0f, 8.0f, 0.125f, "Eight", "", &IntConv, nullptr, 0},
             {1, 0.0f, 0.0f, 0.0f, "Mode", "", &NormalConv, kFourItems, 0},
             {1, 0.0f, 0.0f, 0.0f, "Two", "", &NormalConv, kTwoItems, 0},
+            {0, 0.0f, 100.0f, 0.01f, "Hundred", "", &IntConv, nullptr, 0},
         };
-        const HPX_ProgramRow<layout_tags::kCount> program = {"Init", {0, 0, 0, 0, 0, 0}};
+        const HPX_ProgramRow<layout_tags::kCount> program = {"Init", {0, 0, 0, 0, 0, 0, 0}};
         HPX_ParameterDefine defines[layout_tags::kCount];
         for (int i = 0; i < layout_tags::kCount; ++i) {
             defines[i] = ToParameterDefine(rows[i]);

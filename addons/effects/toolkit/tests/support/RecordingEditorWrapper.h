@@ -20,6 +20,7 @@ public:
     std::vector<std::pair<std::int64_t, std::int64_t>> sizes;
     std::vector<std::int64_t> bitmapRequests;
     std::function<YBitmapImp*(std::int64_t)> makeBitmap;
+    std::function<YTextEditImp*()> makeTextEdit;
     int idleStuff = 0;
 
     bool HPX_SetEffectProperty(std::int64_t, const void*) override { return false; }
@@ -53,5 +54,7 @@ public:
         return makeBitmap ? makeBitmap(resourceID) : nullptr;
     }
     YMatrixMenuImp* HPX_CreateMatrixMenuImp() override { return nullptr; }
-    YTextEditImp* HPX_CreateTextEditImp() override { return nullptr; }
+    YTextEditImp* HPX_CreateTextEditImp() override {
+        return makeTextEdit ? makeTextEdit() : nullptr;
+    }
 };
