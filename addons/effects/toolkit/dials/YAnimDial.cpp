@@ -1,9 +1,11 @@
 #include "addons/effects/toolkit/dials/YAnimDial.h"
 
+#include "addons/effects/toolkit/drawobjects/HPX_BackAndStrip.h"
+
 namespace {
 
 // The strip frame nearest the value.
-std::int64_t FrameOf(float value, const HPX_DrawAnim_DrawInfo& strip) {
+std::int64_t NearestFrame(float value, const HPX_DrawAnim_DrawInfo& strip) {
     return static_cast<std::int64_t>(value * static_cast<float>(strip.frameCount - 1) + 0.5f);
 }
 
@@ -22,21 +24,15 @@ YAnimDial* YAnimDial::Create(YGuiEditor* editor, const YRect& rect, std::int64_t
 }
 
 void YAnimDial::Draw(YCanvas* canvas, std::uint64_t time) {
-    YRect r;
-    GetCanvasEnableRect_SuperViewOrigin(r);
-    Draw_DrawBack(canvas, time, r);
-    HPX_DrawAnim_DrawInfo strip;
-    GetAnimDrawInfo(strip);
-    Draw_DrawAnim(canvas, time, r, FrameOf(GetValue(), strip));
+    HPX_DrawBackAndStrip(*this, canvas, time, false, [this](const HPX_DrawAnim_DrawInfo& strip) {
+        return NearestFrame(GetValue(), strip);
+    });
 }
 
 void YAnimDial::DisableDraw(YCanvas* canvas, std::uint64_t time) {
-    YRect r;
-    GetCanvasEnableRect_SuperViewOrigin(r);
-    DisableDraw_DrawBack(canvas, time, r);
-    HPX_DrawAnim_DrawInfo strip;
-    GetDisableAnimDrawInfo(strip);
-    DisableDraw_DrawAnim(canvas, time, r, FrameOf(GetValue(), strip));
+    HPX_DrawBackAndStrip(*this, canvas, time, true, [this](const HPX_DrawAnim_DrawInfo& strip) {
+        return NearestFrame(GetValue(), strip);
+    });
 }
 
 YAnimRotarySwitch::YAnimRotarySwitch(YGuiEditor* editor, const YRect& rect, std::int64_t tag)
@@ -62,15 +58,11 @@ YAnimRotarySwitch* YAnimRotarySwitch::Create(YGuiEditor* editor, const YRect& re
 }
 
 void YAnimRotarySwitch::Draw(YCanvas* canvas, std::uint64_t time) {
-    YRect r;
-    GetCanvasEnableRect_SuperViewOrigin(r);
-    Draw_DrawBack(canvas, time, r);
-    Draw_DrawAnim(canvas, time, r, GetItemizedValue());
+    HPX_DrawBackAndStrip(*this, canvas, time, false,
+                         [this](const HPX_DrawAnim_DrawInfo&) { return GetItemizedValue(); });
 }
 
 void YAnimRotarySwitch::DisableDraw(YCanvas* canvas, std::uint64_t time) {
-    YRect r;
-    GetCanvasEnableRect_SuperViewOrigin(r);
-    DisableDraw_DrawBack(canvas, time, r);
-    DisableDraw_DrawAnim(canvas, time, r, GetItemizedValue());
+    HPX_DrawBackAndStrip(*this, canvas, time, true,
+                         [this](const HPX_DrawAnim_DrawInfo&) { return GetItemizedValue(); });
 }

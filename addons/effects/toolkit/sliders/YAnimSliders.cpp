@@ -1,16 +1,14 @@
 #include "addons/effects/toolkit/sliders/YAnimSliders.h"
 
+#include "addons/effects/toolkit/drawobjects/HPX_BackAndStrip.h"
+
 namespace {
 
-// The canvas rectangle every drawn slider paints its background into.
-template <typename Control> YRect CanvasRect(const Control& c) {
+// The canvas rectangle the knob slider paints its background into.
+YRect CanvasRect(const YKnobSlider& c) {
     YRect r;
     c.GetCanvasEnableRect_SuperViewOrigin(r);
     return r;
-}
-
-std::int64_t StripFrame(float value, const HPX_DrawAnim_DrawInfo& strip) {
-    return static_cast<std::int64_t>(value * static_cast<float>(strip.frameCount));
 }
 
 } // namespace
@@ -52,19 +50,15 @@ YAnimSlider* YAnimSlider::Create(YGuiEditor* editor, const YRect& rect, const YR
 }
 
 void YAnimSlider::Draw(YCanvas* canvas, std::uint64_t time) {
-    const YRect r = CanvasRect(*this);
-    Draw_DrawBack(canvas, time, r);
-    HPX_DrawAnim_DrawInfo strip;
-    GetAnimDrawInfo(strip);
-    Draw_DrawAnim(canvas, time, r, StripFrame(GetValue(), strip));
+    HPX_DrawBackAndStrip(*this, canvas, time, false, [this](const HPX_DrawAnim_DrawInfo& strip) {
+        return HPX_StripFrameOf(GetValue(), strip);
+    });
 }
 
 void YAnimSlider::DisableDraw(YCanvas* canvas, std::uint64_t time) {
-    const YRect r = CanvasRect(*this);
-    DisableDraw_DrawBack(canvas, time, r);
-    HPX_DrawAnim_DrawInfo strip;
-    GetDisableAnimDrawInfo(strip);
-    DisableDraw_DrawAnim(canvas, time, r, StripFrame(GetValue(), strip));
+    HPX_DrawBackAndStrip(*this, canvas, time, true, [this](const HPX_DrawAnim_DrawInfo& strip) {
+        return HPX_StripFrameOf(GetValue(), strip);
+    });
 }
 
 YAnimSlideSwitch* YAnimSlideSwitch::Create(YGuiEditor* editor, const YRect& rect,
@@ -79,15 +73,13 @@ YAnimSlideSwitch* YAnimSlideSwitch::Create(YGuiEditor* editor, const YRect& rect
 }
 
 void YAnimSlideSwitch::Draw(YCanvas* canvas, std::uint64_t time) {
-    const YRect r = CanvasRect(*this);
-    Draw_DrawBack(canvas, time, r);
-    Draw_DrawAnim(canvas, time, r, GetItemizedValue());
+    HPX_DrawBackAndStrip(*this, canvas, time, false,
+                         [this](const HPX_DrawAnim_DrawInfo&) { return GetItemizedValue(); });
 }
 
 void YAnimSlideSwitch::DisableDraw(YCanvas* canvas, std::uint64_t time) {
-    const YRect r = CanvasRect(*this);
-    DisableDraw_DrawBack(canvas, time, r);
-    DisableDraw_DrawAnim(canvas, time, r, GetItemizedValue());
+    HPX_DrawBackAndStrip(*this, canvas, time, true,
+                         [this](const HPX_DrawAnim_DrawInfo&) { return GetItemizedValue(); });
 }
 
 YAnimToggleSwitch* YAnimToggleSwitch::Create(YGuiEditor* editor, const YRect& rect,
@@ -152,13 +144,11 @@ std::int64_t YAnimToggleSwitch::frameOf(const HPX_ToggleFrames& frames) const {
 }
 
 void YAnimToggleSwitch::Draw(YCanvas* canvas, std::uint64_t time) {
-    const YRect r = CanvasRect(*this);
-    Draw_DrawBack(canvas, time, r);
-    Draw_DrawAnim(canvas, time, r, frameOf(normal_));
+    HPX_DrawBackAndStrip(*this, canvas, time, false,
+                         [this](const HPX_DrawAnim_DrawInfo&) { return frameOf(normal_); });
 }
 
 void YAnimToggleSwitch::DisableDraw(YCanvas* canvas, std::uint64_t time) {
-    const YRect r = CanvasRect(*this);
-    DisableDraw_DrawBack(canvas, time, r);
-    DisableDraw_DrawAnim(canvas, time, r, frameOf(disabled_));
+    HPX_DrawBackAndStrip(*this, canvas, time, true,
+                         [this](const HPX_DrawAnim_DrawInfo&) { return frameOf(disabled_); });
 }
