@@ -21,6 +21,7 @@ public:
     std::vector<std::int64_t> bitmapRequests;
     std::function<YBitmapImp*(std::int64_t)> makeBitmap;
     std::function<YTextEditImp*()> makeTextEdit;
+    std::function<YMatrixMenuImp*()> makeMatrixMenu;
     int idleStuff = 0;
 
     bool HPX_SetEffectProperty(std::int64_t, const void*) override { return false; }
@@ -53,7 +54,9 @@ public:
         bitmapRequests.push_back(resourceID);
         return makeBitmap ? makeBitmap(resourceID) : nullptr;
     }
-    YMatrixMenuImp* HPX_CreateMatrixMenuImp() override { return nullptr; }
+    YMatrixMenuImp* HPX_CreateMatrixMenuImp() override {
+        return makeMatrixMenu ? makeMatrixMenu() : nullptr;
+    }
     YTextEditImp* HPX_CreateTextEditImp() override {
         return makeTextEdit ? makeTextEdit() : nullptr;
     }
