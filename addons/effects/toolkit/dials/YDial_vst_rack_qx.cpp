@@ -127,11 +127,7 @@ bool YDial_vst_rack_qx::MouseDragged(YEvent* event, const YPoint& where, std::in
             anchorOvershoot(where);
         }
     }
-    const float old = GetValue();
-    const float value = PointToValue(event, where, buttons, modifiers, time);
-    if (value != old) {
-        BroadcastValueChanged(GetTag(), value);
-    }
+    broadcastIfChanged(PointToValue(event, where, buttons, modifiers, time));
     lastPoint_ = cursor_.afterMove(event, where);
     return true;
 }

@@ -198,11 +198,7 @@ bool YSlider_vst_rack_qx::MouseDragged(YEvent* event, const YPoint& where, std::
             fineOffset_ = fine_ ? accumulator_ : 0;
         }
     }
-    const float old = GetValue();
-    const float value = PointToValue(event, where, buttons, modifiers, time);
-    if (value != old) {
-        BroadcastValueChanged(GetTag(), value);
-    }
+    broadcastIfChanged(PointToValue(event, where, buttons, modifiers, time));
     lastPoint_ = cursor_.afterMove(event, where);
     return true;
 }

@@ -131,11 +131,7 @@ bool YTextEdit::MouseDragged(YEvent* event, const YPoint& where, std::int64_t bu
         fine_ = fine;
         drag_.anchor(GetValue());
     }
-    const float old = GetValue();
-    const float value = PointToValue(event, where, buttons, modifiers, time);
-    if (value != old) {
-        BroadcastValueChanged(GetTag(), value);
-    }
+    broadcastIfChanged(PointToValue(event, where, buttons, modifiers, time));
     lastPoint_ = cursor_.afterMove(event, where);
     return true;
 }
