@@ -1,6 +1,5 @@
 #include "addons/effects/toolkit/texts/YTextEdit.h"
 
-#include "addons/effects/toolkit/drawing/YCanvasStateSt.h"
 #include "addons/effects/toolkit/editor/YGuiEditor.h"
 #include "addons/effects/toolkit/storage/HPX_StorageRecords.h"
 
@@ -206,21 +205,19 @@ void YTextEdit::Idle(YEvent* event, const YPoint& where, std::int64_t buttons,
 void YTextEdit::DoDraw(YCanvas* canvas, std::uint64_t time) {
     if (!isEditing()) {
         UpdateText();
-        YControl::DoDraw(canvas, time);
-        return;
     }
-    if (IsShow() && canvas != nullptr) {
-        YCanvasStateSt state(canvas);
-        YRect clip;
-        GetCanvasEnableRect_SuperViewOrigin(clip);
-        canvas->SetClipRect(clip);
-        if (GetCanvasEnabled()) {
-            imp_->Draw(canvas, 0);
-        } else {
-            imp_->DisableDraw(canvas, 0);
-        }
+    YControl::DoDraw(canvas, time);
+}
+
+void YTextEdit::DrawContent(YCanvas* canvas, std::uint64_t time) {
+    // While editing, the platform's editing box is what shows.
+    if (!isEditing()) {
+        YControl::DrawContent(canvas, time);
+    } else if (GetCanvasEnabled()) {
+        imp_->Draw(canvas, 0);
+    } else {
+        imp_->DisableDraw(canvas, 0);
     }
-    WantUpdate(false);
 }
 
 YDrawTextEdit* YDrawTextEdit::Create(YGuiEditor* editor, const YRect& rect, std::int64_t tag,

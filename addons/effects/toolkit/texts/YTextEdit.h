@@ -45,6 +45,7 @@ public:
     virtual void ZKitToDisplayByEdit(float value, char* buffer, std::int64_t length) const;
 
     void DoDraw(YCanvas* canvas, std::uint64_t time) override;
+    void DrawContent(YCanvas* canvas, std::uint64_t time) override;
     bool GetMouseEnabled() const override;
     bool MouseDown(YEvent* event, const YPoint& where, std::int64_t buttons, std::int64_t modifiers,
                    std::uint64_t time) override;
