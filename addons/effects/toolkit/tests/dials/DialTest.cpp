@@ -1,4 +1,5 @@
 #include "addons/effects/toolkit/dials/YAnimDial.h"
+#include "addons/effects/toolkit/dials/YDrawDial.h"
 #include "addons/effects/toolkit/tests/support/LayoutFixture.h"
 
 #include <gtest/gtest.h>
@@ -238,6 +239,33 @@ TEST_F(RotarySwitchTest, ClickRectanglesTakeTheirIndexOrTheCount) {
     EXPECT_EQ(rotary->PointToClickRectValue({10, 1}), -1);
     rotary->ClearClickRects();
     EXPECT_EQ(rotary->PointToClickRectValue({1, 1}), -1);
+}
+
+} // namespace
+
+namespace {
+
+TEST(DrawDialTest, IndicatorPointsAlongTheArcAndIsBrightestAtTheLight) {
+    YGuiEditor editor(nullptr);
+    YDrawDial* dial =
+        YDrawDial::Create(&editor, {100, 100, 160, 160}, YPane::kNoTag, nullptr, {}, 10, 20, 135,
+                          {200, 200, 200}, {100, 100, 100}, 1, 0, 4, 30, 330, 30, 30);
+    YPoint nearEnd;
+    YPoint farEnd;
+    dial->SetValue(0.5f); // 180 degrees: straight up
+    dial->indicatorEnds(nearEnd, farEnd);
+    EXPECT_EQ(nearEnd, (YPoint{130, 120}));
+    EXPECT_EQ(farEnd, (YPoint{130, 110}));
+    dial->SetValue(0.0f); // 30 degrees: down and to the left
+    dial->indicatorEnds(nearEnd, farEnd);
+    EXPECT_LT(farEnd.x, 130);
+    EXPECT_GT(farEnd.y, 130);
+    // Pointing at the light degree (135, value 0.35) is the light colour; opposite, the shade.
+    dial->SetValue(0.35f);
+    EXPECT_EQ(dial->indicatorColor({200, 200, 200}, {100, 100, 100}).red, 200);
+    dial->SetValue(0.95f); // 315
+    EXPECT_EQ(dial->indicatorColor({200, 200, 200}, {100, 100, 100}).red, 100);
+    delete dial;
 }
 
 } // namespace
