@@ -23,3 +23,6 @@ struct YRect {
 
     friend bool operator==(const YRect&, const YRect&) = default;
 };
+
+// The toolkit's empty rectangle: an update with it redraws by the panes' flags alone.
+inline constexpr YRect kHPX_Rect0000{};

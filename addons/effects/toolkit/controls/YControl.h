@@ -88,6 +88,14 @@ public:
 
     const YJ5VParameterStorage* parameterStorage() const { return storage_; }
 
+protected:
+    // A drag's new value goes out only when it differs from the present one.
+    void broadcastIfChanged(float value) {
+        if (value != GetValue()) {
+            BroadcastValueChanged(GetTag(), value);
+        }
+    }
+
 private:
     bool hasValidTag() const;
     // Broadcasts the value steps away, clamped to 0..1, when it differs from the present one.

@@ -65,13 +65,17 @@ void YPane::DoDraw(YCanvas* canvas, std::uint64_t time) {
         YRect clip;
         GetCanvasEnableRect_SuperViewOrigin(clip);
         canvas->SetClipRect(clip);
-        if (GetCanvasEnabled()) {
-            Draw(canvas, time);
-        } else {
-            DisableDraw(canvas, time);
-        }
+        DrawContent(canvas, time);
     }
     WantUpdate(false);
+}
+
+void YPane::DrawContent(YCanvas* canvas, std::uint64_t time) {
+    if (GetCanvasEnabled()) {
+        Draw(canvas, time);
+    } else {
+        DisableDraw(canvas, time);
+    }
 }
 
 bool YPane::DoMouseDown(YEvent* event, const YPoint& where, std::int64_t buttons,

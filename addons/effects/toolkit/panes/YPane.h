@@ -97,6 +97,8 @@ public:
     virtual void SetMouseEnableRect(const YRect& rect) { mouseEnableRect_ = rect; }
     virtual void GetMouseEnableRect_SuperViewOrigin(YRect& rect) const;
 
+    // What DoDraw draws inside the clip: Draw, or DisableDraw when the canvas is disabled.
+    virtual void DrawContent(YCanvas* canvas, std::uint64_t time);
     virtual void Draw(YCanvas*, std::uint64_t) {}
     virtual void DisableDraw(YCanvas*, std::uint64_t) {}
     virtual bool MouseDown(YEvent*, const YPoint&, std::int64_t, std::int64_t, std::uint64_t) {

@@ -25,6 +25,11 @@ public:
     virtual void RemoveAllSubPane();
     virtual bool HasSubPane(const YPane* pane) const;
     virtual std::int64_t GetNumSubPanes() const;
+    // In order of addition; null outside 0..GetNumSubPanes() - 1.
+    virtual YPane* GetSubPane(std::int64_t index) const {
+        return index < 0 || index >= GetNumSubPanes() ? nullptr
+                                                      : subPanes_[static_cast<std::size_t>(index)];
+    }
     virtual void GetSubPaneOffset(YPoint& point) const { GetOffset(point); }
     // Grows the view (never shrinks it) until every sub-pane fits.
     virtual void AutoResize();

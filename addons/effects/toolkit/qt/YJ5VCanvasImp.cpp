@@ -1,0 +1,173 @@
+#include "addons/effects/toolkit/qt/YJ5VCanvasImp.h"
+
+#include "addons/effects/toolkit/qt/YJ5VBitmapImp.h"
+#include "utilities/fonts/ProductFonts.h"
+
+#include <QTextOption>
+
+namespace {
+
+QRect ToQRect(const YRect& r) {
+    return {static_cast<int>(r.left), static_cast<int>(r.top), static_cast<int>(r.width()),
+            static_cast<int>(r.height())};
+}
+
+Qt::Alignment AlignmentOf(std::int64_t flags) {
+    static constexpr struct {
+        std::int64_t bit;
+        Qt::AlignmentFlag align;
+    } kFlags[] = {{0x01, Qt::AlignLeft}, {0x02, Qt::AlignHCenter}, {0x04, Qt::AlignRight},
+                  {0x08, Qt::AlignTop},  {0x10, Qt::AlignVCenter}, {0x20, Qt::AlignBottom}};
+    Qt::Alignment alignment;
+    for (const auto& f : kFlags) {
+        if ((flags & f.bit) != 0) {
+            alignment |= f.align;
+        }
+    }
+    return alignment;
+}
+
+// A pixmap's size cannot be negative; an upside-down rectangle makes an empty surface.
+QSize SurfaceSize(const YRect& rect) {
+    return {static_cast<int>(std::max<std::int64_t>(rect.width(), 0)),
+            static_cast<int>(std::max<std::int64_t>(rect.height(), 0))};
+}
+
+} // namespace
+
+YJ5VCanvasImp::YJ5VCanvasImp(const YRect& rect) : surface_(SurfaceSize(rect)) {}
+
+YJ5VCanvasImp::~YJ5VCanvasImp() {
+    EndDrawing();
+}
+
+YCanvasImp* YJ5VCanvasImp::CreateOffscreenCanvasImp(const YRect& rect) {
+    return new YJ5VOffscreenCanvasImp(rect);
+}
+
+void YJ5VCanvasImp::BeginDrawing() {
+    if (painter_.isActive() || surface_.isNull()) {
+        return;
+    }
+    painter_.begin(&surface_);
+    painter_.setRenderHint(QPainter::Antialiasing, false);
+    painter_.setRenderHint(QPainter::TextAntialiasing, false);
+    painter_.setRenderHint(QPainter::SmoothPixmapTransform, false);
+    QPen pen = painter_.pen();
+    pen.setCapStyle(Qt::FlatCap);
+    pen.setJoinStyle(Qt::MiterJoin);
+    pen.setStyle(Qt::SolidLine);
+    pen.setWidth(1);
+    pen.setColor(QColor(0, 0, 0, 255));
+    painter_.setPen(pen);
+    QBrush brush = painter_.brush();
+    brush.setColor(QColor(0, 0, 0, 255));
+    brush.setStyle(Qt::SolidPattern);
+    painter_.setBrush(brush);
+    QFont font = painter_.font();
+    font.setFamily(ProductFonts::Screen7);
+    font.setPixelSize(7);
+    font.setStyleStrategy(QFont::NoAntialias);
+    painter_.setFont(font);
+}
+
+void YJ5VCanvasImp::EndDrawing() {
+    if (painter_.isActive()) {
+        painter_.end();
+    }
+}
+
+void YJ5VCanvasImp::SetClipRect(const YRect& rect) {
+    painter_.setClipRect(ToQRect(rect));
+}
+
+void YJ5VCanvasImp::ResetClip() {
+    painter_.setClipping(false);
+}
+
+void YJ5VCanvasImp::SetColor(const YColor& color) {
+    const QColor c(color.red, color.green, color.blue, 255);
+    QPen pen = painter_.pen();
+    pen.setColor(c);
+    painter_.setPen(pen);
+    QBrush brush = painter_.brush();
+    brush.setColor(c);
+    painter_.setBrush(brush);
+}
+
+void YJ5VCanvasImp::MoveTo(const YPoint& point) {
+    x_ = static_cast<int>(point.x);
+    y_ = static_cast<int>(point.y);
+}
+
+void YJ5VCanvasImp::LineTo(const YPoint& point) {
+    const int x = static_cast<int>(point.x);
+    const int y = static_cast<int>(point.y);
+    if (painter_.isActive()) {
+        painter_.drawLine(x_, y_, x, y);
+    }
+    x_ = x;
+    y_ = y;
+}
+
+void YJ5VCanvasImp::FillRect(const YRect& rect) {
+    if (!painter_.isActive()) {
+        return;
+    }
+    QBrush brush = painter_.brush();
+    brush.setStyle(Qt::SolidPattern);
+    painter_.setBrush(brush);
+    const QRect r = ToQRect(rect);
+    painter_.drawRects(&r, 1);
+}
+
+void YJ5VCanvasImp::DrawText(const char* text, const YRect& rect, std::int64_t flags) {
+    if (text == nullptr || !painter_.isActive()) {
+        return;
+    }
+    QTextOption option;
+    if (flags != 0) {
+        option.setAlignment(AlignmentOf(flags));
+    }
+    painter_.drawText(QRectF(ToQRect(rect)), QString::fromLatin1(text), option);
+}
+
+void YJ5VCanvasImp::drawPixmap(const QPixmap* source, const YRect& target,
+                               const YPoint& sourcePoint) {
+    if (source == nullptr || source->isNull()) {
+        return;
+    }
+    const bool wasDrawing = painter_.isActive();
+    BeginDrawing();
+    if (!painter_.isActive()) {
+        return;
+    }
+    const QRect to = ToQRect(target);
+    painter_.drawPixmap(to, *source,
+                        QRect(static_cast<int>(sourcePoint.x), static_cast<int>(sourcePoint.y),
+                              to.width(), to.height()));
+    if (!wasDrawing) {
+        EndDrawing();
+    }
+}
+
+void YJ5VCanvasImp::DrawCanvasCopy(YCanvasImp* source, const YRect& target,
+                                   const YPoint& sourcePoint) {
+    // Only surfaces of this layer are ever handed in; another kind draws nothing.
+    auto* canvas = dynamic_cast<YJ5VCanvasImp*>(source);
+    if (canvas == this) {
+        // A painter must not read the pixmap it paints on: copy the area out first.
+        const QPixmap area =
+            surface_.copy(static_cast<int>(sourcePoint.x), static_cast<int>(sourcePoint.y),
+                          static_cast<int>(target.width()), static_cast<int>(target.height()));
+        drawPixmap(&area, target, {0, 0});
+        return;
+    }
+    drawPixmap(canvas == nullptr ? nullptr : &canvas->surface_, target, sourcePoint);
+}
+
+void YJ5VCanvasImp::DrawBitmapCopy(YBitmapImp* source, const YRect& target,
+                                   const YPoint& sourcePoint) {
+    auto* bitmap = dynamic_cast<YJ5VBitmapImp*>(source);
+    drawPixmap(bitmap == nullptr ? nullptr : &bitmap->pixmap(), target, sourcePoint);
+}
