@@ -5,6 +5,7 @@
 #include "syssrv/evtsrv/EventPortManager.h"
 
 #include <cstdlib>
+#include <cstring>
 
 namespace krqx::fuzz {
 
@@ -25,14 +26,22 @@ inline EvtSrv_vst_rack_qx::EventPortManager* quickManager() {
 template <typename T>
 void checkStoredValues(CMA_vst_rack_qx::ModelParams<T>& block, bool listed = false) {
     auto* spec = block.getSpec();
+    // Targets check every block after every input: the values come straight from the block's
+    // stored image (what an unforced get reads), not through a get per index.
+    const auto* image = static_cast<const unsigned char*>(
+        block.getMemory(ModelSrv_vst_rack_qx::ModelPartIndex_All));
     for (unsigned int i = 0; i < block.getElementSum(); ++i) {
-        if (spec->sum(i) == 0)
+        const unsigned int sum = spec->sum(i);
+        if (sum == 0)
             continue;
         T v{};
-        block.get(v, i, false);
+        if (image != nullptr)
+            std::memcpy(&v, image + i * sizeof(T), sizeof(T));
+        else
+            block.get(v, i, false);
         if (v < spec->minimum(i) || v > spec->maximum(i))
             std::abort();
-        if (listed && spec->indexFromValue(i, v) >= spec->sum(i))
+        if (listed && spec->indexFromValue(i, v) >= sum)
             std::abort();
     }
 }

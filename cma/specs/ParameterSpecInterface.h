@@ -80,11 +80,16 @@ public:
             value = static_cast<T>(value - 1);
     }
     // Clamps value to the parameter's range. Answers false when the value must be dropped.
+    // Every value set into a block passes here, so each bound is looked up once.
     virtual bool correct(ModelParameters<T>& /*block*/, unsigned int index, T& value) {
-        if (value > maximum(index))
-            value = maximum(index);
-        else if (value < minimum(index))
-            value = minimum(index);
+        const T most = maximum(index);
+        if (value > most) {
+            value = most;
+            return true;
+        }
+        const T least = minimum(index);
+        if (value < least)
+            value = least;
         return true;
     }
 
