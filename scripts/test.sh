@@ -57,6 +57,7 @@ if [ -d "$build/widget-pictures" ]; then
     echo "every control in each state (Xvfb and offscreen): $build/widget-pictures"
 fi
 if [ -d "$build/host-pictures" ]; then echo "the editor host's view and windows (Xvfb, scale 1 and 2): $build/host-pictures"; fi
+if [ -d "$build/effect-pictures" ]; then echo "the effect editors' toolkit controls in their looks (Xvfb and offscreen): $build/effect-pictures"; fi
 
 echo "== benchmarks"
 shopt -s nullglob
