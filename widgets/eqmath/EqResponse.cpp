@@ -66,55 +66,61 @@ void apply(std::int32_t* values, int point, int value, bool add) {
     values[point] += add ? value : -value;
 }
 
-template <typename Value>
-std::uint8_t walkSymmetric(SEqCurve* curve, const SEqBand* band, const std::int16_t* shape,
-                           bool add, Value valueAt) {
+// Runs a shape walk where the band lies on a usable axis: 0 for an axis that is not, 1 at once
+// for an empty curve.
+template <typename Walk>
+std::uint8_t placed(const SEqCurve* curve, const SEqBand* band, Walk walk) {
     Placement p;
     if (!place(curve, band, p))
         return 0;
-    if (p.last < 0)
-        return 1;
-    const int first = shape[1];
-    for (int i = 0; i <= p.last; ++i) {
-        const int t = p.shapeIndex(i);
-        if (t < first)
-            break;
-        const int value = valueAt(shape[2 + t - first]);
-        if (p.centre - i >= 0 && p.centre - i <= p.last)
-            apply(curve->values, p.centre - i, value, add);
-        if (i > 0 && p.centre + i >= 0 && p.centre + i <= p.last)
-            apply(curve->values, p.centre + i, value, add);
-    }
+    if (p.last >= 0)
+        walk(p);
     return 1;
+}
+
+template <typename Value>
+std::uint8_t walkSymmetric(SEqCurve* curve, const SEqBand* band, const std::int16_t* shape,
+                           bool add, Value valueAt) {
+    return placed(curve, band, [&](const Placement& p) {
+        const int first = shape[1];
+        for (int i = 0; i <= p.last; ++i) {
+            const int t = p.shapeIndex(i);
+            if (t < first)
+                break;
+            const int value = valueAt(shape[2 + t - first]);
+            if (p.centre - i >= 0 && p.centre - i <= p.last)
+                apply(curve->values, p.centre - i, value, add);
+            if (i > 0 && p.centre + i >= 0 && p.centre + i <= p.last)
+                apply(curve->values, p.centre + i, value, add);
+        }
+    });
 }
 
 // An edge shape: the stop-band or plateau side (below the corner, or above it when mirrored)
 // takes the shape up to the corner, the other side the shape beyond it until it ends.
 std::uint8_t walkEdge(SEqCurve* curve, const SEqBand* band, const std::int16_t* shape, bool add,
                       bool mirrored) {
-    Placement p;
-    if (!place(curve, band, p))
-        return 0;
-    if (p.last < 0)
-        return 1;
-    const int n = shape[1];
-    const int dir = mirrored ? 1 : -1;
-    const auto valueAt = [&](int index) { return index < n ? shape[2 + std::max(index, 0)] : 0; };
-    // Stop side: point c + dir * i; only the i that land on the curve are walked.
-    const int lo = mirrored ? std::max(0, -p.centre) : std::max(0, p.centre - p.last);
-    const int hi = mirrored ? p.last - p.centre : p.centre;
-    for (int i = lo; i <= hi; ++i)
-        apply(curve->values, p.centre + dir * i, valueAt(p.shapeIndex(i)), add);
-    // Pass side: point c - dir * i from i = 1; points before the curve are skipped untested.
-    const int start = std::max(1, mirrored ? p.centre - p.last : -p.centre);
-    const int end = mirrored ? p.centre : p.last - p.centre;
-    for (int i = start; i <= end; ++i) {
-        const int u = 2 * kEqShapeCentre - p.shapeIndex(i);
-        if (u >= n)
-            break;
-        apply(curve->values, p.centre - dir * i, shape[2 + u], add);
-    }
-    return 1;
+    return placed(curve, band, [&](const Placement& p) {
+        const int n = shape[1];
+        const int dir = mirrored ? 1 : -1;
+        const auto valueAt = [&](int index) {
+            return index < n ? shape[2 + std::max(index, 0)] : 0;
+        };
+        // Stop side: point c + dir * i; only the i that land on the curve are walked.
+        const int lo = mirrored ? std::max(0, -p.centre) : std::max(0, p.centre - p.last);
+        const int hi = mirrored ? p.last - p.centre : p.centre;
+        for (int i = lo; i <= hi; ++i)
+            apply(curve->values, p.centre + dir * i, valueAt(p.shapeIndex(i)), add);
+        // Pass side: point c - dir * i from i = 1; points before the curve are skipped untested.
+        const int start = std::max(1, mirrored ? p.centre - p.last : -p.centre);
+        const int end = mirrored ? p.centre : p.last - p.centre;
+        for (int i = start; i <= end; ++i) {
+            const int u = 2 * kEqShapeCentre - p.shapeIndex(i);
+            if (u >= n)
+                break;
+            apply(curve->values, p.centre - dir * i, shape[2 + u], add);
+        }
+    });
 }
 
 // The direction of a gain band: a negative gain takes away what a positive one adds.
