@@ -12,3 +12,4 @@ export PYTHONDONTWRITEBYTECODE=1
 "$python" tools/gen_value_name_strings.py
 "$python" tools/gen_effect_tables.py
 "$python" tools/gen_bulk_block_rows.py "$root"
+"$python" tools/gen_eq_shape_tables.py --rows tools/eq_shape_rows.txt
