@@ -152,7 +152,8 @@ endfunction()
 # Linked into every test, benchmark and fuzz program: the product's transport setting.
 add_library(krqx_product_transports OBJECT ${PROJECT_SOURCE_DIR}/testsupport/ProductTransportSetting.cpp)
 
-# Linked into every test program: leaks of system libraries that are not ours to report.
+# Linked into every test and benchmark program: leaks of system libraries that are not ours to
+# report.
 add_library(krqx_test_leak_suppressions OBJECT ${PROJECT_SOURCE_DIR}/testsupport/TestLeakSuppressions.cpp)
 
 # Linked into every test program: its main function, which gives every test a deadline.

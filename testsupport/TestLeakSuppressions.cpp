@@ -1,4 +1,4 @@
-// Linked into every test program: fontconfig, which Qt's font database uses, keeps caches that
+// Linked into every test and benchmark program: fontconfig, which Qt's font database uses, keeps caches that
 // it never frees, and so does D-Bus, which Qt's X11 platform opens; Berkeley DB, which the JACK
 // client library keeps its port metadata in, leaks what it held when that shared store vanished
 // under it (another JACK server of the machine removed it); neither is ours to report.
