@@ -1,5 +1,7 @@
 #include "genericeditor/layout/WindowLayoutStream.h"
 
+#include "utilities/streams/ValueMapStream.h"
+
 #include <QDataStream>
 
 namespace WindowLayoutStream {
@@ -18,10 +20,13 @@ QList<QVariant> readRecords(QDataStream& stream) {
     QList<QVariant> values;
     for (;;) {
         QVariant record[kValuesPerRecord];
+        // The stream comes from a host's saved state: a value of a kind that could declare its
+        // own size (a list, a map) is not trusted, and ends the layout there like a stream that
+        // ran out or held something else than a value.
+        bool whole = true;
         for (QVariant& value : record)
-            stream >> value;
-        // A stream that ran out or held something else than a value ends the layout there.
-        if (stream.status() != QDataStream::Ok || record[0].isNull())
+            whole = whole && NS_Utilities_vst_rack_qx::readPlainValue(stream, value);
+        if (!whole || stream.status() != QDataStream::Ok || record[0].isNull())
             break;
         if (record[0].typeId() != QMetaType::QString)
             break;

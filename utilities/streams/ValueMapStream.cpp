@@ -3,6 +3,12 @@
 #include <QByteArray>
 #include <QIODevice>
 #include <QMetaType>
+#include <QPoint>
+#include <QRect>
+#include <QSize>
+#include <QStringList>
+#include <QVariantList>
+#include <QVariantMap>
 
 namespace NS_Utilities_vst_rack_qx {
 
@@ -15,10 +21,75 @@ template <typename T> bool readAs(QDataStream& stream, QVariant& value) {
     return stream.status() == QDataStream::Ok;
 }
 
-} // namespace
+// Lists and maps nest; a document that nests deeper than any editor state is damaged.
+constexpr int kDeepestNesting = 16;
+
+// Whether a container's declared count fits the bytes left, each element taking at least
+// `smallest` bytes (a sequential device cannot tell; its reads still end with its bytes).
+bool countFits(QDataStream& stream, quint32 count, qint64 smallest) {
+    const QIODevice* device = stream.device();
+    return !device || device->isSequential() ||
+           qint64(count) <= device->bytesAvailable() / smallest;
+}
+
+bool readValueAt(QDataStream& stream, QVariant& value, int depth);
+
+// A container is built element by element as its bytes arrive, never sized by its count.
+bool readList(QDataStream& stream, QVariant& value, int depth) {
+    quint32 count = 0;
+    stream >> count;
+    if (stream.status() != QDataStream::Ok || !countFits(stream, count, 4))
+        return false;
+    QVariantList list;
+    for (quint32 i = 0; i < count; ++i) {
+        QVariant element;
+        if (!readValueAt(stream, element, depth + 1))
+            return false;
+        list.append(element);
+    }
+    value = list;
+    return true;
+}
+
+bool readStringList(QDataStream& stream, QVariant& value) {
+    quint32 count = 0;
+    stream >> count;
+    if (stream.status() != QDataStream::Ok || !countFits(stream, count, 4))
+        return false;
+    QStringList list;
+    for (quint32 i = 0; i < count; ++i) {
+        QString text;
+        stream >> text;
+        if (stream.status() != QDataStream::Ok)
+            return false;
+        list.append(text);
+    }
+    value = list;
+    return true;
+}
+
+bool readMap(QDataStream& stream, QVariant& value, int depth) {
+    quint32 count = 0;
+    stream >> count;
+    if (stream.status() != QDataStream::Ok || !countFits(stream, count, 8))
+        return false;
+    QVariantMap map;
+    for (quint32 i = 0; i < count; ++i) {
+        QString key;
+        stream >> key;
+        QVariant element;
+        if (stream.status() != QDataStream::Ok || !readValueAt(stream, element, depth + 1))
+            return false;
+        map.insert(key, element);
+    }
+    value = map;
+    return true;
+}
 
 // A value as QVariant writes it: its type id, its null flag, then the value itself.
-bool readPlainValue(QDataStream& stream, QVariant& value) {
+bool readValueAt(QDataStream& stream, QVariant& value, int depth) {
+    if (depth > kDeepestNesting)
+        return false;
     // Streams of Qt 3 numbered their types otherwise; from Qt 4 on, the plain kinds read here
     // keep their numbers, and a null flag follows from Qt 4.2 on.
     if (stream.version() < QDataStream::Qt_4_0)
@@ -57,9 +128,27 @@ bool readPlainValue(QDataStream& stream, QVariant& value) {
         return readAs<QString>(stream, value);
     case QMetaType::QByteArray:
         return readAs<QByteArray>(stream, value);
+    case QMetaType::QRect:
+        return readAs<QRect>(stream, value);
+    case QMetaType::QSize:
+        return readAs<QSize>(stream, value);
+    case QMetaType::QPoint:
+        return readAs<QPoint>(stream, value);
+    case QMetaType::QVariantList:
+        return readList(stream, value, depth);
+    case QMetaType::QStringList:
+        return readStringList(stream, value);
+    case QMetaType::QVariantMap:
+        return readMap(stream, value, depth);
     default:
         return false;
     }
+}
+
+} // namespace
+
+bool readPlainValue(QDataStream& stream, QVariant& value) {
+    return readValueAt(stream, value, 0);
 }
 
 bool readValueMap(QDataStream& stream, QMap<QString, QVariant>& out) {

@@ -198,13 +198,13 @@ TEST(PreferencesStore, ADamagedMapLeavesThePreferencesAsTheyWere) {
     PrefsHost host;
     host.store()->setProperty(14, 2);
     const QByteArray whole = host.streamed();
-    const QByteArray nested = mapBytes([](QDataStream& out) {
-        out << quint32(1) << qint32(14) << QVariant(QVariantList{QVariantList{1}});
-    });
+    // A value of a kind the reader does not take at all (nested lists are read and dropped).
+    const QByteArray foreignKind =
+        mapBytes([](QDataStream& out) { out << quint32(1) << qint32(14) << QVariant(QUuid()); });
     const QByteArray tooMany =
         mapBytes([](QDataStream& out) { out << quint32(3) << qint32(14) << QVariant(1); });
     for (const QByteArray& damaged :
-         {QByteArray(), whole.left(whole.size() - 1), nested, tooMany}) {
+         {QByteArray(), whole.left(whole.size() - 1), foreignKind, tooMany}) {
         EXPECT_EQ(host.readBack(damaged), static_cast<int>(E_FAIL));
         EXPECT_EQ(host.store()->getProperty(14), QVariant(2));
     }

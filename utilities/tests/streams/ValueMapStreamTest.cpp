@@ -5,7 +5,10 @@
 #include <QBuffer>
 #include <QByteArray>
 #include <QDataStream>
+#include <QRect>
 #include <QStringList>
+#include <QVariantList>
+#include <QVariantMap>
 
 using NS_Utilities_vst_rack_qx::readValueMap;
 
