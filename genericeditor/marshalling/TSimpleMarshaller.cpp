@@ -6,7 +6,28 @@
 
 #include <QCoreApplication>
 #include <QDeadlineTimer>
+#include <QPointer>
 #include <QThread>
+
+namespace {
+
+// The posted call owns its record until the call has run: a call that Qt drops (its
+// dispatcher or application gone before it ran) deletes the record, and with it the
+// reference to the object called.
+class RecordEvent final : public TMarshallEvent_vst_rack_qx {
+public:
+    RecordEvent(TSimpleMarshaller* record, void (*marshall)(QObject*))
+        : TMarshallEvent_vst_rack_qx(record, marshall), record(record) {}
+    ~RecordEvent() override {
+        if (record && !record->hasRun())
+            delete record.data();
+    }
+
+private:
+    QPointer<TSimpleMarshaller> record;
+};
+
+} // namespace
 
 TSimpleMarshaller::TSimpleMarshaller(IUnknown* called) : target(called) {
     if (target)
@@ -35,6 +56,10 @@ void TSimpleMarshaller::post(TSimpleMarshaller* record, void (*marshall)(QObject
         delete record;
         return;
     }
+    // A record made on another thread would belong to it, and its deleteLater after the call
+    // would wait for that thread's event loop, which may never run (or the thread has ended):
+    // it belongs to the thread that runs the call.
+    record->moveToThread(CAppServervst_rack_qx::s_marshallDispatcher->thread());
     QCoreApplication::postEvent(CAppServervst_rack_qx::s_marshallDispatcher,
-                                new TMarshallEvent_vst_rack_qx(record, marshall));
+                                new RecordEvent(record, marshall));
 }
