@@ -6,28 +6,7 @@
 
 #include <QCoreApplication>
 #include <QDeadlineTimer>
-#include <QPointer>
 #include <QThread>
-
-namespace {
-
-// The posted call owns its record until the call has run: a call that Qt drops (its
-// dispatcher or application gone before it ran) deletes the record, and with it the
-// reference to the object called.
-class RecordEvent final : public TMarshallEvent_vst_rack_qx {
-public:
-    RecordEvent(TSimpleMarshaller* record, void (*marshall)(QObject*))
-        : TMarshallEvent_vst_rack_qx(record, marshall), record(record) {}
-    ~RecordEvent() override {
-        if (record && !record->hasRun())
-            delete record.data();
-    }
-
-private:
-    QPointer<TSimpleMarshaller> record;
-};
-
-} // namespace
 
 TSimpleMarshaller::TSimpleMarshaller(IUnknown* called) : target(called) {
     if (target)
@@ -61,5 +40,5 @@ void TSimpleMarshaller::post(TSimpleMarshaller* record, void (*marshall)(QObject
     // it belongs to the thread that runs the call.
     record->moveToThread(CAppServervst_rack_qx::s_marshallDispatcher->thread());
     QCoreApplication::postEvent(CAppServervst_rack_qx::s_marshallDispatcher,
-                                new RecordEvent(record, marshall));
+                                (new TMarshallEvent_vst_rack_qx(record, marshall))->owningTarget());
 }
