@@ -21,8 +21,8 @@ int MAPI_postObserverEvent(IMemAPI* api, TMemProxyBasic_vst_rack_qx* proxy) {
         InterlockedExchangeAdd(&proxy->pendingDeliveries, 1);
         auto* guard = new Y_Guard_vst_rack_qx(dynamic_cast<QObject*>(proxy), proxy->memApi);
         guard->moveToThread(dispatcher->thread());
-        QCoreApplication::postEvent(dispatcher,
-                                    new TMarshallEvent_vst_rack_qx(guard, &process_bridge));
+        QCoreApplication::postEvent(
+            dispatcher, (new TMarshallEvent_vst_rack_qx(guard, &process_bridge))->owningTarget());
     }
     api->MAPI_lock(false);
     return 0;

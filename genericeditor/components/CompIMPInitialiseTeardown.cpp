@@ -114,6 +114,13 @@ void CompIMPInitialise_vst_rack_qx::Destroy_CompIMPInitialise() {
         addOns->clearAll();
         delete addOns;
         addOns = nullptr;
+        // The port objects are made by VST_MPConnect without a connected host, so they are
+        // not released by MPDisconnect above: the memory API lets go of them, then they go.
+        if (memApi)
+            for (int i = 0; i < memApi->MAPI_proxiesNeeded(); ++i)
+                memApi->MAPI_associate(nullptr, nullptr, i, nullptr);
+        releasePortObjects();
+        ports.clear();
         delete prefs;
         prefs = nullptr;
         if (memApi)
@@ -149,6 +156,7 @@ CompIMPInitialise_vst_rack_qx::~CompIMPInitialise_vst_rack_qx() {
     uiServer.clear();
     if (connectedHost)
         connectedHost->Release();
+    releasePortObjects();
     ports.clear();
     for (AggregateSlot slot : {Services, PersistStream, EventFilter, PageList, NotificationSink})
         if (ComponentCore* component = aggregates[slot])

@@ -35,6 +35,10 @@ void TSimpleMarshaller::post(TSimpleMarshaller* record, void (*marshall)(QObject
         delete record;
         return;
     }
+    // A record made on another thread would belong to it, and its deleteLater after the call
+    // would wait for that thread's event loop, which may never run (or the thread has ended):
+    // it belongs to the thread that runs the call.
+    record->moveToThread(CAppServervst_rack_qx::s_marshallDispatcher->thread());
     QCoreApplication::postEvent(CAppServervst_rack_qx::s_marshallDispatcher,
-                                new TMarshallEvent_vst_rack_qx(record, marshall));
+                                (new TMarshallEvent_vst_rack_qx(record, marshall))->owningTarget());
 }

@@ -8,7 +8,7 @@
 
 // A call carried to the Qt thread: the object called (counted while the record lives), the
 // call's result once it has run and whether it has. Records are posted with post() and deleted
-// once, after their call has run.
+// once, after their call has run, or with the posted call if Qt drops it before it runs.
 class TSimpleMarshaller : public QObject {
     Q_OBJECT
 public:

@@ -12,6 +12,8 @@
 #include <QMenuBar>
 #include <QThread>
 
+#include <memory>
+
 using NS_Utilities_vst_rack_qx::mainThreadRunning;
 
 CompIPropertyPage_vst_rack_qx::CompIPropertyPage_vst_rack_qx(IUnknown* outer,
@@ -68,11 +70,11 @@ HRESULT CompIPropertyPage_vst_rack_qx::SetObjects(unsigned count, IUnknown** obj
 }
 
 void CompIPropertyPage_vst_rack_qx::holdWhileBusy(std::function<void()> call) {
+    // The held call counts the page until it has run or, if its queue goes first, is dropped.
     AddRef();
-    host->busy.holdUntilClear([this, call = std::move(call)] {
-        call();
-        Release();
-    });
+    std::shared_ptr<CompIPropertyPage_vst_rack_qx> held(
+        this, [](CompIPropertyPage_vst_rack_qx* page) { page->Release(); });
+    host->busy.holdUntilClear([held = std::move(held), call = std::move(call)] { call(); });
 }
 
 HRESULT CompIPropertyPage_vst_rack_qx::Activate(void** parentView, const tagRECT* rect,

@@ -1,5 +1,7 @@
 #include "platform/qtoptserver/TMarshallEvent_vst_rack_qx.h"
 
+#include <QObject>
+
 TMarshallEvent_vst_rack_qx::TMarshallEvent_vst_rack_qx(
     QObject* target, std::variant<NoArgument, OneInt, Text, ThreeInts> call)
     : QEvent(marshallType()), target(target), targetGiven(target != nullptr), call(call) {}
@@ -21,6 +23,11 @@ TMarshallEvent_vst_rack_qx::TMarshallEvent_vst_rack_qx(QObject* target,
                                                        int first, int second, int third)
     : TMarshallEvent_vst_rack_qx(target, ThreeInts{function, first, second, third}) {}
 
+TMarshallEvent_vst_rack_qx::~TMarshallEvent_vst_rack_qx() {
+    if (ownsTarget && !invoked)
+        delete target.data();
+}
+
 QEvent::Type TMarshallEvent_vst_rack_qx::marshallType() {
     static const auto type = static_cast<QEvent::Type>(QEvent::registerEventType());
     return type;
@@ -30,6 +37,7 @@ void TMarshallEvent_vst_rack_qx::invoke() const {
     // The target may have been destroyed while the call waited in the queue.
     if (targetGiven && target.isNull())
         return;
+    invoked = true;
     QObject* object = target.data();
     struct Caller {
         QObject* object;

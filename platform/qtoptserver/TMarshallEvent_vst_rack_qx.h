@@ -20,6 +20,15 @@ public:
     TMarshallEvent_vst_rack_qx(QObject* target, void (*function)(QObject*, int, int, int),
                                int first, int second, int third);
 
+    ~TMarshallEvent_vst_rack_qx() override;
+
+    // The call frees its target once it runs; should Qt drop the event before it runs (its
+    // receiver or the application gone), the event frees the target instead.
+    TMarshallEvent_vst_rack_qx* owningTarget() {
+        ownsTarget = true;
+        return this;
+    }
+
     // The event type of every marshalled call.
     static QEvent::Type marshallType();
 
@@ -47,5 +56,7 @@ private:
 
     QPointer<QObject> target;
     bool targetGiven;
+    bool ownsTarget = false;
+    mutable bool invoked = false;
     std::variant<NoArgument, OneInt, Text, ThreeInts> call;
 };
