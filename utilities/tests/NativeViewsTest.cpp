@@ -1,4 +1,5 @@
 #include "utilities/NativeViews.h"
+#include "testsupport/PaintCountingWidget.h"
 #include "testsupport/QtTestApplication.h"
 #include "utilities/InterfaceLanguage.h"
 #include "utilities/ModifierState.h"
@@ -13,17 +14,9 @@ using namespace NS_Utilities_vst_rack_qx;
 
 namespace {
 
-class CountingWidget : public QWidget {
-public:
-    int paints = 0;
-
-protected:
-    void paintEvent(QPaintEvent*) override { ++paints; }
-};
-
 TEST(NativeViews, FlushScreenRepaintsTheViewAtOnce) {
     testApplication();
-    CountingWidget window;
+    PaintCountingWidget window;
     window.resize(40, 30);
     window.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));

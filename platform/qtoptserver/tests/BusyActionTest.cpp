@@ -1,5 +1,6 @@
 #include "platform/qtoptserver/CAppServervst_rack_qx.h"
 #include "platform/qtoptserver/TMarshallEvent_vst_rack_qx.h"
+#include "testsupport/PaintCountingWidget.h"
 #include "testsupport/QtTestApplication.h"
 
 #include <QPointer>
@@ -11,17 +12,9 @@
 
 namespace {
 
-class CountingWidget : public QWidget {
-public:
-    int paints = 0;
-
-protected:
-    void paintEvent(QPaintEvent*) override { ++paints; }
-};
-
 TEST(BusyAction, PendingRepaintsAreDoneBeforeTheWorkOnTheQtThreadOnly) {
     testApplication();
-    CountingWidget widget;
+    PaintCountingWidget widget;
     widget.resize(40, 30);
     widget.show();
     ASSERT_TRUE(runEventsUntil([&] { return widget.paints > 0; }));
