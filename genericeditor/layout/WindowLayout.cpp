@@ -1,7 +1,9 @@
 #include "genericeditor/IEditorExtensions_vst_rack_qx.h"
+#include "genericeditor/IPrefsQuery.h"
 #include "genericeditor/addons/IGenericEditorPluginInterface.h"
 #include "genericeditor/components/CompIMPInitialise_vst_rack_qx.h"
 #include "genericeditor/layout/WindowLayoutStream.h"
+#include "genericeditor/ports/TInputOutput.h"
 #include "genericeditor/ui/CUserInterfaceServer.h"
 #include "memapi/IMemAPI.h"
 #include "platform/qtoptserver/CAppServervst_rack_qx.h"
@@ -88,7 +90,7 @@ HRESULT CUserInterfaceServer::UI_saveLoadUIstate(bool load, QDataStream& stream)
     if (restoringUi)
         return S_OK;
     const QList<QVariant> values = WindowLayoutStream::readRecords(stream);
-    // The MIDI ports of the preferences are selected here once the port objects exist.
+    selectMidiPortsFromPreferences();
     lock(true);
     savedUiRecords.clear();
     for (auto it = values.crbegin(); it != values.crend(); ++it)
@@ -96,6 +98,15 @@ HRESULT CUserInterfaceServer::UI_saveLoadUIstate(bool load, QDataStream& stream)
     lock(false);
     UI_triggerSavedUILoading(true);
     return S_OK;
+}
+
+void CUserInterfaceServer::selectMidiPortsFromPreferences() {
+    TInputOutput* pair = host ? host->inputOutput(0) : nullptr;
+    const IPrefsQuery* prefs = host ? host->preferences() : nullptr;
+    if (!pair || !prefs)
+        return;
+    const QUuid chosen[2] = {prefs->getGUID(false), prefs->getGUID(true)};
+    pair->selectPorts(chosen, 0);
 }
 
 HRESULT CUserInterfaceServer::UI_saveUIState() {

@@ -121,6 +121,8 @@ private:
     // The registered window that holds the keyboard focus, or the last one shown.
     QWidget* focusedEditorWindow() const;
     void writeLayout(QDataStream& stream);
+    // A loaded layout brings the MIDI port pair back to the ports of the preferences.
+    void selectMidiPortsFromPreferences();
     void readLayout(QDataStream& stream);
 
     CompIMPInitialise_vst_rack_qx* const host;

@@ -1,5 +1,7 @@
 // The editor host's port pairs on a real JACK server, with the simulated instrument a JACK
 // client under the names JACK's ALSA bridge gives a USB instrument's ports.
+#include "console/maps/EditorValues.h"
+#include "console/sync/CIdentityRequest.h"
 #include "console/tests/support/JackInstrumentSetup.h"
 #include "genericeditor/events/CompIMPNotificationSink.h"
 #include "genericeditor/ports/TInputOutput.h"
@@ -10,8 +12,12 @@
 
 #include <QSettings>
 
+#include <jack/jack.h>
+
+#include <algorithm>
 #include <array>
 #include <cstring>
+#include <map>
 
 #include <gtest/gtest.h>
 
@@ -223,6 +229,166 @@ TEST_F(PortConnectionsOverJack, TheEventFilterFeedsHostEventsToThePortOfTheirNum
     EXPECT_EQ(instrument.messages().front(), (Bytes{0xB4, 0x07, 0x40}));
     queue->Release();
     filter->Release();
+}
+
+} // namespace
+
+namespace {
+
+QSettings editorSettings() {
+    return QSettings(QSettings::UserScope, QStringLiteral("Orvane"),
+                     QStringLiteral("KoralRackQxEditor"));
+}
+
+// A JACK client whose three sources the editor lists under the one name "twin MIDI": a port's
+// own name loses the client's name in front, as the ports of two identical USB instruments
+// come out alike.
+class TwinSources {
+public:
+    TwinSources() {
+        client = jack_client_open("twin", static_cast<jack_options_t>(JackNoStartServer), nullptr);
+        if (!client)
+            return;
+        for (const char* name : {"MIDI", "twin MIDI", "twin twin MIDI"})
+            ok =
+                jack_port_register(client, name, JACK_DEFAULT_MIDI_TYPE, JackPortIsOutput, 0) && ok;
+        ok = jack_activate(client) == 0 && ok;
+    }
+    ~TwinSources() {
+        if (client)
+            jack_client_close(client);
+    }
+    TwinSources(const TwinSources&) = delete;
+    TwinSources& operator=(const TwinSources&) = delete;
+    bool ready() const { return client && ok; }
+
+private:
+    jack_client_t* client = nullptr;
+    bool ok = true;
+};
+
+TEST_F(PortConnectionsOverJack, PortsOfOneNameTakeTheStoredIdentitiesInOrder) {
+    ASSERT_TRUE(jack.running());
+    TwinSources twins;
+    ASSERT_TRUE(twins.ready());
+    const QUuid first = QUuid::createUuid();
+    const QUuid other = QUuid::createUuid();
+    const QUuid second = QUuid::createUuid();
+    {
+        QSettings settings = editorSettings();
+        settings.setValue(QStringLiteral("/preferences/SystemPorts/Input/portNames"),
+                          QStringList{QStringLiteral("5;twin MIDI<[Inp]>"),
+                                      QStringLiteral("1;gone MIDI<[Inp]>"),
+                                      QStringLiteral("2;twin MIDI<[Inp]>")});
+        settings.setValue(QStringLiteral("/preferences/SystemPorts/Input/portIds"),
+                          QStringList{first.toString(), other.toString(), second.toString()});
+    }
+    host_test::DeviceHost host;
+    ASSERT_EQ(host.root->VST_MPConnect(), S_OK);
+    // The twins in port order: the stored identities of their name in list order, then a new
+    // one, appended to the lists.
+    std::map<int, QUuid> twinsByNumber;
+    const TMIDIPortMap& plugs = host.root->inputOutput(0)->plugs(false);
+    for (auto it = plugs.cbegin(); it != plugs.cend(); ++it)
+        if (it.value().section(';', 1) == QStringLiteral("twin MIDI"))
+            twinsByNumber[it.value().section(';', 0, 0).toInt()] = it.key();
+    ASSERT_EQ(twinsByNumber.size(), 3u);
+    auto twin = twinsByNumber.cbegin();
+    EXPECT_EQ((twin++)->second, first);
+    EXPECT_EQ((twin++)->second, second);
+    const QUuid fresh = twin->second;
+    const QStringList ids = stored("/preferences/SystemPorts/Input/portIds");
+    const QStringList names = stored("/preferences/SystemPorts/Input/portNames");
+    ASSERT_EQ(ids.mid(0, 3), (QStringList{first.toString(), other.toString(), second.toString()}));
+    ASSERT_EQ(names.size(), ids.size());
+    const qsizetype appended = ids.indexOf(fresh.toString());
+    ASSERT_GE(appended, 3);
+    EXPECT_EQ(names.at(appended), QStringLiteral("%1;twin MIDI<[Inp]>").arg(twin->first));
+    // The same identities come back in the next session, the new one among them.
+    host_test::DeviceHost again;
+    ASSERT_EQ(again.root->VST_MPConnect(), S_OK);
+    for (const auto& [number, identity] : twinsByNumber)
+        EXPECT_EQ(again.root->inputOutput(0)->plugs(false).value(identity),
+                  QStringLiteral("%1;twin MIDI").arg(number));
+}
+
+using namespace EditorValues;
+
+// The user's choice of the instrument's port 4 from an earlier session reaches the editor pair
+// through the settings and the device's port preferences; the identity check then finds the
+// instrument over it.
+TEST_F(PortConnectionsOverJack, TheEditorPairOpensFromThePreferencesAndTheInstrumentAnswers) {
+    ASSERT_TRUE(jack.running());
+    ASSERT_TRUE(usb.arrive());
+    std::array<QUuid, 2> chosen;
+    {
+        host_test::DeviceHost earlier;
+        ASSERT_EQ(earlier.root->VST_MPConnect(), S_OK);
+        chosen = instrumentPort(*earlier.root->inputOutput(1));
+        ASSERT_FALSE(chosen[0].isNull() || chosen[1].isNull());
+        earlier.store()->setProperty(522, chosen[0].toString());
+        earlier.store()->setProperty(523, chosen[1].toString());
+        QSettings settings = editorSettings();
+        earlier.store()->setDefaultPreferences(settings);
+    }
+    host_test::DeviceHost host;
+    ASSERT_EQ(host.root->VST_MPConnect(), S_OK);
+    TInputOutput* editorPair = host.root->inputOutput(1);
+    EXPECT_TRUE(editorPair->portIdentity(0).isNull());
+    ASSERT_EQ(host.device()->MAPI_setPortsFromPreferences(), S_OK);
+    EXPECT_EQ(editorPair->portIdentity(0), chosen[0]);
+    EXPECT_EQ(editorPair->portIdentity(1), chosen[1]);
+
+    const auto online = [&] {
+        return host.device()->MAPI_getIndParam(kEditorState, kOnline, 0, false, nullptr);
+    };
+    ASSERT_EQ(online(), kOnlineNone);
+    instrument.forget();
+    instrument.machineVersion = 3;
+    instrument.answersActiveSense = true;
+    CIdentityRequest& identity = *host.device()->MAPI_getIdentityRequest();
+    std::vector<int> versions;
+    QObject::connect(&identity, &CIdentityRequest::emitMachineVersion, &identity,
+                     [&](int version) { versions.push_back(version); });
+    identity.sendSysEx();
+    ASSERT_TRUE(runEventsUntil([&] { return !versions.empty(); }));
+    EXPECT_EQ(versions.front(), 3);
+    EXPECT_EQ(online(), kOnlineAnswers);
+    const std::vector<Bytes> heard = instrument.messages();
+    const Bytes request(std::begin(CIdentityRequest::kIdentityRequest),
+                        std::end(CIdentityRequest::kIdentityRequest));
+    EXPECT_NE(std::find(heard.cbegin(), heard.cend(), request), heard.cend());
+}
+
+// A layout loaded into the user interface (a host view shown again, a document) brings the
+// MIDI port pair back to the ports of the preferences.
+TEST_F(PortConnectionsOverJack, ALoadedWindowLayoutSelectsTheMidiPortsOfThePreferences) {
+    ASSERT_TRUE(jack.running());
+    ASSERT_TRUE(usb.arrive());
+    host_test::DeviceHost host(VSTHostType::Standalone);
+    ASSERT_EQ(host.root->VST_MPConnect(), S_OK);
+    TInputOutput* midiPair = host.root->inputOutput(0);
+    const std::array<QUuid, 2> chosen = instrumentPort(*midiPair);
+    host.store()->setProperty(569, chosen[0].toString());
+    host.store()->setProperty(570, chosen[1].toString());
+    ASSERT_TRUE(midiPair->portIdentity(0).isNull());
+
+    CUserInterfaceServer* ui = host.root->userInterfaceServer();
+    ASSERT_TRUE(ui);
+    QByteArray layout;
+    {
+        QDataStream out(&layout, QIODevice::WriteOnly);
+        ASSERT_EQ(ui->CS_saveViaStream(out), S_OK);
+    }
+    QDataStream in(layout);
+    EXPECT_EQ(ui->CS_loadViaStream(in), S_OK);
+    EXPECT_EQ(midiPair->portIdentity(0), chosen[0]);
+    EXPECT_EQ(midiPair->portIdentity(1), chosen[1]);
+    instrument.forget();
+    const unsigned char noteOn[] = {0x90, 0x3C, 0x64};
+    EXPECT_TRUE(midiPair->write(3, noteOn));
+    ASSERT_TRUE(instrument.waitForMessages(1));
+    EXPECT_EQ(instrument.messages().front(), (Bytes{0x90, 0x3C, 0x64}));
 }
 
 } // namespace
