@@ -1,8 +1,12 @@
+#include "console/maps/EditorValues.h"
+#include "console/qt/J5VQObject_vst_rack_qx.h"
+#include "console/tests/support/SimulatedInstrument.h"
 #include "genericeditor/events/ChannelMessage.h"
 #include "genericeditor/events/ClientIMPEventQueue.h"
 #include "genericeditor/events/CompIMPEventFilter.h"
 #include "genericeditor/events/CompIMPNotificationSink.h"
 #include "genericeditor/events/CompIMPServices.h"
+#include "genericeditor/ports/TInputOutput.h"
 #include "genericeditor/tests/support/DeviceHost.h"
 #include "genericeditor/tests/support/HostFixture.h"
 #include "genericeditor/tests/support/HostQueue.h"
@@ -12,6 +16,7 @@
 
 #include <cstdlib>
 #include <cstring>
+#include <mutex>
 #include <thread>
 
 namespace {
@@ -118,6 +123,68 @@ TEST(EventFilter, WithoutPortsOrAMemoryApiNothingIsRead) {
     EXPECT_EQ(inner<IMPEventFilter>(bare, HostIds::IMPEventFilter)->MPOnEvents(nullptr, status),
               E_FAIL);
     bare->Release();
+}
+
+// Events on the port number of pairs with no input selected (0): a system-exclusive one reaches
+// the editor pair, whose receiver takes it as the instrument's; a note reaches the memory API only
+// through a pair that takes channel messages. The queue copies the block for every read and the
+// filter frees each copy, delivered or not (the sanitizer build's leak check holds it to that).
+TEST(EventFilter, SystemExclusiveReachesThePairsAndChannelEventsOnlyThoseThatTakeThem) {
+    using namespace EditorValues;
+    host_test::DeviceHost host;
+    ASSERT_EQ(host.root->VST_MPConnect(), S_OK);
+    TInputOutput* channelPair = host.root->inputOutput(0);
+    ASSERT_TRUE(channelPair && host.root->inputOutput(1));
+    ASSERT_EQ(channelPair->inputPortNumber(), 0);
+    auto* qself = qobject_cast<J5VQObject*>(host.device()->MAPI_qself());
+    ASSERT_TRUE(qself);
+    std::mutex mutex;
+    std::vector<int> keys;
+    const QMetaObject::Connection notes = QObject::connect(
+        qself, &J5VQObject::noteOn, qself,
+        [&](int, int key, int) {
+            std::lock_guard hold(mutex);
+            keys.push_back(key);
+        },
+        Qt::DirectConnection);
+    auto* filter = inner<IMPEventFilter>(host.root, HostIds::IMPEventFilter);
+    auto* queue = new HostQueue;
+    tagMPQSTATUS status{};
+    status.flags = tagMPQSTATUS::kQueueReadable;
+    const auto deliver = [&](const tagMPEVENT& e) {
+        queue->MPQSetEvent(1, e);
+        return filter->MPOnEvents(queue, status);
+    };
+
+    channelPair->setReceiveChannelMessages(false);
+    EXPECT_EQ(deliver(event(MPEventKind::NoteOn, 0, 0x643C)), S_OK);
+    channelPair->setReceiveChannelMessages(true);
+    EXPECT_EQ(deliver(event(MPEventKind::NoteOn, 0, 0x643E)), S_OK);
+    EXPECT_TRUE(runEventsUntil([&] {
+        std::lock_guard hold(mutex);
+        return !keys.empty();
+    }));
+    {
+        std::lock_guard hold(mutex);
+        EXPECT_EQ(keys, std::vector<int>{0x3E});
+    }
+
+    const auto online = [&] {
+        return host.device()->MAPI_getIndParam(kEditorState, kOnline, 0, false, nullptr);
+    };
+    ASSERT_EQ(online(), kOnlineNone);
+    console_test::Bytes heartbeat =
+        console_test::SimulatedInstrument::parameterChange(0x70, 0x01, 0x00, {0});
+    tagMPEVENT sysex = event(MPEventKind::SystemExclusive, 0, 0);
+    sysex.length = static_cast<std::uint32_t>(heartbeat.size());
+    sysex.block = heartbeat.data();
+    sysex.port = 99; // no pair has this port
+    EXPECT_EQ(deliver(sysex), S_OK);
+    sysex.port = 0;
+    EXPECT_EQ(deliver(sysex), S_OK);
+    EXPECT_TRUE(runEventsUntil([&] { return online() == kOnlineAnswers; }));
+    QObject::disconnect(notes);
+    queue->Release();
 }
 
 QString text(unsigned short* copy) {
