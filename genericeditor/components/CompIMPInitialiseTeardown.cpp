@@ -154,6 +154,8 @@ void CompIMPInitialise_vst_rack_qx::deleteSelf() {
 CompIMPInitialise_vst_rack_qx::~CompIMPInitialise_vst_rack_qx() {
     theMainWidget.clear();
     uiServer.clear();
+    if (asyncOutput)
+        asyncOutput->Release();
     if (connectedHost)
         connectedHost->Release();
     releasePortObjects();

@@ -1,9 +1,11 @@
 #include "genericeditor/components/CompIMPInitialise_vst_rack_qx.h"
 
 #include "console/memapi/J5VFactory.h"
+#include "console/memapi/J5VIMemAPI_vst_rack_qx.h"
 #include "console/memapi/MemAPIConstants.h"
 #include "genericeditor/addons/AddOnLoader.h"
 #include "genericeditor/addons/IGenericEditorPluginInterface.h"
+#include "genericeditor/components/ConnectionHelpers.h"
 #include "genericeditor/components/HostFramework.h"
 #include "genericeditor/events/CompIMPEventFilter.h"
 #include "genericeditor/events/CompIMPNotificationSink.h"
@@ -24,6 +26,27 @@
 #include <QSettings>
 
 #include <algorithm>
+#include <type_traits>
+
+namespace {
+
+// The only flag of the host's that the connection keeps.
+constexpr unsigned long kConnectFlagsKept = 0x40;
+
+// Takes a reference on the wanted object before giving back the one held, so that handing
+// over the object already held keeps it alive.
+template <class Interface>
+void exchangeReference(Interface*& held, std::type_identity_t<Interface>* wanted) {
+    if (held == wanted)
+        return;
+    if (wanted)
+        wanted->AddRef();
+    if (held)
+        held->Release();
+    held = wanted;
+}
+
+} // namespace
 
 const Y_GUID CompIMPInitialise_vst_rack_qx::guid(0x857EF15C, 0xC34A, 0xE84D, 0x98, 0x3B, 0x8A, 0x9A,
                                                  0x88, 0x60, 0x7F, 0xAC);
@@ -96,22 +119,59 @@ void CompIMPInitialise_vst_rack_qx::setAggregated(AggregateSlot slot, ComponentC
     aggregates[slot] = component;
 }
 
-HRESULT CompIMPInitialise_vst_rack_qx::MPConnect(IUnknown*, IMPAsyncOutput*, _MPINITIALISE_MODE,
-                                                 unsigned, unsigned long*) {
-    // A host that drives the editor host as a component connects its MIDI ports here; the
-    // port objects are not part of this library yet.
-    return E_NOTIMPL;
+HRESULT CompIMPInitialise_vst_rack_qx::MPConnect(IUnknown* host, IMPAsyncOutput* output,
+                                                 _MPINITIALISE_MODE, unsigned,
+                                                 unsigned long* connectFlags) {
+    QMutexLocker lock(mutex);
+    if (!host || !connectFlags)
+        return E_INVALIDARG;
+    *connectFlags &= kConnectFlagsKept;
+    if (connectedHost)
+        MPDisconnect();
+    exchangeReference(connectedHost, host);
+    exchangeReference(asyncOutput, output);
+    HRESULT result = S_OK;
+    bool initialiseAddOns = false;
+    if (!memApi) {
+        result = createMemAPI();
+        if (memApi) {
+            makePortObjects();
+            if (memApi->MAPI_ioProxy(0)) {
+                loadPreferencesFromSettings();
+                if (auto* device = dynamic_cast<J5VIMemAPI_vst_rack_qx*>(memApi))
+                    device->MAPI_setModeFromPreferences();
+            }
+            clearDocumentDirty();
+            initialiseAddOns = true;
+        }
+    } else if (ports.empty()) {
+        // A host that connects again after MPDisconnect finds the memory API made; without
+        // new port objects the memory API would stay without MIDI.
+        makePortObjects();
+    }
+    if (memApi)
+        result = S_OK;
+    lock.unlock();
+    if (initialiseAddOns)
+        initializeAddOnModules(uiServer);
+    ConnectionAdvise(host, HostIds::IMPNotificationSink,
+                     static_cast<IMPInitialise_vst_rack_qx*>(this), true, &adviseCookie);
+    if (result != S_OK) {
+        QMutexLocker again(mutex);
+        releasePortObjects();
+    }
+    return result;
 }
 
 HRESULT CompIMPInitialise_vst_rack_qx::MPDisconnect() {
     QMutexLocker lock(mutex);
-    // Only a host connecting through MPConnect hands over an asynchronous output, which this
-    // library does not take yet.
-    asyncOutput = nullptr;
-    if (connectedHost) {
-        connectedHost->Release();
-        connectedHost = nullptr;
+    if (connectedHost && adviseCookie) {
+        ConnectionUnadvise(connectedHost, HostIds::IMPNotificationSink,
+                           static_cast<IMPInitialise_vst_rack_qx*>(this), true, adviseCookie);
+        adviseCookie = 0;
     }
+    exchangeReference(asyncOutput, nullptr);
+    exchangeReference(connectedHost, nullptr);
     if (memApi)
         for (int i = 0; i < memApi->MAPI_proxiesNeeded(); ++i)
             memApi->MAPI_associate(nullptr, nullptr, i, nullptr);
@@ -131,22 +191,7 @@ void CompIMPInitialise_vst_rack_qx::releasePortObjects() {
         std::fill(filter->ports.begin(), filter->ports.end(), nullptr);
 }
 
-HRESULT CompIMPInitialise_vst_rack_qx::VST_MPConnect() {
-    QMutexLocker lock(mutex);
-    if (connectedHost) {
-        connectedHost->Release();
-        connectedHost = nullptr;
-    }
-    // Only a host connecting through MPConnect hands over an asynchronous output, which this
-    // library does not take yet.
-    asyncOutput = nullptr;
-    static_cast<EditorIPrefsQuery*>(prefs)->setDefaults();
-    if (!memApi) {
-        releasePortObjects();
-        return E_FAIL;
-    }
-    if (!ports.empty())
-        return S_OK;
+void CompIMPInitialise_vst_rack_qx::makePortObjects() {
     const int needed = memApi->MAPI_proxiesNeeded();
     auto* filter = dynamic_cast<CompIMPEventFilter*>(aggregates[EventFilter]);
     ports.assign(static_cast<std::size_t>(std::max(needed, 0)), nullptr);
@@ -160,13 +205,35 @@ HRESULT CompIMPInitialise_vst_rack_qx::VST_MPConnect() {
         if (filter)
             filter->ports[static_cast<std::size_t>(i)] = port;
     }
+}
+
+void CompIMPInitialise_vst_rack_qx::loadPreferencesFromSettings() {
     QSettings settings(QSettings::UserScope,
                        QLatin1String(J5VMemAPIConstants::kSettingsOrganisation),
                        QLatin1String(J5VMemAPIConstants::kSettingsApplication));
     prefs->getDefaultPreferences(settings);
+}
+
+void CompIMPInitialise_vst_rack_qx::clearDocumentDirty() {
     if (auto* document =
             qobject_cast<NS_Utilities_vst_rack_qx::TDocuSaveLoad*>(memApi->MAPI_qself()))
         document->DSL_setDocumentDirty(false);
+}
+
+HRESULT CompIMPInitialise_vst_rack_qx::VST_MPConnect() {
+    QMutexLocker lock(mutex);
+    exchangeReference(connectedHost, nullptr);
+    exchangeReference(asyncOutput, nullptr);
+    static_cast<EditorIPrefsQuery*>(prefs)->setDefaults();
+    if (!memApi) {
+        releasePortObjects();
+        return E_FAIL;
+    }
+    if (!ports.empty())
+        return S_OK;
+    makePortObjects();
+    loadPreferencesFromSettings();
+    clearDocumentDirty();
     lock.unlock();
     initializeAddOnModules(uiServer);
     return S_OK;

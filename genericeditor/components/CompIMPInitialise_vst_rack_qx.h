@@ -37,8 +37,13 @@ public:
     CompIMPInitialise_vst_rack_qx(IUnknown* outer, const Y_GUID& factoryId,
                                   bool registerWithFactory);
 
+    // A host that drives the editor host as a component: keeps counted references to the
+    // host and its output, makes the memory API and the port objects when missing, and advises
+    // the host's connection point of the notification sink. E_INVALIDARG, with nothing done,
+    // without a host or a flags pointer; only the flag 0x40 is kept in *result.
     HRESULT MPConnect(IUnknown* host, IMPAsyncOutput* asyncOutput, _MPINITIALISE_MODE mode,
                       unsigned flags, unsigned long* result) override;
+    // Unadvises the host, gives back its references and the port objects.
     HRESULT MPDisconnect() override;
     // A new memory API from the factory; S_OK when one exists already, E_UNEXPECTED without
     // the factory.
@@ -102,6 +107,10 @@ private:
     void postToQtThread(void (*function)(QObject*));
     void menuBarLook();
     void releasePortObjects();
+    // One port object per proxy the memory API needs, associated with it and the event filter.
+    void makePortObjects();
+    void loadPreferencesFromSettings();
+    void clearDocumentDirty();
 
     QRecursiveMutex* mutex = nullptr;
     IUnknown* memApiFactory = nullptr;

@@ -1,8 +1,7 @@
 #pragma once
 
+#include "genericeditor/components/IMPAsyncOutput.h"
 #include "platform/com/IUnknown.h"
-
-class IMPAsyncOutput;
 
 // How a host connects the editor host to its MIDI side.
 enum _MPINITIALISE_MODE : int {};
