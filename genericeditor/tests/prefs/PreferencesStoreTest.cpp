@@ -110,6 +110,15 @@ TEST(PreferencesStore, LiveIdsGoToTheInstrumentModelAndNotToTheStore) {
         int id;
         short channel;
     } live[] = {{5, 11}, {6, 9}, {7, 10}, {13, 12}};
+    // The instrument's vocabulary has nothing at parameter 0 of element 140 (the 16-bit block of
+    // voice element 5, whose one parameter is 1, the wave number): the memory API refuses the
+    // write and reads 0, and the neighbouring wave number of the part is not touched.
+    auto* device = host.device();
+    const int waveNumber = device->MAPI_getIndParam(140, 1, 12, false, nullptr);
+    ASSERT_NE(waveNumber, 4);
+    EXPECT_EQ(host.store()->setProperty(13, 4), E_FAIL);
+    EXPECT_EQ(host.store()->getProperty(13), QVariant(0));
+    EXPECT_EQ(device->MAPI_getIndParam(140, 1, 12, false, nullptr), waveNumber);
     for (const auto& entry : live) {
         const HRESULT direct = host.device()->MAPI_setIndParam(
             140, 0, entry.channel, 4, host.device()->MAPI_dirtyAllFlags(nullptr),
