@@ -2,6 +2,7 @@
 #include "genericeditor/components/HostFactory.h"
 #include "genericeditor/components/HostFramework.h"
 #include "genericeditor/components/ObjectWrapper_vst_rack_qx.h"
+#include "genericeditor/tests/support/CountedObject.h"
 #include "genericeditor/tests/support/HostFixture.h"
 #include "platform/plugin/PlugInService.h"
 #include "testsupport/QtTestApplication.h"
@@ -102,16 +103,7 @@ TEST(HostComponents, AComponentRegisteredWithItsFactoryIsCountedWhileItLives) {
 }
 
 // A sink and a source that offers (or lacks) connection points.
-class Sink : public IUnknown {
-public:
-    HRESULT QueryInterface(CFUUIDBytes, void** out) override {
-        *out = nullptr;
-        return E_NOINTERFACE;
-    }
-    std::uint32_t AddRef() override { return static_cast<std::uint32_t>(++count); }
-    std::uint32_t Release() override { return static_cast<std::uint32_t>(--count); }
-    int count = 1;
-};
+using Sink = CountedObject<IUnknown>;
 
 class Source : public IConnectionPointContainer, public IConnectionPoint {
 public:

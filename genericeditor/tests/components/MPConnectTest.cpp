@@ -5,6 +5,7 @@
 #include "genericeditor/components/ConnectionHelpers.h"
 #include "genericeditor/events/MPInterfaces.h"
 #include "genericeditor/ports/TInputOutput.h"
+#include "genericeditor/tests/support/CountedObject.h"
 #include "genericeditor/tests/support/HostFixture.h"
 #include "testsupport/QtTestApplication.h"
 
@@ -74,16 +75,7 @@ public:
     IUnknown* sink = nullptr;
 };
 
-class AsyncOutput : public IMPAsyncOutput {
-public:
-    HRESULT QueryInterface(CFUUIDBytes, void** out) override {
-        *out = nullptr;
-        return E_NOINTERFACE;
-    }
-    std::uint32_t AddRef() override { return static_cast<std::uint32_t>(++count); }
-    std::uint32_t Release() override { return static_cast<std::uint32_t>(--count); }
-    int count = 1;
-};
+using AsyncOutput = CountedObject<IMPAsyncOutput>;
 
 class MPConnect : public ::testing::Test {
 protected:
