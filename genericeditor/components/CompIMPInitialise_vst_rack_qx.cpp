@@ -208,6 +208,9 @@ void CompIMPInitialise_vst_rack_qx::makePortObjects() {
 }
 
 void CompIMPInitialise_vst_rack_qx::loadPreferencesFromSettings() {
+    // What the settings do not hold is read from the store as it stands: without the defaults
+    // in place a first start would store 0 for every preference.
+    static_cast<EditorIPrefsQuery*>(prefs)->setDefaults();
     QSettings settings(QSettings::UserScope,
                        QLatin1String(J5VMemAPIConstants::kSettingsOrganisation),
                        QLatin1String(J5VMemAPIConstants::kSettingsApplication));

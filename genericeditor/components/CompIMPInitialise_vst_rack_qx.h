@@ -109,6 +109,7 @@ private:
     void releasePortObjects();
     // One port object per proxy the memory API needs, associated with it and the event filter.
     void makePortObjects();
+    // The preferences from the user's settings, over their defaults.
     void loadPreferencesFromSettings();
     void clearDocumentDirty();
 

@@ -113,6 +113,9 @@ TEST_F(MPConnect, AConnectedHostHoldsTheSinkAndAReconnectGetsNewPortObjects) {
         ASSERT_TRUE(root->inputOutput(index)) << index;
         EXPECT_EQ(device->MAPI_ioProxy(index), root->inputOutput(index)) << index;
     }
+    // A first start: the preferences the settings do not hold keep their defaults.
+    EXPECT_EQ(device->MAPI_prefs()->getProperty(531), QVariant(100));
+    EXPECT_EQ(device->MAPI_prefs()->getProperty(566), QVariant(1));
     EXPECT_EQ(root->connectedClient(), host.unknown());
     EXPECT_EQ(host.count, 2);
     EXPECT_EQ(output.count, 2);
