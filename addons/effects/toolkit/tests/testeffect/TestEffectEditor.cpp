@@ -31,7 +31,7 @@ const HPX_J5VBitmapInfo kBitmapInfoList[] = {
 const char* const kModeItems[] = {"Soft", "Hard", nullptr};
 
 const HPX_ParamRow kParamRows[kParameters] = {
-    {0, 0.0f, kToolkitMax, 0.01f, "Drive", "", &NormalConv, nullptr, 0},
+    {0, 0.0f, kToolkitMax, 0.01f, "Drive", "", &IntConv, nullptr, 0},
     {0, 0.0f, kToolkitMax, 0.01f, "Level", "", &NormalConv, nullptr, 0},
     {1, 0.0f, 0.0f, 0.0f, "Mode", "", &NormalConv, kModeItems, 0},
 };

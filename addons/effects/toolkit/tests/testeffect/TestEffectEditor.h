@@ -9,9 +9,10 @@ class YAnimVuMeter;
 class YDrawTextEdit;
 class YKnobSlider;
 
-// The tests' effect: three parameters (a dial and a slider bound to the instrument block's
-// kParameter1 and kParameter3, a switch of its own), a value field that shows the dial's
-// parameter, and a level meter per VU channel, drawn from the touch wah's images.
+// The tests' effect: three parameters (a dial in whole units and a slider in linear ones, bound
+// to the instrument block's kParameter1 and kParameter3, and a switch of the effect's own), a
+// value field that shows the dial's parameter, and a level meter per VU channel, drawn from the
+// touch wah's images.
 namespace test_effect {
 
 inline constexpr std::int64_t kDrive = 0;
