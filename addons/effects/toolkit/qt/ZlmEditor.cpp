@@ -149,6 +149,8 @@ void ZlmEditor::bindPlacement(IMemAPI* api, const char* parameterBlock, const ch
     }
     meter_ = new CMeterNotifier(memApi_, this, QString::fromLatin1(meterAddress), 0,
                                 SLOT(meterChanged(int)));
+    // The window owns its meter as it owns its parameter notifiers.
+    meter_->setParent(this);
     setMeterNotifier(meter_);
     // The meter starts with its binding; a window bound while hidden asks nothing yet.
     if (!isVisible()) {
