@@ -144,18 +144,23 @@ void ZlmEditor::bindPlacement(IMemAPI* api, const char* parameterBlock, const ch
         setParameterNotifier(
             n - 1, CSimpleNotifier::Create(*memApi_, this, address, 0, kParameterSlots[n - 1]));
     }
-    if (meterAddress == nullptr) {
+    pendingMeter_ = meterAddress != nullptr ? QString::fromLatin1(meterAddress) : QString();
+    // A meter asks the instrument as soon as it is bound: a hidden window makes its meter
+    // when it is first shown.
+    if (isVisible()) {
+        createMeter();
+    }
+}
+
+void ZlmEditor::createMeter() {
+    if (pendingMeter_.isEmpty() || memApi_ == nullptr) {
         return;
     }
-    meter_ = new CMeterNotifier(memApi_, this, QString::fromLatin1(meterAddress), 0,
+    meter_ = new CMeterNotifier(memApi_, this, std::exchange(pendingMeter_, QString()), 0,
                                 SLOT(meterChanged(int)));
     // The window owns its meter as it owns its parameter notifiers.
     meter_->setParent(this);
     setMeterNotifier(meter_);
-    // The meter starts with its binding; a window bound while hidden asks nothing yet.
-    if (!isVisible()) {
-        meter_->stop();
-    }
 }
 
 void ZlmEditor::dropBindings() {
@@ -168,6 +173,7 @@ void ZlmEditor::dropBindings() {
         delete std::exchange(notifiers_[static_cast<std::size_t>(i)], nullptr);
     }
     delete std::exchange(meter_, nullptr);
+    pendingMeter_.clear();
 }
 
 CSimpleNotifier* ZlmEditor::notifier(int index) const {
@@ -267,8 +273,15 @@ std::int64_t ZlmEditor::toolkitKeyCode(int qtKey) {
 }
 
 void ZlmEditor::setVisible(bool visible) {
+    const bool was = isVisible();
     QWidget::setVisible(visible);
-    if (visible) {
+    // Showing a shown window again would ask the instrument for the meter once more.
+    if (isVisible() == was) {
+        return;
+    }
+    if (isVisible() && !pendingMeter_.isEmpty()) {
+        createMeter(); // which starts it
+    } else if (isVisible()) {
         emit startMeter();
     } else {
         emit stopMeter();

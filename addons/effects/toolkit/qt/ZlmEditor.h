@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <memory>
 
+#include <QString>
 #include <QWidget>
 
 #include "addons/effects/toolkit/common/YPoint.h"
@@ -76,7 +77,8 @@ public:
 
     // The window's binding to its block: the memory API, a notifier for each of the sixteen
     // parameters "<parameterBlock>/kParameter1" to "16" and, when meterAddress is given, the
-    // block's meter notifier. The API the widget holds already changes nothing; another one
+    // block's meter notifier (made when the window is shown, since a meter asks the instrument
+    // as soon as it exists). The API the widget holds already changes nothing; another one
     // replaces the notifiers of the first (which would otherwise keep writing beside the new).
     void bindPlacement(IMemAPI* api, const char* parameterBlock, const char* meterAddress);
 
@@ -153,6 +155,7 @@ private:
     void showInformation(int index);
     void hideInformation();
     void dropBindings();
+    void createMeter();
 
     YJ5VOnscreenCanvasImp* canvas_ = nullptr;
     bool pointerInside_ = false;
@@ -167,6 +170,8 @@ private:
     J5VIMemAPI_vst_rack_qx* memApi_ = nullptr;
     std::array<CSimpleNotifier*, kBoundParameters> notifiers_{};
     CMeterNotifier* meter_ = nullptr;
+    // The meter address of a window bound while hidden.
+    QString pendingMeter_;
     int informationIndex_ = -1;
     int undoIndex_ = -1;
     std::uint64_t undoDeadline_ = 0;

@@ -77,6 +77,7 @@ TEST_F(EffectWindowRebinding, ASecondMemoryApiReplacesTheFirstSetOfNotifiers) {
     ASSERT_NE(other, nullptr);
     {
         ZlmMasterEditorIEditorExtensionsWithMeter<TestEffectEditor> window;
+        window.show();
         window.EX_postInitialize(api);
         QPointer<CSimpleNotifier> first(window.notifier(0));
         QPointer<CMeterNotifier> firstMeter(window.meterNotifier());

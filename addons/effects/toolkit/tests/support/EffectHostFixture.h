@@ -77,6 +77,9 @@ protected:
         goOnline();
     }
     ~EffectHostFixture() override {
+        // Windows opened hidden have no parent yet: closing them all deletes every one.
+        ui->CS_closeEditor(nullptr);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         delete top.data();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
