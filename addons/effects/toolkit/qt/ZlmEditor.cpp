@@ -363,11 +363,15 @@ void ZlmEditor::updateWhenAsked() {
     }
 }
 
-void ZlmEditor::mousePressEvent(QMouseEvent* event) {
+void ZlmEditor::takeMouse(QMouseEvent* event, std::int64_t buttons) {
     event->accept();
     position_ = toolkitPoint(event->position());
-    buttons_ = toolkitButtons(event->buttons());
+    buttons_ = buttons;
     takeModifiers(event->modifiers());
+}
+
+void ZlmEditor::mousePressEvent(QMouseEvent* event) {
+    takeMouse(event, toolkitButtons(event->buttons()));
     closeUndoRun();
     updateEditModes();
     if (editor_ == nullptr || resetToDefault(position_, event->button())) {
@@ -379,10 +383,7 @@ void ZlmEditor::mousePressEvent(QMouseEvent* event) {
 }
 
 void ZlmEditor::mouseReleaseEvent(QMouseEvent* event) {
-    event->accept();
-    position_ = toolkitPoint(event->position());
-    buttons_ = 0;
-    takeModifiers(event->modifiers());
+    takeMouse(event, 0);
     if (editor_ != nullptr) {
         ToolkitEvent e(*this);
         editor_->DoMouseUp(&e.event, position_, 0, modifiers_, e.time());
@@ -392,10 +393,7 @@ void ZlmEditor::mouseReleaseEvent(QMouseEvent* event) {
 }
 
 void ZlmEditor::mouseMoveEvent(QMouseEvent* event) {
-    event->accept();
-    position_ = toolkitPoint(event->position());
-    buttons_ = toolkitButtons(event->buttons());
-    takeModifiers(event->modifiers());
+    takeMouse(event, toolkitButtons(event->buttons()));
     if (editor_ == nullptr) {
         return;
     }
@@ -417,7 +415,7 @@ void ZlmEditor::wheelEvent(QWheelEvent* event) {
     setFocus(Qt::OtherFocusReason);
 }
 
-void ZlmEditor::keyPressEvent(QKeyEvent* event) {
+void ZlmEditor::sendKey(QKeyEvent* event, bool down) {
     position_ = cursorPosition();
     takeModifiers(event->modifiers());
     if (editor_ == nullptr) {
@@ -425,25 +423,26 @@ void ZlmEditor::keyPressEvent(QKeyEvent* event) {
         return;
     }
     ToolkitEvent e(*this);
-    extendUndoRun(e.time());
-    const bool handled = editor_->DoKeyDown(&e.event, keyCharacter(*event), modifiers_,
-                                            toolkitKeyCode(event->key()), e.time());
+    const char character = keyCharacter(*event);
+    const std::int64_t code = toolkitKeyCode(event->key());
+    bool handled = false;
+    if (down) {
+        extendUndoRun(e.time());
+        handled = editor_->DoKeyDown(&e.event, character, modifiers_, code, e.time());
+    } else {
+        handled = editor_->DoKeyUp(&e.event, character, modifiers_, code, e.time());
+    }
+    // The host sees the keys the editor leaves.
     event->setAccepted(handled);
     updateWhenAsked();
 }
 
+void ZlmEditor::keyPressEvent(QKeyEvent* event) {
+    sendKey(event, true);
+}
+
 void ZlmEditor::keyReleaseEvent(QKeyEvent* event) {
-    position_ = cursorPosition();
-    takeModifiers(event->modifiers());
-    if (editor_ == nullptr) {
-        event->ignore();
-        return;
-    }
-    ToolkitEvent e(*this);
-    const bool handled = editor_->DoKeyUp(&e.event, keyCharacter(*event), modifiers_,
-                                          toolkitKeyCode(event->key()), e.time());
-    event->setAccepted(handled);
-    updateWhenAsked();
+    sendKey(event, false);
 }
 
 void ZlmEditor::focusInEvent(QFocusEvent*) {}

@@ -143,6 +143,8 @@ private:
 
     YPoint cursorPosition() const;
     void takeModifiers(Qt::KeyboardModifiers modifiers);
+    void takeMouse(QMouseEvent* event, std::int64_t buttons);
+    void sendKey(QKeyEvent* event, bool down);
     // The next edit starts a new undo step.
     void closeUndoRun();
     // The key and wheel runs: a run ends when its deadline has passed.

@@ -37,10 +37,12 @@ protected:
         api->MAPI_flushUndoBuffers();
     }
     int drive() const { return window->notifier(0)->getValue(); }
-    // Sets the instrument's value as the instrument would and waits for it to arrive.
+    // Sets the instrument's value as the instrument would and waits for it to reach the
+    // effect (the memory API holds it a little before the notifier's slot runs).
     void instrumentSets(unsigned char value) {
         instrument.transmit(driveChange(value));
-        ASSERT_TRUE(runEventsUntil([&] { return drive() == value; }));
+        ASSERT_TRUE(runEventsUntil(
+            [&] { return window->storage()->GetZKitValue(kDrive) == static_cast<float>(value); }));
     }
     void wheel(const QPoint& at, std::uint64_t time) {
         clock.now = time;
@@ -88,6 +90,9 @@ TEST_F(EffectEdits, TheInstrumentsValueMovesTheControlAtTheNextTickInTheInstrume
     EXPECT_EQ(window->storage()->GetZKitMaxValue(kDrive),
               static_cast<float>(api->MAPI_getIndParamMax(kElement, kParam, 0, nullptr)));
     EXPECT_NE(window->storage()->GetZKitMaxValue(kDrive), kToolkitMax);
+    // Hidden, the window does not paint (a paint runs the idle pass too): only the tick can
+    // bring the value to the control.
+    window->hide();
     const float before = layout->dial->GetValue();
     instrumentSets(32);
     EXPECT_EQ(layout->dial->GetValue(), before);

@@ -38,7 +38,7 @@ protected:
 
 TEST_F(EffectTexts, ABoundParameterShowsTheInstrumentsTextCutToTheField) {
     instrument.transmit(SimulatedInstrument::parameterChange(0x36, 0x11, 0x03, {0x00, 100}));
-    ASSERT_TRUE(runEventsUntil([&] { return window->notifier(0)->getValue() == 100; }));
+    ASSERT_TRUE(runEventsUntil([&] { return window->storage()->GetZKitValue(kDrive) == 100.0f; }));
     tick(window);
     window->repaint(); // the field takes its text as it draws
     const std::string expected = instrumentText(100);
