@@ -101,6 +101,22 @@ TEST_F(EffectEdits, TheInstrumentsValueMovesTheControlAtTheNextTickInTheInstrume
     EXPECT_TRUE(instrument.messages().empty());
 }
 
+TEST_F(EffectEdits, ARangeTheMemoryApiChangesReachesTheControls) {
+    // Another effect type of the block: kParameter1 then runs 0..5.
+    constexpr short kTypeIndex = 3;
+    setEditorValue(kElement, kTypeIndex, 6);
+    ASSERT_EQ(api->MAPI_getIndParamMax(kElement, kParam, 0, nullptr), 5);
+    instrumentSets(4);
+    EXPECT_EQ(window->storage()->GetZKitMaxValue(kDrive), 5.0f);
+    EXPECT_FLOAT_EQ(window->storage()->GetResolution(kDrive), 1.0f / 6.0f);
+    tick(window);
+    EXPECT_FLOAT_EQ(layout->dial->GetValue(), 4.0f / 5.0f);
+    // An edit is in the new range: the top of the dial is 5.
+    instrument.forget();
+    layout->SetEffectParameter(kDrive, 1.0f);
+    EXPECT_EQ(instrumentGot(1).back(), driveChange(5));
+}
+
 TEST_F(EffectEdits, ControlClickResetsABoundParameterInOneUndoStep) {
     instrumentSets(40);
     const int standard = api->MAPI_getIndParamDefault(kElement, kParam, 0, false, nullptr);
