@@ -21,22 +21,34 @@ double signedMagnitudeOf(double gain) {
 
 } // namespace
 
+namespace {
+
+// The terms both peaking designs share: R± = 1 ± K/Q + K² and the middle 2(1 - K²).
+struct PeakTerms {
+    PeakTerms(double f, double fs, double gain, double q)
+        : k(warped(f, fs)), v(magnitudeOf(gain)), rPlus(1 + k / q + k * k),
+          rMinus(1 - k / q + k * k), mid(2 * (1 - k * k)) {}
+    double k;
+    double v;
+    double rPlus;
+    double rMinus;
+    double mid;
+};
+
+} // namespace
+
 void FILTER::setCoefPDFPQ(double f, double fs, double gain, double q) {
     if (std::isnan(gain)) {
         return;
     }
     adopt(2);
-    const double k = warped(f, fs);
-    const double v = magnitudeOf(gain);
-    const double pPlus = 1 + v * k / q + k * k;
-    const double pMinus = 1 - v * k / q + k * k;
-    const double rPlus = 1 + k / q + k * k;
-    const double rMinus = 1 - k / q + k * k;
-    const double mid = 2 * (1 - k * k);
+    const PeakTerms t(f, fs, gain, q);
+    const double pPlus = 1 + t.v * t.k / q + t.k * t.k;
+    const double pMinus = 1 - t.v * t.k / q + t.k * t.k;
     if (gain >= 0) {
-        setSection(0, pPlus, -mid, pMinus, mid, -rMinus, rPlus);
+        setSection(0, pPlus, -t.mid, pMinus, t.mid, -t.rMinus, t.rPlus);
     } else {
-        setSection(0, rPlus, -mid, rMinus, mid, -pMinus, pPlus);
+        setSection(0, t.rPlus, -t.mid, t.rMinus, t.mid, -pMinus, pPlus);
     }
 }
 
@@ -45,17 +57,13 @@ void FILTER::setCoefPDFCQ(double f, double fs, double gain, double q) {
         return;
     }
     adopt(2);
-    const double k = warped(f, fs);
-    const double v = magnitudeOf(gain);
-    const double sPlus = 1 + k / (q * v) + k * k;
-    const double sMinus = 1 - k / (q * v) + k * k;
-    const double rPlus = 1 + k / q + k * k;
-    const double rMinus = 1 - k / q + k * k;
-    const double mid = 2 * (1 - k * k);
+    const PeakTerms t(f, fs, gain, q);
+    const double sPlus = 1 + t.k / (q * t.v) + t.k * t.k;
+    const double sMinus = 1 - t.k / (q * t.v) + t.k * t.k;
     if (gain >= 0) {
-        setSection(0, rPlus, -mid, rMinus, mid, -sMinus, sPlus);
+        setSection(0, t.rPlus, -t.mid, t.rMinus, t.mid, -sMinus, sPlus);
     } else {
-        setSection(0, sPlus, -mid, sMinus, mid, -rMinus, rPlus);
+        setSection(0, sPlus, -t.mid, sMinus, t.mid, -t.rMinus, t.rPlus);
     }
 }
 
