@@ -171,6 +171,27 @@ TEST_F(EffectEdits, WheelStepsWithinHalfTheCursorFlashTimeMakeOneUndoStep) {
     EXPECT_EQ(drive(), 40);
 }
 
+TEST_F(EffectEdits, KeysOnTheLastEditedControlShareTheWheelsUndoWindowAndAreAccepted) {
+    QApplication::setCursorFlashTime(1000);
+    window->setClock(&clock);
+    instrumentSets(40);
+    QCursor::setPos(window->mapToGlobal(dial));
+    tick(window);
+    wheel(dial, 10000);
+    auto press = [&](std::uint64_t time) {
+        clock.now = time;
+        QKeyEvent key(QEvent::KeyPress, Qt::Key_Up, Qt::NoModifier);
+        QCoreApplication::sendEvent(window, &key);
+        return key.isAccepted();
+    };
+    EXPECT_TRUE(press(10300));
+    EXPECT_EQ(drive(), 42);
+    EXPECT_TRUE(press(10900)); // after 10300 + 501: a step of its own
+    EXPECT_EQ(drive(), 43);
+    EXPECT_EQ(undoSteps(), 2);
+    EXPECT_EQ(drive(), 40);
+}
+
 TEST_F(EffectEdits, KnobAndSliderPreferencesReachTheEditModesAtTheNextPress) {
     struct Case {
         int knob;
