@@ -81,6 +81,7 @@ TEST_F(EffectAddOn, QueryInterfaceAnswersTheTwoIdsAndCountsReferences) {
     EXPECT_EQ(addOn->QueryInterface(uuidFromText("6E5CB24E-A0BB-400D-9B75-042334A0C76B"), &out),
               E_NOINTERFACE);
     EXPECT_EQ(out, nullptr);
+    EXPECT_EQ(addOn->QueryInterface(kIUnknownInterfaceID, nullptr), E_POINTER);
     EXPECT_EQ(addOn->Release(), 3u);
     EXPECT_EQ(addOn->Release(), 2u);
     EXPECT_EQ(addOn->Release(), 1u);
