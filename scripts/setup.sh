@@ -22,6 +22,8 @@ test_packages=(
     git clang-format libclang-rt-14-dev
     libgtest-dev libgmock-dev libbenchmark-dev
     sox libsox-fmt-all sndfile-programs python3-mido
+    # The effect toolkit's filter designs are checked against scipy.signal's.
+    python3-scipy
     qt6-qpa-plugins xvfb xauth
     jackd2 python3-jack-client
     samba

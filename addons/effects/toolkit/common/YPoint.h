@@ -9,3 +9,6 @@ struct YPoint {
 
     friend bool operator==(const YPoint&, const YPoint&) = default;
 };
+
+// The origin, where an effect window opens its editor.
+inline constexpr YPoint kHPX_Point00{};
