@@ -74,9 +74,9 @@ void CGraphEdit::ClearPoints() {
     if (pointList.empty())
         return;
     unregisterObservers();
+    // The indexes stay: a subclass that rebuilds its points in the middle of a drag keeps the
+    // handle held (every use checks the index against the points).
     pointList.clear();
-    grabbed = hover = -1;
-    dragging = false;
 }
 
 void CGraphEdit::unregisterObservers() {
@@ -279,6 +279,10 @@ int CGraphEdit::topmostPoint() const {
 }
 
 void CGraphEdit::drawHandle(QPainter& painter) {
+    drawHandleSquares(painter, true);
+}
+
+void CGraphEdit::drawHandleSquares(QPainter& painter, bool textBeside) {
     const int top = topmostPoint();
     const auto draw = [&](int k) {
         const GraphPoint& p = pointList[k];
@@ -291,7 +295,7 @@ void CGraphEdit::drawHandle(QPainter& painter) {
                     kInnerHandleColour);
         }
         if (k == hover || k == grabbed)
-            drawValueText(painter, p, true);
+            drawValueText(painter, p, textBeside);
     };
     for (int k = 0; k < static_cast<int>(pointList.size()); ++k)
         if (k != top)

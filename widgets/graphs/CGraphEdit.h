@@ -167,6 +167,9 @@ protected:
     void leaveEvent(QEvent* e) override;
     void focusOutEvent(QFocusEvent* e) override;
 
+    // The handles in index order, the topmost last, and the value text of the hovered and the
+    // grabbed point: beside the handle, or in the graph's top or bottom margin.
+    void drawHandleSquares(QPainter& painter, bool textBeside);
     // Draws the value text of a point in the text rectangle the subclass chose.
     void drawValueText(QPainter& painter, const GraphPoint& point, bool besideHandle);
     // The point drawn last, on top: the grabbed one while dragging, else the spotlit one.
