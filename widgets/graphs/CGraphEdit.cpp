@@ -23,10 +23,6 @@ constexpr int kTextGap = 5;
 const QColor kInnerHandleColour(0, 0, 0, 255);
 constexpr int kShowOnDemandLineAlpha = 150;
 
-bool notifierBound(const CSimpleNotifier_vst_rack_qx* n) {
-    return n && n->memApi && n->memAPIReady();
-}
-
 } // namespace
 
 CGraphEdit::CGraphEdit(QWidget* parent, const char* name) : TBufferedWidget<QWidget>(parent) {
@@ -84,7 +80,7 @@ void CGraphEdit::unregisterObservers() {
         return;
     for (const GraphPoint& p : pointList)
         for (const CSimpleNotifier_vst_rack_qx* n : {p.xNotifier, p.yNotifier})
-            if (notifierBound(n))
+            if (PluralNotifiers::bound(n))
                 memApi->MAPI_unregisterObserver(
                     this, IMemAPI::observerKey(n->element(), n->param(), n->channel()));
 }
@@ -93,13 +89,13 @@ void CGraphEdit::registerObservers() {
     if (!memApi)
         return;
     for (const GraphPoint& p : pointList) {
-        if (!p.xName.isEmpty() && notifierBound(p.xNotifier))
+        if (!p.xName.isEmpty() && PluralNotifiers::bound(p.xNotifier))
             memApi->MAPI_registerObserver(this,
                                           IMemAPI::observerKey(p.xNotifier->element(),
                                                                p.xNotifier->param(),
                                                                p.xNotifier->channel()),
                                           nullptr);
-        if (!p.yName.isEmpty() && notifierBound(p.yNotifier))
+        if (!p.yName.isEmpty() && PluralNotifiers::bound(p.yNotifier))
             memApi->MAPI_registerObserver(this,
                                           IMemAPI::observerKey(p.yNotifier->element(),
                                                                p.yNotifier->param(),
@@ -164,13 +160,13 @@ void CGraphEdit::process(const quint8* data, int operation, quint32) {
     if (operation == kCopy && data) {
         QDataStream* stream = ControlBinding::streamOf(data);
         forEachAxisNotifier([&](CSimpleNotifier_vst_rack_qx& n) {
-            if (notifierBound(&n))
+            if (PluralNotifiers::bound(&n))
                 TParamInfoWriter(n, PluralNotifiers::value(n), stream);
         });
     } else if (operation == kReset) {
         TMemSilentHelper silence(silentCount, kChanged);
         forEachAxisNotifier([&](CSimpleNotifier_vst_rack_qx& n) {
-            if (!notifierBound(&n))
+            if (!PluralNotifiers::bound(&n))
                 return;
             api.MAPI_setIndParam(
                 n.element(), n.param(), n.channel(),
@@ -324,12 +320,12 @@ void CGraphEdit::drawValueText(QPainter& painter, const GraphPoint& p, bool besi
 void CGraphEdit::createValueText(const GraphPoint& p, QString& text) {
     if (!memApi)
         return;
-    if (p.xMin != p.xMax && notifierBound(p.xNotifier)) {
+    if (p.xMin != p.xMax && PluralNotifiers::bound(p.xNotifier)) {
         text = ControlBinding::displayText(*p.xNotifier, p.xTableId, p.xValue);
-        if (p.yMin != p.yMax && notifierBound(p.yNotifier))
+        if (p.yMin != p.yMax && PluralNotifiers::bound(p.yNotifier))
             text +=
                 QLatin1Char(',') + ControlBinding::displayText(*p.yNotifier, p.yTableId, p.yValue);
-    } else if (notifierBound(p.yNotifier)) {
+    } else if (PluralNotifiers::bound(p.yNotifier)) {
         text += ControlBinding::displayText(*p.yNotifier, p.yTableId, p.yValue);
     }
 }
@@ -416,12 +412,12 @@ void CGraphEdit::writeDraggedValues(GraphPoint& p) {
     TMemSilentHelper silence(silentCount, kChanged);
     if (p.xNotifier) {
         p.xNotifier->setValue(p.xValue);
-        if (notifierBound(p.xNotifier))
+        if (PluralNotifiers::bound(p.xNotifier))
             p.xValue = p.xNotifier->getValue();
     }
     if (p.yNotifier) {
         p.yNotifier->setValue(p.yValue);
-        if (notifierBound(p.yNotifier))
+        if (PluralNotifiers::bound(p.yNotifier))
             p.yValue = p.yNotifier->getValue();
     }
 }
