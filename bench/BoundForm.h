@@ -1,5 +1,6 @@
 #pragma once
 
+#include "bench/TimedRun.h"
 #include "console/maps/EditorValues.h"
 #include "console/memapi/J5VIMemAPI_vst_rack_qx.h"
 #include "platform/qtoptserver/CAppServervst_rack_qx.h"
@@ -59,5 +60,21 @@ public:
     CBgFrame* formWindow = new CBgFrame;
     CBgFrame& form = *formWindow;
 };
+
+// Receives the change once per iteration with the values after first up to last and round again,
+// each followed by a repaint of the widget, and reports what a change cost. Answers the value
+// received last.
+inline unsigned char measureReceivedChanges(benchmark::State& state, Form& road, Change& change,
+                                            QWidget& widget, unsigned char first,
+                                            unsigned char last) {
+    unsigned char value = first;
+    measurePerChange(state, [&] {
+        value = static_cast<unsigned char>(value < last ? value + 1 : first);
+        change.bytes[8] = value;
+        road.api->MAPI_receiveMIDI(sizeof change.bytes, change.bytes);
+        widget.repaint();
+    });
+    return value;
+}
 
 } // namespace krqx::bench

@@ -11,6 +11,7 @@
 #include "widgets/curves/CMasterEqCurve.h"
 #include "widgets/eqmath/EqResponse.h"
 #include "widgets/graphs/CCommonLFO.h"
+#include "widgets/tests/curves/support/EqAddresses.h"
 
 #include <benchmark/benchmark.h>
 
@@ -90,23 +91,12 @@ void BM_ReceivedChangeToRepaintedMasterCurve(benchmark::State& state) {
     curve->ratioValue = 4.0;
     curve->setHandles(image("/img/editor/kolq_mkr_eq_5.png"));
     curve->nHandleImages = 5;
-    QStringList parts;
-    for (int b = 1; b <= 5; ++b)
-        for (const char* p : {"kEqGain", "kEqFrequency", "kEqQ", "kEqShape"})
-            parts << ((b == 3 || b == 4) && QLatin1String(p) == QLatin1String("kEqShape")
-                          ? QString()
-                          : QStringLiteral("00kMultiMasterEqParam8/%1%2").arg(p).arg(b));
-    curve->setNamedAddress(parts.join(QLatin1Char(';')));
+    curve->setNamedAddress(eq_addresses::kMaster);
     road.showAndBind(0);
     Change change(SX::MLT::ME_EQ_GAIN2, SX::MLT::ME_EQ_GAIN2[1]);
     const long sentBefore = road.api->messages;
-    unsigned char value = 52;
-    krqx::bench::measurePerChange(state, [&] {
-        value = static_cast<unsigned char>(value < 76 ? value + 1 : 52);
-        change.bytes[8] = value;
-        road.api->MAPI_receiveMIDI(sizeof change.bytes, change.bytes);
-        curve->repaint();
-    });
+    const unsigned char value =
+        krqx::bench::measureReceivedChanges(state, road, change, *curve, 52, 76);
     if (curve->getGainParameter(1) != value || curve->doubleBufferUpdate() ||
         road.api->messages != sentBefore)
         state.SkipWithError("a change did not reach the curve's picture, or was sent back");
@@ -119,22 +109,15 @@ void BM_ReceivedChangeToRepaintedLfoEditor(benchmark::State& state) {
     auto* lfo = new CCommonLFO(&road.form);
     lfo->setGeometry(0, 0, static_cast<int>(state.range(0)), 133);
     lfo->setShowHideHandle(true);
-    lfo->setNamedAddress(
-        QStringLiteral("FEkVoiceCommonParam8/kLfoDelayTime;FEkVoiceCommonParam8/kLfoFadeInTime;"
-                       "FEkVoiceCommonParam8/kLfoHoldTime;FEkVoiceCommonParam8/kLfoFadeOutTime"));
+    lfo->setNamedAddress(eq_addresses::kPartLfoTimes);
     lfo->changeWave(0);
     lfo->changeInterval(8);
     // The instrument's voice changes are the edited voice's: the first part's.
     road.showAndBind(0);
     Change change(SX::NML::VC_LFO_DELAY_TIME, SX::NML::VC_LFO_DELAY_TIME[1]);
     const long sentBefore = road.api->messages;
-    unsigned char value = 0;
-    krqx::bench::measurePerChange(state, [&] {
-        value = static_cast<unsigned char>(value < 100 ? value + 1 : 0);
-        change.bytes[8] = value;
-        road.api->MAPI_receiveMIDI(sizeof change.bytes, change.bytes);
-        lfo->repaint();
-    });
+    const unsigned char value =
+        krqx::bench::measureReceivedChanges(state, road, change, *lfo, 0, 100);
     if (lfo->points().empty() || lfo->points()[0].xValue != value || lfo->doubleBufferUpdate() ||
         road.api->messages != sentBefore)
         state.SkipWithError("a change did not reach the LFO's picture, or was sent back");

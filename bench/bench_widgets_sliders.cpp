@@ -29,13 +29,8 @@ void BM_ReceivedChangeToRepaintedFader(benchmark::State& state) {
     road.showAndBind(3);
     Change change(SX::MLT::MP_VOLUME, 3);
     const long sentBefore = road.api->messages;
-    unsigned char value = 0;
-    krqx::bench::measurePerChange(state, [&] {
-        value = static_cast<unsigned char>(value < 127 ? value + 1 : 0);
-        change.bytes[8] = value;
-        road.api->MAPI_receiveMIDI(sizeof change.bytes, change.bytes);
-        fader->repaint();
-    });
+    const unsigned char value =
+        krqx::bench::measureReceivedChanges(state, road, change, *fader, 0, 127);
     if (fader->value() != value || fader->doubleBufferUpdate() || road.api->messages != sentBefore)
         state.SkipWithError("a change did not reach the fader's picture, or was sent back");
 }

@@ -11,10 +11,8 @@ class C2BandEqCurve : public CEqCurve {
     Q_OBJECT
 
 public:
-    struct SINMPE_NOTIFIER {
-        CSimpleNotifier_vst_rack_qx* freq = nullptr;
-        CSimpleNotifier_vst_rack_qx* gain = nullptr;
-    };
+    // A band's notifiers: the base's band table serves every form.
+    using SINMPE_NOTIFIER = BandNotifiers;
 
     explicit C2BandEqCurve(QWidget* parent = nullptr, const char* name = nullptr)
         : CEqCurve(parent, name) {}

@@ -22,10 +22,6 @@ constexpr int kGainStepHundredths = 100;
 // Response values are 1/512 dB; the gain axis counts whole dB.
 constexpr int kResponsePerGainStep = 512;
 
-bool notifierBound(const CSimpleNotifier_vst_rack_qx* n) {
-    return n && n->memApi && n->memAPIReady();
-}
-
 } // namespace
 
 CEqCurve::CEqCurve(QWidget* parent, const char* name) : TBufferedWidget<QWidget>(parent) {
@@ -122,7 +118,7 @@ CSimpleNotifier_vst_rack_qx* CEqCurve::getShaIndex(int) const {
 }
 
 int CEqCurve::valueOf(const CSimpleNotifier_vst_rack_qx* n) const {
-    if (!memAPIReady() || !notifierBound(n))
+    if (!memAPIReady() || !PluralNotifiers::bound(n))
         return 0;
     return memApi->MAPI_getIndParam(n->element(), n->param(), n->channel(), false, nullptr);
 }
@@ -141,14 +137,14 @@ int CEqCurve::getQParameter(int band) const {
 
 int CEqCurve::getGainDefaultParameter(int band) const {
     const CSimpleNotifier_vst_rack_qx* n = getGainIndex(band);
-    if (!memAPIReady() || !notifierBound(n))
+    if (!memAPIReady() || !PluralNotifiers::bound(n))
         return 0;
     return memApi->MAPI_getIndParamDefault(n->element(), n->param(), n->channel(), false, nullptr);
 }
 
 namespace {
 int limitOf(const TMemProxy_vst_rack_qx& curve, const CSimpleNotifier_vst_rack_qx* n, bool max) {
-    if (!curve.memAPIReady() || !notifierBound(n))
+    if (!curve.memAPIReady() || !PluralNotifiers::bound(n))
         return 0;
     IMemAPI& api = *curve.memApi;
     return max ? api.MAPI_getIndParamMax(n->element(), n->param(), n->channel(), nullptr)
@@ -181,7 +177,7 @@ int CEqCurve::getFreqMinParameter(int band) const {
 }
 
 void CEqCurve::writeIfBound(CSimpleNotifier_vst_rack_qx* n, int value) {
-    if (!memAPIReady() || !notifierBound(n))
+    if (!memAPIReady() || !PluralNotifiers::bound(n))
         return;
     memApi->MAPI_setIndParam(n->element(), n->param(), n->channel(), value,
                              memApi->MAPI_dirtyAllFlags(nullptr), IMemAPI::kPostNotify);
@@ -200,7 +196,7 @@ void CEqCurve::setQParameter(int band, int value) {
 }
 
 void CEqCurve::setDefaultParameter(CSimpleNotifier_vst_rack_qx* n) {
-    if (!memAPIReady() || !notifierBound(n))
+    if (!memAPIReady() || !PluralNotifiers::bound(n))
         return;
     writeIfBound(
         n, memApi->MAPI_getIndParamDefault(n->element(), n->param(), n->channel(), false, nullptr));
@@ -281,7 +277,7 @@ void CEqCurve::process(const quint8* data, int operation, quint32) {
     case kCopy:
         if (data)
             for (CSimpleNotifier_vst_rack_qx* n : getSimpleList())
-                if (notifierBound(n))
+                if (PluralNotifiers::bound(n))
                     TParamInfoWriter(*n, valueOf(n), ControlBinding::streamOf(data));
         break;
     case kPaste:

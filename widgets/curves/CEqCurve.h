@@ -54,6 +54,13 @@ class CEqCurve : public TBufferedWidget<QWidget>, public TMemProxy_vst_rack_qx {
 public:
     // A band's values and limits as the memory API gives them.
     using BAND_DATA = EqBandLimits;
+    // The parameters of one band; null where the address list gives none.
+    struct BandNotifiers {
+        CSimpleNotifier_vst_rack_qx* freq = nullptr;
+        CSimpleNotifier_vst_rack_qx* gain = nullptr;
+        CSimpleNotifier_vst_rack_qx* q = nullptr;
+        CSimpleNotifier_vst_rack_qx* shape = nullptr;
+    };
     using EQBand = int;
     enum Drag_State { kDragFreq = 0, kDragGain = 1, kDragQ = 2, kDragFreqGain = 3 };
 
@@ -162,13 +169,6 @@ signals:
     void mouseOnHandle(int band);
 
 protected:
-    // The parameters of one band; null where the address list gives none.
-    struct BandNotifiers {
-        CSimpleNotifier_vst_rack_qx* freq = nullptr;
-        CSimpleNotifier_vst_rack_qx* gain = nullptr;
-        CSimpleNotifier_vst_rack_qx* q = nullptr;
-        CSimpleNotifier_vst_rack_qx* shape = nullptr;
-    };
     // Reads the parts of a new address list into the band table and the copy list.
     virtual void readAddressList(const PluralNotifiers& parts) = 0;
     // The part and element lists: the Q first, then frequency and gain of each band, every part

@@ -10,12 +10,8 @@ class CMasterEqCurve : public CEqCurve {
     Q_OBJECT
 
 public:
-    struct SINMPE_NOTIFIER {
-        CSimpleNotifier_vst_rack_qx* freq = nullptr;
-        CSimpleNotifier_vst_rack_qx* gain = nullptr;
-        CSimpleNotifier_vst_rack_qx* q = nullptr;
-        CSimpleNotifier_vst_rack_qx* shape = nullptr;
-    };
+    // A band's notifiers: the base's band table serves every form.
+    using SINMPE_NOTIFIER = BandNotifiers;
 
     explicit CMasterEqCurve(QWidget* parent = nullptr, const char* name = nullptr)
         : CEqCurve(parent, name) {}

@@ -34,10 +34,6 @@ bool isPulse(int kind) {
 bool isRandom(int kind) {
     return kind == 10 || kind == 11;
 }
-bool notifierBound(const CSimpleNotifier_vst_rack_qx* n) {
-    return n && n->memApi && n->memAPIReady();
-}
-
 } // namespace
 
 CCommonLFO::CCommonLFO(QWidget* parent, const char* name) : CGraphEdit(parent, name) {
@@ -74,7 +70,7 @@ void CCommonLFO::checkHandleValue() {
     if ((handleMode != k3Handle && handleMode != k4Handle) || pointList.size() < 3)
         return;
     const GraphPoint& hold = pointList[2];
-    if (!notifierBound(hold.xNotifier))
+    if (!PluralNotifiers::bound(hold.xNotifier))
         return;
     if (handleMode == k4Handle && hold.xValue == hold.xMax)
         InitGraph(k3Handle);
@@ -288,7 +284,7 @@ void CCommonLFO::createValueText(const GraphPoint& p, QString& text) {
         text = kHoldText;
         return;
     }
-    if (memApi && p.xMin != p.xMax && notifierBound(p.xNotifier))
+    if (memApi && p.xMin != p.xMax && PluralNotifiers::bound(p.xNotifier))
         text = ControlBinding::displayText(*p.xNotifier, p.xTableId, p.xValue);
 }
 

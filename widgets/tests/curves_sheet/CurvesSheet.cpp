@@ -17,6 +17,7 @@
 #include "widgets/curves/CMasterEqCurve.h"
 #include "widgets/frames/CBgFrame.h"
 #include "widgets/graphs/CCommonLFO.h"
+#include "widgets/tests/curves/support/EqAddresses.h"
 #include "widgets/tests/sheet/SheetCapture.h"
 
 #include <QApplication>
@@ -46,16 +47,6 @@ QPixmap panel(QSize size, const QRect& area, int centre) {
     painter.setPen(QColor(70, 76, 92));
     painter.drawLine(area.left(), centre, area.right(), centre);
     return p;
-}
-
-QString masterAddresses() {
-    QStringList parts;
-    for (int b = 1; b <= 5; ++b)
-        for (const char* p : {"kEqGain", "kEqFrequency", "kEqQ", "kEqShape"})
-            parts << ((b == 3 || b == 4) && QLatin1String(p) == QLatin1String("kEqShape")
-                          ? QString()
-                          : QStringLiteral("00kMultiMasterEqParam8/%1%2").arg(p).arg(b));
-    return parts.join(QLatin1Char(';'));
 }
 
 class Sheet : public CBgFrame {
@@ -173,18 +164,12 @@ private:
     void curves() {
         QWidget* part0 = partFrame(QRect(0, 0, 1000, 400));
         caption(20, 20, QStringLiteral("Master EQ: band 3 dragged, band 5 spotlit (peaking)"));
-        master = curve<CMasterEqCurve>(part0, QPoint(20, 26), masterAddresses(), 5,
+        master = curve<CMasterEqCurve>(part0, QPoint(20, 26), eq_addresses::kMaster, 5,
                                        "/img/editor/kolq_mkr_eq_5.png");
         master->ratioValue = 4.0;
         caption(410, 20, QStringLiteral("Three-band part EQ"));
-        three = curve<C3BandEqCurve>(
-            part0, QPoint(410, 26),
-            QStringLiteral(
-                "FEkMultiPartEqParam8/kEqMidResonance;FEkMultiPartEqParam8/"
-                "kEqLowFrequency;FEkMultiPartEqParam8/kEqLowGain;FEkMultiPartEqParam8/"
-                "kEqMidFrequency;FEkMultiPartEqParam8/kEqMidGain;"
-                "FEkMultiPartEqParam8/kEqHighFrequency;FEkMultiPartEqParam8/kEqHighGain"),
-            3, "/img/editor/kolq_mkr_eq_3.png");
+        three = curve<C3BandEqCurve>(part0, QPoint(410, 26), eq_addresses::kThreeBand, 3,
+                                     "/img/editor/kolq_mkr_eq_3.png");
         const int types[] = {0, 1, 2, 5};
         const char* names[] = {"shelving", "peaking", "boost +16", "flat"};
         for (int i = 0; i < 4; ++i) {
@@ -192,13 +177,8 @@ private:
             caption(
                 at.x(), at.y() - 6,
                 QStringLiteral("Two-band element EQ, type %1 (%2)").arg(types[i]).arg(names[i]));
-            C2BandEqCurve* c = curve<C2BandEqCurve>(
-                part0, at,
-                QStringLiteral(
-                    "FCkVoiceElementParam8/kEqResonance;FCkVoiceElementParam8/"
-                    "kEq1Frequency;FCkVoiceElementParam8/kEq1Gain;"
-                    "FCkVoiceElementParam8/kEq2Frequency;FCkVoiceElementParam8/kEq2Gain"),
-                2, "/img/editor/kolq_mkr_eq_2.png");
+            C2BandEqCurve* c = curve<C2BandEqCurve>(part0, at, eq_addresses::kTwoBand, 2,
+                                                    "/img/editor/kolq_mkr_eq_2.png");
             c->setTypeParameter(types[i]);
             twoBands.push_back(c);
         }
@@ -220,9 +200,7 @@ private:
     }
 
     void lfos() {
-        const QString partTimes = QStringLiteral(
-            "FEkVoiceCommonParam8/kLfoDelayTime;FEkVoiceCommonParam8/kLfoFadeInTime;"
-            "FEkVoiceCommonParam8/kLfoHoldTime;FEkVoiceCommonParam8/kLfoFadeOutTime");
+        const QString& partTimes = eq_addresses::kPartLfoTimes;
         QWidget* part1 = partFrame(QRect(0, 420, 1000, 380));
         caption(20, 432, QStringLiteral("LFO, four handles: triangle, phase 90 degrees"));
         CCommonLFO* a = lfo(part1, QPoint(20, 18), partTimes, CCommonLFO::k4Handle);
@@ -245,10 +223,8 @@ private:
         h->changeWave(6);
         h->changeInterval(20);
         caption(510, 572, QStringLiteral("LFO, two handles (element): saw, played once"));
-        CCommonLFO* e = lfo(part2, QPoint(510, 18),
-                            QStringLiteral("FCkVoiceElementParam8/kLfoKeyOnDelayTime;"
-                                           "FCkVoiceElementParam8/kLfoFadeInTime"),
-                            CCommonLFO::k2Handle);
+        CCommonLFO* e =
+            lfo(part2, QPoint(510, 18), eq_addresses::kElementLfoTimes, CCommonLFO::k2Handle);
         e->changeWave(0);
         e->changeInterval(6);
         e->changePlaymode(1);

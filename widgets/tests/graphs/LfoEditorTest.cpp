@@ -4,6 +4,7 @@
 // redrawn once per 10 ms.
 #include "widgets/graphs/CCommonLFO.h"
 #include "widgets/plural/CPluralSliders.h"
+#include "widgets/tests/curves/support/EqAddresses.h"
 #include "widgets/tests/support/DeviceFormFixture.h"
 
 #include <QTest>
@@ -13,11 +14,8 @@
 
 namespace {
 
-const QString kPartTimes =
-    QStringLiteral("FEkVoiceCommonParam8/kLfoDelayTime;FEkVoiceCommonParam8/kLfoFadeInTime;"
-                   "FEkVoiceCommonParam8/kLfoHoldTime;FEkVoiceCommonParam8/kLfoFadeOutTime");
-const QString kElementTimes =
-    QStringLiteral("FCkVoiceElementParam8/kLfoKeyOnDelayTime;FCkVoiceElementParam8/kLfoFadeInTime");
+using eq_addresses::kElementLfoTimes;
+using eq_addresses::kPartLfoTimes;
 
 class LfoEditorTest : public DeviceFormFixture {
 protected:
@@ -59,7 +57,7 @@ protected:
 };
 
 TEST_F(LfoEditorTest, HandlesSitAtTheTimesOnTheEnvelope) {
-    CCommonLFO& l = lfo(kPartTimes, CCommonLFO::k4Handle);
+    CCommonLFO& l = lfo(kPartLfoTimes, CCommonLFO::k4Handle);
     for (int k = 0; k < 4; ++k)
         set(l, k, maxOf(k) / 2);
     const auto& p = l.points();
@@ -75,7 +73,7 @@ TEST_F(LfoEditorTest, HandlesSitAtTheTimesOnTheEnvelope) {
 }
 
 TEST_F(LfoEditorTest, TheHoldHandleAtItsMaximumShowsHoldAndDropsTheFadeOut) {
-    CCommonLFO& l = lfo(kPartTimes, CCommonLFO::k4Handle);
+    CCommonLFO& l = lfo(kPartLfoTimes, CCommonLFO::k4Handle);
     set(l, 2, maxOf(2) - 3);
     ASSERT_EQ(l.handles(), CCommonLFO::k4Handle);
     const QPoint start = at(l.points()[2]);
@@ -100,7 +98,7 @@ TEST_F(LfoEditorTest, TheHoldHandleAtItsMaximumShowsHoldAndDropsTheFadeOut) {
 }
 
 TEST_F(LfoEditorTest, ResetInThreeHandleModeResetsTheFadeOutToo) {
-    CCommonLFO& l = lfo(kPartTimes, CCommonLFO::k4Handle);
+    CCommonLFO& l = lfo(kPartLfoTimes, CCommonLFO::k4Handle);
     set(l, 3, 30);
     set(l, 0, 30);
     set(l, 2, maxOf(2));
@@ -119,7 +117,7 @@ TEST_F(LfoEditorTest, ResetInThreeHandleModeResetsTheFadeOutToo) {
 }
 
 TEST_F(LfoEditorTest, TheElementsDelayDragReachesTheInstrument) {
-    CCommonLFO& l = lfo(kElementTimes, CCommonLFO::k2Handle);
+    CCommonLFO& l = lfo(kElementLfoTimes, CCommonLFO::k2Handle);
     ASSERT_EQ(l.points().size(), 2u);
     set(l, 0, 10);
     const QPoint start = at(l.points()[0]);
@@ -134,7 +132,7 @@ TEST_F(LfoEditorTest, TheElementsDelayDragReachesTheInstrument) {
 }
 
 TEST_F(LfoEditorTest, AShortAddressListBuildsTheHandlesItCanBind) {
-    CCommonLFO& l = lfo(kElementTimes, CCommonLFO::k4Handle);
+    CCommonLFO& l = lfo(kElementLfoTimes, CCommonLFO::k4Handle);
     EXPECT_EQ(l.points().size(), 2u);
     l.updateErasePixmap();
     l.flushErasePixmap(true); // draws the handles it has and no envelope
@@ -142,7 +140,7 @@ TEST_F(LfoEditorTest, AShortAddressListBuildsTheHandlesItCanBind) {
 }
 
 TEST_F(LfoEditorTest, TheStepEditorsValuesAreRedrawnOncePer10ms) {
-    CCommonLFO& l = lfo(kPartTimes, CCommonLFO::k4Handle);
+    CCommonLFO& l = lfo(kPartLfoTimes, CCommonLFO::k4Handle);
     CPluralSliders steps(form.get());
     QObject::connect(&steps, &CPluralSliders::sliderValueChanged, &l, &CCommonLFO::userValues);
     auto* timer = l.findChild<QTimer*>(QStringLiteral("graphUpdateTimer"));

@@ -3,6 +3,7 @@
 #include "widgets/curves/C2BandEqCurve.h"
 #include "widgets/curves/C3BandEqCurve.h"
 #include "widgets/curves/CMasterEqCurve.h"
+#include "widgets/tests/curves/support/EqAddresses.h"
 #include "widgets/tests/support/DeviceFormFixture.h"
 #include "widgets/tests/support/Pictures.h"
 
@@ -16,26 +17,9 @@
 // geometry and with its handle images.
 namespace eq_test {
 
-inline const QString kMasterAddresses =
-    QStringLiteral("00kMultiMasterEqParam8/kEqGain1;00kMultiMasterEqParam8/kEqFrequency1;"
-                   "00kMultiMasterEqParam8/kEqQ1;00kMultiMasterEqParam8/kEqShape1;"
-                   "00kMultiMasterEqParam8/kEqGain2;00kMultiMasterEqParam8/kEqFrequency2;"
-                   "00kMultiMasterEqParam8/kEqQ2;00kMultiMasterEqParam8/kEqShape2;"
-                   "00kMultiMasterEqParam8/kEqGain3;00kMultiMasterEqParam8/kEqFrequency3;"
-                   "00kMultiMasterEqParam8/kEqQ3;;"
-                   "00kMultiMasterEqParam8/kEqGain4;00kMultiMasterEqParam8/kEqFrequency4;"
-                   "00kMultiMasterEqParam8/kEqQ4;;"
-                   "00kMultiMasterEqParam8/kEqGain5;00kMultiMasterEqParam8/kEqFrequency5;"
-                   "00kMultiMasterEqParam8/kEqQ5;00kMultiMasterEqParam8/kEqShape5");
-inline const QString kThreeBandAddresses =
-    QStringLiteral("FEkMultiPartEqParam8/kEqMidResonance;FEkMultiPartEqParam8/kEqLowFrequency;"
-                   "FEkMultiPartEqParam8/kEqLowGain;FEkMultiPartEqParam8/kEqMidFrequency;"
-                   "FEkMultiPartEqParam8/kEqMidGain;FEkMultiPartEqParam8/kEqHighFrequency;"
-                   "FEkMultiPartEqParam8/kEqHighGain");
-inline const QString kTwoBandAddresses =
-    QStringLiteral("FCkVoiceElementParam8/kEqResonance;FCkVoiceElementParam8/kEq1Frequency;"
-                   "FCkVoiceElementParam8/kEq1Gain;FCkVoiceElementParam8/kEq2Frequency;"
-                   "FCkVoiceElementParam8/kEq2Gain");
+inline const QString& kMasterAddresses = eq_addresses::kMaster;
+inline const QString& kThreeBandAddresses = eq_addresses::kThreeBand;
+inline const QString& kTwoBandAddresses = eq_addresses::kTwoBand;
 
 // The master form's graph: area (18, 10)-(352, 88), axis -24..+24 dB, drags within +-12 dB.
 inline const QRect kMasterArea(QPoint(18, 10), QPoint(352, 88));
