@@ -6,6 +6,9 @@
 
 #include <QDataStream>
 #include <QSignalSpy>
+#include <QThread>
+
+#include <thread>
 
 #include <gtest/gtest.h>
 
@@ -86,6 +89,19 @@ TEST_F(EqCurveFixture, TheInstrumentsChangeRedrawsTheCurveWithoutAnEcho) {
     EXPECT_TRUE(m.handleRects()[1].contains(m.handlePosition(1) + QPoint(0, 1)))
         << "the handle moved with the value";
     EXPECT_TRUE(api->written.empty());
+}
+
+TEST_F(EqCurveFixture, ANoticeFromAnotherThreadIsAppliedOnTheQtThread) {
+    CMasterEqCurve& m = master();
+    std::vector<QThread*> threads;
+    QObject::connect(&m, &CEqCurve::requestUpdateRecalc,
+                     [&] { threads.push_back(QThread::currentThread()); });
+    std::thread other([&] { m.process(nullptr, TMemProxyBasic_vst_rack_qx::kChanged, 0); });
+    other.join();
+    EXPECT_TRUE(threads.empty()) << "nothing happens on the calling thread";
+    QApplication::sendPostedEvents();
+    ASSERT_EQ(threads.size(), 1u);
+    EXPECT_EQ(threads[0], QApplication::instance()->thread());
 }
 
 TEST_F(EqCurveFixture, CopyWritesEveryParameterPasteNothingResetTheBandUnderThePointer) {

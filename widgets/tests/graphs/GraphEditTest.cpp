@@ -14,6 +14,7 @@
 
 #include <gtest/gtest.h>
 
+#include <thread>
 #include <vector>
 
 namespace {
@@ -370,6 +371,15 @@ TEST_F(BoundGraphTest, CopyHoldsEveryHorizontalParameterFirstAndResetWritesEvery
         EXPECT_EQ(value(*k),
                   api->MAPI_getIndParamDefault(k->element(), k->param(), kPart, false, nullptr));
     EXPECT_EQ(graph->points()[1].yValue, value(*n[2])) << "the picture shows the defaults";
+}
+
+TEST_F(BoundGraphTest, AResetFromAnotherThreadIsIgnored) {
+    std::thread other([&] { graph->reset2defaults(0); });
+    other.join();
+    QApplication::sendPostedEvents();
+    EXPECT_EQ(value(*n[0]), 20);
+    EXPECT_EQ(graph->points()[0].xValue, 20);
+    EXPECT_TRUE(api->written.empty());
 }
 
 TEST_F(BoundGraphTest, ANewAddressListReplacesTheNotifiersAndRebuildsThePoints) {
