@@ -88,6 +88,20 @@ TEST_F(LfoEditorTest, TheHoldHandleAtItsMaximumShowsHoldAndDropsTheFadeOut) {
     ASSERT_EQ(l.points().size(), 3u) << "the fade-out handle goes";
     EXPECT_EQ(l.grabbedIndex(), 2) << "the hold handle stays held";
     EXPECT_EQ(grabbedText(l), QStringLiteral("HOLD"));
+    // The text stands in the graph's top margin, its left edge at the handle (left half).
+    l.textColor = QColor(255, 255, 0);
+    l.updateErasePixmap();
+    l.flushErasePixmap(true);
+    const QImage shown = l.doubleBufferPixmap().toImage();
+    const QRect text = QFontMetrics(l.font()).boundingRect(QStringLiteral("HOLD"));
+    const QRect margin(l.points()[2].xPos, 5, text.width() + 1, text.height() + 1);
+    int inside = 0, outside = 0;
+    for (int y = 0; y < shown.height(); ++y)
+        for (int x = 0; x < shown.width(); ++x)
+            if (shown.pixelColor(x, y) == QColor(255, 255, 0))
+                ++(margin.contains(x, y) ? inside : outside);
+    EXPECT_GT(inside, 0);
+    EXPECT_EQ(outside, 0);
 
     drag(l, start + QPoint(60, 0), start - QPoint(30, 0));
     EXPECT_LT(value(*notifiers[2]), maxOf(2));
