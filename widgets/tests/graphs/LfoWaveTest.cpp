@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include <map>
+#include <set>
 #include <vector>
 
 namespace {
@@ -132,6 +133,20 @@ TEST_F(LfoWaveTest, ARandomWaveHoldsOneLevelPerCycle) {
             if (p.x() > 2 + 16 * cycle && p.x() < 2 + 16 * (cycle + 1))
                 EXPECT_EQ(p.y(), yOf(level)) << "cycle " << cycle << " x " << p.x();
     }
+}
+
+TEST_F(LfoWaveTest, AWildSpeedIsCappedAndManyRandomCyclesStayOnTheTable) {
+    lfo.changeInterval(1 << 30);
+    EXPECT_EQ(lfo.interval(), 1024.0f);
+    // 512 entries per pixel: two cycles per pixel, more cycles than the table has levels.
+    lfo.changeWave(11);
+    std::set<int> levels;
+    for (int v : *LfoWaves::table(11))
+        levels.insert(yOf(v));
+    const QPolygon raw = samples();
+    ASSERT_GT(raw.size(), 300);
+    for (const QPoint& p : raw)
+        ASSERT_TRUE(levels.count(p.y())) << p.x();
 }
 
 TEST_F(LfoWaveTest, PlayingOnceHoldsWhereTheWaveEnds) {
