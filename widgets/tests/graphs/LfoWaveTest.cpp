@@ -185,6 +185,14 @@ TEST_F(LfoWaveTest, PhaseWaveKindAndIntervalEdges) {
     EXPECT_TRUE(samples().isEmpty()) << "interval 0: the guide lines only";
 }
 
+TEST_F(LfoWaveTest, UnboundTimesKeepTheFourHandles) {
+    // An unbound hold time has no maximum to be at: the fade-out handle stays.
+    lfo.setNamedAddress(QStringLiteral("a;b;c;d"));
+    lfo.ensurePolished();
+    EXPECT_EQ(lfo.handles(), CCommonLFO::k4Handle);
+    EXPECT_EQ(lfo.points().size(), 4u);
+}
+
 TEST_F(LfoWaveTest, TheElementLfoOffersItsOwnWaves) {
     lfo.setProperty("handleCount", CCommonLFO::k2Handle);
     struct Case {
