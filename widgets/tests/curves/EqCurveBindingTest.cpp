@@ -5,6 +5,7 @@
 #include "widgets/tests/curves/support/EqCurveFixture.h"
 
 #include <QDataStream>
+#include <QFocusEvent>
 #include <QSignalSpy>
 #include <QThread>
 
@@ -161,6 +162,17 @@ TEST_F(EqCurveFixture, HoveringAHandleTellsWhichBandAndNamesItsParameters) {
     w.setSpotlight(0);
     move(w, QPoint(5, 95), Qt::NoButton);
     EXPECT_TRUE(onHandle.isEmpty()) << "silent while a band is spotlit from outside";
+
+    // Losing the focus in the middle of a drag ends it and tells that no band is under the mouse.
+    w.setSpotlight(-1);
+    press(w, w.handlePosition(1));
+    ASSERT_TRUE(w.isPressed());
+    QFocusEvent out(QEvent::FocusOut);
+    QApplication::sendEvent(&w, &out);
+    EXPECT_FALSE(w.isPressed());
+    EXPECT_EQ(w.activeBand(), -1);
+    EXPECT_EQ(onHandle.takeLast().value(0).toInt(), -1);
+    EXPECT_EQ(w.ownCursor().shape(), Qt::ArrowCursor);
 }
 
 } // namespace
