@@ -233,8 +233,8 @@ void CCommonLFO::pointCalculation(QPolygon& polygon, int x, int v) const {
     const int y =
         static_cast<int>(static_cast<double>(v) * static_cast<double>(1.0f / 256.0f) * -20.0 +
                          static_cast<double>(c + 0.5f));
-    if (!polygon.isEmpty() && polygon.last().x() == x) {
-        if (polygon.last().y() == y || !LfoWaves::isExtreme(kind, v))
+    if (!polygon.isEmpty() && polygon.constLast().x() == x) {
+        if (polygon.constLast().y() == y || !LfoWaves::isExtreme(kind, v))
             return;
     }
     polygon.append(QPoint(x, y));
