@@ -7,6 +7,7 @@
 
 #include <QBuffer>
 #include <QDataStream>
+#include <QFocusEvent>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPointer>
@@ -219,6 +220,27 @@ TEST_F(GraphEditTest, HandlesShowAsRingsAndTheHoveredOneSolidWithItsTextBeside) 
                     true;
     EXPECT_TRUE(inside);
     EXPECT_FALSE(outside);
+}
+
+TEST_F(GraphEditTest, LeavingAndLosingTheFocusLetGoOfTheHandles) {
+    add(pointAt(50, 40, kHeight));
+    move(at(50, 40));
+    ASSERT_EQ(graph.hoverIndex(), 0);
+    EXPECT_EQ(graph.ownCursor().shape(), Qt::PointingHandCursor);
+    QEvent leave(QEvent::Leave);
+    QApplication::sendEvent(&graph, &leave);
+    EXPECT_EQ(graph.hoverIndex(), -1);
+    EXPECT_EQ(graph.ownCursor().shape(), Qt::ArrowCursor);
+
+    press(at(50, 40));
+    QApplication::sendEvent(&graph, &leave);
+    EXPECT_EQ(graph.grabbedIndex(), 0) << "a held handle stays held outside the graph";
+    QFocusEvent out(QEvent::FocusOut);
+    QApplication::sendEvent(&graph, &out);
+    EXPECT_EQ(graph.grabbedIndex(), -1);
+    // The next move is a hover again and drags nothing.
+    move(at(60, 40));
+    EXPECT_EQ(point(0).xValue, 50);
 }
 
 TEST_F(GraphEditTest, HandleAndLineSettingsFollowTheShowOnDemandMode) {
