@@ -103,6 +103,9 @@ TEST_F(GraphEditTest, PressPicksTheSecondOfTheHandlesWithinReach) {
         EXPECT_EQ(graph.grabbedIndex(), c.grabbed);
         release(at(c.pointer.x(), c.pointer.y()));
     }
+    graph.setEnabled(false);
+    press(at(51, 40));
+    EXPECT_EQ(graph.grabbedIndex(), -1) << "a disabled graph is not editable";
 }
 
 TEST_F(GraphEditTest, AValueCarriedPastItsEndStaysThereUntilThePointerComesBack) {
