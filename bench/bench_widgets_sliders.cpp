@@ -3,71 +3,20 @@
 // platform's): one part volume to a fader drawn from its knob image, and the sixteen step values
 // of the user LFO to one step editor, which gathers them into a single update. Reports the time
 // and the heap allocations per change (per sixteen for the step editor).
+#include "bench/BoundForm.h"
 #include "bench/TimedRun.h"
 #include "cma/send/addresses/SX.h"
-#include "console/maps/EditorValues.h"
-#include "console/memapi/J5VIMemAPI_vst_rack_qx.h"
-#include "platform/qtoptserver/CAppServervst_rack_qx.h"
-#include "testsupport/QtTestApplication.h"
 #include "utilities/images/PixmapFunctions.h"
-#include "widgets/frames/CBgFrame.h"
 #include "widgets/plural/CPluralSliders.h"
 #include "widgets/sliders/CFader.h"
-
-#include <QWindow>
 
 #include <benchmark/benchmark.h>
 
 namespace {
 
-using namespace EditorValues;
+using krqx::bench::Change;
+using krqx::bench::Form;
 namespace SX = CMA_vst_rack_qx::SX;
-
-// The device memory API with nothing to send to: the received changes send nothing anyway.
-class QuietMemAPI final : public J5VIMemAPI_vst_rack_qx {
-public:
-    HRESULT MAPI_writeMIDI(const void*, int) const override {
-        ++messages;
-        return S_OK;
-    }
-    mutable long messages = 0;
-};
-
-// A parameter change as the instrument sends it.
-struct Change {
-    unsigned char bytes[10] = {0xF0, 0x43, 0x10, 0x7F, 0x03, 0, 0, 0, 0, 0xF7};
-    Change(const unsigned char* address, unsigned char mid) {
-        bytes[5] = address[0];
-        bytes[6] = mid;
-        bytes[7] = address[2];
-    }
-};
-
-class Form {
-public:
-    Form() {
-        api->MAPI_setIndParam(kEditorState, kOnline, 0, kOnlineInStep, ~0u, IMemAPI::kPostNotify);
-        form.setGeometry(0, 0, 480, 160);
-    }
-    ~Form() {
-        delete formWindow;
-        api->Release();
-        server->release();
-    }
-    void showAndBind(short part) {
-        form.show();
-        while (!(form.windowHandle() && form.windowHandle()->isExposed()))
-            QCoreApplication::processEvents();
-        api->MAPI_assignServerPart(&form, part);
-        form.repaint();
-    }
-
-    QApplication& application = testApplication();
-    CAppServervst_rack_qx* server = CAppServervst_rack_qx::Instance(this);
-    QuietMemAPI* api = new QuietMemAPI;
-    CBgFrame* formWindow = new CBgFrame;
-    CBgFrame& form = *formWindow;
-};
 
 void BM_ReceivedChangeToRepaintedFader(benchmark::State& state) {
     Form road;
@@ -80,13 +29,8 @@ void BM_ReceivedChangeToRepaintedFader(benchmark::State& state) {
     road.showAndBind(3);
     Change change(SX::MLT::MP_VOLUME, 3);
     const long sentBefore = road.api->messages;
-    unsigned char value = 0;
-    krqx::bench::measurePerChange(state, [&] {
-        value = static_cast<unsigned char>(value < 127 ? value + 1 : 0);
-        change.bytes[8] = value;
-        road.api->MAPI_receiveMIDI(sizeof change.bytes, change.bytes);
-        fader->repaint();
-    });
+    const unsigned char value =
+        krqx::bench::measureReceivedChanges(state, road, change, *fader, 0, 127);
     if (fader->value() != value || fader->doubleBufferUpdate() || road.api->messages != sentBefore)
         state.SkipWithError("a change did not reach the fader's picture, or was sent back");
 }

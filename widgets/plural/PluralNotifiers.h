@@ -24,6 +24,10 @@ public:
     CSimpleNotifier_vst_rack_qx* at(int k) const {
         return k >= 0 && k < made.size() ? made[k].data() : nullptr;
     }
+    // Whether a notifier (perhaps none) reaches its parameter: bound and its address complete.
+    static bool bound(const CSimpleNotifier_vst_rack_qx* n) {
+        return n && n->memApi && n->memAPIReady();
+    }
     // The current value of part k's parameter.
     static int value(const CSimpleNotifier_vst_rack_qx& notifier);
     // Registers or unregisters the observer under every bound part's key.
