@@ -14,20 +14,13 @@
 // connect object) or disconnectEditor (one that goes on serving another instance).
 
 #include "console/types/VoiceBank.h"
+#include "platform/com/tagRECT.h"
 #include "vst/plugin/VSTHostType.h"
 #include "vst/plugin/VstIVstConnect.h"
 
 #include <map>
 #include <string>
 #include <vector>
-
-// A rectangle in pixels, right and bottom exclusive.
-struct tagRECT {
-    int left;
-    int top;
-    int right;
-    int bottom;
-};
 
 // The size of the buffer the plug-in hands to the name look-ups (category, sub-category and voice
 // names). The bridge writes at most kVstNameCapacity - 1 bytes of the name and a terminating zero.
