@@ -5,6 +5,7 @@
 #include "vst/vstserver/tests/support/BridgeFixture.h"
 
 #include <QCoreApplication>
+#include <QThread>
 
 using namespace bridge_test;
 using namespace EditorValues;
@@ -41,6 +42,25 @@ TEST(HeadlessBridge, CreationAutomationAndStateNeedNeitherApplicationNorDisplay)
     first.editor->removeObserver(observer);
     observer->release();
     EXPECT_EQ(QCoreApplication::instance(), nullptr);
+}
+
+} // namespace
+
+namespace {
+
+TEST(HeadlessBridge, TheFirstEditorWindowMakesTheApplicationOnTheCallingThread) {
+    // The platform a host's view would give; offscreen here, since the test has no display.
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    BridgeEnvironment environment;
+    ConnectedBridge bridge;
+    EXPECT_EQ(QCoreApplication::instance(), nullptr);
+    tagRECT rect{};
+    ASSERT_EQ(bridge.editor->getEditorWindowRect(&rect), S_OK);
+    // No live native view behind the id: the page refuses to embed, the application stays.
+    EXPECT_EQ(bridge.editor->createEditorWindow(nullptr, rect), S_OK);
+    ASSERT_NE(QCoreApplication::instance(), nullptr);
+    EXPECT_EQ(QCoreApplication::instance()->thread(), QThread::currentThread());
+    EXPECT_EQ(bridge.editor->closeEditorWindow(), S_OK);
 }
 
 } // namespace
