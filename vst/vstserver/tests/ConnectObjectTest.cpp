@@ -2,6 +2,7 @@
 // answers before the plug-in has registered, the window operations without a window, and what
 // a disconnection leaves of the editor.
 #include "console/maps/EditorValues.h"
+#include "console/types/Mode.h"
 #include "genericeditor/ui/CUserInterfaceServer.h"
 #include "testsupport/QtTestApplication.h"
 #include "vst/vstserver/tests/support/BridgeFixture.h"
@@ -121,6 +122,58 @@ TEST_F(ConnectObject, ADisconnectionResetsTheEditorAndStopsMidiUntilTheNextConne
     EXPECT_EQ(bridge.editor->connectEditor(), S_OK);
     EXPECT_TRUE(bridge.bridge->isConnected());
     EXPECT_FALSE(bridge.api()->isStopSendMidi());
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(ConnectObject, TheEditorsMidiReachesTheHostOnlyOnceAnAudioPortIsSetWhereOneIsNeeded) {
+    ConnectedBridge bridge;
+    VstIVstConnect* editorSide = bridge.bridge;
+    const unsigned char note[] = {0x90, 60, 100};
+    bridge.controller.needsAudioPort = true;
+    editorSide->writeMidi(note, 3);
+    EXPECT_TRUE(bridge.controller.midiSent().empty());
+    bridge.controller.audioPortConnected = true;
+    editorSide->writeMidi(note, 3);
+    ASSERT_EQ(bridge.controller.midiSent().size(), 1u);
+    EXPECT_EQ(bridge.controller.midiSent()[0], (std::vector<unsigned char>{0x90, 60, 100}));
+    // A host without the need passes everything; without the audio component nothing goes.
+    bridge.controller.needsAudioPort = false;
+    bridge.controller.audioPortConnected = false;
+    editorSide->writeMidi(note, 3);
+    EXPECT_EQ(bridge.controller.midiSent().size(), 2u);
+    bridge.editor->setVstEffectInterface(nullptr);
+    editorSide->writeMidi(note, 3);
+    EXPECT_EQ(bridge.controller.midiSent().size(), 2u);
+}
+
+TEST_F(ConnectObject, TheHostsChannelSelectsThePartInMultiModeOnly) {
+    ConnectedBridge bridge;
+    bridge.api()->MAPI_doModeChange(Mode::Multi);
+    const struct {
+        int channel;
+        int part;
+    } cases[] = {{4, 4}, {15, 15}, {16, 15}, {-1, 15}, {0, 0}};
+    for (const auto& c : cases) {
+        bridge.editor->midiChSyncEditorPart(c.channel);
+        EXPECT_EQ(bridge.editorValue(15, 1), c.part) << c.channel;
+    }
+    bridge.api()->MAPI_doModeChange(Mode::Voice);
+    bridge.editor->midiChSyncEditorPart(7);
+    EXPECT_EQ(bridge.editorValue(15, 1), 0);
+}
+
+TEST_F(ConnectObject, TheStandaloneHostKeepsItsWindowWhileASynchronisationRuns) {
+    ConnectedBridge bridge(VSTHostType::kHostTypeStandalone);
+    ASSERT_EQ(bridge.editor->readyCreateEditorWindow(), S_OK);
+    ASSERT_TRUE(bridge.api()->MAPI_trySetSyncReadyFlag());
+    EXPECT_EQ(bridge.editor->closeEditorWindow(), static_cast<int>(E_FAIL));
+    EXPECT_NE(bridge.bridge->propertyPage(), nullptr);
+    bridge.api()->MAPI_resetSyncReadyFlag();
+    EXPECT_EQ(bridge.editor->closeEditorWindow(), S_OK);
+    EXPECT_EQ(bridge.bridge->propertyPage(), nullptr);
 }
 
 } // namespace
