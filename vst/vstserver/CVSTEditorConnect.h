@@ -139,6 +139,8 @@ private:
     // The parent of the main widget, while the editor is in a host's view.
     QWidget* editorArea() const;
     bool sendKeyEvent(int type, char character, short virtualKey, short modifiers);
+    // A name look-up of the memory API into the plug-in's buffer; E_FAIL without either.
+    template <typename LookUp> int lookUpName(char* text, LookUp lookUp) const;
     // Every parameter write of the bridge: all dirty flags, and the views told.
     void writeEditorValue(short element, short param, int value);
 

@@ -260,35 +260,31 @@ const std::map<unsigned, std::map<unsigned, std::string>>* CVSTEditorConnect::ge
     return &voiceList;
 }
 
-int CVSTEditorConnect::getVoiceCategoryName(unsigned category, char* text) {
+template <typename LookUp> int CVSTEditorConnect::lookUpName(char* text, LookUp lookUp) const {
     if (!memApi || !text)
         return E_FAIL;
     QString name;
-    const HRESULT answer = memApi->MAPI_getVoiceCategoryName(category, &name);
+    const HRESULT answer = lookUp(&name);
     if (answer == S_OK)
         copyNameToHostBuffer(name, text);
     return answer;
+}
+
+int CVSTEditorConnect::getVoiceCategoryName(unsigned category, char* text) {
+    return lookUpName(
+        text, [&](QString* name) { return memApi->MAPI_getVoiceCategoryName(category, name); });
 }
 
 int CVSTEditorConnect::getVoiceSubCategoryName(unsigned category, unsigned subCategory,
                                                char* text) {
-    if (!memApi || !text)
-        return E_FAIL;
-    QString name;
-    const HRESULT answer = memApi->MAPI_getVoiceSubCategoryName(category, subCategory, &name);
-    if (answer == S_OK)
-        copyNameToHostBuffer(name, text);
-    return answer;
+    return lookUpName(text, [&](QString* name) {
+        return memApi->MAPI_getVoiceSubCategoryName(category, subCategory, name);
+    });
 }
 
 int CVSTEditorConnect::getVoiceName(unsigned bank, unsigned number, char* text) {
-    if (!memApi || !text)
-        return E_FAIL;
-    QString name;
-    const HRESULT answer = memApi->MAPI_getVoiceName(bank, number, &name);
-    if (answer == S_OK)
-        copyNameToHostBuffer(name, text);
-    return answer;
+    return lookUpName(text,
+                      [&](QString* name) { return memApi->MAPI_getVoiceName(bank, number, name); });
 }
 
 int CVSTEditorConnect::voiceChange(unsigned bank, unsigned number) {

@@ -37,22 +37,21 @@ void CVSTObserver::editUpdate(int value) {
     update(value);
 }
 
-bool CVSTObserver::beginEdit() {
+bool CVSTObserver::gesture(VstEditCallback callback, bool whileEditing) {
     QMutexLocker lock(&gestureMutex);
-    if (!beginEditCallback || !userData || editing)
+    if (!callback || !userData || editing != whileEditing)
         return false;
-    beginEditCallback(userData, getParamID());
-    editing = true;
+    callback(userData, getParamID());
+    editing = !whileEditing;
     return true;
 }
 
+bool CVSTObserver::beginEdit() {
+    return gesture(beginEditCallback, false);
+}
+
 bool CVSTObserver::endEdit() {
-    QMutexLocker lock(&gestureMutex);
-    if (!endEditCallback || !userData || !editing)
-        return false;
-    endEditCallback(userData, getParamID());
-    editing = false;
-    return true;
+    return gesture(endEditCallback, true);
 }
 
 void CVSTObserver::checkTimeOut() {

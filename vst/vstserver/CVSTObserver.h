@@ -52,6 +52,9 @@ public:
     static std::int64_t steadyMilliseconds();
 
 private:
+    // Calls a gesture's callback when the editing state is whileEditing, and turns it over.
+    bool gesture(VstEditCallback callback, bool whileEditing);
+
     void* const userData;
     const unsigned paramId;
     const int element;
