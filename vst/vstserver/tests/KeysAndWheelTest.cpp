@@ -3,6 +3,7 @@
 #include "genericeditor/components/CompIMPInitialise_vst_rack_qx.h"
 #include "genericeditor/page/CompIPropertyPage_vst_rack_qx.h"
 #include "genericeditor/ui/CUserInterfaceServer.h"
+#include "memapi/TMemProxy_vst_rack_qx.h"
 #include "testsupport/QtTestApplication.h"
 #include "vst/vstserver/tests/support/BridgeFixture.h"
 
@@ -11,6 +12,8 @@
 #include <QMenuBar>
 #include <QWheelEvent>
 #include <QWidget>
+
+#include <cstring>
 
 using namespace bridge_test;
 
@@ -45,6 +48,22 @@ private:
             {event->type(), event->key(), event->QInputEvent::modifiers(), event->text()});
         event->setAccepted(accepting);
     }
+};
+
+// A control bound to an editor parameter, as the widgets are: it answers a cast by the proxy's
+// interface name with its proxy part.
+class BoundControl : public QWidget, public TMemProxy_vst_rack_qx {
+public:
+    BoundControl(QWidget* parent, short element, short param, short channel) : QWidget(parent) {
+        setMemAPIaddress(element, param, channel);
+    }
+    void* qt_metacast(const char* name) override {
+        if (name && std::strcmp(name, "TMemProxy") == 0)
+            return static_cast<TMemProxy_vst_rack_qx*>(this);
+        return QWidget::qt_metacast(name);
+    }
+    void connectMemAPI() override {}
+    void process(const unsigned char*, int, unsigned int) override {}
 };
 
 class KeysAndWheel : public ::testing::Test {
@@ -109,7 +128,7 @@ TEST_F(KeysAndWheel, TheHostsKeysReachTheFocusWidgetAsQtKeys) {
     EXPECT_TRUE(editor->sendKeyDownEventToEditor(0, 11, 0));
 }
 
-TEST_F(KeysAndWheel, AWheelTurnReachesTheControlUnderTheCursor) {
+TEST_F(KeysAndWheel, TheControlUnderAPointGetsTheWheelAndNamesItsHostParameter) {
     auto* bridge = static_cast<CVSTEditorConnect*>(editor);
     // Without the editor in a view there is nowhere to send it.
     EXPECT_FALSE(editor->sendWheelEventToEditor(1.0f));
@@ -140,6 +159,26 @@ TEST_F(KeysAndWheel, AWheelTurnReachesTheControlUnderTheCursor) {
     control->wheels.clear();
     editor->sendWheelEventToEditor(1.0f);
     EXPECT_TRUE(control->wheels.empty());
+
+    // The host parameter of the control at a point of the editor window.
+    auto* volume = new BoundControl(main, 47, 12, 0);
+    volume->setGeometry(150, 50, 40, 40);
+    volume->show();
+    VstIObserver* observer = nullptr;
+    getVSTObserverObject(&observer, nullptr, 47012000, 47, 12, 0, nullptr,
+                         VstIObserver::kParamModeBoth, nullptr, nullptr);
+    editor->addObserver(observer);
+    unsigned found = 1;
+    // Known by address only after connectSimpleNotifier.
+    EXPECT_EQ(editor->findParameter(160, 60, found), static_cast<int>(E_FAIL));
+    editor->connectSimpleNotifier();
+    EXPECT_EQ(editor->findParameter(160, 60, found), S_OK);
+    EXPECT_EQ(found, 47012000u);
+    found = 1;
+    EXPECT_EQ(editor->findParameter(60, 60, found), static_cast<int>(E_FAIL));
+    EXPECT_EQ(found, 1u);
+    editor->removeObserver(observer);
+    observer->release();
     editor->closeEditorWindow();
 }
 
