@@ -7,6 +7,11 @@ HostAutomationQueue::~HostAutomationQueue() {
     stopping = true;
     wake.release();
     worker.join();
+    // A flush still waiting returns: taken under its mutex, the wake-up cannot fall between its
+    // test of stopping and its wait.
+    std::unique_lock lock(doneMutex);
+    lock.unlock();
+    doneChanged.notify_all();
 }
 
 bool HostAutomationQueue::push(unsigned id, int value) {
