@@ -1,15 +1,22 @@
 // Voices, user-bank voices, notes and name look-ups through the connect object, with the
 // simulated instrument on the editor's port pair.
 #include "console/maps/EditorValues.h"
+#include "console/qt/J5VQObject_vst_rack_qx.h"
 #include "console/timers/CTimerThread_vst_rack_qx.h"
 #include "console/types/Mode.h"
 #include "genericeditor/IPrefsQuery.h"
+#include "genericeditor/addons/IGenericEditorPluginInterface.h"
+#include "genericeditor/addons/TAddOnDescriptor.h"
+#include "genericeditor/tests/support/TestAddOnControl.h"
+#include "genericeditor/ui/CUserInterfaceServer.h"
 #include "testsupport/MidiText.h"
 #include "testsupport/QtTestApplication.h"
 #include "vst/vstserver/BoundedNameCopy.h"
 #include "vst/vstserver/CUserVoiceSendBulk.h"
 #include "vst/vstserver/tests/support/BridgeFixture.h"
 
+#include <QMenuBar>
+#include <QSignalSpy>
 #include <QThread>
 
 #include <atomic>
@@ -218,6 +225,66 @@ TEST(RegularExpressionComparison, MatchesTheWholeText) {
         EXPECT_EQ(editor->regularExpComparison(c.pattern, c.text), c.matches)
             << (c.pattern ? c.pattern : "null") << " / " << (c.text ? c.text : "null");
     editor->release();
+}
+
+} // namespace
+
+namespace {
+
+// The main editor's window, as the main editor add-on will offer it: the test add-on stands in
+// under its class id.
+QWidget* openMainEditor(ConnectedBridge& bridge, QWidget& view) {
+    CompIMPInitialise_vst_rack_qx* host = bridge.bridge->editorHost();
+    auto* control = static_cast<TestAddOnControl*>(
+        host->modules()->first()->plugIn->GP_queryInterface(kTestAddOnControlId));
+    TestEditorSpec main;
+    main.guid = CVSTEditorConnect::kMainEditorId;
+    main.subId = CVSTEditorConnect::kMainEditorSubId;
+    main.menuPath = QStringLiteral("Main");
+    control->setEditors({main});
+    CUserInterfaceServer* ui = host->userInterfaceServer();
+    auto* bar = new QMenuBar(&view);
+    QWidget* mainWidget = host->mainWidget(&view);
+    mainWidget->setGeometry(0, 24, 1014, 679);
+    ui->UI_assignContext(bar, mainWidget);
+    host->createUIElements(ui);
+    view.show();
+    QWidget* window = nullptr;
+    ui->CS_openEditor(main.guid, main.subId, &window, nullptr, true);
+    return window;
+}
+
+TEST_F(VoicesAndNotes, WithTheMainEditorShownTheBulkFollowsTheRunningTransferWithItsWait) {
+    environment.instrument.silent = true;
+    // The host's view, with the editor's main widget in it.
+    QWidget view;
+    view.resize(1014, 703);
+    ASSERT_NE(openMainEditor(bridge, view), nullptr);
+    CUserVoiceSendBulk& sender = *bridge.bridge->bulkSender();
+    J5VQObject& qself = *bridge.api()->qself();
+    QSignalSpy waits(&qself, &J5VQObject::waitBulk);
+    const std::vector<char> voice = presetVoice();
+    const auto loadAndTimeOut = [&] {
+        ASSERT_TRUE(sender.loadUserVoiceData(VoiceBank::kUS3, 2, voice.data(),
+                                             static_cast<unsigned>(voice.size()), true));
+        emit sender.timer()->timeOut();
+    };
+
+    // A transfer runs: the bulk waits for its end.
+    ASSERT_TRUE(bridge.api()->MAPI_trySetSyncReadyFlag());
+    loadAndTimeOut();
+    EXPECT_FALSE(sender.isSending());
+    EXPECT_EQ(waits.count(), 0);
+    emit qself.bulkEnd(true);
+    EXPECT_TRUE(sender.isSending());
+    ASSERT_EQ(waits.count(), 1);
+    EXPECT_TRUE(waits.at(0).at(0).toBool());
+    bridge.api()->MAPI_resetSyncReadyFlag();
+
+    // None runs: it starts a moment later on the Qt thread.
+    loadAndTimeOut();
+    EXPECT_EQ(waits.count(), 1);
+    EXPECT_TRUE(runEventsUntil([&] { return waits.count() == 2; }));
 }
 
 } // namespace
