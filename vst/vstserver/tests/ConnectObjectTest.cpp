@@ -12,6 +12,8 @@
 #include <QMenuBar>
 #include <QVariant>
 
+#include <dlfcn.h>
+
 using namespace bridge_test;
 using namespace EditorValues;
 
@@ -174,6 +176,37 @@ TEST_F(ConnectObject, TheStandaloneHostKeepsItsWindowWhileASynchronisationRuns) 
     bridge.api()->MAPI_resetSyncReadyFlag();
     EXPECT_EQ(bridge.editor->closeEditorWindow(), S_OK);
     EXPECT_EQ(bridge.bridge->propertyPage(), nullptr);
+}
+
+} // namespace
+
+namespace {
+
+TEST(BridgeLibrary, ThePlugInFindsBothExportsByNameInTheVersionedLibrary) {
+    Dl_info info{};
+    ASSERT_NE(dladdr(reinterpret_cast<void*>(&getVSTEditorConnectObject), &info), 0);
+    const std::string file = info.dli_fname;
+    ASSERT_GE(file.size(), 30u);
+    EXPECT_EQ(file.substr(file.size() - 30), "/libvst_rack_qx_vstserver.so.1");
+    void* library = dlopen(file.c_str(), RTLD_NOW | RTLD_LOCAL);
+    ASSERT_NE(library, nullptr) << dlerror();
+    auto connect = reinterpret_cast<GetVSTEditorConnectObjectFunction>(
+        dlsym(library, kGetVSTEditorConnectObjectSymbol));
+    auto observe =
+        reinterpret_cast<GetVSTObserverObjectFunction>(dlsym(library, kGetVSTObserverObjectSymbol));
+    EXPECT_EQ(connect, &getVSTEditorConnectObject);
+    ASSERT_NE(observe, nullptr);
+    VstIObserver* observer = nullptr;
+    observe(&observer, nullptr, 47012000, 47, 12, 0, nullptr, VstIObserver::kParamModeBoth, nullptr,
+            nullptr);
+    ASSERT_NE(observer, nullptr);
+    EXPECT_EQ(observer->getParamID(), 47012000u);
+    EXPECT_EQ(observer->getElement(), 47);
+    EXPECT_EQ(observer->getIndex(), 12);
+    EXPECT_EQ(observer->getCh(), 0);
+    EXPECT_EQ(observer->modeAttribute(), VstIObserver::kParamModeBoth);
+    observer->release();
+    dlclose(library);
 }
 
 } // namespace
