@@ -186,7 +186,7 @@ void CUserVoiceSendBulk::sendBulkStart() {
                                     &CUserVoiceSendBulk::bulkEndSlots, Qt::UniqueConnection);
     memoryApi->MAPI_trySetSyncReadyFlag();
     memoryApi->MAPI_abortBulk();
-    memoryApi->MAPI_prepareBulk(static_cast<Bulk::BulkType>(kEditBufferBulk));
+    memoryApi->MAPI_prepareBulk(kEditBufferBulk);
     memoryApi->MAPI_sendNextBulk();
 }
 
@@ -198,7 +198,7 @@ void CUserVoiceSendBulk::startWaitBulk() {
     sending = true;
     memoryApi->MAPI_emitWaitBulk(true);
     memoryApi->MAPI_abortBulk();
-    memoryApi->MAPI_prepareBulk(static_cast<Bulk::BulkType>(kEditBufferBulk));
+    memoryApi->MAPI_prepareBulk(kEditBufferBulk);
     memoryApi->MAPI_sendNextBulk();
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "console/midi/J5VEditorMidiAddress.h"
+#include "console/types/Bulk.h"
 #include "console/types/VoiceBank.h"
 
 #include <QList>
@@ -23,7 +24,7 @@ class CUserVoiceSendBulk : public QObject {
 public:
     static constexpr int kConfirmTimeoutMs = 3000;
     // The bulk kind of the current mode's edit buffer.
-    static constexpr int kEditBufferBulk = 12;
+    static constexpr Bulk::BulkType kEditBufferBulk = Bulk::CurrentMode;
 
     explicit CUserVoiceSendBulk(J5VIMemAPI_vst_rack_qx* memoryApi);
     ~CUserVoiceSendBulk() override;

@@ -220,9 +220,11 @@ void CVSTEditorConnect::setActiveEditor(bool active) {
 }
 
 void CVSTEditorConnect::setStartMode(bool) {
+    // The stored preference is read as the console reads it: 0 voice mode, anything else multi
+    // mode (a stored value is never taken as a mode of its own).
     if (memApi && memApi->MAPI_prefs())
         memApi->MAPI_doModeChange(
-            static_cast<Mode::Mode>(memApi->MAPI_prefs()->getProperty(567).toInt()));
+            memApi->MAPI_prefs()->getProperty(567).toInt() == 0 ? Mode::Voice : Mode::Multi);
 }
 
 int CVSTEditorConnect::getConnectType() {

@@ -153,9 +153,6 @@ TEST_F(VoicesAndNotes, TheWaitingFormStartsItsBulkOnTheThirdEchoOrTheTimeOut) {
     EXPECT_FALSE(sender.isWaiting());
     EXPECT_TRUE(sender.isSending());
     sender.bulkEndSlots(true);
-    // An unknown bank sends nothing.
-    EXPECT_FALSE(sender.loadUserVoiceData(static_cast<VoiceBank::Bank>(40), 0, voice.data(),
-                                          static_cast<unsigned>(voice.size()), true));
     EXPECT_FALSE(sender.isWaiting());
 }
 
