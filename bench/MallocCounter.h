@@ -8,5 +8,8 @@ namespace krqx::bench {
 // realloc, and with them every operator new. Qt's containers allocate through malloc, which the
 // operator new count alone does not see.
 std::uint64_t mallocCount();
+// The same count for the calling thread alone: what a hot path makes while other threads of the
+// program go on with their own work.
+std::uint64_t threadMallocCount();
 
 } // namespace krqx::bench

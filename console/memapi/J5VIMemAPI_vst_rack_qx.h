@@ -155,7 +155,7 @@ public:
     static QList<J5VIMemAPI_vst_rack_qx*> waitingMemAPIs();
 
     // ---- Modes.
-    // The host kind: the plug-in's answer, VSTHostType::None without a plug-in.
+    // The host kind: the plug-in's answer, VSTHostType::kHostTypeNone without a plug-in.
     virtual VSTHostType::HostType MAPI_getVSTHostType() const;
     // The mode preference 567 (multi when not 0) as the editor's mode: S_OK when it is already
     // or the change succeeds; E_FAIL without preferences or when the change fails (the mode
@@ -202,7 +202,13 @@ public:
     virtual HRESULT MAPI_changeOffline();
     virtual void MAPI_stopRecieveNoteOn(bool stop);
     virtual void MAPI_emitWaitBulk(bool on) const;
-    bool isSyncReady() const;
+    // Any thread, without waiting on the API mutex (the plug-in bridge asks on the host's
+    // audio thread).
+    bool isSyncReady() const { return m_syncReady.load(); }
+    // While the editor compares (multi or voice), or runs a self compare, self audition or self
+    // job: host automation, state loads and voice changes wait for the end. Any thread, without
+    // waiting.
+    bool isBusy() const { return m_busyFlags.load() != 0; }
     // A note for the installed callback, unless note reception is stopped.
     void receiveNoteOn(int channel, int key, int velocity);
     void receiveNoteOff(int channel, int key, int velocity);
@@ -734,6 +740,9 @@ protected:
     ~J5VIMemAPI_vst_rack_qx() override;
 
 private:
+    // One bit of the busy state: 1 multi compare, 2 voice compare, 4 self compare, 8 self
+    // audition, 16 self job.
+    void setBusyFlag(unsigned flag, bool on);
     HRESULT Init_J5VIMemAPI();
     void Destroy_J5VIMemAPI();
     // The start-up steps, in order.
@@ -814,7 +823,9 @@ private:
     CSynchronousBulkSender* m_bulkSender = nullptr;
     CMidiPortNameManager* m_portNameManager = nullptr;
     CIdentityRequest* m_identityRequest = nullptr;
-    bool m_syncReady = true;
+    // Read without the API mutex by the plug-in bridge on the host's audio thread.
+    std::atomic<bool> m_syncReady{true};
+    std::atomic<unsigned> m_busyFlags{0};
     std::atomic<bool> m_stopSendMidi{false};
     bool m_preventOpenSyncDialog = true;
     bool m_syncDialogPending = false;
@@ -863,5 +874,5 @@ private:
     std::uint64_t m_currentAsyncGuid = 0;
     std::uint32_t m_currentAsyncPortId = 0;
     QString m_vstMidiPortName;
-    bool isStandalone() const { return MAPI_getVSTHostType() == VSTHostType::Standalone; }
+    bool isStandalone() const { return MAPI_getVSTHostType() == VSTHostType::kHostTypeStandalone; }
 };

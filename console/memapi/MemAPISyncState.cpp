@@ -69,11 +69,6 @@ void J5VIMemAPI_vst_rack_qx::MAPI_resetSyncReadyFlagByBulkEnd() {
         m_qself->setResetSyncReadyAtBulkEnd(true);
 }
 
-bool J5VIMemAPI_vst_rack_qx::isSyncReady() const {
-    ApiLocker lock(*this);
-    return m_syncReady;
-}
-
 HRESULT J5VIMemAPI_vst_rack_qx::MAPI_openSyncDialog(bool automatic, bool evenIfNotEdited,
                                                     bool ignorePrevent) {
     IClientServices* services = MAPI_cs();
@@ -187,16 +182,19 @@ HRESULT J5VIMemAPI_vst_rack_qx::MAPI_changeOffline() {
 }
 
 void J5VIMemAPI_vst_rack_qx::emitSelfCompare(bool on) {
+    setBusyFlag(4, on);
     if (m_qself)
         emit m_qself->selfCompare(on);
 }
 
 void J5VIMemAPI_vst_rack_qx::emitSelfAudition(bool on) {
+    setBusyFlag(8, on);
     if (m_qself)
         emit m_qself->selfAudition(on);
 }
 
 void J5VIMemAPI_vst_rack_qx::emitSelfJob(bool on) {
+    setBusyFlag(16, on);
     if (m_qself)
         emit m_qself->selfJob(on);
 }

@@ -77,10 +77,15 @@ void CMidiReceive::modechangeCountInc() {
 }
 
 void CMidiReceive::modechangeCountDec() {
-    QMutexLocker lock(&mutex);
-    modeAnswered = true;
-    if (modeChangeCount > 0)
-        --modeChangeCount;
+    bool answered = false;
+    {
+        QMutexLocker lock(&mutex);
+        modeAnswered = true;
+        if (modeChangeCount > 0)
+            answered = --modeChangeCount == 0;
+    }
+    if (answered)
+        emit modeChangesAnswered();
 }
 
 int CMidiReceive::getModeChangeCount() const {

@@ -84,6 +84,8 @@ public slots:
 
 signals:
     void parameterChangeReceive(J5VEditorMidi_vst_rack_qx::Address address, int value);
+    // The instrument answered the last mode change the editor sent (on the receiving thread).
+    void modeChangesAnswered();
 
 private:
     bool isValidSysEx(int length, const unsigned char* bytes) const;

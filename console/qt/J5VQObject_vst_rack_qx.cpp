@@ -176,7 +176,7 @@ void J5VQObject::heartBeatTimeOut() {
         return;
     api->MAPI_changeOffline();
     setEditorParam(kEditorState, kOnline, 0, kOnlineNone);
-    emit selfJob(false);
+    api->emitSelfJob(false);
 }
 
 void J5VQObject::editFlagChanged(int flag) {

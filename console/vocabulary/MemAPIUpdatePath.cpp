@@ -338,6 +338,15 @@ void J5VIMemAPI_vst_rack_qx::setCompareRunning(bool multi, bool voice) {
     ApiLocker lock(*this);
     m_update.multiCompareRunning = multi;
     m_update.voiceCompareRunning = voice;
+    setBusyFlag(1, multi);
+    setBusyFlag(2, voice);
+}
+
+void J5VIMemAPI_vst_rack_qx::setBusyFlag(unsigned flag, bool on) {
+    if (on)
+        m_busyFlags.fetch_or(flag);
+    else
+        m_busyFlags.fetch_and(~flag);
 }
 
 bool J5VIMemAPI_vst_rack_qx::isVoiceChangePending(int part) const {

@@ -126,6 +126,22 @@ HRESULT CUserInterfaceServer::UI_saveUIState() {
     return S_OK;
 }
 
+QByteArray CUserInterfaceServer::savedUIState() const {
+    return uiStateBuffer ? uiStateBuffer->data() : QByteArray();
+}
+
+void CUserInterfaceServer::clearGUIStatus() {
+    if (!uiStateBuffer || uiStateBuffer->size() <= 0)
+        return;
+    // Opening write-only empties the buffer; four null records read back as a layout without
+    // windows.
+    uiStateBuffer->open(QIODevice::WriteOnly);
+    QDataStream stream(uiStateBuffer);
+    for (int i = 0; i < 4; ++i)
+        stream << QVariant();
+    uiStateBuffer->close();
+}
+
 HRESULT CUserInterfaceServer::UI_loadUIState() {
     if (!NS_Utilities_vst_rack_qx::mainThreadRunning())
         return S_OK;

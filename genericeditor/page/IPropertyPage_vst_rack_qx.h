@@ -1,12 +1,9 @@
 #pragma once
 
 #include "platform/com/IUnknown.h"
+#include "platform/com/tagRECT.h"
 
 #include <cstdint>
-
-struct tagRECT {
-    std::int32_t left, top, right, bottom;
-};
 
 // What a property page reports of itself; strings are malloc'ed UTF-16 copies the caller
 // frees.

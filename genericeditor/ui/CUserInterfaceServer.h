@@ -65,6 +65,11 @@ public:
     virtual HRESULT UI_saveLoadUIstate(bool load, QDataStream& stream);
     virtual HRESULT UI_saveUIState();
     virtual HRESULT UI_loadUIState();
+    // Leaves a saved layout (when there is one) that reopens no window: an editor handed to
+    // another plug-in instance starts without the windows of the last one.
+    void clearGUIStatus();
+    // The saved layout's bytes; empty when none is kept.
+    QByteArray savedUIState() const;
     virtual bool UI_triggerSavedUILoading(bool force);
     virtual void UI_assignContext(QMenuBar* bar, QWidget* main);
     virtual void UI_setupDefaultMenus();

@@ -1,0 +1,102 @@
+// The host's saved state through the connect object: saved by one editor and restored by
+// another, the buffer it comes in, and the wait of a load for a pending mode change.
+#include "console/maps/EditorValues.h"
+#include "console/midi/CMidiReceive.h"
+#include "genericeditor/IPrefsQuery.h"
+#include "testsupport/QtTestApplication.h"
+#include "vst/vstserver/tests/support/BridgeFixture.h"
+
+#include <QTimer>
+
+using namespace bridge_test;
+using namespace EditorValues;
+
+namespace {
+
+class HostState : public ::testing::Test {
+protected:
+    QApplication& application = testApplication();
+    BridgeEnvironment environment;
+};
+
+TEST_F(HostState, AnotherEditorRestoresTheParametersAndTheDocument) {
+    std::vector<char> saved;
+    {
+        ConnectedBridge first;
+        first.setEditorValue(47, 12, 61, 2);
+        ASSERT_EQ(first.api()->MAPI_setVoiceFavoritesFlag(VoiceBank::kPR2, 7, true, false), S_OK);
+        // The edit flag's host parameter reads 0 after a save, without an edit reported.
+        const unsigned flagId =
+            first.api()->MAPI_getVSTParamID(kEditFlag, kEditFlagVst, 0, nullptr);
+        VstIObserver* flag = nullptr;
+        getVSTObserverObject(&flag, nullptr, flagId, kEditFlag, kEditFlagVst, 0, nullptr,
+                             VstIObserver::kParamModeBoth, nullptr, nullptr);
+        first.editor->addObserver(flag);
+        first.editor->connectSimpleNotifier();
+        first.setEditorValue(kEditFlag, kEditFlagVst, 1);
+        saved = *first.editor->getSaveData();
+        EXPECT_EQ(first.editorValue(kEditFlag, kEditFlagVst), 0);
+        EXPECT_EQ(first.controller.managed, (std::vector<std::pair<unsigned, int>>{{flagId, 0}}));
+        // The voice data come in the same buffer, which they replace.
+        const std::vector<char>* buffer = first.editor->getSaveData();
+        const std::vector<char>* voice = first.editor->getVoiceData(VoiceBank::kPR1, 3);
+        EXPECT_EQ(buffer, voice);
+        EXPECT_NE(*voice, saved);
+        first.editor->removeObserver(flag);
+        flag->release();
+    }
+    ASSERT_GT(saved.size(), 4u);
+    ConnectedBridge second;
+    second.controller.hostReady = false;
+    EXPECT_NE(second.editorValue(47, 12, 2), 61);
+    second.editor->setLoadData(saved.data(), static_cast<unsigned>(saved.size()));
+    EXPECT_TRUE(second.controller.initialStartFileLoad);
+    // Loaded before the host was ready for its ports: a later automatic synchronisation may run.
+    EXPECT_TRUE(second.bridge->autoSyncAllowed());
+    EXPECT_EQ(second.editorValue(47, 12, 2), 61);
+    bool first = false;
+    bool other = true;
+    ASSERT_EQ(second.api()->MAPI_getVoiceFavoritesFlag(VoiceBank::kPR2, 7, &first, &other), S_OK);
+    EXPECT_TRUE(first);
+    EXPECT_FALSE(other);
+    EXPECT_FALSE(second.api()->isStopSendMidi());
+}
+
+TEST_F(HostState, ALoadIsIgnoredWhileTheEditorIsBusyOrDisconnected) {
+    ConnectedBridge source;
+    source.setEditorValue(47, 12, 62, 1);
+    const std::vector<char> saved = *source.editor->getSaveData();
+    ConnectedBridge target;
+    const int before = target.editorValue(47, 12, 1);
+    target.api()->emitSelfAudition(true);
+    target.editor->setLoadData(saved.data(), static_cast<unsigned>(saved.size()));
+    EXPECT_EQ(target.editorValue(47, 12, 1), before);
+    target.api()->emitSelfAudition(false);
+    target.editor->disconnectEditor();
+    target.editor->setLoadData(saved.data(), static_cast<unsigned>(saved.size()));
+    EXPECT_EQ(target.editorValue(47, 12, 1), before);
+    // Taken over by another plug-in instance, which connects it again.
+    target.editor->connectEditor();
+    EXPECT_EQ(target.editor->initialize(), S_OK);
+    target.editor->setLoadData(saved.data(), static_cast<unsigned>(saved.size()));
+    EXPECT_EQ(target.editorValue(47, 12, 1), 62);
+}
+
+TEST_F(HostState, ALoadAfterAModeChangeWaitsForTheAnswerWithTheQtThreadRunning) {
+    ConnectedBridge source;
+    const std::vector<char> saved = *source.editor->getSaveData();
+    ConnectedBridge target;
+    CMidiReceive* receiver = target.api()->midiReceiver();
+    receiver->modechangeCountInc();
+    // The instrument's answer arrives while the load waits; the wait must let it in.
+    bool answeredDuringTheLoad = false;
+    QTimer::singleShot(20, receiver, [&] {
+        answeredDuringTheLoad = true;
+        receiver->modechangeCountDec();
+    });
+    target.editor->setLoadData(saved.data(), static_cast<unsigned>(saved.size()));
+    EXPECT_TRUE(answeredDuringTheLoad);
+    EXPECT_EQ(receiver->getModeChangeCount(), 0);
+}
+
+} // namespace
