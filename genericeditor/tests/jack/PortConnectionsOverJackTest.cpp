@@ -366,7 +366,7 @@ TEST_F(PortConnectionsOverJack, TheEditorPairOpensFromThePreferencesAndTheInstru
 TEST_F(PortConnectionsOverJack, ALoadedWindowLayoutSelectsTheMidiPortsOfThePreferences) {
     ASSERT_TRUE(jack.running());
     ASSERT_TRUE(usb.arrive());
-    host_test::DeviceHost host(VSTHostType::Standalone);
+    host_test::DeviceHost host(VSTHostType::kHostTypeStandalone);
     ASSERT_EQ(host.root->VST_MPConnect(), S_OK);
     TInputOutput* midiPair = host.root->inputOutput(0);
     const std::array<QUuid, 2> chosen = instrumentPort(*midiPair);
