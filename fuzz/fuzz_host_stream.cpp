@@ -34,7 +34,7 @@ struct Instance {
     }
 
     console_test::SettingsPrefs prefs;
-    console_test::RecordingPluginSide plugin{VSTHostType::DAW};
+    console_test::RecordingPluginSide plugin{VSTHostType::kHostTypeDAW};
     J5VIMemAPI_vst_rack_qx* api = nullptr;
 };
 

@@ -171,12 +171,12 @@ bool CJ5VBulkAssistant::makeAddressList(Bulk::BulkType type) {
 
 bool CJ5VBulkAssistant::makeAddressList(VoiceBank::Bank bank, int number) {
     const auto voice = static_cast<unsigned char>(number);
-    if (bank >= VoiceBank::User1 && bank <= VoiceBank::User3) {
-        const UserBank& user = kUserBanks[bank - VoiceBank::User1];
+    if (bank >= VoiceBank::kUS1 && bank <= VoiceBank::kUS3) {
+        const UserBank& user = kUserBanks[bank - VoiceBank::kUS1];
         append({kFileDumpHigh, user.middle, voice}, user.type);
-    } else if (bank == VoiceBank::UserDrum) {
+    } else if (bank == VoiceBank::kUD) {
         append({kFileDumpHigh, kUserBanks[3].middle, voice}, Bulk::DrumUser);
-    } else if (bank == VoiceBank::MixingVoice) {
+    } else if (bank == VoiceBank::kMV) {
         append({kFileDumpHigh, kMixingVoiceMiddle, voice}, Bulk::MixingVoice);
     } else {
         return false;

@@ -27,8 +27,8 @@ template <typename Job> Job* findJob(CMA_vst_rack_qx::Assistant* assistant, unsi
 }
 
 bool storable(VoiceBank::Bank bank, bool mixingVoices) {
-    return (bank >= VoiceBank::User1 && bank <= VoiceBank::User3) || bank == VoiceBank::UserDrum ||
-           (mixingVoices && bank == VoiceBank::MixingVoice);
+    return (bank >= VoiceBank::kUS1 && bank <= VoiceBank::kUS3) || bank == VoiceBank::kUD ||
+           (mixingVoices && bank == VoiceBank::kMV);
 }
 
 } // namespace

@@ -33,11 +33,11 @@ bool validMulti(int number) {
 
 unsigned int CJ5VJobAssistant::getVoiceParamBufferSize(VoiceBank::Bank bank) {
     switch (bank) {
-    case VoiceBank::User1:
-    case VoiceBank::User2:
-    case VoiceBank::User3:
+    case VoiceBank::kUS1:
+    case VoiceBank::kUS2:
+    case VoiceBank::kUS3:
         return 1640;
-    case VoiceBank::UserDrum:
+    case VoiceBank::kUD:
         return 11000;
     default:
         return 0;
@@ -67,7 +67,7 @@ bool CJ5VJobAssistant::setVoiceParam(const char* name, Data& data, VoiceBank::Ba
         return false;
     if (data.getPayloadLength() == 0) {
         // An empty slot; the mixing voices belong to multi 0's parts.
-        if (bank == VoiceBank::MixingVoice)
+        if (bank == VoiceBank::kMV)
             work->removeMixingVoice(ContType_MultiTemplate, 0, static_cast<unsigned int>(number));
         else
             work->removeContent(ContType_Voice, content);

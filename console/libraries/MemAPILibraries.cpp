@@ -157,7 +157,7 @@ J5VIMemAPI_vst_rack_qx::MAPI_getVoiceList(
         names, list, [voiceMode](unsigned int key, unsigned int& bank, unsigned int& number) {
             number = key & 0xFF;
             return LibraryTables::voiceBankFromMsbLsb(key >> 16 & 0xFF, key >> 8 & 0xFF, bank) &&
-                   !(voiceMode && bank == VoiceBank::MixingVoice);
+                   !(voiceMode && bank == VoiceBank::kMV);
         });
     return S_OK;
 }

@@ -155,7 +155,7 @@ public:
     static QList<J5VIMemAPI_vst_rack_qx*> waitingMemAPIs();
 
     // ---- Modes.
-    // The host kind: the plug-in's answer, VSTHostType::None without a plug-in.
+    // The host kind: the plug-in's answer, VSTHostType::kHostTypeNone without a plug-in.
     virtual VSTHostType::HostType MAPI_getVSTHostType() const;
     // The mode preference 567 (multi when not 0) as the editor's mode: S_OK when it is already
     // or the change succeeds; E_FAIL without preferences or when the change fails (the mode
@@ -863,5 +863,5 @@ private:
     std::uint64_t m_currentAsyncGuid = 0;
     std::uint32_t m_currentAsyncPortId = 0;
     QString m_vstMidiPortName;
-    bool isStandalone() const { return MAPI_getVSTHostType() == VSTHostType::Standalone; }
+    bool isStandalone() const { return MAPI_getVSTHostType() == VSTHostType::kHostTypeStandalone; }
 };

@@ -26,7 +26,7 @@ int J5VIMemAPI_vst_rack_qx::MAPI_getAudioPortAutoSetList(
     if (list.size() < 2 || !prefs || !table)
         return static_cast<int>(E_FAIL);
     const PortPreferenceIds& ids =
-        PortPreferenceIds::forHost(MAPI_getVSTHostType() == VSTHostType::Standalone);
+        PortPreferenceIds::forHost(MAPI_getVSTHostType() == VSTHostType::kHostTypeStandalone);
     const unsigned long long guid = prefs->getProperty(ids.asyncDeviceGuid).toULongLong();
     const QString asyncName = prefs->getProperty(ids.asyncPortName).toString();
     const bool fireWire =

@@ -46,7 +46,9 @@ bool isStoreToFlash(const unsigned char* bytes, int length) {
 
 int J5VIMemAPI_vst_rack_qx::portType() const {
     return preference(
-        PortPreferenceIds::forHost(MAPI_getVSTHostType() == VSTHostType::Standalone).portType, 0);
+        PortPreferenceIds::forHost(MAPI_getVSTHostType() == VSTHostType::kHostTypeStandalone)
+            .portType,
+        0);
 }
 
 HRESULT J5VIMemAPI_vst_rack_qx::MAPI_writeMIDI(const void* data, int length) const {
@@ -60,7 +62,7 @@ HRESULT J5VIMemAPI_vst_rack_qx::MAPI_writeMIDI(const void* data, int length) con
     ApiLocker lock(*this);
     bool written = false;
     if (bytes[0] != 0xF0) {
-        if (MAPI_getVSTHostType() == VSTHostType::DAW) {
+        if (MAPI_getVSTHostType() == VSTHostType::kHostTypeDAW) {
             if (m_vstConnect) {
                 m_vstConnect->writeMidi(data, length);
                 written = true;

@@ -3,5 +3,5 @@
 #include "vst/plugin/VstIVstConnect.h"
 
 VSTHostType::HostType J5VIMemAPI_vst_rack_qx::MAPI_getVSTHostType() const {
-    return m_vstConnect ? m_vstConnect->getVSTHostType() : VSTHostType::None;
+    return m_vstConnect ? m_vstConnect->getVSTHostType() : VSTHostType::kHostTypeNone;
 }

@@ -197,7 +197,7 @@ HRESULT J5VIMemAPI_vst_rack_qx::MAPI_sendAudioSetup(int value) {
 }
 
 HRESULT J5VIMemAPI_vst_rack_qx::MAPI_sendMIDIReset(int channel) {
-    if (MAPI_getVSTHostType() != VSTHostType::Standalone)
+    if (MAPI_getVSTHostType() != VSTHostType::kHostTypeStandalone)
         return E_FAIL;
     MAPI_stopRecieveNoteOn(true);
     const auto status = static_cast<unsigned char>(0xB0 | (channel & 0x0F));

@@ -152,9 +152,10 @@ bool J5VIMemAPI_vst_rack_qx::initializeModeParam() {
         return false;
     if (!MAPI_prefs())
         return false;
-    const int portType = preference(
-        MAPI_getVSTHostType() == VSTHostType::Standalone ? kPrefStandalonePortType : kPrefPortType,
-        0);
+    const int portType = preference(MAPI_getVSTHostType() == VSTHostType::kHostTypeStandalone
+                                        ? kPrefStandalonePortType
+                                        : kPrefPortType,
+                                    0);
     if (portType != kPortTypeAsync)
         return true;
     // Behind the network port each part has an output of its own.

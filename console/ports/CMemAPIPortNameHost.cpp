@@ -11,7 +11,7 @@ IMIDIPortAccessor_vst_rack_qx* CMemAPIPortNameHost::portAccessor() const {
 }
 
 VSTHostType::HostType CMemAPIPortNameHost::hostType() const {
-    return memApi ? memApi->MAPI_getVSTHostType() : VSTHostType::None;
+    return memApi ? memApi->MAPI_getVSTHostType() : VSTHostType::kHostTypeNone;
 }
 
 bool CMemAPIPortNameHost::hostOutputPorts(QList<HostOutputPort>& out) const {

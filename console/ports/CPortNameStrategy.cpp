@@ -65,7 +65,7 @@ bool CPortNameStrategyPatterns::canMerge(const CPortNameHost& host, const CPortL
     if (!pairs())
         return false;
     return anyMatches(inputName, inputs) || anyMatches(outputName, outputs) ||
-           (host.hostType() == VSTHostType::DAW && anyMatches(outputName, hostOutputs));
+           (host.hostType() == VSTHostType::kHostTypeDAW && anyMatches(outputName, hostOutputs));
 }
 
 CMergedPortList CPortNameStrategyPatterns::mergePortList(const CPortNameHost& host,
@@ -80,7 +80,8 @@ CMergedPortList CPortNameStrategyPatterns::mergePortList(const CPortNameHost& ho
     const auto outputMap = getPortNameMap(outputs, outputName, portNumber, &devices, shortName);
     const auto hostMap = getPortNameMap(hostOutputs, outputName, portNumber, &devices, shortName);
     // The standalone host sends to the instrument's port 1 itself; inside a DAW the host does.
-    const auto& port1Map = host.hostType() == VSTHostType::Standalone ? outputMap : hostMap;
+    const auto& port1Map =
+        host.hostType() == VSTHostType::kHostTypeStandalone ? outputMap : hostMap;
     for (const QString& device : devices) {
         CMergedPortData entry;
         entry.inputPort4 = inputMap.value(device + port4Suffix, -1);

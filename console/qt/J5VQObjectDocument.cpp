@@ -58,7 +58,7 @@ QWidget* J5VQObject::dialogParent() const {
 }
 
 bool J5VQObject::isStandaloneHost() const {
-    return api && api->MAPI_getVSTHostType() == VSTHostType::Standalone;
+    return api && api->MAPI_getVSTHostType() == VSTHostType::kHostTypeStandalone;
 }
 
 void J5VQObject::showFileName(QIODevice* device) {

@@ -2,23 +2,24 @@
 
 namespace VoiceBank {
 // The sixteen voice banks, in the order of the parameter model's bank-select table. A voice's
-// content number is bank-select MSB * 65536 + LSB * 256 + voice number.
+// content number is bank-select MSB * 65536 + LSB * 256 + voice number. The plug-in passes these
+// values across the bridge as 32-bit integers.
 enum Bank {
-    Preset1 = 0,
-    Preset2,
-    Preset3,
-    Preset4,
-    Preset5,
-    Preset6,
-    Preset7,
-    Preset8,
-    User1 = 8,
-    User2,
-    User3,
-    GM = 11,
-    GMDrum = 12,
-    PresetDrum = 13,
-    UserDrum = 14,
-    MixingVoice = 15,
+    kPR1 = 0,
+    kPR2,
+    kPR3,
+    kPR4,
+    kPR5,
+    kPR6,
+    kPR7,
+    kPR8,
+    kUS1 = 8,
+    kUS2,
+    kUS3,
+    kGM = 11,
+    kGD = 12,
+    kPD = 13,
+    kUD = 14,
+    kMV = 15,
 };
 } // namespace VoiceBank

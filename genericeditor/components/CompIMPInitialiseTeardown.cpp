@@ -102,7 +102,8 @@ void CompIMPInitialise_vst_rack_qx::Destroy_CompIMPInitialise() {
         return;
     }
     const auto* device = dynamic_cast<J5VIMemAPI_vst_rack_qx*>(memApi);
-    const bool standalone = device && device->MAPI_getVSTHostType() == VSTHostType::Standalone;
+    const bool standalone =
+        device && device->MAPI_getVSTHostType() == VSTHostType::kHostTypeStandalone;
     if (destroyed)
         return;
     destroyed = true;

@@ -199,8 +199,8 @@ int TInputOutput::read(int length, const void* data, bool framed, bool isChannel
         return 0;
     const auto* device = dynamic_cast<J5VIMemAPI_vst_rack_qx*>(memApi);
     IPrefsQuery* prefs = memApi->MAPI_prefs();
-    if (device && device->MAPI_getVSTHostType() == VSTHostType::Standalone && channelMessages &&
-        prefs && prefs->getProperty(587).toInt() != 0) {
+    if (device && device->MAPI_getVSTHostType() == VSTHostType::kHostTypeStandalone &&
+        channelMessages && prefs && prefs->getProperty(587).toInt() != 0) {
         if (length <= 0 || !write(length, data))
             return 0;
     }

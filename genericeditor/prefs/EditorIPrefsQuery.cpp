@@ -23,7 +23,7 @@ IMemAPI* EditorIPrefsQuery::memApi() const {
 
 bool EditorIPrefsQuery::standalone() const {
     const auto* device = dynamic_cast<const J5VIMemAPI_vst_rack_qx*>(memApi());
-    return device && device->MAPI_getVSTHostType() == VSTHostType::Standalone;
+    return device && device->MAPI_getVSTHostType() == VSTHostType::kHostTypeStandalone;
 }
 
 QVariant EditorIPrefsQuery::getProperty(int id) const {

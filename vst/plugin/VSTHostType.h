@@ -2,10 +2,11 @@
 
 namespace VSTHostType {
 // Where the editor runs: inside a DAW, inside the standalone host program, or outside any host
-// the plug-in recognises (also when there is no plug-in at all).
+// the plug-in recognises (also when there is no plug-in at all). 32 bits on both sides of the
+// bridge.
 enum HostType {
-    DAW = 0,
-    Standalone = 1,
-    None = 2,
+    kHostTypeDAW = 0,
+    kHostTypeStandalone = 1,
+    kHostTypeNone = 2,
 };
 } // namespace VSTHostType

@@ -24,17 +24,17 @@ protected:
 // A voice written into a user slot reads back as written, under its name, and in step with the
 // instrument it waits in the sender's queue; offline it does not.
 TEST_F(BankVoiceImagesTest, AWrittenSlotReadsBackAndIsQueuedInStep) {
-    QByteArray voice = slot(VoiceBank::User1, 5);
+    QByteArray voice = slot(VoiceBank::kUS1, 5);
     ASSERT_FALSE(voice.isEmpty());
     voice[40] = static_cast<char>(voice[40] ^ 1);
-    ASSERT_NE(voice, slot(VoiceBank::User1, 7));
+    ASSERT_NE(voice, slot(VoiceBank::kUS1, 7));
 
-    EXPECT_EQ(api->MAPI_setBankVoiceParam(nullptr, voice, VoiceBank::User1, 7), E_FAIL);
+    EXPECT_EQ(api->MAPI_setBankVoiceParam(nullptr, voice, VoiceBank::kUS1, 7), E_FAIL);
     EXPECT_FALSE(queued());
-    ASSERT_EQ(api->MAPI_setBankVoiceParam("Mine", voice, VoiceBank::User1, 7), S_OK);
-    EXPECT_EQ(slot(VoiceBank::User1, 7), voice);
+    ASSERT_EQ(api->MAPI_setBankVoiceParam("Mine", voice, VoiceBank::kUS1, 7), S_OK);
+    EXPECT_EQ(slot(VoiceBank::kUS1, 7), voice);
     QString name;
-    ASSERT_EQ(api->MAPI_getVoiceName(VoiceBank::User1, 7u, &name), S_OK);
+    ASSERT_EQ(api->MAPI_getVoiceName(VoiceBank::kUS1, 7u, &name), S_OK);
     EXPECT_EQ(name, QStringLiteral("Mine"));
     EXPECT_TRUE(queued());
 
@@ -42,7 +42,7 @@ TEST_F(BankVoiceImagesTest, AWrittenSlotReadsBackAndIsQueuedInStep) {
     // Offline the queue is dropped rather than sent.
     api->MAPI_synchronousBulkSendStart();
     ASSERT_FALSE(queued());
-    ASSERT_EQ(api->MAPI_setBankVoiceParam("Also", voice, VoiceBank::User2, 0), S_OK);
+    ASSERT_EQ(api->MAPI_setBankVoiceParam("Also", voice, VoiceBank::kUS2, 0), S_OK);
     EXPECT_FALSE(queued());
 }
 

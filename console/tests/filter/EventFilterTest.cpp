@@ -177,7 +177,7 @@ TEST_F(EventFilterTest, ViewsWithoutUndoMakeNoStep) {
 
 // The plug-in side hears of press, drag and release of the host parameter, not of a hover.
 TEST_F(EventFilterTest, TheHostHearsWhichParameterIsTouched) {
-    RecordingPluginSide plugin(VSTHostType::DAW);
+    RecordingPluginSide plugin(VSTHostType::kHostTypeDAW);
     api->MAPI_setVSTConnectInterface(&plugin);
     int code = E_FAIL;
     const unsigned int id = api->MAPI_getVSTParamID(kMultiPartParam8, kVolume, kPart, &code);

@@ -25,7 +25,7 @@ class AccessorHost : public CPortNameHost {
 public:
     explicit AccessorHost(IMIDIPortAccessor_vst_rack_qx* accessor) : accessor(accessor) {}
     IMIDIPortAccessor_vst_rack_qx* portAccessor() const override { return accessor; }
-    VSTHostType::HostType hostType() const override { return VSTHostType::Standalone; }
+    VSTHostType::HostType hostType() const override { return VSTHostType::kHostTypeStandalone; }
     bool hostOutputPorts(QList<HostOutputPort>&) const override { return false; }
     IMIDIPortAccessor_vst_rack_qx* accessor;
 };

@@ -27,7 +27,7 @@ TEST_F(DeviceMessagesOverJackTest, StoreVoiceChangeAndMidiResetArriveByteForByte
     ASSERT_TRUE(assistant().sendStoreToFlash());
     setEditorValue(kEditorState, kOnline, kOnlineInStep);
     ASSERT_EQ(api->MAPI_voiceChange(3, 0x3F, 0x08, 5, false, false), S_OK);
-    RecordingPluginSide standalone(VSTHostType::Standalone);
+    RecordingPluginSide standalone(VSTHostType::kHostTypeStandalone);
     api->MAPI_setVSTConnectInterface(&standalone);
     ASSERT_EQ(api->MAPI_sendMIDIReset(17), S_OK);
     api->MAPI_setVSTConnectInterface(nullptr);

@@ -51,7 +51,7 @@ protected:
     }
 
     SettingsPrefs prefs;
-    RecordingPluginSide plugin{VSTHostType::DAW};
+    RecordingPluginSide plugin{VSTHostType::kHostTypeDAW};
 };
 
 } // namespace
@@ -110,7 +110,7 @@ TEST_F(HostConnectionTest, WithoutAPluginSideNothingPassesAndNothingIsConnected)
     EXPECT_EQ(api->MAPI_getMidiOutPortList(), nullptr);
     const char* outputs[16] = {};
     api->MAPI_setAudioPort(outputs);
-    api->MAPI_writeUserBankToVST(VoiceBank::User1, 3);
+    api->MAPI_writeUserBankToVST(VoiceBank::kUS1, 3);
     api->MAPI_changeLatencyTrigger();
     api->MAPI_editorPartSyncMidiCh(4);
     EXPECT_FALSE(api->MAPI_isAudioPortConnection());
@@ -119,10 +119,10 @@ TEST_F(HostConnectionTest, WithoutAPluginSideNothingPassesAndNothingIsConnected)
     EXPECT_EQ(plugin.latencyTriggers, 0);
 
     api->MAPI_setVSTConnectInterface(&plugin);
-    api->MAPI_writeUserBankToVST(VoiceBank::User1, 3);
+    api->MAPI_writeUserBankToVST(VoiceBank::kUS1, 3);
     api->MAPI_changeLatencyTrigger();
     EXPECT_EQ(plugin.storedUserBanks,
-              (std::vector<std::pair<VoiceBank::Bank, int>>{{VoiceBank::User1, 3}}));
+              (std::vector<std::pair<VoiceBank::Bank, int>>{{VoiceBank::kUS1, 3}}));
     EXPECT_EQ(plugin.latencyTriggers, 1);
 }
 
@@ -196,7 +196,7 @@ TEST_F(HostConnectionTest, TheWindowlessSynchronisationAskedFromAnotherThreadRun
 TEST_F(HostConnectionTest, AUserBankVoiceThatIsNotTakenLeavesNothingPending) {
     const std::vector<char> voice(64, 0);
     setEditorValue(kEditorState, kSelectPart, 3);
-    if (api->MAPI_loadUserBankData(VoiceBank::User2, 0, voice.data(),
+    if (api->MAPI_loadUserBankData(VoiceBank::kUS2, 0, voice.data(),
                                    static_cast<unsigned>(voice.size()), true) == E_FAIL)
         EXPECT_FALSE(api->isVoiceChangePending(3));
 }

@@ -123,7 +123,7 @@ TEST_F(ParameterGroupsTest, StoringAVoiceSelectsTheStoredSlotForThePart) {
             std::this_thread::sleep_for(std::chrono::milliseconds(10));
         api->voiceChangeArrived(2);
     });
-    api->MAPI_storeMixVoice(2, VoiceBank::User2, 17);
+    api->MAPI_storeMixVoice(2, VoiceBank::kUS2, 17);
     answer.join();
     EXPECT_EQ(selections(), (std::vector<std::string>{"f0 43 40 7f 03 37 02 01 3f f7",
                                                       "f0 43 40 7f 03 37 02 02 09 f7",

@@ -88,10 +88,10 @@ protected:
     }
 
     SettingsPrefs prefs;
-    RecordingPluginSide plugin{VSTHostType::DAW};
+    RecordingPluginSide plugin{VSTHostType::kHostTypeDAW};
     J5VIMemAPI_vst_rack_qx* restored = nullptr;
     SettingsPrefs restoredPrefs;
-    RecordingPluginSide restoredPlugin{VSTHostType::DAW};
+    RecordingPluginSide restoredPlugin{VSTHostType::kHostTypeDAW};
 };
 
 } // namespace

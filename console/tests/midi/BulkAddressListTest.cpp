@@ -61,12 +61,12 @@ TEST_F(BulkAddressListTest, ListsByKind) {
 }
 
 TEST_F(BulkAddressListTest, VoicesOfABankShareOneStoreAtTheEnd) {
-    ASSERT_TRUE(bulk().makeAddressList(VoiceBank::User1, 5));
-    ASSERT_TRUE(bulk().makeAddressList(VoiceBank::User1, 5));
+    ASSERT_TRUE(bulk().makeAddressList(VoiceBank::kUS1, 5));
+    ASSERT_TRUE(bulk().makeAddressList(VoiceBank::kUS1, 5));
     EXPECT_EQ(entries(), (std::vector<AddressHasBulktype>{{0x0C, 0x0A, 0x05, Bulk::NormalUser1},
                                                           {0x0C, 0x0A, 0x05, Bulk::NormalUser1},
                                                           kStore}));
-    EXPECT_FALSE(bulk().makeAddressList(VoiceBank::GM, 1));
+    EXPECT_FALSE(bulk().makeAddressList(VoiceBank::kGM, 1));
 }
 
 TEST_F(BulkAddressListTest, RequestsTakeThePartHeadersBackToBackAndSkipTheStore) {
@@ -83,7 +83,7 @@ TEST_F(BulkAddressListTest, RequestsTakeThePartHeadersBackToBackAndSkipTheStore)
 
     // A list that holds only the store: nothing is asked for and the list is emptied.
     bulk().clearAddressList();
-    ASSERT_TRUE(bulk().makeAddressList(VoiceBank::User2, 3));
+    ASSERT_TRUE(bulk().makeAddressList(VoiceBank::kUS2, 3));
     ASSERT_TRUE(bulk().requestNextBulk());
     EXPECT_FALSE(bulk().requestNextBulk());
     EXPECT_TRUE(entries().empty());
@@ -93,10 +93,10 @@ TEST_F(BulkAddressListTest, RequestsTakeThePartHeadersBackToBackAndSkipTheStore)
 
 TEST_F(BulkAddressListTest, MixingVoicesChangeTheKindWithoutTellingTheViews) {
     QSignalSpy kinds(&qself(), &J5VQObject::bulkTypeChange);
-    ASSERT_TRUE(bulk().makeAddressList(VoiceBank::MixingVoice, 2));
+    ASSERT_TRUE(bulk().makeAddressList(VoiceBank::kMV, 2));
     ASSERT_TRUE(bulk().requestNextBulk());
     EXPECT_EQ(bulk().currentBulkType(), Bulk::MixingVoice);
-    ASSERT_TRUE(bulk().makeAddressList(VoiceBank::User3, 1));
+    ASSERT_TRUE(bulk().makeAddressList(VoiceBank::kUS3, 1));
     ASSERT_TRUE(bulk().requestNextBulk());
     ASSERT_TRUE(runEventsUntil([&] { return kinds.count() == 1; }));
     EXPECT_EQ(kinds.at(0).at(0).value<Bulk::BulkType>(), Bulk::NormalUser3);

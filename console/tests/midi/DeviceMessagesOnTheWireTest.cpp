@@ -193,10 +193,10 @@ TEST_F(DeviceMessagesTest, OfflineSelectionsGoIntoTheModelOrAreRefused) {
 }
 
 TEST_F(DeviceMessagesTest, MidiResetGoesToTheMidiPortPairInTheStandaloneHostOnly) {
-    RecordingPluginSide daw(VSTHostType::DAW);
+    RecordingPluginSide daw(VSTHostType::kHostTypeDAW);
     api->MAPI_setVSTConnectInterface(&daw);
     EXPECT_EQ(api->MAPI_sendMIDIReset(17), E_FAIL);
-    RecordingPluginSide standalone(VSTHostType::Standalone);
+    RecordingPluginSide standalone(VSTHostType::kHostTypeStandalone);
     api->MAPI_setVSTConnectInterface(&standalone);
     EXPECT_EQ(api->MAPI_sendMIDIReset(17), S_OK);
     api->MAPI_setVSTConnectInterface(nullptr);
@@ -245,7 +245,7 @@ TEST_F(DeviceMessagesTest, AssociationKeepsThePairsApartAndRefusesOtherIndexes) 
 }
 
 TEST_F(DeviceMessagesTest, InADawHostNotesGoToThePluginAndNeverToThePortPair) {
-    RecordingPluginSide daw(VSTHostType::DAW);
+    RecordingPluginSide daw(VSTHostType::kHostTypeDAW);
     api->MAPI_setVSTConnectInterface(&daw);
     EXPECT_EQ(write({0x90, 0x3C, 0x40}), S_OK);
     api->MAPI_setVSTConnectInterface(nullptr);

@@ -64,8 +64,8 @@ protected:
 TEST_F(SynchronousBulkSenderTest, QueuedSlotsGoOutInOneTransferWhileTheWindowKeepsPainting) {
     // A slow instrument: every acknowledge takes a while, so the caller waits visibly long.
     instrument.answerDelayMs = 50;
-    sender().prepare(VoiceBank::User1, 5);
-    sender().prepare(VoiceBank::User1, 7);
+    sender().prepare(VoiceBank::kUS1, 5);
+    sender().prepare(VoiceBank::kUS1, 7);
     PaintCounter window;
     runEventsUntil([&] { return window.paints > 0; });
     const int paintsBefore = window.paints;
@@ -81,7 +81,7 @@ TEST_F(SynchronousBulkSenderTest, QueuedSlotsGoOutInOneTransferWhileTheWindowKee
 }
 
 TEST_F(SynchronousBulkSenderTest, ACallerOffTheQtThreadBlocksUntilTheBatchEnds) {
-    sender().prepare(VoiceBank::UserDrum, 2);
+    sender().prepare(VoiceBank::kUD, 2);
     std::atomic<bool> ended{false};
     std::atomic<bool> returned{false};
     std::thread caller([&] {
@@ -114,7 +114,7 @@ TEST_F(SynchronousBulkSenderTest, NothingToSendWakesTheCallerAtOnce) {
     });
     caller.join();
     // Only banks the instrument takes as a slot are sent: a preset bank's slot is not.
-    sender().prepare(VoiceBank::Preset1, 3);
+    sender().prepare(VoiceBank::kPR1, 3);
     EXPECT_TRUE(sender().bulkStart());
     EXPECT_FALSE(instrument.waitForMessages(1, std::chrono::milliseconds(300)));
     EXPECT_EQ(editorValue(kEditorState, kOnline), kOnlineInStep);
@@ -122,7 +122,7 @@ TEST_F(SynchronousBulkSenderTest, NothingToSendWakesTheCallerAtOnce) {
 }
 
 TEST_F(SynchronousBulkSenderTest, OfflineTheQueueIsDroppedAndNothingIsSent) {
-    sender().prepare(VoiceBank::User2, 1);
+    sender().prepare(VoiceBank::kUS2, 1);
     setEditorValue(kEditorState, kOnline, kOnlineAnswers);
     EXPECT_FALSE(sender().bulkStart());
     EXPECT_TRUE(sender().isQueueEmpty());
@@ -135,7 +135,7 @@ TEST_F(SynchronousBulkSenderTest, PrepareOnTheQtThreadWaitsForTheTokenWithEvents
     // The holder gives the token back through the Qt thread's events, which a blocked thread
     // would never run.
     QTimer::singleShot(300, &qself(), [&] { api->MAPI_resetSyncReadyFlag(); });
-    sender().prepare(VoiceBank::User3, 9);
+    sender().prepare(VoiceBank::kUS3, 9);
     EXPECT_FALSE(sender().isQueueEmpty());
     EXPECT_TRUE(tokenFree());
 }
@@ -150,7 +150,7 @@ TEST_F(SynchronousBulkSenderTest, TheEndOfSomeoneElsesTransferLeavesStateAndToke
 
 TEST_F(SynchronousBulkSenderTest, AFailedBatchTakesTheEditorOfflineAndFreesTheToken) {
     instrument.dropAcknowledges = true;
-    sender().prepare(VoiceBank::User1, 0);
+    sender().prepare(VoiceBank::kUS1, 0);
     PaintCounter window;
     // The bulk timer reports the silence 10 to 20 s after the last step; the wait ends then.
     EXPECT_TRUE(sender().bulkStart());

@@ -126,7 +126,7 @@ TEST_F(AutoPortSettingTest, AnEditedOrSavedDocumentKeepsItsMissingPorts) {
 TEST_F(AutoPortSettingTest, InAPluginHostTheInstrumentsMidiOutputIsOneTheHostOffers) {
     BridgedUsbInstrument one{24};
     // The host lists the system's outputs under its own identifiers, and one of its own.
-    RecordingPluginSide daw{VSTHostType::DAW};
+    RecordingPluginSide daw{VSTHostType::kHostTypeDAW};
     HostPreferences prefs;
     EditorInstance editor(&prefs);
     editor.api->MAPI_setVSTConnectInterface(&daw);

@@ -41,7 +41,7 @@ public:
     }
 
     IMIDIPortAccessor_vst_rack_qx* accessor = nullptr;
-    VSTHostType::HostType kind = VSTHostType::Standalone;
+    VSTHostType::HostType kind = VSTHostType::kHostTypeStandalone;
     QList<HostOutputPort> hostPorts;
     bool offersPorts = false;
 };
@@ -184,7 +184,7 @@ TEST_F(PortNamesTest, StandaloneDevicesSortByNumberAndIncompleteOnesFollow) {
 }
 
 TEST_F(PortNamesTest, InADawPortOneComesFromTheHostsOutputs) {
-    host.kind = VSTHostType::DAW;
+    host.kind = VSTHostType::kHostTypeDAW;
     addDevice("ORVANE KORAL-R QX Port4", "ORVANE KORAL-R QX Port1", "ORVANE KORAL-R QX Port4");
     manager.renew();
     EXPECT_EQ(manager.getMergedPortNameList(), QStringList({kNotAssigned, "! KORAL-R QX"}));

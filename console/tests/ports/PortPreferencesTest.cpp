@@ -17,7 +17,7 @@ using namespace console_test;
 // A plug-in host that records where the plug-in's MIDI output is routed.
 class HostOutputRecorder : public RecordingPluginSide {
 public:
-    HostOutputRecorder() : RecordingPluginSide(VSTHostType::DAW) {}
+    HostOutputRecorder() : RecordingPluginSide(VSTHostType::kHostTypeDAW) {}
     void setMidiOutPort(const char* identifier) override {
         midiOutPorts.emplace_back(identifier ? identifier : "");
     }

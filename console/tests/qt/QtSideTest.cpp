@@ -213,17 +213,17 @@ TEST_F(QtSideTest, EditorFilesAreLoadedFromAPathOnlyInTheStandaloneHost) {
     // Not the standalone host: refused.
     EXPECT_EQ(side.loadEditorFileFromPath(own), E_FAIL);
     EXPECT_EQ(side.postLoadEditorFileFromPath(own), E_FAIL);
-    RecordingPluginSide standalone(VSTHostType::Standalone);
+    RecordingPluginSide standalone(VSTHostType::kHostTypeStandalone);
     api->MAPI_setVSTConnectInterface(&standalone);
-    EXPECT_EQ(api->MAPI_getVSTHostType(), VSTHostType::Standalone);
+    EXPECT_EQ(api->MAPI_getVSTHostType(), VSTHostType::kHostTypeStandalone);
     // The extension is matched case-sensitively.
     EXPECT_EQ(side.loadEditorFileFromPath(lower), E_FAIL);
     api->MAPI_setVSTConnectInterface(nullptr);
-    EXPECT_EQ(api->MAPI_getVSTHostType(), VSTHostType::None);
+    EXPECT_EQ(api->MAPI_getVSTHostType(), VSTHostType::kHostTypeNone);
 }
 
 TEST_F(QtSideTest, TheCurrentPartGoesToTheHost) {
-    RecordingPluginSide daw(VSTHostType::DAW);
+    RecordingPluginSide daw(VSTHostType::kHostTypeDAW);
     api->MAPI_setVSTConnectInterface(&daw);
     QMetaObject::invokeMethod(&qself(), "partChanged", Q_ARG(int, 7));
     EXPECT_EQ(daw.channels, std::vector<unsigned int>{7});

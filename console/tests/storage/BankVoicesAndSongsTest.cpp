@@ -54,18 +54,18 @@ protected:
 } // namespace
 
 TEST_F(BankVoicesAndSongsTest, AStoredVoiceIsCopiedNamedAndCleared) {
-    const std::vector<unsigned char> voice = stored(VoiceBank::User1, 5);
+    const std::vector<unsigned char> voice = stored(VoiceBank::kUS1, 5);
     ASSERT_FALSE(voice.empty());
     J5VRawData copy;
     copy.set(voice.data(), static_cast<int>(voice.size()));
-    ASSERT_TRUE(assistant().setBankVoiceParam("256:256:Copy", copy, VoiceBank::User3, 7));
-    EXPECT_EQ(stored(VoiceBank::User3, 7), voice);
+    ASSERT_TRUE(assistant().setBankVoiceParam("256:256:Copy", copy, VoiceBank::kUS3, 7));
+    EXPECT_EQ(stored(VoiceBank::kUS3, 7), voice);
     EXPECT_EQ(contentName(ContType_Voice, 0x3F0A07), "256:256:Copy");
 
     // No bytes empty the slot, which then reads as no voice.
     const J5VRawData none;
-    ASSERT_TRUE(assistant().setBankVoiceParam("", none, VoiceBank::User3, 7));
-    EXPECT_TRUE(stored(VoiceBank::User3, 7).empty());
+    ASSERT_TRUE(assistant().setBankVoiceParam("", none, VoiceBank::kUS3, 7));
+    EXPECT_TRUE(stored(VoiceBank::kUS3, 7).empty());
 }
 
 TEST_F(BankVoicesAndSongsTest, ASongCopiedIntoAnEmptyPlaceIsStoredThere) {
@@ -96,7 +96,7 @@ TEST_F(BankVoicesAndSongsTest, AnAllSongFileListsItsSongsAndLoadsOne) {
 }
 
 TEST_F(BankVoicesAndSongsTest, AUserBankFilesVoiceIsReflectedIntoAPart) {
-    const std::vector<unsigned char> voice = stored(VoiceBank::User2, 9);
+    const std::vector<unsigned char> voice = stored(VoiceBank::kUS2, 9);
     ASSERT_FALSE(voice.empty());
     QString before;
     ASSERT_EQ(api->MAPI_getVoiceName(3u, &before), S_OK);

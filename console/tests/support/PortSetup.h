@@ -135,7 +135,7 @@ public:
     // What the port setup does before it applies the preferences.
     void renewPortLists() { api->MAPI_getMidiPortNameManager()->renew(); }
 
-    RecordingPluginSide standalone{VSTHostType::Standalone};
+    RecordingPluginSide standalone{VSTHostType::kHostTypeStandalone};
     HostPortPair midi;
     HostPortPair editor;
     J5VIMemAPI_vst_rack_qx* api;

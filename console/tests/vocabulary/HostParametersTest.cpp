@@ -15,7 +15,7 @@ using console_test::ConsoleFixture;
 // The plug-in side, recording the ids whose values it is told changed.
 class NotifiedPluginSide : public console_test::RecordingPluginSide {
 public:
-    NotifiedPluginSide() : RecordingPluginSide(VSTHostType::DAW) {}
+    NotifiedPluginSide() : RecordingPluginSide(VSTHostType::kHostTypeDAW) {}
     void valueChangedNotification(unsigned int id) override { changed.push_back(id); }
     bool told(unsigned int id) const {
         return std::find(changed.begin(), changed.end(), id) != changed.end();

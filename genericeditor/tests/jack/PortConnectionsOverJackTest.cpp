@@ -194,7 +194,7 @@ tagMPEVENT controlChange(std::int64_t port, std::uint32_t value) {
 TEST_F(PortConnectionsOverJack, TheEventFilterFeedsHostEventsToThePortOfTheirNumber) {
     ASSERT_TRUE(jack.running());
     ASSERT_TRUE(usb.arrive());
-    host_test::DeviceHost host(VSTHostType::Standalone);
+    host_test::DeviceHost host(VSTHostType::kHostTypeStandalone);
     ASSERT_EQ(host.root->VST_MPConnect(), S_OK);
     host.store()->setProperty(587, 1);
     TInputOutput* channelPair = host.root->inputOutput(0);

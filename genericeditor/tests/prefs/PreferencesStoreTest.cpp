@@ -53,8 +53,8 @@ TEST(PreferencesStore, TheDefaultsOfEachHostType) {
         {533, none, none},
         {583, none, none},
     };
-    PrefsHost plugIn(VSTHostType::DAW);
-    PrefsHost standalone(VSTHostType::Standalone);
+    PrefsHost plugIn(VSTHostType::kHostTypeDAW);
+    PrefsHost standalone(VSTHostType::kHostTypeStandalone);
     ASSERT_FALSE(plugIn.store()->standalone());
     ASSERT_TRUE(standalone.store()->standalone());
     for (const DefaultCase& c : cases) {
@@ -84,8 +84,8 @@ TEST(PreferencesStore, PortModeTwoSelectsTheAlternativeOutput) {
         VSTHostType::HostType kind;
         int input, output, mode, alternative;
     };
-    for (const Ids& ids : {Ids{VSTHostType::Standalone, 569, 570, 573, 583},
-                           Ids{VSTHostType::DAW, 8, 9, 521, 533}}) {
+    for (const Ids& ids : {Ids{VSTHostType::kHostTypeStandalone, 569, 570, 573, 583},
+                           Ids{VSTHostType::kHostTypeDAW, 8, 9, 521, 533}}) {
         PrefsHost host(ids.kind);
         const QUuid in = QUuid::createUuid();
         const QUuid out = QUuid::createUuid();

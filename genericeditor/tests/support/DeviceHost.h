@@ -18,7 +18,7 @@ namespace host_test {
 // go to a private XDG config folder. For the tests, the fuzz target and the benchmark.
 class DeviceHost {
 public:
-    explicit DeviceHost(VSTHostType::HostType kind = VSTHostType::DAW) : plugInSide(kind) {
+    explicit DeviceHost(VSTHostType::HostType kind = VSTHostType::kHostTypeDAW) : plugInSide(kind) {
         qputenv("XDG_CONFIG_HOME", QFile::encodeName(config.path()));
         plugInSide.offersAudioPorts = true;
         plugInSide.audioPorts = {{"KORAL-RACK QX Main L", "qx:L"}};
