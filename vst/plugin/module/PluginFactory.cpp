@@ -1,6 +1,7 @@
 #include "vst/plugin/module/PluginFactory.h"
 
 #include "vst/plugin/component/VstJ5v.h"
+#include "vst/plugin/controller/VstJ5vController.h"
 #include "vst/plugin/module/PluginClasses.h"
 
 using namespace Steinberg;
@@ -13,10 +14,8 @@ FUnknown* createComponent(void*) {
     return static_cast<Vst::IAudioProcessor*>(new VstJ5v);
 }
 
-// The edit controller loads the bridge library, which is not part of this build yet: the class
-// is described so that hosts pair it with the component, but it cannot be made.
 FUnknown* createController(void*) {
-    return nullptr;
+    return static_cast<Vst::IEditController*>(new VstJ5vController);
 }
 
 } // namespace
