@@ -66,7 +66,11 @@ tresult VstJ5vController::terminate() {
 }
 
 tresult VstJ5vController::setComponentState(IBStream*) {
-    // The editor's state travels in the component's record and reaches the bridge there.
+    // The editor's state travels in the component's record and has reached the bridge by now;
+    // a host restoring a project reads the parameters next, so they take the editor's values
+    // (its edits would otherwise wait for a timer that a headless host never runs).
+    for (const auto& [id, parameter] : parametersById_)
+        parameter->followEditor();
     return kResultOk;
 }
 

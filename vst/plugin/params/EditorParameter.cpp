@@ -40,6 +40,11 @@ EditorParameter::EditorParameter(VstIEditorConnect* bridge, const HostParameterT
 }
 
 void EditorParameter::updateParemeterInfo() {
+    followEditor();
+    info_.defaultNormalizedValue = getNormalized();
+}
+
+void EditorParameter::followEditor() {
     double normalized = 0;
     {
         FGuard guard(lock_);
@@ -47,7 +52,6 @@ void EditorParameter::updateParemeterInfo() {
             editorValue_ = bridge_->getVSTValue(entry_.id);
         normalized = convertToVSTParameter(editorValue_);
     }
-    info_.defaultNormalizedValue = normalized;
     setNormalized(normalized);
 }
 

@@ -38,6 +38,9 @@ public:
     // Reads the editor's value from the bridge; it becomes the default and the current value.
     void updateParemeterInfo();
     double convertToVSTParameter(int editorValue) const;
+    // Reads the editor's value from the bridge; it becomes the current value (the default
+    // stays).
+    void followEditor();
 
     // The value's name (with display by name), otherwise the normalized value as "%.4f".
     void toString(Steinberg::Vst::ParamValue normalized, Steinberg::String128 text) const override;

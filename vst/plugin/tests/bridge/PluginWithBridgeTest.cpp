@@ -1,132 +1,52 @@
 // The bundle's component and controller in the tests' own host, with the real bridge library
 // loaded by the controller from the installation root, as a DAW runs them: initialised,
 // connected both ways through their messages, then disconnected or ended.
-#include "genericeditor/tests/support/TestAddOnFiles.h"
-#include "platform/midi/BackendChoice.h"
-#include "platform/vst3/abi/IAudioProcessor.h"
-#include "platform/vst3/abi/IComponent.h"
-#include "platform/vst3/abi/IEditController.h"
-#include "platform/vst3/abi/IMessage.h"
 #include "platform/vst3/base/MemoryStream.h"
 #include "platform/vst3/base/VstString.h"
-#include "platform/vst3/host/HostApplication.h"
-#include "platform/vst3/host/HostModule.h"
-#include "vst/plugin/VstIEditorConnect.h"
-
-#include <QDir>
-#include <QFile>
-#include <QTemporaryDir>
+#include "vst/plugin/tests/bridge/PluginHost.h"
 
 #include <gtest/gtest.h>
 
 #include <cstring>
-#include <filesystem>
 
 namespace {
 
 using namespace Steinberg;
 using namespace Steinberg::Vst;
+using namespace plugin_test;
 
-const FUID kComponentClass{0xAC38E631, 0x3B2A415E, 0xB36201E8, 0x2E8E2696};
-const FUID kControllerClass{0x02F7A5E4, 0xB5B5490F, 0x87E44563, 0x35DBFEA9};
-
-template <class I> IPtr<I> create(IPluginFactory* factory, const FUID& cid) {
-    void* obj = nullptr;
-    if (factory->createInstance(cid.data(), I::iid.data(), &obj) != kResultOk)
-        return {};
-    return IPtr<I>::adopt(static_cast<I*>(obj));
-}
-
-// The connection as some hosts make it, through a proxy of their own that passes every message
-// on; it also notes the connect object the controller names.
-class ConnectionProxy : public FObject<IConnectionPoint> {
-public:
-    explicit ConnectionProxy(IConnectionPoint* target) : target_(target) {}
-    tresult connect(IConnectionPoint*) override { return kResultOk; }
-    tresult disconnect(IConnectionPoint*) override { return kResultOk; }
-    tresult notify(IMessage* message) override {
-        const void* data = nullptr;
-        uint32 size = 0;
-        if (std::strcmp(message->getMessageID(), "VST_CONNECT_MESSAGE_ID") == 0 &&
-            message->getAttributes()->getBinary("VST_CONNECT_BINARY_ID", data, size) == kResultOk &&
-            size == sizeof bridge)
-            std::memcpy(&bridge, data, sizeof bridge);
-        return target_->notify(message);
-    }
-
-    VstIEditorConnect* bridge = nullptr;
-
-private:
-    IConnectionPoint* target_;
-};
-
-// An installation root with the bridge of this build in lib/, the test add-on in Plugins/,
-// private settings and the in-process MIDI system.
 class PluginWithBridgeTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        qputenv(MidiSys_vst_rack_qx::kBackendVariable, "virtual");
-        qputenv("XDG_CONFIG_HOME", QFile::encodeName(config.path()));
-        QDir(root.path()).mkpath(QStringLiteral("lib"));
-        std::filesystem::create_symlink(
-            KRQX_BRIDGE_LIBRARY, root.path().toStdString() + "/lib/libvst_rack_qx_vstserver.so.1");
-        ASSERT_FALSE(host_test::installTestAddOn(root.path(), QStringLiteral("main.so")).isEmpty());
-        qputenv("KORAL_RACK_QX_ROOT", QFile::encodeName(root.path()));
-
-        std::string error;
-        module = HostModule::load(KRQX_PLUGIN_BUNDLE, error);
-        ASSERT_TRUE(module) << error;
-        component = create<IComponent>(module->factory(), kComponentClass);
-        controller = create<IEditController>(module->factory(), kControllerClass);
-        ASSERT_TRUE(component && controller);
-        ASSERT_EQ(component->initialize(host->unknown()), kResultOk);
-        ASSERT_EQ(controller->initialize(host->unknown()), kResultOk);
-        componentPoint = queryInterface<IConnectionPoint>(component.get());
-        controllerPoint = queryInterface<IConnectionPoint>(controller.get());
-        ASSERT_TRUE(componentPoint && controllerPoint);
+        plugin = std::make_unique<LoadedPlugin>(host.get());
+        ASSERT_TRUE(plugin->component && plugin->controller);
+        controller = plugin->controller.get();
+        component = plugin->component.get();
     }
-    void TearDown() override {
-        if (controller)
-            controller->terminate();
-        if (component)
-            component->terminate();
-        controllerPoint.reset();
-        componentPoint.reset();
-        controller.reset();
-        component.reset();
-        module.reset();
-        qunsetenv("KORAL_RACK_QX_ROOT");
-    }
+    void TearDown() override { plugin.reset(); }
 
     void connectBoth() {
-        ASSERT_EQ(componentPoint->connect(controllerPoint.get()), kResultOk);
-        ASSERT_EQ(controllerPoint->connect(componentPoint.get()), kResultOk);
+        ASSERT_EQ(plugin->componentPoint->connect(plugin->controllerPoint.get()), kResultOk);
+        ASSERT_EQ(plugin->controllerPoint->connect(plugin->componentPoint.get()), kResultOk);
     }
-    tresult componentState(MemoryStream& out) { return component->getState(&out); }
 
-    // The latency a unicode host is told at 48 kHz for the bridge's connection type.
-    uint32 latencyThroughAProxy() {
-        auto proxy = IPtr<ConnectionProxy>::adopt(new ConnectionProxy(componentPoint.get()));
-        EXPECT_EQ(controllerPoint->connect(proxy.get()), kResultOk);
-        auto processor = queryInterface<IAudioProcessor>(component.get());
+    // The latency the host is told at 48 kHz, and the bridge's connection type behind it.
+    uint32 latencyThroughAProxy(int& connectType) {
+        VstIEditorConnect* bridge = plugin->connectThroughProxy();
+        EXPECT_NE(bridge, nullptr);
         ProcessSetup setup{kRealtime, kSample32, 512, 48000.0};
-        EXPECT_EQ(processor->setupProcessing(setup), kResultOk);
-        EXPECT_NE(proxy->bridge, nullptr);
-        connectType = proxy->bridge ? proxy->bridge->getConnectType() : -1;
-        const uint32 latency = processor->getLatencySamples();
-        controllerPoint->disconnect(proxy.get());
+        EXPECT_EQ(plugin->processor->setupProcessing(setup), kResultOk);
+        connectType = bridge ? bridge->getConnectType() : -1;
+        const uint32 latency = plugin->processor->getLatencySamples();
+        plugin->disconnectProxy();
         return latency;
     }
 
-    QTemporaryDir root;
-    QTemporaryDir config;
-    int connectType = -1;
+    InstallRoot root;
     IPtr<HostApplication> host = IPtr<HostApplication>::adopt(new HostApplication(u"Tests"));
-    std::unique_ptr<HostModule> module;
-    IPtr<IComponent> component;
-    IPtr<IEditController> controller;
-    IPtr<IConnectionPoint> componentPoint;
-    IPtr<IConnectionPoint> controllerPoint;
+    std::unique_ptr<LoadedPlugin> plugin;
+    IEditController* controller = nullptr;
+    IComponent* component = nullptr;
 };
 
 TEST_F(PluginWithBridgeTest, TheHostSeesTheParametersInTheirOrder) {
@@ -172,11 +92,11 @@ TEST_F(PluginWithBridgeTest, TypedAndShownTextsOfThePan) {
 
 TEST_F(PluginWithBridgeTest, StateTravelsOnlyWhileConnected) {
     MemoryStream before;
-    EXPECT_EQ(componentState(before), kResultFalse);
+    EXPECT_EQ(component->getState(&before), kResultFalse);
     connectBoth();
 
     MemoryStream saved;
-    ASSERT_EQ(componentState(saved), kResultOk);
+    ASSERT_EQ(component->getState(&saved), kResultOk);
     ASSERT_GT(saved.bytes().size(), 8u);
     int32 version = -1, length = -1;
     std::memcpy(&version, saved.bytes().data(), 4);
@@ -189,24 +109,24 @@ TEST_F(PluginWithBridgeTest, StateTravelsOnlyWhileConnected) {
     MemoryStream emptyRecord(empty, sizeof empty);
     EXPECT_EQ(component->setState(&emptyRecord), kResultFalse);
 
-    ASSERT_EQ(controllerPoint->disconnect(componentPoint.get()), kResultOk);
+    ASSERT_EQ(plugin->controllerPoint->disconnect(plugin->componentPoint.get()), kResultOk);
     MemoryStream after;
-    EXPECT_EQ(componentState(after), kResultFalse) << "the component kept the bridge";
-    componentPoint->disconnect(controllerPoint.get());
+    EXPECT_EQ(component->getState(&after), kResultFalse) << "the component kept the bridge";
+    plugin->componentPoint->disconnect(plugin->controllerPoint.get());
 }
 
 TEST_F(PluginWithBridgeTest, AControllerEndedFirstLeavesTheComponentWithoutItsBridge) {
     connectBoth();
     controller->terminate();
     MemoryStream state;
-    EXPECT_EQ(componentState(state), kResultFalse);
+    EXPECT_EQ(component->getState(&state), kResultFalse);
     ProcessData data{};
-    EXPECT_EQ(queryInterface<IAudioProcessor>(component.get())->process(data), kResultOk);
-    controller.reset();
+    EXPECT_EQ(plugin->processor->process(data), kResultOk);
 }
 
 TEST_F(PluginWithBridgeTest, AHostThatIsNotUnicodeIsToldNoLatency) {
-    EXPECT_EQ(latencyThroughAProxy(), 0u);
+    int connectType = -1;
+    EXPECT_EQ(latencyThroughAProxy(connectType), 0u);
 }
 
 class PluginWithBridgeInAUnicodeHostTest : public PluginWithBridgeTest {
@@ -220,7 +140,8 @@ protected:
 };
 
 TEST_F(PluginWithBridgeInAUnicodeHostTest, LatencyFollowsTheConnectionType) {
-    const uint32 latency = latencyThroughAProxy();
+    int connectType = -1;
+    const uint32 latency = latencyThroughAProxy(connectType);
     const auto type = static_cast<unsigned>(connectType);
     EXPECT_EQ(latency, type < 2 ? 48u : type == 2 ? 240u : 0u) << "connection type " << connectType;
 }
