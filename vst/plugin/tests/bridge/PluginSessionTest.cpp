@@ -141,7 +141,7 @@ EditorValues valuesIn(const std::vector<unsigned char>& record) {
             bridge->getParamMin(kPan1),    bridge->getParamMax(kPan1)};
 }
 
-TEST(ArdourSessionTest, AProjectKeepsTheEditorsValuesAcrossSaveAndLoad) {
+TEST(PluginSessionTest, AProjectKeepsTheEditorsValuesAcrossSaveAndLoad) {
     ASSERT_TRUE(fs::exists(kLuaSession))
         << kLuaSession << " is missing: scripts/setup.sh installs ardour";
     InstallRoot installation;
@@ -158,6 +158,14 @@ TEST(ArdourSessionTest, AProjectKeepsTheEditorsValuesAcrossSaveAndLoad) {
     const ChildProcess::Environment env = {{"HOME", home.string()},
                                            {"XDG_CACHE_HOME", (root / "cache").string()},
                                            {"XDG_CONFIG_HOME", (root / "config").string()}};
+    ChildProcess::Environment sessionEnv = env;
+#ifdef KRQX_SANITIZER_RUNTIME
+    // The bridge of a sanitizer build needs the runtime, which Ardour was not built with; what
+    // Ardour's own code leaks or frees in another form is not ours to report.
+    sessionEnv.emplace_back("LD_PRELOAD", KRQX_SANITIZER_RUNTIME);
+    sessionEnv.emplace_back("ASAN_OPTIONS",
+                            "detect_leaks=0:alloc_dealloc_mismatch=0:verify_asan_link_order=0");
+#endif
     ChildProcess::Environment scanEnv = env;
     scanEnv.emplace_back("LD_LIBRARY_PATH", "/usr/lib/ardour7");
     std::string output;
@@ -197,8 +205,9 @@ TEST(ArdourSessionTest, AProjectKeepsTheEditorsValuesAcrossSaveAndLoad) {
     ASSERT_LE(saved.volume, saved.volumeMax);
 
     output.clear();
-    ASSERT_EQ(
-        runToEnd({kLuaSession, (root / "reload.lua").string(), session.string()}, env, output), 0)
+    ASSERT_EQ(runToEnd({kLuaSession, (root / "reload.lua").string(), session.string()}, sessionEnv,
+                       output),
+              0)
         << output;
     std::map<int, double> reported;
     std::istringstream values(output);
