@@ -5,6 +5,7 @@
 // process; after loading, the values Ardour reads from the plug-in are the editor's.
 #include "platform/vst3/base/MemoryStream.h"
 #include "platform/vst3/preset/PresetFile.h"
+#include "platform/vst3/tests/support/ArdourRuns.h"
 #include "testsupport/ChildProcess.h"
 #include "vst/plugin/params/HostParameterTable.h"
 #include "vst/plugin/params/ParameterValueText.h"
@@ -28,6 +29,7 @@ using namespace std::chrono_literals;
 using namespace Steinberg;
 using namespace Steinberg::Vst;
 using namespace plugin_test;
+using namespace vst3_test;
 
 namespace {
 
@@ -67,50 +69,9 @@ Session:save_state("")
 close_session()
 )";
 
-std::string readFile(const fs::path& path) {
-    std::ifstream in(path);
-    std::stringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
-
-std::vector<unsigned char> base64(const std::string& text) {
-    static const std::string digits =
-        "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
-    std::vector<unsigned char> out;
-    unsigned int bits = 0;
-    int count = 0;
-    for (char c : text) {
-        const auto v = digits.find(c);
-        if (v == std::string::npos)
-            continue;
-        bits = bits << 6 | static_cast<unsigned int>(v);
-        count += 6;
-        if (count >= 8) {
-            count -= 8;
-            out.push_back(static_cast<unsigned char>(bits >> count));
-        }
-    }
-    return out;
-}
-
-int runToEnd(const std::vector<std::string>& argv, const ChildProcess::Environment& env,
-             std::string& output) {
-    ChildProcess child(argv, env);
-    if (!child.started())
-        return -1;
-    while (auto line = child.readLine(120s))
-        output += *line + "\n";
-    return child.wait(60s);
-}
-
 // The component's record in the session's plug-in chunk.
 std::vector<unsigned char> componentRecord(const std::string& session) {
-    const auto begin = session.find("<chunk>");
-    const auto end = session.find("</chunk>");
-    if (begin == std::string::npos || end == std::string::npos)
-        return {};
-    const auto chunk = base64(session.substr(begin + 7, end - begin - 7));
+    const auto chunk = sessionChunk(session);
     MemoryStream stream(chunk.data(), chunk.size());
     PresetFile file(&stream);
     std::vector<unsigned char> record;
@@ -177,9 +138,9 @@ TEST(PluginSessionTest, AProjectKeepsTheEditorsValuesAcrossSaveAndLoad) {
     const fs::path session = root / "session";
     const std::string uid = kComponentClass.toString();
     output.clear();
-    ASSERT_EQ(
-        runToEnd({kLuaSession, (root / "create.lua").string(), session.string(), uid}, env, output),
-        0)
+    ASSERT_EQ(runToEnd({kLuaSession, (root / "create.lua").string(), session.string(), uid},
+                       sessionEnv, output),
+              0)
         << output;
 
     // Ardour drops the parameter that cannot be automated: the other 194, in the table's order.
