@@ -12,6 +12,8 @@
 #include "platform/vst3/host/HostApplication.h"
 #include "platform/vst3/host/HostModule.h"
 #include "vst/plugin/VstIEditorConnect.h"
+#include "vst/plugin/module/PluginClasses.h"
+#include "vst/plugin/tests/support/FactoryObjects.h"
 
 #include <QDir>
 #include <QFile>
@@ -26,8 +28,8 @@
 
 namespace plugin_test {
 
-inline const Steinberg::FUID kComponentClass{0xAC38E631, 0x3B2A415E, 0xB36201E8, 0x2E8E2696};
-inline const Steinberg::FUID kControllerClass{0x02F7A5E4, 0xB5B5490F, 0x87E44563, 0x35DBFEA9};
+using PluginClasses::kComponentClass;
+using PluginClasses::kControllerClass;
 
 // The root the plug-in and the bridge find through KORAL_RACK_QX_ROOT while it lives, with
 // private settings and the in-process MIDI system.
@@ -77,14 +79,6 @@ public:
 private:
     Steinberg::Vst::IConnectionPoint* target_;
 };
-
-template <class I>
-Steinberg::IPtr<I> create(Steinberg::IPluginFactory* factory, const Steinberg::FUID& cid) {
-    void* obj = nullptr;
-    if (factory->createInstance(cid.data(), I::iid.data(), &obj) != Steinberg::kResultOk)
-        return {};
-    return Steinberg::IPtr<I>::adopt(static_cast<I*>(obj));
-}
 
 // Component and controller of the bundle, initialised with the host; ended in reverse order.
 class LoadedPlugin {

@@ -9,6 +9,8 @@
 #include "platform/vst3/host/HostEventList.h"
 #include "platform/vst3/host/HostModule.h"
 #include "platform/vst3/host/HostParameterChanges.h"
+#include "vst/plugin/module/PluginClasses.h"
+#include "vst/plugin/tests/support/FactoryObjects.h"
 
 #include <gtest/gtest.h>
 
@@ -21,8 +23,8 @@ namespace {
 using namespace Steinberg;
 using namespace Steinberg::Vst;
 
-const FUID kComponentClass{0xAC38E631, 0x3B2A415E, 0xB36201E8, 0x2E8E2696};
-const FUID kControllerClass{0x02F7A5E4, 0xB5B5490F, 0x87E44563, 0x35DBFEA9};
+using PluginClasses::kComponentClass;
+using PluginClasses::kControllerClass;
 
 class ComponentInHostTest : public ::testing::Test {
 protected:
@@ -31,11 +33,8 @@ protected:
         module = HostModule::load(KRQX_PLUGIN_BUNDLE, error);
         ASSERT_TRUE(module) << error;
         // The scanner of one Linux host asks for IComponent, others for IAudioProcessor.
-        void* obj = nullptr;
-        ASSERT_EQ(
-            module->factory()->createInstance(kComponentClass.data(), IComponent::iid.data(), &obj),
-            kResultOk);
-        component = IPtr<IComponent>::adopt(static_cast<IComponent*>(obj));
+        component = plugin_test::create<IComponent>(module->factory(), kComponentClass);
+        ASSERT_TRUE(component);
         ASSERT_EQ(component->initialize(host->unknown()), kResultOk);
         processor = queryInterface<IAudioProcessor>(component.get());
         connection = queryInterface<IConnectionPoint>(component.get());

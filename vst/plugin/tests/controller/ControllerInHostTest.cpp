@@ -6,6 +6,8 @@
 #include "platform/vst3/extensions/IExternalEffectUsingSKI.h"
 #include "platform/vst3/host/HostApplication.h"
 #include "platform/vst3/host/HostModule.h"
+#include "vst/plugin/module/PluginClasses.h"
+#include "vst/plugin/tests/support/FactoryObjects.h"
 
 #include <gtest/gtest.h>
 
@@ -18,19 +20,15 @@ namespace {
 using namespace Steinberg;
 using namespace Steinberg::Vst;
 
-const FUID kControllerClass{0x02F7A5E4, 0xB5B5490F, 0x87E44563, 0x35DBFEA9};
-
 class ControllerInHostTest : public ::testing::Test {
 protected:
     void SetUp() override {
         std::string error;
         module = HostModule::load(KRQX_PLUGIN_BUNDLE, error);
         ASSERT_TRUE(module) << error;
-        void* obj = nullptr;
-        ASSERT_EQ(module->factory()->createInstance(kControllerClass.data(),
-                                                    IEditController::iid.data(), &obj),
-                  kResultOk);
-        controller = IPtr<IEditController>::adopt(static_cast<IEditController*>(obj));
+        controller = plugin_test::create<IEditController>(module->factory(),
+                                                          PluginClasses::kControllerClass);
+        ASSERT_TRUE(controller);
     }
 
     IPtr<HostApplication> host = IPtr<HostApplication>::adopt(new HostApplication(u"Tests"));
