@@ -1,9 +1,15 @@
-// A host hands back whatever it stored as the editor's state, or something else. Any bytes go
-// through the persistence stream's Load into an editor host with a device memory API. A length
-// the bytes cannot hold, or one above the largest block, must be refused without a change to
-// the preferences; whatever is read, every preference left must be an integer or a string.
+// A host hands back whatever it stored as the plug-in's state, or something else: the audio
+// component's record (version, length, the editor's block) with the editor's state block
+// inside it. The record is read as the component reads it; a length the stream cannot hold, or
+// one above 16 MiB, must be refused before anything is allocated. Whatever the record lets
+// through goes through the persistence stream's Load into an editor host with a device memory
+// API. A block length the bytes cannot hold, or one above the largest block, must be refused
+// without a change to the preferences; whatever is read, every preference left must be an
+// integer or a string.
 #include "genericeditor/persist/ClientIStream.h"
 #include "genericeditor/tests/support/DeviceHost.h"
+#include "platform/vst3/base/MemoryStream.h"
+#include "vst/plugin/component/VstJ5vComponentState.h"
 
 #include <QBuffer>
 #include <QtEndian>
@@ -24,6 +30,17 @@ void releaseHost() {
 constexpr int kMarkerId = 14;
 constexpr int kMarker = 2;
 
+// What the record's header allows: version 0, a length above 0, within the cap and within the
+// bytes after the header. Nothing else may reach the editor.
+bool recordHolds(const std::uint8_t* bytes, std::size_t size, std::size_t loaded) {
+    if (size < 8 || qFromLittleEndian<std::int32_t>(bytes) != 0)
+        return false;
+    const auto length = qFromLittleEndian<std::int32_t>(bytes + 4);
+    return length > 0 && length <= VstJ5vComponentState::kMaxLength &&
+           static_cast<std::size_t>(length) <= size - 8 &&
+           static_cast<std::size_t>(length) == loaded;
+}
+
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* bytes, std::size_t size) {
@@ -33,8 +50,20 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* bytes, std::size_t siz
     }
     if (size > 1 << 20)
         return 0;
+    Steinberg::MemoryStream chunk(bytes, size);
+    const auto record = VstJ5vComponentState::read(chunk);
+    if (record.outcome != VstJ5vComponentState::Outcome::Loaded) {
+        if (!record.data.empty())
+            std::abort();
+        return 0;
+    }
+    if (!recordHolds(bytes, size, record.data.size()))
+        std::abort();
+
+    const auto* block = reinterpret_cast<const std::uint8_t*>(record.data.data());
+    const std::size_t blockSize = record.data.size();
     host->store()->setProperty(kMarkerId, kMarker);
-    QByteArray data(reinterpret_cast<const char*>(bytes), static_cast<qsizetype>(size));
+    QByteArray data(record.data.data(), static_cast<qsizetype>(blockSize));
     QBuffer device(&data);
     device.open(QIODevice::ReadOnly);
     const Y_GUID none(0, 0, 0, 0xC0, 0, 0, 0, 0, 0, 0, 0x46);
@@ -43,8 +72,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* bytes, std::size_t siz
     const HRESULT result = host->persistence()->Load(stream);
     stream->Release();
 
-    const bool lengthRefused = size < 4 || qFromBigEndian<std::uint32_t>(bytes) > size - 4 ||
-                               qFromBigEndian<std::uint32_t>(bytes) > 0x1000000u;
+    const bool lengthRefused = blockSize < 4 ||
+                               qFromBigEndian<std::uint32_t>(block) > blockSize - 4 ||
+                               qFromBigEndian<std::uint32_t>(block) > 0x1000000u;
     if (lengthRefused &&
         (result != E_FAIL || host->store()->getProperty(kMarkerId) != QVariant(kMarker)))
         std::abort();

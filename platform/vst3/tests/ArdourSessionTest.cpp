@@ -6,6 +6,7 @@
 #include "platform/vst3/base/MemoryStream.h"
 #include "platform/vst3/preset/PresetFile.h"
 #include "platform/vst3/tests/module/LayerTestIds.h"
+#include "platform/vst3/tests/support/ArdourRuns.h"
 #include "testsupport/ChildProcess.h"
 
 #include <gtest/gtest.h>
@@ -23,6 +24,7 @@ using krqx::testsupport::ChildProcess;
 using namespace std::chrono_literals;
 using namespace Steinberg;
 using namespace Steinberg::Vst;
+using namespace vst3_test;
 
 namespace {
 
@@ -42,51 +44,6 @@ sleep(0.5)
 Session:save_state("")
 close_session()
 )";
-
-std::string readFile(const fs::path& path) {
-    std::ifstream in(path);
-    std::stringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
-
-std::vector<unsigned char> base64(const std::string& text) {
-    std::vector<unsigned char> out;
-    unsigned int bits = 0;
-    int count = 0;
-    for (char c : text) {
-        int v = -1;
-        if (c >= 'A' && c <= 'Z')
-            v = c - 'A';
-        else if (c >= 'a' && c <= 'z')
-            v = c - 'a' + 26;
-        else if (c >= '0' && c <= '9')
-            v = c - '0' + 52;
-        else if (c == '+')
-            v = 62;
-        else if (c == '/')
-            v = 63;
-        if (v < 0)
-            continue;
-        bits = bits << 6 | static_cast<unsigned int>(v);
-        count += 6;
-        if (count >= 8) {
-            count -= 8;
-            out.push_back(static_cast<unsigned char>(bits >> count));
-        }
-    }
-    return out;
-}
-
-int runToEnd(const std::vector<std::string>& argv, const ChildProcess::Environment& env,
-             std::string& output) {
-    ChildProcess child(argv, env);
-    if (!child.started())
-        return -1;
-    while (auto line = child.readLine(60s))
-        output += *line + "\n";
-    return child.wait(60s);
-}
 
 TEST(ArdourSessionTest, ASessionInstantiatesTheModuleAndKeepsWhatReachedIt) {
     ASSERT_TRUE(fs::exists(kLuaSession))
@@ -126,11 +83,8 @@ TEST(ArdourSessionTest, ASessionInstantiatesTheModuleAndKeepsWhatReachedIt) {
     EXPECT_NE(saved.find("value=\"0.75\" parameter=\"0\""), std::string::npos);
     EXPECT_NE(saved.find("<Controllable name=\"Mode\" id="), std::string::npos);
 
-    const auto begin = saved.find("<chunk>");
-    const auto end = saved.find("</chunk>");
-    ASSERT_NE(begin, std::string::npos);
-    ASSERT_NE(end, std::string::npos);
-    const auto chunk = base64(saved.substr(begin + 7, end - begin - 7));
+    const auto chunk = sessionChunk(saved);
+    ASSERT_FALSE(chunk.empty());
     MemoryStream stream(chunk.data(), chunk.size());
     PresetFile file(&stream);
     ASSERT_TRUE(file.readChunkList());

@@ -1,0 +1,102 @@
+// What the controller answers the host about its units and the bridge about values and the
+// host; the host's ports, MIDI routing and user-bank presets are not built yet and answer as a
+// host without them.
+#include "vst/plugin/controller/VstJ5vController.h"
+
+#include "vst/plugin/hostid/HostIdentification.h"
+#include "vst/plugin/params/EditorParameter.h"
+#include "vst/plugin/params/HostUnits.h"
+
+#include <cmath>
+
+using namespace Steinberg;
+using namespace Steinberg::Vst;
+
+int32 VstJ5vController::getUnitCount() {
+    return HostUnits::kCount;
+}
+
+tresult VstJ5vController::getUnitInfo(int32 unitIndex, UnitInfo& info) {
+    return HostUnits::getUnitInfo(unitIndex, info);
+}
+
+tresult VstJ5vController::getProgramListInfo(int32, ProgramListInfo&) {
+    return kResultOk;
+}
+tresult VstJ5vController::getProgramName(ProgramListID, int32, String128) {
+    return kResultOk;
+}
+tresult VstJ5vController::getProgramInfo(ProgramListID, int32, FIDString, String128) {
+    return kResultOk;
+}
+tresult VstJ5vController::hasProgramPitchNames(ProgramListID, int32) {
+    return kResultOk;
+}
+tresult VstJ5vController::getProgramPitchName(ProgramListID, int32, int16, String128) {
+    return kResultOk;
+}
+tresult VstJ5vController::selectUnit(UnitID) {
+    return kResultOk;
+}
+tresult VstJ5vController::getUnitByBus(MediaType, BusDirection, int32, int32, UnitID&) {
+    return kResultOk;
+}
+tresult VstJ5vController::setUnitProgramData(int32, int32, IBStream*) {
+    return kResultOk;
+}
+
+tresult VstJ5vController::hostReadyForSetPortConnections() {
+    return kResultOk;
+}
+
+tresult VstJ5vController::getReturnGain(float& gain) {
+    gain = static_cast<float>(std::sqrt(2.0));
+    return kResultOk;
+}
+
+const std::vector<VSTiAudioPort::AudioPortInfo>* VstJ5vController::getAudioPortList() {
+    return nullptr;
+}
+void VstJ5vController::setAudioPortList(const char**) {}
+const std::vector<VSTiMidiPort::MidiOutPortInfo>* VstJ5vController::getMidiOutPortList() {
+    return nullptr;
+}
+void VstJ5vController::setMidiOutPort(const char*) {}
+void VstJ5vController::editorPartSyncMidiCh(unsigned) {}
+void VstJ5vController::storeUserBank(VoiceBank::Bank, int) {}
+bool VstJ5vController::isConnectAudioPort() {
+    return false;
+}
+bool VstJ5vController::isHostReadyForSetPort() {
+    return false;
+}
+
+void VstJ5vController::setInitialStartFileLoad(bool flag) {
+    initialStartFileLoad_ = flag;
+}
+
+void VstJ5vController::setVSTManageParameter(unsigned paramId, int value) {
+    if (EditorParameter* parameter = getParameter(paramId))
+        parameter->setEditorParameter(value);
+}
+
+bool VstJ5vController::isSetVSTValue(unsigned paramId, double normalized, int& value) {
+    value = 0;
+    EditorParameter* parameter = getParameter(paramId);
+    if (!parameter)
+        return false;
+    const auto taken = parameter->takeHostValue(normalized);
+    if (!taken)
+        return false;
+    value = *taken;
+    return true;
+}
+
+void VstJ5vController::changeLatencyTrigger() {
+    if (getComponentHandler())
+        restartComponent(kLatencyChanged);
+}
+
+bool VstJ5vController::isConnectAudioPortHost() {
+    return HostIdentification::isConnectAudioPortHost(base_.getHostContext());
+}

@@ -1,0 +1,86 @@
+// Host automation through the plug-in to the editor, with the real bridge and the simulated
+// instrument on the in-process MIDI system, so that the editor is in step with an instrument
+// (the bridge takes host values only then). The bridge's own connect object is reached through
+// the pointer the controller names to the component.
+#include "console/tests/support/InstrumentLinks.h"
+#include "console/tests/support/SimulatedInstrument.h"
+#include "genericeditor/components/CompIMPInitialise_vst_rack_qx.h"
+#include "genericeditor/ports/TInputOutput.h"
+#include "platform/vst3/base/MemoryStream.h"
+#include "platform/vst3/host/HostParameterChanges.h"
+#include "vst/plugin/tests/bridge/PluginHost.h"
+#include "vst/vstserver/CVSTEditorConnect.h"
+
+#include <gtest/gtest.h>
+
+#include <array>
+
+namespace {
+
+using namespace Steinberg;
+using namespace Steinberg::Vst;
+using namespace plugin_test;
+
+constexpr ParamID kVolume1 = 47012000;
+
+// The editor's port pair on the instrument's ports, the only others of the MIDI system.
+void connectInstrument(VstIEditorConnect* editor) {
+    auto* bridge = static_cast<CVSTEditorConnect*>(editor);
+    TInputOutput* pair = bridge->editorHost()->inputOutput(1);
+    ASSERT_NE(pair, nullptr);
+    pair->updatePortsList();
+    std::array<QUuid, 2> chosen;
+    for (int direction = 0; direction < 2; ++direction) {
+        const TMIDIPortMap& plugs = pair->plugs(direction == 1);
+        ASSERT_FALSE(plugs.isEmpty());
+        chosen[direction] = plugs.firstKey();
+    }
+    pair->selectPorts(chosen.data(), 1);
+}
+
+class PluginAutomationTest : public ::testing::Test {
+protected:
+    // One block with the points given for one parameter.
+    void processPoints(LoadedPlugin& plugin, ParamID id,
+                       std::initializer_list<std::pair<int32, double>> points) {
+        HostParameterChanges changes(4, 8);
+        int32 index = 0;
+        IParamValueQueue* queue = changes.addParameterData(id, index);
+        for (const auto& [offset, value] : points)
+            queue->addPoint(offset, value, index);
+        ProcessData data{};
+        data.numSamples = 64;
+        data.inputParameterChanges = &changes;
+        EXPECT_EQ(plugin.processor->process(data), kResultOk);
+    }
+
+    InstallRoot root;
+    console_test::SimulatedInstrument instrument;
+    console_test::VirtualInstrumentLink link{instrument};
+    IPtr<HostApplication> host = IPtr<HostApplication>::adopt(new HostApplication(u"Tests"));
+};
+
+TEST_F(PluginAutomationTest, TheLastPointOfABlockReachesTheEditorAndTheControllerFollows) {
+    LoadedPlugin plugin(host.get());
+    VstIEditorConnect* editor = plugin.connectThroughProxy();
+    ASSERT_NE(editor, nullptr);
+    connectInstrument(editor);
+    const int min = editor->getParamMin(kVolume1);
+    ASSERT_EQ(editor->getParamMax(kVolume1) - min, 127);
+    ASSERT_NE(editor->getVSTValue(kVolume1), min + 95);
+
+    // Of two points in one block only the later one is the parameter's value.
+    processPoints(plugin, kVolume1, {{0, 0.25}, {32, 0.75}});
+    static_cast<CVSTEditorConnect*>(editor)->flushHostAutomation();
+    EXPECT_EQ(editor->getVSTValue(kVolume1), min + 95);
+
+    // A host hands the controller the component's state and reads the parameters next: they
+    // are the editor's, whatever the controller last heard.
+    MemoryStream state;
+    ASSERT_EQ(plugin.component->getState(&state), kResultOk);
+    MemoryStream controllerState(state.bytes().data(), state.bytes().size());
+    ASSERT_EQ(plugin.controller->setComponentState(&controllerState), kResultOk);
+    EXPECT_DOUBLE_EQ(plugin.controller->getParamNormalized(kVolume1), 95.0 / 127.0);
+}
+
+} // namespace

@@ -1,0 +1,79 @@
+// Edits made in the editor reach the host's component handler: at once in a unicode host, and
+// otherwise at the controller's next run-loop timer, in gesture order. The editor's change is
+// made on the bridge's memory API as an editor control makes it.
+#include "console/memapi/J5VIMemAPI_vst_rack_qx.h"
+#include "platform/vst3/host/RecordingComponentHandler.h"
+#include "platform/vst3/host/SteppedRunLoop.h"
+#include "vst/plugin/tests/bridge/PluginHost.h"
+#include "vst/vstserver/CVSTEditorConnect.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using namespace Steinberg;
+using namespace Steinberg::Vst;
+using namespace plugin_test;
+using Call = RecordingComponentHandler::Call;
+
+constexpr ParamID kVolume1 = 47012000;
+
+class PluginEditRelayTest : public ::testing::TestWithParam<bool> {
+protected:
+    void SetUp() override {
+        std::optional<HostApplication::WideIdentity> wide;
+        if (GetParam())
+            wide = HostApplication::WideIdentity{u"1.0.0", u"", u"", true};
+        host = IPtr<HostApplication>::adopt(new HostApplication(u"Tests", wide));
+        host->setExtension(runLoop->unknown());
+        plugin = std::make_unique<LoadedPlugin>(host.get());
+        ASSERT_TRUE(plugin->controller);
+        ASSERT_EQ(plugin->controller->setComponentHandler(handler.get()), kResultOk);
+        editor = plugin->connectThroughProxy();
+        ASSERT_NE(editor, nullptr);
+        handler->clear();
+    }
+    void TearDown() override { plugin.reset(); }
+
+    // The editor's own change of part 1's volume.
+    void editVolume(int value) {
+        static_cast<CVSTEditorConnect*>(editor)->memoryApi()->MAPI_setIndParam(
+            47, 12, 0, value, ~0u, IMemAPI::kPostNotify);
+    }
+    std::vector<Call> volumeCalls() const {
+        std::vector<Call> calls;
+        for (const auto& r : handler->records())
+            if (r.call != Call::SetDirty && r.call != Call::RestartComponent &&
+                static_cast<ParamID>(r.value) == kVolume1)
+                calls.push_back(r.call);
+        return calls;
+    }
+
+    InstallRoot root;
+    IPtr<SteppedRunLoop> runLoop = IPtr<SteppedRunLoop>::adopt(new SteppedRunLoop);
+    IPtr<RecordingComponentHandler> handler =
+        IPtr<RecordingComponentHandler>::adopt(new RecordingComponentHandler);
+    IPtr<HostApplication> host;
+    std::unique_ptr<LoadedPlugin> plugin;
+    VstIEditorConnect* editor = nullptr;
+};
+
+TEST_P(PluginEditRelayTest, AnEditorChangeReachesTheHost) {
+    const bool unicode = GetParam();
+    editVolume(90);
+    if (!unicode) {
+        EXPECT_TRUE(volumeCalls().empty()) << "edits of a host that is not unicode came at once";
+        runLoop->advance(std::chrono::milliseconds(50));
+    }
+    // A change made without the mouse opens a gesture; the bridge's observer ends it once the
+    // editor has been still for a while, which this test does not wait for.
+    EXPECT_EQ(volumeCalls(), (std::vector<Call>{Call::BeginEdit, Call::PerformEdit}));
+    for (const auto& r : handler->records())
+        if (r.call == Call::PerformEdit && static_cast<ParamID>(r.value) == kVolume1)
+            EXPECT_DOUBLE_EQ(r.normalized, 90.0 / 127.0);
+    EXPECT_DOUBLE_EQ(plugin->controller->getParamNormalized(kVolume1), 90.0 / 127.0);
+}
+
+INSTANTIATE_TEST_SUITE_P(UnicodeOrNot, PluginEditRelayTest, ::testing::Bool());
+
+} // namespace

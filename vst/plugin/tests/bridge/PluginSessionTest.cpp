@@ -1,0 +1,192 @@
+// A headless Ardour session (Debian's ardour7-lua, whose print separates by blanks) holds the
+// plug-in on a MIDI track, with the real bridge and editor behind it: the host's parameters in
+// their order, two of them set and processed, the session saved; then loaded and saved again. What
+// the editor kept is read from the session's plug-in chunk by loading it into the plug-in in this
+// process; after loading, the values Ardour reads from the plug-in are the editor's.
+#include "platform/vst3/base/MemoryStream.h"
+#include "platform/vst3/preset/PresetFile.h"
+#include "platform/vst3/tests/support/ArdourRuns.h"
+#include "testsupport/ChildProcess.h"
+#include "vst/plugin/params/HostParameterTable.h"
+#include "vst/plugin/params/ParameterValueText.h"
+#include "vst/plugin/tests/bridge/PluginHost.h"
+
+#include <gtest/gtest.h>
+
+#include <unistd.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace fs = std::filesystem;
+using krqx::testsupport::ChildProcess;
+using namespace std::chrono_literals;
+using namespace Steinberg;
+using namespace Steinberg::Vst;
+using namespace plugin_test;
+using namespace vst3_test;
+
+namespace {
+
+const char* const kScanner = "/usr/lib/ardour7/ardour-vst3-scanner";
+const char* const kLuaSession = "/usr/bin/ardour7-lua";
+constexpr ParamID kVolume1 = 47012000;
+constexpr ParamID kPan1 = 47013000;
+
+// Parameter 2 is "Volume 1" and 3 "Pan 1" in the host's order.
+const char* const kCreate = R"(local s = create_session(arg[1], "t", 48000); assert(s)
+local info = ARDOUR.LuaAPI.new_plugin_info(arg[2], ARDOUR.PluginType.VST3)
+assert(not info:isnil(), "not in cache")
+local tl = Session:new_midi_track(ARDOUR.ChanCount(ARDOUR.DataType("midi"), 1),
+  ARDOUR.ChanCount(ARDOUR.DataType("audio"), 2), false, info, nil, nil, 1, "T",
+  ARDOUR.PresentationInfo.max_order, ARDOUR.TrackMode.Normal, true)
+local proc = tl:front():nth_plugin(0)
+assert(not proc:isnil(), "no plug-in")
+local pi = proc:to_insert():plugin(0)
+print("count", pi:parameter_count())
+for i = 0, pi:parameter_count() - 1 do print("param", i, pi:parameter_label(i)) end
+assert(ARDOUR.LuaAPI.set_processor_param(proc, 2, 0.75))
+assert(ARDOUR.LuaAPI.set_processor_param(proc, 3, 0.25))
+sleep(0.5)
+Session:save_state("")
+close_session()
+)";
+
+const char* const kReload = R"(local s = load_session(arg[1], "t"); assert(s)
+local tl = Session:route_by_name("T")
+assert(not tl:isnil(), "no track")
+local proc = tl:nth_plugin(0)
+assert(not proc:isnil(), "no plug-in")
+print("value", 2, (ARDOUR.LuaAPI.get_processor_param(proc, 2, true)))
+print("value", 3, (ARDOUR.LuaAPI.get_processor_param(proc, 3, true)))
+sleep(0.5)
+Session:save_state("")
+close_session()
+)";
+
+// The component's record in the session's plug-in chunk.
+std::vector<unsigned char> componentRecord(const std::string& session) {
+    const auto chunk = sessionChunk(session);
+    MemoryStream stream(chunk.data(), chunk.size());
+    PresetFile file(&stream);
+    std::vector<unsigned char> record;
+    if (!file.readChunkList() || file.getClassID() != kComponentClass ||
+        !file.readChunkData(PresetFile::Chunk::ComponentState, record, 64 << 20))
+        return {};
+    return record;
+}
+
+struct EditorValues {
+    int volume;
+    int pan;
+    int volumeMin, volumeMax, panMin, panMax;
+};
+
+// The record loaded into the plug-in here, and the editor's values read through its bridge.
+EditorValues valuesIn(const std::vector<unsigned char>& record) {
+    auto host = IPtr<HostApplication>::adopt(new HostApplication(u"Tests"));
+    LoadedPlugin plugin(host.get());
+    VstIEditorConnect* bridge = plugin.connectThroughProxy();
+    EXPECT_NE(bridge, nullptr);
+    if (!bridge)
+        return {-1, -1, 0, 0, 0, 0};
+    MemoryStream stream(record.data(), record.size());
+    EXPECT_EQ(plugin.component->setState(&stream), kResultOk);
+    return {bridge->getVSTValue(kVolume1), bridge->getVSTValue(kPan1),
+            bridge->getParamMin(kVolume1), bridge->getParamMax(kVolume1),
+            bridge->getParamMin(kPan1),    bridge->getParamMax(kPan1)};
+}
+
+TEST(PluginSessionTest, AProjectKeepsTheEditorsValuesAcrossSaveAndLoad) {
+    ASSERT_TRUE(fs::exists(kLuaSession))
+        << kLuaSession << " is missing: scripts/setup.sh installs ardour";
+    InstallRoot installation;
+    const fs::path root =
+        fs::temp_directory_path() / ("plugin-session-" + std::to_string(::getpid()));
+    fs::remove_all(root);
+    const fs::path home = root / "home";
+    const fs::path bundle = home / ".vst3" / "KORAL-RACK QX.vst3";
+    fs::create_directories(bundle);
+    fs::copy(KRQX_PLUGIN_BUNDLE, bundle, fs::copy_options::recursive);
+    // The session reads only caches, and trusts one only while the library is older than it.
+    fs::last_write_time(bundle / "Contents/x86_64-linux/KORAL-RACK QX.so",
+                        fs::last_write_time(bundle) - 24h);
+    const ChildProcess::Environment env = {{"HOME", home.string()},
+                                           {"XDG_CACHE_HOME", (root / "cache").string()},
+                                           {"XDG_CONFIG_HOME", (root / "config").string()}};
+    ChildProcess::Environment sessionEnv = env;
+#ifdef KRQX_SANITIZER_RUNTIME
+    // The bridge of a sanitizer build needs the runtime, which Ardour was not built with; what
+    // Ardour's own code leaks or frees in another form is not ours to report.
+    sessionEnv.emplace_back("LD_PRELOAD", KRQX_SANITIZER_RUNTIME);
+    sessionEnv.emplace_back("ASAN_OPTIONS",
+                            "detect_leaks=0:alloc_dealloc_mismatch=0:verify_asan_link_order=0");
+#endif
+    ChildProcess::Environment scanEnv = env;
+    scanEnv.emplace_back("LD_LIBRARY_PATH", "/usr/lib/ardour7");
+    std::string output;
+    ASSERT_EQ(runToEnd({kScanner, "-f", bundle.string()}, scanEnv, output), 0) << output;
+    ASSERT_NE(output.find("Found Plugin: KORAL-RACK QX VST"), std::string::npos) << output;
+
+    std::ofstream(root / "create.lua") << kCreate;
+    std::ofstream(root / "reload.lua") << kReload;
+    const fs::path session = root / "session";
+    const std::string uid = kComponentClass.toString();
+    output.clear();
+    ASSERT_EQ(runToEnd({kLuaSession, (root / "create.lua").string(), session.string(), uid},
+                       sessionEnv, output),
+              0)
+        << output;
+
+    // Ardour drops the parameter that cannot be automated: the other 194, in the table's order.
+    std::map<int, std::string> labels;
+    std::istringstream lines(output);
+    for (std::string line; std::getline(lines, line);)
+        if (line.rfind("param ", 0) == 0) {
+            const auto gap = line.find(' ', 6);
+            labels[std::atoi(line.substr(6, gap - 6).c_str())] = line.substr(gap + 1);
+        }
+    ASSERT_NE(output.find("count 194"), std::string::npos) << output;
+    ASSERT_EQ(labels.size(), 194u) << output;
+    for (int i = 0; i < 194; ++i)
+        EXPECT_EQ(labels[i], HostParameterTable::entries()[static_cast<std::size_t>(i)].title) << i;
+
+    // Ardour's own copy of the two values, and the editor's values in the plug-in's chunk.
+    const std::string first = readFile(session / "t.ardour");
+    EXPECT_NE(first.find("<Controllable name=\"Volume 1\" id="), std::string::npos);
+    EXPECT_NE(first.find("value=\"0.75\" parameter=\"2\""), std::string::npos);
+    EXPECT_NE(first.find("value=\"0.25\" parameter=\"3\""), std::string::npos);
+    const auto saved = valuesIn(componentRecord(first));
+    ASSERT_GE(saved.volume, saved.volumeMin);
+    ASSERT_LE(saved.volume, saved.volumeMax);
+
+    output.clear();
+    ASSERT_EQ(runToEnd({kLuaSession, (root / "reload.lua").string(), session.string()}, sessionEnv,
+                       output),
+              0)
+        << output;
+    std::map<int, double> reported;
+    std::istringstream values(output);
+    for (std::string line; std::getline(values, line);)
+        if (line.rfind("value ", 0) == 0)
+            reported[std::atoi(line.substr(6).c_str())] =
+                std::atof(line.substr(line.rfind(' ') + 1).c_str());
+    ASSERT_EQ(reported.size(), 2u) << output;
+    EXPECT_EQ(ParameterValueText::editorValueOf(reported[2], saved.volumeMin, saved.volumeMax),
+              saved.volume)
+        << output;
+    EXPECT_EQ(ParameterValueText::editorValueOf(reported[3], saved.panMin, saved.panMax), saved.pan)
+        << output;
+
+    const auto again = valuesIn(componentRecord(readFile(session / "t.ardour")));
+    EXPECT_EQ(again.volume, saved.volume);
+    EXPECT_EQ(again.pan, saved.pan);
+    fs::remove_all(root);
+}
+
+} // namespace
