@@ -3,8 +3,11 @@
 #include "testsupport/QtTestApplication.h"
 #include "widgets/graphs/CDepth.h"
 #include "widgets/graphs/CVelocitySense.h"
+#include "widgets/sliders/CFader.h"
+#include "widgets/tests/support/DeviceFormFixture.h"
 
 #include <QImage>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -67,6 +70,42 @@ TEST(VelocitySense, TheMarkerMovesOnlyWithTheNextRebuild) {
     shown = rendered(graph);
     EXPECT_EQ(shown.pixelColor(50, 30), CVelocitySense::defaultOffsetLineColor);
     EXPECT_EQ(shown.pixelColor(50, 10).alpha(), 0);
+}
+
+// The part's general page: two faders bound to the part's sensitivity, the graph fed by them.
+class VelocitySenseFadersTest : public DeviceFormFixture {
+protected:
+    VelocitySenseFadersTest() {
+        graph->setGeometry(60, 10, 100, 50);
+        graph->show();
+        QObject::connect(depth, &CSlider::valueChanged, graph, &CVelocitySense::depthValue);
+        QObject::connect(offset, &CSlider::valueChanged, graph, &CVelocitySense::offsetValue);
+        QObject::connect(offset, &CSlider::changePos, graph, &CVelocitySense::offsetDrawLinePos);
+    }
+    CFader* depth = &add<CFader>(QStringLiteral("FEkMultiPartParam8/kVelocitySenseDepth"),
+                                 QRect(10, 10, 11, 133));
+    CFader* offset = &add<CFader>(QStringLiteral("FEkMultiPartParam8/kVelocitySenseOffset"),
+                                  QRect(30, 10, 11, 133));
+    CVelocitySense* graph = new CVelocitySense(form.get());
+};
+
+TEST_F(VelocitySenseFadersTest, TheInstrumentsValuesReachTheGraphThroughTheFaders) {
+    bindToPart();
+    for (auto [address, v] : {std::pair{CMA_vst_rack_qx::SX::MLT::MP_VELOCITY_SENSE_DEPTH, 127},
+                              std::pair{CMA_vst_rack_qx::SX::MLT::MP_VELOCITY_SENSE_OFFSET, 70}})
+        receive(partChange(address, v));
+    QCoreApplication::processEvents();
+    EXPECT_EQ(graph->depth(), 127);
+    EXPECT_EQ(graph->offset(), 70);
+    // The marker follows the offset fader's thumb.
+    EXPECT_EQ(graph->offsetLinePos(), offset->getRealPosition());
+    // The fader dragged by the user moves the curve too, and its value reaches the instrument.
+    QTest::mousePress(depth, Qt::LeftButton, Qt::NoModifier, QPoint(5, 10));
+    QTest::mouseMove(depth, QPoint(5, 60));
+    QTest::mouseRelease(depth, Qt::LeftButton, Qt::NoModifier, QPoint(5, 60));
+    EXPECT_LT(graph->depth(), 127);
+    EXPECT_EQ(graph->depth(), value(*depth));
+    EXPECT_FALSE(api->written.empty());
 }
 
 std::vector<std::pair<int, int>> rounded(const QList<QPointF>& points) {
