@@ -1,9 +1,8 @@
 // Draws the keyboards over the keyboard panel's picture in each of their states (notes sounding,
-// drum mode with every drum-key colour, the drum-key chooser) and the name editor idle and
-// editing, on one window, and writes the window as the window system shows it to a PNG file for
-// a person to look at. The drum mode is bound through the device memory API to a part's
-// elements. It checks that the sounding keys' colour arrived in the picture, so a capture that
-// shows nothing fails.
+// drum mode with every drum-key colour, the drum-key chooser) on one window, and writes the
+// window as the window system shows it to a PNG file for a person to look at. The drum mode is
+// bound through the device memory API to a part's elements. It checks that the sounding keys'
+// colour arrived in the picture, so a capture that shows nothing fails.
 //
 // Usage: widgets_keyboards_sheet <output.png>
 #include "console/memapi/J5VIMemAPI_vst_rack_qx.h"
@@ -14,7 +13,6 @@
 #include "widgets/frames/CExpress.h"
 #include "widgets/keyboards/CDrumKeyboard.h"
 #include "widgets/tests/sheet/SheetCapture.h"
-#include "widgets/text/CNameEditor.h"
 
 #include <cstdio>
 
@@ -51,7 +49,7 @@ class Sheet : public CBgFrame {
 public:
     explicit Sheet(J5VIMemAPI_vst_rack_qx& device) : api(device) {
         setWindowTitle(QStringLiteral("Keyboards"));
-        setFixedSize(1034, 40 + 5 * kPanelRow - 60);
+        setFixedSize(1034, 40 + 4 * kPanelRow);
         QPixmap background(size());
         background.fill(QColor(51, 51, 51));
         setBackgroundPixmap(background);
@@ -87,13 +85,6 @@ public:
         chooser->pushKeyColor = QColor(255, 128, 255);
         for (int element = 0; element < 12; ++element)
             chooser->setElementOnOff(element, true);
-
-        caption(4, QStringLiteral("Name editor: idle (trimmed), editing with a selection"));
-        idle = nameField(QPoint(20, 40 + 4 * kPanelRow + 20));
-        idle->setTrancateMode(CNameEditor::TrancateBothSpaces);
-        idle->setText(QStringLiteral("  Init Multi  "));
-        editing = nameField(QPoint(220, 40 + 4 * kPanelRow + 20));
-        editing->setText(QStringLiteral("Drum Kit 2"));
     }
 
     void prepare() {
@@ -102,8 +93,6 @@ public:
         QTest::mousePress(sounding, Qt::LeftButton, Qt::NoModifier, QPoint(120, 43));
         chooser->receiveNoteOn(0, 40, 100);
         QCoreApplication::processEvents();
-        editing->setFocus(Qt::MouseFocusReason);
-        editing->setSelection(5, 3);
     }
 
     CKeyboard* sounding = nullptr;
@@ -111,8 +100,6 @@ public:
     // picture once C2 is selected.
     QList<CKeyboard*> drumRows;
     CDrumKeyboard* chooser = nullptr;
-    CNameEditor* idle = nullptr;
-    CNameEditor* editing = nullptr;
     J5VIMemAPI_vst_rack_qx& api;
 
     void select(int element) {
@@ -135,16 +122,6 @@ private:
         label->setForegroundColor(Qt::white);
         label->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
         label->setText(text);
-    }
-    CNameEditor* nameField(const QPoint& at) {
-        auto* field = new CNameEditor(this);
-        field->setGeometry(QRect(at, QSize(160, 16)));
-        field->setMaxLength(20);
-        field->setBaseColor(QColor(20, 20, 20));
-        field->setTextColor(QColor(230, 230, 230));
-        field->setHighlightColor(QColor(0, 153, 204));
-        field->setHighlightedTextColor(Qt::white);
-        return field;
     }
 };
 
