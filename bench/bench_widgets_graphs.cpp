@@ -6,6 +6,7 @@
 // measured at their page's width and at twice it, since the cost must not grow with the picture.
 // Reports the time and heap allocations per change.
 #include "bench/AllocCounter.h"
+#include "bench/QuietMemAPI.h"
 #include "bench/TimedRun.h"
 #include "cma/send/addresses/SX.h"
 #include "console/maps/EditorValues.h"
@@ -45,16 +46,6 @@ void BM_CalcFilterResponse(benchmark::State& state) {
 }
 BENCHMARK(BM_CalcFilterResponse)->Arg(kLpf24D)->Arg(kBpfw)->Arg(kLpf12Bpf6);
 
-// The device memory API with nothing to send to: received changes send nothing anyway.
-class QuietMemAPI final : public J5VIMemAPI_vst_rack_qx {
-public:
-    HRESULT MAPI_writeMIDI(const void*, int) const override {
-        ++messages;
-        return S_OK;
-    }
-    mutable long messages = 0;
-};
-
 // A window with a graph editor bound to the first element of the first part.
 class ElementPage {
 public:
@@ -93,7 +84,7 @@ public:
 
     QApplication& application = testApplication();
     CAppServervst_rack_qx* server = CAppServervst_rack_qx::Instance(this);
-    QuietMemAPI* api = new QuietMemAPI;
+    krqx::bench::QuietMemAPI* api = new krqx::bench::QuietMemAPI;
     QWidget* window = new QWidget;
 };
 

@@ -3,6 +3,7 @@
 // platform's): one part volume to a fader drawn from its knob image, and the sixteen step values
 // of the user LFO to one step editor, which gathers them into a single update. Reports the time
 // and the heap allocations per change (per sixteen for the step editor).
+#include "bench/QuietMemAPI.h"
 #include "bench/TimedRun.h"
 #include "cma/send/addresses/SX.h"
 #include "console/maps/EditorValues.h"
@@ -22,16 +23,6 @@ namespace {
 
 using namespace EditorValues;
 namespace SX = CMA_vst_rack_qx::SX;
-
-// The device memory API with nothing to send to: the received changes send nothing anyway.
-class QuietMemAPI final : public J5VIMemAPI_vst_rack_qx {
-public:
-    HRESULT MAPI_writeMIDI(const void*, int) const override {
-        ++messages;
-        return S_OK;
-    }
-    mutable long messages = 0;
-};
 
 // A parameter change as the instrument sends it.
 struct Change {
@@ -64,7 +55,7 @@ public:
 
     QApplication& application = testApplication();
     CAppServervst_rack_qx* server = CAppServervst_rack_qx::Instance(this);
-    QuietMemAPI* api = new QuietMemAPI;
+    krqx::bench::QuietMemAPI* api = new krqx::bench::QuietMemAPI;
     CBgFrame* formWindow = new CBgFrame;
     CBgFrame& form = *formWindow;
 };

@@ -3,7 +3,7 @@
 // points lie, which lines and areas are drawn, how the half-damper switch changes the amplitude
 // graph, and that drags reach the instrument while the instrument's changes only redraw.
 #include "widgets/graphs/CEnvelopeEdit.h"
-#include "widgets/tests/support/DeviceFormFixture.h"
+#include "widgets/tests/graphs/ElementGraphFixture.h"
 
 #include <QPointer>
 #include <QTest>
@@ -14,8 +14,6 @@ namespace {
 
 namespace NML = CMA_vst_rack_qx::SX::NML;
 
-constexpr short kElement = 63; // kVoiceElementParam8, element 0
-constexpr short kEditedPart = 0;
 constexpr int kHeight = 77;
 constexpr int kBottom = kHeight - 4;
 const QColor kLine(255, 255, 255);
@@ -50,7 +48,7 @@ const QString kAmplitudeAddresses =
                    "FCkVoiceElementParam8/kAegDecay2Level;FCkVoiceElementParam8/kAegReleaseTime;"
                    "FCkVoiceElementParam8/kAegSustainTime;FCkVoiceElementParam8/kHalfDamperSwitch");
 
-class EnvelopeEditTest : public DeviceFormFixture {
+class EnvelopeEditTest : public ElementGraphFixture {
 protected:
     CEnvelopeEdit& make(CEnvelopeEdit::EnvType type, const QString& addresses) {
         auto* graph = new CEnvelopeEdit(form.get());
@@ -63,48 +61,9 @@ protected:
         graph->show();
         return *graph;
     }
-    void bind() {
-        ASSERT_EQ(api->MAPI_assignServerPart(form.get(), kEditedPart), S_OK);
-        settle();
-    }
-    void settle() {
-        QCoreApplication::processEvents();
-        api->written.clear();
-    }
-    void set(short param, int v) {
-        api->MAPI_setIndParam(kElement, param, kEditedPart, v, ~0u, IMemAPI::kPostNotify);
-    }
-    int get(short param) const {
-        return api->MAPI_getIndParam(kElement, param, kEditedPart, false, nullptr);
-    }
-    int maximum(short param) const {
-        return api->MAPI_getIndParamMax(kElement, param, kEditedPart, nullptr);
-    }
-    int minimum(short param) const {
-        return api->MAPI_getIndParamMin(kElement, param, kEditedPart, nullptr);
-    }
     void setAll(const std::vector<short>& params, bool atMaximum) {
         for (short p : params)
             set(p, atMaximum ? maximum(p) : minimum(p));
-    }
-    static std::vector<QPoint> placed(CEnvelopeEdit& graph) {
-        graph.repaint();
-        std::vector<QPoint> points;
-        for (const CGraphEdit::GraphPoint& p : graph.points())
-            points.emplace_back(p.xPos, p.yPos);
-        return points;
-    }
-    static QImage picture(CEnvelopeEdit& graph) {
-        QImage image(graph.size(), QImage::Format_ARGB32);
-        image.fill(Qt::transparent);
-        graph.render(&image, QPoint(), QRegion(), QWidget::DrawChildren);
-        return image;
-    }
-    // A change of element 0's parameter as the instrument sends it (the levels of the pitch
-    // envelope take two data bytes).
-    void receive(const unsigned char* address, const krqx::test::Bytes& data) {
-        DeviceFormFixture::receive(krqx::test::parameterChange(address[0], 0, address[2], data));
-        QCoreApplication::processEvents();
     }
 };
 

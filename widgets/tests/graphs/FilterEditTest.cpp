@@ -2,7 +2,7 @@
 // bound by the device memory API: the handles each type offers and where they lie, the curve
 // drawn from the values the instrument holds, and a drag that reaches the instrument.
 #include "widgets/graphs/CFilterEdit.h"
-#include "widgets/tests/support/DeviceFormFixture.h"
+#include "widgets/tests/graphs/ElementGraphFixture.h"
 
 #include <QTest>
 
@@ -12,8 +12,6 @@ namespace {
 
 namespace NML = CMA_vst_rack_qx::SX::NML;
 
-constexpr short kElement = 63; // kVoiceElementParam8, element 0
-constexpr short kEditedPart = 0;
 constexpr short kCutoff = 85;
 constexpr short kResonance = 87;
 constexpr short kDistance = 90;
@@ -21,7 +19,7 @@ constexpr int kWidth = 301;
 constexpr int kHeight = 77;
 const QColor kLine(255, 255, 255);
 
-class FilterEditTest : public DeviceFormFixture {
+class FilterEditTest : public ElementGraphFixture {
 protected:
     FilterEditTest() {
         graph->setGeometry(10, 10, kWidth, kHeight);
@@ -32,35 +30,9 @@ protected:
                                               "FCkVoiceElementParam8/kDistance"));
         graph->show();
     }
-    void bind() {
-        ASSERT_EQ(api->MAPI_assignServerPart(form.get(), kEditedPart), S_OK);
-        settle();
-    }
-    void settle() {
-        QCoreApplication::processEvents();
-        api->written.clear();
-    }
-    void set(short param, int v) {
-        api->MAPI_setIndParam(kElement, param, kEditedPart, v, ~0u, IMemAPI::kPostNotify);
-    }
-    int get(short param) const {
-        return api->MAPI_getIndParam(kElement, param, kEditedPart, false, nullptr);
-    }
-    std::vector<QPoint> handles() {
-        graph->repaint();
-        std::vector<QPoint> points;
-        for (const CGraphEdit::GraphPoint& p : graph->points())
-            points.emplace_back(p.xPos, p.yPos);
-        return points;
-    }
-    QImage picture() {
-        QImage image(graph->size(), QImage::Format_ARGB32);
-        image.fill(Qt::transparent);
-        graph->render(&image, QPoint(), QRegion(), QWidget::DrawChildren);
-        return image;
-    }
+    std::vector<QPoint> handles() { return placed(*graph); }
     bool anyLinePixel() {
-        const QImage shown = picture();
+        const QImage shown = picture(*graph);
         for (int y = 0; y < shown.height(); ++y)
             for (int x = 0; x < shown.width(); ++x)
                 if (shown.pixelColor(x, y) == kLine)
@@ -129,7 +101,7 @@ TEST_F(FilterEditTest, TheCurveShowsTheInstrumentsValuesAndADragReachesIt) {
     set(kResonance, 0);
     settle();
     // Far below the cutoff the low-pass passes at 0 dB: the middle row.
-    QImage shown = picture();
+    QImage shown = picture(*graph);
     EXPECT_EQ(shown.pixelColor(5, kHeight / 2), kLine);
     EXPECT_NE(shown.pixelColor(5, kHeight / 2 - 3), kLine);
 
@@ -147,9 +119,7 @@ TEST_F(FilterEditTest, TheCurveShowsTheInstrumentsValuesAndADragReachesIt) {
 
     // The instrument's change moves the handle and sends nothing back.
     settle();
-    DeviceFormFixture::receive(krqx::test::parameterChange(
-        NML::VE_FILTER_CUTOFF_FREQUENCY[0], 0, NML::VE_FILTER_CUTOFF_FREQUENCY[2], {0, 100}));
-    QCoreApplication::processEvents();
+    receive(NML::VE_FILTER_CUTOFF_FREQUENCY, {0, 100});
     EXPECT_EQ(graph->cutoff(), 100);
     EXPECT_EQ(handles()[0].x(), 2 + 295 * 100 / 255);
     EXPECT_TRUE(api->written.empty());

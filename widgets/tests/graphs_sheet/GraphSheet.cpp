@@ -7,9 +7,6 @@
 // in the picture, so a capture that shows nothing fails.
 //
 // Usage: widgets_graphs_sheet <output.png>
-#include "console/memapi/J5VIMemAPI_vst_rack_qx.h"
-#include "platform/qtoptserver/CAppServervst_rack_qx.h"
-#include "utilities/fonts/ProductFonts.h"
 #include "widgets/frames/CBgFrame.h"
 #include "widgets/frames/CExpress.h"
 #include "widgets/graphs/CDepth.h"
@@ -17,12 +14,10 @@
 #include "widgets/graphs/CFilterEdit.h"
 #include "widgets/graphs/CScaleGraph.h"
 #include "widgets/graphs/CVelocitySense.h"
-#include "widgets/tests/sheet/SheetCapture.h"
+#include "widgets/tests/sheet/DeviceSheet.h"
 #include "widgets/text/CNameEditor.h"
 
 #include <QPainter>
-
-#include <cstdio>
 
 namespace {
 
@@ -237,23 +232,5 @@ bool showsClosingLine(const QImage& window, const Sheet& sheet) {
 } // namespace
 
 int main(int argc, char** argv) {
-    QApplication application(argc, argv);
-    if (argc != 2) {
-        std::fprintf(stderr, "usage: widgets_graphs_sheet <output.png>\n");
-        return 2;
-    }
-    ProductFonts::registerProductFonts();
-    int owner = 0;
-    CAppServervst_rack_qx* server = CAppServervst_rack_qx::Instance(&owner);
-    auto* api = new J5VIMemAPI_vst_rack_qx;
-    int result = 0;
-    {
-        Sheet sheet(*api);
-        result = captureSheet(
-            sheet, argv[1], [&] { sheet.prepare(); }, nullptr,
-            [&](const QImage& shot) { return showsClosingLine(shot, sheet); });
-    }
-    api->Release();
-    server->release();
-    return result;
+    return runDeviceSheet<Sheet>(argc, argv, "widgets_graphs_sheet", showsClosingLine);
 }

@@ -5,16 +5,11 @@
 // colour arrived in the picture, so a capture that shows nothing fails.
 //
 // Usage: widgets_keyboards_sheet <output.png>
-#include "console/memapi/J5VIMemAPI_vst_rack_qx.h"
-#include "platform/qtoptserver/CAppServervst_rack_qx.h"
-#include "utilities/fonts/ProductFonts.h"
 #include "utilities/images/PixmapFunctions.h"
 #include "widgets/frames/CBgFrame.h"
 #include "widgets/frames/CExpress.h"
 #include "widgets/keyboards/CDrumKeyboard.h"
-#include "widgets/tests/sheet/SheetCapture.h"
-
-#include <cstdio>
+#include "widgets/tests/sheet/DeviceSheet.h"
 
 namespace {
 
@@ -137,27 +132,9 @@ bool showsSoundingKeys(const QImage& window, const Sheet& sheet) {
 } // namespace
 
 int main(int argc, char** argv) {
-    QApplication application(argc, argv);
-    if (argc != 2) {
-        std::fprintf(stderr, "usage: widgets_keyboards_sheet <output.png>\n");
-        return 2;
-    }
-    ProductFonts::registerProductFonts();
-    int owner = 0;
-    CAppServervst_rack_qx* server = CAppServervst_rack_qx::Instance(&owner);
-    auto* api = new J5VIMemAPI_vst_rack_qx;
-    int result = 0;
-    {
-        Sheet sheet(*api);
-        result = captureSheet(
-            sheet, argv[1], [&] { sheet.prepare(); },
-            [&](QPainter& onShot, const QPoint& origin) {
-                sheet.select(12);
-                drawOver(onShot, origin, *sheet.drumRows[1]->parentWidget());
-            },
-            [&](const QImage& shot) { return showsSoundingKeys(shot, sheet); });
-    }
-    api->Release();
-    server->release();
-    return result;
+    return runDeviceSheet<Sheet>(argc, argv, "widgets_keyboards_sheet", showsSoundingKeys,
+                                 [](Sheet& sheet, QPainter& onShot, const QPoint& origin) {
+                                     sheet.select(12);
+                                     drawOver(onShot, origin, *sheet.drumRows[1]->parentWidget());
+                                 });
 }
