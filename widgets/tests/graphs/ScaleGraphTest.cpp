@@ -3,7 +3,7 @@
 // offset at the instrument, which handle a press takes and what the drag cursor allows.
 #include "memapi/TParamInfo.h"
 #include "widgets/graphs/CScaleGraph.h"
-#include "widgets/tests/support/DeviceFormFixture.h"
+#include "widgets/tests/graphs/ElementGraphFixture.h"
 
 #include <QDataStream>
 #include <QTest>
@@ -14,7 +14,6 @@ namespace {
 
 namespace SX = CMA_vst_rack_qx::SX;
 
-constexpr short kVoiceElementParam8 = 63;
 // kFilterCutoffScalingBreakPoint1 to 4, then kFilterCutoffScalingOffset1 to 4.
 constexpr short kBreakPoint1 = 109;
 constexpr short kOffset1 = 113;
@@ -27,18 +26,12 @@ QString cutoffScaling() {
     return parts.join(QLatin1Char(';'));
 }
 
-class ScaleGraphTest : public DeviceFormFixture {
+class ScaleGraphTest : public ElementGraphFixture {
 protected:
     void setKeys(std::initializer_list<int> keys) {
         short k = 0;
         for (int key : keys)
-            setParam(static_cast<short>(kBreakPoint1 + k++), key);
-    }
-    void setParam(short param, int v) {
-        api->MAPI_setIndParam(kVoiceElementParam8, param, kPart, v, ~0u, IMemAPI::kPostNotify);
-    }
-    int param(short p) const {
-        return api->MAPI_getIndParam(kVoiceElementParam8, p, kPart, false, nullptr);
+            set(static_cast<short>(kBreakPoint1 + k++), key);
     }
     std::vector<int> xs() const {
         std::vector<int> x;
@@ -61,12 +54,12 @@ protected:
 };
 
 TEST_F(ScaleGraphTest, KeysLieOnOneAxisFromTheFirstToTheLastPoint) {
-    bindToPart();
+    bind();
     ASSERT_EQ(graph.points().size(), 4u);
     setKeys({0, 32, 64, 127});
     place();
-    setParam(kOffset1, graph.points()[0].yMin);
-    setParam(kOffset1 + 3, graph.points()[3].yMax);
+    set(kOffset1, graph.points()[0].yMin);
+    set(kOffset1 + 3, graph.points()[3].yMax);
     place();
     EXPECT_EQ(xs(), (std::vector<int>{2, 76, 150, 297}));
     // The lowest offset on y = h - 4, the highest on y = 2.
@@ -80,10 +73,10 @@ TEST_F(ScaleGraphTest, KeysLieOnOneAxisFromTheFirstToTheLastPoint) {
 }
 
 TEST_F(ScaleGraphTest, ADragSetsTheKeyFromThePointerAndTheOffsetFromItsMovement) {
-    bindToPart();
+    bind();
     setKeys({10, 40, 70, 100});
     for (int k = 0; k < 4; ++k)
-        setParam(static_cast<short>(kOffset1 + k), 64);
+        set(static_cast<short>(kOffset1 + k), 64);
     api->written.clear();
     place();
     const QPoint from = handle(1);
@@ -92,16 +85,27 @@ TEST_F(ScaleGraphTest, ADragSetsTheKeyFromThePointerAndTheOffsetFromItsMovement)
     QTest::mouseMove(&graph, QPoint(120, from.y() - 10));
     QTest::mouseRelease(&graph, Qt::LeftButton, Qt::NoModifier, QPoint(120, from.y() - 10));
     // Key axis 0 to 127 over 295 pixels: the pointer's x itself gives the key.
-    EXPECT_EQ(param(kBreakPoint1 + 1), 127 * 120 / 295);
-    EXPECT_EQ(param(kOffset1 + 1), 74);
+    EXPECT_EQ(get(kBreakPoint1 + 1), 127 * 120 / 295);
+    EXPECT_EQ(get(kOffset1 + 1), 74);
     const krqx::test::Bytes key =
         krqx::test::parameterChange(SX::NML::VE_FILTER_CUTOFF_SCALING_BREAK_POINT_1[0], 0,
                                     SX::NML::VE_FILTER_CUTOFF_SCALING_BREAK_POINT_2[2], {51});
     EXPECT_NE(std::find(api->written.begin(), api->written.end(), key), api->written.end());
 }
 
+TEST_F(ScaleGraphTest, TheInstrumentsChangeMovesThePointWithoutAnEcho) {
+    bind();
+    setKeys({0, 32, 64, 127});
+    settle();
+    receive(SX::NML::VE_FILTER_CUTOFF_SCALING_BREAK_POINT_2, {64 - 16});
+    EXPECT_EQ(get(kBreakPoint1 + 1), 48);
+    place();
+    EXPECT_EQ(xs()[1], 2 + 295 * 48 / 127);
+    EXPECT_TRUE(api->written.empty());
+}
+
 TEST_F(ScaleGraphTest, AKeyStaysWithinItsOwnRangeAndEveryPointAtTheLeftWhenTheAxisIsEmpty) {
-    bindToPart();
+    bind();
     setKeys({0, 32, 64, 127});
     place();
     std::vector<CGraphEdit::GraphPoint> points = graph.points();
@@ -121,10 +125,10 @@ TEST_F(ScaleGraphTest, AKeyStaysWithinItsOwnRangeAndEveryPointAtTheLeftWhenTheAx
 }
 
 TEST_F(ScaleGraphTest, OfTwoHandlesTheLaterIsTakenAndAdjacentKeysBlockTheCursor) {
-    bindToPart();
+    bind();
     setKeys({41, 42, 70, 100});
-    setParam(kOffset1, 64);
-    setParam(kOffset1 + 1, 64);
+    set(kOffset1, 64);
+    set(kOffset1 + 1, 64);
     place();
     ASSERT_LE(std::abs(graph.points()[0].xPos - graph.points()[1].xPos), 2);
     EXPECT_EQ(graph.findPoint(graph.points()[0].xPos, graph.points()[0].yPos), 1);
@@ -145,7 +149,7 @@ TEST_F(ScaleGraphTest, OfTwoHandlesTheLaterIsTakenAndAdjacentKeysBlockTheCursor)
 }
 
 TEST_F(ScaleGraphTest, CopyWritesTheKeysThenTheOffsets) {
-    bindToPart();
+    bind();
     setKeys({0, 32, 64, 127});
     QByteArray bytes;
     {
