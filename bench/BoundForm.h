@@ -1,5 +1,6 @@
 #pragma once
 
+#include "bench/QuietMemAPI.h"
 #include "bench/TimedRun.h"
 #include "console/maps/EditorValues.h"
 #include "console/memapi/J5VIMemAPI_vst_rack_qx.h"
@@ -13,16 +14,6 @@
 // A form of bound controls on the offscreen platform, as the widget benchmarks drive them: the
 // device memory API online, changes arriving as the instrument sends them.
 namespace krqx::bench {
-
-// The device memory API with nothing to send to: the received changes send nothing anyway.
-class QuietMemAPI final : public J5VIMemAPI_vst_rack_qx {
-public:
-    HRESULT MAPI_writeMIDI(const void*, int) const override {
-        ++messages;
-        return S_OK;
-    }
-    mutable long messages = 0;
-};
 
 // A parameter change as the instrument sends it.
 struct Change {
