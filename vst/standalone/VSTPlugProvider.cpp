@@ -26,6 +26,16 @@ bool isValidClassId(const TUID id) {
     return false;
 }
 
+// An object of the class, as its interface I.
+template <class I> IPtr<I> create(IPluginFactory* factory, const TUID classId) {
+    void* object = nullptr;
+    if (factory->createInstance(reinterpret_cast<FIDString>(classId), I::iid.data(), &object) !=
+            kResultOk ||
+        !object)
+        return {};
+    return IPtr<I>::adopt(static_cast<I*>(object));
+}
+
 } // namespace
 
 VSTPlugProvider::VSTPlugProvider(IPluginFactory* factory, const PClassInfo& classInfo,
@@ -50,12 +60,9 @@ bool VSTPlugProvider::setupPlugin() {
         fieldText(first.version, sizeof first.version) != VSTW::kRequiredClassVersion)
         return failed("the first class's version is not the one this host runs");
 
-    void* object = nullptr;
-    if (factory_->createInstance(reinterpret_cast<FIDString>(classInfo_.cid),
-                                 IComponent::iid.data(), &object) != kResultOk ||
-        !object)
+    component_ = create<IComponent>(factory_, classInfo_.cid);
+    if (!component_)
         return failed("no audio component");
-    component_ = IPtr<IComponent>::adopt(static_cast<IComponent*>(object));
     if (component_->initialize(host_) != kResultOk)
         return failed("the audio component did not initialise");
     componentInitialized_ = true;
@@ -66,12 +73,9 @@ bool VSTPlugProvider::setupPlugin() {
     if (component_->getControllerClassId(controllerClass) != kResultOk ||
         !isValidClassId(controllerClass))
         return failed("no edit controller class");
-    object = nullptr;
-    if (factory_->createInstance(reinterpret_cast<FIDString>(controllerClass),
-                                 IEditController::iid.data(), &object) != kResultOk ||
-        !object)
+    controller_ = create<IEditController>(factory_, controllerClass);
+    if (!controller_)
         return failed("no edit controller");
-    controller_ = IPtr<IEditController>::adopt(static_cast<IEditController*>(object));
     if (controller_->initialize(host_) != kResultOk)
         return failed("the edit controller did not initialise");
     controllerInitialized_ = true;

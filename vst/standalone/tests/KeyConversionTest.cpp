@@ -1,5 +1,7 @@
 #include "vst/standalone/KeyConversion.h"
 
+#include "testsupport/QtTestApplication.h"
+
 #include <gtest/gtest.h>
 
 #include <QKeyEvent>
@@ -50,6 +52,8 @@ TEST(KeyConversionTest, ModifiersBecomeTheHostsBitsAndOthersAreDropped) {
     for (const auto& c : cases)
         EXPECT_EQ(VSTW::convertModifiers(c.modifiers), c.bits) << int(c.modifiers);
 
+    // A key event belongs to the application's keyboard device.
+    testApplication();
     const QKeyEvent event(QEvent::KeyPress, Qt::Key_A, Qt::ShiftModifier, QStringLiteral("A"));
     Steinberg::char16 character = 0;
     Steinberg::int16 virtualKey = 0;
