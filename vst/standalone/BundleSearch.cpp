@@ -93,24 +93,25 @@ std::string absoluteBundlePath(const std::string& path) {
     return path.empty() ? std::string() : resolved(path);
 }
 
-bool bundleIsTrusted(const std::string& bundlePath, std::string& error) {
+std::string trustedBundlePath(const std::string& bundlePath, std::string& error) {
     const std::string bundle = resolved(bundlePath);
     if (bundle.empty()) {
         error = "no such bundle: " + bundlePath;
-        return false;
+        return {};
     }
     const std::string library = Steinberg::HostModule::libraryPath(bundle);
     if (library.empty()) {
         error = "not a VST 3 bundle: " + bundle;
-        return false;
+        return {};
     }
     const std::string machineFolder = parentOf(library);
     const std::string contents = parentOf(machineFolder);
-    for (const std::string& path : {parentOf(bundle), bundle, contents, machineFolder, library}) {
+    for (const std::string& path : {parentOf(withoutTrailingSlashes(bundlePath)), parentOf(bundle),
+                                    bundle, contents, machineFolder, library}) {
         if (othersCanWrite(path, error))
-            return false;
+            return {};
     }
-    return true;
+    return bundle;
 }
 
 } // namespace VSTW

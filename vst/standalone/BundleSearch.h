@@ -22,11 +22,11 @@ std::string findBundle(const std::vector<std::string>& folders, const std::strin
 // fails (it does for a path that does not exist).
 std::string absoluteBundlePath(const std::string& path);
 
-// Whether the bundle may be loaded into this process. Symbolic links are resolved first; then
-// the folder that holds the bundle, the bundle, its Contents, its machine folder and its library
-// must each belong to this user or to root, and none may be writable by other users (write
-// permission for others, or for a group that is not this user's own). Otherwise false, with the
-// reason in error.
-bool bundleIsTrusted(const std::string& bundlePath, std::string& error);
+// The bundle to load into this process: the path with its symbolic links resolved, so that what
+// is loaded is what was judged. The folder that holds the path as given, the folder that holds
+// the bundle, the bundle, its Contents, its machine folder and its library must each belong to
+// this user or to root, and none may be writable by other users (write permission for others,
+// or for a group that is not this user's own). Otherwise empty, with the reason in error.
+std::string trustedBundlePath(const std::string& bundlePath, std::string& error);
 
 } // namespace VSTW

@@ -47,13 +47,14 @@ VSTHost::~VSTHost() {
 }
 
 bool VSTHost::searchVSTModule() {
-    const std::string path = VSTW::absoluteBundlePath(bundlePath_);
-    if (path.empty()) {
+    const std::string given = VSTW::absoluteBundlePath(bundlePath_);
+    if (given.empty()) {
         qWarning("No plug-in bundle %s was found", VSTW::kBundleName);
         return false;
     }
     std::string error;
-    if (!VSTW::bundleIsTrusted(path, error)) {
+    const std::string path = VSTW::trustedBundlePath(given, error);
+    if (path.empty()) {
         qWarning("The plug-in bundle is refused: %s", error.c_str());
         return false;
     }

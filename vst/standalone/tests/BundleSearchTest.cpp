@@ -111,16 +111,25 @@ TEST(BundleSearchTest, ABundleThatOtherUsersCanWriteIsRefused) {
             fs::permissions((bundle / c.opened).lexically_normal(), fs::perms::others_write,
                             fs::perm_options::add);
         std::string error;
-        EXPECT_EQ(VSTW::bundleIsTrusted(bundle.string(), error), c.trusted) << c.name;
+        EXPECT_EQ(VSTW::trustedBundlePath(bundle.string(), error),
+                  c.trusted ? fs::canonical(bundle).string() : "")
+            << c.name;
         EXPECT_EQ(error.empty(), c.trusted) << c.name << ": " << error;
 
-        // Reached through a link, the bundle is judged as what the link names.
-        const fs::path link = fs::path(root.path().toStdString()) / "link.vst3";
+        // Reached through a link, the bundle is judged, and handed out, as what the link names;
+        // the link's own folder counts as well.
+        const fs::path links = fs::path(root.path().toStdString()) / "links";
+        fs::create_directories(links);
+        const fs::path link = links / "Another Name.vst3";
         fs::create_directory_symlink(bundle, link);
-        EXPECT_EQ(VSTW::bundleIsTrusted(link.string(), error), c.trusted) << c.name;
+        EXPECT_EQ(VSTW::trustedBundlePath(link.string(), error),
+                  c.trusted ? fs::canonical(bundle).string() : "")
+            << c.name;
+        fs::permissions(links, fs::perms::others_write, fs::perm_options::add);
+        EXPECT_EQ(VSTW::trustedBundlePath(link.string(), error), "") << c.name;
     }
     std::string error;
-    EXPECT_FALSE(VSTW::bundleIsTrusted("/no/such/bundle.vst3", error));
+    EXPECT_EQ(VSTW::trustedBundlePath("/no/such/bundle.vst3", error), "");
 }
 
 } // namespace
