@@ -46,11 +46,12 @@ VSTPlugProvider::VSTPlugProvider(IPluginFactory* factory, const PClassInfo& clas
 
 VSTPlugProvider::~VSTPlugProvider() {
     endPlugin();
-    if (mainWindow_) {
+    // A start that failed before the window was shown keeps the position saved before.
+    if (mainWindow_ && windowShown_) {
         VSTW::saveWindowPosition(settings_, *mainWindow_);
-        mainWindow_.reset();
+        settings_.sync();
     }
-    settings_.sync();
+    mainWindow_.reset();
 }
 
 bool VSTPlugProvider::setupPlugin() {
@@ -112,6 +113,7 @@ bool VSTPlugProvider::setupPlugin() {
 
     mainWindow_->setWindowTitle(QLatin1String(VSTW::kWindowTitle));
     mainWindow_->show();
+    windowShown_ = true;
     return true;
 }
 

@@ -68,6 +68,7 @@ private:
     bool controllerInitialized_ = false;
     bool connected_ = false;
     bool viewAttached_ = false;
+    bool windowShown_ = false;
     IPtr<QtRunLoop> runLoop_;
     IPtr<PlugFrame> frame_;
     std::unique_ptr<VSTW::VSTMainWindow> mainWindow_;

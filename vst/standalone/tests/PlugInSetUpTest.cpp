@@ -156,6 +156,18 @@ TEST_F(PlugInSetUpTest, TheWindowsPositionIsKeptWhenTheHostGoes) {
     EXPECT_EQ(saved->value(QLatin1String("/Standalone/WindowY")).toInt(), 77);
     auto host = startedHost();
     EXPECT_EQ(host->mainWindow()->pos(), QPoint(123, 77));
+    host.reset();
+
+    // A start that fails after the window was made leaves the saved settings alone.
+    saved = settings();
+    saved->remove(QLatin1String("/Standalone/WindowY"));
+    saved->sync();
+    saved.reset();
+    ProbeSwitch fail("KRQX_PROBE_FAIL", "attached");
+    makeHost()->searchVSTModule();
+    saved = settings();
+    EXPECT_EQ(saved->value(QLatin1String("/Standalone/WindowX")).toInt(), 123);
+    EXPECT_FALSE(saved->contains(QLatin1String("/Standalone/WindowY")));
 }
 
 } // namespace
