@@ -1,0 +1,34 @@
+#pragma once
+
+#include <QMainWindow>
+
+namespace Steinberg::Vst {
+class VSTPlugProvider;
+}
+
+namespace VSTW {
+
+// The window around the plug-in's view. Keys, the wheel and activation go to the view; a close
+// (the close button, or Ctrl+W, which takes the same path) ends the plug-in first, and stays
+// open when the editor refuses.
+class VSTMainWindow : public QMainWindow {
+public:
+    // provider: not owned; it owns the window.
+    explicit VSTMainWindow(Steinberg::Vst::VSTPlugProvider* provider);
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
+    void keyReleaseEvent(QKeyEvent* event) override;
+    void wheelEvent(QWheelEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+    void changeEvent(QEvent* event) override;
+
+private:
+    void installShortcut(const QKeySequence& keys, void (VSTMainWindow::*slot)());
+    void closeWindow() { close(); }
+    void forwardKey(QKeyEvent* event, bool down);
+
+    Steinberg::Vst::VSTPlugProvider* provider_;
+};
+
+} // namespace VSTW

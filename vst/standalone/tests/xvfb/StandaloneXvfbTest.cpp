@@ -1,0 +1,159 @@
+// rack_qx_standalone as a user starts it, on the X display of the Xvfb the test command starts:
+// private home, settings and install root, the probe bundle in the install root's vst3/.
+#include "testsupport/ChildProcess.h"
+#include "vst/standalone/tests/xvfb/XClient.h"
+
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFile>
+#include <QSettings>
+#include <QTemporaryDir>
+
+#include <filesystem>
+
+namespace fs = std::filesystem;
+using krqx::testsupport::ChildProcess;
+using namespace std::chrono_literals;
+
+namespace {
+
+constexpr const char* kTitle = "KORAL-RACK QX Editor";
+constexpr std::uint32_t kMotifMaximize = 1u << 4;
+
+class StandaloneXvfbTest : public ::testing::Test {
+protected:
+    void SetUp() override { ASSERT_TRUE(display_.connected()) << "no X display"; }
+
+    // One connection for the whole program: Xvfb resets when its last client goes, and a
+    // connection made during the reset is refused.
+    static XClient& display() {
+        static XClient client;
+        return client;
+    }
+
+    // The bundle in the install root, with no part that other users can write unless asked.
+    void installBundle(const char* source, bool openToOthers = false) {
+        const fs::path bundle = fs::path(path(root_, "vst3")) / "KORAL-RACK QX.vst3";
+        fs::create_directories(bundle.parent_path());
+        fs::copy(source, bundle, fs::copy_options::recursive);
+        const auto others = fs::perms::group_write | fs::perms::others_write;
+        fs::permissions(bundle, others, fs::perm_options::remove);
+        for (const auto& entry : fs::recursive_directory_iterator(bundle))
+            fs::permissions(entry.path(), others, fs::perm_options::remove);
+        if (openToOthers)
+            fs::permissions(bundle, fs::perms::others_write, fs::perm_options::add);
+    }
+
+    std::unique_ptr<ChildProcess> start(const std::vector<std::string>& documents = {}) {
+        std::vector<std::string> argv{"/bin/sh", "-c", "exec \"$0\" \"$@\" 2>>\"$KRQX_STDERR\"",
+                                      KRQX_STANDALONE_PROGRAM};
+        argv.insert(argv.end(), documents.begin(), documents.end());
+        const ChildProcess::Environment environment{
+            {"HOME", path(home_)},
+            {"XDG_CONFIG_HOME", path(config_)},
+            {"KORAL_RACK_QX_ROOT", path(root_)},
+            {"QT_QPA_PLATFORM", "xcb"},
+            {"KRQX_PROBE_LOG", path(files_, "probe.log")},
+            {"KRQX_STDERR", path(files_, "stderr")},
+        };
+        return std::make_unique<ChildProcess>(argv, environment, ChildProcess::Output::Discard);
+    }
+
+    QStringList probeLog() const { return lines(path(files_, "probe.log")); }
+    QString standardError() const { return lines(path(files_, "stderr")).join('\n'); }
+
+    std::unique_ptr<QSettings> savedSettings() const {
+        return std::make_unique<QSettings>(
+            QString::fromStdString(path(config_, "Orvane/KoralRackQxEditor.conf")),
+            QSettings::IniFormat);
+    }
+
+    static std::string path(const QTemporaryDir& dir, const char* name = nullptr) {
+        return (name ? dir.filePath(QLatin1String(name)) : dir.path()).toStdString();
+    }
+    static QStringList lines(const std::string& file) {
+        QFile f(QString::fromStdString(file));
+        if (!f.open(QIODevice::ReadOnly))
+            return {};
+        return QString::fromUtf8(f.readAll()).split('\n', Qt::SkipEmptyParts);
+    }
+
+    XClient& display_ = display();
+    QTemporaryDir home_, config_, root_, files_;
+};
+
+TEST_F(StandaloneXvfbTest, OpensTheEditorInAFixedWindowAndKeepsItsPlaceAcrossStarts) {
+    installBundle(KRQX_STANDALONE_PROBE);
+    const std::string first = path(files_, "first.H5E");
+    const std::string second = path(files_, "second.H5E");
+    auto program = start({first, second});
+    const auto window = display_.waitForWindow(kTitle, 20s);
+    ASSERT_TRUE(window) << standardError().toStdString();
+
+    const XClient::Geometry shown = display_.geometry(*window);
+    EXPECT_EQ(shown.width, 1014);
+    EXPECT_EQ(shown.height, 679);
+    const XClient::SizeLimits limits = display_.sizeLimits(*window);
+    EXPECT_EQ(limits.minimum, std::pair(1014, 679));
+    EXPECT_EQ(limits.maximum, std::pair(1014, 679));
+    const auto functions = display_.motifFunctions(*window);
+    ASSERT_TRUE(functions);
+    EXPECT_FALSE(*functions & kMotifMaximize);
+
+    display_.move(*window, 210, 140);
+    display_.requestClose(*window);
+    EXPECT_EQ(program->wait(20s), 0) << standardError().toStdString();
+
+    const QStringList log = probeLog();
+    EXPECT_TRUE(log.contains(QStringLiteral("host Standalone|Version 1.6.6|Build 28")));
+    EXPECT_TRUE(log.contains(QStringLiteral("attached X11EmbedWindowID %1").arg(*window)));
+    // Only the first document is opened.
+    EXPECT_EQ(log.filter(QStringLiteral("setState")),
+              QStringList{QStringLiteral("setState %1 %2")
+                              .arg((first.size() + 1) * 2)
+                              .arg(QString::fromStdString(first))});
+    EXPECT_EQ(log.mid(log.size() - 3),
+              (QStringList{QStringLiteral("removed"), QStringLiteral("component terminate"),
+                           QStringLiteral("controller terminate")}));
+    auto settings = savedSettings();
+    EXPECT_EQ(settings->value(QStringLiteral("Standalone/WindowX")).toInt(), 210);
+    EXPECT_EQ(settings->value(QStringLiteral("Standalone/WindowY")).toInt(), 140);
+
+    auto again = start();
+    const auto reopened = display_.waitForWindow(kTitle, 20s);
+    ASSERT_TRUE(reopened) << standardError().toStdString();
+    const XClient::Geometry placed = display_.geometry(*reopened);
+    EXPECT_EQ(placed.x, 210);
+    EXPECT_EQ(placed.y, 140);
+    display_.requestClose(*reopened);
+    EXPECT_EQ(again->wait(20s), 0) << standardError().toStdString();
+}
+
+TEST_F(StandaloneXvfbTest, WithoutABundleItCanRunItSaysSoAndEndsWithExitCode1) {
+    const struct {
+        const char* name;
+        const char* bundle;
+        bool openToOthers;
+    } cases[] = {
+        {"no bundle", nullptr, false},
+        {"another class version", KRQX_STANDALONE_PROBE_OTHER_VERSION, false},
+        {"a bundle other users can write", KRQX_STANDALONE_PROBE, true},
+    };
+    for (const auto& c : cases) {
+        QDir(QString::fromStdString(path(root_, "vst3"))).removeRecursively();
+        QFile::remove(QString::fromStdString(path(files_, "stderr")));
+        if (c.bundle)
+            installBundle(c.bundle, c.openToOthers);
+        auto program = start();
+        const auto box = display_.waitForWindow(kTitle, 20s);
+        ASSERT_TRUE(box) << c.name;
+        EXPECT_NE(display_.geometry(*box).width, 1014) << c.name;
+        display_.requestClose(*box);
+        EXPECT_EQ(program->wait(20s), 1) << c.name;
+        EXPECT_TRUE(standardError().contains(QLatin1String("Editor Open Error."))) << c.name;
+        EXPECT_FALSE(probeLog().contains(QStringLiteral("component initialize"))) << c.name;
+    }
+}
+
+} // namespace

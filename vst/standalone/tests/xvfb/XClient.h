@@ -1,0 +1,56 @@
+#pragma once
+
+#include <xcb/xcb.h>
+
+#include <chrono>
+#include <cstdint>
+#include <optional>
+#include <string>
+
+// What a test sees of a program's windows on the X display, and what it does to them as a
+// window manager would on a user's behalf: move a window, ask it to close.
+class XClient {
+public:
+    // The display DISPLAY names.
+    XClient();
+    ~XClient();
+    XClient(const XClient&) = delete;
+    XClient& operator=(const XClient&) = delete;
+
+    bool connected() const { return connection_ != nullptr; }
+
+    // A mapped top-level window of that title, waiting for one to be mapped until the deadline.
+    std::optional<xcb_window_t> waitForWindow(const std::string& title,
+                                              std::chrono::milliseconds timeout);
+
+    struct Geometry {
+        int x = 0;
+        int y = 0;
+        int width = 0;
+        int height = 0;
+    };
+    // Position on the screen and size.
+    Geometry geometry(xcb_window_t window);
+
+    // The minimum and maximum sizes of WM_NORMAL_HINTS, when it gives them.
+    struct SizeLimits {
+        std::optional<std::pair<int, int>> minimum;
+        std::optional<std::pair<int, int>> maximum;
+    };
+    SizeLimits sizeLimits(xcb_window_t window);
+
+    // The functions a window offers through the Motif hints, when it restricts them.
+    std::optional<std::uint32_t> motifFunctions(xcb_window_t window);
+
+    void move(xcb_window_t window, int x, int y);
+    // The window manager's WM_DELETE_WINDOW: what the close button of a title bar sends.
+    void requestClose(xcb_window_t window);
+
+private:
+    xcb_atom_t atom(const char* name);
+    std::string title(xcb_window_t window);
+    std::optional<xcb_window_t> findMapped(const std::string& title);
+
+    xcb_connection_t* connection_ = nullptr;
+    xcb_window_t root_ = 0;
+};
