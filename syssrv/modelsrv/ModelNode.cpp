@@ -93,6 +93,7 @@ ModelPart* ModelNode::getChildPart(unsigned int id) {
 unsigned int ModelNode::add(ModelPart* part) {
     part->id = nextChildId++;
     part->parent = this;
+    structureChanged();
     children.push_back(part);
     return ModelResult_Success;
 }
@@ -104,6 +105,7 @@ unsigned int ModelNode::remove(ModelPart* part) {
     }
     part->id = ModelPartId_Void;
     part->parent = nullptr;
+    structureChanged();
     children.erase(found);
     return ModelResult_Success;
 }
@@ -111,6 +113,7 @@ unsigned int ModelNode::remove(ModelPart* part) {
 void ModelNode::adoptChild(ModelPart* part, unsigned int id) {
     part->id = id;
     part->parent = this;
+    structureChanged();
     children.push_back(part);
     nextChildId = id + 1;
 }

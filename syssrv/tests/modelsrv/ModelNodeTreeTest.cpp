@@ -32,6 +32,41 @@ TEST(ModelNodeTree, ChildIdsAreGivenInOrderAndNeverReused) {
     EXPECT_EQ(stranger.getChildIds(ids), ModelResult_NotSupported);
 }
 
+// Every write asks its part for the root; the answer follows the part when a node above it
+// moves to another tree, leaves it, or its tree goes.
+TEST(ModelNodeTree, TheRootFollowsAPartThatMoves) {
+    std::unique_ptr<EvtSrv_vst_rack_qx::EventPortManager> manager{makeManager()};
+    ModelRoot first(manager.get());
+    auto second = std::make_unique<ModelRoot>(manager.get());
+    ModelNode node(&first, "node");
+    ModelNode inner(&node, "inner");
+    ModelLeaf<unsigned char> leaf(&inner, "leaf");
+    EXPECT_EQ(leaf.getRoot(), &first);
+    EXPECT_EQ(leaf.getRoot(), &first);
+
+    ASSERT_EQ(first.remove(&node), ModelResult_Success);
+    EXPECT_EQ(leaf.getRoot(), nullptr);
+    EXPECT_EQ(inner.getRoot(), nullptr);
+    ASSERT_EQ(second->add(&node), ModelResult_Success);
+    EXPECT_EQ(leaf.getRoot(), second.get());
+    // A node that is no root at the top gives no root.
+    ModelNode top(nullptr, "top");
+    ASSERT_EQ(second->remove(&node), ModelResult_Success);
+    ASSERT_EQ(top.add(&node), ModelResult_Success);
+    EXPECT_EQ(leaf.getRoot(), nullptr);
+    ASSERT_EQ(top.remove(&node), ModelResult_Success);
+    ASSERT_EQ(second->add(&node), ModelResult_Success);
+    EXPECT_EQ(leaf.getRoot(), second.get());
+    // A leaf that joins below the moved node finds the same root.
+    ModelLeaf<unsigned short> late(&inner, "late");
+    EXPECT_EQ(late.getRoot(), second.get());
+    ASSERT_EQ(second->remove(&node), ModelResult_Success);
+    second.reset();
+    EXPECT_EQ(leaf.getRoot(), nullptr);
+    ASSERT_EQ(first.add(&node), ModelResult_Success);
+    EXPECT_EQ(late.getRoot(), &first);
+}
+
 TEST(ModelNodeTree, SubscriberListRefusesDuplicatesAndAbsentees) {
     ModelLeaf<unsigned char> leaf(nullptr, "leaf");
     EXPECT_EQ(leaf.removeSubscriber(3), ModelResult_NotSupported);
