@@ -3,14 +3,9 @@
 // every element's parameters written and heard by the updaters that build the instrument's
 // bulk messages), and a GM-on message (all sixteen parts at once). Each round changes the
 // voice, so that no write finds its value already there.
-#include "cma/assistant/Assistant.h"
-#include "cma/model/CoreModel.h"
-#include "cma/model/multi/MultiParameterModel.h"
+#include "bench/InitialisedAssistant.h"
 #include "cma/model/multi/MultiPartNode.h"
-#include "cma/model/voice/VoiceParameterModelMap.h"
-#include "cma/send/SendMessageBridge.h"
 
-#include "syssrv/evtsrv/EventPortManager.h"
 #include "syssrv/stmcsrv/StateMachineTypes.h"
 
 #include <benchmark/benchmark.h>
@@ -24,25 +19,7 @@ using namespace CMA_vst_rack_qx;
 constexpr unsigned int kFromConsole = 7;
 constexpr unsigned char kChannel = 3;
 
-class CountingBridge : public SendMessageBridge {
-public:
-    void sendMIDICommonMessage(EvtSrv_vst_rack_qx::MemoryHolder&) override { ++messages; }
-    std::uint64_t messages = 0;
-};
-
-struct Served {
-    EvtSrv_vst_rack_qx::EventPortManager manager;
-    CountingBridge bridge;
-    Assistant assistant{
-        &manager, CoreModelSpec{{16, 2, 2}, {16, 2, 73}, {1, 1, 1}, {0, 2, 8, 3}, true}, &bridge};
-    explicit Served(unsigned int generalState) {
-        // The models as the instrument starts: every part receiving its own channel.
-        CoreModel& models = *assistant.getCoreModel();
-        models.voice()->initialize();
-        models.multi()->initialize(false);
-        assistant.getGeneralStateTool()->changeState(generalState);
-    }
-};
+using Served = krqx::bench::InitialisedAssistant;
 
 // The part's program number as the multi model holds it after the change.
 unsigned char programOf(Assistant& assistant, unsigned int part) {
