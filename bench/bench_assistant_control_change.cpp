@@ -4,6 +4,7 @@
 // controller to the tone generator, and a knob value that plays its control change. Reports time
 // and heap allocations per message.
 #include "bench/AllocCounter.h"
+#include "bench/InitialisedAssistant.h"
 #include "cma/assistant/Assistant.h"
 #include "cma/model/CoreModel.h"
 #include "cma/model/arpeggio/ArpeggioParameterModel.h"
@@ -30,30 +31,7 @@ constexpr unsigned int kKnobOrigin = GroupId_UserEdit;
 constexpr unsigned int kAssign1Number = 35; // system "param8"
 constexpr unsigned int kVoiceKnob1 = 17;    // voice common "param8"
 
-class CountingBridge : public SendMessageBridge {
-public:
-    void sendTgCommand(std::uint32_t, const unsigned char*) override { ++commands; }
-    void sendMIDIChannelMessage(EvtSrv_vst_rack_qx::MemoryHolder&, unsigned int) override {
-        ++messages;
-    }
-    void sendMIDICommonMessage(EvtSrv_vst_rack_qx::MemoryHolder&) override { ++messages; }
-    std::uint64_t commands = 0;
-    std::uint64_t messages = 0;
-};
-
-struct Served {
-    EvtSrv_vst_rack_qx::EventPortManager manager;
-    CountingBridge bridge;
-    Assistant assistant{
-        &manager, CoreModelSpec{{16, 2, 2}, {16, 2, 73}, {1, 1, 1}, {0, 2, 8, 3}, true}, &bridge};
-    explicit Served(unsigned int state) {
-        CoreModel& models = *assistant.getCoreModel();
-        models.voice()->initialize();
-        models.multi()->initialize(false);
-        models.arpeggio()->initialize(false, false, false);
-        assistant.getGeneralStateTool()->changeState(state);
-    }
-};
+using Served = krqx::bench::InitialisedAssistant;
 
 // Runs message (with a value that changes every time) and reports allocations and what reached
 // the bridge per message; fails unless every message reached it.

@@ -71,6 +71,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* bytes, std::size_t siz
     stream->setIODevice(device);
     const HRESULT result = host->persistence()->Load(stream);
     stream->Release();
+    // The plug-in side records the audio ports every load connects; the next input starts
+    // without them (a record kept growing would also make every input end with more memory
+    // taken than freed, and libFuzzer's leak check then scans the whole heap each time).
+    host->plugInSide.connectedOutputs.clear();
 
     const bool lengthRefused = blockSize < 4 ||
                                qFromBigEndian<std::uint32_t>(block) > blockSize - 4 ||

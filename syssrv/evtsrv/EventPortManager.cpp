@@ -227,16 +227,20 @@ PortEntity* EventPortManager::createServerPortEntity(unsigned int index, EventPo
 
 PortEntity* EventPortManager::createClientPortEntity(EventPort* port, const char* server,
                                                      const char* client) {
+    std::unique_ptr<std::string> generated;
     if (client == nullptr) {
-        generatedClientNames.push_back(
-            std::make_unique<std::string>(managerName + std::to_string(clientNameCounter++)));
-        client = generatedClientNames.back()->c_str();
+        generated =
+            std::make_unique<std::string>(managerName + std::to_string(clientNameCounter++));
+        client = generated->c_str();
     }
     for (auto& transport : transports) {
         if (transport.manager->canConnectPort(server)) {
             PortEntity* entity = transport.manager->createPort(port, client);
             if (entity != nullptr) {
                 registerPortInfo(port, entity, server);
+                if (generated) {
+                    generatedClientNames[entity] = std::move(generated);
+                }
             }
             return entity;
         }
@@ -249,6 +253,7 @@ void EventPortManager::removeEntity(EventPort* port, PortEntity* entity) {
         info->entities.remove(entity);
     }
     delete entity;
+    generatedClientNames.erase(entity);
 }
 
 void EventPortManager::destroyServerPortEntity(EventPort* port, PortEntity* entity) {

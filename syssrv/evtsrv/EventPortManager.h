@@ -5,6 +5,7 @@
 #include <atomic>
 #include <deque>
 #include <list>
+#include <map>
 #include <memory>
 #include <pthread.h>
 #include <string>
@@ -144,7 +145,9 @@ private:
     std::string managerName;
     unsigned int clientNameCounter = 0;
     std::vector<_PortEntityManagerInfo> transports;
-    std::vector<std::unique_ptr<std::string>> generatedClientNames;
+    // The names made for clients that gave none, each kept while its entity (which holds it by
+    // pointer) lives: a client that connects and disconnects again and again leaves nothing.
+    std::map<PortEntity*, std::unique_ptr<std::string>> generatedClientNames;
     std::list<_EventPortInfo> ports;
     std::uint8_t suspendDepth = 0;
 };

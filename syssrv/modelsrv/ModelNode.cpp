@@ -82,6 +82,12 @@ unsigned int ModelNode::getMemorySize(unsigned int index) {
 }
 
 ModelPart* ModelNode::getChildPart(unsigned int id) {
+    if (idsRising) {
+        auto found =
+            std::lower_bound(children.begin(), children.end(), id,
+                             [](ModelPart* child, unsigned int v) { return child->id < v; });
+        return found != children.end() && (*found)->id == id ? *found : nullptr;
+    }
     for (ModelPart* child : children) {
         if (child->getId() == id) {
             return child;
@@ -90,10 +96,25 @@ ModelPart* ModelNode::getChildPart(unsigned int id) {
     return nullptr;
 }
 
+void ModelNode::appended(unsigned int id) {
+    if (children.size() >= 2 && children[children.size() - 2]->id >= id) {
+        idsRising = false;
+    }
+}
+
+void ModelNode::setPartId(ModelPart* part, unsigned int id) {
+    part->id = id;
+    if (auto* node = dynamic_cast<ModelNode*>(part->parent)) {
+        node->idsRising = false;
+    }
+}
+
 unsigned int ModelNode::add(ModelPart* part) {
     part->id = nextChildId++;
     part->parent = this;
+    structureChanged();
     children.push_back(part);
+    appended(part->id);
     return ModelResult_Success;
 }
 
@@ -104,6 +125,7 @@ unsigned int ModelNode::remove(ModelPart* part) {
     }
     part->id = ModelPartId_Void;
     part->parent = nullptr;
+    structureChanged();
     children.erase(found);
     return ModelResult_Success;
 }
@@ -111,7 +133,9 @@ unsigned int ModelNode::remove(ModelPart* part) {
 void ModelNode::adoptChild(ModelPart* part, unsigned int id) {
     part->id = id;
     part->parent = this;
+    structureChanged();
     children.push_back(part);
+    appended(id);
     nextChildId = id + 1;
 }
 

@@ -49,11 +49,17 @@ protected:
     void setNextChildId(unsigned int id) { nextChildId = id; }
     // Appends a part that has no parent under a given id (a mirror of a server's child).
     void adoptChild(ModelPart* part, unsigned int id);
-    static void setPartId(ModelPart* part, unsigned int id) { part->id = id; }
+    static void setPartId(ModelPart* part, unsigned int id);
 
 private:
+    // Notes a child that joined at the end with the given id.
+    void appended(unsigned int id);
+
     std::vector<ModelPart*> children;
     unsigned int nextChildId = 0;
+    // Children normally join with rising ids, so that a look-up by id (a vector of contents
+    // holds thousands) can halve its way there; a lower id at the end ends that for good.
+    bool idsRising = true;
 };
 
 } // namespace ModelSrv_vst_rack_qx

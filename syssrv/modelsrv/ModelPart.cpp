@@ -9,6 +9,18 @@
 
 namespace ModelSrv_vst_rack_qx {
 
+namespace {
+
+// Counts the changes of parent links in every tree of the process; starts at 1 so that a
+// part's 0 means "not found yet".
+std::atomic<unsigned long> structureGeneration{1};
+
+} // namespace
+
+void ModelPart::structureChanged() {
+    structureGeneration.fetch_add(1, std::memory_order_acq_rel);
+}
+
 ModelPart::ModelPart(ModelPart* parent, const char* name)
     : id(ModelPartId_Void), parent(nullptr), memory(nullptr), name(name), subscribers(nullptr) {
     if (parent != nullptr) {
@@ -20,6 +32,8 @@ ModelPart::~ModelPart() {
     if (parent != nullptr) {
         parent->remove(this);
     }
+    // Children still linked to this part must not keep it as their topmost part.
+    structureChanged();
     delete subscribers;
 }
 
@@ -64,11 +78,24 @@ ModelPart* ModelPart::getParentNode() {
     return parent;
 }
 
-ModelRoot* ModelPart::getRoot() {
+ModelPart* ModelPart::topmost() {
+    const unsigned long generation = structureGeneration.load(std::memory_order_acquire);
+    if (topAt_.load(std::memory_order_acquire) == generation) {
+        return top_.load(std::memory_order_relaxed);
+    }
     ModelPart* top = this;
     while (top->parent != nullptr) {
         top = top->parent;
     }
+    top_.store(top, std::memory_order_relaxed);
+    topAt_.store(generation, std::memory_order_release);
+    return top;
+}
+
+ModelRoot* ModelPart::getRoot() {
+    // The class is asked every time: a root under construction or destruction is not yet, or no
+    // longer, a root.
+    ModelPart* top = topmost();
     return top->getClass() == ModelClass_Root ? static_cast<ModelRoot*>(top) : nullptr;
 }
 

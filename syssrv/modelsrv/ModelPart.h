@@ -3,6 +3,7 @@
 #include "syssrv/evtsrv/memory/MemoryHolder.h"
 #include "syssrv/modelsrv/ModelConstants.h"
 
+#include <atomic>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -46,7 +47,8 @@ public:
     virtual unsigned int getMemorySize(unsigned int index);
     virtual ModelPart* getChildPart(unsigned int id);
     virtual ModelPart* getParentNode();
-    // The topmost part when it is a ModelRoot, else null.
+    // The topmost part when it is a ModelRoot, else null. Every write asks it, so the topmost
+    // part is remembered until a part joins or leaves a node anywhere (see structureChanged).
     virtual ModelRoot* getRoot();
     virtual unsigned int getUpdaterSum();
     virtual unsigned int getElementSum();
@@ -143,11 +145,19 @@ protected:
 private:
     friend class ModelNode;
 
+    // Called whenever a part's parent changes or a part goes: every remembered topmost part is
+    // then found again by walking the parents.
+    static void structureChanged();
+    ModelPart* topmost();
+
     unsigned int id;
     ModelPart* parent;
     unsigned char* memory;
     const char* name;
     std::vector<unsigned int>* subscribers;
+    // The topmost part as found at structure generation topAt_ (0: never found).
+    std::atomic<ModelPart*> top_{nullptr};
+    std::atomic<unsigned long> topAt_{0};
 };
 
 } // namespace ModelSrv_vst_rack_qx

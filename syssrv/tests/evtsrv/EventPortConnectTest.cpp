@@ -2,9 +2,21 @@
 
 #include <gtest/gtest.h>
 
+#include <cstddef>
 #include <cstring>
+#include <malloc.h>
 #include <memory>
 #include <unistd.h>
+
+#if defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#include <sanitizer/allocator_interface.h>
+#define KRQX_HEAP_IN_USE() __sanitizer_get_current_allocated_bytes()
+#endif
+#endif
+#ifndef KRQX_HEAP_IN_USE
+#define KRQX_HEAP_IN_USE() mallinfo2().uordblks
+#endif
 
 using namespace EvtSrv_vst_rack_qx;
 using namespace EvtSrv_vst_rack_qx::testing;
@@ -136,6 +148,35 @@ TEST_F(EventPortConnect, DisconnectTellsTheServerWhileTheClientIsStillListed) {
     EXPECT_EQ(server.getClientPortsSum(), 0u);
     EXPECT_EQ(client.getServerPortsSum(), 0u);
     EXPECT_EQ(client.sendServerPort(1, nullptr, nullptr, 0), EvtResult_NotConnected);
+}
+
+// A client made again and again (a client model per request) takes a generated name each time;
+// the name goes with its connection, so the manager does not grow with the count.
+TEST_F(EventPortConnect, GeneratedClientNamesGoWithTheirConnections) {
+    RecordingPort server(&manager);
+    ASSERT_EQ(server.makePublic("Port_Test"), EvtResult_Success);
+    auto cycle = [&] {
+        RecordingPort client(&manager);
+        ASSERT_EQ(client.connect("Port_Test"), EvtResult_Success);
+        EXPECT_EQ(server.connections.back(), std::string(server.getClientPortName(0)));
+        ASSERT_EQ(client.disconnect("Port_Test"), EvtResult_Success);
+    };
+    cycle();
+    server.connections.clear();
+    server.connections.shrink_to_fit();
+    server.disconnections.clear();
+    server.disconnections.shrink_to_fit();
+    server.connections.reserve(1);
+    server.disconnections.reserve(1);
+    const std::size_t before = KRQX_HEAP_IN_USE();
+    for (int i = 0; i < 300; ++i) {
+        cycle();
+        server.connections.clear();
+        server.disconnections.clear();
+    }
+    // Each kept name would take at least the size of a string object.
+    EXPECT_LT(KRQX_HEAP_IN_USE(), before + 100 * sizeof(std::string));
+    EXPECT_EQ(server.getClientPortsSum(), 0u);
 }
 
 TEST_F(EventPortConnect, DisconnectWithoutNameClosesEveryConnection) {

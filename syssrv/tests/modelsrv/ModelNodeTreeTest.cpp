@@ -4,6 +4,7 @@
 
 #include <cstring>
 #include <memory>
+#include <vector>
 
 using namespace ModelTest;
 
@@ -30,6 +31,84 @@ TEST(ModelNodeTree, ChildIdsAreGivenInOrderAndNeverReused) {
     EXPECT_EQ(node.remove(&stranger), ModelResult_Failure);
     EXPECT_EQ(stranger.getRoot(), nullptr);
     EXPECT_EQ(stranger.getChildIds(ids), ModelResult_NotSupported);
+}
+
+// Every write asks its part for the root; the answer follows the part when a node above it
+// moves to another tree, leaves it, or its tree goes.
+TEST(ModelNodeTree, TheRootFollowsAPartThatMoves) {
+    std::unique_ptr<EvtSrv_vst_rack_qx::EventPortManager> manager{makeManager()};
+    ModelRoot first(manager.get());
+    auto second = std::make_unique<ModelRoot>(manager.get());
+    ModelNode node(&first, "node");
+    ModelNode inner(&node, "inner");
+    ModelLeaf<unsigned char> leaf(&inner, "leaf");
+    EXPECT_EQ(leaf.getRoot(), &first);
+    EXPECT_EQ(leaf.getRoot(), &first);
+
+    ASSERT_EQ(first.remove(&node), ModelResult_Success);
+    EXPECT_EQ(leaf.getRoot(), nullptr);
+    EXPECT_EQ(inner.getRoot(), nullptr);
+    ASSERT_EQ(second->add(&node), ModelResult_Success);
+    EXPECT_EQ(leaf.getRoot(), second.get());
+    // A node that is no root at the top gives no root.
+    ModelNode top(nullptr, "top");
+    ASSERT_EQ(second->remove(&node), ModelResult_Success);
+    ASSERT_EQ(top.add(&node), ModelResult_Success);
+    EXPECT_EQ(leaf.getRoot(), nullptr);
+    ASSERT_EQ(top.remove(&node), ModelResult_Success);
+    ASSERT_EQ(second->add(&node), ModelResult_Success);
+    EXPECT_EQ(leaf.getRoot(), second.get());
+    // A leaf that joins below the moved node finds the same root.
+    ModelLeaf<unsigned short> late(&inner, "late");
+    EXPECT_EQ(late.getRoot(), second.get());
+    ASSERT_EQ(second->remove(&node), ModelResult_Success);
+    second.reset();
+    EXPECT_EQ(leaf.getRoot(), nullptr);
+    ASSERT_EQ(first.add(&node), ModelResult_Success);
+    EXPECT_EQ(late.getRoot(), &first);
+}
+
+// A mirror adopts its children under the server's ids, which may come in any order.
+class AdoptingNode : public ModelNode {
+public:
+    using ModelNode::adoptChild;
+    using ModelNode::ModelNode;
+};
+
+TEST(ModelNodeTree, ChildrenAreFoundByIdInAnyOrderOfJoining) {
+    struct Case {
+        const char* name;
+        std::vector<unsigned int> ids;
+    };
+    const Case cases[] = {{"rising", {0, 1, 2, 7, 8, 300}},
+                          {"falling", {9, 4, 2, 0}},
+                          {"rising then lower", {3, 5, 6, 1, 9}},
+                          {"one", {5}}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        AdoptingNode node(nullptr, "node");
+        std::vector<std::unique_ptr<ModelLeaf<unsigned char>>> leaves;
+        for (unsigned int id : c.ids) {
+            leaves.push_back(std::make_unique<ModelLeaf<unsigned char>>(nullptr, "leaf"));
+            node.adoptChild(leaves.back().get(), id);
+        }
+        for (std::size_t i = 0; i < c.ids.size(); ++i) {
+            EXPECT_EQ(node.getChildPart(c.ids[i]), leaves[i].get()) << c.ids[i];
+        }
+        for (unsigned int absent : {10u, 299u, 301u, ModelPartId_Void}) {
+            EXPECT_EQ(node.getChildPart(absent), nullptr) << absent;
+        }
+        // A child that leaves is no longer found, and the others still are.
+        ASSERT_EQ(node.remove(leaves.front().get()), ModelResult_Success);
+        EXPECT_EQ(node.getChildPart(c.ids.front()), nullptr);
+        for (std::size_t i = 1; i < c.ids.size(); ++i) {
+            EXPECT_EQ(node.getChildPart(c.ids[i]), leaves[i].get()) << c.ids[i];
+        }
+        // One that joins afterwards takes the next id after the last adopted.
+        ModelLeaf<unsigned char> late(&node, "late");
+        EXPECT_EQ(late.getId(), c.ids.back() + 1);
+        EXPECT_EQ(node.getChildPart(c.ids.back() + 1), &late);
+    }
 }
 
 TEST(ModelNodeTree, SubscriberListRefusesDuplicatesAndAbsentees) {
