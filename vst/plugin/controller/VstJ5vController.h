@@ -108,4 +108,6 @@ private:
     bool unicodeHost_ = false;
     bool connecting_ = false;
     bool initialStartFileLoad_ = false;
+    std::vector<VSTiAudioPort::AudioPortInfo> audioPorts_;
+    std::vector<VSTiMidiPort::MidiOutPortInfo> midiOutPorts_;
 };
