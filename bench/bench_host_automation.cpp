@@ -164,15 +164,17 @@ int nextValue() {
     return value;
 }
 
-void BM_HostAutomationToThePort(benchmark::State& state) {
-    Editor& editor = sharedEditor();
+// Each iteration: prepare(value) with a new value, then send(), whose allocations on this thread
+// are counted, then a wait until the change's bytes are at the port.
+template <class Prepare, class Send>
+void measureChanges(benchmark::State& state, Editor& editor, Prepare prepare, Send send) {
     std::uint64_t expected = editor.recorder.count();
     std::uint64_t allocations = 0;
     const auto start = std::chrono::steady_clock::now();
     for (auto _ : state) {
-        const int value = nextValue();
+        prepare(nextValue());
         const std::uint64_t before = krqx::bench::threadMallocCount();
-        editor.editor->setVSTValue(kPartOneVolume, value / 127.0);
+        send();
         allocations += krqx::bench::threadMallocCount() - before;
         if (!editor.recorder.waitFor(++expected)) {
             state.SkipWithError("the change did not reach the port");
@@ -182,6 +184,14 @@ void BM_HostAutomationToThePort(benchmark::State& state) {
     const double seconds =
         std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
     krqx::bench::reportPerChange(state, seconds, allocations);
+}
+
+void BM_HostAutomationToThePort(benchmark::State& state) {
+    Editor& editor = sharedEditor();
+    double normalized = 0;
+    measureChanges(
+        state, editor, [&](int value) { normalized = value / 127.0; },
+        [&] { editor.editor->setVSTValue(kPartOneVolume, normalized); });
 }
 BENCHMARK(BM_HostAutomationToThePort)->Unit(benchmark::kMicrosecond)->UseRealTime();
 
@@ -219,24 +229,14 @@ void BM_ProcessPointToTheInstrumentsBytes(benchmark::State& state) {
     ProcessData data{};
     data.numSamples = 64;
     data.inputParameterChanges = &changes;
-    std::uint64_t expected = editor.recorder.count();
-    std::uint64_t allocations = 0;
-    const auto start = std::chrono::steady_clock::now();
-    for (auto _ : state) {
-        changes.clear();
-        Steinberg::int32 index = 0;
-        changes.addParameterData(kPartOneVolume, index)->addPoint(0, nextValue() / 127.0, index);
-        const std::uint64_t before = krqx::bench::threadMallocCount();
-        plugin.component->process(data);
-        allocations += krqx::bench::threadMallocCount() - before;
-        if (!editor.recorder.waitFor(++expected)) {
-            state.SkipWithError("the point did not reach the port");
-            break;
-        }
-    }
-    const double seconds =
-        std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-    krqx::bench::reportPerChange(state, seconds, allocations);
+    measureChanges(
+        state, editor,
+        [&](int value) {
+            changes.clear();
+            Steinberg::int32 index = 0;
+            changes.addParameterData(kPartOneVolume, index)->addPoint(0, value / 127.0, index);
+        },
+        [&] { plugin.component->process(data); });
 }
 BENCHMARK(BM_ProcessPointToTheInstrumentsBytes)->Unit(benchmark::kMicrosecond)->UseRealTime();
 

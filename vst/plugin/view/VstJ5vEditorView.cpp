@@ -63,21 +63,18 @@ tresult VstJ5vEditorView::onFocus(TBool state) {
 }
 
 tresult VstJ5vEditorView::onKeyDown(char16 key, int16 keyCode, int16 modifiers) {
-    VstIEditorConnect* editor = bridge();
-    if (!editor)
-        return kResultFalse;
-    return editor->sendKeyDownEventToEditor(convertChar16ToChar(key), keyCode, modifiers)
-               ? kResultOk
-               : kResultFalse;
+    return sendKey(&VstIEditorConnect::sendKeyDownEventToEditor, key, keyCode, modifiers);
 }
 
 tresult VstJ5vEditorView::onKeyUp(char16 key, int16 keyCode, int16 modifiers) {
+    return sendKey(&VstIEditorConnect::sendKeyUpEventToEditor, key, keyCode, modifiers);
+}
+
+tresult VstJ5vEditorView::sendKey(KeySender send, char16 key, int16 keyCode, int16 modifiers) {
     VstIEditorConnect* editor = bridge();
     if (!editor)
         return kResultFalse;
-    return editor->sendKeyUpEventToEditor(convertChar16ToChar(key), keyCode, modifiers)
-               ? kResultOk
-               : kResultFalse;
+    return (editor->*send)(convertChar16ToChar(key), keyCode, modifiers) ? kResultOk : kResultFalse;
 }
 
 tresult VstJ5vEditorView::onWheel(float distance) {

@@ -37,7 +37,12 @@ public:
     static float wheelDistance(float distance);
 
 private:
+    using KeySender = bool (VstIEditorConnect::*)(char, short, short);
+
     VstIEditorConnect* bridge() const;
+    // The key as the editor takes it, with its code and modifiers as they came.
+    Steinberg::tresult sendKey(KeySender send, Steinberg::char16 key, Steinberg::int16 keyCode,
+                               Steinberg::int16 modifiers);
 
     VstJ5vController* controller_;
 };
