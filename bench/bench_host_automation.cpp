@@ -2,7 +2,9 @@
 // (the benchmark's thread), through the bridge's queue and thread, the memory API and the model,
 // to the parameter change's bytes at a recording port pair of the in-process MIDI system. It
 // reports the time per change until the bytes arrive, and the heap allocations the calling
-// thread made per change (the audio thread must make none).
+// thread made per change (the audio thread must make none). A second case starts one step
+// earlier, at a point of a parameter queue in the audio component's process, and counts the
+// allocations inside process.
 #include "bench/MallocCounter.h"
 #include "bench/PerChange.h"
 #include "console/maps/EditorValues.h"
@@ -11,7 +13,12 @@
 #include "genericeditor/ports/TInputOutput.h"
 #include "platform/midi/BackendChoice.h"
 #include "platform/midi/virtual/VirtualEndpoints.h"
+#include "platform/vst3/host/HostMessage.h"
+#include "platform/vst3/host/HostParameterChanges.h"
 #include "testsupport/QtTestApplication.h"
+#include "vst/plugin/component/ConnectTable.h"
+#include "vst/plugin/component/ConnectionMessages.h"
+#include "vst/plugin/component/VstJ5v.h"
 #include "vst/vstserver/CVSTEditorConnect.h"
 
 #include <QDir>
@@ -144,18 +151,30 @@ struct Editor {
     VstIObserver* observer = nullptr;
 };
 
-void BM_HostAutomationToThePort(benchmark::State& state) {
+// One editor for every case: the framework runs each case more than once.
+Editor& sharedEditor() {
     static Editor editor;
+    return editor;
+}
+
+// A new value every time, kept across cases and runs: the model sends a change only.
+int nextValue() {
+    static int value = 0;
+    value = value % 100 + 10;
+    return value;
+}
+
+// Each iteration: prepare(value) with a new value, then send(), whose allocations on this thread
+// are counted, then a wait until the change's bytes are at the port.
+template <class Prepare, class Send>
+void measureChanges(benchmark::State& state, Editor& editor, Prepare prepare, Send send) {
     std::uint64_t expected = editor.recorder.count();
     std::uint64_t allocations = 0;
-    // Kept across the runs the framework makes: a repeated value would send nothing.
-    static int value = 0;
     const auto start = std::chrono::steady_clock::now();
     for (auto _ : state) {
-        // A new value every time: the model sends a change only.
-        value = value % 100 + 10;
+        prepare(nextValue());
         const std::uint64_t before = krqx::bench::threadMallocCount();
-        editor.editor->setVSTValue(kPartOneVolume, value / 127.0);
+        send();
         allocations += krqx::bench::threadMallocCount() - before;
         if (!editor.recorder.waitFor(++expected)) {
             state.SkipWithError("the change did not reach the port");
@@ -166,7 +185,60 @@ void BM_HostAutomationToThePort(benchmark::State& state) {
         std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
     krqx::bench::reportPerChange(state, seconds, allocations);
 }
+
+void BM_HostAutomationToThePort(benchmark::State& state) {
+    Editor& editor = sharedEditor();
+    double normalized = 0;
+    measureChanges(
+        state, editor, [&](int value) { normalized = value / 127.0; },
+        [&] { editor.editor->setVSTValue(kPartOneVolume, normalized); });
+}
 BENCHMARK(BM_HostAutomationToThePort)->Unit(benchmark::kMicrosecond)->UseRealTime();
+
+// The audio component with the editor's connect object, named to it as the controller's
+// connection message names it.
+struct ConnectedComponent {
+    explicit ConnectedComponent(VstIEditorConnect* editor)
+        : component(Steinberg::IPtr<VstJ5v>::adopt(new VstJ5v)) {
+        ConnectTable::add(editor);
+        component->initialize(nullptr);
+        auto message =
+            Steinberg::IPtr<Steinberg::Vst::HostMessage>::adopt(new Steinberg::Vst::HostMessage);
+        message->setMessageID(ConnectionMessages::kConnect);
+        message->getAttributes()->setBinary(ConnectionMessages::kConnectBinary, &editor,
+                                            sizeof editor);
+        component->notify(message.get());
+        component->setActive(true);
+        connect = editor;
+    }
+    ~ConnectedComponent() {
+        component->setActive(false);
+        component->terminate();
+        ConnectTable::remove(connect);
+    }
+
+    Steinberg::IPtr<VstJ5v> component;
+    VstIEditorConnect* connect = nullptr;
+};
+
+void BM_ProcessPointToTheInstrumentsBytes(benchmark::State& state) {
+    using namespace Steinberg::Vst;
+    Editor& editor = sharedEditor();
+    ConnectedComponent plugin(editor.editor);
+    HostParameterChanges changes(4, 4);
+    ProcessData data{};
+    data.numSamples = 64;
+    data.inputParameterChanges = &changes;
+    measureChanges(
+        state, editor,
+        [&](int value) {
+            changes.clear();
+            Steinberg::int32 index = 0;
+            changes.addParameterData(kPartOneVolume, index)->addPoint(0, value / 127.0, index);
+        },
+        [&] { plugin.component->process(data); });
+}
+BENCHMARK(BM_ProcessPointToTheInstrumentsBytes)->Unit(benchmark::kMicrosecond)->UseRealTime();
 
 } // namespace
 

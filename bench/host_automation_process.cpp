@@ -2,7 +2,8 @@
 // block's automation point and note read, and the editor's notes drained into the output
 // events. The goal is no heap allocation per block (the host's real-time thread must never
 // wait on the allocator). Before the editor connects the block goes no further than the
-// component; the case from a queue's point to the instrument's bytes needs the bridge library.
+// component; the case from a queue's point to the instrument's bytes is beside the bridge's
+// own case in bench_host_automation.cpp.
 #include "bench/MallocCounter.h"
 #include "platform/vst3/host/HostEventList.h"
 #include "platform/vst3/host/HostParameterChanges.h"

@@ -4,6 +4,9 @@
 #include "vst/plugin/hostid/HostIdentification.h"
 #include "vst/plugin/params/EditorParameter.h"
 #include "vst/plugin/params/HostParameterTable.h"
+#include "vst/plugin/view/VstJ5vEditorView.h"
+
+#include <cstring>
 
 using namespace Steinberg;
 using namespace Steinberg::Vst;
@@ -63,6 +66,12 @@ tresult VstJ5vController::terminate() {
     bridge_ = nullptr;
     library_.reset();
     return EditController::terminate();
+}
+
+IPlugView* VstJ5vController::createView(FIDString name) {
+    if (!name || std::strcmp(name, "editor") != 0)
+        return nullptr;
+    return new VstJ5vEditorView(this);
 }
 
 tresult VstJ5vController::setComponentState(IBStream*) {

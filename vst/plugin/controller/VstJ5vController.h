@@ -33,6 +33,8 @@ public:
     Steinberg::tresult setComponentState(Steinberg::IBStream* state) override;
     Steinberg::tresult getState(Steinberg::IBStream* state) override;
     Steinberg::tresult setComponentHandler(Steinberg::Vst::IComponentHandler* handler) override;
+    // A new view of the editor for "editor", null for any other name.
+    Steinberg::IPlugView* createView(Steinberg::FIDString name) override;
     // Sends the component the connect object, then whether the host is a unicode host.
     Steinberg::tresult connect(Steinberg::Vst::IConnectionPoint* other) override;
     Steinberg::tresult disconnect(Steinberg::Vst::IConnectionPoint* other) override;
@@ -108,4 +110,6 @@ private:
     bool unicodeHost_ = false;
     bool connecting_ = false;
     bool initialStartFileLoad_ = false;
+    std::vector<VSTiAudioPort::AudioPortInfo> audioPorts_;
+    std::vector<VSTiMidiPort::MidiOutPortInfo> midiOutPorts_;
 };

@@ -54,12 +54,18 @@ tresult VstJ5vController::getReturnGain(float& gain) {
     return kResultOk;
 }
 
+// The lists are the controller's own and stay valid until the next call. A host without a port
+// registry (every host on this platform so far) has no ports to list: the lists are empty, never
+// null, since the editor takes a null list for "no plug-in connection" and then restores nothing
+// of a project's document.
 const std::vector<VSTiAudioPort::AudioPortInfo>* VstJ5vController::getAudioPortList() {
-    return nullptr;
+    audioPorts_.clear();
+    return &audioPorts_;
 }
 void VstJ5vController::setAudioPortList(const char**) {}
 const std::vector<VSTiMidiPort::MidiOutPortInfo>* VstJ5vController::getMidiOutPortList() {
-    return nullptr;
+    midiOutPorts_.clear();
+    return &midiOutPorts_;
 }
 void VstJ5vController::setMidiOutPort(const char*) {}
 void VstJ5vController::editorPartSyncMidiCh(unsigned) {}

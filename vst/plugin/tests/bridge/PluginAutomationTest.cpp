@@ -8,6 +8,7 @@
 #include "genericeditor/ports/TInputOutput.h"
 #include "platform/vst3/base/MemoryStream.h"
 #include "platform/vst3/host/HostParameterChanges.h"
+#include "vst/plugin/params/ParameterValueText.h"
 #include "vst/plugin/tests/bridge/PluginHost.h"
 #include "vst/vstserver/CVSTEditorConnect.h"
 
@@ -22,6 +23,7 @@ using namespace Steinberg::Vst;
 using namespace plugin_test;
 
 constexpr ParamID kVolume1 = 47012000;
+constexpr ParamID kPan1 = 47013000;
 
 // The editor's port pair on the instrument's ports, the only others of the MIDI system.
 void connectInstrument(VstIEditorConnect* editor) {
@@ -81,6 +83,38 @@ TEST_F(PluginAutomationTest, TheLastPointOfABlockReachesTheEditorAndTheControlle
     MemoryStream controllerState(state.bytes().data(), state.bytes().size());
     ASSERT_EQ(plugin.controller->setComponentState(&controllerState), kResultOk);
     EXPECT_DOUBLE_EQ(plugin.controller->getParamNormalized(kVolume1), 95.0 / 127.0);
+}
+
+// A host without ports, as every host here is, and no instrument: the component's state holds
+// what the host automated and brings it back, into a fresh instance as into the same one moved
+// on since. (The editor restores no document where the controller lists no ports at all.)
+TEST_F(PluginAutomationTest, TheStateKeepsWhatTheHostAutomatedWithoutAnInstrumentOrPorts) {
+    LoadedPlugin first(host.get());
+    auto* editor = static_cast<CVSTEditorConnect*>(first.connectThroughProxy());
+    ASSERT_NE(editor, nullptr);
+    const int pan = ParameterValueText::editorValueOf(0.25, editor->getParamMin(kPan1),
+                                                      editor->getParamMax(kPan1));
+    ASSERT_NE(editor->getVSTValue(kPan1), pan);
+    processPoints(first, kVolume1, {{0, 0.75}});
+    processPoints(first, kPan1, {{0, 0.25}});
+    editor->flushHostAutomation();
+    ASSERT_EQ(editor->getVSTValue(kVolume1), 95);
+    ASSERT_EQ(editor->getVSTValue(kPan1), pan);
+    MemoryStream state;
+    ASSERT_EQ(first.component->getState(&state), kResultOk);
+
+    processPoints(first, kVolume1, {{0, 13.0 / 127.0}});
+    editor->flushHostAutomation();
+    ASSERT_EQ(editor->getVSTValue(kVolume1), 13);
+    LoadedPlugin fresh(host.get());
+    for (LoadedPlugin* plugin : {&first, &fresh}) {
+        VstIEditorConnect* loaded = plugin == &first ? editor : plugin->connectThroughProxy();
+        ASSERT_NE(loaded, nullptr);
+        MemoryStream stream(state.bytes().data(), state.bytes().size());
+        ASSERT_EQ(plugin->component->setState(&stream), kResultOk);
+        EXPECT_EQ(loaded->getVSTValue(kVolume1), 95) << (plugin == &first ? "same" : "fresh");
+        EXPECT_EQ(loaded->getVSTValue(kPan1), pan) << (plugin == &first ? "same" : "fresh");
+    }
 }
 
 } // namespace

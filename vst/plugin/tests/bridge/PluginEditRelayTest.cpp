@@ -6,6 +6,8 @@
 #include "platform/vst3/host/SteppedRunLoop.h"
 #include "vst/plugin/tests/bridge/PluginHost.h"
 #include "vst/vstserver/CVSTEditorConnect.h"
+#include "vst/vstserver/CVSTObserver.h"
+#include "vst/vstserver/CVSTObserverManager.h"
 
 #include <gtest/gtest.h>
 
@@ -17,6 +19,12 @@ using namespace plugin_test;
 using Call = RecordingComponentHandler::Call;
 
 constexpr ParamID kVolume1 = 47012000;
+
+// The observers' clock, stepped by the test.
+std::int64_t clockNow = 0;
+std::int64_t steppedClock() {
+    return clockNow;
+}
 
 class PluginEditRelayTest : public ::testing::TestWithParam<bool> {
 protected:
@@ -72,6 +80,30 @@ TEST_P(PluginEditRelayTest, AnEditorChangeReachesTheHost) {
         if (r.call == Call::PerformEdit && static_cast<ParamID>(r.value) == kVolume1)
             EXPECT_DOUBLE_EQ(r.normalized, 90.0 / 127.0);
     EXPECT_DOUBLE_EQ(plugin->controller->getParamNormalized(kVolume1), 90.0 / 127.0);
+}
+
+// The gesture the editor's change opened ends at the controller's first timer two seconds after
+// the last change, whatever kind of host: begin, perform, end, in that order.
+TEST_P(PluginEditRelayTest, TheGestureEndsAtTheTimerOnceTheEditorWasStillForTwoSeconds) {
+    CVSTObserver* observer =
+        static_cast<CVSTEditorConnect*>(editor)->observerManager()->searchObserver(
+            static_cast<unsigned>(kVolume1));
+    ASSERT_NE(observer, nullptr);
+    clockNow = 100000;
+    observer->setClock(&steppedClock);
+    editVolume(90);
+    runLoop->advance(std::chrono::milliseconds(50));
+    clockNow += 1500;
+    editVolume(91);
+    runLoop->advance(std::chrono::milliseconds(50));
+    clockNow += 1999;
+    runLoop->advance(std::chrono::milliseconds(50));
+    EXPECT_EQ(volumeCalls(),
+              (std::vector<Call>{Call::BeginEdit, Call::PerformEdit, Call::PerformEdit}));
+    clockNow += 1;
+    runLoop->advance(std::chrono::milliseconds(50));
+    EXPECT_EQ(volumeCalls(), (std::vector<Call>{Call::BeginEdit, Call::PerformEdit,
+                                                Call::PerformEdit, Call::EndEdit}));
 }
 
 INSTANTIATE_TEST_SUITE_P(UnicodeOrNot, PluginEditRelayTest, ::testing::Bool());

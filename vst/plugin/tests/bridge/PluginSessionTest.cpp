@@ -162,8 +162,9 @@ TEST(PluginSessionTest, AProjectKeepsTheEditorsValuesAcrossSaveAndLoad) {
     EXPECT_NE(first.find("value=\"0.75\" parameter=\"2\""), std::string::npos);
     EXPECT_NE(first.find("value=\"0.25\" parameter=\"3\""), std::string::npos);
     const auto saved = valuesIn(componentRecord(first));
-    ASSERT_GE(saved.volume, saved.volumeMin);
-    ASSERT_LE(saved.volume, saved.volumeMax);
+    ASSERT_EQ(saved.volumeMax - saved.volumeMin, 127);
+    EXPECT_EQ(saved.volume, saved.volumeMin + 95);
+    EXPECT_EQ(saved.pan, ParameterValueText::editorValueOf(0.25, saved.panMin, saved.panMax));
 
     output.clear();
     ASSERT_EQ(runToEnd({kLuaSession, (root / "reload.lua").string(), session.string()}, sessionEnv,

@@ -1,6 +1,7 @@
 // The bundle's component and controller in the tests' own host, with the real bridge library
 // loaded by the controller from the installation root, as a DAW runs them: initialised,
 // connected both ways through their messages, then disconnected or ended.
+#include "platform/vst3/abi/IPlugView.h"
 #include "platform/vst3/base/MemoryStream.h"
 #include "platform/vst3/base/VstString.h"
 #include "vst/plugin/tests/bridge/PluginHost.h"
@@ -77,6 +78,26 @@ TEST_F(PluginWithBridgeTest, TheHostSeesTheParametersInTheirOrder) {
         EXPECT_EQ(fieldText(info.title, 128), e.title) << e.index;
         EXPECT_EQ(info.unitId, e.unit) << e.index;
     }
+}
+
+// The view takes the editor window's size; a parent that is no live X window leaves the host's
+// window empty, which the host is not told as an error, and removing the view closes nothing.
+TEST_F(PluginWithBridgeTest, TheViewHasTheEditorsSizeAndAttachesWithoutFailing) {
+    auto view = IPtr<IPlugView>::adopt(controller->createView("editor"));
+    ASSERT_TRUE(view);
+    ViewRect size{};
+    ASSERT_EQ(view->getSize(&size), kResultTrue);
+    EXPECT_EQ(size.left, 0);
+    EXPECT_EQ(size.top, 0);
+    EXPECT_EQ(size.getWidth(), 1014);
+    EXPECT_EQ(size.getHeight(), 679);
+    EXPECT_EQ(view->attached(reinterpret_cast<void*>(0x7FFFFFF0), kPlatformTypeX11EmbedWindowID),
+              kResultOk);
+    EXPECT_EQ(view->removed(), kResultOk);
+    // A view the host keeps past the controller's end finds no bridge.
+    controller->terminate();
+    EXPECT_EQ(view->onKeyDown(u'a', 0, 0), kResultFalse);
+    EXPECT_EQ(view->removed(), kResultOk);
 }
 
 TEST_F(PluginWithBridgeTest, TypedAndShownTextsOfThePan) {
