@@ -11,24 +11,27 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QMenuBar>
 #include <QMouseEvent>
 #include <QPointer>
+#include <QStringList>
 #include <QTemporaryDir>
 #include <QUuid>
 
 namespace effect_test {
 
-// An install root of the test's own holding the tests' effect add-on, and the editor host's
-// root component on it with its device memory API. Made before the wire: the fixture below
-// connects that API to the simulated instrument.
+// An install root of the test's own holding the given effect add-ons (the tests' effect unless
+// told), and the editor host's root component on it with its device memory API. Made before
+// the wire: the fixture below connects that API to the simulated instrument.
 class EffectInstall {
 protected:
-    EffectInstall() {
+    explicit EffectInstall(const QStringList& addOns) {
         testApplication();
         QDir(root.path()).mkpath(QStringLiteral("Plugins"));
-        QFile::copy(QStringLiteral(KRQX_TEST_EFFECT_ADDON),
-                    root.path() + QStringLiteral("/Plugins/test_effect.so.1"));
+        for (const QString& addOn : addOns)
+            QFile::copy(addOn,
+                        root.path() + QStringLiteral("/Plugins/") + QFileInfo(addOn).fileName());
         qputenv("KORAL_RACK_QX_ROOT", QFile::encodeName(root.path()));
         const Y_GUID none(0, 0, 0, 0xC0, 0, 0, 0, 0, 0, 0, 0x46);
         host = new CompIMPInitialise_vst_rack_qx(nullptr, none, false);
@@ -58,8 +61,11 @@ public:
 // offscreen platform. Effect windows open as the main editor's effect pages open them.
 class EffectHostFixture : public EffectInstall, public console_test::WireFixture {
 protected:
-    EffectHostFixture()
-        : console_test::WireFixture([this] {
+#ifdef KRQX_TEST_EFFECT_ADDON
+    EffectHostFixture() : EffectHostFixture({QStringLiteral(KRQX_TEST_EFFECT_ADDON)}) {}
+#endif
+    explicit EffectHostFixture(const QStringList& addOns)
+        : EffectInstall(addOns), console_test::WireFixture([this] {
               J5VIMemAPI_vst_rack_qx* device = hostApi();
               if (device)
                   device->AddRef();
@@ -87,9 +93,12 @@ protected:
     // The window of editor index (1 voice insertion, 2 A/D insertion, 3 master, 4 reverb,
     // 5 chorus), opened by the add-on's class id.
     ZlmEditor* open(int index, bool show = true) {
+        return open(kTestEffectGuidText, index, show);
+    }
+    // The window of editor index of the add-on with that class id.
+    ZlmEditor* open(const char* guidText, int index, bool show = true) {
         QWidget* window = nullptr;
-        ui->CS_openEditor(QUuid(QString::fromLatin1(kTestEffectGuidText)), index, &window, nullptr,
-                          show);
+        ui->CS_openEditor(QUuid(QString::fromLatin1(guidText)), index, &window, nullptr, show);
         return dynamic_cast<ZlmEditor*>(window);
     }
     static TestEffectLayout* layoutOf(ZlmEditor* window) {
