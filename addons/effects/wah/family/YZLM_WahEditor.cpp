@@ -55,6 +55,7 @@ void YZLM_WahEditor::Close() {
     upperSlider_ = nullptr;
     upperLabel_ = nullptr;
     lowerLabel_ = nullptr;
+    ledMeter_ = nullptr;
 }
 
 void YZLM_WahEditor::CreateDial() {
@@ -107,9 +108,8 @@ void YZLM_WahEditor::CreateSlider() {
 }
 
 void YZLM_WahEditor::CreateAnimVu() {
-    YAnimVuMeter* meter =
-        YAnimVuMeter::Create(this, model_.meter, 0, GetBitmap(kWahLed), 8, 9, {0, 0});
-    AddVuMeter(meter, 0);
+    ledMeter_ = YAnimVuMeter::Create(this, model_.meter, 0, GetBitmap(kWahLed), 8, 9, {0, 0});
+    AddVuMeter(ledMeter_, 0);
 }
 
 void YZLM_WahEditor::CreateTextDisp() {

@@ -4,6 +4,7 @@
 
 struct WahModel;
 class YDrawTextEdit;
+class YAnimVuMeter;
 class YKnobSlider;
 
 // The wahs' layout: knobs with their value fields, the type switch, the slide switch, the Top
@@ -31,6 +32,7 @@ public:
     YKnobSlider* upperSlider() const { return upperSlider_; }
     YDrawTextEdit* upperLabel() const { return upperLabel_; }
     YDrawTextEdit* lowerLabel() const { return lowerLabel_; }
+    YAnimVuMeter* ledMeter() const { return ledMeter_; }
     // The left edge of a slider label at a normalized value.
     static std::int64_t labelLeft(float normalized);
 
@@ -41,4 +43,5 @@ private:
     YKnobSlider* upperSlider_ = nullptr;
     YDrawTextEdit* upperLabel_ = nullptr;
     YDrawTextEdit* lowerLabel_ = nullptr;
+    YAnimVuMeter* ledMeter_ = nullptr;
 };
