@@ -31,13 +31,7 @@ ZlmWahEditor::ZlmWahEditor(QWidget* parent, const char* name, Qt::WindowFlags fl
     effect->DoCreateVuBuffer(1);
     effect->DoCreateMidiEvent();
     effect->DoSetPluginCore(new ZLM_Wah(effect, model.midiIndex));
-
-    layout_->DoOpen(kHPX_Point00);
-    std::int64_t width = 0;
-    std::int64_t height = 0;
-    layout_->GetSize(width, height);
-    setToolkit(effect, storage, layout_);
-    hpxInit(static_cast<int>(width), static_cast<int>(height));
+    openToolkit(effect, storage, layout_);
 }
 
 ZlmWahEditor::~ZlmWahEditor() {
