@@ -6,6 +6,7 @@
 #include "addons/effects/toolkit/model/YEffect.h"
 #include "addons/effects/toolkit/qt/YJ5VWrapper.h"
 #include "addons/effects/toolkit/storage/HPX_EffectTables.h"
+#include "addons/effects/toolkit/storage/YJ5VParameterStorage.h"
 
 // Hands an effect its parameter and program rows (VST_Param and ProgramDefault); program 0 is
 // then loaded.

@@ -27,11 +27,6 @@ QPoint at(std::int64_t x, std::int64_t y) {
     return {static_cast<int>(x), static_cast<int>(y)};
 }
 
-void click(QWidget* window, const QPoint& p) {
-    sendMouse(window, QEvent::MouseButtonPress, p, Qt::LeftButton, Qt::LeftButton);
-    sendMouse(window, QEvent::MouseButtonRelease, p, Qt::LeftButton, Qt::NoButton);
-}
-
 // A knob dragged up (linear knobs: up turns right); a slider pressed away from its knob (jump
 // sliders); a switch clicked on the other position's click rectangle.
 std::vector<Gesture> gesturesOf(const WahModel& m) {

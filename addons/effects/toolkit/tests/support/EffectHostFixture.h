@@ -146,6 +146,12 @@ inline void drag(QWidget* window, const QPoint& from, std::initializer_list<QPoi
     sendMouse(window, QEvent::MouseButtonRelease, last, Qt::LeftButton, Qt::NoButton, modifiers);
 }
 
+// A press and a release at one point.
+inline void click(QWidget* window, const QPoint& at) {
+    sendMouse(window, QEvent::MouseButtonPress, at, Qt::LeftButton, Qt::LeftButton);
+    sendMouse(window, QEvent::MouseButtonRelease, at, Qt::LeftButton, Qt::NoButton);
+}
+
 inline QPoint centreOf(const YRect& r) {
     return {static_cast<int>((r.left + r.right) / 2), static_cast<int>((r.top + r.bottom) / 2)};
 }
