@@ -1,5 +1,7 @@
 #include "addons/effects/compressor/family/YZLM_Comp418Editor.h"
 
+#include "addons/effects/common/PanelControls.h"
+
 #include "addons/effects/compressor/family/Comp418Model.h"
 #include "addons/effects/toolkit/dials/YAnimDial.h"
 #include "addons/effects/toolkit/meters/YVuMeter.h"
@@ -12,8 +14,6 @@ using namespace comp418;
 
 namespace {
 
-constexpr YColor kWhite{255, 255, 255};
-constexpr std::int64_t kCentred = 18;
 constexpr std::int64_t kDialDirection = 4;
 
 YPoint topLeft(const YRect& r) {
@@ -39,13 +39,8 @@ void YZLM_Comp418Editor::CreateDial() {
     if (strip != nullptr)
         strip->SetTransparentColor(kHPX_TransparentColor);
     YBitmap* panel = GetBitmap(kPanel);
-    for (const Knob& knob : kKnobs) {
-        YAnimDial* dial = YAnimDial::Create(this, knob.rect, knob.tag, strip, 31, 23, {0, 0},
-                                            kDialDirection, 30, 330, 11, 11);
-        dial->SetMouseEnableRect({-5, -5, 28, 25});
-        dial->SetBackBitmap(panel, topLeft(knob.rect));
-        AddEditorControl(dial);
-    }
+    for (const Knob& knob : kKnobs)
+        AddPanelKnob(*this, knob.rect, knob.tag, strip, 23, {-5, -5, 28, 25}, panel);
     YAnimRotarySwitch* ratio =
         YAnimRotarySwitch::Create(this, kRatioRect, kRatio, GetBitmap(kRatioSwitch), 5, 23, {0, 0},
                                   kDialDirection, 60, 300, 11, 11, nullptr, 0);
@@ -72,11 +67,6 @@ void YZLM_Comp418Editor::CreateAnimVu() {
 
 void YZLM_Comp418Editor::CreateTextDisp() {
     YBitmap* panel = GetBitmap(kPanel);
-    for (const Knob& knob : kKnobs) {
-        YDrawTextEdit* field = YDrawTextEdit::Create(this, knob.field, knob.tag, kWhite, kCentred,
-                                                     4, 0, YTextEdit::kEditDrag);
-        field->SetMouseEnabled(true);
-        field->SetBackBitmap(panel, topLeft(knob.field));
-        AddEditorControl(field);
-    }
+    for (const Knob& knob : kKnobs)
+        AddValueField(*this, knob.field, knob.tag, panel);
 }

@@ -45,13 +45,7 @@ protected:
         instrument.forget();
         return window;
     }
-    std::vector<Bytes> parameterChanges() {
-        std::vector<Bytes> out;
-        for (const Bytes& m : instrument.messages())
-            if (m.size() == 11 && m[4] == 0x03 && m[5] == 0x36 && m[6] == 0x11)
-                out.push_back(m);
-        return out;
-    }
+    std::vector<Bytes> parameterChanges() { return parameterChangesAt(0x36, 0x11); }
     int meterRequests() {
         int count = 0;
         for (const Bytes& m : instrument.messages())
@@ -59,11 +53,8 @@ protected:
         return count;
     }
     void instrumentSets(ZlmComp418Editor* window, int index, int value) {
-        instrument.transmit(parameterChange(index, static_cast<unsigned char>(value)));
-        const std::int64_t tag = window->storage()->J5VIndexToHPXIndex(index);
-        ASSERT_TRUE(runEventsUntil([&] {
-            return window->storage()->GetZKitValue(tag) == static_cast<float>(value);
-        })) << index;
+        instrumentSends(window, parameterChange(index, static_cast<unsigned char>(value)), index,
+                        value);
     }
     static int frameOf(float value) {
         return static_cast<int>(std::floor(value * ZlmComp418Editor::kVuIndexNum));

@@ -1,5 +1,7 @@
 #include "addons/effects/wah/family/YZLM_WahEditor.h"
 
+#include "addons/effects/common/PanelControls.h"
+
 #include "addons/effects/toolkit/dials/YAnimDial.h"
 #include "addons/effects/toolkit/meters/YVuMeter.h"
 #include "addons/effects/toolkit/sliders/YAnimSliders.h"
@@ -63,14 +65,9 @@ void YZLM_WahEditor::CreateDial() {
     if (strip != nullptr)
         strip->SetTransparentColor(kHPX_TransparentColor);
     YBitmap* panel = GetBitmap(kWahPanel);
-    for (std::int64_t i = 0; i < model_.knobCount; ++i) {
-        const WahKnob& knob = model_.knobs[i];
-        YAnimDial* dial = YAnimDial::Create(this, knob.rect, knob.tag, strip, 31, 22, {0, 0},
-                                            kDialDirection, 30, 330, 11, 11);
-        dial->SetMouseEnableRect({-4, -2, 26, 23});
-        dial->SetBackBitmap(panel, topLeft(knob.rect));
-        AddEditorControl(dial);
-    }
+    for (std::int64_t i = 0; i < model_.knobCount; ++i)
+        AddPanelKnob(*this, model_.knobs[i].rect, model_.knobs[i].tag, strip, 22, {-4, -2, 26, 23},
+                     panel);
     YAnimRotarySwitch* type =
         YAnimRotarySwitch::Create(this, kTypeSwitch, model_.typeTag, GetBitmap(kWahTypeSwitch), 4,
                                   37, {0, 0}, kDialDirection, 225, 315, 18, 15, nullptr, 0);
@@ -116,14 +113,8 @@ void YZLM_WahEditor::CreateTextDisp() {
     auto* view = new YMultiTextView(this, {0, 0, 312, 166});
     AddHoverView(view);
     YBitmap* panel = GetBitmap(kWahPanel);
-    for (std::int64_t i = 0; i < model_.knobCount; ++i) {
-        const WahKnob& knob = model_.knobs[i];
-        YDrawTextEdit* field = YDrawTextEdit::Create(this, knob.field, knob.tag, kWhite, kCentred,
-                                                     kFont1, kFont2, YTextEdit::kEditDrag);
-        field->SetMouseEnabled(true);
-        field->SetBackBitmap(panel, topLeft(knob.field));
-        AddEditorControl(field);
-    }
+    for (std::int64_t i = 0; i < model_.knobCount; ++i)
+        AddValueField(*this, model_.knobs[i].field, model_.knobs[i].tag, panel);
     upperLabel_ = makeLabel(kUpperLabel, model_.topTag);
     upperLabel_->SetDisableTextInfo(kLabelDisabledText, kCentred, kFont1, kFont2);
     upperLabel_->SetDisableBackColor(kLabelDisabledBack);

@@ -109,6 +109,25 @@ protected:
         QTimerEvent event(window->tickTimerId());
         QCoreApplication::sendEvent(window, &event);
     }
+    // The parameter changes the instrument has got so far at a block's address (its high and
+    // middle bytes).
+    std::vector<console_test::Bytes> parameterChangesAt(unsigned char high, unsigned char middle) {
+        std::vector<console_test::Bytes> out;
+        for (const console_test::Bytes& m : instrument.messages())
+            if (m.size() == 11 && m[4] == 0x03 && m[5] == high && m[6] == middle)
+                out.push_back(m);
+        return out;
+    }
+    // The instrument sends its message for memory-API index; waits until the window's effect
+    // holds value there.
+    void instrumentSends(ZlmEditor* window, const console_test::Bytes& message, int index,
+                         int value) {
+        instrument.transmit(message);
+        const std::int64_t tag = window->storage()->J5VIndexToHPXIndex(index);
+        ASSERT_TRUE(runEventsUntil([&] {
+            return window->storage()->GetZKitValue(tag) == static_cast<float>(value);
+        })) << index;
+    }
     int undoSteps() {
         int steps = 0;
         while (api->MAPI_performUndoRedo(true) == S_OK)

@@ -50,24 +50,11 @@ protected:
         return console_test::SimulatedInstrument::parameterChange(
             0x40, 0x03, static_cast<unsigned char>(0x03 + 2 * index), {0x00, value});
     }
-    static bool isParameterChange(const console_test::Bytes& m) {
-        return m.size() == 11 && m[4] == 0x03 && m[5] == 0x40 && m[6] == 0x03;
-    }
-    // The parameter changes the instrument has got so far.
-    std::vector<console_test::Bytes> parameterChanges() {
-        std::vector<console_test::Bytes> out;
-        for (const console_test::Bytes& m : instrument.messages())
-            if (isParameterChange(m))
-                out.push_back(m);
-        return out;
-    }
+    std::vector<console_test::Bytes> parameterChanges() { return parameterChangesAt(0x40, 0x03); }
     // Sets memory-API index as the instrument would and waits until it reaches the effect.
     void instrumentSets(ZlmWahEditor* window, int index, int value) {
-        instrument.transmit(parameterChange(index, static_cast<unsigned char>(value)));
-        const std::int64_t tag = window->storage()->J5VIndexToHPXIndex(index);
-        ASSERT_TRUE(runEventsUntil([&] {
-            return window->storage()->GetZKitValue(tag) == static_cast<float>(value);
-        })) << index;
+        instrumentSends(window, parameterChange(index, static_cast<unsigned char>(value)), index,
+                        value);
     }
 };
 
