@@ -1,17 +1,11 @@
-// The built compressor module: the host's entry and the level-meter filter's memory hooks.
-#include <gtest/gtest.h>
-
-#include <dlfcn.h>
+// The built compressor module as the host sees it: entry, records and the filter's memory hooks.
+#include "addons/effects/toolkit/tests/support/BuiltEffectModule.h"
 
 namespace {
 
-TEST(Comp418Exports, TheModuleExportsTheEntryAndTheFiltersMemoryHooks) {
-    void* module = dlopen(KRQX_COMP418_ADDON, RTLD_NOW | RTLD_LOCAL);
-    ASSERT_NE(module, nullptr) << dlerror();
-    EXPECT_NE(dlsym(module, "j5v_factory"), nullptr);
-    EXPECT_NE(dlsym(module, "_Z6GetMemm"), nullptr);
-    EXPECT_NE(dlsym(module, "_Z10ReleaseMemPv"), nullptr);
-    dlclose(module);
+TEST(Comp418Module, TheModuleAnswersWithItsRecordsAndExportsTheMemoryHooks) {
+    effect_test::checkBuiltEffectModule(
+        {KRQX_COMP418_ADDON, "571AC43BF1E4483FB5163DBB619A467F", "ZLM_Comp418", 3, true});
 }
 
 } // namespace

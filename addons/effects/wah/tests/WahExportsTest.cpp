@@ -1,29 +1,20 @@
-// The built wah modules: the host's entry and the level-meter filter's memory hooks, under the
-// names their argument types decorate.
-#include <gtest/gtest.h>
-
-#include <dlfcn.h>
-
-#include <cstring>
+// The built wah modules as the host sees them: entry, records and the filter's memory hooks.
+#include "addons/effects/toolkit/tests/support/BuiltEffectModule.h"
 
 namespace {
 
-TEST(WahExports, EachWahModuleExportsTheEntryAndTheFiltersMemoryHooks) {
-    for (const char* path : {KRQX_WAH_TOUCH_ADDON, KRQX_WAH_AUTO_ADDON, KRQX_WAH_PEDAL_ADDON}) {
-        SCOPED_TRACE(path);
-        void* module = dlopen(path, RTLD_NOW | RTLD_LOCAL);
-        ASSERT_NE(module, nullptr) << dlerror();
-        EXPECT_NE(dlsym(module, "j5v_factory"), nullptr);
-        auto* getMem = reinterpret_cast<void* (*)(unsigned long)>(dlsym(module, "_Z6GetMemm"));
-        auto* releaseMem = reinterpret_cast<void (*)(void*)>(dlsym(module, "_Z10ReleaseMemPv"));
-        ASSERT_NE(getMem, nullptr);
-        ASSERT_NE(releaseMem, nullptr);
-        void* block = getMem(64);
-        ASSERT_NE(block, nullptr);
-        std::memset(block, 0x5A, 64); // the block is writable for its whole size
-        releaseMem(block);
-        dlclose(module);
-    }
+TEST(WahModules, EachWahModuleAnswersWithItsOwnRecordsAndExportsTheMemoryHooks) {
+    for (const effect_test::BuiltEffectModule& m : {
+             effect_test::BuiltEffectModule{KRQX_WAH_TOUCH_ADDON,
+                                            "6FF672DD60B14C8C90DBBB79C1A33738", "ZLM_Wah_Touch", 2,
+                                            true},
+             effect_test::BuiltEffectModule{KRQX_WAH_AUTO_ADDON, "92CFD0B7155C45248EBC0384BCA441A8",
+                                            "ZLM_Wah_Auto", 2, true},
+             effect_test::BuiltEffectModule{KRQX_WAH_PEDAL_ADDON,
+                                            "6F3D7A35134B408693BA5FB9E9C0B658", "ZLM_Wah_Pedal", 2,
+                                            true},
+         })
+        effect_test::checkBuiltEffectModule(m);
 }
 
 } // namespace
