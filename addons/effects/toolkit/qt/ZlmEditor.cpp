@@ -107,6 +107,15 @@ void ZlmEditor::setToolkit(YEffect* effect, YJ5VParameterStorage* storage, YGuiE
     editor_ = editor;
 }
 
+void ZlmEditor::openToolkit(YEffect* effect, YJ5VParameterStorage* storage, YGuiEditor* editor) {
+    editor->DoOpen(kHPX_Point00);
+    std::int64_t width = 0;
+    std::int64_t height = 0;
+    editor->GetSize(width, height);
+    setToolkit(effect, storage, editor);
+    hpxInit(static_cast<int>(width), static_cast<int>(height));
+}
+
 void ZlmEditor::hpxInit(int width, int height) {
     delete canvas_;
     canvas_ = new YJ5VOnscreenCanvasImp(YRect{0, 0, width, height});

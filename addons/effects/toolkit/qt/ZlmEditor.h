@@ -123,6 +123,9 @@ public slots:
 protected:
     // What a subclass constructor built, the same objects it handed the wrapper.
     void setToolkit(YEffect* effect, YJ5VParameterStorage* storage, YGuiEditor* editor);
+    // The last steps of a subclass constructor: opens the layout at the panel's origin, keeps
+    // the three objects (setToolkit) and runs hpxInit at the layout's size.
+    void openToolkit(YEffect* effect, YJ5VParameterStorage* storage, YGuiEditor* editor);
 
     void timerEvent(QTimerEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;

@@ -11,24 +11,27 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QMenuBar>
 #include <QMouseEvent>
 #include <QPointer>
+#include <QStringList>
 #include <QTemporaryDir>
 #include <QUuid>
 
 namespace effect_test {
 
-// An install root of the test's own holding the tests' effect add-on, and the editor host's
-// root component on it with its device memory API. Made before the wire: the fixture below
-// connects that API to the simulated instrument.
+// An install root of the test's own holding the given effect add-ons (the tests' effect unless
+// told), and the editor host's root component on it with its device memory API. Made before
+// the wire: the fixture below connects that API to the simulated instrument.
 class EffectInstall {
 protected:
-    EffectInstall() {
+    explicit EffectInstall(const QStringList& addOns) {
         testApplication();
         QDir(root.path()).mkpath(QStringLiteral("Plugins"));
-        QFile::copy(QStringLiteral(KRQX_TEST_EFFECT_ADDON),
-                    root.path() + QStringLiteral("/Plugins/test_effect.so.1"));
+        for (const QString& addOn : addOns)
+            QFile::copy(addOn,
+                        root.path() + QStringLiteral("/Plugins/") + QFileInfo(addOn).fileName());
         qputenv("KORAL_RACK_QX_ROOT", QFile::encodeName(root.path()));
         const Y_GUID none(0, 0, 0, 0xC0, 0, 0, 0, 0, 0, 0, 0x46);
         host = new CompIMPInitialise_vst_rack_qx(nullptr, none, false);
@@ -58,8 +61,11 @@ public:
 // offscreen platform. Effect windows open as the main editor's effect pages open them.
 class EffectHostFixture : public EffectInstall, public console_test::WireFixture {
 protected:
-    EffectHostFixture()
-        : console_test::WireFixture([this] {
+#ifdef KRQX_TEST_EFFECT_ADDON
+    EffectHostFixture() : EffectHostFixture({QStringLiteral(KRQX_TEST_EFFECT_ADDON)}) {}
+#endif
+    explicit EffectHostFixture(const QStringList& addOns)
+        : EffectInstall(addOns), console_test::WireFixture([this] {
               J5VIMemAPI_vst_rack_qx* device = hostApi();
               if (device)
                   device->AddRef();
@@ -87,9 +93,12 @@ protected:
     // The window of editor index (1 voice insertion, 2 A/D insertion, 3 master, 4 reverb,
     // 5 chorus), opened by the add-on's class id.
     ZlmEditor* open(int index, bool show = true) {
+        return open(kTestEffectGuidText, index, show);
+    }
+    // The window of editor index of the add-on with that class id.
+    ZlmEditor* open(const char* guidText, int index, bool show = true) {
         QWidget* window = nullptr;
-        ui->CS_openEditor(QUuid(QString::fromLatin1(kTestEffectGuidText)), index, &window, nullptr,
-                          show);
+        ui->CS_openEditor(QUuid(QString::fromLatin1(guidText)), index, &window, nullptr, show);
         return dynamic_cast<ZlmEditor*>(window);
     }
     static TestEffectLayout* layoutOf(ZlmEditor* window) {
@@ -99,6 +108,25 @@ protected:
     static void tick(ZlmEditor* window) {
         QTimerEvent event(window->tickTimerId());
         QCoreApplication::sendEvent(window, &event);
+    }
+    // The parameter changes the instrument has got so far at a block's address (its high and
+    // middle bytes).
+    std::vector<console_test::Bytes> parameterChangesAt(unsigned char high, unsigned char middle) {
+        std::vector<console_test::Bytes> out;
+        for (const console_test::Bytes& m : instrument.messages())
+            if (m.size() == 11 && m[4] == 0x03 && m[5] == high && m[6] == middle)
+                out.push_back(m);
+        return out;
+    }
+    // The instrument sends its message for memory-API index; waits until the window's effect
+    // holds value there.
+    void instrumentSends(ZlmEditor* window, const console_test::Bytes& message, int index,
+                         int value) {
+        instrument.transmit(message);
+        const std::int64_t tag = window->storage()->J5VIndexToHPXIndex(index);
+        ASSERT_TRUE(runEventsUntil([&] {
+            return window->storage()->GetZKitValue(tag) == static_cast<float>(value);
+        })) << index;
     }
     int undoSteps() {
         int steps = 0;
@@ -135,6 +163,12 @@ inline void drag(QWidget* window, const QPoint& from, std::initializer_list<QPoi
         last = p;
     }
     sendMouse(window, QEvent::MouseButtonRelease, last, Qt::LeftButton, Qt::NoButton, modifiers);
+}
+
+// A press and a release at one point.
+inline void click(QWidget* window, const QPoint& at) {
+    sendMouse(window, QEvent::MouseButtonPress, at, Qt::LeftButton, Qt::LeftButton);
+    sendMouse(window, QEvent::MouseButtonRelease, at, Qt::LeftButton, Qt::NoButton);
 }
 
 inline QPoint centreOf(const YRect& r) {

@@ -82,12 +82,7 @@ TestEffectEditor::TestEffectEditor(QWidget* parent, const char* name, Qt::Window
     effect->DoSetParameterStorage(storage, defines, &bank, 1, kParameters);
     effect->DoCreateVuBuffer(vuChannels);
     effect->DoCreateMidiEvent();
-    layout_->DoOpen(kHPX_Point00);
-    std::int64_t width = 0;
-    std::int64_t height = 0;
-    layout_->GetSize(width, height);
-    setToolkit(effect, storage, layout_);
-    hpxInit(static_cast<int>(width), static_cast<int>(height));
+    openToolkit(effect, storage, layout_);
 }
 
 TestEffectEditor::~TestEffectEditor() {
