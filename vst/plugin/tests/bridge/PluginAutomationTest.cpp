@@ -11,6 +11,7 @@
 #include "vst/plugin/params/ParameterValueText.h"
 #include "vst/plugin/tests/bridge/PluginHost.h"
 #include "vst/vstserver/CVSTEditorConnect.h"
+#include "vst/vstserver/tests/support/EditorPortsOnInstrument.h"
 
 #include <gtest/gtest.h>
 
@@ -24,21 +25,6 @@ using namespace plugin_test;
 
 constexpr ParamID kVolume1 = 47012000;
 constexpr ParamID kPan1 = 47013000;
-
-// The editor's port pair on the instrument's ports, the only others of the MIDI system.
-void connectInstrument(VstIEditorConnect* editor) {
-    auto* bridge = static_cast<CVSTEditorConnect*>(editor);
-    TInputOutput* pair = bridge->editorHost()->inputOutput(1);
-    ASSERT_NE(pair, nullptr);
-    pair->updatePortsList();
-    std::array<QUuid, 2> chosen;
-    for (int direction = 0; direction < 2; ++direction) {
-        const TMIDIPortMap& plugs = pair->plugs(direction == 1);
-        ASSERT_FALSE(plugs.isEmpty());
-        chosen[direction] = plugs.firstKey();
-    }
-    pair->selectPorts(chosen.data(), 1);
-}
 
 class PluginAutomationTest : public ::testing::Test {
 protected:
@@ -66,7 +52,7 @@ TEST_F(PluginAutomationTest, TheLastPointOfABlockReachesTheEditorAndTheControlle
     LoadedPlugin plugin(host.get());
     VstIEditorConnect* editor = plugin.connectThroughProxy();
     ASSERT_NE(editor, nullptr);
-    connectInstrument(editor);
+    bridge_test::connectEditorPortsToInstrument(static_cast<CVSTEditorConnect*>(editor));
     const int min = editor->getParamMin(kVolume1);
     ASSERT_EQ(editor->getParamMax(kVolume1) - min, 127);
     ASSERT_NE(editor->getVSTValue(kVolume1), min + 95);

@@ -9,6 +9,7 @@
 #include "platform/midi/BackendChoice.h"
 #include "vst/plugin/VstIEditorConnect.h"
 #include "vst/vstserver/CVSTEditorConnect.h"
+#include "vst/vstserver/tests/support/EditorPortsOnInstrument.h"
 #include "vst/vstserver/tests/support/RecordingController.h"
 
 #include <QDir>
@@ -52,7 +53,7 @@ public:
         editor->setVSTHostType(type);
         EXPECT_EQ(editor->initialize(), S_OK);
         editor->setVstEffectInterface(&controller);
-        connectInstrument();
+        connectEditorPortsToInstrument(bridge);
     }
     ~ConnectedBridge() {
         editor->setVstEffectInterface(nullptr);
@@ -73,21 +74,6 @@ public:
     RecordingController controller;
     VstIEditorConnect* editor = nullptr;
     CVSTEditorConnect* bridge = nullptr;
-
-private:
-    // The editor port pair on the instrument's ports, the only others of the MIDI system.
-    void connectInstrument() {
-        TInputOutput* pair = bridge->editorHost()->inputOutput(1);
-        ASSERT_NE(pair, nullptr);
-        pair->updatePortsList();
-        std::array<QUuid, 2> chosen;
-        for (int direction = 0; direction < 2; ++direction) {
-            const TMIDIPortMap& plugs = pair->plugs(direction == 1);
-            ASSERT_FALSE(plugs.isEmpty());
-            chosen[direction] = plugs.firstKey();
-        }
-        pair->selectPorts(chosen.data(), 1);
-    }
 };
 
 } // namespace bridge_test
