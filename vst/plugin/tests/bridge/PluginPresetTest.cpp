@@ -1,0 +1,115 @@
+// A preset's controller-state chunk through the controller's setState into the real editor, with
+// the simulated instrument connected: a voice preset selects its voice; a damaged one changes
+// nothing, and the instrument hears nothing of it.
+#include "console/memapi/J5VIMemAPI_vst_rack_qx.h"
+#include "console/tests/support/InstrumentLinks.h"
+#include "console/tests/support/SimulatedInstrument.h"
+#include "genericeditor/components/CompIMPInitialise_vst_rack_qx.h"
+#include "genericeditor/ports/TInputOutput.h"
+#include "platform/vst3/base/MemoryStream.h"
+#include "testsupport/QtTestApplication.h"
+#include "vst/plugin/tests/bridge/PluginHost.h"
+#include "vst/vstserver/CVSTEditorConnect.h"
+
+#include <QCoreApplication>
+
+#include <gtest/gtest.h>
+
+#include <array>
+
+namespace {
+
+using namespace Steinberg;
+using namespace Steinberg::Vst;
+using namespace plugin_test;
+
+void connectInstrument(VstIEditorConnect* editor) {
+    auto* bridge = static_cast<CVSTEditorConnect*>(editor);
+    TInputOutput* pair = bridge->editorHost()->inputOutput(1);
+    ASSERT_NE(pair, nullptr);
+    pair->updatePortsList();
+    std::array<QUuid, 2> chosen;
+    for (int direction = 0; direction < 2; ++direction) {
+        const TMIDIPortMap& plugs = pair->plugs(direction == 1);
+        ASSERT_FALSE(plugs.isEmpty());
+        chosen[direction] = plugs.firstKey();
+    }
+    pair->selectPorts(chosen.data(), 1);
+}
+
+std::vector<unsigned char> le32(std::initializer_list<int32> values) {
+    std::vector<unsigned char> bytes;
+    for (int32 v : values)
+        for (int i = 0; i < 4; ++i)
+            bytes.push_back(static_cast<unsigned char>(static_cast<uint32>(v) >> (8 * i)));
+    return bytes;
+}
+
+class PluginPresetTest : public ::testing::Test {
+protected:
+    // The editor's mode change shows a wait cursor, which needs the GUI application an opened
+    // editor makes; without one (a host that loads a preset before the editor was ever opened)
+    // the console aborts there, which this test does not cover.
+    PluginPresetTest() { testApplication(); }
+
+    void setState(const std::vector<unsigned char>& chunk) {
+        MemoryStream state(chunk.data(), chunk.size());
+        EXPECT_EQ(plugin.controller->setState(&state), kResultOk);
+    }
+    QString partVoice() {
+        QString name;
+        api()->MAPI_getVoiceName(0u, &name);
+        return name;
+    }
+    J5VIMemAPI_vst_rack_qx* api() { return static_cast<CVSTEditorConnect*>(editor)->memoryApi(); }
+
+    InstallRoot root;
+    console_test::SimulatedInstrument instrument;
+    console_test::VirtualInstrumentLink link{instrument};
+    IPtr<HostApplication> host = IPtr<HostApplication>::adopt(new HostApplication(u"Tests"));
+    LoadedPlugin plugin{host.get()};
+    VstIEditorConnect* editor = nullptr;
+};
+
+TEST_F(PluginPresetTest, AVoicePresetSelectsItsVoiceAndADamagedOneChangesNothing) {
+    editor = plugin.connectThroughProxy();
+    ASSERT_NE(editor, nullptr);
+    connectInstrument(editor);
+    // The library's voice text ends with the voice's name, after its category number.
+    QString wanted;
+    ASSERT_EQ(api()->MAPI_getVoiceName(3u, 17u, &wanted), S_OK);
+    wanted = wanted.section(QLatin1Char(':'), -1);
+    const QString before = partVoice();
+    ASSERT_NE(before, wanted);
+    const bool voiceModeBefore = api()->MAPI_isVoiceMode();
+
+    const std::vector<unsigned char> userBank = le32({2, VoiceBank::kUS1, 4});
+    const std::vector<std::vector<unsigned char>> damaged = {
+        le32({1, 3}),
+        le32({1, 15, 17}),
+        le32({1, 3, 128}),
+        le32({1, -1, 17}),
+        userBank,
+        [&] {
+            auto b = userBank;
+            const auto size = le32({64});
+            b.insert(b.end(), size.begin(), size.end());
+            b.resize(b.size() + 8);
+            return b;
+        }(),
+    };
+    instrument.forget();
+    for (const auto& chunk : damaged)
+        setState(chunk);
+    EXPECT_EQ(partVoice(), before);
+    EXPECT_EQ(api()->MAPI_isVoiceMode(), voiceModeBefore);
+    // A voice change writes to the instrument on the calling thread; none came.
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(instrument.messages().empty());
+
+    setState(le32({1, 3, 17}));
+    EXPECT_TRUE(api()->MAPI_isVoiceMode());
+    EXPECT_EQ(partVoice(), wanted);
+}
+
+} // namespace
