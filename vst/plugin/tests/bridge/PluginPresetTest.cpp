@@ -6,12 +6,16 @@
 #include "console/tests/support/SimulatedInstrument.h"
 #include "genericeditor/components/CompIMPInitialise_vst_rack_qx.h"
 #include "genericeditor/ports/TInputOutput.h"
+#include "platform/vst3/base/FileStream.h"
 #include "platform/vst3/base/MemoryStream.h"
+#include "platform/vst3/preset/PresetFile.h"
 #include "testsupport/QtTestApplication.h"
 #include "vst/plugin/tests/bridge/PluginHost.h"
 #include "vst/vstserver/CVSTEditorConnect.h"
 
 #include <QCoreApplication>
+#include <QFile>
+#include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
@@ -110,6 +114,53 @@ TEST_F(PluginPresetTest, AVoicePresetSelectsItsVoiceAndADamagedOneChangesNothing
     setState(le32({1, 3, 17}));
     EXPECT_TRUE(api()->MAPI_isVoiceMode());
     EXPECT_EQ(partVoice(), wanted);
+}
+
+TEST_F(PluginPresetTest, AUserVoiceStoredByTheEditorBecomesAPresetThatLoadsItBack) {
+    const QTemporaryDir home;
+    struct HomeFor {
+        explicit HomeFor(const QString& path) : saved(qgetenv("HOME")) {
+            qputenv("HOME", QFile::encodeName(path));
+        }
+        ~HomeFor() { qputenv("HOME", saved); }
+        QByteArray saved;
+    } privateHome(home.path());
+    editor = plugin.connectThroughProxy();
+    ASSERT_NE(editor, nullptr);
+    connectInstrument(editor);
+
+    // A user voice with the data of preset voice 3/17, named as the library names its voices:
+    // its category number (Strings, Solo), then the name.
+    const std::vector<char>* preset = editor->getVoiceData(VoiceBank::kPR4, 17);
+    ASSERT_TRUE(preset && !preset->empty());
+    QByteArray voice(preset->data(), static_cast<qsizetype>(preset->size()));
+    ASSERT_EQ(api()->MAPI_setBankVoiceParam("80:Str/Lead?", voice, VoiceBank::kUS1, 4), S_OK);
+    static_cast<CVSTEditorConnect*>(editor)->storeUserBank(VoiceBank::kUS1, 4);
+    const std::string file = home.path().toStdString() + "/.vst3/presets/" +
+                             PluginClasses::kVendor + "/KORAL-RACK QX VST/Str_Lead_.vstpreset";
+    auto stream = FileStream::open(file, FileStream::Mode::Read);
+    ASSERT_TRUE(stream) << file;
+    PresetFile reader(stream.get());
+    ASSERT_TRUE(reader.readChunkList());
+    EXPECT_EQ(reader.getClassID(), PluginClasses::kComponentClass);
+    std::vector<unsigned char> xml;
+    ASSERT_TRUE(reader.readChunkData(PresetFile::Chunk::MetaInfo, xml, 1 << 16));
+    // The editor's category names are the ones the plug-in's table knows.
+    EXPECT_NE(std::string(xml.begin(), xml.end())
+                  .find("id=\"MusicalInstrument\" value=\"Strings|Other\""),
+              std::string::npos);
+
+    // Loaded as a host loads it: the controller-state chunk to setState, and the voice's data
+    // reaches the editor's part.
+    QString expected;
+    ASSERT_EQ(api()->MAPI_getVoiceName(3u, 17u, &expected), S_OK);
+    expected = expected.section(QLatin1Char(':'), -1);
+    ASSERT_NE(partVoice(), expected);
+    auto state = reader.chunkStream(PresetFile::Chunk::ControllerState);
+    ASSERT_TRUE(state);
+    EXPECT_EQ(plugin.controller->setState(state.get()), kResultOk);
+    EXPECT_TRUE(runEventsUntil([&] { return partVoice() == expected; }))
+        << partVoice().toStdString();
 }
 
 } // namespace
