@@ -4,16 +4,13 @@
 // the pointer the controller names to the component.
 #include "console/tests/support/InstrumentLinks.h"
 #include "console/tests/support/SimulatedInstrument.h"
-#include "genericeditor/components/CompIMPInitialise_vst_rack_qx.h"
-#include "genericeditor/ports/TInputOutput.h"
 #include "platform/vst3/base/MemoryStream.h"
 #include "platform/vst3/host/HostParameterChanges.h"
+#include "vst/plugin/tests/bridge/InstrumentConnection.h"
 #include "vst/plugin/tests/bridge/PluginHost.h"
 #include "vst/vstserver/CVSTEditorConnect.h"
 
 #include <gtest/gtest.h>
-
-#include <array>
 
 namespace {
 
@@ -22,21 +19,6 @@ using namespace Steinberg::Vst;
 using namespace plugin_test;
 
 constexpr ParamID kVolume1 = 47012000;
-
-// The editor's port pair on the instrument's ports, the only others of the MIDI system.
-void connectInstrument(VstIEditorConnect* editor) {
-    auto* bridge = static_cast<CVSTEditorConnect*>(editor);
-    TInputOutput* pair = bridge->editorHost()->inputOutput(1);
-    ASSERT_NE(pair, nullptr);
-    pair->updatePortsList();
-    std::array<QUuid, 2> chosen;
-    for (int direction = 0; direction < 2; ++direction) {
-        const TMIDIPortMap& plugs = pair->plugs(direction == 1);
-        ASSERT_FALSE(plugs.isEmpty());
-        chosen[direction] = plugs.firstKey();
-    }
-    pair->selectPorts(chosen.data(), 1);
-}
 
 class PluginAutomationTest : public ::testing::Test {
 protected:

@@ -4,12 +4,12 @@
 #include "console/memapi/J5VIMemAPI_vst_rack_qx.h"
 #include "console/tests/support/InstrumentLinks.h"
 #include "console/tests/support/SimulatedInstrument.h"
-#include "genericeditor/components/CompIMPInitialise_vst_rack_qx.h"
-#include "genericeditor/ports/TInputOutput.h"
 #include "platform/vst3/base/FileStream.h"
 #include "platform/vst3/base/MemoryStream.h"
 #include "platform/vst3/preset/PresetFile.h"
 #include "testsupport/QtTestApplication.h"
+#include "vst/plugin/presets/VSTJ5vOrvSynthConverter.h"
+#include "vst/plugin/tests/bridge/InstrumentConnection.h"
 #include "vst/plugin/tests/bridge/PluginHost.h"
 #include "vst/vstserver/CVSTEditorConnect.h"
 
@@ -26,20 +26,6 @@ namespace {
 using namespace Steinberg;
 using namespace Steinberg::Vst;
 using namespace plugin_test;
-
-void connectInstrument(VstIEditorConnect* editor) {
-    auto* bridge = static_cast<CVSTEditorConnect*>(editor);
-    TInputOutput* pair = bridge->editorHost()->inputOutput(1);
-    ASSERT_NE(pair, nullptr);
-    pair->updatePortsList();
-    std::array<QUuid, 2> chosen;
-    for (int direction = 0; direction < 2; ++direction) {
-        const TMIDIPortMap& plugs = pair->plugs(direction == 1);
-        ASSERT_FALSE(plugs.isEmpty());
-        chosen[direction] = plugs.firstKey();
-    }
-    pair->selectPorts(chosen.data(), 1);
-}
 
 std::vector<unsigned char> le32(std::initializer_list<int32> values) {
     std::vector<unsigned char> bytes;
@@ -145,7 +131,21 @@ TEST_F(PluginPresetTest, AUserVoiceStoredByTheEditorBecomesAPresetThatLoadsItBac
     EXPECT_EQ(reader.getClassID(), PluginClasses::kComponentClass);
     std::vector<unsigned char> xml;
     ASSERT_TRUE(reader.readChunkData(PresetFile::Chunk::MetaInfo, xml, 1 << 16));
-    // The editor's category names are the ones the plug-in's table knows.
+    // The editor's category names are the ones the plug-in's table knows (it keeps its own copy,
+    // linking nothing of the editor).
+    for (int category = 0; category < 17; ++category)
+        for (int sub = 0; sub < 6; ++sub) {
+            std::array<char, kVstNameCapacity> name{};
+            std::array<char, kVstNameCapacity> subName{};
+            ASSERT_EQ(editor->getVoiceCategoryName(static_cast<unsigned>(category), name.data()),
+                      0);
+            EXPECT_STREQ(name.data(), VSTJ5vOrvSynthConverter::voiceCategoryName(category));
+            if (editor->getVoiceSubCategoryName(static_cast<unsigned>(category),
+                                                static_cast<unsigned>(sub), subName.data()) == 0)
+                EXPECT_STREQ(subName.data(),
+                             VSTJ5vOrvSynthConverter::voiceSubCategoryName(category, sub))
+                    << category << "/" << sub;
+        }
     EXPECT_NE(std::string(xml.begin(), xml.end())
                   .find("id=\"MusicalInstrument\" value=\"Strings|Other\""),
               std::string::npos);

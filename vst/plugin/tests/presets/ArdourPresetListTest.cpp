@@ -39,12 +39,7 @@ TEST(ArdourPresetListTest, AHeadlessSessionListsTheStoredPresets) {
     const fs::path root = fs::temp_directory_path() / ("preset-list-" + std::to_string(::getpid()));
     fs::remove_all(root);
     const fs::path home = root / "home";
-    const fs::path bundle = home / ".vst3" / "KORAL-RACK QX.vst3";
-    fs::create_directories(bundle);
-    fs::copy(KRQX_PLUGIN_BUNDLE, bundle, fs::copy_options::recursive);
-    // The session trusts a cache only while the library is older than it.
-    fs::last_write_time(bundle / "Contents/x86_64-linux/KORAL-RACK QX.so",
-                        fs::last_write_time(bundle) - 24h);
+    const fs::path bundle = installBundleInHome(KRQX_PLUGIN_BUNDLE, home);
 
     // Two voices stored as the editor stores them, into the private home.
     const char* savedHome = std::getenv("HOME");
