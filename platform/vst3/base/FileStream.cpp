@@ -15,6 +15,12 @@ IPtr<FileStream> FileStream::open(const std::string& path, Mode mode) {
     return IPtr<FileStream>::adopt(new FileStream(fd));
 }
 
+IPtr<FileStream> FileStream::adopt(int fd) {
+    if (fd < 0)
+        return {};
+    return IPtr<FileStream>::adopt(new FileStream(fd));
+}
+
 FileStream::~FileStream() {
     ::close(fd_);
 }

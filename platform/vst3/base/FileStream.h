@@ -20,6 +20,9 @@ public:
 
     // The stream, or null when the file cannot be opened.
     static IPtr<FileStream> open(const std::string& path, Mode mode);
+    // A stream over a descriptor the caller opened (a temporary file from mkstemp); the stream
+    // closes it. Null for a negative descriptor.
+    static IPtr<FileStream> adopt(int fd);
     ~FileStream() override;
 
     tresult read(void* buffer, int32 numBytes, int32* numBytesRead) override;

@@ -4,6 +4,7 @@
 #include "vst/plugin/hostid/HostIdentification.h"
 #include "vst/plugin/params/EditorParameter.h"
 #include "vst/plugin/params/HostParameterTable.h"
+#include "vst/plugin/presets/PresetState.h"
 #include "vst/plugin/view/VstJ5vEditorView.h"
 
 #include <cstring>
@@ -84,6 +85,11 @@ tresult VstJ5vController::setComponentState(IBStream*) {
 }
 
 tresult VstJ5vController::getState(IBStream*) {
+    return kResultOk;
+}
+
+tresult VstJ5vController::setState(IBStream* state) {
+    PresetState::apply(PresetState::read(state), bridge_);
     return kResultOk;
 }
 

@@ -32,6 +32,9 @@ public:
     Steinberg::tresult terminate() override;
     Steinberg::tresult setComponentState(Steinberg::IBStream* state) override;
     Steinberg::tresult getState(Steinberg::IBStream* state) override;
+    // A preset's controller-state chunk: a voice preset selects its voice, a user-bank preset
+    // writes its voice into the bank; anything else, or a damaged chunk, changes nothing.
+    Steinberg::tresult setState(Steinberg::IBStream* state) override;
     Steinberg::tresult setComponentHandler(Steinberg::Vst::IComponentHandler* handler) override;
     // A new view of the editor for "editor", null for any other name.
     Steinberg::IPlugView* createView(Steinberg::FIDString name) override;

@@ -1,11 +1,12 @@
 // What the controller answers the host about its units and the bridge about values and the
-// host; the host's ports, MIDI routing and user-bank presets are not built yet and answer as a
-// host without them.
+// host; the host's ports and MIDI routing are not built yet and answer as a host without them.
 #include "vst/plugin/controller/VstJ5vController.h"
 
 #include "vst/plugin/hostid/HostIdentification.h"
 #include "vst/plugin/params/EditorParameter.h"
 #include "vst/plugin/params/HostUnits.h"
+#include "vst/plugin/presets/PresetFolder.h"
+#include "vst/plugin/presets/VstJ5vPresetCreater.h"
 
 #include <cmath>
 
@@ -69,7 +70,12 @@ const std::vector<VSTiMidiPort::MidiOutPortInfo>* VstJ5vController::getMidiOutPo
 }
 void VstJ5vController::setMidiOutPort(const char*) {}
 void VstJ5vController::editorPartSyncMidiCh(unsigned) {}
-void VstJ5vController::storeUserBank(VoiceBank::Bank, int) {}
+void VstJ5vController::storeUserBank(VoiceBank::Bank bank, int index) {
+    // The voice the editor stored into a user bank also becomes a preset the host lists.
+    if (bridge_)
+        VstJ5vPresetCreater(bridge_).setVoiceDataInfo(bank, index, VstJ5vPresetCreater::kUserBanks,
+                                                      PresetFolder::kUserFolder);
+}
 bool VstJ5vController::isConnectAudioPort() {
     return false;
 }

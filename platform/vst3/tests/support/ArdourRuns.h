@@ -50,6 +50,19 @@ inline std::vector<unsigned char> sessionChunk(const std::string& session) {
     return base64(session.substr(begin + 7, end - begin - 7));
 }
 
+// A copy of the bundle in home's ~/.vst3, its library backdated: Ardour's session reads only
+// caches, and trusts one only while the library is older than it. The copy's path.
+inline std::filesystem::path installBundleInHome(const std::filesystem::path& source,
+                                                 const std::filesystem::path& home) {
+    namespace fs = std::filesystem;
+    const fs::path bundle = home / ".vst3" / source.filename();
+    fs::create_directories(bundle);
+    fs::copy(source, bundle, fs::copy_options::recursive);
+    const fs::path library = bundle / "Contents" / "x86_64-linux" / source.stem().concat(".so");
+    fs::last_write_time(library, fs::last_write_time(bundle) - std::chrono::hours(24));
+    return bundle;
+}
+
 // Runs the program to its end, collecting its output; its exit status, or -1.
 inline int runToEnd(const std::vector<std::string>& argv,
                     const krqx::testsupport::ChildProcess::Environment& env, std::string& output,

@@ -4,18 +4,14 @@
 // the pointer the controller names to the component.
 #include "console/tests/support/InstrumentLinks.h"
 #include "console/tests/support/SimulatedInstrument.h"
-#include "genericeditor/components/CompIMPInitialise_vst_rack_qx.h"
-#include "genericeditor/ports/TInputOutput.h"
 #include "platform/vst3/base/MemoryStream.h"
 #include "platform/vst3/host/HostParameterChanges.h"
 #include "vst/plugin/params/ParameterValueText.h"
+#include "vst/plugin/tests/bridge/InstrumentConnection.h"
 #include "vst/plugin/tests/bridge/PluginHost.h"
 #include "vst/vstserver/CVSTEditorConnect.h"
-#include "vst/vstserver/tests/support/EditorPortsOnInstrument.h"
 
 #include <gtest/gtest.h>
-
-#include <array>
 
 namespace {
 
@@ -52,7 +48,7 @@ TEST_F(PluginAutomationTest, TheLastPointOfABlockReachesTheEditorAndTheControlle
     LoadedPlugin plugin(host.get());
     VstIEditorConnect* editor = plugin.connectThroughProxy();
     ASSERT_NE(editor, nullptr);
-    bridge_test::connectEditorPortsToInstrument(static_cast<CVSTEditorConnect*>(editor));
+    connectInstrument(editor);
     const int min = editor->getParamMin(kVolume1);
     ASSERT_EQ(editor->getParamMax(kVolume1) - min, 127);
     ASSERT_NE(editor->getVSTValue(kVolume1), min + 95);

@@ -110,12 +110,7 @@ TEST(PluginSessionTest, AProjectKeepsTheEditorsValuesAcrossSaveAndLoad) {
         fs::temp_directory_path() / ("plugin-session-" + std::to_string(::getpid()));
     fs::remove_all(root);
     const fs::path home = root / "home";
-    const fs::path bundle = home / ".vst3" / "KORAL-RACK QX.vst3";
-    fs::create_directories(bundle);
-    fs::copy(KRQX_PLUGIN_BUNDLE, bundle, fs::copy_options::recursive);
-    // The session reads only caches, and trusts one only while the library is older than it.
-    fs::last_write_time(bundle / "Contents/x86_64-linux/KORAL-RACK QX.so",
-                        fs::last_write_time(bundle) - 24h);
+    const fs::path bundle = installBundleInHome(KRQX_PLUGIN_BUNDLE, home);
     const ChildProcess::Environment env = {{"HOME", home.string()},
                                            {"XDG_CACHE_HOME", (root / "cache").string()},
                                            {"XDG_CONFIG_HOME", (root / "config").string()}};
