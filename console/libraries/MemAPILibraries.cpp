@@ -1,10 +1,9 @@
 #include "console/assistant/J5VAssistant_vst_rack_qx.h"
 #include "console/libraries/LibraryTables.h"
 #include "console/memapi/J5VIMemAPI_vst_rack_qx.h"
+#include "console/qt/BusyCursor.h"
 #include "console/vocabulary/DeviceAddresses.h"
 #include "console/vocabulary/DisplayStringTables.h"
-
-#include <QGuiApplication>
 
 #include <map>
 #include <string>
@@ -187,10 +186,9 @@ HRESULT J5VIMemAPI_vst_rack_qx::MAPI_clearAllVoiceFavoritesFlag() {
     J5VAssistant_vst_rack_qx* assistant = MAPI_getJ5VAssistant();
     if (!assistant)
         return S_OK;
-    QGuiApplication::setOverrideCursor(Qt::WaitCursor);
+    BusyCursor busy;
     assistant->clearAllVoiceFavoritesFlag(!m_stopSendMidi);
     writeEditorValue(DeviceAddresses::kEditFlag, DeviceAddresses::kEditFlagAll, 0, 1);
-    QGuiApplication::restoreOverrideCursor();
     return S_OK;
 }
 

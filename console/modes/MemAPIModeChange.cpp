@@ -2,11 +2,10 @@
 
 #include "console/assistant/J5VAssistant_vst_rack_qx.h"
 #include "console/maps/EditorValues.h"
+#include "console/qt/BusyCursor.h"
 #include "console/qt/J5VQObject_vst_rack_qx.h"
 #include "console/vocabulary/DeviceAddresses.h"
 #include "genericeditor/IPrefsQuery.h"
-
-#include <QGuiApplication>
 
 #include <iterator>
 
@@ -45,7 +44,7 @@ bool J5VIMemAPI_vst_rack_qx::changeMode(Mode::Mode mode) {
     m_modeChanging = true;
     bool result = false;
     if (J5VAssistant_vst_rack_qx* assistant = MAPI_getJ5VAssistant()) {
-        QGuiApplication::setOverrideCursor(Qt::WaitCursor);
+        BusyCursor busy;
         if (m_qself)
             emit m_qself->modeChanging(true);
         const bool stoppedHere = !m_stopSendMidi;
@@ -58,7 +57,6 @@ bool J5VIMemAPI_vst_rack_qx::changeMode(Mode::Mode mode) {
             MAPI_setStopSendMidi(false);
         if (m_qself)
             emit m_qself->modeChanging(false);
-        QGuiApplication::restoreOverrideCursor();
     }
     m_modeChanging = false;
     return result;

@@ -6,6 +6,7 @@
 #include "console/memapi/J5VIMemAPI_vst_rack_qx.h"
 #include "console/memapi/MemAPIConstants.h"
 #include "console/project/CMultiDataConverter.h"
+#include "console/qt/BusyCursor.h"
 #include "console/qt/DocumentKinds.h"
 #include "genericeditor/IClientServices.h"
 #include "genericeditor/IPrefsQuery.h"
@@ -28,24 +29,6 @@ using namespace EditorValues;
 constexpr int kPrefWorkingDirectory = 537;
 using J5VMemAPIConstants::kSettingsApplication;
 using J5VMemAPIConstants::kSettingsOrganisation;
-
-// The wait cursor for a scope, on the Qt thread only.
-class BusyCursor {
-public:
-    BusyCursor() : shown(NS_Utilities_vst_rack_qx::mainThreadRunning()) {
-        if (shown)
-            QApplication::setOverrideCursor(Qt::WaitCursor);
-    }
-    ~BusyCursor() {
-        if (shown)
-            QApplication::restoreOverrideCursor();
-    }
-    BusyCursor(const BusyCursor&) = delete;
-    BusyCursor& operator=(const BusyCursor&) = delete;
-
-private:
-    bool shown;
-};
 
 } // namespace
 

@@ -41,6 +41,13 @@ TEST(HeadlessBridge, CreationAutomationAndStateNeedNeitherApplicationNorDisplay)
     }
     first.editor->removeObserver(observer);
     observer->release();
+
+    // A preset or a state that changes the mode, and the favourites cleared, in a host that never
+    // opened the editor: the wait cursor needs a GUI application, which there is none of.
+    EXPECT_TRUE(first.api()->changeMode(Mode::Multi));
+    EXPECT_EQ(first.editorValue(kEditorState, kMode), Mode::Multi);
+    EXPECT_TRUE(first.api()->changeMode(Mode::Voice));
+    EXPECT_EQ(first.api()->MAPI_clearAllVoiceFavoritesFlag(), S_OK);
     EXPECT_EQ(QCoreApplication::instance(), nullptr);
 }
 
