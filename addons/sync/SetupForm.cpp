@@ -12,6 +12,10 @@
 
 namespace {
 
+using sync_form::onOff;
+using sync_form::popup;
+using sync_form::radio;
+
 COnOffButton* pushButton(QWidget* parent, const char* name, const QRect& at, const char* image) {
     auto* button = new COnOffButton(parent, name);
     button->setObjectName(QLatin1String(name));
@@ -20,22 +24,6 @@ COnOffButton* pushButton(QWidget* parent, const char* name, const QRect& at, con
     button->setCombinedImage(QPixmap(QLatin1String(image)));
     button->setnSubImages(2);
     return button;
-}
-
-CRadioButton* radio(QWidget* parent, const char* name, const QRect& at) {
-    auto* button = new CRadioButton(parent, name);
-    button->setObjectName(QLatin1String(name));
-    button->setGeometry(at);
-    sync_form::applyRadioStyle(button);
-    return button;
-}
-
-CVPopup* popup(QWidget* parent, const char* name, const QRect& at, const sync_form::PopupStyle& s) {
-    auto* list = new CVPopup(parent);
-    list->setObjectName(QLatin1String(name));
-    list->setGeometry(at);
-    sync_form::applyPopupStyle(list, s);
-    return list;
 }
 
 } // namespace
@@ -79,10 +67,7 @@ void setup::setupUi(QFrame* dialog) {
     txtVelocity->setProperty("alignment", QVariant::fromValue(Qt::Alignment(Qt::AlignCenter)));
     btnVelocityFree = radio(velocityBackground, "btnVelocityFree", {110, 0, 50, 15});
 
-    btnKnobGuid = new COnOffButton(bg, "btnKnobGuid");
-    btnKnobGuid->setObjectName(QStringLiteral("btnKnobGuid"));
-    btnKnobGuid->setGeometry(326, 443, 41, 17);
-    sync_form::applyOnOffStyle(btnKnobGuid);
+    btnKnobGuid = onOff(bg, "btnKnobGuid", {326, 443, 41, 17});
     lstKnobMouseControl =
         popup(bg, "lstKnobMouseControl", {382, 444, 124, 17}, sync_form::kPopupL5);
     lstSliderMouseControl =

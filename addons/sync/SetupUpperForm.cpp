@@ -13,24 +13,12 @@
 
 namespace {
 
+using sync_form::onOff;
+using sync_form::popup;
+using sync_form::radio;
+
 QString tr(const char* text) {
     return QCoreApplication::translate("setupUpper", text);
-}
-
-CRadioButton* radio(QWidget* parent, const char* name, const QRect& at) {
-    auto* button = new CRadioButton(parent, name);
-    button->setObjectName(QLatin1String(name));
-    button->setGeometry(at);
-    sync_form::applyRadioStyle(button);
-    return button;
-}
-
-COnOffButton* onOff(QWidget* parent, const char* name, const QRect& at) {
-    auto* button = new COnOffButton(parent, name);
-    button->setObjectName(QLatin1String(name));
-    button->setGeometry(at);
-    sync_form::applyOnOffStyle(button);
-    return button;
 }
 
 // An invisible press area over the middle of a row's arrow strip.
@@ -42,14 +30,6 @@ COnOffButton* toggleArea(QWidget* parent, const char* name, const QRect& at) {
     button->setOffStateTrigger(COnOffButton::buttonPush);
     button->setOnStateTrigger(COnOffButton::buttonPush);
     return button;
-}
-
-CVPopup* popup(QWidget* parent, const char* name, const QRect& at, const sync_form::PopupStyle& s) {
-    auto* list = new CVPopup(parent);
-    list->setObjectName(QLatin1String(name));
-    list->setGeometry(at);
-    sync_form::applyPopupStyle(list, s);
-    return list;
 }
 
 QFrame* group(QWidget* parent, const char* name, const QRect& at) {
@@ -85,6 +65,19 @@ CLabelDisplay* directionText(QWidget* parent, const char* name, const QRect& at)
     text->setFont(font);
     text->setForegroundColor(QColor(255, 255, 255));
     return text;
+}
+
+// One synchronisation row's direction group at y: the PC radio, the press area over the arrow
+// strip, the QX radio and the arrow label between them.
+void directionRow(QWidget* parent, int y, const char* groupName, const char* arrowName,
+                  const char* pcName, const char* toggleName, const char* qxName, QFrame*& group_,
+                  CExpress*& arrow, CRadioButton*& pc, COnOffButton*& toggle, CRadioButton*& qx) {
+    group_ = group(parent, groupName, {231, y, 125, 19});
+    arrow = express(group_, arrowName, {24, 1, 76, 17});
+    pc = radio(group_, pcName, {0, 0, 45, 19});
+    toggle = toggleArea(group_, toggleName, {45, 0, 35, 19});
+    qx = radio(group_, qxName, {80, 0, 45, 19});
+    qx->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
 }
 
 } // namespace
@@ -141,26 +134,17 @@ void setupUpper::setupUi(QFrame* panel) {
 
     btnUsbDetail = onOff(bg, "btnUsbDetail", {101, 103, 41, 17});
     btnMaster = onOff(bg, "btnMaster", {101, 146, 41, 17});
-    MasterBackground = group(bg, "MasterBackground", {231, 145, 125, 19});
-    labelMasterDirection = express(MasterBackground, "labelMasterDirection", {24, 1, 76, 17});
-    btnMasterPC = radio(MasterBackground, "btnMasterPC", {0, 0, 45, 19});
-    btnMasterToggle = toggleArea(MasterBackground, "btnMasterToggle", {45, 0, 35, 19});
-    btnMasterQX = radio(MasterBackground, "btnMasterQX", {80, 0, 45, 19});
-    btnMasterQX->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    directionRow(bg, 145, "MasterBackground", "labelMasterDirection", "btnMasterPC",
+                 "btnMasterToggle", "btnMasterQX", MasterBackground, labelMasterDirection,
+                 btnMasterPC, btnMasterToggle, btnMasterQX);
     btnCurrent = onOff(bg, "btnCurrent", {101, 188, 41, 17});
     btnVoice = onOff(bg, "btnVoice", {101, 230, 41, 17});
-    currentBackground = group(bg, "currentBackground", {231, 187, 125, 19});
-    labelCurrentDirection = express(currentBackground, "labelCurrentDirection", {24, 1, 76, 17});
-    btnCurrentPC = radio(currentBackground, "btnCurrentPC", {0, 0, 45, 19});
-    btnCurrentToggle = toggleArea(currentBackground, "btnCurrentToggle", {45, 0, 35, 19});
-    btnCurrentQX = radio(currentBackground, "btnCurrentQX", {80, 0, 45, 19});
-    btnCurrentQX->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    voiceBackground = group(bg, "voiceBackground", {231, 229, 125, 19});
-    labelVoiceDirection = express(voiceBackground, "labelVoiceDirection", {24, 1, 76, 17});
-    btnVoicePC = radio(voiceBackground, "btnVoicePC", {0, 0, 45, 19});
-    btnVoiceToggle = toggleArea(voiceBackground, "btnVoiceToggle", {45, 0, 35, 19});
-    btnVoiceQX = radio(voiceBackground, "btnVoiceQX", {80, 0, 45, 19});
-    btnVoiceQX->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    directionRow(bg, 187, "currentBackground", "labelCurrentDirection", "btnCurrentPC",
+                 "btnCurrentToggle", "btnCurrentQX", currentBackground, labelCurrentDirection,
+                 btnCurrentPC, btnCurrentToggle, btnCurrentQX);
+    directionRow(bg, 229, "voiceBackground", "labelVoiceDirection", "btnVoicePC", "btnVoiceToggle",
+                 "btnVoiceQX", voiceBackground, labelVoiceDirection, btnVoicePC, btnVoiceToggle,
+                 btnVoiceQX);
     lstDeviceNumber = popup(bg, "lstDeviceNumber", {489, 75, 54, 17}, sync_form::kDevicePopup);
     textMasterDirection = directionText(bg, "textMasterDirection", {370, 150, 100, 10});
     textCurrentDirection = directionText(bg, "textCurrentDirection", {370, 192, 100, 10});

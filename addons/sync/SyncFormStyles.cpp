@@ -99,4 +99,28 @@ void applyOnOffStyle(COnOffButton* button) {
     button->setnSubImages(2);
 }
 
+CRadioButton* radio(QWidget* parent, const char* name, const QRect& at) {
+    auto* button = new CRadioButton(parent, name);
+    button->setObjectName(QLatin1String(name));
+    button->setGeometry(at);
+    applyRadioStyle(button);
+    return button;
+}
+
+COnOffButton* onOff(QWidget* parent, const char* name, const QRect& at) {
+    auto* button = new COnOffButton(parent, name);
+    button->setObjectName(QLatin1String(name));
+    button->setGeometry(at);
+    applyOnOffStyle(button);
+    return button;
+}
+
+CVPopup* popup(QWidget* parent, const char* name, const QRect& at, const PopupStyle& style) {
+    auto* list = new CVPopup(parent);
+    list->setObjectName(QLatin1String(name));
+    list->setGeometry(at);
+    applyPopupStyle(list, style);
+    return list;
+}
+
 } // namespace sync_form

@@ -5,6 +5,7 @@
 class COnOffButton;
 class CRadioButton;
 class CVPopup;
+class QWidget;
 
 // The looks the add-on's forms give their controls, one table row per popup style.
 namespace sync_form {
@@ -34,5 +35,10 @@ void applyPopupStyle(CVPopup* popup, const PopupStyle& style);
 void applyRadioStyle(CRadioButton* button);
 // Checkable, both triggers on press, the "Off" / "On" strip.
 void applyOnOffStyle(COnOffButton* button);
+
+// The forms' controls, named and placed in their parent, with the looks above.
+CRadioButton* radio(QWidget* parent, const char* name, const QRect& at);
+COnOffButton* onOff(QWidget* parent, const char* name, const QRect& at);
+CVPopup* popup(QWidget* parent, const char* name, const QRect& at, const PopupStyle& style);
 
 } // namespace sync_form
