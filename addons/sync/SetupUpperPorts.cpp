@@ -33,6 +33,10 @@ QString identityText(const QUuid& guid) {
 
 void SetupUpper::choose(CVPopup* popup, QStringList entries, int index, const QString& remembered,
                         bool rememberedEmpty) {
+    // A position the lists do not hold counts as not found: the popup would otherwise clamp it
+    // onto the last entry, another port.
+    if (index < -1 || index >= entries.size())
+        index = -1;
     if (index == -1) {
         index = static_cast<int>(entries.indexOf(remembered));
         if (index == -1) {
