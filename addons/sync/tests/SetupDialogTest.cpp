@@ -5,12 +5,14 @@
 #include "genericeditor/prefs/EditorIPrefsQuery.h"
 #include "widgets/buttons/COnOffButton.h"
 #include "widgets/buttons/CRadioButton.h"
+#include "widgets/frames/CExpress.h"
 #include "widgets/popups/CVPopup.h"
 #include "widgets/text/CTextSlider.h"
 
 #include <QLineEdit>
 #include <QSettings>
 #include <QTest>
+#include <QTimerEvent>
 
 #include <gtest/gtest.h>
 
@@ -126,6 +128,24 @@ TEST_F(SetupDialog, ReturnAndEscapeWhileTheVelocityIsTypedActOnTheFieldOnly) {
     dialog->enter();
     EXPECT_TRUE(runEventsUntil([&] { return alive.isNull(); }));
     EXPECT_EQ(prefs()->getProperty(531).toInt(), 99);
+}
+
+TEST_F(SetupDialog, TheFrameAroundOkGlowsThroughItsTwentyStepsOnTheDialogsTimer) {
+    SetupWindow* dialog = openSetup();
+    ASSERT_NE(dialog, nullptr);
+    const EnterFrameAnimation& glow = dialog->enterAnimation();
+    for (int step = 1; step <= EnterFrameAnimation::kSteps; ++step) {
+        QTimerEvent tick(dialog->enterTimerId);
+        QCoreApplication::sendEvent(dialog, &tick);
+        const int expected = step % EnterFrameAnimation::kSteps;
+        ASSERT_EQ(glow.step(), expected);
+        EXPECT_EQ(dialog->frameEnter->backgroundPixmap().toImage(),
+                  glow.pictureOf(expected).toImage())
+            << expected;
+    }
+    EXPECT_TRUE(glow.pictureOf(10).isNull());
+    EXPECT_EQ(glow.pictureOf(0).toImage(),
+              QPixmap(QStringLiteral(":/img/kolq_bak_enter.png")).toImage());
 }
 
 } // namespace
