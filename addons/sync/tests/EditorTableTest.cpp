@@ -113,4 +113,29 @@ TEST_F(SyncEditorTable, IndexesOutsideTheTableGiveNothingAndFail) {
     EXPECT_EQ(addOn->GP_queryInterface(QUuid()), nullptr);
 }
 
+TEST(SyncAddOnObject, AnswersItsTwoIdsAndGoesWithItsLastRelease) {
+    IGenericEditorPluginInterface* addOn = new SyncInitAddOn;
+    ASSERT_NE(addOn, nullptr);
+    struct Case {
+        CFUUIDBytes iid;
+        HRESULT result;
+    };
+    for (const Case c :
+         {Case{kIUnknownInterfaceID, S_OK}, Case{kIGenericEditorPluginInterfaceID, S_OK},
+          Case{uuidFromText("E3D8C25A-D22E-4F31-BC92-EB36645B1D80"), E_NOINTERFACE}}) {
+        void* out = &out;
+        EXPECT_EQ(addOn->QueryInterface(c.iid, &out), c.result);
+        EXPECT_EQ(out,
+                  c.result == S_OK ? static_cast<void*>(static_cast<IUnknown*>(addOn)) : nullptr);
+        if (c.result == S_OK)
+            addOn->Release();
+    }
+    // Two more references and three releases: the third is the last.
+    addOn->AddRef();
+    addOn->AddRef();
+    EXPECT_EQ(addOn->Release(), 2u);
+    EXPECT_EQ(addOn->Release(), 1u);
+    EXPECT_EQ(addOn->Release(), 0u);
+}
+
 } // namespace
