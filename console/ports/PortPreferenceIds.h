@@ -3,7 +3,8 @@
 // The ids of the port preferences of the editor host. The standalone host and the plug-in hosts
 // keep the same settings under different ids; the MIDI port pair is chosen by identity only in
 // the standalone host, and the host's MIDI output by identifier only in the others (0 where a
-// kind of host has no such preference).
+// kind of host has no such preference). The keyboard input of the other hosts (8 and 11) is only
+// chosen in the setup panel: the plug-in takes its notes from the host.
 struct PortPreferenceIds {
     int portType;
     int midiInput; // identity text
@@ -32,7 +33,7 @@ struct PortPreferenceIds {
 inline constexpr PortPreferenceIds kStandalonePortPreferences{
     573, 569, 571, 570, 572, 583, 585, 0, 0, 0, 0, 574, 575, 576, 577, 579, 580, 581, 578, 586};
 inline constexpr PortPreferenceIds kPluginPortPreferences{
-    521, 0, 0, 0, 0, 0, 0, 558, 12, 559, 535, 522, 523, 524, 525, 527, 528, 529, 526, 536};
+    521, 8, 11, 0, 0, 0, 0, 558, 12, 559, 535, 522, 523, 524, 525, 527, 528, 529, 526, 536};
 
 inline const PortPreferenceIds& PortPreferenceIds::forHost(bool standalone) {
     return standalone ? kStandalonePortPreferences : kPluginPortPreferences;

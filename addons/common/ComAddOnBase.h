@@ -1,0 +1,39 @@
+#pragma once
+
+#include <cstdint>
+
+#include "genericeditor/addons/IGenericEditorPluginInterface.h"
+
+// The COM-style side every editor add-on shares: a reference count changed with atomic adds, an
+// optional outer object that the queries and counts go to when the add-on is aggregated, and the
+// two interface ids an add-on answers. Made with one reference; the last Release deletes it.
+class ComAddOnBase : public IGenericEditorPluginInterface {
+public:
+    // Forwarded to the outer object when there is one.
+    HRESULT QueryInterface(CFUUIDBytes iid, void** out) override;
+    std::uint32_t AddRef() override;
+    // At 0 the add-on deletes itself and answers 0.
+    std::uint32_t Release() override;
+
+    // IUnknown's and the add-on interface's ids: self with one more reference and S_OK;
+    // E_NOINTERFACE and null for any other id; E_POINTER for a null out.
+    static HRESULT NonDelegatingQueryInterface(IUnknown* self, CFUUIDBytes iid, void** out);
+
+    // The aggregating object (not counted by this one); null for a plain add-on.
+    void setOuterObject(IUnknown* outer) { outer_ = outer; }
+    int referenceCount() const { return references_; }
+
+protected:
+    ComAddOnBase() = default;
+    ~ComAddOnBase() override = default;
+
+private:
+    int references_ = 1;
+    IUnknown* outer_ = nullptr;
+};
+
+// Writes code where a caller asked for it (the host passes null).
+inline void reportAddOnResult(int* result, HRESULT code) {
+    if (result != nullptr)
+        *result = code;
+}

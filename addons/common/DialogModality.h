@@ -1,0 +1,38 @@
+#pragma once
+
+#include <QList>
+#include <QObject>
+#include <QPointer>
+
+class IClientServices;
+class J5VIMemAPI_vst_rack_qx;
+class QAction;
+class QWidget;
+
+// What makes an add-on's dialog modal over the editor while it is shown: the other editor
+// windows of the main widget lose their keys (this object filters them) and their enabled
+// actions, the menu bar is locked once, note-on reception pauses, and compare and library end.
+// The hide gives back exactly what the show took. Without client services or a main widget only
+// compare and library end, and nothing is locked. A second show or hide in a row does nothing,
+// so the counting menu-bar lock stays balanced.
+class DialogModality : public QObject {
+public:
+    // True when this show was the first since the last hide.
+    bool show(QWidget* dialog, IClientServices* services, J5VIMemAPI_vst_rack_qx* api);
+    // True when a shown dialog was hidden (the caller then ends and closes it).
+    bool hide(QWidget* dialog, IClientServices* services, J5VIMemAPI_vst_rack_qx* api);
+    bool isShown() const { return shown; }
+    // The actions of other windows this dialog disabled and that still exist.
+    int disabledActionCount() const;
+
+protected:
+    // Swallows key presses and releases of the windows it watches.
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    static QWidget* mainWidgetOf(IClientServices* services);
+    static QList<QWidget*> otherEditorWindows(QWidget* main, const QWidget* dialog);
+
+    bool shown = false;
+    QList<QPointer<QAction>> disabledActions;
+};

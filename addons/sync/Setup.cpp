@@ -1,0 +1,131 @@
+#include "addons/sync/Setup.h"
+
+#include "addons/common/DialogShortcut.h"
+#include "addons/sync/SetupUpper.h"
+#include "console/memapi/J5VIMemAPI_vst_rack_qx.h"
+#include "console/memapi/MemAPIConstants.h"
+#include "genericeditor/IPrefsQuery.h"
+#include "utilities/ThreadFunctions.h"
+#include "utilities/text/FontFunctions.h"
+#include "widgets/buttons/COnOffButton.h"
+#include "widgets/buttons/CRadioButton.h"
+#include "widgets/frames/CExpress.h"
+#include "widgets/popups/CVPopup.h"
+#include "widgets/text/CTextSlider.h"
+
+#include <QSettings>
+
+#include <QTimerEvent>
+#include <algorithm>
+
+namespace {
+
+constexpr int kPrefKnobMouse = 517;
+constexpr int kPrefSliderMouse = 518;
+constexpr int kPrefKnobGuide = 520;
+constexpr int kPrefFixedVelocity = 530;
+constexpr int kPrefVelocity = 531;
+constexpr int kPrefIncDec = 540;
+constexpr int kPrefStartupMode = 567;
+// The start-up modes as the preference holds them.
+constexpr int kVoiceMode = 0;
+constexpr int kMultiMode = 5;
+
+// A widget limits what it is given to its range (a stored value may be anything).
+void setLimited(QAbstractSlider* slider, int value) {
+    slider->setValue(std::clamp(value, slider->minimum(), slider->maximum()));
+}
+
+} // namespace
+
+Setup::Setup(QWidget* parent)
+    : QFrame(parent), enterGlow(QPixmap(QStringLiteral(":/img/kolq_bak_enter.png"))) {
+    setupUi(this);
+    connect(btnClose, &QAbstractButton::clicked, this, &QWidget::close);
+    connect(btnCancel, &QAbstractButton::clicked, this, &QWidget::close);
+    connect(btnOK, &QAbstractButton::clicked, this, &Setup::accept);
+    NS_Utilities_vst_rack_qx::adjustFont(this);
+    txtVelocity->setRange(1, 127);
+    txtVelocity->setValue(1);
+    installShortcut(this, QStringLiteral("Escape"), &Setup::cancel);
+    installShortcut(this, QStringLiteral("Return"), &Setup::enter);
+    installShortcut(this, QStringLiteral("Enter"), &Setup::enter);
+    enterTimerId = startTimer(EnterFrameAnimation::kIntervalMs);
+}
+
+Setup::~Setup() = default;
+
+void Setup::initialize() {
+    if (!NS_Utilities_vst_rack_qx::mainThreadRunning())
+        return;
+    upperPanel = new SetupUpper(this, memapi());
+    upperPanel->move(225, 81);
+    upperPanel->show();
+    loadPrefsFromMemAPI();
+    upperPanel->loadPrefsFromMemAPI();
+}
+
+void Setup::loadPrefsFromMemAPI() {
+    IPrefsQuery* prefs = memapi() != nullptr ? memapi()->MAPI_prefs() : nullptr;
+    if (prefs == nullptr)
+        return;
+    btnKnobGuid->setChecked(prefs->getProperty(kPrefKnobGuide).toInt() != 0);
+    setLimited(lstKnobMouseControl, prefs->getProperty(kPrefKnobMouse).toInt());
+    setLimited(lstSliderMouseControl, prefs->getProperty(kPrefSliderMouse).toInt());
+    setLimited(lstIncDecAction, prefs->getProperty(kPrefIncDec).toInt());
+    (prefs->getProperty(kPrefFixedVelocity).toInt() != 0 ? btnVelocityFix : btnVelocityFree)
+        ->click();
+    setLimited(txtVelocity, prefs->getProperty(kPrefVelocity).toInt());
+    lstStartupMode->setValue(prefs->getProperty(kPrefStartupMode).toInt() != 0 ? 1 : 0);
+}
+
+void Setup::savePrefsToMemAPI() {
+    IPrefsQuery* prefs = memapi() != nullptr ? memapi()->MAPI_prefs() : nullptr;
+    if (prefs == nullptr)
+        return;
+    prefs->setProperty(kPrefKnobGuide, btnKnobGuid->isChecked());
+    prefs->setProperty(kPrefKnobMouse, lstKnobMouseControl->value());
+    prefs->setProperty(kPrefSliderMouse, lstSliderMouseControl->value());
+    prefs->setProperty(kPrefIncDec, lstIncDecAction->value());
+    prefs->setProperty(kPrefFixedVelocity, btnVelocityFix->isChecked());
+    prefs->setProperty(kPrefVelocity, txtVelocity->value());
+    prefs->setProperty(kPrefStartupMode, lstStartupMode->value() != 0 ? kMultiMode : kVoiceMode);
+}
+
+void Setup::accept() {
+    savePrefsToMemAPI();
+    if (upperPanel != nullptr)
+        upperPanel->savePrefsToMemAPI();
+    J5VIMemAPI_vst_rack_qx* api = memapi();
+    if (IPrefsQuery* prefs = api != nullptr ? api->MAPI_prefs() : nullptr) {
+        QSettings settings(QSettings::UserScope,
+                           QLatin1String(J5VMemAPIConstants::kSettingsOrganisation),
+                           QLatin1String(J5VMemAPIConstants::kSettingsApplication));
+        prefs->setDefaultPreferences(settings);
+    }
+    if (api != nullptr)
+        api->MAPI_changeLatencyTrigger();
+    close();
+}
+
+void Setup::enter() {
+    if (txtVelocity->isEditing())
+        txtVelocity->acceptEditing();
+    else
+        btnOK->click();
+}
+
+void Setup::cancel() {
+    if (txtVelocity->isEditing())
+        txtVelocity->abortEditing();
+    else
+        btnCancel->click();
+}
+
+void Setup::timerEvent(QTimerEvent* event) {
+    if (event->timerId() != enterTimerId) {
+        QFrame::timerEvent(event);
+        return;
+    }
+    frameEnter->setBackgroundPixmap(enterGlow.advance());
+}

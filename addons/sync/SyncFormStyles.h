@@ -1,0 +1,44 @@
+#pragma once
+
+#include <QRect>
+
+class COnOffButton;
+class CRadioButton;
+class CVPopup;
+class QWidget;
+
+// The looks the add-on's forms give their controls, one table row per popup style.
+namespace sync_form {
+
+struct PopupStyle {
+    QRect selectRect;
+    QRect spinRect;
+    QPoint textOffset;
+    QRect popupGeometry;
+    int popupItems; // 0: the popup's own
+    const char* background;
+    const char* itemUp;
+    const char* itemDown;
+    bool trim;
+};
+
+// The panel's port popups and its device-number popup.
+extern const PopupStyle kPortPopup;
+extern const PopupStyle kDevicePopup;
+// The Setup dialog's popups.
+extern const PopupStyle kPopupL5;
+extern const PopupStyle kPopupM;
+extern const PopupStyle kPopupM5;
+
+void applyPopupStyle(CVPopup* popup, const PopupStyle& style);
+// Two frames of ":/img/kolq_nsw_2_l.png", switched on press.
+void applyRadioStyle(CRadioButton* button);
+// Checkable, both triggers on press, the "Off" / "On" strip.
+void applyOnOffStyle(COnOffButton* button);
+
+// The forms' controls, named and placed in their parent, with the looks above.
+CRadioButton* radio(QWidget* parent, const char* name, const QRect& at);
+COnOffButton* onOff(QWidget* parent, const char* name, const QRect& at);
+CVPopup* popup(QWidget* parent, const char* name, const QRect& at, const PopupStyle& style);
+
+} // namespace sync_form

@@ -1,0 +1,103 @@
+#include "addons/sync/SyncInitAddOn.h"
+
+#include "addons/common/SyncInitIEditorExtensions.h"
+#include "addons/sync/Setup.h"
+#include "addons/sync/SyncEditorTable.h"
+#include "console/memapi/J5VIMemAPI_vst_rack_qx.h"
+#include "genericeditor/IClientServices.h"
+
+#include <QCoreApplication>
+
+const Y_GUID SyncInitAddOn::guid(0xE3D8C25A, 0xD22E, 0x4F31, 0xBC, 0x92, 0xEB, 0x36, 0x64, 0x5B,
+                                 0x1D, 0x80);
+
+namespace {
+
+QString translated(const char* text) {
+    return QCoreApplication::translate(SyncInitAddOn::kTranslateContext, text);
+}
+
+bool isEditor(int index) {
+    return index >= 1 && index <= SyncEditors::kCount;
+}
+
+} // namespace
+
+HRESULT SyncInitAddOn::GP_initialize(IMemAPI* memApi, IClientServices* clientServices) {
+    api = dynamic_cast<J5VIMemAPI_vst_rack_qx*>(memApi);
+    services = clientServices;
+    return S_OK;
+}
+
+int SyncInitAddOn::GP_editorCount(int* result) {
+    reportAddOnResult(result, S_OK);
+    return SyncEditors::kCount;
+}
+
+TGP_Information* SyncInitAddOn::GP_inforamtion(int index, int* result) {
+    if (!isEditor(index)) {
+        reportAddOnResult(result, E_FAIL);
+        return nullptr;
+    }
+    // QUuid's fields give the id in its written order, as the host compares it byte for byte.
+    auto* record = new TGP_Information(
+        QUuid(guid.Data1, guid.Data2, guid.Data3, guid.Data4[0], guid.Data4[1], guid.Data4[2],
+              guid.Data4[3], guid.Data4[4], guid.Data4[5], guid.Data4[6], guid.Data4[7]));
+    record->title = new QString(QStringLiteral("SyncInit"));
+    record->reserved = 0;
+    const SyncEditorEntry& entry = kSyncEditorTable[static_cast<std::size_t>(index - 1)];
+    // The VSTi setup assigns a DAW's audio inputs: no other host has them.
+    const bool offered =
+        index != SyncEditors::SetupVSTi ||
+        (api != nullptr && api->MAPI_getVSTHostType() == VSTHostType::kHostTypeDAW);
+    if (entry.menu != nullptr && offered) {
+        record->menuPath =
+            new QString(translated(entry.menu) + QStringLiteral("[/]") + translated(entry.item));
+        if (entry.shortcut != nullptr)
+            record->shortcut = new QKeySequence(QString::fromLatin1(entry.shortcut));
+        record->menuOrder = entry.groupOrder;
+        record->menuSubOrder = entry.itemOrder;
+        record->flags = entry.flags;
+    }
+    reportAddOnResult(result, S_OK);
+    return record;
+}
+
+void SyncInitAddOn::GP_releaseInformation(TGP_Information* information) {
+    delete information;
+}
+
+QWidget* SyncInitAddOn::GP_create(int index, int* result) {
+    if (last)
+        last->close();
+    if (!isEditor(index)) {
+        reportAddOnResult(result, E_FAIL);
+        return nullptr;
+    }
+    QWidget* parent = nullptr;
+    QWidget* main = nullptr;
+    if (services != nullptr && services->CS_mainWidget(&main) == S_OK && main != nullptr)
+        parent = main->parentWidget();
+    QWidget* window = nullptr;
+    switch (index) {
+    case SyncEditors::Setup:
+        window = new SyncInitIEditorExtensions<Setup>(parent, services);
+        break;
+    default:
+        break;
+    }
+    if (window == nullptr) {
+        reportAddOnResult(result, E_NOTIMPL);
+        return nullptr;
+    }
+    last = window;
+    reportAddOnResult(result, S_OK);
+    return window;
+}
+
+void* SyncInitAddOn::GP_extension(QWidget* window, int* result) {
+    reportAddOnResult(result, S_OK);
+    if (window == nullptr)
+        return nullptr;
+    return dynamic_cast<IEditorExtensions_vst_rack_qx*>(window);
+}

@@ -1,0 +1,50 @@
+#pragma once
+
+#include "addons/common/ComAddOnBase.h"
+#include "addons/common/DialogStateKeeper.h"
+#include "utilities/Y_GUID.h"
+
+#include <QPointer>
+#include <QWidget>
+
+class J5VIMemAPI_vst_rack_qx;
+
+// The synchronisation and setup add-on: its seven editor records (menu entries, shortcuts and
+// orders), and the dialog windows, of which at most one is open at a time: opening any of them
+// closes the one opened before.
+class SyncInitAddOn : public ComAddOnBase, public DialogStateKeeper {
+public:
+    // E3D8C25A-D22E-4F31-BC92-EB36645B1D80, the id the memory API opens editor 7 by.
+    static const Y_GUID guid;
+    static constexpr const char* kTranslateContext = "SyncInitAddOn";
+
+    SyncInitAddOn() = default;
+
+    // Keeps the device memory API (null for another kind) and the client services.
+    HRESULT GP_initialize(IMemAPI* api, IClientServices* services) override;
+    HRESULT GP_terminate() override { return S_OK; }
+    HRESULT GP_uiEvent(unsigned) override { return S_OK; }
+    // 7, with S_OK.
+    int GP_editorCount(int* result) override;
+    // A new record for 1..7; null and E_FAIL otherwise.
+    TGP_Information* GP_inforamtion(int index, int* result) override;
+    void GP_releaseInformation(TGP_Information* information) override;
+    // Closes the window made last, then builds the dialog of the index. The dialogs that are
+    // not built yet answer null and E_NOTIMPL; an index outside 1..7 null and E_FAIL.
+    QWidget* GP_create(int index, int* result) override;
+    // The window's IEditorExtensions_vst_rack_qx side (null for none); S_OK.
+    void* GP_extension(QWidget* window, int* result) override;
+
+    // The three dialogs that keep their choices between openings come with their own kinds.
+    void saveState(IEditorExtensions_vst_rack_qx*) override {}
+
+    QWidget* lastWindow() const { return last.data(); }
+    J5VIMemAPI_vst_rack_qx* memApi() const { return api; }
+
+private:
+    ~SyncInitAddOn() override = default;
+
+    IClientServices* services = nullptr;
+    QPointer<QWidget> last;
+    J5VIMemAPI_vst_rack_qx* api = nullptr;
+};

@@ -1,0 +1,116 @@
+// A dialog of the add-on shown over the editor in the real host: what it takes from the other
+// editor windows and the memory API while shown, and that closing gives back exactly that.
+#include "addons/sync/tests/support/SyncHostFixture.h"
+#include "console/qt/J5VQObject_vst_rack_qx.h"
+
+#include <QSignalSpy>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+using namespace sync_test;
+
+namespace {
+
+class DialogModality : public SyncHostFixture {
+protected:
+    // Counts the key presses that reach a window.
+    struct KeyCounter : QObject {
+        bool eventFilter(QObject*, QEvent* event) override {
+            if (event->type() == QEvent::KeyPress)
+                ++presses;
+            return false;
+        }
+        int presses = 0;
+    };
+    static void noteSeen(QObject* receiver, int, int key, int) {
+        receiver->setProperty("lastKey", key);
+    }
+    // A note from the instrument, and whether it reached the note callback.
+    bool noteArrives(int key) {
+        noteReceiver.setProperty("lastKey", -1);
+        instrument.transmit({0x90, static_cast<unsigned char>(key), 0x40});
+        return runEventsUntil([&] { return noteReceiver.property("lastKey").toInt() == key; },
+                              1000);
+    }
+    QObject noteReceiver;
+};
+
+TEST_F(DialogModality, WhileShownTheOtherWindowsLoseKeysAndActionsAndClosingGivesThemBack) {
+    QWidget* other = openEffectWindow();
+    ASSERT_NE(other, nullptr);
+    ASSERT_EQ(other->parentWidget(), main);
+    auto* enabled = new QAction(other);
+    enabled->setShortcut(QKeySequence(QStringLiteral("Ctrl+K")));
+    other->addAction(enabled);
+    auto* disabledBefore = new QAction(other);
+    disabledBefore->setEnabled(false);
+    other->addAction(disabledBefore);
+    KeyCounter keys;
+    other->installEventFilter(&keys);
+    ASSERT_EQ(api->MAPI_setNoteOnCallback(&DialogModality::noteSeen, &noteReceiver), S_OK);
+    ASSERT_TRUE(noteArrives(60));
+
+    QSignalSpy menuLocked(api->qself(), &J5VQObject::disableMenuBar);
+    QSignalSpy menuUnlocked(api->qself(), &J5VQObject::enableMenuBar);
+    QSignalSpy compareEnded(api->qself(), &J5VQObject::cancelCompare);
+    QSignalSpy libraryClosed(api->qself(), &J5VQObject::cancelLibrary);
+    SetupWindow* dialog = openSetup();
+    ASSERT_NE(dialog, nullptr);
+    EXPECT_FALSE(enabled->isEnabled());
+    EXPECT_FALSE(disabledBefore->isEnabled());
+    EXPECT_EQ(dialog->modality().disabledActionCount(), 1);
+    EXPECT_TRUE(api->MAPI_isLockMenuBar());
+    EXPECT_EQ(menuLocked.count(), 1);
+    EXPECT_EQ(compareEnded.count(), 1);
+    EXPECT_EQ(libraryClosed.count(), 1);
+    QTest::keyClick(other, Qt::Key_A);
+    EXPECT_EQ(keys.presses, 0) << "the key reached the other window";
+    EXPECT_FALSE(noteArrives(61)) << "a note reached the editor while the dialog was shown";
+
+    // A second show changes nothing: one unlock gives the menu bar back.
+    QShowEvent again;
+    QCoreApplication::sendEvent(dialog, &again);
+    EXPECT_EQ(menuLocked.count(), 1);
+    EXPECT_EQ(compareEnded.count(), 1);
+
+    closeAndDelete(dialog);
+    EXPECT_TRUE(enabled->isEnabled());
+    EXPECT_FALSE(disabledBefore->isEnabled()) << "an action disabled before came back enabled";
+    EXPECT_FALSE(api->MAPI_isLockMenuBar());
+    EXPECT_EQ(menuUnlocked.count(), 1);
+    QTest::keyClick(other, Qt::Key_A);
+    EXPECT_EQ(keys.presses, 1);
+    EXPECT_TRUE(noteArrives(62));
+    api->MAPI_clearNoteOnCallback();
+}
+
+TEST_F(DialogModality, OpeningAnotherEditorOfTheAddOnClosesTheOpenDialogFirst) {
+    SetupWindow* first = openSetup();
+    ASSERT_NE(first, nullptr);
+    QPointer<QWidget> gone(first);
+    // The add-on closes the open dialog whatever the index, before it looks at it.
+    QWidget* unbuilt = nullptr;
+    ui->CS_openEditor(kSyncAddOnId, 6, &unbuilt, nullptr, true);
+    EXPECT_EQ(unbuilt, nullptr);
+    EXPECT_TRUE(runEventsUntil([&] { return gone.isNull(); }));
+    EXPECT_FALSE(api->MAPI_isLockMenuBar());
+}
+
+TEST_F(DialogModality, WithoutAMainWidgetOnlyCompareAndLibraryEnd) {
+    QSignalSpy compareEnded(api->qself(), &J5VQObject::cancelCompare);
+    QSignalSpy libraryClosed(api->qself(), &J5VQObject::cancelLibrary);
+    auto* dialog = new SetupWindow(nullptr, nullptr);
+    dialog->EX_postInitialize(api);
+    QPointer<QWidget> alive(dialog);
+    dialog->show();
+    EXPECT_FALSE(api->MAPI_isLockMenuBar());
+    EXPECT_EQ(compareEnded.count(), 1);
+    EXPECT_EQ(libraryClosed.count(), 1);
+    dialog->hide();
+    EXPECT_FALSE(dialog->isVisible());
+    EXPECT_FALSE(api->MAPI_isLockMenuBar());
+    delete alive.data();
+}
+
+} // namespace
