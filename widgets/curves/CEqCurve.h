@@ -157,16 +157,16 @@ public:
     double ratioValue = 1.0;
 
 public slots:
-    void process(const quint8* data, int operation, quint32 extra) override;
-    void setNamedAddress(const QString& str) override;
-    void setUndoEnable(bool enable) override { TMemProxy_vst_rack_qx::setUndoEnable(enable); }
-    void setNumDefaultKind(int kinds) override { TMemProxy_vst_rack_qx::setNumDefaultKind(kinds); }
+    void process(const quint8*, int operation, quint32 extra) override;
+    void setNamedAddress(const QString&) override;
+    void setUndoEnable(bool) override;
+    void setNumDefaultKind(int) override;
     void memapiChangeEvent(int) {}
     void forceUpdateRecalc();
 
 signals:
     void requestUpdateRecalc();
-    void mouseOnHandle(int band);
+    void mouseOnHandle(int);
 
 protected:
     // Reads the parts of a new address list into the band table and the copy list.
@@ -241,5 +241,12 @@ private:
     // The drawn polyline, kept so that a repaint of an unchanged width allocates nothing.
     QPolygon line;
 };
+
+inline void CEqCurve::setUndoEnable(bool enable) {
+    TMemProxy_vst_rack_qx::setUndoEnable(enable);
+}
+inline void CEqCurve::setNumDefaultKind(int kinds) {
+    TMemProxy_vst_rack_qx::setNumDefaultKind(kinds);
+}
 
 using CEqCurve_vst_rack_qx = CEqCurve;

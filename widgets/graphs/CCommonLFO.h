@@ -58,18 +58,19 @@ public:
     void checkHandleValue() override;
     QList<IMemAPI::TSingleAddress*> getAddressList() override;
 
-public slots:
     void process(const quint8* data, int operation, quint32 extra) override;
-    void changeWave(int wave);
-    void changeInterval(int value);
-    void changePhase(int index);
-    void changePlaymode(int mode);
-    void userValues(QList<int>& values);
-    void userSlope(int slope);
-    void userStep(int index);
+
+public slots:
+    void changeWave(int);
+    void changeInterval(int);
+    void changePhase(int);
+    void changePlaymode(int);
+    void userValues(QList<int>&);
+    void userSlope(int);
+    void userStep(int);
     void graphUpdate();
-    void changeSpeed(bool tempoSync);
-    void changeTempoSpeed(int index);
+    void changeSpeed(bool);
+    void changeTempoSpeed(int);
 
 private:
     void redrawWave();

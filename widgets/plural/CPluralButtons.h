@@ -67,8 +67,10 @@ public slots:
     void setNamedAddress(const QString& str) override;
     void setUndoNamedAddressList(const QString& labels) { undoList.set(this, labels); }
     void setUndoEnable(bool enable) override { TMemProxy_vst_rack_qx::setUndoEnable(enable); }
-    void setNumDefaultKind(int kinds) override { TMemProxy_vst_rack_qx::setNumDefaultKind(kinds); }
-    void process(const quint8* data, int operation, quint32 extra) override;
+    void setNumDefaultKind(int numDefault) override {
+        TMemProxy_vst_rack_qx::setNumDefaultKind(numDefault);
+    }
+    void process(const quint8*, int operation, quint32 extra) override;
     void valueChange();
 
 signals:

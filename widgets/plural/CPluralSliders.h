@@ -99,17 +99,26 @@ public:
     SLIDERSLOPE sliderSlope = kOff;
     bool isDrawAuxiliaryLine = true;
 
+    // Also the range part's hook; the range's own value is not used, so it only refreshes.
+    void valueChange() override { valueChange(true); }
+
 public slots:
     void setNamedAddress(const QString& str) override;
     void setUndoEnable(bool enable) override { TMemProxy_vst_rack_qx::setUndoEnable(enable); }
-    void setNumDefaultKind(int kinds) override { TMemProxy_vst_rack_qx::setNumDefaultKind(kinds); }
-    void process(const quint8* data, int operation, quint32 extra) override;
+    void setNumDefaultKind(int numDefault) override {
+        TMemProxy_vst_rack_qx::setNumDefaultKind(numDefault);
+    }
+    void process(const quint8*, int operation, quint32 extra) override;
+    // Its default-argument form valueChange() is, in C++, the range part's hook below, which
+    // does the same; moc alone sees the default, so that forms find the short form as a clone.
+#ifdef Q_MOC_RUN
+    void valueChange(bool singleShot = true);
+#else
     void valueChange(bool singleShot);
-    // Also the range part's hook; the range's own value is not used, so it only refreshes.
-    void valueChange() override { valueChange(true); }
+#endif
     void sliderRandom();
-    void sliderStepChange(int index);
-    void sliderSlopeChange(int type);
+    void sliderStepChange(int);
+    void sliderSlopeChange(int);
     void sliderAll63();
     void sliderDefault();
     void sliderAllMinus64();
@@ -120,9 +129,9 @@ public slots:
     void sliderUpdate();
 
 signals:
-    void sliderValueChanged(QList<int>& values);
-    void slopeChanged(int slope);
-    void stepChanged(int step);
+    void sliderValueChanged(QList<int>&);
+    void slopeChanged(int);
+    void stepChanged(int);
 
 protected:
     void mousePressEvent(QMouseEvent* e) override;
@@ -143,7 +152,9 @@ private:
     void stepDraw(QPainter& painter, int k, int next) const;
     void fromBackToFrontStepDraw(QPainter& painter, int k) const;
     void fromBackToFrontDraw(QPainter& painter, int k) const;
-    int lineY(int k) const { return drawLinePositionFromValue(stepValues.value(k)); }
+    int lineY(int k) const {
+        return drawLinePositionFromValue(stepValues.value(k));
+    }
     void redraw();
 
     QPixmap knob;

@@ -69,12 +69,12 @@ public:
 public slots:
     // Shows the value text in the copy's label, with replaceBefore's matches replaced and
     // shortened to the label's width.
-    void setPopupLabelText(const QString& text);
+    void setPopupLabelText(const QString&);
     void updateDial() override;
 
 signals:
-    void popupOpened(CPopupDial* dial);
-    void popupClosed(CPopupDial* dial);
+    void popupOpened(CPopupDial*);
+    void popupClosed(CPopupDial*);
 
 protected:
     void mousePressEvent(QMouseEvent* e) override;

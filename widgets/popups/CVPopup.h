@@ -25,16 +25,25 @@ class CVPopupPrivatePopup_vst_rack_qx;
 class CVPopup : public TBufferedWidget<QAbstractSlider>, public TMemProxy_vst_rack_qx {
     Q_OBJECT
     Q_INTERFACES(TMemProxy_vst_rack_qx)
+    Q_PROPERTY(Qt::Alignment alignment MEMBER alignment)
+    Q_PROPERTY(Qt::Alignment itemAlignment MEMBER itemAlignment)
+    Q_PROPERTY(Qt::Alignment categoryAlignment MEMBER categoryAlignment)
+    Q_PROPERTY(Qt::Alignment trimAlignment MEMBER trimAlignment)
+    Q_PROPERTY(bool autoRepeat MEMBER autoRepeat)
+    Q_PROPERTY(bool loop MEMBER loop)
+    Q_PROPERTY(bool trim MEMBER trim)
+    Q_PROPERTY(double popupOpacity MEMBER popupOpacity)
     Q_PROPERTY(QPixmap spinImage READ spinImagePixmap WRITE setSpinImage)
-    Q_PROPERTY(QPixmap itemUpImage READ itemUpImagePixmap WRITE setItemUpImage)
-    Q_PROPERTY(QPixmap itemDownImage READ itemDownImagePixmap WRITE setItemDownImage)
-    Q_PROPERTY(QPixmap categoryUpImage READ categoryUpImagePixmap WRITE setCategoryUpImage)
-    Q_PROPERTY(QPixmap categoryDownImage READ categoryDownImagePixmap WRITE setCategoryDownImage)
     Q_PROPERTY(QRect selectRect MEMBER selectRect)
     Q_PROPERTY(QRect spinRect MEMBER spinRect)
     Q_PROPERTY(QPoint textOffset MEMBER textOffset)
     Q_PROPERTY(QPoint categoryTextOffset MEMBER categoryTextOffset)
     Q_PROPERTY(QRect popupGeometry MEMBER popupGeometry)
+    Q_PROPERTY(int popupItems MEMBER popupItems)
+    Q_PROPERTY(int popupItemVSpacer MEMBER popupItemVSpacer)
+    Q_PROPERTY(int categoryWidth MEMBER categoryWidth)
+    Q_PROPERTY(int categoryHSpacer MEMBER categoryHSpacer)
+    Q_PROPERTY(int categorizeWidth MEMBER categorizeWidth)
     Q_PROPERTY(QColor foregroundColor MEMBER foregroundColor)
     Q_PROPERTY(QColor backgroundColor MEMBER backgroundColor)
     Q_PROPERTY(QPixmap popupBackgroundPixmap READ popupBackgroundPixmapPixmap WRITE
@@ -51,24 +60,15 @@ class CVPopup : public TBufferedWidget<QAbstractSlider>, public TMemProxy_vst_ra
     Q_PROPERTY(QColor categorizeColor MEMBER categorizeColor)
     Q_PROPERTY(QColor categorizeForegroundColor MEMBER categorizeForegroundColor)
     Q_PROPERTY(QColor categorizeBackgroundColor MEMBER categorizeBackgroundColor)
+    Q_PROPERTY(QString labels READ labels WRITE setLabels)
     Q_PROPERTY(QString categorySplit MEMBER categorySplit)
     Q_PROPERTY(QString trimLabel MEMBER trimLabel)
-    Q_PROPERTY(QString labels READ labels WRITE setLabels)
-    Q_PROPERTY(QString undoNamedAddressList READ undoNamedAddressList WRITE setUndoNamedAddressList)
-    Q_PROPERTY(Qt::Alignment alignment MEMBER alignment)
-    Q_PROPERTY(Qt::Alignment itemAlignment MEMBER itemAlignment)
-    Q_PROPERTY(Qt::Alignment categoryAlignment MEMBER categoryAlignment)
-    Q_PROPERTY(Qt::Alignment trimAlignment MEMBER trimAlignment)
-    Q_PROPERTY(bool autoRepeat MEMBER autoRepeat)
-    Q_PROPERTY(bool loop MEMBER loop)
-    Q_PROPERTY(bool trim MEMBER trim)
-    Q_PROPERTY(int popupItemVSpacer MEMBER popupItemVSpacer)
-    Q_PROPERTY(int popupItems MEMBER popupItems)
-    Q_PROPERTY(int categoryWidth MEMBER categoryWidth)
-    Q_PROPERTY(int categoryHSpacer MEMBER categoryHSpacer)
-    Q_PROPERTY(int categorizeWidth MEMBER categorizeWidth)
+    Q_PROPERTY(QPixmap itemUpImage READ itemUpImagePixmap WRITE setItemUpImage)
+    Q_PROPERTY(QPixmap itemDownImage READ itemDownImagePixmap WRITE setItemDownImage)
+    Q_PROPERTY(QPixmap categoryUpImage READ categoryUpImagePixmap WRITE setCategoryUpImage)
+    Q_PROPERTY(QPixmap categoryDownImage READ categoryDownImagePixmap WRITE setCategoryDownImage)
     Q_PROPERTY(int tableId MEMBER tableId)
-    Q_PROPERTY(double popupOpacity MEMBER popupOpacity)
+    Q_PROPERTY(QString undoNamedAddressList READ undoNamedAddressList WRITE setUndoNamedAddressList)
     Q_PROPERTY(QString namedAddress READ namedAddress WRITE setNamedAddress)
     Q_PROPERTY(bool undoEnable READ isUndoEnable WRITE setUndoEnable)
     Q_PROPERTY(int numDefaultKind READ numDefaultKind WRITE setNumDefaultKind)
@@ -127,12 +127,10 @@ public:
     QSize minimumSizeHint() const override { return QSize(0, 0); }
 
 public slots:
-    void process(const quint8* data, int operation, quint32 extra) override;
-    void setNamedAddress(const QString& name) override {
-        TMemProxy_vst_rack_qx::setNamedAddress(name);
-    }
-    void setUndoEnable(bool enable) override { TMemProxy_vst_rack_qx::setUndoEnable(enable); }
-    void setNumDefaultKind(int kinds) override { TMemProxy_vst_rack_qx::setNumDefaultKind(kinds); }
+    void process(const quint8*, int operation, quint32 extra) override;
+    void setNamedAddress(const QString&) override;
+    void setUndoEnable(bool) override;
+    void setNumDefaultKind(int) override;
     // Writes a changed value when bound; unbound, shows the label of the value.
     virtual void valueChange(int val);
     // Writes back every value recorded when the list opened.
@@ -146,9 +144,7 @@ signals:
 protected slots:
     // Opens the list from elsewhere; the form's openConfirm() opens it as if from the spin
     // part, without the select rectangle.
-    void openConfirm(bool openFromSpin, bool containsSelectRect);
-    void openConfirm(bool openFromSpin) { openConfirm(openFromSpin, false); }
-    void openConfirm() { openConfirm(true, false); }
+    void openConfirm(bool openFromSpin = true, bool containsSelectRect = false);
 
 protected:
     void mousePressEvent(QMouseEvent* e) override;
@@ -221,5 +217,15 @@ private:
     int tableId = 0;
     double popupOpacity = 1.0;
 };
+
+inline void CVPopup::setNamedAddress(const QString& name) {
+    TMemProxy_vst_rack_qx::setNamedAddress(name);
+}
+inline void CVPopup::setUndoEnable(bool enable) {
+    TMemProxy_vst_rack_qx::setUndoEnable(enable);
+}
+inline void CVPopup::setNumDefaultKind(int kinds) {
+    TMemProxy_vst_rack_qx::setNumDefaultKind(kinds);
+}
 
 using CVPopup_vst_rack_qx = CVPopup;

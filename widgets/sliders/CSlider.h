@@ -92,13 +92,13 @@ public:
     QRect entireSliderSize;
 
 public slots:
-    virtual void setValue(int value) { Q3RangeControl::setValue(value); }
+    virtual void setValue(int);
     void addStep() { addPage(); }
     void subtractStep() { subtractPage(); }
     void addLine() { Q3RangeControl::addLine(); }
     void subtractLine() { Q3RangeControl::subtractLine(); }
     virtual void slideTimer() {}
-    virtual void autoMovingMousemove(QPoint) {}
+    virtual void autoMovingMousemove(QPoint pos);
 
 signals:
     void valueChanged(int value);
@@ -187,5 +187,10 @@ private:
     int mode = kTouch;
     bool policySet = false;
 };
+
+inline void CSlider::setValue(int value) {
+    Q3RangeControl::setValue(value);
+}
+inline void CSlider::autoMovingMousemove(QPoint) {}
 
 using CSlider_vst_rack_qx = CSlider;

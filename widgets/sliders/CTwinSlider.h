@@ -67,15 +67,10 @@ public:
     int fillColorAlpha = 0;
 
 public slots:
-    void process(const quint8* data, int operation, quint32 extra) override;
+    void process(const quint8*, int operation, quint32 extra) override;
     void valueChangeLow();
     void valueChangeHigh();
     void valueChange();
-    void setNamedAddress(const QString& name) override {
-        TMemProxy_vst_rack_qx::setNamedAddress(name);
-    }
-    void setUndoEnable(bool enable) override { TMemProxy_vst_rack_qx::setUndoEnable(enable); }
-    void setNumDefaultKind(int kinds) override { TMemProxy_vst_rack_qx::setNumDefaultKind(kinds); }
 
 protected:
     void mousePressEvent(QMouseEvent* e) override;

@@ -69,12 +69,10 @@ public:
     QSize minimumSizeHint() const override { return QSize(0, 0); }
 
 public slots:
-    void process(const quint8* data, int operation, quint32 extra) override;
-    void setNamedAddress(const QString& name) override {
-        TMemProxy_vst_rack_qx::setNamedAddress(name);
-    }
-    void setUndoEnable(bool enable) override { TMemProxy_vst_rack_qx::setUndoEnable(enable); }
-    void setNumDefaultKind(int kinds) override { TMemProxy_vst_rack_qx::setNumDefaultKind(kinds); }
+    void process(const quint8*, int operation, quint32 extra) override;
+    void setNamedAddress(const QString&) override;
+    void setUndoEnable(bool) override;
+    void setNumDefaultKind(int) override;
     void setCurrentImage(int index);
 
 signals:
@@ -84,7 +82,7 @@ signals:
 
 protected slots:
     // Writes a changed value; nothing is read back.
-    virtual void valueChange(int value);
+    virtual void valueChange(int);
     void clickOperation();
     void repeatOperation();
 
@@ -123,5 +121,15 @@ private:
     int column = 0;
     bool followMemApi = true;
 };
+
+inline void CSpinButton::setNamedAddress(const QString& name) {
+    TMemProxy_vst_rack_qx::setNamedAddress(name);
+}
+inline void CSpinButton::setUndoEnable(bool enable) {
+    TMemProxy_vst_rack_qx::setUndoEnable(enable);
+}
+inline void CSpinButton::setNumDefaultKind(int kinds) {
+    TMemProxy_vst_rack_qx::setNumDefaultKind(kinds);
+}
 
 using CSpinButton_vst_rack_qx = CSpinButton;
