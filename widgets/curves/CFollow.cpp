@@ -10,7 +10,7 @@ void CFollow::rebuild() {
     update();
 }
 
-void CFollow::setDrawCenterline(bool on) {
+void CFollow::setIsDrawCenterline(bool on) {
     drawCenterline_ = on;
     rebuild();
 }

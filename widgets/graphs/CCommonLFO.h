@@ -15,12 +15,16 @@
 // the fade-out handle goes ("HOLD": the envelope stays open). Qt class name "CCommonLFO".
 class CCommonLFO : public CGraphEdit {
     Q_OBJECT
-    Q_PROPERTY(HANDLEMODE handleCount MEMBER handleMode)
-    Q_PROPERTY(QColor lfoLineColor MEMBER lfoLineColor)
+    Q_PROPERTY(HANDLEMODE handleCount MEMBER handleMode WRITE setHandleCount)
+    Q_PROPERTY(QColor lfoLineColor MEMBER lfoLineColor WRITE setLfoLineColor)
 
 public:
+    // The forms set these by their setters, which store the value and draw nothing.
+    void setLfoLineColor(const QColor& value) { lfoLineColor = value; }
+
     enum HANDLEMODE { k2Handle = 2, k3Handle = 3, k4Handle = 4 };
     Q_ENUM(HANDLEMODE)
+    void setHandleCount(HANDLEMODE value) { handleMode = value; }
 
     explicit CCommonLFO(QWidget* parent = nullptr, const char* name = nullptr);
 

@@ -30,22 +30,33 @@ class CGraphEdit : public TBufferedWidget<QWidget>, public TMemProxy_vst_rack_qx
     Q_PROPERTY(QString namedAddress READ namedAddress WRITE setNamedAddress)
     Q_PROPERTY(bool undoEnable READ isUndoEnable WRITE setUndoEnable)
     Q_PROPERTY(int numDefaultKind READ numDefaultKind WRITE setNumDefaultKind)
-    Q_PROPERTY(bool isAntialiasing MEMBER isAntialiasing)
+    Q_PROPERTY(bool isAntialiasing MEMBER isAntialiasing WRITE setIsAntialiasing)
     Q_PROPERTY(bool isShowHideHandle READ isShowHideHandleMode WRITE setIsShowHideHandle)
-    Q_PROPERTY(QColor handleColor MEMBER handleColor)
+    Q_PROPERTY(QColor handleColor MEMBER handleColor WRITE setHandleColor)
     Q_PROPERTY(QColor lineColor READ lineColour WRITE setLineColor)
-    Q_PROPERTY(QColor textColor MEMBER textColor)
+    Q_PROPERTY(QColor textColor MEMBER textColor WRITE setTextColor)
     Q_PROPERTY(QPixmap backgroundPixmap READ getBackgroundPixmap WRITE setBackgroundPixmap)
     Q_PROPERTY(QPixmap lrCursorPixmap READ getLrCursorPixmap WRITE setLrCursorPixmap)
     Q_PROPERTY(QPixmap upDownCursorPixmap READ getUpDownCursorPixmap WRITE setUpDownCursorPixmap)
     Q_PROPERTY(QPixmap crossCursorPixmap READ getCrossCursorPixmap WRITE setCrossCursorPixmap)
-    Q_PROPERTY(int lrCursorPixmapCount MEMBER lrCursorPixmapCount)
-    Q_PROPERTY(int upDownCursorPixmapCount MEMBER upDownCursorPixmapCount)
-    Q_PROPERTY(int crossCursorPixmapCount MEMBER crossCursorPixmapCount)
+    Q_PROPERTY(int lrCursorPixmapCount MEMBER lrCursorPixmapCount WRITE setLrCursorPixmapCount)
+    Q_PROPERTY(
+        int upDownCursorPixmapCount MEMBER upDownCursorPixmapCount WRITE setUpDownCursorPixmapCount)
+    Q_PROPERTY(
+        int crossCursorPixmapCount MEMBER crossCursorPixmapCount WRITE setCrossCursorPixmapCount)
     Q_PROPERTY(bool showHideHandle READ handlesShown WRITE setShowHideHandle)
-    Q_PROPERTY(QRect graphRect MEMBER graphRect)
+    Q_PROPERTY(QRect graphRect MEMBER graphRect WRITE setGraphRect)
 
 public:
+    // The forms set these by their setters, which store the value and draw nothing.
+    void setIsAntialiasing(bool value) { isAntialiasing = value; }
+    void setHandleColor(const QColor& value) { handleColor = value; }
+    void setTextColor(const QColor& value) { textColor = value; }
+    void setLrCursorPixmapCount(int value) { lrCursorPixmapCount = value; }
+    void setUpDownCursorPixmapCount(int value) { upDownCursorPixmapCount = value; }
+    void setCrossCursorPixmapCount(int value) { crossCursorPixmapCount = value; }
+    void setGraphRect(const QRect& value) { graphRect = value; }
+
     struct GraphPoint {
         QString xName, yName;
         int xTableId = 0, yTableId = 0;

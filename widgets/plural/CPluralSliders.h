@@ -33,21 +33,34 @@ class CPluralSliders : public TBufferedWidget<QWidget>,
     Q_PROPERTY(int numDefaultKind READ numDefaultKind WRITE setNumDefaultKind)
     Q_PROPERTY(QPixmap sliderImage READ sliderImage WRITE setSliderImage)
     Q_PROPERTY(QPixmap sliderBackImage READ sliderBackImage WRITE setSliderBackImage)
-    Q_PROPERTY(QColor lineColor MEMBER lineColor)
-    Q_PROPERTY(QColor firstAuxLineColor MEMBER firstAuxLineColor)
-    Q_PROPERTY(int sliderCount MEMBER sliderCount)
-    Q_PROPERTY(QPoint startSliderPoint MEMBER startSliderPoint)
-    Q_PROPERTY(QRect sliderRect MEMBER sliderRect)
-    Q_PROPERTY(QRect sliderRange MEMBER sliderRange)
-    Q_PROPERTY(QRect knobSlider MEMBER knobSlider)
-    Q_PROPERTY(bool flipValues MEMBER flipValues)
-    Q_PROPERTY(int sliderInterval MEMBER sliderInterval)
-    Q_PROPERTY(SLIDERSLOPE sliderSlope MEMBER sliderSlope)
-    Q_PROPERTY(bool isDrawAuxiliaryLine MEMBER isDrawAuxiliaryLine)
+    Q_PROPERTY(QColor lineColor MEMBER lineColor WRITE setLineColor)
+    Q_PROPERTY(QColor firstAuxLineColor MEMBER firstAuxLineColor WRITE setFirstAuxLineColor)
+    Q_PROPERTY(int sliderCount MEMBER sliderCount WRITE setSliderCount)
+    Q_PROPERTY(QPoint startSliderPoint MEMBER startSliderPoint WRITE setStartSliderPoint)
+    Q_PROPERTY(QRect sliderRect MEMBER sliderRect WRITE setSliderRect)
+    Q_PROPERTY(QRect sliderRange MEMBER sliderRange WRITE setSliderRange)
+    Q_PROPERTY(QRect knobSlider MEMBER knobSlider WRITE setKnobSlider)
+    Q_PROPERTY(bool flipValues MEMBER flipValues WRITE setFlipValues)
+    Q_PROPERTY(int sliderInterval MEMBER sliderInterval WRITE setSliderInterval)
+    Q_PROPERTY(SLIDERSLOPE sliderSlope MEMBER sliderSlope WRITE setSliderSlope)
+    Q_PROPERTY(bool isDrawAuxiliaryLine MEMBER isDrawAuxiliaryLine WRITE setIsDrawAuxiliaryLine)
 
 public:
+    // The forms set these by their setters, which store the value and draw nothing.
+    void setLineColor(const QColor& value) { lineColor = value; }
+    void setFirstAuxLineColor(const QColor& value) { firstAuxLineColor = value; }
+    void setSliderCount(int value) { sliderCount = value; }
+    void setStartSliderPoint(const QPoint& value) { startSliderPoint = value; }
+    void setSliderRect(const QRect& value) { sliderRect = value; }
+    void setSliderRange(const QRect& value) { sliderRange = value; }
+    void setKnobSlider(const QRect& value) { knobSlider = value; }
+    void setFlipValues(bool value) { flipValues = value; }
+    void setSliderInterval(int value) { sliderInterval = value; }
+    void setIsDrawAuxiliaryLine(bool value) { isDrawAuxiliaryLine = value; }
+
     enum SLIDERSLOPE { kOff = 0, kUp = 1, kDown = 2, kUpandDown = 3 };
     Q_ENUM(SLIDERSLOPE)
+    void setSliderSlope(SLIDERSLOPE value) { sliderSlope = value; }
 
     explicit CPluralSliders(QWidget* parent = nullptr);
 

@@ -25,11 +25,15 @@ class CFader : public CSlider, public TMemProxy_vst_rack_qx {
     Q_PROPERTY(QColor focusColor READ focusColor WRITE setFocusColor)
     Q_PROPERTY(bool numberToolTip READ numberToolTip WRITE setNumberToolTip)
     Q_PROPERTY(QPixmap pixmap READ pixmap WRITE setPixmap)
-    Q_PROPERTY(QPixmap stripPixmap READ strip WRITE setStrip)
-    Q_PROPERTY(QRect knobSlider MEMBER knobSlider)
-    Q_PROPERTY(bool stopCenterAbsolutely MEMBER stopCenterAbsolutely)
+    Q_PROPERTY(QPixmap stripPixmap READ strip WRITE setStripPixmap)
+    Q_PROPERTY(QRect knobSlider MEMBER knobSlider WRITE setKnobSlider)
+    Q_PROPERTY(bool stopCenterAbsolutely MEMBER stopCenterAbsolutely WRITE setStopCenterAbsolutely)
 
 public:
+    // The forms set these by their setters, which store the value and draw nothing.
+    void setKnobSlider(const QRect& value) { knobSlider = value; }
+    void setStopCenterAbsolutely(bool value) { stopCenterAbsolutely = value; }
+
     explicit CFader(QWidget* parent = nullptr);
 
     void connectMemAPI() override;
@@ -43,7 +47,7 @@ public:
     QPixmap pixmap() const { return background; }
     bool disabledImageUsed() const { return useDisabled; }
     QPixmap strip() const { return stripPixmap; }
-    void setStrip(const QPixmap& image) { stripPixmap = image; }
+    void setStripPixmap(const QPixmap& image) { stripPixmap = image; }
     // The value halfway between the ends, rounded up when their sum is odd and positive.
     int getCenterValue() const;
     // The strip frame a value shows: frame 0 when the range is empty.

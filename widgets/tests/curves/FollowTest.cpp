@@ -74,7 +74,7 @@ TEST_F(FollowTest, TheCentreMarkerCoversTheLowerHalfOnly) {
         else if (y > kH / 2 + 1)
             EXPECT_TRUE(marker || lineIn(image, 70, y, y)) << y;
     }
-    follow->setDrawCenterline(false);
+    follow->setIsDrawCenterline(false);
     image = pictures::rendered(*follow);
     for (int y = kH / 2 + 2; y < kH; ++y)
         EXPECT_NE(image.pixelColor(70, y), kMarker) << y;
