@@ -28,6 +28,11 @@ class CSpinButton : public TBufferedWidget<QAbstractSlider>, public TMemProxy_vs
     Q_PROPERTY(int numDefaultKind READ numDefaultKind WRITE setNumDefaultKind)
 
 public:
+    // The button's own orientation, which picks the halves it steps by; the slider base's stays
+    // as it is, so a form's write neither reshapes nor repaints the button.
+    Qt::Orientation orientation() const { return buttonOrientation; }
+    void setOrientation(Qt::Orientation orientation) { buttonOrientation = orientation; }
+
     // What a step highlights; rows of the image follow it.
     enum Highlight { kNormal = 0, kUp = 1, kDown = 2, kPageUp = 3, kPageDown = 4 };
     enum Part { kNoPart = 0, kUpperPart = 1, kLowerPart = 2 };
@@ -120,6 +125,7 @@ private:
     int categories = 1;
     int column = 0;
     bool followMemApi = true;
+    Qt::Orientation buttonOrientation = Qt::Vertical;
 };
 
 inline void CSpinButton::setNamedAddress(const QString& name) {
