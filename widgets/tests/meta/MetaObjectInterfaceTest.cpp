@@ -17,6 +17,8 @@
 #include "widgets/plural/CPluralSliders.h"
 #include "widgets/popups/CPopupDial.h"
 #include "widgets/popups/CVPopup.h"
+#include "widgets/popups/CVPopupPrivatePopup.h"
+#include "widgets/popups/CVPopupPrivateSpin.h"
 #include "widgets/sliders/CFader.h"
 #include "widgets/sliders/CTwinSlider.h"
 #include "widgets/spin/CSpinButton.h"
@@ -636,6 +638,18 @@ TEST(MetaObjectInterfaceTest, CurvesGraphsAndSliders) {
     testApplication();
     for (const ListedClass& entry : kCurvesGraphsAndSliders)
         compare(entry);
+}
+
+// The private parts of the controls add no interface: they answer to their base's names.
+TEST(MetaObjectInterfaceTest, PrivatePartsHaveNoMetaObjectOfTheirOwn) {
+    testApplication();
+    CVPopup popup;
+    CVPopupPrivateSpin spin(&popup);
+    EXPECT_EQ(spin.metaObject(), &CSpinButton::staticMetaObject);
+    CVPopupPrivatePopup_vst_rack_qx list(&popup);
+    EXPECT_EQ(list.metaObject(), &QWidget::staticMetaObject);
+    CSliderChild child;
+    EXPECT_EQ(child.metaObject(), &CFader::staticMetaObject);
 }
 
 } // namespace
