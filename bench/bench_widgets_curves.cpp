@@ -89,7 +89,7 @@ void BM_ReceivedChangeToRepaintedMasterCurve(benchmark::State& state) {
     curve->realgainMin = -12;
     curve->realgainMax = 12;
     curve->ratioValue = 4.0;
-    curve->setHandles(image("/img/editor/kolq_mkr_eq_5.png"));
+    curve->setHandleImage(image("/img/editor/kolq_mkr_eq_5.png"));
     curve->nHandleImages = 5;
     curve->setNamedAddress(eq_addresses::kMaster);
     road.showAndBind(0);

@@ -116,41 +116,39 @@ public:
     void updateErasePixmap() override;
 
 public slots:
-    void process(const quint8* data, int operation, quint32 extra) override;
+    void process(const quint8*, int operation, quint32 extra) override;
     // The proxy's own, as slots that forms connect by name.
-    void setNamedAddress(const QString& name) override {
-        TMemProxy_vst_rack_qx::setNamedAddress(name);
-    }
-    void setUndoEnable(bool enable) override { TMemProxy_vst_rack_qx::setUndoEnable(enable); }
-    void setNumDefaultKind(int kinds) override { TMemProxy_vst_rack_qx::setNumDefaultKind(kinds); }
+    void setNamedAddress(const QString&) override;
+    void setUndoEnable(bool) override;
+    void setNumDefaultKind(int) override;
     // Writes the state the user chose (on value or 0, after the inverted logic).
-    virtual void handleStateChanged(bool checked);
-    void setInvertedLogic(bool on);
+    virtual void handleStateChanged(bool);
+    void setInvertedLogic(bool value);
     void setBoolClipValue(int value);
-    void setHasOffState(bool on);
-    void setDisabledUI(bool disabled) override;
+    void setHasOffState(bool value);
+    void setDisabledUI(bool v) override;
     void updateErasePixmapSlot();
-    void setDisableAutoHide(bool on);
-    void setOnStateTrigger(TOnOffStateTrigger trigger);
-    void setOffStateTrigger(TOnOffStateTrigger trigger);
+    void setDisableAutoHide(bool tf);
+    void setOnStateTrigger(TOnOffStateTrigger mode);
+    void setOffStateTrigger(TOnOffStateTrigger mode);
     // Stores the image and cuts it at once.
-    void setCombinedImage(const QPixmap& image);
-    void setnSubImages(int rows);
-    void setnImageCategories(int columns);
+    void setCombinedImage(const QPixmap&);
+    void setnSubImages(int value);
+    void setnImageCategories(int value);
     void setFocusColor(const QColor&) {}
-    void setHasDisableImage(bool on);
-    void setUseTrackingImage(bool on);
-    void setimagesSwapped(bool on);
+    void setHasDisableImage(bool v);
+    void setUseTrackingImage(bool v);
+    void setimagesSwapped(bool);
     // Cuts the pictures from the combined image for the current column.
     void reloadImage();
     // Shows a value that is not the button's own: checked when it equals the on value.
-    void setNonBoolValue(int value);
-    void setSelectionObject(CSimpleNotifier* notifier);
+    void setNonBoolValue(int);
+    void setSelectionObject(CSimpleNotifier*);
     // Accepted for an existing column only.
-    void setCurrentImage(int column);
+    void setCurrentImage(int id);
 
 signals:
-    void valueChanged(int value);
+    void valueChanged(int);
 
 protected slots:
     void clickDelayDone();
@@ -186,5 +184,15 @@ private:
     short column = 0;
     QPointer<CSimpleNotifier> selection;
 };
+
+inline void COnOffButton::setNamedAddress(const QString& name) {
+    TMemProxy_vst_rack_qx::setNamedAddress(name);
+}
+inline void COnOffButton::setUndoEnable(bool enable) {
+    TMemProxy_vst_rack_qx::setUndoEnable(enable);
+}
+inline void COnOffButton::setNumDefaultKind(int kinds) {
+    TMemProxy_vst_rack_qx::setNumDefaultKind(kinds);
+}
 
 using COnOffButton_vst_rack_qx = COnOffButton;

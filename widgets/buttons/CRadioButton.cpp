@@ -118,7 +118,7 @@ void CRadioButton::mousePressEvent(QMouseEvent* e) {
         redraw();
     } else if (!isChecked()) {
         setChecked(true);
-        handleStateChanged();
+        handleStateChanged(0);
     }
     QAbstractButton::mousePressEvent(e);
 }
@@ -188,7 +188,7 @@ void CRadioButton::keyReleaseEvent(QKeyEvent* e) {
 
 void CRadioButton::focusInEvent(QFocusEvent* e) {
     if (e->reason() != Qt::MouseFocusReason && !isChecked())
-        handleStateChanged();
+        handleStateChanged(0);
     QRadioButton::focusInEvent(e);
 }
 
@@ -217,7 +217,7 @@ void CRadioButton::changeEvent(QEvent* e) {
 void CRadioButton::valueChange(bool checked) {
     redraw();
     if (ControlBinding::bound(*this) && ControlBinding::currentValue(*this) != value)
-        handleStateChanged();
+        handleStateChanged(0);
     if (checked)
         emit valueChanged(value);
 }
@@ -243,7 +243,7 @@ void CRadioButton::process(const quint8* data, int operation, quint32) {
                                                    ControlBinding::AlternativeDefault::KeepCurrent);
     TMemSilentHelper silence(silentCount, operation);
     showChecked(target == value);
-    handleStateChanged();
+    handleStateChanged(0);
     redraw();
 }
 

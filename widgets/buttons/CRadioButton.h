@@ -61,29 +61,27 @@ public:
     void repaintScreenPrimitive(QPainter& painter) override;
 
 public slots:
-    void process(const quint8* data, int operation, quint32 extra) override;
+    void process(const quint8*, int operation, quint32 extra) override;
     // The proxy's own, as slots that forms connect by name.
-    void setNamedAddress(const QString& name) override {
-        TMemProxy_vst_rack_qx::setNamedAddress(name);
-    }
-    void setUndoEnable(bool enable) override { TMemProxy_vst_rack_qx::setUndoEnable(enable); }
-    void setNumDefaultKind(int kinds) override { TMemProxy_vst_rack_qx::setNumDefaultKind(kinds); }
+    void setNamedAddress(const QString&) override;
+    void setUndoEnable(bool) override;
+    void setNumDefaultKind(int) override;
     // Also fixes the button's size to the picture's.
-    void setOffState(const QPixmap& picture);
-    void setTrackingState(const QPixmap& picture) { trackingPicture = picture; }
-    void setOnState(const QPixmap& picture) { onPicture = picture; }
+    void setOffState(const QPixmap&);
+    void setTrackingState(const QPixmap&);
+    void setOnState(const QPixmap&);
     void setOnValue(int v) { value = v; }
-    void setClickDelay(int ms) { delayMs = ms; }
-    void setCombinedImage(const QPixmap& image);
-    void setnSubImages(int n) { rows = n; }
-    void setAlignment(Qt::Alignment a) { placement = a; }
+    void setClickDelay(int cd) { delayMs = cd; }
+    void setCombinedImage(const QPixmap&);
+    void setnSubImages(int);
+    void setAlignment(Qt::Alignment);
     // Writes the on value when checked; checks the button again while the parameter holds it.
-    void handleStateChanged(int = 0);
-    void setOnTrigger(RadioOnOffStateTrigger t) { trigger = t; }
-    void valueChange(bool checked);
+    void handleStateChanged(int);
+    void setOnTrigger(RadioOnOffStateTrigger flag) { trigger = flag; }
+    void valueChange(bool);
 
 signals:
-    void valueChanged(int value);
+    void valueChanged(int);
 
 protected slots:
     void clickDelayDone();
@@ -127,5 +125,28 @@ private:
     bool pressedLook = false;
     QRect drawRect;
 };
+
+inline void CRadioButton::setNamedAddress(const QString& name) {
+    TMemProxy_vst_rack_qx::setNamedAddress(name);
+}
+inline void CRadioButton::setUndoEnable(bool enable) {
+    TMemProxy_vst_rack_qx::setUndoEnable(enable);
+}
+inline void CRadioButton::setNumDefaultKind(int kinds) {
+    TMemProxy_vst_rack_qx::setNumDefaultKind(kinds);
+}
+
+inline void CRadioButton::setTrackingState(const QPixmap& picture) {
+    trackingPicture = picture;
+}
+inline void CRadioButton::setOnState(const QPixmap& picture) {
+    onPicture = picture;
+}
+inline void CRadioButton::setnSubImages(int n) {
+    rows = n;
+}
+inline void CRadioButton::setAlignment(Qt::Alignment a) {
+    placement = a;
+}
 
 using CRadioButton_vst_rack_qx = CRadioButton;

@@ -35,10 +35,10 @@ public:
     QList<IMemAPI::TSingleAddress*> getAddressList() override;
 
 public slots:
-    void setNamedAddress(const QString& str) override { CEqCurve::setNamedAddress(str); }
-    void setUndoEnable(bool enable) override { CEqCurve::setUndoEnable(enable); }
-    void setNumDefaultKind(int kinds) override { CEqCurve::setNumDefaultKind(kinds); }
-    void setTypeParameter(int value);
+    void setNamedAddress(const QString&) override;
+    void setUndoEnable(bool) override;
+    void setNumDefaultKind(int) override;
+    void setTypeParameter(int);
 
 protected:
     void readAddressList(const PluralNotifiers& parts) override;
@@ -53,5 +53,15 @@ private:
     int customMax = 0;
     int customMin = 0;
 };
+
+inline void C2BandEqCurve::setNamedAddress(const QString& str) {
+    CEqCurve::setNamedAddress(str);
+}
+inline void C2BandEqCurve::setUndoEnable(bool enable) {
+    CEqCurve::setUndoEnable(enable);
+}
+inline void C2BandEqCurve::setNumDefaultKind(int kinds) {
+    CEqCurve::setNumDefaultKind(kinds);
+}
 
 using C2BandEqCurve_vst_rack_qx = C2BandEqCurve;

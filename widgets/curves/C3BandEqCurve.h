@@ -21,12 +21,22 @@ public:
     QList<IMemAPI::TSingleAddress*> getAddressList() override;
 
 public slots:
-    void setNamedAddress(const QString& str) override { CEqCurve::setNamedAddress(str); }
-    void setUndoEnable(bool enable) override { CEqCurve::setUndoEnable(enable); }
-    void setNumDefaultKind(int kinds) override { CEqCurve::setNumDefaultKind(kinds); }
+    void setNamedAddress(const QString&) override;
+    void setUndoEnable(bool) override;
+    void setNumDefaultKind(int) override;
 
 protected:
     void readAddressList(const PluralNotifiers& parts) override;
 };
+
+inline void C3BandEqCurve::setNamedAddress(const QString& str) {
+    CEqCurve::setNamedAddress(str);
+}
+inline void C3BandEqCurve::setUndoEnable(bool enable) {
+    CEqCurve::setUndoEnable(enable);
+}
+inline void C3BandEqCurve::setNumDefaultKind(int kinds) {
+    CEqCurve::setNumDefaultKind(kinds);
+}
 
 using C3BandEqCurve_vst_rack_qx = C3BandEqCurve;

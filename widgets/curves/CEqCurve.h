@@ -32,26 +32,44 @@ class CEqCurve : public TBufferedWidget<QWidget>, public TMemProxy_vst_rack_qx {
     Q_PROPERTY(QString namedAddress READ namedAddress WRITE setNamedAddress)
     Q_PROPERTY(bool undoEnable READ isUndoEnable WRITE setUndoEnable)
     Q_PROPERTY(int numDefaultKind READ numDefaultKind WRITE setNumDefaultKind)
-    Q_PROPERTY(QPixmap pixmap READ background WRITE setBackground)
-    Q_PROPERTY(QPixmap handleImage READ handles WRITE setHandles)
+    Q_PROPERTY(QPixmap pixmap READ background WRITE setPixmap)
+    Q_PROPERTY(QPixmap handleImage READ handles WRITE setHandleImage)
     Q_PROPERTY(int nHandleImages MEMBER nHandleImages)
-    Q_PROPERTY(QPixmap crossLrCursorPixmap READ crossLrCursor WRITE setCrossLrCursor)
-    Q_PROPERTY(QPixmap crossUpDownCursorPixmap READ crossUpDownCursor WRITE setCrossUpDownCursor)
-    Q_PROPERTY(QPixmap upDownCursorPixmap READ upDownCursor WRITE setUpDownCursor)
-    Q_PROPERTY(QPixmap crossCursorPixmap READ crossCursor WRITE setCrossCursor)
-    Q_PROPERTY(int crossLrCursorPixmapCount MEMBER crossLrCursorPixmapCount)
-    Q_PROPERTY(int crossUpDownCursorPixmapCount MEMBER crossUpDownCursorPixmapCount)
-    Q_PROPERTY(int upDownCursorPixmapCount MEMBER upDownCursorPixmapCount)
-    Q_PROPERTY(int crossCursorPixmapCount MEMBER crossCursorPixmapCount)
-    Q_PROPERTY(int bandCount MEMBER bandCount)
-    Q_PROPERTY(int gainMin MEMBER gainMin)
-    Q_PROPERTY(int gainMax MEMBER gainMax)
-    Q_PROPERTY(int realgainMin MEMBER realgainMin)
-    Q_PROPERTY(int realgainMax MEMBER realgainMax)
-    Q_PROPERTY(QRect graphArea MEMBER graphArea)
-    Q_PROPERTY(double ratioValue MEMBER ratioValue)
+    Q_PROPERTY(QPixmap crossLrCursorPixmap READ crossLrCursor WRITE setCrossLrCursorPixmap)
+    Q_PROPERTY(
+        QPixmap crossUpDownCursorPixmap READ crossUpDownCursor WRITE setCrossUpDownCursorPixmap)
+    Q_PROPERTY(QPixmap upDownCursorPixmap READ upDownCursor WRITE setUpDownCursorPixmap)
+    Q_PROPERTY(QPixmap crossCursorPixmap READ crossCursor WRITE setCrossCursorPixmap)
+    Q_PROPERTY(int crossLrCursorPixmapCount MEMBER crossLrCursorPixmapCount WRITE
+                   setCrossLrCursorPixmapCount)
+    Q_PROPERTY(int crossUpDownCursorPixmapCount MEMBER crossUpDownCursorPixmapCount WRITE
+                   setCrossUpDownCursorPixmapCount)
+    Q_PROPERTY(
+        int upDownCursorPixmapCount MEMBER upDownCursorPixmapCount WRITE setUpDownCursorPixmapCount)
+    Q_PROPERTY(
+        int crossCursorPixmapCount MEMBER crossCursorPixmapCount WRITE setCrossCursorPixmapCount)
+    Q_PROPERTY(int bandCount MEMBER bandCount WRITE setBandCount)
+    Q_PROPERTY(int gainMin MEMBER gainMin WRITE setGainMin)
+    Q_PROPERTY(int gainMax MEMBER gainMax WRITE setGainMax)
+    Q_PROPERTY(int realgainMin MEMBER realgainMin WRITE setRealgainMin)
+    Q_PROPERTY(int realgainMax MEMBER realgainMax WRITE setRealgainMax)
+    Q_PROPERTY(QRect graphArea MEMBER graphArea WRITE setGraphArea)
+    Q_PROPERTY(double ratioValue MEMBER ratioValue WRITE setRatioValue)
 
 public:
+    // The forms set these by their setters, which store the value and draw nothing.
+    void setCrossLrCursorPixmapCount(int value) { crossLrCursorPixmapCount = value; }
+    void setCrossUpDownCursorPixmapCount(int value) { crossUpDownCursorPixmapCount = value; }
+    void setUpDownCursorPixmapCount(int value) { upDownCursorPixmapCount = value; }
+    void setCrossCursorPixmapCount(int value) { crossCursorPixmapCount = value; }
+    void setBandCount(int value) { bandCount = value; }
+    void setGainMin(int value) { gainMin = value; }
+    void setGainMax(int value) { gainMax = value; }
+    void setRealgainMin(int value) { realgainMin = value; }
+    void setRealgainMax(int value) { realgainMax = value; }
+    void setGraphArea(const QRect& value) { graphArea = value; }
+    void setRatioValue(double value) { ratioValue = value; }
+
     // A band's values and limits as the memory API gives them.
     using BAND_DATA = EqBandLimits;
     // The parameters of one band; null where the address list gives none.
@@ -131,17 +149,17 @@ public:
     virtual void setBandDefaultParameter();
 
     QPixmap background() const { return pixmap; }
-    void setBackground(const QPixmap& p) { pixmap = p; }
+    void setPixmap(const QPixmap& p) { pixmap = p; }
     QPixmap handles() const { return handleImage; }
-    void setHandles(const QPixmap& p) { handleImage = p; }
+    void setHandleImage(const QPixmap& p) { handleImage = p; }
     QPixmap crossLrCursor() const { return crossLrCursorPixmap; }
-    void setCrossLrCursor(const QPixmap& p) { crossLrCursorPixmap = p; }
+    void setCrossLrCursorPixmap(const QPixmap& p) { crossLrCursorPixmap = p; }
     QPixmap crossUpDownCursor() const { return crossUpDownCursorPixmap; }
-    void setCrossUpDownCursor(const QPixmap& p) { crossUpDownCursorPixmap = p; }
+    void setCrossUpDownCursorPixmap(const QPixmap& p) { crossUpDownCursorPixmap = p; }
     QPixmap upDownCursor() const { return upDownCursorPixmap; }
-    void setUpDownCursor(const QPixmap& p) { upDownCursorPixmap = p; }
+    void setUpDownCursorPixmap(const QPixmap& p) { upDownCursorPixmap = p; }
     QPixmap crossCursor() const { return crossCursorPixmap; }
-    void setCrossCursor(const QPixmap& p) { crossCursorPixmap = p; }
+    void setCrossCursorPixmap(const QPixmap& p) { crossCursorPixmap = p; }
 
     int nHandleImages = 1;
     int crossLrCursorPixmapCount = 0;
@@ -157,16 +175,16 @@ public:
     double ratioValue = 1.0;
 
 public slots:
-    void process(const quint8* data, int operation, quint32 extra) override;
-    void setNamedAddress(const QString& str) override;
-    void setUndoEnable(bool enable) override { TMemProxy_vst_rack_qx::setUndoEnable(enable); }
-    void setNumDefaultKind(int kinds) override { TMemProxy_vst_rack_qx::setNumDefaultKind(kinds); }
+    void process(const quint8*, int operation, quint32 extra) override;
+    void setNamedAddress(const QString&) override;
+    void setUndoEnable(bool) override;
+    void setNumDefaultKind(int) override;
     void memapiChangeEvent(int) {}
     void forceUpdateRecalc();
 
 signals:
     void requestUpdateRecalc();
-    void mouseOnHandle(int band);
+    void mouseOnHandle(int);
 
 protected:
     // Reads the parts of a new address list into the band table and the copy list.
@@ -241,5 +259,12 @@ private:
     // The drawn polyline, kept so that a repaint of an unchanged width allocates nothing.
     QPolygon line;
 };
+
+inline void CEqCurve::setUndoEnable(bool enable) {
+    TMemProxy_vst_rack_qx::setUndoEnable(enable);
+}
+inline void CEqCurve::setNumDefaultKind(int kinds) {
+    TMemProxy_vst_rack_qx::setNumDefaultKind(kinds);
+}
 
 using CEqCurve_vst_rack_qx = CEqCurve;

@@ -10,19 +10,17 @@ void CFollow::rebuild() {
     update();
 }
 
-void CFollow::setDrawCenterline(bool on) {
+// The forms' writes store only: the picture follows at the next polish or centre change.
+void CFollow::setIsDrawCenterline(bool on) {
     drawCenterline_ = on;
-    rebuild();
 }
 
 void CFollow::setLineColor(const QColor& colour) {
     lineColor_ = colour;
-    rebuild();
 }
 
 void CFollow::setCenterLineColor(const QColor& colour) {
     centerLineColor_ = colour;
-    rebuild();
 }
 
 void CFollow::centerNotePos(int pos) {

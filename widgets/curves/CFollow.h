@@ -11,21 +11,23 @@
 // Its Qt class name is "CFollow".
 class CFollow : public TBufferedWidget<QWidget> {
     Q_OBJECT
-    Q_PROPERTY(bool isDrawCenterline READ drawsCenterline WRITE setDrawCenterline)
+    Q_PROPERTY(bool isDrawCenterline READ drawsCenterline WRITE setIsDrawCenterline)
     Q_PROPERTY(QColor lineColor READ lineColor WRITE setLineColor)
     Q_PROPERTY(QColor centerLineColor READ centerLineColor WRITE setCenterLineColor)
-    Q_PROPERTY(int centerPosition READ centerPosition WRITE centerNotePos)
+    Q_PROPERTY(int centerPosition READ centerPosition WRITE setCenterPosition)
 
 public:
     explicit CFollow(QWidget* parent = nullptr, const char* name = nullptr);
 
     bool drawsCenterline() const { return drawCenterline_; }
-    void setDrawCenterline(bool on);
+    void setIsDrawCenterline(bool on);
     QColor lineColor() const { return lineColor_; }
     void setLineColor(const QColor& colour);
     QColor centerLineColor() const { return centerLineColor_; }
     void setCenterLineColor(const QColor& colour);
     int centerPosition() const { return centerPosition_; }
+    // A form's write: stores the centre only; centerNotePos also redraws.
+    void setCenterPosition(int pos) { centerPosition_ = pos; }
     int sensitivity() const { return sensitivity_; }
 
     void repaintScreenPrimitive(QPainter& painter) override;

@@ -29,9 +29,9 @@ public:
     QList<IMemAPI::TSingleAddress*> getAddressList() override;
 
 public slots:
-    void setNamedAddress(const QString& str) override { CEqCurve::setNamedAddress(str); }
-    void setUndoEnable(bool enable) override { CEqCurve::setUndoEnable(enable); }
-    void setNumDefaultKind(int kinds) override { CEqCurve::setNumDefaultKind(kinds); }
+    void setNamedAddress(const QString&) override;
+    void setUndoEnable(bool) override;
+    void setNumDefaultKind(int) override;
 
 protected:
     void readAddressList(const PluralNotifiers& parts) override;
@@ -40,5 +40,15 @@ private:
     // The outer bands 0 and 4 drag and show their Q only while peaking (a nonzero shape).
     bool qOpen(int band) const;
 };
+
+inline void CMasterEqCurve::setNamedAddress(const QString& str) {
+    CEqCurve::setNamedAddress(str);
+}
+inline void CMasterEqCurve::setUndoEnable(bool enable) {
+    CEqCurve::setUndoEnable(enable);
+}
+inline void CMasterEqCurve::setNumDefaultKind(int kinds) {
+    CEqCurve::setNumDefaultKind(kinds);
+}
 
 using CMasterEqCurve_vst_rack_qx = CMasterEqCurve;

@@ -98,13 +98,11 @@ public:
     void releaseParkedCursor() { parkedCursor.release(); }
 
 public slots:
-    void process(const quint8* data, int operation, quint32 extra) override;
+    void process(const quint8*, int operation, quint32 extra) override;
     // The proxy's own, as slots that forms connect by name.
-    void setNamedAddress(const QString& name) override {
-        TMemProxy_vst_rack_qx::setNamedAddress(name);
-    }
-    void setUndoEnable(bool enable) override { TMemProxy_vst_rack_qx::setUndoEnable(enable); }
-    void setNumDefaultKind(int kinds) override { TMemProxy_vst_rack_qx::setNumDefaultKind(kinds); }
+    void setNamedAddress(const QString&) override;
+    void setUndoEnable(bool) override;
+    void setNumDefaultKind(int) override;
     // Accepted for an existing column only.
     void setCurrentImage(int id);
     // Writes a changed value to the memory API (not while silent) and redraws.
@@ -112,8 +110,8 @@ public slots:
     virtual void updateDial();
 
 signals:
-    void memoryAPIValueChange(int value);
-    void textualValueChange(const QString& text);
+    void memoryAPIValueChange(int);
+    void textualValueChange(const QString&);
 
 protected:
     // Starts a drag at the point as a left press does.
@@ -168,5 +166,15 @@ private:
     ParkedCursor parkedCursor;
     QPointer<CDialTip> valueTip;
 };
+
+inline void CDial::setNamedAddress(const QString& name) {
+    TMemProxy_vst_rack_qx::setNamedAddress(name);
+}
+inline void CDial::setUndoEnable(bool enable) {
+    TMemProxy_vst_rack_qx::setUndoEnable(enable);
+}
+inline void CDial::setNumDefaultKind(int kinds) {
+    TMemProxy_vst_rack_qx::setNumDefaultKind(kinds);
+}
 
 using CDial_vst_rack_qx = CDial;

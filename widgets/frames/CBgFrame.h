@@ -20,7 +20,7 @@ public:
     void repaintScreenPrimitive(QPainter& painter) override;
 
 public slots:
-    void setBackgroundPixmap(const QPixmap& pixmap);
+    void setBackgroundPixmap(const QPixmap&);
 
 private:
     QPixmap background;

@@ -15,12 +15,16 @@
 // the fade-out handle goes ("HOLD": the envelope stays open). Qt class name "CCommonLFO".
 class CCommonLFO : public CGraphEdit {
     Q_OBJECT
-    Q_PROPERTY(HANDLEMODE handleCount MEMBER handleMode)
-    Q_PROPERTY(QColor lfoLineColor MEMBER lfoLineColor)
+    Q_PROPERTY(HANDLEMODE handleCount MEMBER handleMode WRITE setHandleCount)
+    Q_PROPERTY(QColor lfoLineColor MEMBER lfoLineColor WRITE setLfoLineColor)
 
 public:
+    // The forms set these by their setters, which store the value and draw nothing.
+    void setLfoLineColor(const QColor& value) { lfoLineColor = value; }
+
     enum HANDLEMODE { k2Handle = 2, k3Handle = 3, k4Handle = 4 };
     Q_ENUM(HANDLEMODE)
+    void setHandleCount(HANDLEMODE value) { handleMode = value; }
 
     explicit CCommonLFO(QWidget* parent = nullptr, const char* name = nullptr);
 
@@ -58,18 +62,19 @@ public:
     void checkHandleValue() override;
     QList<IMemAPI::TSingleAddress*> getAddressList() override;
 
-public slots:
     void process(const quint8* data, int operation, quint32 extra) override;
-    void changeWave(int wave);
-    void changeInterval(int value);
-    void changePhase(int index);
-    void changePlaymode(int mode);
-    void userValues(QList<int>& values);
-    void userSlope(int slope);
-    void userStep(int index);
+
+public slots:
+    void changeWave(int);
+    void changeInterval(int);
+    void changePhase(int);
+    void changePlaymode(int);
+    void userValues(QList<int>&);
+    void userSlope(int);
+    void userStep(int);
     void graphUpdate();
-    void changeSpeed(bool tempoSync);
-    void changeTempoSpeed(int index);
+    void changeSpeed(bool);
+    void changeTempoSpeed(int);
 
 private:
     void redrawWave();

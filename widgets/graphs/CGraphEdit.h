@@ -30,22 +30,33 @@ class CGraphEdit : public TBufferedWidget<QWidget>, public TMemProxy_vst_rack_qx
     Q_PROPERTY(QString namedAddress READ namedAddress WRITE setNamedAddress)
     Q_PROPERTY(bool undoEnable READ isUndoEnable WRITE setUndoEnable)
     Q_PROPERTY(int numDefaultKind READ numDefaultKind WRITE setNumDefaultKind)
-    Q_PROPERTY(bool isAntialiasing MEMBER isAntialiasing)
+    Q_PROPERTY(bool isAntialiasing MEMBER isAntialiasing WRITE setIsAntialiasing)
     Q_PROPERTY(bool isShowHideHandle READ isShowHideHandleMode WRITE setIsShowHideHandle)
-    Q_PROPERTY(QColor handleColor MEMBER handleColor)
+    Q_PROPERTY(QColor handleColor MEMBER handleColor WRITE setHandleColor)
     Q_PROPERTY(QColor lineColor READ lineColour WRITE setLineColor)
-    Q_PROPERTY(QColor textColor MEMBER textColor)
+    Q_PROPERTY(QColor textColor MEMBER textColor WRITE setTextColor)
     Q_PROPERTY(QPixmap backgroundPixmap READ getBackgroundPixmap WRITE setBackgroundPixmap)
     Q_PROPERTY(QPixmap lrCursorPixmap READ getLrCursorPixmap WRITE setLrCursorPixmap)
     Q_PROPERTY(QPixmap upDownCursorPixmap READ getUpDownCursorPixmap WRITE setUpDownCursorPixmap)
     Q_PROPERTY(QPixmap crossCursorPixmap READ getCrossCursorPixmap WRITE setCrossCursorPixmap)
-    Q_PROPERTY(int lrCursorPixmapCount MEMBER lrCursorPixmapCount)
-    Q_PROPERTY(int upDownCursorPixmapCount MEMBER upDownCursorPixmapCount)
-    Q_PROPERTY(int crossCursorPixmapCount MEMBER crossCursorPixmapCount)
+    Q_PROPERTY(int lrCursorPixmapCount MEMBER lrCursorPixmapCount WRITE setLrCursorPixmapCount)
+    Q_PROPERTY(
+        int upDownCursorPixmapCount MEMBER upDownCursorPixmapCount WRITE setUpDownCursorPixmapCount)
+    Q_PROPERTY(
+        int crossCursorPixmapCount MEMBER crossCursorPixmapCount WRITE setCrossCursorPixmapCount)
     Q_PROPERTY(bool showHideHandle READ handlesShown WRITE setShowHideHandle)
-    Q_PROPERTY(QRect graphRect MEMBER graphRect)
+    Q_PROPERTY(QRect graphRect MEMBER graphRect WRITE setGraphRect)
 
 public:
+    // The forms set these by their setters, which store the value and draw nothing.
+    void setIsAntialiasing(bool value) { isAntialiasing = value; }
+    void setHandleColor(const QColor& value) { handleColor = value; }
+    void setTextColor(const QColor& value) { textColor = value; }
+    void setLrCursorPixmapCount(int value) { lrCursorPixmapCount = value; }
+    void setUpDownCursorPixmapCount(int value) { upDownCursorPixmapCount = value; }
+    void setCrossCursorPixmapCount(int value) { crossCursorPixmapCount = value; }
+    void setGraphRect(const QRect& value) { graphRect = value; }
+
     struct GraphPoint {
         QString xName, yName;
         int xTableId = 0, yTableId = 0;
@@ -105,12 +116,9 @@ public:
     QString namedAddress() const override { return TMemProxy_vst_rack_qx::namedAddress(); }
     bool isUndoEnable() const override { return TMemProxy_vst_rack_qx::isUndoEnable(); }
     int numDefaultKind() const override { return TMemProxy_vst_rack_qx::numDefaultKind(); }
-    void applyConnection(int channel) override;
 
     virtual void UpdatePoints(PointList& list);
     virtual void DrawLines(QPainter& painter, PointList& list);
-    virtual void createValueText(const GraphPoint& point, QString& text);
-    virtual void drawHandle(QPainter& painter);
     void polish() override;
     void repaintScreenPrimitive(QPainter& painter) override;
     // A subclass's rules between points, after every move and every refresh of the values.
@@ -148,24 +156,29 @@ public:
 public slots:
     // Operations 3 (copy every point's parameters) and 1 (every parameter to its default), on
     // the Qt thread only; paste and the alternative default leave the graph as it is.
-    void process(const quint8* data, int operation, quint32 extra) override;
+    void process(const quint8*, int operation, quint32 extra) override;
     // One notifier per part, empty parts kept; notifiers of an earlier list are deleted.
     void setNamedAddress(const QString& str) override;
     void reloadMemoryAPIValues() {}
-    void setUndoEnable(bool enable) override { TMemProxy_vst_rack_qx::setUndoEnable(enable); }
-    void setNumDefaultKind(int kinds) override { TMemProxy_vst_rack_qx::setNumDefaultKind(kinds); }
+    void setUndoEnable(bool) override;
+    void setNumDefaultKind(int) override;
 
+    void applyConnection(int ch) override;
+
+    // The event handlers and drawing hooks are slots too, so that forms and scripts reach them.
 protected slots:
+    void paintEvent(QPaintEvent* e) override;
+    void mousePressEvent(QMouseEvent*) override;
+    void mouseReleaseEvent(QMouseEvent*) override;
+    void mouseMoveEvent(QMouseEvent*) override;
     virtual void memapiChangeEvent(int);
+    virtual void createValueText(const GraphPoint& graphPoint, QString& textString);
+    virtual void drawHandle(QPainter& p);
+    void leaveEvent(QEvent* e) override;
+    void focusOutEvent(QFocusEvent* e) override;
 
 protected:
     bool event(QEvent* e) override;
-    void paintEvent(QPaintEvent*) override {}
-    void mousePressEvent(QMouseEvent* e) override;
-    void mouseReleaseEvent(QMouseEvent* e) override;
-    void mouseMoveEvent(QMouseEvent* e) override;
-    void leaveEvent(QEvent* e) override;
-    void focusOutEvent(QFocusEvent* e) override;
 
     // The handles in index order, the topmost last, and the value text of the hovered and the
     // grabbed point: beside the handle, or in the graph's top or bottom margin.
@@ -206,5 +219,13 @@ private:
     // Set by the first polish: a new address list then rebuilds the points at once.
     bool polished = false;
 };
+
+inline void CGraphEdit::setUndoEnable(bool enable) {
+    TMemProxy_vst_rack_qx::setUndoEnable(enable);
+}
+inline void CGraphEdit::setNumDefaultKind(int kinds) {
+    TMemProxy_vst_rack_qx::setNumDefaultKind(kinds);
+}
+inline void CGraphEdit::paintEvent(QPaintEvent*) {}
 
 using CGraphEdit_vst_rack_qx = CGraphEdit;

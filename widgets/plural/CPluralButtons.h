@@ -21,14 +21,20 @@ class CPluralButtons : public TBufferedWidget<QWidget>, public TMemProxy_vst_rac
     Q_PROPERTY(QString undoNamedAddressList READ undoNamedAddressList WRITE setUndoNamedAddressList)
     Q_PROPERTY(bool undoEnable READ isUndoEnable WRITE setUndoEnable)
     Q_PROPERTY(int numDefaultKind READ numDefaultKind WRITE setNumDefaultKind)
-    Q_PROPERTY(QPixmap buttonImage READ image WRITE setImage)
-    Q_PROPERTY(int buttonCount MEMBER buttonCount)
-    Q_PROPERTY(int subImages MEMBER subImages)
-    Q_PROPERTY(QPoint startButtonPoint MEMBER startButtonPoint)
+    Q_PROPERTY(QPixmap buttonImage READ image WRITE setButtonImage)
+    Q_PROPERTY(int buttonCount MEMBER buttonCount WRITE setButtonCount)
+    Q_PROPERTY(int subImages MEMBER subImages WRITE setSubImages)
+    Q_PROPERTY(QPoint startButtonPoint MEMBER startButtonPoint WRITE setStartButtonPoint)
     Q_PROPERTY(int buttonInterval READ buttonInterval WRITE setButtonInterval)
-    Q_PROPERTY(bool vertical MEMBER vertical)
+    Q_PROPERTY(bool vertical MEMBER vertical WRITE setVertical)
 
 public:
+    // The forms set these by their setters, which store the value and draw nothing.
+    void setButtonCount(int value) { buttonCount = value; }
+    void setSubImages(int value) { subImages = value; }
+    void setStartButtonPoint(const QPoint& value) { startButtonPoint = value; }
+    void setVertical(bool value) { vertical = value; }
+
     explicit CPluralButtons(QWidget* parent = nullptr);
 
     void connectMemAPI() override;
@@ -52,7 +58,7 @@ public:
     bool dragging() const { return isDragging; }
 
     QPixmap image() const { return buttonImage; }
-    void setImage(const QPixmap& p) { buttonImage = p; }
+    void setButtonImage(const QPixmap& p) { buttonImage = p; }
 
     void polish() override;
     void repaintScreenPrimitive(QPainter& painter) override;
@@ -67,8 +73,10 @@ public slots:
     void setNamedAddress(const QString& str) override;
     void setUndoNamedAddressList(const QString& labels) { undoList.set(this, labels); }
     void setUndoEnable(bool enable) override { TMemProxy_vst_rack_qx::setUndoEnable(enable); }
-    void setNumDefaultKind(int kinds) override { TMemProxy_vst_rack_qx::setNumDefaultKind(kinds); }
-    void process(const quint8* data, int operation, quint32 extra) override;
+    void setNumDefaultKind(int numDefault) override {
+        TMemProxy_vst_rack_qx::setNumDefaultKind(numDefault);
+    }
+    void process(const quint8*, int operation, quint32 extra) override;
     void valueChange();
 
 signals:

@@ -33,21 +33,34 @@ class CPluralSliders : public TBufferedWidget<QWidget>,
     Q_PROPERTY(int numDefaultKind READ numDefaultKind WRITE setNumDefaultKind)
     Q_PROPERTY(QPixmap sliderImage READ sliderImage WRITE setSliderImage)
     Q_PROPERTY(QPixmap sliderBackImage READ sliderBackImage WRITE setSliderBackImage)
-    Q_PROPERTY(QColor lineColor MEMBER lineColor)
-    Q_PROPERTY(QColor firstAuxLineColor MEMBER firstAuxLineColor)
-    Q_PROPERTY(int sliderCount MEMBER sliderCount)
-    Q_PROPERTY(QPoint startSliderPoint MEMBER startSliderPoint)
-    Q_PROPERTY(QRect sliderRect MEMBER sliderRect)
-    Q_PROPERTY(QRect sliderRange MEMBER sliderRange)
-    Q_PROPERTY(QRect knobSlider MEMBER knobSlider)
-    Q_PROPERTY(bool flipValues MEMBER flipValues)
-    Q_PROPERTY(int sliderInterval MEMBER sliderInterval)
-    Q_PROPERTY(SLIDERSLOPE sliderSlope MEMBER sliderSlope)
-    Q_PROPERTY(bool isDrawAuxiliaryLine MEMBER isDrawAuxiliaryLine)
+    Q_PROPERTY(QColor lineColor MEMBER lineColor WRITE setLineColor)
+    Q_PROPERTY(QColor firstAuxLineColor MEMBER firstAuxLineColor WRITE setFirstAuxLineColor)
+    Q_PROPERTY(int sliderCount MEMBER sliderCount WRITE setSliderCount)
+    Q_PROPERTY(QPoint startSliderPoint MEMBER startSliderPoint WRITE setStartSliderPoint)
+    Q_PROPERTY(QRect sliderRect MEMBER sliderRect WRITE setSliderRect)
+    Q_PROPERTY(QRect sliderRange MEMBER sliderRange WRITE setSliderRange)
+    Q_PROPERTY(QRect knobSlider MEMBER knobSlider WRITE setKnobSlider)
+    Q_PROPERTY(bool flipValues MEMBER flipValues WRITE setFlipValues)
+    Q_PROPERTY(int sliderInterval MEMBER sliderInterval WRITE setSliderInterval)
+    Q_PROPERTY(SLIDERSLOPE sliderSlope MEMBER sliderSlope WRITE setSliderSlope)
+    Q_PROPERTY(bool isDrawAuxiliaryLine MEMBER isDrawAuxiliaryLine WRITE setIsDrawAuxiliaryLine)
 
 public:
+    // The forms set these by their setters, which store the value and draw nothing.
+    void setLineColor(const QColor& value) { lineColor = value; }
+    void setFirstAuxLineColor(const QColor& value) { firstAuxLineColor = value; }
+    void setSliderCount(int value) { sliderCount = value; }
+    void setStartSliderPoint(const QPoint& value) { startSliderPoint = value; }
+    void setSliderRect(const QRect& value) { sliderRect = value; }
+    void setSliderRange(const QRect& value) { sliderRange = value; }
+    void setKnobSlider(const QRect& value) { knobSlider = value; }
+    void setFlipValues(bool value) { flipValues = value; }
+    void setSliderInterval(int value) { sliderInterval = value; }
+    void setIsDrawAuxiliaryLine(bool value) { isDrawAuxiliaryLine = value; }
+
     enum SLIDERSLOPE { kOff = 0, kUp = 1, kDown = 2, kUpandDown = 3 };
     Q_ENUM(SLIDERSLOPE)
+    void setSliderSlope(SLIDERSLOPE value) { sliderSlope = value; }
 
     explicit CPluralSliders(QWidget* parent = nullptr);
 
@@ -99,17 +112,26 @@ public:
     SLIDERSLOPE sliderSlope = kOff;
     bool isDrawAuxiliaryLine = true;
 
+    // Also the range part's hook; the range's own value is not used, so it only refreshes.
+    void valueChange() override { valueChange(true); }
+
 public slots:
     void setNamedAddress(const QString& str) override;
     void setUndoEnable(bool enable) override { TMemProxy_vst_rack_qx::setUndoEnable(enable); }
-    void setNumDefaultKind(int kinds) override { TMemProxy_vst_rack_qx::setNumDefaultKind(kinds); }
-    void process(const quint8* data, int operation, quint32 extra) override;
+    void setNumDefaultKind(int numDefault) override {
+        TMemProxy_vst_rack_qx::setNumDefaultKind(numDefault);
+    }
+    void process(const quint8*, int operation, quint32 extra) override;
+    // Its default-argument form valueChange() is, in C++, the range part's hook below, which
+    // does the same; moc alone sees the default, so that forms find the short form as a clone.
+#ifdef Q_MOC_RUN
+    void valueChange(bool singleShot = true);
+#else
     void valueChange(bool singleShot);
-    // Also the range part's hook; the range's own value is not used, so it only refreshes.
-    void valueChange() override { valueChange(true); }
+#endif
     void sliderRandom();
-    void sliderStepChange(int index);
-    void sliderSlopeChange(int type);
+    void sliderStepChange(int);
+    void sliderSlopeChange(int);
     void sliderAll63();
     void sliderDefault();
     void sliderAllMinus64();
@@ -120,9 +142,9 @@ public slots:
     void sliderUpdate();
 
 signals:
-    void sliderValueChanged(QList<int>& values);
-    void slopeChanged(int slope);
-    void stepChanged(int step);
+    void sliderValueChanged(QList<int>&);
+    void slopeChanged(int);
+    void stepChanged(int);
 
 protected:
     void mousePressEvent(QMouseEvent* e) override;
@@ -143,7 +165,9 @@ private:
     void stepDraw(QPainter& painter, int k, int next) const;
     void fromBackToFrontStepDraw(QPainter& painter, int k) const;
     void fromBackToFrontDraw(QPainter& painter, int k) const;
-    int lineY(int k) const { return drawLinePositionFromValue(stepValues.value(k)); }
+    int lineY(int k) const {
+        return drawLinePositionFromValue(stepValues.value(k));
+    }
     void redraw();
 
     QPixmap knob;

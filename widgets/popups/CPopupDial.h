@@ -20,7 +20,7 @@ class CPopupDialChildPopup;
 // Its Qt class name is "CPopupDial".
 class CPopupDial : public CDial {
     Q_OBJECT
-    Q_PROPERTY(bool popup READ popupAllowed WRITE setPopupAllowed)
+    Q_PROPERTY(bool popup READ popupAllowed WRITE setPopup)
     Q_PROPERTY(bool circlePopup READ circlePopup WRITE setCirclePopup)
     Q_PROPERTY(QPixmap popupImage READ popupImage WRITE setPopupImage)
     Q_PROPERTY(QRect popupLabelRect READ popupLabelRect WRITE setPopupLabelRect)
@@ -41,7 +41,7 @@ public:
     void connectMemAPI() override;
 
     bool popupAllowed() const { return allowed; }
-    void setPopupAllowed(bool on) { allowed = on; }
+    void setPopup(bool on) { allowed = on; }
     bool circlePopup() const { return circle; }
     void setCirclePopup(bool on) { circle = on; }
     QPixmap popupImage() const { return image; }
@@ -69,12 +69,12 @@ public:
 public slots:
     // Shows the value text in the copy's label, with replaceBefore's matches replaced and
     // shortened to the label's width.
-    void setPopupLabelText(const QString& text);
+    void setPopupLabelText(const QString&);
     void updateDial() override;
 
 signals:
-    void popupOpened(CPopupDial* dial);
-    void popupClosed(CPopupDial* dial);
+    void popupOpened(CPopupDial*);
+    void popupClosed(CPopupDial*);
 
 protected:
     void mousePressEvent(QMouseEvent* e) override;

@@ -25,55 +25,100 @@ class CVPopupPrivatePopup_vst_rack_qx;
 class CVPopup : public TBufferedWidget<QAbstractSlider>, public TMemProxy_vst_rack_qx {
     Q_OBJECT
     Q_INTERFACES(TMemProxy_vst_rack_qx)
+    Q_PROPERTY(Qt::Alignment alignment MEMBER alignment WRITE setAlignment)
+    Q_PROPERTY(Qt::Alignment itemAlignment MEMBER itemAlignment WRITE setItemAlignment)
+    Q_PROPERTY(Qt::Alignment categoryAlignment MEMBER categoryAlignment WRITE setCategoryAlignment)
+    Q_PROPERTY(Qt::Alignment trimAlignment MEMBER trimAlignment WRITE setTrimAlignment)
+    Q_PROPERTY(bool autoRepeat MEMBER autoRepeat WRITE setAutoRepeat)
+    Q_PROPERTY(bool loop MEMBER loop WRITE setLoop)
+    Q_PROPERTY(bool trim MEMBER trim WRITE setTrim)
+    Q_PROPERTY(double popupOpacity MEMBER popupOpacity WRITE setPopupOpacity)
     Q_PROPERTY(QPixmap spinImage READ spinImagePixmap WRITE setSpinImage)
+    Q_PROPERTY(QRect selectRect MEMBER selectRect WRITE setSelectRect)
+    Q_PROPERTY(QRect spinRect MEMBER spinRect WRITE setSpinRect)
+    Q_PROPERTY(QPoint textOffset MEMBER textOffset WRITE setTextOffset)
+    Q_PROPERTY(QPoint categoryTextOffset MEMBER categoryTextOffset WRITE setCategoryTextOffset)
+    Q_PROPERTY(QRect popupGeometry MEMBER popupGeometry WRITE setPopupGeometry)
+    Q_PROPERTY(int popupItems MEMBER popupItems WRITE setPopupItems)
+    Q_PROPERTY(int popupItemVSpacer MEMBER popupItemVSpacer WRITE setPopupItemVSpacer)
+    Q_PROPERTY(int categoryWidth MEMBER categoryWidth WRITE setCategoryWidth)
+    Q_PROPERTY(int categoryHSpacer MEMBER categoryHSpacer WRITE setCategoryHSpacer)
+    Q_PROPERTY(int categorizeWidth MEMBER categorizeWidth WRITE setCategorizeWidth)
+    Q_PROPERTY(QColor foregroundColor MEMBER foregroundColor WRITE setForegroundColor)
+    Q_PROPERTY(QColor backgroundColor MEMBER backgroundColor WRITE setBackgroundColor)
+    Q_PROPERTY(QPixmap popupBackgroundPixmap READ popupBackgroundPixmapPixmap WRITE
+                   setPopupBackgroundPixmap)
+    Q_PROPERTY(
+        QColor popupForegroundColor MEMBER popupForegroundColor WRITE setPopupForegroundColor)
+    Q_PROPERTY(
+        QColor popupBackgroundColor MEMBER popupBackgroundColor WRITE setPopupBackgroundColor)
+    Q_PROPERTY(QColor oddLineColor MEMBER oddLineColor WRITE setOddLineColor)
+    Q_PROPERTY(QColor evenLineColor MEMBER evenLineColor WRITE setEvenLineColor)
+    Q_PROPERTY(
+        QColor selectForegroundColor MEMBER selectForegroundColor WRITE setSelectForegroundColor)
+    Q_PROPERTY(
+        QColor selectBackgroundColor MEMBER selectBackgroundColor WRITE setSelectBackgroundColor)
+    Q_PROPERTY(
+        QColor focusForegroundColor MEMBER focusForegroundColor WRITE setFocusForegroundColor)
+    Q_PROPERTY(
+        QColor focusBackgroundColor MEMBER focusBackgroundColor WRITE setFocusBackgroundColor)
+    Q_PROPERTY(QColor partitionColor MEMBER partitionColor WRITE setPartitionColor)
+    Q_PROPERTY(QColor categorizeColor MEMBER categorizeColor WRITE setCategorizeColor)
+    Q_PROPERTY(QColor categorizeForegroundColor MEMBER categorizeForegroundColor WRITE
+                   setCategorizeForegroundColor)
+    Q_PROPERTY(QColor categorizeBackgroundColor MEMBER categorizeBackgroundColor WRITE
+                   setCategorizeBackgroundColor)
+    Q_PROPERTY(QString labels READ labels WRITE setLabels)
+    Q_PROPERTY(QString categorySplit MEMBER categorySplit WRITE setCategorySplit)
+    Q_PROPERTY(QString trimLabel MEMBER trimLabel WRITE setTrimLabel)
     Q_PROPERTY(QPixmap itemUpImage READ itemUpImagePixmap WRITE setItemUpImage)
     Q_PROPERTY(QPixmap itemDownImage READ itemDownImagePixmap WRITE setItemDownImage)
     Q_PROPERTY(QPixmap categoryUpImage READ categoryUpImagePixmap WRITE setCategoryUpImage)
     Q_PROPERTY(QPixmap categoryDownImage READ categoryDownImagePixmap WRITE setCategoryDownImage)
-    Q_PROPERTY(QRect selectRect MEMBER selectRect)
-    Q_PROPERTY(QRect spinRect MEMBER spinRect)
-    Q_PROPERTY(QPoint textOffset MEMBER textOffset)
-    Q_PROPERTY(QPoint categoryTextOffset MEMBER categoryTextOffset)
-    Q_PROPERTY(QRect popupGeometry MEMBER popupGeometry)
-    Q_PROPERTY(QColor foregroundColor MEMBER foregroundColor)
-    Q_PROPERTY(QColor backgroundColor MEMBER backgroundColor)
-    Q_PROPERTY(QPixmap popupBackgroundPixmap READ popupBackgroundPixmapPixmap WRITE
-                   setPopupBackgroundPixmap)
-    Q_PROPERTY(QColor popupForegroundColor MEMBER popupForegroundColor)
-    Q_PROPERTY(QColor popupBackgroundColor MEMBER popupBackgroundColor)
-    Q_PROPERTY(QColor oddLineColor MEMBER oddLineColor)
-    Q_PROPERTY(QColor evenLineColor MEMBER evenLineColor)
-    Q_PROPERTY(QColor selectForegroundColor MEMBER selectForegroundColor)
-    Q_PROPERTY(QColor selectBackgroundColor MEMBER selectBackgroundColor)
-    Q_PROPERTY(QColor focusForegroundColor MEMBER focusForegroundColor)
-    Q_PROPERTY(QColor focusBackgroundColor MEMBER focusBackgroundColor)
-    Q_PROPERTY(QColor partitionColor MEMBER partitionColor)
-    Q_PROPERTY(QColor categorizeColor MEMBER categorizeColor)
-    Q_PROPERTY(QColor categorizeForegroundColor MEMBER categorizeForegroundColor)
-    Q_PROPERTY(QColor categorizeBackgroundColor MEMBER categorizeBackgroundColor)
-    Q_PROPERTY(QString categorySplit MEMBER categorySplit)
-    Q_PROPERTY(QString trimLabel MEMBER trimLabel)
-    Q_PROPERTY(QString labels READ labels WRITE setLabels)
+    Q_PROPERTY(int tableId MEMBER tableId WRITE setTableId)
     Q_PROPERTY(QString undoNamedAddressList READ undoNamedAddressList WRITE setUndoNamedAddressList)
-    Q_PROPERTY(Qt::Alignment alignment MEMBER alignment)
-    Q_PROPERTY(Qt::Alignment itemAlignment MEMBER itemAlignment)
-    Q_PROPERTY(Qt::Alignment categoryAlignment MEMBER categoryAlignment)
-    Q_PROPERTY(Qt::Alignment trimAlignment MEMBER trimAlignment)
-    Q_PROPERTY(bool autoRepeat MEMBER autoRepeat)
-    Q_PROPERTY(bool loop MEMBER loop)
-    Q_PROPERTY(bool trim MEMBER trim)
-    Q_PROPERTY(int popupItemVSpacer MEMBER popupItemVSpacer)
-    Q_PROPERTY(int popupItems MEMBER popupItems)
-    Q_PROPERTY(int categoryWidth MEMBER categoryWidth)
-    Q_PROPERTY(int categoryHSpacer MEMBER categoryHSpacer)
-    Q_PROPERTY(int categorizeWidth MEMBER categorizeWidth)
-    Q_PROPERTY(int tableId MEMBER tableId)
-    Q_PROPERTY(double popupOpacity MEMBER popupOpacity)
     Q_PROPERTY(QString namedAddress READ namedAddress WRITE setNamedAddress)
     Q_PROPERTY(bool undoEnable READ isUndoEnable WRITE setUndoEnable)
     Q_PROPERTY(int numDefaultKind READ numDefaultKind WRITE setNumDefaultKind)
 
 public:
+    // The forms set these by their setters, which store the value and draw nothing.
+    void setAlignment(Qt::Alignment value) { alignment = value; }
+    void setItemAlignment(Qt::Alignment value) { itemAlignment = value; }
+    void setCategoryAlignment(Qt::Alignment value) { categoryAlignment = value; }
+    void setTrimAlignment(Qt::Alignment value) { trimAlignment = value; }
+    void setAutoRepeat(bool value) { autoRepeat = value; }
+    void setLoop(bool value) { loop = value; }
+    void setTrim(bool value) { trim = value; }
+    void setPopupOpacity(double value) { popupOpacity = value; }
+    void setSelectRect(const QRect& value) { selectRect = value; }
+    void setSpinRect(const QRect& value) { spinRect = value; }
+    void setTextOffset(const QPoint& value) { textOffset = value; }
+    void setCategoryTextOffset(const QPoint& value) { categoryTextOffset = value; }
+    void setPopupGeometry(const QRect& value) { popupGeometry = value; }
+    void setPopupItems(int value) { popupItems = value; }
+    void setPopupItemVSpacer(int value) { popupItemVSpacer = value; }
+    void setCategoryWidth(int value) { categoryWidth = value; }
+    void setCategoryHSpacer(int value) { categoryHSpacer = value; }
+    void setCategorizeWidth(int value) { categorizeWidth = value; }
+    void setForegroundColor(const QColor& value) { foregroundColor = value; }
+    void setBackgroundColor(const QColor& value) { backgroundColor = value; }
+    void setPopupForegroundColor(const QColor& value) { popupForegroundColor = value; }
+    void setPopupBackgroundColor(const QColor& value) { popupBackgroundColor = value; }
+    void setOddLineColor(const QColor& value) { oddLineColor = value; }
+    void setEvenLineColor(const QColor& value) { evenLineColor = value; }
+    void setSelectForegroundColor(const QColor& value) { selectForegroundColor = value; }
+    void setSelectBackgroundColor(const QColor& value) { selectBackgroundColor = value; }
+    void setFocusForegroundColor(const QColor& value) { focusForegroundColor = value; }
+    void setFocusBackgroundColor(const QColor& value) { focusBackgroundColor = value; }
+    void setPartitionColor(const QColor& value) { partitionColor = value; }
+    void setCategorizeColor(const QColor& value) { categorizeColor = value; }
+    void setCategorizeForegroundColor(const QColor& value) { categorizeForegroundColor = value; }
+    void setCategorizeBackgroundColor(const QColor& value) { categorizeBackgroundColor = value; }
+    void setCategorySplit(const QString& value) { categorySplit = value; }
+    void setTrimLabel(const QString& value) { trimLabel = value; }
+    void setTableId(int value) { tableId = value; }
+
     explicit CVPopup(QWidget* parent = nullptr);
     ~CVPopup() override;
 
@@ -127,12 +172,10 @@ public:
     QSize minimumSizeHint() const override { return QSize(0, 0); }
 
 public slots:
-    void process(const quint8* data, int operation, quint32 extra) override;
-    void setNamedAddress(const QString& name) override {
-        TMemProxy_vst_rack_qx::setNamedAddress(name);
-    }
-    void setUndoEnable(bool enable) override { TMemProxy_vst_rack_qx::setUndoEnable(enable); }
-    void setNumDefaultKind(int kinds) override { TMemProxy_vst_rack_qx::setNumDefaultKind(kinds); }
+    void process(const quint8*, int operation, quint32 extra) override;
+    void setNamedAddress(const QString&) override;
+    void setUndoEnable(bool) override;
+    void setNumDefaultKind(int) override;
     // Writes a changed value when bound; unbound, shows the label of the value.
     virtual void valueChange(int val);
     // Writes back every value recorded when the list opened.
@@ -146,9 +189,7 @@ signals:
 protected slots:
     // Opens the list from elsewhere; the form's openConfirm() opens it as if from the spin
     // part, without the select rectangle.
-    void openConfirm(bool openFromSpin, bool containsSelectRect);
-    void openConfirm(bool openFromSpin) { openConfirm(openFromSpin, false); }
-    void openConfirm() { openConfirm(true, false); }
+    void openConfirm(bool openFromSpin = true, bool containsSelectRect = false);
 
 protected:
     void mousePressEvent(QMouseEvent* e) override;
@@ -221,5 +262,15 @@ private:
     int tableId = 0;
     double popupOpacity = 1.0;
 };
+
+inline void CVPopup::setNamedAddress(const QString& name) {
+    TMemProxy_vst_rack_qx::setNamedAddress(name);
+}
+inline void CVPopup::setUndoEnable(bool enable) {
+    TMemProxy_vst_rack_qx::setUndoEnable(enable);
+}
+inline void CVPopup::setNumDefaultKind(int kinds) {
+    TMemProxy_vst_rack_qx::setNumDefaultKind(kinds);
+}
 
 using CVPopup_vst_rack_qx = CVPopup;

@@ -25,11 +25,15 @@ class CFader : public CSlider, public TMemProxy_vst_rack_qx {
     Q_PROPERTY(QColor focusColor READ focusColor WRITE setFocusColor)
     Q_PROPERTY(bool numberToolTip READ numberToolTip WRITE setNumberToolTip)
     Q_PROPERTY(QPixmap pixmap READ pixmap WRITE setPixmap)
-    Q_PROPERTY(QPixmap stripPixmap READ strip WRITE setStrip)
-    Q_PROPERTY(QRect knobSlider MEMBER knobSlider)
-    Q_PROPERTY(bool stopCenterAbsolutely MEMBER stopCenterAbsolutely)
+    Q_PROPERTY(QPixmap stripPixmap READ strip WRITE setStripPixmap)
+    Q_PROPERTY(QRect knobSlider MEMBER knobSlider WRITE setKnobSlider)
+    Q_PROPERTY(bool stopCenterAbsolutely MEMBER stopCenterAbsolutely WRITE setStopCenterAbsolutely)
 
 public:
+    // The forms set these by their setters, which store the value and draw nothing.
+    void setKnobSlider(const QRect& value) { knobSlider = value; }
+    void setStopCenterAbsolutely(bool value) { stopCenterAbsolutely = value; }
+
     explicit CFader(QWidget* parent = nullptr);
 
     void connectMemAPI() override;
@@ -43,7 +47,7 @@ public:
     QPixmap pixmap() const { return background; }
     bool disabledImageUsed() const { return useDisabled; }
     QPixmap strip() const { return stripPixmap; }
-    void setStrip(const QPixmap& image) { stripPixmap = image; }
+    void setStripPixmap(const QPixmap& image) { stripPixmap = image; }
     // The value halfway between the ends, rounded up when their sum is odd and positive.
     int getCenterValue() const;
     // The strip frame a value shows: frame 0 when the range is empty.
@@ -70,29 +74,27 @@ public:
     bool stopCenterAbsolutely = false;
 
 public slots:
-    void process(const quint8* data, int operation, quint32 extra) override;
-    void setNamedAddress(const QString& name) override {
-        TMemProxy_vst_rack_qx::setNamedAddress(name);
-    }
-    void setUndoEnable(bool enable) override { TMemProxy_vst_rack_qx::setUndoEnable(enable); }
-    void setNumDefaultKind(int kinds) override { TMemProxy_vst_rack_qx::setNumDefaultKind(kinds); }
-    void setThumbImage(const QPixmap& image) { thumb = image; }
-    void setFlipValues(bool on) { flip = on; }
+    void process(const quint8*, int operation, quint32 extra) override;
+    void setNamedAddress(const QString&) override;
+    void setUndoEnable(bool) override;
+    void setNumDefaultKind(int) override;
+    void setThumbImage(const QPixmap&);
+    void setFlipValues(bool);
     void setTableId(int value) { table = value; }
     // Faders draw no focus: the colour is not kept.
     void setFocusColor(const QColor&) {}
     void setNumberToolTip(bool value) { toolTipFlag = value; }
     // Keeps the low five bits, as the packed setting holds.
     void setnSubImages(int value) { subImages = value & 0x1f; }
-    void useDisabledImage(bool on);
+    void useDisabledImage(bool);
     void slideTimer() override;
     void autoMovingMousemove(QPoint pos) override;
     void emit_textualValueChange();
     void acceptNum(double value);
-    void setPixmap(const QPixmap& image);
+    void setPixmap(const QPixmap&);
 
 signals:
-    void textualValueChange(const QString& text);
+    void textualValueChange(const QString&);
 
 protected:
     void valueChange() override;
@@ -144,6 +146,23 @@ public:
     void wheelEvent(QWheelEvent* e) override { CFader::wheelEvent(e); }
     void focusOutEvent(QFocusEvent* e) override { CFader::focusOutEvent(e); }
 };
+
+inline void CFader::setNamedAddress(const QString& name) {
+    TMemProxy_vst_rack_qx::setNamedAddress(name);
+}
+inline void CFader::setUndoEnable(bool enable) {
+    TMemProxy_vst_rack_qx::setUndoEnable(enable);
+}
+inline void CFader::setNumDefaultKind(int kinds) {
+    TMemProxy_vst_rack_qx::setNumDefaultKind(kinds);
+}
+
+inline void CFader::setThumbImage(const QPixmap& image) {
+    thumb = image;
+}
+inline void CFader::setFlipValues(bool on) {
+    flip = on;
+}
 
 using CFader_vst_rack_qx = CFader;
 using CSliderChild_vst_rack_qx = CSliderChild;

@@ -27,10 +27,14 @@ class CSlider : public TBufferedWidget<QWidget>, public Q3RangeControl {
     Q_PROPERTY(TickSetting tickmarks READ tickmarks WRITE setTickmarks)
     Q_PROPERTY(int tickInterval READ tickInterval WRITE setTickInterval)
     Q_PROPERTY(bool horDir READ horDir WRITE setHorDir)
-    Q_PROPERTY(QRect slideRange MEMBER slideRange)
-    Q_PROPERTY(QRect entireSliderSize MEMBER entireSliderSize)
+    Q_PROPERTY(QRect slideRange MEMBER slideRange WRITE setSlideRange)
+    Q_PROPERTY(QRect entireSliderSize MEMBER entireSliderSize WRITE setEntireSliderSize)
 
 public:
+    // The forms set these by their setters, which store the value and draw nothing.
+    void setSlideRange(const QRect& value) { slideRange = value; }
+    void setEntireSliderSize(const QRect& value) { entireSliderSize = value; }
+
     enum TickSetting { NoMarks = 0, Above = 1, Left = Above, Below = 2, Right = Below, Both = 3 };
     Q_ENUM(TickSetting)
     enum SliderMode { kJump = 0, kTouch = 1, kRamp = 2, kRelative = 3 };
@@ -92,13 +96,13 @@ public:
     QRect entireSliderSize;
 
 public slots:
-    virtual void setValue(int value) { Q3RangeControl::setValue(value); }
+    virtual void setValue(int);
     void addStep() { addPage(); }
     void subtractStep() { subtractPage(); }
     void addLine() { Q3RangeControl::addLine(); }
     void subtractLine() { Q3RangeControl::subtractLine(); }
     virtual void slideTimer() {}
-    virtual void autoMovingMousemove(QPoint) {}
+    virtual void autoMovingMousemove(QPoint pos);
 
 signals:
     void valueChanged(int value);
@@ -187,5 +191,10 @@ private:
     int mode = kTouch;
     bool policySet = false;
 };
+
+inline void CSlider::setValue(int value) {
+    Q3RangeControl::setValue(value);
+}
+inline void CSlider::autoMovingMousemove(QPoint) {}
 
 using CSlider_vst_rack_qx = CSlider;

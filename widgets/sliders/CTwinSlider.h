@@ -23,14 +23,19 @@ class CTwinSlider : public TBufferedWidget<QWidget>, public TMemProxy_vst_rack_q
     Q_PROPERTY(QPixmap sliderImage READ sliderImage WRITE setSliderImage)
     Q_PROPERTY(QPixmap sliderBackImage READ sliderBackImage WRITE setSliderBackImage)
     Q_PROPERTY(QRect moveDomain READ moveDomain WRITE setMoveDomain)
-    Q_PROPERTY(QColor fillColor MEMBER fillColor)
-    Q_PROPERTY(QRect fillRect MEMBER fillRect)
+    Q_PROPERTY(QColor fillColor MEMBER fillColor WRITE setFillColor)
+    Q_PROPERTY(QRect fillRect MEMBER fillRect WRITE setFillRect)
     Q_PROPERTY(QString lowAddress READ lowAddress WRITE setLowAddress)
     Q_PROPERTY(QString highAddress READ highAddress WRITE setHighAddress)
     Q_PROPERTY(QRect entireSliderSize READ entireSliderSize WRITE setEntireSliderSize)
-    Q_PROPERTY(int fillColorAlpha MEMBER fillColorAlpha)
+    Q_PROPERTY(int fillColorAlpha MEMBER fillColorAlpha WRITE setFillColorAlpha)
 
 public:
+    // The forms set these by their setters, which store the value and draw nothing.
+    void setFillColor(const QColor& value) { fillColor = value; }
+    void setFillRect(const QRect& value) { fillRect = value; }
+    void setFillColorAlpha(int value) { fillColorAlpha = value; }
+
     enum SLIDER_KIND { kLow = 0, kHigh = 1 };
 
     explicit CTwinSlider(QWidget* parent = nullptr);
@@ -67,15 +72,10 @@ public:
     int fillColorAlpha = 0;
 
 public slots:
-    void process(const quint8* data, int operation, quint32 extra) override;
+    void process(const quint8*, int operation, quint32 extra) override;
     void valueChangeLow();
     void valueChangeHigh();
     void valueChange();
-    void setNamedAddress(const QString& name) override {
-        TMemProxy_vst_rack_qx::setNamedAddress(name);
-    }
-    void setUndoEnable(bool enable) override { TMemProxy_vst_rack_qx::setUndoEnable(enable); }
-    void setNumDefaultKind(int kinds) override { TMemProxy_vst_rack_qx::setNumDefaultKind(kinds); }
 
 protected:
     void mousePressEvent(QMouseEvent* e) override;

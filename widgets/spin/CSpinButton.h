@@ -28,6 +28,11 @@ class CSpinButton : public TBufferedWidget<QAbstractSlider>, public TMemProxy_vs
     Q_PROPERTY(int numDefaultKind READ numDefaultKind WRITE setNumDefaultKind)
 
 public:
+    // The button's own orientation, which picks the halves it steps by; the slider base's stays
+    // as it is, so a form's write neither reshapes nor repaints the button.
+    Qt::Orientation orientation() const { return buttonOrientation; }
+    void setOrientation(Qt::Orientation orientation) { buttonOrientation = orientation; }
+
     // What a step highlights; rows of the image follow it.
     enum Highlight { kNormal = 0, kUp = 1, kDown = 2, kPageUp = 3, kPageDown = 4 };
     enum Part { kNoPart = 0, kUpperPart = 1, kLowerPart = 2 };
@@ -69,12 +74,10 @@ public:
     QSize minimumSizeHint() const override { return QSize(0, 0); }
 
 public slots:
-    void process(const quint8* data, int operation, quint32 extra) override;
-    void setNamedAddress(const QString& name) override {
-        TMemProxy_vst_rack_qx::setNamedAddress(name);
-    }
-    void setUndoEnable(bool enable) override { TMemProxy_vst_rack_qx::setUndoEnable(enable); }
-    void setNumDefaultKind(int kinds) override { TMemProxy_vst_rack_qx::setNumDefaultKind(kinds); }
+    void process(const quint8*, int operation, quint32 extra) override;
+    void setNamedAddress(const QString&) override;
+    void setUndoEnable(bool) override;
+    void setNumDefaultKind(int) override;
     void setCurrentImage(int index);
 
 signals:
@@ -84,7 +87,7 @@ signals:
 
 protected slots:
     // Writes a changed value; nothing is read back.
-    virtual void valueChange(int value);
+    virtual void valueChange(int);
     void clickOperation();
     void repeatOperation();
 
@@ -122,6 +125,17 @@ private:
     int categories = 1;
     int column = 0;
     bool followMemApi = true;
+    Qt::Orientation buttonOrientation = Qt::Vertical;
 };
+
+inline void CSpinButton::setNamedAddress(const QString& name) {
+    TMemProxy_vst_rack_qx::setNamedAddress(name);
+}
+inline void CSpinButton::setUndoEnable(bool enable) {
+    TMemProxy_vst_rack_qx::setUndoEnable(enable);
+}
+inline void CSpinButton::setNumDefaultKind(int kinds) {
+    TMemProxy_vst_rack_qx::setNumDefaultKind(kinds);
+}
 
 using CSpinButton_vst_rack_qx = CSpinButton;

@@ -87,15 +87,13 @@ public:
     QSize minimumSizeHint() const override { return QSize(0, 0); }
 
 public slots:
-    void process(const quint8* data, int operation, quint32 extra) override;
-    void setNamedAddress(const QString& name) override {
-        TMemProxy_vst_rack_qx::setNamedAddress(name);
-    }
-    void setUndoEnable(bool enable) override { TMemProxy_vst_rack_qx::setUndoEnable(enable); }
-    void setNumDefaultKind(int kinds) override { TMemProxy_vst_rack_qx::setNumDefaultKind(kinds); }
-    void setEditable(bool on) { isEditable = on; }
-    void setEditFormat(const QString& f) { format = f; }
-    void setnSubImages(int rows) { subImages = rows; }
+    void process(const quint8*, int operation, quint32 extra) override;
+    void setNamedAddress(const QString&) override;
+    void setUndoEnable(bool) override;
+    void setNumDefaultKind(int) override;
+    void setEditable(bool value) { isEditable = value; }
+    void setEditFormat(const QString& in) { format = in; }
+    void setnSubImages(int);
     // Only on the Qt thread: the next texts go to the alternative slot.
     void altDisplayBegin();
     // Only on the Qt thread: the alternative text stays 700 ms more.
@@ -103,22 +101,22 @@ public slots:
     void handle_altDisplayEnd();
     // Shows the text (in the alternative slot while an alternative display runs); the same
     // text again changes nothing, except the first time.
-    virtual void setText(const QString& text);
+    virtual void setText(const QString&);
     // The text without its last two characters (its unit).
-    virtual void setTextNoUnit(const QString& text);
+    virtual void setTextNoUnit(const QString&);
     // Only makes the label take the focus by click.
     void setFocusColor(const QColor&);
-    void setcombinedImage(const QPixmap& image) { strip = image; }
-    void setInverseColorOnFocus(bool on) { inverseOnFocus = on; }
-    void setGreyOnDisable(bool on) { grey = on; }
-    void acceptNum(double value);
+    void setcombinedImage(const QPixmap& pm) { strip = pm; }
+    void setInverseColorOnFocus(bool b) { inverseOnFocus = b; }
+    void setGreyOnDisable(bool b) { grey = b; }
+    void acceptNum(double val);
     void abortNum();
-    void setBackgroundColor(const QColor& colour) { background = colour; }
-    void setForegroundColor(const QColor& colour) { foreground = colour; }
+    void setBackgroundColor(const QColor&);
+    void setForegroundColor(const QColor&);
     void setBgPixmap(const QPixmap& pixmap) { picture = pixmap; }
 
 signals:
-    void valueChanged(double value);
+    void valueChanged(double);
     void clicked();
 
 protected:
@@ -158,5 +156,25 @@ private:
     QString ellipsis = QStringLiteral("...");
     CUndoNotifierList undoList;
 };
+
+inline void CLabelDisplay::setNamedAddress(const QString& name) {
+    TMemProxy_vst_rack_qx::setNamedAddress(name);
+}
+inline void CLabelDisplay::setUndoEnable(bool enable) {
+    TMemProxy_vst_rack_qx::setUndoEnable(enable);
+}
+inline void CLabelDisplay::setNumDefaultKind(int kinds) {
+    TMemProxy_vst_rack_qx::setNumDefaultKind(kinds);
+}
+
+inline void CLabelDisplay::setnSubImages(int rows) {
+    subImages = rows;
+}
+inline void CLabelDisplay::setBackgroundColor(const QColor& colour) {
+    background = colour;
+}
+inline void CLabelDisplay::setForegroundColor(const QColor& colour) {
+    foreground = colour;
+}
 
 using CLabelDisplay_vst_rack_qx = CLabelDisplay;

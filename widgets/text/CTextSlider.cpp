@@ -346,7 +346,7 @@ void CTextSlider::acceptNum(double val) {
     setTyped(target);
 }
 
-void CTextSlider::acceptStr(const QString& text) {
+void CTextSlider::acceptStr(QString text) {
     if (!d->editing)
         return;
     const bool fold = d->caseSensitivity == Qt::CaseInsensitive;

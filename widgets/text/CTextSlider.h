@@ -40,7 +40,6 @@ private:
     Q_PROPERTY(int matchValue READ matchValue WRITE setMatchValue)
     Q_PROPERTY(int rangeDiv READ rangeDiv WRITE setRangeDiv)
     Q_PROPERTY(int rangeOffset READ rangeOffset WRITE setRangeOffset)
-    Q_PROPERTY(int tableId READ tableId WRITE setTableId)
     Q_PROPERTY(QColor foregroundColor READ foregroundColor WRITE setForegroundColor)
     Q_PROPERTY(QColor backgroundColor READ backgroundColor WRITE setBackgroundColor)
     Q_PROPERTY(QPixmap backgroundPixmap READ backgroundPixmap WRITE setBackgroundPixmap)
@@ -50,6 +49,7 @@ private:
     Q_PROPERTY(QString editStrRule READ editStrRule WRITE setEditStrRule)
     Q_PROPERTY(QString evaluateRemove READ evaluateRemove WRITE setEvaluateRemove)
     Q_PROPERTY(Qt::CaseSensitivity caseSensitivity READ caseSensitivity WRITE setCaseSensitivity)
+    Q_PROPERTY(int tableId READ tableId WRITE setTableId)
     Q_PROPERTY(QString undoNamedAddressList READ undoNamedAddressList WRITE setUndoNamedAddressList)
     Q_PROPERTY(QString namedAddress READ namedAddress WRITE setNamedAddress)
     Q_PROPERTY(bool undoEnable READ isUndoEnable WRITE setUndoEnable)
@@ -139,18 +139,16 @@ public:
     QSize minimumSizeHint() const override { return QSize(0, 0); }
 
 public slots:
-    void process(const quint8* data, int operation, quint32 extra) override;
-    void setNamedAddress(const QString& name) override {
-        TMemProxy_vst_rack_qx::setNamedAddress(name);
-    }
-    void setUndoEnable(bool enable) override { TMemProxy_vst_rack_qx::setUndoEnable(enable); }
-    void setNumDefaultKind(int kinds) override { TMemProxy_vst_rack_qx::setNumDefaultKind(kinds); }
+    void process(const quint8*, int operation, quint32 extra) override;
+    void setNamedAddress(const QString&) override;
+    void setUndoEnable(bool) override;
+    void setNumDefaultKind(int) override;
     // The value whose number is nearest to the typed one (with useTableId), else the number
     // scaled back by rangeDiv and rangeOffset; an undo step when it changes the value.
     void acceptNum(double val);
     // The first value whose display text equals the typed text after evaluateRemove's matches
     // are removed (and both are upper-cased when case-insensitive); no match changes nothing.
-    void acceptStr(const QString& text);
+    void acceptStr(QString);
     void abortEdit();
 
 protected slots:
@@ -179,5 +177,15 @@ private:
 
     std::unique_ptr<CTextSliderPrivate> d;
 };
+
+inline void CTextSlider::setNamedAddress(const QString& name) {
+    TMemProxy_vst_rack_qx::setNamedAddress(name);
+}
+inline void CTextSlider::setUndoEnable(bool enable) {
+    TMemProxy_vst_rack_qx::setUndoEnable(enable);
+}
+inline void CTextSlider::setNumDefaultKind(int kinds) {
+    TMemProxy_vst_rack_qx::setNumDefaultKind(kinds);
+}
 
 using CTextSlider_vst_rack_qx = CTextSlider;

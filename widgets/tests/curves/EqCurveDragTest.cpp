@@ -284,7 +284,7 @@ TEST_F(EqCurveFixture, AnUnusableGraphShowsItsBackgroundAndIgnoresPresses) {
     C3BandEqCurve& c = threeBand();
     QPixmap back(c.size());
     back.fill(QColor(1, 2, 3));
-    c.setBackground(back);
+    c.setPixmap(back);
     const QPoint handle = c.handlePosition(1);
     for (const Case& k : cases) {
         SCOPED_TRACE(k.name);

@@ -74,7 +74,9 @@ TEST_F(FollowTest, TheCentreMarkerCoversTheLowerHalfOnly) {
         else if (y > kH / 2 + 1)
             EXPECT_TRUE(marker || lineIn(image, 70, y, y)) << y;
     }
-    follow->setDrawCenterline(false);
+    // The switch is stored only; the marker goes with the next picture.
+    follow->setIsDrawCenterline(false);
+    follow->sensitivityParam(10);
     image = pictures::rendered(*follow);
     for (int y = kH / 2 + 2; y < kH; ++y)
         EXPECT_NE(image.pixelColor(70, y), kMarker) << y;

@@ -154,8 +154,8 @@ private:
         c->gainMax = 24;
         c->realgainMin = -12;
         c->realgainMax = 12;
-        c->setBackground(panel(c->size(), kArea, 49));
-        c->setHandles(image(handles));
+        c->setPixmap(panel(c->size(), kArea, 49));
+        c->setHandleImage(image(handles));
         c->nHandleImages = bands;
         c->setNamedAddress(addresses);
         return c;

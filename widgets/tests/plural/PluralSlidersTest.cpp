@@ -237,6 +237,23 @@ TEST_F(PluralSlidersTest, SixteenChangesFromTheInstrumentGiveOneUpdate) {
     EXPECT_TRUE(api->written.empty());
 }
 
+TEST_F(PluralSlidersTest, TheShortValueChangeInvokedByNameWaitsForTheUpdateTimer) {
+    ASSERT_EQ(api->MAPI_assignServerPart(&form, 0), S_OK);
+    auto* timer = editor->findChild<QTimer*>("updateTimer");
+    if (timer && timer->isActive())
+        fire(timer);
+    QSignalSpy changed(editor, &CPluralSliders::sliderValueChanged);
+    ASSERT_TRUE(QMetaObject::invokeMethod(editor, "valueChange"));
+    EXPECT_EQ(changed.count(), 0);
+    timer = editor->findChild<QTimer*>("updateTimer");
+    ASSERT_NE(timer, nullptr);
+    EXPECT_TRUE(timer->isActive());
+    fire(timer);
+    EXPECT_EQ(changed.count(), 1);
+    ASSERT_TRUE(QMetaObject::invokeMethod(editor, "valueChange", Q_ARG(bool, false)));
+    EXPECT_EQ(changed.count(), 2);
+}
+
 TEST_F(PluralSlidersTest, ReplacedNotifiersAreDeletedAndTheKnobLiesAtMaxMinusValue) {
     editor->setNamedAddress(QStringLiteral("FEkVoiceCommonParam8/kUserWaveStepValue1"));
     EXPECT_EQ(editor->findChildren<CSimpleNotifier_vst_rack_qx*>().size(), 1);
