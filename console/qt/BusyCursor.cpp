@@ -1,5 +1,6 @@
 #include "console/qt/BusyCursor.h"
 
+#include <QCursor>
 #include <QGuiApplication>
 #include <QThread>
 
