@@ -8,6 +8,7 @@
 #include "vst/plugin/tests/bridge/PluginHost.h"
 #include "vst/vstserver/CVSTEditorConnect.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QDeadlineTimer>
 #include <QLineEdit>
@@ -239,8 +240,9 @@ TEST_F(PluginViewXvfbTest, AttachedPutsTheEditorIntoTheHostsXWindow) {
 }
 
 // Ardour forwards no keys to a plug-in's window, so the editor takes the X keyboard focus when it
-// is clicked: typed keys reach a text field of an editor window, Ctrl+Z reaches the field's undo,
-// and once the pointer leaves the editor the focus is the host's again.
+// is clicked: typed keys reach a text field of an editor window, Ctrl+Z reaches the field's undo
+// and, away from the field, the editor window's undo; once the pointer leaves the editor the focus
+// is the host's again.
 TEST_F(PluginViewXvfbTest, AClickTakesTheKeyboardFocusUntilThePointerLeaves) {
     // The host's main window, beside its plug-in window, holds the focus: keys typed over the
     // editor go there unless the editor takes the focus.
@@ -259,6 +261,12 @@ TEST_F(PluginViewXvfbTest, AClickTakesTheKeyboardFocusUntilThePointerLeaves) {
     auto* field = new QLineEdit(editorWindow);
     field->setGeometry(20, 40, 160, 24);
     field->show();
+    // An editor's undo, bound as an editor binds it: a shortcut of its window.
+    int undos = 0;
+    auto* undo = new QAction(editorWindow);
+    undo->setShortcut(QKeySequence::Undo);
+    QObject::connect(undo, &QAction::triggered, [&undos] { ++undos; });
+    editorWindow->addAction(undo);
     ASSERT_TRUE(runUntil([&] { return field->isVisible(); }));
     const xcb_window_t editorX = static_cast<xcb_window_t>(field->window()->winId());
 
@@ -275,6 +283,12 @@ TEST_F(PluginViewXvfbTest, AClickTakesTheKeyboardFocusUntilThePointerLeaves) {
     input.keys({0xFFE3 /* Control_L */, 'z'});
     EXPECT_TRUE(runUntil([&] { return field->text().isEmpty(); }))
         << "Ctrl+Z left \"" << field->text().toStdString() << "\"";
+    // Away from the field, Ctrl+Z is the editor window's.
+    input.moveTo(onRoot(x, editorWindow, editorWindow->rect().bottomRight() - QPoint(20, 20)));
+    input.click();
+    EXPECT_TRUE(runUntil([&] { return editorWindow->hasFocus(); }));
+    input.keys({0xFFE3 /* Control_L */, 'z'});
+    EXPECT_TRUE(runUntil([&] { return undos == 1; })) << "the editor's undo ran " << undos;
 
     // Out of the host's windows, on the rest of the screen.
     input.moveTo(QPoint(kWidth + 200, kHeight + 200));
