@@ -16,15 +16,6 @@ xcb_connection_t* xcbConnection() {
     return x11 ? x11->connection() : nullptr;
 }
 
-// The window holding the X input focus; None when it cannot be asked.
-xcb_window_t inputFocus(xcb_connection_t* connection) {
-    xcb_get_input_focus_reply_t* reply =
-        xcb_get_input_focus_reply(connection, xcb_get_input_focus(connection), nullptr);
-    const xcb_window_t focus = reply ? reply->focus : XCB_NONE;
-    std::free(reply);
-    return focus;
-}
-
 // Sets the focus and waits for the answer: a window that has gone since it was remembered
 // answers an error, which is dropped here rather than reaching Qt's error handler.
 void setInputFocus(xcb_connection_t* connection, xcb_window_t window) {
@@ -36,6 +27,14 @@ void setInputFocus(xcb_connection_t* connection, xcb_window_t window) {
 }
 
 } // namespace
+
+std::uint32_t ForeignWindowFocus::inputFocus(xcb_connection_t* connection) {
+    xcb_get_input_focus_reply_t* reply =
+        xcb_get_input_focus_reply(connection, xcb_get_input_focus(connection), nullptr);
+    const xcb_window_t focus = reply ? reply->focus : XCB_NONE;
+    std::free(reply);
+    return focus;
+}
 
 ForeignWindowFocus::ForeignWindowFocus(QWidget* embedded) : QObject(embedded), embedded(embedded) {
     own = static_cast<std::uint32_t>(embedded->winId());

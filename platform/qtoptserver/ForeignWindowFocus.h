@@ -6,6 +6,7 @@
 #include <cstdint>
 
 class QWidget;
+struct xcb_connection_t;
 
 // The X keyboard focus for a Qt window embedded in a host's window. A host that forwards no keys
 // to its plug-in window (Ardour on Linux) leaves the focus on its own window, so the editor's
@@ -18,6 +19,10 @@ public:
     // Watches the native window of embedded, which must exist already.
     explicit ForeignWindowFocus(QWidget* embedded);
     ~ForeignWindowFocus() override;
+
+    // The window holding the X input focus on connection's display, None (0) or PointerRoot
+    // (1) as the server answers; None when it cannot be asked.
+    static std::uint32_t inputFocus(xcb_connection_t* connection);
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;

@@ -4,6 +4,7 @@
 // shows it is written to the picture file the build names, for a person to look at.
 #include "genericeditor/components/CompIMPInitialise_vst_rack_qx.h"
 #include "genericeditor/tests/pictures/PictureChecks.h"
+#include "platform/qtoptserver/ForeignWindowFocus.h"
 #include "testsupport/WindowPicture.h"
 #include "vst/plugin/tests/bridge/PluginHost.h"
 #include "vst/vstserver/CVSTEditorConnect.h"
@@ -111,8 +112,7 @@ private:
                             static_cast<std::int16_t>(at.x()), static_cast<std::int16_t>(at.y()),
                             0);
         // A round trip, so that the server has handled the event before the next one.
-        std::free(
-            xcb_get_input_focus_reply(connection_, xcb_get_input_focus(connection_), nullptr));
+        ForeignWindowFocus::inputFocus(connection_);
     }
     std::uint8_t keycodeOf(xcb_keysym_t symbol) {
         const xcb_setup_t* setup = xcb_get_setup(connection_);
@@ -137,11 +137,7 @@ private:
 };
 
 xcb_window_t inputFocus(xcb_connection_t* connection) {
-    xcb_get_input_focus_reply_t* reply =
-        xcb_get_input_focus_reply(connection, xcb_get_input_focus(connection), nullptr);
-    const xcb_window_t focus = reply ? reply->focus : XCB_NONE;
-    std::free(reply);
-    return focus;
+    return ForeignWindowFocus::inputFocus(connection);
 }
 
 // Where a point of a Qt widget is on the X display, as the server places its window.
