@@ -25,6 +25,8 @@ test_packages=(
     # The effect toolkit's filter designs are checked against scipy.signal's.
     python3-scipy
     qt6-qpa-plugins xvfb xauth
+    # XTest clicks and types into the plug-in's editor inside a host's X window.
+    libxcb-xtest0-dev
     jackd2 python3-jack-client
     samba
     # Ardour's VST 3 scanner and its headless session check plug-ins against a real host.

@@ -1,5 +1,7 @@
 #include "platform/qtoptserver/CForeignWindowWrapper_vst_rack_qx.h"
 
+#include "platform/qtoptserver/ForeignWindowFocus.h"
+
 #include <QGuiApplication>
 #include <QWindow>
 
@@ -28,11 +30,15 @@ void CForeignWindowWrapper::embed(long view) {
     if (QWindow* own = windowHandle()) {
         own->setParent(foreign);
         own->setPosition(pos());
+        focus = new ForeignWindowFocus(this);
     }
 }
 
 void CForeignWindowWrapper::mySetParent(long view, void*, void*, bool) {
     if (native) {
+        // Hands a focus it took back to the host while the window is still inside it.
+        delete focus;
+        focus = nullptr;
         hide();
         if (QWindow* own = windowHandle())
             own->setParent(nullptr);

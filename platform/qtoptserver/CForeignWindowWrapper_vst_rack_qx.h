@@ -4,7 +4,10 @@
 
 // A Qt main window that lives inside a window it does not own: a host's native view, on Linux
 // an X11 window id. The wrapper is made at a position and size inside that window and keeps
-// its id until mySetParent detaches it. The meta-object class name is the plain one.
+// its id until mySetParent detaches it. While embedded it takes the X keyboard focus when
+// clicked (ForeignWindowFocus). The meta-object class name is the plain one.
+class ForeignWindowFocus;
+
 class CForeignWindowWrapper : public QMainWindow {
     Q_OBJECT
 public:
@@ -26,5 +29,6 @@ private:
 
     long native = 0;
     QWindow* foreign = nullptr;
+    ForeignWindowFocus* focus = nullptr;
 };
 using CForeignWindowWrapper_vst_rack_qx = CForeignWindowWrapper;

@@ -4,21 +4,28 @@
 // shows it is written to the picture file the build names, for a person to look at.
 #include "genericeditor/components/CompIMPInitialise_vst_rack_qx.h"
 #include "genericeditor/tests/pictures/PictureChecks.h"
+#include "platform/qtoptserver/ForeignWindowFocus.h"
 #include "testsupport/WindowPicture.h"
 #include "vst/plugin/tests/bridge/PluginHost.h"
 #include "vst/vstserver/CVSTEditorConnect.h"
 
+#include <QAction>
+#include <QApplication>
 #include <QDeadlineTimer>
-#include <QGuiApplication>
+#include <QLineEdit>
 #include <QScreen>
 
 #include <xcb/xcb.h>
+#include <xcb/xtest.h>
 
 #include <gtest/gtest.h>
 
 #include <cstdint>
 #include <cstdlib>
 #include <functional>
+#include <initializer_list>
+#include <memory>
+#include <vector>
 
 namespace {
 
@@ -34,14 +41,15 @@ constexpr int kMenuBarHeight = 24;
 // A plain mapped window of the host's own connection, mid grey where nothing covers it.
 class HostWindow {
 public:
-    HostWindow() : connection_(xcb_connect(nullptr, nullptr)) {
+    explicit HostWindow(QPoint at = {}) : connection_(xcb_connect(nullptr, nullptr)) {
         if (xcb_connection_has_error(connection_))
             return;
         xcb_screen_t* screen = xcb_setup_roots_iterator(xcb_get_setup(connection_)).data;
         window_ = xcb_generate_id(connection_);
         const std::uint32_t values[] = {kHostGrey & 0xFFFFFFu};
-        xcb_create_window(connection_, XCB_COPY_FROM_PARENT, window_, screen->root, 0, 0, kWidth,
-                          kHeight, 0, XCB_WINDOW_CLASS_INPUT_OUTPUT, screen->root_visual,
+        xcb_create_window(connection_, XCB_COPY_FROM_PARENT, window_, screen->root,
+                          static_cast<std::int16_t>(at.x()), static_cast<std::int16_t>(at.y()),
+                          kWidth, kHeight, 0, XCB_WINDOW_CLASS_INPUT_OUTPUT, screen->root_visual,
                           XCB_CW_BACK_PIXEL, values);
         xcb_map_window(connection_, window_);
         std::free(
@@ -56,6 +64,7 @@ public:
     HostWindow& operator=(const HostWindow&) = delete;
 
     std::uint32_t id() const { return window_; }
+    xcb_connection_t* connection() const { return connection_; }
     // The host's view of it: the window id as the pointer the view is given.
     void* parent() const { return reinterpret_cast<void*>(static_cast<std::uintptr_t>(window_)); }
 
@@ -72,6 +81,81 @@ bool runUntil(const std::function<bool()>& ready) {
     return ready();
 }
 
+// What a user does at the X server, through XTest on the host's connection: the pointer, its
+// first button and keys by their key symbols.
+class FakeInput {
+public:
+    explicit FakeInput(xcb_connection_t* connection)
+        : connection_(connection),
+          root_(xcb_setup_roots_iterator(xcb_get_setup(connection)).data->root) {}
+
+    void moveTo(QPoint onRoot) { send(XCB_MOTION_NOTIFY, 0, onRoot); }
+    void click() {
+        send(XCB_BUTTON_PRESS, 1);
+        send(XCB_BUTTON_RELEASE, 1);
+    }
+    // Presses the keys in order and lets them go in reverse: {Control_L, z} is Ctrl+Z.
+    void keys(std::initializer_list<xcb_keysym_t> symbols) {
+        std::vector<std::uint8_t> codes;
+        for (xcb_keysym_t symbol : symbols)
+            codes.push_back(keycodeOf(symbol));
+        for (std::uint8_t code : codes)
+            send(XCB_KEY_PRESS, code);
+        for (auto code = codes.rbegin(); code != codes.rend(); ++code)
+            send(XCB_KEY_RELEASE, *code);
+    }
+
+private:
+    void send(std::uint8_t type, std::uint8_t detail, QPoint at = {}) {
+        xcb_test_fake_input(connection_, type, detail, XCB_CURRENT_TIME,
+                            type == XCB_MOTION_NOTIFY ? root_ : XCB_NONE,
+                            static_cast<std::int16_t>(at.x()), static_cast<std::int16_t>(at.y()),
+                            0);
+        // A round trip, so that the server has handled the event before the next one.
+        ForeignWindowFocus::inputFocus(connection_);
+    }
+    std::uint8_t keycodeOf(xcb_keysym_t symbol) {
+        const xcb_setup_t* setup = xcb_get_setup(connection_);
+        const int count = setup->max_keycode - setup->min_keycode + 1;
+        xcb_get_keyboard_mapping_reply_t* reply = xcb_get_keyboard_mapping_reply(
+            connection_, xcb_get_keyboard_mapping(connection_, setup->min_keycode, count), nullptr);
+        std::uint8_t code = 0;
+        if (reply) {
+            const xcb_keysym_t* table = xcb_get_keyboard_mapping_keysyms(reply);
+            for (int i = 0; i < count * reply->keysyms_per_keycode && !code; ++i)
+                if (table[i] == symbol)
+                    code = static_cast<std::uint8_t>(setup->min_keycode +
+                                                     i / reply->keysyms_per_keycode);
+        }
+        std::free(reply);
+        EXPECT_NE(code, 0) << "no key gives the symbol " << symbol;
+        return code;
+    }
+
+    xcb_connection_t* connection_;
+    xcb_window_t root_;
+};
+
+xcb_window_t inputFocus(xcb_connection_t* connection) {
+    return ForeignWindowFocus::inputFocus(connection);
+}
+
+// Where a point of a Qt widget is on the X display, as the server places its window.
+QPoint onRoot(xcb_connection_t* connection, const QWidget* widget, QPoint local) {
+    const QWidget* top = widget->window();
+    const QPoint inTop = widget->mapTo(top, local);
+    const xcb_window_t root = xcb_setup_roots_iterator(xcb_get_setup(connection)).data->root;
+    xcb_translate_coordinates_reply_t* reply = xcb_translate_coordinates_reply(
+        connection,
+        xcb_translate_coordinates(connection, static_cast<xcb_window_t>(top->winId()), root,
+                                  static_cast<std::int16_t>(inTop.x()),
+                                  static_cast<std::int16_t>(inTop.y())),
+        nullptr);
+    const QPoint at = reply ? QPoint(reply->dst_x, reply->dst_y) : QPoint(-1, -1);
+    std::free(reply);
+    return at;
+}
+
 // The share of the picture that is not the host window's own grey.
 double coveredShare(const QImage& shot) {
     if (shot.isNull())
@@ -83,39 +167,53 @@ double coveredShare(const QImage& shot) {
     return double(covered) / (double(shot.width()) * shot.height());
 }
 
-TEST(PluginViewXvfbTest, AttachedPutsTheEditorIntoTheHostsXWindow) {
-    ASSERT_NE(qgetenv("DISPLAY"), QByteArray()) << "no X display";
-    InstallRoot root;
-    auto host = IPtr<HostApplication>::adopt(new HostApplication(u"Tests"));
-    LoadedPlugin plugin(host.get());
-    auto* bridge = static_cast<CVSTEditorConnect*>(plugin.connectThroughProxy());
-    ASSERT_NE(bridge, nullptr);
-    ASSERT_EQ(bridge->editorHost()->modules()->size(), 1u);
-    auto* control = static_cast<TestAddOnControl*>(
-        bridge->editorHost()->modules()->at(0)->plugIn->GP_queryInterface(kTestAddOnControlId));
-    ASSERT_NE(control, nullptr);
+// The plug-in with the real bridge, a test add-on standing in for the main editor (one editor
+// window, opened by default), and the view attached to the host's window.
+class PluginViewXvfbTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_NE(qgetenv("DISPLAY"), QByteArray()) << "no X display";
+        plugin = std::make_unique<LoadedPlugin>(host.get());
+        auto* bridge = static_cast<CVSTEditorConnect*>(plugin->connectThroughProxy());
+        ASSERT_NE(bridge, nullptr);
+        ASSERT_EQ(bridge->editorHost()->modules()->size(), 1u);
+        auto* control = static_cast<TestAddOnControl*>(
+            bridge->editorHost()->modules()->at(0)->plugIn->GP_queryInterface(kTestAddOnControlId));
+        ASSERT_NE(control, nullptr);
+        TestEditorSpec spec;
+        spec.guid = QUuid::createUuid();
+        spec.menuPath = QStringLiteral("&File[/]Open Editor A");
+        spec.flags = kGPOpenByDefault;
+        spec.size = editor.geometry.size();
+        spec.colour = editor.colour;
+        control->setEditors({spec});
+        ASSERT_NE(window.id(), 0u);
+
+        view = IPtr<IPlugView>::adopt(plugin->controller->createView("editor"));
+        ASSERT_TRUE(view);
+        EXPECT_EQ(view->isPlatformTypeSupported(kPlatformTypeX11EmbedWindowID), 0);
+        ViewRect size{};
+        ASSERT_EQ(view->getSize(&size), kResultTrue);
+        EXPECT_EQ(size.getWidth(), kWidth);
+        EXPECT_EQ(size.getHeight(), kHeight);
+        ASSERT_EQ(view->attached(window.parent(), kPlatformTypeX11EmbedWindowID), kResultOk);
+        // The bridge made the application on this thread, the host's user-interface thread.
+        ASSERT_NE(QCoreApplication::instance(), nullptr);
+    }
+    void TearDown() override {
+        if (view)
+            EXPECT_EQ(view->removed(), kResultOk);
+    }
+
     const host_pictures::Shown editor = host_pictures::shown[0];
-    TestEditorSpec spec;
-    spec.guid = QUuid::createUuid();
-    spec.menuPath = QStringLiteral("&File[/]Open Editor A");
-    spec.flags = kGPOpenByDefault;
-    spec.size = editor.geometry.size();
-    spec.colour = editor.colour;
-    control->setEditors({spec});
+    InstallRoot root;
+    IPtr<HostApplication> host = IPtr<HostApplication>::adopt(new HostApplication(u"Tests"));
+    std::unique_ptr<LoadedPlugin> plugin;
     HostWindow window;
-    ASSERT_NE(window.id(), 0u);
+    IPtr<IPlugView> view;
+};
 
-    auto view = IPtr<IPlugView>::adopt(plugin.controller->createView("editor"));
-    ASSERT_TRUE(view);
-    EXPECT_EQ(view->isPlatformTypeSupported(kPlatformTypeX11EmbedWindowID), 0);
-    ViewRect size{};
-    ASSERT_EQ(view->getSize(&size), kResultTrue);
-    EXPECT_EQ(size.getWidth(), kWidth);
-    EXPECT_EQ(size.getHeight(), kHeight);
-    ASSERT_EQ(view->attached(window.parent(), kPlatformTypeX11EmbedWindowID), kResultOk);
-    // The bridge made the application on this thread, the host's user-interface thread.
-    ASSERT_NE(QCoreApplication::instance(), nullptr);
-
+TEST_F(PluginViewXvfbTest, AttachedPutsTheEditorIntoTheHostsXWindow) {
     QImage shot;
     const bool shown = runUntil([&] {
         shot = QGuiApplication::primaryScreen()->grabWindow(window.id()).toImage();
@@ -128,12 +226,70 @@ TEST(PluginViewXvfbTest, AttachedPutsTheEditorIntoTheHostsXWindow) {
     EXPECT_EQ(shot.size(), QSize(kWidth, kHeight));
 
     EXPECT_EQ(view->removed(), kResultOk);
+    view.reset();
     QImage after;
     EXPECT_TRUE(runUntil([&] {
         after = QGuiApplication::primaryScreen()->grabWindow(window.id()).toImage();
         return coveredShare(after) < 0.01;
     })) << "the editor left "
         << coveredShare(after) << " of the host's window covered";
+}
+
+// Ardour forwards no keys to a plug-in's window, so the editor takes the X keyboard focus when it
+// is clicked: typed keys reach a text field of an editor window, Ctrl+Z reaches the field's undo
+// and, away from the field, the editor window's undo; once the pointer leaves the editor the focus
+// is the host's again.
+TEST_F(PluginViewXvfbTest, AClickTakesTheKeyboardFocusUntilThePointerLeaves) {
+    // The host's main window, beside its plug-in window, holds the focus: keys typed over the
+    // editor go there unless the editor takes the focus.
+    HostWindow daw(QPoint(kWidth + 100, 0));
+    xcb_connection_t* x = daw.connection();
+    xcb_set_input_focus(x, XCB_INPUT_FOCUS_POINTER_ROOT, daw.id(), XCB_CURRENT_TIME);
+    ASSERT_EQ(inputFocus(x), daw.id());
+    QWidget* editorWindow = nullptr;
+    ASSERT_TRUE(runUntil([&] {
+        for (QWidget* widget : QApplication::allWidgets())
+            if (widget->windowTitle().startsWith(QStringLiteral("Test editor")) &&
+                widget->isVisible())
+                editorWindow = widget;
+        return editorWindow != nullptr;
+    }));
+    auto* field = new QLineEdit(editorWindow);
+    field->setGeometry(20, 40, 160, 24);
+    field->show();
+    // An editor's undo, bound as an editor binds it: a shortcut of its window.
+    int undos = 0;
+    auto* undo = new QAction(editorWindow);
+    undo->setShortcut(QKeySequence::Undo);
+    QObject::connect(undo, &QAction::triggered, [&undos] { ++undos; });
+    editorWindow->addAction(undo);
+    ASSERT_TRUE(runUntil([&] { return field->isVisible(); }));
+    const xcb_window_t editorX = static_cast<xcb_window_t>(field->window()->winId());
+
+    FakeInput input(x);
+    input.moveTo(onRoot(x, field, field->rect().center()));
+    input.click();
+    EXPECT_TRUE(runUntil([&] { return field->hasFocus(); })) << "the click gave no focus";
+    EXPECT_EQ(inputFocus(x), editorX) << "the editor did not take the X focus";
+
+    input.keys({'q'});
+    input.keys({'x'});
+    EXPECT_TRUE(runUntil([&] { return field->text() == QStringLiteral("qx"); }))
+        << "the field shows \"" << field->text().toStdString() << "\"";
+    input.keys({0xFFE3 /* Control_L */, 'z'});
+    EXPECT_TRUE(runUntil([&] { return field->text().isEmpty(); }))
+        << "Ctrl+Z left \"" << field->text().toStdString() << "\"";
+    // Away from the field, Ctrl+Z is the editor window's.
+    input.moveTo(onRoot(x, editorWindow, editorWindow->rect().bottomRight() - QPoint(20, 20)));
+    input.click();
+    EXPECT_TRUE(runUntil([&] { return editorWindow->hasFocus(); }));
+    input.keys({0xFFE3 /* Control_L */, 'z'});
+    EXPECT_TRUE(runUntil([&] { return undos == 1; })) << "the editor's undo ran " << undos;
+
+    // Out of the host's windows, on the rest of the screen.
+    input.moveTo(QPoint(kWidth + 200, kHeight + 200));
+    EXPECT_TRUE(runUntil([&] { return inputFocus(x) == daw.id(); }))
+        << "the focus stayed on " << inputFocus(x);
 }
 
 } // namespace

@@ -1,0 +1,84 @@
+#include "platform/qtoptserver/ForeignWindowFocus.h"
+
+#include <QEvent>
+#include <QGuiApplication>
+#include <QWidget>
+#include <QWindow>
+
+#include <xcb/xcb.h>
+
+#include <cstdlib>
+
+namespace {
+
+xcb_connection_t* xcbConnection() {
+    auto* x11 = qGuiApp ? qGuiApp->nativeInterface<QNativeInterface::QX11Application>() : nullptr;
+    return x11 ? x11->connection() : nullptr;
+}
+
+// Sets the focus and waits for the answer: a window that has gone since it was remembered
+// answers an error, which is dropped here rather than reaching Qt's error handler.
+void setInputFocus(xcb_connection_t* connection, xcb_window_t window) {
+    // Should the window go away while it holds the focus, the focus falls to its parent, the
+    // host's window, and not to nothing.
+    std::free(xcb_request_check(
+        connection,
+        xcb_set_input_focus_checked(connection, XCB_INPUT_FOCUS_PARENT, window, XCB_CURRENT_TIME)));
+}
+
+} // namespace
+
+std::uint32_t ForeignWindowFocus::inputFocus(xcb_connection_t* connection) {
+    xcb_get_input_focus_reply_t* reply =
+        xcb_get_input_focus_reply(connection, xcb_get_input_focus(connection), nullptr);
+    const xcb_window_t focus = reply ? reply->focus : XCB_NONE;
+    std::free(reply);
+    return focus;
+}
+
+ForeignWindowFocus::ForeignWindowFocus(QWidget* embedded) : QObject(embedded), embedded(embedded) {
+    own = static_cast<std::uint32_t>(embedded->winId());
+    if (QWindow* window = embedded->windowHandle())
+        window->installEventFilter(this);
+}
+
+ForeignWindowFocus::~ForeignWindowFocus() {
+    giveBack();
+}
+
+bool ForeignWindowFocus::eventFilter(QObject* watched, QEvent* event) {
+    switch (event->type()) {
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonDblClick:
+        take();
+        break;
+    case QEvent::Leave:
+        giveBack();
+        break;
+    default:
+        break;
+    }
+    return QObject::eventFilter(watched, event);
+}
+
+void ForeignWindowFocus::take() {
+    xcb_connection_t* connection = xcbConnection();
+    if (!connection || !own)
+        return;
+    const xcb_window_t focus = inputFocus(connection);
+    if (focus == own)
+        return;
+    // None and PointerRoot are given back as they were, like any window.
+    taken = true;
+    remembered = focus;
+    setInputFocus(connection, own);
+}
+
+void ForeignWindowFocus::giveBack() {
+    xcb_connection_t* connection = xcbConnection();
+    if (!taken)
+        return;
+    taken = false;
+    if (connection && inputFocus(connection) == own)
+        setInputFocus(connection, remembered);
+}

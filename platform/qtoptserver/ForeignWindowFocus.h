@@ -1,0 +1,39 @@
+#pragma once
+
+#include <QObject>
+#include <QPointer>
+
+#include <cstdint>
+
+class QWidget;
+struct xcb_connection_t;
+
+// The X keyboard focus for a Qt window embedded in a host's window. A host that forwards no keys
+// to its plug-in window (Ardour on Linux) leaves the focus on its own window, so the editor's
+// text fields and shortcuts would never see a key. A mouse press in the embedded window remembers
+// the window that holds the X input focus and gives the focus to the embedded window; once the
+// pointer leaves after that press, the focus goes back to the remembered window if the embedded
+// window still holds it, so the host's own keys work again.
+class ForeignWindowFocus : public QObject {
+public:
+    // Watches the native window of embedded, which must exist already.
+    explicit ForeignWindowFocus(QWidget* embedded);
+    ~ForeignWindowFocus() override;
+
+    // The window holding the X input focus on connection's display, None (0) or PointerRoot
+    // (1) as the server answers; None when it cannot be asked.
+    static std::uint32_t inputFocus(xcb_connection_t* connection);
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void take();
+    void giveBack();
+
+    QPointer<QWidget> embedded;
+    std::uint32_t own = 0;
+    // Whether a press took the focus, and the window (or PointerRoot or None) that held it.
+    bool taken = false;
+    std::uint32_t remembered = 0;
+};
