@@ -82,6 +82,25 @@ TEST_P(PluginEditRelayTest, AnEditorChangeReachesTheHost) {
     EXPECT_DOUBLE_EQ(plugin->controller->getParamNormalized(kVolume1), 90.0 / 127.0);
 }
 
+// The editor's first edit raises its edit flag, a parameter that cannot be automated and that
+// Ardour drops: the host hears that the project changed through setDirty, where it offers it.
+TEST_P(PluginEditRelayTest, TheEditFlagReachesTheHostAsADirtyProject) {
+    const auto dirtyCalls = [this] {
+        std::vector<int64> states;
+        for (const auto& r : handler->records())
+            if (r.call == Call::SetDirty)
+                states.push_back(r.value);
+        return states;
+    };
+    editVolume(90);
+    runLoop->advance(std::chrono::milliseconds(50));
+    EXPECT_EQ(dirtyCalls(), (std::vector<int64>{1}));
+    // Further edits keep the flag up: the host is not told again.
+    editVolume(91);
+    runLoop->advance(std::chrono::milliseconds(50));
+    EXPECT_EQ(dirtyCalls(), (std::vector<int64>{1}));
+}
+
 // The gesture the editor's change opened ends at the controller's first timer two seconds after
 // the last change, whatever kind of host: begin, perform, end, in that order.
 TEST_P(PluginEditRelayTest, TheGestureEndsAtTheTimerOnceTheEditorWasStillForTwoSeconds) {
