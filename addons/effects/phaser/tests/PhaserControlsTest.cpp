@@ -31,11 +31,6 @@ const Phaser kPhasers[] = {
     {"mono", "{0b6364f7-5001-444b-a9dd-8cc020e12a3b}", &kPhaserMono, 21},
 };
 
-QPoint clickPoint(const YRect& control, const YRect& r) {
-    return centreOf({control.left + r.left, control.top + r.top, control.left + r.right,
-                     control.top + r.bottom});
-}
-
 struct Gesture {
     std::int64_t tag;
     std::function<void(QWidget*, std::int64_t item)> perform;
@@ -47,17 +42,16 @@ std::vector<Gesture> gesturesOf(const PhaserModel& m) {
     std::vector<Knob> knobs(m.knobs, m.knobs + m.knobCount);
     knobs.push_back(kColorKnob);
     for (const Knob& k : knobs) {
-        const QPoint c = centreOf(k.rect);
-        out.push_back({k.tag, [c](QWidget* w, std::int64_t) {
-                           drag(w, c, {c - QPoint(0, 5), c - QPoint(0, 20)});
-                       }});
+        out.push_back({k.tag, [k](QWidget* w, std::int64_t) { dragKnobUp(w, k.rect); }});
     }
-    out.push_back({kStage, [m](QWidget* w, std::int64_t item) {
-                       click(w, clickPoint(kStageRect, kStageClicks[item == 0 ? m.stages - 1 : 0]));
-                   }});
-    out.push_back({kMode, [m](QWidget* w, std::int64_t item) {
-                       click(w, clickPoint(m.modeRect, m.modeClicks[item == 0 ? m.modes - 1 : 0]));
-                   }});
+    out.push_back(
+        {kStage, [m](QWidget* w, std::int64_t item) {
+             click(w, centreOfClickRect(kStageRect, kStageClicks[item == 0 ? m.stages - 1 : 0]));
+         }});
+    out.push_back(
+        {kMode, [m](QWidget* w, std::int64_t item) {
+             click(w, centreOfClickRect(m.modeRect, m.modeClicks[item == 0 ? m.modes - 1 : 0]));
+         }});
     return out;
 }
 
@@ -79,25 +73,12 @@ TEST_F(PhaserWindow, EachControlSendsItsOwnParameterOfThePartsBlock) {
         ASSERT_NE(window, nullptr);
         std::vector<std::int64_t> tags;
         for (const Gesture& g : gesturesOf(*p.model)) {
-            SCOPED_TRACE(g.tag);
             tags.push_back(g.tag);
-            const int index = window->storage()->HPXIndexToJ5VIndex(g.tag);
-            EXPECT_EQ(index, g.tag) << "each parameter is the block's of its own number";
-            const int low = parameterMin(index);
-            const int high = parameterMax(index);
-            ASSERT_LT(low, high);
-            instrumentSets(window, index, (low + high) / 2);
-            EffectHostFixture::tick(window);
-            instrument.forget();
-            g.perform(window, window->storage()->GetItemizedValue(g.tag));
-            const int value = window->notifier(index)->getValue();
-            EXPECT_NE(value, (low + high) / 2);
-            ASSERT_TRUE(runEventsUntil([&] {
-                return !parameterChanges().empty() &&
-                       parameterChanges().back() == parameterChange(index, value);
-            }));
-            for (const console_test::Bytes& m : parameterChanges())
-                EXPECT_EQ(m[7], 0x03 + 2 * index) << "another parameter written";
+            EXPECT_EQ(window->storage()->HPXIndexToJ5VIndex(g.tag), g.tag)
+                << "each parameter is the block's of its own number";
+            expectGestureSends(window, g.tag, [&] {
+                g.perform(window, window->storage()->GetItemizedValue(g.tag));
+            });
         }
         EXPECT_EQ(static_cast<std::int64_t>(tags.size()), p.model->parameters);
         window->close();

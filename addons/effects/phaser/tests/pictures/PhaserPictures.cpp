@@ -2,51 +2,28 @@
 // stereo stage "10" mode "2", mono stage "16" mode "3".
 #include "addons/effects/phaser/family/PhaserModel.h"
 #include "addons/effects/phaser/family/ZlmPhaserEditor.h"
-#include "utilities/fonts/ProductFonts.h"
+#include "addons/effects/toolkit/tests/support/EffectPictures.h"
 
-#include <QApplication>
-#include <QDir>
-#include <QPixmap>
-
-#include <cstdio>
-#include <memory>
+using namespace effect_test;
 
 namespace {
 
-template <class Window>
-int writePictures(const QString& folder, const char* prefix, int stage, int mode) {
-    const std::pair<const char*, ZlmEditor::EAssignBlock> placements[] = {
-        {"insertion", ZlmEditor::kVoiceInsertion},
-        {"chorus", ZlmEditor::kChorus},
-        {"ad-insertion", ZlmEditor::kAdInsertion}};
-    int failures = 0;
-    for (const auto& [name, block] : placements) {
-        Window window(nullptr, nullptr, {}, block);
-        window.parameterChanged(phaser::kStage, stage);
-        window.parameterChanged(phaser::kMode, mode);
-        window.show();
-        QApplication::processEvents();
-        const QPixmap picture = window.grab();
-        const QString out = folder + "/" + prefix + "-" + QLatin1String(name) + ".png";
-        if (!picture.save(out) || picture.size() != QSize(312, 166)) {
-            std::fprintf(stderr, "%s: not written\n", qPrintable(out));
-            ++failures;
-        }
-    }
-    return failures;
+template <class Window> int write(const QString& folder, const char* prefix, int stage, int mode) {
+    return writeEffectPictures<Window>(folder, prefix,
+                                       {{"insertion", ZlmEditor::kVoiceInsertion},
+                                        {"chorus", ZlmEditor::kChorus},
+                                        {"ad-insertion", ZlmEditor::kAdInsertion}},
+                                       [&](Window& window) {
+                                           window.parameterChanged(phaser::kStage, stage);
+                                           window.parameterChanged(phaser::kMode, mode);
+                                       });
 }
 
 } // namespace
 
 int main(int argc, char** argv) {
-    QApplication app(argc, argv);
-    if (argc < 2 || !ProductFonts::registerProductFonts()) {
-        std::fprintf(stderr, "usage: phaser_pictures <folder>\n");
-        return 2;
-    }
-    const QString folder = QString::fromLocal8Bit(argv[1]);
-    QDir().mkpath(folder);
-    int failures = writePictures<ZlmPhaserStereoEditor>(folder, "zlmPhaserStereo", 3, 1);
-    failures += writePictures<ZlmPhaserMonoEditor>(folder, "zlmPhaserMono", 5, 2);
-    return failures == 0 ? 0 : 1;
+    return runEffectPictures(argc, argv, [](const QString& folder) {
+        return write<ZlmPhaserStereoEditor>(folder, "zlmPhaserStereo", 3, 1) +
+               write<ZlmPhaserMonoEditor>(folder, "zlmPhaserMono", 5, 2);
+    });
 }

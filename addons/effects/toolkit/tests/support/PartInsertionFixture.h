@@ -3,9 +3,24 @@
 #include "addons/effects/toolkit/tests/support/EffectHostFixture.h"
 
 #include <QString>
+#include <gtest/gtest.h>
+
 #include <QStringList>
+#include <functional>
 
 namespace effect_test {
+
+// The middle of a click rectangle given relative to its control.
+inline QPoint centreOfClickRect(const YRect& control, const YRect& r) {
+    return centreOf({control.left + r.left, control.top + r.top, control.left + r.right,
+                     control.top + r.bottom});
+}
+
+// A knob dragged up by 20 pixels: a turn to the right with linear knobs.
+inline void dragKnobUp(QWidget* window, const YRect& knob) {
+    const QPoint c = centreOf(knob);
+    drag(window, c, {c - QPoint(0, 5), c - QPoint(0, 20)});
+}
 
 // The editor host with effect add-ons installed, for windows on part 1's first insertion block
 // over the MIDI transport to the simulated instrument.
@@ -38,6 +53,29 @@ protected:
     void instrumentSets(ZlmEditor* window, int index, int value) {
         instrumentSends(window, parameterChange(index, static_cast<unsigned char>(value)), index,
                         value);
+    }
+    // From the instrument's middle value, the gesture on the control of toolkit parameter tag
+    // sends that parameter's kParameter of the block with the control's new value, and no other.
+    void expectGestureSends(ZlmEditor* window, std::int64_t tag,
+                            const std::function<void()>& perform) {
+        SCOPED_TRACE(tag);
+        const int index = window->storage()->HPXIndexToJ5VIndex(tag);
+        ASSERT_GE(index, 0);
+        const int low = parameterMin(index);
+        const int high = parameterMax(index);
+        ASSERT_LT(low, high);
+        instrumentSets(window, index, (low + high) / 2);
+        tick(window);
+        instrument.forget();
+        perform();
+        const int value = window->notifier(index)->getValue();
+        EXPECT_NE(value, (low + high) / 2);
+        ASSERT_TRUE(runEventsUntil([&] {
+            return !parameterChanges().empty() &&
+                   parameterChanges().back() == parameterChange(index, value);
+        }));
+        for (const console_test::Bytes& m : parameterChanges())
+            EXPECT_EQ(m[7], 0x03 + 2 * index) << "another parameter written";
     }
     int parameterMin(int index) {
         return api->MAPI_getIndParamMin(kVoiceInsertionA, 6 + index, 0, nullptr);
