@@ -43,16 +43,18 @@ protected:
         api->MAPI_flushUndoBuffers();
         return window;
     }
-    // The instrument's message that sets kParameter(index + 1) of that block.
-    static console_test::Bytes parameterChange(int index, unsigned char value) {
+    // The instrument's message that sets kParameter(index + 1) of that block: the value in two
+    // 7-bit bytes, high first.
+    static console_test::Bytes parameterChange(int index, int value) {
         return console_test::SimulatedInstrument::parameterChange(
-            0x40, 0x03, static_cast<unsigned char>(0x03 + 2 * index), {0x00, value});
+            0x40, 0x03, static_cast<unsigned char>(0x03 + 2 * index),
+            {static_cast<unsigned char>((value >> 7) & 0x7F),
+             static_cast<unsigned char>(value & 0x7F)});
     }
     std::vector<console_test::Bytes> parameterChanges() { return parameterChangesAt(0x40, 0x03); }
     // Sets memory-API index as the instrument would and waits until it reaches the effect.
     void instrumentSets(ZlmEditor* window, int index, int value) {
-        instrumentSends(window, parameterChange(index, static_cast<unsigned char>(value)), index,
-                        value);
+        instrumentSends(window, parameterChange(index, value), index, value);
     }
     // From the instrument's middle value, the gesture on the control of toolkit parameter tag
     // sends that parameter's kParameter of the block with the control's new value, and no other.
