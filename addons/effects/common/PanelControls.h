@@ -10,6 +10,13 @@ class YBitmap;
 class YDrawTextEdit;
 class YOldGuiEditor;
 
+// Where a knob and its value field lie.
+struct PanelKnobPlace {
+    std::int64_t tag;
+    YRect rect;
+    YRect field;
+};
+
 // The controls every effect panel makes alike, added to the editor's main page over the
 // panel's own pixels.
 

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 
+#include "addons/effects/common/PanelControls.h"
 #include "addons/effects/toolkit/common/YRect.h"
 #include "addons/effects/toolkit/storage/HPX_EffectTables.h"
 #include "addons/effects/toolkit/storage/YJ5VParameterStorage.h"
@@ -32,12 +33,8 @@ extern const HPX_ProgramRow<kParameters> kPrograms[1];
 extern const HPX_J5VIndexInfo kIndexInfoList[];
 extern const HPX_J5VBitmapInfo kBitmapInfoList[];
 
-// A knob and its value field, in the order they are made; MIX last.
-struct Knob {
-    std::int64_t tag;
-    YRect rect;
-    YRect field;
-};
+// The knobs and their value fields, in the order they are made; MIX last.
+using Knob = PanelKnobPlace;
 inline constexpr Knob kKnobs[] = {
     {kSpeed, {69, 33, 93, 57}, {57, 61, 106, 71}},
     {kManual, {119, 33, 143, 57}, {116, 61, 146, 71}},

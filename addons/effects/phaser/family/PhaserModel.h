@@ -2,6 +2,7 @@
 
 #include <cstdint>
 
+#include "addons/effects/common/PanelControls.h"
 #include "addons/effects/toolkit/common/YRect.h"
 #include "addons/effects/toolkit/storage/HPX_EffectTables.h"
 #include "addons/effects/toolkit/storage/YJ5VParameterStorage.h"
@@ -34,12 +35,7 @@ inline constexpr int kMaxParameters = 8;
 inline constexpr int kMaxStages = 6;
 inline constexpr int kMaxModes = 3;
 
-// A knob and its value field.
-struct Knob {
-    std::int64_t tag;
-    YRect rect;
-    YRect field;
-};
+using Knob = PanelKnobPlace;
 
 struct PhaserModel {
     const char* name;
