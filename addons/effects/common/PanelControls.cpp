@@ -13,11 +13,13 @@ constexpr std::int64_t kCentred = 18;
 } // namespace
 
 YAnimDial* AddPanelKnob(YOldGuiEditor& editor, const YRect& rect, std::int64_t tag, YBitmap* strip,
-                        std::int64_t frameHeight, const YRect& mouse, YBitmap* panel) {
-    YAnimDial* dial =
-        YAnimDial::Create(&editor, rect, tag, strip, 31, frameHeight, {0, 0}, 4, 30, 330, 11, 11);
+                        std::int64_t frameHeight, const YRect& mouse, YBitmap* panel,
+                        YPoint origin) {
+    YAnimDial* dial = YAnimDial::Create(&editor, rect, tag, strip, 31, frameHeight, {0, 0}, 4, 30,
+                                        330, origin.x, origin.y);
     dial->SetMouseEnableRect(mouse);
-    dial->SetBackBitmap(panel, {rect.left, rect.top});
+    if (panel != nullptr)
+        dial->SetBackBitmap(panel, {rect.left, rect.top});
     editor.AddEditorControl(dial);
     return dial;
 }

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 
+#include "addons/effects/common/PanelControls.h"
 #include "addons/effects/toolkit/common/YRect.h"
 #include "addons/effects/toolkit/storage/HPX_EffectTables.h"
 #include "addons/effects/toolkit/storage/YJ5VParameterStorage.h"
@@ -33,12 +34,7 @@ extern const HPX_ProgramRow<kParameters> kPrograms[1];
 extern const HPX_J5VIndexInfo kIndexInfoList[];
 extern const HPX_J5VBitmapInfo kBitmapInfoList[];
 
-// A knob and its value field.
-struct Knob {
-    std::int64_t tag;
-    YRect rect;
-    YRect field;
-};
+using Knob = PanelKnobPlace;
 inline constexpr Knob kKnobs[] = {
     {kInput, {42, 52, 65, 75}, {26, 78, 81, 88}},
     {kOutput, {42, 108, 65, 131}, {26, 134, 81, 144}},

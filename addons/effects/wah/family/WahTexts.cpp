@@ -7,11 +7,6 @@
 
 namespace {
 
-// The value as the instrument holds it: truncated toward zero to 16 bits.
-std::int16_t whole(float zkit) {
-    return static_cast<std::int16_t>(static_cast<int>(zkit));
-}
-
 // A signed half-unit value: its sign shown, but zero as an unsigned figure of the same width.
 void halfUnits(double r, const char* signedFormat, const char* zeroFormat, char* buffer) {
     std::snprintf(buffer, kConvTextLength, r != 0.0 ? signedFormat : zeroFormat, r);
@@ -19,37 +14,27 @@ void halfUnits(double r, const char* signedFormat, const char* zeroFormat, char*
 
 } // namespace
 
-void Value2Str(float zkit, char* buffer) {
-    std::snprintf(buffer, kConvTextLength, "%3d", whole(zkit));
-}
-
 void Reso2Str(float zkit, char* buffer) {
-    halfUnits(whole(zkit) * 0.5 - 32.0, "%+4.1f", "%5.1f", buffer);
+    halfUnits(WholeZKitValue(zkit) * 0.5 - 32.0, "%+4.1f", "%5.1f", buffer);
 }
 
 void OverDrive2Str(float zkit, char* buffer) {
-    halfUnits(whole(zkit) * 0.5, "%+4.1fdB", "%5.1fdB", buffer);
+    halfUnits(WholeZKitValue(zkit) * 0.5, "%+4.1fdB", "%5.1fdB", buffer);
 }
 
 void Output2Str(float zkit, char* buffer) {
-    halfUnits(whole(zkit) * 0.5 - 32.0, "%+4.1fdB", "%5.1fdB", buffer);
+    halfUnits(WholeZKitValue(zkit) * 0.5 - 32.0, "%+4.1fdB", "%5.1fdB", buffer);
 }
 
 void Attack2Str(float zkit, char* buffer) {
-    const auto a = static_cast<std::int16_t>(whole(zkit) - 64);
+    const auto a = static_cast<std::int16_t>(WholeZKitValue(zkit) - 64);
     std::snprintf(buffer, kConvTextLength, a != 0 ? "%+d" : "%d", a);
 }
 
 void Speed2Str(float zkit, char* buffer) {
-    int i = whole(zkit);
-    if (i < 0)
-        i = 0;
-    if (i > kWahSpeedCount - 1)
-        i = kWahSpeedCount - 1;
-    std::snprintf(buffer, kConvTextLength, "%sHz", Table24[i]);
+    SpeedText(Table24, kWahSpeedCount, zkit, buffer);
 }
 
-const HPX_ConvProcTable ValueConv{Value2Str, LinearConvVSTtoZKIT, LinearConvZKITtoVST};
 const HPX_ConvProcTable ResoConv{Reso2Str, LinearConvVSTtoZKIT, LinearConvZKITtoVST};
 const HPX_ConvProcTable OverDriveConv{OverDrive2Str, LinearConvVSTtoZKIT, LinearConvZKITtoVST};
 const HPX_ConvProcTable OutputConv{Output2Str, LinearConvVSTtoZKIT, LinearConvZKITtoVST};

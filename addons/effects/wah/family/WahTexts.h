@@ -1,11 +1,11 @@
 #pragma once
 
+#include "addons/effects/common/ValueTexts.h"
 #include "addons/effects/toolkit/convert/HPX_ConvProcTable.h"
 
 // The wahs' value-to-text procedures (ZKit value, buffer of kConvTextLength characters). They
 // serve only parameters without an instrument binding: a bound parameter shows the
 // instrument's own text.
-void Value2Str(float zkit, char* buffer);
 void Reso2Str(float zkit, char* buffer);
 void OverDrive2Str(float zkit, char* buffer);
 void Output2Str(float zkit, char* buffer);
@@ -17,7 +17,6 @@ inline constexpr int kWahSpeedCount = 255;
 extern const char* const Table24[kWahSpeedCount];
 
 // The wah parameters' conversion tables: their text and a linear ZKit range.
-extern const HPX_ConvProcTable ValueConv;
 extern const HPX_ConvProcTable ResoConv;
 extern const HPX_ConvProcTable OverDriveConv;
 extern const HPX_ConvProcTable OutputConv;

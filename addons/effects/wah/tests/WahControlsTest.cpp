@@ -65,25 +65,10 @@ TEST_F(WahControls, EachControlSendsItsOwnParameterOfThePartsBlock) {
         SCOPED_TRACE(wah.name);
         ZlmWahEditor* window = openOnPart(wah);
         ASSERT_NE(window, nullptr);
-        for (const Gesture& g : gesturesOf(*wah.model)) {
-            SCOPED_TRACE(g.tag);
-            const int index = window->storage()->HPXIndexToJ5VIndex(g.tag);
-            ASSERT_GE(index, 0);
-            const int low = api->MAPI_getIndParamMin(kVoiceInsertionA, 6 + index, 0, nullptr);
-            const int high = api->MAPI_getIndParamMax(kVoiceInsertionA, 6 + index, 0, nullptr);
-            ASSERT_LT(low, high);
-            instrumentSets(window, index, (low + high) / 2);
-            EffectHostFixture::tick(window);
-            instrument.forget();
-            g.perform(window, window->storage()->GetNormalizedValue(g.tag));
-            const int value = window->notifier(index)->getValue();
-            EXPECT_NE(value, (low + high) / 2);
-            ASSERT_TRUE(runEventsUntil([&] { return !parameterChanges().empty(); }));
-            ASSERT_TRUE(runEventsUntil(
-                [&] { return parameterChanges().back() == parameterChange(index, value); }));
-            for (const console_test::Bytes& m : parameterChanges())
-                EXPECT_EQ(m[7], 0x03 + 2 * index) << "another parameter written";
-        }
+        for (const Gesture& g : gesturesOf(*wah.model))
+            expectGestureSends(window, g.tag, [&] {
+                g.perform(window, window->storage()->GetNormalizedValue(g.tag));
+            });
         window->close();
     }
 }

@@ -1,0 +1,26 @@
+#include "addons/effects/flanger/family/ZlmFlangerEditor.h"
+
+#include "addons/effects/common/EffectTables.h"
+#include "addons/effects/flanger/family/FlangerModel.h"
+#include "addons/effects/flanger/family/YZLM_FlangerClasses.h"
+#include "addons/effects/flanger/family/YZLM_FlangerEditor.h"
+
+ZlmFlangerEditor::ZlmFlangerEditor(QWidget* parent, const char* name, Qt::WindowFlags flags,
+                                   EAssignBlock block)
+    : ZlmEditor(parent, name, flags, block) {
+    auto* effect = new YZLM_FlangerEffect(&wrapper());
+    auto* storage = new YZLM_FlangerStorage;
+    layout_ = new YZLM_FlangerEditor(&wrapper());
+    SetEffectParts(wrapper(), effect, storage, layout_, flanger::kIndexInfoList,
+                   flanger::kBitmapInfoList);
+    SetEffectTables(*effect, *storage, flanger::kParams, flanger::kParameters, flanger::kPrograms,
+                    1);
+    effect->DoCreateVuBuffer(0);
+    effect->DoCreateMidiEvent();
+    effect->DoSetPluginCore(new ZLM_Flanger(effect));
+    openToolkit(effect, storage, layout_);
+}
+
+ZlmFlangerEditor::~ZlmFlangerEditor() {
+    hpxTerm();
+}

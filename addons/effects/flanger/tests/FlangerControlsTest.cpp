@@ -1,0 +1,84 @@
+// The flanger window in the real editor host, on a part's insertion block, edited over the MIDI
+// transport to the simulated instrument: every control reaches its own kParameter, the type
+// switch's click rectangles, and MIX shown normally.
+#include "addons/effects/flanger/family/FlangerModel.h"
+#include "addons/effects/flanger/family/YZLM_FlangerEditor.h"
+#include "addons/effects/flanger/family/ZlmFlangerEditor.h"
+#include "addons/effects/toolkit/dials/YAnimDial.h"
+#include "addons/effects/toolkit/pictures/YPicture.h"
+#include "addons/effects/toolkit/tests/support/PartInsertionFixture.h"
+#include "addons/effects/toolkit/texts/YTextEdit.h"
+
+#include <gtest/gtest.h>
+
+using namespace effect_test;
+using namespace flanger;
+
+namespace {
+
+constexpr const char* kGuidText = "{0642d776-aa2e-4a3a-95d3-9f619a81186e}";
+constexpr int kFlangerType = 17;
+
+class FlangerWindow : public PartInsertionFixture {
+protected:
+    FlangerWindow() : PartInsertionFixture({QStringLiteral(KRQX_FLANGER_ADDON)}) {}
+    ZlmFlangerEditor* openOnPart() {
+        return PartInsertionFixture::openOnPart<ZlmFlangerEditor>(kGuidText, kFlangerType);
+    }
+};
+
+TEST_F(FlangerWindow, EachControlSendsItsOwnParameterOfThePartsBlock) {
+    prefs.setProperty(517, 2); // linear knobs
+    ZlmFlangerEditor* window = openOnPart();
+    ASSERT_NE(window, nullptr);
+    for (const Knob& k : kKnobs) {
+        EXPECT_EQ(window->storage()->HPXIndexToJ5VIndex(k.tag), k.tag);
+        expectGestureSends(window, k.tag, [&] { dragKnobUp(window, k.rect); });
+    }
+    expectGestureSends(window, kType, [&] {
+        const std::int64_t item = window->storage()->GetItemizedValue(kType);
+        click(window, centreOfClickRect(kTypeRect, kTypeClicks[item == 0 ? 2 : 0]));
+    });
+}
+
+TEST_F(FlangerWindow, EachTypeClickRectangleSelectsItsTypeAtOnce) {
+    ZlmFlangerEditor* window = openOnPart();
+    ASSERT_NE(window, nullptr);
+    // From either end, the middle rectangle selects "2" with one click.
+    struct Step {
+        int from;
+        int rect;
+    };
+    for (const Step s : {Step{0, 1}, Step{2, 1}, Step{1, 0}, Step{0, 2}}) {
+        SCOPED_TRACE(testing::Message() << s.from << " -> " << s.rect);
+        instrumentSets(window, kType, s.from);
+        tick(window);
+        instrument.forget();
+        click(window, centreOfClickRect(kTypeRect, kTypeClicks[s.rect]));
+        EXPECT_EQ(window->storage()->GetItemizedValue(kType), s.rect);
+        ASSERT_TRUE(runEventsUntil([&] {
+            return !parameterChanges().empty() &&
+                   parameterChanges().back() == parameterChange(kType, s.rect);
+        }));
+    }
+}
+
+TEST_F(FlangerWindow, MixIsShownNormallyAndCanBeHiddenOverItsArea) {
+    ZlmFlangerEditor* window = openOnPart();
+    ASSERT_NE(window, nullptr);
+    YZLM_FlangerEditor* layout = window->layout();
+    instrumentSets(window, kType, 2);
+    tick(window);
+    EXPECT_TRUE(layout->mixKnob()->IsShow());
+    EXPECT_TRUE(layout->mixField()->IsShow());
+    EXPECT_TRUE(layout->mixBackground()->GetCanvasEnabled());
+    layout->SetMixEnabled(false);
+    EXPECT_FALSE(layout->mixKnob()->IsShow());
+    EXPECT_FALSE(layout->mixField()->IsShow());
+    EXPECT_FALSE(layout->mixBackground()->GetCanvasEnabled());
+    layout->SetMixEnabled(true);
+    EXPECT_TRUE(layout->mixKnob()->IsShow());
+    EXPECT_TRUE(layout->mixBackground()->GetCanvasEnabled());
+}
+
+} // namespace
