@@ -63,6 +63,8 @@ tresult VstJ5vController::terminate() {
         timer_->stop();
     mixerWatch_.stop();
     hostPorts_.releaseHeld();
+    // The host's context and handler are not ours past this point.
+    hostPorts_.setHost(nullptr, nullptr);
     if (bridge_) {
         bridge_->setVstControllerInterface(nullptr);
         for (VstIObserver* observer : observers_) {
