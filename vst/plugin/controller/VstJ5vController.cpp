@@ -45,6 +45,13 @@ tresult VstJ5vController::initialize(FUnknown* context) {
     bridge_->setVSTHostType(getVSTHostType());
     bridge_->initialize();
     unicodeHost_ = HostIdentification::isUnicodeAppHost(context);
+    hostPorts_.setHost(context, getComponentHandler());
+    hostPorts_.setUnicode(unicodeHost_);
+    mixerWatch_.start(context, this, unicodeHost_,
+                      HostIdentification::instrumentTrackRouting(context), [this](int channel) {
+                          if (bridge_)
+                              bridge_->midiChSyncEditorPart(channel);
+                      });
     timer_ = IPtr<RunLoopTimer>::adopt(new RunLoopTimer([this] { notificationEvent(); }));
     startTimer(context);
     createParameters();
@@ -54,6 +61,10 @@ tresult VstJ5vController::initialize(FUnknown* context) {
 tresult VstJ5vController::terminate() {
     if (timer_)
         timer_->stop();
+    mixerWatch_.stop();
+    hostPorts_.releaseHeld();
+    // The host's context and handler are not ours past this point.
+    hostPorts_.setHost(nullptr, nullptr);
     if (bridge_) {
         bridge_->setVstControllerInterface(nullptr);
         for (VstIObserver* observer : observers_) {
@@ -95,6 +106,7 @@ tresult VstJ5vController::setState(IBStream* state) {
 
 tresult VstJ5vController::setComponentHandler(IComponentHandler* handler) {
     const tresult result = EditController::setComponentHandler(handler);
+    hostPorts_.setHost(base_.getHostContext(), handler);
     // A Linux host hands out its run loop through the handler (some only once a view existed).
     if (timer_ && !timer_->isRunning())
         startTimer(handler);
@@ -129,6 +141,9 @@ tresult VstJ5vController::connect(IConnectionPoint* other) {
     if (bridge_)
         bridge_->connectSimpleNotifier();
     connecting_ = false;
+    // The editor waits for these steps before it syncs with the instrument.
+    if (result == kResultOk)
+        runPortSteps();
     return result;
 }
 

@@ -1,12 +1,15 @@
 #pragma once
 
 #include "platform/vst3/abi/IUnitInfo.h"
+#include "platform/vst3/abi/IUpdateHandler.h"
 #include "platform/vst3/extensions/IExternalEffectUsingSKI.h"
 #include "platform/vst3/plugin/EditController.h"
 #include "platform/vst3/plugin/RunLoopTimer.h"
 #include "vst/plugin/VstIEditorConnect.h"
 #include "vst/plugin/controller/BridgeLibrary.h"
 #include "vst/plugin/controller/GuiEventQueue.h"
+#include "vst/plugin/routing/HostPorts.h"
+#include "vst/plugin/routing/MixerWatch.h"
 
 #include <map>
 #include <memory>
@@ -21,7 +24,8 @@ class EditorParameter;
 // its 50 ms run-loop timer drains.
 class VstJ5vController
     : public Steinberg::FObjectExtends<Steinberg::Vst::EditController, Steinberg::Vst::IUnitInfo,
-                                       Steinberg::Vst::IExternalEffectUsingSKI>,
+                                       Steinberg::Vst::IExternalEffectUsingSKI,
+                                       Steinberg::IDependent>,
       public VstIControllerInterface {
 public:
     VstJ5vController();
@@ -65,7 +69,8 @@ public:
     Steinberg::tresult setUnitProgramData(Steinberg::int32, Steinberg::int32,
                                           Steinberg::IBStream*) override;
 
-    // IExternalEffectUsingSKI.
+    // IExternalEffectUsingSKI. The port steps run once, whether the host calls this or the
+    // controller does at its connection (hosts of this platform never call it).
     Steinberg::tresult hostReadyForSetPortConnections() override;
     Steinberg::tresult getReturnGain(float& gain) override;
 
@@ -83,6 +88,9 @@ public:
     void changeLatencyTrigger() override;
     bool isConnectAudioPortHost() override;
     bool isHostReadyForSetPort() override;
+
+    // IDependent: the host mixer's selection and the watched track's values changed.
+    void update(Steinberg::FUnknown* changed, Steinberg::int32 message) override;
 
     // The host type the bridge is told.
     VSTHostType::HostType getVSTHostType();
@@ -103,6 +111,7 @@ private:
                               double value);
     void performGuiEvent(GuiEventQueue::GuiEvent kind, Steinberg::Vst::ParamID id, double value);
     Steinberg::tresult sendConnectMessage(const char* id, const char* attribute);
+    void runPortSteps();
 
     std::unique_ptr<BridgeLibrary> library_;
     VstIEditorConnect* bridge_ = nullptr;
@@ -115,4 +124,8 @@ private:
     bool initialStartFileLoad_ = false;
     std::vector<VSTiAudioPort::AudioPortInfo> audioPorts_;
     std::vector<VSTiMidiPort::MidiOutPortInfo> midiOutPorts_;
+    HostPorts hostPorts_;
+    MixerWatch mixerWatch_;
+    bool portStepsRun_ = false;
+    bool hostReady_ = false;
 };

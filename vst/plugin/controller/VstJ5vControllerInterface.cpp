@@ -1,5 +1,5 @@
-// What the controller answers the host about its units and the bridge about values and the
-// host; the host's ports and MIDI routing are not built yet and answer as a host without them.
+// What the controller answers the host about its units, ports and routing, and the bridge about
+// values and the host.
 #include "vst/plugin/controller/VstJ5vController.h"
 
 #include "vst/plugin/hostid/HostIdentification.h"
@@ -47,7 +47,28 @@ tresult VstJ5vController::setUnitProgramData(int32, int32, IBStream*) {
 }
 
 tresult VstJ5vController::hostReadyForSetPortConnections() {
+    runPortSteps();
     return kResultOk;
+}
+
+void VstJ5vController::runPortSteps() {
+    if (portStepsRun_ || !bridge_)
+        return;
+    portStepsRun_ = true;
+    hostPorts_.allMidiInputRemove("Port4", [this](const char* pattern, const char* text) {
+        return bridge_->regularExpComparison(pattern, text);
+    });
+    if (bridge_->getInstanceCount() == 1)
+        hostPorts_.enableAudioPorts(
+            [this](const char* name) { return bridge_->isMyAudioPort(name); });
+    bridge_->reflectionMidiAudioPortPreferences(!initialStartFileLoad_);
+    hostReady_ = true;
+    bridge_->startAutoSync(initialStartFileLoad_);
+    changeLatencyTrigger();
+}
+
+void VstJ5vController::update(FUnknown* changed, int32 message) {
+    mixerWatch_.update(changed, message);
 }
 
 tresult VstJ5vController::getReturnGain(float& gain) {
@@ -60,16 +81,22 @@ tresult VstJ5vController::getReturnGain(float& gain) {
 // null, since the editor takes a null list for "no plug-in connection" and then restores nothing
 // of a project's document.
 const std::vector<VSTiAudioPort::AudioPortInfo>* VstJ5vController::getAudioPortList() {
-    audioPorts_.clear();
+    hostPorts_.audioPortList(audioPorts_);
     return &audioPorts_;
 }
-void VstJ5vController::setAudioPortList(const char**) {}
+void VstJ5vController::setAudioPortList(const char** identifiers) {
+    hostPorts_.setAudioPortList(identifiers);
+}
 const std::vector<VSTiMidiPort::MidiOutPortInfo>* VstJ5vController::getMidiOutPortList() {
-    midiOutPorts_.clear();
+    hostPorts_.midiOutPortList(midiOutPorts_);
     return &midiOutPorts_;
 }
-void VstJ5vController::setMidiOutPort(const char*) {}
-void VstJ5vController::editorPartSyncMidiCh(unsigned) {}
+void VstJ5vController::setMidiOutPort(const char* identifier) {
+    hostPorts_.setMidiOutPort(identifier);
+}
+void VstJ5vController::editorPartSyncMidiCh(unsigned channel) {
+    mixerWatch_.editorPartSyncMidiCh(channel);
+}
 void VstJ5vController::storeUserBank(VoiceBank::Bank bank, int index) {
     // The voice the editor stored into a user bank also becomes a preset the host lists.
     if (bridge_)
@@ -77,10 +104,10 @@ void VstJ5vController::storeUserBank(VoiceBank::Bank bank, int index) {
                                                       PresetFolder::kUserFolder);
 }
 bool VstJ5vController::isConnectAudioPort() {
-    return false;
+    return !hostPorts_.heldIds().empty();
 }
 bool VstJ5vController::isHostReadyForSetPort() {
-    return false;
+    return hostReady_;
 }
 
 void VstJ5vController::setInitialStartFileLoad(bool flag) {
