@@ -43,6 +43,7 @@ int main(int argc, char** argv) {
     {
         ZlmReverbRoomEditor room(nullptr, nullptr, {}, ZlmEditor::kReverb);
         room.parameterChanged(reverb::kInitialDelay, 20);
+        room.parameterChanged(reverb::kReverbTime, 40);
         // As a drag on the reverb time does: the layout hears the user's value.
         room.layout()->ListenToValueChanged(
             reverb::kReverbTime, room.storage()->ZKitToNormalized(reverb::kReverbTime, 40));
