@@ -10,11 +10,7 @@
 #include "addons/effects/toolkit/qt/YJ5VCanvasImp.h"
 #include "addons/effects/toolkit/qt/ZlmEditorExtensions.h"
 #include "bench/AllocCounter.h"
-#include "bench/DeviceMemApi.h"
-#include "console/maps/EditorValues.h"
-#include "console/tests/support/InstrumentLinks.h"
-#include "console/tests/support/SettingsPrefs.h"
-#include "console/tests/support/TransportPortPair.h"
+#include "bench/OnlineDeviceMemApi.h"
 
 #include <QMouseEvent>
 #include <QTimerEvent>
@@ -34,30 +30,6 @@ public:
         return TransportPortPair::write(length, data);
     }
     int written = 0;
-};
-
-// The device memory API online on the in-process MIDI system to the simulated instrument.
-struct Connected {
-    Connected() {
-        api = krqx::bench::newDeviceMemApi(this, server);
-        pair.open();
-        pair.attach(api);
-        api->MAPI_associate(&pair, &prefs, 1, nullptr);
-        api->MAPI_setIndParam(EditorValues::kEditorState, EditorValues::kOnline, 0,
-                              EditorValues::kOnlineInStep, ~0u, IMemAPI::kPostNotify);
-    }
-    ~Connected() {
-        pair.attach(nullptr);
-        api->MAPI_associate(nullptr, nullptr, 1, nullptr);
-        api->Release();
-        server->release();
-    }
-    CAppServervst_rack_qx* server = nullptr;
-    J5VIMemAPI_vst_rack_qx* api = nullptr;
-    SettingsPrefs prefs;
-    SimulatedInstrument instrument;
-    VirtualInstrumentLink link{instrument};
-    CountingPair pair{VirtualInstrumentLink::editorTransport(), 1};
 };
 
 void tick(ZlmEditor& window) {
@@ -122,7 +94,7 @@ BENCHMARK(BM_DecayFromTheInstrumentToTheGraphsCanvas)->Unit(benchmark::kMicrosec
 void BM_SliderDragStepToTheInstrumentsBytes(benchmark::State& state) {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     testApplication();
-    Connected connected;
+    krqx::bench::OnlineDeviceMemApi<CountingPair> connected;
     {
         RoomWindow window;
         window.show();
