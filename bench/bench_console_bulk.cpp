@@ -3,7 +3,7 @@
 // simulated instrument of the console's tests. Reports the editor's time per voice as a share of
 // the time the same bytes take on a MIDI wire (31,250 baud, 10 bits a byte), and the heap
 // allocations per voice.
-#include "bench/DeviceMemApi.h"
+#include "bench/OnlineDeviceMemApi.h"
 #include "bench/WireShare.h"
 #include "console/assistant/J5VAssistant_vst_rack_qx.h"
 #include "console/maps/EditorValues.h"
@@ -21,24 +21,11 @@ namespace {
 
 using namespace console_test;
 
-// The editor host's side and the instrument, connected as the tests connect them.
-struct Connected {
+// Connected in voice mode, each step measured alone: no acknowledge starts the next.
+struct Connected : krqx::bench::OnlineDeviceMemApi<> {
     Connected() {
-        api = krqx::bench::newDeviceMemApi(this, server);
-        pair.open();
-        pair.attach(api);
-        api->MAPI_associate(&pair, &prefs, 1, nullptr);
-        api->MAPI_setIndParam(EditorValues::kEditorState, EditorValues::kOnline, 0,
-                              EditorValues::kOnlineInStep, ~0u, IMemAPI::kPostNotify);
         api->MAPI_getJ5VAssistant()->changeMode(Mode::Voice);
-        // Each step is measured alone: no acknowledge starts the next.
         instrument.dropAcknowledges = true;
-    }
-    ~Connected() {
-        pair.attach(nullptr);
-        api->MAPI_associate(nullptr, nullptr, 1, nullptr);
-        api->Release();
-        server->release();
     }
     // One whole voice out; false when it did not leave.
     bool sendVoice() {
@@ -47,13 +34,6 @@ struct Connected {
         return api->MAPI_prepareBulk(Bulk::CurrentVoice) == S_OK &&
                api->MAPI_sendNextBulk() == S_OK;
     }
-
-    CAppServervst_rack_qx* server = nullptr;
-    J5VIMemAPI_vst_rack_qx* api = nullptr;
-    SettingsPrefs prefs;
-    SimulatedInstrument instrument;
-    VirtualInstrumentLink link{instrument};
-    TransportPortPair pair{VirtualInstrumentLink::editorTransport(), 1};
 };
 
 void BM_WholeVoiceSentToTheInstrument(benchmark::State& state) {
