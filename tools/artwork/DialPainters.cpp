@@ -201,9 +201,19 @@ QImage scroll(const ImageSpec& spec) {
 QImage led(const ImageSpec& spec) {
     QImage image = blankImage(spec);
     const QColor lit = args(spec).isEmpty() ? P::Lit : P::colour(args(spec).value(0));
-    // One row: the lit LED alone (shown while set). Two rows: off above on.
+    // One row: the lit LED alone (shown while set). Two rows: off above on. More rows: the
+    // levels of a dimmable LED, off at the top to fully lit at the bottom.
     forEachCell(image, spec, [&](QPainter& p, const QRect& r, int, int row) {
-        lamp(p, r, spec.rows == 1 || row == 1, lit);
+        if (spec.rows <= 2) {
+            lamp(p, r, spec.rows == 1 || row == 1, lit);
+            return;
+        }
+        const double t = double(row) / (spec.rows - 1);
+        const QColor off = P::Unlit;
+        const QColor level = QColor::fromRgbF(off.redF() + (lit.redF() - off.redF()) * t,
+                                              off.greenF() + (lit.greenF() - off.greenF()) * t,
+                                              off.blueF() + (lit.blueF() - off.blueF()) * t);
+        lamp(p, r, row > 0, level);
     });
     return image;
 }
