@@ -1,5 +1,7 @@
 #include "console/memapi/J5VIMemAPI_vst_rack_qx.h"
 
+#include "modelservice/NamedAddressFields.h"
+
 #include <QStringList>
 
 #include <array>
@@ -11,31 +13,18 @@ namespace {
 // be confused.
 constexpr int kMaxPieces = 16;
 constexpr int kLastSubIndex = 7;
-constexpr qsizetype kFieldLength = 2;
-
-int hexValue(QChar c) {
-    const char16_t u = c.unicode();
-    if (u >= '0' && u <= '9')
-        return u - '0';
-    if (u >= 'A' && u <= 'F')
-        return u - 'A' + 10;
-    if (u >= 'a' && u <= 'f')
-        return u - 'a' + 10;
-    return -1;
-}
+constexpr qsizetype kFieldLength = NamedAddressFields::kFieldLength;
 
 // The sub-index after an "FE" code at position, -1 when the piece has none, -2 when it has one
 // out of range.
 int subIndexAt(const QString& piece, qsizetype position) {
     const qsizetype at = position + kFieldLength;
-    if (piece.size() < at + kFieldLength ||
+    if (piece.size() < at ||
         piece.mid(position, kFieldLength).compare(QLatin1String("FE"), Qt::CaseInsensitive) != 0)
         return -1;
-    const int high = hexValue(piece.at(at));
-    const int low = hexValue(piece.at(at + 1));
-    if (high < 0 || low < 0)
+    const int index = NamedAddressFields::readHexField(piece, at);
+    if (index < 0)
         return -1;
-    const int index = high * 16 + low;
     return index <= kLastSubIndex ? index : -2;
 }
 
