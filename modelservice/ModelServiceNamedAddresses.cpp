@@ -1,4 +1,5 @@
 #include "modelservice/ModelServiceIMemAPI_vst_rack_qx.h"
+#include "modelservice/NamedAddressFields.h"
 
 #include <QStringList>
 
@@ -9,29 +10,14 @@ namespace {
 
 // Pieces beyond this many are not looked at.
 constexpr int kMaxPieces = 16;
-constexpr int kFieldLength = 2;
-
-int hexDigit(QChar c) {
-    const char16_t u = c.unicode();
-    if (u >= '0' && u <= '9')
-        return u - '0';
-    if (u >= 'a' && u <= 'f')
-        return u - 'a' + 10;
-    if (u >= 'A' && u <= 'F')
-        return u - 'A' + 10;
-    return -1;
-}
+constexpr qsizetype kFieldLength = NamedAddressFields::kFieldLength;
 
 // Two hexadecimal digits at position: 0 to 127 as they are, 128 to 255 as the negative
 // placeholder codes (FE is -2). Signs, blanks and missing characters are no number.
 std::optional<short> readField(const QString& piece, qsizetype position) {
-    if (piece.size() < position + kFieldLength)
+    const int value = NamedAddressFields::readHexField(piece, position);
+    if (value < 0)
         return std::nullopt;
-    const int high = hexDigit(piece.at(position));
-    const int low = hexDigit(piece.at(position + 1));
-    if (high < 0 || low < 0)
-        return std::nullopt;
-    const int value = high * 16 + low;
     return static_cast<short>(value <= 127 ? value : value - 256);
 }
 

@@ -673,6 +673,12 @@ public:
     void setVoiceModeMaps(bool voiceMode);
     bool isVoiceMode() const { return m_voiceMode; }
 
+    // The model service's parse, which also reads a sub-index after "FE" ("FE03kVoiceElement
+    // Param8/kElementAssign": element 3 of the current part; 00 to 07): the sub-index is added
+    // to the entry's element, the channel stays the current part. A sub-index above 07 refuses
+    // the address with E_FAIL and no entries.
+    HRESULT MAPI_parse(IMemAPI::TCompleteAddress& address, const QString* name) const override;
+
     // ---- Binding views to part, block or element and parameter offset; -1 keeps what a view
     // had. Placeholders: FE the part, FD the block, FC the part's element, FB element and
     // parameter offset. Always S_OK, except for one proxy: E_FAIL for a part below -1 (the

@@ -45,6 +45,14 @@ TEST_F(BindingTest, PlaceholdersResolveToPartBlockAndElement) {
              Case{"FCkVoiceElementParam16/kWaveNumber", 15, 72, {208, 15, 1}},
              Case{"FDkSystemQuickSetupParam8/kMidiSync", 9, 2, {10, 0, 2}},
              Case{"FEkMultiAudioInputPartParam8/kPan", 1, -1, {48, 1, 3}},
+             // A sub-index after FE names that element of the current part, whatever the
+             // index given.
+             Case{"FE03kVoiceElementParam8/kReverbSendLevel", 2, -1, {66, 2, 19}},
+             Case{"fe00kVoiceElementParam8/kReverbSendLevel", 4, 5, {63, 4, 19}},
+             Case{"FEkMultiPartParam8/kPan;01FE02kVoiceElementParam8/kReverbSendLevel",
+                  5,
+                  -1,
+                  {47, 5, 13}},
              // An explicit channel stays whatever the part.
              Case{"05kMultiPartParam8/kPan", 9, -1, {47, 5, 13}},
          }) {
@@ -57,6 +65,28 @@ TEST_F(BindingTest, PlaceholdersResolveToPartBlockAndElement) {
         EXPECT_EQ(got.element, c.expected.element);
         EXPECT_EQ(got.channel, c.expected.channel);
         EXPECT_EQ(got.param, c.expected.param);
+    }
+}
+
+TEST_F(BindingTest, ASubIndexReachesEveryPieceAndOneOutOfRangeRefusesTheAddress) {
+    IMemAPI::TCompleteAddress parsed{};
+    const QString two =
+        QStringLiteral("FE07kVoiceElementParam8/kPan;;01FE01kVoiceElementParam8/kPan");
+    ASSERT_EQ(api->MAPI_parse(parsed, &two), S_OK);
+    ASSERT_EQ(parsed.count, 2);
+    EXPECT_EQ(parsed.entries[0].element, 63 + 7);
+    EXPECT_EQ(parsed.entries[1].element, 63 + 1);
+    EXPECT_EQ(parsed.entries[1].channel, -2); // still the current part
+    delete[] parsed.entries;
+
+    for (const char* refused :
+         {"FE08kVoiceElementParam8/kPan", "FEFFkVoiceElementParam8/kPan",
+          "FEkMultiPartParam8/kPan;01FE10kVoiceElementParam8/kPan", "FE03kNoSuchBlock/kPan"}) {
+        SCOPED_TRACE(refused);
+        const QString text = QString::fromLatin1(refused);
+        EXPECT_EQ(api->MAPI_parse(parsed, &text), E_FAIL);
+        EXPECT_EQ(parsed.count, 0);
+        EXPECT_EQ(parsed.entries, nullptr);
     }
 }
 

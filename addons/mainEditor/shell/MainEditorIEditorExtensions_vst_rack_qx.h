@@ -1,0 +1,58 @@
+#pragma once
+
+#include "genericeditor/IEditorExtensions_vst_rack_qx.h"
+
+#include <QPoint>
+#include <QPointer>
+#include <QRect>
+#include <QSize>
+#include <QWidget>
+
+class CEditor;
+
+// The main editor window: its edit area shows one parameter page at a time, and during a
+// compare it swallows the key input of the covered page.
+class MainEditorIEditorExtensions_vst_rack_qx : public QWidget,
+                                                public IEditorExtensions_vst_rack_qx {
+    Q_OBJECT
+
+public:
+    // Where a page sits in the edit area.
+    static constexpr QPoint kEditPagePosition{203, 0};
+    static constexpr QSize kWindowSize{1014, 679};
+
+    explicit MainEditorIEditorExtensions_vst_rack_qx(QWidget* parent = nullptr);
+    ~MainEditorIEditorExtensions_vst_rack_qx() override;
+
+    void ppd_save(QVariant*) override {}
+    void ppd_load(const QVariant*) override {}
+    void EX_postInitialize(IMemAPI*) override {}
+    void EX_execute() override {}
+    void EX_module(IGenericEditorPluginInterface**) override {}
+
+    // Makes page the current page of the edit area: the previous one is hidden and unparented
+    // (deleted when it need not be kept), the new one parented at kEditPagePosition, shown as
+    // the edit screen is, with updates on and repainted. The current page again does nothing.
+    void edit(CEditor* page);
+    CEditor* currentPage() const { return current.data(); }
+    // Installs (disable) or removes this window as event filter of root and every widget below
+    // it that lies inside rect (every one when rect is empty).
+    void disableKeyEvent(QWidget* root, bool disable, const QRect& rect);
+    QWidget* editFrame() const { return editArea; }
+    void setEditScreenVisible(bool on) { editScreenVisible = on; }
+
+    // 2 until a compare starts; 0 once a mixing compare, 1 once a voice compare was started.
+    int compareKind = 2;
+
+protected:
+    // Key and shortcut events of a filtered widget go no further.
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    // rect is in top's coordinates.
+    void filterKeys(QWidget* top, QWidget* widget, bool disable, const QRect& rect);
+
+    QWidget* editArea;
+    QPointer<CEditor> current;
+    bool editScreenVisible = true;
+};
