@@ -25,6 +25,8 @@ test_packages=(
     # The effect toolkit's filter designs are checked against scipy.signal's.
     python3-scipy
     qt6-qpa-plugins xvfb xauth
+    # The desktop entry and the document type are checked with the desktop's own tools.
+    desktop-file-utils xdg-utils libfile-mimeinfo-perl
     jackd2 python3-jack-client
     samba
     # Ardour's VST 3 scanner and its headless session check plug-ins against a real host.
