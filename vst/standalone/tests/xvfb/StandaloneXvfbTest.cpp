@@ -2,6 +2,7 @@
 // private home, settings and install root, the probe bundle in the install root's vst3/.
 #include "testsupport/ChildProcess.h"
 #include "testsupport/WindowPicture.h"
+#include "vst/standalone/MidiSystemNotice.h"
 #include "vst/standalone/tests/xvfb/XClient.h"
 
 #include <gtest/gtest.h>
@@ -204,6 +205,11 @@ TEST_F(StandaloneXvfbTest, ShowsTheRealEditorOfflineOnABareDesktopAndEndsWithExi
     EXPECT_EQ(display_.geometry(editor.front()).height, 679);
     EXPECT_GT(distinctColours(picture), 3);
     EXPECT_TRUE(window_picture::write(picture, KRQX_STANDALONE_PICTURE));
+
+    // It says beside the editor, and on standard error, that nothing could be reached; the
+    // notice does not keep the program running.
+    EXPECT_TRUE(display_.waitForWindow(VSTW::kNoMidiSystemTitle, 30s));
+    EXPECT_TRUE(standardError().contains(QLatin1String(VSTW::kNoMidiSystemText)));
 
     display_.requestClose(*window);
     EXPECT_EQ(program->wait(30s), 0) << standardError().toStdString();
