@@ -27,6 +27,8 @@ test_packages=(
     qt6-qpa-plugins xvfb xauth
     # XTest clicks and types into the plug-in's editor inside a host's X window.
     libxcb-xtest0-dev
+    # The desktop entry and the document type are checked with the desktop's own tools.
+    desktop-file-utils xdg-utils libfile-mimeinfo-perl
     jackd2 python3-jack-client
     samba
     # Ardour's VST 3 scanner and its headless session check plug-ins against a real host.

@@ -4,6 +4,7 @@
 #include "vst/standalone/BundleSearch.h"
 #include "vst/standalone/CApplication.h"
 #include "vst/standalone/MessageHandler.h"
+#include "vst/standalone/MidiSystemNotice.h"
 #include "vst/standalone/StandaloneConstants.h"
 #include "vst/standalone/VSTHost.h"
 
@@ -36,6 +37,7 @@ int main(int argc, char** argv) {
             // One document at a time: the editor holds one.
             if (arguments.size() > 1)
                 application.fileOpen(arguments.at(1));
+            VSTW::showMidiSystemNotice(host.mainWindow());
             QObject::connect(&application, &QGuiApplication::lastWindowClosed, &application,
                              &QCoreApplication::quit);
             exitCode = application.exec() == 0 ? 0 : 1;

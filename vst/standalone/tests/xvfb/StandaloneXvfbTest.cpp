@@ -1,16 +1,21 @@
 // rack_qx_standalone as a user starts it, on the X display of the Xvfb the test command starts:
 // private home, settings and install root, the probe bundle in the install root's vst3/.
 #include "testsupport/ChildProcess.h"
+#include "testsupport/WindowPicture.h"
+#include "vst/standalone/MidiSystemNotice.h"
 #include "vst/standalone/tests/xvfb/XClient.h"
 
 #include <gtest/gtest.h>
 
 #include <QDir>
 #include <QFile>
+#include <QSet>
 #include <QSettings>
 #include <QTemporaryDir>
 
 #include <filesystem>
+
+#include <unistd.h>
 
 namespace fs = std::filesystem;
 using krqx::testsupport::ChildProcess;
@@ -20,6 +25,14 @@ namespace {
 
 constexpr const char* kTitle = "KORAL-RACK QX Editor";
 constexpr std::uint32_t kMotifMaximize = 1u << 4;
+
+int distinctColours(const QImage& picture) {
+    QSet<QRgb> colours;
+    for (int y = 0; y < picture.height(); ++y)
+        for (int x = 0; x < picture.width(); ++x)
+            colours.insert(picture.pixel(x, y));
+    return colours.size();
+}
 
 class StandaloneXvfbTest : public ::testing::Test {
 protected:
@@ -45,14 +58,20 @@ protected:
             fs::permissions(bundle, fs::perms::others_write, fs::perm_options::add);
     }
 
-    std::unique_ptr<ChildProcess> start(const std::vector<std::string>& documents = {}) {
+    std::unique_ptr<ChildProcess> start(const std::vector<std::string>& documents = {},
+                                        const std::string& installRoot = {}) {
         std::vector<std::string> argv{"/bin/sh", "-c", "exec \"$0\" \"$@\" 2>>\"$KRQX_STDERR\"",
                                       KRQX_STANDALONE_PROGRAM};
         argv.insert(argv.end(), documents.begin(), documents.end());
         const ChildProcess::Environment environment{
             {"HOME", path(home_)},
             {"XDG_CONFIG_HOME", path(config_)},
-            {"KORAL_RACK_QX_ROOT", path(root_)},
+            {"XDG_DATA_HOME", path(files_, "data")},
+            {"XDG_CACHE_HOME", path(files_, "cache")},
+            {"KORAL_RACK_QX_ROOT", installRoot.empty() ? path(root_) : installRoot},
+            // No MIDI system: a JACK server of a name nobody runs, never started on demand.
+            {"JACK_DEFAULT_SERVER", "krqx-standalone-none-" + std::to_string(::getpid())},
+            {"JACK_NO_START_SERVER", "1"},
             {"QT_QPA_PLATFORM", "xcb"},
             {"KRQX_PROBE_LOG", path(files_, "probe.log")},
             {"KRQX_STDERR", path(files_, "stderr")},
@@ -154,6 +173,46 @@ TEST_F(StandaloneXvfbTest, WithoutABundleItCanRunItSaysSoAndEndsWithExitCode1) {
         EXPECT_TRUE(standardError().contains(QLatin1String("Editor Open Error."))) << c.name;
         EXPECT_FALSE(probeLog().contains(QStringLiteral("component initialize"))) << c.name;
     }
+}
+
+// A bare desktop: the real bundle linked into ~/.vst3, the build tree as the install root, no
+// instrument, no JACK server and no ALSA sequencer of ours.
+TEST_F(StandaloneXvfbTest, ShowsTheRealEditorOfflineOnABareDesktopAndEndsWithExitCode0) {
+    fs::create_directories(fs::path(path(home_)) / ".vst3");
+    fs::create_directory_symlink(KRQX_PLUGIN_BUNDLE,
+                                 fs::path(path(home_)) / ".vst3" / "KORAL-RACK QX.vst3");
+    auto program = start({}, KRQX_INSTALL_ROOT);
+    const auto window = display_.waitForWindow(kTitle, 30s);
+    ASSERT_TRUE(window) << standardError().toStdString();
+    const XClient::Geometry shown = display_.geometry(*window);
+    EXPECT_EQ(shown.width, 1014);
+    EXPECT_EQ(shown.height, 679);
+
+    // The editor's own window fills the host's window once the editor has drawn itself: its menu
+    // bar, the bar's titles and the empty desk below (no instrument opens no editor of a part).
+    QImage picture;
+    std::vector<xcb_window_t> editor;
+    const auto deadline = std::chrono::steady_clock::now() + 30s;
+    while (std::chrono::steady_clock::now() < deadline) {
+        editor = display_.descendants(*window, "KORAL-RACK QX");
+        picture = display_.picture(*window);
+        if (!editor.empty() && distinctColours(picture) > 3)
+            break;
+        display_.waitForEvents(100ms);
+    }
+    ASSERT_EQ(editor.size(), 1u) << standardError().toStdString();
+    EXPECT_EQ(display_.geometry(editor.front()).width, 1014);
+    EXPECT_EQ(display_.geometry(editor.front()).height, 679);
+    EXPECT_GT(distinctColours(picture), 3);
+    EXPECT_TRUE(window_picture::write(picture, KRQX_STANDALONE_PICTURE));
+
+    // It says beside the editor, and on standard error, that nothing could be reached; the
+    // notice does not keep the program running.
+    EXPECT_TRUE(display_.waitForWindow(VSTW::kNoMidiSystemTitle, 30s));
+    EXPECT_TRUE(standardError().contains(QLatin1String(VSTW::kNoMidiSystemText)));
+
+    display_.requestClose(*window);
+    EXPECT_EQ(program->wait(30s), 0) << standardError().toStdString();
 }
 
 } // namespace

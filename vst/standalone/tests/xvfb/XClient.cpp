@@ -90,12 +90,15 @@ std::optional<xcb_window_t> XClient::waitForWindow(const std::string& wanted,
             deadline - std::chrono::steady_clock::now());
         if (left.count() <= 0)
             return std::nullopt;
-        // Sleeps until the display says something (a window mapped, renamed...) or the deadline.
-        pollfd descriptor{xcb_get_file_descriptor(connection_), POLLIN, 0};
-        ::poll(&descriptor, 1, static_cast<int>(left.count()));
-        while (xcb_generic_event_t* event = xcb_poll_for_event(connection_))
-            std::free(event);
+        waitForEvents(left);
     }
+}
+
+void XClient::waitForEvents(std::chrono::milliseconds timeout) {
+    pollfd descriptor{xcb_get_file_descriptor(connection_), POLLIN, 0};
+    ::poll(&descriptor, 1, static_cast<int>(timeout.count()));
+    while (xcb_generic_event_t* event = xcb_poll_for_event(connection_))
+        std::free(event);
 }
 
 XClient::Geometry XClient::geometry(xcb_window_t window) {
@@ -142,6 +145,41 @@ std::optional<std::uint32_t> XClient::motifFunctions(xcb_window_t window) {
     if (!(hints[0] & kMotifFunctionsFlag))
         return std::nullopt;
     return hints[1];
+}
+
+std::vector<xcb_window_t> XClient::descendants(xcb_window_t window, const std::string& wanted) {
+    std::vector<xcb_window_t> found;
+    auto tree =
+        own(xcb_query_tree_reply(connection_, xcb_query_tree(connection_, window), nullptr));
+    if (!tree)
+        return found;
+    const xcb_window_t* children = xcb_query_tree_children(tree.get());
+    for (int i = 0; i < xcb_query_tree_children_length(tree.get()); ++i) {
+        auto attributes = own(xcb_get_window_attributes_reply(
+            connection_, xcb_get_window_attributes(connection_, children[i]), nullptr));
+        if (!attributes || attributes->map_state != XCB_MAP_STATE_VIEWABLE)
+            continue;
+        if (title(children[i]) == wanted)
+            found.push_back(children[i]);
+        const auto deeper = descendants(children[i], wanted);
+        found.insert(found.end(), deeper.begin(), deeper.end());
+    }
+    return found;
+}
+
+QImage XClient::picture(xcb_window_t window) {
+    const Geometry size = geometry(window);
+    auto reply = own(xcb_get_image_reply(connection_,
+                                         xcb_get_image(connection_, XCB_IMAGE_FORMAT_Z_PIXMAP,
+                                                       window, 0, 0, size.width, size.height, ~0u),
+                                         nullptr));
+    // A 24-bit display hands out 32-bit pixels in the order QImage::Format_RGB32 keeps.
+    if (!reply || reply->depth != 24 ||
+        xcb_get_image_data_length(reply.get()) < size.width * size.height * 4)
+        return {};
+    return QImage(xcb_get_image_data(reply.get()), size.width, size.height, size.width * 4,
+                  QImage::Format_RGB32)
+        .copy();
 }
 
 void XClient::move(xcb_window_t window, int x, int y) {

@@ -1,11 +1,14 @@
 #pragma once
 
+#include <QImage>
+
 #include <xcb/xcb.h>
 
 #include <chrono>
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <vector>
 
 // What a test sees of a program's windows on the X display, and what it does to them as a
 // window manager would on a user's behalf: move a window, ask it to close.
@@ -22,6 +25,9 @@ public:
     // A mapped top-level window of that title, waiting for one to be mapped until the deadline.
     std::optional<xcb_window_t> waitForWindow(const std::string& title,
                                               std::chrono::milliseconds timeout);
+
+    // Sleeps until the display says something (a window mapped, renamed...) or the timeout.
+    void waitForEvents(std::chrono::milliseconds timeout);
 
     struct Geometry {
         int x = 0;
@@ -41,6 +47,12 @@ public:
 
     // The functions a window offers through the Motif hints, when it restricts them.
     std::optional<std::uint32_t> motifFunctions(xcb_window_t window);
+
+    // The mapped windows inside a window, at any depth, with that title.
+    std::vector<xcb_window_t> descendants(xcb_window_t window, const std::string& title);
+
+    // What the window shows on the screen, children included (null when it cannot be read).
+    QImage picture(xcb_window_t window);
 
     void move(xcb_window_t window, int x, int y);
     // The window manager's WM_DELETE_WINDOW: what the close button of a title bar sends.
