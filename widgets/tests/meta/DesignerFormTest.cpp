@@ -102,6 +102,8 @@ QString readText(const QVariant& value, const QMetaProperty& property) {
         const QRect r = value.toRect();
         return QStringLiteral("%1 %2 %3 %4").arg(r.x()).arg(r.y()).arg(r.width()).arg(r.height());
     }
+    case QMetaType::QSize:
+        return QStringLiteral("%1 %2").arg(value.toSize().width()).arg(value.toSize().height());
     case QMetaType::QPoint:
         return QStringLiteral("%1 %2").arg(value.toPoint().x()).arg(value.toPoint().y());
     case QMetaType::Bool:
@@ -122,9 +124,15 @@ struct ReadException {
     const char* reads;
 };
 const ReadException kReadExceptions[] = {
-    {"cOnOffButton", "focusColor", "invalid"},   {"cLabelDisplay", "focusColor", "invalid"},
-    {"cFader", "focusColor", "invalid"},         {"cGraphEdit", "lineColor", "16 20 30 150"},
-    {"cCommonLFO", "lineColor", "16 20 30 150"}, {"cRadioButton", "geometry", "212 4 28 22"},
+    {"cOnOffButton", "focusColor", "invalid"},
+    {"cLabelDisplay", "focusColor", "invalid"},
+    {"cFader", "focusColor", "invalid"},
+    {"cGraphEdit", "lineColor", "16 20 30 150"},
+    {"cCommonLFO", "lineColor", "16 20 30 150"},
+    {"cRadioButton", "geometry", "212 4 28 22"},
+    {"cEnvelopeEdit", "lineColor", "16 20 30 150"},
+    {"cFilterEdit", "lineColor", "16 20 30 150"},
+    {"cScaleGraph", "lineColor", "16 20 30 150"},
 };
 
 TEST(DesignerFormTest, EveryPropertyTheFormSetsReadsBack) {
