@@ -151,6 +151,10 @@ TEST(DesignerFormTest, EveryPropertyTheFormSetsReadsBack) {
         ASSERT_GE(index, 0) << p.control.toStdString() << "." << p.name.toStdString();
         const QMetaProperty property = meta->property(index);
         QString expected = expectedText(p, property);
+        // A control bound to a list of parameters reads back the first of them, the proxy's
+        // own address.
+        if (p.name == QLatin1String("namedAddress"))
+            expected = expected.section(QLatin1Char(';'), 0, 0);
         for (const ReadException& exception : kReadExceptions)
             if (p.control == QLatin1String(exception.control) &&
                 p.name == QLatin1String(exception.property))
