@@ -49,12 +49,12 @@ public:
     int alpha = 0;
 
 public slots:
-    void setAmplituedKind(int value);
+    void setAmplituedKind(int kind);
     // For the amplitude types the last address becomes the half-damper switch's notifier (an
     // earlier one is deleted); the others go to the base.
-    void setNamedAddress(const QString& text) override;
-    void UpdatePoints(PointList& list) override;
-    void DrawLines(QPainter& painter, PointList& list) override;
+    void setNamedAddress(const QString&) override;
+    void UpdatePoints(PointList&) override;
+    void DrawLines(QPainter&, PointList&) override;
 
 protected:
     // A disabled graph draws its half-damper area grey.

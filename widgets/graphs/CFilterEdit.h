@@ -46,14 +46,14 @@ public:
 
 public slots:
     // Stores the type and makes its handles.
-    void setType(int filterType);
-    void setFreq(int value);
-    void setReso(int value);
-    void setDistance(int value);
+    void setType(int type);
+    void setFreq(int);
+    void setReso(int);
+    void setDistance(int);
     // The resonance, cutoff and distance notifiers each also feed their value slot.
-    void setNamedAddress(const QString& text) override;
-    void UpdatePoints(PointList& list) override;
-    void DrawLines(QPainter& painter, PointList& list) override;
+    void setNamedAddress(const QString&) override;
+    void UpdatePoints(PointList&) override;
+    void DrawLines(QPainter&, PointList&) override;
 
 private:
     bool isDual() const { return type >= kDualLpf && type <= kLpf12Bpf6; }

@@ -149,3 +149,9 @@ void CScaleGraph::DrawLines(QPainter& painter, PointList& list) {
         painter.drawLine(list[k].xPos, list[k].yPos, list[k + 1].xPos, list[k + 1].yPos);
     painter.drawLine(list.back().xPos, list.back().yPos, width(), list.back().yPos);
 }
+
+// The base's copy already writes every key notifier before every offset notifier, which is the
+// order a pasted scaling expects.
+void CScaleGraph::process(const quint8* data, int operation, quint32 extra) {
+    CGraphEdit::process(data, operation, extra);
+}

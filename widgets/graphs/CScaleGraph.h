@@ -29,8 +29,10 @@ public:
     QList<IMemAPI::TSingleAddress*> getAddressList() override;
 
 public slots:
-    void UpdatePoints(PointList& list) override;
-    void DrawLines(QPainter& painter, PointList& list) override;
+    // A copy writes the keys, then the offsets; the rest is the base's.
+    void process(const quint8*, int operation, quint32 extra) override;
+    void UpdatePoints(PointList&) override;
+    void DrawLines(QPainter&, PointList&) override;
 };
 
 using CScaleGraph_vst_rack_qx = CScaleGraph;

@@ -25,6 +25,10 @@ void CVelocitySense::offsetValue(int value) {
     update();
 }
 
+void CVelocitySense::offsetDrawLinePos(int y) {
+    linePos = y;
+}
+
 QList<QLine> CVelocitySense::curve(int width, int height, int depth, int offset) {
     const int bottom = height - 1;
     const QLine alongBottom(0, bottom, width, bottom);

@@ -35,10 +35,10 @@ public:
     QColor offsetLineColor = defaultOffsetLineColor;
 
 public slots:
-    void depthValue(int value);
-    void offsetValue(int value);
+    void depthValue(int);
+    void offsetValue(int);
     // Moves the marker at the next rebuild of the picture only.
-    void offsetDrawLinePos(int y) { linePos = y; }
+    void offsetDrawLinePos(int);
 
 protected:
     void paintEvent(QPaintEvent*) override {}

@@ -147,16 +147,18 @@ public:
     // Set while the editor compares: a Shift-click then switches no drum key on or off.
     bool compareFlag = false;
 
-public slots:
+    // The proxy's setters are no slots of the keyboard: a form writes them as properties.
     void setNamedAddress(const QString& address) override;
     void setUndoEnable(bool enable) override { TMemProxy_vst_rack_qx::setUndoEnable(enable); }
     void setNumDefaultKind(int kinds) override { TMemProxy_vst_rack_qx::setNumDefaultKind(kinds); }
-    void receiveNoteOn(int channel, int note, int velocity);
-    void receiveNoteOff(int channel, int note, int velocity);
+
+public slots:
+    void receiveNoteOn(int ch, int note, int velocity);
+    void receiveNoteOff(int ch, int note, int velocity);
     void allNoteOff();
     void valueChange();
     // Only a copy acts: one record per element parameter, in drum mode.
-    void process(const quint8* data, int operation, quint32 extra) override;
+    void process(const quint8*, int operation, quint32 extra) override;
     void elementSelectChange();
     void allOnOff(bool on);
     void forceUpdateRecalc();

@@ -42,18 +42,16 @@ public:
     void repaintScreenPrimitive(QPainter& painter) override;
 
 public slots:
-    void process(const quint8* data, int operation, quint32 extra) override;
-    void setNamedAddress(const QString& name) override {
-        TMemProxy_vst_rack_qx::setNamedAddress(name);
-    }
-    void setUndoEnable(bool enable) override { TMemProxy_vst_rack_qx::setUndoEnable(enable); }
-    void setNumDefaultKind(int kinds) override { TMemProxy_vst_rack_qx::setNumDefaultKind(kinds); }
+    void process(const quint8*, int operation, quint32 extra) override;
+    void setNamedAddress(const QString&) override;
+    void setUndoEnable(bool) override;
+    void setNumDefaultKind(int) override;
 
 signals:
     void valueChanged(const QString& text);
 
 protected slots:
-    virtual void valueChange(int v);
+    virtual void valueChange(int);
 
 protected:
     void mousePressEvent(QMouseEvent* e) override;
@@ -82,5 +80,16 @@ private:
     QPoint pressGlobal;
     QPoint reference;
 };
+
+// The proxy group is published with its parameters unnamed, as the forms' code sees it.
+inline void CPixmapSlider::setNamedAddress(const QString& name) {
+    TMemProxy_vst_rack_qx::setNamedAddress(name);
+}
+inline void CPixmapSlider::setUndoEnable(bool enable) {
+    TMemProxy_vst_rack_qx::setUndoEnable(enable);
+}
+inline void CPixmapSlider::setNumDefaultKind(int kinds) {
+    TMemProxy_vst_rack_qx::setNumDefaultKind(kinds);
+}
 
 using CPixmapSlider_vst_rack_qx = CPixmapSlider;

@@ -6,6 +6,8 @@
 #include <QColor>
 #include <QString>
 
+#include <utility>
+
 class ModelServiceIMemAPI_vst_rack_qx;
 class QRegularExpressionValidator;
 
@@ -28,6 +30,9 @@ class CNameEditor : public NS_Utilities_vst_rack_qx::CCustomLineEdit, public TMe
     Q_PROPERTY(int numDefaultKind READ numDefaultKind WRITE setNumDefaultKind)
 
 public:
+    // Writes the text when bound and it differs from the stored name (after an undo snapshot),
+    // then shows it trimmed by the mode.
+    void setText(const QString& text);
     enum TrancateMode {
         TrancateNone = 0,
         TrancateLeftSpaces = 1,
@@ -64,20 +69,17 @@ public:
 public slots:
     // A change notice shows the stored name (abandoning an edit in progress); a copy writes the
     // name's record to the stream in data. Other operations leave the name alone.
-    void process(const quint8* data, int operation, quint32 extra) override;
-    void setNamedAddress(const QString& name) override {
-        TMemProxy_vst_rack_qx::setNamedAddress(name);
-    }
-    void setUndoEnable(bool enable) override { TMemProxy_vst_rack_qx::setUndoEnable(enable); }
-    void setNumDefaultKind(int kinds) override { TMemProxy_vst_rack_qx::setNumDefaultKind(kinds); }
+    void process(const quint8*, int operation, quint32 extra) override;
+    void setNamedAddress(const QString&) override;
+    void setUndoEnable(bool) override;
+    void setNumDefaultKind(int) override;
     // Ends the edit and shows the stored name again.
     void forceAbort();
     // Ends the edit, writes the field's text when it differs from the stored name and emits
     // acceptEdit().
     void finishEditing();
-    // Writes the text when bound and it differs from the stored name (after an undo snapshot),
-    // then shows it trimmed by the mode.
-    void setText(const QString& text);
+    // The forms' slot; the same as the setter below.
+    void setText(QString& text) { setText(std::as_const(text)); }
 
 signals:
     void acceptEdit();
@@ -105,5 +107,16 @@ private:
     QString shownStored;
     QRegularExpressionValidator* characters;
 };
+
+// The proxy group is published with its parameters unnamed, as the forms' code sees it.
+inline void CNameEditor::setNamedAddress(const QString& name) {
+    TMemProxy_vst_rack_qx::setNamedAddress(name);
+}
+inline void CNameEditor::setUndoEnable(bool enable) {
+    TMemProxy_vst_rack_qx::setUndoEnable(enable);
+}
+inline void CNameEditor::setNumDefaultKind(int kinds) {
+    TMemProxy_vst_rack_qx::setNumDefaultKind(kinds);
+}
 
 using CNameEditor_vst_rack_qx = CNameEditor;

@@ -102,6 +102,8 @@ QString readText(const QVariant& value, const QMetaProperty& property) {
         const QRect r = value.toRect();
         return QStringLiteral("%1 %2 %3 %4").arg(r.x()).arg(r.y()).arg(r.width()).arg(r.height());
     }
+    case QMetaType::QSize:
+        return QStringLiteral("%1 %2").arg(value.toSize().width()).arg(value.toSize().height());
     case QMetaType::QPoint:
         return QStringLiteral("%1 %2").arg(value.toPoint().x()).arg(value.toPoint().y());
     case QMetaType::Bool:
@@ -122,9 +124,15 @@ struct ReadException {
     const char* reads;
 };
 const ReadException kReadExceptions[] = {
-    {"cOnOffButton", "focusColor", "invalid"},   {"cLabelDisplay", "focusColor", "invalid"},
-    {"cFader", "focusColor", "invalid"},         {"cGraphEdit", "lineColor", "16 20 30 150"},
-    {"cCommonLFO", "lineColor", "16 20 30 150"}, {"cRadioButton", "geometry", "212 4 28 22"},
+    {"cOnOffButton", "focusColor", "invalid"},
+    {"cLabelDisplay", "focusColor", "invalid"},
+    {"cFader", "focusColor", "invalid"},
+    {"cGraphEdit", "lineColor", "16 20 30 150"},
+    {"cCommonLFO", "lineColor", "16 20 30 150"},
+    {"cRadioButton", "geometry", "212 4 28 22"},
+    {"cEnvelopeEdit", "lineColor", "16 20 30 150"},
+    {"cFilterEdit", "lineColor", "16 20 30 150"},
+    {"cScaleGraph", "lineColor", "16 20 30 150"},
 };
 
 TEST(DesignerFormTest, EveryPropertyTheFormSetsReadsBack) {
@@ -143,6 +151,10 @@ TEST(DesignerFormTest, EveryPropertyTheFormSetsReadsBack) {
         ASSERT_GE(index, 0) << p.control.toStdString() << "." << p.name.toStdString();
         const QMetaProperty property = meta->property(index);
         QString expected = expectedText(p, property);
+        // A control bound to a list of parameters reads back the first of them, the proxy's
+        // own address.
+        if (p.name == QLatin1String("namedAddress"))
+            expected = expected.section(QLatin1Char(';'), 0, 0);
         for (const ReadException& exception : kReadExceptions)
             if (p.control == QLatin1String(exception.control) &&
                 p.name == QLatin1String(exception.property))

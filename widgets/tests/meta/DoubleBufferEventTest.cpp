@@ -11,11 +11,19 @@
 #include "widgets/dials/CDial.h"
 #include "widgets/frames/CBgFrame.h"
 #include "widgets/graphs/CCommonLFO.h"
+#include "widgets/graphs/CDepth.h"
+#include "widgets/graphs/CEnvelopeEdit.h"
+#include "widgets/graphs/CFilterEdit.h"
+#include "widgets/graphs/CScaleGraph.h"
+#include "widgets/graphs/CVelocitySense.h"
+#include "widgets/keyboards/CDrumKeyboard.h"
+#include "widgets/keyboards/CKeyboard.h"
 #include "widgets/plural/CPluralButtons.h"
 #include "widgets/plural/CPluralSliders.h"
 #include "widgets/popups/CPopupDial.h"
 #include "widgets/popups/CVPopup.h"
 #include "widgets/sliders/CFader.h"
+#include "widgets/sliders/CPixmapSlider.h"
 #include "widgets/sliders/CTwinSlider.h"
 #include "widgets/spin/CSpinButton.h"
 #include "widgets/text/CLabelDisplay.h"
@@ -114,6 +122,14 @@ TEST(DoubleBufferEventTest, EveryBufferedControlRebuildsOnlyWhenMarked) {
         hooked<CFollow>("CFollow"),
         hooked<CFader>("CFader"),
         hooked<CTwinSlider>("CTwinSlider"),
+        hooked<CEnvelopeEdit>("CEnvelopeEdit"),
+        hooked<CFilterEdit>("CFilterEdit"),
+        hooked<CScaleGraph>("CScaleGraph"),
+        hooked<CVelocitySense>("CVelocitySense"),
+        hooked<CDepth>("CDepth"),
+        hooked<CPixmapSlider>("CPixmapSlider"),
+        hooked<CKeyboard>("CKeyboard"),
+        hooked<CDrumKeyboard>("CDrumKeyboard"),
     };
     for (const Hooked& row : table)
         row.check();

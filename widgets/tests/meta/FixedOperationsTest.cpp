@@ -7,7 +7,11 @@
 #include "widgets/frames/CExpress.h"
 #include "widgets/frames/CFocusFrame.h"
 #include "widgets/graphs/CCommonLFO.h"
+#include "widgets/graphs/CEnvelopeEdit.h"
+#include "widgets/graphs/CFilterEdit.h"
+#include "widgets/graphs/CScaleGraph.h"
 #include "widgets/popups/CVPopup.h"
+#include "widgets/sliders/CPixmapSlider.h"
 #include "widgets/spin/CSpinButton.h"
 #include "widgets/text/CLabelDisplay.h"
 #include "widgets/text/CTextSlider.h"
@@ -33,6 +37,7 @@ TEST(FixedOperationsTest, SizeHints) {
         {"CLabelDisplay", [] { return new CLabelDisplay; }, {50, 13}},
         {"CTextSlider", [] { return new CTextSlider; }, {50, 13}},
         {"CSpinButton", [] { return new CSpinButton; }, {16, 16}},
+        {"CPixmapSlider", [] { return new CPixmapSlider; }, {16, 16}},
         {"CVPopup", [] { return new CVPopup; }, {100, 100}},
     };
     for (const auto& c : cases) {
@@ -81,10 +86,21 @@ TEST(FixedOperationsTest, TheGraphBaseMapsAParameterRangeOntoPixels) {
 
 TEST(FixedOperationsTest, TheGraphEditorsAnswerToTheGraphBasesName) {
     testApplication();
-    CCommonLFO lfo;
-    EXPECT_TRUE(lfo.inherits("CGraphEdit"));
-    EXPECT_TRUE(lfo.inherits("CCommonLFO"));
-    EXPECT_FALSE(lfo.inherits("CEqCurve"));
+    const struct {
+        const char* name;
+        std::function<QWidget*()> make;
+    } graphs[] = {
+        {"CCommonLFO", [] { return new CCommonLFO; }},
+        {"CEnvelopeEdit", [] { return new CEnvelopeEdit; }},
+        {"CFilterEdit", [] { return new CFilterEdit; }},
+        {"CScaleGraph", [] { return new CScaleGraph; }},
+    };
+    for (const auto& g : graphs) {
+        std::unique_ptr<QWidget> graph(g.make());
+        EXPECT_TRUE(graph->inherits("CGraphEdit")) << g.name;
+        EXPECT_TRUE(graph->inherits(g.name)) << g.name;
+        EXPECT_FALSE(graph->inherits("CEqCurve")) << g.name;
+    }
 }
 
 } // namespace

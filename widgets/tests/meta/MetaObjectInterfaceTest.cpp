@@ -13,17 +13,27 @@
 #include "widgets/frames/CExpress.h"
 #include "widgets/frames/CFocusFrame.h"
 #include "widgets/graphs/CCommonLFO.h"
+#include "widgets/graphs/CDepth.h"
+#include "widgets/graphs/CEnvelopeEdit.h"
+#include "widgets/graphs/CFilterEdit.h"
+#include "widgets/graphs/CScaleGraph.h"
+#include "widgets/graphs/CVelocitySense.h"
+#include "widgets/keyboards/CDrumKeyboard.h"
+#include "widgets/keyboards/CKeyboard.h"
 #include "widgets/plural/CPluralButtons.h"
 #include "widgets/plural/CPluralSliders.h"
 #include "widgets/popups/CPopupDial.h"
 #include "widgets/popups/CVPopup.h"
 #include "widgets/popups/CVPopupPrivatePopup.h"
 #include "widgets/popups/CVPopupPrivateSpin.h"
+#include "widgets/scroll/CScrollBar.h"
 #include "widgets/sliders/CFader.h"
+#include "widgets/sliders/CPixmapSlider.h"
 #include "widgets/sliders/CTwinSlider.h"
 #include "widgets/spin/CSpinButton.h"
 #include "widgets/tests/meta/support/MetaObjectListing.h"
 #include "widgets/text/CLabelDisplay.h"
+#include "widgets/text/CNameEditor.h"
 #include "widgets/text/CTextSlider.h"
 
 #include <gtest/gtest.h>
@@ -603,6 +613,124 @@ const ListedClass kCurvesGraphsAndSliders[] = {
      "property int fillColorAlpha\n"},
 };
 
+// The element pages' graphs, the pixmap slider and scroll bar, the name editor and the keyboards.
+const ListedClass kGraphsNameEditorAndKeyboards[] = {
+    {"CEnvelopeEdit", listed<CEnvelopeEdit>(),
+     "class CEnvelopeEdit : CGraphEdit\n"
+     "cast CEnvelopeEdit\n"
+     "cast TMemProxy\n"
+     "slot public setAmplituedKind(int) kind\n"
+     "slot public setNamedAddress(QString)\n"
+     "slot public UpdatePoints(PointList&)\n"
+     "slot public DrawLines(QPainter&,PointList&)\n"
+     "property CEnvelopeEdit::EnvType envelopeType\n"
+     "property int alpha\n"
+     "enum EnvType kPitch=0 kAmplitude=1 kAmplitudeHalfDamper=2 kFilter=3 kDrumAmplitude=4\n"},
+    {"CFilterEdit", listed<CFilterEdit>(),
+     "class CFilterEdit : CGraphEdit\n"
+     "cast CFilterEdit\n"
+     "cast TMemProxy\n"
+     "slot public setType(int) type\n"
+     "slot public setFreq(int)\n"
+     "slot public setReso(int)\n"
+     "slot public setDistance(int)\n"
+     "slot public setNamedAddress(QString)\n"
+     "slot public UpdatePoints(PointList&)\n"
+     "slot public DrawLines(QPainter&,PointList&)\n"
+     "property QString graphCalculateAddress\n"},
+    {"CVelocitySense", listed<CVelocitySense>(),
+     "class CVelocitySense : QWidget\n"
+     "cast CVelocitySense\n"
+     "slot public depthValue(int)\n"
+     "slot public offsetValue(int)\n"
+     "slot public offsetDrawLinePos(int)\n"
+     "property QColor lineColor\n"
+     "property QColor offsetLineColor\n"},
+    {"CScaleGraph", listed<CScaleGraph>(),
+     "class CScaleGraph : CGraphEdit\n"
+     "cast CScaleGraph\n"
+     "cast TMemProxy\n"
+     "slot public process(const quint8*,int,uint) ,operation,extra\n"
+     "slot public UpdatePoints(PointList&)\n"
+     "slot public DrawLines(QPainter&,PointList&)\n"},
+    {"CDepth", listed<CDepth>(),
+     "class CDepth : QWidget\n"
+     "cast CDepth\n"
+     "slot public setDepthParam(int) value\n"
+     "property QColor lineColor\n"},
+    {"CPixmapSlider", listed<CPixmapSlider>(),
+     "class CPixmapSlider : QAbstractSlider\n"
+     "cast CPixmapSlider\n"
+     "cast TMemProxy\n"
+     "signal valueChanged(QString) text\n" PROXY_SLOTS "slot protected valueChange(int)\n"
+     "property QPixmap combinedImage\n"
+     "property int nSubImages\n"
+     "property int tableId\n" PROXY_PROPERTIES},
+    {"CScrollBar", listed<CScrollBar>(),
+     "class CScrollBar : QScrollBar\n"
+     "cast CScrollBar\n"
+     "property QPixmap scrollUpImage\n"
+     "property QPixmap scrollDownImage\n"
+     "property QPixmap handleUpperImage\n"
+     "property QPixmap handleLowerImage\n"
+     "property QPixmap handleCenterImage\n"
+     "property QPixmap handleGapImage\n"},
+    {"CNameEditor", listed<CNameEditor>(),
+     "class CNameEditor : NS_Utilities_vst_rack_qx::CCustomLineEdit\n"
+     "cast CNameEditor\n"
+     "cast TMemProxy\n"
+     "signal acceptEdit()\n" PROXY_SLOTS "slot public forceAbort()\n"
+     "slot public finishEditing()\n"
+     "slot public setText(QString&) text\n"
+     "property CNameEditor::TrancateMode trancateMode\n"
+     "property QColor baseColor\n"
+     "property QColor textColor\n"
+     "property QColor highlightColor\n"
+     "property QColor highlightedTextColor\n" PROXY_PROPERTIES
+     "enum TrancateMode TrancateNone=0 TrancateLeftSpaces=1 TrancateRightSpaces=2 "
+     "TrancateBothSpaces=3\n"},
+    {"CKeyboard", listed<CKeyboard>(),
+     "class CKeyboard : QWidget\n"
+     "cast CKeyboard\n"
+     "cast TMemProxy\n"
+     "signal keyOn(int,int) key,velocity\n"
+     "signal keyOff(int,int) key,velocity\n"
+     "signal elementOnOffChanged()\n"
+     "signal emitRecieveNoteOn()\n"
+     "signal emitRecieveNoteOff()\n"
+     "slot public receiveNoteOn(int,int,int) ch,note,velocity\n"
+     "slot public receiveNoteOff(int,int,int) ch,note,velocity\n"
+     "slot public allNoteOff()\n"
+     "slot public valueChange()\n"
+     "slot public process(const quint8*,int,uint) ,operation,extra\n"
+     "slot public elementSelectChange()\n"
+     "slot public allOnOff(bool) on\n"
+     "slot public forceUpdateRecalc()\n"
+     "slot public slotRecieveNoteOn()\n"
+     "slot public slotRecieveNoteOff()\n"
+     "slot protected slotSelectElement()\n" PROXY_PROPERTIES
+     "property QString elementNamedAddress\n"
+     "property int noteNumMin\n"
+     "property int noteNumMax\n"
+     "property int velocityMin\n"
+     "property int velocityMax\n"
+     "property int octaveWidth\n"
+     "property QSize whiteKeySize\n"
+     "property QSize blackKeySize\n"
+     "property QColor pushKeyColor\n"
+     "property QColor elementSelectKeyColor\n"
+     "property QColor elementOnKeyColor\n"
+     "property int elementOnKeyColorAlpha\n"
+     "property QColor disableKeyColor\n"
+     "property int disableKeyColorAlpha\n"
+     "property int drumKeyMin\n"
+     "property int drumKeyMax\n"},
+    {"CDrumKeyboard", listed<CDrumKeyboard>(),
+     "class CDrumKeyboard : CKeyboard\n"
+     "cast CDrumKeyboard\n"
+     "cast TMemProxy\n"},
+};
+
 void compare(const ListedClass& entry) {
     const QStringList expected =
         QString::fromLatin1(entry.expected).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
@@ -637,6 +765,12 @@ TEST(MetaObjectInterfaceTest, TextControls) {
 TEST(MetaObjectInterfaceTest, CurvesGraphsAndSliders) {
     testApplication();
     for (const ListedClass& entry : kCurvesGraphsAndSliders)
+        compare(entry);
+}
+
+TEST(MetaObjectInterfaceTest, GraphsNameEditorAndKeyboards) {
+    testApplication();
+    for (const ListedClass& entry : kGraphsNameEditorAndKeyboards)
         compare(entry);
 }
 
