@@ -147,6 +147,11 @@ function(krqx_addon target)
                                                LIBRARY_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/Plugins)
     target_include_directories(${target} PUBLIC ${PROJECT_SOURCE_DIR})
     target_link_libraries(${target} PRIVATE ${_libs})
+    # The product's add-ons go with an installation, into its Plugins/ folder where the editor host
+    # looks for them; the ones the tests build stay in the build tree.
+    if(NOT CMAKE_CURRENT_SOURCE_DIR MATCHES "/tests(/|$)")
+        install(TARGETS ${target} LIBRARY DESTINATION Plugins)
+    endif()
 endfunction()
 
 # Linked into every test, benchmark and fuzz program: the product's transport setting.
