@@ -22,6 +22,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <list>
+#include <memory>
 
 namespace {
 
@@ -59,6 +60,10 @@ struct World {
         CMidiPortNameManager* names = editor.api->MAPI_getMidiPortNameManager();
         for (const bool output : {false, true})
             knownNames += names->getRealPortNameList(output);
+        // One panel per host kind, built once: the host kind sets the layout when it is built.
+        standalonePanel = std::make_unique<SetupUpper>(nullptr, editor.api);
+        editor.api->MAPI_setVSTConnectInterface(&daw);
+        dawPanel = std::make_unique<SetupUpper>(nullptr, editor.api);
     }
 
     QApplication& application = testApplication();
@@ -75,6 +80,8 @@ struct World {
     const QList<int> ids = fuzzedIds();
     const QSet<int> standaloneIds = portIds(kStandalonePortPreferences);
     const QSet<int> pluginIds = portIds(kPluginPortPreferences);
+    std::unique_ptr<SetupUpper> standalonePanel;
+    std::unique_ptr<SetupUpper> dawPanel;
 };
 
 World* world = nullptr;
@@ -147,18 +154,34 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* bytes, std::size_t siz
     const bool standalone = (flags & 1) == 0;
     w.device.ports.front()->heldElsewhere = (flags & 2) != 0;
     w.editor.api->MAPI_setVSTConnectInterface(standalone ? &w.editor.standalone : &w.daw);
+    SetupUpper& panel = standalone ? *w.standalonePanel : *w.dawPanel;
     w.prefs.values.clear();
     while (!in.empty()) {
         const int id = w.ids.at(in.byte() % w.ids.size());
         w.prefs.values[id] = value(in, w);
     }
+    const std::array<const CVPopup*, 7> popups{
+        panel.lstKBInpPort, panel.lstUSBPort,     panel.lstInpPort4, panel.lstOutPort1,
+        panel.lstOutPort4,  panel.lstHBUSOutPort, panel.lstAsync};
+    auto shown = [&popups] {
+        QStringList state;
+        for (const CVPopup* popup : popups)
+            state << popup->labels() << QString::number(popup->value());
+        return state;
+    };
 
-    {
-        SetupUpper panel(nullptr, w.editor.api);
+    const int type = w.prefs.getProperty(PortPreferenceIds::forHost(standalone).portType).toInt();
+    if (type < 0 || type > 2) {
+        // A port type outside the three stops the load before it touches a popup; what the
+        // popups show is then what an earlier input's load gave them, and was checked there.
+        const QStringList before = shown();
         panel.loadPrefsFromMemAPI();
-        for (const CVPopup* popup :
-             {panel.lstKBInpPort, panel.lstUSBPort, panel.lstInpPort4, panel.lstOutPort1,
-              panel.lstOutPort4, panel.lstHBUSOutPort, panel.lstAsync}) {
+        if (shown() != before)
+            std::abort();
+    } else {
+        // Every popup the panel's host kind loads is given its entries and value anew.
+        panel.loadPrefsFromMemAPI();
+        for (const CVPopup* popup : popups) {
             const qsizetype entries = popup->labels().split(QLatin1Char(';')).size();
             if (popup->value() < 0 || popup->value() >= entries)
                 std::abort();
