@@ -1,7 +1,5 @@
 #include "transport/MIDIPortNumbers.h"
 
-#include <QStringList>
-
 int portNumberOfMapText(const QString& text) {
     return text.section(QLatin1Char(';'), 0, 0).toInt();
 }
@@ -15,6 +13,8 @@ QUuid identityOfPortNumber(const TMIDIPortMap& map, int number) {
 }
 
 QString portNameOfMapText(const QString& text) {
-    const QStringList parts = text.split(QLatin1Char(';'), Qt::SkipEmptyParts);
-    return parts.size() > 1 ? parts.at(1) : QString();
+    // Only the number ends at a ';': a port's name may hold any (JACK allows it), and is kept
+    // whole.
+    const qsizetype cut = text.indexOf(QLatin1Char(';'));
+    return cut < 0 ? QString() : text.mid(cut + 1);
 }

@@ -11,6 +11,5 @@ int portNumberOfMapText(const QString& text);
 // The identity of the first entry of map (in identity order) whose number is number; the null
 // identity when none has it.
 QUuid identityOfPortNumber(const TMIDIPortMap& map, int number);
-// The name part of a map text: the second part split at ';' with empty parts skipped; empty
-// when there is none.
+// The name part of a map text: everything after the first ';'; empty when there is none.
 QString portNameOfMapText(const QString& text);

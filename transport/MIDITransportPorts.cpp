@@ -65,16 +65,16 @@ void TMIDITransport::MIDIPorts(IMIDIPortAccessor_vst_rack_qx* accessor, bool out
     for (int i = 0; i < count; ++i) {
         TMIDIPortEntry& entry = ports->entries[i];
         QString name;
-        const QStringList parts = items.at(i).split(kItemSeparator, Qt::SkipEmptyParts);
-        if (parts.size() == 2) {
-            entry.identity =
-                NS_Utilities_vst_rack_qx::guidInTextOrder(QUuid::fromString(parts.at(1)));
-            const QStringList numberAndName =
-                parts.at(0).split(QLatin1Char(';'), Qt::SkipEmptyParts);
-            if (numberAndName.size() == 2) {
-                name = numberAndName.at(1);
-                entry.number = numberAndName.at(0).toLongLong();
-            }
+        // The identity text is the item's end; the name before it may hold the separators.
+        const QString& item = items.at(i);
+        const qsizetype cut = item.lastIndexOf(kItemSeparator);
+        if (cut > 0) {
+            entry.identity = NS_Utilities_vst_rack_qx::guidInTextOrder(
+                QUuid::fromString(QStringView(item).mid(cut + kItemSeparator.size())));
+            const QString text = item.left(cut);
+            name = portNameOfMapText(text);
+            if (!name.isEmpty())
+                entry.number = text.section(QLatin1Char(';'), 0, 0).toLongLong();
         }
         entry.name = CreateOLEString(name);
     }

@@ -106,6 +106,14 @@ int SetupUpper::getDefaultAsyncPortIndex(unsigned long long deviceGuid, unsigned
     std::uint64_t guid = deviceGuid;
     if (memApi == nullptr || memApi->MAPI_getAsyncPortIndex(index, guid, portId) != S_OK)
         return -1;
+    if (index != -1)
+        return index;
+    // The stored port is not listed: the port this editor has taken, when it holds one. The
+    // record of an editor without one is GUID 0, which would otherwise find "Not Assigned".
+    std::uint32_t takenPort = 0;
+    memApi->currentAsyncPort(guid, takenPort);
+    if (guid == 0 || memApi->MAPI_getAsyncPortIndex(index, guid, takenPort) != S_OK)
+        return -1;
     return index;
 }
 

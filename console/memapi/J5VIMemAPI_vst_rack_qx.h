@@ -326,6 +326,9 @@ public:
     void portChange(const QUuid pair[2], int index);
     void vstPortChange(const QString& identifier);
     void asyncChange(std::uint64_t deviceGuid, std::uint32_t portId);
+    // The asynchronous port this instance has taken, as asyncChange recorded it (device GUID 0
+    // when it holds none).
+    void currentAsyncPort(std::uint64_t& deviceGuid, std::uint32_t& portId) const;
     virtual void MAPI_releaseAsync();
     // Asks for MAPI_doPortRescan on the Qt thread, kPortRescanDelayMs from now (from another
     // thread, from when the posted call arrives there).

@@ -215,6 +215,13 @@ void J5VIMemAPI_vst_rack_qx::asyncChange(std::uint64_t deviceGuid, std::uint32_t
     PortRegistry::removeFirst(registry.reservedASync, port);
 }
 
+void J5VIMemAPI_vst_rack_qx::currentAsyncPort(std::uint64_t& deviceGuid,
+                                              std::uint32_t& portId) const {
+    QMutexLocker lock(&J5VMemAPIConstants::portMutex());
+    deviceGuid = m_currentAsyncGuid;
+    portId = m_currentAsyncPortId;
+}
+
 void J5VIMemAPI_vst_rack_qx::MAPI_releaseMidiPort() {
     QMutexLocker lock(&J5VMemAPIConstants::portMutex());
     PortRegistry& registry = PortRegistry::process();

@@ -119,6 +119,32 @@ TEST_F(PortIdentityTest, NamesAndNumbersOfAnIdentityAsTheTransportShowsThem) {
     accessor->Release();
 }
 
+TEST_F(PortIdentityTest, ANameHoldingTheSeparatorsIsListedFoundAndShownWhole) {
+    const QStringList names{QStringLiteral("Synth keys;left"), QStringLiteral("Synth a<;>b;"),
+                            QStringLiteral("Synth ;;")};
+    for (const QString& name : names)
+        sources.emplace_back("Synth", name.toStdString());
+    auto* accessor = makeAccessor();
+    TMIDIPortList list{0, nullptr};
+    TMIDITransport::MIDIPorts(accessor, false, &list);
+    ASSERT_EQ(list.count, names.size());
+    for (int i = 0; i < list.count; ++i) {
+        const TMIDIPortEntry& entry = list.entries[i];
+        const QString name = utf16(entry.name);
+        SCOPED_TRACE(name.toStdString());
+        ASSERT_TRUE(names.contains(name));
+        EXPECT_EQ(entry.number, names.indexOf(name) + 1);
+        EXPECT_EQ(NS_Utilities_vst_rack_qx::uuidFromTextOrder(entry.identity),
+                  accessor->portIdentity(name, false));
+        std::free(list.entries[i].name);
+    }
+    std::free(list.entries);
+    auto* transport = new TLinuxMIDI(accessor, std::make_unique<VirtualClient>());
+    EXPECT_EQ(transport->friendlyName(transport->getInpPortDescriptor(1)), names.at(0));
+    transport->Release();
+    accessor->Release();
+}
+
 TEST_F(PortIdentityTest, APortKeepsItsIdentityWhileItsNumberAndNameStayTheSame) {
     sources.emplace_back("Synth", "Port 1");
     sources.emplace_back("Pad", "Port 1");

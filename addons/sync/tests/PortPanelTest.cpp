@@ -128,6 +128,38 @@ TEST_F(PortPanel, AStoredPortIsFoundByNameAfterItsIdentityChangedAndByIdentityAf
     EXPECT_EQ(prefs.getProperty(576).toString(), QStringLiteral("gone port"));
 }
 
+TEST_F(PortPanel, AnUnlistedAsynchronousPortFallsBackToThePortThisEditorHasTaken) {
+    const auto storeGone = [this] {
+        prefs.setProperty(579, QVariant::fromValue<qulonglong>(0x99));
+        prefs.setProperty(580, 7u);
+        prefs.setProperty(581, QStringLiteral("gone port"));
+    };
+    // Holding no port, the editor's record names none: the stored port is remembered, not
+    // replaced by "Not Assigned".
+    prefs.setProperty(573, 2);
+    storeGone();
+    {
+        SetupUpper panel(nullptr, editor.api);
+        panel.loadPrefsFromMemAPI();
+        EXPECT_EQ(SetupUpper::entryText(panel.lstAsync), QStringLiteral("! gone port"));
+    }
+    // The editor takes the device's port, then the stored one names a port not listed.
+    prefs.setProperty(579, QVariant::fromValue<qulonglong>(0x20));
+    prefs.setProperty(580, 1u);
+    ASSERT_EQ(editor.api->MAPI_setPortsFromPreferences(false), S_OK);
+    storeGone();
+    SetupUpper panel(nullptr, editor.api);
+    panel.loadPrefsFromMemAPI();
+    std::uint64_t guid = 0;
+    std::uint32_t portId = 0;
+    ASSERT_EQ(
+        editor.api->MAPI_getAsyncDevGuidPortIdFromIndex(panel.lstAsync->value(), guid, portId),
+        S_OK);
+    EXPECT_EQ(guid, 0x20u);
+    EXPECT_EQ(portId, 1u);
+    EXPECT_TRUE(panel.portEnable);
+}
+
 TEST_F(PortPanel, AStoredPortTypeOutsideTheThreeLeavesThePanelAsBuilt) {
     storeDetail(port(true, 4), portName(true, 4), port(false, 1), port(false, 4));
     prefs.setProperty(573, 3);
