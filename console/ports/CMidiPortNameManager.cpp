@@ -18,6 +18,9 @@ const QRegularExpression
     PortOrvaneNameRemove(QStringLiteral("^([0-9]+- )?O[Rr][Vv][Aa][Nn][Ee] (.+)$"));
 const QRegularExpression
     PortOrvaneNameRemoveExclude(QStringLiteral("^ORVANE USB ((IN)|(OUT)) [0-9]+-[1-4]$"));
+// Matched against the whole name, compiled once: every name of every port list passes here.
+const QRegularExpression PortOrvaneNameRemoveExcludeWhole(
+    QRegularExpression::anchoredPattern(PortOrvaneNameRemoveExclude.pattern()));
 
 template <typename List, typename Compare> List bubbleSorted(const List& list, Compare compare) {
     List sorted = list;
@@ -184,10 +187,7 @@ QString CMidiPortNameManager::getPortShortName(const QString& name) const {
     if (repeat.hasMatch() && repeat.captured(1) == repeat.captured(3) &&
         repeat.captured(4).indexOf(repeat.captured(2), 0, Qt::CaseSensitive) == 0)
         shortName = repeat.captured(1) + repeat.captured(4);
-    if (!QRegularExpression(
-             QRegularExpression::anchoredPattern(PortOrvaneNameRemoveExclude.pattern()))
-             .match(shortName)
-             .hasMatch()) {
+    if (!PortOrvaneNameRemoveExcludeWhole.match(shortName).hasMatch()) {
         const QRegularExpressionMatch maker = PortOrvaneNameRemove.match(shortName);
         if (maker.hasMatch())
             shortName = maker.captured(1) + maker.captured(2);
