@@ -58,6 +58,29 @@ TEST(HostIdentificationTest, HostsByNameAndVersion) {
     }
 }
 
+// The standalone host gives its names as UTF-16 and says its texts are 8-bit: it is still the
+// standalone, and only a host named exactly so is.
+TEST(HostIdentificationTest, TheStandaloneIsKnownWhateverItSaysOfItsTexts) {
+    const struct {
+        const char16_t* name;
+        bool unicode;
+        VSTHostType::HostType type;
+    } cases[] = {
+        {u"Standalone", false, VSTHostType::kHostTypeStandalone},
+        {u"Standalone", true, VSTHostType::kHostTypeStandalone},
+        {u"S", false, VSTHostType::kHostTypeNone},
+        {u"Standalone host", false, VSTHostType::kHostTypeNone},
+    };
+    for (const auto& c : cases) {
+        auto host = identifiedHost(c.name, u"Version 1.6.6", c.unicode);
+        const std::string label(c.name, c.name + std::char_traits<char16_t>::length(c.name));
+        EXPECT_EQ(HostIdentification::hostType(host->unknown()), c.type)
+            << label << (c.unicode ? " unicode" : " 8-bit");
+    }
+    EXPECT_FALSE(HostIdentification::isConnectAudioPortHost(
+        identifiedHost(u"Standalone", u"Version 1.6.6", false)->unknown()));
+}
+
 TEST(HostIdentificationTest, HostsThatSayNothingAboutThemselves) {
     auto plain = IPtr<HostApplication>::adopt(new HostApplication(u"Standalone"));
     for (FUnknown* context : {static_cast<FUnknown*>(nullptr), plain->unknown()}) {

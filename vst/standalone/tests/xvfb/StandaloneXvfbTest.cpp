@@ -1,6 +1,8 @@
 // rack_qx_standalone as a user starts it, on the X display of the Xvfb the test command starts:
 // private home, settings and install root, the probe bundle in the install root's vst3/.
+#include "console/tests/support/JackUsbInstrument.h"
 #include "testsupport/ChildProcess.h"
+#include "testsupport/JackTestServer.h"
 #include "testsupport/WindowPicture.h"
 #include "vst/standalone/MidiSystemNotice.h"
 #include "vst/standalone/tests/xvfb/XClient.h"
@@ -15,6 +17,7 @@
 
 #include <filesystem>
 
+#include <jack/jack.h>
 #include <unistd.h>
 
 namespace fs = std::filesystem;
@@ -58,8 +61,11 @@ protected:
             fs::permissions(bundle, fs::perms::others_write, fs::perm_options::add);
     }
 
+    // Without a JACK server's name the program finds no MIDI system: it names a server nobody
+    // runs and never starts one.
     std::unique_ptr<ChildProcess> start(const std::vector<std::string>& documents = {},
-                                        const std::string& installRoot = {}) {
+                                        const std::string& installRoot = {},
+                                        const std::string& jackServer = {}) {
         std::vector<std::string> argv{"/bin/sh", "-c", "exec \"$0\" \"$@\" 2>>\"$KRQX_STDERR\"",
                                       KRQX_STANDALONE_PROGRAM};
         argv.insert(argv.end(), documents.begin(), documents.end());
@@ -69,8 +75,9 @@ protected:
             {"XDG_DATA_HOME", path(files_, "data")},
             {"XDG_CACHE_HOME", path(files_, "cache")},
             {"KORAL_RACK_QX_ROOT", installRoot.empty() ? path(root_) : installRoot},
-            // No MIDI system: a JACK server of a name nobody runs, never started on demand.
-            {"JACK_DEFAULT_SERVER", "krqx-standalone-none-" + std::to_string(::getpid())},
+            {"JACK_DEFAULT_SERVER", jackServer.empty()
+                                        ? "krqx-standalone-none-" + std::to_string(::getpid())
+                                        : jackServer},
             {"JACK_NO_START_SERVER", "1"},
             {"QT_QPA_PLATFORM", "xcb"},
             {"KRQX_PROBE_LOG", path(files_, "probe.log")},
@@ -96,6 +103,12 @@ protected:
         if (!f.open(QIODevice::ReadOnly))
             return {};
         return QString::fromUtf8(f.readAll()).split('\n', Qt::SkipEmptyParts);
+    }
+
+    void linkRealBundle() {
+        fs::create_directories(fs::path(path(home_)) / ".vst3");
+        fs::create_directory_symlink(KRQX_PLUGIN_BUNDLE,
+                                     fs::path(path(home_)) / ".vst3" / "KORAL-RACK QX.vst3");
     }
 
     XClient& display_ = display();
@@ -178,9 +191,7 @@ TEST_F(StandaloneXvfbTest, WithoutABundleItCanRunItSaysSoAndEndsWithExitCode1) {
 // A bare desktop: the real bundle linked into ~/.vst3, the build tree as the install root, no
 // instrument, no JACK server and no ALSA sequencer of ours.
 TEST_F(StandaloneXvfbTest, ShowsTheRealEditorOfflineOnABareDesktopAndEndsWithExitCode0) {
-    fs::create_directories(fs::path(path(home_)) / ".vst3");
-    fs::create_directory_symlink(KRQX_PLUGIN_BUNDLE,
-                                 fs::path(path(home_)) / ".vst3" / "KORAL-RACK QX.vst3");
+    linkRealBundle();
     auto program = start({}, KRQX_INSTALL_ROOT);
     const auto window = display_.waitForWindow(kTitle, 30s);
     ASSERT_TRUE(window) << standardError().toStdString();
@@ -210,6 +221,59 @@ TEST_F(StandaloneXvfbTest, ShowsTheRealEditorOfflineOnABareDesktopAndEndsWithExi
     // notice does not keep the program running.
     EXPECT_TRUE(display_.waitForWindow(VSTW::kNoMidiSystemTitle, 30s));
     EXPECT_TRUE(standardError().contains(QLatin1String(VSTW::kNoMidiSystemText)));
+
+    display_.requestClose(*window);
+    EXPECT_EQ(program->wait(30s), 0) << standardError().toStdString();
+}
+
+// The program's JACK ports connected to the instrument's port of that full name.
+QStringList connectionsOf(const std::string& port) {
+    jack_status_t status{};
+    jack_client_t* client = jack_client_open(
+        "krqx-standalone-check", static_cast<jack_options_t>(JackNoStartServer), &status);
+    if (!client)
+        return {};
+    QStringList names;
+    if (jack_port_t* own = jack_port_by_name(client, port.c_str()))
+        if (const char** connected = jack_port_get_all_connections(client, own)) {
+            for (const char** name = connected; *name; ++name)
+                names << QString::fromUtf8(*name);
+            jack_free(connected);
+        }
+    jack_client_close(client);
+    return names;
+}
+
+// A JACK server with the instrument behind JACK's ALSA bridge: the automatic port setting finds
+// the instrument by its port names, the program connects its ports to the instrument's first and
+// fourth ports, and the instrument's answer to the editor's active sensing reaches the editor,
+// which then asks the instrument for its state.
+TEST_F(StandaloneXvfbTest, ConnectsToTheInstrumentOnAJackServerByItsPortNames) {
+    krqx::testsupport::JackTestServer jack;
+    ASSERT_TRUE(jack.running());
+    console_test::SimulatedInstrument instrument;
+    instrument.answersActiveSense = true;
+    console_test::JackUsbInstrument usb(instrument);
+    ASSERT_TRUE(usb.arrive());
+    linkRealBundle();
+    auto program = start({}, KRQX_INSTALL_ROOT, jack.name());
+    const auto window = display_.waitForWindow(kTitle, 30s);
+    ASSERT_TRUE(window) << standardError().toStdString();
+    EXPECT_TRUE(instrument.waitForMessages(1, 30s)) << standardError().toStdString();
+
+    const std::string device = "a2j:KORAL-R QX [24] ";
+    const struct {
+        const char* port;
+        const char* program;
+    } expected[] = {
+        {"(playback): KORAL-R QX MIDI 1", "KORAL-RACK QX Editor:Output port"},
+        {"(playback): KORAL-R QX MIDI 4", "KORAL-RACK QX Editor-01:Output port"},
+        {"(capture): KORAL-R QX MIDI 4", "KORAL-RACK QX Editor-01:Input port"},
+    };
+    for (const auto& e : expected)
+        EXPECT_EQ(connectionsOf(device + e.port), QStringList{QLatin1String(e.program)}) << e.port;
+    EXPECT_TRUE(connectionsOf(device + "(capture): KORAL-R QX MIDI 1").isEmpty());
+    EXPECT_FALSE(standardError().contains(QLatin1String(VSTW::kNoMidiSystemText)));
 
     display_.requestClose(*window);
     EXPECT_EQ(program->wait(30s), 0) << standardError().toStdString();
