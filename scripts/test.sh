@@ -59,6 +59,19 @@ fi
 if [ -d "$build/host-pictures" ]; then echo "the editor host's view and windows (Xvfb, scale 1 and 2): $build/host-pictures"; fi
 if [ -d "$build/effect-pictures" ]; then echo "the effect editors' toolkit controls in their looks (Xvfb and offscreen): $build/effect-pictures"; fi
 
+if [ "$sanitize" = ON ]; then
+    # Ardour cannot host a sanitizer build's bridge (its runtime deadlocks when preloaded into a
+    # program built without it), so the plug-in's headless Ardour session runs in a plain build of
+    # the plug-in, the bridge and what they load.
+    echo "== the plug-in in a headless Ardour session (plain build)"
+    plain="$build-plain"
+    "$root/scripts/build.sh" --configure-only "$plain" -DCMAKE_BUILD_TYPE=Debug -DKRQX_SANITIZE=OFF \
+        -DKRQX_WERROR=ON -DKRQX_BENCH=OFF
+    cmake --build "$plain" --target vst_plugin_bridge_tests -j "${KRQX_JOBS:-$(nproc)}"
+    ctest --test-dir "$plain" --output-on-failure --timeout 600 -R '^PluginSessionTest\.' \
+        --no-tests=error
+fi
+
 echo "== benchmarks"
 shopt -s nullglob
 for b in "$build"/bin/bench_*; do

@@ -103,6 +103,10 @@ EditorValues valuesIn(const std::vector<unsigned char>& record) {
 }
 
 TEST(PluginSessionTest, AProjectKeepsTheEditorsValuesAcrossSaveAndLoad) {
+#ifdef KRQX_SANITIZED_BRIDGE
+    GTEST_SKIP() << "Ardour cannot load a sanitizer build's bridge; the test command runs this "
+                    "session in a plain build of the plug-in and the bridge";
+#endif
     ASSERT_TRUE(fs::exists(kLuaSession))
         << kLuaSession << " is missing: scripts/setup.sh installs ardour";
     InstallRoot installation;
@@ -115,13 +119,6 @@ TEST(PluginSessionTest, AProjectKeepsTheEditorsValuesAcrossSaveAndLoad) {
                                            {"XDG_CACHE_HOME", (root / "cache").string()},
                                            {"XDG_CONFIG_HOME", (root / "config").string()}};
     ChildProcess::Environment sessionEnv = env;
-#ifdef KRQX_SANITIZER_RUNTIME
-    // The bridge of a sanitizer build needs the runtime, which Ardour was not built with; what
-    // Ardour's own code leaks or frees in another form is not ours to report.
-    sessionEnv.emplace_back("LD_PRELOAD", KRQX_SANITIZER_RUNTIME);
-    sessionEnv.emplace_back("ASAN_OPTIONS",
-                            "detect_leaks=0:alloc_dealloc_mismatch=0:verify_asan_link_order=0");
-#endif
     ChildProcess::Environment scanEnv = env;
     scanEnv.emplace_back("LD_LIBRARY_PATH", "/usr/lib/ardour7");
     std::string output;
