@@ -417,4 +417,15 @@ TEST_F(BoundGraphTest, ANewAddressListReplacesTheNotifiersAndRebuildsThePoints) 
     EXPECT_EQ(graph->points()[0].xNotifier, graph->getSimpleNotifireList()[0]);
 }
 
+TEST_F(BoundGraphTest, AnEmptyPartOfTheAddressListKeepsItsPlace) {
+    // A form leaves out an axis a graph does not bind; the parts after it keep their positions.
+    graph->setNamedAddress(
+        QStringLiteral("FEkVoiceCommonParam8/kLfoDelayTime;;FEkVoiceCommonParam8/kLfoHoldTime"));
+    const QList<CSimpleNotifier_vst_rack_qx*> kept = graph->getSimpleNotifireList();
+    ASSERT_EQ(kept.size(), 3);
+    EXPECT_TRUE(kept[1] == nullptr || kept[1]->namedAddress().isEmpty());
+    ASSERT_NE(kept[2], nullptr);
+    EXPECT_TRUE(kept[2]->namedAddress().endsWith(QLatin1String("kLfoHoldTime")));
+}
+
 } // namespace
