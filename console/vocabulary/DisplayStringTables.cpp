@@ -1,45 +1,13 @@
 #include "console/vocabulary/DisplayStringTables.h"
 
+#include "console/vocabulary/VoiceCategoryNames.h"
+
 namespace DisplayStringTables {
 
 namespace {
 
-constexpr const char* kVoiceCategoryName[kCategoryCount] = {"Acoustic Piano",
-                                                            "Keyboard",
-                                                            "Organ",
-                                                            "Guitar",
-                                                            "Bass",
-                                                            "Strings",
-                                                            "Brass",
-                                                            "Sax / Woodwind",
-                                                            "Synth Lead",
-                                                            "SynthPad/Choir",
-                                                            "Synth Comp",
-                                                            "Chromatic Percussion",
-                                                            "Drum / Percussion",
-                                                            "Sound Effect",
-                                                            "Musical Effect",
-                                                            "Ethnic",
-                                                            "No Assign"};
-
-constexpr const char* kVoiceSubCategoryName[kCategoryCount][kSubCategoryCount] = {
-    {"Acoustic", "Layer", "Modern", "Vintage", "Arpeggio", "No Assign"},
-    {"Electric Piano", "FM Piano", "Clavi", "Synth", "Arpeggio", "No Assign"},
-    {"Tone Wheel", "Combo", "Pipe", "Synth", "Arpeggio", "No Assign"},
-    {"Acoustic", "Electric Clean", "Electric Distortion", "Synth", "Arpeggio", "No Assign"},
-    {"Acoustic", "Electric", "Synth", "Arpeggio", "No Assign", ""},
-    {"Solo", "Ensemble", "Pizzicato", "Synth", "Arpeggio", "No Assign"},
-    {"Solo", "Brass Ensemble", "Orchestra", "Synth", "Arpeggio", "No Assign"},
-    {"Saxophone", "Flute", "Woodwind", "Reed / Pipe", "Arpeggio", "No Assign"},
-    {"Analog", "Digital", "Hip Hop", "Dance", "Arpeggio", "No Assign"},
-    {"Analog", "Warm", "Bright", "Choir", "Arpeggio", "No Assign"},
-    {"Analog", "Digital", "Fade", "Hook", "Arpeggio", "No Assign"},
-    {"Mallet Percussion", "Bell", "Synth Bell", "Pitched Drum", "Arpeggio", "No Assign"},
-    {"Drums", "Percussion", "Synth", "Arpeggio", "No Assign", ""},
-    {"Moving", "Ambient", "Nature", "Sci-Fi", "Arpeggio", "No Assign"},
-    {"Moving", "Ambient", "Sweep", "Hit", "Arpeggio", "No Assign"},
-    {"Bowed", "Plucked", "Struck", "Blown", "Arpeggio", "No Assign"},
-    {"No Assign", "", "", "", "", ""}};
+using VoiceCategoryNames::kVoiceCategoryName;
+using VoiceCategoryNames::kVoiceSubCategoryName;
 
 constexpr const char* kControlSourceName[] = {"PitchBend", "ModWheel",  "AfterTch", "FootCtrl",
                                               "FootSw",    "Ribbon",    "Breath",   "Assign1",

@@ -1,13 +1,15 @@
 #pragma once
 
+#include "console/vocabulary/VoiceCategoryNames.h"
+
 #include <QString>
 
 // The texts only the instrument's editor knows: voice categories, controller sources,
 // destinations named after the insertion effects' parameters, and the symbol font's marks.
 namespace DisplayStringTables {
 
-inline constexpr int kCategoryCount = 17;
-inline constexpr int kSubCategoryCount = 6;
+inline constexpr int kCategoryCount = VoiceCategoryNames::kCategoryCount;
+inline constexpr int kSubCategoryCount = VoiceCategoryNames::kSubCategoryCount;
 inline constexpr int kInsertionTypeCount = 54;
 inline constexpr int kEffectParameterCount = 16;
 

@@ -1,5 +1,6 @@
 #include "vst/plugin/presets/VSTJ5vOrvSynthConverter.h"
 
+#include "console/vocabulary/VoiceCategoryNames.h"
 #include "vst/plugin/presets/TarselCategory.h"
 
 namespace Steinberg::Vst {
@@ -9,44 +10,10 @@ namespace {
 using Tarsel::kSubCategories;
 using Tarsel::kSynthCategories;
 
-// The instrument's own category names, as the editor shows them (the plug-in links none of the
-// editor, so it keeps the copy it compares the bridge's names against).
-constexpr const char* kVoiceCategoryName[kSynthCategories] = {"Acoustic Piano",
-                                                              "Keyboard",
-                                                              "Organ",
-                                                              "Guitar",
-                                                              "Bass",
-                                                              "Strings",
-                                                              "Brass",
-                                                              "Sax / Woodwind",
-                                                              "Synth Lead",
-                                                              "SynthPad/Choir",
-                                                              "Synth Comp",
-                                                              "Chromatic Percussion",
-                                                              "Drum / Percussion",
-                                                              "Sound Effect",
-                                                              "Musical Effect",
-                                                              "Ethnic",
-                                                              "No Assign"};
-
-constexpr const char* kVoiceSubCategoryName[kSynthCategories][kSubCategories] = {
-    {"Acoustic", "Layer", "Modern", "Vintage", "Arpeggio", "No Assign"},
-    {"Electric Piano", "FM Piano", "Clavi", "Synth", "Arpeggio", "No Assign"},
-    {"Tone Wheel", "Combo", "Pipe", "Synth", "Arpeggio", "No Assign"},
-    {"Acoustic", "Electric Clean", "Electric Distortion", "Synth", "Arpeggio", "No Assign"},
-    {"Acoustic", "Electric", "Synth", "Arpeggio", "No Assign", ""},
-    {"Solo", "Ensemble", "Pizzicato", "Synth", "Arpeggio", "No Assign"},
-    {"Solo", "Brass Ensemble", "Orchestra", "Synth", "Arpeggio", "No Assign"},
-    {"Saxophone", "Flute", "Woodwind", "Reed / Pipe", "Arpeggio", "No Assign"},
-    {"Analog", "Digital", "Hip Hop", "Dance", "Arpeggio", "No Assign"},
-    {"Analog", "Warm", "Bright", "Choir", "Arpeggio", "No Assign"},
-    {"Analog", "Digital", "Fade", "Hook", "Arpeggio", "No Assign"},
-    {"Mallet Percussion", "Bell", "Synth Bell", "Pitched Drum", "Arpeggio", "No Assign"},
-    {"Drums", "Percussion", "Synth", "Arpeggio", "No Assign", ""},
-    {"Moving", "Ambient", "Nature", "Sci-Fi", "Arpeggio", "No Assign"},
-    {"Moving", "Ambient", "Sweep", "Hit", "Arpeggio", "No Assign"},
-    {"Bowed", "Plucked", "Struck", "Blown", "Arpeggio", "No Assign"},
-    {"No Assign", "", "", "", "", ""}};
+using VoiceCategoryNames::kVoiceCategoryName;
+using VoiceCategoryNames::kVoiceSubCategoryName;
+static_assert(VoiceCategoryNames::kCategoryCount == kSynthCategories &&
+              VoiceCategoryNames::kSubCategoryCount == kSubCategories);
 
 } // namespace
 
