@@ -17,9 +17,11 @@ struct JackInstrumentSetup {
     JackInstrumentSetup& operator=(const JackInstrumentSetup&) = delete;
     ~JackInstrumentSetup() { server->release(); }
 
+    // First: it sets the JACK variables of the process environment, which must not change once
+    // other threads may read the environment.
+    krqx::testsupport::JackTestServer jack;
     QApplication& application = testApplication();
     CAppServervst_rack_qx* server = CAppServervst_rack_qx::Instance(this);
-    krqx::testsupport::JackTestServer jack;
     FreshPortEnvironment environment;
     SimulatedInstrument instrument;
     JackUsbInstrument usb{instrument};

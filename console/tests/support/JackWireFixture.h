@@ -11,13 +11,20 @@
 
 namespace console_test {
 
+// The private JACK server comes before everything else of a fixture: it sets the JACK variables
+// of the process environment, which must not change while other threads (the memory API's, Qt's)
+// may read the environment.
+struct JackServerFirst {
+    krqx::testsupport::JackTestServer jackServer;
+};
+
 // A device memory API and the simulated instrument as two clients of a real JACK server: the
 // editor's transport is one port pair, delivering under index and associated with the memory
 // API under each of the given indexes.
-class JackWireFixture : public ConsoleFixture {
+class JackWireFixture : protected JackServerFirst, public ConsoleFixture {
 protected:
     JackWireFixture(int index, std::initializer_list<int> associated) : associated(associated) {
-        EXPECT_TRUE(server.running());
+        EXPECT_TRUE(jackServer.running());
         EXPECT_TRUE(link.ready());
         // The editor's transport over JACK, as the setting "jack" makes it.
         pair = std::make_unique<TransportPortPair>(
@@ -49,7 +56,6 @@ protected:
     }
 
     std::vector<int> associated;
-    krqx::testsupport::JackTestServer server;
     SettingsPrefs prefs;
     SimulatedInstrument instrument;
     JackInstrumentLink link{instrument};
