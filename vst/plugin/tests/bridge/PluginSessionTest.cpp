@@ -3,13 +3,19 @@
 // their order, two of them set and processed, the session saved; then loaded and saved again. What
 // the editor kept is read from the session's plug-in chunk by loading it into the plug-in in this
 // process; after loading, the values Ardour reads from the plug-in are the editor's.
+#include "console/memapi/J5VIMemAPI_vst_rack_qx.h"
 #include "platform/vst3/base/MemoryStream.h"
 #include "platform/vst3/preset/PresetFile.h"
 #include "platform/vst3/tests/support/ArdourRuns.h"
 #include "testsupport/ChildProcess.h"
+#include "testsupport/QtTestApplication.h"
 #include "vst/plugin/params/HostParameterTable.h"
 #include "vst/plugin/params/ParameterValueText.h"
+#include "vst/plugin/presets/PresetFolder.h"
+#include "vst/plugin/presets/VstJ5vPresetCreater.h"
 #include "vst/plugin/tests/bridge/PluginHost.h"
+#include "vst/plugin/tests/support/VoiceLibraryBridge.h"
+#include "vst/vstserver/CVSTEditorConnect.h"
 
 #include <gtest/gtest.h>
 
@@ -69,6 +75,23 @@ Session:save_state("")
 close_session()
 )";
 
+// Loads the preset of that label into the plug-in on a new track, as a musician picks it from
+// the plug-in's preset list, and saves the session.
+const char* const kLoadPreset = R"(local s = create_session(arg[1], "t", 48000); assert(s)
+local info = ARDOUR.LuaAPI.new_plugin_info(arg[2], ARDOUR.PluginType.VST3)
+assert(not info:isnil(), "not in cache")
+local tl = Session:new_midi_track(ARDOUR.ChanCount(ARDOUR.DataType("midi"), 1),
+  ARDOUR.ChanCount(ARDOUR.DataType("audio"), 2), false, info, nil, nil, 1, "T",
+  ARDOUR.PresentationInfo.max_order, ARDOUR.TrackMode.Normal, true)
+local pi = tl:front():nth_plugin(0):to_insert():plugin(0)
+local preset = pi:preset_by_label(arg[3])
+assert(preset, "no preset")
+print("loaded", pi:load_preset(preset))
+sleep(0.5)
+Session:save_state("")
+close_session()
+)";
+
 // The component's record in the session's plug-in chunk.
 std::vector<unsigned char> componentRecord(const std::string& session) {
     const auto chunk = sessionChunk(session);
@@ -79,6 +102,38 @@ std::vector<unsigned char> componentRecord(const std::string& session) {
         !file.readChunkData(PresetFile::Chunk::ComponentState, record, 64 << 20))
         return {};
     return record;
+}
+
+// The voice of the first part once the record is loaded into the plug-in here, which must
+// bring the editor back in voice mode.
+QString partVoiceIn(const std::vector<unsigned char>& record) {
+    testApplication();
+    auto host = IPtr<HostApplication>::adopt(new HostApplication(u"Tests"));
+    LoadedPlugin plugin(host.get());
+    VstIEditorConnect* bridge = plugin.connectThroughProxy();
+    EXPECT_NE(bridge, nullptr);
+    if (!bridge)
+        return {};
+    MemoryStream stream(record.data(), record.size());
+    EXPECT_EQ(plugin.component->setState(&stream), kResultOk);
+    // The document's mode comes back through a posted notice, with the voice mode's voice.
+    J5VIMemAPI_vst_rack_qx* api = static_cast<CVSTEditorConnect*>(bridge)->memoryApi();
+    EXPECT_TRUE(runEventsUntil([&] { return api->MAPI_isVoiceMode(); }));
+    QString name;
+    api->MAPI_getVoiceName(0u, &name);
+    return name;
+}
+
+// The library's name of a voice, after its category number.
+QString libraryVoiceName(unsigned bank, unsigned program) {
+    auto host = IPtr<HostApplication>::adopt(new HostApplication(u"Tests"));
+    LoadedPlugin plugin(host.get());
+    VstIEditorConnect* bridge = plugin.connectThroughProxy();
+    QString name;
+    if (bridge)
+        static_cast<CVSTEditorConnect*>(bridge)->memoryApi()->MAPI_getVoiceName(bank, program,
+                                                                                &name);
+    return name.section(QLatin1Char(':'), -1);
 }
 
 struct EditorValues {
@@ -179,6 +234,61 @@ TEST(PluginSessionTest, AProjectKeepsTheEditorsValuesAcrossSaveAndLoad) {
     const auto again = valuesIn(componentRecord(readFile(session / "t.ardour")));
     EXPECT_EQ(again.volume, saved.volume);
     EXPECT_EQ(again.pan, saved.pan);
+    fs::remove_all(root);
+}
+
+TEST(PluginSessionTest, AVoicePresetLoadedInTheSessionSelectsItsVoice) {
+#ifdef KRQX_SANITIZED_BRIDGE
+    GTEST_SKIP() << "Ardour cannot load a sanitizer build's bridge; the test command runs this "
+                    "session in a plain build of the plug-in and the bridge";
+#endif
+    ASSERT_TRUE(fs::exists(kLuaSession))
+        << kLuaSession << " is missing: scripts/setup.sh installs ardour";
+    InstallRoot installation;
+    const fs::path root =
+        fs::temp_directory_path() / ("plugin-preset-session-" + std::to_string(::getpid()));
+    fs::remove_all(root);
+    const fs::path home = root / "home";
+    const fs::path bundle = installBundleInHome(KRQX_PLUGIN_BUNDLE, home);
+
+    // A voice preset of voice 3/17 where the plug-in keeps the user's presets.
+    const QString wanted = libraryVoiceName(3u, 17u);
+    ASSERT_FALSE(wanted.isEmpty());
+    const char* savedHome = std::getenv("HOME");
+    const std::string previousHome = savedHome ? savedHome : "";
+    ::setenv("HOME", home.c_str(), 1);
+    VoiceLibraryBridge library;
+    VstJ5vPresetCreater creater(&library);
+    std::string folder;
+    const int made = creater.createOutputPath(folder, PresetFolder::kUserFolder);
+    const int written = made == 0
+                            ? creater.createPresetFile(folder, "Picked", "Picked", "Strings",
+                                                       "Solo", VoiceBank::kPR4, 17, nullptr, true)
+                            : -1;
+    ::setenv("HOME", previousHome.c_str(), 1);
+    ASSERT_EQ(written, VstJ5vPresetCreater::kWritten);
+
+    const ChildProcess::Environment env = {{"HOME", home.string()},
+                                           {"XDG_CACHE_HOME", (root / "cache").string()},
+                                           {"XDG_CONFIG_HOME", (root / "config").string()}};
+    ChildProcess::Environment scanEnv = env;
+    scanEnv.emplace_back("LD_LIBRARY_PATH", "/usr/lib/ardour7");
+    std::string output;
+    ASSERT_EQ(runToEnd({kScanner, "-f", bundle.string()}, scanEnv, output), 0) << output;
+
+    std::ofstream(root / "load.lua") << kLoadPreset;
+    const fs::path session = root / "session";
+    output.clear();
+    ASSERT_EQ(runToEnd({kLuaSession, (root / "load.lua").string(), session.string(),
+                        kComponentClass.toString(), "Picked"},
+                       env, output),
+              0)
+        << output;
+    EXPECT_NE(output.find("loaded true"), std::string::npos) << output;
+
+    // The state the plug-in saved in the session has the voice on the first part.
+    EXPECT_EQ(partVoiceIn(componentRecord(readFile(session / "t.ardour"))).toStdString(),
+              wanted.toStdString());
     fs::remove_all(root);
 }
 
