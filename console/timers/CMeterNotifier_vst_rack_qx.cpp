@@ -102,6 +102,10 @@ void CMeterNotifier::postMeterStopRequest() {}
 void CMeterNotifier::receiveMIDI(int nBytes, BYTE* pData) {
     if (!pData || nBytes < kMeterMessageLength)
         return;
+    // Offline the meter shows no level: an answer still on its way when the editor went
+    // offline must not bring the last one back.
+    if (!memApi || memApi->onlineState() != EditorValues::kOnlineInStep)
+        return;
     CParameterChange change;
     change.setAddress(meter);
     if (!change.compareAddress(nBytes, pData))

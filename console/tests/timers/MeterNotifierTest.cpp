@@ -90,6 +90,11 @@ TEST_F(MeterNotifierTest, OfflineTheMeterDropsAndStopsAskingOnlineItAsksAtOnce) 
     setEditorValue(kEditorState, kOnline, kOnlineAnswers);
     ASSERT_TRUE(runEventsUntil([&] { return shown.value() == 0; }));
     EXPECT_FALSE(meter->isPolling());
+    // An answer still on its way when the editor went offline brings no level back.
+    Bytes late = SimulatedInstrument::parameterChange(0x61, 0x00, 0x00, {0x28, 0x00});
+    meter->receiveMIDI(static_cast<int>(late.size()), late.data());
+    QCoreApplication::processEvents();
+    EXPECT_EQ(shown.value(), 0);
 
     instrument.forget();
     setEditorValue(kEditorState, kOnline, kOnlineInStep);
