@@ -61,7 +61,9 @@ TEST_F(EffectMeters, AWindowOpenedHiddenMakesItsMeterWhenShown) {
     ZlmEditor* window = open(3, false);
     ASSERT_NE(window, nullptr);
     EXPECT_EQ(window->meterNotifier(), nullptr);
-    window->show();
+    // Shown as the host shows it, inside the editor area: a window shown on its own would be a
+    // top-level window the host never closes, outliving this test's memory API.
+    ASSERT_EQ(open(3), window);
     ASSERT_NE(window->meterNotifier(), nullptr);
     EXPECT_TRUE(window->meterNotifier()->isPolling());
     ASSERT_TRUE(runEventsUntil([&] { return requests() == 1; }));
