@@ -33,6 +33,30 @@ QSize SurfaceSize(const YRect& rect) {
             static_cast<int>(std::max<std::int64_t>(rect.height(), 0))};
 }
 
+// Black one-pixel solid lines, black solid fill, the 7-pixel screen font without antialiasing.
+struct DrawingStart {
+    DrawingStart() {
+        pen.setCapStyle(Qt::FlatCap);
+        pen.setJoinStyle(Qt::MiterJoin);
+        pen.setStyle(Qt::SolidLine);
+        pen.setWidth(1);
+        pen.setColor(QColor(0, 0, 0, 255));
+        brush.setColor(QColor(0, 0, 0, 255));
+        brush.setStyle(Qt::SolidPattern);
+        font.setFamily(ProductFonts::Screen7);
+        font.setPixelSize(7);
+        font.setStyleStrategy(QFont::NoAntialias);
+    }
+    QPen pen;
+    QBrush brush;
+    QFont font;
+};
+
+const DrawingStart& drawingStart() {
+    static const DrawingStart start;
+    return start;
+}
+
 } // namespace
 
 YJ5VCanvasImp::YJ5VCanvasImp(const YRect& rect) : surface_(SurfaceSize(rect)) {}
@@ -53,22 +77,12 @@ void YJ5VCanvasImp::BeginDrawing() {
     painter_.setRenderHint(QPainter::Antialiasing, false);
     painter_.setRenderHint(QPainter::TextAntialiasing, false);
     painter_.setRenderHint(QPainter::SmoothPixmapTransform, false);
-    QPen pen = painter_.pen();
-    pen.setCapStyle(Qt::FlatCap);
-    pen.setJoinStyle(Qt::MiterJoin);
-    pen.setStyle(Qt::SolidLine);
-    pen.setWidth(1);
-    pen.setColor(QColor(0, 0, 0, 255));
-    painter_.setPen(pen);
-    QBrush brush = painter_.brush();
-    brush.setColor(QColor(0, 0, 0, 255));
-    brush.setStyle(Qt::SolidPattern);
-    painter_.setBrush(brush);
-    QFont font = painter_.font();
-    font.setFamily(ProductFonts::Screen7);
-    font.setPixelSize(7);
-    font.setStyleStrategy(QFont::NoAntialias);
-    painter_.setFont(font);
+    // The starting pen, brush and font are made once and shared, so a pane's drawing allocates
+    // nothing of its own to begin with.
+    const DrawingStart& start = drawingStart();
+    painter_.setPen(start.pen);
+    painter_.setBrush(start.brush);
+    painter_.setFont(start.font);
 }
 
 void YJ5VCanvasImp::EndDrawing() {
