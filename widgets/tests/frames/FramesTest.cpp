@@ -61,4 +61,25 @@ TEST(FocusFrameTest, ReportsFocusInsideItAtAnyDepthAndNowhereElse) {
     EXPECT_EQ(spy.count(), 2);
 }
 
+// Deleting a frame whose child holds the focus moves the focus while the frame is half
+// destroyed: the frame must no longer hear of it.
+TEST(FocusFrameTest, AFrameDeletedWhileItHoldsTheFocusHearsNothingMore) {
+    testApplication();
+    QWidget window;
+    auto* frame = new CFocusFrame(&window, "group");
+    auto* inside = new QLineEdit(frame);
+    auto* outside = new QLineEdit(&window);
+    outside->move(0, 150);
+    window.resize(200, 200);
+    window.show();
+    window.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    inside->setFocus();
+    ASSERT_EQ(QApplication::focusWidget(), inside);
+    delete frame;
+    EXPECT_NE(QApplication::focusWidget(), inside);
+    outside->setFocus();
+    EXPECT_EQ(QApplication::focusWidget(), outside);
+}
+
 } // namespace
