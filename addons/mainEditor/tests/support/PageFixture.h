@@ -41,15 +41,15 @@ protected:
 
 // A page of the main editor window, 515 by 540, over the served parameter model of the device
 // memory API, whose MIDI output is recorded. On the offscreen platform.
-class PageFixture : public ::testing::Test {
+template <class Page> class PageFixtureOf : public ::testing::Test {
 protected:
-    PageFixture() {
+    PageFixtureOf() {
         api->MAPI_associate(nullptr, &prefs, 0, nullptr);
         api->MAPI_setIndParam(EditorValues::kEditorState, EditorValues::kOnline, 0,
                               EditorValues::kOnlineInStep, ~0u, IMemAPI::kPostNotify);
         page->resize(515, 540);
     }
-    ~PageFixture() override {
+    ~PageFixtureOf() override {
         page.reset();
         window.reset();
         api->MAPI_associate(nullptr, nullptr, 0, nullptr);
@@ -73,5 +73,7 @@ protected:
     console_test::RecordingMemAPI* api = new console_test::RecordingMemAPI;
     std::unique_ptr<MainEditorIEditorExtensions_vst_rack_qx> window =
         std::make_unique<MainEditorIEditorExtensions_vst_rack_qx>();
-    std::unique_ptr<CountingPage> page = std::make_unique<CountingPage>(window.get());
+    std::unique_ptr<Page> page = std::make_unique<Page>(window.get());
 };
+
+using PageFixture = PageFixtureOf<CountingPage>;
