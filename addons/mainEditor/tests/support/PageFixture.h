@@ -2,11 +2,7 @@
 
 #include "addons/mainEditor/editors/base/CElementEditor.h"
 #include "addons/mainEditor/shell/MainEditorIEditorExtensions_vst_rack_qx.h"
-#include "console/maps/EditorValues.h"
-#include "console/tests/support/RecordingMemAPI.h"
-#include "console/tests/support/SettingsPrefs.h"
-#include "platform/qtoptserver/CAppServervst_rack_qx.h"
-#include "testsupport/QtTestApplication.h"
+#include "addons/mainEditor/tests/support/EditorSession.h"
 
 #include <QEvent>
 
@@ -43,18 +39,10 @@ protected:
 // memory API, whose MIDI output is recorded. On the offscreen platform.
 template <class Page> class PageFixtureOf : public ::testing::Test {
 protected:
-    PageFixtureOf() {
-        api->MAPI_associate(nullptr, &prefs, 0, nullptr);
-        api->MAPI_setIndParam(EditorValues::kEditorState, EditorValues::kOnline, 0,
-                              EditorValues::kOnlineInStep, ~0u, IMemAPI::kPostNotify);
-        page->resize(515, 540);
-    }
+    PageFixtureOf() { page->resize(515, 540); }
     ~PageFixtureOf() override {
         page.reset();
         window.reset();
-        api->MAPI_associate(nullptr, nullptr, 0, nullptr);
-        api->Release();
-        server->release();
     }
     void setMode(int mode) {
         api->MAPI_setIndParam(EditorValues::kEditorState, EditorValues::kMode, 0, mode, ~0u,
@@ -67,10 +55,8 @@ protected:
         window->edit(page.get());
     }
 
-    QApplication& application = testApplication();
-    CAppServervst_rack_qx* server = CAppServervst_rack_qx::Instance(this);
-    console_test::SettingsPrefs prefs;
-    console_test::RecordingMemAPI* api = new console_test::RecordingMemAPI;
+    EditorSession session;
+    console_test::RecordingMemAPI* api = session.api;
     std::unique_ptr<MainEditorIEditorExtensions_vst_rack_qx> window =
         std::make_unique<MainEditorIEditorExtensions_vst_rack_qx>();
     std::unique_ptr<Page> page = std::make_unique<Page>(window.get());
