@@ -4,8 +4,7 @@
 #include "addons/mainEditor/editors/effect/EffectElementOutNormal.h"
 #include "addons/mainEditor/editors/effect/EffectPartInsertion.h"
 #include "addons/mainEditor/editors/effect/EffectSuperClass.h"
-
-#include <QEvent>
+#include "addons/mainEditor/tests/support/CountingPage.h"
 
 #include <vector>
 
@@ -13,10 +12,10 @@
 // element output stack, the insertion block over the insertion switches with its two tabs
 // registered as selectors, and an effectSelect that keeps the contract. It counts the calls of
 // effectSelect, the restarts and its own paints.
-class EffectTestPage : public EffectSuperClass {
+class EffectTestPage : public Counting<EffectSuperClass> {
 public:
     explicit EffectTestPage(MainEditorIEditorExtensions_vst_rack_qx* shell)
-        : EffectSuperClass(shell), insertion(new EffectPartInsertion(this)) {
+        : Counting<EffectSuperClass>(shell), insertion(new EffectPartInsertion(this)) {
         stackElementOut->addWidget(normal);
         stackElementOut->addWidget(drum);
         insertion->move(82, 17);
@@ -52,17 +51,4 @@ public:
     EffectElementOutDrum* drum = new EffectElementOutDrum;
     EffectPartInsertion* insertion;
     std::vector<int> selectCalls;
-    int restarts = 0;
-    int paints = 0;
-
-protected:
-    void restartUpdate() override {
-        ++restarts;
-        EffectSuperClass::restartUpdate();
-    }
-    bool event(QEvent* e) override {
-        if (e->type() == QEvent::Paint)
-            ++paints;
-        return EffectSuperClass::event(e);
-    }
 };

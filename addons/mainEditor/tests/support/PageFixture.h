@@ -1,39 +1,12 @@
 #pragma once
 
-#include "addons/mainEditor/editors/base/CElementEditor.h"
 #include "addons/mainEditor/shell/MainEditorIEditorExtensions_vst_rack_qx.h"
+#include "addons/mainEditor/tests/support/CountingPage.h"
 #include "addons/mainEditor/tests/support/EditorSession.h"
-
-#include <QEvent>
 
 #include <gtest/gtest.h>
 
 #include <memory>
-
-// An element page that counts what the base does to it: suspensions, restarts, paints.
-class CountingPage : public CElementEditor {
-public:
-    using CEditor::updateMode;
-    using CElementEditor::CElementEditor;
-    int suspended = 0;
-    int restarted = 0;
-    int paints = 0;
-
-protected:
-    void suspendUpdate() override {
-        ++suspended;
-        CElementEditor::suspendUpdate();
-    }
-    void restartUpdate() override {
-        ++restarted;
-        CElementEditor::restartUpdate();
-    }
-    bool event(QEvent* e) override {
-        if (e->type() == QEvent::Paint)
-            ++paints;
-        return CElementEditor::event(e);
-    }
-};
 
 // A page of the main editor window, 515 by 540, over the served parameter model of the device
 // memory API, whose MIDI output is recorded. On the offscreen platform.
