@@ -58,6 +58,7 @@ if [ -d "$build/widget-pictures" ]; then
 fi
 if [ -d "$build/host-pictures" ]; then echo "the editor host's view and windows (Xvfb, scale 1 and 2): $build/host-pictures"; fi
 if [ -d "$build/effect-pictures" ]; then echo "the effect editors' toolkit controls in their looks (Xvfb and offscreen): $build/effect-pictures"; fi
+if [ -d "$build/main-editor-pictures" ]; then echo "the effect page's output and insertion blocks and compare overlays (Xvfb): $build/main-editor-pictures"; fi
 
 if [ "$sanitize" = ON ]; then
     # Ardour cannot host a sanitizer build's bridge (its runtime deadlocks when preloaded into a

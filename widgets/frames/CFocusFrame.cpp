@@ -8,6 +8,10 @@ CFocusFrame::CFocusFrame(QWidget* parent, const char* name) : QFrame(parent) {
     connect(qApp, &QApplication::focusChanged, this, &CFocusFrame::focusChange);
 }
 
+CFocusFrame::~CFocusFrame() {
+    disconnect(qApp, &QApplication::focusChanged, this, &CFocusFrame::focusChange);
+}
+
 void CFocusFrame::focusChange(QWidget*, QWidget* now) {
     for (QWidget* w = now; w; w = w->parentWidget()) {
         if (w == this) {

@@ -9,6 +9,8 @@ class CFocusFrame : public QFrame {
 
 public:
     explicit CFocusFrame(QWidget* parent = nullptr, const char* name = nullptr);
+    // Stops listening before the widget part goes: deleting the children moves the focus.
+    ~CFocusFrame() override;
 
     QSize sizeHint() const override { return QSize(100, 100); }
     QSize minimumSizeHint() const override { return QSize(0, 0); }

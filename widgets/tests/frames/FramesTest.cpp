@@ -36,18 +36,28 @@ TEST(BgFrameTest, PaintsItsBackgroundAndIsPolishedByItsOwnHookOnly) {
     EXPECT_EQ(frame.sizeHint(), QSize(100, 100));
 }
 
-TEST(FocusFrameTest, ReportsFocusInsideItAtAnyDepthAndNowhereElse) {
-    testApplication();
+// A frame and a field beside it in a window that is shown active.
+class FocusFrameTest : public ::testing::Test {
+protected:
+    FocusFrameTest() {
+        outside->move(0, 150);
+        window.resize(200, 200);
+    }
+    void showActive() {
+        window.show();
+        window.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    }
+    QApplication& application = testApplication();
     QWidget window;
-    auto* frame = new CFocusFrame(&window, "group");
+    CFocusFrame* frame = new CFocusFrame(&window, "group");
+    QLineEdit* outside = new QLineEdit(&window);
+};
+
+TEST_F(FocusFrameTest, ReportsFocusInsideItAtAnyDepthAndNowhereElse) {
     auto* inner = new QWidget(frame);
     auto* nested = new QLineEdit(inner);
-    auto* outside = new QLineEdit(&window);
-    outside->move(0, 150);
-    window.resize(200, 200);
-    window.show();
-    window.activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    ASSERT_NO_FATAL_FAILURE(showActive());
     QSignalSpy spy(frame, qOverload<bool>(&CFocusFrame::hadFocus));
 
     outside->setFocus();
@@ -59,6 +69,19 @@ TEST(FocusFrameTest, ReportsFocusInsideItAtAnyDepthAndNowhereElse) {
     frame->setFocusPolicy(Qt::StrongFocus);
     frame->setFocus();
     EXPECT_EQ(spy.count(), 2);
+}
+
+// Deleting a frame whose child holds the focus moves the focus while the frame is half
+// destroyed: the frame must no longer hear of it.
+TEST_F(FocusFrameTest, AFrameDeletedWhileItHoldsTheFocusHearsNothingMore) {
+    auto* inside = new QLineEdit(frame);
+    ASSERT_NO_FATAL_FAILURE(showActive());
+    inside->setFocus();
+    ASSERT_EQ(QApplication::focusWidget(), inside);
+    delete frame;
+    EXPECT_NE(QApplication::focusWidget(), inside);
+    outside->setFocus();
+    EXPECT_EQ(QApplication::focusWidget(), outside);
 }
 
 } // namespace

@@ -122,22 +122,32 @@ void CEditor::showEvent(QShowEvent* event) {
 }
 
 void CEditor::compareMode(bool on) {
-    overlay->hide();
     if (on) {
-        overlay->setGeometry(0, 0, width(), height());
-        overlay->raise();
-        QPixmap cover(size());
-        cover.fill(Qt::transparent);
-        const int kind = owner ? owner->compareKind : -1;
-        if (kind == kMixingCompare)
-            cover.fill(MultiCompareColor);
-        else if (kind == kVoiceCompare)
-            cover.fill(VoiceCompareColor);
-        overlay->setPixmap(cover);
-        overlay->show();
+        layCompareOverlay();
+        fillCompareOverlay();
+    } else {
+        overlay->hide();
     }
     if (owner)
         owner->disableKeyEvent(this, on, QRect());
+}
+
+void CEditor::layCompareOverlay() {
+    overlay->hide();
+    overlay->setGeometry(0, 0, width(), height());
+    overlay->raise();
+}
+
+void CEditor::fillCompareOverlay() {
+    QPixmap cover(size());
+    cover.fill(Qt::transparent);
+    const int kind = owner ? owner->compareKind : -1;
+    if (kind == kMixingCompare)
+        cover.fill(MultiCompareColor);
+    else if (kind == kVoiceCompare)
+        cover.fill(VoiceCompareColor);
+    overlay->setPixmap(cover);
+    overlay->show();
 }
 
 void CEditor::refreshCompareOverlay() {

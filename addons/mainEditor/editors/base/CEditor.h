@@ -79,6 +79,10 @@ protected:
     void followMode(J5VIMemAPI_vst_rack_qx* memApi);
     // Shows the overlay again, rebuilt, when it is shown: after the page was bound anew.
     void refreshCompareOverlay();
+    // The two halves of covering the page: the overlay hidden, over the whole page and above
+    // every child; then filled in the colour of the shell's compare kind and shown.
+    void layCompareOverlay();
+    void fillCompareOverlay();
 
 private:
     enum class Indicator { File, Global, Multi, Voice };
