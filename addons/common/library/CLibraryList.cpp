@@ -124,13 +124,19 @@ void CLibraryList::addItem(const QString& folderName, const QString& name, const
     const bool sorted = sortColumn >= 0 && sortColumn <= columns.size();
     qsizetype at = folder.items.size();
     if (sorted) {
-        const auto keyOf = [this](const Item& entry) {
-            return sortColumn == 0 ? entry.name : entry.texts.value(sortColumn - 1);
+        static const QString none;
+        const auto keyOf = [this](const Item& entry) -> const QString& {
+            if (sortColumn == 0)
+                return entry.name;
+            return sortColumn <= entry.texts.size() ? entry.texts[sortColumn - 1] : none;
         };
-        const QString key = keyOf(item);
-        // Plain UTF-16 comparison: case-sensitive and without a locale, so "B" before "a".
-        const auto greater = std::find_if(folder.items.cbegin(), folder.items.cend(),
-                                          [&](int other) { return keyOf(items[other]) > key; });
+        const QString& key = keyOf(item);
+        // The folder's items stay in key order, so the place after every equal key is found by
+        // halving. Plain UTF-16 comparison: case-sensitive and without a locale, so "B" before
+        // "a".
+        const auto greater =
+            std::upper_bound(folder.items.cbegin(), folder.items.cend(), key,
+                             [&](const QString& k, int other) { return k < keyOf(items[other]); });
         at = greater - folder.items.cbegin();
     }
     item.folder = f;
