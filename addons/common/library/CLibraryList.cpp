@@ -183,7 +183,7 @@ void CLibraryList::clearItem() {
     release();
 }
 
-void CLibraryList::release() {
+void CLibraryList::dropCursorAndSelection() {
     cursorLine = -1;
     anchorLine = -1;
     clearCursor();
@@ -191,17 +191,15 @@ void CLibraryList::release() {
     selectCount = 0;
     selectGroup = -1;
     committedItem = -1;
+}
+
+void CLibraryList::release() {
+    dropCursorAndSelection();
     update();
 }
 
 void CLibraryList::restoreCondition() {
-    cursorLine = -1;
-    anchorLine = -1;
-    clearCursor();
-    unselectAll();
-    selectCount = 0;
-    selectGroup = -1;
-    committedItem = -1;
+    dropCursorAndSelection();
     execSearch();
     for (Folder& folder : folders) {
         if (!folder.open && openMemory.contains(folder.name)) {

@@ -251,6 +251,8 @@ private:
     // Into view; true when the offset changed.
     bool scrollCursorIntoView();
     void unselectAll();
+    // No cursor line, anchor, selection or committed item.
+    void dropCursorAndSelection();
     void selectUnderGroupRule(int index);
     void setCursorOnItem(int index, int line);
     void setCursorOnFolder(int folder, int line);

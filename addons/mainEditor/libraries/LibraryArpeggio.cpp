@@ -5,27 +5,15 @@
 #include "addons/mainEditor/libraries/LibraryPanelHost.h"
 #include "console/memapi/J5VIMemAPI_vst_rack_qx.h"
 #include "memapi/CSimpleNotifier_vst_rack_qx.h"
-#include "widgets/frames/CExpress.h"
 
 const QString LibraryArpeggio::NoArpeggioName = QStringLiteral("---");
 const QString LibraryArpeggio::NoCategory = QStringLiteral("---");
 const QString LibraryArpeggio::NoNumber = QStringLiteral("-");
 const QString LibraryArpeggio::OffName = QStringLiteral("Off");
 
-namespace {
-
-constexpr Qt::Alignment kCentred = Qt::AlignHCenter | Qt::AlignVCenter;
-constexpr Qt::Alignment kRight = Qt::AlignRight | Qt::AlignVCenter;
-
-} // namespace
-
 LibraryArpeggio::LibraryArpeggio(QWidget* parent, LibraryPanelHost* mainEditor)
     : LibraryProgram(parent, mainEditor) {
-    titleLabel()->setBackgroundPixmap(
-        QPixmap(QStringLiteral(":/img/library/kolq_txt_arp_lib.png")));
-    frameRefresh->hide();
-    frameFavorite->hide();
-    frameAudition->hide();
+    showTitleOnly(QStringLiteral(":/img/library/kolq_txt_arp_lib.png"));
 
     categoryList = makeViewList(QStringLiteral("Category/Name"), 1);
     categoryList->addColumn(QStringLiteral("Sub"), 73, kCentred);

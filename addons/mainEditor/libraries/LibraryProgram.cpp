@@ -3,6 +3,7 @@
 #include "console/maps/EditorValues.h"
 #include "console/memapi/J5VIMemAPI_vst_rack_qx.h"
 #include "memapi/CSimpleNotifier_vst_rack_qx.h"
+#include "widgets/frames/CExpress.h"
 
 LibraryProgram::LibraryProgram(QWidget* parent, LibraryPanelHost* mainEditor)
     : LibrarySuperClass(parent, mainEditor) {
@@ -78,4 +79,11 @@ CLibraryList* LibraryProgram::makeViewList(const QString& title, int sortColumn)
     list->setGeometry(LibraryListRect);
     list->hide();
     return list;
+}
+
+void LibraryProgram::showTitleOnly(const QString& titleImage) {
+    titleLabel()->setBackgroundPixmap(QPixmap(titleImage));
+    frameRefresh->hide();
+    frameFavorite->hide();
+    frameAudition->hide();
 }

@@ -44,6 +44,11 @@ protected slots:
 protected:
     virtual void createCategoryList() = 0;
     virtual void createBankList() = 0;
+    // The alignments of the views' columns.
+    static constexpr Qt::Alignment kCentred = Qt::AlignHCenter | Qt::AlignVCenter;
+    static constexpr Qt::Alignment kRight = Qt::AlignRight | Qt::AlignVCenter;
+    // A panel with its title picture and without refresh, favourite or audition controls.
+    void showTitleOnly(const QString& titleImage);
     // A view's list as the panels make them, at LibraryListRect and hidden: single selection,
     // the committed item marked, every commit at once.
     CLibraryList* makeViewList(const QString& title, int sortColumn);

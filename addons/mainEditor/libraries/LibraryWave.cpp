@@ -5,7 +5,6 @@
 #include "addons/mainEditor/libraries/LibraryPanelHost.h"
 #include "console/memapi/J5VIMemAPI_vst_rack_qx.h"
 #include "memapi/TParamInfo.h"
-#include "widgets/frames/CExpress.h"
 
 #include <QBuffer>
 #include <QDataStream>
@@ -13,20 +12,9 @@
 const QString LibraryWave::NoWaveName = QStringLiteral("---");
 const QString LibraryWave::NoCategory = QStringLiteral("--");
 
-namespace {
-
-constexpr Qt::Alignment kCentred = Qt::AlignHCenter | Qt::AlignVCenter;
-constexpr Qt::Alignment kRight = Qt::AlignRight | Qt::AlignVCenter;
-
-} // namespace
-
 LibraryWave::LibraryWave(QWidget* parent, LibraryPanelHost* mainEditor)
     : LibraryProgram(parent, mainEditor) {
-    titleLabel()->setBackgroundPixmap(
-        QPixmap(QStringLiteral(":/img/library/kolq_txt_wave_lib.png")));
-    frameRefresh->hide();
-    frameFavorite->hide();
-    frameAudition->hide();
+    showTitleOnly(QStringLiteral(":/img/library/kolq_txt_wave_lib.png"));
 
     categoryList = makeViewList(QStringLiteral("Category/Name"), 1);
     categoryList->addColumn(QStringLiteral("Bank"), 73, kCentred);
