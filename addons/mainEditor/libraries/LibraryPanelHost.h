@@ -10,7 +10,8 @@ public:
 };
 
 // What a library panel needs of the main editor window: sliding it out of view (at the end of
-// which the window saves the panel's keep-state and closes it) and batching writes.
+// which the window saves the panel's keep-state and closes it), batching writes, and following
+// the shown list's cursor and selection in the menus.
 class LibraryPanelHost {
 public:
     virtual ~LibraryPanelHost() = default;
@@ -18,4 +19,6 @@ public:
     virtual void slideLibraryPanel(bool open) = 0;
     // Starts a write batch; with wait, a running bulk transfer ends first.
     virtual std::unique_ptr<LibraryWriteBatch> startWriteBatch(bool wait) = 0;
+    // The menu entries' enabled state is to be evaluated again (soon, unless immediately).
+    virtual void updateMenuEnable(bool immediately) = 0;
 };

@@ -64,6 +64,12 @@ void LibrarySuperClass::connectListView() {
     if (buttonFavorite)
         listConnections << connect(buttonFavorite, &QAbstractButton::toggled, listView,
                                    &CLibraryList::narrowChecked);
+    // Copy and paste follow what the list shows under its cursor.
+    if (mainEditor) {
+        const auto menus = [host = mainEditor] { host->updateMenuEnable(false); };
+        listConnections << connect(listView, &CLibraryList::moved, this, menus)
+                        << connect(listView, &CLibraryList::selectChanged, this, menus);
+    }
     listView->show();
     // Clicks on these leave the keyboard with the list.
     for (QWidget* w : std::initializer_list<QWidget*>{buttonCategory, buttonBank, scrollBar,

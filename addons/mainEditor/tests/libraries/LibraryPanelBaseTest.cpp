@@ -223,6 +223,12 @@ TEST_F(LibraryPanelBase, SwitchingViewsRewiresTheControlsAndRebuildsTheShownList
     panel->searchWord->setText(QStringLiteral("Entry 5"));
     EXPECT_EQ(panel->bankView()->getLineCount(), 1 + 11); // 5 and 50 to 59
     EXPECT_EQ(panel->categoryView()->getLineCount(), 1);
+    // The menus follow the shown list's moves and selection, not the hidden one's.
+    host.menuUpdates = 0;
+    panel->bankView()->moveBefore(1, false, false);
+    EXPECT_EQ(host.menuUpdates, 2);
+    panel->categoryView()->allOpen();
+    EXPECT_EQ(host.menuUpdates, 2);
 
     const int categoryBuilds = panel->categoryBuilds;
     panel->doCategory();

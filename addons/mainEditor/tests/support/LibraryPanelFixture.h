@@ -67,10 +67,15 @@ public:
     std::unique_ptr<LibraryWriteBatch> startWriteBatch(bool) override {
         return std::make_unique<Batch>(*this);
     }
+    void updateMenuEnable(bool immediately) override {
+        ++menuUpdates;
+        EXPECT_FALSE(immediately);
+    }
     QPointer<LibrarySuperClass> panel;
     int slidesOut = 0;
     int openBatches = 0;
     int endedBatches = 0;
+    int menuUpdates = 0;
     bool coverShownAtSlide = false;
 };
 
@@ -83,6 +88,8 @@ protected:
         window.resize(1014, 679);
     }
     ~LibraryPanelFixture() override {
+        // The panels' notifiers leave the memory API before it goes.
+        qDeleteAll(window.findChildren<QWidget*>(Qt::FindDirectChildrenOnly));
         api->MAPI_associate(nullptr, nullptr, 0, nullptr);
         api->Release();
         server->release();
