@@ -200,6 +200,20 @@ TEST_F(LibraryArpeggioTest, CancelGivesBackTheBoundStateInOneBatch) {
     EXPECT_EQ(host.slidesOut, 2);
 }
 
+TEST_F(LibraryArpeggioTest, InVoiceModeCancelGivesBackTheWholeImagesOfTheOnePart) {
+    setValue(EditorValues::kEditorState, EditorValues::kMode, 0, 0);
+    QCoreApplication::processEvents();
+    ASSERT_TRUE(api->MAPI_isVoiceMode());
+    setValue(kArpeggioPartParam16, kSlotParam, 0, 300);
+    panel->setPartSF(0, kSf3);
+    EXPECT_EQ(keyAtCursor(), 300);
+    pick(2);
+    EXPECT_EQ(value(kArpeggioPartParam16, kSlotParam, 0), 2);
+    panel->cancelClose();
+    EXPECT_EQ(host.endedBatches, 1);
+    EXPECT_EQ(value(kArpeggioPartParam16, kSlotParam, 0), 300);
+}
+
 TEST_F(LibraryArpeggioTest, TheCommonIndexChangingAcceptsAShownPanel) {
     panel->setPartSF(kPart, kSf3);
     setValue(kArpeggioCommonParam8, kArpIndex, 0, 3); // hidden: nothing
