@@ -1,0 +1,24 @@
+#pragma once
+
+#include <memory>
+
+// A batch of parameter writes that the window runs for a panel: while it lives, nothing is sent
+// to the instrument; when it ends online, the edited state goes out as one bulk transmission.
+class LibraryWriteBatch {
+public:
+    virtual ~LibraryWriteBatch() = default;
+};
+
+// What a library panel needs of the main editor window: sliding it out of view (at the end of
+// which the window saves the panel's keep-state and closes it), batching writes, and following
+// the shown list's cursor and selection in the menus.
+class LibraryPanelHost {
+public:
+    virtual ~LibraryPanelHost() = default;
+    // Slides the open library panel in (open) or out over the right of the window.
+    virtual void slideLibraryPanel(bool open) = 0;
+    // Starts a write batch; with wait, a running bulk transfer ends first.
+    virtual std::unique_ptr<LibraryWriteBatch> startWriteBatch(bool wait) = 0;
+    // The menu entries' enabled state is to be evaluated again (soon, unless immediately).
+    virtual void updateMenuEnable(bool immediately) = 0;
+};
