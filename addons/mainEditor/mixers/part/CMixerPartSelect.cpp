@@ -1,5 +1,6 @@
 #include "addons/mainEditor/mixers/part/CMixerPartSelect.h"
 
+#include "addons/mainEditor/mixers/part/MixerFormParts.h"
 #include "platform/qtoptserver/CAppServervst_rack_qx.h"
 #include "platform/qtoptserver/TMarshallEvent_vst_rack_qx.h"
 #include "utilities/ThreadFunctions.h"
@@ -39,12 +40,11 @@ CMixerPartSelect::CMixerPartSelect(QWidget* parent, QWidget* strip, const QStrin
     setOnTrigger(buttonPush);
     setGeometry(x, y, buttonImage.width(), buttonImage.height() / 2);
     if (strip) {
-        clickArea = new COnOffButton(strip);
+        clickArea = mixer_form::pressSwitch(
+            strip, "",
+            QRect(0, strip->height() - kStripClickRows, strip->width(), kStripClickRows));
+        clickArea->setObjectName(QString());
         clickArea->setCheckable(false);
-        clickArea->setOnStateTrigger(COnOffButton::buttonPush);
-        clickArea->setOffStateTrigger(COnOffButton::buttonPush);
-        clickArea->setGeometry(0, strip->height() - kStripClickRows, strip->width(),
-                               kStripClickRows);
         clickArea->lower();
         connect(clickArea, &QAbstractButton::clicked, this, &QAbstractButton::click);
         connect(clickArea, &QAbstractButton::clicked, this, [this] { setFocus(); });

@@ -96,9 +96,15 @@ COnOffButton* pressSwitch(QWidget* parent, const char* name, const QRect& at, co
     auto* button = place(new COnOffButton(parent, name), name, at);
     button->setOnStateTrigger(COnOffButton::buttonPush);
     button->setOffStateTrigger(COnOffButton::buttonPush);
+    button->setnSubImages(2);
     if (picture) {
-        button->setnSubImages(2);
         button->setCombinedImage(image(picture));
+    } else {
+        // A button judges the pointer where its picture lies, or a few rows off when it has
+        // none: a clear picture of its own size keeps a thin area clickable where it is.
+        QPixmap clear(at.width(), 2 * at.height());
+        clear.fill(Qt::transparent);
+        button->setCombinedImage(clear);
     }
     return button;
 }

@@ -37,7 +37,8 @@ CLabelDisplay* clickArea(QWidget* parent, const char* name, const QRect& at);
 CPopupDial* knob(QWidget* parent, const char* name, const QRect& at, const char* image);
 CFader* levelFader(QWidget* parent, const char* name, const QRect& at);
 CTextSlider* levelText(QWidget* parent, const char* name, const QRect& at);
-// An on/off switch of two pictures that switches at the press; no image: an invisible area.
+// An on/off switch of two pictures that switches at the press; no image: an invisible area,
+// hit exactly where it lies.
 COnOffButton* pressSwitch(QWidget* parent, const char* name, const QRect& at,
                           const char* image = nullptr);
 // A value popup; up and down are the list's arrow pictures.

@@ -2,6 +2,7 @@
 
 #include "addons/mainEditor/editors/base/CEditor.h"
 #include "addons/mainEditor/mixers/part/CMixerPartSelect.h"
+#include "addons/mainEditor/mixers/part/MixerFormParts.h"
 #include "addons/mainEditor/mixers/part/MixerWindowCalls.h"
 #include "addons/mainEditor/shell/CompareColors.h"
 #include "addons/mainEditor/shell/MainEditorIEditorExtensions_vst_rack_qx.h"
@@ -369,10 +370,11 @@ private:
 
     // A click in the mute column just above or below part i's mute button selects the part.
     void muteGap(int part, int y, int rows) {
-        auto* area = new COnOffButton(mixer);
+        COnOffButton* area = mixer_form::pressSwitch(
+            mixer, "", QRect(form.buttonsMute->x(), y, form.buttonsMute->width(), rows));
+        area->setObjectName(QString());
         area->setCheckable(false);
-        area->setOnStateTrigger(COnOffButton::buttonPush);
-        area->setGeometry(form.buttonsMute->x(), y, form.buttonsMute->width(), rows);
+        area->setOffStateTrigger(COnOffButton::buttonRelease);
         CMixerPartSelect* select = selects[part];
         QObject::connect(area, &QAbstractButton::clicked, select, [select] {
             select->click();
