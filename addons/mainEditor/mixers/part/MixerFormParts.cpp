@@ -19,6 +19,8 @@ QPixmap image(const char* path) {
     return QPixmap(QLatin1String(":/img/") + QLatin1String(path));
 }
 
+constexpr int kSpinSize = 17;
+
 template <class Widget> Widget* place(Widget* widget, const char* name, const QRect& at) {
     widget->setObjectName(QLatin1String(name));
     widget->setGeometry(at);
@@ -112,12 +114,31 @@ COnOffButton* pressSwitch(QWidget* parent, const char* name, const QRect& at, co
 CVPopup* popup(QWidget* parent, const char* name, const QRect& at, const char* list, const char* up,
                const char* down, const char* spin) {
     auto* box = place(new CVPopup(parent), name, at);
+    box->setFocusPolicy(Qt::ClickFocus);
+    box->setOrientation(Qt::Horizontal);
     box->setPopupOpacity(1.0);
     box->setPopupBackgroundPixmap(image(list));
     box->setItemUpImage(image(up));
     box->setItemDownImage(image(down));
-    if (spin)
+    // The value text beside the spin arrows (17 x 17 at the right), the list opening upward
+    // over the strip.
+    const int spinWidth = spin ? kSpinSize : 0;
+    if (spin) {
         box->setSpinImage(image(spin));
+        box->setSpinRect(QRect(at.width() - kSpinSize, 0, kSpinSize, kSpinSize));
+    }
+    box->setSelectRect(QRect(0, 3, at.width() - spinWidth, 11));
+    box->setTextOffset(QPoint(2, 1));
+    box->setPopupGeometry(QRect(-2, -78, at.width() + 5, 173));
+    box->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    box->setForegroundColor(kValueTextColor);
+    box->setPopupForegroundColor(QColor(153, 153, 153));
+    box->setOddLineColor(QColor(31, 31, 31));
+    box->setEvenLineColor(QColor(58, 58, 58));
+    box->setSelectForegroundColor(QColor(255, 255, 255));
+    box->setSelectBackgroundColor(QColor(255, 102, 0));
+    box->setFocusForegroundColor(QColor(255, 255, 255));
+    box->setFocusBackgroundColor(QColor(3, 148, 208));
     return box;
 }
 

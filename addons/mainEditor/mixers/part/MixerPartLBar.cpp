@@ -69,11 +69,11 @@ void MixerPartLBar::select(bool on) {
         return;
     selected = on;
     if (on) {
-        if (!selectL->isVisible() && !selectM->isVisible()) {
+        if (selectL->isHidden() && selectM->isHidden()) {
             (stretched ? selectL : selectM)->setVisible(true);
             repaint();
         }
-    } else if (selectL->isVisible() || selectM->isVisible()) {
+    } else if (!selectL->isHidden() || !selectM->isHidden()) {
         selectL->setVisible(false);
         selectM->setVisible(false);
         repaint();

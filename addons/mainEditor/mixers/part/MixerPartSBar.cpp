@@ -51,12 +51,12 @@ void MixerPartSBar::select(bool on) {
         return;
     selected = on;
     if (!on) {
-        const bool shown = selectOP->isVisible() || selectS->isVisible();
+        const bool shown = !selectOP->isHidden() || !selectS->isHidden();
         selectOP->setVisible(false);
         selectS->setVisible(false);
         if (shown)
             repaint();
-    } else if (!selectOP->isVisible() && !selectS->isVisible()) {
+    } else if (selectOP->isHidden() && selectS->isHidden()) {
         (stretched ? selectOP : selectS)->setVisible(true);
         repaint();
     }

@@ -147,7 +147,7 @@ public:
     // The highlights follow the checked select; only what changed is repainted.
     void updateSelect() {
         const bool multi = common->isChecked();
-        const bool shown = form.wideHighlight->isVisible() || form.narrowHighlight->isVisible();
+        const bool shown = !form.wideHighlight->isHidden() || !form.narrowHighlight->isHidden();
         if (multi && !shown) {
             (stretched ? form.wideHighlight : form.narrowHighlight)->setVisible(true);
             form.frameMultiCommon->repaint();

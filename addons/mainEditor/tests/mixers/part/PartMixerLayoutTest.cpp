@@ -43,7 +43,7 @@ TYPED_TEST(PartMixerLayoutTest, TheFormPlacesStripsSelectsMutesAndTab) {
         EXPECT_EQ(m.comparePartSelect(i)->geometry(), m.partSelectButton(i)->geometry()) << i;
         EXPECT_EQ(m.partSelectButton(i)->caption(), QString::number(i + 1));
         EXPECT_EQ(m.partSelectButton(i)->stripClickArea()->geometry(), QRect(0, 5, 801, 22));
-        EXPECT_FALSE(m.strip(i)->openVoiceLibrary->isVisible()) << i;
+        EXPECT_TRUE(m.strip(i)->openVoiceLibrary->isHidden()) << i;
     }
     EXPECT_TRUE(m.compareMask()->isHidden());
 }

@@ -64,6 +64,27 @@ TYPED_TEST(PartMixerSelectionTest, ASelectButtonAsksTheWindowAndItsAnswerHighlig
     EXPECT_TRUE(common->isChecked());
 }
 
+// The window selects before the mixer is first shown: the highlights follow all the same.
+TYPED_TEST(PartMixerSelectionTest, ASelectionBeforeShowingLeavesOneHighlight) {
+    TypeParam hidden(this->window.get(), this->window.get());
+    hidden.initialize(this->api);
+    const auto commonHighlights = [&] {
+        int n = 0;
+        for (CExpress* h : hidden.frameMultiCommon->template findChildren<CExpress*>())
+            if (h->objectName().startsWith(QLatin1String("select")) && !h->isHidden())
+                ++n;
+        return n;
+    };
+    hidden.setPart(4);
+    EXPECT_EQ(commonHighlights(), 0);
+    EXPECT_TRUE(hidden.strip(4)->isSelected());
+    hidden.stretch(!hidden.isStretched());
+    EXPECT_EQ(commonHighlights(), 0);
+    hidden.setMultiCommon();
+    EXPECT_EQ(commonHighlights(), 1);
+    EXPECT_FALSE(hidden.strip(4)->isSelected());
+}
+
 TYPED_TEST(PartMixerSelectionTest, TheRowsBesideAMuteButtonSelectItsPartAndLeaveMuteAlone) {
     this->change("02kPartMuteParam8/kMuteSwitch", 0);
     const QRect mutes = this->mixer->buttonsMute->geometry();
