@@ -4,6 +4,7 @@
 #include "addons/mainEditor/mixers/part/MixerPartL.h"
 #include "addons/mainEditor/mixers/part/MixerPartS.h"
 #include "addons/mainEditor/tests/support/MixerFixture.h"
+#include "cma/send/addresses/SX.h"
 #include "widgets/plural/CPluralButtons.h"
 #include "widgets/popups/CPopupDial.h"
 #include "widgets/sliders/CFader.h"
@@ -61,7 +62,16 @@ TYPED_TEST(PartStripBindingTest, StripControlsReachTheInstrumentForTheirPart) {
 }
 
 TYPED_TEST(PartStripBindingTest, TheInstrumentsChangesMoveTheBoundStrip) {
-    this->change("06kMultiPartParam8/kVolume", 77);
+    // Part 7's volume as the instrument sends it.
+    unsigned char volume[] = {0xF0, 0x43,
+                              0x10, 0x7F,
+                              0x03, CMA_vst_rack_qx::SX::MLT::MP_VOLUME[0],
+                              6,    CMA_vst_rack_qx::SX::MLT::MP_VOLUME[2],
+                              77,   0xF7};
+    this->api->written.clear();
+    this->api->MAPI_receiveMIDI(sizeof volume, volume);
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(this->api->written.empty()); // nothing echoed
     EXPECT_EQ(this->mixer->strip(6)->sliderLevel->value(), 77);
     EXPECT_EQ(this->mixer->strip(6)->textLevel->value(), 77);
     EXPECT_NE(this->mixer->strip(5)->sliderLevel->value(), 77);
