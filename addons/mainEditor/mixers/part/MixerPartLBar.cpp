@@ -17,10 +17,10 @@
 
 MixerPartLBar::MixerPartLBar(QWidget* parent, MainEditorIEditorExtensions_vst_rack_qx* mainWindow,
                              int x, int y)
-    : QFrame(parent), window(mainWindow), voice(this, mainWindow, QRect(71, 10, 259, 10), true) {
+    : QFrame(parent), window(mainWindow),
+      voice(this, mainWindow, QRect(71, 10, 259, 10), true, true) {
     setupUi(this);
-    selectM->setVisible(false);
-    selectL->setVisible(false);
+    voice.setHighlights(selectL, selectM);
     move(x, y);
     setAcceptDrops(true);
     connect(buttonSolo, &QAbstractButton::clicked, this, &MixerPartLBar::soloChanged);
@@ -59,33 +59,17 @@ void MixerPartLBar::setPart(int part) {
 }
 
 void MixerPartLBar::showSends(int output) {
-    const bool shown = stretched && (output == kMainOutput || output == kDrumOutput);
+    const bool shown = voice.isStretched() && (output == kMainOutput || output == kDrumOutput);
     dialChorusSend->setVisible(shown);
     dialReverbSend->setVisible(shown);
 }
 
 void MixerPartLBar::select(bool on) {
-    if (on == selected)
-        return;
-    selected = on;
-    if (on) {
-        if (selectL->isHidden() && selectM->isHidden()) {
-            (stretched ? selectL : selectM)->setVisible(true);
-            repaint();
-        }
-    } else if (!selectL->isHidden() || !selectM->isHidden()) {
-        selectL->setVisible(false);
-        selectM->setVisible(false);
-        repaint();
-    }
+    voice.select(on);
 }
 
 void MixerPartLBar::stretch(bool on) {
-    stretched = on;
-    if (selected) {
-        (on ? selectM : selectL)->setVisible(false);
-        (on ? selectL : selectM)->setVisible(true);
-    }
+    voice.stretch(on);
     showSends(popupOutputSelect->value());
     for (QWidget* wide :
          {static_cast<QWidget*>(dialPan), static_cast<QWidget*>(sliderLevel),
@@ -116,10 +100,7 @@ void MixerPartLBar::updateProgramNumber() {
 }
 
 void MixerPartLBar::updateVoiceName() {
-    if (!voice.api() || !voice.voiceName)
-        labelVoiceName->setText(QStringLiteral("---"));
-    else if (const auto text = voice.voiceNameText())
-        labelVoiceName->setText(*text);
+    voice.showVoiceName(labelVoiceName);
     updateVoiceLibraryInfo();
 }
 

@@ -27,8 +27,8 @@ public:
     void updateVoiceLibraryInfo();
 
     int part() const { return voice.part(); }
-    bool isSelected() const { return selected; }
-    bool isStretched() const { return stretched; }
+    bool isSelected() const { return voice.isSelected(); }
+    bool isStretched() const { return voice.isStretched(); }
     bool isDrumVoice() const { return drum; }
     QLabel* dropMark() const { return voice.dropMark(); }
 
@@ -60,8 +60,6 @@ private:
     void showSends(int output);
 
     MainEditorIEditorExtensions_vst_rack_qx* window;
-    bool selected = false;
-    bool stretched = true;
     PartStripVoice voice;
     CSimpleNotifier* voiceType = nullptr;
     bool drum = false;

@@ -13,10 +13,9 @@
 
 MixerPartSBar::MixerPartSBar(QWidget* parent, MainEditorIEditorExtensions_vst_rack_qx* window_,
                              int x, int y)
-    : QFrame(parent), window(window_), voice(this, window_, QRect(71, 10, 94, 10), false) {
+    : QFrame(parent), window(window_), voice(this, window_, QRect(71, 10, 94, 10), false, false) {
     setupUi(this);
-    selectOP->setVisible(false);
-    selectS->setVisible(false);
+    voice.setHighlights(selectOP, selectS);
     move(x, y);
     setAcceptDrops(true);
     connect(buttonSolo, &QAbstractButton::clicked, this, &MixerPartSBar::soloChanged);
@@ -47,27 +46,11 @@ void MixerPartSBar::setPart(int part) {
 }
 
 void MixerPartSBar::select(bool on) {
-    if (on == selected)
-        return;
-    selected = on;
-    if (!on) {
-        const bool shown = !selectOP->isHidden() || !selectS->isHidden();
-        selectOP->setVisible(false);
-        selectS->setVisible(false);
-        if (shown)
-            repaint();
-    } else if (selectOP->isHidden() && selectS->isHidden()) {
-        (stretched ? selectOP : selectS)->setVisible(true);
-        repaint();
-    }
+    voice.select(on);
 }
 
 void MixerPartSBar::stretch(bool on) {
-    stretched = on;
-    if (selected) {
-        selectOP->setVisible(on);
-        selectS->setVisible(!on);
-    }
+    voice.stretch(on);
 }
 
 void MixerPartSBar::updateEditFlag() {
@@ -92,10 +75,7 @@ void MixerPartSBar::updateProgramNumber() {
 }
 
 void MixerPartSBar::updateVoiceName() {
-    if (!voice.api() || !voice.voiceName)
-        labelVoiceName->setText(QStringLiteral("---"));
-    else if (const auto text = voice.voiceNameText())
-        labelVoiceName->setText(*text);
+    voice.showVoiceName(labelVoiceName);
     updateVoiceLibraryInfo();
 }
 

@@ -21,8 +21,8 @@ public:
     void refresh();
 
     int part() const { return voice.part(); }
-    bool isSelected() const { return selected; }
-    bool isStretched() const { return stretched; }
+    bool isSelected() const { return voice.isSelected(); }
+    bool isStretched() const { return voice.isStretched(); }
     QLabel* dropMark() const { return voice.dropMark(); }
 
 signals:
@@ -51,8 +51,6 @@ private:
     void updateVoiceLibraryInfo();
 
     MainEditorIEditorExtensions_vst_rack_qx* window;
-    bool selected = false;
-    bool stretched = false;
     QString programText;
     PartStripVoice voice;
 };

@@ -6,6 +6,7 @@
 #include "addons/mainEditor/shell/MainEditorIEditorExtensions_vst_rack_qx.h"
 #include "console/memapi/J5VIMemAPI_vst_rack_qx.h"
 #include "memapi/CSimpleNotifier_vst_rack_qx.h"
+#include "widgets/frames/CExpress.h"
 
 #include <QDragEnterEvent>
 #include <QFrame>
@@ -40,9 +41,9 @@ QString longName(J5VIMemAPI_vst_rack_qx& api, int category) {
 } // namespace
 
 PartStripVoice::PartStripVoice(QFrame* strip_, MainEditorIEditorExtensions_vst_rack_qx* window_,
-                               const QRect& outline_, bool join)
+                               const QRect& outline_, bool join, bool wide)
     : strip(strip_), window(window_), mark(new QLabel(strip_)), outline(outline_),
-      joinCategories(join) {
+      joinCategories(join), stretched(wide) {
     mark->setAttribute(Qt::WA_TransparentForMouseEvents);
     mark->hide();
 }
@@ -133,6 +134,43 @@ QString PartStripVoice::infoText(const QString& programNumber, const QString& na
     return text + QStringLiteral("\n  ") + bankText + QStringLiteral(" : ") + programNumber +
            QStringLiteral("\n  ") + name + QLatin1Char('\n') + ctrlCommandkey +
            QStringLiteral("+L");
+}
+
+void PartStripVoice::setHighlights(CExpress* wide, CExpress* narrow) {
+    wideHighlight = wide;
+    narrowHighlight = narrow;
+    wide->setVisible(false);
+    narrow->setVisible(false);
+}
+
+void PartStripVoice::select(bool on) {
+    if (on == selected)
+        return;
+    selected = on;
+    const bool shown = !wideHighlight->isHidden() || !narrowHighlight->isHidden();
+    if (on && !shown) {
+        (stretched ? wideHighlight : narrowHighlight)->setVisible(true);
+        strip->repaint();
+    } else if (!on && shown) {
+        wideHighlight->setVisible(false);
+        narrowHighlight->setVisible(false);
+        strip->repaint();
+    }
+}
+
+void PartStripVoice::stretch(bool on) {
+    stretched = on;
+    if (!selected)
+        return;
+    (on ? narrowHighlight : wideHighlight)->setVisible(false);
+    (on ? wideHighlight : narrowHighlight)->setVisible(true);
+}
+
+void PartStripVoice::showVoiceName(CExpress* label) const {
+    if (!memApi || !voiceName)
+        label->setText(QStringLiteral("---"));
+    else if (const auto text = voiceNameText())
+        label->setText(*text);
 }
 
 bool PartStripVoice::acceptable(const QDropEvent* event, int* bank, int* number) const {

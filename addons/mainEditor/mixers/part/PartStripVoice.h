@@ -23,9 +23,9 @@ class QObject;
 class PartStripVoice {
 public:
     // outline: the drop frame's rectangle in the strip. joinCategories: the label shows both
-    // short names ("Pn/Kb") when the second category is assigned.
+    // short names ("Pn/Kb") when the second category is assigned. wide: the layout at first.
     PartStripVoice(QFrame* strip, MainEditorIEditorExtensions_vst_rack_qx* window,
-                   const QRect& outline, bool joinCategories);
+                   const QRect& outline, bool joinCategories, bool wide);
 
     // Creates the notifiers on the strip's slots (slot texts as the memory API takes them).
     void createNotifiers(J5VIMemAPI_vst_rack_qx* api, int part);
@@ -48,6 +48,18 @@ public:
     bool dragEnter(QDragEnterEvent* event);
     void dragMove(QDragMoveEvent* event);
     void dragLeave();
+    // The strip's two selection highlights (wide and narrow layout).
+    void setHighlights(CExpress* wide, CExpress* narrow);
+    // Shows the highlight of the layout when selected, hides both when not; repaints the strip
+    // only when that changed what it shows. Nothing when unchanged.
+    void select(bool on);
+    // A selected strip swaps its highlight to the layout.
+    void stretch(bool on);
+    bool isSelected() const { return selected; }
+    bool isStretched() const { return stretched; }
+    // The voice name into label: "---" before initialisation; a failed text keeps the old one.
+    void showVoiceName(CExpress* label) const;
+
     // The dropped voice reaches the window's selectVoice; the mark is hidden first.
     void drop(QDropEvent* event);
     QLabel* dropMark() const { return mark; }
@@ -75,4 +87,8 @@ private:
     QRect outline;
     bool joinCategories;
     int partIndex = 0;
+    CExpress* wideHighlight = nullptr;
+    CExpress* narrowHighlight = nullptr;
+    bool selected = false;
+    bool stretched;
 };
