@@ -125,6 +125,14 @@ TYPED_TEST(PartMixerSelectionTest, TheBottomRowsOfAStripSelectItsPart) {
     EXPECT_EQ(above, nullptr);
 }
 
+TYPED_TEST(PartMixerSelectionTest, TheVoiceNameSelectsItsPartThenAsksForTheVoiceLibrary) {
+    QTest::mouseClick(this->mixer->strip(6)->labelVoiceLibrary, Qt::LeftButton, Qt::NoModifier,
+                      QPoint(30, 5));
+    ASSERT_GE(this->window->calls.size(), 2u);
+    EXPECT_EQ(this->window->calls.front(), (Call{"selectMultiPart", {6, 0, 0}}));
+    EXPECT_EQ(this->window->calls.back(), (Call{"voiceLibrary", {}}));
+}
+
 TYPED_TEST(PartMixerSelectionTest, SoloShowsOnTheCurrentPartOnly) {
     this->change("00kPartSoloParam8/kCurrentSelectPart", 2);
     this->change("00kPartSoloParam8/kSoloSwitch", 1);
