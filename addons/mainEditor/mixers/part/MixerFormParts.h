@@ -15,7 +15,7 @@ class QFrame;
 class QWidget;
 class TMemProxy_vst_rack_qx;
 
-// The pieces every part-mixer form is made of, set up alike in all four forms: the white voice
+// What every part-mixer form is built from, set up alike in all four forms: the white voice
 // texts, the knobs with their pop-up, the level fader and its typed value, the switches that
 // act at the press, the value popups.
 namespace mixer_form {
