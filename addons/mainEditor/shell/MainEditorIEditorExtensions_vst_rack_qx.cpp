@@ -62,3 +62,18 @@ bool MainEditorIEditorExtensions_vst_rack_qx::eventFilter(QObject* watched, QEve
         return QWidget::eventFilter(watched, event);
     }
 }
+
+void MainEditorIEditorExtensions_vst_rack_qx::eventFilterInstall(QWidget* widget, QObject* filter) {
+    if (!widget || !filter)
+        return;
+    const QList<QWidget*> children = widget->findChildren<QWidget*>(Qt::FindDirectChildrenOnly);
+    for (QWidget* child : children)
+        eventFilterInstall(child, filter);
+    widget->installEventFilter(filter);
+}
+
+void MainEditorIEditorExtensions_vst_rack_qx::appendInfoMessageList(TMemProxy_vst_rack_qx* proxy,
+                                                                    const QString& text) {
+    if (proxy)
+        infoMessages.insert(proxy, text);
+}

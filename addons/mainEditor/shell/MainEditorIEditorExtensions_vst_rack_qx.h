@@ -2,6 +2,7 @@
 
 #include "genericeditor/IEditorExtensions_vst_rack_qx.h"
 
+#include <QHash>
 #include <QPoint>
 #include <QPointer>
 #include <QRect>
@@ -9,6 +10,9 @@
 #include <QWidget>
 
 class CEditor;
+class CVPopup;
+class J5VIMemAPI_vst_rack_qx;
+class TMemProxy_vst_rack_qx;
 
 // The main editor window: its edit area shows one parameter page at a time, and during a
 // compare it swallows the key input of the covered page.
@@ -39,6 +43,16 @@ public:
     // it that lies inside rect (every one when rect is empty).
     void disableKeyEvent(QWidget* root, bool disable, const QRect& rect);
     QWidget* editFrame() const { return editArea; }
+    // Installs filter on every widget below widget, each subtree before its root, then on
+    // widget itself.
+    void eventFilterInstall(QWidget* widget, QObject* filter);
+    // Registers (or replaces) the fixed information text of a control without a parameter.
+    void appendInfoMessageList(TMemProxy_vst_rack_qx* proxy, const QString& text);
+    // The text registered for proxy; empty when none is.
+    QString infoMessage(TMemProxy_vst_rack_qx* proxy) const { return infoMessages.value(proxy); }
+    // Fills an effect-type popup with "category:type" labels for every type of its block's
+    // range (three long category names shortened); nothing without popup or api.
+    static void setEffectCategoryTypeList(CVPopup* popup, J5VIMemAPI_vst_rack_qx* api, int index);
     void setEditScreenVisible(bool on) { editScreenVisible = on; }
 
     // 2 until a compare starts; 0 once a mixing compare, 1 once a voice compare was started.
@@ -54,5 +68,6 @@ private:
 
     QWidget* editArea;
     QPointer<CEditor> current;
+    QHash<TMemProxy_vst_rack_qx*, QString> infoMessages;
     bool editScreenVisible = true;
 };
