@@ -57,8 +57,12 @@ EffectSuperClass::~EffectSuperClass() = default;
 
 void EffectSuperClass::initialize(J5VIMemAPI_vst_rack_qx* api) {
     CPartEditor_vst_rack_qx::initialize(api);
-    if (api)
-        api->MAPI_assignServer(upperRightBackground, -1, -1, -1);
+    if (!api)
+        return;
+    api->MAPI_assignServer(upperRightBackground, -1, -1, -1);
+    // The chorus and reverb types are named by their category, once the popups are bound.
+    for (CVPopup_vst_rack_qx* popup : {chorusType, reverbType})
+        MainEditorIEditorExtensions_vst_rack_qx::setEffectCategoryTypeList(popup, api, 0);
 }
 
 void EffectSuperClass::setPart(int part) {

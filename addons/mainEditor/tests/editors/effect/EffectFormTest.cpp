@@ -154,12 +154,12 @@ TEST_F(EffectFormTest, ThePanelsDialsDriveTheDiagram) {
 TEST_F(EffectFormTest, ACategoryClickOpensItsTypePopup) {
     page->initialize(api);
     showPage();
-    // The labels the window gives each type popup: category and type joined by a colon.
+    // Initialising named every type of each popup by its category and type.
     for (CVPopup_vst_rack_qx* popup : {page->chorusType, page->reverbType}) {
-        QStringList labels;
-        for (int v = popup->minimum(); v <= popup->maximum(); ++v)
-            labels << QStringLiteral("Cat%1:Type%1").arg(v);
-        popup->setLabels(labels.join(u';'));
+        const QStringList labels = popup->labels().split(u';');
+        EXPECT_EQ(labels.size(), popup->maximum() - popup->minimum() + 1)
+            << popup->objectName().toStdString();
+        EXPECT_TRUE(labels.front().contains(u':')) << labels.front().toStdString();
     }
     const struct {
         CLabelDisplay_vst_rack_qx* category;
