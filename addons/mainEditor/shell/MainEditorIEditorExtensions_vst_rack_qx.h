@@ -142,6 +142,8 @@ public:
     int selectedADhBusPart() const { return selectAudioInputPart; }
     int shownTab() const { return currentTab; }
     IClientServices* clientServices() const { return services; }
+    // Re-armed on every show: when it runs out, the synchronisation dialog may open again.
+    CTimerThread* syncDialogTimer() const { return timerThread; }
 
     ModeSync* modeBar() const { return modeSync; }
     MixerPartS* smallPartMixer() const { return mixerPartS; }
