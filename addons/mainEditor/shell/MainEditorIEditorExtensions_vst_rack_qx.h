@@ -163,7 +163,7 @@ public:
 
 public slots:
     void refresh();
-    void edit(CEditor* page);
+    void edit(CEditor*);
     void voiceLibrary();
     void arpeggioLibrary(int sf);
     void waveLibrary(int element);
