@@ -3,12 +3,9 @@
 // audio-input part 0 or 1, a tab 1 or 2), and a block that is refused must change nothing.
 #include "addons/mainEditor/shell/MainEditorIEditorExtensions_vst_rack_qx.h"
 #include "addons/mainEditor/shell/MainEditorUIState.h"
-#include "console/memapi/J5VFactory.h"
 #include "console/memapi/J5VIMemAPI_vst_rack_qx.h"
 #include "console/tests/support/SettingsPrefs.h"
-#include "memapi/IMemAPI.h"
-#include "platform/qtoptserver/CAppServervst_rack_qx.h"
-#include "testsupport/QtTestApplication.h"
+#include "fuzz/FuzzDeviceMemApi.h"
 
 #include <QByteArray>
 #include <QVariant>
@@ -21,14 +18,7 @@ namespace {
 
 struct Instance {
     Instance() {
-        testApplication();
-        CAppServervst_rack_qx::Instance(this);
-        J5VFactory* factory = MemAPI_Factory();
-        void* object = nullptr;
-        factory->QueryInterface(kIMemAPIInterfaceID, &object);
-        factory->Release();
-        api = dynamic_cast<J5VIMemAPI_vst_rack_qx*>(static_cast<IMemAPI*>(object));
-        api->MAPI_associate(nullptr, &prefs, 0, nullptr);
+        api = makeFuzzDeviceMemApi(this, &prefs);
         window = new MainEditorIEditorExtensions_vst_rack_qx;
         window->EX_postInitialize(api);
         window->ppd_save(&start);

@@ -1,5 +1,6 @@
 #include "addons/mainEditor/shell/MainEditorAddOn.h"
 
+#include "addons/common/EditorRecords.h"
 #include "addons/mainEditor/shell/MainEditorEntryTable.h"
 #include "addons/mainEditor/shell/MainEditorIEditorExtensions_vst_rack_qx.h"
 #include "addons/mainEditor/shell/MainEditorShellConstants.h"
@@ -7,16 +8,10 @@
 #include "genericeditor/IClientServices.h"
 #include "utilities/documents/TDocuSaveLoad.h"
 
-#include <QCoreApplication>
-
 const Y_GUID mainEditorAddOn_vst_rack_qx::guid(0x95304B36, 0x33F5, 0x4803, 0xB8, 0xD7, 0x8D, 0xFF,
                                                0xC9, 0xE2, 0xC2, 0x2B);
 
 namespace {
-
-QString translated(const char* text) {
-    return QCoreApplication::translate(kMenuContext, text);
-}
 
 bool isEntry(int index) {
     return index >= 1 && index <= MainEditorEntries::kCount;
@@ -47,29 +42,18 @@ TGP_Information* mainEditorAddOn_vst_rack_qx::GP_inforamtion(int index, int* res
         reportAddOnResult(result, E_FAIL);
         return nullptr;
     }
-    // QUuid's fields give the id in its written order, as the host compares it byte for byte.
-    auto* record = new TGP_Information(
-        QUuid(guid.Data1, guid.Data2, guid.Data3, guid.Data4[0], guid.Data4[1], guid.Data4[2],
-              guid.Data4[3], guid.Data4[4], guid.Data4[5], guid.Data4[6], guid.Data4[7]));
     QString title = QString::fromLatin1(kEditorTitle);
     if (standalone())
         title.remove(QStringLiteral("VST"));
-    record->title = new QString(title);
-    record->flags = kGPReuseWindow;
+    TGP_Information* record = newEditorRecord(guid, title);
     const MainEditorEntry& entry = kMainEditorEntryTable[static_cast<std::size_t>(index - 1)];
     // MIDI reset is a command of the standalone host: in a DAW the host resets its own ports.
     const bool offered = index != MainEditorEntries::MidiReset || standalone();
-    if (entry.menu == nullptr) {
+    if (entry.menu == nullptr)
         record->flags |= entry.flags;
-    } else if (offered) {
-        record->menuPath =
-            new QString(translated(entry.menu) + QStringLiteral("[/]") + translated(entry.item));
-        if (entry.shortcut != nullptr)
-            record->shortcut = new QKeySequence(QString::fromLatin1(entry.shortcut));
-        record->menuOrder = entry.group;
-        record->menuSubOrder = entry.order;
-        record->flags |= entry.flags;
-    }
+    else if (offered)
+        setMenuItem(*record, kMenuContext, entry.menu, entry.item, entry.shortcut, entry.group,
+                    entry.order, entry.flags);
     reportAddOnResult(result, S_OK);
     return record;
 }
