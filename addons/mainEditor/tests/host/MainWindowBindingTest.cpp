@@ -5,6 +5,7 @@
 #include "console/maps/EditorValues.h"
 
 #include <QAction>
+#include <QPixmapCache>
 
 #include <gtest/gtest.h>
 
@@ -68,6 +69,9 @@ TEST_F(MainWindowBinding, TheViewsStandInTheirPlaces) {
     }
     EXPECT_EQ(window->treeAndInfo()->parentWidget(), window->editFrame());
     EXPECT_TRUE(window->editFrame()->autoFillBackground());
+    // The process-wide image cache is the host's too: the window asks for what its images need.
+    EXPECT_GE(QPixmapCache::cacheLimit(), 10240);
+    EXPECT_LE(QPixmapCache::cacheLimit(), 64 * 1024);
     for (auto group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled})
         EXPECT_EQ(window->editFrame()->palette().color(group, QPalette::Window),
                   QColor(51, 51, 51));
