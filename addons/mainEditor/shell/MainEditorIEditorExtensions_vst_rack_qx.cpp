@@ -19,6 +19,8 @@
 
 #include <QAbstractButton>
 #include <QAction>
+#include <QClipboard>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QPixmapCache>
 
@@ -89,9 +91,16 @@ void MainEditorIEditorExtensions::buildViews() {
     flashLabel->hide();
 
     NS_Utilities_vst_rack_qx::adjustFont(this);
+    connect(QGuiApplication::clipboard(), &QClipboard::dataChanged, this,
+            [this] { updateMenuEnable(); });
 }
 
 MainEditorIEditorExtensions::~MainEditorIEditorExtensions() {
+    // The memory API calls its note callbacks with this window as receiver.
+    if (api) {
+        api->MAPI_clearNoteOnCallback();
+        api->MAPI_clearNoteOffCallback();
+    }
     // The page of the edit frame belongs to whoever made it, not to this window.
     if (CEditor* page = current.data())
         page->setParent(nullptr);
@@ -141,6 +150,12 @@ void MainEditorIEditorExtensions::EX_postInitialize(IMemAPI* memApi) {
                                            "1updateMode()");
     updateMode();
     createNotifiers();
+    api->MAPI_setNoteOffCallback(
+        [](QObject* receiver, int channel, int key, int velocity) {
+            if (auto* window = qobject_cast<MainEditorIEditorExtensions*>(receiver))
+                window->noteOffReceive(channel, key, velocity);
+        },
+        this);
 }
 
 void MainEditorIEditorExtensions::installShortcut(const QString& keys,
