@@ -1,13 +1,10 @@
 // A plug-in host hands back whatever it stored for the editor, or something else entirely. Any
 // bytes must give a result and read nothing past the stream's end: the preferences first, then
 // the editor's document (one project container) to the end.
-#include "console/memapi/J5VFactory.h"
 #include "console/memapi/J5VIMemAPI_vst_rack_qx.h"
 #include "console/tests/support/RecordingPluginSide.h"
 #include "console/tests/support/SettingsPrefs.h"
-#include "memapi/IMemAPI.h"
-#include "platform/qtoptserver/CAppServervst_rack_qx.h"
-#include "testsupport/QtTestApplication.h"
+#include "fuzz/FuzzDeviceMemApi.h"
 
 #include <QByteArray>
 #include <QDataStream>
@@ -20,14 +17,7 @@ namespace {
 
 struct Instance {
     Instance() {
-        testApplication();
-        CAppServervst_rack_qx::Instance(this);
-        J5VFactory* factory = MemAPI_Factory();
-        void* object = nullptr;
-        factory->QueryInterface(kIMemAPIInterfaceID, &object);
-        factory->Release();
-        api = dynamic_cast<J5VIMemAPI_vst_rack_qx*>(static_cast<IMemAPI*>(object));
-        api->MAPI_associate(nullptr, &prefs, 0, nullptr);
+        api = makeFuzzDeviceMemApi(this, &prefs);
         plugin.offersAudioPorts = true;
         plugin.audioPorts = {{"KORAL-RACK QX Main L", "qx:L"}, {"Built-in", "Dev|Out - 1"}};
         api->MAPI_setVSTConnectInterface(&plugin);

@@ -1,21 +1,16 @@
 #include "addons/sync/SyncInitAddOn.h"
 
+#include "addons/common/EditorRecords.h"
 #include "addons/common/SyncInitIEditorExtensions.h"
 #include "addons/sync/Setup.h"
 #include "addons/sync/SyncEditorTable.h"
 #include "console/memapi/J5VIMemAPI_vst_rack_qx.h"
 #include "genericeditor/IClientServices.h"
 
-#include <QCoreApplication>
-
 const Y_GUID SyncInitAddOn::guid(0xE3D8C25A, 0xD22E, 0x4F31, 0xBC, 0x92, 0xEB, 0x36, 0x64, 0x5B,
                                  0x1D, 0x80);
 
 namespace {
-
-QString translated(const char* text) {
-    return QCoreApplication::translate(SyncInitAddOn::kTranslateContext, text);
-}
 
 bool isEditor(int index) {
     return index >= 1 && index <= SyncEditors::kCount;
@@ -39,26 +34,16 @@ TGP_Information* SyncInitAddOn::GP_inforamtion(int index, int* result) {
         reportAddOnResult(result, E_FAIL);
         return nullptr;
     }
-    // QUuid's fields give the id in its written order, as the host compares it byte for byte.
-    auto* record = new TGP_Information(
-        QUuid(guid.Data1, guid.Data2, guid.Data3, guid.Data4[0], guid.Data4[1], guid.Data4[2],
-              guid.Data4[3], guid.Data4[4], guid.Data4[5], guid.Data4[6], guid.Data4[7]));
-    record->title = new QString(QStringLiteral("SyncInit"));
+    TGP_Information* record = newEditorRecord(guid, QStringLiteral("SyncInit"));
     record->reserved = 0;
     const SyncEditorEntry& entry = kSyncEditorTable[static_cast<std::size_t>(index - 1)];
     // The VSTi setup assigns a DAW's audio inputs: no other host has them.
     const bool offered =
         index != SyncEditors::SetupVSTi ||
         (api != nullptr && api->MAPI_getVSTHostType() == VSTHostType::kHostTypeDAW);
-    if (entry.menu != nullptr && offered) {
-        record->menuPath =
-            new QString(translated(entry.menu) + QStringLiteral("[/]") + translated(entry.item));
-        if (entry.shortcut != nullptr)
-            record->shortcut = new QKeySequence(QString::fromLatin1(entry.shortcut));
-        record->menuOrder = entry.groupOrder;
-        record->menuSubOrder = entry.itemOrder;
-        record->flags = entry.flags;
-    }
+    if (entry.menu != nullptr && offered)
+        setMenuItem(*record, kTranslateContext, entry.menu, entry.item, entry.shortcut,
+                    entry.groupOrder, entry.itemOrder, entry.flags);
     reportAddOnResult(result, S_OK);
     return record;
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "addons/mainEditor/shell/MainEditorWindowFwd.h"
 #include "widgets/frames/CBgFrame.h"
 
 #include <QLabel>
@@ -7,7 +8,6 @@
 class CExpress;
 class CSimpleNotifier;
 class J5VIMemAPI_vst_rack_qx;
-class MainEditorIEditorExtensions_vst_rack_qx;
 class QShowEvent;
 
 // The base of every parameter page of the main editor: binds the page's controls to the memory

@@ -1,5 +1,7 @@
 #include "addons/mainEditor/mixers/part/MixerPartL.h"
 
+#include "addons/mainEditor/shell/MainEditorIEditorExtensions_vst_rack_qx.h"
+
 #include "widgets/buttons/COnOffButton.h"
 #include "widgets/popups/CVPopup.h"
 #include "widgets/sliders/CFader.h"

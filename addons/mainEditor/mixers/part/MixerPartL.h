@@ -3,11 +3,11 @@
 #include "addons/mainEditor/mixers/part/MixerPartLBar.h"
 #include "addons/mainEditor/mixers/part/MixerPartLForm.h"
 #include "addons/mainEditor/mixers/part/PartMixerCore.h"
+#include "addons/mainEditor/shell/MainEditorWindowFwd.h"
 
 #include <QFrame>
 
 class J5VIMemAPI_vst_rack_qx;
-class MainEditorIEditorExtensions_vst_rack_qx;
 
 // The large mixer of the multi's sixteen parts: the multi-common strip (master EQ, master
 // effect, the effect bypass switches and types, master volume, multi name), sixteen strips, the
@@ -26,6 +26,8 @@ public:
     ~MixerPartL() override;
 
     void initialize(J5VIMemAPI_vst_rack_qx* memapi);
+    // The memory API the mixer was initialised with; null before.
+    J5VIMemAPI_vst_rack_qx* memapi() const { return core.api; }
     void refresh();
 
     MixerPartLBar* strip(int part) const { return core.strips.at(part); }

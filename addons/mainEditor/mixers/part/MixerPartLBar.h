@@ -2,11 +2,11 @@
 
 #include "addons/mainEditor/mixers/part/MixerPartLBarForm.h"
 #include "addons/mainEditor/mixers/part/PartStripVoice.h"
+#include "addons/mainEditor/shell/MainEditorWindowFwd.h"
 
 #include <QFrame>
 
 class J5VIMemAPI_vst_rack_qx;
-class MainEditorIEditorExtensions_vst_rack_qx;
 
 // One part strip of the large part mixer: the part's voice (categories, bank, program, name),
 // EQ, insertion switch, sends, pan, volume, receive channel, output select, arpeggio switch and

@@ -3,11 +3,11 @@
 #include "addons/mainEditor/mixers/part/MixerPartSBar.h"
 #include "addons/mainEditor/mixers/part/MixerPartSForm.h"
 #include "addons/mainEditor/mixers/part/PartMixerCore.h"
+#include "addons/mainEditor/shell/MainEditorWindowFwd.h"
 
 #include <QFrame>
 
 class J5VIMemAPI_vst_rack_qx;
-class MainEditorIEditorExtensions_vst_rack_qx;
 
 // The small mixer of the multi's sixteen parts, shown beside an open edit screen: the
 // multi-common strip (master volume, multi name), sixteen strips, the mute column, one select
@@ -25,6 +25,8 @@ public:
     ~MixerPartS() override;
 
     void initialize(J5VIMemAPI_vst_rack_qx* api);
+    // The memory API the mixer was initialised with; null before.
+    J5VIMemAPI_vst_rack_qx* memapi() const { return core.api; }
     void refresh();
 
     MixerPartSBar* strip(int part) const { return core.strips.at(part); }

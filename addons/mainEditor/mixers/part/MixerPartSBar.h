@@ -2,11 +2,11 @@
 
 #include "addons/mainEditor/mixers/part/MixerPartSBarForm.h"
 #include "addons/mainEditor/mixers/part/PartStripVoice.h"
+#include "addons/mainEditor/shell/MainEditorWindowFwd.h"
 
 #include <QFrame>
 
 class J5VIMemAPI_vst_rack_qx;
-class MainEditorIEditorExtensions_vst_rack_qx;
 
 // One part strip of the small part mixer: the part's voice (category and name; bank and program
 // in its information text), pan, volume and solo. It takes a voice dragged from this editor's

@@ -1,17 +1,27 @@
 #pragma once
 
-class QObject;
+#include "addons/mainEditor/shell/MainEditorWindowFwd.h"
 
-// The main window's commands that the part mixers and strips ask for. They are slots of the
-// window and are called through its meta-object by their signatures, as the add-on connects
-// everything; a window without such a slot ignores the request.
+class QRect;
+class QString;
+class QWidget;
+class TMemProxy_vst_rack_qx;
+
+// The main window's commands that the part mixers and strips ask for. The window's header
+// holds the mixers, so the mixers' own headers reach the window only through these calls; the
+// commands are slots of the window, called through its meta-object by their signatures, and a
+// null window ignores every request.
 namespace mixer_window {
 
-void selectMultiCommon(QObject* window);
-void selectMultiPart(QObject* window, int part);
-void multiLibrary(QObject* window);
-void voiceLibrary(QObject* window);
-void soloChange(QObject* window, int part, bool on);
-void selectVoice(QObject* window, int part, int bank, int number);
+void selectMultiCommon(MainEditorIEditorExtensions_vst_rack_qx* window);
+void selectMultiPart(MainEditorIEditorExtensions_vst_rack_qx* window, int part);
+void multiLibrary(MainEditorIEditorExtensions_vst_rack_qx* window);
+void voiceLibrary(MainEditorIEditorExtensions_vst_rack_qx* window);
+void soloChange(MainEditorIEditorExtensions_vst_rack_qx* window, int part, bool on);
+void selectVoice(MainEditorIEditorExtensions_vst_rack_qx* window, int part, int bank, int number);
+void disableKeyEvent(MainEditorIEditorExtensions_vst_rack_qx* window, QWidget* widget, bool on,
+                     const QRect& mask);
+void appendInfoMessageList(MainEditorIEditorExtensions_vst_rack_qx* window,
+                           TMemProxy_vst_rack_qx* proxy, const QString& text);
 
 } // namespace mixer_window

@@ -5,7 +5,6 @@
 #include "addons/mainEditor/mixers/part/MixerFormParts.h"
 #include "addons/mainEditor/mixers/part/MixerWindowCalls.h"
 #include "addons/mainEditor/shell/CompareColors.h"
-#include "addons/mainEditor/shell/MainEditorIEditorExtensions_vst_rack_qx.h"
 #include "console/memapi/J5VIMemAPI_vst_rack_qx.h"
 #include "memapi/CSimpleNotifier_vst_rack_qx.h"
 #include "widgets/buttons/COnOffButton.h"
@@ -210,10 +209,10 @@ public:
                 twin->hide();
             });
         }
-        window->disableKeyEvent(mixer, on, MultiCompareMaskRect);
+        mixer_window::disableKeyEvent(window, mixer, on, MultiCompareMaskRect);
         forEachPair([this](CMixerPartSelect* select, CMixerPartSelect* twin) {
-            window->disableKeyEvent(select, false, QRect());
-            window->disableKeyEvent(twin, false, QRect());
+            mixer_window::disableKeyEvent(window, select, false, QRect());
+            mixer_window::disableKeyEvent(window, twin, false, QRect());
         });
     }
 
@@ -225,7 +224,7 @@ public:
             fillMask(VoiceCompareColor);
             mask->show();
         }
-        window->disableKeyEvent(mixer, on, VoiceCompareMaskRect);
+        mixer_window::disableKeyEvent(window, mixer, on, VoiceCompareMaskRect);
     }
 
     void voiceLibraryOpen(int part, bool on) {
@@ -258,8 +257,9 @@ public:
                                                     0, nameNotifier->element(),
                                                     nameNotifier->param()) == S_OK)
             form.labelMultiName->setText(text);
-        window->appendInfoMessageList(form.labelMultiLibrary, QStringLiteral("Multi Name\n  ") +
-                                                                  form.labelMultiName->text());
+        mixer_window::appendInfoMessageList(window, form.labelMultiLibrary,
+                                            QStringLiteral("Multi Name\n  ") +
+                                                form.labelMultiName->text());
         form.labelMultiLibrary->update();
     }
 
@@ -317,10 +317,11 @@ public:
                 button->updateErasePixmap();
                 button->update();
             }
-            window->appendInfoMessageList(
-                button, QStringLiteral("Part%1\nSolo Switch\n  %2")
-                            .arg(i + 1)
-                            .arg(on ? QStringLiteral("on") : QStringLiteral("off")));
+            mixer_window::appendInfoMessageList(
+                window, button,
+                QStringLiteral("Part%1\nSolo Switch\n  %2")
+                    .arg(i + 1)
+                    .arg(on ? QStringLiteral("on") : QStringLiteral("off")));
         }
     }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "addons/mainEditor/shell/MainEditorWindowFwd.h"
 #include <QRect>
 #include <QString>
 
@@ -8,7 +9,6 @@
 class CExpress;
 class CSimpleNotifier;
 class J5VIMemAPI_vst_rack_qx;
-class MainEditorIEditorExtensions_vst_rack_qx;
 class QDragEnterEvent;
 class QDragMoveEvent;
 class QDropEvent;

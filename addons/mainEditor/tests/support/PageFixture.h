@@ -22,8 +22,9 @@ protected:
                               IMemAPI::kPostNotify);
         QCoreApplication::processEvents();
     }
-    // Shows the page in the window's edit area.
+    // Shows the page in the window's edit area, on the edit screen.
     void showPage() {
+        window->setEditScreenVisible(true);
         window->show();
         window->edit(page.get());
     }

@@ -1,0 +1,74 @@
+// Slots of the window whose work belongs to its screens, library panels, commands, overlays,
+// information line and note monitor. Other add-ons and the views connect them by their
+// signatures already; each gains its behaviour with the unit that owns it.
+#include "addons/mainEditor/shell/MainEditorIEditorExtensions_vst_rack_qx.h"
+
+using W = MainEditorIEditorExtensions;
+
+void W::voiceLibrary() {}
+void W::arpeggioLibrary(int) {}
+void W::waveLibrary(int) {}
+void W::phraseLibrary() {}
+void W::multiLibrary() {}
+void W::screenSlide(bool, Area) {}
+void W::showInfoMessage(const QString&) {}
+void W::showInfoParam(TMemProxy*) {}
+void W::hideInfo() {}
+void W::updateInfo(bool) {}
+void W::setInfoHideMessage(const QString&) {}
+void W::performUndoRedo(bool, QList<IMemAPI::TSingleBaseAddress>) {}
+void W::updateOnline() {}
+void W::updateSelectPart(bool) {}
+void W::updateMenuEnable(bool) {}
+void W::muteAll() {}
+void W::selectVoice(int, int, int) {}
+void W::soloChange(int, bool) {}
+void W::selfCompare(bool) {}
+void W::selfAudition(bool) {}
+void W::selfLock(bool) {}
+void W::selfJob(bool) {}
+void W::cancelCompare() {}
+void W::cancelLibrary() {}
+void W::abortVoiceCompare() {}
+void W::waitBulk(bool, bool) {}
+void W::waitSync(bool) {}
+void W::progressSync(int) {}
+void W::errorSync(Bulk::Error) {}
+void W::completeSync(int) {}
+void W::initialError(int, const QString&) {}
+void W::initialErrorAbort() {}
+void W::modeChanging(bool) {}
+void W::setNoteMonitor(bool) {}
+void W::noteOnReceive(int, int, int) {}
+void W::noteOffReceive(int, int, int) {}
+void W::allNoteOff() {}
+void W::doUndo() {}
+void W::doRedo() {}
+void W::doCopy() {}
+void W::doPaste() {}
+void W::doMultiInitialize() {}
+void W::doVoiceInitialize() {}
+void W::doGlobalStore() {}
+void W::doMultiStore() {}
+void W::doVoiceStore() {}
+void W::doMultiCompare() {}
+void W::doVoiceCompare() {}
+void W::editMode() {}
+void W::mixerMode() {}
+void W::doMIDIReset() {}
+void W::partUp() {}
+void W::partDown() {}
+void W::element1OnOff() {}
+void W::element2OnOff() {}
+void W::element3OnOff() {}
+void W::element4OnOff() {}
+void W::element5OnOff() {}
+void W::element6OnOff() {}
+void W::element7OnOff() {}
+void W::element8OnOff() {}
+void W::cancel() {}
+void W::doDrumInitializekey() {}
+void W::doDrumInitializeKeyWithWav() {}
+bool W::canDrumInitialize(const QPoint&) {
+    return false;
+}

@@ -1,0 +1,365 @@
+// The window's one selection of mixer tab, part and mode, carried to the mixers, the tree and
+// keyboard panels, the part-bound notifiers and the editor-state parameters.
+#include "addons/mainEditor/editors/base/CEditor.h"
+#include "addons/mainEditor/keyboard/Keyboard.h"
+#include "addons/mainEditor/mixers/adhbus/MixerADhBusL.h"
+#include "addons/mainEditor/mixers/adhbus/MixerADhBusS.h"
+#include "addons/mainEditor/mixers/part/MixerPartL.h"
+#include "addons/mainEditor/mixers/part/MixerPartS.h"
+#include "addons/mainEditor/mixers/voice/MixerVoiceL.h"
+#include "addons/mainEditor/mixers/voice/MixerVoiceS.h"
+#include "addons/mainEditor/shell/MainEditorShellConstants.h"
+#include "addons/mainEditor/trees/TreeAndInfo.h"
+#include "console/maps/EditorValues.h"
+#include "console/memapi/J5VIMemAPI_vst_rack_qx.h"
+#include "memapi/CSimpleNotifier_vst_rack_qx.h"
+
+void MainEditorIEditorExtensions::writeEditorState(short param, int value) {
+    if (api)
+        api->MAPI_setIndParam(EditorValues::kEditorState, param, 0, value,
+                              api->MAPI_dirtyAllFlags(nullptr), IMemAPI::kPostNotify);
+}
+
+void MainEditorIEditorExtensions::writeCurrentPart(int part) {
+    if (api)
+        api->MAPI_setIndParam(kInstrumentPartElement, kInstrumentCurrentPart, 0, part,
+                              api->MAPI_dirtyAllFlags(nullptr), IMemAPI::kPostNotify);
+}
+
+void MainEditorIEditorExtensions::restartMenuTimer() {
+    if (menuTimer != 0)
+        killTimer(menuTimer);
+    menuTimer = startTimer(kMenuTimerMs);
+}
+
+void MainEditorIEditorExtensions::incUpdatesEnabled() {
+    if (updatesDisabledDepth++ == 0)
+        setUpdatesEnabled(false);
+}
+
+void MainEditorIEditorExtensions::decUpdatesEnabled() {
+    if (updatesDisabledDepth > 0 && --updatesDisabledDepth == 0)
+        setUpdatesEnabled(true);
+}
+
+void MainEditorIEditorExtensions::placePair(QWidget* small, QWidget* large) {
+    if (editScreenShown) {
+        if (auto* mixer = qobject_cast<MixerPartS*>(small))
+            mixer->stretch(false);
+        else if (auto* voice = qobject_cast<MixerVoiceS*>(small))
+            voice->stretch(false);
+        else if (auto* bus = qobject_cast<MixerADhBusS*>(small))
+            bus->stretch(false);
+        small->setGeometry(kSmallMixerGeometry);
+        small->show();
+        large->hide();
+        return;
+    }
+    const bool stretched = !libraryShown();
+    if (auto* mixer = qobject_cast<MixerPartL*>(large))
+        mixer->stretch(stretched);
+    else if (auto* voice = qobject_cast<MixerVoiceL*>(large))
+        voice->stretch(stretched);
+    else if (auto* bus = qobject_cast<MixerADhBusL*>(large))
+        bus->stretch(stretched);
+    large->setGeometry(stretched ? kLargeMixerGeometry : kLargeMixerBesideLibraryGeometry);
+    large->show();
+    small->hide();
+}
+
+void MainEditorIEditorExtensions::setEditScreenVisible(bool on) {
+    editScreenShown = on;
+    editArea->move(on ? kEditScreenFrameX : kEditFrameGeometry.x(), kEditFrameGeometry.y());
+    if (current)
+        current->setVisible(on);
+    if (currentTab == kADhBusTab)
+        placeADhBusPair();
+    else
+        placePartPair();
+}
+
+void MainEditorIEditorExtensions::screenShift(bool open, Area target) {
+    // The library panels are not made yet: only the switch between the two screens moves.
+    if (target == AreaEditor && open != editScreenShown)
+        setEditScreenVisible(open);
+}
+
+void MainEditorIEditorExtensions::placePartPair() {
+    if (voiceModeOn)
+        placePair(mixerVoiceS, mixerVoiceL);
+    else
+        placePair(mixerPartS, mixerPartL);
+}
+
+void MainEditorIEditorExtensions::placeADhBusPair() {
+    placePair(mixerADhBusS, mixerADhBusL);
+}
+
+void MainEditorIEditorExtensions::hidePartMixers() {
+    mixerPartS->hide();
+    mixerPartL->hide();
+}
+
+void MainEditorIEditorExtensions::hideVoiceMixers() {
+    mixerVoiceS->hide();
+    mixerVoiceL->hide();
+}
+
+void MainEditorIEditorExtensions::hideADhBusMixers() {
+    mixerADhBusS->hide();
+    mixerADhBusL->hide();
+}
+
+void MainEditorIEditorExtensions::rebindVoiceTypeNotifiers(int part) {
+    if (!api)
+        return;
+    for (CSimpleNotifier* notifier : voiceTypeNotifiers)
+        if (notifier)
+            api->MAPI_assignServerPart(notifier, part);
+}
+
+void MainEditorIEditorExtensions::selectPartTab(bool force) {
+    if (!force && currentTab == kPartTab)
+        return;
+    incUpdatesEnabled();
+    currentTab = kPartTab;
+    placePartPair();
+    if (voiceModeOn) {
+        if (selectKind == SelectPart) {
+            mixerVoiceS->setVoicePart();
+            mixerVoiceL->setVoicePart();
+            tree->setPart(0);
+        } else {
+            mixerPartS->setMultiCommon();
+            mixerPartL->setMultiCommon();
+            tree->setMultiCommon();
+        }
+        hidePartMixers();
+    } else {
+        if (selectKind == SelectPart) {
+            mixerPartS->setPart(selectPart);
+            mixerPartL->setPart(selectPart);
+            tree->setPart(selectPart);
+        } else {
+            mixerPartS->setMultiCommon();
+            mixerPartL->setMultiCommon();
+            tree->setMultiCommon();
+        }
+        hideVoiceMixers();
+    }
+    hideADhBusMixers();
+    if (force || selectKind != partTabKind) {
+        if (partTabKind == SelectPart) {
+            if (voiceModeOn)
+                selectVoicePart(force);
+            else
+                selectMultiPart(selectPart, force, false);
+        } else {
+            selectMultiCommon(force);
+        }
+    }
+    if (voiceModeOn)
+        restartMenuTimer();
+    writeEditorState(kEditorSelectTab, 0);
+    decUpdatesEnabled();
+}
+
+void MainEditorIEditorExtensions::selectADhBusTab(bool force) {
+    if (!force && currentTab == kADhBusTab)
+        return;
+    incUpdatesEnabled();
+    currentTab = kADhBusTab;
+    placeADhBusPair();
+    hidePartMixers();
+    hideVoiceMixers();
+    if (force || selectKind != audioInputTabKind) {
+        if (audioInputTabKind == SelectADhBusPart)
+            selectADhBus(selectAudioInputPart, force);
+        else
+            selectMultiCommon(force);
+    }
+    if (voiceModeOn)
+        restartMenuTimer();
+    writeEditorState(kEditorSelectTab, 1);
+    decUpdatesEnabled();
+}
+
+void MainEditorIEditorExtensions::selectMultiCommon(bool force) {
+    if (force || selectKind != SelectMultiCommon) {
+        selectKind = SelectMultiCommon;
+        if (currentTab == kADhBusTab) {
+            audioInputTabKind = SelectMultiCommon;
+            mixerADhBusS->setMultiCommon();
+            mixerADhBusL->setMultiCommon();
+            writeEditorState(kEditorSelectADhBusPartBar, 0);
+        } else {
+            partTabKind = SelectMultiCommon;
+            if (voiceModeOn) {
+                mixerVoiceS->setMultiCommon();
+                mixerVoiceL->setMultiCommon();
+            } else {
+                mixerPartS->setMultiCommon();
+                mixerPartL->setMultiCommon();
+            }
+            writeEditorState(kEditorSelectPartBar, 0);
+        }
+        tree->setMultiCommon();
+    }
+    lastArea = AreaMixer;
+    restartMenuTimer();
+}
+
+void MainEditorIEditorExtensions::selectMultiPart(int part, bool force, bool) {
+    // The mixers, the tree and the notifiers index their part tables with it.
+    if (part < 0 || part >= kPartCount)
+        return;
+    if (force || (!voiceModeOn && (selectKind != SelectPart || part != selectPart))) {
+        selectKind = SelectPart;
+        partTabKind = SelectPart;
+        selectPart = part;
+        mixerPartS->setPart(part);
+        mixerPartL->setPart(part);
+        tree->setPart(part);
+        keyboard->setPart(part);
+        rebindVoiceTypeNotifiers(part);
+        writeEditorState(kEditorSelectPartBar, 1);
+        writeEditorState(kEditorSelectPart, part);
+    }
+    writeCurrentPart(selectPart);
+    lastArea = AreaMixer;
+    restartMenuTimer();
+    updateInfo(true);
+}
+
+void MainEditorIEditorExtensions::selectVoicePart(bool force) {
+    if (force || (voiceModeOn && selectKind != SelectPart)) {
+        selectKind = SelectPart;
+        partTabKind = SelectPart;
+        mixerVoiceS->setVoicePart();
+        mixerVoiceL->setVoicePart();
+        tree->setPart(0);
+        writeEditorState(kEditorSelectPartBar, 1);
+    }
+    lastArea = AreaMixer;
+    restartMenuTimer();
+    updateInfo(true);
+}
+
+void MainEditorIEditorExtensions::selectADhBus(int index, bool force) {
+    if (index < 0 || index >= kADhBusPartCount)
+        return;
+    if (force || selectKind != SelectADhBusPart || index != selectAudioInputPart) {
+        selectKind = SelectADhBusPart;
+        audioInputTabKind = SelectADhBusPart;
+        selectAudioInputPart = index;
+        mixerADhBusS->setPart(index);
+        mixerADhBusL->setPart(index);
+        tree->setADhBus(index + 1);
+        writeEditorState(kEditorSelectADhBusPartBar, 1);
+        writeEditorState(kEditorSelectADhBusPart, index);
+    }
+    lastArea = AreaMixer;
+    restartMenuTimer();
+    updateInfo(true);
+}
+
+void MainEditorIEditorExtensions::updateMode() {
+    if (modeNotifier == nullptr)
+        return;
+    const bool voice = modeNotifier->getValue() == 0;
+    if (voice == voiceModeOn)
+        return;
+    incUpdatesEnabled();
+    if (voice) {
+        mixerVoiceL->noteStatusClear();
+        mixerVoiceS->noteStatusClear();
+    } else {
+        for (int part = 0; part < kPartCount; ++part) {
+            mixerPartL->noteStatusClear(part);
+            mixerPartS->noteStatusClear(part);
+        }
+    }
+    voiceModeOn = voice;
+    if (currentTab == kPartTab)
+        selectPartTab(true);
+    mixerADhBusS->voiceMode(voice);
+    mixerADhBusL->voiceMode(voice);
+    tree->voiceMode(voice);
+    keyboard->voiceMode(voice);
+    const int part = voice ? 0 : selectPart;
+    if (selectKind == SelectPart) {
+        if (voice) {
+            mixerVoiceS->setVoicePart();
+            mixerVoiceL->setVoicePart();
+        } else {
+            mixerPartS->setPart(part);
+            mixerPartL->setPart(part);
+        }
+        tree->setPart(part);
+    }
+    keyboard->setPart(part);
+    rebindVoiceTypeNotifiers(part);
+    writeEditorState(kEditorSelectPart, part);
+    updateModeMenuItems();
+    restartMenuTimer();
+    decUpdatesEnabled();
+}
+
+void MainEditorIEditorExtensions::updateVoiceType() {
+    for (CSimpleNotifier* notifier : voiceTypeNotifiers)
+        if (notifier == nullptr)
+            return;
+    if (!api)
+        return;
+    drumVoice = voiceTypeNotifiers[0]->getValue() != 0;
+    restartMenuTimer();
+}
+
+void MainEditorIEditorExtensions::refresh() {
+    mixerPartS->refresh();
+    mixerPartL->refresh();
+    mixerVoiceS->refresh();
+    mixerVoiceL->refresh();
+    tree->refresh();
+}
+
+void MainEditorIEditorExtensions::edit(CEditor* page) {
+    if (page == current)
+        return;
+    if (CEditor* previous = current.data()) {
+        previous->hide();
+        if (previous->keepAlive())
+            previous->setParent(nullptr);
+        else
+            delete previous;
+    }
+    current = page;
+    if (!page)
+        return;
+    page->setParent(editArea);
+    page->move(kEditPagePosition);
+    page->lower();
+    page->setVisible(editScreenShown);
+    page->setUpdatesEnabled(true);
+    page->repaint();
+}
+
+MainEditorIEditorExtensions::Area
+MainEditorIEditorExtensions::getArea(const QPoint& globalPos) const {
+    const QPoint point = mapFromGlobal(globalPos);
+    const QWidget* mixers[] = {mixerPartS,  mixerPartL,   mixerVoiceS,
+                               mixerVoiceL, mixerADhBusS, mixerADhBusL};
+    for (const QWidget* mixer : mixers)
+        if (mixer && mixer->isVisible() && mixer->geometry().contains(point))
+            return AreaMixer;
+    if (keyboard && keyboard->geometry().contains(point))
+        return AreaKeyboard;
+    if (!editArea->geometry().contains(point))
+        return AreaNone;
+    const QPoint inFrame = point - editArea->pos();
+    if (tree && tree->geometry().contains(inFrame))
+        return AreaTree;
+    if (current && current->geometry().contains(inFrame))
+        return AreaEditor;
+    return AreaNone;
+}
