@@ -5,6 +5,8 @@
 #include "addons/sync/tests/support/SyncHostFixture.h"
 #include "addons/sync/vsti/SetupVSTi.h"
 #include "console/memapi/MemAPIConstants.h"
+#include "console/tests/support/FakeAudioDriver.h"
+#include "console/tests/support/FakeHBusNetwork.h"
 #include "console/tests/support/RecordingPluginSide.h"
 #include "widgets/buttons/COnOffButton.h"
 #include "widgets/popups/CVPopup.h"
@@ -224,6 +226,37 @@ TEST_F(VstiSetupDialog, AutoGivesTheFirstInstancesPortsToTheirChannels) {
         if (output.empty())
             output = "Not Assigned";
     EXPECT_EQ(applied, connected);
+}
+
+// The instrument on the network bus, whose audio driver names it as its second instance: the
+// instance the bus port names is the one assigned. Made before the editor, which looks for the
+// network's devices when it starts.
+struct InstrumentOnTheBus {
+    InstrumentOnTheBus() {
+        network.addDevice(0x20, "KORAL-RACK QX", {100});
+        driver.devices.push_back({0x20, "QD520V", "KORAL-RACK QX(2)", {}, {}, {}, 0});
+    }
+    console_test::FakeHBusNetwork network;
+    console_test::FakeAudioDriver driver{true};
+};
+
+class VstiSetupOnTheBus : public InstrumentOnTheBus, public VstiSetupDialog {};
+
+TEST_F(VstiSetupOnTheBus, AutoTakesTheInstanceTheBusPortNames) {
+    daw.audioPorts = {{"KORAL-RACK QX Main L", "qx|main_l"},
+                      {"KORAL-RACK QX Main R", "qx|main_r"},
+                      {"KORAL-RACK QX(2) Main L", "qx2|main_l"},
+                      {"KORAL-RACK QX(2) Main R", "qx2|main_r"},
+                      {"KORAL-RACK QX(2) 2", "qx2|out_2"}};
+    prefs()->setProperty(521, 2);
+    prefs()->setProperty(527, QVariant::fromValue<qulonglong>(0x20));
+    prefs()->setProperty(529, QStringLiteral("KORAL-RACK QX(2)"));
+    VstiWindow* dialog = openVsti();
+    ASSERT_NE(dialog, nullptr);
+    dialog->btnAuto->click();
+    const int expected[16] = {3, 4, 0, 5, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0};
+    for (int n = 1; n <= 16; ++n)
+        EXPECT_EQ(channel(*dialog, n)->value(), expected[n - 1]) << n;
 }
 
 TEST_F(VstiSetupDialog, AutoIsHiddenWhenTheRuleFindsNoPort) {
