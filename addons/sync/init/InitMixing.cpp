@@ -15,8 +15,7 @@
 #include <QTimerEvent>
 
 InitMixing::InitMixing(QWidget* parent)
-    : QFrame(parent, Qt::WindowFlags(0x00100000)),
-      enterGlow(QPixmap(QStringLiteral(":/img/kolq_bak_enter.png"))) {
+    : QFrame(parent), enterGlow(QPixmap(QStringLiteral(":/img/kolq_bak_enter.png"))) {
     setupUi(this);
     connect(btnStart, &QAbstractButton::clicked, this, &InitMixing::accept);
     NS_Utilities_vst_rack_qx::adjustFont(this);

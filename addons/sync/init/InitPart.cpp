@@ -32,8 +32,7 @@ int selectedPart(J5VIMemAPI_vst_rack_qx& api) {
 } // namespace
 
 InitPart::InitPart(QWidget* parent)
-    : QFrame(parent, Qt::WindowFlags(0x00100000)),
-      enterGlow(QPixmap(QStringLiteral(":/img/kolq_bak_enter.png"))) {
+    : QFrame(parent), enterGlow(QPixmap(QStringLiteral(":/img/kolq_bak_enter.png"))) {
     setupUi(this);
     connect(btnStart, &QAbstractButton::clicked, this, &InitPart::accept);
     NS_Utilities_vst_rack_qx::adjustFont(this);

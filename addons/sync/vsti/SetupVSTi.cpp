@@ -17,8 +17,7 @@ const QColor SetupVSTi::kRed(255, 0, 0, 255);
 const QColor SetupVSTi::kTextColor(204, 102, 0, 255);
 
 SetupVSTi::SetupVSTi(QWidget* parent)
-    : QFrame(parent, Qt::WindowFlags(0x00100000)),
-      enterGlow(QPixmap(QStringLiteral(":/img/kolq_bak_enter.png"))) {
+    : QFrame(parent), enterGlow(QPixmap(QStringLiteral(":/img/kolq_bak_enter.png"))) {
     setupUi(this);
     connect(btnOK, &QAbstractButton::clicked, this, &SetupVSTi::accept);
     NS_Utilities_vst_rack_qx::adjustFont(this);
