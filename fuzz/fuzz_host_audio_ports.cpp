@@ -7,10 +7,10 @@
 #include "addons/sync/vsti/SetupVSTi.h"
 #include "console/tests/support/PortSetup.h"
 #include "console/tests/support/RecordingPluginSide.h"
-#include "console/tests/support/RecordingPrefs.h"
 #include "testsupport/QtTestApplication.h"
 #include "widgets/popups/CVPopup.h"
 
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
@@ -32,7 +32,9 @@ struct World {
 
     QApplication& application = testApplication();
     FreshPortEnvironment environment;
-    RecordingPrefs prefs;
+    // A store other threads of the editor may read while the dialog writes (the active-sense
+    // request reads the device number).
+    HostPreferences prefs;
     EditorInstance editor{&prefs};
     RecordingPluginSide daw{VSTHostType::kHostTypeDAW};
 };
@@ -52,6 +54,8 @@ public:
         n = std::min<std::size_t>(n, static_cast<std::size_t>(end - at));
         std::string taken(reinterpret_cast<const char*>(at), n);
         at += n;
+        // Names and identifiers reach the editor as C strings: none holds a NUL.
+        std::replace(taken.begin(), taken.end(), '\0', '\x01');
         return taken;
     }
 
@@ -126,9 +130,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* bytes, std::size_t siz
         texts.push_back(port.identifier);
         w.daw.audioPorts.push_back(std::move(port));
     }
-    w.prefs.values.clear();
     for (int n = 0; n < 16; ++n)
-        w.prefs.values[542 + n] = QString::fromLocal8Bit(text(in, texts));
+        w.prefs.setProperty(542 + n, QString::fromLocal8Bit(text(in, texts)));
 
     {
         SyncInitIEditorExtensions<SetupVSTi> dialog(nullptr, nullptr);

@@ -2,6 +2,7 @@
 
 #include "addons/common/DialogShortcut.h"
 #include "addons/sync/SetupUpper.h"
+#include "addons/sync/SyncFormStyles.h"
 #include "console/memapi/J5VIMemAPI_vst_rack_qx.h"
 #include "console/memapi/MemAPIConstants.h"
 #include "genericeditor/IPrefsQuery.h"
@@ -123,9 +124,6 @@ void Setup::cancel() {
 }
 
 void Setup::timerEvent(QTimerEvent* event) {
-    if (event->timerId() != enterTimerId) {
+    if (!sync_form::glowEnterFrame(event, enterTimerId, enterGlow, frameEnter))
         QFrame::timerEvent(event);
-        return;
-    }
-    frameEnter->setBackgroundPixmap(enterGlow.advance());
 }

@@ -1,6 +1,7 @@
 #include "addons/sync/init/InitMixing.h"
 
 #include "addons/common/DialogShortcut.h"
+#include "addons/sync/SyncFormStyles.h"
 #include "addons/sync/init/EditorSelection.h"
 #include "console/memapi/J5VIMemAPI_vst_rack_qx.h"
 #include "utilities/ThreadFunctions.h"
@@ -155,9 +156,6 @@ void InitMixing::accept() {
 }
 
 void InitMixing::timerEvent(QTimerEvent* event) {
-    if (event->timerId() != enterTimerId) {
+    if (!sync_form::glowEnterFrame(event, enterTimerId, enterGlow, frameEnter))
         QFrame::timerEvent(event);
-        return;
-    }
-    frameEnter->setBackgroundPixmap(enterGlow.advance());
 }

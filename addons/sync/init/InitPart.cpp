@@ -1,6 +1,7 @@
 #include "addons/sync/init/InitPart.h"
 
 #include "addons/common/DialogShortcut.h"
+#include "addons/sync/SyncFormStyles.h"
 #include "addons/sync/init/EditorSelection.h"
 #include "console/maps/EditorValues.h"
 #include "console/memapi/J5VIMemAPI_vst_rack_qx.h"
@@ -186,9 +187,6 @@ void InitPart::loadState(const KeepState& state) {
 }
 
 void InitPart::timerEvent(QTimerEvent* event) {
-    if (event->timerId() != enterTimerId) {
+    if (!sync_form::glowEnterFrame(event, enterTimerId, enterGlow, frameEnter))
         QFrame::timerEvent(event);
-        return;
-    }
-    frameEnter->setBackgroundPixmap(enterGlow.advance());
 }

@@ -1,6 +1,7 @@
 #include "addons/sync/vsti/SetupVSTi.h"
 
 #include "addons/common/DialogShortcut.h"
+#include "addons/sync/SyncFormStyles.h"
 #include "console/memapi/J5VIMemAPI_vst_rack_qx.h"
 #include "console/memapi/MemAPIConstants.h"
 #include "console/ports/HostAudioPorts.h"
@@ -113,9 +114,6 @@ void SetupVSTi::accept() {
 }
 
 void SetupVSTi::timerEvent(QTimerEvent* event) {
-    if (event->timerId() != enterTimerId) {
+    if (!sync_form::glowEnterFrame(event, enterTimerId, enterGlow, frameEnter))
         QFrame::timerEvent(event);
-        return;
-    }
-    frameEnter->setBackgroundPixmap(enterGlow.advance());
 }
