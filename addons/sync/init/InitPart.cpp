@@ -1,6 +1,7 @@
 #include "addons/sync/init/InitPart.h"
 
 #include "addons/common/DialogShortcut.h"
+#include "addons/sync/EditorPreferenceIds.h"
 #include "addons/sync/SyncFormStyles.h"
 #include "addons/sync/init/EditorSelection.h"
 #include "console/maps/EditorValues.h"
@@ -20,8 +21,6 @@
 
 namespace {
 
-constexpr int kPrefFixedVelocity = 530;
-constexpr int kPrefVelocity = 531;
 constexpr short kReceiveChannel = 2;
 constexpr int kNoteOn = 0x90;
 constexpr int kNoteOff = 0x80;
@@ -130,8 +129,8 @@ void InitPart::accept() {
 
 int InitPart::noteVelocity(int velocity) {
     IPrefsQuery* prefs = memapi()->MAPI_prefs();
-    if (prefs != nullptr && prefs->getProperty(kPrefFixedVelocity).toInt() != 0)
-        return prefs->getProperty(kPrefVelocity).toInt();
+    if (prefs != nullptr && prefs->getProperty(EditorPreferenceIds::kFixedVelocity).toInt() != 0)
+        return prefs->getProperty(EditorPreferenceIds::kVelocity).toInt();
     return velocity;
 }
 
