@@ -74,7 +74,9 @@ TEST_F(InitPartDialog, ThePanelAndBackgroundFollowTheVoiceTypeAndTheMode) {
 TEST_F(InitPartDialog, WaveShowsOnlyWithAChosenKeyAndStartWithCommonOrAKey) {
     select(0, true, 0);
     drumVoice(0, true);
-    InitPartWindow* dialog = openPart();
+    // Opened as the user does, from its menu entry's shortcut.
+    ASSERT_TRUE(pressKey(main, Qt::Key_Backspace));
+    InitPartWindow* dialog = opened<InitPartWindow>(2);
     ASSERT_NE(dialog, nullptr);
     dialog->btnClear->click();
     EXPECT_FALSE(dialog->btnWave->isVisible());
