@@ -10,6 +10,8 @@
 #include "testsupport/QtTestApplication.h"
 #include "widgets/popups/CVPopup.h"
 
+#include <QFileInfo>
+
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
@@ -111,8 +113,13 @@ bool valuesInsideTheirLists(const SetupVSTi& dialog) {
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* bytes, std::size_t size) {
     const bool first = !world;
-    if (first)
+    if (first) {
+        // Every OK writes the user's settings file and syncs it: in a memory-backed folder that
+        // costs a tenth of what a disk takes.
+        if (QFileInfo(QStringLiteral("/dev/shm")).isWritable())
+            qputenv("TMPDIR", "/dev/shm");
         world = new World;
+    }
     World& w = *world;
     Reader in(bytes, size);
     const std::uint8_t flags = in.byte();
