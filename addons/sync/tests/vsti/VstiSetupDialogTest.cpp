@@ -228,6 +228,28 @@ TEST_F(VstiSetupDialog, AutoGivesTheFirstInstancesPortsToTheirChannels) {
     EXPECT_EQ(applied, connected);
 }
 
+TEST_F(VstiSetupDialog, AChoiceWithAnIdentifierBeyondAsciiIsAppliedAgainAtStart) {
+    const std::string input = "Eing\xC3\xA4nge|R\xC3\xBC" "ckweg 1";
+    daw.audioPorts = {{"Eing\xC3\xA4nge 1", input}};
+    VstiWindow* dialog = openVsti();
+    ASSERT_NE(dialog, nullptr);
+    channel(*dialog, 1)->setValue(1);
+    dialog->accept();
+    // The memory API finds the stored choice again in the host's list when it starts.
+    console_test::RecordingPluginSide next(VSTHostType::kHostTypeDAW);
+    next.offersAudioPorts = true;
+    next.audioPorts = daw.audioPorts;
+    api->MAPI_setVSTConnectInterface(&next);
+    api->MAPI_reflectionMidiAudioPortPreferences(false);
+    api->MAPI_setVSTConnectInterface(&daw);
+    ASSERT_FALSE(next.connectedOutputs.empty());
+    EXPECT_EQ(next.connectedOutputs.back()[0], input);
+    // And the dialog shows it chosen when it opens again.
+    dialog = openVsti();
+    ASSERT_NE(dialog, nullptr);
+    EXPECT_EQ(channel(*dialog, 1)->value(), 1);
+}
+
 // The instrument on the network bus, whose audio driver names it as its second instance: the
 // instance the bus port names is the one assigned. Made before the editor, which looks for the
 // network's devices when it starts.
