@@ -8,6 +8,7 @@
 #include "console/tests/support/FakeAudioDriver.h"
 #include "console/tests/support/FakeHBusNetwork.h"
 #include "console/tests/support/RecordingPluginSide.h"
+#include "genericeditor/prefs/EditorIPrefsQuery.h"
 #include "widgets/buttons/COnOffButton.h"
 #include "widgets/popups/CVPopup.h"
 
@@ -63,6 +64,29 @@ protected:
                            QLatin1String(J5VMemAPIConstants::kSettingsOrganisation),
                            QLatin1String(J5VMemAPIConstants::kSettingsApplication));
         return settings.value(QStringLiteral("/preferences/enum%1").arg(id));
+    }
+    // The outputs a new editor instance connects when it starts in a host that lists ports:
+    // its store reads the user's settings as the host's does, "Not Assigned" for none.
+    static Outputs appliedByANewInstance(const Ports& ports) {
+        EditorIPrefsQuery store(nullptr);
+        store.setDefaults();
+        QSettings settings(QSettings::UserScope,
+                           QLatin1String(J5VMemAPIConstants::kSettingsOrganisation),
+                           QLatin1String(J5VMemAPIConstants::kSettingsApplication));
+        store.getDefaultPreferences(settings);
+        console_test::EditorInstance editor(&store);
+        console_test::RecordingPluginSide plugin(VSTHostType::kHostTypeDAW);
+        plugin.offersAudioPorts = true;
+        plugin.audioPorts = ports;
+        editor.api->MAPI_setVSTConnectInterface(&plugin);
+        editor.api->MAPI_reflectionMidiAudioPortPreferences(false);
+        editor.api->MAPI_setVSTConnectInterface(&editor.standalone);
+        Outputs applied =
+            plugin.connectedOutputs.empty() ? Outputs() : plugin.connectedOutputs.back();
+        for (std::string& output : applied)
+            if (output.empty())
+                output = "Not Assigned";
+        return applied;
     }
     static QStringList entries(const CVPopup* popup) {
         return popup->labels().split(QLatin1Char(';'));
@@ -214,36 +238,21 @@ TEST_F(VstiSetupDialog, AutoGivesTheFirstInstancesPortsToTheirChannels) {
     EXPECT_EQ(daw.connectedOutputs[0], connected);
 
     // A new editor instance applies the stored choices to its plug-in.
-    console_test::RecordingPluginSide next(VSTHostType::kHostTypeDAW);
-    next.offersAudioPorts = true;
-    next.audioPorts = kHostPorts;
-    api->MAPI_setVSTConnectInterface(&next);
-    api->MAPI_reflectionMidiAudioPortPreferences(false);
-    api->MAPI_setVSTConnectInterface(&daw);
-    ASSERT_FALSE(next.connectedOutputs.empty());
-    Outputs applied = next.connectedOutputs.back();
-    for (std::string& output : applied)
-        if (output.empty())
-            output = "Not Assigned";
-    EXPECT_EQ(applied, connected);
+    EXPECT_EQ(appliedByANewInstance(kHostPorts), connected);
 }
 
 TEST_F(VstiSetupDialog, AChoiceWithAnIdentifierBeyondAsciiIsAppliedAgainAtStart) {
-    const std::string input = "Eing\xC3\xA4nge|R\xC3\xBC" "ckweg 1";
+    const std::string input = "Eing\xC3\xA4nge|R\xC3\xBC"
+                              "ckweg 1";
     daw.audioPorts = {{"Eing\xC3\xA4nge 1", input}};
     VstiWindow* dialog = openVsti();
     ASSERT_NE(dialog, nullptr);
     channel(*dialog, 1)->setValue(1);
     dialog->accept();
-    // The memory API finds the stored choice again in the host's list when it starts.
-    console_test::RecordingPluginSide next(VSTHostType::kHostTypeDAW);
-    next.offersAudioPorts = true;
-    next.audioPorts = daw.audioPorts;
-    api->MAPI_setVSTConnectInterface(&next);
-    api->MAPI_reflectionMidiAudioPortPreferences(false);
-    api->MAPI_setVSTConnectInterface(&daw);
-    ASSERT_FALSE(next.connectedOutputs.empty());
-    EXPECT_EQ(next.connectedOutputs.back()[0], input);
+    // A new editor instance finds the stored choice again in the host's list when it starts.
+    Outputs expected = kNoneConnected;
+    expected[0] = input;
+    EXPECT_EQ(appliedByANewInstance(daw.audioPorts), expected);
     // And the dialog shows it chosen when it opens again.
     dialog = openVsti();
     ASSERT_NE(dialog, nullptr);
