@@ -1,7 +1,9 @@
 #include "addons/sync/Setup.h"
 
 #include "addons/common/DialogShortcut.h"
+#include "addons/sync/EditorPreferenceIds.h"
 #include "addons/sync/SetupUpper.h"
+#include "addons/sync/SyncFormStyles.h"
 #include "console/memapi/J5VIMemAPI_vst_rack_qx.h"
 #include "console/memapi/MemAPIConstants.h"
 #include "genericeditor/IPrefsQuery.h"
@@ -20,13 +22,6 @@
 
 namespace {
 
-constexpr int kPrefKnobMouse = 517;
-constexpr int kPrefSliderMouse = 518;
-constexpr int kPrefKnobGuide = 520;
-constexpr int kPrefFixedVelocity = 530;
-constexpr int kPrefVelocity = 531;
-constexpr int kPrefIncDec = 540;
-constexpr int kPrefStartupMode = 567;
 // The start-up modes as the preference holds them.
 constexpr int kVoiceMode = 0;
 constexpr int kMultiMode = 5;
@@ -69,27 +64,31 @@ void Setup::loadPrefsFromMemAPI() {
     IPrefsQuery* prefs = memapi() != nullptr ? memapi()->MAPI_prefs() : nullptr;
     if (prefs == nullptr)
         return;
-    btnKnobGuid->setChecked(prefs->getProperty(kPrefKnobGuide).toInt() != 0);
-    setLimited(lstKnobMouseControl, prefs->getProperty(kPrefKnobMouse).toInt());
-    setLimited(lstSliderMouseControl, prefs->getProperty(kPrefSliderMouse).toInt());
-    setLimited(lstIncDecAction, prefs->getProperty(kPrefIncDec).toInt());
-    (prefs->getProperty(kPrefFixedVelocity).toInt() != 0 ? btnVelocityFix : btnVelocityFree)
+    btnKnobGuid->setChecked(prefs->getProperty(EditorPreferenceIds::kKnobGuide).toInt() != 0);
+    setLimited(lstKnobMouseControl, prefs->getProperty(EditorPreferenceIds::kKnobMouse).toInt());
+    setLimited(lstSliderMouseControl,
+               prefs->getProperty(EditorPreferenceIds::kSliderMouse).toInt());
+    setLimited(lstIncDecAction, prefs->getProperty(EditorPreferenceIds::kIncDec).toInt());
+    (prefs->getProperty(EditorPreferenceIds::kFixedVelocity).toInt() != 0 ? btnVelocityFix
+                                                                          : btnVelocityFree)
         ->click();
-    setLimited(txtVelocity, prefs->getProperty(kPrefVelocity).toInt());
-    lstStartupMode->setValue(prefs->getProperty(kPrefStartupMode).toInt() != 0 ? 1 : 0);
+    setLimited(txtVelocity, prefs->getProperty(EditorPreferenceIds::kVelocity).toInt());
+    lstStartupMode->setValue(
+        prefs->getProperty(EditorPreferenceIds::kStartupMode).toInt() != 0 ? 1 : 0);
 }
 
 void Setup::savePrefsToMemAPI() {
     IPrefsQuery* prefs = memapi() != nullptr ? memapi()->MAPI_prefs() : nullptr;
     if (prefs == nullptr)
         return;
-    prefs->setProperty(kPrefKnobGuide, btnKnobGuid->isChecked());
-    prefs->setProperty(kPrefKnobMouse, lstKnobMouseControl->value());
-    prefs->setProperty(kPrefSliderMouse, lstSliderMouseControl->value());
-    prefs->setProperty(kPrefIncDec, lstIncDecAction->value());
-    prefs->setProperty(kPrefFixedVelocity, btnVelocityFix->isChecked());
-    prefs->setProperty(kPrefVelocity, txtVelocity->value());
-    prefs->setProperty(kPrefStartupMode, lstStartupMode->value() != 0 ? kMultiMode : kVoiceMode);
+    prefs->setProperty(EditorPreferenceIds::kKnobGuide, btnKnobGuid->isChecked());
+    prefs->setProperty(EditorPreferenceIds::kKnobMouse, lstKnobMouseControl->value());
+    prefs->setProperty(EditorPreferenceIds::kSliderMouse, lstSliderMouseControl->value());
+    prefs->setProperty(EditorPreferenceIds::kIncDec, lstIncDecAction->value());
+    prefs->setProperty(EditorPreferenceIds::kFixedVelocity, btnVelocityFix->isChecked());
+    prefs->setProperty(EditorPreferenceIds::kVelocity, txtVelocity->value());
+    prefs->setProperty(EditorPreferenceIds::kStartupMode,
+                       lstStartupMode->value() != 0 ? kMultiMode : kVoiceMode);
 }
 
 void Setup::accept() {
@@ -123,9 +122,6 @@ void Setup::cancel() {
 }
 
 void Setup::timerEvent(QTimerEvent* event) {
-    if (event->timerId() != enterTimerId) {
+    if (!sync_form::glowEnterFrame(event, enterTimerId, enterGlow, frameEnter))
         QFrame::timerEvent(event);
-        return;
-    }
-    frameEnter->setBackgroundPixmap(enterGlow.advance());
 }

@@ -14,42 +14,22 @@ namespace {
 
 using sync_form::onOff;
 using sync_form::popup;
+using sync_form::pushButton;
 using sync_form::radio;
-
-COnOffButton* pushButton(QWidget* parent, const char* name, const QRect& at, const char* image) {
-    auto* button = new COnOffButton(parent, name);
-    button->setObjectName(QLatin1String(name));
-    button->setGeometry(at);
-    button->setCheckable(false);
-    button->setCombinedImage(QPixmap(QLatin1String(image)));
-    button->setnSubImages(2);
-    return button;
-}
 
 } // namespace
 
 namespace Ui {
 
 void setup::setupUi(QFrame* dialog) {
-    if (dialog->objectName().isEmpty())
-        dialog->setObjectName(QStringLiteral("setup"));
-    dialog->resize(1014, 655);
-    QFont font(QStringLiteral("KORAL QX font 8"));
-    font.setPointSize(6);
-    dialog->setFont(font);
-    dialog->setContextMenuPolicy(Qt::NoContextMenu);
+    sync_form::setupDialogFrame(dialog, "setup");
 
-    setupBackground = new CBgFrame(dialog, "setupBackground");
-    setupBackground->setObjectName(QStringLiteral("setupBackground"));
-    setupBackground->setGeometry(0, 0, 1014, 655);
-    setupBackground->setBackgroundPixmap(QPixmap(QStringLiteral(":/img/kolq_bak_setup.png")));
+    setupBackground = sync_form::background(dialog, "setupBackground", {0, 0, 1014, 655},
+                                            ":/img/kolq_bak_setup.png");
     QWidget* bg = setupBackground;
     btnClose = pushButton(bg, "btnClose", {77, 60, 21, 21}, ":/img/kolq_nsw_close.png");
     btnCancel = pushButton(bg, "btnCancel", {520, 535, 41, 17}, ":/img/kolq_nsw_set_cancel.png");
-    frameEnter = new CExpress(bg);
-    frameEnter->setObjectName(QStringLiteral("frameEnter"));
-    frameEnter->setGeometry(QRect(449, 533, 45, 21));
-    frameEnter->setBackgroundPixmap(QPixmap(QStringLiteral(":/img/kolq_bak_enter.png")));
+    frameEnter = sync_form::enterFrame(bg, {449, 533, 45, 21});
     btnOK = pushButton(bg, "btnOK", {451, 535, 41, 17}, ":/img/kolq_nsw_set_ok.png");
 
     velocityBackground = new QFrame(bg);

@@ -13,6 +13,7 @@
 
 namespace {
 
+using sync_form::background;
 using sync_form::onOff;
 using sync_form::popup;
 using sync_form::radio;
@@ -38,14 +39,6 @@ QFrame* group(QWidget* parent, const char* name, const QRect& at) {
     frame->setGeometry(at);
     frame->setFrameShape(QFrame::NoFrame);
     frame->setFrameShadow(QFrame::Raised);
-    return frame;
-}
-
-CBgFrame* background(QWidget* parent, const char* name, const QRect& at, const char* image) {
-    auto* frame = new CBgFrame(parent, name);
-    frame->setObjectName(QLatin1String(name));
-    frame->setGeometry(at);
-    frame->setBackgroundPixmap(QPixmap(QLatin1String(image)));
     return frame;
 }
 

@@ -1,11 +1,17 @@
 #include "addons/sync/SyncFormStyles.h"
 
+#include "addons/common/EnterFrameAnimation.h"
+
 #include "widgets/buttons/COnOffButton.h"
 #include "widgets/buttons/CRadioButton.h"
+#include "widgets/frames/CBgFrame.h"
+#include "widgets/frames/CExpress.h"
+#include "widgets/plural/CPluralButtons.h"
 #include "widgets/popups/CVPopup.h"
 
 #include <QColor>
 #include <QPixmap>
+#include <QTimerEvent>
 
 namespace sync_form {
 
@@ -54,6 +60,27 @@ const PopupStyle kPopupM5{{0, 3, 77, 11},
                           ":/img/kolq_pdm_arw_up_m.png",
                           ":/img/kolq_pdm_arw_dow_m.png",
                           false};
+
+const PopupStyle kTemplatePopup{{0, 3, 107, 11},
+                                {107, 0, 17, 17},
+                                {8, 1},
+                                {-2, -78, 129, 173},
+                                0,
+                                ":/img/kolq_pdm_l.png",
+                                ":/img/kolq_pdm_arw_up_l.png",
+                                ":/img/kolq_pdm_arw_dow_l.png",
+                                false};
+// The small list of the add-on's own images (the editor's shared copies belong to another
+// add-on, which need not be loaded).
+const PopupStyle kOutputPopup{{0, 3, 37, 11},
+                              {37, 0, 17, 17},
+                              {7, 1},
+                              {-2, -78, 59, 173},
+                              0,
+                              ":/img/kolq_pdm_s.png",
+                              ":/img/kolq_pdm_arw_up_s.png",
+                              ":/img/kolq_pdm_arw_dow_s.png",
+                              false};
 
 void applyPopupStyle(CVPopup* popup, const PopupStyle& style) {
     QFont font(QStringLiteral("KORAL QX font 8"));
@@ -121,6 +148,75 @@ CVPopup* popup(QWidget* parent, const char* name, const QRect& at, const PopupSt
     list->setGeometry(at);
     applyPopupStyle(list, style);
     return list;
+}
+
+void setupDialogFrame(QFrame* dialog, const char* name) {
+    if (dialog->objectName().isEmpty())
+        dialog->setObjectName(QLatin1String(name));
+    dialog->resize(1014, 655);
+    QFont font(QStringLiteral("KORAL QX font 8"));
+    font.setPointSize(6);
+    dialog->setFont(font);
+    dialog->setContextMenuPolicy(Qt::NoContextMenu);
+}
+
+CBgFrame* background(QWidget* parent, const char* name, const QRect& at, const char* image) {
+    auto* frame = new CBgFrame(parent, name);
+    frame->setObjectName(QLatin1String(name));
+    frame->setGeometry(at);
+    frame->setBackgroundPixmap(QPixmap(QLatin1String(image)));
+    return frame;
+}
+
+COnOffButton* pushButton(QWidget* parent, const char* name, const QRect& at, const char* image) {
+    auto* button = new COnOffButton(parent, name);
+    button->setObjectName(QLatin1String(name));
+    button->setGeometry(at);
+    button->setCheckable(false);
+    button->setCombinedImage(QPixmap(QLatin1String(image)));
+    button->setnSubImages(2);
+    return button;
+}
+
+CExpress* enterFrame(QWidget* parent, const QRect& at) {
+    auto* frame = new CExpress(parent);
+    frame->setObjectName(QStringLiteral("frameEnter"));
+    frame->setGeometry(at);
+    frame->setBackgroundPixmap(QPixmap(QStringLiteral(":/img/kolq_bak_enter.png")));
+    return frame;
+}
+
+bool glowEnterFrame(const QTimerEvent* event, int timerId, EnterFrameAnimation& glow,
+                    CExpress* frame) {
+    if (event->timerId() != timerId)
+        return false;
+    frame->setBackgroundPixmap(glow.advance());
+    return true;
+}
+
+COnOffButton* checkSwitch(QWidget* parent, const char* name, const QRect& at) {
+    auto* button = pushButton(parent, name, at, ":/img/kolq_nsw_2_l.png");
+    button->setCheckable(true);
+    button->setFocusPolicy(Qt::NoFocus);
+    button->setOffStateTrigger(COnOffButton::buttonPush);
+    button->setOnStateTrigger(COnOffButton::buttonPush);
+    return button;
+}
+
+CPluralButtons* switchRow(QWidget* parent, const char* name, const QRect& at, int count) {
+    auto* row = new CPluralButtons(parent);
+    row->setObjectName(QLatin1String(name));
+    row->setGeometry(at);
+    row->setButtonImage(QPixmap(QStringLiteral(":/img/kolq_nsw_2_l.png")));
+    row->setButtonCount(count);
+    row->setSubImages(2);
+    row->setStartButtonPoint(QPoint(3, 3));
+    row->setVertical(false);
+    row->setUndoEnable(true);
+    row->setFocusPolicy(Qt::ClickFocus);
+    row->setButtonInterval(29);
+    row->setNamedAddress(QString());
+    return row;
 }
 
 } // namespace sync_form

@@ -2,9 +2,15 @@
 
 #include <QRect>
 
+class CBgFrame;
+class EnterFrameAnimation;
+class QTimerEvent;
+class CExpress;
 class COnOffButton;
+class CPluralButtons;
 class CRadioButton;
 class CVPopup;
+class QFrame;
 class QWidget;
 
 // The looks the add-on's forms give their controls, one table row per popup style.
@@ -40,5 +46,25 @@ void applyOnOffStyle(COnOffButton* button);
 CRadioButton* radio(QWidget* parent, const char* name, const QRect& at);
 COnOffButton* onOff(QWidget* parent, const char* name, const QRect& at);
 CVPopup* popup(QWidget* parent, const char* name, const QRect& at, const PopupStyle& style);
+
+// The initialise dialogs' template and output-template popups.
+extern const PopupStyle kTemplatePopup;
+extern const PopupStyle kOutputPopup;
+
+// A dialog's frame as every form sets it: the object name unless it has one, 1014 x 655, the
+// forms' font at 6 points and no context menu.
+void setupDialogFrame(QFrame* dialog, const char* name);
+CBgFrame* background(QWidget* parent, const char* name, const QRect& at, const char* image);
+// A plain button from a two-state image.
+COnOffButton* pushButton(QWidget* parent, const char* name, const QRect& at, const char* image);
+// The frame that glows around a dialog's Enter button.
+CExpress* enterFrame(QWidget* parent, const QRect& at);
+// Moves the glow of a dialog's Enter frame on the dialog's glow timer; false for another timer.
+bool glowEnterFrame(const QTimerEvent* event, int timerId, EnterFrameAnimation& glow,
+                    CExpress* frame);
+// A checkable 15 x 15 switch without focus, switched on press.
+COnOffButton* checkSwitch(QWidget* parent, const char* name, const QRect& at);
+// A row of count switches, 29 pixels apart, unbound.
+CPluralButtons* switchRow(QWidget* parent, const char* name, const QRect& at, int count);
 
 } // namespace sync_form

@@ -4,6 +4,7 @@
 #include "addons/common/SyncInitIEditorExtensions.h"
 #include "addons/sync/Setup.h"
 #include "addons/sync/SyncEditorTable.h"
+#include "addons/sync/vsti/SetupVSTi.h"
 #include "console/memapi/J5VIMemAPI_vst_rack_qx.h"
 #include "genericeditor/IClientServices.h"
 
@@ -65,8 +66,25 @@ QWidget* SyncInitAddOn::GP_create(int index, int* result) {
         parent = main->parentWidget();
     QWidget* window = nullptr;
     switch (index) {
+    case SyncEditors::InitMixing: {
+        auto* dialog = new SyncInitIEditorExtensions<InitMixing>(parent, services, this);
+        if (mixingState)
+            dialog->loadState(*mixingState);
+        window = dialog;
+        break;
+    }
+    case SyncEditors::InitPart: {
+        auto* dialog = new SyncInitIEditorExtensions<InitPart>(parent, services, this);
+        if (partState)
+            dialog->loadState(*partState);
+        window = dialog;
+        break;
+    }
     case SyncEditors::Setup:
         window = new SyncInitIEditorExtensions<Setup>(parent, services);
+        break;
+    case SyncEditors::SetupVSTi:
+        window = new SyncInitIEditorExtensions<SetupVSTi>(parent, services);
         break;
     default:
         break;
@@ -78,6 +96,15 @@ QWidget* SyncInitAddOn::GP_create(int index, int* result) {
     last = window;
     reportAddOnResult(result, S_OK);
     return window;
+}
+
+void SyncInitAddOn::saveState(IEditorExtensions_vst_rack_qx* window) {
+    // The wrapper hands itself over from its destructor, while the dialog part still exists.
+    if (auto* mixing = dynamic_cast<InitMixing*>(window)) {
+        mixing->saveState(mixingState.emplace());
+    } else if (auto* part = dynamic_cast<InitPart*>(window)) {
+        part->saveState(partState.emplace());
+    }
 }
 
 void* SyncInitAddOn::GP_extension(QWidget* window, int* result) {

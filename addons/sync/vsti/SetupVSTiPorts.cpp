@@ -1,0 +1,94 @@
+// How the VSTi setup lists the host's audio ports, finds stored choices again, marks the ports
+// other channels keep, and assigns the instrument's own outputs automatically.
+#include "addons/sync/vsti/SetupVSTi.h"
+
+#include "console/memapi/J5VIMemAPI_vst_rack_qx.h"
+#include "console/ports/HostAudioPorts.h"
+#include "genericeditor/IPrefsQuery.h"
+#include "widgets/buttons/COnOffButton.h"
+#include "widgets/popups/CVPopup.h"
+
+#include <QStringList>
+
+#include <vector>
+
+namespace {
+
+// The popups split their entries at ";": a port name holding one shows it as "," so that
+// entry k stays record k.
+QString entryName(const VSTiAudioPort::AudioPortInfo& port) {
+    return QString::fromUtf8(port.name.data(), static_cast<qsizetype>(port.name.size()))
+        .replace(QLatin1Char(';'), QLatin1Char(','));
+}
+
+} // namespace
+
+void SetupVSTi::initialize() {
+    J5VIMemAPI_vst_rack_qx* api = memapi();
+    if (api == nullptr)
+        return;
+    popupList.clear();
+    for (CVPopup* popup : lstAudioInputPort)
+        popupList.append(popup);
+    priorityList = popupList;
+    audioPortList = api->MAPI_getSortedAudioPortList(api->MAPI_getAudioPortList());
+    QStringList names;
+    names.reserve(audioPortList.size());
+    for (const VSTiAudioPort::AudioPortInfo& port : audioPortList)
+        names.append(entryName(port));
+    const QString labels = names.join(QLatin1Char(';'));
+    for (CVPopup* popup : popupList)
+        popup->setLabels(labels);
+    if (IPrefsQuery* prefs = api->MAPI_prefs()) {
+        for (int n = 0; n < kChannels; ++n)
+            popupList[n]->setValue(getPortIndexFromIdentifier(
+                prefs->getProperty(HostAudioPorts::kOutputPreference + n).toString()));
+    }
+    updateAudioInputPortList();
+    VSTiAudioPort::AudioPortInfo table[HostAudioPorts::kOutputCount];
+    if (api->MAPI_getAudioPortAutoSetList(audioPortList, &table) != 0)
+        btnAuto->hide();
+}
+
+int SetupVSTi::getPortIndexFromIdentifier(const QString& identifier) const {
+    const std::vector<VSTiAudioPort::AudioPortInfo> list(audioPortList.cbegin(),
+                                                         audioPortList.cend());
+    return std::max(HostAudioPorts::findPortByIdentifier(&list, identifier), 0);
+}
+
+void SetupVSTi::updateAudioInputPortList() {
+    const QMap<int, CVPopup*> owners = portOwners();
+    QStringList plain;
+    plain.reserve(audioPortList.size());
+    for (const VSTiAudioPort::AudioPortInfo& port : audioPortList)
+        plain.append(entryName(port));
+    for (CVPopup* popup : popupList) {
+        const auto kept = owners.constFind(popup->value());
+        const bool lost = kept != owners.cend() && kept.value() != popup;
+        popup->setProperty("foregroundColor", lost ? kRed : kTextColor);
+        QStringList entries = plain;
+        for (auto it = owners.cbegin(); it != owners.cend(); ++it)
+            if (it.value() != popup && it.key() < entries.size())
+                entries[it.key()].prepend(QStringLiteral("! "));
+        popup->setLabels(entries.join(QLatin1Char(';')));
+        popup->updateErasePixmap();
+        popup->update();
+    }
+}
+
+void SetupVSTi::autoSetPort() {
+    J5VIMemAPI_vst_rack_qx* api = memapi();
+    if (api == nullptr || popupList.size() != kChannels)
+        return;
+    VSTiAudioPort::AudioPortInfo table[HostAudioPorts::kOutputCount];
+    if (api->MAPI_getAudioPortAutoSetList(audioPortList, &table) != 0)
+        return;
+    for (int n = 0; n < kChannels; ++n) {
+        for (qsizetype j = 0; j < audioPortList.size(); ++j) {
+            if (audioPortList[j].identifier == table[n].identifier) {
+                popupList[n]->setValue(static_cast<int>(j));
+                break;
+            }
+        }
+    }
+}
