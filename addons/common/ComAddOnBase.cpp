@@ -1,6 +1,9 @@
 #include "addons/common/ComAddOnBase.h"
 
+#include "genericeditor/IClientServices.h"
 #include "utilities/ComFunctions.h"
+
+#include <QWidget>
 
 HRESULT ComAddOnBase::QueryInterface(CFUUIDBytes iid, void** out) {
     if (outer_ != nullptr)
@@ -35,4 +38,11 @@ std::uint32_t ComAddOnBase::Release() {
         return 0;
     }
     return static_cast<std::uint32_t>(left);
+}
+
+QWidget* addOnWindowParent(IClientServices* services) {
+    QWidget* main = nullptr;
+    if (services == nullptr || services->CS_mainWidget(&main) != S_OK || main == nullptr)
+        return nullptr;
+    return main->parentWidget();
 }

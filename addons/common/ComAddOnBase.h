@@ -3,6 +3,7 @@
 #include <cstdint>
 
 #include "genericeditor/addons/IGenericEditorPluginInterface.h"
+#include "utilities/Y_GUID.h"
 
 // The COM-style side every editor add-on shares: a reference count changed with atomic adds, an
 // optional outer object that the queries and counts go to when the add-on is aggregated, and the
@@ -37,3 +38,14 @@ inline void reportAddOnResult(int* result, HRESULT code) {
     if (result != nullptr)
         *result = code;
 }
+
+// The id of an add-on's editor records: the class id in its written order, as the host compares
+// it byte for byte.
+inline QUuid addOnRecordId(const Y_GUID& guid) {
+    return QUuid(guid.Data1, guid.Data2, guid.Data3, guid.Data4[0], guid.Data4[1], guid.Data4[2],
+                 guid.Data4[3], guid.Data4[4], guid.Data4[5], guid.Data4[6], guid.Data4[7]);
+}
+
+// The parent of the host's main widget, which the add-ons' windows and dialogs take; null
+// without services or a main widget.
+QWidget* addOnWindowParent(IClientServices* services);
