@@ -45,10 +45,6 @@ TGP_Information* aboutAddOn::GP_inforamtion(int index, int* result) {
     return record;
 }
 
-void aboutAddOn::GP_releaseInformation(TGP_Information* information) {
-    delete information;
-}
-
 QWidget* aboutAddOn::GP_create(int index, int* result) {
     if (index != kEditor) {
         reportAddOnResult(result, E_FAIL);

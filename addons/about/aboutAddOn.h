@@ -20,7 +20,6 @@ public:
     int GP_editorCount(int* result) override;
     // A new record for index 1; null and E_FAIL otherwise.
     TGP_Information* GP_inforamtion(int index, int* result) override;
-    void GP_releaseInformation(TGP_Information* information) override;
     // A new box for index 1, a child of the main widget's parent (none without one); null and
     // E_FAIL for any other index.
     QWidget* GP_create(int index, int* result) override;

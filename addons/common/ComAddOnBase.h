@@ -15,6 +15,8 @@ public:
     std::uint32_t AddRef() override;
     // At 0 the add-on deletes itself and answers 0.
     std::uint32_t Release() override;
+    // The records own what they point to.
+    void GP_releaseInformation(TGP_Information* information) override { delete information; }
 
     // IUnknown's and the add-on interface's ids: self with one more reference and S_OK;
     // E_NOINTERFACE and null for any other id; E_POINTER for a null out.

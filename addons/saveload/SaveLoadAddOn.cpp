@@ -60,10 +60,6 @@ TGP_Information* SaveLoadAddOn::GP_inforamtion(int index, int* result) {
     return record;
 }
 
-void SaveLoadAddOn::GP_releaseInformation(TGP_Information* information) {
-    delete information;
-}
-
 QWidget* SaveLoadAddOn::GP_create(int index, int* result) {
     QObject* document = api != nullptr ? api->MAPI_qself() : nullptr;
     const bool runs = isCommand(index) && services != nullptr &&

@@ -23,7 +23,6 @@ public:
     // A new record for 1..4 (Save has Ctrl+S only in the standalone host); null and E_FAIL
     // otherwise.
     TGP_Information* GP_inforamtion(int index, int* result) override;
-    void GP_releaseInformation(TGP_Information* information) override;
     // Starts command index when the memory API has a document and the services are known
     // (S_OK), else does nothing (E_FAIL). Always null: the command has no window.
     QWidget* GP_create(int index, int* result) override;

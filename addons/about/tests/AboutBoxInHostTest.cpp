@@ -35,27 +35,6 @@ protected:
         ui->CS_isEditorOpened(kAboutId, 1, &window);
         return dynamic_cast<aboutIEditorExtensions*>(window);
     }
-    static void noteSeen(QObject* receiver, int, int key, int) {
-        receiver->setProperty("lastKey", key);
-    }
-    // A note from the instrument, and whether it reached the note callback.
-    bool noteArrives(int key) {
-        noteReceiver.setProperty("lastKey", -1);
-        instrument.transmit({0x90, static_cast<unsigned char>(key), 0x40});
-        return runEventsUntil([&] { return noteReceiver.property("lastKey").toInt() == key; },
-                              1000);
-    }
-    QObject noteReceiver;
-};
-
-// Counts the key presses that reach a window.
-struct KeyCounter : QObject {
-    bool eventFilter(QObject*, QEvent* event) override {
-        if (event->type() == QEvent::KeyPress)
-            ++presses;
-        return false;
-    }
-    int presses = 0;
 };
 
 TEST(AboutAddOnRecord, OneHelpEntryAndNothingForOtherIndexes) {
@@ -146,7 +125,7 @@ TEST_F(AboutBoxInHost, WhileShownTheBoxHasTheKeysOfTheOtherWindowsUntilEscapeClo
     other->addAction(disabledBefore);
     KeyCounter keys;
     other->installEventFilter(&keys);
-    ASSERT_EQ(api->MAPI_setNoteOnCallback(&AboutBoxInHost::noteSeen, &noteReceiver), S_OK);
+    ASSERT_TRUE(watchNotes());
     goOnline();
     ASSERT_TRUE(noteArrives(60));
     QSignalSpy menuLocked(api->qself(), &J5VQObject::disableMenuBar);

@@ -102,17 +102,41 @@ protected:
     }
     IPrefsQuery* prefs() const { return host->preferences(); }
 
+    // Counts the key presses that reach a window.
+    struct KeyCounter : QObject {
+        bool eventFilter(QObject*, QEvent* event) override {
+            if (event->type() == QEvent::KeyPress)
+                ++presses;
+            return false;
+        }
+        int presses = 0;
+    };
+    // Lets notes from the instrument reach noteArrives.
+    bool watchNotes() { return api->MAPI_setNoteOnCallback(&noteSeen, &noteReceiver) == S_OK; }
+    // A note from the instrument, and whether it reached the editor's note callback.
+    bool noteArrives(int key) {
+        noteReceiver.setProperty("lastKey", -1);
+        instrument.transmit({0x90, static_cast<unsigned char>(key), 0x40});
+        return runEventsUntil([&] { return noteReceiver.property("lastKey").toInt() == key; },
+                              1000);
+    }
+
     CUserInterfaceServer* ui = nullptr;
     QPointer<QWidget> top;
     QMenuBar* bar = nullptr;
     QWidget* main = nullptr;
 
 private:
+    static void noteSeen(QObject* receiver, int, int key, int) {
+        receiver->setProperty("lastKey", key);
+    }
     static std::vector<AddOnFile> withEffectAddOn(std::vector<AddOnFile> addOns) {
         addOns.emplace_back(QStringLiteral(KRQX_TEST_EFFECT_ADDON),
                             QStringLiteral("test_effect.so.1"));
         return addOns;
     }
+
+    QObject noteReceiver;
 };
 
 } // namespace addon_test
