@@ -88,7 +88,8 @@ HRESULT J5VQObject::DSL_saveViaStream(QDataStream& stream, int kind) {
     if (!saved)
         return E_FAIL;
     newDocument = false;
-    showFileName(stream.device());
+    // The title follows once the file is in place (DSL_updateDocumentStatus): a save that
+    // fails after this point leaves the title as it was.
     return S_OK;
 }
 
@@ -171,7 +172,9 @@ HRESULT J5VQObject::DSL_loadViaStream(QDataStream& stream, int kind) {
     if (!loaded)
         return E_FAIL;
     newDocument = false;
-    showFileName(device);
+    // An editor file names the document, and its title comes with the document's status.
+    if (kind != kKindEditorFile)
+        showFileName(device);
     return S_OK;
 }
 
@@ -186,6 +189,8 @@ void J5VQObject::DSL_eraseCurrentDocument(int) {
 }
 
 void J5VQObject::DSL_updateDocumentStatus(QString& fileName) {
+    if (isStandaloneHost())
+        emit setWindowTitleWithFileName(fileName);
     m_documentPath = fileName;
     m_documentDirty = false;
     m_documentSaved = true;

@@ -12,6 +12,7 @@
 
 #include <QFileDialog>
 #include <QSettings>
+#include <QSignalSpy>
 #include <QThread>
 
 #include <sys/resource.h>
@@ -252,6 +253,20 @@ TEST_F(SaveLoadInHost, SaveAsWritesADocumentThatOpenReadsBackAndThePreferencesKe
     EXPECT_EQ(image(), otherImage);
     EXPECT_EQ(editorValue(kMultiPartVoice, kProgramNumber, 2), 77);
     EXPECT_TRUE(lockFreeForOtherThreads(api));
+}
+
+TEST_F(SaveLoadInHost, InTheStandaloneHostSaveAsAndOpenNameTheWindowAfterTheFile) {
+    console_test::RecordingPluginSide side(VSTHostType::kHostTypeStandalone);
+    api->MAPI_setVSTConnectInterface(&side);
+    QSignalSpy titles(document(), &J5VQObject::setWindowTitleWithFileName);
+    saveAs("song.H5E");
+    ASSERT_EQ(titles.count(), 1);
+    EXPECT_EQ(titles.at(0).at(0).toString(), inDocuments("song.H5E"));
+    driver.then(ModalDialogDriver::choose(inDocuments("song.H5E")));
+    ASSERT_TRUE(run("&Open..."));
+    ASSERT_EQ(titles.count(), 2);
+    EXPECT_EQ(titles.at(1).at(0).toString(), inDocuments("song.H5E"));
+    api->MAPI_setVSTConnectInterface(nullptr);
 }
 
 TEST_F(SaveLoadInHost, ACancelledOpenShowsNothingAndStillWritesThePreferences) {
