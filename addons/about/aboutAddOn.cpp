@@ -56,7 +56,5 @@ QWidget* aboutAddOn::GP_create(int index, int* result) {
 
 void* aboutAddOn::GP_extension(QWidget* window, int* result) {
     reportAddOnResult(result, S_OK);
-    if (window == nullptr)
-        return nullptr;
-    return dynamic_cast<IEditorExtensions_vst_rack_qx*>(window);
+    return editorExtensionOf(window);
 }

@@ -1,6 +1,7 @@
 #include "addons/common/ComAddOnBase.h"
 
 #include "genericeditor/IClientServices.h"
+#include "genericeditor/IEditorExtensions_vst_rack_qx.h"
 #include "utilities/ComFunctions.h"
 
 #include <QWidget>
@@ -45,4 +46,8 @@ QWidget* addOnWindowParent(IClientServices* services) {
     if (services == nullptr || services->CS_mainWidget(&main) != S_OK || main == nullptr)
         return nullptr;
     return main->parentWidget();
+}
+
+IEditorExtensions_vst_rack_qx* editorExtensionOf(QWidget* window) {
+    return window != nullptr ? dynamic_cast<IEditorExtensions_vst_rack_qx*>(window) : nullptr;
 }

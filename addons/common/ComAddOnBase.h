@@ -2,6 +2,8 @@
 
 #include <cstdint>
 
+class IEditorExtensions_vst_rack_qx;
+
 #include "genericeditor/addons/IGenericEditorPluginInterface.h"
 #include "utilities/Y_GUID.h"
 
@@ -47,6 +49,9 @@ inline QUuid addOnRecordId(const Y_GUID& guid) {
     return QUuid(guid.Data1, guid.Data2, guid.Data3, guid.Data4[0], guid.Data4[1], guid.Data4[2],
                  guid.Data4[3], guid.Data4[4], guid.Data4[5], guid.Data4[6], guid.Data4[7]);
 }
+
+// An add-on window's editor-window side; null for a null window or one without it.
+IEditorExtensions_vst_rack_qx* editorExtensionOf(QWidget* window);
 
 // The parent of the host's main widget, which the add-ons' windows and dialogs take; null
 // without services or a main widget.

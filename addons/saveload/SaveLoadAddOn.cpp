@@ -74,8 +74,7 @@ QWidget* SaveLoadAddOn::GP_create(int index, int* result) {
 }
 
 void* SaveLoadAddOn::GP_extension(QWidget* window, int* result) {
-    auto* extension =
-        window != nullptr ? dynamic_cast<IEditorExtensions_vst_rack_qx*>(window) : nullptr;
+    IEditorExtensions_vst_rack_qx* extension = editorExtensionOf(window);
     reportAddOnResult(result, extension != nullptr ? S_OK : E_FAIL);
     return extension;
 }
