@@ -269,6 +269,21 @@ TEST_F(SaveLoadInHost, InTheStandaloneHostSaveAsAndOpenNameTheWindowAfterTheFile
     api->MAPI_setVSTConnectInterface(nullptr);
 }
 
+TEST_F(SaveLoadInHost, NewAsksAboutTheChangesThenStartsAnEmptyDocumentOffline) {
+    const int initial = editorValue(kMultiPartVoice, kProgramNumber, 2);
+    goOnline();
+    setEditorValue(kMultiPartVoice, kProgramNumber, initial == 77 ? 78 : 77, 2);
+    document()->DSL_setDocumentDirty(true);
+    driver.then(ModalDialogDriver::press(QMessageBox::No));
+    ASSERT_TRUE(run("&New"));
+    ASSERT_EQ(driver.shown.size(), 1);
+    EXPECT_TRUE(driver.shown.at(0).startsWith(QStringLiteral("Save changes to")));
+    EXPECT_EQ(editorValue(kMultiPartVoice, kProgramNumber, 2), initial);
+    EXPECT_NE(editorValue(EditorValues::kEditorState, EditorValues::kOnline),
+              EditorValues::kOnlineInStep);
+    EXPECT_TRUE(lockFreeForOtherThreads(api));
+}
+
 TEST_F(SaveLoadInHost, ACancelledOpenShowsNothingAndStillWritesThePreferences) {
     driver.then(startsIn(documents, ModalDialogDriver::cancel()));
     ASSERT_TRUE(run("&Open..."));
