@@ -26,6 +26,7 @@ SaveLoadHelper::SaveLoadHelper(IMemAPI* memApi, QWidget* parent, int command)
         return;
     }
     document = api->MAPI_qself();
+    hadDocument = !document.isNull();
     api->MAPI_lock(true);
     locked = true;
     delayTimer.setSingleShot(true);
@@ -42,7 +43,8 @@ void SaveLoadHelper::unlock() {
     if (!locked)
         return;
     locked = false;
-    if (document)
+    // A document that went away took the API and its lock with it.
+    if (document || !hadDocument)
         api->MAPI_lock(false);
 }
 

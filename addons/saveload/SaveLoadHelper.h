@@ -42,6 +42,7 @@ private:
     // The document object, which lives as long as the memory API: once it is gone the API and
     // its lock are gone with it.
     QPointer<QObject> document;
+    bool hadDocument = false;
     QTimer delayTimer;
     bool locked = false;
 };
