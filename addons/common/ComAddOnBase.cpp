@@ -1,6 +1,10 @@
 #include "addons/common/ComAddOnBase.h"
 
+#include "genericeditor/IClientServices.h"
+#include "genericeditor/IEditorExtensions_vst_rack_qx.h"
 #include "utilities/ComFunctions.h"
+
+#include <QWidget>
 
 HRESULT ComAddOnBase::QueryInterface(CFUUIDBytes iid, void** out) {
     if (outer_ != nullptr)
@@ -35,4 +39,15 @@ std::uint32_t ComAddOnBase::Release() {
         return 0;
     }
     return static_cast<std::uint32_t>(left);
+}
+
+QWidget* addOnWindowParent(IClientServices* services) {
+    QWidget* main = nullptr;
+    if (services == nullptr || services->CS_mainWidget(&main) != S_OK || main == nullptr)
+        return nullptr;
+    return main->parentWidget();
+}
+
+IEditorExtensions_vst_rack_qx* editorExtensionOf(QWidget* window) {
+    return window != nullptr ? dynamic_cast<IEditorExtensions_vst_rack_qx*>(window) : nullptr;
 }

@@ -2,7 +2,10 @@
 
 #include <cstdint>
 
+class IEditorExtensions_vst_rack_qx;
+
 #include "genericeditor/addons/IGenericEditorPluginInterface.h"
+#include "utilities/Y_GUID.h"
 
 // The COM-style side every editor add-on shares: a reference count changed with atomic adds, an
 // optional outer object that the queries and counts go to when the add-on is aggregated, and the
@@ -14,6 +17,8 @@ public:
     std::uint32_t AddRef() override;
     // At 0 the add-on deletes itself and answers 0.
     std::uint32_t Release() override;
+    // The records own what they point to.
+    void GP_releaseInformation(TGP_Information* information) override { delete information; }
 
     // IUnknown's and the add-on interface's ids: self with one more reference and S_OK;
     // E_NOINTERFACE and null for any other id; E_POINTER for a null out.
@@ -37,3 +42,17 @@ inline void reportAddOnResult(int* result, HRESULT code) {
     if (result != nullptr)
         *result = code;
 }
+
+// The id of an add-on's editor records: the class id in its written order, as the host compares
+// it byte for byte.
+inline QUuid addOnRecordId(const Y_GUID& guid) {
+    return QUuid(guid.Data1, guid.Data2, guid.Data3, guid.Data4[0], guid.Data4[1], guid.Data4[2],
+                 guid.Data4[3], guid.Data4[4], guid.Data4[5], guid.Data4[6], guid.Data4[7]);
+}
+
+// An add-on window's editor-window side; null for a null window or one without it.
+IEditorExtensions_vst_rack_qx* editorExtensionOf(QWidget* window);
+
+// The parent of the host's main widget, which the add-ons' windows and dialogs take; null
+// without services or a main widget.
+QWidget* addOnWindowParent(IClientServices* services);

@@ -33,9 +33,14 @@ bool DialogModality::show(QWidget* dialog, IClientServices* services, J5VIMemAPI
     shown = true;
     QWidget* main = mainWidgetOf(services);
     if (main != nullptr && api != nullptr) {
-        api->MAPI_stopRecieveNoteOn(true);
-        if (QApplication::focusWidget() != nullptr)
+        if (steps & PauseNoteInput)
+            api->MAPI_stopRecieveNoteOn(true);
+        if (steps & TakeKeyboard) {
+            dialog->activateWindow();
             dialog->setFocus(Qt::OtherFocusReason);
+        } else if (QApplication::focusWidget() != nullptr) {
+            dialog->setFocus(Qt::OtherFocusReason);
+        }
         for (QWidget* window : otherEditorWindows(main, dialog)) {
             window->installEventFilter(this);
             for (QAction* action : window->actions()) {
@@ -47,7 +52,7 @@ bool DialogModality::show(QWidget* dialog, IClientServices* services, J5VIMemAPI
         }
         api->MAPI_lockMenuBar(true);
     }
-    if (api != nullptr) {
+    if (api != nullptr && (steps & EndCompareAndLibrary)) {
         api->MAPI_cancelCompare();
         api->MAPI_cancelLibrary();
     }
@@ -69,7 +74,8 @@ bool DialogModality::hide(QWidget* dialog, IClientServices* services, J5VIMemAPI
         api->MAPI_hideInformation(nullptr);
         api->MAPI_lockMenuBar(false);
         main->setFocus(Qt::OtherFocusReason);
-        api->MAPI_stopRecieveNoteOn(false);
+        if (steps & PauseNoteInput)
+            api->MAPI_stopRecieveNoteOn(false);
     }
     return true;
 }

@@ -14,6 +14,8 @@ class IClientServices;
 // memory API is known) and terminate() (when it hides). While shown the dialog is modal over the
 // editor (DialogModality); a hide for any reason ends and closes it, and the host deletes the
 // closed window. A keeper, where given, receives the dialog's choices when the window is deleted.
+// A dialog class that declares kModalSteps chooses the extra steps of its modality; the others
+// get the synchronisation dialogs' ones.
 template <class T>
 class SyncInitIEditorExtensions : public T, public IEditorExtensions_vst_rack_qx {
 public:
@@ -71,6 +73,13 @@ private:
     J5VIMemAPI_vst_rack_qx* api = nullptr;
     IClientServices* services;
     DialogStateKeeper* keeper;
-    DialogModality modal;
+    static constexpr unsigned modalSteps() {
+        if constexpr (requires { T::kModalSteps; })
+            return T::kModalSteps;
+        else
+            return DialogModality::kSyncDialogSteps;
+    }
+
+    DialogModality modal{modalSteps()};
     bool initialized = false;
 };

@@ -3,11 +3,14 @@
 
 #include "console/assistant/J5VAssistant_vst_rack_qx.h"
 #include "console/assistant/J5VRawData.h"
+#include "console/assistant/J5VRawDataBlocks.h"
 #include "console/memapi/J5VIMemAPI_vst_rack_qx.h"
 #include "console/memapi/MemAPIConstants.h"
 #include "console/project/CMultiDataConverter.h"
 #include "console/qt/BusyCursor.h"
 #include "console/qt/DocumentKinds.h"
+#include "contsrv/files/Data.h"
+#include "contsrv/project/ProjectFile.h"
 #include "genericeditor/IClientServices.h"
 #include "genericeditor/IPrefsQuery.h"
 #include "platform/qtoptserver/CAppServervst_rack_qx.h"
@@ -85,7 +88,8 @@ HRESULT J5VQObject::DSL_saveViaStream(QDataStream& stream, int kind) {
     if (!saved)
         return E_FAIL;
     newDocument = false;
-    showFileName(stream.device());
+    // The title follows once the file is in place (DSL_updateDocumentStatus): a save that
+    // fails after this point leaves the title as it was.
     return S_OK;
 }
 
@@ -107,6 +111,30 @@ bool J5VQObject::loadMultiPartFile(const QByteArray& data, int kind) {
     if (kind == kKindVtMultiPart)
         return CMultiDataConverterB4ETOH4E(api).convert(data);
     return CMultiDataConverterB3ETOH4E(api).convert(data);
+}
+
+HRESULT J5VQObject::DSL_loadTest(QDataStream& stream, int kind) {
+    if (kind != kKindEditorFile)
+        return S_OK;
+    QIODevice* device = stream.device();
+    QByteArray bytes = device ? device->readAll() : QByteArray();
+    if (bytes.isEmpty())
+        return E_FAIL;
+    const J5VRawData raw(bytes.data(), static_cast<int>(bytes.size()));
+    const std::unique_ptr<ContSrv_vst_rack_qx::Data> data = J5VRawDataBlocks::dataOf(raw);
+    // Parsed only: without a host the container registers and extracts nothing.
+    ContSrv_vst_rack_qx::_ContSrvResult result = ContSrv_vst_rack_qx::ContSrvResult_InvalidArgument;
+    const ContSrv_vst_rack_qx::ProjectFile container(data.get(), ContSrv_vst_rack_qx::OpenMode_Read,
+                                                     nullptr, 0, result);
+    if (result != ContSrv_vst_rack_qx::ContSrvResult_Success)
+        return E_FAIL;
+    // The directory alone parses in a file cut short: every item must lie inside the file.
+    const auto length = static_cast<std::uint64_t>(bytes.size());
+    for (const auto& [type, info] : container.getTypes())
+        for (const auto& entry : info.entries)
+            if (std::uint64_t{entry.dataOffset} + entry.dataSize > length)
+                return E_FAIL;
+    return S_OK;
 }
 
 HRESULT J5VQObject::DSL_loadViaStream(QDataStream& stream, int kind) {
@@ -144,7 +172,9 @@ HRESULT J5VQObject::DSL_loadViaStream(QDataStream& stream, int kind) {
     if (!loaded)
         return E_FAIL;
     newDocument = false;
-    showFileName(device);
+    // An editor file names the document, and its title comes with the document's status.
+    if (kind != kKindEditorFile)
+        showFileName(device);
     return S_OK;
 }
 
@@ -159,6 +189,8 @@ void J5VQObject::DSL_eraseCurrentDocument(int) {
 }
 
 void J5VQObject::DSL_updateDocumentStatus(QString& fileName) {
+    if (isStandaloneHost())
+        emit setWindowTitleWithFileName(fileName);
     m_documentPath = fileName;
     m_documentDirty = false;
     m_documentSaved = true;
@@ -245,13 +277,18 @@ HRESULT J5VQObject::loadEditorFileFromPath(QString& path) {
     }
     if (IClientServices* services = api->MAPI_cs())
         services->CS_reopenDefaultEditors(true);
-    // Codes above 1 (failures read without sign) are reported, unless the user cancelled.
-    if (static_cast<std::uint32_t>(result) > 1 && !NS_Utilities_vst_rack_qx::aborted(result)) {
-        QString reason;
-        api->MAPI_translateErrorCode(result, &reason);
-        QMessageBox::warning(parent, QString(),
-                             tr("Load operation not complete due to an error.\n\n%1").arg(reason),
-                             QMessageBox::Ok);
-    }
+    reportLoadResult(parent, result);
     return result;
+}
+
+void J5VQObject::reportLoadResult(QWidget* parent, HRESULT result) {
+    // Codes above 1 (failures read without sign) are reported, unless the user cancelled.
+    if (!api || static_cast<std::uint32_t>(result) <= 1 ||
+        NS_Utilities_vst_rack_qx::aborted(result))
+        return;
+    QString reason;
+    api->MAPI_translateErrorCode(result, &reason);
+    QMessageBox::warning(parent, QString(),
+                         tr("Load operation not complete due to an error.\n\n%1").arg(reason),
+                         QMessageBox::Ok);
 }

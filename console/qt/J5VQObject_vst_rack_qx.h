@@ -97,11 +97,17 @@ public:
     HRESULT postLoadEditorFileFromPath(QString& path);
     // Loads an ".H5E" editor file as the document, in the standalone host only.
     HRESULT loadEditorFileFromPath(QString& path);
+    // After a load and the synchronisation dialog that follows it: a warning box with the
+    // result's text over parent, unless the result is a success (0 or 1) or a cancellation.
+    void reportLoadResult(QWidget* parent, HRESULT result);
 
     // ---- The document.
     HRESULT DSL_newSession() override;
     HRESULT DSL_saveViaStream(QDataStream& stream, int kind) override;
     HRESULT DSL_loadViaStream(QDataStream& stream, int kind) override;
+    // An editor file is taken only when its container parses whole, so that a damaged file is
+    // refused before the current document is dropped; the other kinds are taken as they come.
+    HRESULT DSL_loadTest(QDataStream& stream, int kind) override;
     void DSL_eraseCurrentDocument(int kind) override;
     void DSL_updateDocumentStatus(QString& fileName) override;
 

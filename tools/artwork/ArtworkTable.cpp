@@ -445,8 +445,8 @@ const ImageSpec Table[] = {
     {":/img/kolq_skb_mid.png", ImportStore, Kind::Slider, 13, 13, 1, 1, Look::Scroll, "", "grip"},
     {":/img/kolq_skb_up.png", ImportStore, Kind::Slider, 13, 6, 1, 1, Look::Scroll, "", "capup"},
     {":/img/kolq_bak_store.png", ImportStore, Kind::Background, 1014, 655, 1, 1, Look::Panel, "", "fill ground;frame 60 50 894 560;head 110 62 'Store';text 110 80 'Name';field 320 78 200 15;field 581 98 360 460"},
-    {":/img/kolq_bak_about.png", About, Kind::Background, 1014, 655, 1, 1, Look::Panel, "", "fill ground;frame 120 120 774 440;head 150 200 'KORAL-RACK QX Editor' white"},
-    {":/img/kolq_vst_standalone_bak_about.png", About, Kind::Background, 1014, 655, 1, 1, Look::Panel, "", "fill ground;frame 120 120 774 440;head 150 200 'KORAL-RACK QX Editor' white"},
+    {":/img/kolq_bak_about.png", About, Kind::Background, 1014, 655, 1, 1, Look::Panel, "", "fill ground;frame 120 120 774 440;head 150 200 'KORAL-RACK QX Editor' white;text 150 222 'VST 3 instrument editor'"},
+    {":/img/kolq_vst_standalone_bak_about.png", About, Kind::Background, 1014, 655, 1, 1, Look::Panel, "", "fill ground;frame 120 120 774 440;head 150 200 'KORAL-RACK QX Editor' white;text 150 222 'Standalone editor'"},
 };
 // clang-format on
 

@@ -12,29 +12,7 @@ using namespace sync_test;
 
 namespace {
 
-class DialogModality : public SyncHostFixture {
-protected:
-    // Counts the key presses that reach a window.
-    struct KeyCounter : QObject {
-        bool eventFilter(QObject*, QEvent* event) override {
-            if (event->type() == QEvent::KeyPress)
-                ++presses;
-            return false;
-        }
-        int presses = 0;
-    };
-    static void noteSeen(QObject* receiver, int, int key, int) {
-        receiver->setProperty("lastKey", key);
-    }
-    // A note from the instrument, and whether it reached the note callback.
-    bool noteArrives(int key) {
-        noteReceiver.setProperty("lastKey", -1);
-        instrument.transmit({0x90, static_cast<unsigned char>(key), 0x40});
-        return runEventsUntil([&] { return noteReceiver.property("lastKey").toInt() == key; },
-                              1000);
-    }
-    QObject noteReceiver;
-};
+class DialogModality : public SyncHostFixture {};
 
 TEST_F(DialogModality, WhileShownTheOtherWindowsLoseKeysAndActionsAndClosingGivesThemBack) {
     QWidget* other = openEffectWindow();
@@ -48,7 +26,7 @@ TEST_F(DialogModality, WhileShownTheOtherWindowsLoseKeysAndActionsAndClosingGive
     other->addAction(disabledBefore);
     KeyCounter keys;
     other->installEventFilter(&keys);
-    ASSERT_EQ(api->MAPI_setNoteOnCallback(&DialogModality::noteSeen, &noteReceiver), S_OK);
+    ASSERT_TRUE(watchNotes());
     ASSERT_TRUE(noteArrives(60));
 
     QSignalSpy menuLocked(api->qself(), &J5VQObject::disableMenuBar);
