@@ -157,37 +157,49 @@ EditorValues valuesIn(const std::vector<unsigned char>& record) {
             bridge->getParamMin(kPan1),    bridge->getParamMax(kPan1)};
 }
 
-TEST(PluginSessionTest, AProjectKeepsTheEditorsValuesAcrossSaveAndLoad) {
+// A private home with the real bundle in its ~/.vst3, scanned by Ardour's scanner, for one
+// headless session.
+class PluginSessionTest : public ::testing::Test {
+protected:
+    void SetUp() override {
 #ifdef KRQX_SANITIZED_BRIDGE
-    GTEST_SKIP() << "Ardour cannot load a sanitizer build's bridge; the test command runs this "
-                    "session in a plain build of the plug-in and the bridge";
+        GTEST_SKIP() << "Ardour cannot load a sanitizer build's bridge; the test command runs "
+                        "this session in a plain build of the plug-in and the bridge";
 #endif
-    ASSERT_TRUE(fs::exists(kLuaSession))
-        << kLuaSession << " is missing: scripts/setup.sh installs ardour";
+        ASSERT_TRUE(fs::exists(kLuaSession))
+            << kLuaSession << " is missing: scripts/setup.sh installs ardour";
+        fs::remove_all(root);
+        bundle = installBundleInHome(KRQX_PLUGIN_BUNDLE, home);
+        ChildProcess::Environment scanEnv = env;
+        scanEnv.emplace_back("LD_LIBRARY_PATH", "/usr/lib/ardour7");
+        std::string output;
+        ASSERT_EQ(runToEnd({kScanner, "-f", bundle.string()}, scanEnv, output), 0) << output;
+        ASSERT_NE(output.find("Found Plugin: KORAL-RACK QX VST"), std::string::npos) << output;
+    }
+    void TearDown() override {
+        fs::remove_all(root);
+    }
+
     InstallRoot installation;
-    const fs::path root =
-        fs::temp_directory_path() / ("plugin-session-" + std::to_string(::getpid()));
-    fs::remove_all(root);
+    const fs::path root = fs::temp_directory_path() /
+                          ("plugin-session-" + std::to_string(::getpid()) + "-" +
+                           ::testing::UnitTest::GetInstance()->current_test_info()->name());
     const fs::path home = root / "home";
-    const fs::path bundle = installBundleInHome(KRQX_PLUGIN_BUNDLE, home);
+    fs::path bundle;
     const ChildProcess::Environment env = {{"HOME", home.string()},
                                            {"XDG_CACHE_HOME", (root / "cache").string()},
                                            {"XDG_CONFIG_HOME", (root / "config").string()}};
-    ChildProcess::Environment sessionEnv = env;
-    ChildProcess::Environment scanEnv = env;
-    scanEnv.emplace_back("LD_LIBRARY_PATH", "/usr/lib/ardour7");
-    std::string output;
-    ASSERT_EQ(runToEnd({kScanner, "-f", bundle.string()}, scanEnv, output), 0) << output;
-    ASSERT_NE(output.find("Found Plugin: KORAL-RACK QX VST"), std::string::npos) << output;
+};
 
+TEST_F(PluginSessionTest, AProjectKeepsTheEditorsValuesAcrossSaveAndLoad) {
     std::ofstream(root / "create.lua") << kCreate;
     std::ofstream(root / "reload.lua") << kReload;
     const fs::path session = root / "session";
     const std::string uid = kComponentClass.toString();
-    output.clear();
-    ASSERT_EQ(runToEnd({kLuaSession, (root / "create.lua").string(), session.string(), uid},
-                       sessionEnv, output),
-              0)
+    std::string output;
+    ASSERT_EQ(
+        runToEnd({kLuaSession, (root / "create.lua").string(), session.string(), uid}, env, output),
+        0)
         << output;
 
     // Ardour drops the parameter that cannot be automated: the other 194, in the table's order.
@@ -214,9 +226,8 @@ TEST(PluginSessionTest, AProjectKeepsTheEditorsValuesAcrossSaveAndLoad) {
     EXPECT_EQ(saved.pan, ParameterValueText::editorValueOf(0.25, saved.panMin, saved.panMax));
 
     output.clear();
-    ASSERT_EQ(runToEnd({kLuaSession, (root / "reload.lua").string(), session.string()}, sessionEnv,
-                       output),
-              0)
+    ASSERT_EQ(
+        runToEnd({kLuaSession, (root / "reload.lua").string(), session.string()}, env, output), 0)
         << output;
     std::map<int, double> reported;
     std::istringstream values(output);
@@ -234,23 +245,9 @@ TEST(PluginSessionTest, AProjectKeepsTheEditorsValuesAcrossSaveAndLoad) {
     const auto again = valuesIn(componentRecord(readFile(session / "t.ardour")));
     EXPECT_EQ(again.volume, saved.volume);
     EXPECT_EQ(again.pan, saved.pan);
-    fs::remove_all(root);
 }
 
-TEST(PluginSessionTest, AVoicePresetLoadedInTheSessionSelectsItsVoice) {
-#ifdef KRQX_SANITIZED_BRIDGE
-    GTEST_SKIP() << "Ardour cannot load a sanitizer build's bridge; the test command runs this "
-                    "session in a plain build of the plug-in and the bridge";
-#endif
-    ASSERT_TRUE(fs::exists(kLuaSession))
-        << kLuaSession << " is missing: scripts/setup.sh installs ardour";
-    InstallRoot installation;
-    const fs::path root =
-        fs::temp_directory_path() / ("plugin-preset-session-" + std::to_string(::getpid()));
-    fs::remove_all(root);
-    const fs::path home = root / "home";
-    const fs::path bundle = installBundleInHome(KRQX_PLUGIN_BUNDLE, home);
-
+TEST_F(PluginSessionTest, AVoicePresetLoadedInTheSessionSelectsItsVoice) {
     // A voice preset of voice 3/17 where the plug-in keeps the user's presets.
     const QString wanted = libraryVoiceName(3u, 17u);
     ASSERT_FALSE(wanted.isEmpty());
@@ -268,17 +265,9 @@ TEST(PluginSessionTest, AVoicePresetLoadedInTheSessionSelectsItsVoice) {
     ::setenv("HOME", previousHome.c_str(), 1);
     ASSERT_EQ(written, VstJ5vPresetCreater::kWritten);
 
-    const ChildProcess::Environment env = {{"HOME", home.string()},
-                                           {"XDG_CACHE_HOME", (root / "cache").string()},
-                                           {"XDG_CONFIG_HOME", (root / "config").string()}};
-    ChildProcess::Environment scanEnv = env;
-    scanEnv.emplace_back("LD_LIBRARY_PATH", "/usr/lib/ardour7");
-    std::string output;
-    ASSERT_EQ(runToEnd({kScanner, "-f", bundle.string()}, scanEnv, output), 0) << output;
-
     std::ofstream(root / "load.lua") << kLoadPreset;
     const fs::path session = root / "session";
-    output.clear();
+    std::string output;
     ASSERT_EQ(runToEnd({kLuaSession, (root / "load.lua").string(), session.string(),
                         kComponentClass.toString(), "Picked"},
                        env, output),
@@ -289,7 +278,6 @@ TEST(PluginSessionTest, AVoicePresetLoadedInTheSessionSelectsItsVoice) {
     // The state the plug-in saved in the session has the voice on the first part.
     EXPECT_EQ(partVoiceIn(componentRecord(readFile(session / "t.ardour"))).toStdString(),
               wanted.toStdString());
-    fs::remove_all(root);
 }
 
 } // namespace
