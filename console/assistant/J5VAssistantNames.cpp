@@ -54,13 +54,28 @@ std::string displayNodeName(std::string name) {
     return name;
 }
 
-// The category of type in the family of the effect block node, when node is one.
-template <typename Node> bool categoryOf(ModelPart* node, int type, int& category) {
+// Asks the effect specification of the block node, when node is an effect block of one of the
+// families, and answers true; false for any other node.
+template <typename Node, typename Ask> bool askEffectSpec(ModelPart* node, Ask ask) {
     auto* effect = dynamic_cast<Node*>(node);
     if (!effect)
         return false;
-    category = static_cast<int>(effect->getSpec().searchCategory(static_cast<unsigned int>(type)));
+    ask(effect->getSpec());
     return true;
+}
+
+// The effect-type maps hold a block's parameter leaf; its node is the block.
+template <typename Ask> bool askEffectBlock(void* part, Ask ask) {
+    auto* node = static_cast<ModelPart*>(part);
+    if (!node)
+        return false;
+    for (ModelPart* candidate : {node, node->getParentNode()})
+        if (askEffectSpec<CMA_vst_rack_qx::ReverbNode>(candidate, ask) ||
+            askEffectSpec<CMA_vst_rack_qx::ChorusNode>(candidate, ask) ||
+            askEffectSpec<CMA_vst_rack_qx::BlockNode>(candidate, ask) ||
+            askEffectSpec<CMA_vst_rack_qx::MasterEffectNode>(candidate, ask))
+            return true;
+    return false;
 }
 
 } // namespace
@@ -154,17 +169,22 @@ int J5VAssistant_vst_rack_qx::getVoicePart(void* part) {
 }
 
 int J5VAssistant_vst_rack_qx::getCategoryFromType(void* part, int type) {
-    auto* node = static_cast<ModelPart*>(part);
-    if (!models() || !node || type < 0)
+    if (!models() || type < 0)
         return 0;
-    // The effect-type maps hold a block's parameter leaf; its node is the block.
-    for (ModelPart* candidate : {node, node->getParentNode()}) {
-        int category = 0;
-        if (categoryOf<CMA_vst_rack_qx::ReverbNode>(candidate, type, category) ||
-            categoryOf<CMA_vst_rack_qx::ChorusNode>(candidate, type, category) ||
-            categoryOf<CMA_vst_rack_qx::BlockNode>(candidate, type, category) ||
-            categoryOf<CMA_vst_rack_qx::MasterEffectNode>(candidate, type, category))
-            return category;
-    }
-    return 0;
+    int category = 0;
+    askEffectBlock(part, [&](auto& spec) {
+        category = static_cast<int>(spec.searchCategory(static_cast<unsigned int>(type)));
+    });
+    return category;
+}
+
+bool J5VAssistant_vst_rack_qx::getEffectTypeName(void* part, int type, std::string& name) {
+    name.clear();
+    if (!models() || type < 0)
+        return false;
+    askEffectBlock(part, [&](auto& spec) {
+        const char* given = spec.typeName(static_cast<unsigned int>(type), 0);
+        name = given ? given : "";
+    });
+    return !name.empty();
 }

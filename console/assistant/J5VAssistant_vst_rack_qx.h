@@ -119,6 +119,9 @@ public:
     // The category of an effect type, asked of an effect block (or its parameter leaf); 0 for
     // anything else.
     int getCategoryFromType(void* part, int type);
+    // The name of an effect type in the type list of that effect block (or its parameter leaf);
+    // false, with name empty, for anything else or a type outside the list.
+    bool getEffectTypeName(void* part, int type, std::string& name);
 
     // ---- Libraries and favourites.
     void getVoiceName(unsigned int id, std::string& name);

@@ -1,5 +1,7 @@
 #include "console/memapi/J5VIMemAPI_vst_rack_qx.h"
 
+#include "console/assistant/J5VAssistant_vst_rack_qx.h"
+
 #include "console/vocabulary/DeviceAddresses.h"
 #include "console/vocabulary/DisplayStringTables.h"
 #include "modelservice/ModelServiceAssistant_vst_rack_qx.h"
@@ -90,15 +92,15 @@ HRESULT J5VIMemAPI_vst_rack_qx::MAPI_getDisplayStringForValue(short channel, int
     // Effect types are named from their block's type list.
     {
         ApiLocker lock(*this);
-        if (AddressMaps::find(m_maps.typePart, element, param, channel)) {
+        if (void* const* typePart = AddressMaps::find(m_maps.typePart, element, param, channel)) {
             const TMemLeaf leaf = leafFromAddress(element, param, channel);
-            if (!leaf.part || !text || !assistant())
+            auto* effects = dynamic_cast<J5VAssistant_vst_rack_qx*>(assistant());
+            if (!leaf.part || !text || !effects)
                 return E_FAIL;
-            if (value < assistant()->getMinimum(leaf) || value > assistant()->getMaximum(leaf))
+            if (value < effects->getMinimum(leaf) || value > effects->getMaximum(leaf))
                 return E_FAIL;
             std::string name;
-            const bool named = assistant()->getNameFromValue(
-                TMemLeaf{leaf.part, -1}, static_cast<unsigned long>(value), name);
+            const bool named = effects->getEffectTypeName(*typePart, value, name);
             *text = named && !name.empty()
                         ? QString::fromLatin1(name.data(), static_cast<qsizetype>(name.size()))
                         : QString::number(value);

@@ -117,7 +117,11 @@ TEST_F(DisplayStringsTest, TheDrumOutputSelectIsToldApart) {
 }
 
 TEST_F(DisplayStringsTest, EffectTypesAreNamedWithinTheirRange) {
+    // By the names of the block's type list, never by its parameters' names.
+    EXPECT_EQ(shown(39, 3, 0), QStringLiteral("No Effect"));
+    EXPECT_EQ(shown(39, 3, 1), QStringLiteral("ORB-7 Hall"));
     const int maximum = api->MAPI_getIndParamMax(39, 3, 0, nullptr);
+    EXPECT_EQ(shown(39, 3, maximum), QStringLiteral("Space Simulator"));
     EXPECT_NE(shown(39, 3, maximum), QStringLiteral("<failed>"));
     EXPECT_EQ(shown(39, 3, maximum + 1), QStringLiteral("<failed>"));
     EXPECT_EQ(api->MAPI_getDisplayStringForValue(0, 0, nullptr, nullptr, 0, 0, 39, 3), E_FAIL);
