@@ -14,17 +14,8 @@ namespace {
 
 using sync_form::onOff;
 using sync_form::popup;
+using sync_form::pushButton;
 using sync_form::radio;
-
-COnOffButton* pushButton(QWidget* parent, const char* name, const QRect& at, const char* image) {
-    auto* button = new COnOffButton(parent, name);
-    button->setObjectName(QLatin1String(name));
-    button->setGeometry(at);
-    button->setCheckable(false);
-    button->setCombinedImage(QPixmap(QLatin1String(image)));
-    button->setnSubImages(2);
-    return button;
-}
 
 } // namespace
 
@@ -46,10 +37,7 @@ void setup::setupUi(QFrame* dialog) {
     QWidget* bg = setupBackground;
     btnClose = pushButton(bg, "btnClose", {77, 60, 21, 21}, ":/img/kolq_nsw_close.png");
     btnCancel = pushButton(bg, "btnCancel", {520, 535, 41, 17}, ":/img/kolq_nsw_set_cancel.png");
-    frameEnter = new CExpress(bg);
-    frameEnter->setObjectName(QStringLiteral("frameEnter"));
-    frameEnter->setGeometry(QRect(449, 533, 45, 21));
-    frameEnter->setBackgroundPixmap(QPixmap(QStringLiteral(":/img/kolq_bak_enter.png")));
+    frameEnter = sync_form::enterFrame(bg, {449, 533, 45, 21});
     btnOK = pushButton(bg, "btnOK", {451, 535, 41, 17}, ":/img/kolq_nsw_set_ok.png");
 
     velocityBackground = new QFrame(bg);

@@ -2,6 +2,7 @@
 
 #include "widgets/buttons/COnOffButton.h"
 #include "widgets/buttons/CRadioButton.h"
+#include "widgets/frames/CExpress.h"
 #include "widgets/popups/CVPopup.h"
 
 #include <QColor>
@@ -121,6 +122,24 @@ CVPopup* popup(QWidget* parent, const char* name, const QRect& at, const PopupSt
     list->setGeometry(at);
     applyPopupStyle(list, style);
     return list;
+}
+
+COnOffButton* pushButton(QWidget* parent, const char* name, const QRect& at, const char* image) {
+    auto* button = new COnOffButton(parent, name);
+    button->setObjectName(QLatin1String(name));
+    button->setGeometry(at);
+    button->setCheckable(false);
+    button->setCombinedImage(QPixmap(QLatin1String(image)));
+    button->setnSubImages(2);
+    return button;
+}
+
+CExpress* enterFrame(QWidget* parent, const QRect& at) {
+    auto* frame = new CExpress(parent);
+    frame->setObjectName(QStringLiteral("frameEnter"));
+    frame->setGeometry(at);
+    frame->setBackgroundPixmap(QPixmap(QStringLiteral(":/img/kolq_bak_enter.png")));
+    return frame;
 }
 
 } // namespace sync_form

@@ -2,6 +2,7 @@
 
 #include <QRect>
 
+class CExpress;
 class COnOffButton;
 class CRadioButton;
 class CVPopup;
@@ -40,5 +41,9 @@ void applyOnOffStyle(COnOffButton* button);
 CRadioButton* radio(QWidget* parent, const char* name, const QRect& at);
 COnOffButton* onOff(QWidget* parent, const char* name, const QRect& at);
 CVPopup* popup(QWidget* parent, const char* name, const QRect& at, const PopupStyle& style);
+// A button that is not checkable, drawn from a two-frame image (the dialogs' plate buttons).
+COnOffButton* pushButton(QWidget* parent, const char* name, const QRect& at, const char* image);
+// The frame around a dialog's Enter button, on which the glow runs.
+CExpress* enterFrame(QWidget* parent, const QRect& at);
 
 } // namespace sync_form
