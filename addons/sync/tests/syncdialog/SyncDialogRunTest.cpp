@@ -10,6 +10,7 @@
 #include "widgets/frames/CBgFrame.h"
 
 #include <QPointer>
+#include <QSignalSpy>
 
 #include <gtest/gtest.h>
 
@@ -84,6 +85,107 @@ TEST_F(SyncDialogRun, TheInstrumentComingOnlineOpensTheDialogAndReturnRunsItToTh
     EXPECT_FALSE(afterDialog.empty());
     SyncRounds rounds(manager(), instrument);
     EXPECT_TRUE(rounds.editorImage() == afterDialog);
+}
+
+TEST_F(SyncDialogRun, AfterTheWindowIsDeletedTheConsoleOpensItAgainOnlyOnceItsTimerRan) {
+    SyncWindow* dialog = instrumentComesOnline();
+    ASSERT_NE(dialog, nullptr);
+    closeAndDelete(dialog);
+    EXPECT_TRUE(api->isPreventOpenSyncDialog());
+    EXPECT_EQ(api->MAPI_openSyncDialog(false, true, false), S_FALSE);
+    EXPECT_EQ(syncWindow(), nullptr);
+    QTimer* reopen = reopenTimer();
+    ASSERT_NE(reopen, nullptr);
+    EXPECT_EQ(reopen->interval(), 2000);
+    fire(*reopen);
+    EXPECT_FALSE(api->isPreventOpenSyncDialog());
+    EXPECT_EQ(api->MAPI_openSyncDialog(false, true, false), S_OK);
+    EXPECT_NE(syncWindow(), nullptr);
+}
+
+TEST_F(SyncDialogRun, TheConsolesStartRequestRunsTheSynchronisationAtOnce) {
+    instrument.answersActiveSense = true;
+    ASSERT_TRUE(runEventsUntil([&] { return editorValue(kEditorState, kOnline) != kOnlineNone; }));
+    closeAndDelete(syncWindow());
+    // What the console asks for when a synchronisation is due for an edited document.
+    QSignalSpy starts(api->qself(), &J5VQObject::syncDialogStart);
+    ASSERT_EQ(api->MAPI_openSyncDialog(true, true, true), S_OK);
+    EXPECT_EQ(starts.count(), 1);
+    SyncWindow* dialog = syncWindow();
+    ASSERT_NE(dialog, nullptr);
+    EXPECT_EQ(dialog->state, SyncDialog_vst_rack_qx::Running);
+    ASSERT_TRUE(waitForState(dialog, SyncDialog_vst_rack_qx::Completed));
+    closesAfterCompletion(dialog);
+    EXPECT_EQ(editorValue(kEditorState, kOnline), kOnlineInStep);
+}
+
+// Each group in each direction, chosen in the panel, reaches the instrument's store or the
+// editor's model; the other group stays as it was.
+TEST_F(SyncDialogRun, ThePanelsGroupsAndDirectionsReachTheManagerAndTheImages) {
+    SyncWindow* first = instrumentComesOnline();
+    ASSERT_NE(first, nullptr);
+    closeAndDelete(first);
+    SyncRounds rounds(manager(), instrument);
+    struct Case {
+        const char* name;
+        bool master, current, voice;
+        bool fromInstrument;
+    };
+    unsigned char instrumentVolume = 50;
+    // The current voice's name changes once, in the last run from the instrument.
+    for (const Case c : {Case{"global to the instrument", true, false, false, false},
+                         Case{"current to the instrument", false, true, false, false},
+                         Case{"global from the instrument", true, false, false, true},
+                         Case{"current from the instrument", false, true, false, true},
+                         Case{"voices switched on", false, false, true, true}}) {
+        SCOPED_TRACE(c.name);
+        // The instrument holds the editor's image, then its own voice name and volume.
+        rounds.editorImage();
+        const unsigned char editorVolume = instrument.value(SyncRounds::kMasterVolume);
+        const std::vector<Bytes> changed = rounds.changeInstrument(rounds.voice());
+        instrument.setValue(SyncRounds::kMasterVolume, ++instrumentVolume);
+        instrument.forget();
+
+        ASSERT_EQ(api->MAPI_openSyncDialog(false, true, true), S_OK);
+        SyncWindow* dialog = syncWindow();
+        ASSERT_NE(dialog, nullptr);
+        SetupUpper* panel = dialog->setupUpper;
+        for (auto [on, pc, qx, wanted] :
+             {std::tuple{panel->btnMaster, panel->btnMasterPC, panel->btnMasterQX, c.master},
+              std::tuple{panel->btnCurrent, panel->btnCurrentPC, panel->btnCurrentQX, c.current},
+              std::tuple{panel->btnVoice, panel->btnVoicePC, panel->btnVoiceQX, c.voice}}) {
+            on->setChecked(wanted);
+            (c.fromInstrument ? pc : qx)->click();
+        }
+        press(dialog, Qt::Key_Return);
+        const Direction direction = c.fromInstrument
+                                        ? J5VEditorMidi_vst_rack_qx::SyncDirection_FromDevice
+                                        : J5VEditorMidi_vst_rack_qx::SyncDirection_ToDevice;
+        for (auto [group, wanted] : {std::pair{CSyncManager::kSwitchGlobal, c.master},
+                                     {CSyncManager::kSwitchCurrent, c.current},
+                                     {CSyncManager::kSwitchAllUserVoices, c.voice}}) {
+            EXPECT_EQ(manager().syncSwitch(group).enabled, wanted) << group;
+            EXPECT_EQ(manager().syncSwitch(group).direction, direction) << group;
+        }
+        if (c.voice) {
+            // Every user voice would follow: the switches are what this case is about.
+            press(dialog, Qt::Key_Escape);
+            EXPECT_EQ(dialog->state, SyncDialog_vst_rack_qx::Stopped);
+            closeAndDelete(dialog);
+            continue;
+        }
+        ASSERT_TRUE(waitForState(dialog, SyncDialog_vst_rack_qx::Completed));
+        closesAfterCompletion(dialog);
+        // To the instrument: its store took the editor's volume or voice.
+        EXPECT_EQ(instrument.value(SyncRounds::kMasterVolume) == editorVolume,
+                  c.master && !c.fromInstrument);
+        EXPECT_EQ(!rounds.voice().empty(), c.current && !c.fromInstrument);
+        // From the instrument: the editor's model took them (sent back, they come out).
+        rounds.editorImage();
+        EXPECT_EQ(instrument.value(SyncRounds::kMasterVolume) == instrumentVolume,
+                  c.master && c.fromInstrument);
+        EXPECT_EQ(rounds.voice().at(1) == changed.at(1), c.current && c.fromInstrument);
+    }
 }
 
 } // namespace
