@@ -27,6 +27,7 @@ bool isEditor(int index) {
 HRESULT SyncInitAddOn::GP_initialize(IMemAPI* memApi, IClientServices* clientServices) {
     api = dynamic_cast<J5VIMemAPI_vst_rack_qx*>(memApi);
     services = clientServices;
+    bulkKept.reset();
     return S_OK;
 }
 
@@ -84,6 +85,13 @@ QWidget* SyncInitAddOn::GP_create(int index, int* result) {
     case SyncEditors::Setup:
         window = new SyncInitIEditorExtensions<Setup>(parent, services);
         break;
+    case SyncEditors::DataSync: {
+        auto* bulk = new SyncInitIEditorExtensions<BulkDialog>(parent, services, this);
+        if (bulkKept)
+            bulk->loadState(*bulkKept);
+        window = bulk;
+        break;
+    }
     case SyncEditors::SyncDialog:
         window = new SyncInitIEditorExtensions<SyncDialog_vst_rack_qx>(parent, services);
         break;
@@ -97,6 +105,11 @@ QWidget* SyncInitAddOn::GP_create(int index, int* result) {
     last = window;
     reportAddOnResult(result, S_OK);
     return window;
+}
+
+void SyncInitAddOn::saveState(IEditorExtensions_vst_rack_qx* window) {
+    if (auto* bulk = dynamic_cast<SyncInitIEditorExtensions<BulkDialog>*>(window))
+        bulk->saveState(bulkKept.emplace());
 }
 
 void* SyncInitAddOn::GP_extension(QWidget* window, int* result) {

@@ -2,10 +2,13 @@
 
 #include "addons/common/ComAddOnBase.h"
 #include "addons/common/DialogStateKeeper.h"
+#include "addons/sync/datasync/BulkDialog.h"
 #include "utilities/Y_GUID.h"
 
 #include <QPointer>
+
 #include <QWidget>
+#include <optional>
 
 class J5VIMemAPI_vst_rack_qx;
 
@@ -35,8 +38,8 @@ public:
     // The window's IEditorExtensions_vst_rack_qx side (null for none); S_OK.
     void* GP_extension(QWidget* window, int* result) override;
 
-    // The three dialogs that keep their choices between openings come with their own kinds.
-    void saveState(IEditorExtensions_vst_rack_qx*) override {}
+    // Keeps the choices of a dialog that keeps them between openings, from its window.
+    void saveState(IEditorExtensions_vst_rack_qx* window) override;
 
     QWidget* lastWindow() const { return last.data(); }
     J5VIMemAPI_vst_rack_qx* memApi() const { return api; }
@@ -47,4 +50,6 @@ private:
     IClientServices* services = nullptr;
     QPointer<QWidget> last;
     J5VIMemAPI_vst_rack_qx* api = nullptr;
+    // The Data Sync choices since the last GP_initialize; none before its first window closed.
+    std::optional<BulkDialog::KeepState> bulkKept;
 };
