@@ -55,6 +55,24 @@ const PopupStyle kPopupM5{{0, 3, 77, 11},
                           ":/img/kolq_pdm_arw_up_m.png",
                           ":/img/kolq_pdm_arw_dow_m.png",
                           false};
+const PopupStyle kPopupS{{0, 3, 37, 11},
+                         {37, 0, 17, 17},
+                         {7, 1},
+                         {-2, -78, 59, 173},
+                         0,
+                         ":/img/kolq_pdm_s.png",
+                         ":/img/kolq_pdm_arw_up_s.png",
+                         ":/img/kolq_pdm_arw_dow_s.png",
+                         false};
+const PopupStyle kPopupSM5{{0, 3, 55, 11},
+                           {55, 0, 17, 17},
+                           {8, 1},
+                           {-2, -30, 77, 77},
+                           5,
+                           ":/img/kolq_pdm_sm5.png",
+                           ":/img/kolq_pdm_arw_up_sm.png",
+                           ":/img/kolq_pdm_arw_dow_sm.png",
+                           false};
 
 void applyPopupStyle(CVPopup* popup, const PopupStyle& style) {
     QFont font(QStringLiteral("KORAL QX font 8"));

@@ -30,6 +30,9 @@ extern const PopupStyle kDevicePopup;
 extern const PopupStyle kPopupL5;
 extern const PopupStyle kPopupM;
 extern const PopupStyle kPopupM5;
+// The hardware utility's small and small five-line popups.
+extern const PopupStyle kPopupS;
+extern const PopupStyle kPopupSM5;
 
 void applyPopupStyle(CVPopup* popup, const PopupStyle& style);
 // Two frames of ":/img/kolq_nsw_2_l.png", switched on press.

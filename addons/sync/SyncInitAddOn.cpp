@@ -3,6 +3,7 @@
 #include "addons/common/SyncInitIEditorExtensions.h"
 #include "addons/sync/Setup.h"
 #include "addons/sync/SyncEditorTable.h"
+#include "addons/sync/hardware/Utility.h"
 #include "addons/sync/syncdialog/SyncDialog.h"
 #include "console/memapi/J5VIMemAPI_vst_rack_qx.h"
 #include "genericeditor/IClientServices.h"
@@ -84,6 +85,9 @@ QWidget* SyncInitAddOn::GP_create(int index, int* result) {
     switch (index) {
     case SyncEditors::Setup:
         window = new SyncInitIEditorExtensions<Setup>(parent, services);
+        break;
+    case SyncEditors::Utility:
+        window = new SyncInitIEditorExtensions<Utility_vst_rack_qx>(parent, services);
         break;
     case SyncEditors::DataSync: {
         auto* bulk = new SyncInitIEditorExtensions<BulkDialog>(parent, services, this);
