@@ -8,6 +8,7 @@
 #include "addons/common/SyncInitIEditorExtensions.h"
 #include "addons/sync/syncbar/SyncBar.h"
 #include "addons/sync/syncdialog/SyncDialog.h"
+#include "addons/sync/tests/support/PaintCount.h"
 #include "bench/DeviceMemApi.h"
 #include "bench/WireShare.h"
 #include "console/maps/EditorValues.h"
@@ -48,19 +49,6 @@ public:
         return HostPortPair::read(length, bytes, withoutStatus, channel);
     }
     std::atomic<std::size_t> received{0};
-};
-
-// Counts the bar's paints (the front image's filter hands each one on again) and the distinct
-// percentages it was given.
-struct BarPaints : QObject {
-    bool eventFilter(QObject*, QEvent* event) override {
-        if (event->type() == QEvent::Paint && event != last)
-            ++paints;
-        last = event;
-        return false;
-    }
-    int paints = 0;
-    QEvent* last = nullptr;
 };
 
 // A device memory API in voice mode with the editor's port on the instrument's, chosen in the
@@ -178,7 +166,7 @@ void BM_WholeSyncFromTheInstrument(benchmark::State& state) {
         return;
     }
     SyncWindow dialog(nullptr, nullptr);
-    BarPaints bar;
+    sync_test::PaintCount bar;
     std::set<int> percents;
     if (throughDialog) {
         dialog.EX_postInitialize(c.api);

@@ -2,6 +2,7 @@
 
 #include "addons/common/DialogShortcut.h"
 #include "addons/common/J5V_Utils.h"
+#include "addons/sync/TransferLook.h"
 #include "addons/sync/syncbar/SyncBar.h"
 #include "console/maps/EditorValues.h"
 #include "console/memapi/J5VIMemAPI_vst_rack_qx.h"
@@ -137,32 +138,22 @@ void BulkDialog::updateGUI() {
         btnMaster->setVisible(true);
     }
     void (BulkDialog::*escape)() = &BulkDialog::closeWindow;
+    const sync_form::TransferControls controls{btnStart, frameEnter, btnStop, guiGurad, btnClose};
     switch (state) {
     case Ready:
     case Cancelled:
     case Failed:
-        buttonChanged();
-        btnStop->hide();
-        guiGurad->hide();
-        btnClose->show();
+        showTransferLook(controls, sync_form::TransferLook::Ready, somethingToTransfer());
         if (state == Ready)
             syncBar->setError(Bulk::NoError);
         break;
     case Transmitting:
-        btnStart->hide();
-        frameEnter->setVisible(false);
-        btnStop->show();
-        guiGurad->show();
-        btnClose->hide();
+        showTransferLook(controls, sync_form::TransferLook::Running, false);
         syncBar->setError(Bulk::NoError);
         escape = &BulkDialog::cancelTransmit;
         break;
     case Completed:
-        btnStart->hide();
-        frameEnter->setVisible(false);
-        btnStop->hide();
-        guiGurad->hide();
-        btnClose->hide();
+        showTransferLook(controls, sync_form::TransferLook::Closing, false);
         escape = &BulkDialog::cancelTransmit;
         break;
     default:
@@ -173,16 +164,20 @@ void BulkDialog::updateGUI() {
     repaint();
 }
 
+bool BulkDialog::somethingToTransfer() const {
+    if (online == 0)
+        return false;
+    const bool served = servedMode(hwMode);
+    bool something = (btnCurrentMix->isChecked() && !btnCurrentMix->isHidden() && served) ||
+                     (btnMaster->isChecked() && !btnMaster->isHidden() && served) ||
+                     btnDrumUserBank->isChecked() || btnPresetFavorites->isChecked();
+    for (int i = 0; i < kNormalUserBanks; ++i)
+        something = something || btnsNormalUserBank->isOn(i);
+    return something;
+}
+
 void BulkDialog::buttonChanged() {
-    bool something = false;
-    if (online != 0) {
-        const bool served = servedMode(hwMode);
-        something = (btnCurrentMix->isChecked() && !btnCurrentMix->isHidden() && served) ||
-                    (btnMaster->isChecked() && !btnMaster->isHidden() && served) ||
-                    btnDrumUserBank->isChecked() || btnPresetFavorites->isChecked();
-        for (int i = 0; i < kNormalUserBanks; ++i)
-            something = something || btnsNormalUserBank->isOn(i);
-    }
+    const bool something = somethingToTransfer();
     btnStart->setVisible(something);
     frameEnter->setVisible(something);
 }

@@ -83,6 +83,8 @@ protected:
 
 private:
     void closeWindow();
+    // Online, and a chosen block that counts in the instrument's mode.
+    bool somethingToTransfer() const;
     int editorMode();
     bool modesMatch() { return editorMode() == hwMode; }
 

@@ -2,6 +2,7 @@
 
 #include "addons/common/DialogShortcut.h"
 #include "addons/sync/SetupUpper.h"
+#include "addons/sync/TransferLook.h"
 #include "addons/sync/UserSettings.h"
 #include "addons/sync/syncbar/SyncBar.h"
 #include "console/maps/EditorValues.h"
@@ -214,33 +215,21 @@ void SyncDialog_vst_rack_qx::restartSync() {
 void SyncDialog_vst_rack_qx::updateGUI() {
     setUpdatesEnabled(false);
     void (SyncDialog_vst_rack_qx::*escape)() = &SyncDialog_vst_rack_qx::closeWindow;
+    const sync_form::TransferControls controls{btnStart, frameEnter, btnStop, guiGurad, btnClose};
     switch (state) {
     case Ready:
     case Stopped:
-    case RestartPending: {
-        const bool usable = setupUpper != nullptr && setupUpper->portEnable;
-        btnStart->setVisible(usable);
-        frameEnter->setVisible(usable);
-        btnStop->hide();
-        guiGurad->hide();
-        btnClose->show();
+    case RestartPending:
+        showTransferLook(controls, sync_form::TransferLook::Ready,
+                         setupUpper != nullptr && setupUpper->portEnable);
         break;
-    }
     case Running:
-        btnStart->hide();
-        frameEnter->setVisible(false);
-        btnStop->show();
-        guiGurad->show();
-        btnClose->hide();
+        showTransferLook(controls, sync_form::TransferLook::Running, false);
         syncBar->setError(Bulk::NoError);
         escape = &SyncDialog_vst_rack_qx::abortSync;
         break;
     case Completed:
-        btnStart->hide();
-        frameEnter->setVisible(false);
-        btnStop->hide();
-        guiGurad->hide();
-        btnClose->hide();
+        showTransferLook(controls, sync_form::TransferLook::Closing, false);
         escape = &SyncDialog_vst_rack_qx::abortSync;
         break;
     default:

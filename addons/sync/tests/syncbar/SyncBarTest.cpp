@@ -2,6 +2,7 @@
 // caption, and the fill it paints, checked on the rendered bar.
 #include "addons/sync/syncbar/SyncBar.h"
 #include "addons/common/J5V_Utils.h"
+#include "addons/sync/tests/support/PaintCount.h"
 #include "testsupport/QtTestApplication.h"
 #include "widgets/frames/CExpress.h"
 
@@ -26,18 +27,6 @@ QImage frontOf(const SyncBar& bar) {
 QColor insideAt(SyncBar& bar, int x) {
     return bar.grab().toImage().pixelColor(x, 6);
 }
-
-// Counts the bar's paint events (the front image's filter hands each one on to the bar again).
-struct PaintCounter : QObject {
-    bool eventFilter(QObject*, QEvent* event) override {
-        if (event->type() == QEvent::Paint && event != last)
-            ++paints;
-        last = event;
-        return false;
-    }
-    int paints = 0;
-    QEvent* last = nullptr;
-};
 
 struct Step {
     const char* what;
@@ -120,7 +109,7 @@ TEST(SyncBar, AnUnchangedPercentRepaintsNothingAndEachChangeRepaintsOnce) {
     SyncBar bar(nullptr, SyncBar::TypeSync);
     bar.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&bar));
-    PaintCounter counter;
+    sync_test::PaintCount counter;
     bar.installEventFilter(&counter);
     bar.setPercent(10);
     const int once = counter.paints;
