@@ -17,6 +17,7 @@
 #include "console/tests/support/InstrumentImage.h"
 #include "console/tests/support/InstrumentLinks.h"
 #include "console/tests/support/PortSetup.h"
+#include "console/tests/support/RecordingPrefs.h"
 
 #include <benchmark/benchmark.h>
 
@@ -137,7 +138,8 @@ struct Connected {
     SimulatedInstrument instrument;
     VirtualInstrumentLink link{instrument};
     CountingPair pair{MidiSys_vst_rack_qx::BackendKind::Virtual, "krqx-editor", 1};
-    SettingsPrefs prefs;
+    // In memory, as the editor host keeps them.
+    RecordingPrefs prefs;
     CAppServervst_rack_qx* server = nullptr;
     J5VIMemAPI_vst_rack_qx* api;
 };
