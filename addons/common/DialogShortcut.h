@@ -15,3 +15,17 @@ QAction* installShortcut(Dialog* dialog, const QString& key, Result (Receiver::*
     dialog->addAction(action);
     return action;
 }
+
+// Points the dialog's Escape key at slot: the dialog's earlier Escape actions are taken off it
+// (and deleted once control returns to the event loop, since one of them may be the action that
+// is running now) and one new action is installed.
+template <class Dialog, class Receiver>
+QAction* reinstallEscape(Dialog* dialog, void (Receiver::*slot)()) {
+    const QKeySequence escape(Qt::Key_Escape);
+    for (QAction* action : dialog->actions())
+        if (action->shortcut() == escape) {
+            dialog->removeAction(action);
+            action->deleteLater();
+        }
+    return installShortcut(dialog, QStringLiteral("Escape"), slot);
+}

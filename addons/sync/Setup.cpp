@@ -4,8 +4,8 @@
 #include "addons/sync/EditorPreferenceIds.h"
 #include "addons/sync/SetupUpper.h"
 #include "addons/sync/SyncFormStyles.h"
+#include "addons/sync/UserSettings.h"
 #include "console/memapi/J5VIMemAPI_vst_rack_qx.h"
-#include "console/memapi/MemAPIConstants.h"
 #include "genericeditor/IPrefsQuery.h"
 #include "utilities/ThreadFunctions.h"
 #include "utilities/text/FontFunctions.h"
@@ -14,8 +14,6 @@
 #include "widgets/frames/CExpress.h"
 #include "widgets/popups/CVPopup.h"
 #include "widgets/text/CTextSlider.h"
-
-#include <QSettings>
 
 #include <QTimerEvent>
 #include <algorithm>
@@ -96,12 +94,7 @@ void Setup::accept() {
     if (upperPanel != nullptr)
         upperPanel->savePrefsToMemAPI();
     J5VIMemAPI_vst_rack_qx* api = memapi();
-    if (IPrefsQuery* prefs = api != nullptr ? api->MAPI_prefs() : nullptr) {
-        QSettings settings(QSettings::UserScope,
-                           QLatin1String(J5VMemAPIConstants::kSettingsOrganisation),
-                           QLatin1String(J5VMemAPIConstants::kSettingsApplication));
-        prefs->setDefaultPreferences(settings);
-    }
+    sync_settings::writePreferences(api);
     if (api != nullptr)
         api->MAPI_changeLatencyTrigger();
     close();

@@ -60,6 +60,24 @@ const PopupStyle kPopupM5{{0, 3, 77, 11},
                           ":/img/kolq_pdm_arw_up_m.png",
                           ":/img/kolq_pdm_arw_dow_m.png",
                           false};
+const PopupStyle kPopupS{{0, 3, 37, 11},
+                         {37, 0, 17, 17},
+                         {7, 1},
+                         {-2, -78, 59, 173},
+                         0,
+                         ":/img/kolq_pdm_s.png",
+                         ":/img/kolq_pdm_arw_up_s.png",
+                         ":/img/kolq_pdm_arw_dow_s.png",
+                         false};
+const PopupStyle kPopupSM5{{0, 3, 55, 11},
+                           {55, 0, 17, 17},
+                           {8, 1},
+                           {-2, -30, 77, 77},
+                           5,
+                           ":/img/kolq_pdm_sm5.png",
+                           ":/img/kolq_pdm_arw_up_sm.png",
+                           ":/img/kolq_pdm_arw_dow_sm.png",
+                           false};
 
 const PopupStyle kTemplatePopup{{0, 3, 107, 11},
                                 {107, 0, 17, 17},
@@ -70,17 +88,7 @@ const PopupStyle kTemplatePopup{{0, 3, 107, 11},
                                 ":/img/kolq_pdm_arw_up_l.png",
                                 ":/img/kolq_pdm_arw_dow_l.png",
                                 false};
-// The small list of the add-on's own images (the editor's shared copies belong to another
-// add-on, which need not be loaded).
-const PopupStyle kOutputPopup{{0, 3, 37, 11},
-                              {37, 0, 17, 17},
-                              {7, 1},
-                              {-2, -78, 59, 173},
-                              0,
-                              ":/img/kolq_pdm_s.png",
-                              ":/img/kolq_pdm_arw_up_s.png",
-                              ":/img/kolq_pdm_arw_dow_s.png",
-                              false};
+const PopupStyle& kOutputPopup = kPopupS;
 
 void applyPopupStyle(CVPopup* popup, const PopupStyle& style) {
     QFont font(QStringLiteral("KORAL QX font 8"));

@@ -35,6 +35,9 @@ extern const PopupStyle kDevicePopup;
 extern const PopupStyle kPopupL5;
 extern const PopupStyle kPopupM;
 extern const PopupStyle kPopupM5;
+// The hardware utility's small and small five-line popups.
+extern const PopupStyle kPopupS;
+extern const PopupStyle kPopupSM5;
 
 void applyPopupStyle(CVPopup* popup, const PopupStyle& style);
 // Two frames of ":/img/kolq_nsw_2_l.png", switched on press.
@@ -49,7 +52,8 @@ CVPopup* popup(QWidget* parent, const char* name, const QRect& at, const PopupSt
 
 // The initialise dialogs' template and output-template popups.
 extern const PopupStyle kTemplatePopup;
-extern const PopupStyle kOutputPopup;
+// The small list (the add-on's own images: the editor's shared copies belong to another add-on).
+extern const PopupStyle& kOutputPopup;
 
 // A dialog's frame as every form sets it: the object name unless it has one, 1014 x 655, the
 // forms' font at 6 points and no context menu.

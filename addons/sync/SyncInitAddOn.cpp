@@ -5,6 +5,8 @@
 #include "addons/sync/Setup.h"
 #include "addons/sync/SyncEditorTable.h"
 #include "addons/sync/vsti/SetupVSTi.h"
+#include "addons/sync/hardware/Utility.h"
+#include "addons/sync/syncdialog/SyncDialog.h"
 #include "console/memapi/J5VIMemAPI_vst_rack_qx.h"
 #include "genericeditor/IClientServices.h"
 
@@ -22,6 +24,7 @@ bool isEditor(int index) {
 HRESULT SyncInitAddOn::GP_initialize(IMemAPI* memApi, IClientServices* clientServices) {
     api = dynamic_cast<J5VIMemAPI_vst_rack_qx*>(memApi);
     services = clientServices;
+    bulkKept.reset();
     return S_OK;
 }
 
@@ -86,6 +89,19 @@ QWidget* SyncInitAddOn::GP_create(int index, int* result) {
     case SyncEditors::SetupVSTi:
         window = new SyncInitIEditorExtensions<SetupVSTi>(parent, services);
         break;
+    case SyncEditors::Utility:
+        window = new SyncInitIEditorExtensions<Utility_vst_rack_qx>(parent, services);
+        break;
+    case SyncEditors::DataSync: {
+        auto* bulk = new SyncInitIEditorExtensions<BulkDialog>(parent, services, this);
+        if (bulkKept)
+            bulk->loadState(*bulkKept);
+        window = bulk;
+        break;
+    }
+    case SyncEditors::SyncDialog:
+        window = new SyncInitIEditorExtensions<SyncDialog_vst_rack_qx>(parent, services);
+        break;
     default:
         break;
     }
@@ -104,6 +120,8 @@ void SyncInitAddOn::saveState(IEditorExtensions_vst_rack_qx* window) {
         mixing->saveState(mixingState.emplace());
     } else if (auto* part = dynamic_cast<InitPart*>(window)) {
         part->saveState(partState.emplace());
+    } else if (auto* bulk = dynamic_cast<SyncInitIEditorExtensions<BulkDialog>*>(window)) {
+        bulk->saveState(bulkKept.emplace());
     }
 }
 

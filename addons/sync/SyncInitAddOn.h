@@ -4,6 +4,7 @@
 #include "addons/common/DialogStateKeeper.h"
 #include "addons/sync/init/InitMixing.h"
 #include "addons/sync/init/InitPart.h"
+#include "addons/sync/datasync/BulkDialog.h"
 #include "utilities/Y_GUID.h"
 
 #include <QPointer>
@@ -39,7 +40,7 @@ public:
     // The window's IEditorExtensions_vst_rack_qx side (null for none); S_OK.
     void* GP_extension(QWidget* window, int* result) override;
 
-    // Keeps the last choices of the initialise dialogs; a new dialog starts from them.
+    // Keeps the choices of a dialog that keeps them between openings, from its window.
     void saveState(IEditorExtensions_vst_rack_qx* window) override;
 
     QWidget* lastWindow() const { return last.data(); }
@@ -53,4 +54,6 @@ private:
     J5VIMemAPI_vst_rack_qx* api = nullptr;
     std::optional<InitMixing::KeepState> mixingState;
     std::optional<InitPart::KeepState> partState;
+    // The Data Sync choices since the last GP_initialize; none before its first window closed.
+    std::optional<BulkDialog::KeepState> bulkKept;
 };

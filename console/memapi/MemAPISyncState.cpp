@@ -21,7 +21,7 @@ namespace {
 using namespace EditorValues;
 
 // The synchronisation dialog: editor 7 of the synchronisation add-on.
-const QUuid kSyncAddOn{QStringLiteral("{5AC2D8E3-2ED2-314F-BC92-EB36645B1D80}")};
+const QUuid kSyncAddOn{QStringLiteral("{E3D8C25A-D22E-4F31-BC92-EB36645B1D80}")};
 constexpr int kSyncDialogEditor = 7;
 
 constexpr int kPrefMasterOn = 560;

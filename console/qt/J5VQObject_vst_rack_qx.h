@@ -129,6 +129,11 @@ public:
     static void emitBulkEnd_bridge(QObject* object, int complete);
     static void emitBulkError_bridge(QObject* object, int error);
 
+public slots:
+    // Lets the console open the synchronisation dialog again; the dialog's window arms a timer
+    // for it when it is deleted.
+    void callOffPreventOpenSyncDialog();
+
 signals:
     void performedUndoRedo(bool doUndo, QList<IMemAPI::TSingleBaseAddress> list);
     void updateUndoRedoStatus();
@@ -164,7 +169,6 @@ protected slots:
     void bulkTimeOut();
     void heartBeatTimeOut();
     void editFlagChanged(int flag);
-    void callOffPreventOpenSyncDialog();
     void partChanged(int part);
     void portRescan();
 

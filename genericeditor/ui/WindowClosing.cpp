@@ -105,8 +105,12 @@ bool CUserInterfaceServer::eventFilter(QObject* watched, QEvent* event) {
 void CUserInterfaceServer::UI_deferredDelete() {
     const QList<QPointer<QObject>> windows = windowsToDelete;
     windowsToDelete.clear();
-    for (const QPointer<QObject>& window : windows)
+    for (const QPointer<QObject>& window : windows) {
+        // A window that refused its close (it ignored the event) is still shown: it stays.
+        if (auto* widget = qobject_cast<QWidget*>(window.data()); widget && !widget->isHidden())
+            continue;
         delete window.data();
+    }
 }
 
 void CUserInterfaceServer::createdEditorsDestroyedHandler(QObject* object) {

@@ -67,11 +67,14 @@ TEST_F(DialogModality, OpeningAnotherEditorOfTheAddOnClosesTheOpenDialogFirst) {
     SetupWindow* first = openSetup();
     ASSERT_NE(first, nullptr);
     QPointer<QWidget> gone(first);
-    // The add-on closes the open dialog whatever the index, before it looks at it.
-    QWidget* unbuilt = nullptr;
-    ui->CS_openEditor(kSyncAddOnId, 6, &unbuilt, nullptr, true);
-    EXPECT_EQ(unbuilt, nullptr);
+    // The add-on closes the open dialog before it builds the next one.
+    QWidget* next = nullptr;
+    ui->CS_openEditor(kSyncAddOnId, 6, &next, nullptr, true);
+    ASSERT_NE(next, nullptr);
     EXPECT_TRUE(runEventsUntil([&] { return gone.isNull(); }));
+    // The menu bar is locked once, by the window now shown.
+    EXPECT_TRUE(api->MAPI_isLockMenuBar());
+    closeAndDelete(next);
     EXPECT_FALSE(api->MAPI_isLockMenuBar());
 }
 

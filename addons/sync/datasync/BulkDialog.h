@@ -1,0 +1,94 @@
+#pragma once
+
+#include "addons/common/EnterFrameAnimation.h"
+#include "addons/sync/datasync/BulkDialogForm.h"
+#include "console/midi/J5VEditorMidiAddress.h"
+#include "console/sync/CSyncManager.h"
+#include "console/types/Bulk.h"
+
+#include <QFrame>
+#include <QPixmap>
+#include <QTimer>
+
+class CSimpleNotifier;
+class J5VIMemAPI_vst_rack_qx;
+class SyncBar;
+
+// The Data Sync window: moves the chosen blocks (current, global, the preset favourites, the
+// normal user banks and the drum user bank) in one direction through the console's data sync
+// manager, shows the transfer in the progress strip and closes itself half a second after it
+// completed. Offline it offers no Start; when the instrument is in another mode than the editor
+// it hides the current and global choices. Its choices are kept by the add-on between openings.
+class BulkDialog : public QFrame, public Ui::bulkDialog {
+    Q_OBJECT
+
+public:
+    enum State { Ready = 1, Transmitting = 2, Cancelled = 3, Failed = 4, Completed = 5 };
+    static constexpr int kCloseDelayMs = 500;
+
+    // What the add-on keeps of the choices between two openings.
+    struct KeepState {
+        int direction = 0; // 0 transmit, 1 receive
+        bool currentMix = true;
+        bool master = false;
+        bool normalUser[3] = {false, false, false};
+        bool drumUser = false;
+        bool presetFavorites = false;
+    };
+
+    explicit BulkDialog(QWidget* parent);
+    ~BulkDialog() override;
+
+    void initialize();
+    // Cancels a running transfer.
+    void terminate();
+    void saveState(KeepState& kept) const;
+    void loadState(const KeepState& kept);
+    void allOnOff(bool on);
+    void updateGUI();
+
+    int state = Ready;
+    CSyncManager* dataSyncManager = nullptr;
+    CSimpleNotifier* onlineNotifier = nullptr;
+    CSimpleNotifier* hwModeNotifier = nullptr;
+    int online = 0;
+    int hwMode = 0;
+    SyncBar* syncBar = nullptr;
+    QTimer closeTimer;
+
+    const EnterFrameAnimation& enterAnimation() const { return enterGlow; }
+    int enterTimerId = 0;
+
+public slots:
+    void setDirection(bool isTransmit);
+    void setBulkType(CSyncManager::SyncFeature feature,
+                     J5VEditorMidi_vst_rack_qx::SyncDirection direction);
+    void setProgress(int percent);
+    void setError(Bulk::Error error);
+    void startTransmit();
+    void cancelTransmit();
+    void reject() {}
+    void allClicked() { allOnOff(true); }
+    void clearClicked() { allOnOff(false); }
+    void buttonChanged();
+    void updateState();
+    void endSync(int percent);
+
+public:
+    virtual J5VIMemAPI_vst_rack_qx* memapi() = 0;
+
+protected:
+    void timerEvent(QTimerEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    void closeWindow();
+    // Online, and a chosen block that counts in the instrument's mode.
+    bool somethingToTransfer() const;
+    int editorMode();
+    bool modesMatch() { return editorMode() == hwMode; }
+
+    QPixmap arrowRight;
+    QPixmap arrowLeft;
+    EnterFrameAnimation enterGlow;
+};

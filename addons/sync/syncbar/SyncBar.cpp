@@ -1,0 +1,153 @@
+#include "addons/sync/syncbar/SyncBar.h"
+
+#include "addons/common/J5V_Utils.h"
+#include "utilities/text/FontFunctions.h"
+#include "widgets/frames/CExpress.h"
+#include "widgets/text/CLabelDisplay.h"
+
+#include <QPainter>
+
+#include <cmath>
+
+namespace {
+
+const QColor kSyncBarColor(0, 100, 0, 255);
+const QColor kBulkBarColor(0, 0, 100, 255);
+const QColor kSyncTextColor(0, 204, 0, 255);
+const QColor kBulkTextColor(3, 148, 208, 255);
+
+constexpr const char* kSyncStrip = ":/img/kolq_bar_sync_rato.png";
+constexpr const char* kSendingStrip = ":/img/kolq_bar_sending.png";
+constexpr const char* kReceivingStrip = ":/img/kolq_bar_receiving.png";
+constexpr int kStripFrames = 3;
+
+constexpr int kStageNone = 0;
+constexpr int kStageRunning = 1;
+constexpr int kStageComplete = 2;
+constexpr int kStageUnknown = 3;
+
+struct AlertImage {
+    Bulk::Error error;
+    const char* path;
+};
+constexpr AlertImage kAlertImages[] = {
+    {Bulk::TimeOut, ":/img/kolq_bar_alert_bulk.png"},
+    {Bulk::MalformedDump, ":/img/kolq_bar_alert_sync.png"},
+    {Bulk::SyncError, ":/img/kolq_bar_alert_sync.png"},
+    {Bulk::FirmwareVersion, ":/img/kolq_bar_alert_firm.png"},
+    {Bulk::NoEditorPort, ":/img/kolq_bar_alert_port.png"},
+    {Bulk::IncorrectHardware, ":/img/kolq_bar_alert_incorrect.png"},
+};
+
+bool isAlert(int error) {
+    return error >= Bulk::TimeOut && error <= Bulk::IncorrectHardware;
+}
+
+} // namespace
+
+SyncBar::SyncBar(QWidget* parent, Type type)
+    : QWidget(parent), barColor(type == TypeSync ? &kSyncBarColor : &kBulkBarColor) {
+    setupUi(this);
+    NS_Utilities_vst_rack_qx::adjustFont(this);
+    loadStrip(type == TypeSync ? kSyncStrip : kSendingStrip);
+    lblText->setForegroundColor(type == TypeSync ? kSyncTextColor : kBulkTextColor);
+    message = type == TypeSync ? QStringLiteral("Synchronizing") : QStringLiteral("Sending");
+    for (const AlertImage& alert : kAlertImages)
+        errorImages.insert(alert.error, QPixmap(QLatin1String(alert.path)));
+    updateFront();
+}
+
+SyncBar::~SyncBar() = default;
+
+void SyncBar::loadStrip(const char* path) {
+    frontImage = std::make_unique<QPixmap>(QLatin1String(path));
+}
+
+QString SyncBar::caption() const {
+    return lblText->text();
+}
+
+int SyncBar::frameOf(int atStage) const {
+    if (atStage != kStageRunning)
+        return atStage;
+    return (message + additionalMessage).isEmpty() ? 1 : 0;
+}
+
+void SyncBar::showFrame(int frame) {
+    subImage = frame;
+    lblFront->setBackgroundPixmap(J5V_Utils::extractPixmap(*frontImage, frame, kStripFrames));
+}
+
+void SyncBar::updateFront() {
+    if (isAlert(error)) {
+        if (shownError != error)
+            lblFront->setBackgroundPixmap(errorImages.value(error));
+        lblText->setText(QString());
+        shownError = error;
+        return;
+    }
+    if (error != Bulk::NoError) {
+        shownError = error;
+        return;
+    }
+    const int newStage = percent == 0 ? kStageNone : percent > 99 ? kStageComplete : kStageRunning;
+    if (shownError == Bulk::NoError && newStage == stage)
+        return;
+    stage = newStage;
+    const int frame = frameOf(stage);
+    if (shownError != Bulk::NoError || subImage != frame)
+        showFrame(frame);
+    lblText->setText(stage == kStageRunning && subImage == 0 ? message + additionalMessage
+                                                             : QString());
+    shownError = error;
+}
+
+void SyncBar::setPercent(int value) {
+    if (value == percent)
+        return;
+    percent = value;
+    updateFront();
+    repaint();
+}
+
+void SyncBar::setError(Bulk::Error value) {
+    error = value;
+    percent = 0;
+    updateFront();
+    repaint();
+}
+
+void SyncBar::setAdditionalMessage(const QString& name) {
+    additionalMessage = name.isEmpty() ? QString() : QLatin1Char(' ') + name;
+    // The running stage's frame; a stage not yet shown (3) has no frame of its own.
+    const int frame = stage == kStageUnknown ? subImage : frameOf(stage);
+    if (frame >= 0 && subImage != frame)
+        showFrame(frame);
+    lblText->setText(error == Bulk::NoError && stage == kStageRunning && subImage == 0
+                         ? message + additionalMessage
+                         : QString());
+}
+
+void SyncBar::setDirection(bool sending) {
+    loadStrip(sending ? kSendingStrip : kReceivingStrip);
+    message = sending ? QStringLiteral("Sending") : QStringLiteral("Receiving");
+    stage = kStageUnknown;
+    subImage = -1;
+    updateFront();
+    repaint();
+}
+
+QRect SyncBar::fillRect() const {
+    if (error != Bulk::NoError || percent < 1)
+        return {};
+    const int right = static_cast<int>(std::trunc(width() * percent * 0.01));
+    return QRect(QPoint(0, 0), QPoint(right, height() - 1)).intersected(rect());
+}
+
+void SyncBar::paintEvent(QPaintEvent*) {
+    QPainter painter(this);
+    painter.fillRect(rect(), Qt::black);
+    const QRect fill = fillRect();
+    if (!fill.isEmpty())
+        painter.fillRect(fill, *barColor);
+}

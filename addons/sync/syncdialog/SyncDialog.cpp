@@ -1,0 +1,277 @@
+#include "addons/sync/syncdialog/SyncDialog.h"
+
+#include "addons/common/DialogShortcut.h"
+#include "addons/sync/SetupUpper.h"
+#include "addons/sync/TransferLook.h"
+#include "addons/sync/UserSettings.h"
+#include "addons/sync/syncbar/SyncBar.h"
+#include "console/maps/EditorValues.h"
+#include "console/memapi/J5VIMemAPI_vst_rack_qx.h"
+#include "console/qt/J5VQObject_vst_rack_qx.h"
+#include "console/sync/CAutoSyncManager.h"
+#include "utilities/ThreadFunctions.h"
+#include "utilities/text/FontFunctions.h"
+#include "widgets/buttons/COnOffButton.h"
+#include "widgets/buttons/CRadioButton.h"
+#include "widgets/frames/CBgFrame.h"
+#include "widgets/frames/CExpress.h"
+#include "widgets/popups/CVPopup.h"
+
+#include <QCloseEvent>
+#include <QTimer>
+#include <QTimerEvent>
+
+namespace {
+
+const QPoint kBarPoint(220, 426);
+const QPoint kSetupUpperMovePoint(225, 81);
+const QColor kGuardColor(4, 92, 129, 128);
+
+const char* const CURRENT_SYSTEM = "Global";
+const char* const CURRENT_VOICE = "Current Voice";
+const char* const CURRENT_MIX = "Current Mix";
+const char* const VOICE = "Voice";
+
+} // namespace
+
+SyncDialog_vst_rack_qx::SyncDialog_vst_rack_qx(QWidget* parent)
+    : QFrame(parent), enterGlow(QPixmap(QStringLiteral(":/img/kolq_bak_enter.png"))) {
+    setupUi(this);
+    NS_Utilities_vst_rack_qx::adjustFont(this);
+    QPixmap guard(guiGurad->size());
+    guard.fill(kGuardColor);
+    guiGurad->setBackgroundPixmap(guard);
+    syncBar = new SyncBar(this, SyncBar::TypeSync);
+    syncBar->move(kBarPoint);
+    connect(btnClose, &QAbstractButton::clicked, this, &QWidget::close);
+    connect(btnStart, &QAbstractButton::clicked, this, &SyncDialog_vst_rack_qx::startSync);
+    connect(btnStop, &QAbstractButton::clicked, this, &SyncDialog_vst_rack_qx::abortSync);
+    installShortcut(this, QStringLiteral("Escape"), &SyncDialog_vst_rack_qx::closeWindow);
+    installShortcut(this, QStringLiteral("Return"), &SyncDialog_vst_rack_qx::startSync);
+    installShortcut(this, QStringLiteral("Enter"), &SyncDialog_vst_rack_qx::startSync);
+    enterTimerId = startTimer(EnterFrameAnimation::kIntervalMs);
+    closeTimer.setSingleShot(true);
+    closeTimer.setInterval(kCloseDelayMs);
+    connect(&closeTimer, &QTimer::timeout, this, &SyncDialog_vst_rack_qx::closeWindow);
+    restartTimer.setSingleShot(true);
+    restartTimer.setInterval(kRestartDelayMs);
+    connect(&restartTimer, &QTimer::timeout, this, &SyncDialog_vst_rack_qx::startSync);
+}
+
+SyncDialog_vst_rack_qx::~SyncDialog_vst_rack_qx() {
+    // The console's object outlives the window: the timer runs on it.
+    if (consoleObject != nullptr) {
+        auto* reopen = new QTimer(consoleObject);
+        reopen->setObjectName(QStringLiteral("syncDialogReopen"));
+        reopen->setSingleShot(true);
+        reopen->setInterval(kReopenDelayMs);
+        connect(reopen, &QTimer::timeout, consoleObject, &J5VQObject::callOffPreventOpenSyncDialog);
+        connect(reopen, &QTimer::timeout, reopen, &QObject::deleteLater);
+        reopen->start();
+    }
+}
+
+void SyncDialog_vst_rack_qx::initialize() {
+    J5VIMemAPI_vst_rack_qx* api = memapi();
+    if (api == nullptr || !NS_Utilities_vst_rack_qx::mainThreadRunning())
+        return;
+    autoSyncManager = api->MAPI_getAutoSyncManager();
+    setupUpper = new SetupUpper(this, api);
+    setupUpper->move(kSetupUpperMovePoint);
+    connect(setupUpper, &SetupUpper::updatePortEnable, this, &SyncDialog_vst_rack_qx::updateGUI);
+    guiGurad->setParent(setupUpper);
+    guiGurad->setGeometry(0, 0, setupUpper->width(), setupUpper->height());
+    guiGurad->raise();
+    setupUpper->loadPrefsFromMemAPI();
+    setupUpper->show();
+    updateGUI();
+    syncBar->setPercent(0);
+    if (J5VQObject* console = api->qself()) {
+        connect(console, &J5VQObject::syncDialogStart, this, &SyncDialog_vst_rack_qx::startSync);
+        connect(console, &J5VQObject::syncDialogRestart, this,
+                &SyncDialog_vst_rack_qx::restartSync);
+    }
+}
+
+void SyncDialog_vst_rack_qx::followManager(bool on) {
+    if (!on) {
+        for (QMetaObject::Connection& connection : managerConnections)
+            disconnect(connection);
+        managerConnections = {};
+        return;
+    }
+    if (autoSyncManager == nullptr || managerConnections[0])
+        return;
+    managerConnections = {
+        connect(autoSyncManager, &CSyncManager::syncNext, this, &SyncDialog_vst_rack_qx::setNext),
+        connect(autoSyncManager, &CSyncManager::syncProgress, this,
+                &SyncDialog_vst_rack_qx::setProgress),
+        connect(autoSyncManager, &CSyncManager::syncError, this, &SyncDialog_vst_rack_qx::setError),
+        connect(autoSyncManager, &CSyncManager::syncAbort, this, &SyncDialog_vst_rack_qx::endSync),
+    };
+}
+
+void SyncDialog_vst_rack_qx::startSync() {
+    if (!btnStart->isVisible())
+        return;
+    if (setupUpper == nullptr || !setupUpper->portEnable || state == Running)
+        return;
+    state = Ready;
+    setUpdatesEnabled(false);
+    updateGUI();
+    setUpdatesEnabled(true);
+    if (!setupUpper->savePrefsToMemAPI())
+        return;
+    // Without a manager nothing could run, and nothing could stop it: a refused start.
+    if (autoSyncManager == nullptr)
+        return;
+    followManager(true);
+    const auto direction = [](CRadioButton* fromInstrument) {
+        return fromInstrument->isChecked() ? J5VEditorMidi_vst_rack_qx::SyncDirection_FromDevice
+                                           : J5VEditorMidi_vst_rack_qx::SyncDirection_ToDevice;
+    };
+    autoSyncManager->syncSwitch(CSyncManager::kSwitchGlobal) = {direction(setupUpper->btnMasterPC),
+                                                                setupUpper->btnMaster->isChecked()};
+    autoSyncManager->syncSwitch(CSyncManager::kSwitchCurrent) = {
+        direction(setupUpper->btnCurrentPC), setupUpper->btnCurrent->isChecked()};
+    autoSyncManager->syncSwitch(CSyncManager::kSwitchAllUserVoices) = {
+        direction(setupUpper->btnVoicePC), setupUpper->btnVoice->isChecked()};
+    autoSyncManager->setDeviceNumber(setupUpper->lstDeviceNumber->value());
+    if (!autoSyncManager->start())
+        return;
+    state = Running;
+    updateGUI();
+}
+
+void SyncDialog_vst_rack_qx::setNext(CSyncManager::SyncFeature feature,
+                                     J5VEditorMidi_vst_rack_qx::SyncDirection) {
+    const char* name = "";
+    switch (feature) {
+    case CSyncManager::SyncFeature_GlobalBulk:
+    case CSyncManager::SyncFeature_GlobalParam:
+        name = CURRENT_SYSTEM;
+        break;
+    case CSyncManager::SyncFeature_CurrentBulk:
+    case CSyncManager::SyncFeature_CurrentSelect: {
+        J5VIMemAPI_vst_rack_qx* api = memapi();
+        const int mode = api != nullptr
+                             ? api->MAPI_getIndParam(EditorValues::kEditorState,
+                                                     EditorValues::kMode, 0, false, nullptr)
+                             : 0;
+        name = mode != 0 ? CURRENT_MIX : CURRENT_VOICE;
+        break;
+    }
+    case CSyncManager::SyncFeature_AllUserVoices:
+        name = VOICE;
+        break;
+    default:
+        break;
+    }
+    syncBar->setAdditionalMessage(QLatin1String(name));
+}
+
+void SyncDialog_vst_rack_qx::setProgress(int percent) {
+    if (state == Running)
+        syncBar->setPercent(percent);
+}
+
+void SyncDialog_vst_rack_qx::setError(Bulk::Error error) {
+    syncBar->setError(error);
+    state = Stopped;
+    updateGUI();
+    followManager(false);
+}
+
+void SyncDialog_vst_rack_qx::endSync(int percent) {
+    // Aborted and failed runs end below 100: abortSync and setError have handled them.
+    if (percent < 100)
+        return;
+    syncBar->setPercent(percent);
+    if (state == RestartPending)
+        return;
+    state = Completed;
+    updateGUI();
+    closeTimer.start();
+}
+
+void SyncDialog_vst_rack_qx::abortSync() {
+    if (autoSyncManager != nullptr) {
+        autoSyncManager->abort();
+        autoSyncManager->endSyncAbort(false);
+    }
+    if (state == Running)
+        syncBar->setPercent(0);
+    state = Stopped;
+    updateGUI();
+    followManager(false);
+}
+
+void SyncDialog_vst_rack_qx::restartSync() {
+    state = RestartPending;
+    updateGUI();
+    restartTimer.start();
+}
+
+void SyncDialog_vst_rack_qx::updateGUI() {
+    setUpdatesEnabled(false);
+    void (SyncDialog_vst_rack_qx::*escape)() = &SyncDialog_vst_rack_qx::closeWindow;
+    const sync_form::TransferControls controls{btnStart, frameEnter, btnStop, guiGurad, btnClose};
+    switch (state) {
+    case Ready:
+    case Stopped:
+    case RestartPending:
+        showTransferLook(controls, sync_form::TransferLook::Ready,
+                         setupUpper != nullptr && setupUpper->portEnable);
+        break;
+    case Running:
+        showTransferLook(controls, sync_form::TransferLook::Running, false);
+        syncBar->setError(Bulk::NoError);
+        escape = &SyncDialog_vst_rack_qx::abortSync;
+        break;
+    case Completed:
+        showTransferLook(controls, sync_form::TransferLook::Closing, false);
+        escape = &SyncDialog_vst_rack_qx::abortSync;
+        break;
+    default:
+        break;
+    }
+    reinstallEscape(this, escape);
+    setUpdatesEnabled(true);
+    if (setupUpper != nullptr)
+        setupUpper->setUpdatesEnabled(true);
+    repaint();
+}
+
+void SyncDialog_vst_rack_qx::closeWindow() {
+    close();
+}
+
+void SyncDialog_vst_rack_qx::closeEvent(QCloseEvent* event) {
+    if (state == Running) {
+        event->ignore();
+        return;
+    }
+    QFrame::closeEvent(event);
+}
+
+void SyncDialog_vst_rack_qx::terminate() {
+    if (state == Running)
+        abortSync();
+    J5VIMemAPI_vst_rack_qx* api = memapi();
+    if (api == nullptr)
+        return;
+    consoleObject = api->qself();
+    api->MAPI_preventOpenSyncDialog(true);
+    if (setupUpper != nullptr)
+        setupUpper->savePrefsToMemAPI();
+    sync_settings::writePreferences(api);
+    api->MAPI_changeLatencyTrigger();
+}
+
+void SyncDialog_vst_rack_qx::timerEvent(QTimerEvent* event) {
+    if (event->timerId() != enterTimerId) {
+        QFrame::timerEvent(event);
+        return;
+    }
+    frameEnter->setBackgroundPixmap(enterGlow.advance());
+}

@@ -1,0 +1,86 @@
+#pragma once
+
+#include "addons/common/EnterFrameAnimation.h"
+#include "addons/sync/syncdialog/SyncDialogForm.h"
+#include "console/midi/J5VEditorMidiAddress.h"
+#include "console/sync/CSyncManager.h"
+#include "console/types/Bulk.h"
+
+#include <QFrame>
+#include <QMetaObject>
+#include <QTimer>
+
+#include <array>
+
+class J5VIMemAPI_vst_rack_qx;
+class J5VQObject;
+class SetupUpper;
+class SyncBar;
+
+// The Auto Sync window that the console opens when editor and instrument must be brought into
+// step. It embeds the port and sync-direction panel, copies its choices into the console's
+// automatic sync manager, starts it on the console's request (or on Start, Return and Enter)
+// and follows its reports in the progress strip. A complete run shows 100 % and closes the
+// window half a second later; Stop and Escape abort a run; closing while one runs is refused.
+// When the window hides it forbids the console to open it again, which the console allows once
+// more 2 seconds after the window is deleted.
+class SyncDialog_vst_rack_qx : public QFrame, public Ui::syncDialog {
+    Q_OBJECT
+
+public:
+    enum State { Ready = 1, Running = 2, Stopped = 3, Completed = 4, RestartPending = 5 };
+    static constexpr int kCloseDelayMs = 500;
+    static constexpr int kRestartDelayMs = 1;
+    static constexpr int kReopenDelayMs = 2000;
+
+    explicit SyncDialog_vst_rack_qx(QWidget* parent);
+    ~SyncDialog_vst_rack_qx() override;
+
+    // Builds and loads the panel and follows the console's start and restart requests.
+    void initialize();
+    // Aborts a running synchronisation, forbids reopening, stores the panel's choices and writes
+    // the preferences into the user's settings.
+    void terminate();
+
+    int state = Ready;
+    CSyncManager* autoSyncManager = nullptr;
+    SetupUpper* setupUpper = nullptr;
+    SyncBar* syncBar = nullptr;
+    J5VQObject* consoleObject = nullptr;
+
+    const EnterFrameAnimation& enterAnimation() const { return enterGlow; }
+    int enterTimerId = 0;
+    // Closes the window after a complete run; starts again after a restart request.
+    QTimer closeTimer;
+    QTimer restartTimer;
+
+public slots:
+    void startSync();
+    void restartSync();
+    void abortSync();
+    void reject() {}
+    void setNext(CSyncManager::SyncFeature feature,
+                 J5VEditorMidi_vst_rack_qx::SyncDirection direction);
+    void setProgress(int percent);
+    void setError(Bulk::Error error);
+    void endSync(int percent);
+
+private slots:
+    void updateGUI();
+
+public:
+    virtual J5VIMemAPI_vst_rack_qx* memapi() = 0;
+
+protected:
+    void timerEvent(QTimerEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    void closeWindow();
+    // The manager's four reports reach the dialog once, however often a start gets past its
+    // checks; a stop or an error takes them off again.
+    void followManager(bool on);
+
+    EnterFrameAnimation enterGlow;
+    std::array<QMetaObject::Connection, 4> managerConnections;
+};

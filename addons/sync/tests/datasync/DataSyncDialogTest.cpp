@@ -1,0 +1,265 @@
+// The Data Sync window over the simulated instrument on the real MIDI transport: each block group
+// in each direction through the data sync manager, the offline and mode warnings, the first of two
+// errors kept, Escape after completion, and the choices the add-on keeps between openings.
+#include "addons/common/J5V_Utils.h"
+#include "addons/sync/SyncEditorTable.h"
+#include "addons/sync/SyncInitAddOn.h"
+#include "addons/sync/datasync/BulkDialog.h"
+#include "addons/sync/syncbar/SyncBar.h"
+#include "addons/sync/tests/support/SyncDialogFixture.h"
+#include "console/sync/CDataSyncManager.h"
+#include "widgets/buttons/COnOffButton.h"
+#include "widgets/buttons/CRadioButton.h"
+#include "widgets/frames/CExpress.h"
+#include "widgets/plural/CPluralButtons.h"
+
+#include <QPointer>
+
+#include <gtest/gtest.h>
+
+#include <functional>
+
+using namespace sync_test;
+using namespace console_test;
+using namespace EditorValues;
+
+namespace {
+
+using BulkWindow = SyncInitIEditorExtensions<BulkDialog>;
+
+class DataSyncDialog : public SyncDialogFixture {
+protected:
+    DataSyncDialog() {
+        api->MAPI_preventOpenSyncDialog(true);
+        setEditorValue(kEditorState, kModeOnHardwareSide, 0);
+        goOnline();
+    }
+    BulkWindow* openDataSync() {
+        QAction* entry = menuAction(QStringLiteral("&Bulk"), QStringLiteral("&Data Sync..."));
+        EXPECT_NE(entry, nullptr);
+        if (entry == nullptr)
+            return nullptr;
+        entry->trigger();
+        QWidget* window = nullptr;
+        ui->CS_isEditorOpened(kSyncAddOnId, 6, &window);
+        return dynamic_cast<BulkWindow*>(window);
+    }
+    CDataSyncManager& manager() const { return *api->MAPI_getDataSyncManager(); }
+    static QImage image(const char* path) { return QPixmap(QLatin1String(path)).toImage(); }
+    static QImage front(const BulkDialog* dialog) {
+        return dialog->syncBar->lblFront->backgroundPixmap().toImage();
+    }
+    // Whether the instrument got a bulk dump (0n) or a bulk request (2n).
+    bool instrumentGot(unsigned char kind) {
+        for (const Bytes& m : instrument.messages())
+            if (m.size() > 8 && m[0] == 0xF0 && m[1] == 0x43 && (m[2] & 0xF0) == kind &&
+                m[3] == 0x7F)
+                return true;
+        return false;
+    }
+};
+
+TEST_F(DataSyncDialog, EachBlockGroupMovesInEachDirection) {
+    struct Group {
+        const char* name;
+        std::function<void(BulkDialog*)> choose;
+        CSyncManager::SwitchIndex group;
+        CSyncManager::SyncFeature feature;
+        const char* caption;
+    };
+    const Group groups[] = {
+        {"Current", [](BulkDialog* d) { d->btnCurrentMix->setChecked(true); },
+         CSyncManager::kSwitchCurrent, CSyncManager::SyncFeature_CurrentBulk, "Current Voice"},
+        {"Global", [](BulkDialog* d) { d->btnMaster->setChecked(true); },
+         CSyncManager::kSwitchGlobal, CSyncManager::SyncFeature_GlobalBulk, "Global"},
+        {"Preset (Favorites)", [](BulkDialog* d) { d->btnPresetFavorites->setChecked(true); },
+         CSyncManager::kSwitchPresetFavorites, CSyncManager::SyncFeature_PresetFavorites,
+         "Preset(Favorites)"},
+        {"Normal User 1", [](BulkDialog* d) { d->btnsNormalUserBank->setOn(true, 0); },
+         CSyncManager::kSwitchNormalUser1, CSyncManager::SyncFeature_NormalUser1, "Normal User 1"},
+        {"Normal User 2", [](BulkDialog* d) { d->btnsNormalUserBank->setOn(true, 1); },
+         CSyncManager::kSwitchNormalUser2, CSyncManager::SyncFeature_NormalUser2, "Normal User 2"},
+        {"Normal User 3", [](BulkDialog* d) { d->btnsNormalUserBank->setOn(true, 2); },
+         CSyncManager::kSwitchNormalUser3, CSyncManager::SyncFeature_NormalUser3, "Normal User 3"},
+        {"Drum User", [](BulkDialog* d) { d->btnDrumUserBank->setChecked(true); },
+         CSyncManager::kSwitchDrumUser, CSyncManager::SyncFeature_DrumUser, "Drum User"},
+    };
+    for (const Group& g : groups)
+        for (bool transmit : {true, false}) {
+            SCOPED_TRACE(std::string(g.name) + (transmit ? " transmitted" : " received"));
+            BulkWindow* dialog = openDataSync();
+            ASSERT_NE(dialog, nullptr);
+            dialog->allOnOff(false);
+            EXPECT_FALSE(dialog->btnStart->isVisible());
+            (transmit ? dialog->btnTransmit : dialog->btnReceive)->click();
+            g.choose(dialog);
+            ASSERT_TRUE(dialog->btnStart->isVisible());
+            std::vector<QString> captions;
+            // The caption shows while the fill grows.
+            QObject::connect(&manager(), &CSyncManager::syncProgress, dialog,
+                             [&] { captions.push_back(dialog->syncBar->caption()); });
+            instrument.forget();
+            press(dialog, Qt::Key_Return);
+            EXPECT_EQ(dialog->state, BulkDialog::Transmitting);
+            const auto direction = transmit ? J5VEditorMidi_vst_rack_qx::SyncDirection_ToDevice
+                                            : J5VEditorMidi_vst_rack_qx::SyncDirection_FromDevice;
+            for (int i = 0; i <= CSyncManager::kSwitchPresetFavorites; ++i) {
+                const auto group = static_cast<CSyncManager::SwitchIndex>(i);
+                if (group == CSyncManager::kSwitchAllUserVoices)
+                    continue;
+                EXPECT_EQ(manager().syncSwitch(group).enabled, group == g.group) << i;
+                EXPECT_EQ(manager().syncSwitch(group).direction, direction) << i;
+            }
+            ASSERT_TRUE(
+                runEventsUntil([&] { return dialog->state == BulkDialog::Completed; }, 60000))
+                << dialog->state << " error " << dialog->syncBar->errorShown();
+            EXPECT_EQ(dialog->syncBar->frameShown(), 2);
+            const QString word =
+                transmit ? QStringLiteral("Sending ") : QStringLiteral("Receiving ");
+            EXPECT_NE(std::find(captions.begin(), captions.end(), word + QLatin1String(g.caption)),
+                      captions.end());
+            EXPECT_EQ(instrumentGot(0x00), transmit);
+            // The instrument answers for the current voice as the editor sent it.
+            if (transmit && g.group == CSyncManager::kSwitchCurrent)
+                instrument.setRun(InstrumentImage::kVoiceHeader,
+                                  InstrumentImage::voiceRun(instrument.messages()));
+            EXPECT_EQ(instrumentGot(0x20), !transmit);
+            QPointer<QWidget> alive(dialog);
+            EXPECT_EQ(dialog->closeTimer.interval(), 500);
+            fire(dialog->closeTimer);
+            ASSERT_TRUE(runEventsUntil([&] { return alive.isNull(); }));
+            ASSERT_TRUE(runEventsUntil([&] { return api->isSyncReady(); }));
+        }
+}
+
+TEST_F(DataSyncDialog, OfflineAndInAnotherModeTheWarningsShowAndStartFollowsTheChoices) {
+    BulkWindow* dialog = openDataSync();
+    ASSERT_NE(dialog, nullptr);
+    // A new dialog: Transmit, Current, the right arrow lit and the bar sending.
+    EXPECT_TRUE(dialog->btnTransmit->isChecked());
+    EXPECT_TRUE(dialog->btnCurrentMix->isChecked());
+    EXPECT_FALSE(dialog->btnMaster->isChecked());
+    const QPixmap right(QStringLiteral(":/img/kolq_arw_r_set.png"));
+    EXPECT_EQ(dialog->labelTransmit->backgroundPixmap().toImage(),
+              J5V_Utils::extractPixmap(right, 1, 2).toImage());
+    EXPECT_TRUE(dialog->btnStart->isVisible());
+    EXPECT_FALSE(dialog->lblMessage1->isVisible());
+
+    // The instrument in multi mode, the editor in voice mode.
+    setEditorValue(kEditorState, kModeOnHardwareSide, 5);
+    EXPECT_TRUE(dialog->lblMessage2->isVisible());
+    EXPECT_FALSE(dialog->btnCurrentMix->isVisible());
+    EXPECT_FALSE(dialog->btnMaster->isVisible());
+    EXPECT_FALSE(dialog->btnStart->isVisible());
+    dialog->btnDrumUserBank->setChecked(true);
+    EXPECT_TRUE(dialog->btnStart->isVisible());
+    dialog->btnDrumUserBank->setChecked(false);
+
+    // Offline: the connection warning, both choices shown, and no Start.
+    setEditorValue(kEditorState, kOnline, kOnlineNone);
+    EXPECT_TRUE(dialog->lblMessage1->isVisible());
+    EXPECT_FALSE(dialog->lblMessage2->isVisible());
+    EXPECT_EQ(dialog->lblMessage1->backgroundPixmap().toImage(),
+              image(":/img/kolq_txt_alert_bulk.png"));
+    EXPECT_TRUE(dialog->btnCurrentMix->isVisible());
+    EXPECT_TRUE(dialog->btnMaster->isVisible());
+    dialog->allOnOff(true);
+    EXPECT_FALSE(dialog->btnStart->isVisible());
+    press(dialog, Qt::Key_Return);
+    EXPECT_EQ(dialog->state, BulkDialog::Ready);
+    EXPECT_TRUE(api->isSyncReady());
+
+    // Back online with both modes multi: Current shows Start again.
+    setEditorValue(kEditorState, kModeOnHardwareSide, 5);
+    setEditorValue(kEditorState, kMode, 5);
+    goOnline();
+    dialog->allOnOff(false);
+    dialog->btnCurrentMix->setChecked(true);
+    EXPECT_TRUE(dialog->btnStart->isVisible());
+}
+
+TEST_F(DataSyncDialog, TheFirstOfTwoErrorsStaysAndEscapeAfterCompletionCancelsAndStillCloses) {
+    BulkWindow* dialog = openDataSync();
+    ASSERT_NE(dialog, nullptr);
+    emit manager().syncError(Bulk::TimeOut);
+    emit manager().syncError(Bulk::SyncError);
+    EXPECT_EQ(dialog->state, BulkDialog::Failed);
+    EXPECT_EQ(front(dialog), image(":/img/kolq_bar_alert_bulk.png"));
+    // Progress outside a transfer moves nothing.
+    emit manager().syncProgress(30);
+    EXPECT_EQ(dialog->syncBar->percentShown(), 0);
+
+    dialog->allOnOff(false);
+    dialog->btnCurrentMix->setChecked(true);
+    press(dialog, Qt::Key_Return);
+    EXPECT_EQ(dialog->syncBar->errorShown(), Bulk::NoError);
+    ASSERT_TRUE(runEventsUntil([&] { return dialog->state == BulkDialog::Completed; }, 60000));
+    QPointer<QWidget> alive(dialog);
+    press(dialog, Qt::Key_Escape);
+    EXPECT_EQ(dialog->state, BulkDialog::Cancelled);
+    fire(dialog->closeTimer);
+    EXPECT_TRUE(runEventsUntil([&] { return alive.isNull(); }));
+}
+
+TEST_F(DataSyncDialog, TheChoicesSurviveAReopeningAndStartFromTheDefaultsAfterANewInitialize) {
+    BulkWindow* dialog = openDataSync();
+    ASSERT_NE(dialog, nullptr);
+    dialog->btnReceive->click();
+    dialog->allOnOff(false);
+    dialog->btnsNormalUserBank->setOn(true, 1);
+    dialog->btnDrumUserBank->setChecked(true);
+    closeAndDelete(dialog);
+
+    dialog = openDataSync();
+    ASSERT_NE(dialog, nullptr);
+    EXPECT_TRUE(dialog->btnReceive->isChecked());
+    EXPECT_EQ(dialog->syncBar->caption(), QString());
+    EXPECT_FALSE(dialog->btnCurrentMix->isChecked());
+    EXPECT_TRUE(dialog->btnsNormalUserBank->isOn(1));
+    EXPECT_FALSE(dialog->btnsNormalUserBank->isOn(0));
+    EXPECT_TRUE(dialog->btnDrumUserBank->isChecked());
+    const QPixmap left(QStringLiteral(":/img/kolq_arw_l_set.png"));
+    EXPECT_EQ(dialog->labelReceive->backgroundPixmap().toImage(),
+              J5V_Utils::extractPixmap(left, 1, 2).toImage());
+    closeAndDelete(dialog);
+
+    // A new initialisation of the add-on forgets them.
+    auto* addOn = new SyncInitAddOn;
+    addOn->AddRef();
+    ASSERT_EQ(addOn->GP_initialize(api, ui), S_OK);
+    int result = 0;
+    QWidget* kept = addOn->GP_create(SyncEditors::DataSync, &result);
+    ASSERT_EQ(result, S_OK);
+    auto* window = dynamic_cast<BulkWindow*>(kept);
+    ASSERT_NE(window, nullptr);
+    window->btnReceive->click();
+    delete window;
+    addOn->GP_initialize(api, ui);
+    window = dynamic_cast<BulkWindow*>(addOn->GP_create(SyncEditors::DataSync, &result));
+    ASSERT_NE(window, nullptr);
+    EXPECT_TRUE(window->btnTransmit->isChecked());
+    EXPECT_TRUE(window->btnCurrentMix->isChecked());
+    delete window;
+    addOn->Release();
+}
+
+TEST_F(DataSyncDialog, WithoutAPreferencesStoreOrAManagerAStartIsRefused) {
+    BulkWindow* dialog = openDataSync();
+    ASSERT_NE(dialog, nullptr);
+    ASSERT_TRUE(dialog->btnStart->isVisible());
+    instrument.forget();
+    // The store goes with the editor port's association.
+    api->MAPI_associate(editorPair.get(), nullptr, 1, nullptr);
+    press(dialog, Qt::Key_Return);
+    EXPECT_EQ(dialog->state, BulkDialog::Ready);
+    EXPECT_TRUE(api->isSyncReady());
+    api->MAPI_associate(editorPair.get(), prefs(), 1, ui);
+    dialog->dataSyncManager = nullptr;
+    press(dialog, Qt::Key_Return);
+    EXPECT_EQ(dialog->state, BulkDialog::Ready);
+    dialog->cancelTransmit();
+    EXPECT_EQ(dialog->state, BulkDialog::Cancelled);
+    EXPECT_TRUE(instrument.messages().empty() || !instrumentGot(0x00));
+}
+
+} // namespace

@@ -1,0 +1,140 @@
+// The progress strip as its owners feed it: which strip frame or alert image it shows, its
+// caption, and the fill it paints, checked on the rendered bar.
+#include "addons/sync/syncbar/SyncBar.h"
+#include "addons/common/J5V_Utils.h"
+#include "addons/sync/tests/support/PaintCount.h"
+#include "testsupport/QtTestApplication.h"
+#include "widgets/frames/CExpress.h"
+
+#include <QImage>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+#include <functional>
+
+namespace {
+
+QImage frameOf(const char* strip, int index) {
+    return J5V_Utils::extractPixmap(QPixmap(QLatin1String(strip)), index, 3).toImage();
+}
+
+QImage frontOf(const SyncBar& bar) {
+    return bar.lblFront->backgroundPixmap().toImage();
+}
+
+// A row of the bar away from the caption label and the outline: what the fill leaves there.
+QColor insideAt(SyncBar& bar, int x) {
+    return bar.grab().toImage().pixelColor(x, 6);
+}
+
+struct Step {
+    const char* what;
+    std::function<void(SyncBar&)> act;
+    int frame; // -1: an alert image is shown
+    const char* caption;
+    int fillRight; // -1: no fill
+    int error;
+};
+
+TEST(SyncBar, FrameCaptionAndFillFollowThePercentTheFeatureAndTheError) {
+    testApplication();
+    SyncBar bar(nullptr, SyncBar::TypeSync);
+    ASSERT_EQ(bar.size(), QSize(571, 35));
+    const Step steps[] = {
+        {"new", [](SyncBar&) {}, 0, "", -1, 0},
+        {"0 % again", [](SyncBar& b) { b.setPercent(0); }, 0, "", -1, 0},
+        {"1 %", [](SyncBar& b) { b.setPercent(1); }, 0, "Synchronizing", 5, 0},
+        {"50 %", [](SyncBar& b) { b.setPercent(50); }, 0, "Synchronizing", 285, 0},
+        {"feature", [](SyncBar& b) { b.setAdditionalMessage("Global"); }, 0, "Synchronizing Global",
+         285, 0},
+        {"feature gone", [](SyncBar& b) { b.setAdditionalMessage(""); }, 0, "Synchronizing", 285,
+         0},
+        {"99 %", [](SyncBar& b) { b.setPercent(99); }, 0, "Synchronizing", 565, 0},
+        {"100 %", [](SyncBar& b) { b.setPercent(100); }, 2, "", 570, 0},
+        {"past 100 %", [](SyncBar& b) { b.setPercent(130); }, 2, "", 570, 0},
+        {"port error", [](SyncBar& b) { b.setError(Bulk::NoEditorPort); }, -1, "", -1, 5},
+        {"0 % under the error", [](SyncBar& b) { b.setPercent(0); }, -1, "", -1, 5},
+        {"cleared", [](SyncBar& b) { b.setError(Bulk::NoError); }, 0, "", -1, 0},
+        {"unknown error", [](SyncBar& b) { b.setError(static_cast<Bulk::Error>(7)); }, 0, "", -1,
+         7},
+    };
+    for (const Step& step : steps) {
+        SCOPED_TRACE(step.what);
+        step.act(bar);
+        if (step.frame >= 0) {
+            EXPECT_EQ(bar.frameShown(), step.frame);
+            EXPECT_EQ(frontOf(bar), frameOf(":/img/kolq_bar_sync_rato.png", step.frame));
+        }
+        EXPECT_EQ(bar.caption(), QLatin1String(step.caption));
+        EXPECT_EQ(bar.errorShown(), step.error);
+        const QRect fill = bar.fillRect();
+        EXPECT_EQ(fill.isEmpty() ? -1 : fill.right(), step.fillRight);
+        if (!fill.isEmpty())
+            EXPECT_EQ(fill.height(), 35);
+        // Columns inside the outline, on both sides of the fill's edge (an alert image covers
+        // the whole bar).
+        for (int x : {3, step.fillRight, step.fillRight + 1, 300}) {
+            if (step.frame < 0 || x < 3 || x > 567)
+                continue;
+            EXPECT_EQ(insideAt(bar, x), x <= step.fillRight ? QColor(0, 100, 0) : QColor(Qt::black))
+                << x;
+        }
+    }
+}
+
+TEST(SyncBar, EachAlertImageShowsForItsErrorAndTwoErrorsInARowReplaceIt) {
+    testApplication();
+    SyncBar bar(nullptr, SyncBar::TypeSync);
+    const std::pair<Bulk::Error, const char*> alerts[] = {
+        {Bulk::TimeOut, ":/img/kolq_bar_alert_bulk.png"},
+        {Bulk::MalformedDump, ":/img/kolq_bar_alert_sync.png"},
+        {Bulk::SyncError, ":/img/kolq_bar_alert_sync.png"},
+        {Bulk::FirmwareVersion, ":/img/kolq_bar_alert_firm.png"},
+        {Bulk::NoEditorPort, ":/img/kolq_bar_alert_port.png"},
+        {Bulk::IncorrectHardware, ":/img/kolq_bar_alert_incorrect.png"},
+    };
+    bar.setPercent(40);
+    for (const auto& [error, image] : alerts) {
+        SCOPED_TRACE(image);
+        bar.setError(error);
+        EXPECT_EQ(frontOf(bar), QPixmap(QLatin1String(image)).toImage());
+        EXPECT_EQ(bar.percentShown(), 0);
+        EXPECT_TRUE(bar.fillRect().isEmpty());
+    }
+}
+
+TEST(SyncBar, AnUnchangedPercentRepaintsNothingAndEachChangeRepaintsOnce) {
+    testApplication();
+    SyncBar bar(nullptr, SyncBar::TypeSync);
+    bar.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&bar));
+    sync_test::PaintCount counter;
+    bar.installEventFilter(&counter);
+    bar.setPercent(10);
+    const int once = counter.paints;
+    EXPECT_EQ(once, 1);
+    for (int i = 0; i < 5; ++i)
+        bar.setPercent(10);
+    EXPECT_EQ(counter.paints, once);
+    bar.setPercent(11);
+    EXPECT_EQ(counter.paints, once + 1);
+}
+
+TEST(SyncBar, TheBulkBarSendsOrReceivesInBlueAndSwitchesItsStripAtOnce) {
+    testApplication();
+    SyncBar bar(nullptr, SyncBar::TypeBulk);
+    EXPECT_EQ(frontOf(bar), frameOf(":/img/kolq_bar_sending.png", 0));
+    bar.setPercent(50);
+    EXPECT_EQ(bar.caption(), QStringLiteral("Sending"));
+    EXPECT_EQ(insideAt(bar, 100), QColor(0, 0, 100));
+    bar.setDirection(false);
+    EXPECT_EQ(bar.caption(), QStringLiteral("Receiving"));
+    EXPECT_EQ(frontOf(bar), frameOf(":/img/kolq_bar_receiving.png", 0));
+    bar.setPercent(100);
+    EXPECT_EQ(frontOf(bar), frameOf(":/img/kolq_bar_receiving.png", 2));
+    bar.setDirection(true);
+    EXPECT_EQ(frontOf(bar), frameOf(":/img/kolq_bar_sending.png", 2));
+}
+
+} // namespace
