@@ -18,13 +18,14 @@ class EffectSuperClass : public CPartEditor_vst_rack_qx, public Ui::EffectSuperC
 
 public:
     // The effect whose parameter page is shown.
-    enum EffectSelect {
+    enum EffectSelect : int {
         EffectInsertionA = 0,
         EffectInsertionB = 1,
         EffectChorus = 2,
         EffectReverb = 3
     };
-    // The selection of a new page: none of the four, so the first effectSelect always acts.
+    // The selection of a new page: none of the four, so the first effectSelect always acts (the
+    // fixed underlying type makes it a value of the type).
     static constexpr EffectSelect kNoSelection = static_cast<EffectSelect>(4);
 
     explicit EffectSuperClass(MainEditorIEditorExtensions_vst_rack_qx* shell);
