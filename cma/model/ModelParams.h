@@ -73,6 +73,30 @@ public:
         });
     }
 
+    // Writes the indexes from first to last in order, each as set(v, i, force) writes it, where
+    // v is what next(i, v) gives; next answers false to leave index i alone. next runs just
+    // before index i is written, so it sees every write before it (and the block's rules'
+    // answers to them). Answers the result of the last write (ModelResult_NotSupported when none).
+    //
+    // Setting a whole block is the work of an initialisation or a program change, thousands of
+    // values at a time: while the block is served and takes incoming values in the normal
+    // state, each value is corrected, compared unless forced, stored into the image and
+    // announced here, one index at a time as the single-value path does it, without that path's
+    // chain of calls for every value. In any other state each index takes set.
+    template <typename Next>
+    unsigned int setEach(unsigned int first, unsigned int last, bool force, Next next) {
+        unsigned int result = ModelSrv_vst_rack_qx::ModelResult_NotSupported;
+        for (unsigned int i = first; i <= last && i < this->getElementSum(); ++i) {
+            T value{};
+            if (!next(i, value))
+                continue;
+            result = setOne(value, i, force);
+            if (i == last)
+                break;
+        }
+        return result;
+    }
+
     // The updater subscribed first (in the assembled system the block's transmitter), or null.
     ModelSrv_vst_rack_qx::ModelUpdater<T>* firstUpdater() {
         ModelSrv_vst_rack_qx::ModelUpdater<T>* first = nullptr;
@@ -87,6 +111,20 @@ public:
     template <typename F> void forEachSubscriber(F f) { this->forEachUpdater(f); }
 
 private:
+    // One value as ModelPart::deserialize stores it on a served block, or through set.
+    unsigned int setOne(T value, unsigned int index, bool force) {
+        ModelRoot* root = this->getRoot();
+        void* image = this->getMemory(index);
+        if (!update_ || reflect_ || image == nullptr || !ModelPart::isServerRoot(root))
+            return this->set(value, index, force);
+        if (this->correctMemory(&value, index) &&
+            (force || std::memcmp(image, &value, sizeof(T)) != 0)) {
+            std::memcpy(image, &value, sizeof(T));
+            this->sendUpdate(&value, index, root, ModelSrv_vst_rack_qx::SubscriberId_Void);
+        }
+        return ModelSrv_vst_rack_qx::ModelResult_Success;
+    }
+
     static T valueAt(const unsigned char* bytes) {
         T value;
         std::memcpy(&value, bytes, sizeof(T));
