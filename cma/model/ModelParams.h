@@ -85,16 +85,7 @@ public:
     // chain of calls for every value. In any other state each index takes set.
     template <typename Next>
     unsigned int setEach(unsigned int first, unsigned int last, bool force, Next next) {
-        unsigned int result = ModelSrv_vst_rack_qx::ModelResult_NotSupported;
-        for (unsigned int i = first; i <= last && i < this->getElementSum(); ++i) {
-            T value{};
-            if (!next(i, value))
-                continue;
-            result = setOne(value, i, force);
-            if (i == last)
-                break;
-        }
-        return result;
+        return writeEach(first, last, force, next, [this] { return this->getRoot(); });
     }
 
     // The updater subscribed first (in the assembled system the block's transmitter), or null.
@@ -110,13 +101,35 @@ public:
     // Calls f on every updater of the block, in subscription order.
     template <typename F> void forEachSubscriber(F f) { this->forEachUpdater(f); }
 
+protected:
+    // setEach through the given root, as setToServer(&v, i, root, force) writes each index.
+    template <typename Next>
+    unsigned int setEachToServer(ModelRoot* root, unsigned int first, unsigned int last, bool force,
+                                 Next next) {
+        return writeEach(first, last, force, next, [root] { return root; });
+    }
+
 private:
-    // One value as ModelPart::deserialize stores it on a served block, or through set.
-    unsigned int setOne(T value, unsigned int index, bool force) {
-        ModelRoot* root = this->getRoot();
+    template <typename Next, typename Root>
+    unsigned int writeEach(unsigned int first, unsigned int last, bool force, Next next,
+                           Root root) {
+        unsigned int result = ModelSrv_vst_rack_qx::ModelResult_NotSupported;
+        for (unsigned int i = first; i <= last && i < this->getElementSum(); ++i) {
+            T value{};
+            if (!next(i, value))
+                continue;
+            result = setOne(value, i, root(), force);
+            if (i == last)
+                break;
+        }
+        return result;
+    }
+
+    // One value as ModelPart::deserialize stores it on a served block, or through setToServer.
+    unsigned int setOne(T value, unsigned int index, ModelRoot* root, bool force) {
         void* image = this->getMemory(index);
         if (!update_ || reflect_ || image == nullptr || !ModelPart::isServerRoot(root))
-            return this->set(value, index, force);
+            return this->setToServer(&value, index, root, force);
         if (this->correctMemory(&value, index) &&
             (force || std::memcmp(image, &value, sizeof(T)) != 0)) {
             std::memcpy(image, &value, sizeof(T));
