@@ -332,15 +332,17 @@ TEST_F(ModelParamsTest, HolderFormRoundTripsThirtyTwoBitValues) {
 }
 
 // A rule of the block, subscribed first, as the model's own rules are: a change of index 1 is
-// copied into index 2, and a change of index 2 may switch the block's incoming values off.
+// copied, as the block then holds it, into index 2, and a change of index 2 may switch the
+// block's incoming values off.
 class CopyingRule : public ModelSrv_vst_rack_qx::ModelUpdater<unsigned char> {
 public:
     using ModelUpdater::update;
-    void update(ModelSrv_vst_rack_qx::ModelPart* part, const unsigned char& value,
+    void update(ModelSrv_vst_rack_qx::ModelPart* part, const unsigned char& /*value*/,
                 unsigned int index) override {
         auto& block = *static_cast<ModelParams<unsigned char>*>(part);
-        if (copy && index == 1)
-            block.set(static_cast<unsigned char>(value / 2 + 30), 2, false);
+        unsigned char stored = 0;
+        if (copy && index == 1 && block.get(stored, 1, false) == 1)
+            block.set(static_cast<unsigned char>(stored / 2 + 30), 2, false);
         if (stop && index == 2)
             block.enableUpdate(false);
     }
