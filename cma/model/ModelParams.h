@@ -38,7 +38,7 @@ public:
         if (!update_)
             return size;
         if (!reflect_)
-            return Base::deserialize(src, index, root, force);
+            return store(src, index, root, force);
         ModelSrv_vst_rack_qx::ModelUpdater<T>* first = firstUpdater();
         if (first != nullptr) {
             const unsigned char* bytes = static_cast<const unsigned char*>(src);
@@ -125,17 +125,42 @@ private:
         return result;
     }
 
-    // One value as ModelPart::deserialize stores it on a served block, or through setToServer.
+    // One value as setToServer writes it: stored here on a served block that takes incoming
+    // values in the normal state, else through setToServer.
     unsigned int setOne(T value, unsigned int index, ModelRoot* root, bool force) {
-        void* image = this->getMemory(index);
-        if (!update_ || reflect_ || image == nullptr || !ModelPart::isServerRoot(root))
+        if (!update_ || reflect_ || this->getMemory(index) == nullptr ||
+            !ModelPart::isServerRoot(root))
             return this->setToServer(&value, index, root, force);
+        storeOne(&value, index, root, force);
+        return ModelSrv_vst_rack_qx::ModelResult_Success;
+    }
+
+    // The values of an index (or of the whole block, one after the other), as
+    // ModelPart::deserialize stores each: corrected, compared unless forced, stored, then
+    // announced. Answers the bytes taken (0 for a value without an image).
+    unsigned int store(const void* src, unsigned int index, ModelRoot* root, bool force) {
+        if (index != ModelSrv_vst_rack_qx::ModelPartIndex_All)
+            return storeOne(src, index, root, force);
+        const unsigned char* bytes = static_cast<const unsigned char*>(src);
+        unsigned int sum = 0;
+        for (unsigned int i = 0; i < this->getElementSum(); ++i)
+            sum += storeOne(bytes + i * sizeof(T), i, root, force);
+        return sum;
+    }
+    // A value is one element wide, so it is corrected in a copy of its own rather than in a
+    // scratch image of the part.
+    unsigned int storeOne(const void* src, unsigned int index, ModelRoot* root, bool force) {
+        void* image = this->getMemory(index);
+        if (image == nullptr)
+            return 0;
+        T value;
+        std::memcpy(&value, src, sizeof(T));
         if (this->correctMemory(&value, index) &&
             (force || std::memcmp(image, &value, sizeof(T)) != 0)) {
             std::memcpy(image, &value, sizeof(T));
             this->sendUpdate(&value, index, root, ModelSrv_vst_rack_qx::SubscriberId_Void);
         }
-        return ModelSrv_vst_rack_qx::ModelResult_Success;
+        return static_cast<unsigned int>(sizeof(T));
     }
 
     static T valueAt(const unsigned char* bytes) {

@@ -459,6 +459,36 @@ TEST(ModelParamsSetEach, WritesARunAsSettingEachIndexInTurnDoes) {
     }
 }
 
+// Rules read their block while they are told of a change of it (bit fields, dependent
+// values): the value must be stored by then, on every way in.
+class StoredValueReader : public ModelSrv_vst_rack_qx::ModelUpdater<unsigned char> {
+public:
+    using ModelUpdater::update;
+    void update(ModelSrv_vst_rack_qx::ModelPart* part, const unsigned char& value,
+                unsigned int index) override {
+        unsigned char stored = 0;
+        static_cast<ModelParams<unsigned char>*>(part)->get(stored, index, false);
+        told.emplace_back(value, stored);
+    }
+    std::vector<std::pair<unsigned char, unsigned char>> told;
+};
+
+TEST_F(ModelParamsTest, AChangeIsStoredBeforeItIsAnnounced) {
+    StoredValueReader reader;
+    root.param8.subscribe(&reader, false, ModelPartIndex_All);
+    root.param8.set(20, 1, false);
+    const unsigned char image[4] = {3, 30, 70, 16};
+    root.param8.deserialize(image, ModelPartIndex_All, &root, false);
+    root.param8.setEach(0, 3, true, [](unsigned int i, unsigned char& v) {
+        v = static_cast<unsigned char>(i + 40);
+        return true;
+    });
+    ASSERT_EQ(reader.told.size(), 1u + 4u + 3u); // the last value, 43, is refused
+    for (const auto& [told, stored] : reader.told)
+        EXPECT_EQ(stored, told);
+    root.param8.unsubscribe(&reader, false);
+}
+
 TEST(ModelParamsSetEach, ABlockOutsideAServedTreeFailsAsSetDoes) {
     Spec8 spec;
     ModelParams<unsigned char> detached(nullptr, "param8", &spec);
