@@ -46,6 +46,25 @@ void setField(CMA_vst_rack_qx::ModelParams<T>& block, unsigned int index, const 
     }
 }
 
+// Sets the parameters 0 to count - 1 of block in order, each from the record when
+// source(index), which runs just before the index is written, names a value (as setField does
+// for each index in turn).
+template <typename T, typename Source>
+void setFields(CMA_vst_rack_qx::ModelParams<T>& block, unsigned int count,
+               const OlderRecord& record, Source source) {
+    if (count == 0) {
+        return;
+    }
+    block.setEach(0, count - 1, false, [&](unsigned int index, T& value) {
+        const FieldSource& from = source(index);
+        if (!from.isSet()) {
+            return false;
+        }
+        value = static_cast<T>(from.of(record));
+        return true;
+    });
+}
+
 namespace Field {
 constexpr FieldSource none() {
     return {};

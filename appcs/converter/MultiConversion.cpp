@@ -162,10 +162,10 @@ void ContentConverter_vst_rack_qx::setModelMultiCommon(const OlderRecord& record
                                 common.name.getRoot(), false);
     }
     const auto rows = MultiFieldTables::common();
-    for (unsigned int index = 0; index < rows.size(); ++index) {
-        setField(common.param8, index,
-                 layout.performance ? rows[index].performance : rows[index].multi, record);
-    }
+    setFields(common.param8, static_cast<unsigned int>(rows.size()), record,
+              [&](unsigned int index) -> const FieldSource& {
+                  return layout.performance ? rows[index].performance : rows[index].multi;
+              });
 }
 
 void ContentConverter_vst_rack_qx::setModelMultiPart(const OlderRecord& part, bool insertionSwitch,

@@ -139,9 +139,8 @@ void ContentConverter_vst_rack_qx::setModelSystemSetting(const OlderRecord& reco
                                                          const SystemLayout& layout) {
     SystemParameterModel::SystemNode& node = models_->system()->system();
     const auto rows = SystemFieldTables::settings();
-    for (unsigned int index = 0; index < rows.size(); ++index) {
-        setField(node.param8, index, rows[index], record);
-    }
+    setFields(node.param8, static_cast<unsigned int>(rows.size()), record,
+              [&](unsigned int index) -> const FieldSource& { return rows[index]; });
     const unsigned int masterTune =
         record.byte(masterTuneAt) * 4096u + (record.byte(masterTuneAt + 1) & 0x0Fu) * 256u +
         (record.byte(masterTuneAt + 2) & 0x0Fu) * 16u + (record.byte(masterTuneAt + 3) & 0x0Fu);

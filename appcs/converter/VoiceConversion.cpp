@@ -210,10 +210,11 @@ void ContentConverter_vst_rack_qx::setModelVoiceCommon(const OlderRecord& record
                                                        const VoiceLayout& layout) {
     ModelParams<unsigned char>& block = models_->voice(0)->common.param8;
     const auto rows = VoiceFieldTables::common();
-    for (unsigned int index = 0; index < rows.size(); ++index) {
-        const bool drum = layout.voiceType == VoiceParameterModel::VoiceType_Drum;
-        setField(block, index, drum ? rows[index].drum : rows[index].normal, record);
-    }
+    const bool drum = layout.voiceType == VoiceParameterModel::VoiceType_Drum;
+    setFields(block, static_cast<unsigned int>(rows.size()), record,
+              [&](unsigned int index) -> const FieldSource& {
+                  return drum ? rows[index].drum : rows[index].normal;
+              });
 }
 
 void ContentConverter_vst_rack_qx::setModelVoiceInsertion(OlderRecord& record,
@@ -257,10 +258,11 @@ void ContentConverter_vst_rack_qx::setModelNormalVoiceElement(const OlderRecord&
     node.param8.set(bank != 0 ? 1 : 0, waveSelectIndex, false);
     node.param8.set(static_cast<unsigned char>(index), elementGroupIndex, false);
     const auto rows = VoiceFieldTables::normalElement();
-    for (unsigned int i = 0; i < rows.size(); ++i) {
-        node.param8.changeCorrectType(!isBreakPoint(i));
-        setField(node.param8, i, rows[i], element);
-    }
+    setFields(node.param8, static_cast<unsigned int>(rows.size()), element,
+              [&](unsigned int i) -> const FieldSource& {
+                  node.param8.changeCorrectType(!isBreakPoint(i));
+                  return rows[i];
+              });
     node.param8.changeCorrectType(true);
 
     // FEG times of segments whose levels do not move are 0, so that an older envelope keeps its
@@ -338,9 +340,10 @@ void ContentConverter_vst_rack_qx::setModelArpeggioPart(const OlderRecord& recor
     constexpr unsigned int typeSum = 5;
     ArpeggioParameterModel::PartNode& part = *models_->arpeggio()->part(partIndex);
     const auto rows = VoiceFieldTables::arpeggioPart();
-    for (unsigned int i = 0; i < rows.size(); ++i) {
-        setField(part.param8, i, multiPart ? rows[i].multiPart : rows[i].voice, record);
-    }
+    setFields(part.param8, static_cast<unsigned int>(rows.size()), record,
+              [&](unsigned int i) -> const FieldSource& {
+                  return multiPart ? rows[i].multiPart : rows[i].voice;
+              });
     for (unsigned int i = 0; i < typeSum; ++i) {
         part.param16.set(getArpeggioTypeNumber(record.at(firstType + 2 * i)), i, false);
     }

@@ -18,12 +18,10 @@ public:
     // Sets every element from first to last to its spec's initial value, with force.
     void initilalize(ModelRoot* root, unsigned int first, unsigned int last) override {
         auto* spec = this->getSpec();
-        for (unsigned int i = first; i <= last && i < this->getElementSum(); ++i) {
-            T value = spec->initial(i);
-            this->setToServer(&value, i, root, true);
-            if (i == last)
-                break;
-        }
+        this->setEachToServer(root, first, last, true, [&](unsigned int i, T& value) {
+            value = spec->initial(i);
+            return true;
+        });
     }
 
     // An empty slot is written as its placeholder name, which no value of the slot has; it is

@@ -177,14 +177,17 @@ void JobTools::initializeDataToVoiceElementNode(unsigned int part, unsigned int 
     }
     {
         ElementRulesHold hold(*this, *node, part, element);
-        for (unsigned int i = 0; i < node->param8.getElementSum(); ++i) {
+        ModelParams<unsigned char>& param8 = node->param8;
+        param8.setEach(0, param8.getElementSum() - 1, true, [&](unsigned int i, unsigned char& v) {
             if (full || i != waveSelectIndex) {
-                node->param8.setCurrentIndex(i);
-                setForced(node->param8, i, node->param8.initial());
+                param8.setCurrentIndex(i);
+                v = param8.initial();
             } else {
-                announce(node->param8, i);
+                // The stored wave selection is written again, so that it is heard once more.
+                param8.get(v, i, false);
             }
-        }
+            return true;
+        });
         if (full) {
             node->param16.setCurrentIndex(waveNumberIndex);
             setForced(node->param16, waveNumberIndex, node->param16.initial());

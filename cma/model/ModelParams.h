@@ -38,7 +38,7 @@ public:
         if (!update_)
             return size;
         if (!reflect_)
-            return Base::deserialize(src, index, root, force);
+            return store(src, index, root, force);
         ModelSrv_vst_rack_qx::ModelUpdater<T>* first = firstUpdater();
         if (first != nullptr) {
             const unsigned char* bytes = static_cast<const unsigned char*>(src);
@@ -73,6 +73,21 @@ public:
         });
     }
 
+    // Writes the indexes from first to last in order, each as set(v, i, force) writes it, where
+    // v is what next(i, v) gives; next answers false to leave index i alone. next runs just
+    // before index i is written, so it sees every write before it (and the block's rules'
+    // answers to them). Answers the result of the last write (ModelResult_NotSupported when none).
+    //
+    // Setting a whole block is the work of an initialisation or a program change, thousands of
+    // values at a time: while the block is served and takes incoming values in the normal
+    // state, each value is corrected, compared unless forced, stored into the image and
+    // announced here, one index at a time as the single-value path does it, without that path's
+    // chain of calls for every value. In any other state each index takes set.
+    template <typename Next>
+    unsigned int setEach(unsigned int first, unsigned int last, bool force, Next next) {
+        return writeEach(first, last, force, next, [this] { return this->getRoot(); });
+    }
+
     // The updater subscribed first (in the assembled system the block's transmitter), or null.
     ModelSrv_vst_rack_qx::ModelUpdater<T>* firstUpdater() {
         ModelSrv_vst_rack_qx::ModelUpdater<T>* first = nullptr;
@@ -86,7 +101,68 @@ public:
     // Calls f on every updater of the block, in subscription order.
     template <typename F> void forEachSubscriber(F f) { this->forEachUpdater(f); }
 
+protected:
+    // setEach through the given root, as setToServer(&v, i, root, force) writes each index.
+    template <typename Next>
+    unsigned int setEachToServer(ModelRoot* root, unsigned int first, unsigned int last, bool force,
+                                 Next next) {
+        return writeEach(first, last, force, next, [root] { return root; });
+    }
+
 private:
+    template <typename Next, typename Root>
+    unsigned int writeEach(unsigned int first, unsigned int last, bool force, Next next,
+                           Root root) {
+        unsigned int result = ModelSrv_vst_rack_qx::ModelResult_NotSupported;
+        for (unsigned int i = first; i <= last && i < this->getElementSum(); ++i) {
+            T value{};
+            if (!next(i, value))
+                continue;
+            result = setOne(value, i, root(), force);
+            if (i == last)
+                break;
+        }
+        return result;
+    }
+
+    // One value as setToServer writes it: stored here on a served block that takes incoming
+    // values in the normal state, else through setToServer.
+    unsigned int setOne(T value, unsigned int index, ModelRoot* root, bool force) {
+        if (!update_ || reflect_ || this->getMemory(index) == nullptr ||
+            !ModelPart::isServerRoot(root))
+            return this->setToServer(&value, index, root, force);
+        storeOne(&value, index, root, force);
+        return ModelSrv_vst_rack_qx::ModelResult_Success;
+    }
+
+    // The values of an index (or of the whole block, one after the other), as
+    // ModelPart::deserialize stores each: corrected, compared unless forced, stored, then
+    // announced. Answers the bytes taken (0 for a value without an image).
+    unsigned int store(const void* src, unsigned int index, ModelRoot* root, bool force) {
+        if (index != ModelSrv_vst_rack_qx::ModelPartIndex_All)
+            return storeOne(src, index, root, force);
+        const unsigned char* bytes = static_cast<const unsigned char*>(src);
+        unsigned int sum = 0;
+        for (unsigned int i = 0; i < this->getElementSum(); ++i)
+            sum += storeOne(bytes + i * sizeof(T), i, root, force);
+        return sum;
+    }
+    // A value is one element wide, so it is corrected in a copy of its own rather than in a
+    // scratch image of the part.
+    unsigned int storeOne(const void* src, unsigned int index, ModelRoot* root, bool force) {
+        void* image = this->getMemory(index);
+        if (image == nullptr)
+            return 0;
+        T value;
+        std::memcpy(&value, src, sizeof(T));
+        if (this->correctMemory(&value, index) &&
+            (force || std::memcmp(image, &value, sizeof(T)) != 0)) {
+            std::memcpy(image, &value, sizeof(T));
+            this->sendUpdate(&value, index, root, ModelSrv_vst_rack_qx::SubscriberId_Void);
+        }
+        return static_cast<unsigned int>(sizeof(T));
+    }
+
     static T valueAt(const unsigned char* bytes) {
         T value;
         std::memcpy(&value, bytes, sizeof(T));

@@ -12,13 +12,12 @@ namespace CMA_vst_rack_qx {
 // (ModelResult_NotSupported for a block without parameters).
 template <typename T, typename Before>
 unsigned int setInitialValues(ModelParams<T>& block, bool force, Before before) {
-    unsigned int result = ModelSrv_vst_rack_qx::ModelResult_NotSupported;
-    for (unsigned int i = 0; i < block.getElementSum(); ++i) {
+    return block.setEach(0, block.getElementSum() - 1, force, [&](unsigned int i, T& value) {
         before(i);
         block.setCurrentIndex(i);
-        result = block.set(block.initial(), i, force);
-    }
-    return result;
+        value = block.initial();
+        return true;
+    });
 }
 
 template <typename T> unsigned int setInitialValues(ModelParams<T>& block, bool force) {

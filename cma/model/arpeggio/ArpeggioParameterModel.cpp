@@ -20,8 +20,10 @@ template <const auto& Rows> auto* specOf() {
 
 template <typename T> void setInitials(ModelParams<T>& block, bool force) {
     auto* spec = block.getSpec();
-    for (unsigned int i = 0; i < block.getElementSum(); ++i)
-        block.set(spec->initial(i), i, force);
+    block.setEach(0, block.getElementSum() - 1, force, [&](unsigned int i, T& value) {
+        value = spec->initial(i);
+        return true;
+    });
 }
 
 } // namespace
@@ -49,8 +51,10 @@ void ArpeggioParameterModel::PartNode::initialize(unsigned char voiceType, bool 
         setInitials(param16, force);
         return;
     }
-    for (unsigned int i = 0; i < param16.getElementSum(); ++i)
-        param16.set(drumArpeggioPartParam16Spec[i].initial, i, force);
+    param16.setEach(0, param16.getElementSum() - 1, force, [](unsigned int i, unsigned short& v) {
+        v = drumArpeggioPartParam16Spec[i].initial;
+        return true;
+    });
 }
 
 bool ArpeggioParameterModel::PartNode::ExceptionalParam8::correctMemoryChild(void* value,

@@ -12,12 +12,13 @@ namespace {
 // order; the block's own initial() answers, so per-element starting values take part.
 template <typename Block> void initializeBlock(Block& block, bool force) {
     auto* spec = block.getSpec();
-    for (unsigned int i = 0; i < block.getElementSum(); ++i) {
+    block.setEach(0, block.getElementSum() - 1, force, [&](unsigned int i, auto& value) {
         if (!spec->isEnableUpdate(i))
-            continue;
+            return false;
         block.setCurrentIndex(i);
-        block.set(block.initial(), i, force);
-    }
+        value = block.initial();
+        return true;
+    });
 }
 
 } // namespace

@@ -1,10 +1,12 @@
 #include "cma/jobs/JobTools.h"
+#include "cma/jobs/NodeWriteHolds.h"
 #include "cma/model/TemporaryCoreModel.h"
 #include "cma/model/arpeggio/ArpeggioParameterModel.h"
 #include "cma/model/multi/MultiParameterModel.h"
 #include "cma/model/multi/MultiPartNode.h"
 #include "cma/model/voice/VoiceParameterModel.h"
 #include "cma/tests/support/CoreModelFixture.h"
+#include "cma/tests/support/ParamBlockFixture.h"
 
 #include "contsrv/files/Data.h"
 
@@ -316,6 +318,55 @@ TEST_F(NodeRecordsTest, AnElementResetKeepsItsWaveformUnlessFull) {
     element.param16.setCurrentIndex(kWaveNumber);
     EXPECT_EQ(valueOf(element.param16, kWaveNumber), element.param16.initial());
     EXPECT_NE(valueOf(element.param16, kWaveNumber), 500);
+}
+
+// The reset writes the whole element block at once; its rules and subscribers must hear it, and
+// the block must end, exactly as when each value is set in turn (the wave selection kept and
+// written again unless the reset is full).
+TEST_F(NodeRecordsTest, AnElementResetIsHeardAsSettingEachValueInTurn) {
+    constexpr unsigned int kElement = 2;
+    constexpr unsigned int kWaveSelect = 1;
+    for (const bool full : {false, true}) {
+        SCOPED_TRACE(full ? "full" : "keeping the waveform");
+        RecordingUpdater<unsigned char> oneByOne;
+        RecordingUpdater<unsigned char> atOnce;
+        for (auto [set, heard] : {std::pair{&from, &oneByOne}, std::pair{&to, &atOnce}}) {
+            VoiceParameterModel::ElementNode& element = *set->voice(kPart)->element(kElement);
+            element.param8.set(50, kElementLevel, false);
+            element.param8.set(1, kWaveSelect, false);
+            element.param16.set(500, kWaveNumber, false);
+            element.param8.subscribe(heard, false, ModelPartIndex_All);
+        }
+
+        VoiceParameterModel::ElementNode& reference = *from.voice(kPart)->element(kElement);
+        {
+            ElementRulesHold hold(writer, reference, kPart, kElement);
+            for (unsigned int i = 0; i < reference.param8.getElementSum(); ++i) {
+                unsigned char value = 0;
+                if (full || i != kWaveSelect) {
+                    reference.param8.setCurrentIndex(i);
+                    value = reference.param8.initial();
+                } else {
+                    reference.param8.get(value, i, false);
+                }
+                reference.param8.set(value, i, true);
+            }
+            reference.param16.setCurrentIndex(kWaveNumber);
+            unsigned short wave = reference.param16.initial();
+            if (!full) {
+                reference.param16.get(wave, kWaveNumber, false);
+            }
+            reference.param16.set(wave, kWaveNumber, true);
+        }
+        reader.initializeDataToVoiceElementNode(kPart, kElement, full);
+
+        VoiceParameterModel::ElementNode& element = *to.voice(kPart)->element(kElement);
+        EXPECT_EQ(imageOf(element), imageOf(reference));
+        EXPECT_FALSE(atOnce.values.empty());
+        EXPECT_EQ(atOnce.values, oneByOne.values);
+        reference.param8.unsubscribe(&oneByOne, false);
+        element.param8.unsubscribe(&atOnce, false);
+    }
 }
 
 } // namespace

@@ -9,6 +9,7 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <sstream>
 
 using namespace CMA_vst_rack_qx;
@@ -328,6 +329,175 @@ TEST_F(ModelParamsTest, HolderFormRoundTripsThirtyTwoBitValues) {
     unsigned int v = 0;
     root.param32.get(v, 0, false);
     EXPECT_EQ(v, 0xFFFFFFF0u);
+}
+
+// A rule of the block, subscribed first, as the model's own rules are: a change of index 1 is
+// copied, as the block then holds it, into index 2, and a change of index 2 may switch the
+// block's incoming values off.
+class CopyingRule : public ModelSrv_vst_rack_qx::ModelUpdater<unsigned char> {
+public:
+    using ModelUpdater::update;
+    void update(ModelSrv_vst_rack_qx::ModelPart* part, const unsigned char& /*value*/,
+                unsigned int index) override {
+        auto& block = *static_cast<ModelParams<unsigned char>*>(part);
+        unsigned char stored = 0;
+        if (copy && index == 1 && block.get(stored, 1, false) == 1)
+            block.set(static_cast<unsigned char>(stored / 2 + 30), 2, false);
+        if (stop && index == 2)
+            block.enableUpdate(false);
+    }
+    bool copy = false;
+    bool stop = false;
+};
+
+TEST(ModelParamsSetEach, WritesARunAsSettingEachIndexInTurnDoes) {
+    struct Case {
+        const char* what;
+        std::array<unsigned char, 4> start;
+        std::array<unsigned char, 4> written;
+        bool force;
+        unsigned int first;
+        unsigned int last;
+        int left = -1; // an index that next leaves alone
+        bool update = true;
+        bool reflect = false;
+        bool copy = false;
+        bool stop = false;
+    };
+    // Written values: mode clamps at 7, volume at 127, shift to 40..88, channel refused unless
+    // 0, 15 or 16.
+    const Case cases[] = {
+        {"forced, every kind of value", {1, 2, 50, 0}, {9, 200, 3, 5}, true, 0, 3},
+        {"unforced: equal values are not heard", {1, 2, 50, 15}, {1, 9, 50, 16}, false, 0, 3},
+        {"forced: equal values are heard again", {1, 2, 50, 15}, {1, 9, 50, 16}, true, 0, 3},
+        {"clamped to the stored value", {7, 127, 88, 0}, {20, 255, 99, 0}, false, 0, 3},
+        {"a run inside the block", {0, 0, 64, 0}, {3, 4, 70, 16}, true, 1, 2},
+        {"a run past the end", {0, 0, 64, 0}, {3, 4, 70, 16}, true, 2, 9},
+        {"last below first", {0, 0, 64, 0}, {3, 4, 70, 16}, true, 3, 1},
+        {"an index left alone", {0, 0, 64, 0}, {3, 4, 70, 16}, true, 0, 3, 1},
+        {"update off", {0, 0, 64, 0}, {3, 4, 70, 16}, true, 0, 3, -1, false},
+        {"reflect on", {0, 0, 64, 0}, {3, 4, 70, 16}, false, 0, 3, -1, true, true},
+        {"a rule writes ahead",
+         {0, 0, 64, 0},
+         {3, 100, 70, 16},
+         false,
+         0,
+         3,
+         -1,
+         true,
+         false,
+         true},
+        {"a rule writes ahead, forced",
+         {0, 0, 64, 0},
+         {3, 100, 64, 16},
+         true,
+         0,
+         3,
+         -1,
+         true,
+         false,
+         true},
+        {"a rule switches update off",
+         {0, 0, 64, 0},
+         {3, 100, 70, 16},
+         true,
+         0,
+         3,
+         -1,
+         true,
+         false,
+         true,
+         true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        struct Side {
+            EvtSrv_vst_rack_qx::EventPortManager manager;
+            Root root{&manager};
+            CopyingRule rule;
+            RecordingUpdater<unsigned char> heard;
+            unsigned int result = 0;
+        };
+        Side single;
+        Side run;
+        for (Side* side : {&single, &run}) {
+            ModelParams<unsigned char>& block = side->root.param8;
+            for (unsigned int i = 0; i < 4; ++i)
+                block.set(c.start[i], i, true);
+            block.subscribe(&side->rule, false, ModelPartIndex_All);
+            block.subscribe(&side->heard, false, ModelPartIndex_All);
+            block.enableUpdate(c.update);
+            block.enableReflect(c.reflect);
+            side->rule.copy = c.copy;
+            side->rule.stop = c.stop;
+        }
+        ModelParams<unsigned char>& one = single.root.param8;
+        single.result = ModelSrv_vst_rack_qx::ModelResult_NotSupported;
+        for (unsigned int i = c.first; i <= c.last && i < 4; ++i)
+            if (static_cast<int>(i) != c.left)
+                single.result = one.set(c.written[i], i, c.force);
+        run.result = run.root.param8.setEach(c.first, c.last, c.force,
+                                             [&](unsigned int i, unsigned char& value) {
+                                                 value = c.written[i];
+                                                 return static_cast<int>(i) != c.left;
+                                             });
+
+        EXPECT_EQ(run.result, single.result);
+        EXPECT_EQ(run.heard.values, single.heard.values);
+        EXPECT_EQ(run.root.param8.isUpdateEnabled(), one.isUpdateEnabled());
+        for (Side* side : {&single, &run}) {
+            side->root.param8.enableUpdate(true);
+            side->root.param8.unsubscribe(nullptr, false);
+        }
+        for (unsigned int i = 0; i < 4; ++i) {
+            unsigned char a = 0;
+            unsigned char b = 0;
+            one.get(a, i, false);
+            run.root.param8.get(b, i, false);
+            EXPECT_EQ(b, a) << "index " << i;
+        }
+    }
+}
+
+// Rules read their block while they are told of a change of it (bit fields, dependent
+// values): the value must be stored by then, on every way in.
+class StoredValueReader : public ModelSrv_vst_rack_qx::ModelUpdater<unsigned char> {
+public:
+    using ModelUpdater::update;
+    void update(ModelSrv_vst_rack_qx::ModelPart* part, const unsigned char& value,
+                unsigned int index) override {
+        unsigned char stored = 0;
+        static_cast<ModelParams<unsigned char>*>(part)->get(stored, index, false);
+        told.emplace_back(value, stored);
+    }
+    std::vector<std::pair<unsigned char, unsigned char>> told;
+};
+
+TEST_F(ModelParamsTest, AChangeIsStoredBeforeItIsAnnounced) {
+    StoredValueReader reader;
+    root.param8.subscribe(&reader, false, ModelPartIndex_All);
+    root.param8.set(20, 1, false);
+    const unsigned char image[4] = {3, 30, 70, 16};
+    root.param8.deserialize(image, ModelPartIndex_All, &root, false);
+    root.param8.setEach(0, 3, true, [](unsigned int i, unsigned char& v) {
+        v = static_cast<unsigned char>(i + 40);
+        return true;
+    });
+    ASSERT_EQ(reader.told.size(), 1u + 4u + 3u); // the last value, 43, is refused
+    for (const auto& [told, stored] : reader.told)
+        EXPECT_EQ(stored, told);
+    root.param8.unsubscribe(&reader, false);
+}
+
+TEST(ModelParamsSetEach, ABlockOutsideAServedTreeFailsAsSetDoes) {
+    Spec8 spec;
+    ModelParams<unsigned char> detached(nullptr, "param8", &spec);
+    const unsigned int result = detached.setEach(0, 3, true, [](unsigned int, unsigned char& v) {
+        v = 1;
+        return true;
+    });
+    EXPECT_EQ(result, detached.set(1, 3, true));
+    EXPECT_EQ(result, ModelSrv_vst_rack_qx::ModelResult_Failure);
 }
 
 } // namespace
