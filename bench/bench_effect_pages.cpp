@@ -1,7 +1,8 @@
 // An effect page shown in the main editor window with its routing diagram in the normal voice
 // type: one chorus send value set in the parameter model travels through the page's dial to the
 // diagram, which redraws the knob and hands the frame its picture, and the frame repaints.
-// Reports the time and heap allocations of one value and the diagram's paints per value.
+// Reports the time and heap allocations of one value and the diagram's paints per value, and
+// the same value given to the diagram's slot alone.
 #include "addons/mainEditor/shell/MainEditorIEditorExtensions_vst_rack_qx.h"
 #include "addons/mainEditor/tests/support/EditorSession.h"
 #include "addons/mainEditor/tests/support/EffectTestPage.h"
@@ -63,6 +64,25 @@ void BM_SendValueToRepublishedDiagram(benchmark::State& state) {
     delete page;
 }
 BENCHMARK(BM_SendValueToRepublishedDiagram)->Unit(benchmark::kMicrosecond);
+
+// The diagram's own share: the slot redraws the knob into the composed picture and hands it to
+// the frame, with no event processing (so no paint) in the step.
+void BM_SendValueIntoDiagram(benchmark::State& state) {
+    EditorSession session;
+    QWidget page;
+    auto* diagram = new EffectConnection(&page);
+    diagram->setType(EffectConnection::TypeNormalVoice);
+    int value = 0;
+    const krqx::bench::RunCost cost = krqx::bench::timedRun(state, [&] {
+        value = (value + 7) % 128;
+        diagram->setSendChorus(value);
+        return diagram->sendChorus() == value;
+    });
+    const double values = static_cast<double>(state.iterations());
+    state.counters["us_per_value"] = cost.seconds / values * 1e6;
+    state.counters["allocs_per_value"] = static_cast<double>(cost.allocations) / values;
+}
+BENCHMARK(BM_SendValueIntoDiagram)->Unit(benchmark::kMicrosecond);
 
 } // namespace
 
