@@ -1,0 +1,3 @@
+# Effect pages: a send value from the parameter model to the republished routing diagram.
+krqx_bench(effect_pages LIBS krqx_mainEditor_framework krqx_artwork_mainEditor
+           vst_rack_qx_modelservice vst_rack_qx_orvcma)
