@@ -168,3 +168,46 @@ TEST(KeyScalingPages, AFrameThatHasANameKeepsIt) {
 }
 
 } // namespace
+
+namespace {
+
+class BoundFilterScalePage : public FilterScalePage {
+protected:
+    BoundFilterScalePage() {
+        page->initialize(api);
+        page->setPartElement(3, 2);
+    }
+    void setParameter(short element, short param, short channel, int value) {
+        api->MAPI_setIndParam(element, param, channel, value, api->MAPI_dirtyAllFlags(nullptr),
+                              IMemAPI::kPostNotify);
+        QCoreApplication::processEvents();
+    }
+    CSimpleNotifier* graphOffset3() {
+        // Point 2's y axis: the sixth address of the graph's list.
+        return page->scaleGraph->findChildren<CSimpleNotifier*>(Qt::FindDirectChildrenOnly).at(5);
+    }
+};
+
+TEST_F(BoundFilterScalePage, AnOffsetChangeOfItsElementMovesDialTextAndPointOnly) {
+    const short element = page->breakPointLevel3->element();
+    const short param = page->breakPointLevel3->param();
+    const int low = api->MAPI_getIndParamMin(element, param, 3, nullptr);
+    const int high = api->MAPI_getIndParamMax(element, param, 3, nullptr);
+    ASSERT_LT(low, high);
+    setParameter(element, param, 3, high);
+    EXPECT_EQ(page->breakPointLevel3->value(), high);
+    EXPECT_EQ(page->textbreakPointLevel3->value(), high);
+    EXPECT_EQ(graphOffset3()->getValue(), high);
+    EXPECT_NE(page->breakPointLevel2->value(), high);
+
+    page->setPartElement(3, 5);
+    EXPECT_NE(page->breakPointLevel3->element(), element);
+    const int shown = page->breakPointLevel3->value();
+    setParameter(element, param, 3, low);
+    EXPECT_EQ(page->breakPointLevel3->value(), shown);
+    EXPECT_EQ(graphOffset3()->getValue(), shown);
+    for (CSimpleNotifier* n : page->scaleGraph->findChildren<CSimpleNotifier*>())
+        EXPECT_EQ(n->element(), page->breakPointLevel3->element());
+}
+
+} // namespace
