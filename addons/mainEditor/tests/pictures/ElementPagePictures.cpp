@@ -6,11 +6,11 @@
 #include "addons/mainEditor/editors/element/ElementOscillatorPitch.h"
 #include "addons/mainEditor/shell/MainEditorIEditorExtensions_vst_rack_qx.h"
 #include "addons/mainEditor/tests/support/EditorSession.h"
+#include "addons/mainEditor/tests/support/HoverEvents.h"
 #include "memapi/CSimpleNotifier_vst_rack_qx.h"
 #include "testsupport/WindowPicture.h"
 #include "utilities/fonts/ProductFonts.h"
 
-#include <QEnterEvent>
 #include <QTest>
 
 #include <cstdio>
@@ -33,11 +33,6 @@ bool picture(CEditor& page, const char* folder, const char* file) {
            ok;
 }
 
-void hover(QWidget* control) {
-    QEnterEvent enter(QPointF(1, 1), QPointF(1, 1), QPointF(1, 1));
-    QCoreApplication::sendEvent(control, &enter);
-}
-
 } // namespace
 
 int main(int argc, char** argv) {
@@ -52,7 +47,7 @@ int main(int argc, char** argv) {
         ElementFilterScale page(&window);
         page.initialize(session.api);
         page.setPartElement(0, 0);
-        hover(page.textbreakPointLevel3);
+        hoverEnter(page.textbreakPointLevel3);
         ok = picture(page, argv[1], "page-filter-scale.png") && ok;
     }
     {

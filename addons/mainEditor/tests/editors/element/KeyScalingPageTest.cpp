@@ -1,9 +1,8 @@
 #include "addons/mainEditor/editors/element/ElementAmplitudeScale.h"
 #include "addons/mainEditor/editors/element/ElementFilterScale.h"
+#include "addons/mainEditor/tests/support/HoverEvents.h"
 #include "addons/mainEditor/tests/support/PageFixture.h"
 #include "memapi/CSimpleNotifier_vst_rack_qx.h"
-
-#include <QEnterEvent>
 
 #include <string>
 #include <vector>
@@ -110,37 +109,28 @@ TEST_F(AmplitudeScalePage, TheFormIsTheFilterFormsTwinWithItsOwnNamesAndColour) 
     EXPECT_EQ(page->ampScaleGraph->property("textColor").value<QColor>(), QColor(255, 0, 0));
 }
 
-void enter(QWidget* w) {
-    QEnterEvent event(QPointF(1, 1), QPointF(1, 1), QPointF(1, 1));
-    QCoreApplication::sendEvent(w, &event);
-}
-void leave(QWidget* w) {
-    QEvent event(QEvent::Leave);
-    QCoreApplication::sendEvent(w, &event);
-}
-
 TEST_F(FilterScalePage, TheControlUnderTheMouseOrTheOpenPopupLightsItsPoint) {
-    enter(page->textbreakPointLevel3);
+    hoverEnter(page->textbreakPointLevel3);
     EXPECT_EQ(page->scaleGraph->spotlightIndex(), 2);
-    leave(page->textbreakPointLevel3);
+    hoverLeave(page->textbreakPointLevel3);
     EXPECT_EQ(page->scaleGraph->spotlightIndex(), -1);
-    enter(page->breakPoint3);
+    hoverEnter(page->breakPoint3);
     EXPECT_EQ(page->scaleGraph->spotlightIndex(), 2);
 
     emit page->breakPointLevel4->popupOpened(page->breakPointLevel4);
-    enter(page->textBreakPoint1);
+    hoverEnter(page->textBreakPoint1);
     EXPECT_EQ(page->scaleGraph->spotlightIndex(), 3);
     emit page->breakPointLevel4->popupClosed(page->breakPointLevel4);
     EXPECT_EQ(page->scaleGraph->spotlightIndex(), 0);
 
     // The graph itself and the page are no targets; hiding keeps the state.
-    enter(page->scaleGraph);
-    enter(page.get());
+    hoverEnter(page->scaleGraph);
+    hoverEnter(page.get());
     page->hide();
     page->show();
     EXPECT_EQ(page->scaleGraph->spotlightIndex(), 0);
-    leave(page->textBreakPoint1);
-    leave(page->breakPoint3);
+    hoverLeave(page->textBreakPoint1);
+    hoverLeave(page->breakPoint3);
     EXPECT_EQ(page->scaleGraph->spotlightIndex(), -1);
 }
 
@@ -149,7 +139,7 @@ TEST(KeyScalingPages, EachPageLightsOnlyItsOwnGraph) {
     MainEditorIEditorExtensions_vst_rack_qx window;
     ElementFilterScale filter(&window);
     ElementAmplitudeScale amplitude(&window);
-    enter(amplitude.textAmpbreakPointLevel2);
+    hoverEnter(amplitude.textAmpbreakPointLevel2);
     EXPECT_EQ(amplitude.ampScaleGraph->spotlightIndex(), 1);
     EXPECT_EQ(filter.scaleGraph->spotlightIndex(), -1);
 }

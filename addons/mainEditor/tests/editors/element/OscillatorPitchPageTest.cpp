@@ -1,9 +1,8 @@
 #include "addons/mainEditor/editors/element/ElementOscillatorPitch.h"
 #include "addons/mainEditor/editors/element/WaveDisplay.h"
+#include "addons/mainEditor/tests/support/HoverEvents.h"
 #include "addons/mainEditor/tests/support/PageFixture.h"
 #include "memapi/CSimpleNotifier_vst_rack_qx.h"
-
-#include <QEnterEvent>
 
 #include <vector>
 
@@ -181,25 +180,16 @@ TEST_F(OscillatorPitchPage, BindingCarriesEveryControlAndNotifierToTheElement) {
     EXPECT_EQ(page->element(), 5);
 }
 
-void enter(QWidget* w) {
-    QEnterEvent event(QPointF(1, 1), QPointF(1, 1), QPointF(1, 1));
-    QCoreApplication::sendEvent(w, &event);
-}
-void leave(QWidget* w) {
-    QEvent event(QEvent::Leave);
-    QCoreApplication::sendEvent(w, &event);
-}
-
 TEST_F(OscillatorPitchPage, ThePitchEnvelopePointOfTheControlIsLit) {
-    enter(page->textAttackTime);
+    hoverEnter(page->textAttackTime);
     EXPECT_EQ(page->pitchEG->spotlightIndex(), 1);
     emit page->pegDecay2Level->popupOpened(page->pegDecay2Level);
     EXPECT_EQ(page->pitchEG->spotlightIndex(), 3);
     emit page->pegDecay2Level->popupClosed(page->pegDecay2Level);
     EXPECT_EQ(page->pitchEG->spotlightIndex(), 1);
-    leave(page->textAttackTime);
+    hoverLeave(page->textAttackTime);
     EXPECT_EQ(page->pitchEG->spotlightIndex(), -1);
-    enter(page->pegReleaseLevel);
+    hoverEnter(page->pegReleaseLevel);
     EXPECT_EQ(page->pitchEG->spotlightIndex(), 4);
 }
 
