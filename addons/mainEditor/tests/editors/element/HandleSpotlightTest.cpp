@@ -30,7 +30,6 @@ struct Sequence {
 class HandleSpotlightTest : public ::testing::TestWithParam<Sequence> {
 protected:
     HandleSpotlightTest() {
-        testApplication();
         for (int i = 0; i < 4; ++i) {
             dials.push_back(new CPopupDial(&page));
             set.append(dials.back(), i);
@@ -66,6 +65,7 @@ protected:
         }
     }
 
+    QApplication& application = testApplication();
     QWidget page;
     std::vector<int> lit;
     HandleSpotlight set{[this](int handle) { lit.push_back(handle); }};

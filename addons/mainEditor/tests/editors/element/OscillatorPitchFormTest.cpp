@@ -269,10 +269,8 @@ QRect geometryOf(QObject* object) {
 
 class OscillatorPitchFormTest : public ::testing::Test {
 protected:
-    OscillatorPitchFormTest() {
-        testApplication();
-        form.setupUi(&frame);
-    }
+    OscillatorPitchFormTest() { form.setupUi(&frame); }
+    QApplication& application = testApplication();
     CBgFrame_vst_rack_qx frame;
     Ui::ElementOscillatorPitch form;
 };
