@@ -125,6 +125,10 @@ void MainEditorIEditorExtensions::timerEvent(QTimerEvent* event) {
         updateMenuEnable(true);
         return;
     }
+    if (slideTimer != 0 && event->timerId() == slideTimer) {
+        slideTick();
+        return;
+    }
     QFrame::timerEvent(event);
 }
 

@@ -78,12 +78,6 @@ void MainEditorIEditorExtensions::setEditScreenVisible(bool on) {
         placePartPair();
 }
 
-void MainEditorIEditorExtensions::screenShift(bool open, Area target) {
-    // The library panels are not made yet: only the switch between the two screens moves.
-    if (target == AreaEditor && open != editScreenShown)
-        setEditScreenVisible(open);
-}
-
 void MainEditorIEditorExtensions::placePartPair() {
     if (voiceModeOn)
         placePair(mixerVoiceS, mixerVoiceL);
