@@ -2,6 +2,7 @@
 // memory API, over the MIDI transport to the simulated instrument.
 #include "addons/mainEditor/libraries/LibraryArpeggio.h"
 #include "addons/mainEditor/libraries/LibraryWave.h"
+#include "addons/mainEditor/shell/MainEditorUIState.h"
 #include "addons/mainEditor/tests/host/support/MainEditorHostFixture.h"
 #include "console/qt/J5VQObject_vst_rack_qx.h"
 #include "console/vocabulary/DeviceAddresses.h"
@@ -125,8 +126,9 @@ TEST_F(MainWindowLibraries, TheWavePanelWritesTheElementsWaveAtTheInstrumentAndK
     // The view kind goes with the window's saved state into the next opening of the editor.
     QVariant saved;
     window->ppd_save(&saved);
-    const QByteArray block = saved.toByteArray();
-    ASSERT_EQ(block.size(), Window::kStateSize);
+    const auto state = MainEditorUIState::fromBytes(saved.toByteArray());
+    ASSERT_TRUE(state.has_value());
+    EXPECT_EQ(state->waveLibraryState, LibraryProgram::BankView);
     window->waveLibrary(kElement);
     EXPECT_EQ(panel->currentView(), LibraryProgram::BankView);
 }
