@@ -115,6 +115,9 @@ void MainEditorIEditorExtensions::hideEvent(QHideEvent* event) {
         waitSync(false);
         api->MAPI_preventOpenSyncDialog(true);
     }
+    dropOverlays();
+    if (libraryIn)
+        screenShift(false, AreaLibrary);
     QFrame::hideEvent(event);
 }
 

@@ -241,6 +241,8 @@ private:
     template <typename Panel, typename Target>
     void openLibraryPanel(QPointer<Panel>& panel, int keptView, Target&& target);
     void switchOverlay(BlockingOverlay::Kind kind, bool on, bool sync);
+    // On hide: the lock and job overlays go too, and every label is deleted later.
+    void dropOverlays();
 
     bool libraryIn = false;
     bool slideOpening = false;

@@ -61,6 +61,16 @@ void W::selfJob(bool on) {
     switchOverlay(BlockingOverlay::Job, on, false);
 }
 
+void W::dropOverlays() {
+    selfLock(false);
+    selfJob(false);
+    for (BlockingOverlay& overlay : overlays)
+        if (overlay.label) {
+            overlay.label->hide();
+            overlay.label->deleteLater();
+        }
+}
+
 void W::modeChanging(bool begins) {
     if (begins)
         incUpdatesEnabled();

@@ -174,3 +174,28 @@ TEST_F(MainWindowOverlays, ModeChangesCountTheirUpdateSuspensions) {
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(MainWindowOverlays, HidingTheWindowDropsEveryOverlayAndTakesThePanelOutAtOnce) {
+    window->selectMultiPart(1);
+    window->arpeggioLibrary(0);
+    window->selfJob(true);
+    window->waitBulk(true);
+    QPointer<QLabel> job = window->overlayLabel(BlockingOverlay::Job);
+    QPointer<QLabel> wait = window->overlayLabel(BlockingOverlay::PleaseWait);
+    window->hide();
+    EXPECT_FALSE(window->overlayOn(BlockingOverlay::Job));
+    EXPECT_FALSE(window->overlayOn(BlockingOverlay::PleaseWait));
+    EXPECT_FALSE(window->isSliding());
+    EXPECT_EQ(window->openLibraryPanel(), nullptr);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(job.isNull());
+    EXPECT_TRUE(wait.isNull());
+    // The next switch-on makes a new label.
+    window->selfJob(true);
+    EXPECT_NE(window->overlayLabel(BlockingOverlay::Job), nullptr);
+    window->selfJob(false);
+}
+
+} // namespace
