@@ -232,12 +232,14 @@ private:
     QWidget* currentSmallMixer() const;
     QWidget* currentLargeMixer() const;
     void placeCurrentPair();
+    // Each mixer class has its own stretch; the window holds them as widgets.
+    static void stretchMixer(QWidget* mixer, bool stretched);
     void slideTick();
     void finishSlide();
     // Keeps the panel's view kind and closes it; the window forgets it as the open one.
     void closeOpenLibrary();
     bool holdsEditScreen() const;
-    // Opens panel (made on first use by make) for the selected part, unless something forbids it.
+    // Opens panel (made on first use) for the selected part, unless something forbids it.
     template <typename Panel, typename Target>
     void openLibraryPanel(QPointer<Panel>& panel, int keptView, Target&& target);
     void switchOverlay(BlockingOverlay::Kind kind, bool on, bool sync);

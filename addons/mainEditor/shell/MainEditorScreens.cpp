@@ -30,8 +30,18 @@ QRect mixerRect(int right) {
     return QRect(QPoint(0, kMixerTop), QPoint(right, kMixerBottom));
 }
 
-// Each mixer class has its own stretch; the window holds them as widgets.
-void stretchMixer(QWidget* mixer, bool stretched) {
+qint64 steadyMs() {
+    static const QElapsedTimer started = [] {
+        QElapsedTimer timer;
+        timer.start();
+        return timer;
+    }();
+    return started.elapsed();
+}
+
+} // namespace
+
+void W::stretchMixer(QWidget* mixer, bool stretched) {
     if (auto* m = qobject_cast<MixerPartS*>(mixer))
         m->stretch(stretched);
     else if (auto* m = qobject_cast<MixerPartL*>(mixer))
@@ -45,17 +55,6 @@ void stretchMixer(QWidget* mixer, bool stretched) {
     else if (auto* m = qobject_cast<MixerADhBusL*>(mixer))
         m->stretch(stretched);
 }
-
-qint64 steadyMs() {
-    static const QElapsedTimer started = [] {
-        QElapsedTimer timer;
-        timer.start();
-        return timer;
-    }();
-    return started.elapsed();
-}
-
-} // namespace
 
 void W::setSlideClock(std::function<qint64()> clock) {
     slideClock = std::move(clock);

@@ -44,24 +44,14 @@ void MainEditorIEditorExtensions::decUpdatesEnabled() {
 
 void MainEditorIEditorExtensions::placePair(QWidget* small, QWidget* large) {
     if (editScreenShown) {
-        if (auto* mixer = qobject_cast<MixerPartS*>(small))
-            mixer->stretch(false);
-        else if (auto* voice = qobject_cast<MixerVoiceS*>(small))
-            voice->stretch(false);
-        else if (auto* bus = qobject_cast<MixerADhBusS*>(small))
-            bus->stretch(false);
+        stretchMixer(small, false);
         small->setGeometry(kSmallMixerGeometry);
         small->show();
         large->hide();
         return;
     }
     const bool stretched = !libraryShown();
-    if (auto* mixer = qobject_cast<MixerPartL*>(large))
-        mixer->stretch(stretched);
-    else if (auto* voice = qobject_cast<MixerVoiceL*>(large))
-        voice->stretch(stretched);
-    else if (auto* bus = qobject_cast<MixerADhBusL*>(large))
-        bus->stretch(stretched);
+    stretchMixer(large, stretched);
     large->setGeometry(stretched ? kLargeMixerGeometry : kLargeMixerBesideLibraryGeometry);
     large->show();
     small->hide();
