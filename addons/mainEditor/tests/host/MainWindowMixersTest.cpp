@@ -3,7 +3,9 @@
 #include "addons/mainEditor/tests/host/support/MainEditorHostFixture.h"
 #include "console/maps/EditorValues.h"
 #include "memapi/CSimpleNotifier_vst_rack_qx.h"
+#include "widgets/sliders/CFader.h"
 
+#include <QSignalSpy>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -95,6 +97,32 @@ TEST_F(MainWindowMixers, BesideAMuteButtonAClickSelectsOnItTheMuteReachesTheInst
         clickAt(mixer, QPoint(mutes->x() + 7, select + 9));
         EXPECT_EQ(valueOf(QStringLiteral("02kPartMuteParam8/kMuteSwitch")), 0);
     }
+}
+
+TEST_F(MainWindowMixers, APartVolumeFromTheInstrumentMovesItsFaderOnBothMixers) {
+    // The message part 7's volume sends, learnt from the editor's own change.
+    QObject owner;
+    CSimpleNotifier* at = CSimpleNotifier::Create(
+        *api, &owner, QStringLiteral("06kMultiPartParam8/kVolume"), 0, nullptr);
+    api->MAPI_setIndParam(at->element(), at->param(), at->channel(), 40,
+                          api->MAPI_dirtyAllFlags(nullptr), IMemAPI::kPostNotify);
+    ASSERT_TRUE(instrument.waitForMessages(1));
+    Bytes message = instrument.messages().back();
+    instrument.forget();
+    message[message.size() - 2] = 90;
+
+    CSlider* large = window->largePartMixer()->strip(6)->sliderLevel;
+    CSlider* small = window->smallPartMixer()->strip(6)->sliderLevel;
+    ASSERT_EQ(large->value(), 40);
+    QSignalSpy moved(large, &CSlider::valueChanged);
+    instrument.transmit(message);
+    ASSERT_TRUE(moved.wait(10000));
+    EXPECT_EQ(large->value(), 90);
+    EXPECT_EQ(small->value(), 90);
+    EXPECT_EQ(window->largePartMixer()->strip(5)->sliderLevel->value(),
+              valueOf(QStringLiteral("05kMultiPartParam8/kVolume")));
+    // What the instrument said is not sent back to it.
+    EXPECT_TRUE(instrument.messages().empty());
 }
 
 } // namespace
