@@ -239,6 +239,9 @@ private:
     // Keeps the panel's view kind and closes it; the window forgets it as the open one.
     void closeOpenLibrary();
     bool holdsEditScreen() const;
+    // The selection leaves the open panel (its externalClose), unless keepLibraryOpen asks to
+    // keep it; partBoundOnly: only the panels bound to one part and element (wave, arpeggio).
+    void closeLibraryPanel(bool partBoundOnly, bool evenIfKept = false);
     // Opens panel (made on first use) for the selected part, unless something forbids it.
     template <typename Panel, typename Target>
     void openLibraryPanel(QPointer<Panel>& panel, int keptView, Target&& target);

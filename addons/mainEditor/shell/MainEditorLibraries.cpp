@@ -69,6 +69,16 @@ void W::closeOpenLibrary() {
         closing->close();
 }
 
+void W::closeLibraryPanel(bool partBoundOnly, bool evenIfKept) {
+    if (!openLibrary || (keepLibraryOpen && !evenIfKept))
+        return;
+    // The voice and phrase panels follow a newly selected part; the others edit the one part
+    // they were opened for.
+    if (partBoundOnly && !holdsEditScreen())
+        return;
+    openLibrary->externalClose();
+}
+
 template <typename Panel, typename Target>
 void W::openLibraryPanel(QPointer<Panel>& panel, int keptView, Target&& target) {
     if (openLibrary || multiCompareActive || voiceCompareActive || selectKind != SelectPart)

@@ -156,6 +156,7 @@ void MainEditorIEditorExtensions::selectADhBusTab(bool force) {
     placeADhBusPair();
     hidePartMixers();
     hideVoiceMixers();
+    closeLibraryPanel(false);
     if (force || selectKind != audioInputTabKind) {
         if (audioInputTabKind == SelectADhBusPart)
             selectADhBus(selectAudioInputPart, force);
@@ -188,6 +189,7 @@ void MainEditorIEditorExtensions::selectMultiCommon(bool force) {
             writeEditorState(kEditorSelectPartBar, 0);
         }
         tree->setMultiCommon();
+        closeLibraryPanel(false);
     }
     lastArea = AreaMixer;
     restartMenuTimer();
@@ -208,6 +210,7 @@ void MainEditorIEditorExtensions::selectMultiPart(int part, bool force, bool) {
         rebindVoiceTypeNotifiers(part);
         writeEditorState(kEditorSelectPartBar, 1);
         writeEditorState(kEditorSelectPart, part);
+        closeLibraryPanel(true);
     }
     writeCurrentPart(selectPart);
     lastArea = AreaMixer;
@@ -223,6 +226,7 @@ void MainEditorIEditorExtensions::selectVoicePart(bool force) {
         mixerVoiceL->setVoicePart();
         tree->setPart(0);
         writeEditorState(kEditorSelectPartBar, 1);
+        closeLibraryPanel(true);
     }
     lastArea = AreaMixer;
     restartMenuTimer();
@@ -284,6 +288,7 @@ void MainEditorIEditorExtensions::updateMode() {
     keyboard->setPart(part);
     rebindVoiceTypeNotifiers(part);
     writeEditorState(kEditorSelectPart, part);
+    closeLibraryPanel(false, true);
     updateModeMenuItems();
     restartMenuTimer();
     decUpdatesEnabled();
@@ -308,6 +313,7 @@ void MainEditorIEditorExtensions::refresh() {
 }
 
 void MainEditorIEditorExtensions::edit(CEditor* page) {
+    closeLibraryPanel(false);
     if (page == current)
         return;
     if (CEditor* previous = current.data()) {

@@ -134,3 +134,29 @@ TEST_F(MainWindowLibraries, TheWavePanelWritesTheElementsWaveAtTheInstrumentAndK
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(MainWindowLibraries, SelectingElsewhereTakesThePartsPanelOutUnlessAskedToKeepIt) {
+    window->arpeggioLibrary(kSf3);
+    slideToEnd();
+    window->keepLibraryOpen = true;
+    window->selectMultiPart(5);
+    EXPECT_FALSE(window->isSliding());
+    window->keepLibraryOpen = false;
+    // Another part: the panel, bound to part 2, keeps its choice and leaves.
+    window->selectMultiPart(6);
+    slideToEnd();
+    EXPECT_EQ(window->openLibraryPanel(), nullptr);
+
+    window->waveLibrary(kElement);
+    slideToEnd();
+    window->selectMultiCommon();
+    slideToEnd();
+    EXPECT_EQ(window->openLibraryPanel(), nullptr);
+    // Without a part selected, nothing opens.
+    window->waveLibrary(kElement);
+    EXPECT_EQ(window->openLibraryPanel(), nullptr);
+}
+
+} // namespace
