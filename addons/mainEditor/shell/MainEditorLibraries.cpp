@@ -69,6 +69,16 @@ void W::closeOpenLibrary() {
         closing->close();
 }
 
+void W::cancel() {
+    if (multiCompareActive)
+        doMultiCompare();
+    if (voiceCompareActive)
+        doVoiceCompare();
+    // The panel gives back what it changed while open, then slides out.
+    if (libraryIn && openLibrary)
+        openLibrary->cancel();
+}
+
 void W::closeLibraryPanel(bool partBoundOnly, bool evenIfKept) {
     if (!openLibrary || (keepLibraryOpen && !evenIfKept))
         return;

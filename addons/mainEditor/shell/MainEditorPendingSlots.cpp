@@ -57,7 +57,6 @@ void W::element5OnOff() {}
 void W::element6OnOff() {}
 void W::element7OnOff() {}
 void W::element8OnOff() {}
-void W::cancel() {}
 void W::doDrumInitializekey() {}
 void W::doDrumInitializeKeyWithWav() {}
 bool W::canDrumInitialize(const QPoint&) {

@@ -7,6 +7,7 @@
 #include "console/qt/J5VQObject_vst_rack_qx.h"
 #include "console/vocabulary/DeviceAddresses.h"
 
+#include <QAction>
 #include <QCoreApplication>
 #include <QSignalSpy>
 #include <QTimerEvent>
@@ -83,11 +84,17 @@ TEST_F(MainWindowLibraries, TheArpeggioPanelPicksOnlineAndItsCancelGoesOutAsOneB
     // The arpeggio block of part 2, the number as two 7-bit bytes.
     EXPECT_EQ(Bytes(sent.begin() + 5, sent.begin() + 7), (Bytes{0x38, kPart}));
 
-    // Cancel gives the slot back through the window's batch: solo, mute, then the multi's
-    // edit data, under the please-wait overlay until the instrument has taken the last block.
+    // Escape cancels the panel: it gives the slot back through the window's batch: solo, mute,
+    // then the multi's edit data, under the please-wait overlay until the instrument has taken
+    // the last block.
     QSignalSpy ended(api->qself(), &J5VQObject::bulkEnd);
     instrument.forget();
-    panel->cancelClose();
+    QAction* escape = nullptr;
+    for (QAction* action : window->actions())
+        if (action->shortcut() == QKeySequence(Qt::Key_Escape))
+            escape = action;
+    ASSERT_NE(escape, nullptr);
+    escape->trigger();
     EXPECT_EQ(get(DeviceAddresses::kArpeggioPartParam16, kSlot), 300);
     EXPECT_TRUE(panel->cover()->isVisible());
     ASSERT_TRUE(ended.count() > 0 || ended.wait(20000));
