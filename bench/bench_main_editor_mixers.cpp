@@ -2,7 +2,7 @@
 // as the main window keeps them: the changes of a whole mixing's part levels and pans (32
 // messages) received from the instrument until both mixers have repainted, and a part
 // selection switched on both as the window's selection does it. Reports the time and the heap
-// allocations per mixing or per switch.
+// allocations per mixing or per switch; and one tick of the window's slide to the edit screen.
 #include "addons/mainEditor/editors/base/CEditor.h"
 #include "addons/mainEditor/mixers/part/MixerPartL.h"
 #include "addons/mainEditor/mixers/part/MixerPartS.h"
@@ -11,6 +11,8 @@
 #include "bench/TimedRun.h"
 #include "cma/send/addresses/SX.h"
 #include "widgets/sliders/CFader.h"
+
+#include <QTimerEvent>
 
 #include <benchmark/benchmark.h>
 
@@ -91,6 +93,37 @@ void BM_PartSelectionSwitch(benchmark::State& state) {
         state.SkipWithError("the selection did not switch on both mixers");
 }
 BENCHMARK(BM_PartSelectionSwitch);
+
+// One tick of the edit screen's slide in the bound window: the edit frame moved, the large
+// mixer resized behind it, and the paint that follows. The stepped clock keeps the slide
+// between its ends, so it never finishes.
+void BM_SlideTick(benchmark::State& state) {
+    QApplication& application = testApplication();
+    (void)application;
+    CAppServervst_rack_qx* server = CAppServervst_rack_qx::Instance(&application);
+    auto* api = new krqx::bench::QuietMemAPI;
+    {
+        MainEditorIEditorExtensions_vst_rack_qx window(false, nullptr, nullptr);
+        window.EX_postInitialize(api);
+        window.show();
+        while (!(window.windowHandle() && window.windowHandle()->isExposed()))
+            QCoreApplication::processEvents();
+        qint64 now = 0;
+        window.setSlideClock([&now] { return now; });
+        window.editMode();
+        krqx::bench::measurePerChange(state, [&] {
+            now = now >= 250 ? 1 : now + 1;
+            QTimerEvent tick(window.slideTimerId());
+            QCoreApplication::sendEvent(&window, &tick);
+            QCoreApplication::sendPostedEvents();
+        });
+        if (!window.isSliding() || window.editFrame()->x() != 811 - 2 * static_cast<int>(now))
+            state.SkipWithError("the tick did not move the edit frame");
+    }
+    api->Release();
+    server->release();
+}
+BENCHMARK(BM_SlideTick);
 
 } // namespace
 

@@ -115,6 +115,9 @@ void MainEditorIEditorExtensions::hideEvent(QHideEvent* event) {
         waitSync(false);
         api->MAPI_preventOpenSyncDialog(true);
     }
+    dropOverlays();
+    if (libraryIn)
+        screenShift(false, AreaLibrary);
     QFrame::hideEvent(event);
 }
 
@@ -123,6 +126,10 @@ void MainEditorIEditorExtensions::timerEvent(QTimerEvent* event) {
         killTimer(menuTimer);
         menuTimer = 0;
         updateMenuEnable(true);
+        return;
+    }
+    if (slideTimer != 0 && event->timerId() == slideTimer) {
+        slideTick();
         return;
     }
     QFrame::timerEvent(event);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "addons/mainEditor/keyboard/Keyboard.h"
+#include "addons/mainEditor/libraries/LibraryPanelHost.h"
 #include "addons/mainEditor/mixers/adhbus/MixerADhBusL.h"
 #include "addons/mainEditor/mixers/adhbus/MixerADhBusS.h"
 #include "addons/mainEditor/mixers/part/MixerPartL.h"
@@ -8,6 +9,7 @@
 #include "addons/mainEditor/mixers/voice/MixerVoiceL.h"
 #include "addons/mainEditor/mixers/voice/MixerVoiceS.h"
 #include "addons/mainEditor/modebar/ModeSync.h"
+#include "addons/mainEditor/shell/MainEditorOverlays.h"
 #include "addons/mainEditor/shell/MainEditorWindowFwd.h"
 #include "addons/mainEditor/trees/TreeAndInfo.h"
 #include "console/types/Bulk.h"
@@ -24,6 +26,8 @@
 #include <QString>
 
 #include <array>
+#include <functional>
+#include <memory>
 
 class CEditor;
 class CSimpleNotifier;
@@ -32,6 +36,10 @@ class CVPopup;
 class IClientServices;
 class IGenericEditorPluginInterface;
 class J5VIMemAPI_vst_rack_qx;
+class LibraryArpeggio;
+class LibraryPanelHost;
+class LibrarySuperClass;
+class LibraryWave;
 class QAction;
 class QLabel;
 class QMenu;
@@ -168,6 +176,100 @@ public:
     bool keepLibraryOpen = false;
     Area lastArea = AreaNone;
 
+    // --- Screens and sliding panels, blocking overlays and edit batches, library panels ---
+    // Moves of the edit frame or of a library panel run at 2 px per ms on a 10 ms timer.
+    static constexpr int kSlideIntervalMs = 10;
+    static constexpr int kLibraryPanelX = 499;
+    // The edit screen is shown and no wave or arpeggio panel holds it there.
+    bool canSlideMixer() const;
+    bool canSlideEdit() const { return !editScreenShown; }
+    bool isSliding() const { return slideTimer != 0; }
+    int slideTimerId() const { return slideTimer; }
+    // Milliseconds of a steady clock; a test steps its own.
+    void setSlideClock(std::function<qint64()> clock);
+    // The slide button's information text, renewed with each screen change.
+    QString slideButtonInfo() const { return slideInfo; }
+    // Screen changes are refused while held (the tree's context menu holds them).
+    bool screenSwitchHeld = false;
+    QWidget* openLibraryPanel() const;
+    LibraryArpeggio* arpeggioLibraryPanel() const;
+    LibraryWave* waveLibraryPanel() const;
+    // The panels reach the window through this.
+    LibraryPanelHost* libraryHost();
+    bool overlayOn(BlockingOverlay::Kind kind) const { return overlays.at(kind).on; }
+    QLabel* overlayLabel(BlockingOverlay::Kind kind) const;
+    // Another editor view may always be made.
+    bool checkSystemResources() const { return true; }
+    // While it lives, edits change the model and the views but send nothing; when it ends online
+    // and was not aborted, the solo and mute settings and the current mode's edit data go out as
+    // one bulk transmission under the please-wait overlay.
+    class LateSynchronizer {
+    public:
+        LateSynchronizer(MainEditorIEditorExtensions* window, bool wait);
+        ~LateSynchronizer();
+        LateSynchronizer(const LateSynchronizer&) = delete;
+        LateSynchronizer& operator=(const LateSynchronizer&) = delete;
+        void abort() { pending = false; }
+
+    private:
+        MainEditorIEditorExtensions* window;
+        J5VIMemAPI_vst_rack_qx* api;
+        bool pending = true;
+    };
+    // Suspends the window's updates for its scope; nested ones count.
+    class LateUpdater {
+    public:
+        explicit LateUpdater(MainEditorIEditorExtensions* window) : window(window) {
+            window->incUpdatesEnabled();
+        }
+        ~LateUpdater() { window->decUpdatesEnabled(); }
+        LateUpdater(const LateUpdater&) = delete;
+        LateUpdater& operator=(const LateUpdater&) = delete;
+
+    private:
+        MainEditorIEditorExtensions* window;
+    };
+
+private:
+    // The current tab's narrow and wide mixers.
+    QWidget* currentSmallMixer() const;
+    QWidget* currentLargeMixer() const;
+    void placeCurrentPair();
+    // Each mixer class has its own stretch; the window holds them as widgets.
+    static void stretchMixer(QWidget* mixer, bool stretched);
+    void slideTick();
+    void finishSlide();
+    // Keeps the panel's view kind and closes it; the window forgets it as the open one.
+    void closeOpenLibrary();
+    bool holdsEditScreen() const;
+    // The selection leaves the open panel (its externalClose), unless keepLibraryOpen asks to
+    // keep it; partBoundOnly: only the panels bound to one part and element (wave, arpeggio).
+    void closeLibraryPanel(bool partBoundOnly, bool evenIfKept = false);
+    // Opens panel (made on first use) for the selected part, unless something forbids it.
+    template <typename Panel, typename Target>
+    void openLibraryPanel(QPointer<Panel>& panel, int keptView, Target&& target);
+    void switchOverlay(BlockingOverlay::Kind kind, bool on, bool sync);
+    // On hide: the lock and job overlays go too, and every label is deleted later.
+    void dropOverlays();
+
+    bool libraryIn = false;
+    bool slideOpening = false;
+    bool closeLibraryAfterSlide = false;
+    Area slideArea = AreaEditor;
+    int slideLeft = 0;
+    int slideRight = 0;
+    int slideTimer = 0;
+    qint64 slideStart = 0;
+    std::function<qint64()> slideClock;
+    QPointer<QWidget> slidingMixer;
+    QString slideInfo;
+    QPointer<LibrarySuperClass> openLibrary;
+    QPointer<LibraryArpeggio> arpeggioPanel;
+    QPointer<LibraryWave> wavePanel;
+    std::unique_ptr<LibraryPanelHost> panelHost;
+    std::array<BlockingOverlay, BlockingOverlay::kKindCount> overlays{};
+    // --- end of screens, overlays and library panels ---
+
 public slots:
     void refresh();
     void edit(CEditor*);
@@ -281,7 +383,7 @@ private:
     // voice initialise item renamed for the mode.
     void updateModeMenuItems();
     void filterKeys(QWidget* top, QWidget* widget, bool disable, const QRect& rect);
-    bool libraryShown() const { return false; }
+    bool libraryShown() const { return libraryIn; }
 
     IClientServices* services = nullptr;
     J5VIMemAPI_vst_rack_qx* api = nullptr;

@@ -6,11 +6,8 @@
 using W = MainEditorIEditorExtensions;
 
 void W::voiceLibrary() {}
-void W::arpeggioLibrary(int) {}
-void W::waveLibrary(int) {}
 void W::phraseLibrary() {}
 void W::multiLibrary() {}
-void W::screenSlide(bool, Area) {}
 void W::showInfoMessage(const QString&) {}
 void W::showInfoParam(TMemProxy*) {}
 void W::hideInfo() {}
@@ -25,19 +22,15 @@ void W::selectVoice(int, int, int) {}
 void W::soloChange(int, bool) {}
 void W::selfCompare(bool) {}
 void W::selfAudition(bool) {}
-void W::selfLock(bool) {}
-void W::selfJob(bool) {}
 void W::cancelCompare() {}
 void W::cancelLibrary() {}
 void W::abortVoiceCompare() {}
-void W::waitBulk(bool, bool) {}
 void W::waitSync(bool) {}
 void W::progressSync(int) {}
 void W::errorSync(Bulk::Error) {}
 void W::completeSync(int) {}
 void W::initialError(int, const QString&) {}
 void W::initialErrorAbort() {}
-void W::modeChanging(bool) {}
 void W::setNoteMonitor(bool) {}
 void W::noteOnReceive(int, int, int) {}
 void W::noteOffReceive(int, int, int) {}
@@ -53,8 +46,6 @@ void W::doMultiStore() {}
 void W::doVoiceStore() {}
 void W::doMultiCompare() {}
 void W::doVoiceCompare() {}
-void W::editMode() {}
-void W::mixerMode() {}
 void W::doMIDIReset() {}
 void W::partUp() {}
 void W::partDown() {}
@@ -66,7 +57,6 @@ void W::element5OnOff() {}
 void W::element6OnOff() {}
 void W::element7OnOff() {}
 void W::element8OnOff() {}
-void W::cancel() {}
 void W::doDrumInitializekey() {}
 void W::doDrumInitializeKeyWithWav() {}
 bool W::canDrumInitialize(const QPoint&) {

@@ -44,24 +44,14 @@ void MainEditorIEditorExtensions::decUpdatesEnabled() {
 
 void MainEditorIEditorExtensions::placePair(QWidget* small, QWidget* large) {
     if (editScreenShown) {
-        if (auto* mixer = qobject_cast<MixerPartS*>(small))
-            mixer->stretch(false);
-        else if (auto* voice = qobject_cast<MixerVoiceS*>(small))
-            voice->stretch(false);
-        else if (auto* bus = qobject_cast<MixerADhBusS*>(small))
-            bus->stretch(false);
+        stretchMixer(small, false);
         small->setGeometry(kSmallMixerGeometry);
         small->show();
         large->hide();
         return;
     }
     const bool stretched = !libraryShown();
-    if (auto* mixer = qobject_cast<MixerPartL*>(large))
-        mixer->stretch(stretched);
-    else if (auto* voice = qobject_cast<MixerVoiceL*>(large))
-        voice->stretch(stretched);
-    else if (auto* bus = qobject_cast<MixerADhBusL*>(large))
-        bus->stretch(stretched);
+    stretchMixer(large, stretched);
     large->setGeometry(stretched ? kLargeMixerGeometry : kLargeMixerBesideLibraryGeometry);
     large->show();
     small->hide();
@@ -76,12 +66,6 @@ void MainEditorIEditorExtensions::setEditScreenVisible(bool on) {
         placeADhBusPair();
     else
         placePartPair();
-}
-
-void MainEditorIEditorExtensions::screenShift(bool open, Area target) {
-    // The library panels are not made yet: only the switch between the two screens moves.
-    if (target == AreaEditor && open != editScreenShown)
-        setEditScreenVisible(open);
 }
 
 void MainEditorIEditorExtensions::placePartPair() {
@@ -172,6 +156,7 @@ void MainEditorIEditorExtensions::selectADhBusTab(bool force) {
     placeADhBusPair();
     hidePartMixers();
     hideVoiceMixers();
+    closeLibraryPanel(false);
     if (force || selectKind != audioInputTabKind) {
         if (audioInputTabKind == SelectADhBusPart)
             selectADhBus(selectAudioInputPart, force);
@@ -204,6 +189,7 @@ void MainEditorIEditorExtensions::selectMultiCommon(bool force) {
             writeEditorState(kEditorSelectPartBar, 0);
         }
         tree->setMultiCommon();
+        closeLibraryPanel(false);
     }
     lastArea = AreaMixer;
     restartMenuTimer();
@@ -224,6 +210,7 @@ void MainEditorIEditorExtensions::selectMultiPart(int part, bool force, bool) {
         rebindVoiceTypeNotifiers(part);
         writeEditorState(kEditorSelectPartBar, 1);
         writeEditorState(kEditorSelectPart, part);
+        closeLibraryPanel(true);
     }
     writeCurrentPart(selectPart);
     lastArea = AreaMixer;
@@ -239,6 +226,7 @@ void MainEditorIEditorExtensions::selectVoicePart(bool force) {
         mixerVoiceL->setVoicePart();
         tree->setPart(0);
         writeEditorState(kEditorSelectPartBar, 1);
+        closeLibraryPanel(true);
     }
     lastArea = AreaMixer;
     restartMenuTimer();
@@ -300,6 +288,7 @@ void MainEditorIEditorExtensions::updateMode() {
     keyboard->setPart(part);
     rebindVoiceTypeNotifiers(part);
     writeEditorState(kEditorSelectPart, part);
+    closeLibraryPanel(false, true);
     updateModeMenuItems();
     restartMenuTimer();
     decUpdatesEnabled();
@@ -324,6 +313,7 @@ void MainEditorIEditorExtensions::refresh() {
 }
 
 void MainEditorIEditorExtensions::edit(CEditor* page) {
+    closeLibraryPanel(false);
     if (page == current)
         return;
     if (CEditor* previous = current.data()) {

@@ -1,0 +1,183 @@
+// The three blocking overlays (please wait, parameters locked, job running) laid over the host's
+// main widget, the batch guard that sends a run of edits as one bulk at its end, and the
+// counted suspension of the window's updates.
+#include "addons/mainEditor/editors/base/CEditor.h"
+#include "addons/mainEditor/shell/MainEditorIEditorExtensions_vst_rack_qx.h"
+#include "console/maps/EditorValues.h"
+#include "console/memapi/J5VIMemAPI_vst_rack_qx.h"
+#include "console/midi/J5VEditorMidiAddress.h"
+#include "genericeditor/IClientServices.h"
+
+#include <QAction>
+#include <QColor>
+#include <QLabel>
+#include <QPainter>
+#include <QPixmap>
+
+using W = MainEditorIEditorExtensions;
+
+namespace {
+
+struct OverlayLook {
+    const char* image;
+    QColor fill;
+    // The please-wait overlay also holds back notes and the synchronisation, and gives the
+    // queued bulk messages their turn when it goes.
+    bool holdsTraffic;
+};
+
+const OverlayLook kLooks[BlockingOverlay::kKindCount] = {
+    {":/img/common/kolq_txt_please_wait.png", QColor(54, 181, 186, 51), true},
+    {":/img/common/kolq_txt_paralocked.png", QColor(54, 181, 186, 153), false},
+    {":/img/common/kolq_txt_job.png", QColor(54, 181, 186, 153), false},
+};
+
+// The whole size filled with the colour, the image in the middle (offsets truncated to zero).
+QPixmap overlayPicture(const QSize& size, const OverlayLook& look) {
+    QPixmap picture(size);
+    picture.fill(look.fill);
+    const QPixmap image(QString::fromLatin1(look.image));
+    QPainter painter(&picture);
+    painter.drawPixmap((size.width() - image.width()) / 2, (size.height() - image.height()) / 2,
+                       image);
+    return picture;
+}
+
+} // namespace
+
+QLabel* W::overlayLabel(BlockingOverlay::Kind kind) const {
+    return overlays.at(kind).label;
+}
+
+void W::waitBulk(bool on, bool changeSyncReadyFlag) {
+    switchOverlay(BlockingOverlay::PleaseWait, on, changeSyncReadyFlag);
+}
+
+void W::selfLock(bool on) {
+    switchOverlay(BlockingOverlay::Lock, on, false);
+}
+
+void W::selfJob(bool on) {
+    switchOverlay(BlockingOverlay::Job, on, false);
+}
+
+void W::dropOverlays() {
+    selfLock(false);
+    selfJob(false);
+    for (BlockingOverlay& overlay : overlays)
+        if (overlay.label) {
+            overlay.label->hide();
+            overlay.label->deleteLater();
+        }
+}
+
+void W::modeChanging(bool begins) {
+    if (begins)
+        incUpdatesEnabled();
+    else
+        decUpdatesEnabled();
+}
+
+void W::switchOverlay(BlockingOverlay::Kind kind, bool on, bool sync) {
+    if (services == nullptr)
+        return;
+    BlockingOverlay& overlay = overlays.at(kind);
+    if (on == overlay.on)
+        return;
+    overlay.on = on;
+    QWidget* main = nullptr;
+    if (services->CS_mainWidget(&main) != S_OK || main == nullptr)
+        return;
+    const OverlayLook& look = kLooks[kind];
+    const bool traffic = look.holdsTraffic && api != nullptr;
+    main->setUpdatesEnabled(false);
+    if (on) {
+        if (traffic) {
+            api->MAPI_stopRecieveNoteOn(true);
+            if (sync)
+                api->MAPI_trySetSyncReadyFlag();
+        }
+        overlay.savedFocus = main->focusWidget();
+        if (!overlay.label)
+            overlay.label = new QLabel(main);
+        overlay.label->hide();
+        overlay.label->setGeometry(0, 0, main->width(), main->height());
+        overlay.label->raise();
+        overlay.label->setPixmap(overlayPicture(main->size(), look));
+        // The panels below keep painting what the batch changes under the picture.
+        for (QWidget* view :
+             {static_cast<QWidget*>(tree.data()), static_cast<QWidget*>(current.data()),
+              static_cast<QWidget*>(keyboard.data())})
+            if (view)
+                view->setUpdatesEnabled(true);
+        overlay.label->show();
+        if (overlay.savedFocus)
+            overlay.label->setFocus(Qt::OtherFocusReason);
+    } else {
+        if (traffic) {
+            api->MAPI_allReceivedBulkProcess();
+            if (sync)
+                api->MAPI_resetSyncReadyFlag();
+        }
+        if (overlay.label) {
+            if (overlay.savedFocus && overlay.savedFocus->isVisible() && overlay.label->hasFocus())
+                overlay.savedFocus->setFocus(Qt::OtherFocusReason);
+            overlay.label->hide();
+        }
+        if (traffic)
+            api->MAPI_stopRecieveNoteOn(false);
+    }
+    main->setUpdatesEnabled(true);
+    if (on && look.holdsTraffic && overlay.label)
+        overlay.label->repaint();
+    for (QObject* child : main->children()) {
+        auto* editor = qobject_cast<QWidget*>(child);
+        if (editor == nullptr || dynamic_cast<IEditorExtensions*>(editor) == nullptr)
+            continue;
+        if (on) {
+            editor->installEventFilter(this);
+            for (QAction* action : editor->actions())
+                if (action->isEnabled()) {
+                    action->setEnabled(false);
+                    overlay.disabledActions.append(action);
+                }
+        } else {
+            editor->removeEventFilter(this);
+        }
+    }
+    if (!on) {
+        for (const QPointer<QAction>& action : overlay.disabledActions)
+            if (action)
+                action->setEnabled(true);
+        overlay.disabledActions.clear();
+    }
+    if (api)
+        api->MAPI_lockMenuBar(on);
+}
+
+W::LateSynchronizer::LateSynchronizer(MainEditorIEditorExtensions* window, bool wait)
+    : window(window), api(window->memapi()) {
+    if (wait)
+        window->waitBulk(true, true);
+    if (api)
+        api->MAPI_setStopSendMidi(true);
+}
+
+W::LateSynchronizer::~LateSynchronizer() {
+    if (api)
+        api->MAPI_setStopSendMidi(false);
+    const bool online =
+        api && api->MAPI_getIndParam(EditorValues::kEditorState, EditorValues::kOnline, 0, false,
+                                     nullptr) == EditorValues::kOnlineInStep;
+    if (!pending || !online) {
+        window->waitBulk(false, true);
+        return;
+    }
+    window->waitBulk(true, true);
+    api->MAPI_parameterChangeSend(J5VEditorMidi_vst_rack_qx::kSoloAdrs);
+    api->MAPI_parameterChangeSend(J5VEditorMidi_vst_rack_qx::kMuteAdrs);
+    api->MAPI_abortBulk();
+    // The memory API turns the edit-data bulk into the current mode's multi or voice bulk.
+    api->MAPI_prepareBulk(Bulk::CurrentMode);
+    api->MAPI_sendNextBulk();
+}
