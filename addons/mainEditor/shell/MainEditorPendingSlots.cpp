@@ -11,15 +11,8 @@ void W::waveLibrary(int) {}
 void W::phraseLibrary() {}
 void W::multiLibrary() {}
 void W::screenSlide(bool, Area) {}
-void W::showInfoMessage(const QString&) {}
-void W::showInfoParam(TMemProxy*) {}
-void W::hideInfo() {}
-void W::updateInfo(bool) {}
-void W::setInfoHideMessage(const QString&) {}
-void W::performUndoRedo(bool, QList<IMemAPI::TSingleBaseAddress>) {}
 void W::updateOnline() {}
 void W::updateSelectPart(bool) {}
-void W::updateMenuEnable(bool) {}
 void W::muteAll() {}
 void W::selectVoice(int, int, int) {}
 void W::soloChange(int, bool) {}
@@ -27,9 +20,7 @@ void W::selfCompare(bool) {}
 void W::selfAudition(bool) {}
 void W::selfLock(bool) {}
 void W::selfJob(bool) {}
-void W::cancelCompare() {}
 void W::cancelLibrary() {}
-void W::abortVoiceCompare() {}
 void W::waitBulk(bool, bool) {}
 void W::waitSync(bool) {}
 void W::progressSync(int) {}
@@ -42,17 +33,8 @@ void W::setNoteMonitor(bool) {}
 void W::noteOnReceive(int, int, int) {}
 void W::noteOffReceive(int, int, int) {}
 void W::allNoteOff() {}
-void W::doUndo() {}
-void W::doRedo() {}
 void W::doCopy() {}
 void W::doPaste() {}
-void W::doMultiInitialize() {}
-void W::doVoiceInitialize() {}
-void W::doGlobalStore() {}
-void W::doMultiStore() {}
-void W::doVoiceStore() {}
-void W::doMultiCompare() {}
-void W::doVoiceCompare() {}
 void W::editMode() {}
 void W::mixerMode() {}
 void W::doMIDIReset() {}

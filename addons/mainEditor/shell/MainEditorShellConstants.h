@@ -60,7 +60,9 @@ inline constexpr const char* MenuItemVoiceInitializeMultiMode = "I&nitialize Cur
 // guess before they are looked for by their texts.
 inline constexpr int kMultiInitializePosition = 6;
 inline constexpr int kVoiceInitializePosition = 7;
+inline constexpr int kGlobalStorePosition = 9;
 inline constexpr int kMultiStorePosition = 10;
+inline constexpr int kVoiceStorePosition = 11;
 inline constexpr int kMultiComparePosition = 13;
 inline constexpr int kVoiceComparePosition = 14;
 
