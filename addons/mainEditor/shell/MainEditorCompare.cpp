@@ -92,11 +92,6 @@ void W::setCompareIdle(const QString& text) {
         showInfoText(idleMessage);
 }
 
-// The batch that keeps the instrument from hearing the swap piece by piece; the edit batches of
-// the window take it over, with the please-wait overlay and one bulk of the swapped data.
-void W::openCompareBatch() {}
-void W::closeCompareBatch() {}
-
 bool W::switchCompare(bool mixing) {
     if (!api)
         return false;
@@ -121,7 +116,7 @@ bool W::switchCompare(bool mixing) {
         if (on)
             comparePart = comparedVoicePart();
     }
-    openCompareBatch();
+    openEditBatch(true);
     if (main)
         main->setUpdatesEnabled(false);
     tellCompareViews(mixing, on);
@@ -135,7 +130,7 @@ bool W::switchCompare(bool mixing) {
     if (main)
         main->setUpdatesEnabled(true);
     setFocus(Qt::OtherFocusReason);
-    closeCompareBatch();
+    closeEditBatch();
     return true;
 }
 

@@ -199,6 +199,10 @@ public:
     // before the first report.
     const QTimer* infoReportTimer() const { return infoTimer; }
     static constexpr int kInfoReportMs = 3000;
+    // The frame that marks the mixer row copied or pasted, and its timer.
+    const QLabel* flashFrame() const { return flashLabel; }
+    const QTimer* flashFrameTimer() const { return flashTimer; }
+    static constexpr int kFlashMs = 500;
 
 public slots:
     void refresh();
@@ -381,8 +385,13 @@ private:
     QTimer* infoTimer = nullptr;
     // The assignable controller's source value of the parameter shown, 0 for other parameters.
     int infoSource = 0;
-    // Where the compare switch stops and resumes sending to the instrument.
-    void openCompareBatch();
-    void closeCompareBatch();
+    // Where a compare switch or a paste stops and resumes sending to the instrument.
+    void openEditBatch(bool wait);
+    void closeEditBatch();
+    bool mixerPartChosen() const;
+    void flashRow(int part);
+    void copyMixerPart();
+    void pasteMixerPart();
+    QTimer* flashTimer = nullptr;
     bool switchCompare(bool mixing);
 };

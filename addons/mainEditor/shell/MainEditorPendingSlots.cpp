@@ -33,8 +33,6 @@ void W::setNoteMonitor(bool) {}
 void W::noteOnReceive(int, int, int) {}
 void W::noteOffReceive(int, int, int) {}
 void W::allNoteOff() {}
-void W::doCopy() {}
-void W::doPaste() {}
 void W::editMode() {}
 void W::mixerMode() {}
 void W::doMIDIReset() {}
