@@ -34,6 +34,15 @@ constexpr short kPartVoiceElement = 45;
 constexpr short kEditFlagElement = 215;
 constexpr short kEditFlagVoice = 4;
 
+// The decimal fields and the multi-part parameters they carry.
+struct NumberField {
+    PartPayload::Field field;
+    short param;
+};
+constexpr NumberField kNumberFields[] = {{PartPayload::PortamentoMode, kPortamentoMode},
+                                         {PartPayload::PortamentoTime, kPortamentoTime},
+                                         {PartPayload::PartMode, kPartMode}};
+
 QString partFormat() {
     return QString::fromLatin1(kPartClipboardFormat);
 }
@@ -79,38 +88,21 @@ void W::flashRow(int part) {
     flashTimer->start();
 }
 
+void W::actOnLastArea(void (CEditor::*editorCommand)(), void (W::*mixerCommand)()) {
+    if (lastArea == AreaEditor && current)
+        (current->*editorCommand)();
+    else if (lastArea == AreaMixer && mixerPartChosen() && !libraryShown())
+        (this->*mixerCommand)();
+}
+
 void W::doCopy() {
-    if (!canCopy())
-        return;
-    switch (lastArea) {
-    case AreaEditor:
-        if (current)
-            current->doCopy();
-        break;
-    case AreaMixer:
-        if (mixerPartChosen())
-            copyMixerPart();
-        break;
-    default:
-        break;
-    }
+    if (canCopy())
+        actOnLastArea(&CEditor::doCopy, &W::copyMixerPart);
 }
 
 void W::doPaste() {
-    if (!canPaste())
-        return;
-    switch (lastArea) {
-    case AreaEditor:
-        if (current)
-            current->doPaste();
-        break;
-    case AreaMixer:
-        if (mixerPartChosen() && !libraryShown())
-            pasteMixerPart();
-        break;
-    default:
-        break;
-    }
+    if (canPaste())
+        actOnLastArea(&CEditor::doPaste, &W::pasteMixerPart);
 }
 
 void W::copyMixerPart() {
@@ -119,13 +111,7 @@ void W::copyMixerPart() {
     PartPayload payload;
     api->MAPI_getMultiPartParam(payload.fields[PartPayload::MultiPart], part);
     const short channel = static_cast<short>(part);
-    struct Number {
-        PartPayload::Field field;
-        short param;
-    };
-    for (const Number number : {Number{PartPayload::PortamentoMode, kPortamentoMode},
-                                Number{PartPayload::PortamentoTime, kPortamentoTime},
-                                Number{PartPayload::PartMode, kPartMode}})
+    for (const NumberField& number : kNumberFields)
         payload.fields[number.field] = QByteArray::number(
             api->MAPI_getIndParam(kMultiPartElement, number.param, channel, false, nullptr));
     api->MAPI_getArpeggioPartParam(payload.fields[PartPayload::ArpeggioPart], part);
@@ -174,13 +160,7 @@ void W::pasteMixerPart() {
     };
     api->MAPI_voiceChange(part, voiceValue(1), voiceValue(2), voiceValue(3), true, false);
     const std::uint32_t dirty = api->MAPI_dirtyAllFlags(nullptr);
-    struct Number {
-        PartPayload::Field field;
-        short param;
-    };
-    for (const Number number : {Number{PartPayload::PortamentoMode, kPortamentoMode},
-                                Number{PartPayload::PortamentoTime, kPortamentoTime},
-                                Number{PartPayload::PartMode, kPartMode}})
+    for (const NumberField& number : kNumberFields)
         api->MAPI_setIndParam(kMultiPartElement, number.param, channel,
                               payload->number(number.field), dirty, IMemAPI::kPostNotify);
     api->MAPI_setArpeggioPartParam(fields[PartPayload::ArpeggioPart], part);

@@ -391,6 +391,9 @@ private:
     bool mixerPartChosen() const;
     void flashRow(int part);
     void copyMixerPart();
+    // The editor's command for the editor area, the window's own for the part mixer.
+    void actOnLastArea(void (CEditor::*editorCommand)(),
+                       void (MainEditorIEditorExtensions::*mixerCommand)());
     void pasteMixerPart();
     QTimer* flashTimer = nullptr;
     bool switchCompare(bool mixing);
