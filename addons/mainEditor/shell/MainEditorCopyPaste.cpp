@@ -3,7 +3,7 @@
 #include "addons/mainEditor/shell/MainEditorCopyPaste.h"
 
 #include "addons/mainEditor/editors/base/CEditor.h"
-#include "addons/mainEditor/shell/MainEditorIEditorExtensions_vst_rack_qx.h"
+#include "addons/mainEditor/shell/MainEditorShellConstants.h"
 #include "console/memapi/J5VIMemAPI_vst_rack_qx.h"
 
 #include <QClipboard>
@@ -31,8 +31,6 @@ constexpr short kPortamentoMode = 23;
 constexpr short kPortamentoTime = 22;
 constexpr short kPartMode = 3;
 constexpr short kPartVoiceElement = 45;
-constexpr short kEditFlagElement = 215;
-constexpr short kEditFlagVoice = 4;
 
 // The decimal fields and the multi-part parameters they carry.
 struct NumberField {

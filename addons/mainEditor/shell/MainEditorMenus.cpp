@@ -19,9 +19,6 @@ using W = MainEditorIEditorExtensions;
 
 namespace {
 
-constexpr short kEditFlagElement = 215;
-constexpr short kEditFlagAll = 1;
-constexpr short kEditFlagVoice = 4;
 constexpr int kOnlineValue = 2;
 
 // Edit menu positions of the items this window enables, separators counted.
