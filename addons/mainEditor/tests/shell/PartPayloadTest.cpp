@@ -11,8 +11,8 @@ namespace {
 
 PartPayload sample() {
     PartPayload payload;
-    payload.fields = {QByteArray(12, '\x05'), "-3",       "127",       "0",
-                      QByteArray(4, '\x01'),  QByteArray("\x01\x00", 2), QByteArray()};
+    payload.fields = {QByteArray(12, '\x05'),    "-3",        "127", "0", QByteArray(4, '\x01'),
+                      QByteArray("\x01\x00", 2), QByteArray()};
     return payload;
 }
 
