@@ -178,4 +178,22 @@ TEST_F(MainEditorPartCopy, CopyAndPasteDoNothingWithoutAPartOnTheMixer) {
     }
 }
 
+TEST_F(MainEditorPartCopy, TheContextMenuRecordsTheMixerUnderThePoint) {
+    window->selectMultiPart(1);
+    window->lastArea = W::AreaNone;
+    const QWidget* keys = window->keyboardPanel();
+    const QPoint overKeys = keys->mapToGlobal(keys->rect().center());
+    EXPECT_FALSE(window->canCopy(overKeys));
+    EXPECT_EQ(window->lastArea, W::AreaNone);
+    const QWidget* mixer = window->largePartMixer();
+    ASSERT_TRUE(mixer->isVisible());
+    const QPoint overMixer = mixer->mapToGlobal(mixer->rect().center());
+    EXPECT_TRUE(window->canCopy(overMixer));
+    EXPECT_EQ(window->lastArea, W::AreaMixer);
+    // Paste over the mixer needs a part on the clipboard.
+    EXPECT_FALSE(window->canPaste(overMixer));
+    window->doCopy();
+    EXPECT_TRUE(window->canPaste(overMixer));
+}
+
 } // namespace
