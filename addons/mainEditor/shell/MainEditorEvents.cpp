@@ -213,9 +213,3 @@ void MainEditorIEditorExtensions::translucentScreenSync() {
             Qt::UniqueConnection);
     waitSync(true);
 }
-
-void MainEditorIEditorExtensions::appendInfoMessageList(TMemProxy_vst_rack_qx* proxy,
-                                                        const QString& text) {
-    if (proxy)
-        infoMessages.insert(proxy, text);
-}

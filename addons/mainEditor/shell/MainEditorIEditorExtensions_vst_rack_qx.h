@@ -43,6 +43,7 @@ class LibraryWave;
 class QAction;
 class QLabel;
 class QMenu;
+class QTimer;
 class TMemProxy_vst_rack_qx;
 using TMemProxy = TMemProxy_vst_rack_qx;
 // The editor-extension interface under the name the window's meta-object casts to.
@@ -174,7 +175,45 @@ public:
     int compareKind = 2;
     // While set, selection changes leave an open library panel open.
     bool keepLibraryOpen = false;
-    Area lastArea = AreaNone;
+    mutable Area lastArea = AreaNone;
+
+    // Commands: what may be done now, the host menus kept in step with it, and the information
+    // line that tells about parameters, undo steps and compares.
+    bool canFile() const;
+    bool canEdit() const;
+    bool canBulk() const;
+    bool canUndo() const;
+    bool canRedo() const;
+    // The paste and copy answers record in lastArea where the command will act.
+    bool canCopy() const;
+    bool canCopy(const QPoint& globalPos) const;
+    bool canPaste() const;
+    bool canPaste(const QPoint& globalPos) const;
+    bool canMultiInitialize() const;
+    bool canVoiceInitialize() const;
+    bool canGlobalStore() const;
+    bool canMultiStore() const;
+    bool canVoiceStore() const;
+    bool canMultiCompare() const;
+    bool canVoiceCompare() const;
+    // Enables or disables every action of the named host menu, submenus included.
+    void menuEnableChange(const QString& menu, bool enable);
+    // The action at index of the named host menu; enabling it also enables the menu's title.
+    void menuEnableChange(const QString& menu, int index, bool enable);
+    static void menuEnableChange(const QMenu* menu, bool enable);
+    // The action at index of the named host menu (separators counted), or null.
+    QAction* getMenuAction(const QString& menu, int index) const;
+    bool isMultiCompareOn() const { return multiCompareActive; }
+    bool isVoiceCompareOn() const { return voiceCompareActive; }
+    void removeInfoMessageList(TMemProxy_vst_rack_qx* proxy);
+    // The running report of an undo or redo step, which holds the information line; null
+    // before the first report.
+    const QTimer* infoReportTimer() const { return infoTimer; }
+    static constexpr int kInfoReportMs = 3000;
+    // The frame that marks the mixer row copied or pasted, and its timer.
+    const QLabel* flashFrame() const { return flashLabel; }
+    const QTimer* flashFrameTimer() const { return flashTimer; }
+    static constexpr int kFlashMs = 500;
 
     // --- Screens and sliding panels, blocking overlays and edit batches, library panels ---
     // Moves of the edit frame or of a library panel run at 2 px per ms on a 10 ms timer.
@@ -425,4 +464,42 @@ private:
     CTimerThread* timerThread = nullptr;
     bool timerThreadStarted = false;
     QHash<TMemProxy_vst_rack_qx*, QString> infoMessages;
+    // Commands and information line.
+    bool menuLocked() const;
+    bool partChosen() const;
+    bool noCompare() const { return !multiCompareActive && !voiceCompareActive; }
+    bool isOnline() const;
+    int editFlag(short param, int channel) const;
+    // The voice edit flag's part: 0 in voice mode, else the current part.
+    int comparedVoicePart() const { return voiceModeOn ? 0 : selectPart; }
+    void triggerEditItem(int index, bool allowed);
+    void setCompareCheck(int index, bool on);
+    void tellCompareViews(bool mixing, bool on);
+    void setCompareIdle(const QString& text);
+    void showInfoText(const QString& text);
+    QString describeParam(short element, short param, short channel, QString& lastPath) const;
+    QString targetLines() const;
+    int assignableSource() const;
+    void clearInfoNotifiers();
+    int comparePart = 0;
+    QString shownMessage;
+    QString idleMessage;
+    TMemProxy_vst_rack_qx* infoProxy = nullptr;
+    QList<CSimpleNotifier*> valueNotifiers;
+    QList<CSimpleNotifier*> controllerSetNotifiers;
+    QTimer* infoTimer = nullptr;
+    // The assignable controller's source value of the parameter shown, 0 for other parameters.
+    int infoSource = 0;
+    // Where a compare switch or a paste stops and resumes sending to the instrument.
+    void openEditBatch(bool wait);
+    void closeEditBatch();
+    bool mixerPartChosen() const;
+    void flashRow(int part);
+    void copyMixerPart();
+    // The editor's command for the editor area, the window's own for the part mixer.
+    void actOnLastArea(void (CEditor::*editorCommand)(),
+                       void (MainEditorIEditorExtensions::*mixerCommand)());
+    void pasteMixerPart();
+    QTimer* flashTimer = nullptr;
+    bool switchCompare(bool mixing);
 };

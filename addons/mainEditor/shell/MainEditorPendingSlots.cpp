@@ -8,23 +8,14 @@ using W = MainEditorIEditorExtensions;
 void W::voiceLibrary() {}
 void W::phraseLibrary() {}
 void W::multiLibrary() {}
-void W::showInfoMessage(const QString&) {}
-void W::showInfoParam(TMemProxy*) {}
-void W::hideInfo() {}
-void W::updateInfo(bool) {}
-void W::setInfoHideMessage(const QString&) {}
-void W::performUndoRedo(bool, QList<IMemAPI::TSingleBaseAddress>) {}
 void W::updateOnline() {}
 void W::updateSelectPart(bool) {}
-void W::updateMenuEnable(bool) {}
 void W::muteAll() {}
 void W::selectVoice(int, int, int) {}
 void W::soloChange(int, bool) {}
 void W::selfCompare(bool) {}
 void W::selfAudition(bool) {}
-void W::cancelCompare() {}
 void W::cancelLibrary() {}
-void W::abortVoiceCompare() {}
 void W::waitSync(bool) {}
 void W::progressSync(int) {}
 void W::errorSync(Bulk::Error) {}
@@ -35,17 +26,6 @@ void W::setNoteMonitor(bool) {}
 void W::noteOnReceive(int, int, int) {}
 void W::noteOffReceive(int, int, int) {}
 void W::allNoteOff() {}
-void W::doUndo() {}
-void W::doRedo() {}
-void W::doCopy() {}
-void W::doPaste() {}
-void W::doMultiInitialize() {}
-void W::doVoiceInitialize() {}
-void W::doGlobalStore() {}
-void W::doMultiStore() {}
-void W::doVoiceStore() {}
-void W::doMultiCompare() {}
-void W::doVoiceCompare() {}
 void W::doMIDIReset() {}
 void W::partUp() {}
 void W::partDown() {}

@@ -12,6 +12,10 @@
 // The instrument's current part, "kPartSoloParam8/kCurrentSelectPart".
 inline constexpr short kInstrumentPartElement = 15;
 inline constexpr short kInstrumentCurrentPart = 1;
+// The edit flags: "00kEditFlag/kAll" of the whole data, "FEkEditFlag/kVoice" of a part's voice.
+inline constexpr short kEditFlagElement = 215;
+inline constexpr short kEditFlagAll = 1;
+inline constexpr short kEditFlagVoice = 4;
 // The selection parameters of kEditorState.
 inline constexpr short kEditorSelectTab = 5;
 inline constexpr short kEditorSelectPartBar = 6;
@@ -60,7 +64,9 @@ inline constexpr const char* MenuItemVoiceInitializeMultiMode = "I&nitialize Cur
 // guess before they are looked for by their texts.
 inline constexpr int kMultiInitializePosition = 6;
 inline constexpr int kVoiceInitializePosition = 7;
+inline constexpr int kGlobalStorePosition = 9;
 inline constexpr int kMultiStorePosition = 10;
+inline constexpr int kVoiceStorePosition = 11;
 inline constexpr int kMultiComparePosition = 13;
 inline constexpr int kVoiceComparePosition = 14;
 

@@ -1,5 +1,7 @@
 #include "addons/mainEditor/trees/TreeAndInfo.h"
 
+#include "widgets/text/CLabelDisplay.h"
+
 #include <QPushButton>
 
 TreeAndInfo::TreeAndInfo(QWidget* parent, MainEditorIEditorExtensions_vst_rack_qx*)
@@ -7,6 +9,9 @@ TreeAndInfo::TreeAndInfo(QWidget* parent, MainEditorIEditorExtensions_vst_rack_q
     resize(203, 540);
     slide->setObjectName(QStringLiteral("slideScreenButton"));
     slide->setCheckable(true);
+    // The information line below the trees; the window decides what it shows.
+    auto* info = new CLabelDisplay(this, "info");
+    info->setGeometry(4, 452, 195, 84);
 }
 
 void TreeAndInfo::initialize(J5VIMemAPI_vst_rack_qx* memApi) {
