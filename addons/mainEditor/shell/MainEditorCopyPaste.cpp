@@ -48,10 +48,15 @@ QString partFormat() {
 } // namespace
 
 // The batch that keeps the instrument from hearing a change piece by piece: MIDI sending stops
-// while the data change and one bulk of the edit data follows. The window's edit batches, with
-// their please-wait overlay, take these two places over.
-void W::openEditBatch(bool) {}
-void W::closeEditBatch() {}
+// while the data change, and one bulk of the edit data follows under the please-wait overlay.
+void W::openEditBatch(bool wait) {
+    editBatches.push_back(std::make_unique<LateSynchronizer>(this, wait));
+}
+
+void W::closeEditBatch() {
+    if (!editBatches.empty())
+        editBatches.pop_back();
+}
 
 bool W::mixerPartChosen() const {
     return api && !voiceModeOn && currentTab == kPartTab && partTabKind == SelectPart;

@@ -28,6 +28,7 @@
 #include <array>
 #include <functional>
 #include <memory>
+#include <vector>
 
 class CEditor;
 class CSimpleNotifier;
@@ -131,9 +132,6 @@ public:
     // Registers (or replaces) the fixed information text of a control without a parameter.
     void appendInfoMessageList(TMemProxy_vst_rack_qx* proxy, const QString& text);
     QString infoMessage(TMemProxy_vst_rack_qx* proxy) const { return infoMessages.value(proxy); }
-    // The element pages' waveform rows: takes a control's information text off the table when
-    // its page goes (a control without an entry is ignored).
-    void removeInfoMessageList(TMemProxy_vst_rack_qx* proxy);
     // Another editor may always be made.
     bool checkCreateEditor() const { return true; }
     // The area that holds the point (global coordinates).
@@ -490,9 +488,11 @@ private:
     QTimer* infoTimer = nullptr;
     // The assignable controller's source value of the parameter shown, 0 for other parameters.
     int infoSource = 0;
-    // Where a compare switch or a paste stops and resumes sending to the instrument.
+    // Where a compare switch or a paste stops and resumes sending to the instrument: each
+    // opening holds a batch until its closing, the latest first.
     void openEditBatch(bool wait);
     void closeEditBatch();
+    std::vector<std::unique_ptr<LateSynchronizer>> editBatches;
     bool mixerPartChosen() const;
     void flashRow(int part);
     void copyMixerPart();

@@ -153,6 +153,10 @@ void W::switchOverlay(BlockingOverlay::Kind kind, bool on, bool sync) {
     }
     if (api)
         api->MAPI_lockMenuBar(on);
+    // What the overlay gave back was enabled before it came; the commands' availability may
+    // have changed under it (a compare switched on), so it is worked out again.
+    if (!on)
+        updateMenuEnable(true);
 }
 
 W::LateSynchronizer::LateSynchronizer(MainEditorIEditorExtensions* window, bool wait)

@@ -102,9 +102,13 @@ TEST_F(MainEditorMenuState, MixingCompareStaysEnabledToBeSwitchedOffAndBlocksThe
     window->doMultiCompare();
     ASSERT_TRUE(window->isMultiCompareOn());
     EXPECT_TRUE(edit->actions().at(13)->isChecked());
+    // The compared data go to the instrument as one bulk under the please-wait overlay, which
+    // holds the menus; the items follow once it is gone.
+    ASSERT_TRUE(runEventsUntil([&] { return !window->overlayOn(BlockingOverlay::PleaseWait); }));
     // The compare holds the stored data, whose edit flag is clear.
     EXPECT_EQ(enabledItems(), (std::set<int>{6, 7, 13}));
     window->doMultiCompare();
+    ASSERT_TRUE(runEventsUntil([&] { return !window->overlayOn(BlockingOverlay::PleaseWait); }));
     EXPECT_FALSE(window->isMultiCompareOn());
     EXPECT_FALSE(edit->actions().at(13)->isChecked());
     EXPECT_TRUE(enabledItems().count(13));

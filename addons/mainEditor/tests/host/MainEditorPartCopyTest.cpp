@@ -104,6 +104,8 @@ TEST_F(MainEditorPartCopy, APartCopiedIntoAnotherTakesItsImagesAndCannotBeUndone
     EXPECT_EQ(value(kMultiPart, 22, 8), 77);
     EXPECT_EQ(value(215, 4, 8), 0);
     EXPECT_NE(api->MAPI_canUndoRedo(true), S_OK);
+    // The pasted part goes to the instrument as one bulk under the please-wait overlay.
+    ASSERT_TRUE(runEventsUntil([&] { return !window->overlayOn(BlockingOverlay::PleaseWait); }));
     window->updateMenuEnable(true);
     EXPECT_FALSE(menu(QStringLiteral("&Edit"))->actions().at(0)->isEnabled());
 }
