@@ -122,6 +122,9 @@ public:
     // Registers (or replaces) the fixed information text of a control without a parameter.
     void appendInfoMessageList(TMemProxy_vst_rack_qx* proxy, const QString& text);
     QString infoMessage(TMemProxy_vst_rack_qx* proxy) const { return infoMessages.value(proxy); }
+    // Multi-common pages: forgets the fixed information text of a control (a page that re-labels
+    // its button, or goes away).
+    void removeInfoMessageList(TMemProxy_vst_rack_qx* proxy);
     // Another editor may always be made.
     bool checkCreateEditor() const { return true; }
     // The area that holds the point (global coordinates).
