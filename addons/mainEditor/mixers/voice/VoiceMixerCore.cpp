@@ -21,6 +21,9 @@ CMixerPartSelect* rowButton(QFrame* mixer, QFrame* row, const char* caption, int
     auto* button = new CMixerPartSelect(mixer, row, QLatin1String(caption), kSelectImage,
                                         row->x() + 1, row->y() + 6);
     button->setEditFlagType(editFlagType);
+    // The row changes at the release: a press reports the row chosen before, which the window
+    // takes as a repeated selection, and the click then reports the new one.
+    button->setOnTrigger(CRadioButton::buttonRelease);
     return button;
 }
 
