@@ -18,12 +18,12 @@ const char* const InfoMessage = "Initialize Micro Tuning No.";
 } // namespace
 
 MultiCommonMicroTuning::MultiCommonMicroTuning(MainEditorIEditorExtensions_vst_rack_qx* window)
-    : CEditor(window) {
+    : CEditor(window), shownBy(window) {
     setupUi(this);
 }
 
 MultiCommonMicroTuning::~MultiCommonMicroTuning() {
-    if (shell())
+    if (shownBy)
         shell()->removeInfoMessageList(btnMicrotuningInit);
 }
 
@@ -37,7 +37,7 @@ void MultiCommonMicroTuning::initialize(J5VIMemAPI_vst_rack_qx* api) {
 }
 
 void MultiCommonMicroTuning::setMicroTuningNumber(int table) {
-    if (shell()) {
+    if (shownBy) {
         shell()->removeInfoMessageList(btnMicrotuningInit);
         shell()->appendInfoMessageList(btnMicrotuningInit,
                                        QLatin1String(InfoMessage) +

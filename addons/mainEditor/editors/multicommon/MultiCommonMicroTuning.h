@@ -3,6 +3,8 @@
 #include "addons/mainEditor/editors/base/CEditor.h"
 #include "addons/mainEditor/editors/multicommon/MultiCommonMicroTuningForm.h"
 
+#include <QPointer>
+
 // The page of the eight micro tuning tables. The selector is the editor state's table number;
 // the table area is bound to that table, and the initialise button resets it after recording
 // its name and offsets as one undo step. The button's information text names the table. Qt
@@ -21,4 +23,8 @@ public slots:
     void setMicroTuningNumber(int table);
     // Records the shown table's offsets and name for undo, then resets it.
     void initializeMicroTuning();
+
+private:
+    // The page may outlive the window that shows it (it is kept unparented between showings).
+    QPointer<QObject> shownBy;
 };

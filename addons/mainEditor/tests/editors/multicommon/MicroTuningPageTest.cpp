@@ -133,3 +133,21 @@ TEST_F(MicroTuningPageTest, AnOffsetIsTypedAsAnInteger) {
 }
 
 } // namespace
+
+namespace {
+
+// Kept unparented between showings, the page may be destroyed after its window; it then leaves
+// the window's information texts alone (the sanitizer build sees any use of the freed window).
+TEST(MicroTuningPageLifetimeTest, APageOutlivingItsWindowLeavesItAlone) {
+    EditorSession session;
+    auto window = std::make_unique<MainEditorIEditorExtensions_vst_rack_qx>();
+    auto page = std::make_unique<MultiCommonMicroTuning>(window.get());
+    page->initialize(session.api);
+    ASSERT_FALSE(window->infoMessage(page->btnMicrotuningInit).isEmpty());
+    window.reset();
+    page->setMicroTuningNumber(2);
+    EXPECT_EQ(page->editMicroTuningName->element(), kFirstNameBlock + 2);
+    page.reset();
+}
+
+} // namespace
