@@ -77,6 +77,13 @@ CPopupDial* knob(QWidget* parent, const char* name, const QRect& at, const char*
     return dial;
 }
 
+CPopupDial* partEqGain(QWidget* parent, const char* name, int x) {
+    CPopupDial* dial = knob(parent, name, {x, 2, 23, 23}, "common/kolq_knb_s_center.png");
+    dial->setReplaceBefore(QStringLiteral("dB$"));
+    dial->setReplaceAfter(QString());
+    return dial;
+}
+
 CFader* levelFader(QWidget* parent, const char* name, const QRect& at) {
     auto* fader = place(new CFader(parent), name, at);
     fader->setOrientation(Qt::Horizontal);

@@ -35,6 +35,8 @@ CExpress* stripText(QWidget* parent, const char* name, const QRect& at);
 CLabelDisplay* clickArea(QWidget* parent, const char* name, const QRect& at);
 // A knob of 121 pictures with the pop-up of the mixers.
 CPopupDial* knob(QWidget* parent, const char* name, const QRect& at, const char* image);
+// A part EQ gain's knob at x on a strip's row, its pop-up showing the gain without the unit.
+CPopupDial* partEqGain(QWidget* parent, const char* name, int x);
 CFader* levelFader(QWidget* parent, const char* name, const QRect& at);
 CTextSlider* levelText(QWidget* parent, const char* name, const QRect& at);
 // An on/off switch of two pictures that switches at the press; no image: an invisible area,

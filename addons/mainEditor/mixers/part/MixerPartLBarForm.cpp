@@ -18,14 +18,6 @@ namespace {
 constexpr char kCenterKnob[] = "common/kolq_knb_s_center.png";
 constexpr char kLeftKnob[] = "common/kolq_knb_s_left.png";
 
-// The part EQ's gains show their value without the unit.
-CPopupDial* eqGain(QWidget* strip, const char* name, int x) {
-    CPopupDial* dial = mixer_form::knob(strip, name, {x, 2, 23, 23}, kCenterKnob);
-    dial->setReplaceBefore(QStringLiteral("dB$"));
-    dial->setReplaceAfter(QString());
-    return dial;
-}
-
 } // namespace
 
 void MixerPartLBar::setupUi(QFrame* strip) {
@@ -45,9 +37,9 @@ void MixerPartLBar::setupUi(QFrame* strip) {
     labelProgramNumber = stripText(strip, "labelProgramNumber", {159, 11, 20, 10});
     labelVoiceName = stripText(strip, "labelVoiceName", {187, 11, 139, 10});
     labelVoiceLibrary = clickArea(strip, "labelVoiceLibrary", {71, 10, 260, 11});
-    dialEQLowGain = eqGain(strip, "dialEQLowGain", 338);
-    dialEQMidGain = eqGain(strip, "dialEQMidGain", 364);
-    dialEQHighGain = eqGain(strip, "dialEQHighGain", 390);
+    dialEQLowGain = partEqGain(strip, "dialEQLowGain", 338);
+    dialEQMidGain = partEqGain(strip, "dialEQMidGain", 364);
+    dialEQHighGain = partEqGain(strip, "dialEQHighGain", 390);
     buttonInsertion =
         pressSwitch(strip, "buttonInsertion", {425, 10, 28, 11}, "common/kolq_nsw_1_l.png");
     dialChorusSend = knob(strip, "dialChorusSend", {464, 2, 23, 23}, kLeftKnob);

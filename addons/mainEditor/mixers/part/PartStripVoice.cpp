@@ -48,9 +48,10 @@ PartStripVoice::PartStripVoice(QFrame* strip_, MainEditorIEditorExtensions_vst_r
     mark->hide();
 }
 
-void PartStripVoice::createNotifiers(J5VIMemAPI_vst_rack_qx* api, int part) {
+void PartStripVoice::createNotifiers(J5VIMemAPI_vst_rack_qx* api, int part, bool withEditFlag) {
     memApi = api;
-    editFlagNotifier = follow(api, strip, "FEkEditFlag/kVoice", part, "1updateEditFlag()");
+    if (withEditFlag)
+        editFlagNotifier = follow(api, strip, "FEkEditFlag/kVoice", part, "1updateEditFlag()");
     category1 =
         follow(api, strip, "FEkVoiceCommonParam8/kVoiceCategory1Main", part, "1updateCategory()");
     category2 =
@@ -128,7 +129,8 @@ std::optional<QString> PartStripVoice::voiceNameText() const {
 }
 
 QString PartStripVoice::infoText(const QString& programNumber, const QString& name) const {
-    QString text = QStringLiteral("Part%1\n  ").arg(partIndex + 1) + categoryText;
+    QString text = (infoTitle.isEmpty() ? QStringLiteral("Part%1").arg(partIndex + 1) : infoTitle) +
+                   QStringLiteral("\n  ") + categoryText;
     if (!secondCategoryText.isEmpty())
         text += QStringLiteral(" / ") + secondCategoryText;
     return text + QStringLiteral("\n  ") + bankText + QStringLiteral(" : ") + programNumber +

@@ -27,8 +27,9 @@ public:
     PartStripVoice(QFrame* strip, MainEditorIEditorExtensions_vst_rack_qx* window,
                    const QRect& outline, bool joinCategories, bool wide);
 
-    // Creates the notifiers on the strip's slots (slot texts as the memory API takes them).
-    void createNotifiers(J5VIMemAPI_vst_rack_qx* api, int part);
+    // Creates the notifiers on the strip's slots (slot texts as the memory API takes them); the
+    // edit flag's only with withEditFlag.
+    void createNotifiers(J5VIMemAPI_vst_rack_qx* api, int part, bool withEditFlag = true);
     J5VIMemAPI_vst_rack_qx* api() const { return memApi; }
     int part() const { return partIndex; }
     void setPart(int part) { partIndex = part; }
@@ -42,8 +43,10 @@ public:
     // Display texts of the program number and the voice name; nothing when unavailable.
     std::optional<QString> programText() const;
     std::optional<QString> voiceNameText() const;
-    // "Part%d", the category line, "  bank : program", "  name" and the shortcut line.
+    // The title ("Part%d" unless set), the category line, "  bank : program", "  name" and the
+    // shortcut line.
     QString infoText(const QString& program, const QString& name) const;
+    void setInfoTitle(const QString& title) { infoTitle = title; }
 
     bool dragEnter(QDragEnterEvent* event);
     void dragMove(QDragMoveEvent* event);
@@ -87,6 +90,7 @@ private:
     QRect outline;
     bool joinCategories;
     int partIndex = 0;
+    QString infoTitle;
     CExpress* wideHighlight = nullptr;
     CExpress* narrowHighlight = nullptr;
     bool selected = false;

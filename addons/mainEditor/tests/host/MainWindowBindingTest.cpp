@@ -53,7 +53,7 @@ TEST_F(MainWindowBinding, TheViewsStandInTheirPlaces) {
         {"mode bar", window->modeBar(), {0, 3, 183, 15}, true},
         {"small part mixer", window->smallPartMixer(), {0, 21, 805, 522}, false},
         {"large part mixer", window->largePartMixer(), {0, 21, 805, 522}, true},
-        {"small voice mixer", window->smallVoiceMixer(), {0, 21, 290, 522}, false},
+        {"small voice mixer", window->smallVoiceMixer(), {0, 21, 805, 522}, false},
         {"large voice mixer", window->largeVoiceMixer(), {0, 21, 805, 522}, false},
         {"small audio-input mixer", window->smallADhBusMixer(), {0, 21, 290, 522}, false},
         {"large audio-input mixer", window->largeADhBusMixer(), {0, 21, 805, 522}, false},

@@ -26,6 +26,7 @@ public slots:
     void selectMultiPart(int part, bool force, bool silent) {
         calls.push_back({"selectMultiPart", {part, force, silent}});
     }
+    void selectVoicePart(bool force) { calls.push_back({"selectVoicePart", {force}}); }
     void multiLibrary() { calls.push_back({"multiLibrary", {}}); }
     void voiceLibrary() { calls.push_back({"voiceLibrary", {}}); }
     void soloChange(int part, bool on) { calls.push_back({"soloChange", {part, on}}); }

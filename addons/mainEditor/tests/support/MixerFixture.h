@@ -73,6 +73,16 @@ protected:
         return bytes;
     }
 
+    // The last message sent is the one the same edit through the memory API sends.
+    void expectSentAs(const char* name, int v) {
+        ASSERT_FALSE(api->written.empty()) << name;
+        const auto sent = api->written.back();
+        EXPECT_EQ(value(name), v) << name;
+        const auto same = bytesOf(name, v);
+        ASSERT_FALSE(same.empty()) << name;
+        EXPECT_EQ(same.back(), sent) << name;
+    }
+
     QApplication& application = testApplication();
     CAppServervst_rack_qx* server = CAppServervst_rack_qx::Instance(this);
     console_test::SettingsPrefs prefs;

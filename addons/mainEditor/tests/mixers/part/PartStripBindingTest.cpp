@@ -17,15 +17,6 @@ namespace {
 template <class Mixer> class PartStripBindingTest : public MixerFixture<Mixer> {
 protected:
     void SetUp() override { this->bindAndShow(); }
-    // The last message sent is the one the same edit through the memory API sends.
-    void expectSentAs(const char* address, int value) {
-        ASSERT_FALSE(this->api->written.empty()) << address;
-        const auto sent = this->api->written.back();
-        EXPECT_EQ(this->value(address), value) << address;
-        const auto same = this->bytesOf(address, value);
-        ASSERT_FALSE(same.empty()) << address;
-        EXPECT_EQ(same.back(), sent) << address;
-    }
 };
 
 using Mixers = ::testing::Types<MixerPartS, MixerPartL>;
