@@ -37,7 +37,7 @@ protected:
     }
 };
 
-TEST(ImportStoreAddOnRecords, TheStoreCommandsAreOfferedAndTheWindowsNotYet) {
+TEST(ImportStoreAddOnRecords, TheEditMenuEntriesAreOfferedAndTheImportWindowNotYet) {
     IGenericEditorPluginInterface* addOn = new ImportStoreAddOn;
     int result = -1;
     EXPECT_EQ(addOn->GP_editorCount(&result), 4);
@@ -49,7 +49,8 @@ TEST(ImportStoreAddOnRecords, TheStoreCommandsAreOfferedAndTheWindowsNotYet) {
         int flags;
     };
     for (const Case c :
-         {Case{2, "&Edit[/]Store Global", 700, 3}, Case{3, "&Edit[/]Store Mixing", 800, 1}}) {
+         {Case{2, "&Edit[/]Store Global", 700, 3}, Case{3, "&Edit[/]Store Mixing", 800, 1},
+          Case{4, "&Edit[/]&Store Voice...", 900, 1}}) {
         SCOPED_TRACE(c.path);
         TGP_Information* record = addOn->GP_inforamtion(c.index, &result);
         ASSERT_NE(record, nullptr);
@@ -67,8 +68,7 @@ TEST(ImportStoreAddOnRecords, TheStoreCommandsAreOfferedAndTheWindowsNotYet) {
         int index;
         HRESULT code;
     };
-    for (const Refusal r :
-         {Refusal{1, E_NOTIMPL}, Refusal{4, E_NOTIMPL}, Refusal{0, E_FAIL}, Refusal{5, E_FAIL}}) {
+    for (const Refusal r : {Refusal{1, E_NOTIMPL}, Refusal{0, E_FAIL}, Refusal{5, E_FAIL}}) {
         SCOPED_TRACE(r.index);
         EXPECT_EQ(addOn->GP_inforamtion(r.index, &result), nullptr);
         EXPECT_EQ(result, r.code);
