@@ -1,9 +1,7 @@
 #pragma once
 
+#include "addons/import_store/LibraryListControls.h"
 #include "addons/import_store/UserBankList.h"
-
-class COnOffButton;
-class CScrollBar;
 
 // The store dialog's user-bank list: the list with a scroll bar and the two folder-step buttons
 // at its right (491 x 461).
@@ -15,9 +13,7 @@ public:
 
     StoreUserBankList(QWidget* parent, J5VIMemAPI_vst_rack_qx* memapi);
 
-    COnOffButton* buttonFolderUp = nullptr;
-    COnOffButton* buttonFolderDown = nullptr;
-    CScrollBar* scrollBar = nullptr;
+    LibraryListControls controls;
 
 public slots:
     // Range, page and value of the scroll bar after the list's lines or offset changed.
