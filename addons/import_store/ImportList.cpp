@@ -21,7 +21,9 @@ namespace {
 constexpr Qt::Alignment kCentred = Qt::AlignHCenter | Qt::AlignVCenter;
 constexpr Qt::Alignment kRight = Qt::AlignRight | Qt::AlignVCenter;
 constexpr short kVoiceCategory = 59;
-constexpr unsigned int kNoCode = 16 * 16;
+// A missing code compares as 16: a real category (main 1), so one code alone counts as two
+// distinct categories, the second of them "---".
+constexpr unsigned int kMissingCode = 16;
 const QColor kDragBand(34, 113, 169);
 
 // The mixing voices' content numbers all belong to one bank select (63, 60).
@@ -36,7 +38,7 @@ void bankSelectOf(unsigned int content, unsigned int* msb, unsigned int* lsb) {
 }
 
 struct Category {
-    unsigned int code = kNoCode;
+    unsigned int code = kMissingCode;
     QString main;
     QString sub;
     bool unassigned() const { return code / 16 == 16; }
