@@ -33,7 +33,7 @@ QByteArray make(std::uint64_t window, bool folder, const QList<int>& indexes) {
     return data;
 }
 
-std::optional<Drop> read(const QByteArray& data, std::uint64_t window) {
+std::optional<Drop> read(const QByteArray& data, std::uint64_t window, int records) {
     if (data.size() < kHeaderSize || readAt<std::uint64_t>(data, 0) != window)
         return std::nullopt;
     Drop drop;
@@ -44,8 +44,12 @@ std::optional<Drop> read(const QByteArray& data, std::uint64_t window) {
     if (count == 0 || indexBytes != 4ull * count || (drop.folder && count != 1))
         return std::nullopt;
     drop.indexes.reserve(static_cast<int>(count));
-    for (std::uint32_t k = 0; k < count; ++k)
-        drop.indexes.append(readAt<std::int32_t>(data, kHeaderSize + 4 * static_cast<int>(k)));
+    for (std::uint32_t k = 0; k < count; ++k) {
+        const auto index = readAt<std::int32_t>(data, kHeaderSize + 4 * static_cast<int>(k));
+        if (index < 0 || index >= records)
+            return std::nullopt;
+        drop.indexes.append(index);
+    }
     return drop;
 }
 

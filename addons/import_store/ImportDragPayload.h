@@ -24,9 +24,9 @@ struct Drop {
 };
 
 QByteArray make(std::uint64_t window, bool folder, const QList<int>& indexes);
-// The drop a payload names when it came from that window and its size agrees with its count
-// exactly (a folder: one index, 20 bytes); nothing otherwise. Indexes are not checked here:
-// they belong to the dragging list, which checks each against its own records.
-std::optional<Drop> read(const QByteArray& data, std::uint64_t window);
+// The drop a payload names when it came from that window, its size agrees with its count
+// exactly (a folder: one index, 20 bytes) and every index lies among the dragging list's
+// records; nothing otherwise.
+std::optional<Drop> read(const QByteArray& data, std::uint64_t window, int records);
 
 } // namespace ImportDragPayload

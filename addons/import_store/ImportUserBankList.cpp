@@ -2,6 +2,7 @@
 
 #include "addons/import_store/Import.h"
 #include "addons/import_store/ImportDragPayload.h"
+#include "addons/import_store/ImportList.h"
 #include "console/memapi/J5VIMemAPI_vst_rack_qx.h"
 #include "utilities/text/FontFunctions.h"
 
@@ -97,11 +98,15 @@ bool ImportUserBankList::getCurrentVoiceBankNumber(VoiceBank::Bank* bank, int* n
 
 QList<int> ImportUserBankList::acceptedDrop(int index, const QMimeData* data, bool folder) const {
     const auto* window = qobject_cast<const Import_vst_rack_qx*>(parentWidget());
-    if (window == nullptr || data == nullptr)
+    if (window == nullptr || data == nullptr || window->importList() == nullptr)
         return {};
+    // A stale or forged index never reaches the import: the payload must fit the records the
+    // import list holds now.
+    const auto records =
+        static_cast<int>(window->importList()->getCurrentVoiceProgramList().size());
     const std::optional<ImportDragPayload::Drop> drop =
         ImportDragPayload::read(data->data(ImportDragPayload::ImportMimeSignature),
-                                static_cast<std::uint64_t>(window->winId()));
+                                static_cast<std::uint64_t>(window->winId()), records);
     if (!drop || drop->folder != folder || !window->canImport(drop->indexes.first(), index))
         return {};
     return drop->indexes;

@@ -273,6 +273,8 @@ TEST_F(ImportWindowInHost, DropsNotFromThisWindowOrOfAnotherShapeImportNothing) 
              Case{"index beyond the list", ImportDragPayload::make(window, false, {1 << 20}),
                   false},
              Case{"negative index", ImportDragPayload::make(window, false, {-1}), false},
+             Case{"a later index beyond the list",
+                  ImportDragPayload::make(window, false, {voice, voice + 1, 1 << 20}), false},
              Case{"a drum voice onto a normal bank", ImportDragPayload::make(window, false, {drum}),
                   false},
              Case{"voices onto a folder", good, true},
