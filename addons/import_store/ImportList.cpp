@@ -1,6 +1,7 @@
 #include "addons/import_store/ImportList.h"
 
 #include "addons/import_store/ImportDragPayload.h"
+#include "addons/import_store/ImportStoreEventFilters.h"
 #include "addons/import_store/UserBankList.h"
 #include "console/memapi/J5VIMemAPI_vst_rack_qx.h"
 #include "utilities/text/FontFunctions.h"
@@ -82,6 +83,8 @@ void dragVoiceCallback(CLibraryList* list) {
 ImportList::ImportList(QWidget* parent, J5VIMemAPI_vst_rack_qx* memapi, ListView start)
     : QWidget(parent), controls(LibraryListControls::create(this, 478)), api(memapi), view(start) {
     setupListWidget(this, "importList", {491, 461});
+    // A child of the list, so it goes with it whoever deletes the list first.
+    menuFilter = new CImportEventFilter(this, this);
     stack = new QStackedWidget(this);
     stack->setObjectName(QStringLiteral("stack"));
     stack->setGeometry(0, 0, 476, 461);
@@ -103,6 +106,7 @@ ImportList::ImportList(QWidget* parent, J5VIMemAPI_vst_rack_qx* memapi, ListView
         list->dragStartFunc = &dragVoiceCallback;
         connect(list, &CLibraryList::selectChanged, this, &ImportList::selectChanged);
         stack->addWidget(list);
+        list->installEventFilter(menuFilter);
     }
     stack->setCurrentIndex(view);
 }

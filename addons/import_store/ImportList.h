@@ -9,6 +9,7 @@
 #include <QString>
 #include <QWidget>
 
+class CImportEventFilter;
 class J5VIMemAPI_vst_rack_qx;
 class QMimeData;
 class QStackedWidget;
@@ -95,4 +96,5 @@ private:
     ListView view;
     QString file;
     QList<QMetaObject::Connection> viewLinks;
+    CImportEventFilter* menuFilter;
 };

@@ -1,5 +1,7 @@
 #include "addons/import_store/UserBankList.h"
 
+#include "addons/import_store/ImportStoreEventFilters.h"
+
 void setupListWidget(QWidget* widget, const char* name, const QSize& size) {
     widget->setObjectName(QLatin1String(name));
     widget->resize(size);
@@ -17,6 +19,9 @@ UserBankList::UserBankList(QWidget* parent, J5VIMemAPI_vst_rack_qx* memapi)
     list->addColumn(QStringLiteral("No."), 24, Qt::AlignRight | Qt::AlignVCenter);
     list->move(kListPoint);
     connect(list, &CLibraryList::selectChanged, this, &UserBankList::selectChanged);
+    // A child of the list, so it goes with it whoever deletes the list first.
+    menuFilter = new CUserBankEventFilter(this, this);
+    list->installEventFilter(menuFilter);
 }
 
 void UserBankList::allOpen() {

@@ -5,6 +5,7 @@
 #include <QPointer>
 #include <QWidget>
 
+class CUserBankEventFilter;
 class J5VIMemAPI_vst_rack_qx;
 
 // A list widget of the import and store windows as their forms set it up: named, of its size,
@@ -37,4 +38,6 @@ protected:
 
     J5VIMemAPI_vst_rack_qx* api;
     QPointer<CLibraryList_vst_rack_qx> list;
+    // The "All Open" / "All Close" menu of the list.
+    CUserBankEventFilter* menuFilter;
 };
