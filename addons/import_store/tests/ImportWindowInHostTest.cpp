@@ -212,6 +212,29 @@ TEST_F(ImportWindowInHost, ThreeVoicesDroppedOnTheSecondToLastSlotImportTwo) {
     closeAndDelete(import);
 }
 
+TEST_F(ImportWindowInHost, OnlineTheImportedSlotsReachTheInstrumentBeforeTheDropEnds) {
+    for (const bool online : {false, true}) {
+        SCOPED_TRACE(online ? "online" : "offline");
+        if (online)
+            goOnline();
+        ImportIEditorExtensions* import = openImport();
+        ASSERT_NE(import, nullptr);
+        ASSERT_TRUE(import->openFile(rackFile()));
+        import->bankClick();
+        ImportList* voices = import->importList();
+        ImportUserBankList* banks = import->userBankList();
+        const auto data = payload(import, false,
+                                  {voiceIndex(voices, QStringLiteral("Voice 020")),
+                                   voiceIndex(voices, QStringLiteral("Voice 021"))});
+        const std::size_t before = instrument.storedBlocks().size();
+        ASSERT_TRUE(drop(banks, slotIndex(banks, VoiceBank::kUS2, 40), data.get(), false));
+        // The run's bulk is sent and taken while the drop runs, not after it.
+        EXPECT_EQ(instrument.storedBlocks().size() > before, online);
+        EXPECT_EQ(bankVoice(VoiceBank::kUS2, 41), QStringLiteral("Voice 021"));
+        closeAndDelete(import);
+    }
+}
+
 TEST_F(ImportWindowInHost, TheImportButtonTakesTheSelectionOrABankOfTheSameType) {
     ImportIEditorExtensions* import = openImport();
     ASSERT_NE(import, nullptr);
