@@ -1,5 +1,7 @@
 #include "addons/import_store/ImportForm.h"
 
+#include "addons/import_store/FormControls.h"
+
 #include "widgets/buttons/COnOffButton.h"
 #include "widgets/buttons/CRadioButton.h"
 #include "widgets/frames/CBgFrame.h"
@@ -10,17 +12,6 @@
 #include <QFrame>
 
 namespace {
-
-COnOffButton* pushButton(QWidget* parent, const char* name, const QRect& at, const char* image) {
-    auto* button = new COnOffButton(parent, name);
-    button->setObjectName(QLatin1String(name));
-    button->setGeometry(at);
-    button->setFocusPolicy(Qt::NoFocus);
-    button->setCheckable(false);
-    button->setCombinedImage(QPixmap(QLatin1String(image)));
-    button->setnSubImages(2);
-    return button;
-}
 
 CRadioButton* viewSwitch(QWidget* parent, const char* name, const QRect& at, const QRect& draw) {
     auto* button = new CRadioButton(parent, name);
@@ -36,27 +27,19 @@ CRadioButton* viewSwitch(QWidget* parent, const char* name, const QRect& at, con
 } // namespace
 
 void Ui_import::setupUi(QFrame* window) {
-    if (window->objectName().isEmpty())
-        window->setObjectName(QStringLiteral("import"));
-    window->resize(1014, 655);
-    QFont font(QStringLiteral("KORAL QX font 8"));
-    font.setPointSize(6);
-    font.setWeight(QFont::Normal);
-    window->setFont(font);
-    window->setContextMenuPolicy(Qt::NoContextMenu);
+    import_store_form::setupFormWidget(window, "import", {1014, 655});
 
     importBackground = new CBgFrame(window, "importBackground");
     importBackground->setObjectName(QStringLiteral("importBackground"));
     importBackground->setGeometry(0, 0, 1014, 655);
     importBackground->setBackgroundPixmap(QPixmap(QStringLiteral(":/img/kolq_bak_import.png")));
 
-    btnClose =
-        pushButton(importBackground, "btnClose", {77, 60, 21, 21}, ":/img/kolq_nsw_close.png");
-    btnClose->setFocusPolicy(Qt::StrongFocus);
-    btnFileOpen = pushButton(importBackground, "btnFileOpen", {256, 75, 41, 17},
-                             ":/img/kolq_nsw_set_file.png");
-    btnImport = pushButton(importBackground, "btnImport", {553, 75, 41, 17},
-                           ":/img/kolq_nsw_set_import.png");
+    btnClose = import_store_form::pushButton(importBackground, "btnClose", {77, 60, 21, 21},
+                                             ":/img/kolq_nsw_close.png", Qt::NoFocus);
+    btnFileOpen = import_store_form::pushButton(importBackground, "btnFileOpen", {256, 75, 41, 17},
+                                                ":/img/kolq_nsw_set_file.png", Qt::NoFocus);
+    btnImport = import_store_form::pushButton(importBackground, "btnImport", {553, 75, 41, 17},
+                                              ":/img/kolq_nsw_set_import.png", Qt::NoFocus);
 
     searchWord = new CNameEditor(importBackground, "searchWord");
     searchWord->setObjectName(QStringLiteral("searchWord"));

@@ -1,4 +1,5 @@
 #include "addons/import_store/ImportList.h"
+#include "addons/import_store/FormControls.h"
 
 #include "addons/import_store/ImportDragPayload.h"
 #include "addons/import_store/ImportStoreEventFilters.h"
@@ -82,7 +83,7 @@ void dragVoiceCallback(CLibraryList* list) {
 
 ImportList::ImportList(QWidget* parent, J5VIMemAPI_vst_rack_qx* memapi, ListView start)
     : QWidget(parent), controls(LibraryListControls::create(this, 478)), api(memapi), view(start) {
-    setupListWidget(this, "importList", {491, 461});
+    import_store_form::setupFormWidget(this, "importList", {491, 461});
     // A child of the list, so it goes with it whoever deletes the list first.
     menuFilter = new CImportEventFilter(this, this);
     stack = new QStackedWidget(this);

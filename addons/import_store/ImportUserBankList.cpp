@@ -1,4 +1,5 @@
 #include "addons/import_store/ImportUserBankList.h"
+#include "addons/import_store/FormControls.h"
 
 #include "addons/import_store/Import.h"
 #include "addons/import_store/ImportDragPayload.h"
@@ -50,7 +51,7 @@ bool itemDropCallback(CLibraryList* list, int index, const QMimeData* data,
 
 ImportUserBankList::ImportUserBankList(QWidget* parent, J5VIMemAPI_vst_rack_qx* memapi)
     : UserBankList(parent, memapi), controls(LibraryListControls::create(this, 340)) {
-    setupListWidget(this, "importUserBankList", {353, 461});
+    import_store_form::setupFormWidget(this, "importUserBankList", {353, 461});
     list->setFixedSize(kListSize);
     list->setAcceptDrops(true);
     list->folderDragFunc = &folderDragCallback;

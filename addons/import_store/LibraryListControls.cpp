@@ -1,30 +1,17 @@
 #include "addons/import_store/LibraryListControls.h"
 
+#include "addons/import_store/FormControls.h"
+
 #include "widgets/buttons/COnOffButton.h"
 #include "widgets/scroll/CScrollBar.h"
 
-namespace {
-
-COnOffButton* folderStepButton(QWidget* parent, const char* name, const QRect& at,
-                               const char* image) {
-    auto* button = new COnOffButton(parent, name);
-    button->setObjectName(QLatin1String(name));
-    button->setGeometry(at);
-    button->setFocusPolicy(Qt::ClickFocus);
-    button->setCheckable(false);
-    button->setCombinedImage(QPixmap(QLatin1String(image)));
-    button->setnSubImages(2);
-    return button;
-}
-
-} // namespace
-
 LibraryListControls LibraryListControls::create(QWidget* parent, int x) {
     LibraryListControls c;
-    c.buttonFolderUp =
-        folderStepButton(parent, "buttonFolderUp", {x, 0, 13, 12}, ":/img/kolq_nsw_scr_up_2.png");
-    c.buttonFolderDown = folderStepButton(parent, "buttonFolderDown", {x, 449, 13, 12},
-                                          ":/img/kolq_nsw_scr_dow_2.png");
+    c.buttonFolderUp = import_store_form::pushButton(parent, "buttonFolderUp", {x, 0, 13, 12},
+                                                     ":/img/kolq_nsw_scr_up_2.png", Qt::ClickFocus);
+    c.buttonFolderDown =
+        import_store_form::pushButton(parent, "buttonFolderDown", {x, 449, 13, 12},
+                                      ":/img/kolq_nsw_scr_dow_2.png", Qt::ClickFocus);
     CScrollBar* bar = new CScrollBar(parent);
     bar->setObjectName(QStringLiteral("scrollBar"));
     bar->setGeometry(x, 14, 13, 433);

@@ -1,5 +1,7 @@
 #include "addons/import_store/StoreSuperClassForm.h"
 
+#include "addons/import_store/FormControls.h"
+
 #include "widgets/buttons/COnOffButton.h"
 #include "widgets/frames/CBgFrame.h"
 #include "widgets/frames/CExpress.h"
@@ -7,48 +9,24 @@
 
 #include <QFrame>
 
-namespace {
-
-COnOffButton* pushButton(QWidget* parent, const char* name, const QRect& at, const char* image) {
-    auto* button = new COnOffButton(parent, name);
-    button->setObjectName(QLatin1String(name));
-    button->setGeometry(at);
-    button->setCheckable(false);
-    button->setCombinedImage(QPixmap(QLatin1String(image)));
-    button->setnSubImages(2);
-    return button;
-}
-
-} // namespace
-
 void Ui_storeSuperClass::setupUi(QFrame* dialog) {
-    if (dialog->objectName().isEmpty())
-        dialog->setObjectName(QStringLiteral("storeSuperClass"));
-    dialog->resize(1014, 655);
-    QFont font(QStringLiteral("KORAL QX font 8"));
-    font.setPointSize(6);
-    font.setWeight(QFont::Normal);
-    font.setItalic(false);
-    font.setUnderline(false);
-    font.setStrikeOut(false);
-    dialog->setFont(font);
-    dialog->setContextMenuPolicy(Qt::NoContextMenu);
+    import_store_form::setupFormWidget(dialog, "storeSuperClass", {1014, 655});
 
     storeBackground = new CBgFrame(dialog, "storeBackground");
     storeBackground->setObjectName(QStringLiteral("storeBackground"));
     storeBackground->setGeometry(0, 0, 1014, 655);
     storeBackground->setBackgroundPixmap(QPixmap(QStringLiteral(":/img/kolq_bak_store.png")));
 
-    btnClose =
-        pushButton(storeBackground, "btnClose", {77, 60, 21, 21}, ":/img/kolq_nsw_close.png");
+    btnClose = import_store_form::pushButton(storeBackground, "btnClose", {77, 60, 21, 21},
+                                             ":/img/kolq_nsw_close.png", Qt::NoFocus);
 
     frameEnter = new CExpress(storeBackground);
     frameEnter->setObjectName(QStringLiteral("frameEnter"));
     frameEnter->setGeometry(QRect(254, 73, 45, 21));
     frameEnter->setBackgroundPixmap(QPixmap(QStringLiteral(":/img/kolq_bak_enter.png")));
 
-    btnStore =
-        pushButton(storeBackground, "btnStore", {256, 75, 41, 17}, ":/img/kolq_nsw_set_store.png");
+    btnStore = import_store_form::pushButton(storeBackground, "btnStore", {256, 75, 41, 17},
+                                             ":/img/kolq_nsw_set_store.png", Qt::NoFocus);
 
     storeNameEdit = new CNameEditor(storeBackground, "storeNameEdit");
     storeNameEdit->setObjectName(QStringLiteral("storeNameEdit"));

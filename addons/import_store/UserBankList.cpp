@@ -2,16 +2,6 @@
 
 #include "addons/import_store/ImportStoreEventFilters.h"
 
-void setupListWidget(QWidget* widget, const char* name, const QSize& size) {
-    widget->setObjectName(QLatin1String(name));
-    widget->resize(size);
-    QFont font(QStringLiteral("KORAL QX font 8"));
-    font.setPointSize(6);
-    font.setWeight(QFont::Normal);
-    widget->setFont(font);
-    widget->setContextMenuPolicy(Qt::NoContextMenu);
-}
-
 UserBankList::UserBankList(QWidget* parent, J5VIMemAPI_vst_rack_qx* memapi)
     : QWidget(parent), api(memapi) {
     list = new CLibraryList_vst_rack_qx(this, QStringLiteral("Bank/Name"), 135,

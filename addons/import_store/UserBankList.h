@@ -8,10 +8,6 @@
 class CUserBankEventFilter;
 class J5VIMemAPI_vst_rack_qx;
 
-// A list widget of the import and store windows as their forms set it up: named, of its size,
-// in the forms' font and without a context menu of its own.
-void setupListWidget(QWidget* widget, const char* name, const QSize& size);
-
 // The instrument's user banks as a two-level list: a folder per bank, a line per voice slot
 // with its number and name. Subclasses fill it; this base makes the list with its name and
 // "No." columns and relays its cursor and selection changes. Items keep the order they were
