@@ -1,11 +1,11 @@
 // The Import window from the host's File menu: files listed by bank and by category, voices
 // dragged or imported into the user banks, and drops and files that are refused.
-#include "addons/common/tests/support/AddOnHostFixture.h"
 #include "addons/import_store/ImportDragPayload.h"
 #include "addons/import_store/ImportIEditorExtensions.h"
 #include "addons/import_store/ImportList.h"
 #include "addons/import_store/ImportStoreAddOn.h"
 #include "addons/import_store/ImportUserBankList.h"
+#include "addons/import_store/tests/support/ImportStoreHostFixture.h"
 #include "console/maps/EditorValues.h"
 #include "console/tests/support/OlderVoiceFiles.h"
 #include "widgets/buttons/COnOffButton.h"
@@ -21,15 +21,10 @@ using namespace addon_test;
 
 namespace {
 
-const QUuid kImportStoreId(QStringLiteral("{8d117233-1edf-f044-94af-c0dce4c1cd2d}"));
 constexpr int kBankSize = 128;
 
-class ImportWindowInHost : public AddOnHostFixture {
+class ImportWindowInHost : public ImportStoreHostFixture {
 protected:
-    ImportWindowInHost()
-        : AddOnHostFixture({{QStringLiteral(KRQX_IMPORT_STORE_ADDON),
-                             QStringLiteral("libvst_rack_qx_import_store_addon.so.1")}}) {}
-
     QString writeFile(const QString& name, const QByteArray& bytes) {
         const QString path = files.filePath(name);
         QFile file(path);
@@ -43,16 +38,14 @@ protected:
                          QByteArray(rack.data(), static_cast<qsizetype>(rack.size())));
     }
     ImportIEditorExtensions* openImport() {
-        QAction* action = menuAction(QStringLiteral("&File"), QStringLiteral("&Import..."));
-        if (action == nullptr)
+        return openWindow<ImportIEditorExtensions>(ImportStoreAddOn::Import, "&File", "&Import...");
+    }
+    // The window over the rack voice file, in the bank view.
+    ImportIEditorExtensions* openRackFileByBank() {
+        ImportIEditorExtensions* import = openImport();
+        if (import == nullptr || !import->openFile(rackFile()))
             return nullptr;
-        EXPECT_EQ(action->shortcut(), QKeySequence(QStringLiteral("Ctrl+I")));
-        action->trigger();
-        QWidget* window = nullptr;
-        ui->CS_isEditorOpened(kImportStoreId, ImportStoreAddOn::Import, &window);
-        auto* import = dynamic_cast<ImportIEditorExtensions*>(window);
-        if (import != nullptr)
-            runEventsUntil([&] { return import->isVisible(); });
+        import->bankClick();
         return import;
     }
     QString bankVoice(VoiceBank::Bank bank, int number) {
@@ -108,6 +101,9 @@ protected:
 };
 
 TEST_F(ImportWindowInHost, AFileIsListedByBankAndByCategoryAndSearchable) {
+    QAction* entry = menuAction(QStringLiteral("&File"), QStringLiteral("&Import..."));
+    ASSERT_NE(entry, nullptr);
+    EXPECT_EQ(entry->shortcut(), QKeySequence(QStringLiteral("Ctrl+I")));
     ImportIEditorExtensions* import = openImport();
     ASSERT_NE(import, nullptr);
     EXPECT_TRUE(import->btnImport->isHidden());
@@ -181,10 +177,8 @@ TEST_F(ImportWindowInHost, CategoryCodesPlaceAVoiceOnceOrTwice) {
 }
 
 TEST_F(ImportWindowInHost, ThreeVoicesDroppedOnTheSecondToLastSlotImportTwo) {
-    ImportIEditorExtensions* import = openImport();
+    ImportIEditorExtensions* import = openRackFileByBank();
     ASSERT_NE(import, nullptr);
-    ASSERT_TRUE(import->openFile(rackFile()));
-    import->bankClick();
     ImportUserBankList* banks = import->userBankList();
     banks->libraryList()->allOpen();
     const int target = slotIndex(banks, VoiceBank::kUS1, kBankSize - 2);
@@ -217,10 +211,8 @@ TEST_F(ImportWindowInHost, OnlineTheImportedSlotsReachTheInstrumentBeforeTheDrop
         SCOPED_TRACE(online ? "online" : "offline");
         if (online)
             goOnline();
-        ImportIEditorExtensions* import = openImport();
+        ImportIEditorExtensions* import = openRackFileByBank();
         ASSERT_NE(import, nullptr);
-        ASSERT_TRUE(import->openFile(rackFile()));
-        import->bankClick();
         ImportList* voices = import->importList();
         ImportUserBankList* banks = import->userBankList();
         const auto data = payload(import, false,
@@ -236,10 +228,8 @@ TEST_F(ImportWindowInHost, OnlineTheImportedSlotsReachTheInstrumentBeforeTheDrop
 }
 
 TEST_F(ImportWindowInHost, TheImportButtonTakesTheSelectionOrABankOfTheSameType) {
-    ImportIEditorExtensions* import = openImport();
+    ImportIEditorExtensions* import = openRackFileByBank();
     ASSERT_NE(import, nullptr);
-    ASSERT_TRUE(import->openFile(rackFile()));
-    import->bankClick();
     ImportList* voices = import->importList();
     ImportUserBankList* banks = import->userBankList();
     voices->currentList()->allOpen();
@@ -269,10 +259,8 @@ TEST_F(ImportWindowInHost, TheImportButtonTakesTheSelectionOrABankOfTheSameType)
 }
 
 TEST_F(ImportWindowInHost, DropsNotFromThisWindowOrOfAnotherShapeImportNothing) {
-    ImportIEditorExtensions* import = openImport();
+    ImportIEditorExtensions* import = openRackFileByBank();
     ASSERT_NE(import, nullptr);
-    ASSERT_TRUE(import->openFile(rackFile()));
-    import->bankClick();
     ImportList* voices = import->importList();
     ImportUserBankList* banks = import->userBankList();
     const int target = slotIndex(banks, VoiceBank::kUS1, 0);

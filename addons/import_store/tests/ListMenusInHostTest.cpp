@@ -1,11 +1,11 @@
 // The right-button menus of the import and store lists, opened on the real windows in the host.
-#include "addons/common/tests/support/AddOnHostFixture.h"
 #include "addons/import_store/ImportIEditorExtensions.h"
 #include "addons/import_store/ImportList.h"
 #include "addons/import_store/ImportStoreAddOn.h"
 #include "addons/import_store/ImportUserBankList.h"
 #include "addons/import_store/StoreVoiceIEditorExtensions.h"
 #include "addons/import_store/StoreVoiceUserBankList.h"
+#include "addons/import_store/tests/support/ImportStoreHostFixture.h"
 #include "widgets/buttons/CRadioButton.h"
 
 #include <QContextMenuEvent>
@@ -20,8 +20,6 @@ using namespace addon_test;
 
 namespace {
 
-const QUuid kImportStoreId(QStringLiteral("{8d117233-1edf-f044-94af-c0dce4c1cd2d}"));
-
 struct Entry {
     QString text;
     bool enabled;
@@ -30,24 +28,8 @@ struct Entry {
 using Entries = std::vector<Entry>;
 const Entry kSeparator{QStringLiteral("|"), true};
 
-class ListMenusInHost : public AddOnHostFixture {
+class ListMenusInHost : public ImportStoreHostFixture {
 protected:
-    ListMenusInHost()
-        : AddOnHostFixture({{QStringLiteral(KRQX_IMPORT_STORE_ADDON),
-                             QStringLiteral("libvst_rack_qx_import_store_addon.so.1")}}) {}
-
-    template <class Window> Window* openWindow(int index, const char* menu, const char* item) {
-        QAction* action = menuAction(QLatin1String(menu), QLatin1String(item));
-        if (action == nullptr)
-            return nullptr;
-        action->trigger();
-        QWidget* window = nullptr;
-        ui->CS_isEditorOpened(kImportStoreId, index, &window);
-        auto* shown = dynamic_cast<Window*>(window);
-        if (shown != nullptr)
-            runEventsUntil([&] { return shown->isVisible(); });
-        return shown;
-    }
     // Right-clicks the list and reads the menu that opens; then runs inside on it (choosing an
     // entry, say) or closes it.
     static Entries rightClick(QWidget* list, const std::function<void(QMenu*)>& inside = {}) {

@@ -1,9 +1,9 @@
 // The Store Voice window from the host's Edit menu: its target list, its keys and the store
 // itself, over the real MIDI transport to the simulated instrument.
-#include "addons/common/tests/support/AddOnHostFixture.h"
 #include "addons/import_store/ImportStoreAddOn.h"
 #include "addons/import_store/StoreVoiceIEditorExtensions.h"
 #include "addons/import_store/StoreVoiceUserBankList.h"
+#include "addons/import_store/tests/support/ImportStoreHostFixture.h"
 #include "console/maps/EditorValues.h"
 #include "memapi/CSimpleNotifier_vst_rack_qx.h"
 #include "widgets/buttons/COnOffButton.h"
@@ -22,13 +22,10 @@ using console_test::Bytes;
 namespace {
 
 constexpr int kPart = 3;
-const QUuid kImportStoreId(QStringLiteral("{8d117233-1edf-f044-94af-c0dce4c1cd2d}"));
 
-class StoreVoiceInHost : public AddOnHostFixture {
+class StoreVoiceInHost : public ImportStoreHostFixture {
 protected:
-    StoreVoiceInHost()
-        : AddOnHostFixture({{QStringLiteral(KRQX_IMPORT_STORE_ADDON),
-                             QStringLiteral("libvst_rack_qx_import_store_addon.so.1")}}) {
+    StoreVoiceInHost() {
         setEditorValue(EditorValues::kEditorState, EditorValues::kSelectPart, kPart);
     }
 
@@ -56,16 +53,8 @@ protected:
         return static_cast<int>(lsb);
     }
     StoreVoice* openStore() {
-        QAction* action = menuAction(QStringLiteral("&Edit"), QStringLiteral("&Store Voice..."));
-        if (action == nullptr)
-            return nullptr;
-        action->trigger();
-        QWidget* window = nullptr;
-        ui->CS_isEditorOpened(kImportStoreId, ImportStoreAddOn::VoiceStore, &window);
-        auto* store = dynamic_cast<StoreVoiceIEditorExtensions*>(window);
-        if (store != nullptr)
-            runEventsUntil([&] { return store->isVisible(); });
-        return store;
+        return openWindow<StoreVoiceIEditorExtensions>(ImportStoreAddOn::VoiceStore, "&Edit",
+                                                       "&Store Voice...");
     }
     static QStringList folders(const StoreVoice* store) {
         QStringList names;
