@@ -225,14 +225,7 @@ void ImportList::allClose() {
 }
 
 bool ImportList::getVoiceBankNumber(int index, VoiceBank::Bank* bank, int* number) const {
-    const QList<VoiceProgram>& records = getCurrentVoiceProgramList();
-    if (index < 0 || index >= records.size())
-        return false;
-    if (bank != nullptr)
-        *bank = records.at(index).bank;
-    if (number != nullptr)
-        *number = records.at(index).number;
-    return records.at(index).number >= 0;
+    return voiceBankNumberAt(getCurrentVoiceProgramList(), index, bank, number);
 }
 
 bool ImportList::getCurrentVoiceBankNumber(VoiceBank::Bank* bank, int* number) const {

@@ -84,13 +84,7 @@ void ImportUserBankList::scrollUpdate() {
 }
 
 bool ImportUserBankList::getVoiceBankNumber(int index, VoiceBank::Bank* bank, int* number) const {
-    if (index < 0 || index >= programs.size())
-        return false;
-    if (bank != nullptr)
-        *bank = programs.at(index).bank;
-    if (number != nullptr)
-        *number = programs.at(index).number;
-    return programs.at(index).number >= 0;
+    return voiceBankNumberAt(programs, index, bank, number);
 }
 
 bool ImportUserBankList::getCurrentVoiceBankNumber(VoiceBank::Bank* bank, int* number) const {

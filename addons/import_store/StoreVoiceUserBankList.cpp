@@ -113,14 +113,7 @@ bool StoreVoiceUserBankList::getCurrentVoiceBankNumber(VoiceBank::Bank* bank, in
 
 bool StoreVoiceUserBankList::getVoiceBankNumber(int index, VoiceBank::Bank* bank,
                                                 int* number) const {
-    if (index < 0 || index >= programs.size())
-        return false;
-    const VoiceProgram& slot = programs.at(index);
-    if (bank != nullptr)
-        *bank = slot.bank;
-    if (number != nullptr)
-        *number = slot.number;
-    return slot.number >= 0;
+    return voiceBankNumberAt(programs, index, bank, number);
 }
 
 void StoreVoiceUserBankList::createBankItem(const QString& entry, int number, QString& name,

@@ -5,6 +5,10 @@
 #include <QPointer>
 #include <QWidget>
 
+#include "console/types/VoiceBank.h"
+
+#include <QList>
+
 class CUserBankEventFilter;
 class J5VIMemAPI_vst_rack_qx;
 
@@ -37,3 +41,18 @@ protected:
     // The "All Open" / "All Close" menu of the list.
     CUserBankEventFilter* menuFilter;
 };
+
+// The bank and number of a list's record {bank, number, ...} at an item index: false outside
+// the records (nothing written) or for a negative number.
+template <class Record>
+bool voiceBankNumberAt(const QList<Record>& records, int index, VoiceBank::Bank* bank,
+                       int* number) {
+    if (index < 0 || index >= records.size())
+        return false;
+    const Record& record = records.at(index);
+    if (bank != nullptr)
+        *bank = record.bank;
+    if (number != nullptr)
+        *number = record.number;
+    return record.number >= 0;
+}
