@@ -8,11 +8,14 @@
 #include "addons/import_store/tests/support/ImportStoreHostFixture.h"
 #include "console/maps/EditorValues.h"
 #include "console/tests/support/OlderVoiceFiles.h"
+#include "genericeditor/IPrefsQuery.h"
+#include "testsupport/ModalDialogDriver.h"
 #include "widgets/buttons/COnOffButton.h"
 #include "widgets/text/CLabelDisplay.h"
 #include "widgets/text/CNameEditor.h"
 
 #include <QFile>
+#include <QFileDialog>
 #include <QMimeData>
 
 #include <gtest/gtest.h>
@@ -137,6 +140,69 @@ TEST_F(ImportWindowInHost, AFileIsListedByBankAndByCategoryAndSearchable) {
     EXPECT_EQ(passing, 10); // "Voice 260" to "Voice 269"
     closeAndDelete(import);
     EXPECT_FALSE(api->MAPI_isLockMenuBar());
+}
+
+TEST_F(ImportWindowInHost, TheFileButtonOffersTheEightKindsFromTheWorkingFolder) {
+    // The preferences are written into the user settings: those of a test HOME.
+    struct TestHome {
+        explicit TestHome(const QString& home)
+            : savedHome(qgetenv("HOME")), savedConfig(qgetenv("XDG_CONFIG_HOME")) {
+            qputenv("HOME", QFile::encodeName(home));
+            qunsetenv("XDG_CONFIG_HOME");
+        }
+        ~TestHome() {
+            qputenv("HOME", savedHome);
+            if (savedConfig.isNull())
+                qunsetenv("XDG_CONFIG_HOME");
+            else
+                qputenv("XDG_CONFIG_HOME", savedConfig);
+        }
+        QByteArray savedHome, savedConfig;
+    } home(files.path());
+    const QString path = rackFile();
+    // The working folder is kept with its final "/", as the file commands store it.
+    prefs()->setProperty(537, files.path() + QLatin1Char('/'));
+    ImportIEditorExtensions* import = openImport();
+    ASSERT_NE(import, nullptr);
+    const QStringList kinds{
+        QStringLiteral("KORAL-RACK QX Editor Files (*.h5e)"),
+        QStringLiteral("KORAL QX Editor Files (*.h4e)"),
+        QStringLiteral("KORAL VT6/7/8 & LX6/LX8 Voice Editor files (*.d2e)"),
+        QStringLiteral("KORAL VT6/7/8 & LX6/LX8 Multi Part Editor files (*.b2e *.b4e)"),
+        QStringLiteral("KORAL-RACK VT Voice Editor files (*.d6e)"),
+        QStringLiteral("KORAL-RACK VT Multi Part Editor files (*.b3e)"),
+        QStringLiteral("KORAL QX All (*.h4a)"),
+        QStringLiteral("KORAL QX All Voice (*.h4v)")};
+    const auto offered = [&](ModalDialogDriver::Step next) {
+        return [&, next](QWidget* window) {
+            if (auto* dialog = qobject_cast<QFileDialog*>(window)) {
+                EXPECT_EQ(dialog->nameFilters(), kinds);
+                EXPECT_EQ(dialog->directory().absolutePath(), QDir(files.path()).absolutePath());
+            }
+            next(window);
+        };
+    };
+    {
+        ModalDialogDriver driver;
+        driver.then(offered(ModalDialogDriver::cancel()));
+        import->btnFileOpen->click();
+        EXPECT_TRUE(driver.allStepsTaken());
+        EXPECT_TRUE(driver.unexpected.isEmpty());
+    }
+    EXPECT_TRUE(import->lblFileName->text().isEmpty());
+    EXPECT_TRUE(import->filePath().isEmpty());
+    {
+        ModalDialogDriver driver;
+        driver.then(offered(ModalDialogDriver::choose(path, kinds.at(4))));
+        import->btnFileOpen->click();
+        EXPECT_TRUE(driver.allStepsTaken());
+    }
+    EXPECT_EQ(import->lblFileName->text(), QStringLiteral("rack.d6e"));
+    EXPECT_EQ(import->importList()->getLibraryList(ImportList::BankView)->itemCount(),
+              3 * kBankSize + 32);
+    EXPECT_EQ(QDir(prefs()->getProperty(537).toString()).absolutePath(),
+              QDir(files.path()).absolutePath());
+    closeAndDelete(import);
 }
 
 TEST_F(ImportWindowInHost, CategoryCodesPlaceAVoiceOnceOrTwice) {
