@@ -5,6 +5,7 @@
 #include "addons/import_store/StoreVoiceUserBankList.h"
 #include "addons/import_store/tests/support/ImportStoreHostFixture.h"
 #include "console/maps/EditorValues.h"
+#include "console/types/Mode.h"
 #include "memapi/CSimpleNotifier_vst_rack_qx.h"
 #include "widgets/buttons/COnOffButton.h"
 #include "widgets/frames/CExpress.h"
@@ -205,6 +206,43 @@ TEST_F(StoreVoiceInHost, StoreSendsTheStoreOfTheChosenSlotAndLeavesNothingToUndo
     EXPECT_EQ(api->MAPI_getIndParam(EditorValues::kEditFlag, EditorValues::kEditFlagVoice, kPart,
                                     false, nullptr),
               0);
+}
+
+TEST_F(StoreVoiceInHost, InVoiceModeTheEditedVoiceIsStoredAndNoMixingBankIsOffered) {
+    goOnline();
+    ASSERT_TRUE(api->changeMode(Mode::Voice));
+    ASSERT_TRUE(api->MAPI_isVoiceMode());
+    setEditorValue(EditorValues::kEditorState, EditorValues::kSelectPart, 0);
+    StoreVoice* store = openStore();
+    ASSERT_NE(store, nullptr);
+    EXPECT_EQ(folders(store),
+              (QStringList{QStringLiteral("Normal User 1"), QStringLiteral("Normal User 2"),
+                           QStringLiteral("Normal User 3")}));
+    const auto& programs = store->targetList()->voicePrograms();
+    const auto target = std::find_if(programs.begin(), programs.end(), [](const auto& s) {
+        return s.bank == VoiceBank::kUS1 && s.number == 3;
+    });
+    ASSERT_NE(target, programs.end());
+    ASSERT_FALSE(storeOffered(store));
+    // The user clicks the slot's line.
+    CLibraryList* list = store->targetList()->libraryList();
+    const int index = static_cast<int>(target - programs.begin());
+    list->moveCursor(index);
+    QTest::mouseClick(list, Qt::LeftButton, {},
+                      list->getLineRect(list->getItemLine(index)).center());
+    QCoreApplication::processEvents();
+    ASSERT_TRUE(storeOffered(store));
+    QPointer<StoreVoice> gone(store);
+    press(store, Qt::Key_Return);
+    EXPECT_TRUE(runEventsUntil([&] { return gone.isNull(); }));
+    const Bytes storeMessage{
+        0xF0, 0x43, 0x10, 0x7F, 0x03,
+        0x70, 0x00, 0x00, 0x00, static_cast<unsigned char>(lsbOf(VoiceBank::kUS1)),
+        0x03, 0xF7};
+    EXPECT_TRUE(runEventsUntil([&] {
+        const std::vector<Bytes> got = instrument.messages();
+        return std::find(got.begin(), got.end(), storeMessage) != got.end();
+    }));
 }
 
 TEST_F(StoreVoiceInHost, AVoiceTypeChangeWithdrawsStoreAndAModeChangeClosesWithoutStoring) {
