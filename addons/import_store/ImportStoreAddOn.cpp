@@ -1,5 +1,8 @@
 #include "addons/import_store/ImportStoreAddOn.h"
 
+#include "addons/import_store/ImportIEditorExtensions.h"
+#include "addons/import_store/StoreVoiceIEditorExtensions.h"
+
 #include "console/memapi/J5VIMemAPI_vst_rack_qx.h"
 
 #include <QCoreApplication>
@@ -11,6 +14,11 @@ namespace {
 
 constexpr int kEditorCount = 4;
 constexpr std::uint16_t kEditMenu = 200;
+constexpr std::uint16_t kFileMenu = 100;
+constexpr std::uint16_t kImportPosition = 500;
+constexpr const char* kImportItem = "&Import...";
+constexpr std::uint16_t kVoiceStorePosition = 900;
+constexpr const char* kVoiceStoreItem = "&Store Voice...";
 
 struct StoreCommand {
     int index;
@@ -39,9 +47,16 @@ QString translated(const char* text) {
     return QCoreApplication::translate(ImportStoreAddOn::kTranslateContext, text);
 }
 
-// The Import and Store Voice windows, which are not built yet.
-bool isWindow(int index) {
-    return index == ImportStoreAddOn::Import || index == ImportStoreAddOn::VoiceStore;
+TGP_Information* menuRecord(const char* menu, std::uint16_t order, const char* item,
+                            std::uint16_t position, std::uint16_t flags,
+                            const QString& shortcut = QString()) {
+    auto* record = new TGP_Information(addOnRecordId(ImportStoreAddOn::guid));
+    record->shortcut = new QKeySequence(shortcut);
+    record->menuPath = new QString(translated(menu) + QStringLiteral("[/]") + translated(item));
+    record->menuOrder = order;
+    record->menuSubOrder = position;
+    record->flags = flags;
+    return record;
 }
 
 } // namespace
@@ -58,20 +73,22 @@ int ImportStoreAddOn::GP_editorCount(int* result) {
 }
 
 TGP_Information* ImportStoreAddOn::GP_inforamtion(int index, int* result) {
+    if (index == Import) {
+        reportAddOnResult(result, S_OK);
+        return menuRecord("&File", kFileMenu, kImportItem, kImportPosition,
+                          kGPReuseWindow | kGPSeparatorBefore, QStringLiteral("Ctrl+I"));
+    }
+    if (index == VoiceStore) {
+        reportAddOnResult(result, S_OK);
+        return menuRecord("&Edit", kEditMenu, kVoiceStoreItem, kVoiceStorePosition, kGPReuseWindow);
+    }
     const StoreCommand* command = storeCommand(index);
     if (command == nullptr) {
-        reportAddOnResult(result, isWindow(index) ? E_NOTIMPL : E_FAIL);
+        reportAddOnResult(result, E_FAIL);
         return nullptr;
     }
-    auto* record = new TGP_Information(addOnRecordId(guid));
-    record->shortcut = new QKeySequence();
-    record->menuPath =
-        new QString(translated("&Edit") + QStringLiteral("[/]") + translated(command->item));
-    record->menuOrder = kEditMenu;
-    record->menuSubOrder = command->position;
-    record->flags = command->flags;
     reportAddOnResult(result, S_OK);
-    return record;
+    return menuRecord("&Edit", kEditMenu, command->item, command->position, command->flags);
 }
 
 QWidget* ImportStoreAddOn::GP_create(int index, int* result) {
@@ -79,7 +96,15 @@ QWidget* ImportStoreAddOn::GP_create(int index, int* result) {
         reportAddOnResult(result, api != nullptr ? (api->*(command->run))() : E_FAIL);
         return nullptr;
     }
-    reportAddOnResult(result, isWindow(index) ? E_NOTIMPL : E_FAIL);
+    if (index == Import) {
+        reportAddOnResult(result, S_OK);
+        return new ImportIEditorExtensions(addOnWindowParent(services), services);
+    }
+    if (index == VoiceStore) {
+        reportAddOnResult(result, S_OK);
+        return new StoreVoiceIEditorExtensions(addOnWindowParent(services), services);
+    }
+    reportAddOnResult(result, E_FAIL);
     return nullptr;
 }
 

@@ -7,8 +7,9 @@ class J5VIMemAPI_vst_rack_qx;
 
 // The import and store add-on. Of its four editors, the two store commands of the Edit menu run
 // at once and open no window: Store Global has the instrument store its system settings, Store
-// Mixing the current mixing. The Import and Store Voice windows are not offered yet: their
-// editors have no record and create nothing.
+// Mixing the current mixing. Store Voice opens the window that stores the selected part's voice
+// into a user-bank slot, Import (File menu) the window that brings voices from files into the
+// user banks.
 class ImportStoreAddOn : public ComAddOnBase {
 public:
     // 8D117233-1EDF-F044-94AF-C0DCE4C1CD2D.
@@ -25,11 +26,10 @@ public:
     HRESULT GP_uiEvent(unsigned) override { return S_OK; }
     // 4, with S_OK.
     int GP_editorCount(int* result) override;
-    // A new record for the two store commands; null and E_NOTIMPL for the windows not built
-    // yet; null and E_FAIL outside 1..4.
+    // A new record for the four menu entries; null and E_FAIL outside 1..4.
     TGP_Information* GP_inforamtion(int index, int* result) override;
     // The store commands run and answer null with their result (E_FAIL without a device memory
-    // API); the windows not built yet answer null and E_NOTIMPL, other indexes null and E_FAIL.
+    // API); Import and Store Voice answer their new window; other indexes null and E_FAIL.
     QWidget* GP_create(int index, int* result) override;
     // The window's IEditorExtensions_vst_rack_qx side (null for none); S_OK.
     void* GP_extension(QWidget* window, int* result) override;

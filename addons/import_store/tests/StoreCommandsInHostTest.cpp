@@ -37,7 +37,7 @@ protected:
     }
 };
 
-TEST(ImportStoreAddOnRecords, TheStoreCommandsAreOfferedAndTheWindowsNotYet) {
+TEST(ImportStoreAddOnRecords, TheFourMenuEntriesAndNothingForOtherIndexes) {
     IGenericEditorPluginInterface* addOn = new ImportStoreAddOn;
     int result = -1;
     EXPECT_EQ(addOn->GP_editorCount(&result), 4);
@@ -45,11 +45,15 @@ TEST(ImportStoreAddOnRecords, TheStoreCommandsAreOfferedAndTheWindowsNotYet) {
     struct Case {
         int index;
         const char* path;
+        int menu;
         int position;
         int flags;
+        const char* shortcut;
     };
-    for (const Case c :
-         {Case{2, "&Edit[/]Store Global", 700, 3}, Case{3, "&Edit[/]Store Mixing", 800, 1}}) {
+    for (const Case c : {Case{1, "&File[/]&Import...", 100, 500, 3, "Ctrl+I"},
+                         Case{2, "&Edit[/]Store Global", 200, 700, 3, ""},
+                         Case{3, "&Edit[/]Store Mixing", 200, 800, 1, ""},
+                         Case{4, "&Edit[/]&Store Voice...", 200, 900, 1, ""}}) {
         SCOPED_TRACE(c.path);
         TGP_Information* record = addOn->GP_inforamtion(c.index, &result);
         ASSERT_NE(record, nullptr);
@@ -57,8 +61,9 @@ TEST(ImportStoreAddOnRecords, TheStoreCommandsAreOfferedAndTheWindowsNotYet) {
         EXPECT_EQ(record->guid, kImportStoreId);
         EXPECT_EQ(record->title, nullptr);
         EXPECT_EQ(*record->menuPath, QLatin1String(c.path));
-        EXPECT_TRUE(record->shortcut == nullptr || record->shortcut->isEmpty());
-        EXPECT_EQ(record->menuOrder, 200);
+        ASSERT_NE(record->shortcut, nullptr);
+        EXPECT_EQ(*record->shortcut, QKeySequence(QLatin1String(c.shortcut)));
+        EXPECT_EQ(record->menuOrder, c.menu);
         EXPECT_EQ(record->menuSubOrder, c.position);
         EXPECT_EQ(record->flags, c.flags);
         addOn->GP_releaseInformation(record);
@@ -67,8 +72,7 @@ TEST(ImportStoreAddOnRecords, TheStoreCommandsAreOfferedAndTheWindowsNotYet) {
         int index;
         HRESULT code;
     };
-    for (const Refusal r :
-         {Refusal{1, E_NOTIMPL}, Refusal{4, E_NOTIMPL}, Refusal{0, E_FAIL}, Refusal{5, E_FAIL}}) {
+    for (const Refusal r : {Refusal{0, E_FAIL}, Refusal{5, E_FAIL}}) {
         SCOPED_TRACE(r.index);
         EXPECT_EQ(addOn->GP_inforamtion(r.index, &result), nullptr);
         EXPECT_EQ(result, r.code);

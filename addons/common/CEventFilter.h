@@ -1,0 +1,102 @@
+#pragma once
+
+#include <QList>
+#include <QMenu>
+#include <QObject>
+#include <QPoint>
+#include <QPointer>
+
+#include <memory>
+
+class CMenuStyle;
+class QWidget;
+
+// The right-button menus of the editor's views: installed as an event filter on the widgets it
+// watches, it takes their context-menu events and builds a menu from a table of rows {text,
+// slot, shortcut} (an empty text is a separator). The subclass decides per row whether the entry
+// is shown and whether it is disabled, and runs the menu with the receiver class whose slots the
+// rows name. Rows point into the installed table's own strings, so a subclass can tell an entry
+// by its text pointer.
+class CEventFilter : public QObject {
+    Q_OBJECT
+
+public:
+    using MenuRow = const char* const[3];
+
+    CEventFilter(QWidget* target, QObject* parent);
+    ~CEventFilter() override;
+
+    void setMenuList(const MenuRow* table, int count);
+    void clearList();
+    int menuCount() const { return static_cast<int>(rows.size()); }
+    bool isMenuOpen() const { return menuOpen; }
+    QPoint clickPosition() const { return clickPos; }
+
+    // Swallows every context-menu event of a watched object; while none of its menus runs, it
+    // activates the target's window and opens the menu at the event's position.
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    static bool isActivePopupWidget();
+
+    // True disables the shown row.
+    virtual bool isMaskMenu(QWidget* receiver, int row) = 0;
+    virtual void createMenu(const QPoint& globalPos) = 0;
+    // True shows the row.
+    virtual bool isCreateAction(QWidget* receiver, int row) = 0;
+
+    // Adds the shown rows to menu as actions calling the receiver's slots; a separator row
+    // gives one separator, only between two shown entries.
+    template <class Receiver> void createMenuList(QMenu* menu, QWidget* target);
+
+protected:
+    // Builds and runs the menu at the position for the receiver class; nothing while another
+    // pop-up shows or without a target.
+    template <class Receiver> void runMenu(const QPoint& globalPos);
+
+    struct Row {
+        const char* text;
+        const char* slot;
+        const char* shortcut;
+    };
+    const QList<Row>& menuRows() const { return rows; }
+
+private:
+    void styleMenu(QMenu* menu);
+    void addEntry(QMenu* menu, QObject* receiver, int row, bool* separatorPending);
+
+    QPointer<QWidget> targetWidget;
+    QList<Row> rows;
+    bool menuOpen = false;
+    QPoint clickPos;
+    std::unique_ptr<CMenuStyle> menuStyle;
+};
+
+template <class Receiver> void CEventFilter::createMenuList(QMenu* menu, QWidget* target) {
+    if (menu == nullptr || rows.isEmpty())
+        return;
+    Receiver* receiver = qobject_cast<Receiver*>(target);
+    bool separatorPending = false;
+    for (int i = 0; i < rows.size(); ++i) {
+        if (*rows.at(i).text == '\0') {
+            separatorPending = true;
+            continue;
+        }
+        if (!isCreateAction(receiver, i))
+            continue;
+        addEntry(menu, receiver, i, &separatorPending);
+        if (isMaskMenu(receiver, i))
+            menu->actions().last()->setEnabled(false);
+    }
+}
+
+template <class Receiver> void CEventFilter::runMenu(const QPoint& globalPos) {
+    if (isActivePopupWidget() || !targetWidget)
+        return;
+    QPointer<QMenu> menu = new QMenu(targetWidget);
+    menuOpen = true;
+    clickPos = globalPos;
+    styleMenu(menu);
+    createMenuList<Receiver>(menu, targetWidget);
+    menu->exec(globalPos);
+    menuOpen = false;
+    delete menu.data();
+}
