@@ -7,6 +7,7 @@
 #include "addons/mainEditor/mixers/part/MixerPartS.h"
 #include "addons/mainEditor/mixers/voice/MixerVoiceL.h"
 #include "addons/mainEditor/mixers/voice/MixerVoiceS.h"
+#include "addons/mainEditor/modebar/ModeSync.h"
 #include "addons/mainEditor/tests/host/support/MainEditorHostFixture.h"
 #include "console/maps/EditorValues.h"
 #include "widgets/popups/CVPopup.h"
@@ -30,9 +31,12 @@ protected:
         window = openWindow();
         ASSERT_NE(window, nullptr);
     }
+    // As a musician switches: a click on the mode bar's "Voice".
     void voiceMode() {
-        setEditorValue(kEditorState, EditorValues::kMode, 0);
+        QTest::mouseClick(window->modeBar()->btnVoice, Qt::LeftButton, Qt::NoModifier,
+                          QPoint(20, 7));
         QCoreApplication::processEvents();
+        ASSERT_EQ(editorValue(kEditorState, EditorValues::kMode), 0);
     }
 
     MainEditorIEditorExtensions_vst_rack_qx* window = nullptr;
