@@ -1,8 +1,13 @@
-// The element pages in the main window opened by the host, bound to part 3, element 2 over the
-// device memory API on the MIDI transport to the simulated instrument: edits on the page reach
-// the instrument as that element's parameter changes.
+// The pages in the main window opened by the host, over the device memory API on the MIDI
+// transport to the simulated instrument: edits on the filter key-scaling page (part 3, element 2)
+// reach the instrument as that element's parameter changes, and a change the instrument sends
+// moves the control bound to it, for an element page ("FC"), a part page ("FE") and a common page
+// ("00") alike.
+#include "addons/mainEditor/editors/base/CPartEditor.h"
 #include "addons/mainEditor/editors/element/ElementFilterScale.h"
+#include "addons/mainEditor/editors/multicommon/MultiCommonControllerAssign.h"
 #include "addons/mainEditor/tests/host/support/MainEditorHostFixture.h"
+#include "widgets/popups/CPopupDial.h"
 
 #include <QTest>
 
@@ -32,19 +37,37 @@ protected:
             window->edit(nullptr);
         delete page;
     }
-    // The instrument address the memory API writes the proxy's parameter to, found by one
-    // edit through the memory API.
-    console_test::Bytes addressOf(const TMemProxy_vst_rack_qx& proxy, int value) {
+    // The parameter change the memory API sends for the proxy's parameter set to value.
+    console_test::Bytes messageFor(const TMemProxy_vst_rack_qx& proxy, int value) {
         instrument.forget();
         api->MAPI_setIndParam(proxy.element(), proxy.param(), proxy.channel(), value,
                               api->MAPI_dirtyAllFlags(nullptr), IMemAPI::kPostNotify);
         EXPECT_TRUE(instrument.waitForMessages(1));
-        const console_test::Bytes sent = instrument.messages().back();
+        const console_test::Bytes sent =
+            instrument.messages().empty() ? console_test::Bytes{} : instrument.messages().back();
         instrument.forget();
-        return console_test::Bytes(sent.begin() + 5, sent.begin() + 8);
+        return sent;
     }
     static console_test::Bytes addressIn(const console_test::Bytes& message) {
+        if (message.size() < 8)
+            return {};
         return console_test::Bytes(message.begin() + 5, message.begin() + 8);
+    }
+    // The instrument sends back the change that set the dial to its lowest value after the
+    // editor moved it to its highest: the dial follows, whatever kind of address binds it.
+    void expectTheInstrumentMoves(CPopupDial* dial) {
+        const int low =
+            api->MAPI_getIndParamMin(dial->element(), dial->param(), dial->channel(), nullptr);
+        const int high =
+            api->MAPI_getIndParamMax(dial->element(), dial->param(), dial->channel(), nullptr);
+        ASSERT_LT(low, high);
+        const console_test::Bytes lowest = messageFor(*dial, low);
+        ASSERT_FALSE(lowest.empty());
+        messageFor(*dial, high);
+        ASSERT_TRUE(runEventsUntil([&] { return dial->value() == high; }, 5000));
+        instrument.transmit(lowest);
+        EXPECT_TRUE(runEventsUntil([&] { return dial->value() == low; }, 5000))
+            << dial->objectName().toStdString() << " shows " << dial->value();
     }
 
     MainEditorIEditorExtensions_vst_rack_qx* window = nullptr;
@@ -55,7 +78,7 @@ TEST_F(ElementPagesInHost, ADialDragReachesTheInstrumentAsTheElementsParameter) 
     CPopupDial* dial = page->breakPoint2;
     const int low =
         api->MAPI_getIndParamMin(dial->element(), dial->param(), dial->channel(), nullptr);
-    const console_test::Bytes address = addressOf(*dial, low);
+    const console_test::Bytes address = addressIn(messageFor(*dial, low));
     const QPoint centre = dial->rect().center();
     QTest::mousePress(dial, Qt::LeftButton, Qt::NoModifier, centre);
     for (int step = 1; step <= 6; ++step) {
@@ -68,6 +91,34 @@ TEST_F(ElementPagesInHost, ADialDragReachesTheInstrumentAsTheElementsParameter) 
     ASSERT_TRUE(instrument.waitForMessages(1));
     EXPECT_EQ(addressIn(instrument.messages().back()), address);
     EXPECT_NE(dial->value(), low);
+}
+
+TEST_F(ElementPagesInHost, TheInstrumentsChangeMovesTheElementsDial) {
+    expectTheInstrumentMoves(page->breakPointLevel3);
+}
+
+TEST_F(ElementPagesInHost, TheInstrumentsChangeMovesAPartPagesDial) {
+    auto* partPage = new CPartEditor_vst_rack_qx(window);
+    auto* volume = new CPopupDial(partPage);
+    volume->setObjectName(QStringLiteral("partVolume"));
+    volume->setNamedAddress(QStringLiteral("FEkMultiPartParam8/kVolume"));
+    partPage->initialize(api);
+    partPage->setPart(kPart);
+    window->edit(partPage);
+    QCoreApplication::processEvents();
+    expectTheInstrumentMoves(volume);
+    window->edit(page);
+    delete partPage;
+}
+
+TEST_F(ElementPagesInHost, TheInstrumentsChangeMovesACommonPagesDial) {
+    auto* common = new MultiCommonControllerAssign(window);
+    common->initialize(api);
+    window->edit(common);
+    QCoreApplication::processEvents();
+    expectTheInstrumentMoves(common->dialRB);
+    window->edit(page);
+    delete common;
 }
 
 } // namespace
