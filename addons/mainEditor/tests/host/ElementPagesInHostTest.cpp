@@ -2,7 +2,8 @@
 // transport to the simulated instrument: edits on the filter key-scaling page (part 3, element 2)
 // reach the instrument as that element's parameter changes, and a change the instrument sends
 // moves the control bound to it, for an element page ("FC"), a part page ("FE") and a common page
-// ("00") alike.
+// ("00") alike. A voice element's address names no part: the instrument names the part first
+// (part set control), as the editor does when it sends.
 #include "addons/mainEditor/editors/base/CPartEditor.h"
 #include "addons/mainEditor/editors/element/ElementFilterScale.h"
 #include "addons/mainEditor/editors/multicommon/MultiCommonControllerAssign.h"
@@ -37,23 +38,28 @@ protected:
             window->edit(nullptr);
         delete page;
     }
-    // The parameter change the memory API sends for the proxy's parameter set to value.
-    console_test::Bytes messageFor(const TMemProxy_vst_rack_qx& proxy, int value) {
+    // The messages the memory API sends for the proxy's parameter set to value: the parameter
+    // change, after the part it is for where its address names none.
+    std::vector<console_test::Bytes> messagesFor(const TMemProxy_vst_rack_qx& proxy, int value) {
         instrument.forget();
         api->MAPI_setIndParam(proxy.element(), proxy.param(), proxy.channel(), value,
                               api->MAPI_dirtyAllFlags(nullptr), IMemAPI::kPostNotify);
         EXPECT_TRUE(instrument.waitForMessages(1));
-        const console_test::Bytes sent =
-            instrument.messages().empty() ? console_test::Bytes{} : instrument.messages().back();
+        if (!instrument.messages().empty() && isPartSetControl(instrument.messages().back()))
+            EXPECT_TRUE(instrument.waitForMessages(2));
+        const std::vector<console_test::Bytes> sent = instrument.messages();
         instrument.forget();
         return sent;
+    }
+    static bool isPartSetControl(const console_test::Bytes& message) {
+        return message.size() > 5 && message[5] == 0x0D;
     }
     static console_test::Bytes addressIn(const console_test::Bytes& message) {
         if (message.size() < 8)
             return {};
         return console_test::Bytes(message.begin() + 5, message.begin() + 8);
     }
-    // The instrument sends back the change that set the dial to its lowest value after the
+    // The instrument sends back the messages that set the dial to its lowest value after the
     // editor moved it to its highest: the dial follows, whatever kind of address binds it.
     void expectTheInstrumentMoves(CPopupDial* dial) {
         const int low =
@@ -61,11 +67,12 @@ protected:
         const int high =
             api->MAPI_getIndParamMax(dial->element(), dial->param(), dial->channel(), nullptr);
         ASSERT_LT(low, high);
-        const console_test::Bytes lowest = messageFor(*dial, low);
+        const std::vector<console_test::Bytes> lowest = messagesFor(*dial, low);
         ASSERT_FALSE(lowest.empty());
-        messageFor(*dial, high);
+        messagesFor(*dial, high);
         ASSERT_TRUE(runEventsUntil([&] { return dial->value() == high; }, 5000));
-        instrument.transmit(lowest);
+        for (const console_test::Bytes& message : lowest)
+            instrument.transmit(message);
         EXPECT_TRUE(runEventsUntil([&] { return dial->value() == low; }, 5000))
             << dial->objectName().toStdString() << " shows " << dial->value();
     }
@@ -78,7 +85,7 @@ TEST_F(ElementPagesInHost, ADialDragReachesTheInstrumentAsTheElementsParameter) 
     CPopupDial* dial = page->breakPoint2;
     const int low =
         api->MAPI_getIndParamMin(dial->element(), dial->param(), dial->channel(), nullptr);
-    const console_test::Bytes address = addressIn(messageFor(*dial, low));
+    const console_test::Bytes address = addressIn(messagesFor(*dial, low).back());
     const QPoint centre = dial->rect().center();
     QTest::mousePress(dial, Qt::LeftButton, Qt::NoModifier, centre);
     for (int step = 1; step <= 6; ++step) {
