@@ -104,6 +104,31 @@ TEST_F(ElementPagesInHost, TheInstrumentsChangeMovesTheElementsDial) {
     expectTheInstrumentMoves(page->breakPointLevel3);
 }
 
+// The same change after the instrument named another part is that part's: a page bound to part
+// 0 follows it and the page of part 3 keeps its value.
+TEST_F(ElementPagesInHost, AnElementsChangeBelongsToThePartTheInstrumentNamedLast) {
+    ElementFilterScale other(window);
+    other.initialize(api);
+    other.setPartElement(0, kElement);
+    CPopupDial* ours = page->breakPointLevel3;
+    CPopupDial* theirs = other.breakPointLevel3;
+    const int low =
+        api->MAPI_getIndParamMin(ours->element(), ours->param(), ours->channel(), nullptr);
+    const int high =
+        api->MAPI_getIndParamMax(ours->element(), ours->param(), ours->channel(), nullptr);
+    const std::vector<console_test::Bytes> lowest = messagesFor(*ours, low);
+    ASSERT_EQ(lowest.size(), 2u);
+    ASSERT_TRUE(isPartSetControl(lowest.front()));
+    messagesFor(*ours, high);
+    messagesFor(*theirs, high);
+    ASSERT_TRUE(runEventsUntil([&] { return ours->value() == high && theirs->value() == high; }));
+
+    instrument.transmit(console_test::SimulatedInstrument::parameterChange(0x0D, 0x00, 0x00, {0}));
+    instrument.transmit(lowest.back());
+    EXPECT_TRUE(runEventsUntil([&] { return theirs->value() == low; }, 5000));
+    EXPECT_EQ(ours->value(), high);
+}
+
 TEST_F(ElementPagesInHost, TheInstrumentsChangeMovesAPartPagesDial) {
     auto* partPage = new CPartEditor_vst_rack_qx(window);
     auto* volume = new CPopupDial(partPage);
