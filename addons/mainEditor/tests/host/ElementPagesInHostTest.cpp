@@ -1,8 +1,14 @@
-// The element pages in the main window opened by the host, bound to part 3, element 2 over the
-// device memory API on the MIDI transport to the simulated instrument: edits on the page reach
-// the instrument as that element's parameter changes.
+// The pages in the main window opened by the host, over the device memory API on the MIDI
+// transport to the simulated instrument: edits on the filter key-scaling page (part 3, element 2)
+// reach the instrument as that element's parameter changes, and a change the instrument sends
+// moves the control bound to it, for an element page ("FC"), a part page ("FE") and a common page
+// ("00") alike. A voice element's address names no part: the instrument names the part first
+// (part set control), as the editor does when it sends.
+#include "addons/mainEditor/editors/base/CPartEditor.h"
 #include "addons/mainEditor/editors/element/ElementFilterScale.h"
+#include "addons/mainEditor/editors/multicommon/MultiCommonControllerAssign.h"
 #include "addons/mainEditor/tests/host/support/MainEditorHostFixture.h"
+#include "widgets/popups/CPopupDial.h"
 
 #include <QTest>
 
@@ -32,19 +38,43 @@ protected:
             window->edit(nullptr);
         delete page;
     }
-    // The instrument address the memory API writes the proxy's parameter to, found by one
-    // edit through the memory API.
-    console_test::Bytes addressOf(const TMemProxy_vst_rack_qx& proxy, int value) {
+    // The messages the memory API sends for the proxy's parameter set to value: the parameter
+    // change, after the part it is for where its address names none.
+    std::vector<console_test::Bytes> messagesFor(const TMemProxy_vst_rack_qx& proxy, int value) {
         instrument.forget();
         api->MAPI_setIndParam(proxy.element(), proxy.param(), proxy.channel(), value,
                               api->MAPI_dirtyAllFlags(nullptr), IMemAPI::kPostNotify);
         EXPECT_TRUE(instrument.waitForMessages(1));
-        const console_test::Bytes sent = instrument.messages().back();
+        if (!instrument.messages().empty() && isPartSetControl(instrument.messages().back()))
+            EXPECT_TRUE(instrument.waitForMessages(2));
+        const std::vector<console_test::Bytes> sent = instrument.messages();
         instrument.forget();
-        return console_test::Bytes(sent.begin() + 5, sent.begin() + 8);
+        return sent;
+    }
+    static bool isPartSetControl(const console_test::Bytes& message) {
+        return message.size() > 5 && message[5] == 0x0D;
     }
     static console_test::Bytes addressIn(const console_test::Bytes& message) {
+        if (message.size() < 8)
+            return {};
         return console_test::Bytes(message.begin() + 5, message.begin() + 8);
+    }
+    // The instrument sends back the messages that set the dial to its lowest value after the
+    // editor moved it to its highest: the dial follows, whatever kind of address binds it.
+    void expectTheInstrumentMoves(CPopupDial* dial) {
+        const int low =
+            api->MAPI_getIndParamMin(dial->element(), dial->param(), dial->channel(), nullptr);
+        const int high =
+            api->MAPI_getIndParamMax(dial->element(), dial->param(), dial->channel(), nullptr);
+        ASSERT_LT(low, high);
+        const std::vector<console_test::Bytes> lowest = messagesFor(*dial, low);
+        ASSERT_FALSE(lowest.empty());
+        messagesFor(*dial, high);
+        ASSERT_TRUE(runEventsUntil([&] { return dial->value() == high; }, 5000));
+        for (const console_test::Bytes& message : lowest)
+            instrument.transmit(message);
+        EXPECT_TRUE(runEventsUntil([&] { return dial->value() == low; }, 5000))
+            << dial->objectName().toStdString() << " shows " << dial->value();
     }
 
     MainEditorIEditorExtensions_vst_rack_qx* window = nullptr;
@@ -55,7 +85,7 @@ TEST_F(ElementPagesInHost, ADialDragReachesTheInstrumentAsTheElementsParameter) 
     CPopupDial* dial = page->breakPoint2;
     const int low =
         api->MAPI_getIndParamMin(dial->element(), dial->param(), dial->channel(), nullptr);
-    const console_test::Bytes address = addressOf(*dial, low);
+    const console_test::Bytes address = addressIn(messagesFor(*dial, low).back());
     const QPoint centre = dial->rect().center();
     QTest::mousePress(dial, Qt::LeftButton, Qt::NoModifier, centre);
     for (int step = 1; step <= 6; ++step) {
@@ -68,6 +98,59 @@ TEST_F(ElementPagesInHost, ADialDragReachesTheInstrumentAsTheElementsParameter) 
     ASSERT_TRUE(instrument.waitForMessages(1));
     EXPECT_EQ(addressIn(instrument.messages().back()), address);
     EXPECT_NE(dial->value(), low);
+}
+
+TEST_F(ElementPagesInHost, TheInstrumentsChangeMovesTheElementsDial) {
+    expectTheInstrumentMoves(page->breakPointLevel3);
+}
+
+// The same change after the instrument named another part is that part's: a page bound to part
+// 0 follows it and the page of part 3 keeps its value.
+TEST_F(ElementPagesInHost, AnElementsChangeBelongsToThePartTheInstrumentNamedLast) {
+    ElementFilterScale other(window);
+    other.initialize(api);
+    other.setPartElement(0, kElement);
+    CPopupDial* ours = page->breakPointLevel3;
+    CPopupDial* theirs = other.breakPointLevel3;
+    const int low =
+        api->MAPI_getIndParamMin(ours->element(), ours->param(), ours->channel(), nullptr);
+    const int high =
+        api->MAPI_getIndParamMax(ours->element(), ours->param(), ours->channel(), nullptr);
+    const std::vector<console_test::Bytes> lowest = messagesFor(*ours, low);
+    ASSERT_EQ(lowest.size(), 2u);
+    ASSERT_TRUE(isPartSetControl(lowest.front()));
+    messagesFor(*ours, high);
+    messagesFor(*theirs, high);
+    ASSERT_TRUE(runEventsUntil([&] { return ours->value() == high && theirs->value() == high; }));
+
+    instrument.transmit(console_test::SimulatedInstrument::parameterChange(0x0D, 0x00, 0x00, {0}));
+    instrument.transmit(lowest.back());
+    EXPECT_TRUE(runEventsUntil([&] { return theirs->value() == low; }, 5000));
+    EXPECT_EQ(ours->value(), high);
+}
+
+TEST_F(ElementPagesInHost, TheInstrumentsChangeMovesAPartPagesDial) {
+    auto* partPage = new CPartEditor_vst_rack_qx(window);
+    auto* volume = new CPopupDial(partPage);
+    volume->setObjectName(QStringLiteral("partVolume"));
+    volume->setNamedAddress(QStringLiteral("FEkMultiPartParam8/kVolume"));
+    partPage->initialize(api);
+    partPage->setPart(kPart);
+    window->edit(partPage);
+    QCoreApplication::processEvents();
+    expectTheInstrumentMoves(volume);
+    window->edit(page);
+    delete partPage;
+}
+
+TEST_F(ElementPagesInHost, TheInstrumentsChangeMovesACommonPagesDial) {
+    auto* common = new MultiCommonControllerAssign(window);
+    common->initialize(api);
+    window->edit(common);
+    QCoreApplication::processEvents();
+    expectTheInstrumentMoves(common->dialRB);
+    window->edit(page);
+    delete common;
 }
 
 } // namespace
