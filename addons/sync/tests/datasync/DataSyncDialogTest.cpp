@@ -224,8 +224,8 @@ TEST_F(DataSyncDialog, TheChoicesSurviveAReopeningAndStartFromTheDefaultsAfterAN
     closeAndDelete(dialog);
 
     // A new initialisation of the add-on forgets them.
+    // Made with its one reference, which the Release at the end gives back.
     auto* addOn = new SyncInitAddOn;
-    addOn->AddRef();
     ASSERT_EQ(addOn->GP_initialize(api, ui), S_OK);
     int result = 0;
     QWidget* kept = addOn->GP_create(SyncEditors::DataSync, &result);
