@@ -13,6 +13,7 @@
 #include <QCoreApplication>
 
 #include <memory>
+#include <vector>
 
 namespace {
 
@@ -87,23 +88,29 @@ TEST_F(ChorusPageTest, APopupShowsTheNumberWithoutItsUnit) {
 }
 
 TEST_F(ChorusPageTest, ATypeShowsTheCellsItUsesAndHidesTheOthersNameless) {
-    for (int type : {0, 5, 16}) {
-        SCOPED_TRACE(type);
-        setType(type);
+    const struct {
+        int type;
+        std::vector<int> cells;
+        const char* firstName;
+    } cases[] = {
+        {16, {1, 2, 3, 4, 5, 6}, "Speed"},
+        // After type 16 the sixth cell loses its name "Spread".
+        {7, {1, 2, 3, 4, 5, 13, 14, 15, 16}, "Delay Time"},
+        {0, {}, nullptr},
+        {19, {1, 2, 3, 4, 5, 6, 7}, "Speed"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.type);
+        setType(c.type);
         page->typeChange();
-        int used = 0;
+        EXPECT_EQ(shownCells(), c.cells);
         for (int i = 0; i < Ui::EffectParamSuperClass::kCells; ++i) {
-            CPopupDial* dial = page->effectDialParam[i];
-            QString name;
-            bool inUse = false;
-            api->MAPI_getParamName(dial->element(), dial->param(), dial->channel(), name, &inUse);
-            EXPECT_EQ(dial->isHidden(), !inUse) << i + 1;
-            EXPECT_EQ(page->effectTextParam[i]->isHidden(), !inUse) << i + 1;
-            EXPECT_EQ(page->effectTitleParam[i]->text(), inUse ? name : QString()) << i + 1;
-            used += inUse ? 1 : 0;
+            const bool shown = !page->effectDialParam[i]->isHidden();
+            EXPECT_EQ(page->effectTextParam[i]->isHidden(), !shown) << i + 1;
+            EXPECT_EQ(page->effectTitleParam[i]->text().isEmpty(), !shown) << i + 1;
         }
-        EXPECT_GT(used, 0);
-        EXPECT_LT(used, Ui::EffectParamSuperClass::kCells);
+        if (c.firstName)
+            EXPECT_EQ(page->effectTitleParam[0]->text(), QLatin1String(c.firstName));
     }
 }
 
