@@ -191,3 +191,52 @@ TEST(EffectParamPages, EachPageListsTheAddOnsOfItsBlock) {
 }
 
 } // namespace
+
+namespace {
+
+// The pixels of a shown picture or of an image resource, in one format.
+QImage pixels(const QPixmap& shown) {
+    return shown.toImage().convertToFormat(QImage::Format_ARGB32);
+}
+QImage pixels(const char* resource) {
+    return QImage(QLatin1String(resource)).convertToFormat(QImage::Format_ARGB32);
+}
+
+using InsertionPageTest = EffectParamPageTestOf<EffectParamPartInsertion>;
+
+TEST_F(InsertionPageTest, TheHeaderFollowsTheInsertionSlotAndTheBindingFollowsThePart) {
+    const QImage headerA = pixels(":/img/editor/kolq_bar_efc_ins_a.png");
+    const QImage headerB = pixels(":/img/editor/kolq_bar_efc_ins_b.png");
+    ASSERT_NE(headerA, headerB);
+    const auto header = [&] { return pixels(page->effectTitleLabel->backgroundPixmap()); };
+    page->setPartBlock(3, 1);
+    EXPECT_EQ(header(), headerB);
+    const short boundChannel = page->effectDialParam[0]->channel();
+    // A part change alone re-binds and keeps the slot's header.
+    page->setPartBlock(5, 1);
+    EXPECT_EQ(header(), headerB);
+    EXPECT_NE(page->effectDialParam[0]->channel(), boundChannel);
+    page->setPartBlock(5, 0);
+    EXPECT_EQ(header(), headerA);
+    // A slot outside A and B leaves the header as it is.
+    page->setPartBlock(5, 7);
+    EXPECT_EQ(header(), headerA);
+}
+
+TEST(EffectParamPages, VoiceModeSwapsOnlyTheImages) {
+    EditorSession session;
+    QWidget host;
+    EffectParamReverb reverb(&host);
+    const QString address = reverb.effectDialParam[0]->namedAddress();
+    reverb.voiceMode(true);
+    EXPECT_EQ(pixels(reverb.backgroundPixmap()),
+              pixels(":/img/editor/kolq_bak_efc_detail_par_com.png"));
+    EXPECT_EQ(pixels(reverb.effectParamBackground->backgroundPixmap()),
+              pixels(":/img/editor/kolq_bak_efc_detail_par_knob.png"));
+    reverb.voiceMode(false);
+    EXPECT_EQ(pixels(reverb.backgroundPixmap()),
+              pixels(":/img/editor/kolq_bak_efc_detail_mul_com.png"));
+    EXPECT_EQ(reverb.effectDialParam[0]->namedAddress(), address);
+}
+
+} // namespace

@@ -3,6 +3,7 @@
 // add-on's editor centred in the page, bound to the page's block.
 #include "addons/effects/toolkit/tests/support/EffectHostFixture.h"
 #include "addons/mainEditor/editors/effect/EffectParamPages.h"
+#include "widgets/popups/CPopupDial.h"
 #include "widgets/popups/CVPopup.h"
 
 #include <gtest/gtest.h>
@@ -48,6 +49,17 @@ TEST_F(EffectAddOnInPage, AListedTypeEmbedsItsEditorCentredAndAnUnlistedOneShows
     EXPECT_EQ(touch->pos(), QPoint((375 - 312) / 2, (180 - 166) / 2));
     EXPECT_TRUE(touch->isVisible());
     EXPECT_TRUE(page.effectParamBackground->isHidden());
+    // The editor is bound to the page's block: the block's first parameter, set for part 2's
+    // insertion A, reaches the wah's storage.
+    auto* wah = dynamic_cast<ZlmEditor*>(touch);
+    ASSERT_NE(wah, nullptr);
+    const CPopupDial* first = page.effectDialParam[0];
+    const std::int64_t tag = wah->storage()->J5VIndexToHPXIndex(0); // kParameter1
+    const int value = wah->storage()->GetZKitValue(tag) == 40.0f ? 90 : 40;
+    api->MAPI_setIndParam(first->element(), first->param(), first->channel(), value,
+                          api->MAPI_dirtyAllFlags(nullptr), IMemAPI::kPostNotify);
+    EXPECT_TRUE(runEventsUntil(
+        [&] { return wah->storage()->GetZKitValue(tag) == static_cast<float>(value); }));
 
     // Another listed type replaces the editor; the old one is deleted.
     QPointer<QWidget> old = touch;
