@@ -3,10 +3,13 @@
 // diagram, which redraws the knob and hands the frame its picture, and the frame repaints.
 // Reports the time and heap allocations of one value and the diagram's paints per value, and
 // the same value given to the diagram's slot alone.
+#include "addons/mainEditor/editors/effect/EffectParamPages.h"
 #include "addons/mainEditor/shell/MainEditorIEditorExtensions_vst_rack_qx.h"
 #include "addons/mainEditor/tests/support/EditorSession.h"
 #include "addons/mainEditor/tests/support/EffectTestPage.h"
 #include "bench/TimedRun.h"
+#include "widgets/frames/CExpress.h"
+#include "widgets/popups/CVPopup.h"
 
 #include <QCoreApplication>
 #include <QEvent>
@@ -83,6 +86,37 @@ void BM_SendValueIntoDiagram(benchmark::State& state) {
     state.counters["allocs_per_value"] = static_cast<double>(cost.allocations) / values;
 }
 BENCHMARK(BM_SendValueIntoDiagram)->Unit(benchmark::kMicrosecond);
+
+// An effect type received for the chorus until the shown parameter page has handled it: the
+// 10 ms wait that gathers a burst, the sixteen cells named and re-read from the model, and the
+// repaint. Types 16 and 19 alternate (six and seven cells in use).
+void BM_TypeReceivedUntilCellsReread(benchmark::State& state) {
+    EditorSession session;
+    QWidget host;
+    host.resize(503, 194);
+    auto* page = new EffectParamChorus(&host);
+    page->initialize(session.api);
+    host.show();
+    while (!(host.windowHandle() && host.windowHandle()->isExposed()))
+        QCoreApplication::processEvents();
+    const CVPopup_vst_rack_qx& type = *page->effectType;
+    CExpress* seventh = page->effectTitleParam[6];
+    bool seven = false;
+    const krqx::bench::RunCost cost = krqx::bench::timedRun(state, [&] {
+        seven = !seven;
+        session.api->MAPI_setIndParam(type.element(), type.param(), type.channel(), seven ? 19 : 16,
+                                      session.api->MAPI_dirtyAllFlags(nullptr),
+                                      IMemAPI::kPostNotify);
+        while (seventh->text().isEmpty() == seven)
+            QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+        QCoreApplication::processEvents();
+        return true;
+    });
+    const double types = static_cast<double>(state.iterations());
+    state.counters["us_per_type"] = cost.seconds / types * 1e6;
+    state.counters["allocs_per_type"] = static_cast<double>(cost.allocations) / types;
+}
+BENCHMARK(BM_TypeReceivedUntilCellsReread)->Unit(benchmark::kMicrosecond);
 
 } // namespace
 

@@ -1,0 +1,82 @@
+#include "addons/mainEditor/editors/multicommon/MultiCommonEffect.h"
+
+#include "addons/mainEditor/editors/effect/EffectParamPages.h"
+#include "console/memapi/J5VIMemAPI_vst_rack_qx.h"
+#include "widgets/buttons/COnOffButton.h"
+
+namespace {
+
+template <class Widget> void drop(Widget*& widget) {
+    delete widget;
+    widget = nullptr;
+}
+
+} // namespace
+
+MultiCommonEffect::MultiCommonEffect(MainEditorIEditorExtensions_vst_rack_qx* window)
+    : EffectSuperClass(window) {
+    // The multi has no part of its own: no drum key, no insertion sends.
+    drop(drumEffectBackground);
+    drop(dialInsChorusSend);
+    drop(textInsChorusSend);
+    drop(dialInsReverbSend);
+    drop(textInsReverbSend);
+    setBackgroundPixmap(QPixmap(QStringLiteral(":/img/editor/kolq_bak_mul_com_efc.png")));
+    insertionEffectSwBackground->setBackgroundPixmap(
+        QPixmap(QStringLiteral(":/img/editor/kolq_bak_insoff_efc_mul_com.png")));
+    effectConnection()->setType(EffectConnection::TypeMultiCommon);
+    chorus = new EffectParamChorus(nullptr);
+    reverb = new EffectParamReverb(nullptr);
+    stackEffectParam->addWidget(chorus);
+    stackEffectParam->addWidget(reverb);
+    // The editor has no current part, so the base's handling of that part's switch goes; the
+    // switch's own connections (its picture follows its state) stay.
+    QObject::disconnect(insertionEffectSwCurrent, nullptr, this, nullptr);
+    setSelection(EffectChorus);
+    selectChorus->setCurrentImage(1);
+    selectReverb->setCurrentImage(0);
+}
+
+void MultiCommonEffect::initialize(J5VIMemAPI_vst_rack_qx* memAPI) {
+    EffectSuperClass::initialize(memAPI);
+    if (memAPI)
+        memAPI->MAPI_assignServer(this, -1, -1, -1);
+    for (QWidget* hidden :
+         std::initializer_list<QWidget*>{insertionEffectSwCurrent, dialChorusSend, textChorusSend,
+                                         dialReverbSend, textReverbSend})
+        hidden->hide();
+    chorus->initialize(memAPI);
+    reverb->initialize(memAPI);
+    effectSelect(EffectChorus);
+    widgetShowHide();
+}
+
+void MultiCommonEffect::setPart(int) {}
+
+void MultiCommonEffect::effectSelect(EffectSelect select) {
+    if (select == selection())
+        return;
+    setSelection(select);
+    LateUpdater late(this);
+    stackEffectParam->hide();
+    if (select == EffectChorus || select == EffectReverb) {
+        const bool reverbShown = select == EffectReverb;
+        selectChorus->setCurrentImage(reverbShown ? 0 : 1);
+        selectReverb->setCurrentImage(reverbShown ? 1 : 0);
+        stackEffectParam->setCurrentWidget(reverbShown ? static_cast<QWidget*>(reverb)
+                                                       : static_cast<QWidget*>(chorus));
+    }
+    if (!compareOverlay()->isHidden())
+        compareMode(true);
+}
+
+void MultiCommonEffect::widgetShowHide() {
+    LateUpdater late(this);
+    EffectSuperClass::widgetShowHide();
+    insertionEffectSwBackground->setVisible(!isVoiceMode());
+}
+
+void MultiCommonEffect::updateMode() {
+    EffectSuperClass::updateMode();
+    widgetShowHide();
+}

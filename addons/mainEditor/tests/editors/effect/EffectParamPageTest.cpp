@@ -1,0 +1,242 @@
+// The effect parameter pages on the real effect blocks of the served parameter model: the
+// sixteen cells named and hidden per effect type, their pop-up text, an edit reaching the
+// instrument, and the add-on table each page fills.
+#include "addons/mainEditor/editors/effect/EffectParamPages.h"
+#include "addons/mainEditor/tests/support/EditorSession.h"
+#include "widgets/frames/CExpress.h"
+#include "widgets/popups/CPopupDial.h"
+#include "widgets/popups/CVPopup.h"
+#include "widgets/text/CTextSlider.h"
+
+#include <gtest/gtest.h>
+
+#include <QCoreApplication>
+
+#include <memory>
+#include <vector>
+
+namespace {
+
+template <class Page> class EffectParamPageTestOf : public ::testing::Test {
+protected:
+    EffectParamPageTestOf() {
+        host.resize(503, 194);
+        host.show();
+        page->initialize(api);
+    }
+    ~EffectParamPageTestOf() override { page.reset(); }
+
+    // Sets the block's effect type, as the instrument or another editor does.
+    void setType(int type) {
+        CVPopup* popup = page->effectType;
+        api->MAPI_setIndParam(popup->element(), popup->param(), popup->channel(), type,
+                              api->MAPI_dirtyAllFlags(nullptr), IMemAPI::kPostNotify);
+        QCoreApplication::processEvents();
+    }
+    // The cells the page shows, 1-based.
+    std::vector<int> shownCells() const {
+        std::vector<int> shown;
+        for (int i = 0; i < Ui::EffectParamSuperClass::kCells; ++i)
+            if (!page->effectDialParam[i]->isHidden())
+                shown.push_back(i + 1);
+        return shown;
+    }
+
+    EditorSession session;
+    console_test::RecordingMemAPI* api = session.api;
+    QWidget host;
+    std::unique_ptr<Page> page = std::make_unique<Page>(&host);
+};
+
+using ChorusPageTest = EffectParamPageTestOf<EffectParamChorus>;
+
+TEST_F(ChorusPageTest, TheCellsFormAGridOfFourAndTheBlockIsBound) {
+    const struct {
+        int cell;
+        QPoint origin;
+    } cases[] = {{1, {0, 0}}, {4, {282, 0}}, {5, {0, 47}}, {11, {188, 94}}, {16, {282, 141}}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.cell);
+        const int i = c.cell - 1;
+        EXPECT_EQ(page->effectTitleParam[i]->geometry(),
+                  QRect(c.origin + QPoint(4, 3), QSize(90, 8)));
+        EXPECT_EQ(static_cast<QWidget*>(page->effectDialParam[i])->geometry(),
+                  QRect(c.origin + QPoint(1, 13), QSize(23, 23)));
+        EXPECT_EQ(page->effectTextParam[i]->geometry(),
+                  QRect(c.origin + QPoint(24, 14), QSize(66, 10)));
+        EXPECT_EQ(page->effectDialParam[i]->namedAddress(),
+                  QStringLiteral("00kMultiChorusParam16/kParameter%1").arg(c.cell));
+        EXPECT_TRUE(page->effectDialParam[i]->memAPIReady());
+    }
+    // The panel lies over the add-on area, a child of the page itself.
+    EXPECT_EQ(page->effectParamBackground->parentWidget(), page.get());
+    EXPECT_EQ(page->effectParamBackground->pos(), QPoint(128, 13));
+    EXPECT_EQ(page->effectType->namedAddress(), QStringLiteral("00kMultiChorusParam16/kTypeIndex"));
+}
+
+TEST_F(ChorusPageTest, APopupShowsTheNumberWithoutItsUnit) {
+    const struct {
+        const char* text;
+        const char* shown;
+    } cases[] = {{"12.5ms", "12.5"}, {"2.5kHz", "2.5k"}, {"-6dB", "-6"}, {"90deg", "90"},
+                 {"+3dB", "+3"},     {"Sine", "Sine"},   {"dB", "dB"},   {"L63", "L63"}};
+    CPopupDial* dial = page->effectDialParam[2];
+    for (const auto& c : cases) {
+        dial->setPopupLabelText(QLatin1String(c.text));
+        EXPECT_EQ(dial->labelText(), QLatin1String(c.shown)) << c.text;
+    }
+}
+
+TEST_F(ChorusPageTest, ATypeShowsTheCellsItUsesAndHidesTheOthersNameless) {
+    const struct {
+        int type;
+        std::vector<int> cells;
+        const char* firstName;
+    } cases[] = {
+        {16, {1, 2, 3, 4, 5, 6}, "Speed"},
+        // After type 16 the sixth cell loses its name "Spread".
+        {7, {1, 2, 3, 4, 5, 13, 14, 15, 16}, "Delay Time"},
+        {0, {}, nullptr},
+        {19, {1, 2, 3, 4, 5, 6, 7}, "Speed"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.type);
+        setType(c.type);
+        page->typeChange();
+        EXPECT_EQ(shownCells(), c.cells);
+        for (int i = 0; i < Ui::EffectParamSuperClass::kCells; ++i) {
+            const bool shown = !page->effectDialParam[i]->isHidden();
+            EXPECT_EQ(page->effectTextParam[i]->isHidden(), !shown) << i + 1;
+            EXPECT_EQ(page->effectTitleParam[i]->text().isEmpty(), !shown) << i + 1;
+        }
+        if (c.firstName)
+            EXPECT_EQ(page->effectTitleParam[0]->text(), QLatin1String(c.firstName));
+    }
+}
+
+TEST_F(ChorusPageTest, ADialTurnOnCellThreeReachesTheInstrumentAsThatParameter) {
+    setType(5);
+    page->typeChange();
+    CPopupDial* dial = page->effectDialParam[2];
+    ASSERT_FALSE(dial->isHidden());
+    const int before = dial->value();
+    api->written.clear();
+    dial->triggerAction(QAbstractSlider::SliderSingleStepAdd);
+    const int after =
+        api->MAPI_getIndParam(dial->element(), dial->param(), dial->channel(), false, nullptr);
+    EXPECT_NE(after, before);
+    ASSERT_FALSE(api->written.empty());
+    EXPECT_EQ(api->lastSentValue(), after);
+    // The other cells' parameters are untouched.
+    const CPopupDial* neighbour = page->effectDialParam[3];
+    EXPECT_EQ(api->MAPI_getIndParam(neighbour->element(), neighbour->param(), neighbour->channel(),
+                                    false, nullptr),
+              neighbour->value());
+}
+
+TEST(EffectAddOnTable, TheWrittenIdentifierIsAnnouncedWithItsFirstGroupsByteSwapped) {
+    EXPECT_EQ(
+        effect_addons::announcedIdentifier("DD72F66F-B160-8C4C-90DB-BB79C1A33738").toRfc4122(),
+        QByteArray::fromHex("6FF672DD60B14C8C90DBBB79C1A33738"));
+}
+
+// Each page lists, for its types, the add-on the host is asked for and the sub-id.
+TEST(EffectParamPages, EachPageListsTheAddOnsOfItsBlock) {
+    EditorSession session;
+    QWidget host;
+    EffectParamPartInsertion insertion(&host);
+    EffectParamChorus chorus(&host);
+    EffectParamReverb reverb(&host);
+    EffectParamMaster master(&host);
+    EffectParamADInsertion audioInput(&host);
+    const char* const flanger = "76D74206-2EAA-3A4A-95D3-9F619A81186E";
+    const char* const compressor = "3BC41A57-E4F1-3F48-B516-3DBB619A467F";
+    const struct {
+        EffectParamSuperClass* page;
+        int type;
+        const char* identifier; // null: the parameter cells
+        int subId;
+    } cases[] = {
+        {&insertion, 17, flanger, 1},
+        {&insertion, 36, "DD72F66F-B160-8C4C-90DB-BB79C1A33738", 1},
+        {&insertion, 48, "6E42F66C-074B-3C45-AF0D-F36444049E2F", 1},
+        {&insertion, 16, nullptr, 0},
+        {&audioInput, 17, flanger, 3},
+        {&audioInput, 32, compressor, 2},
+        {&chorus, 16, flanger, 2},
+        {&chorus, 20, "7B3777D5-0330-BB49-B0EC-5C01694FBDA7", 2},
+        {&chorus, 17, nullptr, 0},
+        {&master, 2, compressor, 3},
+        {&master, 1, nullptr, 0},
+        {&reverb, 1, "3F80C4B0-D3A6-0345-B7ED-5EA18B21EA4A", 1},
+        {&reverb, 4, "72E76DFE-6C98-8141-AEC5-9773AA39EA08", 1},
+        {&reverb, 2, nullptr, 0},
+        {&reverb, 3, nullptr, 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.page->metaObject()->className() + std::string(" ") + std::to_string(c.type));
+        const QPair<QUuid, int> entry = c.page->addOnFor(c.type);
+        if (!c.identifier) {
+            EXPECT_TRUE(entry.first.isNull());
+            continue;
+        }
+        EXPECT_EQ(entry.first, effect_addons::announcedIdentifier(c.identifier));
+        EXPECT_EQ(entry.second, c.subId);
+    }
+    // The first entry for a type wins.
+    reverb.appendAddOn(1, QUuid::createUuid(), 7);
+    EXPECT_EQ(reverb.addOnFor(1).second, 1);
+    EXPECT_EQ(reverb.addOnFor(1).first,
+              effect_addons::announcedIdentifier("3F80C4B0-D3A6-0345-B7ED-5EA18B21EA4A"));
+}
+
+} // namespace
+
+namespace {
+
+// The pixels of a shown picture or of an image resource, in one format.
+QImage pixels(const QPixmap& shown) {
+    return shown.toImage().convertToFormat(QImage::Format_ARGB32);
+}
+QImage pixels(const char* resource) {
+    return QImage(QLatin1String(resource)).convertToFormat(QImage::Format_ARGB32);
+}
+
+using InsertionPageTest = EffectParamPageTestOf<EffectParamPartInsertion>;
+
+TEST_F(InsertionPageTest, TheHeaderFollowsTheInsertionSlotAndTheBindingFollowsThePart) {
+    const QImage headerA = pixels(":/img/editor/kolq_bar_efc_ins_a.png");
+    const QImage headerB = pixels(":/img/editor/kolq_bar_efc_ins_b.png");
+    ASSERT_NE(headerA, headerB);
+    const auto header = [&] { return pixels(page->effectTitleLabel->backgroundPixmap()); };
+    page->setPartBlock(3, 1);
+    EXPECT_EQ(header(), headerB);
+    const short boundChannel = page->effectDialParam[0]->channel();
+    // A part change alone re-binds and keeps the slot's header.
+    page->setPartBlock(5, 1);
+    EXPECT_EQ(header(), headerB);
+    EXPECT_NE(page->effectDialParam[0]->channel(), boundChannel);
+    page->setPartBlock(5, 0);
+    EXPECT_EQ(header(), headerA);
+    // A slot outside A and B leaves the header as it is.
+    page->setPartBlock(5, 7);
+    EXPECT_EQ(header(), headerA);
+}
+
+TEST(EffectParamPages, VoiceModeSwapsOnlyTheImages) {
+    EditorSession session;
+    QWidget host;
+    EffectParamReverb reverb(&host);
+    const QString address = reverb.effectDialParam[0]->namedAddress();
+    reverb.voiceMode(true);
+    EXPECT_EQ(pixels(reverb.backgroundPixmap()),
+              pixels(":/img/editor/kolq_bak_efc_detail_par_com.png"));
+    EXPECT_EQ(pixels(reverb.effectParamBackground->backgroundPixmap()),
+              pixels(":/img/editor/kolq_bak_efc_detail_par_knob.png"));
+    reverb.voiceMode(false);
+    EXPECT_EQ(pixels(reverb.backgroundPixmap()),
+              pixels(":/img/editor/kolq_bak_efc_detail_mul_com.png"));
+    EXPECT_EQ(reverb.effectDialParam[0]->namedAddress(), address);
+}
+
+} // namespace
