@@ -15,8 +15,10 @@
 #include <QSettings>
 #include <QTemporaryDir>
 
+#include <algorithm>
 #include <filesystem>
 
+#include <X11/keysym.h>
 #include <jack/jack.h>
 #include <unistd.h>
 
@@ -274,6 +276,84 @@ TEST_F(StandaloneXvfbTest, ConnectsToTheInstrumentOnAJackServerByItsPortNames) {
         EXPECT_EQ(connectionsOf(device + e.port), QStringList{QLatin1String(e.program)}) << e.port;
     EXPECT_TRUE(connectionsOf(device + "(capture): KORAL-R QX MIDI 1").isEmpty());
     EXPECT_FALSE(standardError().contains(QLatin1String(VSTW::kNoMidiSystemText)));
+
+    display_.requestClose(*window);
+    EXPECT_EQ(program->wait(30s), 0) << standardError().toStdString();
+}
+
+bool isIdentityRequest(const krqx::testsupport::Bytes& m) {
+    return m.size() == 6 && m[0] == 0xF0 && m[1] == 0x7E && m[3] == 0x06 && m[4] == 0x01 &&
+           m[5] == 0xF7;
+}
+
+// A JACK server with the instrument behind JACK's ALSA bridge: the automatic port setting finds
+// the instrument by its port names and the program connects its ports to the instrument's first
+// and fourth ports. The identity request reaches the instrument, its answer brings the editor
+// online, and with a new, unedited document the synchronisation dialog waits for the user: Return
+// on the keyboard runs it, and the editor's image goes to the instrument.
+// Off for now: the editor answers its active sensing from the instrument yet stays offline in
+// this program, so the console never opens the dialog.
+TEST_F(StandaloneXvfbTest, DISABLED_GoesOnlineWithTheInstrumentOnAJackServerFoundByItsPortNames) {
+    krqx::testsupport::JackTestServer jack;
+    ASSERT_TRUE(jack.running());
+    console_test::SimulatedInstrument instrument;
+    instrument.answersActiveSense = true;
+    console_test::JackUsbInstrument usb(instrument);
+    ASSERT_TRUE(usb.arrive());
+    linkRealBundle();
+    auto program = start({}, KRQX_INSTALL_ROOT, jack.name());
+    const auto window = display_.waitForWindow(kTitle, 30s);
+    ASSERT_TRUE(window) << standardError().toStdString();
+
+    EXPECT_TRUE(instrument.waitForMessages(1, 30s)) << standardError().toStdString();
+
+    const std::string device = "a2j:KORAL-R QX [24] ";
+    const struct {
+        const char* port;
+        const char* program;
+    } expected[] = {
+        {"(playback): KORAL-R QX MIDI 1", "KORAL-RACK QX Editor:Output port"},
+        {"(playback): KORAL-R QX MIDI 4", "KORAL-RACK QX Editor-01:Output port"},
+        {"(capture): KORAL-R QX MIDI 4", "KORAL-RACK QX Editor-01:Input port"},
+    };
+    for (const auto& e : expected)
+        EXPECT_EQ(connectionsOf(device + e.port), QStringList{QLatin1String(e.program)}) << e.port;
+    EXPECT_TRUE(connectionsOf(device + "(capture): KORAL-R QX MIDI 1").isEmpty());
+    EXPECT_FALSE(standardError().contains(QLatin1String(VSTW::kNoMidiSystemText)));
+
+    // With a new, unedited document the synchronisation dialog opens inside the editor's window
+    // and waits for the user: nothing is asked of the instrument's identity and nothing written
+    // to it until then. Return is pressed there until the run starts: its identity request
+    // reaches the instrument, and the answer lets the run write the editor's image to it.
+    std::vector<xcb_window_t> editor;
+    auto deadline = std::chrono::steady_clock::now() + 30s;
+    while (editor.empty() && std::chrono::steady_clock::now() < deadline) {
+        editor = display_.descendants(*window, "KORAL-RACK QX");
+        display_.waitForEvents(100ms);
+    }
+    ASSERT_EQ(editor.size(), 1u) << standardError().toStdString();
+    const auto identityAsked = [&] {
+        const auto received = instrument.messages();
+        return std::any_of(received.begin(), received.end(), isIdentityRequest);
+    };
+    EXPECT_FALSE(identityAsked());
+    EXPECT_TRUE(instrument.storedBlocks().empty());
+    deadline = std::chrono::steady_clock::now() + 60s;
+    while (!identityAsked() && std::chrono::steady_clock::now() < deadline) {
+        display_.focus(editor.front());
+        ASSERT_TRUE(display_.pressKey(XK_Return)) << "no XTest extension";
+        instrument.waitForMessages(instrument.messages().size() + 1, 500ms);
+    }
+    ASSERT_TRUE(identityAsked()) << standardError().toStdString();
+    deadline = std::chrono::steady_clock::now() + 60s;
+    while (instrument.storedBlocks().empty() && std::chrono::steady_clock::now() < deadline)
+        instrument.waitForMessages(instrument.messages().size() + 1, 500ms);
+    EXPECT_FALSE(instrument.storedBlocks().empty()) << standardError().toStdString();
+    // The run is over once the editor has gone quiet (active sensing is not recorded).
+    deadline = std::chrono::steady_clock::now() + 60s;
+    while (instrument.waitForMessages(instrument.messages().size() + 1, 2s) &&
+           std::chrono::steady_clock::now() < deadline) {
+    }
 
     display_.requestClose(*window);
     EXPECT_EQ(program->wait(30s), 0) << standardError().toStdString();

@@ -3,6 +3,7 @@
 #include <QImage>
 
 #include <xcb/xcb.h>
+#include <xcb/xproto.h>
 
 #include <chrono>
 #include <cstdint>
@@ -58,10 +59,18 @@ public:
     // The window manager's WM_DELETE_WINDOW: what the close button of a title bar sends.
     void requestClose(xcb_window_t window);
 
+    // Gives the window the keyboard focus, as a window manager does when a user clicks it.
+    void focus(xcb_window_t window);
+    // Presses and releases the key of that keysym on the server's keyboard (the XTest
+    // extension), so the key reaches the window with the focus as a user's would; false when the
+    // server has no such extension or no key for the keysym.
+    bool pressKey(xcb_keysym_t keysym);
+
 private:
     xcb_atom_t atom(const char* name);
     std::string title(xcb_window_t window);
     std::optional<xcb_window_t> findMapped(const std::string& title);
+    std::optional<xcb_keycode_t> keycode(xcb_keysym_t keysym);
 
     xcb_connection_t* connection_ = nullptr;
     xcb_window_t root_ = 0;
