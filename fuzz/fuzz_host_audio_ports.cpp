@@ -166,7 +166,7 @@ std::string text(Reader& in, const std::vector<std::string>& earlier) {
 
 bool valuesInsideTheirLists(const SetupVSTi& dialog) {
     for (const CVPopup* popup : dialog.lstAudioInputPort) {
-        const qsizetype entries = popup->labels().split(QLatin1Char(';')).size();
+        const qsizetype entries = popup->labels().count(QLatin1Char(';')) + 1;
         if (popup->value() < 0 || popup->value() >= entries)
             return false;
         if (!dialog.ports().isEmpty() && entries != dialog.ports().size())
