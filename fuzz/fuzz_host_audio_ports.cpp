@@ -7,15 +7,20 @@
 #include "addons/sync/vsti/SetupVSTi.h"
 #include "console/tests/support/PortSetup.h"
 #include "console/tests/support/RecordingPluginSide.h"
+#include "fuzz/MemoryPrefs.h"
 #include "testsupport/QtTestApplication.h"
+#include "widgets/buttons/COnOffButton.h"
 #include "widgets/popups/CVPopup.h"
 
-#include <QFileInfo>
+#include <QHash>
+#include <QVariant>
 
 #include <algorithm>
+#include <array>
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
+#include <optional>
 #include <set>
 #include <string>
 
@@ -25,20 +30,81 @@ using namespace console_test;
 
 constexpr std::size_t kMaxPorts = 3000;
 
+// What a popup shows and holds, as far as the next opening could notice it.
+struct PopupState {
+    int value;
+    int minimum;
+    int maximum;
+    QString labels;
+    QVariant foreground;
+    bool operator==(const PopupState&) const = default;
+};
+
+struct DialogState {
+    std::array<PopupState, SetupVSTi::kChannels> popups;
+    bool autoHidden;
+    qsizetype ports;
+    qsizetype priorities;
+    bool operator==(const DialogState&) const = default;
+};
+
+DialogState stateOf(const SetupVSTi& dialog) {
+    DialogState state{};
+    for (int n = 0; n < SetupVSTi::kChannels; ++n) {
+        const CVPopup* popup = dialog.lstAudioInputPort[n];
+        state.popups[static_cast<std::size_t>(n)] = {popup->value(), popup->minimum(),
+                                                     popup->maximum(), popup->labels(),
+                                                     popup->property("foregroundColor")};
+    }
+    state.autoHidden = dialog.btnAuto->isHidden();
+    state.ports = dialog.ports().size();
+    state.priorities = dialog.priorities().size();
+    return state;
+}
+
+// Building the dialog (its form, its images, its sixteen popups) costs far more than any input
+// does with it, so one dialog serves every input: before each opening it is brought back to the
+// state it was built in, and checked to be there, so that no input sees what an earlier one left.
 struct World {
     World() {
         daw.offersAudioPorts = true;
         editor.api->MAPI_setVSTConnectInterface(&daw);
+        dialog.emplace(nullptr, nullptr);
+        built = stateOf(*dialog);
+        startPrefs = prefs.all();
     }
-    ~World() { editor.api->MAPI_setVSTConnectInterface(&editor.standalone); }
+    ~World() {
+        dialog.reset();
+        editor.api->MAPI_setVSTConnectInterface(&editor.standalone);
+    }
+
+    // Back to the state the dialog was built in, with no port listed and no choice stored. Done
+    // at the end of each input, so that what it made is freed before it ends: libFuzzer takes an
+    // input whose allocations outnumber its frees for a leak and checks the whole heap.
+    void restart() {
+        daw.audioPorts.clear();
+        daw.connectedOutputs.clear();
+        prefs.replaceAll(startPrefs);
+        dialog->terminate();
+        for (std::size_t n = 0; n < built.popups.size(); ++n) {
+            CVPopup* popup = dialog->lstAudioInputPort[n];
+            popup->setLabels(built.popups[n].labels);
+            popup->setValue(built.popups[n].value);
+            popup->setProperty("foregroundColor", built.popups[n].foreground);
+        }
+        dialog->btnAuto->setHidden(built.autoHidden);
+        if (!(stateOf(*dialog) == built))
+            std::abort();
+    }
 
     QApplication& application = testApplication();
     FreshPortEnvironment environment;
-    // A store other threads of the editor may read while the dialog writes (the active-sense
-    // request reads the device number).
-    HostPreferences prefs;
+    MemoryPrefs prefs;
     EditorInstance editor{&prefs};
     RecordingPluginSide daw{VSTHostType::kHostTypeDAW};
+    std::optional<SyncInitIEditorExtensions<SetupVSTi>> dialog;
+    DialogState built{};
+    QHash<int, QVariant> startPrefs;
 };
 
 World* world = nullptr;
@@ -100,7 +166,7 @@ std::string text(Reader& in, const std::vector<std::string>& earlier) {
 
 bool valuesInsideTheirLists(const SetupVSTi& dialog) {
     for (const CVPopup* popup : dialog.lstAudioInputPort) {
-        const qsizetype entries = popup->labels().split(QLatin1Char(';')).size();
+        const qsizetype entries = popup->labels().count(QLatin1Char(';')) + 1;
         if (popup->value() < 0 || popup->value() >= entries)
             return false;
         if (!dialog.ports().isEmpty() && entries != dialog.ports().size())
@@ -113,19 +179,12 @@ bool valuesInsideTheirLists(const SetupVSTi& dialog) {
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* bytes, std::size_t size) {
     const bool first = !world;
-    if (first) {
-        // Every OK writes the user's settings file and syncs it: in a memory-backed folder that
-        // costs a tenth of what a disk takes.
-        if (QFileInfo(QStringLiteral("/dev/shm")).isWritable())
-            qputenv("TMPDIR", "/dev/shm");
+    if (first)
         world = new World;
-    }
     World& w = *world;
     Reader in(bytes, size);
     const std::uint8_t flags = in.byte();
     w.daw.offersAudioPorts = (flags & 1) == 0;
-    w.daw.audioPorts.clear();
-    w.daw.connectedOutputs.clear();
     std::size_t count = in.byte();
     if (flags & 2)
         count = count * 16 + in.byte();
@@ -140,35 +199,37 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* bytes, std::size_t siz
     for (int n = 0; n < 16; ++n)
         w.prefs.setProperty(542 + n, QString::fromLocal8Bit(text(in, texts)));
 
-    {
-        SyncInitIEditorExtensions<SetupVSTi> dialog(nullptr, nullptr);
-        dialog.EX_postInitialize(w.editor.api);
+    SetupVSTi& dialog = *w.dialog;
+    // The host hands the memory API once; every later opening lists the ports again.
+    if (first)
+        w.dialog->EX_postInitialize(w.editor.api);
+    else
+        dialog.initialize();
+    if (!valuesInsideTheirLists(dialog))
+        std::abort();
+    while (!in.empty()) {
+        const std::uint8_t action = in.byte();
+        CVPopup* popup = dialog.lstAudioInputPort[action % 16];
+        switch ((action / 16) % 5) {
+        case 0:
+            dialog.autoSetPort();
+            break;
+        case 1:
+            dialog.clearPort();
+            break;
+        case 2:
+            popup->setValue(in.byte() | (in.byte() << 8));
+            break;
+        case 3:
+            emit popup->selected(popup->value());
+            break;
+        default:
+            break;
+        }
         if (!valuesInsideTheirLists(dialog))
             std::abort();
-        while (!in.empty()) {
-            const std::uint8_t action = in.byte();
-            CVPopup* popup = dialog.lstAudioInputPort[action % 16];
-            switch ((action / 16) % 5) {
-            case 0:
-                dialog.autoSetPort();
-                break;
-            case 1:
-                dialog.clearPort();
-                break;
-            case 2:
-                popup->setValue(in.byte() | (in.byte() << 8));
-                break;
-            case 3:
-                emit popup->selected(popup->value());
-                break;
-            default:
-                break;
-            }
-            if (!valuesInsideTheirLists(dialog))
-                std::abort();
-        }
-        dialog.accept();
     }
+    dialog.accept();
     std::set<std::string> listed{"Not Assigned"};
     for (const VSTiAudioPort::AudioPortInfo& port : w.daw.audioPorts)
         listed.insert(port.identifier);
@@ -179,6 +240,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* bytes, std::size_t siz
             if (!listed.count(identifier))
                 std::abort();
     }
+    w.restart();
     if (first)
         std::atexit(releaseWorld);
     return 0;

@@ -70,7 +70,11 @@ void SetupVSTi::updateAudioInputPortList() {
         for (auto it = owners.cbegin(); it != owners.cend(); ++it)
             if (it.value() != popup && it.key() < entries.size())
                 entries[it.key()].prepend(QStringLiteral("! "));
-        popup->setLabels(entries.join(QLatin1Char(';')));
+        // Relabelling trims the shown name again: a popup whose marks did not change keeps its
+        // labels, which every change of any popup would otherwise pay sixteen times.
+        const QString labels = entries.join(QLatin1Char(';'));
+        if (labels != popup->labels())
+            popup->setLabels(labels);
         popup->updateErasePixmap();
         popup->update();
     }
