@@ -4,9 +4,9 @@
 #include "addons/common/SyncInitIEditorExtensions.h"
 #include "addons/sync/Setup.h"
 #include "addons/sync/SyncEditorTable.h"
-#include "addons/sync/vsti/SetupVSTi.h"
 #include "addons/sync/hardware/Utility.h"
 #include "addons/sync/syncdialog/SyncDialog.h"
+#include "addons/sync/vsti/SetupVSTi.h"
 #include "console/memapi/J5VIMemAPI_vst_rack_qx.h"
 #include "genericeditor/IClientServices.h"
 

@@ -2,9 +2,9 @@
 
 #include "addons/common/ComAddOnBase.h"
 #include "addons/common/DialogStateKeeper.h"
+#include "addons/sync/datasync/BulkDialog.h"
 #include "addons/sync/init/InitMixing.h"
 #include "addons/sync/init/InitPart.h"
-#include "addons/sync/datasync/BulkDialog.h"
 #include "utilities/Y_GUID.h"
 
 #include <QPointer>
