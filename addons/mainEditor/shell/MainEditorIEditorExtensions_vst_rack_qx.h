@@ -307,6 +307,28 @@ private:
     std::array<BlockingOverlay, BlockingOverlay::kKindCount> overlays{};
     // --- end of screens, overlays and library panels ---
 
+public:
+    // --- Part, mute, solo, element and keyboard commands ---
+    // Switches element 1 to 8 of the current part's voice on or off; other numbers do nothing.
+    void elementOnOff(int element);
+    // Gives the focus to the select control of the current selection on the mixer shown.
+    void setFocusBarSelect();
+    // Drops a number, text or name entry in progress inside the window, before input is blocked.
+    void abortEdit();
+    // --- end of part commands ---
+
+    // --- Instrument lock states and part following ---
+    bool isSelfCompareOn() const { return selfCompareActive; }
+    bool isSelfAuditionOn() const { return selfAuditionActive; }
+
+private:
+    // Another add-on's editor window is shown in the host's view.
+    bool otherEditorShown() const;
+    bool selfCompareActive = false;
+    bool selfAuditionActive = false;
+    // --- end of lock states ---
+
+private:
 public slots:
     void refresh();
     void edit(CEditor*);
