@@ -328,6 +328,18 @@ private:
     bool selfAuditionActive = false;
     // --- end of lock states ---
 
+    // --- Note monitor ---
+    // The channel of the last note-on that lit each part's lamp and the voice lamp; -1 for
+    // none. Written and read on the window's thread only.
+    std::array<int, kPartCount> partNoteChannels = filledChannels<kPartCount>();
+    int voiceNoteChannel = -1;
+    template <std::size_t N> static std::array<int, N> filledChannels() {
+        std::array<int, N> channels;
+        channels.fill(-1);
+        return channels;
+    }
+    // --- end of note monitor ---
+
 private:
 public slots:
     void refresh();
@@ -525,3 +537,7 @@ private:
     QTimer* flashTimer = nullptr;
     bool switchCompare(bool mixing);
 };
+
+// The memory API's note callbacks: they hand a note for a main window to that window's thread.
+void noteOnCallBack(QObject* receiver, int channel, int note, int velocity);
+void noteOffCallBack(QObject* receiver, int channel, int note, int velocity);

@@ -16,10 +16,6 @@ void W::errorSync(Bulk::Error) {}
 void W::completeSync(int) {}
 void W::initialError(int, const QString&) {}
 void W::initialErrorAbort() {}
-void W::setNoteMonitor(bool) {}
-void W::noteOnReceive(int, int, int) {}
-void W::noteOffReceive(int, int, int) {}
-void W::allNoteOff() {}
 void W::doDrumInitializekey() {}
 void W::doDrumInitializeKeyWithWav() {}
 bool W::canDrumInitialize(const QPoint&) {
