@@ -340,6 +340,29 @@ private:
     }
     // --- end of note monitor ---
 
+public:
+    // --- Synchronisation overlay and initial-error overlay ---
+    // The progress bar, both ends inclusive: x 220 to 790, y 426 to 460.
+    static constexpr QRect kSyncBarRect{220, 426, 571, 35};
+    QLabel* syncOverlay() const { return syncLabel; }
+    QLabel* initialErrorOverlay() const { return initialErrorLabel; }
+    const QTimer* syncEndTimerOf() const { return syncEndTimer; }
+    const QTimer* initialErrorTimerOf() const { return initialErrorTimer; }
+
+private:
+    // Makes the label on first use (filtered like the window's own input), covering the window.
+    QLabel* makeCoverLabel(QPointer<QLabel>& label);
+    void forceViewUpdates();
+    static void showCover(QLabel* label, const QPixmap& picture);
+    // Ends the synchronisation overlay after ms; the manager no longer reaches the window.
+    void endSyncLater(int ms);
+    QPointer<QLabel> syncLabel;
+    QPointer<QLabel> initialErrorLabel;
+    QTimer* syncEndTimer = nullptr;
+    QTimer* initialErrorTimer = nullptr;
+    bool initialErrorLocked = false;
+    // --- end of synchronisation overlays ---
+
 private:
 public slots:
     void refresh();

@@ -10,12 +10,6 @@ void W::phraseLibrary() {}
 void W::multiLibrary() {}
 void W::selectVoice(int, int, int) {}
 void W::cancelLibrary() {}
-void W::waitSync(bool) {}
-void W::progressSync(int) {}
-void W::errorSync(Bulk::Error) {}
-void W::completeSync(int) {}
-void W::initialError(int, const QString&) {}
-void W::initialErrorAbort() {}
 void W::doDrumInitializekey() {}
 void W::doDrumInitializeKeyWithWav() {}
 bool W::canDrumInitialize(const QPoint&) {
