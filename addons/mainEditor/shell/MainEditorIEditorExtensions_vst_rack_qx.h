@@ -333,6 +333,8 @@ private:
     // none. Written and read on the window's thread only.
     std::array<int, kPartCount> partNoteChannels = filledChannels<kPartCount>();
     int voiceNoteChannel = -1;
+    void voiceLamp(bool on);
+    void partLamp(int part, bool on);
     template <std::size_t N> static std::array<int, N> filledChannels() {
         std::array<int, N> channels;
         channels.fill(-1);

@@ -49,6 +49,21 @@ void noteOffCallBack(QObject* receiver, int channel, int note, int velocity) {
     handOn(receiver, &W::noteOffReceive, channel, note, velocity);
 }
 
+// The large mixer first, then the small one, as both show the note.
+void W::voiceLamp(bool on) {
+    if (mixerVoiceL)
+        mixerVoiceL->updateNoteOn(on);
+    if (mixerVoiceS)
+        mixerVoiceS->updateNoteOn(on);
+}
+
+void W::partLamp(int part, bool on) {
+    if (mixerPartL)
+        mixerPartL->updateNoteOn(part, on);
+    if (mixerPartS)
+        mixerPartS->updateNoteOn(part, on);
+}
+
 void W::setNoteMonitor(bool enable) {
     if (!api)
         return;
@@ -70,10 +85,7 @@ void W::noteOnReceive(int ch, int note, int velocity) {
             api->MAPI_getIndParam(kSystemElement, kBasicReceiveChannel, 0, false, nullptr);
         if (receive != ch && receive != kOmni)
             return;
-        if (mixerVoiceL)
-            mixerVoiceL->updateNoteOn(true);
-        if (mixerVoiceS)
-            mixerVoiceS->updateNoteOn(true);
+        voiceLamp(true);
         voiceNoteChannel = ch;
         return;
     }
@@ -82,10 +94,7 @@ void W::noteOnReceive(int ch, int note, int velocity) {
                                                   static_cast<short>(part), false, nullptr);
         if (receive != ch)
             continue;
-        if (mixerPartL)
-            mixerPartL->updateNoteOn(part, true);
-        if (mixerPartS)
-            mixerPartS->updateNoteOn(part, true);
+        partLamp(part, true);
         partNoteChannels.at(static_cast<std::size_t>(part)) = ch;
     }
 }
@@ -95,35 +104,22 @@ void W::noteOffReceive(int ch, int note, int) {
         return;
     if (voiceModeOn) {
         if (voiceNoteChannel == ch) {
-            if (mixerVoiceL)
-                mixerVoiceL->updateNoteOn(false);
-            if (mixerVoiceS)
-                mixerVoiceS->updateNoteOn(false);
+            voiceLamp(false);
         }
     } else {
         for (int part = 0; part < kPartCount; ++part) {
             if (partNoteChannels.at(static_cast<std::size_t>(part)) != ch)
                 continue;
-            if (mixerPartL)
-                mixerPartL->updateNoteOn(part, false);
-            if (mixerPartS)
-                mixerPartS->updateNoteOn(part, false);
+            partLamp(part, false);
         }
     }
 }
 
 void W::allNoteOff() {
     if (voiceModeOn) {
-        if (mixerVoiceL)
-            mixerVoiceL->updateNoteOn(false);
-        if (mixerVoiceS)
-            mixerVoiceS->updateNoteOn(false);
+        voiceLamp(false);
         return;
     }
-    for (int part = 0; part < kPartCount; ++part) {
-        if (mixerPartL)
-            mixerPartL->updateNoteOn(part, false);
-        if (mixerPartS)
-            mixerPartS->updateNoteOn(part, false);
-    }
+    for (int part = 0; part < kPartCount; ++part)
+        partLamp(part, false);
 }
