@@ -153,12 +153,7 @@ void MainEditorIEditorExtensions::EX_postInitialize(IMemAPI* memApi) {
                                            "1updateMode()");
     updateMode();
     createNotifiers();
-    api->MAPI_setNoteOffCallback(
-        [](QObject* receiver, int channel, int key, int velocity) {
-            if (auto* window = qobject_cast<MainEditorIEditorExtensions*>(receiver))
-                window->noteOffReceive(channel, key, velocity);
-        },
-        this);
+    api->MAPI_setNoteOffCallback(noteOffCallBack, this);
 }
 
 void MainEditorIEditorExtensions::installShortcut(const QString& keys,

@@ -307,6 +307,65 @@ private:
     std::array<BlockingOverlay, BlockingOverlay::kKindCount> overlays{};
     // --- end of screens, overlays and library panels ---
 
+public:
+    // --- Part, mute, solo, element and keyboard commands ---
+    // Switches element 1 to 8 of the current part's voice on or off; other numbers do nothing.
+    void elementOnOff(int element);
+    // Gives the focus to the select control of the current selection on the mixer shown.
+    void setFocusBarSelect();
+    // Drops a number, text or name entry in progress inside the window, before input is blocked.
+    void abortEdit();
+    // --- end of part commands ---
+
+    // --- Instrument lock states and part following ---
+    bool isSelfCompareOn() const { return selfCompareActive; }
+    bool isSelfAuditionOn() const { return selfAuditionActive; }
+
+private:
+    // Another add-on's editor window is shown in the host's view.
+    bool otherEditorShown() const;
+    bool selfCompareActive = false;
+    bool selfAuditionActive = false;
+    // --- end of lock states ---
+
+    // --- Note monitor ---
+    // The channel of the last note-on that lit each part's lamp and the voice lamp; -1 for
+    // none. Written and read on the window's thread only.
+    std::array<int, kPartCount> partNoteChannels = filledChannels<kPartCount>();
+    int voiceNoteChannel = -1;
+    void voiceLamp(bool on);
+    void partLamp(int part, bool on);
+    template <std::size_t N> static std::array<int, N> filledChannels() {
+        std::array<int, N> channels;
+        channels.fill(-1);
+        return channels;
+    }
+    // --- end of note monitor ---
+
+public:
+    // --- Synchronisation overlay and initial-error overlay ---
+    // The progress bar, both ends inclusive: x 220 to 790, y 426 to 460.
+    static constexpr QRect kSyncBarRect{220, 426, 571, 35};
+    QLabel* syncOverlay() const { return syncLabel; }
+    QLabel* initialErrorOverlay() const { return initialErrorLabel; }
+    const QTimer* syncEndTimerOf() const { return syncEndTimer; }
+    const QTimer* initialErrorTimerOf() const { return initialErrorTimer; }
+
+private:
+    // Makes the label on first use (filtered like the window's own input), covering the window.
+    QLabel* makeCoverLabel(QPointer<QLabel>& label);
+    void forceViewUpdates();
+    static void showCover(QLabel* label, const QPixmap& picture);
+    // Ends the synchronisation overlay after ms; the manager no longer reaches the window.
+    void endSyncLater(int ms);
+    QPointer<QLabel> syncLabel;
+    QPointer<QLabel> initialErrorLabel;
+    QTimer* syncEndTimer = nullptr;
+    QTimer* initialErrorTimer = nullptr;
+    bool initialErrorLocked = false;
+    // --- end of synchronisation overlays ---
+
+private:
 public slots:
     void refresh();
     void edit(CEditor*);
@@ -503,3 +562,7 @@ private:
     QTimer* flashTimer = nullptr;
     bool switchCompare(bool mixing);
 };
+
+// The memory API's note callbacks: they hand a note for a main window to that window's thread.
+void noteOnCallBack(QObject* receiver, int channel, int note, int velocity);
+void noteOffCallBack(QObject* receiver, int channel, int note, int velocity);

@@ -8,35 +8,8 @@ using W = MainEditorIEditorExtensions;
 void W::voiceLibrary() {}
 void W::phraseLibrary() {}
 void W::multiLibrary() {}
-void W::updateOnline() {}
-void W::updateSelectPart(bool) {}
-void W::muteAll() {}
 void W::selectVoice(int, int, int) {}
-void W::soloChange(int, bool) {}
-void W::selfCompare(bool) {}
-void W::selfAudition(bool) {}
 void W::cancelLibrary() {}
-void W::waitSync(bool) {}
-void W::progressSync(int) {}
-void W::errorSync(Bulk::Error) {}
-void W::completeSync(int) {}
-void W::initialError(int, const QString&) {}
-void W::initialErrorAbort() {}
-void W::setNoteMonitor(bool) {}
-void W::noteOnReceive(int, int, int) {}
-void W::noteOffReceive(int, int, int) {}
-void W::allNoteOff() {}
-void W::doMIDIReset() {}
-void W::partUp() {}
-void W::partDown() {}
-void W::element1OnOff() {}
-void W::element2OnOff() {}
-void W::element3OnOff() {}
-void W::element4OnOff() {}
-void W::element5OnOff() {}
-void W::element6OnOff() {}
-void W::element7OnOff() {}
-void W::element8OnOff() {}
 void W::doDrumInitializekey() {}
 void W::doDrumInitializeKeyWithWav() {}
 bool W::canDrumInitialize(const QPoint&) {
