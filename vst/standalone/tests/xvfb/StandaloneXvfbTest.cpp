@@ -246,6 +246,23 @@ QStringList connectionsOf(const std::string& port) {
     return names;
 }
 
+// The automatic port setting's choice: the program's output on the instrument's first and fourth
+// ports, its input on the fourth, nothing on the first port's capture side.
+void expectConnectedToTheInstrumentsFirstAndFourthPorts() {
+    const std::string device = "a2j:KORAL-R QX [24] ";
+    const struct {
+        const char* port;
+        const char* program;
+    } expected[] = {
+        {"(playback): KORAL-R QX MIDI 1", "KORAL-RACK QX Editor:Output port"},
+        {"(playback): KORAL-R QX MIDI 4", "KORAL-RACK QX Editor-01:Output port"},
+        {"(capture): KORAL-R QX MIDI 4", "KORAL-RACK QX Editor-01:Input port"},
+    };
+    for (const auto& e : expected)
+        EXPECT_EQ(connectionsOf(device + e.port), QStringList{QLatin1String(e.program)}) << e.port;
+    EXPECT_TRUE(connectionsOf(device + "(capture): KORAL-R QX MIDI 1").isEmpty());
+}
+
 // A JACK server with the instrument behind JACK's ALSA bridge: the automatic port setting finds
 // the instrument by its port names, the program connects its ports to the instrument's first and
 // fourth ports, and the instrument's answer to the editor's active sensing reaches the editor,
@@ -263,18 +280,7 @@ TEST_F(StandaloneXvfbTest, ConnectsToTheInstrumentOnAJackServerByItsPortNames) {
     ASSERT_TRUE(window) << standardError().toStdString();
     EXPECT_TRUE(instrument.waitForMessages(1, 30s)) << standardError().toStdString();
 
-    const std::string device = "a2j:KORAL-R QX [24] ";
-    const struct {
-        const char* port;
-        const char* program;
-    } expected[] = {
-        {"(playback): KORAL-R QX MIDI 1", "KORAL-RACK QX Editor:Output port"},
-        {"(playback): KORAL-R QX MIDI 4", "KORAL-RACK QX Editor-01:Output port"},
-        {"(capture): KORAL-R QX MIDI 4", "KORAL-RACK QX Editor-01:Input port"},
-    };
-    for (const auto& e : expected)
-        EXPECT_EQ(connectionsOf(device + e.port), QStringList{QLatin1String(e.program)}) << e.port;
-    EXPECT_TRUE(connectionsOf(device + "(capture): KORAL-R QX MIDI 1").isEmpty());
+    expectConnectedToTheInstrumentsFirstAndFourthPorts();
     EXPECT_FALSE(standardError().contains(QLatin1String(VSTW::kNoMidiSystemText)));
 
     display_.requestClose(*window);
@@ -307,18 +313,7 @@ TEST_F(StandaloneXvfbTest, DISABLED_GoesOnlineWithTheInstrumentOnAJackServerFoun
 
     EXPECT_TRUE(instrument.waitForMessages(1, 30s)) << standardError().toStdString();
 
-    const std::string device = "a2j:KORAL-R QX [24] ";
-    const struct {
-        const char* port;
-        const char* program;
-    } expected[] = {
-        {"(playback): KORAL-R QX MIDI 1", "KORAL-RACK QX Editor:Output port"},
-        {"(playback): KORAL-R QX MIDI 4", "KORAL-RACK QX Editor-01:Output port"},
-        {"(capture): KORAL-R QX MIDI 4", "KORAL-RACK QX Editor-01:Input port"},
-    };
-    for (const auto& e : expected)
-        EXPECT_EQ(connectionsOf(device + e.port), QStringList{QLatin1String(e.program)}) << e.port;
-    EXPECT_TRUE(connectionsOf(device + "(capture): KORAL-R QX MIDI 1").isEmpty());
+    expectConnectedToTheInstrumentsFirstAndFourthPorts();
     EXPECT_FALSE(standardError().contains(QLatin1String(VSTW::kNoMidiSystemText)));
 
     // With a new, unedited document the synchronisation dialog opens inside the editor's window
