@@ -22,6 +22,9 @@ void BM_EffectPageRebindUnderLateUpdater(benchmark::State& state) {
     page->initialize(session.api);
     page->setPart(0);
     page->effectSelect(EffectSuperClass::EffectChorus);
+    // The window opens on the mixer screen, where the edit frame lies past its right edge and a
+    // page is never painted: the page is measured on the edit screen, as a musician sees it.
+    window.setEditScreenVisible(true);
     window.show();
     window.edit(page);
     while (!(window.windowHandle() && window.windowHandle()->isExposed()))
