@@ -11,6 +11,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QRect>
 #include <QSet>
 #include <QSettings>
 #include <QTemporaryDir>
@@ -29,6 +30,8 @@ using namespace std::chrono_literals;
 namespace {
 
 constexpr const char* kTitle = "KORAL-RACK QX Editor";
+// The mode bar's online button, in the program window (under its menu bar).
+constexpr QRect kOnlineButtonArea{107, 27, 76, 15};
 constexpr std::uint32_t kMotifMaximize = 1u << 4;
 
 int distinctColours(const QImage& picture) {
@@ -292,14 +295,19 @@ bool isIdentityRequest(const krqx::testsupport::Bytes& m) {
            m[5] == 0xF7;
 }
 
+// A bulk dump request of the instrument's own format (F0 43 2n ...).
+bool isBulkRequest(const krqx::testsupport::Bytes& m) {
+    return m.size() > 3 && m[0] == 0xF0 && m[1] == 0x43 && (m[2] & 0xF0) == 0x20;
+}
+
 // A JACK server with the instrument behind JACK's ALSA bridge: the automatic port setting finds
 // the instrument by its port names and the program connects its ports to the instrument's first
 // and fourth ports. The identity request reaches the instrument, its answer brings the editor
 // online, and with a new, unedited document the synchronisation dialog waits for the user: Return
-// on the keyboard runs it, and the editor's image goes to the instrument.
-// Off for now: the editor answers its active sensing from the instrument yet stays offline in
-// this program, so the console never opens the dialog.
-TEST_F(StandaloneXvfbTest, DISABLED_GoesOnlineWithTheInstrumentOnAJackServerFoundByItsPortNames) {
+// on the keyboard runs it, and the editor reads the instrument's data.
+// The editor never offers the dialog by itself while it starts (a host may still be loading a
+// project of its own): the user asks for it with the mode bar's online button.
+TEST_F(StandaloneXvfbTest, GoesOnlineWithTheInstrumentOnAJackServerFoundByItsPortNames) {
     krqx::testsupport::JackTestServer jack;
     ASSERT_TRUE(jack.running());
     console_test::SimulatedInstrument instrument;
@@ -317,9 +325,9 @@ TEST_F(StandaloneXvfbTest, DISABLED_GoesOnlineWithTheInstrumentOnAJackServerFoun
     EXPECT_FALSE(standardError().contains(QLatin1String(VSTW::kNoMidiSystemText)));
 
     // With a new, unedited document the synchronisation dialog opens inside the editor's window
-    // and waits for the user: nothing is asked of the instrument's identity and nothing written
-    // to it until then. Return is pressed there until the run starts: its identity request
-    // reaches the instrument, and the answer lets the run write the editor's image to it.
+    // and waits for the user: nothing is asked of the instrument's identity and nothing read
+    // from it until then. Return is pressed there until the run starts: its identity request
+    // reaches the instrument, and the answer lets the run read the instrument's data.
     std::vector<xcb_window_t> editor;
     auto deadline = std::chrono::steady_clock::now() + 30s;
     while (editor.empty() && std::chrono::steady_clock::now() < deadline) {
@@ -327,28 +335,39 @@ TEST_F(StandaloneXvfbTest, DISABLED_GoesOnlineWithTheInstrumentOnAJackServerFoun
         display_.waitForEvents(100ms);
     }
     ASSERT_EQ(editor.size(), 1u) << standardError().toStdString();
-    const auto identityAsked = [&] {
+    const auto asked = [&](bool (*kind)(const krqx::testsupport::Bytes&)) {
         const auto received = instrument.messages();
-        return std::any_of(received.begin(), received.end(), isIdentityRequest);
+        return std::any_of(received.begin(), received.end(), kind);
     };
-    EXPECT_FALSE(identityAsked());
-    EXPECT_TRUE(instrument.storedBlocks().empty());
+    EXPECT_FALSE(asked(isIdentityRequest));
+    EXPECT_FALSE(asked(isBulkRequest));
+    const QImage offline = display_.picture(*window).copy(kOnlineButtonArea);
+    ASSERT_TRUE(
+        display_.click(*window, kOnlineButtonArea.center().x(), kOnlineButtonArea.center().y()));
     deadline = std::chrono::steady_clock::now() + 60s;
-    while (!identityAsked() && std::chrono::steady_clock::now() < deadline) {
+    while (!asked(isIdentityRequest) && std::chrono::steady_clock::now() < deadline) {
         display_.focus(editor.front());
         ASSERT_TRUE(display_.pressKey(XK_Return)) << "no XTest extension";
         instrument.waitForMessages(instrument.messages().size() + 1, 500ms);
     }
-    ASSERT_TRUE(identityAsked()) << standardError().toStdString();
+    ASSERT_TRUE(asked(isIdentityRequest)) << standardError().toStdString();
     deadline = std::chrono::steady_clock::now() + 60s;
-    while (instrument.storedBlocks().empty() && std::chrono::steady_clock::now() < deadline)
+    while (!asked(isBulkRequest) && std::chrono::steady_clock::now() < deadline)
         instrument.waitForMessages(instrument.messages().size() + 1, 500ms);
-    EXPECT_FALSE(instrument.storedBlocks().empty()) << standardError().toStdString();
-    // The run is over once the editor has gone quiet (active sensing is not recorded).
+    EXPECT_TRUE(asked(isBulkRequest)) << standardError().toStdString();
+    // The run is over once the editor has gone quiet (active sensing is not recorded); the
+    // mode bar's button then shows the editor online.
     deadline = std::chrono::steady_clock::now() + 60s;
     while (instrument.waitForMessages(instrument.messages().size() + 1, 2s) &&
            std::chrono::steady_clock::now() < deadline) {
     }
+    QImage online;
+    deadline = std::chrono::steady_clock::now() + 10s;
+    do {
+        display_.waitForEvents(100ms);
+        online = display_.picture(*window).copy(kOnlineButtonArea);
+    } while (online == offline && std::chrono::steady_clock::now() < deadline);
+    EXPECT_NE(online, offline);
 
     display_.requestClose(*window);
     EXPECT_EQ(program->wait(30s), 0) << standardError().toStdString();

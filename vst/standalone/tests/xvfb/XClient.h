@@ -65,6 +65,9 @@ public:
     // extension), so the key reaches the window with the focus as a user's would; false when the
     // server has no such extension or no key for the keysym.
     bool pressKey(xcb_keysym_t keysym);
+    // Moves the pointer to (x, y) of the window and clicks the left button there (XTest);
+    // false when the server has no such extension or the window is gone.
+    bool click(xcb_window_t window, int x, int y);
 
 private:
     xcb_atom_t atom(const char* name);

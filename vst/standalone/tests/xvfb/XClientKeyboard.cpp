@@ -1,5 +1,5 @@
-// The keyboard half of XClient, apart so that a program that only watches windows needs no
-// XTest library.
+// The keyboard and pointer half of XClient, apart so that a program that only watches windows needs
+// no XTest library.
 #include "vst/standalone/tests/xvfb/XClient.h"
 
 #include <xcb/xtest.h>
@@ -45,6 +45,24 @@ bool XClient::pressKey(xcb_keysym_t keysym) {
         return false;
     for (const std::uint8_t type : {XCB_KEY_PRESS, XCB_KEY_RELEASE})
         xcb_test_fake_input(connection_, type, *code, XCB_CURRENT_TIME, XCB_NONE, 0, 0, 0);
+    xcb_flush(connection_);
+    return true;
+}
+
+bool XClient::click(xcb_window_t window, int x, int y) {
+    const xcb_query_extension_reply_t* extension =
+        xcb_get_extension_data(connection_, &xcb_test_id);
+    if (!extension || !extension->present)
+        return false;
+    auto onRoot = own(xcb_translate_coordinates_reply(
+        connection_, xcb_translate_coordinates(connection_, window, root_, x, y), nullptr));
+    if (!onRoot)
+        return false;
+    xcb_test_fake_input(connection_, XCB_MOTION_NOTIFY, 0, XCB_CURRENT_TIME, root_, onRoot->dst_x,
+                        onRoot->dst_y, 0);
+    for (const std::uint8_t type : {XCB_BUTTON_PRESS, XCB_BUTTON_RELEASE})
+        xcb_test_fake_input(connection_, type, XCB_BUTTON_INDEX_1, XCB_CURRENT_TIME, XCB_NONE, 0, 0,
+                            0);
     xcb_flush(connection_);
     return true;
 }
