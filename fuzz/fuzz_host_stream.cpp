@@ -3,8 +3,8 @@
 // the editor's document (one project container) to the end.
 #include "console/memapi/J5VIMemAPI_vst_rack_qx.h"
 #include "console/tests/support/RecordingPluginSide.h"
-#include "console/tests/support/SettingsPrefs.h"
 #include "fuzz/FuzzDeviceMemApi.h"
+#include "fuzz/MemoryPrefs.h"
 
 #include <QByteArray>
 #include <QDataStream>
@@ -17,13 +17,17 @@ namespace {
 
 struct Instance {
     Instance() {
+        // The synchronisation switches and directions, and synchronising when connected, as a
+        // host answers them before anything is stored.
+        prefs.setDefaults({{560, 1}, {561, 0}, {562, 1}, {563, 0}, {564, 0}, {565, 1}, {566, 1}});
         api = makeFuzzDeviceMemApi(this, &prefs);
         plugin.offersAudioPorts = true;
         plugin.audioPorts = {{"KORAL-RACK QX Main L", "qx:L"}, {"Built-in", "Dev|Out - 1"}};
         api->MAPI_setVSTConnectInterface(&plugin);
     }
 
-    console_test::SettingsPrefs prefs;
+    // In memory: a store that syncs a settings file with every input spends its time on disk.
+    MemoryPrefs prefs;
     console_test::RecordingPluginSide plugin{VSTHostType::kHostTypeDAW};
     J5VIMemAPI_vst_rack_qx* api = nullptr;
 };
