@@ -1,8 +1,11 @@
 // Writes the voice mixers and the multi-common pages as they paint, bound to the served
 // parameter model, into the folder given: the large voice mixer wide and medium and the small
 // one with the voice row selected and a note sounding, and the multi name, micro tuning (table
-// 4) and controller assign pages.
+// 4), controller assign, multi-common effect and master effect and EQ (band 2 highlighted)
+// pages.
 #include "addons/mainEditor/editors/multicommon/MultiCommonControllerAssign.h"
+#include "addons/mainEditor/editors/multicommon/MultiCommonEffect.h"
+#include "addons/mainEditor/editors/multicommon/MultiCommonMasterFXEQ.h"
 #include "addons/mainEditor/editors/multicommon/MultiCommonMicroTuning.h"
 #include "addons/mainEditor/editors/multicommon/MultiCommonMultiName.h"
 #include "addons/mainEditor/mixers/voice/MixerVoiceL.h"
@@ -17,6 +20,7 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QEnterEvent>
 #include <QPixmap>
 
 #include <cstdio>
@@ -113,6 +117,18 @@ int main(int argc, char** argv) {
                                        });
     ok &= page<MultiCommonControllerAssign>(*api, folder + "/page-controller-assign.png",
                                             [](MultiCommonControllerAssign&) {});
+    ok &= page<MultiCommonEffect>(*api, folder + "/effect-multi-common.png",
+                                  [](MultiCommonEffect&) {});
+    ok &= page<MultiCommonMasterFXEQ>(
+        *api, folder + "/effect-master-eq.png", [&](MultiCommonMasterFXEQ& p) {
+            set(*api, "00kMultiMasterEqParam8/kEqGain3", 72);
+            set(*api, "00kMultiMasterEqParam8/kEqGain1", 58);
+            set(*api, "00kMultiMasterEqParam8/kEqShape1", 0);
+            QCoreApplication::processEvents();
+            // The mouse on the mid band's gain readout.
+            QEnterEvent enter(QPointF(1, 1), QPointF(1, 1), QPointF(1, 1));
+            QCoreApplication::sendEvent(p.textMidGain, &enter);
+        });
 
     api->MAPI_associate(nullptr, nullptr, 0, nullptr);
     api->Release();

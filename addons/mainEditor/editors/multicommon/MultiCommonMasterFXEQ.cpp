@@ -1,0 +1,85 @@
+#include "addons/mainEditor/editors/multicommon/MultiCommonMasterFXEQ.h"
+
+#include "addons/mainEditor/editors/effect/EffectParamPages.h"
+#include "addons/mainEditor/editors/multicommon/MasterEqHandles.h"
+#include "widgets/buttons/CRadioButton.h"
+#include "widgets/curves/CMasterEqCurve.h"
+#include "widgets/frames/CExpress.h"
+#include "widgets/popups/CPopupDial.h"
+#include "widgets/text/CTextSlider.h"
+
+#include <QFrame>
+
+MultiCommonMasterFXEQ::MultiCommonMasterFXEQ(MainEditorIEditorExtensions_vst_rack_qx* window)
+    : CEditor(window), bands([this](int band) { bandChanged(band); }) {
+    setupUi(this);
+    effectPage = new EffectParamMaster(masterFXBackground);
+    marker = new CExpress(this);
+    marker->setGeometry(QRect(QPoint(0, 0), master_eq_handles::kHandleSize));
+    marker->hide();
+    for (CRadioButton* shape : {lowShape1, highShape1, lowShape2, highShape2})
+        connect(shape, &CRadioButton::toggled, this, &MultiCommonMasterFXEQ::widgetShowHide);
+    connect(masterEq, &CEqCurve::mouseOnHandle, this, &MultiCommonMasterFXEQ::showStateHandle);
+    for (int band = 0; band < kBands; ++band)
+        for (int row = 0; row < kRows; ++row) {
+            appendHandleTarget(knob(band, static_cast<Row>(row)), band);
+            appendHandleTarget(readout(band, static_cast<Row>(row)), band);
+        }
+}
+
+void MultiCommonMasterFXEQ::initialize(J5VIMemAPI_vst_rack_qx* api) {
+    CEditor::initialize(api);
+    effectPage->initialize(api);
+    widgetShowHide();
+}
+
+void MultiCommonMasterFXEQ::widgetShowHide() {
+    LateUpdater late(this);
+    CEditor::widgetShowHide();
+    const bool lowPeaking = lowShape1->isChecked();
+    const bool highPeaking = highShape1->isChecked();
+    lowQ->setVisible(lowPeaking);
+    textLowQ->setVisible(lowPeaking);
+    highQ->setVisible(highPeaking);
+    textHighQ->setVisible(highPeaking);
+}
+
+void MultiCommonMasterFXEQ::appendHandleTarget(CPopupDial* knob, int band) {
+    HandleTargets<MultiCommonMasterFXEQ>::append(this, bands, knob, band,
+                                                 &MultiCommonMasterFXEQ::targetPopupOpened,
+                                                 &MultiCommonMasterFXEQ::targetPopupClosed);
+}
+
+void MultiCommonMasterFXEQ::appendHandleTarget(CTextSlider* readout, int band) {
+    HandleTargets<MultiCommonMasterFXEQ>::append(this, bands, readout, band);
+}
+
+bool MultiCommonMasterFXEQ::eventFilter(QObject* watched, QEvent* event) {
+    bands.filter(watched, event);
+    return false;
+}
+
+void MultiCommonMasterFXEQ::targetPopupOpened(CPopupDial* knob) {
+    bands.popupOpened(knob);
+}
+
+void MultiCommonMasterFXEQ::targetPopupClosed(CPopupDial* knob) {
+    bands.popupClosed(knob);
+}
+
+void MultiCommonMasterFXEQ::bandChanged(int band) {
+    masterEq->setSpotlight(band);
+    showStateHandle(band);
+}
+
+void MultiCommonMasterFXEQ::showStateHandle(int band) {
+    const HandleInfo* handle = master_eq_handles::handleOf(band);
+    if (!handle) {
+        marker->hide();
+        return;
+    }
+    marker->setBackgroundPixmap(handle->pixmap);
+    marker->setGeometry(QRect(handle->position, marker->geometry().size()));
+    if (marker->isHidden())
+        marker->show();
+}

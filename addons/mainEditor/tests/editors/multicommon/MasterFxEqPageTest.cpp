@@ -1,0 +1,225 @@
+// The master effect and master EQ page over the served parameter model: its form, the Q
+// controls of a shelving outer band hidden, the band a user works on spotlit on the curve and
+// marked over its column, and edits on the curve and in the readouts at the model's values.
+#include "addons/mainEditor/editors/effect/EffectParamPages.h"
+#include "addons/mainEditor/editors/multicommon/MultiCommonMasterFXEQ.h"
+#include "addons/mainEditor/tests/support/HoverEvents.h"
+#include "addons/mainEditor/tests/support/PageFixture.h"
+#include "widgets/buttons/COnOffButton.h"
+#include "widgets/buttons/CRadioButton.h"
+#include "widgets/curves/CMasterEqCurve.h"
+#include "widgets/frames/CExpress.h"
+#include "widgets/popups/CPopupDial.h"
+#include "widgets/text/CTextSlider.h"
+
+#include <QFrame>
+#include <QLineEdit>
+#include <QMouseEvent>
+#include <QTest>
+
+namespace {
+
+constexpr short kMasterEq = 42;
+// Gain, frequency, Q (and shape) of a band: four parameters per band from 1.
+constexpr short gainOf(int band) {
+    return static_cast<short>(band < 3 ? 1 + 4 * band : 9 + 3 * (band - 2));
+}
+constexpr short kShape1 = 4;
+constexpr short kShape5 = 18;
+
+class MasterFxEqPageTest : public PageFixtureOf<MultiCommonMasterFXEQ> {
+protected:
+    int stored(short parameter) const {
+        return api->MAPI_getIndParam(kMasterEq, parameter, 0, false, nullptr);
+    }
+    void store(short parameter, int value) {
+        api->MAPI_setIndParam(kMasterEq, parameter, 0, value, ~0u, IMemAPI::kPostNotify);
+        QCoreApplication::processEvents();
+    }
+    void bindAndShow() {
+        page->initialize(api);
+        showPage();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
+        api->MAPI_flushUndoBuffers();
+        api->written.clear();
+    }
+    QColor pixel(QPoint at) const { return page->grab().toImage().pixelColor(at); }
+};
+
+TEST_F(MasterFxEqPageTest, TheFormPlacesAndBindsEveryControl) {
+    struct Row {
+        QWidget* control;
+        const char* className;
+        QRect geometry;
+        const char* address;
+    };
+    const Row rows[] = {
+        {page->masterFXBackground, "QFrame", {6, 17, 503, 194}, nullptr},
+        {page->masterOnOff, "COnOffButton", {107, 18, 28, 11}, "00kMultiMasterEffectParam8/kOnOff"},
+        {page->masterEq, "CMasterEqCurve", {145, 236, 364, 103}, nullptr},
+        {page->lowShape1, "CRadioButton", {0, 0, 28, 11}, "00kMultiMasterEqParam8/kEqShape1"},
+        {page->highShape2, "CRadioButton", {31, 0, 28, 11}, "00kMultiMasterEqParam8/kEqShape5"},
+        {page->lowFreq, "CPopupDial", {179, 391, 31, 31}, "00kMultiMasterEqParam8/kEqFrequency1"},
+        {page->midGain, "CPopupDial", {311, 442, 31, 31}, "00kMultiMasterEqParam8/kEqGain3"},
+        {page->highQ, "CPopupDial", {443, 493, 31, 31}, "00kMultiMasterEqParam8/kEqQ5"},
+        {page->textLowMidFreq,
+         "CTextSlider",
+         {275, 392, 32, 10},
+         "00kMultiMasterEqParam8/kEqFrequency2"},
+        {page->textHighMidGain,
+         "CTextSlider",
+         {407, 443, 32, 10},
+         "00kMultiMasterEqParam8/kEqGain4"},
+        {page->textMidQ, "CTextSlider", {341, 494, 32, 10}, "00kMultiMasterEqParam8/kEqQ3"},
+    };
+    page->initialize(api);
+    EXPECT_EQ(page->size(), QSize(515, 540));
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.control->objectName().toStdString());
+        EXPECT_STREQ(row.control->metaObject()->className(), row.className);
+        EXPECT_EQ(row.control->geometry(), row.geometry);
+        if (row.address)
+            EXPECT_EQ(dynamic_cast<TMemProxy_vst_rack_qx*>(row.control)->namedAddress(),
+                      QLatin1String(row.address));
+    }
+    EXPECT_EQ(page->lowShape1->parentWidget(), page->lowShapeButtonGroup);
+    EXPECT_EQ(page->masterEffectPage()->parentWidget(), page->masterFXBackground);
+    EXPECT_EQ(page->lowShape1->onValue(), 1);
+    EXPECT_EQ(page->lowShape2->onValue(), 0);
+    // Gain, frequency and Q of every band on the curve, a shape on the outer bands.
+    const auto address = [](CSimpleNotifier_vst_rack_qx* n) {
+        return n ? n->namedAddress() : QString();
+    };
+    for (int band = 0; band < 5; ++band) {
+        const QString n = QString::number(band + 1);
+        const QString block = QStringLiteral("00kMultiMasterEqParam8/");
+        EXPECT_EQ(address(page->masterEq->getGainIndex(band)), block + "kEqGain" + n);
+        EXPECT_EQ(address(page->masterEq->getFreqIndex(band)), block + "kEqFrequency" + n);
+        EXPECT_EQ(address(page->masterEq->getQIndex(band)), block + "kEqQ" + n);
+    }
+    ASSERT_NE(page->masterEq->getShaIndex(0), nullptr);
+    EXPECT_EQ(page->masterEq->getShaIndex(0)->namedAddress(),
+              QLatin1String("00kMultiMasterEqParam8/kEqShape1"));
+    ASSERT_NE(page->masterEq->getShaIndex(4), nullptr);
+    EXPECT_EQ(page->masterEq->getShaIndex(4)->namedAddress(),
+              QLatin1String("00kMultiMasterEqParam8/kEqShape5"));
+    EXPECT_EQ(page->masterEq->namedAddress(), QLatin1String("00kMultiMasterEqParam8/kEqGain1"));
+    EXPECT_EQ(page->textLowFreq->formatLabel(), QLatin1String("%g"));
+    EXPECT_EQ(page->textLowGain->formatLabel(), QLatin1String("%.0f"));
+    EXPECT_EQ(page->textLowQ->formatLabel(), QLatin1String("%.1f"));
+    EXPECT_TRUE(page->bandMarker()->isHidden());
+    EXPECT_STREQ(page->metaObject()->className(), "MultiCommonMasterFXEQ");
+    EXPECT_NE(page->qt_metacast("Ui::MultiCommonMasterFXEQ"), nullptr);
+}
+
+// Shape 1 peaks (Q applies), 0 shelves: an outer band's Q controls follow its shape from the
+// first binding on; the middle bands' never hide.
+TEST_F(MasterFxEqPageTest, AShelvingOuterBandShowsNoQ) {
+    store(kShape1, 0);
+    store(kShape5, 1);
+    bindAndShow();
+    EXPECT_FALSE(page->lowQ->isVisible());
+    EXPECT_FALSE(page->textLowQ->isVisible());
+    EXPECT_TRUE(page->highQ->isVisible());
+    EXPECT_TRUE(page->textHighQ->isVisible());
+
+    struct Case {
+        int low, high;
+    };
+    for (const Case c : {Case{1, 0}, Case{0, 0}, Case{1, 1}}) {
+        store(kShape1, c.low);
+        store(kShape5, c.high);
+        EXPECT_EQ(page->lowQ->isVisible(), c.low == 1) << c.low << c.high;
+        EXPECT_EQ(page->textLowQ->isVisible(), c.low == 1) << c.low << c.high;
+        EXPECT_EQ(page->highQ->isVisible(), c.high == 1) << c.low << c.high;
+        EXPECT_EQ(page->textHighQ->isVisible(), c.high == 1) << c.low << c.high;
+        for (CPopupDial* q : {page->lowMidQ, page->midQ, page->highMidQ})
+            EXPECT_TRUE(q->isVisible());
+    }
+    // A click on a shape button writes the band's shape.
+    QTest::mouseClick(page->lowShape2, Qt::LeftButton, Qt::NoModifier, QPoint(5, 5));
+    QCoreApplication::processEvents();
+    EXPECT_EQ(stored(kShape1), 0);
+    EXPECT_FALSE(page->lowQ->isVisible());
+}
+
+TEST_F(MasterFxEqPageTest, TheBandWorkedOnIsSpotlitAndMarkedOverItsColumn) {
+    bindAndShow();
+    const auto marked = [&](QPoint at, QColor colour) {
+        return !page->bandMarker()->isHidden() && page->bandMarker()->geometry().topLeft() == at &&
+               pixel(at + QPoint(2, 2)) == colour;
+    };
+    hoverEnter(page->textMidGain);
+    EXPECT_EQ(page->masterEq->spotlightBand(), 2);
+    EXPECT_TRUE(marked({321, 381}, QColor(0, 255, 0)));
+    hoverLeave(page->textMidGain);
+    EXPECT_EQ(page->masterEq->spotlightBand(), -1);
+    EXPECT_TRUE(page->bandMarker()->isHidden());
+
+    // An open pop-up wins over pointing until it closes.
+    page->targetPopupOpened(page->lowQ);
+    hoverEnter(page->highFreq);
+    EXPECT_EQ(page->currentBand(), 0);
+    EXPECT_TRUE(marked({189, 381}, QColor(255, 0, 0)));
+    page->targetPopupClosed(page->lowQ);
+    EXPECT_EQ(page->currentBand(), 4);
+    EXPECT_EQ(page->masterEq->spotlightBand(), 4);
+    EXPECT_TRUE(marked({453, 381}, QColor(204, 0, 255)));
+    hoverLeave(page->highFreq);
+    EXPECT_TRUE(page->bandMarker()->isHidden());
+
+    // A handle pointed at on the curve shows its square alone.
+    emit page->masterEq->mouseOnHandle(3);
+    EXPECT_TRUE(marked({387, 381}, QColor(0, 255, 255)));
+    EXPECT_EQ(page->masterEq->spotlightBand(), -1);
+    emit page->masterEq->mouseOnHandle(-1);
+    EXPECT_TRUE(page->bandMarker()->isHidden());
+}
+
+// The curve's drag: 20 pixels above the middle line is +12 dB (76), 30 pixels is still 76.
+TEST_F(MasterFxEqPageTest, DraggingABandUpOnTheCurveRaisesItsGainToTheLimit) {
+    store(gainOf(2), 64);
+    bindAndShow();
+    page->masterEq->repaint();
+    ASSERT_GT(page->masterEq->handleRects().size(), 2);
+    const QPoint handle = page->masterEq->handleRects()[2].center();
+    const auto drag = [&](int up) {
+        QTest::mousePress(page->masterEq, Qt::LeftButton, Qt::ShiftModifier, handle);
+        const QPoint to = handle - QPoint(0, up);
+        QMouseEvent move(QEvent::MouseMove, to, page->masterEq->mapToGlobal(to), Qt::NoButton,
+                         Qt::LeftButton, Qt::ShiftModifier);
+        QApplication::sendEvent(page->masterEq, &move);
+        QTest::mouseRelease(page->masterEq, Qt::LeftButton, Qt::ShiftModifier, to);
+        QCoreApplication::processEvents();
+    };
+    drag(20);
+    EXPECT_EQ(stored(gainOf(2)), 76);
+    EXPECT_FALSE(api->written.empty());
+    store(gainOf(2), 64);
+    page->masterEq->repaint();
+    drag(30);
+    EXPECT_EQ(stored(gainOf(2)), 76);
+}
+
+// A readout's typed number picks the step whose display shows the nearest number, a
+// frequency's "k" counting a thousand; the entry opens on the shown number.
+TEST_F(MasterFxEqPageTest, ATypedNumberPicksTheStepShowingIt) {
+    bindAndShow();
+    const auto typeInto = [&](CTextSlider* text, const QString& typed) {
+        QTest::mouseDClick(text, Qt::LeftButton, Qt::NoModifier, QPoint(14, 5));
+        ASSERT_TRUE(text->isEditing());
+        auto* box = text->findChild<QLineEdit*>();
+        ASSERT_NE(box, nullptr);
+        box->setText(typed);
+        text->acceptEditing();
+        QCoreApplication::processEvents();
+    };
+    typeInto(page->textMidFreq, QStringLiteral("2500"));
+    EXPECT_EQ(page->textMidFreq->currentText(), QStringLiteral("2.5k"));
+    EXPECT_EQ(stored(static_cast<short>(gainOf(2) + 1)), page->textMidFreq->value());
+    EXPECT_EQ(page->textMidFreq->editValue(page->textMidFreq->value()), 2500.0);
+    typeInto(page->textLowGain, QStringLiteral("-5"));
+    EXPECT_EQ(stored(gainOf(0)), 64 - 5);
+}
+
+} // namespace
