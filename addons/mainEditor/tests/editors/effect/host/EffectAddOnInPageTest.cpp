@@ -2,6 +2,7 @@
 // loaded, over the MIDI transport to the simulated instrument: a listed effect type embeds the
 // add-on's editor centred in the page, bound to the page's block.
 #include "addons/effects/toolkit/tests/support/EffectHostFixture.h"
+#include "addons/mainEditor/editors/effect/EffectAddOnTable.h"
 #include "addons/mainEditor/editors/effect/EffectParamPages.h"
 #include "widgets/popups/CPopupDial.h"
 #include "widgets/popups/CVPopup.h"
@@ -9,6 +10,8 @@
 #include <gtest/gtest.h>
 
 #include <QCoreApplication>
+
+#include <memory>
 
 namespace {
 
@@ -110,6 +113,96 @@ TEST_F(EffectAddOnInPage, ABurstOfTypeChangesOpensTheEditorOnceAfterTheLast) {
     QWidget* touch = nullptr;
     ui->CS_isEditorOpened(page.addOnFor(36).first, 1, &touch);
     EXPECT_EQ(touch, editor.data());
+}
+
+// Every add-on with every block it serves, all ten loaded: the block's page embeds the add-on's
+// editor for that block, 312 x 166 and centred in the page's area, bound to that block (the
+// first parameter it uses, set at the instrument's side, reaches the editor's storage). The audio
+// input's insertion block has no parameters in the memory map, so its page binds nothing and
+// its eight editors are left out here.
+class EveryEffectEditorInItsPage : public effect_test::EffectHostFixture {
+protected:
+    EveryEffectEditorInItsPage()
+        : EffectHostFixture(
+              {QStringLiteral(KRQX_FLANGER_ADDON), QStringLiteral(KRQX_PHASER_MONO_ADDON),
+               QStringLiteral(KRQX_PHASER_STEREO_ADDON), QStringLiteral(KRQX_COMP418_ADDON),
+               QStringLiteral(KRQX_WAH_AUTO_ADDON), QStringLiteral(KRQX_WAH_TOUCH_ADDON),
+               QStringLiteral(KRQX_WAH_PEDAL_ADDON), QStringLiteral(KRQX_EQ733_ADDON),
+               QStringLiteral(KRQX_REVERB_HALL_ADDON), QStringLiteral(KRQX_REVERB_ROOM_ADDON)}) {
+        api->MAPI_associate(channelPair.get(), host->preferences(), 0, ui);
+    }
+    std::unique_ptr<EffectParamSuperClass> pageFor(effect_addons::Block block) {
+        switch (block) {
+        case effect_addons::PartInsertion: {
+            auto page = std::make_unique<EffectParamPartInsertion>(main);
+            page->initialize(api);
+            page->setPartBlock(4, 1);
+            return page;
+        }
+        case effect_addons::Chorus:
+            return initialized(std::make_unique<EffectParamChorus>(main));
+        case effect_addons::Reverb:
+            return initialized(std::make_unique<EffectParamReverb>(main));
+        case effect_addons::Master:
+            return initialized(std::make_unique<EffectParamMaster>(main));
+        default:
+            return nullptr;
+        }
+    }
+    std::unique_ptr<EffectParamSuperClass> initialized(std::unique_ptr<EffectParamSuperClass> p) {
+        p->initialize(api);
+        return p;
+    }
+    void set(const TMemProxy_vst_rack_qx* control, int value) {
+        api->MAPI_setIndParam(control->element(), control->param(), control->channel(), value,
+                              api->MAPI_dirtyAllFlags(nullptr), IMemAPI::kPostNotify);
+        QCoreApplication::processEvents();
+    }
+};
+
+TEST_F(EveryEffectEditorInItsPage, EachBlocksPageEmbedsTheAddOnsEditorBoundToThatBlock) {
+    int opened = 0;
+    for (const effect_addons::Entry* entry = effect_addons::begin(); entry != effect_addons::end();
+         ++entry) {
+        for (int b = 0; b < effect_addons::kBlocks; ++b) {
+            const auto& served = entry->blocks[b];
+            if (served.subId == 0 || b == effect_addons::AudioInputInsertion)
+                continue;
+            SCOPED_TRACE(std::string(entry->identifier) + " block " + std::to_string(b));
+            auto page = pageFor(static_cast<effect_addons::Block>(b));
+            ASSERT_NE(page, nullptr);
+            page->show();
+            set(page->effectType, served.type);
+            // The page may first show the editor of the type the block held before.
+            const QUuid announced = effect_addons::announcedIdentifier(entry->identifier);
+            QWidget* editor = nullptr;
+            ASSERT_TRUE(runEventsUntil([&] {
+                ui->CS_isEditorOpened(announced, served.subId, &editor);
+                return editor && page->addOnEditor() == editor;
+            }));
+            EXPECT_EQ(editor->size(), QSize(312, 166));
+            EXPECT_EQ(editor->pos(), QPoint((375 - 312) / 2, (180 - 166) / 2));
+            auto* effect = dynamic_cast<ZlmEditor*>(editor);
+            ASSERT_NE(effect, nullptr);
+            // The block's first parameter the effect uses (a pedal wah has no first one).
+            int index = 0;
+            while (index < 16 && effect->storage()->J5VIndexToHPXIndex(index) < 0)
+                ++index;
+            ASSERT_LT(index, 16);
+            const std::int64_t tag = effect->storage()->J5VIndexToHPXIndex(index);
+            // Two values inside the parameter's range, so that the one set is a change.
+            CPopupDial* dial = page->effectDialParam[index];
+            const int low = dial->minimum() + 1;
+            const int value = effect->storage()->GetZKitValue(tag) == low ? low + 1 : low;
+            set(dial, value);
+            EXPECT_TRUE(runEventsUntil(
+                [&] { return effect->storage()->GetZKitValue(tag) == static_cast<float>(value); }));
+            page->hide();
+            ++opened;
+        }
+    }
+    // Twenty-two editors in all, eight of them for the audio input's insertion.
+    EXPECT_EQ(opened, 22 - 8);
 }
 
 } // namespace
