@@ -88,4 +88,15 @@ void bindMasterEffectRow(const MasterEffectRow& row, const char* c) {
     undoList(row.reverbType, c, parameterList("00kMultiReverbParam16/"));
 }
 
+void showMasterEffectRow(const MasterEffectRow& c, bool wide) {
+    c.buttonMasterEffectM->setVisible(!wide);
+    c.masterEffectTypeM->setVisible(!wide);
+    for (QWidget* control :
+         {static_cast<QWidget*>(c.buttonInsertionEffect), static_cast<QWidget*>(c.buttonChorus),
+          static_cast<QWidget*>(c.chorusType), static_cast<QWidget*>(c.buttonReverb),
+          static_cast<QWidget*>(c.reverbType), static_cast<QWidget*>(c.buttonMasterEffectL),
+          static_cast<QWidget*>(c.masterEffectTypeL)})
+        control->setVisible(wide);
+}
+
 } // namespace mixer_form

@@ -33,6 +33,10 @@ MasterEffectRow masterEffectRow(QWidget* row);
 // of a type choice restores.
 void bindMasterEffectRow(const MasterEffectRow& controls, const char* context);
 
+// The row in the wide layout (the insertion, chorus, reverb and master effect controls) or in
+// the medium one (only the master effect's medium pair).
+void showMasterEffectRow(const MasterEffectRow& controls, bool wide);
+
 // A form's controls of that name, to and from the row (both large mixers' forms name them so).
 template <class Form> void takeMasterEffectRow(Form& form, const MasterEffectRow& row) {
     form.dialEQGain1 = row.gains[0];

@@ -19,6 +19,12 @@ void selectMultiPart(MainEditorIEditorExtensions_vst_rack_qx* window, int part) 
                                   Q_ARG(bool, false), Q_ARG(bool, false));
 }
 
+void selectADhBus(MainEditorIEditorExtensions_vst_rack_qx* window, int index) {
+    if (window)
+        QMetaObject::invokeMethod(window, "selectADhBus", Qt::DirectConnection, Q_ARG(int, index),
+                                  Q_ARG(bool, false));
+}
+
 void selectVoicePart(MainEditorIEditorExtensions_vst_rack_qx* window) {
     if (window)
         QMetaObject::invokeMethod(window, "selectVoicePart", Qt::DirectConnection,

@@ -15,6 +15,8 @@ namespace mixer_window {
 
 void selectMultiCommon(MainEditorIEditorExtensions_vst_rack_qx* window);
 void selectMultiPart(MainEditorIEditorExtensions_vst_rack_qx* window, int part);
+// The audio input of that index (0 the network input).
+void selectADhBus(MainEditorIEditorExtensions_vst_rack_qx* window, int index);
 // The voice mode's voice part.
 void selectVoicePart(MainEditorIEditorExtensions_vst_rack_qx* window);
 void multiLibrary(MainEditorIEditorExtensions_vst_rack_qx* window);

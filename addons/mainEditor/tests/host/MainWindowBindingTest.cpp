@@ -55,7 +55,7 @@ TEST_F(MainWindowBinding, TheViewsStandInTheirPlaces) {
         {"large part mixer", window->largePartMixer(), {0, 21, 805, 522}, true},
         {"small voice mixer", window->smallVoiceMixer(), {0, 21, 805, 522}, false},
         {"large voice mixer", window->largeVoiceMixer(), {0, 21, 805, 522}, false},
-        {"small audio-input mixer", window->smallADhBusMixer(), {0, 21, 290, 522}, false},
+        {"small audio-input mixer", window->smallADhBusMixer(), {0, 21, 805, 522}, false},
         {"large audio-input mixer", window->largeADhBusMixer(), {0, 21, 805, 522}, false},
         {"edit frame", window->editFrame(), {811, 3, 718, 540}, true},
         {"tree panel", window->treeAndInfo(), {0, 0, 203, 540}, true},

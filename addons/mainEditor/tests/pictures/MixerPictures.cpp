@@ -1,7 +1,10 @@
 // Writes the part mixers as they paint, bound to the served parameter model, into the folder
 // given: the large mixer wide, medium and in a mixing compare, and the small mixer, each with
-// part 5 selected, a few parts muted, part 3 soloed and levels spread over the parts.
+// part 5 selected, a few parts muted, part 3 soloed and levels spread over the parts; and the
+// audio-input mixers, large wide and medium and small, with the input strip selected.
 #include "addons/mainEditor/editors/base/CEditor.h"
+#include "addons/mainEditor/mixers/adhbus/MixerADhBusL.h"
+#include "addons/mainEditor/mixers/adhbus/MixerADhBusS.h"
 #include "addons/mainEditor/mixers/part/MixerPartL.h"
 #include "addons/mainEditor/mixers/part/MixerPartS.h"
 #include "addons/mainEditor/shell/MainEditorIEditorExtensions_vst_rack_qx.h"
@@ -43,6 +46,8 @@ void mixing(J5VIMemAPI_vst_rack_qx& api) {
     set(api, QStringLiteral("00kPartSoloParam8/kCurrentSelectPart"), 2);
     set(api, QStringLiteral("00kPartSoloParam8/kSoloSwitch"), 1);
     set(api, QStringLiteral("00kSystemParam8/kMasterVolume"), 100);
+    set(api, QStringLiteral("01kMultiAudioInputPartParam8/kVolume"), 90);
+    set(api, QStringLiteral("01kMultiAudioInputPartParam8/kPan"), 40);
     QCoreApplication::processEvents();
 }
 
@@ -56,8 +61,12 @@ bool write(J5VIMemAPI_vst_rack_qx& api, const QString& file,
     NS_Utilities_vst_rack_qx::adjustFont(&mixer);
     mixer.initialize(&api);
     mixing(api);
-    mixer.setPart(4);
-    mixer.updateNoteOn(7, true);
+    if constexpr (requires { mixer.updateNoteOn(7, true); }) {
+        mixer.setPart(4);
+        mixer.updateNoteOn(7, true);
+    } else {
+        mixer.setPart(0);
+    }
     state(mixer);
     window.show();
     QApplication::processEvents();
@@ -90,6 +99,11 @@ int main(int argc, char** argv) {
     ok &= write<MixerPartL>(*api, folder + "/mixer-part-compare.png",
                             [](MixerPartL& m) { m.multiCompareMode(true); });
     ok &= write<MixerPartS>(*api, folder + "/mixer-part-small.png", [](MixerPartS&) {});
+    ok &= write<MixerADhBusL>(*api, folder + "/mixer-audio-input-large-wide.png",
+                              [](MixerADhBusL&) {});
+    ok &= write<MixerADhBusL>(*api, folder + "/mixer-audio-input-large-medium.png",
+                              [](MixerADhBusL& m) { m.stretch(false); });
+    ok &= write<MixerADhBusS>(*api, folder + "/mixer-audio-input-small.png", [](MixerADhBusS&) {});
 
     api->MAPI_associate(nullptr, nullptr, 0, nullptr);
     api->Release();
