@@ -1,17 +1,12 @@
 #include "addons/mainEditor/editors/element/ElementAmplitudeLevelPanAEG.h"
 
+#include "addons/mainEditor/editors/element/ShownWidgets.h"
 #include "console/memapi/J5VIMemAPI_vst_rack_qx.h"
 #include "memapi/CSimpleNotifier_vst_rack_qx.h"
 
 #include <array>
-#include <initializer_list>
 
 namespace {
-
-void setShown(std::initializer_list<QWidget*> widgets, bool shown) {
-    for (QWidget* w : widgets)
-        w->setVisible(shown);
-}
 
 // The envelope's controls with the point each edits on the amplitude graph (0 initial level,
 // 1 attack, 2 decay 1, 3 decay 2, 4 release, 5 sustain) and on a drum key's graph (0 attack,

@@ -1,18 +1,8 @@
 #include "addons/mainEditor/editors/element/ElementFilterTypeFEG.h"
 
 #include "addons/mainEditor/editors/element/FilterLayout.h"
-
-#include <initializer_list>
-#include <utility>
-
-namespace {
-
-void setShown(std::initializer_list<QWidget*> widgets, bool shown) {
-    for (QWidget* w : widgets)
-        w->setVisible(shown);
-}
-
-} // namespace
+#include "addons/mainEditor/editors/element/PointTargets.h"
+#include "addons/mainEditor/editors/element/ShownWidgets.h"
 
 ElementFilterTypeFEG::ElementFilterTypeFEG(MainEditorIEditorExtensions_vst_rack_qx* owner)
     : CElementEditor_vst_rack_qx(owner),
@@ -52,30 +42,14 @@ ElementFilterTypeFEG::ElementFilterTypeFEG(MainEditorIEditorExtensions_vst_rack_
         Targets::append(this, typeSpotlight, t.text, t.handle);
     }
     // The envelope's points: hold, attack, decay 1, decay 2, release, each a time and a level.
-    const struct {
-        CPopupDial* time;
-        CTextSlider* timeText;
-        CPopupDial* level;
-        CTextSlider* levelText;
-    } points[] = {
-        {fegHoldTime, textHoldTime, fegHoldLevel, textFegHoldLevel},
-        {fegAttackTime, textAttackTime, fegAttackLevel, textFegAttackLevel},
-        {fegDecay1Time, textDecay1Time, fegDecay1Level, textFegDecay1Level},
-        {fegDecay2Time, textDecay2Time, fegDecay2Level, textFegDecay2Level},
-        {fegReleaseTime, textReleaseTime, fegReleaseLevel, textFegReleaseLevel},
-    };
-    int handle = 0;
-    for (const auto& p : points) {
-        const std::pair<CPopupDial*, CTextSlider*> controls[] = {{p.time, p.timeText},
-                                                                 {p.level, p.levelText}};
-        for (const auto& [dial, text] : controls) {
-            Targets::append(this, fegSpotlight, dial, handle,
-                            &ElementFilterTypeFEG::targetFEGPopupOpened,
-                            &ElementFilterTypeFEG::targetFEGPopupClosed);
-            Targets::append(this, fegSpotlight, text, handle);
-        }
-        ++handle;
-    }
+    appendPointTargets(this, fegSpotlight,
+                       {{fegHoldTime, textHoldTime, fegHoldLevel, textFegHoldLevel},
+                        {fegAttackTime, textAttackTime, fegAttackLevel, textFegAttackLevel},
+                        {fegDecay1Time, textDecay1Time, fegDecay1Level, textFegDecay1Level},
+                        {fegDecay2Time, textDecay2Time, fegDecay2Level, textFegDecay2Level},
+                        {fegReleaseTime, textReleaseTime, fegReleaseLevel, textFegReleaseLevel}},
+                       &ElementFilterTypeFEG::targetFEGPopupOpened,
+                       &ElementFilterTypeFEG::targetFEGPopupClosed);
 }
 
 bool ElementFilterTypeFEG::eventFilter(QObject* watched, QEvent* event) {

@@ -21,19 +21,7 @@ protected:
         page->initialize(api);
         page->setPartElement(kPart, kElement);
     }
-    CSimpleNotifier* panSwitch() {
-        for (CSimpleNotifier* n : page->findChildren<CSimpleNotifier*>())
-            if (n->namedAddress() == QLatin1String("FEkMultiPartParam8/kVoicePanOnOff"))
-                return n;
-        ADD_FAILURE() << "no voice-pan notifier";
-        return nullptr;
-    }
-    // Sets the parameter a bound control or notifier follows, as the instrument would.
-    void setParameter(const TMemProxy_vst_rack_qx& proxy, int value) {
-        api->MAPI_setIndParam(proxy.element(), proxy.param(), proxy.channel(), value,
-                              api->MAPI_dirtyAllFlags(nullptr), IMemAPI::kPostNotify);
-        QCoreApplication::processEvents();
-    }
+    CSimpleNotifier* panSwitch() { return notifier("FEkMultiPartParam8/kVoicePanOnOff"); }
     // The names of the page's controls that are not hidden.
     std::set<std::string> shownControls() {
         std::set<std::string> names;

@@ -25,12 +25,6 @@ protected:
         page->initialize(api);
         page->setPartElement(kPart, kElement);
     }
-    // Sets the parameter a bound control follows, as the instrument would.
-    void setParameter(const TMemProxy_vst_rack_qx& proxy, int value) {
-        api->MAPI_setIndParam(proxy.element(), proxy.param(), proxy.channel(), value,
-                              api->MAPI_dirtyAllFlags(nullptr), IMemAPI::kPostNotify);
-        QCoreApplication::processEvents();
-    }
 };
 
 struct FilterCase {

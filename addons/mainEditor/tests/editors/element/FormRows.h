@@ -1,6 +1,7 @@
 #pragma once
 
 #include "memapi/CSimpleNotifier_vst_rack_qx.h"
+#include "widgets/frames/CExpress.h"
 #include "widgets/text/CTextSlider.h"
 
 #include <QObject>
@@ -29,18 +30,21 @@ struct FormRow {
 
 // Checks every control of the form built on frame against its row: class, parent, geometry and
 // address, every entry of an address list an element address; then that each parent made its
-// controls in the rows' order.
+// named children in the rows' order (a drawn label is a named object, not a widget).
 inline void expectFormRows(QWidget* frame, std::span<const FormRow> rows) {
     std::vector<QObject*> parents;
     std::vector<std::vector<std::string>> order;
     for (const FormRow& row : rows) {
         SCOPED_TRACE(row.name);
-        QWidget* control = frame->findChild<QWidget*>(QLatin1String(row.name));
+        QObject* control = frame->findChild<QObject*>(QLatin1String(row.name));
         ASSERT_NE(control, nullptr);
         EXPECT_STREQ(control->metaObject()->className(), row.className);
         ASSERT_NE(control->parent(), nullptr);
         EXPECT_EQ(control->parent()->objectName(), QLatin1String(row.parent));
-        EXPECT_EQ(control->geometry(), row.geometry);
+        if (auto* drawn = qobject_cast<CExpress*>(control))
+            EXPECT_EQ(drawn->geometry(), row.geometry);
+        else
+            EXPECT_EQ(static_cast<QWidget*>(control)->geometry(), row.geometry);
         const QString address = control->property("namedAddress").toString();
         if (*row.parameter) {
             EXPECT_EQ(address.section(u';', 0, 0).toStdString(),
@@ -63,8 +67,7 @@ inline void expectFormRows(QWidget* frame, std::span<const FormRow> rows) {
     for (std::size_t p = 0; p < parents.size(); ++p) {
         std::vector<std::string> made;
         for (QObject* child : parents[p]->children())
-            if (child->isWidgetType() && !child->objectName().isEmpty() &&
-                made.size() < order[p].size())
+            if (!child->objectName().isEmpty() && made.size() < order[p].size())
                 made.push_back(child->objectName().toStdString());
         EXPECT_EQ(made, order[p]) << "children of " << parents[p]->objectName().toStdString();
     }
