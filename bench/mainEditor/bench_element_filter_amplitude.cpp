@@ -3,7 +3,7 @@
 // single and a dual type until the filter page is laid out again and repainted; the amplitude
 // page switched between a normal and a drum voice, which moves its envelope graph to another
 // parent; and every parameter both pages show received once, as a voice arrives, until both
-// have repainted. Reports the time and heap allocations of each step.
+// have repainted. Reports the time and heap allocations of one change, switch or voice.
 #include "addons/mainEditor/editors/element/ElementAmplitudeLevelPanAEG.h"
 #include "addons/mainEditor/editors/element/ElementFilterTypeFEG.h"
 #include "addons/mainEditor/shell/MainEditorIEditorExtensions_vst_rack_qx.h"
@@ -80,7 +80,7 @@ void BM_FilterTypeReceivedUntilLaidOut(benchmark::State& state) {
     const std::vector<Bytes> types[] = {pages.messagesFor(*pages.filter->filterType, 13),
                                         pages.messagesFor(*pages.filter->filterType, 0)};
     int which = 0;
-    const krqx::bench::RunCost cost = krqx::bench::timedRun(state, [&] {
+    krqx::bench::measurePerChange(state, [&] {
         pages.receive(types[which]);
         QCoreApplication::processEvents();
         // Only the dual type shows the distance.
@@ -88,9 +88,6 @@ void BM_FilterTypeReceivedUntilLaidOut(benchmark::State& state) {
         which ^= 1;
         return laidOut;
     });
-    const double changes = static_cast<double>(state.iterations());
-    state.counters["us_per_type"] = cost.seconds / changes * 1e6;
-    state.counters["allocs_per_type"] = static_cast<double>(cost.allocations) / changes;
 }
 BENCHMARK(BM_FilterTypeReceivedUntilLaidOut)->Unit(benchmark::kMicrosecond);
 
@@ -98,16 +95,13 @@ void BM_AmplitudePageVoiceTypeSwitch(benchmark::State& state) {
     EditorSession session;
     ShownPages pages(session);
     bool drum = false;
-    const krqx::bench::RunCost cost = krqx::bench::timedRun(state, [&] {
+    krqx::bench::measurePerChange(state, [&] {
         drum = !drum;
         pages.amplitude->setVoiceType(drum);
         QCoreApplication::processEvents();
         return pages.amplitude->voiceAmplitude->isVisible() &&
                (pages.amplitude->voiceAmplitude->parentWidget() == pages.amplitude) == drum;
     });
-    const double switches = static_cast<double>(state.iterations());
-    state.counters["us_per_switch"] = cost.seconds / switches * 1e6;
-    state.counters["allocs_per_switch"] = static_cast<double>(cost.allocations) / switches;
 }
 BENCHMARK(BM_AmplitudePageVoiceTypeSwitch)->Unit(benchmark::kMicrosecond);
 
@@ -136,16 +130,13 @@ void BM_VoiceReceivedUntilBothPagesRepainted(benchmark::State& state) {
         }
     const CPopupDial* probe = pages.amplitude->ampElementLevel;
     int which = 0;
-    const krqx::bench::RunCost cost = krqx::bench::timedRun(state, [&] {
+    krqx::bench::measurePerChange(state, [&] {
         pages.receive(voices[which]);
         QCoreApplication::processEvents();
         const int expected = which ? probe->maximum() : probe->minimum();
         which ^= 1;
         return probe->value() == expected;
     });
-    const double voicesReceived = static_cast<double>(state.iterations());
-    state.counters["ms_per_voice"] = cost.seconds / voicesReceived * 1e3;
-    state.counters["allocs_per_voice"] = static_cast<double>(cost.allocations) / voicesReceived;
     state.counters["messages"] = static_cast<double>(voices[0].size());
 }
 BENCHMARK(BM_VoiceReceivedUntilBothPagesRepainted)->Unit(benchmark::kMillisecond);
