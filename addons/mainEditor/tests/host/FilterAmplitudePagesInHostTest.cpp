@@ -5,7 +5,7 @@
 // pan re-lay the pages.
 #include "addons/mainEditor/editors/element/ElementAmplitudeLevelPanAEG.h"
 #include "addons/mainEditor/editors/element/ElementFilterTypeFEG.h"
-#include "addons/mainEditor/tests/host/support/MainEditorHostFixture.h"
+#include "addons/mainEditor/tests/host/support/ElementPageHost.h"
 #include "console/maps/EditorValues.h"
 #include "memapi/CSimpleNotifier_vst_rack_qx.h"
 #include "widgets/common/PointerShift.h"
@@ -24,9 +24,7 @@ namespace {
 constexpr int kPart = 2;
 constexpr int kElement = 4;
 
-using Bytes = console_test::Bytes;
-
-class FilterAmplitudeInHost : public PlainHost {
+class FilterAmplitudeInHost : public ElementPageHost {
 protected:
     void SetUp() override {
         window = openWindow();
@@ -51,29 +49,6 @@ protected:
     void show(CEditor* page) {
         window->edit(page);
         QCoreApplication::processEvents();
-    }
-    // The messages the memory API sends for the proxy's parameter set to value: the parameter
-    // change, after the part it is for where its address names none.
-    std::vector<Bytes> messagesFor(const TMemProxy_vst_rack_qx& proxy, int value) {
-        instrument.forget();
-        api->MAPI_setIndParam(proxy.element(), proxy.param(), proxy.channel(), value,
-                              api->MAPI_dirtyAllFlags(nullptr), IMemAPI::kPostNotify);
-        EXPECT_TRUE(runEventsUntil([&] { return !instrument.messages().empty(); }, 5000))
-            << proxy.namedAddress().toStdString() << " element " << proxy.element() << " to "
-            << value;
-        if (!instrument.messages().empty() && isPartSetControl(instrument.messages().back()))
-            EXPECT_TRUE(instrument.waitForMessages(2));
-        const std::vector<Bytes> sent = instrument.messages();
-        instrument.forget();
-        return sent;
-    }
-    static bool isPartSetControl(const Bytes& message) {
-        return message.size() > 5 && message[5] == 0x0D;
-    }
-    static Bytes addressIn(const Bytes& message) {
-        if (message.size() < 8)
-            return {};
-        return Bytes(message.begin() + 5, message.begin() + 8);
     }
     int low(const TMemProxy_vst_rack_qx& p) const {
         return api->MAPI_getIndParamMin(p.element(), p.param(), p.channel(), nullptr);
