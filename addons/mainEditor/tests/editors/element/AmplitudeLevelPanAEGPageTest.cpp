@@ -1,4 +1,5 @@
 #include "addons/mainEditor/editors/element/ElementAmplitudeLevelPanAEG.h"
+#include "addons/mainEditor/tests/editors/element/GraphLines.h"
 #include "addons/mainEditor/tests/support/HoverEvents.h"
 #include "addons/mainEditor/tests/support/PageFixture.h"
 #include "memapi/CSimpleNotifier_vst_rack_qx.h"
@@ -179,6 +180,14 @@ TEST_F(AmplitudePage, TheEnvelopeIsInViewAfterEachMove) {
     page->setVoiceType(false);
     EXPECT_TRUE(page->voiceAmplitude->isVisible());
     EXPECT_EQ(redPixels(), first);
+}
+
+TEST_F(AmplitudePage, OnlyTheAmplitudeEnvelopeIsDrawnOpaque) {
+    showPage();
+    QCoreApplication::processEvents();
+    expectLine(sustainLine(page->voiceAmplitude), QColor(255, 0, 0), 255);
+    expectLine(tailLine(page->pitchEG), QColor(0, 255, 0), 150);
+    expectLine(tailLine(page->filterEG), QColor(234, 113, 0), 150);
 }
 
 TEST_F(AmplitudePage, AHoveredControlFollowsItsPointToTheOtherVoiceType) {

@@ -1,4 +1,5 @@
 #include "addons/mainEditor/editors/element/ElementFilterTypeFEG.h"
+#include "addons/mainEditor/tests/editors/element/GraphLines.h"
 #include "addons/mainEditor/tests/support/HoverEvents.h"
 #include "addons/mainEditor/tests/support/PageFixture.h"
 
@@ -159,23 +160,6 @@ TEST_F(FilterTypeFEGPage, BothGraphsLightTheirPointsAtOnce) {
     hoverEnter(page->fegReleaseLevel);
     EXPECT_EQ(page->filterEG->spotlightIndex(), 4);
     EXPECT_EQ(page->filterGraph->spotlightIndex(), 1);
-}
-
-// The line's colour at x of the level run at y in the graph's picture: an antialiased line of
-// one pixel shares its coverage between two rows, whose alphas add up to the line's own.
-QColor lineAt(CGraphEdit* graph, int x, int y) {
-    const QImage image = graph->doubleBufferPixmap().toImage();
-    QColor colour = image.pixelColor(x, y);
-    colour.setAlpha(colour.alpha() + image.pixelColor(x, y - 1).alpha() +
-                    image.pixelColor(x, y + 1).alpha());
-    return colour;
-}
-
-void expectLine(const QColor& drawn, const QColor& line, int alpha) {
-    EXPECT_NEAR(drawn.alpha(), alpha, 3);
-    EXPECT_NEAR(drawn.red(), line.red(), 3);
-    EXPECT_NEAR(drawn.green(), line.green(), 3);
-    EXPECT_NEAR(drawn.blue(), line.blue(), 3);
 }
 
 TEST_F(FilterTypeFEGPage, OnlyTheFilterEnvelopeIsDrawnOpaque) {
