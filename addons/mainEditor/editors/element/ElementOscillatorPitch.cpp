@@ -1,22 +1,17 @@
 #include "addons/mainEditor/editors/element/ElementOscillatorPitch.h"
 
+#include "addons/mainEditor/editors/element/PointTargets.h"
+#include "addons/mainEditor/editors/element/ShownWidgets.h"
 #include "addons/mainEditor/editors/element/WaveDisplay.h"
 #include "addons/mainEditor/shell/MainEditorIEditorExtensions_vst_rack_qx.h"
 #include "console/memapi/J5VIMemAPI_vst_rack_qx.h"
 #include "memapi/CSimpleNotifier_vst_rack_qx.h"
-
-#include <initializer_list>
 
 namespace {
 
 // The part's output choices the drum keys care about: the main outputs, and each key its own.
 constexpr int kPartOutputMain = 0;
 constexpr int kPartOutputDrumKeys = 25;
-
-void setShown(std::initializer_list<QWidget*> widgets, bool shown) {
-    for (QWidget* w : widgets)
-        w->setVisible(shown);
-}
 
 bool known(const CSimpleNotifier* notifier) {
     return notifier && notifier->getValue() != CSimpleNotifier::kNoValue;
@@ -44,29 +39,15 @@ ElementOscillatorPitch::ElementOscillatorPitch(MainEditorIEditorExtensions_vst_r
     connect(labelWaveLibrary, &CLabelDisplay::clicked, this,
             &ElementOscillatorPitch::showWaveLibrary);
 
-    using Targets = HandleTargets<ElementOscillatorPitch>;
-    const struct {
-        CPopupDial* time;
-        CTextSlider* timeText;
-        CPopupDial* level;
-        CTextSlider* levelText;
-    } points[] = {
-        {pegHoldTime, textHoldTime, pegHoldLevel, textPegHoldLevel},
-        {pegAttackTime, textAttackTime, pegAttackLevel, textPegAttackLevel},
-        {pegDecay1Time, textDecay1Time, pegDecay1Level, textPegDecay1Level},
-        {pegDecay2Time, textDecay2Time, pegDecay2Level, textPegDecay2Level},
-        {pegReleaseTime, textReleaseTime, pegReleaseLevel, textPegReleaseLevel},
-    };
-    int handle = 0;
-    for (const auto& p : points) {
-        for (CPopupDial* dial : {p.time, p.level})
-            Targets::append(this, spotlight, dial, handle,
-                            &ElementOscillatorPitch::targetPopupOpened,
-                            &ElementOscillatorPitch::targetPopupClosed);
-        Targets::append(this, spotlight, p.timeText, handle);
-        Targets::append(this, spotlight, p.levelText, handle);
-        ++handle;
-    }
+    // The envelope's points: hold, attack, decay 1, decay 2, release, each a time and a level.
+    appendPointTargets(this, spotlight,
+                       {{pegHoldTime, textHoldTime, pegHoldLevel, textPegHoldLevel},
+                        {pegAttackTime, textAttackTime, pegAttackLevel, textPegAttackLevel},
+                        {pegDecay1Time, textDecay1Time, pegDecay1Level, textPegDecay1Level},
+                        {pegDecay2Time, textDecay2Time, pegDecay2Level, textPegDecay2Level},
+                        {pegReleaseTime, textReleaseTime, pegReleaseLevel, textPegReleaseLevel}},
+                       &ElementOscillatorPitch::targetPopupOpened,
+                       &ElementOscillatorPitch::targetPopupClosed);
 }
 
 ElementOscillatorPitch::~ElementOscillatorPitch() {

@@ -29,6 +29,9 @@ public:
     void popupOpened(CPopupDial* dial);
     void popupClosed(CPopupDial* dial);
     int lastSpotlight() const { return lit; }
+    // Lights the point of the popup or control that now comes first, after entries were
+    // given new indexes: a control under the mouse never keeps lighting a point it left.
+    void refresh() { update(); }
 
 private:
     void update();

@@ -3,6 +3,7 @@
 #include "addons/mainEditor/shell/MainEditorIEditorExtensions_vst_rack_qx.h"
 #include "addons/mainEditor/tests/support/CountingPage.h"
 #include "addons/mainEditor/tests/support/EditorSession.h"
+#include "memapi/CSimpleNotifier_vst_rack_qx.h"
 
 #include <gtest/gtest.h>
 
@@ -21,6 +22,20 @@ protected:
         api->MAPI_setIndParam(EditorValues::kEditorState, EditorValues::kMode, 0, mode, ~0u,
                               IMemAPI::kPostNotify);
         QCoreApplication::processEvents();
+    }
+    // Sets the parameter a bound control or notifier follows, as the instrument would.
+    void setParameter(const TMemProxy_vst_rack_qx& proxy, int value) {
+        api->MAPI_setIndParam(proxy.element(), proxy.param(), proxy.channel(), value,
+                              api->MAPI_dirtyAllFlags(nullptr), IMemAPI::kPostNotify);
+        QCoreApplication::processEvents();
+    }
+    // The page's own notifier on a named address.
+    CSimpleNotifier* notifier(const char* address) {
+        for (CSimpleNotifier* n : page->template findChildren<CSimpleNotifier*>())
+            if (n->namedAddress() == QLatin1String(address))
+                return n;
+        ADD_FAILURE() << "no notifier on " << address;
+        return nullptr;
     }
     // Shows the page in the window's edit area, on the edit screen.
     void showPage() {

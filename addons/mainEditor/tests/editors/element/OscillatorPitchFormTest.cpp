@@ -1,24 +1,14 @@
 #include "addons/mainEditor/editors/element/ElementOscillatorPitch.h"
+#include "addons/mainEditor/tests/editors/element/FormRows.h"
 #include "memapi/CSimpleNotifier_vst_rack_qx.h"
 #include "testsupport/QtTestApplication.h"
 
 #include <gtest/gtest.h>
 
-#include <string>
-#include <vector>
-
 namespace {
 
-struct Row {
-    const char* name;
-    const char* className;
-    const char* parent;
-    QRect geometry;
-    const char* parameter; // of kVoiceElementParam8 (a graph: its first); empty: unbound
-};
-
 // Every control of the form in creation order.
-const Row kRows[] = {
+const FormRow kRows[] = {
     {"openWaveLibrary", "CExpress", "ElementOscillatorPitch", {10, 43, 343, 11}, ""},
     {"labelWaveBank", "CExpress", "ElementOscillatorPitch", {21, 44, 78, 10}, ""},
     {"labelCategory", "CExpress", "ElementOscillatorPitch", {108, 44, 52, 10}, ""},
@@ -261,12 +251,6 @@ const Row kRows[] = {
      "kPegTimeKeyFollowSensitivity"},
 };
 
-QRect geometryOf(QObject* object) {
-    if (auto* label = qobject_cast<CExpress*>(object))
-        return label->geometry();
-    return static_cast<QWidget*>(object)->geometry();
-}
-
 class OscillatorPitchFormTest : public ::testing::Test {
 protected:
     OscillatorPitchFormTest() { form.setupUi(&frame); }
@@ -276,38 +260,7 @@ protected:
 };
 
 TEST_F(OscillatorPitchFormTest, EveryControlIsMadeInOrderWhereTheFormPlacesIt) {
-    std::vector<std::string> order[2]; // children of the frame, of PEGFrame
-    for (const Row& row : kRows) {
-        SCOPED_TRACE(row.name);
-        QObject* control = frame.findChild<QObject*>(QLatin1String(row.name));
-        ASSERT_NE(control, nullptr);
-        EXPECT_STREQ(control->metaObject()->className(), row.className);
-        EXPECT_EQ(control->parent()->objectName(), QLatin1String(row.parent));
-        EXPECT_EQ(geometryOf(control), row.geometry);
-        const QString address = control->property("namedAddress").toString();
-        if (*row.parameter) {
-            EXPECT_EQ(address.section(u';', 0, 0).toStdString(),
-                      std::string("FCkVoiceElementParam8/") + row.parameter);
-            for (const QString& entry : address.split(u';'))
-                EXPECT_TRUE(entry.startsWith(QLatin1String("FCkVoiceElementParam8/")))
-                    << entry.toStdString();
-        } else {
-            EXPECT_TRUE(address.isEmpty());
-        }
-        if (control->parent() == &frame)
-            order[0].push_back(row.name);
-        else if (control->parent() == form.PEGFrame)
-            order[1].push_back(row.name);
-    }
-    auto childOrder = [](QObject* parent, size_t count) {
-        std::vector<std::string> names;
-        for (QObject* child : parent->children())
-            if (!child->objectName().isEmpty() && names.size() < count)
-                names.push_back(child->objectName().toStdString());
-        return names;
-    };
-    EXPECT_EQ(childOrder(&frame, order[0].size()), order[0]);
-    EXPECT_EQ(childOrder(form.PEGFrame, order[1].size()), order[1]);
+    expectFormRows(&frame, kRows);
     EXPECT_EQ(std::size(kRows), 88u);
 }
 

@@ -17,20 +17,6 @@ protected:
         page->initialize(api);
         page->setPartElement(kPart, kElement);
     }
-    // The page's own notifier on a named address.
-    CSimpleNotifier* notifier(const char* address) {
-        for (CSimpleNotifier* n : page->findChildren<CSimpleNotifier*>())
-            if (n->namedAddress() == QLatin1String(address))
-                return n;
-        ADD_FAILURE() << address;
-        return nullptr;
-    }
-    // Sets the parameter a bound control or notifier follows, as the instrument would.
-    void setParameter(const TMemProxy_vst_rack_qx& proxy, int value) {
-        api->MAPI_setIndParam(proxy.element(), proxy.param(), proxy.channel(), value,
-                              api->MAPI_dirtyAllFlags(nullptr), IMemAPI::kPostNotify);
-        QCoreApplication::processEvents();
-    }
     void setPartOutput(int value) {
         setParameter(*notifier("FEkMultiPartParam8/kOutputSelect"), value);
     }
