@@ -1,4 +1,5 @@
 #include "addons/mainEditor/editors/element/ElementOscillatorPitch.h"
+#include "addons/mainEditor/tests/support/FormControls.h"
 #include "memapi/CSimpleNotifier_vst_rack_qx.h"
 #include "testsupport/QtTestApplication.h"
 
@@ -261,12 +262,6 @@ const Row kRows[] = {
      "kPegTimeKeyFollowSensitivity"},
 };
 
-QRect geometryOf(QObject* object) {
-    if (auto* label = qobject_cast<CExpress*>(object))
-        return label->geometry();
-    return static_cast<QWidget*>(object)->geometry();
-}
-
 class OscillatorPitchFormTest : public ::testing::Test {
 protected:
     OscillatorPitchFormTest() { form.setupUi(&frame); }
@@ -299,13 +294,6 @@ TEST_F(OscillatorPitchFormTest, EveryControlIsMadeInOrderWhereTheFormPlacesIt) {
         else if (control->parent() == form.PEGFrame)
             order[1].push_back(row.name);
     }
-    auto childOrder = [](QObject* parent, size_t count) {
-        std::vector<std::string> names;
-        for (QObject* child : parent->children())
-            if (!child->objectName().isEmpty() && names.size() < count)
-                names.push_back(child->objectName().toStdString());
-        return names;
-    };
     EXPECT_EQ(childOrder(&frame, order[0].size()), order[0]);
     EXPECT_EQ(childOrder(form.PEGFrame, order[1].size()), order[1]);
     EXPECT_EQ(std::size(kRows), 88u);
