@@ -7,7 +7,7 @@
 #include "addons/mainEditor/editors/base/CPartEditor.h"
 #include "addons/mainEditor/editors/element/ElementFilterScale.h"
 #include "addons/mainEditor/editors/multicommon/MultiCommonControllerAssign.h"
-#include "addons/mainEditor/tests/host/support/MainEditorHostFixture.h"
+#include "addons/mainEditor/tests/host/support/ElementPageHost.h"
 #include "widgets/popups/CPopupDial.h"
 
 #include <QTest>
@@ -21,7 +21,7 @@ namespace {
 constexpr int kPart = 3;
 constexpr int kElement = 2;
 
-class ElementPagesInHost : public PlainHost {
+class ElementPagesInHost : public ElementPageHost {
 protected:
     void SetUp() override {
         window = openWindow();
@@ -37,27 +37,6 @@ protected:
         if (window)
             window->edit(nullptr);
         delete page;
-    }
-    // The messages the memory API sends for the proxy's parameter set to value: the parameter
-    // change, after the part it is for where its address names none.
-    std::vector<console_test::Bytes> messagesFor(const TMemProxy_vst_rack_qx& proxy, int value) {
-        instrument.forget();
-        api->MAPI_setIndParam(proxy.element(), proxy.param(), proxy.channel(), value,
-                              api->MAPI_dirtyAllFlags(nullptr), IMemAPI::kPostNotify);
-        EXPECT_TRUE(instrument.waitForMessages(1));
-        if (!instrument.messages().empty() && isPartSetControl(instrument.messages().back()))
-            EXPECT_TRUE(instrument.waitForMessages(2));
-        const std::vector<console_test::Bytes> sent = instrument.messages();
-        instrument.forget();
-        return sent;
-    }
-    static bool isPartSetControl(const console_test::Bytes& message) {
-        return message.size() > 5 && message[5] == 0x0D;
-    }
-    static console_test::Bytes addressIn(const console_test::Bytes& message) {
-        if (message.size() < 8)
-            return {};
-        return console_test::Bytes(message.begin() + 5, message.begin() + 8);
     }
     // The instrument sends back the messages that set the dial to its lowest value after the
     // editor moved it to its highest: the dial follows, whatever kind of address binds it.
@@ -86,15 +65,7 @@ TEST_F(ElementPagesInHost, ADialDragReachesTheInstrumentAsTheElementsParameter) 
     const int low =
         api->MAPI_getIndParamMin(dial->element(), dial->param(), dial->channel(), nullptr);
     const console_test::Bytes address = addressIn(messagesFor(*dial, low).back());
-    const QPoint centre = dial->rect().center();
-    QTest::mousePress(dial, Qt::LeftButton, Qt::NoModifier, centre);
-    for (int step = 1; step <= 6; ++step) {
-        QMouseEvent move(QEvent::MouseMove, QPointF(centre - QPoint(0, 5 * step)),
-                         dial->mapToGlobal(QPointF(centre - QPoint(0, 5 * step))), Qt::NoButton,
-                         Qt::LeftButton, Qt::NoModifier);
-        QCoreApplication::sendEvent(dial, &move);
-    }
-    QTest::mouseRelease(dial, Qt::LeftButton, Qt::NoModifier, centre - QPoint(0, 30));
+    drag(dial, dial->rect().center(), QPoint(0, -30));
     ASSERT_TRUE(instrument.waitForMessages(1));
     EXPECT_EQ(addressIn(instrument.messages().back()), address);
     EXPECT_NE(dial->value(), low);
