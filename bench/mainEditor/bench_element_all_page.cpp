@@ -4,12 +4,10 @@
 // repainted. Reports the time and heap allocations of each step.
 #include "addons/mainEditor/editors/element/ElementAll.h"
 #include "addons/mainEditor/editors/element/ElementAllParam.h"
-#include "addons/mainEditor/shell/MainEditorIEditorExtensions_vst_rack_qx.h"
-#include "addons/mainEditor/tests/support/EditorSession.h"
 #include "bench/TimedRun.h"
+#include "bench/mainEditor/ShownEditorPage.h"
 
 #include <QCoreApplication>
-#include <QWindow>
 
 #include <benchmark/benchmark.h>
 
@@ -17,24 +15,11 @@
 
 namespace {
 
-class ShownPage {
+// The page bound to part 2 on the edit screen.
+class ShownPage : public ShownEditorPage<ElementAll> {
 public:
-    explicit ShownPage(EditorSession& session) : page(new ElementAll(&window)) {
-        window.setEditScreenVisible(true);
-        page->initialize(session.api);
-        page->setPart(2);
-        window.show();
-        while (!(window.windowHandle() && window.windowHandle()->isExposed()))
-            QCoreApplication::processEvents();
-        window.edit(page);
-        QCoreApplication::processEvents();
-    }
-    ~ShownPage() {
-        window.edit(nullptr);
-        delete page;
-    }
-    MainEditorIEditorExtensions_vst_rack_qx window;
-    ElementAll* page;
+    explicit ShownPage(EditorSession& session)
+        : ShownEditorPage(session, [](ElementAll& p) { p.setPart(2); }) {}
 };
 
 void BM_ElementAllPageToAnotherPart(benchmark::State& state) {
@@ -66,24 +51,7 @@ void BM_ElementAllPageVoiceChangedWhole(benchmark::State& state) {
             seen.insert({proxy->element(), proxy->param()});
             proxies.push_back(proxy);
         }
-    int round = 0;
-    const krqx::bench::RunCost cost = krqx::bench::timedRun(state, [&] {
-        ++round;
-        for (const TMemProxy_vst_rack_qx* p : proxies) {
-            const int low =
-                session.api->MAPI_getIndParamMin(p->element(), p->param(), p->channel(), nullptr);
-            const int high =
-                session.api->MAPI_getIndParamMax(p->element(), p->param(), p->channel(), nullptr);
-            session.api->MAPI_setIndParam(p->element(), p->param(), p->channel(),
-                                          (round & 1) ? high : low, ~0u, IMemAPI::kPostNotify);
-        }
-        QCoreApplication::processEvents();
-        return true;
-    });
-    const double voices = static_cast<double>(state.iterations());
-    state.counters["ms_per_voice"] = cost.seconds / voices * 1e3;
-    state.counters["allocs_per_voice"] = static_cast<double>(cost.allocations) / voices;
-    state.counters["parameters"] = static_cast<double>(proxies.size());
+    timeWholeWrites(state, *session.api, proxies, "voice");
 }
 BENCHMARK(BM_ElementAllPageVoiceChangedWhole)->Unit(benchmark::kMillisecond);
 

@@ -22,21 +22,12 @@ constexpr int kPart = 3;
 class ElementAllInHost : public ElementPageHost {
 protected:
     void SetUp() override {
-        window = openWindow();
-        ASSERT_NE(window, nullptr);
-        window->setSlideClock([this] { return clockMs; });
-        window->selectMultiPart(kPart);
-        page = new ElementAll(window);
-        page->initialize(api);
-        page->setPart(kPart);
-        window->setEditScreenVisible(true);
-        window->edit(page);
-        QCoreApplication::processEvents();
-    }
-    void TearDown() override {
-        if (window)
-            window->edit(nullptr);
-        delete page;
+        page = openPage<ElementAll>([this](ElementAll& p) {
+            window->setSlideClock([this] { return clockMs; });
+            window->selectMultiPart(kPart);
+            p.setPart(kPart);
+        });
+        ASSERT_NE(page, nullptr);
     }
     template <class Found> static CSimpleNotifier* notifierOf(QObject* owner, Found found) {
         for (CSimpleNotifier* n : owner->findChildren<CSimpleNotifier*>())
@@ -49,7 +40,6 @@ protected:
                                      nullptr);
     }
 
-    MainEditorIEditorExtensions_vst_rack_qx* window = nullptr;
     ElementAll* page = nullptr;
     qint64 clockMs = 0;
 };

@@ -21,19 +21,8 @@ constexpr int kElement = 6;
 class ElementLfoEqInHost : public ElementPageHost {
 protected:
     void SetUp() override {
-        window = openWindow();
-        ASSERT_NE(window, nullptr);
-        page = new ElementLFOEQ(window);
-        page->initialize(api);
-        page->setPartElement(kPart, kElement);
-        window->setEditScreenVisible(true);
-        window->edit(page);
-        QCoreApplication::processEvents();
-    }
-    void TearDown() override {
-        if (window)
-            window->edit(nullptr);
-        delete page;
+        page = openPage<ElementLFOEQ>([](ElementLFOEQ& p) { p.setPartElement(kPart, kElement); });
+        ASSERT_NE(page, nullptr);
     }
     // Sends the messages as the instrument and waits until the page shows what they set.
     template <class Shown> void fromInstrument(const std::vector<Bytes>& messages, Shown shown) {
@@ -42,7 +31,6 @@ protected:
         EXPECT_TRUE(runEventsUntil(shown, 5000));
     }
 
-    MainEditorIEditorExtensions_vst_rack_qx* window = nullptr;
     ElementLFOEQ* page = nullptr;
 };
 

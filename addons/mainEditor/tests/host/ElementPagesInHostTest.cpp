@@ -24,19 +24,9 @@ constexpr int kElement = 2;
 class ElementPagesInHost : public ElementPageHost {
 protected:
     void SetUp() override {
-        window = openWindow();
-        ASSERT_NE(window, nullptr);
-        page = new ElementFilterScale(window);
-        page->initialize(api);
-        page->setPartElement(kPart, kElement);
-        window->setEditScreenVisible(true);
-        window->edit(page);
-        QCoreApplication::processEvents();
-    }
-    void TearDown() override {
-        if (window)
-            window->edit(nullptr);
-        delete page;
+        page = openPage<ElementFilterScale>(
+            [](ElementFilterScale& p) { p.setPartElement(kPart, kElement); });
+        ASSERT_NE(page, nullptr);
     }
     // The instrument sends back the messages that set the dial to its lowest value after the
     // editor moved it to its highest: the dial follows, whatever kind of address binds it.
@@ -56,7 +46,6 @@ protected:
             << dial->objectName().toStdString() << " shows " << dial->value();
     }
 
-    MainEditorIEditorExtensions_vst_rack_qx* window = nullptr;
     ElementFilterScale* page = nullptr;
 };
 

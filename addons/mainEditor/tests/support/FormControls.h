@@ -4,6 +4,7 @@
 
 #include <QObject>
 #include <QRect>
+#include <QString>
 #include <QWidget>
 
 #include <string>
@@ -23,4 +24,13 @@ inline std::vector<std::string> childOrder(const QObject* parent, size_t count) 
         if (!child->objectName().isEmpty() && names.size() < count)
             names.push_back(child->objectName().toStdString());
     return names;
+}
+
+// The object name of a frame named given once form has been set up on it.
+template <class Form, class Frame> QString nameAfterSetup(const QString& given) {
+    Frame frame;
+    frame.setObjectName(given);
+    Form form;
+    form.setupUi(&frame);
+    return frame.objectName();
 }

@@ -118,6 +118,8 @@ TEST_F(ElementRow, TheFormPlacesEveryControlInCreationOrder) {
     }
     EXPECT_EQ(childOrder(row.get(), order.size()), order);
     EXPECT_EQ(row->objectName(), QLatin1String("ElementAllParam"));
+    EXPECT_EQ((nameAfterSetup<Ui::ElementAllParam, QFrame>(QStringLiteral("kept"))),
+              QLatin1String("kept"));
     EXPECT_EQ(row->size(), QSize(479, 57));
     EXPECT_TRUE(row->openWaveLibraryElement->isHidden());
     EXPECT_EQ(row->noteLimit->highAddress(), QLatin1String("FCkVoiceElementParam8/kNoteLimitHigh"));

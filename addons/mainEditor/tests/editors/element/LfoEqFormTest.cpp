@@ -158,13 +158,12 @@ TEST_F(LfoEqFormTest, TheValueTextsFormatAndTrimAsTheirParametersNeed) {
     EXPECT_EQ(frame.size(), QSize(515, 540));
 }
 
-TEST(LfoEqFormNames, AFrameThatHasANameKeepsIt) {
+TEST(LfoEqFormNames, OnlyAnUnnamedFrameTakesTheFormsName) {
     testApplication();
-    CBgFrame_vst_rack_qx frame;
-    frame.setObjectName(QStringLiteral("kept"));
-    Ui::ElementLFOEQ form;
-    form.setupUi(&frame);
-    EXPECT_EQ(frame.objectName(), QLatin1String("kept"));
+    EXPECT_EQ((nameAfterSetup<Ui::ElementLFOEQ, CBgFrame_vst_rack_qx>(QStringLiteral("kept"))),
+              QLatin1String("kept"));
+    EXPECT_EQ((nameAfterSetup<Ui::ElementLFOEQ, CBgFrame_vst_rack_qx>(QString())),
+              QLatin1String("ElementLFOEQ"));
 }
 
 } // namespace

@@ -332,11 +332,11 @@ TEST_F(OscillatorPitchFormTest, TheFrameAndTheSettingsThePageReliesOn) {
 
 TEST(OscillatorPitchFormNames, AFrameThatHasANameKeepsIt) {
     testApplication();
-    CBgFrame_vst_rack_qx frame;
-    frame.setObjectName(QStringLiteral("kept"));
-    Ui::ElementOscillatorPitch form;
-    form.setupUi(&frame);
-    EXPECT_EQ(frame.objectName(), QLatin1String("kept"));
+    EXPECT_EQ(
+        (nameAfterSetup<Ui::ElementOscillatorPitch, CBgFrame_vst_rack_qx>(QStringLiteral("kept"))),
+        QLatin1String("kept"));
+    EXPECT_EQ((nameAfterSetup<Ui::ElementOscillatorPitch, CBgFrame_vst_rack_qx>(QString())),
+              QLatin1String("ElementOscillatorPitch"));
 }
 
 } // namespace

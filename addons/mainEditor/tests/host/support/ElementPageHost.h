@@ -1,5 +1,6 @@
 #pragma once
 
+#include "addons/mainEditor/editors/base/CEditor.h"
 #include "addons/mainEditor/tests/host/support/MainEditorHostFixture.h"
 
 #include <QCoreApplication>
@@ -15,6 +16,27 @@ namespace main_editor_test {
 // address names no part: before it the memory API names the part (part set control).
 class ElementPageHost : public PlainHost {
 protected:
+    // Opens the window, builds the page for it, initialises it, binds it with bind and shows it
+    // in the window's edit area; the fixture deletes it. Null when the window did not open.
+    template <class Page, class Bind> Page* openPage(Bind bind) {
+        window = openWindow();
+        if (!window)
+            return nullptr;
+        auto* page = new Page(window);
+        shownPage = page;
+        page->initialize(api);
+        bind(*page);
+        window->setEditScreenVisible(true);
+        window->edit(page);
+        QCoreApplication::processEvents();
+        return page;
+    }
+    void TearDown() override {
+        if (window)
+            window->edit(nullptr);
+        delete shownPage;
+    }
+
     // The messages the memory API sends for the proxy's parameter set to value: the parameter
     // change, after the part it is for where its address names none; none when the parameter
     // holds the value already.
@@ -75,6 +97,11 @@ protected:
         }
         QTest::mouseRelease(widget, Qt::LeftButton, Qt::NoModifier, from + offset);
     }
+
+    MainEditorIEditorExtensions_vst_rack_qx* window = nullptr;
+
+private:
+    CEditor* shownPage = nullptr;
 };
 
 } // namespace main_editor_test
