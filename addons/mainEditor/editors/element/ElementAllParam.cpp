@@ -74,6 +74,7 @@ void ElementAllParam::updateWave() {
     if (!labels)
         return;
     labelWaveName->setText(labels->name);
+    // The heading names the part in voice mode too: each row is one element of the part shown.
     if (window)
         window->appendInfoMessageList(
             labelWaveLibrary,

@@ -22,8 +22,6 @@ public:
     bool eventFilter(QObject* watched, QEvent* event) override;
     // Binds the page and lays out the equaliser of the element's type.
     void setPartElement(int part, int element) override;
-    int lfoSpotlight() const { return lfoSet.lastSpotlight(); }
-    int eqSpotlight() const { return eqSet.lastSpotlight(); }
     const CExpress* bandMark() const { return mark; }
 
 protected slots:

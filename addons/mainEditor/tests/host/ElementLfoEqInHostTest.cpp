@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <utility>
 
 using namespace main_editor_test;
 using console_test::Bytes;
@@ -109,6 +110,40 @@ TEST_F(ElementLfoEqInHost, TheInstrumentsTypeAndWaveReLayThePage) {
     for (int wave = 0; wave < 3; ++wave) {
         SCOPED_TRACE(wave);
         fromInstrument(waves[wave], [&] { return page->lfoGraph->waveKind() == kinds[wave]; });
+    }
+}
+
+// The peaking type narrows the low band's frequency: a drag of its handle past either end stops
+// at 83 or 251, and that value is what the instrument receives.
+TEST_F(ElementLfoEqInHost, APeakingBandsDragStopsAtItsRange) {
+    messagesFor(*page->eqType, 1);
+    ASSERT_TRUE(runEventsUntil([&] { return !page->resonance->isHidden(); }));
+    C2BandEqCurve* curve = page->c2BandEqCurve;
+    const TMemProxy_vst_rack_qx& frequency = *page->lowFreq;
+    for (const std::pair<int, int>& stop : {std::pair{83, -400}, std::pair{251, 400}}) {
+        const int end = stop.first;
+        const int towards = stop.second;
+        SCOPED_TRACE(end);
+        const std::vector<Bytes> expected = messagesFor(frequency, end);
+        ASSERT_FALSE(expected.empty());
+        messagesFor(frequency, 150);
+        curve->grab(); // the curve places its handles as it paints
+        const QRect handle = curve->handleRects().value(0);
+        ASSERT_FALSE(handle.isEmpty());
+        instrument.forget();
+        drag(curve, handle.center() - kPointerShift, {towards, 0});
+        EXPECT_TRUE(runEventsUntil(
+            [&] {
+                return api->MAPI_getIndParam(frequency.element(), frequency.param(), kPart, false,
+                                             nullptr) == end;
+            },
+            5000));
+        ASSERT_TRUE(runEventsUntil([&] { return received(addressIn(expected.back())); }, 5000));
+        Bytes last;
+        for (const Bytes& m : instrument.messages())
+            if (addressIn(m) == addressIn(expected.back()))
+                last = m;
+        EXPECT_EQ(last, expected.back());
     }
 }
 
