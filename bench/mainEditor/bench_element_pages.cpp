@@ -4,24 +4,16 @@
 // time and heap allocations of each step.
 #include "addons/mainEditor/editors/element/ElementOscillatorPitch.h"
 #include "addons/mainEditor/shell/MainEditorIEditorExtensions_vst_rack_qx.h"
-#include "addons/mainEditor/tests/support/EditorSession.h"
 #include "bench/TimedRun.h"
+#include "bench/mainEditor/ShownEditorPage.h"
 
 #include <QCoreApplication>
-#include <QWindow>
 
 #include <benchmark/benchmark.h>
 
 #include <vector>
 
 namespace {
-
-void showWindow(MainEditorIEditorExtensions_vst_rack_qx& window) {
-    window.show();
-    while (!(window.windowHandle() && window.windowHandle()->isExposed()))
-        QCoreApplication::processEvents();
-    QCoreApplication::processEvents();
-}
 
 void BM_OscillatorPageBuildBindPaint(benchmark::State& state) {
     EditorSession session;
@@ -46,22 +38,11 @@ void BM_OscillatorPageBuildBindPaint(benchmark::State& state) {
 }
 BENCHMARK(BM_OscillatorPageBuildBindPaint)->Unit(benchmark::kMillisecond);
 
-class ShownPage {
+// The page bound to part 2, element 0, on the edit screen.
+class ShownPage : public ShownEditorPage<ElementOscillatorPitch> {
 public:
-    explicit ShownPage(EditorSession& session) : page(new ElementOscillatorPitch(&window)) {
-        window.setEditScreenVisible(true);
-        page->initialize(session.api);
-        page->setPartElement(2, 0);
-        showWindow(window);
-        window.edit(page);
-        QCoreApplication::processEvents();
-    }
-    ~ShownPage() {
-        window.edit(nullptr);
-        delete page;
-    }
-    MainEditorIEditorExtensions_vst_rack_qx window;
-    ElementOscillatorPitch* page;
+    explicit ShownPage(EditorSession& session)
+        : ShownEditorPage(session, [](ElementOscillatorPitch& p) { p.setPartElement(2, 0); }) {}
 };
 
 void BM_OscillatorPageToAnotherElement(benchmark::State& state) {
@@ -91,24 +72,7 @@ void BM_OscillatorPageElementChangedWhole(benchmark::State& state) {
         if (auto* proxy = dynamic_cast<const TMemProxy_vst_rack_qx*>(o);
             proxy && proxy->namedAddress().startsWith(QLatin1String("FC")))
             proxies.push_back(proxy);
-    int round = 0;
-    const krqx::bench::RunCost cost = krqx::bench::timedRun(state, [&] {
-        ++round;
-        for (const TMemProxy_vst_rack_qx* p : proxies) {
-            const int low =
-                session.api->MAPI_getIndParamMin(p->element(), p->param(), p->channel(), nullptr);
-            const int high =
-                session.api->MAPI_getIndParamMax(p->element(), p->param(), p->channel(), nullptr);
-            session.api->MAPI_setIndParam(p->element(), p->param(), p->channel(),
-                                          (round & 1) ? high : low, ~0u, IMemAPI::kPostNotify);
-        }
-        QCoreApplication::processEvents();
-        return true;
-    });
-    const double voices = static_cast<double>(state.iterations());
-    state.counters["ms_per_element"] = cost.seconds / voices * 1e3;
-    state.counters["allocs_per_element"] = static_cast<double>(cost.allocations) / voices;
-    state.counters["parameters"] = static_cast<double>(proxies.size());
+    timeWholeWrites(state, *session.api, proxies, "element");
 }
 BENCHMARK(BM_OscillatorPageElementChangedWhole)->Unit(benchmark::kMillisecond);
 

@@ -175,18 +175,19 @@ void ElementOscillatorPitch::widgetShowHide() {
 }
 
 void ElementOscillatorPitch::updateWave() {
-    if (!memAPI() || !known(waveBank) || !known(waveNumber))
+    if (!memAPI())
         return;
-    const WaveLabels labels = WaveLabels::read(*memAPI(), unsigned(waveBank->getValue()),
-                                               unsigned(waveNumber->getValue()));
-    labelWaveBank->setText(labels.bank);
-    labelCategory->setText(labels.category);
-    labelWaveNumber->setText(labels.number);
-    labelWaveName->setText(labels.name);
+    const std::optional<WaveLabels> labels = WaveLabels::read(*memAPI(), waveBank, waveNumber);
+    if (!labels)
+        return;
+    labelWaveBank->setText(labels->bank);
+    labelCategory->setText(labels->category);
+    labelWaveNumber->setText(labels->number);
+    labelWaveName->setText(labels->name);
     if (shell())
         shell()->appendInfoMessageList(
             labelWaveLibrary,
-            labels.infoMessage(elementHeading(isVoiceMode(), isDrumVoice(), part(), element())));
+            labels->infoMessage(elementHeading(isVoiceMode(), isDrumVoice(), part(), element())));
     labelWaveLibrary->update();
 }
 

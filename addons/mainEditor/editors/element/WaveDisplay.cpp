@@ -1,6 +1,7 @@
 #include "addons/mainEditor/editors/element/WaveDisplay.h"
 
 #include "console/memapi/J5VIMemAPI_vst_rack_qx.h"
+#include "memapi/CSimpleNotifier_vst_rack_qx.h"
 
 #include <QStringList>
 
@@ -20,6 +21,17 @@ WaveLabels WaveLabels::read(const J5VIMemAPI_vst_rack_qx& api, unsigned bank, un
     labels.splitName(api, fullName);
     labels.number = QString::number(number);
     return labels;
+}
+
+std::optional<WaveLabels> WaveLabels::read(const J5VIMemAPI_vst_rack_qx& api,
+                                           const CSimpleNotifier* bank,
+                                           const CSimpleNotifier* number) {
+    const auto known = [](const CSimpleNotifier* n) {
+        return n && n->getValue() != CSimpleNotifier::kNoValue;
+    };
+    if (!known(bank) || !known(number))
+        return std::nullopt;
+    return read(api, unsigned(bank->getValue()), unsigned(number->getValue()));
 }
 
 void WaveLabels::splitName(const J5VIMemAPI_vst_rack_qx& api, const QString& fullName) {

@@ -24,19 +24,9 @@ constexpr int kElement = 2;
 class ElementPagesInHost : public ElementPageHost {
 protected:
     void SetUp() override {
-        window = openWindow();
-        ASSERT_NE(window, nullptr);
-        page = new ElementFilterScale(window);
-        page->initialize(api);
-        page->setPartElement(kPart, kElement);
-        window->setEditScreenVisible(true);
-        window->edit(page);
-        QCoreApplication::processEvents();
-    }
-    void TearDown() override {
-        if (window)
-            window->edit(nullptr);
-        delete page;
+        page = openPage<ElementFilterScale>(
+            [](ElementFilterScale& p) { p.setPartElement(kPart, kElement); });
+        ASSERT_NE(page, nullptr);
     }
     // The instrument sends back the messages that set the dial to its lowest value after the
     // editor moved it to its highest: the dial follows, whatever kind of address binds it.
@@ -56,7 +46,6 @@ protected:
             << dial->objectName().toStdString() << " shows " << dial->value();
     }
 
-    MainEditorIEditorExtensions_vst_rack_qx* window = nullptr;
     ElementFilterScale* page = nullptr;
 };
 
@@ -65,15 +54,7 @@ TEST_F(ElementPagesInHost, ADialDragReachesTheInstrumentAsTheElementsParameter) 
     const int low =
         api->MAPI_getIndParamMin(dial->element(), dial->param(), dial->channel(), nullptr);
     const console_test::Bytes address = addressIn(messagesFor(*dial, low).back());
-    const QPoint centre = dial->rect().center();
-    QTest::mousePress(dial, Qt::LeftButton, Qt::NoModifier, centre);
-    for (int step = 1; step <= 6; ++step) {
-        QMouseEvent move(QEvent::MouseMove, QPointF(centre - QPoint(0, 5 * step)),
-                         dial->mapToGlobal(QPointF(centre - QPoint(0, 5 * step))), Qt::NoButton,
-                         Qt::LeftButton, Qt::NoModifier);
-        QCoreApplication::sendEvent(dial, &move);
-    }
-    QTest::mouseRelease(dial, Qt::LeftButton, Qt::NoModifier, centre - QPoint(0, 30));
+    drag(dial, dial->rect().center(), QPoint(0, -30));
     ASSERT_TRUE(instrument.waitForMessages(1));
     EXPECT_EQ(addressIn(instrument.messages().back()), address);
     EXPECT_NE(dial->value(), low);

@@ -6,11 +6,12 @@
 #include <QApplication>
 #include <QTest>
 
-// Shows the page alone in a window, lets its controls paint and writes it to folder/file.
+// Shows the page alone in a window, 515 by 540, lets its controls paint and writes it to
+// folder/file; false when the window was not exposed or the file not written.
 inline bool pagePicture(CEditor& page, const char* folder, const char* file) {
     page.resize(515, 540);
     page.show();
-    bool ok = QTest::qWaitForWindowExposed(&page);
+    const bool exposed = QTest::qWaitForWindowExposed(&page);
     for (int pass = 0; pass < 3; ++pass)
         QApplication::processEvents();
     return window_picture::write(window_picture::capture(page),
@@ -18,5 +19,5 @@ inline bool pagePicture(CEditor& page, const char* folder, const char* file) {
                                      .arg(QString::fromLocal8Bit(folder), QLatin1String(file))
                                      .toLocal8Bit()
                                      .constData()) &&
-           ok;
+           exposed;
 }
