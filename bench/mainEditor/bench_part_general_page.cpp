@@ -7,6 +7,7 @@
 #include "addons/mainEditor/shell/MainEditorIEditorExtensions_vst_rack_qx.h"
 #include "addons/mainEditor/tests/support/EditorSession.h"
 #include "bench/TimedRun.h"
+#include "bench/mainEditor/PageParameterSweep.h"
 
 #include <QCoreApplication>
 #include <QWindow>
@@ -57,23 +58,12 @@ BENCHMARK(BM_GeneralPageToAnotherPart)->Unit(benchmark::kMicrosecond);
 void BM_GeneralPageVoiceReceived(benchmark::State& state) {
     EditorSession session;
     ShownPage<PartCommonGeneral> shown(session);
-    std::vector<const TMemProxy_vst_rack_qx*> proxies;
-    for (QObject* o : shown.page->findChildren<QObject*>())
-        if (auto* proxy = dynamic_cast<const TMemProxy_vst_rack_qx*>(o);
-            proxy && proxy->namedAddress().startsWith(QLatin1String("FE")) &&
-            !proxy->namedAddress().contains(QLatin1Char(';')))
-            proxies.push_back(proxy);
+    const std::vector<const TMemProxy_vst_rack_qx*> proxies =
+        pageProxies(*shown.page, QLatin1String("FE"));
     int round = 0;
     const krqx::bench::RunCost cost = krqx::bench::timedRun(state, [&] {
         ++round;
-        for (const TMemProxy_vst_rack_qx* p : proxies) {
-            const int low =
-                session.api->MAPI_getIndParamMin(p->element(), p->param(), p->channel(), nullptr);
-            const int high =
-                session.api->MAPI_getIndParamMax(p->element(), p->param(), p->channel(), nullptr);
-            session.api->MAPI_setIndParam(p->element(), p->param(), p->channel(),
-                                          (round & 1) ? high : low, ~0u, IMemAPI::kPostNotify);
-        }
+        writeRangeEnds(*session.api, proxies, round & 1);
         QCoreApplication::processEvents();
         return true;
     });

@@ -1,22 +1,16 @@
 #include "addons/mainEditor/editors/element/ElementOscillatorPitch.h"
 
+#include "addons/mainEditor/editors/base/ShownWidgets.h"
 #include "addons/mainEditor/editors/element/WaveDisplay.h"
 #include "addons/mainEditor/shell/MainEditorIEditorExtensions_vst_rack_qx.h"
 #include "console/memapi/J5VIMemAPI_vst_rack_qx.h"
 #include "memapi/CSimpleNotifier_vst_rack_qx.h"
-
-#include <initializer_list>
 
 namespace {
 
 // The part's output choices the drum keys care about: the main outputs, and each key its own.
 constexpr int kPartOutputMain = 0;
 constexpr int kPartOutputDrumKeys = 25;
-
-void setShown(std::initializer_list<QWidget*> widgets, bool shown) {
-    for (QWidget* w : widgets)
-        w->setVisible(shown);
-}
 
 bool known(const CSimpleNotifier* notifier) {
     return notifier && notifier->getValue() != CSimpleNotifier::kNoValue;

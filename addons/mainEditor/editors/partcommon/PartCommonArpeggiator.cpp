@@ -1,5 +1,6 @@
 #include "addons/mainEditor/editors/partcommon/PartCommonArpeggiator.h"
 
+#include "addons/mainEditor/editors/base/ShownWidgets.h"
 #include "addons/mainEditor/editors/partcommon/PartArpeggioSlot.h"
 #include "addons/mainEditor/shell/MainEditorIEditorExtensions_vst_rack_qx.h"
 #include "console/maps/EditorValues.h"
@@ -128,11 +129,8 @@ void PartCommonArpeggiator::updateTempo() {
 void PartCommonArpeggiator::widgetShowHide() {
     LateUpdater late(this);
     CPartEditor_vst_rack_qx::widgetShowHide();
-    const bool multi = !isVoiceMode();
-    for (QWidget* w :
-         {static_cast<QWidget*>(onoffArpToVoiceSw), static_cast<QWidget*>(onoffArpCommonSw),
-          static_cast<QWidget*>(listSyncQuantizeValue), static_cast<QWidget*>(labelVoiceName)})
-        w->setVisible(multi);
+    setShown({onoffArpToVoiceSw, onoffArpCommonSw, listSyncQuantizeValue, labelVoiceName},
+             !isVoiceMode());
     dialTempo->setVisible(!externalTempo);
     textTempo->setVisible(!externalTempo);
     labelTempoExternal->setVisible(externalTempo);

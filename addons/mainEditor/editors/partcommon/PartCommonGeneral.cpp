@@ -1,6 +1,7 @@
 #include "addons/mainEditor/editors/partcommon/PartCommonGeneral.h"
 
 #include "addons/mainEditor/editors/base/HandleInfo.h"
+#include "addons/mainEditor/editors/base/ShownWidgets.h"
 #include "addons/mainEditor/shell/MainEditorIEditorExtensions_vst_rack_qx.h"
 #include "console/memapi/J5VIMemAPI_vst_rack_qx.h"
 #include "memapi/CSimpleNotifier_vst_rack_qx.h"
@@ -45,11 +46,6 @@ const char* const MicroTuningNameInfo = "Micro Tuning Name\n  ";
 const QRegularExpression& userScale() {
     static const QRegularExpression pattern(QStringLiteral("^User[1-8]$"));
     return pattern;
-}
-
-void setShown(std::initializer_list<QWidget*> widgets, bool shown) {
-    for (QWidget* w : widgets)
-        w->setVisible(shown);
 }
 
 QString displayText(const J5VIMemAPI_vst_rack_qx& api, const TMemProxy_vst_rack_qx& proxy,

@@ -4,11 +4,11 @@
 #include "addons/mainEditor/editors/partcommon/PartCommonArpeggiator.h"
 #include "addons/mainEditor/editors/partcommon/PartCommonGeneral.h"
 #include "addons/mainEditor/shell/MainEditorIEditorExtensions_vst_rack_qx.h"
+#include "addons/mainEditor/tests/pictures/PagePicture.h"
 #include "addons/mainEditor/tests/support/EditorSession.h"
 #include "addons/mainEditor/tests/support/HoverEvents.h"
 #include "console/maps/EditorValues.h"
 #include "memapi/CSimpleNotifier_vst_rack_qx.h"
-#include "testsupport/WindowPicture.h"
 #include "utilities/fonts/ProductFonts.h"
 
 #include <QTest>
@@ -16,20 +16,6 @@
 #include <cstdio>
 
 namespace {
-
-bool picture(CEditor& page, const char* folder, const char* file) {
-    page.resize(515, 540);
-    page.show();
-    bool ok = QTest::qWaitForWindowExposed(&page);
-    for (int pass = 0; pass < 3; ++pass)
-        QApplication::processEvents();
-    return window_picture::write(window_picture::capture(page),
-                                 QStringLiteral("%1/%2")
-                                     .arg(QString::fromLocal8Bit(folder), QLatin1String(file))
-                                     .toLocal8Bit()
-                                     .constData()) &&
-           ok;
-}
 
 void set(EditorSession& session, const char* address, int value) {
     QObject owner;
@@ -66,7 +52,7 @@ int main(int argc, char** argv) {
         page.setPart(2);
         page.setVoiceType(g.drum);
         hoverEnter(page.textLowFreq);
-        ok = picture(page, argv[1], g.file) && ok;
+        ok = pagePicture(page, argv[1], g.file) && ok;
     }
     set(session, "00kEditorState/kMode", 1);
     {
@@ -76,7 +62,7 @@ int main(int argc, char** argv) {
         page.btnArp3->click();
         QApplication::processEvents();
         page.doCopy();
-        ok = picture(page, argv[1], "page-arpeggiator.png") && ok;
+        ok = pagePicture(page, argv[1], "page-arpeggiator.png") && ok;
     }
     {
         set(session, "00kSystemSeqParam8/kMidiSync", 2);
@@ -84,7 +70,7 @@ int main(int argc, char** argv) {
         PartCommonArpeggiator page(&window);
         page.initialize(session.api);
         page.setPart(2);
-        ok = picture(page, argv[1], "page-arpeggiator-external-tempo.png") && ok;
+        ok = pagePicture(page, argv[1], "page-arpeggiator-external-tempo.png") && ok;
     }
     return ok ? 0 : 1;
 }

@@ -2,6 +2,7 @@
 #include "addons/mainEditor/editors/element/WaveDisplay.h"
 #include "addons/mainEditor/tests/support/HoverEvents.h"
 #include "addons/mainEditor/tests/support/PageFixture.h"
+#include "addons/mainEditor/tests/support/PageNotifier.h"
 #include "memapi/CSimpleNotifier_vst_rack_qx.h"
 
 #include <vector>
@@ -18,13 +19,7 @@ protected:
         page->setPartElement(kPart, kElement);
     }
     // The page's own notifier on a named address.
-    CSimpleNotifier* notifier(const char* address) {
-        for (CSimpleNotifier* n : page->findChildren<CSimpleNotifier*>())
-            if (n->namedAddress() == QLatin1String(address))
-                return n;
-        ADD_FAILURE() << address;
-        return nullptr;
-    }
+    CSimpleNotifier* notifier(const char* address) { return pageNotifier(*page, address); }
     // Sets the parameter a bound control or notifier follows, as the instrument would.
     void setParameter(const TMemProxy_vst_rack_qx& proxy, int value) {
         api->MAPI_setIndParam(proxy.element(), proxy.param(), proxy.channel(), value,

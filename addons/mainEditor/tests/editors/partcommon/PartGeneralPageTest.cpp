@@ -4,6 +4,7 @@
 #include "addons/mainEditor/editors/partcommon/PartCommonGeneral.h"
 #include "addons/mainEditor/tests/support/HoverEvents.h"
 #include "addons/mainEditor/tests/support/PageFixture.h"
+#include "addons/mainEditor/tests/support/PageNotifier.h"
 #include "memapi/CSimpleNotifier_vst_rack_qx.h"
 #include "widgets/frames/CExpress.h"
 
@@ -25,13 +26,7 @@ protected:
                               IMemAPI::kPostNotify);
         QCoreApplication::processEvents();
     }
-    CSimpleNotifier* notifier(const char* address) {
-        for (CSimpleNotifier* n : page->findChildren<CSimpleNotifier*>())
-            if (n->namedAddress() == QLatin1String(address))
-                return n;
-        ADD_FAILURE() << address;
-        return nullptr;
-    }
+    CSimpleNotifier* notifier(const char* address) { return pageNotifier(*page, address); }
     int scaleMin() {
         int code = 0;
         const CVPopup& scale = *page->microTuning;
