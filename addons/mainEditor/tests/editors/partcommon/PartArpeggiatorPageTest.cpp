@@ -3,6 +3,7 @@
 // copied and pasted into another through the clipboard, which is outside input.
 #include "addons/mainEditor/editors/partcommon/PartArpeggioSlot.h"
 #include "addons/mainEditor/editors/partcommon/PartCommonArpeggiator.h"
+#include "addons/mainEditor/libraries/LibraryArpeggio.h"
 #include "addons/mainEditor/tests/support/PageFixture.h"
 #include "memapi/CSimpleNotifier_vst_rack_qx.h"
 
@@ -96,6 +97,18 @@ TEST_F(PartArpeggiatorPage, ATabClickChoosesTheSlotAndRebindsItsControls) {
     EXPECT_EQ(value(sf(VelocitySf, 2)), page->dialVeloRate->value());
     EXPECT_FALSE(api->written.empty());
     EXPECT_NE(value(sf(VelocitySf, 0)), page->dialVeloRate->value());
+}
+
+TEST_F(PartArpeggiatorPage, TheTabsAimTheEditCommandsAndTheStripOpensTheLibrary) {
+    showPage();
+    window->lastArea = MainEditorIEditorExtensions_vst_rack_qx::AreaMixer;
+    page->btnArp2->click();
+    EXPECT_EQ(window->lastArea, MainEditorIEditorExtensions_vst_rack_qx::AreaEditor);
+    window->selectMultiPart(kPart, true);
+    ASSERT_EQ(window->openLibraryPanel(), nullptr);
+    emit page->labelArpLibrary->clicked();
+    EXPECT_NE(window->openLibraryPanel(), nullptr);
+    EXPECT_EQ(window->openLibraryPanel(), static_cast<QWidget*>(window->arpeggioLibraryPanel()));
 }
 
 TEST_F(PartArpeggiatorPage, TheFifthSlotFromTheInstrumentShowsTheFifthTab) {

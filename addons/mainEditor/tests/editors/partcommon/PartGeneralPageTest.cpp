@@ -106,6 +106,10 @@ TEST_P(PartGeneralVisibility, ModeVoiceTypeAndOutputDecide) {
     expectShown(always(), true);
     EXPECT_EQ(!page->microTuningRoot->isHidden(), !v.drum);
     EXPECT_EQ(page->microTuning->labels().isEmpty(), v.drum);
+    EXPECT_EQ(page->backgroundPixmap().toImage(),
+              QPixmap(v.mode == 0 ? QStringLiteral(":/img/editor/kolq_bak_voi_general.png")
+                                  : QStringLiteral(":/img/editor/kolq_bak_general.png"))
+                  .toImage());
 }
 
 INSTANTIATE_TEST_SUITE_P(
