@@ -14,6 +14,8 @@
 #include <QTimerEvent>
 
 #include <array>
+#include <set>
+#include <vector>
 
 namespace {
 
@@ -276,8 +278,27 @@ TEST_F(PartArpeggiatorPage, TheListsLeaveOutTheVoiceNameAndAcrossModesTheVoiceSw
               QStringList{"FEkMultiPartParam8/kArpTypeToVoiceSwitch"});
 }
 
+// The three address bytes of each parameter change written.
+std::set<console_test::RecordingMemAPI::Bytes>
+addresses(const std::vector<console_test::RecordingMemAPI::Bytes>& written) {
+    std::set<console_test::RecordingMemAPI::Bytes> found;
+    for (const auto& m : written)
+        if (m.size() >= 8)
+            found.emplace(m.begin() + 5, m.begin() + 8);
+    return found;
+}
+
 TEST_F(PartArpeggiatorPage, ASlotCopiedIntoAnotherIsOneUndoStep) {
     showPage();
+    // Where the instrument takes Sf4's type and offsets, as the memory API itself sends them.
+    std::set<console_test::RecordingMemAPI::Bytes> sf4;
+    for (const char* prefix : {TypeSf, VelocitySf, GateSf}) {
+        api->written.clear();
+        set(sf(prefix, 3), 1);
+        ASSERT_EQ(addresses(api->written).size(), 1u);
+        sf4.merge(addresses(api->written));
+    }
+    ASSERT_EQ(sf4.size(), 3u);
     setSlot(1, {12, 70, 90});
     setSlot(3, {3, 60, 50});
     choose(1);
@@ -297,7 +318,7 @@ TEST_F(PartArpeggiatorPage, ASlotCopiedIntoAnotherIsOneUndoStep) {
     QCoreApplication::processEvents();
     EXPECT_EQ(slotValues(3), (std::array{12, 70, 90}));
     EXPECT_EQ(slotValues(1), (std::array{12, 70, 90}));
-    EXPECT_GE(api->written.size(), 3u);
+    EXPECT_EQ(addresses(api->written), sf4);
     EXPECT_EQ(page->labelNumber->text(), QStringLiteral("12"));
 
     ASSERT_EQ(api->MAPI_performUndoRedo(true), S_OK);
