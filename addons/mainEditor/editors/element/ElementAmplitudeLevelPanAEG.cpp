@@ -1,6 +1,6 @@
 #include "addons/mainEditor/editors/element/ElementAmplitudeLevelPanAEG.h"
 
-#include "addons/mainEditor/editors/element/ShownWidgets.h"
+#include "addons/mainEditor/editors/base/ShownWidgets.h"
 #include "console/memapi/J5VIMemAPI_vst_rack_qx.h"
 #include "memapi/CSimpleNotifier_vst_rack_qx.h"
 

@@ -2,7 +2,7 @@
 
 #include "addons/mainEditor/editors/element/FilterLayout.h"
 #include "addons/mainEditor/editors/element/PointTargets.h"
-#include "addons/mainEditor/editors/element/ShownWidgets.h"
+#include "addons/mainEditor/editors/base/ShownWidgets.h"
 
 ElementFilterTypeFEG::ElementFilterTypeFEG(MainEditorIEditorExtensions_vst_rack_qx* owner)
     : CElementEditor_vst_rack_qx(owner),

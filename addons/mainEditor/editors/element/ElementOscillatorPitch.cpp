@@ -1,7 +1,7 @@
 #include "addons/mainEditor/editors/element/ElementOscillatorPitch.h"
 
+#include "addons/mainEditor/editors/base/ShownWidgets.h"
 #include "addons/mainEditor/editors/element/PointTargets.h"
-#include "addons/mainEditor/editors/element/ShownWidgets.h"
 #include "addons/mainEditor/editors/element/WaveDisplay.h"
 #include "addons/mainEditor/shell/MainEditorIEditorExtensions_vst_rack_qx.h"
 #include "console/memapi/J5VIMemAPI_vst_rack_qx.h"

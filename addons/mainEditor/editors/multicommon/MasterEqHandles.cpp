@@ -15,11 +15,4 @@ const std::array<HandleInfo, kBands>& handleInfoArray() {
     return *handles;
 }
 
-const HandleInfo* handleOf(int band) {
-    for (const HandleInfo& handle : handleInfoArray())
-        if (handle.value == band)
-            return &handle;
-    return nullptr;
-}
-
 } // namespace master_eq_handles

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "addons/mainEditor/editors/effect/HandleInfo.h"
+#include "addons/mainEditor/editors/base/HandleInfo.h"
 
 #include <array>
 
@@ -11,8 +11,6 @@ namespace master_eq_handles {
 inline constexpr int kBands = 5;
 inline constexpr QSize kHandleSize{5, 5};
 
-// The marker of a band 0-4; null for any other value.
-const HandleInfo* handleOf(int band);
 const std::array<HandleInfo, kBands>& handleInfoArray();
 
 } // namespace master_eq_handles

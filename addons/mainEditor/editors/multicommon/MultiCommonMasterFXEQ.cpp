@@ -73,13 +73,5 @@ void MultiCommonMasterFXEQ::bandChanged(int band) {
 }
 
 void MultiCommonMasterFXEQ::showStateHandle(int band) {
-    const HandleInfo* handle = master_eq_handles::handleOf(band);
-    if (!handle) {
-        marker->hide();
-        return;
-    }
-    marker->setBackgroundPixmap(handle->pixmap);
-    marker->setGeometry(QRect(handle->position, marker->geometry().size()));
-    if (marker->isHidden())
-        marker->show();
+    showBandMark(*marker, master_eq_handles::handleInfoArray(), band);
 }

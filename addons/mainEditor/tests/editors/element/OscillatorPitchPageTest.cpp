@@ -2,6 +2,7 @@
 #include "addons/mainEditor/editors/element/WaveDisplay.h"
 #include "addons/mainEditor/tests/support/HoverEvents.h"
 #include "addons/mainEditor/tests/support/PageFixture.h"
+#include "addons/mainEditor/tests/support/PageNotifier.h"
 #include "memapi/CSimpleNotifier_vst_rack_qx.h"
 
 #include <vector>

@@ -4,7 +4,7 @@
 
 #include <initializer_list>
 
-// Shows or hides every widget of a group of a page's controls.
+// Shows or hides every widget of a visibility rule at once.
 inline void setShown(std::initializer_list<QWidget*> widgets, bool shown) {
     for (QWidget* w : widgets)
         w->setVisible(shown);
