@@ -446,7 +446,9 @@ template <class Page, std::size_t N> void expectForm(Page& page, const Row (&row
         const QObject* parent = control->parent();
         EXPECT_EQ(parent == &page ? QString() : parent->objectName(), QLatin1String(row.parent));
         EXPECT_EQ(geometryOf(control), row.geometry);
-        EXPECT_EQ(control->property("namedAddress").toString(), QLatin1String(row.address));
+        // A plural control (the curve) reports the first address of its list.
+        EXPECT_EQ(control->property("namedAddress").toString(),
+                  QString::fromLatin1(row.address).section(QLatin1Char(';'), 0, 0));
         made.push_back(control);
     }
     for (std::size_t i = 1; i < made.size(); ++i) {
@@ -494,7 +496,7 @@ TEST_F(GeneralForm, TheStylesGiveTheirValues) {
     EXPECT_EQ(page->partMode->property("popupGeometry").toRect(), QRect(-2, -30, 59, 77));
     EXPECT_EQ(page->outputSelect->property("selectRect").toRect(), QRect(0, 3, 55, 11));
     EXPECT_EQ(page->category2->property("trimLabel").toString(), QString(QChar(0xFB02)));
-    EXPECT_TRUE(page->rcvChannel->property("trimLabel").toString().isEmpty());
+    EXPECT_FALSE(page->rcvChannel->property("trim").toBool());
 
     EXPECT_EQ(page->dialMidGain->font().family(), QStringLiteral("KORAL QX font 7 Bold"));
     EXPECT_EQ(page->dialMidGain->property("nSubImages").toInt(), 121);
@@ -525,12 +527,20 @@ TEST_F(GeneralForm, TheStylesGiveTheirValues) {
 
 TEST_F(GeneralForm, TheCurveTakesTheMidQThenEachBandsFrequencyAndGain) {
     EXPECT_EQ(page->c3BandEqCurve->objectName(), QStringLiteral("band3Equalizer"));
-    EXPECT_EQ(
-        page->c3BandEqCurve->namedAddress().split(QLatin1Char(';')),
-        (QStringList{"FEkMultiPartEqParam8/kEqMidResonance", "FEkMultiPartEqParam8/kEqLowFrequency",
-                     "FEkMultiPartEqParam8/kEqLowGain", "FEkMultiPartEqParam8/kEqMidFrequency",
-                     "FEkMultiPartEqParam8/kEqMidGain", "FEkMultiPartEqParam8/kEqHighFrequency",
-                     "FEkMultiPartEqParam8/kEqHighGain"}));
+    // The mid band's Q, then frequency and gain of the low, mid and high bands.
+    const auto address = [](CSimpleNotifier_vst_rack_qx* n) {
+        return n ? n->namedAddress() : QString();
+    };
+    page->initialize(api);
+    CEqCurve* curve = page->c3BandEqCurve;
+    EXPECT_EQ(curve->namedAddress(), QStringLiteral("FEkMultiPartEqParam8/kEqMidResonance"));
+    EXPECT_EQ(address(curve->getQIndex(1)), QStringLiteral("FEkMultiPartEqParam8/kEqMidResonance"));
+    const char* bands[] = {"Low", "Mid", "High"};
+    for (int b = 0; b < 3; ++b) {
+        const QString block = QStringLiteral("FEkMultiPartEqParam8/kEq") + QLatin1String(bands[b]);
+        EXPECT_EQ(address(curve->getFreqIndex(b)), block + QStringLiteral("Frequency")) << b;
+        EXPECT_EQ(address(curve->getGainIndex(b)), block + QStringLiteral("Gain")) << b;
+    }
     EXPECT_EQ(page->c3BandEqCurve->property("bandCount").toInt(), 3);
     EXPECT_EQ(page->c3BandEqCurve->property("graphArea").toRect(), QRect(18, 10, 210, 79));
     EXPECT_EQ(page->c3BandEqCurve->property("gainMin").toInt(), -64);
