@@ -10,7 +10,6 @@ namespace {
 
 class KeyboardForm : public ::testing::Test {
 protected:
-    KeyboardForm() { testApplication(); }
     // The controls of the form in creation order: widgets and the painted labels.
     QList<QObject*> controls() const {
         QList<QObject*> found;
@@ -36,6 +35,7 @@ protected:
         return {};
     }
 
+    QApplication& application = testApplication();
     Keyboard panel{nullptr, nullptr};
 };
 

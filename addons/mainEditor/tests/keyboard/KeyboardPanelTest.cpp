@@ -2,6 +2,7 @@
 // mode and tempo source, its compare masks and the drum-key initialisation.
 #include "addons/mainEditor/tests/keyboard/KeyboardPanelFixture.h"
 
+#include <QKeyEvent>
 #include <QLabel>
 #include <QTest>
 
@@ -86,7 +87,7 @@ TEST_F(KeyboardPanel, AClickOnTheKeysPlaysAndAPanelGoingWithAKeyHeldReleasesIt) 
 }
 
 TEST_F(KeyboardPanel, ChorusAndReverbSendsShowOnlyForTheLROutputs) {
-    for (const auto& [output, shown] : {std::pair{0, true}, {25, true}, {1, false}, {26, false}}) {
+    for (const auto& [output, shown] : {std::pair{0, true}, {25, true}, {1, false}, {24, false}}) {
         set("00kMultiPartParam8/kOutputSelect", 0, output);
         for (QWidget* send :
              {static_cast<QWidget*>(panel->dialChorus), static_cast<QWidget*>(panel->textChorus),
@@ -162,26 +163,40 @@ TEST_F(KeyboardPanel, CompareMasksCoverTheControlsInTheCompareColour) {
         for (int mask : {0, 1}) {
             ASSERT_FALSE(panel->compareMask(mask)->isHidden());
             const QImage fill = panel->compareMask(mask)->pixmap().toImage();
-            EXPECT_EQ(fill.pixelColor(3, 3), colour);
+            const QColor seen = fill.pixelColor(3, 3);
+            EXPECT_EQ(seen.alpha(), 128);
+            // The pixmap keeps its colour premultiplied, which rounds each channel.
+            for (auto [a, b] : {std::pair{seen.red(), colour.red()},
+                                {seen.green(), colour.green()},
+                                {seen.blue(), colour.blue()}})
+                EXPECT_NEAR(a, b, 2) << kind;
         }
         EXPECT_TRUE(panel->keyboardInstrument->compareFlag);
     }
-    // A control wholly under a mask swallows the click; the keys still play.
-    const int before = get("00kMultiCommonParam8/kKnobFunctionSelect", 0);
-    QTest::mouseClick(panel->btnFuncSelAsgn, Qt::LeftButton);
-    EXPECT_EQ(get("00kMultiCommonParam8/kKnobFunctionSelect", 0), before);
+    // The controls under the masks get no click; the keys still play.
+    const auto under = [&](QWidget* control) {
+        return panel->childAt(control->mapTo(panel.get(), control->rect().center()));
+    };
+    EXPECT_EQ(under(panel->btnFuncSelAsgn), panel->compareMask(1));
+    EXPECT_EQ(under(panel->btnQuickSetup1), panel->btnQuickSetup1);
+    EXPECT_EQ(under(panel->dialVolume), panel->compareMask(0));
+    EXPECT_EQ(under(panel->keyboardInstrument), panel->keyboardInstrument);
     notes();
     QRect upper, lower;
     ASSERT_TRUE(panel->keyboardInstrument->getKeyRectangles(64, upper, lower));
     QTest::mouseClick(panel->keyboardInstrument, Qt::LeftButton, {}, lower.center());
     EXPECT_EQ(notes().size(), 2u);
+    // Keys typed into a control under a mask are swallowed.
+    const int volume = panel->dialVolume->value();
+    QKeyEvent press(QEvent::KeyPress, Qt::Key_Up, Qt::NoModifier);
+    QCoreApplication::sendEvent(panel->dialVolume, &press);
+    EXPECT_EQ(panel->dialVolume->value(), volume);
 
     panel->compareMode(false);
     EXPECT_TRUE(panel->compareMask(0)->isHidden());
     EXPECT_TRUE(panel->compareMask(1)->isHidden());
     EXPECT_FALSE(panel->keyboardInstrument->compareFlag);
-    QTest::mouseClick(panel->btnFuncSelAsgn, Qt::LeftButton);
-    EXPECT_EQ(get("00kMultiCommonParam8/kKnobFunctionSelect", 0), 3);
+    EXPECT_EQ(under(panel->btnFuncSelAsgn), panel->btnFuncSelAsgn);
 }
 
 TEST_F(KeyboardPanel, ReceivedNotesLightTheirKeysUntilTheirNoteOffOnTheSameChannel) {

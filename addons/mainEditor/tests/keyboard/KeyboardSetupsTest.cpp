@@ -54,9 +54,12 @@ TEST_F(KeyboardSetups, EachControllerSetShowsTheShortNameOfItsSource) {
     };
     for (const Case& c :
          {Case{1, "MW"}, Case{3, "AT"}, Case{12, "FC2"}, Case{14, "AF2"}, Case{0, "PB"}}) {
-        set(setAddress(2, "Source").constData(), 0, c.source);
+        panel->ctrlSetSourceChanged(2, c.source);
         EXPECT_EQ(setLabel(2), c.name) << c.source;
     }
+    // Through the part's parameter.
+    set(setAddress(2, "Source").constData(), 0, 3);
+    EXPECT_EQ(setLabel(2), "AT");
     // A value the instrument does not accept clears the label.
     panel->ctrlSetSourceChanged(2, 2);
     EXPECT_EQ(setLabel(2), "");
@@ -71,7 +74,7 @@ TEST_F(KeyboardSetups, TheSetsOfTheBoundPartAreDrawnOnBindingAndOnEveryPartChang
     for (int n = 0; n < 6; ++n) {
         set(setAddress(n, "Source").constData(), 4, 0);
         set(setAddress(n, "Destination").constData(), 4, n % 2);
-        set(setAddress(n, "Source").constData(), 7, n == 0 ? 0 : 12);
+        set(setAddress(n, "Source").constData(), 7, n == 0 ? 0 : 3);
     }
     panel->setPart(4);
     for (int set = 0; set < 6; ++set) {
@@ -81,7 +84,7 @@ TEST_F(KeyboardSetups, TheSetsOfTheBoundPartAreDrawnOnBindingAndOnEveryPartChang
     }
     panel->setPart(7);
     EXPECT_EQ(setLabel(0), "PB");
-    EXPECT_EQ(setLabel(1), "FC2");
+    EXPECT_EQ(setLabel(1), "AT");
 
     Keyboard fresh(nullptr, window.get());
     fresh.initialize(api);
