@@ -60,6 +60,19 @@ void BM_KeyPressToWrittenNotes(benchmark::State& state) {
 }
 BENCHMARK(BM_KeyPressToWrittenNotes);
 
+// The panel's own part of a key press: the channel looked up and both notes written.
+void BM_PanelWritesNotes(benchmark::State& state) {
+    Panel keys;
+    const long before = keys.api->messages;
+    krqx::bench::measurePerChange(state, [&] {
+        keys.panel->keyboardOn(60, 100);
+        keys.panel->keyboardOff(60, 0);
+    });
+    if (keys.api->messages - before != 2 * static_cast<long>(state.iterations()))
+        state.SkipWithError("the panel did not write a note-on and a note-off");
+}
+BENCHMARK(BM_PanelWritesNotes);
+
 void BM_ReceivedNoteToLitKey(benchmark::State& state) {
     Panel keys;
     CKeyboard* keyboard = keys.panel->keyboardInstrument;
