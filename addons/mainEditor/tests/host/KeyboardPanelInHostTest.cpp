@@ -97,8 +97,13 @@ TEST_F(KeyboardInStandalone, TheInstrumentsNotesLightTheKeysOnlyWhileTheMonitorI
     CKeyboard* keys = panel->keyboardInstrument;
     instrument.transmit(Bytes{0x92, 67, 100});
     ASSERT_TRUE(QTest::qWaitFor([&] { return keys->isNoteOn(67); }, 5000));
+    // The key is painted in the pressed colour, and its own colour once released.
+    const QPoint key = pressAt(panel, 67) + QPoint(1, 3);
+    const auto lit = [&] { return keys->grab().toImage().pixelColor(key) == QColor(0, 255, 255); };
+    EXPECT_TRUE(QTest::qWaitFor(lit, 5000));
     instrument.transmit(Bytes{0x82, 67, 0});
     ASSERT_TRUE(QTest::qWaitFor([&] { return !keys->isNoteOn(67); }, 5000));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !lit(); }, 5000));
 
     // A saved state with the monitor off turns it off.
     panel->loadState(KeepState(1, '\0'));

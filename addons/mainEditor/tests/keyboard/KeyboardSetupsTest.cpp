@@ -118,6 +118,9 @@ TEST_F(KeyboardSetups, OfflineTheQuickSetupsShowTheirNumbersAndNoSelection) {
             QPixmap(QStringLiteral(":/img/lower/kolq_nsw_quickset_%1.png").arg(i + 1)).toImage());
     }
     EXPECT_EQ(panel->btnAudioSetup3->currentImage(), 0);
+    EXPECT_EQ(window->infoMessage(panel->btnAudioSetup1), "hBus Monitor\n  Stand Alone");
+    EXPECT_EQ(window->infoMessage(panel->btnAudioSetup3),
+              "hBus Monitor\n  With PC (Direct Monitor)\n  *Turn DAW Rec Monitor Off");
     setOnline(kOnlineInStep);
     EXPECT_EQ(panel->btnQuickSetup2->currentImage(), 1);
     EXPECT_EQ(panel->btnQuickSetup1->currentImage(), 0);
