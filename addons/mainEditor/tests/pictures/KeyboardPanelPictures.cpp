@@ -8,11 +8,11 @@
 #include "console/tests/support/SettingsPrefs.h"
 #include "memapi/CSimpleNotifier_vst_rack_qx.h"
 #include "platform/qtoptserver/CAppServervst_rack_qx.h"
+#include "testsupport/WindowPicture.h"
 #include "utilities/text/FontFunctions.h"
 
 #include <QApplication>
 #include <QDir>
-#include <QPixmap>
 
 #include <cstdio>
 #include <functional>
@@ -60,12 +60,7 @@ bool write(J5VIMemAPI_vst_rack_qx& api, const QString& file,
     state(window, panel);
     window.show();
     QApplication::processEvents();
-    const QPixmap picture = panel.grab();
-    if (!picture.save(file)) {
-        std::fprintf(stderr, "%s: not written\n", qPrintable(file));
-        return false;
-    }
-    return true;
+    return window_picture::write(panel.grab().toImage(), qPrintable(file));
 }
 
 } // namespace
