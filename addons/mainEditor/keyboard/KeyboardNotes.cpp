@@ -11,6 +11,8 @@
 
 #include <QSettings>
 
+#include <algorithm>
+
 using namespace KeyboardConstants;
 
 namespace {
@@ -38,8 +40,9 @@ int Keyboard::noteChannel() const {
 int Keyboard::fixedVelocity(int velocity) const {
     IPrefsQuery* prefs = api->MAPI_prefs();
     if (prefs && prefs->getProperty(kPrefFixedVelocityOn).toInt() != 0)
-        return prefs->getProperty(kPrefFixedVelocity).toInt();
-    return velocity;
+        velocity = prefs->getProperty(kPrefFixedVelocity).toInt();
+    // A stored preference may hold anything: a data byte above 127 would read as a status byte.
+    return std::clamp(velocity, 0, 127);
 }
 
 void Keyboard::writeNote(int status, int key, int velocity) {

@@ -57,16 +57,22 @@ TEST_F(KeyboardPanel, AHeldNoteIsReleasedBeforeTheNextAndOnItsOwnChannel) {
     EXPECT_FALSE(panel->isNoteHeld());
 }
 
-TEST_F(KeyboardPanel, FixedVelocityReplacesTheClickOnEveryNote) {
+TEST_F(KeyboardPanel, FixedVelocityReplacesTheClickOnEveryNoteWithinTheDataRange) {
     session.prefs.setProperty(530, 1);
-    session.prefs.setProperty(531, 100);
+    for (const auto& [fixed, sent] : {std::pair{100, 100}, {300, 127}, {-5, 0}}) {
+        session.prefs.setProperty(531, fixed);
+        notes();
+        panel->keyboardOn(60, 12);
+        panel->keyboardOff(60, 5);
+        const std::vector<Bytes> written = notes();
+        ASSERT_EQ(written.size(), 2u);
+        EXPECT_EQ(written[0][2], sent) << fixed;
+        EXPECT_EQ(written[1][2], sent) << fixed;
+    }
+    session.prefs.setProperty(530, 0);
     notes();
     panel->keyboardOn(60, 12);
-    panel->keyboardOff(60, 5);
-    const std::vector<Bytes> written = notes();
-    ASSERT_EQ(written.size(), 2u);
-    EXPECT_EQ(written[0][2], 100);
-    EXPECT_EQ(written[1][2], 100);
+    EXPECT_EQ(notes().at(0)[2], 12);
 }
 
 TEST_F(KeyboardPanel, AClickOnTheKeysPlaysAndAPanelGoingWithAKeyHeldReleasesIt) {
