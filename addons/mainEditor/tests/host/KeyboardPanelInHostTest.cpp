@@ -117,6 +117,25 @@ TEST_F(KeyboardInStandalone, TheInstrumentsNotesLightTheKeysOnlyWhileTheMonitorI
     EXPECT_FALSE(keys->isNoteOn(69));
 }
 
+TEST_F(KeyboardInStandalone, InVoiceModeTheNotesOnTheBasicChannelLightTheKeys) {
+    setEditorValue(kEditorState, kMode, 0);
+    QCoreApplication::processEvents();
+    goOnline();
+    ASSERT_TRUE(window->isVoiceMode());
+    this->api->MAPI_setIndParam(1, 5, 0, 9, ~0u, IMemAPI::kPostNotify);
+    CKeyboard* keys = panel->keyboardInstrument;
+    instrument.transmit(Bytes{0x92, 72, 100});
+    instrument.transmit(Bytes{0x99, 74, 100});
+    ASSERT_TRUE(QTest::qWaitFor([&] { return keys->isNoteOn(74); }, 5000));
+    EXPECT_FALSE(keys->isNoteOn(72));
+    // A note-off on another channel leaves the key lit.
+    instrument.transmit(Bytes{0x82, 74, 0});
+    instrument.transmit(Bytes{0x89, 72, 0});
+    instrument.transmit(Bytes{0x99, 76, 100});
+    ASSERT_TRUE(QTest::qWaitFor([&] { return keys->isNoteOn(76); }, 5000));
+    EXPECT_TRUE(keys->isNoteOn(74));
+}
+
 TEST_F(KeyboardInStandalone, TheThruSwitchShowsAndStoresItsPreference) {
     EXPECT_FALSE(panel->midiThruSw->isHidden());
     IPrefsQuery* prefs = host->preferences();
