@@ -97,8 +97,12 @@ QPixmap Keyboard::labelledQuickSetup(const QString& name, const QPixmap& numbere
         const_cast<Keyboard*>(this), font(), name, W / 2 - 7,
         QString(QChar(QuickSetupButtonTrimLabel)), Qt::AlignRight);
     QPainter painter(&plain);
+    // Without antialiasing the name keeps its two exact colours on the small button; the
+    // render hint alone leaves the font engine free to smooth the glyphs.
     painter.setRenderHint(QPainter::TextAntialiasing, false);
-    painter.setFont(font());
+    QFont sharp = font();
+    sharp.setStyleStrategy(QFont::NoAntialias);
+    painter.setFont(sharp);
     const auto draw = [&](const QColor& colour, int top) {
         painter.setPen(colour);
         for (int left : {0, w / 2})

@@ -146,20 +146,23 @@ TEST_F(KeyboardSetups, OnlineANamedQuickSetupIsDrawnOnTheButtonAndListsItsSettin
     const QImage plain =
         QPixmap(QStringLiteral(":/img/lower/kolq_nsw_quickset_plain.png")).toImage();
     ASSERT_EQ(image.size(), plain.size());
-    bool dark = false;
-    bool white = false;
+    // Each quarter (row up or pressed, column not selected or selected) carries the name in
+    // its row's colour, and only there: the text keeps 7 pixels off each quarter's left edge.
+    std::array<int, 4> drawn{};
+    const int w = image.width() / 2;
+    const int h = image.height() / 2;
     for (int y = 0; y < image.height(); ++y)
         for (int x = 0; x < image.width(); ++x) {
             if (image.pixel(x, y) == plain.pixel(x, y))
                 continue;
-            const QColor c = image.pixelColor(x, y);
-            if (y < image.height() / 2)
-                dark = dark || c == QColor(51, 51, 51);
-            else
-                white = white || c == QColor(255, 255, 255);
+            const int quarter = (y / h) * 2 + x / w;
+            EXPECT_EQ(image.pixelColor(x, y), y < h ? QColor(51, 51, 51) : QColor(255, 255, 255))
+                << x << "," << y;
+            EXPECT_GE(x % w, 7);
+            ++drawn.at(static_cast<std::size_t>(quarter));
         }
-    EXPECT_TRUE(dark);
-    EXPECT_TRUE(white);
+    for (int count : drawn)
+        EXPECT_GT(count, 0);
 
     // An empty name keeps the numbered picture and still lists the settings.
     EXPECT_EQ(panel->btnQuickSetup2->combinedImage().toImage(),
