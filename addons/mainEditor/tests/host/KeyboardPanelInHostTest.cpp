@@ -105,15 +105,15 @@ TEST_F(KeyboardInStandalone, TheInstrumentsNotesLightTheKeysOnlyWhileTheMonitorI
     ASSERT_TRUE(QTest::qWaitFor([&] { return !keys->isNoteOn(67); }, 5000));
     EXPECT_TRUE(QTest::qWaitFor([&] { return !lit(); }, 5000));
 
-    // A saved state with the monitor off turns it off.
+    // A saved state with the monitor off turns it off. Note-offs always arrive: the release of
+    // a key lit before shows that everything sent before it has been handled.
+    instrument.transmit(Bytes{0x92, 80, 100});
+    ASSERT_TRUE(QTest::qWaitFor([&] { return keys->isNoteOn(80); }, 5000));
     panel->loadState(KeepState(1, '\0'));
+    EXPECT_FALSE(panel->midiMonitorSw->isChecked());
     instrument.transmit(Bytes{0x92, 69, 100});
-    // Another part on another channel stays dark; the note-on on the part's channel after it
-    // shows that everything before it has been handled.
-    this->api->MAPI_setIndParam(kMultiPartParam8, kReceiveChannel, 5, 2, ~0u, IMemAPI::kPostNotify);
-    panel->loadState(KeepState(1, '\1'));
-    instrument.transmit(Bytes{0x92, 71, 100});
-    ASSERT_TRUE(QTest::qWaitFor([&] { return keys->isNoteOn(71); }, 5000));
+    instrument.transmit(Bytes{0x82, 80, 0});
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !keys->isNoteOn(80); }, 5000));
     EXPECT_FALSE(keys->isNoteOn(69));
 }
 
