@@ -2,6 +2,7 @@
 // their channel (the voice lamp in voice mode). The memory API calls the note callbacks on its
 // MIDI receive thread; the callbacks only hand each note to the window's own thread, so that no
 // window or mixer state is touched from the receive thread.
+#include "addons/mainEditor/keyboard/Keyboard.h"
 #include "addons/mainEditor/shell/MainEditorIEditorExtensions_vst_rack_qx.h"
 #include "console/memapi/J5VIMemAPI_vst_rack_qx.h"
 
@@ -87,6 +88,8 @@ void W::noteOnReceive(int ch, int note, int velocity) {
             return;
         voiceLamp(true);
         voiceNoteChannel = ch;
+        if (keyboard)
+            keyboard->noteOnReceive(ch, note, velocity);
         return;
     }
     for (int part = 0; part < kPartCount; ++part) {
@@ -96,10 +99,12 @@ void W::noteOnReceive(int ch, int note, int velocity) {
             continue;
         partLamp(part, true);
         partNoteChannels.at(static_cast<std::size_t>(part)) = ch;
+        if (part == selectPart && keyboard)
+            keyboard->noteOnReceive(ch, note, velocity);
     }
 }
 
-void W::noteOffReceive(int ch, int note, int) {
+void W::noteOffReceive(int ch, int note, int velocity) {
     if (!onKeyboard(note) || ch < 0 || ch > 15)
         return;
     if (voiceModeOn) {
@@ -113,13 +118,17 @@ void W::noteOffReceive(int ch, int note, int) {
             partLamp(part, false);
         }
     }
+    // The panel releases the key only on the channel its note-on came on.
+    if (keyboard)
+        keyboard->noteOffReceive(ch, note, velocity);
 }
 
 void W::allNoteOff() {
-    if (voiceModeOn) {
+    if (voiceModeOn)
         voiceLamp(false);
-        return;
-    }
-    for (int part = 0; part < kPartCount; ++part)
-        partLamp(part, false);
+    else
+        for (int part = 0; part < kPartCount; ++part)
+            partLamp(part, false);
+    if (keyboard)
+        keyboard->allNoteOff();
 }

@@ -10,8 +10,3 @@ void W::phraseLibrary() {}
 void W::multiLibrary() {}
 void W::selectVoice(int, int, int) {}
 void W::cancelLibrary() {}
-void W::doDrumInitializekey() {}
-void W::doDrumInitializeKeyWithWav() {}
-bool W::canDrumInitialize(const QPoint&) {
-    return false;
-}
