@@ -1,6 +1,6 @@
 #include "addons/sync/SetupUpper.h"
 
-#include "addons/common/J5V_Utils.h"
+#include "utilities/addonutils/J5V_Utils.h"
 #include "console/maps/EditorValues.h"
 #include "console/memapi/J5VIMemAPI_vst_rack_qx.h"
 #include "console/midi/J5VEditorMidiAddress.h"

@@ -1,7 +1,7 @@
 #include "addons/sync/datasync/BulkDialog.h"
 
 #include "addons/common/DialogShortcut.h"
-#include "addons/common/J5V_Utils.h"
+#include "utilities/addonutils/J5V_Utils.h"
 #include "addons/sync/TransferLook.h"
 #include "addons/sync/syncbar/SyncBar.h"
 #include "console/maps/EditorValues.h"

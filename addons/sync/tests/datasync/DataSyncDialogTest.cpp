@@ -1,7 +1,7 @@
 // The Data Sync window over the simulated instrument on the real MIDI transport: each block group
 // in each direction through the data sync manager, the offline and mode warnings, the first of two
 // errors kept, Escape after completion, and the choices the add-on keeps between openings.
-#include "addons/common/J5V_Utils.h"
+#include "utilities/addonutils/J5V_Utils.h"
 #include "addons/sync/SyncEditorTable.h"
 #include "addons/sync/SyncInitAddOn.h"
 #include "addons/sync/datasync/BulkDialog.h"
