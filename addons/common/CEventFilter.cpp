@@ -24,6 +24,10 @@ void CEventFilter::clearList() {
     rows.clear();
 }
 
+void CEventFilter::menuStarting(const QPoint&) {}
+
+void CEventFilter::menuClosed() {}
+
 bool CEventFilter::isActivePopupWidget() {
     return QApplication::activePopupWidget() != nullptr;
 }
@@ -54,7 +58,7 @@ void CEventFilter::addEntry(QMenu* menu, QObject* receiver, int row, bool* separ
         menu->addSeparator();
         *separatorPending = false;
     }
-    QAction* action = menu->addAction(QCoreApplication::translate("QObject", r.text));
+    QAction* action = menu->addAction(QCoreApplication::translate("CEventFilter", r.text));
     action->setShortcut(QKeySequence(keys));
     // Without a receiver of the menu's class the entry does nothing.
     if (receiver != nullptr && *r.slot != '\0')

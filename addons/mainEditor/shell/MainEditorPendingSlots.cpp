@@ -6,8 +6,6 @@
 using W = MainEditorIEditorExtensions;
 
 void W::voiceLibrary() {}
-void W::phraseLibrary() {}
-void W::multiLibrary() {}
 void W::selectVoice(int, int, int) {}
 void W::cancelLibrary() {}
 void W::doDrumInitializekey() {}

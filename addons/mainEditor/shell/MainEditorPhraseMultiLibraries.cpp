@@ -1,0 +1,49 @@
+// The phrase and multi library panels: each made on first use with its menu, the phrase panel
+// bound to the selected part at every opening, the multi panel opened from the multi name.
+#include "addons/mainEditor/contextmenus/CLibraryEventFilter.h"
+#include "addons/mainEditor/libraries/LibraryMulti.h"
+#include "addons/mainEditor/libraries/LibraryPhrase.h"
+#include "addons/mainEditor/shell/MainEditorIEditorExtensions_vst_rack_qx.h"
+
+using W = MainEditorIEditorExtensions;
+
+LibraryPhrase* W::phraseLibraryPanel() const {
+    return phrasePanel.data();
+}
+
+LibraryMulti* W::multiLibraryPanel() const {
+    return multiPanel.data();
+}
+
+template <typename Panel> bool W::makeSmallLibrary(QPointer<Panel>& panel) {
+    if (openLibrary || multiCompareActive || voiceCompareActive)
+        return false;
+    if (!panel) {
+        panel = new Panel(this, libraryHost());
+        panel->move(width(), 3);
+        panel->hide();
+        eventFilterInstall(panel, new CSimpleLibraryEventFilter(api, panel, panel));
+        if (api)
+            panel->initialize(api);
+    }
+    return true;
+}
+
+void W::slideInLibrary(LibrarySuperClass* panel) {
+    panel->raise();
+    openLibrary = panel;
+    screenSlide(true, AreaLibrary);
+}
+
+void W::phraseLibrary() {
+    if (selectKind != SelectPart || !makeSmallLibrary(phrasePanel))
+        return;
+    phrasePanel->setPart(voiceModeOn ? 0 : selectPart);
+    slideInLibrary(phrasePanel);
+}
+
+void W::multiLibrary() {
+    if (!makeSmallLibrary(multiPanel))
+        return;
+    slideInLibrary(multiPanel);
+}

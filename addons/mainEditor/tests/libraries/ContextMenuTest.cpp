@@ -1,0 +1,170 @@
+// The right-button menus: the rules of shown entries as a table, menus as built for a window and
+// for the library panels, the strip and button pre-steps, a chosen entry running its command and
+// a second request swallowed while a menu runs.
+#include "addons/mainEditor/contextmenus/CBarEventFilter.h"
+#include "addons/mainEditor/contextmenus/CEditEventFilter.h"
+#include "addons/mainEditor/contextmenus/CLibraryEventFilter.h"
+#include "addons/mainEditor/libraries/LibraryMulti.h"
+#include "addons/mainEditor/libraries/LibraryWave.h"
+#include "addons/mainEditor/mixers/part/MixerPartSBar.h"
+#include "addons/mainEditor/tests/support/PageFixture.h"
+
+#include <QContextMenuEvent>
+#include <QMenu>
+#include <QTimer>
+
+namespace {
+
+using F = CMainEditorEventFilter;
+using W = MainEditorIEditorExtensions;
+
+// The entries' texts as a menu shows them, "-" for a separator; disabled ones in brackets.
+QStringList texts(const QMenu& menu) {
+    QStringList shown;
+    for (const QAction* a : menu.actions())
+        shown << (a->isSeparator() ? QStringLiteral("-")
+                  : a->isEnabled() ? a->text()
+                                   : QLatin1Char('(') + a->text() + QLatin1Char(')'));
+    return shown;
+}
+
+template <class Receiver> QStringList built(CEventFilter& filter, QWidget* target) {
+    QMenu menu;
+    filter.createMenuList<Receiver>(&menu, target);
+    return texts(menu);
+}
+
+TEST(ContextMenuRules, HiddenEntriesFollowTheSelectionAndTheMode) {
+    struct Case {
+        F::Rule rule;
+        int selectKind;
+        bool voiceMode;
+        std::vector<int> hidden;
+    };
+    const Case cases[] = {
+        {F::Rule::Edit, W::SelectPart, true, {2, 3, 5, 6}},
+        {F::Rule::Edit, W::SelectPart, false, {2, 3, 5, 7}},
+        {F::Rule::Edit, W::SelectMultiCommon, false, {2, 3, 5, 6, 7, 11}},
+        {F::Rule::EditCopyable, W::SelectPart, false, {5, 7}},
+        {F::Rule::MixerOther, W::SelectPart, true, {2, 3, 5, 6, 7, 11}},
+        {F::Rule::MixerOther, W::SelectMultiCommon, false, {2, 3, 6, 7, 11}},
+        {F::Rule::TreeRadio, W::SelectADhBusPart, false, {2, 3, 5, 6, 7, 11}},
+        {F::Rule::TreeRadio, W::SelectPart, false, {5, 7}},
+        {F::Rule::TreeRadio, W::SelectNothing, true, {5, 6, 7, 11}},
+        {F::Rule::Bar, W::SelectPart, false, {7}},
+        {F::Rule::Bar, W::SelectPart, true, {5, 6}},
+        {F::Rule::Bar, W::SelectMultiCommon, false, {2, 3, 6, 7, 11}},
+        {F::Rule::All, W::SelectNothing, true, {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << static_cast<int>(c.rule) << " kind " << c.selectKind
+                                        << (c.voiceMode ? " voice" : " multi"));
+        quint32 expected = 0;
+        for (int e : c.hidden)
+            expected |= 1u << e;
+        const F::WindowState state{c.selectKind, c.voiceMode};
+        EXPECT_EQ(F::hiddenEntries(c.rule, &state), expected);
+    }
+    EXPECT_EQ(F::hiddenEntries(F::Rule::Bar, nullptr), ~0u);
+    EXPECT_EQ(F::hiddenEntries(F::Rule::All, nullptr), 0u);
+}
+
+using ContextMenuTest = PageFixture;
+
+TEST_F(ContextMenuTest, AnEditAreaOnTheMultiCommonShowsOneSeparatorWhereFiveRowsWere) {
+    window->selectMultiCommon(true);
+    CEditEventFilter filter(window.get(), window.get());
+    const QStringList shown = built<W>(filter, window.get());
+    EXPECT_EQ(shown.size(), 8);
+    QStringList plain;
+    for (QString t : shown)
+        plain << t.remove(QLatin1Char('(')).remove(QLatin1Char(')'));
+    EXPECT_EQ(plain, (QStringList{"&Undo", "&Redo", "-", "Store Global", "Store Mixing", "-",
+                                  "&Mixer", "&Edit"}));
+    // Nothing to undo in a new window.
+    EXPECT_EQ(shown.first(), QStringLiteral("(&Undo)"));
+    // Another target than a window shows nothing.
+    QWidget other;
+    CEditEventFilter stray(&other, &other);
+    EXPECT_TRUE(built<W>(stray, &other).isEmpty());
+}
+
+TEST_F(ContextMenuTest, ARightClickOnAPartStripSelectsItAndAChosenEntryRunsItsCommand) {
+    window->selectMultiCommon(true);
+    window->show();
+    const QList<MixerPartSBar*> strips = window->findChildren<MixerPartSBar*>();
+    ASSERT_FALSE(strips.isEmpty());
+    MixerPartSBar* strip = strips.at(0);
+    for (MixerPartSBar* s : strips)
+        if (s->part() == 4)
+            strip = s;
+    CPartBarEventFilter filter(window.get(), window.get());
+    strip->installEventFilter(&filter);
+
+    QStringList shown;
+    QString shortcut;
+    bool secondSwallowed = false;
+    bool screenHeldAfter = true;
+    QTimer::singleShot(0, [&] {
+        auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+        ASSERT_NE(menu, nullptr);
+        shown = texts(*menu);
+        for (QAction* a : menu->actions())
+            if (a->text() == QStringLiteral("&Initialize Current Mixing...") ||
+                a->text() == QStringLiteral("(&Initialize Current Mixing...)"))
+                shortcut = a->shortcut().toString();
+        // A second request while the menu runs opens nothing.
+        QContextMenuEvent again(QContextMenuEvent::Mouse, QPoint(2, 2),
+                                strip->mapToGlobal(QPoint(2, 2)));
+        secondSwallowed = QCoreApplication::sendEvent(strip, &again) && filter.isMenuOpen();
+        // "&Edit": the edit screen.
+        for (QAction* a : menu->actions())
+            if (a->text() == QStringLiteral("&Edit"))
+                a->trigger();
+        menu->close();
+    });
+    QContextMenuEvent request(QContextMenuEvent::Mouse, QPoint(5, 5),
+                              strip->mapToGlobal(QPoint(5, 5)));
+    EXPECT_TRUE(QCoreApplication::sendEvent(strip, &request));
+    screenHeldAfter = window->screenSwitchHeld;
+
+    EXPECT_EQ(window->selectedKind(), W::SelectPart);
+    EXPECT_EQ(window->selectedPart(), strip->part());
+    QStringList plain;
+    for (QString t : shown)
+        plain << t.remove(QLatin1Char('(')).remove(QLatin1Char(')'));
+    EXPECT_EQ(plain, (QStringList{"&Undo", "&Redo", "&Copy", "&Paste", "-",
+                                  "&Initialize Current Mixing...",
+                                  "I&nitialize Current Part Voice...", "-", "Store Global",
+                                  "Store Mixing", "&Store Voice...", "-", "&Mixer", "&Edit"}));
+    EXPECT_EQ(shortcut, QStringLiteral("Ctrl+Backspace"));
+    EXPECT_TRUE(secondSwallowed);
+    EXPECT_FALSE(screenHeldAfter);
+    EXPECT_FALSE(filter.isMenuOpen());
+}
+
+class LibraryMenuTest : public PageFixture {};
+
+TEST_F(LibraryMenuTest, EachPanelShowsItsEntriesWithTheShownViewDisabled) {
+    LibraryWave wave(window.get(), nullptr);
+    wave.initialize(api);
+    wave.loadState(LibraryProgram::KeepState{LibraryProgram::BankView});
+    CWaveARPLibraryEventFilter waveMenu(api, &wave, &wave);
+    EXPECT_EQ(built<LibrarySuperClass>(waveMenu, &wave),
+              (QStringList{"All &Open", "All C&lose", "-", "C&ategory", "(&Bank)"}));
+
+    LibraryMulti multi(window.get(), nullptr);
+    CSimpleLibraryEventFilter multiMenu(api, &multi, &multi);
+    EXPECT_EQ(built<LibrarySuperClass>(multiMenu, &multi),
+              (QStringList{"All &Open", "All C&lose"}));
+
+    // Inside a DAW, and without a memory API, the fourteen rows; the standalone host's twelve.
+    CLibraryEventFilter withoutApi(nullptr, &multi, &multi);
+    EXPECT_EQ(withoutApi.menuCount(), 14);
+    const QStringList all = built<LibrarySuperClass>(withoutApi, &multi);
+    EXPECT_EQ(all.mid(all.size() - 2), (QStringList{"-", "&Save VST Preset"}));
+    EXPECT_EQ(CLibraryEventFilter(api, &multi, &multi).menuCount(),
+              api->MAPI_getVSTHostType() == VSTHostType::kHostTypeStandalone ? 12 : 14);
+}
+
+} // namespace
