@@ -318,6 +318,9 @@ private:
     // Makes the panel on first use with its menu and list, over the memory API.
     template <typename Panel> bool makeSmallLibrary(QPointer<Panel>& panel);
     void slideInLibrary(LibrarySuperClass* panel);
+    // Another part selected: the open phrase panel binds it, the open multi panel closes
+    // without loading. True when one of them was open.
+    bool followPartInSmallLibrary();
     QPointer<LibraryPhrase> phrasePanel;
     QPointer<LibraryMulti> multiPanel;
     // --- end of phrase and multi library panels ---

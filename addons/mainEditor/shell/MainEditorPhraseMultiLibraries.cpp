@@ -47,3 +47,18 @@ void W::multiLibrary() {
         return;
     slideInLibrary(multiPanel);
 }
+
+bool W::followPartInSmallLibrary() {
+    if (!openLibrary)
+        return false;
+    if (openLibrary == phrasePanel.data()) {
+        // The previous part's picks become their undo step before the new part is bound.
+        phrasePanel->setPart(voiceModeOn ? 0 : selectPart);
+        return true;
+    }
+    if (openLibrary == multiPanel.data()) {
+        multiPanel->externalClose();
+        return true;
+    }
+    return false;
+}
