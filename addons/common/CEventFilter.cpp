@@ -24,6 +24,16 @@ void CEventFilter::clearList() {
     rows.clear();
 }
 
+bool CEventFilter::isTableEntry(int row, int column, const MenuRow* table, int count, int entry,
+                                int entryColumn) const {
+    if (row < 0 || row >= rows.size() || entry < 0 || entry >= count || column < 0 || column > 2 ||
+        entryColumn < 0 || entryColumn > 2)
+        return false;
+    const Row& r = rows.at(row);
+    const char* installed = column == 0 ? r.text : column == 1 ? r.slot : r.shortcut;
+    return installed == table[entry][entryColumn];
+}
+
 void CEventFilter::menuStarting(const QPoint&) {}
 
 void CEventFilter::menuClosed() {}

@@ -59,6 +59,11 @@ protected:
     virtual void menuStarting(const QPoint& globalPos);
     virtual void menuClosed();
 
+    // The string in column of the installed row is the one in entryColumn of the entry of
+    // table (count rows); false for any position outside the rows or the three columns.
+    bool isTableEntry(int row, int column, const MenuRow* table, int count, int entry,
+                      int entryColumn) const;
+
     struct Row {
         const char* text;
         const char* slot;

@@ -1,6 +1,7 @@
 #include "addons/mainEditor/contextmenus/CBarEventFilter.h"
 
 #include "addons/mainEditor/contextmenus/ContextMenuPreSteps.h"
+#include "addons/mainEditor/mixers/adhbus/MixerADhBusSBar.h"
 #include "addons/mainEditor/mixers/part/MixerPartLBar.h"
 #include "addons/mainEditor/mixers/part/MixerPartSBar.h"
 #include "addons/mainEditor/shell/MainEditorIEditorExtensions_vst_rack_qx.h"
@@ -36,6 +37,18 @@ bool CPartBarEventFilter::selectStrip(QWidget* widget) {
         return false;
     if (window()->shownTab() == W::kPartTab)
         window()->selectMultiPart(part, false, false);
+    return true;
+}
+
+CADhBusBarEventFilter::CADhBusBarEventFilter(QWidget* target, QObject* parent)
+    : CBarEventFilter(target, parent) {}
+
+bool CADhBusBarEventFilter::selectStrip(QWidget* widget) {
+    auto* strip = qobject_cast<MixerADhBusSBar*>(widget);
+    if (strip == nullptr)
+        return false;
+    if (window()->shownTab() == W::kADhBusTab)
+        window()->selectADhBus(strip->part() - 1, false);
     return true;
 }
 

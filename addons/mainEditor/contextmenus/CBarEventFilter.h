@@ -33,6 +33,18 @@ protected:
     bool selectStrip(QWidget* widget) override;
 };
 
+// An audio-input strip selects its part, while the audio-input tab is shown; the strips count
+// their parts from 1, the window from 0.
+class CADhBusBarEventFilter : public CBarEventFilter {
+    Q_OBJECT
+
+public:
+    CADhBusBarEventFilter(QWidget* target, QObject* parent);
+
+protected:
+    bool selectStrip(QWidget* widget) override;
+};
+
 // The multi common strip (barFrame) selects the multi common.
 class CMultiBarEventFilter : public CBarEventFilter {
     Q_OBJECT

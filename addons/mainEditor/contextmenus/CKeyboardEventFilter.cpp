@@ -14,11 +14,7 @@ CKeyboardEventFilter::CKeyboardEventFilter(QWidget* target, QObject* parent)
 }
 
 bool CKeyboardEventFilter::isEqualMenu(int row, int column, int entry, int entryColumn) const {
-    const QList<Row>& rows = menuRows();
-    if (row < 0 || row >= rows.size() || entry < 0 || entry >= kRowCount || column != 0 ||
-        entryColumn != 0)
-        return false;
-    return rows.at(row).text == popupMenuList[entry][0];
+    return isTableEntry(row, column, popupMenuList, kRowCount, entry, entryColumn);
 }
 
 bool CKeyboardEventFilter::isMaskMenu(QWidget* receiver, int) {

@@ -1,11 +1,11 @@
 #include "addons/mainEditor/contextmenus/CLibraryEventFilter.h"
 
+#include "addons/mainEditor/contextmenus/MenuEntryBits.h"
+
 #include "addons/mainEditor/libraries/LibraryProgram.h"
 #include "console/memapi/J5VIMemAPI_vst_rack_qx.h"
 
 #include <QMetaObject>
-
-#include <initializer_list>
 
 namespace {
 
@@ -19,13 +19,6 @@ namespace {
         {QT_TRANSLATE_NOOP("CEventFilter", "&Rename"), "1doRename()", ""}, {"", "", ""}, {         \
         QT_TRANSLATE_NOOP("CEventFilter", "Clear All &Favorites"), "1doClearAllFavorites()", ""    \
     }
-
-constexpr quint32 bits(std::initializer_list<int> entries) {
-    quint32 mask = 0;
-    for (int e : entries)
-        mask |= 1u << e;
-    return mask;
-}
 
 using F = CLibraryEventFilter;
 
@@ -74,13 +67,7 @@ int CLibraryEventFilter::installedCount() const {
 }
 
 bool CLibraryEventFilter::isEqualMenu(int row, int column, int entry, int entryColumn) const {
-    const QList<Row>& rows = menuRows();
-    if (row < 0 || row >= rows.size() || entry < 0 || entry >= installedCount() || column < 0 ||
-        column > 2 || entryColumn < 0 || entryColumn > 2)
-        return false;
-    const Row& r = rows.at(row);
-    const char* installed = column == 0 ? r.text : column == 1 ? r.slot : r.shortcut;
-    return installed == installedTable()[entry][entryColumn];
+    return isTableEntry(row, column, installedTable(), installedCount(), entry, entryColumn);
 }
 
 bool CLibraryEventFilter::isCreateAction(QWidget*, int row) {
@@ -127,7 +114,7 @@ CWaveARPLibraryEventFilter::CWaveARPLibraryEventFilter(J5VIMemAPI_vst_rack_qx* m
     : CLibraryEventFilter(memApi, target, parent) {}
 
 quint32 CWaveARPLibraryEventFilter::hiddenEntries() const {
-    return bits({F::Copy, F::Paste, F::Rename, F::ClearAllFavorites, F::SaveVSTPreset});
+    return menuEntryBits({F::Copy, F::Paste, F::Rename, F::ClearAllFavorites, F::SaveVSTPreset});
 }
 
 bool CWaveARPLibraryEventFilter::isMaskMenu(QWidget* receiver, int row) {
@@ -143,6 +130,6 @@ CSimpleLibraryEventFilter::CSimpleLibraryEventFilter(J5VIMemAPI_vst_rack_qx* mem
     : CLibraryEventFilter(memApi, target, parent) {}
 
 quint32 CSimpleLibraryEventFilter::hiddenEntries() const {
-    return bits({F::Category, F::Bank, F::Copy, F::Paste, F::Rename, F::ClearAllFavorites,
-                 F::SaveVSTPreset});
+    return menuEntryBits({F::Category, F::Bank, F::Copy, F::Paste, F::Rename, F::ClearAllFavorites,
+                          F::SaveVSTPreset});
 }

@@ -1,8 +1,8 @@
 #include "addons/mainEditor/contextmenus/CMainEditorEventFilter.h"
 
-#include "addons/mainEditor/shell/MainEditorIEditorExtensions_vst_rack_qx.h"
+#include "addons/mainEditor/contextmenus/MenuEntryBits.h"
 
-#include <initializer_list>
+#include "addons/mainEditor/shell/MainEditorIEditorExtensions_vst_rack_qx.h"
 
 using W = MainEditorIEditorExtensions;
 
@@ -29,24 +29,17 @@ const CEventFilter::MenuRow CMainEditorEventFilter::popupMenuList[kRowCount] = {
 
 namespace {
 
-constexpr quint32 bits(std::initializer_list<int> entries) {
-    quint32 mask = 0;
-    for (int e : entries)
-        mask |= 1u << e;
-    return mask;
-}
-
 using F = CMainEditorEventFilter;
-constexpr quint32 kCopyPaste = bits({F::MenuItemCopy, F::MenuItemPaste});
+constexpr quint32 kCopyPaste = menuEntryBits({F::MenuItemCopy, F::MenuItemPaste});
 constexpr quint32 kVoiceCommands =
-    bits({F::MenuItemVoiceInitializeMultiMode, F::MenuItemVoiceInitializeVoiceMode,
-          F::MenuItemVoiceStore});
-constexpr quint32 kMixing = bits({F::MenuItemMultiInitialize});
+    menuEntryBits({F::MenuItemVoiceInitializeMultiMode, F::MenuItemVoiceInitializeVoiceMode,
+                   F::MenuItemVoiceStore});
+constexpr quint32 kMixing = menuEntryBits({F::MenuItemMultiInitialize});
 
 // With a part selected exactly one form of the voice initialise entry shows: the voice-mode
 // form in voice mode, the multi-mode one otherwise.
 quint32 otherVoiceInitialize(bool voiceMode) {
-    return bits(
+    return menuEntryBits(
         {voiceMode ? F::MenuItemVoiceInitializeMultiMode : F::MenuItemVoiceInitializeVoiceMode});
 }
 
@@ -93,13 +86,7 @@ CMainEditorEventFilter::CMainEditorEventFilter(QWidget* target, QObject* parent,
 }
 
 bool CMainEditorEventFilter::isEqualMenu(int row, int column, int entry, int entryColumn) const {
-    const QList<Row>& rows = menuRows();
-    if (row < 0 || row >= rows.size() || entry < 0 || entry >= kRowCount || column < 0 ||
-        column > 2 || entryColumn < 0 || entryColumn > 2)
-        return false;
-    const Row& r = rows.at(row);
-    const char* installed = column == 0 ? r.text : column == 1 ? r.slot : r.shortcut;
-    return installed == popupMenuList[entry][entryColumn];
+    return isTableEntry(row, column, popupMenuList, kRowCount, entry, entryColumn);
 }
 
 bool CMainEditorEventFilter::isCreateAction(QWidget* receiver, int row) {

@@ -6,7 +6,9 @@ MixerADhBusSBar::MixerADhBusSBar(QWidget* parent, MainEditorIEditorExtensions_vs
     move(x, y);
 }
 
-void MixerADhBusSBar::setPart(int) {}
+void MixerADhBusSBar::setPart(int part) {
+    partNumber = part;
+}
 
 void MixerADhBusSBar::select(bool) {}
 

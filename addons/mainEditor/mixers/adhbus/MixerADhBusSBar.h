@@ -17,8 +17,14 @@ class MixerADhBusSBar : public QFrame, public Ui::MixerADhBusSBar {
 public:
     MixerADhBusSBar(QWidget* parent, MainEditorIEditorExtensions_vst_rack_qx* window, int x, int y);
 
+    // The audio-input part the strip shows, counted from 1 as the strips count it.
+    int part() const { return partNumber; }
+
 public slots:
     void setPart(int part);
     void select(bool on = true);
     void stretch(bool on);
+
+private:
+    int partNumber = 1;
 };

@@ -4,12 +4,11 @@
 // when another part is selected.
 #include "addons/mainEditor/libraries/LibraryMulti.h"
 #include "addons/mainEditor/libraries/LibraryPhrase.h"
-#include "addons/mainEditor/tests/host/support/MainEditorHostFixture.h"
+#include "addons/mainEditor/tests/host/support/LibraryWindowHost.h"
 #include "console/qt/J5VQObject_vst_rack_qx.h"
 #include "console/vocabulary/DeviceAddresses.h"
 
 #include <QSignalSpy>
-#include <QTimerEvent>
 
 #include <gtest/gtest.h>
 
@@ -17,7 +16,6 @@ using namespace main_editor_test;
 
 namespace {
 
-using Window = MainEditorIEditorExtensions_vst_rack_qx;
 using console_test::Bytes;
 
 constexpr short kPhraseElement = 210;
@@ -25,20 +23,8 @@ constexpr short kPhraseNumber = 1;
 // kMultiPartVoice/kProgramNumber of a part.
 constexpr short kProgram = 3;
 
-class MainWindowPhraseMulti : public PlainHost {
+class MainWindowPhraseMulti : public LibraryWindowHost {
 protected:
-    void SetUp() override {
-        window = openWindow();
-        ASSERT_NE(window, nullptr);
-        window->setSlideClock([this] { return clockMs; });
-    }
-    void slideToEnd() {
-        ASSERT_TRUE(window->isSliding());
-        clockMs += 1000;
-        QTimerEvent tick(window->slideTimerId());
-        QCoreApplication::sendEvent(window, &tick);
-        ASSERT_FALSE(window->isSliding());
-    }
     int get(short element, short param, short channel) const {
         return api->MAPI_getIndParam(element, param, channel, false, nullptr);
     }
@@ -46,13 +32,6 @@ protected:
         api->MAPI_setIndParam(element, param, channel, value, api->MAPI_dirtyAllFlags(nullptr),
                               IMemAPI::kPostNotify);
     }
-    static void pickAt(LibrarySuperClass* panel, int index) {
-        panel->currentList()->moveCursor(index);
-        panel->currentList()->cursorCommit();
-    }
-
-    Window* window = nullptr;
-    qint64 clockMs = 0;
 };
 
 TEST_F(MainWindowPhraseMulti, PhrasePicksReachTheInstrumentAndOneUndoGivesTheNumberBefore) {

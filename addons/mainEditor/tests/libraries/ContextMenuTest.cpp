@@ -6,6 +6,7 @@
 #include "addons/mainEditor/contextmenus/CLibraryEventFilter.h"
 #include "addons/mainEditor/libraries/LibraryMulti.h"
 #include "addons/mainEditor/libraries/LibraryWave.h"
+#include "addons/mainEditor/mixers/adhbus/MixerADhBusSBar.h"
 #include "addons/mainEditor/mixers/part/MixerPartSBar.h"
 #include "addons/mainEditor/tests/support/PageFixture.h"
 
@@ -141,6 +142,50 @@ TEST_F(ContextMenuTest, ARightClickOnAPartStripSelectsItAndAChosenEntryRunsItsCo
     EXPECT_TRUE(secondSwallowed);
     EXPECT_FALSE(screenHeldAfter);
     EXPECT_FALSE(filter.isMenuOpen());
+}
+
+// Right-clicks widget through filter; true when a menu opened (it is closed at once).
+bool rightClick(QWidget* widget, CEventFilter& filter) {
+    widget->installEventFilter(&filter);
+    bool opened = false;
+    QTimer::singleShot(0, [&] {
+        if (QWidget* menu = QApplication::activePopupWidget()) {
+            opened = true;
+            menu->close();
+        }
+    });
+    QContextMenuEvent request(QContextMenuEvent::Mouse, QPoint(1, 1),
+                              widget->mapToGlobal(QPoint(1, 1)));
+    QCoreApplication::sendEvent(widget, &request);
+    widget->removeEventFilter(&filter);
+    return opened;
+}
+
+TEST_F(ContextMenuTest, AStripSelectsOnlyOnItsOwnTabAndTheMenuOpensEither) {
+    window->show();
+    MixerPartSBar* partStrip = window->findChildren<MixerPartSBar*>().value(0);
+    ASSERT_NE(partStrip, nullptr);
+    auto* inputStrip = new MixerADhBusSBar(window.get(), window.get(), 0, 0);
+    inputStrip->resize(40, 40);
+    inputStrip->show();
+    inputStrip->setPart(1);
+    CPartBarEventFilter partMenu(window.get(), window.get());
+    CADhBusBarEventFilter inputMenu(window.get(), window.get());
+
+    // The audio-input tab: a part strip selects nothing, the first input strip selects index 0.
+    window->selectADhBusTab(true);
+    window->selectMultiCommon(true);
+    EXPECT_TRUE(rightClick(partStrip, partMenu));
+    EXPECT_EQ(window->selectedKind(), W::SelectMultiCommon);
+    EXPECT_TRUE(rightClick(inputStrip, inputMenu));
+    EXPECT_EQ(window->selectedKind(), W::SelectADhBusPart);
+    EXPECT_EQ(window->selectedADhBusPart(), 0);
+
+    // The part tab: the input strip selects nothing.
+    window->selectPartTab(true);
+    window->selectMultiCommon(true);
+    EXPECT_TRUE(rightClick(inputStrip, inputMenu));
+    EXPECT_EQ(window->selectedKind(), W::SelectMultiCommon);
 }
 
 class LibraryMenuTest : public PageFixture {};

@@ -7,8 +7,7 @@
 #include "addons/mainEditor/contextmenus/CBarEventFilter.h"
 #include "addons/mainEditor/mixers/part/MixerPartLBar.h"
 #include "addons/mainEditor/shell/MainEditorIEditorExtensions_vst_rack_qx.h"
-#include "console/memapi/J5VFactory.h"
-#include "console/memapi/J5VIMemAPI_vst_rack_qx.h"
+#include "addons/mainEditor/tests/pictures/PictureMemApi.h"
 #include "platform/qtoptserver/CAppServervst_rack_qx.h"
 #include "testsupport/WindowPicture.h"
 #include "utilities/fonts/ProductFonts.h"
@@ -21,18 +20,6 @@
 #include <QTimer>
 
 #include <cstdio>
-
-namespace {
-
-J5VIMemAPI_vst_rack_qx* deviceMemApi() {
-    J5VFactory* factory = MemAPI_Factory();
-    void* object = nullptr;
-    factory->QueryInterface(kIMemAPIInterfaceID, &object);
-    factory->Release();
-    return dynamic_cast<J5VIMemAPI_vst_rack_qx*>(static_cast<IMemAPI*>(object));
-}
-
-} // namespace
 
 int main(int argc, char** argv) {
     QApplication application(argc, argv);

@@ -8,8 +8,7 @@
 #include "addons/mainEditor/libraries/LibraryArpeggio.h"
 #include "addons/mainEditor/libraries/LibraryPhrase.h"
 #include "addons/mainEditor/libraries/LibraryWave.h"
-#include "console/memapi/J5VFactory.h"
-#include "console/memapi/J5VIMemAPI_vst_rack_qx.h"
+#include "addons/mainEditor/tests/pictures/PictureMemApi.h"
 #include "platform/qtoptserver/CAppServervst_rack_qx.h"
 #include "testsupport/WindowPicture.h"
 #include "utilities/fonts/ProductFonts.h"
@@ -23,14 +22,6 @@
 #include <cstdio>
 
 namespace {
-
-J5VIMemAPI_vst_rack_qx* deviceMemApi() {
-    J5VFactory* factory = MemAPI_Factory();
-    void* object = nullptr;
-    factory->QueryInterface(kIMemAPIInterfaceID, &object);
-    factory->Release();
-    return dynamic_cast<J5VIMemAPI_vst_rack_qx*>(static_cast<IMemAPI*>(object));
-}
 
 bool shownAndWritten(QWidget& window, const QString& path) {
     window.show();
