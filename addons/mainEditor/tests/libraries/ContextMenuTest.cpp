@@ -3,12 +3,15 @@
 // a second request swallowed while a menu runs.
 #include "addons/mainEditor/contextmenus/CBarEventFilter.h"
 #include "addons/mainEditor/contextmenus/CEditEventFilter.h"
+#include "addons/mainEditor/contextmenus/CKeyboardEventFilter.h"
 #include "addons/mainEditor/contextmenus/CLibraryEventFilter.h"
+#include "addons/mainEditor/contextmenus/CTreeRadioEventFilter.h"
 #include "addons/mainEditor/libraries/LibraryMulti.h"
 #include "addons/mainEditor/libraries/LibraryWave.h"
 #include "addons/mainEditor/mixers/adhbus/MixerADhBusSBar.h"
 #include "addons/mainEditor/mixers/part/MixerPartSBar.h"
 #include "addons/mainEditor/tests/support/PageFixture.h"
+#include "widgets/buttons/CRadioButton.h"
 
 #include <QContextMenuEvent>
 #include <QMenu>
@@ -141,6 +144,8 @@ TEST_F(ContextMenuTest, ARightClickOnAPartStripSelectsItAndAChosenEntryRunsItsCo
     EXPECT_EQ(shortcut, QStringLiteral("Ctrl+Backspace"));
     EXPECT_TRUE(secondSwallowed);
     EXPECT_FALSE(screenHeldAfter);
+    // "&Edit" ran the window's editMode(): the edit screen comes.
+    EXPECT_TRUE(window->isSliding() || window->isEditScreen());
     EXPECT_FALSE(filter.isMenuOpen());
 }
 
@@ -186,6 +191,51 @@ TEST_F(ContextMenuTest, AStripSelectsOnlyOnItsOwnTabAndTheMenuOpensEither) {
     window->selectMultiCommon(true);
     EXPECT_TRUE(rightClick(inputStrip, inputMenu));
     EXPECT_EQ(window->selectedKind(), W::SelectMultiCommon);
+}
+
+TEST_F(ContextMenuTest, ATreeButtonIsClickedFirstWithTheScreensHeldStill) {
+    window->show();
+    window->selectMultiCommon(true);
+    auto* button = new CRadioButton(window.get());
+    button->setGeometry(0, 0, 20, 20);
+    button->show();
+    bool heldAtClick = false;
+    bool slidAtClick = true;
+    QObject::connect(button, &QAbstractButton::clicked, window.get(), [&] {
+        heldAtClick = window->screenSwitchHeld;
+        // What the button selects may ask for the edit screen: not while the menu comes.
+        window->screenSlide(true, W::AreaEditor);
+        slidAtClick = window->isSliding() || window->isEditScreen();
+        window->selectMultiPart(3, true);
+    });
+    CTreeRadioEventFilter filter(window.get(), window.get());
+    QStringList shown;
+    button->installEventFilter(&filter);
+    QTimer::singleShot(0, [&] {
+        if (auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget())) {
+            shown = texts(*menu);
+            menu->close();
+        }
+    });
+    QContextMenuEvent request(QContextMenuEvent::Mouse, QPoint(1, 1),
+                              button->mapToGlobal(QPoint(1, 1)));
+    QCoreApplication::sendEvent(button, &request);
+    EXPECT_TRUE(heldAtClick);
+    EXPECT_FALSE(slidAtClick);
+    EXPECT_FALSE(window->screenSwitchHeld); // cleared when the menu closed
+    // The menu follows the new selection: a part's copy and paste.
+    EXPECT_TRUE(shown.contains(QStringLiteral("&Copy")) ||
+                shown.contains(QStringLiteral("(&Copy)")));
+}
+
+TEST_F(ContextMenuTest, KeyboardRowsAreDisabledUnlessTheWindowCanInitialiseTheKey) {
+    CKeyboardEventFilter filter(window.get(), window.get());
+    EXPECT_EQ(built<W>(filter, window.get()),
+              (QStringList{"(Initialize key)", "(Initialize key(with Wave))"}));
+    QWidget other;
+    CKeyboardEventFilter stray(&other, &other);
+    EXPECT_EQ(built<W>(stray, &other),
+              (QStringList{"(Initialize key)", "(Initialize key(with Wave))"}));
 }
 
 class LibraryMenuTest : public PageFixture {};
