@@ -92,7 +92,8 @@ CVoiceLibraryEventFilter::CVoiceLibraryEventFilter(J5VIMemAPI_vst_rack_qx* memAp
     : CLibraryEventFilter(memApi, target, parent) {}
 
 bool CVoiceLibraryEventFilter::isMaskMenu(QWidget* receiver, int row) {
-    if (receiver == nullptr || !receiver->inherits("LibraryVoice"))
+    // The voice library is the panel that answers what it can do with its voices.
+    if (receiver == nullptr || receiver->metaObject()->indexOfMethod("canCopy()") < 0)
         return false;
     const auto* panel = qobject_cast<const LibraryProgram*>(receiver);
     const QPoint at = clickPosition();

@@ -52,7 +52,9 @@ private:
 };
 
 // The voice library: every entry; the view entry of the view shown, and copy, paste, rename,
-// clearing the favourites and the preset entry while the panel cannot do them, disabled.
+// clearing the favourites and the preset entry while the panel cannot do them, disabled. The
+// panel answers through its invokable canCopy(), canPaste(), canRename(QPoint) and
+// canSaveVSTPreset(); another receiver has nothing disabled.
 class CVoiceLibraryEventFilter : public CLibraryEventFilter {
     Q_OBJECT
 

@@ -1,15 +1,13 @@
-// The right-button menus: the rules of shown entries as a table, menus as built for a window and
-// for the library panels, the strip and button pre-steps, a chosen entry running its command and
-// a second request swallowed while a menu runs.
+// The right-button menus of the window's areas: the rules of shown entries as a table, menus as
+// built for a window, the strip and button pre-steps, a chosen entry running its command and a
+// second request swallowed while a menu runs.
 #include "addons/mainEditor/contextmenus/CBarEventFilter.h"
 #include "addons/mainEditor/contextmenus/CEditEventFilter.h"
 #include "addons/mainEditor/contextmenus/CKeyboardEventFilter.h"
-#include "addons/mainEditor/contextmenus/CLibraryEventFilter.h"
 #include "addons/mainEditor/contextmenus/CTreeRadioEventFilter.h"
-#include "addons/mainEditor/libraries/LibraryMulti.h"
-#include "addons/mainEditor/libraries/LibraryWave.h"
 #include "addons/mainEditor/mixers/adhbus/MixerADhBusSBar.h"
 #include "addons/mainEditor/mixers/part/MixerPartSBar.h"
+#include "addons/mainEditor/tests/support/MenuTexts.h"
 #include "addons/mainEditor/tests/support/PageFixture.h"
 #include "widgets/buttons/CRadioButton.h"
 
@@ -21,22 +19,6 @@ namespace {
 
 using F = CMainEditorEventFilter;
 using W = MainEditorIEditorExtensions;
-
-// The entries' texts as a menu shows them, "-" for a separator; disabled ones in brackets.
-QStringList texts(const QMenu& menu) {
-    QStringList shown;
-    for (const QAction* a : menu.actions())
-        shown << (a->isSeparator() ? QStringLiteral("-")
-                  : a->isEnabled() ? a->text()
-                                   : QLatin1Char('(') + a->text() + QLatin1Char(')'));
-    return shown;
-}
-
-template <class Receiver> QStringList built(CEventFilter& filter, QWidget* target) {
-    QMenu menu;
-    filter.createMenuList<Receiver>(&menu, target);
-    return texts(menu);
-}
 
 TEST(ContextMenuRules, HiddenEntriesFollowTheSelectionAndTheMode) {
     struct Case {
@@ -236,30 +218,6 @@ TEST_F(ContextMenuTest, KeyboardRowsAreDisabledUnlessTheWindowCanInitialiseTheKe
     CKeyboardEventFilter stray(&other, &other);
     EXPECT_EQ(built<W>(stray, &other),
               (QStringList{"(Initialize key)", "(Initialize key(with Wave))"}));
-}
-
-class LibraryMenuTest : public PageFixture {};
-
-TEST_F(LibraryMenuTest, EachPanelShowsItsEntriesWithTheShownViewDisabled) {
-    LibraryWave wave(window.get(), nullptr);
-    wave.initialize(api);
-    wave.loadState(LibraryProgram::KeepState{LibraryProgram::BankView});
-    CWaveARPLibraryEventFilter waveMenu(api, &wave, &wave);
-    EXPECT_EQ(built<LibrarySuperClass>(waveMenu, &wave),
-              (QStringList{"All &Open", "All C&lose", "-", "C&ategory", "(&Bank)"}));
-
-    LibraryMulti multi(window.get(), nullptr);
-    CSimpleLibraryEventFilter multiMenu(api, &multi, &multi);
-    EXPECT_EQ(built<LibrarySuperClass>(multiMenu, &multi),
-              (QStringList{"All &Open", "All C&lose"}));
-
-    // Inside a DAW, and without a memory API, the fourteen rows; the standalone host's twelve.
-    CLibraryEventFilter withoutApi(nullptr, &multi, &multi);
-    EXPECT_EQ(withoutApi.menuCount(), 14);
-    const QStringList all = built<LibrarySuperClass>(withoutApi, &multi);
-    EXPECT_EQ(all.mid(all.size() - 2), (QStringList{"-", "&Save VST Preset"}));
-    EXPECT_EQ(CLibraryEventFilter(api, &multi, &multi).menuCount(),
-              api->MAPI_getVSTHostType() == VSTHostType::kHostTypeStandalone ? 12 : 14);
 }
 
 } // namespace
