@@ -6,6 +6,8 @@
 #include "addons/mainEditor/contextmenus/CKeyboardEventFilter.h"
 #include "addons/mainEditor/contextmenus/CTreeRadioEventFilter.h"
 #include "addons/mainEditor/mixers/adhbus/MixerADhBusSBar.h"
+#include "addons/mainEditor/mixers/part/CMixerPartSelect.h"
+#include "addons/mainEditor/mixers/part/MixerPartS.h"
 #include "addons/mainEditor/mixers/part/MixerPartSBar.h"
 #include "addons/mainEditor/tests/support/MenuTexts.h"
 #include "addons/mainEditor/tests/support/PageFixture.h"
@@ -84,9 +86,7 @@ TEST_F(ContextMenuTest, ARightClickOnAPartStripSelectsItAndAChosenEntryRunsItsCo
     for (MixerPartSBar* s : strips)
         if (s->part() == 4)
             strip = s;
-    CPartBarEventFilter filter(window.get(), window.get());
-    strip->installEventFilter(&filter);
-
+    // The mixer's own filters.
     QStringList shown;
     QString shortcut;
     bool secondSwallowed = false;
@@ -102,7 +102,9 @@ TEST_F(ContextMenuTest, ARightClickOnAPartStripSelectsItAndAChosenEntryRunsItsCo
         // A second request while the menu runs opens nothing.
         QContextMenuEvent again(QContextMenuEvent::Mouse, QPoint(2, 2),
                                 strip->mapToGlobal(QPoint(2, 2)));
-        secondSwallowed = QCoreApplication::sendEvent(strip, &again) && filter.isMenuOpen();
+        secondSwallowed = QCoreApplication::sendEvent(strip, &again) &&
+                          QApplication::activePopupWidget() == menu &&
+                          window->findChildren<QMenu*>().size() == 1;
         // "&Edit": the edit screen.
         for (QAction* a : menu->actions())
             if (a->text() == QStringLiteral("&Edit"))
@@ -128,12 +130,14 @@ TEST_F(ContextMenuTest, ARightClickOnAPartStripSelectsItAndAChosenEntryRunsItsCo
     EXPECT_FALSE(screenHeldAfter);
     // "&Edit" ran the window's editMode(): the edit screen comes.
     EXPECT_TRUE(window->isSliding() || window->isEditScreen());
-    EXPECT_FALSE(filter.isMenuOpen());
+    EXPECT_TRUE(window->findChildren<QMenu*>().isEmpty());
 }
 
-// Right-clicks widget through filter; true when a menu opened (it is closed at once).
-bool rightClick(QWidget* widget, CEventFilter& filter) {
-    widget->installEventFilter(&filter);
+// Right-clicks widget, through filter when one is given (else the filters it has); true when a
+// menu opened (it is closed at once).
+bool rightClick(QWidget* widget, CEventFilter* filter = nullptr) {
+    if (filter)
+        widget->installEventFilter(filter);
     bool opened = false;
     QTimer::singleShot(0, [&] {
         if (QWidget* menu = QApplication::activePopupWidget()) {
@@ -144,7 +148,8 @@ bool rightClick(QWidget* widget, CEventFilter& filter) {
     QContextMenuEvent request(QContextMenuEvent::Mouse, QPoint(1, 1),
                               widget->mapToGlobal(QPoint(1, 1)));
     QCoreApplication::sendEvent(widget, &request);
-    widget->removeEventFilter(&filter);
+    if (filter)
+        widget->removeEventFilter(filter);
     return opened;
 }
 
@@ -156,23 +161,30 @@ TEST_F(ContextMenuTest, AStripSelectsOnlyOnItsOwnTabAndTheMenuOpensEither) {
     inputStrip->resize(40, 40);
     inputStrip->show();
     inputStrip->setPart(1);
-    CPartBarEventFilter partMenu(window.get(), window.get());
     CADhBusBarEventFilter inputMenu(window.get(), window.get());
 
     // The audio-input tab: a part strip selects nothing, the first input strip selects index 0.
     window->selectADhBusTab(true);
     window->selectMultiCommon(true);
-    EXPECT_TRUE(rightClick(partStrip, partMenu));
+    EXPECT_TRUE(rightClick(partStrip));
     EXPECT_EQ(window->selectedKind(), W::SelectMultiCommon);
-    EXPECT_TRUE(rightClick(inputStrip, inputMenu));
+    EXPECT_TRUE(rightClick(inputStrip, &inputMenu));
     EXPECT_EQ(window->selectedKind(), W::SelectADhBusPart);
     EXPECT_EQ(window->selectedADhBusPart(), 0);
 
-    // The part tab: the input strip selects nothing.
+    // The part tab: the input strip selects nothing; a mixer's select button is clicked first.
     window->selectPartTab(true);
     window->selectMultiCommon(true);
-    EXPECT_TRUE(rightClick(inputStrip, inputMenu));
+    EXPECT_TRUE(rightClick(inputStrip, &inputMenu));
     EXPECT_EQ(window->selectedKind(), W::SelectMultiCommon);
+    CMixerPartSelect* select3 = nullptr;
+    for (CMixerPartSelect* b : window->smallPartMixer()->findChildren<CMixerPartSelect*>())
+        if (b->caption() == QStringLiteral("3") && select3 == nullptr)
+            select3 = b;
+    ASSERT_NE(select3, nullptr);
+    EXPECT_TRUE(rightClick(select3));
+    EXPECT_EQ(window->selectedKind(), W::SelectPart);
+    EXPECT_EQ(window->selectedPart(), 2);
 }
 
 TEST_F(ContextMenuTest, ATreeButtonIsClickedFirstWithTheScreensHeldStill) {

@@ -1,10 +1,10 @@
 // The right-button menu of a part strip as a person sees it: the main window on its mixer
-// screen, part 5's strip right-clicked, the menu open over it with the entries that follow the
-// part selection. The picture holds the strip and the menu. The menu must show its fourteen
-// rows (three of them separators) and the strip's part must be selected.
+// screen, part 5's strip right-clicked through the mixer's own menu filters, the menu open over it
+// with the entries that follow the part selection. The picture holds the strip and the menu. The
+// menu must show its fourteen rows (three of them separators) and the strip's part must be
+// selected.
 //
 // Usage: context_menu_picture <folder>
-#include "addons/mainEditor/contextmenus/CBarEventFilter.h"
 #include "addons/mainEditor/mixers/part/MixerPartLBar.h"
 #include "addons/mainEditor/shell/MainEditorIEditorExtensions_vst_rack_qx.h"
 #include "addons/mainEditor/tests/pictures/PictureMemApi.h"
@@ -53,8 +53,6 @@ int main(int argc, char** argv) {
             std::fprintf(stderr, "no shown strip of part 5\n");
             return 1;
         }
-        CPartBarEventFilter filter(&window, &window);
-        strip->installEventFilter(&filter);
         const QPoint at = strip->mapToGlobal(QPoint(160, strip->height() / 2));
         QTimer::singleShot(300, [&] {
             auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
