@@ -45,6 +45,38 @@ TEST_F(LibraryPhraseTest, EveryPhraseIsListedByCategoryInNumberOrder) {
     }
 }
 
+TEST_F(LibraryPhraseTest, TextsWithoutACategoryAreListedWholeAndEachItemKeepsItsNumber) {
+    api->phrases = {{1, "02:Two"}, {2, "Bare"}, {3, "99:Nowhere"}, {5, "02:Five"}};
+    LibraryPhrase own(&window, &host);
+    own.initialize(api);
+    QString second;
+    ASSERT_EQ(api->MAPI_getPhraseCategoryName(2, &second), S_OK);
+    struct Line {
+        const char* name;
+        QString folder;
+        const char* number;
+    };
+    const Line lines[] = {{"Two", second, "1"},
+                          {"Bare", LibraryPhrase::NoCategory, "2"},
+                          {"Nowhere", LibraryPhrase::NoCategory, "3"},
+                          {"Five", second, "5"}};
+    CLibraryList* list = own.currentList();
+    ASSERT_EQ(list->itemCount(), 4);
+    for (int i = 0; i < 4; ++i) {
+        SCOPED_TRACE(lines[i].name);
+        EXPECT_EQ(list->itemAt(i).name, QLatin1String(lines[i].name));
+        EXPECT_EQ(list->folderAt(list->itemAt(i).folder).name, lines[i].folder);
+        EXPECT_EQ(list->itemAt(i).texts, QStringList{QLatin1String(lines[i].number)});
+    }
+    // The fourth item is phrase 5, at the instrument and for the cursor.
+    setValue(kPhraseElement, kPhraseNumber, 2, 5);
+    own.setPart(2);
+    EXPECT_EQ(list->getCursorItem(), 3);
+    list->moveCursor(2);
+    list->cursorCommit();
+    EXPECT_EQ(phrase(2), 3);
+}
+
 TEST_F(LibraryPhraseTest, PicksThenOkLeaveOneUndoStepBackToTheNumberOfTheBinding) {
     setValue(kPhraseElement, kPhraseNumber, 3, 7);
     panel->setPart(3);

@@ -31,6 +31,12 @@ public:
         list = waves;
         return S_OK;
     }
+    HRESULT MAPI_getPhraseList(QMap<unsigned, QString>& list) const override {
+        if (phrases.isEmpty())
+            return J5VIMemAPI_vst_rack_qx::MAPI_getPhraseList(list);
+        list = phrases;
+        return S_OK;
+    }
     HRESULT MAPI_getMultiList(QMap<unsigned, QMap<unsigned, QString>>& list) const override {
         list = multis;
         return S_OK;
@@ -48,6 +54,8 @@ public:
     QMap<unsigned, QString> arpeggios;
     QMap<unsigned, QMap<unsigned, QString>> waves;
     QMap<unsigned, QMap<unsigned, QString>> multis;
+    // Empty: the memory API's own phrase list.
+    QMap<unsigned, QString> phrases;
     std::vector<std::pair<unsigned, unsigned>> multiChanges;
     mutable int arpeggioReads = 0;
     mutable std::vector<Bytes> written;
