@@ -24,6 +24,20 @@ void CEventFilter::clearList() {
     rows.clear();
 }
 
+bool CEventFilter::isTableEntry(int row, int column, const MenuRow* table, int count, int entry,
+                                int entryColumn) const {
+    if (row < 0 || row >= rows.size() || entry < 0 || entry >= count || column < 0 || column > 2 ||
+        entryColumn < 0 || entryColumn > 2)
+        return false;
+    const Row& r = rows.at(row);
+    const char* installed = column == 0 ? r.text : column == 1 ? r.slot : r.shortcut;
+    return installed == table[entry][entryColumn];
+}
+
+void CEventFilter::menuStarting(const QPoint&) {}
+
+void CEventFilter::menuClosed() {}
+
 bool CEventFilter::isActivePopupWidget() {
     return QApplication::activePopupWidget() != nullptr;
 }
@@ -54,7 +68,7 @@ void CEventFilter::addEntry(QMenu* menu, QObject* receiver, int row, bool* separ
         menu->addSeparator();
         *separatorPending = false;
     }
-    QAction* action = menu->addAction(QCoreApplication::translate("QObject", r.text));
+    QAction* action = menu->addAction(QCoreApplication::translate("CEventFilter", r.text));
     action->setShortcut(QKeySequence(keys));
     // Without a receiver of the menu's class the entry does nothing.
     if (receiver != nullptr && *r.slot != '\0')

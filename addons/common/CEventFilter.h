@@ -31,6 +31,8 @@ public:
     int menuCount() const { return static_cast<int>(rows.size()); }
     bool isMenuOpen() const { return menuOpen; }
     QPoint clickPosition() const { return clickPos; }
+    // The receiver window; null when none was given or it is gone.
+    QWidget* target() const { return targetWidget; }
 
     // Swallows every context-menu event of a watched object; while none of its menus runs, it
     // activates the target's window and opens the menu at the event's position.
@@ -51,6 +53,16 @@ protected:
     // Builds and runs the menu at the position for the receiver class; nothing while another
     // pop-up shows or without a target.
     template <class Receiver> void runMenu(const QPoint& globalPos);
+
+    // What a family does around its menu: before it runs (once the pop-up and target checks
+    // passed), and after it closed while it still exists.
+    virtual void menuStarting(const QPoint& globalPos);
+    virtual void menuClosed();
+
+    // The string in column of the installed row is the one in entryColumn of the entry of
+    // table (count rows); false for any position outside the rows or the three columns.
+    bool isTableEntry(int row, int column, const MenuRow* table, int count, int entry,
+                      int entryColumn) const;
 
     struct Row {
         const char* text;
@@ -92,11 +104,16 @@ template <class Receiver> void CEventFilter::runMenu(const QPoint& globalPos) {
     if (isActivePopupWidget() || !targetWidget)
         return;
     QPointer<QMenu> menu = new QMenu(targetWidget);
+    menuStarting(globalPos);
     menuOpen = true;
     clickPos = globalPos;
     styleMenu(menu);
     createMenuList<Receiver>(menu, targetWidget);
     menu->exec(globalPos);
     menuOpen = false;
-    delete menu.data();
+    // A menu whose parent went while it ran is gone already.
+    if (menu) {
+        menuClosed();
+        delete menu.data();
+    }
 }

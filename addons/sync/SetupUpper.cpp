@@ -1,6 +1,5 @@
 #include "addons/sync/SetupUpper.h"
 
-#include "addons/common/J5V_Utils.h"
 #include "console/maps/EditorValues.h"
 #include "console/memapi/J5VIMemAPI_vst_rack_qx.h"
 #include "console/midi/J5VEditorMidiAddress.h"
@@ -8,6 +7,7 @@
 #include "console/ports/PortPreferenceIds.h"
 #include "genericeditor/IClientServices.h"
 #include "genericeditor/IPrefsQuery.h"
+#include "utilities/addonutils/J5V_Utils.h"
 #include "utilities/text/FontFunctions.h"
 #include "widgets/buttons/COnOffButton.h"
 #include "widgets/buttons/CRadioButton.h"

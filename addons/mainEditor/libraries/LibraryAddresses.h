@@ -14,5 +14,8 @@ inline constexpr short kProgramNumber = 3;
 inline constexpr short kFirstVoiceElement16 = 136;
 inline constexpr short kWaveSelect = 2; // kVoiceElementParam8
 inline constexpr short kWaveNumber = 1; // kVoiceElementParam16
+// kVoiceAuditionParam16/kPhraseNumber of a part: its audition phrase, 1 to 285.
+inline constexpr short kVoiceAuditionParam16 = 210;
+inline constexpr short kPhraseNumber = 1;
 
 } // namespace LibraryAddresses

@@ -38,6 +38,8 @@ class IClientServices;
 class IGenericEditorPluginInterface;
 class J5VIMemAPI_vst_rack_qx;
 class LibraryArpeggio;
+class LibraryMulti;
+class LibraryPhrase;
 class LibraryPanelHost;
 class LibrarySuperClass;
 class LibraryWave;
@@ -306,6 +308,22 @@ private:
     std::unique_ptr<LibraryPanelHost> panelHost;
     std::array<BlockingOverlay, BlockingOverlay::kKindCount> overlays{};
     // --- end of screens, overlays and library panels ---
+
+    // --- Phrase and multi library panels ---
+public:
+    LibraryPhrase* phraseLibraryPanel() const;
+    LibraryMulti* multiLibraryPanel() const;
+
+private:
+    // Makes the panel on first use with its menu and list, over the memory API.
+    template <typename Panel> bool makeSmallLibrary(QPointer<Panel>& panel);
+    void slideInLibrary(LibrarySuperClass* panel);
+    // Another part selected: the open phrase panel binds it, the open multi panel closes
+    // without loading. True when one of them was open.
+    bool followPartInSmallLibrary();
+    QPointer<LibraryPhrase> phrasePanel;
+    QPointer<LibraryMulti> multiPanel;
+    // --- end of phrase and multi library panels ---
 
 public:
     // --- Part, mute, solo, element and keyboard commands ---

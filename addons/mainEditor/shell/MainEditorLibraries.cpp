@@ -82,6 +82,8 @@ void W::cancel() {
 void W::closeLibraryPanel(bool partBoundOnly, bool evenIfKept) {
     if (!openLibrary || (keepLibraryOpen && !evenIfKept))
         return;
+    if (partBoundOnly && followPartInSmallLibrary())
+        return;
     // The voice and phrase panels follow a newly selected part; the others edit the one part
     // they were opened for.
     if (partBoundOnly && !holdsEditScreen())

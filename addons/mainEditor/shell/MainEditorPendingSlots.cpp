@@ -6,7 +6,5 @@
 using W = MainEditorIEditorExtensions;
 
 void W::voiceLibrary() {}
-void W::phraseLibrary() {}
-void W::multiLibrary() {}
 void W::selectVoice(int, int, int) {}
 void W::cancelLibrary() {}

@@ -1,7 +1,6 @@
 #include "addons/sync/datasync/BulkDialog.h"
 
 #include "addons/common/DialogShortcut.h"
-#include "addons/common/J5V_Utils.h"
 #include "addons/sync/TransferLook.h"
 #include "addons/sync/syncbar/SyncBar.h"
 #include "console/maps/EditorValues.h"
@@ -10,6 +9,7 @@
 #include "genericeditor/IPrefsQuery.h"
 #include "memapi/CSimpleNotifier_vst_rack_qx.h"
 #include "utilities/ThreadFunctions.h"
+#include "utilities/addonutils/J5V_Utils.h"
 #include "utilities/text/FontFunctions.h"
 #include "widgets/buttons/COnOffButton.h"
 #include "widgets/buttons/CRadioButton.h"

@@ -1,6 +1,6 @@
 #include "addons/sync/syncbar/SyncBar.h"
 
-#include "addons/common/J5V_Utils.h"
+#include "utilities/addonutils/J5V_Utils.h"
 #include "utilities/text/FontFunctions.h"
 #include "widgets/frames/CExpress.h"
 #include "widgets/text/CLabelDisplay.h"

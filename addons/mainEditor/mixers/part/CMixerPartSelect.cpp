@@ -18,20 +18,34 @@ const QString MidiNotePixmap = QStringLiteral(":/img/mixer/kolq_led_midi.png");
 
 // The posted timer calls find their button again on the Qt thread; anything else is dropped.
 void noteOffTimerStart_bridge(QObject* object) {
-    if (auto* button = qobject_cast<CMixerPartSelect*>(object))
-        button->noteOffTimerStart();
+    CMixerPartSelect::runPostedTimerCall(object, &CMixerPartSelect::startOffTimer);
 }
 void noteOffTimerStop_bridge(QObject* object) {
-    if (auto* button = qobject_cast<CMixerPartSelect*>(object))
-        button->noteOffTimerStop();
-}
-
-void post(CMixerPartSelect* button, void (*bridge)(QObject*)) {
-    if (QObject* dispatcher = CAppServervst_rack_qx::s_marshallDispatcher)
-        QCoreApplication::postEvent(dispatcher, new TMarshallEvent_vst_rack_qx(button, bridge));
+    CMixerPartSelect::runPostedTimerCall(object, &CMixerPartSelect::stopOffTimer);
 }
 
 } // namespace
+
+bool CMixerPartSelect::postTimerCall(void (*bridge)(QObject*)) {
+    // Once a call is on its way, the Qt thread's own calls queue behind it: a stop made at once
+    // would otherwise be overtaken by a start posted before it.
+    if (NS_Utilities_vst_rack_qx::mainThreadRunning() && postedTimerCalls.loadAcquire() == 0)
+        return false;
+    QObject* dispatcher = CAppServervst_rack_qx::s_marshallDispatcher;
+    if (dispatcher == nullptr)
+        return true;
+    postedTimerCalls.ref();
+    QCoreApplication::postEvent(dispatcher, new TMarshallEvent_vst_rack_qx(this, bridge));
+    return true;
+}
+
+void CMixerPartSelect::runPostedTimerCall(QObject* object, void (CMixerPartSelect::*call)()) {
+    auto* button = qobject_cast<CMixerPartSelect*>(object);
+    if (button == nullptr)
+        return;
+    button->postedTimerCalls.deref();
+    (button->*call)();
+}
 
 CMixerPartSelect::CMixerPartSelect(QWidget* parent, QWidget* strip, const QString& caption,
                                    const QString& imagePath, int x, int y)
@@ -89,19 +103,21 @@ int CMixerPartSelect::heldNotes() const {
 }
 
 void CMixerPartSelect::noteOffTimerStart() {
-    if (!NS_Utilities_vst_rack_qx::mainThreadRunning()) {
-        post(this, noteOffTimerStart_bridge);
-        return;
-    }
+    if (!postTimerCall(noteOffTimerStart_bridge))
+        startOffTimer();
+}
+
+void CMixerPartSelect::noteOffTimerStop() {
+    if (!postTimerCall(noteOffTimerStop_bridge))
+        stopOffTimer();
+}
+
+void CMixerPartSelect::startOffTimer() {
     offTimer.stop();
     offTimer.start();
 }
 
-void CMixerPartSelect::noteOffTimerStop() {
-    if (!NS_Utilities_vst_rack_qx::mainThreadRunning()) {
-        post(this, noteOffTimerStop_bridge);
-        return;
-    }
+void CMixerPartSelect::stopOffTimer() {
     offTimer.stop();
 }
 
@@ -145,6 +161,9 @@ void CMixerPartSelect::compareMode(bool on) {
 void CMixerPartSelect::slotSetNoteOn() {
     {
         QMutexLocker lock(&noteMutex);
+        // A note-on from the receive thread may come while its stop is still on its way.
+        if (noteCount > 0)
+            return;
         noteLed = false;
     }
     update();
@@ -162,6 +181,6 @@ void CMixerPartSelect::paintEvent(QPaintEvent*) {
     painter.drawText(QRect(0, 0, width() - 2, height()), Qt::AlignCenter, captionText);
     if (editFlagOn && !editFlagImage.isNull())
         painter.drawPixmap(width() - 1 - editFlagImage.width(), 1, editFlagImage);
-    if (noteLed)
+    if (noteLamp())
         painter.drawPixmap(2, (height() - noteImage.height()) / 2, noteImage);
 }

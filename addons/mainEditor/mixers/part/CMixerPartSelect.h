@@ -2,6 +2,7 @@
 
 #include "widgets/buttons/CRadioButton.h"
 
+#include <QAtomicInt>
 #include <QMutex>
 #include <QPixmap>
 #include <QString>
@@ -43,6 +44,11 @@ public:
     COnOffButton* stripClickArea() const { return clickArea; }
     const QTimer& noteOffTimer() const { return offTimer; }
 
+    // The timer work a posted call does on the Qt thread.
+    void startOffTimer();
+    void stopOffTimer();
+    static void runPostedTimerCall(QObject* object, void (CMixerPartSelect::*call)());
+
 public slots:
     void setEditFlag(bool flag = true);
     void setNoteOn(bool on);
@@ -57,6 +63,10 @@ protected:
     void paintEvent(QPaintEvent*) override;
 
 private:
+    // Posts the timer call unless it may run at once (on the Qt thread, nothing posted ahead of
+    // it); true when posted.
+    bool postTimerCall(void (*bridge)(QObject*));
+
     QString captionText;
     QPixmap buttonImage;
     QPixmap editFlagImage;
@@ -68,4 +78,5 @@ private:
     mutable QRecursiveMutex noteMutex;
     bool noteLed = false;
     COnOffButton* clickArea = nullptr;
+    QAtomicInt postedTimerCalls;
 };

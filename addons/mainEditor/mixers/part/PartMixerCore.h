@@ -4,6 +4,7 @@
 #include "addons/mainEditor/mixers/part/CMixerPartSelect.h"
 #include "addons/mainEditor/mixers/part/MixerFormParts.h"
 #include "addons/mainEditor/mixers/part/MixerWindowCalls.h"
+#include "addons/mainEditor/mixers/part/PartMixerMenus.h"
 #include "addons/mainEditor/shell/CompareColors.h"
 #include "console/memapi/J5VIMemAPI_vst_rack_qx.h"
 #include "memapi/CSimpleNotifier_vst_rack_qx.h"
@@ -78,6 +79,7 @@ public:
             twins[i] = makeTwin(caption, image, place, -1);
             strip->openVoiceLibrary->setVisible(false);
         }
+        installMenus();
         form.buttonsMute->raise();
         const int start = form.buttonsMute->property("startButtonPoint").toPoint().y();
         const int cell = 15;
@@ -358,6 +360,16 @@ private:
     }
 
     // The twins lie on the mask, drawn over its colour, and show their two-state image.
+    void installMenus() {
+        QList<QWidget*> stripWidgets;
+        QList<QWidget*> buttons{common, commonTwin};
+        for (int i = 0; i < kParts; ++i) {
+            stripWidgets << strips[i];
+            buttons << selects[i] << twins[i];
+        }
+        part_mixer_menus::install(mixer, window, form.frameMultiCommon, stripWidgets, buttons);
+    }
+
     CMixerPartSelect* makeTwin(const QString& caption, const QString& image, const QPoint& at,
                                int editFlagType) {
         auto* twin = new CMixerPartSelect(mask, nullptr, caption, image, at.x(), at.y());

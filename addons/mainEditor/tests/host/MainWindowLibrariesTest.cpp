@@ -3,14 +3,13 @@
 #include "addons/mainEditor/libraries/LibraryArpeggio.h"
 #include "addons/mainEditor/libraries/LibraryWave.h"
 #include "addons/mainEditor/shell/MainEditorUIState.h"
-#include "addons/mainEditor/tests/host/support/MainEditorHostFixture.h"
+#include "addons/mainEditor/tests/host/support/LibraryWindowHost.h"
 #include "console/qt/J5VQObject_vst_rack_qx.h"
 #include "console/vocabulary/DeviceAddresses.h"
 
 #include <QAction>
 #include <QCoreApplication>
 #include <QSignalSpy>
-#include <QTimerEvent>
 
 #include <gtest/gtest.h>
 
@@ -18,7 +17,6 @@ using namespace main_editor_test;
 
 namespace {
 
-using Window = MainEditorIEditorExtensions_vst_rack_qx;
 using console_test::Bytes;
 
 constexpr short kPart = 2;
@@ -28,13 +26,12 @@ constexpr int kElement = 4;
 constexpr short kWaveSelect = 63 + kElement;
 constexpr short kWaveNumber = 136 + kElement;
 
-class MainWindowLibraries : public PlainHost {
+class MainWindowLibraries : public LibraryWindowHost {
 protected:
     void SetUp() override {
-        window = openWindow();
-        ASSERT_NE(window, nullptr);
-        window->setSlideClock([this] { return clockMs; });
-        window->selectMultiPart(kPart);
+        LibraryWindowHost::SetUp();
+        if (window)
+            window->selectMultiPart(kPart);
     }
     void set(short element, short param, int value) {
         api->MAPI_setIndParam(element, param, kPart, value, api->MAPI_dirtyAllFlags(nullptr),
@@ -43,28 +40,11 @@ protected:
     int get(short element, short param) const {
         return api->MAPI_getIndParam(element, param, kPart, false, nullptr);
     }
-    // Runs the slide that has begun to its end.
-    void slideToEnd() {
-        ASSERT_TRUE(window->isSliding());
-        clockMs += 1000;
-        QTimerEvent tick(window->slideTimerId());
-        QCoreApplication::sendEvent(window, &tick);
-        ASSERT_FALSE(window->isSliding());
-    }
-    // Picks the item at index of the shown list as a click does.
-    static void pickAt(LibrarySuperClass* panel, qsizetype index) {
-        ASSERT_GE(index, 0);
-        panel->currentList()->moveCursor(static_cast<int>(index));
-        panel->currentList()->cursorCommit();
-    }
     static bool hasPrefix(const std::vector<Bytes>& messages, const Bytes& address) {
         return std::any_of(messages.begin(), messages.end(), [&](const Bytes& m) {
             return m.size() > 8 && std::equal(address.begin(), address.end(), m.begin() + 5);
         });
     }
-
-    Window* window = nullptr;
-    qint64 clockMs = 0;
 };
 
 TEST_F(MainWindowLibraries, TheArpeggioPanelPicksOnlineAndItsCancelGoesOutAsOneBulk) {

@@ -1,13 +1,14 @@
 // The library panels as a person sees them, each in a window of the editor's size at the place
 // the main window slides them to, over the factory lists of the device memory API: the
-// arpeggio panel in both views and the wave panel's category view searched for "00"; and one
+// arpeggio panel in both views, the wave panel's category view searched for "00", the phrase
+// panel with the cursor on a part's phrase; and one
 // list showing every mark a line can carry. Each picture is checked for the marks it must show.
 //
 // Usage: library_pictures <folder>
 #include "addons/mainEditor/libraries/LibraryArpeggio.h"
+#include "addons/mainEditor/libraries/LibraryPhrase.h"
 #include "addons/mainEditor/libraries/LibraryWave.h"
-#include "console/memapi/J5VFactory.h"
-#include "console/memapi/J5VIMemAPI_vst_rack_qx.h"
+#include "addons/mainEditor/tests/pictures/PictureMemApi.h"
 #include "platform/qtoptserver/CAppServervst_rack_qx.h"
 #include "testsupport/WindowPicture.h"
 #include "utilities/fonts/ProductFonts.h"
@@ -21,14 +22,6 @@
 #include <cstdio>
 
 namespace {
-
-J5VIMemAPI_vst_rack_qx* deviceMemApi() {
-    J5VFactory* factory = MemAPI_Factory();
-    void* object = nullptr;
-    factory->QueryInterface(kIMemAPIInterfaceID, &object);
-    factory->Release();
-    return dynamic_cast<J5VIMemAPI_vst_rack_qx*>(static_cast<IMemAPI*>(object));
-}
 
 bool shownAndWritten(QWidget& window, const QString& path) {
     window.show();
@@ -151,6 +144,18 @@ int main(int argc, char** argv) {
         wave->categoryView()->allOpen();
         ok = wave->categoryView()->getLineCount() > 1 &&
              shownAndWritten(waveWindow.window, folder + "/library-wave-category.png");
+    }
+    if (ok) {
+        PanelWindow phraseWindow;
+        auto* phrase = new LibraryPhrase(&phraseWindow.window, nullptr);
+        phrase->initialize(api);
+        api->MAPI_setIndParam(210, 1, 0, 12, api->MAPI_dirtyAllFlags(nullptr),
+                              IMemAPI::kPostNotify);
+        phrase->setPart(0);
+        phraseWindow.place(phrase);
+        ok = phrase->currentList()->itemCount() == 285 &&
+             phrase->currentList()->getCursorItem() == 11 &&
+             shownAndWritten(phraseWindow.window, folder + "/library-phrase.png");
     }
     ok = ok && listStates(folder + "/library-list-states.png");
     if (api)

@@ -31,6 +31,20 @@ public:
         list = waves;
         return S_OK;
     }
+    HRESULT MAPI_getPhraseList(QMap<unsigned, QString>& list) const override {
+        if (phrases.isEmpty())
+            return J5VIMemAPI_vst_rack_qx::MAPI_getPhraseList(list);
+        list = phrases;
+        return S_OK;
+    }
+    HRESULT MAPI_getMultiList(QMap<unsigned, QMap<unsigned, QString>>& list) const override {
+        list = multis;
+        return S_OK;
+    }
+    HRESULT MAPI_multiChange(unsigned type, unsigned number) override {
+        multiChanges.emplace_back(type, number);
+        return J5VIMemAPI_vst_rack_qx::MAPI_multiChange(type, number);
+    }
     HRESULT MAPI_writeMIDI(const void* data, int length) const override {
         const auto* bytes = static_cast<const unsigned char*>(data);
         written.emplace_back(bytes, bytes + length);
@@ -39,6 +53,10 @@ public:
 
     QMap<unsigned, QString> arpeggios;
     QMap<unsigned, QMap<unsigned, QString>> waves;
+    QMap<unsigned, QMap<unsigned, QString>> multis;
+    // Empty: the memory API's own phrase list.
+    QMap<unsigned, QString> phrases;
+    std::vector<std::pair<unsigned, unsigned>> multiChanges;
     mutable int arpeggioReads = 0;
     mutable std::vector<Bytes> written;
 };

@@ -1,13 +1,13 @@
 // The Data Sync window over the simulated instrument on the real MIDI transport: each block group
 // in each direction through the data sync manager, the offline and mode warnings, the first of two
 // errors kept, Escape after completion, and the choices the add-on keeps between openings.
-#include "addons/common/J5V_Utils.h"
 #include "addons/sync/SyncEditorTable.h"
 #include "addons/sync/SyncInitAddOn.h"
 #include "addons/sync/datasync/BulkDialog.h"
 #include "addons/sync/syncbar/SyncBar.h"
 #include "addons/sync/tests/support/SyncDialogFixture.h"
 #include "console/sync/CDataSyncManager.h"
+#include "utilities/addonutils/J5V_Utils.h"
 #include "widgets/buttons/COnOffButton.h"
 #include "widgets/buttons/CRadioButton.h"
 #include "widgets/frames/CExpress.h"

@@ -1,9 +1,9 @@
 // The progress strip as its owners feed it: which strip frame or alert image it shows, its
 // caption, and the fill it paints, checked on the rendered bar.
 #include "addons/sync/syncbar/SyncBar.h"
-#include "addons/common/J5V_Utils.h"
 #include "addons/sync/tests/support/PaintCount.h"
 #include "testsupport/QtTestApplication.h"
+#include "utilities/addonutils/J5V_Utils.h"
 #include "widgets/frames/CExpress.h"
 
 #include <QImage>

@@ -1,10 +1,10 @@
 // The synchronisation dialog when a run fails or is stopped: each failure from a real cause shows
 // its alert image and offers Start again, after which a run completes; Stop, Escape and hiding
 // the editor abort a run and free the synchronisation token; reports outside a run move nothing.
-#include "addons/common/J5V_Utils.h"
 #include "addons/sync/SetupUpper.h"
 #include "addons/sync/syncbar/SyncBar.h"
 #include "addons/sync/tests/support/SyncDialogFixture.h"
+#include "utilities/addonutils/J5V_Utils.h"
 #include "widgets/buttons/COnOffButton.h"
 #include "widgets/frames/CExpress.h"
 

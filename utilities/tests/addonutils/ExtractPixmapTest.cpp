@@ -1,6 +1,6 @@
 // Frames cut from image strips: each frame's rows and what a bad count or index gives.
-#include "addons/common/J5V_Utils.h"
 #include "testsupport/QtTestApplication.h"
+#include "utilities/addonutils/J5V_Utils.h"
 
 #include <QImage>
 

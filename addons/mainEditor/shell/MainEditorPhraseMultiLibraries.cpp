@@ -1,0 +1,64 @@
+// The phrase and multi library panels: each made on first use with its menu, the phrase panel
+// bound to the selected part at every opening, the multi panel opened from the multi name.
+#include "addons/mainEditor/contextmenus/CLibraryEventFilter.h"
+#include "addons/mainEditor/libraries/LibraryMulti.h"
+#include "addons/mainEditor/libraries/LibraryPhrase.h"
+#include "addons/mainEditor/shell/MainEditorIEditorExtensions_vst_rack_qx.h"
+
+using W = MainEditorIEditorExtensions;
+
+LibraryPhrase* W::phraseLibraryPanel() const {
+    return phrasePanel.data();
+}
+
+LibraryMulti* W::multiLibraryPanel() const {
+    return multiPanel.data();
+}
+
+template <typename Panel> bool W::makeSmallLibrary(QPointer<Panel>& panel) {
+    if (openLibrary || multiCompareActive || voiceCompareActive)
+        return false;
+    if (!panel) {
+        panel = new Panel(this, libraryHost());
+        panel->move(width(), 3);
+        panel->hide();
+        eventFilterInstall(panel, new CSimpleLibraryEventFilter(api, panel, panel));
+        if (api)
+            panel->initialize(api);
+    }
+    return true;
+}
+
+void W::slideInLibrary(LibrarySuperClass* panel) {
+    panel->raise();
+    openLibrary = panel;
+    screenSlide(true, AreaLibrary);
+}
+
+void W::phraseLibrary() {
+    if (selectKind != SelectPart || !makeSmallLibrary(phrasePanel))
+        return;
+    phrasePanel->setPart(voiceModeOn ? 0 : selectPart);
+    slideInLibrary(phrasePanel);
+}
+
+void W::multiLibrary() {
+    if (!makeSmallLibrary(multiPanel))
+        return;
+    slideInLibrary(multiPanel);
+}
+
+bool W::followPartInSmallLibrary() {
+    if (!openLibrary)
+        return false;
+    if (openLibrary == phrasePanel.data()) {
+        // The previous part's picks become their undo step before the new part is bound.
+        phrasePanel->setPart(voiceModeOn ? 0 : selectPart);
+        return true;
+    }
+    if (openLibrary == multiPanel.data()) {
+        multiPanel->externalClose();
+        return true;
+    }
+    return false;
+}
