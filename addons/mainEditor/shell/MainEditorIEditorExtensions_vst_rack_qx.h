@@ -41,6 +41,7 @@ class LibraryArpeggio;
 class LibraryPanelHost;
 class LibrarySuperClass;
 class LibraryWave;
+class LibraryVoice;
 class QAction;
 class QLabel;
 class QMenu;
@@ -306,6 +307,16 @@ private:
     std::unique_ptr<LibraryPanelHost> panelHost;
     std::array<BlockingOverlay, BlockingOverlay::kKindCount> overlays{};
     // --- end of screens, overlays and library panels ---
+
+public:
+    // --- Voice library ---
+    LibraryVoice* voiceLibraryPanel() const;
+
+private:
+    // The open voice panel follows a newly selected part (silently for a strip drop).
+    void followPartInVoiceLibrary(int part, bool silent);
+    QPointer<LibraryVoice> voicePanel;
+    // --- end of voice library ---
 
 public:
     // --- Part, mute, solo, element and keyboard commands ---

@@ -5,10 +5,8 @@
 
 using W = MainEditorIEditorExtensions;
 
-void W::voiceLibrary() {}
 void W::phraseLibrary() {}
 void W::multiLibrary() {}
-void W::selectVoice(int, int, int) {}
 void W::cancelLibrary() {}
 void W::doDrumInitializekey() {}
 void W::doDrumInitializeKeyWithWav() {}
