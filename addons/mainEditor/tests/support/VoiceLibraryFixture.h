@@ -6,6 +6,10 @@
 #include "console/memapi/J5VIMemAPI_vst_rack_qx.h"
 #include "console/tests/support/ConsoleFixture.h"
 #include "console/tests/support/SettingsPrefs.h"
+#include "memapi/TParamInfo.h"
+
+#include <QBuffer>
+#include <QDataStream>
 
 #include <QApplication>
 #include <QClipboard>
@@ -131,6 +135,20 @@ protected:
         payload.drumVoices = !voices.isEmpty() && LibraryVoice::isDrumBank(voices.first().bank);
         return payload;
     }
+    // An undo step of another part's volume, so that emptying the history shows.
+    void pushSomeUndo() {
+        auto* buffer = new QBuffer;
+        buffer->open(QIODevice::WriteOnly);
+        QDataStream stream(buffer);
+        TParamInfo info;
+        info.element = EditorValues::kMultiPartParam8;
+        info.channel = 9;
+        info.param = 12;
+        TParamInfoWriter(info, &stream);
+        buffer->close();
+        api->MAPI_pushUndoObject(buffer);
+    }
+    bool canUndo() const { return api->MAPI_canUndoRedo(true) == S_OK; }
     quint64 self() const { return voice_payload::editorInstanceId(&window); }
 
     HookedVoiceMemAPI* hooked;
