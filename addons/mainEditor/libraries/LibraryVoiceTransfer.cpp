@@ -160,7 +160,7 @@ int LibraryVoice::createMimeData(QMimeData** data, QStringList* names) const {
 bool LibraryVoice::canCopy() const {
     if (!listView || !shownPrograms())
         return false;
-    return listView->getSelectCount() > 0 ||
+    return !listView->getSelectItemList().isEmpty() ||
            (viewKind == BankView && listView->getCursorFolder() >= 0 &&
             listView->getItem(listView->getCursorLine()) < 0);
 }
