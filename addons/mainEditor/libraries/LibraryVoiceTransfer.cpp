@@ -79,6 +79,13 @@ public:
     WaitCursor& operator=(const WaitCursor&) = delete;
 };
 
+// The window's please-wait state, reached by its slot's signature (a panel in a plain parent
+// has none).
+void waitBulk(QObject* window, bool on) {
+    if (window && window->metaObject()->indexOfSlot("waitBulk(bool,bool)") >= 0)
+        QMetaObject::invokeMethod(window, "waitBulk", Q_ARG(bool, on), Q_ARG(bool, true));
+}
+
 } // namespace
 
 void LibraryVoice::installTransferCallbacks() {
@@ -578,7 +585,7 @@ void LibraryVoice::nameEditorAbort() {
 void LibraryVoice::doClearAllFavorites() {
     if (!memapi)
         return;
-    QMetaObject::invokeMethod(editorWindow, "waitBulk", Q_ARG(bool, true), Q_ARG(bool, true));
+    waitBulk(editorWindow, true);
     memapi->MAPI_setStopSendMidi(true);
     memapi->MAPI_clearAllVoiceFavoritesFlag();
     memapi->MAPI_setStopSendMidi(false);
