@@ -99,11 +99,6 @@ int LibraryVoice::partValue(short element, short param) const {
     return memapi->MAPI_getIndParam(element, param, static_cast<short>(part), false, nullptr);
 }
 
-void LibraryVoice::setPartValue(short element, short param, int value) {
-    memapi->MAPI_setIndParam(element, param, static_cast<short>(part), value,
-                             memapi->MAPI_dirtyAllFlags(nullptr), IMemAPI::kPostNotify);
-}
-
 void LibraryVoice::setAuditionSwitch(bool on) {
     if (memapi)
         memapi->MAPI_setIndParam(kAuditionParam8, kAuditionSwitch, 0, on ? 1 : 0,
@@ -124,30 +119,9 @@ void LibraryVoice::setPart(int newPart, bool silent) {
     part = newPart;
     voiceChanged = false;
     if (memapi && part >= 0 && part < 16)
-        takeSnapshot();
+        snapshot.take(*memapi, part);
     if (!silent)
         updateListView();
-}
-
-void LibraryVoice::takeSnapshot() {
-    savedVoiceEditFlag = partValue(kEditFlag, kEditFlagVoice);
-    savedInVoiceMode = memapi->MAPI_isVoiceMode();
-    if (savedInVoiceMode) {
-        memapi->MAPI_getMultiParam(savedMulti);
-        memapi->MAPI_getArpeggioParam(savedArpeggio);
-        memapi->MAPI_getVoiceParam(savedVoice, 0);
-        memapi->MAPI_getInitialMultiParam(savedInitialMulti);
-        memapi->MAPI_getInitialArpeggioParam(savedInitialArpeggio);
-        memapi->MAPI_getInitialVoiceParam(0, savedInitialVoice);
-    } else {
-        memapi->MAPI_getMultiWithVoiceParam(savedMultiWithVoice, part);
-        memapi->MAPI_getArpeggioPartParam(savedArpeggioPart, part);
-        memapi->MAPI_getVoiceParam(savedVoice, part);
-        memapi->MAPI_getInitialVoiceParam(part, savedInitialVoice);
-    }
-    savedBankMsb = partValue(kMultiPartVoice, kBankSelectMsb);
-    savedBankLsb = partValue(kMultiPartVoice, kBankSelectLsb);
-    savedProgramNumber = partValue(kMultiPartVoice, kProgramNumber);
 }
 
 bool LibraryVoice::changePartVoice(quint32 bank, quint32 number) {
@@ -231,29 +205,11 @@ void LibraryVoice::retryClose(bool decide) {
 }
 
 void LibraryVoice::restoreSnapshot() {
-    memapi->MAPI_voiceChange(part, static_cast<unsigned>(savedBankMsb),
-                             static_cast<unsigned>(savedBankLsb),
-                             static_cast<unsigned>(savedProgramNumber), true, false);
+    snapshot.changeVoiceBack(*memapi, part);
+    // MIDI is held until the batch ends; online, the restored part then goes out as one bulk.
     const std::unique_ptr<LibraryWriteBatch> batch =
         mainEditor ? mainEditor->startWriteBatch(false) : nullptr;
-    memapi->MAPI_setUpdatesEnabled(false);
-    // What was taken is written back, whatever the mode is now: a voice-mode image never lands
-    // on a part, nor a part's on the voice mode's.
-    if (savedInVoiceMode) {
-        memapi->MAPI_setInitialVoiceParam(0, savedInitialVoice);
-        memapi->MAPI_setInitialArpeggioParam(savedInitialArpeggio);
-        memapi->MAPI_setInitialMultiParam(savedInitialMulti);
-        memapi->MAPI_setVoiceParam(savedVoice, 0);
-        memapi->MAPI_setArpeggioParam(savedArpeggio);
-        memapi->MAPI_setMultiParam(savedMulti);
-    } else {
-        memapi->MAPI_setInitialVoiceParam(part, savedInitialVoice);
-        memapi->MAPI_setVoiceParam(savedVoice, part);
-        memapi->MAPI_setArpeggioPartParam(savedArpeggioPart, part);
-        memapi->MAPI_setMultiWithVoiceParam(savedMultiWithVoice, part);
-    }
-    setPartValue(kEditFlag, kEditFlagVoice, savedVoiceEditFlag);
-    memapi->MAPI_setUpdatesEnabled(true);
+    snapshot.writeBack(*memapi, part);
 }
 
 void LibraryVoice::cancelClose() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "addons/mainEditor/libraries/LibraryPartSnapshot.h"
 #include "addons/mainEditor/libraries/LibraryProgram.h"
 
 #include <QByteArray>
@@ -154,9 +155,7 @@ private:
     // names no bank.
     bool currentVoice(VoiceProgram* voice) const;
     int partValue(short element, short param) const;
-    void setPartValue(short element, short param, int value);
     void setAuditionSwitch(bool on);
-    void takeSnapshot();
     void restoreSnapshot();
     // The panel's own voice change of the part, marked while it runs.
     bool changePartVoice(quint32 bank, quint32 number);
@@ -189,20 +188,7 @@ private:
     bool requestPending = false;
     quint32 requestBank = 0;
     quint32 requestNumber = 0;
-    int savedVoiceEditFlag = 0;
-    int savedBankMsb = 0;
-    int savedBankLsb = 0;
-    int savedProgramNumber = 0;
-    QByteArray savedMultiWithVoice;
-    QByteArray savedArpeggioPart;
-    QByteArray savedMulti;
-    QByteArray savedArpeggio;
-    QByteArray savedVoice;
-    QByteArray savedInitialVoice;
-    QByteArray savedInitialMulti;
-    QByteArray savedInitialArpeggio;
-    // The mode the snapshot was taken in: Cancel writes back what it took.
-    bool savedInVoiceMode = false;
+    LibraryPartSnapshot snapshot;
     QList<VoiceProgram> categoryPrograms;
     QList<VoiceProgram> bankPrograms;
     QPointer<CNameEditor> nameEditor;
