@@ -7,10 +7,13 @@
 #include "console/vocabulary/DeviceAddresses.h"
 
 #include <QCoreApplication>
+#include <QMimeData>
 #include <QSignalSpy>
 #include <QTimerEvent>
 
 #include <gtest/gtest.h>
+
+#include <memory>
 
 using namespace main_editor_test;
 
@@ -133,6 +136,49 @@ TEST_F(MainWindowVoiceLibrary, AVoiceDroppedOnAStripIsChosenThroughTheOpenPanel)
     window->cancel();
     ASSERT_TRUE(ended.count() > 0 || ended.wait(20000));
     EXPECT_EQ(get(DeviceAddresses::kMultiPartVoice, 3, 6), number);
+}
+
+TEST_F(MainWindowVoiceLibrary, AReorderOnlineGoesOutAndClearingFavouritesSendsTheirBulk) {
+    LibraryVoice* panel = open();
+    ASSERT_NE(panel, nullptr);
+    panel->doBank();
+    const auto index = [&](quint32 bank, quint32 number) {
+        return static_cast<int>(panel->bankProgramList().indexOf(Voice{bank, number}));
+    };
+    const auto name = [&](quint32 number) {
+        QString raw;
+        api->MAPI_getVoiceName(8, number, &raw);
+        return raw.section(QLatin1Char(':'), -1);
+    };
+    const QString two = name(2);
+    const QString five = name(5);
+    CLibraryList* banks = panel->bankView();
+    banks->allOpen();
+    banks->selectItems({index(8, 2), index(8, 5)});
+    QMimeData* data = nullptr;
+    ASSERT_EQ(panel->createMimeData(&data), 2);
+    std::unique_ptr<QMimeData> owned(data);
+    instrument.forget();
+    Qt::DropAction action = Qt::IgnoreAction;
+    ASSERT_TRUE(banks->itemDropFunc(banks, index(8, 10), data, &action));
+    EXPECT_EQ(name(8), two);
+    EXPECT_EQ(name(9), five);
+    EXPECT_EQ(get(DeviceAddresses::kMultiPartVoice, 3), 8);
+    // The stores have gone out before the drop returns: the sender waits for the instrument.
+    EXPECT_FALSE(instrument.messages().empty());
+
+    api->MAPI_setVoiceFavoritesFlag(8, 1, true, false);
+    QSignalSpy ended(api->qself(), &J5VQObject::bulkEnd);
+    instrument.forget();
+    panel->doClearAllFavorites();
+    EXPECT_TRUE(window->overlayOn(BlockingOverlay::PleaseWait));
+    ASSERT_TRUE(ended.count() > 0 || ended.wait(20000));
+    EXPECT_FALSE(window->overlayOn(BlockingOverlay::PleaseWait));
+    EXPECT_FALSE(instrument.messages().empty());
+    bool first = true;
+    bool second = true;
+    api->MAPI_getVoiceFavoritesFlag(8, 1, &first, &second);
+    EXPECT_FALSE(first);
 }
 
 } // namespace
