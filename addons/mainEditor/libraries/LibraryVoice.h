@@ -176,6 +176,8 @@ private:
     bool reorderInto(int index, const QList<int>& moved, int* newTarget);
     void installTransferCallbacks();
     quint64 editorId() const;
+    // The size of a stored voice of the kind; 0 when it cannot be read.
+    int storedVoiceSize(bool drum) const;
     void flashOk();
     void retryClose(bool decide);
 

@@ -97,6 +97,18 @@ void LibraryVoice::installTransferCallbacks() {
     bankList->itemDropFunc = itemDropCallback;
 }
 
+int LibraryVoice::storedVoiceSize(bool drum) const {
+    // The first slot of the kind's user bank: every stored voice of a kind has its size.
+    QByteArray reference;
+    if (!memapi ||
+        memapi->MAPI_getBankVoiceParam(
+            reference,
+            static_cast<VoiceBank::Bank>(drum ? kDrumReferenceBank : kNormalReferenceBank),
+            0) != S_OK)
+        return 0;
+    return static_cast<int>(reference.size());
+}
+
 quint64 LibraryVoice::editorId() const {
     return voice_payload::editorInstanceId(editorWindow);
 }
@@ -243,7 +255,8 @@ bool LibraryVoice::acceptsAt(int index, const QMimeData* data) const {
     if (!isWritableBank(target.bank))
         return false;
     const std::optional<voice_payload::Payload> payload = voice_payload::read(data);
-    if (!payload || payload->drumVoices != isDrumBank(target.bank))
+    if (!payload || !voice_payload::fitsBank(*payload, isDrumBank(target.bank),
+                                             storedVoiceSize(isDrumBank(target.bank))))
         return false;
     // With a search word only one voice fits: the lines after the target are not its slots.
     const bool searching = searchWord && !searchWord->text().isEmpty();
@@ -354,11 +367,7 @@ void LibraryVoice::setMimeData(const QMimeData* data, int index, bool paste) {
     const voice_payload::Payload& payload = *read;
     const VoiceProgram target = bankPrograms.at(index);
     const bool drum = isDrumBank(target.bank);
-    QByteArray reference;
-    memapi->MAPI_getBankVoiceParam(
-        reference, static_cast<VoiceBank::Bank>(drum ? kDrumReferenceBank : kNormalReferenceBank),
-        0);
-    if (!voice_payload::fitsBank(payload, drum, static_cast<int>(reference.size()))) {
+    if (!voice_payload::fitsBank(payload, drum, storedVoiceSize(drum))) {
         updateBankList();
         return;
     }

@@ -127,6 +127,11 @@ TEST_F(LibraryVoiceTransfer, WhereAPayloadMayGo) {
         {"selected voices on a folder", !folderDrop(10, twoBytes)},
         {"a bank on its own folder", !folderDrop(kUser1, voice_payload::write(ownBank))},
         {"onto one of its own voices", !itemDrop(kUser1, 5, twoBytes)},
+        {"a voice of another size", !itemDrop(9, 0, voice_payload::write([&] {
+                                                  Payload p = one;
+                                                  p.records[0].data.append('\0');
+                                                  return p;
+                                              }()))},
     };
     for (const auto& c : cases)
         EXPECT_TRUE(c.accepted) << c.what;
