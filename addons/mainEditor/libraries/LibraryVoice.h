@@ -194,6 +194,8 @@ private:
     QList<VoiceProgram> categoryPrograms;
     QList<VoiceProgram> bankPrograms;
     QPointer<CNameEditor> nameEditor;
+    // Between opening the name editor and its accept or abort.
+    bool renameOpen = false;
     QPointer<QDrag> runningDrag;
     QLabel* okImage = nullptr;
     QObject* editorWindow = nullptr;

@@ -530,6 +530,7 @@ void LibraryVoice::doRename(int index) {
     const QRect name = listView->getItemNameRect(renameIndex).translated(listView->pos());
     nameEditor->setGeometry(name.adjusted(-2, 0, 0, 0));
     nameEditor->setText(displayName(raw));
+    renameOpen = true;
     nameEditor->raise();
     nameEditor->show();
     nameEditor->activateWindow();
@@ -552,8 +553,10 @@ bool acceptableName(const QString& text) {
 } // namespace
 
 void LibraryVoice::nameEditorAccept() {
-    if (!nameEditor)
+    // Hiding the editor takes its focus, which accepts again: one rename stores once.
+    if (!nameEditor || !renameOpen)
         return;
+    renameOpen = false;
     const QList<VoiceProgram>* records = shownPrograms();
     const QString text = nameEditor->text();
     nameEditor->hide();
@@ -584,6 +587,7 @@ void LibraryVoice::nameEditorAccept() {
 }
 
 void LibraryVoice::nameEditorAbort() {
+    renameOpen = false;
     if (nameEditor)
         nameEditor->hide();
     cover()->hide();

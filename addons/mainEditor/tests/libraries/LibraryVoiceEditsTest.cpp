@@ -42,6 +42,10 @@ TEST_F(LibraryVoiceEdits, ARenamedUserVoiceIsStoredUnderItsNewName) {
     QMetaObject::invokeMethod(panel, "nameEditorAccept");
     EXPECT_FALSE(editor->isVisible());
     EXPECT_FALSE(panel->cover()->isVisible());
+    // The focus the hidden editor gave up accepts nothing a second time.
+    const std::size_t changes = hooked->changes.size();
+    QMetaObject::invokeMethod(panel, "nameEditorAccept");
+    EXPECT_EQ(hooked->changes.size(), changes);
     EXPECT_EQ(voiceName(kUser1, 4).section(QLatin1Char(':'), -1),
               QStringLiteral("A Name Of Twenty-Fiv"));
     EXPECT_EQ(panel->bankView()->itemAt(bankIndex(kUser1, 4)).name,
