@@ -5,6 +5,7 @@
 #include "addons/mainEditor/tests/host/support/MainEditorHostFixture.h"
 #include "console/qt/J5VQObject_vst_rack_qx.h"
 #include "console/vocabulary/DeviceAddresses.h"
+#include "widgets/text/CNameEditor.h"
 
 #include <QCoreApplication>
 #include <QMimeData>
@@ -138,7 +139,7 @@ TEST_F(MainWindowVoiceLibrary, AVoiceDroppedOnAStripIsChosenThroughTheOpenPanel)
     EXPECT_EQ(get(DeviceAddresses::kMultiPartVoice, 3, 6), number);
 }
 
-TEST_F(MainWindowVoiceLibrary, AReorderOnlineGoesOutAndClearingFavouritesSendsTheirBulk) {
+TEST_F(MainWindowVoiceLibrary, AReorderAndARenameOnlineAndClearingFavouritesSendsTheirBulk) {
     LibraryVoice* panel = open();
     ASSERT_NE(panel, nullptr);
     panel->doBank();
@@ -166,6 +167,14 @@ TEST_F(MainWindowVoiceLibrary, AReorderOnlineGoesOutAndClearingFavouritesSendsTh
     EXPECT_EQ(get(DeviceAddresses::kMultiPartVoice, 3), 8);
     // The stores have gone out before the drop returns: the sender waits for the instrument.
     EXPECT_FALSE(instrument.messages().empty());
+
+    // A rename online stores the voice under its new name in its own slot.
+    panel->doRename(index(8, 4));
+    ASSERT_NE(panel->renameEditor(), nullptr);
+    panel->renameEditor()->QLineEdit::setText(QStringLiteral("Renamed Online"));
+    QMetaObject::invokeMethod(panel, "nameEditorAccept");
+    EXPECT_EQ(name(4), QStringLiteral("Renamed Online"));
+    EXPECT_EQ(get(DeviceAddresses::kMultiPartVoice, 3), 4);
 
     api->MAPI_setVoiceFavoritesFlag(8, 1, true, false);
     QSignalSpy ended(api->qself(), &J5VQObject::bulkEnd);
