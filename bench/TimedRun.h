@@ -7,6 +7,7 @@
 
 #include <chrono>
 #include <cstdint>
+#include <string>
 #include <type_traits>
 
 namespace krqx::bench {
@@ -40,6 +41,17 @@ template <typename Step> RunCost timedRun(benchmark::State& state, Step step) {
 template <typename Change> void measurePerChange(benchmark::State& state, Change change) {
     const RunCost cost = timedRun(state, change);
     reportPerChange(state, cost.seconds, cost.allocations);
+}
+
+// Reports a loop's cost per iteration under the unit's name ("us_per_<unit>",
+// "allocs_per_<unit>"), with the number of items the loop worked over.
+inline void reportPerUnit(benchmark::State& state, const RunCost& cost, const char* unit,
+                          int items) {
+    const double runs = static_cast<double>(state.iterations());
+    state.counters["items"] = items;
+    state.counters[std::string("us_per_") + unit] = cost.seconds / runs * 1e6;
+    state.counters[std::string("allocs_per_") + unit] =
+        static_cast<double>(cost.allocations) / runs;
 }
 
 } // namespace krqx::bench

@@ -15,6 +15,7 @@
 
 namespace {
 
+using krqx::bench::reportPerUnit;
 using krqx::bench::RunCost;
 
 // The device memory API of the editor and a window for the panels, made once.
@@ -45,25 +46,17 @@ Road& road() {
     return *r;
 }
 
-void report(benchmark::State& state, const RunCost& cost, const char* unit, int items) {
-    const double runs = static_cast<double>(state.iterations());
-    state.counters["items"] = items;
-    state.counters[std::string("us_per_") + unit] = cost.seconds / runs * 1e6;
-    state.counters[std::string("allocs_per_") + unit] =
-        static_cast<double>(cost.allocations) / runs;
-}
-
 void BM_ArpeggioBankViewBuilt(benchmark::State& state) {
     Road& r = road();
     const RunCost cost = krqx::bench::timedRun(state, [&] { r.arpeggio->setPartSF(0, 0); });
-    report(state, cost, "build", r.arpeggio->bankView()->itemCount());
+    reportPerUnit(state, cost, "build", r.arpeggio->bankView()->itemCount());
 }
 BENCHMARK(BM_ArpeggioBankViewBuilt)->Unit(benchmark::kMillisecond);
 
 void BM_WaveCategoryViewBuilt(benchmark::State& state) {
     Road& r = road();
     const RunCost cost = krqx::bench::timedRun(state, [&] { r.wave->setPartElement(0, 0); });
-    report(state, cost, "build", r.wave->categoryView()->itemCount());
+    reportPerUnit(state, cost, "build", r.wave->categoryView()->itemCount());
 }
 BENCHMARK(BM_WaveCategoryViewBuilt)->Unit(benchmark::kMillisecond);
 
@@ -72,7 +65,7 @@ void searchKeystroke(benchmark::State& state, CLibraryList* list) {
     int n = 0;
     const RunCost cost = krqx::bench::timedRun(
         state, [&] { list->search((n++ % 2) ? QStringLiteral("0") : QStringLiteral("00")); });
-    report(state, cost, "keystroke", list->itemCount());
+    reportPerUnit(state, cost, "keystroke", list->itemCount());
 }
 
 void BM_ArpeggioSearchKeystroke(benchmark::State& state) {
@@ -102,7 +95,7 @@ void BM_OnePageOfRowsPainted(benchmark::State& state) {
         page.fill(Qt::transparent);
         list->render(&page, QPoint(), QRegion(), QWidget::DrawChildren);
     });
-    report(state, cost, "page", list->getPageLines());
+    reportPerUnit(state, cost, "page", list->getPageLines());
 }
 BENCHMARK(BM_OnePageOfRowsPainted)->Unit(benchmark::kMicrosecond);
 

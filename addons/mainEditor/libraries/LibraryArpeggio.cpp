@@ -47,30 +47,9 @@ void LibraryArpeggio::setPartSF(int boundPart, int slot) {
 }
 
 void LibraryArpeggio::snapshot() {
-    using namespace LibraryAddresses;
     memapi->MAPI_getArpeggioAssignTypeParam(static_cast<unsigned>(sf), &assignTypeElement,
                                             &assignTypeParam);
-    savedVoiceEditFlag = memapi->MAPI_getIndParam(kEditFlag, kEditFlagVoice, part, false, nullptr);
-    savedInVoiceMode = memapi->MAPI_isVoiceMode();
-    if (savedInVoiceMode) {
-        memapi->MAPI_getMultiParam(savedMulti);
-        memapi->MAPI_getArpeggioParam(savedArpeggio);
-        memapi->MAPI_getVoiceParam(savedVoice, 0);
-        memapi->MAPI_getInitialMultiParam(savedInitialMulti);
-        memapi->MAPI_getInitialArpeggioParam(savedInitialArpeggio);
-        memapi->MAPI_getInitialVoiceParam(0, savedInitialVoice);
-    } else {
-        memapi->MAPI_getMultiWithVoiceParam(savedMultiWithVoice, part);
-        // Only this part's arpeggio: the other parts and the common tempo may change while the
-        // panel is open, and Cancel must not undo that.
-        memapi->MAPI_getArpeggioPartParam(savedArpeggio, part);
-        memapi->MAPI_getVoiceParam(savedVoice, part);
-        memapi->MAPI_getInitialVoiceParam(part, savedInitialVoice);
-    }
-    savedBankMsb = memapi->MAPI_getIndParam(kMultiPartVoice, kBankSelectMsb, part, false, nullptr);
-    savedBankLsb = memapi->MAPI_getIndParam(kMultiPartVoice, kBankSelectLsb, part, false, nullptr);
-    savedProgramNumber =
-        memapi->MAPI_getIndParam(kMultiPartVoice, kProgramNumber, part, false, nullptr);
+    saved.take(*memapi, part);
 }
 
 int LibraryArpeggio::currentType() const {
@@ -176,29 +155,10 @@ void LibraryArpeggio::decideClose() {
 }
 
 void LibraryArpeggio::restore() {
-    using namespace LibraryAddresses;
     const std::unique_ptr<LibraryWriteBatch> batch =
         mainEditor ? mainEditor->startWriteBatch(false) : nullptr;
-    memapi->MAPI_setUpdatesEnabled(false);
-    memapi->MAPI_voiceChange(part, static_cast<unsigned>(savedBankMsb),
-                             static_cast<unsigned>(savedBankLsb),
-                             static_cast<unsigned>(savedProgramNumber), true, false);
-    if (savedInVoiceMode) {
-        memapi->MAPI_setInitialVoiceParam(0, savedInitialVoice);
-        memapi->MAPI_setInitialArpeggioParam(savedInitialArpeggio);
-        memapi->MAPI_setInitialMultiParam(savedInitialMulti);
-        memapi->MAPI_setArpeggioParam(savedArpeggio);
-        memapi->MAPI_setVoiceParam(savedVoice, 0);
-        memapi->MAPI_setMultiParam(savedMulti);
-    } else {
-        memapi->MAPI_setInitialVoiceParam(part, savedInitialVoice);
-        memapi->MAPI_setArpeggioPartParam(savedArpeggio, part);
-        memapi->MAPI_setVoiceParam(savedVoice, part);
-        memapi->MAPI_setMultiWithVoiceParam(savedMultiWithVoice, part);
-    }
-    memapi->MAPI_setIndParam(kEditFlag, kEditFlagVoice, part, savedVoiceEditFlag,
-                             memapi->MAPI_dirtyAllFlags(nullptr), IMemAPI::kPostNotify);
-    memapi->MAPI_setUpdatesEnabled(true);
+    saved.changeVoiceBack(*memapi, part);
+    saved.writeBack(*memapi, part);
 }
 
 void LibraryArpeggio::cancelClose() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "addons/mainEditor/libraries/LibraryPartSnapshot.h"
 #include "addons/mainEditor/libraries/LibraryProgram.h"
 
 #include <QByteArray>
@@ -65,19 +66,7 @@ private:
     short assignTypeElement = 54;
     short assignTypeParam = 1;
     QMap<unsigned, QString> arpeggioList;
-    int savedVoiceEditFlag = 0;
-    int savedBankMsb = 0;
-    int savedBankLsb = 0;
-    int savedProgramNumber = 0;
-    QByteArray savedMultiWithVoice;
-    QByteArray savedMulti;
-    QByteArray savedArpeggio;
-    QByteArray savedVoice;
-    QByteArray savedInitialVoice;
-    QByteArray savedInitialMulti;
-    QByteArray savedInitialArpeggio;
-    // Which mode the snapshot was taken in, so that Cancel writes back what was taken.
-    bool savedInVoiceMode = false;
+    LibraryPartSnapshot saved;
     QList<unsigned> categoryNumbers;
     QList<unsigned> bankNumbers;
     CSimpleNotifier* indexNotifier = nullptr;

@@ -43,6 +43,7 @@ class LibraryPhrase;
 class LibraryPanelHost;
 class LibrarySuperClass;
 class LibraryWave;
+class LibraryVoice;
 class QAction;
 class QLabel;
 class QMenu;
@@ -324,6 +325,16 @@ private:
     QPointer<LibraryPhrase> phrasePanel;
     QPointer<LibraryMulti> multiPanel;
     // --- end of phrase and multi library panels ---
+
+public:
+    // --- Voice library ---
+    LibraryVoice* voiceLibraryPanel() const;
+
+private:
+    // The open voice panel follows a newly selected part (silently for a strip drop).
+    void followPartInVoiceLibrary(int part, bool silent);
+    QPointer<LibraryVoice> voicePanel;
+    // --- end of voice library ---
 
 public:
     // --- Part, mute, solo, element and keyboard commands ---

@@ -2,6 +2,7 @@
 // selected part and what it is to edit, and slid in; the window keeps its view kind between
 // openings. The panels reach the window through a small host object.
 #include "addons/mainEditor/libraries/LibraryArpeggio.h"
+#include "addons/mainEditor/libraries/LibraryVoice.h"
 #include "addons/mainEditor/libraries/LibraryWave.h"
 #include "addons/mainEditor/shell/MainEditorIEditorExtensions_vst_rack_qx.h"
 
@@ -62,6 +63,9 @@ void W::closeOpenLibrary() {
     } else if (openLibrary == wavePanel.data()) {
         wavePanel->saveState(kept);
         waveLibraryState = kept.viewKind;
+    } else if (openLibrary == voicePanel.data()) {
+        voicePanel->saveState(kept);
+        voiceLibraryState = kept.viewKind;
     }
     QPointer<LibrarySuperClass> closing = openLibrary;
     openLibrary = nullptr;
@@ -131,4 +135,9 @@ void W::waveLibrary(int element) {
     openLibraryPanel(wavePanel, waveLibraryState, [element](LibraryWave& panel, int part) {
         panel.setPartElement(part, element);
     });
+}
+
+void W::voiceLibrary() {
+    openLibraryPanel(voicePanel, voiceLibraryState,
+                     [](LibraryVoice& panel, int part) { panel.setPart(part, false); });
 }

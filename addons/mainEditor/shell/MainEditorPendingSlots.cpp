@@ -5,6 +5,4 @@
 
 using W = MainEditorIEditorExtensions;
 
-void W::voiceLibrary() {}
-void W::selectVoice(int, int, int) {}
 void W::cancelLibrary() {}

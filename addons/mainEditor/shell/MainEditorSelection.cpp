@@ -195,7 +195,7 @@ void MainEditorIEditorExtensions::selectMultiCommon(bool force) {
     restartMenuTimer();
 }
 
-void MainEditorIEditorExtensions::selectMultiPart(int part, bool force, bool) {
+void MainEditorIEditorExtensions::selectMultiPart(int part, bool force, bool silent) {
     // The mixers, the tree and the notifiers index their part tables with it.
     if (part < 0 || part >= kPartCount)
         return;
@@ -210,6 +210,7 @@ void MainEditorIEditorExtensions::selectMultiPart(int part, bool force, bool) {
         rebindVoiceTypeNotifiers(part);
         writeEditorState(kEditorSelectPartBar, 1);
         writeEditorState(kEditorSelectPart, part);
+        followPartInVoiceLibrary(part, silent);
         closeLibraryPanel(true);
     }
     writeCurrentPart(selectPart);

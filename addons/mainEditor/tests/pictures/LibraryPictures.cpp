@@ -9,8 +9,8 @@
 #include "addons/mainEditor/libraries/LibraryPhrase.h"
 #include "addons/mainEditor/libraries/LibraryWave.h"
 #include "addons/mainEditor/tests/pictures/PictureMemApi.h"
+#include "addons/mainEditor/tests/pictures/LibraryPictureWindow.h"
 #include "platform/qtoptserver/CAppServervst_rack_qx.h"
-#include "testsupport/WindowPicture.h"
 #include "utilities/fonts/ProductFonts.h"
 #include "widgets/text/CNameEditor.h"
 
@@ -21,32 +21,9 @@
 
 #include <cstdio>
 
+using namespace library_pictures;
+
 namespace {
-
-bool shownAndWritten(QWidget& window, const QString& path) {
-    window.show();
-    if (!QTest::qWaitForWindowExposed(&window)) {
-        std::fprintf(stderr, "the window was never shown\n");
-        return false;
-    }
-    window.repaint();
-    QCoreApplication::processEvents();
-    return window_picture::write(window_picture::capture(window), path.toLocal8Bit().constData());
-}
-
-// A window of the editor's size with the panel where the main window slides it.
-struct PanelWindow {
-    QWidget window;
-    PanelWindow() {
-        window.setFixedSize(1014, 679);
-        window.setAutoFillBackground(true);
-        window.setPalette(QPalette(QColor(51, 51, 51)));
-    }
-    void place(LibrarySuperClass* panel) {
-        panel->move(499, 3);
-        panel->show();
-    }
-};
 
 bool drop(CLibraryList*, int, const QMimeData*, Qt::DropAction* action) {
     *action = Qt::CopyAction;

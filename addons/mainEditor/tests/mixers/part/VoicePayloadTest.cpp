@@ -73,4 +73,69 @@ TEST(VoicePayloadTest, MimeDataIsReadUnderTheVoiceTypeOnly) {
     EXPECT_EQ(singleVoice(&data, kEditor)->number, 4);
 }
 
+voice_payload::Payload twoVoices() {
+    voice_payload::Payload p;
+    p.sourceWindow = kEditor;
+    p.mixedBanks = true;
+    p.records = {{8, 2, "35:81:Lead", QByteArray(12, '\x11')}, {9, 127, "", QByteArray()}};
+    return p;
+}
+
+TEST(VoicePayloadTest, AWholePayloadReadsBackAsItWasWritten) {
+    const QByteArray bytes = voice_payload::write(twoVoices());
+    // The header, then 16 + 11 + 12 and 16 + 1 + 0 bytes of records.
+    ASSERT_EQ(bytes.size(), 24 + 39 + 17);
+    auto read = voice_payload::read(bytes + QByteArray(5, '\xff')); // trailing bytes unread
+    ASSERT_TRUE(read);
+    EXPECT_EQ(read->sourceWindow, kEditor);
+    EXPECT_TRUE(read->mixedBanks);
+    EXPECT_FALSE(read->wholeBank);
+    ASSERT_EQ(read->records.size(), 2);
+    EXPECT_EQ(read->records[0].name, QByteArray("35:81:Lead"));
+    EXPECT_EQ(read->records[0].data, QByteArray(12, '\x11'));
+    EXPECT_EQ(read->records[1].number, 127);
+    EXPECT_TRUE(read->records[1].name.isEmpty());
+}
+
+TEST(VoicePayloadTest, AMalformedPayloadIsRefusedWhole) {
+    const QByteArray good = voice_payload::write(twoVoices());
+    const auto changed = [&](int offset, auto value) {
+        QByteArray bytes = good;
+        put(bytes, offset, value);
+        return bytes;
+    };
+    constexpr int kSecond = 24 + 39;
+    const struct {
+        const char* what;
+        QByteArray bytes;
+    } cases[] = {
+        {"cut inside the last record", good.left(good.size() - 1)},
+        {"a count of 0", changed(16, quint32{0})},
+        {"more records counted than held", changed(16, quint32{3})},
+        {"a count that cannot fit", changed(16, quint32{0xFFFFFFFF})},
+        {"a name size of 0", changed(24 + 8, quint32{0})},
+        {"a name size that wraps", changed(24 + 8, quint32{0xFFFFFFFF})},
+        {"a data size past the end", changed(24 + 12, quint32{0x7FFFFFFF})},
+        {"a data size that wraps with the name", changed(kSecond + 12, quint32{0xFFFFFFFF})},
+        {"a name without its zero byte", changed(24 + 16 + 10, char{'x'})},
+        {"a control byte in a name", changed(24 + 16 + 2, char{'\n'})},
+        {"a bank above 15", changed(kSecond, quint32{16})},
+        {"a number above 127", changed(kSecond + 4, quint32{128})},
+        {"a whole-bank flag of 2", changed(8, char{2})},
+        {"a drum flag of 2", changed(12, qint32{2})},
+    };
+    for (const auto& c : cases)
+        EXPECT_FALSE(voice_payload::read(c.bytes)) << c.what;
+}
+
+TEST(VoicePayloadTest, ARecordFitsABankOfItsOwnKindAndSize) {
+    voice_payload::Payload p = twoVoices();
+    p.records[1].data = QByteArray(12, '\0');
+    EXPECT_TRUE(voice_payload::fitsBank(p, false, 12));
+    EXPECT_FALSE(voice_payload::fitsBank(p, false, 13));
+    EXPECT_FALSE(voice_payload::fitsBank(p, true, 12));
+    p.records[1].bank = 14;
+    EXPECT_FALSE(voice_payload::fitsBank(p, false, 12));
+}
+
 } // namespace

@@ -1,0 +1,35 @@
+#pragma once
+
+#include <QByteArray>
+
+class J5VIMemAPI_vst_rack_qx;
+
+// What a pick in a part's library panel replaces, as the panel takes it when it is set to the
+// part, for its Cancel to give back: the part's voice (bank select and program number), its
+// voice edit flag and the parameter images a voice change rewrites. In voice mode that is the
+// whole multi, arpeggio and voice with their unedited bases; in multi mode only this part's
+// settings, so that other parts' edits made while the panel is open stand.
+class LibraryPartSnapshot {
+public:
+    void take(J5VIMemAPI_vst_rack_qx& api, int part);
+    // Selects the part's voice of the snapshot again, waiting for the instrument's answer.
+    void changeVoiceBack(J5VIMemAPI_vst_rack_qx& api, int part) const;
+    // Writes the images and the voice edit flag back with the views' updates held; what was
+    // taken is written, in the mode it was taken in, whatever the mode is now.
+    void writeBack(J5VIMemAPI_vst_rack_qx& api, int part) const;
+
+private:
+    bool voiceMode = false;
+    int voiceEditFlag = 0;
+    int bankMsb = 0;
+    int bankLsb = 0;
+    int programNumber = 0;
+    QByteArray multiWithVoice;
+    QByteArray arpeggioPart;
+    QByteArray multi;
+    QByteArray arpeggio;
+    QByteArray voice;
+    QByteArray initialVoice;
+    QByteArray initialMulti;
+    QByteArray initialArpeggio;
+};

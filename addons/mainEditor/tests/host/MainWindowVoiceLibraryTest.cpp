@@ -1,0 +1,193 @@
+// The voice panel opened by the real window, over the MIDI transport to the simulated
+// instrument: picks reach the instrument as the part's bank select and program number, Cancel
+// gives the part back as one bulk, and voices dropped on strips go through the panel.
+#include "addons/mainEditor/libraries/LibraryVoice.h"
+#include "addons/mainEditor/tests/host/support/MainEditorHostFixture.h"
+#include "console/qt/J5VQObject_vst_rack_qx.h"
+#include "console/vocabulary/DeviceAddresses.h"
+#include "widgets/text/CNameEditor.h"
+
+#include <QCoreApplication>
+#include <QMimeData>
+#include <QSignalSpy>
+#include <QTimerEvent>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+using namespace main_editor_test;
+
+namespace {
+
+using Window = MainEditorIEditorExtensions_vst_rack_qx;
+using console_test::Bytes;
+using Voice = LibraryVoice::VoiceProgram;
+
+constexpr short kPart = 3;
+
+class MainWindowVoiceLibrary : public PlainHost {
+protected:
+    void SetUp() override {
+        window = openWindow();
+        ASSERT_NE(window, nullptr);
+        window->setSlideClock([this] { return clockMs; });
+        window->selectMultiPart(kPart);
+    }
+    int get(short element, short param, short part = kPart) const {
+        return api->MAPI_getIndParam(element, param, part, false, nullptr);
+    }
+    void slideToEnd() {
+        ASSERT_TRUE(window->isSliding());
+        clockMs += 1000;
+        QTimerEvent tick(window->slideTimerId());
+        QCoreApplication::sendEvent(window, &tick);
+        ASSERT_FALSE(window->isSliding());
+    }
+    LibraryVoice* open() {
+        window->voiceLibrary();
+        LibraryVoice* panel = window->voiceLibraryPanel();
+        EXPECT_NE(panel, nullptr);
+        if (panel)
+            slideToEnd();
+        return panel;
+    }
+    static void pick(LibraryVoice* panel, quint32 bank, quint32 number) {
+        const auto& records = panel->currentView() == LibraryProgram::BankView
+                                  ? panel->bankProgramList()
+                                  : panel->categoryProgramList();
+        const int index = static_cast<int>(records.indexOf(Voice{bank, number}));
+        ASSERT_GE(index, 0);
+        panel->currentList()->moveCursor(index);
+        panel->currentList()->cursorCommit();
+    }
+    // The parameter changes the instrument got for the part's bank select and program.
+    std::vector<Bytes> voiceChanges() {
+        std::vector<Bytes> found;
+        for (const Bytes& m : instrument.messages())
+            if (m.size() > 8 && m[5] == 0x37 && m[6] == kPart && m[7] >= 1 && m[7] <= 3)
+                found.push_back(m);
+        return found;
+    }
+
+    Window* window = nullptr;
+    qint64 clockMs = 0;
+};
+
+TEST_F(MainWindowVoiceLibrary, APickReachesTheInstrumentAndCancelGivesThePartBackInOneBulk) {
+    LibraryVoice* panel = open();
+    ASSERT_NE(panel, nullptr);
+    EXPECT_EQ(panel->currentPart(), kPart);
+    const int msb = get(DeviceAddresses::kMultiPartVoice, 1);
+    const int lsb = get(DeviceAddresses::kMultiPartVoice, 2);
+    const int number = get(DeviceAddresses::kMultiPartVoice, 3);
+    const int cursor = panel->currentList()->getCursorItem();
+    ASSERT_GE(cursor, 0);
+    EXPECT_EQ(static_cast<int>(panel->categoryProgramList().at(cursor).number), number);
+
+    instrument.forget();
+    pick(panel, 2, 7);
+    ASSERT_TRUE(instrument.waitForMessages(3));
+    const std::vector<Bytes> sent = voiceChanges();
+    ASSERT_EQ(sent.size(), 3u);
+    // Bank select MSB, LSB and the program number, each as the last data byte.
+    EXPECT_EQ(sent[2][8], 7);
+    EXPECT_EQ(get(DeviceAddresses::kMultiPartVoice, 3), 7);
+
+    QSignalSpy ended(api->qself(), &J5VQObject::bulkEnd);
+    instrument.forget();
+    window->cancel();
+    ASSERT_TRUE(ended.count() > 0 || ended.wait(20000));
+    EXPECT_EQ(get(DeviceAddresses::kMultiPartVoice, 1), msb);
+    EXPECT_EQ(get(DeviceAddresses::kMultiPartVoice, 2), lsb);
+    EXPECT_EQ(get(DeviceAddresses::kMultiPartVoice, 3), number);
+    EXPECT_FALSE(window->overlayOn(BlockingOverlay::PleaseWait));
+    slideToEnd();
+    EXPECT_EQ(window->openLibraryPanel(), nullptr);
+    EXPECT_EQ(api->MAPI_canUndoRedo(true), E_FAIL);
+}
+
+TEST_F(MainWindowVoiceLibrary, OkKeepsThePickAndTheViewKindStaysForTheNextOpening) {
+    LibraryVoice* panel = open();
+    ASSERT_NE(panel, nullptr);
+    panel->doBank();
+    pick(panel, 2, 9);
+    panel->decideClose();
+    slideToEnd();
+    EXPECT_EQ(window->openLibraryPanel(), nullptr);
+    EXPECT_EQ(get(DeviceAddresses::kMultiPartVoice, 3), 9);
+    open();
+    EXPECT_EQ(panel->currentView(), LibraryProgram::BankView);
+}
+
+TEST_F(MainWindowVoiceLibrary, AVoiceDroppedOnAStripIsChosenThroughTheOpenPanel) {
+    // Closed: a drop changes nothing.
+    const int number = get(DeviceAddresses::kMultiPartVoice, 3, 6);
+    window->selectVoice(6, 2, 11);
+    EXPECT_EQ(get(DeviceAddresses::kMultiPartVoice, 3, 6), number);
+
+    LibraryVoice* panel = open();
+    ASSERT_NE(panel, nullptr);
+    window->selectVoice(6, 2, 11);
+    EXPECT_EQ(panel->currentPart(), 6);
+    EXPECT_TRUE(panel->hasChangedVoice());
+    EXPECT_EQ(get(DeviceAddresses::kMultiPartVoice, 3, 6), 11);
+    // The panel followed part 6: its Cancel gives part 6 its voice back.
+    QSignalSpy ended(api->qself(), &J5VQObject::bulkEnd);
+    window->cancel();
+    ASSERT_TRUE(ended.count() > 0 || ended.wait(20000));
+    EXPECT_EQ(get(DeviceAddresses::kMultiPartVoice, 3, 6), number);
+}
+
+TEST_F(MainWindowVoiceLibrary, AReorderAndARenameOnlineAndClearingFavouritesSendsTheirBulk) {
+    LibraryVoice* panel = open();
+    ASSERT_NE(panel, nullptr);
+    panel->doBank();
+    const auto index = [&](quint32 bank, quint32 number) {
+        return static_cast<int>(panel->bankProgramList().indexOf(Voice{bank, number}));
+    };
+    const auto name = [&](quint32 number) {
+        QString raw;
+        api->MAPI_getVoiceName(8, number, &raw);
+        return raw.section(QLatin1Char(':'), -1);
+    };
+    const QString two = name(2);
+    const QString five = name(5);
+    CLibraryList* banks = panel->bankView();
+    banks->allOpen();
+    banks->selectItems({index(8, 2), index(8, 5)});
+    QMimeData* data = nullptr;
+    ASSERT_EQ(panel->createMimeData(&data), 2);
+    std::unique_ptr<QMimeData> owned(data);
+    instrument.forget();
+    Qt::DropAction action = Qt::IgnoreAction;
+    ASSERT_TRUE(banks->itemDropFunc(banks, index(8, 10), data, &action));
+    EXPECT_EQ(name(8), two);
+    EXPECT_EQ(name(9), five);
+    EXPECT_EQ(get(DeviceAddresses::kMultiPartVoice, 3), 8);
+    // The stores have gone out before the drop returns: the sender waits for the instrument.
+    EXPECT_FALSE(instrument.messages().empty());
+
+    // A rename online stores the voice under its new name in its own slot.
+    panel->doRename(index(8, 4));
+    ASSERT_NE(panel->renameEditor(), nullptr);
+    panel->renameEditor()->QLineEdit::setText(QStringLiteral("Renamed Online"));
+    QMetaObject::invokeMethod(panel, "nameEditorAccept");
+    EXPECT_EQ(name(4), QStringLiteral("Renamed Online"));
+    EXPECT_EQ(get(DeviceAddresses::kMultiPartVoice, 3), 4);
+
+    api->MAPI_setVoiceFavoritesFlag(8, 1, true, false);
+    QSignalSpy ended(api->qself(), &J5VQObject::bulkEnd);
+    instrument.forget();
+    panel->doClearAllFavorites();
+    EXPECT_TRUE(window->overlayOn(BlockingOverlay::PleaseWait));
+    ASSERT_TRUE(ended.count() > 0 || ended.wait(20000));
+    EXPECT_FALSE(window->overlayOn(BlockingOverlay::PleaseWait));
+    EXPECT_FALSE(instrument.messages().empty());
+    bool first = true;
+    bool second = true;
+    api->MAPI_getVoiceFavoritesFlag(8, 1, &first, &second);
+    EXPECT_FALSE(first);
+}
+
+} // namespace
