@@ -17,12 +17,6 @@ void reparentAt(QWidget* widget, QWidget* parent, const QPoint& position) {
         widget->show();
 }
 
-// Opens popup's list as a click on its spin does; the list is opened by its own slot.
-void openOnClick(CLabelDisplay_vst_rack_qx* label, CVPopup_vst_rack_qx* popup) {
-    QObject::connect(label, &CLabelDisplay_vst_rack_qx::clicked, popup,
-                     [popup] { QMetaObject::invokeMethod(popup, "openConfirm"); });
-}
-
 } // namespace
 
 EffectSuperClass::EffectSuperClass(MainEditorIEditorExtensions_vst_rack_qx* shell)
@@ -49,11 +43,18 @@ EffectSuperClass::EffectSuperClass(MainEditorIEditorExtensions_vst_rack_qx* shel
     };
     for (const auto& f : followers)
         connect(f.dial, &CDial_vst_rack_qx::memoryAPIValueChange, diagram, f.setter);
-    openOnClick(chorusCategory, chorusType);
-    openOnClick(reverbCategory, reverbType);
+    openTypeOnCategoryClick(chorusCategory, chorusType);
+    openTypeOnCategoryClick(reverbCategory, reverbType);
 }
 
 EffectSuperClass::~EffectSuperClass() = default;
+
+// Opens popup's list as a click on its spin does; the list is opened by its own slot.
+void EffectSuperClass::openTypeOnCategoryClick(CLabelDisplay_vst_rack_qx* label,
+                                               CVPopup_vst_rack_qx* popup) {
+    QObject::connect(label, &CLabelDisplay_vst_rack_qx::clicked, popup,
+                     [popup] { QMetaObject::invokeMethod(popup, "openConfirm"); });
+}
 
 void EffectSuperClass::initialize(J5VIMemAPI_vst_rack_qx* api) {
     CPartEditor_vst_rack_qx::initialize(api);

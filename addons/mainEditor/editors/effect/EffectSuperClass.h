@@ -67,6 +67,9 @@ protected slots:
     void effectSelectReverb();
 
 protected:
+    // A click on the category label opens the type list beside it.
+    static void openTypeOnCategoryClick(CLabelDisplay_vst_rack_qx* label,
+                                        CVPopup_vst_rack_qx* popup);
     void setSelection(EffectSelect which) { selected = which; }
     void setInsertionBlock(int block) { shownInsertionBlock = block; }
 
