@@ -1,7 +1,7 @@
 // Two part-common pages shown in the main editor window: a click on a user-wave template of the
-// LFO page until the graph has repainted (the graph's own 10 ms coalescing timer is stepped, not
-// waited for), and the part effect page moved to another part (its blocks, pages and 22
-// notifiers bound again) until it has repainted. Reports the time and heap allocations of each.
+// LFO page until the graph has repainted (the step editor's and the graph's coalescing timers are
+// stepped, not waited for), and the part effect page moved to another part (its blocks, pages and
+// 22 notifiers bound again) until it has repainted. Reports the time and heap allocations of each.
 #include "addons/mainEditor/editors/partcommon/PartCommonEffect.h"
 #include "addons/mainEditor/editors/partcommon/PartCommonLFO.h"
 #include "addons/mainEditor/shell/MainEditorIEditorExtensions_vst_rack_qx.h"
@@ -9,6 +9,7 @@
 #include "bench/TimedRun.h"
 
 #include <QCoreApplication>
+#include <QTimer>
 #include <QWindow>
 
 #include <benchmark/benchmark.h>
@@ -40,10 +41,18 @@ void BM_LfoTemplateUntilGraphRepainted(benchmark::State& state) {
     ShownPage<PartCommonLFO> shown(session);
     PartCommonLFO* page = shown.page;
     COnOffButton* const buttons[] = {page->templateSawup, page->templateSawdown};
+    auto* sliderTimer = page->userLfo->findChild<QTimer*>(QStringLiteral("updateTimer"));
     int round = 0;
     const krqx::bench::RunCost cost = krqx::bench::timedRun(state, [&] {
+        if (!sliderTimer)
+            sliderTimer = page->userLfo->findChild<QTimer*>(QStringLiteral("updateTimer"));
         buttons[++round & 1]->click();
         QCoreApplication::processEvents();
+        // Both coalescing timers are stepped: the step editor's, then the graph's.
+        if (sliderTimer && sliderTimer->isActive()) {
+            sliderTimer->stop();
+            page->userLfo->sliderUpdate();
+        }
         const bool pending = page->lfoGraph->graphUpdatePending();
         if (pending)
             page->lfoGraph->graphUpdate();
