@@ -78,6 +78,23 @@ void EffectSuperClass::restartUpdate() {
     stackEffectParam->show();
 }
 
+void EffectSuperClass::selectChorusOrReverb(EffectSelect which, QWidget* chorusPage,
+                                            QWidget* reverbPage) {
+    if (which == selected)
+        return;
+    selected = which;
+    LateUpdater late(this);
+    stackEffectParam->hide();
+    if (which == EffectChorus || which == EffectReverb) {
+        const bool reverbShown = which == EffectReverb;
+        selectChorus->setCurrentImage(reverbShown ? 0 : 1);
+        selectReverb->setCurrentImage(reverbShown ? 1 : 0);
+        stackEffectParam->setCurrentWidget(reverbShown ? reverbPage : chorusPage);
+    }
+    if (!compareOverlay()->isHidden())
+        compareMode(true);
+}
+
 void EffectSuperClass::effectSelectA() {
     effectSelect(EffectInsertionA);
 }

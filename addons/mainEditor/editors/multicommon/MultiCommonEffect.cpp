@@ -4,15 +4,6 @@
 #include "console/memapi/J5VIMemAPI_vst_rack_qx.h"
 #include "widgets/buttons/COnOffButton.h"
 
-namespace {
-
-template <class Widget> void drop(Widget*& widget) {
-    delete widget;
-    widget = nullptr;
-}
-
-} // namespace
-
 MultiCommonEffect::MultiCommonEffect(MainEditorIEditorExtensions_vst_rack_qx* window)
     : EffectSuperClass(window) {
     // The multi has no part of its own: no drum key, no insertion sends.
@@ -54,20 +45,7 @@ void MultiCommonEffect::initialize(J5VIMemAPI_vst_rack_qx* memAPI) {
 void MultiCommonEffect::setPart(int) {}
 
 void MultiCommonEffect::effectSelect(EffectSelect select) {
-    if (select == selection())
-        return;
-    setSelection(select);
-    LateUpdater late(this);
-    stackEffectParam->hide();
-    if (select == EffectChorus || select == EffectReverb) {
-        const bool reverbShown = select == EffectReverb;
-        selectChorus->setCurrentImage(reverbShown ? 0 : 1);
-        selectReverb->setCurrentImage(reverbShown ? 1 : 0);
-        stackEffectParam->setCurrentWidget(reverbShown ? static_cast<QWidget*>(reverb)
-                                                       : static_cast<QWidget*>(chorus));
-    }
-    if (!compareOverlay()->isHidden())
-        compareMode(true);
+    selectChorusOrReverb(select, chorus, reverb);
 }
 
 void MultiCommonEffect::widgetShowHide() {

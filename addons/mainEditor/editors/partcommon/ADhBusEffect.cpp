@@ -11,11 +11,6 @@ namespace {
 // The first output choice, the main outputs: only then are the dry level and the sends used.
 constexpr int kOutputMain = 0;
 
-template <class Widget> void drop(Widget*& widget) {
-    delete widget;
-    widget = nullptr;
-}
-
 } // namespace
 
 ADhBusEffect::ADhBusEffect(MainEditorIEditorExtensions_vst_rack_qx* window)
@@ -68,22 +63,7 @@ void ADhBusEffect::setPart(int part) {
 }
 
 void ADhBusEffect::effectSelect(EffectSelect select) {
-    if (select == selection())
-        return;
-    setSelection(select);
-    {
-        LateUpdater late(this);
-        stackEffectParam->hide();
-        if (select == EffectChorus || select == EffectReverb) {
-            const bool reverbShown = select == EffectReverb;
-            selectChorus->setCurrentImage(reverbShown ? 0 : 1);
-            selectReverb->setCurrentImage(reverbShown ? 1 : 0);
-            stackEffectParam->setCurrentWidget(reverbShown ? static_cast<QWidget*>(reverb)
-                                                           : static_cast<QWidget*>(chorus));
-        }
-    }
-    if (!compareOverlay()->isHidden())
-        compareMode(true);
+    selectChorusOrReverb(select, chorus, reverb);
 }
 
 void ADhBusEffect::widgetShowHide() {

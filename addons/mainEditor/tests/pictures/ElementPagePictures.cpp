@@ -5,35 +5,16 @@
 #include "addons/mainEditor/editors/element/ElementFilterScale.h"
 #include "addons/mainEditor/editors/element/ElementOscillatorPitch.h"
 #include "addons/mainEditor/shell/MainEditorIEditorExtensions_vst_rack_qx.h"
+#include "addons/mainEditor/tests/pictures/PagePicture.h"
 #include "addons/mainEditor/tests/support/EditorSession.h"
 #include "addons/mainEditor/tests/support/HoverEvents.h"
 #include "memapi/CSimpleNotifier_vst_rack_qx.h"
-#include "testsupport/WindowPicture.h"
 #include "utilities/fonts/ProductFonts.h"
 
 #include <QTest>
 
 #include <cstdio>
 #include <functional>
-
-namespace {
-
-// Shows the page alone in a window, lets its controls paint and writes it to folder/file.
-bool picture(CEditor& page, const char* folder, const char* file) {
-    page.resize(515, 540);
-    page.show();
-    bool ok = QTest::qWaitForWindowExposed(&page);
-    for (int pass = 0; pass < 3; ++pass)
-        QApplication::processEvents();
-    return window_picture::write(window_picture::capture(page),
-                                 QStringLiteral("%1/%2")
-                                     .arg(QString::fromLocal8Bit(folder), QLatin1String(file))
-                                     .toLocal8Bit()
-                                     .constData()) &&
-           ok;
-}
-
-} // namespace
 
 int main(int argc, char** argv) {
     EditorSession session;
@@ -48,13 +29,13 @@ int main(int argc, char** argv) {
         page.initialize(session.api);
         page.setPartElement(0, 0);
         hoverEnter(page.textbreakPointLevel3);
-        ok = picture(page, argv[1], "page-filter-scale.png") && ok;
+        ok = pagePicture(page, argv[1], "page-filter-scale.png") && ok;
     }
     {
         ElementAmplitudeScale page(&window);
         page.initialize(session.api);
         page.setPartElement(0, 0);
-        ok = picture(page, argv[1], "page-amplitude-scale.png") && ok;
+        ok = pagePicture(page, argv[1], "page-amplitude-scale.png") && ok;
     }
     const struct {
         const char* file;
@@ -78,7 +59,7 @@ int main(int argc, char** argv) {
                                               ~0u, IMemAPI::kPostNotify);
         page.tempoSyncButton->setChecked(o.tempoSync);
         QApplication::processEvents();
-        ok = picture(page, argv[1], o.file) && ok;
+        ok = pagePicture(page, argv[1], o.file) && ok;
     }
     return ok ? 0 : 1;
 }

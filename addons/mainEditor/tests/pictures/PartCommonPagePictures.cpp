@@ -7,9 +7,9 @@
 #include "addons/mainEditor/editors/partcommon/PartCommonEffect.h"
 #include "addons/mainEditor/editors/partcommon/PartCommonLFO.h"
 #include "addons/mainEditor/shell/MainEditorIEditorExtensions_vst_rack_qx.h"
+#include "addons/mainEditor/tests/pictures/PagePicture.h"
 #include "addons/mainEditor/tests/support/EditorSession.h"
 #include "memapi/CSimpleNotifier_vst_rack_qx.h"
-#include "testsupport/WindowPicture.h"
 #include "utilities/fonts/ProductFonts.h"
 
 #include <QTest>
@@ -18,22 +18,7 @@
 
 namespace {
 
-bool picture(CEditor& page, const char* folder, const char* file) {
-    page.resize(515, 540);
-    page.show();
-    bool ok = QTest::qWaitForWindowExposed(&page);
-    // The LFO graph redraws a user wave 10 ms after it changed.
-    QTest::qWait(30);
-    for (int pass = 0; pass < 3; ++pass)
-        QApplication::processEvents();
-    return window_picture::write(window_picture::capture(page),
-                                 QStringLiteral("%1/%2")
-                                     .arg(QString::fromLocal8Bit(folder), QLatin1String(file))
-                                     .toLocal8Bit()
-                                     .constData()) &&
-           ok;
-}
-
+// Sets a parameter of a bound control or of a page's notifier, as the instrument would.
 struct Writer {
     J5VIMemAPI_vst_rack_qx* api;
     void operator()(const TMemProxy_vst_rack_qx& proxy, int value) const {
@@ -72,7 +57,7 @@ int main(int argc, char** argv) {
         set(*page.controllerSetDestination3, 60);
         set(*page.controllerSetDepth1, 100);
         set(*page.controllerSetDepth2, 20);
-        ok = picture(page, argv[1], "page-controller-set.png") && ok;
+        ok = pagePicture(page, argv[1], "page-controller-set.png") && ok;
     }
     {
         PartCommonLFO page(&window);
@@ -83,7 +68,10 @@ int main(int argc, char** argv) {
         set(*page.lfoBox1Destination, 33);
         page.show();
         QTest::mouseClick(page.templateSawup, Qt::LeftButton);
-        ok = picture(page, argv[1], "page-lfo.png") && ok;
+        // The step editor and the graph each coalesce their redraws on a timer; fire both.
+        page.userLfo->sliderUpdate();
+        page.lfoGraph->graphUpdate();
+        ok = pagePicture(page, argv[1], "page-lfo.png") && ok;
     }
     for (bool drum : {false, true}) {
         PartCommonEffect page(&window);
@@ -96,14 +84,15 @@ int main(int argc, char** argv) {
         set(&page, "FE02kVoiceElementParam8/kInsertionEffectSwitch", 2);
         set(&page, "00kEditorState/kSelectElement", 3);
         page.effectSelect(EffectSuperClass::EffectInsertionA);
-        ok = picture(page, argv[1], drum ? "page-effect-drum.png" : "page-effect-normal.png") && ok;
+        ok = pagePicture(page, argv[1], drum ? "page-effect-drum.png" : "page-effect-normal.png") &&
+             ok;
     }
     {
         ADhBusEffect page(&window);
         page.initialize(session.api);
         page.setPart(0);
         page.effectSelect(EffectSuperClass::EffectReverb);
-        ok = picture(page, argv[1], "page-effect-audio-input.png") && ok;
+        ok = pagePicture(page, argv[1], "page-effect-audio-input.png") && ok;
     }
     return ok ? 0 : 1;
 }
