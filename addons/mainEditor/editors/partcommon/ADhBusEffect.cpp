@@ -23,8 +23,14 @@ ADhBusEffect::ADhBusEffect(MainEditorIEditorExtensions_vst_rack_qx* window)
     drop(textInsReverbSend);
     drop(insertionEffectSwCurrent);
     drop(insertionEffectSwBackground);
-    // The row's switches went with their panel.
+    // The row and its switches went with their panel: forget them too.
     insertionEffectSwFrame = nullptr;
+    for (COnOffButton_vst_rack_qx** gone :
+         {&insertionEffectSw1, &insertionEffectSw2, &insertionEffectSw3, &insertionEffectSw4,
+          &insertionEffectSw5, &insertionEffectSw6, &insertionEffectSw7, &insertionEffectSw8,
+          &insertionEffectSw9, &insertionEffectSw10, &insertionEffectSw11, &insertionEffectSw12,
+          &insertionEffectSw13, &insertionEffectSw14, &insertionEffectSw15, &insertionEffectSw16})
+        *gone = nullptr;
     setBackgroundPixmap(QPixmap(QStringLiteral(":/img/editor/kolq_bak_ad.png")));
     output = new EffectOutput;
     stackElementOut->addWidget(output);

@@ -82,6 +82,8 @@ TEST_F(AudioInputEffectPageTest, NoVoicePartControlIsLeftAndTheModeSwapsTheBackg
     EXPECT_EQ(page->drumEffectBackground, nullptr);
     EXPECT_EQ(page->insertionEffectSwBackground, nullptr);
     EXPECT_EQ(page->dialInsChorusSend, nullptr);
+    EXPECT_EQ(page->insertionEffectSwCurrent, nullptr);
+    EXPECT_EQ(page->insertionEffectSw16, nullptr);
     EXPECT_EQ(page->findChild<QWidget*>(QStringLiteral("insertionEffectSw3")), nullptr);
     bind(kInput);
     setMode(0);
