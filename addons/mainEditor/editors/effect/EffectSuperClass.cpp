@@ -49,6 +49,14 @@ EffectSuperClass::EffectSuperClass(MainEditorIEditorExtensions_vst_rack_qx* shel
 
 EffectSuperClass::~EffectSuperClass() = default;
 
+void EffectSuperClass::dropVoicePartSends() {
+    drop(drumEffectBackground);
+    drop(dialInsChorusSend);
+    drop(textInsChorusSend);
+    drop(dialInsReverbSend);
+    drop(textInsReverbSend);
+}
+
 // Opens popup's list as a click on its spin does; the list is opened by its own slot.
 void EffectSuperClass::openTypeOnCategoryClick(CLabelDisplay_vst_rack_qx* label,
                                                CVPopup_vst_rack_qx* popup) {

@@ -72,6 +72,9 @@ protected:
         delete widget;
         widget = nullptr;
     }
+    // Drops what only a voice part's page uses: the drum-key background and the four
+    // insertion-send controls.
+    void dropVoicePartSends();
     // A click on the category label opens the type list beside it.
     static void openTypeOnCategoryClick(CLabelDisplay_vst_rack_qx* label,
                                         CVPopup_vst_rack_qx* popup);

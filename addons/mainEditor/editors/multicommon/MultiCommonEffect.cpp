@@ -7,11 +7,7 @@
 MultiCommonEffect::MultiCommonEffect(MainEditorIEditorExtensions_vst_rack_qx* window)
     : EffectSuperClass(window) {
     // The multi has no part of its own: no drum key, no insertion sends.
-    drop(drumEffectBackground);
-    drop(dialInsChorusSend);
-    drop(textInsChorusSend);
-    drop(dialInsReverbSend);
-    drop(textInsReverbSend);
+    dropVoicePartSends();
     setBackgroundPixmap(QPixmap(QStringLiteral(":/img/editor/kolq_bak_mul_com_efc.png")));
     insertionEffectSwBackground->setBackgroundPixmap(
         QPixmap(QStringLiteral(":/img/editor/kolq_bak_insoff_efc_mul_com.png")));

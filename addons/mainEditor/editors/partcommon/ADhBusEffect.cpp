@@ -16,11 +16,7 @@ constexpr int kOutputMain = 0;
 ADhBusEffect::ADhBusEffect(MainEditorIEditorExtensions_vst_rack_qx* window)
     : EffectSuperClass(window) {
     // An audio input has no drum key, no insertion switch and no insertion sends.
-    drop(drumEffectBackground);
-    drop(dialInsChorusSend);
-    drop(textInsChorusSend);
-    drop(dialInsReverbSend);
-    drop(textInsReverbSend);
+    dropVoicePartSends();
     drop(insertionEffectSwCurrent);
     drop(insertionEffectSwBackground);
     // The row and its switches went with their panel: forget them too.
