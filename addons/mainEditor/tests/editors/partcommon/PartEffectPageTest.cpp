@@ -118,21 +118,34 @@ TEST_F(PartEffectPageTest, TheInsertionPageFollowsTheLastInsertionSelected) {
     EXPECT_EQ(page->stackEffectParam->currentWidget(), page->insertionPage());
 }
 
+// The element's lamp at (5, 4 + 11e) and its arrow at (32, 5 + 11e) of the diagram's picture.
+QImage diagramArea(const EffectConnection* diagram, QPoint at) {
+    return diagram->backgroundPixmap().toImage().copy(QRect(at, QSize(6, 6)));
+}
+
 TEST_F(PartEffectPageTest, TheDiagramFollowsTheElementsFromTheInstrument) {
     bind();
     EffectConnection* diagram = page->effectConnection();
     EXPECT_EQ(diagram->type(), EffectConnection::TypeNormalVoice);
     for (int e : {0, 3, 7}) {
         SCOPED_TRACE(e);
+        const QPoint lamp(5, 4 + 11 * e);
+        const QPoint arrow(32, 5 + 11 * e);
+        setNotifier(8 + e, 0);
+        const QImage off = diagramArea(diagram, lamp);
         setNotifier(8 + e, 1);
         EXPECT_TRUE(diagram->elementSw(e));
         EXPECT_TRUE(page->normalBlock()->elementSw(e));
+        EXPECT_NE(diagramArea(diagram, lamp), off);
         setNotifier(8 + e, 0);
         EXPECT_FALSE(diagram->elementSw(e));
+        EXPECT_EQ(diagramArea(diagram, lamp), off);
         setNotifier(e, 2);
         EXPECT_EQ(diagram->elementOut(e), 2);
+        const QImage toB = diagramArea(diagram, arrow);
         setNotifier(e, 1);
         EXPECT_EQ(diagram->elementOut(e), 1);
+        EXPECT_NE(diagramArea(diagram, arrow), toB);
     }
     EXPECT_EQ(page->notifier(3)->channel(), kPart);
 }
