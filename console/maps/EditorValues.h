@@ -17,6 +17,7 @@ inline constexpr short kOnline = 3;
 inline constexpr short kModeOnHardwareSide = 2;
 inline constexpr short kTempoInternalExternal = 4;
 inline constexpr short kSelectPart = 8;
+inline constexpr short kSelectElement = 10;
 inline constexpr short kSelectQuickSetup = 12;
 inline constexpr short kSelectAudioSetup = 13;
 

@@ -396,15 +396,18 @@ template <class Fill> void CPluralSliders::preset(Fill fill) {
 void CPluralSliders::sliderRandom() {
     if (!memApi)
         return;
-    preset([this](int k) {
+    QList<int> values(stepValues.size());
+    for (int k = 0; k < values.size(); ++k) {
         const int lo = parameterLimit(k, false);
         const int hi = parameterLimit(k, true);
-        return std::uniform_int_distribution<int>(lo, std::max(lo, hi))(random);
-    });
+        values[k] = std::uniform_int_distribution<int>(lo, std::max(lo, hi))(random);
+    }
+    // The slope goes out first (the page's slope popup writes it), then the steps, so that the
+    // instrument shapes the new steps with the new slope.
     const int slope = std::uniform_int_distribution<int>(kOff, kUpandDown)(random);
     sliderSlope = static_cast<SLIDERSLOPE>(slope);
     emit slopeChanged(slope);
-    redraw();
+    preset([&values](int k) { return values[k]; });
 }
 
 void CPluralSliders::sliderAll63() {

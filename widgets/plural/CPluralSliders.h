@@ -12,6 +12,7 @@
 #include <QRect>
 #include <QTimer>
 
+#include <cstdint>
 #include <random>
 
 // Up to sixteen vertical sliders side by side, each bound to its own parameter: the steps of the
@@ -85,6 +86,8 @@ public:
     static bool isPositionSlider(int index) { return index % 2 != 0; }
     int incDecMouseKeyParam(int value, int delta) const { return bound(value + delta); }
     static int getSliderCount(int stepIndex);
+    // Restarts the random template's generator, so that its values can be repeated.
+    void seedRandom(std::uint32_t seed) { random.seed(seed); }
     static int arrayNoAcquiredFromSliderCount(int count);
     // Writes every value to its parameter, silently.
     void setValue();

@@ -17,12 +17,6 @@ void reparentAt(QWidget* widget, QWidget* parent, const QPoint& position) {
         widget->show();
 }
 
-// Opens popup's list as a click on its spin does; the list is opened by its own slot.
-void openOnClick(CLabelDisplay_vst_rack_qx* label, CVPopup_vst_rack_qx* popup) {
-    QObject::connect(label, &CLabelDisplay_vst_rack_qx::clicked, popup,
-                     [popup] { QMetaObject::invokeMethod(popup, "openConfirm"); });
-}
-
 } // namespace
 
 EffectSuperClass::EffectSuperClass(MainEditorIEditorExtensions_vst_rack_qx* shell)
@@ -49,11 +43,26 @@ EffectSuperClass::EffectSuperClass(MainEditorIEditorExtensions_vst_rack_qx* shel
     };
     for (const auto& f : followers)
         connect(f.dial, &CDial_vst_rack_qx::memoryAPIValueChange, diagram, f.setter);
-    openOnClick(chorusCategory, chorusType);
-    openOnClick(reverbCategory, reverbType);
+    openTypeOnCategoryClick(chorusCategory, chorusType);
+    openTypeOnCategoryClick(reverbCategory, reverbType);
 }
 
 EffectSuperClass::~EffectSuperClass() = default;
+
+void EffectSuperClass::dropVoicePartSends() {
+    drop(drumEffectBackground);
+    drop(dialInsChorusSend);
+    drop(textInsChorusSend);
+    drop(dialInsReverbSend);
+    drop(textInsReverbSend);
+}
+
+// Opens popup's list as a click on its spin does; the list is opened by its own slot.
+void EffectSuperClass::openTypeOnCategoryClick(CLabelDisplay_vst_rack_qx* label,
+                                               CVPopup_vst_rack_qx* popup) {
+    QObject::connect(label, &CLabelDisplay_vst_rack_qx::clicked, popup,
+                     [popup] { QMetaObject::invokeMethod(popup, "openConfirm"); });
+}
 
 void EffectSuperClass::initialize(J5VIMemAPI_vst_rack_qx* api) {
     CPartEditor_vst_rack_qx::initialize(api);
@@ -75,6 +84,23 @@ void EffectSuperClass::setPart(int part) {
 void EffectSuperClass::restartUpdate() {
     CPartEditor_vst_rack_qx::restartUpdate();
     stackEffectParam->show();
+}
+
+void EffectSuperClass::selectChorusOrReverb(EffectSelect which, QWidget* chorusPage,
+                                            QWidget* reverbPage) {
+    if (which == selected)
+        return;
+    selected = which;
+    LateUpdater late(this);
+    stackEffectParam->hide();
+    if (which == EffectChorus || which == EffectReverb) {
+        const bool reverbShown = which == EffectReverb;
+        selectChorus->setCurrentImage(reverbShown ? 0 : 1);
+        selectReverb->setCurrentImage(reverbShown ? 1 : 0);
+        stackEffectParam->setCurrentWidget(reverbShown ? reverbPage : chorusPage);
+    }
+    if (!compareOverlay()->isHidden())
+        compareMode(true);
 }
 
 void EffectSuperClass::effectSelectA() {

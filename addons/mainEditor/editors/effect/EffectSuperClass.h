@@ -67,7 +67,21 @@ protected slots:
     void effectSelectReverb();
 
 protected:
+    // Deletes a widget of the form that a page does without, and forgets it.
+    template <class Widget> static void drop(Widget*& widget) {
+        delete widget;
+        widget = nullptr;
+    }
+    // Drops what only a voice part's page uses: the drum-key background and the four
+    // insertion-send controls.
+    void dropVoicePartSends();
+    // A click on the category label opens the type list beside it.
+    static void openTypeOnCategoryClick(CLabelDisplay_vst_rack_qx* label,
+                                        CVPopup_vst_rack_qx* popup);
     void setSelection(EffectSelect which) { selected = which; }
+    // The effectSelect of a page that shows only the chorus and the reverb page: any other
+    // selection is stored but changes neither the tabs nor the page shown.
+    void selectChorusOrReverb(EffectSelect which, QWidget* chorusPage, QWidget* reverbPage);
     void setInsertionBlock(int block) { shownInsertionBlock = block; }
 
 private:

@@ -4,23 +4,10 @@
 #include "console/memapi/J5VIMemAPI_vst_rack_qx.h"
 #include "widgets/buttons/COnOffButton.h"
 
-namespace {
-
-template <class Widget> void drop(Widget*& widget) {
-    delete widget;
-    widget = nullptr;
-}
-
-} // namespace
-
 MultiCommonEffect::MultiCommonEffect(MainEditorIEditorExtensions_vst_rack_qx* window)
     : EffectSuperClass(window) {
     // The multi has no part of its own: no drum key, no insertion sends.
-    drop(drumEffectBackground);
-    drop(dialInsChorusSend);
-    drop(textInsChorusSend);
-    drop(dialInsReverbSend);
-    drop(textInsReverbSend);
+    dropVoicePartSends();
     setBackgroundPixmap(QPixmap(QStringLiteral(":/img/editor/kolq_bak_mul_com_efc.png")));
     insertionEffectSwBackground->setBackgroundPixmap(
         QPixmap(QStringLiteral(":/img/editor/kolq_bak_insoff_efc_mul_com.png")));
@@ -54,20 +41,7 @@ void MultiCommonEffect::initialize(J5VIMemAPI_vst_rack_qx* memAPI) {
 void MultiCommonEffect::setPart(int) {}
 
 void MultiCommonEffect::effectSelect(EffectSelect select) {
-    if (select == selection())
-        return;
-    setSelection(select);
-    LateUpdater late(this);
-    stackEffectParam->hide();
-    if (select == EffectChorus || select == EffectReverb) {
-        const bool reverbShown = select == EffectReverb;
-        selectChorus->setCurrentImage(reverbShown ? 0 : 1);
-        selectReverb->setCurrentImage(reverbShown ? 1 : 0);
-        stackEffectParam->setCurrentWidget(reverbShown ? static_cast<QWidget*>(reverb)
-                                                       : static_cast<QWidget*>(chorus));
-    }
-    if (!compareOverlay()->isHidden())
-        compareMode(true);
+    selectChorusOrReverb(select, chorus, reverb);
 }
 
 void MultiCommonEffect::widgetShowHide() {
