@@ -349,11 +349,14 @@ void TreePart::updateVoiceChange(bool force) {
             treeElementAmplitudeSelect->setVisible(!drum);
             treeDrumKeyAmplitudeSelect->setVisible(drum);
             if (active) {
+                // Re-selecting keeps an open library panel; the caller's own wish to keep it
+                // is put back afterwards, not cleared.
+                const bool keep = mainEditor && mainEditor->keepLibraryOpen;
                 if (mainEditor)
                     mainEditor->keepLibraryOpen = true;
                 selected(true);
                 if (mainEditor)
-                    mainEditor->keepLibraryOpen = false;
+                    mainEditor->keepLibraryOpen = keep;
                 if (auto* editor = qobject_cast<CPartEditor*>(currentEditor.data());
                     editor && wasDrum != drumVoice)
                     editor->setVoiceType(drumVoice);
