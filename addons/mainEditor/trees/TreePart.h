@@ -153,6 +153,10 @@ private:
     void editorSelected(FilterEditor page);
     void editorSelected(AmplitudeEditor page);
     void editorSelected(Group group);
+    // One element page (with its sub-page where it has them) made current, unless it already
+    // is for the same element button; which is null for a page that shows nothing.
+    void selectElementPage(ElementEditor page, int* subPage, int sub,
+                           CRadioButton_vst_rack_qx* target, const TreePage* which);
     // The last step of every page selection: edit flags, voice type, the edit area.
     void showCurrentEditor();
     void makeCurrent(TreePage which);

@@ -345,22 +345,24 @@ void TreePart::editorSelected(PartCommonEditor page) {
     showCurrentEditor();
 }
 
-void TreePart::editorSelected(ElementEditor page) {
+void TreePart::selectElementPage(ElementEditor page, int* subPage, int sub,
+                                 CRadioButton_vst_rack_qx* target, const TreePage* which) {
     if (!active)
         return;
     CRadioButton_vst_rack_qx* button = nullptr;
     currentElement = getSelectedElement(&button);
-    if (!(currentEditor && button == linkedElementButton && editorGroup == ElementGroup &&
-          elementPage == page)) {
+    const bool same = currentEditor && button == linkedElementButton &&
+                      editorGroup == ElementGroup && elementPage == page &&
+                      (!subPage || *subPage == sub);
+    if (!same) {
         linkedElementButton = button;
         editorGroup = ElementGroup;
         elementPage = page;
-        if (page == OscillatorPitch) {
-            link(button, selectElementOscillatorPitch);
-            makeCurrent(TreePage::ElementOscillatorPitch);
-        } else if (page == LFOEQ) {
-            link(button, selectElementLFOEQ);
-            makeCurrent(TreePage::ElementLFOEQ);
+        if (subPage)
+            *subPage = sub;
+        if (which) {
+            link(button, target);
+            makeCurrent(*which);
         } else {
             link(nullptr, nullptr);
             currentEditor = nullptr;
@@ -371,52 +373,31 @@ void TreePart::editorSelected(ElementEditor page) {
     showCurrentEditor();
 }
 
+void TreePart::editorSelected(ElementEditor page) {
+    static constexpr TreePage kOscillatorPitch = TreePage::ElementOscillatorPitch;
+    static constexpr TreePage kLFOEQ = TreePage::ElementLFOEQ;
+    if (page == OscillatorPitch)
+        selectElementPage(page, nullptr, 0, selectElementOscillatorPitch, &kOscillatorPitch);
+    else if (page == LFOEQ)
+        selectElementPage(page, nullptr, 0, selectElementLFOEQ, &kLFOEQ);
+    else
+        selectElementPage(page, nullptr, 0, nullptr, nullptr);
+}
+
 void TreePart::editorSelected(FilterEditor page) {
-    if (!active)
-        return;
-    CRadioButton_vst_rack_qx* button = nullptr;
-    currentElement = getSelectedElement(&button);
-    if (!(currentEditor && button == linkedElementButton && editorGroup == ElementGroup &&
-          elementPage == Filter && filterPage == page)) {
-        linkedElementButton = button;
-        editorGroup = ElementGroup;
-        elementPage = Filter;
-        filterPage = page;
-        if (page == FilterTypeFEG || page == FilterScale) {
-            link(button, selectElementFilter);
-            makeCurrent(page == FilterTypeFEG ? TreePage::ElementFilterTypeFEG
-                                              : TreePage::ElementFilterScale);
-        } else {
-            link(nullptr, nullptr);
-            currentEditor = nullptr;
-        }
-    }
-    setEditorPartElement();
-    showCurrentEditor();
+    static constexpr TreePage kPages[] = {TreePage::ElementFilterTypeFEG,
+                                          TreePage::ElementFilterScale};
+    const bool known = page == FilterTypeFEG || page == FilterScale;
+    selectElementPage(Filter, &filterPage, page, selectElementFilter,
+                      known ? &kPages[page] : nullptr);
 }
 
 void TreePart::editorSelected(AmplitudeEditor page) {
-    if (!active)
-        return;
-    CRadioButton_vst_rack_qx* button = nullptr;
-    currentElement = getSelectedElement(&button);
-    if (!(currentEditor && button == linkedElementButton && editorGroup == ElementGroup &&
-          elementPage == Amplitude && amplitudePage == page)) {
-        linkedElementButton = button;
-        editorGroup = ElementGroup;
-        elementPage = Amplitude;
-        amplitudePage = page;
-        if (page == AmplitudeLevelPanAEG || page == AmplitudeScale) {
-            link(button, selectElementAmplitude);
-            makeCurrent(page == AmplitudeLevelPanAEG ? TreePage::ElementAmplitudeLevelPanAEG
-                                                     : TreePage::ElementAmplitudeScale);
-        } else {
-            link(nullptr, nullptr);
-            currentEditor = nullptr;
-        }
-    }
-    setEditorPartElement();
-    showCurrentEditor();
+    static constexpr TreePage kPages[] = {TreePage::ElementAmplitudeLevelPanAEG,
+                                          TreePage::ElementAmplitudeScale};
+    const bool known = page == AmplitudeLevelPanAEG || page == AmplitudeScale;
+    selectElementPage(Amplitude, &amplitudePage, page, selectElementAmplitude,
+                      known ? &kPages[page] : nullptr);
 }
 
 void TreePart::editorSelected(Group group) {

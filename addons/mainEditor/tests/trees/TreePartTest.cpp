@@ -7,7 +7,7 @@
 #include "addons/mainEditor/editors/element/ElementOscillatorPitch.h"
 #include "addons/mainEditor/shell/CompareColors.h"
 #include "addons/mainEditor/shell/MainEditorIEditorExtensions_vst_rack_qx.h"
-#include "addons/mainEditor/tests/support/EditorSession.h"
+#include "addons/mainEditor/tests/trees/PartTreeFixture.h"
 #include "addons/mainEditor/trees/PartTreeMime.h"
 #include "addons/mainEditor/trees/TreeAndInfo.h"
 
@@ -22,41 +22,7 @@
 
 namespace {
 
-using W = MainEditorIEditorExtensions_vst_rack_qx;
-
-class PartTree : public ::testing::Test {
-protected:
-    PartTree() {
-        pane->initialize(session.api);
-        pane->setPart(0);
-        window->setEditScreenVisible(true);
-        window->show();
-    }
-    static void click(QAbstractButton* button) {
-        QTest::mousePress(button, Qt::LeftButton, {}, button->rect().center());
-        QTest::mouseRelease(button, Qt::LeftButton, {}, button->rect().center());
-    }
-    // The relative-address controls of page with their values.
-    std::vector<TMemProxy_vst_rack_qx*> relativeProxies(QObject* page) const {
-        std::vector<TMemProxy_vst_rack_qx*> found;
-        for (QObject* object : page->findChildren<QObject*>())
-            if (TMemProxy_vst_rack_qx* proxy = memProxyOf(object))
-                if (proxy->connected && proxy->memAPIReady() &&
-                    proxy->namedAddress().startsWith(QLatin1Char('F')))
-                    found.push_back(proxy);
-        return found;
-    }
-    int valueOf(const TMemProxy_vst_rack_qx* proxy) const {
-        return api->MAPI_getIndParam(proxy->element(), proxy->param(), proxy->channel(), false,
-                                     nullptr);
-    }
-
-    EditorSession session;
-    console_test::RecordingMemAPI* api = session.api;
-    std::unique_ptr<W> window = std::make_unique<W>();
-    TreeAndInfo* pane = window->treeAndInfo();
-    TreePart* tree = pane->partTree();
-};
+using namespace part_tree_test;
 
 TEST_F(PartTree, AClickOpensThePageBoundToThePartAndElement) {
     pane->setPart(4);
