@@ -19,6 +19,7 @@ constexpr QPoint kTreePosition{0, 31};
 TreeAndInfo::TreeAndInfo(QWidget* parent, MainEditorIEditorExtensions_vst_rack_qx* window)
     : CBgFrame_vst_rack_qx(parent), mainEditor(window) {
     setupUi(this);
+    infoGuard = info;
     treeMultiCommon = new TreeMultiCommon(this, window);
     treePart = new TreePart(this, window);
     treeADhBus = new TreeADhBus(this, window);
@@ -32,6 +33,12 @@ TreeAndInfo::TreeAndInfo(QWidget* parent, MainEditorIEditorExtensions_vst_rack_q
 }
 
 TreeAndInfo::~TreeAndInfo() {
+    // The controls that go with the trees tell the window to hide the info line as they go; it
+    // must find no line by then, and the trees go first, while the pane is still whole.
+    infoGuard = nullptr;
+    delete treeMultiCommon;
+    delete treePart;
+    delete treeADhBus;
     delete otherEventFilter;
 }
 

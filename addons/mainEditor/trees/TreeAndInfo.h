@@ -7,6 +7,9 @@
 #include "addons/mainEditor/trees/TreePart.h"
 #include "ui_TreeAndInfo.h"
 #include "widgets/frames/CBgFrame.h"
+#include "widgets/text/CLabelDisplay.h"
+
+#include <QPointer>
 
 class CTreeOtherEventFilter;
 class J5VIMemAPI_vst_rack_qx;
@@ -51,6 +54,8 @@ public:
     void doCopy();
     void doPaste();
     QAbstractButton* slideButton() const;
+    // The info line; null once the pane has begun to go.
+    CLabelDisplay* infoLine() const { return infoGuard; }
     int currentTree() const { return selectedTree; }
     TreeMultiCommon* multiCommonTree() const { return treeMultiCommon; }
     TreePart* partTree() const { return treePart; }
@@ -78,4 +83,5 @@ private:
     TreeADhBus* treeADhBus;
     int selectedTree = NoTree;
     CTreeOtherEventFilter* otherEventFilter = nullptr;
+    QPointer<CLabelDisplay> infoGuard;
 };
