@@ -119,6 +119,10 @@ TEST_F(PartTree, InACompareTheMasksCoverEachSwitchInTheCompareColour) {
             EXPECT_NEAR(seen.blue(), expected.blue(), 2) << n;
         }
         EXPECT_EQ(image.pixelColor(0, 0).alpha(), 0);
+        // The mask lies over the switch and takes its clicks.
+        EXPECT_EQ(tree->childAt(tree->elementSwitchNormal->geometry().topLeft() +
+                                tree->elementSwitchNormal->buttonRect(3).center()),
+                  mask);
         tree->compareMode(false);
         EXPECT_TRUE(mask->isHidden());
     }
@@ -218,6 +222,71 @@ TEST_F(PartTreeCopy, ADrumPayloadIsNotOfferedToANormalVoice) {
                   PartTreePayload::write({{"FCkVoiceElementParam8/kX", 1}}, false, 1));
     QGuiApplication::clipboard()->setMimeData(data);
     EXPECT_FALSE(tree->canPaste());
+}
+
+TEST_F(PartTreeCopy, ExclusionsKeepTheTargetsValues) {
+    // A drum key, whose element output select has choices.
+    writeNamed(QStringLiteral("FEkVoiceCommon/kType"), 0, 1);
+    pane->setPart(0);
+    click(tree->selectDrumKey);
+    click(tree->selectElementOscillatorPitch);
+    CPartEditor* page = tree->page(TreePage::ElementOscillatorPitch);
+    ASSERT_EQ(tree->currentPage(), page);
+    auto proxyNamed = [&](const QString& name) -> TMemProxy_vst_rack_qx* {
+        for (TMemProxy_vst_rack_qx* proxy : relativeProxies(page))
+            if (proxy->namedAddress() == name)
+                return proxy;
+        return nullptr;
+    };
+    const struct {
+        const char* what;
+        const char* key;
+        bool copiedInVoiceMode;
+        bool written;
+    } cases[] = {
+        // The page leaves the part's output select out of its copies; a payload that names it
+        // anyway must not reach it either.
+        {"part output select", "FEkMultiPartParam8/kOutputSelect", false, false},
+        {"element output select, same mode", "FCkVoiceElementParam8/kOutputSelect", false, true},
+        {"element output select, other mode", "FCkVoiceElementParam8/kOutputSelect", true, false},
+    };
+    for (const auto& c : cases) {
+        TMemProxy_vst_rack_qx* proxy = proxyNamed(QLatin1String(c.key));
+        ASSERT_NE(proxy, nullptr) << c.what;
+        const int before = valueOf(proxy);
+        const int low =
+            api->MAPI_getIndParamMin(proxy->element(), proxy->param(), proxy->channel(), nullptr);
+        const int other = before == low ? low + 1 : low;
+        auto* data = new QMimeData;
+        data->setData(
+            QLatin1String(PartElementOscillatorPitchMimeSignature),
+            PartTreePayload::write({{QLatin1String(c.key), other}}, c.copiedInVoiceMode, 1));
+        QGuiApplication::clipboard()->setMimeData(data);
+        click(tree->selectElementOscillatorPitch);
+        ASSERT_TRUE(tree->canPaste()) << c.what;
+        tree->doPaste();
+        EXPECT_EQ(valueOf(proxy), c.written ? other : before) << c.what;
+    }
+}
+
+TEST_F(PartTreeCopy, APageNeverOpenedCopiesThroughAPageOfItsOwn) {
+    click(tree->selectElement2);
+    click(tree->selectElementOscillatorPitch);
+    auto copied = [&] {
+        click(tree->selectElement2);
+        tree->doCopy();
+        const QMimeData* data = QGuiApplication::clipboard()->mimeData();
+        const std::optional<PartTreePayload> payload = PartTreePayload::read(
+            data ? data->data(QLatin1String(PartElementMimeSignature)) : QByteArray());
+        return payload ? payload->list : ParameterList();
+    };
+    const ParameterList withPage = copied();
+    ASSERT_FALSE(withPage.isEmpty());
+    delete tree->page(TreePage::ElementFilterScale);
+    ASSERT_EQ(tree->page(TreePage::ElementFilterScale), nullptr);
+    EXPECT_EQ(copied(), withPage);
+    EXPECT_EQ(tree->page(TreePage::ElementFilterScale), nullptr);
+    EXPECT_EQ(window->currentPage(), tree->page(TreePage::ElementOscillatorPitch));
 }
 
 } // namespace
