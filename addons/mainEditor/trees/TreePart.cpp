@@ -293,8 +293,9 @@ void TreePart::holdUpdates() {
 }
 
 void TreePart::releaseUpdates() {
+    // Switching updates on schedules the tree's one repaint; painting at once as well would
+    // paint it twice.
     setUpdatesEnabled(true);
-    repaint();
     if (heldEditor) {
         heldEditor->decUpdatesEnabled();
         heldEditor = nullptr;

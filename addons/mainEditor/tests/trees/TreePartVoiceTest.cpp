@@ -2,6 +2,7 @@
 // and the element pages' sub-pages, the selected drum key rebinds the element page and the
 // element switch, and while the voice is being changed neither tree nor page paints.
 #include "addons/mainEditor/editors/element/ElementOscillatorPitch.h"
+#include "addons/mainEditor/tests/support/PaintCounter.h"
 #include "addons/mainEditor/tests/trees/PartTreeFixture.h"
 
 #include <QWheelEvent>
@@ -13,18 +14,6 @@ using namespace part_tree_test;
 const QString kVoiceType = QStringLiteral("FEkVoiceCommon/kType");
 const QString kSelectElement = QStringLiteral("00kEditorState/kSelectElement");
 const QString kVoiceChange = QStringLiteral("FEkEditorState/kVoiceChange");
-
-// Counts the paint events a widget receives.
-class PaintCounter : public QObject {
-public:
-    explicit PaintCounter(QWidget* widget) { widget->installEventFilter(this); }
-    bool eventFilter(QObject*, QEvent* event) override {
-        if (event->type() == QEvent::Paint)
-            ++count;
-        return false;
-    }
-    int count = 0;
-};
 
 class PartTreeVoice : public PartTree {
 protected:
@@ -97,15 +86,16 @@ TEST_F(PartTreeVoice, WhileTheVoiceChangesNeitherTreeNorPagePaints) {
     writeNamed(kVoiceChange, 0, 1);
     EXPECT_FALSE(tree->updatesEnabled());
     EXPECT_EQ(page->updateSuspendCount(), 1);
-    treePaints.count = 0;
+    treePaints.reset();
     tree->update();
     QCoreApplication::processEvents();
     EXPECT_EQ(treePaints.count, 0);
 
+    treePaints.reset();
     writeNamed(kVoiceChange, 0, 0);
     EXPECT_TRUE(tree->updatesEnabled());
     EXPECT_EQ(page->updateSuspendCount(), 0);
-    EXPECT_GE(treePaints.count, 1);
+    EXPECT_EQ(treePaints.count, 1);
 }
 
 TEST_F(PartTreeVoice, APartChangeRebindsTheShownPageOnly) {
