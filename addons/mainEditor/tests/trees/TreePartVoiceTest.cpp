@@ -5,6 +5,7 @@
 #include "addons/mainEditor/tests/support/PaintCounter.h"
 #include "addons/mainEditor/tests/trees/PartTreeFixture.h"
 
+#include <QKeyEvent>
 #include <QWheelEvent>
 
 namespace {
@@ -65,6 +66,22 @@ TEST_F(PartTreeVoice, TheSelectedDrumKeyRebindsTheElementPageAndTheSwitch) {
     EXPECT_FALSE(tree->labelDrumKey->text().contains(QLatin1Char(' ')));
     // A page change under the drum key keeps the key; the element tab does not count.
     EXPECT_EQ(tree->element(), 0);
+}
+
+TEST_F(PartTreeVoice, ADrumFilterHasNoSubPagesToMoveTo) {
+    turnDrum(0);
+    ASSERT_TRUE(tree->isDrumVoice());
+    click(tree->selectDrumKey);
+    click(tree->selectElementFilter);
+    const int before = tree->copyFrom();
+    QKeyEvent right(QEvent::KeyPress, Qt::Key_Right, Qt::NoModifier);
+    EXPECT_FALSE(tree->eventFilter(tree->selectElementFilter, &right));
+    EXPECT_EQ(tree->copyFrom(), before);
+    // Left from an element page goes to the drum-key node.
+    QKeyEvent left(QEvent::KeyPress, Qt::Key_Left, Qt::NoModifier);
+    EXPECT_TRUE(tree->eventFilter(tree->selectElementFilter, &left));
+    EXPECT_EQ(window->focusWidget(), tree->selectDrumKey);
+    EXPECT_EQ(tree->copyFrom(), TreePart::CopyElementNode);
 }
 
 TEST_F(PartTreeVoice, TheWheelOverTheDrumKeyStepsItsSpinner) {
