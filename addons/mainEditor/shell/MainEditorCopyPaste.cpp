@@ -99,12 +99,20 @@ void W::actOnLastArea(void (CEditor::*editorCommand)(), void (W::*mixerCommand)(
 }
 
 void W::doCopy() {
-    if (canCopy())
+    if (!canCopy())
+        return;
+    if (lastArea == AreaTree)
+        tree->doCopy();
+    else
         actOnLastArea(&CEditor::doCopy, &W::copyMixerPart);
 }
 
 void W::doPaste() {
-    if (canPaste())
+    if (!canPaste())
+        return;
+    if (lastArea == AreaTree)
+        tree->doPaste();
+    else
         actOnLastArea(&CEditor::doPaste, &W::pasteMixerPart);
 }
 

@@ -42,7 +42,9 @@ short destinationParam(int set) {
 void W::showInfoText(const QString& text) {
     if (!tree)
         return;
-    if (auto* info = tree->findChild<CLabelDisplay*>(QStringLiteral("info")))
+    // Not searched for: the line is told to hide while the pane's trees are being destroyed,
+    // when a search would walk their half-emptied child lists.
+    if (CLabelDisplay* info = tree->infoLine())
         info->setText(text);
 }
 

@@ -96,6 +96,8 @@ bool W::canCopy() const {
         return current && current->canCopy();
     case AreaMixer:
         return !voiceModeOn && currentTab == kPartTab && partTabKind == SelectPart;
+    case AreaTree:
+        return tree && tree->canCopy();
     default:
         return false;
     }
@@ -110,6 +112,8 @@ bool W::canPaste() const {
     case AreaMixer:
         return !voiceModeOn && currentTab == kPartTab && partTabKind == SelectPart &&
                clipboardHoldsPart();
+    case AreaTree:
+        return tree && tree->canPaste();
     default:
         return false;
     }
@@ -129,6 +133,9 @@ bool W::canCopy(const QPoint& globalPos) const {
             return false;
         lastArea = AreaEditor;
         return current->canCopy();
+    case AreaTree:
+        lastArea = AreaTree;
+        return tree && tree->canCopy();
     default:
         return false;
     }
@@ -146,6 +153,9 @@ bool W::canPaste(const QPoint& globalPos) const {
             return false;
         lastArea = AreaEditor;
         return current->canPaste();
+    case AreaTree:
+        lastArea = AreaTree;
+        return tree && tree->canPaste();
     default:
         return false;
     }

@@ -52,7 +52,7 @@ TEST_F(MainWindowState, TheBlockHoldsTheScreenTabsSelectionAndPanelStates) {
         std::int32_t value;
     };
     for (const Word word : {Word{4, 2}, Word{8, 1}, Word{12, 2}, Word{16, 5}, Word{20, 1},
-                            Word{24, 0}, Word{28, 0}, Word{32, 0}, Word{36, 0}}) {
+                            Word{24, 0}, Word{28, 0}, Word{32, 0}, Word{36, 2}}) {
         SCOPED_TRACE(word.offset);
         EXPECT_EQ(wordAt(block, word.offset), word.value);
     }

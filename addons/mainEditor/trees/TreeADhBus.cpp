@@ -1,0 +1,1 @@
+#include "addons/mainEditor/trees/TreeADhBus.h"

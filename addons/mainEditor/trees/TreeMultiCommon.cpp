@@ -1,0 +1,1 @@
+#include "addons/mainEditor/trees/TreeMultiCommon.h"
