@@ -1,7 +1,7 @@
 #include "addons/mainEditor/trees/TreeAndInfo.h"
 
+#include "addons/mainEditor/contextmenus/CTreeOtherEventFilter.h"
 #include "addons/mainEditor/shell/MainEditorIEditorExtensions_vst_rack_qx.h"
-#include "addons/mainEditor/trees/CTreeOtherEventFilter.h"
 #include "console/memapi/J5VIMemAPI_vst_rack_qx.h"
 #include "console/memapi/MemAPIConstants.h"
 #include "genericeditor/IPrefsQuery.h"

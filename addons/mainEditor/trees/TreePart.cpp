@@ -2,13 +2,13 @@
 // compare masks, keyboard moves and saved state.
 #include "addons/mainEditor/trees/TreePart.h"
 
+#include "addons/mainEditor/contextmenus/CEditEventFilter.h"
+#include "addons/mainEditor/contextmenus/CTreeOtherEventFilter.h"
+#include "addons/mainEditor/contextmenus/CTreeRadioEventFilter.h"
 #include "addons/mainEditor/editors/base/CElementEditor.h"
 #include "addons/mainEditor/editors/element/ElementOscillatorPitch.h"
 #include "addons/mainEditor/shell/CompareColors.h"
 #include "addons/mainEditor/shell/MainEditorIEditorExtensions_vst_rack_qx.h"
-#include "addons/mainEditor/trees/CEditEventFilter.h"
-#include "addons/mainEditor/trees/CTreeOtherEventFilter.h"
-#include "addons/mainEditor/trees/CTreeRadioEventFilter.h"
 #include "console/memapi/J5VIMemAPI_vst_rack_qx.h"
 #include "memapi/CSimpleNotifier_vst_rack_qx.h"
 #include "utilities/text/FontFunctions.h"

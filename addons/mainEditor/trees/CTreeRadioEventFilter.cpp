@@ -1,1 +1,0 @@
-#include "addons/mainEditor/trees/CTreeRadioEventFilter.h"
