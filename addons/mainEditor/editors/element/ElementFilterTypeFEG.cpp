@@ -1,8 +1,8 @@
 #include "addons/mainEditor/editors/element/ElementFilterTypeFEG.h"
 
+#include "addons/mainEditor/editors/base/ShownWidgets.h"
 #include "addons/mainEditor/editors/element/FilterLayout.h"
 #include "addons/mainEditor/editors/element/PointTargets.h"
-#include "addons/mainEditor/editors/base/ShownWidgets.h"
 
 ElementFilterTypeFEG::ElementFilterTypeFEG(MainEditorIEditorExtensions_vst_rack_qx* owner)
     : CElementEditor_vst_rack_qx(owner),

@@ -27,9 +27,7 @@ public slots:
         calls.push_back({"selectMultiPart", {part, force, silent}});
     }
     void selectVoicePart(bool force) { calls.push_back({"selectVoicePart", {force}}); }
-    void selectADhBus(int index, bool force) {
-        calls.push_back({"selectADhBus", {index, force}});
-    }
+    void selectADhBus(int index, bool force) { calls.push_back({"selectADhBus", {index, force}}); }
     void multiLibrary() { calls.push_back({"multiLibrary", {}}); }
     void voiceLibrary() { calls.push_back({"voiceLibrary", {}}); }
     void soloChange(int part, bool on) { calls.push_back({"soloChange", {part, on}}); }
