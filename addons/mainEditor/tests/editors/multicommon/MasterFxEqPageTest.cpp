@@ -8,6 +8,7 @@
 #include "widgets/buttons/COnOffButton.h"
 #include "widgets/buttons/CRadioButton.h"
 #include "widgets/curves/CMasterEqCurve.h"
+#include "widgets/curves/EqCurveAxes.h"
 #include "widgets/frames/CExpress.h"
 #include "widgets/popups/CPopupDial.h"
 #include "widgets/text/CTextSlider.h"
@@ -168,6 +169,15 @@ TEST_F(MasterFxEqPageTest, TheBandWorkedOnIsSpotlitAndMarkedOverItsColumn) {
     hoverLeave(page->highFreq);
     EXPECT_TRUE(page->bandMarker()->isHidden());
 
+    // From a knob onto its readout: the band stays lit throughout.
+    hoverEnter(page->lowFreq);
+    hoverEnter(page->textLowFreq);
+    hoverLeave(page->lowFreq);
+    EXPECT_EQ(page->masterEq->spotlightBand(), 0);
+    hoverEnter(page->textLowFreq);
+    EXPECT_EQ(page->currentBand(), 0);
+    hoverLeave(page->textLowFreq);
+
     // A handle pointed at on the curve shows its square alone.
     emit page->masterEq->mouseOnHandle(3);
     EXPECT_TRUE(marked({387, 381}, QColor(0, 255, 255)));
@@ -176,29 +186,74 @@ TEST_F(MasterFxEqPageTest, TheBandWorkedOnIsSpotlitAndMarkedOverItsColumn) {
     EXPECT_TRUE(page->bandMarker()->isHidden());
 }
 
-// The curve's drag: 20 pixels above the middle line is +12 dB (76), 30 pixels is still 76.
-TEST_F(MasterFxEqPageTest, DraggingABandUpOnTheCurveRaisesItsGainToTheLimit) {
-    store(gainOf(2), 64);
-    bindAndShow();
-    page->masterEq->repaint();
-    ASSERT_GT(page->masterEq->handleRects().size(), 2);
-    const QPoint handle = page->masterEq->handleRects()[2].center();
-    const auto drag = [&](int up) {
-        QTest::mousePress(page->masterEq, Qt::LeftButton, Qt::ShiftModifier, handle);
-        const QPoint to = handle - QPoint(0, up);
-        QMouseEvent move(QEvent::MouseMove, to, page->masterEq->mapToGlobal(to), Qt::NoButton,
-                         Qt::LeftButton, Qt::ShiftModifier);
-        QApplication::sendEvent(page->masterEq, &move);
-        QTest::mouseRelease(page->masterEq, Qt::LeftButton, Qt::ShiftModifier, to);
+// Drags on the curve, as a hand makes them from a band's handle, with the values in the model:
+// 20 pixels above the middle line is +12 dB (76), 30 pixels still 76; a frequency follows the
+// step under the pointer (step / 3.8, truncated, held to the band's range); Shift keeps the
+// first axis; Option (Alt) moves Q; a shelving band's Q stays.
+class MasterEqDragTest : public MasterFxEqPageTest {
+protected:
+    QPoint handleOf(int band) {
+        page->masterEq->repaint();
+        const auto& rects = page->masterEq->handleRects();
+        return band < rects.size() ? rects[band].center() : QPoint();
+    }
+    void drag(int band, QPoint by, Qt::KeyboardModifiers held) {
+        const QPoint from = handleOf(band);
+        QTest::mousePress(page->masterEq, Qt::LeftButton, held, from);
+        // In steps, so that the first movement gives the drag its axis.
+        for (int step = 1; step <= 4; ++step) {
+            const QPoint to = from + by * step / 4;
+            QMouseEvent move(QEvent::MouseMove, to, page->masterEq->mapToGlobal(to), Qt::NoButton,
+                             Qt::LeftButton, held);
+            QApplication::sendEvent(page->masterEq, &move);
+        }
+        QTest::mouseRelease(page->masterEq, Qt::LeftButton, held, from + by);
         QCoreApplication::processEvents();
-    };
-    drag(20);
+    }
+    static constexpr short kFreq1 = 2;
+    static constexpr short kQ3 = 11;
+};
+
+TEST_F(MasterEqDragTest, DragsSetGainFrequencyAndQAsTheCurveMapsThem) {
+    store(gainOf(2), 64);
+    store(kShape1, 1);
+    bindAndShow();
+    drag(2, {0, -20}, Qt::ShiftModifier);
     EXPECT_EQ(stored(gainOf(2)), 76);
     EXPECT_FALSE(api->written.empty());
     store(gainOf(2), 64);
-    page->masterEq->repaint();
-    drag(30);
+    drag(2, {0, -30}, Qt::ShiftModifier);
     EXPECT_EQ(stored(gainOf(2)), 76);
+
+    // The low band dragged far left stops at its lowest frequency; Shift keeps its gain.
+    store(kFreq1, 20);
+    store(gainOf(0), 64);
+    store(6, 50); // the low-mid band out of the way
+    // The pointer moves the handle by as much as it moves; the value is the step under the
+    // handle over 3.8, truncated, and never leaves the band. The handle of 20 lies at step 76.
+    const int lowest = api->MAPI_getIndParamMin(kMasterEq, kFreq1, 0, nullptr);
+    const EqCurveAxes axes = page->masterEq->axes();
+    drag(0, {axes.FreqMemToXPos(7) - axes.FreqMemToXPos(76), 3}, Qt::ShiftModifier);
+    const int low = stored(kFreq1);
+    EXPECT_GE(low, lowest);
+    EXPECT_LT(low, 20);
+    EXPECT_EQ(stored(gainOf(0)), 64);
+    const int from = static_cast<int>(low * 3.8);
+    drag(0, {axes.FreqMemToXPos(from + 84) - axes.FreqMemToXPos(from), 0}, Qt::ShiftModifier);
+    EXPECT_EQ(stored(kFreq1), static_cast<int>((from + 84) / 3.8));
+
+    store(kQ3, 30);
+    const int before = stored(kQ3);
+    drag(2, {0, -10}, Qt::AltModifier);
+    // Upward raises it (the curve's own tests pin the rate).
+    EXPECT_GT(stored(kQ3), before);
+
+    // A shelving low band shows no Q and its Q does not drag.
+    store(kShape1, 0);
+    store(3, 20);
+    drag(0, {0, -10}, Qt::AltModifier);
+    EXPECT_EQ(stored(3), 20);
+    EXPECT_FALSE(page->lowQ->isVisible());
 }
 
 // A readout's typed number picks the step whose display shows the nearest number, a
