@@ -7,6 +7,7 @@
 #include "addons/import_store/ImportUserBankList.h"
 #include "addons/import_store/tests/support/ImportStoreHostFixture.h"
 #include "console/maps/EditorValues.h"
+#include "console/midi/CSynchronousBulkSender.h"
 #include "console/tests/support/OlderVoiceFiles.h"
 #include "genericeditor/IPrefsQuery.h"
 #include "testsupport/ModalDialogDriver.h"
@@ -16,7 +17,9 @@
 
 #include <QFile>
 #include <QFileDialog>
+#include <QLabel>
 #include <QMimeData>
+#include <QTimer>
 
 #include <gtest/gtest.h>
 
@@ -28,6 +31,9 @@ constexpr int kBankSize = 128;
 
 class ImportWindowInHost : public ImportStoreHostFixture {
 protected:
+    explicit ImportWindowInHost(std::vector<AddOnFile> others = {})
+        : ImportStoreHostFixture(std::move(others)) {}
+
     QString writeFile(const QString& name, const QByteArray& bytes) {
         const QString path = files.filePath(name);
         QFile file(path);
@@ -102,6 +108,35 @@ protected:
 
     QTemporaryDir files;
 };
+
+// The same host with the main editor's window open beside the Import window.
+class ImportBesideTheMainEditor : public ImportWindowInHost {
+protected:
+    ImportBesideTheMainEditor() : ImportWindowInHost({mainEditorAddOn()}) {}
+
+    // The overlay the main editor's window lays over the host's main widget: a shown label
+    // covering the whole of it; null while none shows.
+    QLabel* shownOverlay() const {
+        for (QLabel* label : main->findChildren<QLabel*>(Qt::FindDirectChildrenOnly))
+            if (label->isVisible() && label->geometry() == main->rect())
+                return label;
+        return nullptr;
+    }
+};
+
+// Counts the paint events a widget gets while the memory API's bulk batch runs.
+struct PaintsDuringBatch : QObject {
+    explicit PaintsDuringBatch(J5VIMemAPI_vst_rack_qx* memapi) : api(memapi) {}
+    bool eventFilter(QObject*, QEvent* event) override {
+        if (event->type() == QEvent::Paint && api->synchronousBulkSender()->isBatchRunning())
+            ++paints;
+        return false;
+    }
+    J5VIMemAPI_vst_rack_qx* api;
+    int paints = 0;
+};
+
+} // namespace
 
 TEST_F(ImportWindowInHost, AFileIsListedByBankAndByCategoryAndSearchable) {
     QAction* entry = menuAction(QStringLiteral("&File"), QStringLiteral("&Import..."));
@@ -403,4 +438,43 @@ TEST_F(ImportWindowInHost, DamagedFilesAreRefusedWithNothingChanged) {
     }
 }
 
-} // namespace
+TEST_F(ImportBesideTheMainEditor,
+       OnlineThePleaseWaitOverlayShowsWhileTheBulkMovesAndTheWindowPaints) {
+    ASSERT_NE(open(kMainEditorId, 1), nullptr);
+    goOnline();
+    ImportIEditorExtensions* import = openRackFileByBank();
+    ASSERT_NE(import, nullptr);
+    ASSERT_EQ(shownOverlay(), nullptr);
+    ImportList* voices = import->importList();
+    ImportUserBankList* banks = import->userBankList();
+    const auto data = payload(import, false,
+                              {voiceIndex(voices, QStringLiteral("Voice 030")),
+                               voiceIndex(voices, QStringLiteral("Voice 031"))});
+    // A slow acknowledge keeps the batch running long enough to look at it.
+    instrument.answerDelayMs = 200;
+    // While the batch runs, the window is asked to paint again and again, and the overlay is
+    // looked for: the drop's wait must let both happen.
+    PaintsDuringBatch watcher(api);
+    import->installEventFilter(&watcher);
+    bool overlaySeen = false;
+    QTimer tick;
+    tick.setInterval(0);
+    QObject::connect(&tick, &QTimer::timeout, [&] {
+        if (!api->synchronousBulkSender()->isBatchRunning())
+            return;
+        overlaySeen = overlaySeen || shownOverlay() != nullptr;
+        import->update();
+    });
+    tick.start();
+    const std::size_t before = instrument.storedBlocks().size();
+    ASSERT_TRUE(drop(banks, slotIndex(banks, VoiceBank::kUS3, 7), data.get(), false));
+    tick.stop();
+    import->removeEventFilter(&watcher);
+    EXPECT_GT(instrument.storedBlocks().size(), before);
+    EXPECT_TRUE(overlaySeen);
+    EXPECT_GT(watcher.paints, 0);
+    // The overlay goes with the end of the bulk, and the editor can still be used.
+    EXPECT_TRUE(runEventsUntil([&] { return shownOverlay() == nullptr; }));
+    EXPECT_TRUE(api->isSyncReady());
+    closeAndDelete(import);
+}
