@@ -6,6 +6,7 @@
 #include "addons/import_store/ImportStoreAddOn.h"
 #include "addons/import_store/ImportUserBankList.h"
 #include "addons/import_store/tests/support/ImportStoreHostFixture.h"
+#include "bda/blocks/filedump/FileDumpPacking.h"
 #include "console/maps/EditorValues.h"
 #include "console/midi/CSynchronousBulkSender.h"
 #include "console/tests/support/OlderVoiceFiles.h"
@@ -104,6 +105,36 @@ protected:
             if (list->folderAt(f).count > 0)
                 names << list->folderAt(f).name;
         return names;
+    }
+
+    // A file dump as the instrument stores it: the name and the data, each behind its 14-bit
+    // length and 7-bit packed.
+    struct FileDump {
+        QByteArray name;
+        QByteArray data;
+    };
+    static std::optional<FileDump> unpackFileDump(const std::vector<unsigned char>& block) {
+        std::size_t at = 0;
+        const auto part = [&](QByteArray* out) {
+            if (at + 2 > block.size())
+                return false;
+            const std::size_t length = (std::size_t{block[at]} << 7) | block[at + 1];
+            at += 2;
+            if (at + length > block.size())
+                return false;
+            std::vector<std::uint8_t> plain;
+            const std::span<const std::uint8_t> packed(block.data() + at, length);
+            at += length;
+            if (!BDA_vst_rack_qx::decode7bit(packed, plain))
+                return false;
+            *out = QByteArray(reinterpret_cast<const char*>(plain.data()),
+                              static_cast<qsizetype>(plain.size()));
+            return true;
+        };
+        FileDump dump;
+        if (!part(&dump.name) || !part(&dump.data) || at != block.size())
+            return std::nullopt;
+        return dump;
     }
 
     QTemporaryDir files;
@@ -316,14 +347,33 @@ TEST_F(ImportWindowInHost, OnlineTheImportedSlotsReachTheInstrumentBeforeTheDrop
         ASSERT_NE(import, nullptr);
         ImportList* voices = import->importList();
         ImportUserBankList* banks = import->userBankList();
-        const auto data = payload(import, false,
-                                  {voiceIndex(voices, QStringLiteral("Voice 020")),
-                                   voiceIndex(voices, QStringLiteral("Voice 021"))});
-        const std::size_t before = instrument.storedBlocks().size();
+        const QList<int> sources{voiceIndex(voices, QStringLiteral("Voice 020")),
+                                 voiceIndex(voices, QStringLiteral("Voice 021"))};
+        const auto data = payload(import, false, sources);
         ASSERT_TRUE(drop(banks, slotIndex(banks, VoiceBank::kUS2, 40), data.get(), false));
-        // The run's bulk is sent and taken while the drop runs, not after it.
-        EXPECT_EQ(instrument.storedBlocks().size() > before, online);
         EXPECT_EQ(bankVoice(VoiceBank::kUS2, 41), QStringLiteral("Voice 021"));
+        // The run's bulk is sent and taken while the drop runs, not after it: the instrument
+        // holds each slot's file dump, the file's voice byte for byte under its entry name.
+        const auto stored = instrument.storedBlocks();
+        for (int i = 0; i < sources.size(); ++i) {
+            SCOPED_TRACE(i);
+            const auto block =
+                stored.find(console_test::SimulatedInstrument::key(0x0C, 0x0B, 40 + i));
+            ASSERT_EQ(block != stored.end(), online);
+            if (!online)
+                continue;
+            QString entry, name;
+            unsigned int content = 0;
+            QByteArray voice;
+            ASSERT_TRUE(voices->getVoiceName(sources[i], &entry, &name));
+            ASSERT_TRUE(voices->getVoiceContentNumber(sources[i], &content));
+            ASSERT_TRUE(voices->getVoiceData(&voice, content));
+            const std::optional<FileDump> dump = unpackFileDump(block->second);
+            ASSERT_TRUE(dump.has_value());
+            EXPECT_EQ(dump->name, entry.toLatin1());
+            EXPECT_EQ(dump->data, voice);
+            EXPECT_TRUE(dump->data.contains(QStringLiteral("Voice 02%1").arg(i).toLatin1()));
+        }
         closeAndDelete(import);
     }
 }
