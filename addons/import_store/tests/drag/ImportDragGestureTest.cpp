@@ -1,0 +1,78 @@
+// Voices dragged with the mouse from the Import window's list onto a user-bank slot, through the
+// window system's drag and drop: press, moves past the drag distance, moves over the target and
+// release.
+#include "addons/import_store/tests/support/ImportWindowFixture.h"
+
+#include <QDrag>
+#include <QTest>
+#include <QTimer>
+
+#include <gtest/gtest.h>
+
+using namespace addon_test;
+
+namespace {
+
+class ImportDragGesture : public ImportWindowFixture {
+protected:
+    // The point in the middle of an item's line, in the coordinates of the list's window.
+    static QPoint itemPoint(CLibraryList* list, int index) {
+        const QRect line = list->getLineRect(list->getItemLine(index));
+        return list->mapTo(list->window(), line.center());
+    }
+    // Presses on the source item and moves until the list starts its drag; once the drag runs,
+    // moves over the target item in steps and releases there. Returns when the drag has ended.
+    static bool dragWithTheMouse(CLibraryList* source, int sourceItem, CLibraryList* target,
+                                 int targetItem) {
+        QWindow* from = source->window()->windowHandle();
+        QWindow* to = target->window()->windowHandle();
+        if (from == nullptr || to == nullptr || source->getItemLine(sourceItem) < 0 ||
+            target->getItemLine(targetItem) < 0)
+            return false;
+        const QPoint start = itemPoint(source, sourceItem);
+        const QPoint end = itemPoint(target, targetItem);
+        bool dropped = false;
+        QTimer watch;
+        watch.setInterval(10);
+        QObject::connect(&watch, &QTimer::timeout, [&] {
+            if (source->findChild<QDrag*>() == nullptr)
+                return;
+            watch.stop();
+            const QPoint over = to->mapFromGlobal(from->mapToGlobal(start));
+            for (int step = 1; step <= 8; ++step)
+                QTest::mouseMove(to, over + (end - over) * step / 8);
+            QTest::mouseRelease(to, Qt::LeftButton, {}, end);
+            dropped = true;
+        });
+        watch.start();
+        QTest::mousePress(from, Qt::LeftButton, {}, start);
+        const int distance = QApplication::startDragDistance() + 2;
+        QTest::mouseMove(from, start + QPoint(distance, 0));
+        QTest::mouseMove(from, start + QPoint(2 * distance, 0));
+        watch.stop();
+        return dropped;
+    }
+};
+
+} // namespace
+
+TEST_F(ImportDragGesture, VoicesDraggedWithTheMouseLandInTheSlotUnderTheRelease) {
+    ImportIEditorExtensions* import = openRackFileByBank();
+    ASSERT_NE(import, nullptr);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(import->window()));
+    ImportList* voices = import->importList();
+    ImportUserBankList* banks = import->userBankList();
+    voices->allOpen();
+    banks->libraryList()->allOpen();
+    CLibraryList* source = voices->currentList();
+    const int voice = voiceIndex(voices, QStringLiteral("Voice 003"));
+    const int slot = slotIndex(banks, VoiceBank::kUS1, 5);
+    ASSERT_GE(voice, 0);
+    ASSERT_GE(slot, 0);
+    const QString before = bankVoice(VoiceBank::kUS1, 6);
+    ASSERT_TRUE(dragWithTheMouse(source, voice, banks->libraryList(), slot));
+    EXPECT_TRUE(runEventsUntil([&] { return bankVoice(VoiceBank::kUS1, 5) == "Voice 003"; }));
+    EXPECT_EQ(bankVoice(VoiceBank::kUS1, 6), before);
+    EXPECT_EQ(banks->libraryList()->itemAt(slot).name.trimmed(), QStringLiteral("Voice 003"));
+    closeAndDelete(import);
+}
