@@ -56,23 +56,37 @@ protected:
 
 } // namespace
 
-TEST_F(ImportDragGesture, VoicesDraggedWithTheMouseLandInTheSlotUnderTheRelease) {
-    ImportIEditorExtensions* import = openRackFileByBank();
-    ASSERT_NE(import, nullptr);
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(import->window()));
-    ImportList* voices = import->importList();
-    ImportUserBankList* banks = import->userBankList();
-    voices->allOpen();
-    banks->libraryList()->allOpen();
-    CLibraryList* source = voices->currentList();
-    const int voice = voiceIndex(voices, QStringLiteral("Voice 003"));
-    const int slot = slotIndex(banks, VoiceBank::kUS1, 5);
-    ASSERT_GE(voice, 0);
-    ASSERT_GE(slot, 0);
-    const QString before = bankVoice(VoiceBank::kUS1, 6);
-    ASSERT_TRUE(dragWithTheMouse(source, voice, banks->libraryList(), slot));
-    EXPECT_TRUE(runEventsUntil([&] { return bankVoice(VoiceBank::kUS1, 5) == "Voice 003"; }));
-    EXPECT_EQ(bankVoice(VoiceBank::kUS1, 6), before);
-    EXPECT_EQ(banks->libraryList()->itemAt(slot).name.trimmed(), QStringLiteral("Voice 003"));
-    closeAndDelete(import);
+TEST_F(ImportDragGesture, AVoiceDraggedWithTheMouseLandsInTheSlotUnderTheReleaseIfItsTypeFits) {
+    struct Case {
+        const char* voice;
+        int slot;
+        bool lands;
+    };
+    // A drum voice is refused over a normal bank: the slot keeps its voice.
+    for (const Case c : {Case{"Voice 003", 5, true}, Case{"Drum 00", 7, false}}) {
+        SCOPED_TRACE(c.voice);
+        ImportIEditorExtensions* import = openRackFileByBank();
+        ASSERT_NE(import, nullptr);
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(import->window()));
+        ImportList* voices = import->importList();
+        ImportUserBankList* banks = import->userBankList();
+        voices->allOpen();
+        banks->libraryList()->allOpen();
+        CLibraryList* source = voices->currentList();
+        const int voice = voiceIndex(voices, QLatin1String(c.voice));
+        const int slot = slotIndex(banks, VoiceBank::kUS1, c.slot);
+        ASSERT_GE(voice, 0);
+        ASSERT_GE(slot, 0);
+        source->moveCursor(voice);
+        source->intoView();
+        const QString kept = bankVoice(VoiceBank::kUS1, c.slot);
+        const QString next = bankVoice(VoiceBank::kUS1, c.slot + 1);
+        ASSERT_TRUE(dragWithTheMouse(source, voice, banks->libraryList(), slot));
+        QCoreApplication::processEvents();
+        EXPECT_EQ(bankVoice(VoiceBank::kUS1, c.slot), c.lands ? QLatin1String(c.voice) : kept);
+        EXPECT_EQ(bankVoice(VoiceBank::kUS1, c.slot + 1), next);
+        EXPECT_EQ(banks->libraryList()->itemAt(slot).name.trimmed(),
+                  c.lands ? QLatin1String(c.voice) : kept);
+        closeAndDelete(import);
+    }
 }
