@@ -15,22 +15,20 @@ namespace {
 
 class ImportDragGesture : public ImportWindowFixture {
 protected:
-    // The point in the middle of an item's line, in the coordinates of the list's window.
-    static QPoint itemPoint(CLibraryList* list, int index) {
-        const QRect line = list->getLineRect(list->getItemLine(index));
-        return list->mapTo(list->window(), line.center());
+    // The point in the middle of a line, in the coordinates of the list's window.
+    static QPoint linePoint(CLibraryList* list, int line) {
+        return list->mapTo(list->window(), list->getLineRect(line).center());
     }
-    // Presses on the source item and moves until the list starts its drag; once the drag runs,
-    // moves over the target item in steps and releases there. Returns when the drag has ended.
-    static bool dragWithTheMouse(CLibraryList* source, int sourceItem, CLibraryList* target,
-                                 int targetItem) {
+    // Presses on the source line and moves until the list starts its drag; once the drag runs,
+    // moves over the target line in steps and releases there. Returns when the drag has ended.
+    static bool dragWithTheMouse(CLibraryList* source, int sourceLine, CLibraryList* target,
+                                 int targetLine) {
         QWindow* from = source->window()->windowHandle();
         QWindow* to = target->window()->windowHandle();
-        if (from == nullptr || to == nullptr || source->getItemLine(sourceItem) < 0 ||
-            target->getItemLine(targetItem) < 0)
+        if (from == nullptr || to == nullptr || sourceLine < 0 || targetLine < 0)
             return false;
-        const QPoint start = itemPoint(source, sourceItem);
-        const QPoint end = itemPoint(target, targetItem);
+        const QPoint start = linePoint(source, sourceLine);
+        const QPoint end = linePoint(target, targetLine);
         bool dropped = false;
         QTimer watch;
         watch.setInterval(10);
@@ -81,7 +79,8 @@ TEST_F(ImportDragGesture, AVoiceDraggedWithTheMouseLandsInTheSlotUnderTheRelease
         source->intoView();
         const QString kept = bankVoice(VoiceBank::kUS1, c.slot);
         const QString next = bankVoice(VoiceBank::kUS1, c.slot + 1);
-        ASSERT_TRUE(dragWithTheMouse(source, voice, banks->libraryList(), slot));
+        ASSERT_TRUE(dragWithTheMouse(source, source->getItemLine(voice), banks->libraryList(),
+                                     banks->libraryList()->getItemLine(slot)));
         QCoreApplication::processEvents();
         EXPECT_EQ(bankVoice(VoiceBank::kUS1, c.slot), c.lands ? QLatin1String(c.voice) : kept);
         EXPECT_EQ(bankVoice(VoiceBank::kUS1, c.slot + 1), next);
@@ -89,4 +88,28 @@ TEST_F(ImportDragGesture, AVoiceDraggedWithTheMouseLandsInTheSlotUnderTheRelease
                   c.lands ? QLatin1String(c.voice) : kept);
         closeAndDelete(import);
     }
+}
+
+TEST_F(ImportDragGesture, ABankDraggedByItsFolderFillsTheTargetBank) {
+    ImportIEditorExtensions* import = openRackFileByBank();
+    ASSERT_NE(import, nullptr);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(import->window()));
+    CLibraryList* source = import->importList()->currentList();
+    CLibraryList* banks = import->userBankList()->libraryList();
+    // The file's first bank onto the third user bank, folder line onto folder line.
+    QString name;
+    ASSERT_EQ(api->MAPI_getVoiceBankName(VoiceBank::kUS3, &name), S_OK);
+    int folder = -1;
+    for (int f = 0; f < banks->folderCount() && folder < 0; ++f)
+        if (banks->folderAt(f).name == name)
+            folder = f;
+    ASSERT_GE(folder, 0);
+    const QString nextBank = bankVoice(VoiceBank::kUD, 0);
+    ASSERT_TRUE(
+        dragWithTheMouse(source, source->getFolderLine(0), banks, banks->getFolderLine(folder)));
+    QCoreApplication::processEvents();
+    EXPECT_EQ(bankVoice(VoiceBank::kUS3, 0), QStringLiteral("Voice 000"));
+    EXPECT_EQ(bankVoice(VoiceBank::kUS3, kBankSize - 1), QStringLiteral("Voice 127"));
+    EXPECT_EQ(bankVoice(VoiceBank::kUD, 0), nextBank);
+    closeAndDelete(import);
 }
