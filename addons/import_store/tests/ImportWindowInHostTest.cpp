@@ -1,13 +1,12 @@
 // The Import window from the host's File menu: files listed by bank and by category, voices
 // dragged or imported into the user banks, and drops and files that are refused.
-#include "addons/import_store/ImportDragPayload.h"
 #include "addons/import_store/ImportIEditorExtensions.h"
 #include "addons/import_store/ImportList.h"
 #include "addons/import_store/ImportStoreAddOn.h"
 #include "addons/import_store/ImportUserBankList.h"
-#include "addons/import_store/tests/support/ImportStoreHostFixture.h"
+#include "addons/import_store/tests/support/ImportWindowFixture.h"
 #include "console/maps/EditorValues.h"
-#include "console/tests/support/OlderVoiceFiles.h"
+#include "console/midi/CSynchronousBulkSender.h"
 #include "genericeditor/IPrefsQuery.h"
 #include "testsupport/ModalDialogDriver.h"
 #include "widgets/buttons/COnOffButton.h"
@@ -16,7 +15,9 @@
 
 #include <QFile>
 #include <QFileDialog>
+#include <QLabel>
 #include <QMimeData>
+#include <QTimer>
 
 #include <gtest/gtest.h>
 
@@ -24,84 +25,40 @@ using namespace addon_test;
 
 namespace {
 
-constexpr int kBankSize = 128;
-
-class ImportWindowInHost : public ImportStoreHostFixture {
+class ImportWindowInHost : public ImportWindowFixture {
 protected:
-    QString writeFile(const QString& name, const QByteArray& bytes) {
-        const QString path = files.filePath(name);
-        QFile file(path);
-        EXPECT_TRUE(file.open(QIODevice::WriteOnly));
-        file.write(bytes);
-        return path;
-    }
-    QString rackFile() {
-        const std::vector<char> rack = console_test::rackVoiceFile();
-        return writeFile(QStringLiteral("rack.d6e"),
-                         QByteArray(rack.data(), static_cast<qsizetype>(rack.size())));
-    }
-    ImportIEditorExtensions* openImport() {
-        return openWindow<ImportIEditorExtensions>(ImportStoreAddOn::Import, "&File", "&Import...");
-    }
-    // The window over the rack voice file, in the bank view.
-    ImportIEditorExtensions* openRackFileByBank() {
-        ImportIEditorExtensions* import = openImport();
-        if (import == nullptr || !import->openFile(rackFile()))
-            return nullptr;
-        import->bankClick();
-        return import;
-    }
-    QString bankVoice(VoiceBank::Bank bank, int number) {
-        QString name;
-        api->MAPI_getVoiceName(bank, static_cast<unsigned>(number), &name);
-        return name.section(QLatin1Char(':'), -1).trimmed();
-    }
-    // The user-bank list's item of a slot.
-    static int slotIndex(const ImportUserBankList* banks, VoiceBank::Bank bank, int number) {
-        for (int i = 0; i < banks->libraryList()->itemCount(); ++i) {
-            VoiceBank::Bank b = VoiceBank::kPR1;
-            int n = -1;
-            if (banks->getVoiceBankNumber(i, &b, &n) && b == bank && n == number)
-                return i;
-        }
-        return -1;
-    }
-    static int voiceIndex(const ImportList* voices, const QString& name) {
-        const auto& records = voices->getCurrentVoiceProgramList();
-        for (int i = 0; i < records.size(); ++i)
-            if (records.at(i).name.trimmed() == name)
-                return i;
-        return -1;
-    }
-    static std::unique_ptr<QMimeData> payload(const QWidget* window, bool folder,
-                                              const QList<int>& indexes) {
-        auto mime = std::make_unique<QMimeData>();
-        mime->setData(
-            ImportDragPayload::ImportMimeSignature,
-            ImportDragPayload::make(static_cast<std::uint64_t>(window->winId()), folder, indexes));
-        return mime;
-    }
-    // The list's own hooks, as a drag over it and a drop ask them.
-    static bool accepts(ImportUserBankList* banks, int index, const QMimeData* data, bool folder,
-                        Qt::DropAction* action) {
-        CLibraryList* list = banks->libraryList();
-        return (folder ? list->folderDragFunc : list->itemDragFunc)(list, index, data, action);
-    }
-    static bool drop(ImportUserBankList* banks, int index, const QMimeData* data, bool folder) {
-        CLibraryList* list = banks->libraryList();
-        Qt::DropAction action = Qt::IgnoreAction;
-        return (folder ? list->folderDropFunc : list->itemDropFunc)(list, index, data, &action);
-    }
-    static QStringList folders(const CLibraryList* list) {
-        QStringList names;
-        for (int f = 0; f < list->folderCount(); ++f)
-            if (list->folderAt(f).count > 0)
-                names << list->folderAt(f).name;
-        return names;
-    }
-
-    QTemporaryDir files;
+    explicit ImportWindowInHost(std::vector<AddOnFile> others = {})
+        : ImportWindowFixture(std::move(others)) {}
 };
+
+// The same host with the main editor's window open beside the Import window.
+class ImportBesideTheMainEditor : public ImportWindowInHost {
+protected:
+    ImportBesideTheMainEditor() : ImportWindowInHost({mainEditorAddOn()}) {}
+
+    // The overlay the main editor's window lays over the host's main widget: a shown label
+    // covering the whole of it; null while none shows.
+    QLabel* shownOverlay() const {
+        for (QLabel* label : main->findChildren<QLabel*>(Qt::FindDirectChildrenOnly))
+            if (label->isVisible() && label->geometry() == main->rect())
+                return label;
+        return nullptr;
+    }
+};
+
+// Counts the paint events a widget gets while the memory API's bulk batch runs.
+struct PaintsDuringBatch : QObject {
+    explicit PaintsDuringBatch(J5VIMemAPI_vst_rack_qx* memapi) : api(memapi) {}
+    bool eventFilter(QObject*, QEvent* event) override {
+        if (event->type() == QEvent::Paint && api->synchronousBulkSender()->isBatchRunning())
+            ++paints;
+        return false;
+    }
+    J5VIMemAPI_vst_rack_qx* api;
+    int paints = 0;
+};
+
+} // namespace
 
 TEST_F(ImportWindowInHost, AFileIsListedByBankAndByCategoryAndSearchable) {
     QAction* entry = menuAction(QStringLiteral("&File"), QStringLiteral("&Import..."));
@@ -281,14 +238,33 @@ TEST_F(ImportWindowInHost, OnlineTheImportedSlotsReachTheInstrumentBeforeTheDrop
         ASSERT_NE(import, nullptr);
         ImportList* voices = import->importList();
         ImportUserBankList* banks = import->userBankList();
-        const auto data = payload(import, false,
-                                  {voiceIndex(voices, QStringLiteral("Voice 020")),
-                                   voiceIndex(voices, QStringLiteral("Voice 021"))});
-        const std::size_t before = instrument.storedBlocks().size();
+        const QList<int> sources{voiceIndex(voices, QStringLiteral("Voice 020")),
+                                 voiceIndex(voices, QStringLiteral("Voice 021"))};
+        const auto data = payload(import, false, sources);
         ASSERT_TRUE(drop(banks, slotIndex(banks, VoiceBank::kUS2, 40), data.get(), false));
-        // The run's bulk is sent and taken while the drop runs, not after it.
-        EXPECT_EQ(instrument.storedBlocks().size() > before, online);
         EXPECT_EQ(bankVoice(VoiceBank::kUS2, 41), QStringLiteral("Voice 021"));
+        // The run's bulk is sent and taken while the drop runs, not after it: the instrument
+        // holds each slot's file dump, the file's voice byte for byte under its entry name.
+        const auto stored = instrument.storedBlocks();
+        for (int i = 0; i < sources.size(); ++i) {
+            SCOPED_TRACE(i);
+            const auto block =
+                stored.find(console_test::SimulatedInstrument::key(0x0C, 0x0B, 40 + i));
+            ASSERT_EQ(block != stored.end(), online);
+            if (!online)
+                continue;
+            QString entry, name;
+            unsigned int content = 0;
+            QByteArray voice;
+            ASSERT_TRUE(voices->getVoiceName(sources[i], &entry, &name));
+            ASSERT_TRUE(voices->getVoiceContentNumber(sources[i], &content));
+            ASSERT_TRUE(voices->getVoiceData(&voice, content));
+            const std::optional<FileDump> dump = unpackFileDump(block->second);
+            ASSERT_TRUE(dump.has_value());
+            EXPECT_EQ(dump->name, entry.toLatin1());
+            EXPECT_EQ(dump->data, voice);
+            EXPECT_TRUE(dump->data.contains(QStringLiteral("Voice 02%1").arg(i).toLatin1()));
+        }
         closeAndDelete(import);
     }
 }
@@ -403,4 +379,43 @@ TEST_F(ImportWindowInHost, DamagedFilesAreRefusedWithNothingChanged) {
     }
 }
 
-} // namespace
+TEST_F(ImportBesideTheMainEditor,
+       OnlineThePleaseWaitOverlayShowsWhileTheBulkMovesAndTheWindowPaints) {
+    ASSERT_NE(open(kMainEditorId, 1), nullptr);
+    goOnline();
+    ImportIEditorExtensions* import = openRackFileByBank();
+    ASSERT_NE(import, nullptr);
+    ASSERT_EQ(shownOverlay(), nullptr);
+    ImportList* voices = import->importList();
+    ImportUserBankList* banks = import->userBankList();
+    const auto data = payload(import, false,
+                              {voiceIndex(voices, QStringLiteral("Voice 030")),
+                               voiceIndex(voices, QStringLiteral("Voice 031"))});
+    // A slow acknowledge keeps the batch running long enough to look at it.
+    instrument.answerDelayMs = 200;
+    // While the batch runs, the window is asked to paint again and again, and the overlay is
+    // looked for: the drop's wait must let both happen.
+    PaintsDuringBatch watcher(api);
+    import->installEventFilter(&watcher);
+    bool overlaySeen = false;
+    QTimer tick;
+    tick.setInterval(0);
+    QObject::connect(&tick, &QTimer::timeout, [&] {
+        if (!api->synchronousBulkSender()->isBatchRunning())
+            return;
+        overlaySeen = overlaySeen || shownOverlay() != nullptr;
+        import->update();
+    });
+    tick.start();
+    const std::size_t before = instrument.storedBlocks().size();
+    ASSERT_TRUE(drop(banks, slotIndex(banks, VoiceBank::kUS3, 7), data.get(), false));
+    tick.stop();
+    import->removeEventFilter(&watcher);
+    EXPECT_GT(instrument.storedBlocks().size(), before);
+    EXPECT_TRUE(overlaySeen);
+    EXPECT_GT(watcher.paints, 0);
+    // The overlay goes with the end of the bulk, and the editor can still be used.
+    EXPECT_TRUE(runEventsUntil([&] { return shownOverlay() == nullptr; }));
+    EXPECT_TRUE(api->isSyncReady());
+    closeAndDelete(import);
+}
