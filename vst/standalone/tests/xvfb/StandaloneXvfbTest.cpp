@@ -307,6 +307,7 @@ bool isBulkRequest(const krqx::testsupport::Bytes& m) {
 // on the keyboard runs it, and the editor reads the instrument's data.
 // The editor never offers the dialog by itself while it starts (a host may still be loading a
 // project of its own): the user asks for it with the mode bar's online button.
+// An edit then makes closing ask whether to save.
 TEST_F(StandaloneXvfbTest, GoesOnlineWithTheInstrumentOnAJackServerFoundByItsPortNames) {
     krqx::testsupport::JackTestServer jack;
     ASSERT_TRUE(jack.running());
@@ -369,7 +370,32 @@ TEST_F(StandaloneXvfbTest, GoesOnlineWithTheInstrumentOnAJackServerFoundByItsPor
     } while (online == offline && std::chrono::steady_clock::now() < deadline);
     EXPECT_NE(online, offline);
 
-    display_.requestClose(*window);
+    // The master volume turned on the instrument edits the document: closing now asks the
+    // document's own question in a box of the program's title. Cancel (Escape) keeps the window and
+    // the program; No ends the program with exit code 0. The master volume, twice, so that at least
+    // one value differs from what the editor holds.
+    for (const unsigned char value : {55, 56})
+        instrument.transmit(
+            console_test::SimulatedInstrument::parameterChange(0x00, 0x00, 0x00, {value}));
+    while (instrument.waitForMessages(instrument.messages().size() + 1, 2s)) {
+    }
+    const auto answer = [&](xcb_keysym_t key) {
+        display_.requestClose(*window);
+        const auto question = display_.waitForWindow(kTitle, 30s, *window);
+        if (!question)
+            return false;
+        while (display_.isMapped(*question)) {
+            display_.focus(*question);
+            if (!display_.pressKey(key))
+                return false;
+            display_.waitForEvents(500ms);
+        }
+        return true;
+    };
+    ASSERT_TRUE(answer(XK_Escape)) << "no question on closing an edited document";
+    EXPECT_TRUE(program->running()) << "Cancel ended the program";
+    EXPECT_TRUE(display_.isMapped(*window));
+    ASSERT_TRUE(answer(XK_n)) << "no question on closing again";
     EXPECT_EQ(program->wait(30s), 0) << standardError().toStdString();
 }
 

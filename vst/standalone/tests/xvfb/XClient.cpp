@@ -63,28 +63,31 @@ std::string XClient::title(xcb_window_t window) {
     return {};
 }
 
-std::optional<xcb_window_t> XClient::findMapped(const std::string& wanted) {
+bool XClient::isMapped(xcb_window_t window) {
+    auto attributes = own(xcb_get_window_attributes_reply(
+        connection_, xcb_get_window_attributes(connection_, window), nullptr));
+    return attributes && attributes->map_state == XCB_MAP_STATE_VIEWABLE;
+}
+
+std::optional<xcb_window_t> XClient::findMapped(const std::string& wanted, xcb_window_t except) {
     auto tree = own(xcb_query_tree_reply(connection_, xcb_query_tree(connection_, root_), nullptr));
     if (!tree)
         return std::nullopt;
     const xcb_window_t* children = xcb_query_tree_children(tree.get());
-    for (int i = 0; i < xcb_query_tree_children_length(tree.get()); ++i) {
-        auto attributes = own(xcb_get_window_attributes_reply(
-            connection_, xcb_get_window_attributes(connection_, children[i]), nullptr));
-        if (attributes && attributes->map_state == XCB_MAP_STATE_VIEWABLE &&
-            title(children[i]) == wanted)
+    for (int i = 0; i < xcb_query_tree_children_length(tree.get()); ++i)
+        if (children[i] != except && isMapped(children[i]) && title(children[i]) == wanted)
             return children[i];
-    }
     return std::nullopt;
 }
 
 std::optional<xcb_window_t> XClient::waitForWindow(const std::string& wanted,
-                                                   std::chrono::milliseconds timeout) {
+                                                   std::chrono::milliseconds timeout,
+                                                   xcb_window_t except) {
     if (!connection_)
         return std::nullopt;
     const auto deadline = std::chrono::steady_clock::now() + timeout;
     while (true) {
-        if (auto window = findMapped(wanted))
+        if (auto window = findMapped(wanted, except))
             return window;
         const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(
             deadline - std::chrono::steady_clock::now());

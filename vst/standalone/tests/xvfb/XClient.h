@@ -23,9 +23,13 @@ public:
 
     bool connected() const { return connection_ != nullptr; }
 
-    // A mapped top-level window of that title, waiting for one to be mapped until the deadline.
+    // A mapped top-level window of that title other than `except`, waiting for one to be mapped
+    // until the deadline (a program's dialog may bear its main window's title).
     std::optional<xcb_window_t> waitForWindow(const std::string& title,
-                                              std::chrono::milliseconds timeout);
+                                              std::chrono::milliseconds timeout,
+                                              xcb_window_t except = XCB_NONE);
+    // Whether a window of that id is still mapped.
+    bool isMapped(xcb_window_t window);
 
     // Sleeps until the display says something (a window mapped, renamed...) or the timeout.
     void waitForEvents(std::chrono::milliseconds timeout);
@@ -72,7 +76,7 @@ public:
 private:
     xcb_atom_t atom(const char* name);
     std::string title(xcb_window_t window);
-    std::optional<xcb_window_t> findMapped(const std::string& title);
+    std::optional<xcb_window_t> findMapped(const std::string& title, xcb_window_t except);
     std::optional<xcb_keycode_t> keycode(xcb_keysym_t keysym);
 
     xcb_connection_t* connection_ = nullptr;
