@@ -70,36 +70,53 @@ YCanvasImp* YJ5VCanvasImp::CreateOffscreenCanvasImp(const YRect& rect) {
 }
 
 void YJ5VCanvasImp::BeginDrawing() {
-    if (painter_.isActive() || surface_.isNull()) {
+    if (surface_.isNull()) {
         return;
     }
-    painter_.begin(&surface_);
-    painter_.setRenderHint(QPainter::Antialiasing, false);
-    painter_.setRenderHint(QPainter::TextAntialiasing, false);
-    painter_.setRenderHint(QPainter::SmoothPixmapTransform, false);
-    // The starting pen, brush and font are made once and shared, so a pane's drawing allocates
-    // nothing of its own to begin with.
-    const DrawingStart& start = drawingStart();
-    painter_.setPen(start.pen);
-    painter_.setBrush(start.brush);
-    painter_.setFont(start.font);
+    // The painter opens at the first drawing call: a layout begins a pass for every pane it
+    // walks, most of which draw nothing, and each opening makes Qt's painter state anew.
+    open_ = true;
 }
 
 void YJ5VCanvasImp::EndDrawing() {
+    open_ = false;
     if (painter_.isActive()) {
         painter_.end();
     }
 }
 
+bool YJ5VCanvasImp::ready() {
+    if (open_ && !painter_.isActive()) {
+        painter_.begin(&surface_);
+        painter_.setRenderHint(QPainter::Antialiasing, false);
+        painter_.setRenderHint(QPainter::TextAntialiasing, false);
+        painter_.setRenderHint(QPainter::SmoothPixmapTransform, false);
+        // The starting pen, brush and font are made once and shared, so a pane's drawing
+        // allocates nothing of its own to begin with.
+        const DrawingStart& start = drawingStart();
+        painter_.setPen(start.pen);
+        painter_.setBrush(start.brush);
+        painter_.setFont(start.font);
+    }
+    return painter_.isActive();
+}
+
 void YJ5VCanvasImp::SetClipRect(const YRect& rect) {
-    painter_.setClipRect(ToQRect(rect));
+    if (ready()) {
+        painter_.setClipRect(ToQRect(rect));
+    }
 }
 
 void YJ5VCanvasImp::ResetClip() {
-    painter_.setClipping(false);
+    if (ready()) {
+        painter_.setClipping(false);
+    }
 }
 
 void YJ5VCanvasImp::SetColor(const YColor& color) {
+    if (!ready()) {
+        return;
+    }
     const QColor c(color.red, color.green, color.blue, 255);
     QPen pen = painter_.pen();
     pen.setColor(c);
@@ -117,7 +134,7 @@ void YJ5VCanvasImp::MoveTo(const YPoint& point) {
 void YJ5VCanvasImp::LineTo(const YPoint& point) {
     const int x = static_cast<int>(point.x);
     const int y = static_cast<int>(point.y);
-    if (painter_.isActive()) {
+    if (ready()) {
         painter_.drawLine(x_, y_, x, y);
     }
     x_ = x;
@@ -125,7 +142,7 @@ void YJ5VCanvasImp::LineTo(const YPoint& point) {
 }
 
 void YJ5VCanvasImp::FillRect(const YRect& rect) {
-    if (!painter_.isActive()) {
+    if (!ready()) {
         return;
     }
     QBrush brush = painter_.brush();
@@ -136,7 +153,7 @@ void YJ5VCanvasImp::FillRect(const YRect& rect) {
 }
 
 void YJ5VCanvasImp::DrawText(const char* text, const YRect& rect, std::int64_t flags) {
-    if (text == nullptr || !painter_.isActive()) {
+    if (text == nullptr || !ready()) {
         return;
     }
     QTextOption option;
@@ -151,16 +168,22 @@ void YJ5VCanvasImp::drawPixmap(const QPixmap* source, const YRect& target,
     if (source == nullptr || source->isNull()) {
         return;
     }
-    const bool wasDrawing = painter_.isActive();
-    BeginDrawing();
-    if (!painter_.isActive()) {
+    // Outside a pass the copy makes one of its own.
+    const bool inPass = open_;
+    if (!inPass) {
+        BeginDrawing();
+    }
+    if (!ready()) {
+        if (!inPass) {
+            EndDrawing();
+        }
         return;
     }
     const QRect to = ToQRect(target);
     painter_.drawPixmap(to, *source,
                         QRect(static_cast<int>(sourcePoint.x), static_cast<int>(sourcePoint.y),
                               to.width(), to.height()));
-    if (!wasDrawing) {
+    if (!inPass) {
         EndDrawing();
     }
 }

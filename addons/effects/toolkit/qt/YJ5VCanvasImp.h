@@ -59,13 +59,17 @@ public:
     }
 
     const QPixmap& pixmap() const { return surface_; }
-    bool isDrawing() const { return painter_.isActive(); }
+    // Between BeginDrawing and EndDrawing.
+    bool isDrawing() const { return open_; }
 
 private:
+    // Opens the painter of an open pass at its first use; true when it is open.
+    bool ready();
     void drawPixmap(const QPixmap* source, const YRect& target, const YPoint& sourcePoint);
 
     QPainter painter_;
     QPixmap surface_;
+    bool open_ = false;
     int x_ = 0;
     int y_ = 0;
 };
