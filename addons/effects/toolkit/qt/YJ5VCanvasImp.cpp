@@ -63,6 +63,9 @@ YJ5VCanvasImp::YJ5VCanvasImp(const YRect& rect) : surface_(SurfaceSize(rect)) {}
 
 YJ5VCanvasImp::~YJ5VCanvasImp() {
     EndDrawing();
+    if (painter_.isActive()) {
+        painter_.end();
+    }
 }
 
 YCanvasImp* YJ5VCanvasImp::CreateOffscreenCanvasImp(const YRect& rect) {
@@ -73,30 +76,40 @@ void YJ5VCanvasImp::BeginDrawing() {
     if (surface_.isNull()) {
         return;
     }
-    // The painter opens at the first drawing call: a layout begins a pass for every pane it
-    // walks, most of which draw nothing, and each opening makes Qt's painter state anew.
+    // The pass starts at its first drawing call: a layout begins a pass for every pane it
+    // walks, and most of them draw nothing.
     open_ = true;
+    fresh_ = true;
 }
 
 void YJ5VCanvasImp::EndDrawing() {
+    // The painter stays open on the surface: each QPainter::begin makes Qt's painter state
+    // anew, and a raster surface can be read while its painter is open.
     open_ = false;
-    if (painter_.isActive()) {
-        painter_.end();
-    }
 }
 
 bool YJ5VCanvasImp::ready() {
-    if (open_ && !painter_.isActive()) {
-        painter_.begin(&surface_);
-        painter_.setRenderHint(QPainter::Antialiasing, false);
-        painter_.setRenderHint(QPainter::TextAntialiasing, false);
-        painter_.setRenderHint(QPainter::SmoothPixmapTransform, false);
-        // The starting pen, brush and font are made once and shared, so a pane's drawing
-        // allocates nothing of its own to begin with.
+    if (!open_) {
+        return false;
+    }
+    if (fresh_) {
+        fresh_ = false;
+        if (!painter_.isActive()) {
+            painter_.begin(&surface_);
+            painter_.setRenderHint(QPainter::Antialiasing, false);
+            painter_.setRenderHint(QPainter::TextAntialiasing, false);
+            painter_.setRenderHint(QPainter::SmoothPixmapTransform, false);
+        }
+        // Every pass starts from the same state. The starting pen, brush and font are made
+        // once and shared, so setting them again allocates nothing.
         const DrawingStart& start = drawingStart();
+        painter_.setClipping(false);
         painter_.setPen(start.pen);
         painter_.setBrush(start.brush);
-        painter_.setFont(start.font);
+        // Setting a font resolves it anew, which allocates, even when it is the one in use.
+        if (!(painter_.font() == start.font)) {
+            painter_.setFont(start.font);
+        }
     }
     return painter_.isActive();
 }

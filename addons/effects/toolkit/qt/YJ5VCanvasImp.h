@@ -63,13 +63,16 @@ public:
     bool isDrawing() const { return open_; }
 
 private:
-    // Opens the painter of an open pass at its first use; true when it is open.
+    // Within a pass, opens the painter at its first use and starts the pass's state; true when
+    // drawing may go on.
     bool ready();
     void drawPixmap(const QPixmap* source, const YRect& target, const YPoint& sourcePoint);
 
     QPainter painter_;
     QPixmap surface_;
     bool open_ = false;
+    // The next drawing call starts a pass: it restores the starting state.
+    bool fresh_ = false;
     int x_ = 0;
     int y_ = 0;
 };
