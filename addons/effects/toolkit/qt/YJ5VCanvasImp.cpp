@@ -103,7 +103,8 @@ bool YJ5VCanvasImp::ready() {
         // Every pass starts from the same state. The starting pen, brush and font are made
         // once and shared, so setting them again allocates nothing.
         const DrawingStart& start = drawingStart();
-        painter_.setClipping(false);
+        clipOn_ = false;
+        dropQtClip();
         painter_.setPen(start.pen);
         painter_.setBrush(start.brush);
         // Setting a font resolves it anew, which allocates, even when it is the one in use.
@@ -114,16 +115,44 @@ bool YJ5VCanvasImp::ready() {
     return painter_.isActive();
 }
 
+// Copies are clipped by hand and fills inside the clip need none: Qt's painter makes new clip
+// data at every clip it replaces, and every pane sets its own. Qt's clip serves the rest
+// (text, lines, fills reaching past the clip), set when they are drawn.
 void YJ5VCanvasImp::SetClipRect(const YRect& rect) {
-    if (ready()) {
-        painter_.setClipRect(ToQRect(rect));
+    if (!ready()) {
+        return;
+    }
+    clip_ = ToQRect(rect);
+    clipOn_ = true;
+    if (qtClipOn_ && qtClip_ != clip_) {
+        dropQtClip();
     }
 }
 
 void YJ5VCanvasImp::ResetClip() {
     if (ready()) {
-        painter_.setClipping(false);
+        clipOn_ = false;
+        dropQtClip();
     }
+}
+
+void YJ5VCanvasImp::useQtClip() {
+    if (clipOn_ && !qtClipOn_) {
+        painter_.setClipRect(clip_);
+        qtClip_ = clip_;
+        qtClipOn_ = true;
+    }
+}
+
+void YJ5VCanvasImp::dropQtClip() {
+    if (qtClipOn_) {
+        painter_.setClipping(false);
+        qtClipOn_ = false;
+    }
+}
+
+QRect YJ5VCanvasImp::clipped(const QRect& r) const {
+    return clipOn_ ? r & clip_ : r;
 }
 
 void YJ5VCanvasImp::SetColor(const YColor& color) {
@@ -148,6 +177,7 @@ void YJ5VCanvasImp::LineTo(const YPoint& point) {
     const int x = static_cast<int>(point.x);
     const int y = static_cast<int>(point.y);
     if (ready()) {
+        useQtClip();
         painter_.drawLine(x_, y_, x, y);
     }
     x_ = x;
@@ -161,7 +191,12 @@ void YJ5VCanvasImp::FillRect(const YRect& rect) {
     QBrush brush = painter_.brush();
     brush.setStyle(Qt::SolidPattern);
     painter_.setBrush(brush);
+    // The outline covers one pixel past the right and bottom edges: a fill reaching past the
+    // clip leaves the cut to Qt.
     const QRect r = ToQRect(rect);
+    if (clipOn_ && !clip_.contains(r.adjusted(0, 0, 1, 1))) {
+        useQtClip();
+    }
     painter_.drawRects(&r, 1);
 }
 
@@ -173,6 +208,7 @@ void YJ5VCanvasImp::DrawText(const char* text, const YRect& rect, std::int64_t f
     if (flags != 0) {
         option.setAlignment(AlignmentOf(flags));
     }
+    useQtClip();
     painter_.drawText(QRectF(ToQRect(rect)), QString::fromLatin1(text), option);
 }
 
@@ -192,10 +228,15 @@ void YJ5VCanvasImp::drawPixmap(const QPixmap* source, const YRect& target,
         }
         return;
     }
-    const QRect to = ToQRect(target);
-    painter_.drawPixmap(to, *source,
-                        QRect(static_cast<int>(sourcePoint.x), static_cast<int>(sourcePoint.y),
-                              to.width(), to.height()));
+    // One to one: clipping the target moves the source's corner with it.
+    const QRect whole = ToQRect(target);
+    const QRect to = clipped(whole);
+    if (!to.isEmpty()) {
+        painter_.drawPixmap(to, *source,
+                            QRect(static_cast<int>(sourcePoint.x) + to.left() - whole.left(),
+                                  static_cast<int>(sourcePoint.y) + to.top() - whole.top(),
+                                  to.width(), to.height()));
+    }
     if (!inPass) {
         EndDrawing();
     }

@@ -66,11 +66,21 @@ private:
     // Within a pass, opens the painter at its first use and starts the pass's state; true when
     // drawing may go on.
     bool ready();
+    // Qt's clip set to the pass's clip for what is not clipped by hand, and dropped.
+    void useQtClip();
+    void dropQtClip();
+    // The rectangle within the pass's clip.
+    QRect clipped(const QRect& r) const;
     void drawPixmap(const QPixmap* source, const YRect& target, const YPoint& sourcePoint);
 
     QPainter painter_;
     QPixmap surface_;
     bool open_ = false;
+    QRect clip_;
+    bool clipOn_ = false;
+    // Qt's clip, when set, is the pass's clip at the time.
+    QRect qtClip_;
+    bool qtClipOn_ = false;
     // The next drawing call starts a pass: it restores the starting state.
     bool fresh_ = false;
     int x_ = 0;
