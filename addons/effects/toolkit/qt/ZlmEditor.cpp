@@ -92,6 +92,9 @@ ZlmEditor::ZlmEditor(QWidget* parent, const char* name, Qt::WindowFlags flags, E
         setObjectName(QString::fromLatin1(name));
     }
     setupUi(this);
+    // The canvas covers the whole widget at every paint: Qt need not paint a background first
+    // (a painter of its own at every repaint).
+    setAttribute(Qt::WA_OpaquePaintEvent);
 }
 
 ZlmEditor::~ZlmEditor() {
