@@ -63,6 +63,9 @@ YJ5VCanvasImp::YJ5VCanvasImp(const YRect& rect) : surface_(SurfaceSize(rect)) {}
 
 YJ5VCanvasImp::~YJ5VCanvasImp() {
     EndDrawing();
+    if (painter_.isActive()) {
+        painter_.end();
+    }
 }
 
 YCanvasImp* YJ5VCanvasImp::CreateOffscreenCanvasImp(const YRect& rect) {
@@ -70,36 +73,92 @@ YCanvasImp* YJ5VCanvasImp::CreateOffscreenCanvasImp(const YRect& rect) {
 }
 
 void YJ5VCanvasImp::BeginDrawing() {
-    if (painter_.isActive() || surface_.isNull()) {
+    if (surface_.isNull()) {
         return;
     }
-    painter_.begin(&surface_);
-    painter_.setRenderHint(QPainter::Antialiasing, false);
-    painter_.setRenderHint(QPainter::TextAntialiasing, false);
-    painter_.setRenderHint(QPainter::SmoothPixmapTransform, false);
-    // The starting pen, brush and font are made once and shared, so a pane's drawing allocates
-    // nothing of its own to begin with.
-    const DrawingStart& start = drawingStart();
-    painter_.setPen(start.pen);
-    painter_.setBrush(start.brush);
-    painter_.setFont(start.font);
+    // The pass starts at its first drawing call: a layout begins a pass for every pane it
+    // walks, and most of them draw nothing.
+    open_ = true;
+    fresh_ = true;
 }
 
 void YJ5VCanvasImp::EndDrawing() {
-    if (painter_.isActive()) {
-        painter_.end();
+    // The painter stays open on the surface: each QPainter::begin makes Qt's painter state
+    // anew, and a raster surface can be read while its painter is open.
+    open_ = false;
+}
+
+bool YJ5VCanvasImp::ready() {
+    if (!open_) {
+        return false;
+    }
+    if (fresh_) {
+        fresh_ = false;
+        if (!painter_.isActive()) {
+            painter_.begin(&surface_);
+            painter_.setRenderHint(QPainter::Antialiasing, false);
+            painter_.setRenderHint(QPainter::TextAntialiasing, false);
+            painter_.setRenderHint(QPainter::SmoothPixmapTransform, false);
+        }
+        // Every pass starts from the same state. The starting pen, brush and font are made
+        // once and shared, so setting them again allocates nothing.
+        const DrawingStart& start = drawingStart();
+        clipOn_ = false;
+        dropQtClip();
+        painter_.setPen(start.pen);
+        painter_.setBrush(start.brush);
+        // Setting a font resolves it anew, which allocates, even when it is the one in use.
+        if (!(painter_.font() == start.font)) {
+            painter_.setFont(start.font);
+        }
+    }
+    return painter_.isActive();
+}
+
+// Copies are clipped by hand and fills inside the clip need none: Qt's painter makes new clip
+// data at every clip it replaces, and every pane sets its own. Qt's clip serves the rest
+// (text, lines, fills reaching past the clip), set when they are drawn.
+void YJ5VCanvasImp::SetClipRect(const YRect& rect) {
+    if (!ready()) {
+        return;
+    }
+    clip_ = ToQRect(rect);
+    clipOn_ = true;
+    if (qtClipOn_ && qtClip_ != clip_) {
+        dropQtClip();
     }
 }
 
-void YJ5VCanvasImp::SetClipRect(const YRect& rect) {
-    painter_.setClipRect(ToQRect(rect));
+void YJ5VCanvasImp::ResetClip() {
+    if (ready()) {
+        clipOn_ = false;
+        dropQtClip();
+    }
 }
 
-void YJ5VCanvasImp::ResetClip() {
-    painter_.setClipping(false);
+void YJ5VCanvasImp::useQtClip() {
+    if (clipOn_ && !qtClipOn_) {
+        painter_.setClipRect(clip_);
+        qtClip_ = clip_;
+        qtClipOn_ = true;
+    }
+}
+
+void YJ5VCanvasImp::dropQtClip() {
+    if (qtClipOn_) {
+        painter_.setClipping(false);
+        qtClipOn_ = false;
+    }
+}
+
+QRect YJ5VCanvasImp::clipped(const QRect& r) const {
+    return clipOn_ ? r & clip_ : r;
 }
 
 void YJ5VCanvasImp::SetColor(const YColor& color) {
+    if (!ready()) {
+        return;
+    }
     const QColor c(color.red, color.green, color.blue, 255);
     QPen pen = painter_.pen();
     pen.setColor(c);
@@ -117,7 +176,8 @@ void YJ5VCanvasImp::MoveTo(const YPoint& point) {
 void YJ5VCanvasImp::LineTo(const YPoint& point) {
     const int x = static_cast<int>(point.x);
     const int y = static_cast<int>(point.y);
-    if (painter_.isActive()) {
+    if (ready()) {
+        useQtClip();
         painter_.drawLine(x_, y_, x, y);
     }
     x_ = x;
@@ -125,24 +185,30 @@ void YJ5VCanvasImp::LineTo(const YPoint& point) {
 }
 
 void YJ5VCanvasImp::FillRect(const YRect& rect) {
-    if (!painter_.isActive()) {
+    if (!ready()) {
         return;
     }
     QBrush brush = painter_.brush();
     brush.setStyle(Qt::SolidPattern);
     painter_.setBrush(brush);
+    // The outline covers one pixel past the right and bottom edges: a fill reaching past the
+    // clip leaves the cut to Qt.
     const QRect r = ToQRect(rect);
+    if (clipOn_ && !clip_.contains(r.adjusted(0, 0, 1, 1))) {
+        useQtClip();
+    }
     painter_.drawRects(&r, 1);
 }
 
 void YJ5VCanvasImp::DrawText(const char* text, const YRect& rect, std::int64_t flags) {
-    if (text == nullptr || !painter_.isActive()) {
+    if (text == nullptr || !ready()) {
         return;
     }
     QTextOption option;
     if (flags != 0) {
         option.setAlignment(AlignmentOf(flags));
     }
+    useQtClip();
     painter_.drawText(QRectF(ToQRect(rect)), QString::fromLatin1(text), option);
 }
 
@@ -151,16 +217,27 @@ void YJ5VCanvasImp::drawPixmap(const QPixmap* source, const YRect& target,
     if (source == nullptr || source->isNull()) {
         return;
     }
-    const bool wasDrawing = painter_.isActive();
-    BeginDrawing();
-    if (!painter_.isActive()) {
+    // Outside a pass the copy makes one of its own.
+    const bool inPass = open_;
+    if (!inPass) {
+        BeginDrawing();
+    }
+    if (!ready()) {
+        if (!inPass) {
+            EndDrawing();
+        }
         return;
     }
-    const QRect to = ToQRect(target);
-    painter_.drawPixmap(to, *source,
-                        QRect(static_cast<int>(sourcePoint.x), static_cast<int>(sourcePoint.y),
-                              to.width(), to.height()));
-    if (!wasDrawing) {
+    // One to one: clipping the target moves the source's corner with it.
+    const QRect whole = ToQRect(target);
+    const QRect to = clipped(whole);
+    if (!to.isEmpty()) {
+        painter_.drawPixmap(to, *source,
+                            QRect(static_cast<int>(sourcePoint.x) + to.left() - whole.left(),
+                                  static_cast<int>(sourcePoint.y) + to.top() - whole.top(),
+                                  to.width(), to.height()));
+    }
+    if (!inPass) {
         EndDrawing();
     }
 }

@@ -59,13 +59,30 @@ public:
     }
 
     const QPixmap& pixmap() const { return surface_; }
-    bool isDrawing() const { return painter_.isActive(); }
+    // Between BeginDrawing and EndDrawing.
+    bool isDrawing() const { return open_; }
 
 private:
+    // Within a pass, opens the painter at its first use and starts the pass's state; true when
+    // drawing may go on.
+    bool ready();
+    // Qt's clip set to the pass's clip for what is not clipped by hand, and dropped.
+    void useQtClip();
+    void dropQtClip();
+    // The rectangle within the pass's clip.
+    QRect clipped(const QRect& r) const;
     void drawPixmap(const QPixmap* source, const YRect& target, const YPoint& sourcePoint);
 
     QPainter painter_;
     QPixmap surface_;
+    bool open_ = false;
+    QRect clip_;
+    bool clipOn_ = false;
+    // Qt's clip, when set, is the pass's clip at the time.
+    QRect qtClip_;
+    bool qtClipOn_ = false;
+    // The next drawing call starts a pass: it restores the starting state.
+    bool fresh_ = false;
     int x_ = 0;
     int y_ = 0;
 };

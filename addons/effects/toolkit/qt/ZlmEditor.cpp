@@ -92,6 +92,9 @@ ZlmEditor::ZlmEditor(QWidget* parent, const char* name, Qt::WindowFlags flags, E
         setObjectName(QString::fromLatin1(name));
     }
     setupUi(this);
+    // The canvas covers the whole widget at every paint: Qt need not paint a background first
+    // (a painter of its own at every repaint).
+    setAttribute(Qt::WA_OpaquePaintEvent);
 }
 
 ZlmEditor::~ZlmEditor() {
@@ -147,6 +150,16 @@ void ZlmEditor::bindPlacement(IMemAPI* api, const char* parameterBlock, const ch
     if (memApi_ == nullptr) {
         return;
     }
+    if (!blockKnown(*memApi_, parameterBlock)) {
+        // Notifiers on an address the instrument's vocabulary lacks would take edits that reach
+        // nothing and show no value: the window binds nothing and says why.
+        unknownBlock_ = QString::fromLatin1(parameterBlock);
+        qWarning("Effect window: the instrument has no parameter block \"%s\"; it edits nothing",
+                 parameterBlock);
+        setToolTip(tr("These parameters cannot be edited here."));
+        setEnabled(false);
+        return;
+    }
     for (int n = 1; n <= kBoundParameters; ++n) {
         const QString address =
             QStringLiteral("%1/kParameter%2").arg(QLatin1String(parameterBlock)).arg(n);
@@ -159,6 +172,17 @@ void ZlmEditor::bindPlacement(IMemAPI* api, const char* parameterBlock, const ch
     if (isVisible()) {
         createMeter();
     }
+}
+
+bool ZlmEditor::blockKnown(IMemAPI& api, const char* parameterBlock) {
+    if (parameterBlock == nullptr) {
+        return false;
+    }
+    const QString first = QStringLiteral("%1/kParameter1").arg(QLatin1String(parameterBlock));
+    IMemAPI::TCompleteAddress parsed{0, nullptr};
+    const bool known = api.MAPI_parse(parsed, &first) == S_OK && parsed.count > 0;
+    delete[] parsed.entries;
+    return known;
 }
 
 void ZlmEditor::createMeter() {
@@ -183,6 +207,11 @@ void ZlmEditor::dropBindings() {
     }
     delete std::exchange(meter_, nullptr);
     pendingMeter_.clear();
+    if (!unknownBlock_.isEmpty()) {
+        unknownBlock_.clear();
+        setToolTip(QString());
+        setEnabled(true);
+    }
 }
 
 CSimpleNotifier* ZlmEditor::notifier(int index) const {

@@ -80,7 +80,13 @@ public:
     // block's meter notifier (made when the window is shown, since a meter asks the instrument
     // as soon as it exists). The API the widget holds already changes nothing; another one
     // replaces the notifiers of the first (which would otherwise keep writing beside the new).
+    // A block the instrument's vocabulary does not know binds nothing: the window keeps the
+    // API, makes no notifier or meter, is disabled and names the block in unknownBlock.
     void bindPlacement(IMemAPI* api, const char* parameterBlock, const char* meterAddress);
+    // Whether the API resolves the block's first parameter address.
+    static bool blockKnown(IMemAPI& api, const char* parameterBlock);
+    // The parameter block of the last binding when the API did not know it; empty otherwise.
+    const QString& unknownBlock() const { return unknownBlock_; }
 
     J5VIMemAPI_vst_rack_qx* memapi() const { return memApi_; }
     CMeterNotifier* meterNotifier() const { return meter_; }
@@ -177,6 +183,7 @@ private:
     CMeterNotifier* meter_ = nullptr;
     // The meter address of a window bound while hidden.
     QString pendingMeter_;
+    QString unknownBlock_;
     int informationIndex_ = -1;
     int undoIndex_ = -1;
     std::uint64_t undoDeadline_ = 0;

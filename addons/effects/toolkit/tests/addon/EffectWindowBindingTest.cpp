@@ -3,6 +3,7 @@
 #include "addons/effects/toolkit/editor/YGuiEditor.h"
 #include "addons/effects/toolkit/qt/ZlmEditorExtensions.h"
 #include "addons/effects/toolkit/tests/support/EffectHostFixture.h"
+#include "addons/effects/toolkit/tests/testeffect/TestEffectEditor.h"
 #include "console/timers/CMeterNotifier_vst_rack_qx.h"
 #include "genericeditor/IEditorExtensions_vst_rack_qx.h"
 #include "genericeditor/addons/IGenericEditorPluginInterface.h"
@@ -23,7 +24,6 @@ TEST_F(EffectWindowBinding, EachPlacementBindsTheSixteenParametersAndMeterOfItsB
     };
     for (const Case c :
          {Case{1, "FCkVoiceInsertionBlockParam16", "FCkVoiceInsertionBlockMeter/kLevelMeter"},
-          Case{2, "FDkMultiInsertionBlockParam16", "FDkMultiInsertionBlockMeter/kLevelMeter"},
           Case{3, "00kMultiMasterEffectParam16", "00kMultiMasterEffectMeter/kLevelMeter"},
           Case{4, "00kMultiReverbParam16", nullptr}, Case{5, "00kMultiChorusParam16", nullptr}}) {
         SCOPED_TRACE(c.block);
@@ -63,6 +63,65 @@ TEST_F(EffectWindowBinding, EachPlacementBindsTheSixteenParametersAndMeterOfItsB
         window->close();
         EXPECT_TRUE(runEventsUntil([&] { return gone.isNull(); }));
     }
+}
+
+// The instrument's vocabulary has no audio-input insertion block: its window must neither
+// take edits that reach nothing nor crash, and must say why it is idle.
+TEST_F(EffectWindowBinding, TheAudioInputInsertionWindowBindsNothingAndSendsNothing) {
+    ZlmEditor* window = open(2);
+    ASSERT_NE(window, nullptr);
+    EXPECT_EQ(window->memapi(), api);
+    EXPECT_EQ(window->unknownBlock(), QStringLiteral("FDkMultiInsertionBlockParam16"));
+    EXPECT_FALSE(window->isEnabled());
+    EXPECT_FALSE(window->toolTip().isEmpty());
+    EXPECT_EQ(window->meterNotifier(), nullptr);
+    EXPECT_TRUE(window->findChildren<CSimpleNotifier*>().isEmpty());
+    for (int i = 0; i < ZlmEditor::kBoundParameters; ++i)
+        EXPECT_EQ(window->storage()->GetMemProxyByJ5VIndex(i), nullptr) << i;
+    instrument.forget();
+    const QPoint dial = centreOf(test_effect::kDialRect);
+    drag(window, dial, {dial - QPoint(0, 10), dial - QPoint(0, 20)});
+    window->guiEditor()->SetEffectParameter(test_effect::kDrive, 0.5f);
+    tick(window);
+
+    // A master window's edit is the only change the instrument hears.
+    ZlmEditor* master = open(3);
+    ASSERT_NE(master, nullptr);
+    EXPECT_TRUE(master->unknownBlock().isEmpty());
+    master->guiEditor()->SetEffectParameter(test_effect::kDrive, 0.5f);
+    const auto parameterChanges = [&] {
+        std::vector<console_test::Bytes> out;
+        for (const console_test::Bytes& m : instrument.messages())
+            if (m.size() == 11 && m[4] == 0x03)
+                out.push_back(m);
+        return out;
+    };
+    ASSERT_TRUE(runEventsUntil([&] { return !parameterChanges().empty(); }));
+    const std::vector<console_test::Bytes> got = parameterChanges();
+    ASSERT_EQ(got.size(), 1u);
+    // The master block's kParameter1 (element 44, parameter 6).
+    const console_test::Bytes master1 =
+        console_test::SimulatedInstrument::parameterChange(0x36, 0x11, 0x03, {0x00, 0x00});
+    EXPECT_EQ(console_test::Bytes(got[0].begin(), got[0].begin() + 8),
+              console_test::Bytes(master1.begin(), master1.begin() + 8));
+}
+
+TEST_F(EffectWindowBinding, TheChorusWindowsEditReachesTheChorusBlock) {
+    ZlmEditor* window = open(5);
+    ASSERT_NE(window, nullptr);
+    ASSERT_NE(window->notifier(0), nullptr);
+    EXPECT_TRUE(window->isEnabled());
+    instrument.forget();
+    window->guiEditor()->SetEffectParameter(test_effect::kDrive, 0.5f);
+    const std::vector<console_test::Bytes> got = instrumentGot(1);
+    ASSERT_EQ(got.size(), 1u);
+    const int value = window->notifier(0)->getValue();
+    EXPECT_GT(value, 0);
+    EXPECT_EQ(api->MAPI_getIndParam(window->notifier(0)->element(), window->notifier(0)->param(),
+                                    window->notifier(0)->channel(), false, nullptr),
+              value);
+    EXPECT_EQ(got[0][4], 0x03) << "a parameter change";
+    EXPECT_EQ(got[0].back(), 0xF7);
 }
 
 } // namespace

@@ -180,6 +180,41 @@ TEST_F(QtLayerTest, LinesAreOnePixelBlackAndClipped) {
     EXPECT_EQ(img.pixelColor(9, 6), QColor(0, 0, 0));
 }
 
+TEST_F(QtLayerTest, FillsAndCopiesKeepToTheClipAndEachPassStartsUnclipped) {
+    YJ5VBitmapImp bitmap(3, halfTransparentImage());
+    auto canvas = whiteCanvas(8, 8);
+    // A copy cut at its left keeps its source under its place.
+    canvas->SetClipRect({1, 0, 8, 8});
+    canvas->DrawBitmapCopy(&bitmap, {0, 0, 4, 4}, {0, 0});
+    QImage img = image(*canvas);
+    EXPECT_EQ(img.pixelColor(0, 0), QColor(255, 255, 255));
+    EXPECT_EQ(img.pixelColor(1, 0), QColor(0, 0, 255));
+    EXPECT_EQ(img.pixelColor(2, 0), QColor(255, 255, 255)) << "the source moved with the cut";
+    canvas->SetClipRect({2, 4, 5, 6});
+    canvas->SetColor({255, 0, 0});
+    canvas->FillRect({0, 0, 8, 8});
+    img = image(*canvas);
+    EXPECT_EQ(img.pixelColor(2, 4), QColor(255, 0, 0));
+    EXPECT_EQ(img.pixelColor(4, 5), QColor(255, 0, 0));
+    EXPECT_EQ(img.pixelColor(5, 5), QColor(255, 255, 255));
+    EXPECT_EQ(img.pixelColor(3, 3), QColor(255, 255, 255));
+    // A text's clip does not outlive the clip it was drawn in.
+    canvas->SetClipRect({0, 0, 2, 8});
+    canvas->DrawText("W", {0, 0, 8, 8}, 0x09);
+    canvas->SetClipRect({0, 0, 8, 8});
+    canvas->FillRect({6, 6, 8, 8});
+    EXPECT_EQ(image(*canvas).pixelColor(7, 7), QColor(255, 0, 0));
+    // The next pass draws everywhere, in the starting colour.
+    canvas->SetClipRect({0, 0, 1, 1});
+    canvas->EndDrawing();
+    canvas->BeginDrawing();
+    canvas->FillRect({0, 0, 8, 8});
+    canvas->EndDrawing();
+    img = image(*canvas);
+    EXPECT_EQ(img.pixelColor(7, 7), QColor(0, 0, 0));
+    EXPECT_EQ(img.pixelColor(3, 3), QColor(0, 0, 0));
+}
+
 // A clock the test steps by hand.
 class SteppedClock : public YJ5VClock {
 public:
