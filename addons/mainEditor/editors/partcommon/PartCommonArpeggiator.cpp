@@ -1,5 +1,6 @@
 #include "addons/mainEditor/editors/partcommon/PartCommonArpeggiator.h"
 
+#include "addons/mainEditor/contextmenus/CEditCopyableEventFilter.h"
 #include "addons/mainEditor/editors/base/ShownWidgets.h"
 #include "addons/mainEditor/editors/partcommon/PartArpeggioSlot.h"
 #include "addons/mainEditor/shell/MainEditorIEditorExtensions_vst_rack_qx.h"
@@ -50,6 +51,7 @@ PartCommonArpeggiator::PartCommonArpeggiator(MainEditorIEditorExtensions_vst_rac
     tabStrip = QPixmap(QStringLiteral(":/img/editor/kolq_bak_arp_tab.png"));
     flash = new QLabel(this);
     flash->hide();
+    copyFilter = new CEditCopyableEventFilter(owner, this);
     connect(labelArpLibrary, &CLabelDisplay::clicked, this, &PartCommonArpeggiator::showArpLibrary);
     for (CRadioButton* tab : {btnArp1, btnArp2, btnArp3, btnArp4, btnArp5})
         connect(tab, &QAbstractButton::clicked, this, &PartCommonArpeggiator::arpSfPressed);
@@ -76,6 +78,10 @@ void PartCommonArpeggiator::initialize(J5VIMemAPI_vst_rack_qx* api) {
         *api, this, QStringLiteral("00kSystemSeqParam8/kMidiSync"), 0, SLOT(updateTempo()));
     updateTempo();
     btnArp1->click();
+    // Installed after the tree's page filter, so it sees a slot tab's menu request first: the
+    // tab is clicked and the menu offers the slot's Copy and Paste.
+    for (CRadioButton* tab : {btnArp1, btnArp2, btnArp3, btnArp4, btnArp5})
+        tab->installEventFilter(copyFilter);
 }
 
 void PartCommonArpeggiator::selectArpSf(int sf) {

@@ -8,6 +8,7 @@
 
 #include <optional>
 
+class CEditCopyableEventFilter;
 class CSimpleNotifier;
 class QLabel;
 struct PartArpeggioSlot;
@@ -77,4 +78,5 @@ private:
     bool externalTempo = false;
     QPointer<QLabel> flash;
     int flashTimer = 0;
+    CEditCopyableEventFilter* copyFilter = nullptr;
 };

@@ -10,6 +10,7 @@
 #include "addons/mainEditor/tests/host/support/ElementPageHost.h"
 #include "widgets/popups/CPopupDial.h"
 
+#include <QLineEdit>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -58,6 +59,41 @@ TEST_F(ElementPagesInHost, ADialDragReachesTheInstrumentAsTheElementsParameter) 
     ASSERT_TRUE(instrument.waitForMessages(1));
     EXPECT_EQ(addressIn(instrument.messages().back()), address);
     EXPECT_NE(dial->value(), low);
+}
+
+// Text typed into a key-scaling text, a note name for a break point and a number for an offset,
+// reaches the instrument as element 2's parameter and shows as the text reads it back.
+TEST_F(ElementPagesInHost, ATypedBreakPointAndOffsetAreTheElementsParameters) {
+    struct Case {
+        CTextSlider* text;
+        QString typed;
+        QString shown;
+    };
+    const Case cases[] = {
+        {page->textBreakPoint1, QStringLiteral("C 3"), QStringLiteral("C3")},
+        {page->textbreakPointLevel4, QStringLiteral("-12"), QStringLiteral("-12")},
+    };
+    // The break points keep their order: the later ones make room above the first.
+    for (const CTextSlider* later :
+         {page->textBreakPoint4, page->textBreakPoint3, page->textBreakPoint2})
+        messagesFor(*later, api->MAPI_getIndParamMax(later->element(), later->param(),
+                                                     later->channel(), nullptr));
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text->objectName().toStdString());
+        const console_test::Bytes address = addressOf(*c.text);
+        ASSERT_FALSE(address.empty());
+        QCoreApplication::processEvents();
+        QTest::mouseDClick(c.text, Qt::LeftButton, Qt::NoModifier, c.text->rect().center());
+        QLineEdit* editor = c.text->findChild<QLineEdit*>();
+        ASSERT_NE(editor, nullptr);
+        editor->selectAll();
+        QTest::keyClicks(editor, c.typed);
+        QTest::keyClick(editor, Qt::Key_Return);
+        ASSERT_TRUE(instrument.waitForMessages(1));
+        EXPECT_TRUE(received(address));
+        EXPECT_EQ(c.text->currentText().remove(QLatin1Char(' ')), c.shown);
+        instrument.forget();
+    }
 }
 
 TEST_F(ElementPagesInHost, TheInstrumentsChangeMovesTheElementsDial) {

@@ -9,8 +9,11 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QContextMenuEvent>
 #include <QLabel>
+#include <QMenu>
 #include <QMimeData>
+#include <QTimer>
 #include <QTimerEvent>
 
 #include <array>
@@ -67,6 +70,33 @@ protected:
         int code = 0;
         return {api->MAPI_getIndParamMin(n->element(), n->param(), n->channel(), &code),
                 api->MAPI_getIndParamMax(n->element(), n->param(), n->channel(), &code)};
+    }
+
+    // Right-clicks widget and triggers the enabled entry named item of the menu that opens; the
+    // entries the menu showed, disabled ones in brackets.
+    static QStringList chooseFromMenu(QWidget* widget, const QString& item) {
+        QStringList shown;
+        // The tab's click runs events before the menu opens: wait for the popup itself.
+        QTimer poll;
+        QObject::connect(&poll, &QTimer::timeout, [&] {
+            auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+            if (!menu)
+                return;
+            poll.stop();
+            for (QAction* a : menu->actions())
+                shown << (a->isSeparator() ? QStringLiteral("-")
+                          : a->isEnabled() ? a->text()
+                                           : QLatin1Char('(') + a->text() + QLatin1Char(')'));
+            for (QAction* a : menu->actions())
+                if (a->text() == item && a->isEnabled())
+                    a->trigger();
+            menu->close();
+        });
+        poll.start(0);
+        const QPoint at = widget->rect().center();
+        QContextMenuEvent request(QContextMenuEvent::Mouse, at, widget->mapToGlobal(at));
+        EXPECT_TRUE(QCoreApplication::sendEvent(widget, &request));
+        return shown;
     }
 
     QObject owner;
@@ -325,6 +355,32 @@ TEST_F(PartArpeggiatorPage, ASlotCopiedIntoAnotherIsOneUndoStep) {
     QCoreApplication::processEvents();
     EXPECT_EQ(slotValues(3), (std::array{3, 60, 50}));
     EXPECT_NE(api->MAPI_canUndoRedo(true), S_OK);
+}
+
+// The slot tabs' own menu: a right-click clicks the tab under the mouse first, and its Copy
+// and Paste carry one slot; the mixing entry is left out.
+TEST_F(PartArpeggiatorPage, TheTabsMenuCopiesTheTabsSlotAndPastesIntoAnother) {
+    window->selectMultiPart(kPart, true);
+    showPage();
+    setSlot(1, {12, 70, 90});
+    setSlot(3, {3, 60, 50});
+    const QStringList copying = chooseFromMenu(page->btnArp2, QStringLiteral("&Copy"));
+    EXPECT_EQ(page->currentSlot(), 1);
+    const std::string all = copying.join(u'|').toStdString();
+    EXPECT_TRUE(copying.contains(QStringLiteral("&Copy"))) << all;
+    EXPECT_TRUE(copying.contains(QStringLiteral("(&Paste)"))) << all;
+    EXPECT_FALSE(copying.contains(QStringLiteral("&Initialize Current Mixing..."))) << all;
+    const QMimeData* copied = QApplication::clipboard()->mimeData();
+    ASSERT_TRUE(copied);
+    EXPECT_EQ(copied->data(PartArpeggioSlot::MimeSignature),
+              (PartArpeggioSlot{12, 70, 90}.toBytes()));
+
+    const QStringList pasting = chooseFromMenu(page->btnArp4, QStringLiteral("&Paste"));
+    EXPECT_EQ(page->currentSlot(), 3);
+    EXPECT_TRUE(pasting.contains(QStringLiteral("&Paste"))) << pasting.join(u'|').toStdString();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(slotValues(3), (std::array{12, 70, 90}));
+    EXPECT_EQ(slotValues(1), (std::array{12, 70, 90}));
 }
 
 TEST_F(PartArpeggiatorPage, TheOutlineSitsOverTheTabUntilTheLastFlashRunsOut) {
