@@ -117,9 +117,7 @@ void SyncDialog_vst_rack_qx::startSync() {
     if (setupUpper == nullptr || !setupUpper->portEnable || state == Running)
         return;
     state = Ready;
-    setUpdatesEnabled(false);
     updateGUI();
-    setUpdatesEnabled(true);
     if (!setupUpper->savePrefsToMemAPI())
         return;
     // Without a manager nothing could run, and nothing could stop it: a refused start.
@@ -213,9 +211,9 @@ void SyncDialog_vst_rack_qx::restartSync() {
 }
 
 void SyncDialog_vst_rack_qx::updateGUI() {
-    setUpdatesEnabled(false);
     void (SyncDialog_vst_rack_qx::*escape)() = &SyncDialog_vst_rack_qx::closeWindow;
     const sync_form::TransferControls controls{btnStart, frameEnter, btnStop, guiGurad, btnClose};
+    const bool glowWasHidden = frameEnter->isHidden();
     switch (state) {
     case Ready:
     case Stopped:
@@ -235,11 +233,11 @@ void SyncDialog_vst_rack_qx::updateGUI() {
     default:
         break;
     }
+    if (glowWasHidden && !frameEnter->isHidden())
+        frameEnter->setBackgroundPixmap(enterGlow.pictureOf(enterGlow.step()));
     reinstallEscape(this, escape);
-    setUpdatesEnabled(true);
     if (setupUpper != nullptr)
         setupUpper->setUpdatesEnabled(true);
-    repaint();
 }
 
 void SyncDialog_vst_rack_qx::closeWindow() {
@@ -273,5 +271,9 @@ void SyncDialog_vst_rack_qx::timerEvent(QTimerEvent* event) {
         QFrame::timerEvent(event);
         return;
     }
-    frameEnter->setBackgroundPixmap(enterGlow.advance());
+    const QPixmap picture = enterGlow.advance();
+    // While Start is hidden the glow only keeps its phase: a hidden frame would still have the
+    // background under it repainted on every tick.
+    if (!frameEnter->isHidden())
+        frameEnter->setBackgroundPixmap(picture);
 }
