@@ -122,6 +122,9 @@ void SyncBar::setPercent(int value) {
 }
 
 void SyncBar::setError(Bulk::Error value) {
+    // The same error again at no progress shows nothing new.
+    if (value == error && percent == 0)
+        return;
     error = value;
     percent = 0;
     updateFront();

@@ -47,6 +47,7 @@ SyncDialog_vst_rack_qx::SyncDialog_vst_rack_qx(QWidget* parent)
     connect(btnStart, &QAbstractButton::clicked, this, &SyncDialog_vst_rack_qx::startSync);
     connect(btnStop, &QAbstractButton::clicked, this, &SyncDialog_vst_rack_qx::abortSync);
     installShortcut(this, QStringLiteral("Escape"), &SyncDialog_vst_rack_qx::closeWindow);
+    escapeSlot = &SyncDialog_vst_rack_qx::closeWindow;
     installShortcut(this, QStringLiteral("Return"), &SyncDialog_vst_rack_qx::startSync);
     installShortcut(this, QStringLiteral("Enter"), &SyncDialog_vst_rack_qx::startSync);
     enterTimerId = startTimer(EnterFrameAnimation::kIntervalMs);
@@ -235,7 +236,11 @@ void SyncDialog_vst_rack_qx::updateGUI() {
     }
     if (glowWasHidden && !frameEnter->isHidden())
         frameEnter->setBackgroundPixmap(enterGlow.pictureOf(enterGlow.step()));
-    reinstallEscape(this, escape);
+    // A new Escape action costs an action and a shortcut registration: only a new target needs one.
+    if (escape != escapeSlot) {
+        reinstallEscape(this, escape);
+        escapeSlot = escape;
+    }
     if (setupUpper != nullptr)
         setupUpper->setUpdatesEnabled(true);
 }
