@@ -7,6 +7,7 @@
 
 #include <QPainter>
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -49,6 +50,8 @@ SyncBar::SyncBar(QWidget* parent, Type type)
     : QWidget(parent), barColor(type == TypeSync ? &kSyncBarColor : &kBulkBarColor) {
     setupUi(this);
     NS_Utilities_vst_rack_qx::adjustFont(this);
+    // The fill paints every pixel: nothing under the bar needs painting when it changes.
+    setAttribute(Qt::WA_OpaquePaintEvent);
     loadStrip(type == TypeSync ? kSyncStrip : kSendingStrip);
     lblText->setForegroundColor(type == TypeSync ? kSyncTextColor : kBulkTextColor);
     message = type == TypeSync ? QStringLiteral("Synchronizing") : QStringLiteral("Sending");
@@ -105,12 +108,23 @@ void SyncBar::updateFront() {
 void SyncBar::setPercent(int value) {
     if (value == percent)
         return;
+    const QRect before = fillRect();
     percent = value;
     updateFront();
-    repaint();
+    // Only the columns between the old and the new edge of the fill change; a new frame or
+    // caption has asked for its own repaint, which this one carries out too.
+    const QRect after = fillRect();
+    const int from =
+        std::min(before.isEmpty() ? 0 : before.right(), after.isEmpty() ? 0 : after.right());
+    const int to =
+        std::max(before.isEmpty() ? 0 : before.right(), after.isEmpty() ? 0 : after.right());
+    repaint(QRect(from, 0, to - from + 1, height()));
 }
 
 void SyncBar::setError(Bulk::Error value) {
+    // The same error again at no progress shows nothing new.
+    if (value == error && percent == 0)
+        return;
     error = value;
     percent = 0;
     updateFront();

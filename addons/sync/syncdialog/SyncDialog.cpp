@@ -47,6 +47,7 @@ SyncDialog_vst_rack_qx::SyncDialog_vst_rack_qx(QWidget* parent)
     connect(btnStart, &QAbstractButton::clicked, this, &SyncDialog_vst_rack_qx::startSync);
     connect(btnStop, &QAbstractButton::clicked, this, &SyncDialog_vst_rack_qx::abortSync);
     installShortcut(this, QStringLiteral("Escape"), &SyncDialog_vst_rack_qx::closeWindow);
+    escapeSlot = &SyncDialog_vst_rack_qx::closeWindow;
     installShortcut(this, QStringLiteral("Return"), &SyncDialog_vst_rack_qx::startSync);
     installShortcut(this, QStringLiteral("Enter"), &SyncDialog_vst_rack_qx::startSync);
     enterTimerId = startTimer(EnterFrameAnimation::kIntervalMs);
@@ -117,9 +118,7 @@ void SyncDialog_vst_rack_qx::startSync() {
     if (setupUpper == nullptr || !setupUpper->portEnable || state == Running)
         return;
     state = Ready;
-    setUpdatesEnabled(false);
     updateGUI();
-    setUpdatesEnabled(true);
     if (!setupUpper->savePrefsToMemAPI())
         return;
     // Without a manager nothing could run, and nothing could stop it: a refused start.
@@ -213,9 +212,9 @@ void SyncDialog_vst_rack_qx::restartSync() {
 }
 
 void SyncDialog_vst_rack_qx::updateGUI() {
-    setUpdatesEnabled(false);
     void (SyncDialog_vst_rack_qx::*escape)() = &SyncDialog_vst_rack_qx::closeWindow;
     const sync_form::TransferControls controls{btnStart, frameEnter, btnStop, guiGurad, btnClose};
+    const bool glowWasHidden = frameEnter->isHidden();
     switch (state) {
     case Ready:
     case Stopped:
@@ -235,11 +234,15 @@ void SyncDialog_vst_rack_qx::updateGUI() {
     default:
         break;
     }
-    reinstallEscape(this, escape);
-    setUpdatesEnabled(true);
+    if (glowWasHidden && !frameEnter->isHidden())
+        frameEnter->setBackgroundPixmap(enterGlow.pictureOf(enterGlow.step()));
+    // A new Escape action costs an action and a shortcut registration: only a new target needs one.
+    if (escape != escapeSlot) {
+        reinstallEscape(this, escape);
+        escapeSlot = escape;
+    }
     if (setupUpper != nullptr)
         setupUpper->setUpdatesEnabled(true);
-    repaint();
 }
 
 void SyncDialog_vst_rack_qx::closeWindow() {
@@ -273,5 +276,9 @@ void SyncDialog_vst_rack_qx::timerEvent(QTimerEvent* event) {
         QFrame::timerEvent(event);
         return;
     }
-    frameEnter->setBackgroundPixmap(enterGlow.advance());
+    const QPixmap picture = enterGlow.advance();
+    // While Start is hidden the glow only keeps its phase: a hidden frame would still have the
+    // background under it repainted on every tick.
+    if (!frameEnter->isHidden())
+        frameEnter->setBackgroundPixmap(picture);
 }

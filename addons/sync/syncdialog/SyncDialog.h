@@ -82,5 +82,7 @@ private:
     void followManager(bool on);
 
     EnterFrameAnimation enterGlow;
+    // The slot the Escape action now runs.
+    void (SyncDialog_vst_rack_qx::*escapeSlot)() = nullptr;
     std::array<QMetaObject::Connection, 4> managerConnections;
 };

@@ -7,6 +7,7 @@
 #include "widgets/frames/CExpress.h"
 
 #include <QImage>
+#include <QScreen>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -119,6 +120,41 @@ TEST(SyncBar, AnUnchangedPercentRepaintsNothingAndEachChangeRepaintsOnce) {
     EXPECT_EQ(counter.paints, once);
     bar.setPercent(11);
     EXPECT_EQ(counter.paints, once + 1);
+}
+
+// The bar repaints only the columns a step changes: what is on the screen after rising and
+// falling steps, an error and its clearing must equal a full rendering of the bar.
+TEST(SyncBar, StepsRepaintedInPlaceLeaveTheScreenAsAFullRenderingShowsIt) {
+    testApplication();
+    SyncBar bar(nullptr, SyncBar::TypeSync);
+    bar.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&bar));
+    // The offscreen screen gives the window's backing store: what was painted, not a new paint.
+    const auto onScreen = [&] {
+        QCoreApplication::processEvents();
+        return bar.screen()
+            ->grabWindow(bar.winId())
+            .toImage()
+            .convertToFormat(QImage::Format_RGB32);
+    };
+    const std::function<void()> steps[] = {
+        [&] { bar.setPercent(1); },
+        [&] { bar.setPercent(50); },
+        [&] { bar.setAdditionalMessage(QStringLiteral("Global")); },
+        [&] { bar.setPercent(20); },
+        [&] { bar.setPercent(99); },
+        [&] { bar.setPercent(100); },
+        [&] { bar.setPercent(0); },
+        [&] { bar.setPercent(70); },
+        [&] { bar.setError(Bulk::TimeOut); },
+        [&] { bar.setError(Bulk::NoError); },
+        [&] { bar.setPercent(35); },
+    };
+    for (std::size_t i = 0; i < std::size(steps); ++i) {
+        steps[i]();
+        EXPECT_EQ(onScreen(), bar.grab().toImage().convertToFormat(QImage::Format_RGB32))
+            << "after step " << i;
+    }
 }
 
 TEST(SyncBar, TheBulkBarSendsOrReceivesInBlueAndSwitchesItsStripAtOnce) {

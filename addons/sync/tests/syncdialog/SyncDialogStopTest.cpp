@@ -9,6 +9,7 @@
 #include "widgets/frames/CExpress.h"
 
 #include <QPointer>
+#include <QTimerEvent>
 
 #include <gtest/gtest.h>
 
@@ -125,6 +126,11 @@ TEST_F(SyncDialogStop, StopAndEscapeAbortARunAndClosingWhileRunningIsRefused) {
         // Return while running starts nothing new.
         press(dialog, Qt::Key_Return);
         EXPECT_EQ(dialog->state, SyncDialog_vst_rack_qx::Running);
+        // The glow goes on behind the hidden Enter frame.
+        for (int i = 0; i < 3; ++i) {
+            QTimerEvent tick(dialog->enterTimerId);
+            QCoreApplication::sendEvent(dialog, &tick);
+        }
         if (how == std::string("Stop"))
             dialog->btnStop->click();
         else
@@ -133,6 +139,10 @@ TEST_F(SyncDialogStop, StopAndEscapeAbortARunAndClosingWhileRunningIsRefused) {
         EXPECT_EQ(dialog->syncBar->percentShown(), 0);
         EXPECT_TRUE(runEventsUntil([&] { return api->isSyncReady(); }));
         EXPECT_TRUE(dialog->btnStart->isVisible());
+        EXPECT_FALSE(dialog->frameEnter->isHidden());
+        const EnterFrameAnimation& glow = dialog->enterAnimation();
+        EXPECT_EQ(dialog->frameEnter->backgroundPixmap().toImage(),
+                  glow.pictureOf(glow.step()).toImage());
     }
     // Escape in a ready state closes the window.
     QPointer<QWidget> alive(dialog);
