@@ -3,9 +3,7 @@
 // it stands for before the menu opens; in the real window over the simulated instrument.
 #include "addons/mainEditor/keyboard/Keyboard.h"
 #include "addons/mainEditor/mixers/adhbus/MixerADhBusL.h"
-#include "addons/mainEditor/mixers/adhbus/MixerADhBusLBar.h"
 #include "addons/mainEditor/mixers/adhbus/MixerADhBusS.h"
-#include "addons/mainEditor/mixers/adhbus/MixerADhBusSBar.h"
 #include "addons/mainEditor/mixers/voice/MixerVoiceL.h"
 #include "addons/mainEditor/mixers/voice/MixerVoiceS.h"
 #include "addons/mainEditor/tests/host/support/MainEditorHostFixture.h"
@@ -63,9 +61,11 @@ TEST_F(MainWindowAreaMenus, TheVoiceRowAndTheAudioInputStripSelectBeforeTheirMen
                            static_cast<QWidget*>(window->largeADhBusMixer())}) {
         SCOPED_TRACE(mixer->metaObject()->className());
         window->selectMultiCommon(true);
-        QWidget* strip = mixer->findChild<MixerADhBusSBar*>();
-        if (!strip)
-            strip = mixer->findChild<MixerADhBusLBar*>();
+        // By class name: the window comes from the loaded add-on, whose classes are its own.
+        QWidget* strip = nullptr;
+        for (QWidget* child : mixer->findChildren<QWidget*>())
+            if (child->inherits("MixerADhBusSBar") || child->inherits("MixerADhBusLBar"))
+                strip = child;
         ASSERT_NE(strip, nullptr);
         EXPECT_TRUE(rightClick(strip));
         EXPECT_EQ(window->selectedKind(), Window::SelectADhBusPart);

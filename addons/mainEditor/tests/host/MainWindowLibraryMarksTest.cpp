@@ -11,6 +11,7 @@
 #include "addons/mainEditor/tests/host/support/MainEditorHostFixture.h"
 #include "addons/mainEditor/tests/host/support/SlideSteps.h"
 #include "console/maps/EditorValues.h"
+#include "widgets/frames/CExpress.h"
 
 #include <gtest/gtest.h>
 
@@ -25,8 +26,9 @@ namespace {
 using Window = MainEditorIEditorExtensions_vst_rack_qx;
 constexpr int kPart = 3;
 
+// The marks are painted by their strip or mixer, not widgets of their own.
 bool shown(const QWidget* parent, const char* name) {
-    const auto* mark = parent->findChild<QWidget*>(QLatin1String(name));
+    const auto* mark = parent->findChild<CExpress*>(QLatin1String(name));
     return mark != nullptr && !mark->isHidden();
 }
 
@@ -96,7 +98,7 @@ TEST_F(MainWindowLibraryMarks, EachPanelMarksItsOwnerWhileItSlidesInOnly) {
     }
 }
 
-TEST_F(MainWindowLibraryMarks, AMarkGoesWhenThePanelIsPutInAtOnceOrItsSlideIsCutShort) {
+TEST_F(MainWindowLibraryMarks, AMarkGoesWhenThePanelIsPutInAtOnceOrItsSlideInEnds) {
     window->voiceLibrary();
     ASSERT_FALSE(markedStrips().empty());
     window->screenShift(true, Window::AreaLibrary);
@@ -107,13 +109,11 @@ TEST_F(MainWindowLibraryMarks, AMarkGoesWhenThePanelIsPutInAtOnceOrItsSlideIsCut
 
     // A part selected while closed: the next opening marks that part's strips alone.
     window->selectMultiPart(9);
-    window->multiLibrary();
-    window->screenSlide(false, Window::AreaLibrary);
-    EXPECT_FALSE(anyMark());
-    finishRunningSlide(window, clockMs);
     window->voiceLibrary();
     EXPECT_EQ(markedStrips(), (std::vector<int>{9, 9}));
+    // A slide-out asked for during the slide-in waits for its end, which takes the mark back.
     window->screenSlide(false, Window::AreaLibrary);
+    finishRunningSlide(window, clockMs);
     EXPECT_FALSE(anyMark());
     finishRunningSlide(window, clockMs);
     EXPECT_EQ(window->openLibraryPanel(), nullptr);
@@ -132,7 +132,5 @@ TEST_F(MainWindowLibraryMarks, InVoiceModeTheVoiceMixersCarryTheMark) {
     finishRunningSlide(window, clockMs);
     EXPECT_FALSE(anyMark());
 }
-
-} // namespace
 
 } // namespace

@@ -18,7 +18,9 @@ using namespace main_editor_test;
 namespace {
 
 using Window = MainEditorIEditorExtensions_vst_rack_qx;
-constexpr short kEditFlagElement = 216;
+constexpr short kEditFlagElement = 215;
+constexpr short kEditedMixing = 1;
+constexpr short kEditedVoice = 4;
 
 class MainWindowSignals : public PlainHost {
 protected:
@@ -35,7 +37,7 @@ TEST_F(MainWindowSignals, EverySignalOfTheApiChangesTheWindow) {
     struct Case {
         const char* signal;
         std::function<void(Window&)> before;
-        std::function<void(J5VQObject&)> emit;
+        std::function<void(J5VQObject&)> send;
         std::function<bool(const Window&)> shows;
     };
     const auto nothing = [](Window&) {};
@@ -75,11 +77,11 @@ TEST_F(MainWindowSignals, EverySignalOfTheApiChangesTheWindow) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.signal);
         // Something edited, so that either compare can start.
-        api->MAPI_setIndParam(kEditFlagElement, 1, 0, 1, ~0u, IMemAPI::kPostNotify);
-        api->MAPI_setIndParam(kEditFlagElement, 2, 0, 1, ~0u, IMemAPI::kPostNotify);
+        api->MAPI_setIndParam(kEditFlagElement, kEditedMixing, 0, 1, ~0u, IMemAPI::kPostNotify);
+        api->MAPI_setIndParam(kEditFlagElement, kEditedVoice, 0, 1, ~0u, IMemAPI::kPostNotify);
         c.before(*window);
         ASSERT_FALSE(c.shows(*window));
-        c.emit(*source);
+        c.send(*source);
         EXPECT_TRUE(c.shows(*window));
     }
     emit source->modeChanging(false);
