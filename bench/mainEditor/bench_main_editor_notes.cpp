@@ -33,25 +33,26 @@ public:
     NoteWindow() {
         api->MAPI_setIndParam(EditorValues::kEditorState, EditorValues::kOnline, 0,
                               EditorValues::kOnlineInStep, ~0u, IMemAPI::kPostNotify);
-        window.EX_postInitialize(api);
+        window->EX_postInitialize(api);
         // Each part on its own channel: a note on channel kPart lights part kPart alone.
         for (short part = 0; part < 16; ++part)
             api->MAPI_setIndParam(kMultiPart, kReceiveChannel, part, part, ~0u,
                                   IMemAPI::kPostNotify);
-        window.setNoteMonitor(true);
-        window.show();
-        while (!(window.windowHandle() && window.windowHandle()->isExposed()))
+        window->setNoteMonitor(true);
+        window->show();
+        while (!(window->windowHandle() && window->windowHandle()->isExposed()))
             QCoreApplication::processEvents();
         QCoreApplication::processEvents();
     }
     ~NoteWindow() {
-        window.setNoteMonitor(false);
+        // The window clears its note callbacks in the memory API as it goes.
+        delete window;
         api->Release();
         server->release();
     }
     int held(bool large) const {
-        const CMixerPartSelect* button = large ? window.largePartMixer()->partSelectButton(kPart)
-                                               : window.smallPartMixer()->partSelectButton(kPart);
+        const CMixerPartSelect* button = large ? window->largePartMixer()->partSelectButton(kPart)
+                                               : window->smallPartMixer()->partSelectButton(kPart);
         return button->heldNotes();
     }
     // Hands the notes in and runs what they posted; true when both mixers hold them all.
@@ -70,12 +71,13 @@ public:
     QApplication& application = testApplication();
     CAppServervst_rack_qx* server = CAppServervst_rack_qx::Instance(&application);
     krqx::bench::QuietMemAPI* api = new krqx::bench::QuietMemAPI;
-    MainEditorIEditorExtensions_vst_rack_qx window{false, nullptr, nullptr};
+    MainEditorIEditorExtensions_vst_rack_qx* window =
+        new MainEditorIEditorExtensions_vst_rack_qx(false, nullptr, nullptr);
 };
 
 void runNotes(benchmark::State& state, int notes) {
     NoteWindow monitor;
-    if (monitor.window.isVoiceMode()) {
+    if (monitor.window->isVoiceMode()) {
         state.SkipWithError("the window is not in multi mode");
         return;
     }
