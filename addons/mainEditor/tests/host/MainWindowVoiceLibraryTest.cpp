@@ -75,6 +75,17 @@ protected:
         return found;
     }
 
+    // The item of a voice in the panel's bank view.
+    static int bankIndex(const LibraryVoice* panel, quint32 bank, quint32 number) {
+        return static_cast<int>(panel->bankProgramList().indexOf(Voice{bank, number}));
+    }
+    // The name of a voice of bank 8 (the first user bank), without its number.
+    QString name(quint32 number) const {
+        QString raw;
+        api->MAPI_getVoiceName(8, number, &raw);
+        return raw.section(QLatin1Char(':'), -1);
+    }
+
     Window* window = nullptr;
     qint64 clockMs = 0;
 };
@@ -148,14 +159,7 @@ TEST_F(MainWindowVoiceLibrary, AReorderAndARenameOnlineAndClearingFavouritesSend
     LibraryVoice* panel = open();
     ASSERT_NE(panel, nullptr);
     panel->doBank();
-    const auto index = [&](quint32 bank, quint32 number) {
-        return static_cast<int>(panel->bankProgramList().indexOf(Voice{bank, number}));
-    };
-    const auto name = [&](quint32 number) {
-        QString raw;
-        api->MAPI_getVoiceName(8, number, &raw);
-        return raw.section(QLatin1Char(':'), -1);
-    };
+    const auto index = [&](quint32 bank, quint32 number) { return bankIndex(panel, bank, number); };
     const QString two = name(2);
     const QString five = name(5);
     CLibraryList* banks = panel->bankView();
@@ -195,22 +199,11 @@ TEST_F(MainWindowVoiceLibrary, AReorderAndARenameOnlineAndClearingFavouritesSend
     EXPECT_FALSE(first);
 }
 
-} // namespace
-
-namespace {
-
 TEST_F(MainWindowVoiceLibrary, TheWindowsCopyAndPasteActOnTheOpenPanel) {
     LibraryVoice* panel = open();
     ASSERT_NE(panel, nullptr);
     panel->doBank();
-    const auto index = [&](quint32 bank, quint32 number) {
-        return static_cast<int>(panel->bankProgramList().indexOf(Voice{bank, number}));
-    };
-    const auto name = [&](quint32 number) {
-        QString raw;
-        api->MAPI_getVoiceName(8, number, &raw);
-        return raw.section(QLatin1Char(':'), -1);
-    };
+    const auto index = [&](quint32 bank, quint32 number) { return bankIndex(panel, bank, number); };
     CLibraryList* banks = panel->bankView();
     banks->allOpen();
     banks->selectItems({index(8, 2)});
