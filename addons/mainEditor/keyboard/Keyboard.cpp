@@ -2,6 +2,8 @@
 // compare state.
 #include "addons/mainEditor/keyboard/Keyboard.h"
 
+#include "addons/mainEditor/contextmenus/CKeyboardEventFilter.h"
+#include "addons/mainEditor/contextmenus/CMixerOtherEventFilter.h"
 #include "addons/mainEditor/keyboard/KeyboardConstants.h"
 #include "addons/mainEditor/shell/CompareColors.h"
 #include "addons/mainEditor/shell/MainEditorIEditorExtensions_vst_rack_qx.h"
@@ -58,9 +60,14 @@ Keyboard::Keyboard(QWidget* parent, MainEditorIEditorExtensions_vst_rack_qx* mai
     }
     connect(midiMonitorSw, &QAbstractButton::toggled, this, &Keyboard::changeMidiMoniterSwitch);
     openPhraseLibrary->hide();
-    if (mainWindow)
+    if (mainWindow) {
         connect(labelPhraseLibrary, &CLabelDisplay::clicked, mainWindow,
                 &MainEditorIEditorExtensions::phraseLibrary);
+        MainEditorIEditorExtensions::eventFilterInstall(
+            this, new CMixerOtherEventFilter(mainWindow, this));
+        // The drum-key menu is put on the keys while a drum voice shows (updateVoiceChange).
+        keyMenu = new CKeyboardEventFilter(mainWindow, this);
+    }
 }
 
 Keyboard::~Keyboard() {
@@ -206,6 +213,12 @@ void Keyboard::updateVoiceChange(bool force) {
                                                       QLatin1String(KeyboardInfo));
                 else
                     mainWindow->removeInfoMessageList(keyboardInstrument);
+            }
+            if (keyMenu) {
+                if (drumVoice)
+                    keyboardInstrument->installEventFilter(keyMenu);
+                else
+                    keyboardInstrument->removeEventFilter(keyMenu);
             }
             widgetShowHide();
         }

@@ -128,6 +128,8 @@ private:
     bool voiceModeOn = false;
     bool online = false;
     bool drumVoice = false;
+    // The drum-key menu, on the keys only while a drum voice shows.
+    QObject* keyMenu = nullptr;
     bool partChangeRunning = false;
     bool noteHeld = false;
     int noteChannelHeld = 0;

@@ -87,15 +87,16 @@ public:
     // is selected in the bank view; null with 0 when no voice could be written. names gets the
     // display names of the first 15 voices, or the bank name.
     int createMimeData(QMimeData** data, QStringList* names = nullptr) const;
-    bool canCopy() const;
-    bool canPaste() const;
+    // Invokable: the panel's right-button menu asks them by name.
+    Q_INVOKABLE bool canCopy() const;
+    Q_INVOKABLE bool canPaste() const;
     bool canFolderDrop(int index, const QMimeData* data, Qt::DropAction* action) const;
     bool canItemDrop(int index, const QMimeData* data, Qt::DropAction* action) const;
     // Stores the payload from bank-view item index on, as a paste or a drop.
     void setMimeData(const QMimeData* data, int index, bool paste);
     // Records the item under globalPos as the rename target; true when it may be renamed there.
-    bool canRename(const QPoint& globalPos);
-    bool canSaveVSTPreset() const;
+    Q_INVOKABLE bool canRename(const QPoint& globalPos);
+    Q_INVOKABLE bool canSaveVSTPreset() const;
     // The picture a drag shows for the given names.
     static QPixmap dragPicture(const QStringList& names);
 

@@ -3,6 +3,7 @@
 #include "addons/mainEditor/shell/MainEditorCopyPaste.h"
 
 #include "addons/mainEditor/editors/base/CEditor.h"
+#include "addons/mainEditor/libraries/LibraryVoice.h"
 #include "addons/mainEditor/shell/MainEditorShellConstants.h"
 #include "console/memapi/J5VIMemAPI_vst_rack_qx.h"
 
@@ -101,6 +102,11 @@ void W::actOnLastArea(void (CEditor::*editorCommand)(), void (W::*mixerCommand)(
 void W::doCopy() {
     if (!canCopy())
         return;
+    if (lastArea == AreaLibrary) {
+        if (LibraryVoice* panel = openVoicePanel())
+            panel->doCopy();
+        return;
+    }
     if (lastArea == AreaTree)
         tree->doCopy();
     else
@@ -110,6 +116,11 @@ void W::doCopy() {
 void W::doPaste() {
     if (!canPaste())
         return;
+    if (lastArea == AreaLibrary) {
+        if (LibraryVoice* panel = openVoicePanel())
+            panel->doPaste();
+        return;
+    }
     if (lastArea == AreaTree)
         tree->doPaste();
     else

@@ -115,6 +115,9 @@ void MainEditorIEditorExtensions::hideEvent(QHideEvent* event) {
         waitSync(false);
         api->MAPI_preventOpenSyncDialog(true);
     }
+    // The lock overlay goes with the hidden window; kept flags would stop the instrument's next
+    // report from locking the window again.
+    releaseInstrumentLocks();
     dropOverlays();
     if (libraryIn)
         screenShift(false, AreaLibrary);

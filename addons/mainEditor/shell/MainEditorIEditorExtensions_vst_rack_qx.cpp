@@ -93,6 +93,7 @@ void MainEditorIEditorExtensions::buildViews() {
     NS_Utilities_vst_rack_qx::adjustFont(this);
     connect(QGuiApplication::clipboard(), &QClipboard::dataChanged, this,
             [this] { updateMenuEnable(); });
+    installAreaFilters();
 }
 
 MainEditorIEditorExtensions::~MainEditorIEditorExtensions() {

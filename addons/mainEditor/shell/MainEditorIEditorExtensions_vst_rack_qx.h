@@ -336,6 +336,25 @@ private:
     QPointer<LibraryVoice> voicePanel;
     // --- end of voice library ---
 
+    // --- Library owner marks, context-menu filters of panels and areas, locks given up ---
+    // The control a panel was opened from shows a mark while the panel slides in; on takes the
+    // open panel's owner, off takes back every mark that panel may have set.
+    void markLibraryOwner(bool on);
+    // The instrument's compare and audition locks are let go (offline, window hidden).
+    void releaseInstrumentLocks();
+    // The voice panel while it is the open one, else null: Copy and Paste then act on it.
+    LibraryVoice* openVoicePanel() const;
+    // The right-button menu each panel kind gets when it is made.
+    QObject* makeLibraryFilter(LibraryVoice* panel);
+    QObject* makeLibraryFilter(LibraryArpeggio* panel);
+    QObject* makeLibraryFilter(LibraryWave* panel);
+    // The menus of the areas that no view installs for itself: the window's own frame, the
+    // keyboard panel, the voice and audio-input mixers.
+    void installAreaFilters();
+    int voiceLibraryPart = 0;
+    int waveLibraryElement = -1;
+    // --- end of library owner marks, filters and locks ---
+
 public:
     // --- Part, mute, solo, element and keyboard commands ---
     // Switches element 1 to 8 of the current part's voice on or off; other numbers do nothing.

@@ -104,6 +104,7 @@ void W::openLibraryPanel(QPointer<Panel>& panel, int keptView, Target&& target) 
         panel = new Panel(this, libraryHost());
         panel->move(width(), 3);
         panel->hide();
+        eventFilterInstall(panel, makeLibraryFilter(panel.data()));
         if (api)
             panel->initialize(api);
         if (!panel) {
@@ -123,6 +124,7 @@ void W::openLibraryPanel(QPointer<Panel>& panel, int keptView, Target&& target) 
         panel->loadState(LibraryProgram::KeepState{keptView});
     panel->raise();
     openLibrary = panel.data();
+    markLibraryOwner(true);
     screenSlide(true, AreaLibrary);
 }
 
@@ -132,6 +134,7 @@ void W::arpeggioLibrary(int sf) {
 }
 
 void W::waveLibrary(int element) {
+    waveLibraryElement = element;
     openLibraryPanel(wavePanel, waveLibraryState, [element](LibraryWave& panel, int part) {
         panel.setPartElement(part, element);
     });

@@ -23,16 +23,8 @@ void W::selfAudition(bool on) {
 }
 
 void W::updateOnline() {
-    if (api && !isOnline()) {
-        if (selfCompareActive) {
-            selfCompareActive = false;
-            selfLock(selfAuditionActive);
-        }
-        if (selfAuditionActive) {
-            selfAuditionActive = false;
-            selfLock(selfCompareActive);
-        }
-    }
+    if (api && !isOnline())
+        releaseInstrumentLocks();
     updateSelectPart(false);
     restartMenuTimer();
 }

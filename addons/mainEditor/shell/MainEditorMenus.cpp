@@ -1,5 +1,6 @@
 // What the window's commands may do at the moment, and the host menus kept in step with it.
 // Every update asks the state again; nothing is cached between passes.
+#include "addons/mainEditor/libraries/LibraryVoice.h"
 #include "addons/mainEditor/shell/MainEditorCopyPaste.h"
 #include "addons/mainEditor/shell/MainEditorShellConstants.h"
 #include "console/maps/EditorValues.h"
@@ -89,8 +90,14 @@ bool W::canRedo() const {
 }
 
 bool W::canCopy() const {
-    if (!noCompare() || libraryShown())
+    if (!noCompare())
         return false;
+    if (libraryShown()) {
+        LibraryVoice* panel = openVoicePanel();
+        if (panel)
+            lastArea = AreaLibrary;
+        return panel && panel->canCopy();
+    }
     switch (lastArea) {
     case AreaEditor:
         return current && current->canCopy();
@@ -104,7 +111,14 @@ bool W::canCopy() const {
 }
 
 bool W::canPaste() const {
-    if (!noCompare() || libraryShown())
+    if (!noCompare())
+        return false;
+    // Asked before the shown state: it holds while the voice panel slides out too.
+    if (LibraryVoice* panel = openVoicePanel()) {
+        lastArea = AreaLibrary;
+        return panel->canPaste();
+    }
+    if (libraryShown())
         return false;
     switch (lastArea) {
     case AreaEditor:
@@ -120,9 +134,18 @@ bool W::canPaste() const {
 }
 
 bool W::canCopy(const QPoint& globalPos) const {
-    if (!noCompare() || libraryShown())
+    if (!noCompare())
         return false;
-    switch (getArea(globalPos)) {
+    const Area area = getArea(globalPos);
+    if (area == AreaLibrary) {
+        LibraryVoice* panel = openVoicePanel();
+        if (panel)
+            lastArea = AreaLibrary;
+        return panel && panel->canCopy();
+    }
+    if (libraryShown())
+        return false;
+    switch (area) {
     case AreaMixer:
         if (voiceModeOn || currentTab != kPartTab || partTabKind != SelectPart)
             return false;
@@ -142,9 +165,16 @@ bool W::canCopy(const QPoint& globalPos) const {
 }
 
 bool W::canPaste(const QPoint& globalPos) const {
-    if (!noCompare() || libraryShown())
+    if (!noCompare())
         return false;
-    switch (getArea(globalPos)) {
+    const Area area = getArea(globalPos);
+    if (area == AreaLibrary) {
+        const LibraryVoice* panel = openVoicePanel();
+        return panel && panel->canPaste();
+    }
+    if (libraryShown())
+        return false;
+    switch (area) {
     case AreaMixer:
         return !voiceModeOn && currentTab == kPartTab && partTabKind == SelectPart &&
                clipboardHoldsPart();

@@ -4,5 +4,3 @@
 #include "addons/mainEditor/shell/MainEditorIEditorExtensions_vst_rack_qx.h"
 
 using W = MainEditorIEditorExtensions;
-
-void W::cancelLibrary() {}

@@ -32,6 +32,7 @@ template <typename Panel> bool W::makeSmallLibrary(QPointer<Panel>& panel) {
 void W::slideInLibrary(LibrarySuperClass* panel) {
     panel->raise();
     openLibrary = panel;
+    markLibraryOwner(true);
     screenSlide(true, AreaLibrary);
 }
 

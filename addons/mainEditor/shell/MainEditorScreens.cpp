@@ -151,6 +151,9 @@ void W::screenSlide(bool open, Area target) {
         if (open == libraryIn)
             return;
         libraryIn = slideOpening = open;
+        // A slide-out may cut a slide-in short: its mark goes with it.
+        if (!open)
+            markLibraryOwner(false);
         restartMenuTimer();
         incUpdatesEnabled();
         if (!open && current)
@@ -212,6 +215,8 @@ void W::finishSlide() {
     repaint();
     incUpdatesEnabled();
     placeCurrentPair();
+    if (slideArea == AreaLibrary && slideOpening)
+        markLibraryOwner(false);
     if (slideArea == AreaLibrary && openLibrary && !libraryIn)
         closeOpenLibrary();
     QAbstractButton* button = tree ? tree->slideButton() : nullptr;
@@ -256,6 +261,8 @@ void W::screenShift(bool open, Area target) {
         if (open == libraryIn && !wasSliding)
             return;
         libraryIn = slideOpening = open;
+        // Put in or taken out without a slide: the mark has nothing to follow.
+        markLibraryOwner(false);
         incUpdatesEnabled();
         if (open) {
             if (current)

@@ -338,6 +338,9 @@ void MainEditorIEditorExtensions::edit(CEditor* page) {
 MainEditorIEditorExtensions::Area
 MainEditorIEditorExtensions::getArea(const QPoint& globalPos) const {
     const QPoint point = mapFromGlobal(globalPos);
+    if (const QWidget* panel = openLibraryPanel();
+        libraryShown() && panel && panel->geometry().contains(point))
+        return AreaLibrary;
     const QWidget* mixers[] = {mixerPartS,  mixerPartL,   mixerVoiceS,
                                mixerVoiceL, mixerADhBusS, mixerADhBusL};
     for (const QWidget* mixer : mixers)

@@ -2,6 +2,7 @@
 
 #include "addons/mainEditor/mixers/part/CMixerPartSelect.h"
 #include "addons/mainEditor/mixers/part/MixerWindowCalls.h"
+#include "addons/mainEditor/mixers/part/PartMixerMenus.h"
 #include "addons/mainEditor/shell/CompareColors.h"
 #include "console/memapi/J5VIMemAPI_vst_rack_qx.h"
 #include "memapi/CSimpleNotifier_vst_rack_qx.h"
@@ -42,6 +43,10 @@ public:
                             CMixerPartSelect::FileEditFlag);
         strip = new Strip(mixer, window, kStripPosition.x(), kStripPosition.y());
         input = makeSelect(strip, QStringLiteral("hBus"), inputSelectImage, -1);
+        // A right-click on the input strip selects the input before the window's menu opens.
+        part_mixer_menus::install(mixer, window, form.frameMultiCommon,
+                                  part_mixer_menus::StripKind::AudioInput, {strip},
+                                  {common, input});
     }
 
     // After the mixer has bound its own controls: the strip to audio-input part 1, the lamp to

@@ -16,4 +16,10 @@ namespace part_mixer_menus {
 void install(QObject* mixer, MainEditorIEditorExtensions_vst_rack_qx* window, QFrame* multiCommon,
              const QList<QWidget*>& strips, const QList<QWidget*>& selectButtons);
 
+// The same for any mixer, its strips selecting as their kind does: a part, the audio input, or
+// the voice part (strips then holds the voice row alone).
+enum class StripKind { Part, AudioInput, Voice };
+void install(QObject* mixer, MainEditorIEditorExtensions_vst_rack_qx* window, QFrame* multiCommon,
+             StripKind kind, const QList<QWidget*>& strips, const QList<QWidget*>& selectButtons);
+
 } // namespace part_mixer_menus

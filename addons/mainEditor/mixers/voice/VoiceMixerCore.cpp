@@ -2,6 +2,7 @@
 
 #include "addons/mainEditor/mixers/part/CMixerPartSelect.h"
 #include "addons/mainEditor/mixers/part/MixerWindowCalls.h"
+#include "addons/mainEditor/mixers/part/PartMixerMenus.h"
 #include "addons/mainEditor/shell/CompareColors.h"
 #include "addons/mainEditor/shell/MainEditorIEditorExtensions_vst_rack_qx.h"
 #include "console/memapi/J5VIMemAPI_vst_rack_qx.h"
@@ -77,6 +78,10 @@ void VoiceMixerCore::buildRows(const Rows& r) {
     QObject::connect(rows.labelVoiceLibrary, &CLabelDisplay::clicked, mixer,
                      [this] { mixer_window::voiceLibrary(window); });
     rows.openVoiceLibrary->setVisible(false);
+    // A right-click on the voice row selects the voice part before the window's menu opens.
+    part_mixer_menus::install(mixer, window, rows.frameMultiCommon,
+                              part_mixer_menus::StripKind::Voice, {rows.frameVoicePart},
+                              {common, voiceButton});
 }
 
 void VoiceMixerCore::initialize(J5VIMemAPI_vst_rack_qx* api) {

@@ -4,6 +4,7 @@
 // host and the window's drum-key commands.
 #include "addons/mainEditor/keyboard/Keyboard.h"
 #include "addons/mainEditor/tests/host/support/MainEditorHostFixture.h"
+#include "addons/mainEditor/tests/support/RightClick.h"
 #include "console/maps/EditorValues.h"
 #include "genericeditor/IPrefsQuery.h"
 
@@ -168,6 +169,22 @@ TEST_F(KeyboardInStandalone, TheWindowAsksThePanelWhichDrumKeyMayBeInitialised) 
     EXPECT_TRUE(instrument.waitForMessages(1));
     const QPoint below = keys->mapToGlobal(pressAt(panel, keys->drumKeyMin - 1) + QPoint(1, 3));
     EXPECT_FALSE(window->canDrumInitialize(below));
+}
+
+TEST_F(KeyboardInStandalone, TheKeysGiveTheDrumKeyMenuWhileADrumVoiceShows) {
+    CKeyboard* keys = panel->keyboardInstrument;
+    ASSERT_FALSE(panel->isDrumVoice());
+    const auto rows = [&] { return rightClickRows(keys).join(QLatin1Char('|')); };
+    // A normal voice: the keys are part of the panel, which shows the window's commands.
+    EXPECT_FALSE(rows().contains(QStringLiteral("Initialize key")));
+    this->api->MAPI_setIndParam(58, 2, 3, 1, ~0u, IMemAPI::kPostNotify);
+    QCoreApplication::processEvents();
+    ASSERT_TRUE(panel->isDrumVoice());
+    EXPECT_TRUE(rows().contains(QStringLiteral("Initialize key(with Wave)")));
+    this->api->MAPI_setIndParam(58, 2, 3, 0, ~0u, IMemAPI::kPostNotify);
+    QCoreApplication::processEvents();
+    ASSERT_FALSE(panel->isDrumVoice());
+    EXPECT_FALSE(rows().contains(QStringLiteral("Initialize key")));
 }
 
 } // namespace

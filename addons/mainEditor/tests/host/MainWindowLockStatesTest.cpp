@@ -68,6 +68,20 @@ TEST_F(MainWindowLockStates, TheLockHoldsWhileEitherModeIsOnAndGoesOffline) {
     EXPECT_TRUE(locked());
 }
 
+TEST_F(MainWindowLockStates, HidingTheWindowLetsTheLocksGoSoTheNextReportLocksAgain) {
+    window->selfCompare(true);
+    window->selfAudition(true);
+    ASSERT_TRUE(locked());
+    window->hide();
+    EXPECT_FALSE(window->isSelfCompareOn());
+    EXPECT_FALSE(window->isSelfAuditionOn());
+    window->show();
+    EXPECT_FALSE(locked());
+    // Flags kept over the hide would make this report change nothing.
+    window->selfAudition(true);
+    EXPECT_TRUE(locked());
+}
+
 TEST_F(MainWindowLockStates, TheInstrumentsPartMovesTheSelectionUnlessAnotherEditorIsShown) {
     instrumentSelects(5);
     EXPECT_EQ(window->selectedPart(), 5);

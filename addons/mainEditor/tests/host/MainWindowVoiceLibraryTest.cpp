@@ -1,13 +1,18 @@
 // The voice panel opened by the real window, over the MIDI transport to the simulated
 // instrument: picks reach the instrument as the part's bank select and program number, Cancel
 // gives the part back as one bulk, and voices dropped on strips go through the panel.
+#include "addons/mainEditor/keyboard/Keyboard.h"
 #include "addons/mainEditor/libraries/LibraryVoice.h"
+#include "addons/mainEditor/mixers/part/MixerPartL.h"
 #include "addons/mainEditor/tests/host/support/MainEditorHostFixture.h"
+#include "addons/mainEditor/tests/support/RightClick.h"
 #include "console/qt/J5VQObject_vst_rack_qx.h"
 #include "console/vocabulary/DeviceAddresses.h"
 #include "widgets/text/CNameEditor.h"
 
+#include <QClipboard>
 #include <QCoreApplication>
+#include <QGuiApplication>
 #include <QMimeData>
 #include <QSignalSpy>
 #include <QTimerEvent>
@@ -68,6 +73,17 @@ protected:
             if (m.size() > 8 && m[5] == 0x37 && m[6] == kPart && m[7] >= 1 && m[7] <= 3)
                 found.push_back(m);
         return found;
+    }
+
+    // The item of a voice in the panel's bank view.
+    static int bankIndex(const LibraryVoice* panel, quint32 bank, quint32 number) {
+        return static_cast<int>(panel->bankProgramList().indexOf(Voice{bank, number}));
+    }
+    // The name of a voice of bank 8 (the first user bank), without its number.
+    QString name(quint32 number) const {
+        QString raw;
+        api->MAPI_getVoiceName(8, number, &raw);
+        return raw.section(QLatin1Char(':'), -1);
     }
 
     Window* window = nullptr;
@@ -143,14 +159,7 @@ TEST_F(MainWindowVoiceLibrary, AReorderAndARenameOnlineAndClearingFavouritesSend
     LibraryVoice* panel = open();
     ASSERT_NE(panel, nullptr);
     panel->doBank();
-    const auto index = [&](quint32 bank, quint32 number) {
-        return static_cast<int>(panel->bankProgramList().indexOf(Voice{bank, number}));
-    };
-    const auto name = [&](quint32 number) {
-        QString raw;
-        api->MAPI_getVoiceName(8, number, &raw);
-        return raw.section(QLatin1Char(':'), -1);
-    };
+    const auto index = [&](quint32 bank, quint32 number) { return bankIndex(panel, bank, number); };
     const QString two = name(2);
     const QString five = name(5);
     CLibraryList* banks = panel->bankView();
@@ -188,6 +197,47 @@ TEST_F(MainWindowVoiceLibrary, AReorderAndARenameOnlineAndClearingFavouritesSend
     bool second = true;
     api->MAPI_getVoiceFavoritesFlag(8, 1, &first, &second);
     EXPECT_FALSE(first);
+}
+
+TEST_F(MainWindowVoiceLibrary, TheWindowsCopyAndPasteActOnTheOpenPanel) {
+    LibraryVoice* panel = open();
+    ASSERT_NE(panel, nullptr);
+    panel->doBank();
+    const auto index = [&](quint32 bank, quint32 number) { return bankIndex(panel, bank, number); };
+    CLibraryList* banks = panel->bankView();
+    banks->allOpen();
+    banks->selectItems({index(8, 2)});
+    // The part mixer as last area would copy the whole part; the open panel takes the command.
+    window->canCopy(window->largePartMixer()->mapToGlobal(QPoint(20, 100)));
+    QGuiApplication::clipboard()->clear();
+    ASSERT_TRUE(window->canCopy());
+    window->doCopy();
+    const QMimeData* copied = QGuiApplication::clipboard()->mimeData();
+    ASSERT_NE(copied, nullptr);
+    EXPECT_TRUE(copied->hasFormat(QStringLiteral("application/x-orvane-vst_rack_qx-voice")));
+    EXPECT_FALSE(copied->hasFormat(QStringLiteral("application/x-orvane-vst_rack_qx-part")));
+
+    const QString two = name(2);
+    banks->moveCursor(index(8, 12));
+    ASSERT_TRUE(panel->canPaste());
+    EXPECT_TRUE(window->canPaste());
+    window->doPaste();
+    EXPECT_EQ(name(12), two);
+
+    // The context menu asks by place: over the panel the panel answers, nowhere else.
+    const QPoint overPanel = panel->mapToGlobal(QPoint(100, 100));
+    EXPECT_EQ(window->canPaste(overPanel), panel->canPaste());
+    EXPECT_FALSE(window->canCopy(window->keyboardPanel()->mapToGlobal(QPoint(5, 5))));
+
+    // The panel's own menu asks the panel what it can do.
+    ASSERT_TRUE(panel->canCopy());
+    ASSERT_TRUE(panel->canPaste());
+    QStringList rows = rightClickRows(panel);
+    EXPECT_TRUE(rows.contains(QStringLiteral("&Copy")));
+    EXPECT_TRUE(rows.contains(QStringLiteral("&Paste")));
+    QGuiApplication::clipboard()->clear();
+    rows = rightClickRows(panel);
+    EXPECT_TRUE(rows.contains(QStringLiteral("(&Paste)")));
 }
 
 } // namespace

@@ -11,6 +11,7 @@
 #include "addons/mainEditor/mixers/part/MixerPartSBar.h"
 #include "addons/mainEditor/tests/support/MenuTexts.h"
 #include "addons/mainEditor/tests/support/PageFixture.h"
+#include "addons/mainEditor/tests/support/RightClick.h"
 #include "widgets/buttons/CRadioButton.h"
 
 #include <QContextMenuEvent>
@@ -131,26 +132,6 @@ TEST_F(ContextMenuTest, ARightClickOnAPartStripSelectsItAndAChosenEntryRunsItsCo
     // "&Edit" ran the window's editMode(): the edit screen comes.
     EXPECT_TRUE(window->isSliding() || window->isEditScreen());
     EXPECT_TRUE(window->findChildren<QMenu*>().isEmpty());
-}
-
-// Right-clicks widget, through filter when one is given (else the filters it has); true when a
-// menu opened (it is closed at once).
-bool rightClick(QWidget* widget, CEventFilter* filter = nullptr) {
-    if (filter)
-        widget->installEventFilter(filter);
-    bool opened = false;
-    QTimer::singleShot(0, [&] {
-        if (QWidget* menu = QApplication::activePopupWidget()) {
-            opened = true;
-            menu->close();
-        }
-    });
-    QContextMenuEvent request(QContextMenuEvent::Mouse, QPoint(1, 1),
-                              widget->mapToGlobal(QPoint(1, 1)));
-    QCoreApplication::sendEvent(widget, &request);
-    if (filter)
-        widget->removeEventFilter(filter);
-    return opened;
 }
 
 TEST_F(ContextMenuTest, AStripSelectsOnlyOnItsOwnTabAndTheMenuOpensEither) {
