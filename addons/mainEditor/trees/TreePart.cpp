@@ -279,9 +279,8 @@ void TreePart::assignElementEditor(CElementEditor* editor, bool force) {
 
 void TreePart::assignRelease(QObject* object) {
     // The object is half destroyed: only its address is used as the key.
-    auto* key = static_cast<CEditor*>(object);
-    editorPart.remove(key);
-    editorElement.remove(key);
+    editorPart.remove(object);
+    editorElement.remove(object);
 }
 
 void TreePart::holdUpdates() {

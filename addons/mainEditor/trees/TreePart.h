@@ -218,8 +218,9 @@ private:
     int elementPage = NoElementPage;
     int filterPage = NoFilterPage;
     int amplitudePage = NoAmplitudePage;
-    QHash<CEditor*, int> editorPart;
-    QHash<CEditor*, int> editorElement;
+    // Keyed by the editors as objects: a destroyed editor is known only as one.
+    QHash<const QObject*, int> editorPart;
+    QHash<const QObject*, int> editorElement;
     QPoint linkStart;
     QPoint linkEnd;
     int flashTimer = 0;
