@@ -2,6 +2,7 @@
 // link line between them and the page handed to the window's edit area.
 #include "addons/mainEditor/editors/base/CPartEditor.h"
 #include "addons/mainEditor/shell/MainEditorIEditorExtensions_vst_rack_qx.h"
+#include "addons/mainEditor/trees/TreePageHooks.h"
 #include "addons/mainEditor/trees/TreePart.h"
 #include "widgets/frames/CExpress.h"
 
@@ -58,7 +59,9 @@ void TreePart::selected(bool checked) {
 }
 
 void TreePart::rememberEffectSelection() {
-    // The Effect page keeps its sub-view itself; without it the stored one stays.
+    if (editorGroup == PartCommonGroup && partCommonPage == Effect)
+        effectSelection =
+            TreePageHooks::effectSelectionOf(page(TreePage::PartCommonEffect), effectSelection);
 }
 
 void TreePart::treeAreaSelected() {
