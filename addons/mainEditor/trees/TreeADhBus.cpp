@@ -131,8 +131,9 @@ void TreeADhBus::saveState(KeepState& state) const {
 void TreeADhBus::loadState(const KeepState& state) {
     if (state.effectSelection == effectSelection)
         return;
-    // The saved state comes from the host: only the four sub-views are taken.
-    if (state.effectSelection < 0 || state.effectSelection > 3)
+    // The saved state comes from the host, and the page has only the chorus and reverb views.
+    if (state.effectSelection != EffectSuperClass::EffectChorus &&
+        state.effectSelection != EffectSuperClass::EffectReverb)
         return;
     effectSelection = state.effectSelection;
     TreePageHooks::showEffectSelection(effectEditor, effectSelection);

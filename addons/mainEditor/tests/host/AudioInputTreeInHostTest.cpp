@@ -17,7 +17,7 @@ TEST_F(AudioInputTreeInHost, AnInputPartShowsItsEffectPageBoundToIt) {
     ASSERT_NE(window, nullptr);
     window->setEditScreenVisible(true);
     TreeAndInfo* pane = window->treeAndInfo();
-    for (int input : {0, 2}) {
+    for (int input : {1, 0}) {
         window->selectADhBus(input);
         EXPECT_FALSE(pane->adhBusTree()->isHidden()) << input;
         EXPECT_TRUE(pane->partTree()->isHidden()) << input;

@@ -56,8 +56,8 @@ TEST_F(AudioInputTree, TheSubViewSurvivesHidingAndTheSavedState) {
     ASSERT_NE(fresh.effect(), nullptr);
     fresh.loadState(state);
     EXPECT_EQ(fresh.effect()->selection(), Select::EffectReverb);
-    // Values from a stored state outside the four sub-views change nothing.
-    for (std::int32_t stray : {-1, 4, 1000}) {
+    // The page has only the chorus and reverb views: other stored values change nothing.
+    for (std::int32_t stray : {-1, 0, 1, 4, 1000}) {
         fresh.loadState({stray});
         EXPECT_EQ(fresh.effect()->selection(), Select::EffectReverb) << stray;
         TreeADhBus::KeepState kept;
