@@ -74,12 +74,8 @@ void TreeADhBus::initialize(J5VIMemAPI_vst_rack_qx* api) {
 }
 
 void TreeADhBus::updateEditFlag() {
-    if (!currentEditor || !editFlagAllNotifier || !editFlagGlobalNotifier || !editFlagMultiNotifier)
-        return;
-    currentEditor->fileEditFlag()->setVisible(editFlagAllNotifier->getValue() != 0);
-    currentEditor->globalEditFlag()->setVisible(editFlagGlobalNotifier->getValue() != 0);
-    const bool voice = mainEditor && mainEditor->isVoiceMode();
-    currentEditor->multiEditFlag()->setVisible(!voice && editFlagMultiNotifier->getValue() != 0);
+    TreePageHooks::showEditFlags(currentEditor, editFlagAllNotifier, editFlagGlobalNotifier,
+                                 editFlagMultiNotifier, mainEditor && mainEditor->isVoiceMode());
 }
 
 void TreeADhBus::setPart(int part) {
@@ -137,4 +133,8 @@ void TreeADhBus::loadState(const KeepState& state) {
         return;
     effectSelection = state.effectSelection;
     TreePageHooks::showEffectSelection(effectEditor, effectSelection);
+}
+
+ADhBusEffect* TreeADhBus::effect() const {
+    return effectEditor;
 }

@@ -38,7 +38,7 @@ public:
     void initializeEditor(CPartEditor* editor);
 
     int part() const { return currentPart; }
-    ADhBusEffect* effect() const { return effectEditor; }
+    ADhBusEffect* effect() const;
 
 public slots:
     void setPart(int part);

@@ -2,6 +2,8 @@
 
 #include "widgets/frames/CExpress.h"
 
+#include <QWidget>
+
 #include <QPainter>
 #include <QPixmap>
 
@@ -26,10 +28,10 @@ Line lineBetween(const QWidget* tree, const QWidget* from, const QWidget* to) {
             to->mapTo(tree, QPoint(-1, to->height() / 2 - 1))};
 }
 
-void drawLine(CExpress* layer, const Line& line, const QColor& colour) {
+void drawLine(CExpress* layer, const QSize& size, const Line& line, const QColor& colour) {
     if (!layer)
         return;
-    QPixmap picture(layer->size());
+    QPixmap picture(size);
     picture.fill(Qt::transparent);
     if (!line.start.isNull() && !line.end.isNull()) {
         QPainter painter(&picture);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QPoint>
+#include <QSize>
 #include <QString>
 
 class CExpress;
@@ -23,8 +24,8 @@ struct Line {
 // From just right of from's middle to just left of to's middle, in tree coordinates; both
 // points (0,0) when either widget is missing.
 Line lineBetween(const QWidget* tree, const QWidget* from, const QWidget* to);
-// Paints line on a transparent layer of its own size: one segment when level, else three
+// Paints line on a transparent layer of the tree's size: one segment when level, else three
 // turning halfway; nothing when either end is (0,0).
-void drawLine(CExpress* layer, const Line& line, const QColor& colour);
+void drawLine(CExpress* layer, const QSize& size, const Line& line, const QColor& colour);
 
 } // namespace TreeLinks

@@ -1,6 +1,8 @@
 #include "addons/mainEditor/trees/TreePageHooks.h"
 
 #include "addons/mainEditor/editors/effect/EffectSuperClass.h"
+#include "memapi/CSimpleNotifier_vst_rack_qx.h"
+#include "widgets/frames/CExpress.h"
 #include "widgets/text/CNameEditor.h"
 
 namespace TreePageHooks {
@@ -8,7 +10,7 @@ namespace TreePageHooks {
 void keepNameEditorMenu(QWidget* page, QObject* filter) {
     if (!page || !filter)
         return;
-    if (auto* name = page->findChild<CNameEditor_vst_rack_qx*>())
+    if (QWidget* name = searchObject<CNameEditor_vst_rack_qx>(page))
         name->removeEventFilter(filter);
 }
 
@@ -24,6 +26,15 @@ void showEffectSelection(QWidget* page, int selection) {
     if (effect && selection >= EffectSuperClass::EffectInsertionA &&
         selection <= EffectSuperClass::EffectReverb)
         effect->effectSelect(static_cast<EffectSuperClass::EffectSelect>(selection));
+}
+
+void showEditFlags(CEditor* editor, const CSimpleNotifier* all, const CSimpleNotifier* global,
+                   const CSimpleNotifier* multi, bool voiceMode) {
+    if (!editor || !all || !global || !multi)
+        return;
+    editor->fileEditFlag()->setVisible(all->getValue() != 0);
+    editor->globalEditFlag()->setVisible(global->getValue() != 0);
+    editor->multiEditFlag()->setVisible(!voiceMode && multi->getValue() != 0);
 }
 
 } // namespace TreePageHooks

@@ -1,10 +1,25 @@
 #pragma once
 
+#include <QWidget>
+
+class CEditor;
+class CSimpleNotifier;
 class QObject;
-class QWidget;
 
 // Set-ups that every tree applies to the pages it creates and keeps.
 namespace TreePageHooks {
+
+// The first widget of class Widget below widget, children in order and each child's subtree
+// before the next child; widget itself only when no subtree holds one. Null for a null widget.
+template <class Widget> QWidget* searchObject(QWidget* widget) {
+    if (!widget)
+        return nullptr;
+    for (QObject* child : widget->children())
+        if (child->isWidgetType())
+            if (QWidget* found = searchObject<Widget>(static_cast<QWidget*>(child)))
+                return found;
+    return qobject_cast<Widget*>(widget) ? widget : nullptr;
+}
 
 // The first name editor inside page keeps its own context menu: filter comes off it.
 void keepNameEditorMenu(QWidget* page, QObject* filter);
@@ -12,5 +27,10 @@ void keepNameEditorMenu(QWidget* page, QObject* filter);
 int effectSelectionOf(const QWidget* page, int fallback);
 // Shows sub-view selection (0-3) on page when it is an effect page; other values change nothing.
 void showEffectSelection(QWidget* page, int selection);
+
+// Shows editor's file, global and multi edit marks from the three notifiers' values; the multi
+// mark never in voice mode. Nothing while editor or a notifier is missing.
+void showEditFlags(CEditor* editor, const CSimpleNotifier* all, const CSimpleNotifier* global,
+                   const CSimpleNotifier* multi, bool voiceMode);
 
 } // namespace TreePageHooks

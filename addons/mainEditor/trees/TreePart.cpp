@@ -399,14 +399,12 @@ void TreePart::toggleDrumKey(bool checked) {
 }
 
 void TreePart::updateEditFlag() {
-    if (!currentEditor || !editFlagAllNotifier || !editFlagGlobalNotifier ||
-        !editFlagMultiNotifier || !editFlagVoiceNotifier)
+    if (!currentEditor || !editFlagVoiceNotifier)
         return;
-    currentEditor->fileEditFlag()->setVisible(editFlagAllNotifier->getValue() != 0);
-    currentEditor->globalEditFlag()->setVisible(editFlagGlobalNotifier->getValue() != 0);
-    const bool voice = mainEditor && mainEditor->isVoiceMode();
-    currentEditor->multiEditFlag()->setVisible(!voice && editFlagMultiNotifier->getValue() != 0);
-    currentEditor->voiceEditFlag()->setVisible(editFlagVoiceNotifier->getValue() != 0);
+    TreePageHooks::showEditFlags(currentEditor, editFlagAllNotifier, editFlagGlobalNotifier,
+                                 editFlagMultiNotifier, mainEditor && mainEditor->isVoiceMode());
+    if (editFlagAllNotifier && editFlagGlobalNotifier && editFlagMultiNotifier)
+        currentEditor->voiceEditFlag()->setVisible(editFlagVoiceNotifier->getValue() != 0);
 }
 
 void TreePart::voiceMode(bool on) {
