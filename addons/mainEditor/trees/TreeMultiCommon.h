@@ -61,6 +61,8 @@ public:
     QPoint linkFrom() const { return linkStart; }
     QPoint linkTo() const { return linkEnd; }
     QString imageOf(QObject* button) const { return imageName.value(button); }
+    // The arrow keys on the tabs and page buttons move the focus between them.
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 public slots:
     void compareMode(bool on);
@@ -71,9 +73,6 @@ public slots:
     void globalSettingsClicked(bool checked = true);
     void multiCommonClicked(bool checked = true);
     void updateEditFlag();
-
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     // One of the two groups: its tab, its three page buttons and the page it last opened.

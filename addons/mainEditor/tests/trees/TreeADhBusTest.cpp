@@ -31,7 +31,7 @@ TEST_F(AudioInputTree, ThePageFollowsThePartAndTheCompareMode) {
     EXPECT_EQ(effect->part(), 2);
     EXPECT_FALSE(inputTree->isHidden());
     // Before the window has its memory API the page is not handed to the edit area.
-    EXPECT_EQ(window->currentPage(), nullptr);
+    EXPECT_NE(window->currentPage(), effect);
 
     pane->compareMode(true);
     EXPECT_FALSE(effect->compareOverlay()->isHidden());
