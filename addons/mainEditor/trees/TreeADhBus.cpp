@@ -7,7 +7,6 @@
 #include "addons/mainEditor/shell/MainEditorIEditorExtensions_vst_rack_qx.h"
 #include "addons/mainEditor/trees/TreePageHooks.h"
 #include "console/memapi/J5VIMemAPI_vst_rack_qx.h"
-#include "memapi/CSimpleNotifier_vst_rack_qx.h"
 #include "utilities/text/FontFunctions.h"
 
 TreeADhBus::TreeADhBus(QWidget* parent, MainEditorIEditorExtensions_vst_rack_qx* window)
@@ -64,18 +63,12 @@ void TreeADhBus::initialize(J5VIMemAPI_vst_rack_qx* api) {
         return;
     if (effectEditor)
         effectEditor->initialize(api);
-    editFlagAllNotifier = CSimpleNotifier::Create(*api, this, QStringLiteral("FEkEditFlag/kAll"), 0,
-                                                  "1updateEditFlag()");
-    editFlagGlobalNotifier = CSimpleNotifier::Create(
-        *api, this, QStringLiteral("FEkEditFlag/kGlobal"), 0, "1updateEditFlag()");
-    editFlagMultiNotifier = CSimpleNotifier::Create(
-        *api, this, QStringLiteral("FEkEditFlag/kMulti"), 0, "1updateEditFlag()");
+    editFlags.create(*api, this);
     updateEditFlag();
 }
 
 void TreeADhBus::updateEditFlag() {
-    TreePageHooks::showEditFlags(currentEditor, editFlagAllNotifier, editFlagGlobalNotifier,
-                                 editFlagMultiNotifier, mainEditor && mainEditor->isVoiceMode());
+    editFlags.show(currentEditor, mainEditor && mainEditor->isVoiceMode());
 }
 
 void TreeADhBus::setPart(int part) {

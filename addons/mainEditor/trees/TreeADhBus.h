@@ -1,6 +1,7 @@
 #pragma once
 
 #include "addons/mainEditor/shell/MainEditorWindowFwd.h"
+#include "addons/mainEditor/trees/TreePageHooks.h"
 #include "ui_TreeADhBus.h"
 #include "widgets/frames/CBgFrame.h"
 
@@ -12,7 +13,6 @@ class ADhBusEffect;
 class CEditEventFilter;
 class CEditor;
 class CPartEditor;
-class CSimpleNotifier;
 class CTreeOtherEventFilter;
 class CTreeRadioEventFilter;
 class J5VIMemAPI_vst_rack_qx;
@@ -54,9 +54,7 @@ private:
     int effectSelection = 2;
     bool compareOn = false;
     QPointer<CEditor> currentEditor;
-    CSimpleNotifier* editFlagAllNotifier = nullptr;
-    CSimpleNotifier* editFlagGlobalNotifier = nullptr;
-    CSimpleNotifier* editFlagMultiNotifier = nullptr;
+    TreePageHooks::EditFlagNotifiers editFlags;
     QPointer<ADhBusEffect> effectEditor;
     CEditEventFilter* editEventFilter = nullptr;
     CTreeRadioEventFilter* radioEventFilter = nullptr;

@@ -12,7 +12,6 @@
 #include "addons/mainEditor/trees/TreeLinks.h"
 #include "addons/mainEditor/trees/TreePageHooks.h"
 #include "console/memapi/J5VIMemAPI_vst_rack_qx.h"
-#include "memapi/CSimpleNotifier_vst_rack_qx.h"
 #include "utilities/text/FontFunctions.h"
 #include "widgets/frames/CExpress.h"
 
@@ -129,18 +128,12 @@ void TreeMultiCommon::initialize(J5VIMemAPI_vst_rack_qx* api) {
     for (CEditor* editor : editors())
         if (editor)
             editor->initialize(api);
-    editFlagAllNotifier = CSimpleNotifier::Create(*api, this, QStringLiteral("FEkEditFlag/kAll"), 0,
-                                                  "1updateEditFlag()");
-    editFlagGlobalNotifier = CSimpleNotifier::Create(
-        *api, this, QStringLiteral("FEkEditFlag/kGlobal"), 0, "1updateEditFlag()");
-    editFlagMultiNotifier = CSimpleNotifier::Create(
-        *api, this, QStringLiteral("FEkEditFlag/kMulti"), 0, "1updateEditFlag()");
+    editFlags.create(*api, this);
     updateEditFlag();
 }
 
 void TreeMultiCommon::updateEditFlag() {
-    TreePageHooks::showEditFlags(currentEditor, editFlagAllNotifier, editFlagGlobalNotifier,
-                                 editFlagMultiNotifier, voiceOn);
+    editFlags.show(currentEditor, voiceOn);
 }
 
 void TreeMultiCommon::voiceMode(bool on) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "addons/mainEditor/shell/MainEditorWindowFwd.h"
+#include "addons/mainEditor/trees/TreePageHooks.h"
 #include "ui_TreeMultiCommon.h"
 #include "widgets/frames/CBgFrame.h"
 
@@ -15,7 +16,6 @@
 class CEditEventFilter;
 class CEditor;
 class CExpress;
-class CSimpleNotifier;
 class CTreeOtherEventFilter;
 class CTreeRadioEventFilter;
 class J5VIMemAPI_vst_rack_qx;
@@ -99,9 +99,7 @@ private:
     int effectSelection = 2;
     bool compareOn = false;
     QPointer<CEditor> currentEditor;
-    CSimpleNotifier* editFlagAllNotifier = nullptr;
-    CSimpleNotifier* editFlagGlobalNotifier = nullptr;
-    CSimpleNotifier* editFlagMultiNotifier = nullptr;
+    TreePageHooks::EditFlagNotifiers editFlags;
     int editorGroup = NoGroup;
     int globalSettingsPage = NoGlobalPage;
     int multiCommonPage = NoMultiPage;

@@ -1,6 +1,7 @@
 #include "addons/mainEditor/trees/TreePageHooks.h"
 
 #include "addons/mainEditor/editors/effect/EffectSuperClass.h"
+#include "console/memapi/J5VIMemAPI_vst_rack_qx.h"
 #include "memapi/CSimpleNotifier_vst_rack_qx.h"
 #include "widgets/frames/CExpress.h"
 #include "widgets/text/CNameEditor.h"
@@ -35,6 +36,19 @@ void showEditFlags(CEditor* editor, const CSimpleNotifier* all, const CSimpleNot
     editor->fileEditFlag()->setVisible(all->getValue() != 0);
     editor->globalEditFlag()->setVisible(global->getValue() != 0);
     editor->multiEditFlag()->setVisible(!voiceMode && multi->getValue() != 0);
+}
+
+void EditFlagNotifiers::create(J5VIMemAPI_vst_rack_qx& api, QObject* receiver) {
+    all = CSimpleNotifier::Create(api, receiver, QStringLiteral("FEkEditFlag/kAll"), 0,
+                                  "1updateEditFlag()");
+    global = CSimpleNotifier::Create(api, receiver, QStringLiteral("FEkEditFlag/kGlobal"), 0,
+                                     "1updateEditFlag()");
+    multi = CSimpleNotifier::Create(api, receiver, QStringLiteral("FEkEditFlag/kMulti"), 0,
+                                    "1updateEditFlag()");
+}
+
+void EditFlagNotifiers::show(CEditor* editor, bool voiceMode) const {
+    showEditFlags(editor, all, global, multi, voiceMode);
 }
 
 } // namespace TreePageHooks

@@ -4,6 +4,7 @@
 
 class CEditor;
 class CSimpleNotifier;
+class J5VIMemAPI_vst_rack_qx;
 class QObject;
 
 // Set-ups that every tree applies to the pages it creates and keeps.
@@ -27,6 +28,18 @@ void keepNameEditorMenu(QWidget* page, QObject* filter);
 int effectSelectionOf(const QWidget* page, int fallback);
 // Shows sub-view selection (0-3) on page when it is an effect page; other values change nothing.
 void showEffectSelection(QWidget* page, int selection);
+
+// The notifiers of the file, global and multi edit marks, which a tree shows on its page.
+struct EditFlagNotifiers {
+    CSimpleNotifier* all = nullptr;
+    CSimpleNotifier* global = nullptr;
+    CSimpleNotifier* multi = nullptr;
+
+    // Watches the three marks on channel 0; each change calls receiver's updateEditFlag().
+    void create(J5VIMemAPI_vst_rack_qx& api, QObject* receiver);
+    // Shows editor's marks; the multi mark never in voice mode. Nothing before create.
+    void show(CEditor* editor, bool voiceMode) const;
+};
 
 // Shows editor's file, global and multi edit marks from the three notifiers' values; the multi
 // mark never in voice mode. Nothing while editor or a notifier is missing.

@@ -4,6 +4,7 @@
 #include "addons/mainEditor/editors/multicommon/MultiCommonEffect.h"
 #include "addons/mainEditor/editors/multicommon/MultiCommonMasterFXEQ.h"
 #include "addons/mainEditor/tests/trees/PartTreeFixture.h"
+#include "widgets/frames/CExpress.h"
 
 #include <QKeyEvent>
 
@@ -155,6 +156,21 @@ TEST_F(MultiCommonTree, TheEffectSubViewOutlivesHidingAGroupSwitchAndTheSavedSta
     EXPECT_STREQ(shownClass(), "MultiCommonMicroTuning");
     common->loadState({9, -4, 17, Select::EffectChorus});
     EXPECT_STREQ(shownClass(), "MultiCommonMicroTuning");
+}
+
+TEST_F(MultiCommonTree, TheMultiEditMarkNeverShowsInVoiceMode) {
+    pane->setMultiCommon();
+    writeNamed(QStringLiteral("FEkEditFlag/kMulti"), 0, 1);
+    writeNamed(QStringLiteral("FEkEditFlag/kAll"), 0, 1);
+    CEditor* page = window->currentPage();
+    ASSERT_NE(page, nullptr);
+    EXPECT_FALSE(page->multiEditFlag()->isHidden());
+    EXPECT_FALSE(page->fileEditFlag()->isHidden());
+    pane->voiceMode(true);
+    page = window->currentPage();
+    ASSERT_NE(page, nullptr);
+    EXPECT_TRUE(page->multiEditFlag()->isHidden());
+    EXPECT_FALSE(page->fileEditFlag()->isHidden());
 }
 
 } // namespace
