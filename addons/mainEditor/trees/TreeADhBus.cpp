@@ -7,7 +7,6 @@
 #include "addons/mainEditor/shell/MainEditorIEditorExtensions_vst_rack_qx.h"
 #include "addons/mainEditor/trees/TreePageHooks.h"
 #include "console/memapi/J5VIMemAPI_vst_rack_qx.h"
-#include "utilities/text/FontFunctions.h"
 
 TreeADhBus::TreeADhBus(QWidget* parent, MainEditorIEditorExtensions_vst_rack_qx* window)
     : CBgFrame_vst_rack_qx(parent), mainEditor(window) {
@@ -46,8 +45,7 @@ void TreeADhBus::createADhBusEffect() {
 }
 
 void TreeADhBus::initializeEditor(CPartEditor* editor) {
-    NS_Utilities_vst_rack_qx::adjustFont(editor);
-    MainEditorIEditorExtensions_vst_rack_qx::eventFilterInstall(editor, editEventFilter);
+    TreePageHooks::preparePage(editor, editEventFilter);
     if (memApi) {
         editor->initialize(memApi);
         editor->setPart(currentPart);

@@ -12,7 +12,6 @@
 #include "addons/mainEditor/trees/TreeLinks.h"
 #include "addons/mainEditor/trees/TreePageHooks.h"
 #include "console/memapi/J5VIMemAPI_vst_rack_qx.h"
-#include "utilities/text/FontFunctions.h"
 #include "widgets/frames/CExpress.h"
 
 #include <QKeyEvent>
@@ -112,8 +111,7 @@ template <class Page> void TreeMultiCommon::createEditor(QPointer<Page>& slot) {
 }
 
 void TreeMultiCommon::initializeEditor(CEditor* editor) {
-    NS_Utilities_vst_rack_qx::adjustFont(editor);
-    MainEditorIEditorExtensions_vst_rack_qx::eventFilterInstall(editor, editEventFilter);
+    TreePageHooks::preparePage(editor, editEventFilter);
     if (memApi)
         editor->initialize(memApi);
     updateEditFlag();

@@ -1,12 +1,19 @@
 #include "addons/mainEditor/trees/TreePageHooks.h"
 
 #include "addons/mainEditor/editors/effect/EffectSuperClass.h"
+#include "addons/mainEditor/shell/MainEditorIEditorExtensions_vst_rack_qx.h"
 #include "console/memapi/J5VIMemAPI_vst_rack_qx.h"
 #include "memapi/CSimpleNotifier_vst_rack_qx.h"
+#include "utilities/text/FontFunctions.h"
 #include "widgets/frames/CExpress.h"
 #include "widgets/text/CNameEditor.h"
 
 namespace TreePageHooks {
+
+void preparePage(CEditor* page, QObject* filter) {
+    NS_Utilities_vst_rack_qx::adjustFont(page);
+    MainEditorIEditorExtensions_vst_rack_qx::eventFilterInstall(page, filter);
+}
 
 void keepNameEditorMenu(QWidget* page, QObject* filter) {
     if (!page || !filter)

@@ -22,6 +22,8 @@ template <class Widget> QWidget* searchObject(QWidget* widget) {
     return qobject_cast<Widget*>(widget) ? widget : nullptr;
 }
 
+// Gives a page the product fonts and puts filter on it and every widget inside it.
+void preparePage(CEditor* page, QObject* filter);
 // The first name editor inside page keeps its own context menu: filter comes off it.
 void keepNameEditorMenu(QWidget* page, QObject* filter);
 // The sub-view (0-3) an effect page shows, or fallback when page is none or shows none yet.

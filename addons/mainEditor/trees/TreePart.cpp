@@ -196,8 +196,7 @@ CPartEditor* TreePart::createEditor(TreePage which) {
 }
 
 void TreePart::initializeEditor(CPartEditor* editor) {
-    NS_Utilities_vst_rack_qx::adjustFont(editor);
-    MainEditorIEditorExtensions_vst_rack_qx::eventFilterInstall(editor, editEventFilter);
+    TreePageHooks::preparePage(editor, editEventFilter);
     if (memApi) {
         editor->initialize(memApi);
         assign(editor, true);
