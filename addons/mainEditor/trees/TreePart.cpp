@@ -14,7 +14,6 @@
 #include "addons/mainEditor/trees/TreePageHooks.h"
 #include "console/memapi/J5VIMemAPI_vst_rack_qx.h"
 #include "memapi/CSimpleNotifier_vst_rack_qx.h"
-#include "utilities/text/FontFunctions.h"
 #include "widgets/frames/CExpress.h"
 
 #include <QKeyEvent>
