@@ -6,12 +6,14 @@
 #include "addons/mainEditor/contextmenus/CTreeOtherEventFilter.h"
 #include "addons/mainEditor/contextmenus/CTreeRadioEventFilter.h"
 #include "addons/mainEditor/editors/base/CElementEditor.h"
+#include "addons/mainEditor/editors/element/ElementAll.h"
 #include "addons/mainEditor/editors/element/ElementOscillatorPitch.h"
+#include "addons/mainEditor/editors/partcommon/PartCommonArpeggiator.h"
 #include "addons/mainEditor/shell/CompareColors.h"
 #include "addons/mainEditor/shell/MainEditorIEditorExtensions_vst_rack_qx.h"
+#include "addons/mainEditor/trees/TreePageHooks.h"
 #include "console/memapi/J5VIMemAPI_vst_rack_qx.h"
 #include "memapi/CSimpleNotifier_vst_rack_qx.h"
-#include "utilities/text/FontFunctions.h"
 #include "widgets/frames/CExpress.h"
 
 #include <QKeyEvent>
@@ -185,12 +187,15 @@ CPartEditor* TreePart::createEditor(TreePage which) {
         return slot;
     slot = kind.create(mainEditor);
     initializeEditor(slot);
+    if (which == TreePage::PartCommonGeneral)
+        TreePageHooks::keepNameEditorMenu(slot, editEventFilter);
+    else if (which == TreePage::PartCommonEffect)
+        TreePageHooks::showEffectSelection(slot, effectSelection);
     return slot;
 }
 
 void TreePart::initializeEditor(CPartEditor* editor) {
-    NS_Utilities_vst_rack_qx::adjustFont(editor);
-    MainEditorIEditorExtensions_vst_rack_qx::eventFilterInstall(editor, editEventFilter);
+    TreePageHooks::preparePage(editor, editEventFilter);
     if (memApi) {
         editor->initialize(memApi);
         assign(editor, true);
@@ -391,14 +396,12 @@ void TreePart::toggleDrumKey(bool checked) {
 }
 
 void TreePart::updateEditFlag() {
-    if (!currentEditor || !editFlagAllNotifier || !editFlagGlobalNotifier ||
-        !editFlagMultiNotifier || !editFlagVoiceNotifier)
+    if (!currentEditor || !editFlagVoiceNotifier)
         return;
-    currentEditor->fileEditFlag()->setVisible(editFlagAllNotifier->getValue() != 0);
-    currentEditor->globalEditFlag()->setVisible(editFlagGlobalNotifier->getValue() != 0);
-    const bool voice = mainEditor && mainEditor->isVoiceMode();
-    currentEditor->multiEditFlag()->setVisible(!voice && editFlagMultiNotifier->getValue() != 0);
-    currentEditor->voiceEditFlag()->setVisible(editFlagVoiceNotifier->getValue() != 0);
+    TreePageHooks::showEditFlags(currentEditor, editFlagAllNotifier, editFlagGlobalNotifier,
+                                 editFlagMultiNotifier, mainEditor && mainEditor->isVoiceMode());
+    if (editFlagAllNotifier && editFlagGlobalNotifier && editFlagMultiNotifier)
+        currentEditor->voiceEditFlag()->setVisible(editFlagVoiceNotifier->getValue() != 0);
 }
 
 void TreePart::voiceMode(bool on) {
@@ -451,17 +454,32 @@ void TreePart::updateCompareMask() {
     hidden->hide();
 }
 
-void TreePart::arpeggioLibraryOpen(bool) {
-    // The Arpeggiator page carries the indicator; without that page there is none to show.
+void TreePart::arpeggioLibraryOpen(bool on) {
+    if (auto* arpeggiator =
+            qobject_cast<PartCommonArpeggiator*>(page(TreePage::PartCommonArpeggiator))) {
+        arpeggiator->openArpLibrary->setVisible(on);
+        if (on)
+            arpeggiator->openArpLibrary->repaint();
+    }
 }
 
-void TreePart::waveLibraryOpen(bool on, int) {
-    if (auto* page = qobject_cast<ElementOscillatorPitch*>(
-            editors[static_cast<int>(TreePage::ElementOscillatorPitch)].data())) {
-        page->openWaveLibrary->setVisible(on);
+void TreePart::waveLibraryOpen(bool on, int element) {
+    if (auto* pitch =
+            qobject_cast<ElementOscillatorPitch*>(page(TreePage::ElementOscillatorPitch))) {
+        pitch->openWaveLibrary->setVisible(on);
         if (on)
-            page->openWaveLibrary->repaint();
+            pitch->openWaveLibrary->repaint();
     }
+    auto* all = qobject_cast<ElementAll*>(page(TreePage::ElementAll));
+    if (!all)
+        return;
+    if (on) {
+        if (!drumVoice)
+            all->openWaveLibrary(element, true);
+        return;
+    }
+    for (int n = 0; n < 8; ++n)
+        all->openWaveLibrary(n, false);
 }
 
 bool TreePart::eventFilter(QObject* watched, QEvent* event) {
@@ -556,7 +574,8 @@ void TreePart::saveState(KeepState& state) const {
     state.filterPage = filterPage;
     state.amplitudePage = amplitudePage;
     state.currentElement = currentElement;
-    state.effectSelection = effectSelection;
+    state.effectSelection =
+        TreePageHooks::effectSelectionOf(page(TreePage::PartCommonEffect), effectSelection);
 }
 
 void TreePart::loadState(const KeepState& state) {
@@ -592,6 +611,8 @@ void TreePart::loadState(const KeepState& state) {
         selected(true);
     // The Effect page keeps four sub-views.
     if (state.effectSelection != effectSelection && state.effectSelection >= 0 &&
-        state.effectSelection <= 3)
+        state.effectSelection <= 3) {
         effectSelection = state.effectSelection;
+        TreePageHooks::showEffectSelection(page(TreePage::PartCommonEffect), effectSelection);
+    }
 }

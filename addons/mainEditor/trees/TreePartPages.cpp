@@ -1,8 +1,17 @@
 #include "addons/mainEditor/trees/TreePartPages.h"
 
+#include "addons/mainEditor/editors/element/ElementAll.h"
+#include "addons/mainEditor/editors/element/ElementAmplitudeLevelPanAEG.h"
 #include "addons/mainEditor/editors/element/ElementAmplitudeScale.h"
 #include "addons/mainEditor/editors/element/ElementFilterScale.h"
+#include "addons/mainEditor/editors/element/ElementFilterTypeFEG.h"
+#include "addons/mainEditor/editors/element/ElementLFOEQ.h"
 #include "addons/mainEditor/editors/element/ElementOscillatorPitch.h"
+#include "addons/mainEditor/editors/partcommon/PartCommonArpeggiator.h"
+#include "addons/mainEditor/editors/partcommon/PartCommonControlSet.h"
+#include "addons/mainEditor/editors/partcommon/PartCommonEffect.h"
+#include "addons/mainEditor/editors/partcommon/PartCommonGeneral.h"
+#include "addons/mainEditor/editors/partcommon/PartCommonLFO.h"
 #include "addons/mainEditor/trees/PartTreeMime.h"
 
 namespace {
@@ -11,23 +20,19 @@ template <class Page> CPartEditor* make(MainEditorIEditorExtensions_vst_rack_qx*
     return new Page(window);
 }
 
-// Pages whose class the add-on does not hold yet have no factory and are never shown:
-// PartCommonGeneral, PartCommonArpeggiator, PartCommonControlSet, PartCommonLFO,
-// PartCommonEffect, ElementFilterTypeFEG, ElementAmplitudeLevelPanAEG, ElementLFOEQ, ElementAll.
-// Each becomes one factory here when it lands.
 const TreePageKind kPages[kTreePageCount] = {
-    {false, nullptr, PartCommonGeneralMimeSignature},
-    {false, nullptr, PartCommonArpeggiatorMimeSignature},
-    {false, nullptr, PartCommonControlSetMimeSignature},
-    {false, nullptr, PartCommonLFOMimeSignature},
-    {false, nullptr, PartCommonEffectMimeSignature},
+    {false, make<PartCommonGeneral>, PartCommonGeneralMimeSignature},
+    {false, make<PartCommonArpeggiator>, PartCommonArpeggiatorMimeSignature},
+    {false, make<PartCommonControlSet>, PartCommonControlSetMimeSignature},
+    {false, make<PartCommonLFO>, PartCommonLFOMimeSignature},
+    {false, make<PartCommonEffect>, PartCommonEffectMimeSignature},
     {true, make<ElementOscillatorPitch>, PartElementOscillatorPitchMimeSignature},
-    {true, nullptr, PartElementFilterTypeFEGMimeSignature},
+    {true, make<ElementFilterTypeFEG>, PartElementFilterTypeFEGMimeSignature},
     {true, make<ElementFilterScale>, PartElementFilterScaleMimeSignature},
-    {true, nullptr, PartElementAmplitudeLevelPanAEGMimeSignature},
+    {true, make<ElementAmplitudeLevelPanAEG>, PartElementAmplitudeLevelPanAEGMimeSignature},
     {true, make<ElementAmplitudeScale>, PartElementAmplitudeScaleMimeSignature},
-    {true, nullptr, PartElementLFOEQMimeSignature},
-    {false, nullptr, PartElementAllMimeSignature},
+    {true, make<ElementLFOEQ>, PartElementLFOEQMimeSignature},
+    {false, make<ElementAll>, PartElementAllMimeSignature},
 };
 
 } // namespace

@@ -21,8 +21,8 @@ enum class TreePage {
 };
 inline constexpr int kTreePageCount = 12;
 
-// What the tree knows of a page: whether it is bound to an element, how it is made (null while
-// its class is not part of the add-on) and its clipboard format.
+// What the tree knows of a page: whether it is bound to an element, how it is made and its
+// clipboard format.
 struct TreePageKind {
     bool elementEditor;
     CPartEditor* (*create)(MainEditorIEditorExtensions_vst_rack_qx* window);

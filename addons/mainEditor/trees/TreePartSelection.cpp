@@ -2,14 +2,12 @@
 // link line between them and the page handed to the window's edit area.
 #include "addons/mainEditor/editors/base/CPartEditor.h"
 #include "addons/mainEditor/shell/MainEditorIEditorExtensions_vst_rack_qx.h"
+#include "addons/mainEditor/trees/TreeLinks.h"
+#include "addons/mainEditor/trees/TreePageHooks.h"
 #include "addons/mainEditor/trees/TreePart.h"
 #include "widgets/frames/CExpress.h"
 
-#include <QPainter>
-
 namespace {
-
-const QString kImageFolder = QStringLiteral(":/img/center/");
 
 // Turns every updates switch of the tree off for a scope and back on when it was on.
 class HeldTree {
@@ -58,7 +56,9 @@ void TreePart::selected(bool checked) {
 }
 
 void TreePart::rememberEffectSelection() {
-    // The Effect page keeps its sub-view itself; without it the stored one stays.
+    if (editorGroup == PartCommonGroup && partCommonPage == Effect)
+        effectSelection =
+            TreePageHooks::effectSelectionOf(page(TreePage::PartCommonEffect), effectSelection);
 }
 
 void TreePart::treeAreaSelected() {
@@ -226,11 +226,7 @@ void TreePart::partElementAllClicked(bool checked) {
 }
 
 bool TreePart::imageChange(QObject* control, bool selected, bool shown, QString& name) {
-    name = imageName.value(control);
-    if (selected)
-        name.replace(QLatin1String("_off"), QLatin1String("_on"));
-    else
-        name.replace(QLatin1String("_on"), QLatin1String("_off"));
+    name = TreeLinks::switchedImage(imageName.value(control), selected);
     const auto known = imageShown.constFind(control);
     if (known != imageShown.cend() && *known == shown && name == imageName.value(control))
         return false;
@@ -242,7 +238,7 @@ bool TreePart::imageChange(QObject* control, bool selected, bool shown, QString&
 void TreePart::buttonStateChange(CRadioButton_vst_rack_qx* button, bool selected, bool shown) {
     QString name;
     if (imageChange(button, selected, shown, name))
-        button->setCombinedImage(shown ? QPixmap(kImageFolder + name) : QPixmap());
+        button->setCombinedImage(shown ? QPixmap(TreeLinks::imagePath(name)) : QPixmap());
 }
 
 void TreePart::labelStateChange(CExpress* label, bool selected, bool shown) {
@@ -250,44 +246,24 @@ void TreePart::labelStateChange(CExpress* label, bool selected, bool shown) {
     if (!imageChange(label, selected, shown, name))
         return;
     const QSize size = label->geometry().size();
-    label->setBackgroundPixmap(
-        QPixmap(kImageFolder + name).copy(QRect(QPoint(0, shown ? size.height() : 0), size)));
+    label->setBackgroundPixmap(QPixmap(TreeLinks::imagePath(name))
+                                   .copy(QRect(QPoint(0, shown ? size.height() : 0), size)));
 }
 
 void TreePart::frameStateChange(CBgFrame_vst_rack_qx* frame, bool selected, bool shown) {
     QString name;
     if (!imageChange(frame, selected, shown, name))
         return;
-    frame->setBackgroundPixmap(
-        shown ? QPixmap(kImageFolder + name).copy(QRect(QPoint(0, frame->height()), frame->size()))
-              : QPixmap());
+    frame->setBackgroundPixmap(shown ? QPixmap(TreeLinks::imagePath(name))
+                                           .copy(QRect(QPoint(0, frame->height()), frame->size()))
+                                     : QPixmap());
 }
 
 void TreePart::link(CRadioButton_vst_rack_qx* from, CRadioButton_vst_rack_qx* to) {
-    if (from && to) {
-        linkStart = from->mapTo(this, QPoint(from->width(), from->height() / 2));
-        linkEnd = to->mapTo(this, QPoint(-1, to->height() / 2 - 1));
-    } else {
-        linkStart = linkEnd = QPoint();
-    }
-    if (!linkLayer)
-        return;
-    QPixmap layer(size());
-    layer.fill(Qt::transparent);
-    if (!linkStart.isNull() && !linkEnd.isNull()) {
-        QPainter painter(&layer);
-        painter.setPen(QPen(LinkLineColor, 1));
-        if (linkStart.y() == linkEnd.y()) {
-            painter.drawLine(linkStart, linkEnd);
-        } else {
-            const int middle = (linkStart.x() + linkEnd.x()) / 2;
-            painter.drawLine(linkStart, QPoint(middle, linkStart.y()));
-            painter.drawLine(QPoint(middle, linkStart.y()), QPoint(middle, linkEnd.y()));
-            painter.drawLine(QPoint(middle, linkEnd.y()), linkEnd);
-        }
-    }
-    linkLayer->setBackgroundPixmap(layer);
-    linkLayer->repaint();
+    const TreeLinks::Line line = TreeLinks::lineBetween(this, from, to);
+    linkStart = line.start;
+    linkEnd = line.end;
+    TreeLinks::drawLine(linkLayer, size(), line, LinkLineColor);
 }
 
 int TreePart::getSelectedElement(CRadioButton_vst_rack_qx** button) const {

@@ -1,11 +1,11 @@
 #pragma once
 
 #include "addons/mainEditor/editors/base/CPartEditor.h"
+#include "addons/mainEditor/trees/PartTreeMime.h"
 #include "ui_PartCommonControlSet.h"
 
-// The MIME type under which the part tree copies and pastes this page's parameters.
-inline constexpr char PartCommonControlSetMimeSignature[] =
-    "application/x-orvane-vst_rack_qx-part-common-controlset";
+// PartCommonControlSetMimeSignature (PartTreeMime.h) is the MIME type under which the part tree
+// copies and pastes this page's parameters.
 
 // The controller-set page of a part: the six controller sets of the part's voice (source,
 // destination, depth with its graph and scale, and for per-element destinations a row of eight

@@ -2,13 +2,13 @@
 
 #include "addons/mainEditor/editors/base/CPartEditor.h"
 #include "addons/mainEditor/editors/element/HandleSpotlight.h"
+#include "addons/mainEditor/trees/PartTreeMime.h"
 #include "ui_PartCommonLFO.h"
 
 #include <QList>
 
-// The MIME type under which the part tree copies and pastes this page's parameters.
-inline constexpr char PartCommonLFOMimeSignature[] =
-    "application/x-orvane-vst_rack_qx-part-common-lfo";
+// PartCommonLFOMimeSignature (PartTreeMime.h) is the MIME type under which the part tree copies and
+// pastes this page's parameters.
 
 // The common LFO page of a part's voice: wave, speeds, times, phase, the three destination boxes
 // and the user wave with its step editor and eight templates, over a graph of the resulting

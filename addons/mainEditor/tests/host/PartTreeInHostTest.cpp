@@ -42,6 +42,27 @@ protected:
         return api->MAPI_getIndParam(address.element(), address.param(), address.channel(), false,
                                      nullptr);
     }
+    struct Leaf {
+        short element, param, channel;
+    };
+    Leaf voiceName(int part) {
+        CSimpleNotifier address;
+        address.setNamedAddress(QStringLiteral("FEkVoiceCommon/kName"));
+        api->MAPI_assignServerChannel(&address, part);
+        return {address.element(), address.param(), address.channel()};
+    }
+    QString nameOf(int part) {
+        const Leaf leaf = voiceName(part);
+        QString text;
+        api->MAPI_getStringParam(leaf.element, leaf.param, leaf.channel, text);
+        return text;
+    }
+    void setName(int part, const QString& text) {
+        const Leaf leaf = voiceName(part);
+        ASSERT_TRUE(api->MAPI_isStringParam(leaf.element, leaf.param, leaf.channel));
+        api->MAPI_setStringParam(leaf.element, leaf.param, leaf.channel, text);
+        ASSERT_EQ(nameOf(part), text);
+    }
     static int typeOf(const console_test::Bytes& message) {
         return message.size() > 2 ? message[2] >> 4 : -1;
     }
@@ -99,6 +120,29 @@ TEST_F(PartTreeInHost, APastedElementReachesTheInstrumentAsOneBulkAfterThePaste)
     ASSERT_NE(page, nullptr);
     EXPECT_EQ(page->element(), 6);
     EXPECT_EQ(page->part(), kPart);
+}
+
+// The General page carries the voice name; the Arpeggiator page, copied with it, leaves it out.
+TEST_F(PartTreeInHost, APartCommonNodeCarriesTheVoiceNameToAnotherPart) {
+    setName(0, QStringLiteral("Gamelan"));
+    setName(4, QStringLiteral("Slendro"));
+    window->selectMultiPart(0);
+    click(tree->selectNormalPartCommon);
+    ASSERT_TRUE(window->canCopy());
+    window->doCopy();
+    const QMimeData* data = QGuiApplication::clipboard()->mimeData();
+    ASSERT_TRUE(data && data->hasFormat(QLatin1String(PartCommonMimeSignature)));
+
+    window->selectMultiPart(4);
+    click(tree->selectNormalPartCommon);
+    ASSERT_TRUE(window->canPaste());
+    window->doPaste();
+    ASSERT_TRUE(runEventsUntil([&] { return !window->overlayOn(BlockingOverlay::PleaseWait); }));
+    EXPECT_EQ(nameOf(4), QStringLiteral("Gamelan"));
+    EXPECT_EQ(nameOf(0), QStringLiteral("Gamelan"));
+    auto* page = dynamic_cast<CPartEditor*>(window->currentPage());
+    ASSERT_NE(page, nullptr);
+    EXPECT_EQ(page->part(), 4);
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 // Writes pictures of the left pane for a person to look at: the part tree of a normal voice
-// with element 3's filter scale page selected, of a drum voice, during a voice compare, and the
-// pane with its info line.
+// with element 3's filter scale page selected, of a drum voice, during a voice compare, the
+// pane with its info line, the multi-common tree in multi and voice mode, and the audio-input
+// tree.
 #include "addons/mainEditor/shell/MainEditorIEditorExtensions_vst_rack_qx.h"
 #include "addons/mainEditor/tests/support/EditorSession.h"
 #include "addons/mainEditor/trees/TreeAndInfo.h"
@@ -77,6 +78,19 @@ int main(int argc, char** argv) {
     pane->setPart(1);
     click(tree->selectDrumKey);
     ok = picture(*pane, *tree, argv[1], "tree-part-drum.png") && ok;
+
+    pane->setMultiCommon();
+    TreeMultiCommon* common = pane->multiCommonTree();
+    click(common->selectMultiCommon);
+    click(common->selectMultiCommonMasterFXEQ);
+    ok = picture(*pane, *common, argv[1], "tree-multi-common.png") && ok;
+    common->voiceMode(true);
+    click(common->selectGlobalSettingsMicroTuning);
+    ok = picture(*pane, *common, argv[1], "tree-multi-common-voice.png") && ok;
+    common->voiceMode(false);
+
+    pane->setADhBus(2);
+    ok = picture(*pane, *pane->adhBusTree(), argv[1], "tree-audio-input.png") && ok;
     delete pane;
     return ok ? 0 : 1;
 }

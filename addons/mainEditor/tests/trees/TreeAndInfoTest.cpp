@@ -80,6 +80,8 @@ TEST_F(TreeAndInfoPane, OnlyAnActualChangeOfTreeShowsItAndTellsTheWindow) {
 
 TEST_F(TreeAndInfoPane, TheKeptStateRoundTripsAndAStrayTreeLeavesTheVisibility) {
     pane->initialize(session.api);
+    // The multi-common tree keeps the page it opened, so it is opened once before the save.
+    pane->setMultiCommon();
     pane->setADhBus(1);
     KeepState state;
     pane->saveState(state);

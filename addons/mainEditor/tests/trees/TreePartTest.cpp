@@ -49,11 +49,11 @@ TEST_F(PartTree, AClickOpensThePageBoundToThePartAndElement) {
          "ElementOscillatorPitch",
          7,
          TreePart::CopyElementPage},
-        // The part-common pages are not part of the add-on yet: nothing is shown.
+        // A part-common page has no element.
         {"part-common node",
          {tree->selectNormalPartCommon},
-         nullptr,
-         7,
+         "PartCommonGeneral",
+         -1,
          TreePart::CopyPartCommonNode},
     };
     for (const auto& c : cases) {
@@ -62,17 +62,17 @@ TEST_F(PartTree, AClickOpensThePageBoundToThePartAndElement) {
         CEditor* shown = window->currentPage();
         EXPECT_EQ(shown, tree->currentPage()) << c.what;
         EXPECT_EQ(tree->copyFrom(), c.copySource) << c.what;
-        if (!c.page) {
-            EXPECT_EQ(shown, nullptr) << c.what;
+        ASSERT_NE(shown, nullptr) << c.what;
+        EXPECT_STREQ(shown->metaObject()->className(), c.page);
+        EXPECT_EQ(shown->pos(), QPoint(203, 0));
+        if (c.element < 0) {
+            EXPECT_EQ(qobject_cast<CPartEditor*>(shown)->part(), 4) << c.what;
             EXPECT_EQ(tree->imageOf(tree->selectPartCommonGeneral),
                       QLatin1String("kolq_txt_inf_general_on.png"));
             EXPECT_EQ(tree->imageOf(tree->selectElementFilter),
                       QLatin1String("kolq_txt_inf_filter_off.png"));
             continue;
         }
-        ASSERT_NE(shown, nullptr) << c.what;
-        EXPECT_STREQ(shown->metaObject()->className(), c.page);
-        EXPECT_EQ(shown->pos(), QPoint(203, 0));
         auto* page = qobject_cast<CElementEditor*>(shown);
         ASSERT_NE(page, nullptr);
         EXPECT_EQ(page->part(), 4) << c.what;

@@ -38,10 +38,10 @@ TEST_F(PartTreeVoice, ADrumVoiceSwapsTheColumnAndFallsBackFromPagesItLacks) {
     EXPECT_TRUE(tree->treeElementFilterSelect->isHidden());
     EXPECT_EQ(tree->backgroundPixmap().toImage(),
               QPixmap(QStringLiteral(":/img/center/kolq_bak_inf_drum_voice.png")).toImage());
-    // The Scale sub-page becomes Type/FEG once the element node is selected again; that page
-    // is not part of the add-on yet, so nothing shows.
+    // The Scale sub-page becomes Type/FEG once the element node is selected again.
     EXPECT_TRUE(tree->selectElementFilterTypeFEG->isChecked());
-    EXPECT_EQ(tree->currentPage(), nullptr);
+    ASSERT_NE(tree->currentPage(), nullptr);
+    EXPECT_STREQ(tree->currentPage()->metaObject()->className(), "ElementFilterTypeFEG");
 
     click(tree->selectNormalPartCommon);
     tree->selectPartCommonLFO->setChecked(true);
@@ -49,6 +49,8 @@ TEST_F(PartTreeVoice, ADrumVoiceSwapsTheColumnAndFallsBackFromPagesItLacks) {
     EXPECT_TRUE(tree->selectPartCommonGeneral->isChecked());
     EXPECT_FALSE(tree->selectPartCommonLFO->isChecked());
     EXPECT_TRUE(tree->selectPartCommonLFO->isHidden());
+    ASSERT_NE(tree->currentPage(), nullptr);
+    EXPECT_STREQ(tree->currentPage()->metaObject()->className(), "PartCommonGeneral");
 }
 
 TEST_F(PartTreeVoice, TheSelectedDrumKeyRebindsTheElementPageAndTheSwitch) {

@@ -1,0 +1,54 @@
+#include "addons/mainEditor/trees/TreeLinks.h"
+
+#include "widgets/frames/CExpress.h"
+
+#include <QWidget>
+
+#include <QPainter>
+#include <QPixmap>
+
+namespace TreeLinks {
+
+QString imagePath(const QString& name) {
+    return QStringLiteral(":/img/center/") + name;
+}
+
+QString switchedImage(QString name, bool on) {
+    if (on)
+        name.replace(QLatin1String("_off"), QLatin1String("_on"));
+    else
+        name.replace(QLatin1String("_on"), QLatin1String("_off"));
+    return name;
+}
+
+Line lineBetween(const QWidget* tree, const QWidget* from, const QWidget* to) {
+    if (!tree || !from || !to)
+        return {};
+    return {from->mapTo(tree, QPoint(from->width(), from->height() / 2)),
+            to->mapTo(tree, QPoint(-1, to->height() / 2 - 1))};
+}
+
+void drawLine(CExpress* layer, const QSize& size, const Line& line, const QColor& colour) {
+    if (!layer)
+        return;
+    QPixmap picture(size);
+    picture.fill(Qt::transparent);
+    if (!line.start.isNull() && !line.end.isNull()) {
+        QPainter painter(&picture);
+        painter.setPen(QPen(colour, 1));
+        const QPoint& a = line.start;
+        const QPoint& b = line.end;
+        if (a.y() == b.y()) {
+            painter.drawLine(a, b);
+        } else {
+            const int middle = (a.x() + b.x()) / 2;
+            painter.drawLine(a, QPoint(middle, a.y()));
+            painter.drawLine(QPoint(middle, a.y()), QPoint(middle, b.y()));
+            painter.drawLine(QPoint(middle, b.y()), b);
+        }
+    }
+    layer->setBackgroundPixmap(picture);
+    layer->repaint();
+}
+
+} // namespace TreeLinks

@@ -1,0 +1,31 @@
+#pragma once
+
+#include <QPoint>
+#include <QSize>
+#include <QString>
+
+class CExpress;
+class QColor;
+class QWidget;
+
+// The drawing rules every tree follows: page images swap their "_off" and "_on" names, and a
+// line joins the checked tab to the checked page.
+namespace TreeLinks {
+
+// The folder of the trees' images.
+QString imagePath(const QString& name);
+// name with every "_off" turned into "_on" (on) or every "_on" into "_off".
+QString switchedImage(QString name, bool on);
+
+struct Line {
+    QPoint start;
+    QPoint end;
+};
+// From just right of from's middle to just left of to's middle, in tree coordinates; both
+// points (0,0) when either widget is missing.
+Line lineBetween(const QWidget* tree, const QWidget* from, const QWidget* to);
+// Paints line on a transparent layer of the tree's size: one segment when level, else three
+// turning halfway; nothing when either end is (0,0).
+void drawLine(CExpress* layer, const QSize& size, const Line& line, const QColor& colour);
+
+} // namespace TreeLinks
