@@ -56,7 +56,8 @@ void SetupVSTi::priorityBack(CVPopup* popup) {
     if (!priorityList.removeOne(popup))
         return;
     priorityList.append(popup);
-    updateAudioInputPortList();
+    if (!relabelHeld)
+        updateAudioInputPortList();
 }
 
 QMap<int, CVPopup*> SetupVSTi::portOwners() const {

@@ -66,5 +66,8 @@ private:
     QList<VSTiAudioPort::AudioPortInfo> audioPortList;
     QList<CVPopup*> popupList;
     QList<CVPopup*> priorityList;
+    // While the stored choices are set, a changed popup only moves to the end of the
+    // priorities; the lists are marked once, when every choice is in.
+    bool relabelHeld = false;
     EnterFrameAnimation enterGlow;
 };

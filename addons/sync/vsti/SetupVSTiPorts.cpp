@@ -40,9 +40,12 @@ void SetupVSTi::initialize() {
     for (CVPopup* popup : popupList)
         popup->setLabels(labels);
     if (IPrefsQuery* prefs = api->MAPI_prefs()) {
+        // Marking every list after each of sixteen choices would relabel 256 popups.
+        relabelHeld = true;
         for (int n = 0; n < kChannels; ++n)
             popupList[n]->setValue(getPortIndexFromIdentifier(
                 prefs->getProperty(HostAudioPorts::kOutputPreference + n).toString()));
+        relabelHeld = false;
     }
     updateAudioInputPortList();
     VSTiAudioPort::AudioPortInfo table[HostAudioPorts::kOutputCount];
