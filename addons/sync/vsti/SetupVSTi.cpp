@@ -56,7 +56,9 @@ void SetupVSTi::priorityBack(CVPopup* popup) {
     if (!priorityList.removeOne(popup))
         return;
     priorityList.append(popup);
-    if (!relabelHeld)
+    if (relabelHeld)
+        relabelMissed = true;
+    else
         updateAudioInputPortList();
 }
 
@@ -72,8 +74,11 @@ QMap<int, CVPopup*> SetupVSTi::portOwners() const {
 
 void SetupVSTi::clearPort() {
     const QList<CVPopup*> popups = popupList;
-    for (CVPopup* popup : popups)
-        popup->setValue(0);
+    if (holdingRelabel([&popups] {
+            for (CVPopup* popup : popups)
+                popup->setValue(0);
+        }))
+        updateAudioInputPortList();
 }
 
 void SetupVSTi::accept() {
