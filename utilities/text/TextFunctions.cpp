@@ -2,6 +2,7 @@
 
 #include <QFont>
 #include <QFontMetrics>
+#include <QPaintDevice>
 
 namespace NS_Utilities_vst_rack_qx {
 
@@ -46,6 +47,27 @@ QString trimText(QPaintDevice* device, const QFont& font, const QString& text, i
         } while (!rest.isEmpty() && !fits(rest + ellipsis));
         return rest + ellipsis;
     }
+}
+
+const QString& TrimmedText::trim(QPaintDevice* device, const QFont& font, const QString& text,
+                                 int width, const QString& ellipsis, Qt::Alignment alignment) {
+    // The device's resolution is part of what a width in pixels means: a font takes its
+    // vertical one for its sizes and advances.
+    const int dpi = device ? device->logicalDpiY() : 0;
+    if (valid && device == lastDevice && dpi == lastDpi && width == lastWidth &&
+        alignment == lastAlignment && text == lastText && ellipsis == lastEllipsis &&
+        font == lastFont)
+        return result;
+    result = trimText(device, font, text, width, ellipsis, alignment);
+    lastDevice = device;
+    lastDpi = dpi;
+    lastFont = font;
+    lastText = text;
+    lastWidth = width;
+    lastEllipsis = ellipsis;
+    lastAlignment = alignment;
+    valid = true;
+    return result;
 }
 
 } // namespace NS_Utilities_vst_rack_qx

@@ -1,9 +1,9 @@
 #pragma once
 
+#include <QFont>
 #include <QString>
 #include <Qt>
 
-class QFont;
 class QPaintDevice;
 
 namespace NS_Utilities_vst_rack_qx {
@@ -16,5 +16,26 @@ namespace NS_Utilities_vst_rack_qx {
 // ends as the ellipsis alone.
 QString trimText(QPaintDevice* device, const QFont& font, const QString& text, int width,
                  const QString& ellipsis, Qt::Alignment alignment);
+
+// trimText for a control that shows one text at a time: it keeps the last text with what it
+// was measured with, and a control that sets the same text again (every value change and
+// relabelling that leaves its entry as it was does) gets the earlier result without measuring
+// it character by character anew. One text only: what it keeps is what the control shows.
+class TrimmedText {
+public:
+    const QString& trim(QPaintDevice* device, const QFont& font, const QString& text, int width,
+                        const QString& ellipsis, Qt::Alignment alignment);
+
+private:
+    QPaintDevice* lastDevice = nullptr;
+    int lastDpi = 0;
+    QFont lastFont;
+    QString lastText;
+    int lastWidth = 0;
+    QString lastEllipsis;
+    Qt::Alignment lastAlignment;
+    QString result;
+    bool valid = false;
+};
 
 } // namespace NS_Utilities_vst_rack_qx

@@ -65,8 +65,8 @@ void CVPopup::splitCategory(const QString& name, QString& category, QString& ite
 
 void CVPopup::setText(const QString& text) {
     if (trim && selectRect.isValid())
-        shown = NS_Utilities_vst_rack_qx::trimText(
-            this, font(), text, selectRect.width() - textOffset.x(), trimLabel, trimAlignment);
+        shown = trimmed.trim(this, font(), text, selectRect.width() - textOffset.x(), trimLabel,
+                             trimAlignment);
     else
         shown = text;
     redraw();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "memapi/TMemProxy_vst_rack_qx.h"
+#include "utilities/text/TextFunctions.h"
 #include "widgets/common/CUndoNotifierList.h"
 #include "widgets/common/TBufferedWidget.h"
 
@@ -214,6 +215,7 @@ private:
     QPointer<CVPopupPrivateSpin> spin;
     QPointer<CVPopupPrivatePopup_vst_rack_qx> list;
     QString shown;
+    NS_Utilities_vst_rack_qx::TrimmedText trimmed;
     QPixmap spinImage;
     QPixmap itemUpImage;
     QPixmap itemDownImage;

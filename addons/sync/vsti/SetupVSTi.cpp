@@ -56,7 +56,10 @@ void SetupVSTi::priorityBack(CVPopup* popup) {
     if (!priorityList.removeOne(popup))
         return;
     priorityList.append(popup);
-    updateAudioInputPortList();
+    if (relabelHeld)
+        relabelMissed = true;
+    else
+        updateAudioInputPortList();
 }
 
 QMap<int, CVPopup*> SetupVSTi::portOwners() const {
@@ -71,8 +74,11 @@ QMap<int, CVPopup*> SetupVSTi::portOwners() const {
 
 void SetupVSTi::clearPort() {
     const QList<CVPopup*> popups = popupList;
-    for (CVPopup* popup : popups)
-        popup->setValue(0);
+    if (holdingRelabel([&popups] {
+            for (CVPopup* popup : popups)
+                popup->setValue(0);
+        }))
+        updateAudioInputPortList();
 }
 
 void SetupVSTi::accept() {

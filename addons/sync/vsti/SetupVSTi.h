@@ -66,5 +66,17 @@ private:
     QList<VSTiAudioPort::AudioPortInfo> audioPortList;
     QList<CVPopup*> popupList;
     QList<CVPopup*> priorityList;
+    // Runs set with the relabelling held; true when a popup changed and the lists wait for it.
+    template <typename Set> bool holdingRelabel(Set set) {
+        relabelHeld = true;
+        relabelMissed = false;
+        set();
+        relabelHeld = false;
+        return relabelMissed;
+    }
+    // While several popups are set at once, a changed popup only moves to the end of the
+    // priorities; the lists are marked once, when every value is in.
+    bool relabelHeld = false;
+    bool relabelMissed = false;
     EnterFrameAnimation enterGlow;
 };

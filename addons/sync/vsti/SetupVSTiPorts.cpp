@@ -40,9 +40,12 @@ void SetupVSTi::initialize() {
     for (CVPopup* popup : popupList)
         popup->setLabels(labels);
     if (IPrefsQuery* prefs = api->MAPI_prefs()) {
-        for (int n = 0; n < kChannels; ++n)
-            popupList[n]->setValue(getPortIndexFromIdentifier(
-                prefs->getProperty(HostAudioPorts::kOutputPreference + n).toString()));
+        // Marking every list after each of sixteen choices would relabel 256 popups.
+        holdingRelabel([this, prefs] {
+            for (int n = 0; n < kChannels; ++n)
+                popupList[n]->setValue(getPortIndexFromIdentifier(
+                    prefs->getProperty(HostAudioPorts::kOutputPreference + n).toString()));
+        });
     }
     updateAudioInputPortList();
     VSTiAudioPort::AudioPortInfo table[HostAudioPorts::kOutputCount];
@@ -87,12 +90,16 @@ void SetupVSTi::autoSetPort() {
     VSTiAudioPort::AudioPortInfo table[HostAudioPorts::kOutputCount];
     if (api->MAPI_getAudioPortAutoSetList(audioPortList, &table) != 0)
         return;
-    for (int n = 0; n < kChannels; ++n) {
-        for (qsizetype j = 0; j < audioPortList.size(); ++j) {
-            if (audioPortList[j].identifier == table[n].identifier) {
-                popupList[n]->setValue(static_cast<int>(j));
-                break;
+    const bool changed = holdingRelabel([this, &table] {
+        for (int n = 0; n < kChannels; ++n) {
+            for (qsizetype j = 0; j < audioPortList.size(); ++j) {
+                if (audioPortList[j].identifier == table[n].identifier) {
+                    popupList[n]->setValue(static_cast<int>(j));
+                    break;
+                }
             }
         }
-    }
+    });
+    if (changed)
+        updateAudioInputPortList();
 }

@@ -61,4 +61,55 @@ TEST_F(TrimTextTest, FittingTextStaysAndHopelessTextBecomesTheEllipsis) {
     EXPECT_EQ(trimText(nullptr, font, text, widthOf(text), Ellipsis, Qt::AlignRight), text);
 }
 
+// A kept result serves one control: each step changes one thing the result depends on and
+// must be measured anew, or repeats the step before and must give the same text.
+TEST_F(TrimTextTest, KeptResultFollowsEveryInputItDependsOn) {
+    const QString text = QStringLiteral("abcdefgh");
+    QFont large = font;
+    large.setPixelSize(24);
+    // Sized in points, so that the device's resolution counts.
+    QFont points = font;
+    points.setPointSize(9);
+    struct Step {
+        QPaintDevice* device;
+        const QFont* font;
+        QString text;
+        int width;
+        QString ellipsis;
+        Qt::Alignment alignment;
+    };
+    const int narrow = widthOf(QStringLiteral("abc..."));
+    const int fitting = QFontMetrics(points, &device).horizontalAdvance(text);
+    const Step steps[] = {
+        {&device, &font, text, narrow, Ellipsis, Qt::AlignRight},
+        {&device, &font, text, narrow, Ellipsis, Qt::AlignRight},
+        {&device, &font, QStringLiteral("xbcdefgh"), narrow, Ellipsis, Qt::AlignRight},
+        {&device, &font, text, widthOf(text), Ellipsis, Qt::AlignRight},
+        {&device, &font, text, narrow, Ellipsis, Qt::AlignLeft},
+        {&device, &font, text, narrow, QStringLiteral("~"), Qt::AlignLeft},
+        {&device, &large, text, narrow, QStringLiteral("~"), Qt::AlignLeft},
+        {&device, &points, text, fitting, Ellipsis, Qt::AlignRight},
+        {&device, &font, text, narrow, Ellipsis, Qt::AlignRight},
+    };
+    TrimmedText kept;
+    QString before;
+    for (std::size_t n = 0; n < std::size(steps); ++n) {
+        const Step& s = steps[n];
+        const QString expected =
+            trimText(s.device, *s.font, s.text, s.width, s.ellipsis, s.alignment);
+        EXPECT_EQ(kept.trim(s.device, *s.font, s.text, s.width, s.ellipsis, s.alignment), expected)
+            << "step " << n;
+        if (n > 0)
+            EXPECT_NE(n == 1, expected != before) << "step " << n << " changes nothing it needs";
+        before = expected;
+    }
+    // The same device at twice the resolution: the text that fitted no longer does.
+    kept.trim(&device, points, text, fitting, Ellipsis, Qt::AlignRight);
+    device.setDotsPerMeterX(device.dotsPerMeterX() * 2);
+    device.setDotsPerMeterY(device.dotsPerMeterY() * 2);
+    const QString sharper = trimText(&device, points, text, fitting, Ellipsis, Qt::AlignRight);
+    EXPECT_NE(sharper, text);
+    EXPECT_EQ(kept.trim(&device, points, text, fitting, Ellipsis, Qt::AlignRight), sharper);
+}
+
 } // namespace

@@ -206,7 +206,10 @@ TEST_F(VstiSetupDialog, ClearThenOkConnectsNothingAndClearThenCancelChangesNothi
         VstiWindow* dialog = openVsti();
         ASSERT_NE(dialog, nullptr);
         QPointer<QWidget> window(dialog);
+        ASSERT_TRUE(entries(channel(*dialog, 3))[1].startsWith(QStringLiteral("! ")));
         dialog->btnClear->click();
+        // No channel keeps a port, so no list marks one.
+        EXPECT_FALSE(entries(channel(*dialog, 3)).join(QString()).contains(QStringLiteral("! ")));
         (ok ? dialog->btnOK : dialog->btnCancel)->click();
         EXPECT_TRUE(runEventsUntil([&] { return window.isNull(); }));
         if (ok) {
@@ -229,6 +232,9 @@ TEST_F(VstiSetupDialog, AutoGivesTheFirstInstancesPortsToTheirChannels) {
     const int expected[16] = {1, 2, 3, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0};
     for (int n = 1; n <= 16; ++n)
         EXPECT_EQ(channel(*dialog, n)->value(), expected[n - 1]) << n;
+    // The ports Auto gave are marked in the other channels' lists, not in their own.
+    EXPECT_TRUE(entries(channel(*dialog, 4))[1].startsWith(QStringLiteral("! ")));
+    EXPECT_FALSE(entries(channel(*dialog, 1))[1].startsWith(QStringLiteral("! ")));
     dialog->accept();
     Outputs connected = kNoneConnected;
     connected[0] = "qx|main_l";
