@@ -99,8 +99,7 @@ int main(int argc, char** argv) {
     ok &= write<MixerPartL>(*api, folder + "/mixer-part-compare.png",
                             [](MixerPartL& m) { m.multiCompareMode(true); });
     ok &= write<MixerPartS>(*api, folder + "/mixer-part-small.png", [](MixerPartS&) {});
-    ok &= write<MixerADhBusL>(*api, folder + "/mixer-audio-input-large.png",
-                              [](MixerADhBusL&) {});
+    ok &= write<MixerADhBusL>(*api, folder + "/mixer-audio-input-large.png", [](MixerADhBusL&) {});
     ok &= write<MixerADhBusL>(*api, folder + "/mixer-audio-input-large-medium.png",
                               [](MixerADhBusL& m) { m.stretch(false); });
     ok &= write<MixerADhBusS>(*api, folder + "/mixer-audio-input-small.png", [](MixerADhBusS&) {});
