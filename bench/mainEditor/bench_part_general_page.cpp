@@ -8,9 +8,9 @@
 #include "addons/mainEditor/tests/support/EditorSession.h"
 #include "bench/TimedRun.h"
 #include "bench/mainEditor/PageParameterSweep.h"
+#include "bench/mainEditor/ShownEditorPage.h"
 
 #include <QCoreApplication>
-#include <QWindow>
 
 #include <benchmark/benchmark.h>
 
@@ -19,24 +19,9 @@
 namespace {
 
 // A page of the class shown in the window's edit area, bound to part 2.
-template <class Page> class ShownPage {
-public:
-    explicit ShownPage(EditorSession& session) : page(new Page(&window)) {
-        window.setEditScreenVisible(true);
-        page->initialize(session.api);
-        page->setPart(2);
-        window.show();
-        while (!(window.windowHandle() && window.windowHandle()->isExposed()))
-            QCoreApplication::processEvents();
-        window.edit(page);
-        QCoreApplication::processEvents();
-    }
-    ~ShownPage() {
-        window.edit(nullptr);
-        delete page;
-    }
-    MainEditorIEditorExtensions_vst_rack_qx window;
-    Page* page;
+template <class Page> struct ShownPage : ShownEditorPage<Page> {
+    explicit ShownPage(EditorSession& session)
+        : ShownEditorPage<Page>(session, [](Page& page) { page.setPart(2); }) {}
 };
 
 void BM_GeneralPageToAnotherPart(benchmark::State& state) {

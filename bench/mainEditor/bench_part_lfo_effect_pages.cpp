@@ -7,33 +7,19 @@
 #include "addons/mainEditor/shell/MainEditorIEditorExtensions_vst_rack_qx.h"
 #include "addons/mainEditor/tests/support/EditorSession.h"
 #include "bench/TimedRun.h"
+#include "bench/mainEditor/ShownEditorPage.h"
 
 #include <QCoreApplication>
 #include <QTimer>
-#include <QWindow>
 
 #include <benchmark/benchmark.h>
 
 namespace {
 
-template <class Page> class ShownPage {
-public:
-    explicit ShownPage(EditorSession& session) : page(new Page(&window)) {
-        window.setEditScreenVisible(true);
-        page->initialize(session.api);
-        page->setPart(2);
-        window.show();
-        while (!(window.windowHandle() && window.windowHandle()->isExposed()))
-            QCoreApplication::processEvents();
-        window.edit(page);
-        QCoreApplication::processEvents();
-    }
-    ~ShownPage() {
-        window.edit(nullptr);
-        delete page;
-    }
-    MainEditorIEditorExtensions_vst_rack_qx window;
-    Page* page;
+// A page of the class shown in the window's edit area, bound to part 2.
+template <class Page> struct ShownPage : ShownEditorPage<Page> {
+    explicit ShownPage(EditorSession& session)
+        : ShownEditorPage<Page>(session, [](Page& page) { page.setPart(2); }) {}
 };
 
 void BM_LfoTemplateUntilGraphRepainted(benchmark::State& state) {
