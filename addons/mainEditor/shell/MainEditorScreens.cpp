@@ -113,8 +113,12 @@ void W::screenSlide(bool open, Area target) {
             return;
         editScreenShown = slideOpening = open;
         if (button) {
-            const QSignalBlocker blocker(button);
-            button->setChecked(open);
+            {
+                const QSignalBlocker blocker(button);
+                button->setChecked(open);
+            }
+            tree->showSlideMoving(true);
+            button->repaint();
         }
         slideInfo =
             QStringLiteral("Edit Mode Switch\n  ") +
@@ -219,6 +223,8 @@ void W::finishSlide() {
         markLibraryOwner(false);
     if (slideArea == AreaLibrary && openLibrary && !libraryIn)
         closeOpenLibrary();
+    if (slideArea == AreaEditor && tree)
+        tree->showSlideMoving(false);
     QAbstractButton* button = tree ? tree->slideButton() : nullptr;
     if (button)
         button->setEnabled(true);
@@ -251,6 +257,8 @@ void W::screenShift(bool open, Area target) {
             const QSignalBlocker blocker(button);
             button->setChecked(open);
         }
+        if (tree)
+            tree->showSlideMoving(false);
         editArea->move(open        ? kEditScreenFrameX
                        : libraryIn ? kLibraryPanelX
                                    : kMixerScreenFrameX,

@@ -46,6 +46,11 @@ QAbstractButton* TreeAndInfo::slideButton() const {
     return slideScreenButton;
 }
 
+void TreeAndInfo::showSlideMoving(bool moving) {
+    // Columns of the slide button's combined image: 0 resting, 1 moving.
+    slideScreenButton->setCurrentImage(moving ? 1 : 0);
+}
+
 void TreeAndInfo::initialize(J5VIMemAPI_vst_rack_qx* api) {
     memApi = api;
     if (!api)

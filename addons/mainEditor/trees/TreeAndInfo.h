@@ -54,6 +54,9 @@ public:
     void doCopy();
     void doPaste();
     QAbstractButton* slideButton() const;
+    // The slide button's picture: its moving column while the screens slide, else its resting
+    // one. Its rows stay the button's (off on the mixer screen, on on the edit screen).
+    void showSlideMoving(bool moving);
     // The info line; null once the pane has begun to go.
     CLabelDisplay* infoLine() const { return infoGuard; }
     int currentTree() const { return selectedTree; }

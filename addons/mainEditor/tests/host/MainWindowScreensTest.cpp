@@ -6,6 +6,7 @@
 
 #include <QAbstractButton>
 #include <QCoreApplication>
+#include <QImage>
 #include <QTimerEvent>
 
 #include <gtest/gtest.h>
@@ -128,6 +129,40 @@ TEST_F(MainWindowScreens, AnImmediateShiftDuringASlideLaysOutAtOnce) {
     window->screenShift(false);
     EXPECT_EQ(editFrameX(), 811);
     EXPECT_TRUE(window->largePartMixer()->isVisible());
+}
+
+// The slide button's picture is a two by two sheet of 25 by 25 cells: columns resting and
+// moving, rows off (mixer screen) and on (edit screen). During a slide the button is disabled
+// and, having no disabled row of its own, shows its off row.
+TEST_F(MainWindowScreens, TheSlideButtonShowsItsMovingPictureOnlyWhileTheScreensSlide) {
+    const QImage sheet = QImage(QStringLiteral(":/img/center/kolq_psw_inf_slide.png"))
+                             .convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    ASSERT_EQ(sheet.size(), QSize(50, 50));
+    const auto cell = [&](int column, int row) {
+        return sheet.copy(column * 25, row * 25, 25, 25);
+    };
+    // The moving and resting columns differ, or the test could not tell them apart.
+    ASSERT_NE(cell(0, 0), cell(1, 0));
+    const auto shown = [&] {
+        return slideButton()->grab().toImage().convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    };
+    constexpr int kResting = 0, kMoving = 1, kOff = 0, kOn = 1;
+
+    EXPECT_EQ(shown(), cell(kResting, kOff));
+    window->editMode();
+    EXPECT_EQ(shown(), cell(kMoving, kOff));
+    tickAt(100);
+    EXPECT_EQ(shown(), cell(kMoving, kOff));
+    tickAt(300);
+    EXPECT_EQ(shown(), cell(kResting, kOn));
+
+    clockMs = 0;
+    window->mixerMode();
+    tickAt(50);
+    EXPECT_EQ(shown(), cell(kMoving, kOff));
+    // A slide cut short by an immediate shift rests at once.
+    window->screenShift(false);
+    EXPECT_EQ(shown(), cell(kResting, kOff));
 }
 
 TEST_F(MainWindowScreens, AnArpeggioPanelSlidesInOverTheNarrowingMixerAndOutAgain) {
