@@ -84,7 +84,10 @@ public:
     static constexpr int kPartTab = 1;
     static constexpr int kADhBusTab = 2;
     static constexpr int kPartCount = 16;
-    static constexpr int kADhBusPartCount = 2;
+    // Audio-input selections the mixers have a strip for: only index 0, the network input's
+    // strip, which shows audio-input part 1 (the tree is given index + 1). The block's other
+    // channel, part 0, has no strip, and an index 1 would name a part 2 the block lacks.
+    static constexpr int kADhBusPartCount = 1;
 
     static constexpr QSize kWindowSize{1014, 655};
     static constexpr QPoint kModeBarPosition{0, 3};

@@ -134,10 +134,15 @@ TEST_F(MainWindowBinding, SelectionReachesTheEditorStateAndTheInstrument) {
     EXPECT_TRUE(window->largeADhBusMixer()->isVisible());
     EXPECT_EQ(window->largeADhBusMixer()->geometry().right(), 804);
     EXPECT_FALSE(window->largePartMixer()->isVisible());
-    window->selectADhBus(1);
+    setEditorValue(kEditorState, 9, 5);
+    window->selectADhBus(0, true);
     EXPECT_EQ(state(7), 1);
-    EXPECT_EQ(state(9), 1);
+    EXPECT_EQ(state(9), 0);
     EXPECT_EQ(window->selectedKind(), MainEditorIEditorExtensions_vst_rack_qx::SelectADhBusPart);
+    // The mixers have one input strip: an index past it selects nothing.
+    window->selectADhBus(1);
+    EXPECT_EQ(state(9), 0);
+    EXPECT_EQ(window->selectedADhBusPart(), 0);
 
     window->selectPartTab();
     EXPECT_EQ(state(5), 0);

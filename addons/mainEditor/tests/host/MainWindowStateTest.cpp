@@ -43,7 +43,7 @@ TEST_F(MainWindowState, TheBlockHoldsTheScreenTabsSelectionAndPanelStates) {
     ASSERT_NE(window, nullptr);
     window->selectMultiPart(5);
     window->selectADhBusTab();
-    window->selectADhBus(1);
+    window->selectADhBus(0);
     const QByteArray block = saved();
     ASSERT_EQ(block.size(), 92);
     EXPECT_EQ(block.at(0), 0);
@@ -51,7 +51,7 @@ TEST_F(MainWindowState, TheBlockHoldsTheScreenTabsSelectionAndPanelStates) {
         int offset;
         std::int32_t value;
     };
-    for (const Word word : {Word{4, 2}, Word{8, 1}, Word{12, 2}, Word{16, 5}, Word{20, 1},
+    for (const Word word : {Word{4, 2}, Word{8, 1}, Word{12, 2}, Word{16, 5}, Word{20, 0},
                             Word{24, 0}, Word{28, 0}, Word{32, 0}, Word{36, 2}}) {
         SCOPED_TRACE(word.offset);
         EXPECT_EQ(wordAt(block, word.offset), word.value);
