@@ -225,20 +225,31 @@ TEST_F(MasterEqDragTest, DragsSetGainFrequencyAndQAsTheCurveMapsThem) {
     drag(2, {0, -30}, Qt::ShiftModifier);
     EXPECT_EQ(stored(gainOf(2)), 76);
 
-    // The low band dragged far left stops at its lowest frequency; Shift keeps its gain.
-    store(kFreq1, 20);
-    store(gainOf(0), 64);
+    // The low band dragged far left stops at its lowest frequency, as the instrument hears it:
+    // 4 (32 Hz) as a shelf, 10 (63 Hz) while peaking, the floor the model keeps for a peaking
+    // low band. Shift keeps its gain. From there a drag right follows the step under the handle.
     store(6, 50); // the low-mid band out of the way
-    // The pointer moves the handle by as much as it moves; the value is the step under the
-    // handle over 3.8, truncated, and never leaves the band. The handle of 20 lies at step 76.
-    const int lowest = api->MAPI_getIndParamMin(kMasterEq, kFreq1, 0, nullptr);
+    struct Floor {
+        int shape;
+        int lowest;
+    };
+    for (const Floor floor : {Floor{0, 4}, Floor{1, 10}}) {
+        SCOPED_TRACE(floor.shape);
+        store(kShape1, floor.shape);
+        store(kFreq1, 20);
+        store(gainOf(0), 64);
+        api->written.clear();
+        drag(0, {-300, 3}, Qt::ShiftModifier);
+        ASSERT_FALSE(api->written.empty());
+        EXPECT_EQ(api->written.back(), (console_test::RecordingMemAPI::Bytes{
+                                           0xF0, 0x43, 0x10, 0x7F, 0x03, 0x36, 0x10, 0x01,
+                                           static_cast<unsigned char>(floor.lowest), 0xF7}));
+        EXPECT_EQ(stored(kFreq1), floor.lowest);
+        EXPECT_EQ(stored(gainOf(0)), 64);
+    }
+    // The handle moves by as much as the pointer; the value is the step under it over 3.8.
     const EqCurveAxes axes = page->masterEq->axes();
-    drag(0, {axes.FreqMemToXPos(7) - axes.FreqMemToXPos(76), 3}, Qt::ShiftModifier);
-    const int low = stored(kFreq1);
-    EXPECT_GE(low, lowest);
-    EXPECT_LT(low, 20);
-    EXPECT_EQ(stored(gainOf(0)), 64);
-    const int from = static_cast<int>(low * 3.8);
+    const int from = static_cast<int>(stored(kFreq1) * 3.8);
     drag(0, {axes.FreqMemToXPos(from + 84) - axes.FreqMemToXPos(from), 0}, Qt::ShiftModifier);
     EXPECT_EQ(stored(kFreq1), static_cast<int>((from + 84) / 3.8));
 
