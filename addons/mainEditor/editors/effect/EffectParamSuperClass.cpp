@@ -35,9 +35,11 @@ EffectParamSuperClass::EffectParamSuperClass(QWidget* parent)
     CVPopup* popup = effectType;
     connect(effectCategory, &CLabelDisplay::clicked, popup,
             [popup] { QMetaObject::invokeMethod(popup, "openConfirm"); });
-    // The panel lies over the add-on area and is shown or hidden by itself.
+    // The panel lies over the add-on area and is shown or hidden by itself. Out of the stack
+    // nothing sizes it any more: it takes the whole area, or the stack's other page, the
+    // add-on frame, shows through beside its first column of cells.
     effectParamBackground->setParent(this);
-    effectParamBackground->move(stackParamAddOn->pos());
+    effectParamBackground->setGeometry(stackParamAddOn->geometry());
     effectParamBackground->show();
 }
 

@@ -68,9 +68,20 @@ TEST_F(ChorusPageTest, TheCellsFormAGridOfFourAndTheBlockIsBound) {
                   QStringLiteral("00kMultiChorusParam16/kParameter%1").arg(c.cell));
         EXPECT_TRUE(page->effectDialParam[i]->memAPIReady());
     }
-    // The panel lies over the add-on area, a child of the page itself.
+    // The panel lies over the whole add-on area, a child of the page itself, and every cell
+    // it shows is the control under the pointer there.
     EXPECT_EQ(page->effectParamBackground->parentWidget(), page.get());
-    EXPECT_EQ(page->effectParamBackground->pos(), QPoint(128, 13));
+    EXPECT_EQ(page->effectParamBackground->geometry(), QRect(128, 13, 375, 180));
+    for (int i = 0; i < Ui::EffectParamSuperClass::kCells; ++i) {
+        QWidget* dial = page->effectDialParam[i];
+        QWidget* text = page->effectTextParam[i];
+        SCOPED_TRACE(i + 1);
+        for (QWidget* control : {dial, text}) {
+            const QWidget* under =
+                page->childAt(control->mapTo(page.get(), control->rect().center()));
+            EXPECT_EQ(under, control->isHidden() ? page->effectParamBackground : control);
+        }
+    }
     EXPECT_EQ(page->effectType->namedAddress(), QStringLiteral("00kMultiChorusParam16/kTypeIndex"));
 }
 
