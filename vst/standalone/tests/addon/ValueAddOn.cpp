@@ -3,7 +3,7 @@
 // now and then, so that a document opened after the window appeared shows as well.
 #include "vst/standalone/tests/addon/ValueAddOn.h"
 
-#include "genericeditor/addons/IGenericEditorPluginInterface.h"
+#include "addons/common/ComAddOnBase.h"
 #include "memapi/IMemAPI.h"
 
 #include <QPainter>
@@ -43,24 +43,8 @@ private:
     IMemAPI* api;
 };
 
-class ValueAddOn : public IGenericEditorPluginInterface {
+class ValueAddOn : public ComAddOnBase {
 public:
-    HRESULT QueryInterface(CFUUIDBytes iid, void** out) override {
-        if (iid == kIUnknownInterfaceID || iid == kIGenericEditorPluginInterfaceID) {
-            AddRef();
-            *out = static_cast<IGenericEditorPluginInterface*>(this);
-            return S_OK;
-        }
-        *out = nullptr;
-        return E_NOINTERFACE;
-    }
-    std::uint32_t AddRef() override { return static_cast<std::uint32_t>(++references); }
-    std::uint32_t Release() override {
-        const int left = --references;
-        if (left == 0)
-            delete this;
-        return static_cast<std::uint32_t>(left);
-    }
     HRESULT GP_initialize(IMemAPI* memApi, IClientServices*) override {
         api = memApi;
         return S_OK;
@@ -75,7 +59,6 @@ public:
         info->flags = kGPReuseWindow | kGPOpenByDefault;
         return info;
     }
-    void GP_releaseInformation(TGP_Information* information) override { delete information; }
     QWidget* GP_create(int subId, int*) override {
         if (subId != 1 || !api)
             return nullptr;
@@ -85,7 +68,6 @@ public:
 
 private:
     static inline const QUuid kGuid{QStringLiteral("{5b0e2c71-3f4a-4d8e-9c61-7a2d9e4b1f03}")};
-    int references = 1;
     IMemAPI* api = nullptr;
 };
 

@@ -1,10 +1,6 @@
 // A document named on the command line, as the console writes it: what the editor's add-ons show of
 // it, and the window title that names it, also after it was saved under another name.
-#include "console/memapi/J5VFactory.h"
-#include "console/memapi/J5VIMemAPI_vst_rack_qx.h"
-#include "memapi/IMemAPI.h"
-#include "platform/qtoptserver/CAppServervst_rack_qx.h"
-#include "testsupport/QtTestApplication.h"
+#include "console/tests/support/ConsoleFixture.h"
 #include "vst/standalone/tests/addon/ValueAddOn.h"
 #include "vst/standalone/tests/xvfb/StandaloneXvfbFixture.h"
 
@@ -24,11 +20,7 @@ public:
     ConsoleEditor() {
         testApplication();
         server = CAppServervst_rack_qx::Instance(this);
-        J5VFactory* factory = MemAPI_Factory();
-        void* object = nullptr;
-        factory->QueryInterface(kIMemAPIInterfaceID, &object);
-        factory->Release();
-        api = dynamic_cast<J5VIMemAPI_vst_rack_qx*>(static_cast<IMemAPI*>(object));
+        api = console_test::makeDeviceMemApi();
     }
     ~ConsoleEditor() {
         if (api)
