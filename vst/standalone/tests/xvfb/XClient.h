@@ -7,6 +7,7 @@
 
 #include <chrono>
 #include <cstdint>
+#include <initializer_list>
 #include <optional>
 #include <string>
 #include <vector>
@@ -28,6 +29,8 @@ public:
     std::optional<xcb_window_t> waitForWindow(const std::string& title,
                                               std::chrono::milliseconds timeout,
                                               xcb_window_t except = XCB_NONE);
+    // The window's title as a window manager reads it: _NET_WM_NAME, else WM_NAME.
+    std::string title(xcb_window_t window);
     // Whether a window of that id is still mapped.
     bool isMapped(xcb_window_t window);
 
@@ -69,13 +72,15 @@ public:
     // extension), so the key reaches the window with the focus as a user's would; false when the
     // server has no such extension or no key for the keysym.
     bool pressKey(xcb_keysym_t keysym);
+    // Holds the keys down in their order and lets them go in the other, as a user presses a
+    // shortcut with its modifiers first (Alt_L, f); false as pressKey.
+    bool pressKeys(std::initializer_list<xcb_keysym_t> chord);
     // Moves the pointer to (x, y) of the window and clicks the left button there (XTest);
     // false when the server has no such extension or the window is gone.
     bool click(xcb_window_t window, int x, int y);
 
 private:
     xcb_atom_t atom(const char* name);
-    std::string title(xcb_window_t window);
     std::optional<xcb_window_t> findMapped(const std::string& title, xcb_window_t except);
     std::optional<xcb_keycode_t> keycode(xcb_keysym_t keysym);
 

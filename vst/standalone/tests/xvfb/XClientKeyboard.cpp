@@ -6,6 +6,7 @@
 
 #include <cstdlib>
 #include <memory>
+#include <vector>
 
 namespace {
 
@@ -38,13 +39,26 @@ std::optional<xcb_keycode_t> XClient::keycode(xcb_keysym_t keysym) {
 }
 
 bool XClient::pressKey(xcb_keysym_t keysym) {
+    return pressKeys({keysym});
+}
+
+bool XClient::pressKeys(std::initializer_list<xcb_keysym_t> chord) {
     const xcb_query_extension_reply_t* extension =
         xcb_get_extension_data(connection_, &xcb_test_id);
-    const auto code = keycode(keysym);
-    if (!extension || !extension->present || !code)
+    if (!extension || !extension->present)
         return false;
-    for (const std::uint8_t type : {XCB_KEY_PRESS, XCB_KEY_RELEASE})
-        xcb_test_fake_input(connection_, type, *code, XCB_CURRENT_TIME, XCB_NONE, 0, 0, 0);
+    std::vector<xcb_keycode_t> codes;
+    for (const xcb_keysym_t keysym : chord) {
+        const auto code = keycode(keysym);
+        if (!code)
+            return false;
+        codes.push_back(*code);
+    }
+    for (const xcb_keycode_t code : codes)
+        xcb_test_fake_input(connection_, XCB_KEY_PRESS, code, XCB_CURRENT_TIME, XCB_NONE, 0, 0, 0);
+    for (auto code = codes.rbegin(); code != codes.rend(); ++code)
+        xcb_test_fake_input(connection_, XCB_KEY_RELEASE, *code, XCB_CURRENT_TIME, XCB_NONE, 0, 0,
+                            0);
     xcb_flush(connection_);
     return true;
 }
