@@ -1,48 +1,27 @@
 // Writes pictures of the overlays a DAW host shows over the main window for a person to look
 // at: a synchronisation at 50 percent, its completion, its error (the instrument did not answer
 // in time), and the start-up notice of unconnected audio ports.
-#include "addons/mainEditor/shell/MainEditorIEditorExtensions_vst_rack_qx.h"
 #include "addons/mainEditor/shell/MainEditorShellConstants.h"
-#include "console/tests/support/PortSetup.h"
-#include "platform/qtoptserver/CAppServervst_rack_qx.h"
-#include "testsupport/WindowPicture.h"
+#include "addons/mainEditor/tests/pictures/BoundWindowPicture.h"
 #include "utilities/fonts/ProductFonts.h"
 
 #include <QLabel>
-#include <QTest>
 
 #include <cstdio>
 #include <functional>
 
-using namespace console_test;
-
-namespace {
-
-void settle() {
-    for (int pass = 0; pass < 3; ++pass)
-        QApplication::processEvents();
-}
-
-} // namespace
-
 int main(int argc, char** argv) {
-    QApplication& app = testApplication();
+    testApplication();
     if (argc < 2 || !ProductFonts::registerProductFonts()) {
         std::fprintf(stderr, "usage: main_editor_sync_overlay_pictures <folder>\n");
         return 2;
     }
     const QString folder = QString::fromLocal8Bit(argv[1]);
-    CAppServervst_rack_qx* server = CAppServervst_rack_qx::Instance(&app);
-    FreshPortEnvironment environment;
     bool ok = true;
     {
-        HostPreferences prefs;
-        EditorInstance editor(&prefs);
-        MainEditorIEditorExtensions_vst_rack_qx window(false, nullptr, nullptr);
-        window.EX_postInitialize(editor.api);
-        window.show();
-        ok = QTest::qWaitForWindowExposed(&window);
-        settle();
+        BoundWindowPicture picture;
+        MainEditorIEditorExtensions_vst_rack_qx& window = picture.window;
+        ok = picture.exposed;
         // Each overlay as its slots draw it; the picture is taken when its label shows.
         struct Shot {
             const char* name;
@@ -76,19 +55,15 @@ int main(int argc, char** argv) {
         };
         for (const Shot& shot : shots) {
             const QLabel* label = shot.show();
-            settle();
+            BoundWindowPicture::settle();
             if (label == nullptr || !label->isVisible()) {
                 std::fprintf(stderr, "%s: the overlay is not shown\n", shot.name);
                 ok = false;
                 continue;
             }
-            const QString path = QStringLiteral("%1/%2.png").arg(folder, QLatin1String(shot.name));
-            ok = window_picture::write(window_picture::capture(window),
-                                       path.toLocal8Bit().constData()) &&
-                 ok;
+            ok = picture.write(folder, QLatin1String(shot.name)) && ok;
         }
         window.initialError();
     }
-    server->release();
     return ok ? 0 : 1;
 }
