@@ -38,10 +38,8 @@ constexpr int kDoneAlpha = 102;
 class MainWindowAutoSync : public DawHost {
 protected:
     void SetUp() override {
-        window = openWindow();
+        window = openWindowWithoutOverlays();
         ASSERT_NE(window, nullptr);
-        window->initialError();
-        window->waitSync(false);
         // The instrument's audio ports are connected in the host and a run starts on
         // connection; it takes what every run takes (mode, system and quick setups).
         plugIn.needsPortConnection = false;
