@@ -11,6 +11,7 @@
 #include "addons/mainEditor/modebar/ModeSync.h"
 #include "addons/mainEditor/shell/MainEditorOverlays.h"
 #include "addons/mainEditor/shell/MainEditorWindowFwd.h"
+#include "addons/mainEditor/shell/NoteHandOver.h"
 #include "addons/mainEditor/trees/TreeAndInfo.h"
 #include "console/types/Bulk.h"
 #include "genericeditor/IEditorExtensions_vst_rack_qx.h"
@@ -392,6 +393,18 @@ private:
         return channels;
     }
     // --- end of note monitor ---
+
+public:
+    // --- Note hand-over to the window's thread ---
+    // From the receive thread: queues the note for noteOnReceive or noteOffReceive on the
+    // window's thread, allocating nothing.
+    void queueNote(bool on, int channel, int note, int velocity);
+    const NoteHandOver& noteQueue() const { return noteHandOver; }
+
+private:
+    void deliverNote(const NoteHandOver::Note& note);
+    NoteHandOver noteHandOver{[this](const NoteHandOver::Note& note) { deliverNote(note); }};
+    // --- end of note hand-over ---
 
 public:
     // --- Synchronisation overlay and initial-error overlay ---

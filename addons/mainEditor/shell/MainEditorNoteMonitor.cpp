@@ -1,12 +1,11 @@
 // The note monitor: notes the instrument sends light the note lamps of the parts listening on
 // their channel (the voice lamp in voice mode). The memory API calls the note callbacks on its
-// MIDI receive thread; the callbacks only hand each note to the window's own thread, so that no
-// window or mixer state is touched from the receive thread.
+// MIDI receive thread; the callbacks only queue each note for the window's own thread (one
+// posted event drains a batch), so that no window or mixer state is touched from the receive
+// thread and no note allocates.
 #include "addons/mainEditor/keyboard/Keyboard.h"
 #include "addons/mainEditor/shell/MainEditorIEditorExtensions_vst_rack_qx.h"
 #include "console/memapi/J5VIMemAPI_vst_rack_qx.h"
-
-#include <QMetaObject>
 
 using W = MainEditorIEditorExtensions;
 
@@ -25,29 +24,35 @@ bool onKeyboard(int note) {
 }
 
 // The memory API holds its note lock while it calls, and the window clears both callbacks
-// under that lock before it goes: the window is whole while the note is posted, and Qt drops
-// a posted call whose receiver is deleted before it runs.
-void handOn(QObject* receiver, void (W::*slot)(int, int, int), int channel, int note,
-            int velocity) {
+// under that lock before it goes: the window and its note queue are whole while the note is
+// queued.
+void handOn(QObject* receiver, bool on, int channel, int note, int velocity) {
     // By class name: a window made by another copy of this code (the add-on loaded beside a
     // build of its library) has its own meta-object, which a cast would not recognise.
     if (receiver == nullptr || !receiver->inherits("MainEditorIEditorExtensions"))
         return;
-    auto* window = static_cast<W*>(receiver);
-    QMetaObject::invokeMethod(
-        window,
-        [window, slot, channel, note, velocity] { (window->*slot)(channel, note, velocity); },
-        Qt::QueuedConnection);
+    static_cast<W*>(receiver)->queueNote(on, channel, note, velocity);
 }
 
 } // namespace
 
 void noteOnCallBack(QObject* receiver, int channel, int note, int velocity) {
-    handOn(receiver, &W::noteOnReceive, channel, note, velocity);
+    handOn(receiver, true, channel, note, velocity);
 }
 
 void noteOffCallBack(QObject* receiver, int channel, int note, int velocity) {
-    handOn(receiver, &W::noteOffReceive, channel, note, velocity);
+    handOn(receiver, false, channel, note, velocity);
+}
+
+void W::queueNote(bool on, int channel, int note, int velocity) {
+    noteHandOver.push({on, channel, note, velocity});
+}
+
+void W::deliverNote(const NoteHandOver::Note& note) {
+    if (note.on)
+        noteOnReceive(note.channel, note.note, note.velocity);
+    else
+        noteOffReceive(note.channel, note.note, note.velocity);
 }
 
 // The large mixer first, then the small one, as both show the note.
@@ -124,6 +129,9 @@ void W::noteOffReceive(int ch, int note, int velocity) {
 }
 
 void W::allNoteOff() {
+    // Notes that came before the lamps go out are handled first: a note-on run after them
+    // would light a lamp whose note-off the suspended reception no longer passes on.
+    noteHandOver.drain();
     if (voiceModeOn)
         voiceLamp(false);
     else

@@ -116,6 +116,19 @@ TEST_F(MainWindowNoteMonitor, InVoiceModeAnOmniReceiverLightsTheVoiceLampForAnyC
         [&] { return voiceLarge->heldNotes() + voiceSmall->heldNotes() == 0; }, 5000));
 }
 
+// The overlays suspend note reception and put every lamp out: a note still queued for the
+// window then is handled before the lamps go out, not after, when its note-off no longer comes.
+TEST_F(MainWindowNoteMonitor, AllNotesOffFirstHandlesTheNotesStillQueued) {
+    std::thread([&] { api->receiveNoteOn(0, 60, 100); }).join();
+    api->MAPI_stopRecieveNoteOn(true);
+    QCoreApplication::processEvents();
+    for (int part : {0, 3}) {
+        EXPECT_EQ(large(part)->heldNotes(), 0);
+        EXPECT_EQ(small(part)->heldNotes(), 0);
+    }
+    api->MAPI_stopRecieveNoteOn(false);
+}
+
 // Notes arrive on the receive thread while the mode changes and while the window closes.
 TEST_F(MainWindowNoteMonitor, NotesStreamingWhileTheModeChangesAndTheWindowClosesAreSafe) {
     std::atomic<bool> stop{false};

@@ -93,11 +93,9 @@ protected:
     // The instrument is asked who it is, as an automatic synchronisation begins; the overlay
     // the window shows then comes only from the signal.
     bool overlayAfterTheSignal() {
-        Window* window = this->openWindow();
+        Window* window = this->openWindowWithoutOverlays();
         if (window == nullptr)
             return false;
-        window->initialError();
-        window->waitSync(false);
         CAutoSyncManager* sync = this->api->MAPI_getAutoSyncManager();
         if (sync == nullptr)
             return false;

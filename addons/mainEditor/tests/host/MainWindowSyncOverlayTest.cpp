@@ -17,10 +17,8 @@ using Window = MainEditorIEditorExtensions_vst_rack_qx;
 class MainWindowSyncOverlay : public DawHost {
 protected:
     void SetUp() override {
-        window = openWindow();
+        window = openWindowWithoutOverlays();
         ASSERT_NE(window, nullptr);
-        window->initialError();
-        window->waitSync(false);
     }
     static QColor pixel(const QLabel* label, int x, int y) {
         return label->pixmap().toImage().pixelColor(x, y);

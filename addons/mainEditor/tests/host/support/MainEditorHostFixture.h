@@ -131,6 +131,16 @@ protected:
         ui->CS_openEditor(kMainEditorAddOnId, 1, &window, nullptr, true);
         return dynamic_cast<MainEditorIEditorExtensions_vst_rack_qx*>(window);
     }
+    // The same without the overlays that binding may bring up in a DAW host (the initial error
+    // of unconnected ports, a synchronisation already running): a start for tests of them.
+    MainEditorIEditorExtensions_vst_rack_qx* openWindowWithoutOverlays() {
+        MainEditorIEditorExtensions_vst_rack_qx* window = openWindow();
+        if (window != nullptr) {
+            window->initialError();
+            window->waitSync(false);
+        }
+        return window;
+    }
 
 public:
     QMenu* menu(const QString& title) const {
