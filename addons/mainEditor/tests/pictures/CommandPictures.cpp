@@ -2,11 +2,11 @@
 // to look at: the whole window during a mixing and during a voice compare, and the bar in each
 // online state and while a synchronisation request waits, stacked top to bottom.
 #include "addons/mainEditor/shell/MainEditorIEditorExtensions_vst_rack_qx.h"
+#include "addons/mainEditor/tests/pictures/PictureProgram.h"
 #include "console/maps/EditorValues.h"
 #include "console/tests/support/PortSetup.h"
 #include "platform/qtoptserver/CAppServervst_rack_qx.h"
 #include "testsupport/WindowPicture.h"
-#include "utilities/fonts/ProductFonts.h"
 #include "widgets/buttons/COnOffButton.h"
 
 #include <QPainter>
@@ -32,11 +32,9 @@ bool writePicture(const QImage& picture, const QString& folder, const char* name
 
 int main(int argc, char** argv) {
     QApplication& app = testApplication();
-    if (argc < 2 || !ProductFonts::registerProductFonts()) {
-        std::fprintf(stderr, "usage: main_editor_command_pictures <folder>\n");
+    const QString folder = pictureFolder(argc, argv, "main_editor_command_pictures");
+    if (folder.isEmpty())
         return 2;
-    }
-    const QString folder = QString::fromLocal8Bit(argv[1]);
     CAppServervst_rack_qx* server = CAppServervst_rack_qx::Instance(&app);
     FreshPortEnvironment environment;
     bool ok = true;

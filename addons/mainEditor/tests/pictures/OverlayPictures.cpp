@@ -3,9 +3,9 @@
 // by the memory API's wait signal, the lock by the instrument's report of its compare mode, the
 // job by the memory API's job signal.
 #include "addons/mainEditor/tests/host/support/MainEditorHostFixture.h"
+#include "addons/mainEditor/tests/pictures/PictureProgram.h"
 #include "console/midi/J5VEditorMidiAddress.h"
 #include "testsupport/WindowPicture.h"
-#include "utilities/fonts/ProductFonts.h"
 
 #include <QLabel>
 #include <QTest>
@@ -19,7 +19,7 @@ using namespace main_editor_test;
 
 namespace {
 
-QString pictureFolder;
+QString shotFolder;
 
 class OverlayPictures : public PlainHost {
 protected:
@@ -41,7 +41,7 @@ protected:
     }
     QImage picture() { return window_picture::capture(*top); }
     static bool write(const QImage& shot, const char* name) {
-        const QString path = QStringLiteral("%1/%2.png").arg(pictureFolder, QLatin1String(name));
+        const QString path = QStringLiteral("%1/%2.png").arg(shotFolder, QLatin1String(name));
         return window_picture::write(shot, path.toLocal8Bit().constData());
     }
 
@@ -91,11 +91,9 @@ TEST_F(OverlayPictures, EachOverlayOverTheHostView) {
 // The folder for the pictures comes first; the rest is the test framework's.
 int main(int argc, char** argv) {
     testApplication();
-    if (argc < 2 || !ProductFonts::registerProductFonts()) {
-        std::fprintf(stderr, "usage: main_editor_overlay_pictures <folder>\n");
+    shotFolder = pictureFolder(argc, argv, "main_editor_overlay_pictures");
+    if (shotFolder.isEmpty())
         return 2;
-    }
-    pictureFolder = QString::fromLocal8Bit(argv[1]);
     int rest = argc - 1;
     argv[1] = argv[0];
     ::testing::InitGoogleTest(&rest, argv + 1);
