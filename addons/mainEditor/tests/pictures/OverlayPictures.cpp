@@ -29,12 +29,6 @@ protected:
         ASSERT_TRUE(QTest::qWaitForWindowExposed(top));
         settle();
     }
-    // On a real X display, hiding the main window itself once events have run crashes inside
-    // Qt's hiding of its children; the host's own window going first is the way a host closes.
-    void TearDown() override {
-        top->hide();
-        settle();
-    }
     static void settle() {
         for (int pass = 0; pass < 3; ++pass)
             QApplication::processEvents();
