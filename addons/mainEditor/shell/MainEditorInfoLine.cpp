@@ -68,11 +68,17 @@ QString W::describeParam(short element, short param, short channel, QString& las
     return text;
 }
 
+// The notifiers are the window's children, and the line is often cleared while Qt walks a copy
+// of those (a hovered control that leaves as the window hides): one deleted at once would be a
+// dangling entry of that walk. Silenced now, they go when the event loop runs next.
 void W::clearInfoNotifiers() {
-    qDeleteAll(valueNotifiers);
-    valueNotifiers.clear();
-    qDeleteAll(controllerSetNotifiers);
-    controllerSetNotifiers.clear();
+    for (QList<CSimpleNotifier*>* notifiers : {&valueNotifiers, &controllerSetNotifiers}) {
+        for (CSimpleNotifier* notifier : *notifiers) {
+            notifier->blockSignals(true);
+            notifier->deleteLater();
+        }
+        notifiers->clear();
+    }
     infoSource = 0;
 }
 

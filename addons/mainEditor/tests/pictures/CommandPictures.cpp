@@ -2,8 +2,8 @@
 // to look at: the whole window during a mixing and during a voice compare, and the bar in each
 // online state and while a synchronisation request waits, stacked top to bottom.
 #include "addons/mainEditor/tests/pictures/BoundWindowPicture.h"
+#include "addons/mainEditor/tests/pictures/PictureProgram.h"
 #include "console/maps/EditorValues.h"
-#include "utilities/fonts/ProductFonts.h"
 #include "widgets/buttons/COnOffButton.h"
 
 #include <QPainter>
@@ -12,11 +12,9 @@
 
 int main(int argc, char** argv) {
     testApplication();
-    if (argc < 2 || !ProductFonts::registerProductFonts()) {
-        std::fprintf(stderr, "usage: main_editor_command_pictures <folder>\n");
+    const QString folder = pictureFolder(argc, argv, "main_editor_command_pictures");
+    if (folder.isEmpty())
         return 2;
-    }
-    const QString folder = QString::fromLocal8Bit(argv[1]);
     bool ok = true;
     {
         BoundWindowPicture picture;

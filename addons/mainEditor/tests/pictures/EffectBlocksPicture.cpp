@@ -2,11 +2,11 @@
 // the normal output block with dim and bright arrows, the drum output block, the insertion
 // block with its tabs, and the compare overlay of each kind, side by side in one window.
 #include "addons/mainEditor/shell/MainEditorIEditorExtensions_vst_rack_qx.h"
+#include "addons/mainEditor/tests/pictures/PictureProgram.h"
 #include "addons/mainEditor/tests/support/EditorSession.h"
 #include "addons/mainEditor/tests/support/EffectTestPage.h"
 #include "addons/mainEditor/tests/support/TypeLabels.h"
 #include "testsupport/WindowPicture.h"
-#include "utilities/fonts/ProductFonts.h"
 
 #include <QLabel>
 #include <QTest>
@@ -35,10 +35,8 @@ struct Scene {
 
 int main(int argc, char** argv) {
     EditorSession session;
-    if (argc < 2 || !ProductFonts::registerProductFonts()) {
-        std::fprintf(stderr, "usage: main_editor_pictures <folder>\n");
+    if (pictureFolder(argc, argv, "main_editor_pictures").isEmpty())
         return 2;
-    }
     const Scene scenes[] = {
         {"normal voice, every element off (dim arrows), chorus selected",
          false,

@@ -6,18 +6,16 @@
 #include "addons/mainEditor/editors/element/ElementLFOEQ.h"
 #include "addons/mainEditor/shell/MainEditorIEditorExtensions_vst_rack_qx.h"
 #include "addons/mainEditor/tests/pictures/PagePicture.h"
+#include "addons/mainEditor/tests/pictures/PictureProgram.h"
 #include "addons/mainEditor/tests/support/EditorSession.h"
 #include "addons/mainEditor/tests/support/HoverEvents.h"
-#include "utilities/fonts/ProductFonts.h"
 
 #include <cstdio>
 
 int main(int argc, char** argv) {
     EditorSession session;
-    if (argc < 2 || !ProductFonts::registerProductFonts()) {
-        std::fprintf(stderr, "usage: element_overview_pictures <folder>\n");
+    if (pictureFolder(argc, argv, "element_overview_pictures").isEmpty())
         return 2;
-    }
     MainEditorIEditorExtensions_vst_rack_qx window;
     bool ok = true;
     for (const bool drum : {false, true}) {

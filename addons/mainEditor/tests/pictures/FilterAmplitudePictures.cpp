@@ -6,9 +6,9 @@
 #include "addons/mainEditor/editors/element/ElementFilterTypeFEG.h"
 #include "addons/mainEditor/shell/MainEditorIEditorExtensions_vst_rack_qx.h"
 #include "addons/mainEditor/tests/pictures/PagePicture.h"
+#include "addons/mainEditor/tests/pictures/PictureProgram.h"
 #include "addons/mainEditor/tests/support/EditorSession.h"
 #include "addons/mainEditor/tests/support/HoverEvents.h"
-#include "utilities/fonts/ProductFonts.h"
 
 #include <cstdio>
 
@@ -36,10 +36,8 @@ void spread(EditorSession& session, std::initializer_list<const TMemProxy_vst_ra
 
 int main(int argc, char** argv) {
     EditorSession session;
-    if (argc < 2 || !ProductFonts::registerProductFonts()) {
-        std::fprintf(stderr, "usage: element_filter_amplitude_pictures <folder>\n");
+    if (pictureFolder(argc, argv, "element_filter_amplitude_pictures").isEmpty())
         return 2;
-    }
     MainEditorIEditorExtensions_vst_rack_qx window;
     bool ok = true;
     const struct {

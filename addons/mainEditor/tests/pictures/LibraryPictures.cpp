@@ -10,8 +10,8 @@
 #include "addons/mainEditor/libraries/LibraryWave.h"
 #include "addons/mainEditor/tests/pictures/LibraryPictureWindow.h"
 #include "addons/mainEditor/tests/pictures/PictureMemApi.h"
+#include "addons/mainEditor/tests/pictures/PictureProgram.h"
 #include "platform/qtoptserver/CAppServervst_rack_qx.h"
-#include "utilities/fonts/ProductFonts.h"
 #include "widgets/text/CNameEditor.h"
 
 #include <QApplication>
@@ -87,12 +87,9 @@ bool listStates(const QString& path) {
 
 int main(int argc, char** argv) {
     QApplication application(argc, argv);
-    if (argc != 2) {
-        std::fprintf(stderr, "usage: library_pictures <folder>\n");
+    const QString folder = pictureFolder(argc, argv, "library_pictures");
+    if (folder.isEmpty())
         return 2;
-    }
-    const QString folder = QString::fromLocal8Bit(argv[1]);
-    ProductFonts::registerProductFonts();
     CAppServervst_rack_qx* server = CAppServervst_rack_qx::Instance(&application);
     J5VIMemAPI_vst_rack_qx* api = deviceMemApi();
     bool ok = api != nullptr;

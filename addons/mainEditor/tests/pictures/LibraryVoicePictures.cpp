@@ -6,8 +6,8 @@
 // Usage: library_voice_pictures <folder>
 #include "addons/mainEditor/libraries/LibraryVoice.h"
 #include "addons/mainEditor/tests/pictures/LibraryPictureWindow.h"
+#include "addons/mainEditor/tests/pictures/PictureProgram.h"
 #include "platform/qtoptserver/CAppServervst_rack_qx.h"
-#include "utilities/fonts/ProductFonts.h"
 #include "widgets/text/CNameEditor.h"
 
 #include <QApplication>
@@ -77,12 +77,9 @@ bool dragPicture(const QString& path) {
 
 int main(int argc, char** argv) {
     QApplication application(argc, argv);
-    if (argc != 2) {
-        std::fprintf(stderr, "usage: library_voice_pictures <folder>\n");
+    const QString folder = pictureFolder(argc, argv, "library_voice_pictures");
+    if (folder.isEmpty())
         return 2;
-    }
-    const QString folder = QString::fromLocal8Bit(argv[1]);
-    ProductFonts::registerProductFonts();
     CAppServervst_rack_qx* server = CAppServervst_rack_qx::Instance(&application);
     J5VIMemAPI_vst_rack_qx* api = deviceMemApi();
     bool ok =

@@ -8,27 +8,15 @@
 #include "addons/mainEditor/mixers/part/MixerPartL.h"
 #include "addons/mainEditor/mixers/part/MixerPartS.h"
 #include "addons/mainEditor/shell/MainEditorIEditorExtensions_vst_rack_qx.h"
-#include "console/tests/support/RecordingMemAPI.h"
-#include "console/tests/support/SettingsPrefs.h"
-#include "memapi/CSimpleNotifier_vst_rack_qx.h"
-#include "platform/qtoptserver/CAppServervst_rack_qx.h"
+#include "addons/mainEditor/tests/pictures/PictureProgram.h"
+#include "addons/mainEditor/tests/support/EditorSession.h"
 #include "utilities/text/FontFunctions.h"
 
 #include <QApplication>
-#include <QDir>
-#include <QPixmap>
 
-#include <cstdio>
 #include <functional>
 
 namespace {
-
-void set(J5VIMemAPI_vst_rack_qx& api, const QString& name, int value) {
-    QObject owner;
-    CSimpleNotifier* n = CSimpleNotifier::Create(api, &owner, name, 0, nullptr);
-    api.MAPI_setIndParam(n->element(), n->param(), n->channel(), value,
-                         api.MAPI_dirtyAllFlags(nullptr), IMemAPI::kPostNotify);
-}
 
 QString part(int i, const char* address) {
     return QString::number(i, 16).toUpper().rightJustified(2, QLatin1Char('0')) +
@@ -37,17 +25,17 @@ QString part(int i, const char* address) {
 
 void mixing(J5VIMemAPI_vst_rack_qx& api) {
     for (int i = 0; i < 16; ++i) {
-        set(api, part(i, "kMultiPartParam8/kVolume"), 40 + 5 * i);
-        set(api, part(i, "kMultiPartParam8/kPan"), 64 + (i % 2 ? 3 * i : -3 * i));
-        set(api, part(i, "kPartMuteParam8/kMuteSwitch"), i % 5 == 4);
-        set(api, part(i, "kVoiceCommonParam8/kVoiceCategory1Main"), i);
-        set(api, part(i, "kVoiceCommonParam8/kVoiceCategory2Main"), (i * 3) % 17);
+        setNamed(api, part(i, "kMultiPartParam8/kVolume"), 40 + 5 * i);
+        setNamed(api, part(i, "kMultiPartParam8/kPan"), 64 + (i % 2 ? 3 * i : -3 * i));
+        setNamed(api, part(i, "kPartMuteParam8/kMuteSwitch"), i % 5 == 4);
+        setNamed(api, part(i, "kVoiceCommonParam8/kVoiceCategory1Main"), i);
+        setNamed(api, part(i, "kVoiceCommonParam8/kVoiceCategory2Main"), (i * 3) % 17);
     }
-    set(api, QStringLiteral("00kPartSoloParam8/kCurrentSelectPart"), 2);
-    set(api, QStringLiteral("00kPartSoloParam8/kSoloSwitch"), 1);
-    set(api, QStringLiteral("00kSystemParam8/kMasterVolume"), 100);
-    set(api, QStringLiteral("01kMultiAudioInputPartParam8/kVolume"), 90);
-    set(api, QStringLiteral("01kMultiAudioInputPartParam8/kPan"), 40);
+    setNamed(api, QStringLiteral("00kPartSoloParam8/kCurrentSelectPart"), 2);
+    setNamed(api, QStringLiteral("00kPartSoloParam8/kSoloSwitch"), 1);
+    setNamed(api, QStringLiteral("00kSystemParam8/kMasterVolume"), 100);
+    setNamed(api, QStringLiteral("01kMultiAudioInputPartParam8/kVolume"), 90);
+    setNamed(api, QStringLiteral("01kMultiAudioInputPartParam8/kPan"), 40);
     QCoreApplication::processEvents();
 }
 
@@ -69,29 +57,17 @@ bool write(J5VIMemAPI_vst_rack_qx& api, const QString& file,
     }
     state(mixer);
     window.show();
-    QApplication::processEvents();
-    const QPixmap picture = mixer.grab();
-    if (!picture.save(file)) {
-        std::fprintf(stderr, "%s: not written\n", qPrintable(file));
-        return false;
-    }
-    return true;
+    return grabPicture(mixer, file);
 }
 
 } // namespace
 
 int main(int argc, char** argv) {
-    QApplication app(argc, argv);
-    if (argc < 2) {
-        std::fprintf(stderr, "usage: %s <folder>\n", argv[0]);
+    EditorSession session;
+    const QString folder = pictureFolder(argc, argv, "mainEditor_mixer_pictures");
+    if (folder.isEmpty())
         return 2;
-    }
-    const QString folder = QString::fromLocal8Bit(argv[1]);
-    QDir().mkpath(folder);
-    CAppServervst_rack_qx* server = CAppServervst_rack_qx::Instance(&app);
-    console_test::SettingsPrefs prefs;
-    auto* api = new console_test::RecordingMemAPI;
-    api->MAPI_associate(nullptr, &prefs, 0, nullptr);
+    console_test::RecordingMemAPI* api = session.api;
 
     bool ok = write<MixerPartL>(*api, folder + "/mixer-part-large-wide.png", [](MixerPartL&) {});
     ok &= write<MixerPartL>(*api, folder + "/mixer-part-large-medium.png",
@@ -104,8 +80,5 @@ int main(int argc, char** argv) {
                               [](MixerADhBusL& m) { m.stretch(false); });
     ok &= write<MixerADhBusS>(*api, folder + "/mixer-audio-input-small.png", [](MixerADhBusS&) {});
 
-    api->MAPI_associate(nullptr, nullptr, 0, nullptr);
-    api->Release();
-    server->release();
     return ok ? 0 : 1;
 }

@@ -5,11 +5,11 @@
 #include "addons/mainEditor/editors/partcommon/PartCommonGeneral.h"
 #include "addons/mainEditor/shell/MainEditorIEditorExtensions_vst_rack_qx.h"
 #include "addons/mainEditor/tests/pictures/PagePicture.h"
+#include "addons/mainEditor/tests/pictures/PictureProgram.h"
 #include "addons/mainEditor/tests/support/EditorSession.h"
 #include "addons/mainEditor/tests/support/HoverEvents.h"
 #include "console/maps/EditorValues.h"
 #include "memapi/CSimpleNotifier_vst_rack_qx.h"
-#include "utilities/fonts/ProductFonts.h"
 
 #include <QTest>
 
@@ -30,10 +30,8 @@ void set(EditorSession& session, const char* address, int value) {
 
 int main(int argc, char** argv) {
     EditorSession session;
-    if (argc < 2 || !ProductFonts::registerProductFonts()) {
-        std::fprintf(stderr, "usage: part_common_page_pictures <folder>\n");
+    if (pictureFolder(argc, argv, "part_common_page_pictures").isEmpty())
         return 2;
-    }
     MainEditorIEditorExtensions_vst_rack_qx window;
     bool ok = true;
     const struct {

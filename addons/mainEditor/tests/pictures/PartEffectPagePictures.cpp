@@ -8,9 +8,9 @@
 #include "addons/mainEditor/editors/partcommon/PartCommonLFO.h"
 #include "addons/mainEditor/shell/MainEditorIEditorExtensions_vst_rack_qx.h"
 #include "addons/mainEditor/tests/pictures/PagePicture.h"
+#include "addons/mainEditor/tests/pictures/PictureProgram.h"
 #include "addons/mainEditor/tests/support/EditorSession.h"
 #include "memapi/CSimpleNotifier_vst_rack_qx.h"
-#include "utilities/fonts/ProductFonts.h"
 
 #include <QTest>
 
@@ -37,10 +37,8 @@ struct Writer {
 
 int main(int argc, char** argv) {
     EditorSession session;
-    if (argc < 2 || !ProductFonts::registerProductFonts()) {
-        std::fprintf(stderr, "usage: part_common_page_pictures <folder>\n");
+    if (pictureFolder(argc, argv, "part_effect_page_pictures").isEmpty())
         return 2;
-    }
     const Writer set{session.api};
     session.api->MAPI_setIndParam(EditorValues::kEditorState, EditorValues::kMode, 0, 1, ~0u,
                                   IMemAPI::kPostNotify);

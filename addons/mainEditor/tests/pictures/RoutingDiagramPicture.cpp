@@ -2,8 +2,8 @@
 // types, each with levels, switches and wiring given, stacked in one window under captions, for a
 // person to look at.
 #include "addons/mainEditor/editors/effect/EffectConnection.h"
+#include "addons/mainEditor/tests/pictures/PictureProgram.h"
 #include "testsupport/WindowPicture.h"
-#include "utilities/fonts/ProductFonts.h"
 
 #include <QApplication>
 #include <QFile>
@@ -35,10 +35,8 @@ void commonLevels(EffectConnection& d) {
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
-    if (argc < 2 || !ProductFonts::registerProductFonts()) {
-        std::fprintf(stderr, "usage: main_editor_routing_picture <folder>\n");
+    if (pictureFolder(argc, argv, "main_editor_routing_picture").isEmpty())
         return 2;
-    }
     const Scene scenes[] = {
         {"multi common: C>R 30, pans 20 / 110, returns 100 / 64", EffectConnection::TypeMultiCommon,
          commonLevels},

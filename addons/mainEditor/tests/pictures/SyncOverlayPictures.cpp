@@ -3,7 +3,7 @@
 // in time), and the start-up notice of unconnected audio ports.
 #include "addons/mainEditor/shell/MainEditorShellConstants.h"
 #include "addons/mainEditor/tests/pictures/BoundWindowPicture.h"
-#include "utilities/fonts/ProductFonts.h"
+#include "addons/mainEditor/tests/pictures/PictureProgram.h"
 
 #include <QLabel>
 
@@ -12,11 +12,9 @@
 
 int main(int argc, char** argv) {
     testApplication();
-    if (argc < 2 || !ProductFonts::registerProductFonts()) {
-        std::fprintf(stderr, "usage: main_editor_sync_overlay_pictures <folder>\n");
+    const QString folder = pictureFolder(argc, argv, "main_editor_sync_overlay_pictures");
+    if (folder.isEmpty())
         return 2;
-    }
-    const QString folder = QString::fromLocal8Bit(argv[1]);
     bool ok = true;
     {
         BoundWindowPicture picture;

@@ -3,11 +3,11 @@
 // pane with its info line, the multi-common tree in multi and voice mode, and the audio-input
 // tree.
 #include "addons/mainEditor/shell/MainEditorIEditorExtensions_vst_rack_qx.h"
+#include "addons/mainEditor/tests/pictures/PictureProgram.h"
 #include "addons/mainEditor/tests/support/EditorSession.h"
 #include "addons/mainEditor/trees/TreeAndInfo.h"
 #include "memapi/CSimpleNotifier_vst_rack_qx.h"
 #include "testsupport/WindowPicture.h"
-#include "utilities/fonts/ProductFonts.h"
 
 #include <QTest>
 
@@ -48,10 +48,8 @@ bool picture(QWidget& pane, QWidget& widget, const char* folder, const char* fil
 
 int main(int argc, char** argv) {
     EditorSession session;
-    if (argc < 2 || !ProductFonts::registerProductFonts()) {
-        std::fprintf(stderr, "usage: tree_pictures <folder>\n");
+    if (pictureFolder(argc, argv, "tree_pictures").isEmpty())
         return 2;
-    }
     bool ok = true;
     MainEditorIEditorExtensions_vst_rack_qx window;
     TreeAndInfo* pane = window.treeAndInfo();

@@ -11,50 +11,30 @@
 #include "addons/mainEditor/mixers/voice/MixerVoiceL.h"
 #include "addons/mainEditor/mixers/voice/MixerVoiceS.h"
 #include "addons/mainEditor/shell/MainEditorIEditorExtensions_vst_rack_qx.h"
+#include "addons/mainEditor/tests/pictures/PictureProgram.h"
+#include "addons/mainEditor/tests/support/EditorSession.h"
 #include "console/maps/EditorValues.h"
-#include "console/tests/support/RecordingMemAPI.h"
-#include "console/tests/support/SettingsPrefs.h"
-#include "memapi/CSimpleNotifier_vst_rack_qx.h"
-#include "platform/qtoptserver/CAppServervst_rack_qx.h"
 #include "utilities/text/FontFunctions.h"
 
 #include <QApplication>
-#include <QDir>
 #include <QEnterEvent>
-#include <QPixmap>
 
-#include <cstdio>
 #include <functional>
 
 namespace {
 
-void set(J5VIMemAPI_vst_rack_qx& api, const char* name, int value) {
-    QObject owner;
-    CSimpleNotifier* n = CSimpleNotifier::Create(api, &owner, QLatin1String(name), 0, nullptr);
-    api.MAPI_setIndParam(n->element(), n->param(), n->channel(), value,
-                         api.MAPI_dirtyAllFlags(nullptr), IMemAPI::kPostNotify);
-}
-
 void voice(J5VIMemAPI_vst_rack_qx& api) {
-    set(api, "00kMultiPartVoice/kBankSelectMsb", 63);
-    set(api, "00kMultiPartVoice/kBankSelectLsb", 0);
-    set(api, "00kMultiPartVoice/kProgramNumber", 12);
-    // After the voice is chosen: choosing it brings its own categories.
-    set(api, "00kVoiceCommonParam8/kVoiceCategory1Main", 0);
-    set(api, "00kVoiceCommonParam8/kVoiceCategory2Main", 1);
-    set(api, "00kMultiPartParam8/kVolume", 90);
-    set(api, "00kSystemParam8/kMasterVolume", 110);
-    set(api, "00kEditFlag/kVoice", 1);
-    QCoreApplication::processEvents();
-}
-
-bool save(QWidget& widget, const QString& file) {
-    QApplication::processEvents();
-    if (!widget.grab().save(file)) {
-        std::fprintf(stderr, "%s: not written\n", qPrintable(file));
-        return false;
-    }
-    return true;
+    setNamed(api, {
+                      {"00kMultiPartVoice/kBankSelectMsb", 63},
+                      {"00kMultiPartVoice/kBankSelectLsb", 0},
+                      {"00kMultiPartVoice/kProgramNumber", 12},
+                      // After the voice is chosen: choosing it brings its own categories.
+                      {"00kVoiceCommonParam8/kVoiceCategory1Main", 0},
+                      {"00kVoiceCommonParam8/kVoiceCategory2Main", 1},
+                      {"00kMultiPartParam8/kVolume", 90},
+                      {"00kSystemParam8/kMasterVolume", 110},
+                      {"00kEditFlag/kVoice", 1},
+                  });
 }
 
 template <class Mixer>
@@ -71,7 +51,7 @@ bool mixer(J5VIMemAPI_vst_rack_qx& api, const QString& file,
     state(m);
     window.show();
     m.show();
-    return save(m, file);
+    return grabPicture(m, file);
 }
 
 template <class Page>
@@ -83,26 +63,17 @@ bool page(J5VIMemAPI_vst_rack_qx& api, const QString& file,
     p.initialize(&api);
     state(p);
     p.show();
-    return save(p, file);
+    return grabPicture(p, file);
 }
 
 } // namespace
 
 int main(int argc, char** argv) {
-    QApplication app(argc, argv);
-    if (argc < 2) {
-        std::fprintf(stderr, "usage: %s <folder>\n", argv[0]);
+    EditorSession session;
+    const QString folder = pictureFolder(argc, argv, "voice_mode_pictures");
+    if (folder.isEmpty())
         return 2;
-    }
-    const QString folder = QString::fromLocal8Bit(argv[1]);
-    QDir().mkpath(folder);
-    CAppServervst_rack_qx* server = CAppServervst_rack_qx::Instance(&app);
-    console_test::SettingsPrefs prefs;
-    auto* api = new console_test::RecordingMemAPI;
-    api->MAPI_associate(nullptr, &prefs, 0, nullptr);
-    // Online and in step, as the editor is with an instrument: the views read the model.
-    api->MAPI_setIndParam(EditorValues::kEditorState, EditorValues::kOnline, 0,
-                          EditorValues::kOnlineInStep, ~0u, IMemAPI::kPostNotify);
+    console_test::RecordingMemAPI* api = session.api;
 
     bool ok = mixer<MixerVoiceL>(*api, folder + "/mixer-voice-large-wide.png", [](MixerVoiceL&) {});
     ok &= mixer<MixerVoiceL>(*api, folder + "/mixer-voice-large-medium.png",
@@ -110,28 +81,25 @@ int main(int argc, char** argv) {
     ok &= mixer<MixerVoiceS>(*api, folder + "/mixer-voice-small.png", [](MixerVoiceS&) {});
     ok &= page<MultiCommonMultiName>(*api, folder + "/page-multi-name.png",
                                      [](MultiCommonMultiName&) {});
-    ok &= page<MultiCommonMicroTuning>(*api, folder + "/page-micro-tuning.png",
-                                       [&](MultiCommonMicroTuning&) {
-                                           set(*api, "00kEditorState/kMicroTuningNumber", 3);
-                                           QCoreApplication::processEvents();
-                                       });
+    ok &= page<MultiCommonMicroTuning>(
+        *api, folder + "/page-micro-tuning.png", [&](MultiCommonMicroTuning&) {
+            setNamed(*api, QStringLiteral("00kEditorState/kMicroTuningNumber"), 3);
+            QCoreApplication::processEvents();
+        });
     ok &= page<MultiCommonControllerAssign>(*api, folder + "/page-controller-assign.png",
                                             [](MultiCommonControllerAssign&) {});
     ok &= page<MultiCommonEffect>(*api, folder + "/effect-multi-common.png",
                                   [](MultiCommonEffect&) {});
     ok &= page<MultiCommonMasterFXEQ>(
         *api, folder + "/effect-master-eq.png", [&](MultiCommonMasterFXEQ& p) {
-            set(*api, "00kMultiMasterEqParam8/kEqGain3", 72);
-            set(*api, "00kMultiMasterEqParam8/kEqGain1", 58);
-            set(*api, "00kMultiMasterEqParam8/kEqShape1", 0);
+            setNamed(*api, QStringLiteral("00kMultiMasterEqParam8/kEqGain3"), 72);
+            setNamed(*api, QStringLiteral("00kMultiMasterEqParam8/kEqGain1"), 58);
+            setNamed(*api, QStringLiteral("00kMultiMasterEqParam8/kEqShape1"), 0);
             QCoreApplication::processEvents();
             // The mouse on the mid band's gain readout.
             QEnterEvent enter(QPointF(1, 1), QPointF(1, 1), QPointF(1, 1));
             QCoreApplication::sendEvent(p.textMidGain, &enter);
         });
 
-    api->MAPI_associate(nullptr, nullptr, 0, nullptr);
-    api->Release();
-    server->release();
     return ok ? 0 : 1;
 }

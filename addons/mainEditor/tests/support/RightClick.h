@@ -35,3 +35,29 @@ inline QStringList rightClickRows(QWidget* widget, CEventFilter* filter = nullpt
 inline bool rightClick(QWidget* widget, CEventFilter* filter = nullptr) {
     return !rightClickRows(widget, filter).isEmpty();
 }
+
+// What a right-click found of one entry of the menu it opened.
+enum class MenuEntry { NoMenu, Missing, Disabled, Chosen };
+
+// Right-clicks widget at its centre (through the filters it has) and, in the menu that opens,
+// chooses the entry whose text before the shortcut is entry, when it is enabled.
+inline MenuEntry rightClickChoose(QWidget* widget, const QString& entry) {
+    MenuEntry found = MenuEntry::NoMenu;
+    QTimer::singleShot(0, [&] {
+        auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+        if (!menu)
+            return;
+        found = MenuEntry::Missing;
+        for (QAction* action : menu->actions())
+            if (action->text().section(QLatin1Char('\t'), 0, 0) == entry) {
+                found = action->isEnabled() ? MenuEntry::Chosen : MenuEntry::Disabled;
+                if (found == MenuEntry::Chosen)
+                    action->trigger();
+            }
+        menu->close();
+    });
+    const QPoint at = widget->rect().center();
+    QContextMenuEvent request(QContextMenuEvent::Mouse, at, widget->mapToGlobal(at));
+    QCoreApplication::sendEvent(widget, &request);
+    return found;
+}
