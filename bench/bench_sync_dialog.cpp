@@ -21,8 +21,10 @@
 
 #include <benchmark/benchmark.h>
 
+#include <QCoreApplication>
 #include <QEventLoop>
 #include <QTimer>
+#include <QWindow>
 
 #include <ctime>
 #include <set>
@@ -173,6 +175,12 @@ void BM_WholeSyncFromTheInstrument(benchmark::State& state) {
     if (throughDialog) {
         dialog.EX_postInitialize(c.api);
         dialog.show();
+        // The window's first exposure paints it whole and its controls fill their buffers: that
+        // belongs to opening the window, not to the runs measured below.
+        while (!(dialog.windowHandle() && dialog.windowHandle()->isExposed()))
+            QCoreApplication::processEvents();
+        for (int pass = 0; pass < 3; ++pass)
+            QCoreApplication::processEvents();
         dialog.syncBar->installEventFilter(&bar);
         QObject::connect(&c.manager(), &CSyncManager::syncProgress, &dialog,
                          [&](int percent) { percents.insert(percent); });

@@ -122,8 +122,10 @@ int BulkDialog::editorMode() {
                           : kVoiceMode;
 }
 
+// Every change here shows or hides a child, and Qt repaints those regions on the next pass of
+// the event loop: the window needs no whole repaint of its own, nor updates switched off and on
+// again (which is itself a whole update of the window and its children).
 void BulkDialog::updateGUI() {
-    setUpdatesEnabled(false);
     if (online != 0) {
         const bool match = modesMatch();
         lblMessage1->setVisible(false);
@@ -160,8 +162,6 @@ void BulkDialog::updateGUI() {
         break;
     }
     reinstallEscape(this, escape);
-    setUpdatesEnabled(true);
-    repaint();
 }
 
 bool BulkDialog::somethingToTransfer() const {

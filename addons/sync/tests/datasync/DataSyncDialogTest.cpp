@@ -5,6 +5,7 @@
 #include "addons/sync/SyncInitAddOn.h"
 #include "addons/sync/datasync/BulkDialog.h"
 #include "addons/sync/syncbar/SyncBar.h"
+#include "addons/sync/tests/support/ScreenImage.h"
 #include "addons/sync/tests/support/SyncDialogFixture.h"
 #include "console/sync/CDataSyncManager.h"
 #include "utilities/addonutils/J5V_Utils.h"
@@ -14,6 +15,7 @@
 #include "widgets/plural/CPluralButtons.h"
 
 #include <QPointer>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -176,6 +178,34 @@ TEST_F(DataSyncDialog, OfflineAndInAnotherModeTheWarningsShowAndStartFollowsTheC
     dialog->allOnOff(false);
     dialog->btnCurrentMix->setChecked(true);
     EXPECT_TRUE(dialog->btnStart->isVisible());
+}
+
+// A state change shows and hides controls without repainting the whole window itself: what is on
+// the screen after each one must still equal a full rendering of the window.
+TEST_F(DataSyncDialog, EachStateChangeLeavesTheScreenAsAFullRenderingShowsIt) {
+    BulkWindow* dialog = openDataSync();
+    ASSERT_NE(dialog, nullptr);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(dialog->window()));
+    const std::pair<const char*, std::function<void()>> steps[] = {
+        {"another mode", [&] { setEditorValue(kEditorState, kModeOnHardwareSide, 5); }},
+        {"offline", [&] { setEditorValue(kEditorState, kOnline, kOnlineNone); }},
+        {"online in the same mode",
+         [&] {
+             setEditorValue(kEditorState, kModeOnHardwareSide, 0);
+             goOnline();
+         }},
+        {"an error", [&] { emit manager().syncError(Bulk::TimeOut); }},
+        {"transmitting", [&] { press(dialog, Qt::Key_Return); }},
+        {"completed",
+         [&] { runEventsUntil([&] { return dialog->state == BulkDialog::Completed; }, 60000); }},
+    };
+    for (const auto& [what, step] : steps) {
+        SCOPED_TRACE(what);
+        step();
+        const ScreenAndRendering seen = screenAndRendering(dialog);
+        EXPECT_EQ(seen.onScreen, seen.rendered);
+    }
+    EXPECT_EQ(dialog->state, BulkDialog::Completed);
 }
 
 TEST_F(DataSyncDialog, TheFirstOfTwoErrorsStaysAndEscapeAfterCompletionCancelsAndStillCloses) {

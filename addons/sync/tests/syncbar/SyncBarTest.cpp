@@ -2,12 +2,12 @@
 // caption, and the fill it paints, checked on the rendered bar.
 #include "addons/sync/syncbar/SyncBar.h"
 #include "addons/sync/tests/support/PaintCount.h"
+#include "addons/sync/tests/support/ScreenImage.h"
 #include "testsupport/QtTestApplication.h"
 #include "utilities/addonutils/J5V_Utils.h"
 #include "widgets/frames/CExpress.h"
 
 #include <QImage>
-#include <QScreen>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -129,14 +129,6 @@ TEST(SyncBar, StepsRepaintedInPlaceLeaveTheScreenAsAFullRenderingShowsIt) {
     SyncBar bar(nullptr, SyncBar::TypeSync);
     bar.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&bar));
-    // The offscreen screen gives the window's backing store: what was painted, not a new paint.
-    const auto onScreen = [&] {
-        QCoreApplication::processEvents();
-        return bar.screen()
-            ->grabWindow(bar.winId())
-            .toImage()
-            .convertToFormat(QImage::Format_RGB32);
-    };
     const std::function<void()> steps[] = {
         [&] { bar.setPercent(1); },
         [&] { bar.setPercent(50); },
@@ -152,8 +144,8 @@ TEST(SyncBar, StepsRepaintedInPlaceLeaveTheScreenAsAFullRenderingShowsIt) {
     };
     for (std::size_t i = 0; i < std::size(steps); ++i) {
         steps[i]();
-        EXPECT_EQ(onScreen(), bar.grab().toImage().convertToFormat(QImage::Format_RGB32))
-            << "after step " << i;
+        const sync_test::ScreenAndRendering seen = sync_test::screenAndRendering(&bar);
+        EXPECT_EQ(seen.onScreen, seen.rendered) << "after step " << i;
     }
 }
 
