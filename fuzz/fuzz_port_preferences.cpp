@@ -155,7 +155,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* bytes, std::size_t siz
     w.device.ports.front()->heldElsewhere = (flags & 2) != 0;
     w.editor.api->MAPI_setVSTConnectInterface(standalone ? &w.editor.standalone : &w.daw);
     SetupUpper& panel = standalone ? *w.standalonePanel : *w.dawPanel;
-    w.prefs.values.clear();
     while (!in.empty()) {
         const int id = w.ids.at(in.byte() % w.ids.size());
         w.prefs.values[id] = value(in, w);
@@ -172,8 +171,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* bytes, std::size_t siz
 
     const int type = w.prefs.getProperty(PortPreferenceIds::forHost(standalone).portType).toInt();
     if (type < 0 || type > 2) {
-        // A port type outside the three stops the load before it touches a popup; what the
-        // popups show is then what an earlier input's load gave them, and was checked there.
+        // A port type outside the three stops the load before it touches a popup; the popups
+        // then keep what the load of empty preferences at the end of the last input gave them.
         const QStringList before = shown();
         panel.loadPrefsFromMemAPI();
         if (shown() != before)
@@ -193,6 +192,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* bytes, std::size_t siz
             if (!allowed.contains(id))
                 std::abort();
     }
+    // The preferences go back to empty, and the panel to what it loads from them, before the
+    // input ends rather than when the next one starts: what an input made is then freed within
+    // it, and libFuzzer, seeing no more mallocs than frees, does not run the input again to
+    // scan the whole heap for leaks. Every input also starts from the same panel.
+    w.prefs.values.clear();
+    panel.loadPrefsFromMemAPI();
     w.prefs.forget();
     if (first)
         std::atexit(releaseWorld);
