@@ -79,7 +79,7 @@ private:
 };
 
 // The memory of the live models a run can reach, as they hold it: each root's memory, found
-// once (its place and size stay while the model lives), copied into a reused buffer.
+// once (its place and size stay while the model lives), kept in a reused buffer.
 class LiveMemory {
 public:
     explicit LiveMemory(CoreModel& models) {
@@ -101,6 +101,21 @@ public:
             out.insert(out.end(), bytes, bytes + size);
         }
     }
+    // Whether the models differ from what copyInto or the last refresh kept; the buffer then
+    // takes what they hold. Compared in place: copying all of it before and after every message
+    // cost a tenth of an input.
+    bool refresh(std::vector<std::uint8_t>& kept) const {
+        bool changed = false;
+        std::uint8_t* at = kept.data();
+        for (const auto& [bytes, size] : regions_) {
+            if (std::memcmp(at, bytes, size) != 0) {
+                std::memcpy(at, bytes, size);
+                changed = true;
+            }
+            at += size;
+        }
+        return changed;
+    }
 
 private:
     std::vector<std::pair<const std::uint8_t*, std::size_t>> regions_;
@@ -110,8 +125,7 @@ struct Served : krqx::fuzz::ServedBulkDump {
     Served() : ServedBulkDump(true) {}
     CheckingBridge bdaBridge{&bda};
     LiveMemory live{*assistant.getCoreModel()};
-    std::vector<std::uint8_t> before;
-    std::vector<std::uint8_t> after;
+    std::vector<std::uint8_t> kept;
     krqx::fuzz::ModelStartState start{
         [this] { return krqx::fuzz::liveModels(*assistant.getCoreModel()); }};
 };
@@ -145,6 +159,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     bool headerOpen = false;
     std::uint8_t headerMid = 0;
     std::uint8_t headerLow = 0;
+    served->live.copyInto(served->kept);
     std::size_t at = 1;
     while (at < size) {
         std::size_t end = at;
@@ -158,11 +173,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
         const auto length32 = static_cast<std::uint32_t>(length);
         const bool dump = bda.checkBulkDumpMessage(message.get(), length32) == BulkMsgType_BulkDump;
-        served->live.copyInto(served->before);
         served->bdaBridge.receiving(message.get(), length32);
         bda.receiveBulkDump(message.get(), length32, port);
-        served->live.copyInto(served->after);
-        const bool changed = served->after != served->before;
+        const bool changed = served->live.refresh(served->kept);
         const std::uint8_t high = dump ? message[7] : 0;
         if (changed) {
             check(dump && ((high == 0x0F && headerOpen && message[8] == headerMid &&

@@ -13,6 +13,8 @@
 #include "testsupport/QtTestApplication.h"
 #include "widgets/popups/CVPopup.h"
 
+#include <QMap>
+#include <QMutex>
 #include <QSet>
 #include <QUuid>
 
@@ -23,6 +25,7 @@
 #include <cstring>
 #include <list>
 #include <memory>
+#include <utility>
 
 namespace {
 
@@ -49,6 +52,36 @@ QSet<int> portIds(const PortPreferenceIds& p) {
     return ids;
 }
 
+// The recorded preferences behind a lock: the console's active-sense thread reads the port type
+// while an input fills and empties them.
+class LockedPrefs : public RecordingPrefs {
+public:
+    QVariant getProperty(int id) const override {
+        QMutexLocker lock(&mutex);
+        return RecordingPrefs::getProperty(id);
+    }
+    int setProperty(int id, const QVariant& value) override {
+        QMutexLocker lock(&mutex);
+        return RecordingPrefs::setProperty(id, value);
+    }
+    // The old values are freed by the caller's argument, outside the lock.
+    void replaceValues(QMap<int, QVariant> given) {
+        QMutexLocker lock(&mutex);
+        values.swap(given);
+    }
+    void forgetAll() {
+        QMutexLocker lock(&mutex);
+        forget();
+    }
+    QList<int> written() const {
+        QMutexLocker lock(&mutex);
+        return writes;
+    }
+
+private:
+    mutable QMutex mutex;
+};
+
 struct World {
     World() {
         // Beside the instrument, ports whose names the lists must keep whole and apart.
@@ -73,7 +106,7 @@ struct World {
     BridgedUsbInstrument usb{24};
     std::list<MidiSys_vst_rack_qx::VirtualSource> sources;
     std::list<MidiSys_vst_rack_qx::VirtualDestination> destinations;
-    RecordingPrefs prefs;
+    LockedPrefs prefs;
     EditorInstance editor{&prefs};
     RecordingPluginSide daw{VSTHostType::kHostTypeDAW};
     QStringList knownNames;
@@ -155,11 +188,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* bytes, std::size_t siz
     w.device.ports.front()->heldElsewhere = (flags & 2) != 0;
     w.editor.api->MAPI_setVSTConnectInterface(standalone ? &w.editor.standalone : &w.daw);
     SetupUpper& panel = standalone ? *w.standalonePanel : *w.dawPanel;
-    w.prefs.values.clear();
+    QMap<int, QVariant> given;
     while (!in.empty()) {
         const int id = w.ids.at(in.byte() % w.ids.size());
-        w.prefs.values[id] = value(in, w);
+        given[id] = value(in, w);
     }
+    w.prefs.replaceValues(std::move(given));
     const std::array<const CVPopup*, 7> popups{
         panel.lstKBInpPort, panel.lstUSBPort,     panel.lstInpPort4, panel.lstOutPort1,
         panel.lstOutPort4,  panel.lstHBUSOutPort, panel.lstAsync};
@@ -172,8 +206,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* bytes, std::size_t siz
 
     const int type = w.prefs.getProperty(PortPreferenceIds::forHost(standalone).portType).toInt();
     if (type < 0 || type > 2) {
-        // A port type outside the three stops the load before it touches a popup; what the
-        // popups show is then what an earlier input's load gave them, and was checked there.
+        // A port type outside the three stops the load before it touches a popup; the popups
+        // then keep what the load of empty preferences at the end of the last input gave them.
         const QStringList before = shown();
         panel.loadPrefsFromMemAPI();
         if (shown() != before)
@@ -186,14 +220,20 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* bytes, std::size_t siz
             if (popup->value() < 0 || popup->value() >= entries)
                 std::abort();
         }
-        w.prefs.forget();
+        w.prefs.forgetAll();
         panel.savePortPrefsToMemAPI();
         const QSet<int>& allowed = standalone ? w.standaloneIds : w.pluginIds;
-        for (const int id : w.prefs.writes)
+        for (const int id : w.prefs.written())
             if (!allowed.contains(id))
                 std::abort();
     }
-    w.prefs.forget();
+    // The preferences go back to empty, and the panel to what it loads from them, before the
+    // input ends rather than when the next one starts: what an input made is then freed within
+    // it, and libFuzzer, seeing no more mallocs than frees, does not run the input again to
+    // scan the whole heap for leaks. Every input also starts from the same panel.
+    w.prefs.replaceValues({});
+    panel.loadPrefsFromMemAPI();
+    w.prefs.forgetAll();
     if (first)
         std::atexit(releaseWorld);
     return 0;

@@ -74,14 +74,23 @@ void ModelServiceIMemAPI_vst_rack_qx::addAssistantMap(const QString& blockName,
                                                       const QString& paramName, short element,
                                                       short param, short channel, void* part,
                                                       int index) {
+    addAssistantLeaf(element, param, channel, part, index);
+    addNamedAddressMap(blockName, paramName, element, param);
+}
+
+void ModelServiceIMemAPI_vst_rack_qx::addAssistantLeaf(short element, short param, short channel,
+                                                       void* part, int index) {
     subscribeUpdater(part);
     leafMap[element][param][channel] = TMemLeaf{part, index};
-    addNamedAddressMap(blockName, paramName, element, param);
     reverseLeafMap.insert(TMemLeaf{part, index},
                           IMemAPI::TSingleBaseAddress{element, channel, param});
 }
 
 void ModelServiceIMemAPI_vst_rack_qx::subscribeUpdater(void* part) {
+    // A block registers its leaves one after another, all in the same part: the part subscribed
+    // last needs no look-up.
+    if (!subscribedParts.isEmpty() && subscribedParts.constLast() == part)
+        return;
     if (modelAssistant && !subscribedPartSet.contains(part)) {
         modelAssistant->addUpdater(part);
         subscribedParts.append(part);

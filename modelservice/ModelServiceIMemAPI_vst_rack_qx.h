@@ -174,6 +174,9 @@ public:
     // address it was registered under.
     void addAssistantMap(const QString& blockName, const QString& paramName, short element,
                          short param, short channel, void* part, int index);
+    // The leaf alone, without its names: for a leaf whose names an earlier registration at the
+    // same element and param already gave (the other channels of a block).
+    void addAssistantLeaf(short element, short param, short channel, void* part, int index);
     // An inside value with its range, starting at its default.
     void addInsideValMap(const QString& blockName, const QString& paramName, short element,
                          short param, short channel, int minimum, int maximum, int defaultValue);

@@ -7,8 +7,11 @@
 #include "console/maps/VocabularyTable.h"
 #include "modelservice/ModelServiceAssistant_vst_rack_qx.h"
 #include "modelservice/ModelServiceExports.h"
+#include "modelservice/ModelServiceIMemAPI_vst_rack_qx.h"
 
+#include <cstddef>
 #include <cstdio>
+#include <vector>
 
 namespace {
 
@@ -59,10 +62,19 @@ constexpr InsideValue kInsideValues[] = {
 using namespace VocabularyTable;
 
 // One leaf of a block: numbered blocks under their numbered names, effect types as type leaves.
+// A leaf whose names an earlier channel of the block registered at the same element and param
+// (named) needs only its address: registering the same names again would change nothing, and
+// building and hashing them is most of what the full vocabulary costs at start-up.
 void registerLeaf(ModelServiceIMemAPI_vst_rack_qx* api, const Block& block, const ParamName& p,
-                  int number, int channel, void* part) {
+                  int number, int channel, void* part, bool named) {
+    if (!block.name || !p.name)
+        return;
     const bool type = block.effectBlock && p.param == kEffectTypeParam;
-    if (block.numbers == 0 && type)
+    if (named && !type)
+        api->addAssistantLeaf(static_cast<short>(block.element + number),
+                              static_cast<short>(p.param), static_cast<short>(channel), part,
+                              p.index);
+    else if (block.numbers == 0 && type)
         addAssistantTypeMap(api, block.name, p.name, block.element, p.param, channel, part,
                             p.index);
     else if (block.numbers == 0)
@@ -82,13 +94,24 @@ void* untyped(ModelPlaces::ModelPart* part) {
 }
 
 void registerBlocks(ModelServiceIMemAPI_vst_rack_qx* api, CMA_vst_rack_qx::CoreModel& models) {
-    for (const Block& block : blocks())
+    std::vector<bool> named;
+    for (const Block& block : blocks()) {
+        const int numbers = block.numbers == 0 ? 1 : block.numbers;
+        const std::size_t params = block.params.size();
+        // Whether the leaf (number, param) was registered with its names on an earlier channel.
+        named.assign(static_cast<std::size_t>(numbers) * params, false);
         for (int channel = 0; channel < block.channels; ++channel)
-            for (int number = 0; number < (block.numbers == 0 ? 1 : block.numbers); ++number)
-                for (const ParamName& p : block.params)
-                    if (ModelPlaces::ModelPart* part =
-                            block.place(models, channel, number, p.param))
-                        registerLeaf(api, block, p, number, channel, untyped(part));
+            for (int number = 0; number < numbers; ++number)
+                for (std::size_t i = 0; i < params; ++i) {
+                    const ParamName& p = block.params[i];
+                    ModelPlaces::ModelPart* part = block.place(models, channel, number, p.param);
+                    if (!part)
+                        continue;
+                    const std::size_t at = static_cast<std::size_t>(number) * params + i;
+                    registerLeaf(api, block, p, number, channel, untyped(part), named[at]);
+                    named[at] = true;
+                }
+    }
 }
 
 template <typename Register> void forEachAddress(std::span<const AddressSet> sets, Register add) {
