@@ -55,10 +55,7 @@ public:
     VoiceImageWriter(CMA_vst_rack_qx::VoiceParameterModel& voice, const void* image)
         : voice(voice), bytes(static_cast<const unsigned char*>(image)) {}
 
-    bool write() {
-        writeChanged(voice, 0);
-        return true;
-    }
+    void write() { writeChanged(voice, 0); }
 
 private:
     void writeChanged(ModelPart& part, unsigned int offset) {
@@ -184,7 +181,7 @@ bool J5VAssistant_vst_rack_qx::setVoiceParam(const void* image, int part) {
             voice->element(e)->param8.changeCorrectType(on);
     };
     correction(false);
-    const bool written = VoiceImageWriter(*voice, image).write();
+    VoiceImageWriter(*voice, image).write();
     correction(true);
-    return written;
+    return true;
 }
