@@ -80,13 +80,13 @@ public:
             value = static_cast<T>(value - 1);
     }
     // Clamps value to the parameter's range. Answers false when the value must be dropped.
-    // Every value set into a block passes here, so each bound is looked up once.
+    // Every value set into a block passes here, so each bound is looked up once. A row whose
+    // minimum lies above its maximum (an empty row of a drum voice) takes its minimum: a clamp
+    // to the maximum alone would turn the minimum into the maximum and back on every write.
     virtual bool correct(ModelParameters<T>& /*block*/, unsigned int index, T& value) {
         const T most = maximum(index);
-        if (value > most) {
+        if (value > most)
             value = most;
-            return true;
-        }
         const T least = minimum(index);
         if (value < least)
             value = least;

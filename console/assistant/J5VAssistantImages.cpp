@@ -7,6 +7,7 @@
 #include "cma/model/multi/MultiPartNode.h"
 #include "cma/model/voice/VoiceParameterModel.h"
 #include "syssrv/modelsrv/ModelConstants.h"
+#include "syssrv/modelsrv/ModelNode.h"
 
 #include <cstring>
 
@@ -42,6 +43,43 @@ bool writeImage(ModelPart* part, const void* image) {
         return false;
     return part->deserialize(image, ModelPartIndex_All, part->getRoot(), false) != 0;
 }
+
+// Writes a voice image block by block, in the model's layout (children one after the other, each
+// at a multiple of 4), and leaves every block whose bytes the model already holds alone. The
+// model keeps zeros, which several rows do not allow, in the elements a normal voice does not
+// use; written again, they would be corrected into other values, each one an edit of the voice
+// sent to the instrument. So a voice read and written straight back changes nothing. While the
+// voice type changes every block is written, since the type decides what each value means.
+class VoiceImageWriter {
+public:
+    VoiceImageWriter(CMA_vst_rack_qx::VoiceParameterModel& voice, const void* image)
+        : voice(voice), bytes(static_cast<const unsigned char*>(image)) {}
+
+    void write() { writeChanged(voice, 0); }
+
+private:
+    void writeChanged(ModelPart& part, unsigned int offset) {
+        const unsigned int size = part.getMemorySize(ModelPartIndex_All);
+        const void* stored = part.getMemory(ModelPartIndex_All);
+        const bool unchanged = stored && std::memcmp(stored, bytes + offset, size) == 0;
+        if (unchanged && !typeChanging)
+            return;
+        if (auto* node = dynamic_cast<ModelSrv_vst_rack_qx::ModelNode*>(&part)) {
+            for (ModelPart* child : node->getChildren()) {
+                writeChanged(*child, offset);
+                offset += (child->getMemorySize(ModelPartIndex_All) + 3u) & ~3u;
+            }
+            return;
+        }
+        if (&part == &voice.common.type)
+            typeChanging = true;
+        part.deserialize(bytes + offset, ModelPartIndex_All, voice.getRoot(), false);
+    }
+
+    CMA_vst_rack_qx::VoiceParameterModel& voice;
+    const unsigned char* bytes;
+    bool typeChanging = false;
+};
 
 } // namespace
 
@@ -143,7 +181,7 @@ bool J5VAssistant_vst_rack_qx::setVoiceParam(const void* image, int part) {
             voice->element(e)->param8.changeCorrectType(on);
     };
     correction(false);
-    const bool written = writeImage(voice, image);
+    VoiceImageWriter(*voice, image).write();
     correction(true);
-    return written;
+    return true;
 }

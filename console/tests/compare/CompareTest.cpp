@@ -58,10 +58,8 @@ TEST_F(CompareTest, ImagesGoBackUnchangedAndWrongSizesAreRefused) {
     EXPECT_EQ(volume(4), 33);
 }
 
-// A stored image of every kind comes back byte for byte once the model holds a real multi. A
-// voice read from the contents holds zeros in the elements its kind leaves unused, which the
-// model's rules make valid values of when it is first written; from then on it too comes back
-// unchanged.
+// A stored image of every kind comes back byte for byte once the model holds a real multi, also
+// after a voice was written back once.
 TEST_F(CompareTest, StoredImagesComeBackByteForByte) {
     ASSERT_EQ(api->MAPI_multiChange(0, 0), S_OK);
     using Api = J5VIMemAPI_vst_rack_qx;

@@ -345,3 +345,15 @@ TEST_F(DeviceMessagesTest, AWaitForWhatWasReceivedLetsTheReceiveThreadReachTheMo
     EXPECT_FALSE(taken);
     api->MAPI_lock(false);
 }
+
+// A mode change made online tells the instrument the new mode and takes the editor out of step
+// with it (1, an instrument answers), not offline: the data of the new mode are not yet the
+// instrument's, so they are synchronised again.
+TEST_F(DeviceMessagesTest, AModeChangeOnlineSendsTheModeAndLeavesTheEditorOutOfStep) {
+    goOnline();
+    setEditorValue(kEditorState, kMode, Mode::Voice);
+    EXPECT_TRUE(api->MAPI_isVoiceMode());
+    EXPECT_EQ(editorValue(kEditorState, kOnline), kOnlineAnswers);
+    const auto got = sent(1);
+    EXPECT_NE(std::find(got.begin(), got.end(), "f0 43 10 7f 03 0a 00 01 00 f7"), got.end());
+}

@@ -62,6 +62,23 @@ TEST_F(VoiceTypeSwitchTest, ATypeChangeKeepsTheStoredValues) {
     EXPECT_EQ(element(0, 2), 3);
 }
 
+// The common rows a drum voice lacks and that keep the normal rows' minimum (Legato Slope, LFO
+// Delay Time, LFO Fade In Time) settle on that minimum: a value written back stays, where a
+// clamp to the maximum alone turned 0 into 1 and 1 into 0 on every write of the voice.
+TEST_F(VoiceTypeSwitchTest, AnEmptyDrumRowSettlesOnItsMinimum) {
+    setType(VoiceParameterModel::VoiceType_Drum);
+    for (unsigned int row : {34u, 62u, 63u}) {
+        for (unsigned char start : {0, 1, 7}) {
+            SCOPED_TRACE(testing::Message() << "row " << row << " from " << int(start));
+            voice.common.param8.set(start, row, false);
+            const unsigned char settled = common(row);
+            EXPECT_EQ(settled, 1);
+            voice.common.param8.set(settled, row, false);
+            EXPECT_EQ(common(row), settled);
+        }
+    }
+}
+
 TEST_F(VoiceTypeSwitchTest, ParametersADrumVoiceLacksAreNotForwarded) {
     cma_test::RecordingUpdater<unsigned char> updater;
     auto& block = voice.element(1)->param8;
