@@ -10,6 +10,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include <array>
 #include <string>
 #include <vector>
 
@@ -71,4 +72,33 @@ inline void timeWholeWrites(benchmark::State& state, IMemAPI& api,
     state.counters["ms_per_" + unit] = cost.seconds / rounds * 1e3;
     state.counters["allocs_per_" + unit] = static_cast<double>(cost.allocations) / rounds;
     state.counters["parameters"] = static_cast<double>(proxies.size());
+}
+
+using EditorMessages = std::vector<console_test::RecordingMemAPI::Bytes>;
+
+// What the instrument sends to bring every proxy's parameter to its lowest value (first) and to
+// its highest (second): the editor's own messages for those writes, the part named before each
+// element's change as the editor names it. Every parameter is first set to its highest, so that
+// each write of the lowest is a change that leaves as a message; the model is left at the
+// highest.
+inline std::array<EditorMessages, 2>
+extremeMessages(console_test::RecordingMemAPI& api,
+                const std::vector<const TMemProxy_vst_rack_qx*>& proxies) {
+    std::array<EditorMessages, 2> versions;
+    writeExtremes(api, proxies, 1);
+    for (int version = 0; version < 2; ++version) {
+        api.written.clear();
+        writeExtremes(api, proxies, version);
+        versions[std::size_t(version)].swap(api.written);
+    }
+    return versions;
+}
+
+// Hands every message to the model as received from the instrument; the number it refused.
+inline int receiveAll(J5VIMemAPI_vst_rack_qx& api, const EditorMessages& messages) {
+    int refused = 0;
+    for (const console_test::RecordingMemAPI::Bytes& m : messages)
+        if (api.MAPI_receiveMIDI(static_cast<int>(m.size()), m.data()) != S_OK)
+            ++refused;
+    return refused;
 }

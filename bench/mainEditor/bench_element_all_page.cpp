@@ -1,7 +1,7 @@
 // The all-elements page shown in the main editor window: binding it to another part (the eight
-// rows, the element switches and the voice pan switch, then the one repaint); and a change of
-// every parameter its eight rows show, as a received voice brings them, until every row has
-// repainted. Reports the time and heap allocations of each step.
+// rows, the element switches and the voice pan switch, then the one repaint); and every
+// parameter its eight rows show received from the instrument, as a voice brings them, until
+// every row has repainted. Reports the time and heap allocations of each step.
 #include "addons/mainEditor/editors/element/ElementAll.h"
 #include "addons/mainEditor/editors/element/ElementAllParam.h"
 #include "bench/TimedRun.h"
@@ -11,6 +11,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include <array>
 #include <vector>
 
 namespace {
@@ -38,7 +39,11 @@ void BM_ElementAllPageToAnotherPart(benchmark::State& state) {
 }
 BENCHMARK(BM_ElementAllPageToAnotherPart)->Unit(benchmark::kMillisecond);
 
-void BM_ElementAllPageVoiceChangedWhole(benchmark::State& state) {
+// A whole voice received from the instrument: every parameter the eight rows show arrives as
+// the instrument's parameter change (the part set control before each element's change) and
+// is handed to the model as received, alternately all lowest and all highest, until every row
+// shows its new level and has repainted.
+void BM_ElementAllPageVoiceReceivedWhole(benchmark::State& state) {
     EditorSession session;
     ShownPage shown(session);
     // Every parameter of the part's eight elements the rows show, each once.
@@ -51,9 +56,29 @@ void BM_ElementAllPageVoiceChangedWhole(benchmark::State& state) {
             seen.insert({proxy->element(), proxy->param()});
             proxies.push_back(proxy);
         }
-    timeWholeWrites(state, *session.api, proxies, "voice");
+    const std::array<EditorMessages, 2> voices = extremeMessages(*session.api, proxies);
+    QCoreApplication::processEvents();
+    // The model holds the highest values: the lowest arrive first.
+    std::size_t which = 0;
+    int refused = 0;
+    const krqx::bench::RunCost cost = krqx::bench::timedRun(state, [&] {
+        refused += receiveAll(*session.api, voices[which]);
+        QCoreApplication::processEvents();
+        bool moved = refused == 0;
+        for (int e = 0; e < 8; ++e) {
+            const CPopupDial* level = shown.page->row(e)->dialLevel;
+            moved = moved && level->value() == (which ? level->maximum() : level->minimum());
+        }
+        which ^= 1;
+        return moved;
+    });
+    const double voicesReceived = static_cast<double>(state.iterations());
+    state.counters["ms_per_voice"] = cost.seconds / voicesReceived * 1e3;
+    state.counters["allocs_per_voice"] = static_cast<double>(cost.allocations) / voicesReceived;
+    state.counters["messages"] = static_cast<double>(voices[0].size());
+    state.counters["parameters"] = static_cast<double>(proxies.size());
 }
-BENCHMARK(BM_ElementAllPageVoiceChangedWhole)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ElementAllPageVoiceReceivedWhole)->Unit(benchmark::kMillisecond);
 
 } // namespace
 

@@ -9,12 +9,14 @@
 #include "addons/mainEditor/shell/MainEditorIEditorExtensions_vst_rack_qx.h"
 #include "addons/mainEditor/tests/support/EditorSession.h"
 #include "bench/TimedRun.h"
+#include "bench/mainEditor/ShownEditorPage.h"
 
 #include <QCoreApplication>
 #include <QWindow>
 
 #include <benchmark/benchmark.h>
 
+#include <array>
 #include <vector>
 
 namespace {
@@ -63,9 +65,9 @@ public:
         sent.swap(session.api->written);
         return sent;
     }
-    void receive(const std::vector<Bytes>& messages) {
-        for (const Bytes& m : messages)
-            session.api->MAPI_receiveMIDI(int(m.size()), m.data());
+    // Hands the messages to the model as received; false when it refused one.
+    bool receive(const std::vector<Bytes>& messages) {
+        return receiveAll(*session.api, messages) == 0;
     }
 
     EditorSession& session;
@@ -81,10 +83,10 @@ void BM_FilterTypeReceivedUntilLaidOut(benchmark::State& state) {
                                         pages.messagesFor(*pages.filter->filterType, 0)};
     int which = 0;
     krqx::bench::measurePerChange(state, [&] {
-        pages.receive(types[which]);
+        const bool taken = pages.receive(types[which]);
         QCoreApplication::processEvents();
         // Only the dual type shows the distance.
-        const bool laidOut = pages.filter->filterDistance->isHidden() == (which == 1);
+        const bool laidOut = taken && pages.filter->filterDistance->isHidden() == (which == 1);
         which ^= 1;
         return laidOut;
     });
@@ -108,8 +110,7 @@ BENCHMARK(BM_AmplitudePageVoiceTypeSwitch)->Unit(benchmark::kMicrosecond);
 void BM_VoiceReceivedUntilBothPagesRepainted(benchmark::State& state) {
     EditorSession session;
     ShownPages pages(session);
-    // Two versions of every element parameter the pages show: all lowest, all highest.
-    std::vector<Bytes> voices[2];
+    // Every single-address element parameter the pages show.
     std::vector<const TMemProxy_vst_rack_qx*> proxies;
     for (CElementEditor_vst_rack_qx* page :
          {static_cast<CElementEditor_vst_rack_qx*>(pages.filter),
@@ -119,23 +120,16 @@ void BM_VoiceReceivedUntilBothPagesRepainted(benchmark::State& state) {
                 proxy && proxy->namedAddress().startsWith(QLatin1String("FC")) &&
                 !proxy->namedAddress().contains(u';'))
                 proxies.push_back(proxy);
-    for (int version = 0; version < 2; ++version)
-        for (const TMemProxy_vst_rack_qx* p : proxies) {
-            const int value = version ? session.api->MAPI_getIndParamMax(p->element(), p->param(),
-                                                                         p->channel(), nullptr)
-                                      : session.api->MAPI_getIndParamMin(p->element(), p->param(),
-                                                                         p->channel(), nullptr);
-            for (Bytes& m : pages.messagesFor(*p, value))
-                voices[version].push_back(std::move(m));
-        }
+    // All lowest, all highest; the model holds the highest.
+    const std::array<EditorMessages, 2> voices = extremeMessages(*session.api, proxies);
     const CPopupDial* probe = pages.amplitude->ampElementLevel;
     int which = 0;
     krqx::bench::measurePerChange(state, [&] {
-        pages.receive(voices[which]);
+        const bool taken = pages.receive(voices[which]);
         QCoreApplication::processEvents();
         const int expected = which ? probe->maximum() : probe->minimum();
         which ^= 1;
-        return probe->value() == expected;
+        return taken && probe->value() == expected;
     });
     state.counters["messages"] = static_cast<double>(voices[0].size());
 }

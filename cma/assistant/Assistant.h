@@ -260,6 +260,14 @@ public:
     // too short for what it claims to be is dropped. Always 1: the message is taken.
     unsigned int receiveSystemExclusive(unsigned int length, const unsigned char* bytes,
                                         unsigned int groupId, unsigned char source);
+    // receiveSystemExclusive with its outcome, for callers that must tell a message the model
+    // took from one it dropped: the receive tree's answer for a parameter change or request
+    // (ReceiveResult_Handled when a handler took it, ReceiveResult_NoHandler or
+    // ReceiveResult_RefusedState when not); ReceiveResult_Handled for a universal message it
+    // knows; ReceiveResult_RefusedState while the device number is off; ReceiveResult_NoHandler
+    // for anything else it leaves alone (another form, a bulk kind, an editor change of another
+    // origin, an unknown universal message).
+    int takeSystemExclusive(unsigned int length, const unsigned char* bytes, unsigned int groupId);
     // Universal messages: master volume sets the system's "Master Volume" (forced); GM on, in
     // the multi and demo states and unless the mix or a voice is compared or kept for a store's
     // comparison, initialises the mix as GM and sets the master volume to its maximum and the
@@ -321,6 +329,8 @@ private:
     void unsubscribePartBankSelects();
     void answerIdentityRequest();
     void receiveGmModeOn();
+    // A universal message: acted on when known; whether it was one the assistant knows.
+    bool takeUniversal(unsigned int length, const unsigned char* bytes);
     // The twelve controllers and the two effect-meter monitors over the served model set.
     void createControllersAndMonitors();
     // Some controller of controllers has number assigned in state.

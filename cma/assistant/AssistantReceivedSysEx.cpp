@@ -73,19 +73,24 @@ bool isIdentityRequest(unsigned int length, const unsigned char* bytes) {
 
 unsigned int Assistant::receiveSystemExclusive(unsigned int length, const unsigned char* bytes,
                                                unsigned int groupId, unsigned char /*source*/) {
+    takeSystemExclusive(length, bytes, groupId);
+    return ReceiveResult_Handled;
+}
+
+int Assistant::takeSystemExclusive(unsigned int length, const unsigned char* bytes,
+                                   unsigned int groupId) {
     if (bytes == nullptr || length < 2 || bytes[0] != kSysExStart) {
-        return ReceiveResult_Handled;
+        return ReceiveResult_NoHandler;
     }
     if (bytes[1] != kSysExMaker) {
-        receiveSystemExclusiveOtherThanOrvane(length, bytes, groupId, 0);
-        return ReceiveResult_Handled;
+        return takeUniversal(length, bytes) ? ReceiveResult_Handled : ReceiveResult_NoHandler;
     }
     if (length <= AddressByte || bytes[ModelHighByte] != kSysExModelHigh ||
         (bytes[ModelByte] | 0x08) != ModelBothForms) {
-        return ReceiveResult_Handled;
+        return ReceiveResult_NoHandler;
     }
     if (!deviceId_.check() && groupId != GroupId_ReceivedWhileOff) {
-        return ReceiveResult_Handled;
+        return ReceiveResult_RefusedState;
     }
     const bool asEdit = groupId == GroupId_ReceivedAsEdit || groupId == GroupId_ReceivedWhileOff;
     OriginScope received(groupId_, asEdit ? GroupId_UserEdit : groupId);
@@ -93,32 +98,34 @@ unsigned int Assistant::receiveSystemExclusive(unsigned int length, const unsign
     const std::size_t rest = length - AddressByte;
     switch (bytes[KindByte] & 0xF0) {
     case kSysExKindParameterChange:
-        receiveSysExParameterChange(address, rest);
-        break;
+        return receiveSysExParameterChange(address, rest);
     case kSysExKindParameterRequest: {
         OriginScope answer(groupId_, GroupId_RequestAnswer);
-        requestSysExParameterChange(address, rest);
-        break;
+        return requestSysExParameterChange(address, rest);
     }
     case KindEditorChange:
         if (groupId == GroupId_ReceivedEditorChange) {
             OriginScope edit(groupId_, GroupId_UserEdit);
-            receiveSysExParameterChange(address, rest);
+            return receiveSysExParameterChange(address, rest);
         }
-        break;
+        return ReceiveResult_NoHandler;
     default:
         // Bulk dumps and bulk requests are the bulk-dump library's.
-        break;
+        return ReceiveResult_NoHandler;
     }
-    return ReceiveResult_Handled;
 }
 
 unsigned int Assistant::receiveSystemExclusiveOtherThanOrvane(unsigned int length,
                                                               const unsigned char* bytes,
                                                               unsigned int /*groupId*/,
                                                               unsigned char /*source*/) {
+    takeUniversal(length, bytes);
+    return ReceiveResult_Handled;
+}
+
+bool Assistant::takeUniversal(unsigned int length, const unsigned char* bytes) {
     if (bytes == nullptr) {
-        return ReceiveResult_Handled;
+        return false;
     }
     if (isMasterVolume(length, bytes)) {
         if (SystemParameterModel* system = systemModelOf(this)) {
@@ -130,8 +137,10 @@ unsigned int Assistant::receiveSystemExclusiveOtherThanOrvane(unsigned int lengt
         receiveGmModeOn();
     } else if (isIdentityRequest(length, bytes)) {
         answerIdentityRequest();
+    } else {
+        return false;
     }
-    return ReceiveResult_Handled;
+    return true;
 }
 
 void Assistant::receiveGmModeOn() {

@@ -8,6 +8,7 @@
 #include "cma/model/multi/MultiParameterModel.h"
 #include "cma/model/multi/MultiPartNode.h"
 #include "cma/model/voice/VoiceParameterModel.h"
+#include "cma/receive/ReceiveResult.h"
 #include "console/assistant/CJ5VBulkAssistant.h"
 #include "console/assistant/J5VAssistantPrivate.h"
 #include "console/maps/ParameterLookupTable.h"
@@ -136,12 +137,13 @@ bool J5VAssistant_vst_rack_qx::receiveMIDI(int length, const void* data) {
     CMA_vst_rack_qx::Assistant* assistant = modelAssistant();
     if (!assistant || !data || length <= 0)
         return false;
-    // The console's own change origin and "any source".
+    // The console's own change origin. The model's own receive answers 1 whatever became of the
+    // message; its outcome tells a message a handler took from one it dropped (no handler, or
+    // not in the current state), so that a dropped message is not reported as taken.
     constexpr unsigned int kConsoleGroup = 7;
-    constexpr unsigned char kAnySource = 0xFF;
-    return assistant->receiveSystemExclusive(static_cast<unsigned int>(length),
-                                             static_cast<const unsigned char*>(data), kConsoleGroup,
-                                             kAnySource) == 1;
+    return assistant->takeSystemExclusive(static_cast<unsigned int>(length),
+                                          static_cast<const unsigned char*>(data),
+                                          kConsoleGroup) == CMA_vst_rack_qx::ReceiveResult_Handled;
 }
 
 bool J5VAssistant_vst_rack_qx::reloadConfiguration() {

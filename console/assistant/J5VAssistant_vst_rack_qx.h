@@ -192,7 +192,8 @@ public:
     bool isBulkReceive();
 
     // ---- The model and the station server.
-    // A system-exclusive message handed to the model as the instrument's; true when taken.
+    // A system-exclusive message handed to the model as the instrument's; true when a handler
+    // took it, false when the model dropped it (no handler, or refused in the current state).
     bool receiveMIDI(int length, const void* data);
     // The station server reads every user content table again.
     bool reloadConfiguration();

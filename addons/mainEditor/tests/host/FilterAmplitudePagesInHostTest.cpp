@@ -7,7 +7,7 @@
 #include "addons/mainEditor/editors/element/ElementFilterTypeFEG.h"
 #include "addons/mainEditor/tests/host/support/ElementPageHost.h"
 #include "console/maps/EditorValues.h"
-#include "memapi/CSimpleNotifier_vst_rack_qx.h"
+#include "console/types/Mode.h"
 #include "widgets/common/PointerShift.h"
 
 #include <QLineEdit>
@@ -193,22 +193,19 @@ TEST_F(FilterAmplitudeInHost, TheInstrumentsFilterTypeAndThePartsVoicePanReLayTh
         [&] { return filter->resonanseWidth->text() == QLatin1String("Width"); }, 5000));
     EXPECT_EQ(filter->filterGraph->filterType(), 9);
 
-    // The part's voice-pan switch, which the page only reads, set in the host's memory API
-    // (the instrument's own message for it does not reach the model yet).
+    // The part's voice-pan switch as the instrument sends it in multi mode (part 2's multi
+    // part block, 37 02 23): off hides the pans, on shows them again.
     show(amplitude);
-    api->MAPI_setIndParam(EditorValues::kEditorState, EditorValues::kMode, 0, 1, ~0u,
-                          IMemAPI::kPostNotify);
-    CSimpleNotifier* panSwitch = nullptr;
-    for (CSimpleNotifier* n : amplitude->findChildren<CSimpleNotifier*>())
-        if (n->namedAddress() == QLatin1String("FEkMultiPartParam8/kVoicePanOnOff"))
-            panSwitch = n;
-    ASSERT_NE(panSwitch, nullptr);
-    for (int on : {0, 1}) {
-        api->MAPI_setIndParam(panSwitch->element(), panSwitch->param(), kPart, on, ~0u,
-                              IMemAPI::kPostNotify);
+    ASSERT_EQ(
+        api->MAPI_getIndParam(EditorValues::kEditorState, EditorValues::kMode, 0, false, nullptr),
+        Mode::Multi);
+    for (unsigned char on : {0, 1}) {
+        ASSERT_TRUE(instrumentSends(
+            console_test::SimulatedInstrument::parameterChange(0x37, kPart, 0x23, {on})));
         EXPECT_TRUE(runEventsUntil([&] { return amplitude->ampPan->isHidden() == !on; }, 5000))
-            << "voice pan " << on;
+            << "voice pan " << int(on);
         EXPECT_EQ(amplitude->ampScallingPan->isHidden(), !on);
+        EXPECT_EQ(amplitude->ampAlternatePan->isHidden(), !on);
     }
 }
 
