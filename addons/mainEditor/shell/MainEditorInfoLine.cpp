@@ -69,10 +69,16 @@ QString W::describeParam(short element, short param, short channel, QString& las
 }
 
 void W::clearInfoNotifiers() {
-    qDeleteAll(valueNotifiers);
-    valueNotifiers.clear();
-    qDeleteAll(controllerSetNotifiers);
-    controllerSetNotifiers.clear();
+    // The info line is cleared from inside event handling (a leave or a hide on its way through
+    // the window's children), while Qt may still walk a copy of the window's child list that
+    // holds these notifiers: they are silenced now and deleted once that event is done.
+    for (QList<CSimpleNotifier*>* notifiers : {&valueNotifiers, &controllerSetNotifiers}) {
+        for (CSimpleNotifier* notifier : std::as_const(*notifiers)) {
+            notifier->disconnect(this);
+            notifier->deleteLater();
+        }
+        notifiers->clear();
+    }
     infoSource = 0;
 }
 
