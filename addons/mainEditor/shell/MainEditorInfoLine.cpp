@@ -9,6 +9,7 @@
 #include <QTimer>
 
 #include <array>
+#include <utility>
 
 using W = MainEditorIEditorExtensions;
 
