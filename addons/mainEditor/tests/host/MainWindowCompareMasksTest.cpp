@@ -145,7 +145,6 @@ TEST_F(MainWindowCompareMasks, AfterTheCompareAMuteClickLandsAndTheEditorCloses)
 
     clickOnMixer(muteOf(5));
     EXPECT_EQ(valueOf("05kPartMuteParam8/kMuteSwitch"), 1);
-    runEventsUntil([] { return false; }, 50);
 }
 
 // A fader dragged by hand (the slider moves the pointer back as it goes) and then the editor
