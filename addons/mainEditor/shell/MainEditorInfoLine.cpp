@@ -9,6 +9,7 @@
 #include <QTimer>
 
 #include <array>
+#include <utility>
 
 using W = MainEditorIEditorExtensions;
 
@@ -73,7 +74,7 @@ QString W::describeParam(short element, short param, short channel, QString& las
 // dangling entry of that walk. Silenced now, they go when the event loop runs next.
 void W::clearInfoNotifiers() {
     for (QList<CSimpleNotifier*>* notifiers : {&valueNotifiers, &controllerSetNotifiers}) {
-        for (CSimpleNotifier* notifier : *notifiers) {
+        for (CSimpleNotifier* notifier : std::as_const(*notifiers)) {
             notifier->blockSignals(true);
             notifier->deleteLater();
         }

@@ -132,4 +132,27 @@ TEST_F(MainWindowCompareMasks, TheMaskCoversTheStripsSwallowsClicksAndGoesWithTh
     EXPECT_EQ(large->childAt(faderOf(6)), large->strip(6)->sliderLevel);
 }
 
+// After a compare has come and gone, the mixer takes clicks again; the editor then closes as
+// the musician leaves it (the fixture's teardown closes it).
+TEST_F(MainWindowCompareMasks, AfterTheCompareAMuteClickLandsAndTheEditorCloses) {
+    clickOnMixer(muteOf(3));
+    ASSERT_TRUE(runEventsUntil([&] { return compare->isEnabled(); }));
+    compare->trigger();
+    ASSERT_TRUE(runEventsUntil([&] { return !window->overlayOn(BlockingOverlay::PleaseWait); }));
+    compare->trigger();
+    ASSERT_FALSE(window->isMultiCompareOn());
+    ASSERT_TRUE(runEventsUntil([&] { return !window->overlayOn(BlockingOverlay::PleaseWait); }));
+
+    clickOnMixer(muteOf(5));
+    EXPECT_EQ(valueOf("05kPartMuteParam8/kMuteSwitch"), 1);
+}
+
+// A fader dragged by hand (the slider moves the pointer back as it goes) and then the editor
+// closed.
+TEST_F(MainWindowCompareMasks, APartFaderDraggedByHandThenTheEditorCloses) {
+    const int level = valueOf("06kMultiPartParam8/kVolume");
+    dragOnMixer(faderOf(6), QPoint(0, -20));
+    EXPECT_NE(valueOf("06kMultiPartParam8/kVolume"), level);
+}
+
 } // namespace
