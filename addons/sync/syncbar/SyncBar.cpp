@@ -50,6 +50,11 @@ SyncBar::SyncBar(QWidget* parent, Type type)
     : QWidget(parent), barColor(type == TypeSync ? &kSyncBarColor : &kBulkBarColor) {
     setupUi(this);
     NS_Utilities_vst_rack_qx::adjustFont(this);
+    // The bar draws its front image and caption itself, in its own paint: through the labels,
+    // each repaint would pass the paint event round the front label's filter again, open two
+    // more painters and paint a child widget, for a few columns of fill.
+    lblFront->hide();
+    lblText->hide();
     // The fill paints every pixel: nothing under the bar needs painting when it changes.
     setAttribute(Qt::WA_OpaquePaintEvent);
     loadStrip(type == TypeSync ? kSyncStrip : kSendingStrip);
@@ -70,6 +75,14 @@ QString SyncBar::caption() const {
     return lblText->text();
 }
 
+void SyncBar::setCaption(const QString& text) {
+    if (text == lblText->text())
+        return;
+    lblText->setText(text);
+    // The hidden label repaints nothing of itself: the bar draws it.
+    update(lblText->geometry());
+}
+
 int SyncBar::frameOf(int atStage) const {
     if (atStage != kStageRunning)
         return atStage;
@@ -85,7 +98,7 @@ void SyncBar::updateFront() {
     if (isAlert(error)) {
         if (shownError != error)
             lblFront->setBackgroundPixmap(errorImages.value(error));
-        lblText->setText(QString());
+        setCaption(QString());
         shownError = error;
         return;
     }
@@ -100,8 +113,7 @@ void SyncBar::updateFront() {
     const int frame = frameOf(stage);
     if (shownError != Bulk::NoError || subImage != frame)
         showFrame(frame);
-    lblText->setText(stage == kStageRunning && subImage == 0 ? message + additionalMessage
-                                                             : QString());
+    setCaption(stage == kStageRunning && subImage == 0 ? message + additionalMessage : QString());
     shownError = error;
 }
 
@@ -137,9 +149,9 @@ void SyncBar::setAdditionalMessage(const QString& name) {
     const int frame = stage == kStageUnknown ? subImage : frameOf(stage);
     if (frame >= 0 && subImage != frame)
         showFrame(frame);
-    lblText->setText(error == Bulk::NoError && stage == kStageRunning && subImage == 0
-                         ? message + additionalMessage
-                         : QString());
+    setCaption(error == Bulk::NoError && stage == kStageRunning && subImage == 0
+                   ? message + additionalMessage
+                   : QString());
 }
 
 void SyncBar::setDirection(bool sending) {
@@ -164,4 +176,10 @@ void SyncBar::paintEvent(QPaintEvent*) {
     const QRect fill = fillRect();
     if (!fill.isEmpty())
         painter.fillRect(fill, *barColor);
+    // Then what the front label and the caption label would paint over the bar, in that order.
+    const QRect front = lblFront->geometry();
+    painter.drawPixmap(front.topLeft(), lblFront->backgroundPixmap(),
+                       QRect(QPoint(), front.size()));
+    lblText->flushErasePixmap(true);
+    painter.drawPixmap(lblText->pos(), lblText->doubleBufferPixmap());
 }
