@@ -6,6 +6,7 @@
 #include "widgets/text/CLabelDisplay.h"
 
 #include <QPainter>
+#include <QPixmapCache>
 
 #include <algorithm>
 #include <cmath>
@@ -180,6 +181,26 @@ void SyncBar::paintEvent(QPaintEvent*) {
     const QRect front = lblFront->geometry();
     painter.drawPixmap(front.topLeft(), lblFront->backgroundPixmap(),
                        QRect(QPoint(), front.size()));
-    lblText->flushErasePixmap(true);
-    painter.drawPixmap(lblText->pos(), lblText->doubleBufferPixmap());
+    // An empty caption draws nothing: no background of its own, no text.
+    if (!lblText->shownText().isEmpty())
+        painter.drawPixmap(lblText->pos(), captionPicture());
+}
+
+QPixmap SyncBar::captionPicture() const {
+    // Every bar of a run shows the same few captions, and laying out a caption's text costs far
+    // more than the rest of a paint: the pictures are kept across bars, by all they depend on.
+    const QString key = QStringLiteral("SyncBar/%1/%2/%3/%4x%5/%6")
+                            .arg(lblText->font().key())
+                            .arg(lblText->foregroundColor().rgba())
+                            .arg(lblText->isEnabled())
+                            .arg(lblText->width())
+                            .arg(lblText->height())
+                            .arg(lblText->shownText());
+    QPixmap picture;
+    if (QPixmapCache::find(key, &picture))
+        return picture;
+    picture = QPixmap(lblText->size());
+    lblText->drawInto(picture);
+    QPixmapCache::insert(key, picture);
+    return picture;
 }

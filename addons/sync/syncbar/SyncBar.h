@@ -60,6 +60,8 @@ private:
     void showFrame(int frame);
     // The caption label's text, and a repaint of its strip when it changes.
     void setCaption(const QString& text);
+    // The caption label's picture of its present text, as it would paint it.
+    QPixmap captionPicture() const;
     void loadStrip(const char* path);
 
     int stage = 3;
