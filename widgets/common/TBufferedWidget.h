@@ -34,17 +34,21 @@ public:
         QPixmap pixmap = std::move(buffer);
         if (pixmap.size() != this->size())
             pixmap = QPixmap(this->size());
-        pixmap.fill(QColor(0, 0, 0, 0));
-        {
-            QPainter painter(&pixmap);
-            painter.setFont(this->font());
-            painter.setPen(this->palette().color(this->foregroundRole()));
-            painter.setBackground(this->palette().brush(this->backgroundRole()));
-            painter.setRenderHint(QPainter::TextAntialiasing, false);
-            repaintScreenPrimitive(painter);
-        }
+        drawInto(pixmap);
         buffer = std::move(pixmap);
         setDoubleBufferUpdate(false);
+    }
+
+    // Draws the control as its buffer holds it into pixmap (of the control's size), cleared
+    // first: for an owner that keeps the pictures of a control's states itself.
+    void drawInto(QPixmap& pixmap) {
+        pixmap.fill(QColor(0, 0, 0, 0));
+        QPainter painter(&pixmap);
+        painter.setFont(this->font());
+        painter.setPen(this->palette().color(this->foregroundRole()));
+        painter.setBackground(this->palette().brush(this->backgroundRole()));
+        painter.setRenderHint(QPainter::TextAntialiasing, false);
+        repaintScreenPrimitive(painter);
     }
 
 protected:

@@ -5,6 +5,7 @@
 #include <QCoreApplication>
 #include <QPaintEvent>
 #include <QPainter>
+#include <QVarLengthArray>
 #include <QWidget>
 
 CExpress::CExpress(QWidget* parent) : QObject(parent), host(parent) {
@@ -131,23 +132,33 @@ void CExpress::draw(QPainter* painter) {
     painter->drawText(whole, static_cast<int>(placement), shownText);
 }
 
-QList<CExpress*> CExpress::siblings() const {
-    QList<CExpress*> labels;
-    if (!host)
-        return labels;
-    for (QObject* child : host->children())
-        if (auto* label = qobject_cast<CExpress*>(child))
-            labels.append(label);
-    return labels;
+const QList<CExpress*>& CExpress::siblings() const {
+    if (labelsKnown)
+        return labelsOfHost;
+    labelsOfHost.clear();
+    if (host)
+        for (QObject* child : host->children())
+            if (auto* label = qobject_cast<CExpress*>(child))
+                labelsOfHost.append(label);
+    labelsKnown = true;
+    return labelsOfHost;
 }
 
 bool CExpress::eventFilter(QObject* watched, QEvent* event) {
-    if (marked || !shown || watched != host || event->type() != QEvent::Paint)
+    if (watched != host)
         return false;
-    const QRegion region = static_cast<QPaintEvent*>(event)->region();
+    // Every change of the parent's children reaches the parent as one of these, labels
+    // included: the kept list of labels is out of date from here.
+    if (event->type() == QEvent::ChildAdded || event->type() == QEvent::ChildRemoved) {
+        labelsKnown = false;
+        return false;
+    }
+    if (marked || !shown || event->type() != QEvent::Paint)
+        return false;
+    const QRegion& region = static_cast<QPaintEvent*>(event)->region();
     if (!region.intersects(area))
         return false;
-    QList<CExpress*> painted;
+    QVarLengthArray<CExpress*, 16> painted;
     for (CExpress* label : siblings())
         if (label->shown && region.intersects(label->area)) {
             label->marked = true;
@@ -155,7 +166,7 @@ bool CExpress::eventFilter(QObject* watched, QEvent* event) {
         }
     // The parent paints itself first; the marked labels let this nested event pass.
     QCoreApplication::sendEvent(host, event);
-    QPainter painter(host);
+    bool anything = false;
     for (CExpress* label : painted) {
         if (!label->ownFont && label->storedFont != host->font()) {
             label->storedFont = host->font();
@@ -163,10 +174,16 @@ bool CExpress::eventFilter(QObject* watched, QEvent* event) {
         }
         if (label->outOfDate)
             label->updateDoubleBuffer();
-        if (!label->buffer.isNull())
-            painter.drawPixmap(label->area.topLeft(), label->buffer);
-        label->marked = false;
+        anything = anything || !label->buffer.isNull();
     }
+    if (anything) {
+        QPainter painter(host);
+        for (CExpress* label : painted)
+            if (!label->buffer.isNull())
+                painter.drawPixmap(label->area.topLeft(), label->buffer);
+    }
+    for (CExpress* label : painted)
+        label->marked = false;
     return true;
 }
 
@@ -177,6 +194,7 @@ void CExpress::setParent(QWidget* parent) {
         host->update(area);
     }
     host = parent;
+    labelsKnown = false;
     if (host) {
         host->installEventFilter(this);
         host->update(area);

@@ -84,11 +84,15 @@ private:
     void updateDoubleBuffer();
     // The pattern of every setter: rebuild, then ask for a repaint.
     void changed();
-    QList<CExpress*> siblings() const;
+    // The labels of the parent in child order. Kept between paints and built again after the
+    // parent's children changed (a label added, removed, raised or lowered).
+    const QList<CExpress*>& siblings() const;
     // Detaches every label of the parent and attaches them again in the given order.
     void reorder(bool onTop);
 
     QPointer<QWidget> host;
+    mutable QList<CExpress*> labelsOfHost;
+    mutable bool labelsKnown = false;
     bool marked = false;
     bool outOfDate = true;
     bool shown = true;

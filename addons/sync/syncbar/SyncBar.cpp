@@ -6,6 +6,7 @@
 #include "widgets/text/CLabelDisplay.h"
 
 #include <QPainter>
+#include <QPixmapCache>
 
 #include <algorithm>
 #include <cmath>
@@ -50,6 +51,11 @@ SyncBar::SyncBar(QWidget* parent, Type type)
     : QWidget(parent), barColor(type == TypeSync ? &kSyncBarColor : &kBulkBarColor) {
     setupUi(this);
     NS_Utilities_vst_rack_qx::adjustFont(this);
+    // The bar draws its front image and caption itself, in its own paint: through the labels,
+    // each repaint would pass the paint event round the front label's filter again, open two
+    // more painters and paint a child widget, for a few columns of fill.
+    lblFront->hide();
+    lblText->hide();
     // The fill paints every pixel: nothing under the bar needs painting when it changes.
     setAttribute(Qt::WA_OpaquePaintEvent);
     loadStrip(type == TypeSync ? kSyncStrip : kSendingStrip);
@@ -70,6 +76,14 @@ QString SyncBar::caption() const {
     return lblText->text();
 }
 
+void SyncBar::setCaption(const QString& text) {
+    if (text == lblText->text())
+        return;
+    lblText->setText(text);
+    // The hidden label repaints nothing of itself: the bar draws it.
+    update(lblText->geometry());
+}
+
 int SyncBar::frameOf(int atStage) const {
     if (atStage != kStageRunning)
         return atStage;
@@ -85,7 +99,7 @@ void SyncBar::updateFront() {
     if (isAlert(error)) {
         if (shownError != error)
             lblFront->setBackgroundPixmap(errorImages.value(error));
-        lblText->setText(QString());
+        setCaption(QString());
         shownError = error;
         return;
     }
@@ -100,8 +114,7 @@ void SyncBar::updateFront() {
     const int frame = frameOf(stage);
     if (shownError != Bulk::NoError || subImage != frame)
         showFrame(frame);
-    lblText->setText(stage == kStageRunning && subImage == 0 ? message + additionalMessage
-                                                             : QString());
+    setCaption(stage == kStageRunning && subImage == 0 ? message + additionalMessage : QString());
     shownError = error;
 }
 
@@ -137,9 +150,9 @@ void SyncBar::setAdditionalMessage(const QString& name) {
     const int frame = stage == kStageUnknown ? subImage : frameOf(stage);
     if (frame >= 0 && subImage != frame)
         showFrame(frame);
-    lblText->setText(error == Bulk::NoError && stage == kStageRunning && subImage == 0
-                         ? message + additionalMessage
-                         : QString());
+    setCaption(error == Bulk::NoError && stage == kStageRunning && subImage == 0
+                   ? message + additionalMessage
+                   : QString());
 }
 
 void SyncBar::setDirection(bool sending) {
@@ -164,4 +177,30 @@ void SyncBar::paintEvent(QPaintEvent*) {
     const QRect fill = fillRect();
     if (!fill.isEmpty())
         painter.fillRect(fill, *barColor);
+    // Then what the front label and the caption label would paint over the bar, in that order.
+    const QRect front = lblFront->geometry();
+    painter.drawPixmap(front.topLeft(), lblFront->backgroundPixmap(),
+                       QRect(QPoint(), front.size()));
+    // An empty caption draws nothing: no background of its own, no text.
+    if (!lblText->shownText().isEmpty())
+        painter.drawPixmap(lblText->pos(), captionPicture());
+}
+
+QPixmap SyncBar::captionPicture() const {
+    // Every bar of a run shows the same few captions, and laying out a caption's text costs far
+    // more than the rest of a paint: the pictures are kept across bars, by all they depend on.
+    const QString key = QStringLiteral("SyncBar/%1/%2/%3/%4x%5/%6")
+                            .arg(lblText->font().key())
+                            .arg(lblText->foregroundColor().rgba())
+                            .arg(lblText->isEnabled())
+                            .arg(lblText->width())
+                            .arg(lblText->height())
+                            .arg(lblText->shownText());
+    QPixmap picture;
+    if (QPixmapCache::find(key, &picture))
+        return picture;
+    picture = QPixmap(lblText->size());
+    lblText->drawInto(picture);
+    QPixmapCache::insert(key, picture);
+    return picture;
 }

@@ -16,7 +16,8 @@
 // feature in progress), the whole fill and Complete at 100 %, or the red alert image of a
 // transfer error without fill or caption. It keeps no transfer state: its owner feeds it.
 // The front image is replaced only when the frame or the error shown changes, and an unchanged
-// percentage does nothing, so a stream of progress reports repaints only the fill.
+// percentage does nothing, so a stream of progress reports repaints only the fill. The front
+// label and the caption label hold the image and the text, hidden: the bar paints them.
 class SyncBar : public QWidget, public Ui::syncBar {
     Q_OBJECT
 
@@ -57,6 +58,10 @@ private:
     // else the frame that carries the word itself.
     int frameOf(int stage) const;
     void showFrame(int frame);
+    // The caption label's text, and a repaint of its strip when it changes.
+    void setCaption(const QString& text);
+    // The caption label's picture of its present text, as it would paint it.
+    QPixmap captionPicture() const;
     void loadStrip(const char* path);
 
     int stage = 3;

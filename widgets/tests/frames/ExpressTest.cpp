@@ -81,6 +81,33 @@ TEST_F(ExpressTest, RaisingAndLoweringChangeWhichOfTwoOverlappingLabelsIsOnTop) 
     EXPECT_EQ(at(10, 10), QColor(Qt::red));
 }
 
+// The labels of a parent are kept between its paints: one that goes away after a paint must
+// not be drawn by the labels that stay (nor read after it was deleted).
+TEST_F(ExpressTest, ALabelDeletedOrMovedAwayAfterAPaintIsNoLongerDrawnThere) {
+    auto* moved = new CExpress(&parent);
+    moved->setGeometry(QRect(0, 0, 40, 20));
+    moved->setBackgroundColor(Qt::red);
+    auto* deleted = new CExpress(&parent);
+    deleted->setGeometry(QRect(50, 0, 40, 20));
+    deleted->setBackgroundColor(Qt::blue);
+    auto* staying = new CExpress(&parent);
+    staying->setGeometry(QRect(30, 0, 30, 20));
+    staying->setBackgroundColor(Qt::green);
+    EXPECT_EQ(at(10, 10), QColor(Qt::red));
+    EXPECT_EQ(at(80, 10), QColor(Qt::blue));
+
+    delete deleted;
+    EXPECT_EQ(at(80, 10), kParentColour);
+    EXPECT_EQ(at(10, 10), QColor(Qt::red));
+
+    Parent other;
+    moved->setParent(&other);
+    const QImage here = shown();
+    EXPECT_EQ(here.pixelColor(10, 10), kParentColour);
+    EXPECT_EQ(here.pixelColor(45, 10), QColor(Qt::green));
+    EXPECT_EQ(pictures::rendered(other).pixelColor(10, 10), QColor(Qt::red));
+}
+
 TEST_F(ExpressTest, TrimmingKeepsTheBeginningFollowedByTheTrimLabel) {
     const QString text = QStringLiteral("Multi Name 16");
     const QFontMetrics metrics(parent.font());

@@ -6,8 +6,10 @@
 #include "testsupport/QtTestApplication.h"
 #include "utilities/addonutils/J5V_Utils.h"
 #include "widgets/frames/CExpress.h"
+#include "widgets/text/CLabelDisplay.h"
 
 #include <QImage>
+#include <QPixmapCache>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -146,6 +148,39 @@ TEST(SyncBar, StepsRepaintedInPlaceLeaveTheScreenAsAFullRenderingShowsIt) {
         steps[i]();
         const sync_test::ScreenAndRendering seen = sync_test::screenAndRendering(&bar);
         EXPECT_EQ(seen.onScreen, seen.rendered) << "after step " << i;
+    }
+}
+
+// Caption pictures are kept across bars: one kept for another look of the label must not show.
+TEST(SyncBar, ACaptionKeptFromAnotherBarShowsOnlyWhenTheLabelLooksTheSame) {
+    testApplication();
+    using Look = std::function<void(SyncBar&)>;
+    const auto picture = [](const Look& look) {
+        SyncBar bar(nullptr, SyncBar::TypeSync);
+        look(bar);
+        bar.setPercent(50);
+        return bar.grab().toImage();
+    };
+    const Look plain = [](SyncBar&) {};
+    const std::pair<const char*, Look> looks[] = {
+        {"another font",
+         [](SyncBar& b) {
+             QFont font = b.lblText->font();
+             font.setPixelSize(font.pixelSize() + 3);
+             b.lblText->setFont(font);
+         }},
+        {"another colour", [](SyncBar& b) { b.lblText->setForegroundColor(Qt::white); }},
+    };
+    QPixmapCache::clear();
+    const QImage asMade = picture(plain);
+    for (const auto& [what, look] : looks) {
+        SCOPED_TRACE(what);
+        QPixmapCache::clear();
+        const QImage alone = picture(look);
+        EXPECT_NE(alone, asMade);
+        picture(plain);
+        EXPECT_EQ(picture(look), alone);
+        EXPECT_EQ(picture(plain), asMade);
     }
 }
 
