@@ -2,15 +2,17 @@
 // by the converter the station server makes: a normal voice (its common block, eight elements
 // and its arpeggio part set from the field tables), a drum voice (its keys) and a multi (its
 // common block and sixteen parts). These are the conversions an older project's import runs
-// for every item it holds.
+// for every item it holds. Reports the heap allocations of one conversion beside its time.
 #include "appcs/converter/ContentConverter.h"
 #include "appcs/tests/support/OlderRecords.h"
+#include "bench/AllocCounter.h"
 #include "contsrv/content/ContSrvResult.h"
 #include "contsrv/files/Data.h"
 #include "syssrv/evtsrv/EventPortManager.h"
 
 #include <benchmark/benchmark.h>
 
+#include <cstdint>
 #include <cstring>
 #include <memory>
 
@@ -31,6 +33,7 @@ void convertRecord(benchmark::State& state, Conversion conversion, AppcsTest::By
     manager.unlock();
     Data input(ContSrv_vst_rack_qx::OpenMode_ReadWrite, static_cast<unsigned int>(record.size()));
     std::memcpy(input.getPayload(), record.data(), record.size());
+    const std::uint64_t before = krqx::bench::allocationCount();
     for (auto _ : state) {
         Data output;
         input.seek(EvtSrv_vst_rack_qx::EventHeaderSize, 0);
@@ -41,6 +44,9 @@ void convertRecord(benchmark::State& state, Conversion conversion, AppcsTest::By
         }
         benchmark::DoNotOptimize(output.getPayloadLength());
     }
+    state.counters["allocs_per_record"] =
+        benchmark::Counter(static_cast<double>(krqx::bench::allocationCount() - before),
+                           benchmark::Counter::kAvgIterations);
 }
 
 BENCHMARK_CAPTURE(convertRecord, NormalVoice, &ContentConverter_vst_rack_qx::convertNormalVoice,

@@ -8,6 +8,7 @@
 #include "syssrv/modelsrv/ModelLeavesBase.h"
 
 #include <cstdio>
+#include <cstring>
 #include <iterator>
 #include <type_traits>
 
@@ -225,13 +226,19 @@ public:
     }
     // Type and category beyond their tables are dropped; everything else is clamped (an empty
     // effect slot to 0).
+    // Every value written passes here and each bound reads the stored type, so each bound is
+    // looked up once.
     bool correct(Block& /*block*/, unsigned int index, T& value) override {
-        if ((index == kType || index == kCategory) && value > maximum(index))
-            return false;
-        if (value > maximum(index))
-            value = maximum(index);
-        else if (value < minimum(index))
-            value = minimum(index);
+        const T most = maximum(index);
+        if (value > most) {
+            if (index == kType || index == kCategory)
+                return false;
+            value = most;
+            return true;
+        }
+        const T least = minimum(index);
+        if (value < least)
+            value = least;
         return true;
     }
 
@@ -324,10 +331,20 @@ private:
         block.set(value, index, force);
     }
 
-    // A plain read of an element of the block; 0 when there is no block or no value yet.
+    // A plain read of an element of the block; 0 when there is no block or no value yet. Every
+    // bound, entry and initial value asks the stored selection, several times for each value
+    // written, so an element the block holds in its image is read from there, as an unforced
+    // read of a block with a root does; without an image the block's own read answers.
     unsigned int stored(unsigned int index) {
+        if (block_ == nullptr)
+            return 0;
         T value = 0;
-        if (block_ == nullptr || block_->get(value, index, false) != 1)
+        const void* image = index < block_->getElementSum() ? block_->getMemory(index) : nullptr;
+        if (image != nullptr && block_->getRoot() != nullptr) {
+            std::memcpy(&value, image, sizeof value);
+            return value;
+        }
+        if (block_->get(value, index, false) != 1)
             return 0;
         return value;
     }

@@ -88,6 +88,13 @@ public:
         return writeEach(first, last, force, next, [this] { return this->getRoot(); });
     }
 
+    // One value, as setToServer(&value, index, getRoot(), force) writes it. A conversion or a
+    // received dump sets its blocks value by value, so a served block in the normal state
+    // stores the value here (as setEach does) instead of through the request chain.
+    unsigned int set(const T& value, unsigned int index, bool force) override {
+        return setOne(value, index, this->getRoot(), force);
+    }
+
     // The updater subscribed first (in the assembled system the block's transmitter), or null.
     ModelSrv_vst_rack_qx::ModelUpdater<T>* firstUpdater() {
         ModelSrv_vst_rack_qx::ModelUpdater<T>* first = nullptr;

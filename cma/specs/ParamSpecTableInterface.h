@@ -28,9 +28,10 @@ public:
 
     virtual void initTypeBase(TypeLeaf* typeLeaf) { typeLeaf_ = typeLeaf; }
     // The type leaf's value when it names a type of the table, else 0. Every row look-up asks
-    // this, so the value is read from the leaf's image directly, as an unforced read does (a
-    // leaf has an image only while its tree is started).
-    virtual unsigned int getTypeIndx() {
+    // this (several for each value written), so the value is read from the leaf's image
+    // directly, as an unforced read does (a leaf has an image only while its tree is started),
+    // and the call is a direct one.
+    unsigned int getTypeIndx() {
         if (typeLeaf_ == nullptr)
             return 0;
         const void* image = typeLeaf_->getMemory(ModelSrv_vst_rack_qx::ModelPartIndex_All);
