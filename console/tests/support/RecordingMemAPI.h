@@ -1,20 +1,30 @@
 #pragma once
 
 #include "console/memapi/J5VIMemAPI_vst_rack_qx.h"
+#include "console/tests/support/SimulatedInstrument.h"
+
+#include <atomic>
 
 #include <vector>
 
 namespace console_test {
 
 // The device memory API with its MIDI output recorded: what the model's send bridge hands to
-// MAPI_writeMIDI is what would leave for the instrument.
+// MAPI_writeMIDI is what would leave for the instrument. The active-sense requests that the
+// editor sends twice a second from a thread of its own, whatever a test does, are only counted,
+// as the simulated instrument counts them: recorded, they would land in a test's "nothing
+// written" at a moment that depends on the machine's load.
 class RecordingMemAPI final : public J5VIMemAPI_vst_rack_qx {
 public:
     using Bytes = std::vector<unsigned char>;
 
     HRESULT MAPI_writeMIDI(const void* data, int length) const override {
         const auto* bytes = static_cast<const unsigned char*>(data);
-        written.emplace_back(bytes, bytes + length);
+        Bytes message(bytes, bytes + length);
+        if (SimulatedInstrument::isActiveSenseRequest(message))
+            ++activeSenseRequests;
+        else
+            written.push_back(std::move(message));
         return S_OK;
     }
     // The data byte of the last parameter change written (its last byte before F7), -1 for none.
@@ -24,6 +34,7 @@ public:
         return written.back()[written.back().size() - 2];
     }
     mutable std::vector<Bytes> written;
+    mutable std::atomic<int> activeSenseRequests{0};
 };
 
 } // namespace console_test

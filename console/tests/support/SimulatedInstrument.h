@@ -95,6 +95,13 @@ public:
         ownCpuNs += threadCpuNs() - start;
     }
 
+    // The editor's request for the active-sense parameter, which it sends twice a second
+    // whatever a test does.
+    static bool isActiveSenseRequest(const Bytes& m) {
+        return m.size() == 9 && m[1] == 0x43 && (m[2] & 0xF0) == 0x30 && m[5] == 0x70 &&
+               m[6] == 0x00 && m[7] == 0x06;
+    }
+
 private:
     void receivePacket(const unsigned char* bytes, int length) {
         for (int i = 0; i < length; ++i) {
@@ -311,11 +318,6 @@ private:
         }
         if (!dropAcknowledges)
             answer({0xF0, 0x43, static_cast<unsigned char>(0x60 | kDevice), 0x02, 0xF7});
-    }
-
-    static bool isActiveSenseRequest(const Bytes& m) {
-        return m.size() == 9 && m[1] == 0x43 && (m[2] & 0xF0) == 0x30 && m[5] == 0x70 &&
-               m[6] == 0x00 && m[7] == 0x06;
     }
 
     Bytes assembling;
