@@ -6,6 +6,8 @@
 #include "console/tests/support/SettingsPrefs.h"
 #include "console/tests/support/SimulatedInstrument.h"
 #include "console/tests/support/TransportPortPair.h"
+#include "console/vocabulary/DeviceAddresses.h"
+#include "testsupport/QtTestApplication.h"
 
 #include <memory>
 
@@ -40,6 +42,21 @@ protected:
     }
 
     void goOnline() { setEditorValue(kEditorState, kOnline, kOnlineInStep); }
+    // The instrument sends message, then a master volume the editor does not hold; true once
+    // the volume has landed. The instrument's messages arrive in order, so message has landed by
+    // then too, whether or not it changed anything, and cannot land later in the middle of a
+    // test's next step.
+    bool instrumentSendsInOrder(const Bytes& message, int deadlineMs = 10000) {
+        constexpr short kMasterVolume = 1;
+        const int volume =
+            editorValue(DeviceAddresses::kSystemParam8, kMasterVolume) == 100 ? 101 : 100;
+        instrument.transmit(message);
+        instrument.transmit(SimulatedInstrument::parameterChange(
+            0x00, 0x00, 0x00, {static_cast<unsigned char>(volume)}));
+        return runEventsUntil(
+            [&] { return editorValue(DeviceAddresses::kSystemParam8, kMasterVolume) == volume; },
+            deadlineMs);
+    }
     // What the instrument got after count messages had arrived (the test fails on the deadline).
     std::vector<Bytes> instrumentGot(std::size_t count) {
         EXPECT_TRUE(instrument.waitForMessages(count));

@@ -5,7 +5,6 @@
 #include "addons/effects/toolkit/tests/testeffect/TestEffectAddOn.h"
 #include "addons/effects/toolkit/tests/testeffect/TestEffectEditor.h"
 #include "console/tests/support/WireFixture.h"
-#include "console/vocabulary/DeviceAddresses.h"
 #include "genericeditor/components/CompIMPInitialise_vst_rack_qx.h"
 #include "genericeditor/ui/CUserInterfaceServer.h"
 #include "memapi/CSimpleNotifier_vst_rack_qx.h"
@@ -21,9 +20,6 @@
 #include <QUuid>
 
 namespace effect_test {
-
-// The master volume's param in the system block.
-inline constexpr short kMasterVolume = 1;
 
 // An install root of the test's own holding the given effect add-ons (the tests' effect unless
 // told), and the editor host's root component on it with its device memory API. Made before
@@ -130,14 +126,9 @@ protected:
     void instrumentSends(ZlmEditor* window, const console_test::Bytes& message, int index,
                          int value) {
         const std::int64_t tag = window->storage()->J5VIndexToHPXIndex(index);
-        const int volume =
-            editorValue(DeviceAddresses::kSystemParam8, kMasterVolume) == 100 ? 101 : 100;
-        instrument.transmit(message);
-        instrument.transmit(console_test::SimulatedInstrument::parameterChange(
-            0x00, 0x00, 0x00, {static_cast<unsigned char>(volume)}));
+        ASSERT_TRUE(instrumentSendsInOrder(message)) << index;
         ASSERT_TRUE(runEventsUntil([&] {
-            return editorValue(DeviceAddresses::kSystemParam8, kMasterVolume) == volume &&
-                   window->storage()->GetZKitValue(tag) == static_cast<float>(value);
+            return window->storage()->GetZKitValue(tag) == static_cast<float>(value);
         })) << index;
     }
     int undoSteps() {

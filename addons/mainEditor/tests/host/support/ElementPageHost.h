@@ -2,7 +2,6 @@
 
 #include "addons/mainEditor/editors/base/CEditor.h"
 #include "addons/mainEditor/tests/host/support/MainEditorHostFixture.h"
-#include "console/vocabulary/DeviceAddresses.h"
 
 #include <QCoreApplication>
 #include <QMouseEvent>
@@ -89,20 +88,8 @@ protected:
                 return true;
         return false;
     }
-    // The instrument sends message, then a master volume the editor does not hold; true once
-    // the volume has landed. Messages arrive in order, so message has landed by then too,
-    // whether or not it changed anything, and cannot land later in the middle of the test's
-    // next gesture.
     bool instrumentSends(const console_test::Bytes& message) {
-        constexpr short kMasterVolume = 1;
-        const int volume =
-            editorValue(DeviceAddresses::kSystemParam8, kMasterVolume) == 100 ? 101 : 100;
-        instrument.transmit(message);
-        instrument.transmit(console_test::SimulatedInstrument::parameterChange(
-            0x00, 0x00, 0x00, {static_cast<unsigned char>(volume)}));
-        return runEventsUntil(
-            [&] { return editorValue(DeviceAddresses::kSystemParam8, kMasterVolume) == volume; },
-            5000);
+        return instrumentSendsInOrder(message, 5000);
     }
     // A mouse drag on widget from the point by offset, in six steps, as a hand does it.
     static void drag(QWidget* widget, const QPoint& from, const QPoint& offset) {
