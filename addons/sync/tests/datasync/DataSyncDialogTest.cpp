@@ -186,6 +186,9 @@ TEST_F(DataSyncDialog, EachStateChangeLeavesTheScreenAsAFullRenderingShowsIt) {
     BulkWindow* dialog = openDataSync();
     ASSERT_NE(dialog, nullptr);
     ASSERT_TRUE(QTest::qWaitForWindowExposed(dialog->window()));
+    // The Start frame's glow animates on its own timer: a frame advanced while the screen is read
+    // would show as a difference that no state change made.
+    dialog->killTimer(dialog->enterTimerId);
     const std::pair<const char*, std::function<void()>> steps[] = {
         {"another mode", [&] { setEditorValue(kEditorState, kModeOnHardwareSide, 5); }},
         {"offline", [&] { setEditorValue(kEditorState, kOnline, kOnlineNone); }},
