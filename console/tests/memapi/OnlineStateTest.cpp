@@ -1,4 +1,5 @@
 #include "console/tests/support/ConsoleFixture.h"
+#include "console/tests/support/RecordingMemAPI.h"
 #include "console/tests/support/RecordingPrefs.h"
 
 #include "cma/assistant/Assistant.h"
@@ -19,16 +20,13 @@ constexpr unsigned int kPartVolume = 11;
 
 // The device memory API with its MIDI output recorded: what would leave for the instrument. As
 // the output does, it writes nothing while sending is stopped.
-class RecordingMemApi : public J5VIMemAPI_vst_rack_qx {
+class RecordingMemApi : public MidiRecording<J5VIMemAPI_vst_rack_qx> {
 public:
     HRESULT MAPI_writeMIDI(const void* data, int length) const override {
         if (isStopSendMidi())
             return S_FALSE;
-        const auto* bytes = static_cast<const unsigned char*>(data);
-        written.emplace_back(bytes, bytes + length);
-        return S_OK;
+        return MidiRecording::MAPI_writeMIDI(data, length);
     }
-    mutable std::vector<Bytes> written;
 };
 
 // Three address bytes of a system-exclusive parameter message.

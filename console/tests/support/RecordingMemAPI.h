@@ -9,12 +9,13 @@
 
 namespace console_test {
 
-// The device memory API with its MIDI output recorded: what the model's send bridge hands to
-// MAPI_writeMIDI is what would leave for the instrument. The active-sense requests that the
-// editor sends twice a second from a thread of its own, whatever a test does, are only counted,
-// as the simulated instrument counts them: recorded, they would land in a test's "nothing
-// written" at a moment that depends on the machine's load.
-class RecordingMemAPI final : public J5VIMemAPI_vst_rack_qx {
+// A device memory API (Api or one derived from it) with its MIDI output recorded: what the
+// model's send bridge hands to MAPI_writeMIDI is what would leave for the instrument. The
+// active-sense requests that the editor sends twice a second from a thread of its own, whatever
+// a test does, are only counted, as the simulated instrument counts them: recorded, they would
+// land in a test's "nothing written" (or be the last message written) at a moment that depends
+// on the machine's load.
+template <class Api> class MidiRecording : public Api {
 public:
     using Bytes = std::vector<unsigned char>;
 
@@ -27,14 +28,18 @@ public:
             written.push_back(std::move(message));
         return S_OK;
     }
+    mutable std::vector<Bytes> written;
+    mutable std::atomic<int> activeSenseRequests{0};
+};
+
+class RecordingMemAPI final : public MidiRecording<J5VIMemAPI_vst_rack_qx> {
+public:
     // The data byte of the last parameter change written (its last byte before F7), -1 for none.
     int lastSentValue() const {
         if (written.empty() || written.back().size() < 3)
             return -1;
         return written.back()[written.back().size() - 2];
     }
-    mutable std::vector<Bytes> written;
-    mutable std::atomic<int> activeSenseRequests{0};
 };
 
 } // namespace console_test

@@ -4,6 +4,7 @@
 #include "addons/mainEditor/libraries/LibrarySuperClass.h"
 #include "console/maps/EditorValues.h"
 #include "console/memapi/J5VIMemAPI_vst_rack_qx.h"
+#include "console/tests/support/RecordingMemAPI.h"
 #include "console/tests/support/SettingsPrefs.h"
 #include "platform/qtoptserver/CAppServervst_rack_qx.h"
 #include "testsupport/QtTestApplication.h"
@@ -18,10 +19,8 @@
 
 // The device memory API over the served parameter model, with lists that a test fills and its
 // MIDI output recorded.
-class ListedMemAPI final : public J5VIMemAPI_vst_rack_qx {
+class ListedMemAPI final : public console_test::MidiRecording<J5VIMemAPI_vst_rack_qx> {
 public:
-    using Bytes = std::vector<unsigned char>;
-
     HRESULT MAPI_getArpeggioList(QMap<unsigned, QString>& list) const override {
         list = arpeggios;
         ++arpeggioReads;
@@ -45,12 +44,6 @@ public:
         multiChanges.emplace_back(type, number);
         return J5VIMemAPI_vst_rack_qx::MAPI_multiChange(type, number);
     }
-    HRESULT MAPI_writeMIDI(const void* data, int length) const override {
-        const auto* bytes = static_cast<const unsigned char*>(data);
-        written.emplace_back(bytes, bytes + length);
-        return S_OK;
-    }
-
     QMap<unsigned, QString> arpeggios;
     QMap<unsigned, QMap<unsigned, QString>> waves;
     QMap<unsigned, QMap<unsigned, QString>> multis;
@@ -58,7 +51,6 @@ public:
     QMap<unsigned, QString> phrases;
     std::vector<std::pair<unsigned, unsigned>> multiChanges;
     mutable int arpeggioReads = 0;
-    mutable std::vector<Bytes> written;
 };
 
 // The window as the panels see it: a slide out ends at once, closing the panel as the window

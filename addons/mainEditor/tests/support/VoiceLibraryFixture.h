@@ -5,6 +5,7 @@
 #include "addons/mainEditor/tests/support/LibraryPanelFixture.h"
 #include "console/memapi/J5VIMemAPI_vst_rack_qx.h"
 #include "console/tests/support/ConsoleFixture.h"
+#include "console/tests/support/RecordingMemAPI.h"
 #include "console/tests/support/SettingsPrefs.h"
 #include "memapi/TParamInfo.h"
 
@@ -21,7 +22,7 @@
 
 // The device memory API with the factory contents, whose voice changes a test can step into
 // (as the instrument's answer would let events run meanwhile) and whose MIDI output is recorded.
-class HookedVoiceMemAPI final : public J5VIMemAPI_vst_rack_qx {
+class HookedVoiceMemAPI final : public console_test::MidiRecording<J5VIMemAPI_vst_rack_qx> {
 public:
     struct Change {
         int part;
@@ -40,14 +41,8 @@ public:
         }
         return J5VIMemAPI_vst_rack_qx::MAPI_voiceChange(part, msb, lsb, number, wait, force);
     }
-    HRESULT MAPI_writeMIDI(const void* data, int length) const override {
-        const auto* bytes = static_cast<const unsigned char*>(data);
-        written.emplace_back(bytes, bytes + length);
-        return S_OK;
-    }
     std::function<void()> duringChange;
     std::vector<Change> changes;
-    mutable std::vector<std::vector<unsigned char>> written;
 };
 
 // The voice panel in a plain window over the device memory API with the build's factory
