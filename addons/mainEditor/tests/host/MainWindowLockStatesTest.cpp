@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
+
 using namespace main_editor_test;
 using namespace EditorValues;
 
@@ -83,6 +85,9 @@ TEST_F(MainWindowLockStates, HidingTheWindowLetsTheLocksGoSoTheNextReportLocksAg
 }
 
 TEST_F(MainWindowLockStates, TheInstrumentsPartMovesTheSelectionUnlessAnotherEditorIsShown) {
+    // The instrument's heartbeats keep the editor online: on a slow machine the watchdog would
+    // otherwise take it offline mid-test, and going offline follows the instrument's part too.
+    instrument.startHeartbeats(std::chrono::milliseconds(1000));
     instrumentSelects(5);
     EXPECT_EQ(window->selectedPart(), 5);
     EXPECT_TRUE(window->largePartMixer()->strip(5)->isSelected());
