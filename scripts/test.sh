@@ -86,7 +86,9 @@ for b in "$build"/bin/bench_*; do
 done
 
 echo "== fuzz targets"
-# Each target's rate is its executed inputs over the wall time of its run, start-up included.
+# Each target's rate is its executed inputs over the wall time of its run, start-up included, and
+# over the time after its start-up (from the moment libFuzzer reports the seed corpus run, the
+# line with INITED), which is what a longer campaign runs at.
 for f in "$build"/bin/fuzz_*; do
     name=$(basename "$f")
     name=${name#fuzz_}
@@ -94,13 +96,20 @@ for f in "$build"/bin/fuzz_*; do
     echo "-- $name"
     started=$(date +%s.%N)
     "$f" -max_total_time="${KRQX_FUZZ_SECONDS:-5}" -print_final_stats=1 "$work" \
-        "$root/fuzz/corpus/$name" 2>"$work.log" || { cat "$work.log"; rm -rf "$work" "$work.log"; exit 1; }
+        "$root/fuzz/corpus/$name" 2>&1 >/dev/null | while IFS= read -r line; do
+        case $line in
+        *INITED*) echo "${line%%[[:space:]]*} $(date +%s.%N)" >"$work.inited" ;;
+        esac
+        printf '%s\n' "$line"
+    done >"$work.log" || { cat "$work.log"; rm -rf "$work" "$work.log" "$work.inited"; exit 1; }
     ended=$(date +%s.%N)
     grep -E '^#[0-9]+.*(DONE|pulse)' "$work.log" | tail -n 1 || true
     units=$(sed -n 's/^stat::number_of_executed_units: *//p' "$work.log")
-    awk -v n="${units:-0}" -v a="$started" -v b="$ended" -v t="$name" \
-        'BEGIN { printf "%s: %d inputs in %.1f s, %.0f inputs a second\n", t, n, b - a, n / (b - a) }'
-    rm -rf "$work" "$work.log"
+    read -r seeds inited 2>/dev/null <"$work.inited" || { seeds="#0"; inited=$started; }
+    awk -v n="${units:-0}" -v s="${seeds#\#}" -v a="$started" -v i="$inited" -v b="$ended" -v t="$name" \
+        'BEGIN { printf "%s: %d inputs in %.1f s, %.0f inputs a second; after %.1f s of start-up, %.0f inputs a second\n",
+                 t, n, b - a, n / (b - a), i - a, (b > i ? (n - s) / (b - i) : 0) }'
+    rm -rf "$work" "$work.log" "$work.inited"
 done
 
 echo "== formatting"

@@ -183,7 +183,10 @@ public:
 
 protected:
     // A derived array may fix its own count before the tree is initialised.
-    void setElementSum(unsigned int count) { elementCount = count; }
+    void setElementSum(unsigned int count) {
+        elementCount = count;
+        this->structureChanged();
+    }
 
     static void* element(void* image, unsigned int i) {
         return static_cast<unsigned char*>(image) + i * sizeof(T);

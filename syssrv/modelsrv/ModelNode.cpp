@@ -74,9 +74,17 @@ unsigned int ModelNode::getChildNames(std::vector<std::string>& names) {
 }
 
 unsigned int ModelNode::getMemorySize(unsigned int index) {
+    const unsigned long generation = structureGenerationNow();
+    if (index == ModelPartIndex_All && sizeAt_.load(std::memory_order_acquire) == generation) {
+        return size_.load(std::memory_order_relaxed);
+    }
     unsigned int size = 0;
     for (ModelPart* child : children) {
         size += roundUp4(child->getMemorySize(index));
+    }
+    if (index == ModelPartIndex_All) {
+        size_.store(size, std::memory_order_relaxed);
+        sizeAt_.store(generation, std::memory_order_release);
     }
     return size;
 }
@@ -112,9 +120,9 @@ void ModelNode::setPartId(ModelPart* part, unsigned int id) {
 unsigned int ModelNode::add(ModelPart* part) {
     part->id = nextChildId++;
     part->parent = this;
-    structureChanged();
     children.push_back(part);
     appended(part->id);
+    structureChanged();
     return ModelResult_Success;
 }
 
@@ -125,18 +133,18 @@ unsigned int ModelNode::remove(ModelPart* part) {
     }
     part->id = ModelPartId_Void;
     part->parent = nullptr;
-    structureChanged();
     children.erase(found);
+    structureChanged();
     return ModelResult_Success;
 }
 
 void ModelNode::adoptChild(ModelPart* part, unsigned int id) {
     part->id = id;
     part->parent = this;
-    structureChanged();
     children.push_back(part);
     appended(id);
     nextChildId = id + 1;
+    structureChanged();
 }
 
 unsigned int ModelNode::invert(void* image, unsigned int) {

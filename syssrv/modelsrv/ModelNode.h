@@ -2,6 +2,7 @@
 
 #include "syssrv/modelsrv/ModelPart.h"
 
+#include <atomic>
 #include <vector>
 
 namespace ModelSrv_vst_rack_qx {
@@ -60,6 +61,11 @@ private:
     // Children normally join with rising ids, so that a look-up by id (a vector of contents
     // holds thousands) can halve its way there; a lower id at the end ends that for good.
     bool idsRising = true;
+    // The whole node's image size as found at structure generation sizeAt_ (0: never found):
+    // every read and write of a node lays its children out by their sizes, which change only
+    // with the structure.
+    std::atomic<unsigned int> size_{0};
+    std::atomic<unsigned long> sizeAt_{0};
 };
 
 } // namespace ModelSrv_vst_rack_qx

@@ -21,6 +21,10 @@ void ModelPart::structureChanged() {
     structureGeneration.fetch_add(1, std::memory_order_acq_rel);
 }
 
+unsigned long ModelPart::structureGenerationNow() {
+    return structureGeneration.load(std::memory_order_acquire);
+}
+
 ModelPart::ModelPart(ModelPart* parent, const char* name)
     : id(ModelPartId_Void), parent(nullptr), memory(nullptr), name(name), subscribers(nullptr) {
     if (parent != nullptr) {
@@ -79,7 +83,7 @@ ModelPart* ModelPart::getParentNode() {
 }
 
 ModelPart* ModelPart::topmost() {
-    const unsigned long generation = structureGeneration.load(std::memory_order_acquire);
+    const unsigned long generation = structureGenerationNow();
     if (topAt_.load(std::memory_order_acquire) == generation) {
         return top_.load(std::memory_order_relaxed);
     }

@@ -142,12 +142,16 @@ protected:
     // Root in server or local-server mode (false for a null root).
     static bool isServerRoot(ModelRoot* root);
 
+    // Called once a part's parent has changed, a part has gone or a part's image size has
+    // changed: every remembered topmost part and node size is then found again. Called after
+    // the change, so that a size found while it was under way is never remembered as current.
+    static void structureChanged();
+    // The structure generation now (starts at 1; every structureChanged raises it).
+    static unsigned long structureGenerationNow();
+
 private:
     friend class ModelNode;
 
-    // Called whenever a part's parent changes or a part goes: every remembered topmost part is
-    // then found again by walking the parents.
-    static void structureChanged();
     ModelPart* topmost();
 
     unsigned int id;

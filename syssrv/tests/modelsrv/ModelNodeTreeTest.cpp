@@ -139,6 +139,38 @@ TEST(ModelNodeTree, ChildImagesStartAtMultiplesOfFour) {
     EXPECT_EQ(c.serialize(static_cast<void*>(image), ModelPartIndex_All), 0u);
 }
 
+// A node remembers its size between reads: every change below it must show in the next read,
+// at every level, and an array whose count its owner sets after joining counts with that count.
+class CountedSteps : public ModelLeaves<unsigned char, 0u> {
+public:
+    CountedSteps(ModelPart* parent, const char* name) : ModelLeaves(parent, name) {}
+    void count(unsigned int n) { setElementSum(n); }
+};
+
+TEST(ModelNodeTree, ANodesSizeFollowsEveryChangeBelowIt) {
+    ModelNode top(nullptr, "top");
+    ModelNode inner(&top, "inner");
+    ModelLeaf<unsigned char> a(&inner, "a");
+    EXPECT_EQ(inner.getMemorySize(ModelPartIndex_All), 4u);
+    EXPECT_EQ(top.getMemorySize(ModelPartIndex_All), 4u);
+    {
+        ModelLeaf<unsigned int> b(&inner, "b");
+        EXPECT_EQ(top.getMemorySize(ModelPartIndex_All), 8u);
+        CountedSteps steps(&top, "steps");
+        EXPECT_EQ(top.getMemorySize(ModelPartIndex_All), 8u);
+        steps.count(6);
+        EXPECT_EQ(top.getMemorySize(ModelPartIndex_All), 16u);
+        EXPECT_EQ(inner.getMemorySize(ModelPartIndex_All), 8u);
+    }
+    EXPECT_EQ(top.getMemorySize(ModelPartIndex_All), 4u);
+    ModelNode other(nullptr, "other");
+    top.remove(&inner);
+    EXPECT_EQ(top.getMemorySize(ModelPartIndex_All), 0u);
+    other.add(&inner);
+    EXPECT_EQ(other.getMemorySize(ModelPartIndex_All), 4u);
+    other.remove(&inner);
+}
+
 TEST(ModelNodeTree, InvertChangesTheByteOrderValueByValue) {
     ModelNode node(nullptr, "node");
     ModelLeaf<unsigned char> a(&node, "a");
