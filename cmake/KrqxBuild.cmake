@@ -23,7 +23,14 @@ if(CMAKE_CXX_COMPILER_ID STREQUAL "Clang" AND KRQX_SANITIZE)
     unset(CMAKE_REQUIRED_FLAGS)
     if(KRQX_HAVE_LIBFUZZER)
         set(KRQX_FUZZ ON)
-        add_compile_options(-fsanitize=fuzzer-no-link)
+        # Edge and indirect-call coverage, without the comparison hooks: every integer
+        # comparison called into libFuzzer, and most of them are the undefined-behaviour
+        # sanitizer's own type checks of each virtual call (nine in ten of the 64-bit ones in
+        # the parameter model), not comparisons with input bytes. Without them the
+        # model-heavy targets run two to three times as many inputs and reach the same
+        # coverage in the same time; libFuzzer still learns from memcmp and strcmp, which the
+        # sanitizer runtime intercepts.
+        add_compile_options(-fsanitize=fuzzer-no-link -fno-sanitize-coverage=trace-cmp)
         # Unoptimised code under both sanitizers and the coverage hooks ran the model-heavy
         # targets at a few dozen inputs a second; -O1 keeps the debug information and every
         # check the sanitizers make (the optimisation libFuzzer and AddressSanitizer are meant
