@@ -23,14 +23,16 @@ if(CMAKE_CXX_COMPILER_ID STREQUAL "Clang" AND KRQX_SANITIZE)
     unset(CMAKE_REQUIRED_FLAGS)
     if(KRQX_HAVE_LIBFUZZER)
         set(KRQX_FUZZ ON)
-        # Edge and indirect-call coverage, without the comparison hooks: every integer
+        # Edge coverage, without the comparison and indirect-call hooks. Every integer
         # comparison called into libFuzzer, and most of them are the undefined-behaviour
         # sanitizer's own type checks of each virtual call (nine in ten of the 64-bit ones in
-        # the parameter model), not comparisons with input bytes. Without them the
-        # model-heavy targets run two to three times as many inputs and reach the same
-        # coverage in the same time; libFuzzer still learns from memcmp and strcmp, which the
-        # sanitizer runtime intercepts.
-        add_compile_options(-fsanitize=fuzzer-no-link -fno-sanitize-coverage=trace-cmp)
+        # the parameter model), not comparisons with input bytes; every virtual call called
+        # in to fill libFuzzer's value profile, which it reads only when run with
+        # -use_value_profile=1. Without them the model-heavy targets run two to three times as
+        # many inputs and reach the same coverage in the same time; libFuzzer still learns
+        # from memcmp and strcmp, which the sanitizer runtime intercepts.
+        add_compile_options(-fsanitize=fuzzer-no-link
+                            -fno-sanitize-coverage=trace-cmp,indirect-calls)
         # Unoptimised code under both sanitizers and the coverage hooks ran the model-heavy
         # targets at a few dozen inputs a second; -O1 keeps the debug information and every
         # check the sanitizers make (the optimisation libFuzzer and AddressSanitizer are meant
