@@ -1,7 +1,10 @@
 // Project files of the older series come from storage devices and shares. Any bytes must be
 // refused or read without reading past the file, and every content a file that was read holds
 // must go through its conversion without harm: voices, arpeggios and sample voices assembled
-// from their tables, waveforms from the companion file beside the project.
+// from their tables, waveforms from the companion file beside the project. A record of the same
+// kind and the same bytes as one already converted for this input is converted once: a system
+// chunk brings its 32 multi templates, most of them alike, and converting the same bytes again
+// takes the same path through the converter.
 #include "StationServerFuzz.h"
 
 #include "appcs/project/KoralProjectFile.h"
@@ -15,6 +18,8 @@
 #include <cstdint>
 #include <cstring>
 #include <memory>
+#include <utility>
+#include <vector>
 
 using namespace ContSrv_vst_rack_qx;
 
@@ -22,10 +27,31 @@ namespace {
 
 constexpr char projectPath[] = "/fuzz-older/SET.D2A";
 
-void convert(StationServer& server, _ContType type, Data* source) {
-    if (source != nullptr) {
-        Data converted;
-        server.convertFromKoralVT(type, *source, converted);
+// The records converted for the current input, by kind and bytes.
+class Converted {
+public:
+    // Whether a record of this kind with these bytes was converted before for this input; if
+    // not, it is remembered.
+    bool seen(_ContType type, const Data& record) {
+        const unsigned char* bytes = record.getPayload();
+        std::vector<std::uint8_t> image(bytes, bytes + record.getPayloadLength());
+        for (const auto& [kind, earlier] : records_) {
+            if (kind == type && earlier == image) {
+                return true;
+            }
+        }
+        records_.emplace_back(type, std::move(image));
+        return false;
+    }
+
+private:
+    std::vector<std::pair<_ContType, std::vector<std::uint8_t>>> records_;
+};
+
+void convert(StationServer& server, Converted& converted, _ContType type, Data* source) {
+    if (source != nullptr && !converted.seen(type, *source)) {
+        Data output;
+        server.convertFromKoralVT(type, *source, output);
     }
     delete source;
 }
@@ -55,12 +81,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* bytes, std::size_t siz
     if (result != ContSrvResult_Success) {
         return 0;
     }
+    Converted converted;
     for (const auto& [type, info] : file.getTypes()) {
         for (const ProjectFile::EntryElement& entry : info.entries) {
             if (entry.dataOffset == KoralProjectFile::ArpeggioOffset) {
-                convert(server, type, file.makeArpeggioData(entry));
+                convert(server, converted, type, file.makeArpeggioData(entry));
             } else if (entry.dataOffset == KoralProjectFile::SampleVoiceOffset) {
-                convert(server, type, file.makeSampleVoiceData(entry));
+                convert(server, converted, type, file.makeSampleVoiceData(entry));
             } else if (type == ContType_WaveImage && file.getWaveformFile() != nullptr) {
                 Data blocks;
                 WaveformData waveform;
@@ -68,7 +95,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* bytes, std::size_t siz
                     server.convertFromKoralVTWaveform(blocks, waveform);
                 }
             } else if (entry.dataSize > 0) {
-                convert(server, type, file.makeData(entry.dataSize, entry.dataOffset, 0));
+                convert(server, converted, type,
+                        file.makeData(entry.dataSize, entry.dataOffset, 0));
             }
         }
     }

@@ -88,14 +88,17 @@ done
 echo "== fuzz targets"
 # Each target's rate is its executed inputs over the wall time of its run, start-up included, and
 # over the time after its start-up (from the moment libFuzzer reports the seed corpus run, the
-# line with INITED), which is what a longer campaign runs at.
+# line with INITED), which is what a longer campaign runs at. libFuzzer weighs each input it picks
+# to mutate by its running time as well (-entropic_scale_per_exec_time=1): an input several times
+# slower than the average is picked less often, never left out.
 for f in "$build"/bin/fuzz_*; do
     name=$(basename "$f")
     name=${name#fuzz_}
     work=$(mktemp -d)
     echo "-- $name"
     started=$(date +%s.%N)
-    "$f" -max_total_time="${KRQX_FUZZ_SECONDS:-5}" -print_final_stats=1 "$work" \
+    "$f" -max_total_time="${KRQX_FUZZ_SECONDS:-5}" -entropic_scale_per_exec_time=1 \
+        -print_final_stats=1 "$work" \
         "$root/fuzz/corpus/$name" 2>&1 >/dev/null | while IFS= read -r line; do
         case $line in
         *INITED*) echo "${line%%[[:space:]]*} $(date +%s.%N)" >"$work.inited" ;;
