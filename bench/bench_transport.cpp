@@ -15,6 +15,7 @@
 #include <benchmark/benchmark.h>
 
 #include <atomic>
+#include <chrono>
 #include <thread>
 
 using namespace MidiSys_vst_rack_qx;
@@ -118,22 +119,40 @@ void BM_SendToJackMidiDumpLine(benchmark::State& state) {
     const Bytes note{0x90, 0x3C, 0x40};
     const std::uint64_t before = krqx::bench::mallocCount();
     std::uint64_t blocksInDump = 0;
+    int lostToLateCycles = 0;
     for (auto _ : state) {
-        transport->outputData(3, note.data());
-        // Reading the line allocates in the benchmark, not in the transport: counted apart.
-        const std::uint64_t beforeLine = krqx::bench::mallocCount();
-        if (!dump->readLine(std::chrono::seconds(5))) {
+        // A cycle the server ran late can lose the event in it: the note then goes again, and
+        // the time is that of the send that arrived. A loss no late cycle explains is an error.
+        bool printed = false;
+        while (!printed) {
+            const int xrunsBefore = server.xruns();
+            const auto sent = std::chrono::steady_clock::now();
+            transport->outputData(3, note.data());
+            // Reading the line allocates in the benchmark, not in the transport: counted apart.
+            const std::uint64_t beforeLine = krqx::bench::mallocCount();
+            printed = dump->readLine(std::chrono::seconds(5)).has_value();
+            blocksInDump += krqx::bench::mallocCount() - beforeLine;
+            if (printed) {
+                state.SetIterationTime(
+                    std::chrono::duration<double>(std::chrono::steady_clock::now() - sent).count());
+            } else if (server.xruns() != xrunsBefore && lostToLateCycles < 10) {
+                ++lostToLateCycles;
+            } else {
+                break;
+            }
+        }
+        if (!printed) {
             state.SkipWithError("jack_midi_dump printed nothing");
             break;
         }
-        blocksInDump += krqx::bench::mallocCount() - beforeLine;
     }
     state.counters["heap_blocks_per_message"] =
         benchmark::Counter(static_cast<double>(krqx::bench::mallocCount() - before - blocksInDump),
                            benchmark::Counter::kAvgIterations);
+    state.counters["lost_to_late_cycles"] = lostToLateCycles;
     transport->Release();
 }
-BENCHMARK(BM_SendToJackMidiDumpLine)->UseRealTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SendToJackMidiDumpLine)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 } // namespace
 
