@@ -555,6 +555,10 @@ private:
     int audioInputTabKind = SelectADhBusPart;
     int currentTab = kPartTab;
     int selectPart = 0;
+    // While selectMultiPart writes the instrument's current part after setting every view to
+    // it: the part whose echo (updateSelectPart, called back by the part's notifier) has
+    // nothing left to set. -1 otherwise.
+    int echoedPart = -1;
     int selectAudioInputPart = 0;
     int updatesDisabledDepth = 0;
     CSimpleNotifier* modeNotifier = nullptr;

@@ -48,7 +48,7 @@ void W::updateSelectPart(bool checkOtherEditors) {
     const int part =
         api->MAPI_getIndParam(kInstrumentPartElement, kInstrumentCurrentPart, 0, false, nullptr);
     // The instrument's store is outside input: a part beyond the mixer is not followed.
-    if (part < 0 || part >= kPartCount)
+    if (part < 0 || part >= kPartCount || part == echoedPart)
         return;
     selectPart = part;
     if (voiceModeOn)

@@ -199,7 +199,9 @@ void MainEditorIEditorExtensions::selectMultiPart(int part, bool force, bool sil
     // The mixers, the tree and the notifiers index their part tables with it.
     if (part < 0 || part >= kPartCount)
         return;
+    bool shown = false;
     if (force || (!voiceModeOn && (selectKind != SelectPart || part != selectPart))) {
+        shown = true;
         selectKind = SelectPart;
         partTabKind = SelectPart;
         selectPart = part;
@@ -213,7 +215,11 @@ void MainEditorIEditorExtensions::selectMultiPart(int part, bool force, bool sil
         followPartInVoiceLibrary(part, silent);
         closeLibraryPanel(true);
     }
+    // The views were just set to the part: the instrument's current part following it would
+    // bind them all to it a second time.
+    echoedPart = shown ? selectPart : -1;
     writeCurrentPart(selectPart);
+    echoedPart = -1;
     lastArea = AreaMixer;
     restartMenuTimer();
     updateInfo(true);
