@@ -23,6 +23,22 @@ void TMemProxy_vst_rack_qx::freeParsedAddress() {
     delete[] parsedAddress.entries;
     parsedAddress.entries = nullptr;
     parsedAddress.count = 0;
+    parsedBy = nullptr;
+    parsedName.clear();
+}
+
+bool TMemProxy_vst_rack_qx::holdsParseOf(const IMemAPI* api, const QString& parsed) const {
+    return api && parsedBy == api && parsedAddress.count > 0 && parsedName == parsed;
+}
+
+HRESULT TMemProxy_vst_rack_qx::parseNamedAddress(const IMemAPI* api, const QString& parsed) {
+    freeParsedAddress();
+    const HRESULT result = api->MAPI_parse(parsedAddress, &parsed);
+    if (result == S_OK && parsedAddress.count > 0) {
+        parsedBy = api;
+        parsedName = parsed;
+    }
+    return result;
 }
 
 TMemProxy_vst_rack_qx* TMemProxy_vst_rack_qx::realMemoryProxy(QMouseEvent*) {
@@ -94,7 +110,7 @@ void TMemProxy_vst_rack_qx::setNamedAddress(const QString& newName) {
     disconnectMemAPI();
     freeParsedAddress();
     if (memApi)
-        memApi->MAPI_parse(parsedAddress, &name);
+        parseNamedAddress(memApi, name);
 }
 
 bool TMemProxy_vst_rack_qx::isUndoEnable() const {

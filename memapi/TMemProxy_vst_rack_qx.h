@@ -62,6 +62,12 @@ public:
     bool memAPIReady() const;
     // Frees the parsed address's entries; zero entries afterwards.
     void freeParsedAddress();
+    // True when the entries are what api's parse of name gave. A parse that succeeded never
+    // changes for the same memory API and name (its maps only ever gain names), so a binding may
+    // keep the entries instead of parsing again.
+    bool holdsParseOf(const IMemAPI* api, const QString& parsed) const;
+    // Frees the entries and parses name with api; remembers a parse that succeeded.
+    HRESULT parseNamedAddress(const IMemAPI* api, const QString& parsed);
     void showInformation();
     void hideInformation();
     // Applies the memory API's edit state to the widget when it answers S_OK.
@@ -75,6 +81,9 @@ public:
     IMemAPI::TSingleAddress address{-1, -1, -1, 0, 0};
     // MAPI_parse's result; the proxy owns the entries.
     IMemAPI::TCompleteAddress parsedAddress{0, nullptr};
+    // The memory API and name whose parse the entries hold; none once they are freed.
+    const IMemAPI* parsedBy = nullptr;
+    QString parsedName;
     QString name;
     bool uiDisabled = false;
     bool undoEnabled = true;

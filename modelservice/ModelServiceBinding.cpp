@@ -49,11 +49,15 @@ int chooseEntry(const IMemAPI::TCompleteAddress& parsed, int channel) {
 
 void ModelServiceIMemAPI_vst_rack_qx::assignServerInit(TMemProxy_vst_rack_qx* proxy) const {
     proxy->memApi = const_cast<ModelServiceIMemAPI_vst_rack_qx*>(this);
-    const bool named = !proxy->namedAddress().isEmpty();
+    const QString name = proxy->namedAddress();
+    const bool named = !name.isEmpty();
+    // A view bound again to the same name keeps its entries: parsing every view's name anew was
+    // a fifth of the time a part change takes to bind a window's views.
+    const bool parsed = modelAssistant && named && proxy->holdsParseOf(this, name);
     if (proxy->connected) {
         proxy->disconnectMemAPI();
         // A proxy bound by number keeps its one entry: nothing would make it again.
-        if (named)
+        if (named && !parsed)
             proxy->freeParsedAddress();
     }
     if (!proxy->filterInstalled) {
@@ -62,11 +66,9 @@ void ModelServiceIMemAPI_vst_rack_qx::assignServerInit(TMemProxy_vst_rack_qx* pr
         if (widget && qtObject)
             widget->installEventFilter(qtObject);
     }
-    if (modelAssistant && named) {
-        proxy->freeParsedAddress(); // an earlier parse belongs to the proxy; it is replaced
-        const QString name = proxy->namedAddress();
-        MAPI_parse(proxy->parsedAddress, &name);
-    }
+    // An earlier parse belongs to the proxy; it is replaced.
+    if (modelAssistant && named && !parsed)
+        proxy->parseNamedAddress(this, name);
 }
 
 HRESULT ModelServiceIMemAPI_vst_rack_qx::MAPI_assignServerChannel(TMemProxy_vst_rack_qx* proxy,

@@ -84,6 +84,24 @@ TEST_F(BindingTest, BindingAgainObservesTheNewChannelOnly) {
     EXPECT_EQ(view.calls[0].value, 55);
 }
 
+// A view bound again keeps the entries of its name; a new name is parsed and bound instead.
+TEST_F(BindingTest, ABoundViewGivenAnotherNameIsBoundByTheNewName) {
+    TestView& view = bind(QStringLiteral("FEkMultiPartParam8/kVolume"), 2);
+    api->MAPI_assignServer(&view, 3);
+    EXPECT_EQ(view.param(), kVolume);
+    EXPECT_EQ(view.channel(), 3);
+    view.setNamedAddress(QStringLiteral("FEkMultiPartParam8/kPan"));
+    api->MAPI_assignServer(&view, 4);
+    EXPECT_EQ(view.param(), kPan);
+    EXPECT_EQ(view.channel(), 4);
+    view.setNamedAddress(QStringLiteral("FEkMultiPartParam8/kNoSuchParameter"));
+    api->MAPI_assignServer(&view, 4);
+    EXPECT_FALSE(view.connected);
+    view.calls.clear();
+    part(4).set(70, kPan, false);
+    EXPECT_THAT(view.calls, IsEmpty());
+}
+
 TEST_F(BindingTest, AViewBoundByNumberStaysBoundWhenBoundAgain) {
     TestView& view = *views.emplace_back(std::make_unique<TestView>(nullptr, -1, -1, -1));
     view.setMemAPIaddress(kMultiPart, kPan, 4);
