@@ -8,7 +8,6 @@
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QMouseEvent>
-#include <QRegularExpression>
 
 #include <algorithm>
 
@@ -159,8 +158,7 @@ void CPopupDial::setPopupLabelText(const QString& text) {
     if (!labelRect.isValid())
         return;
     QString shown = text;
-    if (!before.isEmpty())
-        shown.replace(QRegularExpression(before), after);
+    replacing.apply(shown, before, after);
     label = NS_Utilities_vst_rack_qx::trimText(this, font(), shown, labelRect.width(), ellipsis,
                                                Qt::AlignRight);
     if (child)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "widgets/common/ReplaceExpression.h"
 #include "widgets/dials/CDial.h"
 
 #include <QColor>
@@ -98,6 +99,7 @@ private:
     QString ellipsis = QStringLiteral("...");
     QString before;
     QString after;
+    ReplaceExpression replacing;
     QTimer animation;
     qint64 animationStart = 0;
     Clock clock;

@@ -159,8 +159,7 @@ void CTextSlider::stringForValue(int v, QString& text) const {
     } else {
         text = NumberFormat::print(d->formatLabel, "%.0f", v);
     }
-    if (!d->replaceBefore.isEmpty())
-        text.replace(expression(d->replaceBefore, d->caseSensitivity), d->replaceAfter);
+    d->replacing.apply(text, d->replaceBefore, d->replaceAfter, d->caseSensitivity);
 }
 
 double CTextSlider::editValue(int v) const {

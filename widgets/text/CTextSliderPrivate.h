@@ -4,6 +4,7 @@
 #include "utilities/editors/CStrEdit.h"
 #include "widgets/common/CUndoNotifierList.h"
 #include "widgets/common/ParkedCursor.h"
+#include "widgets/common/ReplaceExpression.h"
 
 #include <QColor>
 #include <QPixmap>
@@ -42,6 +43,7 @@ struct CTextSliderPrivate {
     LookupFunction lookup;
     QString replaceBefore;
     QString replaceAfter;
+    ReplaceExpression replacing;
     QString editStrRule;
     QString evaluateRemove;
     Qt::CaseSensitivity caseSensitivity = Qt::CaseSensitive;
