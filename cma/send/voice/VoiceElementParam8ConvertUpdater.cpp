@@ -25,6 +25,13 @@ void VoiceElementParam8ConvertUpdater::execUpdate(Part* part, const unsigned cha
                                                   unsigned int index) {
     const bool controlBox = index >= FirstControlBoxSwIndex && index <= LastControlBoxSwIndex;
     const bool lfoBox = index >= FirstLfoBoxSwIndex && index <= LastLfoBoxSwIndex;
+    // In a bulk, one entry per bit field: the group's last switch carries it, so the others
+    // need not gather the group's bits at all.
+    const bool bulk = inBulk();
+    if (bulk && ((controlBox && index != LastControlBoxSwIndex) ||
+                 (lfoBox && index != LastLfoBoxSwIndex))) {
+        return;
+    }
     unsigned char sent = value;
     if (index == ElementSwitchIndex) {
         sent = elementSwitchValue(part, value);
@@ -33,12 +40,7 @@ void VoiceElementParam8ConvertUpdater::execUpdate(Part* part, const unsigned cha
     } else if (lfoBox) {
         sent = getDataExceptionalLfoBoxSw(part);
     }
-    if (inBulk()) {
-        // One entry per bit field: the group's last switch carries it.
-        if ((controlBox && index != LastControlBoxSwIndex) ||
-            (lfoBox && index != LastLfoBoxSwIndex)) {
-            return;
-        }
+    if (bulk) {
         if (sendTgCommands && tgiTable.code(index) != nullptr) {
             drawUpTgIParameterCode(part, sent, index);
         }
