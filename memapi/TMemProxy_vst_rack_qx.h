@@ -62,11 +62,11 @@ public:
     bool memAPIReady() const;
     // Frees the parsed address's entries; zero entries afterwards.
     void freeParsedAddress();
-    // True when the entries are what api's parse of name gave. A parse that succeeded never
-    // changes for the same memory API and name (its maps only ever gain names), so a binding may
-    // keep the entries instead of parsing again.
+    // True when the entries are what api's parse of the name parsed gave. A parse that succeeded
+    // never changes for the same memory API and name (its maps only ever gain names), so a
+    // binding may keep the entries instead of parsing again.
     bool holdsParseOf(const IMemAPI* api, const QString& parsed) const;
-    // Frees the entries and parses name with api; remembers a parse that succeeded.
+    // Frees the entries and parses the name parsed with api; remembers a parse that succeeded.
     HRESULT parseNamedAddress(const IMemAPI* api, const QString& parsed);
     void showInformation();
     void hideInformation();

@@ -51,8 +51,8 @@ void ModelServiceIMemAPI_vst_rack_qx::assignServerInit(TMemProxy_vst_rack_qx* pr
     proxy->memApi = const_cast<ModelServiceIMemAPI_vst_rack_qx*>(this);
     const QString name = proxy->namedAddress();
     const bool named = !name.isEmpty();
-    // A view bound again to the same name keeps its entries: parsing every view's name anew was
-    // a fifth of the time a part change takes to bind a window's views.
+    // A view bound again to the same name keeps its entries: parsing every view's name anew took
+    // about a fifth of the time of a part change in the main window.
     const bool parsed = modelAssistant && named && proxy->holdsParseOf(this, name);
     if (proxy->connected) {
         proxy->disconnectMemAPI();
