@@ -20,33 +20,37 @@ QFontMetrics metricsFor(QPaintDevice* device, const QFont& font) {
 QString trimText(QPaintDevice* device, const QFont& font, const QString& text, int width,
                  const QString& ellipsis, Qt::Alignment alignment) {
     const QFontMetrics metrics = metricsFor(device, font);
-    const auto fits = [&](const QString& candidate) {
-        return metrics.horizontalAdvance(candidate) <= width;
-    };
-    if (fits(text))
+    if (metrics.horizontalAdvance(text) <= width)
         return text;
 
-    QString rest = text;
-    switch (static_cast<int>(alignment) & HorizontalPart) {
-    case Qt::AlignHCenter: {
-        qsizetype middle = 0;
-        do {
-            middle = rest.size() / 2;
-            rest.remove(middle, 1);
-        } while (!rest.isEmpty() && !fits(rest.left(middle) + ellipsis + rest.mid(middle)));
-        return rest.left(middle) + ellipsis + rest.mid(middle);
+    // What is left when characters leave one at a time until `kept` remain. From the middle,
+    // each step takes the character at half the current length, so the text keeps its first
+    // (kept + 1) / 2 characters and its last kept / 2.
+    const int horizontal = static_cast<int>(alignment) & HorizontalPart;
+    const auto candidate = [&](qsizetype kept) {
+        switch (horizontal) {
+        case Qt::AlignHCenter:
+            return text.left((kept + 1) / 2) + ellipsis + text.right(kept / 2);
+        case Qt::AlignLeft:
+            return ellipsis + text.right(kept);
+        default:
+            return text.left(kept) + ellipsis;
+        }
+    };
+    // The longest candidate that fits, found by halving: a candidate is never narrower than
+    // one with fewer characters, so the search finds what taking one character after another
+    // would, in logarithmic rather than linear steps, each measuring a whole candidate (a host
+    // may name a port with thousands of characters). Nothing fits: the ellipsis alone.
+    qsizetype fits = 0;
+    qsizetype tooWide = text.size();
+    while (tooWide - fits > 1) {
+        const qsizetype middle = fits + (tooWide - fits) / 2;
+        if (metrics.horizontalAdvance(candidate(middle)) <= width)
+            fits = middle;
+        else
+            tooWide = middle;
     }
-    case Qt::AlignLeft:
-        do {
-            rest.remove(0, 1);
-        } while (!rest.isEmpty() && !fits(ellipsis + rest));
-        return ellipsis + rest;
-    default:
-        do {
-            rest.chop(1);
-        } while (!rest.isEmpty() && !fits(rest + ellipsis));
-        return rest + ellipsis;
-    }
+    return candidate(fits);
 }
 
 const QString& TrimmedText::trim(QPaintDevice* device, const QFont& font, const QString& text,

@@ -5,6 +5,8 @@
 #include <QFontMetrics>
 #include <QImage>
 
+#include <functional>
+
 #include <gtest/gtest.h>
 
 using namespace NS_Utilities_vst_rack_qx;
@@ -59,6 +61,71 @@ TEST_F(TrimTextTest, FittingTextStaysAndHopelessTextBecomesTheEllipsis) {
         EXPECT_EQ(trim(text, 0, alignment), Ellipsis);
     }
     EXPECT_EQ(trimText(nullptr, font, text, widthOf(text), Ellipsis, Qt::AlignRight), text);
+}
+
+// The result is the one that taking one character after another from the cut end gives: that
+// rule, written out here, against every width up to the whole text's, for texts whose
+// characters differ in width.
+TEST_F(TrimTextTest, CutsWhereTakingOneCharacterAtATimeWouldStop) {
+    const auto oneAtATime = [&](QString rest, int width, Qt::Alignment alignment) {
+        if (widthOf(rest) <= width)
+            return rest;
+        const auto fits = [&](const QString& candidate) { return widthOf(candidate) <= width; };
+        if (alignment == Qt::AlignHCenter) {
+            qsizetype middle = 0;
+            do {
+                middle = rest.size() / 2;
+                rest.remove(middle, 1);
+            } while (!rest.isEmpty() && !fits(rest.left(middle) + Ellipsis + rest.mid(middle)));
+            return rest.left(middle) + Ellipsis + rest.mid(middle);
+        }
+        if (alignment == Qt::AlignLeft) {
+            do {
+                rest.remove(0, 1);
+            } while (!rest.isEmpty() && !fits(Ellipsis + rest));
+            return Ellipsis + rest;
+        }
+        do {
+            rest.chop(1);
+        } while (!rest.isEmpty() && !fits(rest + Ellipsis));
+        return rest + Ellipsis;
+    };
+    const QString texts[] = {QStringLiteral("iWiWmmi.lWWi"), QStringLiteral("Main L - 12"),
+                             QStringLiteral("x"), QStringLiteral("KORAL-RACK QX(2) Main R"),
+                             QString::fromUtf8("\xc3\xa9t\xc3\xa9 \xe2\x80\x94 W")};
+    for (const QString& text : texts)
+        for (const Qt::Alignment alignment : {Qt::AlignHCenter, Qt::AlignLeft, Qt::AlignRight})
+            for (int width = 0; width <= widthOf(text); ++width)
+                ASSERT_EQ(trim(text, width, alignment), oneAtATime(text, width, alignment))
+                    << text.toStdString() << " at " << width << " px, alignment "
+                    << static_cast<int>(alignment);
+}
+
+// A host may name a port with thousands of characters: the text is cut to the longest that
+// fits, however long it was (one character more would not fit).
+TEST_F(TrimTextTest, AVeryLongTextIsCutToTheLongestThatFits) {
+    const QString text = QStringLiteral("Wil").repeated(20000);
+    const int width = widthOf(QStringLiteral("Wil").repeated(7));
+    struct Case {
+        Qt::Alignment alignment;
+        std::function<QString(qsizetype)> keeping;
+    };
+    const Case cases[] = {
+        {Qt::AlignHCenter,
+         [&](qsizetype kept) {
+             return text.left((kept + 1) / 2) + Ellipsis + text.right(kept / 2);
+         }},
+        {Qt::AlignLeft, [&](qsizetype kept) { return Ellipsis + text.right(kept); }},
+        {Qt::AlignRight, [&](qsizetype kept) { return text.left(kept) + Ellipsis; }},
+    };
+    for (const Case& c : cases) {
+        const QString cut = trim(text, width, c.alignment);
+        const qsizetype kept = cut.size() - Ellipsis.size();
+        ASSERT_GT(kept, 0) << static_cast<int>(c.alignment);
+        EXPECT_EQ(cut, c.keeping(kept)) << static_cast<int>(c.alignment);
+        EXPECT_LE(widthOf(cut), width);
+        EXPECT_GT(widthOf(c.keeping(kept + 1)), width) << static_cast<int>(c.alignment);
+    }
 }
 
 // A kept result serves one control: each step changes one thing the result depends on and
