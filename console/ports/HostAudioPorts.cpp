@@ -122,15 +122,20 @@ int findPortByIdentifier(const std::vector<VSTiAudioPort::AudioPortInfo>* list,
                          const QString& identifier) {
     if (!list)
         return -1;
+    return findPortByIdentifier(std::span<const VSTiAudioPort::AudioPortInfo>(*list), identifier);
+}
+
+int findPortByIdentifier(std::span<const VSTiAudioPort::AudioPortInfo> list,
+                         const QString& identifier) {
     const QByteArray exact = identifier.toLocal8Bit();
-    for (std::size_t i = 0; i < list->size(); ++i)
-        if ((*list)[i].identifier == std::string_view(exact.constData(), exact.size()))
+    for (std::size_t i = 0; i < list.size(); ++i)
+        if (list[i].identifier == std::string_view(exact.constData(), exact.size()))
             return static_cast<int>(i);
     const QString wanted = normalisedIdentifier(identifier);
     if (wanted.isEmpty())
         return -1;
-    for (std::size_t i = 0; i < list->size(); ++i)
-        if (normalisedIdentifier(fromHost((*list)[i].identifier)) == wanted)
+    for (std::size_t i = 0; i < list.size(); ++i)
+        if (normalisedIdentifier(fromHost(list[i].identifier)) == wanted)
             return static_cast<int>(i);
     return -1;
 }

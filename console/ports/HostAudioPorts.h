@@ -6,6 +6,7 @@
 #include <QString>
 
 #include <array>
+#include <span>
 #include <vector>
 
 class IPrefsQuery;
@@ -56,6 +57,9 @@ int assignOutputs(const QList<VSTiAudioPort::AudioPortInfo>& list, const QString
 // identifier that no port carries exactly is compared by its last part (behind the last "|"),
 // with a trailing " - 12" read as " 12", since hosts rename their ports that way between runs.
 int findPortByIdentifier(const std::vector<VSTiAudioPort::AudioPortInfo>* list,
+                         const QString& identifier);
+// The same over any contiguous list of ports (a dialog's own copy of the list, unconverted).
+int findPortByIdentifier(std::span<const VSTiAudioPort::AudioPortInfo> list,
                          const QString& identifier);
 
 // The identifiers to connect the outputs to, as the output preferences name them: a stored

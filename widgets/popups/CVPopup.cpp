@@ -9,6 +9,8 @@
 #include <QApplication>
 #include <QMouseEvent>
 
+#include <algorithm>
+
 CVPopup::CVPopup(QWidget* parent) : TBufferedWidget<QAbstractSlider>(parent) {
     spin = new CVPopupPrivateSpin(this);
     spin->setnImageCategories(2);
@@ -80,7 +82,20 @@ void CVPopup::redraw() {
 void CVPopup::setLabels(const QString& text) {
     labelText = text;
     labelList = text.split(QLatin1Char(';'), Qt::KeepEmptyParts);
-    if (text.isEmpty())
+    labelsChanged();
+}
+
+void CVPopup::setLabelList(const QStringList& entries) {
+    labelText = entries.join(QLatin1Char(';'));
+    const bool splits = std::any_of(entries.cbegin(), entries.cend(), [](const QString& entry) {
+        return entry.contains(QLatin1Char(';'));
+    });
+    labelList = splits ? labelText.split(QLatin1Char(';'), Qt::KeepEmptyParts) : entries;
+    labelsChanged();
+}
+
+void CVPopup::labelsChanged() {
+    if (labelText.isEmpty())
         labelList.clear();
     if (complete()) {
         process(nullptr, kChanged, 0);
@@ -95,7 +110,7 @@ void CVPopup::setLabels(const QString& text) {
     } else if (currentIndex >= 0 && currentIndex < labelList.size()) {
         QString category;
         QString item;
-        splitCategory(labelList[currentIndex], category, item);
+        splitCategory(labelList.at(currentIndex), category, item);
         setText(item);
     }
 }
@@ -134,7 +149,7 @@ void CVPopup::valueChange(int val) {
         if (currentIndex >= 0 && currentIndex < labelList.size()) {
             QString category;
             QString item;
-            splitCategory(labelList[currentIndex], category, item);
+            splitCategory(labelList.at(currentIndex), category, item);
             setText(item);
             if (list)
                 list->select(currentIndex);
@@ -159,7 +174,7 @@ void CVPopup::process(const quint8* data, int operation, quint32) {
     }
     const int index = target - minimum();
     if (labelsCoverRange() && index >= 0 && index < labelList.size())
-        showName(labelList[index]);
+        showName(labelList.at(index));
     else
         showName(ControlBinding::displayText(*this, tableId, target));
 }

@@ -132,6 +132,10 @@ public:
     // Splits the names at ";". Bound, the parameter is read again; unbound the range follows
     // the list (0 to 0 when empty).
     void setLabels(const QString& text);
+    // As setLabels(entries joined with ";"), without splitting the text again: a list of
+    // thousands of names (a host's audio ports) takes no copy of each name. An entry holding
+    // ";" becomes several, as in the text form.
+    void setLabelList(const QStringList& entries);
     QString undoNamedAddressList() const { return undoList.text(); }
     void setUndoNamedAddressList(const QString& list);
     const CUndoNotifierList& undoNotifiers() const { return undoList; }
@@ -209,6 +213,9 @@ private:
     // The labels cover exactly the range: they name the values.
     bool labelsCoverRange() const;
     QStringList names() const;
+    // After labelText and labelList were set: the range, the spin part and the shown name
+    // follow them (an empty text holds no entry).
+    void labelsChanged();
     void showName(const QString& name);
     void redraw();
 

@@ -35,6 +35,7 @@ SetupVSTi::SetupVSTi(QWidget* parent)
     connect(btnAuto, &QAbstractButton::clicked, this, &SetupVSTi::autoSetPort);
     connect(btnClear, &QAbstractButton::clicked, this, &SetupVSTi::clearPort);
     audioPortList.clear();
+    portNames.clear();
 }
 
 QString SetupVSTi::identifierText(const std::string& identifier) {
@@ -50,6 +51,7 @@ void SetupVSTi::terminate() {
     popupList.clear();
     priorityList.clear();
     audioPortList.clear();
+    portNames.clear();
 }
 
 void SetupVSTi::priorityBack(CVPopup* popup) {

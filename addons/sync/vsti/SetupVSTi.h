@@ -64,6 +64,8 @@ private:
     QMap<int, CVPopup*> portOwners() const;
 
     QList<VSTiAudioPort::AudioPortInfo> audioPortList;
+    // The popups' entry for each port of audioPortList, unmarked.
+    QStringList portNames;
     QList<CVPopup*> popupList;
     QList<CVPopup*> priorityList;
     // Runs set with the relabelling held; true when a popup changed and the lists wait for it.

@@ -10,7 +10,7 @@
 
 #include <QStringList>
 
-#include <vector>
+#include <span>
 
 namespace {
 
@@ -32,13 +32,12 @@ void SetupVSTi::initialize() {
         popupList.append(popup);
     priorityList = popupList;
     audioPortList = api->MAPI_getSortedAudioPortList(api->MAPI_getAudioPortList());
-    QStringList names;
-    names.reserve(audioPortList.size());
+    portNames.clear();
+    portNames.reserve(audioPortList.size());
     for (const VSTiAudioPort::AudioPortInfo& port : audioPortList)
-        names.append(entryName(port));
-    const QString labels = names.join(QLatin1Char(';'));
+        portNames.append(entryName(port));
     for (CVPopup* popup : popupList)
-        popup->setLabels(labels);
+        popup->setLabelList(portNames);
     if (IPrefsQuery* prefs = api->MAPI_prefs()) {
         // Marking every list after each of sixteen choices would relabel 256 popups.
         holdingRelabel([this, prefs] {
@@ -54,30 +53,33 @@ void SetupVSTi::initialize() {
 }
 
 int SetupVSTi::getPortIndexFromIdentifier(const QString& identifier) const {
-    const std::vector<VSTiAudioPort::AudioPortInfo> list(audioPortList.cbegin(),
-                                                         audioPortList.cend());
-    return std::max(HostAudioPorts::findPortByIdentifier(&list, identifier), 0);
+    return std::max(
+        HostAudioPorts::findPortByIdentifier(std::span<const VSTiAudioPort::AudioPortInfo>(
+                                                 audioPortList.constData(), audioPortList.size()),
+                                             identifier),
+        0);
 }
 
 void SetupVSTi::updateAudioInputPortList() {
     const QMap<int, CVPopup*> owners = portOwners();
-    QStringList plain;
-    plain.reserve(audioPortList.size());
-    for (const VSTiAudioPort::AudioPortInfo& port : audioPortList)
-        plain.append(entryName(port));
+    // Every popup marks the ports the others keep. A popup keeps at most one port, its value,
+    // so the lists differ only there: one list marks every kept port, and a keeping popup gets
+    // its own port unmarked in a copy. The popups share the names rather than copying each.
+    QStringList marked = portNames;
+    for (auto it = owners.cbegin(); it != owners.cend(); ++it)
+        if (it.key() < marked.size())
+            marked[it.key()].prepend(QStringLiteral("! "));
     for (CVPopup* popup : popupList) {
         const auto kept = owners.constFind(popup->value());
-        const bool lost = kept != owners.cend() && kept.value() != popup;
-        popup->setProperty("foregroundColor", lost ? kRed : kTextColor);
-        QStringList entries = plain;
-        for (auto it = owners.cbegin(); it != owners.cend(); ++it)
-            if (it.value() != popup && it.key() < entries.size())
-                entries[it.key()].prepend(QStringLiteral("! "));
+        const bool keeps = kept != owners.cend() && kept.value() == popup;
+        popup->setProperty("foregroundColor", kept != owners.cend() && !keeps ? kRed : kTextColor);
+        QStringList entries = marked;
+        if (keeps && kept.key() < entries.size())
+            entries[kept.key()] = portNames[kept.key()];
         // Relabelling trims the shown name again: a popup whose marks did not change keeps its
         // labels, which every change of any popup would otherwise pay sixteen times.
-        const QString labels = entries.join(QLatin1Char(';'));
-        if (labels != popup->labels())
-            popup->setLabels(labels);
+        if (entries.join(QLatin1Char(';')) != popup->labels())
+            popup->setLabelList(entries);
         popup->updateErasePixmap();
         popup->update();
     }

@@ -56,6 +56,34 @@ TEST_F(ValuePopupTest, EmptyLabelsGiveARangeOfOneValue) {
     EXPECT_EQ(p.maximum(), 0);
 }
 
+// The list form labels a popup as the text form does with the entries joined: the same text,
+// range, shown name and list, an entry holding ";" becoming several and one empty entry none.
+TEST_F(ValuePopupTest, AListOfLabelsLabelsAsItsJoinedTextDoes) {
+    CVPopup& byList = popup(QString());
+    CVPopup& byText = popup(QString());
+    const QStringList lists[] = {{"Rev:Hall", "Rev:Room", "Dly:Mono"},
+                                 {"! Main L", "Main R;1", "", "7"},
+                                 {""},
+                                 {},
+                                 {"Only"}};
+    for (const QStringList& entries : lists) {
+        byList.setValue(1);
+        byText.setValue(1);
+        byList.setLabelList(entries);
+        byText.setLabels(entries.join(QLatin1Char(';')));
+        const std::string what = entries.join(QLatin1Char('|')).toStdString();
+        EXPECT_EQ(byList.labels(), byText.labels()) << what;
+        EXPECT_EQ(byList.maximum(), byText.maximum()) << what;
+        EXPECT_EQ(byList.value(), byText.value()) << what;
+        EXPECT_EQ(byList.shownText(), byText.shownText()) << what;
+        if (byText.maximum() > 0) {
+            EXPECT_EQ(open(byList).itemTexts(), open(byText).itemTexts()) << what;
+            byList.popupClose();
+            byText.popupClose();
+        }
+    }
+}
+
 TEST_F(ValuePopupTest, ABoundRangeWiderThanTheLabelsTakesTheMemoryApisNames) {
     CVPopup& p = popup(kVolume);
     p.setLabels(QStringLiteral("Rev:Hall;Rev:Room;Dly:Mono"));
