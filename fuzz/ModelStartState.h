@@ -30,6 +30,31 @@ public:
         }
     }
 
+    // Aborts, as restore does, when the live models are not the ones of the start.
+    void checkSameModels() const {
+        const std::vector<ModelSrv_vst_rack_qx::ModelPart*> now = models_();
+        bool same = now == parts_;
+        for (std::size_t i = 0; same && i < parts_.size(); ++i) {
+            same = image(*parts_[i]) != nullptr && size(*parts_[i]) == images_[i].size();
+        }
+        if (!same) {
+            std::fprintf(stderr, "the live models are not the ones the process started with\n");
+            std::abort();
+        }
+    }
+
+    // Whether model, one of the live models, holds another image than at the start (true for a
+    // model that is none of them). A model holding its start image holds the values it started
+    // with, so a check of what the image holds, made once at the start, still holds for it.
+    bool changed(const ModelSrv_vst_rack_qx::ModelPart* model) const {
+        for (std::size_t i = 0; i < parts_.size(); ++i) {
+            if (parts_[i] == model) {
+                return differs(i);
+            }
+        }
+        return true;
+    }
+
     // Copies the start image back into every model that differs from it. The input's changes
     // were announced to the model's updaters as they happened; undoing them is no edit, so the
     // images are put back as stored memory, without running the updaters again (they would mark
@@ -52,17 +77,6 @@ private:
     }
     static std::size_t size(ModelSrv_vst_rack_qx::ModelPart& part) {
         return part.getMemorySize(ModelSrv_vst_rack_qx::ModelPartIndex_All);
-    }
-    void checkSameModels() const {
-        const std::vector<ModelSrv_vst_rack_qx::ModelPart*> now = models_();
-        bool same = now == parts_;
-        for (std::size_t i = 0; same && i < parts_.size(); ++i) {
-            same = image(*parts_[i]) != nullptr && size(*parts_[i]) == images_[i].size();
-        }
-        if (!same) {
-            std::fprintf(stderr, "the live models are not the ones the process started with\n");
-            std::abort();
-        }
     }
     bool differs(std::size_t i) const {
         return std::memcmp(image(*parts_[i]), images_[i].data(), images_[i].size()) != 0;

@@ -9,7 +9,8 @@
 // After each input every parameter the messages can reach must lie within its range, the change
 // origin and the action status must be back where they were, and no voice model may have been
 // made for a part the model set does not have. The model set is made once; after each input its
-// models are set back to their start images.
+// models are set back to their start images. Every model's ranges are checked once at the start
+// and then after each input in the models it left changed.
 #include "fuzz/CoreModelStartState.h"
 #include "fuzz/ParamBlockFuzz.h"
 
@@ -194,36 +195,52 @@ void feedRaw(Assistant& assistant, unsigned int origin, const std::uint8_t* data
     }
 }
 
-void check(Assistant& assistant) {
+// The blocks of every model that changed (all of them where changed answers true for every
+// model): a block's range follows its tables and the values of its own model alone.
+template <typename Changed> void checkRanges(Assistant& assistant, Changed changed) {
     using krqx::fuzz::checkStoredValues;
     CoreModel& models = *assistant.getCoreModel();
     MultiParameterModel& multi = *models.multi();
-    checkStoredValues(multi.common.param8);
-    for (unsigned int p = 0; p < multi.partSum; ++p) {
-        checkStoredValues(multi.part(p)->voice);
-        checkStoredValues(multi.part(p)->param8);
+    if (changed(&multi)) {
+        checkStoredValues(multi.common.param8);
+        for (unsigned int p = 0; p < multi.partSum; ++p) {
+            checkStoredValues(multi.part(p)->voice);
+            checkStoredValues(multi.part(p)->param8);
+        }
     }
     VoiceParameterModelMap& voices = *models.voice();
     for (unsigned int p = 0; p < voices.getPartSum(); ++p) {
-        checkStoredValues(models.voice(p)->common.param8);
+        if (changed(models.voice(p))) {
+            checkStoredValues(models.voice(p)->common.param8);
+        }
     }
+    if (changed(models.system())) {
+        checkStoredValues(models.system()->system().param8);
+    }
+    ArpeggioParameterModel& arpeggio = *models.arpeggio();
+    if (changed(&arpeggio)) {
+        checkStoredValues(arpeggio.common().param8);
+        for (unsigned int p = 0; p < ArpeggioParameterModel::PartSum; ++p) {
+            checkStoredValues(arpeggio.part(p)->param8);
+        }
+    }
+    AdditionalParameterModel& additional = *models.additional();
+    if (changed(&additional)) {
+        for (unsigned int p = 0; p < AdditionalParameterModel::PartSum; ++p) {
+            checkStoredValues(additional.asgnSw.part(p)->param8);
+        }
+        for (unsigned int m = 0; m < AdditionalParameterModel::MonitorSum; ++m) {
+            checkStoredValues(additional.zlm.monitor(m)->param8);
+        }
+    }
+}
+
+void checkState(Assistant& assistant) {
+    VoiceParameterModelMap& voices = *assistant.getCoreModel()->voice();
     for (unsigned int p = voices.getPartSum(); p < 256; ++p) {
         if (voices.holds(p)) {
             std::abort();
         }
-    }
-    checkStoredValues(models.system()->system().param8);
-    ArpeggioParameterModel& arpeggio = *models.arpeggio();
-    checkStoredValues(arpeggio.common().param8);
-    for (unsigned int p = 0; p < ArpeggioParameterModel::PartSum; ++p) {
-        checkStoredValues(arpeggio.part(p)->param8);
-    }
-    AdditionalParameterModel& additional = *models.additional();
-    for (unsigned int p = 0; p < AdditionalParameterModel::PartSum; ++p) {
-        checkStoredValues(additional.asgnSw.part(p)->param8);
-    }
-    for (unsigned int m = 0; m < AdditionalParameterModel::MonitorSum; ++m) {
-        checkStoredValues(additional.zlm.monitor(m)->param8);
     }
     if (assistant.getGroupIdTool()->current() != GroupId_UserEdit ||
         assistant.getActionStateTool()->check(~0u)) {
@@ -234,7 +251,11 @@ void check(Assistant& assistant) {
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    static Served* served = new Served;
+    static Served* served = [] {
+        auto* made = new Served;
+        checkRanges(made->assistant, [](const ModelSrv_vst_rack_qx::ModelPart*) { return true; });
+        return made;
+    }();
     if (size == 0) {
         return 0;
     }
@@ -247,7 +268,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     } else {
         StreamFeeder(assistant, origin).feed(data + 1, size - 1);
     }
-    check(assistant);
+    const krqx::fuzz::ModelStartState& start = served->start;
+    start.checkSameModels();
+    checkRanges(assistant, [&start](const ModelSrv_vst_rack_qx::ModelPart* model) {
+        return start.changed(model);
+    });
+    checkState(assistant);
     served->start.restore();
     return 0;
 }
