@@ -70,6 +70,9 @@ struct World {
         daw.offersAudioPorts = true;
         editor.api->MAPI_setVSTConnectInterface(&daw);
         dialog.emplace(nullptr, nullptr);
+        // A dialog a person uses has its window: every name its popups shorten asks the window's
+        // screen for its resolution, which a dialog without one looks up among all screens.
+        dialog->winId();
         built = stateOf(*dialog);
         startPrefs = prefs.all();
     }

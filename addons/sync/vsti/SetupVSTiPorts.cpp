@@ -10,7 +10,10 @@
 
 #include <QStringList>
 
+#include <algorithm>
+#include <array>
 #include <span>
+#include <vector>
 
 namespace {
 
@@ -19,6 +22,11 @@ namespace {
 QString entryName(const VSTiAudioPort::AudioPortInfo& port) {
     return QString::fromUtf8(port.name.data(), static_cast<qsizetype>(port.name.size()))
         .replace(QLatin1Char(';'), QLatin1Char(','));
+}
+
+std::span<const VSTiAudioPort::AudioPortInfo>
+asSpan(const QList<VSTiAudioPort::AudioPortInfo>& list) {
+    return {list.constData(), static_cast<std::size_t>(list.size())};
 }
 
 } // namespace
@@ -39,11 +47,16 @@ void SetupVSTi::initialize() {
     for (CVPopup* popup : popupList)
         popup->setLabelList(portNames);
     if (IPrefsQuery* prefs = api->MAPI_prefs()) {
+        std::array<QString, kChannels> stored;
+        for (int n = 0; n < kChannels; ++n)
+            stored[static_cast<std::size_t>(n)] =
+                prefs->getProperty(HostAudioPorts::kOutputPreference + n).toString();
+        const std::vector<int> found =
+            HostAudioPorts::findPortsByIdentifier(asSpan(audioPortList), stored);
         // Marking every list after each of sixteen choices would relabel 256 popups.
-        holdingRelabel([this, prefs] {
+        holdingRelabel([this, &found] {
             for (int n = 0; n < kChannels; ++n)
-                popupList[n]->setValue(getPortIndexFromIdentifier(
-                    prefs->getProperty(HostAudioPorts::kOutputPreference + n).toString()));
+                popupList[n]->setValue(std::max(found[static_cast<std::size_t>(n)], 0));
         });
     }
     updateAudioInputPortList();
@@ -53,11 +66,7 @@ void SetupVSTi::initialize() {
 }
 
 int SetupVSTi::getPortIndexFromIdentifier(const QString& identifier) const {
-    return std::max(
-        HostAudioPorts::findPortByIdentifier(std::span<const VSTiAudioPort::AudioPortInfo>(
-                                                 audioPortList.constData(), audioPortList.size()),
-                                             identifier),
-        0);
+    return std::max(HostAudioPorts::findPortByIdentifier(asSpan(audioPortList), identifier), 0);
 }
 
 void SetupVSTi::updateAudioInputPortList() {
