@@ -84,6 +84,12 @@ unsigned int StationServer::loadWaveImage(unsigned int clientIndex, GenericWaveF
     }
 
     const bool cancelled = getCancelFlag(requestId);
+    // A waveform made for a load that did not finish goes before the final report: a client
+    // that lists the waveforms once told the load is over must not find it.
+    if (created && (result != ContSrvResult_Success || cancelled)) {
+        File::remove(path.c_str());
+        removeWaveform(number);
+    }
     if (result == ContSrvResult_Success && cancelled) {
         sendLoadProgress(clientIndex, requestId, ProgressValue_CancelEnd, ContSrvResult_Success,
                          ContentNumber_Void, true);
@@ -93,10 +99,6 @@ unsigned int StationServer::loadWaveImage(unsigned int clientIndex, GenericWaveF
     } else {
         sendLoadProgress(clientIndex, requestId, ProgressValue_ErrorEnd,
                          static_cast<_ContSrvResult>(result), ContentNumber_Void, true);
-    }
-    if (created && (result != ContSrvResult_Success || cancelled)) {
-        File::remove(path.c_str());
-        removeWaveform(number);
     }
     // A waveform whose data file cannot be opened is the client's error alone, told by the
     // final report above; the load itself ends as done.
