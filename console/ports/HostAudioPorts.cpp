@@ -127,37 +127,17 @@ int findPortByIdentifier(const std::vector<VSTiAudioPort::AudioPortInfo>* list,
 
 int findPortByIdentifier(std::span<const VSTiAudioPort::AudioPortInfo> list,
                          const QString& identifier) {
-    return findPortsByIdentifier(list, std::span<const QString>(&identifier, 1)).front();
-}
-
-std::vector<int> findPortsByIdentifier(std::span<const VSTiAudioPort::AudioPortInfo> list,
-                                       std::span<const QString> identifiers) {
-    // Reading a port's identifier by its last part converts and rewrites it: done for the whole
-    // list once, when the first identifier without an exact match asks for it.
-    std::vector<QString> normalised;
-    std::vector<int> found;
-    found.reserve(identifiers.size());
-    for (const QString& identifier : identifiers) {
-        const QByteArray exact = identifier.toLocal8Bit();
-        const auto same = std::find_if(list.begin(), list.end(), [&exact](const auto& port) {
-            return port.identifier == std::string_view(exact.constData(), exact.size());
-        });
-        if (same != list.end()) {
-            found.push_back(static_cast<int>(same - list.begin()));
-            continue;
-        }
-        const QString wanted = normalisedIdentifier(identifier);
-        if (!wanted.isEmpty() && normalised.empty() && !list.empty()) {
-            normalised.reserve(list.size());
-            for (const VSTiAudioPort::AudioPortInfo& port : list)
-                normalised.push_back(normalisedIdentifier(fromHost(port.identifier)));
-        }
-        const auto renamed = std::find(normalised.begin(), normalised.end(), wanted);
-        found.push_back(wanted.isEmpty() || renamed == normalised.end()
-                            ? -1
-                            : static_cast<int>(renamed - normalised.begin()));
-    }
-    return found;
+    const QByteArray exact = identifier.toLocal8Bit();
+    for (std::size_t i = 0; i < list.size(); ++i)
+        if (list[i].identifier == std::string_view(exact.constData(), exact.size()))
+            return static_cast<int>(i);
+    const QString wanted = normalisedIdentifier(identifier);
+    if (wanted.isEmpty())
+        return -1;
+    for (std::size_t i = 0; i < list.size(); ++i)
+        if (normalisedIdentifier(fromHost(list[i].identifier)) == wanted)
+            return static_cast<int>(i);
+    return -1;
 }
 
 OutputIdentifiers outputsFromPreferences(const std::vector<VSTiAudioPort::AudioPortInfo>& list,

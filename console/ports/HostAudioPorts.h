@@ -61,10 +61,6 @@ int findPortByIdentifier(const std::vector<VSTiAudioPort::AudioPortInfo>* list,
 // The same over any contiguous list of ports (a dialog's own copy of the list, unconverted).
 int findPortByIdentifier(std::span<const VSTiAudioPort::AudioPortInfo> list,
                          const QString& identifier);
-// The index findPortByIdentifier gives for each of identifiers, in their order: the ports'
-// identifiers are read for the comparison by last part once for all of them.
-std::vector<int> findPortsByIdentifier(std::span<const VSTiAudioPort::AudioPortInfo> list,
-                                       std::span<const QString> identifiers);
 
 // The identifiers to connect the outputs to, as the output preferences name them: a stored
 // identifier the host no longer offers, or none stored, leaves its output unconnected (empty).

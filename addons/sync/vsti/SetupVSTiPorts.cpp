@@ -10,10 +10,7 @@
 
 #include <QStringList>
 
-#include <algorithm>
-#include <array>
 #include <span>
-#include <vector>
 
 namespace {
 
@@ -22,11 +19,6 @@ namespace {
 QString entryName(const VSTiAudioPort::AudioPortInfo& port) {
     return QString::fromUtf8(port.name.data(), static_cast<qsizetype>(port.name.size()))
         .replace(QLatin1Char(';'), QLatin1Char(','));
-}
-
-std::span<const VSTiAudioPort::AudioPortInfo>
-asSpan(const QList<VSTiAudioPort::AudioPortInfo>& list) {
-    return {list.constData(), static_cast<std::size_t>(list.size())};
 }
 
 } // namespace
@@ -47,16 +39,11 @@ void SetupVSTi::initialize() {
     for (CVPopup* popup : popupList)
         popup->setLabelList(portNames);
     if (IPrefsQuery* prefs = api->MAPI_prefs()) {
-        std::array<QString, kChannels> stored;
-        for (int n = 0; n < kChannels; ++n)
-            stored[static_cast<std::size_t>(n)] =
-                prefs->getProperty(HostAudioPorts::kOutputPreference + n).toString();
-        const std::vector<int> found =
-            HostAudioPorts::findPortsByIdentifier(asSpan(audioPortList), stored);
         // Marking every list after each of sixteen choices would relabel 256 popups.
-        holdingRelabel([this, &found] {
+        holdingRelabel([this, prefs] {
             for (int n = 0; n < kChannels; ++n)
-                popupList[n]->setValue(std::max(found[static_cast<std::size_t>(n)], 0));
+                popupList[n]->setValue(getPortIndexFromIdentifier(
+                    prefs->getProperty(HostAudioPorts::kOutputPreference + n).toString()));
         });
     }
     updateAudioInputPortList();
@@ -66,7 +53,11 @@ void SetupVSTi::initialize() {
 }
 
 int SetupVSTi::getPortIndexFromIdentifier(const QString& identifier) const {
-    return std::max(HostAudioPorts::findPortByIdentifier(asSpan(audioPortList), identifier), 0);
+    return std::max(
+        HostAudioPorts::findPortByIdentifier(std::span<const VSTiAudioPort::AudioPortInfo>(
+                                                 audioPortList.constData(), audioPortList.size()),
+                                             identifier),
+        0);
 }
 
 void SetupVSTi::updateAudioInputPortList() {

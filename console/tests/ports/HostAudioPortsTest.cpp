@@ -6,7 +6,6 @@
 
 #include <QString>
 
-#include <algorithm>
 #include <vector>
 
 using namespace HostAudioPorts;
@@ -120,19 +119,8 @@ TEST(HostAudioPortsTest, AStoredIdentifierFindsThePortTheHostRenamed) {
     };
     const Case cases[] = {{"Exact", 2},      {"Out - 12", 0}, {"Other|Out 12", 1},
                           {"New|Out 12", 0}, {"Missing", -1}, {"Dev|", -1}};
-    std::vector<QString> identifiers;
-    std::vector<int> indexes;
-    for (const Case& c : cases) {
+    for (const Case& c : cases)
         EXPECT_EQ(findPortByIdentifier(&host, QString::fromLatin1(c.identifier)), c.index)
             << c.identifier;
-        identifiers.push_back(QString::fromLatin1(c.identifier));
-        indexes.push_back(c.index);
-    }
     EXPECT_EQ(findPortByIdentifier(nullptr, QStringLiteral("Exact")), -1);
-    // Found together, each as alone, the exact one first and a renamed one after it among them.
-    EXPECT_EQ(findPortsByIdentifier(host, identifiers), indexes);
-    std::reverse(identifiers.begin(), identifiers.end());
-    std::reverse(indexes.begin(), indexes.end());
-    EXPECT_EQ(findPortsByIdentifier(host, identifiers), indexes);
-    EXPECT_EQ(findPortsByIdentifier({}, identifiers), std::vector<int>(identifiers.size(), -1));
 }
