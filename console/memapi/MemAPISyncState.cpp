@@ -71,15 +71,10 @@ void J5VIMemAPI_vst_rack_qx::MAPI_resetSyncReadyFlagByBulkEnd() {
 
 HRESULT J5VIMemAPI_vst_rack_qx::MAPI_openSyncDialog(bool automatic, bool evenIfNotEdited,
                                                     bool ignorePrevent) {
-    IClientServices* services = MAPI_cs();
-    QWidget* widget = nullptr;
-    const bool open = services &&
-                      services->CS_isEditorOpened(kSyncAddOn, kSyncDialogEditor, &widget) >= 0 &&
-                      widget;
-    if (open && !isSyncReady())
-        return S_FALSE;
     if (!ignorePrevent && m_preventOpenSyncDialog)
         return S_FALSE;
+    // The editors and their windows belong to the Qt thread: a request from another thread (the
+    // receive thread's, when the instrument answers) asks after them only once it runs there.
     if (!NS_Utilities_vst_rack_qx::mainThreadRunning()) {
         m_pendingDialogArgument = automatic;
         if (QObject* dispatcher = CAppServervst_rack_qx::s_marshallDispatcher)
@@ -87,6 +82,13 @@ HRESULT J5VIMemAPI_vst_rack_qx::MAPI_openSyncDialog(bool automatic, bool evenIfN
                 dispatcher, new TMarshallEvent_vst_rack_qx(m_qself, &openSyncDialog_bridge));
         return S_OK;
     }
+    IClientServices* services = MAPI_cs();
+    QWidget* widget = nullptr;
+    const bool open = services &&
+                      services->CS_isEditorOpened(kSyncAddOn, kSyncDialogEditor, &widget) >= 0 &&
+                      widget;
+    if (open && !isSyncReady())
+        return S_FALSE;
     {
         ApiLocker lock(*this);
         // The request waits for the token and runs when it is given back.
