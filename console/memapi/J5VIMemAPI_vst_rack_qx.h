@@ -836,10 +836,12 @@ private:
     std::atomic<bool> m_syncReady{true};
     std::atomic<unsigned> m_busyFlags{0};
     std::atomic<bool> m_stopSendMidi{false};
-    bool m_preventOpenSyncDialog = true;
-    bool m_syncDialogPending = false;
+    // The synchronisation dialog's request: asked for on the receive thread, opened on the Qt
+    // thread.
+    std::atomic<bool> m_preventOpenSyncDialog{true};
+    std::atomic<bool> m_syncDialogPending{false};
+    std::atomic<bool> m_pendingDialogArgument{false};
     QString m_basePath;
-    bool m_pendingDialogArgument = false;
     std::atomic<bool> m_stopReceiveNoteOn{false};
     int m_menuBarLockCount = 0;
     TMIDIProxyInOut* m_editorProxy = nullptr;
