@@ -90,7 +90,10 @@ echo "== fuzz targets"
 # over the time after its start-up (from the moment libFuzzer reports the seed corpus run, the
 # line with INITED), which is what a longer campaign runs at. libFuzzer weighs each input it picks
 # to mutate by its running time as well (-entropic_scale_per_exec_time=1): an input several times
-# slower than the average is picked less often, never left out.
+# slower than the average is picked less often, never left out. It counts as rare the features
+# reached fewer than 16 times (-entropic_feature_frequency_threshold=16, 255 by default): libFuzzer
+# looks up every feature an input reaches in its list of rare ones, which at 255 grows to
+# thousands of entries and took a fifth to a quarter of the model-heavy targets' time.
 for f in "$build"/bin/fuzz_*; do
     name=$(basename "$f")
     name=${name#fuzz_}
@@ -98,7 +101,7 @@ for f in "$build"/bin/fuzz_*; do
     echo "-- $name"
     started=$(date +%s.%N)
     "$f" -max_total_time="${KRQX_FUZZ_SECONDS:-5}" -entropic_scale_per_exec_time=1 \
-        -print_final_stats=1 "$work" \
+        -entropic_feature_frequency_threshold=16 -print_final_stats=1 "$work" \
         "$root/fuzz/corpus/$name" 2>&1 >/dev/null | while IFS= read -r line; do
         case $line in
         *INITED*) echo "${line%%[[:space:]]*} $(date +%s.%N)" >"$work.inited" ;;
