@@ -2,6 +2,8 @@
 
 #include "contsrv/content/ContentTableFormat.h"
 
+#include <utility>
+
 using namespace ContSrv_vst_rack_qx;
 
 Configuration_vst_rack_qx::Configuration_vst_rack_qx(char const* path, unsigned int openMode,
@@ -13,6 +15,10 @@ Configuration_vst_rack_qx::Configuration_vst_rack_qx(char const* path, unsigned 
         readConfigurationFile();
     }
 }
+
+Configuration_vst_rack_qx::Configuration_vst_rack_qx(char const* path, unsigned int openMode,
+                                                     std::vector<ContentInfo>&& list)
+    : File(path, openMode), contentList(std::move(list)) {}
 
 Configuration_vst_rack_qx::~Configuration_vst_rack_qx() = default;
 

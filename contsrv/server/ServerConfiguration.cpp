@@ -11,6 +11,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <utility>
 
 // The content tables of the work area follow the content model through these operations.
 namespace ContSrv_vst_rack_qx {
@@ -49,7 +50,7 @@ void Server::overwriteConfiguration(_ContType type, bool lock) {
         getContentInfoList(*model->userTableOf(type), list, false, 0);
     }
     const std::string path = workDirectory + getConfigurationName(type);
-    Configuration_vst_rack_qx table(path.c_str(), OpenMode_Write, &list);
+    Configuration_vst_rack_qx table(path.c_str(), OpenMode_Write, std::move(list));
     table.writeConfigurationFile();
 
     MemoryHolder notice(996);
