@@ -44,7 +44,10 @@ fi
 "$root/scripts/build.sh" "$build" -DCMAKE_BUILD_TYPE=Debug -DKRQX_SANITIZE=$sanitize \
     -DKRQX_WERROR=$sanitize
 
-export ASAN_OPTIONS=${ASAN_OPTIONS:-detect_leaks=1:abort_on_error=0}
+# A test whose memory keeps growing fails once it holds 8 GB, with the stack of the allocation
+# that went past the limit, instead of taking the machine's memory until the kernel kills it with
+# no trace (soft_rss_limit_mb; the tests need well under 1 GB each).
+export ASAN_OPTIONS=${ASAN_OPTIONS:-detect_leaks=1:abort_on_error=0:soft_rss_limit_mb=8192}
 export UBSAN_OPTIONS=${UBSAN_OPTIONS:-print_stacktrace=1:halt_on_error=1}
 export QT_QPA_PLATFORM=${QT_QPA_PLATFORM:-offscreen}
 
