@@ -44,8 +44,8 @@ fi
 "$root/scripts/build.sh" "$build" -DCMAKE_BUILD_TYPE=Debug -DKRQX_SANITIZE=$sanitize \
     -DKRQX_WERROR=$sanitize
 
-# A test whose memory keeps growing fails once it holds 8 GB, with the stack of the allocation
-# that went past the limit, instead of taking the machine's memory until the kernel kills it with
+# A test whose memory keeps growing fails once it holds 8 GB, with the stack of an allocation
+# made past the limit, instead of taking the machine's memory until the kernel kills it with
 # no trace (soft_rss_limit_mb; the tests need well under 1 GB each).
 export ASAN_OPTIONS=${ASAN_OPTIONS:-detect_leaks=1:abort_on_error=0:soft_rss_limit_mb=8192}
 export UBSAN_OPTIONS=${UBSAN_OPTIONS:-print_stacktrace=1:halt_on_error=1}
@@ -96,7 +96,7 @@ echo "== fuzz targets"
 # slower than the average is picked less often, never left out. It counts as rare the features
 # reached fewer than 16 times (-entropic_feature_frequency_threshold=16, 255 by default): libFuzzer
 # looks up every feature an input reaches in its list of rare ones, which at 255 grows to
-# thousands of entries and took a fifth to a quarter of the model-heavy targets' time.
+# thousands of entries and took up to a third of the model-heavy targets' time.
 for f in "$build"/bin/fuzz_*; do
     name=$(basename "$f")
     name=${name#fuzz_}
