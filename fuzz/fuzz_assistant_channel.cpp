@@ -60,11 +60,36 @@ const unsigned int states[] = {
 // The console's, the knobs', the console's voice change and one that never plays the arpeggio.
 const unsigned int origins[] = {7, 37, 4, 10};
 
+// At most this many program changes of an input reach the assistant. A program change that the
+// part takes loads a whole voice (about 1,300 values, each corrected, stored and announced to
+// its updaters: 1.6 ms under the sanitizers), and a campaign grows inputs that carry dozens of
+// them (running status makes each one a single byte), which then took three quarters of its
+// time. What one program change reaches, one input with a few of them reaches too; the ones
+// after the limit are dropped as a part that does not receive program changes drops them.
+constexpr unsigned int programChangesPerInput = 4;
+
+// Passes a program change on while the input has not used up its share.
+class ProgramChanges {
+public:
+    explicit ProgramChanges(Assistant& assistant) : assistant_(assistant) {}
+
+    void receive(unsigned char channel, unsigned char program, unsigned int origin) {
+        if (passed_ < programChangesPerInput) {
+            ++passed_;
+            assistant_.receiveProgramChange(channel, program, origin);
+        }
+    }
+
+private:
+    Assistant& assistant_;
+    unsigned int passed_ = 0;
+};
+
 // Frames a byte stream into messages, as a receiving port does, and hands each on.
 class StreamFeeder {
 public:
     StreamFeeder(Assistant& assistant, unsigned int origin)
-        : assistant_(assistant), origin_(origin) {}
+        : assistant_(assistant), programChanges_(assistant), origin_(origin) {}
 
     void feed(const std::uint8_t* data, std::size_t size) {
         for (std::size_t i = 0; i < size; ++i) {
@@ -145,7 +170,7 @@ private:
             assistant_.receiveControlChange(a, b, origin_, channel);
             break;
         case 0xC0:
-            assistant_.receiveProgramChange(channel, a, origin_);
+            programChanges_.receive(channel, a, origin_);
             break;
         case 0xD0:
             assistant_.receiveAfterTouch(channel, a);
@@ -157,6 +182,7 @@ private:
     }
 
     Assistant& assistant_;
+    ProgramChanges programChanges_;
     unsigned int origin_;
     std::uint8_t running_ = 0;
     std::uint8_t data_[2] = {};
@@ -168,6 +194,7 @@ private:
 // Four raw bytes per call: the operation, then its arguments as they come.
 void feedRaw(Assistant& assistant, unsigned int origin, const std::uint8_t* data,
              std::size_t size) {
+    ProgramChanges programChanges(assistant);
     for (std::size_t i = 0; i + 4 <= size; i += 4) {
         const std::uint8_t a = data[i + 1];
         const std::uint8_t b = data[i + 2];
@@ -177,7 +204,7 @@ void feedRaw(Assistant& assistant, unsigned int origin, const std::uint8_t* data
             assistant.receiveControlChange(a, b, origin, c);
             break;
         case 1:
-            assistant.receiveProgramChange(c, a, origin);
+            programChanges.receive(c, a, origin);
             break;
         case 2:
             assistant.receivePitchBend(c, a, b, origin);
