@@ -132,9 +132,10 @@ void appendText(std::vector<unsigned char>& out, const std::string& text) {
     out.insert(out.end(), begin, begin + std::strlen(begin) + 1);
 }
 
-// One record after its id: size, number, flag, then the texts. False when it cannot be sized.
-bool makeRecord(const _ContentInfo& info, std::vector<unsigned char>& out) {
-    out.clear();
+// Appends one record after its id: size, number, flag, then the texts. False when it cannot be
+// sized.
+bool appendRecord(const _ContentInfo& info, std::vector<unsigned char>& out) {
+    const std::size_t start = out.size();
     out.insert(out.end(), entryId, entryId + 4);
     appendU32(out, 0);
     appendU32(out, info.contentNumber);
@@ -144,14 +145,14 @@ bool makeRecord(const _ContentInfo& info, std::vector<unsigned char>& out) {
     for (const std::string& related : info.relatedFiles) {
         appendText(out, related);
     }
-    const std::uint64_t size = out.size() - minimumRecordBytes;
+    const std::uint64_t size = out.size() - start - minimumRecordBytes;
     if (size > 0xFFFFFFFFu) {
         return false;
     }
-    out[4] = static_cast<unsigned char>(size >> 24);
-    out[5] = static_cast<unsigned char>(size >> 16);
-    out[6] = static_cast<unsigned char>(size >> 8);
-    out[7] = static_cast<unsigned char>(size);
+    out[start + 4] = static_cast<unsigned char>(size >> 24);
+    out[start + 5] = static_cast<unsigned char>(size >> 16);
+    out[start + 6] = static_cast<unsigned char>(size >> 8);
+    out[start + 7] = static_cast<unsigned char>(size);
     return true;
 }
 
@@ -169,20 +170,21 @@ bool writeTable(File& file, const std::vector<_ContentInfo>& list) {
     if (file.fwrite(headerId, 4) != 4 || file.fwrite(header, 2) != 2) {
         return false;
     }
+    // The records go to the file in one write: each write looks the file up in the store.
     unsigned int written = 0;
-    std::vector<unsigned char> record;
+    std::vector<unsigned char> records;
     for (const _ContentInfo& info : list) {
         if (info.contentNumber == ContentNumber_Void) {
             continue;
         }
-        if (!makeRecord(info, record)) {
+        if (!appendRecord(info, records)) {
             file.setResult(ContSrvResult_WriteError);
             return false;
         }
-        if (file.fwrite(record.data(), record.size()) != record.size()) {
-            return false;
-        }
         ++written;
+    }
+    if (file.fwrite(records.data(), records.size()) != records.size()) {
+        return false;
     }
     if (written < list.size()) {
         const std::uint64_t end = file.getPosition();

@@ -363,6 +363,8 @@ unsigned int Interface::getContentInfoList(UserContentsTable& table,
     if (model == nullptr) {
         return ContSrvResult_NoModel;
     }
+    // Room for every slot at once, rather than moving the records each time the list grows.
+    list.reserve(list.size() + (first < table.getCount() ? table.getCount() - first : 0));
     for (unsigned int slot = first; slot < table.getCount(); ++slot) {
         if (!includeEmpty && readContentNumber(table[slot]) == ContentNumber_Void) {
             continue;
@@ -377,6 +379,7 @@ unsigned int Interface::getContentInfoList(VoiceList& voices, std::vector<_Conte
     if (model == nullptr) {
         return ContSrvResult_NoModel;
     }
+    list.reserve(list.size() + voices.getChildren().size());
     for (ModelPart* voice : voices.getChildren()) {
         list.emplace_back();
         readContent(*static_cast<Content*>(voice), list.back());
