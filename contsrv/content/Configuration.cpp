@@ -2,8 +2,6 @@
 
 #include "contsrv/content/ContentTableFormat.h"
 
-#include <utility>
-
 using namespace ContSrv_vst_rack_qx;
 
 Configuration_vst_rack_qx::Configuration_vst_rack_qx(char const* path, unsigned int openMode,
@@ -15,10 +13,6 @@ Configuration_vst_rack_qx::Configuration_vst_rack_qx(char const* path, unsigned 
         readConfigurationFile();
     }
 }
-
-Configuration_vst_rack_qx::Configuration_vst_rack_qx(char const* path, unsigned int openMode,
-                                                     std::vector<ContentInfo>&& list)
-    : File(path, openMode), contentList(std::move(list)) {}
 
 Configuration_vst_rack_qx::~Configuration_vst_rack_qx() = default;
 

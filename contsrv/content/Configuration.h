@@ -19,9 +19,6 @@ public:
     // getResult().
     Configuration_vst_rack_qx(char const* path, unsigned int openMode,
                               std::vector<ContentInfo>* list = nullptr);
-    // Opens path in the store with list moved in as the table's list; nothing is read.
-    Configuration_vst_rack_qx(char const* path, unsigned int openMode,
-                              std::vector<ContentInfo>&& list);
     ~Configuration_vst_rack_qx() override;
 
     // Fills the list from the file (see the class comment for failures).

@@ -156,28 +156,29 @@ bool appendRecord(const _ContentInfo& info, std::vector<unsigned char>& out) {
     return true;
 }
 
-bool writeTable(File& file, const std::vector<_ContentInfo>& list) {
+bool writeTable(File& file, std::size_t count, const RecordAt& recordAt) {
     if (!file.isOpen()) {
         file.setResult(ContSrvResult_InvalidArgument);
         return false;
     }
     file.fseek(0, 0);
-    if (file.isFixed() || list.size() > 0xFFFFFFFFu) {
+    if (file.isFixed() || count > 0xFFFFFFFFu) {
         file.setResult(ContSrvResult_InvalidArgument);
         return false;
     }
-    const unsigned int header[2] = {headerChunkSize, static_cast<unsigned int>(list.size())};
+    const unsigned int header[2] = {headerChunkSize, static_cast<unsigned int>(count)};
     if (file.fwrite(headerId, 4) != 4 || file.fwrite(header, 2) != 2) {
         return false;
     }
     // The records go to the file in one write: each write looks the file up in the store.
     unsigned int written = 0;
     std::vector<unsigned char> records;
-    for (const _ContentInfo& info : list) {
-        if (info.contentNumber == ContentNumber_Void) {
+    for (std::size_t i = 0; i < count; ++i) {
+        const _ContentInfo* info = recordAt(i);
+        if (info == nullptr || info->contentNumber == ContentNumber_Void) {
             continue;
         }
-        if (!appendRecord(info, records)) {
+        if (!appendRecord(*info, records)) {
             file.setResult(ContSrvResult_WriteError);
             return false;
         }
@@ -186,7 +187,7 @@ bool writeTable(File& file, const std::vector<_ContentInfo>& list) {
     if (file.fwrite(records.data(), records.size()) != records.size()) {
         return false;
     }
-    if (written < list.size()) {
+    if (written < count) {
         const std::uint64_t end = file.getPosition();
         file.fseek(countOffset, 0);
         const bool patched = file.fwrite(&written, 1) == 1;
@@ -217,11 +218,18 @@ bool read(File& file, std::vector<_ContentInfo>& list) {
     return false;
 }
 
-bool write(File& file, std::vector<_ContentInfo>& list) {
-    if (writeTable(file, list)) {
+bool write(File& file, std::size_t count, const RecordAt& recordAt) {
+    if (writeTable(file, count, recordAt)) {
         return true;
     }
     UDebug::dumpError("can't write data to configuration file[%s].\n", file.getName().c_str());
+    return false;
+}
+
+bool write(File& file, std::vector<_ContentInfo>& list) {
+    if (write(file, list.size(), [&list](std::size_t i) { return &list[i]; })) {
+        return true;
+    }
     list.clear();
     return false;
 }

@@ -2,6 +2,8 @@
 
 #include "contsrv/content/ContentInfo.h"
 
+#include <cstddef>
+#include <functional>
 #include <vector>
 
 namespace ContSrv_vst_rack_qx {
@@ -30,6 +32,12 @@ inline unsigned int bigEndianU32(const unsigned char* p) {
 bool read(File& file, std::vector<_ContentInfo>& list);
 // Writes list from offset 0 (on failure the list is emptied and one message is reported).
 bool write(File& file, std::vector<_ContentInfo>& list);
+// The record of entry i, or null to leave it out; it need only stay valid until the next call,
+// so that one record can be filled for each entry in turn.
+using RecordAt = std::function<const _ContentInfo*(std::size_t)>;
+// Writes the records of entries 0 to count - 1 from offset 0, as write does a list of them (on
+// failure one message is reported).
+bool write(File& file, std::size_t count, const RecordAt& recordAt);
 
 } // namespace ContentTableFormat
 } // namespace ContSrv_vst_rack_qx

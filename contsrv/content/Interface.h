@@ -20,6 +20,7 @@ namespace ContSrv_vst_rack_qx {
 
 class Content;
 class ContentsServiceModel;
+class File;
 class UserContentsTable;
 class VoiceContentUpdater;
 
@@ -119,6 +120,9 @@ public:
     unsigned int getContentInfoList(UserContentsTable& table, std::vector<_ContentInfo>& list,
                                     bool includeEmpty, unsigned int first);
     unsigned int getContentInfoList(VoiceList& voices, std::vector<_ContentInfo>& list);
+    // Writes the user table of type (every user voice for ContType_Voice) to file as a content
+    // table, from the contents themselves; ContSrvResult_NoModel without a model or such a table.
+    unsigned int writeContentTable(_ContType type, File& file);
     // Banks, drums and the current content's voices, the latter under their aliases.
     unsigned int getVoiceInfoList(VoiceList& voices, std::vector<_ContentInfo>& list);
     // The sample voices of every multi template, song and pattern.

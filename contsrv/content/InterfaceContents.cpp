@@ -1,5 +1,6 @@
 // Reading and writing contents of the content model.
 #include "contsrv/content/ContentNaming.h"
+#include "contsrv/content/ContentTableFormat.h"
 #include "contsrv/content/ContentsServiceModel.h"
 #include "contsrv/content/Interface.h"
 
@@ -22,10 +23,17 @@ template <unsigned int N> unsigned int writeText(ModelLeafString<N>& leaf, const
     return leaf.setToServer(field, ModelPartIndex_All, leaf.getRoot(), false);
 }
 
-template <unsigned int N> std::string readText(ModelLeafString<N>& leaf) {
+// Into text, keeping its buffer: a table written back reads every record into the same one.
+template <unsigned int N> void readText(ModelLeafString<N>& leaf, std::string& text) {
     char field[N] = {};
     leaf.getFromServer(field, ModelPartIndex_All, leaf.getRoot(), false);
-    return std::string(field, strnlen(field, N));
+    text.assign(field, strnlen(field, N));
+}
+
+template <unsigned int N> std::string readText(ModelLeafString<N>& leaf) {
+    std::string text;
+    readText(leaf, text);
+    return text;
 }
 
 } // namespace
@@ -53,8 +61,8 @@ unsigned int Interface::readContentNumber(Content& node) {
 
 void Interface::readContent(Content& node, _ContentInfo& info) {
     info.contentNumber = readContentNumber(node);
-    info.contentName = readText(node.contentName);
-    info.dataFileName = readText(node.fileName);
+    readText(node.contentName, info.contentName);
+    readText(node.fileName, info.dataFileName);
     unsigned char flag = 0;
     node.favoriteFlag.get(flag, false);
     info.favoriteFlag = flag;
@@ -312,9 +320,10 @@ unsigned int Interface::setRelatedFiles(_ContType type, unsigned int number,
 }
 
 unsigned int Interface::getRelatedFiles(Content& node, std::vector<std::string>& files) {
-    files.clear();
-    for (ModelPart* part : node.relatedFiles.getChildren()) {
-        files.push_back(readText(*static_cast<ModelLeafString<nameField>*>(part)));
+    const std::vector<ModelPart*>& leaves = node.relatedFiles.getChildren();
+    files.resize(leaves.size());
+    for (std::size_t i = 0; i < leaves.size(); ++i) {
+        readText(*static_cast<ModelLeafString<nameField>*>(leaves[i]), files[i]);
     }
     return ContSrvResult_Success;
 }
@@ -363,8 +372,6 @@ unsigned int Interface::getContentInfoList(UserContentsTable& table,
     if (model == nullptr) {
         return ContSrvResult_NoModel;
     }
-    // Room for every slot at once, rather than moving the records each time the list grows.
-    list.reserve(list.size() + (first < table.getCount() ? table.getCount() - first : 0));
     for (unsigned int slot = first; slot < table.getCount(); ++slot) {
         if (!includeEmpty && readContentNumber(table[slot]) == ContentNumber_Void) {
             continue;
@@ -379,11 +386,38 @@ unsigned int Interface::getContentInfoList(VoiceList& voices, std::vector<_Conte
     if (model == nullptr) {
         return ContSrvResult_NoModel;
     }
-    list.reserve(list.size() + voices.getChildren().size());
     for (ModelPart* voice : voices.getChildren()) {
         list.emplace_back();
         readContent(*static_cast<Content*>(voice), list.back());
     }
+    return ContSrvResult_Success;
+}
+
+unsigned int Interface::writeContentTable(_ContType type, File& file) {
+    if (model == nullptr) {
+        return ContSrvResult_NoModel;
+    }
+    // One record filled for each content in turn, instead of a list of them all.
+    _ContentInfo record;
+    const auto read = [&](Content& node) {
+        readContent(node, record);
+        return &record;
+    };
+    if (type == ContType_Voice) {
+        const std::vector<ModelPart*>& voices = model->userVoices.getChildren();
+        ContentTableFormat::write(file, voices.size(), [&](std::size_t i) {
+            return read(*static_cast<Content*>(voices[i]));
+        });
+        return ContSrvResult_Success;
+    }
+    UserContentsTable* table = model->userTableOf(type);
+    if (table == nullptr) {
+        return ContSrvResult_NoModel;
+    }
+    ContentTableFormat::write(file, table->getCount(), [&](std::size_t i) -> const _ContentInfo* {
+        Content& node = (*table)[static_cast<unsigned int>(i)];
+        return readContentNumber(node) == ContentNumber_Void ? nullptr : read(node);
+    });
     return ContSrvResult_Success;
 }
 

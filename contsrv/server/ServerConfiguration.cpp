@@ -11,7 +11,6 @@
 
 #include <algorithm>
 #include <cstring>
-#include <utility>
 
 // The content tables of the work area follow the content model through these operations.
 namespace ContSrv_vst_rack_qx {
@@ -43,15 +42,9 @@ void Server::overwriteConfiguration(_ContType type, bool lock) {
     if (lock) {
         getEventPortManager()->lock();
     }
-    std::vector<_ContentInfo> list;
-    if (type == ContType_Voice) {
-        getContentInfoList(model->userVoices, list);
-    } else {
-        getContentInfoList(*model->userTableOf(type), list, false, 0);
-    }
     const std::string path = workDirectory + getConfigurationName(type);
-    Configuration_vst_rack_qx table(path.c_str(), OpenMode_Write, std::move(list));
-    table.writeConfigurationFile();
+    Configuration_vst_rack_qx::Temporary table(path.c_str(), OpenMode_Write);
+    writeContentTable(type, table);
 
     MemoryHolder notice(996);
     notice.writeU32(type);
