@@ -6,6 +6,7 @@
 //   common and real-time bytes, framed as a receiving port frames it;
 // - or records of four raw bytes (operation, then three arguments) that reach the operations
 //   unframed, so that channels, numbers and values beyond MIDI's ranges arrive too.
+// Either way only the first few program changes of an input reach the assistant (see below).
 // After each input every parameter the messages can reach must lie within its range, the change
 // origin and the action status must be back where they were, and no voice model may have been
 // made for a part the model set does not have. The model set is made once; after each input its
