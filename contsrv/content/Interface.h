@@ -121,7 +121,8 @@ public:
                                     bool includeEmpty, unsigned int first);
     unsigned int getContentInfoList(VoiceList& voices, std::vector<_ContentInfo>& list);
     // Writes the user table of type (every user voice for ContType_Voice) to file as a content
-    // table, from the contents themselves; ContSrvResult_NoModel without a model or such a table.
+    // table, from the contents themselves; ContSrvResult_NoModel without a model or such a table,
+    // ContSrvResult_WriteError when the file could not be written.
     unsigned int writeContentTable(_ContType type, File& file);
     // Banks, drums and the current content's voices, the latter under their aliases.
     unsigned int getVoiceInfoList(VoiceList& voices, std::vector<_ContentInfo>& list);

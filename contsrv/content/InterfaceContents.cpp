@@ -403,22 +403,24 @@ unsigned int Interface::writeContentTable(_ContType type, File& file) {
         readContent(node, record);
         return &record;
     };
+    bool written = false;
     if (type == ContType_Voice) {
         const std::vector<ModelPart*>& voices = model->userVoices.getChildren();
-        ContentTableFormat::write(file, voices.size(), [&](std::size_t i) {
+        written = ContentTableFormat::write(file, voices.size(), [&](std::size_t i) {
             return read(*static_cast<Content*>(voices[i]));
         });
-        return ContSrvResult_Success;
+    } else {
+        UserContentsTable* table = model->userTableOf(type);
+        if (table == nullptr) {
+            return ContSrvResult_NoModel;
+        }
+        written = ContentTableFormat::write(
+            file, table->getCount(), [&](std::size_t i) -> const _ContentInfo* {
+                Content& node = (*table)[static_cast<unsigned int>(i)];
+                return readContentNumber(node) == ContentNumber_Void ? nullptr : read(node);
+            });
     }
-    UserContentsTable* table = model->userTableOf(type);
-    if (table == nullptr) {
-        return ContSrvResult_NoModel;
-    }
-    ContentTableFormat::write(file, table->getCount(), [&](std::size_t i) -> const _ContentInfo* {
-        Content& node = (*table)[static_cast<unsigned int>(i)];
-        return readContentNumber(node) == ContentNumber_Void ? nullptr : read(node);
-    });
-    return ContSrvResult_Success;
+    return written ? ContSrvResult_Success : ContSrvResult_WriteError;
 }
 
 unsigned int Interface::getWorkDirectory(std::string& name) {

@@ -97,6 +97,23 @@ TEST_F(ContentTableWriteBackTest, RewriteWritesUsedSlotsAndNotifiesEveryClientOn
               std::vector<std::uint32_t>{ContType_Master});
 }
 
+TEST_F(ContentTableWriteBackTest, ATableWrittenStraightFromTheContentsSaysWhetherItWasWritten) {
+    auto server = start();
+    add(*server, ContType_MultiTemplate, multi(6));
+    add(*server, ContType_MultiTemplate, multi(3));
+    manager.lock();
+    {
+        File fresh((work + "copy.cfg").c_str(), OpenMode_Write);
+        EXPECT_EQ(server->writeContentTable(ContType_MultiTemplate, fresh), ContSrvResult_Success);
+    }
+    File absent((work + "absent.cfg").c_str(), OpenMode_Read);
+    EXPECT_EQ(server->writeContentTable(ContType_MultiTemplate, absent), ContSrvResult_WriteError);
+    EXPECT_EQ(server->writeContentTable(static_cast<_ContType>(0xFFFFFFFFu), absent),
+              ContSrvResult_NoModel);
+    manager.unlock();
+    EXPECT_EQ(numbersIn(work + "copy.cfg"), (std::vector<unsigned int>{3, 6}));
+}
+
 TEST_F(ContentTableWriteBackTest, StoredTablesAreReloadedUpToTheFirstRefusedRecord) {
     // Slot 9 lies outside the eight multi-template slots.
     writeTable(work + "template.cfg", {multi(0), multi(1), multi(9), multi(2)});
