@@ -16,7 +16,6 @@
 
 #include <algorithm>
 #include <array>
-#include <chrono>
 #include <cstring>
 #include <map>
 
@@ -385,17 +384,12 @@ TEST_F(PortConnectionsOverJack, ALoadedWindowLayoutSelectsTheMidiPortsOfThePrefe
     EXPECT_EQ(ui->CS_loadViaStream(in), S_OK);
     EXPECT_EQ(midiPair->portIdentity(0), chosen[0]);
     EXPECT_EQ(midiPair->portIdentity(1), chosen[1]);
-    // JACK routes a new connection from a later process cycle on: what is sent within the
-    // cycle of the connection may be lost, so the note goes again until it is heard.
+    // Sent at once: the note waits for the cycle that routes the new connection.
     instrument.forget();
     const unsigned char noteOn[] = {0x90, 0x3C, 0x64};
-    bool heard = false;
-    for (int attempt = 0; attempt < 20 && !heard; ++attempt) {
-        ASSERT_TRUE(midiPair->write(3, noteOn));
-        heard = instrument.waitForMessages(1, std::chrono::milliseconds(500));
-    }
-    ASSERT_TRUE(heard);
-    EXPECT_EQ(instrument.messages().front(), (Bytes{0x90, 0x3C, 0x64}));
+    ASSERT_TRUE(midiPair->write(3, noteOn));
+    ASSERT_TRUE(instrument.waitForMessages(1));
+    EXPECT_EQ(instrument.messages(), (std::vector<Bytes>{{0x90, 0x3C, 0x64}}));
 }
 
 } // namespace

@@ -111,6 +111,13 @@ void JackClient::transmit(jack_nframes_t frames) {
         return;
     void* buffer = jack_port_get_buffer(port, frames);
     jack_midi_clear_buffer(buffer);
+    // The server routes a new connection from some later cycle on; until a cycle sees it,
+    // what is sent stays in the ring rather than leave through a port that nobody reads yet.
+    if (connectionPending_.load(std::memory_order_acquire)) {
+        if (jack_port_connected(port) <= 0)
+            return;
+        connectionPending_.store(false, std::memory_order_release);
+    }
     for (;;) {
         if (outRemaining_ == 0) {
             if (jack_ringbuffer_read_space(outRing_) < sizeof(Length))
@@ -239,20 +246,24 @@ bool JackClient::selectDestination(int index) {
     jack_port_t* port = outPort_;
     if (!port)
         return false;
+    connectionPending_.store(true, std::memory_order_release);
     jack_port_disconnect(client_, port);
     hasDestination_ = false;
     const auto destinations = list(JackPortIsInput);
     const auto* destination = endpointAt(destinations, index);
-    if (!destination)
-        return false;
-    const int result = jack_connect(client_, jack_port_name(port), destination->address.c_str());
+    const int result =
+        destination ? jack_connect(client_, jack_port_name(port), destination->address.c_str())
+                    : ENOENT;
     hasDestination_ = result == 0 || result == EEXIST;
+    if (!hasDestination_)
+        connectionPending_.store(false, std::memory_order_release);
     return hasDestination_;
 }
 
 void JackClient::clearDestination() {
     std::lock_guard lock(mutex_);
     hasDestination_ = false;
+    connectionPending_.store(false, std::memory_order_release);
     if (jack_port_t* port = outPort_)
         jack_port_disconnect(client_, port);
 }

@@ -26,7 +26,10 @@ namespace MidiSys_vst_rack_qx {
 // The server's process thread only copies events between the ports and two lock-free rings:
 // received events go to a receiving thread of the client that calls the read procedure, and
 // sent packets wait in the other ring for the next cycle. Each packet leaves as one JACK event,
-// or as several when it is larger than the port's buffer allows.
+// or as several when it is larger than the port's buffer allows. After a destination is chosen
+// they wait for the first cycle whose graph holds the new connection: the server takes a new
+// connection only from some later cycle on, and a cycle still in the old graph would send them
+// into a port nobody reads.
 class JackClient final : public MidiClient {
 public:
     static std::unique_ptr<JackClient> open(const char* name);
@@ -72,6 +75,7 @@ private:
     std::atomic<bool> alive_{true};
     std::atomic<bool> receiving_{false};
     std::atomic<bool> stopping_{false};
+    std::atomic<bool> connectionPending_{false}; // a destination chosen, not yet routed
     std::atomic<std::uint64_t> droppedInput_{0};
     std::uint32_t outRemaining_ = 0; // bytes of the packet being written; process thread only
     sem_t inputReady_;

@@ -4,6 +4,11 @@
 #include "testsupport/JackTestServer.h"
 #include "testsupport/MidiText.h"
 
+#include <jack/midiport.h>
+
+#include <atomic>
+#include <thread>
+
 #include <gtest/gtest.h>
 
 using namespace MidiSys_vst_rack_qx;
@@ -71,6 +76,118 @@ TEST_F(JackClientTest, EventsOfAnOutsideSenderArriveOnTheReceivingThreadInOrder)
     EXPECT_EQ(collector.waitForBytes(expected.size()), expected);
     EXPECT_EQ(collector.packets().size(), 2u) << "one packet per JACK event";
     EXPECT_EQ(sender->wait(std::chrono::seconds(10)), 0);
+}
+
+} // namespace
+
+namespace {
+
+// A bare JACK client that counts the MIDI events reaching its input port.
+class CountingReceiver {
+public:
+    CountingReceiver() {
+        client_ = jack_client_open("counting", JackNoStartServer, nullptr);
+        if (!client_)
+            return;
+        port_ = jack_port_register(client_, "in", JACK_DEFAULT_MIDI_TYPE, JackPortIsInput, 0);
+        jack_set_process_callback(client_, &CountingReceiver::process, this);
+        ready_ = port_ && jack_activate(client_) == 0;
+    }
+    ~CountingReceiver() {
+        if (client_)
+            jack_client_close(client_);
+    }
+    bool ready() const { return ready_; }
+    int count() const { return count_.load(); }
+    bool waitForCount(int n, std::chrono::milliseconds timeout) const {
+        const auto deadline = std::chrono::steady_clock::now() + timeout;
+        while (count_.load() < n && std::chrono::steady_clock::now() < deadline)
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        return count_.load() >= n;
+    }
+
+private:
+    static int process(jack_nframes_t frames, void* self) {
+        auto* me = static_cast<CountingReceiver*>(self);
+        me->count_ +=
+            static_cast<int>(jack_midi_get_event_count(jack_port_get_buffer(me->port_, frames)));
+        return 0;
+    }
+    jack_client_t* client_ = nullptr;
+    jack_port_t* port_ = nullptr;
+    bool ready_ = false;
+    std::atomic<int> count_{0};
+};
+
+// A client with an output port whose cycle, when asked, runs past the period: the server then
+// keeps the graph it had, and takes new connections only from the cycle after, while a client
+// reading from this one runs late in the old graph.
+class LateUpstream {
+public:
+    LateUpstream() {
+        client_ = jack_client_open("late", JackNoStartServer, nullptr);
+        if (!client_)
+            return;
+        port_ = jack_port_register(client_, "out", JACK_DEFAULT_MIDI_TYPE, JackPortIsOutput, 0);
+        jack_set_process_callback(client_, &LateUpstream::process, this);
+        ready_ = port_ && jack_activate(client_) == 0;
+    }
+    ~LateUpstream() {
+        if (client_)
+            jack_client_close(client_);
+    }
+    bool ready() const { return ready_; }
+    // Makes the next cycle late and returns once it has begun.
+    void beLate() {
+        late_ = true;
+        while (!lateBegun_.exchange(false))
+            std::this_thread::sleep_for(std::chrono::microseconds(100));
+    }
+
+private:
+    static int process(jack_nframes_t frames, void* self) {
+        auto* me = static_cast<LateUpstream*>(self);
+        jack_midi_clear_buffer(jack_port_get_buffer(me->port_, frames));
+        if (!me->late_.exchange(false))
+            return 0;
+        me->lateBegun_ = true;
+        const auto until = std::chrono::steady_clock::now() +
+                           std::chrono::microseconds(frames * 1500000LL / 48000);
+        while (std::chrono::steady_clock::now() < until) {
+        }
+        return 0;
+    }
+    jack_client_t* client_ = nullptr;
+    jack_port_t* port_ = nullptr;
+    bool ready_ = false;
+    std::atomic<bool> late_{false};
+    std::atomic<bool> lateBegun_{false};
+};
+
+// The first packet after a destination is chosen waits for the cycle that routes the new
+// connection: a cycle still running in the graph from before the connection must not send it
+// into a port that nobody reads.
+TEST(JackClientConnectionTest, APacketSentWhileTheNewConnectionIsNotRoutedYetArrivesLater) {
+    JackTestServer server(1024);
+    ASSERT_TRUE(server.running());
+    auto sender = JackClient::open("Sender");
+    CountingReceiver receiver;
+    LateUpstream upstream;
+    ASSERT_TRUE(sender && receiver.ready() && upstream.ready());
+    // Reading from the late client makes the sender run after it, in the graph of that cycle.
+    ASSERT_TRUE(sender->createInputPort("in", &PacketCollector::read, nullptr));
+    ASSERT_EQ(sender->sourceCount(), 1);
+    ASSERT_TRUE(sender->connectSource(0));
+    ASSERT_TRUE(sender->createOutputPort("out"));
+    ASSERT_EQ(sender->destinationCount(), 1);
+    for (int round = 1; round <= 5; ++round) {
+        upstream.beLate();
+        ASSERT_TRUE(sender->selectDestination(0));
+        const Bytes note{0x90, static_cast<unsigned char>(round), 0x40};
+        ASSERT_TRUE(sender->send(note.data(), 3));
+        ASSERT_TRUE(receiver.waitForCount(round, std::chrono::seconds(5))) << "round " << round;
+        sender->clearDestination();
+    }
 }
 
 } // namespace
