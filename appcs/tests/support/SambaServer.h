@@ -16,6 +16,7 @@
 #include <sys/wait.h>
 #include <thread>
 #include <unistd.h>
+#include <vector>
 
 extern char** environ;
 
@@ -165,6 +166,44 @@ private:
             std::this_thread::sleep_for(std::chrono::milliseconds(10));
         }
         pid_ = -1;
+        stopHelpers();
+    }
+
+    // smbd starts its RPC helpers (samba-dcerpcd and its workers) on demand, in a session of
+    // their own, so they outlive the group signalled above; they are found by this server's
+    // configuration on their command lines.
+    void stopHelpers() const {
+        for (pid_t helper : helpers()) {
+            ::kill(helper, SIGTERM);
+        }
+        const auto limit = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+        while (!helpers().empty() && std::chrono::steady_clock::now() < limit) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        }
+        for (pid_t helper : helpers()) {
+            ::kill(helper, SIGKILL);
+        }
+    }
+
+    std::vector<pid_t> helpers() const {
+        const std::string option = "--configfile=" + config();
+        std::vector<pid_t> found;
+        std::error_code ignored;
+        for (const auto& entry : std::filesystem::directory_iterator("/proc", ignored)) {
+            const std::string name = entry.path().filename().string();
+            if (name.empty() || name.find_first_not_of("0123456789") != std::string::npos) {
+                continue;
+            }
+            std::ifstream file(entry.path() / "cmdline", std::ios::binary);
+            std::string argument;
+            while (std::getline(file, argument, '\0')) {
+                if (argument == option) {
+                    found.push_back(static_cast<pid_t>(std::stol(name)));
+                    break;
+                }
+            }
+        }
+        return found;
     }
 
     std::filesystem::path base_;
