@@ -82,23 +82,38 @@ TEST_F(JackClientTest, EventsOfAnOutsideSenderArriveOnTheReceivingThreadInOrder)
 
 namespace {
 
-// A bare JACK client that counts the MIDI events reaching its input port.
-class CountingReceiver {
+// A bare JACK client with one MIDI port and a process callback of the test's own.
+class OnePortClient {
 public:
-    CountingReceiver() {
-        client_ = jack_client_open("counting", JackNoStartServer, nullptr);
+    OnePortClient(const char* name, unsigned long direction, JackProcessCallback process,
+                  void* owner) {
+        client_ = jack_client_open(name, JackNoStartServer, nullptr);
         if (!client_)
             return;
-        port_ = jack_port_register(client_, "in", JACK_DEFAULT_MIDI_TYPE, JackPortIsInput, 0);
-        jack_set_process_callback(client_, &CountingReceiver::process, this);
+        port_ = jack_port_register(client_, direction == JackPortIsInput ? "in" : "out",
+                                   JACK_DEFAULT_MIDI_TYPE, direction, 0);
+        jack_set_process_callback(client_, process, owner);
         ready_ = port_ && jack_activate(client_) == 0;
     }
-    ~CountingReceiver() {
+    ~OnePortClient() {
         if (client_)
             jack_client_close(client_);
     }
+    OnePortClient(const OnePortClient&) = delete;
+    OnePortClient& operator=(const OnePortClient&) = delete;
     bool ready() const { return ready_; }
-    int count() const { return count_.load(); }
+    void* buffer(jack_nframes_t frames) const { return jack_port_get_buffer(port_, frames); }
+
+private:
+    jack_client_t* client_ = nullptr;
+    jack_port_t* port_ = nullptr;
+    bool ready_ = false;
+};
+
+// Counts the MIDI events reaching its input port.
+class CountingReceiver {
+public:
+    bool ready() const { return client_.ready(); }
     bool waitForCount(int n, std::chrono::milliseconds timeout) const {
         const auto deadline = std::chrono::steady_clock::now() + timeout;
         while (count_.load() < n && std::chrono::steady_clock::now() < deadline)
@@ -109,14 +124,12 @@ public:
 private:
     static int process(jack_nframes_t frames, void* self) {
         auto* me = static_cast<CountingReceiver*>(self);
-        me->count_ +=
-            static_cast<int>(jack_midi_get_event_count(jack_port_get_buffer(me->port_, frames)));
+        me->count_ += static_cast<int>(jack_midi_get_event_count(me->client_.buffer(frames)));
         return 0;
     }
-    jack_client_t* client_ = nullptr;
-    jack_port_t* port_ = nullptr;
-    bool ready_ = false;
     std::atomic<int> count_{0};
+    // Last: its cycles start once it is made, and end before the count goes.
+    OnePortClient client_{"counting", JackPortIsInput, &CountingReceiver::process, this};
 };
 
 // A client with an output port whose cycle, when asked, runs past the period: the server then
@@ -124,19 +137,7 @@ private:
 // reading from this one runs late in the old graph.
 class LateUpstream {
 public:
-    LateUpstream() {
-        client_ = jack_client_open("late", JackNoStartServer, nullptr);
-        if (!client_)
-            return;
-        port_ = jack_port_register(client_, "out", JACK_DEFAULT_MIDI_TYPE, JackPortIsOutput, 0);
-        jack_set_process_callback(client_, &LateUpstream::process, this);
-        ready_ = port_ && jack_activate(client_) == 0;
-    }
-    ~LateUpstream() {
-        if (client_)
-            jack_client_close(client_);
-    }
-    bool ready() const { return ready_; }
+    bool ready() const { return client_.ready(); }
     // Makes the next cycle late and returns once it has begun.
     void beLate() {
         late_ = true;
@@ -147,7 +148,7 @@ public:
 private:
     static int process(jack_nframes_t frames, void* self) {
         auto* me = static_cast<LateUpstream*>(self);
-        jack_midi_clear_buffer(jack_port_get_buffer(me->port_, frames));
+        jack_midi_clear_buffer(me->client_.buffer(frames));
         if (!me->late_.exchange(false))
             return 0;
         me->lateBegun_ = true;
@@ -157,11 +158,9 @@ private:
         }
         return 0;
     }
-    jack_client_t* client_ = nullptr;
-    jack_port_t* port_ = nullptr;
-    bool ready_ = false;
     std::atomic<bool> late_{false};
     std::atomic<bool> lateBegun_{false};
+    OnePortClient client_{"late", JackPortIsOutput, &LateUpstream::process, this};
 };
 
 // The first packet after a destination is chosen waits for the cycle that routes the new
