@@ -14,6 +14,9 @@ namespace {
 constexpr std::size_t kInputRingBytes = 1 << 18;
 // Sent packets wait here for the next process cycle.
 constexpr std::size_t kOutputRingBytes = 1 << 16;
+// The most cycles sent packets wait for a new connection to be routed: the server routes it
+// within a cycle or two, and a destination that went away meanwhile must not hold them for good.
+constexpr unsigned int kMostCyclesToRoute = 16;
 // A packet larger than this is queued in pieces, so that one always fits the output ring.
 constexpr std::size_t kLargestQueuedPiece = 1 << 14;
 // How long send waits for room in the output ring before it reports failure.
@@ -114,7 +117,7 @@ void JackClient::transmit(jack_nframes_t frames) {
     // The server routes a new connection from some later cycle on; until a cycle sees it,
     // what is sent stays in the ring rather than leave through a port that nobody reads yet.
     if (connectionPending_.load(std::memory_order_acquire)) {
-        if (jack_port_connected(port) <= 0)
+        if (jack_port_connected(port) <= 0 && ++cyclesWaited_ < kMostCyclesToRoute)
             return;
         connectionPending_.store(false, std::memory_order_release);
     }
@@ -246,6 +249,7 @@ bool JackClient::selectDestination(int index) {
     jack_port_t* port = outPort_;
     if (!port)
         return false;
+    cyclesWaited_ = 0;
     connectionPending_.store(true, std::memory_order_release);
     jack_port_disconnect(client_, port);
     hasDestination_ = false;

@@ -27,9 +27,9 @@ namespace MidiSys_vst_rack_qx {
 // received events go to a receiving thread of the client that calls the read procedure, and
 // sent packets wait in the other ring for the next cycle. Each packet leaves as one JACK event,
 // or as several when it is larger than the port's buffer allows. After a destination is chosen
-// they wait for the first cycle whose graph holds the new connection: the server takes a new
-// connection only from some later cycle on, and a cycle still in the old graph would send them
-// into a port nobody reads.
+// they wait for the first cycle whose graph holds the new connection (a few cycles at most,
+// should the destination go away meanwhile): the server takes a new connection only from some
+// later cycle on, and a cycle still in the old graph would send them into a port nobody reads.
 class JackClient final : public MidiClient {
 public:
     static std::unique_ptr<JackClient> open(const char* name);
@@ -76,6 +76,7 @@ private:
     std::atomic<bool> receiving_{false};
     std::atomic<bool> stopping_{false};
     std::atomic<bool> connectionPending_{false}; // a destination chosen, not yet routed
+    std::atomic<unsigned int> cyclesWaited_{0};  // by the process cycles, for that route
     std::atomic<std::uint64_t> droppedInput_{0};
     std::uint32_t outRemaining_ = 0; // bytes of the packet being written; process thread only
     sem_t inputReady_;

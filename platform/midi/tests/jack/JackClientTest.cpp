@@ -7,6 +7,7 @@
 #include <jack/midiport.h>
 
 #include <atomic>
+#include <memory>
 #include <thread>
 
 #include <gtest/gtest.h>
@@ -113,7 +114,16 @@ private:
 // Counts the MIDI events reaching its input port.
 class CountingReceiver {
 public:
+    explicit CountingReceiver(const char* name)
+        : client_(name, JackPortIsInput, &CountingReceiver::process, this) {}
     bool ready() const { return client_.ready(); }
+    int count() const { return count_.load(); }
+    // Waits until this many more cycles have run.
+    void waitForCycles(int n) const {
+        const int until = cycles_.load() + n;
+        while (cycles_.load() < until)
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
     bool waitForCount(int n, std::chrono::milliseconds timeout) const {
         const auto deadline = std::chrono::steady_clock::now() + timeout;
         while (count_.load() < n && std::chrono::steady_clock::now() < deadline)
@@ -125,11 +135,13 @@ private:
     static int process(jack_nframes_t frames, void* self) {
         auto* me = static_cast<CountingReceiver*>(self);
         me->count_ += static_cast<int>(jack_midi_get_event_count(me->client_.buffer(frames)));
+        ++me->cycles_;
         return 0;
     }
     std::atomic<int> count_{0};
+    std::atomic<int> cycles_{0};
     // Last: its cycles start once it is made, and end before the count goes.
-    OnePortClient client_{"counting", JackPortIsInput, &CountingReceiver::process, this};
+    OnePortClient client_;
 };
 
 // A client with an output port whose cycle, when asked, runs past the period: the server then
@@ -163,6 +175,14 @@ private:
     OnePortClient client_{"late", JackPortIsOutput, &LateUpstream::process, this};
 };
 
+int destinationOf(JackClient& client, const char* device) {
+    EndpointName name;
+    for (int index = 0; index < client.destinationCount(); ++index)
+        if (client.destinationName(index, name) && name.device == device)
+            return index;
+    return -1;
+}
+
 // The first packet after a destination is chosen waits for the cycle that routes the new
 // connection: a cycle still running in the graph from before the connection must not send it
 // into a port that nobody reads.
@@ -170,7 +190,7 @@ TEST(JackClientConnectionTest, APacketSentWhileTheNewConnectionIsNotRoutedYetArr
     JackTestServer server(1024);
     ASSERT_TRUE(server.running());
     auto sender = JackClient::open("Sender");
-    CountingReceiver receiver;
+    CountingReceiver receiver("counting");
     LateUpstream upstream;
     ASSERT_TRUE(sender && receiver.ready() && upstream.ready());
     // Reading from the late client makes the sender run after it, in the graph of that cycle.
@@ -187,6 +207,31 @@ TEST(JackClientConnectionTest, APacketSentWhileTheNewConnectionIsNotRoutedYetArr
         ASSERT_TRUE(receiver.waitForCount(round, std::chrono::seconds(5))) << "round " << round;
         sender->clearDestination();
     }
+}
+
+// A destination that goes away before its connection is routed holds what was sent to it for a
+// few cycles only: none of it reaches the destination chosen next.
+TEST(JackClientConnectionTest, WhatWasSentToADestinationThatWentAwayReachesNoOtherOne) {
+    JackTestServer server(1024);
+    ASSERT_TRUE(server.running());
+    auto sender = JackClient::open("Sender");
+    CountingReceiver first("first");
+    auto second = std::make_unique<CountingReceiver>("second");
+    LateUpstream upstream;
+    ASSERT_TRUE(sender && first.ready() && second->ready() && upstream.ready());
+    ASSERT_TRUE(sender->createInputPort("in", &PacketCollector::read, nullptr));
+    ASSERT_TRUE(sender->connectSource(0));
+    ASSERT_TRUE(sender->createOutputPort("out"));
+    upstream.beLate();
+    ASSERT_TRUE(sender->selectDestination(destinationOf(*sender, "second")));
+    second.reset();
+    ASSERT_TRUE(sender->send(Bytes{0x90, 0x01, 0x40}.data(), 3));
+    first.waitForCycles(40);
+    ASSERT_TRUE(sender->selectDestination(destinationOf(*sender, "first")));
+    ASSERT_TRUE(sender->send(Bytes{0x90, 0x02, 0x40}.data(), 3));
+    ASSERT_TRUE(first.waitForCount(1, std::chrono::seconds(5)));
+    first.waitForCycles(2);
+    EXPECT_EQ(first.count(), 1);
 }
 
 } // namespace
