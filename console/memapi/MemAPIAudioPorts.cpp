@@ -35,8 +35,8 @@ int J5VIMemAPI_vst_rack_qx::MAPI_getAudioPortAutoSetList(
     const QString reference =
         fireWire
             ? asyncName + QLatin1Char(' ') + QLatin1String(HostAudioPorts::kAudioPortNumberTable[0])
-            : QString::fromLocal8Bit(list[1].name.data(),
-                                     static_cast<qsizetype>(list[1].name.size()));
+            : QString::fromLocal8Bit(list.at(1).name.data(),
+                                     static_cast<qsizetype>(list.at(1).name.size()));
     HostAudioPorts::AudioPortTable filled;
     const int result =
         HostAudioPorts::assignOutputs(list, reference, fireWire ? asyncName : QString(), filled);

@@ -1,9 +1,6 @@
 #include "console/ports/HostAudioPorts.h"
 
-#include "console/memapi/MemAPIConstants.h"
 #include "genericeditor/IPrefsQuery.h"
-
-#include <QRegularExpression>
 
 #include <algorithm>
 #include <climits>
@@ -18,15 +15,39 @@ QString fromHost(const std::string& text) {
     return QString::fromLocal8Bit(text.data(), static_cast<qsizetype>(text.size()));
 }
 
-// The part of an identifier that survives a host's renaming: behind the last "|", with a
-// trailing " - 12" as " 12".
-QString normalisedIdentifier(const QString& identifier) {
-    static const QRegularExpression dashedNumber(QStringLiteral(" - ([0-9]+)$"));
-    QString tail = identifier.mid(identifier.lastIndexOf(QLatin1Char('|')) + 1);
-    return tail.replace(dashedNumber, QStringLiteral(" \\1"));
+bool isDigit(QChar c) {
+    return c >= u'0' && c <= u'9';
 }
 
-int instanceNumber(const QString& digits) {
+// The part of an identifier that survives a host's renaming: behind the last "|", with a
+// trailing " - 12" (before one final line feed, if the text ends with one) as " 12".
+QString normalisedIdentifier(const QString& identifier) {
+    QString tail = identifier.mid(identifier.lastIndexOf(QLatin1Char('|')) + 1);
+    qsizetype end = tail.size();
+    if (end > 0 && tail[end - 1] == QLatin1Char('\n'))
+        --end;
+    qsizetype digits = end;
+    while (digits > 0 && isDigit(tail[digits - 1]))
+        --digits;
+    if (digits < end && digits >= 3 && QStringView(tail).sliced(digits - 3, 3) == u" - ")
+        tail.remove(digits - 3, 2);
+    return tail;
+}
+
+// Where the run of digits that starts at from ends.
+qsizetype digitsEnd(QStringView text, qsizetype from) {
+    while (from < text.size() && isDigit(text[from]))
+        ++from;
+    return from;
+}
+
+// Whether a port's name starts at from: a blank, then one character or more, none a line feed.
+bool portNameAt(QStringView text, qsizetype from) {
+    return from + 1 < text.size() && text[from] == u' ' &&
+           !text.sliced(from + 1).contains(QLatin1Char('\n'));
+}
+
+int instanceNumber(QStringView digits) {
     bool ok = false;
     const int number = digits.toInt(&ok);
     return ok ? number : INT_MAX;
@@ -35,20 +56,33 @@ int instanceNumber(const QString& digits) {
 } // namespace
 
 OwnPort parseOwnPort(const QString& name) {
-    static const QRegularExpression whole(QRegularExpression::anchoredPattern(
-        J5VMemAPIConstants::kProductAudioPortNameRE().pattern()));
-    const QRegularExpressionMatch match = whole.match(name);
+    // The form of kProductAudioPortNameRE, read without a regular expression: the product's
+    // name, "(2)" or " 2" when it is there and a port's name follows it, then the port's name.
+    static constexpr QStringView product = u"KORAL-RACK QX";
     OwnPort port;
-    if (!match.hasMatch())
+    const QStringView text(name);
+    if (!text.startsWith(product) || !text.isValidUtf16())
+        return port;
+    qsizetype at = product.size();
+    QStringView digits;
+    if (at < text.size() && text[at] == u'(') {
+        const qsizetype end = digitsEnd(text, at + 1);
+        if (end == at + 1 || end >= text.size() || text[end] != u')')
+            return port;
+        digits = text.sliced(at + 1, end - at - 1);
+        at = end + 1;
+    } else if (at < text.size() && text[at] == u' ') {
+        const qsizetype end = digitsEnd(text, at + 1);
+        if (end > at + 1 && portNameAt(text, end)) {
+            digits = text.sliced(at + 1, end - at - 1);
+            at = end;
+        }
+    }
+    if (!portNameAt(text, at))
         return port;
     port.own = true;
-    if (!match.captured(3).isEmpty())
-        port.instance = instanceNumber(match.captured(3));
-    else if (!match.captured(5).isEmpty())
-        port.instance = instanceNumber(match.captured(5));
-    else
-        port.instance = 1;
-    port.portName = match.captured(6);
+    port.instance = digits.isEmpty() ? 1 : instanceNumber(digits);
+    port.portName = text.sliced(at + 1).toString();
     const auto entry =
         std::find_if(kAudioPortNumberTable.begin(), kAudioPortNumberTable.end(),
                      [&](const char* table) { return port.portName == QLatin1String(table); });

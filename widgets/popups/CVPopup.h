@@ -129,6 +129,8 @@ public:
     void disconnectMemAPI() override;
 
     QString labels() const { return labelText; }
+    // The labels split at ";", none for empty labels.
+    const QStringList& labelEntries() const { return labelList; }
     // Splits the names at ";". Bound, the parameter is read again; unbound the range follows
     // the list (0 to 0 when empty).
     void setLabels(const QString& text);

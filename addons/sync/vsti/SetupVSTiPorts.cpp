@@ -77,8 +77,9 @@ void SetupVSTi::updateAudioInputPortList() {
         if (keeps && kept.key() < entries.size())
             entries[kept.key()] = portNames[kept.key()];
         // Relabelling trims the shown name again: a popup whose marks did not change keeps its
-        // labels, which every change of any popup would otherwise pay sixteen times.
-        if (entries.join(QLatin1Char(';')) != popup->labels())
+        // labels, which every change of any popup would otherwise pay sixteen times. No entry
+        // holds a ";", so the entries are the labels it holds exactly when it shows them.
+        if (entries != popup->labelEntries())
             popup->setLabelList(entries);
         popup->updateErasePixmap();
         popup->update();

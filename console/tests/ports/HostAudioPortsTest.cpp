@@ -2,8 +2,11 @@
 // identifier among the ports a host offers now.
 #include "console/ports/HostAudioPorts.h"
 
+#include "console/memapi/MemAPIConstants.h"
+
 #include <gtest/gtest.h>
 
+#include <QRegularExpression>
 #include <QString>
 
 #include <vector>
@@ -18,6 +21,22 @@ std::vector<std::string> names(const QList<AudioPortInfo>& list) {
     for (const AudioPortInfo& port : list)
         out.push_back(port.name);
     return out;
+}
+
+// Texts put together from pieces that sit at the edges of the port name's form: the product's
+// name and near misses, instance parts whole and cut, blanks, line feeds and a lone surrogate.
+QStringList edgeTexts(std::initializer_list<const char16_t*> heads,
+                      std::initializer_list<const char16_t*> middles,
+                      std::initializer_list<const char16_t*> tails) {
+    QStringList texts;
+    for (const char16_t* head : heads)
+        for (const char16_t* middle : middles)
+            for (const char16_t* tail : tails)
+                texts.append(QString::fromUtf16(head) + QString::fromUtf16(middle) +
+                             QString::fromUtf16(tail));
+    for (QString& text : QStringList(texts))
+        texts.append(text + QChar(0xD800));
+    return texts;
 }
 
 struct NameCase {
@@ -54,6 +73,28 @@ TEST(HostAudioPortsTest, WhatAPortNameTells) {
             EXPECT_EQ(port.instance, c.instance) << c.name;
             EXPECT_EQ(port.position, c.position) << c.name;
         }
+    }
+}
+
+// The name's form is the product's audio port pattern, matched as a whole: each text reads as
+// the pattern's captures say (3 and 5 the instance, 6 the port's name).
+TEST(HostAudioPortsTest, APortNameReadsAsTheProductsPortPatternMatchesIt) {
+    const QRegularExpression whole(QRegularExpression::anchoredPattern(
+        J5VMemAPIConstants::kProductAudioPortNameRE().pattern()));
+    const QStringList texts = edgeTexts({u"KORAL-RACK QX", u"KORAL-RACK Q", u"xKORAL-RACK QX"},
+                                        {u"", u"(", u"(2", u"()", u"(2)", u"(12)x", u")", u" ",
+                                         u" 2", u" 12", u" 2x", u"  2", u"\n", u" 2\n"},
+                                        {u"", u" ", u"  ", u" Main L", u" 1", u" 14", u" 2 Main",
+                                         u" a\nb", u" a\n", u"\n", u" \r", u" \u0085", u" \u0663"});
+    for (const QString& text : texts) {
+        const QRegularExpressionMatch match = whole.match(text);
+        const OwnPort port = parseOwnPort(text);
+        ASSERT_EQ(port.own, match.hasMatch()) << text.toStdString();
+        if (!port.own)
+            continue;
+        const QString digits = match.captured(3).isEmpty() ? match.captured(5) : match.captured(3);
+        EXPECT_EQ(port.instance, digits.isEmpty() ? 1 : digits.toInt()) << text.toStdString();
+        EXPECT_EQ(port.portName, match.captured(6)) << text.toStdString();
     }
 }
 
@@ -123,4 +164,37 @@ TEST(HostAudioPortsTest, AStoredIdentifierFindsThePortTheHostRenamed) {
         EXPECT_EQ(findPortByIdentifier(&host, QString::fromLatin1(c.identifier)), c.index)
             << c.identifier;
     EXPECT_EQ(findPortByIdentifier(nullptr, QStringLiteral("Exact")), -1);
+}
+
+// A renamed identifier is found when both read the same behind their last "|" once a trailing
+// " - " and number (as the regular expression below finds it, "$" before a final line feed too)
+// reads as a blank and the number.
+TEST(HostAudioPortsTest, ARenamedIdentifierIsComparedWithItsDashedNumberAsABlank) {
+    const QRegularExpression dashedNumber(QStringLiteral(" - ([0-9]+)$"));
+    const auto expected = [&](const QString& identifier) {
+        QString tail = identifier.mid(identifier.lastIndexOf(QLatin1Char('|')) + 1);
+        return tail.replace(dashedNumber, QStringLiteral(" \\1"));
+    };
+    const QStringList texts = edgeTexts(
+        {u"", u"Dev|"},
+        {u"Out", u" - ", u"- ", u"Out - ", u"Out -", u"Out  - ", u"Out - 1 - ", u"\xD800 - ", u"|"},
+        {u"", u"12", u"12\n", u" 12\n", u"12\n\n", u"12\r", u"\u0663", u" 12", u" ", u"1x", u"|3"});
+    // The host's identifiers reach the lookup as 8-bit text.
+    std::vector<std::string> bytes;
+    QStringList offeredNormalised;
+    for (const QString& text : texts) {
+        bytes.push_back(text.toStdString());
+        offeredNormalised.append(expected(QString::fromStdString(bytes.back())));
+    }
+    for (const QString& stored : texts) {
+        const QString wanted = expected(stored);
+        const std::string exact = stored.toLocal8Bit().toStdString();
+        for (qsizetype k = 0; k < texts.size(); ++k) {
+            const std::vector<AudioPortInfo> host = {{"port", bytes[k]}};
+            const bool same =
+                exact == bytes[k] || (!wanted.isEmpty() && wanted == offeredNormalised[k]);
+            EXPECT_EQ(findPortByIdentifier(&host, stored), same ? 0 : -1)
+                << stored.toStdString() << " / " << bytes[k];
+        }
+    }
 }
