@@ -28,9 +28,14 @@ Line lineBetween(const QWidget* tree, const QWidget* from, const QWidget* to) {
             to->mapTo(tree, QPoint(-1, to->height() / 2 - 1))};
 }
 
-void drawLine(CExpress* layer, const QSize& size, const Line& line, const QColor& colour) {
+void drawLine(CExpress* layer, const QSize& size, const Line& line, const QColor& colour,
+              Shown& shown) {
     if (!layer)
         return;
+    if (shown.drawn && shown.line.start == line.start && shown.line.end == line.end &&
+        shown.size == size && shown.colour == colour.rgba())
+        return;
+    shown = {line, size, colour.rgba(), true};
     QPixmap picture(size);
     picture.fill(Qt::transparent);
     if (!line.start.isNull() && !line.end.isNull()) {

@@ -1,11 +1,11 @@
 #pragma once
 
+#include <QColor>
 #include <QPoint>
 #include <QSize>
 #include <QString>
 
 class CExpress;
-class QColor;
 class QWidget;
 
 // The drawing rules every tree follows: page images swap their "_off" and "_on" names, and a
@@ -24,8 +24,18 @@ struct Line {
 // From just right of from's middle to just left of to's middle, in tree coordinates; both
 // points (0,0) when either widget is missing.
 Line lineBetween(const QWidget* tree, const QWidget* from, const QWidget* to);
+// What a tree's link layer shows: the line last drawn on it, at that size, in that colour.
+struct Shown {
+    Line line;
+    QSize size;
+    QRgb colour = 0;
+    bool drawn = false;
+};
 // Paints line on a transparent layer of the tree's size: one segment when level, else three
-// turning halfway; nothing when either end is (0,0).
-void drawLine(CExpress* layer, const QSize& size, const Line& line, const QColor& colour);
+// turning halfway; nothing when either end is (0,0). A layer that shows that line at that size
+// in that colour already (every selection of the same page draws its link again) is left as it
+// is: it would get the same pixels.
+void drawLine(CExpress* layer, const QSize& size, const Line& line, const QColor& colour,
+              Shown& shown);
 
 } // namespace TreeLinks

@@ -296,7 +296,7 @@ void TreeMultiCommon::link(CRadioButton_vst_rack_qx* tab, CRadioButton_vst_rack_
     const TreeLinks::Line line = TreeLinks::lineBetween(this, tab, page);
     linkStart = line.start;
     linkEnd = line.end;
-    TreeLinks::drawLine(linkLayer, size(), line, LinkLineColor);
+    TreeLinks::drawLine(linkLayer, size(), line, LinkLineColor, linkShown);
 }
 
 bool TreeMultiCommon::eventFilter(QObject* watched, QEvent* event) {

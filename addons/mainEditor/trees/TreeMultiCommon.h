@@ -1,6 +1,7 @@
 #pragma once
 
 #include "addons/mainEditor/shell/MainEditorWindowFwd.h"
+#include "addons/mainEditor/trees/TreeLinks.h"
 #include "addons/mainEditor/trees/TreePageHooks.h"
 #include "ui_TreeMultiCommon.h"
 #include "widgets/frames/CBgFrame.h"
@@ -106,6 +107,7 @@ private:
     QPoint linkStart;
     QPoint linkEnd;
     QPointer<CExpress> linkLayer;
+    TreeLinks::Shown linkShown;
     QHash<QObject*, QString> imageName;
     QPointer<MultiCommonEffect> multiCommonEffect;
     QPointer<MultiCommonMasterFXEQ> multiCommonMasterFXEQ;

@@ -3,6 +3,7 @@
 #include "addons/mainEditor/editors/base/CPartEditor.h"
 #include "addons/mainEditor/shell/MainEditorWindowFwd.h"
 #include "addons/mainEditor/trees/PartTreePayload.h"
+#include "addons/mainEditor/trees/TreeLinks.h"
 #include "addons/mainEditor/trees/TreePartPages.h"
 #include "ui_TreePart.h"
 #include "widgets/frames/CBgFrame.h"
@@ -225,6 +226,7 @@ private:
     QPoint linkEnd;
     int flashTimer = 0;
     QPointer<CExpress> linkLayer;
+    TreeLinks::Shown linkShown;
     QPointer<QLabel> flashLabel;
     QHash<QObject*, QString> imageName;
     QHash<QObject*, bool> imageShown;

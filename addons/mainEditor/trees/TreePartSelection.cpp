@@ -263,7 +263,7 @@ void TreePart::link(CRadioButton_vst_rack_qx* from, CRadioButton_vst_rack_qx* to
     const TreeLinks::Line line = TreeLinks::lineBetween(this, from, to);
     linkStart = line.start;
     linkEnd = line.end;
-    TreeLinks::drawLine(linkLayer, size(), line, LinkLineColor);
+    TreeLinks::drawLine(linkLayer, size(), line, LinkLineColor, linkShown);
 }
 
 int TreePart::getSelectedElement(CRadioButton_vst_rack_qx** button) const {

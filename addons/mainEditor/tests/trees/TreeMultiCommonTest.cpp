@@ -41,6 +41,7 @@ TEST_F(MultiCommonTree, EachPageOpensItsEditorJoinedToItsTabByTheLinkLine) {
         {common->selectMultiCommonMultiName, "MultiCommonMultiName", {51, 172}, {63, 206}},
         {common->selectGlobalSettings, "MultiCommonControllerAssign", {51, 50}, {63, 67}},
     };
+    QPoint before;
     for (const auto& c : cases) {
         click(c.button);
         EXPECT_STREQ(shownClass(), c.page);
@@ -51,6 +52,11 @@ TEST_F(MultiCommonTree, EachPageOpensItsEditorJoinedToItsTabByTheLinkLine) {
         // A level line passes x 57 at its height; a bent one turns there.
         EXPECT_EQ(image.pixelColor(57, (c.from.y() + c.to.y()) / 2), TreeMultiCommon::LinkLineColor)
             << c.page;
+        // The line ends at its page, and the line drawn before is gone.
+        EXPECT_EQ(image.pixelColor(c.to), TreeMultiCommon::LinkLineColor) << c.page;
+        if (!before.isNull() && before.y() != c.to.y())
+            EXPECT_NE(image.pixelColor(before), TreeMultiCommon::LinkLineColor) << c.page;
+        before = c.to;
         EXPECT_TRUE(common->imageOf(c.button).isEmpty() ||
                     common->imageOf(c.button).endsWith(QLatin1String("_on.png")))
             << c.page;
