@@ -6,6 +6,7 @@
 #include "console/maps/EditorValues.h"
 #include "console/memapi/J5VIMemAPI_vst_rack_qx.h"
 #include "console/memapi/MemAPIConstants.h"
+#include "console/memapi/UserPreferences.h"
 #include "genericeditor/IPrefsQuery.h"
 #include "platform/qtoptserver/CAppServervst_rack_qx.h"
 #include "utilities/ThreadFunctions.h"
@@ -18,7 +19,6 @@
 
 #include <QApplication>
 #include <QFileDialog>
-#include <QSettings>
 
 const QString Import_vst_rack_qx::kImportFilter =
     QStringLiteral("KORAL-RACK QX Editor Files (*.h5e);;"
@@ -137,10 +137,7 @@ void Import_vst_rack_qx::fileOpenClicked() {
         return;
     docu->DSL_setWorkingDirectry(chosen);
     prefs->setProperty(kPrefWorkingDirectory, docu->DSL_getWorkingDirectry());
-    QSettings settings(QSettings::UserScope,
-                       QLatin1String(J5VMemAPIConstants::kSettingsOrganisation),
-                       QLatin1String(J5VMemAPIConstants::kSettingsApplication));
-    prefs->setDefaultPreferences(settings);
+    UserPreferences::write(prefs);
     openFile(chosen);
 }
 

@@ -4,13 +4,12 @@
 #include "addons/saveload/SaveLoadCommands.h"
 #include "console/memapi/J5VIMemAPI_vst_rack_qx.h"
 #include "console/memapi/MemAPIConstants.h"
+#include "console/memapi/UserPreferences.h"
 #include "console/qt/J5VQObject_vst_rack_qx.h"
 #include "genericeditor/IClientServices.h"
 #include "genericeditor/IPrefsQuery.h"
 #include "utilities/ThreadFunctions.h"
 #include "utilities/documents/TDocuSaveLoad.h"
-
-#include <QSettings>
 
 namespace {
 
@@ -91,8 +90,5 @@ void SaveLoadHelper::performAction() {
     if (!document)
         return;
     prefs->setProperty(kPrefWorkingDirectory, docu->DSL_getWorkingDirectry());
-    QSettings settings(QSettings::UserScope,
-                       QLatin1String(J5VMemAPIConstants::kSettingsOrganisation),
-                       QLatin1String(J5VMemAPIConstants::kSettingsApplication));
-    prefs->setDefaultPreferences(settings);
+    UserPreferences::write(prefs);
 }

@@ -4,8 +4,8 @@
 #include "addons/sync/EditorPreferenceIds.h"
 #include "addons/sync/SetupUpper.h"
 #include "addons/sync/SyncFormStyles.h"
-#include "addons/sync/UserSettings.h"
 #include "console/memapi/J5VIMemAPI_vst_rack_qx.h"
+#include "console/memapi/UserPreferences.h"
 #include "genericeditor/IPrefsQuery.h"
 #include "utilities/ThreadFunctions.h"
 #include "utilities/text/FontFunctions.h"
@@ -94,7 +94,7 @@ void Setup::accept() {
     if (upperPanel != nullptr)
         upperPanel->savePrefsToMemAPI();
     J5VIMemAPI_vst_rack_qx* api = memapi();
-    sync_settings::writePreferences(api);
+    UserPreferences::write(api != nullptr ? api->MAPI_prefs() : nullptr);
     if (api != nullptr)
         api->MAPI_changeLatencyTrigger();
     close();

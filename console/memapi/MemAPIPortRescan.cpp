@@ -3,6 +3,7 @@
 
 #include "console/maps/EditorValues.h"
 #include "console/memapi/MemAPIConstants.h"
+#include "console/memapi/UserPreferences.h"
 #include "console/ports/CMidiPortNameManager.h"
 #include "console/ports/HostAudioPorts.h"
 #include "console/ports/PortPreferenceIds.h"
@@ -15,7 +16,6 @@
 #include "vst/plugin/VstIVstConnect.h"
 
 #include <QCoreApplication>
-#include <QSettings>
 #include <QTimer>
 
 namespace {
@@ -47,10 +47,7 @@ HRESULT J5VIMemAPI_vst_rack_qx::MAPI_doPortRescan() {
     if (MAPI_closingDown(false) != E_FAIL || !prefs)
         return E_FAIL;
     // The user may have chosen other ports in another instance meanwhile.
-    QSettings settings(QSettings::UserScope,
-                       QLatin1String(J5VMemAPIConstants::kSettingsOrganisation),
-                       QLatin1String(J5VMemAPIConstants::kSettingsApplication));
-    prefs->getDefaultPreferences(settings);
+    UserPreferences::read(prefs);
     MAPI_reflectionMidiAudioPortPreferences(false);
     if (!MAPI_isEditorPortConnection())
         return S_OK;

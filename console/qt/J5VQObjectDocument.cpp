@@ -1,4 +1,5 @@
 #include "console/maps/EditorValues.h"
+#include "console/memapi/UserPreferences.h"
 #include "console/qt/J5VQObject_vst_rack_qx.h"
 
 #include "console/assistant/J5VAssistant_vst_rack_qx.h"
@@ -23,15 +24,12 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QMessageBox>
-#include <QSettings>
 
 namespace {
 
 using namespace EditorValues;
 
 constexpr int kPrefWorkingDirectory = 537;
-using J5VMemAPIConstants::kSettingsApplication;
-using J5VMemAPIConstants::kSettingsOrganisation;
 
 } // namespace
 
@@ -209,9 +207,7 @@ HRESULT J5VQObject::closeConfirm() {
         DSL_discardCurrentDocument(isStandaloneHost() ? dialogParent() : nullptr, 0);
     // A save dialog may have chosen another folder.
     prefs->setProperty(kPrefWorkingDirectory, m_workingDirectory);
-    QSettings settings(QSettings::UserScope, QLatin1String(kSettingsOrganisation),
-                       QLatin1String(kSettingsApplication));
-    prefs->setDefaultPreferences(settings);
+    UserPreferences::write(prefs);
     return result;
 }
 

@@ -3,6 +3,7 @@
 #include "console/memapi/J5VFactory.h"
 #include "console/memapi/J5VIMemAPI_vst_rack_qx.h"
 #include "console/memapi/MemAPIConstants.h"
+#include "console/memapi/UserPreferences.h"
 #include "genericeditor/addons/AddOnLoader.h"
 #include "genericeditor/addons/IGenericEditorPluginInterface.h"
 #include "genericeditor/components/ConnectionHelpers.h"
@@ -23,7 +24,6 @@
 #include <QCoreApplication>
 #include <QMutexLocker>
 #include <QRecursiveMutex>
-#include <QSettings>
 
 #include <algorithm>
 #include <type_traits>
@@ -211,10 +211,7 @@ void CompIMPInitialise_vst_rack_qx::loadPreferencesFromSettings() {
     // What the settings do not hold is read from the store as it stands: without the defaults
     // in place a first start would store 0 for every preference.
     static_cast<EditorIPrefsQuery*>(prefs)->setDefaults();
-    QSettings settings(QSettings::UserScope,
-                       QLatin1String(J5VMemAPIConstants::kSettingsOrganisation),
-                       QLatin1String(J5VMemAPIConstants::kSettingsApplication));
-    prefs->getDefaultPreferences(settings);
+    UserPreferences::read(prefs);
 }
 
 void CompIMPInitialise_vst_rack_qx::clearDocumentDirty() {

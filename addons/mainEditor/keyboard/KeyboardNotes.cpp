@@ -7,9 +7,8 @@
 #include "console/maps/EditorValues.h"
 #include "console/memapi/J5VIMemAPI_vst_rack_qx.h"
 #include "console/memapi/MemAPIConstants.h"
+#include "console/memapi/UserPreferences.h"
 #include "genericeditor/IPrefsQuery.h"
-
-#include <QSettings>
 
 #include <algorithm>
 
@@ -109,10 +108,7 @@ void Keyboard::changeMidiThruSwitch(bool on) {
     if (!prefs)
         return;
     prefs->setProperty(kPrefMidiThru, on ? 1 : 0);
-    QSettings settings(QSettings::UserScope,
-                       QLatin1String(J5VMemAPIConstants::kSettingsOrganisation),
-                       QLatin1String(J5VMemAPIConstants::kSettingsApplication));
-    prefs->setDefaultPreferences(settings);
+    UserPreferences::write(prefs);
 }
 
 void Keyboard::drumInitialize(bool withWave) {

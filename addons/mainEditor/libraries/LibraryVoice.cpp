@@ -3,13 +3,13 @@
 #include "addons/mainEditor/libraries/LibraryAddresses.h"
 #include "addons/mainEditor/libraries/LibraryPanelHost.h"
 #include "console/memapi/J5VIMemAPI_vst_rack_qx.h"
+#include "console/memapi/UserPreferences.h"
 #include "genericeditor/IPrefsQuery.h"
 #include "utilities/NativeViews.h"
 #include "widgets/frames/CExpress.h"
 #include "widgets/text/CNameEditor.h"
 
 #include <QLabel>
-#include <QSettings>
 #include <QTimer>
 
 #include <algorithm>
@@ -251,9 +251,7 @@ void LibraryVoice::autoAudition(bool on) {
     if (!prefs || (prefs->getProperty(kAutoAuditionPreference).toInt() != 0) == on)
         return;
     prefs->setProperty(kAutoAuditionPreference, QVariant(on ? 1 : 0));
-    QSettings settings(QSettings::UserScope, QStringLiteral("Orvane"),
-                       QStringLiteral("KoralRackQxEditor"));
-    prefs->setDefaultPreferences(settings);
+    UserPreferences::write(prefs);
 }
 
 void LibraryVoice::favoriteChange(int index, bool on) {

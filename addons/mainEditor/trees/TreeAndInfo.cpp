@@ -4,9 +4,8 @@
 #include "addons/mainEditor/shell/MainEditorIEditorExtensions_vst_rack_qx.h"
 #include "console/memapi/J5VIMemAPI_vst_rack_qx.h"
 #include "console/memapi/MemAPIConstants.h"
+#include "console/memapi/UserPreferences.h"
 #include "genericeditor/IPrefsQuery.h"
-
-#include <QSettings>
 
 #include <cstring>
 
@@ -187,8 +186,5 @@ void TreeAndInfo::infoVisible(bool on) {
     if ((prefs->getProperty(kInfoVisiblePreference).toInt() != 0) == on)
         return;
     prefs->setProperty(kInfoVisiblePreference, on ? 1 : 0);
-    QSettings settings(QSettings::UserScope,
-                       QLatin1String(J5VMemAPIConstants::kSettingsOrganisation),
-                       QLatin1String(J5VMemAPIConstants::kSettingsApplication));
-    prefs->setDefaultPreferences(settings);
+    UserPreferences::write(prefs);
 }

@@ -3,10 +3,10 @@
 #include "addons/common/DialogShortcut.h"
 #include "addons/sync/SetupUpper.h"
 #include "addons/sync/TransferLook.h"
-#include "addons/sync/UserSettings.h"
 #include "addons/sync/syncbar/SyncBar.h"
 #include "console/maps/EditorValues.h"
 #include "console/memapi/J5VIMemAPI_vst_rack_qx.h"
+#include "console/memapi/UserPreferences.h"
 #include "console/qt/J5VQObject_vst_rack_qx.h"
 #include "console/sync/CAutoSyncManager.h"
 #include "utilities/ThreadFunctions.h"
@@ -267,7 +267,7 @@ void SyncDialog_vst_rack_qx::terminate() {
     api->MAPI_preventOpenSyncDialog(true);
     if (setupUpper != nullptr)
         setupUpper->savePrefsToMemAPI();
-    sync_settings::writePreferences(api);
+    UserPreferences::write(api->MAPI_prefs());
     api->MAPI_changeLatencyTrigger();
 }
 

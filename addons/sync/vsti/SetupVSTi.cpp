@@ -4,6 +4,7 @@
 #include "addons/sync/SyncFormStyles.h"
 #include "console/memapi/J5VIMemAPI_vst_rack_qx.h"
 #include "console/memapi/MemAPIConstants.h"
+#include "console/memapi/UserPreferences.h"
 #include "console/ports/HostAudioPorts.h"
 #include "genericeditor/IPrefsQuery.h"
 #include "utilities/text/FontFunctions.h"
@@ -11,7 +12,6 @@
 #include "widgets/frames/CExpress.h"
 #include "widgets/popups/CVPopup.h"
 
-#include <QSettings>
 #include <QTimerEvent>
 
 const QColor SetupVSTi::kRed(255, 0, 0, 255);
@@ -113,10 +113,7 @@ void SetupVSTi::accept() {
             prefs->setProperty(HostAudioPorts::kOutputPreference + n,
                                identifierText(chosen[static_cast<std::size_t>(n)]->identifier));
         updateAudioInputPortList();
-        QSettings settings(QSettings::UserScope,
-                           QLatin1String(J5VMemAPIConstants::kSettingsOrganisation),
-                           QLatin1String(J5VMemAPIConstants::kSettingsApplication));
-        prefs->setDefaultPreferences(settings);
+        UserPreferences::write(prefs);
     }
     close();
 }
