@@ -4,6 +4,8 @@
 #include <QFontMetrics>
 #include <QPaintDevice>
 
+#include <algorithm>
+
 namespace NS_Utilities_vst_rack_qx {
 
 namespace {
@@ -20,7 +22,8 @@ QFontMetrics metricsFor(QPaintDevice* device, const QFont& font) {
 QString trimText(QPaintDevice* device, const QFont& font, const QString& text, int width,
                  const QString& ellipsis, Qt::Alignment alignment) {
     const QFontMetrics metrics = metricsFor(device, font);
-    if (metrics.horizontalAdvance(text) <= width)
+    const int whole = metrics.horizontalAdvance(text);
+    if (whole <= width)
         return text;
 
     // What is left when characters leave one at a time until `kept` remain. From the middle,
@@ -37,15 +40,45 @@ QString trimText(QPaintDevice* device, const QFont& font, const QString& text, i
             return text.left(kept) + ellipsis;
         }
     };
-    // The longest candidate that fits, found by halving: a candidate is never narrower than
-    // one with fewer characters, so the search finds what taking one character after another
-    // would, in logarithmic rather than linear steps, each measuring a whole candidate (a host
-    // may name a port with thousands of characters). Nothing fits: the ellipsis alone.
+    const auto fitting = [&](qsizetype kept) {
+        return metrics.horizontalAdvance(candidate(kept)) <= width;
+    };
+    // The longest candidate that fits: a candidate is never narrower than one with fewer
+    // characters, so a count that fits and the next one that does not mark it, whatever way
+    // they are found. Each probe measures a whole candidate (a host may name a port with
+    // thousands of characters), so the first probe is where the characters' average width
+    // puts the cut, which is right or a character or two off for most texts; from there the
+    // steps double until the cut lies between a count that fits and one that does not, and
+    // halving finds it between them. Nothing fits: the ellipsis alone.
     qsizetype fits = 0;
     qsizetype tooWide = text.size();
+    const qsizetype guess = std::clamp<qsizetype>(
+        static_cast<qsizetype>(static_cast<long long>(text.size()) * std::max(width, 0) / whole), 1,
+        std::max<qsizetype>(1, text.size() - 1));
+    if (guess < tooWide) {
+        if (fitting(guess)) {
+            fits = guess;
+            for (qsizetype step = 1; fits + step < tooWide; step *= 2) {
+                if (!fitting(fits + step)) {
+                    tooWide = fits + step;
+                    break;
+                }
+                fits += step;
+            }
+        } else {
+            tooWide = guess;
+            for (qsizetype step = 1; tooWide - step > fits; step *= 2) {
+                if (fitting(tooWide - step)) {
+                    fits = tooWide - step;
+                    break;
+                }
+                tooWide -= step;
+            }
+        }
+    }
     while (tooWide - fits > 1) {
         const qsizetype middle = fits + (tooWide - fits) / 2;
-        if (metrics.horizontalAdvance(candidate(middle)) <= width)
+        if (fitting(middle))
             fits = middle;
         else
             tooWide = middle;

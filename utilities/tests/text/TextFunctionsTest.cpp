@@ -92,7 +92,10 @@ TEST_F(TrimTextTest, CutsWhereTakingOneCharacterAtATimeWouldStop) {
     };
     const QString texts[] = {QStringLiteral("iWiWmmi.lWWi"), QStringLiteral("Main L - 12"),
                              QStringLiteral("x"), QStringLiteral("KORAL-RACK QX(2) Main R"),
-                             QString::fromUtf8("\xc3\xa9t\xc3\xa9 \xe2\x80\x94 W")};
+                             QString::fromUtf8("\xc3\xa9t\xc3\xa9 \xe2\x80\x94 W"),
+                             // The cut lies far from where the average width puts it.
+                             QStringLiteral("iiiiiiiiiiiiWWWWWWWWWWWW"),
+                             QStringLiteral("WWWWWWWWWWWWiiiiiiiiiiii")};
     for (const QString& text : texts)
         for (const Qt::Alignment alignment : {Qt::AlignHCenter, Qt::AlignLeft, Qt::AlignRight})
             for (int width = 0; width <= widthOf(text); ++width)
