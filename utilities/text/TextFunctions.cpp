@@ -52,9 +52,12 @@ QString trimText(QPaintDevice* device, const QFont& font, const QString& text, i
     // halving finds it between them. Nothing fits: the ellipsis alone.
     qsizetype fits = 0;
     qsizetype tooWide = text.size();
-    const qsizetype guess = std::clamp<qsizetype>(
-        static_cast<qsizetype>(static_cast<long long>(text.size()) * std::max(width, 0) / whole), 1,
-        std::max<qsizetype>(1, text.size() - 1));
+    // A text that takes no width (empty, or nothing but marks) gives no average: halving alone.
+    const qsizetype guess =
+        whole > 0 ? std::clamp<qsizetype>(
+                        static_cast<qsizetype>(static_cast<long long>(text.size()) * width / whole),
+                        1, std::max<qsizetype>(1, text.size() - 1))
+                  : tooWide;
     if (guess < tooWide) {
         if (fitting(guess)) {
             fits = guess;

@@ -59,6 +59,9 @@ TEST_F(TrimTextTest, FittingTextStaysAndHopelessTextBecomesTheEllipsis) {
     for (const Qt::Alignment alignment : {Qt::AlignHCenter, Qt::AlignLeft, Qt::AlignRight}) {
         EXPECT_EQ(trim(text, widthOf(text), alignment), text);
         EXPECT_EQ(trim(text, 0, alignment), Ellipsis);
+        // A control narrower than its text offset asks for less than nothing.
+        EXPECT_EQ(trim(text, -3, alignment), Ellipsis);
+        EXPECT_EQ(trim(QString(), -3, alignment), Ellipsis);
     }
     EXPECT_EQ(trimText(nullptr, font, text, widthOf(text), Ellipsis, Qt::AlignRight), text);
 }
