@@ -3,19 +3,20 @@
 #include "console/memapi/MemAPIConstants.h"
 #include "genericeditor/IPrefsQuery.h"
 
-#include <QSettings>
-
 namespace UserPreferences {
+
+QSettings settings() {
+    return QSettings(QSettings::UserScope, QLatin1String(J5VMemAPIConstants::kSettingsOrganisation),
+                     QLatin1String(J5VMemAPIConstants::kSettingsApplication));
+}
 
 namespace {
 
 void pass(IPrefsQuery* prefs, int (IPrefsQuery::*operation)(QSettings&)) {
     if (prefs == nullptr)
         return;
-    QSettings settings(QSettings::UserScope,
-                       QLatin1String(J5VMemAPIConstants::kSettingsOrganisation),
-                       QLatin1String(J5VMemAPIConstants::kSettingsApplication));
-    (prefs->*operation)(settings);
+    QSettings user = settings();
+    (prefs->*operation)(user);
 }
 
 } // namespace

@@ -2,6 +2,7 @@
 
 #include "console/memapi/J5VIMemAPI_vst_rack_qx.h"
 #include "console/memapi/MemAPIConstants.h"
+#include "console/memapi/UserPreferences.h"
 #include "genericeditor/IPrefsQuery.h"
 #include "memapi/IMemAPI.h"
 #include "platform/midi/BackendChoice.h"
@@ -9,7 +10,6 @@
 #include "transport/LinuxMIDI.h"
 #include "transport/SharedMidiClient.h"
 
-#include <QSettings>
 #include <QStringList>
 
 #include <map>
@@ -18,11 +18,6 @@ namespace {
 
 constexpr const char* kMarkers[2] = {"<[Inp]>", "<[Out]>"};
 constexpr const char* kGroups[2] = {"Input", "Output"};
-
-QSettings editorSettings() {
-    return QSettings(QSettings::UserScope, QLatin1String(J5VMemAPIConstants::kSettingsOrganisation),
-                     QLatin1String(J5VMemAPIConstants::kSettingsApplication));
-}
 
 QString listKey(int direction, const char* list) {
     return QStringLiteral("/preferences/SystemPorts/%1/%2")
@@ -70,7 +65,7 @@ QString TInputOutput::identifierForIndex(int direction, int index) const {
 }
 
 void TInputOutput::updatePortsList() {
-    QSettings settings = editorSettings();
+    QSettings settings = UserPreferences::settings();
     for (int direction = 0; direction < 2; ++direction) {
         const QString marker = QLatin1String(kMarkers[direction]);
         QStringList names = settings.value(listKey(direction, "portNames")).toStringList();
