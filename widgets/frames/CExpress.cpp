@@ -97,10 +97,17 @@ void CExpress::hide() {
 }
 
 void CExpress::updateDoubleBuffer() {
-    if (!shown || !host) {
+    // A label that cannot be seen (hidden, or on a page not shown) is drawn when a paint of
+    // its parent reaches it: a bound control of a page in the background takes every value
+    // of a part change without drawing its texts each time.
+    if (!isVisible()) {
         outOfDate = true;
         return;
     }
+    drawBuffer();
+}
+
+void CExpress::drawBuffer() {
     QPixmap pixmap(area.size());
     if (!pixmap.isNull()) {
         pixmap.fill(Qt::transparent);
@@ -172,8 +179,10 @@ bool CExpress::eventFilter(QObject* watched, QEvent* event) {
             label->storedFont = host->font();
             label->outOfDate = true;
         }
+        // A paint reaches a label of a parent not yet shown too (a parent rendered into an
+        // image): it is drawn for it.
         if (label->outOfDate)
-            label->updateDoubleBuffer();
+            label->drawBuffer();
         anything = anything || !label->buffer.isNull();
     }
     if (anything) {

@@ -82,6 +82,8 @@ public slots:
 private:
     // Makes the picture again, when the label can be seen; else marks it out of date.
     void updateDoubleBuffer();
+    // Makes the picture from the label's state and clears the out-of-date flag.
+    void drawBuffer();
     // The pattern of every setter: rebuild, then ask for a repaint.
     void changed();
     // The labels of the parent in child order. Kept between paints and built again after the
