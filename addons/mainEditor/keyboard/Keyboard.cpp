@@ -41,6 +41,9 @@ Keyboard::Keyboard(QWidget* parent, MainEditorIEditorExtensions_vst_rack_qx* mai
     mask2 = makeMask(this);
     midiMonitorSw->setChecked(true);
     ledImage = QPixmap(QLatin1String(LedImage));
+    for (int i = 0; i < kQuickSetupCount; ++i)
+        quickSetupNumbered.at(i) = QPixmap(QLatin1String(QuickSetupImages.at(i)));
+    quickSetupPlain = QPixmap(QLatin1String(QuickSetupPlainImage));
 
     connect(keyboardInstrument, &CKeyboard::keyOn, this, &Keyboard::keyboardOn);
     connect(keyboardInstrument, &CKeyboard::keyOff, this, &Keyboard::keyboardOff);

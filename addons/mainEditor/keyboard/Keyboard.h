@@ -5,6 +5,7 @@
 #include "ui_Keyboard.h"
 #include "widgets/frames/CBgFrame.h"
 
+#include <QFont>
 #include <QPixmap>
 #include <QPoint>
 #include <QVector>
@@ -118,7 +119,6 @@ private:
     void writeNote(int status, int key, int velocity);
     void recomputeTempo();
     void showSetupColumns();
-    void setQuickSetupImage(int index, const QPixmap& image, const QString& info);
     QPixmap labelledQuickSetup(const QString& name, const QPixmap& numbered) const;
     QString quickSetupSettings(int block) const;
 
@@ -137,6 +137,18 @@ private:
     QLabel* mask1 = nullptr;
     QLabel* mask2 = nullptr;
     QPixmap ledImage;
+    // The quick setups' numbered pictures and the plain one a name is drawn on, read once.
+    std::array<QPixmap, kQuickSetupCount> quickSetupNumbered;
+    QPixmap quickSetupPlain;
+    // What each quick setup button was last given (the name drawn on it, empty for its number,
+    // and the font drawn in): a part change refreshes every name, and the same picture drawn
+    // again cost three pictures composed per name.
+    struct QuickSetupDrawn {
+        bool drawn = false;
+        QString name;
+        QFont font;
+    };
+    std::array<QuickSetupDrawn, kQuickSetupCount> quickSetupDrawn;
     std::array<int, kSetCount> lastSource{};
     std::array<bool, kSetCount> lit{};
     CSimpleNotifier* functionNotifier = nullptr;

@@ -90,7 +90,7 @@ void Keyboard::showSetupColumns() {
 QPixmap Keyboard::labelledQuickSetup(const QString& name, const QPixmap& numbered) const {
     const int W = numbered.width();
     const int H = numbered.height();
-    QPixmap plain{QString::fromLatin1(QuickSetupPlainImage)};
+    QPixmap plain = quickSetupPlain.copy();
     const int w = plain.width();
     const int h = plain.height();
     const QString label = NS_Utilities_vst_rack_qx::trimText(
@@ -142,8 +142,7 @@ void Keyboard::updateQuickSetupSetting() {
     const std::array<COnOffButton*, kQuickSetupCount> buttons = {btnQuickSetup1, btnQuickSetup2,
                                                                  btnQuickSetup3};
     for (int i = 0; i < kQuickSetupCount; ++i) {
-        const QPixmap numbered(QLatin1String(QuickSetupImages.at(i)));
-        QPixmap image = numbered;
+        QString shown;
         QString info = setupLine(QString::number(i + 1));
         if (online && api) {
             QString name;
@@ -155,11 +154,17 @@ void Keyboard::updateQuickSetupSetting() {
             name = name.trimmed();
             if (!name.isEmpty()) {
                 info = setupLine(name);
-                image = labelledQuickSetup(name, numbered);
+                shown = name;
             }
             info += quickSetupSettings(i) + QLatin1Char('\n') + QLatin1String(QuickSetupContext);
         }
-        buttons.at(i)->setCombinedImage(image);
+        QuickSetupDrawn& last = quickSetupDrawn.at(i);
+        if (!last.drawn || last.name != shown || last.font != font()) {
+            buttons.at(i)->setCombinedImage(
+                shown.isEmpty() ? quickSetupNumbered.at(i)
+                                : labelledQuickSetup(shown, quickSetupNumbered.at(i)));
+            last = {true, shown, font()};
+        }
         if (mainWindow)
             mainWindow->appendInfoMessageList(buttons.at(i), info);
     }

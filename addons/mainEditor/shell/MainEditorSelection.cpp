@@ -14,6 +14,37 @@
 #include "console/memapi/J5VIMemAPI_vst_rack_qx.h"
 #include "memapi/CSimpleNotifier_vst_rack_qx.h"
 
+#include <QApplication>
+#include <QPalette>
+
+namespace {
+
+// A page kept for later leaves the window and comes back at every change of page. It holds as
+// its own the colours in which the edit area differs from a window of its own, so that neither
+// move changes its palette: each change resolves the palettes of all its controls anew, a few
+// hundred of them, and did so twice at every change of page.
+void holdAreaColours(QWidget* page, const QWidget* area) {
+    if (page->palette().resolveMask() != 0)
+        return;
+    const QPalette inArea = area->palette();
+    const QPalette alone = QApplication::palette(page);
+    QPalette own;
+    bool differs = false;
+    for (int g = 0; g < QPalette::NColorGroups; ++g)
+        for (int r = 0; r < QPalette::NColorRoles; ++r) {
+            const auto group = static_cast<QPalette::ColorGroup>(g);
+            const auto role = static_cast<QPalette::ColorRole>(r);
+            if (inArea.brush(group, role) != alone.brush(group, role)) {
+                own.setBrush(group, role, inArea.brush(group, role));
+                differs = true;
+            }
+        }
+    if (differs)
+        page->setPalette(own);
+}
+
+} // namespace
+
 void MainEditorIEditorExtensions::writeEditorState(short param, int value) {
     if (api)
         api->MAPI_setIndParam(EditorValues::kEditorState, param, 0, value,
@@ -333,6 +364,7 @@ void MainEditorIEditorExtensions::edit(CEditor* page) {
     current = page;
     if (!page)
         return;
+    holdAreaColours(page, editArea);
     page->setParent(editArea);
     page->move(kEditPagePosition);
     page->lower();

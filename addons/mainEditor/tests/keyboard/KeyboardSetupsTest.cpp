@@ -168,6 +168,18 @@ TEST_F(KeyboardSetups, OnlineANamedQuickSetupIsDrawnOnTheButtonAndListsItsSettin
     EXPECT_EQ(panel->btnQuickSetup2->combinedImage().toImage(),
               QPixmap(QStringLiteral(":/img/lower/kolq_nsw_quickset_2.png")).toImage());
     EXPECT_TRUE(window->infoMessage(panel->btnQuickSetup2).startsWith("Quick Setup\n  2\n  "));
+
+    // Offline the number comes back; online again, and at a new name, the name is drawn anew.
+    setOnline(kOnlineNone);
+    EXPECT_EQ(panel->btnQuickSetup1->combinedImage().toImage(),
+              QPixmap(QStringLiteral(":/img/lower/kolq_nsw_quickset_1.png")).toImage());
+    setOnline(kOnlineInStep);
+    EXPECT_EQ(panel->btnQuickSetup1->combinedImage().toImage(), image);
+    setQuickSetupName(0, QStringLiteral("Studio"));
+    const QImage renamed = panel->btnQuickSetup1->combinedImage().toImage();
+    EXPECT_EQ(renamed.size(), plain.size());
+    EXPECT_NE(renamed, image);
+    EXPECT_NE(renamed, plain);
 }
 
 TEST_F(KeyboardSetups, AnAudioSetupClickSendsOneRequestOnlyWhileOnline) {

@@ -1,7 +1,9 @@
 // The main editor window's edit area: one page at a time, kept pages unparented, not deleted.
 #include "addons/mainEditor/tests/support/PageFixture.h"
 
+#include <QApplication>
 #include <QLineEdit>
+#include <QPalette>
 #include <QTest>
 
 namespace {
@@ -24,6 +26,31 @@ TEST_F(EditAreaTest, ThePageIsPlacedShownAndReplacedWithoutBeingDeleted) {
     window->edit(page.get());
     EXPECT_EQ(next.parentWidget(), nullptr);
     EXPECT_TRUE(page->isVisible());
+}
+
+// A kept page leaves the window at every change of page: it keeps the edit area's colours then,
+// and a page that chose colours of its own keeps those.
+TEST_F(EditAreaTest, AKeptPageKeepsItsColoursOutOfTheEditArea) {
+    auto* control = new QLineEdit(page.get());
+    CountingPage own(window.get());
+    QPalette chosen = own.palette();
+    chosen.setBrush(QPalette::Base, QColor(10, 20, 30));
+    own.setPalette(chosen);
+    const QColor area = window->editFrame()->palette().color(QPalette::Window);
+    ASSERT_NE(area, QApplication::palette().color(QPalette::Window));
+
+    showPage();
+    const QPalette inArea = page->palette();
+    EXPECT_EQ(inArea.color(QPalette::Window), area);
+    window->edit(&own);
+    EXPECT_EQ(page->parentWidget(), nullptr);
+    EXPECT_EQ(page->palette(), inArea);
+    EXPECT_EQ(control->palette().color(QPalette::Window), area);
+    EXPECT_EQ(own.palette().color(QPalette::Base), QColor(10, 20, 30));
+    EXPECT_EQ(own.palette().color(QPalette::Window), area);
+    window->edit(page.get());
+    EXPECT_EQ(own.palette().color(QPalette::Base), QColor(10, 20, 30));
+    EXPECT_EQ(page->palette(), inArea);
 }
 
 TEST_F(EditAreaTest, KeysAreSwallowedOnlyInsideTheGivenRectangle) {
