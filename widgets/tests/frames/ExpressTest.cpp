@@ -145,6 +145,27 @@ TEST_F(ExpressTest, APaintEventAwayFromEveryLabelPassesThrough) {
     EXPECT_EQ(at(5, 5), QColor(Qt::red));
 }
 
+// A label on a parent that is not shown (a page in the background) takes new texts without
+// drawing them; the next paint that reaches it draws the text it holds then.
+TEST_F(ExpressTest, ALabelOfAParentNotShownDrawsItsLatestTextAtTheNextPaint) {
+    auto* label = new CExpress(&parent);
+    label->setGeometry(QRect(5, 5, 100, 20));
+    label->setForegroundColor(Qt::white);
+    label->setText(QStringLiteral("MMMM"));
+    const QImage first = shown();
+    const QImage firstBuffer = label->doubleBuffer().toImage();
+    ASSERT_FALSE(firstBuffer.isNull());
+
+    label->setText(QStringLiteral("iiii"));
+    EXPECT_EQ(label->doubleBuffer().toImage(), firstBuffer); // not drawn while unseen
+    const QImage second = shown();
+    EXPECT_NE(second, first);
+    EXPECT_NE(label->doubleBuffer().toImage(), firstBuffer);
+
+    label->setText(QStringLiteral("MMMM"));
+    EXPECT_EQ(shown(), first);
+}
+
 TEST_F(ExpressTest, ALabelWithoutItsOwnFontFollowsItsParent) {
     auto* label = new CExpress(&parent);
     label->setGeometry(QRect(0, 0, 60, 20));
