@@ -90,7 +90,7 @@ void Keyboard::showSetupColumns() {
 QPixmap Keyboard::labelledQuickSetup(const QString& name, const QPixmap& numbered) const {
     const int W = numbered.width();
     const int H = numbered.height();
-    QPixmap plain = quickSetupPlain.copy();
+    QPixmap plain = quickSetupPlain; // the painter below detaches it from the kept one
     const int w = plain.width();
     const int h = plain.height();
     const QString label = NS_Utilities_vst_rack_qx::trimText(

@@ -29,17 +29,14 @@ void holdAreaColours(QWidget* page, const QWidget* area) {
     const QPalette inArea = area->palette();
     const QPalette alone = QApplication::palette(page);
     QPalette own;
-    bool differs = false;
     for (int g = 0; g < QPalette::NColorGroups; ++g)
         for (int r = 0; r < QPalette::NColorRoles; ++r) {
             const auto group = static_cast<QPalette::ColorGroup>(g);
             const auto role = static_cast<QPalette::ColorRole>(r);
-            if (inArea.brush(group, role) != alone.brush(group, role)) {
+            if (inArea.brush(group, role) != alone.brush(group, role))
                 own.setBrush(group, role, inArea.brush(group, role));
-                differs = true;
-            }
         }
-    if (differs)
+    if (own.resolveMask() != 0)
         page->setPalette(own);
 }
 

@@ -180,6 +180,8 @@ TEST_F(KeyboardSetups, OnlineANamedQuickSetupIsDrawnOnTheButtonAndListsItsSettin
     EXPECT_EQ(renamed.size(), plain.size());
     EXPECT_NE(renamed, image);
     EXPECT_NE(renamed, plain);
+    setQuickSetupName(0, QStringLiteral("Live"));
+    EXPECT_EQ(panel->btnQuickSetup1->combinedImage().toImage(), image); // drawn on a clean plain
 }
 
 TEST_F(KeyboardSetups, AnAudioSetupClickSendsOneRequestOnlyWhileOnline) {
