@@ -8,6 +8,8 @@
 #include <QRect>
 #include <QString>
 
+#include <utility>
+
 class QPainter;
 class QWidget;
 
@@ -43,6 +45,9 @@ public:
     void setForegroundColor(const QColor& colour);
     QPixmap backgroundPixmap() const { return picture; }
     void setBackgroundPixmap(const QPixmap& pixmap);
+    // Hands the picture over and keeps none, without drawing: a caller that paints the next
+    // picture into it and sets it again allocates nothing.
+    QPixmap takeBackgroundPixmap() { return std::exchange(picture, QPixmap()); }
     QString text() const { return content; }
     void setText(const QString& text);
     Qt::Alignment alignment() const { return placement; }

@@ -36,7 +36,11 @@ void drawLine(CExpress* layer, const QSize& size, const Line& line, const QColor
         shown.size == size && shown.colour == colour.rgba())
         return;
     shown = {line, size, colour.rgba(), true};
-    QPixmap picture(size);
+    // Each change of page draws a new line: the layer's picture of the tree's size is painted
+    // over rather than made anew.
+    QPixmap picture = layer->takeBackgroundPixmap();
+    if (picture.size() != size)
+        picture = QPixmap(size);
     picture.fill(Qt::transparent);
     if (!line.start.isNull() && !line.end.isNull()) {
         QPainter painter(&picture);

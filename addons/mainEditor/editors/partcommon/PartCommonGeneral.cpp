@@ -10,6 +10,7 @@
 #include <QRegularExpression>
 
 #include <initializer_list>
+#include <utility>
 
 namespace {
 
@@ -140,6 +141,7 @@ void PartCommonGeneral::updateVoiceType() {
         return;
     if (isDrumVoice()) {
         microTuning->setLabels(QString());
+        scaleLabelsMade = false;
         return;
     }
     // The model's scale names are long; the popup shows numbered presets and the user tables.
@@ -150,14 +152,21 @@ void PartCommonGeneral::updateVoiceType() {
         api.MAPI_getIndParamMin(scale.element(), scale.param(), scale.channel(), &code);
     const int last =
         api.MAPI_getIndParamMax(scale.element(), scale.param(), scale.channel(), &code);
-    QStringList labels;
-    int preset = 0;
-    for (int value = first; value <= last; ++value) {
-        const QString text = displayText(api, scale, value);
-        labels << (userScale().match(text).hasMatch() ? text
-                                                      : QStringLiteral("Pre%1").arg(++preset));
+    QStringList names;
+    for (int value = first; value <= last; ++value)
+        names << displayText(api, scale, value);
+    // The page is shown again at every selection of its part: the same names give the labels
+    // the popup holds already.
+    if (!scaleLabelsMade || names != scaleNames) {
+        QStringList labels;
+        int preset = 0;
+        for (const QString& text : std::as_const(names))
+            labels << (userScale().match(text).hasMatch() ? text
+                                                          : QStringLiteral("Pre%1").arg(++preset));
+        microTuning->setLabels(labels.join(QLatin1Char(';')));
+        scaleNames = names;
+        scaleLabelsMade = true;
     }
-    microTuning->setLabels(labels.join(QLatin1Char(';')));
     updateMicroTuningScale();
 }
 

@@ -4,6 +4,8 @@
 #include "addons/mainEditor/editors/element/HandleSpotlight.h"
 #include "ui_PartCommonGeneral.h"
 
+#include <QStringList>
+
 class CExpress;
 class CSimpleNotifier;
 
@@ -49,6 +51,9 @@ private:
     CSimpleNotifier* scaleNotifier = nullptr;
     CSimpleNotifier* nameNotifier = nullptr;
     bool rebindingName = false;
+    // The scale names the micro-tuning popup's labels were made from; none since a drum voice.
+    QStringList scaleNames;
+    bool scaleLabelsMade = false;
     CExpress* marker;
     HandleSpotlight spotlight;
 };

@@ -140,7 +140,15 @@ TEST_F(PartGeneralPage, TheScalePopupNumbersThePresetsAndKeepsTheUserTables) {
         expected << QStringLiteral("Pre%1").arg(n);
     for (int n = 1; n <= 8; ++n)
         expected << QStringLiteral("User%1").arg(n);
-    EXPECT_EQ(page->microTuning->labels(), expected.join(QLatin1Char(';')));
+    const QString labels = expected.join(QLatin1Char(';'));
+    EXPECT_EQ(page->microTuning->labels(), labels);
+    // Shown again for the same voice, and after a drum voice, which has no scales.
+    page->setVoiceType(false);
+    EXPECT_EQ(page->microTuning->labels(), labels);
+    page->setVoiceType(true);
+    EXPECT_TRUE(page->microTuning->labels().isEmpty());
+    page->setVoiceType(false);
+    EXPECT_EQ(page->microTuning->labels(), labels);
 }
 
 TEST_F(PartGeneralPage, OnlyTheScalesTunedFromARootShowTheRoot) {
