@@ -38,7 +38,10 @@ template <typename Change> QByteArray withTrees(const QByteArray& state, Change 
 // A tree keeps the page last opened in each of its groups and records a page only while its
 // group is shown: a tree never opened saves "no page", and a page that a load checks in a group
 // not shown stays unrecorded. So the start names a page in every group, and the way back opens
-// the group of each page that loading the start alone left as the input made it.
+// the group of each page that loading the start alone left as the input made it, each tree's
+// start group last. The start's pages are those a block of zeros names (multi mode opens the
+// controller assignments for the global Master FX/EQ), the most common in the corpus: putting
+// such an input's window back then changes no page of a tree it showed.
 struct WayBack {
     void (*opens)(Trees&);
     bool (*needed)(const Trees& now, const Trees& start);
@@ -47,15 +50,15 @@ struct WayBack {
 const WayBack kWaysBack[] = {
     {[](Trees& trees) {
          trees.selectedTree = TreeAndInfo::MultiCommonTree;
-         trees.multiCommon.editorGroup = TreeMultiCommon::GlobalSettingsGroup;
+         trees.multiCommon.editorGroup = TreeMultiCommon::MultiCommonGroup;
      },
      [](const Trees& now, const Trees& start) {
-         return now.multiCommon.globalSettingsPage != start.multiCommon.globalSettingsPage;
+         return now.multiCommon.multiCommonPage != start.multiCommon.multiCommonPage;
      }},
     {[](Trees& trees) { trees.selectedTree = TreeAndInfo::MultiCommonTree; },
      [](const Trees& now, const Trees& start) {
          return now.multiCommon.editorGroup != start.multiCommon.editorGroup ||
-                now.multiCommon.multiCommonPage != start.multiCommon.multiCommonPage;
+                now.multiCommon.globalSettingsPage != start.multiCommon.globalSettingsPage;
      }},
     {[](Trees& trees) {
          trees.part.editorGroup = TreePart::ElementGroup;
@@ -85,7 +88,7 @@ struct Instance {
         window->EX_postInitialize(api);
         start = withTrees(saved(), [](Trees& trees) {
             trees.selectedTree = TreeAndInfo::PartTree;
-            trees.multiCommon.editorGroup = TreeMultiCommon::MultiCommonGroup;
+            trees.multiCommon.editorGroup = TreeMultiCommon::GlobalSettingsGroup;
             trees.multiCommon.globalSettingsPage = TreeMultiCommon::ControllerAssign;
             trees.multiCommon.multiCommonPage = TreeMultiCommon::Effect;
             trees.part.editorGroup = TreePart::PartCommonGroup;
