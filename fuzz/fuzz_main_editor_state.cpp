@@ -98,7 +98,6 @@ struct Instance {
             trees.part.amplitudePage = TreePart::AmplitudeLevelPanAEG;
             trees.part.currentElement = 0;
         });
-        startTrees = treesOf(start);
         goBack(true);
     }
     QByteArray saved() {
@@ -118,7 +117,7 @@ struct Instance {
     }
     void goBack(bool everyGroup) {
         for (const WayBack& way : kWaysBack)
-            if (everyGroup || way.needed(treesOf(saved()), startTrees))
+            if (everyGroup || way.needed(treesOf(saved()), treesOf(start)))
                 show(withTrees(start, way.opens));
         show(start);
         if (saved() != start)
@@ -134,7 +133,6 @@ struct Instance {
     J5VIMemAPI_vst_rack_qx* api = nullptr;
     MainEditorIEditorExtensions_vst_rack_qx* window = nullptr;
     QByteArray start;
-    Trees startTrees;
 };
 
 Instance* instance = nullptr;

@@ -141,7 +141,7 @@ void PartCommonGeneral::updateVoiceType() {
         return;
     if (isDrumVoice()) {
         microTuning->setLabels(QString());
-        scaleLabelsMade = false;
+        scaleNames.reset();
         return;
     }
     // The model's scale names are long; the popup shows numbered presets and the user tables.
@@ -157,7 +157,7 @@ void PartCommonGeneral::updateVoiceType() {
         names << displayText(api, scale, value);
     // The page is shown again at every selection of its part: the same names give the labels
     // the popup holds already.
-    if (!scaleLabelsMade || names != scaleNames) {
+    if (names != scaleNames) {
         QStringList labels;
         int preset = 0;
         for (const QString& text : std::as_const(names))
@@ -165,7 +165,6 @@ void PartCommonGeneral::updateVoiceType() {
                                                           : QStringLiteral("Pre%1").arg(++preset));
         microTuning->setLabels(labels.join(QLatin1Char(';')));
         scaleNames = names;
-        scaleLabelsMade = true;
     }
     updateMicroTuningScale();
 }

@@ -6,6 +6,8 @@
 
 #include <QStringList>
 
+#include <optional>
+
 class CExpress;
 class CSimpleNotifier;
 
@@ -52,8 +54,7 @@ private:
     CSimpleNotifier* nameNotifier = nullptr;
     bool rebindingName = false;
     // The scale names the micro-tuning popup's labels were made from; none since a drum voice.
-    QStringList scaleNames;
-    bool scaleLabelsMade = false;
+    std::optional<QStringList> scaleNames;
     CExpress* marker;
     HandleSpotlight spotlight;
 };
