@@ -185,7 +185,7 @@ protected:
     // A derived array may fix its own count before the tree is initialised.
     void setElementSum(unsigned int count) {
         elementCount = count;
-        this->structureChanged();
+        this->sizeChanged();
     }
 
     static void* element(void* image, unsigned int i) {

@@ -74,8 +74,8 @@ unsigned int ModelNode::getChildNames(std::vector<std::string>& names) {
 }
 
 unsigned int ModelNode::getMemorySize(unsigned int index) {
-    const unsigned long generation = structureGenerationNow();
-    if (index == ModelPartIndex_All && sizeAt_.load(std::memory_order_acquire) == generation) {
+    const unsigned long changes = sizeChanges_.load(std::memory_order_acquire);
+    if (index == ModelPartIndex_All && sizeAt_.load(std::memory_order_acquire) == changes) {
         return size_.load(std::memory_order_relaxed);
     }
     unsigned int size = 0;
@@ -84,7 +84,7 @@ unsigned int ModelNode::getMemorySize(unsigned int index) {
     }
     if (index == ModelPartIndex_All) {
         size_.store(size, std::memory_order_relaxed);
-        sizeAt_.store(generation, std::memory_order_release);
+        sizeAt_.store(changes, std::memory_order_release);
     }
     return size;
 }
@@ -117,12 +117,19 @@ void ModelNode::setPartId(ModelPart* part, unsigned int id) {
     }
 }
 
+void ModelNode::forgetSizes(ModelPart* node) {
+    for (; node != nullptr; node = node->parent) {
+        static_cast<ModelNode*>(node)->sizeChanges_.fetch_add(1, std::memory_order_acq_rel);
+    }
+}
+
 unsigned int ModelNode::add(ModelPart* part) {
     part->id = nextChildId++;
     part->parent = this;
     children.push_back(part);
     appended(part->id);
     structureChanged();
+    forgetSizes(this);
     return ModelResult_Success;
 }
 
@@ -135,6 +142,7 @@ unsigned int ModelNode::remove(ModelPart* part) {
     part->parent = nullptr;
     children.erase(found);
     structureChanged();
+    forgetSizes(this);
     return ModelResult_Success;
 }
 
@@ -145,6 +153,7 @@ void ModelNode::adoptChild(ModelPart* part, unsigned int id) {
     appended(id);
     nextChildId = id + 1;
     structureChanged();
+    forgetSizes(this);
 }
 
 unsigned int ModelNode::invert(void* image, unsigned int) {

@@ -61,11 +61,18 @@ private:
     // Children normally join with rising ids, so that a look-up by id (a vector of contents
     // holds thousands) can halve its way there; a lower id at the end ends that for good.
     bool idsRising = true;
-    // The whole node's image size as found at structure generation sizeAt_ (0: never found):
+    friend class ModelPart;
+    // Makes node (null, or a node: every parent is one) and every node above it find its size
+    // again.
+    static void forgetSizes(ModelPart* node);
+
+    // The whole node's image size as found when sizeChanges_ stood at sizeAt_ (0: never found):
     // every read and write of a node lays its children out by their sizes, which change only
-    // with the structure.
+    // when a part below it joins, leaves or changes its size. Each such change counts here, in
+    // every node above it, so that a change in another tree keeps this size.
     std::atomic<unsigned int> size_{0};
     std::atomic<unsigned long> sizeAt_{0};
+    std::atomic<unsigned long> sizeChanges_{1};
 };
 
 } // namespace ModelSrv_vst_rack_qx

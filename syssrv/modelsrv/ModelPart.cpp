@@ -1,5 +1,6 @@
 #include "syssrv/modelsrv/ModelPart.h"
 
+#include "syssrv/modelsrv/ModelNode.h"
 #include "syssrv/modelsrv/ModelRoot.h"
 #include "syssrv/modelsrv/ModelScratch.h"
 
@@ -21,8 +22,8 @@ void ModelPart::structureChanged() {
     structureGeneration.fetch_add(1, std::memory_order_acq_rel);
 }
 
-unsigned long ModelPart::structureGenerationNow() {
-    return structureGeneration.load(std::memory_order_acquire);
+void ModelPart::sizeChanged() {
+    ModelNode::forgetSizes(parent);
 }
 
 ModelPart::ModelPart(ModelPart* parent, const char* name)
@@ -83,7 +84,7 @@ ModelPart* ModelPart::getParentNode() {
 }
 
 ModelPart* ModelPart::topmost() {
-    const unsigned long generation = structureGenerationNow();
+    const unsigned long generation = structureGeneration.load(std::memory_order_acquire);
     if (topAt_.load(std::memory_order_acquire) == generation) {
         return top_.load(std::memory_order_relaxed);
     }

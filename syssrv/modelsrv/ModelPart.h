@@ -142,12 +142,13 @@ protected:
     // Root in server or local-server mode (false for a null root).
     static bool isServerRoot(ModelRoot* root);
 
-    // Called once a part's parent has changed, a part has gone or a part's image size has
-    // changed: every remembered topmost part and node size is then found again. Called after
-    // the change, so that a size found while it was under way is never remembered as current.
+    // Called once a part's parent has changed or a part has gone: every remembered topmost part
+    // is then found again. Called after the change, so that a topmost part found while it was
+    // under way is never remembered as current.
     static void structureChanged();
-    // The structure generation now (starts at 1; every structureChanged raises it).
-    static unsigned long structureGenerationNow();
+    // Called once this part's image size has changed: the nodes above it find their sizes
+    // again (a node's size depends on nothing but the parts below it). Called after the change.
+    void sizeChanged();
 
 private:
     friend class ModelNode;

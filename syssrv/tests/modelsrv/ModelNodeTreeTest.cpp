@@ -168,6 +168,18 @@ TEST(ModelNodeTree, ANodesSizeFollowsEveryChangeBelowIt) {
     EXPECT_EQ(top.getMemorySize(ModelPartIndex_All), 0u);
     other.add(&inner);
     EXPECT_EQ(other.getMemorySize(ModelPartIndex_All), 4u);
+    {
+        // A moved part counts in its new tree only, two levels down as well.
+        ModelNode lower(&inner, "lower");
+        ModelLeaf<unsigned int> c(&lower, "c");
+        EXPECT_EQ(other.getMemorySize(ModelPartIndex_All), 8u);
+        EXPECT_EQ(top.getMemorySize(ModelPartIndex_All), 0u);
+        CountedSteps deep(&lower, "deep");
+        deep.count(5);
+        EXPECT_EQ(other.getMemorySize(ModelPartIndex_All), 16u);
+        EXPECT_EQ(inner.getMemorySize(ModelPartIndex_All), 16u);
+    }
+    EXPECT_EQ(other.getMemorySize(ModelPartIndex_All), 4u);
     other.remove(&inner);
 }
 
