@@ -8,11 +8,13 @@
 // of 7-bit data, a bulk dump among them with its count and checksum right (a received message
 // passed on to another connection goes unchanged); and the live models change only at the footer
 // of a run whose header came before it, or by a system block (the system settings are always
-// received into the live model). The live models are set back to their start images after
-// each input.
+// received into the live model). Each input ends without a run and without pending file
+// dumps, and the live models are set back to their start images.
 #include "bda/assistant/BulkDumpAssistant.h"
 #include "bda/assistant/BulkDumpBridge.h"
+#include "bda/blocks/filedump/BulkExecuterFileDump.h"
 #include "bda/executers/CheckSumCalculator.h"
+#include "bda/table/BulkTable.h"
 #include "fuzz/BulkDumpFuzz.h"
 #include "fuzz/CoreModelStartState.h"
 
@@ -123,6 +125,11 @@ private:
 
 struct Served : krqx::fuzz::ServedBulkDump {
     Served() : ServedBulkDump(true) {}
+    // The store command's block: file dumps a run leaves pending wait for it, and without a
+    // content server it drops them.
+    BulkBlock& store =
+        *bda.getBulkTable()->getBulkBlockFromHolder(BulkTable::Holder_FileDump, {0x11, 0x00, 0x00});
+    BulkExecuterFileDump& fileDumps = dynamic_cast<BulkExecuterFileDump&>(*store.getExecuter());
     CheckingBridge bdaBridge{&bda};
     LiveMemory live{*assistant.getCoreModel()};
     std::vector<std::uint8_t> kept;
@@ -147,8 +154,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     Assistant& assistant = served->assistant;
     BulkDumpAssistant& bda = served->bda;
     CoreModel& models = *assistant.getCoreModel();
-    // Every input starts without a run.
-    bda.init();
     assistant.getMidiCtrlTool()->clearBulkCtrlTarget();
     assistant.getGeneralStateTool()->changeState(states[control & 1]);
     auto& system = models.system()->system().param8;
@@ -190,6 +195,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             headerOpen = false;
         }
         check(assistant.getGroupIdTool()->current() == GroupId_UserEdit);
+    }
+    // Every input ends without a run and without pending file dumps, so that the next one
+    // starts from neither and what this one built goes with it (an input that leaves memory to
+    // the next one is also run twice by the leak check).
+    bda.init();
+    if (served->fileDumps.pendingCount() != 0) {
+        served->store.setBulkDumpMessage(nullptr, 0);
+        check(served->fileDumps.pendingCount() == 0);
     }
     served->start.restore();
     return 0;
