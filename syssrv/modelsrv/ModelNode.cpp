@@ -123,13 +123,17 @@ void ModelNode::forgetSizes(ModelPart* node) {
     }
 }
 
+void ModelNode::childrenChanged() {
+    structureChanged();
+    forgetSizes(this);
+}
+
 unsigned int ModelNode::add(ModelPart* part) {
     part->id = nextChildId++;
     part->parent = this;
     children.push_back(part);
     appended(part->id);
-    structureChanged();
-    forgetSizes(this);
+    childrenChanged();
     return ModelResult_Success;
 }
 
@@ -141,8 +145,7 @@ unsigned int ModelNode::remove(ModelPart* part) {
     part->id = ModelPartId_Void;
     part->parent = nullptr;
     children.erase(found);
-    structureChanged();
-    forgetSizes(this);
+    childrenChanged();
     return ModelResult_Success;
 }
 
@@ -152,8 +155,7 @@ void ModelNode::adoptChild(ModelPart* part, unsigned int id) {
     children.push_back(part);
     appended(id);
     nextChildId = id + 1;
-    structureChanged();
-    forgetSizes(this);
+    childrenChanged();
 }
 
 unsigned int ModelNode::invert(void* image, unsigned int) {

@@ -55,6 +55,9 @@ protected:
 private:
     // Notes a child that joined at the end with the given id.
     void appended(unsigned int id);
+    // After a child joined or left: the topmost parts and this node's and its parents' sizes are
+    // found again.
+    void childrenChanged();
 
     std::vector<ModelPart*> children;
     unsigned int nextChildId = 0;
