@@ -1,14 +1,25 @@
 #include "memapi/TMemProxy_vst_rack_qx.h"
 
+#include "utilities/DynamicTypeCache.h"
+
 #include <QDataStream>
 #include <QWidget>
 
+// Binding asks it of every object of a view, so each class's answer is found once.
 TMemProxy_vst_rack_qx* memProxyOf(QObject* object) {
     if (!object)
         return nullptr;
-    if (void* proxy = object->qt_metacast("TMemProxy"))
-        return static_cast<TMemProxy_vst_rack_qx*>(proxy);
-    return dynamic_cast<TMemProxy_vst_rack_qx*>(object);
+    struct FindProxy {
+        std::pair<int, const void*> operator()(QObject* qtObject) const {
+            if (void* proxy = qtObject->qt_metacast("TMemProxy"))
+                return {0, static_cast<TMemProxy_vst_rack_qx*>(proxy)};
+            return {0, dynamic_cast<TMemProxy_vst_rack_qx*>(qtObject)};
+        }
+    };
+    const auto answer = NS_Utilities_vst_rack_qx::answerForDynamicType(object, FindProxy{});
+    return answer.tag < 0
+               ? nullptr
+               : NS_Utilities_vst_rack_qx::answeredAddress<TMemProxy_vst_rack_qx>(object, answer);
 }
 
 TMemProxy_vst_rack_qx::TMemProxy_vst_rack_qx() = default;
@@ -87,7 +98,8 @@ bool TMemProxy_vst_rack_qx::setInformation(const double& value) {
 }
 
 void TMemProxy_vst_rack_qx::applyConnection(int) {
-    QWidget* widget = disableAutoHide() ? nullptr : dynamic_cast<QWidget*>(this);
+    QWidget* widget =
+        disableAutoHide() ? nullptr : NS_Utilities_vst_rack_qx::cachedDynamicCast<QWidget>(this);
     if (connected) {
         if (widget)
             widget->setVisible(true);

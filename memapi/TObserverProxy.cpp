@@ -1,6 +1,7 @@
 #include "memapi/TObserverProxy.h"
 
 #include "memapi/TMemProxyBasic_vst_rack_qx.h"
+#include "utilities/DynamicTypeCache.h"
 
 void TObserverProxy::activate(const unsigned char* message) {
     emit trigger(message, 0, 0);
@@ -17,7 +18,7 @@ bool TObserverProxy::event(QEvent* e) {
 }
 
 void TObserverProxy::connectProxy(TMemProxyBasic_vst_rack_qx* proxy) {
-    QObject* object = dynamic_cast<QObject*>(proxy);
+    QObject* object = NS_Utilities_vst_rack_qx::cachedDynamicCast<QObject>(proxy);
     if (!object)
         return;
     connect(this, &TObserverProxy::trigger, object,
@@ -27,6 +28,6 @@ void TObserverProxy::connectProxy(TMemProxyBasic_vst_rack_qx* proxy) {
 }
 
 void TObserverProxy::disconnectProxy(TMemProxyBasic_vst_rack_qx* proxy) {
-    if (QObject* object = dynamic_cast<QObject*>(proxy))
+    if (QObject* object = NS_Utilities_vst_rack_qx::cachedDynamicCast<QObject>(proxy))
         disconnect(this, &TObserverProxy::trigger, object, nullptr);
 }

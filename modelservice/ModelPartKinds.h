@@ -7,7 +7,10 @@
 #include "syssrv/modelsrv/ModelPart.h"
 #include "syssrv/modelsrv/ModelUpdateManager.h"
 
+#include "utilities/DynamicTypeCache.h"
+
 #include <type_traits>
+#include <utility>
 
 // The kinds of model part that the memory API reaches, told apart by run-time type: a part of
 // many values with a parameter specification (Specified, also a Multi), a part of many values
@@ -41,28 +44,64 @@ struct NoKind : Kind {};
 // The widest value of a width: 255 or 65535.
 template <typename T> constexpr unsigned long widthMaximum = static_cast<T>(~T{});
 
-// Calls visit with the kind of part: specified multi-value parts before other multi-value
-// parts, 8 bits before 16, multi-value before single-value, text last.
+// The kind of a part, as a tag and the address of the part as that kind: specified
+// multi-value parts before other multi-value parts, 8 bits before 16, multi-value before
+// single-value, text last; a negative tag for none.
+enum KindTag { kSpecified8, kSpecified16, kMulti8, kMulti16, kSingle8, kSingle16, kText };
+struct FindKind {
+    std::pair<int, const void*> operator()(ModelPart* part) const {
+        using namespace ModelSrv_vst_rack_qx;
+        if (auto* p = dynamic_cast<ModelParameters<unsigned char>*>(part))
+            return {kSpecified8, p};
+        if (auto* p = dynamic_cast<ModelParameters<unsigned short>*>(part))
+            return {kSpecified16, p};
+        if (auto* p = dynamic_cast<ModelLeavesBase<unsigned char>*>(part))
+            return {kMulti8, p};
+        if (auto* p = dynamic_cast<ModelLeavesBase<unsigned short>*>(part))
+            return {kMulti16, p};
+        if (auto* p = dynamic_cast<ModelLeafBase<unsigned char>*>(part))
+            return {kSingle8, p};
+        if (auto* p = dynamic_cast<ModelLeafBase<unsigned short>*>(part))
+            return {kSingle16, p};
+        if (auto* p = dynamic_cast<ModelUpdateManager<ModelPart, char*>*>(part))
+            return {kText, p};
+        return {-1, nullptr};
+    }
+};
+
+// Calls visit with the kind of part. Every read and write of the memory API asks it, so the
+// kind of each dynamic type is found once.
 template <typename Visit> decltype(auto) dispatch(void* untyped, Visit&& visit) {
     using namespace ModelSrv_vst_rack_qx;
+    using NS_Utilities_vst_rack_qx::answeredAddress;
     auto* part = static_cast<ModelPart*>(untyped);
     if (!part)
         return visit(NoKind{});
-    if (auto* p = dynamic_cast<ModelParameters<unsigned char>*>(part))
-        return visit(Specified<unsigned char>(*p));
-    if (auto* p = dynamic_cast<ModelParameters<unsigned short>*>(part))
-        return visit(Specified<unsigned short>(*p));
-    if (auto* p = dynamic_cast<ModelLeavesBase<unsigned char>*>(part))
-        return visit(Multi<unsigned char>(*p));
-    if (auto* p = dynamic_cast<ModelLeavesBase<unsigned short>*>(part))
-        return visit(Multi<unsigned short>(*p));
-    if (auto* p = dynamic_cast<ModelLeafBase<unsigned char>*>(part))
-        return visit(Single<unsigned char>(*p));
-    if (auto* p = dynamic_cast<ModelLeafBase<unsigned short>*>(part))
-        return visit(Single<unsigned short>(*p));
-    if (auto* p = dynamic_cast<ModelUpdateManager<ModelPart, char*>*>(part))
-        return visit(Text(*p));
-    return visit(NoKind{});
+    const auto answer = NS_Utilities_vst_rack_qx::answerForDynamicType(part, FindKind{});
+    switch (answer.tag) {
+    case kSpecified8:
+        return visit(Specified<unsigned char>(
+            *answeredAddress<ModelParameters<unsigned char>>(part, answer)));
+    case kSpecified16:
+        return visit(Specified<unsigned short>(
+            *answeredAddress<ModelParameters<unsigned short>>(part, answer)));
+    case kMulti8:
+        return visit(
+            Multi<unsigned char>(*answeredAddress<ModelLeavesBase<unsigned char>>(part, answer)));
+    case kMulti16:
+        return visit(
+            Multi<unsigned short>(*answeredAddress<ModelLeavesBase<unsigned short>>(part, answer)));
+    case kSingle8:
+        return visit(
+            Single<unsigned char>(*answeredAddress<ModelLeafBase<unsigned char>>(part, answer)));
+    case kSingle16:
+        return visit(
+            Single<unsigned short>(*answeredAddress<ModelLeafBase<unsigned short>>(part, answer)));
+    case kText:
+        return visit(Text(*answeredAddress<ModelUpdateManager<ModelPart, char*>>(part, answer)));
+    default:
+        return visit(NoKind{});
+    }
 }
 
 // One overload set out of several lambdas.
