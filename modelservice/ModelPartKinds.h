@@ -9,6 +9,8 @@
 
 #include "utilities/DynamicTypeCache.h"
 
+#include <cstddef>
+#include <tuple>
 #include <type_traits>
 #include <utility>
 
@@ -24,84 +26,75 @@ using ModelSrv_vst_rack_qx::ModelPart;
 // name; a Specified part goes to the visitor's Multi overload when it has none for Specified.
 struct Kind {};
 template <typename T> struct Multi : Kind {
-    explicit Multi(ModelSrv_vst_rack_qx::ModelLeavesBase<T>& p) : part(p) {}
-    ModelSrv_vst_rack_qx::ModelLeavesBase<T>& part;
+    using Part = ModelSrv_vst_rack_qx::ModelLeavesBase<T>;
+    explicit Multi(Part& p) : part(p) {}
+    Part& part;
 };
 template <typename T> struct Specified : Multi<T> {
-    explicit Specified(ModelSrv_vst_rack_qx::ModelParameters<T>& p) : Multi<T>(p), specified(p) {}
-    ModelSrv_vst_rack_qx::ModelParameters<T>& specified;
+    using Part = ModelSrv_vst_rack_qx::ModelParameters<T>;
+    explicit Specified(Part& p) : Multi<T>(p), specified(p) {}
+    Part& specified;
 };
 template <typename T> struct Single : Kind {
-    explicit Single(ModelSrv_vst_rack_qx::ModelLeafBase<T>& p) : part(p) {}
-    ModelSrv_vst_rack_qx::ModelLeafBase<T>& part;
+    using Part = ModelSrv_vst_rack_qx::ModelLeafBase<T>;
+    explicit Single(Part& p) : part(p) {}
+    Part& part;
 };
 struct Text : Kind {
-    explicit Text(ModelSrv_vst_rack_qx::ModelUpdateManager<ModelPart, char*>& p) : part(p) {}
-    ModelSrv_vst_rack_qx::ModelUpdateManager<ModelPart, char*>& part;
+    using Part = ModelSrv_vst_rack_qx::ModelUpdateManager<ModelPart, char*>;
+    explicit Text(Part& p) : part(p) {}
+    Part& part;
 };
 struct NoKind : Kind {};
 
 // The widest value of a width: 255 or 65535.
 template <typename T> constexpr unsigned long widthMaximum = static_cast<T>(~T{});
 
-// The kind of a part, as a tag and the address of the part as that kind: specified
-// multi-value parts before other multi-value parts, 8 bits before 16, multi-value before
-// single-value, text last; a negative tag for none.
-enum KindTag { kSpecified8, kSpecified16, kMulti8, kMulti16, kSingle8, kSingle16, kText };
+// The kinds in the order a part is tried: specified multi-value parts before other multi-value
+// parts, 8 bits before 16, multi-value before single-value, text last.
+using Kinds =
+    std::tuple<Specified<unsigned char>, Specified<unsigned short>, Multi<unsigned char>,
+               Multi<unsigned short>, Single<unsigned char>, Single<unsigned short>, Text>;
+
+// The first kind a part is, as its place in Kinds and the part's address as that kind.
 struct FindKind {
+    template <std::size_t... I>
+    static std::pair<int, const void*> find(ModelPart* part, std::index_sequence<I...>) {
+        std::pair<int, const void*> found{-1, nullptr};
+        const auto is = [&](auto* kindPart, int tag) {
+            found = {kindPart ? tag : -1, kindPart};
+            return kindPart != nullptr;
+        };
+        static_cast<void>(
+            (is(dynamic_cast<typename std::tuple_element_t<I, Kinds>::Part*>(part), I) || ...));
+        return found;
+    }
     std::pair<int, const void*> operator()(ModelPart* part) const {
-        using namespace ModelSrv_vst_rack_qx;
-        if (auto* p = dynamic_cast<ModelParameters<unsigned char>*>(part))
-            return {kSpecified8, p};
-        if (auto* p = dynamic_cast<ModelParameters<unsigned short>*>(part))
-            return {kSpecified16, p};
-        if (auto* p = dynamic_cast<ModelLeavesBase<unsigned char>*>(part))
-            return {kMulti8, p};
-        if (auto* p = dynamic_cast<ModelLeavesBase<unsigned short>*>(part))
-            return {kMulti16, p};
-        if (auto* p = dynamic_cast<ModelLeafBase<unsigned char>*>(part))
-            return {kSingle8, p};
-        if (auto* p = dynamic_cast<ModelLeafBase<unsigned short>*>(part))
-            return {kSingle16, p};
-        if (auto* p = dynamic_cast<ModelUpdateManager<ModelPart, char*>*>(part))
-            return {kText, p};
-        return {-1, nullptr};
+        return find(part, std::make_index_sequence<std::tuple_size_v<Kinds>>{});
     }
 };
+
+template <std::size_t I = 0, typename Visit>
+decltype(auto) visitKind(ModelPart* part, NS_Utilities_vst_rack_qx::DynamicTypeAnswer answer,
+                         Visit& visit) {
+    if constexpr (I == std::tuple_size_v<Kinds>) {
+        return visit(NoKind{});
+    } else {
+        using K = std::tuple_element_t<I, Kinds>;
+        if (answer.tag == static_cast<int>(I))
+            return visit(
+                K(*NS_Utilities_vst_rack_qx::answeredAddress<typename K::Part>(part, answer)));
+        return visitKind<I + 1>(part, answer, visit);
+    }
+}
 
 // Calls visit with the kind of part. Every read and write of the memory API asks it, so the
 // kind of each dynamic type is found once.
 template <typename Visit> decltype(auto) dispatch(void* untyped, Visit&& visit) {
-    using namespace ModelSrv_vst_rack_qx;
-    using NS_Utilities_vst_rack_qx::answeredAddress;
     auto* part = static_cast<ModelPart*>(untyped);
     if (!part)
         return visit(NoKind{});
-    const auto answer = NS_Utilities_vst_rack_qx::answerForDynamicType(part, FindKind{});
-    switch (answer.tag) {
-    case kSpecified8:
-        return visit(Specified<unsigned char>(
-            *answeredAddress<ModelParameters<unsigned char>>(part, answer)));
-    case kSpecified16:
-        return visit(Specified<unsigned short>(
-            *answeredAddress<ModelParameters<unsigned short>>(part, answer)));
-    case kMulti8:
-        return visit(
-            Multi<unsigned char>(*answeredAddress<ModelLeavesBase<unsigned char>>(part, answer)));
-    case kMulti16:
-        return visit(
-            Multi<unsigned short>(*answeredAddress<ModelLeavesBase<unsigned short>>(part, answer)));
-    case kSingle8:
-        return visit(
-            Single<unsigned char>(*answeredAddress<ModelLeafBase<unsigned char>>(part, answer)));
-    case kSingle16:
-        return visit(
-            Single<unsigned short>(*answeredAddress<ModelLeafBase<unsigned short>>(part, answer)));
-    case kText:
-        return visit(Text(*answeredAddress<ModelUpdateManager<ModelPart, char*>>(part, answer)));
-    default:
-        return visit(NoKind{});
-    }
+    return visitKind(part, NS_Utilities_vst_rack_qx::answerForDynamicType(part, FindKind{}), visit);
 }
 
 // One overload set out of several lambdas.

@@ -77,9 +77,7 @@ TEST(CachedDynamicCast, AnswersWhatTheCastAnswersForEveryClassAndPlaceInTheObjec
 }
 
 // More classes than the table has places: those that meet in a place are worked out again.
-template <int N> struct Numbered : Base, Other {
-    int number = N;
-};
+template <int N> struct Numbered : Base, Other { int number = N; };
 template <int N> std::unique_ptr<Base> makeNumbered() {
     return std::make_unique<Numbered<N>>();
 }
