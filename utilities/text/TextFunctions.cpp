@@ -13,14 +13,13 @@ namespace {
 // The low five bits of an alignment: its horizontal part.
 constexpr int HorizontalPart = 0x1f;
 
-QFontMetrics metricsFor(QPaintDevice* device, const QFont& font) {
+QFontMetrics metricsFor(const QPaintDevice* device, const QFont& font) {
     return device ? QFontMetrics(font, device) : QFontMetrics(font);
 }
 
-} // namespace
-
-QString trimText(QPaintDevice* device, const QFont& font, const QString& text, int width,
-                 const QString& ellipsis, Qt::Alignment alignment) {
+// trimText: measuring only reads the device.
+QString trimmedText(const QPaintDevice* device, const QFont& font, const QString& text, int width,
+                    const QString& ellipsis, Qt::Alignment alignment) {
     const QFontMetrics metrics = metricsFor(device, font);
     const int whole = metrics.horizontalAdvance(text);
     if (whole <= width)
@@ -89,7 +88,14 @@ QString trimText(QPaintDevice* device, const QFont& font, const QString& text, i
     return candidate(fits);
 }
 
-const QString& TrimmedText::trim(QPaintDevice* device, const QFont& font, const QString& text,
+} // namespace
+
+QString trimText(QPaintDevice* device, const QFont& font, const QString& text, int width,
+                 const QString& ellipsis, Qt::Alignment alignment) {
+    return trimmedText(device, font, text, width, ellipsis, alignment);
+}
+
+const QString& TrimmedText::trim(const QPaintDevice* device, const QFont& font, const QString& text,
                                  int width, const QString& ellipsis, Qt::Alignment alignment) {
     // The device's resolution is part of what a width in pixels means: a font takes its
     // vertical one for its sizes and advances.
@@ -98,7 +104,7 @@ const QString& TrimmedText::trim(QPaintDevice* device, const QFont& font, const 
         alignment == lastAlignment && text == lastText && ellipsis == lastEllipsis &&
         font == lastFont)
         return result;
-    result = trimText(device, font, text, width, ellipsis, alignment);
+    result = trimmedText(device, font, text, width, ellipsis, alignment);
     lastDevice = device;
     lastDpi = dpi;
     lastFont = font;

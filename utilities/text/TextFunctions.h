@@ -23,11 +23,11 @@ QString trimText(QPaintDevice* device, const QFont& font, const QString& text, i
 // it character by character anew. One text only: what it keeps is what the control shows.
 class TrimmedText {
 public:
-    const QString& trim(QPaintDevice* device, const QFont& font, const QString& text, int width,
-                        const QString& ellipsis, Qt::Alignment alignment);
+    const QString& trim(const QPaintDevice* device, const QFont& font, const QString& text,
+                        int width, const QString& ellipsis, Qt::Alignment alignment);
 
 private:
-    QPaintDevice* lastDevice = nullptr;
+    const QPaintDevice* lastDevice = nullptr;
     int lastDpi = 0;
     QFont lastFont;
     QString lastText;

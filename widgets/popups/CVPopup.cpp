@@ -66,12 +66,15 @@ void CVPopup::splitCategory(const QString& name, QString& category, QString& ite
 }
 
 void CVPopup::setText(const QString& text) {
-    if (trim && selectRect.isValid())
-        shown = trimmed.trim(this, font(), text, selectRect.width() - textOffset.x(), trimLabel,
-                             trimAlignment);
-    else
-        shown = text;
+    itemText = text;
     redraw();
+}
+
+const QString& CVPopup::shownItem() const {
+    if (!(trim && selectRect.isValid()))
+        return itemText;
+    return trimmed.trim(this, font(), itemText, selectRect.width() - textOffset.x(), trimLabel,
+                        trimAlignment);
 }
 
 void CVPopup::redraw() {
@@ -304,6 +307,7 @@ void CVPopup::repaintScreenPrimitive(QPainter& painter) {
         return;
     if (backgroundColor.isValid())
         painter.fillRect(selectRect, backgroundColor);
+    const QString& shown = shownItem();
     if (shown.isEmpty())
         return;
     if (foregroundColor.isValid())

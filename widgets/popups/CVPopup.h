@@ -145,9 +145,11 @@ public:
     // The category is the part before categorySplit, the item the rest; without a split (or
     // without a separator in the name) the item is the whole name and category is unchanged.
     void splitCategory(const QString& name, QString& category, QString& item) const;
-    // The item text shown in the select rectangle, shortened with trim.
+    // The item text shown in the select rectangle, shortened with trim. It is shortened when it
+    // is shown or asked for, with the font and rectangle of that moment: a popup that is not
+    // painted measures nothing (a list of a host's ports relabels every popup many times).
     void setText(const QString& text);
-    QString shownText() const { return shown; }
+    QString shownText() const { return shownItem(); }
     bool isOpen() const { return open; }
     CVPopupPrivateSpin* spinPart() const;
     CVPopupPrivatePopup_vst_rack_qx* listWindow() const;
@@ -220,11 +222,12 @@ private:
     void labelsChanged();
     void showName(const QString& name);
     void redraw();
+    const QString& shownItem() const;
 
     QPointer<CVPopupPrivateSpin> spin;
     QPointer<CVPopupPrivatePopup_vst_rack_qx> list;
-    QString shown;
-    NS_Utilities_vst_rack_qx::TrimmedText trimmed;
+    QString itemText;
+    mutable NS_Utilities_vst_rack_qx::TrimmedText trimmed;
     QPixmap spinImage;
     QPixmap itemUpImage;
     QPixmap itemDownImage;

@@ -4,6 +4,7 @@
 // openConfirm() from elsewhere.
 #include "widgets/tests/support/ValuePopupFixture.h"
 
+#include <QFontMetrics>
 #include <QSignalSpy>
 #include <QWheelEvent>
 
@@ -213,6 +214,31 @@ TEST_F(ValuePopupTest, OpenConfirmFromElsewhereOpensAsFromTheSpinPart) {
     ASSERT_TRUE(QMetaObject::invokeMethod(&p, "openConfirm", Q_ARG(bool, false)));
     EXPECT_FALSE(p.listWindow()->forwardsToSpin());
     p.popupClose();
+}
+
+// The item is shortened to the select rectangle and font of the moment it is shown: a rectangle
+// given, widened or narrowed after the text was set decides what the popup shows.
+TEST_F(ValuePopupTest, TheItemIsShortenedToTheRectangleItIsShownIn) {
+    CVPopup& p = popup(QString(), false);
+    p.setTrim(true);
+    p.setTrimLabel(QStringLiteral("~"));
+    p.setTextOffset(QPoint());
+    p.setSelectRect(QRect());
+    const QString name = QStringLiteral("Instrument Output Main Left");
+    p.setText(name);
+    EXPECT_EQ(p.shownText().toStdString(), name.toStdString()) << "no rectangle: nothing to fit";
+    const QFontMetrics metrics(p.font(), &p);
+    const int narrow = metrics.horizontalAdvance(name) / 2;
+    p.setSelectRect(QRect(0, 0, narrow, 12));
+    const QString shortened = p.shownText();
+    EXPECT_TRUE(shortened.endsWith(QLatin1Char('~'))) << shortened.toStdString();
+    EXPECT_TRUE(name.startsWith(shortened.chopped(1))) << shortened.toStdString();
+    EXPECT_LE(metrics.horizontalAdvance(shortened), narrow);
+    p.setSelectRect(QRect(0, 0, 4 * narrow, 12));
+    EXPECT_EQ(p.shownText().toStdString(), name.toStdString());
+    p.setTrim(false);
+    p.setSelectRect(QRect(0, 0, 1, 12));
+    EXPECT_EQ(p.shownText().toStdString(), name.toStdString());
 }
 
 } // namespace
