@@ -27,6 +27,10 @@ struct DynamicTypeAnswer {
 // or destructor runs, as for a cast. Our classes use no virtual inheritance, under which a base
 // class's layout during construction would depend on the class being built.
 //
+// A type is known by the address of its type information, so the library that defines it must
+// stay loaded while the table's library is: add-ons are never unloaded, and the plug-in's bridge
+// and the libraries only it loaded leave together. from must not be null.
+//
 // Each use (a distinct Find type) keeps its own table of remembered answers, of Slots places; a
 // type that meets another in its place is worked out again.
 constexpr std::size_t kDynamicTypeSlots = 256;
