@@ -1,6 +1,5 @@
 #include "widgets/popups/CPopupDial.h"
 
-#include "utilities/text/TextFunctions.h"
 #include "widgets/common/ControlBinding.h"
 #include "widgets/popups/CPopupDialChildPopup.h"
 #include "widgets/popups/DisguisePopupMode.h"
@@ -84,7 +83,7 @@ void CPopupDial::popupAction(bool openIt) {
         child->setValue(value());
         child->setSingleStep(singleStep());
         child->setPageStep(pageStep());
-        child->setLabelText(label);
+        child->setLabelText(labelText());
         child->updateErasePixmap();
         child->raise();
         child->show();
@@ -157,12 +156,17 @@ void CPopupDial::animationStep() {
 void CPopupDial::setPopupLabelText(const QString& text) {
     if (!labelRect.isValid())
         return;
-    QString shown = text;
-    replacing.apply(shown, before, after);
-    label = NS_Utilities_vst_rack_qx::trimText(this, font(), shown, labelRect.width(), ellipsis,
-                                               Qt::AlignRight);
-    if (child)
-        child->setLabelText(label);
+    valueText = text;
+    replacing.apply(valueText, before, after);
+    // Every value a part change brings comes here: only a copy on screen measures it now.
+    if (child && child->isVisible())
+        child->setLabelText(labelText());
+}
+
+const QString& CPopupDial::labelText() const {
+    if (!labelRect.isValid())
+        return valueText;
+    return trimmed.trim(this, font(), valueText, labelRect.width(), ellipsis, Qt::AlignRight);
 }
 
 void CPopupDial::updateDial() {

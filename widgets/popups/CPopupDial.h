@@ -1,5 +1,6 @@
 #pragma once
 
+#include "utilities/text/TextFunctions.h"
 #include "widgets/common/ReplaceExpression.h"
 #include "widgets/dials/CDial.h"
 
@@ -63,13 +64,15 @@ public:
     bool isPopupOpen() const { return openState; }
     bool isAnimating() const { return animation.isActive(); }
     CPopupDialChildPopup* popupWidget() const;
-    QString labelText() const { return label; }
+    // The value text as the copy shows it: shortened, when asked, to the label rectangle with
+    // the dial's font and trim mark of that moment.
+    const QString& labelText() const;
     // The animation's clock; a monotonic clock unless replaced (tests step their own).
     void setAnimationClock(Clock clock);
 
 public slots:
     // Shows the value text in the copy's label, with replaceBefore's matches replaced and
-    // shortened to the label's width.
+    // shortened to the label's width. A copy not shown is given its label when it opens.
     void setPopupLabelText(const QString&);
     void updateDial() override;
 
@@ -95,7 +98,8 @@ private:
     QPixmap image;
     QRect labelRect;
     QColor labelColour;
-    QString label;
+    QString valueText;
+    mutable NS_Utilities_vst_rack_qx::TrimmedText trimmed;
     QString ellipsis = QStringLiteral("...");
     QString before;
     QString after;

@@ -141,9 +141,24 @@ TEST_F(PopupDialTest, TheCopyGrowsOver200MsAndIsThenBoundToTheSameParameter) {
 TEST_F(PopupDialTest, WhileOpenTheCopyFollowsTheInstrumentWithoutAnEcho) {
     openFully();
     CPopupDialChildPopup& copy = *dial->popupWidget();
+    const QString before = copy.labelText();
     receive(partChange(SX::MLT::MP_VOLUME, 99));
     ASSERT_TRUE(runEventsUntil([&] { return copy.value() == 99 && dial->value() == 99; }));
     EXPECT_TRUE(api->written.empty());
+    EXPECT_NE(copy.labelText(), before);
+    EXPECT_EQ(copy.labelText(), dial->labelText());
+
+    // A value that comes while the copy is closed is in its label when it opens again.
+    QTest::mouseRelease(dial, Qt::LeftButton, Qt::NoModifier, QPoint(200, 200));
+    dial->popupAction(false);
+    advance(CPopupDial::kAnimationMs);
+    ASSERT_TRUE(copy.isHidden());
+    receive(partChange(SX::MLT::MP_VOLUME, 7));
+    ASSERT_TRUE(runEventsUntil([&] { return dial->value() == 7; }));
+    dial->popupAction(true);
+    ASSERT_TRUE(dial->isPopupOpen());
+    EXPECT_EQ(copy.labelText(), dial->labelText());
+    EXPECT_NE(copy.labelText(), before);
 }
 
 TEST_F(PopupDialTest, ItStaysOpenWhileAButtonIsHeldAndClosesOnAReleaseOutsideItsCircle) {
@@ -180,9 +195,16 @@ TEST_F(PopupDialTest, ARightPressOrAMissingPictureOpensNothing) {
 }
 
 TEST_F(PopupDialTest, TheLabelIsShortenedAndCanDropTheUnit) {
-    dial->setPopupLabelText(QStringLiteral("A rather long value text"));
+    const QString longText = QStringLiteral("A rather long value text");
+    dial->setPopupLabelText(longText);
     EXPECT_TRUE(dial->labelText().endsWith(QStringLiteral("...")));
+    EXPECT_TRUE(dial->labelText().startsWith(QStringLiteral("A ra")));
     EXPECT_LE(QFontMetrics(dial->font()).horizontalAdvance(dial->labelText()), kLabelRect.width());
+    // The label fits the rectangle it is shown in, not the one the text met.
+    dial->setPopupLabelRect(QRect(0, 0, 400, 12));
+    EXPECT_EQ(dial->labelText(), longText);
+    dial->setPopupLabelRect(kLabelRect);
+    EXPECT_TRUE(dial->labelText().endsWith(QStringLiteral("...")));
     dial->setReplaceBefore(QStringLiteral("dB$"));
     dial->setReplaceAfter(QString());
     dial->setPopupLabelText(QStringLiteral("-12dB"));
