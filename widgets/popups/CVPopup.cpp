@@ -82,23 +82,38 @@ void CVPopup::redraw() {
     update();
 }
 
+QString CVPopup::labels() const {
+    if (!labelTextJoined) {
+        labelText = labelList.join(QLatin1Char(';'));
+        labelTextJoined = true;
+    }
+    return labelText;
+}
+
 void CVPopup::setLabels(const QString& text) {
     labelText = text;
+    labelTextJoined = true;
     labelList = text.split(QLatin1Char(';'), Qt::KeepEmptyParts);
     labelsChanged();
 }
 
 void CVPopup::setLabelList(const QStringList& entries) {
-    labelText = entries.join(QLatin1Char(';'));
     const bool splits = std::any_of(entries.cbegin(), entries.cend(), [](const QString& entry) {
         return entry.contains(QLatin1Char(';'));
     });
-    labelList = splits ? labelText.split(QLatin1Char(';'), Qt::KeepEmptyParts) : entries;
+    if (splits) {
+        setLabels(entries.join(QLatin1Char(';')));
+        return;
+    }
+    labelList = entries;
+    labelText.clear();
+    labelTextJoined = false;
     labelsChanged();
 }
 
 void CVPopup::labelsChanged() {
-    if (labelText.isEmpty())
+    // Empty labels name no entry; one empty entry is the empty text.
+    if (labelList.size() == 1 && labelList.front().isEmpty())
         labelList.clear();
     if (complete()) {
         process(nullptr, kChanged, 0);

@@ -128,15 +128,15 @@ public:
     void connectMemAPI() override;
     void disconnectMemAPI() override;
 
-    QString labels() const { return labelText; }
+    QString labels() const;
     // The labels split at ";", none for empty labels.
     const QStringList& labelEntries() const { return labelList; }
     // Splits the names at ";". Bound, the parameter is read again; unbound the range follows
     // the list (0 to 0 when empty).
     void setLabels(const QString& text);
     // As setLabels(entries joined with ";"), without splitting the text again: a list of
-    // thousands of names (a host's audio ports) takes no copy of each name. An entry holding
-    // ";" becomes several, as in the text form.
+    // thousands of names (a host's audio ports) takes no copy of each name, and the text is
+    // joined only when asked for. An entry holding ";" becomes several, as in the text form.
     void setLabelList(const QStringList& entries);
     QString undoNamedAddressList() const { return undoList.text(); }
     void setUndoNamedAddressList(const QString& list);
@@ -255,7 +255,9 @@ private:
     QColor categorizeBackgroundColor;
     QString categorySplit;
     QString trimLabel = QStringLiteral("...");
-    QString labelText;
+    // The labels as text; after setLabelList, joined from labelList when first asked for.
+    mutable QString labelText;
+    mutable bool labelTextJoined = true;
     QStringList labelList;
     CUndoNotifierList undoList;
     QHash<TMemProxy_vst_rack_qx*, int> openingSnapshot;
