@@ -169,7 +169,8 @@ std::string text(Reader& in, const std::vector<std::string>& earlier) {
 
 bool valuesInsideTheirLists(const SetupVSTi& dialog) {
     for (const CVPopup* popup : dialog.lstAudioInputPort) {
-        const qsizetype entries = popup->labels().count(QLatin1Char(';')) + 1;
+        // What it shows; empty labels leave the one value 0.
+        const qsizetype entries = std::max<qsizetype>(popup->labelEntries().size(), 1);
         if (popup->value() < 0 || popup->value() >= entries)
             return false;
         if (!dialog.ports().isEmpty() && entries != dialog.ports().size())

@@ -62,6 +62,8 @@ protected:
 private:
     // Port index (1 and up) -> the popup that keeps it, the most recently changed first.
     QMap<int, CVPopup*> portOwners() const;
+    // Whether the shown entries are the marked ones with the entry own (-1 for none) unmarked.
+    bool showsMarks(const QStringList& shown, const QStringList& marked, qsizetype own) const;
 
     QList<VSTiAudioPort::AudioPortInfo> audioPortList;
     // The popups' entry for each port of audioPortList, unmarked.

@@ -72,18 +72,33 @@ void SetupVSTi::updateAudioInputPortList() {
     for (CVPopup* popup : popupList) {
         const auto kept = owners.constFind(popup->value());
         const bool keeps = kept != owners.cend() && kept.value() == popup;
-        popup->setProperty("foregroundColor", kept != owners.cend() && !keeps ? kRed : kTextColor);
-        QStringList entries = marked;
-        if (keeps && kept.key() < entries.size())
-            entries[kept.key()] = portNames[kept.key()];
+        const QVariant colour = kept != owners.cend() && !keeps ? kRed : kTextColor;
+        // A changed property is an event to the popup: only a new colour is set.
+        if (popup->property("foregroundColor") != colour)
+            popup->setProperty("foregroundColor", colour);
+        const qsizetype own = keeps && kept.key() < marked.size() ? kept.key() : -1;
         // Relabelling trims the shown name again: a popup whose marks did not change keeps its
         // labels, which every change of any popup would otherwise pay sixteen times. No entry
         // holds a ";", so the entries are the labels it holds exactly when it shows them.
-        if (entries != popup->labelEntries())
+        if (!showsMarks(popup->labelEntries(), marked, own)) {
+            QStringList entries = marked;
+            if (own >= 0)
+                entries[own] = portNames[own];
             popup->setLabelList(entries);
+        }
         popup->updateErasePixmap();
         popup->update();
     }
+}
+
+bool SetupVSTi::showsMarks(const QStringList& shown, const QStringList& marked,
+                           qsizetype own) const {
+    if (shown.size() != marked.size())
+        return false;
+    for (qsizetype i = 0; i < shown.size(); ++i)
+        if (shown[i] != (i == own ? portNames[i] : marked[i]))
+            return false;
+    return true;
 }
 
 void SetupVSTi::autoSetPort() {
