@@ -48,10 +48,12 @@ std::string SetupVSTi::identifierBytes(const QString& text) {
 }
 
 void SetupVSTi::terminate() {
-    popupList.clear();
-    priorityList.clear();
-    audioPortList.clear();
-    portNames.clear();
+    // Emptied by assignment: clear() keeps a list's capacity, and for a list shared with a copy
+    // (the popups hold the names) it allocates a new empty one of that size.
+    popupList = {};
+    priorityList = {};
+    audioPortList = {};
+    portNames = {};
 }
 
 void SetupVSTi::priorityBack(CVPopup* popup) {
