@@ -1,11 +1,11 @@
 #include "contsrv/content/ContentTableFormat.h"
 
-#include "contsrv/files/Data.h"
 #include "contsrv/files/File.h"
 #include "syssrv/evtsrv/UDebug.h"
 
 #include <cstring>
-#include <memory>
+#include <string>
+#include <vector>
 
 namespace ContSrv_vst_rack_qx::ContentTableFormat {
 
@@ -38,16 +38,12 @@ bool takeText(const unsigned char* record, unsigned int size, unsigned int& offs
 }
 
 // Fills info from one record's bytes: u32 number, u8 flag, name, data file name, related names.
-bool parseRecord(Data& record, _ContentInfo& info) {
-    std::uint32_t number = 0;
-    std::uint8_t flag = 0;
-    if (record.read(&number) != 1 || record.read(&flag, 1) != 1) {
+bool parseRecord(const unsigned char* bytes, unsigned int size, _ContentInfo& info) {
+    if (size < 5) {
         return false;
     }
-    info.contentNumber = number;
-    info.favoriteFlag = flag;
-    const unsigned char* bytes = record.getPayload();
-    const unsigned int size = record.getPayloadLength();
+    info.contentNumber = bigEndianU32(bytes);
+    info.favoriteFlag = bytes[4];
     unsigned int offset = 5;
     if (!takeText(bytes, size, offset, info.contentName) ||
         !takeText(bytes, size, offset, info.dataFileName)) {
@@ -93,6 +89,9 @@ ReadOutcome readTable(File& file, std::vector<_ContentInfo>& list) {
         return ReadOutcome::ReadFailure;
     }
     list.assign(count, _ContentInfo());
+    // One buffer serves every record of the table: a table of a few thousand contents is read
+    // at every reload of the configuration.
+    std::vector<unsigned char> record;
     for (_ContentInfo& info : list) {
         if (file.fread(id, 4, ContSrvResult_BadFormat) != 4) {
             return ReadOutcome::ReadFailure;
@@ -107,11 +106,16 @@ ReadOutcome readTable(File& file, std::vector<_ContentInfo>& list) {
         if (size == 0) {
             continue;
         }
-        std::unique_ptr<Data> record(file.makeData<Data>(size, 0, 1));
-        if (!record) {
+        // The size comes from the file: the record must be there before the buffer grows to it.
+        if (size > file.getSize() - file.getPosition()) {
+            file.setResult(ContSrvResult_BadFormat);
             return ReadOutcome::ReadFailure;
         }
-        if (!parseRecord(*record, info)) {
+        record.resize(size);
+        if (file.fread(record.data(), size, ContSrvResult_BadFormat) != size) {
+            return ReadOutcome::ReadFailure;
+        }
+        if (!parseRecord(record.data(), size, info)) {
             file.setResult(ContSrvResult_BadFormat);
             return ReadOutcome::ReadFailure;
         }

@@ -17,6 +17,17 @@ std::recursive_mutex& storeMutex() {
     static std::recursive_mutex mutex;
     return mutex;
 }
+
+// How many times an entry left its map (removed, or moved to another name), under the store's
+// lock. A File keeps the entry it found until this changes: entries that stay in their map keep
+// their place whatever is added beside them.
+std::uint64_t departures = 1;
+
+void entriesDeparted(bool departed = true) {
+    if (departed) {
+        ++departures;
+    }
+}
 } // namespace
 
 File::StoreLock::StoreLock() {
@@ -42,7 +53,7 @@ bool File::setFile(char const* name, const void* data, std::uint64_t size) {
     if (name == nullptr) {
         return false;
     }
-    virtualFixedFiles().erase(name);
+    entriesDeparted(virtualFixedFiles().erase(name) != 0);
     auto& files = virtualFiles();
     if (files.find(name) == files.end()) {
         const auto* bytes = static_cast<const unsigned char*>(data);
@@ -56,7 +67,7 @@ bool File::setFixedFile(char const* name, const void* data, std::uint64_t size) 
     if (name == nullptr) {
         return false;
     }
-    virtualFiles().erase(name);
+    entriesDeparted(virtualFiles().erase(name) != 0);
     const auto* bytes = static_cast<const unsigned char*>(data);
     virtualFixedFiles().emplace(name, FixedBytes(bytes, bytes != nullptr ? size : 0));
     return true;
@@ -84,10 +95,12 @@ bool File::remove(char const* name) {
         const std::string prefix = text.substr(0, text.size() - 1);
         const bool writable = removePrefix(virtualFiles(), prefix);
         const bool fixedOnes = removePrefix(virtualFixedFiles(), prefix);
+        entriesDeparted(writable || fixedOnes);
         return writable || fixedOnes;
     }
-    virtualFiles().erase(text);
-    virtualFixedFiles().erase(text);
+    const bool writable = virtualFiles().erase(text) != 0;
+    const bool fixedOne = virtualFixedFiles().erase(text) != 0;
+    entriesDeparted(writable || fixedOne);
     return true;
 }
 
@@ -98,12 +111,14 @@ bool File::rename(char const* from, char const* to) {
     }
     auto& files = virtualFiles();
     if (auto node = files.extract(from)) {
+        entriesDeparted();
         node.key() = to;
         files.insert(std::move(node));
         return true;
     }
     auto& fixedFiles = virtualFixedFiles();
     if (auto node = fixedFiles.extract(from)) {
+        entriesDeparted();
         node.key() = to;
         fixedFiles.insert(std::move(node));
         return true;
@@ -146,6 +161,7 @@ bool File::open(char const* fileName, unsigned int mode, bool /*flag*/) {
     }
     name = fileName;
     openMode = mode;
+    foundAt = 0;
     auto& files = virtualFiles();
     switch (mode) {
     case OpenMode_Read:
@@ -178,33 +194,47 @@ bool File::open(char const* fileName, unsigned int mode, bool /*flag*/) {
     return true;
 }
 
+bool File::findEntry() const {
+    if (!opened) {
+        return false;
+    }
+    if (foundAt == departures) {
+        return true;
+    }
+    foundAt = 0;
+    if (fixed) {
+        fixedAt = virtualFixedFiles().find(name);
+        if (fixedAt == virtualFixedFiles().end()) {
+            return false;
+        }
+    } else {
+        writableAt = virtualFiles().find(name);
+        if (writableAt == virtualFiles().end()) {
+            return false;
+        }
+    }
+    foundAt = departures;
+    return true;
+}
+
 const unsigned char* File::entryBytes(std::uint64_t& size) const {
     size = 0;
-    if (!opened) {
+    if (!findEntry()) {
         return nullptr;
     }
     if (fixed) {
-        auto it = virtualFixedFiles().find(name);
-        if (it == virtualFixedFiles().end()) {
-            return nullptr;
-        }
-        size = it->second.second;
-        return it->second.first != nullptr ? it->second.first : &noBytes;
+        size = fixedAt->second.second;
+        return fixedAt->second.first != nullptr ? fixedAt->second.first : &noBytes;
     }
-    auto it = virtualFiles().find(name);
-    if (it == virtualFiles().end()) {
-        return nullptr;
-    }
-    size = it->second.size();
-    return it->second.data() != nullptr ? it->second.data() : &noBytes;
+    size = writableAt->second.size();
+    return writableAt->second.data() != nullptr ? writableAt->second.data() : &noBytes;
 }
 
 File::Bytes* File::writableEntry() {
-    if (!opened || fixed) {
+    if (fixed || !findEntry()) {
         return nullptr;
     }
-    auto it = virtualFiles().find(name);
-    return it != virtualFiles().end() ? &it->second : nullptr;
+    return &writableAt->second;
 }
 
 std::uint64_t File::getSize() const {

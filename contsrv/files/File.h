@@ -23,8 +23,10 @@ class Data;
 // sequence of them is not (a file written in pieces may be seen half written).
 //
 // A File is created open or failed and never reopens; destroying it leaves its entry in the
-// store. It finds its entry by name on every operation, so an entry removed or renamed behind
-// its back makes the File fail with ContSrvResult_InvalidArgument rather than reach freed bytes.
+// store. It finds its entry by name again whenever an entry of the store was removed or renamed
+// since it last looked, so an entry removed or renamed behind its back makes the File fail with
+// ContSrvResult_InvalidArgument rather than reach freed bytes. Only this class removes entries:
+// callers walking the maps read them.
 class File {
 public:
     using Bytes = std::vector<unsigned char>;
@@ -126,6 +128,9 @@ protected:
     void setPosition(std::uint64_t value) { position = value; }
 
 private:
+    // Whether the open entry is (still) in its map; its place is then in writableAt or fixedAt.
+    // Called while holding a StoreLock.
+    bool findEntry() const;
     // A failure of the store itself: the result is `code`, whatever errno an earlier call left,
     // and errno is cleared as after every failure of this class.
     void fail(_ContSrvResult code);
@@ -139,6 +144,12 @@ private:
     bool fixed = false;
     bool emptied = false;
     unsigned int result = ContSrvResult_Success;
+    // The entry the last lookup found, valid while the store's count of departed entries is
+    // still foundAt (0: none found). A reader of a content table asks for its entry a few times
+    // for every record, and a name lookup compares long paths.
+    mutable std::map<std::string, Bytes>::iterator writableAt;
+    mutable std::map<std::string, FixedBytes>::iterator fixedAt;
+    mutable std::uint64_t foundAt = 0;
 };
 
 template <typename T>

@@ -9,14 +9,49 @@
 #include <QStringList>
 #include <QVariantList>
 #include <QVariantMap>
+#include <QtEndian>
+
+#include <type_traits>
 
 namespace NS_Utilities_vst_rack_qx {
 
 namespace {
 
+// Qt sizes a text or a byte array it reads from its declared byte count, a megabyte at a time,
+// before it knows whether the bytes are there. A count beyond the bytes left (a null one is all
+// ones) is refused first, as the read itself would refuse it, so that a few damaged bytes never
+// cost megabytes. A sequential device cannot tell; its reads still end with its bytes.
+bool countedBytesFit(QDataStream& stream) {
+    QIODevice* device = stream.device();
+    if (!device || device->isSequential() || stream.status() != QDataStream::Ok)
+        return true;
+    char count[4];
+    if (device->peek(count, 4) != 4)
+        return true;
+    const quint32 bytes = stream.byteOrder() == QDataStream::BigEndian
+                              ? qFromBigEndian<quint32>(count)
+                              : qFromLittleEndian<quint32>(count);
+    if (bytes == 0xFFFFFFFFu || qint64(bytes) <= device->bytesAvailable() - 4)
+        return true;
+    stream.setStatus(QDataStream::ReadPastEnd);
+    return false;
+}
+
+template <typename T> bool readCounted(QDataStream& stream, T& out) {
+    if (!countedBytesFit(stream))
+        return false;
+    stream >> out;
+    return stream.status() == QDataStream::Ok;
+}
+
 template <typename T> bool readAs(QDataStream& stream, QVariant& value) {
     T v{};
-    stream >> v;
+    if constexpr (std::is_same_v<T, QString> || std::is_same_v<T, QByteArray>) {
+        if (!readCounted(stream, v))
+            return false;
+    } else {
+        stream >> v;
+    }
     value = QVariant::fromValue(v);
     return stream.status() == QDataStream::Ok;
 }
@@ -59,8 +94,7 @@ bool readStringList(QDataStream& stream, QVariant& value) {
     QStringList list;
     for (quint32 i = 0; i < count; ++i) {
         QString text;
-        stream >> text;
-        if (stream.status() != QDataStream::Ok)
+        if (!readCounted(stream, text))
             return false;
         list.append(text);
     }
@@ -76,9 +110,8 @@ bool readMap(QDataStream& stream, QVariant& value, int depth) {
     QVariantMap map;
     for (quint32 i = 0; i < count; ++i) {
         QString key;
-        stream >> key;
         QVariant element;
-        if (stream.status() != QDataStream::Ok || !readValueAt(stream, element, depth + 1))
+        if (!readCounted(stream, key) || !readValueAt(stream, element, depth + 1))
             return false;
         map.insert(key, element);
     }
@@ -165,9 +198,8 @@ bool readValueMap(QDataStream& stream, QMap<QString, QVariant>& out) {
         return false;
     for (quint32 i = 0; i < count; ++i) {
         QString key;
-        stream >> key;
         QVariant value;
-        if (stream.status() != QDataStream::Ok || !readPlainValue(stream, value))
+        if (!readCounted(stream, key) || !readPlainValue(stream, value))
             return false;
         read.insert(key, value);
     }

@@ -144,6 +144,59 @@ TEST_F(FileStoreTest, AFileWhoseEntryVanishedFailsSafely) {
     EXPECT_FALSE(File::exists("/store/gone"));
 }
 
+// A File keeps finding its entry by name: entries added beside it change nothing, and after its
+// own entry left the store, by whatever way, it fails until an entry of that name is back.
+TEST_F(FileStoreTest, AFileFollowsItsNameWhicheverWayItsEntryLeft) {
+    static const char fixedBytes[] = "abcd";
+    static const char newFixedBytes[] = "wxyz";
+    struct Way {
+        const char* what;
+        bool fixed;
+        void (*depart)();
+        void (*comeBack)();
+    };
+    const auto writableBack = [] { File::setFile("/store/t", "wxyz", 4); };
+    const auto fixedBack = [] { File::setFixedFile("/store/t", newFixedBytes, 4); };
+    const Way ways[] = {
+        {"removed", false, [] { File::remove("/store/t"); }, writableBack},
+        {"removed by prefix", false, [] { File::remove("/store/*"); }, writableBack},
+        {"renamed away", false, [] { File::rename("/store/t", "/store/u"); }, writableBack},
+        {"hidden by a read-only entry", false,
+         [] { File::setFixedFile("/store/t", fixedBytes, 4); }, writableBack},
+        {"read-only, removed", true, [] { File::remove("/store/t"); }, fixedBack},
+        {"read-only, renamed away", true, [] { File::rename("/store/t", "/store/u"); },
+         fixedBack},
+        {"read-only, replaced by a writable entry", true,
+         [] { File::setFile("/store/t", "abcd", 4); }, fixedBack},
+    };
+    for (const Way& way : ways) {
+        SCOPED_TRACE(way.what);
+        if (way.fixed)
+            File::setFixedFile("/store/t", fixedBytes, 4);
+        else
+            File::setFile("/store/t", "abcd", 4);
+        File file("/store/t", OpenMode_Read);
+        ASSERT_EQ(file.isFixed(), way.fixed);
+        char out[2] = {};
+        EXPECT_EQ(file.fread(out, 2, ContSrvResult_BadFormat), 2u);
+        EXPECT_EQ(std::string(out, 2), "ab");
+        File::setFile("/store/beside", "x", 1);
+        File::setFile("/store/a-first", "y", 1);
+        EXPECT_EQ(file.fread(out, 1, ContSrvResult_BadFormat), 1u);
+        EXPECT_EQ(out[0], 'c');
+
+        way.depart();
+        EXPECT_EQ(file.fread(out, 1, ContSrvResult_BadFormat), 0u);
+        EXPECT_EQ(file.getResult(), 61u);
+        EXPECT_EQ(file.getSize(), 0u);
+
+        way.comeBack();
+        EXPECT_EQ(file.fread(out, 1, ContSrvResult_BadFormat), 1u);
+        EXPECT_EQ(out[0], 'z');
+        File::remove("/store/*");
+    }
+}
+
 TEST_F(FileStoreTest, WritesGrowWithZerosAndValuesAreBigEndian) {
     File file("/store/w", OpenMode_Write);
     ASSERT_TRUE(file.fseek(0, 0));

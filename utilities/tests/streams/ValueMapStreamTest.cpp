@@ -10,6 +10,8 @@
 #include <QVariantList>
 #include <QVariantMap>
 
+#include <algorithm>
+
 using NS_Utilities_vst_rack_qx::readValueMap;
 
 namespace {
@@ -31,6 +33,19 @@ bool read(const QByteArray& bytes, QMap<QString, QVariant>& map,
 }
 
 const QMap<QString, QVariant> kBefore{{QStringLiteral("kept"), 7}};
+
+// A buffer that remembers the largest read asked of it.
+class RecordingBuffer : public QBuffer {
+public:
+    using QBuffer::QBuffer;
+    qint64 largestRead = 0;
+
+protected:
+    qint64 readData(char* data, qint64 maxSize) override {
+        largestRead = std::max(largestRead, maxSize);
+        return QBuffer::readData(data, maxSize);
+    }
+};
 
 } // namespace
 
@@ -78,5 +93,40 @@ TEST(ValueMapStream, ADamagedMapIsRefusedWhole) {
         QMap<QString, QVariant> map = kBefore;
         EXPECT_FALSE(read(c.bytes, map)) << c.what;
         EXPECT_EQ(map, kBefore) << c.what;
+    }
+}
+
+// A byte count is checked against the bytes left before anything is read for it: Qt's own
+// readers make room for up to a megabyte of text per read before they find the bytes missing.
+TEST(ValueMapStream, ACountBeyondTheBytesIsRefusedBeforeAnythingIsReadForIt) {
+    const auto withCount = [](QByteArray bytes, qsizetype at) {
+        bytes.replace(at, 4, QByteArray("\x7f\xff\xff\xf0", 4));
+        return bytes;
+    };
+    const QByteArray text = written({{QStringLiteral("s"), QStringLiteral("ab")}});
+    const QByteArray bytes = written({{QStringLiteral("b"), QByteArray("ab")}});
+    const QByteArray names = written({{QStringLiteral("l"), QStringList{QStringLiteral("x")}}});
+    const QByteArray nested = written(
+        {{QStringLiteral("m"), QVariantMap{{QStringLiteral("k"), 1}}}});
+    const struct {
+        const char* what;
+        QByteArray bytes;
+    } cases[] = {
+        {"a key", withCount(text, 4)},
+        {"a text", withCount(text, text.size() - 4 - 4)},
+        {"a byte array", withCount(bytes, bytes.size() - 4 - 2)},
+        {"a text of a list", withCount(names, names.size() - 4 - 2)},
+        {"a key of a nested map", withCount(nested, nested.size() - 4 - 5 - 2 - 4)},
+    };
+    for (const auto& c : cases) {
+        QByteArray data = c.bytes;
+        RecordingBuffer device(&data);
+        device.open(QIODevice::ReadOnly);
+        QDataStream in(&device);
+        QMap<QString, QVariant> map = kBefore;
+        EXPECT_FALSE(readValueMap(in, map)) << c.what;
+        EXPECT_EQ(in.status(), QDataStream::ReadPastEnd) << c.what;
+        EXPECT_EQ(map, kBefore) << c.what;
+        EXPECT_LE(device.largestRead, data.size()) << c.what;
     }
 }
