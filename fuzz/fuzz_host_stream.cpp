@@ -1,6 +1,10 @@
 // A plug-in host hands back whatever it stored for the editor, or something else entirely. Any
 // bytes must give a result and read nothing past the stream's end: the preferences first, then
-// the editor's document (one project container) to the end.
+// the editor's document (one project container) to the end. After each input the preferences are
+// put back as the host answered them at the start (a stream whose preferences are refused leaves
+// them as they were, which would be the previous input's). The memory API's models stay as the
+// input's load left them: a load replaces them whole, and images put back behind the memory API's
+// own records of them (its mode, its compare data) would make a state no editor reaches.
 #include "console/memapi/J5VIMemAPI_vst_rack_qx.h"
 #include "console/tests/support/RecordingPluginSide.h"
 #include "fuzz/FuzzDeviceMemApi.h"
@@ -8,6 +12,8 @@
 
 #include <QByteArray>
 #include <QDataStream>
+#include <QHash>
+#include <QVariant>
 
 #include <cstddef>
 #include <cstdint>
@@ -24,12 +30,14 @@ struct Instance {
         plugin.offersAudioPorts = true;
         plugin.audioPorts = {{"KORAL-RACK QX Main L", "qx:L"}, {"Built-in", "Dev|Out - 1"}};
         api->MAPI_setVSTConnectInterface(&plugin);
+        startPrefs = prefs.all();
     }
 
     // In memory: a store that syncs a settings file with every input spends its time on disk.
     MemoryPrefs prefs;
     console_test::RecordingPluginSide plugin{VSTHostType::kHostTypeDAW};
     J5VIMemAPI_vst_rack_qx* api = nullptr;
+    QHash<int, QVariant> startPrefs;
 };
 
 Instance* instance = nullptr;
@@ -55,6 +63,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* bytes, std::size_t siz
     QDataStream stream(data);
     instance->api->MAPI_loadViaStream(stream);
     instance->plugin.connectedOutputs.clear();
+    instance->prefs.replaceAll(instance->startPrefs);
     // Registered once the first input has made the process-wide objects the instance uses, so
     // that it is released before they are destroyed.
     if (first)
