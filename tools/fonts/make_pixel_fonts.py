@@ -31,6 +31,11 @@ FAMILIES = [
 # Printable ASCII, Latin-1 and the few marks the editor's texts use.
 CODEPOINTS = list(range(0x20, 0x7F)) + list(range(0xA0, 0x100)) + [0x2026, 0x2013, 0x2014]
 
+# The forms mark where they shortened a text with U+FB02, which the editor's own bitmap families
+# draw as a shortening mark: here it is the ellipsis' glyph. Without it Qt would draw the mark
+# from another font, as the "fl" ligature.
+SAME_GLYPH = {0xFB02: 0x2026}
+
 
 def load_face(path):
     with gzip.open(path, "rb") as f:
@@ -110,6 +115,9 @@ def build(family, source, pixels, bold, out_path):
         glyphs[name] = outline(rows, left, top)
         metrics[name] = (advance * UNIT, left * UNIT)
         cmap[code] = name
+    for code, same in SAME_GLYPH.items():
+        if same in cmap:
+            cmap[code] = cmap[same]
 
     fb = FontBuilder(pixels * UNIT, isTTF=True)
     fb.setupGlyphOrder(names)

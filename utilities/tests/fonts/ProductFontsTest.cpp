@@ -64,6 +64,30 @@ TEST_F(ProductFontsTest, TextIsDrawnInWholePixelsWithinThePixelHeight) {
     }
 }
 
+QImage drawn(const QFont& font, const QString& text) {
+    QImage image(40, 20, QImage::Format_ARGB32);
+    image.fill(Qt::transparent);
+    QPainter p(&image);
+    p.setFont(font);
+    p.setPen(Qt::white);
+    p.drawText(QPoint(2, 2 + QFontMetrics(font).ascent()), text);
+    return image;
+}
+
+// The forms mark a shortened text with U+FB02: every family draws it itself, as its ellipsis
+// (a fallback font would draw the "fl" ligature).
+TEST_F(ProductFontsTest, TheShorteningMarkIsEachFamilysEllipsis) {
+    ASSERT_TRUE(ProductFonts::registerProductFonts());
+    for (const auto& f : Families) {
+        SCOPED_TRACE(f.family.toStdString());
+        const QFont font = ProductFonts::pixelFont(f.family);
+        EXPECT_TRUE(QFontMetrics(font).inFontUcs4(0xFB02));
+        const QImage mark = drawn(font, QString(QChar(0xFB02)));
+        EXPECT_EQ(mark, drawn(font, QString(QChar(0x2026))));
+        EXPECT_NE(mark, drawn(font, QString()));
+    }
+}
+
 TEST_F(ProductFontsTest, MonospacedScreenFontGivesEveryCharacterOneWidth) {
     ASSERT_TRUE(ProductFonts::registerProductFonts());
     const QFontMetrics m(ProductFonts::pixelFont(ProductFonts::Screen7));
