@@ -164,8 +164,7 @@ TEST_F(FileStoreTest, AFileFollowsItsNameWhicheverWayItsEntryLeft) {
         {"hidden by a read-only entry", false,
          [] { File::setFixedFile("/store/t", fixedBytes, 4); }, writableBack},
         {"read-only, removed", true, [] { File::remove("/store/t"); }, fixedBack},
-        {"read-only, renamed away", true, [] { File::rename("/store/t", "/store/u"); },
-         fixedBack},
+        {"read-only, renamed away", true, [] { File::rename("/store/t", "/store/u"); }, fixedBack},
         {"read-only, replaced by a writable entry", true,
          [] { File::setFile("/store/t", "abcd", 4); }, fixedBack},
     };

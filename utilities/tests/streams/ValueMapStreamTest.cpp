@@ -106,8 +106,8 @@ TEST(ValueMapStream, ACountBeyondTheBytesIsRefusedBeforeAnythingIsReadForIt) {
     const QByteArray text = written({{QStringLiteral("s"), QStringLiteral("ab")}});
     const QByteArray bytes = written({{QStringLiteral("b"), QByteArray("ab")}});
     const QByteArray names = written({{QStringLiteral("l"), QStringList{QStringLiteral("x")}}});
-    const QByteArray nested = written(
-        {{QStringLiteral("m"), QVariantMap{{QStringLiteral("k"), 1}}}});
+    const QByteArray nested =
+        written({{QStringLiteral("m"), QVariantMap{{QStringLiteral("k"), 1}}}});
     const struct {
         const char* what;
         QByteArray bytes;
