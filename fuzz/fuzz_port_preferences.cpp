@@ -18,6 +18,7 @@
 #include <QSet>
 #include <QUuid>
 
+#include <algorithm>
 #include <array>
 #include <cstddef>
 #include <cstdint>
@@ -216,7 +217,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* bytes, std::size_t siz
         // Every popup the panel's host kind loads is given its entries and value anew.
         panel.loadPrefsFromMemAPI();
         for (const CVPopup* popup : popups) {
-            const qsizetype entries = popup->labels().split(QLatin1Char(';')).size();
+            // A popup without entries holds the one value 0, as its empty text names one.
+            const qsizetype entries = std::max<qsizetype>(1, popup->labelEntries().size());
             if (popup->value() < 0 || popup->value() >= entries)
                 std::abort();
         }

@@ -143,7 +143,7 @@ void SetupUpper::moveToY(QWidget* widget, int y) {
 }
 
 QString SetupUpper::entryText(const CVPopup* popup) {
-    return popup->labels().split(QLatin1Char(';')).value(popup->value());
+    return popup->labelEntries().value(popup->value());
 }
 
 void SetupUpper::updatePortType() {

@@ -50,7 +50,9 @@ void SetupUpper::choose(CVPopup* popup, QStringList entries, int index, const QS
     }
     for (QString& entry : entries)
         entry = shownEntry(entry);
-    popup->setLabels(entries.join(QLatin1Char(';')));
+    // The entries as they are: joining them into the popup's text form only to have it split
+    // the text again took a copy of every port name at every load.
+    popup->setLabelList(entries);
     popup->setValue(index);
 }
 

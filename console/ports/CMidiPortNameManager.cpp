@@ -182,6 +182,10 @@ CMergedPortList CMidiPortNameManager::createSortMergedPortList(
 }
 
 QString CMidiPortNameManager::getPortShortName(const QString& name) const {
+    // Both removals need the maker's name followed by a space: a name without it (nearly every
+    // port of a computer) is its own short name, without running three expressions on it.
+    if (!name.contains(QLatin1String("RVANE "), Qt::CaseInsensitive))
+        return name;
     QString shortName = name;
     const QRegularExpressionMatch repeat = PortRepeatNameRemove.match(shortName);
     if (repeat.hasMatch() && repeat.captured(1) == repeat.captured(3) &&

@@ -135,6 +135,10 @@ TEST_F(PortNamesTest, ShortNamesDropTheMakersName) {
         {"ORVANE USB OUT 0-4", "ORVANE USB OUT 0-4"},
         {"Not Assigned", "Not Assigned"},
         {"KORAL-R QX MIDI 1", "KORAL-R QX MIDI 1"},
+        // The maker's name in any case after its capital, and what is not it.
+        {"OrVaNe KORAL-R QX-4", "KORAL-R QX-4"},
+        {"oRVANE KORAL-R QX-4", "oRVANE KORAL-R QX-4"},
+        {"ORVANEKORAL-R QX-4", "ORVANEKORAL-R QX-4"},
     };
     for (const auto& [name, shortName] : cases)
         EXPECT_EQ(manager.getPortShortName(name), shortName);
