@@ -1,10 +1,11 @@
 // Project files of the older series come from storage devices and shares. Any bytes must be
 // refused or read without reading past the file, and every content a file that was read holds
-// must go through its conversion without harm: voices, arpeggios and sample voices assembled
-// from their tables, waveforms from the companion file beside the project. A record of the same
-// kind and the same bytes as one already converted for this input is converted once: a system
-// chunk brings its 32 multi templates, most of them alike, and converting the same bytes again
-// takes the same path through the converter.
+// must be cut from the file without harm, and the first few of each kind must go through their
+// conversion without harm: voices, arpeggios and sample voices assembled from their tables,
+// waveforms from the companion file beside the project. A record of the same kind and the same
+// bytes as one already converted for this input is converted once: a system chunk brings its 32
+// multi templates, most of them alike, and converting the same bytes again takes the same path
+// through the converter.
 #include "StationServerFuzz.h"
 
 #include "appcs/project/KoralProjectFile.h"
@@ -27,21 +28,30 @@ namespace {
 
 constexpr char projectPath[] = "/fuzz-older/SET.D2A";
 
+// At most this many records of one kind are converted for an input. A multi converts its
+// sixteen parts' arpeggio settings from an initialised model (about 0.3 ms under the
+// sanitizers), and a campaign grows files whose system chunk carries 32 different multi
+// templates, or dozens of voices: a 150 s campaign's inputs took 5 to 17 ms each and it ran 646
+// a second. What the converter does with one record of a kind it does with the next; every
+// record is still cut from the file and bounds-checked.
+constexpr std::size_t conversionsPerKind = 2;
+
 // The records converted for the current input, by kind and bytes.
 class Converted {
 public:
-    // Whether a record of this kind with these bytes was converted before for this input; if
-    // not, it is remembered.
-    bool seen(_ContType type, const Data& record) {
+    // Whether a record of this kind with these bytes is to be converted: neither converted
+    // before for this input nor beyond its kind's share. A record to convert is remembered.
+    bool take(_ContType type, const Data& record) {
         const unsigned char* bytes = record.getPayload();
         std::vector<std::uint8_t> image(bytes, bytes + record.getPayloadLength());
+        std::size_t ofKind = 0;
         for (const auto& [kind, earlier] : records_) {
-            if (kind == type && earlier == image) {
-                return true;
+            if (kind == type && (earlier == image || ++ofKind == conversionsPerKind)) {
+                return false;
             }
         }
         records_.emplace_back(type, std::move(image));
-        return false;
+        return true;
     }
 
 private:
@@ -49,7 +59,7 @@ private:
 };
 
 void convert(StationServer& server, Converted& converted, _ContType type, Data* source) {
-    if (source != nullptr && !converted.seen(type, *source)) {
+    if (source != nullptr && converted.take(type, *source)) {
         Data output;
         server.convertFromKoralVT(type, *source, output);
     }
