@@ -138,13 +138,15 @@ unsigned int ModelNode::add(ModelPart* part) {
 }
 
 unsigned int ModelNode::remove(ModelPart* part) {
-    auto found = std::find(children.begin(), children.end(), part);
-    if (found == children.end()) {
+    // A part joins a node once. Children leave in the reverse order they joined (a tree's
+    // members are destroyed last first), so the search starts from the end.
+    auto found = std::find(children.rbegin(), children.rend(), part);
+    if (found == children.rend()) {
         return ModelResult_Failure;
     }
     part->id = ModelPartId_Void;
     part->parent = nullptr;
-    children.erase(found);
+    children.erase(std::next(found).base());
     childrenChanged();
     return ModelResult_Success;
 }

@@ -12,7 +12,11 @@ namespace ModelSrv_vst_rack_qx {
 // deletes them (their destructors take them out of the node).
 class ModelNode : public ModelPart {
 public:
-    ModelNode(ModelPart* parent, const char* name) : ModelPart(parent, name) {}
+    // Most nodes hold a handful of parts: room for them from the start spares the list's first
+    // growths while a tree is built, and a received bulk run builds a model of thousands of parts.
+    ModelNode(ModelPart* parent, const char* name) : ModelPart(parent, name) {
+        children.reserve(8);
+    }
     ~ModelNode() override = default;
 
     unsigned int getClass() override;

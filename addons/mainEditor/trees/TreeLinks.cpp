@@ -6,11 +6,22 @@
 
 #include <QPainter>
 #include <QPixmap>
+#include <QPixmapCache>
 
 namespace TreeLinks {
 
 QString imagePath(const QString& name) {
     return QStringLiteral(":/img/center/") + name;
+}
+
+QPixmap image(const QString& name) {
+    const QString path = imagePath(name);
+    QPixmap picture;
+    if (QPixmapCache::find(path, &picture))
+        return picture;
+    if (picture.load(path))
+        QPixmapCache::insert(path, picture);
+    return picture;
 }
 
 QString switchedImage(QString name, bool on) {

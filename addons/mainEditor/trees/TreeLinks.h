@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QColor>
+#include <QPixmap>
 #include <QPoint>
 #include <QSize>
 #include <QString>
@@ -14,6 +15,10 @@ namespace TreeLinks {
 
 // The folder of the trees' images.
 QString imagePath(const QString& name);
+// The trees' image of that name (null when there is none). The images are compiled in and never
+// change, so the pixmap cache is asked by the path alone: a pixmap loaded from a path asks it by
+// the file's time and size as well, two look-ups of the file for every state a tab shows.
+QPixmap image(const QString& name);
 // name with every "_off" turned into "_on" (on) or every "_on" into "_off".
 QString switchedImage(QString name, bool on);
 

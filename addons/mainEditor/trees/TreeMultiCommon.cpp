@@ -139,9 +139,8 @@ void TreeMultiCommon::voiceMode(bool on) {
     setUpdatesEnabled(false);
     // The next selection opens its page again, even the same one.
     editorGroup = NoGroup;
-    setBackgroundPixmap(
-        QPixmap(TreeLinks::imagePath(on ? QStringLiteral("kolq_bak_inf_voi_global.png")
-                                        : QStringLiteral("kolq_bak_inf_mul_global.png"))));
+    setBackgroundPixmap(TreeLinks::image(on ? QStringLiteral("kolq_bak_inf_voi_global.png")
+                                            : QStringLiteral("kolq_bak_inf_mul_global.png")));
     selectVoiceMode->setVisible(on);
     selectGlobalSettingsMultiCommon->setVisible(!on);
     treeMultiCommonSelect->setVisible(!on);
@@ -288,7 +287,7 @@ void TreeMultiCommon::buttonStateChange(CRadioButton_vst_rack_qx* button, bool o
     const QString name = TreeLinks::switchedImage(imageName.value(button), on);
     if (name == imageName.value(button))
         return;
-    button->setCombinedImage(QPixmap(TreeLinks::imagePath(name)));
+    button->setCombinedImage(TreeLinks::image(name));
     imageName.insert(button, name);
 }
 

@@ -338,9 +338,9 @@ void TreePart::updateVoiceChange(bool force) {
             const bool wasDrum = drumVoice;
             editorGroup = NoGroup;
             drumVoice = drum;
-            setBackgroundPixmap(
-                QPixmap(drum ? QStringLiteral(":/img/center/kolq_bak_inf_drum_voice.png")
-                             : QStringLiteral(":/img/center/kolq_bak_inf_par_com.png")));
+            setBackgroundPixmap(TreeLinks::image(drum
+                                                     ? QStringLiteral("kolq_bak_inf_drum_voice.png")
+                                                     : QStringLiteral("kolq_bak_inf_par_com.png")));
             selectNormal->setVisible(!drum);
             selectDrum->setVisible(drum);
             elementSwitchNormal->setVisible(!drum);

@@ -238,7 +238,7 @@ bool TreePart::imageChange(QObject* control, bool selected, bool shown, QString&
 void TreePart::buttonStateChange(CRadioButton_vst_rack_qx* button, bool selected, bool shown) {
     QString name;
     if (imageChange(button, selected, shown, name))
-        button->setCombinedImage(shown ? QPixmap(TreeLinks::imagePath(name)) : QPixmap());
+        button->setCombinedImage(shown ? TreeLinks::image(name) : QPixmap());
 }
 
 void TreePart::labelStateChange(CExpress* label, bool selected, bool shown) {
@@ -246,17 +246,17 @@ void TreePart::labelStateChange(CExpress* label, bool selected, bool shown) {
     if (!imageChange(label, selected, shown, name))
         return;
     const QSize size = label->geometry().size();
-    label->setBackgroundPixmap(QPixmap(TreeLinks::imagePath(name))
-                                   .copy(QRect(QPoint(0, shown ? size.height() : 0), size)));
+    label->setBackgroundPixmap(
+        TreeLinks::image(name).copy(QRect(QPoint(0, shown ? size.height() : 0), size)));
 }
 
 void TreePart::frameStateChange(CBgFrame_vst_rack_qx* frame, bool selected, bool shown) {
     QString name;
     if (!imageChange(frame, selected, shown, name))
         return;
-    frame->setBackgroundPixmap(shown ? QPixmap(TreeLinks::imagePath(name))
-                                           .copy(QRect(QPoint(0, frame->height()), frame->size()))
-                                     : QPixmap());
+    frame->setBackgroundPixmap(
+        shown ? TreeLinks::image(name).copy(QRect(QPoint(0, frame->height()), frame->size()))
+              : QPixmap());
 }
 
 void TreePart::link(CRadioButton_vst_rack_qx* from, CRadioButton_vst_rack_qx* to) {
