@@ -47,6 +47,16 @@ bool portNameAt(QStringView text, qsizetype from) {
            !text.sliced(from + 1).contains(QLatin1Char('\n'));
 }
 
+// The index of the port whose identifier is identifier's local 8-bit form, or -1.
+int findExactIdentifier(std::span<const VSTiAudioPort::AudioPortInfo> list,
+                        const QString& identifier) {
+    const QByteArray exact = identifier.toLocal8Bit();
+    for (std::size_t i = 0; i < list.size(); ++i)
+        if (list[i].identifier == std::string_view(exact.constData(), exact.size()))
+            return static_cast<int>(i);
+    return -1;
+}
+
 int instanceNumber(QStringView digits) {
     bool ok = false;
     const int number = digits.toInt(&ok);
@@ -161,10 +171,9 @@ int findPortByIdentifier(const std::vector<VSTiAudioPort::AudioPortInfo>* list,
 
 int findPortByIdentifier(std::span<const VSTiAudioPort::AudioPortInfo> list,
                          const QString& identifier) {
-    const QByteArray exact = identifier.toLocal8Bit();
-    for (std::size_t i = 0; i < list.size(); ++i)
-        if (list[i].identifier == std::string_view(exact.constData(), exact.size()))
-            return static_cast<int>(i);
+    const int exact = findExactIdentifier(list, identifier);
+    if (exact >= 0)
+        return exact;
     const QString wanted = normalisedIdentifier(identifier);
     if (wanted.isEmpty())
         return -1;
@@ -172,6 +181,24 @@ int findPortByIdentifier(std::span<const VSTiAudioPort::AudioPortInfo> list,
         if (normalisedIdentifier(fromHost(list[i].identifier)) == wanted)
             return static_cast<int>(i);
     return -1;
+}
+
+int findPortByIdentifier(std::span<const VSTiAudioPort::AudioPortInfo> list,
+                         const QString& identifier, std::optional<QStringList>& normalised) {
+    const int exact = findExactIdentifier(list, identifier);
+    if (exact >= 0)
+        return exact;
+    const QString wanted = normalisedIdentifier(identifier);
+    if (wanted.isEmpty())
+        return -1;
+    if (!normalised || normalised->size() != static_cast<qsizetype>(list.size())) {
+        normalised.emplace();
+        normalised->reserve(static_cast<qsizetype>(list.size()));
+        for (const VSTiAudioPort::AudioPortInfo& port : list)
+            normalised->append(normalisedIdentifier(fromHost(port.identifier)));
+    }
+    const qsizetype found = normalised->indexOf(wanted);
+    return found < 0 ? -1 : static_cast<int>(found);
 }
 
 OutputIdentifiers outputsFromPreferences(const std::vector<VSTiAudioPort::AudioPortInfo>& list,

@@ -4,8 +4,10 @@
 
 #include <QList>
 #include <QString>
+#include <QStringList>
 
 #include <array>
+#include <optional>
 #include <span>
 #include <vector>
 
@@ -61,6 +63,11 @@ int findPortByIdentifier(const std::vector<VSTiAudioPort::AudioPortInfo>* list,
 // The same over any contiguous list of ports (a dialog's own copy of the list, unconverted).
 int findPortByIdentifier(std::span<const VSTiAudioPort::AudioPortInfo> list,
                          const QString& identifier);
+// The same, keeping the list's identifiers in the form an inexact look-up compares them in: the
+// first look-up that needs them fills normalised, the next ones over that list read it (a dialog
+// finds sixteen stored choices in one list). Whoever changes the list empties it.
+int findPortByIdentifier(std::span<const VSTiAudioPort::AudioPortInfo> list,
+                         const QString& identifier, std::optional<QStringList>& normalised);
 
 // The identifiers to connect the outputs to, as the output preferences name them: a stored
 // identifier the host no longer offers, or none stored, leaves its output unconnected (empty).

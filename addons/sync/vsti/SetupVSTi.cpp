@@ -53,6 +53,7 @@ void SetupVSTi::terminate() {
     popupList = {};
     priorityList = {};
     audioPortList = {};
+    normalisedIdentifiers.reset();
     portNames = {};
 }
 

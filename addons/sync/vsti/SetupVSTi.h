@@ -8,6 +8,9 @@
 #include <QFrame>
 #include <QList>
 #include <QMap>
+#include <QStringList>
+
+#include <optional>
 
 class J5VIMemAPI_vst_rack_qx;
 
@@ -66,6 +69,9 @@ private:
     bool showsMarks(const QStringList& shown, const QStringList& marked, qsizetype own) const;
 
     QList<VSTiAudioPort::AudioPortInfo> audioPortList;
+    // The identifiers of audioPortList as a stored choice that none carries exactly is compared
+    // with, once a look-up needed them; emptied with every new list.
+    mutable std::optional<QStringList> normalisedIdentifiers;
     // The popups' entry for each port of audioPortList, unmarked.
     QStringList portNames;
     QList<CVPopup*> popupList;

@@ -32,6 +32,7 @@ void SetupVSTi::initialize() {
         popupList.append(popup);
     priorityList = popupList;
     audioPortList = api->MAPI_getSortedAudioPortList(api->MAPI_getAudioPortList());
+    normalisedIdentifiers.reset();
     portNames.clear();
     portNames.reserve(audioPortList.size());
     for (const VSTiAudioPort::AudioPortInfo& port : audioPortList)
@@ -56,7 +57,7 @@ int SetupVSTi::getPortIndexFromIdentifier(const QString& identifier) const {
     return std::max(
         HostAudioPorts::findPortByIdentifier(std::span<const VSTiAudioPort::AudioPortInfo>(
                                                  audioPortList.constData(), audioPortList.size()),
-                                             identifier),
+                                             identifier, normalisedIdentifiers),
         0);
 }
 

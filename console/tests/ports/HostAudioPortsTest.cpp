@@ -9,6 +9,7 @@
 #include <QRegularExpression>
 #include <QString>
 
+#include <optional>
 #include <vector>
 
 using namespace HostAudioPorts;
@@ -160,9 +161,18 @@ TEST(HostAudioPortsTest, AStoredIdentifierFindsThePortTheHostRenamed) {
     };
     const Case cases[] = {{"Exact", 2},      {"Out - 12", 0}, {"Other|Out 12", 1},
                           {"New|Out 12", 0}, {"Missing", -1}, {"Dev|", -1}};
-    for (const Case& c : cases)
-        EXPECT_EQ(findPortByIdentifier(&host, QString::fromLatin1(c.identifier)), c.index)
-            << c.identifier;
+    // Alone, and as look-ups that share the list's compared identifiers (a dialog's sixteen).
+    std::optional<QStringList> shared;
+    for (const Case& c : cases) {
+        const QString identifier = QString::fromLatin1(c.identifier);
+        EXPECT_EQ(findPortByIdentifier(&host, identifier), c.index) << c.identifier;
+        EXPECT_EQ(findPortByIdentifier(host, identifier, shared), c.index) << c.identifier;
+    }
+    ASSERT_TRUE(shared.has_value());
+    EXPECT_EQ(shared->size(), 3);
+    // Kept identifiers of another list are not read as this one's.
+    const std::vector<AudioPortInfo> other = {{"y", "Exact"}, {"z", "New|Out - 12"}};
+    EXPECT_EQ(findPortByIdentifier(other, QStringLiteral("Other|Out 12"), shared), 1);
     EXPECT_EQ(findPortByIdentifier(nullptr, QStringLiteral("Exact")), -1);
 }
 
