@@ -171,16 +171,8 @@ int findPortByIdentifier(const std::vector<VSTiAudioPort::AudioPortInfo>* list,
 
 int findPortByIdentifier(std::span<const VSTiAudioPort::AudioPortInfo> list,
                          const QString& identifier) {
-    const int exact = findExactIdentifier(list, identifier);
-    if (exact >= 0)
-        return exact;
-    const QString wanted = normalisedIdentifier(identifier);
-    if (wanted.isEmpty())
-        return -1;
-    for (std::size_t i = 0; i < list.size(); ++i)
-        if (normalisedIdentifier(fromHost(list[i].identifier)) == wanted)
-            return static_cast<int>(i);
-    return -1;
+    std::optional<QStringList> normalised;
+    return findPortByIdentifier(list, identifier, normalised);
 }
 
 int findPortByIdentifier(std::span<const VSTiAudioPort::AudioPortInfo> list,
@@ -204,11 +196,12 @@ int findPortByIdentifier(std::span<const VSTiAudioPort::AudioPortInfo> list,
 OutputIdentifiers outputsFromPreferences(const std::vector<VSTiAudioPort::AudioPortInfo>& list,
                                          const IPrefsQuery& prefs) {
     OutputIdentifiers outputs;
+    std::optional<QStringList> normalised;
     for (int i = 0; i < kOutputCount; ++i) {
         const QString stored = prefs.getProperty(kOutputPreference + i).toString();
         if (stored.isEmpty())
             continue;
-        const int k = findPortByIdentifier(&list, stored);
+        const int k = findPortByIdentifier(list, stored, normalised);
         if (k >= 0)
             outputs[static_cast<std::size_t>(i)] = list[static_cast<std::size_t>(k)].identifier;
     }

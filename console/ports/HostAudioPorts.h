@@ -64,8 +64,9 @@ int findPortByIdentifier(const std::vector<VSTiAudioPort::AudioPortInfo>* list,
 int findPortByIdentifier(std::span<const VSTiAudioPort::AudioPortInfo> list,
                          const QString& identifier);
 // The same, keeping the list's identifiers in the form an inexact look-up compares them in: the
-// first look-up that needs them fills normalised, the next ones over that list read it (a dialog
-// finds sixteen stored choices in one list). Whoever changes the list empties it.
+// first look-up that needs them fills normalised, the next ones over that list read it (the
+// memory API and a dialog find sixteen stored choices in one list). Whoever changes the list
+// empties it.
 int findPortByIdentifier(std::span<const VSTiAudioPort::AudioPortInfo> list,
                          const QString& identifier, std::optional<QStringList>& normalised);
 
