@@ -4,6 +4,7 @@
 
 #include <QWidget>
 
+#include <QImage>
 #include <QPainter>
 #include <QPixmap>
 #include <QPixmapCache>
@@ -19,7 +20,10 @@ QPixmap image(const QString& name) {
     QPixmap picture;
     if (QPixmapCache::find(path, &picture))
         return picture;
-    if (picture.load(path))
+    // Decoded past QPixmap::load, which would look the file up and keep the image under a key
+    // of its own as well.
+    picture = QPixmap::fromImage(QImage(path));
+    if (!picture.isNull())
         QPixmapCache::insert(path, picture);
     return picture;
 }
