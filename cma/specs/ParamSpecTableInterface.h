@@ -30,11 +30,11 @@ public:
     // The type leaf's value when it names a type of the table, else 0. Every row look-up asks
     // this (several for each value written), so the value is read from the leaf's image
     // directly, as an unforced read does (a leaf has an image only while its tree is started),
-    // and the call is a direct one.
+    // without a virtual call.
     unsigned int getTypeIndx() {
         if (typeLeaf_ == nullptr)
             return 0;
-        const void* image = typeLeaf_->getMemory(ModelSrv_vst_rack_qx::ModelPartIndex_All);
+        const void* image = typeLeaf_->image();
         if (image == nullptr)
             return 0;
         unsigned char type = 0;

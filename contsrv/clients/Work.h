@@ -5,6 +5,7 @@
 #include "contsrv/content/Interface.h"
 #include "contsrv/content/KeybankListElement.h"
 #include "contsrv/project/LoadType.h"
+#include "syssrv/evtsrv/memory/MemoryHolder.h"
 
 #include <map>
 #include <mutex>
@@ -229,6 +230,11 @@ private:
     std::string presetDirectory;
     std::vector<_callback_func_t> callbacks;
     std::recursive_mutex mapLock;
+    // The bulk dump asks the load/save flag before every message it receives, so the flag's
+    // request and answer reuse one holder and asking allocates nothing. A caller that finds
+    // the holder taken (another thread asking at the same time) asks with one of its own.
+    EvtSrv_vst_rack_qx::MemoryHolder flagHolder{4};
+    std::mutex flagLock;
 };
 
 } // namespace ContSrv_vst_rack_qx

@@ -12,6 +12,7 @@
 #include <cstring>
 #include <initializer_list>
 #include <memory>
+#include <mutex>
 
 namespace ContSrv_vst_rack_qx {
 
@@ -467,12 +468,21 @@ unsigned int Work::setCurrentMultiNumber(_ContType type, unsigned int number) {
 }
 
 unsigned char Work::getLoadSaveFlag() {
-    Request r{};
-    std::uint8_t flag = 0;
-    if (request(EvtTyp_RequestLoadSaveFlag, r.holder, true) == ContSrvResult_Success) {
-        r.holder.readU8(flag);
+    auto ask = [this](MemoryHolder& holder) {
+        std::uint8_t flag = 0;
+        if (request(EvtTyp_RequestLoadSaveFlag, holder, true) == ContSrvResult_Success) {
+            holder.readU8(flag);
+        }
+        return flag;
+    };
+    const std::unique_lock<std::mutex> own(flagLock, std::try_to_lock);
+    if (!own.owns_lock()) {
+        Request r{};
+        return ask(r.holder);
     }
-    return flag;
+    // Emptied first: an answer that does not come leaves nothing of the last one to read.
+    flagHolder.clear();
+    return ask(flagHolder);
 }
 
 unsigned int Work::checkCopyVoiceInMultiStore() {

@@ -23,7 +23,8 @@ public:
         }
         return index < elementCount ? static_cast<unsigned int>(sizeof(T)) : 0;
     }
-    void* getMemory(unsigned int index) override {
+    // Final: the whole image stays the part's own, as image() reads it.
+    void* getMemory(unsigned int index) final {
         auto* image = static_cast<unsigned char*>(ModelPart::getMemory(index));
         if (image == nullptr || index == ModelPartIndex_All) {
             return image;

@@ -96,6 +96,9 @@ public:
     virtual unsigned int notifyDecreaseFromServer(unsigned int id);
     virtual unsigned int notifyDecreaseFromClient(unsigned int id);
 
+    // The part's whole image, as getMemory(ModelPartIndex_All) answers for every part; null
+    // before init. Not virtual, so that a reader asking it for every value pays no call.
+    const void* image() const { return memory; }
     const char* getName() const { return name; }
     // Renames the part for display: the text is kept by pointer, so it must outlive the part (a
     // literal or a static table); null leaves the part without a name. The text and holder

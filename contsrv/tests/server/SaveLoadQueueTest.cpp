@@ -1,5 +1,6 @@
 #include "contsrv/tests/support/ContentServerFixture.h"
 
+#include "contsrv/clients/Work.h"
 #include "contsrv/content/ContentEventType.h"
 #include "contsrv/files/OpenMode.h"
 #include "contsrv/samples/WavFile.h"
@@ -185,6 +186,28 @@ TEST_F(SaveLoadQueueTest, CancelledJobsEndOnceWithCancelEnd) {
         EXPECT_EQ(ask(EvtTyp_CancelLoad, id), ContSrvResult_BadArgument);
     }
     EXPECT_FALSE(loadSaveFlag());
+}
+
+// The bulk dump asks a work client for the flag before every message it receives: each ask
+// is answered anew, from the same reused holder, while a job runs and after it has ended.
+TEST_F(SaveLoadQueueTest, AWorkClientReadsTheFlagAnewAtEveryAsk) {
+    auto flag = [this](Work& work) {
+        manager.lock();
+        const unsigned char value = work.getLoadSaveFlag();
+        manager.unlock();
+        return value;
+    };
+    manager.lock();
+    Work work(&manager, "Port_Flags");
+    manager.unlock();
+    EXPECT_EQ(flag(work), 0u);
+    const unsigned int running = server->queueLoad("Port_Editor", 1);
+    ASSERT_TRUE(server->waitStarted(running));
+    EXPECT_EQ(flag(work), 1u);
+    EXPECT_EQ(flag(work), 1u);
+    server->openGate();
+    ASSERT_TRUE(waitForFinal(running));
+    EXPECT_TRUE(krqx::test::waitUntil([&] { return flag(work) == 0u; }));
 }
 
 TEST_F(SaveLoadQueueTest, JobsRunInArrivalOrderAndEndWithTheirResult) {
