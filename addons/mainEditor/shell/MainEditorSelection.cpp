@@ -236,7 +236,10 @@ void MainEditorIEditorExtensions::selectMultiPart(int part, bool force, bool sil
         mixerPartS->setPart(part);
         mixerPartL->setPart(part);
         tree->setPart(part);
-        keyboard->setPart(part);
+        // The keyboard panel keeps the selected part while the multi-common view shows: back
+        // from it to that part, the panel is bound to it already.
+        if (force || keyboard->currentPart() != part)
+            keyboard->setPart(part);
         rebindVoiceTypeNotifiers(part);
         writeEditorState(kEditorSelectPartBar, 1);
         writeEditorState(kEditorSelectPart, part);

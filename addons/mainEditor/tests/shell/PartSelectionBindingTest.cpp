@@ -4,6 +4,7 @@
 #include "addons/mainEditor/keyboard/Keyboard.h"
 #include "addons/mainEditor/shell/MainEditorIEditorExtensions_vst_rack_qx.h"
 #include "addons/mainEditor/tests/support/EditorSession.h"
+#include "widgets/text/CTextSlider.h"
 
 #include <gtest/gtest.h>
 
@@ -62,6 +63,27 @@ TEST_F(PartSelectionBinding, EachSelectionBindsTheViewsOnce) {
     EXPECT_EQ(window->selectedPart(), 9);
     EXPECT_EQ(boundBy([&] { window->selectMultiPart(2); }), Parts{2});
     EXPECT_EQ(api->MAPI_getIndParam(15, 1, 0, false, nullptr), 2);
+}
+
+// The multi-common view leaves the keyboard panel on the selected part: coming back to that part
+// binds the panel to nothing new, and the panel shows what the part took meanwhile; another part
+// binds it once.
+TEST_F(PartSelectionBinding, BackFromTheMultiCommonViewThePanelKeepsItsPart) {
+    using Parts = std::vector<int>;
+    auto* volume = window->keyboardPanel()->findChild<CTextSlider_vst_rack_qx*>("textVolume");
+    ASSERT_NE(volume, nullptr);
+    ASSERT_EQ(boundBy([&] { window->selectMultiPart(5); }), Parts{5});
+    EXPECT_EQ(boundBy([&] { window->selectMultiCommon(); }), Parts{});
+    const int taken = volume->value() == 17 ? 18 : 17;
+    api->MAPI_setIndParam(volume->element(), volume->param(), 5, taken,
+                          api->MAPI_dirtyAllFlags(nullptr), IMemAPI::kPostNotify);
+    EXPECT_EQ(boundBy([&] { window->selectMultiPart(5); }), Parts{});
+    EXPECT_EQ(window->keyboardPanel()->currentPart(), 5);
+    EXPECT_EQ(volume->channel(), 5);
+    EXPECT_EQ(volume->value(), taken);
+    window->selectMultiCommon();
+    EXPECT_EQ(boundBy([&] { window->selectMultiPart(6); }), Parts{6});
+    EXPECT_EQ(volume->channel(), 6);
 }
 
 } // namespace
