@@ -6,6 +6,7 @@
 #include "cma/assistant/Assistant.h"
 #include "contsrv/files/Data.h"
 
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
@@ -26,14 +27,21 @@ public:
     J5VAssistantPrivate& device() { return device_; }
     void restore() { models_.restore(); }
 
-    // size bytes as a buffer to read.
+    // A buffer of length bytes to read: the first size bytes, cut or followed by zeros.
+    static std::unique_ptr<ContSrv_vst_rack_qx::Data>
+    bufferOf(const std::uint8_t* bytes, std::size_t size, std::size_t length) {
+        auto data = std::make_unique<ContSrv_vst_rack_qx::Data>(ContSrv_vst_rack_qx::OpenMode_Read,
+                                                                static_cast<unsigned int>(length));
+        const std::size_t copied = std::min(size, length);
+        if (copied > 0)
+            std::memcpy(data->getPayload(), bytes, copied);
+        if (length > copied)
+            std::memset(data->getPayload() + copied, 0, length - copied);
+        return data;
+    }
     static std::unique_ptr<ContSrv_vst_rack_qx::Data> bufferOf(const std::uint8_t* bytes,
                                                                std::size_t size) {
-        auto data = std::make_unique<ContSrv_vst_rack_qx::Data>(ContSrv_vst_rack_qx::OpenMode_Read,
-                                                                static_cast<unsigned int>(size));
-        if (size > 0)
-            std::memcpy(data->getPayload(), bytes, size);
-        return data;
+        return bufferOf(bytes, size, size);
     }
 
 private:

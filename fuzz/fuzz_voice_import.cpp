@@ -9,7 +9,6 @@
 
 #include <map>
 #include <string>
-#include <vector>
 
 namespace {
 
@@ -35,12 +34,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* bytes, std::size_t siz
     const unsigned int number = 0x3F0000u | static_cast<unsigned int>(bytes[1] & 0x3F) << 8 |
                                 static_cast<unsigned int>(bytes[2] & 0x7F);
     const bool import = (bytes[3] & 1) != 0;
-    std::vector<std::uint8_t> file(bytes + 4, bytes + size);
-    file.resize(acceptedSize(type, file.size()), 0);
-
     CJ5VStorageAssistant& storage = *StorageFuzz::instance().device().storage;
     std::unique_ptr<ContSrv_vst_rack_qx::Data> data =
-        StorageFuzz::bufferOf(file.data(), file.size());
+        StorageFuzz::bufferOf(bytes + 4, size - 4, acceptedSize(type, size - 4));
     std::map<unsigned int, std::string> voices;
     storage.getVoiceListFromFileData(type, *data, voices);
     ContSrv_vst_rack_qx::Data voice;

@@ -72,10 +72,14 @@ unsigned char CD6EToD2EConverter::intToByte(unsigned int value, int n) {
     return static_cast<unsigned char>(value >> (8 * n));
 }
 
+bool CD6EToD2EConverter::isSourceImage(const char* source, int length) {
+    return source && length == kSourceSize &&
+           std::memcmp(source, D6_TO_D2::SRC_HEADER, sizeof D6_TO_D2::SRC_HEADER) == 0;
+}
+
 bool CD6EToD2EConverter::DataConv(const char* source, int sourceLength, char* first,
                                   int firstLength, char* second) {
-    if (!source || !first || !second || sourceLength != kSourceSize || firstLength != kTargetSize ||
-        std::memcmp(source, D6_TO_D2::SRC_HEADER, sizeof D6_TO_D2::SRC_HEADER) != 0)
+    if (!isSourceImage(source, sourceLength) || !first || !second || firstLength != kTargetSize)
         return false;
     ReadData(source, sourceLength);
     ConvData();

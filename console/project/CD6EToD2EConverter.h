@@ -18,6 +18,9 @@ public:
     // with the rack editor's signature and the first target length is kTargetSize; both targets
     // must hold kTargetSize bytes.
     bool DataConv(const char* source, int sourceLength, char* first, int firstLength, char* second);
+    // True when source holds kSourceSize bytes beginning with the rack editor's signature: what
+    // DataConv asks of its source, so that a caller can refuse a file before it makes the targets.
+    static bool isSourceImage(const char* source, int length);
     void ReadData(const char* source, int length);
     void ConvData();
     void WriteData(char* first, int length, char* second);

@@ -2,6 +2,7 @@
 
 #include "cma/assistant/Assistant.h"
 #include "console/midi/CBridgeToIMemAPI.h"
+#include "console/project/CD6EToD2EConverter.h"
 #include "console/project/CEditorProjectFile.h"
 #include "contsrv/clients/Work.h"
 #include "contsrv/content/ContSrvResult.h"

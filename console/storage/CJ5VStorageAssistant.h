@@ -9,6 +9,7 @@
 #include <vector>
 
 class CBridgeToIMemAPI;
+class CD6EToD2EConverter;
 class ModelServiceIMemAPI_vst_rack_qx;
 namespace CMA_vst_rack_qx {
 class Assistant;
@@ -86,4 +87,7 @@ private:
     ContSrv_vst_rack_qx::Server* server;
     CMA_vst_rack_qx::Assistant* assistant;
     std::unique_ptr<CBridgeToIMemAPI> bridge;
+    // Made on the first rack voice file and kept: its banks take half a megabyte, which every
+    // later file's conversion reuses. Conversions run on the caller's thread, one at a time.
+    std::unique_ptr<CD6EToD2EConverter> rackConverter;
 };

@@ -64,15 +64,18 @@ bool inRange(unsigned int number, VoiceRange range) {
 } // namespace
 
 bool CJ5VStorageAssistant::convertRackVoiceFile(Data& data, std::unique_ptr<Data> images[2]) {
-    if (data.getPayloadLength() < kRackVoiceFileSize)
+    const auto* source = reinterpret_cast<const char*>(data.getPayload());
+    // A file without the signature is refused before a megabyte of images is made for it.
+    if (data.getPayloadLength() < kRackVoiceFileSize ||
+        !CD6EToD2EConverter::isSourceImage(source, kRackVoiceFileSize))
         return false;
     for (int i = 0; i < 2; ++i)
         images[i] = std::make_unique<Data>(OpenMode_Read, kVoiceEditorImageSize);
-    CD6EToD2EConverter converter;
-    return converter.DataConv(reinterpret_cast<const char*>(data.getPayload()), kRackVoiceFileSize,
-                              reinterpret_cast<char*>(images[0]->getPayload()),
-                              kVoiceEditorImageSize,
-                              reinterpret_cast<char*>(images[1]->getPayload()));
+    if (!rackConverter)
+        rackConverter = std::make_unique<CD6EToD2EConverter>();
+    return rackConverter->DataConv(
+        source, kRackVoiceFileSize, reinterpret_cast<char*>(images[0]->getPayload()),
+        kVoiceEditorImageSize, reinterpret_cast<char*>(images[1]->getPayload()));
 }
 
 bool CJ5VStorageAssistant::listVoices(J5VFile::Type type, Data& data,

@@ -8,6 +8,7 @@
 #include <QFile>
 #include <QTemporaryDir>
 
+#include <cstring>
 #include <map>
 #include <string>
 #include <vector>
@@ -107,7 +108,11 @@ TEST_F(VoiceImportTest, TheOlderEditorsFilesListTheirUserBanks) {
 TEST_F(VoiceImportTest, FilesOfAnotherSizeOrKindAreRefused) {
     const Bytes image = voiceEditorImage();
     const Bytes rack = rackVoiceFile();
-    const QString refused[] = {file("multi.B2E", resized(image, 524700)),
+    Bytes noSignature = rack;
+    noSignature[14] = '1';
+    const QString refused[] = {file("unsigned.D6E", noSignature),
+                               file("unsigned.B3E", resized(noSignature, 553550)),
+                               file("multi.B2E", resized(image, 524700)),
                                file("multi.B4E", image),
                                file("rack.D6E", resized(rack, rack.size() + 1)),
                                file("cut.D6E", Bytes(rack.begin(), rack.end() - 1)),
@@ -121,6 +126,27 @@ TEST_F(VoiceImportTest, FilesOfAnotherSizeOrKindAreRefused) {
         EXPECT_TRUE(list(path, E_FAIL).empty()) << path.toStdString();
         EXPECT_TRUE(voice(path, 0x3F0800, E_FAIL).isEmpty()) << path.toStdString();
     }
+}
+
+TEST_F(VoiceImportTest, EachRackFileGivesItsOwnVoices) {
+    // One converter serves every rack file the assistant reads: what it keeps of a file must not
+    // reach the next one, refused or converted.
+    const Bytes first = rackVoiceFile();
+    Bytes second = first;
+    std::memcpy(second.data() + 8192 + 952 * 5, "Other 005 ", 10);
+    std::memcpy(second.data() + 8192 + 952 * 261, "Other 261 ", 10);
+    Bytes noSignature = second;
+    noSignature[0] = 'Y';
+    const QString paths[] = {file("first.D6E", first), file("second.D6E", second),
+                             file("unsigned.D6E", noSignature)};
+    const QByteArray firstThird = voice(paths[0], 0x3F0A05);
+    EXPECT_EQ(list(paths[1]).at(0x3F0805), "256:256:Other 005");
+    EXPECT_TRUE(list(paths[2], E_FAIL).empty());
+    const VoiceList again = list(paths[0]);
+    EXPECT_EQ(again.at(0x3F0805), "256:256:Voice 005");
+    EXPECT_EQ(again.at(0x3F0A05), "256:256:Voice 261");
+    EXPECT_NE(voice(paths[1], 0x3F0A05), firstThird);
+    EXPECT_EQ(voice(paths[0], 0x3F0A05), firstThird);
 }
 
 TEST_F(VoiceImportTest, CurrentSeriesFilesGiveTheirVoicesUnchanged) {
