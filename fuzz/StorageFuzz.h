@@ -33,10 +33,9 @@ public:
         auto data = std::make_unique<ContSrv_vst_rack_qx::Data>(ContSrv_vst_rack_qx::OpenMode_Read,
                                                                 static_cast<unsigned int>(length));
         const std::size_t copied = std::min(size, length);
+        // A buffer made for reading holds length zeroed bytes.
         if (copied > 0)
             std::memcpy(data->getPayload(), bytes, copied);
-        if (length > copied)
-            std::memset(data->getPayload() + copied, 0, length - copied);
         return data;
     }
     static std::unique_ptr<ContSrv_vst_rack_qx::Data> bufferOf(const std::uint8_t* bytes,
