@@ -162,15 +162,16 @@ private:
             return 0;
         T value;
         std::memcpy(&value, src, sizeof(T));
-        if (this->correctMemory(&value, index) &&
-            (force || std::memcmp(image, &value, sizeof(T)) != 0)) {
+        // The stored value is compared as a value: a memcmp of one to four bytes is a library
+        // call that the sanitizers and the fuzzer intercept for every value written.
+        if (this->correctMemory(&value, index) && (force || valueAt(image) != value)) {
             std::memcpy(image, &value, sizeof(T));
             this->sendUpdate(&value, index, root, ModelSrv_vst_rack_qx::SubscriberId_Void);
         }
         return static_cast<unsigned int>(sizeof(T));
     }
 
-    static T valueAt(const unsigned char* bytes) {
+    static T valueAt(const void* bytes) {
         T value;
         std::memcpy(&value, bytes, sizeof(T));
         return value;
