@@ -34,8 +34,8 @@ public:
     // A new record for 1..7; null and E_FAIL otherwise.
     TGP_Information* GP_inforamtion(int index, int* result) override;
     void GP_releaseInformation(TGP_Information* information) override;
-    // Closes the window made last, then builds the dialog of the index. The dialogs that are
-    // not built yet answer null and E_NOTIMPL; an index outside 1..7 null and E_FAIL.
+    // Closes the window made last, then builds the dialog of the index. An index outside 1..7
+    // answers null and E_FAIL.
     QWidget* GP_create(int index, int* result) override;
     // The window's IEditorExtensions_vst_rack_qx side (null for none); S_OK.
     void* GP_extension(QWidget* window, int* result) override;

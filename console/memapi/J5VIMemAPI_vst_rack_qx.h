@@ -67,8 +67,7 @@ struct AudioPortInfo;
 // It is made complete: the constructor runs initialize. It lives until its last Release, which
 // tears everything down in a fixed order and deletes it. The operations are kept in files by
 // concern (identity, start-up, accessors, modes, synchronisation state, MIDI, bulk, ports, host,
-// images, editor data). Operations that belong to features not built yet are declared with
-// their final contract and answer E_NOTIMPL (or false, or nothing), never success.
+// images, editor data).
 class J5VIMemAPI_vst_rack_qx : public ModelServiceIMemAPI_vst_rack_qx {
 public:
     // The base path of every instance, followed directly by its number.
