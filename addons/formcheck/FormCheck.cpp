@@ -1,0 +1,355 @@
+#include "addons/formcheck/FormCheck.h"
+
+#include "addons/formcheck/DrawnText.h"
+#include "memapi/TMemProxy_vst_rack_qx.h"
+#include "tools/artwork/CaptionTable.h"
+#include "widgets/frames/CBgFrame.h"
+#include "widgets/frames/CExpress.h"
+#include "widgets/popups/CVPopup.h"
+
+#include <QHash>
+#include <QImage>
+#include <QPixmap>
+#include <QRegularExpression>
+#include <QSet>
+#include <QStackedWidget>
+#include <QWidget>
+
+#include <algorithm>
+#include <limits>
+#include <map>
+
+namespace form_check {
+
+namespace {
+
+// The object's name, or its class when it has none, under its parents up to the form.
+QString path(const QObject* object, const QWidget* form) {
+    QStringList parts;
+    for (const QObject* o = object; o && o != form; o = o->parent())
+        parts.prepend(o->objectName().isEmpty() ? QString::fromLatin1(o->metaObject()->className())
+                                                : o->objectName());
+    return parts.join(QLatin1Char('/'));
+}
+
+QWidget* hostOf(QObject* object) {
+    if (auto* label = qobject_cast<CExpress*>(object))
+        return label->parentWidget();
+    return qobject_cast<QWidget*>(object);
+}
+
+// The rectangle an object covers, in the form's coordinates.
+QRect formRect(QObject* object, QWidget* form) {
+    if (auto* label = qobject_cast<CExpress*>(object)) {
+        QWidget* host = label->parentWidget();
+        return QRect(host->mapTo(form, label->geometry().topLeft()), label->geometry().size());
+    }
+    auto* widget = static_cast<QWidget*>(object);
+    return QRect(widget == form ? QPoint() : widget->mapTo(form, QPoint()), widget->size());
+}
+
+// "FEkMultiPartParam8/kVolume;01FEkMultiPartParam8/kPan": the parameters without the index
+// codes (and counts) in front of each block name, so the copies of one control in every strip
+// and the dial and value text of one parameter share a key.
+QString parameterKey(const QString& address) {
+    static const QRegularExpression code(QStringLiteral("^[0-9A-Fa-f]{2,4}(?=k)"));
+    QStringList entries = address.split(QLatin1Char(';'), Qt::SkipEmptyParts);
+    for (QString& entry : entries)
+        entry.remove(code);
+    return entries.join(QLatin1Char(';'));
+}
+
+// The background pictures the caption table knows, by the pixels they load with; a picture
+// matches the row whose image is the same, pixel for pixel.
+class Backgrounds {
+public:
+    QString imageOf(const QPixmap& pixmap) {
+        if (pixmap.isNull())
+            return {};
+        const auto known = byKey.constFind(pixmap.cacheKey());
+        if (known != byKey.constEnd())
+            return *known;
+        QString found;
+        const QImage image = pixmap.toImage().convertToFormat(QImage::Format_ARGB32);
+        for (const auto& [path, candidate] : images())
+            if (candidate.size() == image.size() && candidate == image) {
+                found = path;
+                break;
+            }
+        byKey.insert(pixmap.cacheKey(), found);
+        return found;
+    }
+
+private:
+    static const std::map<QString, QImage>& images() {
+        static const std::map<QString, QImage> all = [] {
+            std::map<QString, QImage> out;
+            for (const Artwork::Caption& c : Artwork::captionTable())
+                if (!out.count(c.image))
+                    out[c.image] = QImage(c.image).convertToFormat(QImage::Format_ARGB32);
+            return out;
+        }();
+        return all;
+    }
+    QHash<qint64, QString> byKey;
+};
+
+// The background picture an object draws under its children: a frame's or a label's picture,
+// or the textured window brush of a widget that fills its background.
+QPixmap backgroundOf(QObject* object) {
+    if (auto* frame = qobject_cast<CBgFrame*>(object))
+        return frame->backgroundPixmap();
+    if (auto* label = qobject_cast<CExpress*>(object))
+        return label->backgroundPixmap();
+    if (auto* widget = qobject_cast<QWidget*>(object); widget && widget->autoFillBackground())
+        return widget->palette().brush(widget->backgroundRole()).texture();
+    return {};
+}
+
+bool visibleIn(QObject* object, QWidget* form) {
+    if (auto* label = qobject_cast<CExpress*>(object))
+        return label->isVisible() && label->parentWidget()->isVisibleTo(form);
+    auto* widget = qobject_cast<QWidget*>(object);
+    return widget && !widget->isWindow() && (widget == form || widget->isVisibleTo(form)) &&
+           form->isVisible();
+}
+
+// Whether a widget paints over what lies under it (a caption under it cannot be read).
+bool paintsOver(QObject* object) {
+    if (auto* label = qobject_cast<CExpress*>(object))
+        return !label->backgroundPixmap().isNull() || label->backgroundColor().isValid();
+    auto* widget = qobject_cast<QWidget*>(object);
+    if (!widget)
+        return false;
+    if (qobject_cast<TMemProxy_vst_rack_qx*>(widget))
+        return true;
+    if (auto* frame = qobject_cast<CBgFrame*>(widget))
+        return !frame->backgroundPixmap().isNull();
+    return widget->autoFillBackground();
+}
+
+struct Objects {
+    std::vector<QObject*> all; // visible widgets and labels of the form, parents first
+};
+
+void collect(QObject* object, QWidget* form, Objects& out) {
+    for (QObject* child : object->children()) {
+        if (!qobject_cast<QWidget*>(child) && !qobject_cast<CExpress*>(child))
+            continue;
+        if (!visibleIn(child, form))
+            continue;
+        out.all.push_back(child);
+        if (qobject_cast<QWidget*>(child))
+            collect(child, form, out);
+    }
+}
+
+bool isControl(QObject* object, QString* key) {
+    auto* widget = qobject_cast<QWidget*>(object);
+    if (!widget)
+        return false;
+    auto* proxy = qobject_cast<TMemProxy_vst_rack_qx*>(widget);
+    const QString address = proxy ? proxy->namedAddress() : QString();
+    if (!address.isEmpty()) {
+        *key = parameterKey(address);
+        return true;
+    }
+    // A popup shows only a value: whatever it stands for needs a caption.
+    if (qobject_cast<CVPopup*>(widget)) {
+        *key = QStringLiteral("popup:") + widget->objectName();
+        return true;
+    }
+    return false;
+}
+
+// The gap between two rectangles that lie side by side or one above the other (overlapping in
+// the other direction); none when they lie diagonally apart.
+int gapBetween(const QRect& a, const QRect& b) {
+    const int dx = std::max({0, a.left() - b.right() - 1, b.left() - a.right() - 1});
+    const int dy = std::max({0, a.top() - b.bottom() - 1, b.top() - a.bottom() - 1});
+    if (dx == 0)
+        return dy;
+    if (dy == 0)
+        return dx;
+    return std::numeric_limits<int>::max();
+}
+
+QString normalised(const QString& text) {
+    return text.simplified().toCaseFolded();
+}
+
+QString describe(const QRect& r) {
+    return QStringLiteral("(%1,%2 %3x%4)").arg(r.x()).arg(r.y()).arg(r.width()).arg(r.height());
+}
+
+bool allowed(const FormRules& rules, const QString& object, const char* rule) {
+    for (const Allowance& a : rules.allowances)
+        if (rules.form.startsWith(QLatin1String(a.form)) && object == QLatin1String(a.object) &&
+            qstrcmp(a.rule, rule) == 0)
+            return true;
+    return false;
+}
+
+} // namespace
+
+FormScan scanForm(QWidget* form) {
+    static Backgrounds backgrounds;
+    FormScan scan;
+    Objects objects;
+    objects.all.push_back(form);
+    collect(form, form, objects);
+    for (QObject* object : objects.all) {
+        const QString owner = path(object, form);
+        const QRect at = formRect(object, form);
+        QString key;
+        const bool control = isControl(object, &key);
+        if (control)
+            scan.controls.push_back({static_cast<QWidget*>(object), at, key, owner});
+        // Its background's captions.
+        const QString image =
+            backgroundOf(object).isNull() ? QString() : backgrounds.imageOf(backgroundOf(object));
+        for (const Artwork::Caption* c : Artwork::captionsOf(image)) {
+            const QRect text = c->textRect().translated(at.topLeft());
+            const QRect box = c->centred ? c->area.translated(at.topLeft()) : at;
+            scan.texts.push_back({c->text, text, box, image, object, true, true});
+        }
+        // What it draws itself.
+        for (const DrawnText& drawn : drawnTexts(object)) {
+            if (drawn.text.trimmed().isEmpty())
+                continue;
+            scan.texts.push_back({drawn.text, drawn.rect.translated(at.topLeft()),
+                                  drawn.clip.translated(at.topLeft()), owner, object, !control,
+                                  false});
+        }
+    }
+    return scan;
+}
+
+QStringList checkScan(const FormScan& scan, QWidget* form, const FormRules& rules) {
+    QStringList findings = scan.findings;
+    const QString& f = rules.form;
+
+    // Every control has a caption within the distance; controls of one key share one.
+    std::map<QString, std::vector<const FormControl*>> groups;
+    for (const FormControl& c : scan.controls)
+        groups[c.key].push_back(&c);
+    for (const auto& [key, members] : groups) {
+        std::vector<const FormText*> near;
+        for (const FormText& t : scan.texts) {
+            if (!t.caption)
+                continue;
+            for (const FormControl* c : members)
+                if (t.source != c->widget && gapBetween(t.rect, c->rect) <= rules.captionDistance) {
+                    near.push_back(&t);
+                    break;
+                }
+        }
+        const FormControl* first = members.front();
+        if (near.empty()) {
+            bool excused = false;
+            for (const FormControl* c : members)
+                excused = excused || allowed(rules, c->owner, "caption");
+            if (!excused)
+                findings << QStringLiteral("%1: %2 %3 [%4] has no caption within %5 px")
+                                .arg(f, first->owner, describe(first->rect), key)
+                                .arg(rules.captionDistance);
+            continue;
+        }
+        // A caption drawn twice: two captions with the same words at one control.
+        QSet<QString> seen;
+        for (const FormText* t : near) {
+            const QString words = normalised(t->text);
+            if (seen.contains(words) && !allowed(rules, first->owner, "twice"))
+                findings << QStringLiteral("%1: the caption \"%2\" of %3 is drawn twice")
+                                .arg(f, t->text, first->owner);
+            seen.insert(words);
+        }
+    }
+
+    for (size_t i = 0; i < scan.texts.size(); ++i) {
+        const FormText& a = scan.texts[i];
+        // Cut off: the text runs past what draws it.
+        const bool wide = a.rect.left() < a.area.left() || a.rect.right() > a.area.right();
+        if (wide && !allowed(rules, a.owner, "wide"))
+            findings << QStringLiteral("%1: \"%2\" of %3 is %4 wide in %5 %6")
+                            .arg(f, a.text, a.owner)
+                            .arg(a.rect.width())
+                            .arg(a.area.width())
+                            .arg(describe(a.area));
+        for (size_t j = i + 1; j < scan.texts.size(); ++j) {
+            const FormText& b = scan.texts[j];
+            if (a.source == b.source && a.background == b.background)
+                continue;
+            if (!a.rect.intersects(b.rect))
+                continue;
+            if (a.caption && b.caption && normalised(a.text) == normalised(b.text)) {
+                if (!allowed(rules, a.owner, "twice") && !allowed(rules, b.owner, "twice"))
+                    findings << QStringLiteral("%1: \"%2\" is drawn twice, by %3 and by %4")
+                                    .arg(f, a.text, a.owner, b.owner);
+                continue;
+            }
+            if (!allowed(rules, a.owner, "overlap") && !allowed(rules, b.owner, "overlap"))
+                findings << QStringLiteral("%1: \"%2\" of %3 %4 overlaps \"%5\" of %6 %7")
+                                .arg(f, a.text, a.owner, describe(a.rect), b.text, b.owner,
+                                     describe(b.rect));
+        }
+    }
+
+    // No caption lies on a control or under a widget that paints over it.
+    Objects objects;
+    collect(form, form, objects);
+    for (const FormText& t : scan.texts) {
+        if (!t.caption)
+            continue;
+        for (QObject* object : objects.all) {
+            if (object == t.source || !paintsOver(object))
+                continue;
+            // A background's caption is covered only by what lies above the background.
+            if (t.background) {
+                bool above = false;
+                for (QObject* o = hostOf(object); o; o = o->parent())
+                    if (o == t.source || o == hostOf(t.source)) {
+                        above = true;
+                        break;
+                    }
+                if (!above || object == hostOf(t.source))
+                    continue;
+            } else if (!qobject_cast<TMemProxy_vst_rack_qx*>(object) &&
+                       !qobject_cast<CVPopup*>(object)) {
+                continue; // a label may lie on a picture
+            }
+            const QRect r = formRect(object, form);
+            const QString owner = path(object, form);
+            if (r.intersects(t.rect) && !allowed(rules, owner, "overlap") &&
+                !allowed(rules, t.owner, "overlap"))
+                findings << QStringLiteral("%1: the caption \"%2\" of %3 %4 lies under %5 %6")
+                                .arg(f, t.text, t.owner, describe(t.rect), owner, describe(r));
+        }
+    }
+
+    // Every child inside its parent.
+    for (QObject* object : objects.all) {
+        if (object == form)
+            continue;
+        QWidget* parent = qobject_cast<CExpress*>(object)
+                              ? hostOf(object)
+                              : static_cast<QWidget*>(object)->parentWidget();
+        if (!parent)
+            continue;
+        const QRect own = qobject_cast<CExpress*>(object)
+                              ? static_cast<CExpress*>(object)->geometry()
+                              : static_cast<QWidget*>(object)->geometry();
+        const QString owner = path(object, form);
+        if (!QRect(QPoint(), parent->size()).contains(own) && !allowed(rules, owner, "outside"))
+            findings << QStringLiteral("%1: %2 %3 lies outside its parent %4")
+                            .arg(f, owner, describe(own),
+                                 describe(QRect(QPoint(), parent->size())));
+    }
+    return findings;
+}
+
+QStringList checkForm(QWidget* form, const FormRules& rules) {
+    return checkScan(scanForm(form), form, rules);
+}
+
+} // namespace form_check

@@ -1,0 +1,32 @@
+// Every form of the editor, reached as a musician reaches it in the editor host with every
+// add-on of the build, passes the form check: captions by every control, no texts over each
+// other, none cut off, every child inside its parent, no caption drawn twice.
+#include "addons/formcheck/FormAllowances.h"
+#include "addons/formcheck/FormCheck.h"
+#include "addons/formcheck/tests/walk/FormWalk.h"
+#include "addons/formcheck/tests/walk/FormWalkHost.h"
+#include "utilities/fonts/ProductFonts.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+class FormCheckWalk : public form_walk::FormWalkHost {};
+
+TEST_F(FormCheckWalk, EveryFormOfTheEditorReadsAsFinished) {
+    ASSERT_TRUE(ProductFonts::registerProductFonts());
+    int failing = 0;
+    const int forms = form_walk::walkForms(*this, [&](const form_walk::Form& form) {
+        const QStringList findings = form_check::checkForm(
+            form.widget, {form.name, form.captionDistance, form_check::allowances()});
+        std::printf("%s: %d findings\n", qPrintable(form.name), int(findings.size()));
+        if (!findings.isEmpty())
+            ++failing;
+        EXPECT_TRUE(findings.isEmpty()) << findings.size() << " findings\n"
+                                        << findings.join(QLatin1Char('\n')).toStdString();
+    });
+    EXPECT_GT(forms, 40);
+    std::printf("%d forms checked, %d with findings\n", forms, failing);
+}
+
+} // namespace
