@@ -349,7 +349,12 @@ QStringList checkScan(const FormScan& scan, QWidget* form, const FormRules& rule
 }
 
 QStringList checkForm(QWidget* form, const FormRules& rules) {
-    return checkScan(scanForm(form), form, rules);
+    const FormScan scan = scanForm(form);
+    if (qEnvironmentVariableIsSet("FORM_CHECK_DEBUG"))
+        for (const FormText& t : scan.texts)
+            qWarning("text %s %d,%d %dx%d caption %d", qPrintable(t.text), t.rect.x(), t.rect.y(),
+                     t.rect.width(), t.rect.height(), t.caption);
+    return checkScan(scan, form, rules);
 }
 
 } // namespace form_check
