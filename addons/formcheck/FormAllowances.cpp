@@ -4,14 +4,36 @@ namespace form_check {
 
 namespace {
 
+// Form (a part of the form's name), object, rule, and the design's words for it.
 const Allowance kAllowances[] = {
-    {"", "", "", ""},
+    // The small mixers are forms 805 pixels wide shown 290 wide: their wide rows and the
+    // audio-input tab run past the narrow mixer's edge.
+    {"MixerPartS", "mixerPartSelectGroup", "outside",
+     "mixerPartSelectGroup | QFrame | mixer, 0, 0, 805 x 507 | parent of the strips and the "
+     "part selects"},
+    {"MixerPartS", "selectADhBus", "outside",
+     "selectADhBus | COnOffButton | mixer, 147, 507, 658 x 15 | the tab to the audio-input "
+     "mixer"},
+    {"MixerADhBusS", "frameMultiCommon", "outside",
+     "frameMultiCommon | QFrame | mixer, 2, 18, 801 x 27 | the multi-common strip"},
+    {"MixerADhBusS", "MixerADhBusSBar", "outside", "Form \"MixerADhBusSBar\", 801 x 27"},
+    {"MixerVoiceS", "frameMultiCommon", "outside",
+     "frameMultiCommon | QFrame | frame | 2, 18, 801, 27"},
+    {"MixerVoiceS", "frameVoicePart", "outside",
+     "frameVoicePart | QFrame | frame | 2, 70, 801, 27"},
+    {"MixerVoiceS", "selectADhBus", "outside",
+     "selectADhBus | COnOffButton | frame | 147, 507, 658, 15 | as in the small form"},
+    // The mute-all button stands over the mute column, five pixels above it: its face is the
+    // column's caption.
+    {"MixerPart", "buttonsMute", "caption",
+     "buttonMuteAll | COnOffButton | mixer, 37, 52, 13 x 13 | \"mixer/kolq_nsw_mute_all.png\"; "
+     "buttonsMute | CPluralButtons | mixer, 36, 70, 15 x 432"},
 };
 
 } // namespace
 
 std::span<const Allowance> allowances() {
-    return std::span<const Allowance>(kAllowances).first(0);
+    return kAllowances;
 }
 
 } // namespace form_check

@@ -9,6 +9,7 @@
 
 #include <QHash>
 #include <QImage>
+#include <QPainter>
 #include <QPixmap>
 #include <QRegularExpression>
 #include <QSet>
@@ -115,17 +116,39 @@ bool visibleIn(QObject* object, QWidget* form) {
 }
 
 // Whether a widget paints over what lies under it (a caption under it cannot be read).
-bool paintsOver(QObject* object) {
-    if (auto* label = qobject_cast<CExpress*>(object))
-        return !label->backgroundPixmap().isNull() || label->backgroundColor().isValid();
-    auto* widget = qobject_cast<QWidget*>(object);
-    if (!widget)
-        return false;
-    if (qobject_cast<TMemProxy_vst_rack_qx*>(widget))
-        return true;
-    if (auto* frame = qobject_cast<CBgFrame*>(widget))
-        return !frame->backgroundPixmap().isNull();
-    return widget->autoFillBackground();
+// What an object paints by itself (no children), on a clear picture of its size: where it is
+// not clear, whatever lies under it is covered.
+QImage ownPainting(QObject* object) {
+    if (auto* label = qobject_cast<CExpress*>(object)) {
+        QImage image(label->geometry().size(), QImage::Format_ARGB32_Premultiplied);
+        image.fill(Qt::transparent);
+        if (!image.isNull() && label->parentWidget()) {
+            QPainter painter(&image);
+            painter.setFont(label->font());
+            label->draw(&painter);
+        }
+        return image;
+    }
+    auto* widget = static_cast<QWidget*>(object);
+    QImage image(widget->size(), QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    if (!image.isNull())
+        widget->render(&image, QPoint(), QRegion(),
+                       widget->autoFillBackground() ? QWidget::DrawWindowBackground
+                                                    : QWidget::RenderFlags());
+    return image;
+}
+
+// Whether the picture is painted anywhere inside the rectangle (the picture's coordinates).
+bool paintedIn(const QImage& image, const QRect& rect) {
+    const QRect r = rect.intersected(image.rect());
+    for (int y = r.top(); y <= r.bottom(); ++y) {
+        const auto* line = reinterpret_cast<const QRgb*>(image.constScanLine(y));
+        for (int x = r.left(); x <= r.right(); ++x)
+            if (qAlpha(line[x]) != 0)
+                return true;
+    }
+    return false;
 }
 
 struct Objects {
@@ -142,6 +165,41 @@ void collect(QObject* object, QWidget* form, Objects& out) {
         if (qobject_cast<QWidget*>(child))
             collect(child, form, out);
     }
+}
+
+// Labels that show a value (a voice's name and number, a category, a direction) rather than
+// name a control: their texts are checked as texts but caption nothing. So are the lines of
+// the library lists and texts without a letter ("--", "001").
+bool showsValue(QObject* object, const QString& owner, const QString& text) {
+    static const QStringList names = {
+        QStringLiteral("labelCategory"),
+        QStringLiteral("labelSubCategory"),
+        QStringLiteral("labelVoiceName"),
+        QStringLiteral("labelBank"),
+        QStringLiteral("labelProgramNumber"),
+        QStringLiteral("labelNumber"),
+        QStringLiteral("labelName"),
+        QStringLiteral("labelWaveName"),
+        QStringLiteral("labelWaveNumber"),
+        QStringLiteral("labelWaveBank"),
+        QStringLiteral("labelPhraseNumber"),
+        QStringLiteral("labelPhraseName"),
+        QStringLiteral("labelPhraseCategory"),
+        QStringLiteral("labelMultiName"),
+        QStringLiteral("labelMicroTuningName"),
+        QStringLiteral("labelDrumKey"),
+        QStringLiteral("labelPart"),
+        QStringLiteral("labelTuneFreq"),
+        QStringLiteral("txtVelocity"),
+        QStringLiteral("textMasterDirection"),
+        QStringLiteral("textCurrentDirection"),
+        QStringLiteral("textVoiceDirection"),
+    };
+    const QString name = object->objectName();
+    if (names.contains(name) || name.startsWith(QLatin1String("depthLabel")) ||
+        owner.contains(QLatin1String("CLibraryList")))
+        return true;
+    return !std::any_of(text.begin(), text.end(), [](QChar c) { return c.isLetter(); });
 }
 
 bool isControl(QObject* object, QString* key) {
@@ -184,7 +242,7 @@ QString describe(const QRect& r) {
 
 bool allowed(const FormRules& rules, const QString& object, const char* rule) {
     for (const Allowance& a : rules.allowances)
-        if (rules.form.startsWith(QLatin1String(a.form)) && object == QLatin1String(a.object) &&
+        if (rules.form.contains(QLatin1String(a.form)) && object == QLatin1String(a.object) &&
             qstrcmp(a.rule, rule) == 0)
             return true;
     return false;
@@ -217,8 +275,9 @@ FormScan scanForm(QWidget* form) {
         for (const DrawnText& drawn : drawnTexts(object)) {
             if (drawn.text.trimmed().isEmpty())
                 continue;
+            const bool caption = !control && !showsValue(object, owner, drawn.text);
             scan.texts.push_back({drawn.text, drawn.rect.translated(at.topLeft()),
-                                  drawn.clip.translated(at.topLeft()), owner, object, !control,
+                                  drawn.clip.translated(at.topLeft()), owner, object, caption,
                                   false});
         }
     }
@@ -255,14 +314,25 @@ QStringList checkScan(const FormScan& scan, QWidget* form, const FormRules& rule
                                 .arg(rules.captionDistance);
             continue;
         }
-        // A caption drawn twice: two captions with the same words at one control.
-        QSet<QString> seen;
-        for (const FormText* t : near) {
-            const QString words = normalised(t->text);
-            if (seen.contains(words) && !allowed(rules, first->owner, "twice"))
-                findings << QStringLiteral("%1: the caption \"%2\" of %3 is drawn twice")
-                                .arg(f, t->text, first->owner);
-            seen.insert(words);
+        // A caption drawn twice: at one control, a background's caption and another caption
+        // with the same words.
+        for (const FormControl* c : members) {
+            std::vector<const FormText*> at;
+            for (const FormText* t : near)
+                if (gapBetween(t->rect, c->rect) <= rules.captionDistance)
+                    at.push_back(t);
+            bool reported = false;
+            for (size_t i = 0; i < at.size() && !reported; ++i)
+                for (size_t j = i + 1; j < at.size() && !reported; ++j)
+                    if ((at[i]->background || at[j]->background) &&
+                        normalised(at[i]->text) == normalised(at[j]->text) &&
+                        !allowed(rules, c->owner, "twice")) {
+                        findings
+                            << QStringLiteral(
+                                   "%1: the caption \"%2\" of %3 is drawn twice, by %4 and by %5")
+                                   .arg(f, at[i]->text, c->owner, at[i]->owner, at[j]->owner);
+                        reported = true;
+                    }
         }
     }
 
@@ -295,16 +365,18 @@ QStringList checkScan(const FormScan& scan, QWidget* form, const FormRules& rule
         }
     }
 
-    // No caption lies on a control or under a widget that paints over it.
+    // No caption lies under a control, or under anything else that paints over it: a
+    // background's caption is covered by what lies above the background, a label's by the
+    // controls.
     Objects objects;
     collect(form, form, objects);
+    std::map<QObject*, QImage> paintings;
     for (const FormText& t : scan.texts) {
         if (!t.caption)
             continue;
         for (QObject* object : objects.all) {
-            if (object == t.source || !paintsOver(object))
+            if (object == t.source || object == form)
                 continue;
-            // A background's caption is covered only by what lies above the background.
             if (t.background) {
                 bool above = false;
                 for (QObject* o = hostOf(object); o; o = o->parent())
@@ -314,14 +386,19 @@ QStringList checkScan(const FormScan& scan, QWidget* form, const FormRules& rule
                     }
                 if (!above || object == hostOf(t.source))
                     continue;
-            } else if (!qobject_cast<TMemProxy_vst_rack_qx*>(object) &&
-                       !qobject_cast<CVPopup*>(object)) {
+            } else if (!qobject_cast<TMemProxy_vst_rack_qx*>(object)) {
                 continue; // a label may lie on a picture
             }
             const QRect r = formRect(object, form);
+            if (!r.intersects(t.rect))
+                continue;
+            auto painting = paintings.find(object);
+            if (painting == paintings.end())
+                painting = paintings.emplace(object, ownPainting(object)).first;
+            if (!paintedIn(painting->second, t.rect.translated(-r.topLeft())))
+                continue;
             const QString owner = path(object, form);
-            if (r.intersects(t.rect) && !allowed(rules, owner, "overlap") &&
-                !allowed(rules, t.owner, "overlap"))
+            if (!allowed(rules, owner, "overlap") && !allowed(rules, t.owner, "overlap"))
                 findings << QStringLiteral("%1: the caption \"%2\" of %3 %4 lies under %5 %6")
                                 .arg(f, t.text, t.owner, describe(t.rect), owner, describe(r));
         }
@@ -352,8 +429,16 @@ QStringList checkForm(QWidget* form, const FormRules& rules) {
     const FormScan scan = scanForm(form);
     if (qEnvironmentVariableIsSet("FORM_CHECK_DEBUG"))
         for (const FormText& t : scan.texts)
-            qWarning("text %s %d,%d %dx%d caption %d", qPrintable(t.text), t.rect.x(), t.rect.y(),
-                     t.rect.width(), t.rect.height(), t.caption);
+            qWarning("%s text %s (%d,%d %dx%d) %s%s", qPrintable(rules.form), qPrintable(t.owner),
+                     t.rect.x(), t.rect.y(), t.rect.width(), t.rect.height(),
+                     t.background ? "caption "
+                     : t.caption  ? "label "
+                                  : "value ",
+                     qPrintable(t.text));
+    if (qEnvironmentVariableIsSet("FORM_CHECK_DEBUG"))
+        for (const FormControl& c : scan.controls)
+            qWarning("%s control %s (%d,%d %dx%d) %s", qPrintable(rules.form), qPrintable(c.owner),
+                     c.rect.x(), c.rect.y(), c.rect.width(), c.rect.height(), qPrintable(c.key));
     return checkScan(scan, form, rules);
 }
 

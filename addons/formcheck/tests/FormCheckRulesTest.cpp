@@ -123,12 +123,15 @@ TEST_F(FormCheckRules, ABackgroundCarriesTheCaptionsOfItsTableRow) {
     auto* field = new CVPopup(page);
     field->setObjectName(QStringLiteral("nameField"));
     field->setGeometry(name.right() + 5, name.top() - 3, 206, 15);
+    field->setSelectRect(QRect(0, 0, 206, 15));
+    field->setBackgroundColor(Qt::black);
     field->show();
     EXPECT_EQ(text(check()), "");
     field->move(name.right() + 5, 300);
     EXPECT_TRUE(mentions(check(), "[popup:nameField] has no caption"));
-    // A caption under a control cannot be read.
+    // A caption under a control cannot be read, where the control paints.
     field->move(name.topLeft());
+    field->updateErasePixmap();
     EXPECT_TRUE(mentions(check(), "the caption \"Name\" of :/img/editor/kolq_bak_multi_name.png"));
 }
 

@@ -31,7 +31,7 @@ const QUuid kMainEditor(QStringLiteral("{95304b36-33f5-4803-b8d7-8dffc9e2c22b}")
 // Caption distances: a page's captions sit just above or beside their controls; a mixer's
 // column headings above the first strip.
 constexpr int kPageDistance = 12;
-constexpr int kMixerDistance = 40;
+constexpr int kMixerDistance = 16;
 
 void settle() {
     for (int pass = 0; pass < 4; ++pass)

@@ -20,6 +20,8 @@ QPixmap image(const char* path) {
 }
 
 constexpr int kSpinSize = 17;
+// The value-text table of the mixers' dials.
+constexpr int kDialTableId = 5;
 
 template <class Widget> Widget* place(Widget* widget, const char* name, const QRect& at) {
     widget->setObjectName(QLatin1String(name));
@@ -68,8 +70,9 @@ CPopupDial* knob(QWidget* parent, const char* name, const QRect& at, const char*
     font.setPointSize(5);
     dial->setFont(font);
     dial->setFocusPolicy(Qt::ClickFocus);
-    dial->setnSubImages(121);
     dial->setCombinedImage(image(picture));
+    dial->setTableId(kDialTableId);
+    dial->setnSubImages(121);
     dial->setDisabledImageIndex(-1);
     dial->setPopupImage(image("common/kolq_knb_pop_up.png"));
     dial->setPopupLabelRect(QRect(22, 76, 51, 12));
@@ -88,6 +91,9 @@ CFader* levelFader(QWidget* parent, const char* name, const QRect& at) {
     auto* fader = place(new CFader(parent), name, at);
     fader->setOrientation(Qt::Horizontal);
     fader->setStripPixmap(image("common/kolq_sld_level_all.png"));
+    // The knob is the strip's 9-pixel cell; the whole strip lies 1 pixel in, 3 down.
+    fader->setKnobSlider(QRect(0, 0, 9, 9));
+    fader->setEntireSliderSize(QRect(1, 3, 52, 9));
     return fader;
 }
 
@@ -135,7 +141,7 @@ CVPopup* popup(QWidget* parent, const char* name, const QRect& at, const char* l
         box->setSpinRect(QRect(at.width() - kSpinSize, 0, kSpinSize, kSpinSize));
     }
     box->setSelectRect(QRect(0, 3, at.width() - spinWidth, 11));
-    box->setTextOffset(QPoint(2, 1));
+    box->setTextOffset(QPoint(8, 1));
     box->setPopupGeometry(QRect(-2, -78, at.width() + 5, 173));
     box->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     box->setForegroundColor(kValueTextColor);
