@@ -220,15 +220,17 @@ bool isControl(QObject* object, QString* key) {
     return false;
 }
 
-// The gap between two rectangles that lie side by side or one above the other (overlapping in
-// the other direction); none when they lie diagonally apart.
-int gapBetween(const QRect& a, const QRect& b) {
-    const int dx = std::max({0, a.left() - b.right() - 1, b.left() - a.right() - 1});
-    const int dy = std::max({0, a.top() - b.bottom() - 1, b.top() - a.bottom() - 1});
-    if (dx == 0)
-        return dy;
-    if (dy == 0)
-        return dx;
+// How far a caption lies from a control when it lies above it (overlapping it across) or left
+// of it (overlapping it in height), as captions are placed; none when it lies elsewhere.
+int gapBetween(const QRect& caption, const QRect& control) {
+    if (caption.intersects(control))
+        return 0;
+    const bool across = caption.left() <= control.right() && caption.right() >= control.left();
+    const bool along = caption.top() <= control.bottom() && caption.bottom() >= control.top();
+    if (across && caption.bottom() < control.top())
+        return control.top() - caption.bottom() - 1;
+    if (along && caption.right() < control.left())
+        return control.left() - caption.right() - 1;
     return std::numeric_limits<int>::max();
 }
 
@@ -261,8 +263,21 @@ FormScan scanForm(QWidget* form) {
         const QRect at = formRect(object, form);
         QString key;
         const bool control = isControl(object, &key);
-        if (control)
-            scan.controls.push_back({static_cast<QWidget*>(object), at, key, owner});
+        if (control) {
+            FormControl c{static_cast<QWidget*>(object), at, key, owner, {}, {}};
+            for (QObject* up = object->parent(); up; up = up->parent()) {
+                const QPixmap under = backgroundOf(up);
+                const QString image = under.isNull() ? QString() : backgrounds.imageOf(under);
+                if (!image.isEmpty()) {
+                    c.background = image;
+                    c.backgroundOrigin = formRect(up, form).topLeft();
+                    break;
+                }
+                if (up == form)
+                    break;
+            }
+            scan.controls.push_back(c);
+        }
         // Its background's captions.
         const QString image =
             backgroundOf(object).isNull() ? QString() : backgrounds.imageOf(backgroundOf(object));
@@ -437,8 +452,10 @@ QStringList checkForm(QWidget* form, const FormRules& rules) {
                      qPrintable(t.text));
     if (qEnvironmentVariableIsSet("FORM_CHECK_DEBUG"))
         for (const FormControl& c : scan.controls)
-            qWarning("%s control %s (%d,%d %dx%d) %s", qPrintable(rules.form), qPrintable(c.owner),
-                     c.rect.x(), c.rect.y(), c.rect.width(), c.rect.height(), qPrintable(c.key));
+            qWarning("%s control %s (%d,%d %dx%d) %s %s %d %d", qPrintable(rules.form),
+                     qPrintable(c.owner), c.rect.x(), c.rect.y(), c.rect.width(), c.rect.height(),
+                     qPrintable(c.key), qPrintable(c.background), c.backgroundOrigin.x(),
+                     c.backgroundOrigin.y());
     return checkScan(scan, form, rules);
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QPoint>
 #include <QRect>
 #include <QString>
 #include <QStringList>
@@ -49,6 +50,10 @@ struct FormControl {
     QRect rect;    // in the form's coordinates
     QString key;   // its parameters without channel codes: controls of one key share a caption
     QString owner; // object path
+    // The picture under it that carries captions (the nearest one of its parents whose
+    // background the caption table knows), and where that picture lies in the form.
+    QString background;
+    QPoint backgroundOrigin;
 };
 
 struct FormScan {

@@ -5,6 +5,7 @@
 #include "addons/formcheck/FormCheck.h"
 #include "addons/formcheck/tests/walk/FormWalk.h"
 #include "addons/formcheck/tests/walk/FormWalkHost.h"
+#include "memapi/TMemProxy_vst_rack_qx.h"
 #include "utilities/fonts/ProductFonts.h"
 
 #include <gtest/gtest.h>
@@ -20,6 +21,19 @@ TEST_F(FormCheckWalk, EveryFormOfTheEditorReadsAsFinished) {
         const QStringList findings = form_check::checkForm(
             form.widget, {form.name, form.captionDistance, form_check::allowances()});
         std::printf("%s: %d findings\n", qPrintable(form.name), int(findings.size()));
+        // With FORM_CHECK_NAMES set, the parameter names of the controls that lack a caption.
+        if (qEnvironmentVariableIsSet("FORM_CHECK_NAMES"))
+            for (const form_check::FormControl& c : form_check::scanForm(form.widget).controls) {
+                auto* proxy = dynamic_cast<TMemProxy_vst_rack_qx*>(c.widget);
+                QString name;
+                bool inUse = false;
+                if (proxy)
+                    memApi()->MAPI_getParamName(proxy->element(), proxy->param(), proxy->channel(),
+                                                name, &inUse);
+                std::printf("name %s %s (%d,%d %dx%d) %s\n", qPrintable(form.name),
+                            qPrintable(c.owner), c.rect.x(), c.rect.y(), c.rect.width(),
+                            c.rect.height(), qPrintable(name));
+            }
         if (!findings.isEmpty())
             ++failing;
         EXPECT_TRUE(findings.isEmpty()) << findings.size() << " findings\n"

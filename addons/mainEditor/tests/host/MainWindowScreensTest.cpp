@@ -46,7 +46,7 @@ TEST_F(MainWindowScreens, EditModeSlidesTheEditFrameLeftWithTheLargeMixerFollowi
     ASSERT_TRUE(window->isSliding());
     EXPECT_TRUE(slideButton()->isChecked());
     EXPECT_FALSE(slideButton()->isEnabled());
-    EXPECT_EQ(window->slideButtonInfo(), "Edit Mode Switch\n  Part Edit Mode\n  Command+Right");
+    EXPECT_EQ(window->slideButtonInfo(), "Edit Mode Switch\n  Part Edit Mode\n  Ctrl+Right");
 
     struct Step {
         qint64 ms;
@@ -77,7 +77,7 @@ TEST_F(MainWindowScreens, EditModeSlidesTheEditFrameLeftWithTheLargeMixerFollowi
     EXPECT_FALSE(window->isSliding());
     clockMs = 0;
     window->mixerMode();
-    EXPECT_EQ(window->slideButtonInfo(), "Edit Mode Switch\n  Mix Edit Mode\n  Command+Left");
+    EXPECT_EQ(window->slideButtonInfo(), "Edit Mode Switch\n  Mix Edit Mode\n  Ctrl+Left");
     tickAt(100);
     EXPECT_EQ(editFrameX(), 496);
     EXPECT_EQ(window->smallPartMixer()->geometry().right(), 489);

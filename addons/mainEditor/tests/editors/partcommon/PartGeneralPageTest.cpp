@@ -156,6 +156,7 @@ TEST_F(PartGeneralPage, OnlyTheScalesTunedFromARootShowTheRoot) {
         setScaleOffset(offset);
         const bool root = (offset >= 1 && offset <= 5) || (offset >= 10 && offset <= 12);
         EXPECT_EQ(!page->microTuningRoot->isHidden(), root) << offset;
+        EXPECT_EQ(!page->rootCaption()->isHidden(), root) << offset;
     }
 }
 
