@@ -28,6 +28,10 @@ const Allowance kAllowances[] = {
     {"MixerPart", "buttonsMute", "caption",
      "buttonMuteAll | COnOffButton | mixer, 37, 52, 13 x 13 | \"mixer/kolq_nsw_mute_all.png\"; "
      "buttonsMute | CPluralButtons | mixer, 36, 70, 15 x 432"},
+    // The knob function buttons are pictures of their functions.
+    {"keyboard", "functionSelectBackground/btnFuncSelTone1", "caption",
+     "btnFuncSelTone1, btnFuncSelTone2, btnFuncSelEq, btnFuncSelAsgn | CRadioButton | "
+     "image \":/img/lower/kolq_nsw_assign_sel_1.png\" ... \"_4.png\" for k = 0-3; onValue k"},
 };
 
 } // namespace

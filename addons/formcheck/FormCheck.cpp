@@ -3,10 +3,12 @@
 #include "addons/formcheck/DrawnText.h"
 #include "memapi/TMemProxy_vst_rack_qx.h"
 #include "tools/artwork/CaptionTable.h"
+#include "utilities/fonts/ProductFonts.h"
 #include "widgets/frames/CBgFrame.h"
 #include "widgets/frames/CExpress.h"
 #include "widgets/popups/CVPopup.h"
 
+#include <QFrame>
 #include <QHash>
 #include <QImage>
 #include <QPainter>
@@ -151,6 +153,17 @@ bool paintedIn(const QImage& image, const QRect& rect) {
     return false;
 }
 
+// A widget that only holds others and draws nothing of its own.
+bool isContainer(QObject* object) {
+    const char* name = object->metaObject()->className();
+    if (qstrcmp(name, "QWidget") != 0 && qstrcmp(name, "QFrame") != 0 &&
+        qstrcmp(name, "QStackedWidget") != 0)
+        return false;
+    auto* widget = static_cast<QWidget*>(object);
+    auto* frame = qobject_cast<QFrame*>(widget);
+    return !widget->autoFillBackground() && (!frame || frame->frameShape() == QFrame::NoFrame);
+}
+
 struct Objects {
     std::vector<QObject*> all; // visible widgets and labels of the form, parents first
 };
@@ -196,6 +209,9 @@ bool showsValue(QObject* object, const QString& owner, const QString& text) {
         QStringLiteral("textVoiceDirection"),
     };
     const QString name = object->objectName();
+    // The captions a page shows with their controls, numbers among them.
+    if (name == QLatin1String("caption"))
+        return false;
     if (names.contains(name) || name.startsWith(QLatin1String("depthLabel")) ||
         owner.contains(QLatin1String("CLibraryList")))
         return true;
@@ -232,6 +248,40 @@ int gapBetween(const QRect& caption, const QRect& control) {
     if (along && caption.right() < control.left())
         return control.left() - caption.right() - 1;
     return std::numeric_limits<int>::max();
+}
+
+// A control in a grid of controls reads its meaning from its row's caption on the left and its
+// column's caption above, with only controls of the row or column between: the nearest caption
+// along the line, reached from control to control with no gap wider than the reach.
+bool captionAlong(const FormControl& control, const FormScan& scan, bool upward, int reach) {
+    QRect current = control.rect;
+    for (;;) {
+        const QRect* nearest = nullptr;
+        bool nearestIsCaption = false;
+        int nearestGap = std::numeric_limits<int>::max();
+        auto consider = [&](const QRect& r, bool caption) {
+            const bool inLine = upward ? r.left() <= current.right() && r.right() >= current.left()
+                                       : r.top() <= current.bottom() && r.bottom() >= current.top();
+            const int gap =
+                upward ? current.top() - r.bottom() - 1 : current.left() - r.right() - 1;
+            if (!inLine || gap < 0 || gap >= nearestGap)
+                return;
+            nearest = &r;
+            nearestGap = gap;
+            nearestIsCaption = caption;
+        };
+        for (const FormText& t : scan.texts)
+            if (t.caption)
+                consider(t.rect, true);
+        for (const FormControl& c : scan.controls)
+            if (c.widget != control.widget)
+                consider(c.rect, false);
+        if (!nearest || nearestGap > reach)
+            return false;
+        if (nearestIsCaption)
+            return true;
+        current = *nearest;
+    }
 }
 
 QString normalised(const QString& text) {
@@ -284,7 +334,8 @@ FormScan scanForm(QWidget* form) {
         for (const Artwork::Caption* c : Artwork::captionsOf(image)) {
             const QRect text = c->textRect().translated(at.topLeft());
             const QRect box = c->centred ? c->area.translated(at.topLeft()) : at;
-            scan.texts.push_back({c->text, text, box, image, object, true, true});
+            const bool heading = c->family != ProductFonts::Font7Reg;
+            scan.texts.push_back({c->text, text, box, image, object, true, true, heading});
         }
         // What it draws itself.
         for (const DrawnText& drawn : drawnTexts(object)) {
@@ -293,7 +344,7 @@ FormScan scanForm(QWidget* form) {
             const bool caption = !control && !showsValue(object, owner, drawn.text);
             scan.texts.push_back({drawn.text, drawn.rect.translated(at.topLeft()),
                                   drawn.clip.translated(at.topLeft()), owner, object, caption,
-                                  false});
+                                  false, false});
         }
     }
     return scan;
@@ -321,8 +372,11 @@ QStringList checkScan(const FormScan& scan, QWidget* form, const FormRules& rule
         const FormControl* first = members.front();
         if (near.empty()) {
             bool excused = false;
+            const int reach = 3 * rules.captionDistance;
             for (const FormControl* c : members)
-                excused = excused || allowed(rules, c->owner, "caption");
+                excused =
+                    excused || allowed(rules, c->owner, "caption") ||
+                    (captionAlong(*c, scan, true, reach) && captionAlong(*c, scan, false, reach));
             if (!excused)
                 findings << QStringLiteral("%1: %2 %3 [%4] has no caption within %5 px")
                                 .arg(f, first->owner, describe(first->rect), key)
@@ -417,6 +471,25 @@ QStringList checkScan(const FormScan& scan, QWidget* form, const FormRules& rule
                 findings << QStringLiteral("%1: the caption \"%2\" of %3 %4 lies under %5 %6")
                                 .arg(f, t.text, t.owner, describe(t.rect), owner, describe(r));
         }
+    }
+
+    // Every caption of a background names something the form shows beside it: a caption with
+    // nothing beside it names a control that is not there.
+    for (const FormText& t : scan.texts) {
+        if (!t.background || t.heading)
+            continue;
+        bool names = false;
+        for (QObject* object : objects.all) {
+            if (object == form || object == t.source || isContainer(object))
+                continue;
+            if (gapBetween(t.rect, formRect(object, form)) <= 2 * rules.captionDistance) {
+                names = true;
+                break;
+            }
+        }
+        if (!names && !allowed(rules, t.text, "alone"))
+            findings << QStringLiteral("%1: the caption \"%2\" of %3 %4 names nothing beside it")
+                            .arg(f, t.text, t.owner, describe(t.rect));
     }
 
     // Every child inside its parent.

@@ -42,6 +42,7 @@ struct FormText {
     QObject* source; // the object that draws it (for a caption row: the background's widget)
     bool caption;    // a background caption or a label's text
     bool background; // a row of a background's caption table
+    bool heading;    // a background's title or group heading, not a control's caption
 };
 
 // A control that needs a caption: a visible widget bound to a parameter, or a popup.

@@ -58,7 +58,7 @@ QStringList fields(const QString& line) {
     return out;
 }
 
-constexpr int kColumns = 9; // image,x,y,width,height,align,font,colour,text
+constexpr int kColumns = 10; // image,x,y,width,height,align,font,colour,text,follows
 
 } // namespace
 
@@ -131,6 +131,7 @@ bool readCaptionTable(const QString& path, std::vector<Caption>* rows, QString* 
             return fail(QStringLiteral("colour %1").arg(f[7]));
         }
         c.text = f[8];
+        c.follows = f[9].split(QLatin1Char('|'), Qt::SkipEmptyParts);
         if (c.image.isEmpty() || c.text.isEmpty())
             return fail(QStringLiteral("no background or no text"));
         read.push_back(std::move(c));
@@ -150,11 +151,31 @@ std::span<const Caption> captionTable() {
     return rows;
 }
 
-std::vector<const Caption*> captionsOf(const QString& image) {
+std::vector<const Caption*> captionsOf(const QString& image, bool followers) {
     std::vector<const Caption*> out;
     for (const Caption& c : captionTable())
-        if (c.image == image)
+        if (c.image == image && c.follows.isEmpty() != followers)
             out.push_back(&c);
+    return out;
+}
+
+QByteArray followingCaptionLines(const QStringList& images) {
+    QByteArray out;
+    for (const Caption& c : captionTable()) {
+        if (c.follows.isEmpty() || !images.contains(c.image))
+            continue;
+        const QStringList fields = {c.image,
+                                    QString::number(c.area.x()),
+                                    QString::number(c.area.y()),
+                                    QString::number(c.area.width()),
+                                    QString::number(c.area.height()),
+                                    c.centred ? QStringLiteral("1") : QStringLiteral("0"),
+                                    c.family,
+                                    c.colour.name(),
+                                    c.text,
+                                    c.follows.join(QLatin1Char('|'))};
+        out += fields.join(QLatin1Char('\t')).toUtf8() + '\n';
+    }
     return out;
 }
 

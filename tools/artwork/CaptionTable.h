@@ -4,6 +4,7 @@
 #include <QFont>
 #include <QRect>
 #include <QString>
+#include <QStringList>
 #include <span>
 #include <vector>
 
@@ -22,6 +23,11 @@ struct Caption {
     QString family; // pixel font family
     QColor colour;
     QString text;
+    // For a caption of a control that its form shows for some settings only: the object names
+    // of the controls it follows. Such a caption is not drawn into the background; the form
+    // shows it while one of the controls shows (the generator writes these rows into each
+    // owner's resources, ":/captions/<owner>.txt").
+    QStringList follows;
 
     QFont font() const;
     // Where the text's line lies in the background: its advance by the font's height, placed
@@ -38,7 +44,13 @@ bool readCaptionTable(const QString& path, std::vector<Caption>* rows, QString* 
 // std::runtime_error when it cannot be read.
 std::span<const Caption> captionTable();
 
-// The rows of one background, in table order.
-std::vector<const Caption*> captionsOf(const QString& image);
+// The rows of one background, in table order: the captions drawn into it, or with followers
+// true those that follow their controls.
+std::vector<const Caption*> captionsOf(const QString& image, bool followers = false);
+
+// The following captions of the given backgrounds as the editor reads them: one line each, the
+// fields separated by tabs (image, x, y, width, height, centred 0/1, font family, colour
+// #rrggbb, text, the followed object names joined by "|").
+QByteArray followingCaptionLines(const QStringList& images);
 
 } // namespace Artwork

@@ -110,6 +110,12 @@ QImage captionOverlay(const ImageSpec& spec) {
         p.setPen(QColor(255, 0, 255));
         p.drawRect(caption->textRect().adjusted(0, 0, -1, -1));
     }
+    // The captions its form shows with their controls, drawn here in green.
+    for (const Caption* caption : captionsOf(QString::fromUtf8(spec.path), true)) {
+        Caption shown = *caption;
+        shown.colour = QColor(0, 220, 0);
+        shown.draw(p);
+    }
     return image;
 }
 

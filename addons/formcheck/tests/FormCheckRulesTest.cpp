@@ -74,6 +74,28 @@ TEST_F(FormCheckRules, AControlNeedsACaptionBesideItWithinTheDistance) {
     // Left of it in its row (the text is centred in the label).
     caption->setGeometry({60, 100, 40, 9});
     EXPECT_EQ(text(check()), "");
+    // Below it is another control's caption.
+    caption->setGeometry({100, 112, 40, 9});
+    EXPECT_TRUE(mentions(check(), "has no caption"));
+}
+
+// In a grid a control reads its row's caption on the left and its column's above, across the
+// controls between; either alone is not enough.
+TEST_F(FormCheckRules, AGridCellReadsItsRowAndColumnCaptions) {
+    value({100, 100, 40, 10}, "00kSystemParam8/kMasterVolume");
+    value({150, 100, 40, 10}, "00kSystemParam8/kMasterTune");
+    value({100, 120, 40, 10}, "00kSystemParam8/kNoteShift");
+    CTextSlider* cell = value({150, 120, 40, 10}, "00kSystemParam8/kDeviceNumber");
+    label({100, 88, 40, 9}, QStringLiteral("Low"));
+    label({150, 88, 40, 9}, QStringLiteral("High"));
+    label({60, 100, 40, 9}, QStringLiteral("Freq"));
+    EXPECT_TRUE(mentions(check(), "kNoteShift] has no caption"));
+    EXPECT_TRUE(mentions(check(), "kDeviceNumber] has no caption"));
+    label({60, 120, 40, 9}, QStringLiteral("Gain"));
+    EXPECT_EQ(text(check()), "");
+    // Too far from the row above, the cell is no longer in the column.
+    cell->move(150, 160);
+    EXPECT_TRUE(mentions(check(), "kDeviceNumber] has no caption"));
 }
 
 TEST_F(FormCheckRules, ControlsOfOneParameterShareOneCaptionWhateverTheirChannel) {

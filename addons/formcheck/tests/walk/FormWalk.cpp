@@ -32,6 +32,8 @@ const QUuid kMainEditor(QStringLiteral("{95304b36-33f5-4803-b8d7-8dffc9e2c22b}")
 // column headings above the first strip.
 constexpr int kPageDistance = 12;
 constexpr int kMixerDistance = 16;
+// The keyboard panel's switches sit low under their dials' captions.
+constexpr int kKeyboardDistance = 16;
 
 void settle() {
     for (int pass = 0; pass < 4; ++pass)
@@ -299,7 +301,7 @@ private:
         else
             window->selectMultiPart(0);
         settle();
-        form(mode + QStringLiteral("/keyboard"), window->keyboardPanel(), kPageDistance);
+        form(mode + QStringLiteral("/keyboard"), window->keyboardPanel(), kKeyboardDistance);
     }
 
     FormWalkHost& host;

@@ -1,12 +1,11 @@
 #include "addons/mainEditor/editors/partcommon/PartCommonGeneral.h"
 
+#include "addons/mainEditor/editors/base/FollowingCaption.h"
 #include "addons/mainEditor/editors/base/HandleInfo.h"
 #include "addons/mainEditor/editors/base/ShownWidgets.h"
-#include "addons/mainEditor/shell/EditorConstants.h"
 #include "addons/mainEditor/shell/MainEditorIEditorExtensions_vst_rack_qx.h"
 #include "console/memapi/J5VIMemAPI_vst_rack_qx.h"
 #include "memapi/CSimpleNotifier_vst_rack_qx.h"
-#include "utilities/fonts/ProductFonts.h"
 #include "widgets/frames/CExpress.h"
 
 #include <QRegularExpression>
@@ -67,19 +66,10 @@ PartCommonGeneral::PartCommonGeneral(MainEditorIEditorExtensions_vst_rack_qx* ow
           showStateHandle(band);
       }) {
     setupUi(this);
+    showFollowingCaptions(this, QStringLiteral(":/img/editor/kolq_bak_general.png"));
     marker = new CExpress(this);
     marker->setGeometry(QRect(QPoint(0, 0), HandleSize));
     marker->hide();
-    // The root popup shows only for the scales tuned from a root: its caption goes with it, so
-    // the page never names a control it does not show.
-    rootLabel = new CExpress(this);
-    rootLabel->setObjectName(QStringLiteral("rootCaption"));
-    rootLabel->setGeometry(QRect(microTuningRoot->x(), microTuningRoot->y() - 9, 54, 8));
-    rootLabel->setFont(ProductFonts::pixelFont(ProductFonts::Font7Reg));
-    rootLabel->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    rootLabel->setForegroundColor(CaptionTextColor);
-    rootLabel->setText(tr("Root"));
-    rootLabel->hide();
 
     connect(senseOffsetSlider, &CFader::changePos, velocitySenseGraph,
             &CVelocitySense::offsetDrawLinePos);
@@ -140,9 +130,8 @@ void PartCommonGeneral::setPart(int part) {
 
 void PartCommonGeneral::updateMode() {
     CPartEditor_vst_rack_qx::updateMode();
-    setBackgroundPixmap(QPixmap(isVoiceMode()
-                                    ? QStringLiteral(":/img/editor/kolq_bak_voi_general.png")
-                                    : QStringLiteral(":/img/editor/kolq_bak_general.png")));
+    setPageBackground(this, isVoiceMode() ? QStringLiteral(":/img/editor/kolq_bak_voi_general.png")
+                                          : QStringLiteral(":/img/editor/kolq_bak_general.png"));
     widgetShowHide();
 }
 
@@ -277,7 +266,6 @@ void PartCommonGeneral::showMicroTuningRoot() {
         shown = offset >= 0 && offset <= kLastScaleOffset && ((kScalesWithRoot >> offset) & 1u);
     }
     microTuningRoot->setVisible(shown);
-    rootLabel->setVisible(shown);
 }
 
 void PartCommonGeneral::showStateHandle(int band) {

@@ -35,8 +35,6 @@ public:
     // The band now marked by hover or open popup (0 low, 1 mid, 2 high), -1 for none.
     int targetHandle() const { return spotlight.lastSpotlight(); }
     CExpress* handleMarker() const { return marker; }
-    // The root popup's caption, shown and hidden with the popup.
-    CExpress* rootCaption() const { return rootLabel; }
 
 protected slots:
     void widgetShowHide() override;
@@ -58,6 +56,5 @@ private:
     // The scale names the micro-tuning popup's labels were made from; none since a drum voice.
     std::optional<QStringList> scaleNames;
     CExpress* marker;
-    CExpress* rootLabel;
     HandleSpotlight spotlight;
 };

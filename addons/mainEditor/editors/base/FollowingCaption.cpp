@@ -1,0 +1,132 @@
+#include "addons/mainEditor/editors/base/FollowingCaption.h"
+
+#include "addons/mainEditor/shell/EditorConstants.h"
+#include "utilities/fonts/ProductFonts.h"
+#include "widgets/frames/CBgFrame.h"
+#include "widgets/frames/CExpress.h"
+
+#include <QEvent>
+#include <QFile>
+#include <QFontMetrics>
+#include <QWidget>
+
+#include <algorithm>
+
+FollowingCaption::FollowingCaption(QWidget* parent, const QString& text, const QRect& at,
+                                   std::initializer_list<QWidget*> shown, Qt::Alignment alignment)
+    : FollowingCaption(parent, text, at, std::vector<QWidget*>(shown), alignment) {}
+
+FollowingCaption::FollowingCaption(QWidget* parent, const QString& text, const QRect& at,
+                                   std::vector<QWidget*> shown, Qt::Alignment alignment)
+    : QObject(parent), controls(std::move(shown)) {
+    caption = new CExpress(parent);
+    caption->setObjectName(QStringLiteral("caption"));
+    caption->setGeometry(at);
+    caption->setFont(ProductFonts::pixelFont(ProductFonts::Font7Reg));
+    caption->setAlignment(alignment);
+    caption->setForegroundColor(CaptionTextColor);
+    caption->setText(text);
+    // A control's own show and hide, and the page's show (a control in a frame that was hidden
+    // meanwhile gets no event of its own).
+    for (QWidget* control : controls)
+        control->installEventFilter(this);
+    parent->installEventFilter(this);
+    follow();
+}
+
+bool FollowingCaption::eventFilter(QObject*, QEvent* event) {
+    switch (event->type()) {
+    case QEvent::Show:
+    case QEvent::Hide:
+    case QEvent::ShowToParent:
+    case QEvent::HideToParent:
+        follow();
+        break;
+    default:
+        break;
+    }
+    return false;
+}
+
+void FollowingCaption::follow() {
+    auto* page = static_cast<QWidget*>(parent());
+    const bool shown = std::any_of(controls.begin(), controls.end(),
+                                   [page](QWidget* c) { return c->isVisibleTo(page); });
+    if (shown != caption->isVisible() || shown == caption->isHidden())
+        caption->setVisible(shown);
+}
+
+namespace {
+
+struct FollowingRow {
+    QString image;
+    QRect area;
+    bool centred;
+    QString family;
+    QColor colour;
+    QString text;
+    QStringList follows;
+};
+
+// The table's rows, read once: the generator writes them one a line, fields between tabs.
+const std::vector<FollowingRow>& followingRows() {
+    static const std::vector<FollowingRow> rows = [] {
+        std::vector<FollowingRow> out;
+        QFile file(QStringLiteral(":/captions/mainEditor.txt"));
+        if (!file.open(QIODevice::ReadOnly))
+            return out;
+        const QStringList lines = QString::fromUtf8(file.readAll()).split(QLatin1Char('\n'));
+        for (const QString& line : lines) {
+            const QStringList f = line.split(QLatin1Char('\t'));
+            if (f.size() != 10)
+                continue;
+            out.push_back({f[0], QRect(f[1].toInt(), f[2].toInt(), f[3].toInt(), f[4].toInt()),
+                           f[5] == QLatin1String("1"), f[6], QColor(f[7]), f[8],
+                           f[9].split(QLatin1Char('|'), Qt::SkipEmptyParts)});
+        }
+        return out;
+    }();
+    return rows;
+}
+
+constexpr char kShownImage[] = "followingCaptionImage";
+
+} // namespace
+
+void showFollowingCaptions(QWidget* page, const QString& image) {
+    if (page->property(kShownImage).toString() == image)
+        return;
+    page->setProperty(kShownImage, image);
+    for (FollowingCaption* old : page->findChildren<FollowingCaption*>(
+             QStringLiteral("followingCaption"), Qt::FindDirectChildrenOnly)) {
+        delete old->label();
+        delete old;
+    }
+    for (const FollowingRow& row : followingRows()) {
+        if (row.image != image)
+            continue;
+        std::vector<QWidget*> controls;
+        for (const QString& name : row.follows)
+            if (QWidget* control = page->findChild<QWidget*>(name))
+                controls.push_back(control);
+        if (controls.empty())
+            continue;
+        const QFont font = ProductFonts::pixelFont(row.family);
+        const QFontMetrics metrics(font);
+        const QRect at = row.centred
+                             ? row.area
+                             : QRect(row.area.topLeft(),
+                                     QSize(metrics.horizontalAdvance(row.text), metrics.height()));
+        auto* caption =
+            new FollowingCaption(page, row.text, at, controls,
+                                 row.centred ? Qt::AlignCenter : Qt::AlignLeft | Qt::AlignTop);
+        caption->setObjectName(QStringLiteral("followingCaption"));
+        caption->label()->setFont(font);
+        caption->label()->setForegroundColor(row.colour);
+    }
+}
+
+void setPageBackground(CBgFrame_vst_rack_qx* page, const QString& image) {
+    page->setBackgroundPixmap(QPixmap(image));
+    showFollowingCaptions(page, image);
+}

@@ -1,0 +1,49 @@
+#pragma once
+
+#include <QObject>
+#include <QRect>
+#include <QString>
+#include <initializer_list>
+#include <vector>
+
+class CBgFrame;
+using CBgFrame_vst_rack_qx = CBgFrame;
+class CExpress;
+class QWidget;
+
+// A caption that a page shows only while a control it names shows: a label drawn over the page,
+// at a place of the page, visible exactly while at least one of the controls would show with
+// the page. Backgrounds carry the captions of the controls a page always shows; a control
+// that a page shows for some settings only gets its caption from here, so the page never names
+// a control it does not show.
+class FollowingCaption : public QObject {
+    Q_OBJECT
+
+public:
+    FollowingCaption(QWidget* parent, const QString& text, const QRect& at,
+                     std::initializer_list<QWidget*> controls,
+                     Qt::Alignment alignment = Qt::AlignLeft | Qt::AlignTop);
+    FollowingCaption(QWidget* parent, const QString& text, const QRect& at,
+                     std::vector<QWidget*> controls,
+                     Qt::Alignment alignment = Qt::AlignLeft | Qt::AlignTop);
+
+    CExpress* label() const { return caption; }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void follow();
+
+    std::vector<QWidget*> controls;
+    CExpress* caption;
+};
+
+// Shows the captions of the background image that follow their controls (the artwork's caption
+// table, read from the resource ":/captions/mainEditor.txt") over the page that shows that
+// background, each following the controls of the page it names. The captions shown before for
+// another background of the page go; a page that swaps its background calls this again.
+void showFollowingCaptions(QWidget* page, const QString& image);
+
+// Gives the page its background picture and the captions that picture's controls carry.
+void setPageBackground(CBgFrame_vst_rack_qx* page, const QString& image);
