@@ -32,6 +32,10 @@ const Allowance kAllowances[] = {
     {"keyboard", "functionSelectBackground/btnFuncSelTone1", "caption",
      "btnFuncSelTone1, btnFuncSelTone2, btnFuncSelEq, btnFuncSelAsgn | CRadioButton | "
      "image \":/img/lower/kolq_nsw_assign_sel_1.png\" ... \"_4.png\" for k = 0-3; onValue k"},
+    // The arpeggio tabs are pictures of their names (ARP 1 to ARP 5).
+    {"PartCommonArpeggiator", "selectArpBackground/btnArp3", "caption",
+     "btnArp3 | CRadioButton | selectArpBackground | 120, 0, 58, 15 | "
+     "\"00kArpeggioCommonParam8/kIndex\" | tab button, onValue 2"},
 };
 
 } // namespace

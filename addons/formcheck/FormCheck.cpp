@@ -164,6 +164,35 @@ bool isContainer(QObject* object) {
     return !widget->autoFillBackground() && (!frame || frame->frameShape() == QFrame::NoFrame);
 }
 
+// Whether what an object draws lies above what the widget under draws: it is drawn by that
+// widget's child (or deeper), or by a widget stacked after it under a common parent. A label's
+// host draws it, so a label counts as drawn by its host after the host's own picture.
+bool paintsAbove(QWidget* host, QWidget* under, QObject* object) {
+    if (!host || !under)
+        return false;
+    if (host == under)
+        return qobject_cast<CExpress*>(object) != nullptr;
+    std::vector<QWidget*> hostChain;
+    for (QWidget* w = host; w; w = w->parentWidget())
+        hostChain.push_back(w);
+    QWidget* underChild = nullptr;
+    for (QWidget* w = under; w; w = w->parentWidget()) {
+        auto found = std::find(hostChain.begin(), hostChain.end(), w);
+        if (found == hostChain.end()) {
+            underChild = w;
+            continue;
+        }
+        if (found == hostChain.begin())
+            return false; // the object's host holds the widget under: drawn first
+        QWidget* hostChild = *(found - 1);
+        if (w == under)
+            return true; // drawn by a child of the widget under
+        const QObjectList& siblings = w->children();
+        return siblings.indexOf(hostChild) > siblings.indexOf(underChild);
+    }
+    return false;
+}
+
 struct Objects {
     std::vector<QObject*> all; // visible widgets and labels of the form, parents first
 };
@@ -446,18 +475,10 @@ QStringList checkScan(const FormScan& scan, QWidget* form, const FormRules& rule
         for (QObject* object : objects.all) {
             if (object == t.source || object == form)
                 continue;
-            if (t.background) {
-                bool above = false;
-                for (QObject* o = hostOf(object); o; o = o->parent())
-                    if (o == t.source || o == hostOf(t.source)) {
-                        above = true;
-                        break;
-                    }
-                if (!above || object == hostOf(t.source))
-                    continue;
-            } else if (!qobject_cast<TMemProxy_vst_rack_qx*>(object)) {
+            if (!t.background && !qobject_cast<TMemProxy_vst_rack_qx*>(object))
                 continue; // a label may lie on a picture
-            }
+            if (!paintsAbove(hostOf(object), hostOf(t.source), object))
+                continue;
             const QRect r = formRect(object, form);
             if (!r.intersects(t.rect))
                 continue;
@@ -482,7 +503,7 @@ QStringList checkScan(const FormScan& scan, QWidget* form, const FormRules& rule
         for (QObject* object : objects.all) {
             if (object == form || object == t.source || isContainer(object))
                 continue;
-            if (gapBetween(t.rect, formRect(object, form)) <= 2 * rules.captionDistance) {
+            if (gapBetween(t.rect, formRect(object, form)) <= rules.captionDistance) {
                 names = true;
                 break;
             }

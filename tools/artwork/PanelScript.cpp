@@ -109,6 +109,10 @@ void Script::run() {
         p.fillRect(r, P::Field);
         p.setPen(QColor(76, 76, 76));
         p.drawRect(r.adjusted(-1, -1, 0, 0));
+    } else if (c == "plate") {
+        // A light plate under a label that draws dark text.
+        need(6);
+        p.fillRect(rect(1), P::colour(w[5]));
     } else if (c == "keys") {
         keys();
     } else if (c == "eq") {

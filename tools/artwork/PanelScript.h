@@ -11,6 +11,7 @@
 //   fill <colour>                        ground colour (default: the window ground)
 //   frame x y w h                        panel box
 //   field x y w h                        plain black field under a control
+//   plate x y w h <colour>               plate of a colour under a label (dark text)
 //   keys x y lo hi octave ww wh bw bh    piano keys: notes lo..hi, octave width, key sizes
 //   eq x y w h min max                   EQ plot scale: gain lines from min to max dB
 //   graph x y w h [colour]               graph frame with a dotted grid

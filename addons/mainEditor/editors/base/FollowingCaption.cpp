@@ -8,6 +8,7 @@
 #include <QEvent>
 #include <QFile>
 #include <QFontMetrics>
+#include <QVariant>
 #include <QWidget>
 
 #include <algorithm>
@@ -18,7 +19,7 @@ FollowingCaption::FollowingCaption(QWidget* parent, const QString& text, const Q
 
 FollowingCaption::FollowingCaption(QWidget* parent, const QString& text, const QRect& at,
                                    std::vector<QWidget*> shown, Qt::Alignment alignment)
-    : QObject(parent), controls(std::move(shown)) {
+    : QObject(parent), controls(shown.begin(), shown.end()) {
     caption = new CExpress(parent);
     caption->setObjectName(QStringLiteral("caption"));
     caption->setGeometry(at);
@@ -50,8 +51,10 @@ bool FollowingCaption::eventFilter(QObject*, QEvent* event) {
 
 void FollowingCaption::follow() {
     auto* page = static_cast<QWidget*>(parent());
-    const bool shown = std::any_of(controls.begin(), controls.end(),
-                                   [page](QWidget* c) { return c->isVisibleTo(page); });
+    // Relative to the widget the caption is drawn on: its own visibility hides the caption too.
+    const bool shown =
+        std::any_of(controls.begin(), controls.end(),
+                    [page](const QPointer<QWidget>& c) { return c && c->isVisibleTo(page); });
     if (shown != caption->isVisible() || shown == caption->isHidden())
         caption->setVisible(shown);
 }
@@ -97,8 +100,10 @@ void showFollowingCaptions(QWidget* page, const QString& image) {
     if (page->property(kShownImage).toString() == image)
         return;
     page->setProperty(kShownImage, image);
-    for (FollowingCaption* old : page->findChildren<FollowingCaption*>(
-             QStringLiteral("followingCaption"), Qt::FindDirectChildrenOnly)) {
+    for (FollowingCaption* old :
+         page->findChildren<FollowingCaption*>(QStringLiteral("followingCaption"))) {
+        if (old->shownFor != page)
+            continue;
         delete old->label();
         delete old;
     }
@@ -117,10 +122,20 @@ void showFollowingCaptions(QWidget* page, const QString& image) {
                              ? row.area
                              : QRect(row.area.topLeft(),
                                      QSize(metrics.horizontalAdvance(row.text), metrics.height()));
+        // Drawn on the nearest parent of the control that holds the caption's place, so that
+        // nothing the parent draws over the page (a picture over a panel) covers it.
+        QWidget* holder = controls.front()->parentWidget();
+        while (holder && holder != page &&
+               !QRect(holder->mapTo(page, QPoint()), holder->size()).contains(at))
+            holder = holder->parentWidget();
+        if (!holder)
+            holder = page;
+        const QRect local = holder == page ? at : at.translated(-holder->mapTo(page, QPoint()));
         auto* caption =
-            new FollowingCaption(page, row.text, at, controls,
+            new FollowingCaption(holder, row.text, local, controls,
                                  row.centred ? Qt::AlignCenter : Qt::AlignLeft | Qt::AlignTop);
         caption->setObjectName(QStringLiteral("followingCaption"));
+        caption->shownFor = page;
         caption->label()->setFont(font);
         caption->label()->setForegroundColor(row.colour);
     }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QObject>
+#include <QPointer>
 #include <QRect>
 #include <QString>
 #include <initializer_list>
@@ -29,13 +30,17 @@ public:
 
     CExpress* label() const { return caption; }
 
+    // The page whose background's table row made the caption (showFollowingCaptions); the
+    // caption lies inside that page and goes with it.
+    QWidget* shownFor = nullptr;
+
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void follow();
 
-    std::vector<QWidget*> controls;
+    std::vector<QPointer<QWidget>> controls;
     CExpress* caption;
 };
 

@@ -25,19 +25,7 @@ COnOffButton* bypassSwitch(QWidget* row, const char* name, int x) {
 CVPopup* categoryTypePopup(QWidget* row, const char* name, const QRect& at) {
     CVPopup* box = popup(row, name, at, "common/kolq_pdm_ll.png", "common/kolq_pdm_arw_up_l.png",
                          "common/kolq_pdm_arw_dow_l.png", "common/kolq_nsw_incdec.png");
-    box->setCategorySplit(QStringLiteral(":"));
-    box->setTrim(true);
-    box->setTrimLabel(QString(QChar(0xFB02)));
-    // The list opens over the strip, wider than the popup, with a column of categories and a
-    // bar that marks the current one.
-    box->setCategoryTextOffset(QPoint(0, 1));
-    box->setPopupGeometry(QRect(-59, -118, 186, 249));
-    box->setPopupItems(17);
-    box->setCategoryWidth(38);
-    box->setCategoryHSpacer(5);
-    box->setCategorizeWidth(3);
-    box->setPartitionColor(QColor(120, 120, 120));
-    box->setCategorizeColor(QColor(255, 102, 0));
+    categoryLook(box);
     return box;
 }
 

@@ -127,6 +127,12 @@ COnOffButton* pressSwitch(QWidget* parent, const char* name, const QRect& at, co
 CVPopup* popup(QWidget* parent, const char* name, const QRect& at, const char* list, const char* up,
                const char* down, const char* spin) {
     auto* box = place(new CVPopup(parent), name, at);
+    popupLook(box, list, up, down, spin);
+    return box;
+}
+
+void popupLook(CVPopup* box, const char* list, const char* up, const char* down, const char* spin) {
+    const QSize size = box->size();
     box->setFocusPolicy(Qt::ClickFocus);
     box->setOrientation(Qt::Horizontal);
     box->setPopupOpacity(1.0);
@@ -138,11 +144,11 @@ CVPopup* popup(QWidget* parent, const char* name, const QRect& at, const char* l
     const int spinWidth = spin ? kSpinSize : 0;
     if (spin) {
         box->setSpinImage(image(spin));
-        box->setSpinRect(QRect(at.width() - kSpinSize, 0, kSpinSize, kSpinSize));
+        box->setSpinRect(QRect(size.width() - kSpinSize, 0, kSpinSize, kSpinSize));
     }
-    box->setSelectRect(QRect(0, 3, at.width() - spinWidth, 11));
+    box->setSelectRect(QRect(0, 3, size.width() - spinWidth, 11));
     box->setTextOffset(QPoint(8, 1));
-    box->setPopupGeometry(QRect(-2, -78, at.width() + 5, 173));
+    box->setPopupGeometry(QRect(-2, -78, size.width() + 5, 173));
     box->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     box->setForegroundColor(kValueTextColor);
     box->setPopupForegroundColor(QColor(153, 153, 153));
@@ -152,7 +158,22 @@ CVPopup* popup(QWidget* parent, const char* name, const QRect& at, const char* l
     box->setSelectBackgroundColor(QColor(255, 102, 0));
     box->setFocusForegroundColor(QColor(255, 255, 255));
     box->setFocusBackgroundColor(QColor(3, 148, 208));
-    return box;
+}
+
+void categoryLook(CVPopup* box) {
+    box->setCategorySplit(QStringLiteral(":"));
+    box->setTrim(true);
+    box->setTrimLabel(QString(QChar(0xFB02)));
+    // The list opens over the form, wider than the popup, with a column of categories and a bar
+    // that marks the current one.
+    box->setCategoryTextOffset(QPoint(0, 1));
+    box->setPopupGeometry(QRect(-59, -118, 186, 249));
+    box->setPopupItems(17);
+    box->setCategoryWidth(38);
+    box->setCategoryHSpacer(5);
+    box->setCategorizeWidth(3);
+    box->setPartitionColor(QColor(120, 120, 120));
+    box->setCategorizeColor(QColor(255, 102, 0));
 }
 
 void bind(TMemProxy_vst_rack_qx* control, const char* context, const char* address) {
