@@ -401,7 +401,7 @@ QStringList checkScan(const FormScan& scan, QWidget* form, const FormRules& rule
         const FormControl* first = members.front();
         if (near.empty()) {
             bool excused = false;
-            const int reach = 3 * rules.captionDistance;
+            const int reach = 4 * rules.captionDistance;
             for (const FormControl* c : members)
                 excused =
                     excused || allowed(rules, c->owner, "caption") ||
