@@ -291,9 +291,12 @@ bool captionAlong(const FormControl& control, const FormScan& scan, bool upward,
         auto consider = [&](const QRect& r, bool caption) {
             const bool inLine = upward ? r.left() <= current.right() && r.right() >= current.left()
                                        : r.top() <= current.bottom() && r.bottom() >= current.top();
-            const int gap =
-                upward ? current.top() - r.bottom() - 1 : current.left() - r.right() - 1;
-            if (!inLine || gap < 0 || gap >= nearestGap)
+            // Items that overlap the current one a little (a value text over its dial's edge)
+            // are next to it, as long as they lie further along the line.
+            const bool further = upward ? r.top() < current.top() : r.left() < current.left();
+            const int gap = std::max(0, upward ? current.top() - r.bottom() - 1
+                                               : current.left() - r.right() - 1);
+            if (!inLine || !further || gap >= nearestGap)
                 return;
             nearest = &r;
             nearestGap = gap;
