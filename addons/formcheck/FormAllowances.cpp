@@ -36,6 +36,12 @@ const Allowance kAllowances[] = {
     {"PartCommonArpeggiator", "selectArpBackground/btnArp3", "caption",
      "btnArp3 | CRadioButton | selectArpBackground | 120, 0, 58, 15 | "
      "\"00kArpeggioCommonParam8/kIndex\" | tab button, onValue 2"},
+    // The drum-key spin lies under the drum-key tab, which shows the key it steps and carries
+    // the caption of both.
+    {"drum/tree", "TreePart/selectDrum/selectDrumPartCommonElement/spinDrumKey", "caption",
+     "selectDrumKey | tab | selectDrumPartCommonElement | 0, 122, 28, 13 | drum-key tab; "
+     "spinDrumKey | CSpinButton | selectDrumPartCommonElement | 0, 135, 28, 13 | steps the "
+     "selected drum key"},
 };
 
 } // namespace

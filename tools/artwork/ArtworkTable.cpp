@@ -432,7 +432,7 @@ const ImageSpec Table[] = {
     {":/img/dneq_knb_g.png", Eq, Kind::Knob, 26, 744, 1, 31, Look::Dial, "", "-150 150 centre"},
     {":/img/dneq_knb_q.png", Eq, Kind::Knob, 26, 744, 1, 31, Look::Dial, "", "-150 150 left"},
     {":/img/dneq_knb_vol.png", Eq, Kind::Knob, 24, 744, 1, 31, Look::Dial, "", "-150 150 left"},
-    {":/img/kolq_bak_import.png", ImportStore, Kind::Background, 1014, 655, 1, 1, Look::Panel, "", "fill ground;frame 60 50 894 560;field 118 79 128 10;field 50 98 500 460;field 581 98 360 460;field 105 571 100 11"},
+    {":/img/kolq_bak_import.png", ImportStore, Kind::Background, 1014, 655, 1, 1, Look::Panel, "", "fill ground;frame 60 50 894 560;field 118 79 128 10;field 79 98 476 461;field 581 98 360 460;field 105 571 97 11"},
     {":/img/kolq_nsw_2_s.png", ImportStore, Kind::Button, 9, 18, 1, 2, Look::Mark, "", ""},
     {":/img/kolq_nsw_set_file.png", ImportStore, Kind::Button, 41, 34, 1, 2, Look::Push, "File", ""},
     {":/img/kolq_nsw_set_import.png", ImportStore, Kind::Button, 41, 34, 1, 2, Look::Push, "Import", ""},
@@ -444,7 +444,7 @@ const ImageSpec Table[] = {
     {":/img/kolq_skb_gap.png", ImportStore, Kind::Slider, 13, 1, 1, 1, Look::Scroll, "", "gap"},
     {":/img/kolq_skb_mid.png", ImportStore, Kind::Slider, 13, 13, 1, 1, Look::Scroll, "", "grip"},
     {":/img/kolq_skb_up.png", ImportStore, Kind::Slider, 13, 6, 1, 1, Look::Scroll, "", "capup"},
-    {":/img/kolq_bak_store.png", ImportStore, Kind::Background, 1014, 655, 1, 1, Look::Panel, "", "fill ground;frame 60 50 894 560;field 320 78 200 15;field 581 98 360 460"},
+    {":/img/kolq_bak_store.png", ImportStore, Kind::Background, 1014, 655, 1, 1, Look::Panel, "", "fill ground;frame 60 50 894 560;field 79 98 476 461"},
     {":/img/kolq_bak_about.png", About, Kind::Background, 1014, 655, 1, 1, Look::Panel, "", "fill ground;frame 120 120 774 440"},
     {":/img/kolq_vst_standalone_bak_about.png", About, Kind::Background, 1014, 655, 1, 1, Look::Panel, "", "fill ground;frame 120 120 774 440"},
 };

@@ -127,6 +127,10 @@ private:
             std::printf("%s: no parameter panel shown\n", qPrintable(where));
         if (!panel)
             return;
+        // A panel placed on a frame that draws its captions is checked with that frame.
+        QWidget* shown = panel;
+        if (panel->backgroundPixmap().isNull() && panel->parentWidget())
+            shown = panel->parentWidget();
         for (const effect_addons::Entry* entry = effect_addons::begin();
              entry != effect_addons::end(); ++entry) {
             const auto& served = entry->blocks[block];
@@ -151,7 +155,7 @@ private:
                 "wah-touch", "wah-pedal",   "equalizer",     "reverb-hall", "reverb-room"};
             form(QStringLiteral("%1/%2").arg(where,
                                              QLatin1String(names[entry - effect_addons::begin()])),
-                 panel, kPageDistance);
+                 shown, kPageDistance);
         }
     }
 

@@ -110,12 +110,6 @@ void showFollowingCaptions(QWidget* page, const QString& image) {
     for (const FollowingRow& row : followingRows()) {
         if (row.image != image)
             continue;
-        std::vector<QWidget*> controls;
-        for (const QString& name : row.follows)
-            if (QWidget* control = page->findChild<QWidget*>(name))
-                controls.push_back(control);
-        if (controls.empty())
-            continue;
         const QFont font = ProductFonts::pixelFont(row.family);
         const QFontMetrics metrics(font);
         const QRect at = row.centred
@@ -123,13 +117,33 @@ void showFollowingCaptions(QWidget* page, const QString& image) {
                              : QRect(row.area.topLeft(),
                                      QSize(metrics.horizontalAdvance(row.text), metrics.height()));
         // Drawn on the nearest parent of the control that holds the caption's place, so that
-        // nothing the parent draws over the page (a picture over a panel) covers it.
-        QWidget* holder = controls.front()->parentWidget();
-        while (holder && holder != page &&
-               !QRect(holder->mapTo(page, QPoint()), holder->size()).contains(at))
-            holder = holder->parentWidget();
-        if (!holder)
-            holder = page;
+        // nothing the parent draws over the page (a picture over a panel) covers it. Of the
+        // controls of a name (a page may hold another page with controls of the same names),
+        // those with the innermost such parent are the caption's.
+        std::vector<QWidget*> controls;
+        QWidget* holder = nullptr;
+        int holderDepth = -1;
+        for (const QString& name : row.follows)
+            for (QWidget* control : page->findChildren<QWidget*>(name)) {
+                QWidget* place = control->parentWidget();
+                while (place && place != page &&
+                       !QRect(place->mapTo(page, QPoint()), place->size()).contains(at))
+                    place = place->parentWidget();
+                if (!place)
+                    place = page;
+                int depth = 0;
+                for (QWidget* w = place; w && w != page; w = w->parentWidget())
+                    ++depth;
+                if (depth > holderDepth) {
+                    controls.clear();
+                    holder = place;
+                    holderDepth = depth;
+                }
+                if (place == holder)
+                    controls.push_back(control);
+            }
+        if (controls.empty())
+            continue;
         const QRect local = holder == page ? at : at.translated(-holder->mapTo(page, QPoint()));
         auto* caption =
             new FollowingCaption(holder, row.text, local, controls,
