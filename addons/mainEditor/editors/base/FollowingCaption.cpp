@@ -11,15 +11,13 @@
 #include <QVariant>
 #include <QWidget>
 
-#include <algorithm>
-
 FollowingCaption::FollowingCaption(QWidget* parent, const QString& text, const QRect& at,
                                    std::initializer_list<QWidget*> shown, Qt::Alignment alignment)
     : FollowingCaption(parent, text, at, std::vector<QWidget*>(shown), alignment) {}
 
 FollowingCaption::FollowingCaption(QWidget* parent, const QString& text, const QRect& at,
                                    std::vector<QWidget*> shown, Qt::Alignment alignment)
-    : QObject(parent), controls(shown.begin(), shown.end()) {
+    : QObject(parent), controls(shown.begin(), shown.end()), whileHidden(shown.size(), false) {
     caption = new CExpress(parent);
     caption->setObjectName(QStringLiteral("caption"));
     caption->setGeometry(at);
@@ -29,9 +27,19 @@ FollowingCaption::FollowingCaption(QWidget* parent, const QString& text, const Q
     caption->setText(text);
     // A control's own show and hide, and the page's show (a control in a frame that was hidden
     // meanwhile gets no event of its own).
-    for (QWidget* control : controls)
+    for (QWidget* control : shown)
         control->installEventFilter(this);
     parent->installEventFilter(this);
+    follow();
+}
+
+void FollowingCaption::followWhileHidden(QObject* other) {
+    controls.emplace_back(other);
+    whileHidden.push_back(true);
+    if (auto* label = qobject_cast<CExpress*>(other))
+        connect(label, &CExpress::shownChanged, this, &FollowingCaption::follow);
+    else
+        other->installEventFilter(this);
     follow();
 }
 
@@ -52,9 +60,16 @@ bool FollowingCaption::eventFilter(QObject*, QEvent* event) {
 void FollowingCaption::follow() {
     auto* page = static_cast<QWidget*>(parent());
     // Relative to the widget the caption is drawn on: its own visibility hides the caption too.
-    const bool shown =
-        std::any_of(controls.begin(), controls.end(),
-                    [page](const QPointer<QWidget>& c) { return c && c->isVisibleTo(page); });
+    auto visible = [page](QObject* object) {
+        if (auto* widget = qobject_cast<QWidget*>(object))
+            return widget->isVisibleTo(page);
+        auto* label = qobject_cast<CExpress*>(object);
+        QWidget* on = label ? label->parentWidget() : nullptr;
+        return on && !label->isHidden() && (on == page || on->isVisibleTo(page));
+    };
+    bool shown = false;
+    for (size_t i = 0; i < controls.size(); ++i)
+        shown = shown || (controls[i] && visible(controls[i]) != whileHidden[i]);
     if (shown != caption->isVisible() || shown == caption->isHidden())
         caption->setVisible(shown);
 }
@@ -94,6 +109,13 @@ const std::vector<FollowingRow>& followingRows() {
 
 constexpr char kShownImage[] = "followingCaptionImage";
 
+// The widget a control or a label lies on.
+QWidget* parentOf(QObject* object) {
+    if (auto* label = qobject_cast<CExpress*>(object))
+        return label->parentWidget();
+    return object->isWidgetType() ? static_cast<QWidget*>(object)->parentWidget() : nullptr;
+}
+
 } // namespace
 
 void showFollowingCaptions(QWidget* page, const QString& image) {
@@ -120,12 +142,16 @@ void showFollowingCaptions(QWidget* page, const QString& image) {
         // nothing the parent draws over the page (a picture over a panel) covers it. Of the
         // controls of a name (a page may hold another page with controls of the same names),
         // those with the innermost such parent are the caption's.
-        std::vector<QWidget*> controls;
+        std::vector<std::pair<QObject*, bool>> controls; // with "shown while it is hidden"
         QWidget* holder = nullptr;
         int holderDepth = -1;
-        for (const QString& name : row.follows)
-            for (QWidget* control : page->findChildren<QWidget*>(name)) {
-                QWidget* place = control->parentWidget();
+        for (const QString& follows : row.follows) {
+            const bool hidden = follows.startsWith(QLatin1Char('!'));
+            const QString name = hidden ? follows.mid(1) : follows;
+            for (QObject* control : page->findChildren<QObject*>(name)) {
+                QWidget* place = parentOf(control);
+                if (!place)
+                    continue;
                 while (place && place != page &&
                        !QRect(place->mapTo(page, QPoint()), place->size()).contains(at))
                     place = place->parentWidget();
@@ -140,14 +166,22 @@ void showFollowingCaptions(QWidget* page, const QString& image) {
                     holderDepth = depth;
                 }
                 if (place == holder)
-                    controls.push_back(control);
+                    controls.emplace_back(control, hidden);
             }
+        }
         if (controls.empty())
             continue;
         const QRect local = holder == page ? at : at.translated(-holder->mapTo(page, QPoint()));
+        std::vector<QWidget*> shownWith;
+        for (const auto& [control, hidden] : controls)
+            if (auto* widget = qobject_cast<QWidget*>(control); widget && !hidden)
+                shownWith.push_back(widget);
         auto* caption =
-            new FollowingCaption(holder, row.text, local, controls,
+            new FollowingCaption(holder, row.text, local, shownWith,
                                  row.centred ? Qt::AlignCenter : Qt::AlignLeft | Qt::AlignTop);
+        for (const auto& [control, hidden] : controls)
+            if (hidden)
+                caption->followWhileHidden(control);
         caption->setObjectName(QStringLiteral("followingCaption"));
         caption->shownFor = page;
         caption->label()->setFont(font);

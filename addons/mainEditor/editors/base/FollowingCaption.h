@@ -30,6 +30,10 @@ public:
 
     CExpress* label() const { return caption; }
 
+    // Shows the caption also while other (a widget or a label) is hidden: a caption that gives
+    // way to another one.
+    void followWhileHidden(QObject* other);
+
     // The page whose background's table row made the caption (showFollowingCaptions); the
     // caption lies inside that page and goes with it.
     QWidget* shownFor = nullptr;
@@ -40,13 +44,15 @@ protected:
 private:
     void follow();
 
-    std::vector<QPointer<QWidget>> controls;
+    std::vector<QPointer<QObject>> controls;
+    std::vector<bool> whileHidden; // per control: the caption shows while it is hidden
     CExpress* caption;
 };
 
 // Shows the captions of the background image that follow their controls (the artwork's caption
 // table, read from the resource ":/captions/mainEditor.txt") over the page that shows that
-// background, each following the controls of the page it names. The captions shown before for
+// background, each following the controls of the page it names (a name written "!name" shows
+// the caption while that widget is hidden). The captions shown before for
 // another background of the page go; a page that swaps its background calls this again.
 void showFollowingCaptions(QWidget* page, const QString& image);
 
