@@ -288,9 +288,8 @@ private:
         pages(mode + QStringLiteral("/audio-input"), pane->adhBusTree(),
               {"selectADhBus", "selectADhBusEffect"});
         form(mode + QStringLiteral("/audio-input/tree"), pane, kPageDistance);
-        if (mode == QLatin1String("multi"))
-            effectEditors(QStringLiteral("effects/audio-input-insertion"), nullptr,
-                          effect_addons::AudioInputInsertion);
+        // The audio-input insertion's editors have no placement: no view shows its parameter
+        // page, and the model has no block for its parameters.
         form(mode + QStringLiteral("/mixer/") + window->smallADhBusMixer()->objectName(),
              window->smallADhBusMixer(), kMixerDistance);
         window->setEditScreenVisible(false);
