@@ -137,13 +137,17 @@ private:
             if (served.subId == 0)
                 continue;
             CVPopup* type = panel->effectType;
+            // The panel opens the type's editor a moment after the type changes: until then it
+            // still shows the one before, unless the type is shown already.
+            const QPointer<QWidget> before =
+                type->value() == served.type ? nullptr : panel->addOnEditor();
             host.memApi()->MAPI_setIndParam(type->element(), type->param(), type->channel(),
                                             served.type, ~0u, IMemAPI::kPostNotify);
             QPointer<QWidget> editor;
             if (!QTest::qWaitFor(
                     [&] {
                         editor = panel->addOnEditor();
-                        return editor && editor->isVisible();
+                        return editor && editor != before && editor->isVisible();
                     },
                     3000)) {
                 std::printf("%s: no effect editor for type %d\n", qPrintable(where), served.type);
