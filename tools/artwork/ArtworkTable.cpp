@@ -155,7 +155,7 @@ const ImageSpec Table[] = {
     {":/img/mixer/kolq_bar_voi_par_on_op.png", MainEditor, Kind::Background, 801, 27, 1, 1, Look::Bar, "", ""},
     {":/img/mixer/kolq_bar_voi_par_on_s.png", MainEditor, Kind::Background, 286, 27, 1, 1, Look::Bar, "", ""},
     {":/img/editor/kolq_bak_general.png", MainEditor, Kind::Background, 515, 540, 1, 1, Look::Panel, "", "fill ground;frame 4 28 507 143;field 80 16 206 15;frame 6 175 252 138;graph 17 205 73 68;eq 285 205 210 79 -64 64;field 304 302 9 9;field 375 302 9 9;field 446 302 9 9;frame 4 316 256 220;frame 262 452 249 84;field 137 129 117 3;field 137 208 117 3;field 137 270 117 3;field 99 199 3 80;field 116 199 3 80"},
-    {":/img/editor/kolq_bak_voi_general.png", MainEditor, Kind::Background, 515, 540, 1, 1, Look::Panel, "", "fill ground;frame 4 28 507 143;field 80 16 206 15;frame 6 175 252 138;graph 17 205 73 68;eq 285 205 210 79 -64 64;field 304 302 9 9;field 375 302 9 9;field 446 302 9 9;frame 4 316 256 220;frame 262 452 249 84;field 137 129 117 3;field 137 208 117 3;field 137 270 117 3;field 99 199 3 80;field 116 199 3 80"},
+    {":/img/editor/kolq_bak_voi_general.png", MainEditor, Kind::Background, 515, 540, 1, 1, Look::Panel, "", "fill ground;frame 4 28 507 143;field 80 16 206 15;eq 285 205 210 79 -64 64;field 304 302 9 9;field 375 302 9 9;field 446 302 9 9;frame 4 316 256 220;frame 262 452 249 84;field 137 129 117 3"},
     {":/img/common/kolq_fkb_s.png", MainEditor, Kind::Slider, 11, 7, 1, 1, Look::Thumb, "", "v"},
     {":/img/common/kolq_knb_l_indicator_off.png", MainEditor, Kind::Knob, 31, 3751, 1, 121, Look::Dial, "", "-150 150 left indicator"},
     {":/img/common/kolq_pdm_arw_dow_m.png", MainEditor, Kind::Button, 77, 16, 1, 2, Look::ListArrow, "", "down"},
