@@ -58,6 +58,11 @@ class Walk {
 public:
     Walk(FormWalkHost& host, const Visit& visit) : host(host), visit(visit) {}
 
+    int runDialogs() {
+        dialogs();
+        return count;
+    }
+
     int run() {
         window = dynamic_cast<MainEditorIEditorExtensions_vst_rack_qx*>(host.open(kMainEditor, 1));
         if (!window)
@@ -322,6 +327,10 @@ private:
 
 int walkForms(FormWalkHost& host, const Visit& visit) {
     return Walk(host, visit).run();
+}
+
+int walkDialogs(FormWalkHost& host, const Visit& visit) {
+    return Walk(host, visit).runDialogs();
 }
 
 } // namespace form_walk

@@ -26,4 +26,8 @@ using Visit = std::function<void(const Form&)>;
 // shows them. Returns the number of forms visited.
 int walkForms(FormWalkHost& host, const Visit& visit);
 
+// Opens every dialog of the add-ons (not the main window), as walkForms does; for a host of
+// another kind, whose dialogs lay out some of their controls elsewhere.
+int walkDialogs(FormWalkHost& host, const Visit& visit);
+
 } // namespace form_walk
