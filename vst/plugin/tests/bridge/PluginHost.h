@@ -1,8 +1,9 @@
 #pragma once
 
 // The tests' own host for the plug-in with the real bridge: an installation root with the
-// bridge of this build in lib/ and the test add-on in Plugins/, and the bundle's component and
-// controller made through its factory and initialised, as a DAW makes them.
+// bridge of this build in lib/ and the test add-on (or the product's add-ons) in Plugins/, and the
+// bundle's component and controller made through its factory and initialised, as a DAW makes
+// them.
 #include "genericeditor/tests/support/TestAddOnFiles.h"
 #include "platform/midi/BackendChoice.h"
 #include "platform/vst3/abi/IAudioProcessor.h"
@@ -35,13 +36,19 @@ using PluginClasses::kControllerClass;
 // private settings and the in-process MIDI system.
 class InstallRoot {
 public:
-    InstallRoot() {
+    enum class AddOns { Test, Product };
+
+    explicit InstallRoot(AddOns addOns = AddOns::Test) {
         qputenv(MidiSys_vst_rack_qx::kBackendVariable, "virtual");
         qputenv("XDG_CONFIG_HOME", QFile::encodeName(config.path()));
         QDir(root.path()).mkpath(QStringLiteral("lib"));
         std::filesystem::create_symlink(KRQX_BRIDGE_LIBRARY,
                                         path() + "/lib/libvst_rack_qx_vstserver.so.1");
-        EXPECT_FALSE(host_test::installTestAddOn(root.path(), QStringLiteral("main.so")).isEmpty());
+        if (addOns == AddOns::Product)
+            std::filesystem::create_directory_symlink(KRQX_PRODUCT_ADDON_DIR, path() + "/Plugins");
+        else
+            EXPECT_FALSE(
+                host_test::installTestAddOn(root.path(), QStringLiteral("main.so")).isEmpty());
         qputenv("KORAL_RACK_QX_ROOT", QFile::encodeName(root.path()));
     }
     ~InstallRoot() { qunsetenv("KORAL_RACK_QX_ROOT"); }

@@ -180,7 +180,8 @@ protected:
         fs::remove_all(root);
     }
 
-    InstallRoot installation;
+    // The editor as a musician has it, so that a fault of its start-up inside a host shows here.
+    InstallRoot installation{InstallRoot::AddOns::Product};
     const fs::path root = fs::temp_directory_path() /
                           ("plugin-session-" + std::to_string(::getpid()) + "-" +
                            ::testing::UnitTest::GetInstance()->current_test_info()->name());
