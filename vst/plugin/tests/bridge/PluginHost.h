@@ -32,8 +32,9 @@ namespace plugin_test {
 using PluginClasses::kComponentClass;
 using PluginClasses::kControllerClass;
 
-// The root the plug-in and the bridge find through KORAL_RACK_QX_ROOT while it lives, with
-// private settings and the in-process MIDI system.
+// The root the plug-in and the bridge find through KORAL_RACK_QX_ROOT while it lives (a private
+// one with the test add-on, or the build tree with the product's add-ons), with private settings
+// and the in-process MIDI system.
 class InstallRoot {
 public:
     enum class AddOns { Test, Product };
@@ -41,14 +42,15 @@ public:
     explicit InstallRoot(AddOns addOns = AddOns::Test) {
         qputenv(MidiSys_vst_rack_qx::kBackendVariable, "virtual");
         qputenv("XDG_CONFIG_HOME", QFile::encodeName(config.path()));
+        // The build tree is an installation of the product's editor as it stands.
+        if (addOns == AddOns::Product) {
+            qputenv("KORAL_RACK_QX_ROOT", KRQX_PRODUCT_ROOT);
+            return;
+        }
         QDir(root.path()).mkpath(QStringLiteral("lib"));
         std::filesystem::create_symlink(KRQX_BRIDGE_LIBRARY,
                                         path() + "/lib/libvst_rack_qx_vstserver.so.1");
-        if (addOns == AddOns::Product)
-            std::filesystem::create_directory_symlink(KRQX_PRODUCT_ADDON_DIR, path() + "/Plugins");
-        else
-            EXPECT_FALSE(
-                host_test::installTestAddOn(root.path(), QStringLiteral("main.so")).isEmpty());
+        EXPECT_FALSE(host_test::installTestAddOn(root.path(), QStringLiteral("main.so")).isEmpty());
         qputenv("KORAL_RACK_QX_ROOT", QFile::encodeName(root.path()));
     }
     ~InstallRoot() { qunsetenv("KORAL_RACK_QX_ROOT"); }

@@ -14,6 +14,7 @@
 #include "vst/plugin/presets/PresetFolder.h"
 #include "vst/plugin/presets/VstJ5vPresetCreater.h"
 #include "vst/plugin/tests/bridge/PluginHost.h"
+#include "vst/plugin/tests/bridge/SessionRecord.h"
 #include "vst/plugin/tests/support/VoiceLibraryBridge.h"
 #include "vst/vstserver/CVSTEditorConnect.h"
 
@@ -41,8 +42,6 @@ namespace {
 
 const char* const kScanner = "/usr/lib/ardour7/ardour-vst3-scanner";
 const char* const kLuaSession = "/usr/bin/ardour7-lua";
-constexpr ParamID kVolume1 = 47012000;
-constexpr ParamID kPan1 = 47013000;
 
 // Parameter 2 is "Volume 1" and 3 "Pan 1" in the host's order.
 const char* const kCreate = R"(local s = create_session(arg[1], "t", 48000); assert(s)
@@ -92,18 +91,6 @@ Session:save_state("")
 close_session()
 )";
 
-// The component's record in the session's plug-in chunk.
-std::vector<unsigned char> componentRecord(const std::string& session) {
-    const auto chunk = sessionChunk(session);
-    MemoryStream stream(chunk.data(), chunk.size());
-    PresetFile file(&stream);
-    std::vector<unsigned char> record;
-    if (!file.readChunkList() || file.getClassID() != kComponentClass ||
-        !file.readChunkData(PresetFile::Chunk::ComponentState, record, 64 << 20))
-        return {};
-    return record;
-}
-
 // The voice of the first part once the record is loaded into the plug-in here, which must
 // bring the editor back in voice mode.
 QString partVoiceIn(const std::vector<unsigned char>& record) {
@@ -134,27 +121,6 @@ QString libraryVoiceName(unsigned bank, unsigned program) {
         static_cast<CVSTEditorConnect*>(bridge)->memoryApi()->MAPI_getVoiceName(bank, program,
                                                                                 &name);
     return name.section(QLatin1Char(':'), -1);
-}
-
-struct EditorValues {
-    int volume;
-    int pan;
-    int volumeMin, volumeMax, panMin, panMax;
-};
-
-// The record loaded into the plug-in here, and the editor's values read through its bridge.
-EditorValues valuesIn(const std::vector<unsigned char>& record) {
-    auto host = IPtr<HostApplication>::adopt(new HostApplication(u"Tests"));
-    LoadedPlugin plugin(host.get());
-    VstIEditorConnect* bridge = plugin.connectThroughProxy();
-    EXPECT_NE(bridge, nullptr);
-    if (!bridge)
-        return {-1, -1, 0, 0, 0, 0};
-    MemoryStream stream(record.data(), record.size());
-    EXPECT_EQ(plugin.component->setState(&stream), kResultOk);
-    return {bridge->getVSTValue(kVolume1), bridge->getVSTValue(kPan1),
-            bridge->getParamMin(kVolume1), bridge->getParamMax(kVolume1),
-            bridge->getParamMin(kPan1),    bridge->getParamMax(kPan1)};
 }
 
 // A private home with the real bundle in its ~/.vst3, scanned by Ardour's scanner, for one

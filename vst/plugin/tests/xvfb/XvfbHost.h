@@ -71,9 +71,11 @@ public:
 
     void moveTo(QPoint onRoot) { send(XCB_MOTION_NOTIFY, 0, onRoot); }
     void click() {
-        send(XCB_BUTTON_PRESS, 1);
-        send(XCB_BUTTON_RELEASE, 1);
+        press();
+        release();
     }
+    void press() { send(XCB_BUTTON_PRESS, 1); }
+    void release() { send(XCB_BUTTON_RELEASE, 1); }
     // Presses the keys in order and lets them go in reverse: {Control_L, z} is Ctrl+Z.
     void keys(std::initializer_list<xcb_keysym_t> symbols) {
         std::vector<std::uint8_t> codes;
