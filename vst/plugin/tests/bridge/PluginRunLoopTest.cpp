@@ -8,6 +8,7 @@
 #include "utilities/images/PixmapFunctions.h"
 #include "vst/plugin/tests/bridge/ArdourLikeHost.h"
 #include "vst/plugin/tests/bridge/PluginHost.h"
+#include "vst/plugin/tests/bridge/SteppedObserverClock.h"
 #include "vst/vstserver/CVSTEditorConnect.h"
 #include "vst/vstserver/CVSTObserver.h"
 #include "vst/vstserver/CVSTObserverManager.h"
@@ -29,11 +30,6 @@ using Call = RecordingComponentHandler::Call;
 
 constexpr ParamID kVolume1 = 47012000;
 constexpr ParamID kPan1 = 47013000;
-
-std::int64_t clockNow = 0;
-std::int64_t steppedClock() {
-    return clockNow;
-}
 
 struct Edit {
     Call call;
@@ -138,15 +134,15 @@ TEST_F(PluginRunLoopTest, AGestureWithoutTheMouseEndsOnTheSameTimerTwoSecondsAft
     openEditor();
     CVSTObserver* observer = observerOf(kVolume1);
     ASSERT_NE(observer, nullptr);
-    clockNow = 500000;
+    steppedNow = 500000;
     observer->setClock(&steppedClock);
     editWithoutTheMouse(kVolume1, 90);
     ardour.runLoop->advance(std::chrono::milliseconds(50));
-    clockNow += 1999;
+    steppedNow += 1999;
     ardour.runLoop->advance(std::chrono::milliseconds(50));
     EXPECT_EQ(edits(),
               (std::vector<Edit>{{Call::BeginEdit, kVolume1}, {Call::PerformEdit, kVolume1}}));
-    clockNow += 1;
+    steppedNow += 1;
     ardour.runLoop->advance(std::chrono::milliseconds(50));
     EXPECT_EQ(edits(), (std::vector<Edit>{{Call::BeginEdit, kVolume1},
                                           {Call::PerformEdit, kVolume1},

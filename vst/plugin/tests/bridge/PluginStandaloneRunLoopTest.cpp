@@ -8,6 +8,7 @@
 #include "testsupport/ModalDialogDriver.h"
 #include "testsupport/QtTestApplication.h"
 #include "vst/plugin/tests/bridge/PluginHost.h"
+#include "vst/plugin/tests/bridge/SteppedObserverClock.h"
 #include "vst/standalone/VSTHost.h"
 #include "vst/vstserver/CVSTEditorConnect.h"
 #include "vst/vstserver/CVSTObserver.h"
@@ -24,11 +25,6 @@ namespace {
 using namespace Steinberg;
 using namespace Steinberg::Vst;
 using namespace plugin_test;
-
-std::int64_t clockNow = 0;
-std::int64_t steppedClock() {
-    return clockNow;
-}
 
 TEST(PluginStandaloneRunLoopTest, TheFramesQtRunLoopRunsTheTimerThatEndsAGesture) {
     testApplication();
@@ -64,11 +60,11 @@ TEST(PluginStandaloneRunLoopTest, TheFramesQtRunLoopRunsTheTimerThatEndsAGesture
 
     CVSTObserver* observer = bridge->observerManager()->searchObserver(47012000u);
     ASSERT_NE(observer, nullptr);
-    clockNow = 700000;
+    steppedNow = 700000;
     observer->setClock(&steppedClock);
     bridge->memoryApi()->MAPI_setIndParam(47, 12, 0, 90, ~0u, IMemAPI::kPostNotify);
     ASSERT_TRUE(observer->isEditing());
-    clockNow += 2000;
+    steppedNow += 2000;
     EXPECT_TRUE(runEventsUntil([&] { return !observer->isEditing(); }))
         << "no timer ended the gesture";
 

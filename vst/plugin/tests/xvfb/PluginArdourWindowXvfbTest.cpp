@@ -40,17 +40,8 @@ using namespace vst3_test;
 
 namespace {
 
-const char* const kScanner = "/usr/lib/ardour7/ardour-vst3-scanner";
-const char* const kLuaSession = "/usr/bin/ardour7-lua";
-const char* const kArdour = "/usr/bin/ardour";
-
-const char* const kCreate = R"(local s = create_session(arg[1], "t", 48000); assert(s)
-local info = ARDOUR.LuaAPI.new_plugin_info(arg[2], ARDOUR.PluginType.VST3)
-assert(not info:isnil(), "not in cache")
-local tl = Session:new_midi_track(ARDOUR.ChanCount(ARDOUR.DataType("midi"), 1),
-  ARDOUR.ChanCount(ARDOUR.DataType("audio"), 2), false, info, nil, nil, 1, "QX",
-  ARDOUR.PresentationInfo.max_order, ARDOUR.TrackMode.Normal, true)
-assert(not tl:front():nth_plugin(0):isnil(), "no plug-in")
+const std::string kCreate = std::string(kNewSessionWithPlugin) +
+                            R"(assert(not tl:front():nth_plugin(0):isnil(), "no plug-in")
 Session:save_state("")
 close_session()
 )";
@@ -198,15 +189,12 @@ protected:
                         "this session in a plain build of the plug-in and the bridge";
 #endif
         ASSERT_NE(qgetenv("DISPLAY"), QByteArray()) << "no X display";
-        ASSERT_TRUE(fs::exists(kArdour))
-            << kArdour << " is missing: scripts/setup.sh installs ardour";
+        ASSERT_TRUE(fs::exists(kArdourGui))
+            << kArdourGui << " is missing: scripts/setup.sh installs ardour";
         fs::remove_all(root);
         const fs::path bundle = installBundleInHome(KRQX_PLUGIN_BUNDLE, home);
-        ChildProcess::Environment scanEnv = env;
-        scanEnv.emplace_back("LD_LIBRARY_PATH", "/usr/lib/ardour7");
-        std::string output;
-        ASSERT_EQ(runToEnd({kScanner, "-f", bundle.string()}, scanEnv, output), 0) << output;
-        ASSERT_NE(output.find("Found Plugin: KORAL-RACK QX VST"), std::string::npos) << output;
+        const std::string scan = scanOutput(bundle, env);
+        ASSERT_NE(scan.find("Found Plugin: KORAL-RACK QX VST"), std::string::npos) << scan;
         fs::create_directories(root / "config" / "ardour7");
         std::ofstream(root / "config" / "ardour7" / "config") << kArdourConfig;
         std::ofstream(root / "config" / "ardour7" / ".a7");
@@ -228,7 +216,7 @@ TEST_F(PluginArdourWindowXvfbTest, AFaderDraggedInTheEditorIsArdoursValueInTheSa
     std::ofstream(root / "create.lua") << kCreate;
     const fs::path session = root / "session";
     std::string output;
-    ASSERT_EQ(runToEnd({kLuaSession, (root / "create.lua").string(), session.string(),
+    ASSERT_EQ(runToEnd({kArdourLua, (root / "create.lua").string(), session.string(),
                         kComponentClass.toString()},
                        env, output),
               0)
@@ -239,7 +227,8 @@ TEST_F(PluginArdourWindowXvfbTest, AFaderDraggedInTheEditorIsArdoursValueInTheSa
     ASSERT_TRUE(before) << "no \"Volume 1\" in the session Ardour made";
 
     Display display;
-    ChildProcess ardour({kArdour, "-n", sessionFile.string()}, env, ChildProcess::Output::Discard);
+    ChildProcess ardour({kArdourGui, "-n", sessionFile.string()}, env,
+                        ChildProcess::Output::Discard);
     ASSERT_TRUE(ardour.started());
     std::optional<xcb_window_t> main;
     ASSERT_TRUE(within(90s, [&] {

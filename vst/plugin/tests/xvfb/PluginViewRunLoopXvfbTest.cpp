@@ -9,6 +9,7 @@
 #include "platform/vst3/host/PlugFrame.h"
 #include "platform/vst3/host/SteppedRunLoop.h"
 #include "vst/plugin/tests/bridge/PluginHost.h"
+#include "vst/plugin/tests/xvfb/OneTestEditor.h"
 #include "vst/plugin/tests/xvfb/XvfbHost.h"
 #include "vst/vstserver/CVSTEditorConnect.h"
 #include "vst/vstserver/HostLoopEvents.h"
@@ -40,17 +41,7 @@ protected:
         ASSERT_EQ(QCoreApplication::instance(), nullptr);
         plugin = std::make_unique<LoadedPlugin>(host.get());
         auto* bridge = static_cast<CVSTEditorConnect*>(plugin->connectThroughProxy());
-        ASSERT_NE(bridge, nullptr);
-        auto* control = static_cast<TestAddOnControl*>(
-            bridge->editorHost()->modules()->at(0)->plugIn->GP_queryInterface(kTestAddOnControlId));
-        ASSERT_NE(control, nullptr);
-        TestEditorSpec spec;
-        spec.guid = QUuid::createUuid();
-        spec.menuPath = QStringLiteral("&File[/]Open Editor A");
-        spec.flags = kGPOpenByDefault;
-        spec.size = editor.geometry.size();
-        spec.colour = editor.colour;
-        control->setEditors({spec});
+        ASSERT_NO_FATAL_FAILURE(showOneTestEditor(bridge, editor));
         ASSERT_NE(window.id(), 0u);
 
         view = IPtr<IPlugView>::adopt(plugin->controller->createView("editor"));

@@ -7,6 +7,7 @@
 #include "platform/qtoptserver/ForeignWindowFocus.h"
 #include "testsupport/WindowPicture.h"
 #include "vst/plugin/tests/bridge/PluginHost.h"
+#include "vst/plugin/tests/xvfb/OneTestEditor.h"
 #include "vst/plugin/tests/xvfb/XvfbHost.h"
 #include "vst/vstserver/CVSTEditorConnect.h"
 
@@ -51,18 +52,7 @@ protected:
         ASSERT_NE(qgetenv("DISPLAY"), QByteArray()) << "no X display";
         plugin = std::make_unique<LoadedPlugin>(host.get());
         auto* bridge = static_cast<CVSTEditorConnect*>(plugin->connectThroughProxy());
-        ASSERT_NE(bridge, nullptr);
-        ASSERT_EQ(bridge->editorHost()->modules()->size(), 1u);
-        auto* control = static_cast<TestAddOnControl*>(
-            bridge->editorHost()->modules()->at(0)->plugIn->GP_queryInterface(kTestAddOnControlId));
-        ASSERT_NE(control, nullptr);
-        TestEditorSpec spec;
-        spec.guid = QUuid::createUuid();
-        spec.menuPath = QStringLiteral("&File[/]Open Editor A");
-        spec.flags = kGPOpenByDefault;
-        spec.size = editor.geometry.size();
-        spec.colour = editor.colour;
-        control->setEditors({spec});
+        ASSERT_NO_FATAL_FAILURE(showOneTestEditor(bridge, editor));
         ASSERT_NE(window.id(), 0u);
 
         view = IPtr<IPlugView>::adopt(plugin->controller->createView("editor"));
