@@ -67,13 +67,14 @@ if [ "$sanitize" = ON ]; then
     # Ardour cannot host a sanitizer build's bridge (its runtime deadlocks when preloaded into a
     # program built without it), so the plug-in's headless Ardour session runs in a plain build of
     # the plug-in, the bridge and what they load.
-    echo "== the plug-in in a headless Ardour session (plain build)"
+    echo "== the plug-in in a headless Ardour session and in graphical Ardour (plain build)"
     plain="$build-plain"
     "$root/scripts/build.sh" --configure-only "$plain" -DCMAKE_BUILD_TYPE=Debug -DKRQX_SANITIZE=OFF \
         -DKRQX_WERROR=ON -DKRQX_BENCH=OFF
-    cmake --build "$plain" --target vst_plugin_bridge_tests -j "${KRQX_JOBS:-$(nproc)}"
-    ctest --test-dir "$plain" --output-on-failure --timeout 600 -R '^PluginSessionTest\.' \
-        --no-tests=error
+    cmake --build "$plain" --target vst_plugin_bridge_tests vst_plugin_xvfb_tests \
+        -j "${KRQX_JOBS:-$(nproc)}"
+    ctest --test-dir "$plain" --output-on-failure --timeout 600 \
+        -R '^(PluginSessionTest\.|vst_plugin_ardour_window_xvfb$)' --no-tests=error
 fi
 
 echo "== benchmarks"
