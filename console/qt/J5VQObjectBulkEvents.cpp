@@ -1,6 +1,7 @@
 #include "console/qt/J5VQObject_vst_rack_qx.h"
 
 #include "console/memapi/J5VIMemAPI_vst_rack_qx.h"
+#include "console/midi/CMidiReceive.h"
 #include "console/midi/CSynchronousBulkSender.h"
 #include "platform/qtoptserver/CAppServervst_rack_qx.h"
 #include "platform/qtoptserver/TMarshallEvent_vst_rack_qx.h"
@@ -85,6 +86,14 @@ void J5VQObject::emitBulkError(Bulk::Error error) {
 }
 
 #undef KRQX_UNLESS_CLOSING_DOWN
+
+void J5VQObject::bulkTimeOut() {
+    // A request out with the instrument is asked for once more before the time-out is an error.
+    CMidiReceive* receiver = api ? api->midiReceiver() : nullptr;
+    const Bulk::Error error = receiver ? receiver->bulkRequestTimedOut() : Bulk::TimeOut;
+    if (error != Bulk::NoError)
+        emitBulkError(error);
+}
 
 void J5VQObject::emitNoteOn(int ch, int key, int velocity) {
     if (api)
