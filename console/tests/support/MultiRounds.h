@@ -10,8 +10,6 @@
 #include "console/tests/support/SimulatedInstrument.h"
 #include "console/tests/support/SyncRounds.h"
 
-#include <QSignalSpy>
-
 #include <gtest/gtest.h>
 
 namespace console_test {
@@ -72,12 +70,15 @@ public:
 
 private:
     void send(Bulk::BulkType type) {
-        QSignalSpy ends(api.qself(), &J5VQObject::bulkEnd);
+        QObject context;
+        int end = -1;
+        QObject::connect(api.qself(), &J5VQObject::bulkEnd, &context,
+                         [&](bool complete) { end = complete ? 1 : 0; });
         ASSERT_TRUE(api.MAPI_trySetSyncReadyFlag());
         ASSERT_EQ(api.MAPI_prepareBulk(type), S_OK);
         ASSERT_EQ(api.MAPI_sendNextBulk(), S_OK);
-        ASSERT_TRUE(runEventsUntil([&] { return ends.count() > 0; }, kRunDeadlineMs));
-        ASSERT_TRUE(ends.at(0).at(0).toBool());
+        ASSERT_TRUE(runEventsUntil([&] { return end >= 0; }, kRunDeadlineMs));
+        ASSERT_EQ(end, 1);
         api.MAPI_allReceivedBulkProcess();
         api.MAPI_resetSyncReadyFlag();
     }
