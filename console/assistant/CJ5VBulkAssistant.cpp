@@ -8,6 +8,8 @@
 #include "console/midi/CEditorSendBulk.h"
 #include "console/midi/J5VEditorMidiMessages.h"
 
+#include <algorithm>
+
 using namespace J5VEditorMidi_vst_rack_qx;
 
 namespace {
@@ -307,9 +309,11 @@ int CJ5VBulkAssistant::getRemainingWeight() const {
 int CJ5VBulkAssistant::getPercent() const {
     if (totalWeight == 0)
         return 0;
-    if (list.empty() && !step.isOpen())
-        return 100;
-    return (totalWeight - getRemainingWeight()) * 100 / totalWeight;
+    const int percent = list.empty() && !step.isOpen()
+                            ? 100
+                            : (totalWeight - getRemainingWeight()) * 100 / totalWeight;
+    // A transfer that gave up never reads as complete.
+    return transferOver ? std::min(percent, 99) : percent;
 }
 
 bool CJ5VBulkAssistant::receiveBulk(const unsigned char* data, int length) {

@@ -67,7 +67,11 @@ CMidiReceive::CMidiReceive(J5VIMemAPI_vst_rack_qx* api, J5VQObject* qtSide)
             *memApi, this, QStringLiteral("00kEditorState/kOnline"), 0, "1onlineStateChange(int)");
 }
 
-CMidiReceive::~CMidiReceive() = default;
+CMidiReceive::~CMidiReceive() {
+    // No time-out of the bulk watchdog asks the receiver that is gone for a request again.
+    if (qself)
+        qself->stopBulkTimer();
+}
 
 // ---- Counters and flags.
 
@@ -237,12 +241,16 @@ bool CMidiReceive::preMidiReceive(int length, const unsigned char* bytes, bool s
     if (!CBulkDump::testCheckSum(length, bytes))
         return true;
     MemApiLock lock(memApi);
-    if (CJ5VBulkAssistant* bulk = bulkAssistantOf(memApi)) {
-        const Bulk::Error error = goOn(bulk->requestAnswered(bulkAddressOf(bytes), true));
-        if (error != Bulk::NoError && qself)
-            qself->emitBulkError(error);
-    }
+    if (CJ5VBulkAssistant* bulk = bulkAssistantOf(memApi))
+        requestAnswered(*bulk, bytes, true);
     return true;
+}
+
+void CMidiReceive::requestAnswered(CJ5VBulkAssistant& bulk, const unsigned char* bytes,
+                                   bool whole) {
+    const Bulk::Error error = goOn(bulk.requestAnswered(bulkAddressOf(bytes), whole));
+    if (error != Bulk::NoError && qself)
+        qself->emitBulkError(error);
 }
 
 Bulk::Error CMidiReceive::goOn(CBulkRequestStep::Next next) {
@@ -407,11 +415,8 @@ bool CMidiReceive::rcvBulkDump(int length, const unsigned char* bytes) {
         // A part keeps its reference voice unless its run came whole.
         if (stored && address == kEditBufferFooterAdrs)
             memApi->MAPI_initialVoiceParam(low);
-        if (bulk) {
-            const Bulk::Error error = goOn(bulk->requestAnswered(bulkAddressOf(bytes), stored));
-            if (error != Bulk::NoError && qself)
-                qself->emitBulkError(error);
-        }
+        if (bulk)
+            requestAnswered(*bulk, bytes, stored);
     }
     if (address.high == 0x0C) {
         // A received file is followed by a store to flash.

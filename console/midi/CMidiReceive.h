@@ -9,6 +9,7 @@
 
 #include <atomic>
 
+class CJ5VBulkAssistant;
 class CSimpleNotifier;
 class J5VIMemAPI_vst_rack_qx;
 class J5VQObject;
@@ -122,6 +123,9 @@ private:
     bool isBulkTransmitting() const;
     // Goes on with a request transfer as next says; the error that ends it, else NoError.
     Bulk::Error goOn(CBulkRequestStep::Next next);
+    // The dump at bytes ended an answer, whole or not: the transfer goes on or ends with its
+    // error.
+    void requestAnswered(CJ5VBulkAssistant& bulk, const unsigned char* bytes, bool whole);
     bool syncedRecently() const;
 
     J5VIMemAPI_vst_rack_qx* memApi;

@@ -85,15 +85,21 @@ void J5VQObject::emitBulkError(Bulk::Error error) {
     emitBulkEnd(false);
 }
 
-#undef KRQX_UNLESS_CLOSING_DOWN
-
 void J5VQObject::bulkTimeOut() {
-    // A request out with the instrument is asked for once more before the time-out is an error.
-    CMidiReceive* receiver = api ? api->midiReceiver() : nullptr;
-    const Bulk::Error error = receiver ? receiver->bulkRequestTimedOut() : Bulk::TimeOut;
+    KRQX_UNLESS_CLOSING_DOWN
+    if (!api)
+        return;
+    // A request out with the instrument is asked for once more before the time-out is an
+    // error. The receiver is looked for under the memory API's lock, which its end takes too.
+    api->MAPI_lock(true);
+    CMidiReceive* receiver = api->midiReceiver();
+    const Bulk::Error error = receiver ? receiver->bulkRequestTimedOut() : Bulk::NoError;
+    api->MAPI_lock(false);
     if (error != Bulk::NoError)
         emitBulkError(error);
 }
+
+#undef KRQX_UNLESS_CLOSING_DOWN
 
 void J5VQObject::emitNoteOn(int ch, int key, int velocity) {
     if (api)

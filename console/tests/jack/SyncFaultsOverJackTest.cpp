@@ -43,20 +43,12 @@ protected:
             return judge(m, *part);
         });
     }
-    // The requests for the run of part's voice the instrument got.
+    // The requests for the run of part's voice (or the multi's) the instrument got.
     int requestsFor(int part) {
-        int count = 0;
-        for (const Bytes& m : instrument.messages())
-            count += m.size() == 9 && (m[2] & 0xF0) == 0x20 &&
-                     SimulatedInstrument::key(m[5], m[6], m[7]) == MultiImage::partHeader(part);
-        return count;
+        return InstrumentImage::requestsFor(instrument.messages(), MultiImage::partHeader(part));
     }
     int requestsForTheMulti() {
-        int count = 0;
-        for (const Bytes& m : instrument.messages())
-            count += m.size() == 9 && (m[2] & 0xF0) == 0x20 &&
-                     SimulatedInstrument::key(m[5], m[6], m[7]) == MultiImage::kMultiHeader;
-        return count;
+        return InstrumentImage::requestsFor(instrument.messages(), MultiImage::kMultiHeader);
     }
     ModelSnapshot snapshot() { return ModelSnapshot::of(assistant()); }
     // One synchronisation of the current multi, with the instrument's image named by letter.

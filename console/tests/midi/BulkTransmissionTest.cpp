@@ -3,6 +3,7 @@
 #include "console/assistant/CJ5VBulkAssistant.h"
 #include "console/midi/CMidiReceive.h"
 #include "console/midi/CMidiReceiveThread.h"
+#include "console/tests/support/InstrumentImage.h"
 #include "console/tests/support/QuietWire.h"
 #include "console/tests/support/WireFixture.h"
 #include "testsupport/ThreadWait.h"
@@ -134,11 +135,7 @@ TEST_F(BulkTransmissionTest, ARunCutBeforeItsFooterTimesOutAndChangesNothing) {
     EXPECT_EQ(errors.at(0).at(0).value<Bulk::Error>(), Bulk::TimeOut);
     // The voice was asked for once more before the time-out became the error.
     EXPECT_EQ(wire.firedCount(), 2);
-    std::size_t requests = 0;
-    for (const Bytes& m : instrument.messages())
-        requests += m.size() == 9 && (m[2] & 0xF0) == 0x20 &&
-                    SimulatedInstrument::key(m[5], m[6], m[7]) == kEditVoiceHeader;
-    EXPECT_EQ(requests, 2u);
+    EXPECT_EQ(InstrumentImage::requestsFor(instrument.messages(), kEditVoiceHeader), 2);
     EXPECT_EQ(sendVoice(), original);
 }
 

@@ -19,10 +19,11 @@ namespace {
 
 constexpr int kShares = 8;
 
-// The instrument's own messages, which no request asks for and which come whatever runs.
+// The instrument's own messages, which no request of the synchronisation asks for and which
+// come whatever runs: its heartbeat (70 01 00) and its answers to active sensing (70 00 06).
 bool isUnasked(const Bytes& m) {
-    return m.size() >= 8 && (m[2] & 0xF0) == 0x10 && m[5] == 0x70 && m[6] <= 0x01 &&
-           (m[7] == 0x00 || m[7] == 0x06);
+    return m.size() >= 8 && (m[2] & 0xF0) == 0x10 && m[5] == 0x70 &&
+           ((m[6] == 0x01 && m[7] == 0x00) || (m[6] == 0x00 && m[7] == 0x06));
 }
 
 // What a share's processes build once: the editor, the instrument and the images it answers.
