@@ -123,31 +123,21 @@ TEST_F(SyncEditorTable, IndexesOutsideTheTableGiveNothingAndFail) {
 
 TEST_F(SyncEditorTable, ANewInitializeStartsTheInitialiseDialogsFromTheirDefaults) {
     ASSERT_EQ(addOn->GP_initialize(api, nullptr), S_OK);
-    // Each window as the host makes it: created, then bound to the memory API.
-    const auto open = [&](int index) {
-        QWidget* window = addOn->GP_create(index, nullptr);
-        if (auto* extensions = dynamic_cast<IEditorExtensions_vst_rack_qx*>(window))
-            extensions->EX_postInitialize(api);
-        return window;
-    };
-    const auto mixingState = [&] {
+    // Each window as the host makes it, created, then bound to the memory API, with the
+    // choices it shows.
+    const auto opened = [&]<class Dialog>(int index) {
         auto* window =
-            dynamic_cast<SyncInitIEditorExtensions<InitMixing>*>(open(SyncEditors::InitMixing));
+            dynamic_cast<SyncInitIEditorExtensions<Dialog>*>(addOn->GP_create(index, nullptr));
         EXPECT_NE(window, nullptr);
-        InitMixing::KeepState state;
-        if (window)
+        typename Dialog::KeepState state;
+        if (window) {
+            window->EX_postInitialize(api);
             window->saveState(state);
+        }
         return std::pair{window, state};
     };
-    const auto partState = [&] {
-        auto* window =
-            dynamic_cast<SyncInitIEditorExtensions<InitPart>*>(open(SyncEditors::InitPart));
-        EXPECT_NE(window, nullptr);
-        InitPart::KeepState state;
-        if (window)
-            window->saveState(state);
-        return std::pair{window, state};
-    };
+    const auto mixingState = [&] { return opened.operator()<InitMixing>(SyncEditors::InitMixing); };
+    const auto partState = [&] { return opened.operator()<InitPart>(SyncEditors::InitPart); };
     auto [mixing, mixingDefaults] = mixingState();
     ASSERT_NE(mixing, nullptr);
     mixing->btnMaster->setChecked(!mixingDefaults.master);
@@ -164,24 +154,21 @@ TEST_F(SyncEditorTable, ANewInitializeStartsTheInitialiseDialogsFromTheirDefault
     ASSERT_NE(chosenPart.common, partDefaults.common);
     delete part;
 
-    // Kept for the next opening...
-    auto [mixingAgain, keptMixing] = mixingState();
-    EXPECT_EQ(keptMixing.master, chosenMixing.master);
-    delete mixingAgain;
-    auto [partAgain, keptPart] = partState();
-    EXPECT_EQ(keptPart.common, chosenPart.common);
-    EXPECT_EQ(keptPart.elements, chosenPart.elements);
-    delete partAgain;
-
-    // ...until a new session begins.
+    // The choices the next opening of each shows.
+    const auto expectOpenings = [&](const InitMixing::KeepState& mixingShown,
+                                    const InitPart::KeepState& partShown) {
+        auto [mixingWindow, mixing] = mixingState();
+        EXPECT_EQ(mixing.master, mixingShown.master);
+        delete mixingWindow;
+        auto [partWindow, part] = partState();
+        EXPECT_EQ(part.common, partShown.common);
+        EXPECT_EQ(part.elements, partShown.elements);
+        delete partWindow;
+    };
+    // Kept for the next opening, until a new session begins.
+    expectOpenings(chosenMixing, chosenPart);
     ASSERT_EQ(addOn->GP_initialize(api, nullptr), S_OK);
-    auto [mixingFresh, freshMixing] = mixingState();
-    EXPECT_EQ(freshMixing.master, mixingDefaults.master);
-    delete mixingFresh;
-    auto [partFresh, freshPart] = partState();
-    EXPECT_EQ(freshPart.common, partDefaults.common);
-    EXPECT_EQ(freshPart.elements, partDefaults.elements);
-    delete partFresh;
+    expectOpenings(mixingDefaults, partDefaults);
 }
 
 TEST_F(SyncEditorTable, TheDialogsAreNoCommandsAndNameNoAddOn) {

@@ -8,16 +8,14 @@
 #include "addons/sync/tests/support/ScreenImage.h"
 #include "addons/sync/tests/support/SyncDialogFixture.h"
 #include "console/sync/CDataSyncManager.h"
+#include "console/tests/support/UndoStep.h"
 #include "console/vocabulary/DeviceAddresses.h"
-#include "memapi/TParamInfo.h"
 #include "utilities/addonutils/J5V_Utils.h"
 #include "widgets/buttons/COnOffButton.h"
 #include "widgets/buttons/CRadioButton.h"
 #include "widgets/frames/CExpress.h"
 #include "widgets/plural/CPluralButtons.h"
 
-#include <QBuffer>
-#include <QDataStream>
 #include <QPointer>
 #include <QTest>
 
@@ -283,17 +281,9 @@ TEST_F(DataSyncDialog, TheChoicesSurviveAReopeningAndStartFromTheDefaultsAfterAN
 // The undo history refers to the model: only a receive that is about to replace the model
 // empties it.
 TEST_F(DataSyncDialog, OnlyAStartedReceiveEmptiesTheUndoHistory) {
+    // A master volume step.
     const auto pushUndoStep = [this] {
-        auto* buffer = new QBuffer;
-        buffer->open(QIODevice::WriteOnly);
-        QDataStream stream(buffer);
-        TParamInfo volume;
-        volume.element = DeviceAddresses::kSystemParam8;
-        volume.param = 1;
-        volume.value = 100;
-        TParamInfoWriter(volume, &stream);
-        buffer->close();
-        api->MAPI_pushUndoObject(buffer);
+        console_test::pushUndoStep(*api, DeviceAddresses::kSystemParam8, 1, 0, 100);
         return api->MAPI_canUndoRedo(true) == S_OK;
     };
     struct Start {
