@@ -36,8 +36,10 @@ void W::slideInLibrary(LibrarySuperClass* panel) {
     screenSlide(true, AreaLibrary);
 }
 
+// The keyboard plays the part chosen last, also while the mixing's common settings or the
+// audio input are shown: its phrases are that part's.
 void W::phraseLibrary() {
-    if (selectKind != SelectPart || !makeSmallLibrary(phrasePanel))
+    if (!makeSmallLibrary(phrasePanel))
         return;
     phrasePanel->setPart(voiceModeOn ? 0 : selectPart);
     slideInLibrary(phrasePanel);
