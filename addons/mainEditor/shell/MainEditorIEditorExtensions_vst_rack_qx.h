@@ -293,9 +293,11 @@ private:
     // The selection leaves the open panel (its externalClose), unless keepLibraryOpen asks to
     // keep it; partBoundOnly: only the panels bound to one part and element (wave, arpeggio).
     void closeLibraryPanel(bool partBoundOnly, bool evenIfKept = false);
-    // Opens panel (made on first use) for the selected part, unless something forbids it.
-    template <typename Panel, typename Target>
-    void openLibraryPanel(QPointer<Panel>& panel, int keptView, Target&& target);
+    // Opens panel (made on first use) for the selected part, unless something forbids it. (No
+    // template parameter here is named Panel: in the definitions outside the class, the
+    // inherited QFrame::Panel would hide it.)
+    template <typename LibraryPanel, typename Target>
+    void openLibraryPanel(QPointer<LibraryPanel>& panel, int keptView, Target&& target);
     void switchOverlay(BlockingOverlay::Kind kind, bool on, bool sync);
     // On hide: the lock and job overlays go too, and every label is deleted later.
     void dropOverlays();
@@ -324,7 +326,7 @@ public:
 
 private:
     // Makes the panel on first use with its menu and list, over the memory API.
-    template <typename Panel> bool makeSmallLibrary(QPointer<Panel>& panel);
+    template <typename LibraryPanel> bool makeSmallLibrary(QPointer<LibraryPanel>& panel);
     void slideInLibrary(LibrarySuperClass* panel);
     // Another part selected: the open phrase panel binds it, the open multi panel closes
     // without loading. True when one of them was open.

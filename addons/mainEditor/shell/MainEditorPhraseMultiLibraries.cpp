@@ -15,11 +15,11 @@ LibraryMulti* W::multiLibraryPanel() const {
     return multiPanel.data();
 }
 
-template <typename Panel> bool W::makeSmallLibrary(QPointer<Panel>& panel) {
+template <typename LibraryPanel> bool W::makeSmallLibrary(QPointer<LibraryPanel>& panel) {
     if (openLibrary || multiCompareActive || voiceCompareActive)
         return false;
     if (!panel) {
-        panel = new Panel(this, libraryHost());
+        panel = new LibraryPanel(this, libraryHost());
         panel->move(width(), 3);
         panel->hide();
         eventFilterInstall(panel, new CSimpleLibraryEventFilter(api, panel, panel));
