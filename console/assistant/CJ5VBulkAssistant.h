@@ -5,6 +5,7 @@
 #include "console/types/VoiceBank.h"
 
 #include <deque>
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -60,6 +61,9 @@ public:
     // another bank.
     bool makeAddressList(VoiceBank::Bank bank, int number);
     void clearAddressList();
+    // Takes the current multi's mixing voices (its file dumps) whose part (0 to 15) dropped
+    // names off the list, and their weight off the total.
+    void dropMixingVoices(const std::function<bool(int part)>& dropped);
     // One step; false when the list is empty or the step failed.
     bool sendNextBulk();
     bool requestNextBulk();

@@ -5,6 +5,7 @@
 #include "console/ports/PortPreferenceIds.h"
 #include "console/qt/J5VQObject_vst_rack_qx.h"
 #include "console/sync/CAutoSyncManager.h"
+#include "console/sync/SyncWindowWait.h"
 #include "genericeditor/IPrefsQuery.h"
 #include "platform/qtoptserver/CAppServervst_rack_qx.h"
 #include "platform/qtoptserver/TMarshallEvent_vst_rack_qx.h"
@@ -43,6 +44,16 @@ HRESULT J5VIMemAPI_vst_rack_qx::MAPI_VSTNoScreenSync() {
         return S_OK;
     if (m_autoSyncManager) {
         m_autoSyncManager->takePreferences(*prefs);
+        // What the editor holds nothing of is not sent unasked: the question waits for the
+        // editor's window, where the synchronisation dialog asks it.
+        if (groupsToConfirm(*m_autoSyncManager).any()) {
+            if (!m_syncWindowWait && m_qself)
+                m_syncWindowWait = new SyncWindowWait(
+                    MAPI_cs(), [this] { MAPI_openSyncDialog(true, true, true); }, m_qself);
+            if (m_syncWindowWait)
+                m_syncWindowWait->wait();
+            return S_OK;
+        }
         m_autoSyncManager->start();
         if (m_qself)
             emit m_qself->translucentScreenSync();
