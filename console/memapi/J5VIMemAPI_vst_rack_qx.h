@@ -207,6 +207,8 @@ public:
     SyncConsent::Groups groupsToConfirm(const CSyncManager& manager) const;
     // Whether an automatic synchronisation waits for the editor's window, to ask there.
     bool isSyncWaitingForWindow() const;
+    // Whether the editor's main window is shown now (Qt thread).
+    bool mainWindowShown();
     // From online (2) to "instrument answers" (1), with selfCompare(false) and
     // selfAudition(false). S_OK.
     virtual HRESULT MAPI_changeOffline();

@@ -1,20 +1,12 @@
 #include "console/sync/SyncWindowWait.h"
 
-#include "genericeditor/IClientServices.h"
-
 #include <QCoreApplication>
 #include <QEvent>
 #include <QTimer>
-#include <QWidget>
 
-SyncWindowWait::SyncWindowWait(IClientServices* services, std::function<void()> ask,
+SyncWindowWait::SyncWindowWait(std::function<bool()> windowShown, std::function<void()> ask,
                                QObject* parent)
-    : QObject(parent), services(services), ask(std::move(ask)) {}
-
-bool SyncWindowWait::mainWindowShown() const {
-    QWidget* main = nullptr;
-    return services && services->CS_mainWidget(&main) >= 0 && main && main->isVisible();
-}
+    : QObject(parent), windowShown(std::move(windowShown)), ask(std::move(ask)) {}
 
 void SyncWindowWait::wait() {
     if (waiting)
@@ -23,7 +15,7 @@ void SyncWindowWait::wait() {
     if (!application)
         return;
     waiting = true;
-    if (mainWindowShown()) {
+    if (windowShown()) {
         askSoon();
         return;
     }
@@ -47,7 +39,7 @@ void SyncWindowWait::askSoon() {
 }
 
 bool SyncWindowWait::eventFilter(QObject*, QEvent* event) {
-    if (event->type() == QEvent::Show && mainWindowShown()) {
+    if (event->type() == QEvent::Show && windowShown()) {
         if (QCoreApplication* application = QCoreApplication::instance())
             application->removeEventFilter(this);
         askSoon();

@@ -4,7 +4,6 @@
 
 #include <functional>
 
-class IClientServices;
 class QEvent;
 
 // An automatic synchronisation that must ask the musician first but found no editor window to
@@ -15,9 +14,9 @@ class SyncWindowWait : public QObject {
     Q_OBJECT
 
 public:
-    // services tells whether the main window exists; ask is called once it shows. Both must
-    // outlive the object, which a parent owns.
-    SyncWindowWait(IClientServices* services, std::function<void()> ask, QObject* parent);
+    // windowShown tells whether the editor's main window is shown now; ask is called once it
+    // is. A parent owns the object.
+    SyncWindowWait(std::function<bool()> windowShown, std::function<void()> ask, QObject* parent);
 
     // Starts waiting (again); asks at once, later in the event loop, when the window is shown.
     void wait();
@@ -28,10 +27,9 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    bool mainWindowShown() const;
     void askSoon();
 
-    IClientServices* services;
+    std::function<bool()> windowShown;
     std::function<void()> ask;
     bool waiting = false;
 };

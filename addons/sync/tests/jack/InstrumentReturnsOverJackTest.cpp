@@ -8,6 +8,7 @@
 #include "addons/sync/SetupUpper.h"
 #include "addons/sync/syncbar/SyncBar.h"
 #include "addons/sync/syncdialog/SyncDialog.h"
+#include "addons/sync/tests/support/InstrumentHeard.h"
 #include "addons/sync/tests/support/QuestionBox.h"
 #include "console/tests/support/JackInstrumentSetup.h"
 #include "console/tests/support/SyncRounds.h"
@@ -34,16 +35,9 @@ using SyncWindow = SyncInitIEditorExtensions<SyncDialog_vst_rack_qx>;
 
 const QUuid kSyncAddOnId(QStringLiteral("{e3d8c25a-d22e-4f31-bc92-eb36645b1d80}"));
 
-bool isBulkDump(const Bytes& m) {
-    return m.size() >= 12 && m[1] == 0x43 && (m[2] & 0xF0) == 0x00 && m[3] == 0x7F;
-}
-bool isIdentityRequest(const Bytes& m) {
-    return m.size() == 6 && m[1] == 0x7E && m[3] == 0x06 && m[4] == 0x01;
-}
-// A bulk dump or a parameter change: the editor's data.
-bool sendsData(const Bytes& m) {
-    return m.size() >= 9 && m[1] == 0x43 && ((m[2] & 0xF0) == 0x00 || (m[2] & 0xF0) == 0x10);
-}
+using sync_test::isBulkDump;
+using sync_test::isIdentityRequest;
+using sync_test::sendsData;
 
 // The standalone host's editor with its window shown, the instrument chosen in the port panel.
 class InstrumentReturnsOverJack : public ::testing::Test, protected JackInstrumentSetup {
@@ -99,12 +93,7 @@ protected:
         instrument.forget();
         ASSERT_TRUE(usb.arrive());
     }
-    bool instrumentHeardASync() {
-        for (const Bytes& m : instrument.messages())
-            if (isIdentityRequest(m) || isBulkDump(m))
-                return true;
-        return false;
-    }
+    bool instrumentHeardASync() { return sync_test::heardASync(instrument); }
 
     std::unique_ptr<host_test::DeviceHost> host;
     J5VIMemAPI_vst_rack_qx* api = nullptr;
@@ -122,17 +111,12 @@ TEST_F(InstrumentReturnsOverJack, AFreshEditorReconnectsAndAsksBeforeItsAutomati
     EXPECT_FALSE(instrumentHeardASync());
     EXPECT_TRUE(sync_test::answerQuestion(dialog, QStringLiteral("Cancel")));
     EXPECT_EQ(dialog->state, SyncDialog_vst_rack_qx::Ready);
-    // The instrument is connected again: a message sent now arrives, after anything before it,
-    // and before it the editor only asked (its mode, say), it sent nothing of its own.
-    const Bytes marker{0xF0, 0x7E, 0x7F, 0x06, 0x01, 0xF7};
-    ASSERT_TRUE(host->root->inputOutput(1)->write(static_cast<int>(marker.size()), marker.data()));
-    ASSERT_TRUE(runEventsUntil([&] {
-        const std::vector<Bytes> heard = instrument.messages();
-        return std::find(heard.begin(), heard.end(), marker) != heard.end();
-    }));
-    const std::vector<Bytes> heard = instrument.messages();
-    EXPECT_EQ(std::count_if(heard.begin(), heard.end(), sendsData), 0);
-    EXPECT_EQ(std::count(heard.begin(), heard.end(), marker), 1);
+    // The instrument is connected again, and the editor sent it nothing of its own (it may have
+    // asked for its mode).
+    const auto heard = sync_test::heardBeforeMarker(instrument, *host->root->inputOutput(1));
+    ASSERT_TRUE(heard) << "the instrument's port was not connected again";
+    EXPECT_EQ(std::count_if(heard->begin(), heard->end(), sendsData), 0);
+    EXPECT_EQ(std::count_if(heard->begin(), heard->end(), isIdentityRequest), 0);
 }
 
 TEST_F(InstrumentReturnsOverJack, AnEditedEditorReconnectsAndSynchronisesByItself) {

@@ -7,6 +7,7 @@
 #include "addons/sync/SetupUpper.h"
 #include "addons/sync/syncbar/SyncBar.h"
 #include "addons/sync/syncdialog/SyncDialog.h"
+#include "addons/sync/tests/support/InstrumentHeard.h"
 #include "addons/sync/tests/support/QuestionBox.h"
 #include "console/maps/EditorValues.h"
 #include "console/sync/CAutoSyncManager.h"
@@ -29,6 +30,10 @@ namespace {
 
 using namespace console_test;
 using namespace EditorValues;
+using sync_test::heardBeforeMarker;
+using sync_test::isBulkDump;
+using sync_test::isIdentityRequest;
+using sync_test::sendsData;
 
 class SyncDialogOverJack : public ::testing::Test, protected JackInstrumentSetup {
 protected:
@@ -100,13 +105,6 @@ TEST_F(SyncDialogOverJack, ThePanelsChoiceOfTheInstrumentCarriesARunThatLeavesTh
     EXPECT_TRUE(rounds.editorImage() == afterDialog);
 }
 
-bool isBulkDump(const Bytes& m) {
-    return m.size() >= 12 && m[1] == 0x43 && (m[2] & 0xF0) == 0x00 && m[3] == 0x7F;
-}
-// A bulk dump or a parameter change: the editor's data.
-bool sendsData(const Bytes& m) {
-    return m.size() >= 9 && m[1] == 0x43 && ((m[2] & 0xF0) == 0x00 || (m[2] & 0xF0) == 0x10);
-}
 bool isMixingVoiceDump(const Bytes& m) {
     return isBulkDump(m) && m[7] == 0x0C && m[8] == 0x31;
 }
@@ -137,17 +135,11 @@ TEST_F(SyncDialogOverJack, AFreshEditorsStartAsksCancelSendsNothingAndNoUnknownM
         sync_test::shownQuestion(&dialog)->text().contains(QStringLiteral("the current multi")));
     answer(dialog, "Cancel");
     EXPECT_EQ(dialog.state, SyncDialog_vst_rack_qx::Ready);
-    // Whatever was on its way to the instrument has arrived once a message sent now has: the
-    // cancelled start sent nothing of the editor's and started no synchronisation.
-    const Bytes marker{0xF0, 0x7E, 0x7F, 0x06, 0x01, 0xF7};
-    ASSERT_TRUE(host.root->inputOutput(1)->write(static_cast<int>(marker.size()), marker.data()));
-    ASSERT_TRUE(runEventsUntil([&] {
-        const std::vector<Bytes> heard = instrument.messages();
-        return std::find(heard.begin(), heard.end(), marker) != heard.end();
-    }));
-    const std::vector<Bytes> beforeMarker = instrument.messages();
-    EXPECT_EQ(std::count_if(beforeMarker.begin(), beforeMarker.end(), sendsData), 0);
-    EXPECT_EQ(std::count(beforeMarker.begin(), beforeMarker.end(), marker), 1);
+    // The cancelled start sent nothing of the editor's and started no synchronisation.
+    const auto beforeMarker = heardBeforeMarker(instrument, *host.root->inputOutput(1));
+    ASSERT_TRUE(beforeMarker);
+    EXPECT_EQ(std::count_if(beforeMarker->begin(), beforeMarker->end(), sendsData), 0);
+    EXPECT_EQ(std::count_if(beforeMarker->begin(), beforeMarker->end(), isIdentityRequest), 0);
 
     instrument.forget();
     enter->trigger();

@@ -4,6 +4,7 @@
 // Send runs them as chosen. An automatic start that finds no window sends nothing, and asks once
 // the editor's window shows.
 #include "addons/sync/SetupUpper.h"
+#include "addons/sync/tests/support/InstrumentHeard.h"
 #include "addons/sync/tests/support/QuestionBox.h"
 #include "addons/sync/tests/support/SyncDialogFixture.h"
 #include "console/tests/support/RecordingPluginSide.h"
@@ -24,13 +25,8 @@ using namespace EditorValues;
 
 namespace {
 
-bool isBulkDump(const Bytes& m) {
-    return m.size() >= 12 && m[0] == 0xF0 && m[1] == 0x43 && (m[2] & 0xF0) == 0x00 &&
-           m[3] == 0x7F && m[4] == 0x03;
-}
-bool isIdentityRequest(const Bytes& m) {
-    return m.size() == 6 && m[1] == 0x7E && m[3] == 0x06 && m[4] == 0x01;
-}
+using sync_test::isBulkDump;
+using sync_test::isIdentityRequest;
 
 class SendQuestionTest : public SyncDialogFixture {
 protected:
@@ -40,12 +36,7 @@ protected:
 
     // Whether the instrument heard the start of a synchronisation (the identity check) or any
     // data of the editor's.
-    bool instrumentHeardASync() {
-        for (const Bytes& m : instrument.messages())
-            if (isIdentityRequest(m) || isBulkDump(m))
-                return true;
-        return false;
-    }
+    bool instrumentHeardASync() { return sync_test::heardASync(instrument); }
     int bulkDumpsHeard() {
         int count = 0;
         for (const Bytes& m : instrument.messages())
