@@ -347,8 +347,8 @@ public:
     virtual void MAPI_portRescan();
     static void portRescan_bridge(QObject* object);
     // The host's notices. That the system's ports changed (after the port objects selected
-    // their ports again): when the editor's port was not connected and now is, the instrument
-    // came back, and its ports are set up again as the setup does, followed by the automatic
+    // their ports again): when the editor's ports of the settings were not open and now are,
+    // the instrument came back, and its ports are set up again as the setup does, followed by the automatic
     // synchronisation (MAPI_doPortRescan). Other notices as the base answers them.
     HRESULT MAPI_MPNotify(const tagMPMSG& message) override;
     static constexpr int kPortRescanDelayMs = 5000;
@@ -865,7 +865,9 @@ private:
     SyncConsent m_consent;
     // Made on first use, a child of the Qt side.
     QPointer<SyncWindowWait> m_syncWindowWait;
-    // Whether the editor's port was connected when the ports were last set or changed.
+    // Whether the editor port pair has the USB ports of the settings open (those the memory API
+    // handed it), and whether it had when the ports were last set or changed.
+    bool editorPortsOfSettingsOpen() const;
     bool m_editorPortConnected = false;
     // A mixing voice of the current multi that a send would empty on the instrument, because
     // the editor never learnt its content, is taken off the pending list.

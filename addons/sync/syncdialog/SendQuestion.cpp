@@ -13,8 +13,8 @@ SendQuestion::SendQuestion(SyncConsent::Groups replaced, bool multiMode, QWidget
     : AutoAdjustMessageBox(Warning, QStringLiteral("Auto Sync"), questionText(replaced, multiMode),
                            kButtonWidth, -1, Yes | No | Cancel, kCancel, kCancel, parent,
                            kFixedSizeDialog) {
-    button(kSend)->setText(tr("Send"));
-    button(kReceiveInstead)->setText(tr("Receive Instead"));
+    button(kSend)->setText(tr("&Send"));
+    button(kReceiveInstead)->setText(tr("&Receive Instead"));
     setWindowModality(Qt::WindowModal);
 }
 

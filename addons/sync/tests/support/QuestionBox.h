@@ -15,11 +15,11 @@ inline QMessageBox* shownQuestion(const QWidget* window) {
     return nullptr;
 }
 
-// The question's button with that text; null when it has none.
+// The question's button with that text (its mnemonic mark left out); null when it has none.
 inline QAbstractButton* answerButton(const QMessageBox* box, const QString& text) {
     if (box)
         for (QAbstractButton* button : box->buttons())
-            if (button->text() == text)
+            if (QString(button->text()).remove(QLatin1Char('&')) == text)
                 return button;
     return nullptr;
 }
