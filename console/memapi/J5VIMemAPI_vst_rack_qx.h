@@ -348,8 +348,8 @@ public:
     static void portRescan_bridge(QObject* object);
     // The host's notices. That the system's ports changed (after the port objects selected
     // their ports again): when the editor's ports of the settings were not open and now are,
-    // the instrument came back, and its ports are set up again as the setup does, followed by the automatic
-    // synchronisation (MAPI_doPortRescan). Other notices as the base answers them.
+    // the instrument came back, and its ports are set up again as the setup does, followed by
+    // the automatic synchronisation (MAPI_doPortRescan). Other notices as the base answers them.
     HRESULT MAPI_MPNotify(const tagMPMSG& message) override;
     static constexpr int kPortRescanDelayMs = 5000;
     // With autoSet, the automatic port setting first; then every port preference is applied
