@@ -72,19 +72,8 @@ TEST_F(SyncDialogOverJack, ThePanelsChoiceOfTheInstrumentCarriesARunThatLeavesTh
     instrument.answersActiveSense = true;
 
     SyncInitIEditorExtensions<SyncDialog_vst_rack_qx> dialog(nullptr, nullptr);
-    dialog.EX_postInitialize(api);
-    dialog.show();
-    SetupUpper* panel = dialog.setupUpper;
-    ASSERT_NE(panel, nullptr);
-    ASSERT_EQ(panel->lstUSBPort->labels().split(QLatin1Char(';')).size(), 2);
-    panel->lstUSBPort->setValue(1);
-    ASSERT_TRUE(panel->portEnable);
-    EXPECT_TRUE(dialog.btnStart->isVisible());
-
-    QAction* enter = nullptr;
-    for (QAction* action : dialog.actions())
-        if (action->shortcut() == QKeySequence(Qt::Key_Return))
-            enter = action;
+    ASSERT_TRUE(choosesTheInstrument(dialog, api));
+    QAction* enter = returnKey(dialog);
     ASSERT_NE(enter, nullptr);
     enter->trigger();
     answer(dialog, "Send");
