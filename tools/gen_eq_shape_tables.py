@@ -112,17 +112,28 @@ def edge(h):
 
 
 # ---------------------------------------------------------------------------------------------
-# BPF RULE: the parallel band-pass shapes, 512 times the linear magnitude of the second-order
-# band-pass (s/Q) / (s^2 + s/Q + 1) with Q = resonance series entry k div 2, so the centre holds
-# 512 and the shape narrows as q grows. The stored extent runs linearly from index 0 (k = 0) to
-# index 108 (k = 88); inside it no value is below 1.
+# BPF RULE: the parallel band-pass shapes. Shape k is 512 times a widened band-pass,
+# (1 + (Q * |w - 1/w|)^p)^(-n/p), which is the second-order band-pass (s/Q) / (s^2 + s/Q + 1)
+# for p = 2 and n = 1; Q sets the width, p the roundness of the top and n the slope of the
+# skirts. The constants of the widest (k = 0) and the narrowest (k = 88) shape are the ones
+# that pass exactly through their checked rows (TELLING_ROWS); the shapes between take log Q,
+# p and n in proportion to k. The stored extent runs linearly from index 0 (k = 0) to index 108
+# (k = 88); inside it no value is below 1.
+BPF_WIDEST = (0.07725431, 1.883947, 0.9873864)
+BPF_NARROWEST = (11.58641, 1.732917, 0.9983543)
+BPF_LAST_K = 88
+
+
 def bpf_parallel(k):
-    qq = RESONANCE_SERIES[k // 2]
-    first = round(108 * k / 88)
+    t = k / BPF_LAST_K
+    qq = math.exp((1 - t) * math.log(BPF_WIDEST[0]) + t * math.log(BPF_NARROWEST[0]))
+    p = (1 - t) * BPF_WIDEST[1] + t * BPF_NARROWEST[1]
+    n = (1 - t) * BPF_WIDEST[2] + t * BPF_NARROWEST[2]
+    first = round(108 * k / BPF_LAST_K)
     vals = []
     for i in range(first, CENTRE + 1):
-        s = 1j * omega(i)
-        mag = abs((s / qq) / (s * s + s / qq + 1))
+        w = omega(i)
+        mag = (1.0 + (qq * abs(w - 1.0 / w)) ** p) ** (-n / p)
         vals.append(max(1, int(math.floor(512.0 * mag + 0.5))))
     return first, vals
 
@@ -227,8 +238,8 @@ def write_rows(path):
         if last is not None:
             got = vals[-1] if kind == 2 else vals[0]
             lines.append("%-22s  last %6d %6d %3d" % (name, last, got, got - last))
-    lines.append("# The parallel band-pass shapes are made by the generator's own rule (BPF RULE);")
-    lines.append("# their rows above show how far that rule lies from the listed values.")
+    lines.append("# The parallel band-pass shapes are made by the generator's own rule (BPF RULE),")
+    lines.append("# whose widest and narrowest shapes pass through the rows above.")
     with open(path, "w") as f:
         f.write("\n".join(lines) + "\n")
 

@@ -78,6 +78,19 @@ void CEqCurve::polishEx() {
     setFixedSize(size());
 }
 
+void CEqCurve::init(SEqData* data, int n) {
+    if (data)
+        EqBandData::fill(*data, axes().count(), n);
+}
+
+void CEqCurve::setEqData(SEqData* data) {
+    eqData.adopt(data);
+}
+
+void CEqCurve::setTempEqData(SEqData* data) {
+    scratch.adopt(data);
+}
+
 void CEqCurve::setSpotlight(int band) {
     if (band == spotlight)
         return;

@@ -97,6 +97,22 @@ public:
     EqBandData& bandData() { return eqData; }
     EqCurveAxes axes() const;
 
+    // Fills data for n bands over the graph area's columns (see EqBandData::fill): a fresh
+    // SEqData, or one this call filled before. Nothing for null.
+    void init(SEqData* data, int n);
+    // The band data the curve fills from its parameters and draws, and the one-band scratch of
+    // each band's own curve: the curve takes data (made by init) and frees the records it held.
+    // Nothing for null.
+    void setEqData(SEqData* data);
+    void setTempEqData(SEqData* data);
+    // The cursor cells of the active band (see eqCursorCell) for frequency, gain, Q and
+    // frequency-and-gain drags.
+    int getCrossLrCursorPixmapIndex() const { return getCursorPixmapIndex(kDragFreq); }
+    int getCrossUpDownCursorPixmapIndex() const { return getCursorPixmapIndex(kDragGain); }
+    int getUpDownCursorPixmapIndex() const { return getCursorPixmapIndex(kDragQ); }
+    int getCrossCursorPixmapIndex() const { return getCursorPixmapIndex(kDragFreqGain); }
+    int getCursorPixmapIndex(Drag_State state) const;
+
     void setRectArray(QList<QRect>& rects) { rectArray += rects; }
     void setOnColorList(QList<QColor>& colours) { onColours += colours; }
     void setOffColorList(QList<QColor>& colours) { offColours += colours; }
@@ -236,7 +252,6 @@ private:
     void showOwnCursor();
     void mouseCursorKind();
     void setMouseStatus(const QPixmap& image, int count, Drag_State state);
-    int getCursorPixmapIndex(Drag_State state) const;
     void writeIfBound(CSimpleNotifier_vst_rack_qx* n, int value);
 
     EqBandData eqData;

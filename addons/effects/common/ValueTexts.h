@@ -9,8 +9,8 @@ inline std::int16_t WholeZKitValue(float zkit) {
     return static_cast<std::int16_t>(static_cast<int>(zkit));
 }
 
-// The plain value of the effects' 0..127 knobs ("%3d"), and its conversion table (linear ZKit
-// range).
+// The plain value of the effects' 0..127 knobs ("%3d"), and its conversion table (whole ZKit
+// units, rounded, so that a step up lands on the next unit as a step down does).
 void Value2Str(float zkit, char* buffer);
 extern const HPX_ConvProcTable ValueConv;
 

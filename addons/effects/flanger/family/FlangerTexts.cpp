@@ -8,7 +8,7 @@ void Speed2Str(float zkit, char* buffer) {
     SpeedText(kSpeedTexts, kSpeedCount, zkit, buffer);
 }
 
-const HPX_ConvProcTable SpeedConv{Speed2Str, LinearConvVSTtoZKIT, LinearConvZKITtoVST};
+const HPX_ConvProcTable SpeedConv{Speed2Str, ShortConvVSTtoZKIT, ShortConvZKITtoVST};
 
 // The instrument's own list of the flanger's LFO frequencies is not ours: the entries at 0 to 2,
 // 126, 127, 200 and 233 to 235 are the known ones, and those between rise geometrically from one

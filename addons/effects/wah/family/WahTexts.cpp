@@ -35,8 +35,8 @@ void Speed2Str(float zkit, char* buffer) {
     SpeedText(Table24, kWahSpeedCount, zkit, buffer);
 }
 
-const HPX_ConvProcTable ResoConv{Reso2Str, LinearConvVSTtoZKIT, LinearConvZKITtoVST};
-const HPX_ConvProcTable OverDriveConv{OverDrive2Str, LinearConvVSTtoZKIT, LinearConvZKITtoVST};
-const HPX_ConvProcTable OutputConv{Output2Str, LinearConvVSTtoZKIT, LinearConvZKITtoVST};
-const HPX_ConvProcTable AttackConv{Attack2Str, LinearConvVSTtoZKIT, LinearConvZKITtoVST};
-const HPX_ConvProcTable SpeedConv{Speed2Str, LinearConvVSTtoZKIT, LinearConvZKITtoVST};
+const HPX_ConvProcTable ResoConv{Reso2Str, ShortConvVSTtoZKIT, ShortConvZKITtoVST};
+const HPX_ConvProcTable OverDriveConv{OverDrive2Str, ShortConvVSTtoZKIT, ShortConvZKITtoVST};
+const HPX_ConvProcTable OutputConv{Output2Str, ShortConvVSTtoZKIT, ShortConvZKITtoVST};
+const HPX_ConvProcTable AttackConv{Attack2Str, ShortConvVSTtoZKIT, ShortConvZKITtoVST};
+const HPX_ConvProcTable SpeedConv{Speed2Str, ShortConvVSTtoZKIT, ShortConvZKITtoVST};

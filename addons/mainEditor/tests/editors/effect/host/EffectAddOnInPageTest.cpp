@@ -10,7 +10,9 @@
 #include <gtest/gtest.h>
 
 #include <QCoreApplication>
+#include <QThread>
 
+#include <chrono>
 #include <memory>
 
 namespace {
@@ -31,6 +33,19 @@ protected:
         api->MAPI_setIndParam(popup->element(), popup->param(), popup->channel(), type,
                               api->MAPI_dirtyAllFlags(nullptr), IMemAPI::kPostNotify);
         QCoreApplication::processEvents();
+    }
+    // Sets the type as one message of a burst from the instrument: its notification is delivered,
+    // but no timer runs, however slow the machine, since a burst arrives within the page's delay.
+    bool setTypeInBurst(EffectParamSuperClass& page, int type) {
+        CVPopup* popup = page.effectType;
+        api->MAPI_setIndParam(popup->element(), popup->param(), popup->channel(), type,
+                              api->MAPI_dirtyAllFlags(nullptr), IMemAPI::kPostNotify);
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+        while (popup->value() != type && std::chrono::steady_clock::now() < deadline) {
+            QCoreApplication::sendPostedEvents();
+            QThread::yieldCurrentThread();
+        }
+        return popup->value() == type;
     }
     // Runs the events until the page's pending type change has been handled.
     bool settled(EffectParamSuperClass& page, QWidget* expected) {
@@ -101,9 +116,9 @@ TEST_F(EffectAddOnInPage, ABurstOfTypeChangesOpensTheEditorOnceAfterTheLast) {
     page.initialize(api);
     page.show();
     page.setPartBlock(1, 1);
-    setType(page, 35);
-    setType(page, 16);
-    setType(page, 36);
+    ASSERT_TRUE(setTypeInBurst(page, 35));
+    ASSERT_TRUE(setTypeInBurst(page, 16));
+    ASSERT_TRUE(setTypeInBurst(page, 36));
     // Nothing yet, not even the auto wah's editor: the change waits for the burst to end.
     EXPECT_EQ(page.addOnEditor(), nullptr);
     ASSERT_TRUE(runEventsUntil([&] { return page.addOnEditor() != nullptr; }));
