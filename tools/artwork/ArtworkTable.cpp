@@ -386,7 +386,7 @@ const ImageSpec Table[] = {
     {":/img/kolq_pdm_arw_dow_sm.png", Sync, Kind::Button, 55, 16, 1, 2, Look::ListArrow, "", "down"},
     {":/img/kolq_pdm_arw_up_sm.png", Sync, Kind::Button, 55, 16, 1, 2, Look::ListArrow, "", "up"},
     {":/img/kolq_pdm_sm5.png", Sync, Kind::Background, 77, 77, 1, 1, Look::ListWindow, "", ""},
-    {":/img/kolq_bak_mix_init.png", Sync, Kind::Background, 1014, 655, 1, 1, Look::Panel, "", "fill ground;frame 60 50 894 560;frame 440 442 63 31"},
+    {":/img/kolq_bak_mix_init.png", Sync, Kind::Background, 1014, 655, 1, 1, Look::Panel, "", "fill ground;frame 60 50 894 560;field 390 246 107 11;field 546 246 37 11;frame 440 442 63 31"},
     {":/img/kolq_bak_init_voi_element.png", Sync, Kind::Background, 689, 105, 1, 1, Look::Panel, "", "fill panel;repeat 8 29 0 field 234 38 15 15"},
     {":/img/kolq_bak_init_voi_key_1.png", Sync, Kind::Background, 689, 105, 1, 1, Look::Panel, "", "fill panel;field 4 28 681 63;keys 6 30 21 108 91 13 55 10 32"},
     {":/img/kolq_bak_voi_mul_init.png", Sync, Kind::Background, 1014, 655, 1, 1, Look::Panel, "", "fill ground;frame 60 50 894 560;frame 160 264 695 111;frame 440 442 63 31"},
