@@ -1,6 +1,7 @@
 // Copy and Paste of the part tree: the parameters that the pages of a node or of one page show
 // for the current part and element, through the clipboard under the node's or page's format.
 #include "addons/mainEditor/editors/base/CElementEditor.h"
+#include "addons/mainEditor/shell/EditorConstants.h"
 #include "addons/mainEditor/shell/MainEditorIEditorExtensions_vst_rack_qx.h"
 #include "addons/mainEditor/trees/PartTreeMime.h"
 #include "addons/mainEditor/trees/TreePart.h"
@@ -22,7 +23,6 @@
 
 namespace {
 
-const QColor FlashFrameColor{51, 254, 255, 255};
 constexpr const char* TranslateContext = "mainEditorAddOn";
 constexpr const char* MessageFailCreateWidget =
     "No more editor windows can be opened at this time.\nPlease try closing other windows, and "
