@@ -1,5 +1,7 @@
 #pragma once
 
+#include "console/vocabulary/DeviceAddresses.h"
+
 #include <QColor>
 #include <QRect>
 
@@ -42,8 +44,8 @@ inline constexpr int kPrefMidiThru = 587;
 inline constexpr short kSystemParam8 = 1;
 inline constexpr short kBasicReceiveChannel = 5;
 inline constexpr short kReceiveChannel = 2;
-inline constexpr short kVoiceCommon = 58;
-inline constexpr short kVoiceType = 2;
+using DeviceAddresses::kVoiceCommon;
+using DeviceAddresses::kVoiceType;
 // A receive channel above this is off or omni.
 inline constexpr int kLastChannel = 15;
 // The output select values that send to both L&R outputs, where the chorus and reverb sends
