@@ -3,6 +3,7 @@
 #include "memapi/TMemSilentHelper.h"
 #include "utilities/ModifierState.h"
 #include "utilities/text/TextFunctions.h"
+#include "utilities/widgets/WheelNotch.h"
 #include "widgets/common/ControlBinding.h"
 #include "widgets/common/EditorWindowFocus.h"
 #include "widgets/common/NumberFormat.h"
