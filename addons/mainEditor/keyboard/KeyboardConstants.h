@@ -1,5 +1,6 @@
 #pragma once
 
+#include "console/memapi/PreferenceIds.h"
 #include "console/vocabulary/DeviceAddresses.h"
 
 #include <QColor>
@@ -37,7 +38,6 @@ inline constexpr std::array<const char*, 3> QuickSetupImages = {
 // Preferences of the editor host.
 inline constexpr int kPrefFixedVelocityOn = 530;
 inline constexpr int kPrefFixedVelocity = 531;
-inline constexpr int kPrefMidiThru = 587;
 
 // Parameters read by number besides the editor's own: the basic receive channel (system), a
 // part's receive channel and the voice type (0 normal, else drum).
