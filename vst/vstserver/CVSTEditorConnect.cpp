@@ -28,8 +28,6 @@ const QUuid CVSTEditorConnect::kMainEditorId{"{95304B36-33F5-4803-B8D7-8DFFC9E2C
 
 namespace {
 
-const Y_GUID kIUnknownGuid(0, 0, 0, 0xC0, 0, 0, 0, 0, 0, 0, 0x46);
-
 // The editor's Qt application inside a plug-in host: made on the host's user-interface thread
 // when the first editor window opens, driven by the host's event loop (nothing calls exec), and
 // kept for the life of the process.

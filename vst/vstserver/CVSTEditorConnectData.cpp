@@ -33,8 +33,6 @@ using namespace EditorValues;
 
 namespace {
 
-const Y_GUID kIUnknownGuid(0, 0, 0, 0xC0, 0, 0, 0, 0, 0, 0, 0x46);
-
 // The editor host's persistence; null without one.
 IPersistStream* persistStream(CompIMPInitialise_vst_rack_qx* host) {
     void* out = nullptr;
