@@ -3,6 +3,7 @@
 // voice payload reader and stored only when every record fits the target bank.
 #include "addons/mainEditor/libraries/LibraryVoice.h"
 
+#include "addons/mainEditor/libraries/LibraryPanelHost.h"
 #include "addons/mainEditor/mixers/part/VoicePayload.h"
 #include "console/maps/EditorValues.h"
 #include "console/memapi/J5VIMemAPI_vst_rack_qx.h"
@@ -76,13 +77,6 @@ public:
     WaitCursor(const WaitCursor&) = delete;
     WaitCursor& operator=(const WaitCursor&) = delete;
 };
-
-// The window's please-wait state, reached by its slot's signature (a panel in a plain parent
-// has none).
-void waitBulk(QObject* window, bool on) {
-    if (window && window->metaObject()->indexOfSlot("waitBulk(bool,bool)") >= 0)
-        QMetaObject::invokeMethod(window, "waitBulk", Q_ARG(bool, on), Q_ARG(bool, true));
-}
 
 } // namespace
 
@@ -597,7 +591,9 @@ void LibraryVoice::nameEditorAbort() {
 void LibraryVoice::doClearAllFavorites() {
     if (!memapi)
         return;
-    waitBulk(editorWindow, true);
+    // The window's please-wait state (a panel without a window has none).
+    if (mainEditor)
+        mainEditor->waitBulk(true);
     memapi->MAPI_setStopSendMidi(true);
     memapi->MAPI_clearAllVoiceFavoritesFlag();
     memapi->MAPI_setStopSendMidi(false);
@@ -606,8 +602,8 @@ void LibraryVoice::doClearAllFavorites() {
         // The window's please-wait state ends with the bulk transmission.
         memapi->MAPI_prepareBulk(Bulk::AllFavorites);
         memapi->MAPI_sendNextBulk();
-    } else {
-        QMetaObject::invokeMethod(editorWindow, "waitBulk", Q_ARG(bool, false), Q_ARG(bool, true));
+    } else if (mainEditor) {
+        mainEditor->waitBulk(false);
     }
     updateListView();
 }
