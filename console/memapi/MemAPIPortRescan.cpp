@@ -8,12 +8,12 @@
 #include "console/ports/HostAudioPorts.h"
 #include "console/ports/PortPreferenceIds.h"
 #include "console/qt/J5VQObject_vst_rack_qx.h"
+#include "console/types/VstIVstConnect.h"
 #include "genericeditor/IClientServices.h"
 #include "genericeditor/IPrefsQuery.h"
 #include "platform/qtoptserver/CAppServervst_rack_qx.h"
 #include "platform/qtoptserver/TMarshallEvent_vst_rack_qx.h"
 #include "utilities/ThreadFunctions.h"
-#include "vst/plugin/VstIVstConnect.h"
 
 #include <QCoreApplication>
 #include <QTimer>
