@@ -24,7 +24,7 @@ class SyncBar;
 // window half a second later; Stop and Escape abort a run; closing while one runs is refused.
 // When the window hides it forbids the console to open it again, which the console allows once
 // more 2 seconds after the window is deleted.
-class SyncDialog_vst_rack_qx : public QFrame, public Ui::syncDialog {
+class SyncDialog : public QFrame, public Ui::syncDialog {
     Q_OBJECT
 
 public:
@@ -33,8 +33,8 @@ public:
     static constexpr int kRestartDelayMs = 1;
     static constexpr int kReopenDelayMs = 2000;
 
-    explicit SyncDialog_vst_rack_qx(QWidget* parent);
-    ~SyncDialog_vst_rack_qx() override;
+    explicit SyncDialog(QWidget* parent);
+    ~SyncDialog() override;
 
     // Builds and loads the panel and follows the console's start and restart requests.
     void initialize();
@@ -83,6 +83,10 @@ private:
 
     EnterFrameAnimation enterGlow;
     // The slot the Escape action now runs.
-    void (SyncDialog_vst_rack_qx::*escapeSlot)() = nullptr;
+    void (SyncDialog::*escapeSlot)() = nullptr;
     std::array<QMetaObject::Connection, 4> managerConnections;
 };
+
+// The class with the library tag, as the add-on names it; the meta-object, inherits() and
+// qt_metacast see the plain name "SyncDialog".
+using SyncDialog_vst_rack_qx = SyncDialog;
