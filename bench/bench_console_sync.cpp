@@ -4,23 +4,34 @@
 // the simulated instrument of the console's tests, block by block and parameter by parameter.
 // The data synchronisation is measured because it starts at once; the automatic one waits for
 // the instrument's active sensing first, which is time on the wire's clock, not the editor's.
+// In multi mode the current group is the multi's current bulk: its run, sixteen part-voice runs
+// and sixteen mixing voices, each answer counted to its end before the next request; with
+// nothing lost, nothing is asked for twice, and the counting itself (the bulk table's record of
+// a run's blocks and the request that is out) is measured on its own, per message.
 //
 // Over the in-process MIDI system: the run's time as a share of the time the same bytes (both
 // directions) take on a MIDI wire (31,250 baud, 10 bits a byte), in wall time, in the process's
 // CPU time, and in the editor's share of it (the process's less the simulated instrument's own);
 // once with the threads where the system puts them, once with the process on one core.
 // Over a private JACK server: the wall time of a run against the wire time, and where it goes.
+#include "bda/assistant/BulkDumpAssistant.h"
+#include "bda/table/BulkTable.h"
 #include "bench/DeviceMemApi.h"
 #include "bench/WireShare.h"
 #include "bench/WireTimeline.h"
+#include "console/assistant/CBulkRequestStep.h"
+#include "console/assistant/CJ5VBulkAssistant.h"
 #include "console/assistant/J5VAssistant_vst_rack_qx.h"
 #include "console/maps/EditorValues.h"
 #include "console/midi/CMidiReceiveThread.h"
+#include "console/qt/J5VQObject_vst_rack_qx.h"
 #include "console/sync/CDataSyncManager.h"
 #include "console/tests/support/InstrumentImage.h"
 #include "console/tests/support/InstrumentLinks.h"
+#include "console/tests/support/MultiImage.h"
 #include "console/tests/support/SettingsPrefs.h"
 #include "console/tests/support/TransportPortPair.h"
+#include "console/types/Mode.h"
 #include "testsupport/JackTestServer.h"
 
 #include <benchmark/benchmark.h>
@@ -90,12 +101,13 @@ double processCpuSeconds() {
     return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) * 1e-9;
 }
 
-// A device memory API in voice mode on the given editor transport, with the instrument holding
-// the editor's own image (sent by a first run to the instrument).
+// A device memory API in voice mode (or multi mode) on the given editor transport, with the
+// instrument holding the editor's own image (sent by a first run, or in multi mode by a transfer
+// of the current multi, to the instrument).
 struct Connected {
-    Connected(TLinuxMIDI* transport, SimulatedInstrument& instrument)
+    Connected(TLinuxMIDI* transport, SimulatedInstrument& instrument, Mode::Mode mode = Mode::Voice)
         : instrument(instrument), pair(transport, 1),
-          api(krqx::bench::newDeviceMemApi(this, server)) {}
+          api(krqx::bench::newDeviceMemApi(this, server)), mode(mode) {}
     // The host's chosen ports, as the editor host gives them; then, when its transport needs
     // it, the instrument connects back.
     bool open() {
@@ -107,11 +119,13 @@ struct Connected {
     bool prepare() {
         pair.attach(api);
         api->MAPI_associate(&pair, &prefs, 1, nullptr);
-        api->MAPI_setIndParam(EditorValues::kEditorState, EditorValues::kMode, 0, Mode::Voice, ~0u,
+        api->MAPI_setIndParam(EditorValues::kEditorState, EditorValues::kMode, 0, mode, ~0u,
                               IMemAPI::kPostNotify);
-        api->changeMode(Mode::Voice);
+        api->changeMode(mode);
         api->MAPI_setIndParam(EditorValues::kEditorState, EditorValues::kOnline, 0,
                               EditorValues::kOnlineInStep, ~0u, IMemAPI::kPostNotify);
+        if (mode == Mode::Multi)
+            return prepareMulti();
         CDataSyncManager& manager = *api->MAPI_getDataSyncManager();
         for (auto group : {CSyncManager::kSwitchGlobal, CSyncManager::kSwitchCurrent})
             manager.syncSwitch(group) = {SyncDirection_ToDevice, true};
@@ -156,6 +170,7 @@ struct Connected {
     CountingPair pair;
     CAppServervst_rack_qx* server = nullptr;
     J5VIMemAPI_vst_rack_qx* api;
+    Mode::Mode mode;
     SettingsPrefs prefs;
     std::size_t wireMessages = 0;
     // The server's late cycles so far; none on the in-process system.
@@ -164,6 +179,34 @@ struct Connected {
     double secondsLostToLateCycles = 0;
 
 private:
+    // The current multi sent to the instrument with the bulk transfer itself, which answers it
+    // back; the data synchronisation moves the current group alone.
+    bool prepareMulti() {
+        if (!api->MAPI_trySetSyncReadyFlag())
+            return false;
+        int end = -1;
+        QEventLoop loop;
+        QObject::connect(api->qself(), &J5VQObject::bulkEnd, &loop, [&](bool complete) {
+            end = complete ? 1 : 0;
+            loop.quit();
+        });
+        QTimer::singleShot(kRunDeadlineMs, &loop, &QEventLoop::quit);
+        instrument.forget();
+        if (api->MAPI_prepareBulk(Bulk::CurrentMulti) != S_OK || api->MAPI_sendNextBulk() != S_OK)
+            return false;
+        if (end < 0)
+            loop.exec();
+        api->MAPI_allReceivedBulkProcess();
+        api->MAPI_resetSyncReadyFlag();
+        const MultiImage image = MultiImage::from(instrument.messages());
+        if (end != 1 || !image.whole())
+            return false;
+        image.answerWith(instrument);
+        CDataSyncManager& manager = *api->MAPI_getDataSyncManager();
+        manager.syncSwitch(CSyncManager::kSwitchGlobal) = {SyncDirection_FromDevice, false};
+        manager.syncSwitch(CSyncManager::kSwitchCurrent) = {SyncDirection_FromDevice, true};
+        return true;
+    }
     template <typename Attempt> bool repeatingLostRuns(Attempt attempt) {
         constexpr int kMostAttempts = 3;
         for (int attempts = 0; attempts < kMostAttempts; ++attempts) {
@@ -230,10 +273,10 @@ private:
 };
 
 // Argument 1: the process on one core during the measured runs (see OneCore).
-void BM_WholeSyncFromTheInstrument(benchmark::State& state) {
+void measureWholeSync(benchmark::State& state, Mode::Mode mode) {
     SimulatedInstrument instrument;
     VirtualInstrumentLink link(instrument);
-    Connected connected(VirtualInstrumentLink::editorTransport(), instrument);
+    Connected connected(VirtualInstrumentLink::editorTransport(), instrument, mode);
     if (!connected.open() || !connected.prepare()) {
         state.SkipWithError("the first run did not complete");
         return;
@@ -248,8 +291,12 @@ void BM_WholeSyncFromTheInstrument(benchmark::State& state) {
         oneCore.emplace();
     const double cpuBefore = processCpuSeconds();
     const double instrumentBefore = instrument.ownCpuSeconds();
-    krqx::bench::measureAgainstWire(state, wireBytes, "allocs_per_sync",
-                                    [&] { return connected.run(); });
+    std::size_t bulkRequests = 0;
+    krqx::bench::measureAgainstWire(state, wireBytes, "allocs_per_sync", [&] {
+        const bool done = connected.run();
+        bulkRequests += connected.pair.timeline.split().bulkRequests;
+        return done;
+    });
     const double runs =
         static_cast<double>(std::max<benchmark::IterationCount>(state.iterations(), 1));
     const double wireSeconds = static_cast<double>(wireBytes) * krqx::bench::MidiWireSecondsPerByte;
@@ -260,6 +307,12 @@ void BM_WholeSyncFromTheInstrument(benchmark::State& state) {
     state.counters["editor_cpu_percent_of_wire_time"] =
         100.0 * (cpuPerRun - instrumentPerRun) / wireSeconds;
     state.counters["wire_messages"] = static_cast<double>(connected.wireMessages);
+    // Each request once: nothing lost, nothing asked for again.
+    state.counters["bulk_requests"] = static_cast<double>(bulkRequests) / runs;
+}
+
+void BM_WholeSyncFromTheInstrument(benchmark::State& state) {
+    measureWholeSync(state, Mode::Voice);
 }
 BENCHMARK(BM_WholeSyncFromTheInstrument)
     ->ArgName("one_core")
@@ -267,6 +320,74 @@ BENCHMARK(BM_WholeSyncFromTheInstrument)
     ->Arg(1)
     ->UseRealTime()
     ->Unit(benchmark::kMillisecond);
+
+// The current multi: its run, the sixteen part-voice runs and the mixing voices (33 requests).
+void BM_WholeMultiSyncFromTheInstrument(benchmark::State& state) {
+    measureWholeSync(state, Mode::Multi);
+}
+BENCHMARK(BM_WholeMultiSyncFromTheInstrument)
+    ->ArgName("one_core")
+    ->Arg(0)
+    ->Arg(1)
+    ->UseRealTime()
+    ->Unit(benchmark::kMillisecond);
+
+// What counting adds to each message of the multi's current bulk when nothing is lost: the bulk
+// table's lookup, which notes each block of the run under way, the footer's judgement whether
+// the run came whole, and the request that is out taking the answer's end. No allocation.
+void BM_CountingTheMultisRuns(benchmark::State& state) {
+    CAppServervst_rack_qx* server = nullptr;
+    J5VIMemAPI_vst_rack_qx* api = krqx::bench::newDeviceMemApi(&state, server);
+    BDA_vst_rack_qx::BulkTable& table =
+        *api->MAPI_getJ5VAssistant()->bulkAssistant()->bulkDumpAssistant()->getBulkTable();
+    using BDA_vst_rack_qx::Address;
+    using BDA_vst_rack_qx::BulkTable;
+    // The answers' addresses, run by run: the multi's, each part's voice (of the holder of the
+    // bank its part plays from), each mixing voice.
+    std::vector<std::vector<Address>> runs;
+    const auto run = [&](std::uint8_t mid, std::uint8_t low, BulkTable::Holder holder) {
+        std::vector<Address> messages{Address(0x0E, mid, low)};
+        for (const auto& block : table.holder(holder))
+            messages.push_back(block.getAddress());
+        messages.emplace_back(0x0F, mid, low);
+        runs.push_back(std::move(messages));
+    };
+    run(0x5F, 0x00, BulkTable::Holder_Multi);
+    for (std::uint8_t part = 0; part < 16; ++part)
+        run(0x30, part,
+            table.getMixPartBankType(part) == BDA_vst_rack_qx::MixPartBankType_Drum
+                ? BulkTable::Holder_DrumVoice
+                : BulkTable::Holder_NormalVoice);
+    for (std::uint8_t part = 0; part < 16; ++part)
+        runs.push_back({Address(0x0C, 0x31, part)});
+    std::size_t messages = 0;
+    for (const auto& messagesOfRun : runs)
+        messages += messagesOfRun.size();
+
+    CBulkRequestStep step;
+    const krqx::bench::RunCost cost = krqx::bench::timedRun(state, [&]() -> bool {
+        for (const auto& answer : runs) {
+            const Address& first = answer.front();
+            step.open({{first.getHiAddress(), first.getMidAddress(), first.getLoAddress()},
+                       Bulk::CurrentMulti});
+            for (const Address& address : answer)
+                benchmark::DoNotOptimize(table.getBulkBlockForBulkDump(address));
+            const Address& last = answer.back();
+            const bool whole = answer.size() == 1 || table.isLastRunWhole();
+            if (step.answered({last.getHiAddress(), last.getMidAddress(), last.getLoAddress()},
+                              whole) != CBulkRequestStep::Next::Advance)
+                return false;
+        }
+        return true;
+    });
+    const double perMessage = static_cast<double>(state.iterations()) * messages;
+    state.counters["messages"] = static_cast<double>(messages);
+    state.counters["ns_per_message"] = cost.seconds / perMessage * 1e9;
+    state.counters["allocs_per_message"] = static_cast<double>(cost.allocations) / perMessage;
+    api->Release();
+    server->release();
+}
+BENCHMARK(BM_CountingTheMultisRuns)->Unit(benchmark::kMicrosecond);
 
 // Argument: JACK's period in frames at 48 kHz. Beside the wall time against the wire time it
 // reports where a run's time goes, per run: the JACK period; the parameter and bulk requests,

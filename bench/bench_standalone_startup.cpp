@@ -1,6 +1,8 @@
 // rack_qx_standalone as a musician starts it on a bare desktop: a display of its own (Xvfb, started
 // here), private home and settings, the build tree as the install root, no MIDI system. Measures
-// the time from the program's start to its window mapped, and the program's peak resident size.
+// the time from the program's start to its window mapped, and the program's peak resident size
+// from its start to its end once the window is closed. KRQX_STANDALONE_PROGRAM and
+// KRQX_STANDALONE_ROOT name another build's program and install root.
 #include "vst/standalone/tests/xvfb/XClient.h"
 
 #include <benchmark/benchmark.h>
@@ -74,7 +76,17 @@ private:
     std::string name_;
 };
 
+// A setting of the environment, or fallback when it is not set.
+std::string setting(const char* name, const char* fallback) {
+    const char* value = std::getenv(name);
+    return value != nullptr && *value != '\0' ? value : fallback;
+}
+
 void BM_StartToWindowMapped(benchmark::State& state) {
+    // This build's program unless the environment names another build's (the test command
+    // measures the packager's build as well).
+    const std::string program = setting("KRQX_STANDALONE_PROGRAM", KRQX_STANDALONE_PROGRAM);
+    const std::string root = setting("KRQX_STANDALONE_ROOT", KRQX_INSTALL_ROOT);
     Display display;
     if (display.name().empty()) {
         state.SkipWithError("Xvfb did not start");
@@ -90,7 +102,7 @@ void BM_StartToWindowMapped(benchmark::State& state) {
         "XDG_CONFIG_HOME=" + (home / "config").string(),
         "XDG_DATA_HOME=" + (home / "data").string(),
         "XDG_CACHE_HOME=" + (home / "cache").string(),
-        std::string("KORAL_RACK_QX_ROOT=") + KRQX_INSTALL_ROOT,
+        "KORAL_RACK_QX_ROOT=" + root,
         "QT_QPA_PLATFORM=xcb",
         "JACK_DEFAULT_SERVER=krqx-bench-none-" + std::to_string(::getpid()),
         "JACK_NO_START_SERVER=1",
@@ -101,19 +113,19 @@ void BM_StartToWindowMapped(benchmark::State& state) {
         fs::remove_all(home);
         fs::create_directories(home / "home");
         state.ResumeTiming();
-        const pid_t program = spawn({KRQX_STANDALONE_PROGRAM}, environment);
+        const pid_t started = spawn({program}, environment);
         const auto window = x.waitForWindow("KORAL-RACK QX Editor", 60s);
         state.PauseTiming();
         if (!window) {
-            ::kill(program, SIGKILL);
-            ::waitpid(program, nullptr, 0);
+            ::kill(started, SIGKILL);
+            ::waitpid(started, nullptr, 0);
             state.SkipWithError("no window within 60 s");
             break;
         }
         x.requestClose(*window);
         int status = 0;
         rusage usage{};
-        ::wait4(program, &status, 0, &usage);
+        ::wait4(started, &status, 0, &usage);
         peakKb = std::max(peakKb, static_cast<double>(usage.ru_maxrss));
         if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) {
             state.SkipWithError("the program did not end with exit code 0");

@@ -219,3 +219,25 @@ function(krqx_jack_tests target)
                          PROPERTIES ENVIRONMENT "KORAL_RACK_QX_ROOT=${CMAKE_BINARY_DIR}"
                                     RESOURCE_LOCK jackd)
 endfunction()
+
+# krqx_product_addons(<out>): every editor add-on of the build, the module libraries written to
+# <build>/Plugins/, for the tests that run the editor as a user has it. Call it once every folder
+# has been read (from a deferred call).
+function(krqx_product_addons out)
+    set(_addons)
+    set(_folders ${PROJECT_SOURCE_DIR})
+    while(_folders)
+        list(POP_FRONT _folders _folder)
+        get_property(_targets DIRECTORY ${_folder} PROPERTY BUILDSYSTEM_TARGETS)
+        foreach(_t ${_targets})
+            get_target_property(_type ${_t} TYPE)
+            get_target_property(_output ${_t} LIBRARY_OUTPUT_DIRECTORY)
+            if(_type STREQUAL "MODULE_LIBRARY" AND _output STREQUAL "${CMAKE_BINARY_DIR}/Plugins")
+                list(APPEND _addons ${_t})
+            endif()
+        endforeach()
+        get_property(_below DIRECTORY ${_folder} PROPERTY SUBDIRECTORIES)
+        list(APPEND _folders ${_below})
+    endwhile()
+    set(${out} ${_addons} PARENT_SCOPE)
+endfunction()

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/com/IUnknown.h"
+
 class IGenericEditorPluginInterface;
 class IMemAPI;
 class QVariant;
@@ -27,10 +29,11 @@ class IEditorExtensions_vst_rack_qx : public IEditorExtensionsBase_vst_rack_qx {
 public:
     // Called with the memory API after every creation or reuse of the window.
     virtual void EX_postInitialize(IMemAPI* api) = 0;
-    // Runs a command editor once.
-    virtual void EX_execute() = 0;
-    // Delivers the add-on that made the window.
-    virtual void EX_module(IGenericEditorPluginInterface** out) = 0;
+    // Runs a command editor once; E_NOTIMPL from a window that is no command.
+    virtual HRESULT EX_execute() = 0;
+    // Delivers the add-on that made the window (no reference added); E_FAIL for a null out or
+    // a window that names no add-on.
+    virtual HRESULT EX_module(IGenericEditorPluginInterface** out) = 0;
 
 protected:
     ~IEditorExtensions_vst_rack_qx() = default;

@@ -20,9 +20,9 @@ template <typename V> void countChannels(const AddressMap<V>& map, short element
     if (!params)
         return;
     for (const auto& channels : *params)
-        for (auto it = channels.keyBegin(); it != channels.keyEnd(); ++it)
-            if (*it >= count)
-                count = *it + 1;
+        for (const auto& [channel, value] : channels)
+            if (channel >= count)
+                count = channel + 1;
 }
 
 } // namespace

@@ -25,14 +25,17 @@ if [ -n "$stale" ]; then
     exit 1
 fi
 
-echo "== packager's build (configure only)"
-# The build without tests and benchmarks that scripts/start.sh and packagers make, with the
-# options start.sh gives: configuring it catches a test-only function or target that the
-# libraries' CMake lists come to rely on.
-"$root/scripts/build.sh" --configure-only "$copy/packager-build" -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-    -DKRQX_TESTS=OFF -DKRQX_BENCH=OFF -DKRQX_SANITIZE=OFF -DKRQX_WERROR=OFF \
-    >"$copy/packager-build.log" 2>&1 || { cat "$copy/packager-build.log"; exit 1; }
-echo "configures"
+echo "== packager's build (GCC)"
+# The build without tests and benchmarks that scripts/start.sh and packagers make, built with
+# GCC as Debian's packagers build it: it catches code that only Clang accepts, and a test-only
+# function or target that the libraries' CMake lists come to rely on. Without optimisation or
+# debug information, which change no compiler's verdict and would double the time it takes. The
+# benchmarks below start the program it made.
+packager="$copy/packager-build"
+CC=gcc CXX=g++ "$root/scripts/build.sh" "$packager" -DCMAKE_BUILD_TYPE= -DKRQX_TESTS=OFF \
+    -DKRQX_BENCH=OFF -DKRQX_SANITIZE=OFF -DKRQX_WERROR=OFF \
+    >"$copy/packager-build.log" 2>&1 || { tail -n 200 "$copy/packager-build.log"; exit 1; }
+echo "builds with $(g++ --version | head -n 1)"
 
 if [ -n "${CI:-}" ]; then
     build=${KRQX_BUILD_DIR:-$root/build-ci}
@@ -67,13 +70,14 @@ if [ "$sanitize" = ON ]; then
     # Ardour cannot host a sanitizer build's bridge (its runtime deadlocks when preloaded into a
     # program built without it), so the plug-in's headless Ardour session runs in a plain build of
     # the plug-in, the bridge and what they load.
-    echo "== the plug-in in a headless Ardour session (plain build)"
+    echo "== the plug-in in a headless Ardour session and in graphical Ardour (plain build)"
     plain="$build-plain"
     "$root/scripts/build.sh" --configure-only "$plain" -DCMAKE_BUILD_TYPE=Debug -DKRQX_SANITIZE=OFF \
         -DKRQX_WERROR=ON -DKRQX_BENCH=OFF
-    cmake --build "$plain" --target vst_plugin_bridge_tests -j "${KRQX_JOBS:-$(nproc)}"
-    ctest --test-dir "$plain" --output-on-failure --timeout 600 -R '^PluginSessionTest\.' \
-        --no-tests=error
+    cmake --build "$plain" --target vst_plugin_bridge_tests vst_plugin_xvfb_tests \
+        -j "${KRQX_JOBS:-$(nproc)}"
+    ctest --test-dir "$plain" --output-on-failure --timeout 600 \
+        -R '^(PluginSessionTest\.|vst_plugin_ardour_window_xvfb$)' --no-tests=error
 fi
 
 echo "== benchmarks"
@@ -87,6 +91,16 @@ for b in "$build"/bin/bench_*; do
         exit 1
     fi
 done
+
+# The packager's build of the standalone program, started and closed as a musician does (the
+# benchmark fails when it does not end with exit code 0), and its figures beside this build's.
+echo "-- bench_standalone_startup (the packager's GCC build)"
+KRQX_STANDALONE_PROGRAM="$packager/bin/rack_qx_standalone" KRQX_STANDALONE_ROOT="$packager" \
+    "$build/bin/bench_standalone_startup" 2>&1 | tee "$copy/bench.log"
+if grep -q "ERROR OCCURRED" "$copy/bench.log"; then
+    echo "the packager's build of the standalone program could not be measured"
+    exit 1
+fi
 
 echo "== fuzz targets"
 # Each target's rate is its executed inputs over the wall time of its run, start-up included, and

@@ -46,13 +46,21 @@ QString helpResourceFolder() {
     return moduleLocation(nullptr) + QLatin1String("help");
 }
 
-void ShowHelpDocumentation(const QString& title, QWidget*, const QString& fileName, QString*) {
+QString helpDocumentFileName(const QString& name) {
+    return QStringLiteral("%1.pdf").arg(name);
+}
+
+QString findHelpDocument(const QString& fileName) {
     const QString folder = helpResourceFolder();
     const QByteArray language = QLocale::languageToString(QLocale().language()).toLatin1();
     QUrl document = searchFileURL(language.constData(), folder, fileName);
     if (document.isEmpty())
         document = searchFileURL("English", folder, fileName);
-    const QString path = document.toLocalFile();
+    return document.toLocalFile();
+}
+
+void ShowHelpDocumentation(const QString& title, QWidget*, const QString& fileName, QString*) {
+    const QString path = findHelpDocument(fileName);
     if (!path.isEmpty() && LaunchHelpSystem(path, nullptr))
         return;
     QMessageBox::warning(nullptr, title,

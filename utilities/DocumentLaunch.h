@@ -30,6 +30,13 @@ QUrl searchFileURL(const char* localisation, const QString& resourceFolder,
 // The folder that holds the localised help documents of the installation.
 QString helpResourceFolder();
 
+// The file name of the help document called name ("%1.pdf").
+QString helpDocumentFileName(const QString& name);
+
+// The path of the installed help document file name in the user interface language, else in
+// English; empty when neither is installed.
+QString findHelpDocument(const QString& fileName);
+
 // Opens the help document file name in the user interface language, else in English. When
 // neither exists or it cannot be opened, shows a warning titled title with the path (empty
 // when no document was found). The parent and bundle identifier are not used. Qt thread only.

@@ -14,7 +14,8 @@ CEventFilter::CEventFilter(QWidget* target, QObject* parent)
 
 CEventFilter::~CEventFilter() = default;
 
-void CEventFilter::setMenuList(const MenuRow* table, int count) {
+void CEventFilter::setMenuList(const MenuRow* table, int count, const char* context) {
+    textContext = context;
     rows.clear();
     for (int i = 0; table != nullptr && i < count; ++i)
         rows.append({table[i][0], table[i][1], table[i][2]});
@@ -68,7 +69,7 @@ void CEventFilter::addEntry(QMenu* menu, QObject* receiver, int row, bool* separ
         menu->addSeparator();
         *separatorPending = false;
     }
-    QAction* action = menu->addAction(QCoreApplication::translate("CEventFilter", r.text));
+    QAction* action = menu->addAction(QCoreApplication::translate(textContext, r.text));
     action->setShortcut(QKeySequence(keys));
     // Without a receiver of the menu's class the entry does nothing.
     if (receiver != nullptr && *r.slot != '\0')

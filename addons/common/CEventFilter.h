@@ -26,7 +26,8 @@ public:
     CEventFilter(QWidget* target, QObject* parent);
     ~CEventFilter() override;
 
-    void setMenuList(const MenuRow* table, int count);
+    // context: the translation context of the rows' texts.
+    void setMenuList(const MenuRow* table, int count, const char* context = "CEventFilter");
     void clearList();
     int menuCount() const { return static_cast<int>(rows.size()); }
     bool isMenuOpen() const { return menuOpen; }
@@ -77,6 +78,7 @@ private:
 
     QPointer<QWidget> targetWidget;
     QList<Row> rows;
+    const char* textContext = "CEventFilter";
     bool menuOpen = false;
     QPoint clickPos;
     std::unique_ptr<CMenuStyle> menuStyle;

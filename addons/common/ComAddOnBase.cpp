@@ -41,6 +41,13 @@ std::uint32_t ComAddOnBase::Release() {
     return static_cast<std::uint32_t>(left);
 }
 
+HRESULT ComAddOnBase::GP_releaseInformation(TGP_Information* information) {
+    if (information == nullptr)
+        return E_FAIL;
+    delete information;
+    return S_OK;
+}
+
 QWidget* addOnWindowParent(IClientServices* services) {
     QWidget* main = nullptr;
     if (services == nullptr || services->CS_mainWidget(&main) != S_OK || main == nullptr)

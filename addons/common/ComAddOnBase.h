@@ -18,7 +18,7 @@ public:
     // At 0 the add-on deletes itself and answers 0.
     std::uint32_t Release() override;
     // The records own what they point to.
-    void GP_releaseInformation(TGP_Information* information) override { delete information; }
+    HRESULT GP_releaseInformation(TGP_Information* information) override;
 
     // IUnknown's and the add-on interface's ids: self with one more reference and S_OK;
     // E_NOINTERFACE and null for any other id; E_POINTER for a null out.
@@ -36,6 +36,13 @@ private:
     int references_ = 1;
     IUnknown* outer_ = nullptr;
 };
+
+// The teardown of an add-on class's COM-style pattern, behind its Destroy_ export: deletes
+// object when it is an AddOn, whatever its count; nothing for null or another class's object.
+template <class AddOn> void destroyAddOn(IGenericEditorPluginInterface* object) {
+    if (dynamic_cast<AddOn*>(object) != nullptr)
+        delete object;
+}
 
 // Writes code where a caller asked for it (the host passes null).
 inline void reportAddOnResult(int* result, HRESULT code) {

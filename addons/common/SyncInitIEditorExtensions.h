@@ -47,11 +47,12 @@ public:
         if (api != nullptr)
             api->MAPI_assignServer(this, -1, -1, -1);
     }
-    void EX_execute() override {}
+    HRESULT EX_execute() override { return E_NOTIMPL; }
     // The window does not name its add-on.
-    void EX_module(IGenericEditorPluginInterface** out) override {
+    HRESULT EX_module(IGenericEditorPluginInterface** out) override {
         if (out != nullptr)
             *out = nullptr;
+        return E_FAIL;
     }
 
     const DialogModality& modality() const { return modal; }

@@ -13,7 +13,7 @@ const CEventFilter::MenuRow CViewerImportStoreEventFilter::libraryPopupMenuList[
 
 CViewerImportStoreEventFilter::CViewerImportStoreEventFilter(QWidget* target, QObject* owner)
     : CEventFilter(target, owner) {
-    setMenuList(libraryPopupMenuList, 5);
+    setMenuList(libraryPopupMenuList, 5, "QObject");
 }
 
 bool CViewerImportStoreEventFilter::isEqualMenu(int row, int column, int entry,

@@ -66,14 +66,13 @@ void SaveLoadHelper::performAction() {
         break;
     case SaveLoadCommands::Open: {
         HRESULT result = docu->DSL_load(parentWidget.data(), 0);
-        if (result == S_OK) {
-            api->MAPI_preventOpenSyncDialog(false);
-            result = api->MAPI_openSyncDialog(false, false, false);
-        }
+        J5VQObject* editor = api->qself();
+        if (result == S_OK && editor != nullptr)
+            result = editor->offerSyncDialog();
         IClientServices* services = api->MAPI_cs();
         if (services != nullptr)
             services->CS_reopenDefaultEditors(true);
-        if (J5VQObject* editor = api->qself())
+        if (editor != nullptr)
             editor->reportLoadResult(addOnWindowParent(services), result);
         break;
     }

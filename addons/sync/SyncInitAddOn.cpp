@@ -24,6 +24,9 @@ bool isEditor(int index) {
 HRESULT SyncInitAddOn::GP_initialize(IMemAPI* memApi, IClientServices* clientServices) {
     api = dynamic_cast<J5VIMemAPI_vst_rack_qx*>(memApi);
     services = clientServices;
+    // A new session starts every dialog from its defaults.
+    mixingState.reset();
+    partState.reset();
     bulkKept.reset();
     return S_OK;
 }
@@ -50,10 +53,6 @@ TGP_Information* SyncInitAddOn::GP_inforamtion(int index, int* result) {
                     entry.groupOrder, entry.itemOrder, entry.flags);
     reportAddOnResult(result, S_OK);
     return record;
-}
-
-void SyncInitAddOn::GP_releaseInformation(TGP_Information* information) {
-    delete information;
 }
 
 QWidget* SyncInitAddOn::GP_create(int index, int* result) {

@@ -33,7 +33,6 @@ public:
     int GP_editorCount(int* result) override;
     // A new record for 1..7; null and E_FAIL otherwise.
     TGP_Information* GP_inforamtion(int index, int* result) override;
-    void GP_releaseInformation(TGP_Information* information) override;
     // Closes the window made last, then builds the dialog of the index. An index outside 1..7
     // answers null and E_FAIL.
     QWidget* GP_create(int index, int* result) override;

@@ -2,6 +2,7 @@
 // display texts give them ("1.0k" is 10000, "21.2" is 212, "0.53" is 53).
 #include "appcs/effects/EqValueConversion.h"
 
+#include <algorithm>
 #include <array>
 #include <cstdlib>
 #include <span>
@@ -79,8 +80,9 @@ std::uint16_t ConvertParam_EQ_Freq_vst_rack_qx(unsigned int i) {
 
 std::uint16_t ConvertParam_EQ_Gain_vst_rack_qx(unsigned int g) {
     const float gain = (static_cast<float>(g) - 64.0f) * 10.0f + 180.0f;
-    // Below the range the value would wrap to the largest boost.
-    return gain <= 0.0f ? 0 : static_cast<std::uint16_t>(gain);
+    // Held to what 16 bits hold: below, the value would wrap to the largest boost; above (an
+    // older gain of 6,600 or more, which a damaged record gives), a cast has no defined result.
+    return static_cast<std::uint16_t>(std::clamp(gain, 0.0f, 65535.0f));
 }
 
 std::uint16_t ConvertParam_EQ_Q_vst_rack_qx(unsigned int q) {

@@ -6,6 +6,8 @@
 
 #include <arpa/inet.h>
 
+#include <string_view>
+
 namespace ContSrv_vst_rack_qx {
 
 namespace {
@@ -13,7 +15,7 @@ namespace {
 constexpr unsigned int lineSize = 256;
 
 // The line less its line end.
-std::string chomp(const char* line) {
+std::string chomp(std::string_view line) {
     std::string text(line);
     if (!text.empty() && text.back() == '\n') {
         text.pop_back();
@@ -57,7 +59,10 @@ bool SambaBrowser::MakeHostNameFromSambaResult::operator()(const std::string& li
 }
 
 bool SambaBrowser::MakeSharedDirectoryListFromSambaResult::addSharedDirectoryName(
-    std::vector<std::string>& shares, const std::string& line) {
+    std::vector<std::string>& shares, const std::string& rawLine) {
+    // The listing hands each line as read, its line end included; only that end goes, so a
+    // line whose end is already gone keeps its last character.
+    const std::string line = chomp(rawLine);
     constexpr std::string_view disk = "Disk";
     if (!line.starts_with(disk) || line.size() <= disk.size() ||
         (line[disk.size()] != ' ' && line[disk.size()] != '|')) {
@@ -130,11 +135,10 @@ unsigned int SambaBrowser::makeSharedDirectoryList(std::vector<std::string>& sha
     char line[lineSize];
     bool handled = false;
     while (output->fgetc(line, lineSize) != nullptr) {
-        const std::string text = chomp(line);
-        if (MakeSharedDirectoryListFromSambaResult::isLogonFailure(text)) {
+        if (MakeSharedDirectoryListFromSambaResult::isLogonFailure(line)) {
             return ContSrvResult_LogonFailure;
         }
-        MakeSharedDirectoryListFromSambaResult::addSharedDirectoryName(shares, text);
+        MakeSharedDirectoryListFromSambaResult::addSharedDirectoryName(shares, line);
         handled = true;
     }
     return handled ? ContSrvResult_Success : ContSrvResult_NothingDone;

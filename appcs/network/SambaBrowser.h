@@ -30,7 +30,8 @@ public:
     // The line rules for the tools' output. The host address of a name-query answer line
     // ("<address> <name><00>"); the host name of a node-status line ("\t<name> <00> ..."); the
     // share name of a share-list line of a disk share ("Disk|<name>|<comment>", or "Disk <name>"),
-    // not a hidden one (ending in '$'). Each answers whether the line gave one.
+    // not a hidden one (ending in '$'), from the line as read, its line end included or not.
+    // Each answers whether the line gave one.
     struct MakeIpAddressListFromSambaResult {
         bool operator()(const std::string& line, std::string& address) const;
     };

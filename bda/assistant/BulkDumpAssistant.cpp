@@ -226,12 +226,14 @@ BulkMsgType BulkDumpAssistant::receiveDump(const std::uint8_t* bytes, std::uint3
                                            DevicePortNum port) {
     const std::uint8_t high = bytes[7];
     const std::uint8_t mid = bytes[8];
+    lastDumpResult_ = BDAErrChecker::ERROR_ALL;
     const BDAErr checked = checkAddress(high, mid, bytes[9]);
     if (BDAErrChecker::isError(checked)) {
         init();
         return BulkMsgType_BulkDump;
     }
     if (checked == BDAErrChecker::SUCCESS_DO_NOTHING) {
+        lastDumpResult_ = checked;
         return BulkMsgType_BulkDump;
     }
     if (contentServiceBusy("error : can't receive bulk while loding/saving file !\n", __LINE__,
@@ -249,6 +251,7 @@ BulkMsgType BulkDumpAssistant::receiveDump(const std::uint8_t* bytes, std::uint3
     const BDAErr result = dumpReceiver_->receiveBulkDump(bytes, length, port);
     tools_->resumeOutputMidi();
     restoreThread();
+    lastDumpResult_ = result;
 
     if (BDAErrChecker::isError(result)) {
         if (BDAErrChecker::hasReason(result, BDAErrChecker::ERROR_NOT_FOUND_ADRS)) {

@@ -75,6 +75,11 @@ public:
     // MessageId_StoreReceiveStart also clears the dialog's "Execute" indicator.
     void showMsg(std::uint16_t id);
 
+    // What became of the last bulk dump with a correct checksum: the receiver's outcome, ERROR_ALL
+    // when it was refused before the receiver saw it, SUCCESS_DO_NOTHING when the mode check let
+    // it pass unused. A footer that stored or reflected its run holds SUCCESS_RECEIVED_FOOTER.
+    BDAErr getLastDumpResult() const { return lastDumpResult_; }
+
     BulkTable* getBulkTable() const { return table_.get(); }
     BulkExecuterCreator* getExecuterCreator() const { return creator_.get(); }
     CMA_vst_rack_qx::TemporaryCoreModel* getCurrentTemporaryModel() const { return current_; }
@@ -102,6 +107,7 @@ private:
     BulkDumpBridge* bridge_ = nullptr;
     CMA_vst_rack_qx::TemporaryCoreModel* current_ = nullptr;
     std::uint16_t shownId_ = 0;
+    BDAErr lastDumpResult_ = BDAErrChecker::SUCCESS;
     UtilSrv_vst_rack_qx::Thread thread_;
     UtilSrv_vst_rack_qx::Thread::_PolicyType savedPolicy_ =
         UtilSrv_vst_rack_qx::Thread::Policy_Other;

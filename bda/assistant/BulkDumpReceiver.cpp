@@ -39,6 +39,15 @@ BDAErr BulkDumpReceiver::receiveBulkDump(const std::uint8_t* bytes, std::uint32_
                           bytes[9]);
         return BDAErrChecker::ERROR_NOT_FOUND_ADRS;
     }
+    const std::uint32_t type = block->getBulkBlockType();
+    if (type >= BulkBlockType_FooterFirst && type <= BulkBlockType_FooterLast &&
+        !table_->isLastRunWhole()) {
+        // A run that lost a block on the way is never stored or reflected.
+        dumpPosition(SourceName, __LINE__, __PRETTY_FUNCTION__);
+        UDebug::dumpError("error : incomplete run ! [ %02x, %02x, %02x ]\n", bytes[7], bytes[8],
+                          bytes[9]);
+        return BDAErrChecker::ERROR_ALL;
+    }
     const BDAErr result = block->setBulkDumpMessage(bytes + DataOffset, length - FrameSize);
     if (BDAErrChecker::isError(result)) {
         dumpPosition(SourceName, __LINE__, __PRETTY_FUNCTION__);

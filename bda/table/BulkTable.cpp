@@ -45,7 +45,7 @@ std::uint32_t keyOf(const Address& address) {
 
 BulkTable::BulkTable(BulkExecuterCreator* creator, CMA_vst_rack_qx::JobTools* tools)
     : tools_(tools), creator_(creator) {
-    header_.init();
+    initCurrentHeader();
     initBulkBlockHolders();
     initBulkControlHolders();
     initFileDumpHolders();
@@ -113,6 +113,7 @@ BulkBlock* BulkTable::getBulkBlockForBulkDump(const Address& address) {
         if (!header_.isCorrectFooter(address)) {
             block = nullptr;
         }
+        lastRunWhole_ = block != nullptr && isRunWhole();
         initCurrentHeader();
         return block;
     }
@@ -121,7 +122,9 @@ BulkBlock* BulkTable::getBulkBlockForBulkDump(const Address& address) {
     case 0x38:
     case 0x39:
         if (header_.isMultiHeader()) {
-            return getBulkBlockFromHolder(Holder_Multi, address);
+            BulkBlock* block = getBulkBlockFromHolder(Holder_Multi, address);
+            markArrived(Holder_Multi, block);
+            return block;
         }
         initCurrentHeader();
         return nullptr;
@@ -154,10 +157,51 @@ BulkBlock* BulkTable::voiceBlock(Holder holder, const Address& address, bool dru
             : header_.isNVoiceHeader() || header_.isMixVoiceHeader() ||
                   (partVoice && (bank == MixPartBankType_Normal || bank == MixPartBankType_Mixing));
     if (accepted) {
+        markArrived(holder, block);
         return block;
     }
     initCurrentHeader();
     return nullptr;
+}
+
+BulkTable::Holder BulkTable::runHolder() const {
+    if (header_.isNVoiceHeader() || header_.isMixVoiceHeader()) {
+        return Holder_NormalVoice;
+    }
+    if (header_.isDVoiceHeader()) {
+        return Holder_DrumVoice;
+    }
+    if (header_.isMultiHeader()) {
+        return Holder_Multi;
+    }
+    if (header_.isVoiceEditForMixPartHeader()) {
+        switch (header_.getMixPartBankType()) {
+        case MixPartBankType_Normal:
+        case MixPartBankType_Mixing:
+            return Holder_NormalVoice;
+        case MixPartBankType_Drum:
+            return Holder_DrumVoice;
+        default:
+            break;
+        }
+    }
+    return Holder_Count;
+}
+
+void BulkTable::markArrived(Holder holder, const BulkBlock* block) {
+    if (block == nullptr || holder != runHolder()) {
+        return;
+    }
+    const auto place = static_cast<std::size_t>(block - holders_[holder].data());
+    if (place < arrived_.size()) {
+        arrived_.set(place);
+    }
+}
+
+bool BulkTable::isRunWhole() const {
+    const Holder holder = runHolder();
+    return holder != Holder_Count && holders_[holder].size() <= arrived_.size() &&
+           arrived_.count() == holders_[holder].size();
 }
 
 int BulkTable::getBulkBlockHolderForBulkReq(const Address& address, BulkBlockHolder& out) {
@@ -182,21 +226,12 @@ int BulkTable::getBulkBlockHolderForBulkReq(const Address& address, BulkBlockHol
                           static_cast<int>(type));
         return -1;
     }
-    Holder blocks = Holder_NormalVoice;
-    if (header_.isDVoiceHeader()) {
-        blocks = Holder_DrumVoice;
-    } else if (header_.isMultiHeader()) {
-        blocks = Holder_Multi;
-    } else if (header_.isVoiceEditForMixPartHeader()) {
-        const std::uint32_t bank = header_.getMixPartBankType();
-        if (bank == MixPartBankType_Drum) {
-            blocks = Holder_DrumVoice;
-        } else if (bank != MixPartBankType_Normal && bank != MixPartBankType_Mixing) {
-            dumpPosition(SourceName, __LINE__, __PRETTY_FUNCTION__);
-            UDebug::dumpError("error : invalid bank Type ! [ bank = %d ] \n",
-                              static_cast<int>(bank));
-            return -1;
-        }
+    const Holder blocks = runHolder();
+    if (blocks == Holder_Count) {
+        dumpPosition(SourceName, __LINE__, __PRETTY_FUNCTION__);
+        UDebug::dumpError("error : invalid bank Type ! [ bank = %d ] \n",
+                          static_cast<int>(header_.getMixPartBankType()));
+        return -1;
     }
     out.push_back(block);
     for (BulkBlock& member : holders_[blocks]) {

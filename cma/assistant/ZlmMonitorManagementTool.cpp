@@ -103,7 +103,7 @@ bool ZlmMonitorManagementTool::targetInfo(unsigned char& kind, unsigned char& un
     }
     meterType = valueOf(*effect, EffectTypeIndex) == compressor
                     ? meterTypeOf(valueOf(*effect, MeterSelectIndex))
-                    : MeterType_LedWah;
+                    : static_cast<unsigned char>(MeterType_LedWah);
     return true;
 }
 

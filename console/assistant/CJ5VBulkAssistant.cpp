@@ -8,6 +8,8 @@
 #include "console/midi/CEditorSendBulk.h"
 #include "console/midi/J5VEditorMidiMessages.h"
 
+#include <algorithm>
+
 using namespace J5VEditorMidi_vst_rack_qx;
 
 namespace {
@@ -96,6 +98,9 @@ void CJ5VBulkAssistant::appendStoreToFlash() {
 }
 
 bool CJ5VBulkAssistant::makeAddressList(Bulk::BulkType type) {
+    if (type > Bulk::AllFavorites)
+        return false;
+    transferOver = false;
     switch (type) {
     case Bulk::CurrentMulti:
         append({kHeaderHigh, 0x5F, 0x00}, type);
@@ -181,6 +186,7 @@ bool CJ5VBulkAssistant::makeAddressList(VoiceBank::Bank bank, int number) {
     } else {
         return false;
     }
+    transferOver = false;
     // One store to flash, at the end.
     std::erase_if(list,
                   [](const AddressHasBulktype& e) { return e.getAddress() == kStoreToFlashAdrs; });
@@ -191,11 +197,12 @@ bool CJ5VBulkAssistant::makeAddressList(VoiceBank::Bank bank, int number) {
 
 void CJ5VBulkAssistant::clearAddressList() {
     list.clear();
+    step.close();
     totalWeight = 0;
     receiving = true;
 }
 
-Address CJ5VBulkAssistant::popFrontAddress() {
+AddressHasBulktype CJ5VBulkAssistant::popFrontAddress() {
     const AddressHasBulktype entry = list.front();
     list.pop_front();
     if (entry.getBulkType() != bulkType) {
@@ -203,7 +210,7 @@ Address CJ5VBulkAssistant::popFrontAddress() {
         if (bulkType <= Bulk::PresetFavorites)
             bridge->emitBulkTypeChange(bulkType);
     }
-    return entry.getAddress();
+    return entry;
 }
 
 bool CJ5VBulkAssistant::sendNextBulk() {
@@ -212,7 +219,7 @@ bool CJ5VBulkAssistant::sendNextBulk() {
         return false;
     }
     receiving = false;
-    const Address address = popFrontAddress();
+    const Address address = popFrontAddress().getAddress();
     if (address == kStoreToFlashAdrs)
         return sendStoreToFlash();
     CBulkDumpRequest request;
@@ -222,27 +229,78 @@ bool CJ5VBulkAssistant::sendNextBulk() {
                                      kPort) == BDA_vst_rack_qx::BulkMsgType_BulkRequest;
 }
 
+bool CJ5VBulkAssistant::writeRequest(const Address& address) {
+    CBulkDumpRequest request;
+    request.setDeviceNumber(deviceNumber);
+    request.setAddress(address);
+    return sender->writeMIDI(request.data(), request.size());
+}
+
 bool CJ5VBulkAssistant::requestNextBulk() {
     receiving = true;
-    while (!list.empty() && sender) {
-        const Address address = popFrontAddress();
+    if (!sender || transferOver)
+        return false;
+    if (step.isAskingAgain()) {
+        // The entry is asked for from its start: what came of the answer that failed goes.
+        if (bulkDump)
+            bulkDump->init();
+        step.reopen();
+        return writeRequest(step.entry().getAddress());
+    }
+    // One request at a time, also for the part headers of a multi: the answer to each is
+    // counted to its end before the next goes out.
+    step.close();
+    while (!list.empty()) {
+        const AddressHasBulktype entry = popFrontAddress();
         // Nothing is stored after a request.
-        if (address == kStoreToFlashAdrs)
+        if (entry.getAddress() == kStoreToFlashAdrs)
             continue;
-        CBulkDumpRequest request;
-        request.setDeviceNumber(deviceNumber);
-        request.setAddress(address);
-        const bool written = sender->writeMIDI(request.data(), request.size());
-        // The part headers of a multi are asked for back to back.
-        if (!isPartHeader(address))
-            return written;
+        step.open(entry);
+        return writeRequest(entry.getAddress());
     }
     bulkType = Bulk::NoType;
     return false;
 }
 
+CBulkRequestStep::Next CJ5VBulkAssistant::settled(CBulkRequestStep::Next next) {
+    if (next == CBulkRequestStep::Next::GiveUp)
+        transferOver = true;
+    return next;
+}
+
+CBulkRequestStep::Next CJ5VBulkAssistant::requestAnswered(const Address& end, bool whole) {
+    if (transferOver)
+        return CBulkRequestStep::Next::Nothing;
+    return settled(step.answered(end, whole));
+}
+
+CBulkRequestStep::Next CJ5VBulkAssistant::requestTimedOut() {
+    if (transferOver)
+        return CBulkRequestStep::Next::Nothing;
+    return settled(step.timedOut());
+}
+
+void CJ5VBulkAssistant::dropDamagedRun() {
+    if (bulkDump)
+        bulkDump->init();
+    if (receiving && (step.isOpen() || !list.empty())) {
+        step.close();
+        transferOver = true;
+    }
+}
+
+bool CJ5VBulkAssistant::lastRunStored() const {
+    if (!bulkDump)
+        return false;
+    const BDA_vst_rack_qx::BDAErr result = bulkDump->getLastDumpResult();
+    return !BDA_vst_rack_qx::BDAErrChecker::isError(result) &&
+           BDA_vst_rack_qx::BDAErrChecker::has(
+               result, BDA_vst_rack_qx::BDAErrChecker::SUCCESS_RECEIVED_FOOTER);
+}
+
 int CJ5VBulkAssistant::getRemainingWeight() const {
-    int weight = 0;
+    // The entry asked for is done only when its answer ended whole.
+    int weight = step.isOpen() ? weightOf(step.entry()) : 0;
     for (const AddressHasBulktype& entry : list)
         weight += weightOf(entry);
     return weight;
@@ -251,9 +309,11 @@ int CJ5VBulkAssistant::getRemainingWeight() const {
 int CJ5VBulkAssistant::getPercent() const {
     if (totalWeight == 0)
         return 0;
-    if (list.empty())
-        return 100;
-    return (totalWeight - getRemainingWeight()) * 100 / totalWeight;
+    const int percent = list.empty() && !step.isOpen()
+                            ? 100
+                            : (totalWeight - getRemainingWeight()) * 100 / totalWeight;
+    // A transfer that gave up never reads as complete.
+    return transferOver ? std::min(percent, 99) : percent;
 }
 
 bool CJ5VBulkAssistant::receiveBulk(const unsigned char* data, int length) {

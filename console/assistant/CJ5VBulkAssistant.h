@@ -1,5 +1,6 @@
 #pragma once
 
+#include "console/assistant/CBulkRequestStep.h"
 #include "console/midi/J5VEditorMidiAddress.h"
 #include "console/types/Bulk.h"
 #include "console/types/VoiceBank.h"
@@ -30,8 +31,12 @@ class EventPortManager;
 // It also keeps the queue of a bulk transfer: the device addresses still to be sent or
 // requested, each with its block kind. Sending hands the bulk dump a request for the address as
 // if the instrument asked, so the model's blocks leave through the send bridge; requesting
-// writes the request to the instrument. Progress is measured by weights: 1 for each part header
-// of a multi, 10 for every other entry.
+// writes the request to the instrument, one at a time: the next goes out when the answer to the
+// last ended whole (its run stored), and an answer that failed is asked for once more (see
+// CBulkRequestStep). A transfer that gave up, or met a damaged block, takes no more bulk dumps
+// until the next transfer is prepared. Progress is measured by weights: 1 for each part header
+// of a multi, 10 for every other entry; an entry asked for counts as done when its answer ended
+// whole.
 class CJ5VBulkAssistant {
 public:
     // model, manager and api must outlive the bulk assistant.
@@ -54,15 +59,36 @@ public:
     // True after a request step, false after a send step.
     bool isReceiving() const { return receiving; }
 
-    // Appends the kind's entries; false for a kind outside 0 to 10, list unchanged.
+    // Appends the kind's entries (a new transfer: dumps are taken again); false for a kind
+    // outside 0 to 10, list unchanged.
     bool makeAddressList(Bulk::BulkType type);
     // Appends one user or mixing voice and moves the store to flash to the end; false for
     // another bank.
     bool makeAddressList(VoiceBank::Bank bank, int number);
     void clearAddressList();
-    // One step; false when the list is empty or the step failed.
+    // One step; false when the list is empty or the step failed. A request step asks for the
+    // entry again when its last answer said so, else for the next entry.
     bool sendNextBulk();
     bool requestNextBulk();
+
+    // ---- The answers to a request transfer, under the memory API's lock.
+    // The message at end arrived, ending an answer whole or not (see CBulkRequestStep).
+    CBulkRequestStep::Next requestAnswered(const J5VEditorMidi_vst_rack_qx::Address& end,
+                                           bool whole);
+    // The bulk watchdog ran out.
+    CBulkRequestStep::Next requestTimedOut();
+    // Why the transfer gave up.
+    Bulk::Error requestError() const { return step.error(); }
+    // A request is out with the instrument.
+    bool isRequestOut() const { return step.isOpen(); }
+    // A bulk dump with a wrong checksum arrived: its run is dropped, and a request transfer under
+    // way ends at once and takes nothing more of what is still on its way.
+    void dropDamagedRun();
+    // The transfer gave up or met a damaged block; until the next is prepared no dump is taken.
+    bool isTransferOver() const { return transferOver; }
+    // Whether the last dump handed to the bulk dump was a footer that stored or reflected its
+    // run.
+    bool lastRunStored() const;
     int getPercent() const;
     int getRemainingWeight() const;
     int getTotalWeight() const { return totalWeight; }
@@ -81,7 +107,9 @@ public:
     const std::vector<CMA_vst_rack_qx::JobReceiver*>& jobReceivers() const { return jobs; }
 
 private:
-    J5VEditorMidi_vst_rack_qx::Address popFrontAddress();
+    J5VEditorMidi_vst_rack_qx::AddressHasBulktype popFrontAddress();
+    bool writeRequest(const J5VEditorMidi_vst_rack_qx::Address& address);
+    CBulkRequestStep::Next settled(CBulkRequestStep::Next next);
     void append(const J5VEditorMidi_vst_rack_qx::Address& address, Bulk::BulkType type);
     void appendStoreToFlash();
 
@@ -95,4 +123,6 @@ private:
     bool receiving = true;
     std::unique_ptr<CBridgeToIMemAPI> bridge;
     Bulk::BulkType bulkType = Bulk::NoType;
+    CBulkRequestStep step;
+    bool transferOver = false;
 };

@@ -1,5 +1,7 @@
 #include "console/midi/CMidiReceive.h"
 
+#include "console/assistant/CJ5VBulkAssistant.h"
+#include "console/assistant/J5VAssistant_vst_rack_qx.h"
 #include "console/maps/EditorValues.h"
 #include "console/memapi/J5VIMemAPI_vst_rack_qx.h"
 #include "console/midi/J5VEditorMidiMessages.h"
@@ -46,6 +48,16 @@ bool holdsAddress(int length) {
     return length >= 8;
 }
 
+CJ5VBulkAssistant* bulkAssistantOf(J5VIMemAPI_vst_rack_qx* api) {
+    J5VAssistant_vst_rack_qx* assistant = api->MAPI_getJ5VAssistant();
+    return assistant ? assistant->bulkAssistant() : nullptr;
+}
+
+// The bulk address of a dump (bytes 7 to 9).
+Address bulkAddressOf(const unsigned char* bytes) {
+    return {bytes[7], bytes[8], bytes[9]};
+}
+
 } // namespace
 
 CMidiReceive::CMidiReceive(J5VIMemAPI_vst_rack_qx* api, J5VQObject* qtSide)
@@ -55,7 +67,11 @@ CMidiReceive::CMidiReceive(J5VIMemAPI_vst_rack_qx* api, J5VQObject* qtSide)
             *memApi, this, QStringLiteral("00kEditorState/kOnline"), 0, "1onlineStateChange(int)");
 }
 
-CMidiReceive::~CMidiReceive() = default;
+CMidiReceive::~CMidiReceive() {
+    // No time-out of the bulk watchdog asks the receiver that is gone for a request again.
+    if (qself)
+        qself->stopBulkTimer();
+}
 
 // ---- Counters and flags.
 
@@ -217,17 +233,52 @@ bool CMidiReceive::preMidiReceive(int length, const unsigned char* bytes, bool s
         return false;
     if (rcvHeartBeat(length, bytes))
         return true;
-    if (!CBulkDump::isFileDump(length, bytes) && !CBulkDump::isFooter(length, bytes) &&
-        !CBulkDump::isSystemBulkDump(length, bytes) &&
+    // A block that answers a request by itself is counted here, as it arrives. A footer ends a
+    // run, which counts only once stored whole: the receive thread judges it.
+    if (!CBulkDump::isFileDump(length, bytes) && !CBulkDump::isSystemBulkDump(length, bytes) &&
         !CBulkDump::isFavoriteFlagDump(length, bytes))
         return true;
-    // The edit buffer's own footer ends a run that the requests do not count.
-    if (bytes[7] == kEditBufferFooterAdrs.high && bytes[8] == kEditBufferFooterAdrs.middle)
+    if (!CBulkDump::testCheckSum(length, bytes))
         return true;
     MemApiLock lock(memApi);
-    if (++receivedReplies == expectedReplies)
-        return memApi->MAPI_requestNextBulk() >= 0;
+    if (CJ5VBulkAssistant* bulk = bulkAssistantOf(memApi))
+        requestAnswered(*bulk, bytes, true);
     return true;
+}
+
+void CMidiReceive::requestAnswered(CJ5VBulkAssistant& bulk, const unsigned char* bytes,
+                                   bool whole) {
+    const Bulk::Error error = goOn(bulk.requestAnswered(bulkAddressOf(bytes), whole));
+    if (error != Bulk::NoError && qself)
+        qself->emitBulkError(error);
+}
+
+Bulk::Error CMidiReceive::goOn(CBulkRequestStep::Next next) {
+    CJ5VBulkAssistant* bulk = bulkAssistantOf(memApi);
+    switch (next) {
+    case CBulkRequestStep::Next::Nothing:
+        break;
+    case CBulkRequestStep::Next::Advance:
+        if (++receivedReplies == expectedReplies)
+            memApi->MAPI_requestNextBulk();
+        break;
+    case CBulkRequestStep::Next::AskAgain:
+        memApi->MAPI_requestNextBulk();
+        break;
+    case CBulkRequestStep::Next::GiveUp:
+        if (qself)
+            qself->stopBulkTimer();
+        return bulk ? bulk->requestError() : Bulk::SyncError;
+    }
+    return Bulk::NoError;
+}
+
+Bulk::Error CMidiReceive::bulkRequestTimedOut() {
+    MemApiLock lock(memApi);
+    CJ5VBulkAssistant* bulk = bulkAssistantOf(memApi);
+    if (!bulk || (!bulk->isRequestOut() && !bulk->isTransferOver()))
+        return Bulk::TimeOut;
+    return goOn(bulk->requestTimedOut());
 }
 
 bool CMidiReceive::rcvHeartBeat(int length, const unsigned char* bytes) {
@@ -331,11 +382,24 @@ bool CMidiReceive::rcvAcknowledge(int length, const unsigned char* bytes) {
 bool CMidiReceive::rcvBulkDump(int length, const unsigned char* bytes) {
     if (!CBulkDump::isBulkDump(length, bytes))
         return false;
+    // Judged and handed on under the lock that the steps of a transfer take, so that a step
+    // and the answers to it follow each other.
+    MemApiLock lock(memApi);
+    CJ5VBulkAssistant* bulk = bulkAssistantOf(memApi);
     if (!CBulkDump::testCheckSum(length, bytes)) {
+        // Nothing of the damaged run is kept, and a transfer under way takes nothing more.
+        if (bulk) {
+            bulk->dropDamagedRun();
+            if (qself && bulk->isTransferOver())
+                qself->stopBulkTimer();
+        }
         if (qself)
             qself->emitBulkError(Bulk::MalformedDump);
         return true;
     }
+    // The rest of a transfer that ended on a failure.
+    if (bulk && bulk->isTransferOver())
+        return true;
     const unsigned char low = bytes[9];
     const Address address{bytes[7], bytes[8], 0x00};
     const bool updates = memApi->MAPI_isUpdatesEnabled();
@@ -346,8 +410,14 @@ bool CMidiReceive::rcvBulkDump(int length, const unsigned char* bytes) {
         memApi->MAPI_setUpdatesEnabled(true);
     if (accepted && CBulkDump::isFavoriteFlagDump(length, bytes))
         setEditorValue(kEditFlag, kEditFlagAll, 1);
-    if (address == kEditBufferFooterAdrs)
-        memApi->MAPI_initialVoiceParam(low);
+    if (CBulkDump::isFooter(length, bytes)) {
+        const bool stored = accepted && bulk && bulk->lastRunStored();
+        // A part keeps its reference voice unless its run came whole.
+        if (stored && address == kEditBufferFooterAdrs)
+            memApi->MAPI_initialVoiceParam(low);
+        if (bulk)
+            requestAnswered(*bulk, bytes, stored);
+    }
     if (address.high == 0x0C) {
         // A received file is followed by a store to flash.
         if (!memApi->MAPI_prefs())

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "console/assistant/CBulkRequestStep.h"
 #include "console/midi/J5VEditorMidiAddress.h"
 
 #include <QList>
@@ -8,6 +9,7 @@
 
 #include <atomic>
 
+class CJ5VBulkAssistant;
 class CSimpleNotifier;
 class J5VIMemAPI_vst_rack_qx;
 class J5VQObject;
@@ -70,6 +72,11 @@ public:
     bool isAcknowledgeOwed() const { return acknowledgesOwed.load() > 0; }
     void forgetOwedAcknowledges() { acknowledgesOwed = 0; }
 
+    // The bulk watchdog ran out: a request out with the instrument is asked for once more. The
+    // error to report, Bulk::NoError when there is none (the request was asked for again, or
+    // the transfer's end was told already).
+    Bulk::Error bulkRequestTimedOut();
+
     int expectedReplyNum() const { return expectedReplies; }
     int receivedReplyNum() const { return receivedReplies; }
     bool isBulkRequestRunning() const { return bulkRequestRunning; }
@@ -114,6 +121,11 @@ private:
     bool rcvCurrentMultiStore(int length, const unsigned char* bytes);
     bool rcvVoiceChange(int length, const unsigned char* bytes);
     bool isBulkTransmitting() const;
+    // Goes on with a request transfer as next says; the error that ends it, else NoError.
+    Bulk::Error goOn(CBulkRequestStep::Next next);
+    // The dump at bytes ended an answer, whole or not: the transfer goes on or ends with its
+    // error.
+    void requestAnswered(CJ5VBulkAssistant& bulk, const unsigned char* bytes, bool whole);
     bool syncedRecently() const;
 
     J5VIMemAPI_vst_rack_qx* memApi;

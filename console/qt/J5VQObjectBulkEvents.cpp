@@ -1,6 +1,7 @@
 #include "console/qt/J5VQObject_vst_rack_qx.h"
 
 #include "console/memapi/J5VIMemAPI_vst_rack_qx.h"
+#include "console/midi/CMidiReceive.h"
 #include "console/midi/CSynchronousBulkSender.h"
 #include "platform/qtoptserver/CAppServervst_rack_qx.h"
 #include "platform/qtoptserver/TMarshallEvent_vst_rack_qx.h"
@@ -82,6 +83,20 @@ void J5VQObject::emitBulkError(Bulk::Error error) {
         api->MAPI_abortBulk();
     emit bulkError(error);
     emitBulkEnd(false);
+}
+
+void J5VQObject::bulkTimeOut() {
+    KRQX_UNLESS_CLOSING_DOWN
+    if (!api)
+        return;
+    // A request out with the instrument is asked for once more before the time-out is an
+    // error. The receiver is looked for under the memory API's lock, which its end takes too.
+    api->MAPI_lock(true);
+    CMidiReceive* receiver = api->midiReceiver();
+    const Bulk::Error error = receiver ? receiver->bulkRequestTimedOut() : Bulk::NoError;
+    api->MAPI_lock(false);
+    if (error != Bulk::NoError)
+        emitBulkError(error);
 }
 
 #undef KRQX_UNLESS_CLOSING_DOWN

@@ -67,9 +67,15 @@ HRESULT J5VQObject::DSL_newSession() {
     newDocument = true;
     if (isStandaloneHost())
         emit setWindowTitleWithFileName(QString());
-    api->MAPI_preventOpenSyncDialog(false);
-    api->MAPI_openSyncDialog(false, false, false);
+    offerSyncDialog();
     return result;
+}
+
+HRESULT J5VQObject::offerSyncDialog() {
+    api->MAPI_preventOpenSyncDialog(false);
+    if (editorParam(kEditorState, kOnline, 0) == kOnlineNone)
+        return S_OK;
+    return api->MAPI_openSyncDialog(false, false, false);
 }
 
 HRESULT J5VQObject::DSL_saveViaStream(QDataStream& stream, int kind) {
@@ -252,21 +258,21 @@ HRESULT J5VQObject::loadEditorFileFromPath(QString& path) {
     HRESULT result = DSL_discardCurrentDocument(parent, kind);
     if (result != S_OK)
         return result;
-    DSL_eraseCurrentDocument(kind);
+    // A file that cannot be read, or is no editor file, leaves the document as it was.
     QFile file(path);
-    result = DSL_okToLoad(parent, kind, file);
-    if (result != S_OK) {
+    result = DSL_openChecked(parent, kind, file, kind);
+    if (result < 0) {
         m_documentDirty = dirty;
         return result;
     }
+    DSL_eraseCurrentDocument(kind);
     QDataStream stream(&file);
     result = DSL_loadViaStream(stream, kind);
     file.close();
     if (result >= 0) {
         if (kind == kKindEditorFile)
             DSL_updateDocumentStatus(path);
-        api->MAPI_preventOpenSyncDialog(false);
-        result = api->MAPI_openSyncDialog(false, false, false);
+        result = offerSyncDialog();
     } else {
         m_documentDirty = true;
         m_documentSaved = false;
@@ -284,7 +290,7 @@ void J5VQObject::reportLoadResult(QWidget* parent, HRESULT result) {
         return;
     QString reason;
     api->MAPI_translateErrorCode(result, &reason);
-    QMessageBox::warning(parent, QString(),
+    QMessageBox::warning(parent, DSL_moduleName(),
                          tr("Load operation not complete due to an error.\n\n%1").arg(reason),
                          QMessageBox::Ok);
 }

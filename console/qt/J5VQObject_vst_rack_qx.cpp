@@ -160,10 +160,6 @@ void J5VQObject::changingMode(int mode) {
     api->MAPI_openSyncDialog(false, false, false);
 }
 
-void J5VQObject::bulkTimeOut() {
-    emitBulkError(Bulk::TimeOut);
-}
-
 void J5VQObject::heartBeatTimeOut() {
     // One period without a heart beat is tolerated.
     if (!heartBeatMissed) {

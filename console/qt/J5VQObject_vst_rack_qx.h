@@ -97,6 +97,9 @@ public:
     HRESULT postLoadEditorFileFromPath(QString& path);
     // Loads an ".H5E" editor file as the document, in the standalone host only.
     HRESULT loadEditorFileFromPath(QString& path);
+    // After a new or loaded document: allows the synchronisation dialog again and, while an
+    // instrument answers, opens it; offline it could start nothing, and is not shown.
+    HRESULT offerSyncDialog();
     // After a load and the synchronisation dialog that follows it: a warning box with the
     // result's text over parent, unless the result is a success (0 or 1) or a cancellation.
     void reportLoadResult(QWidget* parent, HRESULT result);

@@ -55,6 +55,9 @@ public:
     bool isAwaitingReply() const { return awaiting; }
     // The machine version of the last right reply; -1 before one came.
     int machineVersion() const;
+    // The watchdogs of the two waits (a test fires them instead of waiting them out).
+    CTimerThread* replyWatchdog() const { return replyTimer; }
+    CTimerThread* activeSenseWatchdog() const { return activeSenseTimer; }
 
 signals:
     void emitMachineVersion(int version);

@@ -31,6 +31,8 @@ public:
     // Disarms it: no time-out follows until the next startTimer().
     void stopTimer();
     int interval() const { return intervalMs; }
+    // Armed and not yet run out.
+    bool isArmed() const { return armed.load(); }
 
 signals:
     void timeOut();

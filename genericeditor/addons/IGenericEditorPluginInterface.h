@@ -111,8 +111,8 @@ public:
     virtual TGP_Information* GP_rawInformation(int index, int* result) {
         return GP_inforamtion(index, result);
     }
-    // Takes a record back; the add-on destroys it.
-    virtual void GP_releaseInformation(TGP_Information* information) = 0;
+    // Takes a record back; the add-on destroys it. E_FAIL for a null record.
+    virtual HRESULT GP_releaseInformation(TGP_Information* information) = 0;
     // A new editor window for the sub-id, or null.
     virtual QWidget* GP_create(int subId, int* result) = 0;
     // The extension part of one of the add-on's windows: an IEditorExtensions_vst_rack_qx*.

@@ -1,3 +1,4 @@
+#include "console/memapi/J5VIMemAPI_vst_rack_qx.h"
 #include "genericeditor/addons/IGenericEditorPluginInterface.h"
 #include "genericeditor/components/CompIMPInitialise_vst_rack_qx.h"
 #include "genericeditor/menus/TMenuMapInfo.h"
@@ -122,7 +123,12 @@ void CompIMPInitialise_vst_rack_qx::createUIElements(CUserInterfaceServer_vst_ra
         pair.descriptor->addOnGuid = pair.info->guid;
         pair.descriptor->plugIn->GP_releaseInformation(pair.info);
     }
-    if (ui)
+    if (ui) {
         ui->UI_setupDefaultMenus();
+        // The standalone program has no application menu: File > Quit stands in for its Quit.
+        if (const auto* device = dynamic_cast<J5VIMemAPI_vst_rack_qx*>(memApi);
+            device && device->MAPI_getVSTHostType() == VSTHostType::kHostTypeStandalone)
+            ui->UI_setupQuitItem();
+    }
     doNotifyAboutUIEvent(0);
 }

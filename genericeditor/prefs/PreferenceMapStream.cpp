@@ -5,6 +5,26 @@
 
 #include <QDataStream>
 
+namespace {
+
+// The kinds of value the editor stores as preferences: switches, numbers (the asynchronous
+// device's 64-bit id, its 32-bit port), texts.
+bool isPreferenceKind(int type) {
+    switch (type) {
+    case QMetaType::Bool:
+    case QMetaType::Int:
+    case QMetaType::UInt:
+    case QMetaType::LongLong:
+    case QMetaType::ULongLong:
+    case QMetaType::QString:
+        return true;
+    default:
+        return false;
+    }
+}
+
+} // namespace
+
 void writePreferenceMap(QDataStream& stream, const QMap<int, QVariant>& map) {
     stream << static_cast<quint32>(map.size());
     for (auto it = map.cend(); it != map.cbegin();) {
@@ -23,8 +43,7 @@ bool readPreferenceMap(QDataStream& stream, QMap<int, QVariant>& map) {
         if (stream.status() != QDataStream::Ok ||
             !NS_Utilities_vst_rack_qx::readPlainValue(stream, value))
             return false;
-        const int type = value.typeId();
-        if (PrefsTables::isKnownId(id) && (type == QMetaType::Int || type == QMetaType::QString))
+        if (PrefsTables::isKnownId(id) && isPreferenceKind(value.typeId()))
             map.insert(id, value);
     }
     return stream.status() == QDataStream::Ok;

@@ -73,6 +73,10 @@ public:
     virtual bool UI_triggerSavedUILoading(bool force);
     virtual void UI_assignContext(QMenuBar* bar, QWidget* main);
     virtual void UI_setupDefaultMenus();
+    // The standalone program's File > Quit (Ctrl+Q, from any of its windows): asks the
+    // program's window to close, which asks about unsaved changes as its close button does.
+    // Nothing while the add-ons made no File menu.
+    void UI_setupQuitItem();
     virtual TMenuMapInfo* UI_menuObject(const QString& title);
     // The record of the menu with that title, made when missing; its id becomes id.
     virtual TMenuMapInfo* UI_menuObjectFromID(const QString& title, int id);

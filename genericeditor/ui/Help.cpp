@@ -17,6 +17,6 @@ HRESULT CUserInterfaceServer::CS_showHelp(const QString& name) {
     }
     QString identifier = QString::fromLatin1(kEditorBundleIdentifier);
     NS_Utilities_vst_rack_qx::ShowHelpDocumentation(
-        identifier, nullptr, QStringLiteral("%1.pdf").arg(name), &identifier);
+        identifier, nullptr, NS_Utilities_vst_rack_qx::helpDocumentFileName(name), &identifier);
     return S_OK;
 }

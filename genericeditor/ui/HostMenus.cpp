@@ -1,6 +1,7 @@
 #include "genericeditor/menus/TMenuMapInfo.h"
 #include "genericeditor/ui/CUserInterfaceServer.h"
 #include "memapi/IMemAPI.h"
+#include "platform/qtoptserver/CForeignWindowWrapper_vst_rack_qx.h"
 #include "utilities/ThreadFunctions.h"
 #include "utilities/layers/CLayerHandler.h"
 #include "utilities/layers/layerBase_vst_rack_qx.h"
@@ -79,6 +80,23 @@ void CUserInterfaceServer::UI_setupDefaultMenus() {
     connect(close, &QAction::triggered, this, qOverload<>(&CUserInterfaceServer::doCloseWindow));
     closeId = kCloseItemId;
     connect(menu, &QMenu::aboutToShow, this, &CUserInterfaceServer::windowsMenuAboutToShow);
+}
+
+void CUserInterfaceServer::UI_setupQuitItem() {
+    const TMenuMapInfo* file = menusByTitle.value(QStringLiteral("&File"));
+    if (!file || !file->menu || !file->inserted)
+        return;
+    file->menu->addSeparator();
+    QAction* quit = file->menu->addAction(tr("&Quit"));
+    quit->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q));
+    // The program's own window has the keys while the editor has not been clicked.
+    quit->setShortcutContext(Qt::ApplicationShortcut);
+    connect(quit, &QAction::triggered, this, [this] {
+        QWidget* main = mainWidgetPtr.data();
+        if (auto* wrapper =
+                main ? qobject_cast<CForeignWindowWrapper*>(main->parentWidget()) : nullptr)
+            wrapper->closeHostWindow();
+    });
 }
 
 void CUserInterfaceServer::windowsMenuAboutToShow() {}

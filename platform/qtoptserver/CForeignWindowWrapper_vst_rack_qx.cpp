@@ -1,8 +1,10 @@
 #include "platform/qtoptserver/CForeignWindowWrapper_vst_rack_qx.h"
 
 #include "platform/qtoptserver/ForeignWindowFocus.h"
+#include "platform/qtoptserver/ForeignWindowTransients.h"
 
 #include <QGuiApplication>
+#include <QWidget>
 #include <QWindow>
 
 #include <xcb/xcb.h>
@@ -31,6 +33,7 @@ void CForeignWindowWrapper::embed(long view) {
         own->setParent(foreign);
         own->setPosition(pos());
         focus = new ForeignWindowFocus(this);
+        transients = new ForeignWindowTransients(this, foreign);
     }
 }
 
@@ -39,6 +42,8 @@ void CForeignWindowWrapper::mySetParent(long view, void*, void*, bool) {
         // Hands a focus it took back to the host while the window is still inside it.
         delete focus;
         focus = nullptr;
+        delete transients;
+        transients = nullptr;
         hide();
         if (QWindow* own = windowHandle())
             own->setParent(nullptr);
@@ -48,6 +53,28 @@ void CForeignWindowWrapper::mySetParent(long view, void*, void*, bool) {
     }
     if (view)
         embed(view);
+}
+
+bool CForeignWindowWrapper::closeHostWindow() const {
+    auto* x11 = qGuiApp ? qGuiApp->nativeInterface<QNativeInterface::QX11Application>() : nullptr;
+    xcb_connection_t* connection = x11 ? x11->connection() : nullptr;
+    if (!connection || !isLiveNativeView(native))
+        return false;
+    // Up from the view, through whatever frames a window manager put around the window.
+    auto window = static_cast<xcb_window_t>(native);
+    while (window != XCB_NONE) {
+        if (QWidget* widget = QWidget::find(static_cast<WId>(window));
+            widget && widget->isWindow()) {
+            widget->close();
+            return true;
+        }
+        xcb_query_tree_reply_t* tree =
+            xcb_query_tree_reply(connection, xcb_query_tree(connection, window), nullptr);
+        const xcb_window_t parent = tree && tree->parent != tree->root ? tree->parent : XCB_NONE;
+        std::free(tree);
+        window = parent;
+    }
+    return false;
 }
 
 bool CForeignWindowWrapper::isLiveNativeView(long id) {

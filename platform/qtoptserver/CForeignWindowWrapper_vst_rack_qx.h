@@ -5,8 +5,10 @@
 // A Qt main window that lives inside a window it does not own: a host's native view, on Linux
 // an X11 window id. The wrapper is made at a position and size inside that window and keeps
 // its id until mySetParent detaches it. While embedded it takes the X keyboard focus when
-// clicked (ForeignWindowFocus). The meta-object class name is the plain one.
+// clicked (ForeignWindowFocus), and its dialogs and popups stand over the host's window
+// (ForeignWindowTransients). The meta-object class name is the plain one.
 class ForeignWindowFocus;
+class ForeignWindowTransients;
 
 class CForeignWindowWrapper : public QMainWindow {
     Q_OBJECT
@@ -23,6 +25,10 @@ public:
     // Whether id names a live window of the X display this application runs on; false on
     // other platforms.
     static bool isLiveNativeView(long id);
+    // Asks the window of this application that holds the native view (the standalone host's
+    // main window) to close, as its close button does: it may still refuse. False when the
+    // view lies in no window of this application (a DAW's), or the wrapper is detached.
+    bool closeHostWindow() const;
 
 private:
     void embed(long view);
@@ -30,5 +36,6 @@ private:
     long native = 0;
     QWindow* foreign = nullptr;
     ForeignWindowFocus* focus = nullptr;
+    ForeignWindowTransients* transients = nullptr;
 };
 using CForeignWindowWrapper_vst_rack_qx = CForeignWindowWrapper;

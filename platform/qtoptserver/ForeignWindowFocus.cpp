@@ -1,5 +1,6 @@
 #include "platform/qtoptserver/ForeignWindowFocus.h"
 
+#include <QApplication>
 #include <QEvent>
 #include <QGuiApplication>
 #include <QWidget>
@@ -53,7 +54,10 @@ bool ForeignWindowFocus::eventFilter(QObject* watched, QEvent* event) {
         take();
         break;
     case QEvent::Leave:
-        giveBack();
+        // A menu or popup of the editor takes the pointer as it opens: the focus stays, or the
+        // focus change would close the popup at once.
+        if (!QApplication::activePopupWidget())
+            giveBack();
         break;
     default:
         break;

@@ -71,8 +71,8 @@ unsigned int ModelRoot::notifySubscribers(ModelPart* part, unsigned int event,
     // Mirror notices of vector children are not delayed by buffering transports.
     unsigned int flags =
         event == EvtTyp_Model_IncreaseToClient || event == EvtTyp_Model_DecreaseToClient
-            ? 0
-            : EvtBehave_CanDelay;
+            ? 0u
+            : static_cast<unsigned int>(EvtBehave_CanDelay);
     auto sendTo = [&](unsigned int client) {
         const unsigned int* port = getPortInfo(client);
         if (port == nullptr || client == SubscriberId_Server) {

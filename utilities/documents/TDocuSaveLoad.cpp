@@ -293,6 +293,23 @@ HRESULT TDocuSaveLoad::writeDocument(QWidget* parent, const QString& path, int k
     return S_OK;
 }
 
+HRESULT TDocuSaveLoad::DSL_openChecked(QWidget* parent, int flags, QFile& file, int kind) {
+    if (const HRESULT opened = DSL_okToLoad(parent, flags, file); opened < 0)
+        return opened;
+    HRESULT tested = S_OK;
+    {
+        QDataStream stream(&file);
+        tested = DSL_loadTest(stream, kind);
+    }
+    file.seek(0);
+    if (tested == S_OK)
+        return S_OK;
+    file.close();
+    QMessageBox::critical(parentFor(parent), DSL_moduleName(),
+                          QStringLiteral("Different Kinds of Data!"), QMessageBox::Ok);
+    return E_FAIL;
+}
+
 HRESULT TDocuSaveLoad::DSL_load(QWidget* parent, int flags) {
     const GuardedWidget guarded(parentFor(parent));
     if (m_extensions.isEmpty())
@@ -315,21 +332,9 @@ HRESULT TDocuSaveLoad::DSL_load(QWidget* parent, int flags) {
     const int kind = DSL_appendExt(path, selectedFilter);
 
     QFile file(path);
-    if (const HRESULT opened = DSL_okToLoad(guarded.data(), flags, file); opened < 0) {
+    if (const HRESULT opened = DSL_openChecked(guarded.data(), flags, file, kind); opened < 0) {
         m_documentDirty = wasDirty;
         return opened;
-    }
-    HRESULT tested = S_OK;
-    {
-        QDataStream stream(&file);
-        tested = DSL_loadTest(stream, kind);
-    }
-    file.seek(0);
-    if (tested != S_OK) {
-        QMessageBox::critical(guarded.data(), DSL_moduleName(),
-                              QStringLiteral("Different Kinds of Data!"), QMessageBox::Ok);
-        m_documentDirty = wasDirty;
-        return E_FAIL;
     }
 
     DSL_eraseCurrentDocument(kind);

@@ -43,6 +43,10 @@ public:
     // Opens the file for reading; it stays open for the caller. A file that cannot be opened
     // is reported in a message box and answers E_FAIL.
     virtual HRESULT DSL_okToLoad(QWidget* parent, int flags, QFile& file);
+    // Opens the file (DSL_okToLoad) and checks it with DSL_loadTest before anything of the
+    // current document is dropped; a file of another kind is reported in a message box. On
+    // success the file is open and rewound for the caller; a refusal (negative) changes nothing.
+    HRESULT DSL_openChecked(QWidget* parent, int flags, QFile& file, int kind);
     // Offers to save a changed document, asks for a file with the open dialog (all kinds, the
     // kind given by the selected filter), checks it with DSL_loadTest and loads it. A refusal
     // or cancellation leaves the dirty flag as it was.

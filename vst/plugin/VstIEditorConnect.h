@@ -147,6 +147,11 @@ public:
     virtual int loadEditorFileFromPath(const void* utf16Path) = 0;
     virtual void setVSTHostType(VSTHostType::HostType type) = 0;
     virtual VSTHostType::HostType getVSTHostType() = 0;
+    // One tick of a timer on the host's run loop, on the host's user-interface thread, once an
+    // editor window was made: runs the editor's pending Qt events where the host's loop does not
+    // (a host without a GLib main context). False once the host's loop is seen to run them
+    // itself; the caller then stops its timer.
+    virtual bool runEditorEvents() = 0;
 
 protected:
     ~VstIEditorConnect() = default;

@@ -17,6 +17,8 @@ VSTMainWindow::VSTMainWindow(Steinberg::Vst::VSTPlugProvider* provider) : provid
 void VSTMainWindow::installShortcut(const QKeySequence& keys, void (VSTMainWindow::*slot)()) {
     auto* action = new QAction(this);
     action->setShortcut(keys);
+    // Once the editor was clicked its own window has the keys: the shortcut still closes.
+    action->setShortcutContext(Qt::ApplicationShortcut);
     connect(action, &QAction::triggered, this, slot);
     addAction(action);
 }

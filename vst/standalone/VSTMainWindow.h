@@ -9,8 +9,8 @@ class VSTPlugProvider;
 namespace VSTW {
 
 // The window around the plug-in's view. Keys, the wheel and activation go to the view; a close
-// (the close button, or Ctrl+W, which takes the same path) ends the plug-in first, and stays
-// open when the editor refuses.
+// (the close button, Ctrl+W from this window or the editor's, or the editor's File > Quit, all of
+// which take the same path) ends the plug-in first, and stays open when the editor refuses.
 class VSTMainWindow : public QMainWindow {
 public:
     // provider: not owned; it owns the window.

@@ -15,10 +15,13 @@
 #include "vst/vstserver/BridgeAddresses.h"
 #include "vst/vstserver/CUserVoiceSendBulk.h"
 #include "vst/vstserver/CVSTObserverManager.h"
+#include "vst/vstserver/HostLoopEvents.h"
 
 #include <QApplication>
 #include <QMutexLocker>
 #include <QWidget>
+
+#include <dlfcn.h>
 
 #include <cstdint>
 
@@ -28,10 +31,24 @@ const QUuid CVSTEditorConnect::kMainEditorId{"{95304B36-33F5-4803-B8D7-8DFFC9E2C
 
 namespace {
 
+// Qt keeps what the editor gave it for the life of the process: the application's arguments
+// (this library's statics), the editor's types and resources, its code. So once the editor has
+// run on Qt, this library stays loaded whoever closes it, and the libraries it loaded with it.
+void keepLoaded() {
+    Dl_info info{};
+    if (::dladdr(reinterpret_cast<void*>(&keepLoaded), &info) && info.dli_fname)
+        ::dlopen(info.dli_fname, RTLD_NOW | RTLD_NOLOAD | RTLD_NODELETE);
+}
+
 // The editor's Qt application inside a plug-in host: made on the host's user-interface thread
 // when the first editor window opens, driven by the host's event loop (nothing calls exec), and
 // kept for the life of the process.
 void ensureApplication() {
+    static bool kept = false;
+    if (!kept) {
+        kept = true;
+        keepLoaded();
+    }
     if (QCoreApplication::instance())
         return;
     static int argc = 1;
@@ -168,12 +185,17 @@ int CVSTEditorConnect::getEditorWindowRect(tagRECT* rect) {
 
 int CVSTEditorConnect::createEditorWindow(void* parent, const tagRECT& rect) {
     ensureApplication();
+    HostLoopEvents::instance().windowMade();
     readyCreateEditorWindow();
     if (page) {
         page->VST_SetObjects(host);
         page->Activate(reinterpret_cast<void**>(parent), &rect, false);
     }
     return S_OK;
+}
+
+bool CVSTEditorConnect::runEditorEvents() {
+    return HostLoopEvents::instance().tick();
 }
 
 int CVSTEditorConnect::showEditorWindow() {

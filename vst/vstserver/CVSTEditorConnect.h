@@ -60,6 +60,7 @@ public:
     }
     void setVSTHostType(VSTHostType::HostType type) override { hostType = type; }
     VSTHostType::HostType getVSTHostType() override { return hostType; }
+    bool runEditorEvents() override;
 
     // ---- Parameters.
     void addObserver(VstIObserver* observer) override;

@@ -2,11 +2,13 @@
 #include "vst/vstserver/CVSTEditorConnect.h"
 
 #include "utilities/widgets/WidgetFunctions.h"
+#include "utilities/widgets/WindowShortcuts.h"
 #include "vst/vstserver/VstKeyTable.h"
 
 #include <QApplication>
 #include <QCursor>
 #include <QKeyEvent>
+#include <QKeySequence>
 #include <QWheelEvent>
 #include <QWidget>
 
@@ -51,7 +53,12 @@ bool CVSTEditorConnect::sendKeyUpEventToEditor(char character, short virtualKey,
 bool CVSTEditorConnect::sendKeyEvent(int type, char character, short virtualKey, short modifiers) {
     if (!qobject_cast<QApplication*>(QCoreApplication::instance()) || popupOrModalActive())
         return false;
+    // While the host's own window is the active one the application's focus is none of the
+    // editor's: the key goes to the widget that has the focus inside the editor's window.
+    QWidget* area = editorArea();
     QWidget* focus = QApplication::focusWidget();
+    if (area && (!focus || focus->window() != area->window()))
+        focus = area->window()->focusWidget() ? area->window()->focusWidget() : area;
     // The host keeps the space bar for its transport.
     if (!focus || virtualKey == VstKeyTable::kSpace)
         return false;
@@ -77,6 +84,11 @@ bool CVSTEditorConnect::sendKeyEvent(int type, char character, short virtualKey,
         else
             qtModifiers |= own;
     }
+    // Sent events pass Qt's shortcuts by: the shortcut a pressed key names runs here.
+    if (type == QEvent::KeyPress &&
+        NS_Utilities_vst_rack_qx::triggerWindowShortcut(
+            focus, QKeySequence(QKeyCombination(qtModifiers, static_cast<Qt::Key>(key)))))
+        return true;
     QKeyEvent event(static_cast<QEvent::Type>(type), key, qtModifiers,
                     QString(QChar::fromLatin1(text)), false, 1);
     if (!QCoreApplication::sendEvent(focus, &event))

@@ -54,6 +54,11 @@ bool CVSTObserver::endEdit() {
     return gesture(endEditCallback, true);
 }
 
+bool CVSTObserver::isEditing() const {
+    QMutexLocker lock(&gestureMutex);
+    return editing;
+}
+
 void CVSTObserver::checkTimeOut() {
     QMutexLocker lock(&timerMutex);
     if (automaticGesture && now() - lastChangeMs >= kGestureEndMs) {

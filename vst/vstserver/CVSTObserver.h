@@ -43,6 +43,8 @@ public:
     void editUpdate(int value);
     bool beginEdit();
     bool endEdit();
+    // Whether a gesture has begun and not yet ended.
+    bool isEditing() const;
     // A press takes over any automatic gesture and begins one of its own; a release ends it.
     void setMouseState(bool pressed);
     void setFromVSTParam(int value);
@@ -68,7 +70,7 @@ private:
     bool editing = false;
     int lastHostValue = 0;
     mutable QRecursiveMutex valueMutex;
-    QRecursiveMutex gestureMutex;
+    mutable QRecursiveMutex gestureMutex;
     QRecursiveMutex mouseMutex;
     QRecursiveMutex timerMutex;
     bool automaticGesture = false;

@@ -14,7 +14,7 @@ public:
     HRESULT GP_uiEvent(unsigned) override { return S_OK; }
     int GP_editorCount(int*) override { return 0; }
     TGP_Information* GP_inforamtion(int, int*) override { return nullptr; }
-    void GP_releaseInformation(TGP_Information*) override {}
+    HRESULT GP_releaseInformation(TGP_Information*) override { return S_OK; }
     QWidget* GP_create(int, int*) override { return nullptr; }
     void* GP_extension(QWidget*, int*) override { return nullptr; }
 

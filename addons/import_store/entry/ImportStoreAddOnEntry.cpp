@@ -1,6 +1,16 @@
-// The add-on's export, which the editor host resolves by name.
+// The add-on's exports: the factory, which the editor host resolves by name, and the set-up and
+// teardown of the add-on class, which nothing in the editor calls.
 #include "addons/import_store/ImportStoreAddOn.h"
 
 extern "C" __attribute__((visibility("default"))) IGenericEditorPluginInterface* j5v_factory() {
     return new ImportStoreAddOn;
+}
+
+extern "C" __attribute__((visibility("default"))) int Init_ImportStoreAddOn() {
+    return 0;
+}
+
+extern "C" __attribute__((visibility("default"))) void
+Destroy_ImportStoreAddOn(IGenericEditorPluginInterface* object) {
+    destroyAddOn<ImportStoreAddOn>(object);
 }

@@ -11,6 +11,7 @@
 #include <QContextMenuEvent>
 #include <QMenu>
 #include <QTimer>
+#include <QTranslator>
 
 #include <functional>
 
@@ -121,6 +122,29 @@ TEST_F(ListMenusInHost, TheImportListsMenuGreysTheViewShownAndSwitchesToTheOther
               entries(false));
     EXPECT_EQ(voices->currentView(), ImportList::CategoryView);
     closeAndDelete(import);
+}
+
+// The menus' texts are looked up in the translation context they are marked in, "QObject".
+TEST_F(ListMenusInHost, TheMenuTextsAreTranslatedInTheirMarkedContext) {
+    class Translation : public QTranslator {
+    public:
+        bool isEmpty() const override { return false; }
+        QString translate(const char* context, const char* text, const char*, int) const override {
+            if (qstrcmp(context, "QObject") == 0 && qstrcmp(text, "All &Open") == 0)
+                return QStringLiteral("Alle &\u00f6ffnen");
+            return {};
+        }
+    };
+    Translation translation;
+    ASSERT_TRUE(QCoreApplication::installTranslator(&translation));
+    auto* store = openWindow<StoreVoiceIEditorExtensions>(ImportStoreAddOn::VoiceStore, "&Edit",
+                                                          "&Store Voice...");
+    ASSERT_NE(store, nullptr);
+    const Entries entries = rightClick(store->targetList()->libraryList());
+    QCoreApplication::removeTranslator(&translation);
+    ASSERT_FALSE(entries.empty());
+    EXPECT_EQ(entries.front().text, QStringLiteral("Alle &\u00f6ffnen"));
+    closeAndDelete(store);
 }
 
 } // namespace

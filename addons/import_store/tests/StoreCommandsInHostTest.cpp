@@ -1,5 +1,6 @@
 // The import and store add-on's store commands from the host's Edit menu, over the real MIDI
 // transport to the simulated instrument.
+#include "addons/common/tests/support/AddOnExports.h"
 #include "addons/common/tests/support/AddOnHostFixture.h"
 #include "addons/import_store/ImportStoreAddOn.h"
 
@@ -66,8 +67,9 @@ TEST(ImportStoreAddOnRecords, TheFourMenuEntriesAndNothingForOtherIndexes) {
         EXPECT_EQ(record->menuOrder, c.menu);
         EXPECT_EQ(record->menuSubOrder, c.position);
         EXPECT_EQ(record->flags, c.flags);
-        addOn->GP_releaseInformation(record);
+        EXPECT_EQ(addOn->GP_releaseInformation(record), S_OK);
     }
+    EXPECT_EQ(addOn->GP_releaseInformation(nullptr), E_FAIL);
     struct Refusal {
         int index;
         HRESULT code;
@@ -83,6 +85,11 @@ TEST(ImportStoreAddOnRecords, TheFourMenuEntriesAndNothingForOtherIndexes) {
     EXPECT_EQ(addOn->GP_create(ImportStoreAddOn::GlobalStore, &result), nullptr);
     EXPECT_EQ(result, E_FAIL);
     EXPECT_EQ(addOn->Release(), 0u);
+}
+
+// The class's set-up and teardown, which the library exports beside its factory.
+TEST(ImportStoreAddOnLibrary, ExportsTheFactoryAndTheClassSetUpAndTeardown) {
+    addon_test::expectClassExports(KRQX_IMPORT_STORE_ADDON, "ImportStoreAddOn");
 }
 
 TEST_F(StoreCommandsInHost, OnlineTheEditMenusEntriesHaveTheInstrumentStore) {

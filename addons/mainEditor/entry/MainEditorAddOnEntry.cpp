@@ -1,4 +1,5 @@
-// The add-on's exports, which the editor host resolves by name.
+// The add-on's exports: the factory, which the editor host resolves by name, and the set-up and
+// teardown of the add-on class, which nothing in the editor calls.
 #include "addons/mainEditor/shell/MainEditorAddOn.h"
 
 extern "C" __attribute__((visibility("default"))) IGenericEditorPluginInterface* j5v_factory() {
@@ -7,4 +8,9 @@ extern "C" __attribute__((visibility("default"))) IGenericEditorPluginInterface*
 
 extern "C" __attribute__((visibility("default"))) int Init_mainEditorAddOn() {
     return 0;
+}
+
+extern "C" __attribute__((visibility("default"))) void
+Destroy_mainEditorAddOn(IGenericEditorPluginInterface* object) {
+    destroyAddOn<mainEditorAddOn_vst_rack_qx>(object);
 }

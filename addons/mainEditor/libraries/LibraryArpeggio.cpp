@@ -158,7 +158,7 @@ void LibraryArpeggio::restore() {
     const std::unique_ptr<LibraryWriteBatch> batch =
         mainEditor ? mainEditor->startWriteBatch(false) : nullptr;
     saved.changeVoiceBack(*memapi, part);
-    saved.writeBack(*memapi, part);
+    saved.writeBack(*memapi, part, LibraryPartSnapshot::Order::ArpeggioFirst);
 }
 
 void LibraryArpeggio::cancelClose() {

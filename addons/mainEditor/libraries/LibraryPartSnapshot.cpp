@@ -34,21 +34,36 @@ void LibraryPartSnapshot::changeVoiceBack(J5VIMemAPI_vst_rack_qx& api, int part)
                          static_cast<unsigned>(programNumber), true, false);
 }
 
-void LibraryPartSnapshot::writeBack(J5VIMemAPI_vst_rack_qx& api, int part) const {
+void LibraryPartSnapshot::writeBack(J5VIMemAPI_vst_rack_qx& api, int part, Order order) const {
     api.MAPI_setUpdatesEnabled(false);
+    const int voicePart = voiceMode ? 0 : part;
+    const auto writeVoice = [&] { api.MAPI_setVoiceParam(voice, voicePart); };
+    // In multi mode only this part's arpeggio settings: the other parts' may have changed
+    // meanwhile (from the instrument's panel, too) and stay as they are.
+    const auto writeArpeggio = [&] {
+        if (voiceMode)
+            api.MAPI_setArpeggioParam(arpeggio);
+        else
+            api.MAPI_setArpeggioPartParam(arpeggioPart, part);
+    };
     if (voiceMode) {
         api.MAPI_setInitialVoiceParam(0, initialVoice);
         api.MAPI_setInitialArpeggioParam(initialArpeggio);
         api.MAPI_setInitialMultiParam(initialMulti);
-        api.MAPI_setVoiceParam(voice, 0);
-        api.MAPI_setArpeggioParam(arpeggio);
-        api.MAPI_setMultiParam(multi);
     } else {
         api.MAPI_setInitialVoiceParam(part, initialVoice);
-        api.MAPI_setVoiceParam(voice, part);
-        api.MAPI_setArpeggioPartParam(arpeggioPart, part);
-        api.MAPI_setMultiWithVoiceParam(multiWithVoice, part);
     }
+    if (order == Order::VoiceFirst) {
+        writeVoice();
+        writeArpeggio();
+    } else {
+        writeArpeggio();
+        writeVoice();
+    }
+    if (voiceMode)
+        api.MAPI_setMultiParam(multi);
+    else
+        api.MAPI_setMultiWithVoiceParam(multiWithVoice, part);
     api.MAPI_setIndParam(kEditFlag, kEditFlagVoice, static_cast<short>(part), voiceEditFlag,
                          api.MAPI_dirtyAllFlags(nullptr), IMemAPI::kPostNotify);
     api.MAPI_setUpdatesEnabled(true);

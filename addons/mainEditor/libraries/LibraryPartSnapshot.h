@@ -14,9 +14,11 @@ public:
     void take(J5VIMemAPI_vst_rack_qx& api, int part);
     // Selects the part's voice of the snapshot again, waiting for the instrument's answer.
     void changeVoiceBack(J5VIMemAPI_vst_rack_qx& api, int part) const;
+    // Which goes back first, the voice or the arpeggio settings: each panel keeps its own order.
+    enum class Order { VoiceFirst, ArpeggioFirst };
     // Writes the images and the voice edit flag back with the views' updates held; what was
     // taken is written, in the mode it was taken in, whatever the mode is now.
-    void writeBack(J5VIMemAPI_vst_rack_qx& api, int part) const;
+    void writeBack(J5VIMemAPI_vst_rack_qx& api, int part, Order order = Order::VoiceFirst) const;
 
 private:
     bool voiceMode = false;

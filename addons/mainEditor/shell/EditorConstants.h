@@ -8,7 +8,7 @@
 #include <QSize>
 
 // The constants every view of the main editor shares, one definition each.
-inline constexpr const char* ctrlCommandkey = "Command";
+inline constexpr const char* ctrlCommandkey = "Ctrl";
 inline const QColor FlashFrameColor{51, 254, 255, 255};
 inline const QRegularExpression kIncompletePortRE{QStringLiteral("^! .*")};
 inline constexpr QRect LibraryListRect{QPoint(12, 31), QPoint(487, 491)};

@@ -58,10 +58,6 @@ TGP_Information* mainEditorAddOn_vst_rack_qx::GP_inforamtion(int index, int* res
     return record;
 }
 
-void mainEditorAddOn_vst_rack_qx::GP_releaseInformation(TGP_Information* information) {
-    delete information;
-}
-
 QWidget* mainEditorAddOn_vst_rack_qx::GP_create(int index, int* result) {
     // The window binds itself to the device memory API, whose Qt side is the editor document.
     QObject* document = api != nullptr ? api->MAPI_qself() : nullptr;

@@ -27,7 +27,6 @@ public:
     int GP_editorCount(int* result) override;
     // A new record for 1..9; null and E_FAIL otherwise.
     TGP_Information* GP_inforamtion(int index, int* result) override;
-    void GP_releaseInformation(TGP_Information* information) override;
     // The main window for 1; the commands run and answer null. Null and E_FAIL without client
     // services, with a memory API that is not the device document, or for an index outside
     // 1..9. The commands of the window do nothing (S_OK) while it does not exist.

@@ -16,5 +16,6 @@ void W::doDrumInitializeKeyWithWav() {
 }
 
 bool W::canDrumInitialize(const QPoint& pos) {
-    return keyboard && keyboard->canDrumInitialize(pos);
+    // A compare shows stored data: nothing of it is initialised.
+    return noCompare() && keyboard && keyboard->canDrumInitialize(pos);
 }

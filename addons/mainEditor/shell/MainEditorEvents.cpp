@@ -144,6 +144,12 @@ bool MainEditorIEditorExtensions::eventFilter(QObject* watched, QEvent* event) {
     case QEvent::KeyRelease:
     case QEvent::ShortcutOverride:
         return true;
+    case QEvent::ContextMenu:
+        // The covers would pass a right-click on to the window, whose menu offers what the
+        // cover is there to hold back.
+        if (watched != nullptr && (watched == syncLabel || watched == initialErrorLabel))
+            return true;
+        return QFrame::eventFilter(watched, event);
     default:
         return QFrame::eventFilter(watched, event);
     }

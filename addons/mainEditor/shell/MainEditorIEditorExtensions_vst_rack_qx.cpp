@@ -94,6 +94,7 @@ void MainEditorIEditorExtensions::buildViews() {
     connect(QGuiApplication::clipboard(), &QClipboard::dataChanged, this,
             [this] { updateMenuEnable(); });
     installAreaFilters();
+    registerSlideInfo(false);
 }
 
 MainEditorIEditorExtensions::~MainEditorIEditorExtensions() {
@@ -112,9 +113,11 @@ MainEditorIEditorExtensions::~MainEditorIEditorExtensions() {
     delete timerThread;
 }
 
-void MainEditorIEditorExtensions::EX_module(IGenericEditorPluginInterface** out) {
-    if (out != nullptr)
-        *out = addOn;
+HRESULT MainEditorIEditorExtensions::EX_module(IGenericEditorPluginInterface** out) {
+    if (out == nullptr)
+        return E_FAIL;
+    *out = addOn;
+    return addOn != nullptr ? S_OK : E_FAIL;
 }
 
 void MainEditorIEditorExtensions::EX_postInitialize(IMemAPI* memApi) {

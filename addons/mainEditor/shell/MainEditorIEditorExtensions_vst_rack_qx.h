@@ -124,9 +124,9 @@ public:
     // Binds the window and its views once per memory API; the same API again does nothing.
     void EX_postInitialize(IMemAPI* api) override;
     // Nothing to execute: the window is no command.
-    void EX_execute() override {}
+    HRESULT EX_execute() override { return E_NOTIMPL; }
     // The add-on given to the constructor (null for none), without a reference.
-    void EX_module(IGenericEditorPluginInterface** out) override;
+    HRESULT EX_module(IGenericEditorPluginInterface** out) override;
     // The device memory API; null before EX_postInitialize.
     virtual J5VIMemAPI_vst_rack_qx* memapi() const { return api; }
 
@@ -201,6 +201,8 @@ public:
     bool canVoiceStore() const;
     bool canMultiCompare() const;
     bool canVoiceCompare() const;
+    // Whether the manual is installed: Help > Manual could only say that it is missing.
+    bool canShowManual() const;
     // Enables or disables every action of the named host menu, submenus included.
     void menuEnableChange(const QString& menu, bool enable);
     // The action at index of the named host menu; enabling it also enables the menu's title.
@@ -232,7 +234,6 @@ public:
     // Milliseconds of a steady clock; a test steps its own.
     void setSlideClock(std::function<qint64()> clock);
     // The slide button's information text, renewed with each screen change.
-    QString slideButtonInfo() const { return slideInfo; }
     // Screen changes are refused while held (the tree's context menu holds them).
     bool screenSwitchHeld = false;
     QWidget* openLibraryPanel() const;
@@ -283,15 +284,20 @@ private:
     static void stretchMixer(QWidget* mixer, bool stretched);
     void slideTick();
     void finishSlide();
+    // The slide button's hover text names the screen it last asked for and the key that
+    // switches back.
+    void registerSlideInfo(bool editScreen);
     // Keeps the panel's view kind and closes it; the window forgets it as the open one.
     void closeOpenLibrary();
     bool holdsEditScreen() const;
     // The selection leaves the open panel (its externalClose), unless keepLibraryOpen asks to
     // keep it; partBoundOnly: only the panels bound to one part and element (wave, arpeggio).
     void closeLibraryPanel(bool partBoundOnly, bool evenIfKept = false);
-    // Opens panel (made on first use) for the selected part, unless something forbids it.
-    template <typename Panel, typename Target>
-    void openLibraryPanel(QPointer<Panel>& panel, int keptView, Target&& target);
+    // Opens panel (made on first use) for the selected part, unless something forbids it. (No
+    // template parameter here is named Panel: in the definitions outside the class, the
+    // inherited QFrame::Panel would hide it.)
+    template <typename LibraryPanel, typename Target>
+    void openLibraryPanel(QPointer<LibraryPanel>& panel, int keptView, Target&& target);
     void switchOverlay(BlockingOverlay::Kind kind, bool on, bool sync);
     // On hide: the lock and job overlays go too, and every label is deleted later.
     void dropOverlays();
@@ -306,7 +312,6 @@ private:
     qint64 slideStart = 0;
     std::function<qint64()> slideClock;
     QPointer<QWidget> slidingMixer;
-    QString slideInfo;
     QPointer<LibrarySuperClass> openLibrary;
     QPointer<LibraryArpeggio> arpeggioPanel;
     QPointer<LibraryWave> wavePanel;
@@ -321,7 +326,7 @@ public:
 
 private:
     // Makes the panel on first use with its menu and list, over the memory API.
-    template <typename Panel> bool makeSmallLibrary(QPointer<Panel>& panel);
+    template <typename LibraryPanel> bool makeSmallLibrary(QPointer<LibraryPanel>& panel);
     void slideInLibrary(LibrarySuperClass* panel);
     // Another part selected: the open phrase panel binds it, the open multi panel closes
     // without loading. True when one of them was open.

@@ -96,13 +96,13 @@ void W::closeLibraryPanel(bool partBoundOnly, bool evenIfKept) {
     openLibrary->externalClose();
 }
 
-template <typename Panel, typename Target>
-void W::openLibraryPanel(QPointer<Panel>& panel, int keptView, Target&& target) {
+template <typename LibraryPanel, typename Target>
+void W::openLibraryPanel(QPointer<LibraryPanel>& panel, int keptView, Target&& target) {
     if (openLibrary || multiCompareActive || voiceCompareActive || selectKind != SelectPart)
         return;
     const bool made = !panel;
     if (made) {
-        panel = new Panel(this, libraryHost());
+        panel = new LibraryPanel(this, libraryHost());
         panel->move(width(), 3);
         panel->hide();
         eventFilterInstall(panel, makeLibraryFilter(panel.data()));

@@ -6,6 +6,7 @@
 #include "console/maps/EditorValues.h"
 #include "console/memapi/J5VIMemAPI_vst_rack_qx.h"
 #include "genericeditor/IClientServices.h"
+#include "utilities/DocumentLaunch.h"
 
 #include <QAction>
 #include <QClipboard>
@@ -264,6 +265,19 @@ void W::updateMenuEnable(bool immed) {
         menuEnableChange(edit, rule.index, rule.enabled);
 
     menuEnableChange(menuName("&Bulk"), canBulk());
+
+    QMenu* help = nullptr;
+    if (services && services->CS_menuObject(menuName(MenuItemHelp), &help) == S_OK && help)
+        for (QAction* item : help->actions())
+            if (item->text() == menuName(MenuItemManual))
+                item->setEnabled(canShowManual());
+}
+
+bool W::canShowManual() const {
+    using namespace NS_Utilities_vst_rack_qx;
+    return !findHelpDocument(
+                helpDocumentFileName(QLatin1String(PluginType) + QLatin1String(ManualFileName)))
+                .isEmpty();
 }
 
 QAction* W::getMenuAction(const QString& menu, int index) const {

@@ -93,11 +93,12 @@ void W::switchOverlay(BlockingOverlay::Kind kind, bool on, bool sync) {
     const bool traffic = look.holdsTraffic && api != nullptr;
     main->setUpdatesEnabled(false);
     if (on) {
-        if (traffic) {
+        if (traffic)
             api->MAPI_stopRecieveNoteOn(true);
-            if (sync)
-                api->MAPI_trySetSyncReadyFlag();
-        }
+        // The label takes the focus below: an entry left open would be committed as it went.
+        abortEdit();
+        if (traffic && sync)
+            api->MAPI_trySetSyncReadyFlag();
         overlay.savedFocus = main->focusWidget();
         if (!overlay.label)
             overlay.label = new QLabel(main);

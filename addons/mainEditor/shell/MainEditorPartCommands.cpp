@@ -92,10 +92,12 @@ void W::soloChange(int part, bool on) {
     if (!api || part < 0 || part >= kPartCount)
         return;
     pushSnapshot(api, {kSoloPart, kSoloSwitch});
-    // The views see the new solo part and the switch together.
-    LateUpdater together(this);
+    // One model batch: every view and observer hears of the new solo part and the switch
+    // together, never of a part soloed with the old switch.
+    api->MAPI_setUpdatesEnabled(false);
     writeParam(api, kSoloPart, part);
     writeParam(api, kSoloSwitch, on ? 1 : 0);
+    api->MAPI_setUpdatesEnabled(true);
 }
 
 void W::elementOnOff(int element) {

@@ -15,11 +15,11 @@ LibraryMulti* W::multiLibraryPanel() const {
     return multiPanel.data();
 }
 
-template <typename Panel> bool W::makeSmallLibrary(QPointer<Panel>& panel) {
+template <typename LibraryPanel> bool W::makeSmallLibrary(QPointer<LibraryPanel>& panel) {
     if (openLibrary || multiCompareActive || voiceCompareActive)
         return false;
     if (!panel) {
-        panel = new Panel(this, libraryHost());
+        panel = new LibraryPanel(this, libraryHost());
         panel->move(width(), 3);
         panel->hide();
         eventFilterInstall(panel, new CSimpleLibraryEventFilter(api, panel, panel));
@@ -36,8 +36,10 @@ void W::slideInLibrary(LibrarySuperClass* panel) {
     screenSlide(true, AreaLibrary);
 }
 
+// The keyboard plays the part chosen last, also while the mixing's common settings or the
+// audio input are shown: its phrases are that part's.
 void W::phraseLibrary() {
-    if (selectKind != SelectPart || !makeSmallLibrary(phrasePanel))
+    if (!makeSmallLibrary(phrasePanel))
         return;
     phrasePanel->setPart(voiceModeOn ? 0 : selectPart);
     slideInLibrary(phrasePanel);

@@ -6,6 +6,7 @@
 #include "addons/mainEditor/libraries/LibraryWave.h"
 #include "addons/mainEditor/shell/EditorConstants.h"
 #include "addons/mainEditor/shell/MainEditorIEditorExtensions_vst_rack_qx.h"
+#include "memapi/TMemProxy_vst_rack_qx.h"
 
 #include <QAbstractButton>
 #include <QElapsedTimer>
@@ -87,6 +88,16 @@ void W::placeCurrentPair() {
         placePartPair();
 }
 
+void W::registerSlideInfo(bool editScreen) {
+    auto* proxy = tree ? dynamic_cast<TMemProxy_vst_rack_qx*>(tree->slideButton()) : nullptr;
+    appendInfoMessageList(proxy,
+                          QStringLiteral("Edit Mode Switch\n  ") +
+                              (editScreen ? QStringLiteral("Part Edit Mode\n  ")
+                                          : QStringLiteral("Mix Edit Mode\n  ")) +
+                              QString::fromLatin1(ctrlCommandkey) +
+                              (editScreen ? QStringLiteral("+Right") : QStringLiteral("+Left")));
+}
+
 void W::screenSlide(bool open, Area target) {
     if (slideTimer != 0) {
         // Only a panel's slide-out waits for the running slide; everything else is dropped.
@@ -120,11 +131,7 @@ void W::screenSlide(bool open, Area target) {
             tree->showSlideMoving(true);
             button->repaint();
         }
-        slideInfo =
-            QStringLiteral("Edit Mode Switch\n  ") +
-            (open ? QStringLiteral("Part Edit Mode\n  ") : QStringLiteral("Mix Edit Mode\n  ")) +
-            QString::fromLatin1(ctrlCommandkey) +
-            (open ? QStringLiteral("+Right") : QStringLiteral("+Left"));
+        registerSlideInfo(open);
         incUpdatesEnabled();
         if (button)
             button->setEnabled(false);

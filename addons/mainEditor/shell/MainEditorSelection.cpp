@@ -13,6 +13,7 @@
 #include "console/maps/EditorValues.h"
 #include "console/memapi/J5VIMemAPI_vst_rack_qx.h"
 #include "memapi/CSimpleNotifier_vst_rack_qx.h"
+#include "memapi/TMemProxy_vst_rack_qx.h"
 
 #include <QApplication>
 #include <QPalette>
@@ -355,6 +356,14 @@ void MainEditorIEditorExtensions::edit(CEditor* page) {
     if (page == current)
         return;
     if (CEditor* previous = current.data()) {
+        // The line would go on following a control that is no longer on screen. The proxy is
+        // only compared, never followed: it may belong to a control already gone.
+        if (infoProxy != nullptr)
+            for (const QWidget* control : previous->findChildren<QWidget*>())
+                if (dynamic_cast<const TMemProxy_vst_rack_qx*>(control) == infoProxy) {
+                    hideInfo();
+                    break;
+                }
         previous->hide();
         if (previous->keepAlive())
             previous->setParent(nullptr);

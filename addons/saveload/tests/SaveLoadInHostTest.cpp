@@ -1,10 +1,10 @@
 // The file commands from the host's File menu, on the editor's real document, with Qt's own
 // file dialogs answered as a person would, in a home folder of the test's own whose
 // user-dirs.dirs names its Documents folder.
-#include "addons/common/tests/support/AddOnHostFixture.h"
 #include "addons/saveload/SaveLoadAddOn.h"
 #include "addons/saveload/SaveLoadCommands.h"
 #include "addons/saveload/SaveLoadHelper.h"
+#include "addons/saveload/tests/support/SaveLoadHost.h"
 #include "console/memapi/MemAPIConstants.h"
 #include "console/qt/J5VQObject_vst_rack_qx.h"
 #include "console/tests/support/RecordingPluginSide.h"
@@ -22,14 +22,12 @@
 #include <gtest/gtest.h>
 
 using namespace addon_test;
+using namespace saveload_test;
 
 namespace {
 
-constexpr int kPrefWorkingDirectory = 537;
 constexpr short kMultiPartVoice = 45, kProgramNumber = 3;
 const QUuid kSaveLoadId(QStringLiteral("{8b1e2d9d-f8fb-344b-8e98-db7f619dfaef}"));
-const QString kUnwritten = QStringLiteral("(not written)");
-const QString kWorkingKey = QStringLiteral("/preferences/enum537");
 
 // Whether another thread could take the memory API's lock now.
 bool lockFreeForOtherThreads(IMemAPI* api) {
@@ -45,86 +43,7 @@ bool lockFreeForOtherThreads(IMemAPI* api) {
     return taken;
 }
 
-class SaveLoadInHost : public AddOnHostFixture {
-protected:
-    SaveLoadInHost()
-        : AddOnHostFixture({{QStringLiteral(KRQX_SAVELOAD_ADDON),
-                             QStringLiteral("libvst_rack_qx_saveload_addon.so.1")}}) {
-        documents = home.filePath(QStringLiteral("Documents"));
-        QDir().mkpath(documents);
-        QDir().mkpath(home.filePath(QStringLiteral(".config")));
-        QFile dirs(home.filePath(QStringLiteral(".config/user-dirs.dirs")));
-        if (dirs.open(QIODevice::WriteOnly))
-            dirs.write("XDG_DOCUMENTS_DIR=\"$HOME/Documents\"\n");
-        dirs.close();
-        savedHome = qgetenv("HOME");
-        savedConfig = qgetenv("XDG_CONFIG_HOME");
-        qputenv("HOME", QFile::encodeName(home.path()));
-        qunsetenv("XDG_CONFIG_HOME");
-        prefs()->setProperty(kPrefWorkingDirectory, QString());
-    }
-    ~SaveLoadInHost() override {
-        qputenv("HOME", savedHome);
-        if (savedConfig.isNull())
-            qunsetenv("XDG_CONFIG_HOME");
-        else
-            qputenv("XDG_CONFIG_HOME", savedConfig);
-    }
-    void TearDown() override {
-        EXPECT_TRUE(driver.unexpected.isEmpty()) << driver.unexpected.join(", ").toStdString();
-        EXPECT_TRUE(driver.allStepsTaken());
-    }
-
-    static QSettings userSettings() {
-        return QSettings(QSettings::UserScope,
-                         QLatin1String(J5VMemAPIConstants::kSettingsOrganisation),
-                         QLatin1String(J5VMemAPIConstants::kSettingsApplication));
-    }
-    // Chooses the File menu's item as the user does and waits until the command has written
-    // the preferences into the user settings, its last step.
-    bool run(const char* item) {
-        userSettings().setValue(kWorkingKey, kUnwritten);
-        QAction* action = menuAction(QStringLiteral("&File"), QLatin1String(item));
-        if (action == nullptr)
-            return false;
-        action->trigger();
-        return runEventsUntil([] { return userSettings().value(kWorkingKey) != kUnwritten; });
-    }
-    QByteArray image() const {
-        QByteArray data;
-        api->getJ5VEditorFileData(data);
-        return data;
-    }
-    auto* document() const { return api->qself(); }
-    QString inDocuments(const char* name) const {
-        return documents + QLatin1Char('/') + QLatin1String(name);
-    }
-    static QByteArray contents(const QString& path) {
-        QFile file(path);
-        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-    }
-    // A step that checks the file dialog starts in folder, then goes on with the next one.
-    static ModalDialogDriver::Step startsIn(const QString& folder, ModalDialogDriver::Step next) {
-        return [folder, next](QWidget* window) {
-            auto* dialog = qobject_cast<QFileDialog*>(window);
-            EXPECT_NE(dialog, nullptr);
-            if (dialog != nullptr)
-                EXPECT_EQ(dialog->directory().absolutePath(), folder);
-            next(window);
-        };
-    }
-    // Saves the current document as name in the Documents folder through Save As.
-    void saveAs(const char* name) {
-        driver.then(ModalDialogDriver::choose(inDocuments(name)));
-        ASSERT_TRUE(run("Save &As..."));
-    }
-
-    QTemporaryDir home;
-    QString documents;
-    QByteArray savedHome;
-    QByteArray savedConfig;
-    ModalDialogDriver driver;
-};
+using SaveLoadInHost = SaveLoadHost;
 
 TEST(SaveLoadAddOnRecords, FourFileEntriesWithSaveShortcutOnlyInTheStandaloneHost) {
     struct Case {

@@ -205,7 +205,6 @@ void BulkDialog::startTransmit() {
     // no device number to address the instrument by: a refused start.
     if (dataSyncManager == nullptr || prefs == nullptr)
         return;
-    api->MAPI_flushUndoBuffers();
     state = Ready;
     updateGUI();
     const int direction = btnTransmit->isChecked()
@@ -227,6 +226,10 @@ void BulkDialog::startTransmit() {
     dataSyncManager->setDeviceNumber(std::clamp(prefs->getProperty(0).toInt(), 0, 15));
     if (!dataSyncManager->start())
         return;
+    // The undo history goes only when what comes from the instrument is about to replace the
+    // model it refers to; a refused start or a transmission leaves it.
+    if (direction == J5VEditorMidi_vst_rack_qx::SyncDirection_FromDevice)
+        api->MAPI_flushUndoBuffers();
     if (state == Ready) {
         state = Transmitting;
         updateGUI();

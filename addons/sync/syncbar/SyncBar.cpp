@@ -5,6 +5,7 @@
 #include "widgets/frames/CExpress.h"
 #include "widgets/text/CLabelDisplay.h"
 
+#include <QPaintEvent>
 #include <QPainter>
 #include <QPixmapCache>
 
@@ -80,6 +81,7 @@ void SyncBar::setCaption(const QString& text) {
     if (text == lblText->text())
         return;
     lblText->setText(text);
+    shownCaption = QPixmap();
     // The hidden label repaints nothing of itself: the bar draws it.
     update(lblText->geometry());
 }
@@ -124,14 +126,15 @@ void SyncBar::setPercent(int value) {
     const QRect before = fillRect();
     percent = value;
     updateFront();
-    // Only the columns between the old and the new edge of the fill change; a new frame or
-    // caption has asked for its own repaint, which this one carries out too.
+    // Only the columns between the old and the new edge of the fill change. The paint comes
+    // with the next pass of the event loop, together with what a new frame or caption asked
+    // for: one paint however many steps and captions came in between.
     const QRect after = fillRect();
     const int from =
         std::min(before.isEmpty() ? 0 : before.right(), after.isEmpty() ? 0 : after.right());
     const int to =
         std::max(before.isEmpty() ? 0 : before.right(), after.isEmpty() ? 0 : after.right());
-    repaint(QRect(from, 0, to - from + 1, height()));
+    update(QRect(from, 0, to - from + 1, height()));
 }
 
 void SyncBar::setError(Bulk::Error value) {
@@ -171,7 +174,7 @@ QRect SyncBar::fillRect() const {
     return QRect(QPoint(0, 0), QPoint(right, height() - 1)).intersected(rect());
 }
 
-void SyncBar::paintEvent(QPaintEvent*) {
+void SyncBar::paintEvent(QPaintEvent* event) {
     QPainter painter(this);
     painter.fillRect(rect(), Qt::black);
     const QRect fill = fillRect();
@@ -182,8 +185,19 @@ void SyncBar::paintEvent(QPaintEvent*) {
     painter.drawPixmap(front.topLeft(), lblFront->backgroundPixmap(),
                        QRect(QPoint(), front.size()));
     // An empty caption draws nothing: no background of its own, no text.
-    if (!lblText->shownText().isEmpty())
-        painter.drawPixmap(lblText->pos(), captionPicture());
+    if (!lblText->shownText().isEmpty() && event->rect().intersects(lblText->geometry())) {
+        if (shownCaption.isNull())
+            shownCaption = captionPicture();
+        painter.drawPixmap(lblText->pos(), shownCaption);
+    }
+}
+
+void SyncBar::changeEvent(QEvent* event) {
+    // What the caption's picture depends on besides its text.
+    if (event->type() == QEvent::EnabledChange || event->type() == QEvent::FontChange ||
+        event->type() == QEvent::StyleChange)
+        shownCaption = QPixmap();
+    QWidget::changeEvent(event);
 }
 
 QPixmap SyncBar::captionPicture() const {

@@ -52,6 +52,7 @@ public slots:
 
 protected:
     void paintEvent(QPaintEvent* event) override;
+    void changeEvent(QEvent* event) override;
 
 private:
     // The frame of stage: in the running stage the outline when a caption is drawn over it,
@@ -74,4 +75,6 @@ private:
     QMap<int, QPixmap> errorImages;
     QString message;
     QString additionalMessage;
+    // The caption's picture as the last paint drew it; null until the next paint needs it.
+    QPixmap shownCaption;
 };

@@ -1,10 +1,18 @@
 // The add-on object on its own: its seven editor records in each kind of host, and its index
 // cases.
+#include "addons/common/SyncInitIEditorExtensions.h"
+#include "addons/common/tests/support/AddOnExports.h"
+#include "addons/sync/SyncEditorTable.h"
 #include "addons/sync/SyncInitAddOn.h"
 #include "console/tests/support/ConsoleFixture.h"
 #include "console/tests/support/RecordingPluginSide.h"
+#include "genericeditor/IEditorExtensions_vst_rack_qx.h"
+#include "widgets/buttons/COnOffButton.h"
+#include "widgets/plural/CPluralButtons.h"
 
 #include <gtest/gtest.h>
+
+#include <utility>
 
 namespace {
 
@@ -53,7 +61,7 @@ void expectRecord(SyncInitAddOn* addOn, int index, const Expected& e) {
     EXPECT_EQ(record->selectSubId, 0);
     EXPECT_EQ(record->menuId, -1);
     EXPECT_EQ(record->menuItemId, -1);
-    addOn->GP_releaseInformation(record);
+    EXPECT_EQ(addOn->GP_releaseInformation(record), S_OK);
 }
 
 const Expected kNoEntry{nullptr, nullptr, 2200, 2200, 0x0001};
@@ -105,12 +113,79 @@ TEST_F(SyncEditorTable, IndexesOutsideTheTableGiveNothingAndFail) {
         EXPECT_EQ(addOn->GP_create(index, &code), nullptr);
         EXPECT_EQ(code, E_FAIL);
     }
-    addOn->GP_releaseInformation(nullptr);
+    EXPECT_EQ(addOn->GP_releaseInformation(nullptr), E_FAIL);
     int code = E_FAIL;
     EXPECT_EQ(addOn->GP_extension(nullptr, &code), nullptr);
     EXPECT_EQ(code, S_OK);
     EXPECT_EQ(addOn->GP_selectSubId(nullptr, 1), E_NOTIMPL);
     EXPECT_EQ(addOn->GP_queryInterface(QUuid()), nullptr);
+}
+
+TEST_F(SyncEditorTable, ANewInitializeStartsTheInitialiseDialogsFromTheirDefaults) {
+    ASSERT_EQ(addOn->GP_initialize(api, nullptr), S_OK);
+    // Each window as the host makes it, created, then bound to the memory API, with the
+    // choices it shows.
+    const auto opened = [&]<class Dialog>(int index) {
+        auto* window =
+            dynamic_cast<SyncInitIEditorExtensions<Dialog>*>(addOn->GP_create(index, nullptr));
+        EXPECT_NE(window, nullptr);
+        typename Dialog::KeepState state;
+        if (window) {
+            window->EX_postInitialize(api);
+            window->saveState(state);
+        }
+        return std::pair{window, state};
+    };
+    const auto mixingState = [&] { return opened.operator()<InitMixing>(SyncEditors::InitMixing); };
+    const auto partState = [&] { return opened.operator()<InitPart>(SyncEditors::InitPart); };
+    auto [mixing, mixingDefaults] = mixingState();
+    ASSERT_NE(mixing, nullptr);
+    mixing->btnMaster->setChecked(!mixingDefaults.master);
+    InitMixing::KeepState chosenMixing;
+    mixing->saveState(chosenMixing);
+    ASSERT_NE(chosenMixing.master, mixingDefaults.master);
+    delete mixing;
+    auto [part, partDefaults] = partState();
+    ASSERT_NE(part, nullptr);
+    part->btnCommon->setChecked(!partDefaults.common);
+    part->btnsElement->setOn(!partDefaults.elements[2], 2);
+    InitPart::KeepState chosenPart;
+    part->saveState(chosenPart);
+    ASSERT_NE(chosenPart.common, partDefaults.common);
+    delete part;
+
+    // The choices the next opening of each shows.
+    const auto expectOpenings = [&](const InitMixing::KeepState& mixingShown,
+                                    const InitPart::KeepState& partShown) {
+        auto [mixingWindow, mixing] = mixingState();
+        EXPECT_EQ(mixing.master, mixingShown.master);
+        delete mixingWindow;
+        auto [partWindow, part] = partState();
+        EXPECT_EQ(part.common, partShown.common);
+        EXPECT_EQ(part.elements, partShown.elements);
+        delete partWindow;
+    };
+    // Kept for the next opening, until a new session begins.
+    expectOpenings(chosenMixing, chosenPart);
+    ASSERT_EQ(addOn->GP_initialize(api, nullptr), S_OK);
+    expectOpenings(mixingDefaults, partDefaults);
+}
+
+TEST_F(SyncEditorTable, TheDialogsAreNoCommandsAndNameNoAddOn) {
+    QWidget* window = addOn->GP_create(SyncEditors::Setup, nullptr);
+    auto* extensions = dynamic_cast<IEditorExtensions_vst_rack_qx*>(window);
+    ASSERT_NE(extensions, nullptr);
+    EXPECT_EQ(extensions->EX_execute(), E_NOTIMPL);
+    IGenericEditorPluginInterface* module = addOn;
+    EXPECT_EQ(extensions->EX_module(&module), E_FAIL);
+    EXPECT_EQ(module, nullptr);
+    EXPECT_EQ(extensions->EX_module(nullptr), E_FAIL);
+    delete window;
+}
+
+// The class's set-up and teardown, which the library exports beside its factory.
+TEST(SyncAddOnLibrary, ExportsTheFactoryAndTheClassSetUpAndTeardown) {
+    addon_test::expectClassExports(KRQX_SYNC_ADDON, "SyncInitAddOn");
 }
 
 TEST(SyncAddOnObject, AnswersItsTwoIdsAndGoesWithItsLastRelease) {

@@ -199,6 +199,10 @@ TEST(EqValueConversionTest, FrequenciesGainsAndQsTakeTheNearestCurrentValue) {
     EXPECT_EQ(ConvertParam_EQ_Gain_vst_rack_qx(76), 300);
     EXPECT_EQ(ConvertParam_EQ_Gain_vst_rack_qx(46), 0);
     EXPECT_EQ(ConvertParam_EQ_Gain_vst_rack_qx(0), 0);
+    // Past 16 bits (a damaged record) the gain holds at the largest value.
+    EXPECT_EQ(ConvertParam_EQ_Gain_vst_rack_qx(6599), 65530);
+    EXPECT_EQ(ConvertParam_EQ_Gain_vst_rack_qx(6600), 65535);
+    EXPECT_EQ(ConvertParam_EQ_Gain_vst_rack_qx(10341), 65535);
     const struct {
         unsigned int tenths;
         std::uint16_t index;

@@ -12,13 +12,18 @@ using namespace ContSrv_vst_rack_qx;
 using Shares = SambaBrowser::MakeSharedDirectoryListFromSambaResult;
 
 TEST(SambaOutputTest, OnlyVisibleDiskSharesAreListed) {
-    std::vector<std::string> shares;
-    for (const char* line : {"Disk music", "Disk IPC$", "Printer lp", "Disk|songs|My songs",
-                             "Disk|hidden$|", "IPC|IPC$|IPC Service", "Disk", "Diskette x",
-                             "SMB1 disabled -- no workgroup available"}) {
-        Shares::addSharedDirectoryName(shares, line);
+    // The lines as the listing reads them, with their line ends, and the same without: a line
+    // end is no part of a name, and no character but the line end is taken off.
+    for (const char* end : {"\n", ""}) {
+        SCOPED_TRACE(*end == '\n' ? "with line ends" : "without");
+        std::vector<std::string> shares;
+        for (const char* line : {"Disk music", "Disk IPC$", "Printer lp", "Disk|songs|My songs",
+                                 "Disk|hidden$|", "IPC|IPC$|IPC Service", "Disk", "Diskette x",
+                                 "SMB1 disabled -- no workgroup available"}) {
+            Shares::addSharedDirectoryName(shares, line + std::string(end));
+        }
+        EXPECT_EQ(shares, (std::vector<std::string>{"music", "songs"}));
     }
-    EXPECT_EQ(shares, (std::vector<std::string>{"music", "songs"}));
     EXPECT_TRUE(Shares::isLogonFailure("session setup failed: NT_STATUS_LOGON_FAILURE"));
     EXPECT_FALSE(Shares::isLogonFailure("Disk|music|"));
 }

@@ -71,17 +71,23 @@ TEST_F(BulkReceiversTest, EachReceiverSaysWhyItTookNothing) {
 
 TEST_F(BulkReceiversTest, OnlyDumpsOnTheForwardPortAreAcknowledgedAndListenedDumpsAreCopied) {
     setSystem(DeviceNumberIndex, 6);
-    const Bytes header = bda_test::bulkDump(6, 0x0E, 0x0F, 0x00, {});
-    const Bytes footer = bda_test::bulkDump(6, 0x0F, 0x0F, 0x00, {});
+    // The voice being edited, whole, as the bulk dump sends it.
+    ASSERT_EQ(receive(bda_test::bulkRequest(6, 0x0E, 0x0F, 0x00)), BulkMsgType_BulkRequest);
+    const std::vector<Bytes> run = sentMessages();
+    ASSERT_EQ(run.size(), 26u);
     for (const DevicePortNum port : {DevicePort_Console, DevicePort_Jobs, DevicePort_Forward}) {
         SCOPED_TRACE(port);
         bdaBridge.sent.clear();
-        EXPECT_EQ(receive(header, port), BulkMsgType_BulkDump);
-        EXPECT_EQ(receive(footer, port), BulkMsgType_BulkDump);
+        for (const Bytes& message : run) {
+            EXPECT_EQ(receive(message, port), BulkMsgType_BulkDump);
+        }
         std::vector<bda_test::RecordingBulkBridge::Sent> expected;
         if (port == DevicePort_Jobs) {
-            expected = {{header, DevicePort_Forward}, {footer, DevicePort_Forward}};
+            for (const Bytes& message : run) {
+                expected.push_back({message, DevicePort_Forward});
+            }
         } else if (port == DevicePort_Forward) {
+            // One acknowledge, for the footer that ends the run.
             expected = {{{0xF0, 0x43, 0x66, 0x02, 0xF7}, DevicePort_Forward}};
         }
         ASSERT_EQ(bdaBridge.sent.size(), expected.size());

@@ -135,6 +135,13 @@ TEST_F(BulkRunTest, ARunRefusedAtItsFooterLeavesTheModelsAndTheStoreAsTheyWere) 
     };
     std::vector<Bytes> brokenBlock = readdressed(run, 0x0A, 0x05, 0x0A, 0x05);
     brokenBlock[5] = bda_test::bulkDump(0, 0x40, 0x04, 0x00, Bytes(34, 0));
+    // A flaky cable: one block lost, or another block's copy in its place.
+    std::vector<Bytes> lostBlock = readdressed(run, 0x0A, 0x05, 0x0A, 0x05);
+    lostBlock.erase(lostBlock.begin() + 7);
+    std::vector<Bytes> lostEditBlock = run;
+    lostEditBlock.erase(lostEditBlock.end() - 2);
+    std::vector<Bytes> twiceABlock = readdressed(run, 0x0A, 0x05, 0x0A, 0x05);
+    twiceABlock[3] = twiceABlock[2];
     const Refusal refusals[] = {
         {"a footer for another voice",
          readdressed(run, 0x0A, 0x05, 0x0A, 0x06),
@@ -145,6 +152,17 @@ TEST_F(BulkRunTest, ARunRefusedAtItsFooterLeavesTheModelsAndTheStoreAsTheyWere) 
         {"the edited voice's footer with another number",
          readdressed(run, 0x0F, 0x00, 0x0F, 0x01),
          {MessageId_ReceiveEnd, MessageId_BulkError}},
+        {"a block lost on the way",
+         lostBlock,
+         {MessageId_ReceiveEnd, MessageId_StoreReceiveStart, MessageId_StoreReceiveEnd,
+          MessageId_BulkError}},
+        {"a block lost on the way to the voice being edited",
+         lostEditBlock,
+         {MessageId_ReceiveEnd, MessageId_ReceiveStart, MessageId_ReceiveEnd, MessageId_BulkError}},
+        {"a block twice and another lost",
+         twiceABlock,
+         {MessageId_ReceiveEnd, MessageId_StoreReceiveStart, MessageId_StoreReceiveEnd,
+          MessageId_BulkError}},
     };
     for (const Refusal& refusal : refusals) {
         SCOPED_TRACE(refusal.what);

@@ -129,6 +129,57 @@ TEST_F(BulkTableTest, AFooterClosesOnlyItsOwnHeadersRun) {
     EXPECT_EQ(lookUp(0x0F, 0x30, 0x02), nullptr);
 }
 
+// A run is whole when every block of its holder arrived, in whatever order; the part's run
+// counts the blocks of the holder of the bank the part plays from.
+TEST_F(BulkTableTest, AFooterTellsWhetherEveryBlockOfItsRunArrived) {
+    const auto blocksOf = [&](BulkTable::Holder holder) {
+        std::vector<Address> out;
+        for (const BulkBlock& block : table().holder(holder))
+            out.push_back(block.getAddress());
+        return out;
+    };
+    const std::vector<Address> normal = blocksOf(BulkTable::Holder_NormalVoice);
+    const std::vector<Address> drum = blocksOf(BulkTable::Holder_DrumVoice);
+    const std::vector<Address> multiBlocks = blocksOf(BulkTable::Holder_Multi);
+    std::vector<Address> reversed(normal.rbegin(), normal.rend());
+    std::vector<Address> oneLost = normal;
+    oneLost.erase(oneLost.begin() + 10);
+    std::vector<Address> oneTwice = normal;
+    oneTwice[4] = oneTwice[3];
+    std::vector<Address> drumLastLost = drum;
+    drumLastLost.pop_back();
+    struct Run {
+        const char* what;
+        Address header;
+        std::vector<Address> blocks;
+        bool whole;
+    };
+    playFrom(3, 63, 32);
+    playFrom(4, 63, 1);
+    const Run runs[] = {
+        {"a stored voice, every block", Address(0x0E, 0x0A, 0x05), normal, true},
+        {"a stored voice, backwards", Address(0x0E, 0x0A, 0x05), reversed, true},
+        {"a stored voice, a block lost", Address(0x0E, 0x0A, 0x05), oneLost, false},
+        {"a stored voice, a block twice", Address(0x0E, 0x0A, 0x05), oneTwice, false},
+        {"a drum part's voice, every block", Address(0x0E, 0x30, 0x03), drum, true},
+        {"a drum part's voice, the last key lost", Address(0x0E, 0x30, 0x03), drumLastLost, false},
+        {"a normal part's voice, every block", Address(0x0E, 0x30, 0x04), normal, true},
+        {"the multi, every block", Address(0x0E, 0x5F, 0x00), multiBlocks, true},
+        {"the multi, nothing but its header", Address(0x0E, 0x5F, 0x00), {}, false},
+    };
+    for (const Run& run : runs) {
+        SCOPED_TRACE(run.what);
+        ASSERT_NE(table().getBulkBlockForBulkDump(run.header), nullptr);
+        for (const Address& block : run.blocks)
+            EXPECT_NE(table().getBulkBlockForBulkDump(block), nullptr);
+        EXPECT_NE(lookUp(0x0F, run.header.getMidAddress(), run.header.getLoAddress()), nullptr);
+        EXPECT_EQ(table().isLastRunWhole(), run.whole);
+    }
+    // A footer that closes no run tells of no whole run.
+    EXPECT_EQ(lookUp(0x0F, 0x0A, 0x05), nullptr);
+    EXPECT_FALSE(table().isLastRunWhole());
+}
+
 TEST_F(BulkTableTest, ARequestAnswersWithAWholeRunOrOneBlock) {
     BulkBlockHolder blocks;
     ASSERT_EQ(table().getBulkBlockHolderForBulkReq(Address(0x0E, 0x5F, 0x00), blocks), 0);

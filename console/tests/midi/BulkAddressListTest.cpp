@@ -69,16 +69,24 @@ TEST_F(BulkAddressListTest, VoicesOfABankShareOneStoreAtTheEnd) {
     EXPECT_FALSE(bulk().makeAddressList(VoiceBank::kGM, 1));
 }
 
-TEST_F(BulkAddressListTest, RequestsTakeThePartHeadersBackToBackAndSkipTheStore) {
+TEST_F(BulkAddressListTest, RequestsGoOutOneAtATimeEachDoneWhenItsAnswerEndedWhole) {
+    using Next = CBulkRequestStep::Next;
     ASSERT_TRUE(bulk().makeAddressList(Bulk::CurrentMulti));
     ASSERT_TRUE(bulk().requestNextBulk());
-    // The common block (10 of 196) is gone.
+    // The common run is out: it counts as done once its footer closed it whole.
+    EXPECT_EQ(bulk().getRemainingWeight(), 196);
+    EXPECT_EQ(bulk().getPercent(), 0);
+    api->MAPI_lock(true);
+    EXPECT_EQ(bulk().requestAnswered({0x0F, 0x30, 0x00}, true), Next::Nothing);
+    EXPECT_EQ(bulk().requestAnswered({0x0F, 0x5F, 0x00}, true), Next::Advance);
+    api->MAPI_lock(false);
     EXPECT_EQ(bulk().getRemainingWeight(), 186);
     EXPECT_EQ(bulk().getPercent(), 5);
-    // The 16 part headers go out together with the first mixing voice.
+    // A part header goes out by itself, not together with the others.
     ASSERT_TRUE(bulk().requestNextBulk());
-    EXPECT_EQ(entries().size(), 16u);
-    EXPECT_TRUE(instrument.waitForMessages(18));
+    EXPECT_EQ(entries().size(), 32u);
+    EXPECT_EQ(bulk().getRemainingWeight(), 186);
+    ASSERT_TRUE(instrument.waitForMessages(2));
     EXPECT_TRUE(bulk().isReceiving());
 
     // A list that holds only the store: nothing is asked for and the list is emptied.

@@ -3,6 +3,8 @@
 #include "console/assistant/CJ5VBulkAssistant.h"
 #include "console/midi/CMidiReceive.h"
 #include "console/midi/CMidiReceiveThread.h"
+#include "console/tests/support/InstrumentImage.h"
+#include "console/tests/support/QuietWire.h"
 #include "console/tests/support/WireFixture.h"
 #include "testsupport/ThreadWait.h"
 
@@ -13,8 +15,9 @@ using namespace console_test;
 namespace {
 
 constexpr std::uint32_t kEditVoiceHeader = 0x0E0F00;
-// The bulk timer reports a silence of 10 s; its watchdog thread looks once per period, so the
-// report comes 10 to 20 s after the last step.
+// The bulk timer reports a silence of 10 s (the quiet wire fires it at once where a test waits
+// for it); its watchdog thread looks once per period, so the report comes 10 to 20 s after the
+// last step.
 constexpr int kBulkTimeOutDeadlineMs = 30000;
 constexpr std::uint32_t kStoreToFlash = 0x110000;
 
@@ -53,8 +56,9 @@ protected:
         return run;
     }
 
-    // Asks the instrument for the voice; waits until done() holds and the transfer's end has
-    // been reported, then until everything received is processed.
+    // Asks the instrument for the voice; waits until done() holds (the bulk watchdog fired
+    // once the wire is quiet) and the transfer's end has been reported, then until everything
+    // received is processed.
     template <typename Done> void requestVoice(Done done) {
         // Reports of the transfer before are delivered first.
         runEventsUntil([] { return false; }, 200);
@@ -62,13 +66,15 @@ protected:
         ASSERT_TRUE(api->MAPI_trySetSyncReadyFlag());
         ASSERT_EQ(api->MAPI_prepareBulk(Bulk::CurrentVoice), S_OK);
         ASSERT_EQ(api->MAPI_requestNextBulk(), S_OK);
-        ASSERT_TRUE(runEventsUntil(done, kBulkTimeOutDeadlineMs));
+        ASSERT_TRUE(wire.runUntil(done, kBulkTimeOutDeadlineMs));
         // The end is posted from the receive thread after the footer was counted: left in the
         // queue, it would be taken for the end of the next transfer.
         ASSERT_TRUE(runEventsUntil([&] { return ends.count() == 1; }, kBulkTimeOutDeadlineMs));
         api->MAPI_allReceivedBulkProcess();
         api->MAPI_resetSyncReadyFlag();
     }
+
+    QuietWire wire{*api, instrument, {channelPair.get(), editorPair.get()}, *editorPair};
 
     // A copy of the run with one byte of the voice's name changed (checksum kept right).
     static std::vector<Bytes> renamed(std::vector<Bytes> run) {
@@ -127,6 +133,9 @@ TEST_F(BulkTransmissionTest, ARunCutBeforeItsFooterTimesOutAndChangesNothing) {
     requestVoice([&] { return errors.count() > 0; });
     ASSERT_EQ(errors.count(), 1);
     EXPECT_EQ(errors.at(0).at(0).value<Bulk::Error>(), Bulk::TimeOut);
+    // The voice was asked for once more before the time-out became the error.
+    EXPECT_EQ(wire.firedCount(), 2);
+    EXPECT_EQ(InstrumentImage::requestsFor(instrument.messages(), kEditVoiceHeader), 2);
     EXPECT_EQ(sendVoice(), original);
 }
 

@@ -3,13 +3,17 @@
 #include "console/tests/support/RecordingPrefs.h"
 
 #include "console/timers/CTimerThread_vst_rack_qx.h"
+#include "testsupport/ModalDialogDriver.h"
 #include "testsupport/QtTestApplication.h"
 
 #include <gtest/gtest.h>
 
 #include <QBuffer>
 #include <QDataStream>
+#include <QFile>
+#include <QMessageBox>
 #include <QStyleHints>
+#include <QTemporaryDir>
 #include <QThread>
 #include <QTimer>
 
@@ -220,6 +224,39 @@ TEST_F(QtSideTest, EditorFilesAreLoadedFromAPathOnlyInTheStandaloneHost) {
     EXPECT_EQ(side.loadEditorFileFromPath(lower), E_FAIL);
     api->MAPI_setVSTConnectInterface(nullptr);
     EXPECT_EQ(api->MAPI_getVSTHostType(), VSTHostType::kHostTypeNone);
+}
+
+// As File > Open does, a document given on the command line is checked before anything of the
+// current one goes: a damaged file is refused and the mixing stays as it was.
+TEST_F(QtSideTest, ADamagedDocumentFromTheCommandLineLeavesEverythingAsItWas) {
+    J5VQObject& side = qself();
+    RecordingPluginSide standalone(VSTHostType::kHostTypeStandalone);
+    api->MAPI_setVSTConnectInterface(&standalone);
+    setEditorValue(kMultiPartParam8, kInsertionSwitch, 1, 4);
+    ASSERT_FALSE(side.DSL_documentDirty());
+    const QString name = side.DSL_documentName();
+    QTemporaryDir folder;
+    QString path = folder.filePath(QStringLiteral("damaged.H5E"));
+    {
+        QFile damaged(path);
+        ASSERT_TRUE(damaged.open(QIODevice::WriteOnly));
+        damaged.write("ORVANE-PKDM but cut short");
+    }
+    QString title;
+    ModalDialogDriver driver;
+    driver.then([&title](QWidget* box) {
+        title = box->windowTitle();
+        ModalDialogDriver::press(QMessageBox::Ok)(box);
+    });
+    EXPECT_LT(side.loadEditorFileFromPath(path), 0);
+    EXPECT_TRUE(driver.allStepsTaken());
+    EXPECT_TRUE(driver.unexpected.isEmpty())
+        << driver.unexpected.join(QLatin1Char('|')).toStdString();
+    EXPECT_EQ(title, QStringLiteral("KORAL-RACK QX Editor"));
+    EXPECT_EQ(editorValue(kMultiPartParam8, kInsertionSwitch, 4), 1);
+    EXPECT_FALSE(side.DSL_documentDirty());
+    EXPECT_EQ(side.DSL_documentName(), name);
+    api->MAPI_setVSTConnectInterface(nullptr);
 }
 
 TEST_F(QtSideTest, TheCurrentPartGoesToTheHost) {

@@ -19,6 +19,14 @@ struct InstrumentImage {
     static std::uint32_t addressOf(const Bytes& m) {
         return SimulatedInstrument::key(m[7], m[8], m[9]);
     }
+    // How often the messages ask for the block (or run) at address.
+    static int requestsFor(const std::vector<Bytes>& messages, std::uint32_t address) {
+        int count = 0;
+        for (const Bytes& m : messages)
+            count += m.size() == 9 && (m[2] & 0xF0) == 0x20 &&
+                     SimulatedInstrument::key(m[5], m[6], m[7]) == address;
+        return count;
+    }
     // The voice's run among the messages the instrument got, last run first found from the end.
     static std::vector<Bytes> voiceRun(const std::vector<Bytes>& messages) {
         std::vector<Bytes> run;

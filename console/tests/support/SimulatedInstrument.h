@@ -183,6 +183,30 @@ public:
     // What every effect meter shows when asked (d1 + 256 * d2, so the low byte stays below 128).
     std::atomic<int> meterLevel{0};
 
+    // A flaky cable between the instrument and the editor: every message the instrument sends
+    // passes it, in order, on the answering thread, and it may lose it or damage it. A damaged
+    // bulk dump arrives with a wrong checksum; other messages pass a damage unharmed.
+    enum class Cable { Pass, Drop, Damage };
+    void setCable(std::function<Cable(const Bytes&)> cable) {
+        std::lock_guard lock(answerMutex);
+        cableFilter = std::move(cable);
+    }
+    // Bulk requests at the addresses it names go unanswered (they are still recorded).
+    void setUnanswered(std::function<bool(std::uint32_t address)> unanswered) {
+        std::lock_guard lock(mutex);
+        unansweredRequests = std::move(unanswered);
+    }
+    // Every message the editor sent that arrived so far, active-sense requests included
+    // (forget does not reset it).
+    std::size_t heardCount() const { return heard.load(); }
+    // The messages that went out on the cable so far (lost ones not counted).
+    std::size_t sentCount() const { return sent.load(); }
+    // Nothing is waiting to go out, and nothing is going out.
+    bool isIdle() {
+        std::lock_guard lock(answerMutex);
+        return answers.empty() && !sending;
+    }
+
     // A bulk dump of data at the address, with byte count and checksum.
     static Bytes bulkDump(unsigned char h, unsigned char m, unsigned char l, const Bytes& data) {
         const auto count = static_cast<int>(data.size());
@@ -216,6 +240,7 @@ private:
     void record(const Bytes& message) {
         std::lock_guard lock(mutex);
         received.push_back(message);
+        ++heard;
         changed.notify_all();
     }
     void answer(const Bytes& message) {
@@ -238,15 +263,23 @@ private:
             answerReady.wait(lock, [&] { return stopping || !answers.empty(); });
             if (answers.empty())
                 break;
-            const Bytes message = std::move(answers.front());
+            Bytes message = std::move(answers.front());
             answers.pop_front();
+            const Cable fate = cableFilter ? cableFilter(message) : Cable::Pass;
+            sending = fate != Cable::Drop;
             lock.unlock();
+            if (fate == Cable::Damage && message.size() >= 12 && (message[2] & 0xF0) == 0x00)
+                message[message.size() - 2] ^= 0x01;
             if (const int delay = answerDelayMs.load(); delay > 0)
                 std::this_thread::sleep_for(std::chrono::milliseconds(delay));
             ownCpuNs += threadCpuNs() - mark;
-            send(message);
+            if (fate != Cable::Drop) {
+                send(message);
+                ++sent;
+            }
             mark = threadCpuNs();
             lock.lock();
+            sending = false;
         }
         ownCpuNs += threadCpuNs() - mark;
     }
@@ -254,6 +287,7 @@ private:
     void handle(const Bytes& m) {
         if (isActiveSenseRequest(m)) {
             ++activeSenseCount;
+            ++heard;
             if (!answersActiveSense)
                 return;
         } else {
@@ -293,6 +327,8 @@ private:
             std::vector<Bytes> run;
             {
                 std::lock_guard lock(mutex);
+                if (unansweredRequests && unansweredRequests(address))
+                    return;
                 if (runs.count(address))
                     run = runs[address];
                 else
@@ -335,6 +371,11 @@ private:
     bool stopping = false;
     std::thread answering;
     std::atomic<int> activeSenseCount{0};
+    std::atomic<std::size_t> heard{0};
+    std::atomic<std::size_t> sent{0};
+    bool sending = false;
+    std::function<Cable(const Bytes&)> cableFilter;
+    std::function<bool(std::uint32_t)> unansweredRequests;
     std::atomic<std::int64_t> ownCpuNs{0};
     std::mutex heartbeatMutex;
     std::condition_variable heartbeatStop;

@@ -5,6 +5,7 @@
 #include "console/qt/J5VQObject_vst_rack_qx.h"
 #include "console/sync/CSyncManager.h"
 #include "console/tests/support/InstrumentImage.h"
+#include "console/tests/support/QuietWire.h"
 #include "console/tests/support/SimulatedInstrument.h"
 #include "testsupport/QtTestApplication.h"
 
@@ -50,6 +51,11 @@ public:
         EXPECT_TRUE(runEventsUntil([&] { return outcome.endPercent >= 0; }, deadlineMs));
         return outcome;
     }
+    // The same, with the watchdogs of lost answers fired as soon as the wire is quiet.
+    SyncOutcome waitForEnd(QuietWire& wire, int deadlineMs) {
+        EXPECT_TRUE(wire.runUntil([&] { return outcome.endPercent >= 0; }, deadlineMs));
+        return outcome;
+    }
     const SyncOutcome& sofar() const { return outcome; }
 
 private:
@@ -86,8 +92,10 @@ public:
             manager.syncSwitch(group) = {direction, true};
         SyncRecord record(manager);
         EXPECT_TRUE(manager.start());
-        return record.waitForEnd(deadlineMs);
+        return wire ? record.waitForEnd(*wire, deadlineMs) : record.waitForEnd(deadlineMs);
     }
+    // Waits through the quiet wire from now on (lost answers cost no wall-clock time-out).
+    void useWire(QuietWire* quiet) { wire = quiet; }
     // What the editor has, as the instrument holds it after a run to the instrument; the voice
     // is answered as the editor sent it from then on.
     std::map<std::uint32_t, Bytes> editorImage() {
@@ -142,6 +150,7 @@ public:
 private:
     CSyncManager& manager;
     SimulatedInstrument& instrument;
+    QuietWire* wire = nullptr;
 };
 
 } // namespace console_test

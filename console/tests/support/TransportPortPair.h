@@ -33,6 +33,8 @@ public:
     }
     // The messages handed to a memory API so far.
     int handed() const { return handedCount; }
+    // The messages written to the MIDI system so far.
+    int written() const { return writtenCount; }
 
     int read(int length, const void* bytes, bool, bool channel) override {
         if (channel && !channelMessages)
@@ -45,7 +47,10 @@ public:
         return 0;
     }
     bool write(int length, const void* data) override {
-        return transport->outputData(length, data);
+        const bool done = transport->outputData(length, data);
+        if (done)
+            ++writtenCount;
+        return done;
     }
     // The identities the host selected for input (0) and output (1); the connection itself is
     // made by open(), since the in-process system gives its ports no identities.
@@ -66,6 +71,7 @@ private:
     std::shared_mutex handing;
     IMemAPI* memApi = nullptr;
     std::atomic<int> handedCount{0};
+    std::atomic<int> writtenCount{0};
     std::atomic<bool> channelMessages{false};
     QUuid identities[2];
 };

@@ -13,7 +13,7 @@ using namespace J5VEditorMidi_vst_rack_qx;
 
 namespace {
 
-// An unanswered request ends through the bulk timer: 10 to 20 s after the last step.
+// An unanswered request ends through the bulk timer, which the quiet wire fires.
 constexpr int kTimeOutDeadlineMs = 40000;
 // The volume among the voice common parameters (channel 0: the voice being edited).
 constexpr short kVoiceCommonParam8 = 59;
@@ -33,6 +33,7 @@ protected:
             manager().syncSwitch(group) = {direction, true};
     }
 
+    QuietWire wire{*api, instrument, {channelPair.get(), editorPair.get()}, *editorPair};
     SyncRounds rounds{manager(), instrument};
 };
 
@@ -103,6 +104,7 @@ TEST_F(DataSyncTest, AStartThatCannotRunGivesBackWhatItClaimed) {
 
 TEST_F(DataSyncTest, AnUnansweredRequestTimesOutAndTheNextStartRuns) {
     rounds.editorImage();
+    rounds.useWire(&wire);
     instrument.silent = true;
     const SyncOutcome silent = rounds.run(SyncDirection_FromDevice, kTimeOutDeadlineMs);
     EXPECT_EQ(silent.errors, std::vector<Bulk::Error>{Bulk::TimeOut});
@@ -120,7 +122,11 @@ TEST_F(DataSyncTest, AVoiceCutBeforeItsFooterAddsNothingToTheVoiceItsSelectionLo
     std::vector<Bytes> cut = InstrumentImage::changed(rounds.voice(), 1, 'Z');
     cut.pop_back();
     instrument.setRun(InstrumentImage::kVoiceHeader, cut);
+    rounds.useWire(&wire);
     const SyncOutcome cutRun = rounds.run(SyncDirection_FromDevice, kTimeOutDeadlineMs);
+    rounds.useWire(nullptr);
+    // Asked for once more before the time-out ends the run.
+    EXPECT_EQ(wire.firedCount(), 2);
     EXPECT_EQ(cutRun.errors, std::vector<Bulk::Error>{Bulk::TimeOut});
     EXPECT_TRUE(api->isSyncReady());
     const std::map<std::uint32_t, Bytes> now = rounds.editorImage();

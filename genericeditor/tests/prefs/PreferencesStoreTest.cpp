@@ -219,7 +219,7 @@ TEST(PreferencesStore, ADamagedMapLeavesThePreferencesAsTheyWere) {
     }
 }
 
-TEST(PreferencesStore, UnknownIdsAndValuesOtherThanIntegersAndStringsAreDropped) {
+TEST(PreferencesStore, UnknownIdsAndKindsOfValueTheEditorDoesNotStoreAreDropped) {
     PrefsHost host;
     const QByteArray document = mapBytes([](QDataStream& out) {
         out << quint32(6) << qint32(99999) << QVariant(1) << qint32(-4) << QVariant(1) << qint32(15)

@@ -32,8 +32,8 @@ public:
     void EX_postInitialize(IMemAPI*) override {
         setProperty("postInitialized", property("postInitialized").toInt() + 1);
     }
-    void EX_execute() override;
-    void EX_module(IGenericEditorPluginInterface** out) override;
+    HRESULT EX_execute() override;
+    HRESULT EX_module(IGenericEditorPluginInterface** out) override;
 
 protected:
     void paintEvent(QPaintEvent*) override {
@@ -107,9 +107,12 @@ public:
         ++outstanding;
         return info;
     }
-    void GP_releaseInformation(TGP_Information* information) override {
+    HRESULT GP_releaseInformation(TGP_Information* information) override {
+        if (information == nullptr)
+            return E_FAIL;
         --outstanding;
         delete information;
+        return S_OK;
     }
     QWidget* GP_create(int subId, int*) override {
         for (const TestEditorSpec& spec : std::as_const(editors)) {
@@ -168,12 +171,16 @@ private:
     QList<bool> windowsMenu;
 };
 
-void TestEditorWindow::EX_execute() {
+HRESULT TestEditorWindow::EX_execute() {
     ++addOn->executions;
+    return S_OK;
 }
 
-void TestEditorWindow::EX_module(IGenericEditorPluginInterface** out) {
+HRESULT TestEditorWindow::EX_module(IGenericEditorPluginInterface** out) {
+    if (out == nullptr)
+        return E_FAIL;
     *out = addOn;
+    return S_OK;
 }
 
 } // namespace

@@ -78,7 +78,8 @@ tresult EditController::setComponentHandler(IComponentHandler* handler) {
     if (handler == componentHandler_.get())
         return kResultTrue;
     componentHandler_ = IPtr<IComponentHandler>(handler);
-    componentHandler2_ = queryInterface<IComponentHandler2>(handler);
+    // Qualified: the member queryInterface this class inherits hides the free template.
+    componentHandler2_ = Steinberg::queryInterface<IComponentHandler2>(handler);
     return kResultTrue;
 }
 

@@ -3,7 +3,8 @@
 namespace Steinberg {
 
 IPtr<IRunLoop> RunLoopTimer::findRunLoop(FUnknown* frameOrContext) {
-    return queryInterface<IRunLoop>(frameOrContext);
+    // Qualified: the member queryInterface this class inherits hides the free template.
+    return Steinberg::queryInterface<IRunLoop>(frameOrContext);
 }
 
 bool RunLoopTimer::start(IRunLoop* runLoop, uint64 milliseconds) {

@@ -28,16 +28,8 @@ using namespace vst3_test;
 
 namespace {
 
-const char* const kScanner = "/usr/lib/ardour7/ardour-vst3-scanner";
-const char* const kLuaSession = "/usr/bin/ardour7-lua";
-
-const char* const kScript = R"(local s = create_session(arg[1], "t", 48000); assert(s)
-local info = ARDOUR.LuaAPI.new_plugin_info(arg[2], ARDOUR.PluginType.VST3)
-assert(not info:isnil(), "not in cache")
-local tl = Session:new_midi_track(ARDOUR.ChanCount(ARDOUR.DataType("midi"), 1),
-  ARDOUR.ChanCount(ARDOUR.DataType("audio"), 2), false, info, nil, nil, 1, "T",
-  ARDOUR.PresentationInfo.max_order, ARDOUR.TrackMode.Normal, true)
-local proc = tl:front():nth_plugin(0)
+const std::string kScript =
+    std::string(kNewSessionWithPlugin) + R"(local proc = tl:front():nth_plugin(0)
 assert(not proc:isnil(), "no plug-in")
 assert(ARDOUR.LuaAPI.set_processor_param(proc, 0, 0.75))
 sleep(0.5)
@@ -46,8 +38,8 @@ close_session()
 )";
 
 TEST(ArdourSessionTest, ASessionInstantiatesTheModuleAndKeepsWhatReachedIt) {
-    ASSERT_TRUE(fs::exists(kLuaSession))
-        << kLuaSession << " is missing: scripts/setup.sh installs ardour";
+    ASSERT_TRUE(fs::exists(kArdourLua))
+        << kArdourLua << " is missing: scripts/setup.sh installs ardour";
     const fs::path root =
         fs::temp_directory_path() / ("vst3-session-" + std::to_string(::getpid()));
     fs::remove_all(root);
@@ -64,13 +56,13 @@ TEST(ArdourSessionTest, ASessionInstantiatesTheModuleAndKeepsWhatReachedIt) {
     ChildProcess::Environment scanEnv = env;
     scanEnv.emplace_back("LD_LIBRARY_PATH", "/usr/lib/ardour7");
     std::string output;
-    ASSERT_EQ(runToEnd({kScanner, "-f", bundle.string()}, scanEnv, output), 0) << output;
+    ASSERT_EQ(runToEnd({kArdourScanner, "-f", bundle.string()}, scanEnv, output), 0) << output;
     ASSERT_NE(output.find("Found Plugin: Layer Test Component"), std::string::npos) << output;
 
     std::ofstream(root / "session.lua") << kScript;
     output.clear();
     const fs::path session = root / "session";
-    EXPECT_EQ(runToEnd({kLuaSession, (root / "session.lua").string(), session.string(),
+    EXPECT_EQ(runToEnd({kArdourLua, (root / "session.lua").string(), session.string(),
                         LayerTest::kComponentClass.toString()},
                        env, output),
               0)

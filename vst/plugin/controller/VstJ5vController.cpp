@@ -15,6 +15,9 @@ using namespace Steinberg::Vst;
 namespace {
 
 constexpr uint64 kTimerMilliseconds = 50;
+// How often the editor's Qt events run from the host's run loop, where the host's loop does not
+// run them itself.
+constexpr uint64 kEditorEventMilliseconds = 10;
 
 VstJ5vController* controllerOf(void* user) {
     return static_cast<VstJ5vController*>(user);
@@ -27,12 +30,15 @@ VstJ5vController::VstJ5vController() : guiEvents_(HostParameterTable::kCount) {}
 VstJ5vController::~VstJ5vController() {
     if (timer_)
         timer_->stop();
+    if (editorEvents_)
+        editorEvents_->stop();
 }
 
 tresult VstJ5vController::initialize(FUnknown* context) {
     const tresult result = EditController::initialize(context);
     if (result != kResultOk)
         return result;
+    uiThread_ = std::this_thread::get_id();
     std::string error;
     library_ = BridgeLibrary::open(BridgeLibrary::defaultPath(), error);
     if (library_)
@@ -61,6 +67,10 @@ tresult VstJ5vController::initialize(FUnknown* context) {
 tresult VstJ5vController::terminate() {
     if (timer_)
         timer_->stop();
+    if (editorEvents_)
+        editorEvents_->stop();
+    editorEvents_.reset();
+    runLoop_.reset();
     mixerWatch_.stop();
     hostPorts_.releaseHeld();
     // The host's context and handler are not ours past this point.
@@ -107,15 +117,34 @@ tresult VstJ5vController::setState(IBStream* state) {
 tresult VstJ5vController::setComponentHandler(IComponentHandler* handler) {
     const tresult result = EditController::setComponentHandler(handler);
     hostPorts_.setHost(base_.getHostContext(), handler);
-    // A Linux host hands out its run loop through the handler (some only once a view existed).
-    if (timer_ && !timer_->isRunning())
-        startTimer(handler);
+    offerRunLoop(handler);
     return result;
 }
 
+void VstJ5vController::offerRunLoop(FUnknown* source) {
+    if (timer_ && !timer_->isRunning())
+        startTimer(source);
+}
+
 void VstJ5vController::startTimer(FUnknown* runLoopSource) {
-    if (auto loop = RunLoopTimer::findRunLoop(runLoopSource))
-        timer_->start(loop.get(), kTimerMilliseconds);
+    auto loop = RunLoopTimer::findRunLoop(runLoopSource);
+    if (loop && timer_->start(loop.get(), kTimerMilliseconds))
+        runLoop_ = loop;
+}
+
+void VstJ5vController::startEditorEvents() {
+    if (!runLoop_ || !bridge_)
+        return;
+    if (!editorEvents_)
+        editorEvents_ = IPtr<RunLoopTimer>::adopt(new RunLoopTimer([this] { runEditorEvents(); }));
+    if (!editorEvents_->isRunning())
+        editorEvents_->start(runLoop_.get(), kEditorEventMilliseconds);
+}
+
+void VstJ5vController::runEditorEvents() {
+    // Once the host's own loop is seen to run Qt, this timer has nothing more to do.
+    if (!bridge_ || !bridge_->runEditorEvents())
+        editorEvents_->stop();
 }
 
 tresult VstJ5vController::connect(IConnectionPoint* other) {
@@ -194,13 +223,20 @@ VSTHostType::HostType VstJ5vController::getVSTHostType() {
 
 void VstJ5vController::notificationGuiEvent(GuiEventQueue::GuiEvent kind, ParamID id,
                                             double value) {
-    if (!unicodeHost_) {
+    // Without a run loop nothing would ever send the queue: an edit made on the host's
+    // user-interface thread goes to the host at once, after those that other threads queued.
+    const bool atOnce =
+        unicodeHost_ || (timer_ && !timer_->isRunning() && std::this_thread::get_id() == uiThread_);
+    if (!atOnce) {
         guiEvents_.push(kind, id, value);
         return;
     }
     // Values the parameters re-read while connecting are not the user's edits.
-    if (!connecting_)
-        performGuiEvent(kind, id, value);
+    if (connecting_)
+        return;
+    if (!unicodeHost_)
+        drainGuiEvents();
+    performGuiEvent(kind, id, value);
 }
 
 void VstJ5vController::performGuiEvent(GuiEventQueue::GuiEvent kind, ParamID id, double value) {
@@ -221,6 +257,10 @@ void VstJ5vController::performGuiEvent(GuiEventQueue::GuiEvent kind, ParamID id,
 void VstJ5vController::notificationEvent() {
     for (VstIObserver* observer : observers_)
         observer->checkTimeOut();
+    drainGuiEvents();
+}
+
+void VstJ5vController::drainGuiEvents() {
     guiEvents_.drain([this](GuiEventQueue::GuiEvent kind, ParamID id, double value) {
         performGuiEvent(kind, id, value);
     });

@@ -13,6 +13,7 @@
 
 #include <map>
 #include <memory>
+#include <thread>
 #include <vector>
 
 class EditorParameter;
@@ -21,7 +22,8 @@ class EditorParameter;
 // initialize (the component never does), tells the bridge about itself and the host, makes the
 // host parameters with their observers, names its connect object to the audio component, and
 // relays the editor's edits to the host: at once in a unicode host, otherwise through a queue
-// its 50 ms run-loop timer drains.
+// its 50 ms run-loop timer drains (or at once from the host's user-interface thread while the
+// host has offered no run loop, which a headless host never does).
 class VstJ5vController
     : public Steinberg::FObjectExtends<Steinberg::Vst::EditController, Steinberg::Vst::IUnitInfo,
                                        Steinberg::Vst::IExternalEffectUsingSKI,
@@ -96,6 +98,13 @@ public:
     VSTHostType::HostType getVSTHostType();
     // The timer's work: observers' time-outs, then the queued edits.
     void notificationEvent();
+    // Linux hosts offer their run loop at different points (the context at initialize, the
+    // component handler, the view's frame; Ardour only from the view's attach on): each of them
+    // is asked here until one answers, and the timer starts on it.
+    void offerRunLoop(Steinberg::FUnknown* source);
+    // An editor window exists: its Qt events run from the host's run loop where nothing else
+    // runs them (the bridge decides).
+    void startEditorEvents();
     EditorParameter* getParameter(Steinberg::Vst::ParamID id) const;
     VstIEditorConnect* bridge() const { return bridge_; }
 
@@ -107,9 +116,11 @@ private:
 
     void createParameters();
     void startTimer(Steinberg::FUnknown* runLoopSource);
+    void runEditorEvents();
     void notificationGuiEvent(GuiEventQueue::GuiEvent kind, Steinberg::Vst::ParamID id,
                               double value);
     void performGuiEvent(GuiEventQueue::GuiEvent kind, Steinberg::Vst::ParamID id, double value);
+    void drainGuiEvents();
     Steinberg::tresult sendConnectMessage(const char* id, const char* attribute);
     void runPortSteps();
 
@@ -119,6 +130,9 @@ private:
     std::map<Steinberg::Vst::ParamID, EditorParameter*> parametersById_;
     GuiEventQueue guiEvents_;
     Steinberg::IPtr<Steinberg::RunLoopTimer> timer_;
+    Steinberg::IPtr<Steinberg::IRunLoop> runLoop_;
+    Steinberg::IPtr<Steinberg::RunLoopTimer> editorEvents_;
+    std::thread::id uiThread_;
     bool unicodeHost_ = false;
     bool connecting_ = false;
     bool initialStartFileLoad_ = false;

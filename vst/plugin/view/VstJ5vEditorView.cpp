@@ -36,7 +36,19 @@ tresult VstJ5vEditorView::isPlatformTypeSupported(FIDString type) {
                                                                          : kNotImplemented;
 }
 
+tresult VstJ5vEditorView::setFrame(IPlugFrame* frame) {
+    const tresult result = EditorView::setFrame(frame);
+    if (controller_)
+        controller_->offerRunLoop(frame);
+    return result;
+}
+
 tresult VstJ5vEditorView::attached(void* parent, FIDString) {
+    // Ardour makes its run loop with the plug-in's window, just before this call.
+    if (controller_) {
+        controller_->offerRunLoop(getFrame());
+        controller_->offerRunLoop(controller_->getComponentHandler());
+    }
     VstIEditorConnect* editor = bridge();
     if (!editor || editor->readyCreateEditorWindow() != 0)
         return kResultOk;
@@ -45,6 +57,8 @@ tresult VstJ5vEditorView::attached(void* parent, FIDString) {
         return kResultOk;
     if (editor->createEditorWindow(parent, rect) == 0)
         editor->showEditorWindow();
+    if (controller_)
+        controller_->startEditorEvents();
     return kResultOk;
 }
 

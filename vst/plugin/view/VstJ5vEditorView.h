@@ -17,8 +17,10 @@ public:
 
     // Only the X11 embedding of Linux hosts.
     Steinberg::tresult isPlatformTypeSupported(Steinberg::FIDString type) override;
-    // Always kResultOk: a window the bridge refuses leaves the host's window empty.
+    // Always kResultOk: a window the bridge refuses leaves the host's window empty. Where the
+    // host has offered no run loop so far, its frame and handler are asked again here.
     Steinberg::tresult attached(void* parent, Steinberg::FIDString type) override;
+    Steinberg::tresult setFrame(Steinberg::IPlugFrame* frame) override;
     // Closes the editor window. A DAW cannot veto a removal, so the window goes in any case;
     // kResultFalse only reports that the bridge answered an error.
     Steinberg::tresult removed() override;

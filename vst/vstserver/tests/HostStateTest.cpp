@@ -82,6 +82,27 @@ TEST_F(HostState, ALoadIsIgnoredWhileTheEditorIsBusyOrDisconnected) {
     EXPECT_EQ(target.editorValue(47, 12, 1), 62);
 }
 
+// A compare of the edits with the stored version holds the edits aside: a state the host loads
+// meanwhile would be overwritten by them when the compare ends, so it is refused, and the
+// compare's end brings the edits back.
+TEST_F(HostState, AStateLoadedDuringACompareIsRefusedAndTheCompareEndsWithTheEdits) {
+    ConnectedBridge source;
+    source.setEditorValue(47, 12, 61, 2);
+    const std::vector<char> saved = *source.editor->getSaveData();
+    ConnectedBridge target;
+    target.setEditorValue(47, 12, 90, 2);
+    ASSERT_EQ(target.api()->MAPI_compareMultiParam(true), S_OK);
+    const int stored = target.editorValue(47, 12, 2);
+    ASSERT_NE(stored, 90);
+    ASSERT_NE(stored, 61);
+    target.editor->setLoadData(saved.data(), static_cast<unsigned>(saved.size()));
+    EXPECT_EQ(target.editorValue(47, 12, 2), stored);
+    ASSERT_EQ(target.api()->MAPI_compareMultiParam(false), S_OK);
+    EXPECT_EQ(target.editorValue(47, 12, 2), 90);
+    target.editor->setLoadData(saved.data(), static_cast<unsigned>(saved.size()));
+    EXPECT_EQ(target.editorValue(47, 12, 2), 61);
+}
+
 TEST_F(HostState, ALoadAfterAModeChangeWaitsForTheAnswerWithTheQtThreadRunning) {
     ConnectedBridge source;
     const std::vector<char> saved = *source.editor->getSaveData();

@@ -11,6 +11,6 @@ public:
     void ppd_save(QVariant*) override {}
     void ppd_load(const QVariant*) override {}
     void EX_postInitialize(IMemAPI*) override {}
-    void EX_execute() override {}
-    void EX_module(IGenericEditorPluginInterface**) override {}
+    HRESULT EX_execute() override { return E_NOTIMPL; }
+    HRESULT EX_module(IGenericEditorPluginInterface**) override { return E_FAIL; }
 };

@@ -35,12 +35,13 @@ public:
 
     void ppd_save(QVariant*) override {}
     void ppd_load(const QVariant*) override {}
-    void EX_execute() override {}
+    HRESULT EX_execute() override { return E_NOTIMPL; }
     // Null out changes nothing; without an add-on out receives null.
-    void EX_module(IGenericEditorPluginInterface** out) override {
-        if (out != nullptr) {
-            *out = addOn_;
-        }
+    HRESULT EX_module(IGenericEditorPluginInterface** out) override {
+        if (out == nullptr)
+            return E_FAIL;
+        *out = addOn_;
+        return addOn_ != nullptr ? S_OK : E_FAIL;
     }
     void setAddOn(IGenericEditorPluginInterface* addOn) { addOn_ = addOn; }
 

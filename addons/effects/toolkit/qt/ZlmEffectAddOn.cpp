@@ -68,8 +68,11 @@ TGP_Information* ZlmEffectAddOn::GP_inforamtion(int index, int* result) {
     return record;
 }
 
-void ZlmEffectAddOn::GP_releaseInformation(TGP_Information* information) {
+HRESULT ZlmEffectAddOn::GP_releaseInformation(TGP_Information* information) {
+    if (information == nullptr)
+        return E_FAIL;
     delete information;
+    return S_OK;
 }
 
 QWidget* ZlmEffectAddOn::GP_create(int index, int* result) {

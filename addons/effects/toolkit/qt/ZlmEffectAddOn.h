@@ -56,7 +56,7 @@ public:
     // Index 1..count: a new record (identifier, title; no menu item); otherwise null and
     // E_FAIL.
     TGP_Information* GP_inforamtion(int index, int* result) override;
-    void GP_releaseInformation(TGP_Information* information) override;
+    HRESULT GP_releaseInformation(TGP_Information* information) override;
     // Index 1..count: the placement's window; otherwise null and E_FAIL.
     QWidget* GP_create(int index, int* result) override;
     // The window's IEditorExtensions_vst_rack_qx side; null and E_FAIL for another widget.

@@ -8,10 +8,18 @@
 
 MixerADhBusLBar::MixerADhBusLBar(QWidget* parent, MainEditorIEditorExtensions_vst_rack_qx* window_,
                                  int x, int y)
-    : QFrame(parent), window(window_), highlight((setupUi(this), this), selectL, selectM) {
+    : QFrame(parent), window(window_), highlight(formAndHighlight()) {
     move(x, y);
     connect(popupOutputSelect, qOverload<int>(&QAbstractSlider::valueChanged), this,
             &MixerADhBusLBar::outputSelectChanged);
+}
+
+StripHighlight MixerADhBusLBar::formAndHighlight() {
+    // The form is set up first, in a statement of its own: the order in which the arguments of
+    // one call are evaluated is unspecified (GCC takes them from the right), and the highlight
+    // takes two of the form's pictures.
+    setupUi(this);
+    return StripHighlight(this, selectL, selectM);
 }
 
 void MixerADhBusLBar::setPart(int part) {

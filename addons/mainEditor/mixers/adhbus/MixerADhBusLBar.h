@@ -34,6 +34,8 @@ protected slots:
     void outputSelectChanged(int output);
 
 private:
+    // Sets the form up and makes the highlight of its select pictures.
+    StripHighlight formAndHighlight();
     MainEditorIEditorExtensions_vst_rack_qx* window;
     J5VIMemAPI_vst_rack_qx* api = nullptr;
     int partIndex = 0;

@@ -2,9 +2,13 @@
 
 #include <QMimeData>
 #include <QString>
+#include <QVariant>
 
+#include <atomic>
 #include <cstdint>
 #include <cstring>
+
+#include <unistd.h>
 
 namespace voice_payload {
 
@@ -39,7 +43,17 @@ bool printable(const char* text, qsizetype size) {
 } // namespace
 
 quint64 editorInstanceId(const QObject* window) {
-    return static_cast<quint64>(reinterpret_cast<std::uintptr_t>(window));
+    if (window == nullptr)
+        return 0;
+    static std::atomic<quint32> nextNumber{1};
+    static constexpr const char* kNumberProperty = "voicePayloadInstance";
+    // An address alone is no identity: another editor process can hold the same one.
+    QVariant number = window->property(kNumberProperty);
+    if (!number.isValid()) {
+        number = QVariant::fromValue(nextNumber.fetch_add(1));
+        const_cast<QObject*>(window)->setProperty(kNumberProperty, number);
+    }
+    return (static_cast<quint64>(static_cast<quint32>(::getpid())) << 32) | number.value<quint32>();
 }
 
 std::optional<Voice> singleVoice(const QByteArray& payload, quint64 editor) {

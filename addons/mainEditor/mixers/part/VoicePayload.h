@@ -47,9 +47,11 @@ struct Payload {
     QList<Record> records;
 };
 
-// The identifier that a drag's source and its targets both write and compare: the editor
-// window's own address, which asks nothing of the window system (a window id would turn an
-// embedded window into a native one).
+// The identifier that a drag's source and its targets both write and compare, unique among the
+// editor windows of every process on the machine, as a window id would be: the process id in
+// the high half, a number given to the window when first asked in the low one. It asks nothing
+// of the window system (a window id would turn an embedded window into a native one). 0 for a
+// null window.
 quint64 editorInstanceId(const QObject* window);
 
 // The one voice of the payload, or nothing when the payload is shorter than kMinimumSize,

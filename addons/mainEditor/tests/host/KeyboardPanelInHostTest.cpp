@@ -187,4 +187,22 @@ TEST_F(KeyboardInStandalone, TheKeysGiveTheDrumKeyMenuWhileADrumVoiceShows) {
     EXPECT_FALSE(rows().contains(QStringLiteral("Initialize key")));
 }
 
+TEST_F(KeyboardInStandalone, NoDrumKeyIsInitialisedDuringACompare) {
+    this->api->MAPI_setIndParam(58, 2, 3, 1, ~0u, IMemAPI::kPostNotify);
+    QCoreApplication::processEvents();
+    ASSERT_TRUE(panel->isDrumVoice());
+    CKeyboard* keys = panel->keyboardInstrument;
+    const QString entry = QStringLiteral("Initialize key");
+    ASSERT_EQ(rightClickChoose(keys, entry), MenuEntry::Chosen);
+    // The voice edit flag of part 3 offers the voice compare.
+    this->api->MAPI_setIndParam(kEditFlag, kEditFlagVoice, 3, 1, ~0u, IMemAPI::kPostNotify);
+    window->doVoiceCompare();
+    ASSERT_TRUE(window->isVoiceCompareOn());
+    EXPECT_EQ(rightClickChoose(keys, entry), MenuEntry::Disabled);
+    EXPECT_EQ(rightClickChoose(keys, QStringLiteral("Initialize key(with Wave)")),
+              MenuEntry::Disabled);
+    window->cancelCompare();
+    EXPECT_EQ(rightClickChoose(keys, entry), MenuEntry::Chosen);
+}
+
 } // namespace

@@ -1,9 +1,12 @@
 // The add-on's records and commands as the host receives them: identifier, titles, menu places,
 // the refusals, and the commands run before and after the window exists.
+#include "addons/common/tests/support/AddOnExports.h"
 #include "addons/mainEditor/shell/MainEditorAddOn.h"
 #include "addons/mainEditor/tests/host/support/MainEditorHostFixture.h"
 
+#include <QAction>
 #include <QDesktopServices>
+#include <QMenu>
 #include <QUrl>
 
 #include <gtest/gtest.h>
@@ -130,6 +133,13 @@ TEST_F(EntriesInDaw, EntriesOutsideOneToNineAndForeignInterfacesAreRefused) {
     EXPECT_EQ(result, S_OK);
     QWidget plain;
     EXPECT_EQ(addOn->GP_extension(&plain, nullptr), nullptr);
+    EXPECT_EQ(addOn->GP_releaseInformation(nullptr), E_FAIL);
+    EXPECT_EQ(addOn->GP_releaseInformation(addOn->GP_inforamtion(1, nullptr)), S_OK);
+}
+
+// The class's set-up and teardown, which the library exports beside its factory.
+TEST(MainEditorLibrary, ExportsTheFactoryAndTheClassSetUpAndTeardown) {
+    addon_test::expectClassExports(KRQX_MAIN_EDITOR_ADDON, "mainEditorAddOn");
 }
 
 TEST_F(EntriesInDaw, CreatingNeedsClientServicesAndTheDeviceDocument) {
@@ -170,8 +180,10 @@ TEST_F(EntriesInDaw, EntryOneMakesAWindowThatKnowsItsAddOnAndIsForgottenWhenGone
         static_cast<IEditorExtensions_vst_rack_qx*>(addOn->GP_extension(made, nullptr));
     ASSERT_EQ(extension, static_cast<IEditorExtensions_vst_rack_qx*>(window));
     IGenericEditorPluginInterface* module = nullptr;
-    extension->EX_module(&module);
+    EXPECT_EQ(extension->EX_module(&module), S_OK);
     EXPECT_EQ(module, addOn.get());
+    EXPECT_EQ(extension->EX_module(nullptr), E_FAIL);
+    EXPECT_EQ(extension->EX_execute(), E_NOTIMPL);
     delete window;
     EXPECT_EQ(addOn->mainWindow(), nullptr);
     result = -1;
@@ -204,6 +216,31 @@ TEST_F(EntriesInDaw, TheManualIsTheHostsHelpDocumentOfItsName) {
     EXPECT_EQ(result, S_OK);
     ASSERT_EQ(opened.urls.size(), 1);
     EXPECT_EQ(opened.urls.first().toLocalFile(), QFileInfo(document).absoluteFilePath());
+}
+
+// Help > Manual could only say that the manual is missing: it is offered while one is installed.
+TEST_F(EntriesInDaw, TheManualItemIsDisabledWhileNoManualIsInstalled) {
+    auto* window = openWindowWithoutOverlays();
+    ASSERT_NE(window, nullptr);
+    const auto manualItem = [this]() -> QAction* {
+        QMenu* help = menu(QStringLiteral("&Help"));
+        if (help == nullptr)
+            return nullptr;
+        for (QAction* item : help->actions())
+            if (item->text() == QStringLiteral("&Manual"))
+                return item;
+        return nullptr;
+    };
+    ASSERT_NE(manualItem(), nullptr);
+    window->updateMenuEnable(true);
+    EXPECT_FALSE(manualItem()->isEnabled());
+    const QString folder = root.path() + QStringLiteral("/help/English");
+    QDir().mkpath(folder);
+    QFile document(folder + QStringLiteral("/VST_RACKQX.pdf"));
+    ASSERT_TRUE(document.open(QIODevice::WriteOnly));
+    document.close();
+    window->updateMenuEnable(true);
+    EXPECT_TRUE(manualItem()->isEnabled());
 }
 
 } // namespace

@@ -6,6 +6,9 @@
 
 #include <gtest/gtest.h>
 
+#include <utility>
+#include <vector>
+
 using namespace main_editor_test;
 using namespace EditorValues;
 
@@ -111,6 +114,23 @@ TEST_F(PartCommandsPlain, ASoloClickWritesPartAndSwitchWhichOneUndoRestores) {
     // A part outside the mixer is no solo.
     window->soloChange(16, true);
     EXPECT_EQ(value(kSolo, 1, 0), 3);
+}
+
+// A view that hears of the new solo part already finds the new switch: the two are one batch.
+TEST_F(PartCommandsPlain, ASoloClickReachesTheViewsAsOneChange) {
+    write(kSolo, 1, 0, 3);
+    write(kSolo, 2, 0, 0);
+    QCoreApplication::processEvents();
+    QObject owner;
+    CSimpleNotifier* soloPart = CSimpleNotifier::Create(
+        *api, &owner, QStringLiteral("00kPartSoloParam8/kCurrentSelectPart"), 0, nullptr);
+    ASSERT_NE(soloPart, nullptr);
+    std::vector<std::pair<int, int>> heard;
+    QObject::connect(soloPart, &CSimpleNotifier::valueChanged, &owner,
+                     [&](int part) { heard.emplace_back(part, value(kSolo, 2, 0)); });
+    window->soloChange(7, true);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(heard, (std::vector<std::pair<int, int>>{{7, 1}}));
 }
 
 TEST_F(PartCommandsPlain, AnElementKeySwitchesTheCurrentPartsElementOnlyWhenItMayBeEdited) {

@@ -2,6 +2,7 @@
 // simulated instrument: phrase picks at the instrument with one undo step per binding and the
 // panel following the selected part; a preset multi loaded on OK as one bulk, nothing loaded
 // when another part is selected.
+#include "addons/mainEditor/keyboard/Keyboard.h"
 #include "addons/mainEditor/libraries/LibraryMulti.h"
 #include "addons/mainEditor/libraries/LibraryPhrase.h"
 #include "addons/mainEditor/tests/host/support/LibraryWindowHost.h"
@@ -9,6 +10,7 @@
 #include "console/vocabulary/DeviceAddresses.h"
 
 #include <QSignalSpy>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -84,6 +86,36 @@ TEST_F(MainWindowPhraseMulti, TheOpenPhrasePanelFollowsTheSelectedPart) {
     EXPECT_EQ(get(kPhraseElement, kPhraseNumber, 6), 20);
     window->doUndo();
     EXPECT_EQ(get(kPhraseElement, kPhraseNumber, 3), 7);
+}
+
+TEST_F(MainWindowPhraseMulti, ThePhraseLabelOpensThePanelWhateverTheMixerShows) {
+    set(kPhraseElement, kPhraseNumber, 3, 7);
+    window->selectMultiPart(3);
+    struct Shown {
+        const char* name;
+        void (*select)(Window&);
+    };
+    const Shown shown[] = {
+        {"mixing common", [](Window& w) { w.selectMultiCommon(); }},
+        {"audio input", [](Window& w) { w.selectADhBus(0); }},
+    };
+    for (const Shown& view : shown) {
+        SCOPED_TRACE(view.name);
+        view.select(*window);
+        QTest::mouseClick(window->keyboardPanel()->labelPhraseLibrary, Qt::LeftButton);
+        auto* panel = window->phraseLibraryPanel();
+        ASSERT_NE(panel, nullptr);
+        ASSERT_EQ(window->openLibraryPanel(), panel);
+        slideToEnd();
+        // The keyboard's part, the one chosen last, is the panel's.
+        EXPECT_EQ(panel->boundPart(), 3);
+        EXPECT_EQ(panel->currentList()->getCursorItem(), 6);
+        pickAt(panel, 11);
+        EXPECT_EQ(get(kPhraseElement, kPhraseNumber, 3), 12);
+        panel->cancelClose();
+        slideToEnd();
+        EXPECT_EQ(get(kPhraseElement, kPhraseNumber, 3), 7);
+    }
 }
 
 TEST_F(MainWindowPhraseMulti, OkLoadsThePresetMultiAsOneBulkAndAnotherPartClosesWithoutLoading) {

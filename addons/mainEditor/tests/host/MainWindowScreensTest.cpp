@@ -3,6 +3,9 @@
 #include "addons/mainEditor/libraries/LibraryArpeggio.h"
 #include "addons/mainEditor/libraries/LibraryWave.h"
 #include "addons/mainEditor/tests/host/support/MainEditorHostFixture.h"
+#include "addons/mainEditor/tests/support/HoverEvents.h"
+#include "addons/mainEditor/trees/TreeAndInfo.h"
+#include "widgets/text/CLabelDisplay.h"
 
 #include <QAbstractButton>
 #include <QCoreApplication>
@@ -32,6 +35,14 @@ protected:
         QCoreApplication::sendEvent(window, &tick);
     }
     QAbstractButton* slideButton() const { return window->treeAndInfo()->slideButton(); }
+    // What the information line shows while the mouse rests on the slide button.
+    QString slideButtonHoverText() const {
+        hoverEnter(slideButton());
+        const QString text =
+            window->treeAndInfo()->findChild<CLabelDisplay*>(QStringLiteral("info"))->text();
+        hoverLeave(slideButton());
+        return text;
+    }
     int editFrameX() const { return window->editFrame()->x(); }
 
     Window* window = nullptr;
@@ -39,6 +50,7 @@ protected:
 };
 
 TEST_F(MainWindowScreens, EditModeSlidesTheEditFrameLeftWithTheLargeMixerFollowing) {
+    EXPECT_EQ(slideButtonHoverText(), "Edit Mode Switch\n  Mix Edit Mode\n  Ctrl+Left");
     window->mixerMode();
     EXPECT_FALSE(window->isSliding());
 
@@ -46,7 +58,7 @@ TEST_F(MainWindowScreens, EditModeSlidesTheEditFrameLeftWithTheLargeMixerFollowi
     ASSERT_TRUE(window->isSliding());
     EXPECT_TRUE(slideButton()->isChecked());
     EXPECT_FALSE(slideButton()->isEnabled());
-    EXPECT_EQ(window->slideButtonInfo(), "Edit Mode Switch\n  Part Edit Mode\n  Command+Right");
+    EXPECT_EQ(slideButtonHoverText(), "Edit Mode Switch\n  Part Edit Mode\n  Ctrl+Right");
 
     struct Step {
         qint64 ms;
@@ -77,7 +89,7 @@ TEST_F(MainWindowScreens, EditModeSlidesTheEditFrameLeftWithTheLargeMixerFollowi
     EXPECT_FALSE(window->isSliding());
     clockMs = 0;
     window->mixerMode();
-    EXPECT_EQ(window->slideButtonInfo(), "Edit Mode Switch\n  Mix Edit Mode\n  Command+Left");
+    EXPECT_EQ(slideButtonHoverText(), "Edit Mode Switch\n  Mix Edit Mode\n  Ctrl+Left");
     tickAt(100);
     EXPECT_EQ(editFrameX(), 496);
     EXPECT_EQ(window->smallPartMixer()->geometry().right(), 489);

@@ -14,7 +14,9 @@ inline QStringList rightClickRows(QWidget* widget, CEventFilter* filter = nullpt
         widget->installEventFilter(filter);
     QStringList rows;
     bool opened = false;
-    QTimer::singleShot(0, [&] {
+    // Bound to this call: when no menu opens, the timer must not outlive what it writes.
+    QObject call;
+    QTimer::singleShot(0, &call, [&] {
         if (auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget())) {
             opened = true;
             rows = texts(*menu);
@@ -43,7 +45,8 @@ enum class MenuEntry { NoMenu, Missing, Disabled, Chosen };
 // chooses the entry whose text before the shortcut is entry, when it is enabled.
 inline MenuEntry rightClickChoose(QWidget* widget, const QString& entry) {
     MenuEntry found = MenuEntry::NoMenu;
-    QTimer::singleShot(0, [&] {
+    QObject call;
+    QTimer::singleShot(0, &call, [&] {
         auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
         if (!menu)
             return;

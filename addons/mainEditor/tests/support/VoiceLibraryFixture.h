@@ -7,6 +7,7 @@
 #include "console/tests/support/ConsoleFixture.h"
 #include "console/tests/support/RecordingMemAPI.h"
 #include "console/tests/support/SettingsPrefs.h"
+#include "console/tests/support/UndoStep.h"
 #include "memapi/TParamInfo.h"
 
 #include <QBuffer>
@@ -131,18 +132,7 @@ protected:
         return payload;
     }
     // An undo step of another part's volume, so that emptying the history shows.
-    void pushSomeUndo() {
-        auto* buffer = new QBuffer;
-        buffer->open(QIODevice::WriteOnly);
-        QDataStream stream(buffer);
-        TParamInfo info;
-        info.element = EditorValues::kMultiPartParam8;
-        info.channel = 9;
-        info.param = 12;
-        TParamInfoWriter(info, &stream);
-        buffer->close();
-        api->MAPI_pushUndoObject(buffer);
-    }
+    void pushSomeUndo() { console_test::pushUndoStep(*api, EditorValues::kMultiPartParam8, 12, 9); }
     bool canUndo() const { return api->MAPI_canUndoRedo(true) == S_OK; }
     quint64 self() const { return voice_payload::editorInstanceId(&window); }
 

@@ -8,6 +8,8 @@
 #include "addons/sync/tests/support/ScreenImage.h"
 #include "addons/sync/tests/support/SyncDialogFixture.h"
 #include "console/sync/CDataSyncManager.h"
+#include "console/tests/support/UndoStep.h"
+#include "console/vocabulary/DeviceAddresses.h"
 #include "utilities/addonutils/J5V_Utils.h"
 #include "widgets/buttons/COnOffButton.h"
 #include "widgets/buttons/CRadioButton.h"
@@ -274,6 +276,59 @@ TEST_F(DataSyncDialog, TheChoicesSurviveAReopeningAndStartFromTheDefaultsAfterAN
     EXPECT_TRUE(window->btnCurrentMix->isChecked());
     delete window;
     addOn->Release();
+}
+
+// The undo history refers to the model: only a receive that is about to replace the model
+// empties it.
+TEST_F(DataSyncDialog, OnlyAStartedReceiveEmptiesTheUndoHistory) {
+    // A master volume step.
+    const auto pushUndoStep = [this] {
+        console_test::pushUndoStep(*api, DeviceAddresses::kSystemParam8, 1, 0, 100);
+        return api->MAPI_canUndoRedo(true) == S_OK;
+    };
+    struct Start {
+        const char* name;
+        bool receive;
+        std::function<void()> before;
+        std::function<void()> after;
+        bool undoKept;
+    };
+    const Start starts[] = {
+        {"refused while a transfer holds the token", true,
+         [this] { ASSERT_TRUE(api->MAPI_trySetSyncReadyFlag()); },
+         [this] { api->MAPI_resetSyncReadyFlag(); }, true},
+        {"refused for the missing editor port", true,
+         [this] {
+             storeEditorPorts(false);
+             api->MAPI_setPortsFromPreferences();
+         },
+         [this] {
+             storeEditorPorts(true);
+             api->MAPI_setPortsFromPreferences();
+         },
+         true},
+        {"a transmission", false, [] {}, [] {}, true},
+        {"a receive", true, [] {}, [] {}, false},
+    };
+    for (const Start& start : starts) {
+        SCOPED_TRACE(start.name);
+        BulkWindow* dialog = openDataSync();
+        ASSERT_NE(dialog, nullptr);
+        dialog->allOnOff(false);
+        (start.receive ? dialog->btnReceive : dialog->btnTransmit)->click();
+        dialog->btnMaster->setChecked(true);
+        ASSERT_TRUE(pushUndoStep());
+        start.before();
+        press(dialog, Qt::Key_Return);
+        EXPECT_EQ(api->MAPI_canUndoRedo(true) == S_OK, start.undoKept);
+        if (dialog->state == BulkDialog::Transmitting)
+            ASSERT_TRUE(
+                runEventsUntil([&] { return dialog->state == BulkDialog::Completed; }, 60000))
+                << dialog->state << " error " << dialog->syncBar->errorShown();
+        start.after();
+        closeAndDelete(dialog);
+        ASSERT_TRUE(runEventsUntil([&] { return api->isSyncReady(); }));
+    }
 }
 
 TEST_F(DataSyncDialog, WithoutAPreferencesStoreOrAManagerAStartIsRefused) {

@@ -112,16 +112,26 @@ TEST(SyncBar, AnUnchangedPercentRepaintsNothingAndEachChangeRepaintsOnce) {
     SyncBar bar(nullptr, SyncBar::TypeSync);
     bar.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&bar));
+    QCoreApplication::processEvents();
     sync_test::PaintCount counter;
     bar.installEventFilter(&counter);
+    // The first step also brings the caption with the feature's name: one paint for both.
+    bar.setAdditionalMessage(QStringLiteral("Global"));
     bar.setPercent(10);
-    const int once = counter.paints;
-    EXPECT_EQ(once, 1);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(counter.paints, 1);
     for (int i = 0; i < 5; ++i)
         bar.setPercent(10);
-    EXPECT_EQ(counter.paints, once);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(counter.paints, 1);
     bar.setPercent(11);
-    EXPECT_EQ(counter.paints, once + 1);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(counter.paints, 2);
+    // Steps that come faster than the event loop turns are painted together.
+    for (int percent = 12; percent < 20; ++percent)
+        bar.setPercent(percent);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(counter.paints, 3);
 }
 
 // The bar repaints only the columns a step changes: what is on the screen after rising and

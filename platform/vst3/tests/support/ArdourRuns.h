@@ -13,6 +13,22 @@
 
 namespace vst3_test {
 
+// Debian's Ardour programs the tests run.
+inline constexpr const char* kArdourScanner = "/usr/lib/ardour7/ardour-vst3-scanner";
+inline constexpr const char* kArdourLua = "/usr/bin/ardour7-lua";
+inline constexpr const char* kArdourGui = "/usr/bin/ardour";
+
+// The start of an ardour7-lua script: a new session "t" in the folder arg[1], with the VST 3
+// plug-in whose class id is arg[2] on a MIDI track "T", the track as tl.
+inline constexpr const char* kNewSessionWithPlugin =
+    R"(local s = create_session(arg[1], "t", 48000); assert(s)
+local info = ARDOUR.LuaAPI.new_plugin_info(arg[2], ARDOUR.PluginType.VST3)
+assert(not info:isnil(), "not in cache")
+local tl = Session:new_midi_track(ARDOUR.ChanCount(ARDOUR.DataType("midi"), 1),
+  ARDOUR.ChanCount(ARDOUR.DataType("audio"), 2), false, info, nil, nil, 1, "T",
+  ARDOUR.PresentationInfo.max_order, ARDOUR.TrackMode.Normal, true)
+)";
+
 inline std::string readFile(const std::filesystem::path& path) {
     std::ifstream in(path);
     std::stringstream text;
@@ -73,6 +89,18 @@ inline int runToEnd(const std::vector<std::string>& argv,
     while (auto line = child.readLine(timeout))
         output += *line + "\n";
     return child.wait(timeout);
+}
+
+// Ardour's scanner run on the bundle with a fresh scan, as Ardour runs it (its libraries on the
+// path): its output, ending with "Found Plugin: <name>" for each class it took; its exit status
+// says nothing of that.
+inline std::string scanOutput(const std::filesystem::path& bundle,
+                              krqx::testsupport::ChildProcess::Environment env) {
+    env.emplace_back("LD_LIBRARY_PATH", "/usr/lib/ardour7");
+    std::string output;
+    if (runToEnd({kArdourScanner, "-f", bundle.string()}, env, output) != 0)
+        output += "\nthe scanner failed";
+    return output;
 }
 
 } // namespace vst3_test

@@ -5,6 +5,7 @@
 #include "platform/vst3/host/RecordingComponentHandler.h"
 #include "platform/vst3/host/SteppedRunLoop.h"
 #include "vst/plugin/tests/bridge/PluginHost.h"
+#include "vst/plugin/tests/bridge/SteppedObserverClock.h"
 #include "vst/vstserver/CVSTEditorConnect.h"
 #include "vst/vstserver/CVSTObserver.h"
 #include "vst/vstserver/CVSTObserverManager.h"
@@ -19,12 +20,6 @@ using namespace plugin_test;
 using Call = RecordingComponentHandler::Call;
 
 constexpr ParamID kVolume1 = 47012000;
-
-// The observers' clock, stepped by the test.
-std::int64_t clockNow = 0;
-std::int64_t steppedClock() {
-    return clockNow;
-}
 
 class PluginEditRelayTest : public ::testing::TestWithParam<bool> {
 protected:
@@ -108,18 +103,18 @@ TEST_P(PluginEditRelayTest, TheGestureEndsAtTheTimerOnceTheEditorWasStillForTwoS
         static_cast<CVSTEditorConnect*>(editor)->observerManager()->searchObserver(
             static_cast<unsigned>(kVolume1));
     ASSERT_NE(observer, nullptr);
-    clockNow = 100000;
+    steppedNow = 100000;
     observer->setClock(&steppedClock);
     editVolume(90);
     runLoop->advance(std::chrono::milliseconds(50));
-    clockNow += 1500;
+    steppedNow += 1500;
     editVolume(91);
     runLoop->advance(std::chrono::milliseconds(50));
-    clockNow += 1999;
+    steppedNow += 1999;
     runLoop->advance(std::chrono::milliseconds(50));
     EXPECT_EQ(volumeCalls(),
               (std::vector<Call>{Call::BeginEdit, Call::PerformEdit, Call::PerformEdit}));
-    clockNow += 1;
+    steppedNow += 1;
     runLoop->advance(std::chrono::milliseconds(50));
     EXPECT_EQ(volumeCalls(), (std::vector<Call>{Call::BeginEdit, Call::PerformEdit,
                                                 Call::PerformEdit, Call::EndEdit}));

@@ -1,8 +1,9 @@
 #pragma once
 
 // The tests' own host for the plug-in with the real bridge: an installation root with the
-// bridge of this build in lib/ and the test add-on in Plugins/, and the bundle's component and
-// controller made through its factory and initialised, as a DAW makes them.
+// bridge of this build in lib/ and the test add-on (or the product's add-ons) in Plugins/, and the
+// bundle's component and controller made through its factory and initialised, as a DAW makes
+// them.
 #include "genericeditor/tests/support/TestAddOnFiles.h"
 #include "platform/midi/BackendChoice.h"
 #include "platform/vst3/abi/IAudioProcessor.h"
@@ -31,13 +32,21 @@ namespace plugin_test {
 using PluginClasses::kComponentClass;
 using PluginClasses::kControllerClass;
 
-// The root the plug-in and the bridge find through KORAL_RACK_QX_ROOT while it lives, with
-// private settings and the in-process MIDI system.
+// The root the plug-in and the bridge find through KORAL_RACK_QX_ROOT while it lives (a private
+// one with the test add-on, or the build tree with the product's add-ons), with private settings
+// and the in-process MIDI system.
 class InstallRoot {
 public:
-    InstallRoot() {
+    enum class AddOns { Test, Product };
+
+    explicit InstallRoot(AddOns addOns = AddOns::Test) {
         qputenv(MidiSys_vst_rack_qx::kBackendVariable, "virtual");
         qputenv("XDG_CONFIG_HOME", QFile::encodeName(config.path()));
+        // The build tree is an installation of the product's editor as it stands.
+        if (addOns == AddOns::Product) {
+            qputenv("KORAL_RACK_QX_ROOT", KRQX_PRODUCT_ROOT);
+            return;
+        }
         QDir(root.path()).mkpath(QStringLiteral("lib"));
         std::filesystem::create_symlink(KRQX_BRIDGE_LIBRARY,
                                         path() + "/lib/libvst_rack_qx_vstserver.so.1");

@@ -14,6 +14,7 @@
 #include "vst/plugin/presets/PresetFolder.h"
 #include "vst/plugin/presets/VstJ5vPresetCreater.h"
 #include "vst/plugin/tests/bridge/PluginHost.h"
+#include "vst/plugin/tests/bridge/SessionRecord.h"
 #include "vst/plugin/tests/support/VoiceLibraryBridge.h"
 #include "vst/vstserver/CVSTEditorConnect.h"
 
@@ -39,19 +40,9 @@ using namespace vst3_test;
 
 namespace {
 
-const char* const kScanner = "/usr/lib/ardour7/ardour-vst3-scanner";
-const char* const kLuaSession = "/usr/bin/ardour7-lua";
-constexpr ParamID kVolume1 = 47012000;
-constexpr ParamID kPan1 = 47013000;
-
 // Parameter 2 is "Volume 1" and 3 "Pan 1" in the host's order.
-const char* const kCreate = R"(local s = create_session(arg[1], "t", 48000); assert(s)
-local info = ARDOUR.LuaAPI.new_plugin_info(arg[2], ARDOUR.PluginType.VST3)
-assert(not info:isnil(), "not in cache")
-local tl = Session:new_midi_track(ARDOUR.ChanCount(ARDOUR.DataType("midi"), 1),
-  ARDOUR.ChanCount(ARDOUR.DataType("audio"), 2), false, info, nil, nil, 1, "T",
-  ARDOUR.PresentationInfo.max_order, ARDOUR.TrackMode.Normal, true)
-local proc = tl:front():nth_plugin(0)
+const std::string kCreate =
+    std::string(kNewSessionWithPlugin) + R"(local proc = tl:front():nth_plugin(0)
 assert(not proc:isnil(), "no plug-in")
 local pi = proc:to_insert():plugin(0)
 print("count", pi:parameter_count())
@@ -77,13 +68,8 @@ close_session()
 
 // Loads the preset of that label into the plug-in on a new track, as a musician picks it from
 // the plug-in's preset list, and saves the session.
-const char* const kLoadPreset = R"(local s = create_session(arg[1], "t", 48000); assert(s)
-local info = ARDOUR.LuaAPI.new_plugin_info(arg[2], ARDOUR.PluginType.VST3)
-assert(not info:isnil(), "not in cache")
-local tl = Session:new_midi_track(ARDOUR.ChanCount(ARDOUR.DataType("midi"), 1),
-  ARDOUR.ChanCount(ARDOUR.DataType("audio"), 2), false, info, nil, nil, 1, "T",
-  ARDOUR.PresentationInfo.max_order, ARDOUR.TrackMode.Normal, true)
-local pi = tl:front():nth_plugin(0):to_insert():plugin(0)
+const std::string kLoadPreset = std::string(kNewSessionWithPlugin) +
+                                R"(local pi = tl:front():nth_plugin(0):to_insert():plugin(0)
 local preset = pi:preset_by_label(arg[3])
 assert(preset, "no preset")
 print("loaded", pi:load_preset(preset))
@@ -91,18 +77,6 @@ sleep(0.5)
 Session:save_state("")
 close_session()
 )";
-
-// The component's record in the session's plug-in chunk.
-std::vector<unsigned char> componentRecord(const std::string& session) {
-    const auto chunk = sessionChunk(session);
-    MemoryStream stream(chunk.data(), chunk.size());
-    PresetFile file(&stream);
-    std::vector<unsigned char> record;
-    if (!file.readChunkList() || file.getClassID() != kComponentClass ||
-        !file.readChunkData(PresetFile::Chunk::ComponentState, record, 64 << 20))
-        return {};
-    return record;
-}
 
 // The voice of the first part once the record is loaded into the plug-in here, which must
 // bring the editor back in voice mode.
@@ -136,27 +110,6 @@ QString libraryVoiceName(unsigned bank, unsigned program) {
     return name.section(QLatin1Char(':'), -1);
 }
 
-struct EditorValues {
-    int volume;
-    int pan;
-    int volumeMin, volumeMax, panMin, panMax;
-};
-
-// The record loaded into the plug-in here, and the editor's values read through its bridge.
-EditorValues valuesIn(const std::vector<unsigned char>& record) {
-    auto host = IPtr<HostApplication>::adopt(new HostApplication(u"Tests"));
-    LoadedPlugin plugin(host.get());
-    VstIEditorConnect* bridge = plugin.connectThroughProxy();
-    EXPECT_NE(bridge, nullptr);
-    if (!bridge)
-        return {-1, -1, 0, 0, 0, 0};
-    MemoryStream stream(record.data(), record.size());
-    EXPECT_EQ(plugin.component->setState(&stream), kResultOk);
-    return {bridge->getVSTValue(kVolume1), bridge->getVSTValue(kPan1),
-            bridge->getParamMin(kVolume1), bridge->getParamMax(kVolume1),
-            bridge->getParamMin(kPan1),    bridge->getParamMax(kPan1)};
-}
-
 // A private home with the real bundle in its ~/.vst3, scanned by Ardour's scanner, for one
 // headless session.
 class PluginSessionTest : public ::testing::Test {
@@ -166,21 +119,19 @@ protected:
         GTEST_SKIP() << "Ardour cannot load a sanitizer build's bridge; the test command runs "
                         "this session in a plain build of the plug-in and the bridge";
 #endif
-        ASSERT_TRUE(fs::exists(kLuaSession))
-            << kLuaSession << " is missing: scripts/setup.sh installs ardour";
+        ASSERT_TRUE(fs::exists(kArdourLua))
+            << kArdourLua << " is missing: scripts/setup.sh installs ardour";
         fs::remove_all(root);
         bundle = installBundleInHome(KRQX_PLUGIN_BUNDLE, home);
-        ChildProcess::Environment scanEnv = env;
-        scanEnv.emplace_back("LD_LIBRARY_PATH", "/usr/lib/ardour7");
-        std::string output;
-        ASSERT_EQ(runToEnd({kScanner, "-f", bundle.string()}, scanEnv, output), 0) << output;
-        ASSERT_NE(output.find("Found Plugin: KORAL-RACK QX VST"), std::string::npos) << output;
+        const std::string scan = scanOutput(bundle, env);
+        ASSERT_NE(scan.find("Found Plugin: KORAL-RACK QX VST"), std::string::npos) << scan;
     }
     void TearDown() override {
         fs::remove_all(root);
     }
 
-    InstallRoot installation;
+    // The editor as a musician has it, so that a fault of its start-up inside a host shows here.
+    InstallRoot installation{InstallRoot::AddOns::Product};
     const fs::path root = fs::temp_directory_path() /
                           ("plugin-session-" + std::to_string(::getpid()) + "-" +
                            ::testing::UnitTest::GetInstance()->current_test_info()->name());
@@ -198,7 +149,7 @@ TEST_F(PluginSessionTest, AProjectKeepsTheEditorsValuesAcrossSaveAndLoad) {
     const std::string uid = kComponentClass.toString();
     std::string output;
     ASSERT_EQ(
-        runToEnd({kLuaSession, (root / "create.lua").string(), session.string(), uid}, env, output),
+        runToEnd({kArdourLua, (root / "create.lua").string(), session.string(), uid}, env, output),
         0)
         << output;
 
@@ -226,8 +177,8 @@ TEST_F(PluginSessionTest, AProjectKeepsTheEditorsValuesAcrossSaveAndLoad) {
     EXPECT_EQ(saved.pan, ParameterValueText::editorValueOf(0.25, saved.panMin, saved.panMax));
 
     output.clear();
-    ASSERT_EQ(
-        runToEnd({kLuaSession, (root / "reload.lua").string(), session.string()}, env, output), 0)
+    ASSERT_EQ(runToEnd({kArdourLua, (root / "reload.lua").string(), session.string()}, env, output),
+              0)
         << output;
     std::map<int, double> reported;
     std::istringstream values(output);
@@ -268,7 +219,7 @@ TEST_F(PluginSessionTest, AVoicePresetLoadedInTheSessionSelectsItsVoice) {
     std::ofstream(root / "load.lua") << kLoadPreset;
     const fs::path session = root / "session";
     std::string output;
-    ASSERT_EQ(runToEnd({kLuaSession, (root / "load.lua").string(), session.string(),
+    ASSERT_EQ(runToEnd({kArdourLua, (root / "load.lua").string(), session.string(),
                         kComponentClass.toString(), "Picked"},
                        env, output),
               0)

@@ -99,6 +99,7 @@ public:
     int loadEditorFileFromPath(const void*) override { return kFail; }
     void setVSTHostType(VSTHostType::HostType type) override { hostType_ = type; }
     VSTHostType::HostType getVSTHostType() override { return hostType_; }
+    bool runEditorEvents() override { return false; }
 
 private:
     // A name into the plug-in's buffer, cut and terminated as the bridge does.

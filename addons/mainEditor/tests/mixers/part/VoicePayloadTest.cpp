@@ -8,6 +8,9 @@
 
 #include <cstring>
 
+#include <sys/wait.h>
+#include <unistd.h>
+
 namespace {
 
 using voice_payload::singleVoice;
@@ -136,6 +139,40 @@ TEST(VoicePayloadTest, ARecordFitsABankOfItsOwnKindAndSize) {
     EXPECT_FALSE(voice_payload::fitsBank(p, true, 12));
     p.records[1].bank = 14;
     EXPECT_FALSE(voice_payload::fitsBank(p, false, 12));
+}
+
+} // namespace
+
+namespace {
+
+// Two editor processes can hold a window at the same address, as a forked process does: their
+// ids still differ, while one window keeps its id and another window of the process has its own.
+TEST(VoicePayloadTest, TheEditorIdIsUniqueAcrossProcesses) {
+    QObject window;
+    QObject other;
+    const quint64 own = voice_payload::editorInstanceId(&window);
+    EXPECT_EQ(voice_payload::editorInstanceId(&window), own);
+    EXPECT_NE(voice_payload::editorInstanceId(&other), own);
+    EXPECT_EQ(voice_payload::editorInstanceId(nullptr), 0u);
+
+    int pipe[2];
+    ASSERT_EQ(::pipe(pipe), 0);
+    const pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        const quint64 there = voice_payload::editorInstanceId(&window);
+        const bool written = ::write(pipe[1], &there, sizeof there) == sizeof there;
+        ::_exit(written ? 0 : 1);
+    }
+    ::close(pipe[1]);
+    quint64 there = 0;
+    EXPECT_EQ(::read(pipe[0], &there, sizeof there), static_cast<ssize_t>(sizeof there));
+    ::close(pipe[0]);
+    int status = 0;
+    ASSERT_EQ(::waitpid(child, &status, 0), child);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+    EXPECT_NE(there, own);
+    EXPECT_NE(there, 0u);
 }
 
 } // namespace

@@ -1,0 +1,111 @@
+// The request of a transfer from the instrument that is out: what ends its answer, how often it
+// is asked for, and the error it gives up with.
+#include "console/assistant/CBulkRequestStep.h"
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+namespace {
+
+using J5VEditorMidi_vst_rack_qx::Address;
+using J5VEditorMidi_vst_rack_qx::AddressHasBulktype;
+using Next = CBulkRequestStep::Next;
+
+constexpr Address kPartHeader{0x0E, 0x30, 0x03};
+constexpr Address kPartFooter{0x0F, 0x30, 0x03};
+constexpr Address kMixingVoice{0x0C, 0x31, 0x03};
+
+// What happens to the request, in turn.
+struct Event {
+    enum Kind { Whole, Incomplete, TimeOut, AskedAgain } kind;
+    Address at{};
+};
+
+TEST(BulkRequestStepTest, AFailedAnswerIsAskedForOnceMoreThenTheTransferGivesUp) {
+    struct Case {
+        const char* what;
+        Address asked;
+        std::vector<Event> events;
+        std::vector<Next> next;
+        Bulk::Error error;
+    };
+    const Case cases[] = {
+        {"a run that ends whole",
+         kPartHeader,
+         {{Event::Whole, kPartFooter}},
+         {Next::Advance},
+         Bulk::NoError},
+        {"a block that is its own end",
+         kMixingVoice,
+         {{Event::Whole, kMixingVoice}},
+         {Next::Advance},
+         Bulk::NoError},
+        {"another run's footer, then its own",
+         kPartHeader,
+         {{Event::Whole, {0x0F, 0x30, 0x04}}, {Event::Whole, kPartFooter}},
+         {Next::Nothing, Next::Advance},
+         Bulk::NoError},
+        {"incomplete once, then whole",
+         kPartHeader,
+         {{Event::Incomplete, kPartFooter}, {Event::AskedAgain}, {Event::Whole, kPartFooter}},
+         {Next::AskAgain, Next::Nothing, Next::Advance},
+         Bulk::SyncError},
+        {"incomplete twice",
+         kPartHeader,
+         {{Event::Incomplete, kPartFooter},
+          {Event::AskedAgain},
+          {Event::Incomplete, kPartFooter},
+          {Event::Whole, kPartFooter}},
+         {Next::AskAgain, Next::Nothing, Next::GiveUp, Next::Nothing},
+         Bulk::SyncError},
+        {"unanswered twice",
+         kMixingVoice,
+         {{Event::TimeOut}, {Event::AskedAgain}, {Event::TimeOut}, {Event::TimeOut}},
+         {Next::AskAgain, Next::Nothing, Next::GiveUp, Next::Nothing},
+         Bulk::TimeOut},
+        {"incomplete, then unanswered",
+         kPartHeader,
+         {{Event::Incomplete, kPartFooter}, {Event::AskedAgain}, {Event::TimeOut}},
+         {Next::AskAgain, Next::Nothing, Next::GiveUp},
+         Bulk::TimeOut},
+        {"an end before it was asked for again counts for nothing",
+         kPartHeader,
+         {{Event::TimeOut},
+          {Event::Whole, kPartFooter},
+          {Event::AskedAgain},
+          {Event::Whole, kPartFooter}},
+         {Next::AskAgain, Next::Nothing, Next::Nothing, Next::Advance},
+         Bulk::TimeOut},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        CBulkRequestStep step;
+        step.open(AddressHasBulktype(c.asked, Bulk::CurrentMulti));
+        std::vector<Next> next;
+        for (const Event& e : c.events) {
+            switch (e.kind) {
+            case Event::Whole:
+                next.push_back(step.answered(e.at, true));
+                break;
+            case Event::Incomplete:
+                next.push_back(step.answered(e.at, false));
+                break;
+            case Event::TimeOut:
+                next.push_back(step.timedOut());
+                break;
+            case Event::AskedAgain:
+                step.reopen();
+                next.push_back(Next::Nothing);
+                break;
+            }
+        }
+        EXPECT_EQ(next, c.next);
+        if (c.error != Bulk::NoError)
+            EXPECT_EQ(step.error(), c.error);
+        // Given up, or advanced: nothing is out any more.
+        EXPECT_FALSE(step.isOpen());
+    }
+}
+
+} // namespace
