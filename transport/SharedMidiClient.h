@@ -31,6 +31,11 @@ public:
     bool send(const unsigned char* bytes, int length) override {
         return client->send(bytes, length);
     }
+    void setEndpointsChangedProc(MidiSys_vst_rack_qx::ChangeProc proc, void* context) override {
+        client->setEndpointsChangedProc(proc, context);
+    }
+    bool sourceConnected() override { return client->sourceConnected(); }
+    bool destinationConnected() override { return client->destinationConnected(); }
 
 private:
     std::shared_ptr<MidiClient> client;

@@ -195,6 +195,17 @@ bool CJ5VBulkAssistant::makeAddressList(VoiceBank::Bank bank, int number) {
     return true;
 }
 
+void CJ5VBulkAssistant::dropMixingVoices(const std::function<bool(int part)>& dropped) {
+    std::erase_if(list, [&](const AddressHasBulktype& entry) {
+        const Address a = entry.getAddress();
+        if (entry.getBulkType() != Bulk::CurrentMulti || a.high != kFileDumpHigh ||
+            a.middle != kMixingVoiceMiddle || !dropped(a.low))
+            return false;
+        totalWeight -= weightOf(entry);
+        return true;
+    });
+}
+
 void CJ5VBulkAssistant::clearAddressList() {
     list.clear();
     step.close();

@@ -6,6 +6,7 @@
 #include "console/types/VoiceBank.h"
 
 #include <deque>
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -66,6 +67,9 @@ public:
     // another bank.
     bool makeAddressList(VoiceBank::Bank bank, int number);
     void clearAddressList();
+    // Takes the current multi's mixing voices (its file dumps) whose part (0 to 15) dropped
+    // names off the list, and their weight off the total.
+    void dropMixingVoices(const std::function<bool(int part)>& dropped);
     // One step; false when the list is empty or the step failed. A request step asks for the
     // entry again when its last answer said so, else for the next entry.
     bool sendNextBulk();

@@ -27,6 +27,11 @@ bool J5VAssistant_vst_rack_qx::makeAddressList(VoiceBank::Bank bank, int number)
     return bulk && bulk->makeAddressList(bank, number);
 }
 
+void J5VAssistant_vst_rack_qx::dropMixingVoices(const std::function<bool(int part)>& dropped) {
+    if (bulk)
+        bulk->dropMixingVoices(dropped);
+}
+
 void J5VAssistant_vst_rack_qx::clearAddressList() {
     if (bulk)
         bulk->clearAddressList();

@@ -2,6 +2,8 @@
 
 #include "console/compare/ImageSets.h"
 #include "console/midi/J5VEditorMidiAddress.h"
+#include "console/sync/SyncConsent.h"
+#include "console/sync/SyncWindowWait.h"
 #include "console/types/Bulk.h"
 #include "console/types/J5VFile.h"
 #include "console/types/Mode.h"
@@ -45,6 +47,7 @@ class CMidiPortNameManager;
 class CMidiReceive;
 class CMidiReceiveThread;
 class CPreMidiReceiveThread;
+class CSyncManager;
 class CSynchronousBulkSender;
 class CTotalRecall;
 class J5VAssistant_vst_rack_qx;
@@ -196,6 +199,16 @@ public:
     bool isSyncDialogPending() const { return m_syncDialogPending; }
     // The first argument of the request that waits.
     bool pendingSyncDialogArgument() const { return m_pendingDialogArgument; }
+    // What the editor holds of the musician's (Qt thread).
+    SyncConsent& syncConsent() { return m_consent; }
+    // Of what the manager's switches would send to the instrument, the groups the musician must
+    // allow first: none once a document is open or anything was edited, else the groups the
+    // editor holds nothing of.
+    SyncConsent::Groups groupsToConfirm(const CSyncManager& manager) const;
+    // Whether an automatic synchronisation waits for the editor's window, to ask there.
+    bool isSyncWaitingForWindow() const;
+    // Whether the editor's main window is shown now (Qt thread).
+    bool mainWindowShown();
     // From online (2) to "instrument answers" (1), with selfCompare(false) and
     // selfAudition(false). S_OK.
     virtual HRESULT MAPI_changeOffline();
@@ -333,6 +346,11 @@ public:
     // thread, from when the posted call arrives there).
     virtual void MAPI_portRescan();
     static void portRescan_bridge(QObject* object);
+    // The host's notices. That the system's ports changed (after the port objects selected
+    // their ports again): when the editor's ports of the settings were not open and now are,
+    // the instrument came back, and its ports are set up again as the setup does, followed by
+    // the automatic synchronisation (MAPI_doPortRescan). Other notices as the base answers them.
+    HRESULT MAPI_MPNotify(const tagMPMSG& message) override;
     static constexpr int kPortRescanDelayMs = 5000;
     // With autoSet, the automatic port setting first; then every port preference is applied
     // (taken ports skipped only when an automatic setting chose nothing) and the host's audio
@@ -844,6 +862,16 @@ private:
     std::atomic<bool> m_stopReceiveNoteOn{false};
     int m_menuBarLockCount = 0;
     TMIDIProxyInOut* m_editorProxy = nullptr;
+    SyncConsent m_consent;
+    // Made on first use, a child of the Qt side.
+    QPointer<SyncWindowWait> m_syncWindowWait;
+    // Whether the editor port pair has the USB ports of the settings open (those the memory API
+    // handed it), and whether it had when the ports were last set or changed.
+    bool editorPortsOfSettingsOpen() const;
+    bool m_editorPortConnected = false;
+    // A mixing voice of the current multi that a send would empty on the instrument, because
+    // the editor never learnt its content, is taken off the pending list.
+    void dropUnknownMixingVoices(J5VAssistant_vst_rack_qx& assistant);
     // What follows a voice initialisation the assistant did.
     HRESULT afterVoiceInit(int part);
     // One send or request step under the API mutex.

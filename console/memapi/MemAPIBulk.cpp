@@ -41,7 +41,16 @@ HRESULT J5VIMemAPI_vst_rack_qx::MAPI_prepareBulk(VoiceBank::Bank bank, int numbe
     if (!assistant || !MAPI_prefs())
         return E_FAIL;
     assistant->setDeviceNumber(preference(kPrefDeviceNumberId, 0));
-    return assistant->makeAddressList(bank, number) ? S_OK : E_FAIL;
+    if (!assistant->makeAddressList(bank, number))
+        return E_FAIL;
+    // Stored by the musician: its content is the editor's to send from now on.
+    if (bank == VoiceBank::kMV)
+        m_consent.mixingVoiceKnown(number);
+    return S_OK;
+}
+
+void J5VIMemAPI_vst_rack_qx::dropUnknownMixingVoices(J5VAssistant_vst_rack_qx& assistant) {
+    assistant.dropMixingVoices([this](int part) { return !m_consent.knowsMixingVoice(part); });
 }
 
 HRESULT J5VIMemAPI_vst_rack_qx::bulkStep(bool request) {
@@ -55,6 +64,8 @@ HRESULT J5VIMemAPI_vst_rack_qx::bulkStep(bool request) {
             m_qself->emitBulkProgress(percent);
         return percent;
     };
+    if (!request)
+        dropUnknownMixingVoices(*assistant);
     if (report() >= 100) {
         if (m_qself)
             m_qself->stopBulkTimer();

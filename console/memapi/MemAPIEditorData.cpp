@@ -23,6 +23,8 @@ HRESULT J5VIMemAPI_vst_rack_qx::MAPI_editorDataInit() {
 
     if (!initUserDataDir() || !initializeModeParam())
         return E_FAIL;
+    // What the editor holds now is its own start again, nothing of the musician's.
+    m_consent.forget();
     MAPI_initializeMicroTuning();
     MAPI_initializeControllerAssign();
     MAPI_initializeEffectBypass();

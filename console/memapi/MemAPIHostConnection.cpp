@@ -5,12 +5,15 @@
 #include "console/ports/PortPreferenceIds.h"
 #include "console/qt/J5VQObject_vst_rack_qx.h"
 #include "console/sync/CAutoSyncManager.h"
+#include "console/sync/SyncWindowWait.h"
+#include "genericeditor/IClientServices.h"
 #include "genericeditor/IPrefsQuery.h"
 #include "platform/qtoptserver/CAppServervst_rack_qx.h"
 #include "platform/qtoptserver/TMarshallEvent_vst_rack_qx.h"
 #include "utilities/ThreadFunctions.h"
 
 #include <QCoreApplication>
+#include <QWidget>
 
 namespace {
 
@@ -43,11 +46,28 @@ HRESULT J5VIMemAPI_vst_rack_qx::MAPI_VSTNoScreenSync() {
         return S_OK;
     if (m_autoSyncManager) {
         m_autoSyncManager->takePreferences(*prefs);
+        // What the editor holds nothing of is not sent unasked: the question waits for the
+        // editor's window, where the synchronisation dialog asks it.
+        if (groupsToConfirm(*m_autoSyncManager).any()) {
+            if (!m_syncWindowWait && m_qself)
+                m_syncWindowWait =
+                    new SyncWindowWait([this] { return mainWindowShown(); },
+                                       [this] { MAPI_openSyncDialog(true, true, true); }, m_qself);
+            if (m_syncWindowWait)
+                m_syncWindowWait->wait();
+            return S_OK;
+        }
         m_autoSyncManager->start();
         if (m_qself)
             emit m_qself->translucentScreenSync();
     }
     return S_OK;
+}
+
+bool J5VIMemAPI_vst_rack_qx::mainWindowShown() {
+    IClientServices* services = MAPI_cs();
+    QWidget* main = nullptr;
+    return services && services->CS_mainWidget(&main) >= 0 && main && main->isVisible();
 }
 
 void J5VIMemAPI_vst_rack_qx::MAPI_VSTNoScreenSync_bridge(QObject* object) {

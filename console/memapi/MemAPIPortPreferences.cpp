@@ -41,6 +41,7 @@ HRESULT J5VIMemAPI_vst_rack_qx::MAPI_setPortsFromPreferences(bool check) {
         return E_FAIL;
     setMIDIPortsFromPref(check);
     setEditorPortsFromPref(check);
+    m_editorPortConnected = editorPortsOfSettingsOpen();
     MAPI_setIndParam(DeviceAddresses::kSystemParam8, kDeviceNumberParam, 0,
                      static_cast<int>(prefs->getProperty(kPrefDeviceNumberId).toUInt()), ~0u,
                      IMemAPI::kPostNotify);

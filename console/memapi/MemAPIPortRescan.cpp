@@ -11,12 +11,17 @@
 #include "console/types/VstIVstConnect.h"
 #include "genericeditor/IClientServices.h"
 #include "genericeditor/IPrefsQuery.h"
+#include "genericeditor/TMIDIProxyInOut.h"
+#include "genericeditor/components/HostIdentifiers.h"
+#include "genericeditor/events/MPEventRecords.h"
 #include "platform/qtoptserver/CAppServervst_rack_qx.h"
 #include "platform/qtoptserver/TMarshallEvent_vst_rack_qx.h"
 #include "utilities/ThreadFunctions.h"
 
 #include <QCoreApplication>
 #include <QTimer>
+
+#include <cstring>
 
 namespace {
 
@@ -64,6 +69,24 @@ HRESULT J5VIMemAPI_vst_rack_qx::MAPI_doPortRescan() {
     return S_OK;
 }
 
+HRESULT J5VIMemAPI_vst_rack_qx::MAPI_MPNotify(const tagMPMSG& message) {
+    if (std::memcmp(message.id, &HostIds::PortsChangedMessage, sizeof message.id) != 0)
+        return ModelServiceIMemAPI_vst_rack_qx::MAPI_MPNotify(message);
+    const bool connected = editorPortsOfSettingsOpen();
+    const bool cameBack = connected && !m_editorPortConnected;
+    m_editorPortConnected = connected;
+    if (cameBack && MAPI_closingDown(false) == E_FAIL)
+        MAPI_doPortRescan();
+    return S_OK;
+}
+
+bool J5VIMemAPI_vst_rack_qx::editorPortsOfSettingsOpen() const {
+    if (!m_editorProxy || m_currentPorts[1][0].isNull() || m_currentPorts[1][1].isNull())
+        return false;
+    return m_editorProxy->portIdentity(0) == m_currentPorts[1][0] &&
+           m_editorProxy->portIdentity(1) == m_currentPorts[1][1];
+}
+
 void J5VIMemAPI_vst_rack_qx::MAPI_reflectionMidiAudioPortPreferences(bool autoSet) {
     bool chosen = false;
     if (autoSet) {
@@ -77,6 +100,9 @@ void J5VIMemAPI_vst_rack_qx::MAPI_reflectionMidiAudioPortPreferences(bool autoSe
         ApiLocker lock(*this);
         m_portNameManager->renew();
     }
+    // The flags go, the musician's edits stay what they were.
+    if (readValue(kEditFlag, kEditFlagAll, 0) != 0)
+        m_consent.edited();
     writeEditorValue(kEditFlag, kEditFlagAll, 0, 0);
     writeEditorValue(kEditFlag, kEditFlagMulti, 0, 0);
     // Ports another instance holds are skipped only when a setting was asked for and found no

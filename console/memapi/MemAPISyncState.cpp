@@ -150,6 +150,16 @@ HRESULT J5VIMemAPI_vst_rack_qx::MAPI_openSyncDialog(bool automatic, bool evenIfN
     return S_OK;
 }
 
+SyncConsent::Groups J5VIMemAPI_vst_rack_qx::groupsToConfirm(const CSyncManager& manager) const {
+    const bool documentOpen = m_qself && !m_qself->isNewDocument();
+    const bool edited = readValue(kEditFlag, kEditFlagAll, 0) != 0;
+    return m_consent.toConfirm(manager, documentOpen, edited);
+}
+
+bool J5VIMemAPI_vst_rack_qx::isSyncWaitingForWindow() const {
+    return m_syncWindowWait && m_syncWindowWait->isWaiting();
+}
+
 void J5VIMemAPI_vst_rack_qx::MAPI_preventOpenSyncDialog(bool prevent) {
     m_preventOpenSyncDialog = prevent;
 }

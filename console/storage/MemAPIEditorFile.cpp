@@ -80,16 +80,21 @@ bool J5VIMemAPI_vst_rack_qx::getJ5VEditorFileData(QByteArray& data) {
 }
 
 bool J5VIMemAPI_vst_rack_qx::setJ5VEditorFileData(QByteArray& data) {
-    return loadPayload(
+    const bool loaded = loadPayload(
         *this, data,
         [](J5VAssistant_vst_rack_qx& assistant, const J5VRawData& raw, std::vector<char>& editor) {
             return assistant.setJ5VEditorFileData(raw, editor);
         },
         [](int saved) { return saved; });
+    // The document's contents are the musician's, its mixing voices included: one it lacks
+    // really has none.
+    if (loaded)
+        m_consent.documentLoaded();
+    return loaded;
 }
 
 bool J5VIMemAPI_vst_rack_qx::setOtherJ5VEditorFileData(QByteArray& data, J5VFile::Type type) {
-    return loadPayload(
+    const bool loaded = loadPayload(
         *this, data,
         [type](J5VAssistant_vst_rack_qx& assistant, const J5VRawData& raw,
                std::vector<char>& editor) {
@@ -97,4 +102,7 @@ bool J5VIMemAPI_vst_rack_qx::setOtherJ5VEditorFileData(QByteArray& data, J5VFile
         },
         // The instrument editor's file says only whether it was in voice mode.
         [](int saved) { return saved != 0 ? kMultiMode : kVoiceMode; });
+    if (loaded)
+        m_consent.documentLoaded();
+    return loaded;
 }

@@ -262,6 +262,17 @@ void CSyncManager::abort() {
         endSyncAbort(true);
 }
 
+void CSyncManager::noteCompletedGroups() {
+    // Whichever way they went, editor and instrument now hold the same of these groups.
+    const SyncConsent::Groups groups = SyncConsent::groupsOf(*this);
+    const SyncSwitch& current = syncSwitch(kSwitchCurrent);
+    const bool multiReceived =
+        current.enabled && current.direction != J5VEditorMidi_vst_rack_qx::SyncDirection_ToDevice &&
+        memApi.MAPI_getIndParam(EditorValues::kEditorState, EditorValues::kMode, 0, false,
+                                nullptr) != 0;
+    memApi.syncConsent().runCompleted(groups, multiReceived);
+}
+
 void CSyncManager::endSyncAbort(bool completed) {
     if (!onOwnThread()) {
         QMetaObject::invokeMethod(
@@ -275,6 +286,8 @@ void CSyncManager::endSyncAbort(bool completed) {
         return;
     stopIgnoringVoiceSelect();
     lastPercent = std::min(lastPercent, completed ? kComplete : kMostIncomplete);
+    if (lastPercent >= kComplete)
+        noteCompletedGroups();
     communicateTerminate(lastPercent);
     releaseRun();
     const int percent = lastPercent;

@@ -134,6 +134,8 @@ protected:
     void prepareRun();
     // Gives back what a run claimed: signals, token, bulk machinery.
     void releaseRun();
+    // A complete run: the groups it moved are the musician's from now on.
+    void noteCompletedGroups();
     // A start that found nothing to run (or could not start its first feature) gives back what
     // it claimed, reporting nothing.
     void abandonRun();

@@ -25,6 +25,7 @@ const QString kFirmUpMsg = QStringLiteral("Firmware Version Error");
 const QString kIncorrectMsg = QStringLiteral("Incorrect Hardware");
 const QString kFailStart = QStringLiteral("Failed in the start");
 const QString kAlreadySync = QStringLiteral("Sync Error - Busy");
+const QString kConfirmInEditor = QStringLiteral("Nothing sent - start Auto Sync in the editor");
 const QString kSyncMsg = QStringLiteral("Synchronizing");
 const QString kCancelMsg = QStringLiteral("Canceled");
 const QString kCompleteMsg = QStringLiteral("Complete");
@@ -178,6 +179,15 @@ void CTotalRecall::start(IMPClientProgressHandler* progressHandler) {
         return;
     }
     readPreferences();
+    if (memApi.groupsToConfirm(autoSync).any()) {
+        memApi.MAPI_lock(false);
+        // What the editor holds nothing of never goes to the instrument unasked, and a recall
+        // has no window to ask in: the musician starts that synchronisation in the editor.
+        finalMessage = kConfirmInEditor;
+        cancel();
+        leave();
+        return;
+    }
     connectError(true);
     const bool busy = !memApi.isSyncReady();
     if (busy) {

@@ -56,6 +56,13 @@ HRESULT CompIMPNotificationSink::doPortsChanged() {
         port->selectPorts(selected, 0);
         refreshed = true;
     }
+    // The memory API hears of it once its ports are selected again: the instrument that came
+    // back is connected as the setup connects it.
+    if (refreshed && root->memapi()) {
+        tagMPMSG message{};
+        std::memcpy(message.id, &HostIds::PortsChangedMessage, sizeof message.id);
+        root->memapi()->MAPI_MPNotify(message);
+    }
     return refreshed ? S_OK : S_FALSE;
 }
 

@@ -7,7 +7,7 @@
 class QObject;
 
 // A host's notifications: a change of the MIDI ports refreshes the port objects on the Qt
-// thread; anything else goes to the memory API.
+// thread and then tells the memory API; anything else goes to the memory API.
 class CompIMPNotificationSink : public HostComponent<CompIMPNotificationSink, IMPNotificationSink> {
 public:
     static constexpr CFUUIDBytes kInterfaceId = HostIds::IMPNotificationSink;

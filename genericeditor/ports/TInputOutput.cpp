@@ -5,14 +5,21 @@
 #include "console/memapi/PreferenceIds.h"
 #include "console/memapi/UserPreferences.h"
 #include "genericeditor/IPrefsQuery.h"
+#include "genericeditor/components/CompIMPInitialise_vst_rack_qx.h"
+#include "genericeditor/events/CompIMPNotificationSink.h"
+#include "genericeditor/events/MPEventRecords.h"
 #include "memapi/IMemAPI.h"
 #include "platform/midi/BackendChoice.h"
+#include "platform/qtoptserver/CAppServervst_rack_qx.h"
+#include "platform/qtoptserver/TMarshallEvent_vst_rack_qx.h"
 #include "transport/LinuxIMIDIPortAccessor.h"
 #include "transport/LinuxMIDI.h"
 #include "transport/SharedMidiClient.h"
 
+#include <QCoreApplication>
 #include <QStringList>
 
+#include <cstring>
 #include <map>
 
 namespace {
@@ -35,9 +42,14 @@ TInputOutput::TInputOutput(CompIMPInitialise_vst_rack_qx* host, IMPAsyncOutput*,
     transport = new TLinuxMIDI(this, client ? std::make_unique<SharedMidiClient>(client)
                                             : std::unique_ptr<MidiClient>());
     updatePortInformation();
+    if (client)
+        client->setEndpointsChangedProc(&TInputOutput::endpointsChanged, this);
 }
 
 TInputOutput::~TInputOutput() {
+    // The client may outlive this object in the transport's hands: no notice reaches it after.
+    if (client)
+        client->setEndpointsChangedProc(nullptr, nullptr);
     for (int direction : {1, 0}) {
         if (ports[direction].open && transport) {
             transport->closeInput();
@@ -134,7 +146,9 @@ void TInputOutput::updatePortInformation() {
     updatePortsList();
     for (int direction = 0; direction < 2; ++direction) {
         // The number is taken again when the port is selected again; until then nothing is
-        // written to a port that may have moved.
+        // written to a port that may have moved. The number it had tells then whether it moved.
+        if (ports[direction].number != 0)
+            numbersBeforeRefresh[direction] = ports[direction].number;
         ports[direction].number = 0;
         plugMaps[direction].clear();
         MPGetPorts(direction, tables[direction]);
@@ -156,15 +170,24 @@ bool TInputOutput::referPort(const QUuid& identity, int direction, unsigned long
     return false;
 }
 
+bool TInputOutput::connectionStands(int direction) const {
+    return client && (direction == 0 ? client->sourceConnected() : client->destinationConnected());
+}
+
 void TInputOutput::selectPort(const QUuid& identity, int direction) {
     TIOPORTINFO& port = ports[direction];
     unsigned long number = 0;
     const bool found = referPort(identity, direction, &number);
-    // The same port again stays open. On Linux a port that went away, or moved, is a new
-    // connection once it is back: it is opened anew, or closed while it is gone.
-    if (port.open && port.identity == identity && found &&
-        static_cast<std::int64_t>(number) == port.number)
+    // The same port again stays open, whether or not a refresh came between. On Linux a port
+    // that went away, or moved, is a new connection once it is back: it is opened anew, or
+    // closed while it is gone.
+    const auto now = static_cast<std::int64_t>(number);
+    const std::int64_t held = port.number != 0 ? port.number : numbersBeforeRefresh[direction];
+    if (port.open && port.identity == identity && found && now == held &&
+        connectionStands(direction)) {
+        port.number = now;
         return;
+    }
     if (port.open && transport)
         direction == 0 ? transport->closeInput() : transport->closeOutput();
     bool open = false;
@@ -174,6 +197,37 @@ void TInputOutput::selectPort(const QUuid& identity, int direction) {
         transport->registerMIDIobserver(this);
     }
     port = {static_cast<std::int64_t>(number), identity, open};
+    numbersBeforeRefresh[direction] = port.number;
+}
+
+void TInputOutput::endpointsChanged(void* context) {
+    auto* self = static_cast<TInputOutput*>(context);
+    if (self->changePosted.exchange(true))
+        return;
+    if (QObject* dispatcher = CAppServervst_rack_qx::s_marshallDispatcher)
+        QCoreApplication::postEvent(dispatcher,
+                                    new TMarshallEvent_vst_rack_qx(self, &portsChanged_bridge));
+    else
+        self->changePosted = false;
+}
+
+void TInputOutput::portsChanged_bridge(QObject* object) {
+    if (auto* self = dynamic_cast<TInputOutput*>(object)) {
+        // Changes from here on post another refresh: this one may have read the ports already.
+        self->changePosted = false;
+        self->portsChanged();
+    }
+}
+
+void TInputOutput::portsChanged() {
+    auto* sink = owner ? dynamic_cast<CompIMPNotificationSink*>(
+                             owner->aggregated(CompIMPInitialise_vst_rack_qx::NotificationSink))
+                       : nullptr;
+    if (!sink)
+        return;
+    tagMPMSG message{};
+    std::memcpy(message.id, &HostIds::PortsChangedMessage, sizeof message.id);
+    sink->MPNotify(message);
 }
 
 int TInputOutput::selectPorts(const QUuid* ids, int) {

@@ -6,6 +6,7 @@
 #include <QObject>
 #include <QUuid>
 
+#include <atomic>
 #include <memory>
 #include <vector>
 
@@ -20,7 +21,9 @@ class MidiClient;
 // One MIDI port pair of the editor host: its own transport, on which it opens at most one input
 // and one output, the system's ports under identities that the editor's settings keep across
 // sessions (a port keeps its identity when its place among the ports changes), and the memory
-// API's view of received and sent MIDI.
+// API's view of received and sent MIDI. When the system's ports change (a device plugged in or
+// out), it tells the root component's notification sink on the Qt thread, which refreshes every
+// port object and selects its ports again.
 class TInputOutput : public QObject, public IHostPortObject, public IMIDIPortAccessor_vst_rack_qx {
 public:
     struct TIOPORTINFO {
@@ -61,20 +64,34 @@ public:
     void updatePortsList();
     void MPGetPorts(int direction, std::vector<PortEntry>& table) const;
     bool referPort(const QUuid& identity, int direction, unsigned long* number) const;
+    // Opens the port of that identity. The port already open stays open when it is still where
+    // it was before the last refresh and its connection stands; a port that went away, moved
+    // or lost its connection is opened anew; another identity closes the open one first.
     void selectPort(const QUuid& identity, int direction);
     QString identifierForIndex(int direction, int index) const;
     int getNumPorts(int direction) const;
     void connect(IMemAPI& api) { memApi = &api; }
     int midiThru(int length, const void* data, bool framed, bool isChannelMessage);
+    // Tells the root component's notification sink that the system's ports changed (Qt thread).
+    void portsChanged();
 
     IMemAPI* memApi = nullptr;
 
 private:
+    // The client's notice of changed endpoints, on the MIDI system's thread: one refresh is
+    // posted to the Qt thread until it ran.
+    static void endpointsChanged(void* context);
+    static void portsChanged_bridge(QObject* object);
+    bool connectionStands(int direction) const;
+
     std::shared_ptr<MidiSys_vst_rack_qx::MidiClient> client;
     TMIDITransport* transport = nullptr;
     CompIMPInitialise_vst_rack_qx* owner;
     std::vector<PortEntry> tables[2];
     TIOPORTINFO ports[2];
+    // The numbers of the selected ports before the last refresh cleared them.
+    std::int64_t numbersBeforeRefresh[2] = {0, 0};
+    std::atomic<bool> changePosted{false};
     TMIDIPortMap identities[2];
     int portIndex;
     bool channelMessages = false;

@@ -23,6 +23,11 @@ struct EndpointName {
 // the call. A packet holds whole messages or a piece of a system-exclusive message.
 using ReadProc = void (*)(void* context, const unsigned char* bytes, int length);
 
+// Told on a thread of the MIDI system that other clients' endpoints appeared or went (a device
+// plugged in or out, a program's ports registered or removed). It must only note or post: it
+// may run while the client lists or connects.
+using ChangeProc = void (*)(void* context);
+
 // One client of a MIDI system, with at most one input port connected to one source at a time
 // and at most one output port sending to one destination. Sources and destinations are other
 // clients' endpoints, addressed by their 0-based position in the system's current list (the
@@ -63,6 +68,16 @@ public:
     // be split over several packets; the client keeps them in order. False when nothing could be
     // sent (no destination, the system went away).
     virtual bool send(const unsigned char* bytes, int length) = 0;
+
+    // Calls proc with context after every change of the system's endpoints, until another
+    // procedure (or null) is set. When this returns, no call of an earlier procedure runs or
+    // will come.
+    virtual void setEndpointsChangedProc(ChangeProc proc, void* context) = 0;
+    // Whether the connection that connectSource made (the destination that selectDestination
+    // chose) still stands. False once its endpoint went away, even when one of the same name
+    // came back since: the system does not connect that one by itself.
+    virtual bool sourceConnected() = 0;
+    virtual bool destinationConnected() = 0;
 
 protected:
     MidiClient() = default;

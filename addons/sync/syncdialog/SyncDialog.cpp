@@ -4,6 +4,7 @@
 #include "addons/sync/SetupUpper.h"
 #include "addons/sync/TransferLook.h"
 #include "addons/sync/syncbar/SyncBar.h"
+#include "addons/sync/syncdialog/SendQuestion.h"
 #include "console/maps/EditorValues.h"
 #include "console/memapi/J5VIMemAPI_vst_rack_qx.h"
 #include "console/memapi/UserPreferences.h"
@@ -113,7 +114,7 @@ void SyncDialog_vst_rack_qx::followManager(bool on) {
 }
 
 void SyncDialog_vst_rack_qx::startSync() {
-    if (!btnStart->isVisible())
+    if (!btnStart->isVisible() || sendQuestion)
         return;
     if (setupUpper == nullptr || !setupUpper->portEnable || state == Running)
         return;
@@ -136,6 +137,43 @@ void SyncDialog_vst_rack_qx::startSync() {
     autoSyncManager->syncSwitch(CSyncManager::kSwitchAllUserVoices) = {
         direction(setupUpper->btnVoicePC), setupUpper->btnVoice->isChecked()};
     autoSyncManager->setDeviceNumber(setupUpper->lstDeviceNumber->value());
+    J5VIMemAPI_vst_rack_qx* api = memapi();
+    const SyncConsent::Groups replaced =
+        api != nullptr ? api->groupsToConfirm(*autoSyncManager) : SyncConsent::Groups();
+    if (replaced.none()) {
+        runManager();
+        return;
+    }
+    const bool multiMode = api->MAPI_getIndParam(EditorValues::kEditorState, EditorValues::kMode, 0,
+                                                 false, nullptr) != 0;
+    sendQuestion = new SendQuestion(replaced, multiMode, this);
+    connect(sendQuestion, &QMessageBox::finished, this,
+            &SyncDialog_vst_rack_qx::answerSendQuestion);
+    sendQuestion->open();
+}
+
+void SyncDialog_vst_rack_qx::answerSendQuestion(int answer) {
+    if (sendQuestion)
+        sendQuestion->deleteLater();
+    sendQuestion = nullptr;
+    if (autoSyncManager == nullptr ||
+        (answer != SendQuestion::kSend && answer != SendQuestion::kReceiveInstead)) {
+        // Cancelled: the ready look, whatever start or restart asked.
+        state = Ready;
+        updateGUI();
+        return;
+    }
+    if (answer == SendQuestion::kReceiveInstead) {
+        for (CSyncManager::SwitchIndex group :
+             {CSyncManager::kSwitchGlobal, CSyncManager::kSwitchCurrent,
+              CSyncManager::kSwitchAllUserVoices})
+            autoSyncManager->syncSwitch(group).direction =
+                J5VEditorMidi_vst_rack_qx::SyncDirection_FromDevice;
+    }
+    runManager();
+}
+
+void SyncDialog_vst_rack_qx::runManager() {
     if (!autoSyncManager->start())
         return;
     state = Running;
@@ -258,6 +296,12 @@ void SyncDialog_vst_rack_qx::closeEvent(QCloseEvent* event) {
 }
 
 void SyncDialog_vst_rack_qx::terminate() {
+    // A question left open when the window hides starts nothing.
+    if (sendQuestion) {
+        disconnect(sendQuestion, nullptr, this, nullptr);
+        sendQuestion->deleteLater();
+        sendQuestion = nullptr;
+    }
     if (state == Running)
         abortSync();
     J5VIMemAPI_vst_rack_qx* api = memapi();

@@ -8,12 +8,14 @@
 
 #include <QFrame>
 #include <QMetaObject>
+#include <QPointer>
 #include <QTimer>
 
 #include <array>
 
 class J5VIMemAPI_vst_rack_qx;
 class J5VQObject;
+class SendQuestion;
 class SetupUpper;
 class SyncBar;
 
@@ -24,6 +26,11 @@ class SyncBar;
 // window half a second later; Stop and Escape abort a run; closing while one runs is refused.
 // When the window hides it forbids the console to open it again, which the console allows once
 // more 2 seconds after the window is deleted.
+//
+// A start that would send groups the editor holds nothing of yet (a fresh editor: no document,
+// no edit, nothing received) asks first, whether the musician pressed Start or the console
+// started it: Send runs it as chosen, Receive Instead runs the same groups from the instrument
+// (the panel and the preferences keep their directions), Cancel starts nothing.
 class SyncDialog : public QFrame, public Ui::syncDialog {
     Q_OBJECT
 
@@ -53,6 +60,8 @@ public:
     // Closes the window after a complete run; starts again after a restart request.
     QTimer closeTimer;
     QTimer restartTimer;
+    // The question of a start that waits for its answer; null while none is asked.
+    QPointer<SendQuestion> sendQuestion;
 
 public slots:
     void startSync();
@@ -77,6 +86,9 @@ protected:
 
 private:
     void closeWindow();
+    // The manager's start (step 8 of a start), once the choices are in its switches.
+    void runManager();
+    void answerSendQuestion(int answer);
     // The manager's four reports reach the dialog once, however often a start gets past its
     // checks; a stop or an error takes them off again.
     void followManager(bool on);

@@ -163,6 +163,8 @@ TEST_F(HostConnectionTest, AModeChangeToTheCurrentModeDoesNothing) {
     EXPECT_GT(changing.count(), 0);
 }
 
+// Without a window nothing asks: a fresh editor's synchronisation, which would send its initial
+// data, waits for the window; an edited one starts.
 TEST_F(HostConnectionTest, TheWindowlessSynchronisationStartsOnlyWithConnectedOutputs) {
     QSignalSpy started(&qself(), &J5VQObject::translucentScreenSync);
     EXPECT_EQ(api->MAPI_VSTNoScreenSync(), S_OK);
@@ -173,6 +175,11 @@ TEST_F(HostConnectionTest, TheWindowlessSynchronisationStartsOnlyWithConnectedOu
     EXPECT_EQ(started.count(), 0);
     prefs.setProperty(566, 1);
     EXPECT_EQ(api->MAPI_VSTNoScreenSync(), S_OK);
+    EXPECT_EQ(started.count(), 0);
+    EXPECT_TRUE(api->isSyncWaitingForWindow());
+    EXPECT_TRUE(api->isSyncReady());
+    setEditorValue(kEditFlag, kEditFlagAll, 1);
+    EXPECT_EQ(api->MAPI_VSTNoScreenSync(), S_OK);
     EXPECT_EQ(started.count(), 1);
     // Connected without the preferences to read.
     plugin.needsPortConnection = false;
@@ -182,6 +189,7 @@ TEST_F(HostConnectionTest, TheWindowlessSynchronisationStartsOnlyWithConnectedOu
 
 TEST_F(HostConnectionTest, TheWindowlessSynchronisationAskedFromAnotherThreadRunsOnTheQtThread) {
     prefs.setProperty(HostAudioPorts::kOutputPreference, QStringLiteral("qx:L"));
+    setEditorValue(kEditFlag, kEditFlagAll, 1);
     QSignalSpy started(&qself(), &J5VQObject::translucentScreenSync);
     HRESULT answer = E_FAIL;
     std::thread caller([&] { answer = api->MAPI_VSTNoScreenSync(); });

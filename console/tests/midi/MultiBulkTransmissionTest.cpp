@@ -4,6 +4,9 @@
 
 #include <QSignalSpy>
 
+#include <functional>
+#include <numeric>
+
 using namespace console_test;
 
 namespace {
@@ -76,20 +79,47 @@ std::vector<Bytes> changedCommon(std::vector<Bytes> dumps) {
 
 } // namespace
 
-TEST_F(MultiBulkTransmissionTest, AMultiGoesOutWholeAndEndsWithAStore) {
-    const std::vector<Bytes> dumps = sendMulti();
-    // The common run and sixteen part runs (a header and a footer each), sixteen mixing voices.
-    std::size_t headers = 0, footers = 0, mixingVoices = 0;
-    for (const Bytes& m : dumps) {
-        headers += m[7] == 0x0E;
-        footers += m[7] == 0x0F;
-        mixingVoices += m[7] == 0x0C && m[8] == 0x31;
+// The common run and sixteen part runs (a header and a footer each), then the mixing voices
+// whose content the editor knows: an empty dump for one it does not know would delete the
+// instrument's.
+TEST_F(MultiBulkTransmissionTest, AMultiGoesOutWholeWithTheMixingVoicesTheEditorKnows) {
+    QByteArray document;
+    ASSERT_TRUE(api->getJ5VEditorFileData(document));
+    struct Case {
+        const char* name;
+        std::function<void()> before;
+        std::vector<unsigned char> mixingVoices;
+    };
+    std::vector<unsigned char> all(16);
+    std::iota(all.begin(), all.end(), 0);
+    for (const Case& c : {Case{"a new editor", [] {}, {}},
+                          Case{"one stored by the musician",
+                               [&] {
+                                   ASSERT_EQ(api->MAPI_prepareBulk(VoiceBank::kMV, 5), S_OK);
+                                   ASSERT_EQ(api->MAPI_abortBulk(), S_OK);
+                               },
+                               {5}},
+                          Case{"a document opened",
+                               [&] { ASSERT_TRUE(api->setJ5VEditorFileData(document)); }, all}}) {
+        SCOPED_TRACE(c.name);
+        c.before();
+        const std::vector<Bytes> dumps = sendMulti();
+        std::size_t headers = 0, footers = 0;
+        std::vector<unsigned char> mixingVoices;
+        for (const Bytes& m : dumps) {
+            headers += m[7] == 0x0E;
+            footers += m[7] == 0x0F;
+            if (m[7] == 0x0C && m[8] == 0x31)
+                mixingVoices.push_back(m[9]);
+        }
+        EXPECT_EQ(headers, 17u);
+        EXPECT_EQ(footers, 17u);
+        EXPECT_EQ(mixingVoices, c.mixingVoices);
+        ASSERT_FALSE(dumps.empty());
+        EXPECT_EQ(addressOf(dumps.front()), kMultiHeader);
+        EXPECT_EQ(addressOf(instrument.messages().back()), kStoreToFlash);
+        EXPECT_EQ(assistant().getBulkPercent(), 100);
     }
-    EXPECT_EQ(headers, 17u);
-    EXPECT_EQ(footers, 17u);
-    EXPECT_EQ(mixingVoices, 16u);
-    EXPECT_EQ(addressOf(dumps.front()), kMultiHeader);
-    EXPECT_EQ(addressOf(instrument.messages().back()), kStoreToFlash);
 }
 
 TEST_F(MultiBulkTransmissionTest, AMultiRequestedFromTheInstrumentBecomesTheEditorsMulti) {

@@ -56,6 +56,8 @@ protected:
         // The current voice, to the instrument (the global group stays off: shorter runs).
         for (const auto& [id, value] : {std::pair{560, 0}, {562, 1}, {563, 0}, {564, 0}})
             prefs.setProperty(id, value);
+        // The document holds the musician's edits: what it sends is theirs.
+        setEditorValue(kEditFlag, kEditFlagAll, 1);
     }
 
     CAutoSyncManager& manager() { return *api->MAPI_getAutoSyncManager(); }
@@ -90,6 +92,22 @@ TEST_F(TotalRecallTest, ACompleteRecallReportsItsGroupsAndPutsTheEditorOnline) {
     EXPECT_TRUE(handler.results.empty());
     EXPECT_EQ(editorValue(kEditorState, kOnline), kOnlineInStep);
     expectReady();
+}
+
+// A recall has no window to ask in: on an editor that holds nothing of the musician's it sends
+// nothing and says where to start instead; once the editor holds their work it runs.
+TEST_F(TotalRecallTest, AFreshEditorsRecallSendsNothingAndSaysWhereToStart) {
+    ASSERT_EQ(api->MAPI_editorDataInit(), S_OK);
+    instrument.forget();
+    RecordingProgressHandler handler;
+    recall(handler);
+    EXPECT_EQ(handler.lastText(), "Nothing sent - start Auto Sync in the editor");
+    EXPECT_EQ(handler.results, std::vector<std::uint32_t>{CTotalRecall::kFailed});
+    for (const Bytes& m : instrument.messages())
+        EXPECT_FALSE(m.size() == 6 && m[1] == 0x7E && m[4] == 0x01) << "the recall started";
+    expectReady();
+    setEditorValue(kEditFlag, kEditFlagAll, 1);
+    expectComplete();
 }
 
 TEST_F(TotalRecallTest, ARecallOffTheQtThreadReturnsWhenItEnded) {

@@ -16,8 +16,13 @@
 
 #include <algorithm>
 #include <array>
+#include <atomic>
+#include <chrono>
+#include <condition_variable>
 #include <cstring>
 #include <map>
+#include <memory>
+#include <mutex>
 
 #include <gtest/gtest.h>
 
@@ -390,6 +395,140 @@ TEST_F(PortConnectionsOverJack, ALoadedWindowLayoutSelectsTheMidiPortsOfThePrefe
     ASSERT_TRUE(midiPair->write(3, noteOn));
     ASSERT_TRUE(instrument.waitForMessages(1));
     EXPECT_EQ(instrument.messages(), (std::vector<Bytes>{{0x90, 0x3C, 0x64}}));
+}
+
+} // namespace
+
+namespace {
+
+// An outside JACK client that counts the disconnections the server reports. settle() waits
+// until the server's notices up to now have reached it: it registers a port of its own, whose
+// notice comes after every earlier one.
+class ConnectionWatch {
+public:
+    ConnectionWatch() {
+        client = jack_client_open("watch", static_cast<jack_options_t>(JackNoStartServer), nullptr);
+        if (!client)
+            return;
+        jack_set_port_connect_callback(client, &ConnectionWatch::connected, this);
+        jack_set_port_registration_callback(client, &ConnectionWatch::registered, this);
+        ok = jack_activate(client) == 0;
+    }
+    ~ConnectionWatch() {
+        if (client)
+            jack_client_close(client);
+    }
+    ConnectionWatch(const ConnectionWatch&) = delete;
+    ConnectionWatch& operator=(const ConnectionWatch&) = delete;
+
+    bool ready() const { return client && ok; }
+    bool settle() {
+        const int before = markers;
+        jack_port_t* marker =
+            jack_port_register(client, "marker", JACK_DEFAULT_MIDI_TYPE, JackPortIsInput, 0);
+        if (!marker)
+            return false;
+        std::unique_lock lock(mutex);
+        const bool arrived =
+            seen.wait_for(lock, std::chrono::seconds(10), [&] { return markers.load() > before; });
+        lock.unlock();
+        jack_port_unregister(client, marker);
+        return arrived;
+    }
+    int disconnections() const { return disconnects; }
+
+private:
+    static void connected(jack_port_id_t, jack_port_id_t, int connect, void* self) {
+        if (!connect)
+            ++static_cast<ConnectionWatch*>(self)->disconnects;
+    }
+    static void registered(jack_port_id_t id, int registering, void* context) {
+        auto* self = static_cast<ConnectionWatch*>(context);
+        jack_port_t* port = registering ? jack_port_by_id(self->client, id) : nullptr;
+        if (!port || !jack_port_is_mine(self->client, port))
+            return;
+        std::lock_guard lock(self->mutex);
+        ++self->markers;
+        self->seen.notify_all();
+    }
+
+    jack_client_t* client = nullptr;
+    bool ok = false;
+    std::atomic<int> disconnects{0};
+    std::atomic<int> markers{0};
+    std::mutex mutex;
+    std::condition_variable seen;
+};
+
+// A JACK client with a MIDI port each way, listed before the instrument when it came first.
+class ClientAhead {
+public:
+    ClientAhead() {
+        client = jack_client_open("ahead", static_cast<jack_options_t>(JackNoStartServer), nullptr);
+        if (!client)
+            return;
+        ok = jack_port_register(client, "out", JACK_DEFAULT_MIDI_TYPE, JackPortIsOutput, 0) &&
+             jack_port_register(client, "in", JACK_DEFAULT_MIDI_TYPE, JackPortIsInput, 0) &&
+             jack_activate(client) == 0;
+    }
+    ~ClientAhead() {
+        if (client)
+            jack_client_close(client);
+    }
+    ClientAhead(const ClientAhead&) = delete;
+    ClientAhead& operator=(const ClientAhead&) = delete;
+    bool ready() const { return client && ok; }
+
+private:
+    jack_client_t* client = nullptr;
+    bool ok = false;
+};
+
+// Loading a layout or a ports-changed notice refreshes the port lists and selects the ports
+// again: the open ones stay connected, a port that moved is opened at its new place.
+TEST_F(PortConnectionsOverJack, AfterARefreshTheOpenPortStaysConnectedAndAMovedOneIsOpenedAgain) {
+    ASSERT_TRUE(jack.running());
+    usb.leave();
+    auto ahead = std::make_unique<ClientAhead>();
+    ASSERT_TRUE(ahead->ready());
+    ASSERT_TRUE(usb.arrive());
+    ConnectionWatch watch;
+    ASSERT_TRUE(watch.ready());
+    host_test::DeviceHost host;
+    ASSERT_EQ(host.root->VST_MPConnect(), S_OK);
+    TInputOutput* pair = host.root->inputOutput(1);
+    const std::array<QUuid, 2> chosen = instrumentPort(*pair);
+    ASSERT_FALSE(chosen[0].isNull() || chosen[1].isNull());
+    pair->selectPorts(chosen.data(), 1);
+    ASSERT_EQ(pair->portIdentity(0), chosen[0]);
+    const std::int64_t number = pair->inputPortNumber();
+    const auto talks = [&] {
+        instrument.forget();
+        const unsigned char identityRequest[] = {0xF0, 0x7E, 0x7F, 0x06, 0x01, 0xF7};
+        return pair->write(6, identityRequest) && instrument.waitForMessages(1);
+    };
+    ASSERT_TRUE(talks());
+
+    ASSERT_TRUE(watch.settle());
+    const int before = watch.disconnections();
+    pair->updatePortInformation();
+    pair->selectPorts(chosen.data(), 1);
+    ASSERT_TRUE(watch.settle());
+    EXPECT_EQ(watch.disconnections(), before) << "the open ports were closed and opened again";
+    EXPECT_EQ(pair->portIdentity(0), chosen[0]);
+    EXPECT_EQ(pair->portIdentity(1), chosen[1]);
+    EXPECT_EQ(pair->inputPortNumber(), number);
+    EXPECT_TRUE(talks());
+
+    // The client ahead goes: the instrument's ports move up the lists.
+    ahead.reset();
+    pair->updatePortInformation();
+    pair->selectPorts(chosen.data(), 1);
+    ASSERT_TRUE(watch.settle());
+    EXPECT_NE(pair->inputPortNumber(), number);
+    EXPECT_GT(watch.disconnections(), before) << "the moved ports were not opened again";
+    EXPECT_EQ(pair->portIdentity(0), chosen[0]);
+    EXPECT_TRUE(talks());
 }
 
 } // namespace

@@ -114,24 +114,99 @@ bool AlsaClient::destinationName(int index, EndpointName& name) {
     return nameAt(list(kDestinationCaps), index, name);
 }
 
-bool AlsaClient::createInputPort(const char* name, ReadProc proc, void* context) {
-    std::lock_guard lock(mutex_);
-    if (inPort_ >= 0)
+bool AlsaClient::startReceiver() {
+    if (receiver_.joinable())
         return true;
     wakeFd_ = eventfd(0, EFD_CLOEXEC);
     if (wakeFd_ < 0)
         return false;
+    receiver_ = std::thread([this] { receiverLoop(); });
+    return true;
+}
+
+bool AlsaClient::createInputPort(const char* name, ReadProc proc, void* context) {
+    std::lock_guard lock(mutex_);
+    if (inPort_ >= 0)
+        return true;
     const int port =
         snd_seq_create_simple_port(seq_, name, SND_SEQ_PORT_CAP_WRITE | SND_SEQ_PORT_CAP_SUBS_WRITE,
                                    SND_SEQ_PORT_TYPE_MIDI_GENERIC | SND_SEQ_PORT_TYPE_APPLICATION);
-    if (port < 0) {
-        ::close(wakeFd_);
-        wakeFd_ = -1;
+    if (port < 0)
+        return false;
+    gate_.setProcedure(proc, context);
+    if (!startReceiver()) {
+        snd_seq_delete_simple_port(seq_, port);
         return false;
     }
     inPort_ = port;
-    gate_.setProcedure(proc, context);
-    receiver_ = std::thread([this] { receiverLoop(); });
+    return true;
+}
+
+void AlsaClient::setEndpointsChangedProc(ChangeProc proc, void* context) {
+    changes_.set(proc, context);
+    std::lock_guard lock(mutex_);
+    if (!proc || announcePort_ >= 0)
+        return;
+    // A port of its own, hidden from every list, that hears the sequencer's announcements.
+    const int port = snd_seq_create_simple_port(
+        seq_, "announcements",
+        SND_SEQ_PORT_CAP_WRITE | SND_SEQ_PORT_CAP_SUBS_WRITE | SND_SEQ_PORT_CAP_NO_EXPORT,
+        SND_SEQ_PORT_TYPE_APPLICATION);
+    if (port < 0)
+        return;
+    if (snd_seq_connect_from(seq_, port, SND_SEQ_CLIENT_SYSTEM, SND_SEQ_PORT_SYSTEM_ANNOUNCE) < 0 ||
+        !startReceiver()) {
+        snd_seq_delete_simple_port(seq_, port);
+        return;
+    }
+    announcePort_ = port;
+}
+
+bool AlsaClient::sourceConnected() {
+    std::lock_guard lock(mutex_);
+    if (!source_ || inPort_ < 0)
+        return false;
+    // The sequencer ends a subscription when either port exits.
+    snd_seq_port_subscribe_t* subscription;
+    snd_seq_port_subscribe_alloca(&subscription);
+    const snd_seq_addr_t own{static_cast<unsigned char>(snd_seq_client_id(seq_)),
+                             static_cast<unsigned char>(inPort_)};
+    snd_seq_port_subscribe_set_sender(subscription, &*source_);
+    snd_seq_port_subscribe_set_dest(subscription, &own);
+    return snd_seq_get_port_subscription(seq_, subscription) == 0;
+}
+
+bool AlsaClient::destinationConnected() {
+    std::lock_guard lock(mutex_);
+    return destination_.has_value() && !destinationLost_;
+}
+
+bool AlsaClient::announced(const snd_seq_event_t& event) {
+    if (event.source.client != SND_SEQ_CLIENT_SYSTEM ||
+        event.source.port != SND_SEQ_PORT_SYSTEM_ANNOUNCE)
+        return false;
+    // The client's own ports are never listed: making them changes nothing for its owner.
+    if (event.data.addr.client == snd_seq_client_id(seq_))
+        return true;
+    switch (event.type) {
+    case SND_SEQ_EVENT_PORT_EXIT:
+        if (keyOf(event.data.addr) == destinationKey_.load())
+            destinationLost_ = true;
+        changes_.notify();
+        break;
+    case SND_SEQ_EVENT_CLIENT_EXIT:
+        if (event.data.addr.client == destinationKey_.load() / 256)
+            destinationLost_ = true;
+        changes_.notify();
+        break;
+    case SND_SEQ_EVENT_CLIENT_START:
+    case SND_SEQ_EVENT_PORT_START:
+    case SND_SEQ_EVENT_PORT_CHANGE:
+        changes_.notify();
+        break;
+    default:
+        break;
+    }
     return true;
 }
 
@@ -176,18 +251,23 @@ bool AlsaClient::createOutputPort(const char* name) {
 bool AlsaClient::selectDestination(int index) {
     std::lock_guard lock(mutex_);
     destination_.reset();
+    destinationKey_ = -1;
+    destinationLost_ = false;
     encoder_.reset();
     if (outPort_ < 0)
         return false;
     const auto destinations = list(kDestinationCaps);
-    if (const auto* destination = endpointAt(destinations, index))
+    if (const auto* destination = endpointAt(destinations, index)) {
         destination_ = destination->address;
+        destinationKey_ = keyOf(destination->address);
+    }
     return destination_.has_value();
 }
 
 void AlsaClient::clearDestination() {
     std::lock_guard lock(mutex_);
     destination_.reset();
+    destinationKey_ = -1;
     encoder_.reset();
 }
 
@@ -235,6 +315,8 @@ void AlsaClient::receiveAll() {
             continue;
         if (result < 0 || !event)
             return;
+        if (announced(*event))
+            continue;
         if (keyOf(event->source) != sourceKey_.load())
             continue;
         const auto bytes = decoder_.decode(*event);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/midi/ChangeNotice.h"
 #include "platform/midi/EndpointList.h"
 #include "platform/midi/InputGate.h"
 #include "platform/midi/MidiClient.h"
@@ -40,6 +41,11 @@ public:
     bool selectDestination(int index) override;
     void clearDestination() override;
     bool send(const unsigned char* bytes, int length) override;
+    // Changes are what the sequencer's announce port tells: clients and ports that start,
+    // change or exit.
+    void setEndpointsChangedProc(ChangeProc proc, void* context) override;
+    bool sourceConnected() override;
+    bool destinationConnected() override;
 
     // The sequencer's number of this client.
     int clientId() const;
@@ -48,13 +54,18 @@ private:
     explicit AlsaClient(snd_seq_t* sequencer);
     EndpointList<snd_seq_addr_t> list(unsigned int capabilities);
     bool output(snd_seq_event_t& event);
+    // The receiving thread, once; false when it cannot run.
+    bool startReceiver();
     void receiverLoop();
     void receiveAll();
+    // An event of the sequencer's announce port: true when it was one.
+    bool announced(const snd_seq_event_t& event);
 
     snd_seq_t* seq_;
     int wakeFd_ = -1;
     int inPort_ = -1;
     int outPort_ = -1;
+    int announcePort_ = -1; // subscribed to the sequencer's announce port
     std::optional<snd_seq_addr_t> source_;
     std::optional<snd_seq_addr_t> destination_;
     AlsaEventEncoder encoder_;
@@ -62,7 +73,10 @@ private:
     InputGate gate_;
     std::thread receiver_;
     std::atomic<int> sourceKey_{
-        -1};           // client * 256 + port of the source, as received events carry it
+        -1}; // client * 256 + port of the source, as received events carry it
+    std::atomic<int> destinationKey_{-1};
+    std::atomic<bool> destinationLost_{false}; // the destination's port exited since chosen
+    ChangeNotice changes_;
     std::mutex mutex_; // ports, source, destination, the encoder and sending
 };
 

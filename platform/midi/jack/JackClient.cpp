@@ -39,6 +39,10 @@ std::unique_ptr<JackClient> JackClient::open(const char* name) {
     if (jack_set_process_callback(client, &JackClient::processCallback, made.get()) != 0)
         return nullptr;
     jack_on_shutdown(client, &JackClient::shutdownCallback, made.get());
+    // The server takes callbacks only before the client is activated.
+    if (jack_set_port_registration_callback(client, &JackClient::registrationCallback,
+                                            made.get()) != 0)
+        return nullptr;
     if (jack_activate(client) != 0)
         return nullptr;
     return made;
@@ -80,6 +84,33 @@ int JackClient::processCallback(jack_nframes_t frames, void* self) {
 
 void JackClient::shutdownCallback(void* self) {
     static_cast<JackClient*>(self)->alive_ = false;
+}
+
+void JackClient::registrationCallback(jack_port_id_t id, int registered, void* self) {
+    auto* client = static_cast<JackClient*>(self);
+    // The client's own ports are never listed: making them changes nothing for its owner.
+    jack_port_t* port = registered ? jack_port_by_id(client->client_, id) : nullptr;
+    if (port && jack_port_is_mine(client->client_, port))
+        return;
+    client->changes_.notify();
+}
+
+void JackClient::setEndpointsChangedProc(ChangeProc proc, void* context) {
+    changes_.set(proc, context);
+}
+
+bool JackClient::sourceConnected() {
+    std::lock_guard lock(mutex_);
+    jack_port_t* port = inPort_;
+    return alive_ && port && receiving_ && !sourceName_.empty() &&
+           jack_port_connected_to(port, sourceName_.c_str()) > 0;
+}
+
+bool JackClient::destinationConnected() {
+    std::lock_guard lock(mutex_);
+    jack_port_t* port = outPort_;
+    return alive_ && port && hasDestination_ && !destinationName_.empty() &&
+           jack_port_connected_to(port, destinationName_.c_str()) > 0;
 }
 
 void JackClient::receive(jack_nframes_t frames) {
@@ -219,8 +250,10 @@ bool JackClient::connectSource(int index) {
     gate_.open();
     receiving_ = true;
     const int result = jack_connect(client_, source->address.c_str(), jack_port_name(port));
-    if (result == 0 || result == EEXIST)
+    if (result == 0 || result == EEXIST) {
+        sourceName_ = source->address;
         return true;
+    }
     receiving_ = false;
     gate_.close();
     return false;
@@ -230,6 +263,7 @@ void JackClient::disconnectSource() {
     std::lock_guard lock(mutex_);
     receiving_ = false;
     gate_.close();
+    sourceName_.clear();
     if (jack_port_t* port = inPort_)
         jack_port_disconnect(client_, port);
 }
@@ -259,6 +293,7 @@ bool JackClient::selectDestination(int index) {
         destination ? jack_connect(client_, jack_port_name(port), destination->address.c_str())
                     : ENOENT;
     hasDestination_ = result == 0 || result == EEXIST;
+    destinationName_ = hasDestination_ ? destination->address : std::string();
     if (!hasDestination_)
         connectionPending_.store(false, std::memory_order_release);
     return hasDestination_;
@@ -267,6 +302,7 @@ bool JackClient::selectDestination(int index) {
 void JackClient::clearDestination() {
     std::lock_guard lock(mutex_);
     hasDestination_ = false;
+    destinationName_.clear();
     connectionPending_.store(false, std::memory_order_release);
     if (jack_port_t* port = outPort_)
         jack_port_disconnect(client_, port);

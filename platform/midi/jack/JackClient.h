@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/midi/ChangeNotice.h"
 #include "platform/midi/EndpointList.h"
 #include "platform/midi/InputGate.h"
 #include "platform/midi/MidiClient.h"
@@ -49,6 +50,10 @@ public:
     bool selectDestination(int index) override;
     void clearDestination() override;
     bool send(const unsigned char* bytes, int length) override;
+    // Changes are the server's port registrations and removals.
+    void setEndpointsChangedProc(ChangeProc proc, void* context) override;
+    bool sourceConnected() override;
+    bool destinationConnected() override;
 
     // The name the server gave the client (JACK makes names unique).
     std::string clientName() const;
@@ -62,6 +67,7 @@ private:
     explicit JackClient(jack_client_t* client);
     static int processCallback(jack_nframes_t frames, void* self);
     static void shutdownCallback(void* self);
+    static void registrationCallback(jack_port_id_t port, int registered, void* self);
     void receive(jack_nframes_t frames);
     void transmit(jack_nframes_t frames);
     void receiverLoop();
@@ -85,6 +91,10 @@ private:
     InputGate gate_;
     std::mutex mutex_; // ports, destination and the sending side of the output ring
     bool hasDestination_ = false;
+    // Full names of the connected source and the selected destination.
+    std::string sourceName_;
+    std::string destinationName_;
+    ChangeNotice changes_;
 };
 
 } // namespace MidiSys_vst_rack_qx

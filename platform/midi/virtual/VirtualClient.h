@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/midi/ChangeNotice.h"
 #include "platform/midi/InputGate.h"
 #include "platform/midi/MidiClient.h"
 
@@ -28,12 +29,20 @@ public:
     bool selectDestination(int index) override;
     void clearDestination() override;
     bool send(const unsigned char* bytes, int length) override;
+    // Changes are endpoints made or removed in the process.
+    void setEndpointsChangedProc(ChangeProc proc, void* context) override {
+        changes_.set(proc, context);
+    }
+    bool sourceConnected() override { return source_ != 0; }
+    bool destinationConnected() override { return destination_ != 0; }
 
     // For the in-process system: a packet of the connected source.
     void deliver(const unsigned char* bytes, int length) { gate_.deliver(bytes, length); }
     std::uint64_t source() const { return source_; }
     void forgetSource(std::uint64_t id);
     void forgetDestination(std::uint64_t id);
+    // For the in-process system: an endpoint was made or removed.
+    void endpointsChanged() { changes_.notify(); }
 
 private:
     bool hasInputPort_ = false;
@@ -41,6 +50,7 @@ private:
     std::atomic<std::uint64_t> source_{0}; // 0: none; the transmitting thread reads it
     std::atomic<std::uint64_t> destination_{0};
     InputGate gate_;
+    ChangeNotice changes_;
 };
 
 } // namespace MidiSys_vst_rack_qx

@@ -14,6 +14,7 @@ VirtualSystem& VirtualSystem::instance() {
 std::uint64_t VirtualSystem::addSource(EndpointName name) {
     std::lock_guard lock(mutex_);
     sources_.push_back({nextId_, std::move(name), {}});
+    announce();
     return nextId_++;
 }
 
@@ -23,6 +24,7 @@ std::uint64_t VirtualSystem::addDestination(EndpointName name,
     destinations_.push_back(
         {nextId_, std::move(name),
          std::make_shared<const VirtualDestination::Receiver>(std::move(receiver))});
+    announce();
     return nextId_++;
 }
 
@@ -34,6 +36,12 @@ void VirtualSystem::remove(std::uint64_t id) {
         client->forgetSource(id);
         client->forgetDestination(id);
     }
+    announce();
+}
+
+void VirtualSystem::announce() {
+    for (VirtualClient* client : clients_)
+        client->endpointsChanged();
 }
 
 void VirtualSystem::addClient(VirtualClient* client) {

@@ -43,6 +43,8 @@ private:
         // Shared so that a receiver that removes its own destination runs to its end.
         std::shared_ptr<const VirtualDestination::Receiver> receiver; // destinations only
     };
+    // Tells every client that endpoints changed; under the mutex.
+    void announce();
     static std::uint64_t endpointAt(std::vector<Endpoint>& list, int index, EndpointName* name);
 
     std::recursive_mutex mutex_;

@@ -7,7 +7,10 @@
 #include <jack/midiport.h>
 
 #include <atomic>
+#include <chrono>
+#include <condition_variable>
 #include <memory>
+#include <mutex>
 #include <thread>
 
 #include <gtest/gtest.h>
@@ -232,6 +235,83 @@ TEST(JackClientConnectionTest, WhatWasSentToADestinationThatWentAwayReachesNoOth
     ASSERT_TRUE(first.waitForCount(1, std::chrono::seconds(5)));
     first.waitForCycles(2);
     EXPECT_EQ(first.count(), 1);
+}
+
+} // namespace
+
+namespace {
+
+int silentProcess(jack_nframes_t, void*) {
+    return 0;
+}
+
+// Counts the notices of changed endpoints, on the server's notification thread.
+struct ChangeCounter {
+    static void changed(void* self) {
+        auto* counter = static_cast<ChangeCounter*>(self);
+        std::lock_guard lock(counter->mutex);
+        ++counter->count;
+        counter->seen.notify_all();
+    }
+    bool waitForMore(int before) {
+        std::unique_lock lock(mutex);
+        return seen.wait_for(lock, std::chrono::seconds(10), [&] { return count > before; });
+    }
+    int now() {
+        std::lock_guard lock(mutex);
+        return count;
+    }
+    std::mutex mutex;
+    std::condition_variable seen;
+    int count = 0;
+};
+
+// Another client's ports coming and going are told; a connection to a port that went does not
+// stand, not even once a port of the same name is back, until it is made again.
+TEST(JackClientChangesTest, PortsThatComeAndGoAreToldAndALostConnectionIsSeen) {
+    JackTestServer server;
+    ASSERT_TRUE(server.running());
+    ChangeCounter changes; // outlives the client
+    auto client = JackClient::open("MIDI Client");
+    ASSERT_TRUE(client);
+    client->setEndpointsChangedProc(&ChangeCounter::changed, &changes);
+    ASSERT_TRUE(client->createInputPort("Input port", &PacketCollector::read, nullptr));
+    ASSERT_TRUE(client->createOutputPort("Output port"));
+    EXPECT_FALSE(client->sourceConnected());
+    EXPECT_FALSE(client->destinationConnected());
+
+    int before = changes.now();
+    auto source =
+        std::make_unique<OnePortClient>("device", JackPortIsOutput, &silentProcess, nullptr);
+    auto destination =
+        std::make_unique<OnePortClient>("synth", JackPortIsInput, &silentProcess, nullptr);
+    ASSERT_TRUE(source->ready() && destination->ready());
+    EXPECT_TRUE(changes.waitForMore(before)) << "no notice of the new ports";
+    ASSERT_TRUE(client->connectSource(0));
+    ASSERT_TRUE(client->selectDestination(0));
+    EXPECT_TRUE(client->sourceConnected());
+    EXPECT_TRUE(client->destinationConnected());
+
+    before = changes.now();
+    source.reset();
+    destination.reset();
+    EXPECT_TRUE(changes.waitForMore(before)) << "no notice of the ports that went";
+    source = std::make_unique<OnePortClient>("device", JackPortIsOutput, &silentProcess, nullptr);
+    destination =
+        std::make_unique<OnePortClient>("synth", JackPortIsInput, &silentProcess, nullptr);
+    ASSERT_TRUE(source->ready() && destination->ready());
+    EXPECT_FALSE(client->sourceConnected());
+    EXPECT_FALSE(client->destinationConnected());
+    ASSERT_TRUE(client->connectSource(0));
+    ASSERT_TRUE(client->selectDestination(0));
+    EXPECT_TRUE(client->sourceConnected());
+    EXPECT_TRUE(client->destinationConnected());
+
+    // No notice reaches the procedure once it is taken back.
+    client->setEndpointsChangedProc(nullptr, nullptr);
+    before = changes.now();
+    source.reset();
+    EXPECT_EQ(changes.now(), before);
 }
 
 } // namespace

@@ -66,3 +66,35 @@ TEST(VirtualClientTest, SendsToTheSelectedDestinationUntilItIsClearedOrGone) {
 }
 
 } // namespace
+
+namespace {
+
+int notices = 0;
+void countNotice(void*) {
+    ++notices;
+}
+
+TEST(VirtualClientTest, EndpointsMadeOrRemovedAreToldAndAConnectionToARemovedOneIsLost) {
+    VirtualClient client;
+    notices = 0;
+    client.setEndpointsChangedProc(&countNotice, nullptr);
+    auto source = std::make_unique<VirtualSource>("Synth", "Out");
+    auto sink = std::make_unique<VirtualDestination>("Synth", "In", nullptr);
+    EXPECT_EQ(notices, 2);
+    ASSERT_TRUE(client.createInputPort("Input port", nullptr, nullptr));
+    ASSERT_TRUE(client.createOutputPort("Output port"));
+    ASSERT_TRUE(client.connectSource(0));
+    ASSERT_TRUE(client.selectDestination(0));
+    EXPECT_TRUE(client.sourceConnected());
+    EXPECT_TRUE(client.destinationConnected());
+    source.reset();
+    sink.reset();
+    EXPECT_EQ(notices, 4);
+    EXPECT_FALSE(client.sourceConnected());
+    EXPECT_FALSE(client.destinationConnected());
+    client.setEndpointsChangedProc(nullptr, nullptr);
+    VirtualSource later("Synth", "Out");
+    EXPECT_EQ(notices, 4);
+}
+
+} // namespace

@@ -199,7 +199,8 @@ bool isBulkRequest(const krqx::testsupport::Bytes& m) {
 // the instrument by its port names and the program connects its ports to the instrument's first
 // and fourth ports. The identity request reaches the instrument, its answer brings the editor
 // online, and with a new, unedited document the synchronisation dialog waits for the user: Return
-// on the keyboard runs it, and the editor reads the instrument's data.
+// on the keyboard starts it, its question is answered Send, and the run reads the instrument's
+// data.
 // The editor never offers the dialog by itself while it starts (a host may still be loading a
 // project of its own): the user asks for it with the mode bar's online button.
 // An edit then makes closing ask whether to save.
@@ -240,10 +241,20 @@ TEST_F(StandaloneXvfbTest, GoesOnlineWithTheInstrumentOnAJackServerFoundByItsPor
     const QImage offline = display_.picture(*window).copy(kOnlineButtonArea);
     ASSERT_TRUE(
         display_.click(*window, kOnlineButtonArea.center().x(), kOnlineButtonArea.center().y()));
+    // The editor holds nothing of the user's yet, so the start asks first, in a box of its own;
+    // S sends the editor's data, as the default directions say (the run still reads the
+    // instrument's basic data).
     deadline = std::chrono::steady_clock::now() + 60s;
     while (!asked(isIdentityRequest) && std::chrono::steady_clock::now() < deadline) {
         display_.focus(editor.front());
         ASSERT_TRUE(display_.pressKey(XK_Return)) << "no XTest extension";
+        if (const auto question = display_.waitForWindow("Auto Sync", 2s, *window)) {
+            while (display_.isMapped(*question) && std::chrono::steady_clock::now() < deadline) {
+                display_.focus(*question);
+                ASSERT_TRUE(display_.pressKey(XK_s));
+                display_.waitForEvents(500ms);
+            }
+        }
         instrument.waitForMessages(instrument.messages().size() + 1, 500ms);
     }
     ASSERT_TRUE(asked(isIdentityRequest)) << standardError().toStdString();
