@@ -1,7 +1,7 @@
 #include "addons/mainEditor/editors/partcommon/PartCommonEffect.h"
 
 #include "addons/mainEditor/editors/base/FollowingCaption.h"
-
+#include "addons/mainEditor/editors/base/ShownWidgets.h"
 #include "addons/mainEditor/editors/effect/EffectElementOutDrum.h"
 #include "addons/mainEditor/editors/effect/EffectElementOutNormal.h"
 #include "addons/mainEditor/editors/effect/EffectParamPages.h"
@@ -11,8 +11,6 @@
 #include "console/memapi/J5VIMemAPI_vst_rack_qx.h"
 #include "memapi/CSimpleNotifier_vst_rack_qx.h"
 #include "widgets/frames/CExpress.h"
-
-#include <initializer_list>
 
 namespace {
 
@@ -41,11 +39,6 @@ const char* const kElementSwitchSlots[8] = {
     SLOT(elementSwChanged4(int)), SLOT(elementSwChanged5(int)), SLOT(elementSwChanged6(int)),
     SLOT(elementSwChanged7(int)), SLOT(elementSwChanged8(int)),
 };
-
-void setShown(std::initializer_list<QWidget*> widgets, bool shown) {
-    for (QWidget* w : widgets)
-        w->setVisible(shown);
-}
 
 } // namespace
 
