@@ -6,11 +6,14 @@
 #include "genericeditor/addons/IGenericEditorPluginInterface.h"
 #include "genericeditor/addons/TAddOnDescriptor.h"
 #include "genericeditor/components/CompIMPInitialise_vst_rack_qx.h"
+#include "genericeditor/tests/support/HostView.h"
 #include "genericeditor/ui/CUserInterfaceServer.h"
 
 #include <QMenuBar>
 #include <QPointer>
 #include <QWidget>
+
+#include <optional>
 
 namespace form_walk {
 
@@ -56,22 +59,11 @@ protected:
         // pages open their editors through them.
         api->MAPI_associate(channelPair.get(), host->preferences(), 0, ui);
         api->MAPI_associate(editorPair.get(), host->preferences(), 1, nullptr);
-        top = new QWidget;
-        top->resize(1014, 703);
-        bar = new QMenuBar(top);
-        bar->setGeometry(0, 0, 1014, 24);
-        main = host->mainWidget(top);
-        main->setGeometry(0, 24, 1014, 679);
-        ui->UI_assignContext(bar, main);
-        host->createUIElements(ui);
-        top->show();
+        view.emplace(host, ui);
+        top = view->top;
+        bar = view->bar;
+        main = view->main;
         goOnline();
-    }
-    ~FormWalkHost() override {
-        ui->CS_closeEditor(nullptr);
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        delete top.data();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
 
 public:
@@ -86,6 +78,7 @@ public:
     const TAddOnList& addOns() const { return *host->modules(); }
 
     CUserInterfaceServer* ui = nullptr;
+    std::optional<host_test::HostView> view;
     QPointer<QWidget> top;
     QMenuBar* bar = nullptr;
     QWidget* main = nullptr;
