@@ -10,9 +10,6 @@
 // The constants every view of the main editor shares, one definition each.
 // The shortcut key's name in information texts: the key the window's shortcuts name "Ctrl".
 inline constexpr const char* ctrlCommandkey = "Ctrl";
-// The colour the backgrounds draw their captions in (the artwork's caption colour), for the
-// few captions a page shows and hides with its control.
-inline const QColor CaptionTextColor{153, 153, 153, 255};
 inline const QColor FlashFrameColor{51, 254, 255, 255};
 inline const QRegularExpression kIncompletePortRE{QStringLiteral("^! .*")};
 inline constexpr QRect LibraryListRect{QPoint(12, 31), QPoint(487, 491)};

@@ -1,6 +1,5 @@
 #include "addons/mainEditor/editors/base/FollowingCaption.h"
 
-#include "addons/mainEditor/shell/EditorConstants.h"
 #include "utilities/fonts/ProductFonts.h"
 #include "widgets/frames/CBgFrame.h"
 #include "widgets/frames/CExpress.h"
@@ -12,18 +11,15 @@
 #include <QWidget>
 
 FollowingCaption::FollowingCaption(QWidget* parent, const QString& text, const QRect& at,
-                                   std::initializer_list<QWidget*> shown, Qt::Alignment alignment)
-    : FollowingCaption(parent, text, at, std::vector<QWidget*>(shown), alignment) {}
-
-FollowingCaption::FollowingCaption(QWidget* parent, const QString& text, const QRect& at,
-                                   std::vector<QWidget*> shown, Qt::Alignment alignment)
+                                   std::vector<QWidget*> shown, const QFont& font,
+                                   const QColor& colour, Qt::Alignment alignment)
     : QObject(parent), controls(shown.begin(), shown.end()), whileHidden(shown.size(), false) {
     caption = new CExpress(parent);
     caption->setObjectName(QStringLiteral("caption"));
     caption->setGeometry(at);
-    caption->setFont(ProductFonts::pixelFont(ProductFonts::Font7Reg));
+    caption->setFont(font);
     caption->setAlignment(alignment);
-    caption->setForegroundColor(CaptionTextColor);
+    caption->setForegroundColor(colour);
     caption->setText(text);
     // A control's own show and hide, and the page's show (a control in a frame that was hidden
     // meanwhile gets no event of its own).
@@ -41,6 +37,15 @@ void FollowingCaption::followWhileHidden(QObject* other) {
     else
         other->installEventFilter(this);
     follow();
+}
+
+void FollowingCaption::retire() {
+    controls.clear();
+    whileHidden.clear();
+    shownFor = nullptr;
+    caption->hide();
+    caption->deleteLater();
+    deleteLater();
 }
 
 bool FollowingCaption::eventFilter(QObject*, QEvent* event) {
@@ -124,10 +129,8 @@ void showFollowingCaptions(QWidget* page, const QString& image) {
     page->setProperty(kShownImage, image);
     for (FollowingCaption* old :
          page->findChildren<FollowingCaption*>(QStringLiteral("followingCaption"))) {
-        if (old->shownFor != page)
-            continue;
-        delete old->label();
-        delete old;
+        if (old->shownFor == page)
+            old->retire();
     }
     for (const FollowingRow& row : followingRows()) {
         if (row.image != image)
@@ -177,15 +180,13 @@ void showFollowingCaptions(QWidget* page, const QString& image) {
             if (auto* widget = qobject_cast<QWidget*>(control); widget && !hidden)
                 shownWith.push_back(widget);
         auto* caption =
-            new FollowingCaption(holder, row.text, local, shownWith,
+            new FollowingCaption(holder, row.text, local, shownWith, font, row.colour,
                                  row.centred ? Qt::AlignCenter : Qt::AlignLeft | Qt::AlignTop);
         for (const auto& [control, hidden] : controls)
             if (hidden)
                 caption->followWhileHidden(control);
         caption->setObjectName(QStringLiteral("followingCaption"));
         caption->shownFor = page;
-        caption->label()->setFont(font);
-        caption->label()->setForegroundColor(row.colour);
     }
 }
 

@@ -1,10 +1,11 @@
 #pragma once
 
+#include <QColor>
+#include <QFont>
 #include <QObject>
 #include <QPointer>
 #include <QRect>
 #include <QString>
-#include <initializer_list>
 #include <vector>
 
 class CBgFrame;
@@ -21,18 +22,20 @@ class FollowingCaption : public QObject {
     Q_OBJECT
 
 public:
+    // The caption's text, place, font and colour come from its row of the caption table.
     FollowingCaption(QWidget* parent, const QString& text, const QRect& at,
-                     std::initializer_list<QWidget*> controls,
-                     Qt::Alignment alignment = Qt::AlignLeft | Qt::AlignTop);
-    FollowingCaption(QWidget* parent, const QString& text, const QRect& at,
-                     std::vector<QWidget*> controls,
-                     Qt::Alignment alignment = Qt::AlignLeft | Qt::AlignTop);
+                     std::vector<QWidget*> controls, const QFont& font, const QColor& colour,
+                     Qt::Alignment alignment);
 
     CExpress* label() const { return caption; }
 
     // Shows the caption also while other (a widget or a label) is hidden: a caption that gives
     // way to another one.
     void followWhileHidden(QObject* other);
+
+    // Hides the caption for good and deletes it and its label once control returns to the event
+    // loop: the page may be walking its children (binding them) when it swaps its background.
+    void retire();
 
     // The page whose background's table row made the caption (showFollowingCaptions); the
     // caption lies inside that page and goes with it.
