@@ -80,6 +80,7 @@ void EffectParamSuperClass::setupUi(QWidget* page) {
     for (int i = 0; i < kCells; ++i) {
         const int n = i + 1;
         const QPoint cell(94 * (i % 4), 47 * (i / 4));
+        // 89 wide: the fourth column's title ends at the panel's last pixel (375 wide).
         CExpress* title =
             mixer_form::express(effectParamBackground, numbered("effectTitleParam", n).constData(),
                                 QRect(cell + QPoint(4, 3), QSize(89, 8)));
