@@ -4,9 +4,10 @@
 // one above 16 MiB, must be refused before anything is allocated. Whatever the record lets
 // through goes through the persistence stream's Load into an editor host with a device memory
 // API. A block length the bytes cannot hold, or one above the largest block, must be refused
-// without a change to the preferences; whatever is read, every preference left must be an
-// integer or a string.
+// without a change to the preferences; whatever is read, every preference left must be a
+// value of a kind the editor stores as a preference.
 #include "genericeditor/persist/ClientIStream.h"
+#include "genericeditor/prefs/PreferenceMapStream.h"
 #include "genericeditor/tests/support/DeviceHost.h"
 #include "platform/vst3/base/MemoryStream.h"
 #include "vst/plugin/component/VstJ5vComponentState.h"
@@ -84,8 +85,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* bytes, std::size_t siz
         std::abort();
     for (int id = 0; id < 600; ++id) {
         QVariant value;
-        if (host->store()->propertyValueAvailable(id, &value) && value.typeId() != QMetaType::Int &&
-            value.typeId() != QMetaType::QString)
+        if (host->store()->propertyValueAvailable(id, &value) && !isPreferenceKind(value.typeId()))
             std::abort();
     }
     return 0;

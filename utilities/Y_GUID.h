@@ -24,6 +24,11 @@ struct Y_GUID {
 };
 static_assert(sizeof(Y_GUID) == 16, "Y_GUID is a plain 16-byte record");
 
+// IUnknown's identifier ("00000000-0000-0000-C000-000000000046") as a class id: the factory id
+// of a component that no registered factory made.
+inline constexpr Y_GUID kIUnknownGuid(0x00000000, 0x0000, 0x0000, 0xC0, 0x00, 0x00, 0x00, 0x00,
+                                      0x00, 0x00, 0x46);
+
 namespace NS_Utilities_vst_rack_qx {
 
 // A record whose 16 bytes in memory are the identifier's bytes in text order.

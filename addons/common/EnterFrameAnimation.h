@@ -3,6 +3,7 @@
 #include <array>
 
 #include <QPixmap>
+#include <QTimerEvent>
 
 // The glow around a dialog's Enter button: a 2-second cycle of 20 steps of 100 ms. Step 0 shows
 // the image, steps 1 to 9 fade it out through nine faded copies (strongest first), step 10
@@ -30,3 +31,14 @@ private:
     std::array<QPixmap, kFadedFrames> frames;
     int current = 0;
 };
+
+// On the dialog's glow timer, moves the glow of the dialog's Enter frame on and shows it; false,
+// changing nothing, for another timer. Frame is any widget with setBackgroundPixmap.
+template <typename Frame>
+bool glowEnterFrame(const QTimerEvent* event, int timerId, EnterFrameAnimation& glow,
+                    Frame* frame) {
+    if (event->timerId() != timerId)
+        return false;
+    frame->setBackgroundPixmap(glow.advance());
+    return true;
+}

@@ -4,6 +4,7 @@
 #include "addons/import_store/ImportDragPayload.h"
 #include "addons/import_store/ImportStoreEventFilters.h"
 #include "addons/import_store/UserBankList.h"
+#include "addons/import_store/VoiceCategory.h"
 #include "console/memapi/J5VIMemAPI_vst_rack_qx.h"
 #include "utilities/text/FontFunctions.h"
 
@@ -23,9 +24,6 @@ namespace {
 constexpr Qt::Alignment kCentred = Qt::AlignHCenter | Qt::AlignVCenter;
 constexpr Qt::Alignment kRight = Qt::AlignRight | Qt::AlignVCenter;
 constexpr short kVoiceCategory = 59;
-// A missing code compares as 16: a real category (main 1), so one code alone counts as two
-// distinct categories, the second of them "---".
-constexpr unsigned int kMissingCode = 16;
 const QColor kDragBand(34, 113, 169);
 
 // The mixing voices' content numbers all belong to one bank select (63, 60).
@@ -37,31 +35,6 @@ void bankSelectOf(unsigned int content, unsigned int* msb, unsigned int* lsb) {
     }
     *msb = (content >> 16) & 0xFF;
     *lsb = (content >> 8) & 0xFF;
-}
-
-struct Category {
-    unsigned int code = kMissingCode;
-    QString main;
-    QString sub;
-    bool unassigned() const { return code / 16 == 16; }
-};
-
-Category categoryOf(const J5VIMemAPI_vst_rack_qx& api, const QStringList& pieces, int at) {
-    Category c;
-    c.main = c.sub = ImportList::NoCategory;
-    if (at >= pieces.size() - 1)
-        return c;
-    bool ok = false;
-    const unsigned int code = pieces.at(at).toUInt(&ok);
-    // A code that is no number names no category: it must not read as category 0.
-    if (!ok)
-        return c;
-    c.code = code;
-    if (api.MAPI_getVoiceCategoryName(code / 16, &c.main) != S_OK)
-        c.main = ImportList::NoCategory;
-    if (api.MAPI_getVoiceSubCategoryName(code / 16, code % 16, &c.sub) != S_OK)
-        c.sub = ImportList::NoCategory;
-    return c;
 }
 
 CLibraryList_vst_rack_qx* makeView(QStackedWidget* stack, const QString& title, bool multi,
@@ -166,9 +139,11 @@ void ImportList::addVoice(unsigned int content, const QString& entry) {
     const QStringList pieces = entry.split(QLatin1Char(':'));
     p.name = pieces.last().isEmpty() ? NoVoiceName : pieces.last();
     const QString number = QString::number(p.number + 1);
-    const Category first = categoryOf(*api, pieces, 0);
-    const Category second = categoryOf(*api, pieces, 1);
-    const bool distinct = !second.unassigned() && second.code != first.code;
+    // A missing code counts as the code 16, a real category (main 1): one code alone counts as
+    // two distinct categories, the second of them "---".
+    const VoiceCategory first = VoiceCategory::of(*api, pieces, 0, NoCategory);
+    const VoiceCategory second = VoiceCategory::of(*api, pieces, 1, NoCategory);
+    const bool distinct = VoiceCategory::distinct(first, second);
 
     CLibraryList* category = lists[CategoryView];
     if (first.unassigned()) {

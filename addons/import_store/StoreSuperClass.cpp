@@ -67,9 +67,6 @@ void StoreSuperClass::modeChanged() {
 }
 
 void StoreSuperClass::timerEvent(QTimerEvent* event) {
-    if (event->timerId() != enterTimerId) {
+    if (!glowEnterFrame(event, enterTimerId, enterGlow, frameEnter))
         QFrame::timerEvent(event);
-        return;
-    }
-    frameEnter->setBackgroundPixmap(enterGlow.advance());
 }

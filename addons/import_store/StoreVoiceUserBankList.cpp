@@ -1,5 +1,6 @@
 #include "addons/import_store/StoreVoiceUserBankList.h"
 
+#include "addons/import_store/VoiceCategory.h"
 #include "console/maps/EditorValues.h"
 #include "console/memapi/J5VIMemAPI_vst_rack_qx.h"
 #include "memapi/CSimpleNotifier_vst_rack_qx.h"
@@ -13,34 +14,6 @@ constexpr short kMultiPartVoice = 45;
 constexpr short kBankSelectMsb = 1;
 constexpr short kBankSelectLsb = 2;
 constexpr short kProgramNumber = 3;
-// The main category that stands for "not assigned".
-constexpr unsigned int kUnassigned = 16;
-
-struct Category {
-    bool present = false;
-    unsigned int code = 0;
-    QString main;
-    QString sub;
-};
-
-Category categoryOf(const J5VIMemAPI_vst_rack_qx& api, const QStringList& pieces, int at,
-                    int namePiece) {
-    Category c;
-    c.main = c.sub = StoreVoiceUserBankList::NoCategory;
-    if (at >= namePiece)
-        return c;
-    bool ok = false;
-    c.code = pieces.at(at).toUInt(&ok);
-    // A code that is no number names no category: it must not read as category 0.
-    if (!ok)
-        return c;
-    c.present = true;
-    if (api.MAPI_getVoiceCategoryName(c.code / 16, &c.main) != S_OK)
-        c.main = StoreVoiceUserBankList::NoCategory;
-    if (api.MAPI_getVoiceSubCategoryName(c.code / 16, c.code % 16, &c.sub) != S_OK)
-        c.sub = StoreVoiceUserBankList::NoCategory;
-    return c;
-}
 
 } // namespace
 
@@ -119,17 +92,16 @@ bool StoreVoiceUserBankList::getVoiceBankNumber(int index, VoiceBank::Bank* bank
 void StoreVoiceUserBankList::createBankItem(const QString& entry, int number, QString& name,
                                             QStringList& columns) const {
     const QStringList pieces = entry.split(QLatin1Char(':'));
-    const int namePiece = static_cast<int>(pieces.size()) - 1;
     name = pieces.last().isEmpty() ? NoVoiceName : pieces.last();
-    const Category first = categoryOf(*api, pieces, 0, namePiece);
-    const Category second = categoryOf(*api, pieces, 1, namePiece);
+    const VoiceCategory first = VoiceCategory::of(*api, pieces, 0, NoCategory);
+    const VoiceCategory second = VoiceCategory::of(*api, pieces, 1, NoCategory);
     columns.clear();
     columns << QString::number(number + 1);
-    if (first.present && first.code / 16 == kUnassigned) {
+    if (first.unassigned()) {
         columns << second.main << second.sub << NoCategory;
         return;
     }
-    const bool secondShown =
-        second.present && second.code != first.code && second.code / 16 != kUnassigned;
-    columns << first.main << first.sub << (secondShown ? second.main : NoCategory);
+    // A missing category names itself NoCategory, so it shows so in every column.
+    columns << first.main << first.sub
+            << (VoiceCategory::distinct(first, second) ? second.main : NoCategory);
 }

@@ -115,6 +115,6 @@ void Setup::cancel() {
 }
 
 void Setup::timerEvent(QTimerEvent* event) {
-    if (!sync_form::glowEnterFrame(event, enterTimerId, enterGlow, frameEnter))
+    if (!glowEnterFrame(event, enterTimerId, enterGlow, frameEnter))
         QFrame::timerEvent(event);
 }

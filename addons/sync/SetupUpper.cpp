@@ -2,6 +2,7 @@
 
 #include "console/maps/EditorValues.h"
 #include "console/memapi/J5VIMemAPI_vst_rack_qx.h"
+#include "console/memapi/PreferenceIds.h"
 #include "console/midi/J5VEditorMidiAddress.h"
 #include "console/ports/CMidiPortNameManager.h"
 #include "console/ports/PortPreferenceIds.h"
@@ -22,15 +23,6 @@ namespace {
 
 const QColor kRed(255, 0, 0, 255);
 const QColor kTextColor(204, 102, 0, 255);
-
-// Preferences of the panel itself.
-constexpr int kPrefMasterOn = 560;
-constexpr int kPrefMasterDirection = 561;
-constexpr int kPrefCurrentOn = 562;
-constexpr int kPrefCurrentDirection = 563;
-constexpr int kPrefVoiceOn = 564;
-constexpr int kPrefVoiceDirection = 565;
-constexpr int kPrefAutoStart = 566;
 
 constexpr int kPageHbus = 0;
 constexpr int kPageUsb = 1;
@@ -289,7 +281,7 @@ void SetupUpper::loadPrefsFromMemAPI() {
         row.on->setChecked(prefs->getProperty(row.onId).toInt() != 0);
         (prefs->getProperty(row.directionId).toInt() != 0 ? row.pc : row.qx)->click();
     }
-    btnAutoStart->setChecked(prefs->getProperty(kPrefAutoStart).toInt() != 0);
+    btnAutoStart->setChecked(prefs->getProperty(kPrefSyncWhenConnected).toInt() != 0);
     loadPortPrefsFromMemAPI();
     dataPortChanged();
 }
@@ -311,7 +303,7 @@ bool SetupUpper::savePrefsToMemAPI() {
         prefs->setProperty(kPrefCurrentDirection, btnCurrentPC->isChecked());
         prefs->setProperty(kPrefVoiceOn, btnVoice->isChecked());
         prefs->setProperty(kPrefVoiceDirection, btnVoicePC->isChecked());
-        prefs->setProperty(kPrefAutoStart, btnAutoStart->isChecked());
+        prefs->setProperty(kPrefSyncWhenConnected, btnAutoStart->isChecked());
         prefs->setProperty(kPrefMasterOn, btnMaster->isChecked());
         prefs->setProperty(kPrefMasterDirection, btnMasterPC->isChecked());
         savePortPrefsToMemAPI();

@@ -1,7 +1,5 @@
 #include "addons/sync/SyncFormStyles.h"
 
-#include "addons/common/EnterFrameAnimation.h"
-
 #include "widgets/buttons/COnOffButton.h"
 #include "widgets/buttons/CRadioButton.h"
 #include "widgets/frames/CBgFrame.h"
@@ -11,7 +9,6 @@
 
 #include <QColor>
 #include <QPixmap>
-#include <QTimerEvent>
 
 namespace sync_form {
 
@@ -192,14 +189,6 @@ CExpress* enterFrame(QWidget* parent, const QRect& at) {
     frame->setGeometry(at);
     frame->setBackgroundPixmap(QPixmap(QStringLiteral(":/img/kolq_bak_enter.png")));
     return frame;
-}
-
-bool glowEnterFrame(const QTimerEvent* event, int timerId, EnterFrameAnimation& glow,
-                    CExpress* frame) {
-    if (event->timerId() != timerId)
-        return false;
-    frame->setBackgroundPixmap(glow.advance());
-    return true;
 }
 
 COnOffButton* checkSwitch(QWidget* parent, const char* name, const QRect& at) {

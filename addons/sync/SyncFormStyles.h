@@ -3,8 +3,6 @@
 #include <QRect>
 
 class CBgFrame;
-class EnterFrameAnimation;
-class QTimerEvent;
 class CExpress;
 class COnOffButton;
 class CPluralButtons;
@@ -63,9 +61,6 @@ CBgFrame* background(QWidget* parent, const char* name, const QRect& at, const c
 COnOffButton* pushButton(QWidget* parent, const char* name, const QRect& at, const char* image);
 // The frame that glows around a dialog's Enter button.
 CExpress* enterFrame(QWidget* parent, const QRect& at);
-// Moves the glow of a dialog's Enter frame on the dialog's glow timer; false for another timer.
-bool glowEnterFrame(const QTimerEvent* event, int timerId, EnterFrameAnimation& glow,
-                    CExpress* frame);
 // A checkable 15 x 15 switch without focus, switched on press.
 COnOffButton* checkSwitch(QWidget* parent, const char* name, const QRect& at);
 // A row of count switches, 29 pixels apart, unbound.

@@ -7,6 +7,7 @@
 #include "addons/mainEditor/shell/MainEditorIEditorExtensions_vst_rack_qx.h"
 #include "bench/BoundForm.h"
 #include "bench/TimedRun.h"
+#include "widgets/common/PointerShift.h"
 
 #include <QMouseEvent>
 
@@ -44,7 +45,8 @@ void BM_KeyPressToWrittenNotes(benchmark::State& state) {
     CKeyboard* keyboard = keys.panel->keyboardInstrument;
     QRect upper, lower;
     keyboard->getKeyRectangles(60, upper, lower);
-    const QPointF point(lower.center() + QPoint(1, 3));
+    // Where the key is once the controls' pointer correction is applied.
+    const QPointF point(lower.center() - kPointerShift);
     const QPointF global(keyboard->mapToGlobal(point.toPoint()));
     const long before = keys.api->messages;
     krqx::bench::measurePerChange(state, [&] {

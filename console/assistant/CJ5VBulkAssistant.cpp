@@ -7,6 +7,7 @@
 #include "console/midi/CBridgeToIMemAPI.h"
 #include "console/midi/CEditorSendBulk.h"
 #include "console/midi/J5VEditorMidiMessages.h"
+#include "console/vocabulary/DeviceAddresses.h"
 
 #include <algorithm>
 
@@ -29,9 +30,6 @@ constexpr int kPartCount = 16;
 // source.
 constexpr unsigned int kConsoleGroup = 7;
 constexpr unsigned char kAnySource = 0xFF;
-
-constexpr short kVoiceCommon = 58;
-constexpr short kVoiceCommonType = 2;
 
 // The favourite-flag blocks of the preset, GM and preset-drum banks.
 constexpr Address kPresetFavourites[] = {
@@ -135,7 +133,8 @@ bool CJ5VBulkAssistant::makeAddressList(Bulk::BulkType type) {
     case Bulk::CurrentVoice: {
         J5VIMemAPI_vst_rack_qx* api = bridge->memApi();
         const bool drum =
-            api && api->MAPI_getIndParam(kVoiceCommon, kVoiceCommonType, 0, false, nullptr) == 1;
+            api && api->MAPI_getIndParam(DeviceAddresses::kVoiceCommon, DeviceAddresses::kVoiceType,
+                                         0, false, nullptr) == 1;
         append({kHeaderHigh, static_cast<unsigned char>(drum ? 0x2F : 0x0F), 0x00}, type);
         appendStoreToFlash();
         break;

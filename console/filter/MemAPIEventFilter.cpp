@@ -1,9 +1,9 @@
 #include "console/memapi/J5VIMemAPI_vst_rack_qx.h"
 
 #include "console/qt/J5VQObject_vst_rack_qx.h"
+#include "console/types/VstIVstConnect.h"
 #include "console/undo/UndoState.h"
 #include "memapi/TMemProxy_vst_rack_qx.h"
-#include "vst/plugin/VstIVstConnect.h"
 
 #include <QEvent>
 #include <QMouseEvent>

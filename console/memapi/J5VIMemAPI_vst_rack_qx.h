@@ -7,13 +7,13 @@
 #include "console/types/Bulk.h"
 #include "console/types/J5VFile.h"
 #include "console/types/Mode.h"
+#include "console/types/VSTHostType.h"
 #include "console/types/VoiceBank.h"
+#include "console/types/VstIVstConnect.h"
 #include "console/undo/UndoState.h"
 #include "console/vocabulary/DeviceAddressMaps.h"
 #include "console/vocabulary/UpdatePathState.h"
 #include "modelservice/ModelServiceIMemAPI_vst_rack_qx.h"
-#include "vst/plugin/VSTHostType.h"
-#include "vst/plugin/VstIVstConnect.h"
 
 #include <QByteArray>
 #include <QElapsedTimer>

@@ -4,9 +4,9 @@
 #include "console/ports/CAsyncManager.h"
 #include "console/ports/HostAudioPorts.h"
 #include "console/ports/PortPreferenceIds.h"
+#include "console/types/VstIVstConnect.h"
 #include "genericeditor/IPrefsQuery.h"
 #include "genericeditor/TMIDIProxyInOut.h"
-#include "vst/plugin/VstIVstConnect.h"
 
 #include <QSet>
 

@@ -7,9 +7,9 @@
 #include "console/midi/J5VEditorMidiMessages.h"
 #include "console/ports/CAsyncManager.h"
 #include "console/ports/PortPreferenceIds.h"
+#include "console/types/VstIVstConnect.h"
 #include "genericeditor/IPrefsQuery.h"
 #include "genericeditor/TMIDIProxyInOut.h"
-#include "vst/plugin/VstIVstConnect.h"
 
 #include <vector>
 

@@ -7,10 +7,10 @@
 #include "console/ports/CMidiPortNameManager.h"
 #include "console/ports/PortPreferenceIds.h"
 #include "console/ports/PortRegistry.h"
+#include "console/types/VstIVstConnect.h"
 #include "console/vocabulary/DeviceAddresses.h"
 #include "genericeditor/IPrefsQuery.h"
 #include "genericeditor/TMIDIProxyInOut.h"
-#include "vst/plugin/VstIVstConnect.h"
 
 #include <QMutexLocker>
 

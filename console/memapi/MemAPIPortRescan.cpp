@@ -8,6 +8,7 @@
 #include "console/ports/HostAudioPorts.h"
 #include "console/ports/PortPreferenceIds.h"
 #include "console/qt/J5VQObject_vst_rack_qx.h"
+#include "console/types/VstIVstConnect.h"
 #include "genericeditor/IClientServices.h"
 #include "genericeditor/IPrefsQuery.h"
 #include "genericeditor/TMIDIProxyInOut.h"
@@ -16,7 +17,6 @@
 #include "platform/qtoptserver/CAppServervst_rack_qx.h"
 #include "platform/qtoptserver/TMarshallEvent_vst_rack_qx.h"
 #include "utilities/ThreadFunctions.h"
-#include "vst/plugin/VstIVstConnect.h"
 
 #include <QCoreApplication>
 #include <QTimer>

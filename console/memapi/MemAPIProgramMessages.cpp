@@ -4,6 +4,7 @@
 #include "console/assistant/J5VAssistant_vst_rack_qx.h"
 #include "console/midi/J5VEditorMidiMessages.h"
 #include "console/ports/PortPreferenceIds.h"
+#include "console/vocabulary/DeviceAddresses.h"
 
 #include <QEventLoop>
 
@@ -23,8 +24,6 @@ constexpr short kBankSelectMsb = 1;
 constexpr short kBankSelectLsb = 2;
 constexpr short kProgramNumber = 3;
 constexpr short kArpeggioPartParam16 = 54;
-constexpr short kVoiceCommon = 58;
-constexpr short kVoiceCommonType = 2;
 
 // The multi numbers of the three multi kinds start at these indexes of the job assistant.
 constexpr int kMultiIndexBase[] = {0, 128, 256};
@@ -160,7 +159,8 @@ HRESULT J5VIMemAPI_vst_rack_qx::MAPI_arpeggioChange(int part, int slot, unsigned
         return E_FAIL;
     Address address = kMultiModeArpChangeAdrs.withMiddle(static_cast<unsigned char>(part));
     if (m_voiceMode)
-        address = MAPI_getIndParam(kVoiceCommon, kVoiceCommonType, 0, false, nullptr) != 0
+        address = MAPI_getIndParam(DeviceAddresses::kVoiceCommon, DeviceAddresses::kVoiceType, 0,
+                                   false, nullptr) != 0
                       ? kVoiceModeDrumArpChangeAdrs
                       : kVoiceModeNormArpChangeAdrs;
     address.low = static_cast<unsigned char>(address.low + 2 * slot);

@@ -2,6 +2,7 @@
 #include "console/memapi/J5VIMemAPI_vst_rack_qx.h"
 
 #include "console/assistant/J5VAssistant_vst_rack_qx.h"
+#include "console/memapi/PreferenceIds.h"
 #include "console/ports/PortPreferenceIds.h"
 #include "console/qt/J5VQObject_vst_rack_qx.h"
 #include "console/sync/CAutoSyncManager.h"
@@ -23,13 +24,6 @@ using namespace EditorValues;
 // The synchronisation dialog: editor 7 of the synchronisation add-on.
 const QUuid kSyncAddOn{QStringLiteral("{E3D8C25A-D22E-4F31-BC92-EB36645B1D80}")};
 constexpr int kSyncDialogEditor = 7;
-
-constexpr int kPrefMasterOn = 560;
-constexpr int kPrefMasterDirection = 561;
-constexpr int kPrefCurrentOn = 562;
-constexpr int kPrefCurrentDirection = 563;
-constexpr int kPrefVoiceOn = 564;
-constexpr int kPrefVoiceDirection = 565;
 
 // The deferred request, run on the Qt thread with the argument kept for it.
 void openSyncDialog_bridge(QObject* object) {

@@ -2,6 +2,8 @@
 
 #include "console/assistant/J5VAssistant_vst_rack_qx.h"
 #include "console/maps/EditorValues.h"
+#include "console/memapi/PreferenceIds.h"
+#include "console/ports/PortPreferenceIds.h"
 #include "console/qt/BusyCursor.h"
 #include "console/qt/J5VQObject_vst_rack_qx.h"
 #include "console/vocabulary/DeviceAddresses.h"
@@ -13,12 +15,6 @@ namespace {
 
 using namespace EditorValues;
 constexpr int kParts = ImageSets::kPartCount;
-// The preference that starts the editor in multi mode.
-constexpr int kPrefMultiMode = 567;
-// The port type behind which the system-exclusive traffic takes the network port.
-constexpr int kPrefPortType = 521;
-constexpr int kPrefStandalonePortType = 573;
-constexpr int kPortTypeAsync = 2;
 // The bank select of the first preset voice bank.
 constexpr unsigned kStartVoiceMsb = 63;
 // The output select of a part and of an audio input.
@@ -150,11 +146,10 @@ bool J5VIMemAPI_vst_rack_qx::initializeModeParam() {
         return false;
     if (!MAPI_prefs())
         return false;
-    const int portType = preference(MAPI_getVSTHostType() == VSTHostType::kHostTypeStandalone
-                                        ? kPrefStandalonePortType
-                                        : kPrefPortType,
-                                    0);
-    if (portType != kPortTypeAsync)
+    // Behind the network's asynchronous port the system-exclusive traffic takes that port.
+    const bool standalone = MAPI_getVSTHostType() == VSTHostType::kHostTypeStandalone;
+    const int portType = preference(PortPreferenceIds::forHost(standalone).portType, 0);
+    if (portType != kAsyncPortType)
         return true;
     // Behind the network port each part has an output of its own.
     static constexpr int kOutputs[kParts] = {0, 2, 3, 4, 5, 6, 7, 8};

@@ -1,8 +1,8 @@
 #include "console/memapi/J5VIMemAPI_vst_rack_qx.h"
 #include "console/ports/CPortNameHost.h"
+#include "console/types/VstIVstConnect.h"
 #include "genericeditor/TMIDIProxyInOut.h"
 #include "transport/IMIDIPortAccessor.h"
-#include "vst/plugin/VstIVstConnect.h"
 
 IMIDIPortAccessor_vst_rack_qx* CMemAPIPortNameHost::portAccessor() const {
     // The port pair of index 0 is the editor host's input/output object, which also lists the

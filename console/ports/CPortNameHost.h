@@ -1,6 +1,6 @@
 #pragma once
 
-#include "vst/plugin/VSTHostType.h"
+#include "console/types/VSTHostType.h"
 
 #include <QList>
 #include <QString>

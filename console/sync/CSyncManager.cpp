@@ -2,7 +2,9 @@
 
 #include "console/maps/EditorValues.h"
 #include "console/memapi/J5VIMemAPI_vst_rack_qx.h"
+#include "console/memapi/PreferenceIds.h"
 #include "console/midi/CMidiReceive.h"
+#include "console/ports/PortPreferenceIds.h"
 #include "console/qt/J5VQObject_vst_rack_qx.h"
 #include "console/sync/CSyncParamSender.h"
 #include "console/sync/SyncFeatures.h"
@@ -26,18 +28,17 @@ constexpr Address kVoiceSelect[] = {kVoiceModeVoiceBankMSBAdrs, kVoiceModeVoiceB
                                     kVoiceModeVoiceNumberAdrs};
 
 // The preferences of the groups a run without the dialog takes (on, and from the instrument
-// when non-zero), and of the device number.
+// when non-zero).
 struct SwitchPreference {
     int enabledId;
     int directionId;
     CSyncManager::SwitchIndex syncSwitch;
 };
 constexpr SwitchPreference kSwitchPreferences[] = {
-    {560, 561, CSyncManager::kSwitchGlobal},
-    {562, 563, CSyncManager::kSwitchCurrent},
-    {564, 565, CSyncManager::kSwitchAllUserVoices},
+    {kPrefMasterOn, kPrefMasterDirection, CSyncManager::kSwitchGlobal},
+    {kPrefCurrentOn, kPrefCurrentDirection, CSyncManager::kSwitchCurrent},
+    {kPrefVoiceOn, kPrefVoiceDirection, CSyncManager::kSwitchAllUserVoices},
 };
-constexpr int kPrefDeviceNumber = 0;
 
 } // namespace
 
@@ -49,7 +50,7 @@ void CSyncManager::takePreferences(const IPrefsQuery& prefs) {
                                    ? SyncDirection_FromDevice
                                    : SyncDirection_ToDevice;
     }
-    deviceNumber = prefs.getProperty(kPrefDeviceNumber).toInt();
+    deviceNumber = prefs.getProperty(kPrefDeviceNumberId).toInt();
 }
 
 CSyncManager::CSyncManager(J5VIMemAPI_vst_rack_qx& api)

@@ -2,11 +2,11 @@
 
 #include "console/assistant/J5VAssistant_vst_rack_qx.h"
 #include "console/qt/J5VQObject_vst_rack_qx.h"
+#include "console/types/VstIVstConnect.h"
 #include "console/vocabulary/ArpeggioToVoiceTable.h"
 #include "console/vocabulary/DeviceAddresses.h"
 #include "memapi/TMemProxy_vst_rack_qx.h"
 #include "utilities/ThreadFunctions.h"
-#include "vst/plugin/VstIVstConnect.h"
 
 #include <QDeadlineTimer>
 #include <QEventLoop>

@@ -19,9 +19,6 @@ struct FactoryRegistration {
     ~FactoryRegistration() { PlugInService::unregisterFactory(HostIds::CompIMPInitialiseClass); }
 } s_registration;
 
-const Y_GUID kIUnknownGuid(0x00000000, 0x0000, 0x0000, 0xC0, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00,
-                           0x46);
-
 } // namespace
 
 IUnknown* MyFactoryFunction(void*, const CFUUIDBytes& typeId) {

@@ -2,6 +2,7 @@
 
 #include "console/memapi/J5VIMemAPI_vst_rack_qx.h"
 #include "console/memapi/MemAPIConstants.h"
+#include "console/memapi/PreferenceIds.h"
 #include "console/memapi/UserPreferences.h"
 #include "genericeditor/IPrefsQuery.h"
 #include "genericeditor/components/CompIMPInitialise_vst_rack_qx.h"
@@ -249,7 +250,7 @@ int TInputOutput::read(int length, const void* data, bool framed, bool isChannel
     const auto* device = dynamic_cast<J5VIMemAPI_vst_rack_qx*>(memApi);
     IPrefsQuery* prefs = memApi->MAPI_prefs();
     if (device && device->MAPI_getVSTHostType() == VSTHostType::kHostTypeStandalone &&
-        channelMessages && prefs && prefs->getProperty(587).toInt() != 0) {
+        channelMessages && prefs && prefs->getProperty(kPrefMidiThru).toInt() != 0) {
         if (length <= 0 || !write(length, data))
             return 0;
     }

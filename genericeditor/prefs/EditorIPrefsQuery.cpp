@@ -1,6 +1,7 @@
 #include "genericeditor/prefs/EditorIPrefsQuery.h"
 
 #include "console/memapi/J5VIMemAPI_vst_rack_qx.h"
+#include "console/memapi/PreferenceIds.h"
 #include "genericeditor/components/CompIMPInitialise_vst_rack_qx.h"
 #include "genericeditor/prefs/PreferenceMapStream.h"
 #include "genericeditor/prefs/PrefsTables.h"
@@ -58,7 +59,7 @@ int EditorIPrefsQuery::getClientInfo(IMPClientInfo** out) {
 
 bool EditorIPrefsQuery::keptOutOfStream(int id) const {
     const std::span<const int> kept = PrefsTables::keptOutOfStream();
-    return std::ranges::find(kept, id) != kept.end() || (id == kStandaloneThru && standalone());
+    return std::ranges::find(kept, id) != kept.end() || (id == kPrefMidiThru && standalone());
 }
 
 int EditorIPrefsQuery::writeToStream(QDataStream& stream) {
@@ -91,7 +92,7 @@ std::vector<int> EditorIPrefsQuery::settingsIds(bool strings) const {
         for (const IntDefault& entry : intDefaults())
             ids.push_back(entry.id);
         if (inStandalone)
-            ids.push_back(kStandaloneThru);
+            ids.push_back(kPrefMidiThru);
         return ids;
     }
     for (const StringDefault& entry : stringDefaults())
@@ -135,8 +136,8 @@ void EditorIPrefsQuery::setDefaults() {
     for (const IntDefault& entry : intDefaults())
         if (missing(entry.id) && entry.value != kNoDefault)
             defaults.insert(entry.id, QVariant(entry.value));
-    if (inStandalone && missing(kStandaloneThru))
-        defaults.insert(kStandaloneThru, QVariant(0));
+    if (inStandalone && missing(kPrefMidiThru))
+        defaults.insert(kPrefMidiThru, QVariant(0));
     for (const StringDefault& entry : stringDefaults())
         if (missing(entry.id))
             defaults.insert(entry.id, QVariant(QString(entry.value)));

@@ -5,8 +5,6 @@
 
 #include <QDataStream>
 
-namespace {
-
 // The kinds of value the editor stores as preferences: switches, numbers (the asynchronous
 // device's 64-bit id, its 32-bit port), texts.
 bool isPreferenceKind(int type) {
@@ -22,8 +20,6 @@ bool isPreferenceKind(int type) {
         return false;
     }
 }
-
-} // namespace
 
 void writePreferenceMap(QDataStream& stream, const QMap<int, QVariant>& map) {
     stream << static_cast<quint32>(map.size());

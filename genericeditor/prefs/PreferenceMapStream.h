@@ -5,6 +5,8 @@
 
 class QDataStream;
 
+// Whether a value of this type is one the editor stores as a preference (and so keeps when read).
+bool isPreferenceKind(int type);
 // The stream form of a preferences map, as Qt's operator for QMap<int, QVariant> writes it: a
 // quint32 count, then qint32 id and QVariant pairs, here from the highest id down.
 void writePreferenceMap(QDataStream& stream, const QMap<int, QVariant>& map);

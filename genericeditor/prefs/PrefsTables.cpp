@@ -1,5 +1,7 @@
 #include "genericeditor/prefs/PrefsTables.h"
 
+#include "console/memapi/PreferenceIds.h"
+
 #include <algorithm>
 #include <array>
 
@@ -83,7 +85,7 @@ bool isKnownId(int id) {
     const auto inInts = [id](const IntDefault& e) { return e.id == id; };
     const auto inStrings = [id](const StringDefault& e) { return e.id == id; };
     return std::ranges::any_of(intDefaults(), inInts) ||
-           std::ranges::any_of(stringDefaults(), inStrings) || id == kStandaloneThru ||
+           std::ranges::any_of(stringDefaults(), inStrings) || id == kPrefMidiThru ||
            holds(kStandaloneStrings, id) || holds(kPlugInStrings, id);
 }
 

@@ -48,10 +48,8 @@ struct PortIds {
 };
 const PortIds& portIds(bool standalone);
 
-// The MIDI thru switch, kept in the standalone host only.
-inline constexpr int kStandaloneThru = 587;
-
-// Ids kept out of the document stream.
+// Ids kept out of the document stream (and kPrefMidiThru in the standalone host, which alone
+// keeps it).
 std::span<const int> keptOutOfStream();
 // Ids written to the settings as strings beyond the string defaults, per host type.
 std::span<const int> settingsStrings(bool standalone);

@@ -5,6 +5,7 @@
 #include "genericeditor/ui/CUserInterfaceServer.h"
 #include "memapi/IMemAPI.h"
 #include "platform/qtoptserver/CAppServervst_rack_qx.h"
+#include "utilities/ModifierState.h"
 #include "utilities/NativeViews.h"
 
 #include <QPalette>
@@ -12,15 +13,15 @@
 
 namespace {
 
-constexpr unsigned kCommandKey = 0x04000000;
 constexpr int kSubIdMask = 0x3FFF;
 constexpr QSize kStartupPictureSize(1014, 679);
 
 // A record asked of an add-on, given back to the add-on that made it once read.
 struct Record {
     Record(IGenericEditorPluginInterface* addOn, int index, unsigned modifierFlags)
-        : addOn(addOn), info(modifierFlags & kCommandKey ? addOn->GP_rawInformation(index, nullptr)
-                                                         : addOn->GP_inforamtion(index, nullptr)) {}
+        : addOn(addOn), info(modifierFlags & NS_Utilities_vst_rack_qx::kCommandKey
+                                 ? addOn->GP_rawInformation(index, nullptr)
+                                 : addOn->GP_inforamtion(index, nullptr)) {}
     ~Record() { release(); }
     Record(const Record&) = delete;
     Record& operator=(const Record&) = delete;

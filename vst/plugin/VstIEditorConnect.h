@@ -13,10 +13,10 @@
 // plug-in clears both interfaces, removes and releases its observers, and calls release (its own
 // connect object) or disconnectEditor (one that goes on serving another instance).
 
+#include "console/types/VSTHostType.h"
 #include "console/types/VoiceBank.h"
+#include "console/types/VstIVstConnect.h"
 #include "platform/com/tagRECT.h"
-#include "vst/plugin/VSTHostType.h"
-#include "vst/plugin/VstIVstConnect.h"
 
 #include <map>
 #include <string>

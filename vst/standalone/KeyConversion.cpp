@@ -1,5 +1,6 @@
 #include "vst/standalone/KeyConversion.h"
 
+#include "utilities/widgets/WheelNotch.h"
 #include "vst/vstserver/VstKeyTable.h"
 
 #include <QHash>
@@ -57,7 +58,6 @@ bool convertQtKeyEventToVSTKeyEvent(const QKeyEvent* event, Steinberg::char16* c
 
 float wheelDistance(int delta, bool trackpad) {
     constexpr int kTrackpadStep = 2;
-    constexpr int kWheelNotch = 120;
     return static_cast<float>(delta / (trackpad ? kTrackpadStep : kWheelNotch));
 }
 

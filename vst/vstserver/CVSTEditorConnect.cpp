@@ -2,7 +2,9 @@
 
 #include "console/maps/EditorValues.h"
 #include "console/memapi/J5VIMemAPI_vst_rack_qx.h"
+#include "console/memapi/PreferenceIds.h"
 #include "console/midi/CMidiReceive.h"
+#include "console/ports/PortPreferenceIds.h"
 #include "console/qt/J5VQObject_vst_rack_qx.h"
 #include "genericeditor/IPrefsQuery.h"
 #include "genericeditor/components/CompIMPInitialise_vst_rack_qx.h"
@@ -28,8 +30,6 @@ using namespace EditorValues;
 const QUuid CVSTEditorConnect::kMainEditorId{"{95304B36-33F5-4803-B8D7-8DFFC9E2C22B}"};
 
 namespace {
-
-const Y_GUID kIUnknownGuid(0, 0, 0, 0xC0, 0, 0, 0, 0, 0, 0, 0x46);
 
 // Qt keeps what the editor gave it for the life of the process: the application's arguments
 // (this library's statics), the editor's types and resources, its code. So once the editor has
@@ -244,15 +244,17 @@ void CVSTEditorConnect::setActiveEditor(bool active) {
 void CVSTEditorConnect::setStartMode(bool) {
     // The stored preference is read as the console reads it: 0 voice mode, anything else multi
     // mode (a stored value is never taken as a mode of its own).
-    if (memApi && memApi->MAPI_prefs())
-        memApi->MAPI_doModeChange(
-            memApi->MAPI_prefs()->getProperty(567).toInt() == 0 ? Mode::Voice : Mode::Multi);
+    if (memApi && memApi->MAPI_prefs()) {
+        const bool multi = memApi->MAPI_prefs()->getProperty(kPrefMultiMode).toInt() != 0;
+        memApi->MAPI_doModeChange(multi ? Mode::Multi : Mode::Voice);
+    }
 }
 
 int CVSTEditorConnect::getConnectType() {
     if (!memApi || !memApi->MAPI_prefs())
         return 0;
-    const int id = getVSTHostType() == VSTHostType::kHostTypeStandalone ? 573 : 521;
+    const bool standalone = getVSTHostType() == VSTHostType::kHostTypeStandalone;
+    const int id = PortPreferenceIds::forHost(standalone).portType;
     return memApi->MAPI_prefs()->getProperty(id).toInt();
 }
 

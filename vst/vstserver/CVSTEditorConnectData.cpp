@@ -5,6 +5,7 @@
 #include "console/maps/EditorValues.h"
 #include "console/memapi/J5VIMemAPI_vst_rack_qx.h"
 #include "console/midi/CMidiReceive.h"
+#include "console/ports/PortPreferenceIds.h"
 #include "console/qt/J5VQObject_vst_rack_qx.h"
 #include "genericeditor/IPrefsQuery.h"
 #include "genericeditor/components/CompIMPInitialise_vst_rack_qx.h"
@@ -31,8 +32,6 @@
 using namespace EditorValues;
 
 namespace {
-
-const Y_GUID kIUnknownGuid(0, 0, 0, 0xC0, 0, 0, 0, 0, 0, 0, 0x46);
 
 // The editor host's persistence; null without one.
 IPersistStream* persistStream(CompIMPInitialise_vst_rack_qx* host) {
@@ -216,8 +215,8 @@ int CVSTEditorConnect::resynchronise() {
     if (!memApi || !controller || !controller->isHostReadyForSetPort())
         return E_FAIL;
     if (mainEditorShown() && memApi->MAPI_prefs())
-        return memApi->MAPI_openSyncDialog(memApi->MAPI_prefs()->getProperty(566).toInt() != 0,
-                                           false, false);
+        return memApi->MAPI_openSyncDialog(
+            memApi->MAPI_prefs()->getProperty(kPrefSyncWhenConnected).toInt() != 0, false, false);
     return memApi->MAPI_VSTNoScreenSync();
 }
 
@@ -347,7 +346,7 @@ void CVSTEditorConnect::reflectionMidiAudioPortPreferences(bool flag) {
 
 void CVSTEditorConnect::startAutoSync(bool) {
     if (hostType == VSTHostType::kHostTypeDAW && autoSync && memApi && memApi->MAPI_prefs() &&
-        memApi->MAPI_prefs()->getProperty(566).toInt() != 0)
+        memApi->MAPI_prefs()->getProperty(kPrefSyncWhenConnected).toInt() != 0)
         memApi->MAPI_VSTNoScreenSync();
 }
 

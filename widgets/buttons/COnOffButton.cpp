@@ -5,6 +5,7 @@
 #include "utilities/ThreadFunctions.h"
 #include "widgets/buttons/TCacheServer_vst_rack_qx.h"
 #include "widgets/common/ControlBinding.h"
+#include "widgets/common/PointerShift.h"
 
 #include <QMouseEvent>
 #include <QTimer>
@@ -13,7 +14,6 @@ namespace {
 
 // How long a click shows the pressed picture after the release.
 constexpr int kClickDelayMs = 100;
-const QPoint kPointerShift(-1, -3);
 
 using PD = COnOffButton::COnOffButton_PD;
 

@@ -3,6 +3,7 @@
 #include "memapi/TMemSilentHelper.h"
 #include "utilities/images/PixmapFunctions.h"
 #include "widgets/common/ControlBinding.h"
+#include "widgets/common/PointerShift.h"
 
 #include <QCursor>
 #include <QKeyEvent>
@@ -11,7 +12,6 @@
 
 namespace {
 
-const QPoint kPointerShift(-1, -3);
 constexpr int kHorizontalBits = 0x1f;
 constexpr int kVerticalBits = 0xe0;
 

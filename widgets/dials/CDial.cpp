@@ -2,6 +2,7 @@
 
 #include "memapi/TMemSilentHelper.h"
 #include "utilities/images/PixmapFunctions.h"
+#include "utilities/widgets/WheelNotch.h"
 #include "widgets/common/ControlBinding.h"
 #include "widgets/common/EditorWindowFocus.h"
 #include "widgets/common/PointerShift.h"

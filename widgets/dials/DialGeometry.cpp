@@ -1,5 +1,7 @@
 #include "widgets/dials/DialGeometry.h"
 
+#include "widgets/common/DragStep.h"
+
 #include <algorithm>
 #include <cmath>
 #include <numbers>
@@ -40,17 +42,7 @@ int DialGeometry::valueFromDegree(double degree) const {
 }
 
 double DialGeometry::linearStep() const {
-    return stepPerPixel(maximum - minimum);
-}
-
-double DialGeometry::stepPerPixel(int range) {
-    if (range <= 8)
-        return 0.125;
-    if (range <= 16)
-        return 0.25;
-    if (range <= 32)
-        return 0.5;
-    return 1.0;
+    return dragStepPerPixel(maximum - minimum);
 }
 
 int dialFrameIndex(const DialGeometry& geometry, int value, int subImages, int disabledImageIndex,

@@ -25,11 +25,8 @@ struct DialGeometry {
     double degreeFromValue(int value) const;
     // The nearest value of the angle, clamped to the arc.
     int valueFromDegree(double degree) const;
-    // The drag speed of the linear mode: small ranges move slower.
+    // The drag speed of the linear mode: small ranges move slower (dragStepPerPixel).
     double linearStep() const;
-    // Value units per pixel of a linear drag over a range of that width: an eighth up to 8,
-    // a quarter up to 16, a half up to 32, else one.
-    static double stepPerPixel(int range);
 };
 
 // Which row of a knob strip shows a value: value frames follow a disabled frame kept at row 0,

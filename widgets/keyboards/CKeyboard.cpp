@@ -5,6 +5,7 @@
 #include "memapi/TMemSilentHelper.h"
 #include "utilities/ThreadFunctions.h"
 #include "widgets/common/ControlBinding.h"
+#include "widgets/common/PointerShift.h"
 
 #include <QElapsedTimer>
 #include <QKeyEvent>
@@ -273,7 +274,7 @@ void CKeyboard::allNoteOff() {
 // Mouse and keys -------------------------------------------------------------------------------
 
 QPoint CKeyboard::keyPoint(const QMouseEvent& event) {
-    return event.position().toPoint() - QPoint(1, 3);
+    return event.position().toPoint() + kPointerShift;
 }
 
 int CKeyboard::dragValueAt(int note) const {

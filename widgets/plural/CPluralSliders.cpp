@@ -1,6 +1,7 @@
 #include "widgets/plural/CPluralSliders.h"
 
 #include "utilities/ThreadFunctions.h"
+#include "utilities/widgets/WheelNotch.h"
 #include "widgets/common/ControlBinding.h"
 #include "widgets/sliders/CSlider.h"
 
@@ -21,7 +22,6 @@ constexpr int kPathThroughValues[3] = {2, 4, 3};
 constexpr int kRideOnAuxiliaryLineValues[3] = {4, 2, 3};
 constexpr int kStepCounts[7] = {2, 3, 4, 6, 8, 12, 16};
 constexpr int kUpdateDelay = 10;
-constexpr int kWheelNotch = 120;
 const QColor kGuideColour(150, 150, 150);
 
 // The nearest integer to 127 × k / (n − 1), halves going up.

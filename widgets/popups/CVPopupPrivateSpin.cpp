@@ -1,6 +1,7 @@
 #include "widgets/popups/CVPopupPrivateSpin.h"
 
 #include "widgets/common/ControlBinding.h"
+#include "widgets/common/PointerShift.h"
 #include "widgets/popups/CVPopup.h"
 #include "widgets/popups/CVPopupPrivatePopup.h"
 
@@ -80,8 +81,8 @@ void CVPopupPrivateSpin::wheelEvent(QWheelEvent* e) {
     if (!owner->rect().contains(inOwner))
         return;
     // Wherever the wheel turns over the popup, it steps as if over the button's corner.
-    QWheelEvent corner(QPointF(1, 3), e->globalPosition(), e->pixelDelta(), e->angleDelta(),
-                       e->buttons(), e->modifiers(), e->phase(), e->inverted());
+    QWheelEvent corner(QPointF(-kPointerShift), e->globalPosition(), e->pixelDelta(),
+                       e->angleDelta(), e->buttons(), e->modifiers(), e->phase(), e->inverted());
     CSpinButton::wheelEvent(&corner);
 }
 

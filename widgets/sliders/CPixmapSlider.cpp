@@ -2,6 +2,7 @@
 
 #include "memapi/TMemSilentHelper.h"
 #include "widgets/common/ControlBinding.h"
+#include "widgets/common/DragStep.h"
 #include "widgets/sliders/CSlider.h"
 
 #include <QApplication>
@@ -39,16 +40,6 @@ void CPixmapSlider::setnSubImages(int count) {
 void CPixmapSlider::redraw() {
     updateErasePixmap();
     update();
-}
-
-double CPixmapSlider::dragStep(int range, bool shift) {
-    if (range <= 8)
-        return 0.125;
-    if (range <= 16)
-        return 0.25;
-    if (range <= 32)
-        return 0.5;
-    return range >= 1000 && !shift ? 10.0 : 1.0;
 }
 
 void CPixmapSlider::repaintScreenPrimitive(QPainter& painter) {
@@ -110,7 +101,8 @@ void CPixmapSlider::mouseMoveEvent(QMouseEvent* e) {
         press(e->globalPosition().toPoint());
         return;
     }
-    const double step = dragStep(maximum() - minimum(), e->modifiers().testFlag(Qt::ShiftModifier));
+    const double step =
+        dragStepPerPixel(maximum() - minimum(), e->modifiers().testFlag(Qt::ShiftModifier));
     offset += (reference.y() - e->position().toPoint().y()) * step;
     offset = std::clamp(offset, static_cast<double>(minimum() - startValue),
                         static_cast<double>(maximum() - startValue));

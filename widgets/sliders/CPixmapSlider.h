@@ -34,8 +34,6 @@ public:
     void setnSubImages(int count);
     int tableId() const { return table; }
     void setTableId(int id) { table = id; }
-    // The value change of one pixel of drag over a range.
-    static double dragStep(int range, bool shift);
 
     QSize sizeHint() const override { return QSize(16, 16); }
     QSize minimumSizeHint() const override { return QSize(0, 0); }

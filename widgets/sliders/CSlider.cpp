@@ -2,6 +2,7 @@
 
 #include "genericeditor/IEditorExtensions_vst_rack_qx.h"
 #include "memapi/TMemProxy_vst_rack_qx.h"
+#include "utilities/widgets/WheelNotch.h"
 
 #include <QApplication>
 #include <QCursor>
@@ -18,7 +19,6 @@
 
 namespace {
 
-constexpr int kWheelNotch = 120;
 constexpr int kRepeatDelay = 300;
 constexpr int kRepeatInterval = 100;
 constexpr int kRampDelay = 500;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "widgets/common/PointerShift.h"
 #include "widgets/common/TBufferedWidget.h"
 #include "widgets/sliders/Q3RangeControl.h"
 
@@ -41,7 +42,7 @@ public:
     enum State { kIdle = 0, kDragging = 1, kPagingUp = 2, kPagingDown = 3 };
 
     // The correction added to every pointer position before it is tested against a rectangle.
-    static constexpr QPoint macOffset{-1, -3};
+    static constexpr QPoint macOffset = kPointerShift;
 
     explicit CSlider(QWidget* parent = nullptr);
     CSlider(Qt::Orientation orientation, QWidget* parent = nullptr);

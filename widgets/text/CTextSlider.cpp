@@ -3,11 +3,12 @@
 #include "memapi/TMemSilentHelper.h"
 #include "utilities/ModifierState.h"
 #include "utilities/text/TextFunctions.h"
+#include "utilities/widgets/WheelNotch.h"
 #include "widgets/common/ControlBinding.h"
+#include "widgets/common/DragStep.h"
 #include "widgets/common/EditorWindowFocus.h"
 #include "widgets/common/NumberFormat.h"
 #include "widgets/common/PointerShift.h"
-#include "widgets/dials/DialGeometry.h"
 #include "widgets/text/CTextSliderPrivate.h"
 
 #include <QKeyEvent>
@@ -21,14 +22,6 @@ using NS_Utilities_vst_rack_qx::CNumEdit;
 using NS_Utilities_vst_rack_qx::CStrEdit;
 
 namespace {
-
-// Value units per pixel of vertical drag: the dial's linear steps, and ten from 1000 values on
-// unless Shift is held.
-double dragStep(int range, bool shift) {
-    if (range >= 1000 && !shift)
-        return 10.0;
-    return DialGeometry::stepPerPixel(range);
-}
 
 QRegularExpression expression(const QString& pattern, Qt::CaseSensitivity sensitivity) {
     return QRegularExpression(pattern, sensitivity == Qt::CaseInsensitive
@@ -254,7 +247,7 @@ void CTextSlider::mouseMoveEvent(QMouseEvent* e) {
         return;
     }
     const bool shift = NS_Utilities_vst_rack_qx::modifierState() & Qt::ShiftModifier;
-    const double step = dragStep(maximum() - minimum(), shift);
+    const double step = dragStepPerPixel(maximum() - minimum(), shift);
     d->dragOffset += (d->lastCursorPos.y() - e->position().toPoint().y()) * step;
     // The overshoot is not kept: moving back leaves the end at once.
     if (d->pressValue + d->dragOffset < minimum())

@@ -3,9 +3,8 @@
 #include "addons/mainEditor/contextmenus/MenuEntryBits.h"
 
 #include "addons/mainEditor/libraries/LibraryProgram.h"
+#include "addons/mainEditor/libraries/VoiceLibraryMenuAnswers.h"
 #include "console/memapi/J5VIMemAPI_vst_rack_qx.h"
-
-#include <QMetaObject>
 
 namespace {
 
@@ -27,16 +26,6 @@ bool isShownView(const LibraryProgram* panel, bool category, bool bank) {
     return panel != nullptr &&
            ((category && panel->currentView() == LibraryProgram::CategoryView) ||
             (bank && panel->currentView() == LibraryProgram::BankView));
-}
-
-// The voice library's own answers, asked by name: the panel declares them invokable.
-bool voicePanelCan(QWidget* panel, const char* question, const QPoint* at = nullptr) {
-    bool can = false;
-    const bool asked = at ? QMetaObject::invokeMethod(panel, question, Qt::DirectConnection,
-                                                      Q_RETURN_ARG(bool, can), Q_ARG(QPoint, *at))
-                          : QMetaObject::invokeMethod(panel, question, Qt::DirectConnection,
-                                                      Q_RETURN_ARG(bool, can));
-    return asked && can;
 }
 
 } // namespace
@@ -93,20 +82,20 @@ CVoiceLibraryEventFilter::CVoiceLibraryEventFilter(J5VIMemAPI_vst_rack_qx* memAp
 
 bool CVoiceLibraryEventFilter::isMaskMenu(QWidget* receiver, int row) {
     // The voice library is the panel that answers what it can do with its voices.
-    if (receiver == nullptr || receiver->metaObject()->indexOfMethod("canCopy()") < 0)
+    auto* answers = dynamic_cast<VoiceLibraryMenuAnswers*>(receiver);
+    if (answers == nullptr)
         return false;
     const auto* panel = qobject_cast<const LibraryProgram*>(receiver);
-    const QPoint at = clickPosition();
     if (is(row, Category) || is(row, Bank) || is(row, ClearAllFavorites))
         return isShownView(panel, is(row, Category), is(row, Bank) || is(row, ClearAllFavorites));
     if (is(row, Copy))
-        return !voicePanelCan(receiver, "canCopy");
+        return !answers->canCopy();
     if (is(row, Paste))
-        return !voicePanelCan(receiver, "canPaste");
+        return !answers->canPaste();
     if (is(row, Rename))
-        return !voicePanelCan(receiver, "canRename", &at);
+        return !answers->canRename(clickPosition());
     if (is(row, SaveVSTPreset))
-        return !voicePanelCan(receiver, "canSaveVSTPreset");
+        return !answers->canSaveVSTPreset();
     return false;
 }
 

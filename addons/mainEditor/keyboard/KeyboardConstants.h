@@ -1,5 +1,8 @@
 #pragma once
 
+#include "console/memapi/PreferenceIds.h"
+#include "console/vocabulary/DeviceAddresses.h"
+
 #include <QColor>
 #include <QRect>
 
@@ -35,15 +38,14 @@ inline constexpr std::array<const char*, 3> QuickSetupImages = {
 // Preferences of the editor host.
 inline constexpr int kPrefFixedVelocityOn = 530;
 inline constexpr int kPrefFixedVelocity = 531;
-inline constexpr int kPrefMidiThru = 587;
 
 // Parameters read by number besides the editor's own: the basic receive channel (system), a
 // part's receive channel and the voice type (0 normal, else drum).
 inline constexpr short kSystemParam8 = 1;
 inline constexpr short kBasicReceiveChannel = 5;
 inline constexpr short kReceiveChannel = 2;
-inline constexpr short kVoiceCommon = 58;
-inline constexpr short kVoiceType = 2;
+using DeviceAddresses::kVoiceCommon;
+using DeviceAddresses::kVoiceType;
 // A receive channel above this is off or omni.
 inline constexpr int kLastChannel = 15;
 // The output select values that send to both L&R outputs, where the chorus and reverb sends

@@ -9,6 +9,7 @@
 #include "console/memapi/MemAPIConstants.h"
 #include "console/memapi/UserPreferences.h"
 #include "genericeditor/IPrefsQuery.h"
+#include "widgets/common/PointerShift.h"
 
 #include <algorithm>
 
@@ -125,10 +126,9 @@ void Keyboard::drumInitialize(bool withWave) {
 bool Keyboard::canDrumInitialize(const QPoint& globalPos) {
     if (!mainWindow || !drumVoice || !mainWindow->canVoiceInitialize())
         return false;
-    // The keys are drawn one pixel right and three down of the widget's corner, as the mouse
-    // finds them.
+    // The keys are found where the mouse finds them, with the controls' pointer correction.
     const int key = keyboardInstrument->getKeyFromPosCalcWidthArea(
-        keyboardInstrument->mapFromGlobal(globalPos) - QPoint(1, 3));
+        keyboardInstrument->mapFromGlobal(globalPos) + kPointerShift);
     if (!keyboardInstrument->checkElementRange(key))
         return false;
     keyboardInstrument->setMouseElement(key);

@@ -10,8 +10,8 @@ public:
 };
 
 // What a library panel needs of the main editor window: sliding it out of view (at the end of
-// which the window saves the panel's keep-state and closes it), batching writes, and following
-// the shown list's cursor and selection in the menus.
+// which the window saves the panel's keep-state and closes it), batching writes, its please-wait
+// state, and following the shown list's cursor and selection in the menus.
 class LibraryPanelHost {
 public:
     virtual ~LibraryPanelHost() = default;
@@ -21,4 +21,7 @@ public:
     virtual std::unique_ptr<LibraryWriteBatch> startWriteBatch(bool wait) = 0;
     // The menu entries' enabled state is to be evaluated again (soon, unless immediately).
     virtual void updateMenuEnable(bool immediately) = 0;
+    // Switches the window's please-wait state, with the memory API's sync-ready flag; the end of
+    // a bulk transmission switches it off as well.
+    virtual void waitBulk(bool on) = 0;
 };

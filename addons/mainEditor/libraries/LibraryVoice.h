@@ -2,6 +2,7 @@
 
 #include "addons/mainEditor/libraries/LibraryPartSnapshot.h"
 #include "addons/mainEditor/libraries/LibraryProgram.h"
+#include "addons/mainEditor/libraries/VoiceLibraryMenuAnswers.h"
 
 #include <QByteArray>
 #include <QList>
@@ -21,7 +22,7 @@ class QTimer;
 // when the panel was set to the part, in one batch. The category view carries a favourite check
 // box per entry; the bank view takes copies, pastes, drops and renames of user voices. Its Qt
 // class name is "LibraryVoice".
-class LibraryVoice : public LibraryProgram {
+class LibraryVoice : public LibraryProgram, public VoiceLibraryMenuAnswers {
     Q_OBJECT
 
 public:
@@ -87,16 +88,15 @@ public:
     // is selected in the bank view; null with 0 when no voice could be written. names gets the
     // display names of the first 15 voices, or the bank name.
     int createMimeData(QMimeData** data, QStringList* names = nullptr) const;
-    // Invokable: the panel's right-button menu asks them by name.
-    Q_INVOKABLE bool canCopy() const;
-    Q_INVOKABLE bool canPaste() const;
+    // The panel's right-button menu asks these four through VoiceLibraryMenuAnswers.
+    bool canCopy() const override;
+    bool canPaste() const override;
     bool canFolderDrop(int index, const QMimeData* data, Qt::DropAction* action) const;
     bool canItemDrop(int index, const QMimeData* data, Qt::DropAction* action) const;
     // Stores the payload from bank-view item index on, as a paste or a drop.
     void setMimeData(const QMimeData* data, int index, bool paste);
-    // Records the item under globalPos as the rename target; true when it may be renamed there.
-    Q_INVOKABLE bool canRename(const QPoint& globalPos);
-    Q_INVOKABLE bool canSaveVSTPreset() const;
+    bool canRename(const QPoint& globalPos) override;
+    bool canSaveVSTPreset() const override;
     // The picture a drag shows for the given names.
     static QPixmap dragPicture(const QStringList& names);
 

@@ -3,9 +3,12 @@
 // voice payload reader and stored only when every record fits the target bank.
 #include "addons/mainEditor/libraries/LibraryVoice.h"
 
+#include "addons/mainEditor/libraries/LibraryPanelHost.h"
 #include "addons/mainEditor/mixers/part/VoicePayload.h"
+#include "console/maps/EditorValues.h"
 #include "console/memapi/J5VIMemAPI_vst_rack_qx.h"
 #include "console/types/Bulk.h"
+#include "console/vocabulary/DeviceAddresses.h"
 #include "widgets/text/CNameEditor.h"
 
 #include <QApplication>
@@ -17,11 +20,7 @@
 
 namespace {
 
-constexpr short kVoiceCommon = 58;
 constexpr short kVoiceName = 1;
-constexpr short kEditorState = 216;
-constexpr short kOnline = 3;
-constexpr int kOnlineInStep = 2;
 constexpr int kDragNames = 15;
 // The normal user bank and the drum user bank whose stored voices give each kind's size.
 constexpr quint32 kNormalReferenceBank = 8;
@@ -78,13 +77,6 @@ public:
     WaitCursor(const WaitCursor&) = delete;
     WaitCursor& operator=(const WaitCursor&) = delete;
 };
-
-// The window's please-wait state, reached by its slot's signature (a panel in a plain parent
-// has none).
-void waitBulk(QObject* window, bool on) {
-    if (window && window->metaObject()->indexOfSlot("waitBulk(bool,bool)") >= 0)
-        QMetaObject::invokeMethod(window, "waitBulk", Q_ARG(bool, on), Q_ARG(bool, true));
-}
 
 } // namespace
 
@@ -573,7 +565,8 @@ void LibraryVoice::nameEditorAccept() {
         memapi->MAPI_getVoiceName(target.bank, target.number, &raw) != S_OK)
         return;
     memapi->MAPI_voiceChange(part, msb, lsb, target.number, true, false);
-    memapi->MAPI_setStringParam(kVoiceCommon, kVoiceName, static_cast<short>(part), text);
+    memapi->MAPI_setStringParam(DeviceAddresses::kVoiceCommon, kVoiceName, static_cast<short>(part),
+                                text);
     if (memapi->MAPI_isVoiceMode())
         memapi->MAPI_storeVoice(static_cast<VoiceBank::Bank>(target.bank),
                                 static_cast<int>(target.number));
@@ -598,16 +591,19 @@ void LibraryVoice::nameEditorAbort() {
 void LibraryVoice::doClearAllFavorites() {
     if (!memapi)
         return;
-    waitBulk(editorWindow, true);
+    // The window's please-wait state (a panel without a window has none).
+    if (mainEditor)
+        mainEditor->waitBulk(true);
     memapi->MAPI_setStopSendMidi(true);
     memapi->MAPI_clearAllVoiceFavoritesFlag();
     memapi->MAPI_setStopSendMidi(false);
-    if (memapi->MAPI_getIndParam(kEditorState, kOnline, 0, false, nullptr) == kOnlineInStep) {
+    if (memapi->MAPI_getIndParam(EditorValues::kEditorState, EditorValues::kOnline, 0, false,
+                                 nullptr) == EditorValues::kOnlineInStep) {
         // The window's please-wait state ends with the bulk transmission.
         memapi->MAPI_prepareBulk(Bulk::AllFavorites);
         memapi->MAPI_sendNextBulk();
-    } else {
-        QMetaObject::invokeMethod(editorWindow, "waitBulk", Q_ARG(bool, false), Q_ARG(bool, true));
+    } else if (mainEditor) {
+        mainEditor->waitBulk(false);
     }
     updateListView();
 }

@@ -4,6 +4,7 @@
 
 #include "addons/mainEditor/editors/base/CEditor.h"
 #include "addons/mainEditor/libraries/LibraryVoice.h"
+#include "addons/mainEditor/shell/EditorConstants.h"
 #include "addons/mainEditor/shell/MainEditorShellConstants.h"
 #include "console/memapi/J5VIMemAPI_vst_rack_qx.h"
 
@@ -18,7 +19,6 @@ using W = MainEditorIEditorExtensions;
 
 namespace {
 
-const QColor FlashFrameColor{51, 254, 255, 255};
 constexpr int kFlashHeight = 22;
 constexpr int kFlashX = 2;
 constexpr int kFirstRowY = 96;

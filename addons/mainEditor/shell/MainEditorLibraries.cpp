@@ -30,6 +30,7 @@ public:
         return std::make_unique<WindowWriteBatch>(window, wait);
     }
     void updateMenuEnable(bool immediately) override { window->updateMenuEnable(immediately); }
+    void waitBulk(bool on) override { window->waitBulk(on, true); }
 
 private:
     W* window;

@@ -3,6 +3,7 @@
 // counted suspension of the window's updates.
 #include "addons/mainEditor/editors/base/CEditor.h"
 #include "addons/mainEditor/shell/MainEditorIEditorExtensions_vst_rack_qx.h"
+#include "addons/mainEditor/shell/OverlayColors.h"
 #include "console/maps/EditorValues.h"
 #include "console/memapi/J5VIMemAPI_vst_rack_qx.h"
 #include "console/midi/J5VEditorMidiAddress.h"
@@ -27,7 +28,7 @@ struct OverlayLook {
 };
 
 const OverlayLook kLooks[BlockingOverlay::kKindCount] = {
-    {":/img/common/kolq_txt_please_wait.png", QColor(54, 181, 186, 51), true},
+    {":/img/common/kolq_txt_please_wait.png", PleaseWaitColor, true},
     {":/img/common/kolq_txt_paralocked.png", QColor(54, 181, 186, 153), false},
     {":/img/common/kolq_txt_job.png", QColor(54, 181, 186, 153), false},
 };

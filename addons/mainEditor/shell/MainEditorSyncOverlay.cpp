@@ -4,6 +4,7 @@
 #include "addons/mainEditor/editors/base/CEditor.h"
 #include "addons/mainEditor/shell/MainEditorIEditorExtensions_vst_rack_qx.h"
 #include "addons/mainEditor/shell/MainEditorShellConstants.h"
+#include "addons/mainEditor/shell/OverlayColors.h"
 #include "console/memapi/J5VIMemAPI_vst_rack_qx.h"
 #include "console/sync/CAutoSyncManager.h"
 
@@ -17,7 +18,6 @@ using W = MainEditorIEditorExtensions;
 
 namespace {
 
-const QColor kPleaseWaitColor(54, 181, 186, 51);
 const QColor kSyncBarColor(54, 181, 186, 102);
 const QColor kSyncBackgroundColor(0, 0, 0, 128);
 const QColor kSyncFrameColor(54, 181, 186, 255);
@@ -44,7 +44,7 @@ QString errorText(Bulk::Error error) {
 // when asked.
 QPixmap basePicture(const QSize& size, bool withImage) {
     QPixmap picture(size);
-    picture.fill(kPleaseWaitColor);
+    picture.fill(PleaseWaitColor);
     if (withImage) {
         const QPixmap image(QStringLiteral(":/img/common/kolq_txt_please_wait.png"));
         QPainter painter(&picture);

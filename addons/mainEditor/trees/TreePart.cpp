@@ -13,6 +13,7 @@
 #include "addons/mainEditor/shell/MainEditorIEditorExtensions_vst_rack_qx.h"
 #include "addons/mainEditor/trees/TreePageHooks.h"
 #include "console/memapi/J5VIMemAPI_vst_rack_qx.h"
+#include "console/vocabulary/DeviceAddresses.h"
 #include "memapi/CSimpleNotifier_vst_rack_qx.h"
 #include "widgets/frames/CExpress.h"
 
@@ -25,13 +26,6 @@ const QColor TreePart::LinkLineColor{3, 148, 208, 255};
 const QColor TreePart::DrumKeySelectColor{3, 148, 208, 255};
 const QRect TreePart::EditorSelectRect{8, 0, 124, 16};
 const QRect TreePart::EditorSelectSubRect{0, 0, 124, 16};
-
-namespace {
-
-constexpr short kVoiceCommonBlock = 58;
-constexpr short kVoiceType = 2;
-
-} // namespace
 
 TreePart::TreePart(QWidget* parent, MainEditorIEditorExtensions_vst_rack_qx* window)
     : CBgFrame_vst_rack_qx(parent), mainEditor(window) {
@@ -331,8 +325,8 @@ void TreePart::updateVoiceChange(bool force) {
     }
     if (memApi) {
         const bool drum =
-            memApi->MAPI_getIndParam(kVoiceCommonBlock, kVoiceType, static_cast<short>(currentPart),
-                                     false, nullptr) != 0;
+            memApi->MAPI_getIndParam(DeviceAddresses::kVoiceCommon, DeviceAddresses::kVoiceType,
+                                     static_cast<short>(currentPart), false, nullptr) != 0;
         if (force || drum != drumVoice) {
             holdUpdates();
             const bool wasDrum = drumVoice;

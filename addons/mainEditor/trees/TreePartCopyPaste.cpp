@@ -1,11 +1,13 @@
 // Copy and Paste of the part tree: the parameters that the pages of a node or of one page show
 // for the current part and element, through the clipboard under the node's or page's format.
 #include "addons/mainEditor/editors/base/CElementEditor.h"
+#include "addons/mainEditor/shell/EditorConstants.h"
 #include "addons/mainEditor/shell/MainEditorIEditorExtensions_vst_rack_qx.h"
 #include "addons/mainEditor/trees/PartTreeMime.h"
 #include "addons/mainEditor/trees/TreePart.h"
 #include "console/maps/EditorValues.h"
 #include "console/memapi/J5VIMemAPI_vst_rack_qx.h"
+#include "console/vocabulary/DeviceAddresses.h"
 #include "utilities/NativeViews.h"
 #include "widgets/graphs/CGraphEdit.h"
 
@@ -22,13 +24,10 @@
 
 namespace {
 
-const QColor FlashFrameColor{51, 254, 255, 255};
 constexpr const char* TranslateContext = "mainEditorAddOn";
 constexpr const char* MessageFailCreateWidget =
     "No more editor windows can be opened at this time.\nPlease try closing other windows, and "
     "try again.";
-constexpr short kVoiceCommonBlock = 58;
-constexpr short kVoiceType = 2;
 
 // The proxy of a control bound to a complete address of the memory API; null otherwise.
 TMemProxy_vst_rack_qx* boundProxy(QObject* object) {
@@ -143,9 +142,10 @@ bool TreePart::isEnableMimeData(const QMimeData* data, const char* mimeType) con
 QMimeData* TreePart::createMimeData(const ParameterList& list, const char* mimeType) const {
     const bool voiceMode = mainEditor && mainEditor->isVoiceMode();
     const int voiceType =
-        memApi ? memApi->MAPI_getIndParam(kVoiceCommonBlock, kVoiceType,
-                                          static_cast<short>(currentPart), false, nullptr)
-               : 0;
+        memApi
+            ? memApi->MAPI_getIndParam(DeviceAddresses::kVoiceCommon, DeviceAddresses::kVoiceType,
+                                       static_cast<short>(currentPart), false, nullptr)
+            : 0;
     const QByteArray bytes = PartTreePayload::write(list, voiceMode, voiceType);
     if (bytes.isEmpty())
         return nullptr;

@@ -411,9 +411,6 @@ void BulkDialog::loadState(const KeepState& kept) {
 }
 
 void BulkDialog::timerEvent(QTimerEvent* event) {
-    if (event->timerId() != enterTimerId) {
+    if (!glowEnterFrame(event, enterTimerId, enterGlow, frameEnter))
         QFrame::timerEvent(event);
-        return;
-    }
-    frameEnter->setBackgroundPixmap(enterGlow.advance());
 }

@@ -34,18 +34,9 @@ COnOffButton* choice(QWidget* parent, const char* name, const QRect& at) {
 namespace Ui {
 
 void bulkDialog::setupUi(QFrame* dialog) {
-    if (dialog->objectName().isEmpty())
-        dialog->setObjectName(QStringLiteral("bulkDialog"));
-    dialog->resize(1014, 655);
-    QFont font(QStringLiteral("KORAL QX font 8"));
-    font.setPointSize(6);
-    dialog->setFont(font);
-    dialog->setContextMenuPolicy(Qt::NoContextMenu);
-
-    bulkBackground = new CBgFrame(dialog, "bulkBackground");
-    bulkBackground->setObjectName(QStringLiteral("bulkBackground"));
-    bulkBackground->setGeometry(0, 0, 1014, 655);
-    bulkBackground->setBackgroundPixmap(QPixmap(QStringLiteral(":/img/kolq_bak_bulk.png")));
+    sync_form::setupDialogFrame(dialog, "bulkDialog");
+    bulkBackground = sync_form::background(dialog, "bulkBackground", {0, 0, 1014, 655},
+                                           ":/img/kolq_bak_bulk.png");
     QWidget* bg = bulkBackground;
     lblMessage1 = image(bg, "lblMessage1", {303, 101, 406, 16}, ":/img/kolq_txt_alert_bulk.png");
     lblMessage2 = image(bg, "lblMessage2", {303, 101, 406, 16}, ":/img/kolq_txt_alert_2_bulk.png");

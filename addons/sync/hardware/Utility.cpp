@@ -11,7 +11,7 @@
 
 #include <cmath>
 
-Utility_vst_rack_qx::Utility_vst_rack_qx(QWidget* parent) : QFrame(parent) {
+Utility::Utility(QWidget* parent) : QFrame(parent) {
     setupUi(this);
     connect(btnStore, &QAbstractButton::clicked, this, &Utility_vst_rack_qx::accept);
     NS_Utilities_vst_rack_qx::adjustFont(this);

@@ -12,11 +12,11 @@ class J5VIMemAPI_vst_rack_qx;
 // editor is online). The dialog adds the master tune as a frequency, Store (the instrument keeps
 // its system settings, then the window closes) and closing itself as soon as the editor is no
 // longer online and synchronised.
-class Utility_vst_rack_qx : public QFrame, public Ui::utility {
+class Utility : public QFrame, public Ui::utility {
     Q_OBJECT
 
 public:
-    explicit Utility_vst_rack_qx(QWidget* parent);
+    explicit Utility(QWidget* parent);
 
     void initialize();
     void terminate() {}
@@ -35,3 +35,7 @@ public:
 private:
     void closeWindow();
 };
+
+// The class with the library tag, as the add-on names it; the meta-object, inherits() and
+// qt_metacast see the plain name "Utility".
+using Utility_vst_rack_qx = Utility;

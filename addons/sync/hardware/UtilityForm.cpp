@@ -74,19 +74,9 @@ CNameEditor* nameEditor(QWidget* parent, const char* name, const QRect& at) {
 namespace Ui {
 
 void utility::setupUi(QFrame* dialog) {
-    if (dialog->objectName().isEmpty())
-        dialog->setObjectName(QStringLiteral("utility"));
-    dialog->resize(1014, 655);
-    QFont font(QStringLiteral("KORAL QX font 8"));
-    font.setPointSize(6);
-    dialog->setFont(font);
-    dialog->setContextMenuPolicy(Qt::NoContextMenu);
-
-    utilityBackground = new CBgFrame(dialog, "utilityBackground");
-    utilityBackground->setObjectName(QStringLiteral("utilityBackground"));
-    utilityBackground->setGeometry(0, 0, 1014, 655);
-    utilityBackground->setBackgroundPixmap(
-        QPixmap(QStringLiteral(":/img/kolq_bak_hard_utility.png")));
+    sync_form::setupDialogFrame(dialog, "utility");
+    utilityBackground = sync_form::background(dialog, "utilityBackground", {0, 0, 1014, 655},
+                                              ":/img/kolq_bak_hard_utility.png");
     QWidget* bg = utilityBackground;
     btnClose = sync_form::pushButton(bg, "btnClose", {77, 60, 21, 21}, ":/img/kolq_nsw_close.png");
 
@@ -110,7 +100,7 @@ void utility::setupUi(QFrame* dialog) {
     basicTransmitChannel =
         sync_form::popup(bg, "basicTransmitChannel", {173, 325, 54, 17}, sync_form::kPopupS);
     for (CVPopup* channel : {basicReceiveChannel, basicTransmitChannel})
-        channel->setFont(font);
+        channel->setFont(dialog->font());
     midiSync = sync_form::popup(bg, "midiSync", {358, 281, 72, 17}, sync_form::kPopupSM5);
     clockOut = onOff(bg, "clockOut", {361, 325, 41, 17});
     bankSelect = onOff(bg, "bankSelect", {495, 281, 41, 17});

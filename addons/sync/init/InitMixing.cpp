@@ -156,6 +156,6 @@ void InitMixing::accept() {
 }
 
 void InitMixing::timerEvent(QTimerEvent* event) {
-    if (!sync_form::glowEnterFrame(event, enterTimerId, enterGlow, frameEnter))
+    if (!glowEnterFrame(event, enterTimerId, enterGlow, frameEnter))
         QFrame::timerEvent(event);
 }

@@ -186,6 +186,6 @@ void InitPart::loadState(const KeepState& state) {
 }
 
 void InitPart::timerEvent(QTimerEvent* event) {
-    if (!sync_form::glowEnterFrame(event, enterTimerId, enterGlow, frameEnter))
+    if (!glowEnterFrame(event, enterTimerId, enterGlow, frameEnter))
         QFrame::timerEvent(event);
 }

@@ -35,7 +35,7 @@ const char* const VOICE = "Voice";
 
 } // namespace
 
-SyncDialog_vst_rack_qx::SyncDialog_vst_rack_qx(QWidget* parent)
+SyncDialog::SyncDialog(QWidget* parent)
     : QFrame(parent), enterGlow(QPixmap(QStringLiteral(":/img/kolq_bak_enter.png"))) {
     setupUi(this);
     NS_Utilities_vst_rack_qx::adjustFont(this);
@@ -60,7 +60,7 @@ SyncDialog_vst_rack_qx::SyncDialog_vst_rack_qx(QWidget* parent)
     connect(&restartTimer, &QTimer::timeout, this, &SyncDialog_vst_rack_qx::startSync);
 }
 
-SyncDialog_vst_rack_qx::~SyncDialog_vst_rack_qx() {
+SyncDialog::~SyncDialog() {
     // The console's object outlives the window: the timer runs on it.
     if (consoleObject != nullptr) {
         auto* reopen = new QTimer(consoleObject);

@@ -31,7 +31,7 @@ class SyncBar;
 // no edit, nothing received) asks first, whether the musician pressed Start or the console
 // started it: Send runs it as chosen, Receive Instead runs the same groups from the instrument
 // (the panel and the preferences keep their directions), Cancel starts nothing.
-class SyncDialog_vst_rack_qx : public QFrame, public Ui::syncDialog {
+class SyncDialog : public QFrame, public Ui::syncDialog {
     Q_OBJECT
 
 public:
@@ -40,8 +40,8 @@ public:
     static constexpr int kRestartDelayMs = 1;
     static constexpr int kReopenDelayMs = 2000;
 
-    explicit SyncDialog_vst_rack_qx(QWidget* parent);
-    ~SyncDialog_vst_rack_qx() override;
+    explicit SyncDialog(QWidget* parent);
+    ~SyncDialog() override;
 
     // Builds and loads the panel and follows the console's start and restart requests.
     void initialize();
@@ -95,6 +95,10 @@ private:
 
     EnterFrameAnimation enterGlow;
     // The slot the Escape action now runs.
-    void (SyncDialog_vst_rack_qx::*escapeSlot)() = nullptr;
+    void (SyncDialog::*escapeSlot)() = nullptr;
     std::array<QMetaObject::Connection, 4> managerConnections;
 };
+
+// The class with the library tag, as the add-on names it; the meta-object, inherits() and
+// qt_metacast see the plain name "SyncDialog".
+using SyncDialog_vst_rack_qx = SyncDialog;

@@ -11,18 +11,9 @@
 namespace Ui {
 
 void syncDialog::setupUi(QFrame* dialog) {
-    if (dialog->objectName().isEmpty())
-        dialog->setObjectName(QStringLiteral("syncDialog"));
-    dialog->resize(1014, 655);
-    QFont font(QStringLiteral("KORAL QX font 8"));
-    font.setPointSize(6);
-    dialog->setFont(font);
-    dialog->setContextMenuPolicy(Qt::NoContextMenu);
-
-    syncBackground = new CBgFrame(dialog, "syncBackground");
-    syncBackground->setObjectName(QStringLiteral("syncBackground"));
-    syncBackground->setGeometry(0, 0, 1014, 655);
-    syncBackground->setBackgroundPixmap(QPixmap(QStringLiteral(":/img/kolq_bak_sync.png")));
+    sync_form::setupDialogFrame(dialog, "syncDialog");
+    syncBackground = sync_form::background(dialog, "syncBackground", {0, 0, 1014, 655},
+                                           ":/img/kolq_bak_sync.png");
     QWidget* bg = syncBackground;
     btnClose = sync_form::pushButton(bg, "btnClose", {77, 60, 21, 21}, ":/img/kolq_nsw_close.png");
     frameEnter = sync_form::enterFrame(bg, {449, 533, 45, 21});

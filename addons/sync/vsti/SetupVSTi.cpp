@@ -122,6 +122,6 @@ void SetupVSTi::accept() {
 }
 
 void SetupVSTi::timerEvent(QTimerEvent* event) {
-    if (!sync_form::glowEnterFrame(event, enterTimerId, enterGlow, frameEnter))
+    if (!glowEnterFrame(event, enterTimerId, enterGlow, frameEnter))
         QFrame::timerEvent(event);
 }

@@ -2,7 +2,7 @@
 
 #include "addons/common/EnterFrameAnimation.h"
 #include "addons/sync/vsti/SetupVSTiForm.h"
-#include "vst/plugin/VstIVstConnect.h"
+#include "console/types/VstIVstConnect.h"
 
 #include <QColor>
 #include <QFrame>

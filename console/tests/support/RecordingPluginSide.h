@@ -1,6 +1,6 @@
 #pragma once
 
-#include "vst/plugin/VstIVstConnect.h"
+#include "console/types/VstIVstConnect.h"
 
 #include <string>
 #include <utility>

@@ -1,7 +1,7 @@
 #pragma once
 
+#include "console/types/VSTHostType.h"
 #include "platform/vst3/abi/FUnknown.h"
-#include "vst/plugin/VSTHostType.h"
 
 // How the plug-in behaves in the host that made it, from what the host context says about
 // itself. Each call reads the host afresh; a null context is a host that says nothing.

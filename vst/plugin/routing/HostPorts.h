@@ -1,9 +1,9 @@
 #pragma once
 
+#include "console/types/VstIVstConnect.h"
 #include "platform/vst3/abi/IEditController.h"
 #include "platform/vst3/extensions/IHostClasses.h"
 #include "platform/vst3/extensions/IPortRegistry.h"
-#include "vst/plugin/VstIVstConnect.h"
 
 #include <functional>
 #include <string>

@@ -11,6 +11,7 @@
 #include "console/memapi/J5VIMemAPI_vst_rack_qx.h"
 #include "console/timers/CMeterNotifier_vst_rack_qx.h"
 #include "memapi/CSimpleNotifier_vst_rack_qx.h"
+#include "utilities/widgets/WheelNotch.h"
 
 #include <QApplication>
 #include <QCursor>
@@ -447,7 +448,7 @@ void ZlmEditor::wheelEvent(QWheelEvent* event) {
     if (editor_ != nullptr) {
         ToolkitEvent e(*this);
         extendUndoRun(e.time());
-        editor_->DoMouseWheel(&e.event, position_, event->angleDelta().y() / 120, e.time());
+        editor_->DoMouseWheel(&e.event, position_, event->angleDelta().y() / kWheelNotch, e.time());
         updateWhenAsked();
     }
     setFocus(Qt::OtherFocusReason);

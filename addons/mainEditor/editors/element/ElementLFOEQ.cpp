@@ -1,10 +1,10 @@
 #include "addons/mainEditor/editors/element/ElementLFOEQ.h"
 
 #include "addons/mainEditor/editors/base/HandleInfo.h"
+#include "addons/mainEditor/editors/base/ShownWidgets.h"
 #include "widgets/frames/CExpress.h"
 
 #include <array>
-#include <initializer_list>
 
 namespace {
 
@@ -32,11 +32,6 @@ constexpr int kShelvingLowest = 46;
 constexpr int kShelvingHighest = 182;
 constexpr int kPeakingLowest = 83;
 constexpr int kPeakingHighest = 251;
-
-void setShown(std::initializer_list<QWidget*> widgets, bool shown) {
-    for (QWidget* w : widgets)
-        w->setVisible(shown);
-}
 
 } // namespace
 

@@ -3,6 +3,7 @@
 #include "addons/mainEditor/contextmenus/CEditCopyableEventFilter.h"
 #include "addons/mainEditor/editors/base/ShownWidgets.h"
 #include "addons/mainEditor/editors/partcommon/PartArpeggioSlot.h"
+#include "addons/mainEditor/shell/EditorConstants.h"
 #include "addons/mainEditor/shell/MainEditorIEditorExtensions_vst_rack_qx.h"
 #include "console/maps/EditorValues.h"
 #include "console/memapi/J5VIMemAPI_vst_rack_qx.h"
@@ -21,7 +22,6 @@
 
 namespace {
 
-const QColor FlashFrameColor(51, 254, 255, 255);
 // The tab outline's left edge slants in by this much at the bottom.
 constexpr int kFlashSlant = 9;
 

@@ -1,5 +1,6 @@
 #include "addons/mainEditor/editors/partcommon/PartCommonEffect.h"
 
+#include "addons/mainEditor/editors/base/ShownWidgets.h"
 #include "addons/mainEditor/editors/effect/EffectElementOutDrum.h"
 #include "addons/mainEditor/editors/effect/EffectElementOutNormal.h"
 #include "addons/mainEditor/editors/effect/EffectParamPages.h"
@@ -9,8 +10,6 @@
 #include "console/memapi/J5VIMemAPI_vst_rack_qx.h"
 #include "memapi/CSimpleNotifier_vst_rack_qx.h"
 #include "widgets/frames/CExpress.h"
-
-#include <initializer_list>
 
 namespace {
 
@@ -39,11 +38,6 @@ const char* const kElementSwitchSlots[8] = {
     SLOT(elementSwChanged4(int)), SLOT(elementSwChanged5(int)), SLOT(elementSwChanged6(int)),
     SLOT(elementSwChanged7(int)), SLOT(elementSwChanged8(int)),
 };
-
-void setShown(std::initializer_list<QWidget*> widgets, bool shown) {
-    for (QWidget* w : widgets)
-        w->setVisible(shown);
-}
 
 } // namespace
 

@@ -4,6 +4,7 @@
 #include "addons/mainEditor/contextmenus/CLibraryEventFilter.h"
 #include "addons/mainEditor/libraries/LibraryMulti.h"
 #include "addons/mainEditor/libraries/LibraryWave.h"
+#include "addons/mainEditor/libraries/VoiceLibraryMenuAnswers.h"
 #include "addons/mainEditor/tests/support/MenuTexts.h"
 #include "addons/mainEditor/tests/support/PageFixture.h"
 
@@ -22,15 +23,15 @@ private:
 };
 
 // A voice panel's answers, as a test sets them.
-class VoicePanelAnswers : public LibraryProgram {
+class VoicePanelAnswers : public LibraryProgram, public VoiceLibraryMenuAnswers {
     Q_OBJECT
 
 public:
     using LibraryProgram::LibraryProgram;
-    Q_INVOKABLE bool canCopy() const { return copy; }
-    Q_INVOKABLE bool canPaste() const { return paste; }
-    Q_INVOKABLE bool canRename(const QPoint& at) const { return at == renameAt; }
-    Q_INVOKABLE bool canSaveVSTPreset() const { return preset; }
+    bool canCopy() const override { return copy; }
+    bool canPaste() const override { return paste; }
+    bool canRename(const QPoint& at) override { return at == renameAt; }
+    bool canSaveVSTPreset() const override { return preset; }
     bool copy = false, paste = false, preset = false;
     QPoint renameAt;
 

@@ -108,6 +108,8 @@ TEST_F(LibraryVoiceEdits, ClearingAllFavouritesOfflineSendsNoBulk) {
     }
     EXPECT_TRUE(hooked->written.empty());
     EXPECT_FALSE(panel->bankView()->itemAt(bankIndex(kUser1, 0)).checked);
+    // The window waits while the flags change and, with no bulk to wait for, stops at once.
+    EXPECT_EQ(host.waits, (std::vector<bool>{true, false}));
 }
 
 TEST_F(LibraryVoiceEdits, VstPresetsAreSavedForUserBankVoicesOnly) {

@@ -81,7 +81,9 @@ public:
         ++menuUpdates;
         EXPECT_FALSE(immediately);
     }
+    void waitBulk(bool on) override { waits.push_back(on); }
     QPointer<LibrarySuperClass> panel;
+    std::vector<bool> waits;
     int slidesOut = 0;
     int openBatches = 0;
     int endedBatches = 0;

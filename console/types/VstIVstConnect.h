@@ -1,7 +1,7 @@
 #pragma once
 
+#include "console/types/VSTHostType.h"
 #include "console/types/VoiceBank.h"
-#include "vst/plugin/VSTHostType.h"
 
 #include <string>
 #include <vector>

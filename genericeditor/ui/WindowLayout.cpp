@@ -8,6 +8,7 @@
 #include "memapi/IMemAPI.h"
 #include "platform/qtoptserver/CAppServervst_rack_qx.h"
 #include "platform/qtoptserver/TMarshallEvent_vst_rack_qx.h"
+#include "utilities/ModifierState.h"
 #include "utilities/ThreadFunctions.h"
 
 #include <QBuffer>
@@ -15,8 +16,6 @@
 #include <QDataStream>
 
 namespace {
-
-constexpr unsigned kCommandKey = 0x04000000;
 
 void reopen_bridge(QObject* server) {
     if (auto* ui = qobject_cast<CUserInterfaceServer*>(server))
@@ -207,7 +206,8 @@ bool CUserInterfaceServer::UI_reopenSavedEditorWindows() {
                 continue;
             lock(false);
             lock(true);
-            QObject* opened = open_any_editor(key, &rect, kCommandKey, true);
+            QObject* opened =
+                open_any_editor(key, &rect, NS_Utilities_vst_rack_qx::kCommandKey, true);
             if (!self)
                 break;
             auto* window = qobject_cast<QWidget*>(opened);
