@@ -450,9 +450,7 @@ TEST_F(DataSyncQuestion, EachAnswerRunsTheBlocksAndAnEditedEditorDoesNotAsk) {
         if (dialog == nullptr)
             return false;
         press(dialog, Qt::Key_Return);
-        const bool asked = shownQuestion(dialog) != nullptr;
-        if (asked && answer)
-            EXPECT_TRUE(answerQuestion(dialog, *answer));
+        const bool asked = answerIfAsked(dialog, answer);
         EXPECT_EQ(dialog->state, BulkDialog::Transmitting);
         // The window shows the direction that runs.
         EXPECT_EQ(dialog->btnReceive->isChecked(), received);
