@@ -3,6 +3,7 @@
 #include "addons/common/DialogShortcut.h"
 #include "addons/sync/TransferLook.h"
 #include "addons/sync/syncbar/SyncBar.h"
+#include "addons/sync/syncdialog/SendQuestion.h"
 #include "console/maps/EditorValues.h"
 #include "console/memapi/J5VIMemAPI_vst_rack_qx.h"
 #include "console/sync/CDataSyncManager.h"
@@ -39,6 +40,25 @@ const char* const PRESET_FAVORITEF_FLAG = "Preset(Favorites)";
 constexpr int kVoiceMode = 0;
 constexpr int kMultiMode = 5;
 constexpr int kNormalUserBanks = 3;
+
+// The single banks of the dialog, the normal user banks first, and how the question before a
+// transmission names them.
+struct Bank {
+    CSyncManager::SwitchIndex group;
+    const char* question;
+};
+constexpr Bank kBanks[] = {
+    {CSyncManager::kSwitchNormalUser1,
+     QT_TRANSLATE_NOOP("BulkDialog", "the voices of Normal User 1")},
+    {CSyncManager::kSwitchNormalUser2,
+     QT_TRANSLATE_NOOP("BulkDialog", "the voices of Normal User 2")},
+    {CSyncManager::kSwitchNormalUser3,
+     QT_TRANSLATE_NOOP("BulkDialog", "the voices of Normal User 3")},
+    {CSyncManager::kSwitchDrumUser,
+     QT_TRANSLATE_NOOP("BulkDialog", "the drum voices of Drum User")},
+    {CSyncManager::kSwitchPresetFavorites,
+     QT_TRANSLATE_NOOP("BulkDialog", "the favourite marks of the preset voices")},
+};
 
 bool servedMode(int mode) {
     return mode == kVoiceMode || mode == kMultiMode;
@@ -197,7 +217,7 @@ void BulkDialog::allOnOff(bool on) {
 }
 
 void BulkDialog::startTransmit() {
-    if (!btnStart->isVisible())
+    if (!btnStart->isVisible() || sendQuestion)
         return;
     J5VIMemAPI_vst_rack_qx* api = memapi();
     IPrefsQuery* prefs = api != nullptr ? api->MAPI_prefs() : nullptr;
@@ -207,6 +227,38 @@ void BulkDialog::startTransmit() {
         return;
     state = Ready;
     updateGUI();
+    chooseBlocks(*prefs);
+    const SyncConsent::Groups replaced = api->groupsToConfirm(*dataSyncManager);
+    if (replaced.none()) {
+        runTransfer();
+        return;
+    }
+    sendQuestion = SendQuestion::ask(
+        {QStringLiteral("Data Sync"), replaced, editorMode() != kVoiceMode, banksChosen()}, this,
+        [this](SendQuestion::Answer answer) { answerSendQuestion(answer); });
+}
+
+void BulkDialog::answerSendQuestion(SendQuestion::Answer answer) {
+    sendQuestion = nullptr;
+    J5VIMemAPI_vst_rack_qx* api = memapi();
+    IPrefsQuery* prefs = api != nullptr ? api->MAPI_prefs() : nullptr;
+    // The choices stay as they were under the question, but the instrument may have gone
+    // offline or into another mode meanwhile: the blocks are chosen again for the answer.
+    if (answer == SendQuestion::Answer::Cancel || dataSyncManager == nullptr || prefs == nullptr ||
+        !somethingToTransfer()) {
+        state = Ready;
+        updateGUI();
+        return;
+    }
+    // Every block of the dialog comes from the instrument as well as it goes to it; the window
+    // then shows the receive that runs.
+    if (answer == SendQuestion::Answer::ReceiveInstead)
+        btnReceive->click();
+    chooseBlocks(*prefs);
+    runTransfer();
+}
+
+void BulkDialog::chooseBlocks(IPrefsQuery& prefs) {
     const int direction = btnTransmit->isChecked()
                               ? J5VEditorMidi_vst_rack_qx::SyncDirection_ToDevice
                               : J5VEditorMidi_vst_rack_qx::SyncDirection_FromDevice;
@@ -216,20 +268,30 @@ void BulkDialog::startTransmit() {
     };
     set(CSyncManager::kSwitchGlobal, btnMaster->isChecked() && match);
     set(CSyncManager::kSwitchCurrent, btnCurrentMix->isChecked() && match && servedMode(hwMode));
-    const CSyncManager::SwitchIndex banks[kNormalUserBanks] = {CSyncManager::kSwitchNormalUser1,
-                                                               CSyncManager::kSwitchNormalUser2,
-                                                               CSyncManager::kSwitchNormalUser3};
     for (int i = 0; i < kNormalUserBanks; ++i)
-        set(banks[i], btnsNormalUserBank->isOn(i));
+        set(kBanks[i].group, btnsNormalUserBank->isOn(i));
     set(CSyncManager::kSwitchDrumUser, btnDrumUserBank->isChecked());
     set(CSyncManager::kSwitchPresetFavorites, btnPresetFavorites->isChecked());
-    dataSyncManager->setDeviceNumber(std::clamp(prefs->getProperty(0).toInt(), 0, 15));
+    dataSyncManager->setDeviceNumber(std::clamp(prefs.getProperty(0).toInt(), 0, 15));
+}
+
+QStringList BulkDialog::banksChosen() const {
+    QStringList names;
+    for (const Bank& bank : kBanks)
+        if (dataSyncManager->syncSwitch(bank.group).enabled)
+            names << tr(bank.question);
+    return names;
+}
+
+void BulkDialog::runTransfer() {
+    const bool receive = !btnTransmit->isChecked();
     if (!dataSyncManager->start())
         return;
     // The undo history goes only when what comes from the instrument is about to replace the
     // model it refers to; a refused start or a transmission leaves it.
-    if (direction == J5VEditorMidi_vst_rack_qx::SyncDirection_FromDevice)
-        api->MAPI_flushUndoBuffers();
+    if (receive)
+        if (J5VIMemAPI_vst_rack_qx* api = memapi())
+            api->MAPI_flushUndoBuffers();
     if (state == Ready) {
         state = Transmitting;
         updateGUI();
@@ -306,6 +368,8 @@ void BulkDialog::cancelTransmit() {
 }
 
 void BulkDialog::terminate() {
+    // A question left open when the window hides starts nothing.
+    SendQuestion::withdraw(sendQuestion);
     if (state == Transmitting)
         cancelTransmit();
 }

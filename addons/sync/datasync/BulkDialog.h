@@ -2,15 +2,18 @@
 
 #include "addons/common/EnterFrameAnimation.h"
 #include "addons/sync/datasync/BulkDialogForm.h"
+#include "addons/sync/syncdialog/SendQuestion.h"
 #include "console/midi/J5VEditorMidiAddress.h"
 #include "console/sync/CSyncManager.h"
 #include "console/types/Bulk.h"
 
 #include <QFrame>
 #include <QPixmap>
+#include <QPointer>
 #include <QTimer>
 
 class CSimpleNotifier;
+class IPrefsQuery;
 class J5VIMemAPI_vst_rack_qx;
 class SyncBar;
 
@@ -19,6 +22,11 @@ class SyncBar;
 // manager, shows the transfer in the progress strip and closes itself half a second after it
 // completed. Offline it offers no Start; when the instrument is in another mode than the editor
 // it hides the current and global choices. Its choices are kept by the add-on between openings.
+//
+// A transmission of blocks the editor holds nothing of yet (a fresh editor: no document, no
+// edit, nothing received) asks first, as the Auto Sync window does: Send runs it as chosen,
+// Receive Instead turns the dialog to Receive and runs the same blocks from the instrument,
+// Cancel starts nothing.
 class BulkDialog : public QFrame, public Ui::bulkDialog {
     Q_OBJECT
 
@@ -55,6 +63,8 @@ public:
     int hwMode = 0;
     SyncBar* syncBar = nullptr;
     QTimer closeTimer;
+    // The question of a start that waits for its answer; null while none is asked.
+    QPointer<SendQuestion> sendQuestion;
 
     const EnterFrameAnimation& enterAnimation() const { return enterGlow; }
     int enterTimerId = 0;
@@ -87,6 +97,13 @@ private:
     bool somethingToTransfer() const;
     int editorMode();
     bool modesMatch() { return editorMode() == hwMode; }
+    // The dialog's direction and blocks into the manager's switches, with the device number.
+    void chooseBlocks(IPrefsQuery& prefs);
+    // How the question names the single banks the manager's switches now move.
+    QStringList banksChosen() const;
+    void answerSendQuestion(SendQuestion::Answer answer);
+    // The manager's start, once the blocks are in its switches.
+    void runTransfer();
 
     QPixmap arrowRight;
     QPixmap arrowLeft;

@@ -3,11 +3,17 @@
 #include "console/sync/SyncConsent.h"
 #include "utilities/dialogs/AutoAdjustMessageBox.h"
 
+#include <QPointer>
+#include <QStringList>
+
+#include <functional>
+
 // What a start asks before it sends groups the editor holds nothing of yet: it names what they
 // would replace on the instrument, and offers Send, Receive Instead (the same groups from the
 // instrument) and Cancel, the default and the Escape answer; S and R answer the first two.
 // Window-modal over its dialog and answered later (open, then finished), so no event loop of its
-// own runs inside a host.
+// own runs inside a host. Both transfer windows ask it: the Auto Sync window of its groups, the
+// Data Sync window naming the single banks it would send.
 class SendQuestion : public NS_Utilities_vst_rack_qx::AutoAdjustMessageBox {
     Q_OBJECT
 
@@ -17,7 +23,26 @@ public:
     static constexpr StandardButton kCancel = Cancel;
     static constexpr int kButtonWidth = 120;
 
-    SendQuestion(SyncConsent::Groups replaced, bool multiMode, QWidget* parent);
+    enum class Answer { Send, ReceiveInstead, Cancel };
 
-    static QString questionText(SyncConsent::Groups replaced, bool multiMode);
+    // What is asked about: the window the question stands for, and the groups it would replace;
+    // voiceBanks names the banks of the voices group where a start sends single ones (empty: the
+    // user voices and the favourites as a whole).
+    struct Subject {
+        QString title;
+        SyncConsent::Groups replaced;
+        bool multiMode = false;
+        QStringList voiceBanks;
+    };
+
+    SendQuestion(const Subject& subject, QWidget* parent);
+
+    // Opens the question over dialog; answered runs once with the musician's answer, on the Qt
+    // thread, unless the question is withdrawn first. The question deletes itself once answered.
+    static QPointer<SendQuestion> ask(const Subject& subject, QWidget* dialog,
+                                      std::function<void(Answer)> answered);
+    // Takes back a question left open (its window hides): no answer comes, nothing starts.
+    static void withdraw(QPointer<SendQuestion>& question);
+
+    static QString questionText(const Subject& subject);
 };

@@ -146,24 +146,20 @@ void SyncDialog_vst_rack_qx::startSync() {
     }
     const bool multiMode = api->MAPI_getIndParam(EditorValues::kEditorState, EditorValues::kMode, 0,
                                                  false, nullptr) != 0;
-    sendQuestion = new SendQuestion(replaced, multiMode, this);
-    connect(sendQuestion, &QMessageBox::finished, this,
-            &SyncDialog_vst_rack_qx::answerSendQuestion);
-    sendQuestion->open();
+    sendQuestion =
+        SendQuestion::ask({QStringLiteral("Auto Sync"), replaced, multiMode, {}}, this,
+                          [this](SendQuestion::Answer answer) { answerSendQuestion(answer); });
 }
 
-void SyncDialog_vst_rack_qx::answerSendQuestion(int answer) {
-    if (sendQuestion)
-        sendQuestion->deleteLater();
+void SyncDialog_vst_rack_qx::answerSendQuestion(SendQuestion::Answer answer) {
     sendQuestion = nullptr;
-    if (autoSyncManager == nullptr ||
-        (answer != SendQuestion::kSend && answer != SendQuestion::kReceiveInstead)) {
+    if (autoSyncManager == nullptr || answer == SendQuestion::Answer::Cancel) {
         // Cancelled: the ready look, whatever start or restart asked.
         state = Ready;
         updateGUI();
         return;
     }
-    if (answer == SendQuestion::kReceiveInstead) {
+    if (answer == SendQuestion::Answer::ReceiveInstead) {
         for (CSyncManager::SwitchIndex group :
              {CSyncManager::kSwitchGlobal, CSyncManager::kSwitchCurrent,
               CSyncManager::kSwitchAllUserVoices})
@@ -297,11 +293,7 @@ void SyncDialog_vst_rack_qx::closeEvent(QCloseEvent* event) {
 
 void SyncDialog_vst_rack_qx::terminate() {
     // A question left open when the window hides starts nothing.
-    if (sendQuestion) {
-        disconnect(sendQuestion, nullptr, this, nullptr);
-        sendQuestion->deleteLater();
-        sendQuestion = nullptr;
-    }
+    SendQuestion::withdraw(sendQuestion);
     if (state == Running)
         abortSync();
     J5VIMemAPI_vst_rack_qx* api = memapi();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "addons/common/EnterFrameAnimation.h"
+#include "addons/sync/syncdialog/SendQuestion.h"
 #include "addons/sync/syncdialog/SyncDialogForm.h"
 #include "console/midi/J5VEditorMidiAddress.h"
 #include "console/sync/CSyncManager.h"
@@ -15,7 +16,6 @@
 
 class J5VIMemAPI_vst_rack_qx;
 class J5VQObject;
-class SendQuestion;
 class SetupUpper;
 class SyncBar;
 
@@ -88,7 +88,7 @@ private:
     void closeWindow();
     // The manager's start (step 8 of a start), once the choices are in its switches.
     void runManager();
-    void answerSendQuestion(int answer);
+    void answerSendQuestion(SendQuestion::Answer answer);
     // The manager's four reports reach the dialog once, however often a start gets past its
     // checks; a stop or an error takes them off again.
     void followManager(bool on);

@@ -1,10 +1,12 @@
 // The Data Sync window over the simulated instrument on the real MIDI transport: each block group
 // in each direction through the data sync manager, the offline and mode warnings, the first of two
-// errors kept, Escape after completion, and the choices the add-on keeps between openings.
+// errors kept, Escape after completion, the choices the add-on keeps between openings, and the
+// question a transmission asks first on an editor that holds nothing of the musician's yet.
 #include "addons/sync/SyncEditorTable.h"
 #include "addons/sync/SyncInitAddOn.h"
 #include "addons/sync/datasync/BulkDialog.h"
 #include "addons/sync/syncbar/SyncBar.h"
+#include "addons/sync/tests/support/QuestionBox.h"
 #include "addons/sync/tests/support/ScreenImage.h"
 #include "addons/sync/tests/support/SyncDialogFixture.h"
 #include "console/sync/CDataSyncManager.h"
@@ -22,6 +24,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <optional>
 
 using namespace sync_test;
 using namespace console_test;
@@ -348,6 +351,134 @@ TEST_F(DataSyncDialog, WithoutAPreferencesStoreOrAManagerAStartIsRefused) {
     dialog->cancelTransmit();
     EXPECT_EQ(dialog->state, BulkDialog::Cancelled);
     EXPECT_TRUE(instrument.messages().empty() || !instrumentGot(0x00));
+}
+
+// A fresh editor: no document, no edit, nothing received since it started.
+class DataSyncQuestion : public DataSyncDialog {
+protected:
+    DataSyncQuestion() { freshEditor(); }
+    // Opens the window with Transmit and only these blocks chosen.
+    BulkWindow* openTransmit(const std::function<void(BulkDialog*)>& choose) {
+        BulkWindow* dialog = openDataSync();
+        if (dialog == nullptr)
+            return nullptr;
+        dialog->btnTransmit->click();
+        dialog->allOnOff(false);
+        choose(dialog);
+        instrument.forget();
+        return dialog;
+    }
+    bool instrumentHeardNothing() {
+        QCoreApplication::processEvents();
+        return instrument.messages().empty();
+    }
+};
+
+TEST_F(DataSyncQuestion, AFreshEditorsTransmitAsksNamingTheBlocksAndCancelSendsNothing) {
+    struct Case {
+        const char* name;
+        std::function<void(BulkDialog*)> choose;
+        std::vector<const char*> named;
+        std::vector<const char*> notNamed;
+    };
+    const Case cases[] = {
+        {"the default choice",
+         [](BulkDialog* d) { d->btnCurrentMix->setChecked(true); },
+         {"the current voice"},
+         {"global settings", "Normal User", "Drum User", "favourite"}},
+        {"every block",
+         [](BulkDialog* d) { d->allOnOff(true); },
+         {"the current voice", "global settings", "the voices of Normal User 1",
+          "the voices of Normal User 2", "the voices of Normal User 3",
+          "the drum voices of Drum User", "the favourite marks of the preset voices"},
+         {"the user voices and the favourites"}},
+        {"one user bank",
+         [](BulkDialog* d) { d->btnsNormalUserBank->setOn(true, 1); },
+         {"the voices of Normal User 2"},
+         {"the current voice", "global settings", "Normal User 1", "Drum User"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        BulkWindow* dialog = openTransmit(c.choose);
+        ASSERT_NE(dialog, nullptr);
+        press(dialog, Qt::Key_Return);
+        QMessageBox* question = shownQuestion(dialog);
+        ASSERT_NE(question, nullptr) << "the transmission did not ask";
+        EXPECT_EQ(question->windowTitle(), QStringLiteral("Data Sync"));
+        EXPECT_EQ(question->windowModality(), Qt::WindowModal);
+        for (const char* text : c.named)
+            EXPECT_TRUE(question->text().contains(QLatin1String(text))) << text;
+        for (const char* text : c.notNamed)
+            EXPECT_FALSE(question->text().contains(QLatin1String(text))) << text;
+        EXPECT_EQ(question->defaultButton(), answerButton(question, QStringLiteral("Cancel")));
+        EXPECT_EQ(dialog->state, BulkDialog::Ready);
+        EXPECT_TRUE(api->isSyncReady());
+        // Return on the window while the question waits asks nothing more and starts nothing.
+        press(dialog, Qt::Key_Return);
+        EXPECT_EQ(dialog->findChildren<QMessageBox*>().size(), 1);
+
+        ASSERT_TRUE(answerQuestion(dialog, QStringLiteral("Cancel")));
+        EXPECT_EQ(shownQuestion(dialog), nullptr);
+        EXPECT_EQ(dialog->state, BulkDialog::Ready);
+        EXPECT_TRUE(dialog->btnStart->isVisible());
+        EXPECT_TRUE(dialog->btnTransmit->isChecked());
+        EXPECT_TRUE(api->isSyncReady());
+        EXPECT_TRUE(instrumentHeardNothing());
+        closeAndDelete(dialog);
+    }
+}
+
+// Each answer that starts, and an editor the musician edited, which does not ask: the blocks go
+// or come as answered, and the next transmission of them asks no more. Each case starts from a
+// new document; the instrument answers for the current voice as the editor last sent it.
+TEST_F(DataSyncQuestion, EachAnswerRunsTheBlocksAndAnEditedEditorDoesNotAsk) {
+    struct Case {
+        const char* name;
+        std::optional<QString> answer; // none: the musician edits first, and nothing is asked
+        bool received;
+    };
+    const Case cases[] = {
+        {"send", QStringLiteral("Send"), false},
+        {"receive instead", QStringLiteral("Receive Instead"), true},
+        {"edited", std::nullopt, false},
+    };
+    const auto currentOnly = [](BulkDialog* d) { d->btnCurrentMix->setChecked(true); };
+    // Transmits the current voice, answering when asked, and runs to the end; whether it asked.
+    const auto transmit = [&](const std::optional<QString>& answer, bool received) {
+        BulkWindow* dialog = openTransmit(currentOnly);
+        EXPECT_NE(dialog, nullptr);
+        if (dialog == nullptr)
+            return false;
+        press(dialog, Qt::Key_Return);
+        const bool asked = answerIfAsked(dialog, answer);
+        EXPECT_EQ(dialog->state, BulkDialog::Transmitting);
+        // The window shows the direction that runs.
+        EXPECT_EQ(dialog->btnReceive->isChecked(), received);
+        EXPECT_TRUE(runEventsUntil([&] { return dialog->state == BulkDialog::Completed; }, 60000))
+            << dialog->state << " error " << dialog->syncBar->errorShown();
+        EXPECT_EQ(instrumentGot(0x00), !received);
+        EXPECT_EQ(instrumentGot(0x20), received);
+        if (!received)
+            instrument.setRun(InstrumentImage::kVoiceHeader,
+                              InstrumentImage::voiceRun(instrument.messages()));
+        QPointer<QWidget> alive(dialog);
+        fire(dialog->closeTimer);
+        EXPECT_TRUE(runEventsUntil([&] { return alive.isNull(); }));
+        EXPECT_TRUE(runEventsUntil([&] { return api->isSyncReady(); }));
+        return asked;
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ASSERT_EQ(api->MAPI_editorDataInit(), S_OK);
+        if (!c.answer) {
+            // The master volume, as its control writes it.
+            api->MAPI_setIndParam(DeviceAddresses::kSystemParam8, 1, 0, 90, ~0u,
+                                  IMemAPI::kPostNotify);
+            ASSERT_NE(editorValue(kEditFlag, kEditFlagAll), 0);
+        }
+        EXPECT_EQ(transmit(c.answer, c.received), c.answer.has_value());
+        EXPECT_FALSE(transmit(std::nullopt, false));
+    }
 }
 
 } // namespace

@@ -1,9 +1,13 @@
 #pragma once
 
+#include <gtest/gtest.h>
+
 #include <QAbstractButton>
 #include <QMessageBox>
 #include <QTest>
 #include <QWidget>
+
+#include <optional>
 
 namespace sync_test {
 
@@ -32,6 +36,15 @@ inline bool answerQuestion(const QWidget* window, const QString& text) {
         return false;
     QTest::mouseClick(button, Qt::LeftButton);
     return true;
+}
+
+// Whether the window shows a question; when it does and an answer is given, that answer is
+// clicked (a missing button fails the test).
+inline bool answerIfAsked(const QWidget* window, const std::optional<QString>& answer) {
+    const bool asked = shownQuestion(window) != nullptr;
+    if (asked && answer)
+        EXPECT_TRUE(answerQuestion(window, *answer)) << answer->toStdString();
+    return asked;
 }
 
 } // namespace sync_test

@@ -109,9 +109,7 @@ TEST_F(SendQuestionTest, EachAnswerRunsTheChosenGroupsAndTheNextStartAsksNoMore)
         if (dialog == nullptr)
             return false;
         press(dialog, Qt::Key_Return);
-        const bool asked = shownQuestion(dialog) != nullptr;
-        if (asked && answer)
-            EXPECT_TRUE(answerQuestion(dialog, *answer));
+        const bool asked = answerIfAsked(dialog, answer);
         EXPECT_EQ(dialog->state, SyncDialog_vst_rack_qx::Running);
         EXPECT_TRUE(waitForState(dialog, SyncDialog_vst_rack_qx::Completed));
         EXPECT_TRUE(dialog->setupUpper->btnMasterQX->isChecked());
