@@ -1,5 +1,6 @@
 #include "tools/artwork/ArtworkWriter.h"
 
+#include "tools/artwork/CaptionTable.h"
 #include "tools/artwork/Painters.h"
 
 #include <QBuffer>
@@ -93,6 +94,22 @@ bool writeArtwork(const QString& resourceRoot, const QString& fileRoot, QString*
             qrcEntries[owner] << QStringLiteral("    <file alias=\"%1\">%2</file>\n")
                                      .arg(resourceFilePath(spec), file);
         }
+    }
+    // The captions that follow their controls, for the owners whose backgrounds carry them.
+    for (const OwnerInfo& o : owners()) {
+        QStringList images;
+        for (const ImageSpec& spec : imageTable())
+            if ((spec.owners & o.owner) != 0 && !isFile(spec))
+                images << QString::fromUtf8(spec.path);
+        const QByteArray lines = followingCaptionLines(images);
+        if (lines.isEmpty())
+            continue;
+        const QString owner = QString::fromLatin1(o.name);
+        const QString file = owner + QStringLiteral("/captions/") + owner + QStringLiteral(".txt");
+        if (!writeIfChanged(resourceRoot + '/' + file, lines, error))
+            return false;
+        qrcEntries[owner]
+            << QStringLiteral("    <file alias=\"captions/%1.txt\">%2</file>\n").arg(owner, file);
     }
     for (auto it = qrcEntries.cbegin(); it != qrcEntries.cend(); ++it) {
         QByteArray qrc = "<RCC>\n  <qresource prefix=\"/\">\n";

@@ -2,6 +2,7 @@
 
 #include "tools/artwork/ArtworkTable.h"
 #include "tools/artwork/ArtworkWriter.h"
+#include "tools/artwork/CaptionTable.h"
 #include "tools/artwork/Painters.h"
 #include "tools/artwork/Palette.h"
 #include "utilities/fonts/ProductFonts.h"
@@ -96,6 +97,38 @@ QImage layoutSheet(const std::vector<Tile>& tiles) {
     return sheet;
 }
 
+// The background with the lines of its caption table outlined: each text's line box, and for a
+// centred row the rectangle it is centred in.
+QImage captionOverlay(const ImageSpec& spec) {
+    QImage image = paintImage(spec).convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    QPainter p(&image);
+    for (const Caption* caption : captionsOf(QString::fromUtf8(spec.path))) {
+        if (caption->centred) {
+            p.setPen(QColor(0, 200, 255));
+            p.drawRect(caption->area.adjusted(0, 0, -1, -1));
+        }
+        p.setPen(QColor(255, 0, 255));
+        p.drawRect(caption->textRect().adjusted(0, 0, -1, -1));
+    }
+    // The captions its form shows with their controls, drawn here in green.
+    for (const Caption* caption : captionsOf(QString::fromUtf8(spec.path), true)) {
+        Caption shown = *caption;
+        shown.colour = QColor(0, 220, 0);
+        shown.draw(p);
+    }
+    return image;
+}
+
+bool writeSheet(const QString& path, const std::vector<Tile>& tiles, QString* error) {
+    QFile out(path);
+    if (!out.open(QIODevice::WriteOnly | QIODevice::Truncate) ||
+        out.write(encodePng(layoutSheet(tiles))) < 0) {
+        *error = "cannot write " + path;
+        return false;
+    }
+    return true;
+}
+
 } // namespace
 
 bool writeContactSheets(const QString& folder, QString* error) {
@@ -116,15 +149,20 @@ bool writeContactSheets(const QString& folder, QString* error) {
             tiles.push_back({QStringLiteral("%1 %2x%3").arg(name).arg(spec.width).arg(spec.height),
                              thumbnail(spec, paintImage(spec))});
         }
-        const QString path = folder + '/' + QString::fromLatin1(kindName(kind)) + ".png";
-        QFile out(path);
-        if (!out.open(QIODevice::WriteOnly | QIODevice::Truncate) ||
-            out.write(encodePng(layoutSheet(tiles))) < 0) {
-            *error = "cannot write " + path;
+        if (!writeSheet(folder + '/' + QString::fromLatin1(kindName(kind)) + ".png", tiles, error))
             return false;
-        }
     }
-    return true;
+    // The caption table: every background that carries captions, each caption outlined.
+    std::vector<Tile> tiles;
+    for (const ImageSpec& spec : imageTable()) {
+        const auto rows = captionsOf(QString::fromUtf8(spec.path));
+        if (rows.empty())
+            continue;
+        const QString name = QFileInfo(QString::fromUtf8(spec.path)).fileName();
+        tiles.push_back(
+            {QStringLiteral("%1: %2 captions").arg(name).arg(rows.size()), captionOverlay(spec)});
+    }
+    return writeSheet(folder + QStringLiteral("/captions.png"), tiles, error);
 }
 
 } // namespace Artwork

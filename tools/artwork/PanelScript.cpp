@@ -1,5 +1,6 @@
 #include "tools/artwork/PanelScript.h"
 
+#include "tools/artwork/CaptionTable.h"
 #include "tools/artwork/Drawing.h"
 #include "tools/artwork/Painters.h"
 #include "tools/artwork/Palette.h"
@@ -76,17 +77,6 @@ private:
         throw std::invalid_argument("cannot read panel command: " + w.join(' ').toStdString());
     }
 
-    void caption(int at, const QString& family, const QColor& fallback) {
-        need(at + 3);
-        const QFont font = ProductFonts::pixelFont(family);
-        p.save();
-        p.setFont(font);
-        p.setPen(colourAt(at + 3, fallback));
-        const QPoint pt = point(at);
-        p.drawText(QRect(pt, QSize(1000, QFontMetrics(font).height())),
-                   Qt::AlignLeft | Qt::AlignTop, w[at + 2]);
-        p.restore();
-    }
     void keys();
     void eq();
     void graph();
@@ -107,42 +97,22 @@ void Script::run() {
         p.fillRect(p.device()->width() > 0 ? QRect(0, 0, p.device()->width(), p.device()->height())
                                            : QRect(),
                    P::colour(w[1]));
-    } else if (c == "title") {
-        need(2);
-        p.save();
-        p.setFont(ProductFonts::pixelFont(ProductFonts::Font10));
-        p.setPen(P::colour("header"));
-        p.drawText(QRect(8 + offset.x(), 4 + offset.y(), 600, 12), Qt::AlignLeft | Qt::AlignTop,
-                   w[1]);
-        p.restore();
     } else if (c == "frame") {
         need(5);
         const QRect r = rect(1);
         p.fillRect(r, P::Panel);
         p.setPen(P::Partition);
         p.drawRect(r.adjusted(0, 0, -1, -1));
-        if (w.size() > 5) {
-            p.save();
-            p.setFont(ProductFonts::pixelFont(ProductFonts::Font8));
-            p.setPen(P::White);
-            p.drawText(r.adjusted(5, 3, -3, 0), Qt::AlignLeft | Qt::AlignTop, w[5]);
-            p.restore();
-        }
     } else if (c == "field") {
         need(5);
         const QRect r = rect(1);
         p.fillRect(r, P::Field);
         p.setPen(QColor(76, 76, 76));
         p.drawRect(r.adjusted(-1, -1, 0, 0));
-    } else if (c == "text") {
-        caption(1, ProductFonts::Font8, P::Caption);
-    } else if (c == "small") {
-        caption(1, ProductFonts::Font7Reg, P::Caption);
-    } else if (c == "head") {
-        caption(1, ProductFonts::Font10, P::White);
-    } else if (c == "centre") {
+    } else if (c == "plate") {
+        // A light plate under a label that draws dark text.
         need(6);
-        Drawing::label(p, rect(1), w[5], colourAt(6, P::Caption));
+        p.fillRect(rect(1), P::colour(w[5]));
     } else if (c == "keys") {
         keys();
     } else if (c == "eq") {
@@ -158,14 +128,11 @@ void Script::run() {
     } else if (c == "vu") {
         vu();
     } else if (c == "box") {
-        need(6);
+        need(5);
         const QRect r = rect(1);
-        const QColor colour = colourAt(6, P::Info);
         p.fillRect(r, QColor(0, 0, 0));
-        p.setPen(colour);
+        p.setPen(colourAt(5, P::Info));
         p.drawRect(r.adjusted(0, 0, -1, -1));
-        Drawing::label(p, r.adjusted(1, 1, -1, -1), w[5], colour, Qt::AlignCenter,
-                       ProductFonts::Font7Bold);
     } else if (c == "line") {
         need(5);
         p.setPen(colourAt(5, P::Info));
@@ -300,14 +267,12 @@ void Script::rows() {
 void Script::tabs() {
     need(6);
     const QRect r = rect(1);
-    const QStringList labels = w[5].split(QLatin1Char('|'));
-    const int n = int(labels.size());
+    const int n = num(5);
     for (int i = 0; i < n; ++i) {
         const int x0 = r.left() + r.width() * i / n;
         const int x1 = r.left() + r.width() * (i + 1) / n;
         const QRect t(x0, r.top(), x1 - x0, r.height());
         Drawing::bevel(p, t.adjusted(0, 0, -1, 0), QColor(44, 44, 44), false);
-        Drawing::label(p, t, labels[i], P::Caption);
     }
 }
 
@@ -350,6 +315,9 @@ QImage panel(const ImageSpec& spec) {
     QImage image = Drawing::blankImage(spec);
     image.fill(P::Ground);
     runPanelScript(image, QString::fromUtf8(spec.args ? spec.args : ""));
+    QPainter p(&image);
+    for (const Caption* caption : captionsOf(QString::fromUtf8(spec.path)))
+        caption->draw(p);
     return image;
 }
 

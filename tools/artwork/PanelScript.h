@@ -4,25 +4,22 @@
 #include <QString>
 
 // Backgrounds are drawn from a short script in their table row: commands separated by ';',
-// words by spaces, texts in single quotes. The commands place what transparent widgets expect
-// under them (keyboards, graph frames and scales, diagram blocks, tab faces) and the captions.
+// words by spaces. The commands place what transparent widgets expect under them (keyboards,
+// graph frames and scales, diagram blocks, tab faces); the captions come from the caption table
+// (CaptionTable.h) and are drawn over them.
 //
 //   fill <colour>                        ground colour (default: the window ground)
-//   title '<text>'                       window or page title at the top left
-//   frame x y w h ['<heading>']          panel box with an optional heading
+//   frame x y w h                        panel box
 //   field x y w h                        plain black field under a control
-//   text x y '<text>' [colour]           caption (8 px) with its top left at (x, y)
-//   small x y '<text>' [colour]          caption (7 px)
-//   head x y '<text>' [colour]           heading (10 px)
-//   centre x y w h '<text>' [colour]     caption centred in a rectangle
+//   plate x y w h <colour>               plate of a colour under a label (dark text)
 //   keys x y lo hi octave ww wh bw bh    piano keys: notes lo..hi, octave width, key sizes
 //   eq x y w h min max                   EQ plot scale: gain lines from min to max dB
 //   graph x y w h [colour]               graph frame with a dotted grid
 //   dots x y cols rows pitch             dot grid of the reverb envelope display
 //   rows x y w h n pitch                 n strip rows of a mixer
-//   tabs x y w h '<a|b|c>'               row of tab faces
+//   tabs x y w h n                       row of n tab faces
 //   vu x y w h                           needle meter scale
-//   box x y w h '<label>' [colour]       labelled block of a routing diagram
+//   box x y w h [colour]                 block of a routing diagram
 //   line x1 y1 x2 y2 [colour]            straight line
 //   repeat n dx dy <command>             the command n times, moved by (dx, dy) each time
 namespace Artwork {

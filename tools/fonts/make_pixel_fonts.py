@@ -36,6 +36,26 @@ CODEPOINTS = list(range(0x20, 0x7F)) + list(range(0xA0, 0x100)) + [0x2026, 0x201
 # from another font, as the "fl" ligature.
 SAME_GLYPH = {0xFB02: 0x2026}
 
+# The value names of note lengths, arrows and degrees carry ASCII marks that the editor turns
+# into the code points where its symbol font keeps their glyphs (the vocabulary's marks table:
+# "~" becomes U+FB01, "#" U+00C9, ...). Each family draws them itself: the marks whose meaning the
+# value names show get a glyph of their own, 5 pixels wide and 7 high, its top row at the
+# family's ascent; the others keep the ASCII character they stand for.
+MARK_GLYPHS = {
+    0xFB01: [".##..", "#..#.", ".##..", ".....", ".....", ".....", "....."],  # ~ degree
+    0x00BA: [".....", "..#..", "...#.", "#####", "...#.", "..#..", "....."],  # \ arrow
+    0x00C5: [".....", ".....", ".....", ".###.", "#...#", ".###.", "....."],  # ! whole note
+    0x00C7: ["...#.", "...#.", "...#.", "...#.", ".###.", "#..#.", ".##.."],  # " half note
+    0x00C9: ["...#.", "...#.", "...#.", "...#.", ".###.", "####.", ".##.."],  # # quarter
+    0x00D1: ["...#.", "...##", "...#.", "...#.", ".###.", "####.", ".##.."],  # $ eighth
+    0x00D6: ["...##", "...#.", "...##", "...#.", ".###.", "####.", ".##.."],  # % 16th
+    0x00DC: ["...##", "...##", "...##", "...#.", ".###.", "####.", ".##.."],  # & 32nd
+    0x00E1: ["###..", "..#..", ".##..", "..#..", "###..", ".....", "....."],  # ' triplet
+    0x00F6: [".....", ".....", ".....", ".....", ".....", ".#...", "....."],  # : dot
+}
+MARK_ASCII = {0x00F5: ";", 0x00FA: "<", 0x00FB: ">", 0x00FC: "?", 0x2020: "@", 0x00E6: "^",
+              0x00BF: "`", 0x20AC: "{", 0x2039: "|", 0x203A: "}"}
+
 
 def load_face(path):
     with gzip.open(path, "rb") as f:
@@ -118,6 +138,22 @@ def build(family, source, pixels, bold, out_path):
     for code, same in SAME_GLYPH.items():
         if same in cmap:
             cmap[code] = cmap[same]
+    face.load_char("0")
+    cell = face.glyph.advance.x >> 6
+    for code, design in MARK_GLYPHS.items():
+        rows = [[c == "#" for c in line] for line in design]
+        advance = cell
+        if bold:
+            rows = embolden(rows)
+            advance += 1
+        name = "mark%04X" % code
+        names.append(name)
+        glyphs[name] = outline(rows, 0, ascent)
+        metrics[name] = (advance * UNIT, 0)
+        cmap[code] = name
+    for code, ascii in MARK_ASCII.items():
+        if ord(ascii) in cmap:
+            cmap[code] = cmap[ord(ascii)]
 
     fb = FontBuilder(pixels * UNIT, isTTF=True)
     fb.setupGlyphOrder(names)

@@ -23,8 +23,9 @@ const QColor ItemBackground(51, 51, 51);
 const QColor PressedHighlight(255, 102, 0);
 const QColor SelectedHighlight(3, 148, 208);
 const QColor DisabledHighlight(102, 102, 102);
-// Enabled item text and separator lines.
-const QColor ItemText(153, 153, 153);
+// Enabled item text and separator lines: the lightest grey near the design's (153, 153, 153)
+// that reads at 4.5:1 on the item ground (4.60:1); disabled text stays black, visibly dimmer.
+const QColor ItemText(156, 156, 156);
 const QColor DisabledMenuBarText(0, 40, 57);
 
 constexpr int MinimumCheckColumn = 20;

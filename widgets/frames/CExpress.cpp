@@ -68,8 +68,11 @@ QFont CExpress::font() const {
 }
 
 void CExpress::setVisible(bool on) {
+    const bool was = shown;
     shown = on;
     changed();
+    if (was != on)
+        emit shownChanged(on);
 }
 
 bool CExpress::isVisible() const {
@@ -87,13 +90,19 @@ void CExpress::repaint() {
 }
 
 void CExpress::show() {
+    const bool was = shown;
     shown = true;
     update();
+    if (!was)
+        emit shownChanged(true);
 }
 
 void CExpress::hide() {
+    const bool was = shown;
     shown = false;
     update();
+    if (was)
+        emit shownChanged(false);
 }
 
 void CExpress::updateDoubleBuffer() {

@@ -72,6 +72,10 @@ public:
     // Paints the labels of the parent over it when a paint event of the parent reaches them.
     bool eventFilter(QObject* watched, QEvent* event) override;
 
+signals:
+    // The label's own visible flag changed (setVisible, show, hide).
+    void shownChanged(bool shown);
+
 public slots:
     // Asks the parent to repaint the label's rectangle later.
     void update();

@@ -25,6 +25,18 @@ CVPopup::~CVPopup() {
     delete list.data();
 }
 
+void CVPopup::setSpinRect(const QRect& value) {
+    spinRect = value;
+    if (spin && spin->parentWidget() == this && spinRect.isValid())
+        spin->setGeometry(spinRect);
+}
+
+void CVPopup::setSpinImage(const QPixmap& pixmap) {
+    spinImage = pixmap;
+    if (spin && spin->parentWidget() == this && !spinImage.isNull())
+        spin->setCombinedImage(spinImage);
+}
+
 CVPopupPrivateSpin* CVPopup::spinPart() const {
     return spin.data();
 }

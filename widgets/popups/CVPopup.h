@@ -93,7 +93,8 @@ public:
     void setTrim(bool value) { trim = value; }
     void setPopupOpacity(double value) { popupOpacity = value; }
     void setSelectRect(const QRect& value) { selectRect = value; }
-    void setSpinRect(const QRect& value) { spinRect = value; }
+    // Also places the spin part at once: a popup shown before its look was set keeps it there.
+    void setSpinRect(const QRect& value);
     void setTextOffset(const QPoint& value) { textOffset = value; }
     void setCategoryTextOffset(const QPoint& value) { categoryTextOffset = value; }
     void setPopupGeometry(const QRect& value) { popupGeometry = value; }
@@ -155,7 +156,7 @@ public:
     CVPopupPrivatePopup_vst_rack_qx* listWindow() const;
     // Pictures of the spin part and of the list window's arrows and background.
     QPixmap spinImagePixmap() const { return spinImage; }
-    void setSpinImage(const QPixmap& pixmap) { spinImage = pixmap; }
+    void setSpinImage(const QPixmap& pixmap);
     QPixmap itemUpImagePixmap() const { return itemUpImage; }
     void setItemUpImage(const QPixmap& pixmap) { itemUpImage = pixmap; }
     QPixmap itemDownImagePixmap() const { return itemDownImage; }

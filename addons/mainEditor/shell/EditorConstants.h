@@ -8,6 +8,7 @@
 #include <QSize>
 
 // The constants every view of the main editor shares, one definition each.
+// The shortcut key's name in information texts: the key the window's shortcuts name "Ctrl".
 inline constexpr const char* ctrlCommandkey = "Ctrl";
 inline const QColor FlashFrameColor{51, 254, 255, 255};
 inline const QRegularExpression kIncompletePortRE{QStringLiteral("^! .*")};

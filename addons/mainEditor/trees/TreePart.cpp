@@ -6,6 +6,7 @@
 #include "addons/mainEditor/contextmenus/CTreeOtherEventFilter.h"
 #include "addons/mainEditor/contextmenus/CTreeRadioEventFilter.h"
 #include "addons/mainEditor/editors/base/CElementEditor.h"
+#include "addons/mainEditor/editors/base/FollowingCaption.h"
 #include "addons/mainEditor/editors/element/ElementAll.h"
 #include "addons/mainEditor/editors/element/ElementOscillatorPitch.h"
 #include "addons/mainEditor/editors/partcommon/PartCommonArpeggiator.h"
@@ -31,6 +32,7 @@ TreePart::TreePart(QWidget* parent, MainEditorIEditorExtensions_vst_rack_qx* win
     : CBgFrame_vst_rack_qx(parent), mainEditor(window) {
     setupUi(this);
     labelVoiceCommon->hide();
+    showFollowingCaptions(this, TreeLinks::imagePath(QStringLiteral("kolq_bak_inf_par_com.png")));
     labelPartCommonControlSet->hide();
     treeDrumKeyFilterSelect->hide();
     treeDrumKeyAmplitudeSelect->hide();
@@ -332,9 +334,10 @@ void TreePart::updateVoiceChange(bool force) {
             const bool wasDrum = drumVoice;
             editorGroup = NoGroup;
             drumVoice = drum;
-            setBackgroundPixmap(TreeLinks::image(drum
-                                                     ? QStringLiteral("kolq_bak_inf_drum_voice.png")
-                                                     : QStringLiteral("kolq_bak_inf_par_com.png")));
+            const QString background = drum ? QStringLiteral("kolq_bak_inf_drum_voice.png")
+                                            : QStringLiteral("kolq_bak_inf_par_com.png");
+            setBackgroundPixmap(TreeLinks::image(background));
+            showFollowingCaptions(this, TreeLinks::imagePath(background));
             selectNormal->setVisible(!drum);
             selectDrum->setVisible(drum);
             elementSwitchNormal->setVisible(!drum);

@@ -1,6 +1,10 @@
 #include "console/tests/support/ConsoleFixture.h"
 
 #include "console/vocabulary/DisplayStringTables.h"
+#include "testsupport/QtTestApplication.h"
+#include "utilities/fonts/ProductFonts.h"
+
+#include <QFontMetrics>
 
 #include <gtest/gtest.h>
 
@@ -133,6 +137,27 @@ TEST(DisplayStringTables, MarksAreWrittenInTheSymbolFont) {
     EXPECT_EQ(text, QStringLiteral("1/4") + QChar(0x00F6) + QStringLiteral(" ab") + QChar(0x2020) +
                         QChar(0xFB01) + QChar(0x00BF) + QChar(0x20AC) + QChar(0x203A) +
                         QChar(0x00E9));
+}
+
+// The editor's pixel fonts draw every mark of the conversion themselves, one cell wide: a mark
+// drawn from another font (the "fi" ligature for the degree mark) would read as letters.
+TEST(DisplayStringTables, EveryMarkIsDrawnByTheEditorsOwnFonts) {
+    testApplication();
+    ASSERT_TRUE(ProductFonts::registerProductFonts());
+    for (const QString& family : {ProductFonts::Font8, ProductFonts::Font7Bold,
+                                  ProductFonts::Font7Reg, ProductFonts::Font10}) {
+        const QFontMetrics metrics(ProductFonts::pixelFont(family));
+        for (char ascii = 0x21; ascii < 0x7F; ++ascii) {
+            QString mark(QLatin1Char{ascii});
+            convertMarksFont(&mark);
+            if (mark == QLatin1Char(ascii))
+                continue;
+            SCOPED_TRACE(family.toStdString() + " " + ascii);
+            EXPECT_TRUE(metrics.inFontUcs4(mark.at(0).unicode()));
+            EXPECT_EQ(metrics.horizontalAdvance(QStringLiteral("0") + mark),
+                      2 * metrics.horizontalAdvance(QLatin1Char('0')));
+        }
+    }
 }
 
 TEST_F(DisplayStringsTest, QuantizeValuesAreShownInTheSymbolFont) {

@@ -2,6 +2,7 @@
 // drawn in every cell; each owner's resource set lists exactly its own rows.
 #include "tools/artwork/ArtworkTable.h"
 #include "tools/artwork/ArtworkWriter.h"
+#include "tools/artwork/CaptionTable.h"
 #include "tools/artwork/tests/GuiTestApp.h"
 #include "utilities/images/PixmapFunctions.h"
 
@@ -114,12 +115,18 @@ TEST_F(ArtworkResourcesTest, EachOwnersResourceSetListsItsOwnRowsOnly) {
             listed.insert(QStringLiteral(":/") + it.next().captured(1));
         }
         QSet<QString> expected;
+        QStringList images;
         for (const Artwork::ImageSpec& spec : Artwork::imageTable()) {
             if (!Artwork::isFile(spec) && (spec.owners & owner.owner) != 0) {
                 expected.insert(QString::fromUtf8(spec.path));
+                images << QString::fromUtf8(spec.path);
             }
         }
         EXPECT_FALSE(expected.isEmpty());
+        // With the captions its forms show with their controls, when its backgrounds have any.
+        if (!Artwork::followingCaptionLines(images).isEmpty())
+            expected.insert(QStringLiteral(":/captions/") + QLatin1String(owner.name) +
+                            QStringLiteral(".txt"));
         EXPECT_EQ(listed, expected);
     }
 }

@@ -16,6 +16,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <memory>
 
 using namespace NS_Utilities_vst_rack_qx;
@@ -23,7 +24,21 @@ using namespace NS_Utilities_vst_rack_qx;
 namespace {
 
 const QColor ItemBackground(51, 51, 51);
-const QColor ItemText(153, 153, 153);
+const QColor ItemText(156, 156, 156);
+
+// The contrast ratio of two colours by their relative luminance (sRGB), as readability
+// guidelines define it: 4.5 is the least for text.
+double contrast(const QColor& a, const QColor& b) {
+    auto luminance = [](const QColor& c) {
+        auto channel = [](double v) {
+            v /= 255.0;
+            return v <= 0.03928 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4);
+        };
+        return 0.2126 * channel(c.red()) + 0.7152 * channel(c.green()) + 0.0722 * channel(c.blue());
+    };
+    const double la = luminance(a), lb = luminance(b);
+    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
 
 bool holdsColour(const QImage& image, const QRect& area, const QColor& colour) {
     for (int y = area.top(); y <= area.bottom(); ++y) {
@@ -135,6 +150,32 @@ TEST_F(MenuStyleTest, HighlightAndTextColourFollowTheItemsState) {
     }
 }
 
+// Enabled text reads at 4.5:1 or more on the item's ground; disabled text stays dimmer.
+TEST_F(MenuStyleTest, EnabledTextIsReadableAndDisabledTextDimmer) {
+    const QImage enabled = drawItem(QStringLiteral("MMMM"), QStyle::State_Enabled);
+    const QImage disabled = drawItem(QStringLiteral("MMMM"), QStyle::State_None);
+    auto brightest = [](const QImage& image) {
+        QColor found = ItemBackground;
+        for (int y = 2; y < 18; ++y)
+            for (int x = 25; x < 85; ++x)
+                if (qGray(image.pixel(x, y)) > qGray(found.rgb()))
+                    found = image.pixelColor(x, y);
+        return found;
+    };
+    auto darkest = [](const QImage& image) {
+        QColor found = ItemBackground;
+        for (int y = 2; y < 18; ++y)
+            for (int x = 25; x < 85; ++x)
+                if (qGray(image.pixel(x, y)) < qGray(found.rgb()))
+                    found = image.pixelColor(x, y);
+        return found;
+    };
+    const QColor text = brightest(enabled);
+    EXPECT_GE(contrast(text, ItemBackground), 4.5) << text.name().toStdString();
+    EXPECT_LT(qGray(darkest(disabled).rgb()), qGray(text.rgb()));
+    EXPECT_NE(darkest(disabled), ItemBackground) << "disabled text is drawn";
+}
+
 TEST_F(MenuStyleTest, CheckMarksFollowCheckedPressedAndEnabled) {
     using S = QStyle::StateFlag;
     struct Case {
@@ -183,7 +224,7 @@ TEST_F(MenuStyleTest, TheCheckColumnIsAtLeastTwentyPixels) {
     EXPECT_EQ(wide, twenty + 4);
 }
 
-TEST_F(MenuStyleTest, LabelsLoseMnemonicsAndBackspaceReadsDel) {
+TEST_F(MenuStyleTest, LabelsLoseMnemonicsAndShortcutsKeepTheirLinuxKeyNames) {
     struct Case {
         QString text;
         QString label;
@@ -192,8 +233,8 @@ TEST_F(MenuStyleTest, LabelsLoseMnemonicsAndBackspaceReadsDel) {
     const Case cases[] = {
         {"&Copy", "Copy", ""},
         {"&Paste\tCtrl+V", "Paste", "Ctrl+V"},
-        {"Delete\tCtrl+Backspace", "Delete", "Ctrl+Del (BS)"},
-        {"Clear\tBackspace", "Clear", "Del (BS)"},
+        {"Delete\tCtrl+Backspace", "Delete", "Ctrl+Backspace"},
+        {"Clear\tBackspace", "Clear", "Backspace"},
     };
     for (const Case& c : cases) {
         const MenuItemText shown = splitMenuItemText(c.text);

@@ -2,10 +2,12 @@
 
 #include "platform/vst3/base/MemoryStream.h"
 #include "platform/vst3/base/VstString.h"
+#include "vst/standalone/WindowPlacement.h"
 
 #include <QDir>
 #include <QFileInfo>
 #include <QMainWindow>
+#include <QScreen>
 
 #include <cstring>
 
@@ -155,18 +157,24 @@ TEST_F(PlugInSetUpTest, TheWindowsPositionIsKeptWhenTheHostGoes) {
     EXPECT_EQ(saved->value(QLatin1String("/Standalone/WindowX")).toInt(), 123);
     EXPECT_EQ(saved->value(QLatin1String("/Standalone/WindowY")).toInt(), 77);
     auto host = startedHost();
-    EXPECT_EQ(host->mainWindow()->pos(), QPoint(123, 77));
+    // The saved place, moved only as far as keeps the window whole on its screen (the offscreen
+    // screen is narrower than the window).
+    QWidget* window = host->mainWindow();
+    EXPECT_EQ(window->pos(), VSTW::placeInside(window->screen()->availableGeometry(),
+                                               window->size(), QPoint(123, 77)));
+    const int shownX = window->x();
     host.reset();
 
     // A start that fails after the window was made leaves the saved settings alone.
     saved = settings();
+    EXPECT_EQ(saved->value(QLatin1String("/Standalone/WindowX")).toInt(), shownX);
     saved->remove(QLatin1String("/Standalone/WindowY"));
     saved->sync();
     saved.reset();
     ProbeSwitch fail("KRQX_PROBE_FAIL", "attached");
     makeHost()->searchVSTModule();
     saved = settings();
-    EXPECT_EQ(saved->value(QLatin1String("/Standalone/WindowX")).toInt(), 123);
+    EXPECT_EQ(saved->value(QLatin1String("/Standalone/WindowX")).toInt(), shownX);
     EXPECT_FALSE(saved->contains(QLatin1String("/Standalone/WindowY")));
 }
 

@@ -4,7 +4,9 @@
 
 #include <gtest/gtest.h>
 
+#include <QGuiApplication>
 #include <QMainWindow>
+#include <QScreen>
 #include <QSettings>
 #include <QTemporaryDir>
 
@@ -33,21 +35,28 @@ TEST(WindowPlacementTest, AViewThatCannotResizeKeepsItsSize) {
     }
 }
 
-TEST(WindowPlacementTest, OneSavedCoordinateAloneMovesNothing) {
+// The window keeps its saved place inside the screen's available area, is moved in where it
+// would lie outside, and opens centred when no whole place is saved.
+TEST(WindowPlacementTest, TheSavedPlaceIsKeptInsideTheScreensAvailableArea) {
     testApplication();
+    const QRect area = QGuiApplication::primaryScreen()->availableGeometry();
+    const QSize size(400, 300);
+    const QPoint centred =
+        area.topLeft() + QPoint((area.width() - 400) / 2, (area.height() - 300) / 2);
     QTemporaryDir folder;
     const struct {
         QVariant x;
         QVariant y;
-        bool moved;
+        bool saved;
+        QPoint at;
     } cases[] = {
-        {120, 80, true},
-        {-40, 0, true},
-        {QStringLiteral("300"), QStringLiteral("200"), true},
-        {120, QVariant(), false},
-        {QVariant(), 80, false},
-        {QStringLiteral("left"), 80, false},
-        {QVariant(), QVariant(), false},
+        {120, 80, true, area.topLeft() + QPoint(120, 80)},
+        {QStringLiteral("300"), QStringLiteral("200"), true, area.topLeft() + QPoint(300, 200)},
+        {-40, 0, true, area.topLeft()},
+        {50000, 30000, true, area.bottomRight() - QPoint(399, 299)},
+        {120, QVariant(), false, centred},
+        {QStringLiteral("left"), 80, false, centred},
+        {QVariant(), QVariant(), false, centred},
     };
     int i = 0;
     for (const auto& c : cases) {
@@ -58,10 +67,21 @@ TEST(WindowPlacementTest, OneSavedCoordinateAloneMovesNothing) {
         if (c.y.isValid())
             settings.setValue(QStringLiteral("/Standalone/WindowY"), c.y);
         QMainWindow window;
-        window.move(5, 6);
-        EXPECT_EQ(VSTW::restoreWindowPosition(settings, window), c.moved) << i;
-        EXPECT_EQ(window.pos(), c.moved ? QPoint(c.x.toInt(), c.y.toInt()) : QPoint(5, 6)) << i;
+        window.resize(size);
+        EXPECT_EQ(VSTW::restoreWindowPosition(settings, window), c.saved) << i;
+        EXPECT_EQ(window.pos(), c.at) << i;
     }
+}
+
+// At twice the scale a 1920 x 1200 screen is 960 x 600 wide to the window, which is larger:
+// it opens at the area's top-left; at scale 1 a place past the edge is moved in.
+TEST(WindowPlacementTest, AWindowLargerThanTheAreaOpensAtItsTopLeft) {
+    const QSize window(1014, 679);
+    EXPECT_EQ(VSTW::placeInside(QRect(0, 0, 960, 600), window, QPoint(453, 270)), QPoint(0, 0));
+    EXPECT_EQ(VSTW::placeInside(QRect(0, 0, 960, 600), window, QPoint(-30, -20)), QPoint(0, 0));
+    EXPECT_EQ(VSTW::placeInside(QRect(0, 24, 1920, 1176), window, QPoint(1500, 900)),
+              QPoint(906, 521));
+    EXPECT_EQ(VSTW::placeInside(QRect(0, 24, 1920, 1176), window, QPoint(100, 0)), QPoint(100, 24));
 }
 
 } // namespace

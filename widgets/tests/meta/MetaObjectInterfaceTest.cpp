@@ -92,6 +92,8 @@ const ListedClass kFramesButtonsAndDials[] = {
     {"CExpress", listed<CExpress>(),
      "class CExpress : QObject\n"
      "cast CExpress\n"
+     // Tells the captions that give way to a label when it shows or hides.
+     "signal shownChanged(bool) shown\n"
      "slot public update()\n"
      "slot public repaint()\n"
      "slot public show()\n"

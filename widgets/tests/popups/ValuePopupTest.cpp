@@ -241,4 +241,18 @@ TEST_F(ValuePopupTest, TheItemIsShortenedToTheRectangleItIsShownIn) {
     EXPECT_EQ(p.shownText().toStdString(), name.toStdString());
 }
 
+// A look set after the popup was first shown (a page that gives its popups their look in its
+// own constructor) still places the spin part and gives it its picture.
+TEST_F(ValuePopupTest, ASpinLookSetAfterThePopupShowedTakesEffect) {
+    CVPopup& p = popup(QString());
+    p.show();
+    QCoreApplication::processEvents();
+    ASSERT_EQ(p.spinPart()->geometry(), QRect(109, 0, 17, 17));
+    const QPixmap other = pictures::artwork(":/img/common/kolq_nsw_incdec.png").copy(0, 0, 17, 34);
+    p.setSpinRect(QRect(90, 0, 17, 17));
+    p.setSpinImage(other);
+    EXPECT_EQ(p.spinPart()->geometry(), QRect(90, 0, 17, 17));
+    EXPECT_EQ(p.spinPart()->combinedImage().cacheKey(), other.cacheKey());
+}
+
 } // namespace

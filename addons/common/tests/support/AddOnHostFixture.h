@@ -4,6 +4,7 @@
 #include "console/tests/support/PortSetup.h"
 #include "console/tests/support/WireFixture.h"
 #include "genericeditor/components/CompIMPInitialise_vst_rack_qx.h"
+#include "genericeditor/tests/support/HostView.h"
 #include "genericeditor/ui/CUserInterfaceServer.h"
 
 #include <QDir>
@@ -13,6 +14,7 @@
 #include <QPointer>
 #include <QTemporaryDir>
 
+#include <optional>
 #include <utility>
 #include <vector>
 
@@ -63,21 +65,13 @@ protected:
         api->MAPI_associate(channelPair.get(), host->preferences(), 0, nullptr);
         api->MAPI_associate(editorPair.get(), host->preferences(), 1, nullptr);
         ui = host->userInterfaceServer();
-        top = new QWidget;
-        top->resize(1014, 703);
-        bar = new QMenuBar(top);
-        main = host->mainWidget(top);
-        main->setGeometry(0, 24, 1014, 679);
-        ui->UI_assignContext(bar, main);
-        host->createUIElements(ui);
-        top->show();
+        view.emplace(host, ui);
+        top = view->top;
+        bar = view->bar;
+        main = view->main;
     }
-    ~AddOnHostFixture() override {
-        ui->CS_closeEditor(nullptr);
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        delete top.data();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    }
+    // The editor windows close while the note receiver still stands.
+    ~AddOnHostFixture() override { view.reset(); }
 
     QWidget* open(const QUuid& addOn, int index) {
         QWidget* window = nullptr;
@@ -122,6 +116,7 @@ protected:
     }
 
     CUserInterfaceServer* ui = nullptr;
+    std::optional<host_test::HostView> view;
     QPointer<QWidget> top;
     QMenuBar* bar = nullptr;
     QWidget* main = nullptr;

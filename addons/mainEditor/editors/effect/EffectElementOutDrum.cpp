@@ -1,8 +1,11 @@
 #include "addons/mainEditor/editors/effect/EffectElementOutDrum.h"
 
+#include "addons/mainEditor/editors/base/FollowingCaption.h"
+
 EffectElementOutDrum::EffectElementOutDrum(QWidget* parent)
     : CBgFrame_vst_rack_qx(parent, nullptr) {
     setupUi(this);
+    showFollowingCaptions(this, QStringLiteral(":/img/editor/kolq_bak_efc_out_drum.png"));
     arrowImages.show(btnElementOutA, btnElementOutB, btnElementOutThru, false);
 }
 

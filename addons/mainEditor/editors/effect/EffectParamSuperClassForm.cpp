@@ -61,17 +61,7 @@ void EffectParamSuperClass::setupUi(QWidget* page) {
 
     effectType = columnPopup(page, "effectType", 50, "common/kolq_pdm_ll.png");
     effectType->setLoop(false);
-    effectType->setTrim(true);
-    effectType->setTrimLabel(kTrimMarker);
-    effectType->setCategorySplit(QStringLiteral(":"));
-    effectType->setCategoryTextOffset(QPoint(0, 1));
-    effectType->setPopupGeometry(QRect(-59, -118, 186, 249));
-    effectType->setPopupItems(17);
-    effectType->setCategoryWidth(38);
-    effectType->setCategoryHSpacer(5);
-    effectType->setCategorizeWidth(3);
-    effectType->setPartitionColor(QColor(120, 120, 120));
-    effectType->setCategorizeColor(QColor(255, 102, 0));
+    mixer_form::categoryLook(effectType);
     effectPreset = columnPopup(page, "effectPreset", 78, "common/kolq_pdm_l.png");
     effectPreset->setPopupGeometry(QRect(-2, -78, 129, 173));
 
@@ -90,9 +80,10 @@ void EffectParamSuperClass::setupUi(QWidget* page) {
     for (int i = 0; i < kCells; ++i) {
         const int n = i + 1;
         const QPoint cell(94 * (i % 4), 47 * (i / 4));
+        // 89 wide: the fourth column's title ends at the panel's last pixel (375 wide).
         CExpress* title =
             mixer_form::express(effectParamBackground, numbered("effectTitleParam", n).constData(),
-                                QRect(cell + QPoint(4, 3), QSize(90, 8)));
+                                QRect(cell + QPoint(4, 3), QSize(89, 8)));
         title->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
         title->setForegroundColor(Qt::black);
         title->setTrim(true);

@@ -1,7 +1,11 @@
 #include "addons/mainEditor/editors/effect/EffectSuperClass.h"
 
+#include "addons/mainEditor/editors/base/FollowingCaption.h"
+#include "addons/mainEditor/mixers/part/MixerFormParts.h"
+
 #include "addons/mainEditor/shell/MainEditorIEditorExtensions_vst_rack_qx.h"
 #include "console/memapi/J5VIMemAPI_vst_rack_qx.h"
+#include "widgets/popups/CVPopup.h"
 
 #include <QMetaObject>
 
@@ -22,6 +26,16 @@ void reparentAt(QWidget* widget, QWidget* parent, const QPoint& position) {
 EffectSuperClass::EffectSuperClass(MainEditorIEditorExtensions_vst_rack_qx* shell)
     : CPartEditor_vst_rack_qx(shell) {
     setupUi(this);
+    showFollowingCaptions(this, QStringLiteral(":/img/editor/kolq_bak_par_com_efc.png"));
+    // The form gives the popups no look of their own: without one they would draw nothing.
+    for (CVPopup* type : {chorusType, reverbType}) {
+        mixer_form::popupLook(type, "common/kolq_pdm_ll.png", "common/kolq_pdm_arw_up_l.png",
+                              "common/kolq_pdm_arw_dow_l.png");
+        mixer_form::categoryLook(type);
+    }
+    for (CVPopup* preset : {chorusPreset, reverbPreset})
+        mixer_form::popupLook(preset, "common/kolq_pdm_l.png", "common/kolq_pdm_arw_up_l.png",
+                              "common/kolq_pdm_arw_dow_l.png");
     appendEffectSelector(selectChorus);
     appendEffectSelector(selectReverb);
     diagram = new EffectConnection(this);

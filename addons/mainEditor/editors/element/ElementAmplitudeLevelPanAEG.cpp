@@ -1,5 +1,6 @@
 #include "addons/mainEditor/editors/element/ElementAmplitudeLevelPanAEG.h"
 
+#include "addons/mainEditor/editors/base/FollowingCaption.h"
 #include "addons/mainEditor/editors/base/ShownWidgets.h"
 #include "console/memapi/J5VIMemAPI_vst_rack_qx.h"
 #include "memapi/CSimpleNotifier_vst_rack_qx.h"
@@ -37,6 +38,7 @@ ElementAmplitudeLevelPanAEG::ElementAmplitudeLevelPanAEG(
     : CElementEditor_vst_rack_qx(owner),
       spotlight([this](int handle) { voiceAmplitude->setSpotlight(handle); }) {
     setupUi(this);
+    showFollowingCaptions(this, QStringLiteral(":/img/editor/kolq_bak_amp.png"));
     pitchEG->setParent(filterEG);
     pitchEG->move(0, 0);
 

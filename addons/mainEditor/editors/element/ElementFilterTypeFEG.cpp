@@ -1,5 +1,6 @@
 #include "addons/mainEditor/editors/element/ElementFilterTypeFEG.h"
 
+#include "addons/mainEditor/editors/base/FollowingCaption.h"
 #include "addons/mainEditor/editors/base/ShownWidgets.h"
 #include "addons/mainEditor/editors/element/FilterLayout.h"
 #include "addons/mainEditor/editors/element/PointTargets.h"
@@ -9,6 +10,7 @@ ElementFilterTypeFEG::ElementFilterTypeFEG(MainEditorIEditorExtensions_vst_rack_
       typeSpotlight([this](int handle) { filterGraph->setSpotlight(handle); }),
       fegSpotlight([this](int handle) { filterEG->setSpotlight(handle); }) {
     setupUi(this);
+    showFollowingCaptions(this, QStringLiteral(":/img/editor/kolq_bak_filter.png"));
     // The filter envelope is drawn over the pitch and amplitude envelopes of the element.
     pitchEG->setParent(voiceAmplitude);
     filterEG->setParent(pitchEG);

@@ -1,5 +1,6 @@
 #include "addons/mainEditor/editors/element/ElementLFOEQ.h"
 
+#include "addons/mainEditor/editors/base/FollowingCaption.h"
 #include "addons/mainEditor/editors/base/HandleInfo.h"
 #include "addons/mainEditor/editors/base/ShownWidgets.h"
 #include "widgets/frames/CExpress.h"
@@ -42,6 +43,7 @@ ElementLFOEQ::ElementLFOEQ(MainEditorIEditorExtensions_vst_rack_qx* owner)
           showStateHandle(band);
       }) {
     setupUi(this);
+    showFollowingCaptions(this, QStringLiteral(":/img/editor/kolq_bak_lfo_eq.png"));
     mark = new CExpress(this);
     mark->setGeometry(QRect(QPoint(0, 0), HandleSize));
     mark->hide();

@@ -1,5 +1,6 @@
 #include "addons/mainEditor/editors/element/ElementOscillatorPitch.h"
 
+#include "addons/mainEditor/editors/base/FollowingCaption.h"
 #include "addons/mainEditor/editors/base/ShownWidgets.h"
 #include "addons/mainEditor/editors/element/PointTargets.h"
 #include "addons/mainEditor/editors/element/WaveDisplay.h"
@@ -23,6 +24,7 @@ ElementOscillatorPitch::ElementOscillatorPitch(MainEditorIEditorExtensions_vst_r
     : CElementEditor_vst_rack_qx(owner),
       spotlight([this](int handle) { pitchEG->setSpotlight(handle); }) {
     setupUi(this);
+    showFollowingCaptions(this, QStringLiteral(":/img/editor/kolq_bak_pitch_osc.png"));
     // The pitch envelope is drawn over the filter and amplitude envelopes of the element.
     filterEG->setParent(voiceAmplitude);
     filterEG->move(0, 0);
@@ -134,8 +136,8 @@ void ElementOscillatorPitch::widgetShowHide() {
     const bool followsKeys = voice || partOutputValue == kPartOutputDrumKeys;
     const bool bypass = elementOutValue == 0 || insertionOff;
 
-    setBackgroundPixmap(QPixmap(drum ? QStringLiteral(":img/editor/kolq_bak_pitch_osc_drum.png")
-                                     : QStringLiteral(":img/editor/kolq_bak_pitch_osc.png")));
+    setPageBackground(this, drum ? QStringLiteral(":/img/editor/kolq_bak_pitch_osc_drum.png")
+                                 : QStringLiteral(":/img/editor/kolq_bak_pitch_osc.png"));
     setShown({saModePopup,
               elmGroup,
               pixmapTempo,

@@ -62,6 +62,9 @@ CVPopup* targetList(QWidget* page, const char* name, const QRect& at, const char
     CVPopup* box = mixer_form::popup(page, name, at, list, "common/kolq_pdm_arw_up_l.png",
                                      "common/kolq_pdm_arw_dow_l.png", "common/kolq_nsw_incdec.png");
     box->setTextOffset(QPoint(8, 1));
+    // The longest target names run past the field: shortened with the trim mark.
+    box->setTrim(true);
+    box->setTrimLabel(QString(QChar(0xFB02)));
     return box;
 }
 

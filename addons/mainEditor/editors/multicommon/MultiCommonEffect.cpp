@@ -1,5 +1,7 @@
 #include "addons/mainEditor/editors/multicommon/MultiCommonEffect.h"
 
+#include "addons/mainEditor/editors/base/FollowingCaption.h"
+
 #include "addons/mainEditor/editors/effect/EffectParamPages.h"
 #include "console/memapi/J5VIMemAPI_vst_rack_qx.h"
 #include "widgets/buttons/COnOffButton.h"
@@ -8,7 +10,7 @@ MultiCommonEffect::MultiCommonEffect(MainEditorIEditorExtensions_vst_rack_qx* wi
     : EffectSuperClass(window) {
     // The multi has no part of its own: no drum key, no insertion sends.
     dropVoicePartSends();
-    setBackgroundPixmap(QPixmap(QStringLiteral(":/img/editor/kolq_bak_mul_com_efc.png")));
+    setPageBackground(this, QStringLiteral(":/img/editor/kolq_bak_mul_com_efc.png"));
     insertionEffectSwBackground->setBackgroundPixmap(
         QPixmap(QStringLiteral(":/img/editor/kolq_bak_insoff_efc_mul_com.png")));
     effectConnection()->setType(EffectConnection::TypeMultiCommon);

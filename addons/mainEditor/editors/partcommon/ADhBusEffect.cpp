@@ -1,5 +1,7 @@
 #include "addons/mainEditor/editors/partcommon/ADhBusEffect.h"
 
+#include "addons/mainEditor/editors/base/FollowingCaption.h"
+
 #include "addons/mainEditor/editors/effect/EffectParamPages.h"
 #include "addons/mainEditor/editors/partcommon/EffectOutput.h"
 #include "console/memapi/J5VIMemAPI_vst_rack_qx.h"
@@ -27,7 +29,7 @@ ADhBusEffect::ADhBusEffect(MainEditorIEditorExtensions_vst_rack_qx* window)
           &insertionEffectSw9, &insertionEffectSw10, &insertionEffectSw11, &insertionEffectSw12,
           &insertionEffectSw13, &insertionEffectSw14, &insertionEffectSw15, &insertionEffectSw16})
         *gone = nullptr;
-    setBackgroundPixmap(QPixmap(QStringLiteral(":/img/editor/kolq_bak_ad.png")));
+    setPageBackground(this, QStringLiteral(":/img/editor/kolq_bak_ad.png"));
     output = new EffectOutput;
     stackElementOut->addWidget(output);
     chorus = new EffectParamChorus(nullptr);
@@ -81,8 +83,8 @@ void ADhBusEffect::widgetShowHide() {
 void ADhBusEffect::updateMode() {
     EffectSuperClass::updateMode();
     const bool voice = isVoiceMode();
-    setBackgroundPixmap(QPixmap(voice ? QStringLiteral(":/img/editor/kolq_bak_voi_ad.png")
-                                      : QStringLiteral(":/img/editor/kolq_bak_ad.png")));
+    setPageBackground(this, voice ? QStringLiteral(":/img/editor/kolq_bak_voi_ad.png")
+                                  : QStringLiteral(":/img/editor/kolq_bak_ad.png"));
     chorus->voiceMode(voice);
     reverb->voiceMode(voice);
     widgetShowHide();

@@ -1,5 +1,7 @@
 #include "addons/mainEditor/editors/partcommon/PartCommonControlSet.h"
 
+#include "addons/mainEditor/editors/base/FollowingCaption.h"
+
 #include "console/memapi/J5VIMemAPI_vst_rack_qx.h"
 #include "memapi/CSimpleNotifier_vst_rack_qx.h"
 
@@ -67,6 +69,7 @@ void reread(CVPopup_vst_rack_qx* popup) {
 PartCommonControlSet::PartCommonControlSet(MainEditorIEditorExtensions_vst_rack_qx* window)
     : CPartEditor_vst_rack_qx(window) {
     setupUi(this);
+    showFollowingCaptions(this, QStringLiteral(":/img/editor/kolq_bak_controlset.png"));
     connect(ctrlChangeBtn, &QAbstractButton::toggled, this, &PartCommonControlSet::widgetShowHide);
     void (PartCommonControlSet::*const sourceSlots[kSets])(int) = {
         &PartCommonControlSet::changedControlSource1, &PartCommonControlSet::changedControlSource2,
@@ -174,9 +177,9 @@ void PartCommonControlSet::widgetShowHide() {
 
 void PartCommonControlSet::updateMode() {
     CPartEditor_vst_rack_qx::updateMode();
-    setBackgroundPixmap(QPixmap(isVoiceMode()
-                                    ? QStringLiteral(":/img/editor/kolq_bak_voi_controlset.png")
-                                    : QStringLiteral(":/img/editor/kolq_bak_controlset.png")));
+    setPageBackground(this, isVoiceMode()
+                                ? QStringLiteral(":/img/editor/kolq_bak_voi_controlset.png")
+                                : QStringLiteral(":/img/editor/kolq_bak_controlset.png"));
     widgetShowHide();
 }
 

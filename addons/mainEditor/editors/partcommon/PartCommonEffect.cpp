@@ -1,5 +1,6 @@
 #include "addons/mainEditor/editors/partcommon/PartCommonEffect.h"
 
+#include "addons/mainEditor/editors/base/FollowingCaption.h"
 #include "addons/mainEditor/editors/base/ShownWidgets.h"
 #include "addons/mainEditor/editors/effect/EffectElementOutDrum.h"
 #include "addons/mainEditor/editors/effect/EffectElementOutNormal.h"
@@ -238,8 +239,8 @@ void PartCommonEffect::updateVoiceType() {
 void PartCommonEffect::updateMode() {
     EffectSuperClass::updateMode();
     const bool voice = isVoiceMode();
-    setBackgroundPixmap(QPixmap(voice ? QStringLiteral(":/img/editor/kolq_bak_voi_efc.png")
-                                      : QStringLiteral(":/img/editor/kolq_bak_par_com_efc.png")));
+    setPageBackground(this, voice ? QStringLiteral(":/img/editor/kolq_bak_voi_efc.png")
+                                  : QStringLiteral(":/img/editor/kolq_bak_par_com_efc.png"));
     drumEffectBackground->setBackgroundPixmap(
         QPixmap(voice ? QStringLiteral(":/img/editor/kolq_bak_sys_efct_voi.png")
                       : QStringLiteral(":/img/editor/kolq_bak_sys_efct_mul.png")));

@@ -1,5 +1,6 @@
 #include "addons/mainEditor/editors/partcommon/PartCommonGeneral.h"
 
+#include "addons/mainEditor/editors/base/FollowingCaption.h"
 #include "addons/mainEditor/editors/base/HandleInfo.h"
 #include "addons/mainEditor/editors/base/ShownWidgets.h"
 #include "addons/mainEditor/shell/MainEditorIEditorExtensions_vst_rack_qx.h"
@@ -65,6 +66,7 @@ PartCommonGeneral::PartCommonGeneral(MainEditorIEditorExtensions_vst_rack_qx* ow
           showStateHandle(band);
       }) {
     setupUi(this);
+    showFollowingCaptions(this, QStringLiteral(":/img/editor/kolq_bak_general.png"));
     marker = new CExpress(this);
     marker->setGeometry(QRect(QPoint(0, 0), HandleSize));
     marker->hide();
@@ -128,9 +130,8 @@ void PartCommonGeneral::setPart(int part) {
 
 void PartCommonGeneral::updateMode() {
     CPartEditor_vst_rack_qx::updateMode();
-    setBackgroundPixmap(QPixmap(isVoiceMode()
-                                    ? QStringLiteral(":/img/editor/kolq_bak_voi_general.png")
-                                    : QStringLiteral(":/img/editor/kolq_bak_general.png")));
+    setPageBackground(this, isVoiceMode() ? QStringLiteral(":/img/editor/kolq_bak_voi_general.png")
+                                          : QStringLiteral(":/img/editor/kolq_bak_general.png"));
     widgetShowHide();
 }
 

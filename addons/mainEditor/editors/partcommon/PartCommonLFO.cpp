@@ -1,5 +1,7 @@
 #include "addons/mainEditor/editors/partcommon/PartCommonLFO.h"
 
+#include "addons/mainEditor/editors/base/FollowingCaption.h"
+
 #include "addons/mainEditor/shell/MainEditorIEditorExtensions_vst_rack_qx.h"
 #include "console/memapi/J5VIMemAPI_vst_rack_qx.h"
 #include "memapi/CSimpleNotifier_vst_rack_qx.h"
@@ -78,6 +80,14 @@ PartCommonLFO::PartCommonLFO(MainEditorIEditorExtensions_vst_rack_qx* window)
     if (shell())
         for (const Template& t : templates())
             shell()->appendInfoMessageList(t.button, t.text);
+
+    // The captions of the controls shown for some settings only go with them.
+    showFollowingCaptions(this, QStringLiteral(":/img/editor/kolq_bak_lfo.png"));
+    // An insertion parameter's destination name is longer than the popup's field.
+    for (CVPopup* destination : {lfoBox1Destination, lfoBox2Destination, lfoBox3Destination}) {
+        destination->setTrim(true);
+        destination->setTrimLabel(QString(QChar(0xFB02)));
+    }
 }
 
 PartCommonLFO::~PartCommonLFO() {

@@ -25,8 +25,7 @@ COnOffButton* bypassSwitch(QWidget* row, const char* name, int x) {
 CVPopup* categoryTypePopup(QWidget* row, const char* name, const QRect& at) {
     CVPopup* box = popup(row, name, at, "common/kolq_pdm_ll.png", "common/kolq_pdm_arw_up_l.png",
                          "common/kolq_pdm_arw_dow_l.png", "common/kolq_nsw_incdec.png");
-    box->setCategorySplit(QStringLiteral(":"));
-    box->setTrimLabel(QString(QChar(0xFB02)));
+    categoryLook(box);
     return box;
 }
 

@@ -20,6 +20,8 @@ QPixmap image(const char* path) {
 }
 
 constexpr int kSpinSize = 17;
+// The value-text table of the mixers' dials.
+constexpr int kDialTableId = 5;
 
 template <class Widget> Widget* place(Widget* widget, const char* name, const QRect& at) {
     widget->setObjectName(QLatin1String(name));
@@ -68,8 +70,9 @@ CPopupDial* knob(QWidget* parent, const char* name, const QRect& at, const char*
     font.setPointSize(5);
     dial->setFont(font);
     dial->setFocusPolicy(Qt::ClickFocus);
-    dial->setnSubImages(121);
     dial->setCombinedImage(image(picture));
+    dial->setTableId(kDialTableId);
+    dial->setnSubImages(121);
     dial->setDisabledImageIndex(-1);
     dial->setPopupImage(image("common/kolq_knb_pop_up.png"));
     dial->setPopupLabelRect(QRect(22, 76, 51, 12));
@@ -88,6 +91,9 @@ CFader* levelFader(QWidget* parent, const char* name, const QRect& at) {
     auto* fader = place(new CFader(parent), name, at);
     fader->setOrientation(Qt::Horizontal);
     fader->setStripPixmap(image("common/kolq_sld_level_all.png"));
+    // The knob is the strip's 9-pixel cell; the whole strip lies 1 pixel in, 3 down.
+    fader->setKnobSlider(QRect(0, 0, 9, 9));
+    fader->setEntireSliderSize(QRect(1, 3, 52, 9));
     return fader;
 }
 
@@ -121,6 +127,12 @@ COnOffButton* pressSwitch(QWidget* parent, const char* name, const QRect& at, co
 CVPopup* popup(QWidget* parent, const char* name, const QRect& at, const char* list, const char* up,
                const char* down, const char* spin) {
     auto* box = place(new CVPopup(parent), name, at);
+    popupLook(box, list, up, down, spin);
+    return box;
+}
+
+void popupLook(CVPopup* box, const char* list, const char* up, const char* down, const char* spin) {
+    const QSize size = box->size();
     box->setFocusPolicy(Qt::ClickFocus);
     box->setOrientation(Qt::Horizontal);
     box->setPopupOpacity(1.0);
@@ -132,11 +144,11 @@ CVPopup* popup(QWidget* parent, const char* name, const QRect& at, const char* l
     const int spinWidth = spin ? kSpinSize : 0;
     if (spin) {
         box->setSpinImage(image(spin));
-        box->setSpinRect(QRect(at.width() - kSpinSize, 0, kSpinSize, kSpinSize));
+        box->setSpinRect(QRect(size.width() - kSpinSize, 0, kSpinSize, kSpinSize));
     }
-    box->setSelectRect(QRect(0, 3, at.width() - spinWidth, 11));
-    box->setTextOffset(QPoint(2, 1));
-    box->setPopupGeometry(QRect(-2, -78, at.width() + 5, 173));
+    box->setSelectRect(QRect(0, 3, size.width() - spinWidth, 11));
+    box->setTextOffset(QPoint(8, 1));
+    box->setPopupGeometry(QRect(-2, -78, size.width() + 5, 173));
     box->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     box->setForegroundColor(kValueTextColor);
     box->setPopupForegroundColor(QColor(153, 153, 153));
@@ -146,7 +158,22 @@ CVPopup* popup(QWidget* parent, const char* name, const QRect& at, const char* l
     box->setSelectBackgroundColor(QColor(255, 102, 0));
     box->setFocusForegroundColor(QColor(255, 255, 255));
     box->setFocusBackgroundColor(QColor(3, 148, 208));
-    return box;
+}
+
+void categoryLook(CVPopup* box) {
+    box->setCategorySplit(QStringLiteral(":"));
+    box->setTrim(true);
+    box->setTrimLabel(QString(QChar(0xFB02)));
+    // The list opens over the form, wider than the popup, with a column of categories and a bar
+    // that marks the current one.
+    box->setCategoryTextOffset(QPoint(0, 1));
+    box->setPopupGeometry(QRect(-59, -118, 186, 249));
+    box->setPopupItems(17);
+    box->setCategoryWidth(38);
+    box->setCategoryHSpacer(5);
+    box->setCategorizeWidth(3);
+    box->setPartitionColor(QColor(120, 120, 120));
+    box->setCategorizeColor(QColor(255, 102, 0));
 }
 
 void bind(TMemProxy_vst_rack_qx* control, const char* context, const char* address) {

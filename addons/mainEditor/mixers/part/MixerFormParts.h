@@ -46,6 +46,13 @@ COnOffButton* pressSwitch(QWidget* parent, const char* name, const QRect& at,
 // A value popup; up and down are the list's arrow pictures.
 CVPopup* popup(QWidget* parent, const char* name, const QRect& at, const char* list, const char* up,
                const char* down, const char* spin = nullptr);
+// Gives a popup of the form its look for its size: the list and arrow pictures, the spin part
+// at the right, the value text in the field beside it and the list opening over the form.
+void popupLook(CVPopup* box, const char* list, const char* up, const char* down,
+               const char* spin = "common/kolq_nsw_incdec.png");
+// The look of a popup of effect types shown as "category:type": trimmed, its list a column of
+// categories beside seventeen types.
+void categoryLook(CVPopup* box);
 
 // The named address of a control, passed through the translation with the form's class name as
 // context (the untranslated text is the address itself).

@@ -3,6 +3,7 @@
 #include "addons/mainEditor/editors/base/CEditor.h"
 #include "addons/mainEditor/mixers/part/MixerWindowCalls.h"
 #include "addons/mainEditor/mixers/part/VoicePayload.h"
+#include "addons/mainEditor/shell/EditorConstants.h"
 #include "addons/mainEditor/shell/MainEditorIEditorExtensions_vst_rack_qx.h"
 #include "console/memapi/J5VIMemAPI_vst_rack_qx.h"
 #include "memapi/CSimpleNotifier_vst_rack_qx.h"
@@ -14,10 +15,6 @@
 #include <QPainter>
 
 namespace {
-
-// The shortcut key's name in information texts.
-const QString ctrlCommandkey = QStringLiteral("Command");
-const QColor FlashFrameColor(51, 254, 255);
 
 CSimpleNotifier* follow(J5VIMemAPI_vst_rack_qx* api, QObject* strip, const char* address, int part,
                         const char* slot) {
@@ -134,7 +131,7 @@ QString PartStripVoice::infoText(const QString& programNumber, const QString& na
     if (!secondCategoryText.isEmpty())
         text += QStringLiteral(" / ") + secondCategoryText;
     return text + QStringLiteral("\n  ") + bankText + QStringLiteral(" : ") + programNumber +
-           QStringLiteral("\n  ") + name + QLatin1Char('\n') + ctrlCommandkey +
+           QStringLiteral("\n  ") + name + QLatin1Char('\n') + QLatin1String(ctrlCommandkey) +
            QStringLiteral("+L");
 }
 

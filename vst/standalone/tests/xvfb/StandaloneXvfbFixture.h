@@ -68,7 +68,8 @@ protected:
     // runs and never starts one.
     std::unique_ptr<ChildProcess> start(const std::vector<std::string>& documents = {},
                                         const std::string& installRoot = {},
-                                        const std::string& jackServer = {}) {
+                                        const std::string& jackServer = {},
+                                        const ChildProcess::Environment& extra = {}) {
         std::vector<std::string> argv{"/bin/sh", "-c", "exec \"$0\" \"$@\" 2>>\"$KRQX_STDERR\"",
                                       KRQX_STANDALONE_PROGRAM};
         argv.insert(argv.end(), documents.begin(), documents.end());
@@ -86,7 +87,9 @@ protected:
             {"KRQX_PROBE_LOG", path(files_, "probe.log")},
             {"KRQX_STDERR", path(files_, "stderr")},
         };
-        return std::make_unique<ChildProcess>(argv, environment, ChildProcess::Output::Discard);
+        ChildProcess::Environment all = environment;
+        all.insert(all.end(), extra.begin(), extra.end());
+        return std::make_unique<ChildProcess>(argv, all, ChildProcess::Output::Discard);
     }
 
     QStringList probeLog() const { return lines(path(files_, "probe.log")); }

@@ -62,6 +62,42 @@ TEST_F(StandaloneXvfbTest, OpensTheEditorInAFixedWindowAndKeepsItsPlaceAcrossSta
     EXPECT_EQ(again->wait(20s), 0) << standardError().toStdString();
 }
 
+// At QT_SCALE_FACTOR=2 the fixed window (2028 x 1358 pixels) is larger than the 1920 x 1200
+// screen: it opens at the screen's top-left, whatever place an earlier session saved; at scale
+// 1 a saved place past the screen's edge is moved in until the window shows whole.
+TEST_F(StandaloneXvfbTest, TheWindowOpensInsideTheScreenAtScaleTwoAndOne) {
+    installBundle(KRQX_STANDALONE_PROBE);
+    {
+        auto settings = savedSettings();
+        settings->setValue(QStringLiteral("Standalone/WindowX"), 453);
+        settings->setValue(QStringLiteral("Standalone/WindowY"), 270);
+    }
+    auto program = start({}, {}, {}, {{"QT_SCALE_FACTOR", "2"}});
+    const auto window = display_.waitForWindow(kTitle, 20s);
+    ASSERT_TRUE(window) << standardError().toStdString();
+    const XClient::Geometry shown = display_.geometry(*window);
+    EXPECT_EQ(shown.width, 2028);
+    EXPECT_EQ(shown.height, 1358);
+    EXPECT_EQ(shown.x, 0);
+    EXPECT_EQ(shown.y, 0);
+    display_.requestClose(*window);
+    EXPECT_EQ(program->wait(20s), 0) << standardError().toStdString();
+
+    {
+        auto settings = savedSettings();
+        settings->setValue(QStringLiteral("Standalone/WindowX"), 5000);
+        settings->setValue(QStringLiteral("Standalone/WindowY"), -3000);
+    }
+    auto again = start();
+    const auto reopened = display_.waitForWindow(kTitle, 20s);
+    ASSERT_TRUE(reopened) << standardError().toStdString();
+    const XClient::Geometry placed = display_.geometry(*reopened);
+    EXPECT_EQ(placed.x, 1920 - 1014);
+    EXPECT_EQ(placed.y, 0);
+    display_.requestClose(*reopened);
+    EXPECT_EQ(again->wait(20s), 0) << standardError().toStdString();
+}
+
 TEST_F(StandaloneXvfbTest, WithoutABundleItCanRunItSaysSoAndEndsWithExitCode1) {
     const struct {
         const char* name;

@@ -6,6 +6,7 @@
 #include "addons/effects/toolkit/tests/testeffect/TestEffectEditor.h"
 #include "console/tests/support/WireFixture.h"
 #include "genericeditor/components/CompIMPInitialise_vst_rack_qx.h"
+#include "genericeditor/tests/support/HostView.h"
 #include "genericeditor/ui/CUserInterfaceServer.h"
 #include "memapi/CSimpleNotifier_vst_rack_qx.h"
 
@@ -18,6 +19,8 @@
 #include <QStringList>
 #include <QTemporaryDir>
 #include <QUuid>
+
+#include <optional>
 
 namespace effect_test {
 
@@ -72,22 +75,11 @@ protected:
               return device;
           }) {
         ui = host->userInterfaceServer();
-        top = new QWidget;
-        top->resize(1014, 703);
-        bar = new QMenuBar(top);
-        main = host->mainWidget(top);
-        main->setGeometry(0, 24, 1014, 679);
-        ui->UI_assignContext(bar, main);
-        host->createUIElements(ui);
-        top->show();
+        view.emplace(host, ui);
+        top = view->top;
+        bar = view->bar;
+        main = view->main;
         goOnline();
-    }
-    ~EffectHostFixture() override {
-        // Windows opened hidden have no parent yet: closing them all deletes every one.
-        ui->CS_closeEditor(nullptr);
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        delete top.data();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
 
     // The window of editor index (1 voice insertion, 2 A/D insertion, 3 master, 4 reverb,
@@ -139,6 +131,7 @@ protected:
     }
 
     CUserInterfaceServer* ui = nullptr;
+    std::optional<host_test::HostView> view;
     QPointer<QWidget> top;
     QMenuBar* bar = nullptr;
     QWidget* main = nullptr;

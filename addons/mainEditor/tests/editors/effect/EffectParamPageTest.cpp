@@ -58,8 +58,10 @@ TEST_F(ChorusPageTest, TheCellsFormAGridOfFourAndTheBlockIsBound) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.cell);
         const int i = c.cell - 1;
+        // The titles are one pixel narrower than their cells' 90 so that the fourth column's
+        // lies inside the 375-pixel panel.
         EXPECT_EQ(page->effectTitleParam[i]->geometry(),
-                  QRect(c.origin + QPoint(4, 3), QSize(90, 8)));
+                  QRect(c.origin + QPoint(4, 3), QSize(89, 8)));
         EXPECT_EQ(static_cast<QWidget*>(page->effectDialParam[i])->geometry(),
                   QRect(c.origin + QPoint(1, 13), QSize(23, 23)));
         EXPECT_EQ(page->effectTextParam[i]->geometry(),

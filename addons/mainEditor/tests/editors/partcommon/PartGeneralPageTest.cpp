@@ -152,10 +152,17 @@ TEST_F(PartGeneralPage, TheScalePopupNumbersThePresetsAndKeepsTheUserTables) {
 }
 
 TEST_F(PartGeneralPage, OnlyTheScalesTunedFromARootShowTheRoot) {
+    // The root's caption is shown with the popup, by the page.
+    CExpress* caption = nullptr;
+    for (CExpress* label : page->findChildren<CExpress*>())
+        if (label->text() == QLatin1String("Root"))
+            caption = label;
+    ASSERT_NE(caption, nullptr);
     for (int offset = 0; offset < 21; ++offset) {
         setScaleOffset(offset);
         const bool root = (offset >= 1 && offset <= 5) || (offset >= 10 && offset <= 12);
         EXPECT_EQ(!page->microTuningRoot->isHidden(), root) << offset;
+        EXPECT_EQ(!caption->isHidden(), root) << offset;
     }
 }
 

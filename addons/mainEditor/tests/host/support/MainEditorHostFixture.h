@@ -7,6 +7,7 @@
 #include "genericeditor/addons/IGenericEditorPluginInterface.h"
 #include "genericeditor/addons/TAddOnDescriptor.h"
 #include "genericeditor/components/CompIMPInitialise_vst_rack_qx.h"
+#include "genericeditor/tests/support/HostView.h"
 #include "genericeditor/tests/support/TestAddOnControl.h"
 #include "genericeditor/tests/support/TestAddOnFiles.h"
 #include "genericeditor/ui/CUserInterfaceServer.h"
@@ -17,6 +18,8 @@
 #include <QMenuBar>
 #include <QPointer>
 #include <QTemporaryDir>
+
+#include <optional>
 
 namespace main_editor_test {
 
@@ -108,22 +111,11 @@ protected:
         api->MAPI_associate(channelPair.get(), host->preferences(), 0, nullptr);
         api->MAPI_associate(editorPair.get(), host->preferences(), 1, nullptr);
         ui = host->userInterfaceServer();
-        top = new QWidget;
-        top->resize(1014, 703);
-        bar = new QMenuBar(top);
-        bar->setGeometry(0, 0, 1014, 24);
-        main = host->mainWidget(top);
-        main->setGeometry(0, 24, 1014, 679);
-        ui->UI_assignContext(bar, main);
-        host->createUIElements(ui);
-        top->show();
+        view.emplace(host, ui);
+        top = view->top;
+        bar = view->bar;
+        main = view->main;
         goOnline();
-    }
-    ~MainEditorHost() override {
-        ui->CS_closeEditor(nullptr);
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        delete top.data();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
     // The main window as the host opens it: created, bound with EX_postInitialize, shown.
     MainEditorIEditorExtensions_vst_rack_qx* openWindow() {
@@ -160,6 +152,7 @@ public:
 
 protected:
     CUserInterfaceServer* ui = nullptr;
+    std::optional<host_test::HostView> view;
     QPointer<QWidget> top;
     QMenuBar* bar = nullptr;
     QWidget* main = nullptr;

@@ -155,4 +155,17 @@ TEST_F(LargeMixer, TheSendsFollowTheOutputSelectAndTheLayout) {
     EXPECT_TRUE(shows(mixer->backgroundL, ":/img/mixer/kolq_bak_voi_adhbus_mix_l.png"));
 }
 
+// The strip's form as its design gives it: the dials read their values through table 5, the
+// level fader's knob is its strip's 9-pixel cell in a strip 1 pixel in and 3 down, and the
+// output select draws its value 8 pixels into its field.
+TEST_F(LargeMixer, TheStripsDialsFaderAndPopupHaveTheirFormsSettings) {
+    bindAndShow();
+    MixerADhBusLBar* strip = mixer->parts().inputStrip();
+    for (CPopupDial* dial : {strip->dialChorusSend, strip->dialReverbSend, strip->dialPan})
+        EXPECT_EQ(dial->tableId(), 5) << dial->objectName().toStdString();
+    EXPECT_EQ(strip->sliderLevel->property("knobSlider").toRect(), QRect(0, 0, 9, 9));
+    EXPECT_EQ(strip->sliderLevel->property("entireSliderSize").toRect(), QRect(1, 3, 52, 9));
+    EXPECT_EQ(strip->popupOutputSelect->property("textOffset").toPoint(), QPoint(8, 1));
+}
+
 } // namespace

@@ -66,7 +66,7 @@ TYPED_TEST(PartStripVoiceTextTest, TheInformationTextNamesPartBankProgramAndVoic
     EXPECT_FALSE(lines[2].endsWith(QStringLiteral(": "))) << "program text";
     EXPECT_EQ(lines[3], QStringLiteral("  ") + this->mixer->strip(7)->labelVoiceName->text());
     EXPECT_NE(this->mixer->strip(7)->labelVoiceName->text(), QStringLiteral("---"));
-    EXPECT_EQ(lines[4], QStringLiteral("Command+L"));
+    EXPECT_EQ(lines[4], QStringLiteral("Ctrl+L"));
 
     // A bank select pair that names no bank: an empty bank text.
     this->change("07kMultiPartVoice/kBankSelectMsb", 5);

@@ -56,7 +56,7 @@ TYPED_TEST(VoiceMixerTextsTest, CategoriesShowTheirShortNamesAndTheInformationIt
         ASSERT_EQ(lines.size(), 5) << c.c1 << "/" << c.c2;
         EXPECT_EQ(lines[0], QStringLiteral("Voice"));
         EXPECT_EQ(lines[1], QLatin1String(c.line)) << c.c1 << "/" << c.c2;
-        EXPECT_EQ(lines[4], QStringLiteral("Command+L"));
+        EXPECT_EQ(lines[4], QStringLiteral("Ctrl+L"));
     }
 }
 

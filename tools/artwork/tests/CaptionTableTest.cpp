@@ -1,0 +1,92 @@
+// The backgrounds' caption table: every row names a background of the image table and its text
+// fits, as drawn, inside that background and within the width of the box a centred row gives it,
+// without running into another caption; a malformed row is refused with its line.
+#include "tools/artwork/CaptionTable.h"
+#include "tools/artwork/ArtworkTable.h"
+#include "tools/artwork/tests/GuiTestApp.h"
+
+#include <QFile>
+#include <QHash>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+namespace {
+
+class CaptionTableTest : public ::testing::Test {
+protected:
+    static void SetUpTestSuite() { ensureGuiApp(); }
+};
+
+QString describe(const Artwork::Caption& c) {
+    const QRect r = c.textRect();
+    return QStringLiteral("\"%1\" of %2 at (%3,%4 %5x%6)")
+        .arg(c.text, c.image)
+        .arg(r.x())
+        .arg(r.y())
+        .arg(r.width())
+        .arg(r.height());
+}
+
+TEST_F(CaptionTableTest, EveryCaptionFitsItsBackgroundAndItsBoxWithoutMeetingAnother) {
+    QHash<QString, QSize> backgrounds;
+    for (const Artwork::ImageSpec& spec : Artwork::imageTable())
+        if (spec.kind == Artwork::Kind::Background)
+            backgrounds.insert(QString::fromUtf8(spec.path), Artwork::cellSize(spec));
+    QHash<QString, std::vector<const Artwork::Caption*>> drawn;
+    for (const Artwork::Caption& c : Artwork::captionTable()) {
+        SCOPED_TRACE(describe(c).toStdString());
+        ASSERT_TRUE(backgrounds.contains(c.image));
+        const QRect text = c.textRect();
+        EXPECT_TRUE(QRect(QPoint(), backgrounds.value(c.image)).contains(text));
+        if (c.centred)
+            EXPECT_LE(text.width(), c.area.width());
+        drawn[c.image].push_back(&c);
+    }
+    // Captions that follow their controls may share a place: their controls never show at once.
+    for (const auto& rows : drawn)
+        for (size_t i = 0; i < rows.size(); ++i)
+            for (size_t j = i + 1; j < rows.size(); ++j) {
+                const Artwork::Caption& a = *rows[i];
+                const Artwork::Caption& b = *rows[j];
+                if (!a.follows.isEmpty() && !b.follows.isEmpty())
+                    continue;
+                EXPECT_FALSE(a.textRect().intersects(b.textRect()))
+                    << describe(a).toStdString() << " meets " << describe(b).toStdString();
+            }
+}
+
+TEST_F(CaptionTableTest, AMalformedRowIsRefusedWithItsLine) {
+    const char* header = "image,x,y,width,height,align,font,colour,text,follows\n";
+    const struct {
+        const char* row;
+        const char* why;
+    } cases[] = {
+        {":/img/a.png,1,2,,,left,font9,caption,Pan,", "font font9"},
+        {":/img/a.png,1,2,,,left,font7,mauve,Pan,", "colour mauve"},
+        {":/img/a.png,1,2,,,centre,font7,caption,Pan,", "rectangle"},
+        {":/img/a.png,x,2,,,left,font7,caption,Pan,", "no number"},
+        {":/img/a.png,1,2,,,left,font7,caption,,", "no text"},
+        {":/img/a.png,1,2,,,left,font7,caption", "fields"},
+    };
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.row);
+        const QString path = dir.filePath(QStringLiteral("captions.csv"));
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        file.write(header);
+        file.write(":/img/a.png,1,2,,,left,font7,caption,Cutoff,\n");
+        file.write(c.row);
+        file.write("\n");
+        file.close();
+        std::vector<Artwork::Caption> rows;
+        QString error;
+        EXPECT_FALSE(Artwork::readCaptionTable(path, &rows, &error));
+        EXPECT_TRUE(error.startsWith(path + QStringLiteral(":3: "))) << error.toStdString();
+        EXPECT_TRUE(error.contains(QLatin1String(c.why))) << error.toStdString();
+        EXPECT_TRUE(rows.empty());
+    }
+}
+
+} // namespace
