@@ -44,23 +44,31 @@ SyncConsent::Group SyncConsent::groupOfSwitch(int index) {
     }
 }
 
-SyncConsent::Groups SyncConsent::groupsSentBy(const CSyncManager& manager) {
-    Groups sent;
+namespace {
+
+// The groups of the manager's enabled switches that also meet alsoWhen.
+template <typename Condition>
+SyncConsent::Groups groupsWhere(const CSyncManager& manager, Condition alsoWhen) {
+    SyncConsent::Groups groups;
     for (int i = 0; i < CSyncManager::kSwitchCount; ++i) {
         const CSyncManager::SyncSwitch& sw =
             manager.syncSwitch(static_cast<CSyncManager::SwitchIndex>(i));
-        if (sw.enabled && sw.direction == J5VEditorMidi_vst_rack_qx::SyncDirection_ToDevice)
-            sent.set(groupOfSwitch(i));
+        if (sw.enabled && alsoWhen(sw))
+            groups.set(SyncConsent::groupOfSwitch(i));
     }
-    return sent;
+    return groups;
+}
+
+} // namespace
+
+SyncConsent::Groups SyncConsent::groupsSentBy(const CSyncManager& manager) {
+    return groupsWhere(manager, [](const CSyncManager::SyncSwitch& sw) {
+        return sw.direction == J5VEditorMidi_vst_rack_qx::SyncDirection_ToDevice;
+    });
 }
 
 SyncConsent::Groups SyncConsent::groupsOf(const CSyncManager& manager) {
-    Groups groups;
-    for (int i = 0; i < CSyncManager::kSwitchCount; ++i)
-        if (manager.syncSwitch(static_cast<CSyncManager::SwitchIndex>(i)).enabled)
-            groups.set(groupOfSwitch(i));
-    return groups;
+    return groupsWhere(manager, [](const CSyncManager::SyncSwitch&) { return true; });
 }
 
 SyncConsent::Groups SyncConsent::toConfirm(const CSyncManager& manager, bool documentOpen,
