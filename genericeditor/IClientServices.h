@@ -33,7 +33,8 @@ public:
     // a window was delivered.
     virtual HRESULT CS_openEditor(const QUuid& addOn, int editor, QWidget** widget,
                                   const QRect* placement, bool show) = 0;
-    // Closes one editor window, or all of them for null; Qt thread only.
+    // Closes one editor window, or all of them for null; Qt thread only. The closed windows are
+    // deleted from the event loop, so a control of one of them may ask.
     virtual HRESULT CS_closeEditor(QWidget* window) = 0;
     // Reopens the saved window layout (from the in-memory copy when fromBuffer), or the
     // default editors when there is none.
@@ -45,7 +46,8 @@ public:
     // The editor window that has the keyboard focus.
     virtual HRESULT CS_activeWindow(QWidget** out) = 0;
     virtual HRESULT CS_updatePortInformation() = 0;
-    // Closes the window that holds the main widget.
+    // Closes the window that holds the main widget once the event loop has control again, so
+    // that the control of the editor that asked is not ended under its own signal.
     virtual HRESULT CS_closeParent() = 0;
     // Opens the help document "<name>.pdf"; answers S_OK.
     virtual HRESULT CS_showHelp(const QString& name) = 0;

@@ -47,6 +47,11 @@ void SaveLoadHelper::unlock() {
         api->MAPI_lock(false);
 }
 
+bool SaveLoadHelper::editorEnded() const {
+    // The document lives as long as the memory API, which says when its editor is ending.
+    return !document || api->MAPI_closingDown(false) == S_OK;
+}
+
 void SaveLoadHelper::performAction() {
     delayTimer.stop();
     unlock();
@@ -66,9 +71,14 @@ void SaveLoadHelper::performAction() {
         break;
     case SaveLoadCommands::Open: {
         HRESULT result = docu->DSL_load(parentWidget.data(), 0);
+        // Its dialogs ran the event loop: the host may have ended the editor meanwhile.
+        if (editorEnded())
+            return;
         J5VQObject* editor = api->qself();
         if (result == S_OK && editor != nullptr)
             result = editor->offerSyncDialog();
+        if (editorEnded())
+            return;
         IClientServices* services = api->MAPI_cs();
         if (services != nullptr)
             services->CS_reopenDefaultEditors(true);
@@ -86,7 +96,7 @@ void SaveLoadHelper::performAction() {
         break;
     }
     // The dialogs may have run the event loop long enough for the editor to go.
-    if (!document)
+    if (editorEnded())
         return;
     prefs->setProperty(kPrefWorkingDirectory, docu->DSL_getWorkingDirectry());
     UserPreferences::write(prefs);

@@ -35,6 +35,8 @@ public slots:
 
 private:
     void unlock();
+    // Whether the editor went, or is ending, since the command was given.
+    bool editorEnded() const;
 
     J5VIMemAPI_vst_rack_qx* api;
     QPointer<QWidget> parentWidget;

@@ -230,8 +230,44 @@ void CompIPropertyPage_vst_rack_qx::removeUI() {
     host->busy = true;
     do_removeUI();
     host->busy = false;
-    delete wrapper.data();
+    deleteWrapper();
     host = nullptr;
+}
+
+namespace {
+
+// Deletes the wrapper, then gives back the host component it held, when the event loop
+// deletes it: the editor's widgets reach the host component while they are destroyed.
+class DeferredWrapperDeletion : public QObject {
+public:
+    DeferredWrapperDeletion(QWidget* wrapper, CompIMPInitialise_vst_rack_qx* host)
+        : wrapper(wrapper), host(host) {
+        host->AddRef();
+    }
+    ~DeferredWrapperDeletion() override {
+        delete wrapper.data();
+        host->Release();
+    }
+
+private:
+    QPointer<QWidget> wrapper;
+    CompIMPInitialise_vst_rack_qx* host;
+};
+
+} // namespace
+
+void CompIPropertyPage_vst_rack_qx::deleteWrapper() {
+    if (!wrapper)
+        return;
+    // Inside a Qt event loop the host may be ending the editor from an event the editor is
+    // still delivering (its File > Quit, a control's signal, a dialog's loop): the wrapper, and
+    // the menus and widgets in it, go once that loop has control again. A host that runs no Qt
+    // event loop calls from its own toolkit, with no event of the editor's under way.
+    if (QThread::currentThread()->loopLevel() == 0) {
+        delete wrapper.data();
+        return;
+    }
+    (new DeferredWrapperDeletion(wrapper, host))->deleteLater();
 }
 
 void CompIPropertyPage_vst_rack_qx::do_removeUI() {

@@ -58,6 +58,8 @@ protected:
 private:
     // Runs call once the host is not busy (Qt thread), holding a reference to the page.
     void holdWhileBusy(std::function<void()> call);
+    // Deletes the detached wrapper now, or from the event loop while one runs.
+    void deleteWrapper();
 
     QPointer<QWidget> wrapper;
     CompIMPInitialise_vst_rack_qx* host = nullptr;

@@ -12,7 +12,7 @@
 CUserInterfaceServer::CUserInterfaceServer(CompIMPInitialise_vst_rack_qx* host) : host(host) {}
 
 CUserInterfaceServer::~CUserInterfaceServer() {
-    UI_deferredDelete();
+    UI_deferredDelete(Deletion::Now);
     UI_assignContext(nullptr, nullptr);
     delete uiStateBuffer;
     delete stepParentWidget;
@@ -107,11 +107,8 @@ HRESULT CUserInterfaceServer::CS_updatePortInformation() {
 HRESULT CUserInterfaceServer::CS_closeParent() {
     if (!mainWidgetPtr)
         return E_FAIL;
-    for (QWidget* w = mainWidgetPtr; w; w = w->parentWidget())
-        if (w->isWindow()) {
-            w->close();
-            break;
-        }
+    // From the event loop: the caller is a control of the editor, which the close may end.
+    QMetaObject::invokeMethod(mainWidgetPtr->window(), &QWidget::close, Qt::QueuedConnection);
     return S_OK;
 }
 

@@ -89,7 +89,11 @@ public:
                        const QRect* rect, unsigned modifierFlags, bool deferShow);
     void doCloseWindow(QWidget* window);
     void removePrecachedWindows();
-    void UI_deferredDelete();
+    // How the closed windows go: from the event loop (once the loop running now has returned),
+    // or at once, when nothing of theirs can be under way (the server's own end).
+    enum class Deletion { FromEventLoop, Now };
+    // Deletes the windows closed since the last call, but those that refused their close.
+    void UI_deferredDelete(Deletion when);
     // The hidden parentless widget that holds the main widget while no host view exists.
     QWidget* stepParent(bool create) const;
     // Opens the editor an editor key names; the window, or null.

@@ -8,7 +8,6 @@
 
 #include <QCoreApplication>
 #include <QEvent>
-#include <QEventLoop>
 
 namespace {
 
@@ -18,7 +17,7 @@ bool isEditorWindow(QObject* object) {
 
 void deferredDelete_bridge(QObject* server) {
     if (auto* ui = qobject_cast<CUserInterfaceServer*>(server))
-        ui->UI_deferredDelete();
+        ui->UI_deferredDelete(CUserInterfaceServer::Deletion::FromEventLoop);
 }
 
 } // namespace
@@ -32,7 +31,6 @@ void CUserInterfaceServer::doCloseWindow(QWidget* window) {
         window->close();
     }
     lock(false);
-    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
 }
 
 void CUserInterfaceServer::doCloseAllWindows() {
@@ -71,11 +69,11 @@ HRESULT CUserInterfaceServer::CS_closeEditor(QWidget* window) {
         doCloseWindow(window);
         return S_OK;
     }
-    QPointer<CUserInterfaceServer> self(this);
     doCloseAllWindows();
-    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
-    if (self)
-        destroyHiddenWindows();
+    // The caller may be a control of one of them: the hidden windows go from the event loop.
+    for (QObject* window : std::as_const(editorsByKey))
+        if (auto* widget = qobject_cast<QWidget*>(window); widget && widget->isHidden())
+            widget->deleteLater();
     return S_OK;
 }
 
@@ -102,14 +100,20 @@ bool CUserInterfaceServer::eventFilter(QObject* watched, QEvent* event) {
     return QObject::eventFilter(watched, event);
 }
 
-void CUserInterfaceServer::UI_deferredDelete() {
+void CUserInterfaceServer::UI_deferredDelete(Deletion when) {
     const QList<QPointer<QObject>> windows = windowsToDelete;
     windowsToDelete.clear();
     for (const QPointer<QObject>& window : windows) {
         // A window that refused its close (it ignored the event) is still shown: it stays.
         if (auto* widget = qobject_cast<QWidget*>(window.data()); widget && !widget->isHidden())
             continue;
-        delete window.data();
+        // The close may have come from a control of the window, whose signal is still under
+        // way when a nested loop (a dialog's, a processEvents) delivers this: Qt deletes the
+        // window only once the loop that runs now has returned.
+        if (when == Deletion::FromEventLoop && window)
+            window->deleteLater();
+        else
+            delete window.data();
     }
 }
 

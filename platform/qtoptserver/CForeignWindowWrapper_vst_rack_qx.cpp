@@ -4,6 +4,7 @@
 #include "platform/qtoptserver/ForeignWindowTransients.h"
 
 #include <QGuiApplication>
+#include <QMetaObject>
 #include <QWidget>
 #include <QWindow>
 
@@ -65,7 +66,9 @@ bool CForeignWindowWrapper::closeHostWindow() const {
     while (window != XCB_NONE) {
         if (QWidget* widget = QWidget::find(static_cast<WId>(window));
             widget && widget->isWindow()) {
-            widget->close();
+            // From the event loop: the close ends the editor, and with it the menu or the
+            // control that asked, which may still be delivering the event that asked.
+            QMetaObject::invokeMethod(widget, &QWidget::close, Qt::QueuedConnection);
             return true;
         }
         xcb_query_tree_reply_t* tree =

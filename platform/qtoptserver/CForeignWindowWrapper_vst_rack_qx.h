@@ -26,8 +26,9 @@ public:
     // other platforms.
     static bool isLiveNativeView(long id);
     // Asks the window of this application that holds the native view (the standalone host's
-    // main window) to close, as its close button does: it may still refuse. False when the
-    // view lies in no window of this application (a DAW's), or the wrapper is detached.
+    // main window) to close, as its close button does, once the event loop has control again:
+    // it may still refuse. False when the view lies in no window of this application (a DAW's),
+    // or the wrapper is detached.
     bool closeHostWindow() const;
 
 private:

@@ -23,6 +23,10 @@ void VSTMainWindow::installShortcut(const QKeySequence& keys, void (VSTMainWindo
     addAction(action);
 }
 
+void VSTMainWindow::closeWindow() {
+    QMetaObject::invokeMethod(this, &QWidget::close, Qt::QueuedConnection);
+}
+
 void VSTMainWindow::keyPressEvent(QKeyEvent* event) {
     forwardKey(event, true);
 }

@@ -25,7 +25,9 @@ protected:
 
 private:
     void installShortcut(const QKeySequence& keys, void (VSTMainWindow::*slot)());
-    void closeWindow() { close(); }
+    // From the event loop: the teardown asks about the changes in a loop of its own, which is
+    // no place for the shortcut's dispatch, and ends the editor that had the keys.
+    void closeWindow();
     void forwardKey(QKeyEvent* event, bool down);
 
     Steinberg::Vst::VSTPlugProvider* provider_;

@@ -39,11 +39,13 @@ TEST_F(ClientServices, AnswerTheAddOnsQuestionsAboutTheHost) {
     EXPECT_STREQ(ui->metaObject()->className(), "CUserInterfaceServer");
 }
 
-TEST_F(ClientServices, CloseParentClosesTheWindowThatHoldsTheMainWidget) {
+TEST_F(ClientServices, CloseParentClosesTheWindowThatHoldsTheMainWidgetFromTheEventLoop) {
     top->show();
     ASSERT_TRUE(top->isVisible());
     EXPECT_EQ(ui->CS_closeParent(), S_OK);
-    EXPECT_FALSE(top->isVisible());
+    // The caller, a control of the editor, still runs: the window stays until it returned.
+    EXPECT_TRUE(top->isVisible());
+    EXPECT_TRUE(runEventsUntil([&] { return !top->isVisible(); }));
     ui->UI_assignContext(nullptr, nullptr);
     EXPECT_EQ(ui->CS_closeParent(), E_FAIL);
 }

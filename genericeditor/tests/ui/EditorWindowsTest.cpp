@@ -3,9 +3,14 @@
 #include <QAction>
 #include <QMenu>
 #include <QPalette>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
 
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <optional>
 #include <thread>
 
 namespace {
@@ -99,6 +104,43 @@ TEST_F(EditorWindows, FlagsOfTheNewWindow) {
     ASSERT_NE(exclusive, nullptr);
     EXPECT_TRUE(gone(other));
     EXPECT_TRUE(exclusive->isVisible());
+}
+
+// A button of an editor window that closes that window (alone, with every other, or by opening
+// an exclusive sibling) is still there when its signal returns: the window goes from the event
+// loop, even when the close ran a nested loop meanwhile.
+TEST_F(EditorWindows, AControlThatClosesItsOwnWindowOutlivesItsSignal) {
+    const struct {
+        const char* name;
+        std::function<void(CUserInterfaceServer*, QWidget*)> close;
+    } ways[] = {
+        {"CS_closeEditor(window)",
+         [](CUserInterfaceServer* ui, QWidget* w) { ui->CS_closeEditor(w); }},
+        {"CS_closeEditor(nullptr)",
+         [](CUserInterfaceServer* ui, QWidget*) { ui->CS_closeEditor(nullptr); }},
+        {"an exclusive sibling opened", [this](CUserInterfaceServer*, QWidget*) { open(2); }},
+    };
+    offer({kGPExclusive, kGPExclusive});
+    for (const auto& way : ways) {
+        SCOPED_TRACE(way.name);
+        QPointer<QWidget> window = open(1);
+        ASSERT_TRUE(window);
+        QPointer<QPushButton> button = new QPushButton(window);
+        button->show();
+        QObject::connect(button, &QPushButton::clicked, window, [&] {
+            way.close(ui, window);
+            // A dialog's loop, as a question asked on the way would run.
+            QCoreApplication::processEvents();
+        });
+        std::optional<bool> aliveAfterSignal;
+        QObject probe;
+        QObject::connect(button, &QPushButton::clicked, &probe,
+                         [&] { aliveAfterSignal = button && window; });
+        // Clicked while the event loop runs, as a user clicks.
+        QTimer::singleShot(0, button, [&] { QTest::mouseClick(button, Qt::LeftButton); });
+        EXPECT_TRUE(gone(window));
+        EXPECT_EQ(aliveAfterSignal, std::optional<bool>(true));
+    }
 }
 
 TEST_F(EditorWindows, OnlyEditorsMarkedOpenByDefaultOpenAsDefaults) {

@@ -40,7 +40,8 @@ TEST_F(MainWindowEventsTest, KeysWheelAndActivationReachTheView) {
               QStringLiteral("focus %1").arg(window->isActiveWindow() ? 1 : 0));
 }
 
-// Ctrl+W takes the close button's path: the editor may refuse, and the window stays open.
+// Ctrl+W takes the close button's path, from the event loop once the shortcut's dispatch has
+// ended: the editor may refuse, and the window stays open.
 TEST_F(MainWindowEventsTest, CtrlWClosesThroughTheCloseButtonsPathSoTheEditorCanRefuse) {
     const struct {
         const char* name;
@@ -58,12 +59,13 @@ TEST_F(MainWindowEventsTest, CtrlWClosesThroughTheCloseButtonsPathSoTheEditorCan
         {
             ProbeSwitch refuse("KRQX_PROBE_REFUSE_CLOSE", "1");
             way.close(window);
+            EXPECT_TRUE(runEventsUntil([&] { return log.has(QStringLiteral("removed refused")); }))
+                << way.name;
             EXPECT_TRUE(window->isVisible()) << way.name;
-            EXPECT_TRUE(log.has(QStringLiteral("removed refused"))) << way.name;
             EXPECT_FALSE(log.has(QStringLiteral("component terminate"))) << way.name;
         }
         way.close(window);
-        EXPECT_FALSE(window->isVisible()) << way.name;
+        EXPECT_TRUE(runEventsUntil([&] { return !window->isVisible(); })) << way.name;
         const QStringList lines = log.lines();
         const QStringList ending{QStringLiteral("removed"), QStringLiteral("component terminate"),
                                  QStringLiteral("controller terminate")};
