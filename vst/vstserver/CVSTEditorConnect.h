@@ -3,6 +3,7 @@
 #include "vst/plugin/VstIEditorConnect.h"
 #include "vst/vstserver/HostAutomationQueue.h"
 
+#include <QMutexLocker>
 #include <QRecursiveMutex>
 #include <QUuid>
 
@@ -133,7 +134,9 @@ private:
     void resetEditorData();
     void releaseMidiPort();
     void load(const char* data, unsigned length);
-    void waitForModeChange();
+    // Waits for the instrument to answer the mode changes sent; false when the object ended,
+    // or its memory API went, meanwhile (lock is held again when it answers true).
+    bool waitForModeChange(QMutexLocker<QRecursiveMutex>& lock);
     int resynchronise();
     int changeVoice(unsigned bank, unsigned number);
     bool mainEditorShown() const;
@@ -154,6 +157,8 @@ private:
     std::atomic<VstIControllerInterface*> controllerInterface{nullptr};
     std::vector<char> dataBuffer;
     QRecursiveMutex mutex;
+    // Expires with the object: a wait that ran the event loop finds out whether it still exists.
+    const std::shared_ptr<void> lifetime = std::make_shared<int>(0);
     CUserVoiceSendBulk* userVoiceSender = nullptr;
     std::atomic<bool> connected{true};
     bool autoSync = true;

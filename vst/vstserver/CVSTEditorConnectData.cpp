@@ -26,6 +26,7 @@
 #include <QCoreApplication>
 #include <QMenu>
 #include <QMutexLocker>
+#include <QPointer>
 #include <QRegularExpression>
 #include <QWidget>
 
@@ -177,16 +178,19 @@ void CVSTEditorConnect::load(const char* data, unsigned length) {
     if (!persist)
         return;
     QMutexLocker lock(&mutex);
-    auto* stream = new ClientIStream(nullptr, kIUnknownGuid, false);
     if (!memApi) {
-        stream->Release();
         persist->Release();
         return;
     }
     memApi->MAPI_syncForcedEnd();
     memApi->MAPI_cancelCompare();
     memApi->MAPI_cancelLibrary();
-    waitForModeChange();
+    // The persistence holds the editor host: it goes back whatever became of this object.
+    if (!waitForModeChange(lock)) {
+        persist->Release();
+        return;
+    }
+    auto* stream = new ClientIStream(nullptr, kIUnknownGuid, false);
     writeEditorValue(kEditFlag, kEditFlagVst, 0);
     QByteArray bytes(data, data ? static_cast<qsizetype>(length) : 0);
     QBuffer buffer(&bytes);
@@ -202,12 +206,27 @@ void CVSTEditorConnect::load(const char* data, unsigned length) {
     resynchronise();
 }
 
-void CVSTEditorConnect::waitForModeChange() {
-    CMidiReceive* receiver = memApi->midiReceiver();
+bool CVSTEditorConnect::waitForModeChange(QMutexLocker<QRecursiveMutex>& lock) {
+    const QPointer<CMidiReceive> receiver = memApi->midiReceiver();
     if (!receiver || receiver->getModeChangeCount() == 0)
-        return;
+        return true;
+    // A wait in a local event loop runs the musician's input and, in a DAW, the host's own
+    // events: no other thread waits on the mutex that long, and a release within the loop ends
+    // this object. A blocking wait elsewhere keeps the mutex; its time-out bounds it.
+    const bool local = ModeChangeWait::runsLocalLoop();
+    const std::weak_ptr<void> alive = lifetime;
+    if (local)
+        lock.unlock();
     ModeChangeWait::untilAnswered(*receiver, kModeChangeWaitMs);
-    receiver->clearModeChageCount();
+    if (alive.expired())
+        return false;
+    if (local)
+        lock.relock();
+    if (!memApi)
+        return false;
+    if (receiver)
+        receiver->clearModeChageCount();
+    return true;
 }
 
 int CVSTEditorConnect::resynchronise() {

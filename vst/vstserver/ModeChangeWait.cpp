@@ -4,6 +4,7 @@
 
 #include <QCoreApplication>
 #include <QEventLoop>
+#include <QPointer>
 #include <QThread>
 #include <QTimer>
 
@@ -13,20 +14,27 @@
 
 namespace ModeChangeWait {
 
+bool runsLocalLoop() {
+    const QCoreApplication* application = QCoreApplication::instance();
+    return application && QThread::currentThread() == application->thread();
+}
+
 bool untilAnswered(CMidiReceive& receiver, int timeoutMs) {
-    QCoreApplication* application = QCoreApplication::instance();
-    if (application && QThread::currentThread() == application->thread()) {
+    if (runsLocalLoop()) {
+        // The loop runs the editor's events, which may end the receiver's editor.
+        const QPointer<CMidiReceive> guarded(&receiver);
         QEventLoop loop;
         QTimer deadline;
         deadline.setSingleShot(true);
         QObject::connect(&deadline, &QTimer::timeout, &loop, &QEventLoop::quit);
         QObject::connect(&receiver, &CMidiReceive::modeChangesAnswered, &loop, &QEventLoop::quit,
                          Qt::QueuedConnection);
+        QObject::connect(&receiver, &QObject::destroyed, &loop, &QEventLoop::quit);
         deadline.start(timeoutMs);
         // Checked after the connection: an answer that came before it ends the wait at once.
         if (receiver.getModeChangeCount() != 0)
             loop.exec();
-        return receiver.getModeChangeCount() == 0;
+        return guarded && receiver.getModeChangeCount() == 0;
     }
     std::mutex mutex;
     std::condition_variable answered;

@@ -9,6 +9,7 @@
 #include "widgets/frames/CExpress.h"
 #include "widgets/text/CNameEditor.h"
 
+#include <QDrag>
 #include <QLabel>
 #include <QTimer>
 
@@ -84,7 +85,11 @@ LibraryVoice::LibraryVoice(QWidget* parent, LibraryPanelHost* mainEditor)
     });
 }
 
-LibraryVoice::~LibraryVoice() = default;
+LibraryVoice::~LibraryVoice() {
+    // The drag is the panel's child: the window system's drag stops before it goes.
+    if (runningDrag)
+        QDrag::cancel();
+}
 
 void LibraryVoice::initialize(J5VIMemAPI_vst_rack_qx* api) {
     LibraryProgram::initialize(api);

@@ -231,7 +231,11 @@ void LibraryVoice::dragVoice() {
     drag->setMimeData(data);
     drag->setPixmap(dragPicture(names));
     runningDrag = drag;
+    QPointer<LibraryVoice> self(this);
     const Qt::DropAction result = drag->exec(Qt::CopyAction | Qt::MoveAction);
+    // The drag's loop ran the editor's events: the panel may have gone with its window.
+    if (!self)
+        return;
     // Dropped nowhere or refused: the cursor line counts as clicked.
     if (result == Qt::IgnoreAction && source)
         source->cursorCommit();

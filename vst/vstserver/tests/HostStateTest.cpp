@@ -6,7 +6,10 @@
 #include "testsupport/QtTestApplication.h"
 #include "vst/vstserver/tests/support/BridgeFixture.h"
 
+#include <QPointer>
 #include <QTimer>
+
+#include <memory>
 
 using namespace bridge_test;
 using namespace EditorValues;
@@ -118,6 +121,27 @@ TEST_F(HostState, ALoadAfterAModeChangeWaitsForTheAnswerWithTheQtThreadRunning) 
     target.editor->setLoadData(saved.data(), static_cast<unsigned>(saved.size()));
     EXPECT_TRUE(answeredDuringTheLoad);
     EXPECT_EQ(receiver->getModeChangeCount(), 0);
+}
+
+// The wait's loop runs the host's own events too (a DAW's, whose main loop Qt shares): one that
+// releases the plug-in ends the load there, with nothing of the released bridge touched after.
+TEST_F(HostState, APlugInReleasedWhileItsLoadWaitsEndsTheLoad) {
+    ConnectedBridge source;
+    const std::vector<char> saved = *source.editor->getSaveData();
+    auto target = std::make_unique<ConnectedBridge>();
+    const QPointer<CMidiReceive> receiver = target->api()->midiReceiver();
+    receiver->modechangeCountInc();
+    VstIEditorConnect* editor = target->editor;
+    bool releasedDuringTheLoad = false;
+    QTimer::singleShot(20, [&] {
+        releasedDuringTheLoad = true;
+        target.reset();
+        // The instrument's answer comes after, if its editor's receiver is still there.
+        if (receiver)
+            receiver->modechangeCountDec();
+    });
+    editor->setLoadData(saved.data(), static_cast<unsigned>(saved.size()));
+    EXPECT_TRUE(releasedDuringTheLoad);
 }
 
 } // namespace
