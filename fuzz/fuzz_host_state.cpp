@@ -5,16 +5,20 @@
 // through goes through the persistence stream's Load into an editor host with a device memory
 // API. A block length the bytes cannot hold, or one above the largest block, must be refused
 // without a change to the preferences; whatever is read, every preference left must be a
-// value of a kind the editor stores as a preference.
+// value of a kind the editor stores as a preference, by the target's own list of them.
 #include "genericeditor/persist/ClientIStream.h"
 #include "genericeditor/prefs/PreferenceMapStream.h"
+#include "genericeditor/prefs/PrefsTables.h"
 #include "genericeditor/tests/support/DeviceHost.h"
 #include "platform/vst3/base/MemoryStream.h"
 #include "vst/plugin/component/VstJ5vComponentState.h"
 
 #include <QBuffer>
+#include <QDataStream>
+#include <QMetaType>
 #include <QtEndian>
 
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
@@ -31,6 +35,42 @@ void releaseHost() {
 constexpr int kMarkerId = 14;
 constexpr int kMarker = 2;
 
+// The kinds of value the editor stores as preferences, listed here apart from the reader's own
+// test of them, so that a kind the reader came to let through fails the check: switches,
+// numbers (the asynchronous device's 64-bit id, its 32-bit port), texts.
+constexpr int kStoredKinds[] = {QMetaType::Bool,     QMetaType::Int,       QMetaType::UInt,
+                                QMetaType::LongLong, QMetaType::ULongLong, QMetaType::QString};
+
+bool storedKind(int type) {
+    return std::find(std::begin(kStoredKinds), std::end(kStoredKinds), type) !=
+           std::end(kStoredKinds);
+}
+
+// And the reader keeps every kind of the list: a map with a value of each, on known ids, reads
+// back whole.
+bool everyStoredKindKept() {
+    QMap<int, QVariant> written;
+    int id = 0;
+    for (const int kind : kStoredKinds) {
+        while (!PrefsTables::isKnownId(++id)) {
+        }
+        written.insert(id, QVariant(QMetaType(kind)));
+    }
+    QByteArray bytes;
+    {
+        QDataStream out(&bytes, QIODevice::WriteOnly);
+        writePreferenceMap(out, written);
+    }
+    QDataStream in(bytes);
+    QMap<int, QVariant> read;
+    if (!readPreferenceMap(in, read) || read.keys() != written.keys())
+        return false;
+    for (auto it = written.cbegin(); it != written.cend(); ++it)
+        if (read.value(it.key()).typeId() != it.value().typeId())
+            return false;
+    return true;
+}
+
 // What the record's header allows: version 0, a length above 0, within the cap and within the
 // bytes after the header. Nothing else may reach the editor.
 bool recordHolds(const std::uint8_t* bytes, std::size_t size, std::size_t loaded) {
@@ -46,6 +86,8 @@ bool recordHolds(const std::uint8_t* bytes, std::size_t size, std::size_t loaded
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* bytes, std::size_t size) {
     if (!host) {
+        if (!everyStoredKindKept())
+            std::abort();
         host = new host_test::DeviceHost;
         std::atexit(releaseHost);
     }
@@ -85,7 +127,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* bytes, std::size_t siz
         std::abort();
     for (int id = 0; id < 600; ++id) {
         QVariant value;
-        if (host->store()->propertyValueAvailable(id, &value) && !isPreferenceKind(value.typeId()))
+        if (host->store()->propertyValueAvailable(id, &value) && !storedKind(value.typeId()))
             std::abort();
     }
     return 0;

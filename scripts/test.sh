@@ -2,7 +2,8 @@
 # Sets up the machine, checks that the generated tables match their generators, builds everything
 # and runs every test, each benchmark once briefly, each fuzz target for a few seconds on its
 # corpus, and the formatting check. Under CI the build uses AddressSanitizer and
-# UndefinedBehaviorSanitizer and warnings are errors.
+# UndefinedBehaviorSanitizer and warnings are errors, and the optimised build without them that
+# musicians run is built and tested too, under glibc's heap checks.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 "$root/scripts/setup.sh" --tests
@@ -11,7 +12,7 @@ echo "== generated tables"
 # The generators run on a copy of the source tree; a committed table that they would write
 # differently (edited by hand, or left behind by a changed generator) fails the check.
 copy=$(mktemp -d)
-trap 'rm -rf "$copy"' EXIT
+trap 'if [ -n "${release_pid:-}" ]; then kill -- -"$release_pid" 2>/dev/null || true; fi; rm -rf "$copy"' EXIT
 cd "$root"
 sources=$(git ls-files 2>/dev/null || find . -path ./build\* -prune -o -path ./.git -prune -o -type f -print)
 echo "$sources" | xargs cp --parents -t "$copy"
@@ -66,18 +67,41 @@ if [ -d "$build/host-pictures" ]; then echo "the editor host's view and windows 
 if [ -d "$build/effect-pictures" ]; then echo "the effect editors' toolkit controls in their looks (Xvfb and offscreen): $build/effect-pictures"; fi
 if [ -d "$build/main-editor-pictures" ]; then echo "the effect page's output and insertion blocks and compare overlays (Xvfb): $build/main-editor-pictures"; fi
 
+# The build a musician runs, tested in CI: optimised and without sanitizers, as scripts/start.sh
+# builds it, with the tests. AddressSanitizer keeps freed memory out of use for a while, so a
+# write into freed memory made inside Qt's own (uninstrumented) code corrupts nothing in the
+# sanitizer build and goes unseen there; glibc's heap checks fill what is freed with a pattern
+# and check the heap on every call, so such a write faults where it happens. The whole suite runs
+# under them but the tests that start Ardour's own programs, which crash under MALLOC_PERTURB_
+# with no plug-in loaded: they run in this build without the checks (Ardour cannot host a
+# sanitizer build's bridge either: the sanitizer runtime deadlocks when preloaded into Ardour).
+# The stage builds and tests in the background while the benchmarks and fuzz targets, which
+# each keep one core busy, run below; its output is shown when it ends.
+release_stage() {
+    local release="$build-rel"
+    local jobs="${KRQX_JOBS:-$(nproc)}"
+    local ardour='^(PluginSessionTest\.|ArdourSessionTest\.|ArdourScannerTest\.|ArdourPresetListTest\.|PluginScanTest\.|vst_plugin_ardour_window_xvfb$)'
+    local started=$SECONDS
+    "$root/scripts/build.sh" "$release" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DKRQX_SANITIZE=OFF \
+        -DKRQX_WERROR=ON -DKRQX_BENCH=OFF || return 1
+    echo "built in $((SECONDS - started)) s"
+    started=$SECONDS
+    LD_PRELOAD=/usr/lib/x86_64-linux-gnu/libc_malloc_debug.so.0 MALLOC_CHECK_=3 \
+        MALLOC_PERTURB_=165 ctest --test-dir "$release" --output-on-failure -j "$jobs" \
+        --timeout 600 -E "$ardour" || return 1
+    echo "-- the tests that start Ardour, without the heap checks"
+    ctest --test-dir "$release" --output-on-failure -j "$jobs" --timeout 600 -R "$ardour" \
+        --no-tests=error || return 1
+    echo "tested in $((SECONDS - started)) s"
+}
+release_status=0
 if [ "$sanitize" = ON ]; then
-    # Ardour cannot host a sanitizer build's bridge (its runtime deadlocks when preloaded into a
-    # program built without it), so the plug-in's headless Ardour session runs in a plain build of
-    # the plug-in, the bridge and what they load.
-    echo "== the plug-in in a headless Ardour session and in graphical Ardour (plain build)"
-    plain="$build-plain"
-    "$root/scripts/build.sh" --configure-only "$plain" -DCMAKE_BUILD_TYPE=Debug -DKRQX_SANITIZE=OFF \
-        -DKRQX_WERROR=ON -DKRQX_BENCH=OFF
-    cmake --build "$plain" --target vst_plugin_bridge_tests vst_plugin_xvfb_tests \
-        -j "${KRQX_JOBS:-$(nproc)}"
-    ctest --test-dir "$plain" --output-on-failure --timeout 600 \
-        -R '^(PluginSessionTest\.|vst_plugin_ardour_window_xvfb$)' --no-tests=error
+    release_log="$copy/release-stage.log"
+    # A process group of its own, so that a run that fails elsewhere ends the stage with it.
+    set -m
+    release_stage >"$release_log" 2>&1 &
+    release_pid=$!
+    set +m
 fi
 
 echo "== benchmarks"
@@ -134,6 +158,17 @@ for f in "$build"/bin/fuzz_*; do
                  t, n, b - a, n / (b - a), i - a, (b > i ? (n - s) / (b - i) : 0) }'
     rm -rf "$work" "$work.log" "$work.inited"
 done
+
+if [ -n "${release_pid:-}" ]; then
+    echo "== the musician's build (optimised, no sanitizers), its tests under glibc's heap checks"
+    wait "$release_pid" || release_status=$?
+    release_pid=
+    cat "$release_log"
+    if [ "$release_status" != 0 ]; then
+        echo "the optimised build or its tests failed"
+        exit 1
+    fi
+fi
 
 echo "== formatting"
 cd "$root"

@@ -11,6 +11,7 @@
 
 #include <QSignalSpy>
 #include <QTest>
+#include <QTimer>
 
 #include <gtest/gtest.h>
 
@@ -153,7 +154,8 @@ TEST_F(AboutBoxInHost, WhileShownTheBoxHasTheKeysOfTheOtherWindowsUntilEscapeClo
     QCoreApplication::sendEvent(box, &again);
     EXPECT_EQ(menuLocked.count(), 1);
 
-    QTest::keyClick(box, Qt::Key_Escape);
+    // Pressed while the event loop runs, as a user presses it: the box goes from that loop.
+    QTimer::singleShot(0, box, [box] { QTest::keyClick(box, Qt::Key_Escape); });
     EXPECT_TRUE(runEventsUntil([&] { return alive.isNull(); }));
     EXPECT_TRUE(enabled->isEnabled());
     EXPECT_FALSE(disabledBefore->isEnabled()) << "an action disabled before came back enabled";
