@@ -203,6 +203,11 @@ void J5VQObject::DSL_updateDocumentStatus(QString& fileName) {
 }
 
 HRESULT J5VQObject::closeConfirm() {
+    // An open library ends as its Cancel ends it: what it gives back reaches the instrument
+    // before the editor goes, and the question asks about the document as it then stands.
+    emit editorClosing();
+    if (api)
+        api->MAPI_waitBulk();
     if (!api || editorParam(kEditFlag, kEditFlagVst, 0) == 0)
         return S_OK;
     IPrefsQuery* prefs = api->MAPI_prefs();

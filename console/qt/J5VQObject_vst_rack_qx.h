@@ -89,9 +89,9 @@ public:
     // The insertion and arpeggio switches of every part off.
     void clearInsEffArpSw();
 
-    // Before the editor closes: 0 when nothing needs confirming, else the answer of the save
-    // question; the working folder goes back into the preferences, which are written into the
-    // editor's settings.
+    // Before the editor closes: tells the views (editorClosing), then 0 when nothing needs
+    // confirming, else the answer of the save question; the working folder goes back into the
+    // preferences, which are written into the editor's settings.
     HRESULT closeConfirm();
     // From any thread, in the standalone host only: loads the editor file on the Qt thread.
     HRESULT postLoadEditorFileFromPath(QString& path);
@@ -143,6 +143,9 @@ signals:
     void beforeTypeChange();
     void cancelCompare();
     void cancelLibrary();
+    // The editor is about to close (before its question about unsaved changes): an open library
+    // ends as its Cancel ends it, giving back what it changed.
+    void editorClosing();
     void bulkTypeChange(Bulk::BulkType type);
     void bulkProgress(int percent);
     void bulkError(Bulk::Error error);

@@ -75,7 +75,8 @@ public:
     virtual void UI_setupDefaultMenus();
     // The standalone program's File > Quit (Ctrl+Q, from any of its windows): asks the
     // program's window to close, which asks about unsaved changes as its close button does.
-    // Nothing while the add-ons made no File menu.
+    // Ctrl+Q quits also while an add-on has disabled the item with its File menu. Nothing while
+    // the add-ons made no File menu.
     void UI_setupQuitItem();
     virtual TMenuMapInfo* UI_menuObject(const QString& title);
     // The record of the menu with that title, made when missing; its id becomes id.

@@ -88,15 +88,29 @@ void CUserInterfaceServer::UI_setupQuitItem() {
         return;
     file->menu->addSeparator();
     QAction* quit = file->menu->addAction(tr("&Quit"));
-    quit->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q));
+    const QKeySequence keys(Qt::CTRL | Qt::Key_Q);
+    quit->setShortcut(keys);
     // The program's own window has the keys while the editor has not been clicked.
     quit->setShortcutContext(Qt::ApplicationShortcut);
-    connect(quit, &QAction::triggered, this, [this] {
+    const auto closeProgram = [this] {
         QWidget* main = mainWidgetPtr.data();
         if (auto* wrapper =
                 main ? qobject_cast<CForeignWindowWrapper*>(main->parentWidget()) : nullptr)
             wrapper->closeHostWindow();
-    });
+    };
+    connect(quit, &QAction::triggered, this, closeProgram);
+    // An add-on may disable the whole File menu (the main editor does while a library is open),
+    // the item with it: the keys still quit then, through an action of the main widget that
+    // holds them only while the item cannot, so that the two never compete for them.
+    auto* quitKeys = new QAction(quit);
+    quitKeys->setShortcut(keys);
+    quitKeys->setShortcutContext(Qt::ApplicationShortcut);
+    quitKeys->setEnabled(!quit->isEnabled());
+    if (mainWidgetPtr)
+        mainWidgetPtr->addAction(quitKeys);
+    connect(quit, &QAction::enabledChanged, quitKeys,
+            [quitKeys](bool enabled) { quitKeys->setEnabled(!enabled); });
+    connect(quitKeys, &QAction::triggered, this, closeProgram);
 }
 
 void CUserInterfaceServer::windowsMenuAboutToShow() {}

@@ -180,6 +180,7 @@ void MainEditorIEditorExtensions::connectMemApiSignals() {
     connect(source, &J5VQObject::selfJob, this, &W::selfJob);
     connect(source, &J5VQObject::cancelCompare, this, &W::cancelCompare);
     connect(source, &J5VQObject::cancelLibrary, this, &W::cancelLibrary);
+    connect(source, &J5VQObject::editorClosing, this, &W::cancelOpenLibrary);
     connect(source, &J5VQObject::voiceChanged, this, [this] { abortVoiceCompare(); });
     connect(source, &J5VQObject::bulkEnd, this, [this] { waitBulk(); });
     connect(source, &J5VQObject::waitBulk, this, [this](bool on) { waitBulk(on); });

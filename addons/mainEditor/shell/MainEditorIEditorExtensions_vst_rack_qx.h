@@ -471,6 +471,8 @@ public slots:
     void selfJob(bool on);
     void cancelCompare();
     void cancelLibrary();
+    // An open library ends as its Cancel button ends it (the editor closing).
+    void cancelOpenLibrary();
     void abortVoiceCompare();
     void waitBulk(bool on = false, bool changeSyncReadyFlag = true);
     void translucentScreenSync();

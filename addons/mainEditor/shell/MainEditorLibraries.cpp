@@ -80,8 +80,7 @@ void W::cancel() {
     if (voiceCompareActive)
         doVoiceCompare();
     // The panel gives back what it changed while open, then slides out.
-    if (libraryIn && openLibrary)
-        openLibrary->cancel();
+    cancelOpenLibrary();
 }
 
 void W::closeLibraryPanel(bool partBoundOnly, bool evenIfKept) {

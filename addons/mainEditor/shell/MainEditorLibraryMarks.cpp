@@ -86,6 +86,11 @@ void W::installAreaFilters() {
     installEventFilter(new CMixerOtherEventFilter(this, this));
 }
 
+void W::cancelOpenLibrary() {
+    if (libraryIn && openLibrary)
+        openLibrary->cancel();
+}
+
 void W::cancelLibrary() {
     // The memory API takes the panel away at once (a bulk or a mode change replaces what it
     // shows); nothing the panel changed is given back.

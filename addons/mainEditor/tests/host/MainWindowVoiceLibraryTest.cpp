@@ -8,6 +8,7 @@
 #include "addons/mainEditor/tests/support/RightClick.h"
 #include "console/qt/J5VQObject_vst_rack_qx.h"
 #include "console/vocabulary/DeviceAddresses.h"
+#include "testsupport/ModalDialogDriver.h"
 #include "widgets/text/CNameEditor.h"
 
 #include <QClipboard>
@@ -121,6 +122,39 @@ TEST_F(MainWindowVoiceLibrary, APickReachesTheInstrumentAndCancelGivesThePartBac
     slideToEnd();
     EXPECT_EQ(window->openLibraryPanel(), nullptr);
     EXPECT_EQ(api->MAPI_canUndoRedo(true), E_FAIL);
+}
+
+// The editor closing (the program's Quit or close button) ends an open library as its Cancel
+// does and lets what that gives back reach the instrument before it asks about the document.
+TEST_F(MainWindowVoiceLibrary, TheEditorClosingEndsAnOpenLibraryAsItsCancelDoes) {
+    LibraryVoice* panel = open();
+    ASSERT_NE(panel, nullptr);
+    const int msb = get(DeviceAddresses::kMultiPartVoice, 1);
+    const int lsb = get(DeviceAddresses::kMultiPartVoice, 2);
+    const int number = get(DeviceAddresses::kMultiPartVoice, 3);
+    instrument.forget();
+    pick(panel, 2, 7);
+    ASSERT_TRUE(instrument.waitForMessages(3));
+    ASSERT_EQ(get(DeviceAddresses::kMultiPartVoice, 3), 7);
+    ASSERT_NE(number, 7);
+
+    instrument.forget();
+    bool backWhenAsked = true;
+    ModalDialogDriver dialogs;
+    dialogs.then([&](QWidget* question) {
+        backWhenAsked = get(DeviceAddresses::kMultiPartVoice, 3) == number;
+        ModalDialogDriver::press(QMessageBox::No)(question);
+    });
+    api->qself()->closeConfirm();
+    EXPECT_TRUE(backWhenAsked);
+    EXPECT_EQ(get(DeviceAddresses::kMultiPartVoice, 1), msb);
+    EXPECT_EQ(get(DeviceAddresses::kMultiPartVoice, 2), lsb);
+    EXPECT_EQ(get(DeviceAddresses::kMultiPartVoice, 3), number);
+    // The part went back to the instrument whole before the close went on.
+    EXPECT_TRUE(hostApi()->isSyncReady());
+    EXPECT_FALSE(instrument.messages().empty());
+    slideToEnd();
+    EXPECT_EQ(window->openLibraryPanel(), nullptr);
 }
 
 TEST_F(MainWindowVoiceLibrary, OkKeepsThePickAndTheViewKindStaysForTheNextOpening) {

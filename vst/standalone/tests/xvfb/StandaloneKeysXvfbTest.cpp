@@ -23,6 +23,7 @@ constexpr QPoint kQuitItem{40, 146};
 constexpr QPoint kHelpMenu{121, 9};
 constexpr QPoint kAboutItem{145, 44};
 constexpr QPoint kMuteOfPart1{42, 131};
+constexpr QPoint kVoiceNameOfPart1{213, 131};
 constexpr QPoint kQuietSpot{900, 520};
 constexpr QPoint kImportFileButton{275, 107};
 constexpr QPoint kQuestionNo{168, 63};
@@ -36,6 +37,10 @@ protected:
     void SetUp() override {
         StandaloneXvfbTest::SetUp();
         linkRealBundle();
+        ASSERT_NO_FATAL_FAILURE(startShown());
+    }
+    // The program started, its notice of the missing MIDI system closed, its mixer drawn.
+    void startShown() {
         program = start({}, KRQX_INSTALL_ROOT);
         const auto shown = display_.waitForWindow(kTitle, 30s);
         ASSERT_TRUE(shown) << standardError().toStdString();
@@ -103,6 +108,40 @@ TEST_F(StandaloneKeysXvfbTest, EscapeClosesTheEditorsWindowsAndCtrlWClosesThePro
     EXPECT_TRUE(exited(code)) << code << standardError().toStdString();
     EXPECT_FALSE(standardError().contains(QLatin1String("must be a top level window")))
         << standardError().toStdString();
+}
+
+// With a library open the File and Bulk menus are disabled, yet Ctrl+Q and the close button
+// end the library as its Cancel does and then the program as Quit does.
+TEST_F(StandaloneKeysXvfbTest, WithALibraryOpenCtrlQAndTheCloseButtonEndTheProgram) {
+    const struct {
+        const char* name;
+        bool closeButton;
+    } ways[] = {{"Ctrl+Q", false}, {"the close button", true}};
+    bool first = true;
+    for (const auto& way : ways) {
+        SCOPED_TRACE(way.name);
+        if (!first)
+            ASSERT_NO_FATAL_FAILURE(startShown());
+        first = false;
+        // The voice library slides in over the mixer's right side.
+        const QImage before = display_.picture(window);
+        ASSERT_TRUE(click(kVoiceNameOfPart1));
+        ASSERT_TRUE(waitFor([&] { return display_.picture(window) != before; }))
+            << "no library opened";
+        display_.focus(window);
+        if (way.closeButton)
+            display_.requestClose(window);
+        else
+            ASSERT_TRUE(display_.pressKeys({XK_Control_L, XK_q}));
+        // Whether the document counts as changed is not the point here: a question is answered No.
+        int code = -1;
+        const auto deadline = std::chrono::steady_clock::now() + 30s;
+        while (std::chrono::steady_clock::now() < deadline && program->running()) {
+            if (const auto question = display_.waitForWindow(kTitle, 100ms, window))
+                display_.click(*question, kQuestionNo.x(), kQuestionNo.y());
+        }
+        EXPECT_TRUE(exited(code)) << code << standardError().toStdString();
+    }
 }
 
 TEST_F(StandaloneKeysXvfbTest, QuitAsksAboutUnsavedChangesAsClosingDoes) {
