@@ -471,8 +471,6 @@ public slots:
     void selfJob(bool on);
     void cancelCompare();
     void cancelLibrary();
-    // An open library ends as its Cancel button ends it (the editor closing).
-    void cancelOpenLibrary();
     void abortVoiceCompare();
     void waitBulk(bool on = false, bool changeSyncReadyFlag = true);
     void translucentScreenSync();
@@ -551,6 +549,8 @@ private:
     void updateModeMenuItems();
     void filterKeys(QWidget* top, QWidget* widget, bool disable, const QRect& rect);
     bool libraryShown() const { return libraryIn; }
+    // An open library ends as its Cancel button ends it (the editor closing).
+    void cancelOpenLibrary();
 
     IClientServices* services = nullptr;
     J5VIMemAPI_vst_rack_qx* api = nullptr;
