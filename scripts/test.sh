@@ -75,8 +75,9 @@ if [ -d "$build/main-editor-pictures" ]; then echo "the effect page's output and
 # under them but the tests that start Ardour's own programs, which crash under MALLOC_PERTURB_
 # with no plug-in loaded: they run in this build without the checks (Ardour cannot host a
 # sanitizer build's bridge either: the sanitizer runtime deadlocks when preloaded into Ardour).
-# The stage builds and tests in the background while the benchmarks and fuzz targets, which
-# each keep one core busy, run below; its output is shown when it ends.
+# The stage builds and tests in the background while the fuzz targets, which keep one core busy
+# each, run below (the benchmarks run before it, alone, so that their figures stay the machine's);
+# its output is shown when it ends.
 release_stage() {
     local release="$build-rel"
     local jobs="${KRQX_JOBS:-$(nproc)}"
@@ -94,15 +95,6 @@ release_stage() {
         --no-tests=error || return 1
     echo "tested in $((SECONDS - started)) s"
 }
-release_status=0
-if [ "$sanitize" = ON ]; then
-    release_log="$copy/release-stage.log"
-    # A process group of its own, so that a run that fails elsewhere ends the stage with it.
-    set -m
-    release_stage >"$release_log" 2>&1 &
-    release_pid=$!
-    set +m
-fi
 
 echo "== benchmarks"
 shopt -s nullglob
@@ -124,6 +116,16 @@ KRQX_STANDALONE_PROGRAM="$packager/bin/rack_qx_standalone" KRQX_STANDALONE_ROOT=
 if grep -q "ERROR OCCURRED" "$copy/bench.log"; then
     echo "the packager's build of the standalone program could not be measured"
     exit 1
+fi
+
+release_status=0
+if [ "$sanitize" = ON ]; then
+    release_log="$copy/release-stage.log"
+    # A process group of its own, so that a run that fails elsewhere ends the stage with it.
+    set -m
+    release_stage >"$release_log" 2>&1 &
+    release_pid=$!
+    set +m
 fi
 
 echo "== fuzz targets"
