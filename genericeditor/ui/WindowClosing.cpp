@@ -108,8 +108,8 @@ void CUserInterfaceServer::UI_deferredDelete(Deletion when) {
         if (auto* widget = qobject_cast<QWidget*>(window.data()); widget && !widget->isHidden())
             continue;
         // The close may have come from a control of the window, whose signal is still under
-        // way when a nested loop (a dialog's, a processEvents) delivers this: Qt deletes the
-        // window only once the loop that runs now has returned.
+        // way when a nested loop (a dialog's, a processEvents) delivers this: deleteLater waits
+        // until control is back in the event loop that runs this call, never a loop below it.
         if (when == Deletion::FromEventLoop && window)
             window->deleteLater();
         else
