@@ -109,7 +109,7 @@ void CUserInterfaceServer::UI_deferredDelete(Deletion when) {
             continue;
         // The close may have come from a control of the window, whose signal is still under
         // way when a nested loop (a dialog's, a processEvents) delivers this: deleteLater waits
-        // until control is back in the event loop that runs this call, never a loop below it.
+        // until control is back in the event loop that runs this call, never in one nested in it.
         if (when == Deletion::FromEventLoop && window)
             window->deleteLater();
         else
