@@ -155,6 +155,8 @@ public:
     bool reflectVoiceFile(int number);
     bool getJ5VEditorFileData(J5VRawData& out, const std::vector<char>& editorData);
     bool setJ5VEditorFileData(const J5VRawData& data, std::vector<char>& editorData);
+    // Whether a document of that kind would load as far as its bytes decide it.
+    bool checkJ5VEditorFileData(const J5VRawData& data, J5VFile::Type type);
     bool setOtherJ5VEditorFileData(const J5VRawData& data, std::vector<char>& editorData,
                                    J5VFile::Type type);
     bool setVtEditorVoiceData(const J5VRawData& data);
