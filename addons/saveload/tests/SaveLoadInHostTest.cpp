@@ -30,12 +30,6 @@ namespace {
 
 constexpr short kMultiPartVoice = 45, kProgramNumber = 3;
 constexpr short kSystemParam8 = 1, kMasterNoteShift = 2;
-using EditorValues::kEditFlag;
-using EditorValues::kEditFlagAll;
-using EditorValues::kEditFlagGlobal;
-using EditorValues::kEditFlagMulti;
-using EditorValues::kEditFlagVoice;
-using EditorValues::kEditFlagVst;
 const QUuid kSaveLoadId(QStringLiteral("{8b1e2d9d-f8fb-344b-8e98-db7f619dfaef}"));
 
 // Whether another thread could take the memory API's lock now.
@@ -254,6 +248,7 @@ TEST_F(SaveLoadInHost, ADamagedProjectFileIsRefusedAndTheOpenDocumentStaysWhole)
                           document()->DSL_documentSaved(),
                           document()->DSL_documentDirty(),
                           {}};
+        using namespace EditorValues;
         for (short mark : {kEditFlagAll, kEditFlagGlobal, kEditFlagMulti, kEditFlagVst})
             now.marks.push_back(editorValue(kEditFlag, mark));
         for (short part = 0; part < 16; ++part)

@@ -6,6 +6,7 @@
 #include "addons/mainEditor/mixers/part/MixerPartL.h"
 #include "addons/mainEditor/tests/host/support/MainEditorHostFixture.h"
 #include "addons/mainEditor/tests/support/RightClick.h"
+#include "console/assistant/J5VAssistant_vst_rack_qx.h"
 #include "console/maps/EditorValues.h"
 #include "console/memapi/J5VIMemAPI_vst_rack_qx.h"
 #include "console/qt/J5VQObject_vst_rack_qx.h"
@@ -254,13 +255,6 @@ TEST_F(MainWindowVoiceLibrary, TheWindowsCopyAndPasteActOnTheOpenPanel) {
 // on the part or the mixing; a voice kept with OK is a change.
 TEST_F(MainWindowVoiceLibrary, ACancelledAuditionLeavesTheDocumentUnchanged) {
     using namespace EditorValues;
-    // A document just saved, the part playing another voice than a fresh one: the musician's
-    // data as in the file, nothing changed.
-    ASSERT_NO_FATAL_FAILURE(playVoice(1, 21));
-    api->qself()->clearAllEditFlags();
-    ASSERT_TRUE(runEventsUntil([&] { return !api->qself()->DSL_documentDirty(); }));
-    QByteArray before;
-    ASSERT_TRUE(api->getJ5VEditorFileData(before));
     const auto marks = [&] {
         std::vector<int> now;
         for (short mark : {kEditFlagAll, kEditFlagGlobal, kEditFlagMulti, kEditFlagVst})
@@ -270,27 +264,45 @@ TEST_F(MainWindowVoiceLibrary, ACancelledAuditionLeavesTheDocumentUnchanged) {
         return now;
     };
     const std::vector<int> unchanged(20, 0);
-    ASSERT_EQ(marks(), unchanged);
-
-    LibraryVoice* panel = open();
-    ASSERT_NE(panel, nullptr);
-    pick(panel, 2, 7);
-    pick(panel, 3, 40);
-    EXPECT_EQ(get(DeviceAddresses::kMultiPartVoice, 3), 40);
-    EXPECT_NE(marks(), unchanged) << "an audition is an edit while the panel is open";
-    QSignalSpy ended(api->qself(), &J5VQObject::bulkEnd);
-    window->cancel();
-    ASSERT_TRUE(ended.count() > 0 || ended.wait(20000));
-    slideToEnd();
-    QByteArray after;
-    ASSERT_TRUE(api->getJ5VEditorFileData(after));
-    EXPECT_TRUE(after == before) << "Cancel left the document changed";
-    EXPECT_EQ(marks(), unchanged);
-    EXPECT_TRUE(runEventsUntil([&] { return !api->qself()->DSL_documentDirty(); }, 1000));
-    EXPECT_FALSE(api->qself()->DSL_documentDirty());
+    const auto cancelledAudition = [&] {
+        // Nothing to save, as after a save.
+        api->qself()->clearAllEditFlags();
+        ASSERT_TRUE(runEventsUntil([&] { return !api->qself()->DSL_documentDirty(); }));
+        ASSERT_EQ(marks(), unchanged);
+        QByteArray before;
+        ASSERT_TRUE(api->getJ5VEditorFileData(before));
+        LibraryVoice* panel = open();
+        ASSERT_NE(panel, nullptr);
+        pick(panel, 2, 7);
+        pick(panel, 3, 40);
+        EXPECT_EQ(get(DeviceAddresses::kMultiPartVoice, 3), 40);
+        EXPECT_NE(marks(), unchanged) << "an audition is an edit while the panel is open";
+        QSignalSpy ended(api->qself(), &J5VQObject::bulkEnd);
+        window->cancel();
+        ASSERT_TRUE(ended.count() > 0 || ended.wait(20000));
+        slideToEnd();
+        QByteArray after;
+        ASSERT_TRUE(api->getJ5VEditorFileData(after));
+        EXPECT_TRUE(after == before) << "Cancel left the document changed";
+        EXPECT_EQ(marks(), unchanged);
+        EXPECT_FALSE(api->qself()->DSL_documentDirty());
+    };
+    // A fresh start: the multi not edited yet in the model either.
+    ASSERT_EQ(api->MAPI_getJ5VAssistant()->multiEditState(), 0);
+    {
+        SCOPED_TRACE("fresh");
+        cancelledAudition();
+    }
+    // The part playing another voice than a fresh one, the multi edited in the model.
+    ASSERT_NO_FATAL_FAILURE(playVoice(1, 21));
+    ASSERT_EQ(api->MAPI_getJ5VAssistant()->multiEditState(), 1);
+    {
+        SCOPED_TRACE("edited before");
+        cancelledAudition();
+    }
 
     // OK keeps the voice: the mixing changed (the voice chosen is as stored, unedited).
-    panel = open();
+    LibraryVoice* panel = open();
     ASSERT_NE(panel, nullptr);
     pick(panel, 2, 7);
     panel->decideClose();
