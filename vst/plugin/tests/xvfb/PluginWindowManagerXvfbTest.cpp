@@ -155,11 +155,12 @@ protected:
         return nullptr;
     }
     // A click on the DAW's main window, as a musician goes back to the DAW; done once the window
-    // manager has made it the active window.
+    // manager has restacked the windows for it.
     bool clickTheDaw(FakeInput& input) {
+        const int restacked = wm.changes("_NET_CLIENT_LIST_STACKING");
         input.moveTo(QPoint(400, 300));
         input.click();
-        return wm.untilSaid([&] { return wm.active() == daw->main(); });
+        return wm.untilSaid([&] { return wm.changes("_NET_CLIENT_LIST_STACKING") > restacked; });
     }
 
     InstallRoot root{InstallRoot::AddOns::Product};
@@ -322,8 +323,10 @@ TEST_F(PluginWindowManagerXvfbTest, OneClickOpensAMenuOfTheMenuBarAfterTheDawHad
         QCoreApplication::processEvents();
     };
     dawTakesItsEvents();
-    ASSERT_TRUE(clickTheDaw(input)) << "the DAW's window did not become active";
-    ASSERT_TRUE(wm.untilSaid([&] { return inputFocus(x) == daw->main(); }));
+    ASSERT_TRUE(clickTheDaw(input));
+    ASSERT_TRUE(wm.untilSaid([&] { return wm.active() == daw->main(); }))
+        << "the DAW's window did not become active";
+    ASSERT_EQ(inputFocus(x), daw->main());
     dawTakesItsEvents();
     QAction* file = fileMenu();
     ASSERT_NE(file, nullptr);

@@ -15,6 +15,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <functional>
+#include <map>
 #include <optional>
 #include <string>
 
@@ -98,6 +99,8 @@ public:
             // A change that came while ready() asked is looked at before waiting for another.
             bool changed = false;
             while (xcb_generic_event_t* event = xcb_poll_for_event(x_)) {
+                if ((event->response_type & 0x7F) == XCB_PROPERTY_NOTIFY)
+                    ++changes_[reinterpret_cast<xcb_property_notify_event_t*>(event)->atom];
                 std::free(event);
                 changed = true;
             }
@@ -112,6 +115,11 @@ public:
         }
         return true;
     }
+    // How often a property of the root or a watched window has been set, as the waits saw.
+    int changes(const char* property) const {
+        const auto found = changes_.find(atomNamed(x_, property));
+        return found == changes_.end() ? 0 : found->second;
+    }
     // The window the window manager made active.
     std::optional<xcb_window_t> active() const {
         return windowProperty(x_, root_, atomNamed(x_, "_NET_ACTIVE_WINDOW"));
@@ -121,6 +129,7 @@ private:
     xcb_connection_t* x_ = nullptr;
     xcb_window_t root_ = 0;
     std::optional<krqx::testsupport::ChildProcess> openbox_;
+    std::map<xcb_atom_t, int> changes_;
 };
 
 } // namespace plugin_xvfb
