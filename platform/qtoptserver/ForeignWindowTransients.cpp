@@ -71,12 +71,14 @@ QWindow* ForeignWindowTransients::transientParent() {
     // manager frames the top-level only once it shows.
     const auto top =
         ForeignWindowTree::topLevel(connection, static_cast<std::uint32_t>(host->winId()));
-    if (top == 0 || top == host->winId())
+    if (top == 0)
         return host;
     // The standalone host's window is a window of this application.
     if (QWidget* own = QWidget::find(static_cast<WId>(top)); own && own->isWindow())
         if (QWindow* handle = own->windowHandle())
             return handle;
+    if (top == host->winId())
+        return host;
     if (!foreignTop || foreignTopId != top) {
         foreignTop.reset(QWindow::fromWinId(static_cast<WId>(top)));
         foreignTopId = top;
