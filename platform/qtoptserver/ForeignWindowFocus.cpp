@@ -62,7 +62,8 @@ ForeignWindowFocus::~ForeignWindowFocus() {
 }
 
 bool ForeignWindowFocus::nativeEventFilter(const QByteArray& type, void* message, qintptr*) {
-    if (type != "xcb_generic_event_t" || !QApplication::activePopupWidget())
+    // Every event of the display passes here: the cheapest test first.
+    if (!QApplication::activePopupWidget() || type != "xcb_generic_event_t")
         return false;
     const auto* event = static_cast<const xcb_generic_event_t*>(message);
     if ((event->response_type & 0x7F) != XCB_CLIENT_MESSAGE)

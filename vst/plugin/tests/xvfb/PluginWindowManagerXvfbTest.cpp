@@ -287,7 +287,8 @@ TEST_F(PluginWindowManagerXvfbTest, TheEditorsDialogsStandOverThePluginWindow) {
     EXPECT_TRUE(questionAboveTheDaw) << "a click on the DAW's window hid the question";
 }
 
-// The XEmbed messages the editor's Qt has taken from its connection.
+// The XEmbed messages the editor's Qt has taken from its connection. Installed after the editor's
+// own filters, it sees each message before they do.
 class XEmbedSeen : public QAbstractNativeEventFilter {
 public:
     explicit XEmbedSeen(xcb_atom_t xembed) : xembed(xembed) {
