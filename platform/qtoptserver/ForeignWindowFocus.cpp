@@ -56,8 +56,8 @@ ForeignWindowFocus::ForeignWindowFocus(QWidget* embedded) : QObject(embedded), e
 }
 
 ForeignWindowFocus::~ForeignWindowFocus() {
-    if (xembed != XCB_ATOM_NONE && QCoreApplication::instance())
-        QCoreApplication::instance()->removeNativeEventFilter(this);
+    if (QCoreApplication* application = QCoreApplication::instance())
+        application->removeNativeEventFilter(this);
     giveBack();
 }
 
