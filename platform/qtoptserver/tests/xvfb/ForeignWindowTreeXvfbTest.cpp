@@ -43,6 +43,14 @@ protected:
         std::free(reply);
     }
 
+    // Xvfb resets when its last client goes, and refuses a connection made during the reset: one
+    // connection stays open for the whole program, while each test has its own for its windows.
+    static xcb_connection_t* keeper() {
+        static xcb_connection_t* const connection = xcb_connect(nullptr, nullptr);
+        return connection;
+    }
+
+    xcb_connection_t* const kept = keeper();
     xcb_connection_t* x = xcb_connect(nullptr, nullptr);
     xcb_screen_t* screen = nullptr;
     xcb_window_t frame = 0;
