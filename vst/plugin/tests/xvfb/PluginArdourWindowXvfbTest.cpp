@@ -186,7 +186,7 @@ protected:
     void SetUp() override {
 #ifdef KRQX_SANITIZED_BRIDGE
         GTEST_SKIP() << "Ardour cannot load a sanitizer build's bridge; the test command runs "
-                        "this session in a plain build of the plug-in and the bridge";
+                        "this session in its optimised build without sanitizers";
 #endif
         ASSERT_NE(qgetenv("DISPLAY"), QByteArray()) << "no X display";
         ASSERT_TRUE(fs::exists(kArdourGui))
