@@ -144,6 +144,30 @@ TEST_F(StandaloneKeysXvfbTest, WithALibraryOpenCtrlQAndTheCloseButtonEndTheProgr
     }
 }
 
+// With nothing changed, File > Quit chosen in the menu and Ctrl+Q end the program at once.
+TEST_F(StandaloneKeysXvfbTest, WithNothingChangedQuitAndCtrlQEndTheProgramAskingNothing) {
+    const struct {
+        const char* name;
+        bool menu;
+    } ways[] = {{"File > Quit", true}, {"Ctrl+Q", false}};
+    bool first = true;
+    for (const auto& way : ways) {
+        SCOPED_TRACE(way.name);
+        if (!first)
+            ASSERT_NO_FATAL_FAILURE(startShown());
+        first = false;
+        if (way.menu) {
+            ASSERT_TRUE(choose(kFileMenu, kQuitItem));
+        } else {
+            display_.focus(window);
+            ASSERT_TRUE(display_.pressKeys({XK_Control_L, XK_q}));
+        }
+        // A question would hold the program open past the wait.
+        int code = -1;
+        EXPECT_TRUE(exited(code)) << code << standardError().toStdString();
+    }
+}
+
 TEST_F(StandaloneKeysXvfbTest, QuitAsksAboutUnsavedChangesAsClosingDoes) {
     ASSERT_TRUE(click(kMuteOfPart1));
     // The mixing's edit mark tells that the edit has landed.
@@ -158,9 +182,18 @@ TEST_F(StandaloneKeysXvfbTest, QuitAsksAboutUnsavedChangesAsClosingDoes) {
     ASSERT_TRUE(waitFor([&] { return !display_.isMapped(*question); }));
     EXPECT_TRUE(display_.isMapped(window));
 
+    // File > Quit asks as well, and Cancel keeps the program again.
     ASSERT_TRUE(choose(kFileMenu, kQuitItem));
     question = display_.waitForWindow(kTitle, 30s, window);
     ASSERT_TRUE(question) << "File > Quit asked nothing";
+    display_.focus(*question);
+    ASSERT_TRUE(display_.pressKey(XK_Escape));
+    ASSERT_TRUE(waitFor([&] { return !display_.isMapped(*question); }));
+    EXPECT_TRUE(display_.isMapped(window));
+
+    ASSERT_TRUE(choose(kFileMenu, kQuitItem));
+    question = display_.waitForWindow(kTitle, 30s, window);
+    ASSERT_TRUE(question) << "File > Quit asked nothing the second time";
     ASSERT_TRUE(display_.click(*question, kQuestionNo.x(), kQuestionNo.y()));
     int code = -1;
     EXPECT_TRUE(exited(code)) << code << standardError().toStdString();
