@@ -46,9 +46,11 @@ TEST_F(MainWindowEventsTest, CtrlWClosesThroughTheCloseButtonsPathSoTheEditorCan
     const struct {
         const char* name;
         void (*close)(QWidget*);
+        // Whether the teardown waits until the call that asked has returned.
+        bool fromEventLoop;
     } ways[] = {
-        {"Ctrl+W", [](QWidget* w) { QTest::keyClick(w, Qt::Key_W, Qt::ControlModifier); }},
-        {"the close button", [](QWidget* w) { w->close(); }},
+        {"Ctrl+W", [](QWidget* w) { QTest::keyClick(w, Qt::Key_W, Qt::ControlModifier); }, true},
+        {"the close button", [](QWidget* w) { w->close(); }, false},
     };
     for (const auto& way : ways) {
         ProbeLog log;
@@ -59,6 +61,9 @@ TEST_F(MainWindowEventsTest, CtrlWClosesThroughTheCloseButtonsPathSoTheEditorCan
         {
             ProbeSwitch refuse("KRQX_PROBE_REFUSE_CLOSE", "1");
             way.close(window);
+            if (way.fromEventLoop)
+                EXPECT_FALSE(log.has(QStringLiteral("removed refused")))
+                    << "the teardown ran inside the shortcut's dispatch";
             EXPECT_TRUE(runEventsUntil([&] { return log.has(QStringLiteral("removed refused")); }))
                 << way.name;
             EXPECT_TRUE(window->isVisible()) << way.name;
