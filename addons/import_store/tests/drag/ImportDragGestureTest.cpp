@@ -2,6 +2,7 @@
 // window system's drag and drop: press, moves past the drag distance, moves over the target and
 // release.
 #include "addons/import_store/tests/support/ImportWindowFixture.h"
+#include "testsupport/MouseDrag.h"
 
 #include <QDrag>
 #include <QTest>
@@ -29,26 +30,12 @@ protected:
             return false;
         const QPoint start = linePoint(source, sourceLine);
         const QPoint end = linePoint(target, targetLine);
-        bool dropped = false;
-        QTimer watch;
-        watch.setInterval(10);
-        QObject::connect(&watch, &QTimer::timeout, [&] {
-            if (source->findChild<QDrag*>() == nullptr)
-                return;
-            watch.stop();
+        return ::dragWithTheMouse(from, start, source, [&] {
             const QPoint over = to->mapFromGlobal(from->mapToGlobal(start));
             for (int step = 1; step <= 8; ++step)
                 QTest::mouseMove(to, over + (end - over) * step / 8);
             QTest::mouseRelease(to, Qt::LeftButton, {}, end);
-            dropped = true;
         });
-        watch.start();
-        QTest::mousePress(from, Qt::LeftButton, {}, start);
-        const int distance = QApplication::startDragDistance() + 2;
-        QTest::mouseMove(from, start + QPoint(distance, 0));
-        QTest::mouseMove(from, start + QPoint(2 * distance, 0));
-        watch.stop();
-        return dropped;
     }
 };
 

@@ -5,6 +5,7 @@
 // panel that went.
 #include "addons/mainEditor/libraries/LibraryVoice.h"
 #include "addons/mainEditor/tests/host/support/MainEditorHostFixture.h"
+#include "testsupport/MouseDrag.h"
 
 #include <QDrag>
 #include <QTest>
@@ -59,25 +60,12 @@ TEST_F(LibraryDragXvfb, ADragOutlivesTheListRebuiltAndTheWindowClosedUnderIt) {
     const QPoint start =
         list->mapTo(list->window(), list->getLineRect(list->getItemLine(0)).center());
 
-    bool closedUnderTheDrag = false;
-    QTimer watch;
-    watch.setInterval(10);
-    QObject::connect(&watch, &QTimer::timeout, [&] {
-        if (!panel || panel->findChild<QDrag*>() == nullptr)
-            return;
-        watch.stop();
+    const bool closedUnderTheDrag = dragWithTheMouse(from, start, panel, [&] {
         panel->updateBankList();
         ui->CS_closeEditor(window);
-        closedUnderTheDrag = true;
         // The drag's loop runs on until the user lets go (or the panel's end stops it).
         QTimer::singleShot(50, [] { QDrag::cancel(); });
     });
-    watch.start();
-    QTest::mousePress(from, Qt::LeftButton, {}, start);
-    const int distance = QApplication::startDragDistance() + 2;
-    QTest::mouseMove(from, start + QPoint(distance, 0));
-    QTest::mouseMove(from, start + QPoint(2 * distance, 0));
-    watch.stop();
     ASSERT_TRUE(closedUnderTheDrag) << "no drag started";
     EXPECT_TRUE(runEventsUntil([&] { return window.isNull() && panel.isNull(); }))
         << "the window stayed";

@@ -110,59 +110,54 @@ TEST_F(StandaloneKeysXvfbTest, EscapeClosesTheEditorsWindowsAndCtrlWClosesThePro
         << standardError().toStdString();
 }
 
-// With a library open the File and Bulk menus are disabled, yet Ctrl+Q and the close button
-// end the library as its Cancel does and then the program as Quit does.
-TEST_F(StandaloneKeysXvfbTest, WithALibraryOpenCtrlQAndTheCloseButtonEndTheProgram) {
+// With nothing changed, File > Quit chosen with the mouse and Ctrl+Q end the program at once.
+// With a library open the File and Bulk menus are disabled, yet Ctrl+Q and the close button end
+// the library as its Cancel does and then the program as Quit does.
+TEST_F(StandaloneKeysXvfbTest, QuitCtrlQAndTheCloseButtonEndTheProgramAlsoWithALibraryOpen) {
+    enum class Way { Menu, Keys, CloseButton };
     const struct {
         const char* name;
-        bool closeButton;
-    } ways[] = {{"Ctrl+Q", false}, {"the close button", true}};
+        Way way;
+        bool libraryOpen;
+    } cases[] = {
+        {"File > Quit", Way::Menu, false},
+        {"Ctrl+Q", Way::Keys, false},
+        {"Ctrl+Q with a library open", Way::Keys, true},
+        {"the close button with a library open", Way::CloseButton, true},
+    };
     bool first = true;
-    for (const auto& way : ways) {
-        SCOPED_TRACE(way.name);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
         if (!first)
             ASSERT_NO_FATAL_FAILURE(startShown());
         first = false;
-        // The voice library slides in over the mixer's right side.
-        const QImage before = display_.picture(window);
-        ASSERT_TRUE(click(kVoiceNameOfPart1));
-        ASSERT_TRUE(waitFor([&] { return display_.picture(window) != before; }))
-            << "no library opened";
-        display_.focus(window);
-        if (way.closeButton)
-            display_.requestClose(window);
-        else
-            ASSERT_TRUE(display_.pressKeys({XK_Control_L, XK_q}));
-        // Whether the document counts as changed is not the point here: a question is answered No.
-        int code = -1;
-        const auto deadline = std::chrono::steady_clock::now() + 30s;
-        while (std::chrono::steady_clock::now() < deadline && program->running()) {
-            if (const auto question = display_.waitForWindow(kTitle, 100ms, window))
-                display_.click(*question, kQuestionNo.x(), kQuestionNo.y());
+        if (c.libraryOpen) {
+            // The voice library slides in over the mixer's right side.
+            const QImage before = display_.picture(window);
+            ASSERT_TRUE(click(kVoiceNameOfPart1));
+            ASSERT_TRUE(waitFor([&] { return display_.picture(window) != before; }))
+                << "no library opened";
         }
-        EXPECT_TRUE(exited(code)) << code << standardError().toStdString();
-    }
-}
-
-// With nothing changed, File > Quit chosen in the menu and Ctrl+Q end the program at once.
-TEST_F(StandaloneKeysXvfbTest, WithNothingChangedQuitAndCtrlQEndTheProgramAskingNothing) {
-    const struct {
-        const char* name;
-        bool menu;
-    } ways[] = {{"File > Quit", true}, {"Ctrl+Q", false}};
-    bool first = true;
-    for (const auto& way : ways) {
-        SCOPED_TRACE(way.name);
-        if (!first)
-            ASSERT_NO_FATAL_FAILURE(startShown());
-        first = false;
-        if (way.menu) {
+        switch (c.way) {
+        case Way::Menu:
             ASSERT_TRUE(choose(kFileMenu, kQuitItem));
-        } else {
+            break;
+        case Way::Keys:
             display_.focus(window);
             ASSERT_TRUE(display_.pressKeys({XK_Control_L, XK_q}));
+            break;
+        case Way::CloseButton:
+            display_.focus(window);
+            display_.requestClose(window);
+            break;
         }
-        // A question would hold the program open past the wait.
+        // With nothing changed a question would hold the program open past the wait. Whether the
+        // document counts as changed once a library has ended is not the point here: a question
+        // is answered No.
+        const auto deadline = std::chrono::steady_clock::now() + 30s;
+        while (c.libraryOpen && std::chrono::steady_clock::now() < deadline && program->running())
+            if (const auto question = display_.waitForWindow(kTitle, 100ms, window))
+                display_.click(*question, kQuestionNo.x(), kQuestionNo.y());
         int code = -1;
         EXPECT_TRUE(exited(code)) << code << standardError().toStdString();
     }
@@ -173,26 +168,22 @@ TEST_F(StandaloneKeysXvfbTest, QuitAsksAboutUnsavedChangesAsClosingDoes) {
     // The mixing's edit mark tells that the edit has landed.
     ASSERT_TRUE(
         waitFor([&] { return distinctColours(display_.picture(window).copy(kEditMark)) > 1; }));
+    // Cancel keeps the program, whichever way asked.
+    const auto askedAndCancelled = [&] {
+        const auto question = display_.waitForWindow(kTitle, 30s, window);
+        if (!question)
+            return false;
+        display_.focus(*question);
+        return display_.pressKey(XK_Escape) &&
+               waitFor([&] { return !display_.isMapped(*question); }) && display_.isMapped(window);
+    };
     ASSERT_TRUE(display_.pressKeys({XK_Control_L, XK_q}));
-    auto question = display_.waitForWindow(kTitle, 30s, window);
-    ASSERT_TRUE(question) << "Ctrl+Q asked nothing: " << standardError().toStdString();
-    // Cancel keeps the program.
-    display_.focus(*question);
-    ASSERT_TRUE(display_.pressKey(XK_Escape));
-    ASSERT_TRUE(waitFor([&] { return !display_.isMapped(*question); }));
-    EXPECT_TRUE(display_.isMapped(window));
-
-    // File > Quit asks as well, and Cancel keeps the program again.
+    ASSERT_TRUE(askedAndCancelled()) << "Ctrl+Q: " << standardError().toStdString();
     ASSERT_TRUE(choose(kFileMenu, kQuitItem));
-    question = display_.waitForWindow(kTitle, 30s, window);
-    ASSERT_TRUE(question) << "File > Quit asked nothing";
-    display_.focus(*question);
-    ASSERT_TRUE(display_.pressKey(XK_Escape));
-    ASSERT_TRUE(waitFor([&] { return !display_.isMapped(*question); }));
-    EXPECT_TRUE(display_.isMapped(window));
+    ASSERT_TRUE(askedAndCancelled()) << "File > Quit: " << standardError().toStdString();
 
     ASSERT_TRUE(choose(kFileMenu, kQuitItem));
-    question = display_.waitForWindow(kTitle, 30s, window);
+    const auto question = display_.waitForWindow(kTitle, 30s, window);
     ASSERT_TRUE(question) << "File > Quit asked nothing the second time";
     ASSERT_TRUE(display_.click(*question, kQuestionNo.x(), kQuestionNo.y()));
     int code = -1;
