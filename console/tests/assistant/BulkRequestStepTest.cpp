@@ -1,5 +1,6 @@
-// The request of a transfer from the instrument that is out: what ends its answer, how often it
-// is asked for, and the error it gives up with.
+// The requests of a transfer from the instrument that are out: what ends each answer, how often
+// it is asked for, and the error the transfer gives up with; requests that went out together
+// are settled together, the failed ones asked for again after the others.
 #include "console/assistant/CBulkRequestStep.h"
 
 #include <gtest/gtest.h>
@@ -106,6 +107,89 @@ TEST(BulkRequestStepTest, AFailedAnswerIsAskedForOnceMoreThenTheTransferGivesUp)
         // Given up, or advanced: nothing is out any more.
         EXPECT_FALSE(step.isOpen());
     }
+}
+
+Address footerOf(unsigned char part) {
+    return {0x0F, 0x30, part};
+}
+
+TEST(BulkRequestStepTest, RequestsOutTogetherSettleWhenTheLastEndsAndOnlyTheFailedAreAskedAgain) {
+    struct Case {
+        const char* what;
+        std::vector<Event> events;
+        std::vector<Next> next;
+        Bulk::Error error;
+        std::vector<bool> arrived;
+    };
+    const Case cases[] = {
+        {"every run whole, in order",
+         {{Event::Whole, footerOf(0)}, {Event::Whole, footerOf(1)}, {Event::Whole, footerOf(2)}},
+         {Next::Counted, Next::Counted, Next::Advance},
+         Bulk::NoError,
+         {}},
+        {"the middle run incomplete, then whole",
+         {{Event::Whole, footerOf(0)},
+          {Event::Incomplete, footerOf(1)},
+          {Event::Whole, footerOf(2)},
+          {Event::AskedAgain},
+          {Event::Whole, footerOf(0)},
+          {Event::Whole, footerOf(1)}},
+         {Next::Counted, Next::Counted, Next::AskAgain, Next::Nothing, Next::Nothing,
+          Next::Advance},
+         Bulk::SyncError,
+         {}},
+        {"a footer lost twice",
+         {{Event::Whole, footerOf(0)},
+          {Event::Whole, footerOf(2)},
+          {Event::TimeOut},
+          {Event::AskedAgain},
+          {Event::TimeOut}},
+         {Next::Counted, Next::Counted, Next::AskAgain, Next::Nothing, Next::GiveUp},
+         Bulk::TimeOut,
+         {}},
+        {"two runs failed: both asked again, the first one's failure given up with",
+         {{Event::Incomplete, footerOf(0)},
+          {Event::Whole, footerOf(1)},
+          {Event::Incomplete, footerOf(2)},
+          {Event::AskedAgain},
+          {Event::Whole, footerOf(2)}},
+         {Next::Counted, Next::Counted, Next::AskAgain, Next::Nothing, Next::Counted},
+         Bulk::SyncError,
+         {false, true, true}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        CBulkRequestStep step;
+        step.open(AddressHasBulktype({0x0E, 0x30, 0x00}, Bulk::CurrentMulti));
+        for (unsigned char part = 1; part < 3; ++part)
+            ASSERT_TRUE(step.add(AddressHasBulktype({0x0E, 0x30, part}, Bulk::CurrentMulti)));
+        std::vector<Next> next;
+        for (const Event& e : c.events) {
+            if (e.kind == Event::AskedAgain) {
+                step.reopen();
+                next.push_back(Next::Nothing);
+            } else if (e.kind == Event::TimeOut) {
+                next.push_back(step.timedOut());
+            } else {
+                next.push_back(step.answered(e.at, e.kind == Event::Whole));
+            }
+        }
+        EXPECT_EQ(next, c.next);
+        if (c.error != Bulk::NoError)
+            EXPECT_EQ(step.error(), c.error);
+        for (std::size_t i = 0; i < c.arrived.size(); ++i)
+            EXPECT_EQ(step.arrived(static_cast<int>(i)), c.arrived[i]) << "request " << i;
+    }
+}
+
+TEST(BulkRequestStepTest, HoldsAtMostSixteenRequests) {
+    CBulkRequestStep step;
+    EXPECT_FALSE(step.add(AddressHasBulktype({0x0E, 0x30, 0x00}, Bulk::CurrentMulti)));
+    step.open(AddressHasBulktype({0x0E, 0x30, 0x00}, Bulk::CurrentMulti));
+    for (unsigned char part = 1; part < CBulkRequestStep::kMostOut; ++part)
+        EXPECT_TRUE(step.add(AddressHasBulktype({0x0E, 0x30, part}, Bulk::CurrentMulti)));
+    EXPECT_FALSE(step.add(AddressHasBulktype({0x0C, 0x31, 0x00}, Bulk::CurrentMulti)));
+    EXPECT_EQ(step.size(), CBulkRequestStep::kMostOut);
 }
 
 } // namespace
