@@ -285,7 +285,9 @@ Bulk::Error CMidiReceive::goOn(CBulkRequestStep::Next next) {
 Bulk::Error CMidiReceive::bulkRequestTimedOut() {
     MemApiLock lock(memApi);
     CJ5VBulkAssistant* bulk = bulkAssistantOf(memApi);
-    if (!bulk || (!bulk->isRequestOut() && !bulk->isTransferOver()))
+    // Without a bulk request out the watchdog watched something else (a parameter's answer, a
+    // block sent): its time-out is the error, even after an earlier transfer gave up.
+    if (!bulk || !bulk->isRequestOut())
         return Bulk::TimeOut;
     return goOn(bulk->requestTimedOut());
 }
