@@ -472,30 +472,27 @@ void measureOverJack(benchmark::State& state, Mode::Mode mode) {
     state.counters["runs_lost_to_late_cycles"] = connected.runsLostToLateCycles;
     state.counters["wire_ms"] = 1000.0 * wireSeconds;
 }
+// A period a musician plays with (5.3 ms), and the tests' long one (43 ms).
+void jackPeriods(benchmark::internal::Benchmark* bench) {
+    bench->ArgName("period_frames")
+        ->Arg(256)
+        ->Arg(2048)
+        ->UseRealTime()
+        ->Iterations(3)
+        ->Unit(benchmark::kMillisecond);
+}
+
 void BM_WholeSyncFromTheInstrumentOverJack(benchmark::State& state) {
     measureOverJack(state, Mode::Voice);
 }
-// A period a musician plays with (5.3 ms), and the tests' long one (43 ms).
-BENCHMARK(BM_WholeSyncFromTheInstrumentOverJack)
-    ->ArgName("period_frames")
-    ->Arg(256)
-    ->Arg(2048)
-    ->UseRealTime()
-    ->Iterations(3)
-    ->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_WholeSyncFromTheInstrumentOverJack)->Apply(jackPeriods);
 
 // The current multi: its run, the sixteen part-voice runs requested back to back, the sixteen
 // mixing voices (33 requests in 18 round trips).
 void BM_WholeMultiSyncFromTheInstrumentOverJack(benchmark::State& state) {
     measureOverJack(state, Mode::Multi);
 }
-BENCHMARK(BM_WholeMultiSyncFromTheInstrumentOverJack)
-    ->ArgName("period_frames")
-    ->Arg(256)
-    ->Arg(2048)
-    ->UseRealTime()
-    ->Iterations(3)
-    ->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_WholeMultiSyncFromTheInstrumentOverJack)->Apply(jackPeriods);
 
 } // namespace
 

@@ -17,11 +17,32 @@ constexpr Address kPartHeader{0x0E, 0x30, 0x03};
 constexpr Address kPartFooter{0x0F, 0x30, 0x03};
 constexpr Address kMixingVoice{0x0C, 0x31, 0x03};
 
-// What happens to the request, in turn.
+// What happens to the requests, in turn.
 struct Event {
     enum Kind { Whole, Incomplete, TimeOut, AskedAgain } kind;
     Address at{};
 };
+
+// What the step says to each event (Nothing where it is asked again).
+std::vector<Next> play(CBulkRequestStep& step, const std::vector<Event>& events) {
+    std::vector<Next> next;
+    for (const Event& e : events) {
+        switch (e.kind) {
+        case Event::Whole:
+        case Event::Incomplete:
+            next.push_back(step.answered(e.at, e.kind == Event::Whole));
+            break;
+        case Event::TimeOut:
+            next.push_back(step.timedOut());
+            break;
+        case Event::AskedAgain:
+            step.reopen();
+            next.push_back(Next::Nothing);
+            break;
+        }
+    }
+    return next;
+}
 
 TEST(BulkRequestStepTest, AFailedAnswerIsAskedForOnceMoreThenTheTransferGivesUp) {
     struct Case {
@@ -83,24 +104,7 @@ TEST(BulkRequestStepTest, AFailedAnswerIsAskedForOnceMoreThenTheTransferGivesUp)
         SCOPED_TRACE(c.what);
         CBulkRequestStep step;
         step.open(AddressHasBulktype(c.asked, Bulk::CurrentMulti));
-        std::vector<Next> next;
-        for (const Event& e : c.events) {
-            switch (e.kind) {
-            case Event::Whole:
-                next.push_back(step.answered(e.at, true));
-                break;
-            case Event::Incomplete:
-                next.push_back(step.answered(e.at, false));
-                break;
-            case Event::TimeOut:
-                next.push_back(step.timedOut());
-                break;
-            case Event::AskedAgain:
-                step.reopen();
-                next.push_back(Next::Nothing);
-                break;
-            }
-        }
+        const std::vector<Next> next = play(step, c.events);
         EXPECT_EQ(next, c.next);
         if (c.error != Bulk::NoError)
             EXPECT_EQ(step.error(), c.error);
@@ -163,17 +167,7 @@ TEST(BulkRequestStepTest, RequestsOutTogetherSettleWhenTheLastEndsAndOnlyTheFail
         step.open(AddressHasBulktype({0x0E, 0x30, 0x00}, Bulk::CurrentMulti));
         for (unsigned char part = 1; part < 3; ++part)
             ASSERT_TRUE(step.add(AddressHasBulktype({0x0E, 0x30, part}, Bulk::CurrentMulti)));
-        std::vector<Next> next;
-        for (const Event& e : c.events) {
-            if (e.kind == Event::AskedAgain) {
-                step.reopen();
-                next.push_back(Next::Nothing);
-            } else if (e.kind == Event::TimeOut) {
-                next.push_back(step.timedOut());
-            } else {
-                next.push_back(step.answered(e.at, e.kind == Event::Whole));
-            }
-        }
+        const std::vector<Next> next = play(step, c.events);
         EXPECT_EQ(next, c.next);
         if (c.error != Bulk::NoError)
             EXPECT_EQ(step.error(), c.error);

@@ -55,20 +55,12 @@ protected:
             return judge(m, *part);
         });
     }
-    // The requests for the run of part's voice (or the multi's, or a mixing voice) the
-    // instrument got.
+    // The requests for the run of part's voice (or the multi's) the instrument got.
     int requestsFor(int part) {
         return InstrumentImage::requestsFor(instrument.messages(), MultiImage::partHeader(part));
     }
     int requestsForTheMulti() {
         return InstrumentImage::requestsFor(instrument.messages(), MultiImage::kMultiHeader);
-    }
-    int mixingVoiceRequests() {
-        int count = 0;
-        for (int part = 0; part < MultiImage::kParts; ++part)
-            count +=
-                InstrumentImage::requestsFor(instrument.messages(), MultiImage::mixingVoice(part));
-        return count;
     }
     ModelSnapshot snapshot() { return ModelSnapshot::of(assistant()); }
     // One synchronisation of the current multi (Bulk > Data Sync), with the instrument's image
@@ -173,7 +165,7 @@ TEST_P(FailedSyncOverJackTest, KeepsEveryPartFromTheFailingOneAsTheEditorHeldIt)
         EXPECT_LT(outcome.endPercent, 100);
         EXPECT_EQ(requestsForTheMulti(), 1);
         EXPECT_EQ(requestsFor(kFailing), fault.requests);
-        EXPECT_EQ(mixingVoiceRequests(), 0);
+        EXPECT_EQ(MultiImage::mixingVoiceRequests(instrument.messages()), 0);
         // The multi and the parts before the failing one arrived whole; the whole model is
         // otherwise as before.
         EXPECT_NE(snapshot().multi, before.multi);

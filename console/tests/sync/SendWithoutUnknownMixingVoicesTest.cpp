@@ -43,13 +43,6 @@ protected:
                 count += isMixingVoice(m, static_cast<unsigned char>(part));
         return count;
     }
-    int mixingVoiceRequestsHeard() {
-        int count = 0;
-        for (int part = 0; part < MultiImage::kParts; ++part)
-            count +=
-                InstrumentImage::requestsFor(instrument.messages(), MultiImage::mixingVoice(part));
-        return count;
-    }
 
     const Bytes mixingVoice{0x00, 0x03, 0x00, 'M', 'V', 0x00, 0x05, 0x00, 1, 2, 3, 4};
     QuietWire wire{*api, instrument, {channelPair.get(), editorPair.get()}, *editorPair};
@@ -86,7 +79,7 @@ TEST_F(SendWithoutUnknownMixingVoicesTest, EndsInStepOnlyOnceTheEditorHoldsTheIn
     EXPECT_EQ(outcome.endPercent, 100);
     EXPECT_TRUE(outcome.errors.empty());
     EXPECT_EQ(mixingVoiceDumpsHeard(), 0);
-    EXPECT_EQ(mixingVoiceRequestsHeard(), MultiImage::kParts);
+    EXPECT_EQ(MultiImage::mixingVoiceRequests(instrument.messages()), MultiImage::kParts);
     EXPECT_EQ(editorValue(kEditorState, kOnline), kOnlineInStep);
     for (unsigned char part : kOwnMixingVoices)
         EXPECT_EQ(instrument.storedBlocks().at(MultiImage::mixingVoice(part)), mixingVoice);
@@ -96,7 +89,7 @@ TEST_F(SendWithoutUnknownMixingVoicesTest, EndsInStepOnlyOnceTheEditorHoldsTheIn
     outcome = send();
     EXPECT_EQ(outcome.endPercent, 100);
     EXPECT_EQ(mixingVoiceDumpsHeard(), MultiImage::kParts);
-    EXPECT_EQ(mixingVoiceRequestsHeard(), 0);
+    EXPECT_EQ(MultiImage::mixingVoiceRequests(instrument.messages()), 0);
     for (unsigned char part : kOwnMixingVoices)
         EXPECT_EQ(instrument.storedBlocks().at(MultiImage::mixingVoice(part)), mixingVoice)
             << int(part);

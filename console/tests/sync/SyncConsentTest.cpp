@@ -94,6 +94,13 @@ TEST_F(SyncConsentTest, EachCompleteRunHoldsItsGroupsBesideWhatTheRunsBeforeHeld
     EXPECT_EQ(toConfirm(), groups({SyncConsent::Current}));
     ASSERT_EQ(receiveOnly(CSyncManager::kSwitchCurrent).endPercent, 100);
     EXPECT_EQ(toConfirm(), Groups());
+
+    // A part that a failed transfer could not give back what the editor held is not held, until
+    // the current group completes again.
+    api->syncConsent().partsLeftWithoutTheirData(SyncConsent::Parts().set(4));
+    EXPECT_EQ(toConfirm(), groups({SyncConsent::Current}));
+    ASSERT_EQ(receiveOnly(CSyncManager::kSwitchCurrent).endPercent, 100);
+    EXPECT_EQ(toConfirm(), Groups());
 }
 
 // A fresh editor's Receive Instead that failed after the instrument's basic data and the global
