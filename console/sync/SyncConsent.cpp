@@ -52,8 +52,10 @@ void SyncConsent::forget() {
     knownMixingVoices.reset();
 }
 
-SyncConsent::Groups SyncConsent::heldGroupsNow() const {
-    Groups groups = heldGroups;
+SyncConsent::Groups SyncConsent::heldGroupsNow(bool documentOpen) const {
+    // An open document holds every group, but not a part a failed transfer left with a voice of
+    // the editor's library.
+    Groups groups = documentOpen ? Groups().set() : heldGroups;
     if (partsWithoutData.any())
         groups.reset(Current);
     return groups;
@@ -61,7 +63,7 @@ SyncConsent::Groups SyncConsent::heldGroupsNow() const {
 
 SyncConsent::Groups SyncConsent::held() const {
     Lock lock(mutex);
-    return heldGroupsNow();
+    return heldGroupsNow(false);
 }
 
 bool SyncConsent::knowsMixingVoice(int part) const {
@@ -109,7 +111,10 @@ SyncConsent::Groups SyncConsent::groupsOf(const CSyncManager& manager) {
 }
 
 SyncConsent::Groups SyncConsent::toConfirm(const CSyncManager& manager, bool documentOpen) const {
-    if (documentOpen)
-        return {};
-    return groupsSentBy(manager) & ~held();
+    Groups holding;
+    {
+        Lock lock(mutex);
+        holding = heldGroupsNow(documentOpen);
+    }
+    return groupsSentBy(manager) & ~holding;
 }

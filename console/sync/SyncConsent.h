@@ -59,12 +59,13 @@ public:
     static Groups groupsSentBy(const CSyncManager& manager);
     // The groups enabled at all.
     static Groups groupsOf(const CSyncManager& manager);
-    // Of what the manager would send, what the musician must allow first: nothing when a
-    // document is open, else the groups sent that are not held.
+    // Of what the manager would send, what the musician must allow first: the groups sent that
+    // are not held, an open document holding every group but the parts without their data.
     Groups toConfirm(const CSyncManager& manager, bool documentOpen) const;
 
 private:
-    Groups heldGroupsNow() const;
+    // Under the lock.
+    Groups heldGroupsNow(bool documentOpen) const;
 
     mutable std::mutex mutex;
     Groups heldGroups;

@@ -6,6 +6,9 @@
 #include "console/tests/support/SyncRounds.h"
 #include "console/tests/support/WireFixture.h"
 
+#include <QBuffer>
+#include <QDataStream>
+
 #include <gtest/gtest.h>
 
 using namespace console_test;
@@ -101,6 +104,17 @@ TEST_F(SyncConsentTest, EachCompleteRunHoldsItsGroupsBesideWhatTheRunsBeforeHeld
     EXPECT_EQ(toConfirm(), groups({SyncConsent::Current}));
     ASSERT_EQ(receiveOnly(CSyncManager::kSwitchCurrent).endPercent, 100);
     EXPECT_EQ(toConfirm(), Groups());
+
+    // Nor while a document is open (saved here), which holds every other group.
+    QBuffer file;
+    ASSERT_TRUE(file.open(QIODevice::ReadWrite));
+    QDataStream stream(&file);
+    ASSERT_EQ(qself().DSL_saveViaStream(stream, J5VQObject::kKindEditorFile), S_OK);
+    ASSERT_FALSE(qself().isNewDocument());
+    api->syncConsent().partsLeftWithoutTheirData(SyncConsent::Parts().set(9));
+    EXPECT_EQ(toConfirm(true, Direction::SyncDirection_ToDevice), groups({SyncConsent::Current}));
+    ASSERT_EQ(receiveOnly(CSyncManager::kSwitchCurrent).endPercent, 100);
+    EXPECT_EQ(toConfirm(true, Direction::SyncDirection_ToDevice), Groups());
 }
 
 // A fresh editor's Receive Instead that failed after the instrument's basic data and the global
