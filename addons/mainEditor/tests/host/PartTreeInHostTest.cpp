@@ -103,12 +103,13 @@ TEST_F(PartTreeInHost, APastedElementReachesTheInstrumentAsOneBulkAfterThePaste)
     const std::vector<console_test::Bytes> sent = instrument.messages();
     ASSERT_FALSE(sent.empty());
     // The edit data go as bulk blocks; the only single changes are the parts' solo and mute
-    // settings (block 0x64) that every batch's end restores.
+    // settings (block 0x64) that every batch's end restores. Requests (the mixing voices a send
+    // of the multi leaves out, asked for after it) change nothing.
     int bulks = 0;
     for (const console_test::Bytes& message : sent) {
         if (typeOf(message) == 0)
             ++bulks;
-        else
+        else if (typeOf(message) != 2)
             EXPECT_TRUE(typeOf(message) == 1 && message.size() > 5 && message[5] == 0x64)
                 << "a parameter change of the paste left on its own";
     }

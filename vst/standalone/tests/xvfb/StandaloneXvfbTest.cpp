@@ -195,7 +195,7 @@ void expectConnectedToTheInstrumentsFirstAndFourthPorts() {
     } expected[] = {
         {"(playback): KORAL-R QX MIDI 1", "KORAL-RACK QX Editor:Output port"},
         {"(playback): KORAL-R QX MIDI 4", "KORAL-RACK QX Editor-01:Output port"},
-        {"(capture): KORAL-R QX MIDI 4", "KORAL-RACK QX Editor-01:Input port"},
+        {"(capture): KORAL-R QX MIDI 4", "KORAL-RACK QX Editor-01 In:Input port"},
     };
     for (const auto& e : expected)
         EXPECT_EQ(connectionsOf(device + e.port), QStringList{QLatin1String(e.program)}) << e.port;
