@@ -56,17 +56,17 @@ TEST_F(CaptionTableTest, EveryCaptionFitsItsBackgroundAndItsBoxWithoutMeetingAno
 }
 
 TEST_F(CaptionTableTest, AMalformedRowIsRefusedWithItsLine) {
-    const char* header = "image,x,y,width,height,align,font,colour,text,follows\n";
+    const char* header = "image,x,y,width,height,align,font,colour,text,follows,controls\n";
     const struct {
         const char* row;
         const char* why;
     } cases[] = {
-        {":/img/a.png,1,2,,,left,font9,caption,Pan,", "font font9"},
-        {":/img/a.png,1,2,,,left,font7,mauve,Pan,", "colour mauve"},
-        {":/img/a.png,1,2,,,centre,font7,caption,Pan,", "rectangle"},
-        {":/img/a.png,x,2,,,left,font7,caption,Pan,", "no number"},
-        {":/img/a.png,1,2,,,left,font7,caption,,", "no text"},
-        {":/img/a.png,1,2,,,left,font7,caption", "fields"},
+        {":/img/a.png,1,2,,,left,font9,caption,Pan,,pan", "font font9"},
+        {":/img/a.png,1,2,,,left,font7,mauve,Pan,,pan", "colour mauve"},
+        {":/img/a.png,1,2,,,centre,font7,caption,Pan,,pan", "rectangle"},
+        {":/img/a.png,x,2,,,left,font7,caption,Pan,,pan", "no number"},
+        {":/img/a.png,1,2,,,left,font7,caption,,,pan", "no text"},
+        {":/img/a.png,1,2,,,left,font7,caption,Pan,", "fields"},
     };
     QTemporaryDir dir;
     ASSERT_TRUE(dir.isValid());
@@ -76,7 +76,7 @@ TEST_F(CaptionTableTest, AMalformedRowIsRefusedWithItsLine) {
         QFile file(path);
         ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
         file.write(header);
-        file.write(":/img/a.png,1,2,,,left,font7,caption,Cutoff,\n");
+        file.write(":/img/a.png,1,2,,,left,font7,caption,Cutoff,,cutoff\n");
         file.write(c.row);
         file.write("\n");
         file.close();
