@@ -317,7 +317,19 @@ bool scanEffectEditor(QWidget* widget, QWidget* form, FormScan& scan) {
     auto* editor = dynamic_cast<ZlmEditor*>(widget);
     if (!editor || !editor->guiEditor() || !editor->guiEditor()->rootView())
         return false;
+    const size_t first = scan.backgrounds.size();
     Walk(editor, form, scan).pane(editor->guiEditor()->rootView());
+    // A picture drawn later over an earlier one (a disabled look over the panel) hides the
+    // earlier one's captions under it.
+    for (size_t later = first; later < scan.backgrounds.size(); ++later)
+        for (size_t earlier = first; earlier < later; ++earlier) {
+            const FormBackground& over = scan.backgrounds[later];
+            const FormBackground& under = scan.backgrounds[earlier];
+            std::erase_if(scan.texts, [&](const FormText& t) {
+                return t.background && t.source == under.object && t.owner == under.image &&
+                       over.rect.contains(t.rect);
+            });
+        }
     return true;
 }
 

@@ -71,6 +71,8 @@ const char* kindName(Artwork::PanelOutline::Kind kind) {
         return "box";
     case Artwork::PanelOutline::Plate:
         return "plate";
+    case Artwork::PanelOutline::Line:
+        return "line";
     }
     return "outline";
 }
@@ -103,10 +105,13 @@ public:
                 narrowLeftBox(t);
         for (size_t i = 0; i < texts.size(); ++i)
             named.push_back(namedBy(texts[i]));
+        for (size_t i = 0; i < texts.size(); ++i)
+            reach.push_back(reached(i));
     }
 
     QStringList run() {
-        findings = scan.findings;
+        for (const QString& f : scan.findings)
+            findings << rules.form + QStringLiteral(": ") + f;
         captionsOfControls();
         captionsBesideOthers();
         captionsNameControls();
@@ -114,6 +119,9 @@ public:
         captionsUncovered();
         captionsNameSomething();
         bordersKept();
+        boxesApart();
+        framesHoldSomething();
+        platesAlike();
         headingsFramed();
         childrenInside();
         return findings;
@@ -132,14 +140,15 @@ private:
             if (&other != &t && !(other.rect == t.rect && other.text == t.text))
                 limit(other.rect);
         for (QObject* object : objects) {
-            if (object == form || object == t.source || isContainer(object))
+            if (object == form || object == t.source || isContainer(object) ||
+                t.names.contains(object->objectName()))
                 continue;
             const QRect r = formRect(object, form);
             if (!r.contains(t.rect.topLeft()))
                 limit(r);
         }
         for (const FormControl& c : scan.controls)
-            if (c.widget != c.identity)
+            if (c.widget != c.identity && !t.names.contains(c.name))
                 limit(c.rect);
         t.area.setRight(std::max(right, t.area.left() - 1));
     }
@@ -238,9 +247,6 @@ private:
 
     // Every control has a caption of its own beside it; controls of one key share one.
     void captionsOfControls() {
-        std::vector<std::set<size_t>> reach;
-        for (size_t ti = 0; ti < texts.size(); ++ti)
-            reach.push_back(reached(ti));
         for (const auto& [key, members] : groups) {
             const FormControl& first = scan.controls[members.front()];
             bool excused = false;
@@ -287,20 +293,26 @@ private:
             // A caption drawn twice: at one control, a background's caption and another
             // caption with the same words.
             bool reported = false;
-            for (size_t a = 0; a < near.size() && !reported; ++a)
-                for (size_t b = a + 1; b < near.size() && !reported; ++b) {
-                    const FormText& x = texts[near[a]];
-                    const FormText& y = texts[near[b]];
-                    if ((x.background || y.background) &&
-                        normalised(x.text) == normalised(y.text) &&
-                        !allowed(rules, first.owner, "twice")) {
-                        findings
-                            << QStringLiteral(
-                                   "%1: the caption \"%2\" of %3 is drawn twice, by %4 and by %5")
-                                   .arg(rules.form, x.text, first.owner, x.owner, y.owner);
-                        reported = true;
+            for (size_t i : members) {
+                std::vector<size_t> at;
+                for (size_t ti : near)
+                    if (reach[ti].count(i))
+                        at.push_back(ti);
+                for (size_t a = 0; a < at.size() && !reported; ++a)
+                    for (size_t b = a + 1; b < at.size() && !reported; ++b) {
+                        const FormText& x = texts[at[a]];
+                        const FormText& y = texts[at[b]];
+                        if ((x.background || y.background) &&
+                            normalised(x.text) == normalised(y.text) &&
+                            !allowed(rules, first.owner, "twice")) {
+                            findings << QStringLiteral("%1: the caption \"%2\" of %3 is drawn "
+                                                       "twice, by %4 and by %5")
+                                            .arg(rules.form, x.text, scan.controls[i].owner,
+                                                 x.owner, y.owner);
+                            reported = true;
+                        }
                     }
-                }
+            }
         }
     }
 
@@ -378,13 +390,19 @@ private:
             const FormText& a = texts[i];
             // Cut off: the text runs past what draws it, or past the row a left caption may use.
             const bool wide = a.rect.left() < a.area.left() || a.rect.right() > a.area.right();
+            if (a.elided && !allowed(rules, a.owner, "wide"))
+                findings << QStringLiteral("%1: \"%2\" of %3 is cut to fit its field %4")
+                                .arg(rules.form, a.text, a.owner, describe(a.area));
             if (wide && !allowed(rules, a.owner, "wide"))
                 findings << QStringLiteral("%1: \"%2\" of %3 is %4 wide in %5 %6")
                                 .arg(rules.form, a.text, a.owner)
                                 .arg(a.rect.width())
                                 .arg(a.area.width())
                                 .arg(describe(a.area));
-            const bool cut = a.rect.top() < a.area.top() || a.rect.bottom() > a.area.bottom();
+            // A widget's text cut at its top or bottom (a descender under the field's edge); a
+            // background's caption is drawn whole whatever its box.
+            const bool cut =
+                !a.background && (a.rect.top() < a.area.top() || a.rect.bottom() > a.area.bottom());
             if (cut && !wide && !allowed(rules, a.owner, "cut"))
                 findings << QStringLiteral("%1: \"%2\" of %3 %4 is cut by %5: its line is %6 "
                                            "high")
@@ -416,7 +434,6 @@ private:
     // background's caption is covered by what lies above the background, a label's by the
     // controls.
     void captionsUncovered() {
-        std::map<QObject*, QImage> paintings;
         for (const FormText& t : texts) {
             if (!t.caption)
                 continue;
@@ -447,14 +464,15 @@ private:
     // Every caption of a background names something the form shows beside it: a caption with
     // nothing beside it names a control that is not there.
     void captionsNameSomething() {
-        for (const FormText& t : texts) {
+        for (size_t ti = 0; ti < texts.size(); ++ti) {
+            const FormText& t = texts[ti];
             if (!t.background || t.heading)
                 continue;
-            bool names = false;
+            bool names = !reach[ti].empty();
             for (QObject* object : objects) {
                 if (object == form || object == t.source || isContainer(object))
                     continue;
-                if (gapBetween(t.rect, formRect(object, form)) <= d) {
+                if (names || gapBetween(t.rect, formRect(object, form)) <= d) {
                     names = true;
                     break;
                 }
@@ -492,9 +510,10 @@ private:
                         isAncestor(object, hostOf(b.object)) || !liesOn(object, b))
                         continue;
                     const QRect r = formRect(object, form);
-                    // A widget that fills a field, graph or block covers its edge.
-                    const bool fills = o.kind != Artwork::PanelOutline::Frame && r.contains(o.area);
-                    if (!crosses(r) || fills)
+                    if (!crosses(r) || insideFiller(object, o))
+                        continue;
+                    // A widget lies across a border where it paints over the border's line.
+                    if (!paintsOnEdge(object, r, o.edge))
                         continue;
                     const QString owner = path(object, form);
                     if (!allowed(rules, owner, "border"))
@@ -514,6 +533,31 @@ private:
         }
     }
 
+    // A widget that fills a field, graph or block covers its edge, and so do the widgets inside
+    // it (a popup's spin buttons).
+    bool insideFiller(QObject* object, const Artwork::PanelOutline& o) const {
+        if (o.kind == Artwork::PanelOutline::Frame)
+            return false;
+        for (QObject* up = object; up && up != form; up = up->parent())
+            if (up->isWidgetType() && formRect(up, form).contains(o.area))
+                return true;
+        return false;
+    }
+
+    bool paintsOnEdge(QObject* object, const QRect& at, const QRect& edge) {
+        auto painting = paintings.find(object);
+        if (painting == paintings.end())
+            painting = paintings.emplace(object, ownPainting(object)).first;
+        const QRect lines[] = {QRect(edge.left(), edge.top(), edge.width(), 1),
+                               QRect(edge.left(), edge.bottom(), edge.width(), 1),
+                               QRect(edge.left(), edge.top(), 1, edge.height()),
+                               QRect(edge.right(), edge.top(), 1, edge.height())};
+        for (const QRect& line : lines)
+            if (paintedIn(painting->second, line.intersected(at).translated(-at.topLeft())))
+                return true;
+        return false;
+    }
+
     // What lies on a background: its own captions, and what the widgets on it draw.
     bool liesOn(QObject* object, const FormBackground& b) const {
         if (object == b.object)
@@ -522,26 +566,145 @@ private:
         return host && object != host && isAncestor(host, object);
     }
 
-    // A group's heading stands at the top of its own frame: a heading inside a frame, below its
-    // top, names a group that has no frame of its own.
-    void headingsFramed() {
+    // Boxes stand clear of the edges around them: a block or field whose edge lies against
+    // a frame's or the picture's line (one pixel apart, or on it) reads as cut by that edge.
+    void boxesApart() {
         for (const FormBackground& b : scan.backgrounds)
-            for (const FormText& t : texts) {
-                if (!t.heading || t.source != b.object || t.owner != b.image)
+            for (const Artwork::PanelOutline& inner : b.outlines) {
+                if (inner.kind != Artwork::PanelOutline::Box &&
+                    inner.kind != Artwork::PanelOutline::Field &&
+                    inner.kind != Artwork::PanelOutline::Graph)
                     continue;
-                for (const Artwork::PanelOutline& o : b.outlines) {
-                    if (o.kind != Artwork::PanelOutline::Frame || !o.edge.contains(t.rect))
+                for (const Artwork::PanelOutline& outer : b.outlines) {
+                    if (&outer == &inner || (outer.kind != Artwork::PanelOutline::Frame &&
+                                             outer.kind != Artwork::PanelOutline::Line))
                         continue;
-                    const int below = t.rect.top() - o.edge.top();
-                    if (below > d && !allowed(rules, t.text, "heading"))
-                        findings << QStringLiteral("%1: the heading %2 %3 lies %4 px inside the "
-                                                   "frame %5, not at its top: its group has no "
-                                                   "frame of its own")
-                                        .arg(rules.form, where(t), describe(t.rect))
-                                        .arg(below)
-                                        .arg(describe(o.area));
+                    if (!againstEdge(inner.edge, outer))
+                        continue;
+                    if (!allowed(rules, b.image, "border"))
+                        findings << QStringLiteral("%1: the %2 %3 of %4 lies against the %5 %6: "
+                                                   "it reads as cut by that edge")
+                                        .arg(rules.form, kindName(inner.kind), describe(inner.area),
+                                             b.image, kindName(outer.kind), describe(outer.area));
                 }
             }
+    }
+
+    // Whether a box's edge lies along one of the outer outline's lines, on it or next to it.
+    static bool againstEdge(const QRect& box, const Artwork::PanelOutline& outer) {
+        const QRect& e = outer.edge;
+        auto spans = [](int a0, int a1, int b0, int b1) { return a0 <= b1 && b0 <= a1; };
+        const bool vertical = outer.kind == Artwork::PanelOutline::Line ? e.width() == 1 : true;
+        const bool horizontal = outer.kind == Artwork::PanelOutline::Line ? e.height() == 1 : true;
+        const int lefts[] = {e.left(), e.right()};
+        const int tops[] = {e.top(), e.bottom()};
+        if (vertical && spans(box.top(), box.bottom(), e.top(), e.bottom()))
+            for (int x : lefts)
+                if (std::abs(box.left() - x) <= 1 || std::abs(box.right() - x) <= 1)
+                    return !(outer.kind == Artwork::PanelOutline::Frame &&
+                             !e.contains(box)); // a box outside the frame meets it elsewhere
+        if (horizontal && spans(box.left(), box.right(), e.left(), e.right()))
+            for (int y : tops)
+                if (std::abs(box.top() - y) <= 1 || std::abs(box.bottom() - y) <= 1)
+                    return !(outer.kind == Artwork::PanelOutline::Frame && !e.contains(box));
+        return false;
+    }
+
+    // A frame that holds no other frame holds something: a caption, a control, a drawn box.
+    void framesHoldSomething() {
+        for (const FormBackground& b : scan.backgrounds)
+            for (const Artwork::PanelOutline& o : b.outlines) {
+                if (o.kind != Artwork::PanelOutline::Frame)
+                    continue;
+                const QRect inside = o.edge.adjusted(1, 1, -1, -1);
+                bool holds = std::any_of(b.outlines.begin(), b.outlines.end(), [&](const auto& x) {
+                    return &x != &o && x.kind != Artwork::PanelOutline::Line &&
+                           inside.intersects(x.edge);
+                });
+                for (const FormText& t : texts)
+                    holds = holds || inside.intersects(t.rect);
+                for (const FormControl& c : scan.controls)
+                    holds = holds || inside.intersects(c.rect);
+                for (QObject* object : objects) {
+                    if (holds)
+                        break;
+                    if (object == form || object == b.object || isContainer(object) ||
+                        isAncestor(object, hostOf(b.object)))
+                        continue;
+                    holds = inside.intersects(formRect(object, form));
+                }
+                if (!holds && !allowed(rules, b.image, "empty"))
+                    findings << QStringLiteral("%1: the frame %2 of %3 holds nothing: an empty "
+                                               "box with no caption or control")
+                                    .arg(rules.form, describe(o.area), b.image);
+            }
+    }
+
+    // A light plate under one caption of a row makes it read as a pressed button when the
+    // row's other captions have none.
+    void platesAlike() {
+        for (const FormBackground& b : scan.backgrounds)
+            for (const Artwork::PanelOutline& o : b.outlines) {
+                if (o.kind != Artwork::PanelOutline::Plate)
+                    continue;
+                for (const FormText& t : texts) {
+                    if (!t.caption || !o.area.intersects(t.rect))
+                        continue;
+                    for (const FormText& other : texts) {
+                        if (&other == &t || !other.caption || other.heading ||
+                            other.rect.top() > t.rect.bottom() + d ||
+                            other.rect.bottom() < t.rect.top() - d)
+                            continue;
+                        const bool onPlate =
+                            std::any_of(b.outlines.begin(), b.outlines.end(), [&](const auto& x) {
+                                return x.kind == Artwork::PanelOutline::Plate &&
+                                       x.area.intersects(other.rect);
+                            });
+                        if (onPlate)
+                            continue;
+                        if (!allowed(rules, t.text, "plate"))
+                            findings << QStringLiteral("%1: the caption %2 %3 alone is drawn on "
+                                                       "the plate %4 of %5: it reads as a pressed "
+                                                       "button beside %6")
+                                            .arg(rules.form, where(t), describe(t.rect),
+                                                 describe(o.area), b.image, where(other));
+                        break;
+                    }
+                }
+            }
+    }
+
+    // A group's heading stands at the top of its own frame: a heading inside a frame that holds
+    // no other frame, below its top, where the frame has a heading at its top already, names a
+    // group that has no frame of its own. The frame and the headings may be drawn by different
+    // backgrounds (a dialog's panel over its frame).
+    void headingsFramed() {
+        std::vector<QRect> frames;
+        for (const FormBackground& b : scan.backgrounds)
+            for (const Artwork::PanelOutline& o : b.outlines)
+                if (o.kind == Artwork::PanelOutline::Frame)
+                    frames.push_back(o.edge);
+        for (const QRect& frame : frames) {
+            const bool holdsFrames = std::any_of(frames.begin(), frames.end(), [&](const QRect& f) {
+                return f != frame && frame.contains(f);
+            });
+            if (holdsFrames)
+                continue;
+            auto inFrame = [&](const FormText& t) { return t.heading && frame.contains(t.rect); };
+            const FormText* top = nullptr;
+            for (const FormText& t : texts)
+                if (inFrame(t) && t.rect.top() - frame.top() <= d)
+                    top = &t;
+            if (!top)
+                continue;
+            for (const FormText& t : texts)
+                if (inFrame(t) && t.rect.top() - frame.top() > d &&
+                    !allowed(rules, t.text, "heading"))
+                    findings << QStringLiteral("%1: the heading %2 %3 lies inside the frame %4 "
+                                               "of \"%5\": its group has no frame of its own")
+                                    .arg(rules.form, where(t), describe(t.rect), describe(frame),
+                                         top->text);
+        }
     }
 
     // Every child inside its parent.
@@ -580,6 +743,8 @@ private:
     std::map<QString, std::vector<size_t>> groups;
     std::vector<FormText> texts;
     std::vector<std::set<size_t>> named;
+    std::vector<std::set<size_t>> reach;  // of its own controls, those each caption reaches
+    std::map<QObject*, QImage> paintings; // what each object paints by itself
     QStringList findings;
 };
 

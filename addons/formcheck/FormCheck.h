@@ -52,8 +52,9 @@ struct FormText {
     // The object names of the controls the caption names (from its table row); a label's text
     // with none names the control nearest to it.
     QStringList names;
-    int line = 0;      // its row's line in the caption table
-    bool left = false; // a caption row set from its left edge (its box reaches to the next item)
+    int line = 0;        // its row's line in the caption table
+    bool left = false;   // a caption row set from its left edge (its box reaches to the next item)
+    bool elided = false; // a value shortened to fit its field (it ends in the field's trim mark)
 };
 
 // A control that needs a caption: a visible widget bound to a parameter, a popup, or a control

@@ -13,6 +13,13 @@ namespace form_check {
 
 namespace {
 
+bool isAncestor(const QObject* above, const QObject* object) {
+    for (const QObject* o = object; o; o = o->parent())
+        if (o == above)
+            return true;
+    return false;
+}
+
 bool visibleIn(QObject* object, QWidget* form) {
     if (auto* label = qobject_cast<CExpress*>(object))
         return label->isVisible() && label->parentWidget()->isVisibleTo(form);
@@ -74,9 +81,50 @@ QPixmap backgroundOf(QObject* object) {
     return {};
 }
 
+namespace {
+
+// Whether the picture is painted, without a clear pixel, over the whole rectangle.
+bool opaqueOver(const QImage& image, const QRect& rect) {
+    if (!image.rect().contains(rect))
+        return false;
+    for (int y = rect.top(); y <= rect.bottom(); ++y) {
+        const auto* line = reinterpret_cast<const QRgb*>(image.constScanLine(y));
+        for (int x = rect.left(); x <= rect.right(); ++x)
+            if (qAlpha(line[x]) != 255)
+                return false;
+    }
+    return true;
+}
+
+} // namespace
+
 std::vector<QObject*> formObjects(QWidget* form) {
-    std::vector<QObject*> out{form};
-    collect(form, form, out);
+    std::vector<QObject*> shown{form};
+    collect(form, form, shown);
+    // What lies wholly under a widget that paints over it (a page of a stack behind the one on
+    // top) is not seen.
+    std::vector<QRect> rects;
+    for (QObject* object : shown)
+        rects.push_back(formRect(object, form));
+    std::vector<QImage> paintings(shown.size());
+    std::vector<bool> painted(shown.size(), false);
+    std::vector<QObject*> out;
+    for (size_t i = 0; i < shown.size(); ++i) {
+        bool covered = false;
+        for (size_t j = 0; j < shown.size() && !covered; ++j) {
+            if (i == j || shown[i] == form || !rects[j].contains(rects[i]) ||
+                isAncestor(shown[j], shown[i]) ||
+                !paintsAbove(hostOf(shown[j]), hostOf(shown[i]), shown[j]))
+                continue;
+            if (!painted[j]) {
+                paintings[j] = ownPainting(shown[j]);
+                painted[j] = true;
+            }
+            covered = opaqueOver(paintings[j], rects[i].translated(-rects[j].topLeft()));
+        }
+        if (!covered)
+            out.push_back(shown[i]);
+    }
     return out;
 }
 

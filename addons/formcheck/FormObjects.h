@@ -30,7 +30,8 @@ QRect ownRect(QObject* object);
 // or the textured window brush of a widget that fills its background.
 QPixmap backgroundOf(QObject* object);
 
-// The visible widgets and labels of the form, parents first, the form itself first of all.
+// The visible widgets and labels of the form, parents first, the form itself first of all;
+// not those that lie wholly under a widget painting over them.
 std::vector<QObject*> formObjects(QWidget* form);
 
 // What an object paints by itself (no children), on a clear picture of its size: where it is

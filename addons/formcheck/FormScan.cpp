@@ -162,19 +162,25 @@ FormScan scanForm(QWidget* form) {
         }
         // What it draws itself.
         const bool control = !key.isEmpty();
+        // A popup shortens a name that does not fit with its trim mark.
+        auto* popup = qobject_cast<CVPopup*>(object);
+        const QString trim = popup ? popup->property("trimLabel").toString() : QString();
         for (const DrawnText& drawn : drawnTexts(object)) {
             if (drawn.text.trimmed().isEmpty())
                 continue;
             const bool caption = !control && !showsValue(object, owner, drawn.text);
-            scan.texts.push_back({drawn.text,
-                                  drawn.rect.translated(at.topLeft()),
-                                  drawn.clip.translated(at.topLeft()),
-                                  owner,
-                                  object,
-                                  caption,
-                                  false,
-                                  false,
-                                  {}});
+            FormText t{drawn.text,
+                       drawn.rect.translated(at.topLeft()),
+                       drawn.clip.translated(at.topLeft()),
+                       owner,
+                       object,
+                       caption,
+                       false,
+                       false,
+                       {}};
+            t.elided = drawn.text.endsWith(QChar(0x2026)) ||
+                       (!trim.isEmpty() && drawn.text.endsWith(trim));
+            scan.texts.push_back(std::move(t));
         }
         if (auto* widget = qobject_cast<QWidget*>(object))
             scanEffectEditor(widget, form, scan);

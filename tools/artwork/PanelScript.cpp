@@ -105,7 +105,8 @@ private:
 void Script::run() {
     const QString& c = w.first();
     // Without a painter only the outlines are wanted: the other commands draw none.
-    static const QStringList outlined = {"frame", "field", "plate", "eq", "graph", "box", "repeat"};
+    static const QStringList outlined = {"frame", "field", "plate", "eq",
+                                         "graph", "box",   "line",  "repeat"};
     if (!p && !outlined.contains(c)) {
         return;
     }
@@ -165,6 +166,10 @@ void Script::run() {
         p->drawRect(r.adjusted(0, 0, -1, -1));
     } else if (c == "line") {
         need(5);
+        const QRect along = QRect(point(1), point(3)).normalized();
+        if (!outline(PanelOutline::Line, along, along)) {
+            return;
+        }
         p->setPen(colourAt(5, P::Info));
         p->drawLine(point(1), point(3));
     } else if (c == "repeat") {

@@ -30,9 +30,10 @@ namespace Artwork {
 void runPanelScript(QImage& image, const QString& script);
 
 // A box the script draws with an edge a musician reads as its border: a frame, a field, a
-// graph or EQ plot, a diagram block, or a plate (which has no line, only its light face).
+// graph or EQ plot, a diagram block, a plate (which has no line, only its light face), or a
+// straight line (its area and edge are the line itself).
 struct PanelOutline {
-    enum Kind { Frame, Field, Graph, Box, Plate };
+    enum Kind { Frame, Field, Graph, Box, Plate, Line };
     Kind kind;
     QRect area; // what the command names: the box a widget that fills it covers
     QRect edge; // where its border line lies (for a plate, its face)

@@ -7,6 +7,8 @@
 
 #include <QFile>
 #include <QHash>
+#include <QImage>
+#include <QPainter>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -53,6 +55,30 @@ TEST_F(CaptionTableTest, EveryCaptionFitsItsBackgroundAndItsBoxWithoutMeetingAno
                 EXPECT_FALSE(a.textRect().intersects(b.textRect()))
                     << describe(a).toStdString() << " meets " << describe(b).toStdString();
             }
+}
+
+// Where a row says its text lies is where it is drawn: the form check measures every caption
+// by its text rectangle, so the drawing and the rectangle must agree for a centred row (centred
+// in its box) and a left one (from its corner).
+TEST_F(CaptionTableTest, EveryCaptionIsDrawnWhereItsTextRectangleSays) {
+    for (const Artwork::Caption& c : Artwork::captionTable()) {
+        SCOPED_TRACE(describe(c).toStdString());
+        const QRect text = c.textRect();
+        QImage image(text.right() + 40, text.bottom() + 40, QImage::Format_ARGB32);
+        image.fill(Qt::transparent);
+        {
+            QPainter painter(&image);
+            c.draw(painter);
+        }
+        QRect ink;
+        for (int y = 0; y < image.height(); ++y)
+            for (int x = 0; x < image.width(); ++x)
+                if (qAlpha(image.pixel(x, y)) != 0)
+                    ink |= QRect(x, y, 1, 1);
+        ASSERT_FALSE(ink.isNull());
+        EXPECT_TRUE(text.contains(ink)) << "ink at (" << ink.x() << "," << ink.y() << " "
+                                        << ink.width() << "x" << ink.height() << ")";
+    }
 }
 
 TEST_F(CaptionTableTest, AMalformedRowIsRefusedWithItsLine) {
