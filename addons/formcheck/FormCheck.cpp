@@ -3,6 +3,7 @@
 #include "addons/formcheck/FormObjects.h"
 #include "memapi/TMemProxy_vst_rack_qx.h"
 #include "widgets/frames/CExpress.h"
+#include "widgets/popups/CVPopup.h"
 
 #include <QSet>
 #include <QWidget>
@@ -117,12 +118,14 @@ public:
         captionsNameControls();
         textsFitAndApart();
         captionsUncovered();
+        captionsRoomy();
         captionsNameSomething();
         bordersKept();
         boxesApart();
         framesHoldSomething();
         platesAlike();
         headingsFramed();
+        popupListsFit();
         childrenInside();
         return findings;
     }
@@ -264,31 +267,57 @@ private:
                                 [&](size_t i) { return reach[ti].count(i) != 0; }))
                     near.push_back(ti);
             }
-            if (near.empty() && !excused) {
+            // The members a caption reaches are captioned, and so are those next to a captioned
+            // member (a dial's value text beside it, the same control in the next strip); a
+            // member standing apart (a value shown elsewhere on the page) needs its own.
+            std::set<size_t> captioned;
+            for (size_t ti : near)
+                for (size_t i : members)
+                    if (reach[ti].count(i))
+                        captioned.insert(i);
+            for (bool grew = true; grew;) {
+                grew = false;
+                for (size_t i : members) {
+                    if (captioned.count(i))
+                        continue;
+                    for (size_t j : std::set<size_t>(captioned))
+                        if (distanceBetween(scan.controls[i].rect, scan.controls[j].rect) <= d) {
+                            captioned.insert(i);
+                            grew = true;
+                            break;
+                        }
+                }
+            }
+            for (size_t i : members) {
+                const FormControl& c = scan.controls[i];
+                if (captioned.count(i) || excused)
+                    continue;
                 if (own.empty()) {
                     findings << QStringLiteral(
                                     "%1: %2 %3 [%4] has no caption of its own within %5 px")
-                                    .arg(rules.form, first.owner, describe(first.rect), key)
+                                    .arg(rules.form, c.owner, describe(c.rect), key)
                                     .arg(d);
                 } else {
                     size_t best = own.front();
                     int bestDistance = kFar;
-                    for (size_t ti : own)
-                        for (size_t i : members) {
-                            const int gap = distanceBetween(texts[ti].rect, scan.controls[i].rect);
-                            if (gap < bestDistance) {
-                                bestDistance = gap;
-                                best = ti;
-                            }
+                    for (size_t ti : own) {
+                        const int gap = distanceBetween(texts[ti].rect, c.rect);
+                        if (gap < bestDistance) {
+                            bestDistance = gap;
+                            best = ti;
                         }
+                    }
                     findings << QStringLiteral("%1: %2 %3 [%4] has no caption of its own within %5 "
                                                "px: its caption %6 lies %7 px away at %8")
-                                    .arg(rules.form, first.owner, describe(first.rect), key)
+                                    .arg(rules.form, c.owner, describe(c.rect), key)
                                     .arg(d)
                                     .arg(where(texts[best]))
                                     .arg(bestDistance)
                                     .arg(describe(texts[best].rect));
                 }
+                // Copies of one control far apart (every strip of a mixer) are reported once.
+                if (near.empty())
+                    break;
             }
             // A caption drawn twice: at one control, a background's caption and another
             // caption with the same words.
@@ -459,6 +488,46 @@ private:
                                          describe(r));
             }
         }
+    }
+
+    // A caption keeps room around it: a widget that paints within two pixels of it (a box whose
+    // edge all but meets its first letter) squeezes it.
+    void captionsRoomy() {
+        for (size_t ti = 0; ti < texts.size(); ++ti) {
+            const FormText& t = texts[ti];
+            if (!t.caption)
+                continue;
+            const QRect around = t.rect.adjusted(-2, -2, 2, 2);
+            for (QObject* object : objects) {
+                if (object == t.source || object == form || isContainer(object) ||
+                    isAncestor(object, hostOf(t.source)) || isOwnControl(ti, object))
+                    continue;
+                const QRect r = formRect(object, form);
+                if (!r.intersects(around) || r.intersects(t.rect))
+                    continue;
+                auto painting = paintings.find(object);
+                if (painting == paintings.end())
+                    painting = paintings.emplace(object, ownPainting(object)).first;
+                if (!paintedIn(painting->second, around.intersected(r).translated(-r.topLeft())))
+                    continue;
+                const QString owner = path(object, form);
+                if (!allowed(rules, owner, "overlap") && !allowed(rules, t.owner, "overlap"))
+                    findings << QStringLiteral("%1: the caption %2 %3 is squeezed against %4 %5")
+                                    .arg(rules.form, where(t), describe(t.rect), owner,
+                                         describe(r));
+            }
+        }
+    }
+
+    // Whether the object is, or holds, a control the caption names: a caption stands close to
+    // its own control.
+    bool isOwnControl(size_t ti, QObject* object) const {
+        for (size_t i : named[ti])
+            if (isAncestor(object, scan.controls[i].identity == scan.controls[i].widget
+                                       ? static_cast<QObject*>(scan.controls[i].widget)
+                                       : nullptr))
+                return true;
+        return false;
     }
 
     // Every caption of a background names something the form shows beside it: a caption with
@@ -704,6 +773,25 @@ private:
                                                "of \"%5\": its group has no frame of its own")
                                     .arg(rules.form, where(t), describe(t.rect), describe(frame),
                                          top->text);
+        }
+    }
+
+    // A popup's list window holds as many rows as it has names: a list of more rows opens as a
+    // tall box around its few names, over what lies above and below it.
+    void popupListsFit() {
+        for (const FormControl& c : scan.controls) {
+            auto* popup = qobject_cast<CVPopup*>(c.widget);
+            if (!popup || c.identity != c.widget)
+                continue;
+            const int rows = popup->property("popupItems").toInt();
+            const int names = popup->labelEntries().isEmpty()
+                                  ? popup->maximum() - popup->minimum() + 1
+                                  : int(popup->labelEntries().size());
+            if (names >= 1 && rows > names && !allowed(rules, c.owner, "list"))
+                findings << QStringLiteral("%1: %2 opens a list of %3 rows for its %4 names")
+                                .arg(rules.form, c.owner)
+                                .arg(rows)
+                                .arg(names);
         }
     }
 

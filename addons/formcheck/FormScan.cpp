@@ -68,7 +68,22 @@ bool showsValue(QObject* object, const QString& owner, const QString& text) {
     return !std::any_of(text.begin(), text.end(), [](QChar c) { return c.isLetter(); });
 }
 
+// The labels that show a voice's category, bank, number and name in a column of strips: a
+// musician reads each column by its heading as a control's value by its caption.
+bool isValueColumn(QObject* object) {
+    static const QStringList names = {QStringLiteral("labelCategory"), QStringLiteral("labelBank"),
+                                      QStringLiteral("labelProgramNumber"),
+                                      QStringLiteral("labelNumber"),
+                                      QStringLiteral("labelVoiceName")};
+    return qobject_cast<CExpress*>(object) && names.contains(object->objectName()) &&
+           object->parent() && object->parent()->objectName().contains(QLatin1String("Bar"));
+}
+
 bool isControl(QObject* object, QString* key) {
+    if (isValueColumn(object)) {
+        *key = QStringLiteral("column:") + object->objectName();
+        return true;
+    }
     auto* widget = qobject_cast<QWidget*>(object);
     if (!widget)
         return false;

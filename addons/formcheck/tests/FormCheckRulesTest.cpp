@@ -281,11 +281,17 @@ TEST_F(FormCheckRules, ANameCutToFitItsFieldIsFound) {
     EXPECT_FALSE(mentions(check(), "cut to fit"));
 }
 
+// The copies of one control in a column of strips share the caption over the first; a copy
+// shown apart from them (the same value elsewhere on the page) needs a caption of its own.
 TEST_F(FormCheckRules, ControlsOfOneParameterShareOneCaptionWhateverTheirChannel) {
     value({100, 100, 40, 10}, "FEkMultiPartParam8/kVolume");
-    value({100, 160, 40, 10}, "03kMultiPartParam8/kVolume");
+    value({100, 112, 40, 10}, "02kMultiPartParam8/kVolume");
+    CTextSlider* apart = value({100, 124, 40, 10}, "03kMultiPartParam8/kVolume");
     label({100, 88, 40, 9}, QStringLiteral("Volume"));
     EXPECT_EQ(text(check()), "");
+    apart->move(200, 160);
+    EXPECT_TRUE(mentions(check(), "value (200,160 40x10) [kMultiPartParam8/kVolume] has no "
+                                  "caption of its own within 10 px: its caption \"Volume\""));
 }
 
 TEST_F(FormCheckRules, OverlappingTextsCutOffTextsAndDoubledCaptionsAreFound) {
