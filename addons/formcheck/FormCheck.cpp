@@ -490,14 +490,14 @@ private:
         }
     }
 
-    // A caption keeps room around it: a widget that paints within two pixels of it (a box whose
+    // A caption keeps room around it: a widget that paints within three pixels of it (a box whose
     // edge all but meets its first letter) squeezes it.
     void captionsRoomy() {
         for (size_t ti = 0; ti < texts.size(); ++ti) {
             const FormText& t = texts[ti];
             if (!t.caption)
                 continue;
-            const QRect around = t.rect.adjusted(-2, -2, 2, 2);
+            const QRect around = t.rect.adjusted(-3, -3, 3, 3);
             for (QObject* object : objects) {
                 if (object == t.source || object == form || isContainer(object) ||
                     isAncestor(object, hostOf(t.source)) || isOwnControl(ti, object))

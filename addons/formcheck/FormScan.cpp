@@ -68,20 +68,24 @@ bool showsValue(QObject* object, const QString& owner, const QString& text) {
     return !std::any_of(text.begin(), text.end(), [](QChar c) { return c.isLetter(); });
 }
 
-// The labels that show a voice's category, bank, number and name in a column of strips: a
-// musician reads each column by its heading as a control's value by its caption.
-bool isValueColumn(QObject* object) {
-    static const QStringList names = {QStringLiteral("labelCategory"), QStringLiteral("labelBank"),
-                                      QStringLiteral("labelProgramNumber"),
-                                      QStringLiteral("labelNumber"),
-                                      QStringLiteral("labelVoiceName")};
-    return qobject_cast<CExpress*>(object) && names.contains(object->objectName()) &&
-           object->parent() && object->parent()->objectName().contains(QLatin1String("Bar"));
+// The labels that show the parts of a library's choice (a voice's or a wave's bank, number,
+// category and name) over the field that opens the library: a musician reads each by its
+// caption (a column's heading in a mixer) as a control's value by its caption.
+bool isValueField(QObject* object) {
+    auto* label = qobject_cast<CExpress*>(object);
+    if (!label || !label->parentWidget())
+        return false;
+    for (QObject* sibling : label->parentWidget()->children())
+        if (auto* field = qobject_cast<QWidget*>(sibling);
+            field && field->inherits("CLabelDisplay") && field->isVisible() &&
+            field->geometry().contains(label->geometry()))
+            return true;
+    return false;
 }
 
 bool isControl(QObject* object, QString* key) {
-    if (isValueColumn(object)) {
-        *key = QStringLiteral("column:") + object->objectName();
+    if (isValueField(object)) {
+        *key = QStringLiteral("value:") + object->objectName();
         return true;
     }
     auto* widget = qobject_cast<QWidget*>(object);
