@@ -4,6 +4,7 @@
 #include "memapi/TMemProxy_vst_rack_qx.h"
 #include "widgets/frames/CExpress.h"
 #include "widgets/popups/CVPopup.h"
+#include "widgets/popups/CVPopupPrivatePopup.h"
 
 #include <QSet>
 #include <QWidget>
@@ -125,8 +126,9 @@ public:
         framesHoldSomething();
         platesAlike();
         headingsFramed();
-        popupListsFit();
         childrenInside();
+        // Last: opening the lists may make and drop widgets of the form.
+        popupListsFit();
         return findings;
     }
 
@@ -777,16 +779,18 @@ private:
     }
 
     // A popup's list window holds as many rows as it has names: a list of more rows opens as a
-    // tall box around its few names, over what lies above and below it.
+    // tall box around its few names, over what lies above and below it. Each list is opened
+    // and closed again to see it.
     void popupListsFit() {
         for (const FormControl& c : scan.controls) {
             auto* popup = qobject_cast<CVPopup*>(c.widget);
-            if (!popup || c.identity != c.widget)
+            if (!popup || c.identity != c.widget || !popup->isEnabled() || popup->isOpen())
                 continue;
-            const int rows = popup->property("popupItems").toInt();
-            const int names = popup->labelEntries().isEmpty()
-                                  ? popup->maximum() - popup->minimum() + 1
-                                  : int(popup->labelEntries().size());
+            popup->popupOpen(false, true);
+            const CVPopupPrivatePopup_vst_rack_qx* list = popup->listWindow();
+            const int rows = list ? list->rowsAbove() + list->rowsBelow() + 1 : 0;
+            const int names = list ? int(list->itemTexts().size()) : 0;
+            popup->popupClose();
             if (names >= 1 && rows > names && !allowed(rules, c.owner, "list"))
                 findings << QStringLiteral("%1: %2 opens a list of %3 rows for its %4 names")
                                 .arg(rules.form, c.owner)
