@@ -6,6 +6,7 @@
 #include "widgets/popups/CVPopup.h"
 #include "widgets/popups/CVPopupPrivatePopup.h"
 
+#include <QPointer>
 #include <QSet>
 #include <QWidget>
 
@@ -782,18 +783,23 @@ private:
     // tall box around its few names, over what lies above and below it. Each list is opened
     // and closed again to see it.
     void popupListsFit() {
-        for (const FormControl& c : scan.controls) {
-            auto* popup = qobject_cast<CVPopup*>(c.widget);
-            if (!popup || c.identity != c.widget || !popup->isEnabled() || popup->isOpen())
+        // Held by guards: what a list does when it opens and closes may drop widgets.
+        std::vector<std::pair<QPointer<CVPopup>, QString>> popups;
+        for (const FormControl& c : scan.controls)
+            if (auto* popup = c.identity == c.widget ? qobject_cast<CVPopup*>(c.widget) : nullptr)
+                popups.emplace_back(popup, c.owner);
+        for (const auto& [popup, owner] : popups) {
+            if (!popup || !popup->isVisible() || !popup->isEnabled() || popup->isOpen())
                 continue;
             popup->popupOpen(false, true);
-            const CVPopupPrivatePopup_vst_rack_qx* list = popup->listWindow();
+            const CVPopupPrivatePopup_vst_rack_qx* list = popup ? popup->listWindow() : nullptr;
             const int rows = list ? list->rowsAbove() + list->rowsBelow() + 1 : 0;
             const int names = list ? int(list->itemTexts().size()) : 0;
-            popup->popupClose();
-            if (names >= 1 && rows > names && !allowed(rules, c.owner, "list"))
+            if (popup)
+                popup->popupClose();
+            if (names >= 1 && rows > names && !allowed(rules, owner, "list"))
                 findings << QStringLiteral("%1: %2 opens a list of %3 rows for its %4 names")
-                                .arg(rules.form, c.owner)
+                                .arg(rules.form, owner)
                                 .arg(rows)
                                 .arg(names);
         }

@@ -119,10 +119,9 @@ void CVPopupPrivatePopup_vst_rack_qx::initialize(const QStringList& names, int i
     }
 
     const int step = rowHeight + spacer;
-    const QRect window(o.mapToGlobal(o.popupGeometry.topLeft()) +
-                           QPoint(0, (shownAbove - above) * step),
-                       o.popupGeometry.size() -
-                           QSize(0, (shownAbove + shownBelow - above - below) * step));
+    const QRect window(
+        o.mapToGlobal(o.popupGeometry.topLeft()) + QPoint(0, (shownAbove - above) * step),
+        o.popupGeometry.size() - QSize(0, (shownAbove + shownBelow - above - below) * step));
     setGeometry(window);
     const QPoint origin = window.topLeft();
     const QPoint select = o.mapToGlobal(o.selectRect.topLeft()) - origin;

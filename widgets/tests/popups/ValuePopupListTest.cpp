@@ -1,7 +1,7 @@
 // The list window of a value popup: rows above and below the current one, a short list that
-// lies exactly over the popup in a window no taller than its names, auto-scroll by hovering an arrow (its timer fired by the test:
-// 300 ms, then 100 ms), one undo step per auto-scroll run, stripes that stay with their items,
-// and the wheel turned round by the inc/dec mode.
+// lies exactly over the popup in a window no taller than its names, auto-scroll by hovering an
+// arrow (its timer fired by the test: 300 ms, then 100 ms), one undo step per auto-scroll run,
+// stripes that stay with their items, and the wheel turned round by the inc/dec mode.
 #include "widgets/tests/support/ValuePopupFixture.h"
 
 #include <gmock/gmock.h>
