@@ -205,6 +205,31 @@ private:
         return out;
     }
 
+    // Whether the lower control stands in the upper one's column: with no control or text in
+    // between, or at the very same place across (a table's column).
+    bool columnOfCopies(const QRect& upper, const QRect& lower) const {
+        if (lower.top() <= upper.bottom() || lower.left() > upper.right() ||
+            lower.right() < upper.left())
+            return false;
+        // The same control in each row of a table: at the same place across, whatever the
+        // row holds besides.
+        if (lower.left() == upper.left() && lower.width() == upper.width())
+            return true;
+        const QRect between(std::max(upper.left(), lower.left()), upper.bottom() + 1,
+                            std::min(upper.right(), lower.right()) -
+                                std::max(upper.left(), lower.left()) + 1,
+                            lower.top() - upper.bottom() - 1);
+        if (between.isEmpty())
+            return true;
+        for (const FormText& t : texts)
+            if (t.rect.intersects(between))
+                return false;
+        for (const FormControl& c : scan.controls)
+            if (c.rect.intersects(between))
+                return false;
+        return true;
+    }
+
     // A row's caption may stand further left of its own control, up to eight times the
     // distance, when nothing lies between them on the row: a column of captions before a column
     // of sliders.
@@ -242,7 +267,8 @@ private:
             for (size_t i : named[ti]) {
                 if (out.count(i))
                     continue;
-                if (gapBetween(from, scan.controls[i].rect) <= d) {
+                if (gapBetween(from, scan.controls[i].rect) <= d ||
+                    columnOfCopies(from, scan.controls[i].rect)) {
                     out.insert(i);
                     todo.push_back(i);
                 }
@@ -271,8 +297,9 @@ private:
                     near.push_back(ti);
             }
             // The members a caption reaches are captioned, and so are those next to a captioned
-            // member (a dial's value text beside it, the same control in the next strip); a
-            // member standing apart (a value shown elsewhere on the page) needs its own.
+            // member (a dial's value text beside it, the same control in the next strip) or below
+            // it in its column with nothing between (the rows of a table of elements); a member
+            // standing apart (a value shown elsewhere on the page) needs its own.
             std::set<size_t> captioned;
             for (size_t ti : near)
                 for (size_t i : members)
@@ -284,7 +311,8 @@ private:
                     if (captioned.count(i))
                         continue;
                     for (size_t j : std::set<size_t>(captioned))
-                        if (distanceBetween(scan.controls[i].rect, scan.controls[j].rect) <= d) {
+                        if (distanceBetween(scan.controls[i].rect, scan.controls[j].rect) <= d ||
+                            columnOfCopies(scan.controls[j].rect, scan.controls[i].rect)) {
                             captioned.insert(i);
                             grew = true;
                             break;
@@ -522,14 +550,16 @@ private:
         }
     }
 
-    // Whether the object is, or holds, a control the caption names: a caption stands close to
-    // its own control.
+    // Whether the object is, holds or lies in a control the caption names (its spin part): a
+    // caption stands close to its own control.
     bool isOwnControl(size_t ti, QObject* object) const {
-        for (size_t i : named[ti])
-            if (isAncestor(object, scan.controls[i].identity == scan.controls[i].widget
-                                       ? static_cast<QObject*>(scan.controls[i].widget)
-                                       : nullptr))
+        for (size_t i : named[ti]) {
+            const FormControl& c = scan.controls[i];
+            if (c.identity != c.widget)
+                continue;
+            if (isAncestor(object, c.widget) || isAncestor(c.widget, object))
                 return true;
+        }
         return false;
     }
 
