@@ -4,44 +4,75 @@ namespace form_check {
 
 namespace {
 
-// Form (a part of the form's name), object, rule, and the design's words for it.
+// Form (a part of the form's name), object, rule, and why: the Part of the design that draws
+// it so, or why a musician is not misled.
 const Allowance kAllowances[] = {
-    // The small mixers are forms 805 pixels wide shown 290 wide: their wide rows and the
-    // audio-input tab run past the narrow mixer's edge.
+    // The small mixers are forms 805 pixels wide shown 290 wide (and the large ones 493 wide
+    // beside a library): the rows and tabs beyond the mixer's edge are cut by the mixer, never
+    // drawn past it.
     {"MixerPartS", "mixerPartSelectGroup", "outside",
-     "mixerPartSelectGroup | QFrame | mixer, 0, 0, 805 x 507 | parent of the strips and the "
-     "part selects"},
+     "Part 17.117 places the strips' group 805 wide in the small part mixer"},
     {"MixerPartS", "selectADhBus", "outside",
-     "selectADhBus | COnOffButton | mixer, 147, 507, 658 x 15 | the tab to the audio-input "
-     "mixer"},
+     "Part 17.117 places the audio-input tab at 147, 507, 658 wide in the small part mixer"},
     {"MixerADhBusS", "frameMultiCommon", "outside",
-     "frameMultiCommon | QFrame | mixer, 2, 18, 801 x 27 | the multi-common strip"},
-    {"MixerADhBusS", "MixerADhBusSBar", "outside", "Form \"MixerADhBusSBar\", 801 x 27"},
+     "Part 17.120 places the multi-common strip 801 wide in the small audio-input mixer"},
+    {"MixerADhBusS", "MixerADhBusSBar", "outside",
+     "Part 17.120 gives the audio-input strip its form of 801 by 27"},
     {"MixerVoiceS", "frameMultiCommon", "outside",
-     "frameMultiCommon | QFrame | frame | 2, 18, 801, 27"},
+     "Part 17.204 places the multi-common strip 801 wide in the small voice mixer"},
     {"MixerVoiceS", "frameVoicePart", "outside",
-     "frameVoicePart | QFrame | frame | 2, 70, 801, 27"},
+     "Part 17.204 places the voice strip 801 wide in the small voice mixer"},
     {"MixerVoiceS", "selectADhBus", "outside",
-     "selectADhBus | COnOffButton | frame | 147, 507, 658, 15 | as in the small form"},
+     "Part 17.204 places the audio-input tab as the small part mixer does"},
+    {"beside-library", "mixerPartSelectGroup", "outside",
+     "Part 17.121 keeps the large mixer's strips 805 wide when the mixer narrows beside a "
+     "library panel"},
+    {"beside-library", "frameMultiCommon", "outside",
+     "Part 17.121 keeps the multi-common strip 801 wide beside a library panel"},
+    {"beside-library", "frameVoicePart", "outside",
+     "Part 17.204 keeps the voice strip 801 wide beside a library panel"},
+    {"beside-library", "MixerADhBusLBar", "outside",
+     "Part 17.123 keeps the audio-input strip 801 wide beside a library panel"},
+    {"beside-library", "selectADhBus", "outside",
+     "Part 17.121 keeps the audio-input tab 658 wide beside a library panel"},
+    {"sliding", "backgroundOP", "outside",
+     "Part 17.104 stretches the narrow mixer to the picture's full 805 while the edit screen "
+     "slides away: the last step is three pixels short of it"},
     // The mute-all button stands over the mute column, five pixels above it: its face is the
     // column's caption.
     {"MixerPart", "buttonsMute", "caption",
-     "buttonMuteAll | COnOffButton | mixer, 37, 52, 13 x 13 | \"mixer/kolq_nsw_mute_all.png\"; "
-     "buttonsMute | CPluralButtons | mixer, 36, 70, 15 x 432"},
+     "Part 17.117 and Part 17.121 put the mute-all button, its face an M, over the mute column"},
     // The knob function buttons are pictures of their functions.
     {"keyboard", "functionSelectBackground/btnFuncSelTone1", "caption",
-     "btnFuncSelTone1, btnFuncSelTone2, btnFuncSelEq, btnFuncSelAsgn | CRadioButton | "
-     "image \":/img/lower/kolq_nsw_assign_sel_1.png\" ... \"_4.png\" for k = 0-3; onValue k"},
+     "Part 20.109 draws each knob-function button as the picture of its function (Tone 1, "
+     "Tone 2, EQ, Assign)"},
     // The arpeggio tabs are pictures of their names (ARP 1 to ARP 5).
     {"PartCommonArpeggiator", "selectArpBackground/btnArp3", "caption",
-     "btnArp3 | CRadioButton | selectArpBackground | 120, 0, 58, 15 | "
-     "\"00kArpeggioCommonParam8/kIndex\" | tab button, onValue 2"},
+     "Part 18.104 draws the arpeggio slot tabs as pictures of their names, ARP 1 to ARP 5"},
     // The drum-key spin lies under the drum-key tab, which shows the key it steps and carries
     // the caption of both.
     {"drum/tree", "TreePart/selectDrum/selectDrumPartCommonElement/spinDrumKey", "caption",
-     "selectDrumKey | tab | selectDrumPartCommonElement | 0, 122, 28, 13 | drum-key tab; "
-     "spinDrumKey | CSpinButton | selectDrumPartCommonElement | 0, 135, 28, 13 | steps the "
-     "selected drum key"},
+     "Part 20.104 puts the drum-key spin right under the drum-key tab, which shows the key it "
+     "steps"},
+    // The velocity-sense faders stand beside the curve they shape, their values and captions
+    // under the curve.
+    {"PartCommonGeneral", "noteVelocityLimit/senseDepthSlider", "caption",
+     "Part 18.102 places the velocity-sense depth fader beside the curve it bends, its caption "
+     "and value under the curve"},
+    {"PartCommonGeneral", "noteVelocityLimit/senseOffsetSlider", "caption",
+     "Part 18.102 places the velocity-sense offset fader beside the curve it moves, its caption "
+     "and value under the curve"},
+    // The user LFO's sixteen step sliders fill their field; each column reads as one step by
+    // the number and the value under it.
+    {"PartCommonLFO", "partCommonLFODrum/userLfo", "room",
+     "Part 18.108 stacks each user LFO step's slider, number and value one pixel apart; a "
+     "musician reads each column as one step"},
+    {"PartCommonLFO", "Step Values", "border",
+     "Part 18.108 leaves one caption row between the step count's popup and the step sliders' "
+     "field: the caption fills it to the field's edge"},
+    {"PartCommonLFO", "Step Values", "room",
+     "Part 18.108 leaves one caption row between the step count's popup and the step sliders' "
+     "field: the caption fills it to the popup's edge"},
 };
 
 } // namespace

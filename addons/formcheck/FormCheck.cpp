@@ -206,14 +206,13 @@ private:
     }
 
     // Whether the lower control stands in the upper one's column: with no control or text in
-    // between, or at the very same place across (a table's column).
-    bool columnOfCopies(const QRect& upper, const QRect& lower) const {
+    // between, or (for copies of one control, sameKey) at the very same place across, whatever a
+    // table's rows hold besides.
+    bool columnOfCopies(const QRect& upper, const QRect& lower, bool sameKey = false) const {
         if (lower.top() <= upper.bottom() || lower.left() > upper.right() ||
             lower.right() < upper.left())
             return false;
-        // The same control in each row of a table: at the same place across, whatever the
-        // row holds besides.
-        if (lower.left() == upper.left() && lower.width() == upper.width())
+        if (sameKey && lower.left() == upper.left() && lower.width() == upper.width())
             return true;
         const QRect between(std::max(upper.left(), lower.left()), upper.bottom() + 1,
                             std::min(upper.right(), lower.right()) -
@@ -262,13 +261,15 @@ private:
                 todo.push_back(i);
             }
         while (!todo.empty()) {
-            const QRect from = scan.controls[todo.back()].rect;
+            const FormControl& source = scan.controls[todo.back()];
+            const QRect from = source.rect;
             todo.pop_back();
             for (size_t i : named[ti]) {
                 if (out.count(i))
                     continue;
                 if (gapBetween(from, scan.controls[i].rect) <= d ||
-                    columnOfCopies(from, scan.controls[i].rect)) {
+                    columnOfCopies(from, scan.controls[i].rect,
+                                   source.key == scan.controls[i].key)) {
                     out.insert(i);
                     todo.push_back(i);
                 }
@@ -312,7 +313,7 @@ private:
                         continue;
                     for (size_t j : std::set<size_t>(captioned))
                         if (distanceBetween(scan.controls[i].rect, scan.controls[j].rect) <= d ||
-                            columnOfCopies(scan.controls[j].rect, scan.controls[i].rect)) {
+                            columnOfCopies(scan.controls[j].rect, scan.controls[i].rect, true)) {
                             captioned.insert(i);
                             grew = true;
                             break;
@@ -542,7 +543,7 @@ private:
                 if (!paintedIn(painting->second, around.intersected(r).translated(-r.topLeft())))
                     continue;
                 const QString owner = path(object, form);
-                if (!allowed(rules, owner, "overlap") && !allowed(rules, t.owner, "overlap"))
+                if (!allowed(rules, owner, "room") && !allowed(rules, t.text, "room"))
                     findings << QStringLiteral("%1: the caption %2 %3 is squeezed against %4 %5")
                                     .arg(rules.form, where(t), describe(t.rect), owner,
                                          describe(r));
