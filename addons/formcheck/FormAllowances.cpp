@@ -73,6 +73,21 @@ const Allowance kAllowances[] = {
     {"PartCommonLFO", "Step Values", "room",
      "Part 18.108 leaves one caption row between the step count's popup and the step sliders' "
      "field: the caption fills it to the popup's edge"},
+    // Tabs and title bars that stand as their frame's top edge.
+    {"EffectSuperClass", "selectInsertionEffectA", "border",
+     "Part 18.109 sets insertion A's tab, 138 wide, on its frame's top edge: the tab is that "
+     "edge"},
+    {"EffectSuperClass", "selectInsertionEffectB", "border",
+     "Part 18.109 sets insertion B's tab, 138 wide, on its frame's top edge: the tab is that "
+     "edge"},
+    {"EffectSuperClass", "EffectPartInsertion/stackInsertionVocoder/insertionBackground",
+     "border",
+     "the insertion panel lies on the column's frame lines and draws its own frames over them, "
+     "so the column keeps its edges"},
+    {"EffectSuperClass", "stackEffectParam/EffectParamSuperClass/effectTitleLabel", "border",
+     "Part 16.203 sets the effect block's title bar on the detail frame's top edge"},
+    {"MasterFXEQ", "masterFXBackground/EffectParamSuperClass/effectTitleLabel", "border",
+     "Part 16.203 sets the effect block's title bar on the detail frame's top edge"},
 };
 
 } // namespace

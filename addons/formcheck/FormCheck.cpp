@@ -355,9 +355,12 @@ private:
             // caption with the same words.
             bool reported = false;
             for (size_t i : members) {
+                // Those right at it: a caption that reaches it down a column of copies
+                // (insertion B's label under insertion A's) is the copy's caption.
                 std::vector<size_t> at;
                 for (size_t ti : near)
-                    if (reach[ti].count(i))
+                    if (reach[ti].count(i) &&
+                        gapBetween(texts[ti].rect, scan.controls[i].rect) <= d)
                         at.push_back(ti);
                 for (size_t a = 0; a < at.size() && !reported; ++a)
                     for (size_t b = a + 1; b < at.size() && !reported; ++b) {
@@ -522,14 +525,15 @@ private:
         }
     }
 
-    // A caption keeps room around it: a widget that paints within three pixels of it (a box whose
-    // edge all but meets its first letter) squeezes it.
+    // A caption keeps room around it: a widget that paints within three pixels beside it or two
+    // above or below it (a box whose edge all but meets its first letter) squeezes it; a
+    // caption closer to a widget beside it reads as that widget's.
     void captionsRoomy() {
         for (size_t ti = 0; ti < texts.size(); ++ti) {
             const FormText& t = texts[ti];
             if (!t.caption)
                 continue;
-            const QRect around = t.rect.adjusted(-3, -3, 3, 3);
+            const QRect around = t.rect.adjusted(-3, -2, 3, 2);
             for (QObject* object : objects) {
                 if (object == t.source || object == form || isContainer(object) ||
                     isAncestor(object, hostOf(t.source)) || isOwnControl(ti, object))
@@ -601,6 +605,21 @@ private:
                 };
                 const QString box = QStringLiteral("the %1 %2 of %3")
                                         .arg(kindName(o.kind), describe(o.area), b.image);
+                // A text in a field keeps a pixel from its edge: a descender on the bottom
+                // line, or the first letter on the left one, reads as cut.
+                if (o.kind == Artwork::PanelOutline::Field)
+                    for (const FormText& t : texts) {
+                        if (!inside.contains(t.rect) || !liesOn(t.source, b))
+                            continue;
+                        const bool hard = t.rect.bottom() >= inside.bottom() ||
+                                          t.rect.top() <= inside.top() ||
+                                          t.rect.left() <= inside.left() + 1 ||
+                                          t.rect.right() >= inside.right() - 1;
+                        if (hard && !allowed(rules, t.owner, "border"))
+                            findings << QStringLiteral("%1: %2 %3 lies hard against the edge of "
+                                                       "%4")
+                                            .arg(rules.form, where(t), describe(t.rect), box);
+                    }
                 for (const FormText& t : texts) {
                     if (!crosses(t.rect) || !liesOn(t.source, b))
                         continue;

@@ -128,7 +128,7 @@ void Script::run() {
     } else if (c == "field") {
         need(5);
         const QRect r = rect(1);
-        if (!outline(PanelOutline::Field, r, r.adjusted(-1, -1, 0, 0))) {
+        if (!outline(PanelOutline::Field, r, r.adjusted(-1, -1, 1, 1))) {
             return;
         }
         p->fillRect(r, P::Field);
@@ -226,7 +226,7 @@ void Script::keys() {
 void Script::eq() {
     need(7);
     const QRect plot = rect(1);
-    if (!outline(PanelOutline::Graph, plot, plot.adjusted(-1, -1, 0, 0))) {
+    if (!outline(PanelOutline::Graph, plot, plot.adjusted(-1, -1, 1, 1))) {
         return;
     }
     const int lo = num(5);
@@ -261,7 +261,7 @@ void Script::eq() {
 void Script::graph() {
     need(5);
     const QRect r = rect(1);
-    if (!outline(PanelOutline::Graph, r, r.adjusted(-1, -1, 0, 0))) {
+    if (!outline(PanelOutline::Graph, r, r.adjusted(-1, -1, 1, 1))) {
         return;
     }
     p->fillRect(r, P::Field);

@@ -36,7 +36,7 @@ struct PanelOutline {
     enum Kind { Frame, Field, Graph, Box, Plate, Line };
     Kind kind;
     QRect area; // what the command names: the box a widget that fills it covers
-    QRect edge; // where its border line lies (for a plate, its face)
+    QRect edge; // where its border line lies, as the pen strokes it (for a plate, its face)
 };
 
 // The outlines the script draws, in its order; throws as runPanelScript does.
