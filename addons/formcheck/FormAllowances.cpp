@@ -80,14 +80,37 @@ const Allowance kAllowances[] = {
     {"EffectSuperClass", "selectInsertionEffectB", "border",
      "Part 18.109 sets insertion B's tab, 138 wide, on its frame's top edge: the tab is that "
      "edge"},
-    {"EffectSuperClass", "EffectPartInsertion/stackInsertionVocoder/insertionBackground",
-     "border",
+    {"EffectSuperClass", "EffectPartInsertion/stackInsertionVocoder/insertionBackground", "border",
      "the insertion panel lies on the column's frame lines and draws its own frames over them, "
      "so the column keeps its edges"},
     {"EffectSuperClass", "stackEffectParam/EffectParamSuperClass/effectTitleLabel", "border",
      "Part 16.203 sets the effect block's title bar on the detail frame's top edge"},
     {"MasterFXEQ", "masterFXBackground/EffectParamSuperClass/effectTitleLabel", "border",
      "Part 16.203 sets the effect block's title bar on the detail frame's top edge"},
+    {"setupVSTi", "RACK QX 1", "heading",
+     "Part 22.112 writes each audio return's host port in the DAW column at the end of its "
+     "row's line"},
+    {"setupVSTi", "RACK QX 2", "heading",
+     "Part 22.112 writes each audio return's host port in the DAW column at the end of its "
+     "row's line"},
+    {"setupVSTi", "RACK QX 3", "heading",
+     "Part 22.112 writes each audio return's host port in the DAW column at the end of its "
+     "row's line"},
+    {"setupVSTi", "RACK QX 4", "heading",
+     "Part 22.112 writes each audio return's host port in the DAW column at the end of its "
+     "row's line"},
+    {"setupVSTi", "RACK QX 5", "heading",
+     "Part 22.112 writes each audio return's host port in the DAW column at the end of its "
+     "row's line"},
+    {"setupVSTi", "RACK QX 6", "heading",
+     "Part 22.112 writes each audio return's host port in the DAW column at the end of its "
+     "row's line"},
+    {"setupVSTi", "RACK QX 7", "heading",
+     "Part 22.112 writes each audio return's host port in the DAW column at the end of its "
+     "row's line"},
+    {"setupVSTi", "RACK QX 8", "heading",
+     "Part 22.112 writes each audio return's host port in the DAW column at the end of its "
+     "row's line"},
 };
 
 } // namespace

@@ -127,6 +127,7 @@ public:
         framesHoldSomething();
         platesAlike();
         headingsFramed();
+        boxesShowSomething();
         childrenInside();
         // Last: opening the lists may make and drop widgets of the form.
         popupListsFit();
@@ -852,6 +853,34 @@ private:
                                 .arg(rules.form, owner)
                                 .arg(rows)
                                 .arg(names);
+        }
+    }
+
+    // A box in a row of like boxes that show their values (the keyboard's controller sets)
+    // shows one too: an empty one reads as a control without a value or a caption.
+    void boxesShowSomething() {
+        std::vector<CExpress*> boxes;
+        for (QObject* object : objects)
+            if (auto* label = qobject_cast<CExpress*>(object);
+                label &&
+                (!label->backgroundPixmap().isNull() ||
+                 (label->backgroundColor().isValid() && label->backgroundColor().alpha() != 0)))
+                boxes.push_back(label);
+        for (CExpress* box : boxes) {
+            if (!box->text().trimmed().isEmpty())
+                continue;
+            const QRect r = formRect(box, form);
+            const bool inRowOfShown = std::any_of(boxes.begin(), boxes.end(), [&](CExpress* other) {
+                const QRect o = formRect(other, form);
+                return other != box && o.size() == r.size() && o.top() == r.top() &&
+                       other->parentWidget() == box->parentWidget() &&
+                       !other->text().trimmed().isEmpty();
+            });
+            const QString owner = path(box, form);
+            if (inRowOfShown && !allowed(rules, owner, "empty"))
+                findings << QStringLiteral("%1: %2 %3 shows nothing in a row of boxes that show "
+                                           "their values")
+                                .arg(rules.form, owner, describe(r));
         }
     }
 
