@@ -25,8 +25,9 @@ test_packages=(
     # The effect toolkit's filter designs are checked against scipy.signal's.
     python3-scipy
     qt6-qpa-plugins xvfb xauth
-    # XTest clicks and types into the plug-in's editor inside a host's X window.
-    libxcb-xtest0-dev
+    # XTest clicks and types into the plug-in's editor inside a host's X window; a real window
+    # manager stacks and focuses the host's windows and the editor's dialogs.
+    libxcb-xtest0-dev openbox
     # The desktop entry and the document type are checked with the desktop's own tools.
     desktop-file-utils xdg-utils libfile-mimeinfo-perl
     jackd2 python3-jack-client

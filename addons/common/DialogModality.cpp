@@ -3,6 +3,7 @@
 #include "console/memapi/J5VIMemAPI_vst_rack_qx.h"
 #include "genericeditor/IClientServices.h"
 #include "genericeditor/IEditorExtensions_vst_rack_qx.h"
+#include "utilities/editors/CCustomLineEdit.h"
 
 #include <QAction>
 #include <QApplication>
@@ -63,6 +64,12 @@ bool DialogModality::hide(QWidget* dialog, IClientServices* services, J5VIMemAPI
     if (!shown)
         return false;
     shown = false;
+    // A field of the dialog being typed into drops its entry, as Escape drops it: the focus the
+    // closing dialog takes from it (to the editor below) would otherwise write what was typed.
+    auto* field =
+        qobject_cast<NS_Utilities_vst_rack_qx::CCustomLineEdit*>(QApplication::focusWidget());
+    if (field != nullptr && dialog->isAncestorOf(field))
+        field->abandonEntry();
     QWidget* main = mainWidgetOf(services);
     if (main != nullptr && api != nullptr) {
         for (QWidget* window : otherEditorWindows(main, dialog))

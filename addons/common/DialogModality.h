@@ -33,7 +33,8 @@ public:
 
     // True when this show was the first since the last hide.
     bool show(QWidget* dialog, IClientServices* services, J5VIMemAPI_vst_rack_qx* api);
-    // True when a shown dialog was hidden (the caller then ends and closes it).
+    // True when a shown dialog was hidden (the caller then ends and closes it). An entry typed
+    // into a field of the dialog is dropped, never written.
     bool hide(QWidget* dialog, IClientServices* services, J5VIMemAPI_vst_rack_qx* api);
     bool isShown() const { return shown; }
     // The actions of other windows this dialog disabled and that still exist.

@@ -384,7 +384,7 @@ const EffectParamSpecEntry chorusTypeTqfHallParameterSpec[16] = {
     {{"Diffusion", 128, 127, 0, 0, 0, nullptr}, 0},
     {{"Initial Delay", 64, 63, 0, 0, 0, nullptr}, 0},
     {{"HPF Cutoff", 128, 127, 0, 0, 0, nullptr}, 0},
-    {{"LPF Cutoff", 128, 127, 0, 0, 0, nullptr}, 0},
+    {{"LPF Cutoff", 27, 60, 34, 60, 0, effectDataAssignTable3}, 0},
     {{"---", 0, 0, 0, 0, 0, IsntEffectiveStrings}, 0},
     {{"---", 0, 0, 0, 0, 0, IsntEffectiveStrings}, 0},
     {{"---", 0, 0, 0, 0, 0, IsntEffectiveStrings}, 0},
@@ -397,16 +397,16 @@ const EffectParamSpecEntry chorusTypeTqfHallParameterSpec[16] = {
     {{"Feedback Level", 128, 127, 0, 0, 0, nullptr}, 0},
     {{"---", 0, 0, 0, 0, 0, IsntEffectiveStrings}, 0},
 };
-const unsigned short chorusTemplate_TQF_HALL_Basic[16] = {0, 0, 0, 0, 0, 0, 0, 0,
-                                                          0, 0, 0, 0, 0, 0, 0, 0};
-const unsigned short chorusTemplate_TQF_HALL_BigHall[16] = {0, 0, 0, 0, 0, 0, 0, 0,
-                                                            0, 0, 0, 0, 0, 0, 0, 0};
-const unsigned short chorusTemplate_TQF_HALL_Backstage[16] = {0, 0, 0, 0, 0, 0, 0, 0,
-                                                              0, 0, 0, 0, 0, 0, 0, 0};
-const unsigned short chorusTemplate_TQF_HALL_Light[16] = {0, 0, 0, 0, 0, 0, 0, 0,
-                                                          0, 0, 0, 0, 0, 0, 0, 0};
-const unsigned short chorusTemplate_TQF_HALL_Gymnasium[16] = {0, 0, 0, 0, 0, 0, 0, 0,
-                                                              0, 0, 0, 0, 0, 0, 0, 0};
+const unsigned short chorusTemplate_TQF_HALL_Basic[16] = {0, 0, 0, 0, 60, 0, 0, 0,
+                                                          0, 0, 0, 0, 0,  0, 0, 0};
+const unsigned short chorusTemplate_TQF_HALL_BigHall[16] = {0, 0, 0, 0, 60, 0, 0, 0,
+                                                            0, 0, 0, 0, 0,  0, 0, 0};
+const unsigned short chorusTemplate_TQF_HALL_Backstage[16] = {0, 0, 0, 0, 60, 0, 0, 0,
+                                                              0, 0, 0, 0, 0,  0, 0, 0};
+const unsigned short chorusTemplate_TQF_HALL_Light[16] = {0, 0, 0, 0, 60, 0, 0, 0,
+                                                          0, 0, 0, 0, 0,  0, 0, 0};
+const unsigned short chorusTemplate_TQF_HALL_Gymnasium[16] = {0, 0, 0, 0, 60, 0, 0, 0,
+                                                              0, 0, 0, 0, 0,  0, 0, 0};
 const EffectPresetEntry chorusTemplate_TQF_HALL[5] = {
     {"Basic", chorusTemplate_TQF_HALL_Basic},         {"Big Hall", chorusTemplate_TQF_HALL_BigHall},
     {"Backstage", chorusTemplate_TQF_HALL_Backstage}, {"Light", chorusTemplate_TQF_HALL_Light},
@@ -417,7 +417,7 @@ const EffectParamSpecEntry chorusTypeTqfRoomParameterSpec[16] = {
     {{"Diffusion", 128, 127, 0, 0, 0, nullptr}, 0},
     {{"Initial Delay", 64, 63, 0, 0, 0, nullptr}, 0},
     {{"HPF Cutoff", 128, 127, 0, 0, 0, nullptr}, 0},
-    {{"LPF Cutoff", 128, 127, 0, 0, 0, nullptr}, 0},
+    {{"LPF Cutoff", 27, 60, 34, 60, 0, effectDataAssignTable3}, 0},
     {{"---", 0, 0, 0, 0, 0, IsntEffectiveStrings}, 0},
     {{"---", 0, 0, 0, 0, 0, IsntEffectiveStrings}, 0},
     {{"---", 0, 0, 0, 0, 0, IsntEffectiveStrings}, 0},
@@ -430,14 +430,14 @@ const EffectParamSpecEntry chorusTypeTqfRoomParameterSpec[16] = {
     {{"Feedback Level", 128, 127, 0, 0, 0, nullptr}, 0},
     {{"---", 0, 0, 0, 0, 0, IsntEffectiveStrings}, 0},
 };
-const unsigned short chorusTemplate_TQF_ROOM_Basic[16] = {0, 0, 0, 0, 0, 0, 0, 0,
-                                                          0, 0, 0, 0, 0, 0, 0, 0};
-const unsigned short chorusTemplate_TQF_ROOM_Open[16] = {0, 0, 0, 0, 0, 0, 0, 0,
-                                                         0, 0, 0, 0, 0, 0, 0, 0};
-const unsigned short chorusTemplate_TQF_ROOM_Wide[16] = {0, 0, 0, 0, 0, 0, 0, 0,
-                                                         0, 0, 0, 0, 0, 0, 0, 0};
-const unsigned short chorusTemplate_TQF_ROOM_Tight[16] = {0, 0, 0, 0, 0, 0, 0, 0,
-                                                          0, 0, 0, 0, 0, 0, 0, 0};
+const unsigned short chorusTemplate_TQF_ROOM_Basic[16] = {0, 0, 0, 0, 60, 0, 0, 0,
+                                                          0, 0, 0, 0, 0,  0, 0, 0};
+const unsigned short chorusTemplate_TQF_ROOM_Open[16] = {0, 0, 0, 0, 60, 0, 0, 0,
+                                                         0, 0, 0, 0, 0,  0, 0, 0};
+const unsigned short chorusTemplate_TQF_ROOM_Wide[16] = {0, 0, 0, 0, 60, 0, 0, 0,
+                                                         0, 0, 0, 0, 0,  0, 0, 0};
+const unsigned short chorusTemplate_TQF_ROOM_Tight[16] = {0, 0, 0, 0, 60, 0, 0, 0,
+                                                          0, 0, 0, 0, 0,  0, 0, 0};
 const EffectPresetEntry chorusTemplate_TQF_ROOM[4] = {
     {"Basic", chorusTemplate_TQF_ROOM_Basic},
     {"Open", chorusTemplate_TQF_ROOM_Open},
@@ -449,7 +449,7 @@ const EffectParamSpecEntry chorusTypeTqfStageParameterSpec[16] = {
     {{"Diffusion", 128, 127, 0, 0, 0, nullptr}, 0},
     {{"Initial Delay", 64, 63, 0, 0, 0, nullptr}, 0},
     {{"HPF Cutoff", 128, 127, 0, 0, 0, nullptr}, 0},
-    {{"LPF Cutoff", 128, 127, 0, 0, 0, nullptr}, 0},
+    {{"LPF Cutoff", 27, 60, 34, 60, 0, effectDataAssignTable3}, 0},
     {{"---", 0, 0, 0, 0, 0, IsntEffectiveStrings}, 0},
     {{"---", 0, 0, 0, 0, 0, IsntEffectiveStrings}, 0},
     {{"---", 0, 0, 0, 0, 0, IsntEffectiveStrings}, 0},
@@ -462,12 +462,12 @@ const EffectParamSpecEntry chorusTypeTqfStageParameterSpec[16] = {
     {{"Feedback Level", 128, 127, 0, 0, 0, nullptr}, 0},
     {{"---", 0, 0, 0, 0, 0, IsntEffectiveStrings}, 0},
 };
-const unsigned short chorusTemplate_TQF_STAGE_Basic[16] = {0, 0, 0, 0, 0, 0, 0, 0,
-                                                           0, 0, 0, 0, 0, 0, 0, 0};
-const unsigned short chorusTemplate_TQF_STAGE_Small[16] = {0, 0, 0, 0, 0, 0, 0, 0,
-                                                           0, 0, 0, 0, 0, 0, 0, 0};
-const unsigned short chorusTemplate_TQF_STAGE_Big[16] = {0, 0, 0, 0, 0, 0, 0, 0,
-                                                         0, 0, 0, 0, 0, 0, 0, 0};
+const unsigned short chorusTemplate_TQF_STAGE_Basic[16] = {0, 0, 0, 0, 60, 0, 0, 0,
+                                                           0, 0, 0, 0, 0,  0, 0, 0};
+const unsigned short chorusTemplate_TQF_STAGE_Small[16] = {0, 0, 0, 0, 60, 0, 0, 0,
+                                                           0, 0, 0, 0, 0,  0, 0, 0};
+const unsigned short chorusTemplate_TQF_STAGE_Big[16] = {0, 0, 0, 0, 60, 0, 0, 0,
+                                                         0, 0, 0, 0, 0,  0, 0, 0};
 const EffectPresetEntry chorusTemplate_TQF_STAGE[3] = {
     {"Basic", chorusTemplate_TQF_STAGE_Basic},
     {"Small", chorusTemplate_TQF_STAGE_Small},
@@ -486,19 +486,19 @@ const EffectParamSpecEntry chorusTypeCrossDelayParameterSpec[16] = {
     {{"---", 0, 0, 0, 0, 0, IsntEffectiveStrings}, 0},
     {{"---", 0, 0, 0, 0, 0, IsntEffectiveStrings}, 0},
     {{"---", 0, 0, 0, 0, 0, IsntEffectiveStrings}, 0},
-    {{"EQ Low Frequency", 128, 127, 0, 0, 0, nullptr}, 0},
-    {{"EQ Low Gain", 128, 127, 0, 0, 0, nullptr}, 0},
-    {{"EQ High Frequency", 128, 127, 0, 0, 0, nullptr}, 0},
-    {{"EQ High Gain", 128, 127, 0, 0, 0, nullptr}, 0},
+    {{"EQ Low Frequency", 37, 40, 4, 12, 0, effectDataAssignTable3}, 0},
+    {{"EQ Low Gain", 25, 76, 52, 64, 0, effectDataAssignTableGain}, 0},
+    {{"EQ High Frequency", 31, 58, 28, 52, 0, effectDataAssignTable3}, 0},
+    {{"EQ High Gain", 25, 76, 52, 64, 0, effectDataAssignTableGain}, 0},
 };
-const unsigned short chorusTemplate_CROSS_DELAY_Basic[16] = {1, 1, 0, 0, 0, 0, 0, 0,
-                                                             0, 0, 0, 0, 0, 0, 0, 0};
-const unsigned short chorusTemplate_CROSS_DELAY_Short[16] = {1, 1, 0, 0, 0, 0, 0, 0,
-                                                             0, 0, 0, 0, 0, 0, 0, 0};
-const unsigned short chorusTemplate_CROSS_DELAY_Long[16] = {1, 1, 0, 0, 0, 0, 0, 0,
-                                                            0, 0, 0, 0, 0, 0, 0, 0};
-const unsigned short chorusTemplate_CROSS_DELAY_VeryLong[16] = {1, 1, 0, 0, 0, 0, 0, 0,
-                                                                0, 0, 0, 0, 0, 0, 0, 0};
+const unsigned short chorusTemplate_CROSS_DELAY_Basic[16] = {1, 1, 0, 0, 0,  0,  0,  0,
+                                                             0, 0, 0, 0, 12, 64, 52, 64};
+const unsigned short chorusTemplate_CROSS_DELAY_Short[16] = {1, 1, 0, 0, 0,  0,  0,  0,
+                                                             0, 0, 0, 0, 12, 64, 52, 64};
+const unsigned short chorusTemplate_CROSS_DELAY_Long[16] = {1, 1, 0, 0, 0,  0,  0,  0,
+                                                            0, 0, 0, 0, 12, 64, 52, 64};
+const unsigned short chorusTemplate_CROSS_DELAY_VeryLong[16] = {1, 1, 0, 0, 0,  0,  0,  0,
+                                                                0, 0, 0, 0, 12, 64, 52, 64};
 const EffectPresetEntry chorusTemplate_CROSS_DELAY[4] = {
     {"Basic", chorusTemplate_CROSS_DELAY_Basic},
     {"Short", chorusTemplate_CROSS_DELAY_Short},
@@ -518,21 +518,21 @@ const EffectParamSpecEntry chorusTypeTempoCrossDelayParameterSpec[16] = {
     {{"---", 0, 0, 0, 0, 0, IsntEffectiveStrings}, 0},
     {{"---", 0, 0, 0, 0, 0, IsntEffectiveStrings}, 0},
     {{"---", 0, 0, 0, 0, 0, IsntEffectiveStrings}, 0},
-    {{"EQ Low Frequency", 128, 127, 0, 0, 0, nullptr}, 0},
-    {{"EQ Low Gain", 128, 127, 0, 0, 0, nullptr}, 0},
-    {{"EQ High Frequency", 128, 127, 0, 0, 0, nullptr}, 0},
-    {{"EQ High Gain", 128, 127, 0, 0, 0, nullptr}, 0},
+    {{"EQ Low Frequency", 37, 40, 4, 12, 0, effectDataAssignTable3}, 0},
+    {{"EQ Low Gain", 25, 76, 52, 64, 0, effectDataAssignTableGain}, 0},
+    {{"EQ High Frequency", 31, 58, 28, 52, 0, effectDataAssignTable3}, 0},
+    {{"EQ High Gain", 25, 76, 52, 64, 0, effectDataAssignTableGain}, 0},
 };
-const unsigned short chorusTemplate_TEMPO_CROSS_DELAY_4beatEcho[16] = {1, 1, 0, 0, 0, 0, 0, 0,
-                                                                       0, 0, 0, 0, 0, 0, 0, 0};
-const unsigned short chorusTemplate_TEMPO_CROSS_DELAY_Dotted8thEcho[16] = {1, 1, 0, 0, 0, 0, 0, 0,
-                                                                           0, 0, 0, 0, 0, 0, 0, 0};
-const unsigned short chorusTemplate_TEMPO_CROSS_DELAY_8beatEcho[16] = {1, 1, 0, 0, 0, 0, 0, 0,
-                                                                       0, 0, 0, 0, 0, 0, 0, 0};
-const unsigned short chorusTemplate_TEMPO_CROSS_DELAY_TripletEcho[16] = {1, 1, 0, 0, 0, 0, 0, 0,
-                                                                         0, 0, 0, 0, 0, 0, 0, 0};
-const unsigned short chorusTemplate_TEMPO_CROSS_DELAY_2beatEcho[16] = {1, 1, 0, 0, 0, 0, 0, 0,
-                                                                       0, 0, 0, 0, 0, 0, 0, 0};
+const unsigned short chorusTemplate_TEMPO_CROSS_DELAY_4beatEcho[16] = {1, 1, 0, 0, 0,  0,  0,  0,
+                                                                       0, 0, 0, 0, 12, 64, 52, 64};
+const unsigned short chorusTemplate_TEMPO_CROSS_DELAY_Dotted8thEcho[16] = {
+    1, 1, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 12, 64, 52, 64};
+const unsigned short chorusTemplate_TEMPO_CROSS_DELAY_8beatEcho[16] = {1, 1, 0, 0, 0,  0,  0,  0,
+                                                                       0, 0, 0, 0, 12, 64, 52, 64};
+const unsigned short chorusTemplate_TEMPO_CROSS_DELAY_TripletEcho[16] = {
+    1, 1, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 12, 64, 52, 64};
+const unsigned short chorusTemplate_TEMPO_CROSS_DELAY_2beatEcho[16] = {1, 1, 0, 0, 0,  0,  0,  0,
+                                                                       0, 0, 0, 0, 12, 64, 52, 64};
 const EffectPresetEntry chorusTemplate_TEMPO_CROSS_DELAY[5] = {
     {"4beat Echo", chorusTemplate_TEMPO_CROSS_DELAY_4beatEcho},
     {"Dotted 8th Echo", chorusTemplate_TEMPO_CROSS_DELAY_Dotted8thEcho},
@@ -553,29 +553,29 @@ const EffectParamSpecEntry chorusTypeTempoDelayMonoParameterSpec[16] = {
     {{"---", 0, 0, 0, 0, 0, IsntEffectiveStrings}, 0},
     {{"---", 0, 0, 0, 0, 0, IsntEffectiveStrings}, 0},
     {{"---", 0, 0, 0, 0, 0, IsntEffectiveStrings}, 0},
-    {{"EQ Low Frequency", 128, 127, 0, 0, 0, nullptr}, 0},
-    {{"EQ Low Gain", 128, 127, 0, 0, 0, nullptr}, 0},
-    {{"EQ High Frequency", 128, 127, 0, 0, 0, nullptr}, 0},
-    {{"EQ High Gain", 128, 127, 0, 0, 0, nullptr}, 0},
+    {{"EQ Low Frequency", 37, 40, 4, 12, 0, effectDataAssignTable3}, 0},
+    {{"EQ Low Gain", 25, 76, 52, 64, 0, effectDataAssignTableGain}, 0},
+    {{"EQ High Frequency", 31, 58, 28, 52, 0, effectDataAssignTable3}, 0},
+    {{"EQ High Gain", 25, 76, 52, 64, 0, effectDataAssignTableGain}, 0},
 };
-const unsigned short chorusTemplate_TEMPO_DELAY_MONO_4beatEcho[16] = {0, 0, 0, 0, 0, 0, 0, 0,
-                                                                      0, 0, 0, 0, 0, 0, 0, 0};
-const unsigned short chorusTemplate_TEMPO_DELAY_MONO_MonoOut4beat[16] = {0, 0, 0, 0, 0, 0, 0, 0,
-                                                                         0, 0, 0, 0, 0, 0, 0, 0};
-const unsigned short chorusTemplate_TEMPO_DELAY_MONO_Dotted8thEcho[16] = {0, 0, 0, 0, 0, 0, 0, 0,
-                                                                          0, 0, 0, 0, 0, 0, 0, 0};
-const unsigned short chorusTemplate_TEMPO_DELAY_MONO_8beatEcho[16] = {0, 0, 0, 0, 0, 0, 0, 0,
-                                                                      0, 0, 0, 0, 0, 0, 0, 0};
-const unsigned short chorusTemplate_TEMPO_DELAY_MONO_MonoOutDot8[16] = {0, 0, 0, 0, 0, 0, 0, 0,
-                                                                        0, 0, 0, 0, 0, 0, 0, 0};
-const unsigned short chorusTemplate_TEMPO_DELAY_MONO_MonoOut8beat[16] = {0, 0, 0, 0, 0, 0, 0, 0,
-                                                                         0, 0, 0, 0, 0, 0, 0, 0};
-const unsigned short chorusTemplate_TEMPO_DELAY_MONO_TripletEcho[16] = {0, 0, 0, 0, 0, 0, 0, 0,
-                                                                        0, 0, 0, 0, 0, 0, 0, 0};
-const unsigned short chorusTemplate_TEMPO_DELAY_MONO_TripletMono[16] = {0, 0, 0, 0, 0, 0, 0, 0,
-                                                                        0, 0, 0, 0, 0, 0, 0, 0};
-const unsigned short chorusTemplate_TEMPO_DELAY_MONO_AnalogDelay[16] = {0, 0, 0, 0, 0, 0, 0, 0,
-                                                                        0, 0, 0, 0, 0, 0, 0, 0};
+const unsigned short chorusTemplate_TEMPO_DELAY_MONO_4beatEcho[16] = {0, 0, 0, 0, 0,  0,  0,  0,
+                                                                      0, 0, 0, 0, 12, 64, 52, 64};
+const unsigned short chorusTemplate_TEMPO_DELAY_MONO_MonoOut4beat[16] = {
+    0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 12, 64, 52, 64};
+const unsigned short chorusTemplate_TEMPO_DELAY_MONO_Dotted8thEcho[16] = {
+    0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 12, 64, 52, 64};
+const unsigned short chorusTemplate_TEMPO_DELAY_MONO_8beatEcho[16] = {0, 0, 0, 0, 0,  0,  0,  0,
+                                                                      0, 0, 0, 0, 12, 64, 52, 64};
+const unsigned short chorusTemplate_TEMPO_DELAY_MONO_MonoOutDot8[16] = {0, 0, 0, 0, 0,  0,  0,  0,
+                                                                        0, 0, 0, 0, 12, 64, 52, 64};
+const unsigned short chorusTemplate_TEMPO_DELAY_MONO_MonoOut8beat[16] = {
+    0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 12, 64, 52, 64};
+const unsigned short chorusTemplate_TEMPO_DELAY_MONO_TripletEcho[16] = {0, 0, 0, 0, 0,  0,  0,  0,
+                                                                        0, 0, 0, 0, 12, 64, 52, 64};
+const unsigned short chorusTemplate_TEMPO_DELAY_MONO_TripletMono[16] = {0, 0, 0, 0, 0,  0,  0,  0,
+                                                                        0, 0, 0, 0, 12, 64, 52, 64};
+const unsigned short chorusTemplate_TEMPO_DELAY_MONO_AnalogDelay[16] = {0, 0, 0, 0, 0,  0,  0,  0,
+                                                                        0, 0, 0, 0, 12, 64, 52, 64};
 const EffectPresetEntry chorusTemplate_TEMPO_DELAY_MONO[9] = {
     {"4beat Echo", chorusTemplate_TEMPO_DELAY_MONO_4beatEcho},
     {"Mono Out 4beat", chorusTemplate_TEMPO_DELAY_MONO_MonoOut4beat},
@@ -600,19 +600,19 @@ const EffectParamSpecEntry chorusTypeTempoDelayStereoParameterSpec[16] = {
     {{"---", 0, 0, 0, 0, 0, IsntEffectiveStrings}, 0},
     {{"---", 0, 0, 0, 0, 0, IsntEffectiveStrings}, 0},
     {{"---", 0, 0, 0, 0, 0, IsntEffectiveStrings}, 0},
-    {{"EQ Low Frequency", 128, 127, 0, 0, 0, nullptr}, 0},
-    {{"EQ Low Gain", 128, 127, 0, 0, 0, nullptr}, 0},
-    {{"EQ High Frequency", 128, 127, 0, 0, 0, nullptr}, 0},
-    {{"EQ High Gain", 128, 127, 0, 0, 0, nullptr}, 0},
+    {{"EQ Low Frequency", 37, 40, 4, 12, 0, effectDataAssignTable3}, 0},
+    {{"EQ Low Gain", 25, 76, 52, 64, 0, effectDataAssignTableGain}, 0},
+    {{"EQ High Frequency", 31, 58, 28, 52, 0, effectDataAssignTable3}, 0},
+    {{"EQ High Gain", 25, 76, 52, 64, 0, effectDataAssignTableGain}, 0},
 };
-const unsigned short chorusTemplate_TEMPO_DELAY_STEREO_4beatEcho[16] = {0, 0, 0, 0, 0, 0, 0, 0,
-                                                                        0, 0, 0, 0, 0, 0, 0, 0};
-const unsigned short chorusTemplate_TEMPO_DELAY_STEREO_Dotted8thEcho[16] = {0, 0, 0, 0, 0, 0, 0, 0,
-                                                                            0, 0, 0, 0, 0, 0, 0, 0};
-const unsigned short chorusTemplate_TEMPO_DELAY_STEREO_8beatEcho[16] = {0, 0, 0, 0, 0, 0, 0, 0,
-                                                                        0, 0, 0, 0, 0, 0, 0, 0};
-const unsigned short chorusTemplate_TEMPO_DELAY_STEREO_TripletEcho[16] = {0, 0, 0, 0, 0, 0, 0, 0,
-                                                                          0, 0, 0, 0, 0, 0, 0, 0};
+const unsigned short chorusTemplate_TEMPO_DELAY_STEREO_4beatEcho[16] = {0, 0, 0, 0, 0,  0,  0,  0,
+                                                                        0, 0, 0, 0, 12, 64, 52, 64};
+const unsigned short chorusTemplate_TEMPO_DELAY_STEREO_Dotted8thEcho[16] = {
+    0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 12, 64, 52, 64};
+const unsigned short chorusTemplate_TEMPO_DELAY_STEREO_8beatEcho[16] = {0, 0, 0, 0, 0,  0,  0,  0,
+                                                                        0, 0, 0, 0, 12, 64, 52, 64};
+const unsigned short chorusTemplate_TEMPO_DELAY_STEREO_TripletEcho[16] = {
+    0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 12, 64, 52, 64};
 const EffectPresetEntry chorusTemplate_TEMPO_DELAY_STEREO[4] = {
     {"4beat Echo", chorusTemplate_TEMPO_DELAY_STEREO_4beatEcho},
     {"Dotted 8th Echo", chorusTemplate_TEMPO_DELAY_STEREO_Dotted8thEcho},
@@ -632,31 +632,31 @@ const EffectParamSpecEntry chorusTypeDelayLrParameterSpec[16] = {
     {{"---", 0, 0, 0, 0, 0, IsntEffectiveStrings}, 0},
     {{"---", 0, 0, 0, 0, 0, IsntEffectiveStrings}, 0},
     {{"---", 0, 0, 0, 0, 0, IsntEffectiveStrings}, 0},
-    {{"EQ Low Frequency", 128, 127, 0, 0, 0, nullptr}, 0},
-    {{"EQ Low Gain", 128, 127, 0, 0, 0, nullptr}, 0},
-    {{"EQ High Frequency", 128, 127, 0, 0, 0, nullptr}, 0},
-    {{"EQ High Gain", 128, 127, 0, 0, 0, nullptr}, 0},
+    {{"EQ Low Frequency", 37, 40, 4, 12, 0, effectDataAssignTable3}, 0},
+    {{"EQ Low Gain", 25, 76, 52, 64, 0, effectDataAssignTableGain}, 0},
+    {{"EQ High Frequency", 31, 58, 28, 52, 0, effectDataAssignTable3}, 0},
+    {{"EQ High Gain", 25, 76, 52, 64, 0, effectDataAssignTableGain}, 0},
 };
-const unsigned short chorusTemplate_DELAY_LR_Basic[16] = {1, 1, 1, 1, 0, 0, 0, 0,
-                                                          0, 0, 0, 0, 0, 0, 0, 0};
-const unsigned short chorusTemplate_DELAY_LR_Mono[16] = {1, 1, 1, 1, 0, 0, 0, 0,
-                                                         0, 0, 0, 0, 0, 0, 0, 0};
-const unsigned short chorusTemplate_DELAY_LR_Doubling[16] = {1, 1, 1, 1, 0, 0, 0, 0,
-                                                             0, 0, 0, 0, 0, 0, 0, 0};
-const unsigned short chorusTemplate_DELAY_LR_Short[16] = {1, 1, 1, 1, 0, 0, 0, 0,
-                                                          0, 0, 0, 0, 0, 0, 0, 0};
-const unsigned short chorusTemplate_DELAY_LR_Fast[16] = {1, 1, 1, 1, 0, 0, 0, 0,
-                                                         0, 0, 0, 0, 0, 0, 0, 0};
-const unsigned short chorusTemplate_DELAY_LR_Long[16] = {1, 1, 1, 1, 0, 0, 0, 0,
-                                                         0, 0, 0, 0, 0, 0, 0, 0};
-const unsigned short chorusTemplate_DELAY_LR_VeryLong[16] = {1, 1, 1, 1, 0, 0, 0, 0,
-                                                             0, 0, 0, 0, 0, 0, 0, 0};
-const unsigned short chorusTemplate_DELAY_LR_AnalogDelay[16] = {1, 1, 1, 1, 0, 0, 0, 0,
-                                                                0, 0, 0, 0, 0, 0, 0, 0};
-const unsigned short chorusTemplate_DELAY_LR_PingPong[16] = {1, 1, 1, 1, 0, 0, 0, 0,
-                                                             0, 0, 0, 0, 0, 0, 0, 0};
-const unsigned short chorusTemplate_DELAY_LR_Bounce[16] = {1, 1, 1, 1, 0, 0, 0, 0,
-                                                           0, 0, 0, 0, 0, 0, 0, 0};
+const unsigned short chorusTemplate_DELAY_LR_Basic[16] = {1, 1, 1, 1, 0,  0,  0,  0,
+                                                          0, 0, 0, 0, 12, 64, 52, 64};
+const unsigned short chorusTemplate_DELAY_LR_Mono[16] = {1, 1, 1, 1, 0,  0,  0,  0,
+                                                         0, 0, 0, 0, 12, 64, 52, 64};
+const unsigned short chorusTemplate_DELAY_LR_Doubling[16] = {1, 1, 1, 1, 0,  0,  0,  0,
+                                                             0, 0, 0, 0, 12, 64, 52, 64};
+const unsigned short chorusTemplate_DELAY_LR_Short[16] = {1, 1, 1, 1, 0,  0,  0,  0,
+                                                          0, 0, 0, 0, 12, 64, 52, 64};
+const unsigned short chorusTemplate_DELAY_LR_Fast[16] = {1, 1, 1, 1, 0,  0,  0,  0,
+                                                         0, 0, 0, 0, 12, 64, 52, 64};
+const unsigned short chorusTemplate_DELAY_LR_Long[16] = {1, 1, 1, 1, 0,  0,  0,  0,
+                                                         0, 0, 0, 0, 12, 64, 52, 64};
+const unsigned short chorusTemplate_DELAY_LR_VeryLong[16] = {1, 1, 1, 1, 0,  0,  0,  0,
+                                                             0, 0, 0, 0, 12, 64, 52, 64};
+const unsigned short chorusTemplate_DELAY_LR_AnalogDelay[16] = {1, 1, 1, 1, 0,  0,  0,  0,
+                                                                0, 0, 0, 0, 12, 64, 52, 64};
+const unsigned short chorusTemplate_DELAY_LR_PingPong[16] = {1, 1, 1, 1, 0,  0,  0,  0,
+                                                             0, 0, 0, 0, 12, 64, 52, 64};
+const unsigned short chorusTemplate_DELAY_LR_Bounce[16] = {1, 1, 1, 1, 0,  0,  0,  0,
+                                                           0, 0, 0, 0, 12, 64, 52, 64};
 const EffectPresetEntry chorusTemplate_DELAY_LR[10] = {
     {"Basic", chorusTemplate_DELAY_LR_Basic},
     {"Mono", chorusTemplate_DELAY_LR_Mono},
@@ -682,15 +682,15 @@ const EffectParamSpecEntry chorusTypeDelayLcrParameterSpec[16] = {
     {{"---", 0, 0, 0, 0, 0, IsntEffectiveStrings}, 0},
     {{"---", 0, 0, 0, 0, 0, IsntEffectiveStrings}, 0},
     {{"---", 0, 0, 0, 0, 0, IsntEffectiveStrings}, 0},
-    {{"EQ Low Frequency", 128, 127, 0, 0, 0, nullptr}, 0},
-    {{"EQ Low Gain", 128, 127, 0, 0, 0, nullptr}, 0},
-    {{"EQ High Frequency", 128, 127, 0, 0, 0, nullptr}, 0},
-    {{"EQ High Gain", 128, 127, 0, 0, 0, nullptr}, 0},
+    {{"EQ Low Frequency", 37, 40, 4, 12, 0, effectDataAssignTable3}, 0},
+    {{"EQ Low Gain", 25, 76, 52, 64, 0, effectDataAssignTableGain}, 0},
+    {{"EQ High Frequency", 31, 58, 28, 52, 0, effectDataAssignTable3}, 0},
+    {{"EQ High Gain", 25, 76, 52, 64, 0, effectDataAssignTableGain}, 0},
 };
-const unsigned short chorusTemplate_DELAY_LCR_Bounce[16] = {1, 1, 1, 1, 0, 0, 0, 0,
-                                                            0, 0, 0, 0, 0, 0, 0, 0};
-const unsigned short chorusTemplate_DELAY_LCR_AnalogDelay[16] = {1, 1, 1, 1, 0, 0, 0, 0,
-                                                                 0, 0, 0, 0, 0, 0, 0, 0};
+const unsigned short chorusTemplate_DELAY_LCR_Bounce[16] = {1, 1, 1, 1, 0,  0,  0,  0,
+                                                            0, 0, 0, 0, 12, 64, 52, 64};
+const unsigned short chorusTemplate_DELAY_LCR_AnalogDelay[16] = {1, 1, 1, 1, 0,  0,  0,  0,
+                                                                 0, 0, 0, 0, 12, 64, 52, 64};
 const EffectPresetEntry chorusTemplate_DELAY_LCR[2] = {
     {"Bounce", chorusTemplate_DELAY_LCR_Bounce},
     {"Analog Delay", chorusTemplate_DELAY_LCR_AnalogDelay},
@@ -708,25 +708,25 @@ const EffectParamSpecEntry chorusTypeDelayLrStereoParameterSpec[16] = {
     {{"---", 0, 0, 0, 0, 0, IsntEffectiveStrings}, 0},
     {{"---", 0, 0, 0, 0, 0, IsntEffectiveStrings}, 0},
     {{"---", 0, 0, 0, 0, 0, IsntEffectiveStrings}, 0},
-    {{"EQ Low Frequency", 128, 127, 0, 0, 0, nullptr}, 0},
-    {{"EQ Low Gain", 128, 127, 0, 0, 0, nullptr}, 0},
-    {{"EQ High Frequency", 128, 127, 0, 0, 0, nullptr}, 0},
-    {{"EQ High Gain", 128, 127, 0, 0, 0, nullptr}, 0},
+    {{"EQ Low Frequency", 37, 40, 4, 12, 0, effectDataAssignTable3}, 0},
+    {{"EQ Low Gain", 25, 76, 52, 64, 0, effectDataAssignTableGain}, 0},
+    {{"EQ High Frequency", 31, 58, 28, 52, 0, effectDataAssignTable3}, 0},
+    {{"EQ High Gain", 25, 76, 52, 64, 0, effectDataAssignTableGain}, 0},
 };
-const unsigned short chorusTemplate_DELAY_LR_STEREO_Basic[16] = {1, 1, 1, 1, 0, 0, 0, 0,
-                                                                 0, 0, 0, 0, 0, 0, 0, 0};
-const unsigned short chorusTemplate_DELAY_LR_STEREO_Doubling[16] = {1, 1, 1, 1, 0, 0, 0, 0,
-                                                                    0, 0, 0, 0, 0, 0, 0, 0};
-const unsigned short chorusTemplate_DELAY_LR_STEREO_Short[16] = {1, 1, 1, 1, 0, 0, 0, 0,
-                                                                 0, 0, 0, 0, 0, 0, 0, 0};
-const unsigned short chorusTemplate_DELAY_LR_STEREO_Fast[16] = {1, 1, 1, 1, 0, 0, 0, 0,
-                                                                0, 0, 0, 0, 0, 0, 0, 0};
-const unsigned short chorusTemplate_DELAY_LR_STEREO_Long[16] = {1, 1, 1, 1, 0, 0, 0, 0,
-                                                                0, 0, 0, 0, 0, 0, 0, 0};
-const unsigned short chorusTemplate_DELAY_LR_STEREO_VeryLong[16] = {1, 1, 1, 1, 0, 0, 0, 0,
-                                                                    0, 0, 0, 0, 0, 0, 0, 0};
-const unsigned short chorusTemplate_DELAY_LR_STEREO_AnalogDelay[16] = {1, 1, 1, 1, 0, 0, 0, 0,
-                                                                       0, 0, 0, 0, 0, 0, 0, 0};
+const unsigned short chorusTemplate_DELAY_LR_STEREO_Basic[16] = {1, 1, 1, 1, 0,  0,  0,  0,
+                                                                 0, 0, 0, 0, 12, 64, 52, 64};
+const unsigned short chorusTemplate_DELAY_LR_STEREO_Doubling[16] = {1, 1, 1, 1, 0,  0,  0,  0,
+                                                                    0, 0, 0, 0, 12, 64, 52, 64};
+const unsigned short chorusTemplate_DELAY_LR_STEREO_Short[16] = {1, 1, 1, 1, 0,  0,  0,  0,
+                                                                 0, 0, 0, 0, 12, 64, 52, 64};
+const unsigned short chorusTemplate_DELAY_LR_STEREO_Fast[16] = {1, 1, 1, 1, 0,  0,  0,  0,
+                                                                0, 0, 0, 0, 12, 64, 52, 64};
+const unsigned short chorusTemplate_DELAY_LR_STEREO_Long[16] = {1, 1, 1, 1, 0,  0,  0,  0,
+                                                                0, 0, 0, 0, 12, 64, 52, 64};
+const unsigned short chorusTemplate_DELAY_LR_STEREO_VeryLong[16] = {1, 1, 1, 1, 0,  0,  0,  0,
+                                                                    0, 0, 0, 0, 12, 64, 52, 64};
+const unsigned short chorusTemplate_DELAY_LR_STEREO_AnalogDelay[16] = {1, 1, 1, 1, 0,  0,  0,  0,
+                                                                       0, 0, 0, 0, 12, 64, 52, 64};
 const EffectPresetEntry chorusTemplate_DELAY_LR_STEREO[7] = {
     {"Basic", chorusTemplate_DELAY_LR_STEREO_Basic},
     {"Doubling", chorusTemplate_DELAY_LR_STEREO_Doubling},
@@ -741,29 +741,29 @@ const EffectParamSpecEntry chorusTypeGChorusParameterSpec[16] = {
     {{"---", 0, 0, 0, 0, 0, IsntEffectiveStrings}, 0},
     {{"PM Depth", 128, 127, 0, 0, 0, nullptr}, 0},
     {{"Feedback Level", 128, 127, 0, 0, 0, nullptr}, 0},
-    {{"Delay Offset", 128, 127, 0, 0, 0, nullptr}, 0},
-    {{"EQ Low Frequency", 128, 127, 0, 0, 0, nullptr}, 0},
-    {{"EQ Low Gain", 128, 127, 0, 0, 0, nullptr}, 0},
-    {{"EQ High Frequency", 128, 127, 0, 0, 0, nullptr}, 0},
-    {{"EQ High Gain", 128, 127, 0, 0, 0, nullptr}, 0},
+    {{"Delay Offset", 501, 500, 0, 0, 0, nullptr}, 1},
+    {{"EQ Low Frequency", 37, 40, 4, 12, 0, effectDataAssignTable3}, 0},
+    {{"EQ Low Gain", 25, 76, 52, 64, 0, effectDataAssignTableGain}, 0},
+    {{"EQ High Frequency", 31, 58, 28, 52, 0, effectDataAssignTable3}, 0},
+    {{"EQ High Gain", 25, 76, 52, 64, 0, effectDataAssignTableGain}, 0},
     {{"---", 0, 0, 0, 0, 0, IsntEffectiveStrings}, 0},
-    {{"EQ Mid Frequency", 128, 127, 0, 0, 0, nullptr}, 0},
-    {{"EQ Mid Gain", 128, 127, 0, 0, 0, nullptr}, 0},
-    {{"EQ Mid Width", 128, 127, 0, 0, 0, nullptr}, 0},
+    {{"EQ Mid Frequency", 41, 54, 14, 28, 0, effectDataAssignTable3}, 0},
+    {{"EQ Mid Gain", 25, 76, 52, 64, 0, effectDataAssignTableGain}, 0},
+    {{"EQ Mid Width", 120, 120, 1, 7, 0, ValueDivision10Strings}, 0},
     {{"---", 0, 0, 0, 0, 0, IsntEffectiveStrings}, 0},
     {{"Input Mode", 2, 1, 0, 0, 0, effectDataAssignTableStereoInputMode}, 0},
     {{"---", 0, 0, 0, 0, 0, IsntEffectiveStrings}, 0},
 };
-const unsigned short chorusTemplate_G_CHORUS_Basic[16] = {0, 0, 0, 0, 0, 0, 0, 0,
-                                                          0, 0, 0, 0, 0, 0, 0, 0};
-const unsigned short chorusTemplate_G_CHORUS_Fast[16] = {0, 0, 0, 0, 0, 0, 0, 0,
-                                                         0, 0, 0, 0, 0, 0, 0, 0};
-const unsigned short chorusTemplate_G_CHORUS_Deep[16] = {0, 0, 0, 0, 0, 0, 0, 0,
-                                                         0, 0, 0, 0, 0, 0, 0, 0};
-const unsigned short chorusTemplate_G_CHORUS_Mist[16] = {0, 0, 0, 0, 0, 0, 0, 0,
-                                                         0, 0, 0, 0, 0, 0, 0, 0};
-const unsigned short chorusTemplate_G_CHORUS_Bright[16] = {0, 0, 0, 0, 0, 0, 0, 0,
-                                                           0, 0, 0, 0, 0, 0, 0, 0};
+const unsigned short chorusTemplate_G_CHORUS_Basic[16] = {0,  0, 0,  0,  0, 12, 64, 52,
+                                                          64, 0, 28, 64, 7, 0,  0,  0};
+const unsigned short chorusTemplate_G_CHORUS_Fast[16] = {0,  0, 0,  0,  0, 12, 64, 52,
+                                                         64, 0, 28, 64, 7, 0,  0,  0};
+const unsigned short chorusTemplate_G_CHORUS_Deep[16] = {0,  0, 0,  0,  0, 12, 64, 52,
+                                                         64, 0, 28, 64, 7, 0,  0,  0};
+const unsigned short chorusTemplate_G_CHORUS_Mist[16] = {0,  0, 0,  0,  0, 12, 64, 52,
+                                                         64, 0, 28, 64, 7, 0,  0,  0};
+const unsigned short chorusTemplate_G_CHORUS_Bright[16] = {0,  0, 0,  0,  0, 12, 64, 52,
+                                                           64, 0, 28, 64, 7, 0,  0,  0};
 const EffectPresetEntry chorusTemplate_G_CHORUS[5] = {
     {"Basic", chorusTemplate_G_CHORUS_Basic},   {"Fast", chorusTemplate_G_CHORUS_Fast},
     {"Deep", chorusTemplate_G_CHORUS_Deep},     {"Mist", chorusTemplate_G_CHORUS_Mist},
@@ -774,37 +774,37 @@ const EffectParamSpecEntry chorusType2ModulatorParameterSpec[16] = {
     {{"AM Depth", 128, 127, 0, 0, 0, nullptr}, 0},
     {{"PM Depth", 128, 127, 0, 0, 0, nullptr}, 0},
     {{"Feedback Level", 128, 127, 0, 0, 0, nullptr}, 0},
-    {{"Delay Offset", 128, 127, 0, 0, 0, nullptr}, 0},
-    {{"EQ Low Frequency", 128, 127, 0, 0, 0, nullptr}, 0},
-    {{"EQ Low Gain", 128, 127, 0, 0, 0, nullptr}, 0},
-    {{"EQ High Frequency", 128, 127, 0, 0, 0, nullptr}, 0},
-    {{"EQ High Gain", 128, 127, 0, 0, 0, nullptr}, 0},
+    {{"Delay Offset", 501, 500, 0, 0, 0, nullptr}, 1},
+    {{"EQ Low Frequency", 37, 40, 4, 12, 0, effectDataAssignTable3}, 0},
+    {{"EQ Low Gain", 25, 76, 52, 64, 0, effectDataAssignTableGain}, 0},
+    {{"EQ High Frequency", 31, 58, 28, 52, 0, effectDataAssignTable3}, 0},
+    {{"EQ High Gain", 25, 76, 52, 64, 0, effectDataAssignTableGain}, 0},
     {{"---", 0, 0, 0, 0, 0, IsntEffectiveStrings}, 0},
-    {{"EQ Mid Frequency", 128, 127, 0, 0, 0, nullptr}, 0},
-    {{"EQ Mid Gain", 128, 127, 0, 0, 0, nullptr}, 0},
-    {{"EQ Mid Width", 128, 127, 0, 0, 0, nullptr}, 0},
+    {{"EQ Mid Frequency", 41, 54, 14, 28, 0, effectDataAssignTable3}, 0},
+    {{"EQ Mid Gain", 25, 76, 52, 64, 0, effectDataAssignTableGain}, 0},
+    {{"EQ Mid Width", 120, 120, 1, 7, 0, ValueDivision10Strings}, 0},
     {{"---", 0, 0, 0, 0, 0, IsntEffectiveStrings}, 0},
     {{"Input Mode", 2, 1, 0, 0, 0, effectDataAssignTableStereoInputMode}, 0},
     {{"---", 0, 0, 0, 0, 0, IsntEffectiveStrings}, 0},
 };
-const unsigned short chorusTemplate_2_MODULATOR_Basic[16] = {0, 0, 0, 0, 0, 0, 0, 0,
-                                                             0, 0, 0, 0, 0, 0, 0, 0};
-const unsigned short chorusTemplate_2_MODULATOR_Fast[16] = {0, 0, 0, 0, 0, 0, 0, 0,
-                                                            0, 0, 0, 0, 0, 0, 0, 0};
-const unsigned short chorusTemplate_2_MODULATOR_Deep[16] = {0, 0, 0, 0, 0, 0, 0, 0,
-                                                            0, 0, 0, 0, 0, 0, 0, 0};
-const unsigned short chorusTemplate_2_MODULATOR_Mist[16] = {0, 0, 0, 0, 0, 0, 0, 0,
-                                                            0, 0, 0, 0, 0, 0, 0, 0};
-const unsigned short chorusTemplate_2_MODULATOR_Multi[16] = {0, 0, 0, 0, 0, 0, 0, 0,
-                                                             0, 0, 0, 0, 0, 0, 0, 0};
-const unsigned short chorusTemplate_2_MODULATOR_PanningMod[16] = {0, 0, 0, 0, 0, 0, 0, 0,
-                                                                  0, 0, 0, 0, 0, 0, 0, 0};
-const unsigned short chorusTemplate_2_MODULATOR_Vibrator[16] = {0, 0, 0, 0, 0, 0, 0, 0,
-                                                                0, 0, 0, 0, 0, 0, 0, 0};
-const unsigned short chorusTemplate_2_MODULATOR_Wonder[16] = {0, 0, 0, 0, 0, 0, 0, 0,
-                                                              0, 0, 0, 0, 0, 0, 0, 0};
-const unsigned short chorusTemplate_2_MODULATOR_Shimmer[16] = {0, 0, 0, 0, 0, 0, 0, 0,
-                                                               0, 0, 0, 0, 0, 0, 0, 0};
+const unsigned short chorusTemplate_2_MODULATOR_Basic[16] = {0,  0, 0,  0,  0, 12, 64, 52,
+                                                             64, 0, 28, 64, 7, 0,  0,  0};
+const unsigned short chorusTemplate_2_MODULATOR_Fast[16] = {0,  0, 0,  0,  0, 12, 64, 52,
+                                                            64, 0, 28, 64, 7, 0,  0,  0};
+const unsigned short chorusTemplate_2_MODULATOR_Deep[16] = {0,  0, 0,  0,  0, 12, 64, 52,
+                                                            64, 0, 28, 64, 7, 0,  0,  0};
+const unsigned short chorusTemplate_2_MODULATOR_Mist[16] = {0,  0, 0,  0,  0, 12, 64, 52,
+                                                            64, 0, 28, 64, 7, 0,  0,  0};
+const unsigned short chorusTemplate_2_MODULATOR_Multi[16] = {0,  0, 0,  0,  0, 12, 64, 52,
+                                                             64, 0, 28, 64, 7, 0,  0,  0};
+const unsigned short chorusTemplate_2_MODULATOR_PanningMod[16] = {0,  0, 0,  0,  0, 12, 64, 52,
+                                                                  64, 0, 28, 64, 7, 0,  0,  0};
+const unsigned short chorusTemplate_2_MODULATOR_Vibrator[16] = {0,  0, 0,  0,  0, 12, 64, 52,
+                                                                64, 0, 28, 64, 7, 0,  0,  0};
+const unsigned short chorusTemplate_2_MODULATOR_Wonder[16] = {0,  0, 0,  0,  0, 12, 64, 52,
+                                                              64, 0, 28, 64, 7, 0,  0,  0};
+const unsigned short chorusTemplate_2_MODULATOR_Shimmer[16] = {0,  0, 0,  0,  0, 12, 64, 52,
+                                                               64, 0, 28, 64, 7, 0,  0,  0};
 const EffectPresetEntry chorusTemplate_2_MODULATOR[9] = {
     {"Basic", chorusTemplate_2_MODULATOR_Basic},
     {"Fast", chorusTemplate_2_MODULATOR_Fast},
@@ -820,30 +820,30 @@ const EffectParamSpecEntry chorusTypeTqfChorusParameterSpec[16] = {
     {{"LFO Speed", 128, 127, 0, 0, 0, nullptr}, 0},
     {{"LFO Depth", 128, 127, 0, 0, 0, nullptr}, 0},
     {{"Feedback Level", 128, 127, 0, 0, 0, nullptr}, 0},
-    {{"Delay Offset", 128, 127, 0, 0, 0, nullptr}, 0},
+    {{"Delay Offset", 501, 500, 0, 0, 0, nullptr}, 1},
     {{"---", 0, 0, 0, 0, 0, IsntEffectiveStrings}, 0},
-    {{"EQ Low Frequency", 128, 127, 0, 0, 0, nullptr}, 0},
-    {{"EQ Low Gain", 128, 127, 0, 0, 0, nullptr}, 0},
-    {{"EQ High Frequency", 128, 127, 0, 0, 0, nullptr}, 0},
-    {{"EQ High Gain", 128, 127, 0, 0, 0, nullptr}, 0},
+    {{"EQ Low Frequency", 37, 40, 4, 12, 0, effectDataAssignTable3}, 0},
+    {{"EQ Low Gain", 25, 76, 52, 64, 0, effectDataAssignTableGain}, 0},
+    {{"EQ High Frequency", 31, 58, 28, 52, 0, effectDataAssignTable3}, 0},
+    {{"EQ High Gain", 25, 76, 52, 64, 0, effectDataAssignTableGain}, 0},
     {{"---", 0, 0, 0, 0, 0, IsntEffectiveStrings}, 0},
-    {{"EQ Mid Frequency", 128, 127, 0, 0, 0, nullptr}, 0},
-    {{"EQ Mid Gain", 128, 127, 0, 0, 0, nullptr}, 0},
-    {{"EQ Mid Width", 128, 127, 0, 0, 0, nullptr}, 0},
+    {{"EQ Mid Frequency", 41, 54, 14, 28, 0, effectDataAssignTable3}, 0},
+    {{"EQ Mid Gain", 25, 76, 52, 64, 0, effectDataAssignTableGain}, 0},
+    {{"EQ Mid Width", 120, 120, 1, 7, 0, ValueDivision10Strings}, 0},
     {{"---", 0, 0, 0, 0, 0, IsntEffectiveStrings}, 0},
     {{"Input Mode", 2, 1, 0, 0, 0, effectDataAssignTableStereoInputMode}, 0},
     {{"---", 0, 0, 0, 0, 0, IsntEffectiveStrings}, 0},
 };
-const unsigned short chorusTemplate_TQF_CHORUS_Basic[16] = {0, 0, 0, 0, 0, 0, 0, 0,
-                                                            0, 0, 0, 0, 0, 0, 0, 0};
-const unsigned short chorusTemplate_TQF_CHORUS_Fast[16] = {0, 0, 0, 0, 0, 0, 0, 0,
-                                                           0, 0, 0, 0, 0, 0, 0, 0};
-const unsigned short chorusTemplate_TQF_CHORUS_Deep[16] = {0, 0, 0, 0, 0, 0, 0, 0,
-                                                           0, 0, 0, 0, 0, 0, 0, 0};
-const unsigned short chorusTemplate_TQF_CHORUS_Slow[16] = {0, 0, 0, 0, 0, 0, 0, 0,
-                                                           0, 0, 0, 0, 0, 0, 0, 0};
-const unsigned short chorusTemplate_TQF_CHORUS_Flangy[16] = {0, 0, 0, 0, 0, 0, 0, 0,
-                                                             0, 0, 0, 0, 0, 0, 0, 0};
+const unsigned short chorusTemplate_TQF_CHORUS_Basic[16] = {0,  0, 0,  0,  0, 12, 64, 52,
+                                                            64, 0, 28, 64, 7, 0,  0,  0};
+const unsigned short chorusTemplate_TQF_CHORUS_Fast[16] = {0,  0, 0,  0,  0, 12, 64, 52,
+                                                           64, 0, 28, 64, 7, 0,  0,  0};
+const unsigned short chorusTemplate_TQF_CHORUS_Deep[16] = {0,  0, 0,  0,  0, 12, 64, 52,
+                                                           64, 0, 28, 64, 7, 0,  0,  0};
+const unsigned short chorusTemplate_TQF_CHORUS_Slow[16] = {0,  0, 0,  0,  0, 12, 64, 52,
+                                                           64, 0, 28, 64, 7, 0,  0,  0};
+const unsigned short chorusTemplate_TQF_CHORUS_Flangy[16] = {0,  0, 0,  0,  0, 12, 64, 52,
+                                                             64, 0, 28, 64, 7, 0,  0,  0};
 const EffectPresetEntry chorusTemplate_TQF_CHORUS[5] = {
     {"Basic", chorusTemplate_TQF_CHORUS_Basic},   {"Fast", chorusTemplate_TQF_CHORUS_Fast},
     {"Deep", chorusTemplate_TQF_CHORUS_Deep},     {"Slow", chorusTemplate_TQF_CHORUS_Slow},
@@ -852,31 +852,31 @@ const EffectPresetEntry chorusTemplate_TQF_CHORUS[5] = {
 const EffectParamSpecEntry chorusTypeSymphonicParameterSpec[16] = {
     {{"LFO Speed", 128, 127, 0, 0, 0, nullptr}, 0},
     {{"LFO Depth", 128, 127, 0, 0, 0, nullptr}, 0},
-    {{"Delay Offset", 128, 127, 0, 0, 0, nullptr}, 0},
+    {{"Delay Offset", 501, 500, 0, 0, 0, nullptr}, 1},
     {{"---", 0, 0, 0, 0, 0, IsntEffectiveStrings}, 0},
     {{"---", 0, 0, 0, 0, 0, IsntEffectiveStrings}, 0},
-    {{"EQ Low Frequency", 128, 127, 0, 0, 0, nullptr}, 0},
-    {{"EQ Low Gain", 128, 127, 0, 0, 0, nullptr}, 0},
-    {{"EQ High Frequency", 128, 127, 0, 0, 0, nullptr}, 0},
-    {{"EQ High Gain", 128, 127, 0, 0, 0, nullptr}, 0},
+    {{"EQ Low Frequency", 37, 40, 4, 12, 0, effectDataAssignTable3}, 0},
+    {{"EQ Low Gain", 25, 76, 52, 64, 0, effectDataAssignTableGain}, 0},
+    {{"EQ High Frequency", 31, 58, 28, 52, 0, effectDataAssignTable3}, 0},
+    {{"EQ High Gain", 25, 76, 52, 64, 0, effectDataAssignTableGain}, 0},
     {{"---", 0, 0, 0, 0, 0, IsntEffectiveStrings}, 0},
-    {{"EQ Mid Frequency", 128, 127, 0, 0, 0, nullptr}, 0},
-    {{"EQ Mid Gain", 128, 127, 0, 0, 0, nullptr}, 0},
-    {{"EQ Mid Width", 128, 127, 0, 0, 0, nullptr}, 0},
+    {{"EQ Mid Frequency", 41, 54, 14, 28, 0, effectDataAssignTable3}, 0},
+    {{"EQ Mid Gain", 25, 76, 52, 64, 0, effectDataAssignTableGain}, 0},
+    {{"EQ Mid Width", 120, 120, 1, 7, 0, ValueDivision10Strings}, 0},
     {{"---", 0, 0, 0, 0, 0, IsntEffectiveStrings}, 0},
     {{"---", 0, 0, 0, 0, 0, IsntEffectiveStrings}, 0},
     {{"---", 0, 0, 0, 0, 0, IsntEffectiveStrings}, 0},
 };
-const unsigned short chorusTemplate_SYMPHONIC_Basic[16] = {0, 0, 0, 0, 0, 0, 0, 0,
-                                                           0, 0, 0, 0, 0, 0, 0, 0};
-const unsigned short chorusTemplate_SYMPHONIC_Fast[16] = {0, 0, 0, 0, 0, 0, 0, 0,
-                                                          0, 0, 0, 0, 0, 0, 0, 0};
-const unsigned short chorusTemplate_SYMPHONIC_Deep[16] = {0, 0, 0, 0, 0, 0, 0, 0,
-                                                          0, 0, 0, 0, 0, 0, 0, 0};
-const unsigned short chorusTemplate_SYMPHONIC_Slow[16] = {0, 0, 0, 0, 0, 0, 0, 0,
-                                                          0, 0, 0, 0, 0, 0, 0, 0};
-const unsigned short chorusTemplate_SYMPHONIC_Analog[16] = {0, 0, 0, 0, 0, 0, 0, 0,
-                                                            0, 0, 0, 0, 0, 0, 0, 0};
+const unsigned short chorusTemplate_SYMPHONIC_Basic[16] = {0,  0, 0,  0,  0, 12, 64, 52,
+                                                           64, 0, 28, 64, 7, 0,  0,  0};
+const unsigned short chorusTemplate_SYMPHONIC_Fast[16] = {0,  0, 0,  0,  0, 12, 64, 52,
+                                                          64, 0, 28, 64, 7, 0,  0,  0};
+const unsigned short chorusTemplate_SYMPHONIC_Deep[16] = {0,  0, 0,  0,  0, 12, 64, 52,
+                                                          64, 0, 28, 64, 7, 0,  0,  0};
+const unsigned short chorusTemplate_SYMPHONIC_Slow[16] = {0,  0, 0,  0,  0, 12, 64, 52,
+                                                          64, 0, 28, 64, 7, 0,  0,  0};
+const unsigned short chorusTemplate_SYMPHONIC_Analog[16] = {0,  0, 0,  0,  0, 12, 64, 52,
+                                                            64, 0, 28, 64, 7, 0,  0,  0};
 const EffectPresetEntry chorusTemplate_SYMPHONIC[5] = {
     {"Basic", chorusTemplate_SYMPHONIC_Basic},   {"Fast", chorusTemplate_SYMPHONIC_Fast},
     {"Deep", chorusTemplate_SYMPHONIC_Deep},     {"Slow", chorusTemplate_SYMPHONIC_Slow},
@@ -893,21 +893,21 @@ const EffectParamSpecEntry chorusTypeEnsembleDetuneParameterSpec[16] = {
     {{"---", 0, 0, 0, 0, 0, IsntEffectiveStrings}, 0},
     {{"---", 0, 0, 0, 0, 0, IsntEffectiveStrings}, 0},
     {{"---", 0, 0, 0, 0, 0, IsntEffectiveStrings}, 0},
-    {{"EQ Low Frequency", 128, 127, 0, 0, 0, nullptr}, 0},
-    {{"EQ Low Gain", 128, 127, 0, 0, 0, nullptr}, 0},
-    {{"EQ High Frequency", 128, 127, 0, 0, 0, nullptr}, 0},
-    {{"EQ High Gain", 128, 127, 0, 0, 0, nullptr}, 0},
+    {{"EQ Low Frequency", 37, 40, 4, 12, 0, effectDataAssignTable3}, 0},
+    {{"EQ Low Gain", 25, 76, 52, 64, 0, effectDataAssignTableGain}, 0},
+    {{"EQ High Frequency", 31, 58, 28, 52, 0, effectDataAssignTable3}, 0},
+    {{"EQ High Gain", 25, 76, 52, 64, 0, effectDataAssignTableGain}, 0},
     {{"---", 0, 0, 0, 0, 0, IsntEffectiveStrings}, 0},
     {{"---", 0, 0, 0, 0, 0, IsntEffectiveStrings}, 0},
 };
-const unsigned short chorusTemplate_ENSEMBLE_DETUNE_Basic[16] = {0, 0, 0, 0, 0, 0, 0, 0,
-                                                                 0, 0, 0, 0, 0, 0, 0, 0};
-const unsigned short chorusTemplate_ENSEMBLE_DETUNE_SoftWide[16] = {0, 0, 0, 0, 0, 0, 0, 0,
-                                                                    0, 0, 0, 0, 0, 0, 0, 0};
-const unsigned short chorusTemplate_ENSEMBLE_DETUNE_DeepWide[16] = {0, 0, 0, 0, 0, 0, 0, 0,
-                                                                    0, 0, 0, 0, 0, 0, 0, 0};
-const unsigned short chorusTemplate_ENSEMBLE_DETUNE_StereoSim[16] = {0, 0, 0, 0, 0, 0, 0, 0,
-                                                                     0, 0, 0, 0, 0, 0, 0, 0};
+const unsigned short chorusTemplate_ENSEMBLE_DETUNE_Basic[16] = {0, 0, 0,  0,  0,  0,  0, 0,
+                                                                 0, 0, 12, 64, 52, 64, 0, 0};
+const unsigned short chorusTemplate_ENSEMBLE_DETUNE_SoftWide[16] = {0, 0, 0,  0,  0,  0,  0, 0,
+                                                                    0, 0, 12, 64, 52, 64, 0, 0};
+const unsigned short chorusTemplate_ENSEMBLE_DETUNE_DeepWide[16] = {0, 0, 0,  0,  0,  0,  0, 0,
+                                                                    0, 0, 12, 64, 52, 64, 0, 0};
+const unsigned short chorusTemplate_ENSEMBLE_DETUNE_StereoSim[16] = {0, 0, 0,  0,  0,  0,  0, 0,
+                                                                     0, 0, 12, 64, 52, 64, 0, 0};
 const EffectPresetEntry chorusTemplate_ENSEMBLE_DETUNE[4] = {
     {"Basic", chorusTemplate_ENSEMBLE_DETUNE_Basic},
     {"Soft Wide", chorusTemplate_ENSEMBLE_DETUNE_SoftWide},
@@ -950,28 +950,28 @@ const EffectParamSpecEntry chorusTypeClassicFlangerParameterSpec[16] = {
     {{"LFO Speed", 128, 127, 0, 0, 0, nullptr}, 0},
     {{"LFO Depth", 128, 127, 0, 0, 0, nullptr}, 0},
     {{"LFO Wave", 3, 2, 0, 0, 0, effectDataAssignTableLfoWave}, 0},
-    {{"Delay Offset", 128, 127, 0, 0, 0, nullptr}, 0},
+    {{"Delay Offset", 501, 500, 0, 0, 0, nullptr}, 1},
     {{"Feedback Level", 128, 127, 0, 0, 0, nullptr}, 0},
-    {{"EQ Low Frequency", 128, 127, 0, 0, 0, nullptr}, 0},
-    {{"EQ Low Gain", 128, 127, 0, 0, 0, nullptr}, 0},
-    {{"EQ High Frequency", 128, 127, 0, 0, 0, nullptr}, 0},
-    {{"EQ High Gain", 128, 127, 0, 0, 0, nullptr}, 0},
+    {{"EQ Low Frequency", 37, 40, 4, 12, 0, effectDataAssignTable3}, 0},
+    {{"EQ Low Gain", 25, 76, 52, 64, 0, effectDataAssignTableGain}, 0},
+    {{"EQ High Frequency", 31, 58, 28, 52, 0, effectDataAssignTable3}, 0},
+    {{"EQ High Gain", 25, 76, 52, 64, 0, effectDataAssignTableGain}, 0},
     {{"---", 0, 0, 0, 0, 0, IsntEffectiveStrings}, 0},
-    {{"EQ Mid Frequency", 128, 127, 0, 0, 0, nullptr}, 0},
-    {{"EQ Mid Gain", 128, 127, 0, 0, 0, nullptr}, 0},
-    {{"EQ Mid Width", 128, 127, 0, 0, 0, nullptr}, 0},
+    {{"EQ Mid Frequency", 41, 54, 14, 28, 0, effectDataAssignTable3}, 0},
+    {{"EQ Mid Gain", 25, 76, 52, 64, 0, effectDataAssignTableGain}, 0},
+    {{"EQ Mid Width", 120, 120, 1, 7, 0, ValueDivision10Strings}, 0},
     {{"Modulation Phase", 128, 127, 0, 0, 0, nullptr}, 0},
     {{"Feedback High Damp", 128, 127, 0, 0, 0, nullptr}, 0},
     {{"Analog Feel", 128, 127, 0, 0, 0, nullptr}, 0},
 };
-const unsigned short chorusTemplate_CLASSIC_FLANGER_Basic[16] = {0, 0, 0, 0, 0, 0, 0, 0,
-                                                                 0, 0, 0, 0, 0, 0, 0, 0};
-const unsigned short chorusTemplate_CLASSIC_FLANGER_FlangeChorus[16] = {0, 0, 0, 0, 0, 0, 0, 0,
-                                                                        0, 0, 0, 0, 0, 0, 0, 0};
-const unsigned short chorusTemplate_CLASSIC_FLANGER_Psychedelic[16] = {0, 0, 0, 0, 0, 0, 0, 0,
-                                                                       0, 0, 0, 0, 0, 0, 0, 0};
-const unsigned short chorusTemplate_CLASSIC_FLANGER_Jet[16] = {0, 0, 0, 0, 0, 0, 0, 0,
-                                                               0, 0, 0, 0, 0, 0, 0, 0};
+const unsigned short chorusTemplate_CLASSIC_FLANGER_Basic[16] = {0,  0, 0,  0,  0, 12, 64, 52,
+                                                                 64, 0, 28, 64, 7, 0,  0,  0};
+const unsigned short chorusTemplate_CLASSIC_FLANGER_FlangeChorus[16] = {
+    0, 0, 0, 0, 0, 12, 64, 52, 64, 0, 28, 64, 7, 0, 0, 0};
+const unsigned short chorusTemplate_CLASSIC_FLANGER_Psychedelic[16] = {0,  0, 0,  0,  0, 12, 64, 52,
+                                                                       64, 0, 28, 64, 7, 0,  0,  0};
+const unsigned short chorusTemplate_CLASSIC_FLANGER_Jet[16] = {0,  0, 0,  0,  0, 12, 64, 52,
+                                                               64, 0, 28, 64, 7, 0,  0,  0};
 const EffectPresetEntry chorusTemplate_CLASSIC_FLANGER[4] = {
     {"Basic", chorusTemplate_CLASSIC_FLANGER_Basic},
     {"Flange Chorus", chorusTemplate_CLASSIC_FLANGER_FlangeChorus},
@@ -982,30 +982,30 @@ const EffectParamSpecEntry chorusTypeTempoFlangerParameterSpec[16] = {
     {{"LFO Speed", 128, 127, 0, 0, 0, nullptr}, 0},
     {{"LFO Depth", 128, 127, 0, 0, 0, nullptr}, 0},
     {{"Feedback Level", 128, 127, 0, 0, 0, nullptr}, 0},
-    {{"Delay Offset", 128, 127, 0, 0, 0, nullptr}, 0},
+    {{"Delay Offset", 501, 500, 0, 0, 0, nullptr}, 1},
     {{"LFO Phase Reset", 3, 2, 0, 0, 0, effectDataAssignTableLfoPhaseReset}, 0},
-    {{"EQ Low Frequency", 128, 127, 0, 0, 0, nullptr}, 0},
-    {{"EQ Low Gain", 128, 127, 0, 0, 0, nullptr}, 0},
-    {{"EQ High Frequency", 128, 127, 0, 0, 0, nullptr}, 0},
-    {{"EQ High Gain", 128, 127, 0, 0, 0, nullptr}, 0},
+    {{"EQ Low Frequency", 37, 40, 4, 12, 0, effectDataAssignTable3}, 0},
+    {{"EQ Low Gain", 25, 76, 52, 64, 0, effectDataAssignTableGain}, 0},
+    {{"EQ High Frequency", 31, 58, 28, 52, 0, effectDataAssignTable3}, 0},
+    {{"EQ High Gain", 25, 76, 52, 64, 0, effectDataAssignTableGain}, 0},
     {{"---", 0, 0, 0, 0, 0, IsntEffectiveStrings}, 0},
-    {{"EQ Mid Frequency", 128, 127, 0, 0, 0, nullptr}, 0},
-    {{"EQ Mid Gain", 128, 127, 0, 0, 0, nullptr}, 0},
-    {{"EQ Mid Width", 128, 127, 0, 0, 0, nullptr}, 0},
+    {{"EQ Mid Frequency", 41, 54, 14, 28, 0, effectDataAssignTable3}, 0},
+    {{"EQ Mid Gain", 25, 76, 52, 64, 0, effectDataAssignTableGain}, 0},
+    {{"EQ Mid Width", 120, 120, 1, 7, 0, ValueDivision10Strings}, 0},
     {{"LFO Phase difference", 128, 127, 0, 0, 0, effectDataAssignTableLfoPhaseDifference}, 0},
     {{"---", 0, 0, 0, 0, 0, IsntEffectiveStrings}, 0},
     {{"---", 0, 0, 0, 0, 0, IsntEffectiveStrings}, 0},
 };
-const unsigned short chorusTemplate_TEMPO_FLANGER_DeepMod[16] = {0, 0, 0, 0, 0, 0, 0, 0,
-                                                                 0, 0, 0, 0, 0, 0, 0, 0};
-const unsigned short chorusTemplate_TEMPO_FLANGER_FlangeChorus[16] = {0, 0, 0, 0, 0, 0, 0, 0,
-                                                                      0, 0, 0, 0, 0, 0, 0, 0};
-const unsigned short chorusTemplate_TEMPO_FLANGER_Metallic[16] = {0, 0, 0, 0, 0, 0, 0, 0,
-                                                                  0, 0, 0, 0, 0, 0, 0, 0};
-const unsigned short chorusTemplate_TEMPO_FLANGER_Psychedelic[16] = {0, 0, 0, 0, 0, 0, 0, 0,
-                                                                     0, 0, 0, 0, 0, 0, 0, 0};
-const unsigned short chorusTemplate_TEMPO_FLANGER_Jet[16] = {0, 0, 0, 0, 0, 0, 0, 0,
-                                                             0, 0, 0, 0, 0, 0, 0, 0};
+const unsigned short chorusTemplate_TEMPO_FLANGER_DeepMod[16] = {0,  0, 0,  0,  0, 12, 64, 52,
+                                                                 64, 0, 28, 64, 7, 0,  0,  0};
+const unsigned short chorusTemplate_TEMPO_FLANGER_FlangeChorus[16] = {0,  0, 0,  0,  0, 12, 64, 52,
+                                                                      64, 0, 28, 64, 7, 0,  0,  0};
+const unsigned short chorusTemplate_TEMPO_FLANGER_Metallic[16] = {0,  0, 0,  0,  0, 12, 64, 52,
+                                                                  64, 0, 28, 64, 7, 0,  0,  0};
+const unsigned short chorusTemplate_TEMPO_FLANGER_Psychedelic[16] = {0,  0, 0,  0,  0, 12, 64, 52,
+                                                                     64, 0, 28, 64, 7, 0,  0,  0};
+const unsigned short chorusTemplate_TEMPO_FLANGER_Jet[16] = {0,  0, 0,  0,  0, 12, 64, 52,
+                                                             64, 0, 28, 64, 7, 0,  0,  0};
 const EffectPresetEntry chorusTemplate_TEMPO_FLANGER[5] = {
     {"Deep Mod", chorusTemplate_TEMPO_FLANGER_DeepMod},
     {"Flange Chorus", chorusTemplate_TEMPO_FLANGER_FlangeChorus},
@@ -1164,10 +1164,10 @@ const EffectParamSpecEntry chorusTypeTempoPhaserParameterSpec[16] = {
     {{"Phase Shift Offset", 128, 127, 0, 0, 0, nullptr}, 0},
     {{"Feedback Level", 128, 127, 0, 0, 0, nullptr}, 0},
     {{"LFO Phase Reset", 3, 2, 0, 0, 0, effectDataAssignTableLfoPhaseReset}, 0},
-    {{"EQ Low Frequency", 128, 127, 0, 0, 0, nullptr}, 0},
-    {{"EQ Low Gain", 128, 127, 0, 0, 0, nullptr}, 0},
-    {{"EQ High Frequency", 128, 127, 0, 0, 0, nullptr}, 0},
-    {{"EQ High Gain", 128, 127, 0, 0, 0, nullptr}, 0},
+    {{"EQ Low Frequency", 37, 40, 4, 12, 0, effectDataAssignTable3}, 0},
+    {{"EQ Low Gain", 25, 76, 52, 64, 0, effectDataAssignTableGain}, 0},
+    {{"EQ High Frequency", 31, 58, 28, 52, 0, effectDataAssignTable3}, 0},
+    {{"EQ High Gain", 25, 76, 52, 64, 0, effectDataAssignTableGain}, 0},
     {{"---", 0, 0, 0, 0, 0, IsntEffectiveStrings}, 0},
     {{"Stage", 6, 5, 0, 0, 0, effectDataAssignTableStage}, 0},
     {{"Diffusion", 128, 127, 0, 0, 0, nullptr}, 0},
@@ -1176,10 +1176,10 @@ const EffectParamSpecEntry chorusTypeTempoPhaserParameterSpec[16] = {
     {{"---", 0, 0, 0, 0, 0, IsntEffectiveStrings}, 0},
     {{"---", 0, 0, 0, 0, 0, IsntEffectiveStrings}, 0},
 };
-const unsigned short chorusTemplate_TEMPO_PHASER_Basic[16] = {0, 0, 0, 0, 0, 0, 0, 0,
-                                                              0, 0, 0, 0, 0, 0, 0, 0};
-const unsigned short chorusTemplate_TEMPO_PHASER_DeepPhase[16] = {0, 0, 0, 0, 0, 0, 0, 0,
-                                                                  0, 0, 0, 0, 0, 0, 0, 0};
+const unsigned short chorusTemplate_TEMPO_PHASER_Basic[16] = {0,  0, 0, 0, 0, 12, 64, 52,
+                                                              64, 0, 0, 0, 0, 0,  0,  0};
+const unsigned short chorusTemplate_TEMPO_PHASER_DeepPhase[16] = {0,  0, 0, 0, 0, 12, 64, 52,
+                                                                  64, 0, 0, 0, 0, 0,  0,  0};
 const EffectPresetEntry chorusTemplate_TEMPO_PHASER[2] = {
     {"Basic", chorusTemplate_TEMPO_PHASER_Basic},
     {"Deep Phase", chorusTemplate_TEMPO_PHASER_DeepPhase},
@@ -1191,7 +1191,7 @@ const EffectParamSpecEntry chorusTypeEarlyReflectionParameterSpec[16] = {
     {{"Initial Delay", 128, 127, 0, 0, 0, nullptr}, 0},
     {{"Feedback Level", 128, 127, 0, 0, 0, nullptr}, 0},
     {{"HPF Cutoff", 128, 127, 0, 0, 0, nullptr}, 0},
-    {{"LPF Cutoff", 128, 127, 0, 0, 0, nullptr}, 0},
+    {{"LPF Cutoff", 27, 60, 34, 60, 0, effectDataAssignTable3}, 0},
     {{"---", 0, 0, 0, 0, 0, IsntEffectiveStrings}, 0},
     {{"---", 0, 0, 0, 0, 0, IsntEffectiveStrings}, 0},
     {{"---", 0, 0, 0, 0, 0, IsntEffectiveStrings}, 0},
@@ -1202,16 +1202,16 @@ const EffectParamSpecEntry chorusTypeEarlyReflectionParameterSpec[16] = {
     {{"---", 0, 0, 0, 0, 0, IsntEffectiveStrings}, 0},
     {{"---", 0, 0, 0, 0, 0, IsntEffectiveStrings}, 0},
 };
-const unsigned short chorusTemplate_EARLY_REFLECTION_Close[16] = {0, 0, 0, 0, 0, 0, 0, 0,
-                                                                  0, 0, 0, 0, 0, 0, 0, 0};
-const unsigned short chorusTemplate_EARLY_REFLECTION_Far[16] = {0, 0, 0, 0, 0, 0, 0, 0,
-                                                                0, 0, 0, 0, 0, 0, 0, 0};
-const unsigned short chorusTemplate_EARLY_REFLECTION_Reverse[16] = {0, 0, 0, 0, 0, 0, 0, 0,
-                                                                    0, 0, 0, 0, 0, 0, 0, 0};
-const unsigned short chorusTemplate_EARLY_REFLECTION_Gate[16] = {0, 0, 0, 0, 0, 0, 0, 0,
-                                                                 0, 0, 0, 0, 0, 0, 0, 0};
-const unsigned short chorusTemplate_EARLY_REFLECTION_70sGate[16] = {0, 0, 0, 0, 0, 0, 0, 0,
-                                                                    0, 0, 0, 0, 0, 0, 0, 0};
+const unsigned short chorusTemplate_EARLY_REFLECTION_Close[16] = {0, 0, 0, 0, 0, 0, 60, 0,
+                                                                  0, 0, 0, 0, 0, 0, 0,  0};
+const unsigned short chorusTemplate_EARLY_REFLECTION_Far[16] = {0, 0, 0, 0, 0, 0, 60, 0,
+                                                                0, 0, 0, 0, 0, 0, 0,  0};
+const unsigned short chorusTemplate_EARLY_REFLECTION_Reverse[16] = {0, 0, 0, 0, 0, 0, 60, 0,
+                                                                    0, 0, 0, 0, 0, 0, 0,  0};
+const unsigned short chorusTemplate_EARLY_REFLECTION_Gate[16] = {0, 0, 0, 0, 0, 0, 60, 0,
+                                                                 0, 0, 0, 0, 0, 0, 0,  0};
+const unsigned short chorusTemplate_EARLY_REFLECTION_70sGate[16] = {0, 0, 0, 0, 0, 0, 60, 0,
+                                                                    0, 0, 0, 0, 0, 0, 0,  0};
 const EffectPresetEntry chorusTemplate_EARLY_REFLECTION[5] = {
     {"Close", chorusTemplate_EARLY_REFLECTION_Close},
     {"Far", chorusTemplate_EARLY_REFLECTION_Far},
@@ -1289,7 +1289,7 @@ const EffectParamSpecEntry effectTypeTqfHallParameterSpec[16] = {
     {{"Diffusion", 128, 127, 0, 0, 0, nullptr}, 0},
     {{"Initial Delay", 64, 63, 0, 0, 0, nullptr}, 0},
     {{"HPF Cutoff", 128, 127, 0, 0, 0, nullptr}, 0},
-    {{"LPF Cutoff", 128, 127, 0, 0, 0, nullptr}, 0},
+    {{"LPF Cutoff", 27, 60, 34, 60, 0, effectDataAssignTable3}, 0},
     {{"---", 0, 0, 0, 0, 0, IsntEffectiveStrings}, 0},
     {{"---", 0, 0, 0, 0, 0, IsntEffectiveStrings}, 0},
     {{"---", 0, 0, 0, 0, 0, IsntEffectiveStrings}, 0},
@@ -1302,16 +1302,16 @@ const EffectParamSpecEntry effectTypeTqfHallParameterSpec[16] = {
     {{"Feedback Level", 128, 127, 0, 0, 0, nullptr}, 0},
     {{"---", 0, 0, 0, 0, 0, IsntEffectiveStrings}, 0},
 };
-const unsigned short insertionTemplate_TQF_HALL_Basic[16] = {0, 0, 0, 0, 0, 0, 0, 0,
-                                                             0, 0, 0, 0, 0, 0, 0, 0};
-const unsigned short insertionTemplate_TQF_HALL_BigHall[16] = {0, 0, 0, 0, 0, 0, 0, 0,
-                                                               0, 0, 0, 0, 0, 0, 0, 0};
-const unsigned short insertionTemplate_TQF_HALL_Backstage[16] = {0, 0, 0, 0, 0, 0, 0, 0,
-                                                                 0, 0, 0, 0, 0, 0, 0, 0};
-const unsigned short insertionTemplate_TQF_HALL_Light[16] = {0, 0, 0, 0, 0, 0, 0, 0,
-                                                             0, 0, 0, 0, 0, 0, 0, 0};
-const unsigned short insertionTemplate_TQF_HALL_Gymnasium[16] = {0, 0, 0, 0, 0, 0, 0, 0,
-                                                                 0, 0, 0, 0, 0, 0, 0, 0};
+const unsigned short insertionTemplate_TQF_HALL_Basic[16] = {0, 0, 0, 0, 60, 0, 0, 0,
+                                                             0, 0, 0, 0, 0,  0, 0, 0};
+const unsigned short insertionTemplate_TQF_HALL_BigHall[16] = {0, 0, 0, 0, 60, 0, 0, 0,
+                                                               0, 0, 0, 0, 0,  0, 0, 0};
+const unsigned short insertionTemplate_TQF_HALL_Backstage[16] = {0, 0, 0, 0, 60, 0, 0, 0,
+                                                                 0, 0, 0, 0, 0,  0, 0, 0};
+const unsigned short insertionTemplate_TQF_HALL_Light[16] = {0, 0, 0, 0, 60, 0, 0, 0,
+                                                             0, 0, 0, 0, 0,  0, 0, 0};
+const unsigned short insertionTemplate_TQF_HALL_Gymnasium[16] = {0, 0, 0, 0, 60, 0, 0, 0,
+                                                                 0, 0, 0, 0, 0,  0, 0, 0};
 const EffectPresetEntry insertionTemplate_TQF_HALL[5] = {
     {"Basic", insertionTemplate_TQF_HALL_Basic},
     {"Big Hall", insertionTemplate_TQF_HALL_BigHall},
@@ -1324,7 +1324,7 @@ const EffectParamSpecEntry effectTypeTqfRoomParameterSpec[16] = {
     {{"Diffusion", 128, 127, 0, 0, 0, nullptr}, 0},
     {{"Initial Delay", 64, 63, 0, 0, 0, nullptr}, 0},
     {{"HPF Cutoff", 128, 127, 0, 0, 0, nullptr}, 0},
-    {{"LPF Cutoff", 128, 127, 0, 0, 0, nullptr}, 0},
+    {{"LPF Cutoff", 27, 60, 34, 60, 0, effectDataAssignTable3}, 0},
     {{"---", 0, 0, 0, 0, 0, IsntEffectiveStrings}, 0},
     {{"---", 0, 0, 0, 0, 0, IsntEffectiveStrings}, 0},
     {{"---", 0, 0, 0, 0, 0, IsntEffectiveStrings}, 0},
@@ -1337,14 +1337,14 @@ const EffectParamSpecEntry effectTypeTqfRoomParameterSpec[16] = {
     {{"Feedback Level", 128, 127, 0, 0, 0, nullptr}, 0},
     {{"---", 0, 0, 0, 0, 0, IsntEffectiveStrings}, 0},
 };
-const unsigned short insertionTemplate_TQF_ROOM_Basic[16] = {0, 0, 0, 0, 0, 0, 0, 0,
-                                                             0, 0, 0, 0, 0, 0, 0, 0};
-const unsigned short insertionTemplate_TQF_ROOM_Open[16] = {0, 0, 0, 0, 0, 0, 0, 0,
-                                                            0, 0, 0, 0, 0, 0, 0, 0};
-const unsigned short insertionTemplate_TQF_ROOM_Wide[16] = {0, 0, 0, 0, 0, 0, 0, 0,
-                                                            0, 0, 0, 0, 0, 0, 0, 0};
-const unsigned short insertionTemplate_TQF_ROOM_Tight[16] = {0, 0, 0, 0, 0, 0, 0, 0,
-                                                             0, 0, 0, 0, 0, 0, 0, 0};
+const unsigned short insertionTemplate_TQF_ROOM_Basic[16] = {0, 0, 0, 0, 60, 0, 0, 0,
+                                                             0, 0, 0, 0, 0,  0, 0, 0};
+const unsigned short insertionTemplate_TQF_ROOM_Open[16] = {0, 0, 0, 0, 60, 0, 0, 0,
+                                                            0, 0, 0, 0, 0,  0, 0, 0};
+const unsigned short insertionTemplate_TQF_ROOM_Wide[16] = {0, 0, 0, 0, 60, 0, 0, 0,
+                                                            0, 0, 0, 0, 0,  0, 0, 0};
+const unsigned short insertionTemplate_TQF_ROOM_Tight[16] = {0, 0, 0, 0, 60, 0, 0, 0,
+                                                             0, 0, 0, 0, 0,  0, 0, 0};
 const EffectPresetEntry insertionTemplate_TQF_ROOM[4] = {
     {"Basic", insertionTemplate_TQF_ROOM_Basic},
     {"Open", insertionTemplate_TQF_ROOM_Open},
@@ -1356,7 +1356,7 @@ const EffectParamSpecEntry effectTypeTqfStageParameterSpec[16] = {
     {{"Diffusion", 128, 127, 0, 0, 0, nullptr}, 0},
     {{"Initial Delay", 64, 63, 0, 0, 0, nullptr}, 0},
     {{"HPF Cutoff", 128, 127, 0, 0, 0, nullptr}, 0},
-    {{"LPF Cutoff", 128, 127, 0, 0, 0, nullptr}, 0},
+    {{"LPF Cutoff", 27, 60, 34, 60, 0, effectDataAssignTable3}, 0},
     {{"---", 0, 0, 0, 0, 0, IsntEffectiveStrings}, 0},
     {{"---", 0, 0, 0, 0, 0, IsntEffectiveStrings}, 0},
     {{"---", 0, 0, 0, 0, 0, IsntEffectiveStrings}, 0},
@@ -1369,12 +1369,12 @@ const EffectParamSpecEntry effectTypeTqfStageParameterSpec[16] = {
     {{"Feedback Level", 128, 127, 0, 0, 0, nullptr}, 0},
     {{"---", 0, 0, 0, 0, 0, IsntEffectiveStrings}, 0},
 };
-const unsigned short insertionTemplate_TQF_STAGE_Basic[16] = {0, 0, 0, 0, 0, 0, 0, 0,
-                                                              0, 0, 0, 0, 0, 0, 0, 0};
-const unsigned short insertionTemplate_TQF_STAGE_Small[16] = {0, 0, 0, 0, 0, 0, 0, 0,
-                                                              0, 0, 0, 0, 0, 0, 0, 0};
-const unsigned short insertionTemplate_TQF_STAGE_Big[16] = {0, 0, 0, 0, 0, 0, 0, 0,
-                                                            0, 0, 0, 0, 0, 0, 0, 0};
+const unsigned short insertionTemplate_TQF_STAGE_Basic[16] = {0, 0, 0, 0, 60, 0, 0, 0,
+                                                              0, 0, 0, 0, 0,  0, 0, 0};
+const unsigned short insertionTemplate_TQF_STAGE_Small[16] = {0, 0, 0, 0, 60, 0, 0, 0,
+                                                              0, 0, 0, 0, 0,  0, 0, 0};
+const unsigned short insertionTemplate_TQF_STAGE_Big[16] = {0, 0, 0, 0, 60, 0, 0, 0,
+                                                            0, 0, 0, 0, 0,  0, 0, 0};
 const EffectPresetEntry insertionTemplate_TQF_STAGE[3] = {
     {"Basic", insertionTemplate_TQF_STAGE_Basic},
     {"Small", insertionTemplate_TQF_STAGE_Small},
@@ -1393,19 +1393,19 @@ const EffectParamSpecEntry effectTypeCrossDelayParameterSpec[16] = {
     {{"Dry/Wet Balance", 129, 128, 0, 0, 0, effectDataAssignTableDWBalance}, 0},
     {{"---", 0, 0, 0, 0, 0, IsntEffectiveStrings}, 0},
     {{"---", 0, 0, 0, 0, 0, IsntEffectiveStrings}, 0},
-    {{"EQ Low Frequency", 128, 127, 0, 0, 0, nullptr}, 0},
-    {{"EQ Low Gain", 128, 127, 0, 0, 0, nullptr}, 0},
-    {{"EQ High Frequency", 128, 127, 0, 0, 0, nullptr}, 0},
-    {{"EQ High Gain", 128, 127, 0, 0, 0, nullptr}, 0},
+    {{"EQ Low Frequency", 37, 40, 4, 12, 0, effectDataAssignTable3}, 0},
+    {{"EQ Low Gain", 25, 76, 52, 64, 0, effectDataAssignTableGain}, 0},
+    {{"EQ High Frequency", 31, 58, 28, 52, 0, effectDataAssignTable3}, 0},
+    {{"EQ High Gain", 25, 76, 52, 64, 0, effectDataAssignTableGain}, 0},
 };
-const unsigned short insertionTemplate_CROSS_DELAY_Basic[16] = {1, 1, 0, 0, 0, 0, 0, 0,
-                                                                0, 0, 0, 0, 0, 0, 0, 0};
-const unsigned short insertionTemplate_CROSS_DELAY_Short[16] = {1, 1, 0, 0, 0, 0, 0, 0,
-                                                                0, 0, 0, 0, 0, 0, 0, 0};
-const unsigned short insertionTemplate_CROSS_DELAY_Long[16] = {1, 1, 0, 0, 0, 0, 0, 0,
-                                                               0, 0, 0, 0, 0, 0, 0, 0};
-const unsigned short insertionTemplate_CROSS_DELAY_VeryLong[16] = {1, 1, 0, 0, 0, 0, 0, 0,
-                                                                   0, 0, 0, 0, 0, 0, 0, 0};
+const unsigned short insertionTemplate_CROSS_DELAY_Basic[16] = {1, 1, 0, 0, 0,  0,  0,  0,
+                                                                0, 0, 0, 0, 12, 64, 52, 64};
+const unsigned short insertionTemplate_CROSS_DELAY_Short[16] = {1, 1, 0, 0, 0,  0,  0,  0,
+                                                                0, 0, 0, 0, 12, 64, 52, 64};
+const unsigned short insertionTemplate_CROSS_DELAY_Long[16] = {1, 1, 0, 0, 0,  0,  0,  0,
+                                                               0, 0, 0, 0, 12, 64, 52, 64};
+const unsigned short insertionTemplate_CROSS_DELAY_VeryLong[16] = {1, 1, 0, 0, 0,  0,  0,  0,
+                                                                   0, 0, 0, 0, 12, 64, 52, 64};
 const EffectPresetEntry insertionTemplate_CROSS_DELAY[4] = {
     {"Basic", insertionTemplate_CROSS_DELAY_Basic},
     {"Short", insertionTemplate_CROSS_DELAY_Short},
@@ -1425,21 +1425,21 @@ const EffectParamSpecEntry effectTypeTempoCrossDelayParameterSpec[16] = {
     {{"Dry/Wet Balance", 129, 128, 0, 0, 0, effectDataAssignTableDWBalance}, 0},
     {{"---", 0, 0, 0, 0, 0, IsntEffectiveStrings}, 0},
     {{"---", 0, 0, 0, 0, 0, IsntEffectiveStrings}, 0},
-    {{"EQ Low Frequency", 128, 127, 0, 0, 0, nullptr}, 0},
-    {{"EQ Low Gain", 128, 127, 0, 0, 0, nullptr}, 0},
-    {{"EQ High Frequency", 128, 127, 0, 0, 0, nullptr}, 0},
-    {{"EQ High Gain", 128, 127, 0, 0, 0, nullptr}, 0},
+    {{"EQ Low Frequency", 37, 40, 4, 12, 0, effectDataAssignTable3}, 0},
+    {{"EQ Low Gain", 25, 76, 52, 64, 0, effectDataAssignTableGain}, 0},
+    {{"EQ High Frequency", 31, 58, 28, 52, 0, effectDataAssignTable3}, 0},
+    {{"EQ High Gain", 25, 76, 52, 64, 0, effectDataAssignTableGain}, 0},
 };
-const unsigned short insertionTemplate_TEMPO_CROSS_DELAY_4beatEcho[16] = {1, 1, 0, 0, 0, 0, 0, 0,
-                                                                          0, 0, 0, 0, 0, 0, 0, 0};
+const unsigned short insertionTemplate_TEMPO_CROSS_DELAY_4beatEcho[16] = {
+    1, 1, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 12, 64, 52, 64};
 const unsigned short insertionTemplate_TEMPO_CROSS_DELAY_Dotted8thEcho[16] = {
-    1, 1, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0};
-const unsigned short insertionTemplate_TEMPO_CROSS_DELAY_8beatEcho[16] = {1, 1, 0, 0, 0, 0, 0, 0,
-                                                                          0, 0, 0, 0, 0, 0, 0, 0};
-const unsigned short insertionTemplate_TEMPO_CROSS_DELAY_TripletEcho[16] = {1, 1, 0, 0, 0, 0, 0, 0,
-                                                                            0, 0, 0, 0, 0, 0, 0, 0};
-const unsigned short insertionTemplate_TEMPO_CROSS_DELAY_2beatEcho[16] = {1, 1, 0, 0, 0, 0, 0, 0,
-                                                                          0, 0, 0, 0, 0, 0, 0, 0};
+    1, 1, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 12, 64, 52, 64};
+const unsigned short insertionTemplate_TEMPO_CROSS_DELAY_8beatEcho[16] = {
+    1, 1, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 12, 64, 52, 64};
+const unsigned short insertionTemplate_TEMPO_CROSS_DELAY_TripletEcho[16] = {
+    1, 1, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 12, 64, 52, 64};
+const unsigned short insertionTemplate_TEMPO_CROSS_DELAY_2beatEcho[16] = {
+    1, 1, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 12, 64, 52, 64};
 const EffectPresetEntry insertionTemplate_TEMPO_CROSS_DELAY[5] = {
     {"4beat Echo", insertionTemplate_TEMPO_CROSS_DELAY_4beatEcho},
     {"Dotted 8th Echo", insertionTemplate_TEMPO_CROSS_DELAY_Dotted8thEcho},
@@ -1460,29 +1460,29 @@ const EffectParamSpecEntry effectTypeTempoDelayMonoParameterSpec[16] = {
     {{"Dry/Wet Balance", 129, 128, 0, 0, 0, effectDataAssignTableDWBalance}, 0},
     {{"---", 0, 0, 0, 0, 0, IsntEffectiveStrings}, 0},
     {{"---", 0, 0, 0, 0, 0, IsntEffectiveStrings}, 0},
-    {{"EQ Low Frequency", 128, 127, 0, 0, 0, nullptr}, 0},
-    {{"EQ Low Gain", 128, 127, 0, 0, 0, nullptr}, 0},
-    {{"EQ High Frequency", 128, 127, 0, 0, 0, nullptr}, 0},
-    {{"EQ High Gain", 128, 127, 0, 0, 0, nullptr}, 0},
+    {{"EQ Low Frequency", 37, 40, 4, 12, 0, effectDataAssignTable3}, 0},
+    {{"EQ Low Gain", 25, 76, 52, 64, 0, effectDataAssignTableGain}, 0},
+    {{"EQ High Frequency", 31, 58, 28, 52, 0, effectDataAssignTable3}, 0},
+    {{"EQ High Gain", 25, 76, 52, 64, 0, effectDataAssignTableGain}, 0},
 };
-const unsigned short insertionTemplate_TEMPO_DELAY_MONO_4beatEcho[16] = {0, 0, 0, 0, 0, 0, 0, 0,
-                                                                         0, 0, 0, 0, 0, 0, 0, 0};
-const unsigned short insertionTemplate_TEMPO_DELAY_MONO_MonoOut4beat[16] = {0, 0, 0, 0, 0, 0, 0, 0,
-                                                                            0, 0, 0, 0, 0, 0, 0, 0};
+const unsigned short insertionTemplate_TEMPO_DELAY_MONO_4beatEcho[16] = {
+    0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 12, 64, 52, 64};
+const unsigned short insertionTemplate_TEMPO_DELAY_MONO_MonoOut4beat[16] = {
+    0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 12, 64, 52, 64};
 const unsigned short insertionTemplate_TEMPO_DELAY_MONO_Dotted8thEcho[16] = {
-    0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0};
-const unsigned short insertionTemplate_TEMPO_DELAY_MONO_8beatEcho[16] = {0, 0, 0, 0, 0, 0, 0, 0,
-                                                                         0, 0, 0, 0, 0, 0, 0, 0};
-const unsigned short insertionTemplate_TEMPO_DELAY_MONO_MonoOutDot8[16] = {0, 0, 0, 0, 0, 0, 0, 0,
-                                                                           0, 0, 0, 0, 0, 0, 0, 0};
-const unsigned short insertionTemplate_TEMPO_DELAY_MONO_MonoOut8beat[16] = {0, 0, 0, 0, 0, 0, 0, 0,
-                                                                            0, 0, 0, 0, 0, 0, 0, 0};
-const unsigned short insertionTemplate_TEMPO_DELAY_MONO_TripletEcho[16] = {0, 0, 0, 0, 0, 0, 0, 0,
-                                                                           0, 0, 0, 0, 0, 0, 0, 0};
-const unsigned short insertionTemplate_TEMPO_DELAY_MONO_TripletMono[16] = {0, 0, 0, 0, 0, 0, 0, 0,
-                                                                           0, 0, 0, 0, 0, 0, 0, 0};
-const unsigned short insertionTemplate_TEMPO_DELAY_MONO_AnalogDelay[16] = {0, 0, 0, 0, 0, 0, 0, 0,
-                                                                           0, 0, 0, 0, 0, 0, 0, 0};
+    0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 12, 64, 52, 64};
+const unsigned short insertionTemplate_TEMPO_DELAY_MONO_8beatEcho[16] = {
+    0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 12, 64, 52, 64};
+const unsigned short insertionTemplate_TEMPO_DELAY_MONO_MonoOutDot8[16] = {
+    0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 12, 64, 52, 64};
+const unsigned short insertionTemplate_TEMPO_DELAY_MONO_MonoOut8beat[16] = {
+    0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 12, 64, 52, 64};
+const unsigned short insertionTemplate_TEMPO_DELAY_MONO_TripletEcho[16] = {
+    0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 12, 64, 52, 64};
+const unsigned short insertionTemplate_TEMPO_DELAY_MONO_TripletMono[16] = {
+    0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 12, 64, 52, 64};
+const unsigned short insertionTemplate_TEMPO_DELAY_MONO_AnalogDelay[16] = {
+    0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 12, 64, 52, 64};
 const EffectPresetEntry insertionTemplate_TEMPO_DELAY_MONO[9] = {
     {"4beat Echo", insertionTemplate_TEMPO_DELAY_MONO_4beatEcho},
     {"Mono Out 4beat", insertionTemplate_TEMPO_DELAY_MONO_MonoOut4beat},
@@ -1507,19 +1507,19 @@ const EffectParamSpecEntry effectTypeTempoDelayStereoParameterSpec[16] = {
     {{"Dry/Wet Balance", 129, 128, 0, 0, 0, effectDataAssignTableDWBalance}, 0},
     {{"---", 0, 0, 0, 0, 0, IsntEffectiveStrings}, 0},
     {{"---", 0, 0, 0, 0, 0, IsntEffectiveStrings}, 0},
-    {{"EQ Low Frequency", 128, 127, 0, 0, 0, nullptr}, 0},
-    {{"EQ Low Gain", 128, 127, 0, 0, 0, nullptr}, 0},
-    {{"EQ High Frequency", 128, 127, 0, 0, 0, nullptr}, 0},
-    {{"EQ High Gain", 128, 127, 0, 0, 0, nullptr}, 0},
+    {{"EQ Low Frequency", 37, 40, 4, 12, 0, effectDataAssignTable3}, 0},
+    {{"EQ Low Gain", 25, 76, 52, 64, 0, effectDataAssignTableGain}, 0},
+    {{"EQ High Frequency", 31, 58, 28, 52, 0, effectDataAssignTable3}, 0},
+    {{"EQ High Gain", 25, 76, 52, 64, 0, effectDataAssignTableGain}, 0},
 };
-const unsigned short insertionTemplate_TEMPO_DELAY_STEREO_4beatEcho[16] = {0, 0, 0, 0, 0, 0, 0, 0,
-                                                                           0, 0, 0, 0, 0, 0, 0, 0};
+const unsigned short insertionTemplate_TEMPO_DELAY_STEREO_4beatEcho[16] = {
+    0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 12, 64, 52, 64};
 const unsigned short insertionTemplate_TEMPO_DELAY_STEREO_Dotted8thEcho[16] = {
-    0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0};
-const unsigned short insertionTemplate_TEMPO_DELAY_STEREO_8beatEcho[16] = {0, 0, 0, 0, 0, 0, 0, 0,
-                                                                           0, 0, 0, 0, 0, 0, 0, 0};
+    0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 12, 64, 52, 64};
+const unsigned short insertionTemplate_TEMPO_DELAY_STEREO_8beatEcho[16] = {
+    0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 12, 64, 52, 64};
 const unsigned short insertionTemplate_TEMPO_DELAY_STEREO_TripletEcho[16] = {
-    0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0};
+    0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 12, 64, 52, 64};
 const EffectPresetEntry insertionTemplate_TEMPO_DELAY_STEREO[4] = {
     {"4beat Echo", insertionTemplate_TEMPO_DELAY_STEREO_4beatEcho},
     {"Dotted 8th Echo", insertionTemplate_TEMPO_DELAY_STEREO_Dotted8thEcho},
@@ -1532,10 +1532,10 @@ const EffectParamSpecEntry effectTypeControlDelayParameterSpec[16] = {
     {{"Feedback Level", 128, 127, 0, 0, 0, nullptr}, 0},
     {{"Feedback High Damp", 128, 127, 0, 0, 0, nullptr}, 0},
     {{"---", 0, 0, 0, 0, 0, IsntEffectiveStrings}, 0},
-    {{"EQ Low Frequency", 128, 127, 0, 0, 0, nullptr}, 0},
-    {{"EQ Low Gain", 128, 127, 0, 0, 0, nullptr}, 0},
-    {{"EQ High Frequency", 128, 127, 0, 0, 0, nullptr}, 0},
-    {{"EQ High Gain", 128, 127, 0, 0, 0, nullptr}, 0},
+    {{"EQ Low Frequency", 37, 40, 4, 12, 0, effectDataAssignTable3}, 0},
+    {{"EQ Low Gain", 25, 76, 52, 64, 0, effectDataAssignTableGain}, 0},
+    {{"EQ High Frequency", 31, 58, 28, 52, 0, effectDataAssignTable3}, 0},
+    {{"EQ High Gain", 25, 76, 52, 64, 0, effectDataAssignTableGain}, 0},
     {{"Dry/Wet Balance", 129, 128, 0, 0, 0, effectDataAssignTableDWBalance}, 0},
     {{"Control Type", 2, 1, 0, 0, 0, effectDataAssignTableControlDelayType}, 0},
     {{"---", 0, 0, 0, 0, 0, IsntEffectiveStrings}, 0},
@@ -1544,8 +1544,8 @@ const EffectParamSpecEntry effectTypeControlDelayParameterSpec[16] = {
     {{"---", 0, 0, 0, 0, 0, IsntEffectiveStrings}, 0},
     {{"---", 0, 0, 0, 0, 0, IsntEffectiveStrings}, 0},
 };
-const unsigned short insertionTemplate_CONTROL_DELAY_Basic[16] = {1, 0, 0, 0, 0, 0, 0, 0,
-                                                                  0, 0, 0, 0, 0, 0, 0, 0};
+const unsigned short insertionTemplate_CONTROL_DELAY_Basic[16] = {1,  0, 0, 0, 0, 12, 64, 52,
+                                                                  64, 0, 0, 0, 0, 0,  0,  0};
 const EffectPresetEntry insertionTemplate_CONTROL_DELAY[1] = {
     {"Basic", insertionTemplate_CONTROL_DELAY_Basic},
 };
@@ -1562,31 +1562,31 @@ const EffectParamSpecEntry effectTypeDelayLrParameterSpec[16] = {
     {{"Dry/Wet Balance", 129, 128, 0, 0, 0, effectDataAssignTableDWBalance}, 0},
     {{"---", 0, 0, 0, 0, 0, IsntEffectiveStrings}, 0},
     {{"---", 0, 0, 0, 0, 0, IsntEffectiveStrings}, 0},
-    {{"EQ Low Frequency", 128, 127, 0, 0, 0, nullptr}, 0},
-    {{"EQ Low Gain", 128, 127, 0, 0, 0, nullptr}, 0},
-    {{"EQ High Frequency", 128, 127, 0, 0, 0, nullptr}, 0},
-    {{"EQ High Gain", 128, 127, 0, 0, 0, nullptr}, 0},
+    {{"EQ Low Frequency", 37, 40, 4, 12, 0, effectDataAssignTable3}, 0},
+    {{"EQ Low Gain", 25, 76, 52, 64, 0, effectDataAssignTableGain}, 0},
+    {{"EQ High Frequency", 31, 58, 28, 52, 0, effectDataAssignTable3}, 0},
+    {{"EQ High Gain", 25, 76, 52, 64, 0, effectDataAssignTableGain}, 0},
 };
-const unsigned short insertionTemplate_DELAY_LR_Basic[16] = {1, 1, 1, 1, 0, 0, 0, 0,
-                                                             0, 0, 0, 0, 0, 0, 0, 0};
-const unsigned short insertionTemplate_DELAY_LR_Mono[16] = {1, 1, 1, 1, 0, 0, 0, 0,
-                                                            0, 0, 0, 0, 0, 0, 0, 0};
-const unsigned short insertionTemplate_DELAY_LR_Doubling[16] = {1, 1, 1, 1, 0, 0, 0, 0,
-                                                                0, 0, 0, 0, 0, 0, 0, 0};
-const unsigned short insertionTemplate_DELAY_LR_Short[16] = {1, 1, 1, 1, 0, 0, 0, 0,
-                                                             0, 0, 0, 0, 0, 0, 0, 0};
-const unsigned short insertionTemplate_DELAY_LR_Fast[16] = {1, 1, 1, 1, 0, 0, 0, 0,
-                                                            0, 0, 0, 0, 0, 0, 0, 0};
-const unsigned short insertionTemplate_DELAY_LR_Long[16] = {1, 1, 1, 1, 0, 0, 0, 0,
-                                                            0, 0, 0, 0, 0, 0, 0, 0};
-const unsigned short insertionTemplate_DELAY_LR_VeryLong[16] = {1, 1, 1, 1, 0, 0, 0, 0,
-                                                                0, 0, 0, 0, 0, 0, 0, 0};
-const unsigned short insertionTemplate_DELAY_LR_AnalogDelay[16] = {1, 1, 1, 1, 0, 0, 0, 0,
-                                                                   0, 0, 0, 0, 0, 0, 0, 0};
-const unsigned short insertionTemplate_DELAY_LR_PingPong[16] = {1, 1, 1, 1, 0, 0, 0, 0,
-                                                                0, 0, 0, 0, 0, 0, 0, 0};
-const unsigned short insertionTemplate_DELAY_LR_Bounce[16] = {1, 1, 1, 1, 0, 0, 0, 0,
-                                                              0, 0, 0, 0, 0, 0, 0, 0};
+const unsigned short insertionTemplate_DELAY_LR_Basic[16] = {1, 1, 1, 1, 0,  0,  0,  0,
+                                                             0, 0, 0, 0, 12, 64, 52, 64};
+const unsigned short insertionTemplate_DELAY_LR_Mono[16] = {1, 1, 1, 1, 0,  0,  0,  0,
+                                                            0, 0, 0, 0, 12, 64, 52, 64};
+const unsigned short insertionTemplate_DELAY_LR_Doubling[16] = {1, 1, 1, 1, 0,  0,  0,  0,
+                                                                0, 0, 0, 0, 12, 64, 52, 64};
+const unsigned short insertionTemplate_DELAY_LR_Short[16] = {1, 1, 1, 1, 0,  0,  0,  0,
+                                                             0, 0, 0, 0, 12, 64, 52, 64};
+const unsigned short insertionTemplate_DELAY_LR_Fast[16] = {1, 1, 1, 1, 0,  0,  0,  0,
+                                                            0, 0, 0, 0, 12, 64, 52, 64};
+const unsigned short insertionTemplate_DELAY_LR_Long[16] = {1, 1, 1, 1, 0,  0,  0,  0,
+                                                            0, 0, 0, 0, 12, 64, 52, 64};
+const unsigned short insertionTemplate_DELAY_LR_VeryLong[16] = {1, 1, 1, 1, 0,  0,  0,  0,
+                                                                0, 0, 0, 0, 12, 64, 52, 64};
+const unsigned short insertionTemplate_DELAY_LR_AnalogDelay[16] = {1, 1, 1, 1, 0,  0,  0,  0,
+                                                                   0, 0, 0, 0, 12, 64, 52, 64};
+const unsigned short insertionTemplate_DELAY_LR_PingPong[16] = {1, 1, 1, 1, 0,  0,  0,  0,
+                                                                0, 0, 0, 0, 12, 64, 52, 64};
+const unsigned short insertionTemplate_DELAY_LR_Bounce[16] = {1, 1, 1, 1, 0,  0,  0,  0,
+                                                              0, 0, 0, 0, 12, 64, 52, 64};
 const EffectPresetEntry insertionTemplate_DELAY_LR[10] = {
     {"Basic", insertionTemplate_DELAY_LR_Basic},
     {"Mono", insertionTemplate_DELAY_LR_Mono},
@@ -1612,15 +1612,15 @@ const EffectParamSpecEntry effectTypeDelayLcrParameterSpec[16] = {
     {{"Dry/Wet Balance", 129, 128, 0, 0, 0, effectDataAssignTableDWBalance}, 0},
     {{"---", 0, 0, 0, 0, 0, IsntEffectiveStrings}, 0},
     {{"---", 0, 0, 0, 0, 0, IsntEffectiveStrings}, 0},
-    {{"EQ Low Frequency", 128, 127, 0, 0, 0, nullptr}, 0},
-    {{"EQ Low Gain", 128, 127, 0, 0, 0, nullptr}, 0},
-    {{"EQ High Frequency", 128, 127, 0, 0, 0, nullptr}, 0},
-    {{"EQ High Gain", 128, 127, 0, 0, 0, nullptr}, 0},
+    {{"EQ Low Frequency", 37, 40, 4, 12, 0, effectDataAssignTable3}, 0},
+    {{"EQ Low Gain", 25, 76, 52, 64, 0, effectDataAssignTableGain}, 0},
+    {{"EQ High Frequency", 31, 58, 28, 52, 0, effectDataAssignTable3}, 0},
+    {{"EQ High Gain", 25, 76, 52, 64, 0, effectDataAssignTableGain}, 0},
 };
-const unsigned short insertionTemplate_DELAY_LCR_Bounce[16] = {1, 1, 1, 1, 0, 0, 0, 0,
-                                                               0, 0, 0, 0, 0, 0, 0, 0};
-const unsigned short insertionTemplate_DELAY_LCR_AnalogDelay[16] = {1, 1, 1, 1, 0, 0, 0, 0,
-                                                                    0, 0, 0, 0, 0, 0, 0, 0};
+const unsigned short insertionTemplate_DELAY_LCR_Bounce[16] = {1, 1, 1, 1, 0,  0,  0,  0,
+                                                               0, 0, 0, 0, 12, 64, 52, 64};
+const unsigned short insertionTemplate_DELAY_LCR_AnalogDelay[16] = {1, 1, 1, 1, 0,  0,  0,  0,
+                                                                    0, 0, 0, 0, 12, 64, 52, 64};
 const EffectPresetEntry insertionTemplate_DELAY_LCR[2] = {
     {"Bounce", insertionTemplate_DELAY_LCR_Bounce},
     {"Analog Delay", insertionTemplate_DELAY_LCR_AnalogDelay},
@@ -1638,25 +1638,25 @@ const EffectParamSpecEntry effectTypeDelayLrStereoParameterSpec[16] = {
     {{"Dry/Wet Balance", 129, 128, 0, 0, 0, effectDataAssignTableDWBalance}, 0},
     {{"---", 0, 0, 0, 0, 0, IsntEffectiveStrings}, 0},
     {{"---", 0, 0, 0, 0, 0, IsntEffectiveStrings}, 0},
-    {{"EQ Low Frequency", 128, 127, 0, 0, 0, nullptr}, 0},
-    {{"EQ Low Gain", 128, 127, 0, 0, 0, nullptr}, 0},
-    {{"EQ High Frequency", 128, 127, 0, 0, 0, nullptr}, 0},
-    {{"EQ High Gain", 128, 127, 0, 0, 0, nullptr}, 0},
+    {{"EQ Low Frequency", 37, 40, 4, 12, 0, effectDataAssignTable3}, 0},
+    {{"EQ Low Gain", 25, 76, 52, 64, 0, effectDataAssignTableGain}, 0},
+    {{"EQ High Frequency", 31, 58, 28, 52, 0, effectDataAssignTable3}, 0},
+    {{"EQ High Gain", 25, 76, 52, 64, 0, effectDataAssignTableGain}, 0},
 };
-const unsigned short insertionTemplate_DELAY_LR_STEREO_Basic[16] = {1, 1, 1, 1, 0, 0, 0, 0,
-                                                                    0, 0, 0, 0, 0, 0, 0, 0};
-const unsigned short insertionTemplate_DELAY_LR_STEREO_Doubling[16] = {1, 1, 1, 1, 0, 0, 0, 0,
-                                                                       0, 0, 0, 0, 0, 0, 0, 0};
-const unsigned short insertionTemplate_DELAY_LR_STEREO_Short[16] = {1, 1, 1, 1, 0, 0, 0, 0,
-                                                                    0, 0, 0, 0, 0, 0, 0, 0};
-const unsigned short insertionTemplate_DELAY_LR_STEREO_Fast[16] = {1, 1, 1, 1, 0, 0, 0, 0,
-                                                                   0, 0, 0, 0, 0, 0, 0, 0};
-const unsigned short insertionTemplate_DELAY_LR_STEREO_Long[16] = {1, 1, 1, 1, 0, 0, 0, 0,
-                                                                   0, 0, 0, 0, 0, 0, 0, 0};
-const unsigned short insertionTemplate_DELAY_LR_STEREO_VeryLong[16] = {1, 1, 1, 1, 0, 0, 0, 0,
-                                                                       0, 0, 0, 0, 0, 0, 0, 0};
-const unsigned short insertionTemplate_DELAY_LR_STEREO_AnalogDelay[16] = {1, 1, 1, 1, 0, 0, 0, 0,
-                                                                          0, 0, 0, 0, 0, 0, 0, 0};
+const unsigned short insertionTemplate_DELAY_LR_STEREO_Basic[16] = {1, 1, 1, 1, 0,  0,  0,  0,
+                                                                    0, 0, 0, 0, 12, 64, 52, 64};
+const unsigned short insertionTemplate_DELAY_LR_STEREO_Doubling[16] = {1, 1, 1, 1, 0,  0,  0,  0,
+                                                                       0, 0, 0, 0, 12, 64, 52, 64};
+const unsigned short insertionTemplate_DELAY_LR_STEREO_Short[16] = {1, 1, 1, 1, 0,  0,  0,  0,
+                                                                    0, 0, 0, 0, 12, 64, 52, 64};
+const unsigned short insertionTemplate_DELAY_LR_STEREO_Fast[16] = {1, 1, 1, 1, 0,  0,  0,  0,
+                                                                   0, 0, 0, 0, 12, 64, 52, 64};
+const unsigned short insertionTemplate_DELAY_LR_STEREO_Long[16] = {1, 1, 1, 1, 0,  0,  0,  0,
+                                                                   0, 0, 0, 0, 12, 64, 52, 64};
+const unsigned short insertionTemplate_DELAY_LR_STEREO_VeryLong[16] = {1, 1, 1, 1, 0,  0,  0,  0,
+                                                                       0, 0, 0, 0, 12, 64, 52, 64};
+const unsigned short insertionTemplate_DELAY_LR_STEREO_AnalogDelay[16] = {
+    1, 1, 1, 1, 0, 0, 0, 0, 0, 0, 0, 0, 12, 64, 52, 64};
 const EffectPresetEntry insertionTemplate_DELAY_LR_STEREO[7] = {
     {"Basic", insertionTemplate_DELAY_LR_STEREO_Basic},
     {"Doubling", insertionTemplate_DELAY_LR_STEREO_Doubling},
@@ -1671,29 +1671,29 @@ const EffectParamSpecEntry effectTypeGChorusParameterSpec[16] = {
     {{"---", 0, 0, 0, 0, 0, IsntEffectiveStrings}, 0},
     {{"PM Depth", 128, 127, 0, 0, 0, nullptr}, 0},
     {{"Feedback Level", 128, 127, 0, 0, 0, nullptr}, 0},
-    {{"Delay Offset", 128, 127, 0, 0, 0, nullptr}, 0},
-    {{"EQ Low Frequency", 128, 127, 0, 0, 0, nullptr}, 0},
-    {{"EQ Low Gain", 128, 127, 0, 0, 0, nullptr}, 0},
-    {{"EQ High Frequency", 128, 127, 0, 0, 0, nullptr}, 0},
-    {{"EQ High Gain", 128, 127, 0, 0, 0, nullptr}, 0},
+    {{"Delay Offset", 501, 500, 0, 0, 0, nullptr}, 1},
+    {{"EQ Low Frequency", 37, 40, 4, 12, 0, effectDataAssignTable3}, 0},
+    {{"EQ Low Gain", 25, 76, 52, 64, 0, effectDataAssignTableGain}, 0},
+    {{"EQ High Frequency", 31, 58, 28, 52, 0, effectDataAssignTable3}, 0},
+    {{"EQ High Gain", 25, 76, 52, 64, 0, effectDataAssignTableGain}, 0},
     {{"Dry/Wet Balance", 129, 128, 0, 0, 0, effectDataAssignTableDWBalance}, 0},
-    {{"EQ Mid Frequency", 128, 127, 0, 0, 0, nullptr}, 0},
-    {{"EQ Mid Gain", 128, 127, 0, 0, 0, nullptr}, 0},
-    {{"EQ Mid Width", 128, 127, 0, 0, 0, nullptr}, 0},
+    {{"EQ Mid Frequency", 41, 54, 14, 28, 0, effectDataAssignTable3}, 0},
+    {{"EQ Mid Gain", 25, 76, 52, 64, 0, effectDataAssignTableGain}, 0},
+    {{"EQ Mid Width", 120, 120, 1, 7, 0, ValueDivision10Strings}, 0},
     {{"---", 0, 0, 0, 0, 0, IsntEffectiveStrings}, 0},
     {{"Input Mode", 2, 1, 0, 0, 0, effectDataAssignTableStereoInputMode}, 0},
     {{"---", 0, 0, 0, 0, 0, IsntEffectiveStrings}, 0},
 };
-const unsigned short insertionTemplate_G_CHORUS_Basic[16] = {0, 0, 0, 0, 0, 0, 0, 0,
-                                                             0, 0, 0, 0, 0, 0, 0, 0};
-const unsigned short insertionTemplate_G_CHORUS_Fast[16] = {0, 0, 0, 0, 0, 0, 0, 0,
-                                                            0, 0, 0, 0, 0, 0, 0, 0};
-const unsigned short insertionTemplate_G_CHORUS_Deep[16] = {0, 0, 0, 0, 0, 0, 0, 0,
-                                                            0, 0, 0, 0, 0, 0, 0, 0};
-const unsigned short insertionTemplate_G_CHORUS_Mist[16] = {0, 0, 0, 0, 0, 0, 0, 0,
-                                                            0, 0, 0, 0, 0, 0, 0, 0};
-const unsigned short insertionTemplate_G_CHORUS_Bright[16] = {0, 0, 0, 0, 0, 0, 0, 0,
-                                                              0, 0, 0, 0, 0, 0, 0, 0};
+const unsigned short insertionTemplate_G_CHORUS_Basic[16] = {0,  0, 0,  0,  0, 12, 64, 52,
+                                                             64, 0, 28, 64, 7, 0,  0,  0};
+const unsigned short insertionTemplate_G_CHORUS_Fast[16] = {0,  0, 0,  0,  0, 12, 64, 52,
+                                                            64, 0, 28, 64, 7, 0,  0,  0};
+const unsigned short insertionTemplate_G_CHORUS_Deep[16] = {0,  0, 0,  0,  0, 12, 64, 52,
+                                                            64, 0, 28, 64, 7, 0,  0,  0};
+const unsigned short insertionTemplate_G_CHORUS_Mist[16] = {0,  0, 0,  0,  0, 12, 64, 52,
+                                                            64, 0, 28, 64, 7, 0,  0,  0};
+const unsigned short insertionTemplate_G_CHORUS_Bright[16] = {0,  0, 0,  0,  0, 12, 64, 52,
+                                                              64, 0, 28, 64, 7, 0,  0,  0};
 const EffectPresetEntry insertionTemplate_G_CHORUS[5] = {
     {"Basic", insertionTemplate_G_CHORUS_Basic},   {"Fast", insertionTemplate_G_CHORUS_Fast},
     {"Deep", insertionTemplate_G_CHORUS_Deep},     {"Mist", insertionTemplate_G_CHORUS_Mist},
@@ -1704,37 +1704,37 @@ const EffectParamSpecEntry effectType2ModulatorParameterSpec[16] = {
     {{"AM Depth", 128, 127, 0, 0, 0, nullptr}, 0},
     {{"PM Depth", 128, 127, 0, 0, 0, nullptr}, 0},
     {{"Feedback Level", 128, 127, 0, 0, 0, nullptr}, 0},
-    {{"Delay Offset", 128, 127, 0, 0, 0, nullptr}, 0},
-    {{"EQ Low Frequency", 128, 127, 0, 0, 0, nullptr}, 0},
-    {{"EQ Low Gain", 128, 127, 0, 0, 0, nullptr}, 0},
-    {{"EQ High Frequency", 128, 127, 0, 0, 0, nullptr}, 0},
-    {{"EQ High Gain", 128, 127, 0, 0, 0, nullptr}, 0},
+    {{"Delay Offset", 501, 500, 0, 0, 0, nullptr}, 1},
+    {{"EQ Low Frequency", 37, 40, 4, 12, 0, effectDataAssignTable3}, 0},
+    {{"EQ Low Gain", 25, 76, 52, 64, 0, effectDataAssignTableGain}, 0},
+    {{"EQ High Frequency", 31, 58, 28, 52, 0, effectDataAssignTable3}, 0},
+    {{"EQ High Gain", 25, 76, 52, 64, 0, effectDataAssignTableGain}, 0},
     {{"Dry/Wet Balance", 129, 128, 0, 0, 0, effectDataAssignTableDWBalance}, 0},
-    {{"EQ Mid Frequency", 128, 127, 0, 0, 0, nullptr}, 0},
-    {{"EQ Mid Gain", 128, 127, 0, 0, 0, nullptr}, 0},
-    {{"EQ Mid Width", 128, 127, 0, 0, 0, nullptr}, 0},
+    {{"EQ Mid Frequency", 41, 54, 14, 28, 0, effectDataAssignTable3}, 0},
+    {{"EQ Mid Gain", 25, 76, 52, 64, 0, effectDataAssignTableGain}, 0},
+    {{"EQ Mid Width", 120, 120, 1, 7, 0, ValueDivision10Strings}, 0},
     {{"---", 0, 0, 0, 0, 0, IsntEffectiveStrings}, 0},
     {{"Input Mode", 2, 1, 0, 0, 0, effectDataAssignTableStereoInputMode}, 0},
     {{"---", 0, 0, 0, 0, 0, IsntEffectiveStrings}, 0},
 };
-const unsigned short insertionTemplate_2_MODULATOR_Basic[16] = {0, 0, 0, 0, 0, 0, 0, 0,
-                                                                0, 0, 0, 0, 0, 0, 0, 0};
-const unsigned short insertionTemplate_2_MODULATOR_Fast[16] = {0, 0, 0, 0, 0, 0, 0, 0,
-                                                               0, 0, 0, 0, 0, 0, 0, 0};
-const unsigned short insertionTemplate_2_MODULATOR_Deep[16] = {0, 0, 0, 0, 0, 0, 0, 0,
-                                                               0, 0, 0, 0, 0, 0, 0, 0};
-const unsigned short insertionTemplate_2_MODULATOR_Mist[16] = {0, 0, 0, 0, 0, 0, 0, 0,
-                                                               0, 0, 0, 0, 0, 0, 0, 0};
-const unsigned short insertionTemplate_2_MODULATOR_Multi[16] = {0, 0, 0, 0, 0, 0, 0, 0,
-                                                                0, 0, 0, 0, 0, 0, 0, 0};
-const unsigned short insertionTemplate_2_MODULATOR_PanningMod[16] = {0, 0, 0, 0, 0, 0, 0, 0,
-                                                                     0, 0, 0, 0, 0, 0, 0, 0};
-const unsigned short insertionTemplate_2_MODULATOR_Vibrator[16] = {0, 0, 0, 0, 0, 0, 0, 0,
-                                                                   0, 0, 0, 0, 0, 0, 0, 0};
-const unsigned short insertionTemplate_2_MODULATOR_Wonder[16] = {0, 0, 0, 0, 0, 0, 0, 0,
-                                                                 0, 0, 0, 0, 0, 0, 0, 0};
-const unsigned short insertionTemplate_2_MODULATOR_Shimmer[16] = {0, 0, 0, 0, 0, 0, 0, 0,
-                                                                  0, 0, 0, 0, 0, 0, 0, 0};
+const unsigned short insertionTemplate_2_MODULATOR_Basic[16] = {0,  0, 0,  0,  0, 12, 64, 52,
+                                                                64, 0, 28, 64, 7, 0,  0,  0};
+const unsigned short insertionTemplate_2_MODULATOR_Fast[16] = {0,  0, 0,  0,  0, 12, 64, 52,
+                                                               64, 0, 28, 64, 7, 0,  0,  0};
+const unsigned short insertionTemplate_2_MODULATOR_Deep[16] = {0,  0, 0,  0,  0, 12, 64, 52,
+                                                               64, 0, 28, 64, 7, 0,  0,  0};
+const unsigned short insertionTemplate_2_MODULATOR_Mist[16] = {0,  0, 0,  0,  0, 12, 64, 52,
+                                                               64, 0, 28, 64, 7, 0,  0,  0};
+const unsigned short insertionTemplate_2_MODULATOR_Multi[16] = {0,  0, 0,  0,  0, 12, 64, 52,
+                                                                64, 0, 28, 64, 7, 0,  0,  0};
+const unsigned short insertionTemplate_2_MODULATOR_PanningMod[16] = {0,  0, 0,  0,  0, 12, 64, 52,
+                                                                     64, 0, 28, 64, 7, 0,  0,  0};
+const unsigned short insertionTemplate_2_MODULATOR_Vibrator[16] = {0,  0, 0,  0,  0, 12, 64, 52,
+                                                                   64, 0, 28, 64, 7, 0,  0,  0};
+const unsigned short insertionTemplate_2_MODULATOR_Wonder[16] = {0,  0, 0,  0,  0, 12, 64, 52,
+                                                                 64, 0, 28, 64, 7, 0,  0,  0};
+const unsigned short insertionTemplate_2_MODULATOR_Shimmer[16] = {0,  0, 0,  0,  0, 12, 64, 52,
+                                                                  64, 0, 28, 64, 7, 0,  0,  0};
 const EffectPresetEntry insertionTemplate_2_MODULATOR[9] = {
     {"Basic", insertionTemplate_2_MODULATOR_Basic},
     {"Fast", insertionTemplate_2_MODULATOR_Fast},
@@ -1750,30 +1750,30 @@ const EffectParamSpecEntry effectTypeTqfChorusParameterSpec[16] = {
     {{"LFO Speed", 128, 127, 0, 0, 0, nullptr}, 0},
     {{"LFO Depth", 128, 127, 0, 0, 0, nullptr}, 0},
     {{"Feedback Level", 128, 127, 0, 0, 0, nullptr}, 0},
-    {{"Delay Offset", 128, 127, 0, 0, 0, nullptr}, 0},
+    {{"Delay Offset", 501, 500, 0, 0, 0, nullptr}, 1},
     {{"---", 0, 0, 0, 0, 0, IsntEffectiveStrings}, 0},
-    {{"EQ Low Frequency", 128, 127, 0, 0, 0, nullptr}, 0},
-    {{"EQ Low Gain", 128, 127, 0, 0, 0, nullptr}, 0},
-    {{"EQ High Frequency", 128, 127, 0, 0, 0, nullptr}, 0},
-    {{"EQ High Gain", 128, 127, 0, 0, 0, nullptr}, 0},
+    {{"EQ Low Frequency", 37, 40, 4, 12, 0, effectDataAssignTable3}, 0},
+    {{"EQ Low Gain", 25, 76, 52, 64, 0, effectDataAssignTableGain}, 0},
+    {{"EQ High Frequency", 31, 58, 28, 52, 0, effectDataAssignTable3}, 0},
+    {{"EQ High Gain", 25, 76, 52, 64, 0, effectDataAssignTableGain}, 0},
     {{"Dry/Wet Balance", 129, 128, 0, 0, 0, effectDataAssignTableDWBalance}, 0},
-    {{"EQ Mid Frequency", 128, 127, 0, 0, 0, nullptr}, 0},
-    {{"EQ Mid Gain", 128, 127, 0, 0, 0, nullptr}, 0},
-    {{"EQ Mid Width", 128, 127, 0, 0, 0, nullptr}, 0},
+    {{"EQ Mid Frequency", 41, 54, 14, 28, 0, effectDataAssignTable3}, 0},
+    {{"EQ Mid Gain", 25, 76, 52, 64, 0, effectDataAssignTableGain}, 0},
+    {{"EQ Mid Width", 120, 120, 1, 7, 0, ValueDivision10Strings}, 0},
     {{"---", 0, 0, 0, 0, 0, IsntEffectiveStrings}, 0},
     {{"Input Mode", 2, 1, 0, 0, 0, effectDataAssignTableStereoInputMode}, 0},
     {{"---", 0, 0, 0, 0, 0, IsntEffectiveStrings}, 0},
 };
-const unsigned short insertionTemplate_TQF_CHORUS_Basic[16] = {0, 0, 0, 0, 0, 0, 0, 0,
-                                                               0, 0, 0, 0, 0, 0, 0, 0};
-const unsigned short insertionTemplate_TQF_CHORUS_Fast[16] = {0, 0, 0, 0, 0, 0, 0, 0,
-                                                              0, 0, 0, 0, 0, 0, 0, 0};
-const unsigned short insertionTemplate_TQF_CHORUS_Deep[16] = {0, 0, 0, 0, 0, 0, 0, 0,
-                                                              0, 0, 0, 0, 0, 0, 0, 0};
-const unsigned short insertionTemplate_TQF_CHORUS_Slow[16] = {0, 0, 0, 0, 0, 0, 0, 0,
-                                                              0, 0, 0, 0, 0, 0, 0, 0};
-const unsigned short insertionTemplate_TQF_CHORUS_Flangy[16] = {0, 0, 0, 0, 0, 0, 0, 0,
-                                                                0, 0, 0, 0, 0, 0, 0, 0};
+const unsigned short insertionTemplate_TQF_CHORUS_Basic[16] = {0,  0, 0,  0,  0, 12, 64, 52,
+                                                               64, 0, 28, 64, 7, 0,  0,  0};
+const unsigned short insertionTemplate_TQF_CHORUS_Fast[16] = {0,  0, 0,  0,  0, 12, 64, 52,
+                                                              64, 0, 28, 64, 7, 0,  0,  0};
+const unsigned short insertionTemplate_TQF_CHORUS_Deep[16] = {0,  0, 0,  0,  0, 12, 64, 52,
+                                                              64, 0, 28, 64, 7, 0,  0,  0};
+const unsigned short insertionTemplate_TQF_CHORUS_Slow[16] = {0,  0, 0,  0,  0, 12, 64, 52,
+                                                              64, 0, 28, 64, 7, 0,  0,  0};
+const unsigned short insertionTemplate_TQF_CHORUS_Flangy[16] = {0,  0, 0,  0,  0, 12, 64, 52,
+                                                                64, 0, 28, 64, 7, 0,  0,  0};
 const EffectPresetEntry insertionTemplate_TQF_CHORUS[5] = {
     {"Basic", insertionTemplate_TQF_CHORUS_Basic},   {"Fast", insertionTemplate_TQF_CHORUS_Fast},
     {"Deep", insertionTemplate_TQF_CHORUS_Deep},     {"Slow", insertionTemplate_TQF_CHORUS_Slow},
@@ -1782,31 +1782,31 @@ const EffectPresetEntry insertionTemplate_TQF_CHORUS[5] = {
 const EffectParamSpecEntry effectTypeSymphonicParameterSpec[16] = {
     {{"LFO Speed", 128, 127, 0, 0, 0, nullptr}, 0},
     {{"LFO Depth", 128, 127, 0, 0, 0, nullptr}, 0},
-    {{"Delay Offset", 128, 127, 0, 0, 0, nullptr}, 0},
+    {{"Delay Offset", 501, 500, 0, 0, 0, nullptr}, 1},
     {{"---", 0, 0, 0, 0, 0, IsntEffectiveStrings}, 0},
     {{"---", 0, 0, 0, 0, 0, IsntEffectiveStrings}, 0},
-    {{"EQ Low Frequency", 128, 127, 0, 0, 0, nullptr}, 0},
-    {{"EQ Low Gain", 128, 127, 0, 0, 0, nullptr}, 0},
-    {{"EQ High Frequency", 128, 127, 0, 0, 0, nullptr}, 0},
-    {{"EQ High Gain", 128, 127, 0, 0, 0, nullptr}, 0},
+    {{"EQ Low Frequency", 37, 40, 4, 12, 0, effectDataAssignTable3}, 0},
+    {{"EQ Low Gain", 25, 76, 52, 64, 0, effectDataAssignTableGain}, 0},
+    {{"EQ High Frequency", 31, 58, 28, 52, 0, effectDataAssignTable3}, 0},
+    {{"EQ High Gain", 25, 76, 52, 64, 0, effectDataAssignTableGain}, 0},
     {{"Dry/Wet Balance", 129, 128, 0, 0, 0, effectDataAssignTableDWBalance}, 0},
-    {{"EQ Mid Frequency", 128, 127, 0, 0, 0, nullptr}, 0},
-    {{"EQ Mid Gain", 128, 127, 0, 0, 0, nullptr}, 0},
-    {{"EQ Mid Width", 128, 127, 0, 0, 0, nullptr}, 0},
+    {{"EQ Mid Frequency", 41, 54, 14, 28, 0, effectDataAssignTable3}, 0},
+    {{"EQ Mid Gain", 25, 76, 52, 64, 0, effectDataAssignTableGain}, 0},
+    {{"EQ Mid Width", 120, 120, 1, 7, 0, ValueDivision10Strings}, 0},
     {{"---", 0, 0, 0, 0, 0, IsntEffectiveStrings}, 0},
     {{"---", 0, 0, 0, 0, 0, IsntEffectiveStrings}, 0},
     {{"---", 0, 0, 0, 0, 0, IsntEffectiveStrings}, 0},
 };
-const unsigned short insertionTemplate_SYMPHONIC_Basic[16] = {0, 0, 0, 0, 0, 0, 0, 0,
-                                                              0, 0, 0, 0, 0, 0, 0, 0};
-const unsigned short insertionTemplate_SYMPHONIC_Fast[16] = {0, 0, 0, 0, 0, 0, 0, 0,
-                                                             0, 0, 0, 0, 0, 0, 0, 0};
-const unsigned short insertionTemplate_SYMPHONIC_Deep[16] = {0, 0, 0, 0, 0, 0, 0, 0,
-                                                             0, 0, 0, 0, 0, 0, 0, 0};
-const unsigned short insertionTemplate_SYMPHONIC_Slow[16] = {0, 0, 0, 0, 0, 0, 0, 0,
-                                                             0, 0, 0, 0, 0, 0, 0, 0};
-const unsigned short insertionTemplate_SYMPHONIC_Analog[16] = {0, 0, 0, 0, 0, 0, 0, 0,
-                                                               0, 0, 0, 0, 0, 0, 0, 0};
+const unsigned short insertionTemplate_SYMPHONIC_Basic[16] = {0,  0, 0,  0,  0, 12, 64, 52,
+                                                              64, 0, 28, 64, 7, 0,  0,  0};
+const unsigned short insertionTemplate_SYMPHONIC_Fast[16] = {0,  0, 0,  0,  0, 12, 64, 52,
+                                                             64, 0, 28, 64, 7, 0,  0,  0};
+const unsigned short insertionTemplate_SYMPHONIC_Deep[16] = {0,  0, 0,  0,  0, 12, 64, 52,
+                                                             64, 0, 28, 64, 7, 0,  0,  0};
+const unsigned short insertionTemplate_SYMPHONIC_Slow[16] = {0,  0, 0,  0,  0, 12, 64, 52,
+                                                             64, 0, 28, 64, 7, 0,  0,  0};
+const unsigned short insertionTemplate_SYMPHONIC_Analog[16] = {0,  0, 0,  0,  0, 12, 64, 52,
+                                                               64, 0, 28, 64, 7, 0,  0,  0};
 const EffectPresetEntry insertionTemplate_SYMPHONIC[5] = {
     {"Basic", insertionTemplate_SYMPHONIC_Basic},   {"Fast", insertionTemplate_SYMPHONIC_Fast},
     {"Deep", insertionTemplate_SYMPHONIC_Deep},     {"Slow", insertionTemplate_SYMPHONIC_Slow},
@@ -1823,21 +1823,21 @@ const EffectParamSpecEntry effectTypeEnsembleDetuneParameterSpec[16] = {
     {{"---", 0, 0, 0, 0, 0, IsntEffectiveStrings}, 0},
     {{"---", 0, 0, 0, 0, 0, IsntEffectiveStrings}, 0},
     {{"Dry/Wet Balance", 129, 128, 0, 0, 0, effectDataAssignTableDWBalance}, 0},
-    {{"EQ Low Frequency", 128, 127, 0, 0, 0, nullptr}, 0},
-    {{"EQ Low Gain", 128, 127, 0, 0, 0, nullptr}, 0},
-    {{"EQ High Frequency", 128, 127, 0, 0, 0, nullptr}, 0},
-    {{"EQ High Gain", 128, 127, 0, 0, 0, nullptr}, 0},
+    {{"EQ Low Frequency", 37, 40, 4, 12, 0, effectDataAssignTable3}, 0},
+    {{"EQ Low Gain", 25, 76, 52, 64, 0, effectDataAssignTableGain}, 0},
+    {{"EQ High Frequency", 31, 58, 28, 52, 0, effectDataAssignTable3}, 0},
+    {{"EQ High Gain", 25, 76, 52, 64, 0, effectDataAssignTableGain}, 0},
     {{"---", 0, 0, 0, 0, 0, IsntEffectiveStrings}, 0},
     {{"---", 0, 0, 0, 0, 0, IsntEffectiveStrings}, 0},
 };
-const unsigned short insertionTemplate_ENSEMBLE_DETUNE_Basic[16] = {0, 0, 0, 0, 0, 0, 0, 0,
-                                                                    0, 0, 0, 0, 0, 0, 0, 0};
-const unsigned short insertionTemplate_ENSEMBLE_DETUNE_SoftWide[16] = {0, 0, 0, 0, 0, 0, 0, 0,
-                                                                       0, 0, 0, 0, 0, 0, 0, 0};
-const unsigned short insertionTemplate_ENSEMBLE_DETUNE_DeepWide[16] = {0, 0, 0, 0, 0, 0, 0, 0,
-                                                                       0, 0, 0, 0, 0, 0, 0, 0};
-const unsigned short insertionTemplate_ENSEMBLE_DETUNE_StereoSim[16] = {0, 0, 0, 0, 0, 0, 0, 0,
-                                                                        0, 0, 0, 0, 0, 0, 0, 0};
+const unsigned short insertionTemplate_ENSEMBLE_DETUNE_Basic[16] = {0, 0, 0,  0,  0,  0,  0, 0,
+                                                                    0, 0, 12, 64, 52, 64, 0, 0};
+const unsigned short insertionTemplate_ENSEMBLE_DETUNE_SoftWide[16] = {0, 0, 0,  0,  0,  0,  0, 0,
+                                                                       0, 0, 12, 64, 52, 64, 0, 0};
+const unsigned short insertionTemplate_ENSEMBLE_DETUNE_DeepWide[16] = {0, 0, 0,  0,  0,  0,  0, 0,
+                                                                       0, 0, 12, 64, 52, 64, 0, 0};
+const unsigned short insertionTemplate_ENSEMBLE_DETUNE_StereoSim[16] = {0, 0, 0,  0,  0,  0,  0, 0,
+                                                                        0, 0, 12, 64, 52, 64, 0, 0};
 const EffectPresetEntry insertionTemplate_ENSEMBLE_DETUNE[4] = {
     {"Basic", insertionTemplate_ENSEMBLE_DETUNE_Basic},
     {"Soft Wide", insertionTemplate_ENSEMBLE_DETUNE_SoftWide},
@@ -1880,28 +1880,28 @@ const EffectParamSpecEntry effectTypeClassicFlangerParameterSpec[16] = {
     {{"LFO Speed", 128, 127, 0, 0, 0, nullptr}, 0},
     {{"LFO Depth", 128, 127, 0, 0, 0, nullptr}, 0},
     {{"LFO Wave", 3, 2, 0, 0, 0, effectDataAssignTableLfoWave}, 0},
-    {{"Delay Offset", 128, 127, 0, 0, 0, nullptr}, 0},
+    {{"Delay Offset", 501, 500, 0, 0, 0, nullptr}, 1},
     {{"Feedback Level", 128, 127, 0, 0, 0, nullptr}, 0},
-    {{"EQ Low Frequency", 128, 127, 0, 0, 0, nullptr}, 0},
-    {{"EQ Low Gain", 128, 127, 0, 0, 0, nullptr}, 0},
-    {{"EQ High Frequency", 128, 127, 0, 0, 0, nullptr}, 0},
-    {{"EQ High Gain", 128, 127, 0, 0, 0, nullptr}, 0},
+    {{"EQ Low Frequency", 37, 40, 4, 12, 0, effectDataAssignTable3}, 0},
+    {{"EQ Low Gain", 25, 76, 52, 64, 0, effectDataAssignTableGain}, 0},
+    {{"EQ High Frequency", 31, 58, 28, 52, 0, effectDataAssignTable3}, 0},
+    {{"EQ High Gain", 25, 76, 52, 64, 0, effectDataAssignTableGain}, 0},
     {{"Dry/Wet Balance", 129, 128, 0, 0, 0, effectDataAssignTableDWBalance}, 0},
-    {{"EQ Mid Frequency", 128, 127, 0, 0, 0, nullptr}, 0},
-    {{"EQ Mid Gain", 128, 127, 0, 0, 0, nullptr}, 0},
-    {{"EQ Mid Width", 128, 127, 0, 0, 0, nullptr}, 0},
+    {{"EQ Mid Frequency", 41, 54, 14, 28, 0, effectDataAssignTable3}, 0},
+    {{"EQ Mid Gain", 25, 76, 52, 64, 0, effectDataAssignTableGain}, 0},
+    {{"EQ Mid Width", 120, 120, 1, 7, 0, ValueDivision10Strings}, 0},
     {{"Modulation Phase", 128, 127, 0, 0, 0, nullptr}, 0},
     {{"Feedback High Damp", 128, 127, 0, 0, 0, nullptr}, 0},
     {{"Analog Feel", 128, 127, 0, 0, 0, nullptr}, 0},
 };
-const unsigned short insertionTemplate_CLASSIC_FLANGER_Basic[16] = {0, 0, 0, 0, 0, 0, 0, 0,
-                                                                    0, 0, 0, 0, 0, 0, 0, 0};
-const unsigned short insertionTemplate_CLASSIC_FLANGER_FlangeChorus[16] = {0, 0, 0, 0, 0, 0, 0, 0,
-                                                                           0, 0, 0, 0, 0, 0, 0, 0};
-const unsigned short insertionTemplate_CLASSIC_FLANGER_Psychedelic[16] = {0, 0, 0, 0, 0, 0, 0, 0,
-                                                                          0, 0, 0, 0, 0, 0, 0, 0};
-const unsigned short insertionTemplate_CLASSIC_FLANGER_Jet[16] = {0, 0, 0, 0, 0, 0, 0, 0,
-                                                                  0, 0, 0, 0, 0, 0, 0, 0};
+const unsigned short insertionTemplate_CLASSIC_FLANGER_Basic[16] = {0,  0, 0,  0,  0, 12, 64, 52,
+                                                                    64, 0, 28, 64, 7, 0,  0,  0};
+const unsigned short insertionTemplate_CLASSIC_FLANGER_FlangeChorus[16] = {
+    0, 0, 0, 0, 0, 12, 64, 52, 64, 0, 28, 64, 7, 0, 0, 0};
+const unsigned short insertionTemplate_CLASSIC_FLANGER_Psychedelic[16] = {
+    0, 0, 0, 0, 0, 12, 64, 52, 64, 0, 28, 64, 7, 0, 0, 0};
+const unsigned short insertionTemplate_CLASSIC_FLANGER_Jet[16] = {0,  0, 0,  0,  0, 12, 64, 52,
+                                                                  64, 0, 28, 64, 7, 0,  0,  0};
 const EffectPresetEntry insertionTemplate_CLASSIC_FLANGER[4] = {
     {"Basic", insertionTemplate_CLASSIC_FLANGER_Basic},
     {"Flange Chorus", insertionTemplate_CLASSIC_FLANGER_FlangeChorus},
@@ -1912,30 +1912,30 @@ const EffectParamSpecEntry effectTypeTempoFlangerParameterSpec[16] = {
     {{"LFO Speed", 128, 127, 0, 0, 0, nullptr}, 0},
     {{"LFO Depth", 128, 127, 0, 0, 0, nullptr}, 0},
     {{"Feedback Level", 128, 127, 0, 0, 0, nullptr}, 0},
-    {{"Delay Offset", 128, 127, 0, 0, 0, nullptr}, 0},
+    {{"Delay Offset", 501, 500, 0, 0, 0, nullptr}, 1},
     {{"LFO Phase Reset", 3, 2, 0, 0, 0, effectDataAssignTableLfoPhaseReset}, 0},
-    {{"EQ Low Frequency", 128, 127, 0, 0, 0, nullptr}, 0},
-    {{"EQ Low Gain", 128, 127, 0, 0, 0, nullptr}, 0},
-    {{"EQ High Frequency", 128, 127, 0, 0, 0, nullptr}, 0},
-    {{"EQ High Gain", 128, 127, 0, 0, 0, nullptr}, 0},
+    {{"EQ Low Frequency", 37, 40, 4, 12, 0, effectDataAssignTable3}, 0},
+    {{"EQ Low Gain", 25, 76, 52, 64, 0, effectDataAssignTableGain}, 0},
+    {{"EQ High Frequency", 31, 58, 28, 52, 0, effectDataAssignTable3}, 0},
+    {{"EQ High Gain", 25, 76, 52, 64, 0, effectDataAssignTableGain}, 0},
     {{"Dry/Wet Balance", 129, 128, 0, 0, 0, effectDataAssignTableDWBalance}, 0},
-    {{"EQ Mid Frequency", 128, 127, 0, 0, 0, nullptr}, 0},
-    {{"EQ Mid Gain", 128, 127, 0, 0, 0, nullptr}, 0},
-    {{"EQ Mid Width", 128, 127, 0, 0, 0, nullptr}, 0},
+    {{"EQ Mid Frequency", 41, 54, 14, 28, 0, effectDataAssignTable3}, 0},
+    {{"EQ Mid Gain", 25, 76, 52, 64, 0, effectDataAssignTableGain}, 0},
+    {{"EQ Mid Width", 120, 120, 1, 7, 0, ValueDivision10Strings}, 0},
     {{"LFO Phase difference", 128, 127, 0, 0, 0, effectDataAssignTableLfoPhaseDifference}, 0},
     {{"---", 0, 0, 0, 0, 0, IsntEffectiveStrings}, 0},
     {{"---", 0, 0, 0, 0, 0, IsntEffectiveStrings}, 0},
 };
-const unsigned short insertionTemplate_TEMPO_FLANGER_DeepMod[16] = {0, 0, 0, 0, 0, 0, 0, 0,
-                                                                    0, 0, 0, 0, 0, 0, 0, 0};
-const unsigned short insertionTemplate_TEMPO_FLANGER_FlangeChorus[16] = {0, 0, 0, 0, 0, 0, 0, 0,
-                                                                         0, 0, 0, 0, 0, 0, 0, 0};
-const unsigned short insertionTemplate_TEMPO_FLANGER_Metallic[16] = {0, 0, 0, 0, 0, 0, 0, 0,
-                                                                     0, 0, 0, 0, 0, 0, 0, 0};
-const unsigned short insertionTemplate_TEMPO_FLANGER_Psychedelic[16] = {0, 0, 0, 0, 0, 0, 0, 0,
-                                                                        0, 0, 0, 0, 0, 0, 0, 0};
-const unsigned short insertionTemplate_TEMPO_FLANGER_Jet[16] = {0, 0, 0, 0, 0, 0, 0, 0,
-                                                                0, 0, 0, 0, 0, 0, 0, 0};
+const unsigned short insertionTemplate_TEMPO_FLANGER_DeepMod[16] = {0,  0, 0,  0,  0, 12, 64, 52,
+                                                                    64, 0, 28, 64, 7, 0,  0,  0};
+const unsigned short insertionTemplate_TEMPO_FLANGER_FlangeChorus[16] = {
+    0, 0, 0, 0, 0, 12, 64, 52, 64, 0, 28, 64, 7, 0, 0, 0};
+const unsigned short insertionTemplate_TEMPO_FLANGER_Metallic[16] = {0,  0, 0,  0,  0, 12, 64, 52,
+                                                                     64, 0, 28, 64, 7, 0,  0,  0};
+const unsigned short insertionTemplate_TEMPO_FLANGER_Psychedelic[16] = {
+    0, 0, 0, 0, 0, 12, 64, 52, 64, 0, 28, 64, 7, 0, 0, 0};
+const unsigned short insertionTemplate_TEMPO_FLANGER_Jet[16] = {0,  0, 0,  0,  0, 12, 64, 52,
+                                                                64, 0, 28, 64, 7, 0,  0,  0};
 const EffectPresetEntry insertionTemplate_TEMPO_FLANGER[5] = {
     {"Deep Mod", insertionTemplate_TEMPO_FLANGER_DeepMod},
     {"Flange Chorus", insertionTemplate_TEMPO_FLANGER_FlangeChorus},
@@ -1945,7 +1945,7 @@ const EffectPresetEntry insertionTemplate_TEMPO_FLANGER[5] = {
 };
 const EffectParamSpecEntry effectTypeDynamicFlangerParameterSpec[16] = {
     {{"Sensitivity", 128, 127, 0, 0, 0, nullptr}, 0},
-    {{"Delay Offset", 128, 127, 0, 0, 0, nullptr}, 0},
+    {{"Delay Offset", 501, 500, 0, 0, 0, nullptr}, 1},
     {{"Feedback Level", 128, 127, 0, 0, 0, nullptr}, 0},
     {{"Attack Time", 128, 127, 0, 0, 0, nullptr}, 0},
     {{"Release Time", 128, 127, 0, 0, 0, nullptr}, 0},
@@ -1956,19 +1956,19 @@ const EffectParamSpecEntry effectTypeDynamicFlangerParameterSpec[16] = {
     {{"Dry/Wet Balance", 129, 128, 0, 0, 0, effectDataAssignTableDWBalance}, 0},
     {{"---", 0, 0, 0, 0, 0, IsntEffectiveStrings}, 0},
     {{"---", 0, 0, 0, 0, 0, IsntEffectiveStrings}, 0},
-    {{"EQ Low Frequency", 128, 127, 0, 0, 0, nullptr}, 0},
-    {{"EQ Low Gain", 128, 127, 0, 0, 0, nullptr}, 0},
-    {{"EQ High Frequency", 128, 127, 0, 0, 0, nullptr}, 0},
-    {{"EQ High Gain", 128, 127, 0, 0, 0, nullptr}, 0},
+    {{"EQ Low Frequency", 37, 40, 4, 12, 0, effectDataAssignTable3}, 0},
+    {{"EQ Low Gain", 25, 76, 52, 64, 0, effectDataAssignTableGain}, 0},
+    {{"EQ High Frequency", 31, 58, 28, 52, 0, effectDataAssignTable3}, 0},
+    {{"EQ High Gain", 25, 76, 52, 64, 0, effectDataAssignTableGain}, 0},
 };
-const unsigned short insertionTemplate_DYNAMIC_FLANGER_Follow[16] = {0, 0, 0, 0, 0, 0, 0, 0,
-                                                                     0, 0, 0, 0, 0, 0, 0, 0};
-const unsigned short insertionTemplate_DYNAMIC_FLANGER_Reverse[16] = {0, 0, 0, 0, 0, 0, 0, 0,
-                                                                      0, 0, 0, 0, 0, 0, 0, 0};
-const unsigned short insertionTemplate_DYNAMIC_FLANGER_Distorted[16] = {0, 0, 0, 0, 0, 0, 0, 0,
-                                                                        0, 0, 0, 0, 0, 0, 0, 0};
-const unsigned short insertionTemplate_DYNAMIC_FLANGER_Sync[16] = {0, 0, 0, 0, 0, 0, 0, 0,
-                                                                   0, 0, 0, 0, 0, 0, 0, 0};
+const unsigned short insertionTemplate_DYNAMIC_FLANGER_Follow[16] = {0, 0, 0, 0, 0,  0,  0,  0,
+                                                                     0, 0, 0, 0, 12, 64, 52, 64};
+const unsigned short insertionTemplate_DYNAMIC_FLANGER_Reverse[16] = {0, 0, 0, 0, 0,  0,  0,  0,
+                                                                      0, 0, 0, 0, 12, 64, 52, 64};
+const unsigned short insertionTemplate_DYNAMIC_FLANGER_Distorted[16] = {0, 0, 0, 0, 0,  0,  0,  0,
+                                                                        0, 0, 0, 0, 12, 64, 52, 64};
+const unsigned short insertionTemplate_DYNAMIC_FLANGER_Sync[16] = {0, 0, 0, 0, 0,  0,  0,  0,
+                                                                   0, 0, 0, 0, 12, 64, 52, 64};
 const EffectPresetEntry insertionTemplate_DYNAMIC_FLANGER[4] = {
     {"Follow", insertionTemplate_DYNAMIC_FLANGER_Follow},
     {"Reverse", insertionTemplate_DYNAMIC_FLANGER_Reverse},
@@ -2126,10 +2126,10 @@ const EffectParamSpecEntry effectTypeTempoPhaserParameterSpec[16] = {
     {{"Phase Shift Offset", 128, 127, 0, 0, 0, nullptr}, 0},
     {{"Feedback Level", 128, 127, 0, 0, 0, nullptr}, 0},
     {{"LFO Phase Reset", 3, 2, 0, 0, 0, effectDataAssignTableLfoPhaseReset}, 0},
-    {{"EQ Low Frequency", 128, 127, 0, 0, 0, nullptr}, 0},
-    {{"EQ Low Gain", 128, 127, 0, 0, 0, nullptr}, 0},
-    {{"EQ High Frequency", 128, 127, 0, 0, 0, nullptr}, 0},
-    {{"EQ High Gain", 128, 127, 0, 0, 0, nullptr}, 0},
+    {{"EQ Low Frequency", 37, 40, 4, 12, 0, effectDataAssignTable3}, 0},
+    {{"EQ Low Gain", 25, 76, 52, 64, 0, effectDataAssignTableGain}, 0},
+    {{"EQ High Frequency", 31, 58, 28, 52, 0, effectDataAssignTable3}, 0},
+    {{"EQ High Gain", 25, 76, 52, 64, 0, effectDataAssignTableGain}, 0},
     {{"Dry/Wet Balance", 129, 128, 0, 0, 0, effectDataAssignTableDWBalance}, 0},
     {{"Stage", 6, 5, 0, 0, 0, effectDataAssignTableStage}, 0},
     {{"Diffusion", 128, 127, 0, 0, 0, nullptr}, 0},
@@ -2138,10 +2138,10 @@ const EffectParamSpecEntry effectTypeTempoPhaserParameterSpec[16] = {
     {{"---", 0, 0, 0, 0, 0, IsntEffectiveStrings}, 0},
     {{"---", 0, 0, 0, 0, 0, IsntEffectiveStrings}, 0},
 };
-const unsigned short insertionTemplate_TEMPO_PHASER_Basic[16] = {0, 0, 0, 0, 0, 0, 0, 0,
-                                                                 0, 0, 0, 0, 0, 0, 0, 0};
-const unsigned short insertionTemplate_TEMPO_PHASER_DeepPhase[16] = {0, 0, 0, 0, 0, 0, 0, 0,
-                                                                     0, 0, 0, 0, 0, 0, 0, 0};
+const unsigned short insertionTemplate_TEMPO_PHASER_Basic[16] = {0,  0, 0, 0, 0, 12, 64, 52,
+                                                                 64, 0, 0, 0, 0, 0,  0,  0};
+const unsigned short insertionTemplate_TEMPO_PHASER_DeepPhase[16] = {0,  0, 0, 0, 0, 12, 64, 52,
+                                                                     64, 0, 0, 0, 0, 0,  0,  0};
 const EffectPresetEntry insertionTemplate_TEMPO_PHASER[2] = {
     {"Basic", insertionTemplate_TEMPO_PHASER_Basic},
     {"Deep Phase", insertionTemplate_TEMPO_PHASER_DeepPhase},
@@ -2159,17 +2159,17 @@ const EffectParamSpecEntry effectTypeDynamicPhaserParameterSpec[16] = {
     {{"Dry/Wet Balance", 129, 128, 0, 0, 0, effectDataAssignTableDWBalance}, 0},
     {{"Stage", 6, 5, 0, 0, 0, effectDataAssignTableStage}, 0},
     {{"---", 0, 0, 0, 0, 0, IsntEffectiveStrings}, 0},
-    {{"EQ Low Frequency", 128, 127, 0, 0, 0, nullptr}, 0},
-    {{"EQ Low Gain", 128, 127, 0, 0, 0, nullptr}, 0},
-    {{"EQ High Frequency", 128, 127, 0, 0, 0, nullptr}, 0},
-    {{"EQ High Gain", 128, 127, 0, 0, 0, nullptr}, 0},
+    {{"EQ Low Frequency", 37, 40, 4, 12, 0, effectDataAssignTable3}, 0},
+    {{"EQ Low Gain", 25, 76, 52, 64, 0, effectDataAssignTableGain}, 0},
+    {{"EQ High Frequency", 31, 58, 28, 52, 0, effectDataAssignTable3}, 0},
+    {{"EQ High Gain", 25, 76, 52, 64, 0, effectDataAssignTableGain}, 0},
 };
-const unsigned short insertionTemplate_DYNAMIC_PHASER_Follow[16] = {0, 0, 0, 0, 0, 0, 0, 0,
-                                                                    0, 0, 0, 0, 0, 0, 0, 0};
-const unsigned short insertionTemplate_DYNAMIC_PHASER_Reverse[16] = {0, 0, 0, 0, 0, 0, 0, 0,
-                                                                     0, 0, 0, 0, 0, 0, 0, 0};
-const unsigned short insertionTemplate_DYNAMIC_PHASER_Light[16] = {0, 0, 0, 0, 0, 0, 0, 0,
-                                                                   0, 0, 0, 0, 0, 0, 0, 0};
+const unsigned short insertionTemplate_DYNAMIC_PHASER_Follow[16] = {0, 0, 0, 0, 0,  0,  0,  0,
+                                                                    0, 0, 0, 0, 12, 64, 52, 64};
+const unsigned short insertionTemplate_DYNAMIC_PHASER_Reverse[16] = {0, 0, 0, 0, 0,  0,  0,  0,
+                                                                     0, 0, 0, 0, 12, 64, 52, 64};
+const unsigned short insertionTemplate_DYNAMIC_PHASER_Light[16] = {0, 0, 0, 0, 0,  0,  0,  0,
+                                                                   0, 0, 0, 0, 12, 64, 52, 64};
 const EffectPresetEntry insertionTemplate_DYNAMIC_PHASER[3] = {
     {"Follow", insertionTemplate_DYNAMIC_PHASER_Follow},
     {"Reverse", insertionTemplate_DYNAMIC_PHASER_Reverse},
@@ -2181,28 +2181,28 @@ const EffectParamSpecEntry effectTypeAutoPanParameterSpec[16] = {
     {{"F/R Depth", 128, 127, 0, 0, 0, nullptr}, 0},
     {{"PAN Direction", 6, 5, 0, 0, 0, effectDataAssignTablePanDirection}, 0},
     {{"LFO Wave", 3, 2, 0, 0, 0, effectDataAssignTableLfoWave}, 0},
-    {{"EQ Low Frequency", 128, 127, 0, 0, 0, nullptr}, 0},
-    {{"EQ Low Gain", 128, 127, 0, 0, 0, nullptr}, 0},
-    {{"EQ High Frequency", 128, 127, 0, 0, 0, nullptr}, 0},
-    {{"EQ High Gain", 128, 127, 0, 0, 0, nullptr}, 0},
+    {{"EQ Low Frequency", 37, 40, 4, 12, 0, effectDataAssignTable3}, 0},
+    {{"EQ Low Gain", 25, 76, 52, 64, 0, effectDataAssignTableGain}, 0},
+    {{"EQ High Frequency", 31, 58, 28, 52, 0, effectDataAssignTable3}, 0},
+    {{"EQ High Gain", 25, 76, 52, 64, 0, effectDataAssignTableGain}, 0},
     {{"---", 0, 0, 0, 0, 0, IsntEffectiveStrings}, 0},
-    {{"EQ Mid Frequency", 128, 127, 0, 0, 0, nullptr}, 0},
-    {{"EQ Mid Gain", 128, 127, 0, 0, 0, nullptr}, 0},
-    {{"EQ Mid Width", 128, 127, 0, 0, 0, nullptr}, 0},
+    {{"EQ Mid Frequency", 41, 54, 14, 28, 0, effectDataAssignTable3}, 0},
+    {{"EQ Mid Gain", 25, 76, 52, 64, 0, effectDataAssignTableGain}, 0},
+    {{"EQ Mid Width", 120, 120, 1, 7, 0, ValueDivision10Strings}, 0},
     {{"---", 0, 0, 0, 0, 0, IsntEffectiveStrings}, 0},
     {{"Input Mode", 2, 1, 0, 0, 0, effectDataAssignTableStereoInputMode}, 0},
     {{"---", 0, 0, 0, 0, 0, IsntEffectiveStrings}, 0},
 };
-const unsigned short insertionTemplate_AUTO_PAN_EPiano[16] = {0, 0, 0, 0, 0, 0, 0, 0,
-                                                              0, 0, 0, 0, 0, 0, 0, 0};
-const unsigned short insertionTemplate_AUTO_PAN_Smooth[16] = {0, 0, 0, 0, 0, 0, 0, 0,
-                                                              0, 0, 0, 0, 0, 0, 0, 0};
-const unsigned short insertionTemplate_AUTO_PAN_Oval[16] = {0, 0, 0, 0, 0, 0, 0, 0,
-                                                            0, 0, 0, 0, 0, 0, 0, 0};
-const unsigned short insertionTemplate_AUTO_PAN_RightTurn[16] = {0, 0, 0, 0, 0, 0, 0, 0,
-                                                                 0, 0, 0, 0, 0, 0, 0, 0};
-const unsigned short insertionTemplate_AUTO_PAN_SuperSlow[16] = {0, 0, 0, 0, 0, 0, 0, 0,
-                                                                 0, 0, 0, 0, 0, 0, 0, 0};
+const unsigned short insertionTemplate_AUTO_PAN_EPiano[16] = {0,  0, 0,  0,  0, 12, 64, 52,
+                                                              64, 0, 28, 64, 7, 0,  0,  0};
+const unsigned short insertionTemplate_AUTO_PAN_Smooth[16] = {0,  0, 0,  0,  0, 12, 64, 52,
+                                                              64, 0, 28, 64, 7, 0,  0,  0};
+const unsigned short insertionTemplate_AUTO_PAN_Oval[16] = {0,  0, 0,  0,  0, 12, 64, 52,
+                                                            64, 0, 28, 64, 7, 0,  0,  0};
+const unsigned short insertionTemplate_AUTO_PAN_RightTurn[16] = {0,  0, 0,  0,  0, 12, 64, 52,
+                                                                 64, 0, 28, 64, 7, 0,  0,  0};
+const unsigned short insertionTemplate_AUTO_PAN_SuperSlow[16] = {0,  0, 0,  0,  0, 12, 64, 52,
+                                                                 64, 0, 28, 64, 7, 0,  0,  0};
 const EffectPresetEntry insertionTemplate_AUTO_PAN[5] = {
     {"E Piano", insertionTemplate_AUTO_PAN_EPiano},
     {"Smooth", insertionTemplate_AUTO_PAN_Smooth},
@@ -2216,30 +2216,30 @@ const EffectParamSpecEntry effectTypeTremoloParameterSpec[16] = {
     {{"PM Depth", 128, 127, 0, 0, 0, nullptr}, 0},
     {{"---", 0, 0, 0, 0, 0, IsntEffectiveStrings}, 0},
     {{"---", 0, 0, 0, 0, 0, IsntEffectiveStrings}, 0},
-    {{"EQ Low Frequency", 128, 127, 0, 0, 0, nullptr}, 0},
-    {{"EQ Low Gain", 128, 127, 0, 0, 0, nullptr}, 0},
-    {{"EQ High Frequency", 128, 127, 0, 0, 0, nullptr}, 0},
-    {{"EQ High Gain", 128, 127, 0, 0, 0, nullptr}, 0},
+    {{"EQ Low Frequency", 37, 40, 4, 12, 0, effectDataAssignTable3}, 0},
+    {{"EQ Low Gain", 25, 76, 52, 64, 0, effectDataAssignTableGain}, 0},
+    {{"EQ High Frequency", 31, 58, 28, 52, 0, effectDataAssignTable3}, 0},
+    {{"EQ High Gain", 25, 76, 52, 64, 0, effectDataAssignTableGain}, 0},
     {{"---", 0, 0, 0, 0, 0, IsntEffectiveStrings}, 0},
-    {{"EQ Mid Frequency", 128, 127, 0, 0, 0, nullptr}, 0},
-    {{"EQ Mid Gain", 128, 127, 0, 0, 0, nullptr}, 0},
-    {{"EQ Mid Width", 128, 127, 0, 0, 0, nullptr}, 0},
+    {{"EQ Mid Frequency", 41, 54, 14, 28, 0, effectDataAssignTable3}, 0},
+    {{"EQ Mid Gain", 25, 76, 52, 64, 0, effectDataAssignTableGain}, 0},
+    {{"EQ Mid Width", 120, 120, 1, 7, 0, ValueDivision10Strings}, 0},
     {{"Phase Difference", 128, 127, 0, 0, 0, nullptr}, 0},
     {{"Input Mode", 2, 1, 0, 0, 0, effectDataAssignTableStereoInputMode}, 0},
     {{"---", 0, 0, 0, 0, 0, IsntEffectiveStrings}, 0},
 };
-const unsigned short insertionTemplate_TREMOLO_Fast[16] = {0, 0, 0, 0, 0, 0, 0, 0,
-                                                           0, 0, 0, 0, 0, 0, 0, 0};
-const unsigned short insertionTemplate_TREMOLO_Slow[16] = {0, 0, 0, 0, 0, 0, 0, 0,
-                                                           0, 0, 0, 0, 0, 0, 0, 0};
-const unsigned short insertionTemplate_TREMOLO_SuperFast[16] = {0, 0, 0, 0, 0, 0, 0, 0,
-                                                                0, 0, 0, 0, 0, 0, 0, 0};
-const unsigned short insertionTemplate_TREMOLO_StereoVibrato[16] = {0, 0, 0, 0, 0, 0, 0, 0,
-                                                                    0, 0, 0, 0, 0, 0, 0, 0};
-const unsigned short insertionTemplate_TREMOLO_Spring[16] = {0, 0, 0, 0, 0, 0, 0, 0,
-                                                             0, 0, 0, 0, 0, 0, 0, 0};
-const unsigned short insertionTemplate_TREMOLO_Relax[16] = {0, 0, 0, 0, 0, 0, 0, 0,
-                                                            0, 0, 0, 0, 0, 0, 0, 0};
+const unsigned short insertionTemplate_TREMOLO_Fast[16] = {0,  0, 0,  0,  0, 12, 64, 52,
+                                                           64, 0, 28, 64, 7, 0,  0,  0};
+const unsigned short insertionTemplate_TREMOLO_Slow[16] = {0,  0, 0,  0,  0, 12, 64, 52,
+                                                           64, 0, 28, 64, 7, 0,  0,  0};
+const unsigned short insertionTemplate_TREMOLO_SuperFast[16] = {0,  0, 0,  0,  0, 12, 64, 52,
+                                                                64, 0, 28, 64, 7, 0,  0,  0};
+const unsigned short insertionTemplate_TREMOLO_StereoVibrato[16] = {0,  0, 0,  0,  0, 12, 64, 52,
+                                                                    64, 0, 28, 64, 7, 0,  0,  0};
+const unsigned short insertionTemplate_TREMOLO_Spring[16] = {0,  0, 0,  0,  0, 12, 64, 52,
+                                                             64, 0, 28, 64, 7, 0,  0,  0};
+const unsigned short insertionTemplate_TREMOLO_Relax[16] = {0,  0, 0,  0,  0, 12, 64, 52,
+                                                            64, 0, 28, 64, 7, 0,  0,  0};
 const EffectPresetEntry insertionTemplate_TREMOLO[6] = {
     {"Fast", insertionTemplate_TREMOLO_Fast},
     {"Slow", insertionTemplate_TREMOLO_Slow},
@@ -2259,23 +2259,23 @@ const EffectParamSpecEntry effectTypeRotarySpeakerParameterSpec[16] = {
     {{"Drive Horn", 128, 127, 0, 0, 0, nullptr}, 0},
     {{"Rotor/Horn Balance", 129, 128, 0, 0, 0, effectDataAssignTableRotorHornBalance}, 0},
     {{"---", 0, 0, 0, 0, 0, IsntEffectiveStrings}, 0},
-    {{"EQ Low Frequency", 128, 127, 0, 0, 0, nullptr}, 0},
-    {{"EQ Low Gain", 128, 127, 0, 0, 0, nullptr}, 0},
-    {{"EQ High Frequency", 128, 127, 0, 0, 0, nullptr}, 0},
-    {{"EQ High Gain", 128, 127, 0, 0, 0, nullptr}, 0},
+    {{"EQ Low Frequency", 37, 40, 4, 12, 0, effectDataAssignTable3}, 0},
+    {{"EQ Low Gain", 25, 76, 52, 64, 0, effectDataAssignTableGain}, 0},
+    {{"EQ High Frequency", 31, 58, 28, 52, 0, effectDataAssignTable3}, 0},
+    {{"EQ High Gain", 25, 76, 52, 64, 0, effectDataAssignTableGain}, 0},
     {{"Mic L-R Angle", 128, 127, 0, 0, 0, effectDataAssignTableMicLRAngle}, 0},
     {{"Speed Control", 2, 1, 0, 0, 0, effectDataAssignTableSpeedControl}, 0},
 };
-const unsigned short insertionTemplate_ROTARY_SPEAKER_Basic[16] = {0, 0, 0, 0, 0, 0, 0, 0,
-                                                                   0, 0, 0, 0, 0, 0, 0, 0};
-const unsigned short insertionTemplate_ROTARY_SPEAKER_HornMic[16] = {0, 0, 0, 0, 0, 0, 0, 0,
-                                                                     0, 0, 0, 0, 0, 0, 0, 0};
-const unsigned short insertionTemplate_ROTARY_SPEAKER_Light[16] = {0, 0, 0, 0, 0, 0, 0, 0,
-                                                                   0, 0, 0, 0, 0, 0, 0, 0};
-const unsigned short insertionTemplate_ROTARY_SPEAKER_HeavyRotor[16] = {0, 0, 0, 0, 0, 0, 0, 0,
-                                                                        0, 0, 0, 0, 0, 0, 0, 0};
-const unsigned short insertionTemplate_ROTARY_SPEAKER_FastFirst[16] = {0, 0, 0, 0, 0, 0, 0, 0,
-                                                                       0, 0, 0, 0, 0, 0, 0, 0};
+const unsigned short insertionTemplate_ROTARY_SPEAKER_Basic[16] = {0, 0, 0,  0,  0,  0,  0, 0,
+                                                                   0, 0, 12, 64, 52, 64, 0, 0};
+const unsigned short insertionTemplate_ROTARY_SPEAKER_HornMic[16] = {0, 0, 0,  0,  0,  0,  0, 0,
+                                                                     0, 0, 12, 64, 52, 64, 0, 0};
+const unsigned short insertionTemplate_ROTARY_SPEAKER_Light[16] = {0, 0, 0,  0,  0,  0,  0, 0,
+                                                                   0, 0, 12, 64, 52, 64, 0, 0};
+const unsigned short insertionTemplate_ROTARY_SPEAKER_HeavyRotor[16] = {0, 0, 0,  0,  0,  0,  0, 0,
+                                                                        0, 0, 12, 64, 52, 64, 0, 0};
+const unsigned short insertionTemplate_ROTARY_SPEAKER_FastFirst[16] = {0, 0, 0,  0,  0,  0,  0, 0,
+                                                                       0, 0, 12, 64, 52, 64, 0, 0};
 const EffectPresetEntry insertionTemplate_ROTARY_SPEAKER[5] = {
     {"Basic", insertionTemplate_ROTARY_SPEAKER_Basic},
     {"Horn Mic", insertionTemplate_ROTARY_SPEAKER_HornMic},
@@ -2345,7 +2345,7 @@ const EffectPresetEntry insertionTemplate_AMP_SIMULATOR_1[13] = {
 const EffectParamSpecEntry effectTypeAmpSimulator2ParameterSpec[16] = {
     {{"Drive", 128, 127, 0, 0, 0, nullptr}, 0},
     {{"AMP Type", 7, 6, 0, 0, 0, effectDataAssignTableAmpType}, 0},
-    {{"LPF Cutoff", 128, 127, 0, 0, 0, nullptr}, 0},
+    {{"LPF Cutoff", 27, 60, 34, 60, 0, effectDataAssignTable3}, 0},
     {{"Output Level", 128, 127, 0, 0, 0, nullptr}, 0},
     {{"---", 0, 0, 0, 0, 0, IsntEffectiveStrings}, 0},
     {{"---", 0, 0, 0, 0, 0, IsntEffectiveStrings}, 0},
@@ -2360,22 +2360,22 @@ const EffectParamSpecEntry effectTypeAmpSimulator2ParameterSpec[16] = {
     {{"---", 0, 0, 0, 0, 0, IsntEffectiveStrings}, 0},
     {{"---", 0, 0, 0, 0, 0, IsntEffectiveStrings}, 0},
 };
-const unsigned short insertionTemplate_AMP_SIMULATOR_2_Stack1[16] = {0, 0, 0, 0, 0, 0, 0, 0,
-                                                                     0, 0, 0, 0, 0, 0, 0, 0};
-const unsigned short insertionTemplate_AMP_SIMULATOR_2_Stack2[16] = {0, 0, 0, 0, 0, 0, 0, 0,
-                                                                     0, 0, 0, 0, 0, 0, 0, 0};
-const unsigned short insertionTemplate_AMP_SIMULATOR_2_Combo[16] = {0, 0, 0, 0, 0, 0, 0, 0,
-                                                                    0, 0, 0, 0, 0, 0, 0, 0};
-const unsigned short insertionTemplate_AMP_SIMULATOR_2_Crunch[16] = {0, 0, 0, 0, 0, 0, 0, 0,
-                                                                     0, 0, 0, 0, 0, 0, 0, 0};
-const unsigned short insertionTemplate_AMP_SIMULATOR_2_HiGain[16] = {0, 0, 0, 0, 0, 0, 0, 0,
-                                                                     0, 0, 0, 0, 0, 0, 0, 0};
-const unsigned short insertionTemplate_AMP_SIMULATOR_2_British[16] = {0, 0, 0, 0, 0, 0, 0, 0,
-                                                                      0, 0, 0, 0, 0, 0, 0, 0};
-const unsigned short insertionTemplate_AMP_SIMULATOR_2_TubeDrive[16] = {0, 0, 0, 0, 0, 0, 0, 0,
-                                                                        0, 0, 0, 0, 0, 0, 0, 0};
-const unsigned short insertionTemplate_AMP_SIMULATOR_2_TubeClean[16] = {0, 0, 0, 0, 0, 0, 0, 0,
-                                                                        0, 0, 0, 0, 0, 0, 0, 0};
+const unsigned short insertionTemplate_AMP_SIMULATOR_2_Stack1[16] = {0, 0, 60, 0, 0, 0, 0, 0,
+                                                                     0, 0, 0,  0, 0, 0, 0, 0};
+const unsigned short insertionTemplate_AMP_SIMULATOR_2_Stack2[16] = {0, 0, 60, 0, 0, 0, 0, 0,
+                                                                     0, 0, 0,  0, 0, 0, 0, 0};
+const unsigned short insertionTemplate_AMP_SIMULATOR_2_Combo[16] = {0, 0, 60, 0, 0, 0, 0, 0,
+                                                                    0, 0, 0,  0, 0, 0, 0, 0};
+const unsigned short insertionTemplate_AMP_SIMULATOR_2_Crunch[16] = {0, 0, 60, 0, 0, 0, 0, 0,
+                                                                     0, 0, 0,  0, 0, 0, 0, 0};
+const unsigned short insertionTemplate_AMP_SIMULATOR_2_HiGain[16] = {0, 0, 60, 0, 0, 0, 0, 0,
+                                                                     0, 0, 0,  0, 0, 0, 0, 0};
+const unsigned short insertionTemplate_AMP_SIMULATOR_2_British[16] = {0, 0, 60, 0, 0, 0, 0, 0,
+                                                                      0, 0, 0,  0, 0, 0, 0, 0};
+const unsigned short insertionTemplate_AMP_SIMULATOR_2_TubeDrive[16] = {0, 0, 60, 0, 0, 0, 0, 0,
+                                                                        0, 0, 0,  0, 0, 0, 0, 0};
+const unsigned short insertionTemplate_AMP_SIMULATOR_2_TubeClean[16] = {0, 0, 60, 0, 0, 0, 0, 0,
+                                                                        0, 0, 0,  0, 0, 0, 0, 0};
 const EffectPresetEntry insertionTemplate_AMP_SIMULATOR_2[8] = {
     {"Stack1", insertionTemplate_AMP_SIMULATOR_2_Stack1},
     {"Stack2", insertionTemplate_AMP_SIMULATOR_2_Stack2},
@@ -2388,34 +2388,34 @@ const EffectPresetEntry insertionTemplate_AMP_SIMULATOR_2[8] = {
 };
 const EffectParamSpecEntry effectTypeCompDistortionParameterSpec[16] = {
     {{"Drive", 128, 127, 0, 0, 0, nullptr}, 0},
-    {{"EQ Low Frequency", 128, 127, 0, 0, 0, nullptr}, 0},
-    {{"EQ Low Gain", 128, 127, 0, 0, 0, nullptr}, 0},
-    {{"LPF Cutoff", 128, 127, 0, 0, 0, nullptr}, 0},
+    {{"EQ Low Frequency", 37, 40, 4, 12, 0, effectDataAssignTable3}, 0},
+    {{"EQ Low Gain", 25, 76, 52, 64, 0, effectDataAssignTableGain}, 0},
+    {{"LPF Cutoff", 27, 60, 34, 60, 0, effectDataAssignTable3}, 0},
     {{"Output Level", 128, 127, 0, 0, 0, nullptr}, 0},
     {{"---", 0, 0, 0, 0, 0, IsntEffectiveStrings}, 0},
-    {{"EQ Mid Frequency", 128, 127, 0, 0, 0, nullptr}, 0},
-    {{"EQ Mid Gain", 128, 127, 0, 0, 0, nullptr}, 0},
-    {{"EQ Mid Width", 128, 127, 0, 0, 0, nullptr}, 0},
+    {{"EQ Mid Frequency", 41, 54, 14, 28, 0, effectDataAssignTable3}, 0},
+    {{"EQ Mid Gain", 25, 76, 52, 64, 0, effectDataAssignTableGain}, 0},
+    {{"EQ Mid Width", 120, 120, 1, 7, 0, ValueDivision10Strings}, 0},
     {{"Dry/Wet Balance", 129, 128, 0, 0, 0, effectDataAssignTableDWBalance}, 0},
     {{"Edge", 128, 127, 0, 0, 0, nullptr}, 0},
-    {{"Attack", 128, 127, 0, 0, 0, nullptr}, 0},
-    {{"Release", 128, 127, 0, 0, 0, nullptr}, 0},
-    {{"Threshold", 128, 127, 0, 0, 0, nullptr}, 0},
-    {{"Ratio", 128, 127, 0, 0, 0, nullptr}, 0},
+    {{"Attack", 1991, 2000, 10, 10, 0, nullptr}, 1},
+    {{"Release", 24, 23, 0, 0, 0, effectDataAssignTable9}, 0},
+    {{"Threshold", 128, 127, 0, 127, 0, effectDataAssignTableCompress}, 0},
+    {{"Ratio", 191, 200, 10, 10, 0, ValueDivision10Strings}, 0},
     {{"---", 0, 0, 0, 0, 0, IsntEffectiveStrings}, 0},
 };
-const unsigned short insertionTemplate_COMP_DISTORTION_Basic[16] = {0, 0, 0, 0, 0, 0, 0, 0,
-                                                                    0, 0, 0, 0, 0, 0, 0, 0};
-const unsigned short insertionTemplate_COMP_DISTORTION_Booster[16] = {0, 0, 0, 0, 0, 0, 0, 0,
-                                                                      0, 0, 0, 0, 0, 0, 0, 0};
-const unsigned short insertionTemplate_COMP_DISTORTION_SchoolBoy[16] = {0, 0, 0, 0, 0, 0, 0, 0,
-                                                                        0, 0, 0, 0, 0, 0, 0, 0};
-const unsigned short insertionTemplate_COMP_DISTORTION_Detroit[16] = {0, 0, 0, 0, 0, 0, 0, 0,
-                                                                      0, 0, 0, 0, 0, 0, 0, 0};
-const unsigned short insertionTemplate_COMP_DISTORTION_LongLead[16] = {0, 0, 0, 0, 0, 0, 0, 0,
-                                                                       0, 0, 0, 0, 0, 0, 0, 0};
-const unsigned short insertionTemplate_COMP_DISTORTION_80sClean[16] = {0, 0, 0, 0, 0, 0, 0, 0,
-                                                                       0, 0, 0, 0, 0, 0, 0, 0};
+const unsigned short insertionTemplate_COMP_DISTORTION_Basic[16] = {0, 12, 64, 60, 0, 0,   28, 64,
+                                                                    7, 0,  0,  10, 0, 127, 10, 0};
+const unsigned short insertionTemplate_COMP_DISTORTION_Booster[16] = {0, 12, 64, 60, 0, 0,   28, 64,
+                                                                      7, 0,  0,  10, 0, 127, 10, 0};
+const unsigned short insertionTemplate_COMP_DISTORTION_SchoolBoy[16] = {
+    0, 12, 64, 60, 0, 0, 28, 64, 7, 0, 0, 10, 0, 127, 10, 0};
+const unsigned short insertionTemplate_COMP_DISTORTION_Detroit[16] = {0, 12, 64, 60, 0, 0,   28, 64,
+                                                                      7, 0,  0,  10, 0, 127, 10, 0};
+const unsigned short insertionTemplate_COMP_DISTORTION_LongLead[16] = {
+    0, 12, 64, 60, 0, 0, 28, 64, 7, 0, 0, 10, 0, 127, 10, 0};
+const unsigned short insertionTemplate_COMP_DISTORTION_80sClean[16] = {
+    0, 12, 64, 60, 0, 0, 28, 64, 7, 0, 0, 10, 0, 127, 10, 0};
 const EffectPresetEntry insertionTemplate_COMP_DISTORTION[6] = {
     {"Basic", insertionTemplate_COMP_DISTORTION_Basic},
     {"Booster", insertionTemplate_COMP_DISTORTION_Booster},
@@ -2537,10 +2537,10 @@ const EffectPresetEntry insertionTemplate_ZLM_COMPRESSOR_418[16] = {
     {"Pinched", insertionTemplate_ZLM_COMPRESSOR_418_Pinched},
 };
 const EffectParamSpecEntry effectTypeClassicCompressorParameterSpec[16] = {
-    {{"Attack", 128, 127, 0, 0, 0, nullptr}, 0},
-    {{"Release", 128, 127, 0, 0, 0, nullptr}, 0},
-    {{"Threshold", 128, 127, 0, 0, 0, nullptr}, 0},
-    {{"Ratio", 128, 127, 0, 0, 0, nullptr}, 0},
+    {{"Attack", 1991, 2000, 10, 10, 0, nullptr}, 1},
+    {{"Release", 24, 23, 0, 0, 0, effectDataAssignTable9}, 0},
+    {{"Threshold", 128, 127, 0, 127, 0, effectDataAssignTableCompress}, 0},
+    {{"Ratio", 191, 200, 10, 10, 0, ValueDivision10Strings}, 0},
     {{"Output Level", 128, 127, 0, 0, 0, nullptr}, 0},
     {{"---", 0, 0, 0, 0, 0, IsntEffectiveStrings}, 0},
     {{"---", 0, 0, 0, 0, 0, IsntEffectiveStrings}, 0},
@@ -2554,24 +2554,24 @@ const EffectParamSpecEntry effectTypeClassicCompressorParameterSpec[16] = {
     {{"---", 0, 0, 0, 0, 0, IsntEffectiveStrings}, 0},
     {{"---", 0, 0, 0, 0, 0, IsntEffectiveStrings}, 0},
 };
-const unsigned short insertionTemplate_CLASSIC_COMPRESSOR_Basic[16] = {0, 0, 0, 0, 0, 0, 0, 0,
-                                                                       0, 0, 0, 0, 0, 0, 0, 0};
-const unsigned short insertionTemplate_CLASSIC_COMPRESSOR_Attack[16] = {0, 0, 0, 0, 0, 0, 0, 0,
-                                                                        0, 0, 0, 0, 0, 0, 0, 0};
+const unsigned short insertionTemplate_CLASSIC_COMPRESSOR_Basic[16] = {10, 0, 127, 10, 0, 0, 0, 0,
+                                                                       0,  0, 0,   0,  0, 0, 0, 0};
+const unsigned short insertionTemplate_CLASSIC_COMPRESSOR_Attack[16] = {10, 0, 127, 10, 0, 0, 0, 0,
+                                                                        0,  0, 0,   0,  0, 0, 0, 0};
 const unsigned short insertionTemplate_CLASSIC_COMPRESSOR_ForVintageKeys[16] = {
-    0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0};
-const unsigned short insertionTemplate_CLASSIC_COMPRESSOR_PackComp[16] = {0, 0, 0, 0, 0, 0, 0, 0,
-                                                                          0, 0, 0, 0, 0, 0, 0, 0};
-const unsigned short insertionTemplate_CLASSIC_COMPRESSOR_Gate[16] = {0, 0, 0, 0, 0, 0, 0, 0,
-                                                                      0, 0, 0, 0, 0, 0, 0, 0};
+    10, 0, 127, 10, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0};
+const unsigned short insertionTemplate_CLASSIC_COMPRESSOR_PackComp[16] = {
+    10, 0, 127, 10, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0};
+const unsigned short insertionTemplate_CLASSIC_COMPRESSOR_Gate[16] = {10, 0, 127, 10, 0, 0, 0, 0,
+                                                                      0,  0, 0,   0,  0, 0, 0, 0};
 const unsigned short insertionTemplate_CLASSIC_COMPRESSOR_TightPopRhythm[16] = {
-    0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0};
+    10, 0, 127, 10, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0};
 const unsigned short insertionTemplate_CLASSIC_COMPRESSOR_CuttingComp[16] = {
-    0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0};
-const unsigned short insertionTemplate_CLASSIC_COMPRESSOR_BasicBass[16] = {0, 0, 0, 0, 0, 0, 0, 0,
-                                                                           0, 0, 0, 0, 0, 0, 0, 0};
+    10, 0, 127, 10, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0};
+const unsigned short insertionTemplate_CLASSIC_COMPRESSOR_BasicBass[16] = {
+    10, 0, 127, 10, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0};
 const unsigned short insertionTemplate_CLASSIC_COMPRESSOR_OldRecordPiano[16] = {
-    0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0};
+    10, 0, 127, 10, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0};
 const EffectPresetEntry insertionTemplate_CLASSIC_COMPRESSOR[9] = {
     {"Basic", insertionTemplate_CLASSIC_COMPRESSOR_Basic},
     {"Attack", insertionTemplate_CLASSIC_COMPRESSOR_Attack},
@@ -2584,37 +2584,37 @@ const EffectPresetEntry insertionTemplate_CLASSIC_COMPRESSOR[9] = {
     {"Old Record Piano", insertionTemplate_CLASSIC_COMPRESSOR_OldRecordPiano},
 };
 const EffectParamSpecEntry effectTypeMultiBandCompParameterSpec[16] = {
-    {{"Low Attack", 128, 127, 0, 0, 0, nullptr}, 0},
-    {{"Low Threshold", 128, 127, 0, 0, 0, nullptr}, 0},
-    {{"Low Ratio", 128, 127, 0, 0, 0, nullptr}, 0},
-    {{"Low Gain", 128, 127, 0, 0, 0, nullptr}, 0},
-    {{"Mid Attack", 128, 127, 0, 0, 0, nullptr}, 0},
-    {{"Mid Threshold", 128, 127, 0, 0, 0, nullptr}, 0},
-    {{"Mid Ratio", 128, 127, 0, 0, 0, nullptr}, 0},
-    {{"Mid Gain", 128, 127, 0, 0, 0, nullptr}, 0},
-    {{"High Attack", 128, 127, 0, 0, 0, nullptr}, 0},
-    {{"High Threshold", 128, 127, 0, 0, 0, nullptr}, 0},
-    {{"High Ratio", 128, 127, 0, 0, 0, nullptr}, 0},
-    {{"High Gain", 128, 127, 0, 0, 0, nullptr}, 0},
-    {{"Divide Freq Low", 128, 127, 0, 0, 0, nullptr}, 0},
-    {{"Divide Freq High", 128, 127, 0, 0, 0, nullptr}, 0},
-    {{"Common Release", 128, 127, 0, 0, 0, nullptr}, 0},
+    {{"Low Attack", 1991, 2000, 10, 10, 0, nullptr}, 1},
+    {{"Low Threshold", 128, 127, 0, 127, 0, effectDataAssignTableCompress}, 0},
+    {{"Low Ratio", 191, 200, 10, 10, 0, ValueDivision10Strings}, 0},
+    {{"Low Gain", 25, 76, 52, 64, 0, effectDataAssignTableGain}, 0},
+    {{"Mid Attack", 1991, 2000, 10, 10, 0, nullptr}, 1},
+    {{"Mid Threshold", 128, 127, 0, 127, 0, effectDataAssignTableCompress}, 0},
+    {{"Mid Ratio", 191, 200, 10, 10, 0, ValueDivision10Strings}, 0},
+    {{"Mid Gain", 25, 76, 52, 64, 0, effectDataAssignTableGain}, 0},
+    {{"High Attack", 1991, 2000, 10, 10, 0, nullptr}, 1},
+    {{"High Threshold", 128, 127, 0, 127, 0, effectDataAssignTableCompress}, 0},
+    {{"High Ratio", 191, 200, 10, 10, 0, ValueDivision10Strings}, 0},
+    {{"High Gain", 25, 76, 52, 64, 0, effectDataAssignTableGain}, 0},
+    {{"Divide Freq Low", 37, 40, 4, 20, 0, effectDataAssignTable3}, 0},
+    {{"Divide Freq High", 31, 58, 28, 44, 0, effectDataAssignTable3}, 0},
+    {{"Common Release", 24, 23, 0, 0, 0, effectDataAssignTable9}, 0},
     {{"---", 0, 0, 0, 0, 0, IsntEffectiveStrings}, 0},
 };
-const unsigned short insertionTemplate_MULTI_BAND_COMP_Basic[16] = {0, 0, 0, 0, 0, 0, 0, 0,
-                                                                    0, 0, 0, 0, 0, 0, 0, 0};
-const unsigned short insertionTemplate_MULTI_BAND_COMP_Maximizer[16] = {0, 0, 0, 0, 0, 0, 0, 0,
-                                                                        0, 0, 0, 0, 0, 0, 0, 0};
-const unsigned short insertionTemplate_MULTI_BAND_COMP_Wild[16] = {0, 0, 0, 0, 0, 0, 0, 0,
-                                                                   0, 0, 0, 0, 0, 0, 0, 0};
-const unsigned short insertionTemplate_MULTI_BAND_COMP_Attacky[16] = {0, 0, 0, 0, 0, 0, 0, 0,
-                                                                      0, 0, 0, 0, 0, 0, 0, 0};
-const unsigned short insertionTemplate_MULTI_BAND_COMP_Hard[16] = {0, 0, 0, 0, 0, 0, 0, 0,
-                                                                   0, 0, 0, 0, 0, 0, 0, 0};
-const unsigned short insertionTemplate_MULTI_BAND_COMP_HipClub[16] = {0, 0, 0, 0, 0, 0, 0, 0,
-                                                                      0, 0, 0, 0, 0, 0, 0, 0};
-const unsigned short insertionTemplate_MULTI_BAND_COMP_SlapBassch[16] = {0, 0, 0, 0, 0, 0, 0, 0,
-                                                                         0, 0, 0, 0, 0, 0, 0, 0};
+const unsigned short insertionTemplate_MULTI_BAND_COMP_Basic[16] = {
+    10, 127, 10, 64, 10, 127, 10, 64, 10, 127, 10, 64, 20, 44, 0, 0};
+const unsigned short insertionTemplate_MULTI_BAND_COMP_Maximizer[16] = {
+    10, 127, 10, 64, 10, 127, 10, 64, 10, 127, 10, 64, 20, 44, 0, 0};
+const unsigned short insertionTemplate_MULTI_BAND_COMP_Wild[16] = {10, 127, 10, 64, 10, 127, 10, 64,
+                                                                   10, 127, 10, 64, 20, 44,  0,  0};
+const unsigned short insertionTemplate_MULTI_BAND_COMP_Attacky[16] = {
+    10, 127, 10, 64, 10, 127, 10, 64, 10, 127, 10, 64, 20, 44, 0, 0};
+const unsigned short insertionTemplate_MULTI_BAND_COMP_Hard[16] = {10, 127, 10, 64, 10, 127, 10, 64,
+                                                                   10, 127, 10, 64, 20, 44,  0,  0};
+const unsigned short insertionTemplate_MULTI_BAND_COMP_HipClub[16] = {
+    10, 127, 10, 64, 10, 127, 10, 64, 10, 127, 10, 64, 20, 44, 0, 0};
+const unsigned short insertionTemplate_MULTI_BAND_COMP_SlapBassch[16] = {
+    10, 127, 10, 64, 10, 127, 10, 64, 10, 127, 10, 64, 20, 44, 0, 0};
 const EffectPresetEntry insertionTemplate_MULTI_BAND_COMP[7] = {
     {"Basic", insertionTemplate_MULTI_BAND_COMP_Basic},
     {"Maximizer", insertionTemplate_MULTI_BAND_COMP_Maximizer},
@@ -2754,19 +2754,19 @@ const EffectParamSpecEntry effectTypeNoisyParameterSpec[16] = {
     {{"LPF Frequency", 128, 127, 0, 0, 0, nullptr}, 0},
     {{"LPF Resonance", 128, 127, 0, 0, 0, nullptr}, 0},
     {{"Dry/Wet Balance", 129, 128, 0, 0, 0, effectDataAssignTableDWBalance}, 0},
-    {{"EQ Frequency", 128, 127, 0, 0, 0, nullptr}, 0},
-    {{"EQ Gain", 128, 127, 0, 0, 0, nullptr}, 0},
-    {{"EQ Width", 128, 127, 0, 0, 0, nullptr}, 0},
+    {{"EQ Frequency", 41, 54, 14, 28, 0, effectDataAssignTable3}, 0},
+    {{"EQ Gain", 25, 76, 52, 64, 0, effectDataAssignTableGain}, 0},
+    {{"EQ Width", 120, 120, 1, 7, 0, ValueDivision10Strings}, 0},
     {{"---", 0, 0, 0, 0, 0, IsntEffectiveStrings}, 0},
     {{"---", 0, 0, 0, 0, 0, IsntEffectiveStrings}, 0},
     {{"---", 0, 0, 0, 0, 0, IsntEffectiveStrings}, 0},
 };
-const unsigned short insertionTemplate_NOISY_Noisy[16] = {0, 0, 0, 0, 0, 0, 0, 0,
-                                                          0, 0, 0, 0, 0, 0, 0, 0};
-const unsigned short insertionTemplate_NOISY_TremoloNoise[16] = {0, 0, 0, 0, 0, 0, 0, 0,
-                                                                 0, 0, 0, 0, 0, 0, 0, 0};
-const unsigned short insertionTemplate_NOISY_FuzzNoise[16] = {0, 0, 0, 0, 0, 0, 0, 0,
-                                                              0, 0, 0, 0, 0, 0, 0, 0};
+const unsigned short insertionTemplate_NOISY_Noisy[16] = {0, 0, 0,  0,  0, 0, 0, 0,
+                                                          0, 0, 28, 64, 7, 0, 0, 0};
+const unsigned short insertionTemplate_NOISY_TremoloNoise[16] = {0, 0, 0,  0,  0, 0, 0, 0,
+                                                                 0, 0, 28, 64, 7, 0, 0, 0};
+const unsigned short insertionTemplate_NOISY_FuzzNoise[16] = {0, 0, 0,  0,  0, 0, 0, 0,
+                                                              0, 0, 28, 64, 7, 0, 0, 0};
 const EffectPresetEntry insertionTemplate_NOISY[3] = {
     {"Noisy", insertionTemplate_NOISY_Noisy},
     {"Tremolo Noise", insertionTemplate_NOISY_TremoloNoise},
@@ -2808,25 +2808,25 @@ const EffectParamSpecEntry effectTypeRingModulatorParameterSpec[16] = {
     {{"LFO Depth", 128, 127, 0, 0, 0, nullptr}, 0},
     {{"LFO Speed", 128, 127, 0, 0, 0, nullptr}, 0},
     {{"HPF Cutoff", 128, 127, 0, 0, 0, nullptr}, 0},
-    {{"LPF Cutoff", 128, 127, 0, 0, 0, nullptr}, 0},
+    {{"LPF Cutoff", 27, 60, 34, 60, 0, effectDataAssignTable3}, 0},
     {{"---", 0, 0, 0, 0, 0, IsntEffectiveStrings}, 0},
     {{"---", 0, 0, 0, 0, 0, IsntEffectiveStrings}, 0},
     {{"Dry/Wet Balance", 129, 128, 0, 0, 0, effectDataAssignTableDWBalance}, 0},
     {{"---", 0, 0, 0, 0, 0, IsntEffectiveStrings}, 0},
     {{"---", 0, 0, 0, 0, 0, IsntEffectiveStrings}, 0},
-    {{"EQ Low Frequency", 128, 127, 0, 0, 0, nullptr}, 0},
-    {{"EQ Low Gain", 128, 127, 0, 0, 0, nullptr}, 0},
-    {{"EQ High Frequency", 128, 127, 0, 0, 0, nullptr}, 0},
-    {{"EQ High Gain", 128, 127, 0, 0, 0, nullptr}, 0},
+    {{"EQ Low Frequency", 37, 40, 4, 12, 0, effectDataAssignTable3}, 0},
+    {{"EQ Low Gain", 25, 76, 52, 64, 0, effectDataAssignTableGain}, 0},
+    {{"EQ High Frequency", 31, 58, 28, 52, 0, effectDataAssignTable3}, 0},
+    {{"EQ High Gain", 25, 76, 52, 64, 0, effectDataAssignTableGain}, 0},
 };
-const unsigned short insertionTemplate_RING_MODULATOR_Basic[16] = {0, 0, 0, 0, 0, 0, 0, 0,
-                                                                   0, 0, 0, 0, 0, 0, 0, 0};
-const unsigned short insertionTemplate_RING_MODULATOR_Slow[16] = {0, 0, 0, 0, 0, 0, 0, 0,
-                                                                  0, 0, 0, 0, 0, 0, 0, 0};
-const unsigned short insertionTemplate_RING_MODULATOR_Tremolo[16] = {0, 0, 0, 0, 0, 0, 0, 0,
-                                                                     0, 0, 0, 0, 0, 0, 0, 0};
-const unsigned short insertionTemplate_RING_MODULATOR_Crazy[16] = {0, 0, 0, 0, 0, 0, 0, 0,
-                                                                   0, 0, 0, 0, 0, 0, 0, 0};
+const unsigned short insertionTemplate_RING_MODULATOR_Basic[16] = {0, 0, 0, 0, 0,  0,  60, 0,
+                                                                   0, 0, 0, 0, 12, 64, 52, 64};
+const unsigned short insertionTemplate_RING_MODULATOR_Slow[16] = {0, 0, 0, 0, 0,  0,  60, 0,
+                                                                  0, 0, 0, 0, 12, 64, 52, 64};
+const unsigned short insertionTemplate_RING_MODULATOR_Tremolo[16] = {0, 0, 0, 0, 0,  0,  60, 0,
+                                                                     0, 0, 0, 0, 12, 64, 52, 64};
+const unsigned short insertionTemplate_RING_MODULATOR_Crazy[16] = {0, 0, 0, 0, 0,  0,  60, 0,
+                                                                   0, 0, 0, 0, 12, 64, 52, 64};
 const EffectPresetEntry insertionTemplate_RING_MODULATOR[4] = {
     {"Basic", insertionTemplate_RING_MODULATOR_Basic},
     {"Slow", insertionTemplate_RING_MODULATOR_Slow},
@@ -2836,7 +2836,7 @@ const EffectPresetEntry insertionTemplate_RING_MODULATOR[4] = {
 const EffectParamSpecEntry effectTypeDynamicRingModulatorParameterSpec[16] = {
     {{"Sensitivity", 128, 127, 0, 0, 0, nullptr}, 0},
     {{"HPF Cutoff", 128, 127, 0, 0, 0, nullptr}, 0},
-    {{"LPF Cutoff", 128, 127, 0, 0, 0, nullptr}, 0},
+    {{"LPF Cutoff", 27, 60, 34, 60, 0, effectDataAssignTable3}, 0},
     {{"Attack Time", 128, 127, 0, 0, 0, nullptr}, 0},
     {{"Release Time", 128, 127, 0, 0, 0, nullptr}, 0},
     {{"Release Curve", 128, 127, 0, 0, 0, nullptr}, 0},
@@ -2846,19 +2846,19 @@ const EffectParamSpecEntry effectTypeDynamicRingModulatorParameterSpec[16] = {
     {{"Dry/Wet Balance", 129, 128, 0, 0, 0, effectDataAssignTableDWBalance}, 0},
     {{"---", 0, 0, 0, 0, 0, IsntEffectiveStrings}, 0},
     {{"---", 0, 0, 0, 0, 0, IsntEffectiveStrings}, 0},
-    {{"EQ Low Frequency", 128, 127, 0, 0, 0, nullptr}, 0},
-    {{"EQ Low Gain", 128, 127, 0, 0, 0, nullptr}, 0},
-    {{"EQ High Frequency", 128, 127, 0, 0, 0, nullptr}, 0},
-    {{"EQ High Gain", 128, 127, 0, 0, 0, nullptr}, 0},
+    {{"EQ Low Frequency", 37, 40, 4, 12, 0, effectDataAssignTable3}, 0},
+    {{"EQ Low Gain", 25, 76, 52, 64, 0, effectDataAssignTableGain}, 0},
+    {{"EQ High Frequency", 31, 58, 28, 52, 0, effectDataAssignTable3}, 0},
+    {{"EQ High Gain", 25, 76, 52, 64, 0, effectDataAssignTableGain}, 0},
 };
-const unsigned short insertionTemplate_DYNAMIC_RING_MODULATOR_Basic[16] = {0, 0, 0, 0, 0, 0, 0, 0,
-                                                                           0, 0, 0, 0, 0, 0, 0, 0};
+const unsigned short insertionTemplate_DYNAMIC_RING_MODULATOR_Basic[16] = {
+    0, 0, 60, 0, 0, 0, 0, 0, 0, 0, 0, 0, 12, 64, 52, 64};
 const unsigned short insertionTemplate_DYNAMIC_RING_MODULATOR_Metallic[16] = {
-    0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0};
+    0, 0, 60, 0, 0, 0, 0, 0, 0, 0, 0, 0, 12, 64, 52, 64};
 const unsigned short insertionTemplate_DYNAMIC_RING_MODULATOR_Sputter[16] = {
-    0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0};
+    0, 0, 60, 0, 0, 0, 0, 0, 0, 0, 0, 0, 12, 64, 52, 64};
 const unsigned short insertionTemplate_DYNAMIC_RING_MODULATOR_SharpEdge[16] = {
-    0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0};
+    0, 0, 60, 0, 0, 0, 0, 0, 0, 0, 0, 0, 12, 64, 52, 64};
 const EffectPresetEntry insertionTemplate_DYNAMIC_RING_MODULATOR[4] = {
     {"Basic", insertionTemplate_DYNAMIC_RING_MODULATOR_Basic},
     {"Metallic", insertionTemplate_DYNAMIC_RING_MODULATOR_Metallic},
@@ -2878,19 +2878,19 @@ const EffectParamSpecEntry effectTypeDynamicFilterParameterSpec[16] = {
     {{"Dry/Wet Balance", 129, 128, 0, 0, 0, effectDataAssignTableDWBalance}, 0},
     {{"---", 0, 0, 0, 0, 0, IsntEffectiveStrings}, 0},
     {{"---", 0, 0, 0, 0, 0, IsntEffectiveStrings}, 0},
-    {{"EQ Low Frequency", 128, 127, 0, 0, 0, nullptr}, 0},
-    {{"EQ Low Gain", 128, 127, 0, 0, 0, nullptr}, 0},
-    {{"EQ High Frequency", 128, 127, 0, 0, 0, nullptr}, 0},
-    {{"EQ High Gain", 128, 127, 0, 0, 0, nullptr}, 0},
+    {{"EQ Low Frequency", 37, 40, 4, 12, 0, effectDataAssignTable3}, 0},
+    {{"EQ Low Gain", 25, 76, 52, 64, 0, effectDataAssignTableGain}, 0},
+    {{"EQ High Frequency", 31, 58, 28, 52, 0, effectDataAssignTable3}, 0},
+    {{"EQ High Gain", 25, 76, 52, 64, 0, effectDataAssignTableGain}, 0},
 };
-const unsigned short insertionTemplate_DYNAMIC_FILTER_Basic[16] = {0, 0, 0, 0, 0, 0, 0, 0,
-                                                                   0, 0, 0, 0, 0, 0, 0, 0};
-const unsigned short insertionTemplate_DYNAMIC_FILTER_HiPass[16] = {0, 0, 0, 0, 0, 0, 0, 0,
-                                                                    0, 0, 0, 0, 0, 0, 0, 0};
-const unsigned short insertionTemplate_DYNAMIC_FILTER_LoPass[16] = {0, 0, 0, 0, 0, 0, 0, 0,
-                                                                    0, 0, 0, 0, 0, 0, 0, 0};
-const unsigned short insertionTemplate_DYNAMIC_FILTER_Squish[16] = {0, 0, 0, 0, 0, 0, 0, 0,
-                                                                    0, 0, 0, 0, 0, 0, 0, 0};
+const unsigned short insertionTemplate_DYNAMIC_FILTER_Basic[16] = {0, 0, 0, 0, 0,  0,  0,  0,
+                                                                   0, 0, 0, 0, 12, 64, 52, 64};
+const unsigned short insertionTemplate_DYNAMIC_FILTER_HiPass[16] = {0, 0, 0, 0, 0,  0,  0,  0,
+                                                                    0, 0, 0, 0, 12, 64, 52, 64};
+const unsigned short insertionTemplate_DYNAMIC_FILTER_LoPass[16] = {0, 0, 0, 0, 0,  0,  0,  0,
+                                                                    0, 0, 0, 0, 12, 64, 52, 64};
+const unsigned short insertionTemplate_DYNAMIC_FILTER_Squish[16] = {0, 0, 0, 0, 0,  0,  0,  0,
+                                                                    0, 0, 0, 0, 12, 64, 52, 64};
 const EffectPresetEntry insertionTemplate_DYNAMIC_FILTER[4] = {
     {"Basic", insertionTemplate_DYNAMIC_FILTER_Basic},
     {"HiPass", insertionTemplate_DYNAMIC_FILTER_HiPass},
@@ -2968,19 +2968,19 @@ const EffectParamSpecEntry effectTypeSliceParameterSpec[16] = {
     {{"Dry/Wet Balance", 129, 128, 0, 0, 0, effectDataAssignTableDWBalance}, 0},
     {{"---", 0, 0, 0, 0, 0, IsntEffectiveStrings}, 0},
     {{"---", 0, 0, 0, 0, 0, IsntEffectiveStrings}, 0},
-    {{"EQ Low Frequency", 128, 127, 0, 0, 0, nullptr}, 0},
-    {{"EQ Low Gain", 128, 127, 0, 0, 0, nullptr}, 0},
-    {{"EQ High Frequency", 128, 127, 0, 0, 0, nullptr}, 0},
-    {{"EQ High Gain", 128, 127, 0, 0, 0, nullptr}, 0},
+    {{"EQ Low Frequency", 37, 40, 4, 12, 0, effectDataAssignTable3}, 0},
+    {{"EQ Low Gain", 25, 76, 52, 64, 0, effectDataAssignTableGain}, 0},
+    {{"EQ High Frequency", 31, 58, 28, 52, 0, effectDataAssignTable3}, 0},
+    {{"EQ High Gain", 25, 76, 52, 64, 0, effectDataAssignTableGain}, 0},
 };
-const unsigned short insertionTemplate_SLICE_SliceBeat[16] = {0, 0, 0, 0, 0, 0, 0, 0,
-                                                              0, 0, 0, 0, 0, 0, 0, 0};
-const unsigned short insertionTemplate_SLICE_8thPan[16] = {0, 0, 0, 0, 0, 0, 0, 0,
-                                                           0, 0, 0, 0, 0, 0, 0, 0};
-const unsigned short insertionTemplate_SLICE_16thMute[16] = {0, 0, 0, 0, 0, 0, 0, 0,
-                                                             0, 0, 0, 0, 0, 0, 0, 0};
-const unsigned short insertionTemplate_SLICE_Rock[16] = {0, 0, 0, 0, 0, 0, 0, 0,
-                                                         0, 0, 0, 0, 0, 0, 0, 0};
+const unsigned short insertionTemplate_SLICE_SliceBeat[16] = {0, 0, 0, 0, 0,  0,  0,  0,
+                                                              0, 0, 0, 0, 12, 64, 52, 64};
+const unsigned short insertionTemplate_SLICE_8thPan[16] = {0, 0, 0, 0, 0,  0,  0,  0,
+                                                           0, 0, 0, 0, 12, 64, 52, 64};
+const unsigned short insertionTemplate_SLICE_16thMute[16] = {0, 0, 0, 0, 0,  0,  0,  0,
+                                                             0, 0, 0, 0, 12, 64, 52, 64};
+const unsigned short insertionTemplate_SLICE_Rock[16] = {0, 0, 0, 0, 0,  0,  0,  0,
+                                                         0, 0, 0, 0, 12, 64, 52, 64};
 const EffectPresetEntry insertionTemplate_SLICE[4] = {
     {"Slice Beat", insertionTemplate_SLICE_SliceBeat},
     {"8th Pan", insertionTemplate_SLICE_8thPan},
@@ -3105,9 +3105,9 @@ const EffectPresetEntry insertionTemplate_TALKING_MODULATOR[1] = {
 };
 const EffectParamSpecEntry effectTypeDamperResonanceParameterSpec[16] = {
     {{"HPF Cutoff", 128, 127, 0, 0, 0, nullptr}, 0},
-    {{"LPF Cutoff", 128, 127, 0, 0, 0, nullptr}, 0},
-    {{"EQ Low Frequency", 128, 127, 0, 0, 0, nullptr}, 0},
-    {{"EQ Low Gain", 128, 127, 0, 0, 0, nullptr}, 0},
+    {{"LPF Cutoff", 27, 60, 34, 60, 0, effectDataAssignTable3}, 0},
+    {{"EQ Low Frequency", 37, 40, 4, 12, 0, effectDataAssignTable3}, 0},
+    {{"EQ Low Gain", 25, 76, 52, 64, 0, effectDataAssignTableGain}, 0},
     {{"Hi Resonance", 128, 127, 0, 0, 0, nullptr}, 0},
     {{"Pedal Response", 3, 2, 0, 0, 0, effectDataAssignTablePedalResponse}, 0},
     {{"---", 0, 0, 0, 0, 0, IsntEffectiveStrings}, 0},
@@ -3121,8 +3121,8 @@ const EffectParamSpecEntry effectTypeDamperResonanceParameterSpec[16] = {
     {{"---", 0, 0, 0, 0, 0, IsntEffectiveStrings}, 0},
     {{"Damper Control", 128, 127, 0, 0, 0, nullptr}, 0},
 };
-const unsigned short insertionTemplate_DAMPER_RESONANCE_Basic[16] = {0, 0, 0, 0, 0, 0, 0, 0,
-                                                                     0, 0, 0, 0, 0, 0, 0, 0};
+const unsigned short insertionTemplate_DAMPER_RESONANCE_Basic[16] = {0, 60, 12, 64, 0, 0, 0, 0,
+                                                                     0, 0,  0,  0,  0, 0, 0, 0};
 const EffectPresetEntry insertionTemplate_DAMPER_RESONANCE[1] = {
     {"Basic", insertionTemplate_DAMPER_RESONANCE_Basic},
 };
@@ -3177,7 +3177,7 @@ const EffectParamSpecEntry effectTypeEarlyReflectionParameterSpec[16] = {
     {{"Initial Delay", 128, 127, 0, 0, 0, nullptr}, 0},
     {{"Feedback Level", 128, 127, 0, 0, 0, nullptr}, 0},
     {{"HPF Cutoff", 128, 127, 0, 0, 0, nullptr}, 0},
-    {{"LPF Cutoff", 128, 127, 0, 0, 0, nullptr}, 0},
+    {{"LPF Cutoff", 27, 60, 34, 60, 0, effectDataAssignTable3}, 0},
     {{"---", 0, 0, 0, 0, 0, IsntEffectiveStrings}, 0},
     {{"---", 0, 0, 0, 0, 0, IsntEffectiveStrings}, 0},
     {{"Dry/Wet Balance", 129, 128, 0, 0, 0, effectDataAssignTableDWBalance}, 0},
@@ -3188,16 +3188,16 @@ const EffectParamSpecEntry effectTypeEarlyReflectionParameterSpec[16] = {
     {{"---", 0, 0, 0, 0, 0, IsntEffectiveStrings}, 0},
     {{"---", 0, 0, 0, 0, 0, IsntEffectiveStrings}, 0},
 };
-const unsigned short insertionTemplate_EARLY_REFLECTION_Close[16] = {0, 0, 0, 0, 0, 0, 0, 0,
-                                                                     0, 0, 0, 0, 0, 0, 0, 0};
-const unsigned short insertionTemplate_EARLY_REFLECTION_Far[16] = {0, 0, 0, 0, 0, 0, 0, 0,
-                                                                   0, 0, 0, 0, 0, 0, 0, 0};
-const unsigned short insertionTemplate_EARLY_REFLECTION_Reverse[16] = {0, 0, 0, 0, 0, 0, 0, 0,
-                                                                       0, 0, 0, 0, 0, 0, 0, 0};
-const unsigned short insertionTemplate_EARLY_REFLECTION_Gate[16] = {0, 0, 0, 0, 0, 0, 0, 0,
-                                                                    0, 0, 0, 0, 0, 0, 0, 0};
-const unsigned short insertionTemplate_EARLY_REFLECTION_70sGate[16] = {0, 0, 0, 0, 0, 0, 0, 0,
-                                                                       0, 0, 0, 0, 0, 0, 0, 0};
+const unsigned short insertionTemplate_EARLY_REFLECTION_Close[16] = {0, 0, 0, 0, 0, 0, 60, 0,
+                                                                     0, 0, 0, 0, 0, 0, 0,  0};
+const unsigned short insertionTemplate_EARLY_REFLECTION_Far[16] = {0, 0, 0, 0, 0, 0, 60, 0,
+                                                                   0, 0, 0, 0, 0, 0, 0,  0};
+const unsigned short insertionTemplate_EARLY_REFLECTION_Reverse[16] = {0, 0, 0, 0, 0, 0, 60, 0,
+                                                                       0, 0, 0, 0, 0, 0, 0,  0};
+const unsigned short insertionTemplate_EARLY_REFLECTION_Gate[16] = {0, 0, 0, 0, 0, 0, 60, 0,
+                                                                    0, 0, 0, 0, 0, 0, 0,  0};
+const unsigned short insertionTemplate_EARLY_REFLECTION_70sGate[16] = {0, 0, 0, 0, 0, 0, 60, 0,
+                                                                       0, 0, 0, 0, 0, 0, 0,  0};
 const EffectPresetEntry insertionTemplate_EARLY_REFLECTION[5] = {
     {"Close", insertionTemplate_EARLY_REFLECTION_Close},
     {"Far", insertionTemplate_EARLY_REFLECTION_Far},
@@ -3376,20 +3376,20 @@ const EffectPresetEntry masterTemplate_ZLM_COMPRESSOR_418[16] = {
     {"Punchy Master", masterTemplate_ZLM_COMPRESSOR_418_PunchyMaster},
     {"Pinched", masterTemplate_ZLM_COMPRESSOR_418_Pinched},
 };
-const unsigned short masterTemplate_MULTI_BAND_COMP_Basic[16] = {0, 0, 0, 0, 0, 0, 0, 0,
-                                                                 0, 0, 0, 0, 0, 0, 0, 0};
-const unsigned short masterTemplate_MULTI_BAND_COMP_Maximizer[16] = {0, 0, 0, 0, 0, 0, 0, 0,
-                                                                     0, 0, 0, 0, 0, 0, 0, 0};
-const unsigned short masterTemplate_MULTI_BAND_COMP_Wild[16] = {0, 0, 0, 0, 0, 0, 0, 0,
-                                                                0, 0, 0, 0, 0, 0, 0, 0};
-const unsigned short masterTemplate_MULTI_BAND_COMP_Attacky[16] = {0, 0, 0, 0, 0, 0, 0, 0,
-                                                                   0, 0, 0, 0, 0, 0, 0, 0};
-const unsigned short masterTemplate_MULTI_BAND_COMP_Hard[16] = {0, 0, 0, 0, 0, 0, 0, 0,
-                                                                0, 0, 0, 0, 0, 0, 0, 0};
-const unsigned short masterTemplate_MULTI_BAND_COMP_HipClub[16] = {0, 0, 0, 0, 0, 0, 0, 0,
-                                                                   0, 0, 0, 0, 0, 0, 0, 0};
-const unsigned short masterTemplate_MULTI_BAND_COMP_SlapBassch[16] = {0, 0, 0, 0, 0, 0, 0, 0,
-                                                                      0, 0, 0, 0, 0, 0, 0, 0};
+const unsigned short masterTemplate_MULTI_BAND_COMP_Basic[16] = {10, 127, 10, 64, 10, 127, 10, 64,
+                                                                 10, 127, 10, 64, 20, 44,  0,  0};
+const unsigned short masterTemplate_MULTI_BAND_COMP_Maximizer[16] = {
+    10, 127, 10, 64, 10, 127, 10, 64, 10, 127, 10, 64, 20, 44, 0, 0};
+const unsigned short masterTemplate_MULTI_BAND_COMP_Wild[16] = {10, 127, 10, 64, 10, 127, 10, 64,
+                                                                10, 127, 10, 64, 20, 44,  0,  0};
+const unsigned short masterTemplate_MULTI_BAND_COMP_Attacky[16] = {10, 127, 10, 64, 10, 127, 10, 64,
+                                                                   10, 127, 10, 64, 20, 44,  0,  0};
+const unsigned short masterTemplate_MULTI_BAND_COMP_Hard[16] = {10, 127, 10, 64, 10, 127, 10, 64,
+                                                                10, 127, 10, 64, 20, 44,  0,  0};
+const unsigned short masterTemplate_MULTI_BAND_COMP_HipClub[16] = {10, 127, 10, 64, 10, 127, 10, 64,
+                                                                   10, 127, 10, 64, 20, 44,  0,  0};
+const unsigned short masterTemplate_MULTI_BAND_COMP_SlapBassch[16] = {
+    10, 127, 10, 64, 10, 127, 10, 64, 10, 127, 10, 64, 20, 44, 0, 0};
 const EffectPresetEntry masterTemplate_MULTI_BAND_COMP[7] = {
     {"Basic", masterTemplate_MULTI_BAND_COMP_Basic},
     {"Maximizer", masterTemplate_MULTI_BAND_COMP_Maximizer},
@@ -3399,14 +3399,14 @@ const EffectPresetEntry masterTemplate_MULTI_BAND_COMP[7] = {
     {"Hip Club", masterTemplate_MULTI_BAND_COMP_HipClub},
     {"Slap Bass(ch)", masterTemplate_MULTI_BAND_COMP_SlapBassch},
 };
-const unsigned short masterTemplate_DYNAMIC_FILTER_Basic[16] = {0, 0, 0, 0, 0, 0, 0, 0,
-                                                                0, 0, 0, 0, 0, 0, 0, 0};
-const unsigned short masterTemplate_DYNAMIC_FILTER_HiPass[16] = {0, 0, 0, 0, 0, 0, 0, 0,
-                                                                 0, 0, 0, 0, 0, 0, 0, 0};
-const unsigned short masterTemplate_DYNAMIC_FILTER_LoPass[16] = {0, 0, 0, 0, 0, 0, 0, 0,
-                                                                 0, 0, 0, 0, 0, 0, 0, 0};
-const unsigned short masterTemplate_DYNAMIC_FILTER_Squish[16] = {0, 0, 0, 0, 0, 0, 0, 0,
-                                                                 0, 0, 0, 0, 0, 0, 0, 0};
+const unsigned short masterTemplate_DYNAMIC_FILTER_Basic[16] = {0, 0, 0, 0, 0,  0,  0,  0,
+                                                                0, 0, 0, 0, 12, 64, 52, 64};
+const unsigned short masterTemplate_DYNAMIC_FILTER_HiPass[16] = {0, 0, 0, 0, 0,  0,  0,  0,
+                                                                 0, 0, 0, 0, 12, 64, 52, 64};
+const unsigned short masterTemplate_DYNAMIC_FILTER_LoPass[16] = {0, 0, 0, 0, 0,  0,  0,  0,
+                                                                 0, 0, 0, 0, 12, 64, 52, 64};
+const unsigned short masterTemplate_DYNAMIC_FILTER_Squish[16] = {0, 0, 0, 0, 0,  0,  0,  0,
+                                                                 0, 0, 0, 0, 12, 64, 52, 64};
 const EffectPresetEntry masterTemplate_DYNAMIC_FILTER[4] = {
     {"Basic", masterTemplate_DYNAMIC_FILTER_Basic},
     {"HiPass", masterTemplate_DYNAMIC_FILTER_HiPass},

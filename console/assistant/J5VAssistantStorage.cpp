@@ -28,6 +28,10 @@ bool J5VAssistant_vst_rack_qx::setJ5VEditorFileData(const J5VRawData& data,
     return d && d->storage && d->storage->setJ5VEditorFileData(*dataOf(data), d->work, editorData);
 }
 
+bool J5VAssistant_vst_rack_qx::checkJ5VEditorFileData(const J5VRawData& data, J5VFile::Type type) {
+    return d && d->storage && d->storage->checkJ5VEditorFileData(*dataOf(data), type);
+}
+
 bool J5VAssistant_vst_rack_qx::setOtherJ5VEditorFileData(const J5VRawData& data,
                                                          std::vector<char>& editorData,
                                                          J5VFile::Type type) {

@@ -133,6 +133,22 @@ bool J5VAssistant_vst_rack_qx::reflectSongMulti(int number) {
     return reflectSongMultiJob(number);
 }
 
+int J5VAssistant_vst_rack_qx::multiEditState() const {
+    CMA_vst_rack_qx::CoreModel* set = models();
+    unsigned char state = 0;
+    if (!set ||
+        set->additional()->multi.param8.get(state, CMA_vst_rack_qx::ADD::Multi_ModeEditCompare,
+                                            false) != ModelSrv_vst_rack_qx::ModelResult_Success)
+        return -1;
+    return state;
+}
+
+void J5VAssistant_vst_rack_qx::setMultiEditState(int state) {
+    if (CMA_vst_rack_qx::CoreModel* set = models())
+        set->additional()->multi.param8.set(static_cast<unsigned char>(state),
+                                            CMA_vst_rack_qx::ADD::Multi_ModeEditCompare, false);
+}
+
 bool J5VAssistant_vst_rack_qx::receiveMIDI(int length, const void* data) {
     CMA_vst_rack_qx::Assistant* assistant = modelAssistant();
     if (!assistant || !data || length <= 0)

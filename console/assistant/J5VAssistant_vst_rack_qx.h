@@ -155,6 +155,8 @@ public:
     bool reflectVoiceFile(int number);
     bool getJ5VEditorFileData(J5VRawData& out, const std::vector<char>& editorData);
     bool setJ5VEditorFileData(const J5VRawData& data, std::vector<char>& editorData);
+    // Whether a document of that kind would load as far as its bytes decide it.
+    bool checkJ5VEditorFileData(const J5VRawData& data, J5VFile::Type type);
     bool setOtherJ5VEditorFileData(const J5VRawData& data, std::vector<char>& editorData,
                                    J5VFile::Type type);
     bool setVtEditorVoiceData(const J5VRawData& data);
@@ -199,6 +201,12 @@ public:
     bool receiveMIDI(int length, const void* data);
     // The station server reads every user content table again.
     bool reloadConfiguration();
+    // The multi's own edit state in the model ("Mode Edit/Compare": 0 not edited, 1 edited,
+    // 2 comparing), which every edit of the multi sets, only a reflect or a store clears, and a
+    // document carries; -1 without the model. Written unforced, under the model's rule that
+    // compare is entered and left only from edited.
+    int multiEditState() const;
+    void setMultiEditState(int state);
 
     // The running objects, null without the private part.
     CMA_vst_rack_qx::Assistant* modelAssistant() const;

@@ -621,6 +621,9 @@ public:
     bool getJ5VEditorFileData(QByteArray& data);
     bool setJ5VEditorFileData(QByteArray& data);
     bool setOtherJ5VEditorFileData(QByteArray& data, J5VFile::Type type);
+    // Whether a document of that kind (this editor's or the instrument editor's) would load as
+    // far as its bytes decide it; the loads above check so before they change anything.
+    bool checkJ5VEditorFileData(const QByteArray& data, J5VFile::Type type);
 
     // ---- Editor files, voice import and song files (console/storage/).
     // Every part whose bank-select pair names no voice bank (part 0 alone in voice mode) gets

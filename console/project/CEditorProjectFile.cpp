@@ -26,6 +26,11 @@ bool isByteChunk(_ContType type) {
     return type == ContType_EditorData || type == ContType_FavoriteData;
 }
 
+// Voice mode has one voice: the entries numbered above 0 are passed over.
+bool skipsEntry(_ContType type, const ProjectFile::EntryElement& entry) {
+    return type == ContType_VoiceModeVoiceModel && entry.contentNumber != 0;
+}
+
 // The saved image's part: the entry's for the voices of the multi, 0 for voice mode's voice.
 int savedPart(const Chunk& chunk, unsigned int number) {
     return chunk.type == ContType_VoiceModeVoiceModel ? 0 : static_cast<int>(number);
@@ -212,6 +217,24 @@ unsigned int CEditorProjectFile::loadVoiceData() {
     return loadContentData(ContType_Voice, voices);
 }
 
+unsigned int CEditorProjectFile::checkVoiceData() {
+    std::vector<EntryElement> voices;
+    getEntryList(voices, ContType_Voice, ContentNumber_All);
+    if (voices.empty())
+        return ContSrvResult_BadArgument;
+    for (const EntryElement& voice : voices) {
+        const unsigned int result = seekToData(voice);
+        if (result != ContSrvResult_Success)
+            return result;
+        // The content server takes a voice under any number but this one.
+        if (voice.contentNumber == ContentNumber_Unused)
+            return ContSrvResult_BadArgument;
+        if (data->getRemainingLength() < voice.dataSize)
+            return ContSrvResult_ReadError;
+    }
+    return ContSrvResult_Success;
+}
+
 unsigned int CEditorProjectFile::loadModelData(_ContType type, int sizeDelta, int position,
                                                const char* bytes) {
     std::vector<EntryElement> entries;
@@ -221,6 +244,46 @@ unsigned int CEditorProjectFile::loadModelData(_ContType type, int sizeDelta, in
         if (result != ContSrvResult_Success)
             return result;
     }
+    return ContSrvResult_Success;
+}
+
+unsigned int CEditorProjectFile::checkModelData(_ContType type, int sizeDelta, int position,
+                                                const char* bytes) {
+    std::vector<EntryElement> entries;
+    getEntryList(entries, type, ContentNumber_All);
+    for (const EntryElement& entry : entries) {
+        unsigned int result = seekToData(entry);
+        // The content server registers a model entry under any number but this one.
+        if (result == ContSrvResult_Success && entry.contentNumber == ContentNumber_Unused)
+            result = ContSrvResult_BadArgument;
+        std::vector<unsigned char> image;
+        if (result == ContSrvResult_Success && !skipsEntry(type, entry))
+            result = readModelImage(type, entry, sizeDelta, position, bytes, image);
+        if (result != ContSrvResult_Success)
+            return result;
+    }
+    return ContSrvResult_Success;
+}
+
+unsigned int CEditorProjectFile::readModelImage(_ContType type, const EntryElement& entry,
+                                                int sizeDelta, int position, const char* bytes,
+                                                std::vector<unsigned char>& image) {
+    const Chunk* chunk = EditorProjectChunks::find(type);
+    if (!chunk || isByteChunk(type))
+        return ContSrvResult_NothingDone;
+    if (data->getRemainingLength() < entry.dataSize)
+        return ContSrvResult_ReadError;
+    const unsigned char* stored =
+        data->getPayload() + (data->currentOffset(0) - EvtSrv_vst_rack_qx::EventHeaderSize);
+    if (entry.contentNumber >= chunk->count ||
+        !resizedImage(stored, entry.dataSize, sizeDelta, position, bytes, image))
+        return ContSrvResult_BadArgument;
+    // A model part takes no image shorter than its own: the rest of the file would load
+    // around a part left as it was.
+    CMA_vst_rack_qx::CoreModel* models = assistant ? assistant->getCoreModel() : nullptr;
+    ModelPart* part = EditorProjectChunks::livePart(models, *chunk, entry.contentNumber);
+    if (part && image.size() < part->getMemorySize(ModelPartIndex_All))
+        return ContSrvResult_BadArgument;
     return ContSrvResult_Success;
 }
 
@@ -234,21 +297,15 @@ unsigned int CEditorProjectFile::extractModelData(_ContType type, EntryElement& 
         if (result != ContSrvResult_Success)
             return result;
     }
-    const Chunk* chunk = EditorProjectChunks::find(type);
-    if (!chunk || isByteChunk(type))
-        return ContSrvResult_NothingDone;
-    if (type == ContType_VoiceModeVoiceModel && entry.contentNumber != 0)
+    if (skipsEntry(type, entry))
         return ContSrvResult_Success;
-    if (data->getRemainingLength() < entry.dataSize)
-        return ContSrvResult_ReadError;
-    const unsigned char* stored =
-        data->getPayload() + (data->currentOffset(0) - EvtSrv_vst_rack_qx::EventHeaderSize);
     std::vector<unsigned char> image;
+    result = readModelImage(type, entry, sizeDelta, position, bytes, image);
+    if (result != ContSrvResult_Success)
+        return result;
+    const Chunk* chunk = EditorProjectChunks::find(type);
     CMA_vst_rack_qx::CoreModel* models = assistant ? assistant->getCoreModel() : nullptr;
     ModelPart* part = EditorProjectChunks::livePart(models, *chunk, entry.contentNumber);
-    if (entry.contentNumber >= chunk->count ||
-        !resizedImage(stored, entry.dataSize, sizeDelta, position, bytes, image))
-        return ContSrvResult_BadArgument;
     const auto size = static_cast<unsigned int>(image.size());
 
     if (EditorProjectChunks::usesSavedImage(*chunk, isVoiceMode())) {
@@ -293,6 +350,19 @@ unsigned int CEditorProjectFile::loadBytes(_ContType type, std::vector<char>& ou
         out.assign(stored, stored + entry.dataSize);
     }
     return ContSrvResult_Success;
+}
+
+unsigned int CEditorProjectFile::checkBytes(_ContType type) {
+    std::vector<char> unused;
+    return loadBytes(type, unused);
+}
+
+unsigned int CEditorProjectFile::checkEditorData() {
+    return checkBytes(ContType_EditorData);
+}
+
+unsigned int CEditorProjectFile::checkFavoriteData() {
+    return checkBytes(ContType_FavoriteData);
 }
 
 unsigned int CEditorProjectFile::loadEditorData(std::vector<char>& out) {

@@ -17,7 +17,9 @@ class Assistant;
 // the whole container into its buffer when it is destroyed.
 //
 // Results are the content service's codes. Every image read from a file is checked against the
-// bytes really there before anything is stored, so a damaged file changes no model.
+// bytes really there before anything is stored; the check operations run the same checks over
+// a whole file and store nothing, so that a load can refuse a damaged file before it changes
+// anything.
 class CEditorProjectFile : public ContSrv_vst_rack_qx::ProjectFile {
 public:
     // assistant and bridge are not owned and may be null (their images are then skipped).
@@ -57,12 +59,27 @@ public:
     unsigned int loadEditorData(std::vector<char>& out);
     unsigned int loadFavoriteData(std::vector<char>& out);
 
+    // What the loads above would answer for this file where the answer depends on the file
+    // alone, without registering, extracting or storing anything: each item whole and tagged,
+    // numbered as the content server and the models take it, and every model image (changed
+    // by sizeDelta as loadModelData changes it) at least as large as its model part.
+    unsigned int checkVoiceData();
+    unsigned int checkModelData(ContSrv_vst_rack_qx::_ContType type, int sizeDelta, int position,
+                                const char* bytes);
+    unsigned int checkEditorData();
+    unsigned int checkFavoriteData();
+
 private:
     // Marks the type present with no entries, for writing.
     void clearType(ContSrv_vst_rack_qx::_ContType type);
     unsigned int saveBytes(ContSrv_vst_rack_qx::_ContType type, const std::vector<char>& bytes,
                            std::vector<char>& kept);
     unsigned int loadBytes(ContSrv_vst_rack_qx::_ContType type, std::vector<char>& out);
+    unsigned int checkBytes(ContSrv_vst_rack_qx::_ContType type);
+    // The image of a model entry whose data the buffer stands on, checked as the load needs it.
+    unsigned int readModelImage(ContSrv_vst_rack_qx::_ContType type, const EntryElement& entry,
+                                int sizeDelta, int position, const char* bytes,
+                                std::vector<unsigned char>& image);
     bool isVoiceMode() const;
 
     CMA_vst_rack_qx::Assistant* assistant;

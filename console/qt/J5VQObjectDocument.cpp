@@ -4,14 +4,11 @@
 
 #include "console/assistant/J5VAssistant_vst_rack_qx.h"
 #include "console/assistant/J5VRawData.h"
-#include "console/assistant/J5VRawDataBlocks.h"
 #include "console/memapi/J5VIMemAPI_vst_rack_qx.h"
 #include "console/memapi/MemAPIConstants.h"
 #include "console/project/CMultiDataConverter.h"
 #include "console/qt/BusyCursor.h"
 #include "console/qt/DocumentKinds.h"
-#include "contsrv/files/Data.h"
-#include "contsrv/project/ProjectFile.h"
 #include "genericeditor/IClientServices.h"
 #include "genericeditor/IPrefsQuery.h"
 #include "platform/qtoptserver/CAppServervst_rack_qx.h"
@@ -118,27 +115,15 @@ bool J5VQObject::loadMultiPartFile(const QByteArray& data, int kind) {
 }
 
 HRESULT J5VQObject::DSL_loadTest(QDataStream& stream, int kind) {
-    if (kind != kKindEditorFile)
+    if (kind != kKindEditorFile && kind != kKindQxEditorFile)
         return S_OK;
     QIODevice* device = stream.device();
-    QByteArray bytes = device ? device->readAll() : QByteArray();
-    if (bytes.isEmpty())
-        return E_FAIL;
-    const J5VRawData raw(bytes.data(), static_cast<int>(bytes.size()));
-    const std::unique_ptr<ContSrv_vst_rack_qx::Data> data = J5VRawDataBlocks::dataOf(raw);
-    // Parsed only: without a host the container registers and extracts nothing.
-    ContSrv_vst_rack_qx::_ContSrvResult result = ContSrv_vst_rack_qx::ContSrvResult_InvalidArgument;
-    const ContSrv_vst_rack_qx::ProjectFile container(data.get(), ContSrv_vst_rack_qx::OpenMode_Read,
-                                                     nullptr, 0, result);
-    if (result != ContSrv_vst_rack_qx::ContSrvResult_Success)
-        return E_FAIL;
-    // The directory alone parses in a file cut short: every item must lie inside the file.
-    const auto length = static_cast<std::uint64_t>(bytes.size());
-    for (const auto& [type, info] : container.getTypes())
-        for (const auto& entry : info.entries)
-            if (std::uint64_t{entry.dataOffset} + entry.dataSize > length)
-                return E_FAIL;
-    return S_OK;
+    const QByteArray bytes = device ? device->readAll() : QByteArray();
+    // The whole document is read and checked here, before the open one is dropped: a file cut
+    // short or damaged inside is refused with nothing of the current document changed.
+    const J5VFile::Type type =
+        kind == kKindEditorFile ? J5VFile::KoralRackQxEditor : J5VFile::KoralQxEditor;
+    return api->checkJ5VEditorFileData(bytes, type) ? S_OK : E_FAIL;
 }
 
 HRESULT J5VQObject::DSL_loadViaStream(QDataStream& stream, int kind) {

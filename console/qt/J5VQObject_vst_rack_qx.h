@@ -108,8 +108,9 @@ public:
     HRESULT DSL_newSession() override;
     HRESULT DSL_saveViaStream(QDataStream& stream, int kind) override;
     HRESULT DSL_loadViaStream(QDataStream& stream, int kind) override;
-    // An editor file is taken only when its container parses whole, so that a damaged file is
-    // refused before the current document is dropped; the other kinds are taken as they come.
+    // A project file (this editor's or the instrument editor's) is taken only when all of it
+    // would load, so that a damaged file is refused before the current document is dropped;
+    // the older editors' files are taken as they come.
     HRESULT DSL_loadTest(QDataStream& stream, int kind) override;
     void DSL_eraseCurrentDocument(int kind) override;
     void DSL_updateDocumentStatus(QString& fileName) override;

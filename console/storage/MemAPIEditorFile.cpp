@@ -93,6 +93,15 @@ bool J5VIMemAPI_vst_rack_qx::setJ5VEditorFileData(QByteArray& data) {
     return loaded;
 }
 
+bool J5VIMemAPI_vst_rack_qx::checkJ5VEditorFileData(const QByteArray& data, J5VFile::Type type) {
+    J5VAssistant_vst_rack_qx* assistant = MAPI_getJ5VAssistant();
+    if (!assistant || data.isEmpty())
+        return false;
+    // Only read: the check copies the bytes into a buffer of its own.
+    const J5VRawData raw(const_cast<char*>(data.constData()), static_cast<int>(data.size()));
+    return assistant->checkJ5VEditorFileData(raw, type);
+}
+
 bool J5VIMemAPI_vst_rack_qx::setOtherJ5VEditorFileData(QByteArray& data, J5VFile::Type type) {
     const bool loaded = loadPayload(
         *this, data,

@@ -9,8 +9,12 @@
 #include <xcb/xcb.h>
 
 #include <cstdlib>
+#include <cstring>
 
 namespace {
+
+// The XEmbed protocol's message that the embedding window has lost the keyboard focus.
+constexpr std::uint32_t kXEmbedFocusOut = 5;
 
 xcb_connection_t* xcbConnection() {
     auto* x11 = qGuiApp ? qGuiApp->nativeInterface<QNativeInterface::QX11Application>() : nullptr;
@@ -41,10 +45,32 @@ ForeignWindowFocus::ForeignWindowFocus(QWidget* embedded) : QObject(embedded), e
     own = static_cast<std::uint32_t>(embedded->winId());
     if (QWindow* window = embedded->windowHandle())
         window->installEventFilter(this);
+    if (xcb_connection_t* connection = xcbConnection()) {
+        static constexpr char kName[] = "_XEMBED";
+        xcb_intern_atom_reply_t* reply = xcb_intern_atom_reply(
+            connection, xcb_intern_atom(connection, 0, std::strlen(kName), kName), nullptr);
+        xembed = reply ? reply->atom : XCB_ATOM_NONE;
+        std::free(reply);
+        QCoreApplication::instance()->installNativeEventFilter(this);
+    }
 }
 
 ForeignWindowFocus::~ForeignWindowFocus() {
+    if (QCoreApplication* application = QCoreApplication::instance())
+        application->removeNativeEventFilter(this);
     giveBack();
+}
+
+bool ForeignWindowFocus::nativeEventFilter(const QByteArray& type, void* message, qintptr*) {
+    // Every event of the display passes here: the cheapest test first.
+    if (!QApplication::activePopupWidget() || type != "xcb_generic_event_t")
+        return false;
+    const auto* event = static_cast<const xcb_generic_event_t*>(message);
+    if ((event->response_type & 0x7F) != XCB_CLIENT_MESSAGE)
+        return false;
+    const auto* client = reinterpret_cast<const xcb_client_message_event_t*>(event);
+    return client->window == own && client->type == xembed && xembed != XCB_ATOM_NONE &&
+           client->format == 32 && client->data.data32[1] == kXEmbedFocusOut;
 }
 
 bool ForeignWindowFocus::eventFilter(QObject* watched, QEvent* event) {

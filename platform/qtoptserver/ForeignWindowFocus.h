@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QAbstractNativeEventFilter>
 #include <QObject>
 #include <QPointer>
 
@@ -14,7 +15,12 @@ struct xcb_connection_t;
 // the window that holds the X input focus and gives the focus to the embedded window; once the
 // pointer leaves after that press, the focus goes back to the remembered window if the embedded
 // window still holds it, so the host's own keys work again.
-class ForeignWindowFocus : public QObject {
+// A host whose view is an XEmbed socket (GTK's, in Ardour) also tells the embedded window when its
+// top-level loses the focus, and a menu of the editor takes the focus from that top-level by its
+// keyboard grab as it opens: Qt would take that word as the application's losing the focus and
+// close the menu the same click opened. While a menu or popup of the editor is open, that word is
+// not passed on; the popup's own grab and its closing keep the focus right meanwhile.
+class ForeignWindowFocus : public QObject, public QAbstractNativeEventFilter {
 public:
     // Watches the native window of embedded, which must exist already.
     explicit ForeignWindowFocus(QWidget* embedded);
@@ -23,6 +29,8 @@ public:
     // The window holding the X input focus on connection's display, None (0) or PointerRoot
     // (1) as the server answers; None when it cannot be asked.
     static std::uint32_t inputFocus(xcb_connection_t* connection);
+
+    bool nativeEventFilter(const QByteArray& type, void* message, qintptr* result) override;
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -33,6 +41,7 @@ private:
 
     QPointer<QWidget> embedded;
     std::uint32_t own = 0;
+    std::uint32_t xembed = 0;
     // Whether a press took the focus, and the window (or PointerRoot or None) that held it.
     bool taken = false;
     std::uint32_t remembered = 0;

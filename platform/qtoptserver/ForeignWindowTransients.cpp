@@ -1,16 +1,25 @@
 #include "platform/qtoptserver/ForeignWindowTransients.h"
 
+#include "platform/qtoptserver/ForeignWindowTree.h"
+
 #include <QCoreApplication>
+#include <QDialog>
 #include <QEvent>
+#include <QGuiApplication>
 #include <QWidget>
 #include <QWindow>
 
+#include <algorithm>
 #include <atomic>
+#include <vector>
 
 namespace {
 
 QtMessageHandler previousHandler = nullptr;
 std::atomic<int> embeddedCount{0};
+// Every embedded window's transients, the one the user last used at the back: a dialog made
+// without a parent goes with it.
+std::vector<ForeignWindowTransients*> byUse;
 
 // Qt's words when a widget's window would take an embedded wrapper as its transient parent;
 // the wrapper's window is named after the wrapper's object name.
@@ -28,17 +37,24 @@ void filterRefusals(QtMsgType type, const QMessageLogContext& context, const QSt
         qt_message_output(type, context, message);
 }
 
+xcb_connection_t* xcbConnection() {
+    auto* x11 = qGuiApp ? qGuiApp->nativeInterface<QNativeInterface::QX11Application>() : nullptr;
+    return x11 ? x11->connection() : nullptr;
+}
+
 } // namespace
 
 ForeignWindowTransients::ForeignWindowTransients(QWidget* embedded, QWindow* host)
     : QObject(embedded), embedded(embedded), host(host) {
     if (embeddedCount.fetch_add(1) == 0)
         previousHandler = qInstallMessageHandler(filterRefusals);
+    byUse.push_back(this);
     if (QCoreApplication* application = QCoreApplication::instance())
         application->installEventFilter(this);
 }
 
 ForeignWindowTransients::~ForeignWindowTransients() {
+    byUse.erase(std::remove(byUse.begin(), byUse.end(), this), byUse.end());
     if (embeddedCount.fetch_sub(1) != 1)
         return;
     // A handler installed after this one stays.
@@ -47,19 +63,69 @@ ForeignWindowTransients::~ForeignWindowTransients() {
         qInstallMessageHandler(current);
 }
 
-bool ForeignWindowTransients::belongs(const QWidget* widget) const {
-    for (const QWidget* up = widget->parentWidget(); up; up = up->parentWidget())
+QWindow* ForeignWindowTransients::transientParent() {
+    xcb_connection_t* connection = xcbConnection();
+    if (!host || !connection)
+        return host;
+    // Asked again each time: the host may move its view into another window, and the window
+    // manager frames the top-level only once it shows.
+    const auto top =
+        ForeignWindowTree::topLevel(connection, static_cast<std::uint32_t>(host->winId()));
+    if (top == 0)
+        return host;
+    // The standalone host's window is a window of this application.
+    if (QWidget* own = QWidget::find(static_cast<WId>(top)); own && own->isWindow())
+        if (QWindow* handle = own->windowHandle())
+            return handle;
+    if (top == host->winId())
+        return host;
+    if (!foreignTop || foreignTopId != top) {
+        foreignTop.reset(QWindow::fromWinId(static_cast<WId>(top)));
+        foreignTopId = top;
+    }
+    return foreignTop.get();
+}
+
+bool ForeignWindowTransients::belongs(const QWidget* widget) {
+    const QWidget* top = widget;
+    for (const QWidget* up = widget->parentWidget(); up; up = up->parentWidget()) {
         if (up == embedded)
             return true;
-    return false;
+        top = up;
+    }
+    // A widget of a dialog made without a parent that stands over the host's window.
+    const QWindow* handle = top->windowHandle();
+    const QWindow* parent = handle ? handle->transientParent() : nullptr;
+    return parent && (parent == host || parent == given);
+}
+
+bool ForeignWindowTransients::adopts(const QWidget* window) {
+    if (belongs(window))
+        return true;
+    return window->parentWidget() == nullptr && qobject_cast<const QDialog*>(window) &&
+           !byUse.empty() && byUse.back() == this;
 }
 
 bool ForeignWindowTransients::eventFilter(QObject* watched, QEvent* event) {
-    if (event->type() == QEvent::Show && watched->isWidgetType() && host) {
-        auto* widget = static_cast<QWidget*>(watched);
-        QWindow* window = widget->isWindow() ? widget->windowHandle() : nullptr;
-        if (window && window != host && !window->transientParent() && belongs(widget))
-            window->setTransientParent(host);
+    switch (event->type()) {
+    case QEvent::Show:
+        if (watched->isWidgetType() && host) {
+            auto* widget = static_cast<QWidget*>(watched);
+            QWindow* window = widget->isWindow() ? widget->windowHandle() : nullptr;
+            if (window && window != host && !window->transientParent() && adopts(widget))
+                window->setTransientParent(given = transientParent());
+        }
+        break;
+    case QEvent::MouseButtonPress:
+    case QEvent::KeyPress:
+        if (watched->isWidgetType() && belongs(static_cast<QWidget*>(watched)) &&
+            byUse.back() != this) {
+            byUse.erase(std::remove(byUse.begin(), byUse.end(), this), byUse.end());
+            byUse.push_back(this);
+        }
+        break;
+    default:
+        break;
     }
     return QObject::eventFilter(watched, event);
 }

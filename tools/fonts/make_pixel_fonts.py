@@ -53,6 +53,11 @@ MARK_GLYPHS = {
     0x00E1: ["###..", "..#..", ".##..", "..#..", "###..", ".....", "....."],  # ' triplet
     0x00F6: [".....", ".....", ".....", ".....", ".....", ".#...", "....."],  # : dot
 }
+# The 5x8 font draws its full stop as a small cross, three pixels high, which at 8 pixels reads
+# as a plus mark (a menu's "Open..." as "Open+++"). The families made from it take the lower dot
+# of that font's colon as their full stop: two by two pixels on the baseline.
+FULL_STOP_FROM_COLON = {"5x8.pcf.gz"}
+
 MARK_ASCII = {0x00F5: ";", 0x00FA: "<", 0x00FB: ">", 0x00FC: "?", 0x2020: "@", 0x00E6: "^",
               0x00BF: "`", 0x20AC: "{", 0x2039: "|", 0x203A: "}"}
 
@@ -77,6 +82,15 @@ def glyph_rows(face, code):
         line = bm.buffer[r * bm.pitch:(r + 1) * bm.pitch]
         rows.append([bool(line[c >> 3] & (0x80 >> (c & 7))) for c in range(bm.width)])
     return rows, slot.bitmap_left, slot.bitmap_top, slot.advance.x >> 6
+
+
+def lower_dot(rows):
+    """The rows of a glyph with only its lowest run of lit rows kept."""
+    lit = [r for r, row in enumerate(rows) if any(row)]
+    first = lit[-1]
+    while first - 1 in lit:
+        first -= 1
+    return [row if r >= first else [False] * len(row) for r, row in enumerate(rows)]
 
 
 def embolden(rows):
@@ -127,6 +141,9 @@ def build(family, source, pixels, bold, out_path):
         if g is None:
             continue
         rows, left, top, advance = g
+        if code == ord(".") and os.path.basename(source) in FULL_STOP_FROM_COLON:
+            rows, left, top, advance = glyph_rows(face, ord(":"))
+            rows = lower_dot(rows)
         if bold:
             rows = embolden(rows)
             advance += 1

@@ -22,6 +22,11 @@ bool isEntryKey(int key) {
     return key == Qt::Key_Escape || key == Qt::Key_Return || key == Qt::Key_Enter;
 }
 
+// Escape, Return or Enter alone (Enter comes from the keypad).
+bool isPlainEntryKey(const QKeyEvent& event) {
+    return isEntryKey(event.key()) && (event.modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier;
+}
+
 struct EditAction {
     const char* text;
     void (*slot)(QLineEdit*);
@@ -115,17 +120,31 @@ bool CCustomLineEdit::pasteAllowed() const {
     return true;
 }
 
+bool CCustomLineEdit::event(QEvent* event) {
+    // A window's shortcut takes its key on the press, before the entry sees it: the dialog's
+    // Escape would close the window and the focus it takes away would commit what was typed.
+    if (event->type() == QEvent::ShortcutOverride &&
+        isPlainEntryKey(*static_cast<QKeyEvent*>(event))) {
+        event->accept();
+        return true;
+    }
+    return QLineEdit::event(event);
+}
+
 void CCustomLineEdit::keyPressEvent(QKeyEvent* event) {
     QLineEdit::keyPressEvent(event);
     if (isEntryKey(event->key()))
         event->accept();
 }
 
+void CCustomLineEdit::abandonEntry() {
+    setText(m_savedText);
+    emit abortEdit();
+}
+
 void CCustomLineEdit::keyReleaseEvent(QKeyEvent* event) {
-    if (event->key() == Qt::Key_Escape) {
-        setText(m_savedText);
-        emit abortEdit();
-    }
+    if (event->key() == Qt::Key_Escape)
+        abandonEntry();
     QWidget::keyReleaseEvent(event);
     if (isEntryKey(event->key()))
         event->accept();

@@ -10,9 +10,11 @@ namespace NS_Utilities_vst_rack_qx {
 
 // The line edit of the in-place editors and the base of the widget library's name editor: it
 // draws itself in the Windows style, shows its own context menu in the editor's menu style,
-// and keeps Escape, Return and Enter from its parent (a dialog's default button, for example).
-// Escape puts back the text it had when it got the focus and emits abortEdit(); losing the
-// focus always finishes the entry, even with text that its validator does not accept.
+// and keeps Escape, Return and Enter from its parent (a dialog's default button, for example)
+// and from the shortcuts of its window (a dialog's Escape), which would otherwise take the key
+// before the entry sees it. Escape puts back the text it had when it got the focus and emits
+// abortEdit(); losing the focus always finishes the entry, even with text that its validator does
+// not accept.
 class CCustomLineEdit : public QLineEdit {
     Q_OBJECT
 public:
@@ -25,12 +27,18 @@ public:
     // When an action of the context menu can act.
     enum class Availability { Undo, Redo, Selection, Paste };
 
+    // Drops the entry as Escape does: the text it had when it got the focus, abortEdit(). A
+    // window that closes over an entry calls it first, so that the focus it takes away does
+    // not finish the entry with what was typed.
+    virtual void abandonEntry();
+
 signals:
     void abortEdit();
     // For subclasses; this class never emits it.
     void focusOut();
 
 protected:
+    bool event(QEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     void keyReleaseEvent(QKeyEvent* event) override;
     void focusInEvent(QFocusEvent* event) override;

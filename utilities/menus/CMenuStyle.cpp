@@ -24,8 +24,12 @@ const QColor PressedHighlight(255, 102, 0);
 const QColor SelectedHighlight(3, 148, 208);
 const QColor DisabledHighlight(102, 102, 102);
 // Enabled item text and separator lines: the lightest grey near the design's (153, 153, 153)
-// that reads at 4.5:1 on the item ground (4.60:1); disabled text stays black, visibly dimmer.
+// that reads at 4.5:1 on the item ground (4.60:1).
 const QColor ItemText(156, 156, 156);
+// Disabled item text on the item ground: a grey halfway to the ground, so that it reads as
+// faded beside enabled text (black there stands out as sharply as the enabled grey and reads as
+// the active entry). On the grey highlight of a selected disabled item the text stays black.
+const QColor DisabledText(102, 102, 102);
 const QColor DisabledMenuBarText(0, 40, 57);
 
 constexpr int MinimumCheckColumn = 20;
@@ -156,7 +160,7 @@ void CMenuStyle::drawMenuItem(const QStyleOptionMenuItem& item, QPainter* painte
     const int checkColumn = std::max(item.maxIconWidth, MinimumCheckColumn);
     drawCheckOrIcon(item, painter, checkColumn, widget);
 
-    QColor text = Qt::black;
+    QColor text = selected || pressed ? QColor(Qt::black) : DisabledText;
     if (enabled)
         text = selected || pressed ? QColor(Qt::white) : ItemText;
     painter->setPen(text);

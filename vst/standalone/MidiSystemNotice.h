@@ -2,6 +2,10 @@
 
 #include "platform/midi/MidiClient.h"
 
+#include <QPoint>
+#include <QRect>
+#include <QSize>
+
 #include <string_view>
 
 class QWidget;
@@ -17,6 +21,11 @@ inline constexpr const char* kNoMidiSystemText =
 // True when the process's MIDI choice fell back to the in-process endpoints although the user
 // did not ask for them: nothing outside the program can be reached.
 bool noMidiSystem(MidiSys_vst_rack_qx::BackendKind chosen, std::string_view setting);
+
+// Where a notice of the given size stands beside the editor's window, inside the screen's
+// available area: to the right of the window, else to its left (top-aligned with the window),
+// else below it, else above it (left-aligned), else at the screen's top right over the window.
+QPoint besideWindow(const QRect& editorFrame, const QSize& notice, const QRect& available);
 
 // Says so beside the editor, in a window that neither blocks the editor nor keeps the program
 // running once the editor's window is closed. Nothing is shown when a MIDI system answered.

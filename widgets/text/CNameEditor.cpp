@@ -104,6 +104,11 @@ void CNameEditor::forceAbort() {
     }
 }
 
+void CNameEditor::abandonEntry() {
+    if (editing)
+        forceAbort();
+}
+
 void CNameEditor::process(const quint8* data, int operation, quint32) {
     if (!memApi || !connected)
         return;

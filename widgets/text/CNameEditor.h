@@ -14,9 +14,9 @@ class QRegularExpressionValidator;
 // The one-line field where voices, mixings and micro tunings are named, bound to a string
 // parameter of the model service. Typing is limited to printable ASCII without the colon; the
 // text is written, with one undo step, when the edit ends (Return, Enter or the focus moving
-// to another field of the editor), and Escape or a change of the parameter from elsewhere
-// puts the stored name back. The shown text may have its spaces trimmed; the model always
-// receives exactly what the field holds. Qt class name "CNameEditor".
+// to another field of the editor), and Escape, a change of the parameter from elsewhere or the
+// closing of the dialog around it puts the stored name back. The shown text may have its spaces
+// trimmed; the model always receives exactly what the field holds. Qt class name "CNameEditor".
 class CNameEditor : public NS_Utilities_vst_rack_qx::CCustomLineEdit, public TMemProxy_vst_rack_qx {
     Q_OBJECT
     Q_INTERFACES(TMemProxy_vst_rack_qx)
@@ -65,6 +65,8 @@ public:
     bool isEditing() const { return editing; }
     // The text as the mode shows it.
     static QString trimmedForDisplay(const QString& text, TrancateMode mode);
+    // While editing, the same as forceAbort().
+    void abandonEntry() override;
 
 public slots:
     // A change notice shows the stored name (abandoning an edit in progress); a copy writes the

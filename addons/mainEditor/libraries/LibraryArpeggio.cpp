@@ -155,10 +155,13 @@ void LibraryArpeggio::decideClose() {
 }
 
 void LibraryArpeggio::restore() {
-    const std::unique_ptr<LibraryWriteBatch> batch =
-        mainEditor ? mainEditor->startWriteBatch(false) : nullptr;
-    saved.changeVoiceBack(*memapi, part);
-    saved.writeBack(*memapi, part, LibraryPartSnapshot::Order::ArpeggioFirst);
+    {
+        const std::unique_ptr<LibraryWriteBatch> batch =
+            mainEditor ? mainEditor->startWriteBatch(false) : nullptr;
+        saved.changeVoiceBack(*memapi, part);
+        saved.writeBack(*memapi, part, LibraryPartSnapshot::Order::ArpeggioFirst);
+    }
+    saved.putBackMarks(*memapi);
 }
 
 void LibraryArpeggio::cancelClose() {

@@ -27,6 +27,7 @@ void LibraryPartSnapshot::take(J5VIMemAPI_vst_rack_qx& api, int part) {
     bankMsb = value(kMultiPartVoice, kBankSelectMsb);
     bankLsb = value(kMultiPartVoice, kBankSelectLsb);
     programNumber = value(kMultiPartVoice, kProgramNumber);
+    documentMarks.take(api);
 }
 
 void LibraryPartSnapshot::changeVoiceBack(J5VIMemAPI_vst_rack_qx& api, int part) const {

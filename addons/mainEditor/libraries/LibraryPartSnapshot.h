@@ -1,12 +1,15 @@
 #pragma once
 
+#include "addons/mainEditor/libraries/LibraryDocumentMarks.h"
+
 #include <QByteArray>
 
 class J5VIMemAPI_vst_rack_qx;
 
 // What a pick in a part's library panel replaces, as the panel takes it when it is set to the
 // part, for its Cancel to give back: the part's voice (bank select and program number), its
-// voice edit flag and the parameter images a voice change rewrites. In voice mode that is the
+// voice edit flag, the parameter images a voice change rewrites and the document's own change
+// marks. In voice mode that is the
 // whole multi, arpeggio and voice with their unedited bases; in multi mode only this part's
 // settings, so that other parts' edits made while the panel is open stand.
 class LibraryPartSnapshot {
@@ -19,6 +22,9 @@ public:
     // Writes the images and the voice edit flag back with the views' updates held; what was
     // taken is written, in the mode it was taken in, whatever the mode is now.
     void writeBack(J5VIMemAPI_vst_rack_qx& api, int part, Order order = Order::VoiceFirst) const;
+    // Once everything went back (and out to the instrument): the document's own change marks
+    // as they were, when the document is again what it was (LibraryDocumentMarks).
+    void putBackMarks(J5VIMemAPI_vst_rack_qx& api) const { documentMarks.putBackIfUnchanged(api); }
 
 private:
     bool voiceMode = false;
@@ -34,4 +40,5 @@ private:
     QByteArray initialVoice;
     QByteArray initialMulti;
     QByteArray initialArpeggio;
+    LibraryDocumentMarks documentMarks;
 };

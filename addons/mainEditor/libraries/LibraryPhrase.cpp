@@ -51,6 +51,7 @@ void LibraryPhrase::setPart(int boundPart) {
         return;
     savedPhraseNumber = memapi->MAPI_getIndParam(kVoiceAuditionParam16, kPhraseNumber,
                                                  static_cast<short>(part), false, nullptr);
+    documentMarks.take(*memapi);
     // Phrase number 0, or one the list lacks, gives no cursor.
     listView->moveCursor(static_cast<int>(phraseNumbers.indexOf(savedPhraseNumber)));
 }
@@ -89,10 +90,12 @@ void LibraryPhrase::decideClose() {
 }
 
 void LibraryPhrase::cancelClose() {
-    if (memapi && changed)
+    if (memapi && changed) {
         memapi->MAPI_setIndParam(kVoiceAuditionParam16, kPhraseNumber, static_cast<short>(part),
                                  savedPhraseNumber, memapi->MAPI_dirtyAllFlags(nullptr),
                                  IMemAPI::kPostNotify);
+        documentMarks.putBackIfUnchanged(*memapi);
+    }
     // The number is back: nothing is left for an undo step.
     changed = false;
     LibrarySuperClass::cancelClose();

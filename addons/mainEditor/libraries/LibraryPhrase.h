@@ -1,5 +1,6 @@
 #pragma once
 
+#include "addons/mainEditor/libraries/LibraryDocumentMarks.h"
 #include "addons/mainEditor/libraries/LibrarySuperClass.h"
 
 #include <QList>
@@ -41,6 +42,7 @@ private:
     int part = -1;
     bool changed = false;
     int savedPhraseNumber = 0;
+    LibraryDocumentMarks documentMarks;
     // The phrase number of each list item, in the order of adding.
     QList<int> phraseNumbers;
 };

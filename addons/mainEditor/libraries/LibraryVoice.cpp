@@ -206,10 +206,14 @@ void LibraryVoice::retryClose(bool decide) {
 
 void LibraryVoice::restoreSnapshot() {
     snapshot.changeVoiceBack(*memapi, part);
-    // MIDI is held until the batch ends; online, the restored part then goes out as one bulk.
-    const std::unique_ptr<LibraryWriteBatch> batch =
-        mainEditor ? mainEditor->startWriteBatch(false) : nullptr;
-    snapshot.writeBack(*memapi, part);
+    {
+        // MIDI is held until the batch ends; online, the restored part then goes out as one
+        // bulk.
+        const std::unique_ptr<LibraryWriteBatch> batch =
+            mainEditor ? mainEditor->startWriteBatch(false) : nullptr;
+        snapshot.writeBack(*memapi, part);
+    }
+    snapshot.putBackMarks(*memapi);
 }
 
 void LibraryVoice::cancelClose() {

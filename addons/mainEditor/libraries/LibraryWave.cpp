@@ -45,6 +45,7 @@ void LibraryWave::setPartElement(int boundPart, int boundElement) {
         savedWaveNumber =
             memapi->MAPI_getIndParam(numberElement(), kWaveNumber, part, false, nullptr);
         memapi->MAPI_getVoiceParam(savedVoice, part);
+        documentMarks.take(*memapi);
     }
     updateListView();
 }
@@ -138,11 +139,14 @@ void LibraryWave::decideClose() {
 void LibraryWave::cancelClose() {
     using namespace LibraryAddresses;
     if (memapi && changed) {
-        const std::unique_ptr<LibraryWriteBatch> batch =
-            mainEditor ? mainEditor->startWriteBatch(false) : nullptr;
-        memapi->MAPI_setVoiceParam(savedVoice, part);
-        memapi->MAPI_setIndParam(kEditFlag, kEditFlagVoice, part, savedVoiceEditFlag,
-                                 memapi->MAPI_dirtyAllFlags(nullptr), IMemAPI::kPostNotify);
+        {
+            const std::unique_ptr<LibraryWriteBatch> batch =
+                mainEditor ? mainEditor->startWriteBatch(false) : nullptr;
+            memapi->MAPI_setVoiceParam(savedVoice, part);
+            memapi->MAPI_setIndParam(kEditFlag, kEditFlagVoice, part, savedVoiceEditFlag,
+                                     memapi->MAPI_dirtyAllFlags(nullptr), IMemAPI::kPostNotify);
+        }
+        documentMarks.putBackIfUnchanged(*memapi);
     }
     LibraryProgram::cancelClose();
 }

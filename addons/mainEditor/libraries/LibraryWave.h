@@ -1,5 +1,6 @@
 #pragma once
 
+#include "addons/mainEditor/libraries/LibraryDocumentMarks.h"
 #include "addons/mainEditor/libraries/LibraryProgram.h"
 
 #include <QByteArray>
@@ -57,6 +58,7 @@ private:
     int savedWaveSelect = 0;
     int savedWaveNumber = 0;
     QByteArray savedVoice;
+    LibraryDocumentMarks documentMarks;
     QList<WaveProgram> categoryPrograms;
     QList<WaveProgram> bankPrograms;
 };

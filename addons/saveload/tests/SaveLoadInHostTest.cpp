@@ -5,8 +5,10 @@
 #include "addons/saveload/SaveLoadCommands.h"
 #include "addons/saveload/SaveLoadHelper.h"
 #include "addons/saveload/tests/support/SaveLoadHost.h"
+#include "console/maps/EditorValues.h"
 #include "console/memapi/MemAPIConstants.h"
 #include "console/qt/J5VQObject_vst_rack_qx.h"
+#include "console/tests/support/ProjectLayout.h"
 #include "console/tests/support/RecordingPluginSide.h"
 #include "testsupport/ModalDialogDriver.h"
 
@@ -27,6 +29,7 @@ using namespace saveload_test;
 namespace {
 
 constexpr short kMultiPartVoice = 45, kProgramNumber = 3;
+constexpr short kSystemParam8 = 1, kMasterNoteShift = 2;
 const QUuid kSaveLoadId(QStringLiteral("{8b1e2d9d-f8fb-344b-8e98-db7f619dfaef}"));
 
 // Whether another thread could take the memory API's lock now.
@@ -210,39 +213,128 @@ TEST_F(SaveLoadInHost, ACancelledOpenShowsNothingAndStillWritesThePreferences) {
     EXPECT_EQ(userSettings().value(kWorkingKey).toString(), documents + QLatin1Char('/'));
 }
 
-TEST_F(SaveLoadInHost, ADamagedProjectFileIsRefusedAndTheCurrentDocumentStays) {
+// Everything that makes up the open document, compared whole: what Save would write, its
+// name, whether Save writes there without asking, and its change marks.
+struct WholeDocument {
+    QByteArray image;
+    QString name;
+    bool saved = false;
+    bool dirty = false;
+    std::vector<int> marks;
+    bool operator==(const WholeDocument&) const = default;
+};
+
+TEST_F(SaveLoadInHost, ADamagedProjectFileIsRefusedAndTheOpenDocumentStaysWhole) {
+    // The damaged file is a real saved document whose data differ from the defaults and from
+    // the open document's.
     setEditorValue(kMultiPartVoice, kProgramNumber, 77, 2);
+    setEditorValue(kMultiPartVoice, kProgramNumber, 33, 9);
+    setEditorValue(kSystemParam8, kMasterNoteShift, 69);
     saveAs("song.H5E");
     const QByteArray good = contents(inDocuments("song.H5E"));
-    const QByteArray before = image();
+    const console_test::ProjectLayout items(good);
+    ASSERT_TRUE(items.parsed());
+
+    // The open document: saved under its own name, then edited.
+    setEditorValue(kMultiPartVoice, kProgramNumber, 12, 2);
+    setEditorValue(kMultiPartVoice, kProgramNumber, 21, 9);
+    setEditorValue(kSystemParam8, kMasterNoteShift, 60);
+    saveAs("open.H5E");
+    setEditorValue(kMultiPartVoice, kProgramNumber, 44, 9);
+    ASSERT_TRUE(runEventsUntil([&] { return document()->DSL_documentDirty(); }));
+    const auto whole = [&] {
+        WholeDocument now{image(),
+                          document()->DSL_documentName(),
+                          document()->DSL_documentSaved(),
+                          document()->DSL_documentDirty(),
+                          {}};
+        using namespace EditorValues;
+        for (short mark : {kEditFlagAll, kEditFlagGlobal, kEditFlagMulti, kEditFlagVst})
+            now.marks.push_back(editorValue(kEditFlag, mark));
+        for (short part = 0; part < 16; ++part)
+            now.marks.push_back(editorValue(kEditFlag, kEditFlagVoice, part));
+        return now;
+    };
+    const WholeDocument before = whole();
+    ASSERT_EQ(before.name, inDocuments("open.H5E"));
+    ASSERT_NE(before.image, good);
+
+    const auto flipped = [&](std::initializer_list<qsizetype> offsets) {
+        QByteArray bytes = good;
+        for (qsizetype offset : offsets)
+            bytes[offset] = static_cast<char>(bytes[offset] ^ 0xFF);
+        return bytes;
+    };
     QByteArray wrongSignature = good;
     wrongSignature[0] = 'X';
     struct Case {
         const char* name;
         QByteArray bytes;
     };
-    for (const Case& c :
-         {Case{"empty", QByteArray()}, Case{"cut short", good.left(good.size() / 2)},
-          Case{"header only", good.left(64)}, Case{"wrong signature", wrongSignature}}) {
+    const auto& voices = items.entries(ContSrv_vst_rack_qx::ContType_Voice);
+    const auto& voiceImages = items.entries(ContSrv_vst_rack_qx::ContType_VoiceModel);
+    const auto& favorites = items.entries(ContSrv_vst_rack_qx::ContType_FavoriteData);
+    ASSERT_FALSE(voices.empty());
+    ASSERT_EQ(voiceImages.size(), 16u);
+    ASSERT_EQ(favorites.size(), 1u);
+    ASSERT_EQ(items.entries(ContSrv_vst_rack_qx::ContType_AdditionalMultiModel).size(), 1u);
+    const auto& multiItem = items.entries(ContSrv_vst_rack_qx::ContType_AdditionalMultiModel)[0];
+    ASSERT_LT(voices.front().dataOffset, good.size() / 3);
+    ASSERT_GT(voices.back().dataOffset, good.size() * 2 / 3) << "the flips lie inside the voices";
+    const Case cases[] = {
+        {"empty", QByteArray()},
+        {"cut short", good.left(good.size() / 2)},
+        {"header only", good.left(64)},
+        {"wrong signature", wrongSignature},
+        // Bytes flipped inside chunks, where the load reads them last: the voices, the models
+        // and the editor data before them would load.
+        {"the last voice's item tag", flipped({voices.back().dataOffset})},
+        {"the last part voice's item size", flipped({voiceImages.back().dataOffset + 6})},
+        {"the last part voice's number",
+         flipped({items.lastNumberLowByte(ContSrv_vst_rack_qx::ContType_VoiceModel)})},
+        {"the favourites item tag", flipped({favorites.front().dataOffset + 1})},
+        // As a musician found it: bytes flipped a third, a half and two thirds into the file
+        // (inside the voices, which still load) and in the size of the additional multi item,
+        // the last image the load reads.
+        {"five bytes flipped", flipped({good.size() / 3, good.size() / 3 + 1, good.size() / 2,
+                                        good.size() * 2 / 3, multiItem.dataOffset + 4})},
+    };
+    console_test::RecordingPluginSide standalone(VSTHostType::kHostTypeStandalone);
+    api->MAPI_setVSTConnectInterface(&standalone);
+    for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         QFile file(inDocuments("damaged.H5E"));
         ASSERT_TRUE(file.open(QIODevice::WriteOnly));
         file.write(c.bytes);
         file.close();
-        const qsizetype earlier = driver.shown.size();
-        driver.then(ModalDialogDriver::choose(inDocuments("damaged.H5E")))
+
+        // File > Open: the changes are not saved first, the file is refused.
+        qsizetype earlier = driver.shown.size();
+        driver.then(ModalDialogDriver::press(QMessageBox::No))
+            .then(ModalDialogDriver::choose(inDocuments("damaged.H5E")))
             .then(ModalDialogDriver::press(QMessageBox::Ok))
             .then(ModalDialogDriver::press(QMessageBox::Ok));
         ASSERT_TRUE(run("&Open..."));
-        EXPECT_EQ(driver.shown.size(), earlier + 3) << driver.shown.join(", ").toStdString();
-        EXPECT_EQ(driver.shown.value(earlier + 1), QStringLiteral("Different Kinds of Data!"));
+        ASSERT_EQ(driver.shown.size(), earlier + 4) << driver.shown.join(", ").toStdString();
+        EXPECT_EQ(driver.shown.value(earlier + 2), QStringLiteral("Different Kinds of Data!"));
         EXPECT_EQ(driver.shown.last(),
                   QStringLiteral("Load operation not complete due to an error.\n\n"
                                  "error code:0x80000008"));
-        EXPECT_EQ(image(), before) << "the damaged file changed the current document";
-        EXPECT_FALSE(document()->DSL_documentDirty());
-        EXPECT_EQ(document()->DSL_documentName(), inDocuments("song.H5E"));
+        EXPECT_TRUE(whole() == before) << "File > Open changed the open document";
+
+        // The same file named on the command line.
+        earlier = driver.shown.size();
+        driver.then(ModalDialogDriver::press(QMessageBox::No))
+            .then(ModalDialogDriver::press(QMessageBox::Ok));
+        QString path = inDocuments("damaged.H5E");
+        ASSERT_EQ(document()->postLoadEditorFileFromPath(path), S_OK);
+        ASSERT_TRUE(runEventsUntil([&] { return driver.allStepsTaken(); }));
+        QCoreApplication::processEvents();
+        ASSERT_EQ(driver.shown.size(), earlier + 2) << driver.shown.join(", ").toStdString();
+        EXPECT_EQ(driver.shown.last(), QStringLiteral("Different Kinds of Data!"));
+        EXPECT_TRUE(whole() == before) << "the command line changed the open document";
     }
+    api->MAPI_setVSTConnectInterface(nullptr);
 }
 
 TEST_F(SaveLoadInHost, ASaveThatFailsPartWayKeepsTheOldFileByteForByte) {

@@ -1,8 +1,11 @@
 // The editor's document payload through the memory API: written, changed, read back.
 #include "console/tests/support/ConsoleFixture.h"
+#include "console/tests/support/ProjectLayout.h"
 #include "contsrv/clients/Work.h"
 
+#include <cstdint>
 #include <string>
+#include <utility>
 #include <vector>
 
 using namespace console_test;
@@ -78,10 +81,67 @@ TEST_F(EditorFileTest, OnlyTheInstrumentEditorsFileIsReadAsAnotherEditorsDocumen
     QByteArray document;
     ASSERT_TRUE(api->getJ5VEditorFileData(document));
     setState("256:256:Changed", 12, {'x'});
-    // The voices are read, then any other kind stops before the models.
+    // Any other kind is refused before anything changes.
     EXPECT_FALSE(api->setOtherJ5VEditorFileData(document, J5VFile::KoralRackQxEditor));
-    EXPECT_EQ(voiceName(kUserVoice), "256:256:Other");
+    EXPECT_FALSE(api->checkJ5VEditorFileData(document, J5VFile::KoralVtVoiceEditor));
+    EXPECT_EQ(voiceName(kUserVoice), "256:256:Changed");
     EXPECT_EQ(editorValue(kMultiPartVoice, kProgramNumber, 2), 12);
+}
+
+// A document damaged inside its chunks is refused before it changes anything; the check the
+// file dialog's load runs first gives the same answer as the load. Each field the load reads of
+// the last entry of every type (its record's data size, offset and number, its item's tag and
+// size)
+// is damaged in turn, as is a byte inside each of those items, which loads.
+TEST_F(EditorFileTest, ADocumentDamagedInsideIsRefusedWholeAsTheCheckSays) {
+    using namespace ContSrv_vst_rack_qx;
+    setState("256:256:Saved Voice", 77, {'F', 'V', 1});
+    QByteArray good;
+    ASSERT_TRUE(api->getJ5VEditorFileData(good));
+    setState("256:256:Open Voice", 12, {'o'});
+    QByteArray open;
+    ASSERT_TRUE(api->getJ5VEditorFileData(open));
+    ASSERT_NE(open, good);
+    // As a loaded document: this fixture's fresh models take their loaded form only then.
+    ASSERT_TRUE(api->setJ5VEditorFileData(open));
+    ASSERT_TRUE(api->getJ5VEditorFileData(open));
+
+    const ProjectLayout layout(good);
+    ASSERT_TRUE(layout.parsed());
+    std::vector<std::pair<std::string, qsizetype>> places;
+    for (const auto& [type, info] : layout.types()) {
+        if (info.entries.empty())
+            continue;
+        const std::string name = "type " + std::to_string(type);
+        const std::uint32_t record = layout.lastRecordOffset(type);
+        for (auto [field, at] : {std::pair{"data size", 15}, {"data offset", 23}, {"number", 27}})
+            places.emplace_back(name + ' ' + field, record + at);
+        const std::uint32_t item = info.entries.back().dataOffset;
+        places.emplace_back(name + " item tag", item);
+        places.emplace_back(name + " item size", item + 7);
+        if (info.entries.back().dataSize > 0)
+            places.emplace_back(name + " item data", item + 8);
+    }
+    int refused = 0;
+    for (const auto& [name, at] : places) {
+        SCOPED_TRACE(name);
+        QByteArray damaged = good;
+        damaged[at] = static_cast<char>(damaged[at] ^ 0x5A);
+        const bool whole = api->checkJ5VEditorFileData(damaged, J5VFile::KoralRackQxEditor);
+        const bool loaded = api->setJ5VEditorFileData(damaged);
+        EXPECT_EQ(loaded, whole);
+        if (loaded) {
+            // Back to the open document for the next place.
+            ASSERT_TRUE(api->setJ5VEditorFileData(open));
+            continue;
+        }
+        ++refused;
+        QByteArray after;
+        ASSERT_TRUE(api->getJ5VEditorFileData(after));
+        EXPECT_TRUE(after == open) << "a refused document changed the open one";
+    }
+    EXPECT_GT(refused, 0);
+    EXPECT_LT(refused, static_cast<int>(places.size()));
 }
 
 TEST_F(EditorFileTest, ADocumentBringsTheModeItWasSavedIn) {

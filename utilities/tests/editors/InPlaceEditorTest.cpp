@@ -5,6 +5,7 @@
 #include "utilities/editors/CStrEdit.h"
 #include "utilities/menus/CMenuStyle.h"
 
+#include <QAction>
 #include <QClipboard>
 #include <QContextMenuEvent>
 #include <QDialog>
@@ -122,15 +123,34 @@ TEST_F(InPlaceEditorTest, EntryKeysStayInTheBox) {
     ok->setDefault(true);
     ok->move(0, 30);
     QObject::connect(ok, &QPushButton::clicked, &dialog, &QDialog::accept);
+    // The window's own shortcuts on the same keys, as the editor's dialogs install them.
+    int shortcuts = 0;
+    for (Qt::Key key : {Qt::Key_Escape, Qt::Key_Return, Qt::Key_Enter}) {
+        auto* action = new QAction(&dialog);
+        action->setShortcut(QKeySequence(key));
+        QObject::connect(action, &QAction::triggered, [&] { ++shortcuts; });
+        dialog.addAction(action);
+    }
     dialog.show();
     ASSERT_TRUE(QTest::qWaitForWindowActive(&dialog));
     CNumEdit edit(control, "level");
-    edit.doEdit(QStringLiteral("1"), "%.0f");
-    QTest::keyClick(edit.editBox(), Qt::Key_Return);
+    QSignalSpy proposed(&edit, &CNumEdit::numberProposed);
+    QSignalSpy aborted(&edit, &CNumEdit::aborted);
+    for (Qt::Key key : {Qt::Key_Return, Qt::Key_Enter}) {
+        edit.doEdit(QStringLiteral("1"), "%.0f");
+        QTest::keyClick(edit.editBox(), key,
+                        key == Qt::Key_Enter ? Qt::KeypadModifier : Qt::NoModifier);
+    }
     edit.doEdit(QStringLiteral("1"), "%.0f");
     QTest::keyClick(edit.editBox(), Qt::Key_Escape);
     EXPECT_TRUE(dialog.isVisible());
     EXPECT_EQ(dialog.result(), QDialog::Rejected);
+    EXPECT_EQ(proposed.count(), 2);
+    EXPECT_EQ(aborted.count(), 1);
+    EXPECT_EQ(shortcuts, 0) << "a window shortcut took an entry key from the box";
+    // Once the entry is over the keys are the window's again.
+    QTest::keyClick(control, Qt::Key_Escape);
+    EXPECT_EQ(shortcuts, 1);
 }
 
 TEST_F(InPlaceEditorTest, ASecondControllerReusesTheBoxWiredToTheFirst) {

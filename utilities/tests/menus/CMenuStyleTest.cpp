@@ -25,6 +25,7 @@ namespace {
 
 const QColor ItemBackground(51, 51, 51);
 const QColor ItemText(156, 156, 156);
+const QColor DisabledText(102, 102, 102);
 
 // The contrast ratio of two colours by their relative luminance (sRGB), as readability
 // guidelines define it: 4.5 is the least for text.
@@ -140,7 +141,8 @@ TEST_F(MenuStyleTest, HighlightAndTextColourFollowTheItemsState) {
         {"selected", S::State_Enabled | S::State_Selected, QColor(3, 148, 208), Qt::white},
         {"pressed", S::State_Enabled | S::State_Sunken, QColor(255, 102, 0), Qt::white},
         {"disabled selected", S::State_Selected, QColor(102, 102, 102), Qt::black},
-        {"disabled", S::State_None, ItemBackground, Qt::black},
+        {"disabled pressed", S::State_Sunken, QColor(102, 102, 102), Qt::black},
+        {"disabled", S::State_None, ItemBackground, DisabledText},
     };
     for (const Case& c : cases) {
         const QImage item = drawItem(QStringLiteral("MMMM"), c.state);
@@ -150,8 +152,9 @@ TEST_F(MenuStyleTest, HighlightAndTextColourFollowTheItemsState) {
     }
 }
 
-// Enabled text reads at 4.5:1 or more on the item's ground; disabled text stays dimmer.
-TEST_F(MenuStyleTest, EnabledTextIsReadableAndDisabledTextDimmer) {
+// Enabled text reads at 4.5:1 or more on the item's ground; disabled text is a fainter grey,
+// lighter than the ground and darker than enabled text.
+TEST_F(MenuStyleTest, EnabledTextIsReadableAndDisabledTextFainter) {
     const QImage enabled = drawItem(QStringLiteral("MMMM"), QStyle::State_Enabled);
     const QImage disabled = drawItem(QStringLiteral("MMMM"), QStyle::State_None);
     auto brightest = [](const QImage& image) {
@@ -162,18 +165,11 @@ TEST_F(MenuStyleTest, EnabledTextIsReadableAndDisabledTextDimmer) {
                     found = image.pixelColor(x, y);
         return found;
     };
-    auto darkest = [](const QImage& image) {
-        QColor found = ItemBackground;
-        for (int y = 2; y < 18; ++y)
-            for (int x = 25; x < 85; ++x)
-                if (qGray(image.pixel(x, y)) < qGray(found.rgb()))
-                    found = image.pixelColor(x, y);
-        return found;
-    };
     const QColor text = brightest(enabled);
+    const QColor faded = brightest(disabled);
     EXPECT_GE(contrast(text, ItemBackground), 4.5) << text.name().toStdString();
-    EXPECT_LT(qGray(darkest(disabled).rgb()), qGray(text.rgb()));
-    EXPECT_NE(darkest(disabled), ItemBackground) << "disabled text is drawn";
+    EXPECT_LT(qGray(faded.rgb()), qGray(text.rgb()));
+    EXPECT_GT(qGray(faded.rgb()), qGray(ItemBackground.rgb())) << "disabled text is drawn";
 }
 
 TEST_F(MenuStyleTest, CheckMarksFollowCheckedPressedAndEnabled) {

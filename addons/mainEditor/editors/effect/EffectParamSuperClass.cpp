@@ -128,7 +128,9 @@ void EffectParamSuperClass::showCells() {
         bool inUse = false;
         const HRESULT found =
             api->MAPI_getParamName(dial->element(), dial->param(), dial->channel(), name, &inUse);
-        if (found == S_OK && inUse) {
+        const bool shown = found == S_OK && inUse;
+        effectParamBackground->setCellShown(i, shown);
+        if (shown) {
             effectTitleParam[i]->setText(name);
             dial->process(nullptr, 0, 0);
             dial->show();

@@ -68,10 +68,11 @@ void EffectParamSuperClass::setupUi(QWidget* page) {
     stackParamAddOn = new QStackedWidget(page);
     stackParamAddOn->setObjectName(QStringLiteral("stackParamAddOn"));
     stackParamAddOn->setGeometry(128, 13, 375, 180);
-    effectParamBackground = new CBgFrame(stackParamAddOn, "effectParamBackground");
+    effectParamBackground = new EffectParamPanel(stackParamAddOn, "effectParamBackground");
     effectParamBackground->setObjectName(QStringLiteral("effectParamBackground"));
     effectParamBackground->setBackgroundPixmap(
         image(":/img/editor/kolq_bak_efc_detail_par_knob.png"));
+    effectParamBackground->setCellPixmap(image(":/img/editor/kolq_bak_efc_detail_cell.png"));
     effectAddOnBackground = new CBgFrame(stackParamAddOn, "effectAddOnBackground");
     effectAddOnBackground->setObjectName(QStringLiteral("effectAddOnBackground"));
     stackParamAddOn->addWidget(effectParamBackground);
@@ -79,7 +80,7 @@ void EffectParamSuperClass::setupUi(QWidget* page) {
 
     for (int i = 0; i < kCells; ++i) {
         const int n = i + 1;
-        const QPoint cell(94 * (i % 4), 47 * (i / 4));
+        const QPoint cell = EffectParamPanel::cellOrigin(i);
         // 89 wide: the fourth column's title ends at the panel's last pixel (375 wide).
         CExpress* title =
             mixer_form::express(effectParamBackground, numbered("effectTitleParam", n).constData(),

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "addons/mainEditor/editors/effect/EffectParamPanel.h"
+
 #include <array>
 
 class CBgFrame;
@@ -18,7 +20,7 @@ namespace Ui {
 // add-on is embedded in.
 class EffectParamSuperClass {
 public:
-    static constexpr int kCells = 16;
+    static constexpr int kCells = EffectParamPanel::kCells;
 
     void setupUi(QWidget* page);
     void retranslateUi(QWidget* page);
@@ -28,7 +30,7 @@ public:
     CVPopup* effectType = nullptr;
     CVPopup* effectPreset = nullptr;
     QStackedWidget* stackParamAddOn = nullptr;
-    CBgFrame* effectParamBackground = nullptr;
+    EffectParamPanel* effectParamBackground = nullptr;
     CBgFrame* effectAddOnBackground = nullptr;
     std::array<CExpress*, kCells> effectTitleParam{};
     std::array<CPopupDial*, kCells> effectDialParam{};

@@ -6,6 +6,9 @@
 #include "addons/mainEditor/mixers/part/MixerPartL.h"
 #include "addons/mainEditor/tests/host/support/MainEditorHostFixture.h"
 #include "addons/mainEditor/tests/support/RightClick.h"
+#include "console/assistant/J5VAssistant_vst_rack_qx.h"
+#include "console/maps/EditorValues.h"
+#include "console/memapi/J5VIMemAPI_vst_rack_qx.h"
 #include "console/qt/J5VQObject_vst_rack_qx.h"
 #include "console/vocabulary/DeviceAddresses.h"
 #include "widgets/text/CNameEditor.h"
@@ -41,6 +44,14 @@ protected:
     }
     int get(short element, short param, short part = kPart) const {
         return api->MAPI_getIndParam(element, param, part, false, nullptr);
+    }
+    // The part plays a voice of that bank, as a voice change gives it.
+    void playVoice(quint32 bank, quint32 number) {
+        unsigned msb = 0;
+        unsigned lsb = 0;
+        ASSERT_EQ(api->MAPI_getVoiceMSBLSBFromBank(bank, &msb, &lsb), S_OK);
+        api->MAPI_voiceChange(kPart, msb, lsb, number, true, false);
+        ASSERT_EQ(get(DeviceAddresses::kMultiPartVoice, 3), static_cast<int>(number));
     }
     void slideToEnd() {
         ASSERT_TRUE(window->isSliding());
@@ -238,6 +249,67 @@ TEST_F(MainWindowVoiceLibrary, TheWindowsCopyAndPasteActOnTheOpenPanel) {
     QGuiApplication::clipboard()->clear();
     rows = rightClickRows(panel);
     EXPECT_TRUE(rows.contains(QStringLiteral("(&Paste)")));
+}
+
+// Auditions that Cancel gives back leave the document as it was: nothing to save, no edit mark
+// on the part or the mixing; a voice kept with OK is a change.
+TEST_F(MainWindowVoiceLibrary, ACancelledAuditionLeavesTheDocumentUnchanged) {
+    using namespace EditorValues;
+    const auto marks = [&] {
+        std::vector<int> now;
+        for (short mark : {kEditFlagAll, kEditFlagGlobal, kEditFlagMulti, kEditFlagVst})
+            now.push_back(get(kEditFlag, mark, 0));
+        for (short part = 0; part < 16; ++part)
+            now.push_back(get(kEditFlag, kEditFlagVoice, part));
+        return now;
+    };
+    const std::vector<int> unchanged(20, 0);
+    const auto cancelledAudition = [&] {
+        // Nothing to save, as after a save.
+        api->qself()->clearAllEditFlags();
+        ASSERT_TRUE(runEventsUntil([&] { return !api->qself()->DSL_documentDirty(); }));
+        ASSERT_EQ(marks(), unchanged);
+        QByteArray before;
+        ASSERT_TRUE(api->getJ5VEditorFileData(before));
+        LibraryVoice* panel = open();
+        ASSERT_NE(panel, nullptr);
+        pick(panel, 2, 7);
+        pick(panel, 3, 40);
+        EXPECT_EQ(get(DeviceAddresses::kMultiPartVoice, 3), 40);
+        EXPECT_NE(marks(), unchanged) << "an audition is an edit while the panel is open";
+        QSignalSpy ended(api->qself(), &J5VQObject::bulkEnd);
+        window->cancel();
+        ASSERT_TRUE(ended.count() > 0 || ended.wait(20000));
+        slideToEnd();
+        QByteArray after;
+        ASSERT_TRUE(api->getJ5VEditorFileData(after));
+        EXPECT_TRUE(after == before) << "Cancel left the document changed";
+        EXPECT_EQ(marks(), unchanged);
+        EXPECT_FALSE(api->qself()->DSL_documentDirty());
+    };
+    // A fresh start: the multi not edited yet in the model either.
+    ASSERT_EQ(api->MAPI_getJ5VAssistant()->multiEditState(), 0);
+    {
+        SCOPED_TRACE("fresh");
+        cancelledAudition();
+    }
+    // The part playing another voice than a fresh one, the multi edited in the model.
+    ASSERT_NO_FATAL_FAILURE(playVoice(1, 21));
+    ASSERT_EQ(api->MAPI_getJ5VAssistant()->multiEditState(), 1);
+    {
+        SCOPED_TRACE("edited before");
+        cancelledAudition();
+    }
+
+    // OK keeps the voice: the mixing changed (the voice chosen is as stored, unedited).
+    LibraryVoice* panel = open();
+    ASSERT_NE(panel, nullptr);
+    pick(panel, 2, 7);
+    panel->decideClose();
+    slideToEnd();
+    EXPECT_EQ(get(kEditFlag, kEditFlagAll, 0), 1);
+    EXPECT_EQ(get(kEditFlag, kEditFlagVst, 0), 1);
+    EXPECT_TRUE(runEventsUntil([&] { return api->qself()->DSL_documentDirty(); }));
 }
 
 } // namespace

@@ -176,6 +176,23 @@ TEST_F(LibraryArpeggioTest, OkAfterAPickEmptiesTheUndoHistory) {
     EXPECT_EQ(value(kArpeggioPartParam16, kSlotParam, kPart), 1);
 }
 
+TEST_F(LibraryArpeggioTest, ACancelledPickLeavesTheDocumentUnchangedAndAnEditBesideItMarked) {
+    clearDocumentMarks();
+    panel->setPartSF(kPart, kSf3);
+    pick(1);
+    EXPECT_EQ(value(EditorValues::kEditFlag, EditorValues::kEditFlagAll, 0), 1);
+    panel->cancelClose();
+    EXPECT_EQ(documentMarks(), std::vector<int>(4, 0));
+
+    // Another part's arpeggio changed while the panel was open: the document did change.
+    panel->setPartSF(kPart, kSf3);
+    pick(1);
+    setValue(kArpeggioPartParam16, kAssignTypeSf1, 5, 77);
+    panel->cancelClose();
+    EXPECT_EQ(value(EditorValues::kEditFlag, EditorValues::kEditFlagAll, 0), 1);
+    EXPECT_EQ(value(EditorValues::kEditFlag, EditorValues::kEditFlagVst, 0), 1);
+}
+
 TEST_F(LibraryArpeggioTest, CancelGivesBackTheBoundStateInOneBatch) {
     ASSERT_FALSE(api->MAPI_isVoiceMode());
     setValue(kEditFlag, kEditFlagVoice, kPart, 0);

@@ -109,6 +109,16 @@ TEST_F(LibraryPhraseTest, APartSwitchLeavesThePreviousPartsUndoStepFirst) {
     EXPECT_NE(api->MAPI_canUndoRedo(true), S_OK);
 }
 
+TEST_F(LibraryPhraseTest, ACancelledPickLeavesTheDocumentUnchanged) {
+    setValue(kPhraseElement, kPhraseNumber, 2, 9);
+    clearDocumentMarks();
+    panel->setPart(2);
+    pick(30);
+    EXPECT_EQ(value(EditorValues::kEditFlag, EditorValues::kEditFlagAll, 0), 1);
+    panel->cancelClose();
+    EXPECT_EQ(documentMarks(), std::vector<int>(4, 0));
+}
+
 TEST_F(LibraryPhraseTest, CancelWritesTheNumberBackAndLeavesNoUndoStepLater) {
     setValue(kPhraseElement, kPhraseNumber, 2, 9);
     panel->setPart(2);

@@ -118,6 +118,15 @@ TEST_F(LibraryWaveTest, PicksWriteTheElementsWaveAndOkLeavesOneUndoStep) {
     EXPECT_NE(api->MAPI_canUndoRedo(true), S_OK);
 }
 
+TEST_F(LibraryWaveTest, ACancelledPickLeavesTheDocumentUnchanged) {
+    clearDocumentMarks();
+    panel->setPartElement(kPart, kElement);
+    pick(0, 2);
+    EXPECT_EQ(value(EditorValues::kEditFlag, EditorValues::kEditFlagAll, 0), 1);
+    panel->cancelClose();
+    EXPECT_EQ(documentMarks(), std::vector<int>(4, 0));
+}
+
 TEST_F(LibraryWaveTest, CancelGivesBackTheWholeVoiceAndEditFlagInOneBatch) {
     api->MAPI_setStringParam(kVoiceCommon, 1, kPart, QStringLiteral("Before"));
     setValue(kEditFlag, kEditFlagVoice, kPart, 0);

@@ -1,7 +1,8 @@
 // Writes pictures of the part-common pages for a person to look at: the controller-set page in
 // multi mode with control change on and per-element destinations, the LFO page with the user
 // wave and a saw-up template on eight steps, the part effect page for a normal and a drum voice,
-// and the audio-input effect page.
+// and the audio-input effect page with its reverb and with its chorus (at its first type and
+// template: values with their units, no cell for a slot the type leaves empty).
 #include "addons/mainEditor/editors/partcommon/ADhBusEffect.h"
 #include "addons/mainEditor/editors/partcommon/PartCommonControlSet.h"
 #include "addons/mainEditor/editors/partcommon/PartCommonEffect.h"
@@ -91,6 +92,8 @@ int main(int argc, char** argv) {
         page.setPart(0);
         page.effectSelect(EffectSuperClass::EffectReverb);
         ok = pagePicture(page, argv[1], "page-effect-audio-input.png") && ok;
+        page.effectSelect(EffectSuperClass::EffectChorus);
+        ok = pagePicture(page, argv[1], "page-effect-audio-input-chorus.png") && ok;
     }
     return ok ? 0 : 1;
 }

@@ -117,6 +117,22 @@ protected:
     void setValue(short element, short param, short channel, int v) {
         api->MAPI_setIndParam(element, param, channel, v, ~0u, IMemAPI::kPostNotify);
     }
+    // The document's own change marks: of the whole data, the global settings, the multi and
+    // the host's flag.
+    std::vector<int> documentMarks() const {
+        std::vector<int> marks;
+        for (short mark : kDocumentMarks)
+            marks.push_back(value(EditorValues::kEditFlag, mark, 0));
+        return marks;
+    }
+    // As a saved document has them: none set.
+    void clearDocumentMarks() {
+        for (short mark : kDocumentMarks)
+            setValue(EditorValues::kEditFlag, mark, 0, 0);
+    }
+    static constexpr short kDocumentMarks[] = {
+        EditorValues::kEditFlagAll, EditorValues::kEditFlagGlobal, EditorValues::kEditFlagMulti,
+        EditorValues::kEditFlagVst};
 
     QApplication& application = testApplication();
     CAppServervst_rack_qx* server = CAppServervst_rack_qx::Instance(this);

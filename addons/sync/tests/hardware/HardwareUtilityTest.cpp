@@ -1,9 +1,12 @@
-// The Hardware Utility window in the host over the simulated instrument: its bound controls send
-// the instrument parameter changes while online, the tune shows as a frequency, Store asks the
-// instrument to keep its system settings only while online, and the window closes itself when
-// the editor stops being online and synchronised.
+// The Hardware Utility window in the host over the simulated instrument: each bound control sends
+// its own parameter change while online and a value typed past a limit stops at it, the tune
+// shows as a frequency, Store asks the instrument to keep its system settings only while online,
+// the window closes itself when the editor stops being online and synchronised, and Escape in a
+// field being typed into, or the window closing over it, drops the typing.
 #include "addons/sync/hardware/Utility.h"
+#include "addons/sync/tests/support/InstrumentHeard.h"
 #include "addons/sync/tests/support/SyncDialogFixture.h"
+#include "testsupport/MidiText.h"
 #include "widgets/buttons/COnOffButton.h"
 #include "widgets/popups/CPopupDial.h"
 #include "widgets/popups/CVPopup.h"
@@ -11,7 +14,10 @@
 #include "widgets/text/CNameEditor.h"
 #include "widgets/text/CTextSlider.h"
 
+#include <QApplication>
+#include <QLineEdit>
 #include <QPointer>
+#include <QTest>
 
 #include <functional>
 
@@ -24,6 +30,9 @@ using namespace EditorValues;
 namespace {
 
 using UtilityWindow = SyncInitIEditorExtensions<Utility_vst_rack_qx>;
+
+constexpr short kSystemParam8 = 1, kMasterNoteShift = 2;
+constexpr short kSystemQuickSetup = 5, kQuickSetupName = 1;
 
 class HardwareUtility : public SyncDialogFixture {
 protected:
@@ -42,13 +51,29 @@ protected:
         ui->CS_isEditorOpened(kSyncAddOnId, 4, &window);
         return dynamic_cast<UtilityWindow*>(window);
     }
-    // The parameter changes (1n) the instrument got.
-    std::vector<Bytes> parameterChanges() {
-        std::vector<Bytes> changes;
-        for (const Bytes& m : instrument.messages())
-            if (m.size() > 8 && m[0] == 0xF0 && (m[2] & 0xF0) == 0x10)
-                changes.push_back(m);
-        return changes;
+    // A click into the name field starts its edit, as in the active dialog.
+    static void startNameEdit(QWidget* dialog, CNameEditor* name) {
+        dialog->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(dialog->window()));
+        QTest::mouseClick(name, Qt::LeftButton);
+        ASSERT_TRUE(name->hasFocus());
+        ASSERT_TRUE(name->isEditing());
+    }
+    // A double click on the value text opens its in-place entry; the entry's box, or null.
+    static QLineEdit* startEntry(QWidget* dialog, CTextSlider* field) {
+        dialog->activateWindow();
+        if (!QTest::qWaitForWindowActive(dialog->window()))
+            return nullptr;
+        QTest::mouseDClick(field, Qt::LeftButton);
+        QLineEdit* box = field->findChild<QLineEdit*>();
+        return box != nullptr && box->isVisible() && box->hasFocus() ? box : nullptr;
+    }
+    // Quick setup q's name, stored at element 5 + q.
+    QString quickSetupName(short setup) const {
+        QString name;
+        api->MAPI_getStringParam(static_cast<short>(kSystemQuickSetup + setup), kQuickSetupName, 0,
+                                 name);
+        return name;
     }
 };
 
@@ -63,47 +88,98 @@ TEST_F(HardwareUtility, TheTuneShowsAsAFrequency) {
     }
 }
 
-TEST_F(HardwareUtility, EveryBoundControlReachesTheInstrumentWhileOnline) {
+TEST_F(HardwareUtility, EachControlSendsItsOwnParameterAndValuesClampAtTheLimits) {
     UtilityWindow* dialog = openUtility();
     ASSERT_NE(dialog, nullptr);
-    std::vector<std::pair<const char*, QAbstractSlider*>> sliders = {
-        {"noteShift", dialog->noteShift},
-        {"tune", dialog->tune},
-        {"powerOnMode", dialog->powerOnMode},
-        {"basicReceiveChannel", dialog->basicReceiveChannel},
-        {"basicTransmitChannel", dialog->basicTransmitChannel},
-        {"midiSync", dialog->midiSync},
-        {"controllerReset", dialog->controllerReset}};
-    std::vector<std::pair<const char*, QAbstractButton*>> switches = {
-        {"clockOut", dialog->clockOut},
-        {"bankSelect", dialog->bankSelect},
-        {"programChange", dialog->programChange},
-        {"localControl", dialog->localControl}};
-    for (int i = 0; i < 3; ++i) {
-        const Ui::utility::QuickSetup& q = dialog->quickSetups[static_cast<std::size_t>(i)];
-        sliders.emplace_back("quick setup MIDI sync", q.midiSync);
-        switches.emplace_back("quick setup local control", q.localControl);
-        switches.emplace_back("quick setup clock out", q.clockOut);
-        switches.emplace_back("quick setup arpeggio out", q.arpMidiOutSwitch);
-    }
-    const auto sends = [&](const char* name, const std::function<void()>& change) {
-        SCOPED_TRACE(name);
-        const std::size_t before = parameterChanges().size();
-        change();
-        EXPECT_TRUE(runEventsUntil([&] { return parameterChanges().size() > before; }, 3000));
+    // The system block's addresses: 00 00 nn for the system settings, 00 05 nn for the
+    // sequencer's, 00 (60 + q) nn for quick setup q.
+    struct Slider {
+        const char* name;
+        QAbstractSlider* control;
+        Bytes address;
     };
-    for (const auto& [name, each] : sliders) {
-        QAbstractSlider* slider = each;
-        ASSERT_GT(slider->maximum(), slider->minimum()) << name;
-        sends(name, [slider] {
-            slider->setValue(slider->value() == slider->minimum() ? slider->minimum() + 1
-                                                                  : slider->minimum());
-        });
+    std::vector<Slider> sliders = {
+        {"noteShift", dialog->noteShift, {0x00, 0x00, 0x01}},
+        {"powerOnMode", dialog->powerOnMode, {0x00, 0x00, 0x1E}},
+        {"basicReceiveChannel", dialog->basicReceiveChannel, {0x00, 0x00, 0x0A}},
+        {"basicTransmitChannel", dialog->basicTransmitChannel, {0x00, 0x00, 0x0B}},
+        {"midiSync", dialog->midiSync, {0x00, 0x05, 0x0B}},
+        {"controllerReset", dialog->controllerReset, {0x00, 0x00, 0x06}}};
+    struct Switch {
+        const char* name;
+        QAbstractButton* control;
+        Bytes address;
+    };
+    std::vector<Switch> switches = {{"clockOut", dialog->clockOut, {0x00, 0x05, 0x0C}},
+                                    {"bankSelect", dialog->bankSelect, {0x00, 0x00, 0x14}},
+                                    {"programChange", dialog->programChange, {0x00, 0x00, 0x15}},
+                                    {"localControl", dialog->localControl, {0x00, 0x00, 0x09}}};
+    for (unsigned char q = 0; q < 3; ++q) {
+        const Ui::utility::QuickSetup& setup = dialog->quickSetups[q];
+        const auto middle = static_cast<unsigned char>(0x60 + q);
+        sliders.push_back({"quick setup MIDI sync", setup.midiSync, {0x00, middle, 0x09}});
+        switches.push_back({"quick setup local control", setup.localControl, {0x00, middle, 0x08}});
+        switches.push_back({"quick setup clock out", setup.clockOut, {0x00, middle, 0x0A}});
+        switches.push_back(
+            {"quick setup arpeggio out", setup.arpMidiOutSwitch, {0x00, middle, 0x0B}});
     }
-    for (const auto& [name, each] : switches) {
-        QAbstractButton* button = each;
-        sends(name, [button] { button->click(); });
+    // The one change the instrument heard, at its address with its data bytes.
+    const auto heard = [&](const std::function<void()>& change) {
+        instrument.forget();
+        change();
+        const auto got = heardBeforeMarker(instrument, *editorPair);
+        std::vector<Bytes> changes;
+        for (const Bytes& m : got.value_or(std::vector<Bytes>{}))
+            if (m.size() > 8 && m[0] == 0xF0 && (m[2] & 0xF0) == 0x10)
+                changes.push_back(m);
+        return changes;
+    };
+    const auto expectOne = [](const std::vector<Bytes>& changes, const Bytes& address,
+                              const Bytes& data) {
+        ASSERT_EQ(changes.size(), 1u);
+        const Bytes& m = changes.front();
+        EXPECT_EQ(Bytes(m.begin() + 5, m.begin() + 8), address);
+        EXPECT_EQ(Bytes(m.begin() + 8, m.end() - 1), data);
+    };
+    for (const Slider& each : sliders) {
+        SCOPED_TRACE(each.name);
+        QAbstractSlider* slider = each.control;
+        ASSERT_GT(slider->maximum(), slider->minimum());
+        const int target =
+            slider->value() == slider->minimum() ? slider->minimum() + 1 : slider->minimum();
+        expectOne(heard([&] { slider->setValue(target); }), each.address,
+                  {static_cast<unsigned char>(target)});
     }
+    for (const Switch& each : switches) {
+        SCOPED_TRACE(each.name);
+        QAbstractButton* button = each.control;
+        const bool on = !button->isChecked();
+        expectOne(heard([&] { button->click(); }), each.address, {static_cast<unsigned char>(on)});
+    }
+
+    // Typed past their limits, the note shift and the tune stop at them: +24 and -24
+    // semitones, 466.8 Hz (2047, one nibble per data byte).
+    struct Typed {
+        CTextSlider* field;
+        const char* text;
+        Bytes address;
+        Bytes data;
+    };
+    for (const Typed& typed :
+         {Typed{dialog->textNoteShift, "99", {0x00, 0x00, 0x01}, {88}},
+          Typed{dialog->textNoteShift, "-99", {0x00, 0x00, 0x01}, {40}},
+          Typed{dialog->textTune, "999", {0x00, 0x00, 0x02}, {0x00, 0x07, 0x0F, 0x0F}}}) {
+        SCOPED_TRACE(typed.text);
+        expectOne(heard([&] {
+                      QLineEdit* box = startEntry(dialog, typed.field);
+                      ASSERT_NE(box, nullptr);
+                      box->selectAll();
+                      QTest::keyClicks(box, QLatin1String(typed.text));
+                      QTest::keyClick(box, Qt::Key_Return);
+                  }),
+                  typed.address, typed.data);
+    }
+    EXPECT_EQ(dialog->labelTuneFreq->text(), QStringLiteral("466.8Hz"));
 }
 
 TEST_F(HardwareUtility, QuickSetupNamesTakeEightCharactersTrimmedOnBothSides) {
@@ -165,6 +241,78 @@ TEST_F(HardwareUtility, EscapeClosesWithoutAStore) {
     EXPECT_TRUE(runEventsUntil([&] { return alive.isNull(); }));
     for (const Bytes& m : instrument.messages())
         EXPECT_FALSE(m.size() == 9 && m[5] == 0x70 && m[7] == 0x07);
+}
+
+// Escape in a field being edited ends the edit, not the dialog: nothing typed reaches the
+// instrument, and the next Escape closes the dialog, still without a store.
+TEST_F(HardwareUtility, EscapeInAFieldBeingEditedDropsTheTypingAndSendsNothing) {
+    UtilityWindow* dialog = openUtility();
+    ASSERT_NE(dialog, nullptr);
+    QPointer<QWidget> alive(dialog);
+    CNameEditor* name = dialog->quickSetups[0].name;
+    const QString storedName = name->text();
+    const int storedShift = dialog->noteShift->value();
+
+    instrument.forget();
+    ASSERT_NO_FATAL_FAILURE(startNameEdit(dialog, name));
+    QTest::keyClicks(name, QStringLiteral("ESC"));
+    QTest::keyClick(name, Qt::Key_Escape);
+    EXPECT_FALSE(alive.isNull()) << "the dialog closed on the field's Escape";
+    EXPECT_FALSE(name->isEditing());
+    EXPECT_EQ(name->text(), storedName);
+
+    QLineEdit* box = startEntry(dialog, dialog->textNoteShift);
+    ASSERT_NE(box, nullptr);
+    box->selectAll();
+    QTest::keyClicks(box, QStringLiteral("12"));
+    QTest::keyClick(box, Qt::Key_Escape);
+    EXPECT_FALSE(alive.isNull()) << "the dialog closed on the entry's Escape";
+    EXPECT_FALSE(dialog->textNoteShift->isEditing());
+    EXPECT_EQ(dialog->noteShift->value(), storedShift);
+
+    // Now the dialog's own Escape.
+    QWidget* focus = QApplication::focusWidget();
+    QTest::keyClick(focus ? focus : dialog, Qt::Key_Escape);
+    EXPECT_TRUE(runEventsUntil([&] { return alive.isNull(); }));
+    const auto heard = heardBeforeMarker(instrument, *editorPair);
+    ASSERT_TRUE(heard);
+    for (const Bytes& m : *heard)
+        EXPECT_FALSE(sendsData(m)) << "the instrument got " << krqx::testsupport::hexBytes(m);
+}
+
+// The dialog closing while a field is being edited (the instrument went silent) drops what was
+// typed: the model keeps its values.
+TEST_F(HardwareUtility, ClosingWhileAFieldIsEditedWritesNothingTyped) {
+    const auto closeWhileTyping = [&](const std::function<QWidget*(UtilityWindow*)>& type) {
+        setEditorValue(kEditorState, kOnline, kOnlineInStep);
+        UtilityWindow* dialog = openUtility();
+        ASSERT_NE(dialog, nullptr);
+        QPointer<QWidget> alive(dialog);
+        QWidget* typing = type(dialog);
+        ASSERT_NE(typing, nullptr);
+        ASSERT_TRUE(typing->hasFocus());
+        setEditorValue(kEditorState, kOnline, kOnlineAnswers);
+        EXPECT_TRUE(runEventsUntil([&] { return alive.isNull(); }));
+    };
+    const QString stored = quickSetupName(1);
+    closeWhileTyping([&](UtilityWindow* dialog) -> QWidget* {
+        CNameEditor* name = dialog->quickSetups[1].name;
+        startNameEdit(dialog, name);
+        QTest::keyClicks(name, QStringLiteral("XYZ"));
+        return name;
+    });
+    EXPECT_EQ(quickSetupName(1), stored);
+
+    const int shift = editorValue(kSystemParam8, kMasterNoteShift);
+    closeWhileTyping([&](UtilityWindow* dialog) -> QWidget* {
+        QLineEdit* box = startEntry(dialog, dialog->textNoteShift);
+        if (box == nullptr)
+            return nullptr;
+        box->selectAll();
+        QTest::keyClicks(box, QStringLiteral("7"));
+        return box;
+    });
+    EXPECT_EQ(editorValue(kSystemParam8, kMasterNoteShift), shift);
 }
 
 } // namespace

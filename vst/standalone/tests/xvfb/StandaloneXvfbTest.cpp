@@ -155,8 +155,13 @@ TEST_F(StandaloneXvfbTest, ShowsTheRealEditorOfflineOnABareDesktopAndEndsWithExi
 
     // It says beside the editor, and on standard error, that nothing could be reached; the
     // notice does not keep the program running.
-    EXPECT_TRUE(display_.waitForWindow(VSTW::kNoMidiSystemTitle, 30s));
+    const auto notice = display_.waitForWindow(VSTW::kNoMidiSystemTitle, 30s);
+    ASSERT_TRUE(notice);
     EXPECT_TRUE(standardError().contains(QLatin1String(VSTW::kNoMidiSystemText)));
+    const auto rect = [](const XClient::Geometry& g) { return QRect(g.x, g.y, g.width, g.height); };
+    const QRect editorArea = rect(display_.geometry(*window));
+    const QRect noticeArea = rect(display_.geometry(*notice));
+    EXPECT_FALSE(noticeArea.intersects(editorArea)) << noticeArea.x() << "," << noticeArea.y();
 
     display_.requestClose(*window);
     EXPECT_EQ(program->wait(30s), 0) << standardError().toStdString();

@@ -22,6 +22,10 @@ namespace {
 // The master effect block's kParameter1 at the instrument (element 44, parameter 6).
 constexpr short kElement = 44;
 constexpr short kParam = 6;
+constexpr short kTypeIndex = 3;
+// A master effect type whose first and third slots run 0..127, as the test effect's drive and
+// level do: "Slice".
+constexpr int kSliceType = 8;
 Bytes driveChange(unsigned char value) {
     return SimulatedInstrument::parameterChange(0x36, 0x11, 0x03, {0x00, value});
 }
@@ -29,6 +33,7 @@ Bytes driveChange(unsigned char value) {
 class EffectEdits : public EffectHostFixture {
 protected:
     EffectEdits() {
+        setEditorValue(kElement, kTypeIndex, kSliceType);
         window = open(3);
         EXPECT_NE(window, nullptr);
         if (window)
@@ -100,7 +105,6 @@ TEST_F(EffectEdits, TheInstrumentsValueMovesTheControlAtTheNextTickInTheInstrume
 
 TEST_F(EffectEdits, ARangeTheMemoryApiChangesReachesTheControls) {
     // Another effect type of the block: kParameter1 then runs 0..5.
-    constexpr short kTypeIndex = 3;
     setEditorValue(kElement, kTypeIndex, 6);
     ASSERT_EQ(api->MAPI_getIndParamMax(kElement, kParam, 0, nullptr), 5);
     instrumentSets(4);
