@@ -178,6 +178,15 @@ FormScan scanForm(QWidget* form) {
                                      .arg(under.height());
             else
                 addBackground(scan, image, at, object, hostOf(object));
+            // The pictures it draws over its background (a panel's cells) lie where it draws
+            // them.
+            for (const DrawnPicture& p : drawnPictures(object)) {
+                const QString drawn =
+                    p.rect.size() == p.pixmap.size() ? imagePathOf(p.pixmap) : QString();
+                if (!drawn.isEmpty() && drawn != image && !outlinesOf(drawn).empty())
+                    addBackground(scan, drawn, p.rect.translated(at.topLeft()), object,
+                                  hostOf(object));
+            }
         }
         // What it draws itself.
         const bool control = !key.isEmpty();
