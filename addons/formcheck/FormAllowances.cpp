@@ -73,6 +73,31 @@ const Allowance kAllowances[] = {
     {"PartCommonLFO", "Step Values", "room",
      "Part 18.108 leaves one caption row between the step count's popup and the step sliders' "
      "field: the caption fills it to the popup's edge"},
+    // Each controller set's depth fader stands at the right of its numbered graph.
+    {"PartCommonControlSet", "partCommonRCVControlSet/controlSetFrame/controllerSetDepthSlider1",
+     "caption",
+     "Part 18.106 stands set 1's depth fader, the set's Depth, at the right of depth graph 1, "
+     "whose curve it bends"},
+    {"PartCommonControlSet", "partCommonRCVControlSet/controlSetFrame/controllerSetDepthSlider2",
+     "caption",
+     "Part 18.106 stands set 2's depth fader, the set's Depth, at the right of depth graph 2, "
+     "whose curve it bends"},
+    {"PartCommonControlSet", "partCommonRCVControlSet/controlSetFrame/controllerSetDepthSlider3",
+     "caption",
+     "Part 18.106 stands set 3's depth fader, the set's Depth, at the right of depth graph 3, "
+     "whose curve it bends"},
+    {"PartCommonControlSet", "partCommonRCVControlSet/controlSetFrame/controllerSetDepthSlider4",
+     "caption",
+     "Part 18.106 stands set 4's depth fader, the set's Depth, at the right of depth graph 4, "
+     "whose curve it bends"},
+    {"PartCommonControlSet", "partCommonRCVControlSet/controlSetFrame/controllerSetDepthSlider5",
+     "caption",
+     "Part 18.106 stands set 5's depth fader, the set's Depth, at the right of depth graph 5, "
+     "whose curve it bends"},
+    {"PartCommonControlSet", "partCommonRCVControlSet/controlSetFrame/controllerSetDepthSlider6",
+     "caption",
+     "Part 18.106 stands set 6's depth fader, the set's Depth, at the right of depth graph 6, "
+     "whose curve it bends"},
     // Tabs and title bars that stand as their frame's top edge.
     {"EffectSuperClass", "selectInsertionEffectA", "border",
      "Part 18.109 sets insertion A's tab, 138 wide, on its frame's top edge: the tab is that "

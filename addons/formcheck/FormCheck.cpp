@@ -2,6 +2,8 @@
 
 #include "addons/formcheck/FormObjects.h"
 #include "memapi/TMemProxy_vst_rack_qx.h"
+#include "widgets/curves/CEqCurve.h"
+#include "widgets/graphs/CGraphEdit.h"
 #include "widgets/frames/CExpress.h"
 #include "widgets/popups/CVPopup.h"
 #include "widgets/popups/CVPopupPrivatePopup.h"
@@ -86,6 +88,11 @@ bool allowed(const FormRules& rules, const QString& object, const char* rule) {
             qstrcmp(a.rule, rule) == 0)
             return true;
     return false;
+}
+
+// A graph or a curve: a picture of several parameters with handles to drag.
+bool isGraph(const QWidget* widget) {
+    return dynamic_cast<const CGraphEdit*>(widget) || dynamic_cast<const CEqCurve*>(widget);
 }
 
 bool isAncestor(const QObject* above, const QObject* object) {
@@ -321,6 +328,12 @@ private:
                         }
                 }
             }
+            // A graph draws the values of controls the page shows with their captions, and is
+            // read by its curve: it is captioned when one of them is.
+            if (!captioned.empty())
+                for (size_t i : members)
+                    if (isGraph(scan.controls[i].widget))
+                        captioned.insert(i);
             for (size_t i : members) {
                 const FormControl& c = scan.controls[i];
                 if (captioned.count(i) || excused)
@@ -895,6 +908,9 @@ private:
             if (!parent)
                 continue;
             const QRect own = ownRect(object);
+            // A widget of no size shows nothing, wherever it lies.
+            if (own.isEmpty())
+                continue;
             const QString owner = path(object, form);
             if (!QRect(QPoint(), parent->size()).contains(own) && !allowed(rules, owner, "outside"))
                 findings << QStringLiteral("%1: %2 %3 lies outside its parent %4")

@@ -44,10 +44,20 @@ TEST_F(VoiceMixerPopupsTest, TheCategoryTypesOpenSeventeenRowsBesideTheirCategor
 }
 
 TEST_F(VoiceMixerPopupsTest, TheReverbTypesOpenTheirOwnList) {
-    CVPopupPrivatePopup_vst_rack_qx* list = open(mixer->reverbType);
+    CVPopup* popup = mixer->reverbType;
+    CVPopupPrivatePopup_vst_rack_qx* list = open(popup);
     ASSERT_NE(list, nullptr);
-    EXPECT_EQ(list->geometry(),
-              QRect(mixer->reverbType->mapToGlobal(QPoint(-2, -78)), QSize(101, 173)));
+    // The window of thirteen rows (101 by 173, six above the current one and six below) holds
+    // the ten reverb types alone, the current one (the second) over the popup: one row above
+    // it and eight below, three rows fewer in all.
+    ASSERT_EQ(popup->property("popupItems").toInt(), 13);
+    ASSERT_EQ(list->itemTexts().size(), 10);
+    ASSERT_EQ(popup->value(), 1);
+    const int step = list->rowRect(1).top() - list->rowRect(0).top();
+    EXPECT_EQ(list->geometry(), QRect(popup->mapToGlobal(QPoint(-2, -78 + 5 * step)),
+                                      QSize(101, 173 - 3 * step)));
+    EXPECT_EQ(list->rowsAbove(), 1);
+    EXPECT_EQ(list->rowsBelow(), 8);
     EXPECT_TRUE(list->categoryTexts().isEmpty());
     list->hide();
 }
