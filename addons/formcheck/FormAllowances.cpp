@@ -98,6 +98,45 @@ const Allowance kAllowances[] = {
      "caption",
      "Part 18.106 stands set 6's depth fader, the set's Depth, at the right of depth graph 6, "
      "whose curve it bends"},
+    // The information field under the trees stays while its button hides the information.
+    {"tree", ":/img/center/kolq_bak_inf.png", "empty",
+     "Part 20.101 keeps the information field under the trees while the info button beside it "
+     "hides what it tells"},
+    // The EQ band marks light in their boxes beside the bands' captions.
+    {"", ":/img/editor/kolq_bak_general.png (304,302 9x9)", "empty",
+     "Part 18.101 lights the LOW band's mark in this box while a control of the band is under the "
+     "mouse"},
+    {"", ":/img/editor/kolq_bak_general.png (375,302 9x9)", "empty",
+     "Part 18.101 lights the MID band's mark in this box while a control of the band is under the "
+     "mouse"},
+    {"", ":/img/editor/kolq_bak_general.png (446,302 9x9)", "empty",
+     "Part 18.101 lights the HIGH band's mark in this box while a control of the band is under the "
+     "mouse"},
+    {"", ":/img/editor/kolq_bak_voi_general.png (304,302 9x9)", "empty",
+     "Part 18.101 lights the LOW band's mark in this box while a control of the band is under the "
+     "mouse"},
+    {"", ":/img/editor/kolq_bak_voi_general.png (375,302 9x9)", "empty",
+     "Part 18.101 lights the MID band's mark in this box while a control of the band is under the "
+     "mouse"},
+    {"", ":/img/editor/kolq_bak_voi_general.png (446,302 9x9)", "empty",
+     "Part 18.101 lights the HIGH band's mark in this box while a control of the band is under the "
+     "mouse"},
+    {"", ":/img/editor/kolq_bak_lfo_eq.png (304,362 9x9)", "empty",
+     "Part 19.111 lights the LOW band's mark in this box while a control of the band is under the "
+     "mouse"},
+    {"", ":/img/editor/kolq_bak_lfo_eq.png (446,362 9x9)", "empty",
+     "Part 19.111 lights the HIGH band's mark in this box while a control of the band is under the "
+     "mouse"},
+    {"", ":/img/editor/kolq_bak_lfo_eq_drum.png (304,362 9x9)", "empty",
+     "Part 19.111 lights the LOW band's mark in this box while a control of the band is under the "
+     "mouse"},
+    {"", ":/img/editor/kolq_bak_lfo_eq_drum.png (446,362 9x9)", "empty",
+     "Part 19.111 lights the HIGH band's mark in this box while a control of the band is under the "
+     "mouse"},
+    // The key-follow faders stand side by side.
+    {"ElementFilterTypeFEG", "Cut", "room",
+     "Part 19.106 stands the cutoff and HPF key-follow faders side by side, 17 pixels wide each: "
+     "their one-word captions, each centred over its fader, stand 1 pixel apart"},
     // Tabs and title bars that stand as their frame's top edge.
     {"EffectSuperClass", "selectInsertionEffectA", "border",
      "Part 18.109 sets insertion A's tab, 138 wide, on its frame's top edge: the tab is that "

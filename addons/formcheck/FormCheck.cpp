@@ -8,6 +8,7 @@
 #include "widgets/popups/CVPopup.h"
 #include "widgets/popups/CVPopupPrivatePopup.h"
 
+#include <QImage>
 #include <QPointer>
 #include <QSet>
 #include <QWidget>
@@ -747,16 +748,22 @@ private:
     }
 
     // A frame that holds no other frame holds something: a caption, a control, a drawn box.
+    // A field or a graph's box holds what it is drawn for: a value, a control, a caption (a
+    // field the page leaves empty, a graph whose control is hidden, reads as a control gone).
     void framesHoldSomething() {
         for (const FormBackground& b : scan.backgrounds)
             for (const Artwork::PanelOutline& o : b.outlines) {
-                if (o.kind != Artwork::PanelOutline::Frame)
+                const bool frame = o.kind == Artwork::PanelOutline::Frame;
+                if (!frame && o.kind != Artwork::PanelOutline::Field &&
+                    o.kind != Artwork::PanelOutline::Graph)
                     continue;
                 const QRect inside = o.edge.adjusted(1, 1, -1, -1);
-                bool holds = std::any_of(b.outlines.begin(), b.outlines.end(), [&](const auto& x) {
-                    return &x != &o && x.kind != Artwork::PanelOutline::Line &&
-                           inside.intersects(x.edge);
-                });
+                bool holds = frame && std::any_of(b.outlines.begin(), b.outlines.end(),
+                                                  [&](const auto& x) {
+                                                      return &x != &o &&
+                                                             x.kind != Artwork::PanelOutline::Line &&
+                                                             inside.intersects(x.edge);
+                                                  });
                 for (const FormText& t : texts)
                     holds = holds || inside.intersects(t.rect);
                 for (const FormControl& c : scan.controls)
@@ -769,11 +776,33 @@ private:
                         continue;
                     holds = inside.intersects(formRect(object, form));
                 }
-                if (!holds && !allowed(rules, b.image, "empty"))
-                    findings << QStringLiteral("%1: the frame %2 of %3 holds nothing: an empty "
+                // What a widget draws over its own background (an effect editor's display)
+                // shows as pixels the picture does not have.
+                holds = holds || drawnOver(b, inside);
+                const QString box = b.image + QLatin1Char(' ') + describe(o.area);
+                if (!holds && !allowed(rules, b.image, "empty") && !allowed(rules, box, "empty"))
+                    findings << QStringLiteral("%1: the %2 %3 of %4 holds nothing: an empty "
                                                "box with no caption or control")
-                                    .arg(rules.form, describe(o.area), b.image);
+                                    .arg(rules.form, QLatin1String(kindName(o.kind)),
+                                         describe(o.area), b.image);
             }
+    }
+
+    // Whether the form shows, inside the box, pixels other than its background picture's.
+    bool drawnOver(const FormBackground& b, const QRect& inside) {
+        if (shot.isNull())
+            shot = form->grab().toImage().convertToFormat(QImage::Format_ARGB32);
+        const QImage picture = QImage(b.image).convertToFormat(QImage::Format_ARGB32);
+        if (picture.isNull() || shot.devicePixelRatio() != 1.0)
+            return false;
+        const QRect area = inside.intersected(b.rect).intersected(shot.rect());
+        for (int y = area.top(); y <= area.bottom(); ++y)
+            for (int x = area.left(); x <= area.right(); ++x) {
+                const QPoint at = QPoint(x, y) - b.rect.topLeft();
+                if (picture.rect().contains(at) && shot.pixel(x, y) != picture.pixel(at))
+                    return true;
+            }
+        return false;
     }
 
     // A light plate under one caption of a row makes it read as a pressed button when the
@@ -933,6 +962,7 @@ private:
     const FormRules& rules;
     const int d;
     const std::vector<QObject*> objects;
+    QImage shot; // the form as it shows, grabbed when a box is first looked into
     std::map<QString, std::vector<size_t>> groups;
     std::vector<FormText> texts;
     std::vector<std::set<size_t>> named;

@@ -96,13 +96,12 @@ void CVPopupPrivatePopup_vst_rack_qx::initialize(const QStringList& names, int i
     below = std::max(0, o.popupItems - 1 - above);
     // A list with fewer names than the window has rows holds those names only, the current one
     // at the select rectangle: the window loses the rows it would leave empty, so it opens no
-    // taller than its names and covers nothing more around it. A list with a category column
-    // keeps its rows for the categories.
+    // taller than its names and covers nothing more around it (a column of more categories
+    // than names steps through them).
     const int shownAbove = above;
     const int shownBelow = below;
     const int count = itemCount();
-    if (!loop && o.categoryWidth <= 0 && count > 0 && count < above + below + 1 && current >= 0 &&
-        current < count) {
+    if (!loop && count > 0 && count < above + below + 1 && current >= 0 && current < count) {
         above = current;
         below = count - 1 - current;
     }

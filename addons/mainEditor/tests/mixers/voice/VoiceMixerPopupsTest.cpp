@@ -26,15 +26,21 @@ protected:
     }
 };
 
-TEST_F(VoiceMixerPopupsTest, TheCategoryTypesOpenSeventeenRowsBesideTheirCategories) {
+TEST_F(VoiceMixerPopupsTest, TheCategoryTypesOpenTheirRowsBesideTheirCategories) {
     for (CVPopup* popup : {mixer->chorusType, mixer->masterEffectTypeL}) {
         SCOPED_TRACE(popup->objectName().toStdString());
         CVPopupPrivatePopup_vst_rack_qx* list = open(popup);
         ASSERT_NE(list, nullptr);
         ASSERT_TRUE(list->isVisible());
-        EXPECT_EQ(list->geometry(), QRect(popup->mapToGlobal(QPoint(-59, -118)), QSize(186, 249)));
+        // Seventeen rows, eight above the current one, or as many as the list has names.
         const int items = static_cast<int>(list->itemTexts().size());
-        EXPECT_EQ(list->lastDrawnRow() - list->firstDrawnRow() + 1, std::min(17, items));
+        const int rows = std::min(17, items);
+        const int step = list->rowRect(1).top() - list->rowRect(0).top();
+        EXPECT_EQ(list->rowsAbove() + list->rowsBelow() + 1, rows);
+        EXPECT_EQ(list->geometry(),
+                  QRect(popup->mapToGlobal(QPoint(-59, -118 + (8 - list->rowsAbove()) * step)),
+                        QSize(186, 249 - (17 - rows) * step)));
+        EXPECT_EQ(list->lastDrawnRow() - list->firstDrawnRow() + 1, rows);
         EXPECT_FALSE(list->categoryTexts().isEmpty());
         // The category column, 38 wide, lies left of the types.
         EXPECT_EQ(list->categoryRect().width(), 38);
