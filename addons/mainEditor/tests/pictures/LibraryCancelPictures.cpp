@@ -81,8 +81,7 @@ int main(int argc, char** argv) {
             BoundWindowPicture::settle();
             check(mark(api) == 0, "Cancel left the document marked");
             check(!api.qself()->DSL_documentDirty(), "Cancel left the document changed");
-            ok = picture.write(folder, QStringLiteral("library-cancel-cancelled-") + suffix) &&
-                 ok;
+            ok = picture.write(folder, QStringLiteral("library-cancel-cancelled-") + suffix) && ok;
         }
     }
     return ok ? 0 : 1;
