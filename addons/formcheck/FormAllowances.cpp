@@ -137,6 +137,37 @@ const Allowance kAllowances[] = {
     {"ElementFilterTypeFEG", "Cut", "room",
      "Part 19.106 stands the cutoff and HPF key-follow faders side by side, 17 pixels wide each: "
      "their one-word captions, each centred over its fader, stand 1 pixel apart"},
+    // Voice mode hides the insertion switch beside the insertion column's title.
+    {"voice/", "INSERTION", "alone",
+     "Part 18.109 hides the insertion switch's frame in voice mode: INSERTION stays the title of "
+     "the insertion column under it"},
+    // The output column's rows are the elements.
+    {"EffectSuperClass", "Element", "heading",
+     "the output column's eight rows are the voice's elements: Element under the column's title "
+     "names the rows of Sw, A, B and TH switches, which share the column's frame"},
+    // Each element row stacks its range sliders right under its mode, group and wave fields.
+    {"ElementAll", "ElementAllParam/velocityLimit", "caption",
+     "Part 19.112 stacks each element row's velocity range slider right under its mode and group "
+     "fields: its caption heads the column over the first row, its low and high values under it"},
+    {"ElementAll", "ElementAllParam/textHighVelocityLimit", "caption",
+     "Part 19.112 puts the velocity range's high value under the right end of its slider, in the "
+     "column Velocity Limit heads"},
+    {"ElementAll", "ElementAllParam/noteLimit", "caption",
+     "Part 19.112 stacks each element row's note range slider right under its wave field: its "
+     "caption heads the column over the first row, its low and high notes under it"},
+    {"ElementAll", "ElementAllParam/textHighNoteLimit", "caption",
+     "Part 19.112 puts the note range's high note under the right end of its slider, in the "
+     "column Note Limit heads"},
+    {"ElementAll", "Velocity Limit", "beside",
+     "Part 19.112 leaves no room in a row over its velocity range slider: the caption heads the "
+     "column over the mode and group captions, as Note Limit heads the wave's"},
+    // The keyboard panel's knob pages and keyboard.
+    {"keyboard", "tone1Background/btnPortamento", "caption",
+     "Part 20.109 puts the portamento switch under the portamento knob's value, in the column "
+     "its Portamento label heads"},
+    {"keyboard", "keyboardInstrument", "caption",
+     "the on-screen keyboard is read by its keys; Part 20.109 gives it the whole field under the "
+     "knob pages"},
     // Tabs and title bars that stand as their frame's top edge.
     {"EffectSuperClass", "selectInsertionEffectA", "border",
      "Part 18.109 sets insertion A's tab, 138 wide, on its frame's top edge: the tab is that "
