@@ -3,13 +3,14 @@
 #include "addons/formcheck/FormObjects.h"
 #include "memapi/TMemProxy_vst_rack_qx.h"
 #include "widgets/curves/CEqCurve.h"
-#include "widgets/graphs/CGraphEdit.h"
 #include "widgets/frames/CExpress.h"
+#include "widgets/graphs/CGraphEdit.h"
 #include "widgets/popups/CVPopup.h"
 #include "widgets/popups/CVPopupPrivatePopup.h"
 
 #include <QImage>
 #include <QPointer>
+#include <QRegularExpression>
 #include <QSet>
 #include <QWidget>
 
@@ -125,6 +126,7 @@ public:
             findings << rules.form + QStringLiteral(": ") + f;
         captionsOfControls();
         captionsBesideOthers();
+        captionsReadAsTheirOwn();
         captionsNameControls();
         textsFitAndApart();
         captionsUncovered();
@@ -422,6 +424,54 @@ private:
                                 .arg(rules.form, where(t), describe(t.rect), other->owner,
                                      describe(other->rect), t.names.join(QLatin1Char('|')));
         }
+    }
+
+    // A caption's words are its own control's: a caption none of whose words begins a word of
+    // its control's parameter, where one of them begins a word of another control's near it,
+    // is that control's caption at the wrong one (two neighbours' captions swapped).
+    void captionsReadAsTheirOwn() {
+        for (size_t ti = 0; ti < texts.size(); ++ti) {
+            const FormText& t = texts[ti];
+            if (t.names.isEmpty() || !t.caption || named[ti].empty())
+                continue;
+            int own = 0;
+            for (size_t i : named[ti])
+                own = std::max(own, wordsShared(t.text, scan.controls[i]));
+            if (own > 0)
+                continue;
+            for (size_t i = 0; i < scan.controls.size(); ++i) {
+                const FormControl& other = scan.controls[i];
+                if (named[ti].count(i) || other.identity == t.source ||
+                    distanceBetween(t.rect, other.rect) > 4 * d || wordsShared(t.text, other) == 0)
+                    continue;
+                if (!allowed(rules, t.text, "words"))
+                    findings << QStringLiteral("%1: the caption %2 %3 names %4, but its words are "
+                                               "those of %5 %6 near it")
+                                    .arg(rules.form, where(t), describe(t.rect),
+                                         t.names.join(QLatin1Char('|')), other.owner,
+                                         describe(other.rect));
+                break;
+            }
+        }
+    }
+
+    // How many words of a caption begin a word of a control's parameter ("kAegAttackTime": aeg,
+    // attack, time) or of its name ("filterEG": filter, eg); words of one letter are left out.
+    static int wordsShared(const QString& caption, const FormControl& control) {
+        static const QRegularExpression split(QStringLiteral("[^A-Za-z]+|(?<=[a-z])(?=[A-Z])"));
+        QStringList parts = control.name.split(split, Qt::SkipEmptyParts);
+        for (const QString& entry : control.key.split(QLatin1Char(';')))
+            parts += entry.section(QLatin1Char('/'), -1).mid(1).split(split, Qt::SkipEmptyParts);
+        int shared = 0;
+        for (const QString& word : caption.split(split, Qt::SkipEmptyParts)) {
+            if (word.size() < 2)
+                continue;
+            if (std::any_of(parts.begin(), parts.end(), [&](const QString& part) {
+                    return part.startsWith(word, Qt::CaseInsensitive);
+                }))
+                ++shared;
+        }
+        return shared;
     }
 
     // The names of a background's rows are controls the form holds and shows.
@@ -758,12 +808,11 @@ private:
                     o.kind != Artwork::PanelOutline::Graph)
                     continue;
                 const QRect inside = o.edge.adjusted(1, 1, -1, -1);
-                bool holds = frame && std::any_of(b.outlines.begin(), b.outlines.end(),
-                                                  [&](const auto& x) {
-                                                      return &x != &o &&
-                                                             x.kind != Artwork::PanelOutline::Line &&
-                                                             inside.intersects(x.edge);
-                                                  });
+                bool holds =
+                    frame && std::any_of(b.outlines.begin(), b.outlines.end(), [&](const auto& x) {
+                        return &x != &o && x.kind != Artwork::PanelOutline::Line &&
+                               inside.intersects(x.edge);
+                    });
                 for (const FormText& t : texts)
                     holds = holds || inside.intersects(t.rect);
                 for (const FormControl& c : scan.controls)

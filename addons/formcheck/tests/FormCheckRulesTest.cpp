@@ -137,6 +137,30 @@ TEST_F(FormCheckRules, AControlNeedsItsOwnCaptionNotItsNeighbours) {
                                   "\"Attack\""));
 }
 
+// A caption's words are those of the control it names: two neighbours' captions swapped in
+// their words, each naming the knob it stands over, are found by the other knob's parameter.
+TEST_F(FormCheckRules, ACaptionWithTheWordsOfAnotherControlNearIsFound) {
+    CTextSlider* attack = value({100, 100, 40, 10}, "00kSystemParam8/kMasterVolume", "attack");
+    CTextSlider* decay = value({150, 100, 40, 10}, "00kSystemParam8/kMasterTune", "decay");
+    FormScan scan;
+    scan.controls = {control(attack, "kPartParam8/kAegAttackTime"),
+                     control(decay, "kPartParam8/kAegDecayTime")};
+    scan.texts = {row(QStringLiteral("Attack"), {100, 90, 30, 7}, {QStringLiteral("attack")}),
+                  row(QStringLiteral("Decay"), {150, 90, 25, 7}, {QStringLiteral("decay")})};
+    EXPECT_EQ(text(check(scan)), "");
+    std::swap(scan.texts[0].text, scan.texts[1].text);
+    const QStringList swapped = check(scan);
+    EXPECT_TRUE(mentions(swapped, "the caption \"Decay\" (captions.csv:1) of rows (100,90 30x7) "
+                                  "names attack, but its words are those of decay"))
+        << text(swapped);
+    EXPECT_TRUE(mentions(swapped, "the caption \"Attack\" (captions.csv:1) of rows (150,90 25x7) "
+                                  "names decay, but its words are those of attack"));
+    // Words of neither knob, or shortened past recognition, are left to the reader.
+    scan.texts[0].text = QStringLiteral("Atk");
+    scan.texts[1].text = QStringLiteral("Dcy");
+    EXPECT_EQ(text(check(scan)), "");
+}
+
 // A grid's row caption names the controls of its row: reached from it control by control. A
 // row whose caption names other controls (an uncaptioned row between captioned columns) has
 // no caption, whatever lies along it.
