@@ -15,6 +15,7 @@
 
 #include <gtest/gtest.h>
 
+#include <iterator>
 #include <set>
 
 using form_walk::kDawBackgrounds;
@@ -97,6 +98,11 @@ protected:
     int failing = 0;
     std::set<QString> backgrounds;
 };
+
+// The standalone shows 131 forms, a DAW host's dialogs 12: a form added to the editor is added
+// to the lists by name, and counted here.
+static_assert(std::size(kStandaloneForms) == 131);
+static_assert(std::size(kDawForms) == 12);
 
 TEST_F(FormCheckWalk, EveryFormOfTheEditorReadsAsFinished) {
     ASSERT_TRUE(ProductFonts::registerProductFonts());
