@@ -9,12 +9,14 @@
 #include "widgets/popups/CVPopupPrivatePopup.h"
 
 #include <QImage>
+#include <QPixmap>
 #include <QPointer>
 #include <QRegularExpression>
 #include <QSet>
 #include <QWidget>
 
 #include <algorithm>
+#include <array>
 #include <cstdio>
 #include <limits>
 #include <map>
@@ -138,6 +140,7 @@ public:
         platesAlike();
         headingsFramed();
         boxesShowSomething();
+        frameLinesShow();
         childrenInside();
         // Last: opening the lists may make and drop widgets of the form.
         popupListsFit();
@@ -886,6 +889,71 @@ private:
                     }
                 }
             }
+    }
+
+    // A frame's lines show: a widget that paints over a stretch of a frame's border line (a
+    // panel filled over the line between two frames) leaves the groups in one frame. Read from
+    // the form as it shows against the background's own picture.
+    void frameLinesShow() {
+        const QImage shown = form->grab().toImage();
+        for (const FormBackground& b : scan.backgrounds) {
+            const QImage picture = QPixmap(b.image).toImage();
+            if (picture.isNull() || picture.size() != b.rect.size())
+                continue;
+            for (const Artwork::PanelOutline& o : b.outlines) {
+                if (o.kind != Artwork::PanelOutline::Frame)
+                    continue;
+                const QRect& e = o.edge;
+                // Each line from its start, along it, and outwards.
+                const std::array<std::array<QPoint, 3>, 4> lines = {
+                    {{e.topLeft(), QPoint(1, 0), QPoint(0, -1)},
+                     {e.bottomLeft(), QPoint(1, 0), QPoint(0, 1)},
+                     {e.topLeft(), QPoint(0, 1), QPoint(-1, 0)},
+                     {e.topRight(), QPoint(0, 1), QPoint(1, 0)}}};
+                for (const auto& [start, step, out] : lines) {
+                    const int length = step.x() ? e.width() : e.height();
+                    if (const QPoint at = hiddenStretch(shown, picture, b.rect.topLeft(), start,
+                                                        step, out, length);
+                        at.x() >= 0) {
+                        QWidget* over = form->childAt(at);
+                        const QString owner = over ? path(over, form) : QString();
+                        if (!allowed(rules, owner, "border") && !allowed(rules, b.image, "border"))
+                            findings << QStringLiteral("%1: the line of the frame %2 of %3 is "
+                                                       "hidden at (%4,%5) under %6")
+                                            .arg(rules.form, describe(o.area), b.image)
+                                            .arg(at.x())
+                                            .arg(at.y())
+                                            .arg(owner);
+                    }
+                }
+            }
+        }
+    }
+
+    // Where a stretch of a line the picture draws (in the form's coordinates) is hidden for
+    // twelve pixels or more: the form shows other pixels there, the same as on both sides of
+    // it, so no edge is seen (a block filled over its frame shows its own edge); (-1, -1) where
+    // the line shows.
+    static QPoint hiddenStretch(const QImage& shown, const QImage& picture, QPoint origin,
+                                QPoint start, QPoint step, QPoint out, int length) {
+        constexpr int kStretch = 12;
+        int run = 0;
+        for (int i = 0; i < length; ++i) {
+            const QPoint at = start + step * i;
+            const QPoint in = at - origin;
+            if (!shown.rect().contains(at + out) || !shown.rect().contains(at - out) ||
+                !picture.rect().contains(in)) {
+                run = 0;
+                continue;
+            }
+            const QRgb seen = shown.pixel(at);
+            const bool hidden = seen != picture.pixel(in) && seen == shown.pixel(at + out) &&
+                                seen == shown.pixel(at - out);
+            run = hidden ? run + 1 : 0;
+            if (run == kStretch)
+                return at - step * (kStretch - 1);
+        }
+        return {-1, -1};
     }
 
     // A group's heading stands at the top of its own frame: a heading inside a frame that holds
