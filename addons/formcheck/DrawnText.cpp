@@ -178,6 +178,4 @@ std::vector<DrawnPicture> drawnPictures(QObject* object) {
     return record(object, device) ? device->takePictures() : std::vector<DrawnPicture>{};
 }
 
-
-
 } // namespace form_check

@@ -24,8 +24,8 @@ namespace form_check {
 
 // A place where a form departs from a rule on purpose: the form and object it concerns, the
 // rule ("caption", "beside", "outside", "border", "overlap", "room", "twice", "wide", "cut",
-// "alone", "heading", "empty", "plate", "list") and the reason: the Part of the design that draws it so, or why a musician is not
-// misled.
+// "alone", "heading", "empty", "plate", "list") and the reason: the design that draws it so, or why
+// a musician is not misled.
 struct Allowance {
     const char* form;
     const char* object;

@@ -97,11 +97,12 @@ void MultiCommonControllerAssign::setupUi(QWidget* page) {
         dial->setTableId(5);
         this->*spec.textField =
             mixer_form::levelText(page, spec.text, QRect(x + kTextDx, y + 1, 28, 10));
-        this->*spec.selectField = targetList(
-            page, spec.select, QRect(x + kSelectDx, y - 3, kListWidth, 17), "common/kolq_pdm_l.png");
+        this->*spec.selectField =
+            targetList(page, spec.select, QRect(x + kSelectDx, y - 3, kListWidth, 17),
+                       "common/kolq_pdm_l.png");
     }
-    selectArpMode =
-        targetList(page, "selectArpMode", QRect(341, 449, kListWidth, 17), "common/kolq_pdm_l5.png");
+    selectArpMode = targetList(page, "selectArpMode", QRect(341, 449, kListWidth, 17),
+                               "common/kolq_pdm_l5.png");
     selectArpMode->setPopupGeometry(QRect(-2, -30, 129, 77));
     retranslateUi(page);
     QMetaObject::connectSlotsByName(page);

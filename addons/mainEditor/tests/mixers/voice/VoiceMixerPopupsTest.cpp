@@ -60,8 +60,8 @@ TEST_F(VoiceMixerPopupsTest, TheReverbTypesOpenTheirOwnList) {
     ASSERT_EQ(list->itemTexts().size(), 10);
     ASSERT_EQ(popup->value(), 1);
     const int step = list->rowRect(1).top() - list->rowRect(0).top();
-    EXPECT_EQ(list->geometry(), QRect(popup->mapToGlobal(QPoint(-2, -78 + 5 * step)),
-                                      QSize(101, 173 - 3 * step)));
+    EXPECT_EQ(list->geometry(),
+              QRect(popup->mapToGlobal(QPoint(-2, -78 + 5 * step)), QSize(101, 173 - 3 * step)));
     EXPECT_EQ(list->rowsAbove(), 1);
     EXPECT_EQ(list->rowsBelow(), 8);
     EXPECT_TRUE(list->categoryTexts().isEmpty());
