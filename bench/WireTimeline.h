@@ -33,6 +33,8 @@ public:
     struct Split {
         std::size_t parameterRequests = 0;
         std::size_t bulkRequests = 0;
+        // The waits: requests written back to back share one.
+        std::size_t roundTrips = 0;
         double waitingSeconds = 0; // a request out, its answer not yet in
     };
     // A request waits from its writing until the next message of the instrument; requests
@@ -49,6 +51,7 @@ public:
                 if (!waiting) {
                     waiting = true;
                     since = event.at;
+                    ++result.roundTrips;
                 }
             } else if (waiting) {
                 waiting = false;

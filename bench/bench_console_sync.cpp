@@ -4,16 +4,17 @@
 // the simulated instrument of the console's tests, block by block and parameter by parameter.
 // The data synchronisation is measured because it starts at once; the automatic one waits for
 // the instrument's active sensing first, which is time on the wire's clock, not the editor's.
-// In multi mode the current group is the multi's current bulk: its run, sixteen part-voice runs
-// and sixteen mixing voices, each answer counted to its end before the next request; with
+// In multi mode the current group is the multi's current bulk: its run, the sixteen part-voice
+// runs requested back to back, and sixteen mixing voices, each answer counted to its end; with
 // nothing lost, nothing is asked for twice, and the counting itself (the bulk table's record of
-// a run's blocks and the request that is out) is measured on its own, per message.
+// a run's blocks and the requests that are out) is measured on its own, per message.
 //
 // Over the in-process MIDI system: the run's time as a share of the time the same bytes (both
 // directions) take on a MIDI wire (31,250 baud, 10 bits a byte), in wall time, in the process's
 // CPU time, and in the editor's share of it (the process's less the simulated instrument's own);
 // once with the threads where the system puts them, once with the process on one core.
-// Over a private JACK server: the wall time of a run against the wire time, and where it goes.
+// Over a private JACK server, for both synchronisations: the wall time of a run against the wire
+// time, and where it goes.
 #include "bda/assistant/BulkDumpAssistant.h"
 #include "bda/table/BulkTable.h"
 #include "bench/DeviceMemApi.h"
@@ -391,12 +392,13 @@ BENCHMARK(BM_CountingTheMultisRuns)->Unit(benchmark::kMicrosecond);
 
 // Argument: JACK's period in frames at 48 kHz. Beside the wall time against the wire time it
 // reports where a run's time goes, per run: the JACK period; the parameter and bulk requests,
-// each of which waits for the instrument's answer before the next goes out, and the time a
-// request was out with its answer not yet in (JACK's latency, a period or more each way, and the
-// instrument's turn), also in periods per round trip; the rest, the editor's own turn between an
-// answer and its next request; and within that the drains, the waits for the receive thread to
-// finish what was received before the next feature starts.
-void BM_WholeSyncFromTheInstrumentOverJack(benchmark::State& state) {
+// each of which waits for the instrument's answer before the next goes out (the part headers of
+// a multi go out together and share their wait), and the time a request was out with its answer
+// not yet in (JACK's latency, a period each way at the least, and the instrument's turn), also in
+// periods per round trip; the rest, the editor's own turn between an answer and its next
+// request; and within that the drains, the waits for the receive thread to finish what was
+// received before the next feature starts.
+void measureOverJack(benchmark::State& state, Mode::Mode mode) {
     const int frames = static_cast<int>(state.range(0));
     krqx::testsupport::JackTestServer server(frames);
     SimulatedInstrument instrument;
@@ -408,7 +410,7 @@ void BM_WholeSyncFromTheInstrumentOverJack(benchmark::State& state) {
     Connected connected(
         new TLinuxMIDI(nullptr, MidiSys_vst_rack_qx::openMidiClient(
                                     MidiSys_vst_rack_qx::BackendKind::Jack, "krqx-editor")),
-        instrument);
+        instrument, mode);
     connected.lateCycles = [&] { return server.xruns(); };
     const auto fail = [&](const char* what) {
         const std::string why = std::string(what) + "; late cycles of the server so far: " +
@@ -439,6 +441,7 @@ void BM_WholeSyncFromTheInstrumentOverJack(benchmark::State& state) {
         const krqx::bench::WireTimeline::Split split = connected.pair.timeline.split();
         waits.parameterRequests += split.parameterRequests;
         waits.bulkRequests += split.bulkRequests;
+        waits.roundTrips += split.roundTrips;
         waits.waitingSeconds += split.waitingSeconds;
         return done;
     });
@@ -452,13 +455,14 @@ void BM_WholeSyncFromTheInstrumentOverJack(benchmark::State& state) {
     const double wireSeconds = static_cast<double>(wireBytes) * krqx::bench::MidiWireSecondsPerByte;
     state.counters["percent_of_wire_time"] = 100.0 * wallSeconds / runs / wireSeconds;
     const double periodSeconds = frames / 48000.0;
-    const auto requests = static_cast<double>(waits.parameterRequests + waits.bulkRequests);
+    const auto roundTrips = static_cast<double>(waits.roundTrips);
     state.counters["jack_period_ms"] = 1000.0 * periodSeconds;
     state.counters["parameter_requests"] = static_cast<double>(waits.parameterRequests) / runs;
     state.counters["bulk_requests"] = static_cast<double>(waits.bulkRequests) / runs;
+    state.counters["round_trips"] = roundTrips / runs;
     state.counters["instrument_wait_ms"] = 1000.0 * waits.waitingSeconds / runs;
     state.counters["periods_per_round_trip"] =
-        requests > 0 ? waits.waitingSeconds / requests / periodSeconds : 0;
+        roundTrips > 0 ? waits.waitingSeconds / roundTrips / periodSeconds : 0;
     state.counters["editor_turn_ms"] = 1000.0 * (wallSeconds - waits.waitingSeconds) / runs;
     state.counters["drains"] = (drainsAfter.count - drainsBefore.count) / runs;
     state.counters["drain_ms"] =
@@ -469,13 +473,26 @@ void BM_WholeSyncFromTheInstrumentOverJack(benchmark::State& state) {
     state.counters["wire_ms"] = 1000.0 * wireSeconds;
 }
 // A period a musician plays with (5.3 ms), and the tests' long one (43 ms).
-BENCHMARK(BM_WholeSyncFromTheInstrumentOverJack)
-    ->ArgName("period_frames")
-    ->Arg(256)
-    ->Arg(2048)
-    ->UseRealTime()
-    ->Iterations(3)
-    ->Unit(benchmark::kMillisecond);
+void jackPeriods(benchmark::internal::Benchmark* bench) {
+    bench->ArgName("period_frames")
+        ->Arg(256)
+        ->Arg(2048)
+        ->UseRealTime()
+        ->Iterations(3)
+        ->Unit(benchmark::kMillisecond);
+}
+
+void BM_WholeSyncFromTheInstrumentOverJack(benchmark::State& state) {
+    measureOverJack(state, Mode::Voice);
+}
+BENCHMARK(BM_WholeSyncFromTheInstrumentOverJack)->Apply(jackPeriods);
+
+// The current multi: its run, the sixteen part-voice runs requested back to back, the sixteen
+// mixing voices (33 requests in 18 round trips).
+void BM_WholeMultiSyncFromTheInstrumentOverJack(benchmark::State& state) {
+    measureOverJack(state, Mode::Multi);
+}
+BENCHMARK(BM_WholeMultiSyncFromTheInstrumentOverJack)->Apply(jackPeriods);
 
 } // namespace
 

@@ -16,46 +16,83 @@ Address endOf(const Address& address) {
 } // namespace
 
 void CBulkRequestStep::open(const AddressHasBulktype& entry) {
-    asked = entry;
-    end = endOf(entry.getAddress());
+    count = 0;
     state = State::Awaiting;
     attempts = 1;
     failure = Bulk::NoError;
+    add(entry);
+}
+
+bool CBulkRequestStep::add(const AddressHasBulktype& entry) {
+    if (state == State::Closed || count == kMostOut)
+        return false;
+    requests[static_cast<std::size_t>(count++)] = {entry, endOf(entry.getAddress()),
+                                                   Outcome::Awaiting, Bulk::NoError};
+    return true;
 }
 
 void CBulkRequestStep::reopen() {
-    if (state == State::Closed)
+    if (state != State::AskAgain)
         return;
+    for (int i = 0; i < count; ++i)
+        if (requests[static_cast<std::size_t>(i)].outcome == Outcome::Failed)
+            requests[static_cast<std::size_t>(i)].outcome = Outcome::Awaiting;
     state = State::Awaiting;
     ++attempts;
 }
 
 void CBulkRequestStep::close() {
     state = State::Closed;
+    count = 0;
+}
+
+bool CBulkRequestStep::anyAwaiting() const {
+    for (int i = 0; i < count; ++i)
+        if (outcome(i) == Outcome::Awaiting)
+            return true;
+    return false;
 }
 
 CBulkRequestStep::Next CBulkRequestStep::answered(const Address& at, bool whole) {
-    if (state != State::Awaiting || at != end)
+    if (state != State::Awaiting)
         return Next::Nothing;
-    if (whole) {
-        close();
-        return Next::Advance;
+    for (int i = 0; i < count; ++i) {
+        Request& request = requests[static_cast<std::size_t>(i)];
+        if (request.outcome != Outcome::Awaiting || request.end != at)
+            continue;
+        request.outcome = whole ? Outcome::Whole : Outcome::Failed;
+        request.why = whole ? Bulk::NoError : Bulk::SyncError;
+        return anyAwaiting() ? Next::Counted : settle();
     }
-    return failed(Bulk::SyncError);
+    return Next::Nothing;
 }
 
 CBulkRequestStep::Next CBulkRequestStep::timedOut() {
     if (state != State::Awaiting)
         return Next::Nothing;
-    return failed(Bulk::TimeOut);
+    for (int i = 0; i < count; ++i) {
+        Request& request = requests[static_cast<std::size_t>(i)];
+        if (request.outcome == Outcome::Awaiting) {
+            request.outcome = Outcome::Failed;
+            request.why = Bulk::TimeOut;
+        }
+    }
+    return settle();
 }
 
-CBulkRequestStep::Next CBulkRequestStep::failed(Bulk::Error why) {
-    failure = why;
-    if (attempts < kMostAttempts) {
-        state = State::AskAgain;
-        return Next::AskAgain;
+CBulkRequestStep::Next CBulkRequestStep::settle() {
+    for (int i = 0; i < count; ++i) {
+        const Request& request = requests[static_cast<std::size_t>(i)];
+        if (request.outcome != Outcome::Failed)
+            continue;
+        failure = request.why;
+        if (attempts < kMostAttempts) {
+            state = State::AskAgain;
+            return Next::AskAgain;
+        }
+        close();
+        return Next::GiveUp;
     }
     close();
-    return Next::GiveUp;
+    return Next::Advance;
 }

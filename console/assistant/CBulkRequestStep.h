@@ -3,49 +3,77 @@
 #include "console/midi/J5VEditorMidiAddress.h"
 #include "console/types/Bulk.h"
 
-// The one request of a bulk transfer from the instrument that is out at a time: which entry it
-// asked for, which message ends its answer (a header's run ends with its footer, any other
-// block is its own end) and how often it was asked. An answer that ends incomplete, or no end
-// within the bulk watchdog's time, has the entry asked for once more; a second failure ends the
-// transfer with the failure's error.
+#include <array>
+
+// The requests of a bulk transfer from the instrument that are out: one entry at a time, or the
+// part headers of a multi written back to back. For each it knows which message ends its answer
+// (a header's run ends with its footer, any other block is its own end) and whether the answer
+// ended whole. Once every request out has ended, or the bulk watchdog found the rest missing,
+// the entries whose answer failed are asked for once more, together, after the others; a second
+// failure ends the transfer with the failure's error. Holds at most kMostOut requests and never
+// allocates.
 class CBulkRequestStep {
 public:
     // The times an entry is asked for before the transfer gives up on it.
     static constexpr int kMostAttempts = 2;
+    // The most requests out at a time: a multi's part headers.
+    static constexpr int kMostOut = 16;
 
     // What the transfer does next.
     enum class Next {
         Nothing,  // the message ends no request that is out
-        Advance,  // the entry arrived whole: on to the next
-        AskAgain, // ask for the same entry once more
-        GiveUp,   // the entry failed twice: the transfer ends with error()
+        Counted,  // it ended one of the requests out; others are still out
+        Advance,  // every request out ended whole: on to the next entry
+        AskAgain, // every request out ended; ask for those that failed once more
+        GiveUp,   // an entry failed twice: the transfer ends with error()
     };
 
-    // A first request went out for entry.
+    // A first request went out for entry: the step holds it alone.
     void open(const J5VEditorMidi_vst_rack_qx::AddressHasBulktype& entry);
-    // The request went out again, as Next::AskAgain said.
+    // Another request went out back to back with the step's; false, with nothing changed, when
+    // the step is closed or full.
+    bool add(const J5VEditorMidi_vst_rack_qx::AddressHasBulktype& entry);
+    // The requests that failed went out again, as Next::AskAgain said.
     void reopen();
     void close();
-    // A request is out, or is to be asked for again.
+    // Requests are out, or are to be asked for again.
     bool isOpen() const { return state != State::Closed; }
     bool isAskingAgain() const { return state == State::AskAgain; }
-    const J5VEditorMidi_vst_rack_qx::AddressHasBulktype& entry() const { return asked; }
 
-    // The message at end arrived; whole tells whether it closed the answer whole (a run stored
+    // The step's entries in the order they were asked for.
+    int size() const { return count; }
+    const J5VEditorMidi_vst_rack_qx::AddressHasBulktype& entry(int index) const {
+        return requests[static_cast<std::size_t>(index)].asked;
+    }
+    // Whether the entry's answer ended whole; whether it is to be asked for again.
+    bool arrived(int index) const { return outcome(index) == Outcome::Whole; }
+    bool toAskAgain(int index) const { return outcome(index) == Outcome::Failed; }
+
+    // The message at end arrived; whole tells whether it closed its answer whole (a run stored
     // with every block, a block with a correct checksum).
     Next answered(const J5VEditorMidi_vst_rack_qx::Address& end, bool whole);
-    // The bulk watchdog ran out while the request was out.
+    // The bulk watchdog ran out while requests were out: their answers are missing.
     Next timedOut();
-    // Why the transfer gave up: Bulk::TimeOut when the last attempt was not answered in time,
-    // Bulk::SyncError when it ended incomplete.
+    // Why the transfer gave up: Bulk::TimeOut when the entry's last attempt was not answered in
+    // time, Bulk::SyncError when it ended incomplete (of the first entry that failed twice).
     Bulk::Error error() const { return failure; }
 
 private:
     enum class State { Closed, Awaiting, AskAgain };
-    Next failed(Bulk::Error why);
+    enum class Outcome { Awaiting, Whole, Failed };
+    struct Request {
+        J5VEditorMidi_vst_rack_qx::AddressHasBulktype asked;
+        J5VEditorMidi_vst_rack_qx::Address end;
+        Outcome outcome = Outcome::Awaiting;
+        Bulk::Error why = Bulk::NoError;
+    };
+    Outcome outcome(int index) const { return requests[static_cast<std::size_t>(index)].outcome; }
+    bool anyAwaiting() const;
+    // Every request out has ended: what follows.
+    Next settle();
 
-    J5VEditorMidi_vst_rack_qx::AddressHasBulktype asked;
-    J5VEditorMidi_vst_rack_qx::Address end;
+    std::array<Request, kMostOut> requests{};
+    int count = 0;
     State state = State::Closed;
     int attempts = 0;
     Bulk::Error failure = Bulk::NoError;

@@ -54,6 +54,7 @@ constexpr unsigned char kFileDumpHigh = 0x0C;
 constexpr unsigned char kHeaderHigh = 0x0E;
 constexpr unsigned char kPartHeaderMiddle = 0x30;
 constexpr unsigned char kMixingVoiceMiddle = 0x31;
+constexpr Address kMultiHeader{kHeaderHigh, 0x5F, 0x00};
 
 bool isPartHeader(const Address& a) {
     return a.high == kHeaderHigh && a.middle == kPartHeaderMiddle;
@@ -99,9 +100,10 @@ bool CJ5VBulkAssistant::makeAddressList(Bulk::BulkType type) {
     if (type > Bulk::AllFavorites)
         return false;
     transferOver = false;
+    askingAfterSend = false;
     switch (type) {
     case Bulk::CurrentMulti:
-        append({kHeaderHigh, 0x5F, 0x00}, type);
+        append(kMultiHeader, type);
         for (unsigned char part = 0; part < kPartCount; ++part)
             append({kHeaderHigh, kPartHeaderMiddle, part}, type);
         for (unsigned char part = 0; part < kPartCount; ++part)
@@ -186,6 +188,7 @@ bool CJ5VBulkAssistant::makeAddressList(VoiceBank::Bank bank, int number) {
         return false;
     }
     transferOver = false;
+    askingAfterSend = false;
     // One store to flash, at the end.
     std::erase_if(list,
                   [](const AddressHasBulktype& e) { return e.getAddress() == kStoreToFlashAdrs; });
@@ -194,19 +197,27 @@ bool CJ5VBulkAssistant::makeAddressList(VoiceBank::Bank bank, int number) {
     return true;
 }
 
-void CJ5VBulkAssistant::dropMixingVoices(const std::function<bool(int part)>& dropped) {
-    std::erase_if(list, [&](const AddressHasBulktype& entry) {
-        const Address a = entry.getAddress();
-        if (entry.getBulkType() != Bulk::CurrentMulti || a.high != kFileDumpHigh ||
-            a.middle != kMixingVoiceMiddle || !dropped(a.low))
-            return false;
-        totalWeight -= weightOf(entry);
-        return true;
-    });
+void CJ5VBulkAssistant::askForMixingVoices(const std::function<bool(int part)>& unknown) {
+    for (auto entry = list.begin(); entry != list.end();) {
+        const Address a = entry->getAddress();
+        if (entry->getBulkType() != Bulk::CurrentMulti || a.high != kFileDumpHigh ||
+            a.middle != kMixingVoiceMiddle || !unknown(a.low)) {
+            ++entry;
+            continue;
+        }
+        requestsAfterSend.push_back(*entry);
+        entry = list.erase(entry);
+    }
 }
 
 void CJ5VBulkAssistant::clearAddressList() {
+    // The answers still on their way to a request transfer that ends are not taken.
+    if (receiving && step.isOpen())
+        transferOver = true;
+    endGuard();
     list.clear();
+    requestsAfterSend.clear();
+    askingAfterSend = false;
     step.close();
     totalWeight = 0;
     receiving = true;
@@ -224,6 +235,15 @@ AddressHasBulktype CJ5VBulkAssistant::popFrontAddress() {
 }
 
 bool CJ5VBulkAssistant::sendNextBulk() {
+    // Asking for what the send left out: an acknowledge that comes late sends nothing more.
+    if (askingAfterSend)
+        return false;
+    if (list.empty() && !requestsAfterSend.empty()) {
+        // Sent: the transfer goes on asking for what it left out.
+        list.swap(requestsAfterSend);
+        askingAfterSend = true;
+        return requestNextBulk();
+    }
     if (list.empty() || !bulkDump) {
         bulkType = Bulk::NoType;
         return false;
@@ -251,36 +271,63 @@ bool CJ5VBulkAssistant::requestNextBulk() {
     if (!sender || transferOver)
         return false;
     if (step.isAskingAgain()) {
-        // The entry is asked for from its start: what came of the answer that failed goes.
+        // The entries are asked for from their start: what came of the answers that failed goes.
         if (bulkDump)
             bulkDump->init();
         step.reopen();
-        return writeRequest(step.entry().getAddress());
+        bool written = true;
+        for (int i = 0; i < step.size(); ++i)
+            if (!step.arrived(i))
+                written = writeRequest(step.entry(i).getAddress()) && written;
+        return written;
     }
-    // One request at a time, also for the part headers of a multi: the answer to each is
-    // counted to its end before the next goes out.
     step.close();
     while (!list.empty()) {
         const AddressHasBulktype entry = popFrontAddress();
         // Nothing is stored after a request.
         if (entry.getAddress() == kStoreToFlashAdrs)
             continue;
+        if (entry.getAddress() == kMultiHeader && entry.getBulkType() == Bulk::CurrentMulti)
+            if (J5VIMemAPI_vst_rack_qx* api = bridge->memApi())
+                guard.hold(*api);
         step.open(entry);
-        return writeRequest(entry.getAddress());
+        bool written = writeRequest(entry.getAddress());
+        // The part headers of a multi go out back to back; each run is counted to its end.
+        while (isPartHeader(entry.getAddress()) && !list.empty() &&
+               isPartHeader(list.front().getAddress()) &&
+               step.size() < CBulkRequestStep::kMostOut) {
+            const AddressHasBulktype next = popFrontAddress();
+            step.add(next);
+            written = writeRequest(next.getAddress()) && written;
+        }
+        return written;
     }
     bulkType = Bulk::NoType;
     return false;
 }
 
 CBulkRequestStep::Next CJ5VBulkAssistant::settled(CBulkRequestStep::Next next) {
-    if (next == CBulkRequestStep::Next::GiveUp)
+    if (next == CBulkRequestStep::Next::GiveUp) {
         transferOver = true;
+        endGuard();
+    }
     return next;
+}
+
+void CJ5VBulkAssistant::endGuard() {
+    J5VIMemAPI_vst_rack_qx* api = bridge->memApi();
+    if (!api || !guard.isHolding())
+        return;
+    const std::bitset<ImageSets::kPartCount> lost = guard.end(*api);
+    if (lost.any())
+        api->syncConsent().partsLeftWithoutTheirData(lost);
 }
 
 CBulkRequestStep::Next CJ5VBulkAssistant::requestAnswered(const Address& end, bool whole) {
     if (transferOver)
         return CBulkRequestStep::Next::Nothing;
+    if (whole)
+        guard.arrived(end);
     return settled(step.answered(end, whole));
 }
 
@@ -296,6 +343,7 @@ void CJ5VBulkAssistant::dropDamagedRun() {
     if (receiving && (step.isOpen() || !list.empty())) {
         step.close();
         transferOver = true;
+        endGuard();
     }
 }
 
@@ -309,17 +357,21 @@ bool CJ5VBulkAssistant::lastRunStored() const {
 }
 
 int CJ5VBulkAssistant::getRemainingWeight() const {
-    // The entry asked for is done only when its answer ended whole.
-    int weight = step.isOpen() ? weightOf(step.entry()) : 0;
-    for (const AddressHasBulktype& entry : list)
-        weight += weightOf(entry);
+    // An entry asked for is done only when its answer ended whole.
+    int weight = 0;
+    for (int i = 0; i < step.size(); ++i)
+        if (!step.arrived(i))
+            weight += weightOf(step.entry(i));
+    for (const auto* entries : {&list, &requestsAfterSend})
+        for (const AddressHasBulktype& entry : *entries)
+            weight += weightOf(entry);
     return weight;
 }
 
 int CJ5VBulkAssistant::getPercent() const {
     if (totalWeight == 0)
         return 0;
-    const int percent = list.empty() && !step.isOpen()
+    const int percent = list.empty() && requestsAfterSend.empty() && !step.isOpen()
                             ? 100
                             : (totalWeight - getRemainingWeight()) * 100 / totalWeight;
     // A transfer that gave up never reads as complete.

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "console/assistant/CBulkRequestStep.h"
+#include "console/assistant/MultiReceiveGuard.h"
 #include "console/midi/J5VEditorMidiAddress.h"
 #include "console/types/Bulk.h"
 #include "console/types/VoiceBank.h"
@@ -32,12 +33,13 @@ class EventPortManager;
 // It also keeps the queue of a bulk transfer: the device addresses still to be sent or
 // requested, each with its block kind. Sending hands the bulk dump a request for the address as
 // if the instrument asked, so the model's blocks leave through the send bridge; requesting
-// writes the request to the instrument, one at a time: the next goes out when the answer to the
-// last ended whole (its run stored), and an answer that failed is asked for once more (see
-// CBulkRequestStep). A transfer that gave up, or met a damaged block, takes no more bulk dumps
-// until the next transfer is prepared. Progress is measured by weights: 1 for each part header
-// of a multi, 10 for every other entry; an entry asked for counts as done when its answer ended
-// whole.
+// writes the request to the instrument, one at a time (the sixteen part headers of a multi back
+// to back): the next goes out when the answers to those out ended whole (their runs stored),
+// and the answers that failed are asked for once more (see CBulkRequestStep). A transfer that
+// gave up, or met a damaged block, takes no more bulk dumps until the next transfer is
+// prepared; a current multi it did not receive whole leaves its parts as the editor held them
+// (see MultiReceiveGuard). Progress is measured by weights: 1 for each part header of a multi,
+// 10 for every other entry; an entry asked for counts as done when its answer ended whole.
 class CJ5VBulkAssistant {
 public:
     // model, manager and api must outlive the bulk assistant.
@@ -59,6 +61,8 @@ public:
     bool sendStoreToFlash();
     // True after a request step, false after a send step.
     bool isReceiving() const { return receiving; }
+    // A send asks for what it left out (see askForMixingVoices).
+    bool isAskingAfterSend() const { return askingAfterSend; }
 
     // Appends the kind's entries (a new transfer: dumps are taken again); false for a kind
     // outside 0 to 10, list unchanged.
@@ -66,10 +70,13 @@ public:
     // Appends one user or mixing voice and moves the store to flash to the end; false for
     // another bank.
     bool makeAddressList(VoiceBank::Bank bank, int number);
+    // Ends the transfer: its list emptied, and the parts of a current multi that did not arrive
+    // whole put back as the editor held them.
     void clearAddressList();
-    // Takes the current multi's mixing voices (its file dumps) whose part (0 to 15) dropped
-    // names off the list, and their weight off the total.
-    void dropMixingVoices(const std::function<bool(int part)>& dropped);
+    // Takes the current multi's mixing voices (its file dumps) whose part (0 to 15) unknown
+    // names off the send list: the instrument keeps its own, and once the rest was sent they
+    // are asked for from it, so that both hold the same when the transfer ends.
+    void askForMixingVoices(const std::function<bool(int part)>& unknown);
     // One step; false when the list is empty or the step failed. A request step asks for the
     // entry again when its last answer said so, else for the next entry.
     bool sendNextBulk();
@@ -114,10 +121,15 @@ private:
     J5VEditorMidi_vst_rack_qx::AddressHasBulktype popFrontAddress();
     bool writeRequest(const J5VEditorMidi_vst_rack_qx::Address& address);
     CBulkRequestStep::Next settled(CBulkRequestStep::Next next);
+    // The transfer from the instrument ended: the guarded parts are put back.
+    void endGuard();
     void append(const J5VEditorMidi_vst_rack_qx::Address& address, Bulk::BulkType type);
     void appendStoreToFlash();
 
     std::deque<J5VEditorMidi_vst_rack_qx::AddressHasBulktype> list;
+    // Of a send: what is asked for from the instrument once the list was sent.
+    std::deque<J5VEditorMidi_vst_rack_qx::AddressHasBulktype> requestsAfterSend;
+    bool askingAfterSend = false;
     std::vector<CMA_vst_rack_qx::JobReceiver*> jobs;
     std::unique_ptr<BDA_vst_rack_qx::BulkDumpAssistant> bulkDump;
     std::unique_ptr<CEditorSendBulk> sender;
@@ -128,5 +140,6 @@ private:
     std::unique_ptr<CBridgeToIMemAPI> bridge;
     Bulk::BulkType bulkType = Bulk::NoType;
     CBulkRequestStep step;
+    MultiReceiveGuard guard;
     bool transferOver = false;
 };

@@ -27,9 +27,9 @@ bool J5VAssistant_vst_rack_qx::makeAddressList(VoiceBank::Bank bank, int number)
     return bulk && bulk->makeAddressList(bank, number);
 }
 
-void J5VAssistant_vst_rack_qx::dropMixingVoices(const std::function<bool(int part)>& dropped) {
+void J5VAssistant_vst_rack_qx::askForMixingVoices(const std::function<bool(int part)>& unknown) {
     if (bulk)
-        bulk->dropMixingVoices(dropped);
+        bulk->askForMixingVoices(unknown);
 }
 
 void J5VAssistant_vst_rack_qx::clearAddressList() {

@@ -186,8 +186,8 @@ public:
     bool makeAddressList(Bulk::BulkType type);
     bool makeAddressList(VoiceBank::Bank bank, int number);
     void clearAddressList();
-    // The bulk assistant's dropMixingVoices.
-    void dropMixingVoices(const std::function<bool(int part)>& dropped);
+    // The bulk assistant's askForMixingVoices.
+    void askForMixingVoices(const std::function<bool(int part)>& unknown);
     bool sendNextBulk();
     bool requestNextBulk();
     int getBulkPercent();

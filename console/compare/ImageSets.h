@@ -26,6 +26,17 @@ struct ImageSets {
         void clear() { *this = VoiceModeSet(); }
     };
 
+    // One part of the multi: its mixing settings, its arpeggio settings and flags, its voice,
+    // the voice's compare base and the voice's edit flag.
+    struct PartSet {
+        QByteArray part;
+        QByteArray arpeggio;
+        QByteArray arpeggioFlag;
+        QByteArray voice;
+        QByteArray initialVoice;
+        int voiceEditFlag = 0;
+    };
+
     MultiSet multiInitial;
     MultiSet multiCompare;
     unsigned int multiCompareEditFlags[kPartCount] = {};

@@ -201,9 +201,14 @@ public:
     bool pendingSyncDialogArgument() const { return m_pendingDialogArgument; }
     // What the editor holds of the musician's (Qt thread).
     SyncConsent& syncConsent() { return m_consent; }
+    // One part of the multi as the editor holds it, and the same put back into the model with
+    // nothing sent to the instrument (a receive that failed leaves the part as it was). Any
+    // thread; under the API mutex.
+    HRESULT readPartSet(int part, ImageSets::PartSet& set) const;
+    HRESULT writePartSet(int part, const ImageSets::PartSet& set);
     // Of what the manager's switches would send to the instrument, the groups the musician must
-    // allow first: none once a document is open or anything was edited, else the groups the
-    // editor holds nothing of.
+    // allow first: none once a document is open, else the groups the editor does not hold (see
+    // SyncConsent).
     SyncConsent::Groups groupsToConfirm(const CSyncManager& manager) const;
     // Whether an automatic synchronisation waits for the editor's window, to ask there.
     bool isSyncWaitingForWindow() const;
@@ -788,6 +793,9 @@ private:
     void selectArpeggioVoices(int onlyPart);
     void raiseEditFlags(const IMemAPI::TSingleBaseAddress& address, const TMemLeaf& incoming,
                         bool redirected);
+    // Whether a change now is the musician's: no transfer holds the token and none of the memory
+    // API's own operations writes.
+    bool isMusiciansEdit() const;
     // Writes 1 to one edit flag (a part's voice flag, or a document-wide one with part 0)
     // unless it was found raised with no inside value changed since.
     void raiseEditFlag(short flag, short part);
@@ -873,8 +881,9 @@ private:
     bool editorPortsOfSettingsOpen() const;
     bool m_editorPortConnected = false;
     // A mixing voice of the current multi that a send would empty on the instrument, because
-    // the editor never learnt its content, is taken off the pending list.
-    void dropUnknownMixingVoices(J5VAssistant_vst_rack_qx& assistant);
+    // the editor never learnt its content, is not sent but asked for from the instrument once
+    // the rest was sent.
+    void askForUnknownMixingVoices(J5VAssistant_vst_rack_qx& assistant);
     // What follows a voice initialisation the assistant did.
     HRESULT afterVoiceInit(int part);
     // One send or request step under the API mutex.

@@ -49,8 +49,8 @@ HRESULT J5VIMemAPI_vst_rack_qx::MAPI_prepareBulk(VoiceBank::Bank bank, int numbe
     return S_OK;
 }
 
-void J5VIMemAPI_vst_rack_qx::dropUnknownMixingVoices(J5VAssistant_vst_rack_qx& assistant) {
-    assistant.dropMixingVoices([this](int part) { return !m_consent.knowsMixingVoice(part); });
+void J5VIMemAPI_vst_rack_qx::askForUnknownMixingVoices(J5VAssistant_vst_rack_qx& assistant) {
+    assistant.askForMixingVoices([this](int part) { return !m_consent.knowsMixingVoice(part); });
 }
 
 HRESULT J5VIMemAPI_vst_rack_qx::bulkStep(bool request) {
@@ -65,7 +65,7 @@ HRESULT J5VIMemAPI_vst_rack_qx::bulkStep(bool request) {
         return percent;
     };
     if (!request)
-        dropUnknownMixingVoices(*assistant);
+        askForUnknownMixingVoices(*assistant);
     if (report() >= 100) {
         if (m_qself)
             m_qself->stopBulkTimer();

@@ -100,9 +100,7 @@ void J5VIMemAPI_vst_rack_qx::MAPI_reflectionMidiAudioPortPreferences(bool autoSe
         ApiLocker lock(*this);
         m_portNameManager->renew();
     }
-    // The flags go, the musician's edits stay what they were.
-    if (readValue(kEditFlag, kEditFlagAll, 0) != 0)
-        m_consent.edited();
+    // The flags go; the musician's edits stay held (the consent took them as they were made).
     writeEditorValue(kEditFlag, kEditFlagAll, 0, 0);
     writeEditorValue(kEditFlag, kEditFlagMulti, 0, 0);
     // Ports another instance holds are skipped only when a setting was asked for and found no

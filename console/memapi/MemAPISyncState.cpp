@@ -152,8 +152,7 @@ HRESULT J5VIMemAPI_vst_rack_qx::MAPI_openSyncDialog(bool automatic, bool evenIfN
 
 SyncConsent::Groups J5VIMemAPI_vst_rack_qx::groupsToConfirm(const CSyncManager& manager) const {
     const bool documentOpen = m_qself && !m_qself->isNewDocument();
-    const bool edited = readValue(kEditFlag, kEditFlagAll, 0) != 0;
-    return m_consent.toConfirm(manager, documentOpen, edited);
+    return m_consent.toConfirm(manager, documentOpen);
 }
 
 bool J5VIMemAPI_vst_rack_qx::isSyncWaitingForWindow() const {

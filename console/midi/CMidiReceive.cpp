@@ -258,6 +258,15 @@ Bulk::Error CMidiReceive::goOn(CBulkRequestStep::Next next) {
     switch (next) {
     case CBulkRequestStep::Next::Nothing:
         break;
+    case CBulkRequestStep::Next::Counted:
+        // Answers to requests that went out together: the watchdog waits for the next one from
+        // now, and the progress shows each one.
+        if (qself) {
+            qself->startBulkTimer();
+            if (J5VAssistant_vst_rack_qx* assistant = memApi->MAPI_getJ5VAssistant())
+                qself->emitBulkProgress(assistant->getBulkPercent());
+        }
+        break;
     case CBulkRequestStep::Next::Advance:
         if (++receivedReplies == expectedReplies)
             memApi->MAPI_requestNextBulk();
@@ -276,7 +285,9 @@ Bulk::Error CMidiReceive::goOn(CBulkRequestStep::Next next) {
 Bulk::Error CMidiReceive::bulkRequestTimedOut() {
     MemApiLock lock(memApi);
     CJ5VBulkAssistant* bulk = bulkAssistantOf(memApi);
-    if (!bulk || (!bulk->isRequestOut() && !bulk->isTransferOver()))
+    // Without a bulk request out the watchdog watched something else (a parameter's answer, a
+    // block sent): its time-out is the error, even after an earlier transfer gave up.
+    if (!bulk || !bulk->isRequestOut())
         return Bulk::TimeOut;
     return goOn(bulk->requestTimedOut());
 }
@@ -374,6 +385,11 @@ bool CMidiReceive::rcvAcknowledge(int length, const unsigned char* bytes) {
     // step still writes waits for the step's new expected count. The next block goes out only
     // when the instrument took the expected number.
     MemApiLock lock(memApi);
+    // An acknowledge paces a send: once the send asks the instrument for what it left out, the
+    // acknowledges still coming answer none of its requests.
+    CJ5VBulkAssistant* bulk = bulkAssistantOf(memApi);
+    if (bulk && bulk->isAskingAfterSend())
+        return true;
     if (++receivedReplies == expectedReplies)
         memApi->MAPI_sendNextBulk();
     return true;

@@ -263,14 +263,14 @@ void CSyncManager::abort() {
 }
 
 void CSyncManager::noteCompletedGroups() {
-    // Whichever way they went, editor and instrument now hold the same of these groups.
+    // Whichever way they went, editor and instrument now hold the same of these groups; a
+    // current multi's mixing voices came from the instrument, or were known before its send
+    // (which asks for the others), so every one is known now.
     const SyncConsent::Groups groups = SyncConsent::groupsOf(*this);
-    const SyncSwitch& current = syncSwitch(kSwitchCurrent);
-    const bool multiReceived =
-        current.enabled && current.direction != J5VEditorMidi_vst_rack_qx::SyncDirection_ToDevice &&
-        memApi.MAPI_getIndParam(EditorValues::kEditorState, EditorValues::kMode, 0, false,
-                                nullptr) != 0;
-    memApi.syncConsent().runCompleted(groups, multiReceived);
+    const bool multi = syncSwitch(kSwitchCurrent).enabled &&
+                       memApi.MAPI_getIndParam(EditorValues::kEditorState, EditorValues::kMode, 0,
+                                               false, nullptr) != 0;
+    memApi.syncConsent().runCompleted(groups, multi);
 }
 
 void CSyncManager::endSyncAbort(bool completed) {

@@ -198,6 +198,14 @@ void J5VIMemAPI_vst_rack_qx::selectArpeggioVoices(int onlyPart) {
         m_stopSendMidi = false;
 }
 
+bool J5VIMemAPI_vst_rack_qx::isMusiciansEdit() const {
+    // What a transfer writes into the model, and what the memory API's own operations write
+    // back, are none of the musician's edits.
+    return isSyncReady() && !m_modeChanging && !m_busyEffectBypass &&
+           std::none_of(std::begin(m_update.vstGuards), std::end(m_update.vstGuards),
+                        [](bool on) { return on; });
+}
+
 void J5VIMemAPI_vst_rack_qx::raiseEditFlags(const IMemAPI::TSingleBaseAddress& a,
                                             const TMemLeaf& incoming, bool redirected) {
     J5VAssistant_vst_rack_qx* device = MAPI_getJ5VAssistant();
@@ -206,7 +214,9 @@ void J5VIMemAPI_vst_rack_qx::raiseEditFlags(const IMemAPI::TSingleBaseAddress& a
     const bool vstGuarded =
         m_busyEffectBypass || std::any_of(std::begin(m_update.vstGuards),
                                           std::end(m_update.vstGuards), [](bool on) { return on; });
+    bool raised = false;
     auto raiseAll = [&] {
+        raised = true;
         raiseEditFlag(kEditFlagAll, 0);
         if (!vstGuarded)
             raiseEditFlag(kEditFlagVst, 0);
@@ -229,15 +239,18 @@ void J5VIMemAPI_vst_rack_qx::raiseEditFlags(const IMemAPI::TSingleBaseAddress& a
     int part = device->getVoicePart(incoming.part);
     if (part < 0 && m_voiceMode && isVoiceModeVoiceBlock(a))
         part = 0;
-    if (part < 0 || part >= UpdatePathState::kPartCount)
-        return;
+    const bool voicePart = part >= 0 && part < UpdatePathState::kPartCount;
     bool pending = false;
-    {
+    if (voicePart) {
         QMutexLocker wait(&m_update.voiceChangeMutex);
         pending = m_update.voiceChangePending[part];
     }
-    if (!pending)
+    if (voicePart && !pending) {
+        raised = true;
         raiseEditFlag(kEditFlagVoice, static_cast<short>(part));
+    }
+    if (raised && isMusiciansEdit())
+        m_consent.edited(voicePart && !pending ? part : -1);
 }
 
 void J5VIMemAPI_vst_rack_qx::raiseEditFlag(short flag, short part) {
@@ -277,6 +290,10 @@ void J5VIMemAPI_vst_rack_qx::updateInside(short element, short param, short chan
     if (element == kEditFlag && param == kEditFlagVst && channel == 0 &&
         m_update.vstGuards[UpdatePathState::StreamLoad])
         return;
+    // An edit flag the musician's own operation raised (a favourite set, a library's choice).
+    if (element == kEditFlag && (param == kEditFlagAll || param == kEditFlagVoice) &&
+        readValue(element, param, channel) != 0 && isMusiciansEdit())
+        m_consent.edited(param == kEditFlagVoice ? channel : -1);
     notifyHost(element, param, channel);
     ModelServiceIMemAPI_vst_rack_qx::updateInside(element, param, channel);
 }

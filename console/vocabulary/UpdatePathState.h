@@ -21,7 +21,14 @@ class TMemProxy_vst_rack_qx;
 struct UpdatePathState {
     // Reasons not to raise the document's VST edit flag: each one belongs to one operation that
     // writes values the host must not see as the user's edits.
-    enum VstGuard { StreamLoad = 0, ModeChange = 1, EditorDataInit = 2, kVstGuardCount = 3 };
+    enum VstGuard {
+        StreamLoad = 0,
+        ModeChange = 1,
+        EditorDataInit = 2,
+        // A transfer that failed gives the parts it did not receive back what the editor held.
+        PartsPutBack = 3,
+        kVstGuardCount = 4
+    };
     static constexpr int kPartCount = 16;
 
     bool typeChangeWarning = true;

@@ -20,8 +20,12 @@ QPointer<SendQuestion> SendQuestion::ask(const Subject& subject, QWidget* dialog
                                          std::function<void(Answer)> answered) {
     auto* question = new SendQuestion(subject, dialog);
     connect(question, &QMessageBox::finished, dialog,
-            [question, answered = std::move(answered)](int button) {
+            [question, dialog, answered = std::move(answered)](int button) {
                 question->deleteLater();
+                // The keys go to the window again (its Escape, Return and Enter): without a
+                // window manager that gives activation back, the closed question took it along.
+                dialog->window()->activateWindow();
+                dialog->setFocus(Qt::OtherFocusReason);
                 answered(button == kSend             ? Answer::Send
                          : button == kReceiveInstead ? Answer::ReceiveInstead
                                                      : Answer::Cancel);

@@ -38,7 +38,8 @@ public:
     SendQuestion(const Subject& subject, QWidget* parent);
 
     // Opens the question over dialog; answered runs once with the musician's answer, on the Qt
-    // thread, unless the question is withdrawn first. The question deletes itself once answered.
+    // thread, unless the question is withdrawn first, with dialog's window active and dialog
+    // holding the key focus again. The question deletes itself once answered.
     static QPointer<SendQuestion> ask(const Subject& subject, QWidget* dialog,
                                       std::function<void(Answer)> answered);
     // Takes back a question left open (its window hides): no answer comes, nothing starts.

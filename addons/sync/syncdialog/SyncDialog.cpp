@@ -118,6 +118,8 @@ void SyncDialog_vst_rack_qx::startSync() {
         return;
     if (setupUpper == nullptr || !setupUpper->portEnable || state == Running)
         return;
+    // A restart reads and stores the panel's own choices.
+    turnRowsBack();
     state = Ready;
     updateGUI();
     if (!setupUpper->savePrefsToMemAPI())
@@ -165,8 +167,53 @@ void SyncDialog_vst_rack_qx::answerSendQuestion(SendQuestion::Answer answer) {
               CSyncManager::kSwitchAllUserVoices})
             autoSyncManager->syncSwitch(group).direction =
                 J5VEditorMidi_vst_rack_qx::SyncDirection_FromDevice;
+        turnRowsFromTheInstrument();
     }
     runManager();
+    if (state != Running)
+        turnRowsBack();
+}
+
+namespace {
+
+// A row's radio buttons: from the instrument (PC) and to it (QX).
+struct RowRadios {
+    CRadioButton* fromInstrument;
+    CRadioButton* toInstrument;
+};
+
+std::array<RowRadios, 3> rowsOf(SetupUpper& panel) {
+    return {{{panel.btnMasterPC, panel.btnMasterQX},
+             {panel.btnCurrentPC, panel.btnCurrentQX},
+             {panel.btnVoicePC, panel.btnVoiceQX}}};
+}
+
+// As the row's own toggle does: a click on the other radio, which redraws the row.
+void choose(CRadioButton* radio) {
+    if (!radio->isChecked())
+        radio->click();
+}
+
+} // namespace
+
+void SyncDialog_vst_rack_qx::turnRowsFromTheInstrument() {
+    if (setupUpper == nullptr || rowsTurned)
+        return;
+    const std::array<RowRadios, 3> rows = rowsOf(*setupUpper);
+    for (std::size_t row = 0; row < rows.size(); ++row) {
+        rowsFromInstrument[row] = rows[row].fromInstrument->isChecked();
+        choose(rows[row].fromInstrument);
+    }
+    rowsTurned = true;
+}
+
+void SyncDialog_vst_rack_qx::turnRowsBack() {
+    if (setupUpper == nullptr || !rowsTurned)
+        return;
+    rowsTurned = false;
+    const std::array<RowRadios, 3> rows = rowsOf(*setupUpper);
+    for (std::size_t row = 0; row < rows.size(); ++row)
+        choose(rowsFromInstrument[row] ? rows[row].fromInstrument : rows[row].toInstrument);
 }
 
 void SyncDialog_vst_rack_qx::runManager() {
@@ -210,6 +257,7 @@ void SyncDialog_vst_rack_qx::setProgress(int percent) {
 
 void SyncDialog_vst_rack_qx::setError(Bulk::Error error) {
     syncBar->setError(error);
+    turnRowsBack();
     state = Stopped;
     updateGUI();
     followManager(false);
@@ -220,6 +268,7 @@ void SyncDialog_vst_rack_qx::endSync(int percent) {
     if (percent < 100)
         return;
     syncBar->setPercent(percent);
+    turnRowsBack();
     if (state == RestartPending)
         return;
     state = Completed;
@@ -234,6 +283,7 @@ void SyncDialog_vst_rack_qx::abortSync() {
     }
     if (state == Running)
         syncBar->setPercent(0);
+    turnRowsBack();
     state = Stopped;
     updateGUI();
     followManager(false);

@@ -27,10 +27,11 @@ class SyncBar;
 // When the window hides it forbids the console to open it again, which the console allows once
 // more 2 seconds after the window is deleted.
 //
-// A start that would send groups the editor holds nothing of yet (a fresh editor: no document,
-// no edit, nothing received) asks first, whether the musician pressed Start or the console
-// started it: Send runs it as chosen, Receive Instead runs the same groups from the instrument
-// (the panel and the preferences keep their directions), Cancel starts nothing.
+// A start that would send groups the editor does not hold (a fresh editor: no document, no
+// edit, nothing received) asks first, whether the musician pressed Start or the console
+// started it: Send runs it as chosen, Receive Instead runs the same groups from the instrument,
+// Cancel starts nothing. While a Receive Instead runs, the panel's rows show the direction it
+// runs in; after it they show their own again, and the preferences keep them.
 class SyncDialog : public QFrame, public Ui::syncDialog {
     Q_OBJECT
 
@@ -92,11 +93,17 @@ private:
     // The manager's four reports reach the dialog once, however often a start gets past its
     // checks; a stop or an error takes them off again.
     void followManager(bool on);
+    // The panel's rows turned to the direction of a Receive Instead, and back to their own.
+    void turnRowsFromTheInstrument();
+    void turnRowsBack();
 
     EnterFrameAnimation enterGlow;
     // The slot the Escape action now runs.
     void (SyncDialog::*escapeSlot)() = nullptr;
     std::array<QMetaObject::Connection, 4> managerConnections;
+    // The rows' own directions (from the instrument) while they are turned for a run.
+    std::array<bool, 3> rowsFromInstrument{};
+    bool rowsTurned = false;
 };
 
 // The class with the library tag, as the add-on names it; the meta-object, inherits() and

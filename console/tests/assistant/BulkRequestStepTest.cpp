@@ -1,5 +1,6 @@
-// The request of a transfer from the instrument that is out: what ends its answer, how often it
-// is asked for, and the error it gives up with.
+// The requests of a transfer from the instrument that are out: what ends each answer, how often
+// it is asked for, and the error the transfer gives up with; requests that went out together
+// are settled together, the failed ones asked for again after the others.
 #include "console/assistant/CBulkRequestStep.h"
 
 #include <gtest/gtest.h>
@@ -16,11 +17,32 @@ constexpr Address kPartHeader{0x0E, 0x30, 0x03};
 constexpr Address kPartFooter{0x0F, 0x30, 0x03};
 constexpr Address kMixingVoice{0x0C, 0x31, 0x03};
 
-// What happens to the request, in turn.
+// What happens to the requests, in turn.
 struct Event {
     enum Kind { Whole, Incomplete, TimeOut, AskedAgain } kind;
     Address at{};
 };
+
+// What the step says to each event (Nothing where it is asked again).
+std::vector<Next> play(CBulkRequestStep& step, const std::vector<Event>& events) {
+    std::vector<Next> next;
+    for (const Event& e : events) {
+        switch (e.kind) {
+        case Event::Whole:
+        case Event::Incomplete:
+            next.push_back(step.answered(e.at, e.kind == Event::Whole));
+            break;
+        case Event::TimeOut:
+            next.push_back(step.timedOut());
+            break;
+        case Event::AskedAgain:
+            step.reopen();
+            next.push_back(Next::Nothing);
+            break;
+        }
+    }
+    return next;
+}
 
 TEST(BulkRequestStepTest, AFailedAnswerIsAskedForOnceMoreThenTheTransferGivesUp) {
     struct Case {
@@ -82,30 +104,86 @@ TEST(BulkRequestStepTest, AFailedAnswerIsAskedForOnceMoreThenTheTransferGivesUp)
         SCOPED_TRACE(c.what);
         CBulkRequestStep step;
         step.open(AddressHasBulktype(c.asked, Bulk::CurrentMulti));
-        std::vector<Next> next;
-        for (const Event& e : c.events) {
-            switch (e.kind) {
-            case Event::Whole:
-                next.push_back(step.answered(e.at, true));
-                break;
-            case Event::Incomplete:
-                next.push_back(step.answered(e.at, false));
-                break;
-            case Event::TimeOut:
-                next.push_back(step.timedOut());
-                break;
-            case Event::AskedAgain:
-                step.reopen();
-                next.push_back(Next::Nothing);
-                break;
-            }
-        }
+        const std::vector<Next> next = play(step, c.events);
         EXPECT_EQ(next, c.next);
         if (c.error != Bulk::NoError)
             EXPECT_EQ(step.error(), c.error);
         // Given up, or advanced: nothing is out any more.
         EXPECT_FALSE(step.isOpen());
     }
+}
+
+Address footerOf(unsigned char part) {
+    return {0x0F, 0x30, part};
+}
+
+TEST(BulkRequestStepTest, RequestsOutTogetherSettleWhenTheLastEndsAndOnlyTheFailedAreAskedAgain) {
+    struct Case {
+        const char* what;
+        std::vector<Event> events;
+        std::vector<Next> next;
+        Bulk::Error error;
+        std::vector<bool> arrived;
+    };
+    const Case cases[] = {
+        {"every run whole, in order",
+         {{Event::Whole, footerOf(0)}, {Event::Whole, footerOf(1)}, {Event::Whole, footerOf(2)}},
+         {Next::Counted, Next::Counted, Next::Advance},
+         Bulk::NoError,
+         {}},
+        {"the middle run incomplete, then whole",
+         {{Event::Whole, footerOf(0)},
+          {Event::Incomplete, footerOf(1)},
+          {Event::Whole, footerOf(2)},
+          {Event::AskedAgain},
+          {Event::Whole, footerOf(0)},
+          {Event::Whole, footerOf(1)}},
+         {Next::Counted, Next::Counted, Next::AskAgain, Next::Nothing, Next::Nothing,
+          Next::Advance},
+         Bulk::SyncError,
+         {}},
+        {"a footer lost twice",
+         {{Event::Whole, footerOf(0)},
+          {Event::Whole, footerOf(2)},
+          {Event::TimeOut},
+          {Event::AskedAgain},
+          {Event::TimeOut}},
+         {Next::Counted, Next::Counted, Next::AskAgain, Next::Nothing, Next::GiveUp},
+         Bulk::TimeOut,
+         {}},
+        {"two runs failed: both asked again, the first one's failure given up with",
+         {{Event::Incomplete, footerOf(0)},
+          {Event::Whole, footerOf(1)},
+          {Event::Incomplete, footerOf(2)},
+          {Event::AskedAgain},
+          {Event::Whole, footerOf(2)}},
+         {Next::Counted, Next::Counted, Next::AskAgain, Next::Nothing, Next::Counted},
+         Bulk::SyncError,
+         {false, true, true}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        CBulkRequestStep step;
+        step.open(AddressHasBulktype({0x0E, 0x30, 0x00}, Bulk::CurrentMulti));
+        for (unsigned char part = 1; part < 3; ++part)
+            ASSERT_TRUE(step.add(AddressHasBulktype({0x0E, 0x30, part}, Bulk::CurrentMulti)));
+        const std::vector<Next> next = play(step, c.events);
+        EXPECT_EQ(next, c.next);
+        if (c.error != Bulk::NoError)
+            EXPECT_EQ(step.error(), c.error);
+        for (std::size_t i = 0; i < c.arrived.size(); ++i)
+            EXPECT_EQ(step.arrived(static_cast<int>(i)), c.arrived[i]) << "request " << i;
+    }
+}
+
+TEST(BulkRequestStepTest, HoldsAtMostSixteenRequests) {
+    CBulkRequestStep step;
+    EXPECT_FALSE(step.add(AddressHasBulktype({0x0E, 0x30, 0x00}, Bulk::CurrentMulti)));
+    step.open(AddressHasBulktype({0x0E, 0x30, 0x00}, Bulk::CurrentMulti));
+    for (unsigned char part = 1; part < CBulkRequestStep::kMostOut; ++part)
+        EXPECT_TRUE(step.add(AddressHasBulktype({0x0E, 0x30, part}, Bulk::CurrentMulti)));
+    EXPECT_FALSE(step.add(AddressHasBulktype({0x0C, 0x31, 0x00}, Bulk::CurrentMulti)));
+    EXPECT_EQ(step.size(), CBulkRequestStep::kMostOut);
 }
 
 } // namespace

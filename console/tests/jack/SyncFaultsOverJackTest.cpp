@@ -1,22 +1,34 @@
 // Synchronisations of the current multi from the simulated instrument through a real JACK
-// server, over a flaky cable: a lost block, footer or answer is asked for once more and, lost
-// again, ends the synchronisation with its error while every part from the failing one on keeps
-// the voice it had; a damaged block ends it at once with nothing of its run, or of what follows,
-// in the model; a message lost once costs nothing but the asking again.
+// server, over a flaky cable. The editor holds data of the musician's that differs from its
+// library's: the instrument's voices, received whole, or voices the musician edited. A lost
+// block, footer or answer is asked for once more and, lost again, ends the synchronisation with
+// its error; a damaged block ends it at once. Either way the parts that arrived whole before the
+// failing one take the instrument's data and every part from the failing one on is exactly as
+// the editor held it, and the Start that follows sends only what the editor held. A message lost
+// once costs nothing but the asking again.
 #include "console/tests/support/JackWireFixture.h"
 #include "console/tests/support/MultiRounds.h"
 
 #include <atomic>
 #include <functional>
 #include <memory>
+#include <ostream>
+#include <string>
 
 using namespace console_test;
 
 namespace {
 
 using Cable = SimulatedInstrument::Cable;
+using Direction = J5VEditorMidi_vst_rack_qx::SyncDirection;
 // A cable's judgement of the instrument's messages, told the part whose run is passing.
 using Judge = std::function<Cable(const Bytes& message, int part)>;
+
+// The musician's third part: the failures happen in its run.
+constexpr int kFailing = 2;
+// The pan of a part's voice (its common block).
+constexpr short kVoiceCommonParam8 = 59;
+constexpr short kVoicePan = 6;
 
 bool isAt(const Bytes& m, unsigned char high, unsigned char middle, unsigned char low) {
     return InstrumentImage::isBulkDump(m) && m[7] == high && m[8] == middle && m[9] == low;
@@ -51,25 +63,32 @@ protected:
         return InstrumentImage::requestsFor(instrument.messages(), MultiImage::kMultiHeader);
     }
     ModelSnapshot snapshot() { return ModelSnapshot::of(assistant()); }
-    // One synchronisation of the current multi, with the instrument's image named by letter.
+    // One synchronisation of the current multi (Bulk > Data Sync), with the instrument's image
+    // named by letter.
     SyncOutcome syncFrom(unsigned char letter) {
         image.changed(letter).answerWith(instrument);
         instrument.forget();
-        const SyncOutcome outcome = rounds->run(false);
+        const SyncOutcome outcome = rounds->transferCurrent(Direction::SyncDirection_FromDevice);
         instrument.setCable(nullptr);
         instrument.setUnanswered(nullptr);
         return outcome;
     }
-    // The voices of the parts before part are the instrument's now, the others as they were.
-    void expectVoicesFromThe(int part, const ModelSnapshot& before) {
+    // The parts whose settings, arpeggio or voice now differ from before.
+    std::vector<int> changedParts(const ModelSnapshot& before) {
         const ModelSnapshot now = snapshot();
-        for (int p = 0; p < ModelSnapshot::kParts; ++p) {
-            SCOPED_TRACE("part " + std::to_string(p));
-            if (p < part)
-                EXPECT_NE(now.voices[p], before.voices[p]);
-            else
-                EXPECT_EQ(now.voices[p], before.voices[p]);
-        }
+        std::vector<int> changed;
+        for (int p = 0; p < ModelSnapshot::kParts; ++p)
+            if (now.parts[p] != before.parts[p] ||
+                now.partArpeggios[p] != before.partArpeggios[p] ||
+                now.voices[p] != before.voices[p])
+                changed.push_back(p);
+        return changed;
+    }
+    // The runs of the current multi the editor sends now (Bulk > Data Sync to the instrument).
+    MultiImage sentImage() {
+        instrument.forget();
+        EXPECT_EQ(rounds->transferCurrent(Direction::SyncDirection_ToDevice).endPercent, 100);
+        return MultiImage::from(instrument.messages());
     }
 
     std::unique_ptr<QuietWire> wire;
@@ -77,80 +96,112 @@ protected:
     MultiImage image;
 };
 
-TEST_F(SyncFaultsOverJackTest, AnAnswerLostTwiceEndsTheSyncWithItsErrorAndThePartKeepsItsVoice) {
-    struct Lost {
+// The data of the musician's the editor holds before the failing synchronisations.
+enum class Held { InstrumentsVoices, EditedVoices };
+const char* nameOf(Held held) {
+    return held == Held::InstrumentsVoices ? "InstrumentsVoices" : "EditedVoices";
+}
+void PrintTo(Held held, std::ostream* out) {
+    *out << nameOf(held);
+}
+
+class FailedSyncOverJackTest : public SyncFaultsOverJackTest,
+                               public ::testing::WithParamInterface<Held> {};
+
+TEST_P(FailedSyncOverJackTest, KeepsEveryPartFromTheFailingOneAsTheEditorHeldIt) {
+    if (GetParam() == Held::InstrumentsVoices) {
+        // The instrument's global settings and its multi with its own voices, received whole.
+        image.changed('H').answerWith(instrument);
+        ASSERT_EQ(rounds->run(true).endPercent, 100);
+    } else {
+        // The library's voices, edited by the musician in every part from the failing one on.
+        for (short part = kFailing; part < ModelSnapshot::kParts; ++part)
+            setEditorValue(kVoiceCommonParam8, kVoicePan, 30 + part, part);
+    }
+    rounds->notInStep();
+    // What a send gives of what the editor holds: none of its parts plays its library's voice.
+    const MultiImage held = sentImage();
+    ASSERT_TRUE(held.whole());
+    for (int part = kFailing; part < MultiImage::kParts; ++part)
+        ASSERT_FALSE(held.parts[part] == image.parts[part]) << "part " << part;
+    rounds->notInStep();
+
+    struct Fault {
         const char* what;
-        int part;
         Judge judge;
         bool unanswered;
         Bulk::Error error;
+        int requests;
     };
-    // In the order of their parts: the multi arrives whole every time, and each part plays the
-    // voice the multi selects (the editor's own, from its library) until its own run arrives
-    // whole, so a part from the failing one on keeps what it had.
-    const Lost losses[] = {
-        {"a block of part 3's voice", 3,
+    const Fault faults[] = {
+        {"a block of its voice lost twice",
          [](const Bytes& m, int part) {
-             return part == 3 && isAt(m, 0x41, 0x02, 0x00) ? Cable::Drop : Cable::Pass;
+             return part == kFailing && isAt(m, 0x41, 0x02, 0x00) ? Cable::Drop : Cable::Pass;
          },
-         false, Bulk::SyncError},
-        {"part 9's request unanswered", 9, nullptr, true, Bulk::TimeOut},
-        {"the footer of part 12's voice", 12,
-         [](const Bytes& m, int) { return isAt(m, 0x0F, 0x30, 0x0C) ? Cable::Drop : Cable::Pass; },
-         false, Bulk::TimeOut},
+         false, Bulk::SyncError, 2},
+        {"its request unanswered twice", nullptr, true, Bulk::TimeOut, 2},
+        {"its footer lost twice",
+         [](const Bytes& m, int) {
+             return isAt(m, 0x0F, 0x30, kFailing) ? Cable::Drop : Cable::Pass;
+         },
+         false, Bulk::TimeOut, 2},
+        {"a block of its voice damaged",
+         [](const Bytes& m, int part) {
+             return part == kFailing && isAt(m, 0x40, 0x00, 0x00) ? Cable::Damage : Cable::Pass;
+         },
+         false, Bulk::MalformedDump, 1},
     };
     unsigned char letter = '3';
-    for (const Lost& loss : losses) {
-        SCOPED_TRACE(loss.what);
+    for (const Fault& fault : faults) {
+        SCOPED_TRACE(fault.what);
         const ModelSnapshot before = snapshot();
-        if (loss.judge)
-            cable(loss.judge);
-        if (loss.unanswered)
-            instrument.setUnanswered([part = loss.part](std::uint32_t address) {
-                return address == MultiImage::partHeader(part);
-            });
-        const SyncOutcome outcome = syncFrom(letter++);
-        EXPECT_EQ(outcome.errors, std::vector<Bulk::Error>{loss.error});
+        if (fault.judge)
+            cable(fault.judge);
+        if (fault.unanswered)
+            instrument.setUnanswered(
+                [](std::uint32_t address) { return address == MultiImage::partHeader(kFailing); });
+        const SyncOutcome outcome = syncFrom(++letter);
+        EXPECT_EQ(outcome.errors, std::vector<Bulk::Error>{fault.error});
         EXPECT_LT(outcome.endPercent, 100);
-        // Asked for once more, and nothing after it.
-        EXPECT_EQ(requestsFor(loss.part), 2);
-        EXPECT_EQ(requestsFor(loss.part + 1), 0);
-        expectVoicesFromThe(loss.part, before);
+        EXPECT_EQ(requestsForTheMulti(), 1);
+        EXPECT_EQ(requestsFor(kFailing), fault.requests);
+        EXPECT_EQ(MultiImage::mixingVoiceRequests(instrument.messages()), 0);
+        // The multi and the parts before the failing one arrived whole; the whole model is
+        // otherwise as before.
+        EXPECT_NE(snapshot().multi, before.multi);
+        EXPECT_EQ(changedParts(before), (std::vector<int>{0, 1}));
         EXPECT_NE(editorValue(kEditorState, kOnline), kOnlineInStep);
         EXPECT_TRUE(api->isSyncReady());
         rounds->notInStep();
     }
+
+    // The Start that follows, with the default directions (the global settings and the current
+    // multi to the instrument): the editor holds what it would send, so it asks nothing, and it
+    // sends the parts from the failing one on as it held them.
+    CAutoSyncManager& start = *api->MAPI_getAutoSyncManager();
+    start.syncSwitch(CSyncManager::kSwitchGlobal) = {Direction::SyncDirection_ToDevice, true};
+    start.syncSwitch(CSyncManager::kSwitchCurrent) = {Direction::SyncDirection_ToDevice, true};
+    start.syncSwitch(CSyncManager::kSwitchAllUserVoices) = {Direction::SyncDirection_FromDevice,
+                                                            false};
+    EXPECT_TRUE(api->groupsToConfirm(start).none());
+    instrument.forget();
+    EXPECT_EQ(rounds->run(true, Direction::SyncDirection_ToDevice).endPercent, 100);
+    const MultiImage sent = MultiImage::from(instrument.messages());
+    ASSERT_TRUE(sent.whole());
+    for (int part = 0; part < MultiImage::kParts; ++part) {
+        SCOPED_TRACE("part " + std::to_string(part));
+        if (part < kFailing)
+            EXPECT_EQ(sent.parts[part].at(1).at(10), letter);
+        else
+            EXPECT_TRUE(sent.parts[part] == held.parts[part]);
+    }
 }
 
-TEST_F(SyncFaultsOverJackTest, ADamagedBlockEndsTheSyncWithNothingOfItsRunOrAfterItKept) {
-    // The multi's common block: nothing of the multi, and no part, reaches the model.
-    ModelSnapshot before = snapshot();
-    cable([](const Bytes& m, int) {
-        return isAt(m, 0x36, 0x00, 0x00) ? Cable::Damage : Cable::Pass;
-    });
-    SyncOutcome outcome = syncFrom('6');
-    EXPECT_EQ(outcome.errors, std::vector<Bulk::Error>{Bulk::MalformedDump});
-    EXPECT_EQ(snapshot().differencesFrom(before), "none");
-    EXPECT_EQ(requestsForTheMulti(), 1);
-    EXPECT_EQ(requestsFor(0), 0);
-    EXPECT_NE(editorValue(kEditorState, kOnline), kOnlineInStep);
-    rounds->notInStep();
-
-    // A block of part 5's voice: the multi and the parts before it arrived whole and stay; part
-    // 5 and every part after it keep their voices.
-    before = snapshot();
-    cable([](const Bytes& m, int part) {
-        return part == 5 && isAt(m, 0x40, 0x00, 0x00) ? Cable::Damage : Cable::Pass;
-    });
-    outcome = syncFrom('7');
-    EXPECT_EQ(outcome.errors, std::vector<Bulk::Error>{Bulk::MalformedDump});
-    EXPECT_NE(snapshot().multi, before.multi);
-    expectVoicesFromThe(5, before);
-    EXPECT_EQ(requestsFor(5), 1);
-    EXPECT_EQ(requestsFor(6), 0);
-    EXPECT_NE(editorValue(kEditorState, kOnline), kOnlineInStep);
-    EXPECT_TRUE(api->isSyncReady());
-}
+INSTANTIATE_TEST_SUITE_P(Held, FailedSyncOverJackTest,
+                         ::testing::Values(Held::InstrumentsVoices, Held::EditedVoices),
+                         [](const ::testing::TestParamInfo<Held>& info) {
+                             return std::string(nameOf(info.param));
+                         });
 
 // A few positions of the table the in-process system runs in full: a message lost once is asked
 // for again and the synchronisation completes with the instrument's image.
@@ -181,7 +232,10 @@ TEST_F(SyncFaultsOverJackTest, AMessageLostOnceStillEndsCompleteWithTheInstrumen
             *lost = true;
             return Cable::Drop;
         });
-        const SyncOutcome outcome = syncFrom(letter);
+        image.changed(letter).answerWith(instrument);
+        instrument.forget();
+        const SyncOutcome outcome = rounds->run(false);
+        instrument.setCable(nullptr);
         EXPECT_TRUE(*lost);
         EXPECT_EQ(outcome.endPercent, 100);
         EXPECT_TRUE(outcome.errors.empty());

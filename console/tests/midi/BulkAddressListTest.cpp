@@ -69,7 +69,7 @@ TEST_F(BulkAddressListTest, VoicesOfABankShareOneStoreAtTheEnd) {
     EXPECT_FALSE(bulk().makeAddressList(VoiceBank::kGM, 1));
 }
 
-TEST_F(BulkAddressListTest, RequestsGoOutOneAtATimeEachDoneWhenItsAnswerEndedWhole) {
+TEST_F(BulkAddressListTest, ThePartHeadersGoOutTogetherAndARunThatFailedIsAskedForAfterTheOthers) {
     using Next = CBulkRequestStep::Next;
     ASSERT_TRUE(bulk().makeAddressList(Bulk::CurrentMulti));
     ASSERT_TRUE(bulk().requestNextBulk());
@@ -82,12 +82,28 @@ TEST_F(BulkAddressListTest, RequestsGoOutOneAtATimeEachDoneWhenItsAnswerEndedWho
     api->MAPI_lock(false);
     EXPECT_EQ(bulk().getRemainingWeight(), 186);
     EXPECT_EQ(bulk().getPercent(), 5);
-    // A part header goes out by itself, not together with the others.
+    // The sixteen part headers go out back to back; the mixing voices wait.
     ASSERT_TRUE(bulk().requestNextBulk());
-    EXPECT_EQ(entries().size(), 32u);
-    EXPECT_EQ(bulk().getRemainingWeight(), 186);
-    ASSERT_TRUE(instrument.waitForMessages(2));
+    EXPECT_EQ(entries().size(), 17u);
+    ASSERT_TRUE(instrument.waitForMessages(17));
     EXPECT_TRUE(bulk().isReceiving());
+    // Each run is counted as it ends; part 3's ends incomplete, and once every run has ended it
+    // alone is asked for again.
+    api->MAPI_lock(true);
+    for (unsigned char part = 0; part < 16; ++part)
+        EXPECT_EQ(bulk().requestAnswered({0x0F, 0x30, part}, part != 3),
+                  part < 15 ? Next::Counted : Next::AskAgain)
+            << int(part);
+    api->MAPI_lock(false);
+    EXPECT_EQ(bulk().getRemainingWeight(), 171);
+    ASSERT_TRUE(bulk().requestNextBulk());
+    ASSERT_TRUE(instrument.waitForMessages(18));
+    EXPECT_EQ(instrument.messages().back(),
+              (Bytes{0xF0, 0x43, 0x20, 0x7F, 0x03, 0x0E, 0x30, 0x03, 0xF7}));
+    api->MAPI_lock(true);
+    EXPECT_EQ(bulk().requestAnswered({0x0F, 0x30, 0x03}, true), Next::Advance);
+    api->MAPI_lock(false);
+    EXPECT_EQ(bulk().getRemainingWeight(), 170);
 
     // A list that holds only the store: nothing is asked for and the list is emptied.
     bulk().clearAddressList();

@@ -4,7 +4,9 @@
 
 #include <QSignalSpy>
 
+#include <algorithm>
 #include <functional>
+#include <iterator>
 #include <numeric>
 
 using namespace console_test;
@@ -81,7 +83,8 @@ std::vector<Bytes> changedCommon(std::vector<Bytes> dumps) {
 
 // The common run and sixteen part runs (a header and a footer each), then the mixing voices
 // whose content the editor knows: an empty dump for one it does not know would delete the
-// instrument's.
+// instrument's. Once the store went out, the transfer asks the instrument for the others, so
+// that both hold the same mixing voices at its end.
 TEST_F(MultiBulkTransmissionTest, AMultiGoesOutWholeWithTheMixingVoicesTheEditorKnows) {
     QByteArray document;
     ASSERT_TRUE(api->getJ5VEditorFileData(document));
@@ -117,7 +120,19 @@ TEST_F(MultiBulkTransmissionTest, AMultiGoesOutWholeWithTheMixingVoicesTheEditor
         EXPECT_EQ(mixingVoices, c.mixingVoices);
         ASSERT_FALSE(dumps.empty());
         EXPECT_EQ(addressOf(dumps.front()), kMultiHeader);
-        EXPECT_EQ(addressOf(instrument.messages().back()), kStoreToFlash);
+        std::vector<unsigned char> asked;
+        bool stored = false;
+        for (const Bytes& m : instrument.messages()) {
+            stored = stored || (m.size() >= 12 && addressOf(m) == kStoreToFlash);
+            if (m.size() == 9 && (m[2] & 0xF0) == 0x20 && m[5] == 0x0C && m[6] == 0x31) {
+                EXPECT_TRUE(stored) << "asked for before the store";
+                asked.push_back(m[7]);
+            }
+        }
+        std::vector<unsigned char> unknown;
+        std::set_difference(all.begin(), all.end(), c.mixingVoices.begin(), c.mixingVoices.end(),
+                            std::back_inserter(unknown));
+        EXPECT_EQ(asked, unknown);
         EXPECT_EQ(assistant().getBulkPercent(), 100);
     }
 }

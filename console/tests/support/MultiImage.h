@@ -26,6 +26,13 @@ struct MultiImage {
     static std::uint32_t mixingVoice(int part) {
         return SimulatedInstrument::key(0x0C, 0x31, static_cast<unsigned char>(part));
     }
+    // How often the messages ask for a mixing voice, of any part.
+    static int mixingVoiceRequests(const std::vector<Bytes>& messages) {
+        int count = 0;
+        for (int part = 0; part < kParts; ++part)
+            count += InstrumentImage::requestsFor(messages, mixingVoice(part));
+        return count;
+    }
     // The empty content, as the instrument dumps a mixing voice it does not hold.
     static Bytes emptyMixingVoice(int part) {
         return SimulatedInstrument::bulkDump(0x0C, 0x31, static_cast<unsigned char>(part),

@@ -4,6 +4,7 @@
 #include "console/memapi/J5VIMemAPI_vst_rack_qx.h"
 #include "console/qt/J5VQObject_vst_rack_qx.h"
 #include "console/sync/CAutoSyncManager.h"
+#include "console/sync/CDataSyncManager.h"
 #include "console/tests/support/ModelSnapshot.h"
 #include "console/tests/support/MultiImage.h"
 #include "console/tests/support/QuietWire.h"
@@ -50,25 +51,38 @@ public:
         return MultiImage::from(instrument.messages());
     }
 
-    // One automatic synchronisation from the instrument of the current multi, and of the global
-    // group too when asked; what it told.
-    SyncOutcome run(bool global = true) {
+    // One automatic synchronisation (Start) of the current multi, and of the global group too
+    // when asked, in the direction given; what it told.
+    SyncOutcome run(bool global = true, J5VEditorMidi_vst_rack_qx::SyncDirection direction =
+                                            J5VEditorMidi_vst_rack_qx::SyncDirection_FromDevice) {
         CAutoSyncManager& manager = *api.MAPI_getAutoSyncManager();
-        manager.syncSwitch(CSyncManager::kSwitchGlobal) = {
-            J5VEditorMidi_vst_rack_qx::SyncDirection_FromDevice, global};
-        manager.syncSwitch(CSyncManager::kSwitchCurrent) = {
-            J5VEditorMidi_vst_rack_qx::SyncDirection_FromDevice, true};
+        manager.syncSwitch(CSyncManager::kSwitchGlobal) = {direction, global};
+        manager.syncSwitch(CSyncManager::kSwitchCurrent) = {direction, true};
         SyncRecord record(manager);
         EXPECT_TRUE(manager.start());
         // The identity check waits for a sign of the instrument: a heartbeat gives it at once.
         instrument.transmit(SimulatedInstrument::parameterChange(0x70, 0x01, 0x00, {0}));
+        return waitForEnd(record);
+    }
+    // One data synchronisation (Bulk > Data Sync) of the current multi alone, in the direction
+    // given: no identity check, no basic data.
+    SyncOutcome transferCurrent(J5VEditorMidi_vst_rack_qx::SyncDirection direction) {
+        CDataSyncManager& manager = *api.MAPI_getDataSyncManager();
+        for (int s = 0; s < CSyncManager::kSwitchCount; ++s)
+            manager.syncSwitch(static_cast<CSyncManager::SwitchIndex>(s)) = {};
+        manager.syncSwitch(CSyncManager::kSwitchCurrent) = {direction, true};
+        SyncRecord record(manager);
+        EXPECT_TRUE(manager.start());
+        return waitForEnd(record);
+    }
+
+private:
+    SyncOutcome waitForEnd(SyncRecord& record) {
         EXPECT_TRUE(wire.runUntil([&] { return record.sofar().endPercent >= 0; }, kRunDeadlineMs));
         // Whatever is still on its way belongs to this run.
         EXPECT_TRUE(wire.settle(kRunDeadlineMs));
         return record.sofar();
     }
-
-private:
     void send(Bulk::BulkType type) {
         QObject context;
         int end = -1;

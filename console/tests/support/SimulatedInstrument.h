@@ -331,6 +331,9 @@ private:
                     return;
                 if (runs.count(address))
                     run = runs[address];
+                else if (!blocks.count(address) && m[5] == 0x0C && m[6] == 0x31)
+                    // A mixing voice it does not hold: the empty content.
+                    run = {bulkDump(m[5], m[6], m[7], {0x00, 0x00, 0x00, 0x00})};
                 else
                     run = {bulkDump(m[5], m[6], m[7], blocks[address])};
             }

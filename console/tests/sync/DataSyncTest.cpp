@@ -105,6 +105,12 @@ TEST_F(DataSyncTest, AStartThatCannotRunGivesBackWhatItClaimed) {
 TEST_F(DataSyncTest, AnUnansweredRequestTimesOutAndTheNextStartRuns) {
     rounds.editorImage();
     rounds.useWire(&wire);
+    // A transfer that gave up on a block asked for twice: the next run's unanswered parameter
+    // request still ends that run.
+    instrument.setUnanswered([](std::uint32_t address) { return address == 0x002000; });
+    const SyncOutcome gaveUp = rounds.run(SyncDirection_FromDevice, kTimeOutDeadlineMs);
+    instrument.setUnanswered(nullptr);
+    EXPECT_EQ(gaveUp.errors, std::vector<Bulk::Error>{Bulk::TimeOut});
     instrument.silent = true;
     const SyncOutcome silent = rounds.run(SyncDirection_FromDevice, kTimeOutDeadlineMs);
     EXPECT_EQ(silent.errors, std::vector<Bulk::Error>{Bulk::TimeOut});

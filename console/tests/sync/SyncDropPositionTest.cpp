@@ -3,7 +3,9 @@
 // that one message lost on the way, over the in-process MIDI system: it never ends as complete
 // with data other than the instrument's. A lost block, footer or answer to a bulk request is
 // asked for once more and the run completes with the instrument's image; a lost answer that
-// ends the synchronisation with an error leaves the model as it was.
+// ends the synchronisation with an error leaves the model as it was. The editor holds voices
+// other than its library's from the start, so that a part reset to a library voice shows as
+// changed data.
 //
 // One editor and instrument serve every position of a share (the shares run as processes of
 // their own); the lost answers' time-outs are fired as soon as the wire is quiet.
@@ -32,6 +34,7 @@ protected:
     SyncDropPositionTest() {
         rounds.startInMultiMode();
         image = rounds.sendEditorImage();
+        library = snapshot();
     }
 
     // The instrument answers with the image whose names begin with letter.
@@ -44,6 +47,8 @@ protected:
     QuietWire wire{*api, instrument, {channelPair.get(), editorPair.get()}, *editorPair};
     MultiRounds rounds{*api, instrument, wire};
     MultiImage image;
+    // The voices of the editor's library, as a fresh editor's parts play them.
+    ModelSnapshot library;
 };
 
 TEST_P(SyncDropPositionTest, ALostMessageNeverEndsCompleteWithOtherDataThanTheInstruments) {
@@ -64,6 +69,8 @@ TEST_P(SyncDropPositionTest, ALostMessageNeverEndsCompleteWithOtherDataThanTheIn
         expected[letter] = snapshot();
         rounds.notInStep();
     }
+    for (int part = 0; part < ModelSnapshot::kParts; ++part)
+        ASSERT_NE(expected['2'].voices[part], library.voices[part]) << "part " << part;
     const int positions = answers;
     ASSERT_GT(positions, 500);
     ASSERT_FALSE(expected['1'] == expected['2']);

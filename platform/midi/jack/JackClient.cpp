@@ -5,6 +5,7 @@
 #include <cerrno>
 #include <chrono>
 #include <cstring>
+#include <string>
 
 namespace MidiSys_vst_rack_qx {
 
@@ -63,7 +64,9 @@ JackClient::JackClient(jack_client_t* client)
 }
 
 JackClient::~JackClient() {
-    // No process cycle runs once the client is closed, so the rings can go afterwards.
+    // No process cycle runs once the clients are closed, so the rings can go afterwards.
+    if (jack_client_t* input = inClient_.exchange(nullptr))
+        jack_client_close(input);
     jack_client_close(client_);
     if (receiver_.joinable()) {
         stopping_ = true;
@@ -76,10 +79,36 @@ JackClient::~JackClient() {
 }
 
 int JackClient::processCallback(jack_nframes_t frames, void* self) {
-    auto* client = static_cast<JackClient*>(self);
-    client->receive(frames);
-    client->transmit(frames);
+    static_cast<JackClient*>(self)->transmit(frames);
     return 0;
+}
+
+int JackClient::inputCallback(jack_nframes_t frames, void* self) {
+    static_cast<JackClient*>(self)->receive(frames);
+    return 0;
+}
+
+bool JackClient::isOwn(jack_port_t* port) const {
+    jack_client_t* input = inClient_.load();
+    return jack_port_is_mine(client_, port) || (input && jack_port_is_mine(input, port));
+}
+
+bool JackClient::openInputClient() {
+    const std::string name = clientName() + " In";
+    jack_client_t* input = openClient(name.c_str());
+    if (!input)
+        return false;
+    if (jack_set_process_callback(input, &JackClient::inputCallback, this) != 0) {
+        jack_client_close(input);
+        return false;
+    }
+    jack_on_shutdown(input, &JackClient::shutdownCallback, this);
+    if (jack_activate(input) != 0) {
+        jack_client_close(input);
+        return false;
+    }
+    inClient_ = input;
+    return true;
 }
 
 void JackClient::shutdownCallback(void* self) {
@@ -90,7 +119,7 @@ void JackClient::registrationCallback(jack_port_id_t id, int registered, void* s
     auto* client = static_cast<JackClient*>(self);
     // The client's own ports are never listed: making them changes nothing for its owner.
     jack_port_t* port = registered ? jack_port_by_id(client->client_, id) : nullptr;
-    if (port && jack_port_is_mine(client->client_, port))
+    if (port && client->isOwn(port))
         return;
     client->changes_.notify();
 }
@@ -199,7 +228,7 @@ EndpointList<std::string> JackClient::list(unsigned long flags) {
         return found;
     for (const char** name = names; *name; ++name) {
         jack_port_t* port = jack_port_by_name(client_, *name);
-        if (!port || jack_port_is_mine(client_, port))
+        if (!port || isOwn(port))
             continue;
         const std::string full = *name;
         found.push_back({{full.substr(0, full.find(':')), jack_port_short_name(port)}, full});
@@ -228,8 +257,10 @@ bool JackClient::createInputPort(const char* name, ReadProc proc, void* context)
     std::lock_guard lock(mutex_);
     if (inPort_)
         return true;
+    if (!inClient_.load() && !openInputClient())
+        return false;
     jack_port_t* port =
-        jack_port_register(client_, name, JACK_DEFAULT_MIDI_TYPE, JackPortIsInput, 0);
+        jack_port_register(inClient_.load(), name, JACK_DEFAULT_MIDI_TYPE, JackPortIsInput, 0);
     if (!port)
         return false;
     gate_.setProcedure(proc, context);
@@ -265,7 +296,7 @@ void JackClient::disconnectSource() {
     gate_.close();
     sourceName_.clear();
     if (jack_port_t* port = inPort_)
-        jack_port_disconnect(client_, port);
+        jack_port_disconnect(inClient_.load(), port);
 }
 
 bool JackClient::createOutputPort(const char* name) {

@@ -26,11 +26,16 @@ namespace MidiSys_vst_rack_qx {
 //
 // The server's process thread only copies events between the ports and two lock-free rings:
 // received events go to a receiving thread of the client that calls the read procedure, and
-// sent packets wait in the other ring for the next cycle. Each packet leaves as one JACK event,
-// or as several when it is larger than the port's buffer allows. After a destination is chosen
-// they wait for the first cycle whose graph holds the new connection (a few cycles at most,
-// should the destination go away meanwhile): the server takes a new connection only from some
-// later cycle on, and a cycle still in the old graph would send them into a port nobody reads.
+// sent packets wait in the other ring for the next cycle. The input port lives in a second
+// server client of its own, named after the first with " In": one client that both sends to a
+// device's client and reads its answers makes a cycle in the server's graph, which the server
+// breaks by running one of the two connections a whole period late. Apart, an answer sent in a
+// cycle is read in that same cycle, and a request and its answer cost one period each way. Each
+// packet leaves as one JACK event, or as several when it is larger than the port's buffer allows.
+// After a destination is chosen they wait for the first cycle whose graph holds the new connection
+// (a few cycles at most, should the destination go away meanwhile): the server takes a new
+// connection only from some later cycle on, and a cycle still in the old graph would send them into
+// a port nobody reads.
 class JackClient final : public MidiClient {
 public:
     static std::unique_ptr<JackClient> open(const char* name);
@@ -55,7 +60,8 @@ public:
     bool sourceConnected() override;
     bool destinationConnected() override;
 
-    // The name the server gave the client (JACK makes names unique).
+    // The name the server gave the client (JACK makes names unique); the input port's client
+    // is named after it.
     std::string clientName() const;
     // Full names ("client:port") of the ports; empty before they exist.
     std::string inputPortName() const;
@@ -66,14 +72,20 @@ public:
 private:
     explicit JackClient(jack_client_t* client);
     static int processCallback(jack_nframes_t frames, void* self);
+    static int inputCallback(jack_nframes_t frames, void* self);
     static void shutdownCallback(void* self);
     static void registrationCallback(jack_port_id_t port, int registered, void* self);
     void receive(jack_nframes_t frames);
     void transmit(jack_nframes_t frames);
     void receiverLoop();
     EndpointList<std::string> list(unsigned long flags);
+    // The port is one of this client's own, of either server client.
+    bool isOwn(jack_port_t* port) const;
+    // Opens and activates the input port's client; false when the server refuses it.
+    bool openInputClient();
 
     jack_client_t* client_;
+    std::atomic<jack_client_t*> inClient_{nullptr}; // made with the input port
     jack_ringbuffer_t* inRing_;
     jack_ringbuffer_t* outRing_;
     std::atomic<jack_port_t*> inPort_{nullptr};

@@ -2,7 +2,8 @@
 // ALSA bridge: the instrument chosen in the dialog's own panel, a run started with Return (and
 // allowed, on this fresh editor) leaves the editor online and in step with the instrument; a
 // fresh editor's start asks, its Cancel sends nothing, and no mixing voice the editor never
-// received is emptied on the instrument.
+// received is emptied on the instrument: the run asks for those instead, and ends in step holding
+// them.
 #include "addons/common/SyncInitIEditorExtensions.h"
 #include "addons/sync/SetupUpper.h"
 #include "addons/sync/syncbar/SyncBar.h"
@@ -97,6 +98,9 @@ TEST_F(SyncDialogOverJack, ThePanelsChoiceOfTheInstrumentCarriesARunThatLeavesTh
 bool isMixingVoiceDump(const Bytes& m) {
     return isBulkDump(m) && m[7] == 0x0C && m[8] == 0x31;
 }
+bool isMixingVoiceRequest(const Bytes& m) {
+    return m.size() == 9 && (m[2] & 0xF0) == 0x20 && m[5] == 0x0C && m[6] == 0x31;
+}
 
 TEST_F(SyncDialogOverJack, AFreshEditorsStartAsksCancelSendsNothingAndNoUnknownMixingVoiceGoes) {
     ASSERT_TRUE(jack.running());
@@ -139,10 +143,31 @@ TEST_F(SyncDialogOverJack, AFreshEditorsStartAsksCancelSendsNothingAndNoUnknownM
     EXPECT_EQ(dialog.state, SyncDialog_vst_rack_qx::Completed)
         << "the bar shows error " << dialog.syncBar->errorShown();
     dialog.closeTimer.stop();
+    // The mixing voices it never had stayed the instrument's: the run asked for them instead of
+    // sending them, and is in step because the editor holds them now.
     EXPECT_EQ(api->MAPI_getIndParam(kEditorState, kOnline, 0, false, nullptr), kOnlineInStep);
-    const std::vector<Bytes> heard = instrument.messages();
+    std::vector<Bytes> heard = instrument.messages();
     EXPECT_GT(std::count_if(heard.begin(), heard.end(), isBulkDump), 30);
     EXPECT_EQ(std::count_if(heard.begin(), heard.end(), isMixingVoiceDump), 0);
+    EXPECT_EQ(std::count_if(heard.begin(), heard.end(), isMixingVoiceRequest), 16);
+    for (unsigned char part : {0, 7, 15})
+        EXPECT_EQ(instrument.storedBlocks().at(SimulatedInstrument::key(0x0C, 0x31, part)),
+                  mixingVoice)
+            << int(part);
+
+    // The next Start asks nothing and gives every mixing voice back as the instrument holds it.
+    dialog.state = SyncDialog_vst_rack_qx::Ready;
+    ASSERT_TRUE(QMetaObject::invokeMethod(&dialog, "updateGUI"));
+    instrument.forget();
+    enter->trigger();
+    EXPECT_EQ(sync_test::shownQuestion(&dialog), nullptr);
+    ASSERT_TRUE(
+        runEventsUntil([&] { return dialog.state != SyncDialog_vst_rack_qx::Running; }, 60000));
+    EXPECT_EQ(dialog.state, SyncDialog_vst_rack_qx::Completed);
+    dialog.closeTimer.stop();
+    heard = instrument.messages();
+    EXPECT_EQ(std::count_if(heard.begin(), heard.end(), isMixingVoiceDump), 16);
+    EXPECT_EQ(std::count_if(heard.begin(), heard.end(), isMixingVoiceRequest), 0);
     for (unsigned char part : {0, 7, 15})
         EXPECT_EQ(instrument.storedBlocks().at(SimulatedInstrument::key(0x0C, 0x31, part)),
                   mixingVoice)

@@ -8,8 +8,11 @@
 #include "addons/sync/tests/support/QuestionBox.h"
 #include "addons/sync/tests/support/SyncDialogFixture.h"
 #include "console/tests/support/RecordingPluginSide.h"
+#include "utilities/addonutils/J5V_Utils.h"
 #include "widgets/buttons/COnOffButton.h"
 #include "widgets/buttons/CRadioButton.h"
+#include "widgets/frames/CExpress.h"
+#include "widgets/text/CLabelDisplay.h"
 
 #include <QAbstractButton>
 #include <QPointer>
@@ -42,6 +45,20 @@ protected:
         for (const Bytes& m : instrument.messages())
             count += isBulkDump(m);
         return count;
+    }
+    // The master and current rows (both on) show the direction from the instrument, or to it.
+    static void expectRowsShow(SetupUpper& panel, bool fromInstrument) {
+        const QString text = fromInstrument ? QStringLiteral("KORAL-RACK QX > PC")
+                                            : QStringLiteral("PC > KORAL-RACK QX");
+        const QPixmap strip(fromInstrument ? QStringLiteral(":/img/kolq_nsw_set_icon_l.png")
+                                           : QStringLiteral(":/img/kolq_nsw_set_icon_r.png"));
+        const QImage lit = J5V_Utils::extractPixmap(strip, 1, 2).toImage();
+        for (auto [label, arrow] :
+             {std::pair{panel.textMasterDirection, panel.labelMasterDirection},
+              {panel.textCurrentDirection, panel.labelCurrentDirection}}) {
+            EXPECT_EQ(label->text(), text);
+            EXPECT_EQ(arrow->backgroundPixmap().toImage(), lit);
+        }
     }
     SyncWindow* readyDialog() {
         SyncWindow* dialog = instrumentComesOnline();
@@ -111,7 +128,11 @@ TEST_F(SendQuestionTest, EachAnswerRunsTheChosenGroupsAndTheNextStartAsksNoMore)
         press(dialog, Qt::Key_Return);
         const bool asked = answerIfAsked(dialog, answer);
         EXPECT_EQ(dialog->state, SyncDialog_vst_rack_qx::Running);
+        // The rows' arrows show the direction that runs, and their own once the run is over.
+        const bool receiving = answer == QStringLiteral("Receive Instead");
+        expectRowsShow(*dialog->setupUpper, receiving);
         EXPECT_TRUE(waitForState(dialog, SyncDialog_vst_rack_qx::Completed));
+        expectRowsShow(*dialog->setupUpper, false);
         EXPECT_TRUE(dialog->setupUpper->btnMasterQX->isChecked());
         EXPECT_TRUE(dialog->setupUpper->btnCurrentQX->isChecked());
         QPointer<QWidget> alive(dialog);

@@ -3,17 +3,21 @@
 // the editor abort a run and free the synchronisation token; reports outside a run move nothing.
 #include "addons/sync/SetupUpper.h"
 #include "addons/sync/syncbar/SyncBar.h"
+#include "addons/sync/tests/support/QuestionBox.h"
 #include "addons/sync/tests/support/SyncDialogFixture.h"
 #include "utilities/addonutils/J5V_Utils.h"
 #include "widgets/buttons/COnOffButton.h"
 #include "widgets/frames/CExpress.h"
 
+#include <QApplication>
 #include <QPointer>
+#include <QTest>
 #include <QTimerEvent>
 
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <optional>
 
 using namespace sync_test;
 using namespace console_test;
@@ -96,6 +100,56 @@ TEST_F(SyncDialogStop, EachFailureShowsItsAlertAndStartAgainCompletes) {
         dialog->state = SyncDialog_vst_rack_qx::Ready;
         ASSERT_TRUE(runEventsUntil([&] { return api->isSyncReady(); }));
         ASSERT_TRUE(QMetaObject::invokeMethod(dialog, "updateGUI"));
+    }
+}
+
+// After any failure Escape closes the window, as the close button does: also when the failing
+// run was a fresh editor's Receive Instead, whose question had taken the window's activation and
+// focus along when it closed.
+TEST_F(SyncDialogStop, EscapeClosesTheWindowAfterEachFailure) {
+    closeAndDelete(openReady());
+    struct Case {
+        const char* name;
+        std::function<void()> fault;
+        std::function<void()> mend;
+        std::optional<QString> answer;
+        Bulk::Error error;
+    };
+    const Case cases[] = {
+        {"another model", [this] { instrument.familyMember = 0x1234; },
+         [this] { instrument.familyMember = 0x3906; }, std::nullopt, Bulk::IncorrectHardware},
+        {"a fresh editor's Receive Instead from another model",
+         [this] {
+             freshEditor();
+             instrument.familyMember = 0x1234;
+         },
+         [this] { instrument.familyMember = 0x3906; }, QStringLiteral("Receive Instead"),
+         Bulk::IncorrectHardware},
+        {"a fresh editor's Receive Instead from a silent instrument",
+         [this] {
+             freshEditor();
+             instrument.silent = true;
+         },
+         [this] { instrument.silent = false; }, QStringLiteral("Receive Instead"), Bulk::TimeOut},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ASSERT_EQ(api->MAPI_openSyncDialog(false, true, true), S_OK);
+        SyncWindow* dialog = syncWindow();
+        ASSERT_NE(dialog, nullptr);
+        c.fault();
+        press(dialog, Qt::Key_Return);
+        EXPECT_EQ(sync_test::answerIfAsked(dialog, c.answer), c.answer.has_value());
+        ASSERT_TRUE(waitForState(dialog, SyncDialog_vst_rack_qx::Stopped));
+        EXPECT_EQ(dialog->syncBar->errorShown(), c.error);
+        c.mend();
+        QPointer<QWidget> alive(dialog);
+        QWidget* focus = QApplication::focusWidget();
+        QTest::keyClick(focus != nullptr ? focus : dialog, Qt::Key_Escape);
+        EXPECT_TRUE(runEventsUntil([&] { return alive.isNull(); })) << "Escape left it open";
+        if (!alive.isNull())
+            closeAndDelete(dialog);
+        ASSERT_TRUE(runEventsUntil([&] { return api->isSyncReady(); }));
     }
 }
 

@@ -34,6 +34,9 @@ TEST_F(JackClientTest, ListsOtherClientsPortsByClientAndNameButNeverItsOwn) {
     ASSERT_TRUE(client);
     ASSERT_TRUE(client->createInputPort("Input port", &PacketCollector::read, nullptr));
     ASSERT_TRUE(client->createOutputPort("Output port"));
+    // The input port has a client of its own, so that no graph cycle runs through this one.
+    EXPECT_EQ(client->inputPortName(), client->clientName() + " In:Input port");
+    EXPECT_EQ(client->outputPortName(), client->clientName() + ":Output port");
     auto dump = server.startClient({"jack_midi_dump", "outside-dump"});
     ASSERT_TRUE(server.waitForPort("outside-dump:input"));
     ASSERT_EQ(client->destinationCount(), 1);
