@@ -1,5 +1,6 @@
 #include "addons/formcheck/KnownImages.h"
 
+#include "addons/common/EnterFrameAnimation.h"
 #include "tools/artwork/ArtworkTable.h"
 #include "tools/artwork/CaptionTable.h"
 
@@ -54,6 +55,19 @@ const std::vector<Known>& knownImages() {
                              .arg(QString::fromUtf8(spec.path))
                              .arg(row * spec.cols + col),
                          whole.copy(QRect(QPoint(col * cell.width(), row * cell.height()), cell))});
+        }
+        // A dialog's Enter frame breathes through faded copies of its image: each is that
+        // image, whatever step of its glow the form is shown at.
+        for (const Artwork::ImageSpec& spec : Artwork::imageTable()) {
+            if (spec.look != Artwork::Look::Glow)
+                continue;
+            const QPixmap image(QString::fromUtf8(spec.path));
+            if (image.isNull())
+                continue;
+            const EnterFrameAnimation glow(image);
+            for (int i = 0; i < EnterFrameAnimation::kFadedFrames; ++i)
+                out.push_back({QStringLiteral("%1~%2").arg(QString::fromUtf8(spec.path)).arg(i),
+                               glow.faded(i).toImage().convertToFormat(QImage::Format_ARGB32)});
         }
         return out;
     }();

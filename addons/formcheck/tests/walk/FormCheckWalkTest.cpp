@@ -3,6 +3,7 @@
 // beside another's control, no texts over each other, none cut off, nothing across a drawn
 // border, every child inside its parent, no caption drawn twice. The walk shows exactly the
 // forms it names, and the two walks together show every background the caption table captions.
+#include "addons/common/EnterFrameAnimation.h"
 #include "addons/formcheck/FormAllowances.h"
 #include "addons/formcheck/FormCheck.h"
 #include "addons/formcheck/KnownImages.h"
@@ -10,6 +11,7 @@
 #include "addons/formcheck/tests/walk/FormWalkHost.h"
 #include "addons/formcheck/tests/walk/WalkedForms.h"
 #include "memapi/TMemProxy_vst_rack_qx.h"
+#include "testsupport/QtTestApplication.h"
 #include "tools/artwork/CaptionTable.h"
 #include "utilities/fonts/ProductFonts.h"
 
@@ -130,6 +132,17 @@ TEST_F(FormCheckWalkInADaw, EveryDialogReadsAsFinished) {
     expectForms(walked, kDawForms);
     expectBackgrounds(setOf(kDawBackgrounds));
     std::printf("%d dialogs checked, %d with findings\n", int(walked.shown.size()), failing);
+}
+
+// A dialog's Enter frame is known at every step of its glow: a form checked while it breathes
+// shows a faded copy of its image, or nothing.
+TEST(FormWalkBackgrounds, TheEnterFrameIsKnownAtEveryStepOfItsGlow) {
+    testApplication();
+    const EnterFrameAnimation glow(QPixmap(QStringLiteral(":/img/kolq_bak_enter.png")));
+    for (int step = 0; step < EnterFrameAnimation::kSteps; ++step) {
+        const QPixmap picture = glow.pictureOf(step);
+        EXPECT_TRUE(picture.isNull() || !form_check::imagePathOf(picture).isEmpty()) << step;
+    }
 }
 
 // The lists above name backgrounds of the table: none is left over from a background the table
