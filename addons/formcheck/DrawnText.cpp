@@ -13,6 +13,8 @@
 #include <QRadioButton>
 #include <QTextItem>
 
+#include <memory>
+
 namespace form_check {
 
 namespace {
@@ -29,7 +31,13 @@ public:
                              QPaintEngine::DirtyClipEnabled))
             clipChanged = true;
     }
-    void drawPixmap(const QRectF&, const QPixmap&, const QRectF&) override {}
+    void drawPixmap(const QRectF& r, const QPixmap& pixmap, const QRectF& source) override {
+        const QPainter* painter = this->painter();
+        const QTransform transform = painter ? painter->transform() : QTransform();
+        const QRect part = source.toAlignedRect();
+        pictures.push_back({part == pixmap.rect() ? pixmap : pixmap.copy(part),
+                            transform.mapRect(r).toAlignedRect()});
+    }
     void drawTiledPixmap(const QRectF&, const QPixmap&, const QPointF&) override {}
     void drawImage(const QRectF&, const QImage&, const QRectF&, Qt::ImageConversionFlags) override {
     }
@@ -63,6 +71,7 @@ public:
     QRect area;
     bool clipChanged = false;
     std::vector<DrawnText> texts;
+    std::vector<DrawnPicture> pictures;
 };
 
 // A device of a given size that paints through the recording engine, at the dots per inch of
@@ -74,6 +83,7 @@ public:
     }
     QPaintEngine* paintEngine() const override { return &engine; }
     std::vector<DrawnText> takeTexts() { return std::move(engine.texts); }
+    std::vector<DrawnPicture> takePictures() { return std::move(engine.pictures); }
 
 protected:
     int metric(PaintDeviceMetric m) const override {
@@ -123,29 +133,28 @@ template <class Base> bool drawBuffered(QWidget* widget, QPainter& painter) {
     return true;
 }
 
-} // namespace
-
-std::vector<DrawnText> drawnTexts(QObject* object) {
+// Draws the object on the recording device; false when it draws nothing.
+bool record(QObject* object, std::unique_ptr<RecordingDevice>& device) {
     if (auto* label = qobject_cast<CExpress*>(object)) {
         QWidget* host = label->parentWidget();
         if (!host || label->geometry().isEmpty())
-            return {};
-        RecordingDevice device(label->geometry().size(), host);
+            return false;
+        device = std::make_unique<RecordingDevice>(label->geometry().size(), host);
         {
-            QPainter painter(&device);
+            QPainter painter(device.get());
             painter.setFont(host->font());
             painter.setPen(host->palette().color(host->foregroundRole()));
             label->draw(&painter);
         }
-        return device.takeTexts();
+        return true;
     }
     auto* widget = qobject_cast<QWidget*>(object);
     if (!widget || widget->size().isEmpty())
-        return {};
-    RecordingDevice device(widget->size(), widget);
+        return false;
+    device = std::make_unique<RecordingDevice>(widget->size(), widget);
     bool buffered = false;
     {
-        QPainter painter(&device);
+        QPainter painter(device.get());
         buffered =
             drawBuffered<QWidget>(widget, painter) || drawBuffered<QFrame>(widget, painter) ||
             drawBuffered<QAbstractSlider>(widget, painter) ||
@@ -153,8 +162,20 @@ std::vector<DrawnText> drawnTexts(QObject* object) {
             drawBuffered<QPushButton>(widget, painter);
     }
     if (!buffered)
-        widget->render(&device, QPoint(), QRegion(), QWidget::RenderFlags());
-    return device.takeTexts();
+        widget->render(device.get(), QPoint(), QRegion(), QWidget::RenderFlags());
+    return true;
+}
+
+} // namespace
+
+std::vector<DrawnText> drawnTexts(QObject* object) {
+    std::unique_ptr<RecordingDevice> device;
+    return record(object, device) ? device->takeTexts() : std::vector<DrawnText>{};
+}
+
+std::vector<DrawnPicture> drawnPictures(QObject* object) {
+    std::unique_ptr<RecordingDevice> device;
+    return record(object, device) ? device->takePictures() : std::vector<DrawnPicture>{};
 }
 
 } // namespace form_check

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QFont>
+#include <QPixmap>
 #include <QRect>
 #include <QString>
 #include <vector>
@@ -20,7 +21,14 @@ struct DrawnText {
     QRect clip; // the clip in force, or the drawer's whole area when none
 };
 
+// A picture the drawer puts on itself, as drawn (the part of the pixmap the painter took).
+struct DrawnPicture {
+    QPixmap pixmap;
+    QRect rect; // where it lies, in the drawer's coordinates
+};
+
 // What the object draws, in its own coordinates (a widget's, or a label's rectangle).
 std::vector<DrawnText> drawnTexts(QObject* object);
+std::vector<DrawnPicture> drawnPictures(QObject* object);
 
 } // namespace form_check

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "tools/artwork/PanelScript.h"
+
 #include <QPoint>
 #include <QRect>
 #include <QString>
@@ -10,16 +12,20 @@
 class QObject;
 class QWidget;
 
-// The check a form must pass to read as a finished editor: every control has a caption near it,
-// no texts overlap, no text is cut off by the control that draws it, every child lies inside its
-// parent and no caption is drawn twice. A form is a shown widget (a page, a mixer, a dialog);
-// its texts are the captions of its backgrounds (the artwork's caption table), the texts its
-// labels draw and the values its controls draw, each measured as it is drawn.
+// The check a form must pass to read as a finished editor: every control has its own caption
+// beside it, no caption stands beside a control it does not name, no texts overlap, no text is
+// cut off by what draws it or runs into the next control, no text or widget lies across a
+// border its background draws, every child lies inside its parent and no caption is drawn
+// twice. A form is a shown widget (a page, a mixer, a dialog); its texts are the captions of
+// its backgrounds (the artwork's caption table), the texts its labels draw and the values its
+// controls draw, each measured as it is drawn. An effect editor's own controls, values and
+// background are read from its toolkit's panes.
 namespace form_check {
 
 // A place where a form departs from a rule on purpose: the form and object it concerns, the
-// rule ("caption", "outside", "overlap", "twice" or "wide") and the reason, in the words of
-// the design that places it so.
+// rule ("caption", "beside", "outside", "border", "overlap", "room", "twice", "wide", "cut",
+// "alone", "heading", "empty", "plate", "list") and the reason: the design that draws it so, or why
+// a musician is not misled.
 struct Allowance {
     const char* form;
     const char* object;
@@ -39,31 +45,53 @@ struct FormText {
     QRect rect;      // the line box as drawn
     QRect area;      // what the text must fit in: the drawer's clip, or a caption's box
     QString owner;   // object path, or the background image of a caption row
-    QObject* source; // the object that draws it (for a caption row: the background's widget)
+    QObject* source; // the object that draws it (for a caption row: the background's object)
     bool caption;    // a background caption or a label's text
     bool background; // a row of a background's caption table
-    bool heading;    // a background's title or group heading, not a control's caption
+    bool heading;    // a background's title or group heading: it names no control
+    // The object names of the controls the caption names (from its table row); a label's text
+    // with none names the control nearest to it.
+    QStringList names;
+    int line = 0;        // its row's line in the caption table
+    bool left = false;   // a caption row set from its left edge (its box reaches to the next item)
+    bool elided = false; // a value shortened to fit its field (it ends in the field's trim mark)
 };
 
-// A control that needs a caption: a visible widget bound to a parameter, or a popup.
+// A control that needs a caption: a visible widget bound to a parameter, a popup, or a control
+// of an effect editor.
 struct FormControl {
-    QWidget* widget;
-    QRect rect;    // in the form's coordinates
+    QWidget* widget;      // the widget, or the effect editor that draws the control
+    const void* identity; // the widget, or the effect editor's pane
+    QRect rect;           // in the form's coordinates
     QString key;   // its parameters without channel codes: controls of one key share a caption
     QString owner; // object path
+    QString name;  // what a caption row names it by: its object or parameter name
     // The picture under it that carries captions (the nearest one of its parents whose
     // background the caption table knows), and where that picture lies in the form.
     QString background;
     QPoint backgroundOrigin;
 };
 
+// A background picture the form shows, and the boxes its panel script outlines.
+struct FormBackground {
+    QString image;                               // its resource path
+    QRect rect;                                  // where it lies in the form
+    QObject* object;                             // what draws it
+    QWidget* host;                               // the widget whose children lie on it
+    std::vector<Artwork::PanelOutline> outlines; // in the form's coordinates
+    // For an effect editor's picture, the names its controls go by (its parameters' names);
+    // a widget's controls are its children, found by their object names.
+    QStringList controlNames;
+};
+
 struct FormScan {
     std::vector<FormText> texts;
     std::vector<FormControl> controls;
+    std::vector<FormBackground> backgrounds;
     QStringList findings; // what the scan itself could not read (an unknown background)
 };
 
-// Collects the texts and controls of the shown form.
+// Collects the texts, controls and backgrounds of the shown form.
 FormScan scanForm(QWidget* form);
 
 // The findings of every rule, one line each; empty when the form passes.

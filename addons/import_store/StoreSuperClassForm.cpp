@@ -30,7 +30,7 @@ void Ui_storeSuperClass::setupUi(QFrame* dialog) {
 
     storeNameEdit = new CNameEditor(storeBackground, "storeNameEdit");
     storeNameEdit->setObjectName(QStringLiteral("storeNameEdit"));
-    storeNameEdit->setGeometry(118, 78, 128, 11);
+    storeNameEdit->setGeometry(124, 78, 128, 11);
     storeNameEdit->setMaxLength(20);
     storeNameEdit->setTrancateMode(CNameEditor::TrancateBothSpaces);
     storeNameEdit->setBaseColor(QColor(0, 0, 0));

@@ -112,6 +112,8 @@ SetupUpper::SetupUpper(QWidget* parent, J5VIMemAPI_vst_rack_qx* api) : QFrame(pa
             {lstOutPort4, 76},        {btnUsbDetail, 67},   {lstDeviceNumber, 46}};
         for (const auto& [widget, y] : moves)
             moveToY(widget, y);
+        const QRect label = labelUsbDetail->geometry();
+        labelUsbDetail->setGeometry(label.translated(0, btnUsbDetail->y() + 4 - label.y()));
     }
 
     btnUSB->click();
@@ -142,10 +144,12 @@ void SetupUpper::updatePortType() {
     if (btnHBUS->isChecked()) {
         stackPortTypeBackground->setCurrentIndex(kPageHbus);
         btnUsbDetail->hide();
+        labelUsbDetail->hide();
     } else {
         stackPortTypeBackground->setCurrentIndex(btnUsbDetail->isChecked() ? kPageUsbDetail
                                                                            : kPageUsb);
         btnUsbDetail->show();
+        labelUsbDetail->show();
     }
     setUpdatesEnabled(false);
     dataPortChanged();

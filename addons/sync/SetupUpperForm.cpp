@@ -1,6 +1,7 @@
 #include "addons/sync/SetupUpperForm.h"
 
 #include "addons/sync/SyncFormStyles.h"
+#include "utilities/fonts/ProductFonts.h"
 #include "widgets/buttons/COnOffButton.h"
 #include "widgets/buttons/CRadioButton.h"
 #include "widgets/frames/CBgFrame.h"
@@ -126,6 +127,13 @@ void setupUpper::setupUi(QFrame* panel) {
     lstKBInpPort = popup(bg, "lstKBInpPort", {210, 22, 124, 17}, sync_form::kPortPopup);
 
     btnUsbDetail = onOff(bg, "btnUsbDetail", {101, 103, 41, 17});
+    // Drawn by a label rather than the picture: the switch is hidden while hBus is chosen, and
+    // its caption with it.
+    labelUsbDetail = express(bg, "labelUsbDetail", {66, 107, 30, 8});
+    labelUsbDetail->setFont(ProductFonts::pixelFont(ProductFonts::Font8));
+    labelUsbDetail->setForegroundColor(QColor(153, 153, 153));
+    labelUsbDetail->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    labelUsbDetail->setText(QStringLiteral("Detail"));
     btnMaster = onOff(bg, "btnMaster", {101, 146, 41, 17});
     directionRow(bg, 145, "MasterBackground", "labelMasterDirection", "btnMasterPC",
                  "btnMasterToggle", "btnMasterQX", MasterBackground, labelMasterDirection,

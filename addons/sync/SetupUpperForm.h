@@ -35,6 +35,7 @@ public:
     CVPopup* lstOutPort4;
     CVPopup* lstKBInpPort;
     COnOffButton* btnUsbDetail;
+    CExpress* labelUsbDetail; // the switch's caption, shown and hidden with it
     COnOffButton* btnMaster;
     QFrame* MasterBackground;
     CExpress* labelMasterDirection;

@@ -58,7 +58,7 @@ QStringList fields(const QString& line) {
     return out;
 }
 
-constexpr int kColumns = 10; // image,x,y,width,height,align,font,colour,text,follows
+constexpr int kColumns = 11; // image,x,y,width,height,align,font,colour,text,follows,controls
 
 } // namespace
 
@@ -132,6 +132,8 @@ bool readCaptionTable(const QString& path, std::vector<Caption>* rows, QString* 
         }
         c.text = f[8];
         c.follows = f[9].split(QLatin1Char('|'), Qt::SkipEmptyParts);
+        c.controls = f[10].split(QLatin1Char('|'), Qt::SkipEmptyParts);
+        c.line = number;
         if (c.image.isEmpty() || c.text.isEmpty())
             return fail(QStringLiteral("no background or no text"));
         read.push_back(std::move(c));

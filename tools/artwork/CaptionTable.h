@@ -28,6 +28,11 @@ struct Caption {
     // shows it while one of the controls shows (the generator writes these rows into each
     // owner's resources, ":/captions/<owner>.txt").
     QStringList follows;
+    // The object names of the controls the caption names (a control's own object name, or for an
+    // effect editor's control its parameter's name): the check matches each caption to these.
+    // Empty for a title or a group's heading, which names no control. Never drawn.
+    QStringList controls;
+    int line = 0; // the row's line in its table, for messages
 
     QFont font() const;
     // Where the text's line lies in the background: its advance by the font's height, placed

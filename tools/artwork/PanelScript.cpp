@@ -46,9 +46,13 @@ QStringList words(const QString& command) {
     return out;
 }
 
+// Runs one command: paints it when given a painter, and notes the outline it draws when given
+// a list.
 class Script {
 public:
-    Script(QPainter& p, const QStringList& w, QPoint offset) : p(p), w(w), offset(offset) {}
+    Script(QPainter* p, const QStringList& w, QPoint offset,
+           std::vector<PanelOutline>* outlines = nullptr)
+        : p(p), w(w), offset(offset), outlines(outlines) {}
 
     void run();
 
@@ -85,34 +89,58 @@ private:
     void tabs();
     void vu();
 
-    QPainter& p;
+    // The outline of a box; true when the command goes on to paint.
+    bool outline(PanelOutline::Kind kind, const QRect& area, const QRect& edge) const {
+        if (outlines)
+            outlines->push_back({kind, area, edge});
+        return p != nullptr;
+    }
+
+    QPainter* p;
     const QStringList& w;
     QPoint offset;
+    std::vector<PanelOutline>* outlines;
 };
 
 void Script::run() {
     const QString& c = w.first();
+    // Without a painter only the outlines are wanted: the other commands draw none.
+    static const QStringList outlined = {"frame", "field", "plate", "eq",
+                                         "graph", "box",   "line",  "repeat"};
+    if (!p && !outlined.contains(c)) {
+        return;
+    }
     if (c == "fill") {
         need(2);
-        p.fillRect(p.device()->width() > 0 ? QRect(0, 0, p.device()->width(), p.device()->height())
-                                           : QRect(),
-                   P::colour(w[1]));
+        p->fillRect(p->device()->width() > 0
+                        ? QRect(0, 0, p->device()->width(), p->device()->height())
+                        : QRect(),
+                    P::colour(w[1]));
     } else if (c == "frame") {
         need(5);
         const QRect r = rect(1);
-        p.fillRect(r, P::Panel);
-        p.setPen(P::Partition);
-        p.drawRect(r.adjusted(0, 0, -1, -1));
+        if (!outline(PanelOutline::Frame, r, r)) {
+            return;
+        }
+        p->fillRect(r, P::Panel);
+        p->setPen(P::Partition);
+        p->drawRect(r.adjusted(0, 0, -1, -1));
     } else if (c == "field") {
         need(5);
         const QRect r = rect(1);
-        p.fillRect(r, P::Field);
-        p.setPen(QColor(76, 76, 76));
-        p.drawRect(r.adjusted(-1, -1, 0, 0));
+        if (!outline(PanelOutline::Field, r, r.adjusted(-1, -1, 1, 1))) {
+            return;
+        }
+        p->fillRect(r, P::Field);
+        p->setPen(QColor(76, 76, 76));
+        p->drawRect(r.adjusted(-1, -1, 0, 0));
     } else if (c == "plate") {
         // A light plate under a label that draws dark text.
         need(6);
-        p.fillRect(rect(1), P::colour(w[5]));
+        if (!outline(PanelOutline::Plate, rect(1), rect(1))) {
+            return;
+        }
+        p->fillRect(rect(1), P::colour(w[5]));
     } else if (c == "keys") {
         keys();
     } else if (c == "eq") {
@@ -130,19 +158,26 @@ void Script::run() {
     } else if (c == "box") {
         need(5);
         const QRect r = rect(1);
-        p.fillRect(r, QColor(0, 0, 0));
-        p.setPen(colourAt(5, P::Info));
-        p.drawRect(r.adjusted(0, 0, -1, -1));
+        if (!outline(PanelOutline::Box, r, r)) {
+            return;
+        }
+        p->fillRect(r, QColor(0, 0, 0));
+        p->setPen(colourAt(5, P::Info));
+        p->drawRect(r.adjusted(0, 0, -1, -1));
     } else if (c == "line") {
         need(5);
-        p.setPen(colourAt(5, P::Info));
-        p.drawLine(point(1), point(3));
+        const QRect along = QRect(point(1), point(3)).normalized();
+        if (!outline(PanelOutline::Line, along, along)) {
+            return;
+        }
+        p->setPen(colourAt(5, P::Info));
+        p->drawLine(point(1), point(3));
     } else if (c == "repeat") {
         need(5);
         const int n = num(1);
         const QStringList inner = w.mid(4);
         for (int i = 0; i < n; ++i) {
-            Script(p, inner, offset + QPoint(num(2) * i, num(3) * i)).run();
+            Script(p, inner, offset + QPoint(num(2) * i, num(3) * i), outlines).run();
         }
     } else {
         fail();
@@ -173,9 +208,9 @@ void Script::keys() {
             continue;
         }
         const QRect key(origin.x() + left(note), origin.y(), white.width(), white.height());
-        p.fillRect(key, P::colour("keywhite"));
-        p.fillRect(QRect(key.right(), key.top(), 1, key.height()), QColor(90, 90, 90));
-        p.fillRect(QRect(key.left(), key.bottom(), key.width(), 1), QColor(150, 150, 150));
+        p->fillRect(key, P::colour("keywhite"));
+        p->fillRect(QRect(key.right(), key.top(), 1, key.height()), QColor(90, 90, 90));
+        p->fillRect(QRect(key.left(), key.bottom(), key.width(), 1), QColor(150, 150, 150));
     }
     const int half = black.width() / 2;
     for (int note = lo; note <= hi; ++note) {
@@ -183,59 +218,66 @@ void Script::keys() {
             continue;
         }
         const int x = left(note) + white.width() - (note == lo ? 0 : half);
-        p.fillRect(QRect(origin.x() + x, origin.y(), black.width(), black.height()),
-                   P::colour("keyblack"));
+        p->fillRect(QRect(origin.x() + x, origin.y(), black.width(), black.height()),
+                    P::colour("keyblack"));
     }
 }
 
 void Script::eq() {
     need(7);
     const QRect plot = rect(1);
+    if (!outline(PanelOutline::Graph, plot, plot.adjusted(-1, -1, 1, 1))) {
+        return;
+    }
     const int lo = num(5);
     const int hi = num(6);
-    p.fillRect(plot, P::Field);
+    p->fillRect(plot, P::Field);
     const int steps = (hi - lo) % 12 == 0 && (hi - lo) / 12 <= 16 ? (hi - lo) / 6 : 8;
     for (int i = 0; i <= steps; ++i) {
         const int y = plot.top() + qRound(double(i) * (plot.height() - 1) / steps);
         const bool zero = i * 2 == steps;
-        p.fillRect(QRect(plot.left(), y, plot.width(), 1),
-                   zero ? QColor(110, 110, 110) : QColor(44, 44, 44));
+        p->fillRect(QRect(plot.left(), y, plot.width(), 1),
+                    zero ? QColor(110, 110, 110) : QColor(44, 44, 44));
         if (i == 0 || zero || i == steps) {
             const int db = hi - (hi - lo) * i / steps;
             const QString label = db > 0 ? QStringLiteral("+%1").arg(db) : QString::number(db);
-            p.save();
-            p.setFont(ProductFonts::pixelFont(ProductFonts::Font7Reg));
-            p.setPen(P::Caption);
-            p.drawText(QRect(plot.left() - 18, y - 3, 16, 8), Qt::AlignRight | Qt::AlignTop, label);
-            p.restore();
+            p->save();
+            p->setFont(ProductFonts::pixelFont(ProductFonts::Font7Reg));
+            p->setPen(P::Caption);
+            p->drawText(QRect(plot.left() - 18, y - 3, 16, 8), Qt::AlignRight | Qt::AlignTop,
+                        label);
+            p->restore();
         }
     }
     // Frequency lines at even steps across the width.
     for (int i = 1; i < 10; ++i) {
         const int x = plot.left() + plot.width() * i / 10;
-        p.fillRect(QRect(x, plot.top(), 1, plot.height()), QColor(36, 36, 36));
+        p->fillRect(QRect(x, plot.top(), 1, plot.height()), QColor(36, 36, 36));
     }
-    p.setPen(P::Partition);
-    p.drawRect(plot.adjusted(-1, -1, 0, 0));
+    p->setPen(P::Partition);
+    p->drawRect(plot.adjusted(-1, -1, 0, 0));
 }
 
 void Script::graph() {
     need(5);
     const QRect r = rect(1);
-    p.fillRect(r, P::Field);
+    if (!outline(PanelOutline::Graph, r, r.adjusted(-1, -1, 1, 1))) {
+        return;
+    }
+    p->fillRect(r, P::Field);
     const QColor dot(60, 60, 60);
     for (int i = 1; i < 4; ++i) {
         const int y = r.top() + r.height() * i / 4;
         const int x = r.left() + r.width() * i / 4;
         for (int k = r.left(); k <= r.right(); k += 3) {
-            p.fillRect(QRect(k, y, 1, 1), dot);
+            p->fillRect(QRect(k, y, 1, 1), dot);
         }
         for (int k = r.top(); k <= r.bottom(); k += 3) {
-            p.fillRect(QRect(x, k, 1, 1), dot);
+            p->fillRect(QRect(x, k, 1, 1), dot);
         }
     }
-    p.setPen(colourAt(5, P::Partition));
-    p.drawRect(r.adjusted(-1, -1, 0, 0));
+    p->setPen(colourAt(5, P::Partition));
+    p->drawRect(r.adjusted(-1, -1, 0, 0));
 }
 
 void Script::dots() {
@@ -247,7 +289,7 @@ void Script::dots() {
     // Level 0 is the bottom row; the display lights one dot per column over these.
     for (int c = 0; c < cols; ++c) {
         for (int r = 0; r < rowCount; ++r) {
-            p.fillRect(QRect(o.x() + c * pitch, o.y() - r * pitch, 3, 3), QColor(40, 52, 56));
+            p->fillRect(QRect(o.x() + c * pitch, o.y() - r * pitch, 3, 3), QColor(40, 52, 56));
         }
     }
 }
@@ -259,8 +301,8 @@ void Script::rows() {
     const int pitch = num(6);
     for (int i = 0; i < n; ++i) {
         const QRect r = first.translated(0, i * pitch);
-        p.fillRect(r, i % 2 == 0 ? QColor(38, 38, 40) : QColor(44, 44, 46));
-        p.fillRect(QRect(r.left(), r.bottom(), r.width(), 1), QColor(24, 24, 24));
+        p->fillRect(r, i % 2 == 0 ? QColor(38, 38, 40) : QColor(44, 44, 46));
+        p->fillRect(QRect(r.left(), r.bottom(), r.width(), 1), QColor(24, 24, 24));
     }
 }
 
@@ -272,29 +314,29 @@ void Script::tabs() {
         const int x0 = r.left() + r.width() * i / n;
         const int x1 = r.left() + r.width() * (i + 1) / n;
         const QRect t(x0, r.top(), x1 - x0, r.height());
-        Drawing::bevel(p, t.adjusted(0, 0, -1, 0), QColor(44, 44, 44), false);
+        Drawing::bevel(*p, t.adjusted(0, 0, -1, 0), QColor(44, 44, 44), false);
     }
 }
 
 void Script::vu() {
     need(5);
     const QRect r = rect(1);
-    p.fillRect(r, QColor(222, 214, 190));
-    p.setPen(QColor(20, 20, 20));
-    p.drawRect(r.adjusted(0, 0, -1, -1));
+    p->fillRect(r, QColor(222, 214, 190));
+    p->setPen(QColor(20, 20, 20));
+    p->drawRect(r.adjusted(0, 0, -1, -1));
     // The needle's pivot is the middle of the bottom edge; ticks from -50 to +50 degrees.
     const QPointF pivot(r.left() + r.width() / 2.0, r.bottom() + 0.5);
-    p.save();
-    p.setRenderHint(QPainter::Antialiasing, true);
+    p->save();
+    p->setRenderHint(QPainter::Antialiasing, true);
     for (int i = 0; i <= 10; ++i) {
         const double a = qDegreesToRadians(-50.0 + 10.0 * i);
         const double outer = r.height() - 3;
         const double inner = outer - (i % 5 == 0 ? 5 : 3);
-        p.setPen(QPen(i >= 8 ? QColor(200, 0, 0) : QColor(20, 20, 20), 1));
-        p.drawLine(QPointF(pivot.x() + inner * std::sin(a), pivot.y() - inner * std::cos(a)),
-                   QPointF(pivot.x() + outer * std::sin(a), pivot.y() - outer * std::cos(a)));
+        p->setPen(QPen(i >= 8 ? QColor(200, 0, 0) : QColor(20, 20, 20), 1));
+        p->drawLine(QPointF(pivot.x() + inner * std::sin(a), pivot.y() - inner * std::cos(a)),
+                    QPointF(pivot.x() + outer * std::sin(a), pivot.y() - outer * std::cos(a)));
     }
-    p.restore();
+    p->restore();
 }
 
 } // namespace
@@ -304,9 +346,20 @@ void runPanelScript(QImage& image, const QString& script) {
     for (const QString& command : script.split(QLatin1Char(';'), Qt::SkipEmptyParts)) {
         const QStringList w = words(command);
         if (!w.isEmpty()) {
-            Script(p, w, QPoint()).run();
+            Script(&p, w, QPoint()).run();
         }
     }
+}
+
+std::vector<PanelOutline> panelOutlines(const QString& script) {
+    std::vector<PanelOutline> out;
+    for (const QString& command : script.split(QLatin1Char(';'), Qt::SkipEmptyParts)) {
+        const QStringList w = words(command);
+        if (!w.isEmpty()) {
+            Script(nullptr, w, QPoint(), &out).run();
+        }
+    }
+    return out;
 }
 
 namespace Painters {

@@ -1,7 +1,9 @@
 #pragma once
 
 #include <QImage>
+#include <QRect>
 #include <QString>
+#include <vector>
 
 // Backgrounds are drawn from a short script in their table row: commands separated by ';',
 // words by spaces. The commands place what transparent widgets expect under them (keyboards,
@@ -26,5 +28,18 @@ namespace Artwork {
 
 // Paints the script onto the image; throws std::invalid_argument for a command it cannot read.
 void runPanelScript(QImage& image, const QString& script);
+
+// A box the script draws with an edge a musician reads as its border: a frame, a field, a
+// graph or EQ plot, a diagram block, a plate (which has no line, only its light face), or a
+// straight line (its area and edge are the line itself).
+struct PanelOutline {
+    enum Kind { Frame, Field, Graph, Box, Plate, Line };
+    Kind kind;
+    QRect area; // what the command names: the box a widget that fills it covers
+    QRect edge; // where its border line lies, as the pen strokes it (for a plate, its face)
+};
+
+// The outlines the script draws, in its order; throws as runPanelScript does.
+std::vector<PanelOutline> panelOutlines(const QString& script);
 
 } // namespace Artwork

@@ -340,8 +340,12 @@ void CVPopup::repaintScreenPrimitive(QPainter& painter) {
     if (foregroundColor.isValid())
         painter.setPen(foregroundColor);
     painter.setClipRect(selectRect);
-    painter.drawText(QRect(selectRect.topLeft() + textOffset, selectRect.size()),
-                     static_cast<int>(alignment | Qt::TextSingleLine), shown);
+    // The offset moves the text within the select rectangle, never past its far edges: a
+    // line centred in the whole height and then moved down would set its descenders on the
+    // field's bottom edge.
+    const QRect textArea(selectRect.topLeft() + textOffset,
+                         selectRect.size() - QSize(textOffset.x(), textOffset.y()));
+    painter.drawText(textArea, static_cast<int>(alignment | Qt::TextSingleLine), shown);
     painter.setClipping(false);
 }
 

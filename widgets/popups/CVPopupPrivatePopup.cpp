@@ -94,6 +94,17 @@ void CVPopupPrivatePopup_vst_rack_qx::initialize(const QStringList& names, int i
 
     above = std::max(0, (o.popupItems - 1) / 2);
     below = std::max(0, o.popupItems - 1 - above);
+    // A list with fewer names than the window has rows holds those names only, the current one
+    // at the select rectangle: the window loses the rows it would leave empty, so it opens no
+    // taller than its names and covers nothing more around it (a column of more categories
+    // than names steps through them).
+    const int shownAbove = above;
+    const int shownBelow = below;
+    const int count = itemCount();
+    if (!loop && count > 0 && count < above + below + 1 && current >= 0 && current < count) {
+        above = current;
+        below = count - 1 - current;
+    }
     rows = above + below + 1;
 
     const int categoryCount = static_cast<int>(categories.size());
@@ -108,7 +119,10 @@ void CVPopupPrivatePopup_vst_rack_qx::initialize(const QStringList& names, int i
         categoryOffset = ((rows - categoryCount) / 2) * (spacer + rowHeight);
     }
 
-    const QRect window(o.mapToGlobal(o.popupGeometry.topLeft()), o.popupGeometry.size());
+    const int step = rowHeight + spacer;
+    const QRect window(
+        o.mapToGlobal(o.popupGeometry.topLeft()) + QPoint(0, (shownAbove - above) * step),
+        o.popupGeometry.size() - QSize(0, (shownAbove + shownBelow - above - below) * step));
     setGeometry(window);
     const QPoint origin = window.topLeft();
     const QPoint select = o.mapToGlobal(o.selectRect.topLeft()) - origin;
@@ -118,8 +132,11 @@ void CVPopupPrivatePopup_vst_rack_qx::initialize(const QStringList& names, int i
                          o.categoryWidth, listArea.height());
     spinArea = QRect(o.mapToGlobal(o.spinRect.topLeft()) - origin, o.spinRect.size());
 
+    // Every name in the window (a list shorter than the window's rows): nothing to step to.
+    const bool allShown = !loop && above == current && below == itemCount() - 1 - current;
     const bool itemArrows =
-        loop ? rows < itemCount() : (above + 1 < itemCount() || below + 1 < itemCount());
+        !allShown &&
+        (loop ? rows < itemCount() : (above + 1 < itemCount() || below + 1 < itemCount()));
     auto arrowsFor = [&](const QRect& column, const QPixmap& upImage, const QPixmap& downImage,
                          QRect& up, QRect& down) {
         const int upHeight = upImage.isNull() ? rowHeight : upImage.height() / 2;

@@ -4,6 +4,7 @@
 
 #include "addons/mainEditor/contextmenus/CKeyboardEventFilter.h"
 #include "addons/mainEditor/contextmenus/CMixerOtherEventFilter.h"
+#include "addons/mainEditor/editors/base/FollowingCaption.h"
 #include "addons/mainEditor/keyboard/KeyboardConstants.h"
 #include "addons/mainEditor/shell/CompareColors.h"
 #include "addons/mainEditor/shell/MainEditorIEditorExtensions_vst_rack_qx.h"
@@ -34,6 +35,8 @@ QLabel* makeMask(QWidget* parent) {
 Keyboard::Keyboard(QWidget* parent, MainEditorIEditorExtensions_vst_rack_qx* mainEditor)
     : CBgFrame_vst_rack_qx(parent), mainWindow(mainEditor) {
     setupUi(this);
+    // The audition switch shows only online: its caption shows with it.
+    showFollowingCaptions(this, QStringLiteral(":/img/lower/kolq_bak_key.png"));
     // The selected drum key while it is on; the form has no property for it.
     keyboardInstrument->setElementSelectOnKeyColor(QColor(255, 180, 80));
     keyChannels.fill(-1);

@@ -11,18 +11,16 @@
 
 #include <QPainter>
 
-#include <algorithm>
-
 using namespace KeyboardConstants;
 
 namespace {
 
-// The short name of a source value; empty for a value the instrument does not accept.
-QString sourceName(int source) {
-    const auto* found =
-        std::find_if(ctrlSetSourceNameTable.begin(), ctrlSetSourceNameTable.end(),
-                     [source](const SourceName& entry) { return entry.value == source; });
-    return found != ctrlSetSourceNameTable.end() ? QLatin1String(found->name) : QString();
+// The short name of a source. The memory API gives a parameter with a list of accepted values
+// as its position in that list, which is the table's order; empty for a position past it.
+QString sourceName(int position) {
+    return position >= 0 && position < int(ctrlSetSourceNameTable.size())
+               ? QLatin1String(ctrlSetSourceNameTable.at(position).name)
+               : QString();
 }
 
 QString setupLine(const QString& text) {

@@ -24,6 +24,7 @@ constexpr int kOnlineValue = 2;
 CRadioButton* modeButton(QWidget* parent, const char* name, const QRect& place, int onValue,
                          const QRect& drawRect) {
     auto* button = new CRadioButton(parent, name);
+    button->setObjectName(QLatin1String(name));
     button->setGeometry(place);
     button->setNamedAddress(QStringLiteral("00kEditorState/kMode"));
     button->setOnValue(onValue);

@@ -11,7 +11,7 @@
 
 class J5VIMemAPI_vst_rack_qx;
 
-// The frame the two trees not yet filled in (multi common, audio input) stand on: 203 by 419,
+// The frame the two trees not yet filled in (multi common, audio input) stand on: 202 by 419,
 // shown while selected, keeping the ints of their saved state untouched, so that a saved state
 // round-trips whole until they read it themselves.
 template <int Ints> class TreeShellBase : public CBgFrame_vst_rack_qx {
@@ -22,7 +22,7 @@ public:
 
     TreeShellBase(QWidget* parent, MainEditorIEditorExtensions_vst_rack_qx*)
         : CBgFrame_vst_rack_qx(parent) {
-        resize(203, 419);
+        resize(202, 419);
         hide();
     }
     void initialize(J5VIMemAPI_vst_rack_qx*) {}

@@ -65,7 +65,7 @@ protected:
 
 TEST_F(ArtworkResourcesTest, EveryInventoryImageLoadsAtItsSizeAndGridWithEveryCellDrawn) {
     const QList<InventoryRow> rows = inventory();
-    ASSERT_EQ(rows.size(), 439);
+    ASSERT_EQ(rows.size(), 443);
     for (const InventoryRow& row : rows) {
         SCOPED_TRACE(row.path.toStdString());
         const QImage image = loadImage(row.path);

@@ -7,6 +7,8 @@
 
 #include <QFile>
 #include <QHash>
+#include <QImage>
+#include <QPainter>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -55,18 +57,42 @@ TEST_F(CaptionTableTest, EveryCaptionFitsItsBackgroundAndItsBoxWithoutMeetingAno
             }
 }
 
+// Where a row says its text lies is where it is drawn: the form check measures every caption
+// by its text rectangle, so the drawing and the rectangle must agree for a centred row (centred
+// in its box) and a left one (from its corner).
+TEST_F(CaptionTableTest, EveryCaptionIsDrawnWhereItsTextRectangleSays) {
+    for (const Artwork::Caption& c : Artwork::captionTable()) {
+        SCOPED_TRACE(describe(c).toStdString());
+        const QRect text = c.textRect();
+        QImage image(text.right() + 40, text.bottom() + 40, QImage::Format_ARGB32);
+        image.fill(Qt::transparent);
+        {
+            QPainter painter(&image);
+            c.draw(painter);
+        }
+        QRect ink;
+        for (int y = 0; y < image.height(); ++y)
+            for (int x = 0; x < image.width(); ++x)
+                if (qAlpha(image.pixel(x, y)) != 0)
+                    ink |= QRect(x, y, 1, 1);
+        ASSERT_FALSE(ink.isNull());
+        EXPECT_TRUE(text.contains(ink)) << "ink at (" << ink.x() << "," << ink.y() << " "
+                                        << ink.width() << "x" << ink.height() << ")";
+    }
+}
+
 TEST_F(CaptionTableTest, AMalformedRowIsRefusedWithItsLine) {
-    const char* header = "image,x,y,width,height,align,font,colour,text,follows\n";
+    const char* header = "image,x,y,width,height,align,font,colour,text,follows,controls\n";
     const struct {
         const char* row;
         const char* why;
     } cases[] = {
-        {":/img/a.png,1,2,,,left,font9,caption,Pan,", "font font9"},
-        {":/img/a.png,1,2,,,left,font7,mauve,Pan,", "colour mauve"},
-        {":/img/a.png,1,2,,,centre,font7,caption,Pan,", "rectangle"},
-        {":/img/a.png,x,2,,,left,font7,caption,Pan,", "no number"},
-        {":/img/a.png,1,2,,,left,font7,caption,,", "no text"},
-        {":/img/a.png,1,2,,,left,font7,caption", "fields"},
+        {":/img/a.png,1,2,,,left,font9,caption,Pan,,pan", "font font9"},
+        {":/img/a.png,1,2,,,left,font7,mauve,Pan,,pan", "colour mauve"},
+        {":/img/a.png,1,2,,,centre,font7,caption,Pan,,pan", "rectangle"},
+        {":/img/a.png,x,2,,,left,font7,caption,Pan,,pan", "no number"},
+        {":/img/a.png,1,2,,,left,font7,caption,,,pan", "no text"},
+        {":/img/a.png,1,2,,,left,font7,caption,Pan,", "fields"},
     };
     QTemporaryDir dir;
     ASSERT_TRUE(dir.isValid());
@@ -76,7 +102,7 @@ TEST_F(CaptionTableTest, AMalformedRowIsRefusedWithItsLine) {
         QFile file(path);
         ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
         file.write(header);
-        file.write(":/img/a.png,1,2,,,left,font7,caption,Cutoff,\n");
+        file.write(":/img/a.png,1,2,,,left,font7,caption,Cutoff,,cutoff\n");
         file.write(c.row);
         file.write("\n");
         file.close();

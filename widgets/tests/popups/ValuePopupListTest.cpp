@@ -1,7 +1,7 @@
 // The list window of a value popup: rows above and below the current one, a short list that
-// lies exactly over the popup, auto-scroll by hovering an arrow (its timer fired by the test:
-// 300 ms, then 100 ms), one undo step per auto-scroll run, stripes that stay with their items,
-// and the wheel turned round by the inc/dec mode.
+// lies exactly over the popup in a window no taller than its names, auto-scroll by hovering an
+// arrow (its timer fired by the test: 300 ms, then 100 ms), one undo step per auto-scroll run,
+// stripes that stay with their items, and the wheel turned round by the inc/dec mode.
 #include "widgets/tests/support/ValuePopupFixture.h"
 
 #include <gmock/gmock.h>
@@ -43,8 +43,14 @@ TEST_F(ValuePopupListTest, AShortListDrawsItsRowsWithTheCurrentOneOverTheSelectR
     CVPopup& p = popup(QString());
     p.setLabels(items(3));
     p.setValue(1);
+    const int fullRows = p.property("popupItems").toInt();
+    ASSERT_GT(fullRows, 3);
     List& list = open(p);
     EXPECT_EQ(list.lastDrawnRow() - list.firstDrawnRow() + 1, 3);
+    // The window keeps no empty rows around the three names.
+    EXPECT_EQ(list.rowsAbove() + list.rowsBelow() + 1, 3);
+    const int step = kRowHeight + p.property("popupItemVSpacer").toInt();
+    EXPECT_EQ(list.height(), p.property("popupGeometry").toRect().height() - (fullRows - 3) * step);
     const QRect current = list.rowRect(list.rowsAbove());
     EXPECT_EQ(QRect(list.mapToGlobal(current.topLeft()), current.size()),
               QRect(p.mapToGlobal(QPoint(0, 3)), QSize(107, kRowHeight)));

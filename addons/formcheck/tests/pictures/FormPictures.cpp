@@ -19,14 +19,16 @@ TEST_F(FormPictures, EveryFormIsWrittenAsItShows) {
     const QString folder = qEnvironmentVariable("KRQX_FORM_PICTURES");
     ASSERT_FALSE(folder.isEmpty());
     int written = 0;
-    const int forms = form_walk::walkForms(*this, [&](const form_walk::Form& form) {
+    const form_walk::Walked walked = form_walk::walkForms(*this, [&](const form_walk::Form& form) {
         QString file = form.name;
         file.replace(QLatin1Char('/'), QLatin1Char('-'));
         const QString path = QStringLiteral("%1/%2.png").arg(folder, file);
         if (window_picture::write(form.widget->grab().toImage(), path.toLocal8Bit().constData()))
             ++written;
     });
-    EXPECT_EQ(written, forms);
+    EXPECT_EQ(written, walked.shown.size());
+    EXPECT_TRUE(walked.missing.isEmpty())
+        << walked.missing.join(QStringLiteral(", ")).toStdString();
 }
 
 } // namespace

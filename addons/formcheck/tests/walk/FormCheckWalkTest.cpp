@@ -1,31 +1,64 @@
 // Every form of the editor, reached as a musician reaches it in the editor host with every
-// add-on of the build, passes the form check: captions by every control, no texts over each
-// other, none cut off, every child inside its parent, no caption drawn twice.
+// add-on of the build, passes the form check: its own caption by every control, no caption
+// beside another's control, no texts over each other, none cut off, nothing across a drawn
+// border, every child inside its parent, no caption drawn twice. The walk shows exactly the
+// forms it names, and the two walks together show every background the caption table captions.
+#include "addons/common/EnterFrameAnimation.h"
 #include "addons/formcheck/FormAllowances.h"
 #include "addons/formcheck/FormCheck.h"
+#include "addons/formcheck/KnownImages.h"
 #include "addons/formcheck/tests/walk/FormWalk.h"
 #include "addons/formcheck/tests/walk/FormWalkHost.h"
+#include "addons/formcheck/tests/walk/WalkedForms.h"
 #include "memapi/TMemProxy_vst_rack_qx.h"
+#include "testsupport/QtTestApplication.h"
+#include "tools/artwork/CaptionTable.h"
 #include "utilities/fonts/ProductFonts.h"
 
 #include <gtest/gtest.h>
 
+#include <iterator>
+#include <set>
+
+using form_walk::kDawBackgrounds;
+using form_walk::kDawForms;
+using form_walk::kStandaloneForms;
+using form_walk::kUnshown;
+using form_walk::Unshown;
+
 namespace {
 
-// Checks each form the walk shows; counts those with findings.
+std::set<QString> setOf(std::span<const char* const> names) {
+    std::set<QString> out;
+    for (const char* name : names)
+        out.insert(QLatin1String(name));
+    return out;
+}
+
+std::set<QString> tableBackgrounds() {
+    std::set<QString> out;
+    for (const Artwork::Caption& c : Artwork::captionTable())
+        out.insert(c.image);
+    return out;
+}
+
+// Checks each form the walk shows; counts those with findings and keeps the backgrounds shown.
 class FormCheckWalk : public form_walk::FormWalkHost {
 protected:
     using form_walk::FormWalkHost::FormWalkHost;
 
     form_walk::Visit check() {
         return [this](const form_walk::Form& form) {
-            const QStringList findings = form_check::checkForm(
-                form.widget, {form.name, form.captionDistance, form_check::allowances()});
+            const form_check::FormScan scan = form_check::scanForm(form.widget);
+            for (const form_check::FormBackground& b : scan.backgrounds)
+                for (const QString& same : form_check::samePixels(b.image))
+                    backgrounds.insert(same);
+            const QStringList findings = form_check::checkScan(
+                scan, form.widget, {form.name, form.captionDistance, form_check::allowances()});
             std::printf("%s: %d findings\n", qPrintable(form.name), int(findings.size()));
             // With FORM_CHECK_NAMES set, the parameter names of the controls of the form.
             if (qEnvironmentVariableIsSet("FORM_CHECK_NAMES"))
-                for (const form_check::FormControl& c :
-                     form_check::scanForm(form.widget).controls) {
+                for (const form_check::FormControl& c : scan.controls) {
                     auto* proxy = dynamic_cast<TMemProxy_vst_rack_qx*>(c.widget);
                     QString name;
                     bool inUse = false;
@@ -43,14 +76,47 @@ protected:
         };
     }
 
+    // The walk showed exactly the forms named, and every one it went to show.
+    static void expectForms(const form_walk::Walked& walked, std::span<const char* const> names) {
+        EXPECT_TRUE(walked.missing.isEmpty())
+            << "not shown: " << walked.missing.join(QStringLiteral(", ")).toStdString();
+        const std::set<QString> expected = setOf(names);
+        std::set<QString> shown;
+        for (const QString& name : walked.shown)
+            shown.insert(name);
+        for (const QString& name : expected)
+            EXPECT_TRUE(shown.count(name)) << "not shown: " << name.toStdString();
+        for (const QString& name : shown)
+            EXPECT_TRUE(expected.count(name)) << "shown but not known: " << name.toStdString();
+        EXPECT_EQ(walked.shown.size(), qsizetype(names.size()));
+    }
+
+    // Every background of the list was shown.
+    void expectBackgrounds(const std::set<QString>& images) const {
+        for (const QString& image : images)
+            EXPECT_TRUE(backgrounds.count(image)) << "never shown: " << image.toStdString();
+    }
+
     int failing = 0;
+    std::set<QString> backgrounds;
 };
+
+// The standalone shows 131 forms, a DAW host's dialogs 12: a form added to the editor is added
+// to the lists by name, and counted here.
+static_assert(std::size(kStandaloneForms) == 131);
+static_assert(std::size(kDawForms) == 12);
 
 TEST_F(FormCheckWalk, EveryFormOfTheEditorReadsAsFinished) {
     ASSERT_TRUE(ProductFonts::registerProductFonts());
-    const int forms = form_walk::walkForms(*this, check());
-    EXPECT_GT(forms, 40);
-    std::printf("%d forms checked, %d with findings\n", forms, failing);
+    const form_walk::Walked walked = form_walk::walkForms(*this, check());
+    expectForms(walked, kStandaloneForms);
+    std::set<QString> images = tableBackgrounds();
+    for (const char* image : kDawBackgrounds)
+        images.erase(QLatin1String(image));
+    for (const Unshown& u : kUnshown)
+        images.erase(QLatin1String(u.image));
+    expectBackgrounds(images);
+    std::printf("%d forms checked, %d with findings\n", int(walked.shown.size()), failing);
 }
 
 // In a DAW host the port panel shows no keyboard input and its port rows higher up, on
@@ -62,9 +128,31 @@ protected:
 
 TEST_F(FormCheckWalkInADaw, EveryDialogReadsAsFinished) {
     ASSERT_TRUE(ProductFonts::registerProductFonts());
-    const int forms = form_walk::walkDialogs(*this, check());
-    EXPECT_GT(forms, 5);
-    std::printf("%d dialogs checked, %d with findings\n", forms, failing);
+    const form_walk::Walked walked = form_walk::walkDialogs(*this, check());
+    expectForms(walked, kDawForms);
+    expectBackgrounds(setOf(kDawBackgrounds));
+    std::printf("%d dialogs checked, %d with findings\n", int(walked.shown.size()), failing);
+}
+
+// A dialog's Enter frame is known at every step of its glow: a form checked while it breathes
+// shows a faded copy of its image, or nothing.
+TEST(FormWalkBackgrounds, TheEnterFrameIsKnownAtEveryStepOfItsGlow) {
+    testApplication();
+    const EnterFrameAnimation glow(QPixmap(QStringLiteral(":/img/kolq_bak_enter.png")));
+    for (int step = 0; step < EnterFrameAnimation::kSteps; ++step) {
+        const QPixmap picture = glow.pictureOf(step);
+        EXPECT_TRUE(picture.isNull() || !form_check::imagePathOf(picture).isEmpty()) << step;
+    }
+}
+
+// The lists above name backgrounds of the table: none is left over from a background the table
+// no longer captions.
+TEST(FormWalkBackgrounds, TheListsNameBackgroundsOfTheTable) {
+    const std::set<QString> images = tableBackgrounds();
+    for (const char* image : kDawBackgrounds)
+        EXPECT_TRUE(images.count(QLatin1String(image))) << image;
+    for (const Unshown& u : kUnshown)
+        EXPECT_TRUE(images.count(QLatin1String(u.image))) << u.image;
 }
 
 } // namespace

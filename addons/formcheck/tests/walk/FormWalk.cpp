@@ -1,5 +1,8 @@
 #include "addons/formcheck/tests/walk/FormWalk.h"
 
+#include "addons/effects/toolkit/editor/YGuiEditor.h"
+#include "addons/effects/toolkit/pictures/YPicture.h"
+#include "addons/effects/toolkit/qt/ZlmEditor.h"
 #include "addons/formcheck/tests/walk/FormWalkHost.h"
 #include "addons/mainEditor/editors/base/CEditor.h"
 #include "addons/mainEditor/editors/effect/EffectAddOnTable.h"
@@ -14,6 +17,7 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QChildEvent>
 #include <QFileInfo>
 #include <QLibrary>
 #include <QPointer>
@@ -35,6 +39,11 @@ constexpr int kMixerDistance = 16;
 // The keyboard panel's switches sit low under their dials' captions.
 constexpr int kKeyboardDistance = 16;
 
+// The effect editors by their place in the add-on table.
+const char* const kEffectNames[] = {"flanger",     "phaser-mono", "phaser-stereo", "compressor",
+                                    "wah-auto",    "wah-touch",   "wah-pedal",     "equalizer",
+                                    "reverb-hall", "reverb-room"};
+
 void settle() {
     for (int pass = 0; pass < 4; ++pass)
         QApplication::processEvents();
@@ -54,43 +63,91 @@ void write(IMemAPI& api, const QString& name, int channel, int value) {
     settle();
 }
 
+// Whether an effect editor shows one of its pictures in its disabled look.
+bool showsDisabledPicture(ZlmEditor* editor) {
+    const auto& controls = editor->guiEditor()->controls();
+    for (std::int64_t i = 0; i < controls.GetNumObjects(); ++i)
+        if (dynamic_cast<const YPicture*>(controls[i]) && !controls[i]->GetCanvasEnabled())
+            return true;
+    return false;
+}
+
 class Walk {
 public:
     Walk(FormWalkHost& host, const Visit& visit) : host(host), visit(visit) {}
 
-    int runDialogs() {
+    Walked runDialogs() {
         dialogs();
-        return count;
+        return walked;
     }
 
-    int run() {
-        window = dynamic_cast<MainEditorIEditorExtensions_vst_rack_qx*>(host.open(kMainEditor, 1));
-        if (!window)
-            return 0;
-        window->initialError();
-        window->waitSync(false);
-        settle();
+    Walked run() {
+        // Opened as the host opens the editors it shows by default, under its start-up picture.
+        StartupPicture startup(*this);
+        host.main->installEventFilter(&startup);
+        for (const TAddOnDescriptor* addOn : host.addOns())
+            if (addOn->addOnGuid == kMainEditor)
+                host.ui->editor_helper(0, const_cast<TAddOnDescriptor*>(addOn), 0);
+        host.main->removeEventFilter(&startup);
+        QWidget* opened = nullptr;
+        host.ui->CS_isEditorOpened(kMainEditor, 1, &opened);
+        window = dynamic_cast<MainEditorIEditorExtensions_vst_rack_qx*>(opened);
+        if (!seen.contains(QStringLiteral("startup")))
+            walked.missing << QStringLiteral("startup");
+        if (!window) {
+            walked.missing << QStringLiteral("main editor");
+            return walked;
+        }
+        call("initialError");
+        call("waitSync", Q_ARG(bool, false));
         mainWindow(QStringLiteral("multi"));
         click(window->modeBar()->btnVoice);
         mainWindow(QStringLiteral("voice"));
+        // The initialise dialog of a part in voice mode.
+        dialog(QStringLiteral("sync"), 2, QStringLiteral("voice"));
         click(window->modeBar()->btnMulti);
         dialogs();
-        return count;
+        // The same dialog for a drum voice.
+        write(*host.memApi(), QStringLiteral("FEkVoiceCommon/kType"), 0, 1);
+        dialog(QStringLiteral("sync"), 2, QStringLiteral("drum"));
+        write(*host.memApi(), QStringLiteral("FEkVoiceCommon/kType"), 0, 0);
+        return walked;
     }
 
 private:
     void form(const QString& name, QWidget* widget, int distance) {
-        if (!widget || seen.contains(name))
+        if (seen.contains(name))
             return;
-        if (!QTest::qWaitFor([widget] { return widget->isVisible(); }, 2000)) {
-            std::printf("%s: not shown\n", qPrintable(name));
+        if (!widget || !QTest::qWaitFor([widget] { return widget->isVisible(); }, 2000)) {
+            walked.missing << name;
             return;
         }
         seen.insert(name);
-        ++count;
+        walked.shown << name;
         visit({name, widget, distance});
     }
 
+    // The picture the host shows over its view while the first editor window is made: checked
+    // as it shows, since the window takes it away when it shows in turn.
+    class StartupPicture : public QObject {
+    public:
+        explicit StartupPicture(Walk& walk) : walk(walk) {}
+        bool eventFilter(QObject* watched, QEvent* event) override {
+            if (event->type() == QEvent::ChildAdded)
+                if (auto* child = static_cast<QChildEvent*>(event)->child(); child->isWidgetType())
+                    child->installEventFilter(this);
+            // The host sets the picture as the window brush of a widget over its whole view.
+            auto* widget = qobject_cast<QWidget*>(watched);
+            if (event->type() == QEvent::Show && widget &&
+                widget->parentWidget() == walk.host.main && widget->autoFillBackground() &&
+                !widget->palette().brush(QPalette::Window).texture().isNull())
+                walk.form(QStringLiteral("startup"), widget, kPageDistance);
+            return false;
+        }
+
+    private:
+        Walk& walk;
+    };
     // Clicks each button the tree shows of those named, in order, and visits the page the
     // window shows after it.
     void pages(const QString& state, QWidget* tree, std::initializer_list<const char*> buttons) {
@@ -117,30 +174,31 @@ private:
     // sets it.
     void effectEditors(const QString& where, const char* select, effect_addons::Block block) {
         CEditor* page = window->currentPage();
-        if (!page)
-            return;
-        if (select)
+        if (page && select)
             if (auto* button = page->findChild<QAbstractButton*>(QLatin1String(select)))
                 click(button);
         EffectParamSuperClass* panel = nullptr;
         // By its C++ type: the add-on's own copy of the class has a meta-object of its own.
-        for (QWidget* child : page->findChildren<QWidget*>())
-            if (auto* candidate = dynamic_cast<EffectParamSuperClass*>(child);
-                candidate && candidate->isVisible())
-                panel = candidate;
-        if (!panel)
-            std::printf("%s: no parameter panel shown\n", qPrintable(where));
-        if (!panel)
-            return;
-        // A panel placed on a frame that draws its captions is checked with that frame.
-        QWidget* shown = panel;
-        if (panel->backgroundPixmap().isNull() && panel->parentWidget())
-            shown = panel->parentWidget();
+        if (page)
+            for (QWidget* child : page->findChildren<QWidget*>())
+                if (auto* candidate = dynamic_cast<EffectParamSuperClass*>(child);
+                    candidate && candidate->isVisible())
+                    panel = candidate;
         for (const effect_addons::Entry* entry = effect_addons::begin();
              entry != effect_addons::end(); ++entry) {
             const auto& served = entry->blocks[block];
             if (served.subId == 0)
                 continue;
+            const QString name = QStringLiteral("%1/%2").arg(
+                where, QLatin1String(kEffectNames[entry - effect_addons::begin()]));
+            if (!panel) {
+                walked.missing << name;
+                continue;
+            }
+            // A panel placed on a frame that draws its captions is checked with that frame.
+            QWidget* shown = panel;
+            if (panel->backgroundPixmap().isNull() && panel->parentWidget())
+                shown = panel->parentWidget();
             CVPopup* type = panel->effectType;
             // The panel opens the type's editor a moment after the type changes: until then it
             // still shows the one before, unless the type is shown already.
@@ -155,47 +213,106 @@ private:
                         return editor && editor != before && editor->isVisible();
                     },
                     3000)) {
-                std::printf("%s: no effect editor for type %d\n", qPrintable(where), served.type);
+                walked.missing << name;
                 continue;
             }
             settle();
-            static const char* const names[] = {
-                "flanger",   "phaser-mono", "phaser-stereo", "compressor",  "wah-auto",
-                "wah-touch", "wah-pedal",   "equalizer",     "reverb-hall", "reverb-room"};
-            form(QStringLiteral("%1/%2").arg(where,
-                                             QLatin1String(names[entry - effect_addons::begin()])),
-                 shown, kPageDistance);
+            form(name, shown, kPageDistance);
+            disabledLook(name, dynamic_cast<ZlmEditor*>(editor.data()), shown);
         }
+    }
+
+    // An editor that greys a part of its panel for some settings (the stereo phaser's COLOR
+    // for four stages in mode 1), shown in that look too: its first two switches set to their
+    // first positions.
+    void disabledLook(const QString& name, ZlmEditor* editor, QWidget* shown) {
+        if (!editor || !name.endsWith(QLatin1String("phaser-stereo")) ||
+            showsDisabledPicture(editor))
+            return;
+        for (int index : {4, 5})
+            if (CSimpleNotifier* bound = editor->notifier(index))
+                host.memApi()->MAPI_setIndParam(bound->element(), bound->param(), bound->channel(),
+                                                0, ~0u, IMemAPI::kPostNotify);
+        const QString greyed = name + QStringLiteral("/colour-off");
+        if (!QTest::qWaitFor([&] { return showsDisabledPicture(editor); }, 3000)) {
+            walked.missing << greyed;
+            return;
+        }
+        settle();
+        form(greyed, shown, kPageDistance);
     }
 
     void libraries(const QString& mode) {
         const std::pair<const char*, std::function<void()>> opens[] = {
-            {"voice", [this] { window->voiceLibrary(); }},
-            {"arpeggio", [this] { window->arpeggioLibrary(0); }},
-            {"wave", [this] { window->waveLibrary(0); }},
-            {"phrase", [this] { window->phraseLibrary(); }},
-            {"multi", [this] { window->multiLibrary(); }},
+            {"voice", [this] { call("voiceLibrary"); }},
+            {"arpeggio", [this] { call("arpeggioLibrary", Q_ARG(int, 0)); }},
+            {"wave", [this] { call("waveLibrary", Q_ARG(int, 0)); }},
+            {"phrase", [this] { call("phraseLibrary"); }},
+            {"multi", [this] { call("multiLibrary"); }},
         };
         for (const auto& [name, open] : opens) {
-            open();
-            QWidget* panel = nullptr;
-            (void)QTest::qWaitFor(
-                [&] {
-                    panel = window->openLibraryPanel();
-                    return panel && panel->isVisible() &&
-                           panel->x() == MainEditorIEditorExtensions_vst_rack_qx::kLibraryPanelX;
-                },
-                3000);
-            if (panel)
-                form(QStringLiteral("%1/library/%2").arg(mode, QLatin1String(name)), panel,
-                     kPageDistance);
-            window->cancelLibrary();
-            (void)QTest::qWaitFor([&] { return !window->openLibraryPanel(); }, 3000);
-            settle();
+            QWidget* panel = openLibrary(open);
+            form(QStringLiteral("%1/library/%2").arg(mode, QLatin1String(name)), panel,
+                 kPageDistance);
+            closeLibrary();
         }
     }
 
-    // Every editor window of the dialog add-ons, opened as their menu entries open them.
+    QWidget* openLibrary(const std::function<void()>& open) {
+        open();
+        QWidget* panel = nullptr;
+        (void)QTest::qWaitFor(
+            [&] {
+                panel = window->openLibraryPanel();
+                return panel && panel->isVisible() &&
+                       panel->x() == MainEditorIEditorExtensions_vst_rack_qx::kLibraryPanelX;
+            },
+            3000);
+        return panel;
+    }
+
+    void closeLibrary() {
+        call("cancelLibrary");
+        (void)QTest::qWaitFor([&] { return !window->openLibraryPanel(); }, 3000);
+        settle();
+    }
+
+    // The mixers of a tab: the large one alone and beside a library panel, the narrow one
+    // beside the edit screen and stretched while the edit screen slides away.
+    void mixers(const QString& mode, QWidget* small, QWidget* large) {
+        call("screenShift", Q_ARG(bool, false));
+        form(mode + QStringLiteral("/mixer/") + large->objectName(), large, kMixerDistance);
+        // The audio input has no voice: beside its mixers the multi library opens.
+        const bool audioInput = large == window->largeADhBusMixer();
+        openLibrary([&] { call(audioInput ? "multiLibrary" : "voiceLibrary"); });
+        form(mode + QStringLiteral("/mixer/") + large->objectName() +
+                 QStringLiteral("/beside-library"),
+             large, kMixerDistance);
+        closeLibrary();
+        call("screenShift", Q_ARG(bool, true));
+        form(mode + QStringLiteral("/mixer/") + small->objectName(), small, kMixerDistance);
+        // The slide is stopped one step before its end, the mixer stretched nearly full: the
+        // edit frame travels 2 px a millisecond from its place to the mixer screen's at 811.
+        qint64 now = 0;
+        window->setSlideClock([&now] { return now; });
+        call("screenSlide", Q_ARG(bool, false));
+        now = (811 - MainEditorIEditorExtensions_vst_rack_qx::kEditScreenFrameX) / 2 - 1;
+        (void)QTest::qWaitFor([&] { return small->width() > 780 || !window->isSliding(); }, 3000);
+        if (window->isSliding())
+            form(mode + QStringLiteral("/mixer/") + small->objectName() +
+                     QStringLiteral("/sliding"),
+                 small, kMixerDistance);
+        else
+            walked.missing << mode + QStringLiteral("/mixer/") + small->objectName() +
+                                  QStringLiteral("/sliding");
+        now = 100000;
+        (void)QTest::qWaitFor([&] { return !window->isSliding(); }, 3000);
+        window->setSlideClock({});
+        call("screenShift", Q_ARG(bool, true));
+    }
+
+    // Every editor window of the dialog add-ons, opened as their menu entries open them, and
+    // the setup dialog's port panels as its switches show them.
     void dialogs() {
         for (const TAddOnDescriptor* addOn : host.addOns()) {
             const QString file = QFileInfo(addOn->library->fileName()).fileName();
@@ -203,46 +320,67 @@ private:
                 file.contains(QLatin1String("saveload")))
                 continue;
             const int editors = addOn->plugIn->GP_editorCount(nullptr);
-            for (int index = 1; index <= editors; ++index) {
-                QPointer<QWidget> dialog = host.open(addOn->addOnGuid, index);
-                if (!dialog)
-                    continue;
-                settle();
-                const QString name = QStringLiteral("%1/%2/%3")
-                                         .arg(file.section(QLatin1Char('_'), 3, -2))
-                                         .arg(index)
-                                         .arg(dialog->objectName());
-                form(name, dialog, kPageDistance);
-                dialog->close();
-                (void)QTest::qWaitFor([&] { return dialog.isNull() || !dialog->isVisible(); },
-                                      3000);
-                settle();
+            for (int index = 1; index <= editors; ++index)
+                dialog(file.section(QLatin1Char('_'), 3, -2), index, {});
+        }
+    }
+
+    void dialog(const QString& addOnName, int index, const QString& state) {
+        for (const TAddOnDescriptor* addOn : host.addOns()) {
+            const QString file = QFileInfo(addOn->library->fileName()).fileName();
+            if (file.section(QLatin1Char('_'), 3, -2) != addOnName)
+                continue;
+            QPointer<QWidget> dialog = host.open(addOn->addOnGuid, index);
+            // An entry that runs a command (a store) opens no window.
+            if (!dialog) {
+                if (!state.isEmpty())
+                    walked.missing
+                        << QStringLiteral("%1/%2/%3").arg(addOnName).arg(index).arg(state);
+                return;
             }
+            settle();
+            QString name =
+                QStringLiteral("%1/%2/%3").arg(addOnName).arg(index).arg(dialog->objectName());
+            if (!state.isEmpty())
+                name += QLatin1Char('/') + state;
+            form(name, dialog, kPageDistance);
+            if (dialog->objectName() == QLatin1String("setup") && state.isEmpty()) {
+                for (const char* button : {"btnUsbDetail", "btnHBUS"}) {
+                    auto* b = dialog->findChild<QAbstractButton*>(QLatin1String(button));
+                    const QString shown =
+                        name + (qstrcmp(button, "btnHBUS") == 0 ? QStringLiteral("/hbus")
+                                                                : QStringLiteral("/usb-detail"));
+                    if (!b || !b->isVisible()) {
+                        walked.missing << shown;
+                        continue;
+                    }
+                    click(b);
+                    form(shown, dialog, kPageDistance);
+                }
+            }
+            dialog->close();
+            (void)QTest::qWaitFor([&] { return dialog.isNull() || !dialog->isVisible(); }, 3000);
+            settle();
+            return;
         }
     }
 
     void mainWindow(const QString& mode) {
-        // The mixer screen, then the edit screen beside the narrow mixer.
-        window->setEditScreenVisible(false);
-        settle();
         const bool voice = mode == QLatin1String("voice");
-        QWidget* large = voice ? static_cast<QWidget*>(window->largeVoiceMixer())
-                               : static_cast<QWidget*>(window->largePartMixer());
-        form(mode + QStringLiteral("/mixer/") + large->objectName(), large, kMixerDistance);
-        window->setEditScreenVisible(true);
-        settle();
-        QWidget* small = voice ? static_cast<QWidget*>(window->smallVoiceMixer())
-                               : static_cast<QWidget*>(window->smallPartMixer());
-        form(mode + QStringLiteral("/mixer/") + small->objectName(), small, kMixerDistance);
+        form(mode + QStringLiteral("/modebar"), window->modeBar(), kPageDistance);
+        mixers(mode,
+               voice ? static_cast<QWidget*>(window->smallVoiceMixer())
+                     : static_cast<QWidget*>(window->smallPartMixer()),
+               voice ? static_cast<QWidget*>(window->largeVoiceMixer())
+                     : static_cast<QWidget*>(window->largePartMixer()));
 
         TreeAndInfo* pane = window->treeAndInfo();
         TreePart* tree = pane->partTree();
         // A normal voice on part 1, then a drum voice.
-        if (mode == QLatin1String("voice"))
-            window->selectVoicePart();
+        if (voice)
+            call("selectVoicePart");
         else
-            window->selectMultiPart(0);
-        settle();
+            call("selectMultiPart", Q_ARG(int, 0));
         write(*host.memApi(), QStringLiteral("FEkVoiceCommon/kType"), 0, 0);
         const QString normal = mode + QStringLiteral("/normal");
         pages(normal, tree,
@@ -253,16 +391,14 @@ private:
                "selectElementAmplitude", "selectElementAmplitudeLevelPanAEG",
                "selectElementAmplitudeScale", "selectElementLFOEQ", "selectNormalElementAll"});
         form(normal + QStringLiteral("/tree"), pane, kPageDistance);
-        if (mode == QLatin1String("multi")) {
-            click(tree->findChild<QAbstractButton*>(QStringLiteral("selectNormalPartCommon")));
-            click(tree->findChild<QAbstractButton*>(QStringLiteral("selectPartCommonEffect")));
-            effectEditors(QStringLiteral("effects/part-insertion"), "selectInsertionEffectA",
-                          effect_addons::PartInsertion);
-            effectEditors(QStringLiteral("effects/part-chorus"), "selectChorus",
-                          effect_addons::Chorus);
-            effectEditors(QStringLiteral("effects/part-reverb"), "selectReverb",
-                          effect_addons::Reverb);
-        }
+        const QString part =
+            voice ? QStringLiteral("effects/voice-") : QStringLiteral("effects/part-");
+        click(tree->findChild<QAbstractButton*>(QStringLiteral("selectNormalPartCommon")));
+        click(tree->findChild<QAbstractButton*>(QStringLiteral("selectPartCommonEffect")));
+        effectEditors(part + QStringLiteral("insertion"), "selectInsertionEffectA",
+                      effect_addons::PartInsertion);
+        effectEditors(part + QStringLiteral("chorus"), "selectChorus", effect_addons::Chorus);
+        effectEditors(part + QStringLiteral("reverb"), "selectReverb", effect_addons::Reverb);
         libraries(mode);
         write(*host.memApi(), QStringLiteral("FEkVoiceCommon/kType"), 0, 1);
         const QString drum = mode + QStringLiteral("/drum");
@@ -275,61 +411,60 @@ private:
         write(*host.memApi(), QStringLiteral("FEkVoiceCommon/kType"), 0, 0);
 
         // The multi-common tree.
-        window->selectMultiCommon();
-        settle();
+        call("selectMultiCommon");
         pages(mode, pane->multiCommonTree(),
               {"selectMultiCommon", "selectMultiCommonMultiName", "selectMultiCommonMasterFXEQ",
                "selectMultiCommonEffect", "selectGlobalSettings", "selectGlobalSettingsMultiCommon",
                "selectGlobalSettingsMasterFXEQ", "selectGlobalSettingsControllerAssign",
                "selectGlobalSettingsMicroTuning"});
         form(mode + QStringLiteral("/common-tree"), pane, kPageDistance);
-        if (mode == QLatin1String("multi")) {
-            click(pane->multiCommonTree()->findChild<QAbstractButton*>(
-                QStringLiteral("selectMultiCommonMasterFXEQ")));
-            effectEditors(QStringLiteral("effects/master"), nullptr, effect_addons::Master);
-        }
+        click(pane->multiCommonTree()->findChild<QAbstractButton*>(
+            voice ? QStringLiteral("selectGlobalSettingsMasterFXEQ")
+                  : QStringLiteral("selectMultiCommonMasterFXEQ")));
+        effectEditors(voice ? QStringLiteral("effects/voice-master")
+                            : QStringLiteral("effects/master"),
+                      nullptr, effect_addons::Master);
 
         // The audio-input tab: its mixers and its tree.
-        window->selectADhBusTab();
-        settle();
-        window->selectADhBus(0);
-        settle();
+        call("selectADhBusTab");
+        call("selectADhBus", Q_ARG(int, 0));
         pages(mode + QStringLiteral("/audio-input"), pane->adhBusTree(),
               {"selectADhBus", "selectADhBusEffect"});
         form(mode + QStringLiteral("/audio-input/tree"), pane, kPageDistance);
         // The audio-input insertion's editors have no placement: no view shows its parameter
         // page, and the model has no block for its parameters.
-        form(mode + QStringLiteral("/mixer/") + window->smallADhBusMixer()->objectName(),
-             window->smallADhBusMixer(), kMixerDistance);
-        window->setEditScreenVisible(false);
-        settle();
-        form(mode + QStringLiteral("/mixer/") + window->largeADhBusMixer()->objectName(),
-             window->largeADhBusMixer(), kMixerDistance);
-        window->setEditScreenVisible(true);
-        window->selectPartTab();
-        settle();
-        if (mode == QLatin1String("voice"))
-            window->selectVoicePart();
+        mixers(mode, window->smallADhBusMixer(), window->largeADhBusMixer());
+        call("selectPartTab");
+        if (voice)
+            call("selectVoicePart");
         else
-            window->selectMultiPart(0);
-        settle();
+            call("selectMultiPart", Q_ARG(int, 0));
         form(mode + QStringLiteral("/keyboard"), window->keyboardPanel(), kKeyboardDistance);
+    }
+
+    // Calls a slot of the window through its meta-object, so that the editor's own code runs:
+    // this program holds another copy of the main editor's classes, whose casts of the
+    // editor's objects (its mixers, by their meta-objects) would fail.
+    template <typename... Args> void call(const char* slot, Args... args) {
+        if (!QMetaObject::invokeMethod(window, slot, Qt::DirectConnection, args...))
+            walked.missing << QStringLiteral("the window's slot %1").arg(QLatin1String(slot));
+        settle();
     }
 
     FormWalkHost& host;
     const Visit& visit;
     MainEditorIEditorExtensions_vst_rack_qx* window = nullptr;
     QSet<QString> seen;
-    int count = 0;
+    Walked walked;
 };
 
 } // namespace
 
-int walkForms(FormWalkHost& host, const Visit& visit) {
+Walked walkForms(FormWalkHost& host, const Visit& visit) {
     return Walk(host, visit).run();
 }
 
-int walkDialogs(FormWalkHost& host, const Visit& visit) {
+Walked walkDialogs(FormWalkHost& host, const Visit& visit) {
     return Walk(host, visit).runDialogs();
 }
 

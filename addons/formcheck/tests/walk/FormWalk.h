@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 #include <functional>
 
 class QWidget;
@@ -19,15 +20,23 @@ struct Form {
 
 using Visit = std::function<void(const Form&)>;
 
-// Opens every form of the editor as a musician reaches it, in the host's editor area, and
-// calls visit for each while it is shown: the main window's pages through both trees in
-// voice and multi mode with a normal and a drum voice, its mixers, tree pane, keyboard panel
-// and library panels, every dialog of the add-ons, and the effect editors in each block that
-// shows them. Returns the number of forms visited.
-int walkForms(FormWalkHost& host, const Visit& visit);
+// What a walk did: the names of the forms it showed, in order, and of those it went to show
+// that did not show.
+struct Walked {
+    QStringList shown;
+    QStringList missing;
+};
 
-// Opens every dialog of the add-ons (not the main window), as walkForms does; for a host of
-// another kind, whose dialogs lay out some of their controls elsewhere.
-int walkDialogs(FormWalkHost& host, const Visit& visit);
+// Opens every form of the editor as a musician reaches it, in the host's editor area, and
+// calls visit for each while it is shown: the start-up picture, the main window's pages
+// through both trees in voice and multi mode with a normal and a drum voice, its mode bar,
+// mixers (beside the edit screen, alone, beside a library panel and while the screens slide),
+// tree pane, keyboard panel and library panels, the effect editors in each block that shows
+// them in both modes, and every dialog of the add-ons in each of its states.
+Walked walkForms(FormWalkHost& host, const Visit& visit);
+
+// Opens every dialog of the add-ons (not the main window) in each of its states, as walkForms
+// does; for a host of another kind, whose dialogs lay out some of their controls elsewhere.
+Walked walkDialogs(FormWalkHost& host, const Visit& visit);
 
 } // namespace form_walk

@@ -6,8 +6,9 @@ EffectParamPanel::EffectParamPanel(QWidget* parent, const char* name) : CBgFrame
     shown.set();
 }
 
-void EffectParamPanel::setCellPixmap(const QPixmap& pixmap) {
+void EffectParamPanel::setCellPixmap(const QPixmap& pixmap, const QPixmap& bottomRow) {
     cell = pixmap;
+    bottomCell = bottomRow;
     updateErasePixmap();
     update();
 }
@@ -26,7 +27,11 @@ bool EffectParamPanel::cellShown(int index) const {
 
 void EffectParamPanel::repaintScreenPrimitive(QPainter& painter) {
     CBgFrame::repaintScreenPrimitive(painter);
-    for (int i = 0; i < kCells; ++i)
-        if (shown.test(i))
-            painter.drawPixmap(cellOrigin(i), cell);
+    for (int i = 0; i < kCells; ++i) {
+        if (!shown.test(i))
+            continue;
+        const QPoint at = cellOrigin(i);
+        const bool cut = at.y() + cell.height() > height() && !bottomCell.isNull();
+        painter.drawPixmap(at, cut ? bottomCell : cell);
+    }
 }

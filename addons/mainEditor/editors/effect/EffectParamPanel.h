@@ -20,7 +20,10 @@ public:
     // Where cell (0-based, in parameter order) lies on the panel.
     static QPoint cellOrigin(int cell) { return QPoint(94 * (cell % 4), 47 * (cell / 4)); }
 
-    void setCellPixmap(const QPixmap& pixmap);
+    // The cell picture, and the shorter one of the bottom row: the rows stand 47 apart on a
+    // panel 180 high, so the bottom row has 39 pixels for its cells, and a full cell there
+    // would be cut through its frame.
+    void setCellPixmap(const QPixmap& pixmap, const QPixmap& bottomRow);
     // Whether the cell picture is drawn under the cell; every cell is drawn at first.
     void setCellShown(int cell, bool shown);
     bool cellShown(int cell) const;
@@ -29,5 +32,6 @@ public:
 
 private:
     QPixmap cell;
+    QPixmap bottomCell;
     std::bitset<kCells> shown;
 };

@@ -72,7 +72,8 @@ void EffectParamSuperClass::setupUi(QWidget* page) {
     effectParamBackground->setObjectName(QStringLiteral("effectParamBackground"));
     effectParamBackground->setBackgroundPixmap(
         image(":/img/editor/kolq_bak_efc_detail_par_knob.png"));
-    effectParamBackground->setCellPixmap(image(":/img/editor/kolq_bak_efc_detail_cell.png"));
+    effectParamBackground->setCellPixmap(image(":/img/editor/kolq_bak_efc_detail_cell.png"),
+                                         image(":/img/editor/kolq_bak_efc_detail_cell_bottom.png"));
     effectAddOnBackground = new CBgFrame(stackParamAddOn, "effectAddOnBackground");
     effectAddOnBackground->setObjectName(QStringLiteral("effectAddOnBackground"));
     stackParamAddOn->addWidget(effectParamBackground);

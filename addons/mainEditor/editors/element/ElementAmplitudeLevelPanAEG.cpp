@@ -94,6 +94,9 @@ void ElementAmplitudeLevelPanAEG::widgetShowHide() {
     const bool drum = isDrumVoice();
     const bool normal = !drum;
     const bool pan = isVoiceMode() || (panSwitch && panSwitch->getValue() != 0);
+    // A drum key has no key follow: its picture draws no key-follow boxes.
+    setPageBackground(this, drum ? QStringLiteral(":/img/editor/kolq_bak_amp_drum.png")
+                                 : QStringLiteral(":/img/editor/kolq_bak_amp.png"));
 
     for (const AmplitudeTarget& t : amplitudeTargets(*this)) {
         changeTargetHandle(t.dial, drum ? t.drum : t.normal);

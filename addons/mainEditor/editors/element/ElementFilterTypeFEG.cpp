@@ -79,6 +79,9 @@ void ElementFilterTypeFEG::widgetShowHide() {
     const int type = drum ? 0 : filterType->value();
     const FilterLayout layout = drum ? kDrumKeyFilterLayout : filterLayout(type);
 
+    // A drum key has no filter envelope and no key follow: its picture draws neither's boxes.
+    setPageBackground(this, drum ? QStringLiteral(":/img/editor/kolq_bak_filter_drum.png")
+                                 : QStringLiteral(":/img/editor/kolq_bak_filter.png"));
     resonanseWidth->setText(QLatin1String(layout.width ? "Width" : "Resonance"));
     filterGraph->setType(type);
     filterType->setVisible(!drum);

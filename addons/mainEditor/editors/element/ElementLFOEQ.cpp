@@ -107,6 +107,9 @@ void ElementLFOEQ::widgetShowHide() {
         c2BandEqCurve->setCustomMinMax(true, kShelvingLowest, kShelvingHighest);
     else if (type == kPeakingType)
         c2BandEqCurve->setCustomMinMax(true, kPeakingLowest, kPeakingHighest);
+    // A drum key has no element LFO: its picture draws no LFO frame.
+    setPageBackground(this, isDrumVoice() ? QStringLiteral(":/img/editor/kolq_bak_lfo_eq_drum.png")
+                                          : QStringLiteral(":/img/editor/kolq_bak_lfo_eq.png"));
     LFOFrame->setVisible(!isDrumVoice());
     setShown({lowFreq, textLowFreq, lowGain, textLowGain},
              type == kShelvingType || type == kPeakingType);

@@ -57,12 +57,17 @@ constexpr int kColumnX[2] = {51, 282};
 // The value text and the list, to the right of the dial.
 constexpr int kTextDx = 29;
 constexpr int kSelectDx = 59;
+constexpr int kSelectWidth = 111;
+constexpr int kListWidth = kSelectWidth + 17;
 
 CVPopup* targetList(QWidget* page, const char* name, const QRect& at, const char* list) {
     CVPopup* box = mixer_form::popup(page, name, at, list, "common/kolq_pdm_arw_up_l.png",
                                      "common/kolq_pdm_arw_dow_l.png", "common/kolq_nsw_incdec.png");
-    box->setTextOffset(QPoint(8, 1));
-    // The longest target names run past the field: shortened with the trim mark.
+    // A select field of 111 with the text three pixels in holds the longest target names
+    // ("Expression Controller") whole; a longer one would be shortened with the trim mark.
+    box->setSelectRect(QRect(0, 3, kSelectWidth, 11));
+    box->setSpinRect(QRect(kSelectWidth, 0, 17, 17));
+    box->setTextOffset(QPoint(3, 1));
     box->setTrim(true);
     box->setTrimLabel(QString(QChar(0xFB02)));
     return box;
@@ -92,11 +97,12 @@ void MultiCommonControllerAssign::setupUi(QWidget* page) {
         dial->setTableId(5);
         this->*spec.textField =
             mixer_form::levelText(page, spec.text, QRect(x + kTextDx, y + 1, 28, 10));
-        this->*spec.selectField = targetList(
-            page, spec.select, QRect(x + kSelectDx, y - 3, 124, 17), "common/kolq_pdm_l.png");
+        this->*spec.selectField =
+            targetList(page, spec.select, QRect(x + kSelectDx, y - 3, kListWidth, 17),
+                       "common/kolq_pdm_l.png");
     }
-    selectArpMode =
-        targetList(page, "selectArpMode", QRect(341, 449, 124, 17), "common/kolq_pdm_l5.png");
+    selectArpMode = targetList(page, "selectArpMode", QRect(341, 449, kListWidth, 17),
+                               "common/kolq_pdm_l5.png");
     selectArpMode->setPopupGeometry(QRect(-2, -30, 129, 77));
     retranslateUi(page);
     QMetaObject::connectSlotsByName(page);

@@ -2,6 +2,7 @@
 
 #include "addons/mainEditor/editors/effect/EffectParamPages.h"
 #include "addons/mainEditor/editors/multicommon/MasterEqHandles.h"
+#include "utilities/fonts/ProductFonts.h"
 #include "widgets/buttons/CRadioButton.h"
 #include "widgets/curves/CMasterEqCurve.h"
 #include "widgets/frames/CExpress.h"
@@ -14,6 +15,14 @@ MultiCommonMasterFXEQ::MultiCommonMasterFXEQ(MainEditorIEditorExtensions_vst_rac
     : CEditor(window), bands([this](int band) { bandChanged(band); }) {
     setupUi(this);
     effectPage = new EffectParamMaster(masterFXBackground);
+    // The master effect's switch stands on the effect's title row, which has no header picture:
+    // the row's label names the switch, just left of it.
+    CExpress* title = effectPage->effectTitleLabel;
+    title->setGeometry(QRect(30, 0, 65, 13));
+    title->setFont(ProductFonts::pixelFont(ProductFonts::Font7Reg));
+    title->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    title->setForegroundColor(QColor(153, 153, 153));
+    title->setText(QStringLiteral("Master Effect"));
     marker = new CExpress(this);
     marker->setGeometry(QRect(QPoint(0, 0), master_eq_handles::kHandleSize));
     marker->hide();

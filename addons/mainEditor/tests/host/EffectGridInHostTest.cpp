@@ -201,16 +201,16 @@ TEST_F(EffectGridInHost, TheMasterCompressorShowsItsTemplateWithUnitsAsAPartInse
 }
 
 // An unused slot shows nothing: no caption, no control, no field, no frame; the cell's area
-// is the panel's ground, as between the cells.
+// is the panel's ground, as between the cells (the panel's own frame line around it aside).
 TEST_F(EffectGridInHost, ASlotTheTypeDoesNotUseShowsNothing) {
     EffectParamSuperClass* grid = partInsertion(kInsertionGChorus);
     ASSERT_NE(grid, nullptr);
     auto cellImage = [&](int cell) {
         const QImage panel = grid->effectParamBackground->grab().toImage();
         const qreal scale = panel.devicePixelRatio();
-        // The last row of cells runs past the panel's bottom edge.
-        const QRect area =
-            QRect(94 * (cell % 4), 47 * (cell / 4), 93, 46) & grid->effectParamBackground->rect();
+        // The last row of cells is cut to the panel's height.
+        const QRect area = QRect(94 * (cell % 4), 47 * (cell / 4), 93, 46) &
+                           grid->effectParamBackground->rect().adjusted(1, 1, -1, -1);
         return panel.copy(QRect(area.topLeft() * scale, area.size() * scale));
     };
     auto plain = [](const QImage& image) {

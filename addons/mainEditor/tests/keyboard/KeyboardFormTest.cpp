@@ -17,8 +17,10 @@ protected:
             const bool control = child->inherits("CExpress") || child->inherits("QFrame") ||
                                  child->inherits("QAbstractButton") ||
                                  child->inherits("QAbstractSlider") || child->inherits("CKeyboard");
-            // The compare masks are the panel's own labels, not the form's.
-            if (control && !child->objectName().isEmpty() && child->objectName() != "Keyboard")
+            // The compare masks and the captions that follow their controls are the panel's own
+            // labels, not the form's.
+            if (control && !child->objectName().isEmpty() && child->objectName() != "Keyboard" &&
+                child->objectName() != "caption")
                 found << child;
         }
         return found;

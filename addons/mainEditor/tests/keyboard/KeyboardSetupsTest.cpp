@@ -47,25 +47,35 @@ protected:
     }
 };
 
+// The memory API gives a source as its position among the values the instrument accepts
+// (value 3, aftertouch, is position 2; value 8, assign 1, position 7).
 TEST_F(KeyboardSetups, EachControllerSetShowsTheShortNameOfItsSource) {
     struct Case {
-        int source;
+        int position;
         const char* name;
     };
-    for (const Case& c :
-         {Case{1, "MW"}, Case{3, "AT"}, Case{12, "FC2"}, Case{14, "AF2"}, Case{0, "PB"}}) {
-        panel->ctrlSetSourceChanged(2, c.source);
-        EXPECT_EQ(setLabel(2), c.name) << c.source;
+    for (const Case& c : {Case{1, "MW"}, Case{2, "AT"}, Case{7, "AS1"}, Case{9, "FC2"},
+                          Case{11, "AF2"}, Case{0, "PB"}}) {
+        panel->ctrlSetSourceChanged(2, c.position);
+        EXPECT_EQ(setLabel(2), c.name) << c.position;
     }
-    // Through the part's parameter.
-    set(setAddress(2, "Source").constData(), 0, 3);
+    // Through the part's parameter, written at its position.
+    set(setAddress(2, "Source").constData(), 0, 2);
     EXPECT_EQ(setLabel(2), "AT");
-    // A value the instrument does not accept clears the label.
-    panel->ctrlSetSourceChanged(2, 2);
+    // A position past the list clears the label.
+    panel->ctrlSetSourceChanged(2, 12);
     EXPECT_EQ(setLabel(2), "");
     // Set numbers outside the six leave everything alone.
     panel->ctrlSetSourceChanged(6, 1);
     panel->ctrlSetDestinationChanged(-1, 1);
+}
+
+// A part as first made shows its six sets' sources: MW, MW, MW, AS1, AS2 and AT.
+TEST_F(KeyboardSetups, APartsInitialSetsShowTheirSources) {
+    panel->setPart(5);
+    const char* expected[] = {"MW", "MW", "MW", "AS1", "AS2", "AT"};
+    for (int set = 0; set < 6; ++set)
+        EXPECT_EQ(setLabel(set), expected[set]) << set;
 }
 
 // The labels and LEDs show the part's sets as soon as the panel is bound and whenever the part
@@ -74,7 +84,7 @@ TEST_F(KeyboardSetups, TheSetsOfTheBoundPartAreDrawnOnBindingAndOnEveryPartChang
     for (int n = 0; n < 6; ++n) {
         set(setAddress(n, "Source").constData(), 4, 0);
         set(setAddress(n, "Destination").constData(), 4, n % 2);
-        set(setAddress(n, "Source").constData(), 7, n == 0 ? 0 : 3);
+        set(setAddress(n, "Source").constData(), 7, n == 0 ? 0 : 2);
     }
     panel->setPart(4);
     for (int set = 0; set < 6; ++set) {

@@ -81,10 +81,10 @@ TEST_F(LibraryPanelBase, TheFormAsDesigned) {
     };
     const Control controls[] = {
         {"closeButton", "COnOffButton", "LibrarySuperClass", {10, 6, 21, 21}},
-        {"frameCategoryBankSelect", "CBgFrame", "LibrarySuperClass", {164, 0, 126, 31}},
+        {"frameCategoryBankSelect", "CBgFrame", "LibrarySuperClass", {164, 0, 126, 30}},
         {"buttonCategory", "CRadioButton", "frameCategoryBankSelect", {0, 9, 57, 15}},
         {"buttonBank", "CRadioButton", "frameCategoryBankSelect", {66, 9, 37, 15}},
-        {"frameRefresh", "CBgFrame", "LibrarySuperClass", {290, 0, 43, 31}},
+        {"frameRefresh", "CBgFrame", "LibrarySuperClass", {290, 0, 43, 30}},
         {"buttonRefresh", "COnOffButton", "frameRefresh", {1, 8, 41, 17}},
         {"buttonFolderUp", "COnOffButton", "LibrarySuperClass", {490, 31, 13, 12}},
         {"scrollBar", "CScrollBar", "LibrarySuperClass", {490, 45, 13, 433}},

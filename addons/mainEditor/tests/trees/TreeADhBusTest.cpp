@@ -14,9 +14,9 @@ protected:
 };
 
 TEST_F(AudioInputTree, TheFormPlacesTheTabAndThePageButton) {
-    EXPECT_EQ(inputTree->size(), QSize(203, 419));
+    EXPECT_EQ(inputTree->size(), QSize(202, 419));
     EXPECT_EQ(inputTree->selectADhBus->geometry(), QRect(23, 44, 28, 13));
-    EXPECT_EQ(inputTree->selectADhBusEffect->geometry(), QRect(64, 43, 139, 17));
+    EXPECT_EQ(inputTree->selectADhBusEffect->geometry(), QRect(64, 43, 138, 17));
     EXPECT_FALSE(inputTree->selectADhBus->isCheckable());
     EXPECT_EQ(inputTree->backgroundPixmap().toImage(),
               QPixmap(QStringLiteral(":/img/center/kolq_bak_inf_ad_hbus.png")).toImage());

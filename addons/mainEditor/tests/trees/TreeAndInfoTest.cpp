@@ -44,7 +44,7 @@ TEST_F(TreeAndInfoPane, TheFormPlacesTheButtonsTheInfoLineAndTheTrees) {
     for (QWidget* tree :
          {static_cast<QWidget*>(pane->multiCommonTree()), static_cast<QWidget*>(pane->partTree()),
           static_cast<QWidget*>(pane->adhBusTree())})
-        EXPECT_EQ(tree->geometry(), QRect(0, 31, 203, 419));
+        EXPECT_EQ(tree->geometry(), QRect(0, 31, 202, 419));
     EXPECT_NE(pane->qt_metacast("Ui::TreeAndInfo"), nullptr);
 }
 

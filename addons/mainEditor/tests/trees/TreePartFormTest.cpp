@@ -17,19 +17,19 @@ TEST_F(PartTree, TheFormPlacesEveryControlWhereTheArtworkExpectsIt) {
         {tree->selectElement1, {23, 166, 28, 13}},
         {tree->selectElement8, {23, 355, 28, 13}},
         {tree->selectNormalElementAll, {23, 384, 28, 13}},
-        {tree->selectPartCommonGeneral, {64, 43, 139, 17}},
-        {tree->selectPartCommonEffect, {64, 111, 139, 17}},
-        {tree->selectElementOscillatorPitch, {64, 165, 139, 17}},
-        {tree->selectElementFilterScale, {72, 216, 131, 17}},
-        {tree->selectElementAmplitudeScale, {72, 284, 131, 17}},
-        {tree->selectElementLFOEQ, {64, 318, 139, 17}},
+        {tree->selectPartCommonGeneral, {64, 43, 138, 17}},
+        {tree->selectPartCommonEffect, {64, 111, 138, 17}},
+        {tree->selectElementOscillatorPitch, {64, 165, 138, 17}},
+        {tree->selectElementFilterScale, {72, 216, 130, 17}},
+        {tree->selectElementAmplitudeScale, {72, 284, 130, 17}},
+        {tree->selectElementLFOEQ, {64, 318, 138, 17}},
         {tree->elementSwitchNormal, {7, 165, 15, 204}},
         {tree->spinDrumKey, {23, 179, 28, 13}},
     };
     for (const auto& c : controls)
         EXPECT_EQ(QRect(c.control->mapTo(tree, QPoint(0, 0)), c.control->size()), c.inTree)
             << c.control->objectName().toStdString();
-    EXPECT_EQ(tree->size(), QSize(203, 419));
+    EXPECT_EQ(tree->size(), QSize(202, 419));
     ASSERT_EQ(tree->elementSwitchNormal->buttonCount, 8);
     for (int n = 0; n < 8; ++n)
         EXPECT_EQ(tree->elementSwitchNormal->buttonRect(n).top() + 165, 168 + 27 * n) << n;

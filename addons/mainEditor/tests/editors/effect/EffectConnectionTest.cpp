@@ -32,7 +32,7 @@ QImage cleanPicture(Type type) {
         QPoint at;
     };
     static const Look looks[] = {
-        {"kolq_bak_lcd_mul_com.png", "kolq_efc_lcd_wire_5.png", {28, 7}},
+        {"kolq_bak_lcd_mul_com.png", "kolq_efc_lcd_wire_5.png", {31, 7}},
         {"kolq_efc_bak_lcd_normal.png", "kolq_efc_arw_normal.png", {64, 11}},
         {"kolq_efc_bak_lcd_drum.png", "kolq_efc_arw_normal.png", {64, 11}},
         {"kolq_efc_bak_lcd_mul_com.png", "kolq_efc_arw_sample.png", {8, 38}},

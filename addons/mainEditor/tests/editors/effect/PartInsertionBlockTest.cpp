@@ -59,7 +59,7 @@ TEST_F(PartInsertionBlockTest, TheBlockAddressesTheInsertionsOfTheCurrentPart) {
         QStringLiteral("FE01kVoiceInsertionBlockParam16/kTemplateNumber;")));
     EXPECT_EQ(block.insertionEffectConnectType->namedAddress(),
               QStringLiteral("FEkVoiceInsertionParam8/kConnectType"));
-    EXPECT_EQ(block.insertionEffectConnectType->geometry(), QRect(45, 88, 94, 17));
+    EXPECT_EQ(block.insertionEffectConnectType->geometry(), QRect(43, 88, 94, 17));
     api->MAPI_assignServerPart(&block, 1);
     EXPECT_TRUE(block.insertionEffectBType->memAPIReady());
     EXPECT_EQ(block.insertionEffectBType->channel(), 1);

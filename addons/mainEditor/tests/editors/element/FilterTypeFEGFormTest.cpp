@@ -8,7 +8,7 @@ namespace {
 
 // Every control of the form in creation order.
 const FormRow kRows[] = {
-    {"filterGraph", "CFilterEdit", "ElementFilterTypeFEG", {17, 39, 301, 80}, "kFilterResonance"},
+    {"filterGraph", "CFilterEdit", "ElementFilterTypeFEG", {17, 39, 301, 77}, "kFilterResonance"},
     {"filterType", "CVPopup", "ElementFilterTypeFEG", {13, 127, 94, 17}, "kFilterType"},
     {"filterCutoff",
      "CPopupDial",

@@ -83,7 +83,7 @@ TEST_F(ControllerAssignPageTest, TheSelectModeListKeepsItsOwnNamesInItsSmallerPo
               S_OK);
     EXPECT_EQ(page->selectArpMode->shownText(), name);
     EXPECT_EQ(page->selectArpMode->property("popupGeometry").toRect(), QRect(-2, -30, 129, 77));
-    EXPECT_EQ(page->selectRB->property("popupGeometry").toRect(), QRect(-2, -78, 129, 173));
+    EXPECT_EQ(page->selectRB->property("popupGeometry").toRect(), QRect(-2, -78, 133, 173));
 }
 
 TEST_F(ControllerAssignPageTest, ThePageMadeOnceIsShownAgain) {

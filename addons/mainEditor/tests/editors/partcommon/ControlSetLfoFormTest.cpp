@@ -163,10 +163,12 @@ TEST_F(PartCommonFormTest, TheLfoFormPlacesAndAddressesItsControls) {
              all,
              {475, 170, 27, 10},
              "FE07kVoiceElementParam8/kCommonLfoPhaseOffset"},
+            // Wide enough for the destinations' names (an insertion's parameter with its
+            // block), not the M-size field that cut them.
             {"lfoBox3Destination",
              "CVPopup",
              all,
-             {99, 280, 94, 17},
+             {79, 280, 124, 17},
              common + "kLfoBox3Destination"},
             {"frameLFO2ElementSwMod", "QFrame", all, {293, 243, 208, 25}, {}},
             {"lfoBox2SwGroupButtons",

@@ -26,15 +26,21 @@ protected:
     }
 };
 
-TEST_F(VoiceMixerPopupsTest, TheCategoryTypesOpenSeventeenRowsBesideTheirCategories) {
+TEST_F(VoiceMixerPopupsTest, TheCategoryTypesOpenTheirRowsBesideTheirCategories) {
     for (CVPopup* popup : {mixer->chorusType, mixer->masterEffectTypeL}) {
         SCOPED_TRACE(popup->objectName().toStdString());
         CVPopupPrivatePopup_vst_rack_qx* list = open(popup);
         ASSERT_NE(list, nullptr);
         ASSERT_TRUE(list->isVisible());
-        EXPECT_EQ(list->geometry(), QRect(popup->mapToGlobal(QPoint(-59, -118)), QSize(186, 249)));
+        // Seventeen rows, eight above the current one, or as many as the list has names.
         const int items = static_cast<int>(list->itemTexts().size());
-        EXPECT_EQ(list->lastDrawnRow() - list->firstDrawnRow() + 1, std::min(17, items));
+        const int rows = std::min(17, items);
+        const int step = list->rowRect(1).top() - list->rowRect(0).top();
+        EXPECT_EQ(list->rowsAbove() + list->rowsBelow() + 1, rows);
+        EXPECT_EQ(list->geometry(),
+                  QRect(popup->mapToGlobal(QPoint(-59, -118 + (8 - list->rowsAbove()) * step)),
+                        QSize(186, 249 - (17 - rows) * step)));
+        EXPECT_EQ(list->lastDrawnRow() - list->firstDrawnRow() + 1, rows);
         EXPECT_FALSE(list->categoryTexts().isEmpty());
         // The category column, 38 wide, lies left of the types.
         EXPECT_EQ(list->categoryRect().width(), 38);
@@ -44,10 +50,20 @@ TEST_F(VoiceMixerPopupsTest, TheCategoryTypesOpenSeventeenRowsBesideTheirCategor
 }
 
 TEST_F(VoiceMixerPopupsTest, TheReverbTypesOpenTheirOwnList) {
-    CVPopupPrivatePopup_vst_rack_qx* list = open(mixer->reverbType);
+    CVPopup* popup = mixer->reverbType;
+    CVPopupPrivatePopup_vst_rack_qx* list = open(popup);
     ASSERT_NE(list, nullptr);
+    // The window of thirteen rows (101 by 173, six above the current one and six below) holds
+    // the ten reverb types alone, the current one (the second) over the popup: one row above
+    // it and eight below, three rows fewer in all.
+    ASSERT_EQ(popup->property("popupItems").toInt(), 13);
+    ASSERT_EQ(list->itemTexts().size(), 10);
+    ASSERT_EQ(popup->value(), 1);
+    const int step = list->rowRect(1).top() - list->rowRect(0).top();
     EXPECT_EQ(list->geometry(),
-              QRect(mixer->reverbType->mapToGlobal(QPoint(-2, -78)), QSize(101, 173)));
+              QRect(popup->mapToGlobal(QPoint(-2, -78 + 5 * step)), QSize(101, 173 - 3 * step)));
+    EXPECT_EQ(list->rowsAbove(), 1);
+    EXPECT_EQ(list->rowsBelow(), 8);
     EXPECT_TRUE(list->categoryTexts().isEmpty());
     list->hide();
 }
