@@ -95,7 +95,7 @@ bool allowed(const FormRules& rules, const QString& object, const char* rule) {
 }
 
 // A graph or a curve: a picture of several parameters with handles to drag.
-bool isGraph(const QWidget* widget) {
+bool isGraph(const QObject* widget) {
     return dynamic_cast<const CGraphEdit*>(widget) || dynamic_cast<const CEqCurve*>(widget);
 }
 

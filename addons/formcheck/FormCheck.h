@@ -60,7 +60,7 @@ struct FormText {
 // A control that needs a caption: a visible widget bound to a parameter, a popup, or a control
 // of an effect editor.
 struct FormControl {
-    QWidget* widget;      // the widget, or the effect editor that draws the control
+    QObject* widget; // the widget (or drawn label), or the effect editor that draws the control
     const void* identity; // the widget, or the effect editor's pane
     QRect rect;           // in the form's coordinates
     QString key;   // its parameters without channel codes: controls of one key share a caption

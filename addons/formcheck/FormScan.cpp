@@ -153,8 +153,7 @@ FormScan scanForm(QWidget* form) {
         const QRect at = formRect(object, form);
         QString key;
         if (isControl(object, &key)) {
-            FormControl c{static_cast<QWidget*>(object), object, at, key, owner,
-                          object->objectName(),          {},     {}};
+            FormControl c{object, object, at, key, owner, object->objectName(), {}, {}};
             for (QObject* up = object->parent(); up; up = up->parent()) {
                 const QString image = imagePathOf(backgroundOf(up));
                 if (!image.isEmpty() && !Artwork::captionsOf(image).empty()) {
