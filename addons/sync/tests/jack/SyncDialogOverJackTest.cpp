@@ -13,6 +13,7 @@
 #include "console/maps/EditorValues.h"
 #include "console/sync/CAutoSyncManager.h"
 #include "console/tests/support/JackInstrumentSetup.h"
+#include "console/tests/support/MultiRounds.h"
 #include "console/tests/support/SyncRounds.h"
 #include "genericeditor/ports/TInputOutput.h"
 #include "genericeditor/tests/support/DeviceHost.h"
@@ -111,6 +112,10 @@ TEST_F(SyncDialogOverJack, AFreshEditorsStartAsksCancelSendsNothingAndNoUnknownM
     api->MAPI_setIndParam(kEditorState, kMode, 0, Mode::Multi, ~0u, IMemAPI::kPostNotify);
     api->changeMode(Mode::Multi);
     api->MAPI_setIndParam(kEditorState, kOnline, 0, kOnlineAnswers, ~0u, IMemAPI::kPostNotify);
+    // The instrument is in multi mode too. The run takes the instrument's mode first, and the
+    // editor's mode change above reaches the instrument only if its port opened in time: one
+    // left in voice mode would have the run send a voice, with no mixing voices to leave out.
+    instrument.setValue(MultiRounds::kModeAddress, Mode::Multi);
     instrument.answersActiveSense = true;
     // The instrument's own mixing voices (name "MV", four data bytes, 7-bit packed).
     const Bytes mixingVoice{0x00, 0x03, 0x00, 'M', 'V', 0x00, 0x05, 0x00, 1, 2, 3, 4};
