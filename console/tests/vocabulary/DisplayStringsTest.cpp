@@ -160,6 +160,54 @@ TEST(DisplayStringTables, EveryMarkIsDrawnByTheEditorsOwnFonts) {
     }
 }
 
+// The compressors' levels whose lowest value is minus infinity carry the symbol font's mark:
+// the multi-band compressor's band gains and the circuit-modelling compressor's input and output
+// levels, on the master effect and on a part's insertions. Their other parameters, and a value
+// beyond a table's texts, keep the model's text.
+TEST_F(DisplayStringsTest, CompressorLevelsShowMinusInfinityWithTheMark) {
+    const QString minusInfinity = QStringLiteral("-") + QChar(0x2020) + QStringLiteral("dB");
+    struct Block {
+        short element;
+        short channel;
+        int multiBandComp;
+        int compressor418;
+    };
+    struct Case {
+        bool multiBand;
+        short param;
+        int value;
+        QString expected; // empty: the model's own text
+    };
+    const Case cases[] = {
+        {true, 9, 0, minusInfinity},
+        {true, 13, 0, minusInfinity},
+        {true, 17, 0, minusInfinity},
+        {true, 9, 55, QStringLiteral("+18dB")},
+        {true, 9, 100, QStringLiteral("100")},
+        {true, 8, 0, QString()},
+        {true, 6, 0, QString()},
+        {false, 6, 0, minusInfinity},
+        {false, 7, 0, minusInfinity},
+        {false, 7, 200, QStringLiteral("0.00dB")},
+        {false, 8, 0, QString()},
+        {false, 9, 0, QString()},
+    };
+    for (const Block& b : {Block{44, 0, 3, 2}, Block{61, 2, 34, 32}, Block{62, 5, 34, 32}}) {
+        for (const Case& c : cases) {
+            SCOPED_TRACE(::testing::Message() << b.element << " param " << c.param << " value "
+                                              << c.value << (c.multiBand ? " multi-band" : ""));
+            const int type = c.multiBand ? b.multiBandComp : b.compressor418;
+            setEditorValue(b.element, 3, type, b.channel);
+            ASSERT_EQ(editorValue(b.element, 3, b.channel), type);
+            const QString model = modelText(b.element, c.param, c.value, b.channel);
+            EXPECT_EQ(shown(b.element, c.param, c.value, b.channel),
+                      c.expected.isEmpty() ? model : c.expected);
+            if (!c.expected.isEmpty() && c.expected != minusInfinity)
+                EXPECT_EQ(model, c.expected);
+        }
+    }
+}
+
 TEST_F(DisplayStringsTest, QuantizeValuesAreShownInTheSymbolFont) {
     // The arpeggio's quantize values are shown so.
     for (int value : {0, 3, 7}) {
