@@ -108,8 +108,9 @@ TEST(EffectTypeTablesTest, EveryEntryAndPresetIsConsistent) {
                 EXPECT_TRUE(e.minimum <= e.center && e.center <= e.maximum);
                 // Indexed by value; a table may end before the range does (its values beyond
                 // show their number), but never before the range begins.
-                if (e.names.exists())
+                if (e.names.exists()) {
                     EXPECT_GT(e.names.count, e.minimum);
+                }
                 EXPECT_TRUE(e.display == EffectDisplay_Names || e.display == EffectDisplay_TimeMs);
             }
             for (unsigned int p = 0; p < type.presetCount; ++p) {

@@ -202,8 +202,9 @@ TEST_F(DisplayStringsTest, CompressorLevelsShowMinusInfinityWithTheMark) {
             const QString model = modelText(b.element, c.param, c.value, b.channel);
             EXPECT_EQ(shown(b.element, c.param, c.value, b.channel),
                       c.expected.isEmpty() ? model : c.expected);
-            if (!c.expected.isEmpty() && c.expected != minusInfinity)
+            if (!c.expected.isEmpty() && c.expected != minusInfinity) {
                 EXPECT_EQ(model, c.expected);
+            }
         }
     }
 }
