@@ -53,13 +53,10 @@ public:
     // of a document is a whole voice of such values under one of the work area's voice numbers.
     // Anything else is refused with ContSrvResult_BadFormat, or the container's read or seek
     // result, and reads nothing further. The values are judged by a private scratch model of the
-    // live models' shape, without models (no assistant) they and the sizes go unchecked.
+    // live models' shape; without models (no assistant) they and the sizes go unchecked.
 
     // The whole file as the plan's kind of file carries it, in its load order.
     unsigned int readDocument(const EditorDocument::Plan& plan, EditorDocument::Contents& out);
-    // One voice of the file, checked as the plan says; 15 when the file has none of that number.
-    unsigned int readVoice(const EditorDocument::Plan& plan, unsigned int number,
-                           EditorDocument::Voice& out);
 
     // ---- Applying what was read.
     // Registers a voice with the content server, which names its work-area file, and writes it.

@@ -133,15 +133,6 @@ unsigned int CEditorProjectFile::readVoices(bool checkContents,
     return ContSrvResult_Success;
 }
 
-unsigned int CEditorProjectFile::readVoice(const EditorDocument::Plan& plan, unsigned int number,
-                                           EditorDocument::Voice& out) {
-    std::vector<EntryElement> entries;
-    const unsigned int listed = getEntryList(entries, ContType_Voice, number);
-    if (!done(listed))
-        return listed;
-    return readVoiceEntry(plan.voiceContents, entries.front(), out);
-}
-
 unsigned int CEditorProjectFile::readImage(_ContType type, const EntryElement& entry, int sizeDelta,
                                            int position, const char* bytes,
                                            EditorDocument::Image& out) {

@@ -175,8 +175,9 @@ TEST_F(SyncParamSenderTest, OnlyWholeSevenBitSystemExclusiveMessagesAreWritten) 
         ASSERT_TRUE(instrument.waitForMessages(before + (c.sent ? 2 : 1)));
         const std::vector<Bytes> got = instrument.messages();
         ASSERT_EQ(got.size(), before + (c.sent ? 2 : 1));
-        if (c.sent)
+        if (c.sent) {
             EXPECT_EQ(got.at(before), c.bytes);
+        }
         EXPECT_EQ(got.back(), volume);
     }
 }
