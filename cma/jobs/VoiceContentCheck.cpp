@@ -5,6 +5,8 @@
 #include "cma/model/voice/VoiceParameterModel.h"
 #include "syssrv/modelsrv/ModelConstants.h"
 
+#include <string>
+
 namespace CMA_vst_rack_qx {
 
 namespace {
@@ -14,7 +16,9 @@ using ModelSrv_vst_rack_qx::ModelPart;
 // The bytes of a content file, read front to back; every field is checked against what is left.
 class RecordReader {
 public:
-    RecordReader(const unsigned char* bytes, std::uint32_t size) : bytes_(bytes), size_(size) {}
+    RecordReader(const unsigned char* bytes, std::uint32_t size, VoiceParameterModel& voice,
+                 KeptVoiceRecords* kept)
+        : bytes_(bytes), size_(size), voice_(voice), kept_(kept) {}
 
     bool atEnd() const { return at_ == size_; }
     bool readU32(std::uint32_t& value) {
@@ -26,8 +30,9 @@ public:
         at_ += 4;
         return true;
     }
-    // The next record (its length, then that many bytes); node, when given, checks it.
-    bool record(ModelPart* node) {
+    // The next record (its length, then that many bytes); node, when given, checks it (pos
+    // tells which record of the layout it is).
+    bool record(ModelPart* node, unsigned int pos) {
         std::uint32_t length = 0;
         if (!readU32(length) || length > size_ - at_)
             return false;
@@ -37,12 +42,24 @@ public:
         if (node == nullptr ||
             length < node->getMemorySize(ModelSrv_vst_rack_qx::ModelPartIndex_All))
             return true;
-        return holdsKeptValues(*node, image, length);
+        if (!kept_)
+            return holdsKeptValues(*node, image, length);
+        std::string key{static_cast<char>(pos), static_cast<char>(voice_.currentVoiceType())};
+        key.append(reinterpret_cast<const char*>(image), length);
+        // A kept common record still goes into the scratch voice: its type rules the rest.
+        if (kept_->contains(key))
+            return takeImage(*node, image, length);
+        if (!holdsKeptValues(*node, image, length))
+            return false;
+        kept_->add(std::move(key));
+        return true;
     }
 
 private:
     const unsigned char* bytes_;
     std::uint32_t size_;
+    VoiceParameterModel& voice_;
+    KeptVoiceRecords* kept_;
     std::uint32_t at_ = 0;
 };
 
@@ -79,12 +96,12 @@ bool isVoiceImageKept(const unsigned char* image, std::uint32_t size,
 }
 
 bool isVoiceContentWhole(const unsigned char* bytes, std::uint32_t size,
-                         VoiceParameterModel& scratch) {
+                         VoiceParameterModel& scratch, KeptVoiceRecords* kept) {
     if (size == 0)
         return true;
     if (bytes == nullptr)
         return false;
-    RecordReader reader(bytes, size);
+    RecordReader reader(bytes, size, scratch, kept);
     std::uint32_t count = 0;
     for (const LayoutStep& step : kVoiceLayout) {
         switch (step.kind) {
@@ -92,7 +109,7 @@ bool isVoiceContentWhole(const unsigned char* bytes, std::uint32_t size,
             // The audition comes last, and older data ends before it.
             if (step.pos == kUnnamedRecord && reader.atEnd())
                 return true;
-            if (!reader.record(voiceNode(scratch, step.pos, 0)))
+            if (!reader.record(voiceNode(scratch, step.pos, 0), step.pos))
                 return false;
             break;
         case LayoutStep::Count:
@@ -104,7 +121,7 @@ bool isVoiceContentWhole(const unsigned char* bytes, std::uint32_t size,
             // Each record takes at least its four length bytes, so an outsized count ends with
             // the data.
             for (std::uint32_t i = 0; i < length; ++i)
-                if (!reader.record(voiceNode(scratch, step.pos, i)))
+                if (!reader.record(voiceNode(scratch, step.pos, i), step.pos))
                     return false;
             break;
         }

@@ -28,12 +28,12 @@ template <typename T> bool blockKept(ModelSrv_vst_rack_qx::ModelParameters<T>& b
     auto* spec = block.getSpec();
     const auto* values = static_cast<const unsigned char*>(memory);
     for (unsigned int i = 0; i < block.getElementSum(); ++i) {
-        if (spec->sum(i) == 0 || spec->minimum(i) > spec->maximum(i))
-            continue;
         T stored;
         std::memcpy(&stored, values + i * sizeof(T), sizeof(T));
         T corrected = stored;
-        if (!spec->correct(block, i, corrected) || corrected != stored)
+        if (spec->correct(block, i, corrected) && corrected == stored)
+            continue;
+        if (spec->sum(i) != 0 && spec->minimum(i) <= spec->maximum(i))
             return false;
     }
     return true;

@@ -11,6 +11,7 @@ class CBridgeToIMemAPI;
 namespace CMA_vst_rack_qx {
 class Assistant;
 class CoreModel;
+class KeptVoiceRecords;
 class TemporaryCoreModel;
 } // namespace CMA_vst_rack_qx
 
@@ -92,6 +93,7 @@ private:
     // The readers the loads and readDocument share (EditorProjectRead.cpp).
     unsigned int readVoices(bool checkContents, std::vector<EditorDocument::Voice>& out);
     unsigned int readVoiceEntry(bool checkContents, const EntryElement& entry,
+                                CMA_vst_rack_qx::KeptVoiceRecords& kept,
                                 EditorDocument::Voice& out);
     unsigned int readImages(ContSrv_vst_rack_qx::_ContType type, int sizeDelta, int position,
                             const char* bytes, std::vector<EditorDocument::Image>& out);

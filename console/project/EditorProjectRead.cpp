@@ -98,6 +98,7 @@ unsigned int CEditorProjectFile::itemBytes(const EntryElement& entry,
 }
 
 unsigned int CEditorProjectFile::readVoiceEntry(bool checkContents, const EntryElement& entry,
+                                                CMA_vst_rack_qx::KeptVoiceRecords& kept,
                                                 EditorDocument::Voice& out) {
     const unsigned char* stored = nullptr;
     const unsigned int result = itemBytes(entry, stored);
@@ -108,7 +109,7 @@ unsigned int CEditorProjectFile::readVoiceEntry(bool checkContents, const EntryE
             return ContSrvResult_BadFormat;
         CMA_vst_rack_qx::CoreModel* models = scratchModels();
         CMA_vst_rack_qx::VoiceParameterModel* voice = models ? models->voice(0) : nullptr;
-        if (voice && !CMA_vst_rack_qx::isVoiceContentWhole(stored, entry.dataSize, *voice))
+        if (voice && !CMA_vst_rack_qx::isVoiceContentWhole(stored, entry.dataSize, *voice, &kept))
             return ContSrvResult_BadFormat;
     }
     out.entry = entry;
@@ -121,12 +122,13 @@ unsigned int CEditorProjectFile::readVoices(bool checkContents,
     std::vector<EntryElement> entries;
     getEntryList(entries, ContType_Voice, ContentNumber_All);
     std::set<unsigned int> numbers;
+    CMA_vst_rack_qx::KeptVoiceRecords kept;
     out.reserve(entries.size());
     for (const EntryElement& entry : entries) {
         // Two voices of one number would leave one of them behind.
         if (checkContents && !numbers.insert(entry.contentNumber).second)
             return ContSrvResult_BadFormat;
-        const unsigned int result = readVoiceEntry(checkContents, entry, out.emplace_back());
+        const unsigned int result = readVoiceEntry(checkContents, entry, kept, out.emplace_back());
         if (!done(result))
             return result;
     }

@@ -15,6 +15,14 @@
 
 namespace console_test {
 
+// The big-endian 32-bit number at a place of a file.
+inline std::uint32_t u32At(const QByteArray& bytes, qsizetype at) {
+    std::uint32_t value = 0;
+    for (qsizetype i = 0; i < 4; ++i)
+        value = value << 8 | static_cast<unsigned char>(bytes.at(at + i));
+    return value;
+}
+
 // A document the editor saved, damaged in one way.
 struct DamagedDocument {
     std::string name;
@@ -91,16 +99,20 @@ inline std::vector<DamagedDocument> damagedDocuments(const QByteArray& good,
         }
     });
 
-    // The first voice's common block: its record's length, then the node's image.
+    // A middle voice's first element block: its content's records (each its length, then the
+    // node's image) run common, insertion, reverb, chorus, the element count, then the elements.
+    const std::size_t middle = voices.size() / 2;
     CMA_vst_rack_qx::VoiceParameterModel& voice = *models.voice(0);
+    qsizetype record = data(voices.at(middle));
+    for (int skipped = 0; skipped < 4; ++skipped)
+        record += 4 + static_cast<qsizetype>(u32At(good, record));
     const qsizetype voiceBlock =
-        data(voices.front()) + 4 + offsetIn(voice.common, voice.common.param8);
+        record + 4 + 4 + offsetIn(*voice.element(0), voice.element(0)->param8);
     CMA_vst_rack_qx::MultiParameterModel& multi = *models.multi();
     const qsizetype multiBlock = data(multis.front()) + offsetIn(multi, multi.common.param8);
     // An effect parameter of the multi's reverb, past its five selection values.
     const qsizetype effectValue =
         data(multis.front()) + offsetIn(multi, multi.reverb.getParam16()) + 2 * 6;
-    const std::size_t middle = voices.size() / 2;
     constexpr std::uint32_t kNoBankVoice = 0x00123456;
 
     QByteArray wrongSignature = good;
@@ -123,7 +135,7 @@ inline std::vector<DamagedDocument> damagedDocuments(const QByteArray& good,
         {"the first voice numbered outside the banks", numbered(0, kNoBankVoice)},
         {"a middle voice numbered outside the banks", numbered(middle, kNoBankVoice)},
         {"the voices filed as another kind", otherKind},
-        {"five value bytes above 127 in a voice", filled(voiceBlock + 4, 5)},
+        {"five value bytes above 127 in a voice", filled(voiceBlock + 8, 5)},
         {"five value bytes above 127 in the multi", filled(multiBlock + 4, 5)},
         {"an effect value above 127 in the multi's reverb", filled(effectValue, 2)},
     };
