@@ -19,6 +19,7 @@
 
 #include <QApplication>
 #include <QFileDialog>
+#include <QMessageBox>
 
 const QString Import_vst_rack_qx::kImportFilter =
     QStringLiteral("KORAL-RACK QX Editor Files (*.h5e);;"
@@ -51,6 +52,11 @@ public:
 private:
     bool shown;
 };
+
+// A path's file name: the text after its last "/", then after its last "\".
+QString shownName(const QString& path) {
+    return path.section(QLatin1Char('/'), -1).section(QLatin1Char('\\'), -1);
+}
 
 } // namespace
 
@@ -144,19 +150,29 @@ void Import_vst_rack_qx::fileOpenClicked() {
 bool Import_vst_rack_qx::openFile(const QString& chosen) {
     if (!voices)
         return false;
-    WaitCursor wait;
-    path = chosen;
-    searchWord->clear();
-    if (!voices->makeListFromFile(path))
-        path.clear();
-    if (path.isEmpty()) {
+    {
+        WaitCursor wait;
+        path = chosen;
+        searchWord->clear();
+        if (!voices->makeListFromFile(path))
+            path.clear();
+        if (!path.isEmpty()) {
+            lblFileName->setText(shownName(path));
+            voices->update();
+            selectChanged();
+            return true;
+        }
         lblFileName->setText(QString());
-        return false;
     }
-    lblFileName->setText(path.section(QLatin1Char('/'), -1).section(QLatin1Char('\\'), -1));
-    voices->update();
-    selectChanged();
-    return true;
+    // An empty list alone would not tell a damaged file from one without voices.
+    QMessageBox::warning(this, QString(), refusedFileText(chosen), QMessageBox::Ok);
+    return false;
+}
+
+QString Import_vst_rack_qx::refusedFileText(const QString& chosen) {
+    return tr("No voices can be imported from \"%1\".\n\nThe file is damaged or holds no voices "
+              "the editor can read.")
+        .arg(shownName(chosen));
 }
 
 void Import_vst_rack_qx::selectChanged() {
