@@ -11,6 +11,7 @@
 #include "platform/qtoptserver/CAppServervst_rack_qx.h"
 #include "utilities/ThreadFunctions.h"
 #include "utilities/documents/TDocuSaveLoad.h"
+#include "utilities/editors/LeavingControl.h"
 #include "utilities/text/FontFunctions.h"
 #include "widgets/buttons/COnOffButton.h"
 #include "widgets/buttons/CRadioButton.h"
@@ -65,6 +66,8 @@ Import_vst_rack_qx::Import_vst_rack_qx(QWidget* parent) : QFrame(parent) {
     setupUi(this);
     NS_Utilities_vst_rack_qx::adjustFont(this);
     connect(btnClose, &QAbstractButton::clicked, this, &QWidget::close);
+    // The close button leaves without applying: a search word being typed is dropped.
+    NS_Utilities_vst_rack_qx::markLeavingControl(btnClose);
     connect(btnFileOpen, &QAbstractButton::clicked, this, &Import_vst_rack_qx::fileOpenClicked);
     connect(btnImport, &QAbstractButton::clicked, this, &Import_vst_rack_qx::importClicked);
     connect(buttonBank, &QAbstractButton::toggled, this, &Import_vst_rack_qx::bankClicked);

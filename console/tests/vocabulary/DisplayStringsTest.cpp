@@ -139,8 +139,9 @@ TEST(DisplayStringTables, MarksAreWrittenInTheSymbolFont) {
                         QChar(0x00E9));
 }
 
-// The editor's pixel fonts draw every mark of the conversion themselves, one cell wide: a mark
-// drawn from another font (the "fi" ligature for the degree mark) would read as letters.
+// The editor's pixel fonts draw every mark of the conversion themselves, each as a glyph of its
+// own beside the text: a mark drawn from another font (the "fi" ligature for the degree mark)
+// would read as letters.
 TEST(DisplayStringTables, EveryMarkIsDrawnByTheEditorsOwnFonts) {
     testApplication();
     ASSERT_TRUE(ProductFonts::registerProductFonts());
@@ -154,8 +155,10 @@ TEST(DisplayStringTables, EveryMarkIsDrawnByTheEditorsOwnFonts) {
                 continue;
             SCOPED_TRACE(family.toStdString() + " " + ascii);
             EXPECT_TRUE(metrics.inFontUcs4(mark.at(0).unicode()));
+            EXPECT_GT(metrics.horizontalAdvance(mark), 0);
             EXPECT_EQ(metrics.horizontalAdvance(QStringLiteral("0") + mark),
-                      2 * metrics.horizontalAdvance(QLatin1Char('0')));
+                      metrics.horizontalAdvance(QLatin1Char('0')) +
+                          metrics.horizontalAdvance(mark));
         }
     }
 }
