@@ -7,6 +7,7 @@
 
 #include <QApplication>
 #include <QDialog>
+#include <QEvent>
 #include <QMutexLocker>
 #include <QPointer>
 #include <QTimer>
@@ -125,27 +126,44 @@ void TModalDialogObserver::cancelAllDialogs() {
 }
 
 void TModalDialogObserver::whenUnwound(std::function<void()> then) {
-    if (runsLoop()) {
-        m_afterUnwind.push_back(std::move(then));
+    m_afterUnwind.push_back(std::move(then));
+    flushWhenUnwound();
+}
+
+void TModalDialogObserver::flushWhenUnwound() {
+    if (m_afterUnwind.empty() || runsLoop())
+        return;
+    if (ownsModalWidget()) {
+        // A modal widget that Qt or foreign code runs with its own loop: its hiding tells when
+        // that loop returns.
+        if (QWidget* modal = QApplication::activeModalWidget())
+            modal->installEventFilter(this);
         return;
     }
-    QTimer::singleShot(0, this, std::move(then));
+    std::vector<std::function<void()>> due;
+    due.swap(m_afterUnwind);
+    // From the event loop: the code that ran the loop is still returning now.
+    for (std::function<void()>& then : due)
+        QTimer::singleShot(0, this, std::move(then));
+}
+
+bool TModalDialogObserver::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::Hide) {
+        watched->removeEventFilter(this);
+        QTimer::singleShot(0, this, &TModalDialogObserver::flushWhenUnwound);
+    }
+    return QObject::eventFilter(watched, event);
 }
 
 void TModalDialogObserver::loopReturned() {
-    std::vector<std::pair<QPointer<TModalDialogObserver>, std::function<void()>>> due;
+    std::vector<QPointer<TModalDialogObserver>> waiting;
     {
         QMutexLocker lock(&nested_loops::mutex());
-        for (TModalDialogObserver* observer : nested_loops::observers()) {
-            if (observer->m_afterUnwind.empty() || observer->runsLoop())
-                continue;
-            for (std::function<void()>& then : observer->m_afterUnwind)
-                due.emplace_back(observer, std::move(then));
-            observer->m_afterUnwind.clear();
-        }
+        for (TModalDialogObserver* observer : nested_loops::observers())
+            if (!observer->m_afterUnwind.empty())
+                waiting.emplace_back(observer);
     }
-    // From the event loop: the code that ran the loop is still returning now.
-    for (auto& [observer, then] : due)
+    for (const QPointer<TModalDialogObserver>& observer : waiting)
         if (observer)
-            QTimer::singleShot(0, observer.data(), std::move(then));
+            observer->flushWhenUnwound();
 }

@@ -44,8 +44,9 @@ public:
     // Whether a loop of that kind of the editor is ended now, or refused before it runs.
     bool ends(const NS_Utilities_vst_rack_qx::NestedLoop& loop) const;
 
-    // Calls then from the event loop once no nested loop of the editor is running any more (at
-    // once, from the event loop, when none runs). Dropped with the observer. Qt thread.
+    // Calls then from the event loop once no nested loop of the editor is running any more and
+    // no modal widget of it is active (at once, from the event loop, when none is). Dropped with
+    // the observer. Qt thread.
     void whenUnwound(std::function<void()> then);
 
 public slots:
@@ -64,6 +65,10 @@ private:
     bool ownsModalWidget() const;
     // Posts the waiting calls of every observer whose editor runs no nested loop any more.
     static void loopReturned();
+    // Posts this observer's waiting calls once its editor's code has unwound; while only a
+    // modal widget that no nested loop runs keeps it, waits for that widget to hide.
+    void flushWhenUnwound();
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
     std::function<std::vector<const QObject*>()> m_objects;
     Ending m_ending = Ending::None;
