@@ -3,12 +3,13 @@
 // question, a message, a context menu, a wait for the instrument), whose loop runs the DAW's
 // events; then the musician answers the dialog that is still there, every way it can be
 // answered. The editor's code returns from the loop as its Cancel would, nothing is written to
-// disk, nothing reaches the instrument after the host's end, and the editor goes (or, with only
-// its view gone, opens again in a new one).
+// disk, nothing reaches the instrument after the host's end (but the store that ends a transfer
+// cut short), and the editor goes (or, with only its view gone, opens again in a new one).
 #include "console/maps/EditorValues.h"
 #include "console/memapi/J5VIMemAPI_vst_rack_qx.h"
 #include "console/tests/support/InstrumentLinks.h"
 #include "console/tests/support/SimulatedInstrument.h"
+#include "console/types/VoiceBank.h"
 #include "genericeditor/components/CompIMPInitialise_vst_rack_qx.h"
 #include "platform/qtoptserver/CForeignWindowWrapper_vst_rack_qx.h"
 #include "testsupport/ModalDialogDriver.h"
@@ -25,13 +26,17 @@
 #include <QDirIterator>
 #include <QMenu>
 #include <QMenuBar>
+#include <QMimeData>
 #include <QStandardPaths>
 
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
+#include <string>
 #include <vector>
 
 namespace {
@@ -71,12 +76,13 @@ QWidget* editorWindowOfClass(const char* className) {
 }
 
 // What a folder holds, file by file: the test's proof that nothing was written to it.
-std::map<QString, std::pair<qint64, qint64>> contents(const QString& folder) {
-    std::map<QString, std::pair<qint64, qint64>> files;
+std::map<std::string, std::pair<qint64, qint64>> contents(const QString& folder) {
+    std::map<std::string, std::pair<qint64, qint64>> files;
     QDirIterator it(folder, QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
     while (it.hasNext()) {
         const QFileInfo file(it.next());
-        files[file.absoluteFilePath()] = {file.size(), file.lastModified().toMSecsSinceEpoch()};
+        files[file.absoluteFilePath().toStdString()] = {file.size(),
+                                                        file.lastModified().toMSecsSinceEpoch()};
     }
     return files;
 }
@@ -179,7 +185,15 @@ public:
     CVSTEditorConnect* bridge = nullptr;
     HostWindow window;
     IPtr<IPlugView> view;
+    std::unique_ptr<QMimeData> dropped;
+    bool dropPosted = false;
 };
+
+// The instrument's store of what it received, which ends a transfer cut short.
+bool isStoreToFlash(const console_test::Bytes& message) {
+    return message.size() >= 12 && message[0] == 0xF0 && message[1] == 0x43 && message[7] == 0x11 &&
+           message[8] == 0x00 && message[9] == 0x00;
+}
 
 // A nested loop the musician can reach in a DAW, and the ways it can end.
 struct Flow {
@@ -190,8 +204,11 @@ struct Flow {
     std::function<void(PlugInOnATrack&)> start;
     // What the musician answers before the window the host ends in (none for most).
     std::vector<std::function<Step(PlugInOnATrack&)>> before;
-    // The answers to the window the host ends in.
+    // The answers to the window the host ends in (for a wait, what ends it: given no window).
     std::vector<std::pair<const char*, std::function<Step(PlugInOnATrack&)>>> answers;
+    // A window the host ends in is found by the dialog driver; a wait, by this (null for
+    // windows), which tells that the wait has begun.
+    std::function<bool(PlugInOnATrack&)> waiting = nullptr;
 };
 
 void trigger(const char* menu, const char* item) {
@@ -243,6 +260,87 @@ void rightClickMainWindow(PlugInOnATrack&) {
                                                       target->mapToGlobal(QPoint(1, 1))));
 }
 
+// A voice of another editor's library as its drag carries it: the stored voice of preset 1/4.
+QByteArray voicePayload(const QByteArray& voice) {
+    QByteArray bytes(24, '\0');
+    const quint64 otherEditor = 1;
+    const quint32 count = 1;
+    std::memcpy(bytes.data(), &otherEditor, sizeof otherEditor);
+    std::memcpy(bytes.data() + 16, &count, sizeof count);
+    const QByteArray name("256:256:Dropped");
+    const quint32 head[4] = {VoiceBank::kPR1, 3, static_cast<quint32>(name.size() + 1),
+                             static_cast<quint32>(voice.size())};
+    bytes.append(reinterpret_cast<const char*>(head), sizeof head);
+    bytes.append(name).append('\0');
+    bytes.append(voice);
+    return bytes;
+}
+
+// The voice library opened from the main window in its bank view, the editor online with an
+// instrument that stores what it gets but does not acknowledge it yet; the voice is dropped on
+// the first slot that takes it (a user bank's), as a drag from another editor drops it: the
+// drag's own loop delivers its moves and its drop to the list.
+void dropVoiceOnAUserBank(PlugInOnATrack& p) {
+    QWidget* main = editorWindowOfClass("MainEditorIEditorExtensions");
+    ASSERT_NE(main, nullptr);
+    // The library opens for a part chosen in the mixer, in either mode.
+    ASSERT_TRUE(QMetaObject::invokeMethod(main, "selectMultiPart", Q_ARG(int, 1),
+                                          Q_ARG(bool, false), Q_ARG(bool, false)));
+    ASSERT_TRUE(QMetaObject::invokeMethod(main, "selectVoicePart", Q_ARG(bool, false)));
+    ASSERT_TRUE(QMetaObject::invokeMethod(main, "voiceLibrary"));
+    QWidget* panel = nullptr;
+    ASSERT_TRUE(runEventsUntil([&] { return (panel = editorWindowOfClass("LibraryVoice")); }))
+        << "the voice library did not open";
+    ASSERT_TRUE(QMetaObject::invokeMethod(panel, "doBank"));
+    QWidget* banks = nullptr;
+    ASSERT_TRUE(runEventsUntil([&] {
+        for (QWidget* list : panel->findChildren<QWidget*>())
+            if (list->isVisible() && qstrcmp(list->metaObject()->className(), "CLibraryList") == 0)
+                banks = list;
+        return banks != nullptr;
+    }));
+    // Online, the editor first synchronises with the instrument.
+    p.goOnline();
+    ASSERT_TRUE(runEventsUntil([&] { return p.bridge->memoryApi()->isSyncReady(); }, 30000));
+    ASSERT_TRUE(QMetaObject::invokeMethod(banks, "allOpen"));
+    QByteArray voice;
+    ASSERT_EQ(p.bridge->memoryApi()->MAPI_getBankVoiceParam(voice, VoiceBank::kPR1, 3), S_OK);
+    ASSERT_FALSE(voice.isEmpty());
+    p.dropped = std::make_unique<QMimeData>();
+    p.dropped->setData(QStringLiteral("application/x-orvane-vst_rack_qx-voice"),
+                       voicePayload(voice));
+    // Down the bank view a page at a time, to the first slot that takes the voice.
+    std::optional<QPoint> slot;
+    for (int offset = 0; offset < 4000 && !slot; offset += 10) {
+        ASSERT_TRUE(QMetaObject::invokeMethod(banks, "setScrollOffset", Q_ARG(int, offset)));
+        for (int y = 30; y < banks->height() - 30 && !slot; y += 4) {
+            QDragMoveEvent move(QPoint(40, y), Qt::CopyAction, p.dropped.get(), Qt::LeftButton, {});
+            static_cast<QObject*>(banks)->event(&move);
+            if (move.dropAction() != Qt::IgnoreAction)
+                slot = QPoint(40, y);
+        }
+    }
+    ASSERT_TRUE(slot) << "no slot of the bank view takes the voice";
+    p.instrument.dropAcknowledges = true;
+    p.instrument.forget();
+    p.dropPosted = true;
+    QTimer::singleShot(0, banks, [banks, at = *slot, &p] {
+        QDropEvent drop(QPointF(at), Qt::CopyAction, p.dropped.get(), Qt::LeftButton, {});
+        static_cast<QObject*>(banks)->event(&drop);
+    });
+}
+
+// What the instrument may get after the host's end: a transfer cut short ends with the store of
+// what it received (once at most), nothing else does.
+std::vector<console_test::Bytes> storeIfCut(const Flow& flow, PlugInOnATrack& p) {
+    std::vector<console_test::Bytes> stores;
+    if (flow.waiting)
+        for (const console_test::Bytes& message : p.instrument.messages())
+            if (isStoreToFlash(message) && stores.empty())
+                stores.push_back(message);
+    return stores;
+}
+
 const std::vector<Flow>& flows() {
     static const Step cancel = ModalDialogDriver::cancel();
     static const std::vector<Flow> all = {
@@ -292,6 +390,18 @@ const std::vector<Flow>& flows() {
          {},
          {{"closed", fixed([](QWidget* menu) { menu->close(); })},
           {"an entry chosen", fixed(ModalDialogDriver::pick(QStringLiteral("&Copy")))}}},
+        {"a voice dropped on a user bank while online, waiting for the instrument",
+         nullptr,
+         dropVoiceOnAUserBank,
+         {},
+         {{"the instrument answers after",
+           [](PlugInOnATrack& p) -> Step {
+               return [&p](QWidget*) {
+                   p.instrument.dropAcknowledges = false;
+                   p.instrument.transmit({0xF0, 0x43, 0x60, 0x02, 0xF7});
+               };
+           }}},
+         [](PlugInOnATrack& p) { return p.dropPosted && !p.instrument.messages().empty(); }},
     };
     return all;
 }
@@ -321,31 +431,48 @@ TEST_F(PluginReleasedDuringDialogXvfbTest, EveryAnswerAfterTheHostEndedStopsTheC
                 ModalDialogDriver dialogs;
                 for (const auto& step : flow.before)
                     dialogs.then(step(p));
-                std::map<QString, std::pair<qint64, qint64>> before;
+                std::map<std::string, std::pair<qint64, qint64>> before;
                 const Step reply = answer(p);
-                dialogs.then([&](QWidget* window) {
-                    // The DAW's events, which the window's loop runs, end the editor; the
-                    // musician's answer comes after.
+                bool ended = false;
+                // The DAW's events, which the loop runs, end the editor; the musician's answer
+                // (or the instrument's) comes after.
+                const auto endThenAnswer = [&](QWidget* window) {
+                    ended = true;
                     before = contents(p.home.path());
                     p.instrument.forget();
                     p.end(how);
                     reply(window);
-                });
+                };
+                QTimer waits;
+                if (flow.waiting) {
+                    QObject::connect(&waits, &QTimer::timeout, [&] {
+                        if (!ended && flow.waiting(p))
+                            endThenAnswer(nullptr);
+                    });
+                    waits.start(2);
+                } else {
+                    dialogs.then(endThenAnswer);
+                }
                 flow.start(p);
                 if (HasFatalFailure())
                     return;
                 EXPECT_TRUE(runEventsUntil([&] {
-                    return dialogs.allStepsTaken() && !QApplication::activeModalWidget() &&
+                    return ended && dialogs.allStepsTaken() && !QApplication::activeModalWidget() &&
                            !QApplication::activePopupWidget() &&
                            (how == HostEnd::ViewRemoval || !editorWrapper());
                 })) << "the command never asked, or the editor stayed";
+                waits.stop();
                 // Nothing more was asked of the editor that went, and nothing was written.
-                EXPECT_EQ(dialogs.shown.size(), flow.before.size() + 1)
+                EXPECT_EQ(dialogs.shown.size(), flow.before.size() + (flow.waiting ? 0u : 1u))
                     << dialogs.shown.join(", ").toStdString();
                 EXPECT_TRUE(dialogs.unexpected.isEmpty())
                     << dialogs.unexpected.join(", ").toStdString();
                 EXPECT_EQ(contents(p.home.path()), before);
-                EXPECT_TRUE(p.instrument.messages().empty());
+                // A transfer under way when only the view went goes on to its end; one that the
+                // host's end cut short has the instrument store what it received, and that is
+                // all the instrument gets.
+                if (how != HostEnd::ViewRemoval || !flow.waiting)
+                    EXPECT_EQ(p.instrument.messages(), storeIfCut(flow, p));
                 if (how == HostEnd::ViewRemoval) {
                     // The plug-in window opened again, once the old one has gone, shows the
                     // editor, which runs its commands.
