@@ -180,6 +180,12 @@ TEST_F(NestedLoops, EachEndsAsItsCancelWouldWhenTheHostTakesItsEditorAway) {
                 std::function<void()> unused;
                 bool refused = false;
                 if (ends) {
+                    // One that runs after all is answered, so that it fails rather than waits.
+                    QObject guard;
+                    QTimer::singleShot(500, &guard, [&] {
+                        if (unused)
+                            unused();
+                    });
                     loop.run(&editor.window, &refused, unused);
                     EXPECT_TRUE(refused);
                 }
