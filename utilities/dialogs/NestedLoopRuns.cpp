@@ -46,8 +46,15 @@ QMessageBox::StandardButton cancelAnswer(const QMessageBox& box) {
     return box.button(QMessageBox::Ok) ? QMessageBox::Ok : QMessageBox::NoButton;
 }
 
-QString runFileDialog(QFileDialog& dialog, const QObject* context, QString* selectedFilter,
-                      bool* ended) {
+// As QFileDialog's static functions build and run their dialog.
+QString fileName(const QObject* context, QWidget* parent, const QString& caption,
+                 const QString& path, const QString& filter, QString* selectedFilter,
+                 QFileDialog::Options options, bool* ended, QFileDialog::FileMode mode,
+                 QFileDialog::AcceptMode accept) {
+    QFileDialog dialog(parent, caption, path, filter);
+    dialog.setOptions(options);
+    dialog.setFileMode(mode);
+    dialog.setAcceptMode(accept);
     if (selectedFilter && !selectedFilter->isEmpty())
         dialog.selectNameFilter(*selectedFilter);
     if (execDialog(dialog, context, ended) != QDialog::Accepted)
@@ -84,20 +91,15 @@ QMessageBox::StandardButton showMessageBox(QMessageBox::Icon icon, QWidget* pare
 QString getOpenFileName(const QObject* context, QWidget* parent, const QString& caption,
                         const QString& directory, const QString& filter, QString* selectedFilter,
                         QFileDialog::Options options, bool* ended) {
-    QFileDialog dialog(parent, caption, directory, filter);
-    dialog.setOptions(options);
-    dialog.setFileMode(QFileDialog::ExistingFile);
-    return runFileDialog(dialog, context, selectedFilter, ended);
+    return fileName(context, parent, caption, directory, filter, selectedFilter, options, ended,
+                    QFileDialog::ExistingFile, QFileDialog::AcceptOpen);
 }
 
 QString getSaveFileName(const QObject* context, QWidget* parent, const QString& caption,
                         const QString& path, const QString& filter, QString* selectedFilter,
                         QFileDialog::Options options, bool* ended) {
-    QFileDialog dialog(parent, caption, path, filter);
-    dialog.setOptions(options);
-    dialog.setFileMode(QFileDialog::AnyFile);
-    dialog.setAcceptMode(QFileDialog::AcceptSave);
-    return runFileDialog(dialog, context, selectedFilter, ended);
+    return fileName(context, parent, caption, path, filter, selectedFilter, options, ended,
+                    QFileDialog::AnyFile, QFileDialog::AcceptSave);
 }
 
 QAction* execMenu(QMenu& menu, const QPoint& at, const QObject* context, bool* ended) {

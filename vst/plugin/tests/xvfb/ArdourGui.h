@@ -31,6 +31,7 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 #include <thread>
@@ -273,6 +274,20 @@ close_session()
         return open;
     }
 
+    // Starts Ardour on the session and opens the plug-in's editor from the track's strip: false
+    // when either did not come.
+    bool startWithEditor(const std::filesystem::path& session) {
+        display = std::make_unique<ArdourDisplay>();
+        input = std::make_unique<FakeInput>(display->connection());
+        ardour = std::make_unique<krqx::testsupport::ChildProcess>(
+            std::vector<std::string>{vst3_test::kArdourGui, "-n", session.string()}, env,
+            krqx::testsupport::ChildProcess::Output::Discard);
+        if (!ardour->started())
+            return false;
+        open = openEditorFromStrip(*display, *input);
+        return open.has_value();
+    }
+
     plugin_test::InstallRoot installation{plugin_test::InstallRoot::AddOns::Product};
     const std::filesystem::path root;
     const std::filesystem::path home = root / "home";
@@ -280,6 +295,11 @@ close_session()
         {"HOME", home.string()},
         {"XDG_CACHE_HOME", (root / "cache").string()},
         {"XDG_CONFIG_HOME", (root / "config").string()}};
+    // Made with Ardour, once the display is known to be there.
+    std::unique_ptr<ArdourDisplay> display;
+    std::unique_ptr<FakeInput> input;
+    std::unique_ptr<krqx::testsupport::ChildProcess> ardour;
+    std::optional<OpenEditor> open;
 };
 
 } // namespace plugin_xvfb

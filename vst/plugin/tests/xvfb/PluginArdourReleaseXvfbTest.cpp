@@ -70,14 +70,9 @@ TEST_F(PluginArdourReleaseXvfbTest, ADocumentChosenAfterThePlugInWentLeavesArdou
     std::ofstream(document, std::ios::binary).write(data.constData(), data.size());
     const fs::path sessionFile = createSession();
 
-    ArdourDisplay display;
-    ChildProcess ardour({kArdourGui, "-n", sessionFile.string()}, env,
-                        ChildProcess::Output::Discard);
-    ASSERT_TRUE(ardour.started());
-    FakeInput input(display.connection());
-    const std::optional<OpenEditor> open = openEditorFromStrip(display, input);
-    ASSERT_TRUE(open) << "Ardour's window, or the plug-in's editor in it, did not open";
-    const QPoint editorAt = display.onRoot(open->editor).topLeft();
+    ASSERT_TRUE(startWithEditor(sessionFile))
+        << "Ardour, or the plug-in's editor in its window, did not open";
+    const QPoint editorAt = display->onRoot(open->editor).topLeft();
     ASSERT_TRUE(within(60s, [&] { return whiteAt(editorAt + kVolumeKnob); }))
         << "the editor did not paint";
 
@@ -85,50 +80,50 @@ TEST_F(PluginArdourReleaseXvfbTest, ADocumentChosenAfterThePlugInWentLeavesArdou
     // menu bar, right of its menus).
     std::optional<xcb_window_t> dialog;
     ASSERT_TRUE(within(60s, [&] {
-        input.moveTo(editorAt + QPoint(kWidth - 60, kMenuBarHeight / 2));
-        input.click();
-        input.keys({kControl, 'o'});
+        input->moveTo(editorAt + QPoint(kWidth - 60, kMenuBarHeight / 2));
+        input->click();
+        input->keys({kControl, 'o'});
         return within(3s, [&] {
-            return (dialog = display.topLevelNamed("Choose a document to load")).has_value();
+            return (dialog = display->topLevelNamed("Choose a document to load")).has_value();
         });
     })) << "the editor's Open dialog did not come";
 
     // The plug-in deleted from its strip in Ardour's mixer, as the musician deletes it there: its
     // window and the dialog moved aside, it is selected in the strip, then Delete. Its window
     // goes with it.
-    display.move(open->pluginWindow, QPoint(900, 500));
-    display.move(*dialog, QPoint(1200, 100));
+    display->move(open->pluginWindow, QPoint(900, 500));
+    display->move(*dialog, QPoint(1200, 100));
     ASSERT_TRUE(within(60s, [&] {
-        input.moveTo(open->origin + kPluginInStrip);
-        display.focus(open->main);
-        input.click();
-        input.keys({kDelete});
-        return within(3s, [&] { return !display.topLevelNamed("KORAL-RACK QX VST"); });
+        input->moveTo(open->origin + kPluginInStrip);
+        display->focus(open->main);
+        input->click();
+        input->keys({kDelete});
+        return within(3s, [&] { return !display->topLevelNamed("KORAL-RACK QX VST"); });
     })) << "the plug-in was not deleted";
 
     // A document chosen in the dialog, if it is still there: the dialog given the keyboard, its
     // name typed into its file name field (Alt+N), then Return.
-    if ((dialog = display.topLevelNamed("Choose a document to load"))) {
-        input.moveTo(display.onRoot(*dialog).center());
-        display.focus(*dialog);
-        input.click();
-        input.keys({kAlt, 'n'});
-        type(input, document.string());
-        input.keys({kReturn});
+    if ((dialog = display->topLevelNamed("Choose a document to load"))) {
+        input->moveTo(display->onRoot(*dialog).center());
+        display->focus(*dialog);
+        input->click();
+        input->keys({kAlt, 'n'});
+        type(*input, document.string());
+        input->keys({kReturn});
     }
-    EXPECT_TRUE(within(30s, [&] { return !display.topLevelNamed("Choose a document to load"); }))
+    EXPECT_TRUE(within(30s, [&] { return !display->topLevelNamed("Choose a document to load"); }))
         << "the dialog stayed";
-    EXPECT_TRUE(ardour.running()) << "Ardour ended when the document was chosen";
+    EXPECT_TRUE(ardour->running()) << "Ardour ended when the document was chosen";
 
     // Ardour goes on: the session saved, then quit from its main window, given the keyboard.
-    input.moveTo(open->origin + kMixerArea);
-    display.focus(open->main);
-    input.click();
-    input.keys({kControl, 's'});
+    input->moveTo(open->origin + kMixerArea);
+    display->focus(open->main);
+    input->click();
+    input->keys({kControl, 's'});
     int status = -1;
     EXPECT_TRUE(within(60s, [&] {
-        input.keys({kControl, 'q'});
-        status = ardour.wait(2s);
+        input->keys({kControl, 'q'});
+        status = ardour->wait(2s);
         return status != -1;
     })) << "Ardour did not quit";
     EXPECT_EQ(status, 0);

@@ -49,36 +49,31 @@ TEST_F(PluginArdourWindowXvfbTest, AFaderDraggedInTheEditorIsArdoursValueInTheSa
     const auto before = controllableValue(created, "Volume 1");
     ASSERT_TRUE(before) << "no \"Volume 1\" in the session Ardour made";
 
-    ArdourDisplay display;
-    ChildProcess ardour({kArdourGui, "-n", sessionFile.string()}, env,
-                        ChildProcess::Output::Discard);
-    ASSERT_TRUE(ardour.started());
-    FakeInput input(display.connection());
-    const std::optional<OpenEditor> open = openEditorFromStrip(display, input);
-    ASSERT_TRUE(open) << "Ardour's window, or the plug-in's editor in it, did not open";
+    ASSERT_TRUE(startWithEditor(sessionFile))
+        << "Ardour, or the plug-in's editor in its window, did not open";
     const QPoint origin = open->origin;
     const std::optional<xcb_window_t> editor = open->editor;
 
     // Part 1's level fader shows 100, its knob white at the right of its travel, once painted.
     testApplication();
-    const QPoint editorAt = display.onRoot(*editor).topLeft();
+    const QPoint editorAt = display->onRoot(*editor).topLeft();
     const auto knobAt = [&](QPoint p) { return whiteAt(editorAt + p); };
     ASSERT_TRUE(within(60s, [&] { return knobAt(kVolumeKnob); }))
         << "the editor did not paint part 1's level fader";
 
     // The drag, as a user makes it; then the session saved from Ardour's window.
-    input.moveTo(editorAt + kVolumeKnob);
-    input.press();
+    input->moveTo(editorAt + kVolumeKnob);
+    input->press();
     for (int step = 1; step <= 6; ++step)
-        input.moveTo(editorAt + kVolumeKnob - QPoint(5 * step, 0));
-    input.release();
+        input->moveTo(editorAt + kVolumeKnob - QPoint(5 * step, 0));
+    input->release();
     ASSERT_TRUE(within(10s, [&] { return !knobAt(kVolumeKnob); })) << "the fader did not move";
     // Away from the editor, which gives the keyboard back to Ardour once the pointer has left.
     const xcb_window_t editorQt =
-        display.descendantSized(*editor, QSize(kWidth, kHeight)).value_or(*editor);
-    input.moveTo(origin + kMixerArea);
+        display->descendantSized(*editor, QSize(kWidth, kHeight)).value_or(*editor);
+    input->moveTo(origin + kMixerArea);
     EXPECT_TRUE(within(10s, [&] {
-        const xcb_window_t focus = inputFocus(display.connection());
+        const xcb_window_t focus = inputFocus(display->connection());
         return focus != editorQt && focus != *editor;
     })) << "the editor kept the keyboard";
     std::string saved;
@@ -86,13 +81,13 @@ TEST_F(PluginArdourWindowXvfbTest, AFaderDraggedInTheEditorIsArdoursValueInTheSa
     EXPECT_TRUE(within(30s,
                        [&] {
                            if (tries++ % 30 == 0)
-                               input.keys({0xFFE3 /* Control_L */, 's'});
+                               input->keys({0xFFE3 /* Control_L */, 's'});
                            saved = readFile(sessionFile);
                            const auto now = controllableValue(saved, "Volume 1");
                            return now && *now != *before;
                        }))
         << "the saved session keeps Ardour's old value " << *before;
-    ardour.stop();
+    ardour->stop();
 
     // The editor's value, read back from the plug-in's own state in the saved session.
     const auto editorValues = valuesIn(componentRecord(saved));

@@ -343,6 +343,10 @@ std::vector<console_test::Bytes> storeIfCut(const Flow& flow, PlugInOnATrack& p)
 
 const std::vector<Flow>& flows() {
     static const Step cancel = ModalDialogDriver::cancel();
+    static const std::vector<std::pair<const char*, std::function<Step(PlugInOnATrack&)>>>
+        saveChangesAnswers = {{"Cancel", fixed(ModalDialogDriver::press(QMessageBox::Cancel))},
+                              {"No", fixed(ModalDialogDriver::press(QMessageBox::No))},
+                              {"Yes", fixed(ModalDialogDriver::press(QMessageBox::Yes))}};
     static const std::vector<Flow> all = {
         {"File > Open...",
          documents,
@@ -353,16 +357,12 @@ const std::vector<Flow>& flows() {
          edited,
          fileCommand("&Open..."),
          {},
-         {{"Cancel", fixed(ModalDialogDriver::press(QMessageBox::Cancel))},
-          {"No", fixed(ModalDialogDriver::press(QMessageBox::No))},
-          {"Yes", fixed(ModalDialogDriver::press(QMessageBox::Yes))}}},
+         saveChangesAnswers},
         {"File > New with changes: \"Save changes?\"",
          edited,
          fileCommand("&New"),
          {},
-         {{"Cancel", fixed(ModalDialogDriver::press(QMessageBox::Cancel))},
-          {"No", fixed(ModalDialogDriver::press(QMessageBox::No))},
-          {"Yes", fixed(ModalDialogDriver::press(QMessageBox::Yes))}}},
+         saveChangesAnswers},
         {"File > Save As...",
          documents,
          fileCommand("Save &As..."),
