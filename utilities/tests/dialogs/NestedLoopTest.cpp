@@ -166,8 +166,9 @@ TEST_F(NestedLoops, EachEndsAsItsCancelWouldWhenTheHostTakesItsEditorAway) {
                 EXPECT_EQ(ended, ends);
                 // A window answers what its Cancel answers, whatever the person did; a wait
                 // answered in the same turn was answered, and its end is told all the same.
-                if (loop.window || !answeredToo)
+                if (loop.window || !answeredToo) {
                     EXPECT_EQ(heard == cancelled.at(loop.name), ends) << heard;
+                }
                 EXPECT_TRUE(returnedBeforeTheHostWent);
                 EXPECT_TRUE(runEventsUntil([&] { return hostWent; }));
                 // The code after the loop asks, too.

@@ -471,8 +471,9 @@ TEST_F(PluginReleasedDuringDialogXvfbTest, EveryAnswerAfterTheHostEndedStopsTheC
                 // A transfer under way when only the view went goes on to its end; one that the
                 // host's end cut short has the instrument store what it received, and that is
                 // all the instrument gets.
-                if (how != HostEnd::ViewRemoval || !flow.waiting)
+                if (how != HostEnd::ViewRemoval || !flow.waiting) {
                     EXPECT_EQ(p.instrument.messages(), storeIfCut(flow, p));
+                }
                 if (how == HostEnd::ViewRemoval) {
                     // The plug-in window opened again, once the old one has gone, shows the
                     // editor, which runs its commands.
