@@ -82,7 +82,7 @@ if [ -d "$build/font-pictures" ]; then echo "every character of each pixel font,
 release_stage() {
     local release="$build-rel"
     local jobs="${KRQX_JOBS:-$(nproc)}"
-    local ardour='^(PluginSessionTest\.|ArdourSessionTest\.|ArdourScannerTest\.|ArdourPresetListTest\.|PluginScanTest\.|vst_plugin_ardour_window_xvfb$)'
+    local ardour='^(PluginSessionTest\.|ArdourSessionTest\.|ArdourScannerTest\.|ArdourPresetListTest\.|PluginScanTest\.|vst_plugin_ardour_(window|release)_xvfb$)'
     local started=$SECONDS
     "$root/scripts/build.sh" "$release" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DKRQX_SANITIZE=OFF \
         -DKRQX_WERROR=ON -DKRQX_BENCH=OFF || return 1

@@ -2,6 +2,7 @@
 
 #include "platform/files/FSRef.h"
 #include "utilities/ModuleLocation.h"
+#include "utilities/dialogs/NestedLoopRuns.h"
 
 #include <QDesktopServices>
 #include <QFileInfo>
@@ -59,14 +60,17 @@ QString findHelpDocument(const QString& fileName) {
     return document.toLocalFile();
 }
 
-void ShowHelpDocumentation(const QString& title, QWidget*, const QString& fileName, QString*) {
+void ShowHelpDocumentation(const QString& title, QWidget* parent, const QString& fileName,
+                           QString*) {
     const QString path = findHelpDocument(fileName);
     if (!path.isEmpty() && LaunchHelpSystem(path, nullptr))
         return;
-    QMessageBox::warning(nullptr, title,
-                         QStringLiteral("Failed to load \"%1\" help document.\r\n"
-                                        "Please try re-installing the package.")
-                             .arg(path));
+    // Parentless as ever; the asking widget names the editor whose host may end it.
+    showMessageBox(QMessageBox::Warning, nullptr, title,
+                   QStringLiteral("Failed to load \"%1\" help document.\r\n"
+                                  "Please try re-installing the package.")
+                       .arg(path),
+                   QMessageBox::Ok, parent);
 }
 
 bool LaunchHelpSystem(const QString& path, QWidget*) {

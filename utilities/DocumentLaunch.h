@@ -39,7 +39,8 @@ QString findHelpDocument(const QString& fileName);
 
 // Opens the help document file name in the user interface language, else in English. When
 // neither exists or it cannot be opened, shows a warning titled title with the path (empty
-// when no document was found). The parent and bundle identifier are not used. Qt thread only.
+// when no document was found), parentless; the parent names the editor it belongs to, whose host
+// may end it. The bundle identifier is not used. Qt thread only.
 void ShowHelpDocumentation(const QString& title, QWidget* parent, const QString& fileName,
                            QString* bundleIdentifier);
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "utilities/dialogs/NestedLoopRuns.h"
+
 #include <QList>
 #include <QMenu>
 #include <QObject>
@@ -111,11 +113,18 @@ template <class Receiver> void CEventFilter::runMenu(const QPoint& globalPos) {
     clickPos = globalPos;
     styleMenu(menu);
     createMenuList<Receiver>(menu, targetWidget);
-    menu->exec(globalPos);
+    const QPointer<CEventFilter> self(this);
+    bool ended = false;
+    NS_Utilities_vst_rack_qx::execMenu(*menu, globalPos, targetWidget, &ended);
+    // The menu's loop ran the editor's events: the filter may have gone with its window, and an
+    // editor that the host takes away is left as it is.
+    if (!self)
+        return;
     menuOpen = false;
     // A menu whose parent went while it ran is gone already.
     if (menu) {
-        menuClosed();
+        if (!ended)
+            menuClosed();
         delete menu.data();
     }
 }

@@ -10,6 +10,8 @@
 #include "genericeditor/IPrefsQuery.h"
 #include "platform/qtoptserver/CAppServervst_rack_qx.h"
 #include "utilities/ThreadFunctions.h"
+#include "utilities/dialogs/NestedLoop.h"
+#include "utilities/dialogs/NestedLoopRuns.h"
 #include "utilities/documents/TDocuSaveLoad.h"
 #include "utilities/editors/LeavingControl.h"
 #include "utilities/text/FontFunctions.h"
@@ -19,8 +21,6 @@
 #include "widgets/text/CNameEditor.h"
 
 #include <QApplication>
-#include <QFileDialog>
-#include <QMessageBox>
 
 const QString Import_vst_rack_qx::kImportFilter =
     QStringLiteral("KORAL-RACK QX Editor Files (*.h5e);;"
@@ -139,10 +139,12 @@ void Import_vst_rack_qx::fileOpenClicked() {
         return;
     docu->DSL_setWorkingDirectry(prefs->getProperty(kPrefWorkingDirectory).toString());
     const QPointer<Import_vst_rack_qx> alive(this);
-    const QString chosen = QFileDialog::getOpenFileName(
-        this, QString(), docu->DSL_getWorkingDirectry(), kImportFilter);
-    // The dialog runs the event loop: the window may have gone meanwhile.
-    if (!alive || chosen.isEmpty())
+    bool ended = false;
+    const QString chosen = NS_Utilities_vst_rack_qx::getOpenFileName(
+        this, this, QString(), docu->DSL_getWorkingDirectry(), kImportFilter, nullptr, {}, &ended);
+    // The dialog runs the event loop: the window may have gone meanwhile, or the host may be
+    // taking the editor away (then nothing is written or read).
+    if (!alive || ended || chosen.isEmpty())
         return;
     docu->DSL_setWorkingDirectry(chosen);
     prefs->setProperty(kPrefWorkingDirectory, docu->DSL_getWorkingDirectry());
@@ -168,7 +170,8 @@ bool Import_vst_rack_qx::openFile(const QString& chosen) {
         lblFileName->setText(QString());
     }
     // An empty list alone would not tell a damaged file from one without voices.
-    QMessageBox::warning(this, QString(), refusedFileText(chosen), QMessageBox::Ok);
+    NS_Utilities_vst_rack_qx::showMessageBox(QMessageBox::Warning, this, QString(),
+                                             refusedFileText(chosen), QMessageBox::Ok, this);
     return false;
 }
 
@@ -245,12 +248,19 @@ bool Import_vst_rack_qx::doImport(QList<int>& sources, int target) {
         // A run never crosses into the next bank.
         if (!banks->getVoiceBankNumber(target + i, &slotBank, nullptr) || slotBank != bank)
             break;
-        if (!doImport(sources.at(i), target + i)) {
+        const bool imported = doImport(sources.at(i), target + i);
+        // A voice stored while online waits for the instrument; an editor that ends meanwhile
+        // imports and sends nothing more, and its window is left as it is.
+        if (NS_Utilities_vst_rack_qx::editorEnding(this))
+            return false;
+        if (!imported) {
             btnImport->setVisible(importShown);
             return false;
         }
     }
     api->MAPI_synchronousBulkSendStart();
+    if (NS_Utilities_vst_rack_qx::editorEnding(this))
+        return false;
     banks->update();
     banks->libraryList()->update();
     btnImport->setVisible(importShown);

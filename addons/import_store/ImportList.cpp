@@ -6,6 +6,7 @@
 #include "addons/import_store/UserBankList.h"
 #include "addons/import_store/VoiceCategory.h"
 #include "console/memapi/J5VIMemAPI_vst_rack_qx.h"
+#include "utilities/dialogs/NestedLoopRuns.h"
 #include "utilities/text/FontFunctions.h"
 
 #include <QDrag>
@@ -322,5 +323,6 @@ void ImportList::dragVoice() {
     drag->setMimeData(mime);
     drag->setPixmap(dragImage(names));
     drag->setHotSpot(QPoint(0, 0));
-    drag->exec(Qt::CopyAction);
+    // Nothing of the list is used after the drag: an editor that goes during it needs no check.
+    NS_Utilities_vst_rack_qx::execDrag(*drag, Qt::CopyAction, this);
 }

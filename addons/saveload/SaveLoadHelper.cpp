@@ -9,6 +9,7 @@
 #include "genericeditor/IClientServices.h"
 #include "genericeditor/IPrefsQuery.h"
 #include "utilities/ThreadFunctions.h"
+#include "utilities/dialogs/NestedLoop.h"
 #include "utilities/documents/TDocuSaveLoad.h"
 
 namespace {
@@ -48,8 +49,10 @@ void SaveLoadHelper::unlock() {
 }
 
 bool SaveLoadHelper::editorEnded() const {
-    // The document lives as long as the memory API, which says when its editor is ending.
-    return !document || api->MAPI_closingDown(false) == S_OK;
+    // The document lives as long as the memory API, which says when its editor is ending; the
+    // editor's host says when its view goes.
+    return !document || api->MAPI_closingDown(false) == S_OK ||
+           NS_Utilities_vst_rack_qx::editorWindowsGoing(document);
 }
 
 void SaveLoadHelper::performAction() {

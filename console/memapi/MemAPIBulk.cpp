@@ -6,6 +6,7 @@
 #include "console/midi/CSynchronousBulkSender.h"
 #include "console/ports/PortPreferenceIds.h"
 #include "console/qt/J5VQObject_vst_rack_qx.h"
+#include "utilities/dialogs/NestedLoopRuns.h"
 
 #include <QEventLoop>
 #include <QThread>
@@ -120,8 +121,10 @@ HRESULT J5VIMemAPI_vst_rack_qx::MAPI_waitBulk() {
     });
     poll.start(kWaitBulkPollMs);
     QTimer::singleShot(kWaitBulkLimitMs, &loop, &QEventLoop::quit);
-    loop.exec(QEventLoop::ExcludeUserInputEvents);
-    return S_OK;
+    // The editor's host ends the wait when the editor ends: its caller stops there.
+    return NS_Utilities_vst_rack_qx::execLoop(loop, m_qself, QEventLoop::ExcludeUserInputEvents)
+               ? S_OK
+               : E_ABORT;
 }
 
 void J5VIMemAPI_vst_rack_qx::MAPI_allReceivedBulkProcess() {

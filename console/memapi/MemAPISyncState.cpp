@@ -12,6 +12,7 @@
 #include "platform/qtoptserver/CAppServervst_rack_qx.h"
 #include "platform/qtoptserver/TMarshallEvent_vst_rack_qx.h"
 #include "utilities/ThreadFunctions.h"
+#include "utilities/dialogs/NestedLoop.h"
 
 #include <QCoreApplication>
 #include <QUuid>
@@ -66,6 +67,9 @@ void J5VIMemAPI_vst_rack_qx::MAPI_resetSyncReadyFlagByBulkEnd() {
 HRESULT J5VIMemAPI_vst_rack_qx::MAPI_openSyncDialog(bool automatic, bool evenIfNotEdited,
                                                     bool ignorePrevent) {
     if (!ignorePrevent && m_preventOpenSyncDialog)
+        return S_FALSE;
+    // An editor that is ending, or whose view goes, offers no synchronisation and sends nothing.
+    if (MAPI_closingDown(false) == S_OK || NS_Utilities_vst_rack_qx::editorWindowsGoing(m_qself))
         return S_FALSE;
     // The editors and their windows belong to the Qt thread: a request from another thread (the
     // receive thread's, when the instrument answers) asks after them only once it runs there.

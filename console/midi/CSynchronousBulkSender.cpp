@@ -3,6 +3,7 @@
 #include "console/maps/EditorValues.h"
 #include "console/memapi/J5VIMemAPI_vst_rack_qx.h"
 #include "utilities/ThreadFunctions.h"
+#include "utilities/dialogs/NestedLoopRuns.h"
 
 #include <QCoreApplication>
 #include <QEventLoop>
@@ -33,14 +34,18 @@ bool CSynchronousBulkSender::claimSyncReady() {
         return true;
     }
     QEventLoop loop;
+    bool claimed = false;
     QTimer retry;
     QObject::connect(&retry, &QTimer::timeout, &loop, [&] {
-        if (memApi.MAPI_trySetSyncReadyFlag())
+        if (memApi.MAPI_trySetSyncReadyFlag()) {
+            claimed = true;
             loop.quit();
+        }
     });
     retry.start(kClaimRetryMs);
-    loop.exec();
-    return true;
+    // An editor that ends meanwhile claims nothing and sends nothing.
+    NS_Utilities_vst_rack_qx::execLoop(loop, memApi.MAPI_qself());
+    return claimed;
 }
 
 void CSynchronousBulkSender::prepare(VoiceBank::Bank bank, int number) {
@@ -87,14 +92,18 @@ bool CSynchronousBulkSender::bulkStart() {
         QMutexLocker lock(&mutex);
         requestBatch();
     }
-    QCoreApplication::processEvents();
+    // The editor's host ends both waits when the editor ends: the caller then stops.
+    if (!NS_Utilities_vst_rack_qx::processEvents(memApi.MAPI_qself()))
+        return false;
     {
         QMutexLocker lock(&mutex);
         if (woken)
             return true;
     }
     // A wake-up from now on reaches the loop as a queued call, which only the loop runs.
-    loop.exec(QEventLoop::ExcludeUserInputEvents);
+    if (!NS_Utilities_vst_rack_qx::execLoop(loop, memApi.MAPI_qself(),
+                                            QEventLoop::ExcludeUserInputEvents))
+        return false;
     QMutexLocker lock(&mutex);
     return woken;
 }

@@ -15,6 +15,7 @@
 #include "platform/qtoptserver/TMarshallEvent_vst_rack_qx.h"
 #include "utilities/ComFunctions.h"
 #include "utilities/ThreadFunctions.h"
+#include "utilities/dialogs/NestedLoopRuns.h"
 
 #include <QApplication>
 #include <QDataStream>
@@ -55,7 +56,10 @@ HRESULT J5VQObject::DSL_newSession() {
     HRESULT result = E_FAIL;
     {
         BusyCursor busy;
-        api->MAPI_waitBulk();
+        // The wait runs the event loop, in which the host may end the editor: then nothing of
+        // it changes, and no synchronisation is offered.
+        if (api->MAPI_waitBulk() != S_OK || api->MAPI_closingDown(false) == S_OK)
+            return E_ABORT;
         api->MAPI_changeOffline();
         result = api->MAPI_editorDataInit();
     }
@@ -131,7 +135,9 @@ HRESULT J5VQObject::DSL_loadViaStream(QDataStream& stream, int kind) {
     QByteArray data = device ? device->readAll() : QByteArray();
     if (data.isEmpty())
         return E_FAIL;
-    api->MAPI_waitBulk();
+    // An editor that ends during the wait reads nothing into its model.
+    if (api->MAPI_waitBulk() != S_OK || api->MAPI_closingDown(false) == S_OK)
+        return E_ABORT;
     api->MAPI_changeOffline();
     const bool handling = api->setDocumentUpdateHandling(false);
     bool loaded = false;
@@ -280,7 +286,8 @@ void J5VQObject::reportLoadResult(QWidget* parent, HRESULT result) {
         return;
     QString reason;
     api->MAPI_translateErrorCode(result, &reason);
-    QMessageBox::warning(parent, DSL_moduleName(),
-                         tr("Load operation not complete due to an error.\n\n%1").arg(reason),
-                         QMessageBox::Ok);
+    NS_Utilities_vst_rack_qx::showMessageBox(
+        QMessageBox::Warning, parent, DSL_moduleName(),
+        tr("Load operation not complete due to an error.\n\n%1").arg(reason), QMessageBox::Ok,
+        this);
 }

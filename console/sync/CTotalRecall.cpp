@@ -8,6 +8,8 @@
 #include "platform/qtoptserver/CAppServervst_rack_qx.h"
 #include "platform/qtoptserver/TMarshallEvent_vst_rack_qx.h"
 #include "utilities/ThreadFunctions.h"
+#include "utilities/dialogs/NestedLoop.h"
+#include "utilities/dialogs/NestedLoopRuns.h"
 
 #include <QCoreApplication>
 #include <QEventLoop>
@@ -115,7 +117,9 @@ bool CTotalRecall::waitForMemApi() {
         if (onQtThread()) {
             QEventLoop pause;
             QTimer::singleShot(kWaitStepMs, &pause, &QEventLoop::quit);
-            pause.exec();
+            // An editor that ends meanwhile starts no recall.
+            if (!NS_Utilities_vst_rack_qx::execLoop(pause, memApi.MAPI_qself()))
+                return false;
         } else {
             QThread::msleep(kWaitStepMs);
         }
@@ -232,6 +236,10 @@ void CTotalRecall::waitForEnd() {
     recallLock.unlock();
     if (!isDone()) {
         check.start(kWaitStepMs / 10);
+        // The editor's host waits for this loop before it ends the editor; the host's release
+        // ends the synchronisation itself (its forced end), which ends the loop here.
+        const NS_Utilities_vst_rack_qx::NestedLoop running(
+            memApi.MAPI_qself(), NS_Utilities_vst_rack_qx::NestedLoop::Kind::Wait);
         loop.exec();
     }
     recallLock.lock();

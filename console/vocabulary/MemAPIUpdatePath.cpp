@@ -7,6 +7,7 @@
 #include "console/vocabulary/DeviceAddresses.h"
 #include "memapi/TMemProxy_vst_rack_qx.h"
 #include "utilities/ThreadFunctions.h"
+#include "utilities/dialogs/NestedLoopRuns.h"
 
 #include <QDeadlineTimer>
 #include <QEventLoop>
@@ -396,7 +397,8 @@ bool J5VIMemAPI_vst_rack_qx::waitVoiceChange(int part, int timeoutMs) {
             return true;
         loops.push_back(&loop);
     }
-    loop.exec(QEventLoop::ExcludeUserInputEvents);
+    // Ended by the editor's host when the editor ends: the change then counts as not answered.
+    NS_Utilities_vst_rack_qx::execLoop(loop, m_qself, QEventLoop::ExcludeUserInputEvents);
     QMutexLocker wait(&m_update.voiceChangeMutex);
     // Once it is off the list nothing posts to the loop; what was posted goes with it.
     loops.erase(std::remove(loops.begin(), loops.end(), &loop), loops.end());

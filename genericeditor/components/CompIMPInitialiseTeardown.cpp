@@ -96,10 +96,21 @@ void CompIMPInitialise_vst_rack_qx::Destroy_CompIMPInitialise() {
             postToQtThread(&doReleaseSelf_bridge);
         return;
     }
-    if (!destroyed && uiServer && uiServer->modalObserver().moreProcessingNeeded()) {
-        uiServer->modalObserver().cancelAllDialogs();
-        postToQtThread(&doReleaseSelf_bridge);
-        return;
+    // The editor's code may still run a nested loop (a dialog, a question, a menu, a wait for
+    // the instrument) that the host's release came in: that loop ends as its Cancel would, and
+    // the rest follows once the editor's code has returned from it.
+    if (!destroyed && uiServer) {
+        endNestedLoops();
+        if (uiServer->modalObserver().moreProcessingNeeded()) {
+            if (!releaseWaits) {
+                releaseWaits = true;
+                uiServer->modalObserver().whenUnwound([this] {
+                    releaseWaits = false;
+                    postToQtThread(&doReleaseSelf_bridge);
+                });
+            }
+            return;
+        }
     }
     const auto* device = dynamic_cast<J5VIMemAPI_vst_rack_qx*>(memApi);
     const bool standalone =
@@ -136,6 +147,11 @@ void CompIMPInitialise_vst_rack_qx::Destroy_CompIMPInitialise() {
         TerminateFramework();
     else
         postCount(newWrapper(nullptr), 1);
+}
+
+void CompIMPInitialise_vst_rack_qx::endNestedLoops() {
+    if (uiServer && NS_Utilities_vst_rack_qx::mainThreadRunning())
+        uiServer->modalObserver().beginEnding(TModalDialogObserver::Ending::Editor);
 }
 
 void CompIMPInitialise_vst_rack_qx::deleteSelf() {

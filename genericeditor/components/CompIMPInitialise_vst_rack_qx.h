@@ -57,6 +57,9 @@ public:
 
     HRESULT Init_CompIMPInitialise();
     void Destroy_CompIMPInitialise();
+    // The editor ends: its nested loops end as their Cancel would and open nothing more, before
+    // its last reference goes (a host's release). Qt thread; nothing elsewhere.
+    void endNestedLoops();
     // The first aggregated component that answers iid (S_OK), else the last answer.
     HRESULT AggrQueryInterface(CFUUIDBytes iid, void** out);
     static HRESULT NonDelegatingQueryInterface(ComponentCore* core, CFUUIDBytes iid, void** out);
@@ -126,6 +129,8 @@ private:
     QPointer<CUserInterfaceServer_vst_rack_qx> uiServer;
     QPointer<QWidget> theMainWidget;
     bool destroyed = false;
+    // The rest of the teardown waits for the editor's nested loops to return.
+    bool releaseWaits = false;
 
     friend void doReleaseSelf_bridge(QObject*);
 };

@@ -227,11 +227,45 @@ void CompIPropertyPage_vst_rack_qx::removeUI() {
         holdWhileBusy([this] { removeUI(); });
         return;
     }
+    if (waitForEditorLoops())
+        return;
     host->busy = true;
     do_removeUI();
     host->busy = false;
     deleteWrapper();
+    if (CUserInterfaceServer* server = ui())
+        server->modalObserver().viewGone();
     host = nullptr;
+}
+
+bool CompIPropertyPage_vst_rack_qx::waitForEditorLoops() {
+    CUserInterfaceServer* server = ui();
+    if (!server)
+        return false;
+    TModalDialogObserver& observer = server->modalObserver();
+    observer.beginEnding(TModalDialogObserver::Ending::View);
+    // A page already being destroyed cannot wait: its windows go as they always did.
+    if (destroyed || !observer.moreProcessingNeeded())
+        return false;
+    // The host may destroy its window once this returns; the editor's windows stay, hidden,
+    // until the code under their controls has returned from its loops.
+    detachFromHostWindow();
+    AddRef();
+    host->AddRef();
+    observer.whenUnwound([this, held = host] {
+        removeUI();
+        held->Release();
+        Release();
+    });
+    return true;
+}
+
+void CompIPropertyPage_vst_rack_qx::detachFromHostWindow() {
+    if (!wrapper)
+        return;
+    wrapper->hide();
+    if (auto* w = qobject_cast<CForeignWindowWrapper*>(wrapper.data()); w && w->nativeView())
+        w->mySetParent(0, nullptr, nullptr, false);
 }
 
 namespace {
@@ -288,6 +322,5 @@ void CompIPropertyPage_vst_rack_qx::do_removeUI() {
             api->MAPI_setIgnoreIntermediateChanges(false);
         removing = false;
     }
-    if (auto* w = qobject_cast<CForeignWindowWrapper*>(wrapper.data()); w && w->nativeView())
-        w->mySetParent(0, nullptr, nullptr, false);
+    detachFromHostWindow();
 }

@@ -60,6 +60,11 @@ private:
     void holdWhileBusy(std::function<void()> call);
     // Deletes the detached wrapper now, or from the event loop while one runs.
     void deleteWrapper();
+    // While the editor's code runs a nested loop, ends its windows' loops as their Cancel would,
+    // takes the wrapper out of the host's window and has removeUI run again once the loops have
+    // returned, holding the page and the host: true then.
+    bool waitForEditorLoops();
+    void detachFromHostWindow();
 
     QPointer<QWidget> wrapper;
     CompIMPInitialise_vst_rack_qx* host = nullptr;

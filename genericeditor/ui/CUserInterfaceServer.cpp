@@ -9,7 +9,20 @@
 #include <QApplication>
 #include <QBuffer>
 
-CUserInterfaceServer::CUserInterfaceServer(CompIMPInitialise_vst_rack_qx* host) : host(host) {}
+CUserInterfaceServer::CUserInterfaceServer(CompIMPInitialise_vst_rack_qx* host) : host(host) {
+    // The editor's nested loops are those of its windows, of the widget that holds them while no
+    // view is open, of this server and of its document.
+    modal.setEditorObjects([this] {
+        std::vector<const QObject*> objects{this};
+        if (mainWidgetPtr)
+            objects.insert(objects.end(), {mainWidgetPtr.data(), mainWidgetPtr->window()});
+        if (stepParentWidget)
+            objects.push_back(stepParentWidget);
+        if (IMemAPI* api = memapi(); api && api->MAPI_qself())
+            objects.push_back(api->MAPI_qself());
+        return objects;
+    });
+}
 
 CUserInterfaceServer::~CUserInterfaceServer() {
     UI_deferredDelete(Deletion::Now);

@@ -157,5 +157,7 @@ private:
     QPointer<QWidget> picture;
     QList<QObject*> windowsHoldingLock;
     QList<QPointer<QObject>> windowsToDelete;
+    // The deletion of closed windows waits for the editor's nested loops to return.
+    bool deletionWaits = false;
 };
 using CUserInterfaceServer_vst_rack_qx = CUserInterfaceServer;

@@ -16,7 +16,10 @@ HRESULT CUserInterfaceServer::CS_showHelp(const QString& name) {
         return S_OK;
     }
     QString identifier = QString::fromLatin1(kEditorBundleIdentifier);
+    // The main widget names the editor whose host may end the message that a missing document
+    // shows.
     NS_Utilities_vst_rack_qx::ShowHelpDocumentation(
-        identifier, nullptr, NS_Utilities_vst_rack_qx::helpDocumentFileName(name), &identifier);
+        identifier, mainWidgetPtr, NS_Utilities_vst_rack_qx::helpDocumentFileName(name),
+        &identifier);
     return S_OK;
 }

@@ -101,15 +101,28 @@ bool CUserInterfaceServer::eventFilter(QObject* watched, QEvent* event) {
 }
 
 void CUserInterfaceServer::UI_deferredDelete(Deletion when) {
+    // The close may have come from a control of the window, whose signal still runs under a
+    // nested loop of the editor's (a question it asked, a dialog, a menu, a wait for the
+    // instrument) that delivers this: a deferred delete posted now would be carried out by that
+    // loop itself. The windows go once the editor's loops have returned.
+    if (when == Deletion::FromEventLoop && modal.moreProcessingNeeded()) {
+        if (!deletionWaits) {
+            deletionWaits = true;
+            modal.whenUnwound([this] {
+                deletionWaits = false;
+                UI_deferredDelete(Deletion::FromEventLoop);
+            });
+        }
+        return;
+    }
     const QList<QPointer<QObject>> windows = windowsToDelete;
     windowsToDelete.clear();
     for (const QPointer<QObject>& window : windows) {
         // A window that refused its close (it ignored the event) is still shown: it stays.
         if (auto* widget = qobject_cast<QWidget*>(window.data()); widget && !widget->isHidden())
             continue;
-        // The close may have come from a control of the window, whose signal is still under
-        // way when a nested loop (a dialog's, a processEvents) delivers this: deleteLater waits
-        // until control is back in the event loop that runs this call, never in one nested in it.
+        // No loop of the editor's runs: the control that closed the window has returned to the
+        // event loop that runs this call, or returns to it once this event is delivered.
         if (when == Deletion::FromEventLoop && window)
             window->deleteLater();
         else

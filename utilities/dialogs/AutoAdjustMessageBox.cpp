@@ -1,5 +1,7 @@
 #include "utilities/dialogs/AutoAdjustMessageBox.h"
 
+#include "utilities/dialogs/NestedLoopRuns.h"
+
 #include <QAbstractButton>
 #include <QLayout>
 
@@ -14,7 +16,8 @@ int showModal(QMessageBox::Icon icon, QWidget* parent, const QString& title, con
               QMessageBox::StandardButton defaultButton, QMessageBox::StandardButton escapeButton) {
     AutoAdjustMessageBox box(icon, title, text, buttonWidth, buttonHeight, buttons, defaultButton,
                              escapeButton, parent, FixedSizeDialog);
-    return box.exec();
+    // Through the editor's nested loops: a host that goes ends the question as its escape would.
+    return execMessageBox(box, parent);
 }
 
 } // namespace

@@ -1,13 +1,14 @@
 #include "utilities/documents/TDocuSaveLoad.h"
 
 #include "utilities/dialogs/AutoAdjustMessageBox.h"
+#include "utilities/dialogs/NestedLoop.h"
+#include "utilities/dialogs/NestedLoopRuns.h"
 #include "utilities/widgets/WidgetFunctions.h"
 
 #include <QApplication>
 #include <QDataStream>
 #include <QDir>
 #include <QFile>
-#include <QFileDialog>
 #include <QFileInfo>
 #include <QMessageBox>
 #include <QPointer>
@@ -34,10 +35,15 @@ void activate(const GuardedWidget& parent) {
         parent->activateWindow();
 }
 
-int ask(const GuardedWidget& parent, const QString& title, const QString& text,
-        QMessageBox::StandardButtons buttons, QMessageBox::StandardButton escape) {
-    return AutoAdjustMessageBox::question(parent.data(), title, text, QuestionButtonWidth, 0,
-                                          buttons, QMessageBox::Yes, escape);
+// A question of the document's own: *ended when its editor went while it was asked (the answer is
+// then the escape's).
+int ask(const QObject* document, const GuardedWidget& parent, const QString& title,
+        const QString& text, QMessageBox::StandardButtons buttons,
+        QMessageBox::StandardButton escape, bool* ended) {
+    AutoAdjustMessageBox box(QMessageBox::Question, title, text, QuestionButtonWidth, 0, buttons,
+                             QMessageBox::Yes, escape, parent.data(),
+                             Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint);
+    return execMessageBox(box, document, ended);
 }
 
 QString fileErrorText(const QFileDevice& file) {
@@ -68,13 +74,20 @@ QWidget* TDocuSaveLoad::parentFor(QWidget* parent) {
     return parent ? parent : dynamic_cast<QWidget*>(this);
 }
 
+const QObject* TDocuSaveLoad::loopContext() const {
+    return dynamic_cast<const QObject*>(this);
+}
+
+void TDocuSaveLoad::tell(QMessageBox::Icon icon, QWidget* parent, const QString& text) {
+    showMessageBox(icon, parent, DSL_moduleName(), text, QMessageBox::Ok, loopContext());
+}
+
 HRESULT TDocuSaveLoad::DSL_okToLoad(QWidget* parent, int, QFile& file) {
     if (file.open(QIODevice::ReadOnly))
         return S_OK;
-    QMessageBox::critical(parentFor(parent), DSL_moduleName(),
-                          QStringLiteral("Could not open '%1' for reading:\n%2.")
-                              .arg(file.fileName(), fileErrorText(file)),
-                          QMessageBox::Ok);
+    tell(QMessageBox::Critical, parentFor(parent),
+         QStringLiteral("Could not open '%1' for reading:\n%2.")
+             .arg(file.fileName(), fileErrorText(file)));
     return E_FAIL;
 }
 
@@ -190,9 +203,14 @@ HRESULT TDocuSaveLoad::DSL_discardCurrentDocument(QWidget* parent, int) {
     if (!DSL_documentDirty())
         return S_OK;
     const GuardedWidget guarded(parentFor(parent));
-    const int answer = ask(
-        guarded, DSL_moduleName(), QStringLiteral("Save changes to %1?").arg(DSL_documentName()),
-        QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel, QMessageBox::Cancel);
+    bool ended = false;
+    const int answer =
+        ask(loopContext(), guarded, DSL_moduleName(),
+            QStringLiteral("Save changes to %1?").arg(DSL_documentName()),
+            QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel, QMessageBox::Cancel, &ended);
+    // The editor went while it asked: whatever the answer, nothing is saved and nothing follows.
+    if (ended)
+        return E_ABORT;
     HRESULT result = E_ABORT;
     if (answer == QMessageBox::Yes) {
         result = DSL_save(guarded.data(), 0);
@@ -200,6 +218,9 @@ HRESULT TDocuSaveLoad::DSL_discardCurrentDocument(QWidget* parent, int) {
         m_documentDirty = false;
         result = S_OK;
     }
+    // The save's dialogs may have run while the editor went: what asked stops there.
+    if (editorWindowsGoing(loopContext()))
+        return E_ABORT;
     activate(guarded);
     return result;
 }
@@ -211,27 +232,29 @@ bool TDocuSaveLoad::askForSaveName(QWidget* parent, QString& name, QString& sele
     name = DSL_getWorkingDirectry() + QFileInfo(name).fileName();
     for (;;) {
         activate(guarded);
-        name = QFileDialog::getSaveFileName(
-            nullptr, QStringLiteral("Choose a filename to save under"), name, filter,
-            &selectedFilter, QFileDialog::DontConfirmOverwrite);
-        if (name.isEmpty())
+        bool ended = false;
+        name = getSaveFileName(loopContext(), nullptr,
+                               QStringLiteral("Choose a filename to save under"), name, filter,
+                               &selectedFilter, QFileDialog::DontConfirmOverwrite, &ended);
+        if (ended || name.isEmpty())
             return false;
         DSL_setWorkingDirectry(name);
         DSL_appendExt(name, selectedFilter);
         if (QFileInfo::exists(name)) {
-            const int answer = ask(guarded, DSL_moduleName(),
+            const int answer = ask(loopContext(), guarded, DSL_moduleName(),
                                    QStringLiteral("A file called %1 already exists.\r\n"
                                                   "Do you want to overwrite it?")
                                        .arg(name),
-                                   QMessageBox::Yes | QMessageBox::No, QMessageBox::No);
+                                   QMessageBox::Yes | QMessageBox::No, QMessageBox::No, &ended);
+            if (ended)
+                return false;
             if (answer != QMessageBox::Yes)
                 continue;
             // The old file goes only when the new one is complete; here it must be replaceable.
             const QFileInfo existing(name);
             if (!existing.isWritable() || !QFileInfo(existing.absolutePath()).isWritable()) {
-                QMessageBox::critical(guarded.data(), DSL_moduleName(),
-                                      QStringLiteral("Document \"%1\" not saved.").arg(name),
-                                      QMessageBox::Ok);
+                tell(QMessageBox::Critical, guarded.data(),
+                     QStringLiteral("Document \"%1\" not saved.").arg(name));
                 name.clear();
             }
         }
@@ -263,10 +286,9 @@ HRESULT TDocuSaveLoad::writeDocument(QWidget* parent, const QString& path, int k
     // partial write never costs the document that was there.
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly)) {
-        QMessageBox::warning(guarded.data(), DSL_moduleName(),
-                             QStringLiteral("Could not open '%1' for writing:\r\n%2.")
-                                 .arg(path, fileErrorText(file)),
-                             QMessageBox::Ok);
+        tell(QMessageBox::Warning, guarded.data(),
+             QStringLiteral("Could not open '%1' for writing:\r\n%2.")
+                 .arg(path, fileErrorText(file)));
         return E_FAIL;
     }
     HRESULT result = S_OK;
@@ -278,9 +300,8 @@ HRESULT TDocuSaveLoad::writeDocument(QWidget* parent, const QString& path, int k
         result = E_FAIL;
     if (result != S_OK) {
         file.cancelWriting();
-        QMessageBox::warning(guarded.data(), DSL_moduleName(),
-                             QStringLiteral("'%1' save operation failed.\n").arg(path),
-                             QMessageBox::Ok);
+        tell(QMessageBox::Warning, guarded.data(),
+             QStringLiteral("'%1' save operation failed.\n").arg(path));
         m_documentDirty = true;
         m_documentSaved = false;
         return result;
@@ -305,8 +326,7 @@ HRESULT TDocuSaveLoad::DSL_openChecked(QWidget* parent, int flags, QFile& file, 
     if (tested == S_OK)
         return S_OK;
     file.close();
-    QMessageBox::critical(parentFor(parent), DSL_moduleName(),
-                          QStringLiteral("Different Kinds of Data!"), QMessageBox::Ok);
+    tell(QMessageBox::Critical, parentFor(parent), QStringLiteral("Different Kinds of Data!"));
     return E_FAIL;
 }
 
@@ -320,12 +340,15 @@ HRESULT TDocuSaveLoad::DSL_load(QWidget* parent, int flags) {
 
     activate(guarded);
     QString selectedFilter;
+    bool ended = false;
     QString path =
-        QFileDialog::getOpenFileName(nullptr, QStringLiteral("Choose a document to load"),
-                                     DSL_getWorkingDirectry(), DSL_prompt(), &selectedFilter);
-    if (path.isEmpty()) {
+        getOpenFileName(loopContext(), nullptr, QStringLiteral("Choose a document to load"),
+                        DSL_getWorkingDirectry(), DSL_prompt(), &selectedFilter, {}, &ended);
+    if (ended || path.isEmpty()) {
         m_documentDirty = wasDirty && !DSL_documentSaved();
-        activate(guarded);
+        // An editor that went while the dialog was open shows nothing more.
+        if (!ended)
+            activate(guarded);
         return E_ABORT;
     }
     DSL_setWorkingDirectry(path);
@@ -336,10 +359,15 @@ HRESULT TDocuSaveLoad::DSL_load(QWidget* parent, int flags) {
         m_documentDirty = wasDirty;
         return opened;
     }
+    if (editorWindowsGoing(loopContext()))
+        return E_ABORT;
 
     DSL_eraseCurrentDocument(kind);
-    if (QCoreApplication::instance())
-        QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+    // The editor's windows show the emptied document before the file is read; an editor that
+    // ends meanwhile reads nothing.
+    if (QCoreApplication::instance() &&
+        !processEvents(loopContext(), QEventLoop::ExcludeUserInputEvents))
+        return E_ABORT;
     HRESULT result = S_OK;
     {
         QDataStream stream(&file);

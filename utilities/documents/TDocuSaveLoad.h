@@ -2,6 +2,7 @@
 
 #include "platform/com/ComResult.h"
 
+#include <QMessageBox>
 #include <QObject>
 #include <QString>
 #include <QStringList>
@@ -125,6 +126,10 @@ protected:
 
 private:
     QWidget* parentFor(QWidget* parent);
+    // The object that the document's dialogs and questions belong to, for the editor's host.
+    const QObject* loopContext() const;
+    // A message box with an Ok button and the module's title.
+    void tell(QMessageBox::Icon icon, QWidget* parent, const QString& text);
     // The save dialog and overwrite question, proposing name in the working folder: false when
     // cancelled, else the chosen path with its extension, or an empty one when an existing file
     // cannot be replaced.

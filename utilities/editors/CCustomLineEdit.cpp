@@ -1,5 +1,6 @@
 #include "utilities/editors/CCustomLineEdit.h"
 
+#include "utilities/dialogs/NestedLoopRuns.h"
 #include "utilities/editors/LeavingControl.h"
 #include "utilities/menus/CMenuStyle.h"
 #include "utilities/menus/SetMenuStyle.h"
@@ -176,7 +177,15 @@ void CCustomLineEdit::contextMenuEvent(QContextMenuEvent* event) {
     setMenuStyle(m_menuStyle, menu.data());
     createMenu(menu);
     setCursor(Qt::ArrowCursor);
-    menu->exec(event->globalPos());
+    const QPointer<CCustomLineEdit> self(this);
+    bool ended = false;
+    execMenu(*menu, event->globalPos(), this, &ended);
+    // The menu's loop ran the editor's events: the field may have gone, or the host may be
+    // taking the editor away; its menu goes either way.
+    if (!self || ended) {
+        delete menu.data();
+        return;
+    }
     setCursor(Qt::IBeamCursor);
     activateWindow();
     setFocus(Qt::OtherFocusReason);

@@ -1,13 +1,13 @@
 #include "utilities/layers/CLayerHandler.h"
 
+#include "utilities/dialogs/NestedLoopRuns.h"
 #include "utilities/layers/layerBase_vst_rack_qx.h"
 
 #include <QContextMenuEvent>
 #include <QMenu>
+#include <QPointer>
 #include <QSettings>
 #include <QWidget>
-
-#include <memory>
 
 namespace {
 
@@ -75,11 +75,15 @@ bool CLayerHandler::populateLayerMenu(QMenu* menu, layerBase_vst_rack_qx* source
 }
 
 bool CLayerHandler::runLayerMenu(QWidget* owner, layerBase_vst_rack_qx* source, const QPoint& at) {
-    // Each run builds its own menu and drops it afterwards, so menus never pile up.
-    const std::unique_ptr<QMenu> menu = std::make_unique<QMenu>(owner);
-    if (!populateLayerMenu(menu.get(), source))
+    // Each run builds its own menu and drops it afterwards, so menus never pile up. The owner
+    // is its only owner: an owner that goes while the menu runs takes the menu with it.
+    const QPointer<QMenu> menu = new QMenu(owner);
+    if (!populateLayerMenu(menu, source)) {
+        delete menu.data();
         return false;
-    menu->exec(at);
+    }
+    NS_Utilities_vst_rack_qx::execMenu(*menu, at, owner);
+    delete menu.data();
     return true;
 }
 

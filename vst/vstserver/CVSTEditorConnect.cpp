@@ -87,6 +87,10 @@ void CVSTEditorConnect::release() {
     automation.reset();
     {
         QMutexLocker lock(&mutex);
+        // A nested loop of the editor's that the host's release came in ends as its Cancel would,
+        // and nothing more opens, even while a window of the view still holds the editor host.
+        if (host)
+            host->endNestedLoops();
         if (memApi) {
             memApi->MAPI_closingDown(true);
             memApi->MAPI_syncForcedEnd();

@@ -217,7 +217,7 @@ bool CVSTEditorConnect::waitForModeChange(QMutexLocker<QRecursiveMutex>& lock) {
     const std::weak_ptr<void> alive = lifetime;
     if (local)
         lock.unlock();
-    ModeChangeWait::untilAnswered(*receiver, kModeChangeWaitMs);
+    ModeChangeWait::untilAnswered(*receiver, kModeChangeWaitMs, memApi->MAPI_qself());
     if (alive.expired())
         return false;
     if (local)

@@ -1,6 +1,7 @@
 #include "vst/vstserver/ModeChangeWait.h"
 
 #include "console/midi/CMidiReceive.h"
+#include "utilities/dialogs/NestedLoopRuns.h"
 
 #include <QCoreApplication>
 #include <QEventLoop>
@@ -19,7 +20,7 @@ bool runsLocalLoop() {
     return application && QThread::currentThread() == application->thread();
 }
 
-bool untilAnswered(CMidiReceive& receiver, int timeoutMs) {
+bool untilAnswered(CMidiReceive& receiver, int timeoutMs, const QObject* context) {
     if (runsLocalLoop()) {
         // The loop runs the editor's events, which may end the receiver's editor.
         const QPointer<CMidiReceive> guarded(&receiver);
@@ -32,8 +33,9 @@ bool untilAnswered(CMidiReceive& receiver, int timeoutMs) {
         QObject::connect(&receiver, &QObject::destroyed, &loop, &QEventLoop::quit);
         deadline.start(timeoutMs);
         // Checked after the connection: an answer that came before it ends the wait at once.
-        if (receiver.getModeChangeCount() != 0)
-            loop.exec();
+        if (receiver.getModeChangeCount() != 0 &&
+            !NS_Utilities_vst_rack_qx::execLoop(loop, context))
+            return false;
         return guarded && receiver.getModeChangeCount() == 0;
     }
     std::mutex mutex;

@@ -9,6 +9,8 @@
 #include "console/memapi/J5VIMemAPI_vst_rack_qx.h"
 #include "console/types/Bulk.h"
 #include "console/vocabulary/DeviceAddresses.h"
+#include "utilities/dialogs/NestedLoop.h"
+#include "utilities/dialogs/NestedLoopRuns.h"
 #include "widgets/text/CNameEditor.h"
 
 #include <QApplication>
@@ -232,9 +234,12 @@ void LibraryVoice::dragVoice() {
     drag->setPixmap(dragPicture(names));
     runningDrag = drag;
     QPointer<LibraryVoice> self(this);
-    const Qt::DropAction result = drag->exec(Qt::CopyAction | Qt::MoveAction);
-    // The drag's loop ran the editor's events: the panel may have gone with its window.
-    if (!self)
+    bool ended = false;
+    const Qt::DropAction result =
+        NS_Utilities_vst_rack_qx::execDrag(*drag, Qt::CopyAction | Qt::MoveAction, this, &ended);
+    // The drag's loop ran the editor's events: the panel may have gone with its window, or the
+    // host may be ending the editor.
+    if (!self || ended)
         return;
     // Dropped nowhere or refused: the cursor line counts as clicked.
     if (result == Qt::IgnoreAction && source)
@@ -340,6 +345,10 @@ void LibraryVoice::doItemDrop(int index, const QMimeData* pMimeData) {
 void LibraryVoice::storeRecords(const QList<int>& targets, const QList<QByteArray>& names,
                                 const QList<QByteArray>& datas) {
     for (qsizetype k = 0; k < targets.size() && k < names.size(); ++k) {
+        // Each store waits for the instrument while online; an editor that ends meanwhile stores
+        // nothing more.
+        if (NS_Utilities_vst_rack_qx::editorEnding(this))
+            return;
         const int index = targets.at(k);
         if (!validIn(bankPrograms, index))
             continue;
@@ -375,10 +384,18 @@ void LibraryVoice::setMimeData(const QMimeData* data, int index, bool paste) {
     }
     const int count = static_cast<int>(payload.records.size());
 
+    // Storing a voice while online and sending them wait for the instrument in loops of their
+    // own, in which the host may end the editor: the panel is then left as it is.
+    const QPointer<LibraryVoice> self(this);
+    const auto ending = [&] { return !self || NS_Utilities_vst_rack_qx::editorEnding(this); };
     if (payload.wholeBank) {
         storeRecords(bankList->getFolderItemList(index), names, datas);
+        if (ending())
+            return;
         bankList->selectFolder(index);
         memapi->MAPI_synchronousBulkSendStart();
+        if (ending())
+            return;
         updateBankList();
         return;
     }
@@ -396,7 +413,11 @@ void LibraryVoice::setMimeData(const QMimeData* data, int index, bool paste) {
     }
     const QList<int> targets = bankList->getSinceItemList(copyTarget);
     storeRecords(targets, names, datas);
+    if (ending())
+        return;
     memapi->MAPI_synchronousBulkSendStart();
+    if (ending())
+        return;
     if (!targets.isEmpty())
         bankList->selectItems(targets.mid(0, count));
     if (!targets.isEmpty() && validIn(bankPrograms, targets.first())) {

@@ -5,6 +5,7 @@
 #include "addons/mainEditor/libraries/LibraryVoice.h"
 #include "addons/mainEditor/libraries/LibraryWave.h"
 #include "addons/mainEditor/shell/MainEditorIEditorExtensions_vst_rack_qx.h"
+#include "utilities/dialogs/NestedLoopRuns.h"
 
 #include <QCoreApplication>
 #include <QMessageBox>
@@ -109,8 +110,8 @@ void W::openLibraryPanel(QPointer<LibraryPanel>& panel, int keptView, Target&& t
             panel->initialize(api);
         if (!panel) {
             QWidget* top = window();
-            QMessageBox::warning(
-                top, top->windowTitle(),
+            NS_Utilities_vst_rack_qx::showMessageBox(
+                QMessageBox::Warning, top, top->windowTitle(),
                 QCoreApplication::translate("mainEditorAddOn",
                                             "No more editor windows can be opened at this "
                                             "time.\nPlease try closing other windows, and try "

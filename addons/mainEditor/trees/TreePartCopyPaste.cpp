@@ -9,6 +9,7 @@
 #include "console/memapi/J5VIMemAPI_vst_rack_qx.h"
 #include "console/vocabulary/DeviceAddresses.h"
 #include "utilities/NativeViews.h"
+#include "utilities/dialogs/NestedLoopRuns.h"
 #include "widgets/graphs/CGraphEdit.h"
 
 #include <QClipboard>
@@ -322,9 +323,10 @@ void TreePart::doPaste() {
 
 void TreePart::warnNoEditor() {
     QWidget* top = window();
-    QMessageBox::warning(top, top ? top->windowTitle() : QString(),
-                         QCoreApplication::translate(TranslateContext, MessageFailCreateWidget),
-                         QMessageBox::Ok);
+    NS_Utilities_vst_rack_qx::showMessageBox(
+        QMessageBox::Warning, top, top ? top->windowTitle() : QString(),
+        QCoreApplication::translate(TranslateContext, MessageFailCreateWidget), QMessageBox::Ok,
+        this);
 }
 
 void TreePart::flashWidget(QWidget* widget, const QRect& rect) {

@@ -1,15 +1,20 @@
 #include "genericeditor/components/HostFramework.h"
 #include "genericeditor/tests/support/HostFixture.h"
+#include "genericeditor/ui/CUserInterfaceServer.h"
 #include "memapi/IMemAPI.h"
 #include "testsupport/QtTestApplication.h"
 #include "testsupport/ThreadWait.h"
+#include "utilities/dialogs/NestedLoopRuns.h"
 
+#include <QDialog>
 #include <QDir>
 #include <QEventLoop>
+#include <QPointer>
 #include <QTimer>
 
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <thread>
 
 namespace {
@@ -117,3 +122,30 @@ TEST(HostTeardown, TheFrameworkEndsAfterAFewTurnsOfARunningLoop) {
 }
 
 } // namespace
+
+// A last release that comes while a dialog of the editor's runs (its loop runs the host's
+// events, as a DAW's do): the dialog ends as its Cancel would, and the editor goes only once the
+// code that asked has returned from it.
+TEST(HostTeardown, ALastReleaseDuringADialogOfTheEditorWaitsUntilTheDialogHasReturned) {
+    testApplication();
+    InstallRoot install;
+    install.addOn(QStringLiteral("a.so"));
+    CompIMPInitialise_vst_rack_qx* host = makeRoot();
+    ASSERT_EQ(host->createMemAPI(), S_OK);
+    const QPointer<CUserInterfaceServer> ui = host->userInterfaceServer();
+    ASSERT_TRUE(ui);
+    int answer = -1;
+    std::optional<bool> editorThereAfterTheDialog;
+    QTimer::singleShot(0, [&] {
+        QDialog question;
+        QTimer::singleShot(0, &question, [&] { host->Release(); });
+        // Should the release not end it, the dialog goes all the same, so the test ends.
+        QTimer::singleShot(5000, &question, &QDialog::accept);
+        answer = NS_Utilities_vst_rack_qx::execDialog(question, ui.data());
+        editorThereAfterTheDialog = !ui.isNull();
+    });
+    EXPECT_TRUE(
+        runEventsUntil([&] { return editorThereAfterTheDialog.has_value() && ui.isNull(); }));
+    EXPECT_EQ(answer, QDialog::Rejected);
+    EXPECT_EQ(editorThereAfterTheDialog, std::optional<bool>(true));
+}

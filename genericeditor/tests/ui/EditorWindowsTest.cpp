@@ -1,6 +1,8 @@
 #include "genericeditor/tests/support/UiFixture.h"
+#include "utilities/dialogs/NestedLoopRuns.h"
 
 #include <QAction>
+#include <QDialog>
 #include <QMenu>
 #include <QPalette>
 #include <QPushButton>
@@ -107,8 +109,9 @@ TEST_F(EditorWindows, FlagsOfTheNewWindow) {
 }
 
 // A button of an editor window that closes that window (alone, with every other, or by opening
-// an exclusive sibling) is still there when its signal returns: the window goes from the event
-// loop, even when the close ran a nested loop meanwhile.
+// an exclusive sibling) and then runs a nested loop (a question's dialog, closed when the person
+// answers it; the events the editor processes while it works) is still there when its signal
+// returns: the window goes from the event loop once the nested loop has returned.
 TEST_F(EditorWindows, AControlThatClosesItsOwnWindowOutlivesItsSignal) {
     const struct {
         const char* name;
@@ -120,26 +123,42 @@ TEST_F(EditorWindows, AControlThatClosesItsOwnWindowOutlivesItsSignal) {
          [](CUserInterfaceServer* ui, QWidget*) { ui->CS_closeEditor(nullptr); }},
         {"an exclusive sibling opened", [this](CUserInterfaceServer*, QWidget*) { open(2); }},
     };
+    const struct {
+        const char* name;
+        std::function<void(QWidget*)> run;
+    } loops[] = {
+        {"a dialog",
+         [](QWidget* window) {
+             QDialog question(window);
+             // Answered a little later, after the event loop has turned a few times.
+             QTimer::singleShot(50, &question, &QDialog::accept);
+             question.exec();
+         }},
+        {"the events processed",
+         [](QWidget* window) { NS_Utilities_vst_rack_qx::processEvents(window); }},
+    };
     offer({kGPExclusive, kGPExclusive});
-    for (const auto& way : ways) {
-        SCOPED_TRACE(way.name);
-        QPointer<QWidget> window = open(1);
-        ASSERT_TRUE(window);
-        QPointer<QPushButton> button = new QPushButton(window);
-        button->show();
-        QObject::connect(button, &QPushButton::clicked, window, [&] {
-            way.close(ui, window);
-            // A dialog's loop, as a question asked on the way would run.
-            QCoreApplication::processEvents();
-        });
-        std::optional<bool> aliveAfterSignal;
-        QObject probe;
-        QObject::connect(button, &QPushButton::clicked, &probe,
-                         [&] { aliveAfterSignal = button && window; });
-        // Clicked while the event loop runs, as a user clicks.
-        QTimer::singleShot(0, button, [&] { QTest::mouseClick(button, Qt::LeftButton); });
-        EXPECT_TRUE(gone(window));
-        EXPECT_EQ(aliveAfterSignal, std::optional<bool>(true));
+    for (const auto& loop : loops) {
+        for (const auto& way : ways) {
+            SCOPED_TRACE(std::string(way.name) + ", then " + loop.name);
+            QPointer<QWidget> window = open(1);
+            ASSERT_TRUE(window);
+            QPointer<QPushButton> button = new QPushButton(window);
+            button->show();
+            QObject::connect(button, &QPushButton::clicked, window, [&] {
+                QWidget* own = window;
+                way.close(ui, window);
+                loop.run(own);
+            });
+            std::optional<bool> aliveAfterSignal;
+            QObject probe;
+            QObject::connect(button, &QPushButton::clicked, &probe,
+                             [&] { aliveAfterSignal = button && window; });
+            // Clicked while the event loop runs, as a user clicks.
+            QTimer::singleShot(0, button, [&] { QTest::mouseClick(button, Qt::LeftButton); });
+            EXPECT_TRUE(gone(window));
+            EXPECT_EQ(aliveAfterSignal, std::optional<bool>(true));
+        }
     }
 }
 

@@ -124,11 +124,17 @@ TEST_F(HostState, ALoadAfterAModeChangeWaitsForTheAnswerWithTheQtThreadRunning) 
 }
 
 // The wait's loop runs the host's own events too (a DAW's, whose main loop Qt shares): one that
-// releases the plug-in ends the load there, with nothing of the released bridge touched after.
+// releases the plug-in ends the load there. Held a while longer (as a DAW's window holds the
+// editor host), the editor shows the document it had: the load wrote nothing into its model.
 TEST_F(HostState, APlugInReleasedWhileItsLoadWaitsEndsTheLoad) {
     ConnectedBridge source;
+    source.setEditorValue(47, 12, 61, 2);
     const std::vector<char> saved = *source.editor->getSaveData();
     auto target = std::make_unique<ConnectedBridge>();
+    const int before = target->editorValue(47, 12, 2);
+    ASSERT_NE(before, 61);
+    CompIMPInitialise_vst_rack_qx* editorHost = target->bridge->editorHost();
+    editorHost->AddRef();
     const QPointer<CMidiReceive> receiver = target->api()->midiReceiver();
     receiver->modechangeCountInc();
     VstIEditorConnect* editor = target->editor;
@@ -141,7 +147,13 @@ TEST_F(HostState, APlugInReleasedWhileItsLoadWaitsEndsTheLoad) {
             receiver->modechangeCountDec();
     });
     editor->setLoadData(saved.data(), static_cast<unsigned>(saved.size()));
-    EXPECT_TRUE(releasedDuringTheLoad);
+    ASSERT_TRUE(releasedDuringTheLoad);
+    IMemAPI* api = editorHost->memapi();
+    ASSERT_NE(api, nullptr);
+    EXPECT_EQ(api->MAPI_getIndParam(47, 12, 2, false, nullptr), before);
+    editorHost->Release();
+    // The editor's teardown follows its last reference.
+    EXPECT_TRUE(runEventsUntil([&] { return receiver.isNull(); }));
 }
 
 } // namespace

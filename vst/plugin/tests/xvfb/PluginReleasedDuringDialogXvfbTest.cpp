@@ -1,21 +1,43 @@
-// A DAW releases the plug-in (its track deleted, or the DAW quitting) while the editor's
-// File > Open... or File > New waits in its dialog, whose loop runs the DAW's events: when the
-// dialog then returns, the command stops, and the editor goes once that loop has returned.
+// A DAW releases the plug-in (its track deleted), takes its view away (the plug-in window
+// closed) or quits while the editor waits in one of its nested loops (a file dialog, a
+// question, a message, a context menu, a wait for the instrument), whose loop runs the DAW's
+// events; then the musician answers the dialog that is still there, every way it can be
+// answered. The editor's code returns from the loop as its Cancel would, nothing is written to
+// disk, nothing reaches the instrument after the host's end (but the store that ends a transfer
+// cut short), and the editor goes (or, with only its view gone, opens again in a new one).
+#include "console/maps/EditorValues.h"
+#include "console/memapi/J5VIMemAPI_vst_rack_qx.h"
+#include "console/tests/support/InstrumentLinks.h"
+#include "console/tests/support/SimulatedInstrument.h"
+#include "console/types/VoiceBank.h"
 #include "genericeditor/components/CompIMPInitialise_vst_rack_qx.h"
 #include "platform/qtoptserver/CForeignWindowWrapper_vst_rack_qx.h"
 #include "testsupport/ModalDialogDriver.h"
+#include "vst/plugin/tests/bridge/InstrumentConnection.h"
 #include "vst/plugin/tests/bridge/PluginHost.h"
 #include "vst/plugin/tests/xvfb/XvfbHost.h"
 #include "vst/vstserver/CVSTEditorConnect.h"
 
+#include <QAbstractButton>
 #include <QAction>
 #include <QApplication>
+#include <QContextMenuEvent>
+#include <QDateTime>
+#include <QDirIterator>
 #include <QMenu>
 #include <QMenuBar>
+#include <QMimeData>
+#include <QStandardPaths>
 
 #include <gtest/gtest.h>
 
+#include <cstring>
+#include <functional>
+#include <map>
 #include <memory>
+#include <optional>
+#include <string>
+#include <vector>
 
 namespace {
 
@@ -23,6 +45,7 @@ using namespace Steinberg;
 using namespace Steinberg::Vst;
 using namespace plugin_test;
 using namespace plugin_xvfb;
+using Step = ModalDialogDriver::Step;
 
 CForeignWindowWrapper* editorWrapper() {
     for (QWidget* widget : QApplication::topLevelWidgets())
@@ -31,62 +54,435 @@ CForeignWindowWrapper* editorWrapper() {
     return nullptr;
 }
 
-QAction* fileItem(const QString& text) {
+QAction* menuItem(const QString& menu, const QString& text) {
     CForeignWindowWrapper* wrapper = editorWrapper();
-    if (!wrapper || !wrapper->menuBar()->isEnabled())
+    if (!wrapper || !wrapper->isVisible() || !wrapper->menuBar()->isEnabled())
         return nullptr;
     for (QAction* title : wrapper->menuBar()->actions())
-        if (title->text() == QStringLiteral("&File") && title->menu())
+        if (title->text() == menu && title->menu())
             for (QAction* item : title->menu()->actions())
                 if (item->text() == text && item->isEnabled())
                     return item;
     return nullptr;
 }
 
-TEST(PluginReleasedDuringDialogXvfbTest, TheCommandWhoseDialogOutlivedThePlugInStopsThere) {
-    ASSERT_NE(qgetenv("DISPLAY"), QByteArray()) << "no X display";
-    // The dialog driver's application, which the bridge then uses rather than making its own.
-    testApplication();
-    const struct {
-        const char* item;
-        // With changes, New asks whether to save them; Open, without, goes to its file dialog.
-        bool edited;
-        ModalDialogDriver::Step answer;
-    } cases[] = {
-        {"&Open...", false, ModalDialogDriver::cancel()},
-        {"&New", true, ModalDialogDriver::press(QMessageBox::No)},
-    };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.item);
-        InstallRoot root(InstallRoot::AddOns::Product);
-        IPtr<HostApplication> host = IPtr<HostApplication>::adopt(new HostApplication(u"Tests"));
-        auto plugin = std::make_unique<LoadedPlugin>(host.get());
-        auto* bridge = static_cast<CVSTEditorConnect*>(plugin->connectThroughProxy());
-        ASSERT_NE(bridge, nullptr);
-        HostWindow window;
-        auto view = IPtr<IPlugView>::adopt(plugin->controller->createView("editor"));
-        ASSERT_TRUE(view);
-        ASSERT_EQ(view->attached(window.parent(), kPlatformTypeX11EmbedWindowID), kResultOk);
-        QAction* item = nullptr;
-        ASSERT_TRUE(runEventsUntil([&] { return (item = fileItem(QLatin1String(c.item))); }, 30000))
-            << "the editor's File menu never offered the command";
-        if (c.edited)
-            bridge->editorHost()->setDocumentDirty(true);
+// A top-level widget of the editor's whose class is that (the add-ons' windows are known to
+// this test by their meta-object only).
+QWidget* editorWindowOfClass(const char* className) {
+    for (QWidget* widget : QApplication::allWidgets())
+        if (widget->isVisible() && qstrcmp(widget->metaObject()->className(), className) == 0)
+            return widget;
+    return nullptr;
+}
 
-        ModalDialogDriver dialogs;
-        dialogs.then([&](QWidget* dialog) {
-            // The DAW's events, which the dialog's loop runs: the view goes, then the plug-in.
-            EXPECT_EQ(view->removed(), kResultOk);
-            view.reset();
+// What a folder holds, file by file: the test's proof that nothing was written to it.
+std::map<std::string, std::pair<qint64, qint64>> contents(const QString& folder) {
+    std::map<std::string, std::pair<qint64, qint64>> files;
+    QDirIterator it(folder, QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QFileInfo file(it.next());
+        files[file.absoluteFilePath().toStdString()] = {file.size(),
+                                                        file.lastModified().toMSecsSinceEpoch()};
+    }
+    return files;
+}
+
+// How the host takes the editor away.
+enum class HostEnd { Release, ViewRemoval, Quit };
+
+const char* describe(HostEnd end) {
+    switch (end) {
+    case HostEnd::Release:
+        return "the plug-in released";
+    case HostEnd::ViewRemoval:
+        return "the view removed";
+    case HostEnd::Quit:
+        return "the host quitting";
+    }
+    return "";
+}
+
+// One plug-in as a DAW has it on a track, its editor in the host's window, its editor port pair
+// on the simulated instrument, and a private Documents folder with the documents the rows open.
+class PlugInOnATrack {
+public:
+    PlugInOnATrack() {
+        qputenv("HOME", QFile::encodeName(home.path()));
+        QDir(home.path()).mkpath(QStringLiteral("Documents"));
+        plugin = std::make_unique<LoadedPlugin>(host.get());
+        bridge = static_cast<CVSTEditorConnect*>(plugin->connectThroughProxy());
+        if (!bridge)
+            return;
+        connectInstrument(bridge);
+        attachView();
+    }
+    ~PlugInOnATrack() {
+        if (view)
+            view->removed();
+        view.reset();
+        plugin.reset();
+        runEventsUntil([] { return !editorWrapper(); });
+    }
+
+    bool attachView() {
+        view = IPtr<IPlugView>::adopt(plugin->controller->createView("editor"));
+        return view && view->attached(window.parent(), kPlatformTypeX11EmbedWindowID) == kResultOk;
+    }
+    bool editorShown() {
+        return runEventsUntil(
+            [] { return menuItem(QStringLiteral("&File"), QStringLiteral("&Open...")); }, 30000);
+    }
+    QString documents() const { return home.path() + QStringLiteral("/Documents"); }
+    QString document(const char* name) const {
+        return documents() + QLatin1Char('/') + QLatin1String(name);
+    }
+    // An editor file as the editor itself writes it, and one that is no editor file.
+    void writeDocuments() {
+        QByteArray data;
+        ASSERT_TRUE(bridge->memoryApi()->getJ5VEditorFileData(data));
+        for (const char* name : {"saved.H5E", "existing.H5E"}) {
+            QFile file(document(name));
+            ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+            file.write(data);
+        }
+        QFile damaged(document("damaged.H5E"));
+        ASSERT_TRUE(damaged.open(QIODevice::WriteOnly));
+        damaged.write("no editor file at all");
+    }
+    void goOnline() {
+        bridge->memoryApi()->MAPI_setIndParam(EditorValues::kEditorState, EditorValues::kOnline, 0,
+                                              EditorValues::kOnlineInStep, ~0u,
+                                              IMemAPI::kPostNotify);
+    }
+
+    // The host's end, as a DAW's teardown calls the plug-in.
+    void end(HostEnd how) {
+        EXPECT_EQ(view->removed(), kResultOk);
+        view.reset();
+        if (how == HostEnd::ViewRemoval)
+            return;
+        if (how == HostEnd::Quit) {
             plugin.reset();
-            c.answer(dialog);
-        });
-        item->trigger();
-        EXPECT_TRUE(runEventsUntil([&] { return dialogs.allStepsTaken() && !editorWrapper(); }))
-            << "the command never asked, or the editor stayed";
-        // Nothing more was asked of the editor that went.
-        EXPECT_EQ(dialogs.shown.size(), 1);
-        EXPECT_TRUE(dialogs.unexpected.isEmpty()) << dialogs.unexpected.join(", ").toStdString();
+            return;
+        }
+        // A track deleted: its plug-in goes, the module stays for the others.
+        plugin->disconnectProxy();
+        plugin->controller->terminate();
+        plugin->component->terminate();
+        plugin->processor.reset();
+        plugin->controllerPoint.reset();
+        plugin->componentPoint.reset();
+        plugin->controller.reset();
+        plugin->component.reset();
+    }
+
+    QTemporaryDir home;
+    InstallRoot root{InstallRoot::AddOns::Product};
+    console_test::SimulatedInstrument instrument;
+    console_test::VirtualInstrumentLink link{instrument};
+    IPtr<HostApplication> host = IPtr<HostApplication>::adopt(new HostApplication(u"Tests"));
+    std::unique_ptr<LoadedPlugin> plugin;
+    CVSTEditorConnect* bridge = nullptr;
+    HostWindow window;
+    IPtr<IPlugView> view;
+    std::unique_ptr<QMimeData> dropped;
+    bool dropPosted = false;
+};
+
+// The instrument's store of what it received, which ends a transfer cut short.
+bool isStoreToFlash(const console_test::Bytes& message) {
+    return message.size() >= 12 && message[0] == 0xF0 && message[1] == 0x43 && message[7] == 0x11 &&
+           message[8] == 0x00 && message[9] == 0x00;
+}
+
+// A nested loop the musician can reach in a DAW, and the ways it can end.
+struct Flow {
+    const char* name;
+    // Before the command: edits, documents, windows the command needs.
+    std::function<void(PlugInOnATrack&)> prepare;
+    // Gives the command from the editor's window, as the musician does.
+    std::function<void(PlugInOnATrack&)> start;
+    // What the musician answers before the window the host ends in (none for most).
+    std::vector<std::function<Step(PlugInOnATrack&)>> before;
+    // The answers to the window the host ends in (for a wait, what ends it: given no window).
+    std::vector<std::pair<const char*, std::function<Step(PlugInOnATrack&)>>> answers;
+    // A window the host ends in is found by the dialog driver; a wait, by this (null for
+    // windows), which tells that the wait has begun.
+    std::function<bool(PlugInOnATrack&)> waiting = nullptr;
+};
+
+void trigger(const char* menu, const char* item) {
+    QAction* action = menuItem(QLatin1String(menu), QLatin1String(item));
+    ASSERT_NE(action, nullptr) << item;
+    action->trigger();
+}
+
+std::function<void(PlugInOnATrack&)> fileCommand(const char* item) {
+    return [item](PlugInOnATrack&) { trigger("&File", item); };
+}
+
+void edited(PlugInOnATrack& p) {
+    p.bridge->editorHost()->setDocumentDirty(true);
+}
+
+void documents(PlugInOnATrack& p) {
+    p.writeDocuments();
+}
+
+std::function<Step(PlugInOnATrack&)> fixed(Step step) {
+    return [step](PlugInOnATrack&) { return step; };
+}
+
+std::function<Step(PlugInOnATrack&)> choose(const char* name) {
+    return [name](PlugInOnATrack& p) { return ModalDialogDriver::choose(p.document(name)); };
+}
+
+// The Import window, opened from the File menu; its file button opens its file dialog.
+void openImportFile(PlugInOnATrack&) {
+    trigger("&File", "&Import...");
+    QWidget* import = nullptr;
+    ASSERT_TRUE(runEventsUntil([&] {
+        return (import = editorWindowOfClass("Import_vst_rack_qx"));
+    })) << "the Import window did not open";
+    auto* button = import->findChild<QAbstractButton*>(QStringLiteral("btnFileOpen"));
+    ASSERT_NE(button, nullptr);
+    QTimer::singleShot(0, button, &QAbstractButton::click);
+}
+
+// A right-click on the main editor's window opens its context menu, as a person's click does.
+void rightClickMainWindow(PlugInOnATrack&) {
+    QWidget* main = editorWindowOfClass("MainEditorIEditorExtensions");
+    ASSERT_NE(main, nullptr);
+    QWidget* target = main->childAt(main->rect().center());
+    target = target ? target : main;
+    QCoreApplication::postEvent(target,
+                                new QContextMenuEvent(QContextMenuEvent::Mouse, QPoint(1, 1),
+                                                      target->mapToGlobal(QPoint(1, 1))));
+}
+
+// A voice of another editor's library as its drag carries it: the stored voice of preset 1/4.
+QByteArray voicePayload(const QByteArray& voice) {
+    QByteArray bytes(24, '\0');
+    const quint64 otherEditor = 1;
+    const quint32 count = 1;
+    std::memcpy(bytes.data(), &otherEditor, sizeof otherEditor);
+    std::memcpy(bytes.data() + 16, &count, sizeof count);
+    const QByteArray name("256:256:Dropped");
+    const quint32 head[4] = {VoiceBank::kPR1, 3, static_cast<quint32>(name.size() + 1),
+                             static_cast<quint32>(voice.size())};
+    bytes.append(reinterpret_cast<const char*>(head), sizeof head);
+    bytes.append(name).append('\0');
+    bytes.append(voice);
+    return bytes;
+}
+
+// The voice library opened from the main window in its bank view, the editor online with an
+// instrument that stores what it gets but does not acknowledge it yet; the voice is dropped on
+// the first slot that takes it (a user bank's), as a drag from another editor drops it: the
+// drag's own loop delivers its moves and its drop to the list.
+void dropVoiceOnAUserBank(PlugInOnATrack& p) {
+    QWidget* main = editorWindowOfClass("MainEditorIEditorExtensions");
+    ASSERT_NE(main, nullptr);
+    // The library opens for a part chosen in the mixer, in either mode.
+    ASSERT_TRUE(QMetaObject::invokeMethod(main, "selectMultiPart", Q_ARG(int, 1),
+                                          Q_ARG(bool, false), Q_ARG(bool, false)));
+    ASSERT_TRUE(QMetaObject::invokeMethod(main, "selectVoicePart", Q_ARG(bool, false)));
+    ASSERT_TRUE(QMetaObject::invokeMethod(main, "voiceLibrary"));
+    QWidget* panel = nullptr;
+    ASSERT_TRUE(runEventsUntil([&] { return (panel = editorWindowOfClass("LibraryVoice")); }))
+        << "the voice library did not open";
+    ASSERT_TRUE(QMetaObject::invokeMethod(panel, "doBank"));
+    QWidget* banks = nullptr;
+    ASSERT_TRUE(runEventsUntil([&] {
+        for (QWidget* list : panel->findChildren<QWidget*>())
+            if (list->isVisible() && qstrcmp(list->metaObject()->className(), "CLibraryList") == 0)
+                banks = list;
+        return banks != nullptr;
+    }));
+    // Online, the editor first synchronises with the instrument.
+    p.goOnline();
+    ASSERT_TRUE(runEventsUntil([&] { return p.bridge->memoryApi()->isSyncReady(); }, 30000));
+    ASSERT_TRUE(QMetaObject::invokeMethod(banks, "allOpen"));
+    QByteArray voice;
+    ASSERT_EQ(p.bridge->memoryApi()->MAPI_getBankVoiceParam(voice, VoiceBank::kPR1, 3), S_OK);
+    ASSERT_FALSE(voice.isEmpty());
+    p.dropped = std::make_unique<QMimeData>();
+    p.dropped->setData(QStringLiteral("application/x-orvane-vst_rack_qx-voice"),
+                       voicePayload(voice));
+    // Down the bank view a page at a time, to the first slot that takes the voice.
+    std::optional<QPoint> slot;
+    for (int offset = 0; offset < 4000 && !slot; offset += 10) {
+        ASSERT_TRUE(QMetaObject::invokeMethod(banks, "setScrollOffset", Q_ARG(int, offset)));
+        for (int y = 30; y < banks->height() - 30 && !slot; y += 4) {
+            QDragMoveEvent move(QPoint(40, y), Qt::CopyAction, p.dropped.get(), Qt::LeftButton, {});
+            static_cast<QObject*>(banks)->event(&move);
+            if (move.dropAction() != Qt::IgnoreAction)
+                slot = QPoint(40, y);
+        }
+    }
+    ASSERT_TRUE(slot) << "no slot of the bank view takes the voice";
+    p.instrument.dropAcknowledges = true;
+    p.instrument.forget();
+    p.dropPosted = true;
+    QTimer::singleShot(0, banks, [banks, at = *slot, &p] {
+        QDropEvent drop(QPointF(at), Qt::CopyAction, p.dropped.get(), Qt::LeftButton, {});
+        static_cast<QObject*>(banks)->event(&drop);
+    });
+}
+
+// What the instrument may get after the host's end: a transfer cut short ends with the store of
+// what it received (once at most), nothing else does.
+std::vector<console_test::Bytes> storeIfCut(const Flow& flow, PlugInOnATrack& p) {
+    std::vector<console_test::Bytes> stores;
+    if (flow.waiting)
+        for (const console_test::Bytes& message : p.instrument.messages())
+            if (isStoreToFlash(message) && stores.empty())
+                stores.push_back(message);
+    return stores;
+}
+
+const std::vector<Flow>& flows() {
+    static const Step cancel = ModalDialogDriver::cancel();
+    static const std::vector<std::pair<const char*, std::function<Step(PlugInOnATrack&)>>>
+        saveChangesAnswers = {{"Cancel", fixed(ModalDialogDriver::press(QMessageBox::Cancel))},
+                              {"No", fixed(ModalDialogDriver::press(QMessageBox::No))},
+                              {"Yes", fixed(ModalDialogDriver::press(QMessageBox::Yes))}};
+    static const std::vector<Flow> all = {
+        {"File > Open...",
+         documents,
+         fileCommand("&Open..."),
+         {},
+         {{"Cancel", fixed(cancel)}, {"a file chosen", choose("saved.H5E")}}},
+        {"File > Open... with changes: \"Save changes?\"",
+         edited,
+         fileCommand("&Open..."),
+         {},
+         saveChangesAnswers},
+        {"File > New with changes: \"Save changes?\"",
+         edited,
+         fileCommand("&New"),
+         {},
+         saveChangesAnswers},
+        {"File > Save As...",
+         documents,
+         fileCommand("Save &As..."),
+         {},
+         {{"Cancel", fixed(cancel)}, {"a file chosen", choose("new.H5E")}}},
+        {"File > Save As... onto a file: \"overwrite it?\"",
+         documents,
+         fileCommand("Save &As..."),
+         {choose("existing.H5E")},
+         {{"No", fixed(ModalDialogDriver::press(QMessageBox::No))},
+          {"Yes", fixed(ModalDialogDriver::press(QMessageBox::Yes))}}},
+        {"File > Open... of a damaged file: \"Different Kinds of Data!\"",
+         documents,
+         fileCommand("&Open..."),
+         {choose("damaged.H5E")},
+         {{"OK", fixed(ModalDialogDriver::press(QMessageBox::Ok))}}},
+        {"Import's file dialog",
+         documents,
+         openImportFile,
+         {},
+         {{"Cancel", fixed(cancel)}, {"a file chosen", choose("saved.H5E")}}},
+        {"the main window's context menu",
+         nullptr,
+         rightClickMainWindow,
+         {},
+         {{"closed", fixed([](QWidget* menu) { menu->close(); })},
+          {"an entry chosen", fixed(ModalDialogDriver::pick(QStringLiteral("&Copy")))}}},
+        {"a voice dropped on a user bank while online, waiting for the instrument",
+         nullptr,
+         dropVoiceOnAUserBank,
+         {},
+         {{"the instrument answers after",
+           [](PlugInOnATrack& p) -> Step {
+               return [&p](QWidget*) {
+                   p.instrument.dropAcknowledges = false;
+                   p.instrument.transmit({0xF0, 0x43, 0x60, 0x02, 0xF7});
+               };
+           }}},
+         [](PlugInOnATrack& p) { return p.dropPosted && !p.instrument.messages().empty(); }},
+    };
+    return all;
+}
+
+class PluginReleasedDuringDialogXvfbTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_NE(qgetenv("DISPLAY"), QByteArray()) << "no X display";
+        // The dialog driver's application, which the bridge then uses rather than making its own.
+        testApplication();
+    }
+};
+
+TEST_F(PluginReleasedDuringDialogXvfbTest, EveryAnswerAfterTheHostEndedStopsTheCommandThere) {
+    for (const Flow& flow : flows()) {
+        for (const auto& [answerName, answer] : flow.answers) {
+            for (HostEnd how : {HostEnd::Release, HostEnd::ViewRemoval, HostEnd::Quit}) {
+                SCOPED_TRACE(std::string(flow.name) + ", " + describe(how) + ", " + answerName);
+                PlugInOnATrack p;
+                ASSERT_NE(p.bridge, nullptr);
+                ASSERT_TRUE(p.editorShown()) << "the editor's File menu never offered Open";
+                if (flow.prepare)
+                    flow.prepare(p);
+                if (HasFatalFailure())
+                    return;
+
+                ModalDialogDriver dialogs;
+                for (const auto& step : flow.before)
+                    dialogs.then(step(p));
+                std::map<std::string, std::pair<qint64, qint64>> before;
+                const Step reply = answer(p);
+                bool ended = false;
+                // The DAW's events, which the loop runs, end the editor; the musician's answer
+                // (or the instrument's) comes after.
+                const auto endThenAnswer = [&](QWidget* window) {
+                    ended = true;
+                    before = contents(p.home.path());
+                    p.instrument.forget();
+                    p.end(how);
+                    reply(window);
+                };
+                QTimer waits;
+                if (flow.waiting) {
+                    QObject::connect(&waits, &QTimer::timeout, [&] {
+                        if (!ended && flow.waiting(p))
+                            endThenAnswer(nullptr);
+                    });
+                    waits.start(2);
+                } else {
+                    dialogs.then(endThenAnswer);
+                }
+                flow.start(p);
+                if (HasFatalFailure())
+                    return;
+                EXPECT_TRUE(runEventsUntil([&] {
+                    return ended && dialogs.allStepsTaken() && !QApplication::activeModalWidget() &&
+                           !QApplication::activePopupWidget() &&
+                           (how == HostEnd::ViewRemoval || !editorWrapper());
+                })) << "the command never asked, or the editor stayed";
+                waits.stop();
+                // Nothing more was asked of the editor that went, and nothing was written.
+                EXPECT_EQ(dialogs.shown.size(), flow.before.size() + (flow.waiting ? 0u : 1u))
+                    << dialogs.shown.join(", ").toStdString();
+                EXPECT_TRUE(dialogs.unexpected.isEmpty())
+                    << dialogs.unexpected.join(", ").toStdString();
+                EXPECT_EQ(contents(p.home.path()), before);
+                // A transfer under way when only the view went goes on to its end; one that the
+                // host's end cut short has the instrument store what it received, and that is
+                // all the instrument gets.
+                if (how != HostEnd::ViewRemoval || !flow.waiting) {
+                    EXPECT_EQ(p.instrument.messages(), storeIfCut(flow, p));
+                }
+                if (how == HostEnd::ViewRemoval) {
+                    // The plug-in window opened again, once the old one has gone, shows the
+                    // editor, which runs its commands.
+                    EXPECT_TRUE(runEventsUntil([] { return !editorWrapper(); }));
+                    ASSERT_TRUE(p.attachView());
+                    EXPECT_TRUE(p.editorShown()) << "the editor did not come back";
+                }
+            }
+        }
     }
 }
 

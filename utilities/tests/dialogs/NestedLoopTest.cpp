@@ -1,0 +1,201 @@
+// The editor's nested loops as the modal observer of their editor sees them: a host that takes
+// the view away ends the windows a person answers, one that ends the editor ends every loop,
+// each as its Cancel would and even when the person answers in the same turn; nothing opens
+// for an editor that is ending; the host's next step waits until the loop has returned; and the
+// loops of another editor run on.
+#include "utilities/dialogs/NestedLoop.h"
+#include "testsupport/QtTestApplication.h"
+#include "utilities/dialogs/NestedLoopRuns.h"
+#include "utilities/dialogs/TModalDialogObserver.h"
+
+#include <QAbstractButton>
+#include <QDialog>
+#include <QEventLoop>
+#include <QFileDialog>
+#include <QMenu>
+#include <QMessageBox>
+#include <QTest>
+#include <QTimer>
+#include <QWidget>
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+
+namespace {
+
+using NS_Utilities_vst_rack_qx::editorEnding;
+using NS_Utilities_vst_rack_qx::editorWindowsGoing;
+using Ending = TModalDialogObserver::Ending;
+
+// Two editors, each with its window and its observer, as two plug-ins in one DAW.
+struct Editor {
+    Editor() {
+        observer.setEditorObjects([this] { return std::vector<const QObject*>{&window}; });
+    }
+    QWidget window;
+    TModalDialogObserver observer{nullptr};
+};
+
+// A nested loop of the editor's, run from the event loop; it answers what the code after it
+// was told, and whether it was told it had ended.
+struct Loop {
+    const char* name;
+    bool window;
+    // Runs the loop under parent; "answer" makes the loop end as a person's answer would.
+    std::function<std::string(QWidget* parent, bool* ended, std::function<void()>& answer)> run;
+};
+
+const std::vector<Loop>& loops() {
+    using namespace NS_Utilities_vst_rack_qx;
+    static const std::vector<Loop> all = {
+        {"a dialog", true,
+         [](QWidget* parent, bool* ended, std::function<void()>& answer) {
+             QDialog dialog(parent);
+             answer = [&] { dialog.accept(); };
+             return execDialog(dialog, nullptr, ended) == QDialog::Accepted ? "accepted"
+                                                                            : "rejected";
+         }},
+        {"a question", true,
+         [](QWidget* parent, bool* ended, std::function<void()>& answer) {
+             QMessageBox box(QMessageBox::Question, QString(), QStringLiteral("Save changes?"),
+                             QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel, parent);
+             box.setEscapeButton(QMessageBox::Cancel);
+             answer = [&] { box.button(QMessageBox::Yes)->click(); };
+             switch (execMessageBox(box, nullptr, ended)) {
+             case QMessageBox::Yes:
+                 return "Yes";
+             case QMessageBox::Cancel:
+                 return "Cancel";
+             default:
+                 return "other";
+             }
+         }},
+        {"a file dialog", true,
+         [](QWidget* parent, bool* ended, std::function<void()>& answer) {
+             QString name;
+             answer = [] {
+                 auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+                 if (dialog) {
+                     dialog->selectFile(QStringLiteral("/tmp/chosen"));
+                     static_cast<QDialog*>(dialog)->accept();
+                 }
+             };
+             name = getSaveFileName(parent, parent, QString(), QStringLiteral("/tmp"), QString(),
+                                    nullptr, QFileDialog::DontUseNativeDialog, ended);
+             return name.isEmpty() ? "no file" : "a file";
+         }},
+        {"a menu", true,
+         [](QWidget* parent, bool* ended, std::function<void()>& answer) {
+             QMenu menu(parent);
+             bool triggered = false;
+             QAction* entry = menu.addAction(QStringLiteral("Entry"));
+             QObject::connect(entry, &QAction::triggered, [&] { triggered = true; });
+             // A person's click on the entry.
+             answer = [&] {
+                 QTest::mouseClick(&menu, Qt::LeftButton, {}, menu.actionGeometry(entry).center());
+             };
+             QAction* chosen = execMenu(menu, QPoint(10, 10), parent, ended);
+             return chosen || triggered ? "an entry" : "none";
+         }},
+        {"a wait", false,
+         [](QWidget* parent, bool* ended, std::function<void()>& answer) {
+             QEventLoop loop;
+             bool answered = false;
+             answer = [&] {
+                 answered = true;
+                 loop.quit();
+             };
+             *ended = !execLoop(loop, parent);
+             return answered ? "answered" : "not answered";
+         }},
+    };
+    return all;
+}
+
+class NestedLoops : public ::testing::Test {
+protected:
+    QApplication& application = testApplication();
+};
+
+TEST_F(NestedLoops, EachEndsAsItsCancelWouldWhenTheHostTakesItsEditorAway) {
+    // What the code after the loop hears: ended, and what Cancel answers.
+    const std::map<std::string, std::string> cancelled = {{"a dialog", "rejected"},
+                                                          {"a question", "Cancel"},
+                                                          {"a file dialog", "no file"},
+                                                          {"a menu", "none"},
+                                                          {"a wait", "not answered"}};
+    for (const Loop& loop : loops()) {
+        for (Ending ending : {Ending::View, Ending::Editor}) {
+            // The person answers in the same turn as the host's end, or not at all.
+            for (bool answeredToo : {false, true}) {
+                SCOPED_TRACE(std::string(loop.name) +
+                             (ending == Ending::View ? ", view" : ", editor") +
+                             (answeredToo ? ", answered in the same turn" : ""));
+                Editor editor;
+                Editor other;
+                bool ended = false;
+                bool otherEnded = false;
+                std::string heard;
+                std::string otherHeard;
+                std::function<void()> answer;
+                std::function<void()> otherAnswer;
+                bool returnedBeforeTheHostWent = false;
+                bool hostWent = false;
+                const bool ends = loop.window || ending == Ending::Editor;
+                // The other editor's loop runs outside; the host ends the first from inside it.
+                QTimer::singleShot(0, [&] {
+                    QTimer::singleShot(0, [&] {
+                        heard = loop.run(&editor.window, &ended, answer);
+                        returnedBeforeTheHostWent = !hostWent;
+                        otherAnswer();
+                    });
+                    otherHeard = loop.run(&other.window, &otherEnded, otherAnswer);
+                });
+                QTimer::singleShot(20, [&] {
+                    editor.observer.beginEnding(ending);
+                    editor.observer.whenUnwound([&] { hostWent = true; });
+                    if (answeredToo || !ends)
+                        answer();
+                });
+                ASSERT_TRUE(runEventsUntil([&] { return !heard.empty() && !otherHeard.empty(); }));
+                EXPECT_EQ(ended, ends);
+                // A window answers what its Cancel answers, whatever the person did; a wait
+                // answered in the same turn was answered, and its end is told all the same.
+                if (loop.window || !answeredToo) {
+                    EXPECT_EQ(heard == cancelled.at(loop.name), ends) << heard;
+                }
+                EXPECT_TRUE(returnedBeforeTheHostWent);
+                EXPECT_TRUE(runEventsUntil([&] { return hostWent; }));
+                // The code after the loop asks, too.
+                EXPECT_EQ(editorWindowsGoing(&editor.window), true);
+                EXPECT_EQ(editorEnding(&editor.window), ending == Ending::Editor);
+                // The other editor's loop ended only as its own answer ended it.
+                EXPECT_FALSE(otherEnded);
+                EXPECT_FALSE(editorWindowsGoing(&other.window));
+                // Nothing of this kind runs again while the editor is ending.
+                std::function<void()> unused;
+                bool refused = false;
+                if (ends) {
+                    // One that runs after all is answered, so that it fails rather than waits.
+                    QObject guard;
+                    QTimer::singleShot(500, &guard, [&] {
+                        if (unused)
+                            unused();
+                    });
+                    loop.run(&editor.window, &refused, unused);
+                    EXPECT_TRUE(refused);
+                }
+                // The view, once gone, runs its loops again; the editor's end is for good.
+                editor.observer.viewGone();
+                EXPECT_EQ(editorWindowsGoing(&editor.window), ending == Ending::Editor);
+            }
+        }
+    }
+}
+
+} // namespace

@@ -1,0 +1,132 @@
+// Debian's graphical Ardour 7, as a musician uses it: the plug-in's editor opened from the track's
+// mixer strip, its File > Open... dialog opened, the plug-in deleted from the strip while the
+// dialog is up, and then, should the dialog still be there, a document chosen in it. Ardour
+// keeps running, and quits with exit code 0.
+#include "console/memapi/J5VIMemAPI_vst_rack_qx.h"
+#include "testsupport/QtTestApplication.h"
+#include "vst/plugin/VstIEditorConnect.h"
+#include "vst/plugin/tests/xvfb/ArdourGui.h"
+#include "vst/vstserver/CVSTEditorConnect.h"
+
+#include <QByteArray>
+
+#include <gtest/gtest.h>
+
+#include <cctype>
+#include <chrono>
+#include <filesystem>
+#include <fstream>
+#include <optional>
+#include <string>
+
+namespace fs = std::filesystem;
+using krqx::testsupport::ChildProcess;
+using namespace std::chrono_literals;
+using namespace plugin_xvfb;
+using namespace vst3_test;
+
+namespace {
+
+constexpr xcb_keysym_t kControl = 0xFFE3;
+constexpr xcb_keysym_t kShift = 0xFFE1;
+constexpr xcb_keysym_t kAlt = 0xFFE9;
+constexpr xcb_keysym_t kReturn = 0xFF0D;
+constexpr xcb_keysym_t kDelete = 0xFFFF;
+
+// An editor file as the editor writes it, made by an editor of this process.
+QByteArray editorDocument() {
+    VstIEditorConnect* editor = nullptr;
+    getVSTEditorConnectObject(&editor);
+    QByteArray data;
+    if (editor && editor->initialize() == 0)
+        static_cast<CVSTEditorConnect*>(editor)->memoryApi()->getJ5VEditorFileData(data);
+    if (editor)
+        editor->release();
+    return data;
+}
+
+// Types the text key by key, capitals with Shift.
+void type(FakeInput& input, const std::string& text) {
+    for (const char c : text) {
+        const auto symbol = static_cast<xcb_keysym_t>(std::tolower(static_cast<unsigned char>(c)));
+        if (std::isupper(static_cast<unsigned char>(c)))
+            input.keys({kShift, symbol});
+        else
+            input.keys({symbol});
+    }
+}
+
+class PluginArdourReleaseXvfbTest : public ArdourGuiTest {
+protected:
+    PluginArdourReleaseXvfbTest() : ArdourGuiTest("plugin-ardour-release") {}
+};
+
+TEST_F(PluginArdourReleaseXvfbTest, ADocumentChosenAfterThePlugInWentLeavesArdourRunning) {
+    testApplication();
+    const fs::path document = root / "doc" / "saved.H5E";
+    fs::create_directories(document.parent_path());
+    const QByteArray data = editorDocument();
+    ASSERT_FALSE(data.isEmpty());
+    std::ofstream(document, std::ios::binary).write(data.constData(), data.size());
+    const fs::path sessionFile = createSession();
+
+    ASSERT_TRUE(startWithEditor(sessionFile))
+        << "Ardour, or the plug-in's editor in its window, did not open";
+    const QPoint editorAt = display->onRoot(open->editor).topLeft();
+    ASSERT_TRUE(within(60s, [&] { return whiteAt(editorAt + kVolumeKnob); }))
+        << "the editor did not paint";
+
+    // File > Open... from the editor's keyboard, which the editor takes at a click in it (on the
+    // menu bar, right of its menus).
+    std::optional<xcb_window_t> dialog;
+    ASSERT_TRUE(within(60s, [&] {
+        input->moveTo(editorAt + QPoint(kWidth - 60, kMenuBarHeight / 2));
+        input->click();
+        input->keys({kControl, 'o'});
+        return within(3s, [&] {
+            return (dialog = display->topLevelNamed("Choose a document to load")).has_value();
+        });
+    })) << "the editor's Open dialog did not come";
+
+    // The plug-in deleted from its strip in Ardour's mixer, as the musician deletes it there: its
+    // window and the dialog moved aside, it is selected in the strip, then Delete. Its window
+    // goes with it.
+    display->move(open->pluginWindow, QPoint(900, 500));
+    display->move(*dialog, QPoint(1200, 100));
+    ASSERT_TRUE(within(60s, [&] {
+        input->moveTo(open->origin + kPluginInStrip);
+        display->focus(open->main);
+        input->click();
+        input->keys({kDelete});
+        return within(3s, [&] { return !display->topLevelNamed("KORAL-RACK QX VST"); });
+    })) << "the plug-in was not deleted";
+
+    // A document chosen in the dialog, if it is still there: the dialog given the keyboard, its
+    // name typed into its file name field (Alt+N), then Return.
+    if ((dialog = display->topLevelNamed("Choose a document to load"))) {
+        input->moveTo(display->onRoot(*dialog).center());
+        display->focus(*dialog);
+        input->click();
+        input->keys({kAlt, 'n'});
+        type(*input, document.string());
+        input->keys({kReturn});
+    }
+    EXPECT_TRUE(within(30s, [&] { return !display->topLevelNamed("Choose a document to load"); }))
+        << "the dialog stayed";
+    EXPECT_TRUE(ardour->running()) << "Ardour ended when the document was chosen";
+
+    // Ardour goes on: the session saved, then quit from its main window, given the keyboard.
+    input->moveTo(open->origin + kMixerArea);
+    display->focus(open->main);
+    input->click();
+    input->keys({kControl, 's'});
+    int status = -1;
+    EXPECT_TRUE(within(60s, [&] {
+        input->keys({kControl, 'q'});
+        status = ardour->wait(2s);
+        return status != -1;
+    })) << "Ardour did not quit";
+    EXPECT_EQ(status, 0);
+}
+
+} // namespace
