@@ -66,11 +66,39 @@ bool ForeignWindowFocus::nativeEventFilter(const QByteArray& type, void* message
     if (!QApplication::activePopupWidget() || type != "xcb_generic_event_t")
         return false;
     const auto* event = static_cast<const xcb_generic_event_t*>(message);
-    if ((event->response_type & 0x7F) != XCB_CLIENT_MESSAGE)
+    switch (event->response_type & 0x7F) {
+    case XCB_CLIENT_MESSAGE: {
+        const auto* client = reinterpret_cast<const xcb_client_message_event_t*>(event);
+        return client->window == own && client->type == xembed && xembed != XCB_ATOM_NONE &&
+               client->format == 32 && client->data.data32[1] == kXEmbedFocusOut;
+    }
+    case XCB_FOCUS_OUT: {
+        const auto* focus = reinterpret_cast<const xcb_focus_out_event_t*>(event);
+        // Only a move while the popup's grab holds the keyboard: the grab's own start and end
+        // come with other modes, and a move into a window of the editor's own is no loss.
+        if (focus->event != own || focus->mode != XCB_NOTIFY_MODE_WHILE_GRABBED ||
+            focus->detail == XCB_NOTIFY_DETAIL_INFERIOR ||
+            focus->detail == XCB_NOTIFY_DETAIL_POINTER)
+            return false;
+        takeBackWhileGrabbed();
+        return true;
+    }
+    default:
         return false;
-    const auto* client = reinterpret_cast<const xcb_client_message_event_t*>(event);
-    return client->window == own && client->type == xembed && xembed != XCB_ATOM_NONE &&
-           client->format == 32 && client->data.data32[1] == kXEmbedFocusOut;
+    }
+}
+
+void ForeignWindowFocus::takeBackWhileGrabbed() {
+    xcb_connection_t* connection = xcbConnection();
+    if (!connection || !own)
+        return;
+    // The host's new choice is where the keys go once the pointer leaves the editor.
+    const xcb_window_t focus = inputFocus(connection);
+    if (focus == own)
+        return;
+    taken = true;
+    remembered = focus;
+    setInputFocus(connection, own);
 }
 
 bool ForeignWindowFocus::eventFilter(QObject* watched, QEvent* event) {

@@ -287,64 +287,114 @@ TEST_F(PluginWindowManagerXvfbTest, TheEditorsDialogsStandOverThePluginWindow) {
     EXPECT_TRUE(questionAboveTheDaw) << "a click on the DAW's window hid the question";
 }
 
-// The XEmbed messages the editor's Qt has taken from its connection. Installed after the editor's
-// own filters, it sees each message before they do.
-class XEmbedSeen : public QAbstractNativeEventFilter {
+// What the editor's Qt has taken from its connection: the XEmbed messages, and the core focus
+// events of the editor's own window. Installed after the editor's own filters, it sees each event
+// before they do.
+class EventsSeen : public QAbstractNativeEventFilter {
 public:
-    explicit XEmbedSeen(xcb_atom_t xembed) : xembed(xembed) {
+    EventsSeen(xcb_atom_t xembed, xcb_window_t editor) : xembed(xembed), editor(editor) {
         QCoreApplication::instance()->installNativeEventFilter(this);
     }
-    ~XEmbedSeen() override { QCoreApplication::instance()->removeNativeEventFilter(this); }
+    ~EventsSeen() override { QCoreApplication::instance()->removeNativeEventFilter(this); }
     bool nativeEventFilter(const QByteArray& type, void* message, qintptr*) override {
+        if (type != "xcb_generic_event_t")
+            return false;
         const auto* event = static_cast<const xcb_generic_event_t*>(message);
-        if (type == "xcb_generic_event_t" && (event->response_type & 0x7F) == XCB_CLIENT_MESSAGE &&
+        const std::uint8_t kind = event->response_type & 0x7F;
+        if (kind == XCB_CLIENT_MESSAGE &&
             reinterpret_cast<const xcb_client_message_event_t*>(event)->type == xembed)
-            ++count;
+            ++xembedCount;
+        if (kind == XCB_FOCUS_IN &&
+            reinterpret_cast<const xcb_focus_in_event_t*>(event)->event == editor)
+            ++focusIns;
         return false;
     }
 
     const xcb_atom_t xembed;
-    int count = 0;
+    const xcb_window_t editor;
+    int xembedCount = 0;
+    int focusIns = 0;
 };
 
-// The DAW's main window has the focus; one click on the editor's File menu opens the menu, and it
-// stays open while the window manager gives the plug-in window the focus and the DAW's view tells
-// the editor so. In Ardour the steps come in this order: the editor opens the menu on the press,
-// then GTK hears that its plug-in window has the focus (XEMBED_FOCUS_IN) and, once the menu's
-// keyboard grab has taken the focus from it, that it has lost it (XEMBED_FOCUS_OUT); the DAW here
-// handles its events after the editor has opened the menu, one at a time, each once the editor
-// has taken what the one before sent.
-TEST_F(PluginWindowManagerXvfbTest, OneClickOpensAMenuOfTheMenuBarAfterTheDawHadTheFocus) {
+// One click on the editor's File menu opens the menu, and it stays open while the window manager
+// makes the plug-in window active and the DAW's toolkit answers that, 20 times of 20: after the
+// musician went back to the DAW's main window, and after the plug-in window was closed and opened
+// again. In Ardour the steps come in this order: the editor opens the menu on the press, then GTK
+// hears that its plug-in window has the focus (XEMBED_FOCUS_IN), moves the X focus into a window
+// of its own inside the plug-in window, and, once the menu's keyboard grab has taken the focus
+// from it, hears that it has lost it (XEMBED_FOCUS_OUT); the DAW here handles its events after the
+// editor has opened the menu, one at a time, each once the editor has taken what the one before
+// sent. The menu has stayed open through a focus move once the editor has the X focus again and
+// its Qt has heard so; a menu that Qt closes for the move ends the wait too.
+TEST_F(PluginWindowManagerXvfbTest, OneClickOpensAMenuOfTheMenuBarWhileTheDawMovesTheFocus) {
     FakeInput input(x);
-    XEmbedSeen seen(atomNamed(x, "_XEMBED"));
+    const auto editor = static_cast<xcb_window_t>(menuBar->window()->winId());
+    EventsSeen seen(atomNamed(x, "_XEMBED"), editor);
     const auto dawTakesItsEvents = [&] {
         while (daw->dispatchOne())
-            EXPECT_TRUE(runUntil([&] { return seen.count == daw->xembedSent(); }, 5000))
+            EXPECT_TRUE(runUntil([&] { return seen.xembedCount == daw->xembedSent(); }, 5000))
                 << "the editor did not take the view's XEmbed message";
         QCoreApplication::processEvents();
     };
     dawTakesItsEvents();
-    ASSERT_TRUE(clickTheDaw(input));
-    ASSERT_TRUE(wm.untilSaid([&] { return wm.active() == daw->main(); }))
-        << "the DAW's window did not become active";
-    ASSERT_EQ(inputFocus(x), daw->main());
-    dawTakesItsEvents();
     QAction* file = fileMenu();
     ASSERT_NE(file, nullptr);
-    ASSERT_NE(file->menu(), nullptr);
-    ASSERT_FALSE(file->menu()->isVisible());
-
-    input.moveTo(onRoot(x, menuBar, menuBar->actionGeometry(file).center()));
-    input.click();
-    EXPECT_TRUE(runUntil([&] { return file->menu()->isVisible(); }, 5000))
-        << "the click opened no menu";
-    EXPECT_TRUE(wm.untilSaid([&] { return wm.active() == daw->pluginWindow(); }))
-        << "the window manager did not make the plug-in window active";
-    dawTakesItsEvents();
+    QMenu* menu = file->menu();
+    ASSERT_NE(menu, nullptr);
+    int opened = 0;
+    int stayed = 0;
+    int focusMoves = 0;
+    constexpr int kTries = 20;
+    for (int round = 0; round < kTries; ++round) {
+        SCOPED_TRACE(round);
+        const bool reopened = round % 2 == 1;
+        if (reopened) {
+            // The window is taken anew and made active; the DAW has not yet answered that when
+            // the click comes.
+            daw->closePluginWindow();
+            ASSERT_TRUE(wm.untilSaid([&] { return !viewable(x, daw->pluginWindow()); }));
+            daw->openPluginWindow();
+            ASSERT_TRUE(wm.untilSaid([&] {
+                return viewable(x, daw->pluginWindow()) && wm.active() == daw->pluginWindow();
+            })) << "the window manager did not make the opened plug-in window active";
+        } else {
+            ASSERT_TRUE(clickTheDaw(input));
+            ASSERT_TRUE(wm.untilSaid([&] { return wm.active() == daw->main(); }))
+                << "the DAW's window did not become active";
+            dawTakesItsEvents();
+        }
+        ASSERT_FALSE(menu->isVisible());
+        const int movesBefore = daw->focusMoves();
+        input.moveTo(onRoot(x, menuBar, menuBar->actionGeometry(file).center()));
+        input.click();
+        const bool shown = runUntil([&] { return menu->isVisible(); }, 5000);
+        opened += shown ? 1 : 0;
+        EXPECT_TRUE(shown) << "the click opened no menu";
+        if (!reopened)
+            EXPECT_TRUE(wm.untilSaid([&] { return wm.active() == daw->pluginWindow(); }))
+                << "the window manager did not make the plug-in window active";
+        const int focusInsBefore = seen.focusIns;
+        dawTakesItsEvents();
+        const bool moved = daw->focusMoves() > movesBefore;
+        focusMoves += moved ? 1 : 0;
+        if (moved)
+            runUntil(
+                [&] {
+                    return !menu->isVisible() ||
+                           (seen.focusIns > focusInsBefore && inputFocus(x) == editor);
+                },
+                5000);
+        const bool open = menu->isVisible() && QApplication::activePopupWidget() == menu;
+        stayed += shown && open ? 1 : 0;
+        EXPECT_TRUE(open) << "the menu closed as the focus moved";
+        menu->close();
+        ASSERT_TRUE(runUntil([&] { return !menu->isVisible(); }, 5000));
+    }
+    EXPECT_EQ(opened, kTries);
+    EXPECT_EQ(stayed, kTries);
+    // The DAW moved the focus in every try, or the tries would show nothing.
+    EXPECT_EQ(focusMoves, kTries);
     EXPECT_GE(daw->xembedSent(), 2) << "the view told the editor nothing of the focus";
-    EXPECT_TRUE(file->menu()->isVisible()) << "the menu closed as the focus came";
-    EXPECT_EQ(QApplication::activePopupWidget(), file->menu());
-    file->menu()->close();
 }
 
 } // namespace
