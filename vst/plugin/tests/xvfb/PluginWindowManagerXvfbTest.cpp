@@ -4,7 +4,9 @@
 // for the main window, holding the child window the plug-in's view is attached to. The editor is
 // the product's, with every add-on. A window manager keeps a dialog above only the top-level its
 // WM_TRANSIENT_FOR names, so every question and file dialog of the editor must name the plug-in
-// window; and one click on the editor's menu bar opens its menu while the DAW had the focus.
+// window; one click on the editor's menu bar opens its menu while the DAW had the focus, and the
+// menu stays open while the DAW's toolkit moves the focus; a click on a part's OUTPUT field shows
+// its list there and changes nothing.
 #include "console/qt/DocumentKinds.h"
 #include "vst/plugin/tests/bridge/PluginHost.h"
 #include "vst/plugin/tests/xvfb/DawWindows.h"
@@ -14,6 +16,7 @@
 #include "platform/qtoptserver/ForeignWindowTree.h"
 
 #include <QAbstractNativeEventFilter>
+#include <QAbstractSlider>
 #include <QAction>
 #include <QApplication>
 #include <QDeadlineTimer>
@@ -49,6 +52,12 @@ using namespace plugin_xvfb;
 
 // The knob of part 1's level fader at 100 in the editor's mixer, from the editor's corner.
 const QPoint kVolumeKnob(590, 129);
+// The mixer's OUTPUT fields, a point of their row left of the text, the colour of a list's row
+// under the pointer, and a spot of the editor below its mixer where no list lies.
+constexpr const char* kOutputField = "popupOutputSelect";
+const QPoint kOutputRow(4, 8);
+constexpr QRgb kListRowUnderPointer = 0xFF0394D0u;
+const QPoint kQuietSpotOfTheEditor(300, 600);
 
 bool runUntil(const std::function<bool()>& ready, int deadlineMs = 20000) {
     const QDeadlineTimer deadline(deadlineMs);
@@ -127,8 +136,8 @@ protected:
         std::free(reply);
         return at;
     }
-    QRgb editorPixel(QPoint p) const {
-        const QPoint at = editorOnRoot() + p;
+    QRgb editorPixel(QPoint p) const { return screenPixel(editorOnRoot() + p); }
+    static QRgb screenPixel(QPoint at) {
         const QImage pixel =
             QGuiApplication::primaryScreen()->grabWindow(0, at.x(), at.y(), 1, 1).toImage();
         return pixel.isNull() ? 0 : pixel.pixel(0, 0) | 0xFF000000u;
@@ -395,6 +404,73 @@ TEST_F(PluginWindowManagerXvfbTest, OneClickOpensAMenuOfTheMenuBarWhileTheDawMov
     // The DAW moved the focus in every try, or the tries would show nothing.
     EXPECT_EQ(focusMoves, kTries);
     EXPECT_GE(daw->xembedSent(), 2) << "the view told the editor nothing of the focus";
+}
+
+// The OUTPUT field of parts 3 to 5 in the editor's mixer, as a musician meets it in the DAW's
+// plug-in window: a click shows the list over the field, on the screen and above the plug-in
+// window, and changes nothing; a click outside the list (elsewhere in the editor, or on the DAW's
+// main window) closes it and changes nothing either, so the next part's field opens its own list.
+TEST_F(PluginWindowManagerXvfbTest, AClickOnAPartsOutputShowsItsListAndChangesNothing) {
+    FakeInput input(x);
+    // The fields sit one above the other, one mixer row apart.
+    std::vector<QAbstractSlider*> outputs;
+    for (QWidget* widget : QApplication::allWidgets())
+        if (auto* field = qobject_cast<QAbstractSlider*>(widget);
+            field && field->isVisible() && field->objectName() == QLatin1String(kOutputField))
+            outputs.push_back(field);
+    std::sort(outputs.begin(), outputs.end(), [](const QWidget* a, const QWidget* b) {
+        return a->mapToGlobal(QPoint()).y() < b->mapToGlobal(QPoint()).y();
+    });
+    ASSERT_GE(outputs.size(), 5u) << "no OUTPUT fields in the mixer";
+    const std::vector<QAbstractSlider*> parts(outputs.begin() + 2, outputs.begin() + 5);
+    const auto values = [&] {
+        std::vector<int> now;
+        for (const QAbstractSlider* field : parts)
+            now.push_back(field->value());
+        return now;
+    };
+    const std::vector<int> before = values();
+    const struct {
+        const char* where;
+        std::function<QPoint()> at;
+    } leaves[] = {
+        {"elsewhere in the editor", [&] { return editorOnRoot() + kQuietSpotOfTheEditor; }},
+        {"on the DAW's main window", [] { return QPoint(400, 300); }},
+    };
+    for (const auto& leave : leaves) {
+        for (std::size_t part = 0; part < parts.size(); ++part) {
+            SCOPED_TRACE(std::string(leave.where) + ", part " + std::to_string(part + 3));
+            QAbstractSlider* field = parts[part];
+            const QPoint fieldAt = onRoot(x, field, kOutputRow);
+            input.moveTo(fieldAt);
+            input.click();
+            QWidget* list = nullptr;
+            EXPECT_TRUE(runUntil(
+                [&] {
+                    list = QApplication::activePopupWidget();
+                    return list && viewable(x, static_cast<xcb_window_t>(list->winId()));
+                },
+                5000))
+                << "the click showed no list";
+            if (list) {
+                EXPECT_GT(stackingPlace(x, static_cast<xcb_window_t>(list->winId())),
+                          stackingPlace(x, daw->pluginWindow()))
+                    << "the list lies under the plug-in window";
+                // The list's current row lies over the field, drawn as the row under the pointer.
+                EXPECT_TRUE(
+                    runUntil([&] { return screenPixel(fieldAt) == kListRowUnderPointer; }, 5000))
+                    << "the list does not show over the field";
+            }
+            EXPECT_EQ(values(), before) << "the click changed a value";
+            input.moveTo(leave.at());
+            input.click();
+            EXPECT_TRUE(runUntil([&] { return !QApplication::activePopupWidget(); }, 5000))
+                << "a click outside left the list open";
+            EXPECT_EQ(values(), before) << "the click outside changed a value";
+            if (QWidget* open = QApplication::activePopupWidget())
+                open->close();
+        }
+    }
 }
 
 } // namespace
