@@ -9,19 +9,19 @@
 #include "console/assistant/J5VAssistant_vst_rack_qx.h"
 #include "console/maps/EditorValues.h"
 #include "console/memapi/J5VIMemAPI_vst_rack_qx.h"
+#include "console/qt/DocumentKinds.h"
 #include "console/qt/J5VQObject_vst_rack_qx.h"
 #include "console/vocabulary/DeviceAddresses.h"
-#include "console/qt/DocumentKinds.h"
 #include "testsupport/ModalDialogDriver.h"
 #include "widgets/text/CNameEditor.h"
 
 #include <QClipboard>
-#include <QFileInfo>
-#include <QTemporaryDir>
 #include <QCoreApplication>
+#include <QFileInfo>
 #include <QGuiApplication>
 #include <QMimeData>
 #include <QSignalSpy>
+#include <QTemporaryDir>
 #include <QTimerEvent>
 
 #include <gtest/gtest.h>
@@ -147,8 +147,8 @@ TEST_F(MainWindowVoiceLibrary, APickReachesTheInstrumentAndCancelGivesThePartBac
 TEST_F(MainWindowVoiceLibrary, ClosingAsksFirstAndEndsTheLibraryOnlyWhenTheAnswerEndsTheEditor) {
     QTemporaryDir folder;
     ASSERT_TRUE(folder.isValid());
-    const QString document = folder.filePath(QStringLiteral("closing") +
-                                             QLatin1String(kKoralRackQxEditorFileExtension));
+    const QString document =
+        folder.filePath(QStringLiteral("closing") + QLatin1String(kKoralRackQxEditorFileExtension));
     const struct {
         const char* answer;
         std::vector<ModalDialogDriver::Step> after;
@@ -171,10 +171,10 @@ TEST_F(MainWindowVoiceLibrary, ClosingAsksFirstAndEndsTheLibraryOnlyWhenTheAnswe
         // An unchanged document, as each row's program started; then a change of the document's
         // own (part 1's mute), then the audition of voice 7.
         api->qself()->DSL_eraseCurrentDocument(0);
-        api->MAPI_setIndParam(DeviceAddresses::kPartMuteParam8, DeviceAddresses::kMuteSwitch, 0,
-                              get(DeviceAddresses::kPartMuteParam8, DeviceAddresses::kMuteSwitch,
-                                  0) == 0,
-                              api->MAPI_dirtyAllFlags(nullptr), IMemAPI::kPostNotify);
+        api->MAPI_setIndParam(
+            DeviceAddresses::kPartMuteParam8, DeviceAddresses::kMuteSwitch, 0,
+            get(DeviceAddresses::kPartMuteParam8, DeviceAddresses::kMuteSwitch, 0) == 0,
+            api->MAPI_dirtyAllFlags(nullptr), IMemAPI::kPostNotify);
         ASSERT_NE(get(DeviceAddresses::kEditFlag, DeviceAddresses::kEditFlagVst, 0), 0);
         instrument.forget();
         pick(panel, 2, 7);
