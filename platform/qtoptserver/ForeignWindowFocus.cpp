@@ -80,25 +80,14 @@ bool ForeignWindowFocus::nativeEventFilter(const QByteArray& type, void* message
             focus->detail == XCB_NOTIFY_DETAIL_INFERIOR ||
             focus->detail == XCB_NOTIFY_DETAIL_POINTER)
             return false;
-        takeBackWhileGrabbed();
+        // Taken back as a press takes it: the host's new choice is where the keys go once the
+        // pointer leaves the editor.
+        take();
         return true;
     }
     default:
         return false;
     }
-}
-
-void ForeignWindowFocus::takeBackWhileGrabbed() {
-    xcb_connection_t* connection = xcbConnection();
-    if (!connection || !own)
-        return;
-    // The host's new choice is where the keys go once the pointer leaves the editor.
-    const xcb_window_t focus = inputFocus(connection);
-    if (focus == own)
-        return;
-    taken = true;
-    remembered = focus;
-    setInputFocus(connection, own);
 }
 
 bool ForeignWindowFocus::eventFilter(QObject* watched, QEvent* event) {

@@ -44,8 +44,6 @@ protected:
 private:
     void take();
     void giveBack();
-    // The host moved the focus away while a popup's grab holds the keyboard.
-    void takeBackWhileGrabbed();
 
     QPointer<QWidget> embedded;
     std::uint32_t own = 0;
