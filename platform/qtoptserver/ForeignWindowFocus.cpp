@@ -49,7 +49,7 @@ ForeignWindowFocus::ForeignWindowFocus(QWidget* embedded) : QObject(embedded), e
         static constexpr char kName[] = "_XEMBED";
         xcb_intern_atom_reply_t* reply = xcb_intern_atom_reply(
             connection, xcb_intern_atom(connection, 0, std::strlen(kName), kName), nullptr);
-        xembed = reply ? reply->atom : XCB_ATOM_NONE;
+        xembed = reply ? reply->atom : static_cast<xcb_atom_t>(XCB_ATOM_NONE);
         std::free(reply);
         QCoreApplication::instance()->installNativeEventFilter(this);
     }

@@ -122,8 +122,9 @@ protected:
         ASSERT_NE(menuBar, nullptr);
     }
     void TearDown() override {
-        if (view)
+        if (view) {
             EXPECT_EQ(view->removed(), kResultOk);
+        }
     }
 
     QPoint editorOnRoot() const {
@@ -379,9 +380,10 @@ TEST_F(PluginWindowManagerXvfbTest, OneClickOpensAMenuOfTheMenuBarWhileTheDawMov
         const bool shown = runUntil([&] { return menu->isVisible(); }, 5000);
         opened += shown ? 1 : 0;
         EXPECT_TRUE(shown) << "the click opened no menu";
-        if (!reopened)
+        if (!reopened) {
             EXPECT_TRUE(wm.untilSaid([&] { return wm.active() == daw->pluginWindow(); }))
                 << "the window manager did not make the plug-in window active";
+        }
         const int focusInsBefore = seen.focusIns;
         dawTakesItsEvents();
         const bool moved = daw->focusMoves() > movesBefore;
