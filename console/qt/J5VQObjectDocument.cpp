@@ -194,11 +194,19 @@ void J5VQObject::DSL_updateDocumentStatus(QString& fileName) {
 }
 
 HRESULT J5VQObject::closeConfirm() {
-    // An open library ends as its Cancel ends it: what it gives back reaches the instrument
-    // before the editor goes, and the question asks about the document as it then stands.
+    const HRESULT answer = askToSaveBeforeClosing();
+    if (answer != S_OK)
+        return answer;
+    // Only an answer that ends the editor ends an open library: Cancel leaves it, and what it
+    // auditions, as it was. It ends as its Cancel ends it, and what it gives back reaches the
+    // instrument before the editor goes.
     emit editorClosing();
     if (api)
         api->MAPI_waitBulk();
+    return S_OK;
+}
+
+HRESULT J5VQObject::askToSaveBeforeClosing() {
     if (!api || editorParam(kEditFlag, kEditFlagVst, 0) == 0)
         return S_OK;
     IPrefsQuery* prefs = api->MAPI_prefs();

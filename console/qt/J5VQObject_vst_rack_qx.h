@@ -89,9 +89,10 @@ public:
     // The insertion and arpeggio switches of every part off.
     void clearInsEffArpSw();
 
-    // Before the editor closes: tells the views (editorClosing), then 0 when nothing needs
-    // confirming, else the answer of the save question; the working folder goes back into the
-    // preferences, which are written into the editor's settings.
+    // Before the editor closes: 0 when nothing needs confirming, else the answer of the save
+    // question (the working folder goes back into the preferences, which are written into the
+    // editor's settings); once the answer lets the editor close, tells the views
+    // (editorClosing) and waits for what that gives back to reach the instrument.
     HRESULT closeConfirm();
     // From any thread, in the standalone host only: loads the editor file on the Qt thread.
     HRESULT postLoadEditorFileFromPath(QString& path);
@@ -144,8 +145,8 @@ signals:
     void beforeTypeChange();
     void cancelCompare();
     void cancelLibrary();
-    // The editor is about to close (before its question about unsaved changes): an open library
-    // ends as its Cancel ends it, giving back what it changed.
+    // The editor is about to close (its question about unsaved changes, if any, was answered so):
+    // an open library ends as its Cancel ends it, giving back what it changed.
     void editorClosing();
     void bulkTypeChange(Bulk::BulkType type);
     void bulkProgress(int percent);
@@ -180,6 +181,8 @@ protected slots:
     void portRescan();
 
 private:
+    // The save question of closeConfirm, when the document was edited.
+    HRESULT askToSaveBeforeClosing();
     // The parent for the document's dialogs: the main widget's parent, or none.
     QWidget* dialogParent() const;
     bool isStandaloneHost() const;

@@ -75,8 +75,9 @@ public:
     virtual void UI_setupDefaultMenus();
     // The standalone program's File > Quit (Ctrl+Q, from any of its windows): asks the
     // program's window to close, which asks about unsaved changes as its close button does.
-    // Ctrl+Q quits also while an add-on has disabled the item with its File menu. Nothing while
-    // the add-ons made no File menu.
+    // Ctrl+Q quits from wherever the editor has the keyboard, also while a panel greys the menu
+    // bar or an add-on has disabled the item with its File menu. Nothing while the add-ons made
+    // no File menu.
     void UI_setupQuitItem();
     virtual TMenuMapInfo* UI_menuObject(const QString& title);
     // The record of the menu with that title, made when missing; its id becomes id.

@@ -87,11 +87,14 @@ void CUserInterfaceServer::UI_setupQuitItem() {
     if (!file || !file->menu || !file->inserted)
         return;
     file->menu->addSeparator();
-    QAction* quit = file->menu->addAction(tr("&Quit"));
     const QKeySequence keys(Qt::CTRL | Qt::Key_Q);
-    quit->setShortcut(keys);
-    // The program's own window has the keys while the editor has not been clicked.
-    quit->setShortcutContext(Qt::ApplicationShortcut);
+    // The item names its keys, but the keys belong to one action of the editor's window, which
+    // quits whatever has the keyboard there, as Ctrl+W does: a panel that covers the editor
+    // greys the menu bar (and may hide the main widget), and an add-on may disable the File menu
+    // (the main editor does while a library is open), the item with it. One action holds them,
+    // so that no two compete for them.
+    QAction* quit = file->menu->addAction(tr("&Quit") + QLatin1Char('\t') +
+                                          keys.toString(QKeySequence::NativeText));
     const auto closeProgram = [this] {
         QWidget* main = mainWidgetPtr.data();
         if (auto* wrapper =
@@ -99,17 +102,14 @@ void CUserInterfaceServer::UI_setupQuitItem() {
             wrapper->closeHostWindow();
     };
     connect(quit, &QAction::triggered, this, closeProgram);
-    // An add-on may disable the whole File menu (the main editor does while a library is open),
-    // the item with it: the keys still quit then, through an action of the main widget that
-    // holds them only while the item cannot, so that the two never compete for them.
+    QWidget* window = mainWidgetPtr ? mainWidgetPtr->window() : nullptr;
+    if (!window)
+        return;
     auto* quitKeys = new QAction(quit);
     quitKeys->setShortcut(keys);
+    // The program's own window has the keys while the editor has not been clicked.
     quitKeys->setShortcutContext(Qt::ApplicationShortcut);
-    quitKeys->setEnabled(!quit->isEnabled());
-    if (mainWidgetPtr)
-        mainWidgetPtr->addAction(quitKeys);
-    connect(quit, &QAction::enabledChanged, quitKeys,
-            [quitKeys](bool enabled) { quitKeys->setEnabled(!enabled); });
+    window->addAction(quitKeys);
     connect(quitKeys, &QAction::triggered, this, closeProgram);
 }
 

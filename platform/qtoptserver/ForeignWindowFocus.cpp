@@ -49,7 +49,7 @@ ForeignWindowFocus::ForeignWindowFocus(QWidget* embedded) : QObject(embedded), e
         static constexpr char kName[] = "_XEMBED";
         xcb_intern_atom_reply_t* reply = xcb_intern_atom_reply(
             connection, xcb_intern_atom(connection, 0, std::strlen(kName), kName), nullptr);
-        xembed = reply ? reply->atom : XCB_ATOM_NONE;
+        xembed = reply ? reply->atom : static_cast<xcb_atom_t>(XCB_ATOM_NONE);
         std::free(reply);
         QCoreApplication::instance()->installNativeEventFilter(this);
     }
@@ -66,11 +66,28 @@ bool ForeignWindowFocus::nativeEventFilter(const QByteArray& type, void* message
     if (!QApplication::activePopupWidget() || type != "xcb_generic_event_t")
         return false;
     const auto* event = static_cast<const xcb_generic_event_t*>(message);
-    if ((event->response_type & 0x7F) != XCB_CLIENT_MESSAGE)
+    switch (event->response_type & 0x7F) {
+    case XCB_CLIENT_MESSAGE: {
+        const auto* client = reinterpret_cast<const xcb_client_message_event_t*>(event);
+        return client->window == own && client->type == xembed && xembed != XCB_ATOM_NONE &&
+               client->format == 32 && client->data.data32[1] == kXEmbedFocusOut;
+    }
+    case XCB_FOCUS_OUT: {
+        const auto* focus = reinterpret_cast<const xcb_focus_out_event_t*>(event);
+        // Only a move while the popup's grab holds the keyboard: the grab's own start and end
+        // come with other modes, and a move into a window of the editor's own is no loss.
+        if (focus->event != own || focus->mode != XCB_NOTIFY_MODE_WHILE_GRABBED ||
+            focus->detail == XCB_NOTIFY_DETAIL_INFERIOR ||
+            focus->detail == XCB_NOTIFY_DETAIL_POINTER)
+            return false;
+        // Taken back as a press takes it: the host's new choice is where the keys go once the
+        // pointer leaves the editor.
+        take();
+        return true;
+    }
+    default:
         return false;
-    const auto* client = reinterpret_cast<const xcb_client_message_event_t*>(event);
-    return client->window == own && client->type == xembed && xembed != XCB_ATOM_NONE &&
-           client->format == 32 && client->data.data32[1] == kXEmbedFocusOut;
+    }
 }
 
 bool ForeignWindowFocus::eventFilter(QObject* watched, QEvent* event) {

@@ -20,6 +20,12 @@ struct xcb_connection_t;
 // keyboard grab as it opens: Qt would take that word as the application's losing the focus and
 // close the menu the same click opened. While a menu or popup of the editor is open, that word is
 // not passed on; the popup's own grab and its closing keep the focus right meanwhile.
+// A host whose toolkit answers the window manager's activation of its window by moving the X focus
+// into a window of its own (GDK's focus window, in Ardour) may do so after the click that opened
+// the popup: the embedded window loses the focus while the popup's grab holds the keyboard, which
+// Qt would take as the application's losing the focus too. While a popup of the editor is open,
+// such a loss is not passed on either, and the embedded window takes the focus back; the host's
+// window gets it once the pointer leaves, as after any press.
 class ForeignWindowFocus : public QObject, public QAbstractNativeEventFilter {
 public:
     // Watches the native window of embedded, which must exist already.

@@ -29,12 +29,19 @@ void CVPopup::setSpinRect(const QRect& value) {
     spinRect = value;
     if (spin && spin->parentWidget() == this && spinRect.isValid())
         spin->setGeometry(spinRect);
+    showSpinPart();
 }
 
 void CVPopup::setSpinImage(const QPixmap& pixmap) {
     spinImage = pixmap;
     if (spin && spin->parentWidget() == this && !spinImage.isNull())
         spin->setCombinedImage(spinImage);
+    showSpinPart();
+}
+
+void CVPopup::showSpinPart() {
+    if (spin && spin->parentWidget() == this)
+        spin->setVisible(showsSpinPart());
 }
 
 CVPopupPrivateSpin* CVPopup::spinPart() const {
@@ -241,7 +248,7 @@ void CVPopup::popupOpen(bool openFromSpin, bool containsSelectRect) {
         spin->setParent(list);
         spin->setGeometry(list->spinRect());
         spin->setCurrentImage(1);
-        spin->show();
+        spin->setVisible(showsSpinPart());
     }
     list->show();
     if (complete()) {
@@ -270,7 +277,7 @@ void CVPopup::popupClose() {
         spin->setCurrentImage(0);
         spin->setActionAccordingToMemAPI(true);
         spin->setInvertedControls(false);
-        spin->show();
+        showSpinPart();
     }
     list->stopScroll();
     if (list->isVisible())
@@ -324,8 +331,8 @@ void CVPopup::polish() {
         spin->setNumDefaultKind(numDefaultKind());
         spin->setTableId(tableId);
         spin->setLoop(loop);
-        spin->show();
     }
+    showSpinPart();
     updateErasePixmap();
 }
 

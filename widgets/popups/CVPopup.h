@@ -215,6 +215,13 @@ private:
     friend class CVPopupPrivateSpin;
 
     bool complete() const;
+    // Whether the popup has a spin part to show: its picture and a place for it. A popup
+    // without them only lists, and its spin part stays hidden wherever it sits: an unseen one
+    // would take a press meant for the field, or for the list's current row, as a step (and a
+    // held press as steps on).
+    bool showsSpinPart() const { return !spinImage.isNull() && spinRect.isValid(); }
+    // Shows the spin part inside the popup when it has one to show, hides it otherwise.
+    void showSpinPart();
     // The labels cover exactly the range: they name the values.
     bool labelsCoverRange() const;
     QStringList names() const;

@@ -367,6 +367,15 @@ void CVPopupPrivatePopup_vst_rack_qx::mouseMoveEvent(QMouseEvent* e) {
 }
 
 void CVPopupPrivatePopup_vst_rack_qx::mousePressEvent(QMouseEvent* e) {
+    // While the list is open every press of the application comes here. One outside the window
+    // closes it, as for any popup, and chooses nothing: a list left open where the musician no
+    // longer looks (or behind another window) would take the next click meant for another
+    // control as a choice of its own.
+    if (!rect().contains(e->position().toPoint())) {
+        stopScroll();
+        QWidget::mousePressEvent(e);
+        return;
+    }
     updateHover(e->position().toPoint());
     if (e->button() == Qt::LeftButton) {
         openedFromSpin = false;

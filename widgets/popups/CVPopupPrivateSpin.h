@@ -34,6 +34,8 @@ public:
 
     void stepBy(int n) override;
     void process(const quint8* data, int operation, quint32 extra) override;
+    // The owner shows the part or keeps it hidden (CVPopup::showsSpinPart), not its binding.
+    bool disableAutoHide() const override { return true; }
 
 protected:
     void valueChange(int value) override;

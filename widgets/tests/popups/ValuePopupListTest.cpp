@@ -186,3 +186,45 @@ TEST_F(ValuePopupListTest, IncDecModes1And3TurnTheWheelRound) {
 }
 
 } // namespace
+
+// A press outside the open list closes it, as a click outside any popup does, and chooses nothing:
+// not on the form, not on another value popup beside it, whose list the next click opens.
+TEST_F(ValuePopupListTest, APressOutsideTheListClosesItAndChangesNothing) {
+    CVPopup& first = popup(QString());
+    first.setLabels(items(20));
+    first.setValue(0);
+    CVPopup& second = popup(QString());
+    second.setGeometry(first.geometry().translated(150, 0));
+    second.setLabels(items(20));
+    second.setValue(0);
+    const struct {
+        const char* where;
+        QWidget* widget;
+        QPoint at;
+    } presses[] = {
+        {"on the form", form.get(), QPoint(300, 280)},
+        {"on the popup beside it", &second, QPoint(20, 8)},
+    };
+    for (const auto& press : presses) {
+        SCOPED_TRACE(press.where);
+        List& list = open(first);
+        ASSERT_TRUE(list.isVisible());
+        ASSERT_EQ(QApplication::activePopupWidget(), &list);
+        // Through the window system, which hands every press to the open popup.
+        QWindow* window = press.widget->window()->windowHandle();
+        const QPoint at = press.widget->mapTo(press.widget->window(), press.at);
+        QTest::mousePress(window, Qt::LeftButton, Qt::NoModifier, at);
+        QTest::mouseRelease(window, Qt::LeftButton, Qt::NoModifier, at);
+        EXPECT_FALSE(list.isVisible());
+        EXPECT_EQ(QApplication::activePopupWidget(), nullptr);
+        EXPECT_EQ(first.value(), 0);
+        EXPECT_EQ(second.value(), 0);
+        // The next click on the popup beside it opens its own list.
+        List& beside = open(second);
+        EXPECT_TRUE(beside.isVisible());
+        EXPECT_FALSE(list.isVisible());
+        EXPECT_EQ(first.value(), 0);
+        EXPECT_EQ(second.value(), 0);
+        second.popupClose();
+    }
+}

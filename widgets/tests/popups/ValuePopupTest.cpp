@@ -256,3 +256,39 @@ TEST_F(ValuePopupTest, ASpinLookSetAfterThePopupShowedTakesEffect) {
 }
 
 } // namespace
+
+// A popup that only lists (no spin picture, no place for one, as the mixer's OUTPUT fields) keeps
+// its spin part hidden, closed and open, bound or not: a press anywhere on the field opens the list
+// and steps nothing, and a press held there steps nothing on.
+TEST_F(ValuePopupTest, APopupWithoutASpinPictureHidesItsSpinPartAndAPressOnlyOpensTheList) {
+    for (const bool bound : {false, true}) {
+        SCOPED_TRACE(bound ? "bound" : "unbound");
+        CVPopup& p = popup(bound ? kVolume : QString());
+        p.setProperty("spinImage", QPixmap());
+        p.setProperty("spinRect", QRect());
+        p.setLabels(items(20));
+        if (bound) {
+            bindToPart();
+            setValue(p, 10);
+        } else {
+            p.setValue(10);
+        }
+        QCoreApplication::processEvents();
+        CVPopupPrivateSpin* spin = p.spinPart();
+        EXPECT_FALSE(spin->isVisible()) << "closed";
+        // The field's top left corner, where an unseen spin part would lie.
+        QTest::mousePress(p.window()->windowHandle(), Qt::LeftButton, Qt::NoModifier,
+                          p.mapTo(p.window(), QPoint(4, 8)));
+        CVPopupPrivatePopup_vst_rack_qx* list = p.listWindow();
+        ASSERT_NE(list, nullptr);
+        EXPECT_TRUE(list->isVisible());
+        EXPECT_FALSE(spin->isVisible()) << "open";
+        EXPECT_EQ(p.value(), 10);
+        QTest::mouseRelease(list->windowHandle(), Qt::LeftButton, Qt::NoModifier,
+                            list->mapFromGlobal(p.mapToGlobal(QPoint(4, 8))));
+        EXPECT_EQ(p.value(), 10);
+        p.popupClose();
+        EXPECT_FALSE(spin->isVisible()) << "closed again";
+        delete &p;
+    }
+}

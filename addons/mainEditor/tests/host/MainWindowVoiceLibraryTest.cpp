@@ -10,6 +10,7 @@
 #include "console/assistant/J5VAssistant_vst_rack_qx.h"
 #include "console/maps/EditorValues.h"
 #include "console/memapi/J5VIMemAPI_vst_rack_qx.h"
+#include "console/qt/DocumentKinds.h"
 #include "console/qt/J5VQObject_vst_rack_qx.h"
 #include "console/vocabulary/DeviceAddresses.h"
 #include "testsupport/ModalDialogDriver.h"
@@ -17,9 +18,11 @@
 
 #include <QClipboard>
 #include <QCoreApplication>
+#include <QFileInfo>
 #include <QGuiApplication>
 #include <QMimeData>
 #include <QSignalSpy>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTimerEvent>
 
@@ -139,37 +142,99 @@ TEST_F(MainWindowVoiceLibrary, APickReachesTheInstrumentAndCancelGivesThePartBac
     EXPECT_EQ(api->MAPI_canUndoRedo(true), E_FAIL);
 }
 
-// The editor closing (the program's Quit or close button) ends an open library as its Cancel
-// does and lets what that gives back reach the instrument before it asks about the document.
-TEST_F(MainWindowVoiceLibrary, TheEditorClosingEndsAnOpenLibraryAsItsCancelDoes) {
-    LibraryVoice* panel = open();
-    ASSERT_NE(panel, nullptr);
-    const int msb = get(DeviceAddresses::kMultiPartVoice, 1);
-    const int lsb = get(DeviceAddresses::kMultiPartVoice, 2);
-    const int number = get(DeviceAddresses::kMultiPartVoice, 3);
-    instrument.forget();
-    pick(panel, 2, 7);
-    ASSERT_TRUE(instrument.waitForMessages(3));
-    ASSERT_EQ(get(DeviceAddresses::kMultiPartVoice, 3), 7);
-    ASSERT_NE(number, 7);
+// The editor closing (the program's Quit or close button) with a library open and the document
+// changed asks its question first, with the audition still on and nothing sent to the instrument
+// meanwhile: no wait for the instrument comes before it. Cancel keeps the editor and leaves the
+// library open with its audition as it was, voice number and voice data alike; an answer that
+// ends the editor (No, or Yes and a file chosen) then ends the library as its Cancel does, and what
+// that gives back reaches the instrument before the close goes on.
+TEST_F(MainWindowVoiceLibrary, ClosingAsksFirstAndEndsTheLibraryOnlyWhenTheAnswerEndsTheEditor) {
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    const QString document =
+        folder.filePath(QStringLiteral("closing") + QLatin1String(kKoralRackQxEditorFileExtension));
+    const struct {
+        const char* answer;
+        std::vector<ModalDialogDriver::Step> after;
+        bool ends;
+    } answers[] = {
+        {"No", {}, true},
+        {"Yes", {ModalDialogDriver::choose(document)}, true},
+        {"Cancel", {}, false},
+    };
+    const QMessageBox::StandardButton buttons[] = {QMessageBox::No, QMessageBox::Yes,
+                                                   QMessageBox::Cancel};
+    for (std::size_t row = 0; row < std::size(answers); ++row) {
+        const auto& a = answers[row];
+        SCOPED_TRACE(a.answer);
+        LibraryVoice* panel = open();
+        ASSERT_NE(panel, nullptr);
+        const int msb = get(DeviceAddresses::kMultiPartVoice, 1);
+        const int lsb = get(DeviceAddresses::kMultiPartVoice, 2);
+        const int number = get(DeviceAddresses::kMultiPartVoice, 3);
+        // An unchanged document, as each row's program started; then a change of the document's
+        // own (part 1's mute), then the audition of voice 7.
+        api->qself()->DSL_eraseCurrentDocument(0);
+        api->MAPI_setIndParam(
+            DeviceAddresses::kPartMuteParam8, DeviceAddresses::kMuteSwitch, 0,
+            get(DeviceAddresses::kPartMuteParam8, DeviceAddresses::kMuteSwitch, 0) == 0,
+            api->MAPI_dirtyAllFlags(nullptr), IMemAPI::kPostNotify);
+        ASSERT_NE(get(DeviceAddresses::kEditFlag, DeviceAddresses::kEditFlagVst, 0), 0);
+        instrument.forget();
+        pick(panel, 2, 7);
+        ASSERT_TRUE(instrument.waitForMessages(3));
+        ASSERT_EQ(get(DeviceAddresses::kMultiPartVoice, 3), 7);
+        ASSERT_NE(number, 7);
+        QByteArray auditioned;
+        api->MAPI_getVoiceParam(auditioned, kPart);
 
-    instrument.forget();
-    bool backWhenAsked = true;
-    ModalDialogDriver dialogs;
-    dialogs.then([&](QWidget* question) {
-        backWhenAsked = get(DeviceAddresses::kMultiPartVoice, 3) == number;
-        ModalDialogDriver::press(QMessageBox::No)(question);
-    });
-    api->qself()->closeConfirm();
-    EXPECT_TRUE(backWhenAsked);
-    EXPECT_EQ(get(DeviceAddresses::kMultiPartVoice, 1), msb);
-    EXPECT_EQ(get(DeviceAddresses::kMultiPartVoice, 2), lsb);
-    EXPECT_EQ(get(DeviceAddresses::kMultiPartVoice, 3), number);
-    // The part went back to the instrument whole before the close went on.
-    EXPECT_TRUE(hostApi()->isSyncReady());
-    EXPECT_FALSE(instrument.messages().empty());
-    slideToEnd();
-    EXPECT_EQ(window->openLibraryPanel(), nullptr);
+        instrument.forget();
+        bool auditionOnWhenAsked = false;
+        bool nothingSentWhenAsked = false;
+        ModalDialogDriver dialogs;
+        dialogs.then([&, button = buttons[row]](QWidget* question) {
+            auditionOnWhenAsked = window->openLibraryPanel() == panel &&
+                                  get(DeviceAddresses::kMultiPartVoice, 3) == 7;
+            nothingSentWhenAsked = instrument.messages().empty();
+            ModalDialogDriver::press(button)(question);
+        });
+        for (const ModalDialogDriver::Step& step : a.after)
+            dialogs.then(step);
+        const HRESULT result = api->qself()->closeConfirm();
+        EXPECT_TRUE(dialogs.allStepsTaken());
+        EXPECT_TRUE(dialogs.unexpected.isEmpty()) << dialogs.unexpected.join(", ").toStdString();
+        EXPECT_TRUE(auditionOnWhenAsked) << "the library had ended before the question";
+        EXPECT_TRUE(nothingSentWhenAsked) << "the question waited for the instrument";
+        if (!a.ends) {
+            EXPECT_NE(result, S_OK);
+            EXPECT_EQ(window->openLibraryPanel(), panel);
+            EXPECT_FALSE(window->isSliding());
+            EXPECT_EQ(get(DeviceAddresses::kMultiPartVoice, 3), 7);
+            QByteArray now;
+            api->MAPI_getVoiceParam(now, kPart);
+            EXPECT_EQ(now, auditioned) << "the part's voice is not the auditioned one's";
+            EXPECT_TRUE(instrument.messages().empty());
+            // The library goes on as before: its own Cancel gives the part back.
+            QSignalSpy ended(api->qself(), &J5VQObject::bulkEnd);
+            window->cancel();
+            ASSERT_TRUE(ended.count() > 0 || ended.wait(20000));
+            slideToEnd();
+            EXPECT_EQ(get(DeviceAddresses::kMultiPartVoice, 3), number);
+            continue;
+        }
+        EXPECT_EQ(result, S_OK);
+        EXPECT_EQ(get(DeviceAddresses::kMultiPartVoice, 1), msb);
+        EXPECT_EQ(get(DeviceAddresses::kMultiPartVoice, 2), lsb);
+        EXPECT_EQ(get(DeviceAddresses::kMultiPartVoice, 3), number);
+        // The part went back to the instrument whole before the close went on.
+        EXPECT_TRUE(hostApi()->isSyncReady());
+        EXPECT_FALSE(instrument.messages().empty());
+        slideToEnd();
+        EXPECT_EQ(window->openLibraryPanel(), nullptr);
+        if (a.after.empty())
+            continue;
+        EXPECT_TRUE(QFileInfo(document).size() > 0) << "Yes wrote no document";
+    }
 }
 
 TEST_F(MainWindowVoiceLibrary, OkKeepsThePickAndTheViewKindStaysForTheNextOpening) {

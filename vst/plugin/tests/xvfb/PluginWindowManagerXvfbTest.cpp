@@ -4,7 +4,9 @@
 // for the main window, holding the child window the plug-in's view is attached to. The editor is
 // the product's, with every add-on. A window manager keeps a dialog above only the top-level its
 // WM_TRANSIENT_FOR names, so every question and file dialog of the editor must name the plug-in
-// window; and one click on the editor's menu bar opens its menu while the DAW had the focus.
+// window; one click on the editor's menu bar opens its menu while the DAW had the focus, and the
+// menu stays open while the DAW's toolkit moves the focus; a click on a part's OUTPUT field shows
+// its list there and changes nothing.
 #include "console/qt/DocumentKinds.h"
 #include "vst/plugin/tests/bridge/PluginHost.h"
 #include "vst/plugin/tests/xvfb/DawWindows.h"
@@ -14,6 +16,7 @@
 #include "platform/qtoptserver/ForeignWindowTree.h"
 
 #include <QAbstractNativeEventFilter>
+#include <QAbstractSlider>
 #include <QAction>
 #include <QApplication>
 #include <QDeadlineTimer>
@@ -49,6 +52,12 @@ using namespace plugin_xvfb;
 
 // The knob of part 1's level fader at 100 in the editor's mixer, from the editor's corner.
 const QPoint kVolumeKnob(590, 129);
+// The mixer's OUTPUT fields, a point of their row left of the text, the colour of a list's row
+// under the pointer, and a spot of the editor below its mixer where no list lies.
+constexpr const char* kOutputField = "popupOutputSelect";
+const QPoint kOutputRow(4, 8);
+constexpr QRgb kListRowUnderPointer = 0xFF0394D0u;
+const QPoint kQuietSpotOfTheEditor(300, 600);
 
 bool runUntil(const std::function<bool()>& ready, int deadlineMs = 20000) {
     const QDeadlineTimer deadline(deadlineMs);
@@ -113,8 +122,9 @@ protected:
         ASSERT_NE(menuBar, nullptr);
     }
     void TearDown() override {
-        if (view)
+        if (view) {
             EXPECT_EQ(view->removed(), kResultOk);
+        }
     }
 
     QPoint editorOnRoot() const {
@@ -127,8 +137,8 @@ protected:
         std::free(reply);
         return at;
     }
-    QRgb editorPixel(QPoint p) const {
-        const QPoint at = editorOnRoot() + p;
+    QRgb editorPixel(QPoint p) const { return screenPixel(editorOnRoot() + p); }
+    static QRgb screenPixel(QPoint at) {
         const QImage pixel =
             QGuiApplication::primaryScreen()->grabWindow(0, at.x(), at.y(), 1, 1).toImage();
         return pixel.isNull() ? 0 : pixel.pixel(0, 0) | 0xFF000000u;
@@ -287,64 +297,182 @@ TEST_F(PluginWindowManagerXvfbTest, TheEditorsDialogsStandOverThePluginWindow) {
     EXPECT_TRUE(questionAboveTheDaw) << "a click on the DAW's window hid the question";
 }
 
-// The XEmbed messages the editor's Qt has taken from its connection. Installed after the editor's
-// own filters, it sees each message before they do.
-class XEmbedSeen : public QAbstractNativeEventFilter {
+// What the editor's Qt has taken from its connection: the XEmbed messages, and the core focus
+// events of the editor's own window. Installed after the editor's own filters, it sees each event
+// before they do.
+class EventsSeen : public QAbstractNativeEventFilter {
 public:
-    explicit XEmbedSeen(xcb_atom_t xembed) : xembed(xembed) {
+    EventsSeen(xcb_atom_t xembed, xcb_window_t editor) : xembed(xembed), editor(editor) {
         QCoreApplication::instance()->installNativeEventFilter(this);
     }
-    ~XEmbedSeen() override { QCoreApplication::instance()->removeNativeEventFilter(this); }
+    ~EventsSeen() override { QCoreApplication::instance()->removeNativeEventFilter(this); }
     bool nativeEventFilter(const QByteArray& type, void* message, qintptr*) override {
+        if (type != "xcb_generic_event_t")
+            return false;
         const auto* event = static_cast<const xcb_generic_event_t*>(message);
-        if (type == "xcb_generic_event_t" && (event->response_type & 0x7F) == XCB_CLIENT_MESSAGE &&
+        const std::uint8_t kind = event->response_type & 0x7F;
+        if (kind == XCB_CLIENT_MESSAGE &&
             reinterpret_cast<const xcb_client_message_event_t*>(event)->type == xembed)
-            ++count;
+            ++xembedCount;
+        if (kind == XCB_FOCUS_IN &&
+            reinterpret_cast<const xcb_focus_in_event_t*>(event)->event == editor)
+            ++focusIns;
         return false;
     }
 
     const xcb_atom_t xembed;
-    int count = 0;
+    const xcb_window_t editor;
+    int xembedCount = 0;
+    int focusIns = 0;
 };
 
-// The DAW's main window has the focus; one click on the editor's File menu opens the menu, and it
-// stays open while the window manager gives the plug-in window the focus and the DAW's view tells
-// the editor so. In Ardour the steps come in this order: the editor opens the menu on the press,
-// then GTK hears that its plug-in window has the focus (XEMBED_FOCUS_IN) and, once the menu's
-// keyboard grab has taken the focus from it, that it has lost it (XEMBED_FOCUS_OUT); the DAW here
-// handles its events after the editor has opened the menu, one at a time, each once the editor
-// has taken what the one before sent.
-TEST_F(PluginWindowManagerXvfbTest, OneClickOpensAMenuOfTheMenuBarAfterTheDawHadTheFocus) {
+// One click on the editor's File menu opens the menu, and it stays open while the window manager
+// makes the plug-in window active and the DAW's toolkit answers that, 20 times of 20: after the
+// musician went back to the DAW's main window, and after the plug-in window was closed and opened
+// again. In Ardour the steps come in this order: the editor opens the menu on the press, then GTK
+// hears that its plug-in window has the focus (XEMBED_FOCUS_IN), moves the X focus into a window
+// of its own inside the plug-in window, and, once the menu's keyboard grab has taken the focus
+// from it, hears that it has lost it (XEMBED_FOCUS_OUT); the DAW here handles its events after the
+// editor has opened the menu, one at a time, each once the editor has taken what the one before
+// sent. The menu has stayed open through a focus move once the editor has the X focus again and
+// its Qt has heard so; a menu that Qt closes for the move ends the wait too.
+TEST_F(PluginWindowManagerXvfbTest, OneClickOpensAMenuOfTheMenuBarWhileTheDawMovesTheFocus) {
     FakeInput input(x);
-    XEmbedSeen seen(atomNamed(x, "_XEMBED"));
+    const auto editor = static_cast<xcb_window_t>(menuBar->window()->winId());
+    EventsSeen seen(atomNamed(x, "_XEMBED"), editor);
     const auto dawTakesItsEvents = [&] {
         while (daw->dispatchOne())
-            EXPECT_TRUE(runUntil([&] { return seen.count == daw->xembedSent(); }, 5000))
+            EXPECT_TRUE(runUntil([&] { return seen.xembedCount == daw->xembedSent(); }, 5000))
                 << "the editor did not take the view's XEmbed message";
         QCoreApplication::processEvents();
     };
     dawTakesItsEvents();
-    ASSERT_TRUE(clickTheDaw(input));
-    ASSERT_TRUE(wm.untilSaid([&] { return wm.active() == daw->main(); }))
-        << "the DAW's window did not become active";
-    ASSERT_EQ(inputFocus(x), daw->main());
-    dawTakesItsEvents();
     QAction* file = fileMenu();
     ASSERT_NE(file, nullptr);
-    ASSERT_NE(file->menu(), nullptr);
-    ASSERT_FALSE(file->menu()->isVisible());
-
-    input.moveTo(onRoot(x, menuBar, menuBar->actionGeometry(file).center()));
-    input.click();
-    EXPECT_TRUE(runUntil([&] { return file->menu()->isVisible(); }, 5000))
-        << "the click opened no menu";
-    EXPECT_TRUE(wm.untilSaid([&] { return wm.active() == daw->pluginWindow(); }))
-        << "the window manager did not make the plug-in window active";
-    dawTakesItsEvents();
+    QMenu* menu = file->menu();
+    ASSERT_NE(menu, nullptr);
+    int opened = 0;
+    int stayed = 0;
+    int focusMoves = 0;
+    constexpr int kTries = 20;
+    for (int round = 0; round < kTries; ++round) {
+        SCOPED_TRACE(round);
+        const bool reopened = round % 2 == 1;
+        if (reopened) {
+            // The window is taken anew and made active; the DAW has not yet answered that when
+            // the click comes.
+            daw->closePluginWindow();
+            ASSERT_TRUE(wm.untilSaid([&] { return !viewable(x, daw->pluginWindow()); }));
+            daw->openPluginWindow();
+            ASSERT_TRUE(wm.untilSaid([&] {
+                return viewable(x, daw->pluginWindow()) && wm.active() == daw->pluginWindow();
+            })) << "the window manager did not make the opened plug-in window active";
+        } else {
+            ASSERT_TRUE(clickTheDaw(input));
+            ASSERT_TRUE(wm.untilSaid([&] { return wm.active() == daw->main(); }))
+                << "the DAW's window did not become active";
+            dawTakesItsEvents();
+        }
+        ASSERT_FALSE(menu->isVisible());
+        const int movesBefore = daw->focusMoves();
+        input.moveTo(onRoot(x, menuBar, menuBar->actionGeometry(file).center()));
+        input.click();
+        const bool shown = runUntil([&] { return menu->isVisible(); }, 5000);
+        opened += shown ? 1 : 0;
+        EXPECT_TRUE(shown) << "the click opened no menu";
+        if (!reopened) {
+            EXPECT_TRUE(wm.untilSaid([&] { return wm.active() == daw->pluginWindow(); }))
+                << "the window manager did not make the plug-in window active";
+        }
+        const int focusInsBefore = seen.focusIns;
+        dawTakesItsEvents();
+        const bool moved = daw->focusMoves() > movesBefore;
+        focusMoves += moved ? 1 : 0;
+        if (moved)
+            runUntil(
+                [&] {
+                    return !menu->isVisible() ||
+                           (seen.focusIns > focusInsBefore && inputFocus(x) == editor);
+                },
+                5000);
+        const bool open = menu->isVisible() && QApplication::activePopupWidget() == menu;
+        stayed += shown && open ? 1 : 0;
+        EXPECT_TRUE(open) << "the menu closed as the focus moved";
+        menu->close();
+        ASSERT_TRUE(runUntil([&] { return !menu->isVisible(); }, 5000));
+    }
+    EXPECT_EQ(opened, kTries);
+    EXPECT_EQ(stayed, kTries);
+    // The DAW moved the focus in every try, or the tries would show nothing.
+    EXPECT_EQ(focusMoves, kTries);
     EXPECT_GE(daw->xembedSent(), 2) << "the view told the editor nothing of the focus";
-    EXPECT_TRUE(file->menu()->isVisible()) << "the menu closed as the focus came";
-    EXPECT_EQ(QApplication::activePopupWidget(), file->menu());
-    file->menu()->close();
+}
+
+// The OUTPUT field of parts 3 to 5 in the editor's mixer, as a musician meets it in the DAW's
+// plug-in window: a click shows the list over the field, on the screen and above the plug-in
+// window, and changes nothing; a click outside the list (elsewhere in the editor, or on the DAW's
+// main window) closes it and changes nothing either, so the next part's field opens its own list.
+TEST_F(PluginWindowManagerXvfbTest, AClickOnAPartsOutputShowsItsListAndChangesNothing) {
+    FakeInput input(x);
+    // The fields sit one above the other, one mixer row apart.
+    std::vector<QAbstractSlider*> outputs;
+    for (QWidget* widget : QApplication::allWidgets())
+        if (auto* field = qobject_cast<QAbstractSlider*>(widget);
+            field && field->isVisible() && field->objectName() == QLatin1String(kOutputField))
+            outputs.push_back(field);
+    std::sort(outputs.begin(), outputs.end(), [](const QWidget* a, const QWidget* b) {
+        return a->mapToGlobal(QPoint()).y() < b->mapToGlobal(QPoint()).y();
+    });
+    ASSERT_GE(outputs.size(), 5u) << "no OUTPUT fields in the mixer";
+    const std::vector<QAbstractSlider*> parts(outputs.begin() + 2, outputs.begin() + 5);
+    const auto values = [&] {
+        std::vector<int> now;
+        for (const QAbstractSlider* field : parts)
+            now.push_back(field->value());
+        return now;
+    };
+    const std::vector<int> before = values();
+    const struct {
+        const char* where;
+        std::function<QPoint()> at;
+    } leaves[] = {
+        {"elsewhere in the editor", [&] { return editorOnRoot() + kQuietSpotOfTheEditor; }},
+        {"on the DAW's main window", [] { return QPoint(400, 300); }},
+    };
+    for (const auto& leave : leaves) {
+        for (std::size_t part = 0; part < parts.size(); ++part) {
+            SCOPED_TRACE(std::string(leave.where) + ", part " + std::to_string(part + 3));
+            QAbstractSlider* field = parts[part];
+            const QPoint fieldAt = onRoot(x, field, kOutputRow);
+            input.moveTo(fieldAt);
+            input.click();
+            QWidget* list = nullptr;
+            EXPECT_TRUE(runUntil(
+                [&] {
+                    list = QApplication::activePopupWidget();
+                    return list && viewable(x, static_cast<xcb_window_t>(list->winId()));
+                },
+                5000))
+                << "the click showed no list";
+            if (list) {
+                EXPECT_GT(stackingPlace(x, static_cast<xcb_window_t>(list->winId())),
+                          stackingPlace(x, daw->pluginWindow()))
+                    << "the list lies under the plug-in window";
+                // The list's current row lies over the field, drawn as the row under the pointer.
+                EXPECT_TRUE(
+                    runUntil([&] { return screenPixel(fieldAt) == kListRowUnderPointer; }, 5000))
+                    << "the list does not show over the field";
+            }
+            EXPECT_EQ(values(), before) << "the click changed a value";
+            input.moveTo(leave.at());
+            input.click();
+            EXPECT_TRUE(runUntil([&] { return !QApplication::activePopupWidget(); }, 5000))
+                << "a click outside left the list open";
+            EXPECT_EQ(values(), before) << "the click outside changed a value";
+            if (QWidget* open = QApplication::activePopupWidget())
+                open->close();
+        }
+    }
 }
 
 } // namespace

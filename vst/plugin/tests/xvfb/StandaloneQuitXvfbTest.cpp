@@ -59,7 +59,7 @@ TEST(StandaloneQuitXvfbTest, FileQuitAnsweredNoEndsTheWindowAfterItsMenuHasDoneW
             bar = wrapper ? wrapper->menuBar() : nullptr;
             fileTitle = bar ? actionNamed(bar->actions(), QStringLiteral("&File")) : nullptr;
             quit = fileTitle && fileTitle->menu()
-                       ? actionNamed(fileTitle->menu()->actions(), QStringLiteral("&Quit"))
+                       ? actionNamed(fileTitle->menu()->actions(), QStringLiteral("&Quit\tCtrl+Q"))
                        : nullptr;
             return quit && bar->isEnabled() && bar->isVisible();
         },

@@ -1,12 +1,16 @@
 // The program's keys and menus as a user meets them on the X display: the editor's windows close
 // with Escape whether the keys come to the editor itself or through the program's window (as a
 // window manager hands the focus back to it), Ctrl+W closes the program once the editor was
-// clicked, File > Quit and Ctrl+Q ask about unsaved changes as closing does, and nothing of
-// Qt's embedding complaints reaches the terminal.
+// clicked, File > Quit and Ctrl+Q ask about unsaved changes as closing does, Ctrl+Q quits from
+// every panel of the editor that has the keyboard, and nothing of Qt's embedding complaints
+// reaches the terminal.
+#include "console/tests/support/JackUsbInstrument.h"
+#include "testsupport/JackTestServer.h"
 #include "vst/standalone/MidiSystemNotice.h"
 #include "vst/standalone/tests/xvfb/StandaloneXvfbFixture.h"
 
 #include <functional>
+#include <optional>
 
 #include <X11/keysym.h>
 
@@ -19,18 +23,31 @@ namespace {
 // button and the question box's No.
 constexpr QPoint kFileMenu{18, 9};
 constexpr QPoint kImportItem{40, 95};
+constexpr QPoint kSetupItem{40, 112};
 constexpr QPoint kQuitItem{40, 146};
+constexpr QPoint kEditMenu{52, 9};
+constexpr QPoint kInitializeMixingItem{74, 95};
+constexpr QPoint kBulkMenu{87, 9};
+constexpr QPoint kDataSyncItem{108, 27};
 constexpr QPoint kHelpMenu{121, 9};
 constexpr QPoint kAboutItem{145, 44};
 constexpr QPoint kMuteOfPart1{42, 131};
 constexpr QPoint kVoiceNameOfPart1{213, 131};
 constexpr QPoint kQuietSpot{900, 520};
+// Spots that react to nothing inside the panels that cover the editor, and in the voice
+// library's title bar.
+constexpr QPoint kQuietSpotOfAPanel{150, 600};
+constexpr QPoint kQuietSpotOfImport{300, 620};
+constexpr QPoint kQuietSpotOfTheLibrary{700, 40};
 constexpr QPoint kImportFileButton{275, 107};
 constexpr QPoint kQuestionNo{168, 63};
 // The mixing's edit mark, left of its name: one colour while nothing is edited.
 constexpr QRect kEditMark{20, 66, 10, 10};
 // A stretch of the mixer: full of knobs and faders, flat while a window of the editor covers it.
 constexpr QRect kMixerStretch{330, 140, 200, 380};
+// A stretch of the mixer's left side that the frame of every panel covering the editor leaves
+// flat, whatever the panel shows in its middle.
+constexpr QRect kPanelStretch{70, 430, 130, 140};
 
 class StandaloneKeysXvfbTest : public StandaloneXvfbTest {
 protected:
@@ -39,12 +56,17 @@ protected:
         linkRealBundle();
         ASSERT_NO_FATAL_FAILURE(startShown());
     }
-    // The program started, its notice of the missing MIDI system closed, its mixer drawn.
-    void startShown() {
-        program = start({}, KRQX_INSTALL_ROOT);
+    // The program started, its notice of the missing MIDI system closed, its mixer drawn; with
+    // a JACK server's name the program finds the instrument there and shows no notice.
+    void startShown(const std::string& jackServer = {}) {
+        program = start({}, KRQX_INSTALL_ROOT, jackServer);
         const auto shown = display_.waitForWindow(kTitle, 30s);
         ASSERT_TRUE(shown) << standardError().toStdString();
         window = *shown;
+        if (!jackServer.empty()) {
+            ASSERT_TRUE(waitFor([&] { return mixerShown(); }));
+            return;
+        }
         // The notice of the missing MIDI system goes first; the editor has drawn by then.
         const auto notice = display_.waitForWindow(VSTW::kNoMidiSystemTitle, 30s);
         ASSERT_TRUE(notice) << standardError().toStdString();
@@ -158,6 +180,62 @@ TEST_F(StandaloneKeysXvfbTest, QuitCtrlQAndTheCloseButtonEndTheProgramAlsoWithAL
         while (c.libraryOpen && std::chrono::steady_clock::now() < deadline && program->running())
             if (const auto question = display_.waitForWindow(kTitle, 100ms, window))
                 display_.click(*question, kQuestionNo.x(), kQuestionNo.y());
+        int code = -1;
+        EXPECT_TRUE(exited(code)) << code << standardError().toStdString();
+    }
+}
+
+// Ctrl+Q ends the program, as Ctrl+W does, while a panel that covers the editor has the
+// keyboard (it was clicked): File > Setup..., File > Import..., Edit > Initialize Current
+// Mixing..., Bulk > Data Sync..., the Auto Sync window that the mode bar's online button opens
+// with an instrument answering, and the voice library. Nothing was changed: nothing is asked.
+TEST_F(StandaloneKeysXvfbTest, CtrlQEndsTheProgramFromEveryPanelThatHasTheKeyboard) {
+    const struct {
+        const char* name;
+        std::function<bool()> open;
+        QPoint quiet;
+        bool online;
+    } panels[] = {
+        {"Setup", [&] { return choose(kFileMenu, kSetupItem); }, kQuietSpotOfAPanel, false},
+        {"Import", [&] { return choose(kFileMenu, kImportItem); }, kQuietSpotOfImport, false},
+        {"Initialize Current Mixing", [&] { return choose(kEditMenu, kInitializeMixingItem); },
+         kQuietSpotOfAPanel, false},
+        {"Data Sync", [&] { return choose(kBulkMenu, kDataSyncItem); }, kQuietSpotOfAPanel, false},
+        {"Auto Sync", [&] { return click(kOnlineButtonArea.center()); }, kQuietSpotOfAPanel, true},
+        {"the voice library", [&] { return click(kVoiceNameOfPart1); }, kQuietSpotOfTheLibrary,
+         false},
+    };
+    bool first = true;
+    for (const auto& panel : panels) {
+        SCOPED_TRACE(panel.name);
+        std::optional<krqx::testsupport::JackTestServer> jack;
+        std::optional<console_test::SimulatedInstrument> instrument;
+        std::optional<console_test::JackUsbInstrument> usb;
+        if (panel.online) {
+            jack.emplace();
+            ASSERT_TRUE(jack->running());
+            instrument.emplace();
+            instrument->answersActiveSense = true;
+            usb.emplace(*instrument);
+            ASSERT_TRUE(usb->arrive());
+        }
+        if (!first || panel.online) {
+            program.reset();
+            ASSERT_NO_FATAL_FAILURE(startShown(panel.online ? jack->name() : std::string()));
+        }
+        first = false;
+        const QImage before = display_.picture(window);
+        ASSERT_TRUE(panel.open());
+        // A panel covers the mixer with its flat frame; the library slides in over its right
+        // side.
+        ASSERT_TRUE(waitFor([&] {
+            return panel.quiet == kQuietSpotOfTheLibrary
+                       ? display_.picture(window) != before
+                       : distinctColours(display_.picture(window).copy(kPanelStretch)) < 10;
+        })) << "no panel opened";
+        // The panel takes the keyboard as a user's click gives it.
+        ASSERT_TRUE(click(panel.quiet));
+        ASSERT_TRUE(display_.pressKeys({XK_Control_L, XK_q}));
         int code = -1;
         EXPECT_TRUE(exited(code)) << code << standardError().toStdString();
     }
