@@ -331,6 +331,16 @@ CBulkRequestStep::Next CJ5VBulkAssistant::requestAnswered(const Address& end, bo
     return settled(step.answered(end, whole));
 }
 
+CBulkRequestStep::Next CJ5VBulkAssistant::runStarted(const Address& start) {
+    if (transferOver)
+        return CBulkRequestStep::Next::Nothing;
+    return settled(step.runStarted(start));
+}
+
+bool CJ5VBulkAssistant::askBrokenRunAgain() {
+    return !transferOver && writeRequest(step.askNow().getAddress());
+}
+
 CBulkRequestStep::Next CJ5VBulkAssistant::requestTimedOut() {
     if (transferOver)
         return CBulkRequestStep::Next::Nothing;

@@ -86,6 +86,10 @@ public:
     // The message at end arrived, ending an answer whole or not (see CBulkRequestStep).
     CBulkRequestStep::Next requestAnswered(const J5VEditorMidi_vst_rack_qx::Address& end,
                                            bool whole);
+    // A run's header at start arrived (see CBulkRequestStep::runStarted).
+    CBulkRequestStep::Next runStarted(const J5VEditorMidi_vst_rack_qx::Address& start);
+    // Asks for the run CBulkRequestStep::Next::AskNow named once more; true when written.
+    bool askBrokenRunAgain();
     // The bulk watchdog ran out.
     CBulkRequestStep::Next requestTimedOut();
     // Why the transfer gave up.

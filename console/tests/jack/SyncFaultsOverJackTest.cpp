@@ -253,4 +253,40 @@ TEST_F(SyncFaultsOverJackTest, AMessageLostOnceStillEndsCompleteWithTheInstrumen
     }
 }
 
+// A run whose footer is lost ends when the next run's header arrives: the editor asks for it
+// again then, within one round trip (the instrument, like a device busy until told, sends
+// nothing more until it hears that request), not when its watchdog fires, and the
+// synchronisation ends in step as soon as the answer has arrived.
+TEST_F(SyncFaultsOverJackTest, ARunWhoseFooterIsLostIsAskedForAgainWhenTheNextHeaderArrives) {
+    auto lost = std::make_shared<std::atomic<bool>>(false);
+    cable([lost](const Bytes& m, int) {
+        if (*lost || !isAt(m, 0x0F, 0x30, kFailing))
+            return Cable::Pass;
+        *lost = true;
+        return Cable::Drop;
+    });
+    instrument.holdAfter([](const Bytes& m) { return isAt(m, 0x0E, 0x30, kFailing + 1); },
+                         [](const Bytes& m) {
+                             return InstrumentImage::isRequestFor(m,
+                                                                  MultiImage::partHeader(kFailing));
+                         });
+    image.changed('F').answerWith(instrument);
+    instrument.forget();
+    const SyncOutcome outcome = rounds->run(false);
+    instrument.setCable(nullptr);
+    EXPECT_TRUE(*lost);
+    EXPECT_EQ(outcome.endPercent, 100);
+    EXPECT_TRUE(outcome.errors.empty());
+    EXPECT_EQ(wire->firedCount(), 0) << "the editor waited for its watchdog";
+    for (int part = 0; part < MultiImage::kParts; ++part)
+        EXPECT_EQ(requestsFor(part), part == kFailing ? 2 : 1) << "part " << part;
+    EXPECT_EQ(editorValue(kEditorState, kOnline), kOnlineInStep);
+    // Every run arrived: each part voice's name begins with the instrument's letter.
+    const ModelSnapshot now = snapshot();
+    for (int part = 0; part < ModelSnapshot::kParts; ++part) {
+        ASSERT_FALSE(now.voices[part].empty());
+        EXPECT_EQ(now.voices[part].front(), 'F') << "part " << part;
+    }
+}
+
 } // namespace

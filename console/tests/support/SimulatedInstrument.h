@@ -191,6 +191,16 @@ public:
         std::lock_guard lock(answerMutex);
         cableFilter = std::move(cable);
     }
+    // Once it has sent a message that hold names, the instrument sends nothing more until it
+    // hears a message that release names: each answer it owes waits (once; a hold set anew
+    // starts again).
+    void holdAfter(std::function<bool(const Bytes& sent)> hold,
+                   std::function<bool(const Bytes& heard)> release) {
+        std::lock_guard lock(answerMutex);
+        holdFilter = std::move(hold);
+        releaseFilter = std::move(release);
+        holding = false;
+    }
     // Bulk requests at the addresses it names go unanswered (they are still recorded).
     void setUnanswered(std::function<bool(std::uint32_t address)> unanswered) {
         std::lock_guard lock(mutex);
@@ -260,8 +270,8 @@ private:
         std::int64_t mark = threadCpuNs();
         std::unique_lock lock(answerMutex);
         for (;;) {
-            answerReady.wait(lock, [&] { return stopping || !answers.empty(); });
-            if (answers.empty())
+            answerReady.wait(lock, [&] { return stopping || (!holding && !answers.empty()); });
+            if (answers.empty() || (holding && stopping))
                 break;
             Bytes message = std::move(answers.front());
             answers.pop_front();
@@ -280,6 +290,10 @@ private:
             mark = threadCpuNs();
             lock.lock();
             sending = false;
+            if (fate != Cable::Drop && holdFilter && holdFilter(message)) {
+                holdFilter = nullptr;
+                holding = true;
+            }
         }
         ownCpuNs += threadCpuNs() - mark;
     }
@@ -292,6 +306,7 @@ private:
                 return;
         } else {
             record(m);
+            release(m);
         }
         if (m.size() == 6 && m[1] == 0x7E && m[3] == 0x06 && m[4] == 0x01) {
             // Identity reply: maker, family, member, machine version.
@@ -342,6 +357,15 @@ private:
         }
     }
 
+    void release(const Bytes& m) {
+        std::lock_guard lock(answerMutex);
+        if (!holding || !releaseFilter || !releaseFilter(m))
+            return;
+        holding = false;
+        releaseFilter = nullptr;
+        answerReady.notify_all();
+    }
+
     void receiveBulk(const Bytes& m) {
         if (m.size() < 12)
             return;
@@ -378,6 +402,9 @@ private:
     std::atomic<std::size_t> sent{0};
     bool sending = false;
     std::function<Cable(const Bytes&)> cableFilter;
+    std::function<bool(const Bytes&)> holdFilter;
+    std::function<bool(const Bytes&)> releaseFilter;
+    bool holding = false;
     std::function<bool(std::uint32_t)> unansweredRequests;
     std::atomic<std::int64_t> ownCpuNs{0};
     std::mutex heartbeatMutex;
