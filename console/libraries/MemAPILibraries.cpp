@@ -125,6 +125,13 @@ HRESULT J5VIMemAPI_vst_rack_qx::MAPI_getVoiceBankShortName(unsigned int bank, QS
     return answer(info ? info->shortName : nullptr, text);
 }
 
+bool J5VIMemAPI_vst_rack_qx::holdsBankVoice(VoiceBank::Bank bank, int number) const {
+    const LibraryTables::VoiceBankInfo* info = LibraryTables::voiceBank(bank);
+    J5VAssistant_vst_rack_qx* contents = device(assistant());
+    return !info || !contents || number < 0 ||
+           contents->holdsVoice(voiceKey(*info, static_cast<unsigned int>(number)));
+}
+
 HRESULT J5VIMemAPI_vst_rack_qx::MAPI_getVoiceName(unsigned int bank, unsigned int number,
                                                   QString* text) const {
     const LibraryTables::VoiceBankInfo* info = LibraryTables::voiceBank(bank);

@@ -880,10 +880,12 @@ private:
     // handed it), and whether it had when the ports were last set or changed.
     bool editorPortsOfSettingsOpen() const;
     bool m_editorPortConnected = false;
-    // A mixing voice of the current multi that a send would empty on the instrument, because
-    // the editor never learnt its content, is not sent but asked for from the instrument once
-    // the rest was sent.
-    void askForUnknownMixingVoices(J5VAssistant_vst_rack_qx& assistant);
+    // A voice that a send would empty on the instrument, because the editor holds none there (a
+    // mixing voice of the current multi whose content it never learnt, an empty user slot), is
+    // not sent but asked for from the instrument once the rest was sent.
+    void askForWhatTheEditorLacks(J5VAssistant_vst_rack_qx& assistant);
+    // Whether the editor holds a voice in the slot of a user bank (any other bank: true).
+    bool holdsBankVoice(VoiceBank::Bank bank, int number) const;
     // What follows a voice initialisation the assistant did.
     HRESULT afterVoiceInit(int part);
     // One send or request step under the API mutex.

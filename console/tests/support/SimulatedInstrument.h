@@ -21,13 +21,13 @@ using krqx::testsupport::Bytes;
 // The instrument on the other end of the MIDI connection, written for the tests from the
 // message formats (it is never shipped): it answers the universal identity request, keeps the
 // values of parameter changes and the data of bulk dumps in its own store, answers parameter
-// requests and bulk requests from that store, and acknowledges every
-// bulk block it accepts. Parameter changes of the 4n form are answered with the 1n change, as the
-// instrument answers a selection. It sends heartbeats while told to. Faults are switched on by
-// the tests. Every message it got is recorded, except the active-sensing requests that the
-// editor sends twice a second whatever the test does: those are only counted, and answered only
-// when a test says so (an answer brings a disconnected editor online, which most tests of other
-// things must not meet at a random moment).
+// requests and bulk requests from that store (a voice slot it holds nothing in with the empty
+// content), and acknowledges every bulk block it accepts. Parameter changes of the 4n form are
+// answered with the 1n change, as the instrument answers a selection. It sends heartbeats while
+// told to. Faults are switched on by the tests. Every message it got is recorded, except the
+// active-sensing requests that the editor sends twice a second whatever the test does: those
+// are only counted, and answered only when a test says so (an answer brings a disconnected
+// editor online, which most tests of other things must not meet at a random moment).
 //
 // Bytes arrive in packets (a long message in pieces). It answers from a thread of its own, as a
 // device does, through the sender that the link to a MIDI system starts it with.
@@ -97,6 +97,11 @@ public:
 
     // The editor's request for the active-sense parameter, which it sends twice a second
     // whatever a test does.
+    // The file-dump slots of the voices: the user banks and the mixing voices.
+    static bool isVoiceSlot(unsigned char high, unsigned char middle) {
+        return high == 0x0C && (middle == 0x0A || middle == 0x0B || middle == 0x0C ||
+                                middle == 0x28 || middle == 0x31);
+    }
     static bool isActiveSenseRequest(const Bytes& m) {
         return m.size() == 9 && m[1] == 0x43 && (m[2] & 0xF0) == 0x30 && m[5] == 0x70 &&
                m[6] == 0x00 && m[7] == 0x06;
@@ -346,8 +351,8 @@ private:
                     return;
                 if (runs.count(address))
                     run = runs[address];
-                else if (!blocks.count(address) && m[5] == 0x0C && m[6] == 0x31)
-                    // A mixing voice it does not hold: the empty content.
+                else if (!blocks.count(address) && isVoiceSlot(m[5], m[6]))
+                    // A mixing voice or a user voice it does not hold: the empty content.
                     run = {bulkDump(m[5], m[6], m[7], {0x00, 0x00, 0x00, 0x00})};
                 else
                     run = {bulkDump(m[5], m[6], m[7], blocks[address])};
