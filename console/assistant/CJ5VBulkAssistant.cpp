@@ -338,9 +338,11 @@ void CJ5VBulkAssistant::endGuard() {
     J5VIMemAPI_vst_rack_qx* api = bridge->memApi();
     if (!api || !guard.isHolding())
         return;
-    const std::bitset<ImageSets::kPartCount> lost = guard.end(*api);
-    if (lost.any())
-        api->syncConsent().partsLeftWithoutTheirData(lost);
+    const MultiReceiveGuard::Outcome outcome = guard.end(*api);
+    // What arrived whole is the instrument's own; what was lost is no one's.
+    api->syncConsent().multiPartlyReceived(outcome.multiKept, outcome.kept);
+    if (outcome.lost.any())
+        api->syncConsent().partsLeftWithoutTheirData(outcome.lost);
 }
 
 CBulkRequestStep::Next CJ5VBulkAssistant::requestAnswered(const Address& end, bool whole) {

@@ -185,6 +185,7 @@ HRESULT J5VIMemAPI_vst_rack_qx::MAPI_setVoiceFavoritesFlag(unsigned int bank, un
     if (!assistant || !info)
         return E_FAIL;
     assistant->setVoiceFavoritesFlag(voiceKey(*info, number), first, second);
+    m_consent.voicesEdited();
     writeEditorValue(DeviceAddresses::kEditFlag, DeviceAddresses::kEditFlagAll, 0, 1);
     return S_OK;
 }
@@ -195,6 +196,7 @@ HRESULT J5VIMemAPI_vst_rack_qx::MAPI_clearAllVoiceFavoritesFlag() {
         return S_OK;
     BusyCursor busy;
     assistant->clearAllVoiceFavoritesFlag(!m_stopSendMidi);
+    m_consent.voicesEdited();
     writeEditorValue(DeviceAddresses::kEditFlag, DeviceAddresses::kEditFlagAll, 0, 1);
     return S_OK;
 }

@@ -41,24 +41,10 @@ constexpr int kVoiceMode = 0;
 constexpr int kMultiMode = 5;
 constexpr int kNormalUserBanks = 3;
 
-// The single banks of the dialog, the normal user banks first, and how the question before a
-// transmission names them.
-struct Bank {
-    CSyncManager::SwitchIndex group;
-    const char* question;
-};
-constexpr Bank kBanks[] = {
-    {CSyncManager::kSwitchNormalUser1,
-     QT_TRANSLATE_NOOP("BulkDialog", "the voices of Normal User 1")},
-    {CSyncManager::kSwitchNormalUser2,
-     QT_TRANSLATE_NOOP("BulkDialog", "the voices of Normal User 2")},
-    {CSyncManager::kSwitchNormalUser3,
-     QT_TRANSLATE_NOOP("BulkDialog", "the voices of Normal User 3")},
-    {CSyncManager::kSwitchDrumUser,
-     QT_TRANSLATE_NOOP("BulkDialog", "the drum voices of Drum User")},
-    {CSyncManager::kSwitchPresetFavorites,
-     QT_TRANSLATE_NOOP("BulkDialog", "the favourite marks of the preset voices")},
-};
+// The switches of the normal user banks, in the order of the dialog's buttons.
+constexpr CSyncManager::SwitchIndex kNormalUserSwitches[] = {CSyncManager::kSwitchNormalUser1,
+                                                             CSyncManager::kSwitchNormalUser2,
+                                                             CSyncManager::kSwitchNormalUser3};
 
 bool servedMode(int mode) {
     return mode == kVoiceMode || mode == kMultiMode;
@@ -228,14 +214,14 @@ void BulkDialog::startTransmit() {
     state = Ready;
     updateGUI();
     chooseBlocks(*prefs);
-    const SyncConsent::Groups replaced = api->groupsToConfirm(*dataSyncManager);
-    if (replaced.none()) {
+    const SyncConsent::Report report = api->consentReport(*dataSyncManager);
+    if (report.toConfirm.none()) {
         runTransfer();
         return;
     }
-    sendQuestion = SendQuestion::ask(
-        {QStringLiteral("Data Sync"), replaced, editorMode() != kVoiceMode, banksChosen()}, this,
-        [this](SendQuestion::Answer answer) { answerSendQuestion(answer); });
+    sendQuestion =
+        SendQuestion::ask({QStringLiteral("Data Sync"), report, true}, this,
+                          [this](SendQuestion::Answer answer) { answerSendQuestion(answer); });
 }
 
 void BulkDialog::answerSendQuestion(SendQuestion::Answer answer) {
@@ -269,18 +255,10 @@ void BulkDialog::chooseBlocks(IPrefsQuery& prefs) {
     set(CSyncManager::kSwitchGlobal, btnMaster->isChecked() && match);
     set(CSyncManager::kSwitchCurrent, btnCurrentMix->isChecked() && match && servedMode(hwMode));
     for (int i = 0; i < kNormalUserBanks; ++i)
-        set(kBanks[i].group, btnsNormalUserBank->isOn(i));
+        set(kNormalUserSwitches[i], btnsNormalUserBank->isOn(i));
     set(CSyncManager::kSwitchDrumUser, btnDrumUserBank->isChecked());
     set(CSyncManager::kSwitchPresetFavorites, btnPresetFavorites->isChecked());
     dataSyncManager->setDeviceNumber(std::clamp(prefs.getProperty(0).toInt(), 0, 15));
-}
-
-QStringList BulkDialog::banksChosen() const {
-    QStringList names;
-    for (const Bank& bank : kBanks)
-        if (dataSyncManager->syncSwitch(bank.group).enabled)
-            names << tr(bank.question);
-    return names;
 }
 
 void BulkDialog::runTransfer() {

@@ -99,12 +99,14 @@ private:
     bool modesMatch() { return editorMode() == hwMode; }
     // The dialog's direction and blocks into the manager's switches, with the device number.
     void chooseBlocks(IPrefsQuery& prefs);
-    // How the question names the single banks the manager's switches now move.
-    QStringList banksChosen() const;
     void answerSendQuestion(SendQuestion::Answer answer);
     // The manager's start, once the blocks are in its switches.
     void runTransfer();
+    // After a run that Receive Instead turned: the musician's Transmit again.
+    void turnDirectionBack();
 
+    // Receive Instead turned the direction for the run that goes.
+    bool directionTurned = false;
     QPixmap arrowRight;
     QPixmap arrowLeft;
     EnterFrameAnimation enterGlow;

@@ -353,6 +353,8 @@ TEST_F(DataSyncDialog, WithoutAPreferencesStoreOrAManagerAStartIsRefused) {
     EXPECT_TRUE(instrument.messages().empty() || !instrumentGot(0x00));
 }
 
+constexpr short kVoicePan = 6;
+
 // A fresh editor: no document, no edit, nothing received since it started.
 class DataSyncQuestion : public DataSyncDialog {
 protected:
@@ -428,9 +430,10 @@ TEST_F(DataSyncQuestion, AFreshEditorsTransmitAsksNamingTheBlocksAndCancelSendsN
     }
 }
 
-// Each answer that starts, and an editor the musician edited, which does not ask: the blocks go
-// or come as answered, and the next transmission of them asks no more. Each case starts from a
-// new document; the instrument answers for the current voice as the editor last sent it.
+// Each answer that starts, and an editor whose voice the musician edited, which does not ask:
+// the blocks go or come as answered, and the next transmission of them asks no more. Each case
+// starts from a new document; the instrument answers for the current voice as the editor last
+// sent it.
 TEST_F(DataSyncQuestion, EachAnswerRunsTheBlocksAndAnEditedEditorDoesNotAsk) {
     struct Case {
         const char* name;
@@ -471,8 +474,8 @@ TEST_F(DataSyncQuestion, EachAnswerRunsTheBlocksAndAnEditedEditorDoesNotAsk) {
         SCOPED_TRACE(c.name);
         ASSERT_EQ(api->MAPI_editorDataInit(), S_OK);
         if (!c.answer) {
-            // The master volume, as its control writes it.
-            api->MAPI_setIndParam(DeviceAddresses::kSystemParam8, 1, 0, 90, ~0u,
+            // The voice's pan, as its knob writes it.
+            api->MAPI_setIndParam(DeviceAddresses::kVoiceCommonParam8, kVoicePan, 0, 90, ~0u,
                                   IMemAPI::kPostNotify);
             ASSERT_NE(editorValue(kEditFlag, kEditFlagAll), 0);
         }
