@@ -237,11 +237,22 @@ void BulkDialog::answerSendQuestion(SendQuestion::Answer answer) {
         return;
     }
     // Every block of the dialog comes from the instrument as well as it goes to it; the window
-    // then shows the receive that runs.
-    if (answer == SendQuestion::Answer::ReceiveInstead)
+    // shows the receive while it runs, and the musician's Transmit again once it ended.
+    if (answer == SendQuestion::Answer::ReceiveInstead && btnTransmit->isChecked()) {
         btnReceive->click();
+        directionTurned = true;
+    }
     chooseBlocks(*prefs);
     runTransfer();
+    if (state != Transmitting)
+        turnDirectionBack();
+}
+
+void BulkDialog::turnDirectionBack() {
+    if (!directionTurned)
+        return;
+    directionTurned = false;
+    btnTransmit->click();
 }
 
 void BulkDialog::chooseBlocks(IPrefsQuery& prefs) {
@@ -319,6 +330,7 @@ void BulkDialog::setError(Bulk::Error error) {
     if (state == Failed && error != Bulk::NoError)
         return;
     syncBar->setError(error);
+    turnDirectionBack();
     state = Failed;
     updateGUI();
 }
@@ -327,6 +339,7 @@ void BulkDialog::endSync(int percent) {
     if (percent < 100)
         return;
     syncBar->setPercent(percent);
+    turnDirectionBack();
     state = Completed;
     updateGUI();
     if (J5VIMemAPI_vst_rack_qx* api = memapi())
@@ -341,6 +354,7 @@ void BulkDialog::cancelTransmit() {
     }
     if (state == Transmitting && NS_Utilities_vst_rack_qx::mainThreadRunning())
         syncBar->setPercent(0);
+    turnDirectionBack();
     state = Cancelled;
     updateGUI();
 }
@@ -365,7 +379,8 @@ void BulkDialog::closeEvent(QCloseEvent* event) {
 }
 
 void BulkDialog::saveState(KeepState& kept) const {
-    kept.direction = btnTransmit->isChecked() ? 0 : 1;
+    // A receive that runs instead of the musician's Transmit keeps the Transmit.
+    kept.direction = btnTransmit->isChecked() || directionTurned ? 0 : 1;
     kept.currentMix = btnCurrentMix->isChecked();
     kept.master = btnMaster->isChecked();
     for (int i = 0; i < kNormalUserBanks; ++i)

@@ -10,6 +10,7 @@
 #include "addons/sync/tests/support/ScreenImage.h"
 #include "addons/sync/tests/support/SyncDialogFixture.h"
 #include "console/sync/CDataSyncManager.h"
+#include "console/tests/support/DirectBulk.h"
 #include "console/tests/support/UndoStep.h"
 #include "console/vocabulary/DeviceAddresses.h"
 #include "utilities/addonutils/J5V_Utils.h"
@@ -482,6 +483,52 @@ TEST_F(DataSyncQuestion, EachAnswerRunsTheBlocksAndAnEditedEditorDoesNotAsk) {
         EXPECT_EQ(transmit(c.answer, c.received), c.answer.has_value());
         EXPECT_FALSE(transmit(std::nullopt, false));
     }
+}
+
+// Receive Instead turns the window to Receive for its run only: a receive that fails leaves
+// the musician's Transmit chosen and shown, and the next Start asks again (nothing came whole)
+// instead of receiving over what the editor holds; Cancel then sends and asks for nothing.
+TEST_F(DataSyncQuestion, AFailedReceiveInsteadLeavesTheChosenTransmit) {
+    // The instrument holds a voice of its own to answer with.
+    ASSERT_TRUE(sendBulkDirectly(*api, Bulk::CurrentVoice, 60000));
+    instrument.setRun(InstrumentImage::kVoiceHeader,
+                      InstrumentImage::voiceRun(instrument.messages()));
+    ASSERT_EQ(api->MAPI_editorDataInit(), S_OK);
+    BulkWindow* dialog = openTransmit([](BulkDialog* d) { d->btnCurrentMix->setChecked(true); });
+    ASSERT_NE(dialog, nullptr);
+    const QImage transmitLit =
+        J5V_Utils::extractPixmap(QPixmap(QStringLiteral(":/img/kolq_arw_r_set.png")), 1, 2)
+            .toImage();
+    // The voice's common block arrives damaged.
+    instrument.setCable([](const Bytes& m) {
+        return InstrumentImage::isBulkDump(m) && InstrumentImage::addressOf(m) == 0x400000
+                   ? SimulatedInstrument::Cable::Damage
+                   : SimulatedInstrument::Cable::Pass;
+    });
+    press(dialog, Qt::Key_Return);
+    ASSERT_TRUE(answerQuestion(dialog, QStringLiteral("Receive Instead")));
+    EXPECT_EQ(dialog->state, BulkDialog::Transmitting);
+    EXPECT_TRUE(dialog->btnReceive->isChecked());
+    ASSERT_TRUE(runEventsUntil([&] { return dialog->state == BulkDialog::Failed; }, 60000))
+        << dialog->state;
+    instrument.setCable(nullptr);
+    EXPECT_TRUE(dialog->btnTransmit->isChecked());
+    EXPECT_EQ(dialog->labelTransmit->backgroundPixmap().toImage(), transmitLit);
+    BulkDialog::KeepState kept;
+    dialog->saveState(kept);
+    EXPECT_EQ(kept.direction, 0);
+
+    ASSERT_TRUE(runEventsUntil([&] { return api->isSyncReady(); }));
+    instrument.forget();
+    press(dialog, Qt::Key_Return);
+    QMessageBox* question = shownQuestion(dialog);
+    ASSERT_NE(question, nullptr) << "the Start after the failed receive did not ask";
+    EXPECT_TRUE(question->text().contains(QStringLiteral("the current voice")));
+    ASSERT_TRUE(answerQuestion(dialog, QStringLiteral("Cancel")));
+    EXPECT_TRUE(dialog->btnTransmit->isChecked());
+    EXPECT_TRUE(instrumentHeardNothing());
+    EXPECT_FALSE(instrumentGot(0x00));
+    EXPECT_FALSE(instrumentGot(0x20));
 }
 
 } // namespace
