@@ -14,6 +14,7 @@
 #include <memory>
 #include <ostream>
 #include <string>
+#include <utility>
 
 using namespace console_test;
 
@@ -83,6 +84,37 @@ protected:
                 now.voices[p] != before.voices[p])
                 changed.push_back(p);
         return changed;
+    }
+    // The cable loses what judge drops the first time only; whether it has.
+    std::shared_ptr<std::atomic<bool>> loseOnce(Judge judge) {
+        auto lost = std::make_shared<std::atomic<bool>>(false);
+        cable([lost, judge = std::move(judge)](const Bytes& m, int part) {
+            if (*lost || judge(m, part) == Cable::Pass)
+                return Cable::Pass;
+            *lost = true;
+            return Cable::Drop;
+        });
+        return lost;
+    }
+    // One automatic synchronisation of the current multi from the instrument, with the
+    // instrument's image named by letter, through the cable set; the cable is taken off.
+    SyncOutcome runFrom(unsigned char letter) {
+        image.changed(letter).answerWith(instrument);
+        instrument.forget();
+        const SyncOutcome outcome = rounds->run(false);
+        instrument.setCable(nullptr);
+        return outcome;
+    }
+    // Every run arrived: the multi's name and each part voice's name begin with the
+    // instrument's letter (the in-process table compares the whole images).
+    void expectEveryRunFrom(unsigned char letter) {
+        const ModelSnapshot now = snapshot();
+        ASSERT_FALSE(now.multi.empty());
+        EXPECT_EQ(now.multi.front(), letter);
+        for (int part = 0; part < ModelSnapshot::kParts; ++part) {
+            ASSERT_FALSE(now.voices[part].empty());
+            EXPECT_EQ(now.voices[part].front(), letter) << "part " << part;
+        }
     }
     // The runs of the current multi the editor sends now (Bulk > Data Sync to the instrument).
     MultiImage sentImage() {
@@ -228,30 +260,12 @@ TEST_F(SyncFaultsOverJackTest, AMessageLostOnceStillEndsCompleteWithTheInstrumen
     for (const Position& position : positions) {
         SCOPED_TRACE(position.what);
         ++letter;
-        // Lost the first time only.
-        auto lost = std::make_shared<std::atomic<bool>>(false);
-        cable([lost, judge = position.lost](const Bytes& m, int part) {
-            if (*lost || judge(m, part) == Cable::Pass)
-                return Cable::Pass;
-            *lost = true;
-            return Cable::Drop;
-        });
-        image.changed(letter).answerWith(instrument);
-        instrument.forget();
-        const SyncOutcome outcome = rounds->run(false);
-        instrument.setCable(nullptr);
+        const auto lost = loseOnce(position.lost);
+        const SyncOutcome outcome = runFrom(letter);
         EXPECT_TRUE(*lost);
         EXPECT_EQ(outcome.endPercent, 100);
         EXPECT_TRUE(outcome.errors.empty());
-        // Every run arrived: the multi's name and each part voice's name begin with the
-        // instrument's letter (the in-process table compares the whole images).
-        const ModelSnapshot now = snapshot();
-        ASSERT_FALSE(now.multi.empty());
-        EXPECT_EQ(now.multi.front(), letter);
-        for (int part = 0; part < ModelSnapshot::kParts; ++part) {
-            ASSERT_FALSE(now.voices[part].empty());
-            EXPECT_EQ(now.voices[part].front(), letter) << "part " << part;
-        }
+        expectEveryRunFrom(letter);
         EXPECT_EQ(editorValue(kEditorState, kOnline), kOnlineInStep);
         rounds->notInStep();
     }
@@ -262,22 +276,15 @@ TEST_F(SyncFaultsOverJackTest, AMessageLostOnceStillEndsCompleteWithTheInstrumen
 // nothing more until it hears that request), not when its watchdog fires, and the
 // synchronisation ends in step as soon as the answer has arrived.
 TEST_F(SyncFaultsOverJackTest, ARunWhoseFooterIsLostIsAskedForAgainWhenTheNextHeaderArrives) {
-    auto lost = std::make_shared<std::atomic<bool>>(false);
-    cable([lost](const Bytes& m, int) {
-        if (*lost || !isAt(m, 0x0F, 0x30, kFailing))
-            return Cable::Pass;
-        *lost = true;
-        return Cable::Drop;
+    const auto lost = loseOnce([](const Bytes& m, int) {
+        return isAt(m, 0x0F, 0x30, kFailing) ? Cable::Drop : Cable::Pass;
     });
     instrument.holdAfter([](const Bytes& m) { return isAt(m, 0x0E, 0x30, kFailing + 1); },
                          [](const Bytes& m) {
                              return InstrumentImage::isRequestFor(m,
                                                                   MultiImage::partHeader(kFailing));
                          });
-    image.changed('F').answerWith(instrument);
-    instrument.forget();
-    const SyncOutcome outcome = rounds->run(false);
-    instrument.setCable(nullptr);
+    const SyncOutcome outcome = runFrom('F');
     EXPECT_TRUE(*lost);
     EXPECT_EQ(outcome.endPercent, 100);
     EXPECT_TRUE(outcome.errors.empty());
@@ -285,12 +292,7 @@ TEST_F(SyncFaultsOverJackTest, ARunWhoseFooterIsLostIsAskedForAgainWhenTheNextHe
     for (int part = 0; part < MultiImage::kParts; ++part)
         EXPECT_EQ(requestsFor(part), part == kFailing ? 2 : 1) << "part " << part;
     EXPECT_EQ(editorValue(kEditorState, kOnline), kOnlineInStep);
-    // Every run arrived: each part voice's name begins with the instrument's letter.
-    const ModelSnapshot now = snapshot();
-    for (int part = 0; part < ModelSnapshot::kParts; ++part) {
-        ASSERT_FALSE(now.voices[part].empty());
-        EXPECT_EQ(now.voices[part].front(), 'F') << "part " << part;
-    }
+    expectEveryRunFrom('F');
 }
 
 } // namespace
