@@ -231,6 +231,7 @@ void J5VIMemAPI_vst_rack_qx::raiseEditFlags(const IMemAPI::TSingleBaseAddress& a
     // What of a synchronisation's groups the edit changed, for the musician's consent.
     bool globalEdit = false;
     bool multiEdit = false;
+    bool voiceModeEdit = false;
     auto raiseAll = [&] {
         raised = true;
         raiseEditFlag(kEditFlagAll, 0);
@@ -253,10 +254,15 @@ void J5VIMemAPI_vst_rack_qx::raiseEditFlags(const IMemAPI::TSingleBaseAddress& a
         } else if (a.element >= 36 && a.element <= 56) {
             if (!m_voiceMode) {
                 raiseEditFlag(kEditFlagMulti, 0);
-                multiEdit = true;
+                // The arpeggio's reflect flag is a trigger the editor writes, not the multi's.
+                multiEdit = a.element != kArpeggioCommonFlagParam8;
             } else if (redirected && isSystemCounterpart(a)) {
                 raiseEditFlag(kEditFlagGlobal, 0);
                 globalEdit = true;
+            } else if (a.element != kArpeggioCommonFlagParam8) {
+                // In voice mode the multi's other blocks stand for the one voice (its
+                // selection, its effects, its arpeggio).
+                voiceModeEdit = true;
             }
         }
     }
@@ -279,8 +285,8 @@ void J5VIMemAPI_vst_rack_qx::raiseEditFlags(const IMemAPI::TSingleBaseAddress& a
         m_consent.globalEdited();
     if (multiEdit)
         m_consent.currentEdited(false, multiPartOf(a));
-    if (voicePart && !pending)
-        m_consent.currentEdited(m_voiceMode, part);
+    if ((voicePart && !pending) || voiceModeEdit)
+        m_consent.currentEdited(m_voiceMode, voicePart ? part : 0);
 }
 
 void J5VIMemAPI_vst_rack_qx::raiseEditFlag(short flag, short part) {

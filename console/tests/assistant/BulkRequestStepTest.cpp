@@ -250,13 +250,15 @@ TEST(BulkRequestStepTest, ARunWhoseNextHeaderComesBeforeItsFooterIsAskedForAgain
         std::vector<Next> next;
         for (const Event& e : c.events) {
             next.push_back(play(step, {e}).front());
-            if (next.back() == Next::AskNow)
+            if (next.back() == Next::AskNow) {
                 EXPECT_EQ(step.askNow().getAddress(),
                           headerOf(static_cast<unsigned char>(c.askedNow)));
+            }
         }
         EXPECT_EQ(next, c.next);
-        if (c.error != Bulk::NoError)
+        if (c.error != Bulk::NoError) {
             EXPECT_EQ(step.error(), c.error);
+        }
         EXPECT_FALSE(step.isOpen());
     }
 }

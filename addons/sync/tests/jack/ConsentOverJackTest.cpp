@@ -453,17 +453,20 @@ TEST_F(ConsentOverJack, EachGroupStateAndDirectionAsksExactlyWhenTheInstrumentWo
                     const bool asks = starts && toInstrument && expected.asks;
                     EXPECT_EQ(out.asked, asks);
                     EXPECT_EQ(out.ran, starts && !asks);
-                    for (const std::string& text : expected.says)
-                        if (out.asked)
+                    if (out.asked) {
+                        for (const std::string& text : expected.says) {
                             EXPECT_TRUE(out.question.contains(QString::fromStdString(text)))
                                 << text << "\nin: " << out.question.toStdString();
-                    for (Group other : groups)
-                        if (out.asked && other != group)
-                            EXPECT_FALSE(out.question.contains(
-                                QLatin1String(other == Group::Global    ? "global settings"
-                                              : other == Group::Current ? "current multi"
-                                                                        : "user voices")))
-                                << out.question.toStdString();
+                        }
+                        // Only the group sent is named.
+                        for (const char* other :
+                             {"global settings", "current multi", "user voices"}) {
+                            if (std::string(other).find(nameOf(group)) == std::string::npos) {
+                                EXPECT_FALSE(out.question.contains(QLatin1String(other)))
+                                    << out.question.toStdString();
+                            }
+                        }
+                    }
                     // A question answered Cancel, and a start that did not run, sent nothing
                     // and started nothing; a run went in its group and direction only.
                     const auto dumps =
@@ -482,8 +485,9 @@ TEST_F(ConsentOverJack, EachGroupStateAndDirectionAsksExactlyWhenTheInstrumentWo
                     ASSERT_EQ(out.switches.size(), std::size(groups));
                     for (std::size_t g = 0; g < std::size(groups); ++g) {
                         EXPECT_EQ(out.switches[g].enabled, groups[g] == group) << g;
-                        if (groups[g] == group)
+                        if (groups[g] == group) {
                             EXPECT_EQ(out.switches[g].direction, direction);
+                        }
                     }
                     EXPECT_TRUE(out.errors.empty()) << out.errors.front();
                     if (!toInstrument) {
@@ -496,10 +500,12 @@ TEST_F(ConsentOverJack, EachGroupStateAndDirectionAsksExactlyWhenTheInstrumentWo
                               (std::vector<std::pair<CSyncManager::SyncFeature, Direction>>{
                                   {featureOf(group), direction}}));
                     EXPECT_GT(dumps, 0);
-                    for (const Bytes& m : out.heard)
-                        if (sync_test::isBulkDump(m) && !isStoreToFlash(m))
+                    for (const Bytes& m : out.heard) {
+                        if (sync_test::isBulkDump(m) && !isStoreToFlash(m)) {
                             EXPECT_EQ(groupOfDump(m), group) << "a dump at " << int(m[7]) << " "
                                                              << int(m[8]) << " " << int(m[9]);
+                        }
+                    }
                 }
             }
         }
