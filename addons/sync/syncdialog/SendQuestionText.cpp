@@ -37,8 +37,8 @@ QString holdingText(Holding holding) {
     case Holding::Musicians:
         return tr("yours");
     case Holding::WithoutData:
-        return tr("without their data (a transfer that failed left them playing voices of the "
-                  "editor's library)");
+        return tr("left by a transfer that failed playing voices of the editor's library, "
+                  "not what the editor held");
     }
     return {};
 }
@@ -112,10 +112,10 @@ QString multiLine(const Report& report) {
 }
 
 QString globalName(const Report& report) {
-    return report.voiceMode ? tr("the global settings: master volume, controller assignments, "
-                                 "master EQ, master effect and micro tunings")
-                            : tr("the global settings: master volume, controller assignments "
-                                 "and micro tunings");
+    return report.voiceMode ? tr("the global settings (master volume, controller assignments, "
+                                 "master EQ, master effect and micro tunings)")
+                            : tr("the global settings (master volume, controller assignments "
+                                 "and micro tunings)");
 }
 
 // The banks sent, each with what the editor holds of it.

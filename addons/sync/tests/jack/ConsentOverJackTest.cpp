@@ -377,8 +377,8 @@ Asked askedFor(Group group, State state) {
     case Group::Global:
         if (state == State::Fresh || state == State::EditOther)
             return {true,
-                    {"the global settings: master volume, controller assignments and micro "
-                     "tunings" +
+                    {"the global settings (master volume, controller assignments and micro "
+                     "tunings)" +
                          initial,
                      "would lose its own: the global settings."}};
         return {false, {}};
