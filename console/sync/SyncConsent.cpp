@@ -21,31 +21,18 @@ Holding withDocument(Holding holding, bool documentOpen) {
     return documentOpen && holding != Holding::WithoutData ? Holding::Musicians : holding;
 }
 
-// The bank each switch of the voices group moves.
+// The banks each switch of the voices group moves: every one, or the single bank of a data
+// synchronisation's switch (in the order of the banks).
+static_assert(CSyncManager::kSwitchPresetFavorites - CSyncManager::kSwitchNormalUser1 ==
+              SyncConsent::PresetFavorites - SyncConsent::NormalUser1);
 SyncConsent::Banks banksOfSwitch(int index) {
     SyncConsent::Banks banks;
-    switch (index) {
-    case CSyncManager::kSwitchAllUserVoices:
+    if (index == CSyncManager::kSwitchAllUserVoices)
         banks.set();
-        break;
-    case CSyncManager::kSwitchNormalUser1:
-        banks.set(SyncConsent::NormalUser1);
-        break;
-    case CSyncManager::kSwitchNormalUser2:
-        banks.set(SyncConsent::NormalUser2);
-        break;
-    case CSyncManager::kSwitchNormalUser3:
-        banks.set(SyncConsent::NormalUser3);
-        break;
-    case CSyncManager::kSwitchDrumUser:
-        banks.set(SyncConsent::DrumUser);
-        break;
-    case CSyncManager::kSwitchPresetFavorites:
-        banks.set(SyncConsent::PresetFavorites);
-        break;
-    default:
-        break;
-    }
+    else if (index >= CSyncManager::kSwitchNormalUser1 &&
+             index <= CSyncManager::kSwitchPresetFavorites)
+        banks.set(static_cast<std::size_t>(SyncConsent::NormalUser1 + index -
+                                           CSyncManager::kSwitchNormalUser1));
     return banks;
 }
 
