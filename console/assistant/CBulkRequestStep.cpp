@@ -18,7 +18,7 @@ Address endOf(const Address& address) {
 void CBulkRequestStep::open(const AddressHasBulktype& entry) {
     count = 0;
     state = State::Awaiting;
-    attempts = 1;
+    openRun = -1;
     failure = Bulk::NoError;
     add(entry);
 }
@@ -27,23 +27,28 @@ bool CBulkRequestStep::add(const AddressHasBulktype& entry) {
     if (state == State::Closed || count == kMostOut)
         return false;
     requests[static_cast<std::size_t>(count++)] = {entry, endOf(entry.getAddress()),
-                                                   Outcome::Awaiting, Bulk::NoError};
+                                                   Outcome::Awaiting, Bulk::NoError, 1};
     return true;
 }
 
 void CBulkRequestStep::reopen() {
     if (state != State::AskAgain)
         return;
-    for (int i = 0; i < count; ++i)
-        if (requests[static_cast<std::size_t>(i)].outcome == Outcome::Failed)
-            requests[static_cast<std::size_t>(i)].outcome = Outcome::Awaiting;
+    for (int i = 0; i < count; ++i) {
+        Request& request = requests[static_cast<std::size_t>(i)];
+        if (request.outcome == Outcome::Failed) {
+            request.outcome = Outcome::Awaiting;
+            ++request.attempts;
+        }
+    }
     state = State::Awaiting;
-    ++attempts;
+    openRun = -1;
 }
 
 void CBulkRequestStep::close() {
     state = State::Closed;
     count = 0;
+    openRun = -1;
 }
 
 bool CBulkRequestStep::anyAwaiting() const {
@@ -62,9 +67,41 @@ CBulkRequestStep::Next CBulkRequestStep::answered(const Address& at, bool whole)
             continue;
         request.outcome = whole ? Outcome::Whole : Outcome::Failed;
         request.why = whole ? Bulk::NoError : Bulk::SyncError;
+        if (i == openRun)
+            openRun = -1;
         return anyAwaiting() ? Next::Counted : settle();
     }
     return Next::Nothing;
+}
+
+CBulkRequestStep::Next CBulkRequestStep::runStarted(const Address& start) {
+    if (state != State::Awaiting)
+        return Next::Nothing;
+    const int broken = openRun;
+    openRun = -1;
+    for (int i = 0; i < count; ++i) {
+        const Request& request = requests[static_cast<std::size_t>(i)];
+        if (request.outcome == Outcome::Awaiting && request.asked.getAddress() == start) {
+            openRun = i;
+            break;
+        }
+    }
+    if (broken < 0 || broken == openRun)
+        return Next::Nothing;
+    Request& request = requests[static_cast<std::size_t>(broken)];
+    if (request.outcome != Outcome::Awaiting)
+        return Next::Nothing;
+    // The run ended without its footer: incomplete, like a footer that did not store it.
+    request.outcome = Outcome::Failed;
+    request.why = Bulk::SyncError;
+    if (!anyAwaiting())
+        return settle();
+    if (request.attempts >= kMostAttempts)
+        return Next::Counted;
+    request.outcome = Outcome::Awaiting;
+    ++request.attempts;
+    again = broken;
+    return Next::AskNow;
 }
 
 CBulkRequestStep::Next CBulkRequestStep::timedOut() {
@@ -81,17 +118,25 @@ CBulkRequestStep::Next CBulkRequestStep::timedOut() {
 }
 
 CBulkRequestStep::Next CBulkRequestStep::settle() {
+    // An entry that failed its last attempt ends the transfer; any other that failed is asked
+    // for once more.
+    bool failed = false;
     for (int i = 0; i < count; ++i) {
         const Request& request = requests[static_cast<std::size_t>(i)];
         if (request.outcome != Outcome::Failed)
             continue;
-        failure = request.why;
-        if (attempts < kMostAttempts) {
-            state = State::AskAgain;
-            return Next::AskAgain;
+        if (!failed)
+            failure = request.why;
+        failed = true;
+        if (request.attempts >= kMostAttempts) {
+            failure = request.why;
+            close();
+            return Next::GiveUp;
         }
-        close();
-        return Next::GiveUp;
+    }
+    if (failed) {
+        state = State::AskAgain;
+        return Next::AskAgain;
     }
     close();
     return Next::Advance;

@@ -8,10 +8,12 @@
 // The requests of a bulk transfer from the instrument that are out: one entry at a time, or the
 // part headers of a multi written back to back. For each it knows which message ends its answer
 // (a header's run ends with its footer, any other block is its own end) and whether the answer
-// ended whole. Once every request out has ended, or the bulk watchdog found the rest missing,
-// the entries whose answer failed are asked for once more, together, after the others; a second
-// failure ends the transfer with the failure's error. Holds at most kMostOut requests and never
-// allocates.
+// ended whole. The instrument sends one run after the other: a run whose footer has not come
+// when the next run's header arrives has ended broken, and is asked for once more at once, while
+// the other requests are still answered. Once every request out has ended, or the bulk watchdog
+// found the rest missing, the entries whose answer failed are asked for once more, together,
+// after the others; a second failure of an entry ends the transfer with the failure's error.
+// Holds at most kMostOut requests and never allocates.
 class CBulkRequestStep {
 public:
     // The times an entry is asked for before the transfer gives up on it.
@@ -26,6 +28,7 @@ public:
         Advance,  // every request out ended whole: on to the next entry
         AskAgain, // every request out ended; ask for those that failed once more
         GiveUp,   // an entry failed twice: the transfer ends with error()
+        AskNow,   // a run ended broken while others are out: ask for askNow() once more now
     };
 
     // A first request went out for entry: the step holds it alone.
@@ -52,6 +55,10 @@ public:
     // The message at end arrived; whole tells whether it closed its answer whole (a run stored
     // with every block, a block with a correct checksum).
     Next answered(const J5VEditorMidi_vst_rack_qx::Address& end, bool whole);
+    // A run's header at start arrived: the run before it, still without its footer, ended broken.
+    Next runStarted(const J5VEditorMidi_vst_rack_qx::Address& start);
+    // The entry Next::AskNow names, already counted as asked for again.
+    const J5VEditorMidi_vst_rack_qx::AddressHasBulktype& askNow() const { return entry(again); }
     // The bulk watchdog ran out while requests were out: their answers are missing.
     Next timedOut();
     // Why the transfer gave up: Bulk::TimeOut when the entry's last attempt was not answered in
@@ -66,6 +73,7 @@ private:
         J5VEditorMidi_vst_rack_qx::Address end;
         Outcome outcome = Outcome::Awaiting;
         Bulk::Error why = Bulk::NoError;
+        int attempts = 1;
     };
     Outcome outcome(int index) const { return requests[static_cast<std::size_t>(index)].outcome; }
     bool anyAwaiting() const;
@@ -75,6 +83,9 @@ private:
     std::array<Request, kMostOut> requests{};
     int count = 0;
     State state = State::Closed;
-    int attempts = 0;
+    // The request whose run's header came last and whose footer has not (-1: none); the one
+    // Next::AskNow names.
+    int openRun = -1;
+    int again = 0;
     Bulk::Error failure = Bulk::NoError;
 };

@@ -10,6 +10,7 @@
 #include "console/vocabulary/DeviceAddresses.h"
 
 #include <algorithm>
+#include <iterator>
 
 using namespace J5VEditorMidi_vst_rack_qx;
 
@@ -49,6 +50,10 @@ constexpr UserBank kUserBanks[] = {{0x0A, 128, kNormalVoiceUser1Adrs, Bulk::Norm
                                    {0x0B, 128, kNormalVoiceUser2Adrs, Bulk::NormalUser2},
                                    {0x0C, 128, kNormalVoiceUser3Adrs, Bulk::NormalUser3},
                                    {0x28, 32, kDrumVoiceUserAdrs, Bulk::DrumUser}};
+// The voice bank of each of them.
+constexpr VoiceBank::Bank kUserVoiceBanks[] = {VoiceBank::kUS1, VoiceBank::kUS2, VoiceBank::kUS3,
+                                               VoiceBank::kUD};
+static_assert(std::size(kUserVoiceBanks) == std::size(kUserBanks));
 
 constexpr unsigned char kFileDumpHigh = 0x0C;
 constexpr unsigned char kHeaderHigh = 0x0E;
@@ -101,6 +106,7 @@ bool CJ5VBulkAssistant::makeAddressList(Bulk::BulkType type) {
         return false;
     transferOver = false;
     askingAfterSend = false;
+    lacksTaken = false;
     switch (type) {
     case Bulk::CurrentMulti:
         append(kMultiHeader, type);
@@ -189,6 +195,7 @@ bool CJ5VBulkAssistant::makeAddressList(VoiceBank::Bank bank, int number) {
     }
     transferOver = false;
     askingAfterSend = false;
+    lacksTaken = false;
     // One store to flash, at the end.
     std::erase_if(list,
                   [](const AddressHasBulktype& e) { return e.getAddress() == kStoreToFlashAdrs; });
@@ -197,11 +204,23 @@ bool CJ5VBulkAssistant::makeAddressList(VoiceBank::Bank bank, int number) {
     return true;
 }
 
-void CJ5VBulkAssistant::askForMixingVoices(const std::function<bool(int part)>& unknown) {
+void CJ5VBulkAssistant::askForWhatTheEditorLacks(const Lacks& lacks) {
+    if (lacksTaken)
+        return;
+    lacksTaken = true;
+    const auto lacking = [&](const AddressHasBulktype& entry) {
+        const Address a = entry.getAddress();
+        if (a.high != kFileDumpHigh)
+            return false;
+        if (entry.getBulkType() == Bulk::CurrentMulti)
+            return a.middle == kMixingVoiceMiddle && lacks.mixingVoice && lacks.mixingVoice(a.low);
+        for (int bank = 0; bank < static_cast<int>(std::size(kUserBanks)); ++bank)
+            if (entry.getBulkType() == kUserBanks[bank].type && a.middle == kUserBanks[bank].middle)
+                return lacks.userVoice && lacks.userVoice(kUserVoiceBanks[bank], a.low);
+        return false;
+    };
     for (auto entry = list.begin(); entry != list.end();) {
-        const Address a = entry->getAddress();
-        if (entry->getBulkType() != Bulk::CurrentMulti || a.high != kFileDumpHigh ||
-            a.middle != kMixingVoiceMiddle || !unknown(a.low)) {
+        if (!lacking(*entry)) {
             ++entry;
             continue;
         }
@@ -218,6 +237,7 @@ void CJ5VBulkAssistant::clearAddressList() {
     list.clear();
     requestsAfterSend.clear();
     askingAfterSend = false;
+    lacksTaken = false;
     step.close();
     totalWeight = 0;
     receiving = true;
@@ -318,9 +338,11 @@ void CJ5VBulkAssistant::endGuard() {
     J5VIMemAPI_vst_rack_qx* api = bridge->memApi();
     if (!api || !guard.isHolding())
         return;
-    const std::bitset<ImageSets::kPartCount> lost = guard.end(*api);
-    if (lost.any())
-        api->syncConsent().partsLeftWithoutTheirData(lost);
+    const MultiReceiveGuard::Outcome outcome = guard.end(*api);
+    // What arrived whole is the instrument's own; what was lost is no one's.
+    api->syncConsent().multiPartlyReceived(outcome.multiKept, outcome.kept);
+    if (outcome.lost.any())
+        api->syncConsent().partsLeftWithoutTheirData(outcome.lost);
 }
 
 CBulkRequestStep::Next CJ5VBulkAssistant::requestAnswered(const Address& end, bool whole) {
@@ -329,6 +351,16 @@ CBulkRequestStep::Next CJ5VBulkAssistant::requestAnswered(const Address& end, bo
     if (whole)
         guard.arrived(end);
     return settled(step.answered(end, whole));
+}
+
+CBulkRequestStep::Next CJ5VBulkAssistant::runStarted(const Address& start) {
+    if (transferOver)
+        return CBulkRequestStep::Next::Nothing;
+    return settled(step.runStarted(start));
+}
+
+bool CJ5VBulkAssistant::askBrokenRunAgain() {
+    return !transferOver && writeRequest(step.askNow().getAddress());
 }
 
 CBulkRequestStep::Next CJ5VBulkAssistant::requestTimedOut() {

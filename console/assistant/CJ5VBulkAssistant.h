@@ -61,7 +61,7 @@ public:
     bool sendStoreToFlash();
     // True after a request step, false after a send step.
     bool isReceiving() const { return receiving; }
-    // A send asks for what it left out (see askForMixingVoices).
+    // A send asks for what it left out (see askForWhatTheEditorLacks).
     bool isAskingAfterSend() const { return askingAfterSend; }
 
     // Appends the kind's entries (a new transfer: dumps are taken again); false for a kind
@@ -73,10 +73,17 @@ public:
     // Ends the transfer: its list emptied, and the parts of a current multi that did not arrive
     // whole put back as the editor held them.
     void clearAddressList();
-    // Takes the current multi's mixing voices (its file dumps) whose part (0 to 15) unknown
-    // names off the send list: the instrument keeps its own, and once the rest was sent they
-    // are asked for from it, so that both hold the same when the transfer ends.
-    void askForMixingVoices(const std::function<bool(int part)>& unknown);
+    // What the editor does not hold of the voices a send would give the instrument: the current
+    // multi's mixing voices whose part (0 to 15) mixingVoice names, the user voices userVoice
+    // names (an empty slot: its dump would delete the instrument's voice).
+    struct Lacks {
+        std::function<bool(int part)> mixingVoice;
+        std::function<bool(VoiceBank::Bank bank, int number)> userVoice;
+    };
+    // Takes those voices off the send list, once for each list made: the instrument keeps its
+    // own, and once the rest was sent they are asked for from it, so that both hold the same
+    // when the transfer ends.
+    void askForWhatTheEditorLacks(const Lacks& lacks);
     // One step; false when the list is empty or the step failed. A request step asks for the
     // entry again when its last answer said so, else for the next entry.
     bool sendNextBulk();
@@ -86,6 +93,10 @@ public:
     // The message at end arrived, ending an answer whole or not (see CBulkRequestStep).
     CBulkRequestStep::Next requestAnswered(const J5VEditorMidi_vst_rack_qx::Address& end,
                                            bool whole);
+    // A run's header at start arrived (see CBulkRequestStep::runStarted).
+    CBulkRequestStep::Next runStarted(const J5VEditorMidi_vst_rack_qx::Address& start);
+    // Asks for the run CBulkRequestStep::Next::AskNow named once more; true when written.
+    bool askBrokenRunAgain();
     // The bulk watchdog ran out.
     CBulkRequestStep::Next requestTimedOut();
     // Why the transfer gave up.
@@ -130,6 +141,8 @@ private:
     // Of a send: what is asked for from the instrument once the list was sent.
     std::deque<J5VEditorMidi_vst_rack_qx::AddressHasBulktype> requestsAfterSend;
     bool askingAfterSend = false;
+    // The list made was looked through for what the editor lacks.
+    bool lacksTaken = false;
     std::vector<CMA_vst_rack_qx::JobReceiver*> jobs;
     std::unique_ptr<BDA_vst_rack_qx::BulkDumpAssistant> bulkDump;
     std::unique_ptr<CEditorSendBulk> sender;

@@ -27,9 +27,11 @@ bool J5VAssistant_vst_rack_qx::makeAddressList(VoiceBank::Bank bank, int number)
     return bulk && bulk->makeAddressList(bank, number);
 }
 
-void J5VAssistant_vst_rack_qx::askForMixingVoices(const std::function<bool(int part)>& unknown) {
+void J5VAssistant_vst_rack_qx::askForWhatTheEditorLacks(
+    std::function<bool(int part)> mixingVoice,
+    std::function<bool(VoiceBank::Bank bank, int number)> userVoice) {
     if (bulk)
-        bulk->askForMixingVoices(unknown);
+        bulk->askForWhatTheEditorLacks({std::move(mixingVoice), std::move(userVoice)});
 }
 
 void J5VAssistant_vst_rack_qx::clearAddressList() {

@@ -8,6 +8,8 @@
 #include "contsrv/content/ContSrvResult.h"
 #include "contsrv/content/ContentInfo.h"
 #include "contsrv/content/ContentTypes.h"
+#include "contsrv/files/DataFile.h"
+#include "contsrv/files/OpenMode.h"
 
 namespace {
 
@@ -62,6 +64,22 @@ void J5VAssistant_vst_rack_qx::getVoiceName(unsigned int id, std::string& name) 
     name.clear();
     if (Work* w = work())
         w->getContentName(ContSrv_vst_rack_qx::ContType_Voice, id, name);
+}
+
+bool J5VAssistant_vst_rack_qx::holdsVoice(unsigned int id) {
+    // As a file dump of the slot reads it: a slot without its data file is sent as the empty
+    // content.
+    Work* w = work();
+    std::string path;
+    if (!w ||
+        w->getDataFilePath(ContSrv_vst_rack_qx::ContType_Voice, id, path) != ContSrvResult_Success)
+        return true;
+    ContSrv_vst_rack_qx::DataFile* file =
+        w->openDataFile(path.c_str(), ContSrv_vst_rack_qx::OpenMode_Read);
+    if (!file)
+        return false;
+    w->closeDataFile(file, ContSrv_vst_rack_qx::ContType_Void);
+    return true;
 }
 
 void J5VAssistant_vst_rack_qx::getVoiceList(std::map<unsigned int, std::string>& list) {

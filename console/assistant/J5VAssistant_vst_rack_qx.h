@@ -186,8 +186,13 @@ public:
     bool makeAddressList(Bulk::BulkType type);
     bool makeAddressList(VoiceBank::Bank bank, int number);
     void clearAddressList();
-    // The bulk assistant's askForMixingVoices.
-    void askForMixingVoices(const std::function<bool(int part)>& unknown);
+    // The bulk assistant's askForWhatTheEditorLacks, with the mixing voices and the user voices
+    // the editor does not hold.
+    void askForWhatTheEditorLacks(std::function<bool(int part)> mixingVoice,
+                                  std::function<bool(VoiceBank::Bank bank, int number)> userVoice);
+    // Whether the user slot with this content id holds a voice: false only for a slot the
+    // content store knows as empty.
+    bool holdsVoice(unsigned int id);
     bool sendNextBulk();
     bool requestNextBulk();
     int getBulkPercent();

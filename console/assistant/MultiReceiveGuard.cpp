@@ -30,20 +30,21 @@ void MultiReceiveGuard::arrived(const Address& end) {
         partsArrived.set(end.low);
 }
 
-std::bitset<ImageSets::kPartCount> MultiReceiveGuard::end(J5VIMemAPI_vst_rack_qx& api) {
-    std::bitset<ImageSets::kPartCount> lost;
+MultiReceiveGuard::Outcome MultiReceiveGuard::end(J5VIMemAPI_vst_rack_qx& api) {
+    Outcome outcome;
     if (!holding)
-        return lost;
+        return outcome;
     holding = false;
     // Before the multi's run was stored nothing of the multi changed.
+    outcome.multiKept = multiStored;
     int first = 0;
     while (multiStored && first < ImageSets::kPartCount &&
            partsArrived.test(static_cast<std::size_t>(first)))
-        ++first;
+        outcome.kept.set(static_cast<std::size_t>(first++));
     for (int part = multiStored ? first : ImageSets::kPartCount; part < ImageSets::kPartCount;
          ++part)
         if (api.writePartSet(part, held[static_cast<std::size_t>(part)]) != S_OK)
-            lost.set(static_cast<std::size_t>(part));
+            outcome.lost.set(static_cast<std::size_t>(part));
     held = {};
-    return lost;
+    return outcome;
 }

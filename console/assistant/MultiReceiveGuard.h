@@ -23,10 +23,17 @@ public:
     void hold(J5VIMemAPI_vst_rack_qx& api);
     // An answer ended whole at end (the multi's footer, a part's footer).
     void arrived(const J5VEditorMidi_vst_rack_qx::Address& end);
+    // What the end of a transfer left: the instrument's multi stored (its common settings
+    // kept), the parts that kept the instrument's data, and the parts that could not be put
+    // back (their images would not take).
+    struct Outcome {
+        bool multiKept = false;
+        std::bitset<ImageSets::kPartCount> kept;
+        std::bitset<ImageSets::kPartCount> lost;
+    };
     // The transfer is over, complete or not: the parts from the first that did not arrive are
-    // put back, and nothing is held any more. The parts that could not be put back (their
-    // images would not take) are set in the answer.
-    std::bitset<ImageSets::kPartCount> end(J5VIMemAPI_vst_rack_qx& api);
+    // put back, and nothing is held any more.
+    Outcome end(J5VIMemAPI_vst_rack_qx& api);
     bool isHolding() const { return holding; }
 
 private:

@@ -125,6 +125,13 @@ HRESULT J5VIMemAPI_vst_rack_qx::MAPI_getVoiceBankShortName(unsigned int bank, QS
     return answer(info ? info->shortName : nullptr, text);
 }
 
+bool J5VIMemAPI_vst_rack_qx::holdsBankVoice(VoiceBank::Bank bank, int number) const {
+    const LibraryTables::VoiceBankInfo* info = LibraryTables::voiceBank(bank);
+    J5VAssistant_vst_rack_qx* contents = device(assistant());
+    return !info || !contents || number < 0 ||
+           contents->holdsVoice(voiceKey(*info, static_cast<unsigned int>(number)));
+}
+
 HRESULT J5VIMemAPI_vst_rack_qx::MAPI_getVoiceName(unsigned int bank, unsigned int number,
                                                   QString* text) const {
     const LibraryTables::VoiceBankInfo* info = LibraryTables::voiceBank(bank);
@@ -178,6 +185,7 @@ HRESULT J5VIMemAPI_vst_rack_qx::MAPI_setVoiceFavoritesFlag(unsigned int bank, un
     if (!assistant || !info)
         return E_FAIL;
     assistant->setVoiceFavoritesFlag(voiceKey(*info, number), first, second);
+    m_consent.voicesEdited();
     writeEditorValue(DeviceAddresses::kEditFlag, DeviceAddresses::kEditFlagAll, 0, 1);
     return S_OK;
 }
@@ -188,6 +196,7 @@ HRESULT J5VIMemAPI_vst_rack_qx::MAPI_clearAllVoiceFavoritesFlag() {
         return S_OK;
     BusyCursor busy;
     assistant->clearAllVoiceFavoritesFlag(!m_stopSendMidi);
+    m_consent.voicesEdited();
     writeEditorValue(DeviceAddresses::kEditFlag, DeviceAddresses::kEditFlagAll, 0, 1);
     return S_OK;
 }

@@ -206,10 +206,13 @@ public:
     // thread; under the API mutex.
     HRESULT readPartSet(int part, ImageSets::PartSet& set) const;
     HRESULT writePartSet(int part, const ImageSets::PartSet& set);
-    // Of what the manager's switches would send to the instrument, the groups the musician must
-    // allow first: none once a document is open, else the groups the editor does not hold (see
-    // SyncConsent).
-    SyncConsent::Groups groupsToConfirm(const CSyncManager& manager) const;
+    // What the manager's switches would send to the instrument and what the editor holds of
+    // it, in the editor's mode, an open document holding what it holds (see SyncConsent); and
+    // of it, the groups the musician must allow first.
+    SyncConsent::Report consentReport(const CSyncManager& manager) const;
+    SyncConsent::Groups groupsToConfirm(const CSyncManager& manager) const {
+        return consentReport(manager).toConfirm;
+    }
     // Whether an automatic synchronisation waits for the editor's window, to ask there.
     bool isSyncWaitingForWindow() const;
     // Whether the editor's main window is shown now (Qt thread).
@@ -880,10 +883,12 @@ private:
     // handed it), and whether it had when the ports were last set or changed.
     bool editorPortsOfSettingsOpen() const;
     bool m_editorPortConnected = false;
-    // A mixing voice of the current multi that a send would empty on the instrument, because
-    // the editor never learnt its content, is not sent but asked for from the instrument once
-    // the rest was sent.
-    void askForUnknownMixingVoices(J5VAssistant_vst_rack_qx& assistant);
+    // A voice that a send would empty on the instrument, because the editor holds none there (a
+    // mixing voice of the current multi whose content it never learnt, an empty user slot), is
+    // not sent but asked for from the instrument once the rest was sent.
+    void askForWhatTheEditorLacks(J5VAssistant_vst_rack_qx& assistant);
+    // Whether the editor holds a voice in the slot of a user bank (any other bank: true).
+    bool holdsBankVoice(VoiceBank::Bank bank, int number) const;
     // What follows a voice initialisation the assistant did.
     HRESULT afterVoiceInit(int part);
     // One send or request step under the API mutex.
@@ -899,6 +904,8 @@ private:
     // A store command to the instrument while online; the edit flag of what was stored is
     // cleared.
     HRESULT storeCommand(const J5VEditorMidi_vst_rack_qx::Address& address, short editFlag);
+    // The musician put a voice of their own into a bank.
+    void userVoiceStored(VoiceBank::Bank bank);
     // The note callbacks: each with its receiver, guarded by noteMutex, which a call holds so
     // that a clear waits for a running callback.
     struct NoteRegistration {

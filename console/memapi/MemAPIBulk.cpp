@@ -50,8 +50,10 @@ HRESULT J5VIMemAPI_vst_rack_qx::MAPI_prepareBulk(VoiceBank::Bank bank, int numbe
     return S_OK;
 }
 
-void J5VIMemAPI_vst_rack_qx::askForUnknownMixingVoices(J5VAssistant_vst_rack_qx& assistant) {
-    assistant.askForMixingVoices([this](int part) { return !m_consent.knowsMixingVoice(part); });
+void J5VIMemAPI_vst_rack_qx::askForWhatTheEditorLacks(J5VAssistant_vst_rack_qx& assistant) {
+    assistant.askForWhatTheEditorLacks(
+        [this](int part) { return !m_consent.knowsMixingVoice(part); },
+        [this](VoiceBank::Bank bank, int number) { return !holdsBankVoice(bank, number); });
 }
 
 HRESULT J5VIMemAPI_vst_rack_qx::bulkStep(bool request) {
@@ -66,7 +68,7 @@ HRESULT J5VIMemAPI_vst_rack_qx::bulkStep(bool request) {
         return percent;
     };
     if (!request)
-        askForUnknownMixingVoices(*assistant);
+        askForWhatTheEditorLacks(*assistant);
     if (report() >= 100) {
         if (m_qself)
             m_qself->stopBulkTimer();

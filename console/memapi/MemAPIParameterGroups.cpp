@@ -3,19 +3,20 @@
 #include "console/assistant/J5VAssistant_vst_rack_qx.h"
 #include "console/ports/PortPreferenceIds.h"
 #include "console/qt/J5VQObject_vst_rack_qx.h"
+#include "console/vocabulary/DeviceAddresses.h"
 
 namespace {
 
-constexpr short kSystemParam8 = 1;
+using DeviceAddresses::kEfBypassSwitchParam8;
+using DeviceAddresses::kMultiAudioInputPartParam8;
+using DeviceAddresses::kMultiPartParam8;
+using DeviceAddresses::kPartOutputSelect;
+using DeviceAddresses::kSystemParam8;
 // kArp1to5SelectSwitchMode to kAssignableSwitch2Assign.
 constexpr short kFirstControllerAssign = 11;
 constexpr short kLastControllerAssign = 23;
-constexpr short kEfBypassSwitchParam8 = 13;
 constexpr short kBypassSwitches[] = {1, 2, 3}; // reverb, chorus, insertion
 
-constexpr short kMultiPartParam8 = 47;
-constexpr short kPartOutputSelect = 24;
-constexpr short kMultiAudioInputPartParam8 = 48;
 constexpr short kAudioInputOutputSelect = 7;
 constexpr int kPartCount = 16;
 constexpr int kAudioInputCount = 2;

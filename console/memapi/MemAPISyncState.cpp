@@ -154,9 +154,9 @@ HRESULT J5VIMemAPI_vst_rack_qx::MAPI_openSyncDialog(bool automatic, bool evenIfN
     return S_OK;
 }
 
-SyncConsent::Groups J5VIMemAPI_vst_rack_qx::groupsToConfirm(const CSyncManager& manager) const {
+SyncConsent::Report J5VIMemAPI_vst_rack_qx::consentReport(const CSyncManager& manager) const {
     const bool documentOpen = m_qself && !m_qself->isNewDocument();
-    return m_consent.toConfirm(manager, documentOpen);
+    return m_consent.report(manager, documentOpen, m_voiceMode);
 }
 
 bool J5VIMemAPI_vst_rack_qx::isSyncWaitingForWindow() const {

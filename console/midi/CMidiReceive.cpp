@@ -258,6 +258,11 @@ Bulk::Error CMidiReceive::goOn(CBulkRequestStep::Next next) {
     switch (next) {
     case CBulkRequestStep::Next::Nothing:
         break;
+    case CBulkRequestStep::Next::AskNow:
+        // A run of those out ended broken: asked for again while the others are answered.
+        if (bulk)
+            bulk->askBrokenRunAgain();
+        [[fallthrough]];
     case CBulkRequestStep::Next::Counted:
         // Answers to requests that went out together: the watchdog waits for the next one from
         // now, and the progress shows each one.
@@ -426,6 +431,12 @@ bool CMidiReceive::rcvBulkDump(int length, const unsigned char* bytes) {
         memApi->MAPI_setUpdatesEnabled(true);
     if (accepted && CBulkDump::isFavoriteFlagDump(length, bytes))
         setEditorValue(kEditFlag, kEditFlagAll, 1);
+    if (bulk && CBulkDump::isHeader(length, bytes)) {
+        // The next run begun: the one before it, if still open, ended without its footer.
+        const Bulk::Error error = goOn(bulk->runStarted(bulkAddressOf(bytes)));
+        if (error != Bulk::NoError && qself)
+            qself->emitBulkError(error);
+    }
     if (CBulkDump::isFooter(length, bytes)) {
         const bool stored = accepted && bulk && bulk->lastRunStored();
         // A part keeps its reference voice unless its run came whole.

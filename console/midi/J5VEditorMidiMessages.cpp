@@ -167,6 +167,10 @@ bool CBulkDump::isFooter(int length, const unsigned char* bytes) {
            bytes[7] == 0x0F;
 }
 
+bool CBulkDump::isHeader(int length, const unsigned char* bytes) {
+    return bulkHeader(length, bytes) && bytes[7] == 0x0E;
+}
+
 bool CBulkDump::isFileDump(int length, const unsigned char* bytes) {
     return bulkHeader(length, bytes) && bytes[7] == 0x0C;
 }

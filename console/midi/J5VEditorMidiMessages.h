@@ -138,6 +138,8 @@ public:
     static bool isFavoriteFlagDump(int length, const unsigned char* bytes);
     // A 12-byte block without data at 0F xx xx, the end of an edit-buffer run.
     static bool isFooter(int length, const unsigned char* bytes);
+    // A block at 0E xx xx, the start of an edit-buffer run.
+    static bool isHeader(int length, const unsigned char* bytes);
     static bool isFileDump(int length, const unsigned char* bytes);
     // The checksum before the closing byte matches the bytes from the byte count on.
     static bool testCheckSum(int length, const unsigned char* bytes);

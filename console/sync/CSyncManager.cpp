@@ -235,6 +235,8 @@ void CSyncManager::progressed(int percent) {
         emit syncProgress(std::min(overall, kMostIncomplete));
         lastPercent = overall;
     }
+    if (percent == kComplete)
+        noteFeatureReceived(runningFeature);
     if (overall >= kComplete) {
         memApi.MAPI_allReceivedBulkProcess();
         abort();
@@ -262,15 +264,32 @@ void CSyncManager::abort() {
         endSyncAbort(true);
 }
 
+bool CSyncManager::editorInVoiceMode() const {
+    // The mode the model holds, as the edits are told in.
+    return memApi.isVoiceMode();
+}
+
 void CSyncManager::noteCompletedGroups() {
     // Whichever way they went, editor and instrument now hold the same of these groups; a
     // current multi's mixing voices came from the instrument, or were known before its send
     // (which asks for the others), so every one is known now.
-    const SyncConsent::Groups groups = SyncConsent::groupsOf(*this);
-    const bool multi = syncSwitch(kSwitchCurrent).enabled &&
-                       memApi.MAPI_getIndParam(EditorValues::kEditorState, EditorValues::kMode, 0,
-                                               false, nullptr) != 0;
-    memApi.syncConsent().runCompleted(groups, multi);
+    const bool voiceMode = editorInVoiceMode();
+    const bool multi = syncSwitch(kSwitchCurrent).enabled && !voiceMode;
+    memApi.syncConsent().runCompleted(SyncConsent::scopeOf(*this), voiceMode, multi);
+}
+
+void CSyncManager::noteFeatureReceived(SyncFeature feature) {
+    // A group's blocks come after its parameters, and each feature runs only once the one
+    // before it completed: the group's last feature completing from the instrument brought the
+    // whole group. The instrument's basic data belong to no group.
+    if (feature == SyncFeature_GlobalParam || feature == SyncFeature_CurrentSelect ||
+        featureDirection(feature) != SyncDirection_FromDevice)
+        return;
+    const SyncFeatures::FeatureRow* row = SyncFeatures::row(feature);
+    if (!row || row->directionSwitch == SyncFeatures::kNoSwitch)
+        return;
+    memApi.syncConsent().receivedWhole(SyncConsent::scopeOfSwitch(row->directionSwitch),
+                                       editorInVoiceMode());
 }
 
 void CSyncManager::endSyncAbort(bool completed) {

@@ -136,6 +136,9 @@ protected:
     void releaseRun();
     // A complete run: the groups it moved are the musician's from now on.
     void noteCompletedGroups();
+    // A feature completed: what it brought from the instrument is the instrument's own.
+    void noteFeatureReceived(SyncFeature feature);
+    bool editorInVoiceMode() const;
     // A start that found nothing to run (or could not start its first feature) gives back what
     // it claimed, reporting nothing.
     void abandonRun();

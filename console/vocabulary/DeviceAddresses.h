@@ -22,6 +22,7 @@ inline constexpr short kMasterTune = 1;
 inline constexpr short kSystemVoicePartParam8 = 4;
 inline constexpr short kChangeExecute = 1;
 inline constexpr short kChangeTrigger = 2;
+inline constexpr short kEfBypassSwitchParam8 = 13;
 inline constexpr short kPartSoloParam8 = 15;
 inline constexpr short kSoloSwitch = 2;
 inline constexpr short kPartMuteParam8 = 16;

@@ -50,6 +50,19 @@ bool isVoiceModeVoiceBlock(const IMemAPI::TSingleBaseAddress& a) {
 
 constexpr unsigned int kAllDirtyFlags = ~0u;
 
+// The multi's blocks that belong to one part (channel 0 to 15); the others are the multi's own.
+bool isMultiPartBlock(short element) {
+    return isIn(element, {kMultiPartVoice, kMultiPartEqParam8, kMultiPartParam8,
+                          kArpeggioPartParam8, kArpeggioPartParam16, kArpeggioPartFlagParam8});
+}
+
+// The part of the current multi an edit at a changed, or its common settings.
+int multiPartOf(const IMemAPI::TSingleBaseAddress& a) {
+    return isMultiPartBlock(a.element) && a.channel >= 0 && a.channel < SyncConsent::kParts
+               ? a.channel
+               : SyncConsent::kMultiCommon;
+}
+
 } // namespace
 
 void J5VIMemAPI_vst_rack_qx::updateLeaf(void* part, int index) {
@@ -216,6 +229,10 @@ void J5VIMemAPI_vst_rack_qx::raiseEditFlags(const IMemAPI::TSingleBaseAddress& a
         m_busyEffectBypass || std::any_of(std::begin(m_update.vstGuards),
                                           std::end(m_update.vstGuards), [](bool on) { return on; });
     bool raised = false;
+    // What of a synchronisation's groups the edit changed, for the musician's consent.
+    bool globalEdit = false;
+    bool multiEdit = false;
+    bool voiceModeEdit = false;
     auto raiseAll = [&] {
         raised = true;
         raiseEditFlag(kEditFlagAll, 0);
@@ -226,15 +243,28 @@ void J5VIMemAPI_vst_rack_qx::raiseEditFlags(const IMemAPI::TSingleBaseAddress& a
         (a.param == 1 || a.param == 7 || (a.param >= 11 && a.param <= 23))) {
         raiseAll();
         raiseEditFlag(kEditFlagGlobal, 0);
+        globalEdit = true;
     } else if (a.element >= 13 && a.element <= 210) {
         raiseAll();
         if (a.element >= 18 && a.element <= 33) {
             raiseEditFlag(kEditFlagGlobal, 0);
+            globalEdit = true;
+        } else if (a.element >= kEfBypassSwitchParam8 && a.element <= kPartMuteParam8) {
+            // The switches a synchronisation's global group carries.
+            globalEdit = true;
         } else if (a.element >= 36 && a.element <= 56) {
-            if (!m_voiceMode)
+            if (!m_voiceMode) {
                 raiseEditFlag(kEditFlagMulti, 0);
-            else if (redirected && isSystemCounterpart(a))
+                // The arpeggio's reflect flag is a trigger the editor writes, not the multi's.
+                multiEdit = a.element != kArpeggioCommonFlagParam8;
+            } else if (redirected && isSystemCounterpart(a)) {
                 raiseEditFlag(kEditFlagGlobal, 0);
+                globalEdit = true;
+            } else if (a.element != kArpeggioCommonFlagParam8) {
+                // In voice mode the multi's other blocks stand for the one voice (its
+                // selection, its effects, its arpeggio).
+                voiceModeEdit = true;
+            }
         }
     }
     int part = device->getVoicePart(incoming.part);
@@ -250,8 +280,14 @@ void J5VIMemAPI_vst_rack_qx::raiseEditFlags(const IMemAPI::TSingleBaseAddress& a
         raised = true;
         raiseEditFlag(kEditFlagVoice, static_cast<short>(part));
     }
-    if (raised && isMusiciansEdit())
-        m_consent.edited(voicePart && !pending ? part : -1);
+    if (!raised || !isMusiciansEdit())
+        return;
+    if (globalEdit)
+        m_consent.globalEdited();
+    if (multiEdit)
+        m_consent.currentEdited(false, multiPartOf(a));
+    if ((voicePart && !pending) || voiceModeEdit)
+        m_consent.currentEdited(m_voiceMode, voicePart ? part : 0);
 }
 
 void J5VIMemAPI_vst_rack_qx::raiseEditFlag(short flag, short part) {
@@ -291,10 +327,10 @@ void J5VIMemAPI_vst_rack_qx::updateInside(short element, short param, short chan
     if (element == kEditFlag && param == kEditFlagVst && channel == 0 &&
         m_update.vstGuards[UpdatePathState::StreamLoad])
         return;
-    // An edit flag the musician's own operation raised (a favourite set, a library's choice).
-    if (element == kEditFlag && (param == kEditFlagAll || param == kEditFlagVoice) &&
+    // A part's edit flag the musician's own operation raised (a library's voice chosen for it).
+    if (element == kEditFlag && param == kEditFlagVoice &&
         readValue(element, param, channel) != 0 && isMusiciansEdit())
-        m_consent.edited(param == kEditFlagVoice ? channel : -1);
+        m_consent.currentEdited(m_voiceMode, channel);
     notifyHost(element, param, channel);
     ModelServiceIMemAPI_vst_rack_qx::updateInside(element, param, channel);
 }

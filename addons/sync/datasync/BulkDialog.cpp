@@ -41,24 +41,10 @@ constexpr int kVoiceMode = 0;
 constexpr int kMultiMode = 5;
 constexpr int kNormalUserBanks = 3;
 
-// The single banks of the dialog, the normal user banks first, and how the question before a
-// transmission names them.
-struct Bank {
-    CSyncManager::SwitchIndex group;
-    const char* question;
-};
-constexpr Bank kBanks[] = {
-    {CSyncManager::kSwitchNormalUser1,
-     QT_TRANSLATE_NOOP("BulkDialog", "the voices of Normal User 1")},
-    {CSyncManager::kSwitchNormalUser2,
-     QT_TRANSLATE_NOOP("BulkDialog", "the voices of Normal User 2")},
-    {CSyncManager::kSwitchNormalUser3,
-     QT_TRANSLATE_NOOP("BulkDialog", "the voices of Normal User 3")},
-    {CSyncManager::kSwitchDrumUser,
-     QT_TRANSLATE_NOOP("BulkDialog", "the drum voices of Drum User")},
-    {CSyncManager::kSwitchPresetFavorites,
-     QT_TRANSLATE_NOOP("BulkDialog", "the favourite marks of the preset voices")},
-};
+// The switches of the normal user banks, in the order of the dialog's buttons.
+constexpr CSyncManager::SwitchIndex kNormalUserSwitches[] = {CSyncManager::kSwitchNormalUser1,
+                                                             CSyncManager::kSwitchNormalUser2,
+                                                             CSyncManager::kSwitchNormalUser3};
 
 bool servedMode(int mode) {
     return mode == kVoiceMode || mode == kMultiMode;
@@ -228,14 +214,14 @@ void BulkDialog::startTransmit() {
     state = Ready;
     updateGUI();
     chooseBlocks(*prefs);
-    const SyncConsent::Groups replaced = api->groupsToConfirm(*dataSyncManager);
-    if (replaced.none()) {
+    const SyncConsent::Report report = api->consentReport(*dataSyncManager);
+    if (report.toConfirm.none()) {
         runTransfer();
         return;
     }
-    sendQuestion = SendQuestion::ask(
-        {QStringLiteral("Data Sync"), replaced, editorMode() != kVoiceMode, banksChosen()}, this,
-        [this](SendQuestion::Answer answer) { answerSendQuestion(answer); });
+    sendQuestion =
+        SendQuestion::ask({QStringLiteral("Data Sync"), report, true}, this,
+                          [this](SendQuestion::Answer answer) { answerSendQuestion(answer); });
 }
 
 void BulkDialog::answerSendQuestion(SendQuestion::Answer answer) {
@@ -251,11 +237,22 @@ void BulkDialog::answerSendQuestion(SendQuestion::Answer answer) {
         return;
     }
     // Every block of the dialog comes from the instrument as well as it goes to it; the window
-    // then shows the receive that runs.
-    if (answer == SendQuestion::Answer::ReceiveInstead)
+    // shows the receive while it runs, and the musician's Transmit again once it ended.
+    if (answer == SendQuestion::Answer::ReceiveInstead && btnTransmit->isChecked()) {
         btnReceive->click();
+        directionTurned = true;
+    }
     chooseBlocks(*prefs);
     runTransfer();
+    if (state != Transmitting)
+        turnDirectionBack();
+}
+
+void BulkDialog::turnDirectionBack() {
+    if (!directionTurned)
+        return;
+    directionTurned = false;
+    btnTransmit->click();
 }
 
 void BulkDialog::chooseBlocks(IPrefsQuery& prefs) {
@@ -269,18 +266,10 @@ void BulkDialog::chooseBlocks(IPrefsQuery& prefs) {
     set(CSyncManager::kSwitchGlobal, btnMaster->isChecked() && match);
     set(CSyncManager::kSwitchCurrent, btnCurrentMix->isChecked() && match && servedMode(hwMode));
     for (int i = 0; i < kNormalUserBanks; ++i)
-        set(kBanks[i].group, btnsNormalUserBank->isOn(i));
+        set(kNormalUserSwitches[i], btnsNormalUserBank->isOn(i));
     set(CSyncManager::kSwitchDrumUser, btnDrumUserBank->isChecked());
     set(CSyncManager::kSwitchPresetFavorites, btnPresetFavorites->isChecked());
     dataSyncManager->setDeviceNumber(std::clamp(prefs.getProperty(0).toInt(), 0, 15));
-}
-
-QStringList BulkDialog::banksChosen() const {
-    QStringList names;
-    for (const Bank& bank : kBanks)
-        if (dataSyncManager->syncSwitch(bank.group).enabled)
-            names << tr(bank.question);
-    return names;
 }
 
 void BulkDialog::runTransfer() {
@@ -341,6 +330,7 @@ void BulkDialog::setError(Bulk::Error error) {
     if (state == Failed && error != Bulk::NoError)
         return;
     syncBar->setError(error);
+    turnDirectionBack();
     state = Failed;
     updateGUI();
 }
@@ -349,6 +339,7 @@ void BulkDialog::endSync(int percent) {
     if (percent < 100)
         return;
     syncBar->setPercent(percent);
+    turnDirectionBack();
     state = Completed;
     updateGUI();
     if (J5VIMemAPI_vst_rack_qx* api = memapi())
@@ -363,6 +354,7 @@ void BulkDialog::cancelTransmit() {
     }
     if (state == Transmitting && NS_Utilities_vst_rack_qx::mainThreadRunning())
         syncBar->setPercent(0);
+    turnDirectionBack();
     state = Cancelled;
     updateGUI();
 }
@@ -387,7 +379,8 @@ void BulkDialog::closeEvent(QCloseEvent* event) {
 }
 
 void BulkDialog::saveState(KeepState& kept) const {
-    kept.direction = btnTransmit->isChecked() ? 0 : 1;
+    // A receive that runs instead of the musician's Transmit keeps the Transmit.
+    kept.direction = btnTransmit->isChecked() || directionTurned ? 0 : 1;
     kept.currentMix = btnCurrentMix->isChecked();
     kept.master = btnMaster->isChecked();
     for (int i = 0; i < kNormalUserBanks; ++i)

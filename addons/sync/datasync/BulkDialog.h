@@ -23,10 +23,9 @@ class SyncBar;
 // completed. Offline it offers no Start; when the instrument is in another mode than the editor
 // it hides the current and global choices. Its choices are kept by the add-on between openings.
 //
-// A transmission of blocks the editor holds nothing of yet (a fresh editor: no document, no
-// edit, nothing received) asks first, as the Auto Sync window does: Send runs it as chosen,
-// Receive Instead turns the dialog to Receive and runs the same blocks from the instrument,
-// Cancel starts nothing.
+// A transmission of blocks of which the editor holds the initial data asks first, as the Auto
+// Sync window does: Send runs it as chosen, Receive Instead runs the same blocks from the
+// instrument, the dialog showing Receive for that run only, Cancel starts nothing.
 class BulkDialog : public QFrame, public Ui::bulkDialog {
     Q_OBJECT
 
@@ -99,12 +98,14 @@ private:
     bool modesMatch() { return editorMode() == hwMode; }
     // The dialog's direction and blocks into the manager's switches, with the device number.
     void chooseBlocks(IPrefsQuery& prefs);
-    // How the question names the single banks the manager's switches now move.
-    QStringList banksChosen() const;
     void answerSendQuestion(SendQuestion::Answer answer);
     // The manager's start, once the blocks are in its switches.
     void runTransfer();
+    // After a run that Receive Instead turned: the musician's Transmit again.
+    void turnDirectionBack();
 
+    // Receive Instead turned the direction for the run that goes.
+    bool directionTurned = false;
     QPixmap arrowRight;
     QPixmap arrowLeft;
     EnterFrameAnimation enterGlow;

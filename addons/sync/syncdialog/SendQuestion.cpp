@@ -41,25 +41,3 @@ void SendQuestion::withdraw(QPointer<SendQuestion>& question) {
     question->deleteLater();
     question = nullptr;
 }
-
-QString SendQuestion::questionText(const Subject& subject) {
-    const bool multiMode = subject.multiMode;
-    QStringList lines;
-    if (subject.replaced.test(SyncConsent::Global))
-        lines << (multiMode ? tr("the global settings: master volume, controller assignments "
-                                 "and micro tunings")
-                            : tr("the global settings: master volume, controller assignments, "
-                                 "master EQ, master effect and micro tunings"));
-    if (subject.replaced.test(SyncConsent::Current))
-        lines << (multiMode ? tr("the current multi: its common settings and its sixteen parts "
-                                 "(its mixing voices stay as they are)")
-                            : tr("the current voice"));
-    if (subject.replaced.test(SyncConsent::Voices))
-        lines << (subject.voiceBanks.isEmpty() ? tr("the user voices and the favourites")
-                                               : subject.voiceBanks.join(QStringLiteral("\n- ")));
-    return tr("The editor holds nothing of yours yet: no document is open, nothing is edited "
-              "and nothing came from the KORAL-RACK QX since the editor started.\n\n"
-              "Start would replace on the KORAL-RACK QX, with the editor's initial data:\n") +
-           QStringLiteral("- ") + lines.join(QStringLiteral("\n- ")) +
-           tr("\n\nReceive the KORAL-RACK QX's data instead, or send the editor's?");
-}

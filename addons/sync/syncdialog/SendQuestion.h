@@ -4,13 +4,16 @@
 #include "utilities/dialogs/AutoAdjustMessageBox.h"
 
 #include <QPointer>
-#include <QStringList>
+#include <QString>
 
 #include <functional>
 
-// What a start asks before it sends groups the editor holds nothing of yet: it names what they
-// would replace on the instrument, and offers Send, Receive Instead (the same groups from the
-// instrument) and Cancel, the default and the Escape answer; S and R answer the first two.
+// What a start asks before it sends groups of which the editor holds pieces that are not the
+// musician's nor the instrument's own: for each group it would send it says what the editor holds
+// of it (the musician's, the instrument's own from a synchronisation that failed part-way, the
+// editor's initial data, parts left without their data), then what the instrument would lose,
+// and offers Send, Receive Instead (the same groups from the instrument) and Cancel, the default
+// and the Escape answer; S and R answer the first two.
 // Window-modal over its dialog and answered later (open, then finished), so no event loop of its
 // own runs inside a host. Both transfer windows ask it: the Auto Sync window of its groups, the
 // Data Sync window naming the single banks it would send.
@@ -25,14 +28,13 @@ public:
 
     enum class Answer { Send, ReceiveInstead, Cancel };
 
-    // What is asked about: the window the question stands for, and the groups it would replace;
-    // voiceBanks names the banks of the voices group where a start sends single ones (empty: the
-    // user voices and the favourites as a whole).
+    // What is asked about: the window the question stands for, and what its start would send
+    // and the editor holds of it; singleBanks names the banks of the voices group one by one (a
+    // data synchronisation), else the user voices and the favourites as a whole.
     struct Subject {
         QString title;
-        SyncConsent::Groups replaced;
-        bool multiMode = false;
-        QStringList voiceBanks;
+        SyncConsent::Report report;
+        bool singleBanks = false;
     };
 
     SendQuestion(const Subject& subject, QWidget* parent);

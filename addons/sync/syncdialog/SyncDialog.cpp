@@ -140,16 +140,14 @@ void SyncDialog_vst_rack_qx::startSync() {
         direction(setupUpper->btnVoicePC), setupUpper->btnVoice->isChecked()};
     autoSyncManager->setDeviceNumber(setupUpper->lstDeviceNumber->value());
     J5VIMemAPI_vst_rack_qx* api = memapi();
-    const SyncConsent::Groups replaced =
-        api != nullptr ? api->groupsToConfirm(*autoSyncManager) : SyncConsent::Groups();
-    if (replaced.none()) {
+    const SyncConsent::Report report =
+        api != nullptr ? api->consentReport(*autoSyncManager) : SyncConsent::Report();
+    if (report.toConfirm.none()) {
         runManager();
         return;
     }
-    const bool multiMode = api->MAPI_getIndParam(EditorValues::kEditorState, EditorValues::kMode, 0,
-                                                 false, nullptr) != 0;
     sendQuestion =
-        SendQuestion::ask({QStringLiteral("Auto Sync"), replaced, multiMode, {}}, this,
+        SendQuestion::ask({QStringLiteral("Auto Sync"), report, false}, this,
                           [this](SendQuestion::Answer answer) { answerSendQuestion(answer); });
 }
 

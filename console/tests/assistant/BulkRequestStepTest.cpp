@@ -1,6 +1,7 @@
 // The requests of a transfer from the instrument that are out: what ends each answer, how often
 // it is asked for, and the error the transfer gives up with; requests that went out together
-// are settled together, the failed ones asked for again after the others.
+// are settled together, the failed ones asked for again after the others, and a run the next
+// run's header shows broken is asked for again at once.
 #include "console/assistant/CBulkRequestStep.h"
 
 #include <gtest/gtest.h>
@@ -19,7 +20,7 @@ constexpr Address kMixingVoice{0x0C, 0x31, 0x03};
 
 // What happens to the requests, in turn.
 struct Event {
-    enum Kind { Whole, Incomplete, TimeOut, AskedAgain } kind;
+    enum Kind { Whole, Incomplete, TimeOut, AskedAgain, Header } kind;
     Address at{};
 };
 
@@ -38,6 +39,9 @@ std::vector<Next> play(CBulkRequestStep& step, const std::vector<Event>& events)
         case Event::AskedAgain:
             step.reopen();
             next.push_back(Next::Nothing);
+            break;
+        case Event::Header:
+            next.push_back(step.runStarted(e.at));
             break;
         }
     }
@@ -173,6 +177,89 @@ TEST(BulkRequestStepTest, RequestsOutTogetherSettleWhenTheLastEndsAndOnlyTheFail
             EXPECT_EQ(step.error(), c.error);
         for (std::size_t i = 0; i < c.arrived.size(); ++i)
             EXPECT_EQ(step.arrived(static_cast<int>(i)), c.arrived[i]) << "request " << i;
+    }
+}
+
+Address headerOf(unsigned char part) {
+    return {0x0E, 0x30, part};
+}
+
+TEST(BulkRequestStepTest, ARunWhoseNextHeaderComesBeforeItsFooterIsAskedForAgainAtOnce) {
+    struct Case {
+        const char* what;
+        std::vector<Event> events;
+        std::vector<Next> next;
+        Bulk::Error error;
+        // The run asked for again at once, where one is.
+        int askedNow;
+    };
+    const Case cases[] = {
+        {"every footer in place: no run is broken",
+         {{Event::Header, headerOf(0)},
+          {Event::Whole, footerOf(0)},
+          {Event::Header, headerOf(1)},
+          {Event::Whole, footerOf(1)},
+          {Event::Header, headerOf(2)},
+          {Event::Whole, footerOf(2)}},
+         {Next::Nothing, Next::Counted, Next::Nothing, Next::Counted, Next::Nothing, Next::Advance},
+         Bulk::NoError,
+         -1},
+        {"the middle footer lost once: asked again at the next header, then whole",
+         {{Event::Header, headerOf(0)},
+          {Event::Whole, footerOf(0)},
+          {Event::Header, headerOf(1)},
+          {Event::Header, headerOf(2)},
+          {Event::Whole, footerOf(2)},
+          {Event::Header, headerOf(1)},
+          {Event::Whole, footerOf(1)}},
+         {Next::Nothing, Next::Counted, Next::Nothing, Next::AskNow, Next::Counted, Next::Nothing,
+          Next::Advance},
+         Bulk::NoError,
+         1},
+        {"lost again with no run after it: the watchdog ends it",
+         {{Event::Header, headerOf(0)},
+          {Event::Header, headerOf(1)},
+          {Event::Whole, footerOf(1)},
+          {Event::Header, headerOf(2)},
+          {Event::Whole, footerOf(2)},
+          {Event::Header, headerOf(0)},
+          {Event::TimeOut}},
+         {Next::Nothing, Next::AskNow, Next::Counted, Next::Nothing, Next::Counted, Next::Nothing,
+          Next::GiveUp},
+         Bulk::TimeOut,
+         0},
+        {"broken on its last attempt: given up once the others ended",
+         {{Event::Incomplete, footerOf(0)},
+          {Event::Incomplete, footerOf(1)},
+          {Event::Whole, footerOf(2)},
+          {Event::AskedAgain},
+          {Event::Header, headerOf(0)},
+          {Event::Header, headerOf(1)},
+          {Event::Whole, footerOf(1)}},
+         {Next::Counted, Next::Counted, Next::AskAgain, Next::Nothing, Next::Nothing, Next::Counted,
+          Next::GiveUp},
+         Bulk::SyncError,
+         -1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        CBulkRequestStep step;
+        step.open(AddressHasBulktype(headerOf(0), Bulk::CurrentMulti));
+        for (unsigned char part = 1; part < 3; ++part)
+            ASSERT_TRUE(step.add(AddressHasBulktype(headerOf(part), Bulk::CurrentMulti)));
+        std::vector<Next> next;
+        for (const Event& e : c.events) {
+            next.push_back(play(step, {e}).front());
+            if (next.back() == Next::AskNow) {
+                EXPECT_EQ(step.askNow().getAddress(),
+                          headerOf(static_cast<unsigned char>(c.askedNow)));
+            }
+        }
+        EXPECT_EQ(next, c.next);
+        if (c.error != Bulk::NoError) {
+            EXPECT_EQ(step.error(), c.error);
+        }
+        EXPECT_FALSE(step.isOpen());
     }
 }
 

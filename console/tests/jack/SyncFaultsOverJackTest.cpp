@@ -14,6 +14,7 @@
 #include <memory>
 #include <ostream>
 #include <string>
+#include <utility>
 
 using namespace console_test;
 
@@ -83,6 +84,37 @@ protected:
                 now.voices[p] != before.voices[p])
                 changed.push_back(p);
         return changed;
+    }
+    // The cable loses what judge drops the first time only; whether it has.
+    std::shared_ptr<std::atomic<bool>> loseOnce(Judge judge) {
+        auto lost = std::make_shared<std::atomic<bool>>(false);
+        cable([lost, judge = std::move(judge)](const Bytes& m, int part) {
+            if (*lost || judge(m, part) == Cable::Pass)
+                return Cable::Pass;
+            *lost = true;
+            return Cable::Drop;
+        });
+        return lost;
+    }
+    // One automatic synchronisation of the current multi from the instrument, with the
+    // instrument's image named by letter, through the cable set; the cable is taken off.
+    SyncOutcome runFrom(unsigned char letter) {
+        image.changed(letter).answerWith(instrument);
+        instrument.forget();
+        const SyncOutcome outcome = rounds->run(false);
+        instrument.setCable(nullptr);
+        return outcome;
+    }
+    // Every run arrived: the multi's name and each part voice's name begin with the
+    // instrument's letter (the in-process table compares the whole images).
+    void expectEveryRunFrom(unsigned char letter) {
+        const ModelSnapshot now = snapshot();
+        ASSERT_FALSE(now.multi.empty());
+        EXPECT_EQ(now.multi.front(), letter);
+        for (int part = 0; part < ModelSnapshot::kParts; ++part) {
+            ASSERT_FALSE(now.voices[part].empty());
+            EXPECT_EQ(now.voices[part].front(), letter) << "part " << part;
+        }
     }
     // The runs of the current multi the editor sends now (Bulk > Data Sync to the instrument).
     MultiImage sentImage() {
@@ -176,14 +208,18 @@ TEST_P(FailedSyncOverJackTest, KeepsEveryPartFromTheFailingOneAsTheEditorHeldIt)
     }
 
     // The Start that follows, with the default directions (the global settings and the current
-    // multi to the instrument): the editor holds what it would send, so it asks nothing, and it
-    // sends the parts from the failing one on as it held them.
+    // multi to the instrument): of the current multi the editor holds the instrument's own and
+    // the musician's, so it asks nothing of it (only of the global settings, where the musician
+    // edited nothing and no run brought them whole), and it sends the parts from the failing
+    // one on as it held them.
     CAutoSyncManager& start = *api->MAPI_getAutoSyncManager();
     start.syncSwitch(CSyncManager::kSwitchGlobal) = {Direction::SyncDirection_ToDevice, true};
     start.syncSwitch(CSyncManager::kSwitchCurrent) = {Direction::SyncDirection_ToDevice, true};
     start.syncSwitch(CSyncManager::kSwitchAllUserVoices) = {Direction::SyncDirection_FromDevice,
                                                             false};
-    EXPECT_TRUE(api->groupsToConfirm(start).none());
+    SyncConsent::Groups asked;
+    asked.set(SyncConsent::Global, GetParam() == Held::EditedVoices);
+    EXPECT_EQ(api->groupsToConfirm(start), asked);
     instrument.forget();
     EXPECT_EQ(rounds->run(true, Direction::SyncDirection_ToDevice).endPercent, 100);
     const MultiImage sent = MultiImage::from(instrument.messages());
@@ -224,33 +260,39 @@ TEST_F(SyncFaultsOverJackTest, AMessageLostOnceStillEndsCompleteWithTheInstrumen
     for (const Position& position : positions) {
         SCOPED_TRACE(position.what);
         ++letter;
-        // Lost the first time only.
-        auto lost = std::make_shared<std::atomic<bool>>(false);
-        cable([lost, judge = position.lost](const Bytes& m, int part) {
-            if (*lost || judge(m, part) == Cable::Pass)
-                return Cable::Pass;
-            *lost = true;
-            return Cable::Drop;
-        });
-        image.changed(letter).answerWith(instrument);
-        instrument.forget();
-        const SyncOutcome outcome = rounds->run(false);
-        instrument.setCable(nullptr);
+        const auto lost = loseOnce(position.lost);
+        const SyncOutcome outcome = runFrom(letter);
         EXPECT_TRUE(*lost);
         EXPECT_EQ(outcome.endPercent, 100);
         EXPECT_TRUE(outcome.errors.empty());
-        // Every run arrived: the multi's name and each part voice's name begin with the
-        // instrument's letter (the in-process table compares the whole images).
-        const ModelSnapshot now = snapshot();
-        ASSERT_FALSE(now.multi.empty());
-        EXPECT_EQ(now.multi.front(), letter);
-        for (int part = 0; part < ModelSnapshot::kParts; ++part) {
-            ASSERT_FALSE(now.voices[part].empty());
-            EXPECT_EQ(now.voices[part].front(), letter) << "part " << part;
-        }
+        expectEveryRunFrom(letter);
         EXPECT_EQ(editorValue(kEditorState, kOnline), kOnlineInStep);
         rounds->notInStep();
     }
+}
+
+// A run whose footer is lost ends when the next run's header arrives: the editor asks for it
+// again then, within one round trip (the instrument, like a device busy until told, sends
+// nothing more until it hears that request), not when its watchdog fires, and the
+// synchronisation ends in step as soon as the answer has arrived.
+TEST_F(SyncFaultsOverJackTest, ARunWhoseFooterIsLostIsAskedForAgainWhenTheNextHeaderArrives) {
+    const auto lost = loseOnce([](const Bytes& m, int) {
+        return isAt(m, 0x0F, 0x30, kFailing) ? Cable::Drop : Cable::Pass;
+    });
+    instrument.holdAfter([](const Bytes& m) { return isAt(m, 0x0E, 0x30, kFailing + 1); },
+                         [](const Bytes& m) {
+                             return InstrumentImage::isRequestFor(m,
+                                                                  MultiImage::partHeader(kFailing));
+                         });
+    const SyncOutcome outcome = runFrom('F');
+    EXPECT_TRUE(*lost);
+    EXPECT_EQ(outcome.endPercent, 100);
+    EXPECT_TRUE(outcome.errors.empty());
+    EXPECT_EQ(wire->firedCount(), 0) << "the editor waited for its watchdog";
+    for (int part = 0; part < MultiImage::kParts; ++part)
+        EXPECT_EQ(requestsFor(part), part == kFailing ? 2 : 1) << "part " << part;
+    EXPECT_EQ(editorValue(kEditorState, kOnline), kOnlineInStep);
+    expectEveryRunFrom('F');
 }
 
 } // namespace

@@ -164,7 +164,7 @@ TEST_F(HostConnectionTest, AModeChangeToTheCurrentModeDoesNothing) {
 }
 
 // Without a window nothing asks: a fresh editor's synchronisation, which would send its initial
-// data, waits for the window; an edited one starts.
+// data, waits for the window; one holding the musician's document starts.
 TEST_F(HostConnectionTest, TheWindowlessSynchronisationStartsOnlyWithConnectedOutputs) {
     QSignalSpy started(&qself(), &J5VQObject::translucentScreenSync);
     EXPECT_EQ(api->MAPI_VSTNoScreenSync(), S_OK);
@@ -178,7 +178,7 @@ TEST_F(HostConnectionTest, TheWindowlessSynchronisationStartsOnlyWithConnectedOu
     EXPECT_EQ(started.count(), 0);
     EXPECT_TRUE(api->isSyncWaitingForWindow());
     EXPECT_TRUE(api->isSyncReady());
-    setEditorValue(kEditFlag, kEditFlagAll, 1);
+    openOwnDocument();
     EXPECT_EQ(api->MAPI_VSTNoScreenSync(), S_OK);
     EXPECT_EQ(started.count(), 1);
     // Connected without the preferences to read.
@@ -189,7 +189,7 @@ TEST_F(HostConnectionTest, TheWindowlessSynchronisationStartsOnlyWithConnectedOu
 
 TEST_F(HostConnectionTest, TheWindowlessSynchronisationAskedFromAnotherThreadRunsOnTheQtThread) {
     prefs.setProperty(HostAudioPorts::kOutputPreference, QStringLiteral("qx:L"));
-    setEditorValue(kEditFlag, kEditFlagAll, 1);
+    openOwnDocument();
     QSignalSpy started(&qself(), &J5VQObject::translucentScreenSync);
     HRESULT answer = E_FAIL;
     std::thread caller([&] { answer = api->MAPI_VSTNoScreenSync(); });

@@ -71,6 +71,8 @@ TEST_F(BulkAddressListTest, VoicesOfABankShareOneStoreAtTheEnd) {
 
 TEST_F(BulkAddressListTest, ThePartHeadersGoOutTogetherAndARunThatFailedIsAskedForAfterTheOthers) {
     using Next = CBulkRequestStep::Next;
+    // The test tells the answers; the instrument's own would race with them.
+    instrument.setUnanswered([](std::uint32_t) { return true; });
     ASSERT_TRUE(bulk().makeAddressList(Bulk::CurrentMulti));
     ASSERT_TRUE(bulk().requestNextBulk());
     // The common run is out: it counts as done once its footer closed it whole.

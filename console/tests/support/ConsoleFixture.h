@@ -53,6 +53,12 @@ protected:
     void setEditorValue(short element, short param, int value, short channel = 0) {
         api->MAPI_setIndParam(element, param, channel, value, ~0u, IMemAPI::kPostNotify);
     }
+    // The editor's own data opened as the musician's document: it holds every group.
+    void openOwnDocument() {
+        QByteArray document;
+        ASSERT_TRUE(api->getJ5VEditorFileData(document));
+        ASSERT_TRUE(api->setJ5VEditorFileData(document));
+    }
 
     QApplication& application = testApplication();
     CAppServervst_rack_qx* server = CAppServervst_rack_qx::Instance(this);

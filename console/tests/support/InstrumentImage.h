@@ -20,11 +20,14 @@ struct InstrumentImage {
         return SimulatedInstrument::key(m[7], m[8], m[9]);
     }
     // How often the messages ask for the block (or run) at address.
+    static bool isRequestFor(const Bytes& m, std::uint32_t address) {
+        return m.size() == 9 && (m[2] & 0xF0) == 0x20 &&
+               SimulatedInstrument::key(m[5], m[6], m[7]) == address;
+    }
     static int requestsFor(const std::vector<Bytes>& messages, std::uint32_t address) {
         int count = 0;
         for (const Bytes& m : messages)
-            count += m.size() == 9 && (m[2] & 0xF0) == 0x20 &&
-                     SimulatedInstrument::key(m[5], m[6], m[7]) == address;
+            count += isRequestFor(m, address);
         return count;
     }
     // The voice's run among the messages the instrument got, last run first found from the end.

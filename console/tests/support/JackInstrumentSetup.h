@@ -13,6 +13,8 @@ namespace console_test {
 // instrument behind JACK's ALSA bridge.
 struct JackInstrumentSetup {
     JackInstrumentSetup() = default;
+    // A server with periods of that many frames: short ones for tests of many round trips.
+    explicit JackInstrumentSetup(int framesPerPeriod) : jack(framesPerPeriod) {}
     JackInstrumentSetup(const JackInstrumentSetup&) = delete;
     JackInstrumentSetup& operator=(const JackInstrumentSetup&) = delete;
     ~JackInstrumentSetup() { server->release(); }

@@ -5,6 +5,7 @@
 #include "console/qt/J5VQObject_vst_rack_qx.h"
 #include "console/sync/CAutoSyncManager.h"
 #include "console/sync/CDataSyncManager.h"
+#include "console/tests/support/DirectBulk.h"
 #include "console/tests/support/ModelSnapshot.h"
 #include "console/tests/support/MultiImage.h"
 #include "console/tests/support/QuietWire.h"
@@ -83,19 +84,7 @@ private:
         EXPECT_TRUE(wire.settle(kRunDeadlineMs));
         return record.sofar();
     }
-    void send(Bulk::BulkType type) {
-        QObject context;
-        int end = -1;
-        QObject::connect(api.qself(), &J5VQObject::bulkEnd, &context,
-                         [&](bool complete) { end = complete ? 1 : 0; });
-        ASSERT_TRUE(api.MAPI_trySetSyncReadyFlag());
-        ASSERT_EQ(api.MAPI_prepareBulk(type), S_OK);
-        ASSERT_EQ(api.MAPI_sendNextBulk(), S_OK);
-        ASSERT_TRUE(runEventsUntil([&] { return end >= 0; }, kRunDeadlineMs));
-        ASSERT_EQ(end, 1);
-        api.MAPI_allReceivedBulkProcess();
-        api.MAPI_resetSyncReadyFlag();
-    }
+    void send(Bulk::BulkType type) { ASSERT_TRUE(sendBulkDirectly(api, type, kRunDeadlineMs)); }
 
     J5VIMemAPI_vst_rack_qx& api;
     SimulatedInstrument& instrument;

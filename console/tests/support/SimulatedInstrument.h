@@ -21,13 +21,13 @@ using krqx::testsupport::Bytes;
 // The instrument on the other end of the MIDI connection, written for the tests from the
 // message formats (it is never shipped): it answers the universal identity request, keeps the
 // values of parameter changes and the data of bulk dumps in its own store, answers parameter
-// requests and bulk requests from that store, and acknowledges every
-// bulk block it accepts. Parameter changes of the 4n form are answered with the 1n change, as the
-// instrument answers a selection. It sends heartbeats while told to. Faults are switched on by
-// the tests. Every message it got is recorded, except the active-sensing requests that the
-// editor sends twice a second whatever the test does: those are only counted, and answered only
-// when a test says so (an answer brings a disconnected editor online, which most tests of other
-// things must not meet at a random moment).
+// requests and bulk requests from that store (a voice slot it holds nothing in with the empty
+// content), and acknowledges every bulk block it accepts. Parameter changes of the 4n form are
+// answered with the 1n change, as the instrument answers a selection. It sends heartbeats while
+// told to. Faults are switched on by the tests. Every message it got is recorded, except the
+// active-sensing requests that the editor sends twice a second whatever the test does: those
+// are only counted, and answered only when a test says so (an answer brings a disconnected
+// editor online, which most tests of other things must not meet at a random moment).
 //
 // Bytes arrive in packets (a long message in pieces). It answers from a thread of its own, as a
 // device does, through the sender that the link to a MIDI system starts it with.
@@ -97,6 +97,11 @@ public:
 
     // The editor's request for the active-sense parameter, which it sends twice a second
     // whatever a test does.
+    // The file-dump slots of the voices: the user banks and the mixing voices.
+    static bool isVoiceSlot(unsigned char high, unsigned char middle) {
+        return high == 0x0C && (middle == 0x0A || middle == 0x0B || middle == 0x0C ||
+                                middle == 0x28 || middle == 0x31);
+    }
     static bool isActiveSenseRequest(const Bytes& m) {
         return m.size() == 9 && m[1] == 0x43 && (m[2] & 0xF0) == 0x30 && m[5] == 0x70 &&
                m[6] == 0x00 && m[7] == 0x06;
@@ -191,6 +196,16 @@ public:
         std::lock_guard lock(answerMutex);
         cableFilter = std::move(cable);
     }
+    // Once it has sent a message that hold names, the instrument sends nothing more until it
+    // hears a message that release names: each answer it owes waits (once; a hold set anew
+    // starts again).
+    void holdAfter(std::function<bool(const Bytes& sent)> hold,
+                   std::function<bool(const Bytes& heard)> release) {
+        std::lock_guard lock(answerMutex);
+        holdFilter = std::move(hold);
+        releaseFilter = std::move(release);
+        holding = false;
+    }
     // Bulk requests at the addresses it names go unanswered (they are still recorded).
     void setUnanswered(std::function<bool(std::uint32_t address)> unanswered) {
         std::lock_guard lock(mutex);
@@ -260,8 +275,8 @@ private:
         std::int64_t mark = threadCpuNs();
         std::unique_lock lock(answerMutex);
         for (;;) {
-            answerReady.wait(lock, [&] { return stopping || !answers.empty(); });
-            if (answers.empty())
+            answerReady.wait(lock, [&] { return stopping || (!holding && !answers.empty()); });
+            if (answers.empty() || (holding && stopping))
                 break;
             Bytes message = std::move(answers.front());
             answers.pop_front();
@@ -280,6 +295,10 @@ private:
             mark = threadCpuNs();
             lock.lock();
             sending = false;
+            if (fate != Cable::Drop && holdFilter && holdFilter(message)) {
+                holdFilter = nullptr;
+                holding = true;
+            }
         }
         ownCpuNs += threadCpuNs() - mark;
     }
@@ -292,6 +311,7 @@ private:
                 return;
         } else {
             record(m);
+            release(m);
         }
         if (m.size() == 6 && m[1] == 0x7E && m[3] == 0x06 && m[4] == 0x01) {
             // Identity reply: maker, family, member, machine version.
@@ -331,8 +351,8 @@ private:
                     return;
                 if (runs.count(address))
                     run = runs[address];
-                else if (!blocks.count(address) && m[5] == 0x0C && m[6] == 0x31)
-                    // A mixing voice it does not hold: the empty content.
+                else if (!blocks.count(address) && isVoiceSlot(m[5], m[6]))
+                    // A mixing voice or a user voice it does not hold: the empty content.
                     run = {bulkDump(m[5], m[6], m[7], {0x00, 0x00, 0x00, 0x00})};
                 else
                     run = {bulkDump(m[5], m[6], m[7], blocks[address])};
@@ -340,6 +360,15 @@ private:
             for (const Bytes& block : run)
                 answer(block);
         }
+    }
+
+    void release(const Bytes& m) {
+        std::lock_guard lock(answerMutex);
+        if (!holding || !releaseFilter || !releaseFilter(m))
+            return;
+        holding = false;
+        releaseFilter = nullptr;
+        answerReady.notify_all();
     }
 
     void receiveBulk(const Bytes& m) {
@@ -378,6 +407,9 @@ private:
     std::atomic<std::size_t> sent{0};
     bool sending = false;
     std::function<Cable(const Bytes&)> cableFilter;
+    std::function<bool(const Bytes&)> holdFilter;
+    std::function<bool(const Bytes&)> releaseFilter;
+    bool holding = false;
     std::function<bool(std::uint32_t)> unansweredRequests;
     std::atomic<std::int64_t> ownCpuNs{0};
     std::mutex heartbeatMutex;

@@ -56,8 +56,15 @@ protected:
         // The current voice, to the instrument (the global group stays off: shorter runs).
         for (const auto& [id, value] : {std::pair{560, 0}, {562, 1}, {563, 0}, {564, 0}})
             prefs.setProperty(id, value);
-        // The document holds the musician's edits: what it sends is theirs.
-        setEditorValue(kEditFlag, kEditFlagAll, 1);
+        // The musician edited the voice: what the recall sends is theirs.
+        editTheVoice();
+    }
+    // One step of the current voice's pan, as its knob gives it.
+    void editTheVoice() {
+        constexpr short kVoiceCommonParam8 = 59;
+        constexpr short kVoicePan = 6;
+        const int pan = editorValue(kVoiceCommonParam8, kVoicePan);
+        setEditorValue(kVoiceCommonParam8, kVoicePan, pan == 64 ? 65 : 64);
     }
 
     CAutoSyncManager& manager() { return *api->MAPI_getAutoSyncManager(); }
@@ -106,7 +113,7 @@ TEST_F(TotalRecallTest, AFreshEditorsRecallSendsNothingAndSaysWhereToStart) {
     for (const Bytes& m : instrument.messages())
         EXPECT_FALSE(m.size() == 6 && m[1] == 0x7E && m[4] == 0x01) << "the recall started";
     expectReady();
-    setEditorValue(kEditFlag, kEditFlagAll, 1);
+    editTheVoice();
     expectComplete();
 }
 

@@ -71,9 +71,12 @@ protected:
 TEST_F(VoicesAndNotes, AVoiceChangeOnlineSendsTheSelectedPartsVoiceSelection) {
     bridge.setEditorValue(kEditorState, kOnline, kOnlineInStep);
     // The host is ready, and the preferences ask for the synchronisation that brings the
-    // instrument in step after the change (made while MIDI output is held).
+    // instrument in step after the change (made while MIDI output is held): of the current
+    // voice, which the musician chose (the global settings, which the musician never edited,
+    // would ask first).
     bridge.controller.hostReady = true;
     bridge.api()->MAPI_prefs()->setProperty(566, 1);
+    bridge.api()->MAPI_prefs()->setProperty(560, 0);
     environment.instrument.answersActiveSense = true;
     environment.instrument.forget();
     // Voice mode's voice select parameters with their values, as changes (1n) or changes with

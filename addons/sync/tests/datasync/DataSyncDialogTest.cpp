@@ -10,6 +10,7 @@
 #include "addons/sync/tests/support/ScreenImage.h"
 #include "addons/sync/tests/support/SyncDialogFixture.h"
 #include "console/sync/CDataSyncManager.h"
+#include "console/tests/support/DirectBulk.h"
 #include "console/tests/support/UndoStep.h"
 #include "console/vocabulary/DeviceAddresses.h"
 #include "utilities/addonutils/J5V_Utils.h"
@@ -353,6 +354,8 @@ TEST_F(DataSyncDialog, WithoutAPreferencesStoreOrAManagerAStartIsRefused) {
     EXPECT_TRUE(instrument.messages().empty() || !instrumentGot(0x00));
 }
 
+constexpr short kVoicePan = 6;
+
 // A fresh editor: no document, no edit, nothing received since it started.
 class DataSyncQuestion : public DataSyncDialog {
 protected:
@@ -428,9 +431,10 @@ TEST_F(DataSyncQuestion, AFreshEditorsTransmitAsksNamingTheBlocksAndCancelSendsN
     }
 }
 
-// Each answer that starts, and an editor the musician edited, which does not ask: the blocks go
-// or come as answered, and the next transmission of them asks no more. Each case starts from a
-// new document; the instrument answers for the current voice as the editor last sent it.
+// Each answer that starts, and an editor whose voice the musician edited, which does not ask:
+// the blocks go or come as answered, and the next transmission of them asks no more. Each case
+// starts from a new document; the instrument answers for the current voice as the editor last
+// sent it.
 TEST_F(DataSyncQuestion, EachAnswerRunsTheBlocksAndAnEditedEditorDoesNotAsk) {
     struct Case {
         const char* name;
@@ -471,14 +475,60 @@ TEST_F(DataSyncQuestion, EachAnswerRunsTheBlocksAndAnEditedEditorDoesNotAsk) {
         SCOPED_TRACE(c.name);
         ASSERT_EQ(api->MAPI_editorDataInit(), S_OK);
         if (!c.answer) {
-            // The master volume, as its control writes it.
-            api->MAPI_setIndParam(DeviceAddresses::kSystemParam8, 1, 0, 90, ~0u,
+            // The voice's pan, as its knob writes it.
+            api->MAPI_setIndParam(DeviceAddresses::kVoiceCommonParam8, kVoicePan, 0, 90, ~0u,
                                   IMemAPI::kPostNotify);
             ASSERT_NE(editorValue(kEditFlag, kEditFlagAll), 0);
         }
         EXPECT_EQ(transmit(c.answer, c.received), c.answer.has_value());
         EXPECT_FALSE(transmit(std::nullopt, false));
     }
+}
+
+// Receive Instead turns the window to Receive for its run only: a receive that fails leaves
+// the musician's Transmit chosen and shown, and the next Start asks again (nothing came whole)
+// instead of receiving over what the editor holds; Cancel then sends and asks for nothing.
+TEST_F(DataSyncQuestion, AFailedReceiveInsteadLeavesTheChosenTransmit) {
+    // The instrument holds a voice of its own to answer with.
+    ASSERT_TRUE(sendBulkDirectly(*api, Bulk::CurrentVoice, 60000));
+    instrument.setRun(InstrumentImage::kVoiceHeader,
+                      InstrumentImage::voiceRun(instrument.messages()));
+    ASSERT_EQ(api->MAPI_editorDataInit(), S_OK);
+    BulkWindow* dialog = openTransmit([](BulkDialog* d) { d->btnCurrentMix->setChecked(true); });
+    ASSERT_NE(dialog, nullptr);
+    const QImage transmitLit =
+        J5V_Utils::extractPixmap(QPixmap(QStringLiteral(":/img/kolq_arw_r_set.png")), 1, 2)
+            .toImage();
+    // The voice's common block arrives damaged.
+    instrument.setCable([](const Bytes& m) {
+        return InstrumentImage::isBulkDump(m) && InstrumentImage::addressOf(m) == 0x400000
+                   ? SimulatedInstrument::Cable::Damage
+                   : SimulatedInstrument::Cable::Pass;
+    });
+    press(dialog, Qt::Key_Return);
+    ASSERT_TRUE(answerQuestion(dialog, QStringLiteral("Receive Instead")));
+    EXPECT_EQ(dialog->state, BulkDialog::Transmitting);
+    EXPECT_TRUE(dialog->btnReceive->isChecked());
+    ASSERT_TRUE(runEventsUntil([&] { return dialog->state == BulkDialog::Failed; }, 60000))
+        << dialog->state;
+    instrument.setCable(nullptr);
+    EXPECT_TRUE(dialog->btnTransmit->isChecked());
+    EXPECT_EQ(dialog->labelTransmit->backgroundPixmap().toImage(), transmitLit);
+    BulkDialog::KeepState kept;
+    dialog->saveState(kept);
+    EXPECT_EQ(kept.direction, 0);
+
+    ASSERT_TRUE(runEventsUntil([&] { return api->isSyncReady(); }));
+    instrument.forget();
+    press(dialog, Qt::Key_Return);
+    QMessageBox* question = shownQuestion(dialog);
+    ASSERT_NE(question, nullptr) << "the Start after the failed receive did not ask";
+    EXPECT_TRUE(question->text().contains(QStringLiteral("the current voice")));
+    ASSERT_TRUE(answerQuestion(dialog, QStringLiteral("Cancel")));
+    EXPECT_TRUE(dialog->btnTransmit->isChecked());
+    EXPECT_TRUE(instrumentHeardNothing());
+    EXPECT_FALSE(instrumentGot(0x00));
+    EXPECT_FALSE(instrumentGot(0x20));
 }
 
 } // namespace

@@ -20,9 +20,9 @@ using SyncWindow = SyncInitIEditorExtensions<SyncDialog_vst_rack_qx>;
 // The editor host over the simulated instrument, its two port pairs listing and opening the
 // in-process MIDI system's ports as the host's own do, with the editor's port stored as the panel
 // chooses it one by one (the instrument's port), the editor offline and in voice mode, and the
-// console free to open the synchronisation dialog. The musician has edited (the flags were
-// cleared since, as a port setup clears them), so a start sends without asking; freshEditor()
-// makes it an editor that holds nothing of the musician's.
+// console free to open the synchronisation dialog. The editor holds the musician's data as an
+// opened document gives it (the edit flags are clear, as after a port setup), so a start sends
+// without asking; freshEditor() makes it an editor that holds nothing of the musician's.
 class SyncDialogFixture : public SyncHostFixture {
 protected:
     SyncDialogFixture() {
@@ -47,7 +47,7 @@ protected:
         setEditorValue(EditorValues::kEditorState, EditorValues::kOnline,
                        EditorValues::kOnlineNone);
         api->MAPI_preventOpenSyncDialog(false);
-        api->syncConsent().edited();
+        api->syncConsent().documentLoaded();
     }
 
     // As the editor starts, or after File > New: nothing of the musician's.
