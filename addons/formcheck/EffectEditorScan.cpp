@@ -47,6 +47,14 @@ Qt::Alignment alignmentOf(std::int64_t flags) {
     return alignment;
 }
 
+// The toolkit's texts as the platform layer draws them: the 7-pixel screen font.
+QFont screenFont() {
+    QFont font(ProductFonts::Screen7);
+    font.setPixelSize(7);
+    font.setStyleStrategy(QFont::NoAntialias);
+    return font;
+}
+
 struct Drawn {
     QString text;
     QRect rect;
@@ -147,10 +155,7 @@ public:
         TextDevice device(like);
         {
             QPainter painter(&device);
-            QFont font(ProductFonts::Screen7);
-            font.setPixelSize(7);
-            font.setStyleStrategy(QFont::NoAntialias);
-            painter.setFont(font);
+            painter.setFont(screenFont());
             QTextOption option;
             if (flags != 0)
                 option.setAlignment(alignmentOf(flags));
@@ -275,6 +280,7 @@ private:
                                   false,
                                   false,
                                   {}});
+            scan.texts.back().font = screenFont();
         }
         for (const DrawnBitmap& b : recorder.bitmaps) {
             // A picture drawn whole is a background whose captions it carries.

@@ -53,8 +53,12 @@ protected:
             for (const form_check::FormBackground& b : scan.backgrounds)
                 for (const QString& same : form_check::samePixels(b.image))
                     backgrounds.insert(same);
+            std::set<const form_check::Allowance*> used;
             const QStringList findings = form_check::checkScan(
-                scan, form.widget, {form.name, form.captionDistance, form_check::allowances()});
+                scan, form.widget,
+                {form.name, form.captionDistance, form_check::allowances(), &used});
+            for (const form_check::Allowance* a : used)
+                excused.insert({a, form.name});
             std::printf("%s: %d findings\n", qPrintable(form.name), int(findings.size()));
             // With FORM_CHECK_NAMES set, the parameter names of the controls of the form.
             if (qEnvironmentVariableIsSet("FORM_CHECK_NAMES"))
@@ -91,6 +95,17 @@ protected:
         EXPECT_EQ(walked.shown.size(), qsizetype(names.size()));
     }
 
+    // Every allowance excuses something in each form it names, of those the walk showed: one
+    // that excuses nothing there names a fault that is mended, or a form it does not concern.
+    void expectAllowancesUsed(const form_walk::Walked& walked) const {
+        for (const form_check::Allowance& a : form_check::allowances())
+            for (const char* name : a.forms)
+                if (walked.shown.contains(QLatin1String(name)))
+                    EXPECT_TRUE(excused.count({&a, QLatin1String(name)}))
+                        << "the allowance of " << a.object << " (" << a.rule << ") excuses "
+                        << "nothing in " << name;
+    }
+
     // Every background of the list was shown.
     void expectBackgrounds(const std::set<QString>& images) const {
         for (const QString& image : images)
@@ -99,6 +114,7 @@ protected:
 
     int failing = 0;
     std::set<QString> backgrounds;
+    std::set<std::pair<const form_check::Allowance*, QString>> excused;
 };
 
 // The standalone shows 131 forms, a DAW host's dialogs 12: a form added to the editor is added
@@ -110,6 +126,7 @@ TEST_F(FormCheckWalk, EveryFormOfTheEditorReadsAsFinished) {
     ASSERT_TRUE(ProductFonts::registerProductFonts());
     const form_walk::Walked walked = form_walk::walkForms(*this, check());
     expectForms(walked, kStandaloneForms);
+    expectAllowancesUsed(walked);
     std::set<QString> images = tableBackgrounds();
     for (const char* image : kDawBackgrounds)
         images.erase(QLatin1String(image));
@@ -130,6 +147,7 @@ TEST_F(FormCheckWalkInADaw, EveryDialogReadsAsFinished) {
     ASSERT_TRUE(ProductFonts::registerProductFonts());
     const form_walk::Walked walked = form_walk::walkDialogs(*this, check());
     expectForms(walked, kDawForms);
+    expectAllowancesUsed(walked);
     expectBackgrounds(setOf(kDawBackgrounds));
     std::printf("%d dialogs checked, %d with findings\n", int(walked.shown.size()), failing);
 }
