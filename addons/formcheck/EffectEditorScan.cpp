@@ -59,6 +59,7 @@ struct Drawn {
     QString text;
     QRect rect;
     QRect clip;
+    QPointF origin; // where its baseline starts
 };
 
 struct DrawnBitmap {
@@ -78,10 +79,10 @@ public:
     void drawTextItem(const QPointF& p, const QTextItem& item) override {
         const QRectF line(p.x(), p.y() - item.ascent(), item.width(),
                           item.ascent() + item.descent());
-        runs.push_back(line.toAlignedRect());
+        runs.push_back({line.toAlignedRect(), p});
     }
     Type type() const override { return QPaintEngine::User; }
-    std::vector<QRect> runs;
+    std::vector<std::pair<QRect, QPointF>> runs;
 };
 
 class TextDevice : public QPaintDevice {
@@ -162,8 +163,8 @@ public:
             painter.drawText(QRectF(toQRect(rect)), QString::fromLatin1(text), option);
         }
         const QRect area = clip.isNull() ? toQRect(rect) : clip;
-        for (const QRect& run : device.engine.runs)
-            texts.push_back({QString::fromLatin1(text), run, area});
+        for (const auto& [run, origin] : device.engine.runs)
+            texts.push_back({QString::fromLatin1(text), run, area, origin});
     }
     void DrawCanvasCopy(YCanvasImp* source, const YRect& target,
                         const YPoint& sourcePoint) override {
@@ -173,7 +174,7 @@ public:
         const QPoint by =
             toQRect(target).topLeft() - QPoint(int(sourcePoint.x), int(sourcePoint.y));
         for (const Drawn& d : from->texts)
-            texts.push_back({d.text, d.rect.translated(by), d.clip.translated(by)});
+            texts.push_back({d.text, d.rect.translated(by), d.clip.translated(by), d.origin + by});
         for (const DrawnBitmap& b : from->bitmaps)
             bitmaps.push_back({b.pixmap, b.target.translated(by), b.source});
     }
@@ -281,6 +282,7 @@ private:
                                   false,
                                   {}});
             scan.texts.back().font = screenFont();
+            scan.texts.back().origin = d.origin + at;
         }
         for (const DrawnBitmap& b : recorder.bitmaps) {
             // A picture drawn whole is a background whose captions it carries.

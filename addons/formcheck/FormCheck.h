@@ -4,9 +4,11 @@
 
 #include <QFont>
 #include <QPoint>
+#include <QPointF>
 #include <QRect>
 #include <QString>
 #include <QStringList>
+#include <optional>
 #include <set>
 #include <span>
 #include <vector>
@@ -60,6 +62,9 @@ struct FormText {
     bool left = false;    // a caption row set from its left edge (its box reaches to the next item)
     bool elided = false;  // a value shortened to fit its field (it ends in the field's trim mark)
     QFont font = QFont(); // the font it is drawn in
+    // Where its baseline starts, as drawn, for a text a widget draws (a run centred in its label
+    // may fall between pixels); none for a caption row, drawn as its row says.
+    std::optional<QPointF> origin = std::nullopt;
 };
 
 // A control that needs a caption: a visible widget bound to a parameter, a popup, one button of

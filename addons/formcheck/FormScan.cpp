@@ -230,6 +230,7 @@ FormScan scanForm(QWidget* form) {
             t.elided = drawn.text.endsWith(QChar(0x2026)) ||
                        (!trim.isEmpty() && drawn.text.endsWith(trim));
             t.font = drawn.font;
+            t.origin = drawn.origin + at.topLeft();
             scan.texts.push_back(std::move(t));
         }
         if (auto* widget = qobject_cast<QWidget*>(object))

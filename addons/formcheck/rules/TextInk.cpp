@@ -24,6 +24,8 @@ const Artwork::Caption* rowOf(const FormText& t) {
 } // namespace
 
 int baselineOf(const FormText& t) {
+    if (t.origin)
+        return qRound(t.origin->y());
     return t.rect.top() + QFontMetrics(t.font).ascent();
 }
 
@@ -43,7 +45,9 @@ TextInk inkOf(const FormText& t) {
             font.setStyleStrategy(QFont::NoAntialias);
             painter.setFont(font);
             painter.setPen(Qt::black);
-            painter.drawText(QPoint(kPad, kPad + QFontMetrics(font).ascent()), t.text);
+            const QPointF baseline = t.origin ? *t.origin - QPointF(ink.origin)
+                                              : QPointF(kPad, kPad + QFontMetrics(font).ascent());
+            painter.drawText(baseline, t.text);
         }
     }
     for (int y = 0; y < ink.mask.height(); ++y) {

@@ -117,10 +117,10 @@ protected:
     std::set<std::pair<const form_check::Allowance*, QString>> excused;
 };
 
-// The standalone shows 131 forms, a DAW host's dialogs 12: a form added to the editor is added
+// The standalone shows 132 forms, a DAW host's dialogs 13: a form added to the editor is added
 // to the lists by name, and counted here.
-static_assert(std::size(kStandaloneForms) == 131);
-static_assert(std::size(kDawForms) == 12);
+static_assert(std::size(kStandaloneForms) == 132);
+static_assert(std::size(kDawForms) == 13);
 
 TEST_F(FormCheckWalk, EveryFormOfTheEditorReadsAsFinished) {
     ASSERT_TRUE(ProductFonts::registerProductFonts());

@@ -127,6 +127,7 @@ inline constexpr const char* kStandaloneForms[] = {
     "about/1/about",
     "import_store/1/import",
     "import_store/4/storeSuperClass",
+    "import_store/4/storeSuperClass/destination",
     "sync/1/initMixing",
     "sync/2/initPart",
     "sync/3/setup",
@@ -141,10 +142,19 @@ inline constexpr const char* kStandaloneForms[] = {
 
 // Every dialog the walk in a DAW host shows.
 inline constexpr const char* kDawForms[] = {
-    "about/1/about",           "import_store/1/import", "import_store/4/storeSuperClass",
-    "sync/1/initMixing",       "sync/2/initPart",       "sync/3/setup",
-    "sync/3/setup/usb-detail", "sync/3/setup/hbus",     "sync/4/utility",
-    "sync/5/setupVSTi",        "sync/6/bulkDialog",     "sync/7/syncDialog",
+    "about/1/about",
+    "import_store/1/import",
+    "import_store/4/storeSuperClass",
+    "import_store/4/storeSuperClass/destination",
+    "sync/1/initMixing",
+    "sync/2/initPart",
+    "sync/3/setup",
+    "sync/3/setup/usb-detail",
+    "sync/3/setup/hbus",
+    "sync/4/utility",
+    "sync/5/setupVSTi",
+    "sync/6/bulkDialog",
+    "sync/7/syncDialog",
 };
 
 // Backgrounds only a DAW host shows: its about box and the setup dialog's port panels.
