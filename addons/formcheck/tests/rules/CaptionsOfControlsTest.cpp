@@ -23,14 +23,27 @@ TEST_F(CaptionsOfControls, ACaptionStandsAboveOrLeftOfItsControlWithinTheDistanc
         {"6 px above", {100, 85, 40, 9}, true},
         {"diagonally apart", {50, 85, 40, 9}, false},
         {"left along its row", {72, 100, 24, 9}, true},
-        // Its words end 14 px before the control: the same distance is too far above it.
-        {"14 px left along its row", {62, 100, 24, 9}, false},
         {"below it", {100, 112, 40, 9}, false},
     };
     for (const Case& c : cases) {
         caption->setGeometry(c.at);
         const QStringList findings = check("caption");
         EXPECT_EQ(findings.isEmpty(), c.captioned) << c.where << "\n" << text(findings);
+    }
+}
+
+// A row's caption left of its knob stands as near as one above it: a "Q" moved from 5 to 14 px
+// left of its knob no longer captions it, nothing between them or not.
+TEST_F(CaptionsOfControls, ASideCaptionStandsNoFurtherThanOneAbove) {
+    CTextSlider* q = value({100, 100, 31, 31}, "00kSystemParam8/kMasterVolume", "dialMidQ");
+    FormScan scan;
+    scan.controls = {control(q, "q")};
+    for (const auto& [gap, captioned] :
+         {std::pair{5, true}, {10, true}, {11, false}, {14, false}}) {
+        scan.texts = {
+            row(QStringLiteral("Q"), {100 - gap - 5, 110, 5, 7}, {QStringLiteral("dialMidQ")})};
+        const QStringList findings = check("caption", scan);
+        EXPECT_EQ(findings.isEmpty(), captioned) << gap << " px\n" << text(findings);
     }
 }
 
