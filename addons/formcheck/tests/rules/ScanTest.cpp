@@ -1,5 +1,6 @@
 // What the scan reads of a form: its backgrounds by their pixels, with the captions of their
 // table rows; a background no image of the table has; each lamp of a row of buttons as a control.
+#include "addons/formcheck/rules/TextInk.h"
 #include "addons/formcheck/tests/rules/RuleForm.h"
 #include "tools/artwork/CaptionTable.h"
 #include "widgets/frames/CBgFrame.h"
@@ -76,6 +77,24 @@ TEST_F(Scan, EachLampOfARowOfButtonsIsAControl) {
         EXPECT_EQ(lamp.key, QStringLiteral("kVoiceElementParam8/kElementAssign"));
     }
     EXPECT_NE(scan.controls[0].rect, scan.controls[2].rect);
+}
+
+// A label's text lies where the label draws it, though a label of odd height centres it between
+// two pixels: the ink the check reads is the ink the form shows.
+TEST_F(Scan, ALabelsInkIsWhereTheLabelDrawsIt) {
+    for (const int height : {9, 10, 13}) {
+        CExpress* caption = label({40, 40, 60, height}, QStringLiteral("Step"));
+        const FormScan scan = form_check::scanForm(&form);
+        ASSERT_EQ(scan.texts.size(), 1u);
+        const QImage shown = form.grab().toImage().convertToFormat(QImage::Format_ARGB32);
+        QRect drawn;
+        for (int y = 40; y < 40 + height; ++y)
+            for (int x = 40; x < 100; ++x)
+                if (shown.pixel(x, y) == qRgb(255, 255, 255))
+                    drawn |= QRect(x, y, 1, 1);
+        EXPECT_EQ(form_check::inkOf(scan.texts[0]).bounds, drawn) << height;
+        delete caption;
+    }
 }
 
 } // namespace
