@@ -82,22 +82,30 @@ TEST_F(Scan, EachLampOfARowOfButtonsIsAControl) {
 // A label's text lies where the label draws it, though a label of odd height centres it between
 // two pixels: the ink the check reads is the ink the form shows.
 TEST_F(Scan, ALabelsInkIsWhereTheLabelDrawsIt) {
+    form.resize(300, 540);
+    auto* holder = new QWidget(&form);
+    holder->setGeometry(0, 0, 300, 540);
+    holder->show();
     for (const QString& family : {ProductFonts::Font7Reg, ProductFonts::Font8})
-        for (int height = 8; height <= 13; ++height) {
-            CExpress* caption = label({40, 40, 60, height}, QStringLiteral("1 Step"));
-            caption->setFont(ProductFonts::pixelFont(family));
-            const FormScan scan = form_check::scanForm(&form);
-            ASSERT_EQ(scan.texts.size(), 1u);
-            const QImage shown = form.grab().toImage().convertToFormat(QImage::Format_ARGB32);
-            QRect drawn;
-            for (int y = 35; y < 45 + height; ++y)
-                for (int x = 40; x < 100; ++x)
-                    if (shown.pixel(x, y) == qRgb(255, 255, 255))
-                        drawn |= QRect(x, y, 1, 1);
-            EXPECT_EQ(form_check::inkOf(scan.texts[0]).bounds, drawn)
-                << family.toStdString() << " in " << height;
-            delete caption;
-        }
+        for (int top = 40; top < 500; top += 37)
+            for (int height = 8; height <= 9; ++height) {
+                auto* caption = new CExpress(holder);
+                caption->setGeometry({40, top, 60, height});
+                caption->setForegroundColor(Qt::white);
+                caption->setFont(ProductFonts::pixelFont(family));
+                caption->setText(QStringLiteral("1 Step"));
+                const FormScan scan = form_check::scanForm(&form);
+                ASSERT_EQ(scan.texts.size(), 1u);
+                const QImage shown = form.grab().toImage().convertToFormat(QImage::Format_ARGB32);
+                QRect drawn;
+                for (int y = top - 5; y < top + height + 5; ++y)
+                    for (int x = 40; x < 100; ++x)
+                        if (shown.pixel(x, y) == qRgb(255, 255, 255))
+                            drawn |= QRect(x, y, 1, 1);
+                EXPECT_EQ(form_check::inkOf(scan.texts[0]).bounds, drawn)
+                    << family.toStdString() << " at " << top << " in " << height;
+                delete caption;
+            }
 }
 
 } // namespace
