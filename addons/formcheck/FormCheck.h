@@ -95,6 +95,8 @@ struct FormBackground {
 };
 
 struct FormScan {
+    // The form's shown objects, as formObjects() lists them (read again by the check when empty).
+    std::vector<QObject*> objects;
     std::vector<FormText> texts;
     std::vector<FormControl> controls;
     std::vector<FormBackground> backgrounds;

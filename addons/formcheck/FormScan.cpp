@@ -170,7 +170,8 @@ void addControl(FormScan& scan, const FormControl& c) {
 
 FormScan scanForm(QWidget* form) {
     FormScan scan;
-    for (QObject* object : formObjects(form)) {
+    scan.objects = formObjects(form);
+    for (QObject* object : scan.objects) {
         const QString owner = path(object, form);
         const QRect at = formRect(object, form);
         QString key;

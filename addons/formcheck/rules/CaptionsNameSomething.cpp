@@ -17,7 +17,7 @@ void captionsNameSomething(RuleContext& c) {
                 break;
             if (object == c.form || object == t.source || isContainer(object))
                 continue;
-            names = gapBetween(t.rect, formRect(object, c.form)) <= c.d;
+            names = gapBetween(t.rect, c.rectOf(object)) <= c.d;
         }
         for (const FormControl& control : c.scan.controls)
             names = names ||

@@ -51,6 +51,9 @@ int wordsShared(const QStringList& caption, const QStringList& control) {
 } // namespace
 
 void captionsReadAsTheirOwn(RuleContext& c) {
+    std::vector<QStringList> controlWords;
+    for (const FormControl& control : c.scan.controls)
+        controlWords.push_back(wordsOf(control));
     for (size_t ti = 0; ti < c.texts.size(); ++ti) {
         const FormText& t = c.texts[ti];
         if (t.names.isEmpty() || !t.caption || c.named[ti].empty())
@@ -62,12 +65,12 @@ void captionsReadAsTheirOwn(RuleContext& c) {
             continue;
         int own = 0;
         for (size_t i : c.named[ti])
-            own = std::max(own, wordsShared(words, wordsOf(c.scan.controls[i])));
+            own = std::max(own, wordsShared(words, controlWords[i]));
         for (size_t i = 0; i < c.scan.controls.size(); ++i) {
             const FormControl& other = c.scan.controls[i];
             if (c.named[ti].count(i) || other.identity == t.source ||
                 distanceBetween(t.rect, other.rect) > 4 * c.d ||
-                wordsShared(words, wordsOf(other)) <= own)
+                wordsShared(words, controlWords[i]) <= own)
                 continue;
             c.find("words", objectOf(t),
                    QStringLiteral("the caption %1 %2 names %3, but its words are those of %4 %5 "

@@ -14,11 +14,11 @@ void captionsRoomy(RuleContext& c) {
             continue;
         const QRect around = t.rect.adjusted(-3, -2, 3, 2);
         for (QObject* object : c.objects) {
-            if (object == t.source || object == c.form || isContainer(object) ||
-                isAncestor(object, hostOf(t.source)) || c.isOwnControl(ti, object))
+            const QRect r = c.rectOf(object);
+            if (!r.intersects(around) || r.intersects(t.rect))
                 continue;
-            const QRect r = formRect(object, c.form);
-            if (!r.intersects(around) || r.intersects(t.rect) ||
+            if (object == t.source || object == c.form || isContainer(object) ||
+                isAncestor(object, hostOf(t.source)) || c.isOwnControl(ti, object) ||
                 !paintedIn(c.paintingOf(object), around.intersected(r).translated(-r.topLeft())))
                 continue;
             const QString owner = path(object, c.form);

@@ -14,12 +14,12 @@ void captionsUncovered(RuleContext& c) {
         for (QObject* object : c.objects) {
             if (object == t.source || object == c.form)
                 continue;
+            const QRect r = c.rectOf(object);
+            if (!r.intersects(t.rect))
+                continue;
             if (!t.background && !qobject_cast<TMemProxy_vst_rack_qx*>(object))
                 continue; // a label may lie on a picture
-            if (!paintsAbove(hostOf(object), hostOf(t.source), object))
-                continue;
-            const QRect r = formRect(object, c.form);
-            if (!r.intersects(t.rect) ||
+            if (!paintsAbove(hostOf(object), hostOf(t.source), object) ||
                 !paintedIn(c.paintingOf(object), t.rect.translated(-r.topLeft())))
                 continue;
             const QString owner = path(object, c.form);

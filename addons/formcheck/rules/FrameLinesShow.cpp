@@ -28,9 +28,12 @@ QPoint hiddenStretch(const QImage& shown, const QImage& picture, QPoint origin, 
             run = 0;
             continue;
         }
-        const QRgb seen = shown.pixel(at);
-        const bool hidden = seen != picture.pixel(in) && seen == shown.pixel(at + out) &&
-                            seen == shown.pixel(at - out);
+        auto pixel = [](const QImage& image, QPoint p) {
+            return reinterpret_cast<const QRgb*>(image.constScanLine(p.y()))[p.x()];
+        };
+        const QRgb seen = pixel(shown, at);
+        const bool hidden = seen != pixel(picture, in) && seen == pixel(shown, at + out) &&
+                            seen == pixel(shown, at - out);
         run = hidden ? run + 1 : 0;
         if (run == kStretch)
             return at - step * (kStretch - 1);

@@ -82,7 +82,7 @@ void framesHoldSomething(RuleContext& c) {
                 if (object == c.form || object == b.object || isContainer(object) ||
                     isAncestor(object, hostOf(b.object)) || drawsOnly(c, object, headings))
                     continue;
-                holds = inside.intersects(formRect(object, c.form));
+                holds = inside.intersects(c.rectOf(object));
             }
             // What a widget draws over its own background (an effect editor's display) shows as
             // pixels the picture does not have.

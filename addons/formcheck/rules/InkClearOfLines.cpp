@@ -20,21 +20,27 @@ bool onPerimeter(const QRect& r, const QPoint& p) {
 
 // The pixels right around the ink (its eight neighbours each), not ink themselves.
 std::vector<QPoint> ringOf(const TextInk& ink) {
-    std::vector<QPoint> ring;
     const QRect around = ink.bounds.adjusted(-1, -1, 1, 1);
+    const int w = around.width();
+    std::vector<char> near(size_t(w) * around.height(), 0);
+    for (int y = ink.bounds.top(); y <= ink.bounds.bottom(); ++y)
+        for (int x = ink.bounds.left(); x <= ink.bounds.right(); ++x)
+            if (ink.at({x, y}))
+                for (int dy = -1; dy <= 1; ++dy)
+                    for (int dx = -1; dx <= 1; ++dx)
+                        near[size_t(y + dy - around.top()) * w + (x + dx - around.left())] = 1;
+    std::vector<QPoint> ring;
     for (int y = around.top(); y <= around.bottom(); ++y)
-        for (int x = around.left(); x <= around.right(); ++x) {
-            const QPoint p(x, y);
-            if (ink.at(p))
-                continue;
-            bool next = false;
-            for (int dy = -1; dy <= 1 && !next; ++dy)
-                for (int dx = -1; dx <= 1 && !next; ++dx)
-                    next = ink.at(p + QPoint(dx, dy));
-            if (next)
-                ring.push_back(p);
-        }
+        for (int x = around.left(); x <= around.right(); ++x)
+            if (near[size_t(y - around.top()) * w + (x - around.left())] && !ink.at({x, y}))
+                ring.emplace_back(x, y);
     return ring;
+}
+
+// Whether an outline's line passes within a pixel of the ink.
+bool lineNear(const Artwork::PanelOutline& o, const QRect& around) {
+    return o.kind != Artwork::PanelOutline::Plate && o.edge.intersects(around) &&
+           !o.edge.adjusted(1, 1, -1, -1).contains(around);
 }
 
 // Whether the form shows the background's own pixel there: not covered by what lies over it.
@@ -52,8 +58,7 @@ bool shows(RuleContext& c, const FormBackground& b, const QPoint& p) {
 QString touchedLine(RuleContext& c, const TextInk& ink, const std::vector<QPoint>& ring) {
     for (const FormBackground& b : c.scan.backgrounds)
         for (const Artwork::PanelOutline& o : b.outlines) {
-            if (o.kind == Artwork::PanelOutline::Plate ||
-                !o.edge.intersects(ink.bounds.adjusted(-1, -1, 1, 1)))
+            if (!lineNear(o, ink.bounds.adjusted(-1, -1, 1, 1)))
                 continue;
             bool across = false;
             for (int y = ink.bounds.top(); y <= ink.bounds.bottom() && !across; ++y)
@@ -72,15 +77,19 @@ QString touchedLine(RuleContext& c, const TextInk& ink, const std::vector<QPoint
 }
 
 // The widget whose painting the ink touches, or nothing.
+// A widget that paints near the caption of its own: not the form, nor what draws the caption or
+// holds what draws it.
+bool paintsNear(const RuleContext& c, const FormText& t, QObject* object, const QRect& around) {
+    return object != c.form && object != t.source && c.rectOf(object).intersects(around) &&
+           !isContainer(object) && !isAncestor(object, hostOf(t.source));
+}
+
 QString touchedWidget(RuleContext& c, const FormText& t, const std::vector<QPoint>& ring,
                       const TextInk& ink) {
     for (QObject* object : c.objects) {
-        if (object == c.form || object == t.source || isContainer(object) ||
-            isAncestor(object, hostOf(t.source)))
+        if (!paintsNear(c, t, object, ink.bounds.adjusted(-1, -1, 1, 1)))
             continue;
-        const QRect r = formRect(object, c.form);
-        if (!r.intersects(ink.bounds.adjusted(-1, -1, 1, 1)))
-            continue;
+        const QRect r = c.rectOf(object);
         const QImage& painting = c.paintingOf(object);
         auto painted = [&](const QPoint& p) {
             const QPoint in = p - r.topLeft();
@@ -110,6 +119,16 @@ void inkClearOfLines(RuleContext& c) {
             continue;
         const TextInk ink = inkOf(t);
         if (ink.bounds.isEmpty())
+            continue;
+        // Most captions stand clear of every line and widget: their ink is not looked into.
+        const QRect around = ink.bounds.adjusted(-1, -1, 1, 1);
+        bool near = false;
+        for (const FormBackground& b : c.scan.backgrounds)
+            for (const Artwork::PanelOutline& o : b.outlines)
+                near = near || lineNear(o, around);
+        for (QObject* object : c.objects)
+            near = near || paintsNear(c, t, object, around);
+        if (!near)
             continue;
         const std::vector<QPoint> ring = ringOf(ink);
         QString touched = touchedLine(c, ink, ring);

@@ -86,7 +86,10 @@ bool isGraph(const QObject* widget) {
 }
 
 RuleContext::RuleContext(const FormScan& scan, QWidget* form, const FormRules& rules)
-    : scan(scan), form(form), rules(rules), d(rules.captionDistance), objects(formObjects(form)) {
+    : scan(scan), form(form), rules(rules), d(rules.captionDistance),
+      objects(scan.objects.empty() ? formObjects(form) : scan.objects) {
+    for (QObject* object : objects)
+        rects.insert(object, formRect(object, form));
     for (size_t i = 0; i < scan.controls.size(); ++i)
         groups[scan.controls[i].key].push_back(i);
     texts = scan.texts;
@@ -122,6 +125,11 @@ void RuleContext::report(const QString& finding) {
     findings << rules.form + QStringLiteral(": ") + finding;
 }
 
+QRect RuleContext::rectOf(QObject* object) const {
+    const auto found = rects.constFind(object);
+    return found == rects.constEnd() ? formRect(object, form) : *found;
+}
+
 const QImage& RuleContext::paintingOf(QObject* object) {
     auto painting = paintings.find(object);
     if (painting == paintings.end())
@@ -136,6 +144,8 @@ const QImage& RuleContext::shot() {
 }
 
 const QImage& RuleContext::pictureOf(const QString& image) {
+    // The table's images never change: each is read once for every form that shows it.
+    static std::map<QString, QImage> pictures;
     auto picture = pictures.find(image);
     if (picture == pictures.end())
         picture =
@@ -233,7 +243,7 @@ void RuleContext::narrowLeftBox(FormText& t) const {
         if (object == form || object == t.source || isContainer(object) ||
             t.names.contains(object->objectName()))
             continue;
-        const QRect r = formRect(object, form);
+        const QRect r = rectOf(object);
         if (!r.contains(t.rect.topLeft()))
             limit(r);
     }

@@ -2,6 +2,7 @@
 
 #include "addons/formcheck/FormCheck.h"
 
+#include <QHash>
 #include <QImage>
 #include <QRect>
 #include <QString>
@@ -57,11 +58,13 @@ public:
     // Adds a finding no allowance can excuse.
     void report(const QString& finding);
 
+    // Where the object lies in the form, read once.
+    QRect rectOf(QObject* object) const;
     // What the object paints by itself, drawn once.
     const QImage& paintingOf(QObject* object);
     // The form as it shows, grabbed once.
     const QImage& shot();
-    // A background's picture, loaded once.
+    // A background's picture, loaded once for every form.
     const QImage& pictureOf(const QString& image);
 
     // A background's row names the controls of that name that lie on the background; a row of a
@@ -92,7 +95,7 @@ private:
     std::set<size_t> reached(size_t ti) const;
 
     std::map<QObject*, QImage> paintings;
-    std::map<QString, QImage> pictures;
+    QHash<QObject*, QRect> rects;
     QImage grabbed;
 };
 

@@ -17,7 +17,8 @@ struct TextInk {
 
     bool at(const QPoint& p) const {
         const QPoint in = p - origin;
-        return mask.rect().contains(in) && qAlpha(mask.pixel(in)) != 0;
+        return mask.rect().contains(in) &&
+               qAlpha(reinterpret_cast<const QRgb*>(mask.constScanLine(in.y()))[in.x()]) != 0;
     }
 };
 

@@ -49,7 +49,7 @@ void widgetsInsideBoxes(RuleContext& c) {
                 if (object == c.form || object == b.object || isContainer(object) ||
                     isAncestor(object, hostOf(b.object)) || !c.liesOn(object, b))
                     continue;
-                const QRect r = formRect(object, c.form);
+                const QRect r = c.rectOf(object);
                 if (!crosses(r) || insideFiller(c, object, o) ||
                     !paintsOnEdge(c, object, r, o.edge))
                     continue;

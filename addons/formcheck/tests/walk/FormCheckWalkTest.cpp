@@ -21,7 +21,7 @@
 #include <set>
 
 using form_walk::kDawBackgrounds;
-using form_walk::kDawForms;
+using form_walk::kDialogForms;
 using form_walk::kStandaloneForms;
 using form_walk::kUnshown;
 using form_walk::Unshown;
@@ -81,10 +81,17 @@ protected:
     }
 
     // The walk showed exactly the forms named, and every one it went to show.
-    static void expectForms(const form_walk::Walked& walked, std::span<const char* const> names) {
+    static void expectForms(const form_walk::Walked& walked,
+                            std::initializer_list<std::span<const char* const>> lists) {
         EXPECT_TRUE(walked.missing.isEmpty())
             << "not shown: " << walked.missing.join(QStringLiteral(", ")).toStdString();
-        const std::set<QString> expected = setOf(names);
+        std::set<QString> expected;
+        size_t count = 0;
+        for (std::span<const char* const> names : lists) {
+            const std::set<QString> some = setOf(names);
+            expected.insert(some.begin(), some.end());
+            count += names.size();
+        }
         std::set<QString> shown;
         for (const QString& name : walked.shown)
             shown.insert(name);
@@ -92,7 +99,7 @@ protected:
             EXPECT_TRUE(shown.count(name)) << "not shown: " << name.toStdString();
         for (const QString& name : shown)
             EXPECT_TRUE(expected.count(name)) << "shown but not known: " << name.toStdString();
-        EXPECT_EQ(walked.shown.size(), qsizetype(names.size()));
+        EXPECT_EQ(walked.shown.size(), qsizetype(count));
     }
 
     // Every allowance excuses something in each form it names, of those the walk showed: one
@@ -117,15 +124,15 @@ protected:
     std::set<std::pair<const form_check::Allowance*, QString>> excused;
 };
 
-// The standalone shows 132 forms, a DAW host's dialogs 13: a form added to the editor is added
-// to the lists by name, and counted here.
-static_assert(std::size(kStandaloneForms) == 132);
-static_assert(std::size(kDawForms) == 13);
+// The standalone shows 119 forms besides the 13 dialogs both hosts show: a form added to the
+// editor is added to the lists by name, and counted here.
+static_assert(std::size(kStandaloneForms) == 119);
+static_assert(std::size(kDialogForms) == 13);
 
 TEST_F(FormCheckWalk, EveryFormOfTheEditorReadsAsFinished) {
     ASSERT_TRUE(ProductFonts::registerProductFonts());
     const form_walk::Walked walked = form_walk::walkForms(*this, check());
-    expectForms(walked, kStandaloneForms);
+    expectForms(walked, {kStandaloneForms, kDialogForms});
     expectAllowancesUsed(walked);
     std::set<QString> images = tableBackgrounds();
     for (const char* image : kDawBackgrounds)
@@ -146,7 +153,7 @@ protected:
 TEST_F(FormCheckWalkInADaw, EveryDialogReadsAsFinished) {
     ASSERT_TRUE(ProductFonts::registerProductFonts());
     const form_walk::Walked walked = form_walk::walkDialogs(*this, check());
-    expectForms(walked, kDawForms);
+    expectForms(walked, {kDialogForms});
     expectAllowancesUsed(walked);
     expectBackgrounds(setOf(kDawBackgrounds));
     std::printf("%d dialogs checked, %d with findings\n", int(walked.shown.size()), failing);
