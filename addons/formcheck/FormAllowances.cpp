@@ -9,7 +9,8 @@ namespace {
 const Allowance kAllowances[] = {
     // The small mixers are forms 805 pixels wide shown 290 wide (and the large ones 493 wide
     // beside a library): the rows and tabs beyond the mixer's edge are cut by the mixer, never
-    // drawn past it.
+    // drawn past it, and the mixer's scroll brings them in; a musician sees whole strips cut
+    // only at the mixer's own edge, as a window cuts what it scrolls.
     {{"multi/mixer/MixerPartS", "multi/mixer/MixerPartS/sliding"},
      "mixerPartSelectGroup",
      "outside",
@@ -54,7 +55,6 @@ const Allowance kAllowances[] = {
      "frameVoicePart",
      "outside",
      "the design keeps the voice strip 801 wide beside a library panel"},
-
     {{"multi/mixer/MixerPartL/beside-library", "voice/mixer/MixerVoiceL/beside-library"},
      "selectADhBus",
      "outside",
@@ -65,8 +65,8 @@ const Allowance kAllowances[] = {
      "outside",
      "the design stretches the narrow mixer to the picture's full 805 while the edit screen "
      "slides away: the last step is three pixels short of it"},
-    // The mute-all button stands over the mute column, five pixels above it: its face is the
-    // column's caption.
+    // The mute-all button stands over the mute column, five pixels above it: its face, an M,
+    // is the column's caption, as the solo column's S is.
     {{"multi/mixer/MixerPartL", "multi/mixer/MixerPartL/beside-library", "multi/mixer/MixerPartS",
       "multi/mixer/MixerPartS/sliding"},
      "buttonsMute",
@@ -116,24 +116,22 @@ const Allowance kAllowances[] = {
      "caption",
      "the design draws the arpeggio slot tab as the picture of its name, ARP 5"},
     // The drum-key spin lies under the drum-key tab, which shows the key it steps and carries
-    // the caption of both.
+    // the caption of both: the spin steps the key the tab names.
     {{"multi/drum/tree", "voice/drum/tree"},
      "TreePart/selectDrum/selectDrumPartCommonElement/spinDrumKey",
      "caption",
      "the design puts the drum-key spin right under the drum-key tab, which shows the key it "
      "steps"},
-    // The velocity-sense faders stand beside the curve they shape, their values and captions
-    // under the curve.
-
     // The user LFO's sixteen step sliders fill their field; each column reads as one step by
-    // the number and the value under it.
+    // the number and the value under it, which squeeze against no other column's.
     {{"multi/normal/PartCommonLFO", "voice/normal/PartCommonLFO"},
      "partCommonLFODrum/userLfo",
      "room",
      "the design stacks each user LFO step's slider, number and value one pixel apart; a "
      "musician reads each column as one step"},
 
-    // Each controller set's depth fader stands at the right of its numbered graph.
+    // Each controller set's depth fader stands at the right of its numbered graph, inside the
+    // graph's row: the row's number and the Depth of its value column name it.
     {{"multi/drum/PartCommonControlSet", "multi/normal/PartCommonControlSet",
       "voice/drum/PartCommonControlSet", "voice/normal/PartCommonControlSet"},
      "partCommonRCVControlSet/controlSetFrame/controllerSetDepthSlider1",
@@ -177,7 +175,8 @@ const Allowance kAllowances[] = {
      "empty",
      "the design keeps the information field under the trees while the info button beside it "
      "hides what it tells: the field is the place the information shows when the button is on"},
-    // The EQ band marks light in their boxes beside the bands' captions.
+    // The EQ band marks light in their boxes beside the bands' captions: an unlit mark is a dark
+    // box beside LOW, MID or HIGH, read as the band's lamp.
     {{"multi/drum/PartCommonGeneral", "multi/normal/PartCommonGeneral"},
      ":/img/editor/kolq_bak_general.png (304,302 9x9)",
      "empty",
@@ -228,9 +227,8 @@ const Allowance kAllowances[] = {
      "empty",
      "the design lights the HIGH band's mark in this box while a control of the band is under the "
      "mouse"},
-    // The key-follow faders stand side by side.
-
-    // Voice mode hides the insertion switch beside the insertion column's title.
+    // Voice mode hides the insertion switch beside the insertion column's title: the title still
+    // names the column of insertion A and B under it.
     {{"voice/drum/EffectSuperClass", "voice/normal/EffectSuperClass"},
      "\"INSERTION\" of :/img/editor/kolq_bak_insoff_efc_par_com.png",
      "shown",
@@ -242,9 +240,8 @@ const Allowance kAllowances[] = {
      "heading",
      "the output column's eight rows are the voice's elements: Element under the column's title "
      "names the rows of Sw, A, B and TH switches, which share the column's frame"},
-    // Each element row stacks its range sliders right under its mode, group and wave fields.
-
-    // The keyboard panel's knob pages and keyboard.
+    // The keyboard panel's knob pages and keyboard: the switch sits in the column its label
+    // heads, and the keyboard is read by its keys.
     {{"multi/keyboard", "voice/keyboard"},
      "tone1Background/btnPortamento",
      "caption",
@@ -255,7 +252,8 @@ const Allowance kAllowances[] = {
      "caption",
      "the on-screen keyboard is read by its keys; the design gives it the whole field under the "
      "knob pages"},
-    // Tabs and title bars that stand as their frame's top edge.
+    // Tabs that stand as their frame's top edge, and a panel that draws its own frame lines over
+    // the column's: the edge a musician sees is whole.
     {{"multi/drum/EffectSuperClass", "multi/normal/EffectSuperClass", "voice/drum/EffectSuperClass",
       "voice/normal/EffectSuperClass"},
      "selectInsertionEffectA",
@@ -274,6 +272,8 @@ const Allowance kAllowances[] = {
      "across",
      "the insertion panel lies on the column's frame lines and draws its own frames over them, "
      "so the column keeps its edges"},
+    // The DAW column names each audio return's host port at the end of its row's line: each
+    // reads as the far end of its line, not as a group.
     {{"sync/5/setupVSTi"},
      "\"RACK QX 1\" of :/img/kolq_bak_set_vsti.png",
      "heading",
