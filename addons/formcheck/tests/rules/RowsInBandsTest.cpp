@@ -1,6 +1,7 @@
 // Each row of controls lies in its background's band: a row stepping further than the bands
 // slips out of its band.
 #include "addons/formcheck/tests/rules/RuleForm.h"
+#include "tools/artwork/PanelScript.h"
 
 namespace {
 
@@ -31,6 +32,20 @@ TEST_F(RowsInBands, ARowOfControlsOutOfItsBand) {
     // Taller than a band: no row of the table.
     scan.controls[1].rect.setHeight(30);
     EXPECT_EQ(text(check("band", scan)), "");
+}
+
+// The bands are the rows a background's panel script draws: each band its area, its edge the
+// darker line along its bottom.
+TEST_F(RowsInBands, TheBandsAreTheRowsThePanelScriptDraws) {
+    std::vector<QRect> areas;
+    for (const Outline& o :
+         Artwork::panelOutlines(QStringLiteral("fill ground;rows 30 42 479 57 3 57")))
+        if (o.kind == Outline::Band) {
+            areas.push_back(o.area);
+            EXPECT_EQ(o.edge, QRect(o.area.left(), o.area.bottom(), o.area.width(), 1));
+        }
+    EXPECT_EQ(areas,
+              (std::vector<QRect>{{30, 42, 479, 57}, {30, 99, 479, 57}, {30, 156, 479, 57}}));
 }
 
 } // namespace
