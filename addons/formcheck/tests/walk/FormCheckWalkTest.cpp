@@ -106,11 +106,13 @@ protected:
     // that excuses nothing there names a fault that is mended, or a form it does not concern.
     void expectAllowancesUsed(const form_walk::Walked& walked) const {
         for (const form_check::Allowance& a : form_check::allowances())
-            for (const char* name : a.forms)
-                if (walked.shown.contains(QLatin1String(name)))
-                    EXPECT_TRUE(excused.count({&a, QLatin1String(name)}))
-                        << "the allowance of " << a.object << " (" << a.rule << ") excuses "
-                        << "nothing in " << name;
+            for (const char* name : a.forms) {
+                if (!walked.shown.contains(QLatin1String(name)))
+                    continue;
+                EXPECT_TRUE(excused.count({&a, QLatin1String(name)}))
+                    << "the allowance of " << a.object << " (" << a.rule << ") excuses "
+                    << "nothing in " << name;
+            }
     }
 
     // Every background of the list was shown.
