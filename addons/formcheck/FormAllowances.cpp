@@ -6,6 +6,10 @@ namespace {
 
 // The forms (their exact names), the one object, the one rule, and why: the design that draws
 // it so, and why a musician is not misled.
+constexpr const char* kWaveButtonReason =
+    "the design stands the wave buttons, each the picture of its wave, 13 pixels under the Wave "
+    "list of the same parameter: the list's caption names the group under it";
+
 const Allowance kAllowances[] = {
     // The small mixers are forms 805 pixels wide shown 290 wide (and the large ones 493 wide
     // beside a library): the rows and tabs beyond the mixer's edge are cut by the mixer, never
@@ -115,13 +119,6 @@ const Allowance kAllowances[] = {
      "selectArpBackground/btnArp5",
      "caption",
      "the design draws the arpeggio slot tab as the picture of its name, ARP 5"},
-    // The drum-key spin lies under the drum-key tab, which shows the key it steps and carries
-    // the caption of both: the spin steps the key the tab names.
-    {{"multi/drum/tree", "voice/drum/tree"},
-     "TreePart/selectDrum/selectDrumPartCommonElement/spinDrumKey",
-     "caption",
-     "the design puts the drum-key spin right under the drum-key tab, which shows the key it "
-     "steps"},
     // The user LFO's sixteen step sliders fill their field; each column reads as one step by
     // the number and the value under it, which squeeze against no other column's.
     {{"multi/normal/PartCommonLFO", "voice/normal/PartCommonLFO"},
@@ -129,6 +126,94 @@ const Allowance kAllowances[] = {
      "room",
      "the design stacks each user LFO step's slider, number and value one pixel apart; a "
      "musician reads each column as one step"},
+
+    // The pages' wave buttons, the element rows' wave fields and the audio-input strip beside a
+    // library.
+    // Each LFO wave button is the picture of the wave it selects, in the group that stands right
+    // under the Wave list of the same parameter, 13 pixels under it: one pixel beyond the
+    // caption's reach. A caption of their own between the list and the group would only repeat
+    // the list's.
+    {{"multi/normal/PartCommonLFO", "voice/normal/PartCommonLFO"},
+     "partCommonLFODrum/radioGroup/triRadio",
+     "caption",
+     kWaveButtonReason},
+    {{"multi/normal/PartCommonLFO", "voice/normal/PartCommonLFO"},
+     "partCommonLFODrum/radioGroup/triPlusRadio",
+     "caption",
+     kWaveButtonReason},
+    {{"multi/normal/PartCommonLFO", "voice/normal/PartCommonLFO"},
+     "partCommonLFODrum/radioGroup/sawupRadio",
+     "caption",
+     kWaveButtonReason},
+    {{"multi/normal/PartCommonLFO", "voice/normal/PartCommonLFO"},
+     "partCommonLFODrum/radioGroup/sawdownRadio",
+     "caption",
+     kWaveButtonReason},
+    {{"multi/normal/PartCommonLFO", "voice/normal/PartCommonLFO"},
+     "partCommonLFODrum/radioGroup/squ14Radio",
+     "caption",
+     kWaveButtonReason},
+    {{"multi/normal/PartCommonLFO", "voice/normal/PartCommonLFO"},
+     "partCommonLFODrum/radioGroup/squ132Radio",
+     "caption",
+     kWaveButtonReason},
+    {{"multi/normal/PartCommonLFO", "voice/normal/PartCommonLFO"},
+     "partCommonLFODrum/radioGroup/squRadio",
+     "caption",
+     kWaveButtonReason},
+    {{"multi/normal/PartCommonLFO", "voice/normal/PartCommonLFO"},
+     "partCommonLFODrum/radioGroup/squ23Radio",
+     "caption",
+     kWaveButtonReason},
+    {{"multi/normal/PartCommonLFO", "voice/normal/PartCommonLFO"},
+     "partCommonLFODrum/radioGroup/squ34Radio",
+     "caption",
+     kWaveButtonReason},
+    {{"multi/normal/PartCommonLFO", "voice/normal/PartCommonLFO"},
+     "partCommonLFODrum/radioGroup/trpzdRadio",
+     "caption",
+     kWaveButtonReason},
+    {{"multi/normal/PartCommonLFO", "voice/normal/PartCommonLFO"},
+     "partCommonLFODrum/radioGroup/sh1Radio",
+     "caption",
+     kWaveButtonReason},
+    {{"multi/normal/PartCommonLFO", "voice/normal/PartCommonLFO"},
+     "partCommonLFODrum/radioGroup/sh2Radio",
+     "caption",
+     kWaveButtonReason},
+    {{"multi/normal/PartCommonLFO", "voice/normal/PartCommonLFO"},
+     "partCommonLFODrum/radioGroup/userRadio",
+     "caption",
+     kWaveButtonReason},
+    {{"multi/normal/ElementLFOEQ", "voice/normal/ElementLFOEQ"},
+     "LFOFrame/lfoWaveButtonGroup/lfoButton1",
+     "caption",
+     kWaveButtonReason},
+    {{"multi/normal/ElementLFOEQ", "voice/normal/ElementLFOEQ"},
+     "LFOFrame/lfoWaveButtonGroup/lfoButton2",
+     "caption",
+     kWaveButtonReason},
+    {{"multi/normal/ElementLFOEQ", "voice/normal/ElementLFOEQ"},
+     "LFOFrame/lfoWaveButtonGroup/lfoButton3",
+     "caption",
+     kWaveButtonReason},
+    // The rows of all elements stand 62 pixels apart, each wave field 10 pixels high at its
+    // row's top with the group list 8 pixels before it: the Wave heading over the first row heads
+    // the column of wave fields as Coarse to Level head theirs, one field in each row's band.
+    {{"multi/normal/ElementAll", "voice/normal/ElementAll"},
+     "ElementAllParam/labelWaveName",
+     "caption",
+     "the design steps the element rows 62 pixels and puts each row's wave field at its top: "
+     "the Wave heading over the first row heads the column, one field in each row's band"},
+    // Beside a library the large audio-input mixer narrows to 493 pixels, and its strip, whose
+    // form stays 801 wide, hides its sends, pan, level and output and keeps only its select and
+    // its 489-pixel highlight, inside the mixer: the strip is then the audio-input part's select
+    // row, its controls shown again when the library closes.
+    {{"multi/mixer/MixerADhBusL/beside-library", "voice/mixer/MixerADhBusL/beside-library"},
+     "MixerADhBusLBar",
+     "outside",
+     "the design keeps the audio-input strip's form 801 wide and narrows it beside a library to "
+     "its select and its 489-pixel highlight, which lie inside the mixer"},
 
     // Each controller set's depth fader stands at the right of its numbered graph, inside the
     // graph's row: the row's number and the Depth of its value column name it.

@@ -160,9 +160,6 @@ struct Unshown {
     const char* why;
 };
 inline constexpr Unshown kUnshown[] = {
-    {":/img/flng_bak_mix.png",
-     "the flanger's MIX area in its disabled look: its editor never switches MIX off, but the "
-     "picture stays in its resources as the effect's bitmap 170"},
     {":/img/editor/kolq_bak_lcd_adhbus.png",
      "the routing diagram of an audio-input part with its own insertion routing, a diagram "
      "type no view of this editor sets"},
