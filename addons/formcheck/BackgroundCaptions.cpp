@@ -34,6 +34,7 @@ void addBackground(FormScan& scan, const QString& image, const QRect& at, QObjec
                    c->controls,
                    c->line,
                    !c->centred && c->area.width() <= 0};
+        t.font = c->font();
         scan.texts.push_back(std::move(t));
     }
 }

@@ -61,6 +61,7 @@ public:
         text.text = item.text();
         text.font = item.font();
         text.rect = transform.mapRect(line).toAlignedRect();
+        text.origin = transform.map(p);
         text.clip = area;
         if (painter && painter->hasClipping())
             text.clip = painter->clipBoundingRect().toAlignedRect().intersected(area);

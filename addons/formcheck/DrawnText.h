@@ -2,6 +2,7 @@
 
 #include <QFont>
 #include <QPixmap>
+#include <QPointF>
 #include <QRect>
 #include <QString>
 #include <vector>
@@ -19,6 +20,8 @@ struct DrawnText {
     QFont font;
     QRect rect; // the run's line box (advance by ascent plus descent), in the drawer's coordinates
     QRect clip; // the clip in force, or the drawer's whole area when none
+    QPointF origin; // where the run's baseline starts, as drawn (a centred run may fall between
+                    // pixels)
 };
 
 // A picture the drawer puts on itself, as drawn (the part of the pixmap the painter took).

@@ -47,10 +47,19 @@ Qt::Alignment alignmentOf(std::int64_t flags) {
     return alignment;
 }
 
+// The toolkit's texts as the platform layer draws them: the 7-pixel screen font.
+QFont screenFont() {
+    QFont font(ProductFonts::Screen7);
+    font.setPixelSize(7);
+    font.setStyleStrategy(QFont::NoAntialias);
+    return font;
+}
+
 struct Drawn {
     QString text;
     QRect rect;
     QRect clip;
+    QPointF origin; // where its baseline starts
 };
 
 struct DrawnBitmap {
@@ -70,10 +79,10 @@ public:
     void drawTextItem(const QPointF& p, const QTextItem& item) override {
         const QRectF line(p.x(), p.y() - item.ascent(), item.width(),
                           item.ascent() + item.descent());
-        runs.push_back(line.toAlignedRect());
+        runs.push_back({line.toAlignedRect(), p});
     }
     Type type() const override { return QPaintEngine::User; }
-    std::vector<QRect> runs;
+    std::vector<std::pair<QRect, QPointF>> runs;
 };
 
 class TextDevice : public QPaintDevice {
@@ -147,18 +156,15 @@ public:
         TextDevice device(like);
         {
             QPainter painter(&device);
-            QFont font(ProductFonts::Screen7);
-            font.setPixelSize(7);
-            font.setStyleStrategy(QFont::NoAntialias);
-            painter.setFont(font);
+            painter.setFont(screenFont());
             QTextOption option;
             if (flags != 0)
                 option.setAlignment(alignmentOf(flags));
             painter.drawText(QRectF(toQRect(rect)), QString::fromLatin1(text), option);
         }
         const QRect area = clip.isNull() ? toQRect(rect) : clip;
-        for (const QRect& run : device.engine.runs)
-            texts.push_back({QString::fromLatin1(text), run, area});
+        for (const auto& [run, origin] : device.engine.runs)
+            texts.push_back({QString::fromLatin1(text), run, area, origin});
     }
     void DrawCanvasCopy(YCanvasImp* source, const YRect& target,
                         const YPoint& sourcePoint) override {
@@ -168,7 +174,7 @@ public:
         const QPoint by =
             toQRect(target).topLeft() - QPoint(int(sourcePoint.x), int(sourcePoint.y));
         for (const Drawn& d : from->texts)
-            texts.push_back({d.text, d.rect.translated(by), d.clip.translated(by)});
+            texts.push_back({d.text, d.rect.translated(by), d.clip.translated(by), d.origin + by});
         for (const DrawnBitmap& b : from->bitmaps)
             bitmaps.push_back({b.pixmap, b.target.translated(by), b.source});
     }
@@ -275,6 +281,8 @@ private:
                                   false,
                                   false,
                                   {}});
+            scan.texts.back().font = screenFont();
+            scan.texts.back().origin = d.origin + at;
         }
         for (const DrawnBitmap& b : recorder.bitmaps) {
             // A picture drawn whole is a background whose captions it carries.

@@ -4,206 +4,399 @@ namespace form_check {
 
 namespace {
 
-// Form (a part of the form's name), object, rule, and why: the design that draws
-// it so, or why a musician is not misled.
+// The forms (their exact names), the one object, the one rule, and why: the design that draws
+// it so, and why a musician is not misled.
+constexpr const char* kWaveButtonReason =
+    "the design stands the wave buttons, each the picture of its wave, 13 pixels under the Wave "
+    "list of the same parameter: the list's caption names the group under it";
+
 const Allowance kAllowances[] = {
     // The small mixers are forms 805 pixels wide shown 290 wide (and the large ones 493 wide
     // beside a library): the rows and tabs beyond the mixer's edge are cut by the mixer, never
-    // drawn past it.
-    {"MixerPartS", "mixerPartSelectGroup", "outside",
+    // drawn past it, and the mixer's scroll brings them in; a musician sees whole strips cut
+    // only at the mixer's own edge, as a window cuts what it scrolls.
+    {{"multi/mixer/MixerPartS", "multi/mixer/MixerPartS/sliding"},
+     "mixerPartSelectGroup",
+     "outside",
      "the design places the strips' group 805 wide in the small part mixer"},
-    {"MixerPartS", "selectADhBus", "outside",
+    {{"multi/mixer/MixerPartS", "multi/mixer/MixerPartS/sliding"},
+     "selectADhBus",
+     "outside",
      "the design places the audio-input tab at 147, 507, 658 wide in the small part mixer"},
-    {"MixerADhBusS", "frameMultiCommon", "outside",
+    {{"multi/mixer/MixerADhBusS", "multi/mixer/MixerADhBusS/sliding", "voice/mixer/MixerADhBusS",
+      "voice/mixer/MixerADhBusS/sliding"},
+     "frameMultiCommon",
+     "outside",
      "the design places the multi-common strip 801 wide in the small audio-input mixer"},
-    {"MixerADhBusS", "MixerADhBusSBar", "outside",
+    {{"multi/mixer/MixerADhBusS", "multi/mixer/MixerADhBusS/sliding", "voice/mixer/MixerADhBusS",
+      "voice/mixer/MixerADhBusS/sliding"},
+     "MixerADhBusSBar",
+     "outside",
      "the design gives the audio-input strip its form of 801 by 27"},
-    {"MixerVoiceS", "frameMultiCommon", "outside",
+    {{"voice/mixer/MixerVoiceS", "voice/mixer/MixerVoiceS/sliding"},
+     "frameMultiCommon",
+     "outside",
      "the design places the multi-common strip 801 wide in the small voice mixer"},
-    {"MixerVoiceS", "frameVoicePart", "outside",
+    {{"voice/mixer/MixerVoiceS", "voice/mixer/MixerVoiceS/sliding"},
+     "frameVoicePart",
+     "outside",
      "the design places the voice strip 801 wide in the small voice mixer"},
-    {"MixerVoiceS", "selectADhBus", "outside",
+    {{"voice/mixer/MixerVoiceS", "voice/mixer/MixerVoiceS/sliding"},
+     "selectADhBus",
+     "outside",
      "the design places the audio-input tab as the small part mixer does"},
-    {"beside-library", "mixerPartSelectGroup", "outside",
+    {{"multi/mixer/MixerPartL/beside-library"},
+     "mixerPartSelectGroup",
+     "outside",
      "the design keeps the large mixer's strips 805 wide when the mixer narrows beside a "
      "library panel"},
-    {"beside-library", "frameMultiCommon", "outside",
+    {{"multi/mixer/MixerADhBusL/beside-library", "voice/mixer/MixerADhBusL/beside-library",
+      "voice/mixer/MixerVoiceL/beside-library"},
+     "frameMultiCommon",
+     "outside",
      "the design keeps the multi-common strip 801 wide beside a library panel"},
-    {"beside-library", "frameVoicePart", "outside",
+    {{"voice/mixer/MixerVoiceL/beside-library"},
+     "frameVoicePart",
+     "outside",
      "the design keeps the voice strip 801 wide beside a library panel"},
-    {"beside-library", "MixerADhBusLBar", "outside",
-     "the design keeps the audio-input strip 801 wide beside a library panel"},
-    {"beside-library", "selectADhBus", "outside",
+    {{"multi/mixer/MixerPartL/beside-library", "voice/mixer/MixerVoiceL/beside-library"},
+     "selectADhBus",
+     "outside",
      "the design keeps the audio-input tab 658 wide beside a library panel"},
-    {"sliding", "backgroundOP", "outside",
+    {{"multi/mixer/MixerADhBusS/sliding", "multi/mixer/MixerPartS/sliding",
+      "voice/mixer/MixerADhBusS/sliding", "voice/mixer/MixerVoiceS/sliding"},
+     "backgroundOP",
+     "outside",
      "the design stretches the narrow mixer to the picture's full 805 while the edit screen "
      "slides away: the last step is three pixels short of it"},
-    // The mute-all button stands over the mute column, five pixels above it: its face is the
-    // column's caption.
-    {"MixerPart", "buttonsMute", "caption",
+    // The mute-all button stands over the mute column, five pixels above it: its face, an M,
+    // is the column's caption, as the solo column's S is.
+    {{"multi/mixer/MixerPartL", "multi/mixer/MixerPartL/beside-library", "multi/mixer/MixerPartS",
+      "multi/mixer/MixerPartS/sliding"},
+     "buttonsMute",
+     "caption",
      "the design puts the mute-all button, its face an M, over the mute column"},
-    // The knob function buttons are pictures of their functions.
-    {"keyboard", "functionSelectBackground/btnFuncSelTone1", "caption",
-     "the design draws each knob-function button as the picture of its function (Tone 1, "
-     "Tone 2, EQ, Assign)"},
-    // The arpeggio tabs are pictures of their names (ARP 1 to ARP 5).
-    {"PartCommonArpeggiator", "selectArpBackground/btnArp3", "caption",
-     "the design draws the arpeggio slot tabs as pictures of their names, ARP 1 to ARP 5"},
-    // The drum-key spin lies under the drum-key tab, which shows the key it steps and carries
-    // the caption of both.
-    {"drum/tree", "TreePart/selectDrum/selectDrumPartCommonElement/spinDrumKey", "caption",
-     "the design puts the drum-key spin right under the drum-key tab, which shows the key it "
-     "steps"},
-    // The velocity-sense faders stand beside the curve they shape, their values and captions
-    // under the curve.
-    {"PartCommonGeneral", "noteVelocityLimit/senseDepthSlider", "caption",
-     "the design places the velocity-sense depth fader beside the curve it bends, its caption "
-     "and value under the curve"},
-    {"PartCommonGeneral", "noteVelocityLimit/senseOffsetSlider", "caption",
-     "the design places the velocity-sense offset fader beside the curve it moves, its caption "
-     "and value under the curve"},
+    // The knob function buttons are pictures of their functions, the arpeggio tabs pictures of
+    // their names: each reads as its own caption.
+    {{"multi/keyboard", "voice/keyboard"},
+     "functionSelectBackground/btnFuncSelTone1",
+     "caption",
+     "the design draws the knob-function button as the picture of its function, Tone 1"},
+    {{"multi/keyboard", "voice/keyboard"},
+     "functionSelectBackground/btnFuncSelTone2",
+     "caption",
+     "the design draws the knob-function button as the picture of its function, Tone 2"},
+    {{"multi/keyboard", "voice/keyboard"},
+     "functionSelectBackground/btnFuncSelEq",
+     "caption",
+     "the design draws the knob-function button as the picture of its function, EQ"},
+    {{"multi/keyboard", "voice/keyboard"},
+     "functionSelectBackground/btnFuncSelAsgn",
+     "caption",
+     "the design draws the knob-function button as the picture of its function, Assign"},
+    {{"multi/drum/PartCommonArpeggiator", "multi/normal/PartCommonArpeggiator",
+      "voice/drum/PartCommonArpeggiator", "voice/normal/PartCommonArpeggiator"},
+     "selectArpBackground/btnArp1",
+     "caption",
+     "the design draws the arpeggio slot tab as the picture of its name, ARP 1"},
+    {{"multi/drum/PartCommonArpeggiator", "multi/normal/PartCommonArpeggiator",
+      "voice/drum/PartCommonArpeggiator", "voice/normal/PartCommonArpeggiator"},
+     "selectArpBackground/btnArp2",
+     "caption",
+     "the design draws the arpeggio slot tab as the picture of its name, ARP 2"},
+    {{"multi/drum/PartCommonArpeggiator", "multi/normal/PartCommonArpeggiator",
+      "voice/drum/PartCommonArpeggiator", "voice/normal/PartCommonArpeggiator"},
+     "selectArpBackground/btnArp3",
+     "caption",
+     "the design draws the arpeggio slot tab as the picture of its name, ARP 3"},
+    {{"multi/drum/PartCommonArpeggiator", "multi/normal/PartCommonArpeggiator",
+      "voice/drum/PartCommonArpeggiator", "voice/normal/PartCommonArpeggiator"},
+     "selectArpBackground/btnArp4",
+     "caption",
+     "the design draws the arpeggio slot tab as the picture of its name, ARP 4"},
+    {{"multi/drum/PartCommonArpeggiator", "multi/normal/PartCommonArpeggiator",
+      "voice/drum/PartCommonArpeggiator", "voice/normal/PartCommonArpeggiator"},
+     "selectArpBackground/btnArp5",
+     "caption",
+     "the design draws the arpeggio slot tab as the picture of its name, ARP 5"},
     // The user LFO's sixteen step sliders fill their field; each column reads as one step by
-    // the number and the value under it.
-    {"PartCommonLFO", "partCommonLFODrum/userLfo", "room",
+    // the number and the value under it, which squeeze against no other column's.
+    {{"multi/normal/PartCommonLFO", "voice/normal/PartCommonLFO"},
+     "partCommonLFODrum/userLfo",
+     "room",
      "the design stacks each user LFO step's slider, number and value one pixel apart; a "
      "musician reads each column as one step"},
-    {"PartCommonLFO", "Step Values", "border",
-     "the design leaves one caption row between the step count's popup and the step sliders' "
-     "field: the caption fills it to the field's edge"},
-    {"PartCommonLFO", "Step Values", "room",
-     "the design leaves one caption row between the step count's popup and the step sliders' "
-     "field: the caption fills it to the popup's edge"},
-    // Each controller set's depth fader stands at the right of its numbered graph.
-    {"PartCommonControlSet", "partCommonRCVControlSet/controlSetFrame/controllerSetDepthSlider1",
+
+    // The pages' wave buttons, the element rows' wave fields and the audio-input strip beside a
+    // library.
+    // Each LFO wave button is the picture of the wave it selects, in the group that stands right
+    // under the Wave list of the same parameter, 13 pixels under it: one pixel beyond the
+    // caption's reach. A caption of their own between the list and the group would only repeat
+    // the list's.
+    {{"multi/normal/PartCommonLFO", "voice/normal/PartCommonLFO"},
+     "partCommonLFODrum/radioGroup/triRadio",
+     "caption",
+     kWaveButtonReason},
+    {{"multi/normal/PartCommonLFO", "voice/normal/PartCommonLFO"},
+     "partCommonLFODrum/radioGroup/triPlusRadio",
+     "caption",
+     kWaveButtonReason},
+    {{"multi/normal/PartCommonLFO", "voice/normal/PartCommonLFO"},
+     "partCommonLFODrum/radioGroup/sawupRadio",
+     "caption",
+     kWaveButtonReason},
+    {{"multi/normal/PartCommonLFO", "voice/normal/PartCommonLFO"},
+     "partCommonLFODrum/radioGroup/sawdownRadio",
+     "caption",
+     kWaveButtonReason},
+    {{"multi/normal/PartCommonLFO", "voice/normal/PartCommonLFO"},
+     "partCommonLFODrum/radioGroup/squ14Radio",
+     "caption",
+     kWaveButtonReason},
+    {{"multi/normal/PartCommonLFO", "voice/normal/PartCommonLFO"},
+     "partCommonLFODrum/radioGroup/squ132Radio",
+     "caption",
+     kWaveButtonReason},
+    {{"multi/normal/PartCommonLFO", "voice/normal/PartCommonLFO"},
+     "partCommonLFODrum/radioGroup/squRadio",
+     "caption",
+     kWaveButtonReason},
+    {{"multi/normal/PartCommonLFO", "voice/normal/PartCommonLFO"},
+     "partCommonLFODrum/radioGroup/squ23Radio",
+     "caption",
+     kWaveButtonReason},
+    {{"multi/normal/PartCommonLFO", "voice/normal/PartCommonLFO"},
+     "partCommonLFODrum/radioGroup/squ34Radio",
+     "caption",
+     kWaveButtonReason},
+    {{"multi/normal/PartCommonLFO", "voice/normal/PartCommonLFO"},
+     "partCommonLFODrum/radioGroup/trpzdRadio",
+     "caption",
+     kWaveButtonReason},
+    {{"multi/normal/PartCommonLFO", "voice/normal/PartCommonLFO"},
+     "partCommonLFODrum/radioGroup/sh1Radio",
+     "caption",
+     kWaveButtonReason},
+    {{"multi/normal/PartCommonLFO", "voice/normal/PartCommonLFO"},
+     "partCommonLFODrum/radioGroup/sh2Radio",
+     "caption",
+     kWaveButtonReason},
+    {{"multi/normal/PartCommonLFO", "voice/normal/PartCommonLFO"},
+     "partCommonLFODrum/radioGroup/userRadio",
+     "caption",
+     kWaveButtonReason},
+    {{"multi/normal/ElementLFOEQ", "voice/normal/ElementLFOEQ"},
+     "LFOFrame/lfoWaveButtonGroup/lfoButton1",
+     "caption",
+     kWaveButtonReason},
+    {{"multi/normal/ElementLFOEQ", "voice/normal/ElementLFOEQ"},
+     "LFOFrame/lfoWaveButtonGroup/lfoButton2",
+     "caption",
+     kWaveButtonReason},
+    {{"multi/normal/ElementLFOEQ", "voice/normal/ElementLFOEQ"},
+     "LFOFrame/lfoWaveButtonGroup/lfoButton3",
+     "caption",
+     kWaveButtonReason},
+    // The rows of all elements stand 62 pixels apart, each wave field 10 pixels high at its
+    // row's top with the group list 8 pixels before it: the Wave heading over the first row heads
+    // the column of wave fields as Coarse to Level head theirs, one field in each row's band.
+    {{"multi/normal/ElementAll", "voice/normal/ElementAll"},
+     "ElementAllParam/labelWaveName",
+     "caption",
+     "the design steps the element rows 62 pixels and puts each row's wave field at its top: "
+     "the Wave heading over the first row heads the column, one field in each row's band"},
+    // Beside a library the large audio-input mixer narrows to 493 pixels, and its strip, whose
+    // form stays 801 wide, hides its sends, pan, level and output and keeps only its select and
+    // its 489-pixel highlight, inside the mixer: the strip is then the audio-input part's select
+    // row, its controls shown again when the library closes.
+    {{"multi/mixer/MixerADhBusL/beside-library", "voice/mixer/MixerADhBusL/beside-library"},
+     "MixerADhBusLBar",
+     "outside",
+     "the design keeps the audio-input strip's form 801 wide and narrows it beside a library to "
+     "its select and its 489-pixel highlight, which lie inside the mixer"},
+
+    // Each controller set's depth fader stands at the right of its numbered graph, inside the
+    // graph's row: the row's number and the Depth of its value column name it.
+    {{"multi/drum/PartCommonControlSet", "multi/normal/PartCommonControlSet",
+      "voice/drum/PartCommonControlSet", "voice/normal/PartCommonControlSet"},
+     "partCommonRCVControlSet/controlSetFrame/controllerSetDepthSlider1",
      "caption",
      "the design stands set 1's depth fader, the set's Depth, at the right of depth graph 1, "
      "whose curve it bends"},
-    {"PartCommonControlSet", "partCommonRCVControlSet/controlSetFrame/controllerSetDepthSlider2",
+    {{"multi/drum/PartCommonControlSet", "multi/normal/PartCommonControlSet",
+      "voice/drum/PartCommonControlSet", "voice/normal/PartCommonControlSet"},
+     "partCommonRCVControlSet/controlSetFrame/controllerSetDepthSlider2",
      "caption",
      "the design stands set 2's depth fader, the set's Depth, at the right of depth graph 2, "
      "whose curve it bends"},
-    {"PartCommonControlSet", "partCommonRCVControlSet/controlSetFrame/controllerSetDepthSlider3",
+    {{"multi/drum/PartCommonControlSet", "multi/normal/PartCommonControlSet",
+      "voice/drum/PartCommonControlSet", "voice/normal/PartCommonControlSet"},
+     "partCommonRCVControlSet/controlSetFrame/controllerSetDepthSlider3",
      "caption",
      "the design stands set 3's depth fader, the set's Depth, at the right of depth graph 3, "
      "whose curve it bends"},
-    {"PartCommonControlSet", "partCommonRCVControlSet/controlSetFrame/controllerSetDepthSlider4",
+    {{"multi/drum/PartCommonControlSet", "multi/normal/PartCommonControlSet",
+      "voice/drum/PartCommonControlSet", "voice/normal/PartCommonControlSet"},
+     "partCommonRCVControlSet/controlSetFrame/controllerSetDepthSlider4",
      "caption",
      "the design stands set 4's depth fader, the set's Depth, at the right of depth graph 4, "
      "whose curve it bends"},
-    {"PartCommonControlSet", "partCommonRCVControlSet/controlSetFrame/controllerSetDepthSlider5",
+    {{"multi/drum/PartCommonControlSet", "multi/normal/PartCommonControlSet",
+      "voice/drum/PartCommonControlSet", "voice/normal/PartCommonControlSet"},
+     "partCommonRCVControlSet/controlSetFrame/controllerSetDepthSlider5",
      "caption",
      "the design stands set 5's depth fader, the set's Depth, at the right of depth graph 5, "
      "whose curve it bends"},
-    {"PartCommonControlSet", "partCommonRCVControlSet/controlSetFrame/controllerSetDepthSlider6",
+    {{"multi/drum/PartCommonControlSet", "multi/normal/PartCommonControlSet",
+      "voice/drum/PartCommonControlSet", "voice/normal/PartCommonControlSet"},
+     "partCommonRCVControlSet/controlSetFrame/controllerSetDepthSlider6",
      "caption",
      "the design stands set 6's depth fader, the set's Depth, at the right of depth graph 6, "
      "whose curve it bends"},
     // The information field under the trees stays while its button hides the information.
-    {"tree", ":/img/center/kolq_bak_inf.png", "empty",
+    {{"multi/normal/tree", "multi/drum/tree", "multi/common-tree", "multi/audio-input/tree",
+      "voice/normal/tree", "voice/drum/tree", "voice/common-tree", "voice/audio-input/tree"},
+     ":/img/center/kolq_bak_inf.png (21,453 173x77)",
+     "empty",
      "the design keeps the information field under the trees while the info button beside it "
-     "hides what it tells"},
-    // The EQ band marks light in their boxes beside the bands' captions.
-    {"", ":/img/editor/kolq_bak_general.png (304,302 9x9)", "empty",
+     "hides what it tells: the field is the place the information shows when the button is on"},
+    // The EQ band marks light in their boxes beside the bands' captions: an unlit mark is a dark
+    // box beside LOW, MID or HIGH, read as the band's lamp.
+    {{"multi/drum/PartCommonGeneral", "multi/normal/PartCommonGeneral"},
+     ":/img/editor/kolq_bak_general.png (304,302 9x9)",
+     "empty",
      "the design lights the LOW band's mark in this box while a control of the band is under the "
      "mouse"},
-    {"", ":/img/editor/kolq_bak_general.png (375,302 9x9)", "empty",
+    {{"multi/drum/PartCommonGeneral", "multi/normal/PartCommonGeneral"},
+     ":/img/editor/kolq_bak_general.png (375,302 9x9)",
+     "empty",
      "the design lights the MID band's mark in this box while a control of the band is under the "
      "mouse"},
-    {"", ":/img/editor/kolq_bak_general.png (446,302 9x9)", "empty",
+    {{"multi/drum/PartCommonGeneral", "multi/normal/PartCommonGeneral"},
+     ":/img/editor/kolq_bak_general.png (446,302 9x9)",
+     "empty",
      "the design lights the HIGH band's mark in this box while a control of the band is under the "
      "mouse"},
-    {"", ":/img/editor/kolq_bak_voi_general.png (304,302 9x9)", "empty",
+    {{"voice/drum/PartCommonGeneral", "voice/normal/PartCommonGeneral"},
+     ":/img/editor/kolq_bak_voi_general.png (304,302 9x9)",
+     "empty",
      "the design lights the LOW band's mark in this box while a control of the band is under the "
      "mouse"},
-    {"", ":/img/editor/kolq_bak_voi_general.png (375,302 9x9)", "empty",
+    {{"voice/drum/PartCommonGeneral", "voice/normal/PartCommonGeneral"},
+     ":/img/editor/kolq_bak_voi_general.png (375,302 9x9)",
+     "empty",
      "the design lights the MID band's mark in this box while a control of the band is under the "
      "mouse"},
-    {"", ":/img/editor/kolq_bak_voi_general.png (446,302 9x9)", "empty",
+    {{"voice/drum/PartCommonGeneral", "voice/normal/PartCommonGeneral"},
+     ":/img/editor/kolq_bak_voi_general.png (446,302 9x9)",
+     "empty",
      "the design lights the HIGH band's mark in this box while a control of the band is under the "
      "mouse"},
-    {"", ":/img/editor/kolq_bak_lfo_eq.png (304,362 9x9)", "empty",
+    {{"multi/normal/ElementLFOEQ", "voice/normal/ElementLFOEQ"},
+     ":/img/editor/kolq_bak_lfo_eq.png (304,362 9x9)",
+     "empty",
      "the design lights the LOW band's mark in this box while a control of the band is under the "
      "mouse"},
-    {"", ":/img/editor/kolq_bak_lfo_eq.png (446,362 9x9)", "empty",
+    {{"multi/normal/ElementLFOEQ", "voice/normal/ElementLFOEQ"},
+     ":/img/editor/kolq_bak_lfo_eq.png (446,362 9x9)",
+     "empty",
      "the design lights the HIGH band's mark in this box while a control of the band is under the "
      "mouse"},
-    {"", ":/img/editor/kolq_bak_lfo_eq_drum.png (304,362 9x9)", "empty",
+    {{"multi/drum/ElementLFOEQ", "voice/drum/ElementLFOEQ"},
+     ":/img/editor/kolq_bak_lfo_eq_drum.png (304,362 9x9)",
+     "empty",
      "the design lights the LOW band's mark in this box while a control of the band is under the "
      "mouse"},
-    {"", ":/img/editor/kolq_bak_lfo_eq_drum.png (446,362 9x9)", "empty",
+    {{"multi/drum/ElementLFOEQ", "voice/drum/ElementLFOEQ"},
+     ":/img/editor/kolq_bak_lfo_eq_drum.png (446,362 9x9)",
+     "empty",
      "the design lights the HIGH band's mark in this box while a control of the band is under the "
      "mouse"},
-    // The key-follow faders stand side by side.
-    {"ElementFilterTypeFEG", "Cut", "room",
-     "the design stands the cutoff and HPF key-follow faders side by side, 17 pixels wide each: "
-     "their one-word captions, each centred over its fader, stand 1 pixel apart"},
-    // Voice mode hides the insertion switch beside the insertion column's title.
-    {"voice/", "INSERTION", "alone",
+    // Voice mode hides the insertion switch beside the insertion column's title: the title still
+    // names the column of insertion A and B under it.
+    {{"voice/drum/EffectSuperClass", "voice/normal/EffectSuperClass"},
+     "\"INSERTION\" of :/img/editor/kolq_bak_insoff_efc_par_com.png",
+     "shown",
      "the design hides the insertion switch's frame in voice mode: INSERTION stays the title of "
      "the insertion column under it"},
     // The output column's rows are the elements.
-    {"EffectSuperClass", "Element", "heading",
+    {{"multi/normal/EffectSuperClass", "voice/normal/EffectSuperClass"},
+     "\"Element\" of :/img/editor/kolq_bak_efc_out_par_com.png",
+     "heading",
      "the output column's eight rows are the voice's elements: Element under the column's title "
      "names the rows of Sw, A, B and TH switches, which share the column's frame"},
-    // Each element row stacks its range sliders right under its mode, group and wave fields.
-    {"ElementAll", "ElementAllParam/velocityLimit", "caption",
-     "the design stacks each element row's velocity range slider right under its mode and group "
-     "fields: its caption heads the column over the first row, its low and high values under it"},
-    {"ElementAll", "ElementAllParam/textHighVelocityLimit", "caption",
-     "the design puts the velocity range's high value under the right end of its slider, in the "
-     "column Velocity Limit heads"},
-    {"ElementAll", "ElementAllParam/noteLimit", "caption",
-     "the design stacks each element row's note range slider right under its wave field: its "
-     "caption heads the column over the first row, its low and high notes under it"},
-    {"ElementAll", "ElementAllParam/textHighNoteLimit", "caption",
-     "the design puts the note range's high note under the right end of its slider, in the "
-     "column Note Limit heads"},
-    {"ElementAll", "Velocity Limit", "beside",
-     "the design leaves no room in a row over its velocity range slider: the caption heads the "
-     "column over the mode and group captions, as Note Limit heads the wave's"},
-    // The keyboard panel's knob pages and keyboard.
-    {"keyboard", "tone1Background/btnPortamento", "caption",
+    // The keyboard panel's knob pages and keyboard: the switch sits in the column its label
+    // heads, and the keyboard is read by its keys.
+    {{"multi/keyboard", "voice/keyboard"},
+     "tone1Background/btnPortamento",
+     "caption",
      "the design puts the portamento switch under the portamento knob's value, in the column "
      "its Portamento label heads"},
-    {"keyboard", "keyboardInstrument", "caption",
+    {{"multi/keyboard", "voice/keyboard"},
+     "keyboardInstrument",
+     "caption",
      "the on-screen keyboard is read by its keys; the design gives it the whole field under the "
      "knob pages"},
-    // Tabs and title bars that stand as their frame's top edge.
-    {"EffectSuperClass", "selectInsertionEffectA", "border",
+    // Tabs that stand as their frame's top edge, and a panel that draws its own frame lines over
+    // the column's: the edge a musician sees is whole.
+    {{"multi/drum/EffectSuperClass", "multi/normal/EffectSuperClass", "voice/drum/EffectSuperClass",
+      "voice/normal/EffectSuperClass"},
+     "selectInsertionEffectA",
+     "across",
      "the design sets insertion A's tab, 138 wide, on its frame's top edge: the tab is that "
      "edge"},
-    {"EffectSuperClass", "selectInsertionEffectB", "border",
+    {{"multi/drum/EffectSuperClass", "multi/normal/EffectSuperClass", "voice/drum/EffectSuperClass",
+      "voice/normal/EffectSuperClass"},
+     "selectInsertionEffectB",
+     "across",
      "the design sets insertion B's tab, 138 wide, on its frame's top edge: the tab is that "
      "edge"},
-    {"EffectSuperClass", "EffectPartInsertion/stackInsertionVocoder/insertionBackground", "border",
+    {{"multi/drum/EffectSuperClass", "multi/normal/EffectSuperClass", "voice/drum/EffectSuperClass",
+      "voice/normal/EffectSuperClass"},
+     "EffectPartInsertion/stackInsertionVocoder/insertionBackground",
+     "across",
      "the insertion panel lies on the column's frame lines and draws its own frames over them, "
      "so the column keeps its edges"},
-    {"EffectSuperClass", "stackEffectParam/EffectParamSuperClass/effectTitleLabel", "border",
-     "the design sets the effect block's title bar on the detail frame's top edge"},
-    {"MasterFXEQ", "masterFXBackground/EffectParamSuperClass/effectTitleLabel", "border",
-     "the design sets the effect block's title bar on the detail frame's top edge"},
-    {"setupVSTi", "RACK QX 1", "heading",
+    // The DAW column names each audio return's host port at the end of its row's line: each
+    // reads as the far end of its line, not as a group.
+    {{"sync/5/setupVSTi"},
+     "\"RACK QX 1\" of :/img/kolq_bak_set_vsti.png",
+     "heading",
      "the design writes each audio return's host port in the DAW column at the end of its "
      "row's line"},
-    {"setupVSTi", "RACK QX 2", "heading",
+    {{"sync/5/setupVSTi"},
+     "\"RACK QX 2\" of :/img/kolq_bak_set_vsti.png",
+     "heading",
      "the design writes each audio return's host port in the DAW column at the end of its "
      "row's line"},
-    {"setupVSTi", "RACK QX 3", "heading",
+    {{"sync/5/setupVSTi"},
+     "\"RACK QX 3\" of :/img/kolq_bak_set_vsti.png",
+     "heading",
      "the design writes each audio return's host port in the DAW column at the end of its "
      "row's line"},
-    {"setupVSTi", "RACK QX 4", "heading",
+    {{"sync/5/setupVSTi"},
+     "\"RACK QX 4\" of :/img/kolq_bak_set_vsti.png",
+     "heading",
      "the design writes each audio return's host port in the DAW column at the end of its "
      "row's line"},
-    {"setupVSTi", "RACK QX 5", "heading",
+    {{"sync/5/setupVSTi"},
+     "\"RACK QX 5\" of :/img/kolq_bak_set_vsti.png",
+     "heading",
      "the design writes each audio return's host port in the DAW column at the end of its "
      "row's line"},
-    {"setupVSTi", "RACK QX 6", "heading",
+    {{"sync/5/setupVSTi"},
+     "\"RACK QX 6\" of :/img/kolq_bak_set_vsti.png",
+     "heading",
      "the design writes each audio return's host port in the DAW column at the end of its "
      "row's line"},
-    {"setupVSTi", "RACK QX 7", "heading",
+    {{"sync/5/setupVSTi"},
+     "\"RACK QX 7\" of :/img/kolq_bak_set_vsti.png",
+     "heading",
      "the design writes each audio return's host port in the DAW column at the end of its "
      "row's line"},
-    {"setupVSTi", "RACK QX 8", "heading",
+    {{"sync/5/setupVSTi"},
+     "\"RACK QX 8\" of :/img/kolq_bak_set_vsti.png",
+     "heading",
      "the design writes each audio return's host port in the DAW column at the end of its "
      "row's line"},
 };

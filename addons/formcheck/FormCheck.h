@@ -2,10 +2,14 @@
 
 #include "tools/artwork/PanelScript.h"
 
+#include <QFont>
 #include <QPoint>
+#include <QPointF>
 #include <QRect>
 #include <QString>
 #include <QStringList>
+#include <optional>
+#include <set>
 #include <span>
 #include <vector>
 
@@ -22,12 +26,12 @@ class QWidget;
 // background are read from its toolkit's panes.
 namespace form_check {
 
-// A place where a form departs from a rule on purpose: the form and object it concerns, the
-// rule ("caption", "beside", "outside", "border", "overlap", "room", "twice", "wide", "cut",
-// "alone", "heading", "empty", "plate", "list") and the reason: the design that draws it so, or why
-// a musician is not misled.
+// A place where a form departs from a rule on purpose: the forms it concerns (their exact names,
+// as the walk gives them), the one object (its path, a text as "<words>" of <its drawer or
+// background>, or a box as <image> (x,y wxh)), the one rule it departs from (a rule's key, see
+// formRules()) and the reason: the design that draws it so, and why a musician is not misled.
 struct Allowance {
-    const char* form;
+    std::vector<const char*> forms;
     const char* object;
     const char* rule;
     const char* reason;
@@ -37,6 +41,8 @@ struct FormRules {
     QString form;        // the form's name in findings and allowances
     int captionDistance; // the farthest a caption may lie from its control, in pixels
     std::span<const Allowance> allowances = {};
+    // Where given, the allowances that excused a finding are added to it.
+    std::set<const Allowance*>* used = nullptr;
 };
 
 // One text of a form, in the form's coordinates.
@@ -52,19 +58,23 @@ struct FormText {
     // The object names of the controls the caption names (from its table row); a label's text
     // with none names the control nearest to it.
     QStringList names;
-    int line = 0;        // its row's line in the caption table
-    bool left = false;   // a caption row set from its left edge (its box reaches to the next item)
-    bool elided = false; // a value shortened to fit its field (it ends in the field's trim mark)
+    int line = 0;         // its row's line in the caption table
+    bool left = false;    // a caption row set from its left edge (its box reaches to the next item)
+    bool elided = false;  // a value shortened to fit its field (it ends in the field's trim mark)
+    QFont font = QFont(); // the font it is drawn in
+    // Where its baseline starts, as drawn, for a text a widget draws (a run centred in its label
+    // may fall between pixels); none for a caption row, drawn as its row says.
+    std::optional<QPointF> origin = std::nullopt;
 };
 
-// A control that needs a caption: a visible widget bound to a parameter, a popup, or a control
-// of an effect editor.
+// A control that needs a caption: a visible widget bound to a parameter, a popup, one button of
+// a row of buttons, or a control of an effect editor.
 struct FormControl {
     QObject* widget; // the widget (or drawn label), or the effect editor that draws the control
     const void* identity; // the widget, or the effect editor's pane
     QRect rect;           // in the form's coordinates
     QString key;   // its parameters without channel codes: controls of one key share a caption
-    QString owner; // object path
+    QString owner; // object path, with "[n]" after it for the n-th button of a row of buttons
     QString name;  // what a caption row names it by: its object or parameter name
     // The picture under it that carries captions (the nearest one of its parents whose
     // background the caption table knows), and where that picture lies in the form.
@@ -85,6 +95,8 @@ struct FormBackground {
 };
 
 struct FormScan {
+    // The form's shown objects, as formObjects() lists them (read again by the check when empty).
+    std::vector<QObject*> objects;
     std::vector<FormText> texts;
     std::vector<FormControl> controls;
     std::vector<FormBackground> backgrounds;
@@ -99,5 +111,8 @@ QStringList checkForm(QWidget* form, const FormRules& rules);
 
 // The rules on a scan, for tests that build a scan by hand.
 QStringList checkScan(const FormScan& scan, QWidget* form, const FormRules& rules);
+
+// One rule on a scan, by its key.
+QStringList checkRule(const char* key, const FormScan& scan, QWidget* form, const FormRules& rules);
 
 } // namespace form_check

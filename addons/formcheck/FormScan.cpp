@@ -7,6 +7,7 @@
 #include "memapi/TMemProxy_vst_rack_qx.h"
 #include "tools/artwork/CaptionTable.h"
 #include "widgets/frames/CExpress.h"
+#include "widgets/plural/CPluralButtons.h"
 #include "widgets/popups/CVPopup.h"
 
 #include <QFontMetrics>
@@ -137,6 +138,7 @@ void readFollowingCaptions(FormScan& scan, QWidget* form) {
                     formRect(label, form) != place)
                     continue;
                 t.names = c->controls;
+                t.heading = c->controls.isEmpty();
                 t.line = c->line;
                 t.left = !c->centred;
             }
@@ -144,11 +146,32 @@ void readFollowingCaptions(FormScan& scan, QWidget* form) {
     }
 }
 
+// A control, or each button of a row of buttons (a column of lamps, one per element) as a
+// control of its own: a musician reads each button by its row's caption.
+void addControl(FormScan& scan, const FormControl& c) {
+    auto* buttons = qobject_cast<CPluralButtons*>(c.widget);
+    if (!buttons || buttons->buttonCount < 2) {
+        scan.controls.push_back(c);
+        return;
+    }
+    const QStringList entries = buttons->namedAddress().split(QLatin1Char(';'), Qt::SkipEmptyParts);
+    for (int i = 0; i < buttons->buttonCount; ++i) {
+        FormControl button = c;
+        button.rect = buttons->buttonRect(i).translated(c.rect.topLeft());
+        button.owner = QStringLiteral("%1[%2]").arg(c.owner).arg(i + 1);
+        if (entries.size() == buttons->buttonCount)
+            button.key = parameterKey(entries[i]);
+        if (!button.rect.isEmpty())
+            scan.controls.push_back(button);
+    }
+}
+
 } // namespace
 
 FormScan scanForm(QWidget* form) {
     FormScan scan;
-    for (QObject* object : formObjects(form)) {
+    scan.objects = formObjects(form);
+    for (QObject* object : scan.objects) {
         const QString owner = path(object, form);
         const QRect at = formRect(object, form);
         QString key;
@@ -164,7 +187,7 @@ FormScan scanForm(QWidget* form) {
                 if (up == form)
                     break;
             }
-            scan.controls.push_back(c);
+            addControl(scan, c);
         }
         // Its background and the background's captions.
         if (const QPixmap under = backgroundOf(object); !under.isNull() && !isLayer(under)) {
@@ -207,6 +230,8 @@ FormScan scanForm(QWidget* form) {
                        {}};
             t.elided = drawn.text.endsWith(QChar(0x2026)) ||
                        (!trim.isEmpty() && drawn.text.endsWith(trim));
+            t.font = drawn.font;
+            t.origin = drawn.origin + at.topLeft();
             scan.texts.push_back(std::move(t));
         }
         if (auto* widget = qobject_cast<QWidget*>(object))

@@ -129,6 +129,11 @@ QStringList samePixels(const QString& image) {
 }
 
 bool isLayer(const QPixmap& pixmap) {
+    // Read once for each picture: every form of the walk shows most of them again.
+    static QHash<qint64, bool> byKey;
+    const auto found = byKey.constFind(pixmap.cacheKey());
+    if (found != byKey.constEnd())
+        return *found;
     const QImage image = pixmap.toImage().convertToFormat(QImage::Format_ARGB32);
     qsizetype clear = 0;
     for (int y = 0; y < image.height(); ++y) {
@@ -136,7 +141,9 @@ bool isLayer(const QPixmap& pixmap) {
         for (int x = 0; x < image.width(); ++x)
             clear += qAlpha(line[x]) == 0;
     }
-    return clear * 20 >= qsizetype(image.width()) * image.height() * 19;
+    const bool layer = clear * 20 >= qsizetype(image.width()) * image.height() * 19;
+    byKey.insert(pixmap.cacheKey(), layer);
+    return layer;
 }
 
 const std::vector<Artwork::PanelOutline>& outlinesOf(const QString& image) {

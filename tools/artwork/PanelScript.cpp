@@ -105,8 +105,8 @@ private:
 void Script::run() {
     const QString& c = w.first();
     // Without a painter only the outlines are wanted: the other commands draw none.
-    static const QStringList outlined = {"frame", "field", "plate", "eq",
-                                         "graph", "box",   "line",  "repeat"};
+    static const QStringList outlined = {"frame", "field", "plate", "eq",    "graph",
+                                         "box",   "line",  "rows",  "repeat"};
     if (!p && !outlined.contains(c)) {
         return;
     }
@@ -301,6 +301,9 @@ void Script::rows() {
     const int pitch = num(6);
     for (int i = 0; i < n; ++i) {
         const QRect r = first.translated(0, i * pitch);
+        if (!outline(PanelOutline::Band, r, QRect(r.left(), r.bottom(), r.width(), 1))) {
+            continue;
+        }
         p->fillRect(r, i % 2 == 0 ? QColor(38, 38, 40) : QColor(44, 44, 46));
         p->fillRect(QRect(r.left(), r.bottom(), r.width(), 1), QColor(24, 24, 24));
     }

@@ -30,10 +30,11 @@ namespace Artwork {
 void runPanelScript(QImage& image, const QString& script);
 
 // A box the script draws with an edge a musician reads as its border: a frame, a field, a
-// graph or EQ plot, a diagram block, a plate (which has no line, only its light face), or a
-// straight line (its area and edge are the line itself).
+// graph or EQ plot, a diagram block, a plate (which has no line, only its light face), a
+// straight line (its area and edge are the line itself), or one band of a mixer's or a table's
+// rows (its area the band, its edge the darker line along its bottom).
 struct PanelOutline {
-    enum Kind { Frame, Field, Graph, Box, Plate, Line };
+    enum Kind { Frame, Field, Graph, Box, Plate, Line, Band };
     Kind kind;
     QRect area; // what the command names: the box a widget that fills it covers
     QRect edge; // where its border line lies, as the pen strokes it (for a plate, its face)

@@ -21,7 +21,7 @@
 #include <set>
 
 using form_walk::kDawBackgrounds;
-using form_walk::kDawForms;
+using form_walk::kDialogForms;
 using form_walk::kStandaloneForms;
 using form_walk::kUnshown;
 using form_walk::Unshown;
@@ -53,8 +53,12 @@ protected:
             for (const form_check::FormBackground& b : scan.backgrounds)
                 for (const QString& same : form_check::samePixels(b.image))
                     backgrounds.insert(same);
+            std::set<const form_check::Allowance*> used;
             const QStringList findings = form_check::checkScan(
-                scan, form.widget, {form.name, form.captionDistance, form_check::allowances()});
+                scan, form.widget,
+                {form.name, form.captionDistance, form_check::allowances(), &used});
+            for (const form_check::Allowance* a : used)
+                excused.insert({a, form.name});
             std::printf("%s: %d findings\n", qPrintable(form.name), int(findings.size()));
             // With FORM_CHECK_NAMES set, the parameter names of the controls of the form.
             if (qEnvironmentVariableIsSet("FORM_CHECK_NAMES"))
@@ -77,10 +81,17 @@ protected:
     }
 
     // The walk showed exactly the forms named, and every one it went to show.
-    static void expectForms(const form_walk::Walked& walked, std::span<const char* const> names) {
+    static void expectForms(const form_walk::Walked& walked,
+                            std::initializer_list<std::span<const char* const>> lists) {
         EXPECT_TRUE(walked.missing.isEmpty())
             << "not shown: " << walked.missing.join(QStringLiteral(", ")).toStdString();
-        const std::set<QString> expected = setOf(names);
+        std::set<QString> expected;
+        size_t count = 0;
+        for (std::span<const char* const> names : lists) {
+            const std::set<QString> some = setOf(names);
+            expected.insert(some.begin(), some.end());
+            count += names.size();
+        }
         std::set<QString> shown;
         for (const QString& name : walked.shown)
             shown.insert(name);
@@ -88,7 +99,20 @@ protected:
             EXPECT_TRUE(shown.count(name)) << "not shown: " << name.toStdString();
         for (const QString& name : shown)
             EXPECT_TRUE(expected.count(name)) << "shown but not known: " << name.toStdString();
-        EXPECT_EQ(walked.shown.size(), qsizetype(names.size()));
+        EXPECT_EQ(walked.shown.size(), qsizetype(count));
+    }
+
+    // Every allowance excuses something in each form it names, of those the walk showed: one
+    // that excuses nothing there names a fault that is mended, or a form it does not concern.
+    void expectAllowancesUsed(const form_walk::Walked& walked) const {
+        for (const form_check::Allowance& a : form_check::allowances())
+            for (const char* name : a.forms) {
+                if (!walked.shown.contains(QLatin1String(name)))
+                    continue;
+                EXPECT_TRUE(excused.count({&a, QLatin1String(name)}))
+                    << "the allowance of " << a.object << " (" << a.rule << ") excuses "
+                    << "nothing in " << name;
+            }
     }
 
     // Every background of the list was shown.
@@ -99,17 +123,19 @@ protected:
 
     int failing = 0;
     std::set<QString> backgrounds;
+    std::set<std::pair<const form_check::Allowance*, QString>> excused;
 };
 
-// The standalone shows 131 forms, a DAW host's dialogs 12: a form added to the editor is added
-// to the lists by name, and counted here.
-static_assert(std::size(kStandaloneForms) == 131);
-static_assert(std::size(kDawForms) == 12);
+// The standalone shows 119 forms besides the 13 dialogs both hosts show: a form added to the
+// editor is added to the lists by name, and counted here.
+static_assert(std::size(kStandaloneForms) == 119);
+static_assert(std::size(kDialogForms) == 13);
 
 TEST_F(FormCheckWalk, EveryFormOfTheEditorReadsAsFinished) {
     ASSERT_TRUE(ProductFonts::registerProductFonts());
     const form_walk::Walked walked = form_walk::walkForms(*this, check());
-    expectForms(walked, kStandaloneForms);
+    expectForms(walked, {kStandaloneForms, kDialogForms});
+    expectAllowancesUsed(walked);
     std::set<QString> images = tableBackgrounds();
     for (const char* image : kDawBackgrounds)
         images.erase(QLatin1String(image));
@@ -129,7 +155,8 @@ protected:
 TEST_F(FormCheckWalkInADaw, EveryDialogReadsAsFinished) {
     ASSERT_TRUE(ProductFonts::registerProductFonts());
     const form_walk::Walked walked = form_walk::walkDialogs(*this, check());
-    expectForms(walked, kDawForms);
+    expectForms(walked, {kDialogForms});
+    expectAllowancesUsed(walked);
     expectBackgrounds(setOf(kDawBackgrounds));
     std::printf("%d dialogs checked, %d with findings\n", int(walked.shown.size()), failing);
 }

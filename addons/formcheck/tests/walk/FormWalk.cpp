@@ -358,11 +358,36 @@ private:
                     form(shown, dialog, kPageDistance);
                 }
             }
+            if (dialog->objectName() == QLatin1String("storeSuperClass") && state.isEmpty())
+                destinationChosen(name, dialog);
             dialog->close();
             (void)QTest::qWaitFor([&] { return dialog.isNull() || !dialog->isVisible(); }, 3000);
             settle();
             return;
         }
+    }
+
+    // The store dialog as it is used: a destination chosen in its list with the keys (the first
+    // folder opened, its first slot), so that it offers its Store button.
+    void destinationChosen(const QString& name, QWidget* dialog) {
+        const QString chosen = name + QStringLiteral("/destination");
+        QWidget* list = nullptr;
+        for (QWidget* child : dialog->findChildren<QWidget*>())
+            if (child->inherits("CLibraryList") && child->isVisible())
+                list = child;
+        auto* store = dialog->findChild<QWidget*>(QStringLiteral("btnStore"));
+        if (!list || !store) {
+            walked.missing << chosen;
+            return;
+        }
+        for (Qt::Key key : {Qt::Key_Home, Qt::Key_Right, Qt::Key_Down})
+            QTest::keyClick(list, key);
+        if (!QTest::qWaitFor([store] { return store->isVisible(); }, 3000)) {
+            walked.missing << chosen;
+            return;
+        }
+        settle();
+        form(chosen, dialog, kPageDistance);
     }
 
     void mainWindow(const QString& mode) {

@@ -4,7 +4,8 @@
 // them shows or none does.
 namespace form_walk {
 
-// Every form the walk in the standalone host shows.
+// The forms the walk in the standalone host shows besides the dialogs below: the main window's, and
+// the initialise dialog of a part in voice mode and for a drum voice.
 inline constexpr const char* kStandaloneForms[] = {
     "startup",
     "multi/modebar",
@@ -124,9 +125,15 @@ inline constexpr const char* kStandaloneForms[] = {
     "voice/mixer/MixerADhBusS/sliding",
     "voice/keyboard",
     "sync/2/initPart/voice",
+    "sync/2/initPart/drum",
+};
+
+// Every dialog both walks show, the standalone's after its main window's forms above.
+inline constexpr const char* kDialogForms[] = {
     "about/1/about",
     "import_store/1/import",
     "import_store/4/storeSuperClass",
+    "import_store/4/storeSuperClass/destination",
     "sync/1/initMixing",
     "sync/2/initPart",
     "sync/3/setup",
@@ -136,15 +143,6 @@ inline constexpr const char* kStandaloneForms[] = {
     "sync/5/setupVSTi",
     "sync/6/bulkDialog",
     "sync/7/syncDialog",
-    "sync/2/initPart/drum",
-};
-
-// Every dialog the walk in a DAW host shows.
-inline constexpr const char* kDawForms[] = {
-    "about/1/about",           "import_store/1/import", "import_store/4/storeSuperClass",
-    "sync/1/initMixing",       "sync/2/initPart",       "sync/3/setup",
-    "sync/3/setup/usb-detail", "sync/3/setup/hbus",     "sync/4/utility",
-    "sync/5/setupVSTi",        "sync/6/bulkDialog",     "sync/7/syncDialog",
 };
 
 // Backgrounds only a DAW host shows: its about box and the setup dialog's port panels.
@@ -162,9 +160,6 @@ struct Unshown {
     const char* why;
 };
 inline constexpr Unshown kUnshown[] = {
-    {":/img/flng_bak_mix.png",
-     "the flanger's MIX area in its disabled look: its editor never switches MIX off, but the "
-     "picture stays in its resources as the effect's bitmap 170"},
     {":/img/editor/kolq_bak_lcd_adhbus.png",
      "the routing diagram of an audio-input part with its own insertion routing, a diagram "
      "type no view of this editor sets"},

@@ -1,0 +1,55 @@
+// Boxes stand clear of the edges around them: a block or field whose edge lies against a frame's
+// or a line (one pixel apart, or on it) reads as cut by that edge.
+#include "addons/formcheck/rules/FormRuleList.h"
+#include "addons/formcheck/rules/RuleContext.h"
+
+namespace form_check {
+
+namespace {
+
+// Whether a box's edge lies along one of the outer outline's lines, on it or next to it.
+bool againstEdge(const QRect& box, const Artwork::PanelOutline& outer) {
+    const QRect& e = outer.edge;
+    auto spans = [](int a0, int a1, int b0, int b1) { return a0 <= b1 && b0 <= a1; };
+    const bool line = outer.kind == Artwork::PanelOutline::Line;
+    const bool vertical = !line || e.width() == 1;
+    const bool horizontal = !line || e.height() == 1;
+    // A box outside the frame meets it elsewhere.
+    const bool outside = outer.kind == Artwork::PanelOutline::Frame && !e.contains(box);
+    if (vertical && spans(box.top(), box.bottom(), e.top(), e.bottom()))
+        for (int x : {e.left(), e.right()})
+            if (std::abs(box.left() - x) <= 1 || std::abs(box.right() - x) <= 1)
+                return !outside;
+    if (horizontal && spans(box.left(), box.right(), e.left(), e.right()))
+        for (int y : {e.top(), e.bottom()})
+            if (std::abs(box.top() - y) <= 1 || std::abs(box.bottom() - y) <= 1)
+                return !outside;
+    return false;
+}
+
+} // namespace
+
+void boxesApart(RuleContext& c) {
+    for (const FormBackground& b : c.scan.backgrounds)
+        for (const Artwork::PanelOutline& inner : b.outlines) {
+            if (inner.kind != Artwork::PanelOutline::Box &&
+                inner.kind != Artwork::PanelOutline::Field &&
+                inner.kind != Artwork::PanelOutline::Graph)
+                continue;
+            for (const Artwork::PanelOutline& outer : b.outlines) {
+                if (&outer == &inner || (outer.kind != Artwork::PanelOutline::Frame &&
+                                         outer.kind != Artwork::PanelOutline::Line))
+                    continue;
+                if (!againstEdge(inner.edge, outer))
+                    continue;
+                const QString box = b.image + QLatin1Char(' ') + describe(inner.area);
+                c.find("apart", box,
+                       QStringLiteral("the %1 %2 of %3 lies against the %4 %5: it reads as cut by "
+                                      "that edge")
+                           .arg(kindName(inner.kind), describe(inner.area), b.image,
+                                kindName(outer.kind), describe(outer.area)));
+            }
+        }
+}
+
+} // namespace form_check

@@ -1,0 +1,96 @@
+#pragma once
+
+#include <span>
+
+// The rules of the form check, one file each, and the keys allowances name them by.
+namespace form_check {
+
+class RuleContext;
+
+struct FormRule {
+    const char* key;
+    void (*run)(RuleContext&);
+};
+
+// Every control has a caption of its own beside it (CaptionsOfControls.cpp).
+void captionsOfControls(RuleContext& c);
+// No caption is drawn twice at one control or over itself (CaptionsDrawnTwice.cpp).
+void captionsDrawnTwice(RuleContext& c);
+// No caption stands nearer another control than its own (CaptionsBesideOthers.cpp).
+void captionsBesideOthers(RuleContext& c);
+// A caption's words are its own control's, not a neighbour's (CaptionsReadAsTheirOwn.cpp).
+void captionsReadAsTheirOwn(RuleContext& c);
+// A background's rows name controls the form holds and shows (CaptionsNameControls.cpp).
+void captionsNameControls(RuleContext& c);
+// A background's caption has something beside it (CaptionsNameSomething.cpp).
+void captionsNameSomething(RuleContext& c);
+// Captions on one row stand on one line (RowCaptionsAligned.cpp).
+void rowCaptionsAligned(RuleContext& c);
+// A text fits across what draws it (TextsFitAcross.cpp).
+void textsFitAcross(RuleContext& c);
+// A widget's text is not cut at its top or bottom (TextsFitInHeight.cpp).
+void textsFitInHeight(RuleContext& c);
+// No two texts overlap (TextsApart.cpp).
+void textsApart(RuleContext& c);
+// No caption lies under what paints over it (CaptionsUncovered.cpp).
+void captionsUncovered(RuleContext& c);
+// A caption keeps room around it (CaptionsRoomy.cpp).
+void captionsRoomy(RuleContext& c);
+// A caption's ink keeps a pixel of background from every line (InkClearOfLines.cpp).
+void inkClearOfLines(RuleContext& c);
+// No text lies across a border (TextsInsideBoxes.cpp).
+void textsInsideBoxes(RuleContext& c);
+// A field's text keeps a pixel from its edge (FieldTextsClear.cpp).
+void fieldTextsClear(RuleContext& c);
+// No widget lies across a border (WidgetsInsideBoxes.cpp).
+void widgetsInsideBoxes(RuleContext& c);
+// Boxes stand clear of the frames around them (BoxesApart.cpp).
+void boxesApart(RuleContext& c);
+// A frame holds something besides its heading (FramesHoldSomething.cpp).
+void framesHoldSomething(RuleContext& c);
+// Each row of controls lies in its background's band (RowsInBands.cpp).
+void rowsInBands(RuleContext& c);
+// A plate lies under all of a row's captions or none (PlatesAlike.cpp).
+void platesAlike(RuleContext& c);
+// A group's heading stands at the top of its own frame (HeadingsFramed.cpp).
+void headingsFramed(RuleContext& c);
+// A box in a row of boxes that show values shows one (BoxesShowSomething.cpp).
+void boxesShowSomething(RuleContext& c);
+// A frame's lines show (FrameLinesShow.cpp).
+void frameLinesShow(RuleContext& c);
+// Every child lies inside its parent (ChildrenInside.cpp).
+void childrenInside(RuleContext& c);
+// A popup's list holds as many rows as names (PopupListsFit.cpp).
+void popupListsFit(RuleContext& c);
+
+// The rules in the order they run: opening the popups' lists comes last, since it may make and
+// drop widgets of the form.
+inline constexpr FormRule kFormRules[] = {
+    {"caption", captionsOfControls},
+    {"twice", captionsDrawnTwice},
+    {"beside", captionsBesideOthers},
+    {"words", captionsReadAsTheirOwn},
+    {"shown", captionsNameControls},
+    {"alone", captionsNameSomething},
+    {"row", rowCaptionsAligned},
+    {"wide", textsFitAcross},
+    {"cut", textsFitInHeight},
+    {"overlap", textsApart},
+    {"covered", captionsUncovered},
+    {"room", captionsRoomy},
+    {"ink", inkClearOfLines},
+    {"border", textsInsideBoxes},
+    {"edge", fieldTextsClear},
+    {"across", widgetsInsideBoxes},
+    {"apart", boxesApart},
+    {"empty", framesHoldSomething},
+    {"band", rowsInBands},
+    {"plate", platesAlike},
+    {"heading", headingsFramed},
+    {"value", boxesShowSomething},
+    {"line", frameLinesShow},
+    {"outside", childrenInside},
+    {"list", popupListsFit},
+};
+
+} // namespace form_check

@@ -1,0 +1,144 @@
+// A caption's ink keeps at least one pixel of background between it and any line: the lines its
+// backgrounds draw (frames, fields, graphs, blocks, lines, the bottom line of a row's band) where
+// the form shows them, and whatever a widget paints. A letter on the first pixel inside a frame
+// reads as touching it. (A text across a line is found as across the border.)
+#include "addons/formcheck/FormObjects.h"
+#include "addons/formcheck/rules/FormRuleList.h"
+#include "addons/formcheck/rules/RuleContext.h"
+#include "addons/formcheck/rules/TextInk.h"
+
+#include <QWidget>
+
+namespace form_check {
+
+namespace {
+
+bool onPerimeter(const QRect& r, const QPoint& p) {
+    return r.contains(p) &&
+           (p.x() == r.left() || p.x() == r.right() || p.y() == r.top() || p.y() == r.bottom());
+}
+
+// The pixels right around the ink (its eight neighbours each), not ink themselves.
+std::vector<QPoint> ringOf(const TextInk& ink) {
+    const QRect around = ink.bounds.adjusted(-1, -1, 1, 1);
+    const int w = around.width();
+    std::vector<char> near(size_t(w) * around.height(), 0);
+    for (int y = ink.bounds.top(); y <= ink.bounds.bottom(); ++y)
+        for (int x = ink.bounds.left(); x <= ink.bounds.right(); ++x)
+            if (ink.at({x, y}))
+                for (int dy = -1; dy <= 1; ++dy)
+                    for (int dx = -1; dx <= 1; ++dx)
+                        near[size_t(y + dy - around.top()) * w + (x + dx - around.left())] = 1;
+    std::vector<QPoint> ring;
+    for (int y = around.top(); y <= around.bottom(); ++y)
+        for (int x = around.left(); x <= around.right(); ++x)
+            if (near[size_t(y - around.top()) * w + (x - around.left())] && !ink.at({x, y}))
+                ring.emplace_back(x, y);
+    return ring;
+}
+
+// Whether an outline's line passes within a pixel of the ink.
+bool lineNear(const Artwork::PanelOutline& o, const QRect& around) {
+    return o.kind != Artwork::PanelOutline::Plate && o.edge.intersects(around) &&
+           !o.edge.adjusted(1, 1, -1, -1).contains(around);
+}
+
+// Whether the form shows the background's own pixel there: not covered by what lies over it.
+bool shows(RuleContext& c, const FormBackground& b, const QPoint& p) {
+    const QImage& shot = c.shot();
+    const QImage& picture = c.pictureOf(b.image);
+    if (shot.devicePixelRatio() != 1.0 || picture.size() != b.rect.size())
+        return true;
+    const QPoint in = p - b.rect.topLeft();
+    return !shot.rect().contains(p) || !picture.rect().contains(in) ||
+           shot.pixel(p) == picture.pixel(in);
+}
+
+// The line of a background the ink touches, or nothing.
+QString touchedLine(RuleContext& c, const TextInk& ink, const std::vector<QPoint>& ring) {
+    for (const FormBackground& b : c.scan.backgrounds)
+        for (const Artwork::PanelOutline& o : b.outlines) {
+            if (!lineNear(o, ink.bounds.adjusted(-1, -1, 1, 1)))
+                continue;
+            bool across = false;
+            for (int y = ink.bounds.top(); y <= ink.bounds.bottom() && !across; ++y)
+                for (int x = ink.bounds.left(); x <= ink.bounds.right() && !across; ++x)
+                    across = ink.at({x, y}) && onPerimeter(o.edge, {x, y});
+            if (across)
+                continue;
+            for (const QPoint& p : ring)
+                if (onPerimeter(o.edge, p) && shows(c, b, p))
+                    return QStringLiteral("the line of the %1 %2 of %3 at (%4,%5)")
+                        .arg(kindName(o.kind), describe(o.area), b.image)
+                        .arg(p.x())
+                        .arg(p.y());
+        }
+    return {};
+}
+
+// The widget whose painting the ink touches, or nothing.
+// A widget that paints near the caption of its own: not the form, nor what draws the caption or
+// holds what draws it.
+bool paintsNear(const RuleContext& c, const FormText& t, QObject* object, const QRect& around) {
+    return object != c.form && object != t.source && c.rectOf(object).intersects(around) &&
+           !isContainer(object) && !isAncestor(object, hostOf(t.source));
+}
+
+QString touchedWidget(RuleContext& c, const FormText& t, const std::vector<QPoint>& ring,
+                      const TextInk& ink) {
+    for (QObject* object : c.objects) {
+        if (!paintsNear(c, t, object, ink.bounds.adjusted(-1, -1, 1, 1)))
+            continue;
+        const QRect r = c.rectOf(object);
+        const QImage& painting = c.paintingOf(object);
+        auto painted = [&](const QPoint& p) {
+            const QPoint in = p - r.topLeft();
+            return painting.rect().contains(in) && qAlpha(painting.pixel(in)) != 0;
+        };
+        bool covered = false;
+        for (int y = ink.bounds.top(); y <= ink.bounds.bottom() && !covered; ++y)
+            for (int x = ink.bounds.left(); x <= ink.bounds.right() && !covered; ++x)
+                covered = ink.at({x, y}) && painted({x, y});
+        if (covered)
+            continue; // found as a caption under a widget, or texts over each other
+        for (const QPoint& p : ring)
+            if (painted(p))
+                return QStringLiteral("what %1 %2 paints at (%3,%4)")
+                    .arg(path(object, c.form), describe(r))
+                    .arg(p.x())
+                    .arg(p.y());
+    }
+    return {};
+}
+
+} // namespace
+
+void inkClearOfLines(RuleContext& c) {
+    for (const FormText& t : c.texts) {
+        if (!t.caption)
+            continue;
+        const TextInk ink = inkOf(t);
+        if (ink.bounds.isEmpty())
+            continue;
+        // Most captions stand clear of every line and widget: their ink is not looked into.
+        const QRect around = ink.bounds.adjusted(-1, -1, 1, 1);
+        bool near = false;
+        for (const FormBackground& b : c.scan.backgrounds)
+            for (const Artwork::PanelOutline& o : b.outlines)
+                near = near || lineNear(o, around);
+        for (QObject* object : c.objects)
+            near = near || paintsNear(c, t, object, around);
+        if (!near)
+            continue;
+        const std::vector<QPoint> ring = ringOf(ink);
+        QString touched = touchedLine(c, ink, ring);
+        if (touched.isEmpty())
+            touched = touchedWidget(c, t, ring, ink);
+        if (!touched.isEmpty())
+            c.find("ink", objectOf(t),
+                   QStringLiteral("the ink of %1 %2 touches %3: no pixel of background between")
+                       .arg(where(t), describe(ink.bounds), touched));
+    }
+}
+
+} // namespace form_check

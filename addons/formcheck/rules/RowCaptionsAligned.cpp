@@ -1,0 +1,93 @@
+// Captions on one row stand on one line: two neighbouring captions in one font whose lines
+// overlap by half their height or more, with no control and no drawn line between them and no
+// more than four times the caption distance apart, share their baseline. A popup's caption a few
+// pixels above the knob captions beside it reads as a slip. Numbers (a switch's positions, a
+// scale) are marks, not a row's captions.
+#include "addons/formcheck/rules/FormRuleList.h"
+#include "addons/formcheck/rules/RuleContext.h"
+#include "addons/formcheck/rules/TextInk.h"
+
+#include <QFontInfo>
+
+#include <algorithm>
+
+namespace form_check {
+
+namespace {
+
+bool rowCaption(const FormText& t) {
+    return t.caption && !t.heading &&
+           std::any_of(t.text.begin(), t.text.end(), [](QChar ch) { return ch.isLetter(); });
+}
+
+bool sameFont(const FormText& a, const FormText& b) {
+    return a.rect.height() == b.rect.height() && a.font.family() == b.font.family() &&
+           QFontInfo(a.font).pixelSize() == QFontInfo(b.font).pixelSize();
+}
+
+// Whether a frame, a field or a line the backgrounds draw stands between them across the row.
+bool lineBetween(const RuleContext& c, const QRect& between) {
+    for (const FormBackground& b : c.scan.backgrounds)
+        for (const Artwork::PanelOutline& o : b.outlines) {
+            if (o.kind == Artwork::PanelOutline::Plate || o.kind == Artwork::PanelOutline::Band)
+                continue;
+            const QRect& e = o.edge;
+            const bool spans = e.top() <= between.bottom() && e.bottom() >= between.top();
+            for (int x : {e.left(), e.right()})
+                if (spans && x >= between.left() && x <= between.right())
+                    return true;
+        }
+    return false;
+}
+
+} // namespace
+
+void rowCaptionsAligned(RuleContext& c) {
+    std::vector<int> baselines;
+    for (const FormText& t : c.texts)
+        baselines.push_back(baselineOf(t));
+    for (size_t i = 0; i < c.texts.size(); ++i) {
+        const FormText& a = c.texts[i];
+        if (!rowCaption(a))
+            continue;
+        // Its right neighbour on the row: the nearest caption whose line overlaps its own.
+        const FormText* next = nullptr;
+        int nextBaseline = 0;
+        for (size_t j = 0; j < c.texts.size(); ++j) {
+            const FormText& b = c.texts[j];
+            const int overlap = std::min(a.rect.bottom(), b.rect.bottom()) -
+                                std::max(a.rect.top(), b.rect.top()) + 1;
+            if (j == i || !rowCaption(b) || !sameFont(a, b) || b.rect.left() <= a.rect.right() ||
+                2 * overlap < a.rect.height())
+                continue;
+            if (!next || b.rect.left() < next->rect.left()) {
+                next = &b;
+                nextBaseline = baselines[j];
+            }
+        }
+        if (!next || next->rect.left() - a.rect.right() - 1 > 4 * c.d)
+            continue;
+        // Nothing between them on the row.
+        const QRect between(a.rect.right() + 1, std::min(a.rect.top(), next->rect.top()),
+                            next->rect.left() - a.rect.right() - 1,
+                            std::max(a.rect.bottom(), next->rect.bottom()) -
+                                std::min(a.rect.top(), next->rect.top()) + 1);
+        if (lineBetween(c, between) || std::any_of(c.scan.controls.begin(), c.scan.controls.end(),
+                                                   [&](const FormControl& control) {
+                                                       return control.rect.intersects(between);
+                                                   }))
+            continue;
+        const int slip = nextBaseline - baselines[i];
+        if (slip == 0)
+            continue;
+        if (!c.allowed(objectOf(a), "row") && !c.allowed(objectOf(*next), "row"))
+            c.report(QStringLiteral("the caption %1 %2 stands %3 px %4 its neighbour %5 %6 on "
+                                    "their row: captions of one row stand on one line")
+                         .arg(where(a), describe(a.rect))
+                         .arg(std::abs(slip))
+                         .arg(slip > 0 ? QStringLiteral("above") : QStringLiteral("below"))
+                         .arg(where(*next), describe(next->rect)));
+    }
+}
+
+} // namespace form_check

@@ -1,0 +1,64 @@
+// A caption's ink keeps a pixel of background from every line: a caption whose first letter
+// stands on the first pixel inside its frame touches the frame's line, one a pixel further in
+// is clear; so with what a widget paints beside it.
+#include "addons/formcheck/rules/TextInk.h"
+#include "addons/formcheck/tests/rules/RuleForm.h"
+
+namespace {
+
+using namespace rule_test;
+
+class InkClearOfLines : public RuleForm {
+protected:
+    // The caption placed so that its ink's top left lies at the point.
+    FormText inkAt(const QPoint& at) {
+        FormText t = row(QStringLiteral("Source"), {0, 0, 30, 7}, {});
+        const QRect ink = form_check::inkOf(t).bounds;
+        t.rect.translate(at - ink.topLeft());
+        t.area = t.rect;
+        return t;
+    }
+};
+
+TEST_F(InkClearOfLines, ACaptionTouchingItsFramesLine) {
+    FormScan scan;
+    scan.backgrounds = {background({{Outline::Frame, {10, 30, 120, 60}, {10, 30, 120, 60}}})};
+    struct Case {
+        const char* where;
+        QPoint ink;
+        bool clear;
+    } cases[] = {{"on the first pixel under the top line", {20, 31}, false},
+                 {"on the first pixel right of the left line", {11, 40}, false},
+                 {"a pixel of background under the top line", {20, 32}, true},
+                 {"a pixel of background right of the left line", {12, 40}, true},
+                 {"outside, right against the top line", {20, 20}, true}};
+    for (const Case& c : cases) {
+        scan.texts = {inkAt(c.ink)};
+        const QStringList findings = check("ink", scan);
+        EXPECT_EQ(findings.isEmpty(), c.clear) << c.where << "\n" << text(findings);
+    }
+    // Outside, its bottom pixel right above the line.
+    scan.texts = {inkAt({20, 0})};
+    const QRect ink = form_check::inkOf(scan.texts[0]).bounds;
+    scan.texts = {inkAt({20, 30 - ink.height()})};
+    EXPECT_TRUE(mentions(check("ink", scan), "the ink of \"Source\" (captions.csv:1) of rows"))
+        << text(check("ink", scan));
+    EXPECT_TRUE(mentions(check("ink", scan), "touches the line of the frame (10,30 120x60) of "
+                                             "panel"));
+}
+
+TEST_F(InkClearOfLines, ACaptionTouchingWhatAWidgetPaints) {
+    auto* block = new QWidget(&form);
+    block->setObjectName(QStringLiteral("block"));
+    block->setAutoFillBackground(true);
+    block->show();
+    FormScan scan;
+    scan.texts = {inkAt({50, 50})};
+    const QRect ink = form_check::inkOf(scan.texts[0]).bounds;
+    block->setGeometry(ink.right() + 2, 50, 10, 7);
+    EXPECT_EQ(text(check("ink", scan)), "");
+    block->move(ink.right() + 1, 50);
+    EXPECT_TRUE(mentions(check("ink", scan), "touches what block")) << text(check("ink", scan));
+}
+
+} // namespace

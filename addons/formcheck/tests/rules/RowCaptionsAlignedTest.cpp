@@ -1,0 +1,38 @@
+// Captions on one row stand on one line: a caption a few pixels above its neighbours on the row
+// is found; captions far apart, or with a control between them, are not compared.
+#include "addons/formcheck/tests/rules/RuleForm.h"
+
+namespace {
+
+using namespace rule_test;
+
+class RowCaptionsAligned : public RuleForm {};
+
+TEST_F(RowCaptionsAligned, ACaptionOffItsRowsLineIsFound) {
+    FormScan scan;
+    scan.texts = {row(QStringLiteral("Porta"), {20, 113, 22, 7}, {}),
+                  row(QStringLiteral("Mode"), {60, 113, 20, 7}, {}),
+                  row(QStringLiteral("Time"), {100, 113, 20, 7}, {})};
+    for (FormText& t : scan.texts)
+        t.heading = false;
+    EXPECT_EQ(text(check("row", scan)), "");
+    scan.texts[1].rect.moveTop(110);
+    const QStringList slipped = check("row", scan);
+    EXPECT_TRUE(mentions(slipped, "the caption \"Porta\" (captions.csv:1) of rows (20,113 22x7) "
+                                  "stands 3 px below its neighbour \"Mode\""))
+        << text(slipped);
+    EXPECT_TRUE(mentions(slipped, "the caption \"Mode\" (captions.csv:1) of rows (60,110 20x7) "
+                                  "stands 3 px above its neighbour \"Time\""));
+    // Far along the row: another group's.
+    scan.texts[1].rect.moveLeft(200);
+    scan.texts[2].rect.moveLeft(270);
+    EXPECT_EQ(text(check("row", scan)), "");
+    // Past a control: a caption left of its field, and the next group's.
+    scan.texts[1].rect.moveLeft(60);
+    scan.texts[2].rect.moveTopLeft({100, 110});
+    CVPopup* field = popup({44, 111, 14, 10});
+    scan.controls = {control(field, "field")};
+    EXPECT_EQ(text(check("row", scan)), "");
+}
+
+} // namespace
