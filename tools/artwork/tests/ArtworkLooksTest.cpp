@@ -1,6 +1,8 @@
 // Pictures whose look carries function: keys where the keyboard widget hits them, graph scales
 // under the transparent curve widgets, strips whose frames run from minimum to maximum, bars that
 // stay transparent inside.
+#include "tools/artwork/ArtworkTable.h"
+#include "tools/artwork/PanelScript.h"
 #include "tools/artwork/tests/GuiTestApp.h"
 
 #include <QColor>
@@ -215,5 +217,48 @@ TEST_F(ArtworkLooksTest, RoutingDiagramWiresMeetTheBackgroundsLinesAtTheirPoints
                                   {{":/img/editor/kolq_efc_lcd_wire_5.png", {28, 7}}});
     for (int y : {39, 79}) {
         EXPECT_TRUE(wireAt(mixing, 195, y)) << "mixing, y " << y;
+    }
+    // The network input: its arrow at (8,38) runs along y 47 into the fork that feeds the two
+    // sends at (243,34) and (243,74).
+    const QImage network = compose(":/img/editor/kolq_efc_bak_lcd_mul_com.png",
+                                   {{":/img/editor/kolq_efc_arw_hbus.png", {8, 38}}});
+    for (const QPoint at :
+         {QPoint(120, 47), QPoint(221, 47), QPoint(226, 60), QPoint(240, 39), QPoint(240, 79)}) {
+        EXPECT_TRUE(wireAt(network, at.x(), at.y()))
+            << "network input, " << at.x() << "," << at.y();
+    }
+}
+
+// The edit pages are 515 wide between the tree pane's border and the window's edge: a frame a
+// page draws keeps off both, as every page's upper frame does (x 4 to 510).
+TEST_F(ArtworkLooksTest, EditPageFramesStandClearOfThePagesSides) {
+    for (const Artwork::ImageSpec& spec : Artwork::imageTable()) {
+        if (spec.kind != Artwork::Kind::Background || spec.look != Artwork::Look::Panel ||
+            spec.width != 515 || spec.height != 540)
+            continue;
+        for (const Artwork::PanelOutline& o :
+             Artwork::panelOutlines(QString::fromUtf8(spec.args))) {
+            if (o.kind != Artwork::PanelOutline::Frame)
+                continue;
+            EXPECT_GE(o.edge.left(), 4) << spec.path;
+            EXPECT_LE(o.edge.right(), 510) << spec.path;
+        }
+    }
+}
+
+// The windows that cover the main window draw their panel around their close button (at 77,60,
+// 21 by 21 in each of them).
+TEST_F(ArtworkLooksTest, WindowPanelsHoldTheirCloseButton) {
+    const QRect closeButton(77, 60, 21, 21);
+    for (const char* path : {":/img/kolq_bak_about.png", ":/img/kolq_vst_standalone_bak_about.png",
+                             ":/img/kolq_bak_import.png", ":/img/kolq_bak_store.png"}) {
+        bool held = false;
+        for (const Artwork::ImageSpec& spec : Artwork::imageTable())
+            if (qstrcmp(spec.path, path) == 0)
+                for (const Artwork::PanelOutline& o :
+                     Artwork::panelOutlines(QString::fromUtf8(spec.args)))
+                    held |= o.kind == Artwork::PanelOutline::Frame &&
+                            o.edge.adjusted(1, 1, -1, -1).contains(closeButton);
+        EXPECT_TRUE(held) << path;
     }
 }

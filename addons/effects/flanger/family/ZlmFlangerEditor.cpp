@@ -4,6 +4,7 @@
 #include "addons/effects/flanger/family/FlangerModel.h"
 #include "addons/effects/flanger/family/YZLM_FlangerClasses.h"
 #include "addons/effects/flanger/family/YZLM_FlangerEditor.h"
+#include "addons/effects/toolkit/storage/YJ5VParameterStorage.h"
 
 ZlmFlangerEditor::ZlmFlangerEditor(QWidget* parent, const char* name, Qt::WindowFlags flags,
                                    EAssignBlock block)
@@ -23,4 +24,19 @@ ZlmFlangerEditor::ZlmFlangerEditor(QWidget* parent, const char* name, Qt::Window
 
 ZlmFlangerEditor::~ZlmFlangerEditor() {
     hpxTerm();
+}
+
+void ZlmFlangerEditor::setParameterNotifier(int index, CSimpleNotifier* notifier) {
+    ZlmEditor::setParameterNotifier(index, notifier);
+    showMixWhereUsed(index);
+}
+
+void ZlmFlangerEditor::parameterChanged(int index, int value) {
+    ZlmEditor::parameterChanged(index, value);
+    showMixWhereUsed(index);
+}
+
+void ZlmFlangerEditor::showMixWhereUsed(int index) {
+    if (storage() != nullptr && storage()->J5VIndexToHPXIndex(index) == flanger::kMix)
+        layout_->SetMixEnabled(parameterInUse(index));
 }

@@ -14,6 +14,15 @@ public:
 
     YZLM_FlangerEditor* layout() const { return layout_; }
 
+    // The chorus block's flanger has no MIX: there its knob and value are hidden and their area
+    // greyed, as the layout provides, instead of a live knob over a value that reads "----".
+    // Asked again whenever the block's parameters are read anew: a window is bound to its
+    // block's channel after it opens.
+    void setParameterNotifier(int index, CSimpleNotifier* notifier) override;
+    void parameterChanged(int index, int value) override;
+
 private:
+    void showMixWhereUsed(int index);
+
     YZLM_FlangerEditor* layout_ = nullptr;
 };

@@ -1,6 +1,7 @@
 // The flanger window in the real editor host, on a part's insertion block, edited over the MIDI
 // transport to the simulated instrument: every control reaches its own kParameter, the type
-// switch's click rectangles, and MIX shown normally.
+// switch's click rectangles, MIX shown normally there and greyed on the chorus block, whose
+// flanger has no MIX.
 #include "addons/effects/flanger/family/FlangerModel.h"
 #include "addons/effects/flanger/family/YZLM_FlangerEditor.h"
 #include "addons/effects/flanger/family/ZlmFlangerEditor.h"
@@ -8,6 +9,7 @@
 #include "addons/effects/toolkit/pictures/YPicture.h"
 #include "addons/effects/toolkit/tests/support/PartInsertionFixture.h"
 #include "addons/effects/toolkit/texts/YTextEdit.h"
+#include "memapi/CSimpleNotifier_vst_rack_qx.h"
 
 #include <gtest/gtest.h>
 
@@ -18,6 +20,8 @@ namespace {
 
 constexpr const char* kGuidText = "{0642d776-aa2e-4a3a-95d3-9f619a81186e}";
 constexpr int kFlangerType = 17;
+constexpr int kChorusFlangerType = 16;
+constexpr int kChorusEditor = 2;
 
 class FlangerWindow : public PartInsertionFixture {
 protected:
@@ -79,6 +83,30 @@ TEST_F(FlangerWindow, MixIsShownNormallyAndCanBeHiddenOverItsArea) {
     layout->SetMixEnabled(true);
     EXPECT_TRUE(layout->mixKnob()->IsShow());
     EXPECT_TRUE(layout->mixBackground()->GetCanvasEnabled());
+}
+
+// The chorus block's flanger has no MIX parameter: its window hides the MIX knob and value and
+// greys their area, while on the insertion block MIX stays live.
+TEST_F(FlangerWindow, MixIsGreyedWhereTheBlockHasNoMix) {
+    CSimpleNotifier type;
+    type.setNamedAddress(QStringLiteral("00kMultiChorusParam16/kTypeIndex"));
+    api->MAPI_assignServerChannel(&type, 0);
+    api->MAPI_setIndParam(type.element(), type.param(), type.channel(), kChorusFlangerType, ~0u,
+                          IMemAPI::kPostNotify);
+    auto* chorus = dynamic_cast<ZlmFlangerEditor*>(open(kGuidText, kChorusEditor));
+    ASSERT_NE(chorus, nullptr);
+    EXPECT_FALSE(chorus->parameterInUse(kMix));
+    EXPECT_TRUE(chorus->parameterInUse(kSpread));
+    YZLM_FlangerEditor* layout = chorus->layout();
+    EXPECT_FALSE(layout->mixKnob()->IsShow());
+    EXPECT_FALSE(layout->mixField()->IsShow());
+    EXPECT_FALSE(layout->mixBackground()->GetCanvasEnabled());
+
+    ZlmFlangerEditor* insertion = openOnPart();
+    ASSERT_NE(insertion, nullptr);
+    EXPECT_TRUE(insertion->parameterInUse(kMix));
+    EXPECT_TRUE(insertion->layout()->mixKnob()->IsShow());
+    EXPECT_TRUE(insertion->layout()->mixBackground()->GetCanvasEnabled());
 }
 
 } // namespace

@@ -220,6 +220,17 @@ CSimpleNotifier* ZlmEditor::notifier(int index) const {
                                                   : nullptr;
 }
 
+bool ZlmEditor::parameterInUse(int index) const {
+    CSimpleNotifier* bound = notifier(index);
+    if (bound == nullptr || memApi_ == nullptr) {
+        return true;
+    }
+    return memApi_->MAPI_getIndParamMin(bound->element(), bound->param(), bound->channel(),
+                                        nullptr) !=
+           memApi_->MAPI_getIndParamMax(bound->element(), bound->param(), bound->channel(),
+                                        nullptr);
+}
+
 void ZlmEditor::setParameterNotifier(int index, CSimpleNotifier* notifier) {
     if (index < 0 || index >= kBoundParameters) {
         return;

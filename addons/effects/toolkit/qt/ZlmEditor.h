@@ -91,6 +91,9 @@ public:
     J5VIMemAPI_vst_rack_qx* memapi() const { return memApi_; }
     CMeterNotifier* meterNotifier() const { return meter_; }
     CSimpleNotifier* notifier(int index) const;
+    // Whether memory-API index is a parameter of the block's current effect type: an index the
+    // type leaves unused has no range. True while the index is unbound, when nothing is known.
+    bool parameterInUse(int index) const;
     YEffect* effect() const { return effect_; }
     YJ5VParameterStorage* storage() const { return storage_; }
     YGuiEditor* guiEditor() const { return editor_; }

@@ -3,6 +3,8 @@
 #include "addons/mainEditor/tests/support/PageFixture.h"
 #include "memapi/CSimpleNotifier_vst_rack_qx.h"
 
+#include <QImage>
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -53,6 +55,23 @@ TEST_F(ElementAllPage, TheRowsAndSwitchesLineUp) {
         EXPECT_EQ(page->btnsElementSw->buttonRect(e), QRect(3, 3 + 62 * e, 9, 9));
     }
     EXPECT_LE(page->row(7)->geometry().bottom(), 539);
+    // The background gives each row a band of its own, the window's ground in the gap above
+    // it, and writes each switch's number over its lamp.
+    const QImage background = page->backgroundPixmap().toImage();
+    const QRgb ground = background.pixel(2, 30);
+    for (int e = 0; e < 8; ++e) {
+        SCOPED_TRACE(e);
+        const QRect row = page->row(e)->geometry();
+        EXPECT_NE(background.pixel(row.left() + 2, row.top() + 1), ground);
+        EXPECT_NE(background.pixel(row.left() + 2, row.bottom() - 1), ground);
+        EXPECT_EQ(background.pixel(row.left() + 2, row.top() - 2), ground);
+        const QRect lamp = page->btnsElementSw->buttonRect(e).translated(7, 60);
+        bool number = false;
+        for (int y = lamp.top() - 11; y < lamp.top(); ++y)
+            for (int x = 7; x < 22; ++x)
+                number |= qGray(background.pixel(x, y)) > 200;
+        EXPECT_TRUE(number);
+    }
     EXPECT_EQ(page->btnsElementSw->namedAddress(),
               QLatin1String("FE00kVoiceElementParam8/kElementAssign"));
 }
