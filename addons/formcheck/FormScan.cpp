@@ -120,18 +120,11 @@ QRect followingPlace(const Artwork::Caption& c) {
 bool rowShows(const Artwork::Caption& c, QWidget* page) {
     if (!page)
         return true;
-    auto visible = [page](QObject* object) {
-        if (auto* widget = qobject_cast<QWidget*>(object))
-            return widget->isVisibleTo(page);
-        auto* label = qobject_cast<CExpress*>(object);
-        QWidget* on = label ? label->parentWidget() : nullptr;
-        return on && !label->isHidden() && (on == page || on->isVisibleTo(page));
-    };
     for (const QString& follows : c.follows) {
         const bool whileHidden = follows.startsWith(QLatin1Char('!'));
         const QString name = whileHidden ? follows.mid(1) : follows;
         for (QObject* object : page->findChildren<QObject*>(name))
-            if (visible(object) != whileHidden)
+            if (CExpress::shownWith(object, page) != whileHidden)
                 return true;
     }
     return false;
