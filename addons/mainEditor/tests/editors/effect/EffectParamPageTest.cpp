@@ -125,8 +125,9 @@ TEST_F(ChorusPageTest, ATypeShowsTheCellsItUsesAndHidesTheOthersNameless) {
             EXPECT_EQ(page->effectTextParam[i]->isHidden(), !shown) << i + 1;
             EXPECT_EQ(page->effectTitleParam[i]->text().isEmpty(), !shown) << i + 1;
         }
-        if (c.firstName)
+        if (c.firstName) {
             EXPECT_EQ(page->effectTitleParam[0]->text(), QLatin1String(c.firstName));
+        }
     }
 }
 
