@@ -115,7 +115,7 @@ std::vector<Voice> presetVoices() {
         const unsigned int alias = VoiceRange_CurrentMixing.first + part++;
         voices.push_back({resolveVoiceAlias(firstInitialMulti, alias), shape, {}});
     }
-    nameVoices(voices, "Voice %04u", "Drum Voice %02u");
+    nameVoices(voices, "Voice %04u", "Drum Kit %02u");
     return voices;
 }
 

@@ -30,7 +30,10 @@ const QColor ItemText(156, 156, 156);
 // faded beside enabled text (black there stands out as sharply as the enabled grey and reads as
 // the active entry). On the grey highlight of a selected disabled item the text stays black.
 const QColor DisabledText(102, 102, 102);
-const QColor DisabledMenuBarText(0, 40, 57);
+// A disabled title on the menu bar (File and Bulk while a library is open): a teal grey halfway
+// between the bar and the enabled white, faded beside the enabled titles but legible (3.6:1 on
+// the bar; the design's dark teal read at 1.6:1, nearly invisible).
+const QColor DisabledMenuBarText(132, 163, 160);
 
 constexpr int MinimumCheckColumn = 20;
 constexpr int MarkSize = 9;

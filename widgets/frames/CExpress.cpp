@@ -3,10 +3,33 @@
 #include "utilities/text/TextFunctions.h"
 
 #include <QCoreApplication>
+#include <QFontMetrics>
 #include <QPaintEvent>
 #include <QPainter>
 #include <QVarLengthArray>
 #include <QWidget>
+
+namespace {
+
+// A pixel font cuts the last glyph of a text that runs a few pixels past its label: such a text
+// narrows its spaces, by at most this much each, and keeps every glyph whole.
+constexpr int kMostNarrowerSpace = 2;
+
+QFont fittedToWidth(QFont font, const QString& text, int width) {
+    const int spaces = static_cast<int>(text.count(QLatin1Char(' ')));
+    if (spaces == 0)
+        return font;
+    const int excess = QFontMetrics(font).horizontalAdvance(text) - width;
+    if (excess <= 0)
+        return font;
+    const int narrower = (excess + spaces - 1) / spaces;
+    if (narrower > kMostNarrowerSpace)
+        return font;
+    font.setWordSpacing(font.wordSpacing() - narrower);
+    return font;
+}
+
+} // namespace
 
 CExpress::CExpress(QWidget* parent) : QObject(parent), host(parent) {
     if (parent)
@@ -147,12 +170,14 @@ void CExpress::draw(QPainter* painter) {
     if (content.isEmpty() || !foreground.isValid())
         return;
     painter->setPen(foreground);
-    const QFont used = ownFont || !host ? storedFont : host->font();
-    painter->setFont(used);
+    QFont used = ownFont || !host ? storedFont : host->font();
     QString shownText = content;
     if (trimmed)
         shownText = NS_Utilities_vst_rack_qx::trimText(painter->device(), used, content,
                                                        whole.width(), ellipsis, Qt::AlignRight);
+    else
+        used = fittedToWidth(used, content, whole.width());
+    painter->setFont(used);
     painter->drawText(whole, static_cast<int>(placement), shownText);
 }
 

@@ -6,8 +6,10 @@
 #include "console/sync/CAutoSyncManager.h"
 #include "console/timers/CTimerThread_vst_rack_qx.h"
 #include "genericeditor/IClientServices.h"
+#include "memapi/CSimpleNotifier_vst_rack_qx.h"
 #include "platform/qtoptserver/CForeignWindowWrapper_vst_rack_qx.h"
 #include "utilities/NativeViews.h"
+#include "utilities/documents/TDocuSaveLoad.h"
 
 #include <QAction>
 #include <QCoreApplication>
@@ -197,11 +199,24 @@ long MainEditorIEditorExtensions::getForeignWindowWrapperID() const {
 void MainEditorIEditorExtensions::updateWindowTitle(const QString& filePath) {
     if (!api || api->MAPI_getVSTHostType() != VSTHostType::kHostTypeStandalone)
         return;
-    const long handle = getForeignWindowWrapperID();
-    const QString title = QString::fromLatin1(kEditorTitle).remove(QStringLiteral("VST"));
-    const QString text =
-        filePath.isEmpty() ? title : QFileInfo(filePath).fileName() + QStringLiteral(" - ") + title;
-    NS_Utilities_vst_rack_qx::setWindowTitle(handle, text);
+    titledPath = filePath;
+    showWindowTitle();
+}
+
+void MainEditorIEditorExtensions::showWindowTitle() {
+    // The editor's title without its plug-in word, and without the blank that word leaves.
+    const QString title =
+        QString::fromLatin1(kEditorTitle).remove(QStringLiteral("VST")).simplified();
+    QString name = QFileInfo(titledPath).fileName();
+    if (name.isEmpty())
+        if (auto* document =
+                dynamic_cast<NS_Utilities_vst_rack_qx::TDocuSaveLoad*>(api->MAPI_qself()))
+            name = document->DSL_documentName();
+    if (documentEdits != nullptr && documentEdits->getValue() != 0 &&
+        documentEdits->getValue() != CSimpleNotifier::kNoValue)
+        name += QLatin1Char('*');
+    NS_Utilities_vst_rack_qx::setWindowTitle(
+        getForeignWindowWrapperID(), name.isEmpty() ? title : name + QStringLiteral(" - ") + title);
 }
 
 void MainEditorIEditorExtensions::translucentScreenSync() {

@@ -198,6 +198,12 @@ void MainEditorIEditorExtensions::connectMemApiSignals() {
         break;
     case VSTHostType::kHostTypeStandalone:
         connect(source, &J5VQObject::setWindowTitleWithFileName, this, &W::updateWindowTitle);
+        // The document's edit mark, which its save question reads, marks the title.
+        documentEdits = new CSimpleNotifier(this);
+        documentEdits->setNamedAddress(QStringLiteral("00kEditFlag/kVST"));
+        api->MAPI_assignServer(documentEdits, 0);
+        connect(documentEdits, &CSimpleNotifier::valueChanged, this, [this] { showWindowTitle(); });
+        showWindowTitle();
         break;
     case VSTHostType::kHostTypeNone:
         break;

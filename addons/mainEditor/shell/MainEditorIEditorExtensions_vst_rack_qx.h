@@ -528,6 +528,11 @@ private:
     void installShortcut(const QString& keys, void (MainEditorIEditorExtensions::*slot)());
     void connectMemApiSignals();
     void createNotifiers();
+    // The standalone host's title: the document's file name, or the name its save question
+    // gives an unnamed one ("Untitled 1"), marked "*" while it has unsaved changes.
+    void showWindowTitle();
+    QString titledPath;
+    CSimpleNotifier* documentEdits = nullptr;
     // Writes the editor-state parameter of kEditorState, telling the instrument and every view.
     void writeEditorState(short param, int value);
     void writeCurrentPart(int part);

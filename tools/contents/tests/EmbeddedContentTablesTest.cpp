@@ -89,7 +89,7 @@ TEST_F(EmbeddedContentTablesTest, PresetVoicesFollowTheBanksAndNameTheirFiles) {
     }
     EXPECT_EQ(voices.front().contentName, "256:256:Voice 0001");
     EXPECT_EQ(voices.front().dataFileName, "Voice 0001.vce");
-    EXPECT_EQ(voices[1152].contentName, "192:192:Drum Voice 01");
+    EXPECT_EQ(voices[1152].contentName, "192:192:Drum Kit 01");
     EXPECT_EQ(voices.back().contentName, "256:256:Voice 1159");
 }
 
@@ -173,8 +173,8 @@ TEST_F(EmbeddedContentTablesTest, TheContentServerListsThem) {
     _PresetContentInfo drum{};
     model.presetVoices.get(drum, 1152, false);
     EXPECT_EQ(drum.contentNumber, 0x7F0000u);
-    EXPECT_STREQ(drum.name, "192:192:Drum Voice 01");
-    EXPECT_STREQ(drum.dataFileName, "Drum Voice 01.vce");
+    EXPECT_STREQ(drum.name, "192:192:Drum Kit 01");
+    EXPECT_STREQ(drum.dataFileName, "Drum Kit 01.vce");
 
     std::vector<_ContentInfo> users;
     server->getContentInfoList(model.userVoices, users);

@@ -296,7 +296,7 @@ TEST_F(FactoryContentImagesTest, StoredVoicesAndMultisCarryTheInitialValues) {
         unsigned short waveNumber;
         unsigned char category;
     } voices[] = {{"Preset/contents/voice/Voice 0001.vce", 0, 8, 1, 16},
-                  {"Preset/contents/voice/Drum Voice 01.vce", 1, 73, 1762, 12},
+                  {"Preset/contents/voice/Drum Kit 01.vce", 1, 73, 1762, 12},
                   {"UserTemplate/contents/current/voice/3F2800-Voice.vce", 1, 73, 1762, 12}};
     for (const auto& v : voices) {
         std::unique_ptr<Data> data = openStored(v.path);

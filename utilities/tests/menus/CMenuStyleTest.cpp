@@ -269,8 +269,11 @@ TEST_F(MenuStyleTest, TheMenuBarKeepsItsColourAndItemHeight) {
     const Case cases[] = {
         {QStyle::State_Enabled | QStyle::State_Selected, Qt::black, Qt::white},
         {QStyle::State_Enabled, MenuItemColor, Qt::white},
-        {QStyle::State_Selected, MenuItemColor, QColor(0, 40, 57)},
+        {QStyle::State_Selected, MenuItemColor, QColor(132, 163, 160)},
     };
+    // A disabled title reads as faded beside the enabled white, and still reads.
+    EXPECT_GE(contrast(QColor(132, 163, 160), MenuItemColor), 3.0);
+    EXPECT_LT(contrast(QColor(132, 163, 160), MenuItemColor), contrast(Qt::white, MenuItemColor));
     for (const Case& c : cases) {
         QImage canvas(40, 20, QImage::Format_RGB32);
         QPainter painter(&canvas);

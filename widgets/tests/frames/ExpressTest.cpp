@@ -1,12 +1,15 @@
 // Light labels painted over their parent from its paint events: what a label draws, its order
 // among overlapping labels, trimming, fonts, and paint events that do not touch it.
 #include "testsupport/QtTestApplication.h"
+#include "utilities/fonts/ProductFonts.h"
 #include "widgets/frames/CExpress.h"
 #include "widgets/tests/support/Pictures.h"
 
 #include <QFontMetrics>
 #include <QPaintEvent>
 #include <QPainter>
+
+#include <algorithm>
 
 #include <gtest/gtest.h>
 
@@ -131,6 +134,42 @@ TEST_F(ExpressTest, TrimmingKeepsTheBeginningFollowedByTheTrimLabel) {
     reference->setText(expected + QStringLiteral(".."));
     const QImage image = shown();
     EXPECT_TRUE(pictures::samePixels(image.copy(0, 0, width, 20), image.copy(0, 20, width, 20)));
+}
+
+// A text a few pixels wider than its label narrows its spaces and keeps its last glyph whole, as
+// the keyboard panel's "EQ Mid F(Hz)" keeps its bracket; trimming is not involved.
+TEST_F(ExpressTest, ATextALittleWiderThanItsLabelKeepsItsLastGlyph) {
+    ASSERT_TRUE(ProductFonts::registerProductFonts());
+    parent.setFont(ProductFonts::pixelFont(ProductFonts::Font8));
+    const QString text = QStringLiteral("AB CD EFGH");
+    const QFontMetrics metrics(parent.font());
+    const int width = metrics.horizontalAdvance(text) - 4;
+    auto* label = new CExpress(&parent);
+    label->setGeometry(QRect(0, 0, width, 20));
+    label->setForegroundColor(Qt::white);
+    label->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    label->setText(text);
+    auto* last = new CExpress(&parent);
+    last->setGeometry(QRect(0, 20, 100, 20));
+    last->setForegroundColor(Qt::white);
+    last->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    last->setText(QStringLiteral("H"));
+    const QImage image = shown();
+    // The rightmost inked column of each band, and the glyph's four columns there.
+    const auto inkRight = [&](int top) {
+        int right = -1;
+        for (int y = top; y < top + 20; ++y)
+            for (int x = 0; x < image.width(); ++x)
+                if (image.pixelColor(x, y) == Qt::white)
+                    right = std::max(right, x);
+        return right;
+    };
+    const int right = inkRight(0);
+    const int glyph = inkRight(20);
+    ASSERT_GE(glyph, 3);
+    EXPECT_LT(right, width);
+    EXPECT_TRUE(pictures::samePixels(image.copy(right - glyph, 0, glyph + 1, 20),
+                                     image.copy(0, 20, glyph + 1, 20)));
 }
 
 TEST_F(ExpressTest, APaintEventAwayFromEveryLabelPassesThrough) {

@@ -4,7 +4,10 @@
 #include "addons/effects/flanger/family/FlangerModel.h"
 #include "addons/effects/flanger/family/YZLM_FlangerClasses.h"
 #include "addons/effects/flanger/family/YZLM_FlangerEditor.h"
+#include "addons/effects/toolkit/dials/YAnimDial.h"
+#include "addons/effects/toolkit/pictures/YPicture.h"
 #include "addons/effects/toolkit/storage/YJ5VParameterStorage.h"
+#include "addons/effects/toolkit/texts/YTextEdit.h"
 
 ZlmFlangerEditor::ZlmFlangerEditor(QWidget* parent, const char* name, Qt::WindowFlags flags,
                                    EAssignBlock block)
@@ -37,6 +40,17 @@ void ZlmFlangerEditor::parameterChanged(int index, int value) {
 }
 
 void ZlmFlangerEditor::showMixWhereUsed(int index) {
-    if (storage() != nullptr && storage()->J5VIndexToHPXIndex(index) == flanger::kMix)
-        layout_->SetMixEnabled(parameterInUse(index));
+    if (storage() == nullptr || storage()->J5VIndexToHPXIndex(index) != flanger::kMix ||
+        layout_->mixKnob() == nullptr || layout_->mixField() == nullptr ||
+        layout_->mixBackground() == nullptr)
+        return;
+    // Greyed as the stereo phaser greys its COLOR: the knob stays, out of use; its value field,
+    // which would read "----", goes.
+    const bool used = parameterInUse(index);
+    layout_->mixKnob()->SetCanvasEnabled(used);
+    layout_->mixBackground()->SetCanvasEnabled(used);
+    if (used)
+        layout_->mixField()->Show();
+    else
+        layout_->mixField()->Hide();
 }

@@ -14,8 +14,8 @@ public:
 
     YZLM_FlangerEditor* layout() const { return layout_; }
 
-    // The chorus block's flanger has no MIX: there its knob and value are hidden and their area
-    // greyed, as the layout provides, instead of a live knob over a value that reads "----".
+    // The chorus block's flanger has no MIX: there its knob is greyed and out of use and its value
+    // hidden, instead of a live knob over a value that reads "----".
     // Asked again whenever the block's parameters are read anew: a window is bound to its
     // block's channel after it opens.
     void setParameterNotifier(int index, CSimpleNotifier* notifier) override;

@@ -85,8 +85,8 @@ TEST_F(FlangerWindow, MixIsShownNormallyAndCanBeHiddenOverItsArea) {
     EXPECT_TRUE(layout->mixBackground()->GetCanvasEnabled());
 }
 
-// The chorus block's flanger has no MIX parameter: its window hides the MIX knob and value and
-// greys their area, while on the insertion block MIX stays live.
+// The chorus block's flanger has no MIX parameter: its window greys the MIX knob, takes it out of
+// use and hides its value, while on the insertion block MIX stays live.
 TEST_F(FlangerWindow, MixIsGreyedWhereTheBlockHasNoMix) {
     CSimpleNotifier type;
     type.setNamedAddress(QStringLiteral("00kMultiChorusParam16/kTypeIndex"));
@@ -98,14 +98,15 @@ TEST_F(FlangerWindow, MixIsGreyedWhereTheBlockHasNoMix) {
     EXPECT_FALSE(chorus->parameterInUse(kMix));
     EXPECT_TRUE(chorus->parameterInUse(kSpread));
     YZLM_FlangerEditor* layout = chorus->layout();
-    EXPECT_FALSE(layout->mixKnob()->IsShow());
+    EXPECT_FALSE(layout->mixKnob()->GetCanvasEnabled());
     EXPECT_FALSE(layout->mixField()->IsShow());
     EXPECT_FALSE(layout->mixBackground()->GetCanvasEnabled());
 
     ZlmFlangerEditor* insertion = openOnPart();
     ASSERT_NE(insertion, nullptr);
     EXPECT_TRUE(insertion->parameterInUse(kMix));
-    EXPECT_TRUE(insertion->layout()->mixKnob()->IsShow());
+    EXPECT_TRUE(insertion->layout()->mixKnob()->GetCanvasEnabled());
+    EXPECT_TRUE(insertion->layout()->mixField()->IsShow());
     EXPECT_TRUE(insertion->layout()->mixBackground()->GetCanvasEnabled());
 }
 

@@ -1,6 +1,8 @@
-// The standalone host's window shows the document's file name before the editor's title; the
+// The standalone host's window shows the document's file name before the editor's title, or the
+// name an unnamed document's save question gives it, marked while it has unsaved changes; the
 // title follows the memory API's file-name signal only in the standalone host.
 #include "addons/mainEditor/tests/host/support/MainEditorHostFixture.h"
+#include "console/maps/EditorValues.h"
 #include "console/qt/J5VQObject_vst_rack_qx.h"
 #include "platform/qtoptserver/CForeignWindowWrapper_vst_rack_qx.h"
 
@@ -42,13 +44,26 @@ protected:
 using TitleInStandalone = EmbeddedTitle<StandaloneHost>;
 using TitleInDaw = EmbeddedTitle<DawHost>;
 
-TEST_F(TitleInStandalone, TheFileNameComesBeforeTheTitleWithItsTrailingBlank) {
+TEST_F(TitleInStandalone, TheTitleNamesTheDocumentAndMarksItsUnsavedChanges) {
     ASSERT_NE(window, nullptr);
     EXPECT_EQ(window->getForeignWindowWrapperID(), static_cast<long>(view->winId()));
+    const auto edited = [&](int on) {
+        api->MAPI_setIndParam(EditorValues::kEditFlag, EditorValues::kEditFlagVst, 0, on, ~0u,
+                              IMemAPI::kPostNotify);
+        QCoreApplication::processEvents();
+    };
     fileNameSignal(QStringLiteral("/home/someone/Songs/F.H5E"));
-    EXPECT_EQ(hostWindow.windowTitle(), QStringLiteral("F.H5E - KORAL-RACK QX Editor "));
+    EXPECT_EQ(hostWindow.windowTitle(), QStringLiteral("F.H5E - KORAL-RACK QX Editor"));
+    edited(1);
+    EXPECT_EQ(hostWindow.windowTitle(), QStringLiteral("F.H5E* - KORAL-RACK QX Editor"));
+    edited(0);
+    EXPECT_EQ(hostWindow.windowTitle(), QStringLiteral("F.H5E - KORAL-RACK QX Editor"));
+    // An unnamed document: the name its save question asks about.
     window->updateWindowTitle(QString());
-    EXPECT_EQ(hostWindow.windowTitle(), QStringLiteral("KORAL-RACK QX Editor "));
+    auto* document = dynamic_cast<NS_Utilities_vst_rack_qx::TDocuSaveLoad*>(api->MAPI_qself());
+    ASSERT_NE(document, nullptr);
+    EXPECT_EQ(hostWindow.windowTitle(), document->DSL_documentName() + " - KORAL-RACK QX Editor");
+    EXPECT_TRUE(document->DSL_documentName().startsWith(QLatin1String("Untitled ")));
 }
 
 TEST_F(TitleInDaw, TheHostsTitleIsLeftAlone) {

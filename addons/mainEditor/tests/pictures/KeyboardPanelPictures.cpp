@@ -1,6 +1,6 @@
 // Writes the keyboard panel as it paints, bound to the served parameter model, into the folder
-// given: online with named quick setups and a received note sounding, with a drum voice, and
-// during a mixing compare.
+// given: online with named quick setups and a received note sounding, with a drum voice, with
+// the knobs on their EQ page, and during a mixing compare.
 #include "addons/mainEditor/keyboard/Keyboard.h"
 #include "addons/mainEditor/shell/MainEditorIEditorExtensions_vst_rack_qx.h"
 #include "addons/mainEditor/tests/pictures/PictureProgram.h"
@@ -70,6 +70,11 @@ int main(int argc, char** argv) {
         panel.keyboardInstrument->setMouseElement(panel.keyboardInstrument->drumKeyMin + 12);
     });
     setNamed(*api, QStringLiteral("00kVoiceCommon/kType"), 0);
+    ok &= write(*api, folder + "/keyboard-panel-eq.png", [&](auto&, Keyboard&) {
+        setNamed(*api, QStringLiteral("00kMultiCommonParam8/kKnobFunctionSelect"), 2);
+        QCoreApplication::processEvents();
+    });
+    setNamed(*api, QStringLiteral("00kMultiCommonParam8/kKnobFunctionSelect"), 0);
     ok &= write(*api, folder + "/keyboard-panel-compare.png",
                 [](MainEditorIEditorExtensions_vst_rack_qx& window, Keyboard& panel) {
                     window.compareKind = 0;

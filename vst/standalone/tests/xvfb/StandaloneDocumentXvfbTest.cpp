@@ -81,7 +81,7 @@ int pixelsOf(const QImage& picture, QRgb colour) {
 }
 
 constexpr int kValue = 77;
-const std::string kEditorTitle = std::string(kTitle) + " ";
+const std::string kEditorTitle = kTitle;
 
 class StandaloneDocumentXvfbTest : public StandaloneXvfbTest {
 protected:
@@ -99,14 +99,6 @@ protected:
         for (const fs::path& entry : {addOn.parent_path(), addOn})
             fs::permissions(entry, fs::perms::group_write | fs::perms::others_write,
                             fs::perm_options::remove);
-    }
-
-    bool waitForTitle(xcb_window_t window, const std::string& wanted,
-                      std::chrono::milliseconds timeout) {
-        const auto deadline = std::chrono::steady_clock::now() + timeout;
-        while (display_.title(window) != wanted && std::chrono::steady_clock::now() < deadline)
-            display_.waitForEvents(100ms);
-        return display_.title(window) == wanted;
     }
 
     // The editor's own window inside the program's, once it is mapped.
@@ -174,7 +166,7 @@ TEST_F(StandaloneDocumentXvfbTest, TheTitleNamesTheDocumentOpenedAndThenTheNameI
     auto program = start({document}, KRQX_INSTALL_ROOT);
     const auto window = display_.waitForWindow(kTitle, 30s);
     ASSERT_TRUE(window) << standardError().toStdString();
-    EXPECT_TRUE(waitForTitle(*window, "voices.H5E - " + kEditorTitle, 30s))
+    EXPECT_TRUE(titleBecomes(*window, "voices.H5E - " + kEditorTitle, 30s))
         << display_.title(*window) << "\n"
         << standardError().toStdString();
 
@@ -201,7 +193,7 @@ TEST_F(StandaloneDocumentXvfbTest, TheTitleNamesTheDocumentOpenedAndThenTheNameI
         ASSERT_TRUE(display_.pressKey(static_cast<xcb_keysym_t>(letter)));
     ASSERT_TRUE(display_.pressKey(XK_Return));
 
-    EXPECT_TRUE(waitForTitle(*window, "saved.H5E - " + kEditorTitle, 30s))
+    EXPECT_TRUE(titleBecomes(*window, "saved.H5E - " + kEditorTitle, 30s))
         << display_.title(*window) << "\n"
         << standardError().toStdString();
     const QStringList saved = documentsNamed(QStringLiteral("saved.H5E"));

@@ -14,6 +14,7 @@
 #include <QSettings>
 #include <QTemporaryDir>
 
+#include <chrono>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -49,6 +50,15 @@ protected:
     static XClient& display() {
         static XClient client;
         return client;
+    }
+
+    // Whether the window's title becomes wanted before the time is up.
+    bool titleBecomes(xcb_window_t window, const std::string& wanted,
+                      std::chrono::milliseconds timeout = std::chrono::seconds(30)) {
+        const auto deadline = std::chrono::steady_clock::now() + timeout;
+        while (display_.title(window) != wanted && std::chrono::steady_clock::now() < deadline)
+            display_.waitForEvents(std::chrono::milliseconds(100));
+        return display_.title(window) == wanted;
     }
 
     // The bundle in the install root, with no part that other users can write unless asked.

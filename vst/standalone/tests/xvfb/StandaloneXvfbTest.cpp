@@ -131,6 +131,9 @@ TEST_F(StandaloneXvfbTest, ShowsTheRealEditorOfflineOnABareDesktopAndEndsWithExi
     auto program = start({}, KRQX_INSTALL_ROOT);
     const auto window = display_.waitForWindow(kTitle, 30s);
     ASSERT_TRUE(window) << standardError().toStdString();
+    // The new document has the name its save question would give it.
+    EXPECT_TRUE(titleBecomes(*window, "Untitled 1 - " + std::string(kTitle)))
+        << display_.title(*window);
     const XClient::Geometry shown = display_.geometry(*window);
     EXPECT_EQ(shown.width, 1014);
     EXPECT_EQ(shown.height, 679);
@@ -326,6 +329,9 @@ TEST_F(StandaloneXvfbTest, GoesOnlineWithTheInstrumentOnAJackServerFoundByItsPor
             console_test::SimulatedInstrument::parameterChange(0x00, 0x00, 0x00, {value}));
     while (instrument.waitForMessages(instrument.messages().size() + 1, 2s)) {
     }
+    // The title marks the unsaved change.
+    EXPECT_TRUE(titleBecomes(*window, "Untitled 1* - " + std::string(kTitle)))
+        << display_.title(*window);
     const auto answer = [&](xcb_keysym_t key) {
         display_.requestClose(*window);
         const auto question = display_.waitForWindow(kTitle, 30s, *window);

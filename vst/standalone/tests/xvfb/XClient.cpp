@@ -69,13 +69,22 @@ bool XClient::isMapped(xcb_window_t window) {
     return attributes && attributes->map_state == XCB_MAP_STATE_VIEWABLE;
 }
 
+// A window titled wanted, or wanted after the name of the document it shows ("Untitled 1 -
+// KORAL-RACK QX Editor" is the editor's window).
+bool XClient::titled(const std::string& shown, const std::string& wanted) {
+    const std::string suffix = " - " + wanted;
+    return shown == wanted ||
+           (shown.size() > suffix.size() &&
+            shown.compare(shown.size() - suffix.size(), suffix.size(), suffix) == 0);
+}
+
 std::optional<xcb_window_t> XClient::findMapped(const std::string& wanted, xcb_window_t except) {
     auto tree = own(xcb_query_tree_reply(connection_, xcb_query_tree(connection_, root_), nullptr));
     if (!tree)
         return std::nullopt;
     const xcb_window_t* children = xcb_query_tree_children(tree.get());
     for (int i = 0; i < xcb_query_tree_children_length(tree.get()); ++i)
-        if (children[i] != except && isMapped(children[i]) && title(children[i]) == wanted)
+        if (children[i] != except && isMapped(children[i]) && titled(title(children[i]), wanted))
             return children[i];
     return std::nullopt;
 }

@@ -82,6 +82,7 @@ public:
 private:
     xcb_atom_t atom(const char* name);
     std::optional<xcb_window_t> findMapped(const std::string& title, xcb_window_t except);
+    static bool titled(const std::string& shown, const std::string& wanted);
     std::optional<xcb_keycode_t> keycode(xcb_keysym_t keysym);
 
     xcb_connection_t* connection_ = nullptr;
