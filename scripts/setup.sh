@@ -30,6 +30,8 @@ test_packages=(
     libxcb-xtest0-dev openbox
     # The desktop entry and the document type are checked with the desktop's own tools.
     desktop-file-utils xdg-utils libfile-mimeinfo-perl
+    # The pixel fonts' glyphs are compared with an outline font's.
+    fonts-dejavu-core
     jackd2 python3-jack-client
     samba
     # Ardour's VST 3 scanner and its headless session check plug-ins against a real host.

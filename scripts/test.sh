@@ -66,6 +66,7 @@ fi
 if [ -d "$build/host-pictures" ]; then echo "the editor host's view and windows (Xvfb, scale 1 and 2): $build/host-pictures"; fi
 if [ -d "$build/effect-pictures" ]; then echo "the effect editors' toolkit controls in their looks (Xvfb and offscreen): $build/effect-pictures"; fi
 if [ -d "$build/main-editor-pictures" ]; then echo "the effect page's output and insertion blocks and compare overlays (Xvfb): $build/main-editor-pictures"; fi
+if [ -d "$build/font-pictures" ]; then echo "every character of each pixel font, magnified: $build/font-pictures"; fi
 
 # The build a musician runs, tested in CI: optimised and without sanitizers, as scripts/start.sh
 # builds it, with the tests. AddressSanitizer keeps freed memory out of use for a while, so a

@@ -11,6 +11,7 @@
 #include "platform/qtoptserver/CAppServervst_rack_qx.h"
 #include "utilities/ThreadFunctions.h"
 #include "utilities/documents/TDocuSaveLoad.h"
+#include "utilities/editors/LeavingControl.h"
 #include "utilities/text/FontFunctions.h"
 #include "widgets/buttons/COnOffButton.h"
 #include "widgets/buttons/CRadioButton.h"
@@ -19,6 +20,7 @@
 
 #include <QApplication>
 #include <QFileDialog>
+#include <QMessageBox>
 
 const QString Import_vst_rack_qx::kImportFilter =
     QStringLiteral("KORAL-RACK QX Editor Files (*.h5e);;"
@@ -52,6 +54,11 @@ private:
     bool shown;
 };
 
+// A path's file name: the text after its last "/", then after its last "\".
+QString shownName(const QString& path) {
+    return path.section(QLatin1Char('/'), -1).section(QLatin1Char('\\'), -1);
+}
+
 } // namespace
 
 Import_vst_rack_qx::Import_vst_rack_qx(QWidget* parent) : QFrame(parent) {
@@ -59,6 +66,8 @@ Import_vst_rack_qx::Import_vst_rack_qx(QWidget* parent) : QFrame(parent) {
     setupUi(this);
     NS_Utilities_vst_rack_qx::adjustFont(this);
     connect(btnClose, &QAbstractButton::clicked, this, &QWidget::close);
+    // The close button leaves without applying: a search word being typed is dropped.
+    NS_Utilities_vst_rack_qx::markLeavingControl(btnClose);
     connect(btnFileOpen, &QAbstractButton::clicked, this, &Import_vst_rack_qx::fileOpenClicked);
     connect(btnImport, &QAbstractButton::clicked, this, &Import_vst_rack_qx::importClicked);
     connect(buttonBank, &QAbstractButton::toggled, this, &Import_vst_rack_qx::bankClicked);
@@ -144,19 +153,29 @@ void Import_vst_rack_qx::fileOpenClicked() {
 bool Import_vst_rack_qx::openFile(const QString& chosen) {
     if (!voices)
         return false;
-    WaitCursor wait;
-    path = chosen;
-    searchWord->clear();
-    if (!voices->makeListFromFile(path))
-        path.clear();
-    if (path.isEmpty()) {
+    {
+        WaitCursor wait;
+        path = chosen;
+        searchWord->clear();
+        if (!voices->makeListFromFile(path))
+            path.clear();
+        if (!path.isEmpty()) {
+            lblFileName->setText(shownName(path));
+            voices->update();
+            selectChanged();
+            return true;
+        }
         lblFileName->setText(QString());
-        return false;
     }
-    lblFileName->setText(path.section(QLatin1Char('/'), -1).section(QLatin1Char('\\'), -1));
-    voices->update();
-    selectChanged();
-    return true;
+    // An empty list alone would not tell a damaged file from one without voices.
+    QMessageBox::warning(this, QString(), refusedFileText(chosen), QMessageBox::Ok);
+    return false;
+}
+
+QString Import_vst_rack_qx::refusedFileText(const QString& chosen) {
+    return tr("No voices can be imported from \"%1\".\n\nThe file is damaged or holds no voices "
+              "the editor can read.")
+        .arg(shownName(chosen));
 }
 
 void Import_vst_rack_qx::selectChanged() {

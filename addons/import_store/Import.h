@@ -42,6 +42,8 @@ public:
     bool doBankImport(int source, int target);
     // Reads a file into the import list, as a chosen file is read; false when it cannot be.
     bool openFile(const QString& path);
+    // What the window says of a file whose voices it cannot list.
+    static QString refusedFileText(const QString& path);
 
     ImportList* importList() const;
     ImportUserBankList* userBankList() const;

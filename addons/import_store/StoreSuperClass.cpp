@@ -3,6 +3,7 @@
 #include "addons/common/DialogShortcut.h"
 #include "console/memapi/J5VIMemAPI_vst_rack_qx.h"
 #include "memapi/CSimpleNotifier_vst_rack_qx.h"
+#include "utilities/editors/LeavingControl.h"
 #include "utilities/text/FontFunctions.h"
 #include "widgets/buttons/COnOffButton.h"
 #include "widgets/frames/CExpress.h"
@@ -19,6 +20,8 @@ StoreSuperClass::StoreSuperClass(QWidget* parent)
     frameEnter->hide();
     connect(btnStore, &QAbstractButton::clicked, this, &StoreSuperClass::accept);
     connect(btnClose, &QAbstractButton::clicked, this, &QWidget::close);
+    // The close button leaves without storing: a name being typed is dropped, not kept.
+    NS_Utilities_vst_rack_qx::markLeavingControl(btnClose);
     installShortcut(this, QStringLiteral("Escape"), &StoreSuperClass::cancel);
     installShortcut(this, QStringLiteral("Return"), &StoreSuperClass::accept);
     installShortcut(this, QStringLiteral("Enter"), &StoreSuperClass::accept);

@@ -8,6 +8,7 @@
 #include "console/memapi/UserPreferences.h"
 #include "genericeditor/IPrefsQuery.h"
 #include "utilities/ThreadFunctions.h"
+#include "utilities/editors/LeavingControl.h"
 #include "utilities/text/FontFunctions.h"
 #include "widgets/buttons/COnOffButton.h"
 #include "widgets/buttons/CRadioButton.h"
@@ -36,6 +37,9 @@ Setup::Setup(QWidget* parent)
     setupUi(this);
     connect(btnClose, &QAbstractButton::clicked, this, &QWidget::close);
     connect(btnCancel, &QAbstractButton::clicked, this, &QWidget::close);
+    // They leave without applying: a value being typed is dropped, not sent.
+    for (QWidget* leave : {static_cast<QWidget*>(btnClose), static_cast<QWidget*>(btnCancel)})
+        NS_Utilities_vst_rack_qx::markLeavingControl(leave);
     connect(btnOK, &QAbstractButton::clicked, this, &Setup::accept);
     NS_Utilities_vst_rack_qx::adjustFont(this);
     txtVelocity->setRange(1, 127);

@@ -20,8 +20,9 @@ namespace CMA_vst_rack_qx {
 // table (two bytes per type) and category table. Writing LSB, Type, Category or Preset runs
 // the type chain (changeType), which keeps the selection elements consistent and loads the
 // current preset. One object belongs to one block: it keeps the block, the last read type,
-// category and preset, two switches and the text of the last formatted time, so it is not for
-// concurrent callers, and a time text must be copied before the next call on the same object.
+// category and preset, two switches and the text of the last formatted time or number, so it is
+// not for concurrent callers, and such a text must be copied before the next call on the same
+// object.
 template <typename T, auto TypeTable, unsigned int TypeCount, unsigned int ParamCount,
           auto BankTable, auto CategoryTable, unsigned int CategoryCount, unsigned int InitialType>
 class EffectParameterSpecTableInterface : public ModelSrv_vst_rack_qx::ParameterSpecInterface<T> {
@@ -185,9 +186,9 @@ public:
         return e.display == EffectDisplay_TimeMs || e.names.exists();
     }
     // Names of types, categories (full name for selector 255, else the short one) and presets
-    // at valueIndex; for an effect parameter the time text of display kind 1 (valid until the
-    // next one on this object) or the entry of its value-name table ("----" for an empty slot).
-    // "" where there is none.
+    // at valueIndex; for an effect parameter the time text of display kind 1 or the entry of its
+    // value-name table ("----" for an empty slot), the number of a value beyond the table (both
+    // valid until the next such text on this object). "" where there is none.
     const char* nameFromIndex(unsigned int index, unsigned char selector, unsigned char /*format*/,
                               unsigned int valueIndex) override {
         switch (index) {
@@ -209,8 +210,14 @@ public:
             std::snprintf(text_, sizeof(text_), "%u.%ums", value / 10, value % 10);
             return text_;
         }
-        const char* text = e.names.at(value);
-        return text ? text : "";
+        if (const char* text = e.names.at(value))
+            return text;
+        if (!e.names.exists())
+            return "";
+        // A table may name fewer values than the parameter takes: the others show their
+        // number, as a parameter without names does.
+        std::snprintf(text_, sizeof(text_), "%u", value);
+        return text_;
     }
     const char* nameFromValue(unsigned int index, unsigned char selector, unsigned char format,
                               const T& value) override {

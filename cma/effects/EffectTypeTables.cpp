@@ -34,8 +34,8 @@ const EffectPresetEntry reverbTemplate_NO_EFFECT[1] = {
 const EffectParamSpecEntry reverbTypeOrb7HallParameterSpec[16] = {
     {{"Reverb Time ", 70, 69, 0, 0, 0, effectDataAssignTable25}, 0},
     {{"Diffusion", 128, 127, 0, 0, 0, nullptr}, 0},
-    {{"Initial Delay", 128, 127, 0, 0, 0, nullptr}, 0},
-    {{"HPF Cutoff", 128, 127, 0, 0, 0, nullptr}, 0},
+    {{"Initial Delay", 128, 127, 0, 0, 0, effectDataAssignTable5}, 0},
+    {{"HPF Cutoff", 128, 127, 0, 0, 0, effectDataAssignTable3}, 0},
     {{"LPF Cutoff", 27, 60, 34, 34, 0, effectDataAssignTable3}, 0},
     {{"Room Size", 128, 127, 0, 0, 0, nullptr}, 0},
     {{"High Ratio", 128, 127, 0, 0, 0, nullptr}, 0},
@@ -135,8 +135,8 @@ const EffectPresetEntry reverbTemplate_TQF_HALL[5] = {
 const EffectParamSpecEntry reverbTypeOrb7RoomParameterSpec[16] = {
     {{"Reverb Time ", 70, 69, 0, 0, 0, effectDataAssignTable26}, 0},
     {{"Diffusion", 128, 127, 0, 0, 0, nullptr}, 0},
-    {{"Initial Delay", 128, 127, 0, 0, 0, nullptr}, 0},
-    {{"HPF Cutoff", 128, 127, 0, 0, 0, nullptr}, 0},
+    {{"Initial Delay", 128, 127, 0, 0, 0, effectDataAssignTable5}, 0},
+    {{"HPF Cutoff", 128, 127, 0, 0, 0, effectDataAssignTable3}, 0},
     {{"LPF Cutoff", 27, 60, 34, 34, 0, effectDataAssignTable3}, 0},
     {{"Room Size", 128, 127, 0, 0, 0, nullptr}, 0},
     {{"High Ratio", 128, 127, 0, 0, 0, nullptr}, 0},
@@ -384,7 +384,7 @@ const EffectParamSpecEntry chorusTypeTqfHallParameterSpec[16] = {
     {{"Diffusion", 128, 127, 0, 0, 0, nullptr}, 0},
     {{"Initial Delay", 64, 63, 0, 0, 0, nullptr}, 0},
     {{"HPF Cutoff", 128, 127, 0, 0, 0, nullptr}, 0},
-    {{"LPF Cutoff", 27, 60, 34, 60, 0, effectDataAssignTable3}, 0},
+    {{"LPF Cutoff", 27, 60, 34, 34, 0, effectDataAssignTable3}, 0},
     {{"---", 0, 0, 0, 0, 0, IsntEffectiveStrings}, 0},
     {{"---", 0, 0, 0, 0, 0, IsntEffectiveStrings}, 0},
     {{"---", 0, 0, 0, 0, 0, IsntEffectiveStrings}, 0},
@@ -397,15 +397,15 @@ const EffectParamSpecEntry chorusTypeTqfHallParameterSpec[16] = {
     {{"Feedback Level", 128, 127, 0, 0, 0, nullptr}, 0},
     {{"---", 0, 0, 0, 0, 0, IsntEffectiveStrings}, 0},
 };
-const unsigned short chorusTemplate_TQF_HALL_Basic[16] = {0, 0, 0, 0, 60, 0, 0, 0,
+const unsigned short chorusTemplate_TQF_HALL_Basic[16] = {0, 0, 0, 0, 34, 0, 0, 0,
                                                           0, 0, 0, 0, 0,  0, 0, 0};
-const unsigned short chorusTemplate_TQF_HALL_BigHall[16] = {0, 0, 0, 0, 60, 0, 0, 0,
+const unsigned short chorusTemplate_TQF_HALL_BigHall[16] = {0, 0, 0, 0, 34, 0, 0, 0,
                                                             0, 0, 0, 0, 0,  0, 0, 0};
-const unsigned short chorusTemplate_TQF_HALL_Backstage[16] = {0, 0, 0, 0, 60, 0, 0, 0,
+const unsigned short chorusTemplate_TQF_HALL_Backstage[16] = {0, 0, 0, 0, 34, 0, 0, 0,
                                                               0, 0, 0, 0, 0,  0, 0, 0};
-const unsigned short chorusTemplate_TQF_HALL_Light[16] = {0, 0, 0, 0, 60, 0, 0, 0,
+const unsigned short chorusTemplate_TQF_HALL_Light[16] = {0, 0, 0, 0, 34, 0, 0, 0,
                                                           0, 0, 0, 0, 0,  0, 0, 0};
-const unsigned short chorusTemplate_TQF_HALL_Gymnasium[16] = {0, 0, 0, 0, 60, 0, 0, 0,
+const unsigned short chorusTemplate_TQF_HALL_Gymnasium[16] = {0, 0, 0, 0, 34, 0, 0, 0,
                                                               0, 0, 0, 0, 0,  0, 0, 0};
 const EffectPresetEntry chorusTemplate_TQF_HALL[5] = {
     {"Basic", chorusTemplate_TQF_HALL_Basic},         {"Big Hall", chorusTemplate_TQF_HALL_BigHall},
@@ -417,7 +417,7 @@ const EffectParamSpecEntry chorusTypeTqfRoomParameterSpec[16] = {
     {{"Diffusion", 128, 127, 0, 0, 0, nullptr}, 0},
     {{"Initial Delay", 64, 63, 0, 0, 0, nullptr}, 0},
     {{"HPF Cutoff", 128, 127, 0, 0, 0, nullptr}, 0},
-    {{"LPF Cutoff", 27, 60, 34, 60, 0, effectDataAssignTable3}, 0},
+    {{"LPF Cutoff", 27, 60, 34, 34, 0, effectDataAssignTable3}, 0},
     {{"---", 0, 0, 0, 0, 0, IsntEffectiveStrings}, 0},
     {{"---", 0, 0, 0, 0, 0, IsntEffectiveStrings}, 0},
     {{"---", 0, 0, 0, 0, 0, IsntEffectiveStrings}, 0},
@@ -430,13 +430,13 @@ const EffectParamSpecEntry chorusTypeTqfRoomParameterSpec[16] = {
     {{"Feedback Level", 128, 127, 0, 0, 0, nullptr}, 0},
     {{"---", 0, 0, 0, 0, 0, IsntEffectiveStrings}, 0},
 };
-const unsigned short chorusTemplate_TQF_ROOM_Basic[16] = {0, 0, 0, 0, 60, 0, 0, 0,
+const unsigned short chorusTemplate_TQF_ROOM_Basic[16] = {0, 0, 0, 0, 34, 0, 0, 0,
                                                           0, 0, 0, 0, 0,  0, 0, 0};
-const unsigned short chorusTemplate_TQF_ROOM_Open[16] = {0, 0, 0, 0, 60, 0, 0, 0,
+const unsigned short chorusTemplate_TQF_ROOM_Open[16] = {0, 0, 0, 0, 34, 0, 0, 0,
                                                          0, 0, 0, 0, 0,  0, 0, 0};
-const unsigned short chorusTemplate_TQF_ROOM_Wide[16] = {0, 0, 0, 0, 60, 0, 0, 0,
+const unsigned short chorusTemplate_TQF_ROOM_Wide[16] = {0, 0, 0, 0, 34, 0, 0, 0,
                                                          0, 0, 0, 0, 0,  0, 0, 0};
-const unsigned short chorusTemplate_TQF_ROOM_Tight[16] = {0, 0, 0, 0, 60, 0, 0, 0,
+const unsigned short chorusTemplate_TQF_ROOM_Tight[16] = {0, 0, 0, 0, 34, 0, 0, 0,
                                                           0, 0, 0, 0, 0,  0, 0, 0};
 const EffectPresetEntry chorusTemplate_TQF_ROOM[4] = {
     {"Basic", chorusTemplate_TQF_ROOM_Basic},
@@ -449,7 +449,7 @@ const EffectParamSpecEntry chorusTypeTqfStageParameterSpec[16] = {
     {{"Diffusion", 128, 127, 0, 0, 0, nullptr}, 0},
     {{"Initial Delay", 64, 63, 0, 0, 0, nullptr}, 0},
     {{"HPF Cutoff", 128, 127, 0, 0, 0, nullptr}, 0},
-    {{"LPF Cutoff", 27, 60, 34, 60, 0, effectDataAssignTable3}, 0},
+    {{"LPF Cutoff", 27, 60, 34, 34, 0, effectDataAssignTable3}, 0},
     {{"---", 0, 0, 0, 0, 0, IsntEffectiveStrings}, 0},
     {{"---", 0, 0, 0, 0, 0, IsntEffectiveStrings}, 0},
     {{"---", 0, 0, 0, 0, 0, IsntEffectiveStrings}, 0},
@@ -462,11 +462,11 @@ const EffectParamSpecEntry chorusTypeTqfStageParameterSpec[16] = {
     {{"Feedback Level", 128, 127, 0, 0, 0, nullptr}, 0},
     {{"---", 0, 0, 0, 0, 0, IsntEffectiveStrings}, 0},
 };
-const unsigned short chorusTemplate_TQF_STAGE_Basic[16] = {0, 0, 0, 0, 60, 0, 0, 0,
+const unsigned short chorusTemplate_TQF_STAGE_Basic[16] = {0, 0, 0, 0, 34, 0, 0, 0,
                                                            0, 0, 0, 0, 0,  0, 0, 0};
-const unsigned short chorusTemplate_TQF_STAGE_Small[16] = {0, 0, 0, 0, 60, 0, 0, 0,
+const unsigned short chorusTemplate_TQF_STAGE_Small[16] = {0, 0, 0, 0, 34, 0, 0, 0,
                                                            0, 0, 0, 0, 0,  0, 0, 0};
-const unsigned short chorusTemplate_TQF_STAGE_Big[16] = {0, 0, 0, 0, 60, 0, 0, 0,
+const unsigned short chorusTemplate_TQF_STAGE_Big[16] = {0, 0, 0, 0, 34, 0, 0, 0,
                                                          0, 0, 0, 0, 0,  0, 0, 0};
 const EffectPresetEntry chorusTemplate_TQF_STAGE[3] = {
     {"Basic", chorusTemplate_TQF_STAGE_Basic},
@@ -741,7 +741,7 @@ const EffectParamSpecEntry chorusTypeGChorusParameterSpec[16] = {
     {{"---", 0, 0, 0, 0, 0, IsntEffectiveStrings}, 0},
     {{"PM Depth", 128, 127, 0, 0, 0, nullptr}, 0},
     {{"Feedback Level", 128, 127, 0, 0, 0, nullptr}, 0},
-    {{"Delay Offset", 501, 500, 0, 0, 0, nullptr}, 1},
+    {{"Delay Offset", 128, 127, 0, 0, 0, effectDataAssignTable2}, 0},
     {{"EQ Low Frequency", 37, 40, 4, 12, 0, effectDataAssignTable3}, 0},
     {{"EQ Low Gain", 25, 76, 52, 64, 0, effectDataAssignTableGain}, 0},
     {{"EQ High Frequency", 31, 58, 28, 52, 0, effectDataAssignTable3}, 0},
@@ -749,21 +749,21 @@ const EffectParamSpecEntry chorusTypeGChorusParameterSpec[16] = {
     {{"---", 0, 0, 0, 0, 0, IsntEffectiveStrings}, 0},
     {{"EQ Mid Frequency", 41, 54, 14, 28, 0, effectDataAssignTable3}, 0},
     {{"EQ Mid Gain", 25, 76, 52, 64, 0, effectDataAssignTableGain}, 0},
-    {{"EQ Mid Width", 120, 120, 1, 7, 0, ValueDivision10Strings}, 0},
+    {{"EQ Mid Width", 128, 127, 0, 0, 0, nullptr}, 0},
     {{"---", 0, 0, 0, 0, 0, IsntEffectiveStrings}, 0},
     {{"Input Mode", 2, 1, 0, 0, 0, effectDataAssignTableStereoInputMode}, 0},
     {{"---", 0, 0, 0, 0, 0, IsntEffectiveStrings}, 0},
 };
 const unsigned short chorusTemplate_G_CHORUS_Basic[16] = {0,  0, 0,  0,  0, 12, 64, 52,
-                                                          64, 0, 28, 64, 7, 0,  0,  0};
+                                                          64, 0, 28, 64, 0, 0,  0,  0};
 const unsigned short chorusTemplate_G_CHORUS_Fast[16] = {0,  0, 0,  0,  0, 12, 64, 52,
-                                                         64, 0, 28, 64, 7, 0,  0,  0};
+                                                         64, 0, 28, 64, 0, 0,  0,  0};
 const unsigned short chorusTemplate_G_CHORUS_Deep[16] = {0,  0, 0,  0,  0, 12, 64, 52,
-                                                         64, 0, 28, 64, 7, 0,  0,  0};
+                                                         64, 0, 28, 64, 0, 0,  0,  0};
 const unsigned short chorusTemplate_G_CHORUS_Mist[16] = {0,  0, 0,  0,  0, 12, 64, 52,
-                                                         64, 0, 28, 64, 7, 0,  0,  0};
+                                                         64, 0, 28, 64, 0, 0,  0,  0};
 const unsigned short chorusTemplate_G_CHORUS_Bright[16] = {0,  0, 0,  0,  0, 12, 64, 52,
-                                                           64, 0, 28, 64, 7, 0,  0,  0};
+                                                           64, 0, 28, 64, 0, 0,  0,  0};
 const EffectPresetEntry chorusTemplate_G_CHORUS[5] = {
     {"Basic", chorusTemplate_G_CHORUS_Basic},   {"Fast", chorusTemplate_G_CHORUS_Fast},
     {"Deep", chorusTemplate_G_CHORUS_Deep},     {"Mist", chorusTemplate_G_CHORUS_Mist},
@@ -774,7 +774,7 @@ const EffectParamSpecEntry chorusType2ModulatorParameterSpec[16] = {
     {{"AM Depth", 128, 127, 0, 0, 0, nullptr}, 0},
     {{"PM Depth", 128, 127, 0, 0, 0, nullptr}, 0},
     {{"Feedback Level", 128, 127, 0, 0, 0, nullptr}, 0},
-    {{"Delay Offset", 501, 500, 0, 0, 0, nullptr}, 1},
+    {{"Delay Offset", 128, 127, 0, 0, 0, effectDataAssignTable2}, 0},
     {{"EQ Low Frequency", 37, 40, 4, 12, 0, effectDataAssignTable3}, 0},
     {{"EQ Low Gain", 25, 76, 52, 64, 0, effectDataAssignTableGain}, 0},
     {{"EQ High Frequency", 31, 58, 28, 52, 0, effectDataAssignTable3}, 0},
@@ -782,29 +782,29 @@ const EffectParamSpecEntry chorusType2ModulatorParameterSpec[16] = {
     {{"---", 0, 0, 0, 0, 0, IsntEffectiveStrings}, 0},
     {{"EQ Mid Frequency", 41, 54, 14, 28, 0, effectDataAssignTable3}, 0},
     {{"EQ Mid Gain", 25, 76, 52, 64, 0, effectDataAssignTableGain}, 0},
-    {{"EQ Mid Width", 120, 120, 1, 7, 0, ValueDivision10Strings}, 0},
+    {{"EQ Mid Width", 128, 127, 0, 0, 0, nullptr}, 0},
     {{"---", 0, 0, 0, 0, 0, IsntEffectiveStrings}, 0},
     {{"Input Mode", 2, 1, 0, 0, 0, effectDataAssignTableStereoInputMode}, 0},
     {{"---", 0, 0, 0, 0, 0, IsntEffectiveStrings}, 0},
 };
 const unsigned short chorusTemplate_2_MODULATOR_Basic[16] = {0,  0, 0,  0,  0, 12, 64, 52,
-                                                             64, 0, 28, 64, 7, 0,  0,  0};
+                                                             64, 0, 28, 64, 0, 0,  0,  0};
 const unsigned short chorusTemplate_2_MODULATOR_Fast[16] = {0,  0, 0,  0,  0, 12, 64, 52,
-                                                            64, 0, 28, 64, 7, 0,  0,  0};
+                                                            64, 0, 28, 64, 0, 0,  0,  0};
 const unsigned short chorusTemplate_2_MODULATOR_Deep[16] = {0,  0, 0,  0,  0, 12, 64, 52,
-                                                            64, 0, 28, 64, 7, 0,  0,  0};
+                                                            64, 0, 28, 64, 0, 0,  0,  0};
 const unsigned short chorusTemplate_2_MODULATOR_Mist[16] = {0,  0, 0,  0,  0, 12, 64, 52,
-                                                            64, 0, 28, 64, 7, 0,  0,  0};
+                                                            64, 0, 28, 64, 0, 0,  0,  0};
 const unsigned short chorusTemplate_2_MODULATOR_Multi[16] = {0,  0, 0,  0,  0, 12, 64, 52,
-                                                             64, 0, 28, 64, 7, 0,  0,  0};
+                                                             64, 0, 28, 64, 0, 0,  0,  0};
 const unsigned short chorusTemplate_2_MODULATOR_PanningMod[16] = {0,  0, 0,  0,  0, 12, 64, 52,
-                                                                  64, 0, 28, 64, 7, 0,  0,  0};
+                                                                  64, 0, 28, 64, 0, 0,  0,  0};
 const unsigned short chorusTemplate_2_MODULATOR_Vibrator[16] = {0,  0, 0,  0,  0, 12, 64, 52,
-                                                                64, 0, 28, 64, 7, 0,  0,  0};
+                                                                64, 0, 28, 64, 0, 0,  0,  0};
 const unsigned short chorusTemplate_2_MODULATOR_Wonder[16] = {0,  0, 0,  0,  0, 12, 64, 52,
-                                                              64, 0, 28, 64, 7, 0,  0,  0};
+                                                              64, 0, 28, 64, 0, 0,  0,  0};
 const unsigned short chorusTemplate_2_MODULATOR_Shimmer[16] = {0,  0, 0,  0,  0, 12, 64, 52,
-                                                               64, 0, 28, 64, 7, 0,  0,  0};
+                                                               64, 0, 28, 64, 0, 0,  0,  0};
 const EffectPresetEntry chorusTemplate_2_MODULATOR[9] = {
     {"Basic", chorusTemplate_2_MODULATOR_Basic},
     {"Fast", chorusTemplate_2_MODULATOR_Fast},
@@ -820,7 +820,7 @@ const EffectParamSpecEntry chorusTypeTqfChorusParameterSpec[16] = {
     {{"LFO Speed", 128, 127, 0, 0, 0, nullptr}, 0},
     {{"LFO Depth", 128, 127, 0, 0, 0, nullptr}, 0},
     {{"Feedback Level", 128, 127, 0, 0, 0, nullptr}, 0},
-    {{"Delay Offset", 501, 500, 0, 0, 0, nullptr}, 1},
+    {{"Delay Offset", 128, 127, 0, 0, 0, effectDataAssignTable2}, 0},
     {{"---", 0, 0, 0, 0, 0, IsntEffectiveStrings}, 0},
     {{"EQ Low Frequency", 37, 40, 4, 12, 0, effectDataAssignTable3}, 0},
     {{"EQ Low Gain", 25, 76, 52, 64, 0, effectDataAssignTableGain}, 0},
@@ -829,21 +829,21 @@ const EffectParamSpecEntry chorusTypeTqfChorusParameterSpec[16] = {
     {{"---", 0, 0, 0, 0, 0, IsntEffectiveStrings}, 0},
     {{"EQ Mid Frequency", 41, 54, 14, 28, 0, effectDataAssignTable3}, 0},
     {{"EQ Mid Gain", 25, 76, 52, 64, 0, effectDataAssignTableGain}, 0},
-    {{"EQ Mid Width", 120, 120, 1, 7, 0, ValueDivision10Strings}, 0},
+    {{"EQ Mid Width", 128, 127, 0, 0, 0, nullptr}, 0},
     {{"---", 0, 0, 0, 0, 0, IsntEffectiveStrings}, 0},
     {{"Input Mode", 2, 1, 0, 0, 0, effectDataAssignTableStereoInputMode}, 0},
     {{"---", 0, 0, 0, 0, 0, IsntEffectiveStrings}, 0},
 };
 const unsigned short chorusTemplate_TQF_CHORUS_Basic[16] = {0,  0, 0,  0,  0, 12, 64, 52,
-                                                            64, 0, 28, 64, 7, 0,  0,  0};
+                                                            64, 0, 28, 64, 0, 0,  0,  0};
 const unsigned short chorusTemplate_TQF_CHORUS_Fast[16] = {0,  0, 0,  0,  0, 12, 64, 52,
-                                                           64, 0, 28, 64, 7, 0,  0,  0};
+                                                           64, 0, 28, 64, 0, 0,  0,  0};
 const unsigned short chorusTemplate_TQF_CHORUS_Deep[16] = {0,  0, 0,  0,  0, 12, 64, 52,
-                                                           64, 0, 28, 64, 7, 0,  0,  0};
+                                                           64, 0, 28, 64, 0, 0,  0,  0};
 const unsigned short chorusTemplate_TQF_CHORUS_Slow[16] = {0,  0, 0,  0,  0, 12, 64, 52,
-                                                           64, 0, 28, 64, 7, 0,  0,  0};
+                                                           64, 0, 28, 64, 0, 0,  0,  0};
 const unsigned short chorusTemplate_TQF_CHORUS_Flangy[16] = {0,  0, 0,  0,  0, 12, 64, 52,
-                                                             64, 0, 28, 64, 7, 0,  0,  0};
+                                                             64, 0, 28, 64, 0, 0,  0,  0};
 const EffectPresetEntry chorusTemplate_TQF_CHORUS[5] = {
     {"Basic", chorusTemplate_TQF_CHORUS_Basic},   {"Fast", chorusTemplate_TQF_CHORUS_Fast},
     {"Deep", chorusTemplate_TQF_CHORUS_Deep},     {"Slow", chorusTemplate_TQF_CHORUS_Slow},
@@ -852,7 +852,7 @@ const EffectPresetEntry chorusTemplate_TQF_CHORUS[5] = {
 const EffectParamSpecEntry chorusTypeSymphonicParameterSpec[16] = {
     {{"LFO Speed", 128, 127, 0, 0, 0, nullptr}, 0},
     {{"LFO Depth", 128, 127, 0, 0, 0, nullptr}, 0},
-    {{"Delay Offset", 501, 500, 0, 0, 0, nullptr}, 1},
+    {{"Delay Offset", 128, 127, 0, 0, 0, effectDataAssignTable2}, 0},
     {{"---", 0, 0, 0, 0, 0, IsntEffectiveStrings}, 0},
     {{"---", 0, 0, 0, 0, 0, IsntEffectiveStrings}, 0},
     {{"EQ Low Frequency", 37, 40, 4, 12, 0, effectDataAssignTable3}, 0},
@@ -862,21 +862,21 @@ const EffectParamSpecEntry chorusTypeSymphonicParameterSpec[16] = {
     {{"---", 0, 0, 0, 0, 0, IsntEffectiveStrings}, 0},
     {{"EQ Mid Frequency", 41, 54, 14, 28, 0, effectDataAssignTable3}, 0},
     {{"EQ Mid Gain", 25, 76, 52, 64, 0, effectDataAssignTableGain}, 0},
-    {{"EQ Mid Width", 120, 120, 1, 7, 0, ValueDivision10Strings}, 0},
+    {{"EQ Mid Width", 128, 127, 0, 0, 0, nullptr}, 0},
     {{"---", 0, 0, 0, 0, 0, IsntEffectiveStrings}, 0},
     {{"---", 0, 0, 0, 0, 0, IsntEffectiveStrings}, 0},
     {{"---", 0, 0, 0, 0, 0, IsntEffectiveStrings}, 0},
 };
 const unsigned short chorusTemplate_SYMPHONIC_Basic[16] = {0,  0, 0,  0,  0, 12, 64, 52,
-                                                           64, 0, 28, 64, 7, 0,  0,  0};
+                                                           64, 0, 28, 64, 0, 0,  0,  0};
 const unsigned short chorusTemplate_SYMPHONIC_Fast[16] = {0,  0, 0,  0,  0, 12, 64, 52,
-                                                          64, 0, 28, 64, 7, 0,  0,  0};
+                                                          64, 0, 28, 64, 0, 0,  0,  0};
 const unsigned short chorusTemplate_SYMPHONIC_Deep[16] = {0,  0, 0,  0,  0, 12, 64, 52,
-                                                          64, 0, 28, 64, 7, 0,  0,  0};
+                                                          64, 0, 28, 64, 0, 0,  0,  0};
 const unsigned short chorusTemplate_SYMPHONIC_Slow[16] = {0,  0, 0,  0,  0, 12, 64, 52,
-                                                          64, 0, 28, 64, 7, 0,  0,  0};
+                                                          64, 0, 28, 64, 0, 0,  0,  0};
 const unsigned short chorusTemplate_SYMPHONIC_Analog[16] = {0,  0, 0,  0,  0, 12, 64, 52,
-                                                            64, 0, 28, 64, 7, 0,  0,  0};
+                                                            64, 0, 28, 64, 0, 0,  0,  0};
 const EffectPresetEntry chorusTemplate_SYMPHONIC[5] = {
     {"Basic", chorusTemplate_SYMPHONIC_Basic},   {"Fast", chorusTemplate_SYMPHONIC_Fast},
     {"Deep", chorusTemplate_SYMPHONIC_Deep},     {"Slow", chorusTemplate_SYMPHONIC_Slow},
@@ -915,7 +915,7 @@ const EffectPresetEntry chorusTemplate_ENSEMBLE_DETUNE[4] = {
     {"Stereo Sim", chorusTemplate_ENSEMBLE_DETUNE_StereoSim},
 };
 const EffectParamSpecEntry chorusTypeZlmFlangerParameterSpec[16] = {
-    {{"Speed", 128, 127, 0, 0, 0, nullptr}, 0},
+    {{"Speed", 236, 235, 0, 0, 0, effectDataAssignTable22}, 0},
     {{"Manual", 128, 127, 0, 0, 0, nullptr}, 0},
     {{"Depth", 128, 127, 0, 0, 0, nullptr}, 0},
     {{"Feedback", 128, 127, 0, 0, 0, nullptr}, 0},
@@ -950,7 +950,7 @@ const EffectParamSpecEntry chorusTypeClassicFlangerParameterSpec[16] = {
     {{"LFO Speed", 128, 127, 0, 0, 0, nullptr}, 0},
     {{"LFO Depth", 128, 127, 0, 0, 0, nullptr}, 0},
     {{"LFO Wave", 3, 2, 0, 0, 0, effectDataAssignTableLfoWave}, 0},
-    {{"Delay Offset", 501, 500, 0, 0, 0, nullptr}, 1},
+    {{"Delay Offset", 128, 127, 0, 0, 0, effectDataAssignTable2}, 0},
     {{"Feedback Level", 128, 127, 0, 0, 0, nullptr}, 0},
     {{"EQ Low Frequency", 37, 40, 4, 12, 0, effectDataAssignTable3}, 0},
     {{"EQ Low Gain", 25, 76, 52, 64, 0, effectDataAssignTableGain}, 0},
@@ -959,19 +959,19 @@ const EffectParamSpecEntry chorusTypeClassicFlangerParameterSpec[16] = {
     {{"---", 0, 0, 0, 0, 0, IsntEffectiveStrings}, 0},
     {{"EQ Mid Frequency", 41, 54, 14, 28, 0, effectDataAssignTable3}, 0},
     {{"EQ Mid Gain", 25, 76, 52, 64, 0, effectDataAssignTableGain}, 0},
-    {{"EQ Mid Width", 120, 120, 1, 7, 0, ValueDivision10Strings}, 0},
+    {{"EQ Mid Width", 128, 127, 0, 0, 0, nullptr}, 0},
     {{"Modulation Phase", 128, 127, 0, 0, 0, nullptr}, 0},
     {{"Feedback High Damp", 128, 127, 0, 0, 0, nullptr}, 0},
     {{"Analog Feel", 128, 127, 0, 0, 0, nullptr}, 0},
 };
 const unsigned short chorusTemplate_CLASSIC_FLANGER_Basic[16] = {0,  0, 0,  0,  0, 12, 64, 52,
-                                                                 64, 0, 28, 64, 7, 0,  0,  0};
+                                                                 64, 0, 28, 64, 0, 0,  0,  0};
 const unsigned short chorusTemplate_CLASSIC_FLANGER_FlangeChorus[16] = {
-    0, 0, 0, 0, 0, 12, 64, 52, 64, 0, 28, 64, 7, 0, 0, 0};
+    0, 0, 0, 0, 0, 12, 64, 52, 64, 0, 28, 64, 0, 0, 0, 0};
 const unsigned short chorusTemplate_CLASSIC_FLANGER_Psychedelic[16] = {0,  0, 0,  0,  0, 12, 64, 52,
-                                                                       64, 0, 28, 64, 7, 0,  0,  0};
+                                                                       64, 0, 28, 64, 0, 0,  0,  0};
 const unsigned short chorusTemplate_CLASSIC_FLANGER_Jet[16] = {0,  0, 0,  0,  0, 12, 64, 52,
-                                                               64, 0, 28, 64, 7, 0,  0,  0};
+                                                               64, 0, 28, 64, 0, 0,  0,  0};
 const EffectPresetEntry chorusTemplate_CLASSIC_FLANGER[4] = {
     {"Basic", chorusTemplate_CLASSIC_FLANGER_Basic},
     {"Flange Chorus", chorusTemplate_CLASSIC_FLANGER_FlangeChorus},
@@ -982,7 +982,7 @@ const EffectParamSpecEntry chorusTypeTempoFlangerParameterSpec[16] = {
     {{"LFO Speed", 128, 127, 0, 0, 0, nullptr}, 0},
     {{"LFO Depth", 128, 127, 0, 0, 0, nullptr}, 0},
     {{"Feedback Level", 128, 127, 0, 0, 0, nullptr}, 0},
-    {{"Delay Offset", 501, 500, 0, 0, 0, nullptr}, 1},
+    {{"Delay Offset", 128, 127, 0, 0, 0, effectDataAssignTable2}, 0},
     {{"LFO Phase Reset", 3, 2, 0, 0, 0, effectDataAssignTableLfoPhaseReset}, 0},
     {{"EQ Low Frequency", 37, 40, 4, 12, 0, effectDataAssignTable3}, 0},
     {{"EQ Low Gain", 25, 76, 52, 64, 0, effectDataAssignTableGain}, 0},
@@ -991,21 +991,21 @@ const EffectParamSpecEntry chorusTypeTempoFlangerParameterSpec[16] = {
     {{"---", 0, 0, 0, 0, 0, IsntEffectiveStrings}, 0},
     {{"EQ Mid Frequency", 41, 54, 14, 28, 0, effectDataAssignTable3}, 0},
     {{"EQ Mid Gain", 25, 76, 52, 64, 0, effectDataAssignTableGain}, 0},
-    {{"EQ Mid Width", 120, 120, 1, 7, 0, ValueDivision10Strings}, 0},
+    {{"EQ Mid Width", 128, 127, 0, 0, 0, nullptr}, 0},
     {{"LFO Phase difference", 128, 127, 0, 0, 0, effectDataAssignTableLfoPhaseDifference}, 0},
     {{"---", 0, 0, 0, 0, 0, IsntEffectiveStrings}, 0},
     {{"---", 0, 0, 0, 0, 0, IsntEffectiveStrings}, 0},
 };
 const unsigned short chorusTemplate_TEMPO_FLANGER_DeepMod[16] = {0,  0, 0,  0,  0, 12, 64, 52,
-                                                                 64, 0, 28, 64, 7, 0,  0,  0};
+                                                                 64, 0, 28, 64, 0, 0,  0,  0};
 const unsigned short chorusTemplate_TEMPO_FLANGER_FlangeChorus[16] = {0,  0, 0,  0,  0, 12, 64, 52,
-                                                                      64, 0, 28, 64, 7, 0,  0,  0};
+                                                                      64, 0, 28, 64, 0, 0,  0,  0};
 const unsigned short chorusTemplate_TEMPO_FLANGER_Metallic[16] = {0,  0, 0,  0,  0, 12, 64, 52,
-                                                                  64, 0, 28, 64, 7, 0,  0,  0};
+                                                                  64, 0, 28, 64, 0, 0,  0,  0};
 const unsigned short chorusTemplate_TEMPO_FLANGER_Psychedelic[16] = {0,  0, 0,  0,  0, 12, 64, 52,
-                                                                     64, 0, 28, 64, 7, 0,  0,  0};
+                                                                     64, 0, 28, 64, 0, 0,  0,  0};
 const unsigned short chorusTemplate_TEMPO_FLANGER_Jet[16] = {0,  0, 0,  0,  0, 12, 64, 52,
-                                                             64, 0, 28, 64, 7, 0,  0,  0};
+                                                             64, 0, 28, 64, 0, 0,  0,  0};
 const EffectPresetEntry chorusTemplate_TEMPO_FLANGER[5] = {
     {"Deep Mod", chorusTemplate_TEMPO_FLANGER_DeepMod},
     {"Flange Chorus", chorusTemplate_TEMPO_FLANGER_FlangeChorus},
@@ -1014,7 +1014,7 @@ const EffectPresetEntry chorusTemplate_TEMPO_FLANGER[5] = {
     {"Jet", chorusTemplate_TEMPO_FLANGER_Jet},
 };
 const EffectParamSpecEntry chorusTypeZlmPhaserMonoParameterSpec[16] = {
-    {{"Speed", 128, 127, 0, 0, 0, nullptr}, 0},
+    {{"Speed", 253, 252, 0, 0, 0, effectDataAssignTable23}, 0},
     {{"Manual", 128, 127, 0, 0, 0, nullptr}, 0},
     {{"Depth", 128, 127, 0, 0, 0, nullptr}, 0},
     {{"Feedback", 128, 127, 0, 0, 0, nullptr}, 0},
@@ -1094,7 +1094,7 @@ const EffectPresetEntry chorusTemplate_ZLM_PHASER_MONO[20] = {
     {"Ambience2", chorusTemplate_ZLM_PHASER_MONO_Ambience2},
 };
 const EffectParamSpecEntry chorusTypeZlmPhaserStereoParameterSpec[16] = {
-    {{"Speed", 128, 127, 0, 0, 0, nullptr}, 0},
+    {{"Speed", 253, 252, 0, 0, 0, effectDataAssignTable23}, 0},
     {{"Manual", 128, 127, 0, 0, 0, nullptr}, 0},
     {{"Depth", 128, 127, 0, 0, 0, nullptr}, 0},
     {{"Feedback", 128, 127, 0, 0, 0, nullptr}, 0},
@@ -1191,7 +1191,7 @@ const EffectParamSpecEntry chorusTypeEarlyReflectionParameterSpec[16] = {
     {{"Initial Delay", 128, 127, 0, 0, 0, nullptr}, 0},
     {{"Feedback Level", 128, 127, 0, 0, 0, nullptr}, 0},
     {{"HPF Cutoff", 128, 127, 0, 0, 0, nullptr}, 0},
-    {{"LPF Cutoff", 27, 60, 34, 60, 0, effectDataAssignTable3}, 0},
+    {{"LPF Cutoff", 128, 127, 0, 0, 0, effectDataAssignTable3}, 0},
     {{"---", 0, 0, 0, 0, 0, IsntEffectiveStrings}, 0},
     {{"---", 0, 0, 0, 0, 0, IsntEffectiveStrings}, 0},
     {{"---", 0, 0, 0, 0, 0, IsntEffectiveStrings}, 0},
@@ -1202,16 +1202,16 @@ const EffectParamSpecEntry chorusTypeEarlyReflectionParameterSpec[16] = {
     {{"---", 0, 0, 0, 0, 0, IsntEffectiveStrings}, 0},
     {{"---", 0, 0, 0, 0, 0, IsntEffectiveStrings}, 0},
 };
-const unsigned short chorusTemplate_EARLY_REFLECTION_Close[16] = {0, 0, 0, 0, 0, 0, 60, 0,
-                                                                  0, 0, 0, 0, 0, 0, 0,  0};
-const unsigned short chorusTemplate_EARLY_REFLECTION_Far[16] = {0, 0, 0, 0, 0, 0, 60, 0,
-                                                                0, 0, 0, 0, 0, 0, 0,  0};
-const unsigned short chorusTemplate_EARLY_REFLECTION_Reverse[16] = {0, 0, 0, 0, 0, 0, 60, 0,
-                                                                    0, 0, 0, 0, 0, 0, 0,  0};
-const unsigned short chorusTemplate_EARLY_REFLECTION_Gate[16] = {0, 0, 0, 0, 0, 0, 60, 0,
-                                                                 0, 0, 0, 0, 0, 0, 0,  0};
-const unsigned short chorusTemplate_EARLY_REFLECTION_70sGate[16] = {0, 0, 0, 0, 0, 0, 60, 0,
-                                                                    0, 0, 0, 0, 0, 0, 0,  0};
+const unsigned short chorusTemplate_EARLY_REFLECTION_Close[16] = {0, 0, 0, 0, 0, 0, 0, 0,
+                                                                  0, 0, 0, 0, 0, 0, 0, 0};
+const unsigned short chorusTemplate_EARLY_REFLECTION_Far[16] = {0, 0, 0, 0, 0, 0, 0, 0,
+                                                                0, 0, 0, 0, 0, 0, 0, 0};
+const unsigned short chorusTemplate_EARLY_REFLECTION_Reverse[16] = {0, 0, 0, 0, 0, 0, 0, 0,
+                                                                    0, 0, 0, 0, 0, 0, 0, 0};
+const unsigned short chorusTemplate_EARLY_REFLECTION_Gate[16] = {0, 0, 0, 0, 0, 0, 0, 0,
+                                                                 0, 0, 0, 0, 0, 0, 0, 0};
+const unsigned short chorusTemplate_EARLY_REFLECTION_70sGate[16] = {0, 0, 0, 0, 0, 0, 0, 0,
+                                                                    0, 0, 0, 0, 0, 0, 0, 0};
 const EffectPresetEntry chorusTemplate_EARLY_REFLECTION[5] = {
     {"Close", chorusTemplate_EARLY_REFLECTION_Close},
     {"Far", chorusTemplate_EARLY_REFLECTION_Far},
@@ -1289,7 +1289,7 @@ const EffectParamSpecEntry effectTypeTqfHallParameterSpec[16] = {
     {{"Diffusion", 128, 127, 0, 0, 0, nullptr}, 0},
     {{"Initial Delay", 64, 63, 0, 0, 0, nullptr}, 0},
     {{"HPF Cutoff", 128, 127, 0, 0, 0, nullptr}, 0},
-    {{"LPF Cutoff", 27, 60, 34, 60, 0, effectDataAssignTable3}, 0},
+    {{"LPF Cutoff", 27, 60, 34, 34, 0, effectDataAssignTable3}, 0},
     {{"---", 0, 0, 0, 0, 0, IsntEffectiveStrings}, 0},
     {{"---", 0, 0, 0, 0, 0, IsntEffectiveStrings}, 0},
     {{"---", 0, 0, 0, 0, 0, IsntEffectiveStrings}, 0},
@@ -1302,15 +1302,15 @@ const EffectParamSpecEntry effectTypeTqfHallParameterSpec[16] = {
     {{"Feedback Level", 128, 127, 0, 0, 0, nullptr}, 0},
     {{"---", 0, 0, 0, 0, 0, IsntEffectiveStrings}, 0},
 };
-const unsigned short insertionTemplate_TQF_HALL_Basic[16] = {0, 0, 0, 0, 60, 0, 0, 0,
+const unsigned short insertionTemplate_TQF_HALL_Basic[16] = {0, 0, 0, 0, 34, 0, 0, 0,
                                                              0, 0, 0, 0, 0,  0, 0, 0};
-const unsigned short insertionTemplate_TQF_HALL_BigHall[16] = {0, 0, 0, 0, 60, 0, 0, 0,
+const unsigned short insertionTemplate_TQF_HALL_BigHall[16] = {0, 0, 0, 0, 34, 0, 0, 0,
                                                                0, 0, 0, 0, 0,  0, 0, 0};
-const unsigned short insertionTemplate_TQF_HALL_Backstage[16] = {0, 0, 0, 0, 60, 0, 0, 0,
+const unsigned short insertionTemplate_TQF_HALL_Backstage[16] = {0, 0, 0, 0, 34, 0, 0, 0,
                                                                  0, 0, 0, 0, 0,  0, 0, 0};
-const unsigned short insertionTemplate_TQF_HALL_Light[16] = {0, 0, 0, 0, 60, 0, 0, 0,
+const unsigned short insertionTemplate_TQF_HALL_Light[16] = {0, 0, 0, 0, 34, 0, 0, 0,
                                                              0, 0, 0, 0, 0,  0, 0, 0};
-const unsigned short insertionTemplate_TQF_HALL_Gymnasium[16] = {0, 0, 0, 0, 60, 0, 0, 0,
+const unsigned short insertionTemplate_TQF_HALL_Gymnasium[16] = {0, 0, 0, 0, 34, 0, 0, 0,
                                                                  0, 0, 0, 0, 0,  0, 0, 0};
 const EffectPresetEntry insertionTemplate_TQF_HALL[5] = {
     {"Basic", insertionTemplate_TQF_HALL_Basic},
@@ -1324,7 +1324,7 @@ const EffectParamSpecEntry effectTypeTqfRoomParameterSpec[16] = {
     {{"Diffusion", 128, 127, 0, 0, 0, nullptr}, 0},
     {{"Initial Delay", 64, 63, 0, 0, 0, nullptr}, 0},
     {{"HPF Cutoff", 128, 127, 0, 0, 0, nullptr}, 0},
-    {{"LPF Cutoff", 27, 60, 34, 60, 0, effectDataAssignTable3}, 0},
+    {{"LPF Cutoff", 27, 60, 34, 34, 0, effectDataAssignTable3}, 0},
     {{"---", 0, 0, 0, 0, 0, IsntEffectiveStrings}, 0},
     {{"---", 0, 0, 0, 0, 0, IsntEffectiveStrings}, 0},
     {{"---", 0, 0, 0, 0, 0, IsntEffectiveStrings}, 0},
@@ -1337,13 +1337,13 @@ const EffectParamSpecEntry effectTypeTqfRoomParameterSpec[16] = {
     {{"Feedback Level", 128, 127, 0, 0, 0, nullptr}, 0},
     {{"---", 0, 0, 0, 0, 0, IsntEffectiveStrings}, 0},
 };
-const unsigned short insertionTemplate_TQF_ROOM_Basic[16] = {0, 0, 0, 0, 60, 0, 0, 0,
+const unsigned short insertionTemplate_TQF_ROOM_Basic[16] = {0, 0, 0, 0, 34, 0, 0, 0,
                                                              0, 0, 0, 0, 0,  0, 0, 0};
-const unsigned short insertionTemplate_TQF_ROOM_Open[16] = {0, 0, 0, 0, 60, 0, 0, 0,
+const unsigned short insertionTemplate_TQF_ROOM_Open[16] = {0, 0, 0, 0, 34, 0, 0, 0,
                                                             0, 0, 0, 0, 0,  0, 0, 0};
-const unsigned short insertionTemplate_TQF_ROOM_Wide[16] = {0, 0, 0, 0, 60, 0, 0, 0,
+const unsigned short insertionTemplate_TQF_ROOM_Wide[16] = {0, 0, 0, 0, 34, 0, 0, 0,
                                                             0, 0, 0, 0, 0,  0, 0, 0};
-const unsigned short insertionTemplate_TQF_ROOM_Tight[16] = {0, 0, 0, 0, 60, 0, 0, 0,
+const unsigned short insertionTemplate_TQF_ROOM_Tight[16] = {0, 0, 0, 0, 34, 0, 0, 0,
                                                              0, 0, 0, 0, 0,  0, 0, 0};
 const EffectPresetEntry insertionTemplate_TQF_ROOM[4] = {
     {"Basic", insertionTemplate_TQF_ROOM_Basic},
@@ -1356,7 +1356,7 @@ const EffectParamSpecEntry effectTypeTqfStageParameterSpec[16] = {
     {{"Diffusion", 128, 127, 0, 0, 0, nullptr}, 0},
     {{"Initial Delay", 64, 63, 0, 0, 0, nullptr}, 0},
     {{"HPF Cutoff", 128, 127, 0, 0, 0, nullptr}, 0},
-    {{"LPF Cutoff", 27, 60, 34, 60, 0, effectDataAssignTable3}, 0},
+    {{"LPF Cutoff", 27, 60, 34, 34, 0, effectDataAssignTable3}, 0},
     {{"---", 0, 0, 0, 0, 0, IsntEffectiveStrings}, 0},
     {{"---", 0, 0, 0, 0, 0, IsntEffectiveStrings}, 0},
     {{"---", 0, 0, 0, 0, 0, IsntEffectiveStrings}, 0},
@@ -1369,11 +1369,11 @@ const EffectParamSpecEntry effectTypeTqfStageParameterSpec[16] = {
     {{"Feedback Level", 128, 127, 0, 0, 0, nullptr}, 0},
     {{"---", 0, 0, 0, 0, 0, IsntEffectiveStrings}, 0},
 };
-const unsigned short insertionTemplate_TQF_STAGE_Basic[16] = {0, 0, 0, 0, 60, 0, 0, 0,
+const unsigned short insertionTemplate_TQF_STAGE_Basic[16] = {0, 0, 0, 0, 34, 0, 0, 0,
                                                               0, 0, 0, 0, 0,  0, 0, 0};
-const unsigned short insertionTemplate_TQF_STAGE_Small[16] = {0, 0, 0, 0, 60, 0, 0, 0,
+const unsigned short insertionTemplate_TQF_STAGE_Small[16] = {0, 0, 0, 0, 34, 0, 0, 0,
                                                               0, 0, 0, 0, 0,  0, 0, 0};
-const unsigned short insertionTemplate_TQF_STAGE_Big[16] = {0, 0, 0, 0, 60, 0, 0, 0,
+const unsigned short insertionTemplate_TQF_STAGE_Big[16] = {0, 0, 0, 0, 34, 0, 0, 0,
                                                             0, 0, 0, 0, 0,  0, 0, 0};
 const EffectPresetEntry insertionTemplate_TQF_STAGE[3] = {
     {"Basic", insertionTemplate_TQF_STAGE_Basic},
@@ -1671,7 +1671,7 @@ const EffectParamSpecEntry effectTypeGChorusParameterSpec[16] = {
     {{"---", 0, 0, 0, 0, 0, IsntEffectiveStrings}, 0},
     {{"PM Depth", 128, 127, 0, 0, 0, nullptr}, 0},
     {{"Feedback Level", 128, 127, 0, 0, 0, nullptr}, 0},
-    {{"Delay Offset", 501, 500, 0, 0, 0, nullptr}, 1},
+    {{"Delay Offset", 128, 127, 0, 0, 0, effectDataAssignTable2}, 0},
     {{"EQ Low Frequency", 37, 40, 4, 12, 0, effectDataAssignTable3}, 0},
     {{"EQ Low Gain", 25, 76, 52, 64, 0, effectDataAssignTableGain}, 0},
     {{"EQ High Frequency", 31, 58, 28, 52, 0, effectDataAssignTable3}, 0},
@@ -1679,21 +1679,21 @@ const EffectParamSpecEntry effectTypeGChorusParameterSpec[16] = {
     {{"Dry/Wet Balance", 129, 128, 0, 0, 0, effectDataAssignTableDWBalance}, 0},
     {{"EQ Mid Frequency", 41, 54, 14, 28, 0, effectDataAssignTable3}, 0},
     {{"EQ Mid Gain", 25, 76, 52, 64, 0, effectDataAssignTableGain}, 0},
-    {{"EQ Mid Width", 120, 120, 1, 7, 0, ValueDivision10Strings}, 0},
+    {{"EQ Mid Width", 128, 127, 0, 0, 0, nullptr}, 0},
     {{"---", 0, 0, 0, 0, 0, IsntEffectiveStrings}, 0},
     {{"Input Mode", 2, 1, 0, 0, 0, effectDataAssignTableStereoInputMode}, 0},
     {{"---", 0, 0, 0, 0, 0, IsntEffectiveStrings}, 0},
 };
 const unsigned short insertionTemplate_G_CHORUS_Basic[16] = {0,  0, 0,  0,  0, 12, 64, 52,
-                                                             64, 0, 28, 64, 7, 0,  0,  0};
+                                                             64, 0, 28, 64, 0, 0,  0,  0};
 const unsigned short insertionTemplate_G_CHORUS_Fast[16] = {0,  0, 0,  0,  0, 12, 64, 52,
-                                                            64, 0, 28, 64, 7, 0,  0,  0};
+                                                            64, 0, 28, 64, 0, 0,  0,  0};
 const unsigned short insertionTemplate_G_CHORUS_Deep[16] = {0,  0, 0,  0,  0, 12, 64, 52,
-                                                            64, 0, 28, 64, 7, 0,  0,  0};
+                                                            64, 0, 28, 64, 0, 0,  0,  0};
 const unsigned short insertionTemplate_G_CHORUS_Mist[16] = {0,  0, 0,  0,  0, 12, 64, 52,
-                                                            64, 0, 28, 64, 7, 0,  0,  0};
+                                                            64, 0, 28, 64, 0, 0,  0,  0};
 const unsigned short insertionTemplate_G_CHORUS_Bright[16] = {0,  0, 0,  0,  0, 12, 64, 52,
-                                                              64, 0, 28, 64, 7, 0,  0,  0};
+                                                              64, 0, 28, 64, 0, 0,  0,  0};
 const EffectPresetEntry insertionTemplate_G_CHORUS[5] = {
     {"Basic", insertionTemplate_G_CHORUS_Basic},   {"Fast", insertionTemplate_G_CHORUS_Fast},
     {"Deep", insertionTemplate_G_CHORUS_Deep},     {"Mist", insertionTemplate_G_CHORUS_Mist},
@@ -1704,7 +1704,7 @@ const EffectParamSpecEntry effectType2ModulatorParameterSpec[16] = {
     {{"AM Depth", 128, 127, 0, 0, 0, nullptr}, 0},
     {{"PM Depth", 128, 127, 0, 0, 0, nullptr}, 0},
     {{"Feedback Level", 128, 127, 0, 0, 0, nullptr}, 0},
-    {{"Delay Offset", 501, 500, 0, 0, 0, nullptr}, 1},
+    {{"Delay Offset", 128, 127, 0, 0, 0, effectDataAssignTable2}, 0},
     {{"EQ Low Frequency", 37, 40, 4, 12, 0, effectDataAssignTable3}, 0},
     {{"EQ Low Gain", 25, 76, 52, 64, 0, effectDataAssignTableGain}, 0},
     {{"EQ High Frequency", 31, 58, 28, 52, 0, effectDataAssignTable3}, 0},
@@ -1712,29 +1712,29 @@ const EffectParamSpecEntry effectType2ModulatorParameterSpec[16] = {
     {{"Dry/Wet Balance", 129, 128, 0, 0, 0, effectDataAssignTableDWBalance}, 0},
     {{"EQ Mid Frequency", 41, 54, 14, 28, 0, effectDataAssignTable3}, 0},
     {{"EQ Mid Gain", 25, 76, 52, 64, 0, effectDataAssignTableGain}, 0},
-    {{"EQ Mid Width", 120, 120, 1, 7, 0, ValueDivision10Strings}, 0},
+    {{"EQ Mid Width", 128, 127, 0, 0, 0, nullptr}, 0},
     {{"---", 0, 0, 0, 0, 0, IsntEffectiveStrings}, 0},
     {{"Input Mode", 2, 1, 0, 0, 0, effectDataAssignTableStereoInputMode}, 0},
     {{"---", 0, 0, 0, 0, 0, IsntEffectiveStrings}, 0},
 };
 const unsigned short insertionTemplate_2_MODULATOR_Basic[16] = {0,  0, 0,  0,  0, 12, 64, 52,
-                                                                64, 0, 28, 64, 7, 0,  0,  0};
+                                                                64, 0, 28, 64, 0, 0,  0,  0};
 const unsigned short insertionTemplate_2_MODULATOR_Fast[16] = {0,  0, 0,  0,  0, 12, 64, 52,
-                                                               64, 0, 28, 64, 7, 0,  0,  0};
+                                                               64, 0, 28, 64, 0, 0,  0,  0};
 const unsigned short insertionTemplate_2_MODULATOR_Deep[16] = {0,  0, 0,  0,  0, 12, 64, 52,
-                                                               64, 0, 28, 64, 7, 0,  0,  0};
+                                                               64, 0, 28, 64, 0, 0,  0,  0};
 const unsigned short insertionTemplate_2_MODULATOR_Mist[16] = {0,  0, 0,  0,  0, 12, 64, 52,
-                                                               64, 0, 28, 64, 7, 0,  0,  0};
+                                                               64, 0, 28, 64, 0, 0,  0,  0};
 const unsigned short insertionTemplate_2_MODULATOR_Multi[16] = {0,  0, 0,  0,  0, 12, 64, 52,
-                                                                64, 0, 28, 64, 7, 0,  0,  0};
+                                                                64, 0, 28, 64, 0, 0,  0,  0};
 const unsigned short insertionTemplate_2_MODULATOR_PanningMod[16] = {0,  0, 0,  0,  0, 12, 64, 52,
-                                                                     64, 0, 28, 64, 7, 0,  0,  0};
+                                                                     64, 0, 28, 64, 0, 0,  0,  0};
 const unsigned short insertionTemplate_2_MODULATOR_Vibrator[16] = {0,  0, 0,  0,  0, 12, 64, 52,
-                                                                   64, 0, 28, 64, 7, 0,  0,  0};
+                                                                   64, 0, 28, 64, 0, 0,  0,  0};
 const unsigned short insertionTemplate_2_MODULATOR_Wonder[16] = {0,  0, 0,  0,  0, 12, 64, 52,
-                                                                 64, 0, 28, 64, 7, 0,  0,  0};
+                                                                 64, 0, 28, 64, 0, 0,  0,  0};
 const unsigned short insertionTemplate_2_MODULATOR_Shimmer[16] = {0,  0, 0,  0,  0, 12, 64, 52,
-                                                                  64, 0, 28, 64, 7, 0,  0,  0};
+                                                                  64, 0, 28, 64, 0, 0,  0,  0};
 const EffectPresetEntry insertionTemplate_2_MODULATOR[9] = {
     {"Basic", insertionTemplate_2_MODULATOR_Basic},
     {"Fast", insertionTemplate_2_MODULATOR_Fast},
@@ -1750,7 +1750,7 @@ const EffectParamSpecEntry effectTypeTqfChorusParameterSpec[16] = {
     {{"LFO Speed", 128, 127, 0, 0, 0, nullptr}, 0},
     {{"LFO Depth", 128, 127, 0, 0, 0, nullptr}, 0},
     {{"Feedback Level", 128, 127, 0, 0, 0, nullptr}, 0},
-    {{"Delay Offset", 501, 500, 0, 0, 0, nullptr}, 1},
+    {{"Delay Offset", 128, 127, 0, 0, 0, effectDataAssignTable2}, 0},
     {{"---", 0, 0, 0, 0, 0, IsntEffectiveStrings}, 0},
     {{"EQ Low Frequency", 37, 40, 4, 12, 0, effectDataAssignTable3}, 0},
     {{"EQ Low Gain", 25, 76, 52, 64, 0, effectDataAssignTableGain}, 0},
@@ -1759,21 +1759,21 @@ const EffectParamSpecEntry effectTypeTqfChorusParameterSpec[16] = {
     {{"Dry/Wet Balance", 129, 128, 0, 0, 0, effectDataAssignTableDWBalance}, 0},
     {{"EQ Mid Frequency", 41, 54, 14, 28, 0, effectDataAssignTable3}, 0},
     {{"EQ Mid Gain", 25, 76, 52, 64, 0, effectDataAssignTableGain}, 0},
-    {{"EQ Mid Width", 120, 120, 1, 7, 0, ValueDivision10Strings}, 0},
+    {{"EQ Mid Width", 128, 127, 0, 0, 0, nullptr}, 0},
     {{"---", 0, 0, 0, 0, 0, IsntEffectiveStrings}, 0},
     {{"Input Mode", 2, 1, 0, 0, 0, effectDataAssignTableStereoInputMode}, 0},
     {{"---", 0, 0, 0, 0, 0, IsntEffectiveStrings}, 0},
 };
 const unsigned short insertionTemplate_TQF_CHORUS_Basic[16] = {0,  0, 0,  0,  0, 12, 64, 52,
-                                                               64, 0, 28, 64, 7, 0,  0,  0};
+                                                               64, 0, 28, 64, 0, 0,  0,  0};
 const unsigned short insertionTemplate_TQF_CHORUS_Fast[16] = {0,  0, 0,  0,  0, 12, 64, 52,
-                                                              64, 0, 28, 64, 7, 0,  0,  0};
+                                                              64, 0, 28, 64, 0, 0,  0,  0};
 const unsigned short insertionTemplate_TQF_CHORUS_Deep[16] = {0,  0, 0,  0,  0, 12, 64, 52,
-                                                              64, 0, 28, 64, 7, 0,  0,  0};
+                                                              64, 0, 28, 64, 0, 0,  0,  0};
 const unsigned short insertionTemplate_TQF_CHORUS_Slow[16] = {0,  0, 0,  0,  0, 12, 64, 52,
-                                                              64, 0, 28, 64, 7, 0,  0,  0};
+                                                              64, 0, 28, 64, 0, 0,  0,  0};
 const unsigned short insertionTemplate_TQF_CHORUS_Flangy[16] = {0,  0, 0,  0,  0, 12, 64, 52,
-                                                                64, 0, 28, 64, 7, 0,  0,  0};
+                                                                64, 0, 28, 64, 0, 0,  0,  0};
 const EffectPresetEntry insertionTemplate_TQF_CHORUS[5] = {
     {"Basic", insertionTemplate_TQF_CHORUS_Basic},   {"Fast", insertionTemplate_TQF_CHORUS_Fast},
     {"Deep", insertionTemplate_TQF_CHORUS_Deep},     {"Slow", insertionTemplate_TQF_CHORUS_Slow},
@@ -1782,7 +1782,7 @@ const EffectPresetEntry insertionTemplate_TQF_CHORUS[5] = {
 const EffectParamSpecEntry effectTypeSymphonicParameterSpec[16] = {
     {{"LFO Speed", 128, 127, 0, 0, 0, nullptr}, 0},
     {{"LFO Depth", 128, 127, 0, 0, 0, nullptr}, 0},
-    {{"Delay Offset", 501, 500, 0, 0, 0, nullptr}, 1},
+    {{"Delay Offset", 128, 127, 0, 0, 0, effectDataAssignTable2}, 0},
     {{"---", 0, 0, 0, 0, 0, IsntEffectiveStrings}, 0},
     {{"---", 0, 0, 0, 0, 0, IsntEffectiveStrings}, 0},
     {{"EQ Low Frequency", 37, 40, 4, 12, 0, effectDataAssignTable3}, 0},
@@ -1792,21 +1792,21 @@ const EffectParamSpecEntry effectTypeSymphonicParameterSpec[16] = {
     {{"Dry/Wet Balance", 129, 128, 0, 0, 0, effectDataAssignTableDWBalance}, 0},
     {{"EQ Mid Frequency", 41, 54, 14, 28, 0, effectDataAssignTable3}, 0},
     {{"EQ Mid Gain", 25, 76, 52, 64, 0, effectDataAssignTableGain}, 0},
-    {{"EQ Mid Width", 120, 120, 1, 7, 0, ValueDivision10Strings}, 0},
+    {{"EQ Mid Width", 128, 127, 0, 0, 0, nullptr}, 0},
     {{"---", 0, 0, 0, 0, 0, IsntEffectiveStrings}, 0},
     {{"---", 0, 0, 0, 0, 0, IsntEffectiveStrings}, 0},
     {{"---", 0, 0, 0, 0, 0, IsntEffectiveStrings}, 0},
 };
 const unsigned short insertionTemplate_SYMPHONIC_Basic[16] = {0,  0, 0,  0,  0, 12, 64, 52,
-                                                              64, 0, 28, 64, 7, 0,  0,  0};
+                                                              64, 0, 28, 64, 0, 0,  0,  0};
 const unsigned short insertionTemplate_SYMPHONIC_Fast[16] = {0,  0, 0,  0,  0, 12, 64, 52,
-                                                             64, 0, 28, 64, 7, 0,  0,  0};
+                                                             64, 0, 28, 64, 0, 0,  0,  0};
 const unsigned short insertionTemplate_SYMPHONIC_Deep[16] = {0,  0, 0,  0,  0, 12, 64, 52,
-                                                             64, 0, 28, 64, 7, 0,  0,  0};
+                                                             64, 0, 28, 64, 0, 0,  0,  0};
 const unsigned short insertionTemplate_SYMPHONIC_Slow[16] = {0,  0, 0,  0,  0, 12, 64, 52,
-                                                             64, 0, 28, 64, 7, 0,  0,  0};
+                                                             64, 0, 28, 64, 0, 0,  0,  0};
 const unsigned short insertionTemplate_SYMPHONIC_Analog[16] = {0,  0, 0,  0,  0, 12, 64, 52,
-                                                               64, 0, 28, 64, 7, 0,  0,  0};
+                                                               64, 0, 28, 64, 0, 0,  0,  0};
 const EffectPresetEntry insertionTemplate_SYMPHONIC[5] = {
     {"Basic", insertionTemplate_SYMPHONIC_Basic},   {"Fast", insertionTemplate_SYMPHONIC_Fast},
     {"Deep", insertionTemplate_SYMPHONIC_Deep},     {"Slow", insertionTemplate_SYMPHONIC_Slow},
@@ -1845,7 +1845,7 @@ const EffectPresetEntry insertionTemplate_ENSEMBLE_DETUNE[4] = {
     {"Stereo Sim", insertionTemplate_ENSEMBLE_DETUNE_StereoSim},
 };
 const EffectParamSpecEntry effectTypeZlmFlangerParameterSpec[16] = {
-    {{"Speed", 128, 127, 0, 0, 0, nullptr}, 0},
+    {{"Speed", 236, 235, 0, 0, 0, effectDataAssignTable22}, 0},
     {{"Manual", 128, 127, 0, 0, 0, nullptr}, 0},
     {{"Depth", 128, 127, 0, 0, 0, nullptr}, 0},
     {{"Feedback", 128, 127, 0, 0, 0, nullptr}, 0},
@@ -1880,7 +1880,7 @@ const EffectParamSpecEntry effectTypeClassicFlangerParameterSpec[16] = {
     {{"LFO Speed", 128, 127, 0, 0, 0, nullptr}, 0},
     {{"LFO Depth", 128, 127, 0, 0, 0, nullptr}, 0},
     {{"LFO Wave", 3, 2, 0, 0, 0, effectDataAssignTableLfoWave}, 0},
-    {{"Delay Offset", 501, 500, 0, 0, 0, nullptr}, 1},
+    {{"Delay Offset", 128, 127, 0, 0, 0, effectDataAssignTable2}, 0},
     {{"Feedback Level", 128, 127, 0, 0, 0, nullptr}, 0},
     {{"EQ Low Frequency", 37, 40, 4, 12, 0, effectDataAssignTable3}, 0},
     {{"EQ Low Gain", 25, 76, 52, 64, 0, effectDataAssignTableGain}, 0},
@@ -1889,19 +1889,19 @@ const EffectParamSpecEntry effectTypeClassicFlangerParameterSpec[16] = {
     {{"Dry/Wet Balance", 129, 128, 0, 0, 0, effectDataAssignTableDWBalance}, 0},
     {{"EQ Mid Frequency", 41, 54, 14, 28, 0, effectDataAssignTable3}, 0},
     {{"EQ Mid Gain", 25, 76, 52, 64, 0, effectDataAssignTableGain}, 0},
-    {{"EQ Mid Width", 120, 120, 1, 7, 0, ValueDivision10Strings}, 0},
+    {{"EQ Mid Width", 128, 127, 0, 0, 0, nullptr}, 0},
     {{"Modulation Phase", 128, 127, 0, 0, 0, nullptr}, 0},
     {{"Feedback High Damp", 128, 127, 0, 0, 0, nullptr}, 0},
     {{"Analog Feel", 128, 127, 0, 0, 0, nullptr}, 0},
 };
 const unsigned short insertionTemplate_CLASSIC_FLANGER_Basic[16] = {0,  0, 0,  0,  0, 12, 64, 52,
-                                                                    64, 0, 28, 64, 7, 0,  0,  0};
+                                                                    64, 0, 28, 64, 0, 0,  0,  0};
 const unsigned short insertionTemplate_CLASSIC_FLANGER_FlangeChorus[16] = {
-    0, 0, 0, 0, 0, 12, 64, 52, 64, 0, 28, 64, 7, 0, 0, 0};
+    0, 0, 0, 0, 0, 12, 64, 52, 64, 0, 28, 64, 0, 0, 0, 0};
 const unsigned short insertionTemplate_CLASSIC_FLANGER_Psychedelic[16] = {
-    0, 0, 0, 0, 0, 12, 64, 52, 64, 0, 28, 64, 7, 0, 0, 0};
+    0, 0, 0, 0, 0, 12, 64, 52, 64, 0, 28, 64, 0, 0, 0, 0};
 const unsigned short insertionTemplate_CLASSIC_FLANGER_Jet[16] = {0,  0, 0,  0,  0, 12, 64, 52,
-                                                                  64, 0, 28, 64, 7, 0,  0,  0};
+                                                                  64, 0, 28, 64, 0, 0,  0,  0};
 const EffectPresetEntry insertionTemplate_CLASSIC_FLANGER[4] = {
     {"Basic", insertionTemplate_CLASSIC_FLANGER_Basic},
     {"Flange Chorus", insertionTemplate_CLASSIC_FLANGER_FlangeChorus},
@@ -1912,7 +1912,7 @@ const EffectParamSpecEntry effectTypeTempoFlangerParameterSpec[16] = {
     {{"LFO Speed", 128, 127, 0, 0, 0, nullptr}, 0},
     {{"LFO Depth", 128, 127, 0, 0, 0, nullptr}, 0},
     {{"Feedback Level", 128, 127, 0, 0, 0, nullptr}, 0},
-    {{"Delay Offset", 501, 500, 0, 0, 0, nullptr}, 1},
+    {{"Delay Offset", 128, 127, 0, 0, 0, effectDataAssignTable2}, 0},
     {{"LFO Phase Reset", 3, 2, 0, 0, 0, effectDataAssignTableLfoPhaseReset}, 0},
     {{"EQ Low Frequency", 37, 40, 4, 12, 0, effectDataAssignTable3}, 0},
     {{"EQ Low Gain", 25, 76, 52, 64, 0, effectDataAssignTableGain}, 0},
@@ -1921,21 +1921,21 @@ const EffectParamSpecEntry effectTypeTempoFlangerParameterSpec[16] = {
     {{"Dry/Wet Balance", 129, 128, 0, 0, 0, effectDataAssignTableDWBalance}, 0},
     {{"EQ Mid Frequency", 41, 54, 14, 28, 0, effectDataAssignTable3}, 0},
     {{"EQ Mid Gain", 25, 76, 52, 64, 0, effectDataAssignTableGain}, 0},
-    {{"EQ Mid Width", 120, 120, 1, 7, 0, ValueDivision10Strings}, 0},
+    {{"EQ Mid Width", 128, 127, 0, 0, 0, nullptr}, 0},
     {{"LFO Phase difference", 128, 127, 0, 0, 0, effectDataAssignTableLfoPhaseDifference}, 0},
     {{"---", 0, 0, 0, 0, 0, IsntEffectiveStrings}, 0},
     {{"---", 0, 0, 0, 0, 0, IsntEffectiveStrings}, 0},
 };
 const unsigned short insertionTemplate_TEMPO_FLANGER_DeepMod[16] = {0,  0, 0,  0,  0, 12, 64, 52,
-                                                                    64, 0, 28, 64, 7, 0,  0,  0};
+                                                                    64, 0, 28, 64, 0, 0,  0,  0};
 const unsigned short insertionTemplate_TEMPO_FLANGER_FlangeChorus[16] = {
-    0, 0, 0, 0, 0, 12, 64, 52, 64, 0, 28, 64, 7, 0, 0, 0};
+    0, 0, 0, 0, 0, 12, 64, 52, 64, 0, 28, 64, 0, 0, 0, 0};
 const unsigned short insertionTemplate_TEMPO_FLANGER_Metallic[16] = {0,  0, 0,  0,  0, 12, 64, 52,
-                                                                     64, 0, 28, 64, 7, 0,  0,  0};
+                                                                     64, 0, 28, 64, 0, 0,  0,  0};
 const unsigned short insertionTemplate_TEMPO_FLANGER_Psychedelic[16] = {
-    0, 0, 0, 0, 0, 12, 64, 52, 64, 0, 28, 64, 7, 0, 0, 0};
+    0, 0, 0, 0, 0, 12, 64, 52, 64, 0, 28, 64, 0, 0, 0, 0};
 const unsigned short insertionTemplate_TEMPO_FLANGER_Jet[16] = {0,  0, 0,  0,  0, 12, 64, 52,
-                                                                64, 0, 28, 64, 7, 0,  0,  0};
+                                                                64, 0, 28, 64, 0, 0,  0,  0};
 const EffectPresetEntry insertionTemplate_TEMPO_FLANGER[5] = {
     {"Deep Mod", insertionTemplate_TEMPO_FLANGER_DeepMod},
     {"Flange Chorus", insertionTemplate_TEMPO_FLANGER_FlangeChorus},
@@ -1945,7 +1945,7 @@ const EffectPresetEntry insertionTemplate_TEMPO_FLANGER[5] = {
 };
 const EffectParamSpecEntry effectTypeDynamicFlangerParameterSpec[16] = {
     {{"Sensitivity", 128, 127, 0, 0, 0, nullptr}, 0},
-    {{"Delay Offset", 501, 500, 0, 0, 0, nullptr}, 1},
+    {{"Delay Offset", 128, 127, 0, 0, 0, effectDataAssignTable2}, 0},
     {{"Feedback Level", 128, 127, 0, 0, 0, nullptr}, 0},
     {{"Attack Time", 128, 127, 0, 0, 0, nullptr}, 0},
     {{"Release Time", 128, 127, 0, 0, 0, nullptr}, 0},
@@ -1976,7 +1976,7 @@ const EffectPresetEntry insertionTemplate_DYNAMIC_FLANGER[4] = {
     {"Sync", insertionTemplate_DYNAMIC_FLANGER_Sync},
 };
 const EffectParamSpecEntry effectTypeZlmPhaserMonoParameterSpec[16] = {
-    {{"Speed", 128, 127, 0, 0, 0, nullptr}, 0},
+    {{"Speed", 253, 252, 0, 0, 0, effectDataAssignTable23}, 0},
     {{"Manual", 128, 127, 0, 0, 0, nullptr}, 0},
     {{"Depth", 128, 127, 0, 0, 0, nullptr}, 0},
     {{"Feedback", 128, 127, 0, 0, 0, nullptr}, 0},
@@ -2056,7 +2056,7 @@ const EffectPresetEntry insertionTemplate_ZLM_PHASER_MONO[20] = {
     {"Ambience2", insertionTemplate_ZLM_PHASER_MONO_Ambience2},
 };
 const EffectParamSpecEntry effectTypeZlmPhaserStereoParameterSpec[16] = {
-    {{"Speed", 128, 127, 0, 0, 0, nullptr}, 0},
+    {{"Speed", 253, 252, 0, 0, 0, effectDataAssignTable23}, 0},
     {{"Manual", 128, 127, 0, 0, 0, nullptr}, 0},
     {{"Depth", 128, 127, 0, 0, 0, nullptr}, 0},
     {{"Feedback", 128, 127, 0, 0, 0, nullptr}, 0},
@@ -2188,21 +2188,21 @@ const EffectParamSpecEntry effectTypeAutoPanParameterSpec[16] = {
     {{"---", 0, 0, 0, 0, 0, IsntEffectiveStrings}, 0},
     {{"EQ Mid Frequency", 41, 54, 14, 28, 0, effectDataAssignTable3}, 0},
     {{"EQ Mid Gain", 25, 76, 52, 64, 0, effectDataAssignTableGain}, 0},
-    {{"EQ Mid Width", 120, 120, 1, 7, 0, ValueDivision10Strings}, 0},
+    {{"EQ Mid Width", 128, 127, 0, 0, 0, nullptr}, 0},
     {{"---", 0, 0, 0, 0, 0, IsntEffectiveStrings}, 0},
     {{"Input Mode", 2, 1, 0, 0, 0, effectDataAssignTableStereoInputMode}, 0},
     {{"---", 0, 0, 0, 0, 0, IsntEffectiveStrings}, 0},
 };
 const unsigned short insertionTemplate_AUTO_PAN_EPiano[16] = {0,  0, 0,  0,  0, 12, 64, 52,
-                                                              64, 0, 28, 64, 7, 0,  0,  0};
+                                                              64, 0, 28, 64, 0, 0,  0,  0};
 const unsigned short insertionTemplate_AUTO_PAN_Smooth[16] = {0,  0, 0,  0,  0, 12, 64, 52,
-                                                              64, 0, 28, 64, 7, 0,  0,  0};
+                                                              64, 0, 28, 64, 0, 0,  0,  0};
 const unsigned short insertionTemplate_AUTO_PAN_Oval[16] = {0,  0, 0,  0,  0, 12, 64, 52,
-                                                            64, 0, 28, 64, 7, 0,  0,  0};
+                                                            64, 0, 28, 64, 0, 0,  0,  0};
 const unsigned short insertionTemplate_AUTO_PAN_RightTurn[16] = {0,  0, 0,  0,  0, 12, 64, 52,
-                                                                 64, 0, 28, 64, 7, 0,  0,  0};
+                                                                 64, 0, 28, 64, 0, 0,  0,  0};
 const unsigned short insertionTemplate_AUTO_PAN_SuperSlow[16] = {0,  0, 0,  0,  0, 12, 64, 52,
-                                                                 64, 0, 28, 64, 7, 0,  0,  0};
+                                                                 64, 0, 28, 64, 0, 0,  0,  0};
 const EffectPresetEntry insertionTemplate_AUTO_PAN[5] = {
     {"E Piano", insertionTemplate_AUTO_PAN_EPiano},
     {"Smooth", insertionTemplate_AUTO_PAN_Smooth},
@@ -2223,23 +2223,23 @@ const EffectParamSpecEntry effectTypeTremoloParameterSpec[16] = {
     {{"---", 0, 0, 0, 0, 0, IsntEffectiveStrings}, 0},
     {{"EQ Mid Frequency", 41, 54, 14, 28, 0, effectDataAssignTable3}, 0},
     {{"EQ Mid Gain", 25, 76, 52, 64, 0, effectDataAssignTableGain}, 0},
-    {{"EQ Mid Width", 120, 120, 1, 7, 0, ValueDivision10Strings}, 0},
+    {{"EQ Mid Width", 128, 127, 0, 0, 0, nullptr}, 0},
     {{"Phase Difference", 128, 127, 0, 0, 0, nullptr}, 0},
     {{"Input Mode", 2, 1, 0, 0, 0, effectDataAssignTableStereoInputMode}, 0},
     {{"---", 0, 0, 0, 0, 0, IsntEffectiveStrings}, 0},
 };
 const unsigned short insertionTemplate_TREMOLO_Fast[16] = {0,  0, 0,  0,  0, 12, 64, 52,
-                                                           64, 0, 28, 64, 7, 0,  0,  0};
+                                                           64, 0, 28, 64, 0, 0,  0,  0};
 const unsigned short insertionTemplate_TREMOLO_Slow[16] = {0,  0, 0,  0,  0, 12, 64, 52,
-                                                           64, 0, 28, 64, 7, 0,  0,  0};
+                                                           64, 0, 28, 64, 0, 0,  0,  0};
 const unsigned short insertionTemplate_TREMOLO_SuperFast[16] = {0,  0, 0,  0,  0, 12, 64, 52,
-                                                                64, 0, 28, 64, 7, 0,  0,  0};
+                                                                64, 0, 28, 64, 0, 0,  0,  0};
 const unsigned short insertionTemplate_TREMOLO_StereoVibrato[16] = {0,  0, 0,  0,  0, 12, 64, 52,
-                                                                    64, 0, 28, 64, 7, 0,  0,  0};
+                                                                    64, 0, 28, 64, 0, 0,  0,  0};
 const unsigned short insertionTemplate_TREMOLO_Spring[16] = {0,  0, 0,  0,  0, 12, 64, 52,
-                                                             64, 0, 28, 64, 7, 0,  0,  0};
+                                                             64, 0, 28, 64, 0, 0,  0,  0};
 const unsigned short insertionTemplate_TREMOLO_Relax[16] = {0,  0, 0,  0,  0, 12, 64, 52,
-                                                            64, 0, 28, 64, 7, 0,  0,  0};
+                                                            64, 0, 28, 64, 0, 0,  0,  0};
 const EffectPresetEntry insertionTemplate_TREMOLO[6] = {
     {"Fast", insertionTemplate_TREMOLO_Fast},
     {"Slow", insertionTemplate_TREMOLO_Slow},
@@ -2345,7 +2345,7 @@ const EffectPresetEntry insertionTemplate_AMP_SIMULATOR_1[13] = {
 const EffectParamSpecEntry effectTypeAmpSimulator2ParameterSpec[16] = {
     {{"Drive", 128, 127, 0, 0, 0, nullptr}, 0},
     {{"AMP Type", 7, 6, 0, 0, 0, effectDataAssignTableAmpType}, 0},
-    {{"LPF Cutoff", 27, 60, 34, 60, 0, effectDataAssignTable3}, 0},
+    {{"LPF Cutoff", 128, 127, 0, 0, 0, effectDataAssignTable3}, 0},
     {{"Output Level", 128, 127, 0, 0, 0, nullptr}, 0},
     {{"---", 0, 0, 0, 0, 0, IsntEffectiveStrings}, 0},
     {{"---", 0, 0, 0, 0, 0, IsntEffectiveStrings}, 0},
@@ -2360,22 +2360,22 @@ const EffectParamSpecEntry effectTypeAmpSimulator2ParameterSpec[16] = {
     {{"---", 0, 0, 0, 0, 0, IsntEffectiveStrings}, 0},
     {{"---", 0, 0, 0, 0, 0, IsntEffectiveStrings}, 0},
 };
-const unsigned short insertionTemplate_AMP_SIMULATOR_2_Stack1[16] = {0, 0, 60, 0, 0, 0, 0, 0,
-                                                                     0, 0, 0,  0, 0, 0, 0, 0};
-const unsigned short insertionTemplate_AMP_SIMULATOR_2_Stack2[16] = {0, 0, 60, 0, 0, 0, 0, 0,
-                                                                     0, 0, 0,  0, 0, 0, 0, 0};
-const unsigned short insertionTemplate_AMP_SIMULATOR_2_Combo[16] = {0, 0, 60, 0, 0, 0, 0, 0,
-                                                                    0, 0, 0,  0, 0, 0, 0, 0};
-const unsigned short insertionTemplate_AMP_SIMULATOR_2_Crunch[16] = {0, 0, 60, 0, 0, 0, 0, 0,
-                                                                     0, 0, 0,  0, 0, 0, 0, 0};
-const unsigned short insertionTemplate_AMP_SIMULATOR_2_HiGain[16] = {0, 0, 60, 0, 0, 0, 0, 0,
-                                                                     0, 0, 0,  0, 0, 0, 0, 0};
-const unsigned short insertionTemplate_AMP_SIMULATOR_2_British[16] = {0, 0, 60, 0, 0, 0, 0, 0,
-                                                                      0, 0, 0,  0, 0, 0, 0, 0};
-const unsigned short insertionTemplate_AMP_SIMULATOR_2_TubeDrive[16] = {0, 0, 60, 0, 0, 0, 0, 0,
-                                                                        0, 0, 0,  0, 0, 0, 0, 0};
-const unsigned short insertionTemplate_AMP_SIMULATOR_2_TubeClean[16] = {0, 0, 60, 0, 0, 0, 0, 0,
-                                                                        0, 0, 0,  0, 0, 0, 0, 0};
+const unsigned short insertionTemplate_AMP_SIMULATOR_2_Stack1[16] = {0, 0, 0, 0, 0, 0, 0, 0,
+                                                                     0, 0, 0, 0, 0, 0, 0, 0};
+const unsigned short insertionTemplate_AMP_SIMULATOR_2_Stack2[16] = {0, 0, 0, 0, 0, 0, 0, 0,
+                                                                     0, 0, 0, 0, 0, 0, 0, 0};
+const unsigned short insertionTemplate_AMP_SIMULATOR_2_Combo[16] = {0, 0, 0, 0, 0, 0, 0, 0,
+                                                                    0, 0, 0, 0, 0, 0, 0, 0};
+const unsigned short insertionTemplate_AMP_SIMULATOR_2_Crunch[16] = {0, 0, 0, 0, 0, 0, 0, 0,
+                                                                     0, 0, 0, 0, 0, 0, 0, 0};
+const unsigned short insertionTemplate_AMP_SIMULATOR_2_HiGain[16] = {0, 0, 0, 0, 0, 0, 0, 0,
+                                                                     0, 0, 0, 0, 0, 0, 0, 0};
+const unsigned short insertionTemplate_AMP_SIMULATOR_2_British[16] = {0, 0, 0, 0, 0, 0, 0, 0,
+                                                                      0, 0, 0, 0, 0, 0, 0, 0};
+const unsigned short insertionTemplate_AMP_SIMULATOR_2_TubeDrive[16] = {0, 0, 0, 0, 0, 0, 0, 0,
+                                                                        0, 0, 0, 0, 0, 0, 0, 0};
+const unsigned short insertionTemplate_AMP_SIMULATOR_2_TubeClean[16] = {0, 0, 0, 0, 0, 0, 0, 0,
+                                                                        0, 0, 0, 0, 0, 0, 0, 0};
 const EffectPresetEntry insertionTemplate_AMP_SIMULATOR_2[8] = {
     {"Stack1", insertionTemplate_AMP_SIMULATOR_2_Stack1},
     {"Stack2", insertionTemplate_AMP_SIMULATOR_2_Stack2},
@@ -2390,32 +2390,32 @@ const EffectParamSpecEntry effectTypeCompDistortionParameterSpec[16] = {
     {{"Drive", 128, 127, 0, 0, 0, nullptr}, 0},
     {{"EQ Low Frequency", 37, 40, 4, 12, 0, effectDataAssignTable3}, 0},
     {{"EQ Low Gain", 25, 76, 52, 64, 0, effectDataAssignTableGain}, 0},
-    {{"LPF Cutoff", 27, 60, 34, 60, 0, effectDataAssignTable3}, 0},
+    {{"LPF Cutoff", 128, 127, 0, 0, 0, effectDataAssignTable3}, 0},
     {{"Output Level", 128, 127, 0, 0, 0, nullptr}, 0},
     {{"---", 0, 0, 0, 0, 0, IsntEffectiveStrings}, 0},
     {{"EQ Mid Frequency", 41, 54, 14, 28, 0, effectDataAssignTable3}, 0},
     {{"EQ Mid Gain", 25, 76, 52, 64, 0, effectDataAssignTableGain}, 0},
-    {{"EQ Mid Width", 120, 120, 1, 7, 0, ValueDivision10Strings}, 0},
+    {{"EQ Mid Width", 128, 127, 0, 0, 0, nullptr}, 0},
     {{"Dry/Wet Balance", 129, 128, 0, 0, 0, effectDataAssignTableDWBalance}, 0},
     {{"Edge", 128, 127, 0, 0, 0, nullptr}, 0},
-    {{"Attack", 1991, 2000, 10, 10, 0, nullptr}, 1},
-    {{"Release", 24, 23, 0, 0, 0, effectDataAssignTable9}, 0},
-    {{"Threshold", 128, 127, 0, 127, 0, effectDataAssignTableCompress}, 0},
-    {{"Ratio", 191, 200, 10, 10, 0, ValueDivision10Strings}, 0},
+    {{"Attack", 128, 127, 0, 0, 0, effectDataAssignTable8}, 0},
+    {{"Release", 128, 127, 0, 0, 0, effectDataAssignTable9}, 0},
+    {{"Threshold", 128, 127, 0, 0, 0, nullptr}, 0},
+    {{"Ratio", 128, 127, 0, 0, 0, effectDataAssignTable10}, 0},
     {{"---", 0, 0, 0, 0, 0, IsntEffectiveStrings}, 0},
 };
-const unsigned short insertionTemplate_COMP_DISTORTION_Basic[16] = {0, 12, 64, 60, 0, 0,   28, 64,
-                                                                    7, 0,  0,  10, 0, 127, 10, 0};
-const unsigned short insertionTemplate_COMP_DISTORTION_Booster[16] = {0, 12, 64, 60, 0, 0,   28, 64,
-                                                                      7, 0,  0,  10, 0, 127, 10, 0};
-const unsigned short insertionTemplate_COMP_DISTORTION_SchoolBoy[16] = {
-    0, 12, 64, 60, 0, 0, 28, 64, 7, 0, 0, 10, 0, 127, 10, 0};
-const unsigned short insertionTemplate_COMP_DISTORTION_Detroit[16] = {0, 12, 64, 60, 0, 0,   28, 64,
-                                                                      7, 0,  0,  10, 0, 127, 10, 0};
-const unsigned short insertionTemplate_COMP_DISTORTION_LongLead[16] = {
-    0, 12, 64, 60, 0, 0, 28, 64, 7, 0, 0, 10, 0, 127, 10, 0};
-const unsigned short insertionTemplate_COMP_DISTORTION_80sClean[16] = {
-    0, 12, 64, 60, 0, 0, 28, 64, 7, 0, 0, 10, 0, 127, 10, 0};
+const unsigned short insertionTemplate_COMP_DISTORTION_Basic[16] = {0, 12, 64, 0, 0, 0, 28, 64,
+                                                                    0, 0,  0,  0, 0, 0, 0,  0};
+const unsigned short insertionTemplate_COMP_DISTORTION_Booster[16] = {0, 12, 64, 0, 0, 0, 28, 64,
+                                                                      0, 0,  0,  0, 0, 0, 0,  0};
+const unsigned short insertionTemplate_COMP_DISTORTION_SchoolBoy[16] = {0, 12, 64, 0, 0, 0, 28, 64,
+                                                                        0, 0,  0,  0, 0, 0, 0,  0};
+const unsigned short insertionTemplate_COMP_DISTORTION_Detroit[16] = {0, 12, 64, 0, 0, 0, 28, 64,
+                                                                      0, 0,  0,  0, 0, 0, 0,  0};
+const unsigned short insertionTemplate_COMP_DISTORTION_LongLead[16] = {0, 12, 64, 0, 0, 0, 28, 64,
+                                                                       0, 0,  0,  0, 0, 0, 0,  0};
+const unsigned short insertionTemplate_COMP_DISTORTION_80sClean[16] = {0, 12, 64, 0, 0, 0, 28, 64,
+                                                                       0, 0,  0,  0, 0, 0, 0,  0};
 const EffectPresetEntry insertionTemplate_COMP_DISTORTION[6] = {
     {"Basic", insertionTemplate_COMP_DISTORTION_Basic},
     {"Booster", insertionTemplate_COMP_DISTORTION_Booster},
@@ -2469,11 +2469,11 @@ const EffectPresetEntry insertionTemplate_COMP_DISTORTION_DELAY[8] = {
     {"Thin Techno", insertionTemplate_COMP_DISTORTION_DELAY_ThinTechno},
 };
 const EffectParamSpecEntry effectTypeZlmCompressor418ParameterSpec[16] = {
-    {{"Input Level", 128, 127, 0, 0, 0, nullptr}, 0},
-    {{"Output Level", 128, 127, 0, 0, 0, nullptr}, 0},
+    {{"Input Level", 201, 200, 0, 0, 0, effectDataAssignTable28}, 0},
+    {{"Output Level", 201, 200, 0, 0, 0, effectDataAssignTable28}, 0},
     {{"Ratio", 5, 4, 0, 0, 0, effectDataAssignTableZlmCompRatio}, 0},
-    {{"Attack", 128, 127, 0, 0, 0, nullptr}, 0},
-    {{"Release", 128, 127, 0, 0, 0, nullptr}, 0},
+    {{"Attack", 201, 200, 0, 0, 0, effectDataAssignTable29}, 0},
+    {{"Release", 201, 200, 0, 0, 0, effectDataAssignTable30}, 0},
     {{"Meter", 2, 1, 0, 0, 0, effectDataAssignTableZlmCompMeter}, 0},
     {{"---", 0, 0, 0, 0, 0, IsntEffectiveStrings}, 0},
     {{"---", 0, 0, 0, 0, 0, IsntEffectiveStrings}, 0},
@@ -2537,10 +2537,10 @@ const EffectPresetEntry insertionTemplate_ZLM_COMPRESSOR_418[16] = {
     {"Pinched", insertionTemplate_ZLM_COMPRESSOR_418_Pinched},
 };
 const EffectParamSpecEntry effectTypeClassicCompressorParameterSpec[16] = {
-    {{"Attack", 1991, 2000, 10, 10, 0, nullptr}, 1},
-    {{"Release", 24, 23, 0, 0, 0, effectDataAssignTable9}, 0},
-    {{"Threshold", 128, 127, 0, 127, 0, effectDataAssignTableCompress}, 0},
-    {{"Ratio", 191, 200, 10, 10, 0, ValueDivision10Strings}, 0},
+    {{"Attack", 128, 127, 0, 0, 0, effectDataAssignTable8}, 0},
+    {{"Release", 128, 127, 0, 0, 0, effectDataAssignTable9}, 0},
+    {{"Threshold", 128, 127, 0, 0, 0, nullptr}, 0},
+    {{"Ratio", 128, 127, 0, 0, 0, effectDataAssignTable10}, 0},
     {{"Output Level", 128, 127, 0, 0, 0, nullptr}, 0},
     {{"---", 0, 0, 0, 0, 0, IsntEffectiveStrings}, 0},
     {{"---", 0, 0, 0, 0, 0, IsntEffectiveStrings}, 0},
@@ -2554,24 +2554,24 @@ const EffectParamSpecEntry effectTypeClassicCompressorParameterSpec[16] = {
     {{"---", 0, 0, 0, 0, 0, IsntEffectiveStrings}, 0},
     {{"---", 0, 0, 0, 0, 0, IsntEffectiveStrings}, 0},
 };
-const unsigned short insertionTemplate_CLASSIC_COMPRESSOR_Basic[16] = {10, 0, 127, 10, 0, 0, 0, 0,
-                                                                       0,  0, 0,   0,  0, 0, 0, 0};
-const unsigned short insertionTemplate_CLASSIC_COMPRESSOR_Attack[16] = {10, 0, 127, 10, 0, 0, 0, 0,
-                                                                        0,  0, 0,   0,  0, 0, 0, 0};
+const unsigned short insertionTemplate_CLASSIC_COMPRESSOR_Basic[16] = {0, 0, 0, 0, 0, 0, 0, 0,
+                                                                       0, 0, 0, 0, 0, 0, 0, 0};
+const unsigned short insertionTemplate_CLASSIC_COMPRESSOR_Attack[16] = {0, 0, 0, 0, 0, 0, 0, 0,
+                                                                        0, 0, 0, 0, 0, 0, 0, 0};
 const unsigned short insertionTemplate_CLASSIC_COMPRESSOR_ForVintageKeys[16] = {
-    10, 0, 127, 10, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0};
-const unsigned short insertionTemplate_CLASSIC_COMPRESSOR_PackComp[16] = {
-    10, 0, 127, 10, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0};
-const unsigned short insertionTemplate_CLASSIC_COMPRESSOR_Gate[16] = {10, 0, 127, 10, 0, 0, 0, 0,
-                                                                      0,  0, 0,   0,  0, 0, 0, 0};
+    0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0};
+const unsigned short insertionTemplate_CLASSIC_COMPRESSOR_PackComp[16] = {0, 0, 0, 0, 0, 0, 0, 0,
+                                                                          0, 0, 0, 0, 0, 0, 0, 0};
+const unsigned short insertionTemplate_CLASSIC_COMPRESSOR_Gate[16] = {0, 0, 0, 0, 0, 0, 0, 0,
+                                                                      0, 0, 0, 0, 0, 0, 0, 0};
 const unsigned short insertionTemplate_CLASSIC_COMPRESSOR_TightPopRhythm[16] = {
-    10, 0, 127, 10, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0};
+    0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0};
 const unsigned short insertionTemplate_CLASSIC_COMPRESSOR_CuttingComp[16] = {
-    10, 0, 127, 10, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0};
-const unsigned short insertionTemplate_CLASSIC_COMPRESSOR_BasicBass[16] = {
-    10, 0, 127, 10, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0};
+    0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0};
+const unsigned short insertionTemplate_CLASSIC_COMPRESSOR_BasicBass[16] = {0, 0, 0, 0, 0, 0, 0, 0,
+                                                                           0, 0, 0, 0, 0, 0, 0, 0};
 const unsigned short insertionTemplate_CLASSIC_COMPRESSOR_OldRecordPiano[16] = {
-    10, 0, 127, 10, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0};
+    0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0};
 const EffectPresetEntry insertionTemplate_CLASSIC_COMPRESSOR[9] = {
     {"Basic", insertionTemplate_CLASSIC_COMPRESSOR_Basic},
     {"Attack", insertionTemplate_CLASSIC_COMPRESSOR_Attack},
@@ -2584,37 +2584,37 @@ const EffectPresetEntry insertionTemplate_CLASSIC_COMPRESSOR[9] = {
     {"Old Record Piano", insertionTemplate_CLASSIC_COMPRESSOR_OldRecordPiano},
 };
 const EffectParamSpecEntry effectTypeMultiBandCompParameterSpec[16] = {
-    {{"Low Attack", 1991, 2000, 10, 10, 0, nullptr}, 1},
-    {{"Low Threshold", 128, 127, 0, 127, 0, effectDataAssignTableCompress}, 0},
-    {{"Low Ratio", 191, 200, 10, 10, 0, ValueDivision10Strings}, 0},
-    {{"Low Gain", 25, 76, 52, 64, 0, effectDataAssignTableGain}, 0},
-    {{"Mid Attack", 1991, 2000, 10, 10, 0, nullptr}, 1},
-    {{"Mid Threshold", 128, 127, 0, 127, 0, effectDataAssignTableCompress}, 0},
-    {{"Mid Ratio", 191, 200, 10, 10, 0, ValueDivision10Strings}, 0},
-    {{"Mid Gain", 25, 76, 52, 64, 0, effectDataAssignTableGain}, 0},
-    {{"High Attack", 1991, 2000, 10, 10, 0, nullptr}, 1},
-    {{"High Threshold", 128, 127, 0, 127, 0, effectDataAssignTableCompress}, 0},
-    {{"High Ratio", 191, 200, 10, 10, 0, ValueDivision10Strings}, 0},
-    {{"High Gain", 25, 76, 52, 64, 0, effectDataAssignTableGain}, 0},
-    {{"Divide Freq Low", 37, 40, 4, 20, 0, effectDataAssignTable3}, 0},
-    {{"Divide Freq High", 31, 58, 28, 44, 0, effectDataAssignTable3}, 0},
-    {{"Common Release", 24, 23, 0, 0, 0, effectDataAssignTable9}, 0},
+    {{"Low Attack", 128, 127, 0, 0, 0, effectDataAssignTable8}, 0},
+    {{"Low Threshold", 128, 127, 0, 0, 0, nullptr}, 0},
+    {{"Low Ratio", 128, 127, 0, 0, 0, effectDataAssignTable10}, 0},
+    {{"Low Gain", 128, 127, 0, 0, 0, effectDataAssignTable15}, 0},
+    {{"Mid Attack", 128, 127, 0, 0, 0, effectDataAssignTable8}, 0},
+    {{"Mid Threshold", 128, 127, 0, 0, 0, nullptr}, 0},
+    {{"Mid Ratio", 128, 127, 0, 0, 0, effectDataAssignTable10}, 0},
+    {{"Mid Gain", 128, 127, 0, 0, 0, effectDataAssignTable15}, 0},
+    {{"High Attack", 128, 127, 0, 0, 0, effectDataAssignTable8}, 0},
+    {{"High Threshold", 128, 127, 0, 0, 0, nullptr}, 0},
+    {{"High Ratio", 128, 127, 0, 0, 0, effectDataAssignTable10}, 0},
+    {{"High Gain", 128, 127, 0, 0, 0, effectDataAssignTable15}, 0},
+    {{"Divide Freq Low", 128, 127, 0, 0, 0, effectDataAssignTable3}, 0},
+    {{"Divide Freq High", 128, 127, 0, 0, 0, effectDataAssignTable3}, 0},
+    {{"Common Release", 128, 127, 0, 0, 0, effectDataAssignTable9}, 0},
     {{"---", 0, 0, 0, 0, 0, IsntEffectiveStrings}, 0},
 };
-const unsigned short insertionTemplate_MULTI_BAND_COMP_Basic[16] = {
-    10, 127, 10, 64, 10, 127, 10, 64, 10, 127, 10, 64, 20, 44, 0, 0};
-const unsigned short insertionTemplate_MULTI_BAND_COMP_Maximizer[16] = {
-    10, 127, 10, 64, 10, 127, 10, 64, 10, 127, 10, 64, 20, 44, 0, 0};
-const unsigned short insertionTemplate_MULTI_BAND_COMP_Wild[16] = {10, 127, 10, 64, 10, 127, 10, 64,
-                                                                   10, 127, 10, 64, 20, 44,  0,  0};
-const unsigned short insertionTemplate_MULTI_BAND_COMP_Attacky[16] = {
-    10, 127, 10, 64, 10, 127, 10, 64, 10, 127, 10, 64, 20, 44, 0, 0};
-const unsigned short insertionTemplate_MULTI_BAND_COMP_Hard[16] = {10, 127, 10, 64, 10, 127, 10, 64,
-                                                                   10, 127, 10, 64, 20, 44,  0,  0};
-const unsigned short insertionTemplate_MULTI_BAND_COMP_HipClub[16] = {
-    10, 127, 10, 64, 10, 127, 10, 64, 10, 127, 10, 64, 20, 44, 0, 0};
-const unsigned short insertionTemplate_MULTI_BAND_COMP_SlapBassch[16] = {
-    10, 127, 10, 64, 10, 127, 10, 64, 10, 127, 10, 64, 20, 44, 0, 0};
+const unsigned short insertionTemplate_MULTI_BAND_COMP_Basic[16] = {0, 0, 0, 0, 0, 0, 0, 0,
+                                                                    0, 0, 0, 0, 0, 0, 0, 0};
+const unsigned short insertionTemplate_MULTI_BAND_COMP_Maximizer[16] = {0, 0, 0, 0, 0, 0, 0, 0,
+                                                                        0, 0, 0, 0, 0, 0, 0, 0};
+const unsigned short insertionTemplate_MULTI_BAND_COMP_Wild[16] = {0, 0, 0, 0, 0, 0, 0, 0,
+                                                                   0, 0, 0, 0, 0, 0, 0, 0};
+const unsigned short insertionTemplate_MULTI_BAND_COMP_Attacky[16] = {0, 0, 0, 0, 0, 0, 0, 0,
+                                                                      0, 0, 0, 0, 0, 0, 0, 0};
+const unsigned short insertionTemplate_MULTI_BAND_COMP_Hard[16] = {0, 0, 0, 0, 0, 0, 0, 0,
+                                                                   0, 0, 0, 0, 0, 0, 0, 0};
+const unsigned short insertionTemplate_MULTI_BAND_COMP_HipClub[16] = {0, 0, 0, 0, 0, 0, 0, 0,
+                                                                      0, 0, 0, 0, 0, 0, 0, 0};
+const unsigned short insertionTemplate_MULTI_BAND_COMP_SlapBassch[16] = {0, 0, 0, 0, 0, 0, 0, 0,
+                                                                         0, 0, 0, 0, 0, 0, 0, 0};
 const EffectPresetEntry insertionTemplate_MULTI_BAND_COMP[7] = {
     {"Basic", insertionTemplate_MULTI_BAND_COMP_Basic},
     {"Maximizer", insertionTemplate_MULTI_BAND_COMP_Maximizer},
@@ -2625,7 +2625,7 @@ const EffectPresetEntry insertionTemplate_MULTI_BAND_COMP[7] = {
     {"Slap Bass(ch)", insertionTemplate_MULTI_BAND_COMP_SlapBassch},
 };
 const EffectParamSpecEntry effectTypeZlmAutoWahParameterSpec[16] = {
-    {{"Speed", 128, 127, 0, 0, 0, nullptr}, 0},
+    {{"Speed", 255, 254, 0, 0, 0, effectDataAssignTable24}, 0},
     {{"Bottom", 128, 127, 0, 0, 0, nullptr}, 0},
     {{"Top", 128, 127, 0, 0, 0, nullptr}, 0},
     {{"Resonance Offset", 128, 127, 0, 0, 0, effectDataAssignTableResonanceOffset}, 0},
@@ -2712,7 +2712,7 @@ const EffectPresetEntry insertionTemplate_ZLM_PEDAL_WAH[2] = {
     {"High", insertionTemplate_ZLM_PEDAL_WAH_High},
 };
 const EffectParamSpecEntry effectTypeLoFiParameterSpec[16] = {
-    {{"Sampling Freq. Ctrl", 128, 127, 0, 0, 0, nullptr}, 0},
+    {{"Sampling Freq. Ctrl", 128, 127, 0, 0, 0, effectDataAssignTable13}, 0},
     {{"Word Length", 128, 127, 0, 0, 0, nullptr}, 0},
     {{"Output Gain", 43, 42, 0, 0, 0, effectDataAssignTableLoFiOutputGain}, 0},
     {{"Pre-LPF Cutoff", 128, 127, 0, 0, 0, nullptr}, 0},
@@ -2756,17 +2756,17 @@ const EffectParamSpecEntry effectTypeNoisyParameterSpec[16] = {
     {{"Dry/Wet Balance", 129, 128, 0, 0, 0, effectDataAssignTableDWBalance}, 0},
     {{"EQ Frequency", 41, 54, 14, 28, 0, effectDataAssignTable3}, 0},
     {{"EQ Gain", 25, 76, 52, 64, 0, effectDataAssignTableGain}, 0},
-    {{"EQ Width", 120, 120, 1, 7, 0, ValueDivision10Strings}, 0},
+    {{"EQ Width", 128, 127, 0, 0, 0, nullptr}, 0},
     {{"---", 0, 0, 0, 0, 0, IsntEffectiveStrings}, 0},
     {{"---", 0, 0, 0, 0, 0, IsntEffectiveStrings}, 0},
     {{"---", 0, 0, 0, 0, 0, IsntEffectiveStrings}, 0},
 };
 const unsigned short insertionTemplate_NOISY_Noisy[16] = {0, 0, 0,  0,  0, 0, 0, 0,
-                                                          0, 0, 28, 64, 7, 0, 0, 0};
+                                                          0, 0, 28, 64, 0, 0, 0, 0};
 const unsigned short insertionTemplate_NOISY_TremoloNoise[16] = {0, 0, 0,  0,  0, 0, 0, 0,
-                                                                 0, 0, 28, 64, 7, 0, 0, 0};
+                                                                 0, 0, 28, 64, 0, 0, 0, 0};
 const unsigned short insertionTemplate_NOISY_FuzzNoise[16] = {0, 0, 0,  0,  0, 0, 0, 0,
-                                                              0, 0, 28, 64, 7, 0, 0, 0};
+                                                              0, 0, 28, 64, 0, 0, 0, 0};
 const EffectPresetEntry insertionTemplate_NOISY[3] = {
     {"Noisy", insertionTemplate_NOISY_Noisy},
     {"Tremolo Noise", insertionTemplate_NOISY_TremoloNoise},
@@ -2808,7 +2808,7 @@ const EffectParamSpecEntry effectTypeRingModulatorParameterSpec[16] = {
     {{"LFO Depth", 128, 127, 0, 0, 0, nullptr}, 0},
     {{"LFO Speed", 128, 127, 0, 0, 0, nullptr}, 0},
     {{"HPF Cutoff", 128, 127, 0, 0, 0, nullptr}, 0},
-    {{"LPF Cutoff", 27, 60, 34, 60, 0, effectDataAssignTable3}, 0},
+    {{"LPF Cutoff", 128, 127, 0, 0, 0, effectDataAssignTable3}, 0},
     {{"---", 0, 0, 0, 0, 0, IsntEffectiveStrings}, 0},
     {{"---", 0, 0, 0, 0, 0, IsntEffectiveStrings}, 0},
     {{"Dry/Wet Balance", 129, 128, 0, 0, 0, effectDataAssignTableDWBalance}, 0},
@@ -2819,13 +2819,13 @@ const EffectParamSpecEntry effectTypeRingModulatorParameterSpec[16] = {
     {{"EQ High Frequency", 31, 58, 28, 52, 0, effectDataAssignTable3}, 0},
     {{"EQ High Gain", 25, 76, 52, 64, 0, effectDataAssignTableGain}, 0},
 };
-const unsigned short insertionTemplate_RING_MODULATOR_Basic[16] = {0, 0, 0, 0, 0,  0,  60, 0,
+const unsigned short insertionTemplate_RING_MODULATOR_Basic[16] = {0, 0, 0, 0, 0,  0,  0,  0,
                                                                    0, 0, 0, 0, 12, 64, 52, 64};
-const unsigned short insertionTemplate_RING_MODULATOR_Slow[16] = {0, 0, 0, 0, 0,  0,  60, 0,
+const unsigned short insertionTemplate_RING_MODULATOR_Slow[16] = {0, 0, 0, 0, 0,  0,  0,  0,
                                                                   0, 0, 0, 0, 12, 64, 52, 64};
-const unsigned short insertionTemplate_RING_MODULATOR_Tremolo[16] = {0, 0, 0, 0, 0,  0,  60, 0,
+const unsigned short insertionTemplate_RING_MODULATOR_Tremolo[16] = {0, 0, 0, 0, 0,  0,  0,  0,
                                                                      0, 0, 0, 0, 12, 64, 52, 64};
-const unsigned short insertionTemplate_RING_MODULATOR_Crazy[16] = {0, 0, 0, 0, 0,  0,  60, 0,
+const unsigned short insertionTemplate_RING_MODULATOR_Crazy[16] = {0, 0, 0, 0, 0,  0,  0,  0,
                                                                    0, 0, 0, 0, 12, 64, 52, 64};
 const EffectPresetEntry insertionTemplate_RING_MODULATOR[4] = {
     {"Basic", insertionTemplate_RING_MODULATOR_Basic},
@@ -2836,7 +2836,7 @@ const EffectPresetEntry insertionTemplate_RING_MODULATOR[4] = {
 const EffectParamSpecEntry effectTypeDynamicRingModulatorParameterSpec[16] = {
     {{"Sensitivity", 128, 127, 0, 0, 0, nullptr}, 0},
     {{"HPF Cutoff", 128, 127, 0, 0, 0, nullptr}, 0},
-    {{"LPF Cutoff", 27, 60, 34, 60, 0, effectDataAssignTable3}, 0},
+    {{"LPF Cutoff", 128, 127, 0, 0, 0, effectDataAssignTable3}, 0},
     {{"Attack Time", 128, 127, 0, 0, 0, nullptr}, 0},
     {{"Release Time", 128, 127, 0, 0, 0, nullptr}, 0},
     {{"Release Curve", 128, 127, 0, 0, 0, nullptr}, 0},
@@ -2852,13 +2852,13 @@ const EffectParamSpecEntry effectTypeDynamicRingModulatorParameterSpec[16] = {
     {{"EQ High Gain", 25, 76, 52, 64, 0, effectDataAssignTableGain}, 0},
 };
 const unsigned short insertionTemplate_DYNAMIC_RING_MODULATOR_Basic[16] = {
-    0, 0, 60, 0, 0, 0, 0, 0, 0, 0, 0, 0, 12, 64, 52, 64};
+    0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 12, 64, 52, 64};
 const unsigned short insertionTemplate_DYNAMIC_RING_MODULATOR_Metallic[16] = {
-    0, 0, 60, 0, 0, 0, 0, 0, 0, 0, 0, 0, 12, 64, 52, 64};
+    0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 12, 64, 52, 64};
 const unsigned short insertionTemplate_DYNAMIC_RING_MODULATOR_Sputter[16] = {
-    0, 0, 60, 0, 0, 0, 0, 0, 0, 0, 0, 0, 12, 64, 52, 64};
+    0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 12, 64, 52, 64};
 const unsigned short insertionTemplate_DYNAMIC_RING_MODULATOR_SharpEdge[16] = {
-    0, 0, 60, 0, 0, 0, 0, 0, 0, 0, 0, 0, 12, 64, 52, 64};
+    0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 12, 64, 52, 64};
 const EffectPresetEntry insertionTemplate_DYNAMIC_RING_MODULATOR[4] = {
     {"Basic", insertionTemplate_DYNAMIC_RING_MODULATOR_Basic},
     {"Metallic", insertionTemplate_DYNAMIC_RING_MODULATOR_Metallic},
@@ -3023,20 +3023,20 @@ const EffectPresetEntry insertionTemplate_TECH_MODULATION[5] = {
     {"Drift Armor", insertionTemplate_TECH_MODULATION_DriftArmor},
 };
 const EffectParamSpecEntry effectTypeZlmEq733ParameterSpec[16] = {
-    {{"LSH F", 128, 127, 0, 0, 0, nullptr}, 0},
+    {{"LSH F", 137, 136, 0, 0, 0, effectDataAssignTable31}, 0},
     {{"LSH G", 361, 360, 0, 0, 0, effectDataAssignTableZlm733EqGain}, 0},
-    {{"PEQ2 Q", 128, 127, 0, 0, 0, nullptr}, 0},
-    {{"PEQ2 F", 128, 127, 0, 0, 0, nullptr}, 0},
+    {{"PEQ2 Q", 61, 60, 0, 0, 0, effectDataAssignTable32}, 0},
+    {{"PEQ2 F", 137, 136, 0, 0, 0, effectDataAssignTable31}, 0},
     {{"PEQ2 G", 361, 360, 0, 0, 0, effectDataAssignTableZlm733EqGain}, 0},
-    {{"PEQ3 Q", 128, 127, 0, 0, 0, nullptr}, 0},
-    {{"PEQ3 F", 128, 127, 0, 0, 0, nullptr}, 0},
+    {{"PEQ3 Q", 61, 60, 0, 0, 0, effectDataAssignTable32}, 0},
+    {{"PEQ3 F", 137, 136, 0, 0, 0, effectDataAssignTable31}, 0},
     {{"PEQ3 G", 361, 360, 0, 0, 0, effectDataAssignTableZlm733EqGain}, 0},
-    {{"PEQ4 Q", 128, 127, 0, 0, 0, nullptr}, 0},
-    {{"PEQ4 F", 128, 127, 0, 0, 0, nullptr}, 0},
+    {{"PEQ4 Q", 61, 60, 0, 0, 0, effectDataAssignTable32}, 0},
+    {{"PEQ4 F", 137, 136, 0, 0, 0, effectDataAssignTable31}, 0},
     {{"PEQ4 G", 361, 360, 0, 0, 0, effectDataAssignTableZlm733EqGain}, 0},
-    {{"HSH F", 128, 127, 0, 0, 0, nullptr}, 0},
+    {{"HSH F", 137, 136, 0, 0, 0, effectDataAssignTable31}, 0},
     {{"HSH G", 361, 360, 0, 0, 0, effectDataAssignTableZlm733EqGain}, 0},
-    {{"OUTPUT", 128, 127, 0, 0, 0, nullptr}, 0},
+    {{"OUTPUT", 361, 360, 0, 0, 0, effectDataAssignTableZlm733EqGain}, 0},
     {{"---", 0, 0, 0, 0, 0, IsntEffectiveStrings}, 0},
     {{"---", 0, 0, 0, 0, 0, IsntEffectiveStrings}, 0},
 };
@@ -3105,7 +3105,7 @@ const EffectPresetEntry insertionTemplate_TALKING_MODULATOR[1] = {
 };
 const EffectParamSpecEntry effectTypeDamperResonanceParameterSpec[16] = {
     {{"HPF Cutoff", 128, 127, 0, 0, 0, nullptr}, 0},
-    {{"LPF Cutoff", 27, 60, 34, 60, 0, effectDataAssignTable3}, 0},
+    {{"LPF Cutoff", 128, 127, 0, 0, 0, effectDataAssignTable3}, 0},
     {{"EQ Low Frequency", 37, 40, 4, 12, 0, effectDataAssignTable3}, 0},
     {{"EQ Low Gain", 25, 76, 52, 64, 0, effectDataAssignTableGain}, 0},
     {{"Hi Resonance", 128, 127, 0, 0, 0, nullptr}, 0},
@@ -3121,8 +3121,8 @@ const EffectParamSpecEntry effectTypeDamperResonanceParameterSpec[16] = {
     {{"---", 0, 0, 0, 0, 0, IsntEffectiveStrings}, 0},
     {{"Damper Control", 128, 127, 0, 0, 0, nullptr}, 0},
 };
-const unsigned short insertionTemplate_DAMPER_RESONANCE_Basic[16] = {0, 60, 12, 64, 0, 0, 0, 0,
-                                                                     0, 0,  0,  0,  0, 0, 0, 0};
+const unsigned short insertionTemplate_DAMPER_RESONANCE_Basic[16] = {0, 0, 12, 64, 0, 0, 0, 0,
+                                                                     0, 0, 0,  0,  0, 0, 0, 0};
 const EffectPresetEntry insertionTemplate_DAMPER_RESONANCE[1] = {
     {"Basic", insertionTemplate_DAMPER_RESONANCE_Basic},
 };
@@ -3177,7 +3177,7 @@ const EffectParamSpecEntry effectTypeEarlyReflectionParameterSpec[16] = {
     {{"Initial Delay", 128, 127, 0, 0, 0, nullptr}, 0},
     {{"Feedback Level", 128, 127, 0, 0, 0, nullptr}, 0},
     {{"HPF Cutoff", 128, 127, 0, 0, 0, nullptr}, 0},
-    {{"LPF Cutoff", 27, 60, 34, 60, 0, effectDataAssignTable3}, 0},
+    {{"LPF Cutoff", 128, 127, 0, 0, 0, effectDataAssignTable3}, 0},
     {{"---", 0, 0, 0, 0, 0, IsntEffectiveStrings}, 0},
     {{"---", 0, 0, 0, 0, 0, IsntEffectiveStrings}, 0},
     {{"Dry/Wet Balance", 129, 128, 0, 0, 0, effectDataAssignTableDWBalance}, 0},
@@ -3188,16 +3188,16 @@ const EffectParamSpecEntry effectTypeEarlyReflectionParameterSpec[16] = {
     {{"---", 0, 0, 0, 0, 0, IsntEffectiveStrings}, 0},
     {{"---", 0, 0, 0, 0, 0, IsntEffectiveStrings}, 0},
 };
-const unsigned short insertionTemplate_EARLY_REFLECTION_Close[16] = {0, 0, 0, 0, 0, 0, 60, 0,
-                                                                     0, 0, 0, 0, 0, 0, 0,  0};
-const unsigned short insertionTemplate_EARLY_REFLECTION_Far[16] = {0, 0, 0, 0, 0, 0, 60, 0,
-                                                                   0, 0, 0, 0, 0, 0, 0,  0};
-const unsigned short insertionTemplate_EARLY_REFLECTION_Reverse[16] = {0, 0, 0, 0, 0, 0, 60, 0,
-                                                                       0, 0, 0, 0, 0, 0, 0,  0};
-const unsigned short insertionTemplate_EARLY_REFLECTION_Gate[16] = {0, 0, 0, 0, 0, 0, 60, 0,
-                                                                    0, 0, 0, 0, 0, 0, 0,  0};
-const unsigned short insertionTemplate_EARLY_REFLECTION_70sGate[16] = {0, 0, 0, 0, 0, 0, 60, 0,
-                                                                       0, 0, 0, 0, 0, 0, 0,  0};
+const unsigned short insertionTemplate_EARLY_REFLECTION_Close[16] = {0, 0, 0, 0, 0, 0, 0, 0,
+                                                                     0, 0, 0, 0, 0, 0, 0, 0};
+const unsigned short insertionTemplate_EARLY_REFLECTION_Far[16] = {0, 0, 0, 0, 0, 0, 0, 0,
+                                                                   0, 0, 0, 0, 0, 0, 0, 0};
+const unsigned short insertionTemplate_EARLY_REFLECTION_Reverse[16] = {0, 0, 0, 0, 0, 0, 0, 0,
+                                                                       0, 0, 0, 0, 0, 0, 0, 0};
+const unsigned short insertionTemplate_EARLY_REFLECTION_Gate[16] = {0, 0, 0, 0, 0, 0, 0, 0,
+                                                                    0, 0, 0, 0, 0, 0, 0, 0};
+const unsigned short insertionTemplate_EARLY_REFLECTION_70sGate[16] = {0, 0, 0, 0, 0, 0, 0, 0,
+                                                                       0, 0, 0, 0, 0, 0, 0, 0};
 const EffectPresetEntry insertionTemplate_EARLY_REFLECTION[5] = {
     {"Close", insertionTemplate_EARLY_REFLECTION_Close},
     {"Far", insertionTemplate_EARLY_REFLECTION_Far},
@@ -3376,20 +3376,20 @@ const EffectPresetEntry masterTemplate_ZLM_COMPRESSOR_418[16] = {
     {"Punchy Master", masterTemplate_ZLM_COMPRESSOR_418_PunchyMaster},
     {"Pinched", masterTemplate_ZLM_COMPRESSOR_418_Pinched},
 };
-const unsigned short masterTemplate_MULTI_BAND_COMP_Basic[16] = {10, 127, 10, 64, 10, 127, 10, 64,
-                                                                 10, 127, 10, 64, 20, 44,  0,  0};
-const unsigned short masterTemplate_MULTI_BAND_COMP_Maximizer[16] = {
-    10, 127, 10, 64, 10, 127, 10, 64, 10, 127, 10, 64, 20, 44, 0, 0};
-const unsigned short masterTemplate_MULTI_BAND_COMP_Wild[16] = {10, 127, 10, 64, 10, 127, 10, 64,
-                                                                10, 127, 10, 64, 20, 44,  0,  0};
-const unsigned short masterTemplate_MULTI_BAND_COMP_Attacky[16] = {10, 127, 10, 64, 10, 127, 10, 64,
-                                                                   10, 127, 10, 64, 20, 44,  0,  0};
-const unsigned short masterTemplate_MULTI_BAND_COMP_Hard[16] = {10, 127, 10, 64, 10, 127, 10, 64,
-                                                                10, 127, 10, 64, 20, 44,  0,  0};
-const unsigned short masterTemplate_MULTI_BAND_COMP_HipClub[16] = {10, 127, 10, 64, 10, 127, 10, 64,
-                                                                   10, 127, 10, 64, 20, 44,  0,  0};
-const unsigned short masterTemplate_MULTI_BAND_COMP_SlapBassch[16] = {
-    10, 127, 10, 64, 10, 127, 10, 64, 10, 127, 10, 64, 20, 44, 0, 0};
+const unsigned short masterTemplate_MULTI_BAND_COMP_Basic[16] = {0, 0, 0, 0, 0, 0, 0, 0,
+                                                                 0, 0, 0, 0, 0, 0, 0, 0};
+const unsigned short masterTemplate_MULTI_BAND_COMP_Maximizer[16] = {0, 0, 0, 0, 0, 0, 0, 0,
+                                                                     0, 0, 0, 0, 0, 0, 0, 0};
+const unsigned short masterTemplate_MULTI_BAND_COMP_Wild[16] = {0, 0, 0, 0, 0, 0, 0, 0,
+                                                                0, 0, 0, 0, 0, 0, 0, 0};
+const unsigned short masterTemplate_MULTI_BAND_COMP_Attacky[16] = {0, 0, 0, 0, 0, 0, 0, 0,
+                                                                   0, 0, 0, 0, 0, 0, 0, 0};
+const unsigned short masterTemplate_MULTI_BAND_COMP_Hard[16] = {0, 0, 0, 0, 0, 0, 0, 0,
+                                                                0, 0, 0, 0, 0, 0, 0, 0};
+const unsigned short masterTemplate_MULTI_BAND_COMP_HipClub[16] = {0, 0, 0, 0, 0, 0, 0, 0,
+                                                                   0, 0, 0, 0, 0, 0, 0, 0};
+const unsigned short masterTemplate_MULTI_BAND_COMP_SlapBassch[16] = {0, 0, 0, 0, 0, 0, 0, 0,
+                                                                      0, 0, 0, 0, 0, 0, 0, 0};
 const EffectPresetEntry masterTemplate_MULTI_BAND_COMP[7] = {
     {"Basic", masterTemplate_MULTI_BAND_COMP_Basic},
     {"Maximizer", masterTemplate_MULTI_BAND_COMP_Maximizer},

@@ -1,6 +1,7 @@
 // Node records of content data: writing, reading and finding them.
 #include "cma/jobs/JobTools.h"
 
+#include "cma/jobs/ContentLayout.h"
 #include "cma/jobs/NodeWriteHolds.h"
 #include "cma/model/CoreModel.h"
 #include "cma/model/arpeggio/ArpeggioParameterModel.h"
@@ -28,46 +29,6 @@ namespace {
 
 constexpr unsigned int payloadStart = EvtSrv_vst_rack_qx::EventHeaderSize;
 constexpr unsigned int voiceElementSumIndex = 22;
-
-// One step of a content data layout: a record, the count that the runs after it use, or a run of
-// records (of the count read, or of a fixed length).
-struct LayoutStep {
-    enum Kind : std::uint8_t { Record, Count, Run };
-    Kind kind;
-    unsigned int pos;
-    unsigned int fixedLength;
-};
-
-// A record no search position names.
-constexpr unsigned int unnamed = 0xFFFFFFFFu;
-
-constexpr LayoutStep multiLayout[] = {
-    {LayoutStep::Record, JobTools::SearchPos_Common, 0},
-    {LayoutStep::Record, JobTools::SearchPos_Reverb, 0},
-    {LayoutStep::Record, JobTools::SearchPos_Chorus, 0},
-    {LayoutStep::Record, JobTools::SearchPos_Insertion, 0},
-    {LayoutStep::Record, JobTools::SearchPos_MasterEq, 0},
-    {LayoutStep::Record, JobTools::SearchPos_MasterEffect, 0},
-    {LayoutStep::Count, unnamed, 0},
-    {LayoutStep::Run, JobTools::SearchPos_Part, 0},
-    {LayoutStep::Run, JobTools::SearchPos_AudioInputPart, 2},
-    {LayoutStep::Record, JobTools::SearchPos_ArpeggioCommon, 0},
-    {LayoutStep::Run, JobTools::SearchPos_ArpeggioPart, 0},
-};
-
-constexpr LayoutStep voiceLayout[] = {
-    {LayoutStep::Record, JobTools::SearchPos_Common, 0},
-    {LayoutStep::Record, JobTools::SearchPos_Insertion, 0},
-    {LayoutStep::Record, JobTools::SearchPos_Reverb, 0},
-    {LayoutStep::Record, JobTools::SearchPos_Chorus, 0},
-    {LayoutStep::Count, unnamed, 0},
-    {LayoutStep::Run, JobTools::SearchPos_Element, 0},
-    {LayoutStep::Record, JobTools::SearchPos_PartEq, 0},
-    {LayoutStep::Record, JobTools::SearchPos_ArpeggioCommon, 0},
-    // The voice's own part: one record, whatever index is asked for.
-    {LayoutStep::Record, JobTools::SearchPos_ArpeggioPart, 0},
-    {LayoutStep::Record, unnamed, 0},
-};
 
 } // namespace
 
@@ -159,11 +120,11 @@ bool searchHead(Data* data, std::span<const LayoutStep> layout, unsigned int pos
 } // namespace
 
 bool JobTools::multiSearchHead(Data* data, SearchPos pos, unsigned int index) {
-    return searchHead(data, multiLayout, pos, index, [&] { return skipNodeRecord(data); });
+    return searchHead(data, kMultiLayout, pos, index, [&] { return skipNodeRecord(data); });
 }
 
 bool JobTools::voiceSearchHead(Data* data, SearchPos pos, unsigned int index) {
-    return searchHead(data, voiceLayout, pos, index, [&] { return skipNodeRecord(data); });
+    return searchHead(data, kVoiceLayout, pos, index, [&] { return skipNodeRecord(data); });
 }
 
 // ---- Writers.

@@ -42,6 +42,24 @@ bool isStoreToFlash(const unsigned char* bytes, int length) {
            bytes[8] == kStoreToFlashAdrs.middle && bytes[9] == kStoreToFlashAdrs.low;
 }
 
+// Whole system-exclusive messages of seven-bit data: each from its F0 to its F7, nothing
+// between them. A byte above 127 inside one would reach the instrument as a status byte that
+// ends the message there and starts another (an FF resets the instrument), so a message that
+// holds one is not sent at all, whatever the model it came from holds.
+bool isSevenBitSysEx(const unsigned char* bytes, int length) {
+    bool inside = false;
+    for (int i = 0; i < length; ++i) {
+        const unsigned char byte = bytes[i];
+        if (byte == 0xF0 && !inside)
+            inside = true;
+        else if (byte == 0xF7 && inside)
+            inside = false;
+        else if (byte > 0x7F || !inside)
+            return false;
+    }
+    return !inside;
+}
+
 } // namespace
 
 int J5VIMemAPI_vst_rack_qx::portType() const {
@@ -71,6 +89,11 @@ HRESULT J5VIMemAPI_vst_rack_qx::MAPI_writeMIDI(const void* data, int length) con
             written = midiProxy && midiProxy->write(length, data);
         }
         return written ? S_OK : E_FAIL;
+    }
+    if (!isSevenBitSysEx(bytes, length)) {
+        qWarning("A system-exclusive message of %d bytes with a byte above 127 was not sent",
+                 length);
+        return E_FAIL;
     }
     if (m_midiReceive && isModeMessage(bytes, length))
         m_midiReceive->modechangeCountInc();

@@ -1,13 +1,19 @@
 #pragma once
 
+#include "console/project/EditorDocument.h"
 #include "contsrv/project/ProjectFile.h"
 
+#include <memory>
+#include <optional>
 #include <vector>
 
 class CBridgeToIMemAPI;
 namespace CMA_vst_rack_qx {
 class Assistant;
-}
+class CoreModel;
+class KeptVoiceRecords;
+class TemporaryCoreModel;
+} // namespace CMA_vst_rack_qx
 
 // The editor's project file: the content service's project container with the editor's own
 // chunks (content types 23 to 37): a memory image of each parameter model part, the editor-data
@@ -16,10 +22,9 @@ class Assistant;
 // through the bridge. One object serves one save or one load; a file opened for writing writes
 // the whole container into its buffer when it is destroyed.
 //
-// Results are the content service's codes. Every image read from a file is checked against the
-// bytes really there before anything is stored; the check operations run the same checks over
-// a whole file and store nothing, so that a load can refuse a damaged file before it changes
-// anything.
+// Results are the content service's codes. One reader takes every entry of a file into memory
+// and checks it, for the loads below and for a whole document alike, so that a load refuses a
+// damaged file before it changes anything.
 class CEditorProjectFile : public ContSrv_vst_rack_qx::ProjectFile {
 public:
     // assistant and bridge are not owned and may be null (their images are then skipped).
@@ -42,16 +47,36 @@ public:
     unsigned int saveEditorData(const std::vector<char>& bytes);
     unsigned int saveFavoriteData(const std::vector<char>& bytes);
 
+    // ---- Reading. Every entry is read whole into memory and checked before anything of it is
+    // stored: each item lies whole inside the file with its tag and size, each entry carries a
+    // number its type has (each once), each model image (changed by sizeDelta as its load asks)
+    // is at least as large as its model part and holds only values the part keeps, each voice
+    // of a document is a whole voice of such values under one of the work area's voice numbers.
+    // Anything else is refused with ContSrvResult_BadFormat, or the container's read or seek
+    // result, and reads nothing further. The values are judged by a private scratch model of the
+    // live models' shape; without models (no assistant) they and the sizes go unchecked.
+
+    // The whole file as the plan's kind of file carries it, in its load order.
+    unsigned int readDocument(const EditorDocument::Plan& plan, EditorDocument::Contents& out);
+
+    // ---- Applying what was read.
+    // Registers a voice with the content server, which names its work-area file, and writes it.
+    unsigned int storeVoice(EditorDocument::Voice& voice);
+    // Registers a model entry and stores its image into the live part or the saved image the
+    // mode gives it.
+    unsigned int storeImage(EditorDocument::Image& image);
+
+    // ---- The loads, each reading its entries whole before it stores them.
     // Extracts every voice (type 4) into the content work area; 15 when the file has none.
     using ProjectFile::loadVoiceData;
     unsigned int loadVoiceData();
-    // Applies every entry of one model type, stopping at the first failure.
+    // Applies every entry of one model type.
     unsigned int loadModelData(ContSrv_vst_rack_qx::_ContType type, int sizeDelta, int position,
                                const char* bytes);
     // Applies one entry. The stored image grows by sizeDelta bytes taken from bytes, inserted at
     // position (at the end for a negative position), or loses -sizeDelta bytes at position (from
     // the end for a negative position). A change that does not fit the stored image is refused
-    // with 15 and stores nothing.
+    // and stores nothing.
     using ProjectFile::extractModelData;
     unsigned int extractModelData(ContSrv_vst_rack_qx::_ContType type, EntryElement& entry,
                                   int sizeDelta, int position, const char* bytes);
@@ -59,31 +84,34 @@ public:
     unsigned int loadEditorData(std::vector<char>& out);
     unsigned int loadFavoriteData(std::vector<char>& out);
 
-    // What the loads above would answer for this file where the answer depends on the file
-    // alone, without registering, extracting or storing anything: each item whole and tagged,
-    // numbered as the content server and the models take it, and every model image (changed
-    // by sizeDelta as loadModelData changes it) at least as large as its model part.
-    unsigned int checkVoiceData();
-    unsigned int checkModelData(ContSrv_vst_rack_qx::_ContType type, int sizeDelta, int position,
-                                const char* bytes);
-    unsigned int checkEditorData();
-    unsigned int checkFavoriteData();
-
 private:
     // Marks the type present with no entries, for writing.
     void clearType(ContSrv_vst_rack_qx::_ContType type);
     unsigned int saveBytes(ContSrv_vst_rack_qx::_ContType type, const std::vector<char>& bytes,
                            std::vector<char>& kept);
+
+    // The readers the loads and readDocument share (EditorProjectRead.cpp).
+    unsigned int readVoices(bool checkContents, std::vector<EditorDocument::Voice>& out);
+    unsigned int readVoiceEntry(bool checkContents, const EntryElement& entry,
+                                CMA_vst_rack_qx::KeptVoiceRecords& kept,
+                                EditorDocument::Voice& out);
+    unsigned int readImages(ContSrv_vst_rack_qx::_ContType type, int sizeDelta, int position,
+                            const char* bytes, std::vector<EditorDocument::Image>& out);
+    unsigned int readImage(ContSrv_vst_rack_qx::_ContType type, const EntryElement& entry,
+                           int sizeDelta, int position, const char* bytes,
+                           EditorDocument::Image& out);
+    unsigned int readBytes(ContSrv_vst_rack_qx::_ContType type,
+                           std::optional<std::vector<char>>& out);
     unsigned int loadBytes(ContSrv_vst_rack_qx::_ContType type, std::vector<char>& out);
-    unsigned int checkBytes(ContSrv_vst_rack_qx::_ContType type);
-    // The image of a model entry whose data the buffer stands on, checked as the load needs it.
-    unsigned int readModelImage(ContSrv_vst_rack_qx::_ContType type, const EntryElement& entry,
-                                int sizeDelta, int position, const char* bytes,
-                                std::vector<unsigned char>& image);
+    // The item's stored bytes, after checking its tag, its size and that it is all there.
+    unsigned int itemBytes(const EntryElement& entry, const unsigned char*& stored);
+    // The scratch model set the values are judged by, made on first use; null without models.
+    CMA_vst_rack_qx::CoreModel* scratchModels();
     bool isVoiceMode() const;
 
     CMA_vst_rack_qx::Assistant* assistant;
     CBridgeToIMemAPI* bridge;
+    std::unique_ptr<CMA_vst_rack_qx::TemporaryCoreModel> scratch;
     std::vector<char> editorData;
     std::vector<char> favoriteData;
 };

@@ -79,6 +79,10 @@ const Chunk* find(_ContType type) {
     return nullptr;
 }
 
+bool isByteChunk(_ContType type) {
+    return type == ContType_EditorData || type == ContType_FavoriteData;
+}
+
 bool usesSavedImage(const Chunk& chunk, bool voiceMode) {
     return chunk.saved != kNone && chunk.liveInVoiceMode != voiceMode;
 }

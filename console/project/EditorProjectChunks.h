@@ -66,6 +66,8 @@ struct Chunk {
 
 // The chunk of a type; null outside 23 to 37.
 const Chunk* find(ContSrv_vst_rack_qx::_ContType type);
+// The editor-data and favourite chunks carry bytes of their own, not a model image.
+bool isByteChunk(ContSrv_vst_rack_qx::_ContType type);
 // Whether the chunk's image is the saved one of the inactive mode.
 bool usesSavedImage(const Chunk& chunk, bool voiceMode);
 // The live model part that a model chunk's entry number names; null for the byte chunks, for a

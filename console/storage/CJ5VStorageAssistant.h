@@ -25,8 +25,9 @@ class Work;
 // the favourites), the voices of other editors' and the instrument's files, the older voice
 // editors' user banks and all-song files. Every answer is true on success; a file that does not
 // hold what it claims, or a step of the content service that fails, answers false. A document
-// is checked whole before its load changes anything, so a damaged one is refused as it stands;
-// the other loads keep what they loaded before a step failed.
+// is read whole and checked by the project file's one reader before its load changes anything,
+// so a damaged one is refused as it stands; the import lists a file of this series only when it
+// reads so; the other loads keep what they loaded before a step failed.
 class CJ5VStorageAssistant {
 public:
     // Sizes of the older editors' files.
@@ -47,8 +48,8 @@ public:
     // out receives the container, also when a step failed.
     bool getJ5VEditorFileData(ContSrv_vst_rack_qx::Data& out, ContSrv_vst_rack_qx::Work* work,
                               const std::vector<char>& editorData);
-    // Whether a document of that kind (J5VFile::KoralRackQxEditor or KoralQxEditor) would load
-    // as far as its bytes decide it: what the loads below check before they change anything.
+    // Whether a document of that kind (J5VFile::KoralRackQxEditor or KoralQxEditor) reads whole:
+    // the loads below read it with the same reader before they change anything.
     bool checkJ5VEditorFileData(ContSrv_vst_rack_qx::Data& data, J5VFile::Type type);
     // Replaces the user voices, every model image and the favourites; editorData receives the
     // file's editor data.

@@ -1,7 +1,9 @@
 #include "console/storage/CJ5VStorageAssistant.h"
 
 #include "cma/assistant/Assistant.h"
+#include "console/midi/CBridgeToIMemAPI.h"
 #include "console/project/CD6EToD2EConverter.h"
+#include "console/project/CEditorProjectFile.h"
 #include "console/project/CImportProjectFile.h"
 #include "console/storage/VoiceContents.h"
 #include "contsrv/clients/Work.h"
@@ -81,19 +83,27 @@ bool CJ5VStorageAssistant::convertRackVoiceFile(Data& data, std::unique_ptr<Data
 bool CJ5VStorageAssistant::listVoices(J5VFile::Type type, Data& data,
                                       std::map<unsigned int, std::string>& out) {
     _ContSrvResult result = ContSrvResult_InvalidArgument;
-    std::unique_ptr<ProjectFile> reader;
-    if (type == J5VFile::KoralVtVoiceEditor)
-        reader =
-            std::make_unique<KoralProjectFile>(&data, OpenMode_Read, server, kRequestId, result);
-    else
-        reader = std::make_unique<ProjectFile>(&data, OpenMode_Read, nullptr, kRequestId, result);
-    if (!done(result))
+    if (type == J5VFile::KoralVtVoiceEditor) {
+        KoralProjectFile reader(&data, OpenMode_Read, server, kRequestId, result);
+        std::vector<ProjectFile::EntryElement> entries;
+        if (!done(result) || !done(reader.getEntryList(entries, ContType_Voice, ContentNumber_All)))
+            return false;
+        for (const ProjectFile::EntryElement& entry : entries)
+            out[entry.contentNumber] = entry.name;
+        return true;
+    }
+    // A file of this series is listed only when it reads whole as a document of its kind would
+    // load: what a document's load would refuse, the import offers nothing of.
+    const EditorDocument::Plan* plan = EditorDocument::planOf(type);
+    if (!plan)
         return false;
-    std::vector<ProjectFile::EntryElement> entries;
-    if (!done(reader->getEntryList(entries, ContType_Voice, ContentNumber_All)))
+    CEditorProjectFile reader(&data, OpenMode_Read, nullptr, kRequestId, result, assistant,
+                              bridge.get());
+    EditorDocument::Contents contents;
+    if (!done(result) || !done(reader.readDocument(*plan, contents)))
         return false;
-    for (const ProjectFile::EntryElement& entry : entries)
-        out[entry.contentNumber] = entry.name;
+    for (const EditorDocument::Voice& voice : contents.voices)
+        out[voice.entry.contentNumber] = voice.entry.name;
     return true;
 }
 

@@ -31,11 +31,12 @@ QString masterTuneText(int value) {
         .arg(magnitude % 10);
 }
 
-// Effect parameters whose value names are written with the symbol font's marks: the note
-// lengths of the tempo-synchronised delays.
-bool effectShowsMarks(int type, short param, int delayType, int tempoDelayType) {
-    return (type == delayType && isOneOf(param, {9, 13, 17})) ||
-           (type == tempoDelayType && isOneOf(param, {6, 7}));
+// Effect parameters whose value names are written with the symbol font's marks: the band gains
+// of the multi-band compressor and the levels of the circuit-modelling compressor, whose lowest
+// value is minus infinity ("-@dB").
+bool effectShowsMarks(int type, short param, int multiBandCompType, int compressor418Type) {
+    return (type == multiBandCompType && isOneOf(param, {9, 13, 17})) ||
+           (type == compressor418Type && isOneOf(param, {6, 7}));
 }
 
 } // namespace

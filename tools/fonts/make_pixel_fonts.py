@@ -5,9 +5,16 @@ The editor's forms name its own bitmap font families. We give each family the gl
 misc-fixed font of the same pixel height and store them as TrueType outlines made of whole-pixel
 squares, so that Qt draws them exactly pixel for pixel at their pixel size with antialiasing off.
 
+The families draw printable ASCII (every text the editor writes, and every character a name
+field accepts), the marks of the value names and the ellipsis; any other character is left to the
+system's fonts. Text families are spaced by their ink: each glyph starts at the pen and is followed
+by one blank column, so that a narrow letter ("I", "1") leaves no wider gap than its neighbours.
+The effect editors' screen font keeps the source's fixed cell.
+
 Usage: make_pixel_fonts.py <misc font folder> <output folder>
 """
 import gzip
+import io
 import os
 import sys
 
@@ -18,23 +25,25 @@ from fontTools.pens.ttGlyphPen import TTGlyphPen
 # Units per pixel: every outline coordinate is a whole multiple of it.
 UNIT = 128
 
-# family, file name written, source font, pixel size, embolden
+# family, file name written, source font, pixel size, embolden, spacing ("ink" or "cell")
 FAMILIES = [
-    ("KORAL QX font 7 Reg", "krqx-font-7-reg.ttf", "5x7.pcf.gz", 7, False),
-    ("KORAL QX font 7 Bold", "krqx-font-7-bold.ttf", "5x7.pcf.gz", 7, True),
-    ("KORAL QX font 8", "krqx-font-8.ttf", "5x8.pcf.gz", 8, False),
-    ("KORAL QX font Rogan 8", "krqx-font-rogan-8.ttf", "5x8.pcf.gz", 8, False),
-    ("KORAL QX font 10", "krqx-font-10.ttf", "6x10.pcf.gz", 10, False),
-    ("KORAL QX screen 7", "krqx-screen-7.ttf", "5x7.pcf.gz", 7, False),
+    ("KORAL QX font 7 Reg", "krqx-font-7-reg.ttf", "5x7.pcf.gz", 7, False, "ink"),
+    ("KORAL QX font 7 Bold", "krqx-font-7-bold.ttf", "5x7.pcf.gz", 7, True, "ink"),
+    ("KORAL QX font 8", "krqx-font-8.ttf", "5x8.pcf.gz", 8, False, "ink"),
+    ("KORAL QX font Rogan 8", "krqx-font-rogan-8.ttf", "5x8.pcf.gz", 8, False, "ink"),
+    ("KORAL QX font 10", "krqx-font-10.ttf", "6x10.pcf.gz", 10, False, "ink"),
+    ("KORAL QX screen 7", "krqx-screen-7.ttf", "5x7.pcf.gz", 7, False, "cell"),
 ]
 
-# Printable ASCII, Latin-1 and the few marks the editor's texts use.
-CODEPOINTS = list(range(0x20, 0x7F)) + list(range(0xA0, 0x100)) + [0x2026, 0x2013, 0x2014]
-
-# The forms mark where they shortened a text with U+FB02, which the editor's own bitmap families
-# draw as a shortening mark: here it is the ellipsis' glyph. Without it Qt would draw the mark
-# from another font, as the "fl" ligature.
-SAME_GLYPH = {0xFB02: 0x2026}
+# Printable ASCII and the ellipsis. The no-break space draws as the space.
+CODEPOINTS = list(range(0x20, 0x7F)) + [0x2026]
+SAME_GLYPH = {
+    0x00A0: 0x20,
+    # The forms mark where they shortened a text with U+FB02, which the editor's own bitmap
+    # families draw as a shortening mark: here it is the ellipsis' glyph. Without it Qt would
+    # draw the mark from another font, as the "fl" ligature.
+    0xFB02: 0x2026,
+}
 
 # The value names of note lengths, arrows and degrees carry ASCII marks that the editor turns
 # into the code points where its symbol font keeps their glyphs (the vocabulary's marks table:
@@ -53,19 +62,62 @@ MARK_GLYPHS = {
     0x00E1: ["###..", "..#..", ".##..", "..#..", "###..", ".....", "....."],  # ' triplet
     0x00F6: [".....", ".....", ".....", ".....", ".....", ".#...", "....."],  # : dot
 }
+MARK_ASCII = {0x00F5: ";", 0x00FA: "<", 0x00FB: ">", 0x00FC: "?", 0x2020: "@", 0x00E6: "^",
+              0x00BF: "`", 0x20AC: "{", 0x2039: "|", 0x203A: "}"}
+
+# Glyphs drawn here in place of the source's, where the source's glyph does not read as its
+# character at its size: rows from the top of the cell down, "#" for a lit pixel.
+# A "%" keeps both of its rings, an "&" only its upper loop, a "@" the ring of its "a"; the 5x8
+# font's "Q" has one counter (its tail cut it in two) and its "y" an open tail (it closed into a
+# loop); the 6x10 font's full stop and colon are square dots, not the small crosses that read as
+# plus marks ("Open+++").
+DESIGNS = {
+    "5x7.pcf.gz": {
+        "%": [".#..#", "#.##.", ".##..", "..##.", ".##.#", "#..#.", "....."],
+        "&": [".#..", "#.#.", ".#..", "#..#", "#.#.", ".#.#", "...."],
+        "@": [".###.", "#...#", "#.###", "#.#.#", "#.###", "#....", ".###."],
+    },
+    "5x8.pcf.gz": {
+        "%": [".....", ".#..#", "#.##.", ".##..", "..##.", ".##.#", "#..#.", "....."],
+        "&": [".#...", "#.#..", "#.#..", ".#...", "#...#", "#..#.", ".##.#", "....."],
+        "Q": [".....", ".##..", "#..#.", "#..#.", "#..#.", "#.##.", ".##..", "...#."],
+        "y": [".....", ".....", ".....", "#..#.", "#..#.", ".###.", "...#.", ".##.."],
+    },
+    "6x10.pcf.gz": {
+        "%": [".......", ".#....#", "#.#..#.", ".#..#..", "...#...", "..#..#.", ".#..#.#",
+              "#....#.", ".......", "......."],
+        "&": [".......", ".#.....", "#.#....", "#.#....", ".#.....", "#...#..", "#..#...",
+              ".##.#..", ".......", "......."],
+        ".": ["......", "......", "......", "......", "......", "......", ".##...", ".##...",
+              "......", "......"],
+        ":": ["......", "......", ".##...", ".##...", "......", "......", ".##...", ".##...",
+              "......", "......"],
+        ";": ["......", "......", "..##..", "..##..", "......", "......", "..##..", "..#...",
+              ".#....", "......"],
+    },
+}
+# Bold glyphs drawn here where widening the regular glyph's strokes does not read: the "S"
+# whose diagonal spine, widened, shuts its upper bowl, the "Y" whose fork, one pixel apart,
+# reads as a "V", and the "O", which would be the "0" (the regular "O" is the wider).
+BOLD_DESIGNS = {
+    "5x7.pcf.gz": {
+        "O": [".####.", "##..##", "##..##", "##..##", "##..##", ".####.", "......"],
+        "S": [".####.", "##..##", ".##...", "...##.", "##..##", ".####.", "......"],
+        "Y": ["##..##", "##..##", "##..##", "..##..", "..##..", "..##..", "......"],
+    },
+    "5x8.pcf.gz": {},
+    "6x10.pcf.gz": {},
+}
 # The 5x8 font draws its full stop as a small cross, three pixels high, which at 8 pixels reads
 # as a plus mark (a menu's "Open..." as "Open+++"). The families made from it take the lower dot
 # of that font's colon as their full stop: two by two pixels on the baseline.
 FULL_STOP_FROM_COLON = {"5x8.pcf.gz"}
 
-MARK_ASCII = {0x00F5: ";", 0x00FA: "<", 0x00FB: ">", 0x00FC: "?", 0x2020: "@", 0x00E6: "^",
-              0x00BF: "`", 0x20AC: "{", 0x2039: "|", 0x203A: "}"}
-
 
 def load_face(path):
     with gzip.open(path, "rb") as f:
         data = f.read()
-    face = freetype.Face(__import__("io").BytesIO(data))
+    face = freetype.Face(io.BytesIO(data))
     face.select_size(0)
     return face
 
@@ -84,6 +136,10 @@ def glyph_rows(face, code):
     return rows, slot.bitmap_left, slot.bitmap_top, slot.advance.x >> 6
 
 
+def designed(design):
+    return [[c == "#" for c in line] for line in design]
+
+
 def lower_dot(rows):
     """The rows of a glyph with only its lowest run of lit rows kept."""
     lit = [r for r, row in enumerate(rows) if any(row)]
@@ -94,11 +150,30 @@ def lower_dot(rows):
 
 
 def embolden(rows):
+    """Every stroke one pixel wider to the right, no two strokes joined.
+
+    Widening a stroke into a gap one pixel wide would close it: the counter of a "0", the fork
+    of a "Y". Such a gap's column is doubled first, so that the widened strokes leave it open."""
+    width = max((len(row) for row in rows), default=0)
+    rows = [row + [False] * (width - len(row)) for row in rows]
+    narrow = [c for c in range(1, width - 1)
+              if any(row[c - 1] and not row[c] and row[c + 1] for row in rows)]
+    for c in reversed(narrow):
+        rows = [row[:c + 1] + [row[c]] + row[c + 1:] for row in rows]
     out = []
     for row in rows:
         wide = row + [False]
         out.append([wide[c] or (c > 0 and wide[c - 1]) for c in range(len(wide))])
     return out
+
+
+def ink_only(rows):
+    """The glyph's rows without the blank columns before and after its ink, and its ink's width."""
+    lit = [c for row in rows for c, on in enumerate(row) if on]
+    if not lit:
+        return rows, 0
+    first, last = min(lit), max(lit)
+    return [row[first:last + 1] for row in rows], last - first + 1
 
 
 def outline(rows, left, top):
@@ -125,7 +200,30 @@ def outline(rows, left, top):
     return pen.glyph()
 
 
-def build(family, source, pixels, bold, out_path):
+def source_glyphs(face, source, ascent):
+    """Every character's rows, left, top and advance as the source font draws it, with the
+    designs of this file in place of the source's glyphs that do not read."""
+    name = os.path.basename(source)
+    face.load_char("0")
+    cell = face.glyph.advance.x >> 6
+    glyphs = {}
+    for code in CODEPOINTS:
+        if chr(code) in DESIGNS[name]:
+            glyphs[code] = (designed(DESIGNS[name][chr(code)]), 0, ascent, cell)
+            continue
+        g = glyph_rows(face, code)
+        if g is None:
+            continue
+        if code == ord(".") and name in FULL_STOP_FROM_COLON:
+            rows, left, top, advance = glyph_rows(face, ord(":"))
+            g = (lower_dot(rows), left, top, advance)
+        glyphs[code] = g
+    for code, design in MARK_GLYPHS.items():
+        glyphs[code] = (designed(design), 0, ascent, cell)
+    return glyphs
+
+
+def build(family, source, pixels, bold, spacing, out_path):
     face = load_face(source)
     ascent = face.size.ascender >> 6
     descent = -(face.size.descender >> 6)
@@ -136,41 +234,29 @@ def build(family, source, pixels, bold, out_path):
     glyphs = {".notdef": TTGlyphPen(None).glyph()}
     metrics = {".notdef": (0, 0)}
     cmap = {}
-    for code in CODEPOINTS:
-        g = glyph_rows(face, code)
-        if g is None:
-            continue
-        rows, left, top, advance = g
-        if code == ord(".") and os.path.basename(source) in FULL_STOP_FROM_COLON:
-            rows, left, top, advance = glyph_rows(face, ord(":"))
-            rows = lower_dot(rows)
-        if bold:
+    bold_designs = BOLD_DESIGNS[os.path.basename(source)]
+    for code, (rows, left, top, advance) in source_glyphs(face, source, ascent).items():
+        if bold and chr(code) in bold_designs:
+            rows, left, top = designed(bold_designs[chr(code)]), 0, ascent
+            advance += 1
+        elif bold:
             rows = embolden(rows)
             advance += 1
-        name = "uni%04X" % code
+        # The outline starts with its ink, so that its left side bearing is where the ink
+        # starts: a text family puts it at the pen and follows it with one blank column; the
+        # screen font keeps its cell's advance and the source's bearing.
+        rows, width = ink_only(rows)
+        if spacing == "ink" and width > 0:
+            left, advance = 0, width + 1
+        name = ("mark%04X" if code in MARK_GLYPHS else "uni%04X") % code
         names.append(name)
         glyphs[name] = outline(rows, left, top)
         metrics[name] = (advance * UNIT, left * UNIT)
         cmap[code] = name
     for code, same in SAME_GLYPH.items():
-        if same in cmap:
-            cmap[code] = cmap[same]
-    face.load_char("0")
-    cell = face.glyph.advance.x >> 6
-    for code, design in MARK_GLYPHS.items():
-        rows = [[c == "#" for c in line] for line in design]
-        advance = cell
-        if bold:
-            rows = embolden(rows)
-            advance += 1
-        name = "mark%04X" % code
-        names.append(name)
-        glyphs[name] = outline(rows, 0, ascent)
-        metrics[name] = (advance * UNIT, 0)
-        cmap[code] = name
+        cmap[code] = cmap[same]
     for code, ascii in MARK_ASCII.items():
-        if ord(ascii) in cmap:
-            cmap[code] = cmap[ord(ascii)]
+        cmap[code] = cmap[ord(ascii)]
 
     fb = FontBuilder(pixels * UNIT, isTTF=True)
     fb.setupGlyphOrder(names)
@@ -182,7 +268,7 @@ def build(family, source, pixels, bold, out_path):
     fb.setupOS2(sTypoAscender=ascent * UNIT, sTypoDescender=-descent * UNIT, sTypoLineGap=0,
                 usWinAscent=ascent * UNIT, usWinDescent=descent * UNIT, usWeightClass=400,
                 fsType=0)
-    fb.setupPost(isFixedPitch=1 if len({m[0] for n, m in metrics.items() if n != ".notdef"}) == 1 else 0)
+    fb.setupPost(isFixedPitch=1 if spacing == "cell" else 0)
     font = fb.font
     # Fixed timestamps keep the files the same on every build.
     font["head"].created = 0
@@ -194,8 +280,9 @@ def build(family, source, pixels, bold, out_path):
 def main():
     src, out = sys.argv[1], sys.argv[2]
     os.makedirs(out, exist_ok=True)
-    for family, file_name, source, pixels, bold in FAMILIES:
-        build(family, os.path.join(src, source), pixels, bold, os.path.join(out, file_name))
+    for family, file_name, source, pixels, bold, spacing in FAMILIES:
+        build(family, os.path.join(src, source), pixels, bold, spacing,
+              os.path.join(out, file_name))
 
 
 if __name__ == "__main__":

@@ -1,5 +1,6 @@
 #include "utilities/editors/CCustomLineEdit.h"
 
+#include "utilities/editors/LeavingControl.h"
 #include "utilities/menus/CMenuStyle.h"
 #include "utilities/menus/SetMenuStyle.h"
 
@@ -156,6 +157,10 @@ void CCustomLineEdit::focusInEvent(QFocusEvent* event) {
 }
 
 void CCustomLineEdit::focusOutEvent(QFocusEvent* event) {
+    // The focus going to a control that leaves the window without applying (its close button,
+    // Cancel) drops the entry before the focus loss can finish it.
+    if (isLeavingControl(QApplication::focusWidget()))
+        abandonEntry();
     if (const QValidator* check = validator()) {
         QString current = text();
         int position = cursorPosition();

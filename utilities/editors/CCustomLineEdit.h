@@ -13,8 +13,9 @@ namespace NS_Utilities_vst_rack_qx {
 // and keeps Escape, Return and Enter from its parent (a dialog's default button, for example)
 // and from the shortcuts of its window (a dialog's Escape), which would otherwise take the key
 // before the entry sees it. Escape puts back the text it had when it got the focus and emits
-// abortEdit(); losing the focus always finishes the entry, even with text that its validator does
-// not accept.
+// abortEdit(), and so does losing the focus to a control that leaves the window without applying
+// (LeavingControl.h); losing the focus otherwise always finishes the entry, even with text that
+// its validator does not accept.
 class CCustomLineEdit : public QLineEdit {
     Q_OBJECT
 public:

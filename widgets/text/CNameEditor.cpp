@@ -3,6 +3,7 @@
 #include "memapi/TParamInfo.h"
 #include "modelservice/ModelServiceIMemAPI_vst_rack_qx.h"
 #include "utilities/ThreadFunctions.h"
+#include "utilities/editors/LeavingControl.h"
 #include "widgets/common/ControlBinding.h"
 
 #include <QApplication>
@@ -168,9 +169,15 @@ void CNameEditor::focusInEvent(QFocusEvent* event) {
 
 void CNameEditor::focusOutEvent(QFocusEvent* event) {
     // The window losing the focus to another application leaves the field the focus widget:
-    // the edit goes on when the user comes back.
-    if (QApplication::focusWidget() != this && editing && !QApplication::activePopupWidget())
-        finishEditing();
+    // the edit goes on when the user comes back. The focus going to a control that leaves the
+    // window without applying (its close button, Cancel) drops the edit, as Escape does.
+    QWidget* next = QApplication::focusWidget();
+    if (next != this && editing && !QApplication::activePopupWidget()) {
+        if (NS_Utilities_vst_rack_qx::isLeavingControl(next))
+            forceAbort();
+        else
+            finishEditing();
+    }
     QLineEdit::focusOutEvent(event);
 }
 

@@ -14,8 +14,9 @@ class QRegularExpressionValidator;
 // The one-line field where voices, mixings and micro tunings are named, bound to a string
 // parameter of the model service. Typing is limited to printable ASCII without the colon; the
 // text is written, with one undo step, when the edit ends (Return, Enter or the focus moving
-// to another field of the editor), and Escape, a change of the parameter from elsewhere or the
-// closing of the dialog around it puts the stored name back. The shown text may have its spaces
+// to another field of the editor), and Escape, a change of the parameter from elsewhere, the
+// closing of the dialog around it or the focus going to a control that leaves the window without
+// applying (its close button, Cancel) puts the stored name back. The shown text may have its spaces
 // trimmed; the model always receives exactly what the field holds. Qt class name "CNameEditor".
 class CNameEditor : public NS_Utilities_vst_rack_qx::CCustomLineEdit, public TMemProxy_vst_rack_qx {
     Q_OBJECT

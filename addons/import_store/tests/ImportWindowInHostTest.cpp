@@ -5,8 +5,11 @@
 #include "addons/import_store/ImportStoreAddOn.h"
 #include "addons/import_store/ImportUserBankList.h"
 #include "addons/import_store/tests/support/ImportWindowFixture.h"
+#include "cma/assistant/Assistant.h"
+#include "console/assistant/J5VAssistant_vst_rack_qx.h"
 #include "console/maps/EditorValues.h"
 #include "console/midi/CSynchronousBulkSender.h"
+#include "console/tests/support/DamagedDocuments.h"
 #include "genericeditor/IPrefsQuery.h"
 #include "testsupport/ModalDialogDriver.h"
 #include "widgets/buttons/COnOffButton.h"
@@ -16,6 +19,7 @@
 #include <QFile>
 #include <QFileDialog>
 #include <QLabel>
+#include <QMessageBox>
 #include <QMimeData>
 #include <QTimer>
 
@@ -183,7 +187,7 @@ TEST_F(ImportWindowInHost, CategoryCodesPlaceAVoiceOnceOrTwice) {
         SCOPED_TRACE(c.entry);
         const std::string container = console_test::containerWithEntry(
             ContSrv_vst_rack_qx::ContType_Voice, 0x3F0905, c.entry, std::string(64, '\x11'));
-        const QString path = writeFile(QStringLiteral("cats.h4e"),
+        const QString path = writeFile(QStringLiteral("cats.h4v"),
                                        QByteArray(container.data(), qsizetype(container.size())));
         ImportIEditorExtensions* import = openImport();
         ASSERT_NE(import, nullptr);
@@ -346,27 +350,55 @@ TEST_F(ImportWindowInHost, DropsNotFromThisWindowOrOfAnotherShapeImportNothing) 
     closeAndDelete(import);
 }
 
-TEST_F(ImportWindowInHost, DamagedFilesAreRefusedWithNothingChanged) {
+TEST_F(ImportWindowInHost, DamagedFilesAreRefusedListingNothingAndSayingSo) {
     const std::vector<char> rack = console_test::rackVoiceFile();
     const QByteArray whole(rack.data(), static_cast<qsizetype>(rack.size()));
-    const std::string container = console_test::containerWithVoice(0x3F0905, std::string(64, 'v'));
-    const QByteArray current(container.data(), static_cast<qsizetype>(container.size()));
     QByteArray wrongSignature = whole;
     wrongSignature[0] = 'X';
     struct Case {
-        const char* name;
+        std::string name;
+        QString file;
         QByteArray bytes;
     };
-    for (const Case& c : {Case{"cut.d6e", whole.left(whole.size() - 1)},
-                          Case{"long.d6e", whole + QByteArray(1, '\0')},
-                          Case{"signature.d6e", wrongSignature}, Case{"empty.d6e", QByteArray()},
-                          Case{"cut.h4e", current.left(64)}, Case{"empty.h5e", QByteArray()}}) {
+    std::vector<Case> cases{{"cut rack file", "cut.d6e", whole.left(whole.size() - 1)},
+                            {"long rack file", "long.d6e", whole + QByteArray(1, '\0')},
+                            {"rack file signature", "signature.d6e", wrongSignature},
+                            {"empty rack file", "empty.d6e", QByteArray()},
+                            {"a text file", "notes.h5e", QByteArray("Voices to try:\nPad 3\n")}};
+    // A document the editor wrote itself, of data that differ from the defaults, damaged in
+    // each of the ways its File > Open refuses.
+    constexpr short kMultiPartVoice = 45, kProgramNumber = 3;
+    for (auto [part, program] : {std::pair{2, 77}, std::pair{9, 33}})
+        api->MAPI_setIndParam(kMultiPartVoice, kProgramNumber, static_cast<short>(part), program,
+                              ~0u, IMemAPI::kPostNotify);
+    QByteArray document;
+    ASSERT_TRUE(api->getJ5VEditorFileData(document));
+    {
+        ImportIEditorExtensions* import = openImport();
+        ASSERT_NE(import, nullptr);
+        ASSERT_TRUE(import->openFile(writeFile(QStringLiteral("good.h5e"), document)));
+        EXPECT_EQ(import->importList()->getLibraryList(ImportList::BankView)->itemCount(),
+                  3 * kBankSize + 32);
+        closeAndDelete(import);
+    }
+    for (auto& damaged : console_test::damagedDocuments(
+             document, *api->MAPI_getJ5VAssistant()->modelAssistant()->getCoreModel()))
+        cases.push_back({damaged.name, QStringLiteral("damaged.h5e"), damaged.bytes});
+    ASSERT_GT(cases.size(), 5u);
+
+    for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         ImportIEditorExtensions* import = openImport();
         ASSERT_NE(import, nullptr);
         ASSERT_TRUE(import->openFile(rackFile()));
         const QString kept = bankVoice(VoiceBank::kUS1, 0);
-        EXPECT_FALSE(import->openFile(writeFile(QLatin1String(c.name), c.bytes)));
+        const QString path = writeFile(c.file, c.bytes);
+        ModalDialogDriver driver;
+        driver.then(ModalDialogDriver::press(QMessageBox::Ok));
+        EXPECT_FALSE(import->openFile(path));
+        EXPECT_TRUE(driver.allStepsTaken());
+        EXPECT_EQ(driver.shown, QStringList{Import_vst_rack_qx::refusedFileText(path)});
+        EXPECT_TRUE(driver.unexpected.isEmpty()) << driver.unexpected.join(", ").toStdString();
         EXPECT_TRUE(import->filePath().isEmpty());
         EXPECT_TRUE(import->lblFileName->text().isEmpty());
         for (int view : {ImportList::BankView, ImportList::CategoryView}) {

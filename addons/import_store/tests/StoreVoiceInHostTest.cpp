@@ -4,8 +4,10 @@
 #include "addons/import_store/StoreVoiceIEditorExtensions.h"
 #include "addons/import_store/StoreVoiceUserBankList.h"
 #include "addons/import_store/tests/support/ImportStoreHostFixture.h"
+#include "addons/sync/tests/support/InstrumentHeard.h"
 #include "console/maps/EditorValues.h"
 #include "console/types/Mode.h"
+#include "console/vocabulary/DeviceAddresses.h"
 #include "memapi/CSimpleNotifier_vst_rack_qx.h"
 #include "widgets/buttons/COnOffButton.h"
 #include "widgets/frames/CExpress.h"
@@ -14,6 +16,7 @@
 #include <QTest>
 
 #include <algorithm>
+#include <functional>
 
 #include <gtest/gtest.h>
 
@@ -321,6 +324,58 @@ TEST_F(StoreVoiceInHost, TheEnterMarkBlinksOnTheDialogsTimer) {
         EXPECT_EQ(glow.step(), (start + i) % EnterFrameAnimation::kSteps);
     }
     closeAndDelete(store);
+}
+
+// What is being typed as the voice's name renames it only when Return or a click elsewhere in
+// the window finishes it: the close button clicked with the mouse ("leaves without storing")
+// drops it, although the button's press takes the focus from the field; so does Escape.
+TEST_F(StoreVoiceInHost, OnlyReturnOrAClickElsewhereKeepsTheNameBeingTyped) {
+    goOnline();
+    partPlays(VoiceBank::kUS1, 2);
+    QString before;
+    ASSERT_EQ(api->MAPI_getVoiceName(static_cast<unsigned>(kPart), &before), S_OK);
+    struct End {
+        const char* what;
+        std::function<void(StoreVoice*)> act;
+        bool renames;
+    };
+    const End ends[] = {
+        {"close button", [](StoreVoice* s) { QTest::mouseClick(s->btnClose, Qt::LeftButton); },
+         false},
+        {"Escape", [](StoreVoice* s) { QTest::keyClick(s->storeNameEdit, Qt::Key_Escape); }, false},
+        {"Return", [](StoreVoice* s) { QTest::keyClick(s->storeNameEdit, Qt::Key_Return); }, true},
+        {"a click on the list",
+         [](StoreVoice* s) { QTest::mouseClick(s->targetList()->libraryList(), Qt::LeftButton); },
+         true},
+    };
+    for (const End& end : ends) {
+        SCOPED_TRACE(end.what);
+        StoreVoice* store = openStore();
+        ASSERT_NE(store, nullptr);
+        QPointer<StoreVoice> alive(store);
+        CNameEditor* name = store->storeNameEdit;
+        store->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(store->window()));
+        QTest::mouseClick(name, Qt::LeftButton);
+        ASSERT_TRUE(name->isEditing());
+        name->selectAll();
+        QTest::keyClicks(name, QStringLiteral("Typed Name"));
+        instrument.forget();
+        end.act(store);
+        const auto heard = sync_test::heardBeforeMarker(instrument, *editorPair);
+        ASSERT_TRUE(heard);
+        QString after;
+        api->MAPI_getVoiceName(static_cast<unsigned>(kPart), &after);
+        EXPECT_EQ(after.trimmed() == QStringLiteral("Typed Name"), end.renames);
+        EXPECT_EQ(std::any_of(heard->begin(), heard->end(), sync_test::sendsData), end.renames);
+        // A window that closed goes; one still open is closed as the user does.
+        if (alive && !alive->isVisible())
+            EXPECT_TRUE(runEventsUntil([&] { return alive.isNull(); }));
+        else if (alive)
+            closeAndDelete(store);
+        EXPECT_FALSE(api->MAPI_isLockMenuBar());
+        api->MAPI_setStringParam(DeviceAddresses::kVoiceCommon, 1, kPart, before);
+    }
 }
 
 } // namespace

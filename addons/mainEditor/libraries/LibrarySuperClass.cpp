@@ -1,11 +1,13 @@
 #include "addons/mainEditor/libraries/LibrarySuperClass.h"
 
 #include "addons/mainEditor/libraries/LibraryPanelHost.h"
+#include "utilities/editors/LeavingControl.h"
 #include "utilities/text/FontFunctions.h"
 #include "widgets/frames/CExpress.h"
 
 #include <QAction>
 #include <QCloseEvent>
+#include <QRegion>
 
 const QRect LibrarySuperClass::LibraryListRect(12, 31, 476, 461);
 
@@ -25,6 +27,9 @@ LibrarySuperClass::LibrarySuperClass(QWidget* parent, LibraryPanelHost* mainEdit
             Qt::QueuedConnection);
     connect(closeOK, &QAbstractButton::clicked, this, &LibrarySuperClass::decideClose,
             Qt::QueuedConnection);
+    // The close button and Cancel leave without applying: a name being typed is dropped.
+    NS_Utilities_vst_rack_qx::markLeavingControl(closeButton);
+    NS_Utilities_vst_rack_qx::markLeavingControl(closeCancel);
     installShortcut(QKeySequence(Qt::Key_Return));
     installShortcut(QKeySequence(Qt::Key_Enter));
 
@@ -115,9 +120,23 @@ void LibrarySuperClass::slideOut() {
         return;
     }
     // Nothing reaches the controls while the panel leaves.
+    showCover(false);
+    mainEditor->slideLibraryPanel(false);
+}
+
+void LibrarySuperClass::showCover(bool leavingControlsFree) {
+    if (leavingControlsFree) {
+        QRegion covered(coverWidget->rect());
+        for (QWidget* leaving :
+             {static_cast<QWidget*>(closeButton), static_cast<QWidget*>(closeCancel)})
+            covered -= QRect(leaving->mapTo(this, QPoint(0, 0)), leaving->size())
+                           .translated(-coverWidget->pos());
+        coverWidget->setMask(covered);
+    } else {
+        coverWidget->clearMask();
+    }
     coverWidget->raise();
     coverWidget->show();
-    mainEditor->slideLibraryPanel(false);
 }
 
 void LibrarySuperClass::decideClose() {

@@ -35,6 +35,11 @@ public:
     // The title picture, painted on the panel.
     CExpress* titleLabel() const { return label; }
     QWidget* cover() const { return coverWidget; }
+    // Shows the cover over the whole panel, so that no click reaches its controls; with
+    // leavingControlsFree the close button and Cancel stay free, so that while a name is typed
+    // a press on them reaches them and drops the name (LeavingControl.h), where a press on the
+    // cover finishes it.
+    void showCover(bool leavingControlsFree);
 
 public slots:
     // Keeps the choice: a commit the list still holds is delivered first, then the panel

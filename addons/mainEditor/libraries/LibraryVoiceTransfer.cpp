@@ -501,8 +501,7 @@ void LibraryVoice::doRename(int index) {
     if (!isWritableBank(target.bank) ||
         memapi->MAPI_getVoiceName(target.bank, target.number, &raw) != S_OK)
         return;
-    cover()->raise();
-    cover()->show();
+    showCover(true);
     listView->moveCursor(renameIndex);
     if (!nameEditor) {
         nameEditor = new CNameEditor(this);

@@ -5,10 +5,12 @@
 #include "addons/saveload/SaveLoadCommands.h"
 #include "addons/saveload/SaveLoadHelper.h"
 #include "addons/saveload/tests/support/SaveLoadHost.h"
+#include "cma/assistant/Assistant.h"
+#include "console/assistant/J5VAssistant_vst_rack_qx.h"
 #include "console/maps/EditorValues.h"
 #include "console/memapi/MemAPIConstants.h"
 #include "console/qt/J5VQObject_vst_rack_qx.h"
-#include "console/tests/support/ProjectLayout.h"
+#include "console/tests/support/DamagedDocuments.h"
 #include "console/tests/support/RecordingPluginSide.h"
 #include "testsupport/ModalDialogDriver.h"
 
@@ -232,8 +234,6 @@ TEST_F(SaveLoadInHost, ADamagedProjectFileIsRefusedAndTheOpenDocumentStaysWhole)
     setEditorValue(kSystemParam8, kMasterNoteShift, 69);
     saveAs("song.H5E");
     const QByteArray good = contents(inDocuments("song.H5E"));
-    const console_test::ProjectLayout items(good);
-    ASSERT_TRUE(items.parsed());
 
     // The open document: saved under its own name, then edited.
     setEditorValue(kMultiPartVoice, kProgramNumber, 12, 2);
@@ -259,49 +259,12 @@ TEST_F(SaveLoadInHost, ADamagedProjectFileIsRefusedAndTheOpenDocumentStaysWhole)
     ASSERT_EQ(before.name, inDocuments("open.H5E"));
     ASSERT_NE(before.image, good);
 
-    const auto flipped = [&](std::initializer_list<qsizetype> offsets) {
-        QByteArray bytes = good;
-        for (qsizetype offset : offsets)
-            bytes[offset] = static_cast<char>(bytes[offset] ^ 0xFF);
-        return bytes;
-    };
-    QByteArray wrongSignature = good;
-    wrongSignature[0] = 'X';
-    struct Case {
-        const char* name;
-        QByteArray bytes;
-    };
-    const auto& voices = items.entries(ContSrv_vst_rack_qx::ContType_Voice);
-    const auto& voiceImages = items.entries(ContSrv_vst_rack_qx::ContType_VoiceModel);
-    const auto& favorites = items.entries(ContSrv_vst_rack_qx::ContType_FavoriteData);
-    ASSERT_FALSE(voices.empty());
-    ASSERT_EQ(voiceImages.size(), 16u);
-    ASSERT_EQ(favorites.size(), 1u);
-    ASSERT_EQ(items.entries(ContSrv_vst_rack_qx::ContType_AdditionalMultiModel).size(), 1u);
-    const auto& multiItem = items.entries(ContSrv_vst_rack_qx::ContType_AdditionalMultiModel)[0];
-    ASSERT_LT(voices.front().dataOffset, good.size() / 3);
-    ASSERT_GT(voices.back().dataOffset, good.size() * 2 / 3) << "the flips lie inside the voices";
-    const Case cases[] = {
-        {"empty", QByteArray()},
-        {"cut short", good.left(good.size() / 2)},
-        {"header only", good.left(64)},
-        {"wrong signature", wrongSignature},
-        // Bytes flipped inside chunks, where the load reads them last: the voices, the models
-        // and the editor data before them would load.
-        {"the last voice's item tag", flipped({voices.back().dataOffset})},
-        {"the last part voice's item size", flipped({voiceImages.back().dataOffset + 6})},
-        {"the last part voice's number",
-         flipped({items.lastNumberLowByte(ContSrv_vst_rack_qx::ContType_VoiceModel)})},
-        {"the favourites item tag", flipped({favorites.front().dataOffset + 1})},
-        // As a musician found it: bytes flipped a third, a half and two thirds into the file
-        // (inside the voices, which still load) and in the size of the additional multi item,
-        // the last image the load reads.
-        {"five bytes flipped", flipped({good.size() / 3, good.size() / 3 + 1, good.size() / 2,
-                                        good.size() * 2 / 3, multiItem.dataOffset + 4})},
-    };
+    const std::vector<console_test::DamagedDocument> cases = console_test::damagedDocuments(
+        good, *api->MAPI_getJ5VAssistant()->modelAssistant()->getCoreModel());
+    ASSERT_FALSE(cases.empty());
     console_test::RecordingPluginSide standalone(VSTHostType::kHostTypeStandalone);
     api->MAPI_setVSTConnectInterface(&standalone);
-    for (const Case& c : cases) {
+    for (const console_test::DamagedDocument& c : cases) {
         SCOPED_TRACE(c.name);
         QFile file(inDocuments("damaged.H5E"));
         ASSERT_TRUE(file.open(QIODevice::WriteOnly));

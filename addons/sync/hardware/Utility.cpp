@@ -4,6 +4,7 @@
 #include "console/maps/EditorValues.h"
 #include "console/memapi/J5VIMemAPI_vst_rack_qx.h"
 #include "memapi/CSimpleNotifier_vst_rack_qx.h"
+#include "utilities/editors/LeavingControl.h"
 #include "utilities/text/FontFunctions.h"
 #include "widgets/buttons/COnOffButton.h"
 #include "widgets/popups/CPopupDial.h"
@@ -14,6 +15,8 @@
 Utility::Utility(QWidget* parent) : QFrame(parent) {
     setupUi(this);
     connect(btnStore, &QAbstractButton::clicked, this, &Utility_vst_rack_qx::accept);
+    // The close button leaves without applying: a name or value being typed is dropped, not sent.
+    NS_Utilities_vst_rack_qx::markLeavingControl(btnClose);
     NS_Utilities_vst_rack_qx::adjustFont(this);
     installShortcut(this, QStringLiteral("Escape"), &Utility_vst_rack_qx::closeWindow);
     connect(tune, &QAbstractSlider::valueChanged, this, &Utility_vst_rack_qx::updateTune);

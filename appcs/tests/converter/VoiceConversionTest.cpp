@@ -122,10 +122,8 @@ TEST_F(VoiceConversionTest, EffectBlocksTakeTheirConvertedTypesAndParameters) {
     auto& a = insertion.blocks[0].getParam16();
     EXPECT_EQ(ConvertedVoice::value(a, msb), 7u);
     EXPECT_EQ(ConvertedVoice::value(a, lsb), 32u);
-    // The older parameter 15 has no place in the converted type's slot 15 (the ratio): the slot
-    // holds the lowest value of its range, not the older 50.
-    EXPECT_EQ(ConvertedVoice::value(a, firstParameter + 14),
-              insertion.blocks[0].getSpec().minimum(firstParameter + 14));
+    // The converted type's slot 15 (the ratio) holds 0, not the older 50, and keeps it.
+    EXPECT_EQ(ConvertedVoice::value(a, firstParameter + 14), 0u);
 }
 
 TEST_F(VoiceConversionTest, FilterEnvelopeTimesOfStillSegmentsBecomeZero) {

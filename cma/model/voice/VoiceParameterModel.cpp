@@ -39,12 +39,15 @@ unsigned char VoiceParameterModel::currentVoiceType() {
     return static_cast<unsigned char>(common.spec.getTypeIndx());
 }
 
+unsigned int VoiceParameterModel::usedElementSum(unsigned char type) {
+    const unsigned int count = elements.getCount();
+    return type == VoiceType_Normal && count > NormalElementSum ? NormalElementSum : count;
+}
+
 void VoiceParameterModel::initialize(unsigned char type, bool force) {
     common.initialize(type, force);
     insertion.initialize(force);
-    const unsigned int count = elements.getCount();
-    const unsigned int used =
-        type == VoiceType_Normal && count > NormalElementSum ? NormalElementSum : count;
+    const unsigned int used = usedElementSum(type);
     for (unsigned int n = 0; n < used; ++n)
         elements.at(n)->initialize(force);
     audition.initialize(VoiceType_Normal, force);

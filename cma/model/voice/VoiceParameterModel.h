@@ -147,6 +147,9 @@ public:
     unsigned char currentVoiceType();
     // Element n, or null beyond the last.
     ElementNode* element(unsigned int n) { return elements.at(n); }
+    // The element slots a voice of the type uses: the first NormalElementSum of a normal voice
+    // (the others keep whatever they held), every slot of a drum voice.
+    unsigned int usedElementSum(unsigned char type);
 
 private:
     // Calls f on the name and on every parameter block with switches (the audition blocks only

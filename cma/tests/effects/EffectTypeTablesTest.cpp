@@ -106,8 +106,11 @@ TEST(EffectTypeTablesTest, EveryEntryAndPresetIsConsistent) {
                 EXPECT_EQ(e.sum, e.maximum - e.minimum + 1u);
                 EXPECT_LE(e.maximum, 16383);
                 EXPECT_TRUE(e.minimum <= e.center && e.center <= e.maximum);
-                if (e.names.exists())
-                    EXPECT_GT(e.names.count, e.maximum); // indexed by value
+                // Indexed by value; a table may end before the range does (its values beyond
+                // show their number), but never before the range begins.
+                if (e.names.exists()) {
+                    EXPECT_GT(e.names.count, e.minimum);
+                }
                 EXPECT_TRUE(e.display == EffectDisplay_Names || e.display == EffectDisplay_TimeMs);
             }
             for (unsigned int p = 0; p < type.presetCount; ++p) {
@@ -329,6 +332,46 @@ TEST(EffectTypeTablesTest, DisplayTablesHaveTheirCountsEndsAndDistinctTexts) {
     EXPECT_STREQ(effectDataAssignTableZlm733EqGain[181], "+0.1dB");
     EXPECT_STREQ(effectDataAssignTableLfoPhaseDifference[1], "-189deg");
     EXPECT_STREQ(effectDataAssignTablePanType[4], "E");
+}
+
+// Between their ends the tables that the effect editors share name the values as those editors
+// do: the frequency steps, the reverb times and initial delay of the reverb editors, the LFO
+// speeds, the compressor's levels and times, the equaliser's frequencies and Qs.
+TEST(EffectTypeTablesTest, TablesSharedWithTheEffectEditorsNameTheirValuesAsTheEditorsDo) {
+    struct Entry {
+        const char* const* texts;
+        unsigned int value;
+        const char* text;
+    };
+    for (const Entry& e : {
+             Entry{effectDataAssignTable3, 34, "1.0kHz"},
+             Entry{effectDataAssignTable3, 54, "10.0kHz"},
+             Entry{effectDataAssignTable3, 12, "80Hz"},
+             Entry{effectDataAssignTable5, 1, "1.7ms"},
+             Entry{effectDataAssignTable5, 2, "3.2ms"},
+             Entry{effectDataAssignTable25, 47, "5.0s"},
+             Entry{effectDataAssignTable25, 48, "5.5s"},
+             Entry{effectDataAssignTable26, 68, "8.0s"},
+             Entry{effectDataAssignTable22, 126, "0.946Hz"},
+             Entry{effectDataAssignTable22, 233, "9.589Hz"},
+             Entry{effectDataAssignTable23, 126, "1.030Hz"},
+             Entry{effectDataAssignTable23, 200, "3.911Hz"},
+             Entry{effectDataAssignTable24, 127, "1.430Hz"},
+             Entry{effectDataAssignTable24, 252, "19.18Hz"},
+             Entry{effectDataAssignTable28, 1, "-138.0dB"},
+             Entry{effectDataAssignTable28, 4, "-101.9dB"},
+             Entry{effectDataAssignTable28, 100, "-18.06dB"},
+             Entry{effectDataAssignTable29, 83, "5.611ms"},
+             Entry{effectDataAssignTable29, 105, "10.09ms"},
+             Entry{effectDataAssignTable30, 1, "10.90ms"},
+             Entry{effectDataAssignTable30, 83, "102.74ms"},
+             Entry{effectDataAssignTable31, 12, "31.5Hz"},
+             Entry{effectDataAssignTable31, 72, "1.00kHz"},
+             Entry{effectDataAssignTable31, 120, "16.0kHz"},
+             Entry{effectDataAssignTable32, 12, "1.00"},
+             Entry{effectDataAssignTable32, 30, "2.83"},
+         })
+        EXPECT_STREQ(e.texts[e.value], e.text) << e.value;
 }
 
 } // namespace

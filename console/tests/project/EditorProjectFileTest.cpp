@@ -129,12 +129,36 @@ protected:
     }
     static constexpr Values kEdited{5, 70};
 
+    // The image of root with the first parameter of block that takes value (and holds another)
+    // set to it: an image a model holds, told apart from the live one.
+    static Image changedImage(ModelSrv_vst_rack_qx::ModelPart& root,
+                              ModelSrv_vst_rack_qx::ModelParameters<unsigned char>& block,
+                              unsigned char value) {
+        Image image = imageOf(root);
+        auto* spec = block.getSpec();
+        const auto at = static_cast<std::size_t>(static_cast<const unsigned char*>(block.image()) -
+                                                 static_cast<const unsigned char*>(root.image()));
+        for (unsigned int i = 0; i < block.getElementSum(); ++i) {
+            unsigned char taken = value;
+            if (spec->sum(i) > 0 && image[at + i] != value && spec->correct(block, i, taken) &&
+                taken == value) {
+                image[at + i] = value;
+                break;
+            }
+        }
+        return image;
+    }
+    // Saved images of values the models take (a load judges every value it stores), each told
+    // apart from the live images and the voices from one another.
     static void fillSavedImages(SavedImagesBridge& bridge, bool voiceMode, ServedModels& served) {
+        auto& models = served.models();
         bridge.voiceMode = voiceMode;
-        bridge.multi.assign(imageOf(*served.models().multi()).size(), 0x11);
-        bridge.arpeggio.assign(imageOf(*served.models().arpeggio()).size(), 0x22);
+        bridge.multi = changedImage(*models.multi(), models.multi()->common.param8, 0x11);
+        bridge.arpeggio =
+            changedImage(*models.arpeggio(), models.arpeggio()->common().param8, 0x22);
         for (int part = 0; part < 16; ++part)
-            bridge.voices[part].assign(imageOf(*served.models().voice(0)).size(), 0x30 + part);
+            bridge.voices[part] = changedImage(*models.voice(0), models.voice(0)->common.param8,
+                                               static_cast<unsigned char>(0x30 + part));
     }
 
     test::SilentProjectFileHost host{"/editor-project-test/"};
@@ -310,7 +334,7 @@ TEST_F(EditorProjectFileTest, StoredImagesGrowOrShrinkAsAsked) {
         _ContSrvResult result = ContSrvResult_InvalidArgument;
         CEditorProjectFile reader(file.get(), OpenMode_Read, &host, 1, result, nullptr, &bridge);
         EXPECT_EQ(reader.loadModelData(ContType_MultiModel, delta, position, added),
-                  ContSrvResult_BadArgument);
+                  ContSrvResult_BadFormat);
         EXPECT_TRUE(bridge.multi.empty());
     }
 }

@@ -154,7 +154,12 @@ TEST_F(VoiceImportTest, CurrentSeriesFilesGiveTheirVoicesUnchanged) {
     for (std::size_t i = 0; i < payload.size(); ++i)
         payload[i] = static_cast<char>(i * 3);
     const std::string container = containerWithVoice(0x3F0905, payload);
-    for (const char* name : {"a.H4E", "b.h5e", "c.H4A", "d.h4v"}) {
+    // The instrument's files are read for their voices alone; the editors' documents are read
+    // as their loads read them, and these bytes are no voice a document holds.
+    for (const char* name : {"a.H4E", "b.h5e"})
+        EXPECT_TRUE(list(file(name, Bytes(container.begin(), container.end())), E_FAIL).empty())
+            << name;
+    for (const char* name : {"c.H4A", "d.h4v"}) {
         const QString path = file(name, Bytes(container.begin(), container.end()));
         EXPECT_EQ(list(path), (VoiceList{{0x3F0905, "V"}})) << name;
         EXPECT_EQ(voice(path, 0x3F0905).toStdString(), payload) << name;

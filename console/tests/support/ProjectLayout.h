@@ -43,19 +43,26 @@ public:
     types() const {
         return typeInfo;
     }
-    // Where the last entry record of the type's chunk starts (its tag "Entr"), past the
+    // Where the index-th entry record of the type's chunk starts (its tag "Entr"), past the
     // chunk's tag and size and the count; each record is its tag, its size and that many bytes:
     // owner ids (2 + 2), data size (4), a reserved field (4), data offset (4), content number
-    // (4), favourite flag, names. Numbers are big-endian. 0 for a type without entries.
-    std::uint32_t lastRecordOffset(ContSrv_vst_rack_qx::_ContType type) const {
+    // (4), favourite flag, names. Numbers are big-endian. 0 for an index the type lacks.
+    std::uint32_t recordOffset(ContSrv_vst_rack_qx::_ContType type, std::size_t index) const {
         const auto it = typeInfo.find(type);
-        if (it == typeInfo.end() || it->second.entries.empty())
+        if (it == typeInfo.end() || index >= it->second.entries.size())
             return 0;
         std::uint32_t record = it->second.entryChunkOffset + 12;
-        for (std::size_t i = 1; i < it->second.entries.size(); ++i)
+        for (std::size_t i = 0; i < index; ++i)
             record += 8 + be32(record + 4);
         return record;
     }
+    // The last entry record of the type; 0 for a type without entries.
+    std::uint32_t lastRecordOffset(ContSrv_vst_rack_qx::_ContType type) const {
+        const std::size_t count = entries(type).size();
+        return count == 0 ? 0 : recordOffset(type, count - 1);
+    }
+    // Where the chunk directory (records of a chunk id and its offset) ends.
+    std::uint32_t directoryEnd() const { return 64 + be32(32); }
     // The lowest byte of the last entry's content number.
     std::uint32_t lastNumberLowByte(ContSrv_vst_rack_qx::_ContType type) const {
         return lastRecordOffset(type) + 27;

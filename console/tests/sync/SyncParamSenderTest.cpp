@@ -1,6 +1,11 @@
 // The parameter queue of a synchronisation against the simulated instrument over the real
 // transport: addresses the editor sends go out at once, requested ones (and the editor's mode)
 // wait for the instrument's answer.
+#include "cma/assistant/Assistant.h"
+#include "cma/model/CoreModel.h"
+#include "cma/model/multi/MultiParameterModel.h"
+#include "cma/model/multi/MultiPartNode.h"
+#include "console/assistant/J5VAssistant_vst_rack_qx.h"
 #include "console/midi/CMidiReceive.h"
 #include "console/sync/CSyncParamSender.h"
 #include "console/tests/support/WireFixture.h"
@@ -10,6 +15,7 @@
 
 using namespace console_test;
 using namespace J5VEditorMidi_vst_rack_qx;
+using CMA_vst_rack_qx::PartVoiceSpecInterface;
 using krqx::testsupport::hexBytes;
 
 namespace {
@@ -105,3 +111,73 @@ TEST_F(SyncParamSenderTest, TheEditorsModeIsSentUntilTheInstrumentAnswersAModeIt
 }
 
 } // namespace
+
+namespace {
+
+// Whether a message the instrument got carries a byte above 127 between its F0 and its end.
+bool carriesHighDataByte(const Bytes& message) {
+    for (std::size_t i = 1; i + 1 < message.size(); ++i)
+        if (message[i] > 0x7F)
+            return true;
+    return message.size() > 1 && message.back() != 0xF7;
+}
+
+} // namespace
+
+// A value the model holds above 127 (here a part's program number written past its rules, as
+// a damaged source would leave it) is never framed into a message: the voice number the sender
+// reads from the model is not sent at all, and whatever else leaves is seven-bit.
+TEST_F(SyncParamSenderTest, AValueAbove127TheModelHoldsNeverLeavesInsideAMessage) {
+    constexpr short kMultiPartVoice = 45, kProgramNumber = 3;
+    auto& part = *assistant().modelAssistant()->getCoreModel()->multi()->part(0);
+    static_cast<unsigned char*>(part.voice.getMemory(
+        ModelSrv_vst_rack_qx::ModelPartIndex_All))[PartVoiceSpecInterface::ProgramNumberIndex] =
+        0xC8;
+    ASSERT_EQ(editorValue(kMultiPartVoice, kProgramNumber, 0), 0xC8);
+    sender.setAddressQueue(queueOf({{kVoiceModeVoiceNumberAdrs, SyncDirection_ToDevice},
+                                    {kMasterVolumeAdrs, SyncDirection_ToDevice}}));
+    sender.start();
+    // The volume after it is sent on the next start, so everything before it has left.
+    sender.setAddressQueue(queueOf({{kMasterVolumeAdrs, SyncDirection_ToDevice}}));
+    ASSERT_TRUE(sender.start());
+    ASSERT_TRUE(runEventsUntil([&] { return !gotAt(kMasterVolumeAdrs).empty(); }));
+    EXPECT_TRUE(gotAt(kVoiceModeVoiceNumberAdrs).empty());
+    for (const Bytes& message : instrument.messages())
+        EXPECT_FALSE(carriesHighDataByte(message)) << hexBytes(message);
+}
+
+// Every message the memory API writes is checked as a whole before it goes: only whole
+// seven-bit system-exclusive messages leave.
+TEST_F(SyncParamSenderTest, OnlyWholeSevenBitSystemExclusiveMessagesAreWritten) {
+    struct Case {
+        const char* name;
+        Bytes bytes;
+        bool sent;
+    };
+    const Case cases[] = {
+        {"a parameter change", {0xF0, 0x43, 0x10, 0x7F, 0x03, 0x00, 0x00, 0x00, 0x64, 0xF7}, true},
+        {"a data byte of 200", {0xF0, 0x43, 0x10, 0x7F, 0x03, 0x00, 0x00, 0x00, 0xC8, 0xF7}, false},
+        {"a reset inside", {0xF0, 0x43, 0x10, 0x7F, 0x03, 0x00, 0x00, 0x00, 0xFF, 0xF7}, false},
+        {"no end", {0xF0, 0x43, 0x10, 0x7F, 0x03, 0x00, 0x00, 0x00, 0x64}, false},
+        {"a second start inside",
+         {0xF0, 0x43, 0x10, 0xF0, 0x03, 0x00, 0x00, 0x00, 0x64, 0xF7},
+         false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::size_t before = instrument.messages().size();
+        const HRESULT written =
+            api->MAPI_writeMIDI(c.bytes.data(), static_cast<int>(c.bytes.size()));
+        EXPECT_EQ(written == S_OK, c.sent);
+        // A master volume after it: once that arrived, whatever went before it has too.
+        const Bytes volume{0xF0, 0x43, 0x10, 0x7F, 0x03, 0x00, 0x00, 0x00, 0x65, 0xF7};
+        ASSERT_EQ(api->MAPI_writeMIDI(volume.data(), static_cast<int>(volume.size())), S_OK);
+        ASSERT_TRUE(instrument.waitForMessages(before + (c.sent ? 2 : 1)));
+        const std::vector<Bytes> got = instrument.messages();
+        ASSERT_EQ(got.size(), before + (c.sent ? 2 : 1));
+        if (c.sent) {
+            EXPECT_EQ(got.at(before), c.bytes);
+        }
+        EXPECT_EQ(got.back(), volume);
+    }
+}

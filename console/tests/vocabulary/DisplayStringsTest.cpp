@@ -139,8 +139,9 @@ TEST(DisplayStringTables, MarksAreWrittenInTheSymbolFont) {
                         QChar(0x00E9));
 }
 
-// The editor's pixel fonts draw every mark of the conversion themselves, one cell wide: a mark
-// drawn from another font (the "fi" ligature for the degree mark) would read as letters.
+// The editor's pixel fonts draw every mark of the conversion themselves, each as a glyph of its
+// own beside the text: a mark drawn from another font (the "fi" ligature for the degree mark)
+// would read as letters.
 TEST(DisplayStringTables, EveryMarkIsDrawnByTheEditorsOwnFonts) {
     testApplication();
     ASSERT_TRUE(ProductFonts::registerProductFonts());
@@ -154,8 +155,59 @@ TEST(DisplayStringTables, EveryMarkIsDrawnByTheEditorsOwnFonts) {
                 continue;
             SCOPED_TRACE(family.toStdString() + " " + ascii);
             EXPECT_TRUE(metrics.inFontUcs4(mark.at(0).unicode()));
+            EXPECT_GT(metrics.horizontalAdvance(mark), 0);
             EXPECT_EQ(metrics.horizontalAdvance(QStringLiteral("0") + mark),
-                      2 * metrics.horizontalAdvance(QLatin1Char('0')));
+                      metrics.horizontalAdvance(QLatin1Char('0')) +
+                          metrics.horizontalAdvance(mark));
+        }
+    }
+}
+
+// The compressors' levels whose lowest value is minus infinity carry the symbol font's mark:
+// the multi-band compressor's band gains and the circuit-modelling compressor's input and output
+// levels, on the master effect and on a part's insertions. Their other parameters, and a value
+// beyond a table's texts, keep the model's text.
+TEST_F(DisplayStringsTest, CompressorLevelsShowMinusInfinityWithTheMark) {
+    const QString minusInfinity = QStringLiteral("-") + QChar(0x2020) + QStringLiteral("dB");
+    struct Block {
+        short element;
+        short channel;
+        int multiBandComp;
+        int compressor418;
+    };
+    struct Case {
+        bool multiBand;
+        short param;
+        int value;
+        QString expected; // empty: the model's own text
+    };
+    const Case cases[] = {
+        {true, 9, 0, minusInfinity},
+        {true, 13, 0, minusInfinity},
+        {true, 17, 0, minusInfinity},
+        {true, 9, 55, QStringLiteral("+18dB")},
+        {true, 9, 100, QStringLiteral("100")},
+        {true, 8, 0, QString()},
+        {true, 6, 0, QString()},
+        {false, 6, 0, minusInfinity},
+        {false, 7, 0, minusInfinity},
+        {false, 7, 200, QStringLiteral("0.00dB")},
+        {false, 8, 0, QString()},
+        {false, 9, 0, QString()},
+    };
+    for (const Block& b : {Block{44, 0, 3, 2}, Block{61, 2, 34, 32}, Block{62, 5, 34, 32}}) {
+        for (const Case& c : cases) {
+            SCOPED_TRACE(::testing::Message() << b.element << " param " << c.param << " value "
+                                              << c.value << (c.multiBand ? " multi-band" : ""));
+            const int type = c.multiBand ? b.multiBandComp : b.compressor418;
+            setEditorValue(b.element, 3, type, b.channel);
+            ASSERT_EQ(editorValue(b.element, 3, b.channel), type);
+            const QString model = modelText(b.element, c.param, c.value, b.channel);
+            EXPECT_EQ(shown(b.element, c.param, c.value, b.channel),
+                      c.expected.isEmpty() ? model : c.expected);
+            if (!c.expected.isEmpty() && c.expected != minusInfinity) {
+                EXPECT_EQ(model, c.expected);
+            }
         }
     }
 }

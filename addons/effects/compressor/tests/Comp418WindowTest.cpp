@@ -2,19 +2,26 @@
 // transport to the simulated instrument: its controls' parameters, the meter source and the
 // two needles.
 #include "addons/effects/compressor/family/Comp418Model.h"
+#include "addons/effects/compressor/family/Comp418Texts.h"
 #include "addons/effects/compressor/family/YZLM_Comp418Editor.h"
 #include "addons/effects/compressor/family/ZlmComp418Editor.h"
 #include "addons/effects/toolkit/buffers/YVuBuffer.h"
 #include "addons/effects/toolkit/meters/YVuMeter.h"
 #include "addons/effects/toolkit/model/YEffect.h"
 #include "addons/effects/toolkit/tests/support/EffectHostFixture.h"
+#include "addons/effects/toolkit/texts/YTextEdit.h"
 #include "console/timers/CMeterNotifier_vst_rack_qx.h"
 #include "testsupport/MidiText.h"
 
+#include <QCursor>
+#include <QWheelEvent>
+
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <functional>
+#include <iterator>
 
 using namespace effect_test;
 using namespace EditorValues;
@@ -30,9 +37,12 @@ constexpr short kTypeIndex = 3;
 constexpr int kCompressorType = 2;
 constexpr const char* kMasterMeterRequest = "f0 43 30 7f 03 61 00 00 f7";
 
-Bytes parameterChange(int index, unsigned char value) {
+// The instrument's change of kParameter(index + 1) of the master block: the value in two 7-bit
+// bytes, high first.
+Bytes parameterChange(int index, int value) {
     return SimulatedInstrument::parameterChange(
-        0x36, 0x11, static_cast<unsigned char>(0x03 + 2 * index), {0x00, value});
+        0x36, 0x11, static_cast<unsigned char>(0x03 + 2 * index),
+        {static_cast<unsigned char>(value >> 7 & 0x7F), static_cast<unsigned char>(value & 0x7F)});
 }
 
 class Comp418Window : public EffectHostFixture {
@@ -53,8 +63,7 @@ protected:
         return count;
     }
     void instrumentSets(ZlmComp418Editor* window, int index, int value) {
-        instrumentSends(window, parameterChange(index, static_cast<unsigned char>(value)), index,
-                        value);
+        instrumentSends(window, parameterChange(index, value), index, value);
     }
     static int frameOf(float value) {
         return static_cast<int>(std::floor(value * ZlmComp418Editor::kVuIndexNum));
@@ -107,6 +116,70 @@ TEST_F(Comp418Window, EachControlSendsItsOwnParameterOfTheMasterBlock) {
     }
     // "Midi " stays in the editor.
     EXPECT_EQ(window->storage()->HPXIndexToJ5VIndex(comp418::kMidi), -1);
+}
+
+// Each knob takes the instrument's whole list of 201 values and shows the value it holds twice,
+// in agreement: the knob's picture at that share of its turn and the field below it the list's
+// text, whether the instrument set the value or the wheel turned it, either way.
+TEST_F(Comp418Window, EachKnobsPictureAndTextShowTheSameValueOfItsList) {
+    ZlmComp418Editor* window = openOnMaster();
+    ASSERT_NE(window, nullptr);
+    const YTemplatePaneCollection<YControl>& controls = window->layout()->controls();
+    struct List {
+        std::int64_t tag;
+        const char* const* texts;
+    };
+    for (const List& list :
+         {List{comp418::kInput, LevelTbl}, List{comp418::kOutput, LevelTbl},
+          List{comp418::kAttack, AttackTbl}, List{comp418::kRelease, ReleaseTbl}}) {
+        SCOPED_TRACE(list.tag);
+        const int index = window->storage()->HPXIndexToJ5VIndex(list.tag);
+        ASSERT_EQ(api->MAPI_getIndParamMin(kMasterEffect, 6 + index, 0, nullptr), 0);
+        ASSERT_EQ(api->MAPI_getIndParamMax(kMasterEffect, 6 + index, 0, nullptr),
+                  kComp418LevelCount - 1);
+        YControl* knob = controls.GetObjectByTag(list.tag, 0);
+        YControl* field = controls.GetObjectByTag(list.tag, controls.GetObjectIndex(knob) + 1);
+        ASSERT_NE(knob, nullptr);
+        ASSERT_NE(field, nullptr);
+        const auto* place = std::find_if(std::begin(comp418::kKnobs), std::end(comp418::kKnobs),
+                                         [&](const comp418::Knob& k) { return k.tag == list.tag; });
+        const QPoint at = centreOf(place->rect);
+        // The knob's picture: the nearest of its 31 frames; the list's text without its padding,
+        // the lowest level written with the symbol font's minus-infinity mark.
+        const auto expectAgreement = [&](int value) {
+            SCOPED_TRACE(value);
+            // The field takes its text when it is drawn: the window draws what the tick marked.
+            window->grab();
+            const double frame = std::floor(knob->GetValue() * 30.0f + 0.5f);
+            EXPECT_LE(std::abs(frame - value * 30.0 / 200.0), 0.6);
+            char text[64] = {};
+            auto* edit = dynamic_cast<YTextEdit*>(field);
+            ASSERT_NE(edit, nullptr);
+            edit->GetText(text, sizeof text - 1);
+            const QString expected = value == 0 && list.texts == LevelTbl
+                                         ? QStringLiteral("-@dB")
+                                         : QString::fromLatin1(list.texts[value]).trimmed();
+            EXPECT_EQ(QString::fromLatin1(text), expected);
+        };
+        for (int value : {0, 200, 127, 128, 101}) {
+            instrumentSets(window, index, value);
+            tick(window);
+            expectAgreement(value);
+        }
+        QCursor::setPos(window->mapToGlobal(at));
+        tick(window);
+        for (int notches : {1, 1, 3, -1, -7, 1}) {
+            const int before = window->notifier(index)->getValue();
+            QWheelEvent event(QPointF(at), window->mapToGlobal(QPointF(at)), QPoint(),
+                              QPoint(0, 120 * notches), Qt::NoButton, Qt::NoModifier,
+                              Qt::NoScrollPhase, false);
+            QCoreApplication::sendEvent(window, &event);
+            tick(window);
+            const int value = window->notifier(index)->getValue();
+            EXPECT_EQ(value, before + notches);
+            expectAgreement(value);
+        }
+    }
 }
 
 TEST_F(Comp418Window, TheReturningMeterSourceRestartsTheMeterAndNothingElseDoes) {

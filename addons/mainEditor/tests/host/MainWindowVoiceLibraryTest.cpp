@@ -6,6 +6,7 @@
 #include "addons/mainEditor/mixers/part/MixerPartL.h"
 #include "addons/mainEditor/tests/host/support/MainEditorHostFixture.h"
 #include "addons/mainEditor/tests/support/RightClick.h"
+#include "addons/sync/tests/support/InstrumentHeard.h"
 #include "console/assistant/J5VAssistant_vst_rack_qx.h"
 #include "console/maps/EditorValues.h"
 #include "console/memapi/J5VIMemAPI_vst_rack_qx.h"
@@ -19,10 +20,13 @@
 #include <QGuiApplication>
 #include <QMimeData>
 #include <QSignalSpy>
+#include <QTest>
 #include <QTimerEvent>
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <functional>
 #include <memory>
 
 using namespace main_editor_test;
@@ -344,6 +348,76 @@ TEST_F(MainWindowVoiceLibrary, ACancelledAuditionLeavesTheDocumentUnchanged) {
     EXPECT_EQ(get(kEditFlag, kEditFlagAll, 0), 1);
     EXPECT_EQ(get(kEditFlag, kEditFlagVst, 0), 1);
     EXPECT_TRUE(runEventsUntil([&] { return api->qself()->DSL_documentDirty(); }));
+}
+
+// What is being typed as a user voice's new name renames it, on the instrument too, only when
+// Return, OK or a click elsewhere in the panel finishes it: the panel's close button or Cancel
+// clicked with the mouse drops it, although the press takes the focus from the field; so does
+// Escape.
+TEST_F(MainWindowVoiceLibrary, OnlyReturnOkOrAClickElsewhereRenamesTheVoiceBeingTyped) {
+    struct End {
+        const char* what;
+        std::function<void(LibraryVoice*, CNameEditor*)> act;
+        bool renames;
+    };
+    // A press where the control is, received by whatever lies on top there, as the window
+    // system delivers it (the panel's cover lies over the panel while a name is typed).
+    const auto clickAt = [](QWidget* control) {
+        QWidget* top = control->window();
+        const QPoint at = control->mapTo(top, control->rect().center());
+        QWidget* under = top->childAt(at);
+        QWidget* receiver = under != nullptr ? under : top;
+        QTest::mouseClick(receiver, Qt::LeftButton, {}, receiver->mapFrom(top, at));
+    };
+    const End ends[] = {
+        {"close button", [&](LibraryVoice* p, CNameEditor*) { clickAt(p->closeButton); }, false},
+        {"Cancel", [&](LibraryVoice* p, CNameEditor*) { clickAt(p->closeCancel); }, false},
+        {"Escape", [](LibraryVoice*, CNameEditor* e) { QTest::keyClick(e, Qt::Key_Escape); },
+         false},
+        {"Return", [](LibraryVoice*, CNameEditor* e) { QTest::keyClick(e, Qt::Key_Return); }, true},
+        {"OK", [&](LibraryVoice* p, CNameEditor*) { clickAt(p->closeOK); }, true},
+        {"a click on the list", [&](LibraryVoice* p, CNameEditor*) { clickAt(p->bankView()); },
+         true},
+    };
+    window->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window->window()));
+    int row = 0;
+    for (const End& end : ends) {
+        SCOPED_TRACE(end.what);
+        LibraryVoice* panel = open();
+        ASSERT_NE(panel, nullptr);
+        panel->doBank();
+        const QString before = name(4);
+        panel->doRename(bankIndex(panel, 8, 4));
+        CNameEditor* editor = panel->renameEditor();
+        ASSERT_NE(editor, nullptr);
+        ASSERT_TRUE(editor->hasFocus());
+        ASSERT_TRUE(editor->isEditing());
+        // A name of the row's own, so that what the instrument hears can only come from it.
+        const QString typed = QStringLiteral("Typed Name %1").arg(++row);
+        editor->selectAll();
+        QTest::keyClicks(editor, typed);
+        instrument.forget();
+        end.act(panel, editor);
+        const auto heard = sync_test::heardBeforeMarker(instrument, *editorPair);
+        ASSERT_TRUE(heard);
+        EXPECT_EQ(name(4), end.renames ? typed : before);
+        // The edited voice's name goes out one character a parameter change, at its block's
+        // name addresses (40 00 nn).
+        QString sent;
+        for (const Bytes& m : *heard)
+            if (m.size() == 10 && m[5] == 0x40 && m[6] == 0x00 && m[7] < 20) {
+                sent.resize(std::max<qsizetype>(sent.size(), m[7] + 1), QLatin1Char(' '));
+                sent[m[7]] = QLatin1Char(char(m[8]));
+            }
+        sent.remove(QChar(0)); // the padding after the name
+        EXPECT_EQ(sent.trimmed() == typed, end.renames) << sent.toStdString();
+        // The panel closes, or is closed with OK.
+        if (!window->isSliding() && window->openLibraryPanel() != nullptr)
+            panel->decideClose();
+        slideToEnd();
+        ASSERT_EQ(window->openLibraryPanel(), nullptr);
+    }
 }
 
 } // namespace

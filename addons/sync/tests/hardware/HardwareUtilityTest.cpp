@@ -1,8 +1,9 @@
 // The Hardware Utility window in the host over the simulated instrument: each bound control sends
 // its own parameter change while online and a value typed past a limit stops at it, the tune
 // shows as a frequency, Store asks the instrument to keep its system settings only while online,
-// the window closes itself when the editor stops being online and synchronised, and Escape in a
-// field being typed into, or the window closing over it, drops the typing.
+// the window closes itself when the editor stops being online and synchronised, and only Return
+// or a click elsewhere in the window sends what is being typed into a field: Escape, the close
+// button or the window closing over it drop the typing.
 #include "addons/sync/hardware/Utility.h"
 #include "addons/sync/tests/support/InstrumentHeard.h"
 #include "addons/sync/tests/support/SyncDialogFixture.h"
@@ -313,6 +314,93 @@ TEST_F(HardwareUtility, ClosingWhileAFieldIsEditedWritesNothingTyped) {
         return box;
     });
     EXPECT_EQ(editorValue(kSystemParam8, kMasterNoteShift), shift);
+}
+
+// What is being typed into a quick-setup name or the Note Shift entry reaches the instrument only
+// when Return or a click elsewhere in the window finishes it. The close button clicked with the
+// mouse drops it, although the button's press takes the focus from the field; so does Escape.
+TEST_F(HardwareUtility, OnlyReturnOrAClickElsewhereSendsWhatIsBeingTyped) {
+    struct Field {
+        const char* what;
+        // Starts an entry and types the row's own value into it (a value sent once is not sent
+        // again); the widget typed into.
+        std::function<QWidget*(UtilityWindow*, int)> type;
+        std::function<bool()> changed;
+    };
+    const QString storedName = quickSetupName(2);
+    const int storedShift = editorValue(kSystemParam8, kMasterNoteShift);
+    const Field fields[] = {
+        {"quick setup 3 name",
+         [&](UtilityWindow* dialog, int row) -> QWidget* {
+             CNameEditor* name = dialog->quickSetups[2].name;
+             startNameEdit(dialog, name);
+             name->selectAll();
+             QTest::keyClicks(name, QStringLiteral("Typed %1").arg(row));
+             return name;
+         },
+         [&] { return quickSetupName(2) != storedName; }},
+        {"Note Shift",
+         [&](UtilityWindow* dialog, int row) -> QWidget* {
+             QLineEdit* box = startEntry(dialog, dialog->textNoteShift);
+             if (box == nullptr)
+                 return nullptr;
+             box->selectAll();
+             // Shown as -24..+24 around 64; the stored value is never typed.
+             int typed = row + 1;
+             if (typed == storedShift - 64)
+                 typed = -typed;
+             QTest::keyClicks(box, QString::number(typed));
+             return box;
+         },
+         [&] { return editorValue(kSystemParam8, kMasterNoteShift) != storedShift; }},
+    };
+    struct End {
+        const char* what;
+        std::function<void(UtilityWindow*, QWidget*)> act;
+        bool sends;
+    };
+    const End ends[] = {
+        {"close button",
+         [](UtilityWindow* d, QWidget*) { QTest::mouseClick(d->btnClose, Qt::LeftButton); }, false},
+        {"Escape", [](UtilityWindow*, QWidget* typing) { QTest::keyClick(typing, Qt::Key_Escape); },
+         false},
+        {"Return", [](UtilityWindow*, QWidget* typing) { QTest::keyClick(typing, Qt::Key_Return); },
+         true},
+        {"a click on the tune knob",
+         [](UtilityWindow* d, QWidget*) { QTest::mouseClick(d->tune, Qt::LeftButton); }, true},
+    };
+    int row = 0;
+    for (const Field& field : fields) {
+        for (const End& end : ends) {
+            ++row;
+            SCOPED_TRACE(std::string(field.what) + ", then " + end.what);
+            UtilityWindow* dialog = openUtility();
+            ASSERT_NE(dialog, nullptr);
+            QPointer<QWidget> alive(dialog);
+            instrument.forget();
+            QWidget* typing = field.type(dialog, row);
+            ASSERT_NE(typing, nullptr);
+            ASSERT_TRUE(typing->hasFocus());
+            end.act(dialog, typing);
+            const auto heard = heardBeforeMarker(instrument, *editorPair);
+            ASSERT_TRUE(heard);
+            EXPECT_EQ(field.changed(), end.sends);
+            std::string sent;
+            for (const Bytes& m : *heard)
+                if (sendsData(m))
+                    sent += krqx::testsupport::hexBytes(m) + " ";
+            EXPECT_EQ(!sent.empty(), end.sends) << sent;
+            // A window that closed goes; one still open is closed as the user does.
+            if (alive && !alive->isVisible())
+                EXPECT_TRUE(runEventsUntil([&] { return alive.isNull(); }));
+            else if (alive)
+                closeAndDelete(dialog);
+            // Back to the stored values for the next row.
+            api->MAPI_setStringParam(static_cast<short>(kSystemQuickSetup + 2), kQuickSetupName, 0,
+                                     storedName);
+            setEditorValue(kSystemParam8, kMasterNoteShift, storedShift);
+        }
+    }
 }
 
 } // namespace
