@@ -312,13 +312,6 @@ const Allowance kAllowances[] = {
      "empty",
      "the design lights the HIGH band's mark in this box while a control of the band is under the "
      "mouse"},
-    // Voice mode hides the insertion switch beside the insertion column's title: the title still
-    // names the column of insertion A and B under it.
-    {{"voice/drum/EffectSuperClass", "voice/normal/EffectSuperClass"},
-     "\"INSERTION\" of :/img/editor/kolq_bak_insoff_efc_par_com.png",
-     "shown",
-     "the design hides the insertion switch's frame in voice mode: INSERTION stays the title of "
-     "the insertion column under it"},
     // The output column's rows are the elements.
     {{"multi/normal/EffectSuperClass", "voice/normal/EffectSuperClass"},
      "\"Element\" of :/img/editor/kolq_bak_efc_out_par_com.png",

@@ -115,8 +115,25 @@ QRect followingPlace(const Artwork::Caption& c) {
     return QRect(c.area.topLeft(), QSize(metrics.horizontalAdvance(c.text), metrics.height()));
 }
 
+// Whether the page shows a row that follows its controls now: one of them shows (or, for a
+// name written "!name", is hidden) with the page, as FollowingCaption decides.
+bool rowShows(const Artwork::Caption& c, QWidget* page) {
+    if (!page)
+        return true;
+    for (const QString& follows : c.follows) {
+        const bool whileHidden = follows.startsWith(QLatin1Char('!'));
+        const QString name = whileHidden ? follows.mid(1) : follows;
+        for (QObject* object : page->findChildren<QObject*>(name))
+            if (CExpress::shownWith(object, page) != whileHidden)
+                return true;
+    }
+    return false;
+}
+
 // The labels that show the following captions of each background take their rows' names; a
-// row that follows a name the page has no object of never shows.
+// row that follows a name the page has no object of never shows. Of two rows with the same
+// words at one place (a caption that names a control while it shows and heads its group while
+// it is hidden), a label shows the one whose controls show it now.
 void readFollowingCaptions(FormScan& scan, QWidget* form) {
     for (const FormBackground& b : scan.backgrounds) {
         for (const Artwork::Caption* c : Artwork::captionsOf(b.image, true)) {
@@ -130,6 +147,8 @@ void readFollowingCaptions(FormScan& scan, QWidget* form) {
                                          .arg(c->line)
                                          .arg(c->text, b.image, name, b.host->objectName());
             }
+            if (!rowShows(*c, b.host))
+                continue;
             const QRect place = followingPlace(*c).translated(b.rect.topLeft());
             for (FormText& t : scan.texts) {
                 auto* label = qobject_cast<CExpress*>(t.source);

@@ -15,7 +15,7 @@ namespace {
 
 QColor colourArg(const ImageSpec& spec, const QColor& fallback) {
     for (const QString& a : args(spec)) {
-        if (a != "plate" && a != "curve" && !a.startsWith("font")) {
+        if (a != "plate" && a != "curve" && a != "left" && !a.startsWith("font")) {
             return P::colour(a);
         }
     }
@@ -115,8 +115,10 @@ QImage text(const ImageSpec& spec) {
         p.drawRoundedRect(QRectF(r).adjusted(0.5, 0.5, -0.5, -0.5), 4, 4);
         p.setRenderHint(QPainter::Antialiasing, false);
     }
-    Drawing::label(p, r, caption(spec, 0), colourArg(spec, P::White), Qt::AlignCenter,
-                   familyArg(spec));
+    // A title stands at the left of its picture, where its line begins; other texts centred.
+    const Qt::Alignment align =
+        args(spec).contains("left") ? Qt::AlignLeft | Qt::AlignVCenter : Qt::AlignCenter;
+    Drawing::label(p, r, caption(spec, 0), colourArg(spec, P::White), align, familyArg(spec));
     return image;
 }
 

@@ -102,6 +102,14 @@ bool CExpress::isVisible() const {
     return host && host->isVisible() && shown;
 }
 
+bool CExpress::shownWith(QObject* object, QWidget* page) {
+    if (auto* widget = qobject_cast<QWidget*>(object))
+        return widget->isVisibleTo(page);
+    auto* label = qobject_cast<CExpress*>(object);
+    QWidget* on = label ? label->parentWidget() : nullptr;
+    return on && !label->isHidden() && (on == page || on->isVisibleTo(page));
+}
+
 void CExpress::update() {
     if (host)
         host->update(area);

@@ -68,6 +68,9 @@ public:
     bool isHidden() const { return !shown; }
     // A parent exists, the parent is visible and the label is not hidden.
     bool isVisible() const;
+    // Whether a widget, or a label, would show when page shows: for a label, it is not hidden
+    // and lies on page or on a widget of page that would show with it.
+    static bool shownWith(QObject* object, QWidget* page);
     QPixmap doubleBuffer() const { return buffer; }
     // Paints the labels of the parent over it when a paint event of the parent reaches them.
     bool eventFilter(QObject* watched, QEvent* event) override;

@@ -241,6 +241,50 @@ TEST_F(ValuePopupTest, TheItemIsShortenedToTheRectangleItIsShownIn) {
     EXPECT_EQ(p.shownText().toStdString(), name.toStdString());
 }
 
+// A popup that moves a long name nearer to fit shows it whole from nearer the left edge, as
+// far as it needs; a short name keeps the text offset, and one too long even so is shortened.
+TEST_F(ValuePopupTest, ANameTooLongForTheOffsetStartsNearerBeforeItIsShortened) {
+    CVPopup& p = popup(QString(), false);
+    p.setTrim(true);
+    p.setTrimLabel(QStringLiteral("~"));
+    p.setTextOffset(QPoint(8, 1));
+    const QFontMetrics metrics(p.font(), &p);
+    const QString name = QStringLiteral("Comp Distortion Delay");
+    const int wide = metrics.horizontalAdvance(name);
+    const struct {
+        bool nearer;
+        int room; // the select rectangle's width beyond the name's own
+        bool whole;
+    } cases[] = {{true, 8, true},  {true, 5, true},  {true, CVPopup::kNearestTextOffset, true},
+                 {true, 1, false}, {false, 8, true}, {false, 5, false},
+                 {false, 0, false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.nearer << " " << c.room);
+        p.setNearerToFit(c.nearer);
+        p.setSelectRect(QRect(0, 0, wide + c.room, 12));
+        p.setText(name);
+        EXPECT_EQ(p.shownText() == name, c.whole) << p.shownText().toStdString();
+    }
+    p.setNearerToFit(true);
+    p.setSelectRect(QRect(0, 0, wide + 5, 12));
+    p.setText(name);
+    p.resize(wide + 5, 12);
+    // Where the popup draws the name: its first ink five pixels in, not eight.
+    auto firstInk = [&p] {
+        const QImage shot = p.grab().toImage();
+        for (int x = 0; x < shot.width(); ++x)
+            for (int y = 0; y < shot.height(); ++y)
+                if (shot.pixelColor(x, y) != shot.pixelColor(0, 0))
+                    return x;
+        return -1;
+    };
+    p.setForegroundColor(Qt::white);
+    p.setBackgroundColor(Qt::black);
+    EXPECT_EQ(firstInk(), 5);
+    p.setText(QStringLiteral("Thru"));
+    EXPECT_EQ(firstInk(), 8);
+}
+
 // A look set after the popup was first shown (a page that gives its popups their look in its
 // own constructor) still places the spin part and gives it its picture.
 TEST_F(ValuePopupTest, ASpinLookSetAfterThePopupShowedTakesEffect) {

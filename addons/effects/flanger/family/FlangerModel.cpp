@@ -28,11 +28,9 @@ const HPX_J5VIndexInfo kIndexInfoList[] = {{0, 0, 0}, {1, 1, 0}, {2, 2, 0}, {3, 
                                            {4, 4, 0}, {5, 5, 0}, {6, 6, 0}, {-2, -1, 0}};
 
 const HPX_J5VBitmapInfo kBitmapInfoList[] = {
-    {kKnobStrip, ":/img/comn_knb_1.png"},
-    {kTypeSwitch, ":/img/comn_lsw_2.png"},
-    {kMixBackDisabled, ":/img/flng_bak_mix.png"},
-    {kPanel, ":/img/flng_bak.png"},
-    {0, nullptr},
+    {kKnobStrip, ":/img/comn_knb_1.png"},  {kKnobDisabledStrip, ":/img/comn_knb_dis.png"},
+    {kTypeSwitch, ":/img/comn_lsw_2.png"}, {kMixBackDisabled, ":/img/flng_bak_mix.png"},
+    {kPanel, ":/img/flng_bak.png"},        {0, nullptr},
 };
 
 } // namespace flanger

@@ -23,6 +23,9 @@ enum Tag : std::int64_t {
 
 enum Bitmap : std::int64_t {
     kKnobStrip = 150,
+    // The MIX knob greyed where the block has no MIX (the chorus block), as the phasers grey
+    // COLOR.
+    kKnobDisabledStrip = 151,
     kTypeSwitch = 160,
     kMixBackDisabled = 170,
     kPanel = 500,

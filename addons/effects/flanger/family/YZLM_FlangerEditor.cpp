@@ -58,12 +58,20 @@ void YZLM_FlangerEditor::CreateDial() {
     YBitmap* strip = GetBitmap(kKnobStrip);
     if (strip != nullptr)
         strip->SetTransparentColor(kHPX_TransparentColor);
+    YBitmap* disabled = GetBitmap(kKnobDisabledStrip);
+    if (disabled != nullptr)
+        disabled->SetTransparentColor(kHPX_TransparentColor);
     YBitmap* panel = GetBitmap(kPanel);
     for (const Knob& knob : kKnobs) {
         YAnimDial* dial =
             AddPanelKnob(*this, knob.rect, knob.tag, strip, 24, {-3, -2, 27, 27}, panel, {12, 12});
-        if (knob.tag == kMix)
-            mixKnob_ = dial;
+        if (knob.tag != kMix)
+            continue;
+        // Greyed, the knob is drawn from the disabled strip over the MIX area's greyed picture.
+        mixKnob_ = dial;
+        dial->SetDisableAnimBitmap(disabled, 31, 24, {0, 0});
+        dial->SetDisableBackBitmap(GetBitmap(kMixBackDisabled),
+                                   {knob.rect.left - kMixArea.left, knob.rect.top - kMixArea.top});
     }
     YAnimRotarySwitch* type =
         YAnimRotarySwitch::Create(this, kTypeRect, kType, GetBitmap(kTypeSwitch), 3, 40, {0, 0}, 4,

@@ -13,6 +13,12 @@
 
 #include <gtest/gtest.h>
 
+#include <QImage>
+
+#include <algorithm>
+#include <iterator>
+#include <set>
+
 using namespace effect_test;
 using namespace flanger;
 
@@ -101,6 +107,17 @@ TEST_F(FlangerWindow, MixIsGreyedWhereTheBlockHasNoMix) {
     EXPECT_FALSE(layout->mixKnob()->GetCanvasEnabled());
     EXPECT_FALSE(layout->mixField()->IsShow());
     EXPECT_FALSE(layout->mixBackground()->GetCanvasEnabled());
+    // Greyed, the knob still shows, drawn from the disabled strip: its place is not blank.
+    tick(chorus);
+    const QImage shot = chorus->grab().toImage();
+    const YRect& knob = std::find_if(std::begin(kKnobs), std::end(kKnobs), [](const Knob& k) {
+                            return k.tag == kMix;
+                        })->rect;
+    std::set<QRgb> colours;
+    for (std::int64_t y = knob.top; y < knob.bottom; ++y)
+        for (std::int64_t x = knob.left; x < knob.right; ++x)
+            colours.insert(shot.pixel(int(x), int(y)));
+    EXPECT_GT(colours.size(), 3u);
 
     ZlmFlangerEditor* insertion = openOnPart();
     ASSERT_NE(insertion, nullptr);

@@ -53,6 +53,53 @@ TEST_F(Scan, ABackgroundCarriesTheCaptionsOfItsTableRow) {
     EXPECT_TRUE(mentions(check("caption"), "has no caption of its own"));
 }
 
+// The insertion column's title is two rows at one place: the caption of the current part's
+// switch while its frame shows, the column's heading while the frame is hidden. The label a
+// page shows there takes the names of the row that shows now.
+TEST_F(Scan, ALabelTakesTheRowThatShowsAtItsPlace) {
+    const QString image = QStringLiteral(":/img/editor/kolq_bak_insoff_efc_par_com.png");
+    std::vector<const Artwork::Caption*> titles;
+    for (const Artwork::Caption* c : Artwork::captionsOf(image, true))
+        if (c->text == QLatin1String("INSERTION"))
+            titles.push_back(c);
+    ASSERT_EQ(titles.size(), 2u);
+    auto* page = new CBgFrame(&form);
+    page->setGeometry(0, 0, 139, 221);
+    page->setBackgroundPixmap(QPixmap(image));
+    auto* frame = new QWidget(page);
+    frame->setObjectName(QStringLiteral("insertionEffectSwFrame"));
+    frame->setGeometry(0, 0, 139, 221);
+    auto* sw = new CTextSlider(frame);
+    sw->setObjectName(QStringLiteral("insertionEffectSwCurrent"));
+    sw->setGeometry(64, 3, 28, 11);
+    sw->setNamedAddress(QStringLiteral("00kMultiPartParam8/kInsertionSwitch"));
+    // The labels as the page lays them: the switch's caption on its frame, the heading on the
+    // page.
+    std::vector<CExpress*> labels;
+    for (const Artwork::Caption* c : titles) {
+        const bool heading = c->controls.isEmpty();
+        auto* label = new CExpress(heading ? page : frame);
+        label->setObjectName(QStringLiteral("caption"));
+        label->setFont(c->font());
+        label->setForegroundColor(Qt::white);
+        label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+        label->setGeometry(
+            QRect(c->area.topLeft(), QSize(QFontMetrics(c->font()).horizontalAdvance(c->text),
+                                           QFontMetrics(c->font()).height())));
+        label->setText(c->text);
+        labels.push_back(label);
+    }
+    page->show();
+    for (const bool multi : {true, false}) {
+        frame->setVisible(multi);
+        for (size_t i = 0; i < titles.size(); ++i)
+            labels[i]->setVisible(titles[i]->controls.isEmpty() != multi);
+        const QStringList found = checkAll();
+        EXPECT_FALSE(mentions(found, "INSERTION")) << multi << text(found);
+        EXPECT_FALSE(mentions(found, "insertionEffectSwCurrent")) << multi << text(found);
+    }
+}
+
 // A column of lamps, one per element: each lamp a control of its own at its place.
 TEST_F(Scan, EachLampOfARowOfButtonsIsAControl) {
     auto* lamps = new CPluralButtons(&form);

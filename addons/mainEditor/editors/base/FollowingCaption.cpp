@@ -65,16 +65,9 @@ bool FollowingCaption::eventFilter(QObject*, QEvent* event) {
 void FollowingCaption::follow() {
     auto* page = static_cast<QWidget*>(parent());
     // Relative to the widget the caption is drawn on: its own visibility hides the caption too.
-    auto visible = [page](QObject* object) {
-        if (auto* widget = qobject_cast<QWidget*>(object))
-            return widget->isVisibleTo(page);
-        auto* label = qobject_cast<CExpress*>(object);
-        QWidget* on = label ? label->parentWidget() : nullptr;
-        return on && !label->isHidden() && (on == page || on->isVisibleTo(page));
-    };
     bool shown = false;
     for (size_t i = 0; i < controls.size(); ++i)
-        shown = shown || (controls[i] && visible(controls[i]) != whileHidden[i]);
+        shown = shown || (controls[i] && CExpress::shownWith(controls[i], page) != whileHidden[i]);
     if (shown != caption->isVisible() || shown == caption->isHidden())
         caption->setVisible(shown);
 }

@@ -62,6 +62,8 @@ void EffectParamSuperClass::setupUi(QWidget* page) {
     effectType = columnPopup(page, "effectType", 50, "common/kolq_pdm_ll.png");
     effectType->setLoop(false);
     mixer_form::categoryLook(effectType);
+    // The few longest insertion types ("Comp Distortion Delay") show whole.
+    effectType->setNearerToFit(true);
     effectPreset = columnPopup(page, "effectPreset", 78, "common/kolq_pdm_l.png");
     effectPreset->setPopupGeometry(QRect(-2, -78, 129, 173));
 
@@ -82,10 +84,12 @@ void EffectParamSuperClass::setupUi(QWidget* page) {
     for (int i = 0; i < kCells; ++i) {
         const int n = i + 1;
         const QPoint cell = EffectParamPanel::cellOrigin(i);
-        // 89 wide: the fourth column's title ends at the panel's last pixel (375 wide).
+        // 90 wide, the width of the longest names the cells show (18 characters of 5 pixels),
+        // from the cell's third pixel: the ink keeps a pixel from the cell's frame on both
+        // sides, and the fourth column's title ends inside the 375-pixel panel.
         CExpress* title =
             mixer_form::express(effectParamBackground, numbered("effectTitleParam", n).constData(),
-                                QRect(cell + QPoint(4, 3), QSize(89, 8)));
+                                QRect(cell + QPoint(2, 3), QSize(90, 8)));
         title->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
         title->setForegroundColor(Qt::black);
         title->setTrim(true);

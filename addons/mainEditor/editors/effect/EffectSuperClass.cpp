@@ -27,6 +27,9 @@ EffectSuperClass::EffectSuperClass(MainEditorIEditorExtensions_vst_rack_qx* shel
     : CPartEditor_vst_rack_qx(shell) {
     setupUi(this);
     showFollowingCaptions(this, QStringLiteral(":/img/editor/kolq_bak_par_com_efc.png"));
+    // The insertion column's title names the current part's switch while it shows.
+    showFollowingCaptions(insertionEffectSwBackground,
+                          QStringLiteral(":/img/editor/kolq_bak_insoff_efc_par_com.png"));
     // The form gives the popups no look of their own: without one they would draw nothing.
     for (CVPopup* type : {chorusType, reverbType}) {
         mixer_form::popupLook(type, "common/kolq_pdm_ll.png", "common/kolq_pdm_arw_up_l.png",

@@ -14,8 +14,8 @@ MultiCommonEffect::MultiCommonEffect(MainEditorIEditorExtensions_vst_rack_qx* wi
     // The multi has no element or output column: the insertion switches of its sixteen parts
     // take that column's place too, in one frame 215 wide.
     insertionEffectSwBackground->setGeometry(6, 17, 215, 221);
-    insertionEffectSwBackground->setBackgroundPixmap(
-        QPixmap(QStringLiteral(":/img/editor/kolq_bak_insoff_efc_mul_com.png")));
+    setPageBackground(insertionEffectSwBackground,
+                      QStringLiteral(":/img/editor/kolq_bak_insoff_efc_mul_com.png"));
     insertionEffectSwFrame->move(38, 0);
     effectConnection()->setType(EffectConnection::TypeMultiCommon);
     chorus = new EffectParamChorus(nullptr);

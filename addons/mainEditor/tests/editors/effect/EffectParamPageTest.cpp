@@ -3,6 +3,7 @@
 // instrument, and the add-on table each page fills.
 #include "addons/mainEditor/editors/effect/EffectParamPages.h"
 #include "addons/mainEditor/tests/support/EditorSession.h"
+#include "utilities/fonts/ProductFonts.h"
 #include "widgets/frames/CExpress.h"
 #include "widgets/popups/CPopupDial.h"
 #include "widgets/popups/CVPopup.h"
@@ -11,6 +12,8 @@
 #include <gtest/gtest.h>
 
 #include <QCoreApplication>
+#include <QImage>
+#include <QPainter>
 
 #include <memory>
 #include <vector>
@@ -58,10 +61,10 @@ TEST_F(ChorusPageTest, TheCellsFormAGridOfFourAndTheBlockIsBound) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.cell);
         const int i = c.cell - 1;
-        // The titles are one pixel narrower than their cells' 90 so that the fourth column's
-        // lies inside the 375-pixel panel.
+        // The titles start two pixels into their cells so that the fourth column's lies
+        // inside the 375-pixel panel.
         EXPECT_EQ(page->effectTitleParam[i]->geometry(),
-                  QRect(c.origin + QPoint(4, 3), QSize(89, 8)));
+                  QRect(c.origin + QPoint(2, 3), QSize(90, 8)));
         EXPECT_EQ(static_cast<QWidget*>(page->effectDialParam[i])->geometry(),
                   QRect(c.origin + QPoint(1, 13), QSize(23, 23)));
         EXPECT_EQ(page->effectTextParam[i]->geometry(),
@@ -122,8 +125,9 @@ TEST_F(ChorusPageTest, ATypeShowsTheCellsItUsesAndHidesTheOthersNameless) {
             EXPECT_EQ(page->effectTextParam[i]->isHidden(), !shown) << i + 1;
             EXPECT_EQ(page->effectTitleParam[i]->text().isEmpty(), !shown) << i + 1;
         }
-        if (c.firstName)
+        if (c.firstName) {
             EXPECT_EQ(page->effectTitleParam[0]->text(), QLatin1String(c.firstName));
+        }
     }
 }
 
@@ -145,6 +149,39 @@ TEST_F(ChorusPageTest, ADialTurnOnCellThreeReachesTheInstrumentAsThatParameter) 
     EXPECT_EQ(api->MAPI_getIndParam(neighbour->element(), neighbour->param(), neighbour->channel(),
                                     false, nullptr),
               neighbour->value());
+}
+
+using ReverbPageTest = EffectParamPageTestOf<EffectParamReverb>;
+
+// The picture a label draws of its text.
+QImage drawn(CExpress* label) {
+    QImage image(label->geometry().size(), QImage::Format_ARGB32);
+    image.fill(Qt::transparent);
+    QPainter painter(&image);
+    label->draw(&painter);
+    return image;
+}
+
+// Every reverb type's cells show their parameters' names whole ("Feedback High Damp" is the
+// longest), drawn as they are with no shortening.
+TEST_F(ReverbPageTest, EveryTypesCellsShowTheirNamesWhole) {
+    ASSERT_TRUE(ProductFonts::registerProductFonts());
+    int titles = 0;
+    for (int type = 0; type < 10; ++type) {
+        setType(type);
+        page->typeChange();
+        for (int i = 0; i < Ui::EffectParamSuperClass::kCells; ++i) {
+            CExpress* title = page->effectTitleParam[i];
+            if (title->text().isEmpty())
+                continue;
+            ++titles;
+            const QImage shortened = drawn(title);
+            title->setTrim(false);
+            EXPECT_EQ(shortened, drawn(title)) << type << " " << title->text().toStdString();
+            title->setTrim(true);
+        }
+    }
+    EXPECT_GT(titles, 0);
 }
 
 TEST(EffectAddOnTable, TheWrittenIdentifierIsAnnouncedWithItsFirstGroupsByteSwapped) {
@@ -234,6 +271,21 @@ TEST_F(InsertionPageTest, TheHeaderFollowsTheInsertionSlotAndTheBindingFollowsTh
     // A slot outside A and B leaves the header as it is.
     page->setPartBlock(5, 7);
     EXPECT_EQ(header(), headerA);
+}
+
+// The longest insertion types show whole in the page's type popup, the short ones where the
+// popup's text offset puts them.
+TEST_F(InsertionPageTest, TheLongestTypesShowWhole) {
+    ASSERT_TRUE(ProductFonts::registerProductFonts());
+    page->setPartBlock(0, 0);
+    const struct {
+        int type;
+        const char* name;
+    } cases[] = {{31, "Comp Distortion Delay"}, {30, "Comp Distortion"}, {0, "Thru"}};
+    for (const auto& c : cases) {
+        setType(c.type);
+        EXPECT_EQ(page->effectType->shownText(), QLatin1String(c.name)) << c.type;
+    }
 }
 
 TEST(EffectParamPages, VoiceModeSwapsOnlyTheImages) {
