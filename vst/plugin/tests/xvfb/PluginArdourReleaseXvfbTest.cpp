@@ -27,11 +27,11 @@ using namespace vst3_test;
 
 namespace {
 
-constexpr xcb_keysym_t kControl = 0xFFE3;
-constexpr xcb_keysym_t kShift = 0xFFE1;
-constexpr xcb_keysym_t kAlt = 0xFFE9;
-constexpr xcb_keysym_t kReturn = 0xFF0D;
-constexpr xcb_keysym_t kDelete = 0xFFFF;
+constexpr xcb_keysym_t kControl = FakeInput::kControl;
+constexpr xcb_keysym_t kShift = FakeInput::kShift;
+constexpr xcb_keysym_t kAlt = FakeInput::kAlt;
+constexpr xcb_keysym_t kReturn = FakeInput::kReturn;
+constexpr xcb_keysym_t kDelete = FakeInput::kDelete;
 
 // An editor file as the editor writes it, made by an editor of this process.
 QByteArray editorDocument() {

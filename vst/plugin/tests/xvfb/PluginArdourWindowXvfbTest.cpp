@@ -81,7 +81,7 @@ TEST_F(PluginArdourWindowXvfbTest, AFaderDraggedInTheEditorIsArdoursValueInTheSa
     EXPECT_TRUE(within(30s,
                        [&] {
                            if (tries++ % 30 == 0)
-                               input->keys({0xFFE3 /* Control_L */, 's'});
+                               input->keys({FakeInput::kControl, 's'});
                            saved = readFile(sessionFile);
                            const auto now = controllableValue(saved, "Volume 1");
                            return now && *now != *before;

@@ -142,14 +142,14 @@ TEST_F(PluginViewXvfbTest, AClickTakesTheKeyboardFocusUntilThePointerLeaves) {
     input.keys({'x'});
     EXPECT_TRUE(runUntil([&] { return field->text() == QStringLiteral("qx"); }))
         << "the field shows \"" << field->text().toStdString() << "\"";
-    input.keys({0xFFE3 /* Control_L */, 'z'});
+    input.keys({FakeInput::kControl, 'z'});
     EXPECT_TRUE(runUntil([&] { return field->text().isEmpty(); }))
         << "Ctrl+Z left \"" << field->text().toStdString() << "\"";
     // Away from the field, Ctrl+Z is the editor window's.
     input.moveTo(onRoot(x, editorWindow, editorWindow->rect().bottomRight() - QPoint(20, 20)));
     input.click();
     EXPECT_TRUE(runUntil([&] { return editorWindow->hasFocus(); }));
-    input.keys({0xFFE3 /* Control_L */, 'z'});
+    input.keys({FakeInput::kControl, 'z'});
     EXPECT_TRUE(runUntil([&] { return undos == 1; })) << "the editor's undo ran " << undos;
 
     // Out of the host's windows, on the rest of the screen.

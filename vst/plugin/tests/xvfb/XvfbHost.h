@@ -65,6 +65,13 @@ private:
 // first button and keys by their key symbols.
 class FakeInput {
 public:
+    // The key symbols the tests press besides plain characters.
+    static constexpr xcb_keysym_t kControl = 0xFFE3; // Control_L
+    static constexpr xcb_keysym_t kShift = 0xFFE1;   // Shift_L
+    static constexpr xcb_keysym_t kAlt = 0xFFE9;     // Alt_L
+    static constexpr xcb_keysym_t kReturn = 0xFF0D;
+    static constexpr xcb_keysym_t kDelete = 0xFFFF;
+
     explicit FakeInput(xcb_connection_t* connection)
         : connection_(connection),
           root_(xcb_setup_roots_iterator(xcb_get_setup(connection)).data->root) {}
