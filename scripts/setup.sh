@@ -25,6 +25,8 @@ test_packages=(
     # The effect toolkit's filter designs are checked against scipy.signal's.
     python3-scipy
     qt6-qpa-plugins xvfb xauth
+    # The tests run in a D-Bus session of their own, as the program runs in a desktop's.
+    dbus-daemon
     # XTest clicks and types into the plug-in's editor inside a host's X window; a real window
     # manager stacks and focuses the host's windows and the editor's dialogs.
     libxcb-xtest0-dev openbox

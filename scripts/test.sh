@@ -8,6 +8,15 @@ set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 "$root/scripts/setup.sh" --tests
 
+# The tests run inside a D-Bus session bus, as the program does on a musician's desktop. Without
+# one, Qt's X11 support asking the session bus for a global menu bar makes libdbus start a bus for
+# the display from a fork of the test program, and that child, which allocates before it runs the
+# launcher, deadlocks on an allocator lock another thread held at the fork under glibc's heap
+# checks (their allocator has no handlers for fork).
+if [ -z "${DBUS_SESSION_BUS_ADDRESS:-}" ]; then
+    exec dbus-run-session -- bash "$root/scripts/test.sh" "$@"
+fi
+
 echo "== generated tables"
 # The generators run on a copy of the source tree; a committed table that they would write
 # differently (edited by hand, or left behind by a changed generator) fails the check.
