@@ -22,6 +22,7 @@
 #include <QDataStream>
 #include <QFile>
 #include <QTemporaryDir>
+#include <QTimer>
 
 #include <gtest/gtest.h>
 
@@ -29,6 +30,7 @@
 #include <atomic>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -199,9 +201,12 @@ protected:
             break;
         }
     }
-    // An Auto Sync of every group from the instrument, through a cable that judges its
-    // messages; how it ended.
+    // An Auto Sync of every group from the instrument, without a window, through a cable that
+    // judges its messages; how it ended. A window of a row before, restarted by the console's
+    // own requests, would put its panel's choices in place of these.
     int receiveAll(const std::function<SimulatedInstrument::Cable(const Bytes&)>& cable) {
+        closeSyncWindow();
+        api->MAPI_preventOpenSyncDialog(true);
         for (auto each : {CSyncManager::kSwitchGlobal, CSyncManager::kSwitchCurrent,
                           CSyncManager::kSwitchAllUserVoices})
             manager().syncSwitch(each) = {Direction::SyncDirection_FromDevice, true};
@@ -209,10 +214,16 @@ protected:
         SyncRecord record(manager());
         EXPECT_TRUE(manager().start());
         heartbeat();
-        const int end = record.waitForEnd(kRunDeadlineMs).endPercent;
+        const SyncOutcome outcome = record.waitForEnd(kRunDeadlineMs);
         instrument.setCable(nullptr);
+        // The current multi's run, where the part fails, was asked for.
+        EXPECT_NE(std::find(outcome.next.begin(), outcome.next.end(),
+                            std::make_pair(CSyncManager::SyncFeature_CurrentBulk,
+                                           Direction::SyncDirection_FromDevice)),
+                  outcome.next.end())
+            << "the receive did not take the current multi";
         EXPECT_TRUE(settle());
-        return end;
+        return outcome.endPercent;
     }
     // The identity check waits for a sign of the instrument: a heartbeat gives it at once.
     void heartbeat() {
@@ -279,6 +290,18 @@ protected:
         window->close();
         runEventsUntil([&] { return gone.isNull(); });
     }
+    // Closes the open Auto Sync window, if any, and lets the console open one again at once, as
+    // it does a while after a window closed: so that the lifting cannot come later, in the middle
+    // of a run that the console's own requests must not restart.
+    void closeSyncWindow() {
+        if (SyncWindow* open = syncWindow())
+            closeAndDelete(open);
+        if (auto* reopen = api->qself()->findChild<QTimer*>(QStringLiteral("syncDialogReopen"));
+            reopen && reopen->isActive()) {
+            reopen->stop();
+            QMetaObject::invokeMethod(reopen, "timeout", Qt::DirectConnection);
+        }
+    }
     static QAction* keyAction(QWidget* dialog, Qt::Key key) {
         for (QAction* action : dialog->actions())
             if (action->shortcut() == QKeySequence(key))
@@ -292,8 +315,7 @@ protected:
         Outcome out;
         // The window opens anew, its panel reading the choices (a window that closes stores its
         // own first).
-        if (SyncWindow* open = syncWindow())
-            closeAndDelete(open);
+        closeSyncWindow();
         choose(group, direction);
         instrument.forget();
         SyncRecord record(manager());
