@@ -9,10 +9,8 @@ using namespace rule_test;
 class CaptionsNameControls : public RuleForm {};
 
 TEST_F(CaptionsNameControls, ARowNamesAControlTheFormHoldsAndShows) {
-    CTextSlider* level = value({100, 100, 40, 10}, "00kSystemParam8/kMasterVolume", "level");
-    FormScan scan;
-    scan.controls = {control(level, "level")};
-    scan.texts = {row(QStringLiteral("Level"), {100, 90, 25, 7}, {QStringLiteral("level")})};
+    CTextSlider* level = nullptr;
+    FormScan scan = levelUnderItsCaption(&level);
     EXPECT_EQ(text(check("shown", scan)), "");
     scan.texts[0].names = {QStringLiteral("levle")};
     EXPECT_TRUE(mentions(check("shown", scan), "names levle, which is no control of the form"));

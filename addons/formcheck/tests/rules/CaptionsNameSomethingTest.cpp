@@ -8,10 +8,7 @@ using namespace rule_test;
 class CaptionsNameSomething : public RuleForm {};
 
 TEST_F(CaptionsNameSomething, ACaptionWithNothingBesideItIsFound) {
-    CTextSlider* level = value({100, 100, 40, 10}, "00kSystemParam8/kMasterVolume", "level");
-    FormScan scan;
-    scan.controls = {control(level, "level")};
-    scan.texts = {row(QStringLiteral("Level"), {100, 90, 25, 7}, {QStringLiteral("level")})};
+    FormScan scan = levelUnderItsCaption();
     EXPECT_EQ(text(check("alone", scan)), "");
     scan.texts[0].rect.moveTopLeft({20, 20});
     EXPECT_TRUE(mentions(check("alone", scan), "the caption \"Level\" (captions.csv:1) of rows "

@@ -89,6 +89,16 @@ protected:
         return {widget, widget, widget->geometry(), key, widget->objectName(), widget->objectName(),
                 {},     {}};
     }
+    // A scan of a level value with the caption row "Level" just above it, naming it.
+    FormScan levelUnderItsCaption(CTextSlider** level = nullptr) {
+        CTextSlider* made = value({100, 100, 40, 10}, "00kSystemParam8/kMasterVolume", "level");
+        if (level)
+            *level = made;
+        FormScan scan;
+        scan.controls = {control(made, "level")};
+        scan.texts = {row(QStringLiteral("Level"), {100, 90, 25, 7}, {QStringLiteral("level")})};
+        return scan;
+    }
     // The form's own background for a scan built by hand, with the boxes given.
     FormBackground background(std::vector<Outline> outlines) {
         return {QStringLiteral("panel"),
