@@ -12,6 +12,7 @@
 #include "utilities/ThreadFunctions.h"
 #include "utilities/dialogs/NestedLoop.h"
 #include "utilities/dialogs/NestedLoopRuns.h"
+#include "utilities/documents/RefusedDocument.h"
 #include "utilities/documents/TDocuSaveLoad.h"
 #include "utilities/editors/LeavingControl.h"
 #include "utilities/text/FontFunctions.h"
@@ -176,9 +177,7 @@ bool Import_vst_rack_qx::openFile(const QString& chosen) {
 }
 
 QString Import_vst_rack_qx::refusedFileText(const QString& chosen) {
-    return tr("No voices can be imported from \"%1\".\n\nThe file is damaged or holds no voices "
-              "the editor can read.")
-        .arg(shownName(chosen));
+    return NS_Utilities_vst_rack_qx::refusedDocumentText(chosen);
 }
 
 void Import_vst_rack_qx::selectChanged() {

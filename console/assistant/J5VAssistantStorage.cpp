@@ -47,6 +47,14 @@ bool J5VAssistant_vst_rack_qx::setRackVtEditorVoiceData(const J5VRawData& data) 
     return d && d->storage && d->storage->setRackVtEditorVoiceData(*dataOf(data));
 }
 
+bool J5VAssistant_vst_rack_qx::checkVtEditorVoiceData(const J5VRawData& data) {
+    return d && d->storage && d->storage->checkVtEditorVoiceData(*dataOf(data));
+}
+
+bool J5VAssistant_vst_rack_qx::checkRackVtEditorVoiceData(const J5VRawData& data) {
+    return d && d->storage && d->storage->checkRackVtEditorVoiceData(*dataOf(data));
+}
+
 bool J5VAssistant_vst_rack_qx::loadAllSongFileData(const J5VRawData& data) {
     return d && d->storage && d->storage->loadAllSongFileData(*dataOf(data));
 }

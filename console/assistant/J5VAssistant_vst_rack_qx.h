@@ -161,6 +161,9 @@ public:
                                    J5VFile::Type type);
     bool setVtEditorVoiceData(const J5VRawData& data);
     bool setRackVtEditorVoiceData(const J5VRawData& data);
+    // Whether the two calls above would take the whole file; nothing is changed.
+    bool checkVtEditorVoiceData(const J5VRawData& data);
+    bool checkRackVtEditorVoiceData(const J5VRawData& data);
     bool loadAllSongFileData(const J5VRawData& data);
     bool getSongListFromFileData(const J5VRawData& data, std::list<std::string>& songs);
     bool getVoiceListFromFile(J5VFile::Type type, const J5VRawData& data,

@@ -164,7 +164,7 @@ std::uint8_t CMultiDataConverter::bit4ToInt(signed char high, signed char low) {
 }
 
 bool CMultiDataConverter::convert(const QByteArray& file) {
-    if (file.size() != format.fileSize)
+    if (!fits(file))
         return false;
     multiData = file.right(kMultiDataSize);
     for (Block block = 0; block < blockCount(); ++block)

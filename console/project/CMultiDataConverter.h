@@ -23,6 +23,8 @@ public:
     // False, writing nothing, unless the file has exactly the format's size; true once every
     // block was converted.
     bool convert(const QByteArray& file);
+    // Whether convert takes the file: its size is the format's.
+    bool fits(const QByteArray& file) const { return file.size() == format.fileSize; }
     // True for every block of the format (also those not converted), false beyond the last.
     bool convertBlock(Block block);
     // The block's bytes of the multi data; empty for a block the format does not have.

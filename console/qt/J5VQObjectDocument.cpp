@@ -16,6 +16,7 @@
 #include "utilities/ComFunctions.h"
 #include "utilities/ThreadFunctions.h"
 #include "utilities/dialogs/NestedLoopRuns.h"
+#include "utilities/documents/RefusedDocument.h"
 
 #include <QApplication>
 #include <QDataStream>
@@ -98,7 +99,22 @@ HRESULT J5VQObject::DSL_saveViaStream(QDataStream& stream, int kind) {
     return S_OK;
 }
 
+bool J5VQObject::checkMultiPartFile(const QByteArray& data, int kind) {
+    J5VAssistant_vst_rack_qx* assistant = api->MAPI_getJ5VAssistant();
+    if (!assistant)
+        return false;
+    const bool fits = kind == kKindVtMultiPart ? CMultiDataConverterB4ETOH4E(api).fits(data)
+                                               : CMultiDataConverterB3ETOH4E(api).fits(data);
+    J5VRawData raw(const_cast<char*>(data.constData()), static_cast<int>(data.size()));
+    return fits && (kind == kKindVtMultiPart ? assistant->checkVtEditorVoiceData(raw)
+                                             : assistant->checkRackVtEditorVoiceData(raw));
+}
+
 bool J5VQObject::loadMultiPartFile(const QByteArray& data, int kind) {
+    // The whole file is read before anything changes: one that does not read whole leaves the
+    // mode, the voices and the multi as they were.
+    if (!checkMultiPartFile(data, kind))
+        return false;
     // These files hold multi data: the editor goes to multi mode first.
     if (editorParam(kEditorState, kMode, 0) != Mode::Multi) {
         setEditorParam(kEditorState, kMode, 0, Mode::Multi);
@@ -119,10 +135,13 @@ bool J5VQObject::loadMultiPartFile(const QByteArray& data, int kind) {
 }
 
 HRESULT J5VQObject::DSL_loadTest(QDataStream& stream, int kind) {
-    if (kind != kKindEditorFile && kind != kKindQxEditorFile)
-        return S_OK;
     QIODevice* device = stream.device();
     const QByteArray bytes = device ? device->readAll() : QByteArray();
+    // The older multi-part files are read whole too: the load replaces every user voice.
+    if (kind == kKindVtMultiPart || kind == kKindRackVtMulti)
+        return checkMultiPartFile(bytes, kind) ? S_OK : E_FAIL;
+    if (kind != kKindEditorFile && kind != kKindQxEditorFile)
+        return E_FAIL;
     // The whole document is read and checked here, before the open one is dropped: a file cut
     // short or damaged inside is refused with nothing of the current document changed.
     const J5VFile::Type type =
@@ -289,8 +308,10 @@ HRESULT J5VQObject::loadEditorFileFromPath(QString& path) {
 
 void J5VQObject::reportLoadResult(QWidget* parent, HRESULT result) {
     // Codes above 1 (failures read without sign) are reported, unless the user cancelled.
+    // A refused file was reported as it was refused.
     if (!api || static_cast<std::uint32_t>(result) <= 1 ||
-        NS_Utilities_vst_rack_qx::aborted(result))
+        NS_Utilities_vst_rack_qx::aborted(result) ||
+        result == NS_Utilities_vst_rack_qx::kResultRefusedAndReported)
         return;
     QString reason;
     api->MAPI_translateErrorCode(result, &reason);

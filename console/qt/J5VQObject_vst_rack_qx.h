@@ -189,7 +189,9 @@ private:
     // Writes an editor parameter with the full mask, telling everybody.
     void setEditorParam(short element, short param, short channel, int value);
     int editorParam(short element, short param, short channel) const;
-    // The load of an older multi-part editor's file (kind 2 or 3) into the multi.
+    // Whether an older multi-part editor's file (kind 2 or 3) loads whole; nothing is changed.
+    bool checkMultiPartFile(const QByteArray& data, int kind);
+    // Its load into the multi: refused before anything changes unless it loads whole.
     bool loadMultiPartFile(const QByteArray& data, int kind);
     // Tells the file's name to the standalone host's window.
     void showFileName(QIODevice* device);

@@ -69,8 +69,13 @@ public:
                                   unsigned int number, ContSrv_vst_rack_qx::Data& out);
     // Every user voice of an older voice editor's file, or of an older rack voice editor's file,
     // replaces the work area's voices.
+    // Each reads every voice before it replaces any: a file that does not read whole leaves the
+    // user voices as they were.
     bool setVtEditorVoiceData(ContSrv_vst_rack_qx::Data& data);
     bool setRackVtEditorVoiceData(ContSrv_vst_rack_qx::Data& data);
+    // Whether the calls above would take every voice of the file; nothing is changed.
+    bool checkVtEditorVoiceData(ContSrv_vst_rack_qx::Data& data);
+    bool checkRackVtEditorVoiceData(ContSrv_vst_rack_qx::Data& data);
 
     // ---- All-song files.
     // Voices, multis and song multis of the file replace the work area's.
@@ -83,10 +88,20 @@ private:
                               std::unique_ptr<ContSrv_vst_rack_qx::Data> images[2]);
     bool listVoices(J5VFile::Type type, ContSrv_vst_rack_qx::Data& data,
                     std::map<unsigned int, std::string>& out);
-    // The voices numbered first to last of an older-series image into the work area, each
-    // stored as number + offset.
-    bool importVoices(ContSrv_vst_rack_qx::Data& image, unsigned int first, unsigned int last,
-                      unsigned int offset);
+    // A voice of an older-series file in the current format, with the slot it goes to.
+    struct ImportedVoice {
+        unsigned int number;
+        std::vector<unsigned char> bytes;
+        std::string name;
+    };
+    // The voices numbered first to last of an older-series image, each for the slot number +
+    // offset, appended to out; false when one of them does not read.
+    bool readVoices(ContSrv_vst_rack_qx::Data& image, unsigned int first, unsigned int last,
+                    unsigned int offset, std::vector<ImportedVoice>& out);
+    bool readVtEditorVoices(ContSrv_vst_rack_qx::Data& data, std::vector<ImportedVoice>& out);
+    bool readRackVtEditorVoices(ContSrv_vst_rack_qx::Data& data, std::vector<ImportedVoice>& out);
+    // The work area's voices replaced by these.
+    bool replaceUserVoices(const std::vector<ImportedVoice>& voices);
     bool removeAllVoices();
 
     ContSrv_vst_rack_qx::Server* server;

@@ -187,11 +187,9 @@ bool CJ5VStorageAssistant::getVoiceDataFromFileData(J5VFile::Type type, Data& da
     return false;
 }
 
-bool CJ5VStorageAssistant::importVoices(Data& image, unsigned int first, unsigned int last,
-                                        unsigned int offset) {
-    Work* work = assistant ? assistant->getWork() : nullptr;
-    CMA_vst_rack_qx::JobTools* tools = assistant ? assistant->getJobTools() : nullptr;
-    if (!work || !tools || !server)
+bool CJ5VStorageAssistant::readVoices(Data& image, unsigned int first, unsigned int last,
+                                      unsigned int offset, std::vector<ImportedVoice>& out) {
+    if (!server)
         return false;
     _ContSrvResult result = ContSrvResult_InvalidArgument;
     CImportKoralProjectFile reader(&image, server, kRequestId, result);
@@ -207,28 +205,26 @@ bool CJ5VStorageAssistant::importVoices(Data& image, unsigned int first, unsigne
             return false;
         std::vector<ProjectFile::EntryElement> entries;
         reader.getEntryList(entries, ContType_Voice, number);
-        if (entries.size() != 1 ||
-            !VoiceContents::write(*tools, number + offset, voice.getPayload(),
-                                  voice.getPayloadLength()))
+        if (entries.size() != 1)
             return false;
-        work->setContentName(ContType_Voice, number + offset, entries.front().name.c_str(), false);
+        const unsigned char* bytes = voice.getPayload();
+        out.push_back(ImportedVoice{
+            number + offset, std::vector<unsigned char>(bytes, bytes + voice.getPayloadLength()),
+            entries.front().name});
     }
     return true;
 }
 
-bool CJ5VStorageAssistant::setVtEditorVoiceData(Data& data) {
-    if (!removeAllVoices())
-        return false;
+bool CJ5VStorageAssistant::readVtEditorVoices(Data& data, std::vector<ImportedVoice>& out) {
     for (VoiceRange range : {kUser1, kUser2, kUserDrum})
-        if (!importVoices(data, range.first, range.last, 0))
+        if (!readVoices(data, range.first, range.last, 0, out))
             return false;
-    server->overwriteConfiguration(ContType_Voice, true);
     return true;
 }
 
-bool CJ5VStorageAssistant::setRackVtEditorVoiceData(Data& data) {
+bool CJ5VStorageAssistant::readRackVtEditorVoices(Data& data, std::vector<ImportedVoice>& out) {
     std::unique_ptr<Data> images[2];
-    if (!convertRackVoiceFile(data, images) || !removeAllVoices())
+    if (!convertRackVoiceFile(data, images))
         return false;
     struct Step {
         int image;
@@ -237,10 +233,46 @@ bool CJ5VStorageAssistant::setRackVtEditorVoiceData(Data& data) {
     };
     for (const Step& step : {Step{0, kUser1, 0}, Step{0, kUser2, 0},
                              Step{1, kUser1, kThirdBankOffset}, Step{0, kUserDrum, 0}})
-        if (!importVoices(*images[step.image], step.range.first, step.range.last, step.offset))
+        if (!readVoices(*images[step.image], step.range.first, step.range.last, step.offset, out))
             return false;
+    return true;
+}
+
+bool CJ5VStorageAssistant::replaceUserVoices(const std::vector<ImportedVoice>& voices) {
+    Work* work = assistant ? assistant->getWork() : nullptr;
+    CMA_vst_rack_qx::JobTools* tools = assistant ? assistant->getJobTools() : nullptr;
+    if (!work || !tools || !server || !removeAllVoices())
+        return false;
+    for (const ImportedVoice& voice : voices) {
+        if (!VoiceContents::write(*tools, voice.number, voice.bytes.data(),
+                                  static_cast<unsigned int>(voice.bytes.size())))
+            return false;
+        work->setContentName(ContType_Voice, voice.number, voice.name.c_str(), false);
+    }
     server->overwriteConfiguration(ContType_Voice, true);
     return true;
+}
+
+bool CJ5VStorageAssistant::checkVtEditorVoiceData(Data& data) {
+    std::vector<ImportedVoice> voices;
+    return readVtEditorVoices(data, voices);
+}
+
+bool CJ5VStorageAssistant::checkRackVtEditorVoiceData(Data& data) {
+    std::vector<ImportedVoice> voices;
+    return readRackVtEditorVoices(data, voices);
+}
+
+bool CJ5VStorageAssistant::setVtEditorVoiceData(Data& data) {
+    // Every voice is read before the first is replaced: a file that fails part-way leaves the
+    // user banks as they were.
+    std::vector<ImportedVoice> voices;
+    return readVtEditorVoices(data, voices) && replaceUserVoices(voices);
+}
+
+bool CJ5VStorageAssistant::setRackVtEditorVoiceData(Data& data) {
+    std::vector<ImportedVoice> voices;
+    return readRackVtEditorVoices(data, voices) && replaceUserVoices(voices);
 }
 
 bool CJ5VStorageAssistant::loadAllSongFileData(Data& data) {

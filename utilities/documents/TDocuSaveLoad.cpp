@@ -3,6 +3,7 @@
 #include "utilities/dialogs/AutoAdjustMessageBox.h"
 #include "utilities/dialogs/NestedLoop.h"
 #include "utilities/dialogs/NestedLoopRuns.h"
+#include "utilities/documents/RefusedDocument.h"
 #include "utilities/widgets/WidgetFunctions.h"
 
 #include <QApplication>
@@ -325,9 +326,10 @@ HRESULT TDocuSaveLoad::DSL_openChecked(QWidget* parent, int flags, QFile& file, 
     file.seek(0);
     if (tested == S_OK)
         return S_OK;
+    const QString name = file.fileName();
     file.close();
-    tell(QMessageBox::Critical, parentFor(parent), QStringLiteral("Different Kinds of Data!"));
-    return E_FAIL;
+    tell(QMessageBox::Critical, parentFor(parent), refusedDocumentText(name));
+    return kResultRefusedAndReported;
 }
 
 HRESULT TDocuSaveLoad::DSL_load(QWidget* parent, int flags) {

@@ -397,7 +397,11 @@ TEST_F(ImportWindowInHost, DamagedFilesAreRefusedListingNothingAndSayingSo) {
         driver.then(ModalDialogDriver::press(QMessageBox::Ok));
         EXPECT_FALSE(import->openFile(path));
         EXPECT_TRUE(driver.allStepsTaken());
-        EXPECT_EQ(driver.shown, QStringList{Import_vst_rack_qx::refusedFileText(path)});
+        // The message File > Open and the command line give for a file they refuse.
+        EXPECT_EQ(driver.shown, QStringList{QStringLiteral("Different Kinds of Data!\n\n\"%1\" is "
+                                                           "damaged, or is not a file this "
+                                                           "editor can read.")
+                                                .arg(c.file)});
         EXPECT_TRUE(driver.unexpected.isEmpty()) << driver.unexpected.join(", ").toStdString();
         EXPECT_TRUE(import->filePath().isEmpty());
         EXPECT_TRUE(import->lblFileName->text().isEmpty());

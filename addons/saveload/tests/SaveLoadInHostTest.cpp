@@ -259,6 +259,9 @@ TEST_F(SaveLoadInHost, ADamagedProjectFileIsRefusedAndTheOpenDocumentStaysWhole)
     ASSERT_EQ(before.name, inDocuments("open.H5E"));
     ASSERT_NE(before.image, good);
 
+    const QString kRefusal =
+        QStringLiteral("Different Kinds of Data!\n\n\"damaged.H5E\" is damaged, "
+                       "or is not a file this editor can read.");
     const std::vector<console_test::DamagedDocument> cases = console_test::damagedDocuments(
         good, *api->MAPI_getJ5VAssistant()->modelAssistant()->getCoreModel());
     ASSERT_FALSE(cases.empty());
@@ -271,18 +274,15 @@ TEST_F(SaveLoadInHost, ADamagedProjectFileIsRefusedAndTheOpenDocumentStaysWhole)
         file.write(c.bytes);
         file.close();
 
-        // File > Open: the changes are not saved first, the file is refused.
+        // File > Open: the changes are not saved first, the file is refused with one message
+        // that names it.
         qsizetype earlier = driver.shown.size();
         driver.then(ModalDialogDriver::press(QMessageBox::No))
             .then(ModalDialogDriver::choose(inDocuments("damaged.H5E")))
-            .then(ModalDialogDriver::press(QMessageBox::Ok))
             .then(ModalDialogDriver::press(QMessageBox::Ok));
         ASSERT_TRUE(run("&Open..."));
-        ASSERT_EQ(driver.shown.size(), earlier + 4) << driver.shown.join(", ").toStdString();
-        EXPECT_EQ(driver.shown.value(earlier + 2), QStringLiteral("Different Kinds of Data!"));
-        EXPECT_EQ(driver.shown.last(),
-                  QStringLiteral("Load operation not complete due to an error.\n\n"
-                                 "error code:0x80000008"));
+        ASSERT_EQ(driver.shown.size(), earlier + 3) << driver.shown.join(", ").toStdString();
+        EXPECT_EQ(driver.shown.last(), kRefusal);
         EXPECT_TRUE(whole() == before) << "File > Open changed the open document";
 
         // The same file named on the command line.
@@ -294,7 +294,7 @@ TEST_F(SaveLoadInHost, ADamagedProjectFileIsRefusedAndTheOpenDocumentStaysWhole)
         ASSERT_TRUE(runEventsUntil([&] { return driver.allStepsTaken(); }));
         QCoreApplication::processEvents();
         ASSERT_EQ(driver.shown.size(), earlier + 2) << driver.shown.join(", ").toStdString();
-        EXPECT_EQ(driver.shown.last(), QStringLiteral("Different Kinds of Data!"));
+        EXPECT_EQ(driver.shown.last(), kRefusal);
         EXPECT_TRUE(whole() == before) << "the command line changed the open document";
     }
     api->MAPI_setVSTConnectInterface(nullptr);

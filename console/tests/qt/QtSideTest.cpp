@@ -300,15 +300,14 @@ TEST_F(QtSideTest, OnlyTheEditorsOwnKindIsSavedAndNothingEmptyIsLoaded) {
     EXPECT_TRUE(side.isNewDocument());
 }
 
-TEST_F(QtSideTest, AnOlderMultiPartFileIsLoadedInMultiMode) {
+TEST_F(QtSideTest, AnOlderMultiPartFileThatCannotBeReadLeavesTheModeAsItWas) {
     setEditorValue(kEditorState, kMode, Mode::Voice);
     QBuffer file;
     file.setData(QByteArray(64, '\x01'));
     file.open(QIODevice::ReadOnly);
     QDataStream stream(&file);
-    // The older editors' voices cannot be read yet, so the load fails, but in multi mode.
     EXPECT_EQ(qself().DSL_loadViaStream(stream, J5VQObject::kKindRackVtMulti), E_FAIL);
-    EXPECT_EQ(editorValue(kEditorState, kMode), Mode::Multi);
+    EXPECT_EQ(editorValue(kEditorState, kMode), Mode::Voice);
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 #include "utilities/documents/TDocuSaveLoad.h"
 #include "testsupport/ModalDialogDriver.h"
 #include "testsupport/QtTestApplication.h"
+#include "utilities/documents/RefusedDocument.h"
 
 #include <QDataStream>
 #include <QDir>
@@ -341,8 +342,11 @@ TEST_F(DocuSaveLoadTest, RefusedUnreadableAndFailedLoadsAreReported) {
 
     driver.then(ModalDialogDriver::choose(path(QStringLiteral("foreign.H5E"))))
         .then(ModalDialogDriver::press(QMessageBox::Ok));
-    EXPECT_EQ(document.DSL_load(nullptr, 0), E_FAIL);
-    EXPECT_EQ(driver.shown.value(1), QStringLiteral("Different Kinds of Data!"));
+    // Refused and reported once, naming the file: the caller reports nothing more.
+    EXPECT_EQ(document.DSL_load(nullptr, 0), kResultRefusedAndReported);
+    EXPECT_EQ(driver.shown.value(1),
+              QStringLiteral("Different Kinds of Data!\n\n\"foreign.H5E\" is damaged, or is not a "
+                             "file this editor can read."));
     EXPECT_EQ(document.erased, 0);
     EXPECT_FALSE(document.DSL_documentDirty());
 

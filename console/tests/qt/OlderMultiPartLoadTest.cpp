@@ -1,0 +1,143 @@
+// The older editors' multi-part files (".B4E", ".B3E") are read whole before anything of the
+// open document changes: a file that does not load whole is refused by the check File > Open
+// runs, and its load alone changes nothing either.
+#include "console/project/CD6EToD2EConverter.h"
+#include "console/tests/support/ConsoleFixture.h"
+#include "console/tests/support/OlderVoiceFiles.h"
+
+#include <gtest/gtest.h>
+
+#include <QBuffer>
+#include <QDataStream>
+
+#include <functional>
+#include <map>
+#include <string>
+
+namespace {
+
+using namespace console_test;
+
+constexpr int kVoiceEditorImageSize = 522624;
+constexpr int kB4ESize = 524750;
+constexpr int kB3ESize = 553550;
+
+// The older multi-part files: the rack voice editor's file, or the voice editor image converted
+// from it, followed by multi data of their format's size (all zeros: every part on its defaults).
+QByteArray rackMultiPartFile() {
+    std::vector<char> rack = rackVoiceFile();
+    rack.resize(kB3ESize, '\0');
+    return QByteArray(rack.data(), static_cast<int>(rack.size()));
+}
+
+QByteArray multiPartFile() {
+    const std::vector<char> rack = rackVoiceFile();
+    QByteArray image(kB4ESize, '\0');
+    std::vector<char> second(kVoiceEditorImageSize);
+    CD6EToD2EConverter converter;
+    EXPECT_TRUE(converter.DataConv(rack.data(), static_cast<int>(rack.size()), image.data(),
+                                   kVoiceEditorImageSize, second.data()));
+    return image;
+}
+
+struct Kind {
+    const char* name;
+    int kind;
+    std::function<QByteArray()> make;
+};
+
+// A change that leaves a file the editor cannot load whole.
+struct Damage {
+    const char* name;
+    std::function<QByteArray(QByteArray)> apply;
+};
+
+QByteArray cutTo(QByteArray file, int percent) {
+    file.truncate(static_cast<int>(static_cast<qint64>(file.size()) * percent / 100));
+    return file;
+}
+
+const Damage kDamages[] = {
+    {"cut at 40 %", [](QByteArray f) { return cutTo(std::move(f), 40); }},
+    {"cut at 70 %", [](QByteArray f) { return cutTo(std::move(f), 70); }},
+    {"cut at 95 %", [](QByteArray f) { return cutTo(std::move(f), 95); }},
+    {"one byte short", [](QByteArray f) { return f.left(f.size() - 1); }},
+    {"one byte more", [](QByteArray f) { return f.append('\0'); }},
+    {"64 bytes of 01", [](QByteArray) { return QByteArray(64, '\x01'); }},
+    {"empty", [](QByteArray) { return QByteArray(); }},
+    // The voice bank's header: neither format's voices can be found any more.
+    {"header overwritten",
+     [](QByteArray f) {
+         f.replace(0, 32, QByteArray(32, '\x01'));
+         return f;
+     }},
+};
+
+class OlderMultiPartLoadTest : public ConsoleFixture {
+protected:
+    // The names of every user voice slot, which a load replaces whole.
+    std::map<unsigned int, std::string> userVoices() {
+        std::map<unsigned int, std::string> names;
+        for (auto [first, last] :
+             {std::pair{0x3F0800u, 0x3F087Fu}, std::pair{0x3F0900u, 0x3F097Fu},
+              std::pair{0x3F0A00u, 0x3F0A7Fu}, std::pair{0x3F2800u, 0x3F281Fu}})
+            for (unsigned int number = first; number <= last; ++number)
+                assistant().getVoiceName(number, names[number]);
+        return names;
+    }
+
+    HRESULT test(const QByteArray& bytes, int kind) {
+        QBuffer file;
+        file.setData(bytes);
+        file.open(QIODevice::ReadOnly);
+        QDataStream stream(&file);
+        return qself().DSL_loadTest(stream, kind);
+    }
+
+    HRESULT load(const QByteArray& bytes, int kind) {
+        QBuffer file;
+        file.setData(bytes);
+        file.open(QIODevice::ReadOnly);
+        QDataStream stream(&file);
+        return qself().DSL_loadViaStream(stream, kind);
+    }
+
+    const Kind kinds[2] = {{"B4E", J5VQObject::kKindVtMultiPart, multiPartFile},
+                           {"B3E", J5VQObject::kKindRackVtMulti, rackMultiPartFile}};
+};
+
+TEST_F(OlderMultiPartLoadTest, AWholeFileLoadsItsVoicesInMultiMode) {
+    for (const Kind& kind : kinds) {
+        setEditorValue(kEditorState, kMode, Mode::Voice);
+        const QByteArray file = kind.make();
+        ASSERT_EQ(test(file, kind.kind), S_OK) << kind.name;
+        ASSERT_EQ(load(file, kind.kind), S_OK) << kind.name;
+        const std::map<unsigned int, std::string> voices = userVoices();
+        EXPECT_EQ(voices.at(0x3F0805), "256:256:Voice 005") << kind.name;
+        EXPECT_EQ(voices.at(0x3F2803), "256:256:Drum 03") << kind.name;
+        EXPECT_EQ(editorValue(kEditorState, kMode), Mode::Multi) << kind.name;
+    }
+}
+
+TEST_F(OlderMultiPartLoadTest, AFileThatDoesNotLoadWholeIsRefusedWithNothingChanged) {
+    setEditorValue(kEditorState, kMode, Mode::Voice);
+    const std::map<unsigned int, std::string> before = userVoices();
+    ASSERT_EQ(before.at(0x3F0A05), "256:256:User Voice 262");
+    const QString name = qself().DSL_documentName();
+    for (const Kind& kind : kinds) {
+        const QByteArray whole = kind.make();
+        for (const Damage& damage : kDamages) {
+            const QByteArray file = damage.apply(whole);
+            const std::string row = std::string(kind.name) + ", " + damage.name;
+            // File > Open and the command line refuse it before the open document goes ...
+            EXPECT_LT(test(file, kind.kind), 0) << row;
+            // ... and its load alone takes nothing of it either.
+            EXPECT_LT(load(file, kind.kind), 0) << row;
+            EXPECT_EQ(userVoices(), before) << row;
+            EXPECT_EQ(editorValue(kEditorState, kMode), Mode::Voice) << row;
+            EXPECT_EQ(qself().DSL_documentName(), name) << row;
+        }
+    }
+}
+
+} // namespace
