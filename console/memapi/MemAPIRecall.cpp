@@ -81,7 +81,9 @@ HRESULT J5VIMemAPI_vst_rack_qx::MAPI_loadViaStream(QDataStream& stream) {
     setVstGuard(UpdatePathState::StreamLoad, true);
     const HRESULT loaded = m_qself->DSL_loadViaStream(stream, J5VQObject::kKindEditorFile);
     setVstGuard(UpdatePathState::StreamLoad, false);
-    // The restored document has no name, nothing to save and no history.
-    m_qself->DSL_eraseCurrentDocument(J5VQObject::kKindEditorFile);
+    // The restored document has no name, nothing to save and no history; a refused one leaves
+    // the open document as it was.
+    if (loaded == S_OK)
+        m_qself->DSL_eraseCurrentDocument(J5VQObject::kKindEditorFile);
     return loaded;
 }

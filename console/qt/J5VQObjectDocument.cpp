@@ -154,6 +154,12 @@ HRESULT J5VQObject::DSL_loadViaStream(QDataStream& stream, int kind) {
     QByteArray data = device ? device->readAll() : QByteArray();
     if (data.isEmpty())
         return E_FAIL;
+    // A document is checked whole before the editor goes offline or drops anything of the open
+    // one: a host state restored by a DAW arrives here without File > Open's check.
+    if ((kind == kKindEditorFile || kind == kKindQxEditorFile) &&
+        !api->checkJ5VEditorFileData(data, kind == kKindEditorFile ? J5VFile::KoralRackQxEditor
+                                                                   : J5VFile::KoralQxEditor))
+        return E_FAIL;
     // An editor that ends during the wait reads nothing into its model.
     if (api->MAPI_waitBulk() != S_OK || api->MAPI_closingDown(false) == S_OK)
         return E_ABORT;

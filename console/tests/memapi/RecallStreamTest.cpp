@@ -190,6 +190,16 @@ TEST_F(RecallStreamTest, AShortOrCorruptStreamFailsAndLeavesTheParameters) {
         {"cut in the document", bytes.left(preferencesOnly.size() + 100), true},
         {"a document of nonsense", preferencesOnly + QByteArray(4096, '\x5A'), true},
     };
+    // An insertion switch a load would clear first, and the open document's state.
+    using EditorValues::kEditFlag, EditorValues::kEditFlagAll, EditorValues::kInsertionSwitch,
+        EditorValues::kMultiPartParam8;
+    for (auto [element, param, channel] : {std::tuple{kMultiPartParam8, kInsertionSwitch, 4},
+                                           std::tuple{kEditFlag, kEditFlagAll, 0}})
+        restored->MAPI_setIndParam(element, param, static_cast<short>(channel), 1, ~0u,
+                                   IMemAPI::kPostNotify);
+    const bool dirty = restored->qself()->DSL_documentDirty();
+    ASSERT_TRUE(dirty);
+    const QString name = restored->qself()->DSL_documentName();
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         const std::vector<int> before = [&] {
@@ -203,6 +213,10 @@ TEST_F(RecallStreamTest, AShortOrCorruptStreamFailsAndLeavesTheParameters) {
         EXPECT_NE(result, S_OK);
         for (std::size_t i = 0; i < std::size(kEdited); ++i)
             EXPECT_EQ(restoredValue(kEdited[i]), before[i]);
+        EXPECT_EQ(restored->MAPI_getIndParam(kMultiPartParam8, kInsertionSwitch, 4, false, nullptr),
+                  1);
+        EXPECT_EQ(restored->qself()->DSL_documentDirty(), dirty);
+        EXPECT_EQ(restored->qself()->DSL_documentName(), name);
         EXPECT_EQ(restoredPlugin.connectedOutputs.size(), 1u);
         EXPECT_EQ(restoredPrefs.getProperty(kPrefKnobMode).toInt() == 2, c.preferencesRead);
         restoredPrefs.setProperty(kPrefKnobMode, 0);
