@@ -86,20 +86,20 @@ protected:
         return names;
     }
 
+    // File > Open's check, and the load alone, over a stream of the bytes.
     HRESULT test(const QByteArray& bytes, int kind) {
-        QBuffer file;
-        file.setData(bytes);
-        file.open(QIODevice::ReadOnly);
-        QDataStream stream(&file);
-        return qself().DSL_loadTest(stream, kind);
+        return overStream(bytes, kind, &J5VQObject::DSL_loadTest);
     }
-
     HRESULT load(const QByteArray& bytes, int kind) {
+        return overStream(bytes, kind, &J5VQObject::DSL_loadViaStream);
+    }
+    HRESULT overStream(const QByteArray& bytes, int kind,
+                       HRESULT (J5VQObject::*step)(QDataStream&, int)) {
         QBuffer file;
         file.setData(bytes);
         file.open(QIODevice::ReadOnly);
         QDataStream stream(&file);
-        return qself().DSL_loadViaStream(stream, kind);
+        return (qself().*step)(stream, kind);
     }
 
     const Kind kinds[2] = {{"B4E", J5VQObject::kKindVtMultiPart, multiPartFile},
