@@ -220,6 +220,29 @@ function(krqx_jack_tests target)
                                     RESOURCE_LOCK jackd)
 endfunction()
 
+# krqx_pipewire_tests(<target> LIBS <lib>...): one test program from tests/pipewire/, tests that
+# start a private PipeWire daemon each and run under PipeWire's JACK library, put before jackd's
+# as pw-jack puts it. A machine without that library fails them: the fixture says so.
+function(krqx_pipewire_tests target)
+    if(NOT KRQX_TESTS)
+        return()
+    endif()
+    cmake_parse_arguments(K "" "" "LIBS" ${ARGN})
+    krqx_folder_sources(_sources ${CMAKE_CURRENT_SOURCE_DIR}/tests pipewire)
+    krqx_checked_libs(_libs ${K_LIBS} krqx_midi_test_support)
+    add_executable(${target} ${_sources})
+    target_link_libraries(${target} PRIVATE ${_libs} krqx_product_transports
+                                            krqx_test_leak_suppressions GTest::gtest GTest::gmock
+                                            GTest::gtest_main)
+    target_include_directories(${target} PRIVATE ${PROJECT_SOURCE_DIR})
+    set(_jack /usr/lib/${CMAKE_LIBRARY_ARCHITECTURE}/pipewire-0.3/jack)
+    gtest_discover_tests(${target} DISCOVERY_TIMEOUT 120
+                         PROPERTIES ENVIRONMENT "KORAL_RACK_QX_ROOT=${CMAKE_BINARY_DIR}"
+                                    ENVIRONMENT_MODIFICATION
+                                    "LD_LIBRARY_PATH=path_list_prepend:${_jack}"
+                                    RESOURCE_LOCK pipewire)
+endfunction()
+
 # krqx_product_addons(<out>): every editor add-on of the build, the module libraries written to
 # <build>/Plugins/, for the tests that run the editor as a user has it. Call it once every folder
 # has been read (from a deferred call).

@@ -16,8 +16,8 @@ program_packages=(
 )
 
 # The tests: GoogleTest and Google Benchmark, the sanitizers' and libFuzzer's runtime, the
-# formatting check, and the real parts the tests start (a JACK server and its clients, sox for
-# sample files, a Samba server, Xvfb for pictures of the controls, Ardour).
+# formatting check, and the real parts the tests start (a JACK server and its clients, a PipeWire
+# daemon, sox for sample files, a Samba server, Xvfb for pictures of the controls, Ardour).
 test_packages=(
     git clang-format libclang-rt-14-dev
     libgtest-dev libgmock-dev libbenchmark-dev
@@ -35,6 +35,8 @@ test_packages=(
     # The pixel fonts' glyphs are compared with an outline font's.
     fonts-dejavu-core
     jackd2 python3-jack-client
+    # PipeWire, as most desktops run it, with its JACK library: a private daemon of the tests'.
+    pipewire pipewire-jack
     samba
     # Ardour's VST 3 scanner and its headless session check plug-ins against a real host.
     ardour

@@ -6,6 +6,7 @@
 #include "console/memapi/J5VIMemAPI_vst_rack_qx.h"
 #include "console/midi/J5VEditorMidiAddress.h"
 #include "console/ports/CMidiPortNameManager.h"
+#include "console/ports/LinuxPortName.h"
 #include "console/ports/PortPreferenceIds.h"
 #include "genericeditor/IPrefsQuery.h"
 #include "widgets/popups/CVPopup.h"
@@ -27,6 +28,29 @@ QString shownEntry(QString text) {
 
 QString identityText(const QUuid& guid) {
     return guid.toString(QUuid::WithBraces);
+}
+
+// The device entry whose input port 4 and output port 4 are the stored ones (a merged choice
+// stores them beside its name), found wherever they are now: an instrument in another USB socket
+// or under another sequencer client number is listed under another entry name. -1 when none.
+int mergedEntryOfStoredPorts(const CMidiPortNameManager& manager, const IPrefsQuery& prefs,
+                             const PortPreferenceIds& ids) {
+    const QUuid input =
+        manager.getValidPortGUID(QUuid(prefs.getProperty(ids.editorInput).toString()),
+                                 prefs.getProperty(ids.editorInputName).toString(), false);
+    const QUuid output =
+        manager.getValidPortGUID(QUuid(prefs.getProperty(ids.editorOutput).toString()),
+                                 prefs.getProperty(ids.editorOutputName).toString(), true);
+    if (input.isNull() || output.isNull())
+        return -1;
+    const int input4 = manager.getPortIndex(input, false);
+    const int output4 = manager.getPortIndex(output, true);
+    const qsizetype entries = manager.getMergedPortNameList().size();
+    for (int m = 1; m < entries; ++m)
+        if (manager.getInputPort4FromMergedPort(m) == input4 &&
+            manager.getOutputPort4FromMergedPort(m) == output4)
+            return m;
+    return -1;
 }
 
 } // namespace
@@ -157,6 +181,14 @@ void SetupUpper::loadUSBMergedPrefs(IPrefsQuery* prefs) {
     int index = static_cast<int>(entries.indexOf(name));
     if (index == -1)
         index = static_cast<int>(entries.indexOf(kRememberedPrefix + name));
+    if (const QString current = LinuxPortName::currentDeviceName(name);
+        index == -1 && current != name) {
+        index = static_cast<int>(entries.indexOf(current));
+        if (index == -1)
+            index = static_cast<int>(entries.indexOf(kRememberedPrefix + current));
+    }
+    if (index == -1 && portNameManager && !name.isEmpty())
+        index = mergedEntryOfStoredPorts(*portNameManager, *prefs, ids);
     choose(lstUSBPort, entries, index, kRememberedPrefix + name, name.isEmpty());
 }
 

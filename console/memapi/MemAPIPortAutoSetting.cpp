@@ -250,7 +250,11 @@ QUuid J5VIMemAPI_vst_rack_qx::findPortGUID(const QString& name, bool output) con
     if (!m_portNameManager)
         return {};
     const qsizetype at = m_portNameManager->getPortNameList(output).indexOf(name);
-    return at >= 0 ? m_portNameManager->getPortGUID(static_cast<int>(at), output) : QUuid();
+    if (at >= 0)
+        return m_portNameManager->getPortGUID(static_cast<int>(at), output);
+    // A port chosen by hand is stored under its full name, and the instrument may be in another
+    // USB socket now: the stored port is present when the ports would be opened from it.
+    return m_portNameManager->findPortByName(name, output);
 }
 
 QString J5VIMemAPI_vst_rack_qx::findVSTOutPortIdentifier(const QString& name) const {

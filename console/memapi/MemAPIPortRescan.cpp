@@ -27,6 +27,25 @@ namespace {
 
 using namespace EditorValues;
 
+// Whether the editor's stored ports are present under identities other than the stored ones:
+// the instrument plugged into another USB socket (or back under another sequencer client
+// number) has ports of other names, which the ports' stored names still find.
+bool storedPortsElsewhere(const CMidiPortNameManager& manager, const IPrefsQuery& prefs,
+                          const PortPreferenceIds& ids) {
+    bool moved = false;
+    const int identities[2] = {ids.editorInput, ids.editorOutput};
+    const int names[2] = {ids.editorInputName, ids.editorOutputName};
+    for (int direction = 0; direction < 2; ++direction) {
+        const QUuid stored = QUuid::fromString(prefs.getProperty(identities[direction]).toString());
+        const QUuid found = manager.getValidPortGUID(
+            stored, prefs.getProperty(names[direction]).toString(), direction == 1);
+        if (found.isNull())
+            return false;
+        moved = moved || found != stored;
+    }
+    return moved;
+}
+
 } // namespace
 
 void J5VIMemAPI_vst_rack_qx::MAPI_portRescan() {
@@ -75,7 +94,14 @@ HRESULT J5VIMemAPI_vst_rack_qx::MAPI_MPNotify(const tagMPMSG& message) {
     const bool connected = editorPortsOfSettingsOpen();
     const bool cameBack = connected && !m_editorPortConnected;
     m_editorPortConnected = connected;
-    if (cameBack && MAPI_closingDown(false) == E_FAIL)
+    bool movedHere = false;
+    if (!connected && portType() != kAsyncPortType && m_portNameManager && MAPI_prefs()) {
+        ApiLocker lock(*this);
+        m_portNameManager->renew();
+        movedHere = storedPortsElsewhere(*m_portNameManager, *MAPI_prefs(),
+                                         PortPreferenceIds::forHost(isStandalone()));
+    }
+    if ((cameBack || movedHere) && MAPI_closingDown(false) == E_FAIL)
         MAPI_doPortRescan();
     return S_OK;
 }

@@ -2,6 +2,8 @@
 
 #include "console/ports/CPortNameHost.h"
 #include "console/ports/CPortNameStrategy.h"
+#include "console/ports/CPortNameStrategyLinux.h"
+#include "console/ports/LinuxPortName.h"
 #include "transport/MIDITransport.h"
 #include "utilities/ComFunctions.h"
 #include "utilities/Y_GUID.h"
@@ -182,6 +184,10 @@ CMergedPortList CMidiPortNameManager::createSortMergedPortList(
 }
 
 QString CMidiPortNameManager::getPortShortName(const QString& name) const {
+    // A Linux bridge's name of the instrument's port is mostly the bridge's and the USB path's:
+    // what tells the ports apart in a popup's width is the device, the direction and the port.
+    if (const std::optional<LinuxPortName> linuxName = LinuxPortName::parse(name))
+        return linuxName->shown();
     // Both removals need the maker's name followed by a space: a name without it (nearly every
     // port of a computer) is its own short name, without running three expressions on it.
     if (!name.contains(QLatin1String("RVANE "), Qt::CaseInsensitive))
@@ -261,20 +267,49 @@ QUuid CMidiPortNameManager::getValidPortGUID(const QUuid& guid, const QString& n
     const CPortList& list = ports(isOutput);
     if (indexOfGuid(list, guid) >= 0)
         return guid;
-    for (const CPortData& port : list)
-        if (port.name == name)
-            return port.guid;
-    return {};
+    return findPortByName(name, isOutput);
+}
+
+QUuid CMidiPortNameManager::findPortByName(const QString& name, bool isOutput) const {
+    const int at = indexOfStoredName(ports(isOutput), name);
+    return at >= 0 ? ports(isOutput).at(at).guid : QUuid();
 }
 
 QString CMidiPortNameManager::getValidVSTOutPortIdentifier(const QString& identifier,
                                                            const QString& name) const {
     if (indexOfIdentifier(m_vstOutPorts, identifier) >= 0)
         return identifier;
-    for (const CPortData& port : m_vstOutPorts)
-        if (port.name == name)
-            return port.identifier;
-    return {};
+    const int at = indexOfStoredName(m_vstOutPorts, name);
+    return at >= 0 ? m_vstOutPorts.at(at).identifier : QString();
+}
+
+int CMidiPortNameManager::indexOfStoredName(const CPortList& list, const QString& name) const {
+    for (int i = 0; i < list.size(); ++i)
+        if (list.at(i).name == name)
+            return i;
+    // The automatic port setting stores the names the lists show.
+    for (int i = 0; i < list.size(); ++i)
+        if (getPortShortName(list.at(i).name) == name)
+            return i;
+    // The instrument's port in another USB socket, after a replug under another sequencer
+    // client or card number, or through another bridge, names the same port of the same
+    // device: taken when it is the only one, for of two instruments alike either may be meant.
+    const std::optional<LinuxPortName> stored = LinuxPortName::parseStored(name);
+    if (!stored)
+        return -1;
+    int found = -1;
+    for (int i = 0; i < list.size(); ++i) {
+        const std::optional<LinuxPortName> port = LinuxPortName::parse(list.at(i).name);
+        if (!port || port->placeFree() != stored->placeFree() ||
+            (port->direction != LinuxPortName::Direction::Unnamed &&
+             stored->direction != LinuxPortName::Direction::Unnamed &&
+             port->direction != stored->direction))
+            continue;
+        if (found >= 0)
+            return -1;
+        found = i;
+    }
+    return found;
 }
 
 QUuid CMidiPortNameManager::getPortGUID(int position, bool isOutput) const {

@@ -87,9 +87,13 @@ public:
     int getInputPort4FromMergedPort(int position) const override;
     int getOutputPort1FromMergedPort(int position) const override;
     int getOutputPort4FromMergedPort(int position) const override;
-    // The name without the maker's name (and without the device name where it stands twice).
+    // The name without the maker's name (and without the device name where it stands twice);
+    // an instrument's port behind a Linux bridge as its device, direction and port.
     QString getPortShortName(const QString& name) const override;
+    // The stored port's identity when it is present, else the present port that findPortByName
+    // finds for its stored name; null when there is none.
     QUuid getValidPortGUID(const QUuid& guid, const QString& name, bool isOutput) const override;
+    // The same for a host's output port.
     QString getValidVSTOutPortIdentifier(const QString& identifier,
                                          const QString& name) const override;
     QUuid getPortGUID(int position, bool isOutput) const override;
@@ -104,6 +108,11 @@ public:
     int getVSTOutPortIndex(const QString& identifier) const override;
     int getVSTOutPortIndexFromUSBSortedList(const QString& identifier) const override;
     int getVSTOutPortIndexFromHBUSSortedList(const QString& identifier) const override;
+
+    // The identity of the present port of that direction that a stored name names: the first
+    // of that full name, else the first that the lists show so, else (an instrument's Linux
+    // port) the only one that is the same port of the same device wherever the device is now.
+    QUuid findPortByName(const QString& name, bool isOutput) const;
 
     void portRelease();
     CPortList createSortInputPortList(const CPortList& list,
@@ -123,6 +132,7 @@ private:
         return isOutput ? m_hbusSortedOutputPorts : m_hbusSortedInputPorts;
     }
     QStringList shortNames(const CPortList& list) const;
+    int indexOfStoredName(const CPortList& list, const QString& name) const;
     static void readTable(const TMIDIPortList& table, const QString& marker, CPortList& out);
 
     std::unique_ptr<CPortNameHost> m_ownHost;

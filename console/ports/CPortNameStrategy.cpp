@@ -134,14 +134,6 @@ const char kMacName[] = "^ORVANE KORAL-R QX( [0-9]+)? Port[1-4]$";
 // The same ports as a DAW of the Tarsel family presents them: the device name stands twice.
 const char kMacTarselName[] = "^ORVANE KORAL-R QX( [0-9]+)? ORVANE KORAL-R QX( [0-9]+)? Port[1-4]$";
 const char kWdmName[] = "^([0-9]+- )?Orvane KORAL-R QX-[1-4]$";
-// A USB instrument's ports on Linux ("KORAL-R QX MIDI 1" to "MIDI 4", as the USB audio driver
-// names the ports of jacks without names of their own): as the ALSA sequencer lists them, as
-// JACK's ALSA bridge presents them ("a2j" client, the sequencer client number in brackets and
-// the direction), and as PipeWire's JACK presents them ("Midi-Bridge" client, a number and the
-// direction with the channel).
-const char kLinuxName[] = "^((a2j|Midi-Bridge) KORAL-R QX( \\[[0-9]+\\]| [0-9]+)"
-                          "( \\((capture|playback)\\))?:(\\((capture|playback)_[0-9]+\\))? )?"
-                          "KORAL-R QX MIDI [1-4]$";
 
 } // namespace
 
@@ -157,12 +149,6 @@ const CPortNameStrategyPatterns s_portNameStrategyWDM({kWdmName, kWdmName, "Orva
 const CPortNameStrategyPatterns s_portNameStrategyWinLegacy(
     {"^ORVANE USB IN [0-9]+-[1-4]$", "^ORVANE USB OUT [0-9]+-[1-4]$", "( IN)?( OUT)?", "-[1-4]$",
      " ([0-9]+)-[1-4]$", "^ORVANE USB [0-9]+$", " ([0-9]+)$", "-1", "-4"});
-const CPortNameStrategyPatterns s_portNameStrategyLinux(
-    {kLinuxName, kLinuxName,
-     "^(a2j|Midi-Bridge) | \\((capture|playback)\\)|:(\\((capture|playback)_[0-9]+\\))?(?= )",
-     " MIDI [1-4]$", "(?:\\[| )([0-9]+)(?:\\]|:)",
-     "^(KORAL-R QX( \\[[0-9]+\\]| [0-9]+) )?KORAL-R QX$", "(?:\\[| )([0-9]+)\\]? ", " MIDI 1",
-     " MIDI 4"});
 const CPortNameStrategyPatterns
     s_portNameStrategyHBUS({"^KORAL-RACK QX( [0-9]+)?$", "^KORAL-RACK QX( [0-9]+)?$", nullptr,
                             nullptr, " ([0-9]+)$", nullptr, nullptr, nullptr, nullptr});

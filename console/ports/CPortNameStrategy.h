@@ -75,11 +75,11 @@ private:
     QString port1Suffix, port4Suffix;
 };
 
-// The strategies, in the order the manager asks them.
+// The strategies, in the order the manager asks them; the Linux naming's own, asked after the
+// USB ones, is CPortNameStrategyLinux.
 extern const CPortNameStrategyPatterns s_portNameStrategyMac;
 extern const CPortNameStrategyPatterns s_portNameStrategyMacTarsel;
 extern const CPortNameStrategyPatterns s_portNameStrategyWDM;
 extern const CPortNameStrategyPatterns s_portNameStrategyWinLegacy;
-extern const CPortNameStrategyPatterns s_portNameStrategyLinux;
 extern const CPortNameStrategyPatterns s_portNameStrategyHBUS;
 extern const CPortNameStrategyPatterns s_portNameStrategyFW;

@@ -45,7 +45,7 @@ TEST_F(AutoPortSettingOverJackTest, TheInstrumentIsFoundAgainAfterItReturnsAndAf
         EditorInstance editor(&prefs, BackendKind::Jack);
         ASSERT_TRUE(editor.midi.ready() && editor.editor.ready());
         editor.api->MAPI_reflectionMidiAudioPortPreferences(true);
-        EXPECT_EQ(prefs.getProperty(578).toString(), "KORAL-R QX [24] KORAL-R QX");
+        EXPECT_EQ(prefs.getProperty(578).toString(), "KORAL-R QX [24]");
         for (int direction = 0; direction < 2; ++direction) {
             chosen[direction] = editor.editor.portIdentity(direction);
             EXPECT_FALSE(chosen[direction].isNull());
@@ -80,7 +80,7 @@ TEST_F(AutoPortSettingOverJackTest, TheInstrumentIsFoundAgainAfterItReturnsAndAf
     restarted.api->MAPI_reflectionMidiAudioPortPreferences(true);
     EXPECT_EQ(restarted.editor.portIdentity(0), chosen[0]);
     EXPECT_EQ(restarted.editor.portIdentity(1), chosen[1]);
-    EXPECT_EQ(prefs.getProperty(578).toString(), "KORAL-R QX [24] KORAL-R QX");
+    EXPECT_EQ(prefs.getProperty(578).toString(), "KORAL-R QX [24]");
     EXPECT_TRUE(talksBothWays(restarted));
 }
 

@@ -73,9 +73,8 @@ TEST(BridgePortNamesTest, JackBridgesPairTheInstrumentsPorts) {
     CMidiPortNameManager manager(host);
     manager.renew();
 
-    EXPECT_EQ(
-        manager.getMergedPortNameList(),
-        QStringList({"Not Assigned", "KORAL-R QX 1 KORAL-R QX", "KORAL-R QX [24] KORAL-R QX"}));
+    EXPECT_EQ(manager.getMergedPortNameList(),
+              QStringList({"Not Assigned", "KORAL-R QX 1", "KORAL-R QX [24]"}));
     const QStringList inputs = manager.getRealPortNameList(false);
     const QStringList outputs = manager.getRealPortNameList(true);
     EXPECT_EQ(inputs.value(manager.getInputPort4FromMergedPort(2)),

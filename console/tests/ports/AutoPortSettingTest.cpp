@@ -19,21 +19,24 @@ class AutoPortSettingTest : public ::testing::Test {
 protected:
     ~AutoPortSettingTest() override { server->release(); }
 
-    // What the setting wrote for the instrument of that bridge client number.
+    // What the setting wrote for the instrument of that bridge client number: the ports' names
+    // as the lists show them.
     static void expectUsbChoice(const HostPreferences& prefs, const EditorInstance& editor,
                                 int client) {
         EXPECT_EQ(prefs.getProperty(573).toInt(), 0);
         EXPECT_EQ(prefs.getProperty(570).toString(),
                   identityText(editor.port(bridgedPortName(client, false, 1))));
-        EXPECT_EQ(prefs.getProperty(572).toString(), bridgedPortName(client, false, 1));
+        EXPECT_EQ(prefs.getProperty(572).toString(),
+                  QStringLiteral("KORAL-R QX [%1] Out 1").arg(client));
         EXPECT_EQ(prefs.getProperty(574).toString(),
                   identityText(editor.port(bridgedPortName(client, true, 4))));
-        EXPECT_EQ(prefs.getProperty(576).toString(), bridgedPortName(client, true, 4));
+        EXPECT_EQ(prefs.getProperty(576).toString(),
+                  QStringLiteral("KORAL-R QX [%1] In 4").arg(client));
         EXPECT_EQ(prefs.getProperty(575).toString(),
                   identityText(editor.port(bridgedPortName(client, false, 4))));
-        EXPECT_EQ(prefs.getProperty(577).toString(), bridgedPortName(client, false, 4));
-        EXPECT_EQ(prefs.getProperty(578).toString(),
-                  QStringLiteral("KORAL-R QX [%1] KORAL-R QX").arg(client));
+        EXPECT_EQ(prefs.getProperty(577).toString(),
+                  QStringLiteral("KORAL-R QX [%1] Out 4").arg(client));
+        EXPECT_EQ(prefs.getProperty(578).toString(), QStringLiteral("KORAL-R QX [%1]").arg(client));
     }
 
     QApplication& application = testApplication();
@@ -147,8 +150,7 @@ TEST_F(AutoPortSettingTest, InAPluginHostTheInstrumentsMidiOutputIsOneTheHostOff
         manager.getVSTOutRealPortNameList(),
         QStringList({QStringLiteral("Not Assigned"), synth, port1, bridgedPortName(24, false, 4)}));
     EXPECT_EQ(manager.getMergedPortNameList(),
-              QStringList(
-                  {QStringLiteral("Not Assigned"), QStringLiteral("KORAL-R QX [24] KORAL-R QX")}));
+              QStringList({QStringLiteral("Not Assigned"), QStringLiteral("KORAL-R QX [24]")}));
     EXPECT_EQ(prefs.getProperty(521).toInt(), 0);
     EXPECT_EQ(prefs.getProperty(558).toString(), QStringLiteral("host-24-1"));
     EXPECT_EQ(prefs.getProperty(12).toString(), manager.getVSTOutPortNameList().at(2));

@@ -72,9 +72,18 @@ QString a2j(const QString& direction, const QString& port) {
     return systemPortName(QStringLiteral("a2j"),
                           QStringLiteral("KORAL-R QX [24] (%1): %2").arg(direction, port), 0);
 }
-QString pipewire(const QString& channel, const QString& port) {
+// PipeWire's bridge names the device by the card's long name (with its USB path), by the
+// sequencer client's name alone (api.alsa.disable-longname), or by that name and the card's
+// number when it could not read the long name.
+QString pipewire(const QString& device, const QString& channel, const QString& port) {
     return systemPortName(QStringLiteral("Midi-Bridge"),
-                          QStringLiteral("KORAL-R QX 1:(%1) %2").arg(channel, port), 0);
+                          QStringLiteral("%1:(%2) %3").arg(device, channel, port), 0);
+}
+QString pipewire(const QString& channel, const QString& port) {
+    return pipewire(QStringLiteral("KORAL-R QX 1"), channel, port);
+}
+QString longName(const QString& usbPath) {
+    return QStringLiteral("Orvane KORAL-R QX at %1- high speed").arg(usbPath);
 }
 
 TEST_F(PortNamesTest, EveryNamingPairsOneInstrument) {
@@ -99,10 +108,18 @@ TEST_F(PortNamesTest, EveryNamingPairsOneInstrument) {
          alsa("KORAL-R QX MIDI 4"), "KORAL-R QX"},
         {"JACK over the ALSA bridge", a2j("capture", "KORAL-R QX MIDI 4"),
          a2j("playback", "KORAL-R QX MIDI 1"), a2j("playback", "KORAL-R QX MIDI 4"),
-         "KORAL-R QX [24] KORAL-R QX"},
-        {"PipeWire's JACK", pipewire("capture_3", "KORAL-R QX MIDI 4"),
+         "KORAL-R QX [24]"},
+        {"PipeWire's JACK, the card's number", pipewire("capture_3", "KORAL-R QX MIDI 4"),
          pipewire("playback_0", "KORAL-R QX MIDI 1"), pipewire("playback_3", "KORAL-R QX MIDI 4"),
-         "KORAL-R QX 1 KORAL-R QX"},
+         "KORAL-R QX 1"},
+        {"PipeWire's JACK, the card's long name",
+         pipewire(longName("usb-0000:00:14-0-2"), "capture_3", "KORAL-R QX MIDI 4"),
+         pipewire(longName("usb-0000:00:14-0-2"), "playback_0", "KORAL-R QX MIDI 1"),
+         pipewire(longName("usb-0000:00:14-0-2"), "playback_3", "KORAL-R QX MIDI 4"),
+         "KORAL-R QX usb-0000:00:14-0-2"},
+        {"PipeWire's JACK, short names", pipewire("KORAL-R QX", "capture_3", "KORAL-R QX MIDI 4"),
+         pipewire("KORAL-R QX", "playback_0", "KORAL-R QX MIDI 1"),
+         pipewire("KORAL-R QX", "playback_3", "KORAL-R QX MIDI 4"), "KORAL-R QX"},
     };
     for (const Naming& naming : namings) {
         ListedPorts listed;
@@ -142,6 +159,107 @@ TEST_F(PortNamesTest, ShortNamesDropTheMakersName) {
     };
     for (const auto& [name, shortName] : cases)
         EXPECT_EQ(manager.getPortShortName(name), shortName);
+}
+
+TEST_F(PortNamesTest, LinuxBridgeNamesAreShownAsDeviceDirectionAndPort) {
+    const std::pair<QString, QString> cases[] = {
+        {a2j("capture", "KORAL-R QX MIDI 4"), "KORAL-R QX [24] In 4"},
+        {a2j("playback", "KORAL-R QX MIDI 1"), "KORAL-R QX [24] Out 1"},
+        {pipewire("capture_3", "KORAL-R QX MIDI 4"), "KORAL-R QX 1 In 4"},
+        {pipewire(longName("usb-0000:00:14-0-2"), "capture_3", "KORAL-R QX MIDI 4"),
+         "KORAL-R QX usb-0000:00:14-0-2 In 4"},
+        {pipewire(longName("usb-0000:00:14-0-3-1"), "playback_1", "KORAL-R QX MIDI 2"),
+         "KORAL-R QX usb-0000:00:14-0-3-1 Out 2"},
+        // A long name without the maker's name, of a full-speed port.
+        {pipewire("KORAL-R QX at usb-0000:00:1a-0-1- full speed", "playback_0",
+                  "KORAL-R QX MIDI 1"),
+         "KORAL-R QX usb-0000:00:1a-0-1 Out 1"},
+        {pipewire("KORAL-R QX", "playback_3", "KORAL-R QX MIDI 4"), "KORAL-R QX Out 4"},
+        // The sequencer's own name already is short; other devices' ports stay as they are.
+        {alsa("KORAL-R QX MIDI 4"), "KORAL-R QX MIDI 4"},
+        {pipewire("Midi Through", "capture_0", "Midi Through Port-0"),
+         "Midi-Bridge Midi Through:(capture_0) Midi Through Port-0"},
+        {pipewire("KORAL-R QX", "capture_4", "KORAL-R QX MIDI 5"),
+         "Midi-Bridge KORAL-R QX:(capture_4) KORAL-R QX MIDI 5"},
+        {pipewire("Other Synth", "capture_3", "KORAL-R QX MIDI 4"),
+         "Midi-Bridge Other Synth:(capture_3) KORAL-R QX MIDI 4"},
+    };
+    for (const auto& [name, shown] : cases)
+        EXPECT_EQ(manager.getPortShortName(name), shown);
+}
+
+TEST_F(PortNamesTest, TwoInstrumentsBehindPipeWireStayApartInEveryList) {
+    for (const char* path : {"usb-0000:00:14-0-3", "usb-0000:00:14-0-2"})
+        addDevice(pipewire(longName(path), "capture_3", "KORAL-R QX MIDI 4"),
+                  pipewire(longName(path), "playback_0", "KORAL-R QX MIDI 1"),
+                  pipewire(longName(path), "playback_3", "KORAL-R QX MIDI 4"));
+    manager.renew();
+    EXPECT_EQ(manager.getMergedPortNameList(),
+              QStringList({kNotAssigned, "KORAL-R QX usb-0000:00:14-0-3",
+                           "KORAL-R QX usb-0000:00:14-0-2"}));
+    EXPECT_EQ(manager.getRealPortNameList(false).value(manager.getInputPort4FromMergedPort(2)),
+              pipewire(longName("usb-0000:00:14-0-2"), "capture_3", "KORAL-R QX MIDI 4"));
+    EXPECT_EQ(
+        manager.getUSBSortedPortNameList(true),
+        QStringList({kNotAssigned, "KORAL-R QX usb-0000:00:14-0-2 Out 1",
+                     "KORAL-R QX usb-0000:00:14-0-2 Out 4", "KORAL-R QX usb-0000:00:14-0-3 Out 1",
+                     "KORAL-R QX usb-0000:00:14-0-3 Out 4"}));
+}
+
+TEST_F(PortNamesTest, AStoredInstrumentPortIsFoundWhereverTheInstrumentIsNowUnlessTwoAreAlike) {
+    const QString socket2 =
+        pipewire(longName("usb-0000:00:14-0-2"), "capture_3", "KORAL-R QX MIDI 4");
+    const QString socket3 =
+        pipewire(longName("usb-0000:00:14-0-3"), "capture_3", "KORAL-R QX MIDI 4");
+    struct Case {
+        const char* what;
+        QStringList present;
+        QString stored;
+        int found; // position among the present ports, -1 for none
+    };
+    const Case cases[] = {
+        {"the same socket", {socket2, socket3}, socket2, 0},
+        {"another socket", {pipewire("playback_3", "KORAL-R QX MIDI 4"), socket3}, socket2, 1},
+        {"another socket, two instruments there",
+         {socket3, QString(socket3).replace("0-3", "0-4")},
+         socket2,
+         -1},
+        {"a2j's name, now PipeWire's", {socket3}, a2j("capture", "KORAL-R QX MIDI 4"), 0},
+        {"another sequencer client",
+         {a2j("capture", "KORAL-R QX MIDI 4")},
+         systemPortName("a2j", "KORAL-R QX [28] (capture): KORAL-R QX MIDI 4", 0),
+         0},
+        {"as the lists show it", {socket2, socket3}, "KORAL-R QX usb-0000:00:14-0-3 In 4", 1},
+        {"as the lists show it, another socket",
+         {socket3},
+         "KORAL-R QX usb-0000:00:14-0-2 In 4",
+         0},
+        {"another port of it", {socket3}, socket2.chopped(1) + "3", -1},
+        {"the other direction", {socket3}, "KORAL-R QX usb-0000:00:14-0-2 Out 4", -1},
+        {"another device's port",
+         {pipewire("Other Synth", "capture_3", "KORAL-R QX MIDI 4")},
+         socket2,
+         -1},
+    };
+    for (const Case& c : cases) {
+        ListedPorts listed;
+        TestHost standalone;
+        standalone.accessor = &listed;
+        standalone.offersPorts = true;
+        QList<QUuid> identities;
+        for (const QString& name : c.present) {
+            identities.append(listed.add(false, name));
+            standalone.hostPorts.append({name, QStringLiteral("id-%1").arg(identities.size())});
+        }
+        CMidiPortNameManager names(standalone);
+        names.renew();
+        const QUuid expected = c.found >= 0 ? identities.at(c.found) : QUuid();
+        EXPECT_EQ(names.getValidPortGUID(QUuid::createUuid(), c.stored, false), expected) << c.what;
+        EXPECT_EQ(names.findPortByName(c.stored, false), expected) << c.what;
+        EXPECT_EQ(names.getValidVSTOutPortIdentifier("gone", c.stored),
+                  c.found >= 0 ? QStringLiteral("id-%1").arg(c.found + 1) : QString())
+            << c.what;
+    }
 }
 
 TEST_F(PortNamesTest, ListsAreEmptyUntilRenewedAndHoldNotAssignedWithoutPorts) {

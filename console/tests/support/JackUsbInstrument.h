@@ -9,24 +9,57 @@
 #include <array>
 #include <atomic>
 #include <cstdint>
+#include <functional>
 #include <mutex>
 #include <semaphore.h>
 #include <string>
 #include <thread>
+#include <utility>
 
 namespace console_test {
 
-// The simulated instrument as a USB instrument appears on a JACK server through JACK's ALSA
-// bridge: a client "a2j" with the instrument's four ports in each direction, named as the
-// bridge names them ("KORAL-R QX [24] (capture): KORAL-R QX MIDI 1" ...). Port 4 carries the
-// traffic with the editor both ways; what the editor sends to port 1 reaches the instrument too.
-// The instrument can be unplugged (leave) and plugged in again (arrive): its ports go and come
-// back under the same names, and what it answers meanwhile is lost, as with a real device.
+// How a bridge to JACK names a USB instrument's ports: its client's name and, for each port
+// (1 to 4) and direction, the port's name in that client.
+struct BridgeNaming {
+    std::string client;
+    std::function<std::string(bool capture, int port)> port;
+
+    // JACK's ALSA bridge: "a2j:KORAL-R QX [24] (capture): KORAL-R QX MIDI 1".
+    static BridgeNaming a2j(int sequencerClient = 24) {
+        return {"a2j", [sequencerClient](bool capture, int port) {
+                    return "KORAL-R QX [" + std::to_string(sequencerClient) + "] (" +
+                           (capture ? "capture" : "playback") + "): KORAL-R QX MIDI " +
+                           std::to_string(port);
+                }};
+    }
+    // PipeWire's bridge, its device named as given ("Midi-Bridge:<device>:(capture_0) KORAL-R
+    // QX MIDI 1"; the channel is the sequencer port, counted from 0).
+    static BridgeNaming pipeWire(const std::string& device) {
+        return {"Midi-Bridge", [device](bool capture, int port) {
+                    return device + ":(" + (capture ? "capture_" : "playback_") +
+                           std::to_string(port - 1) + ") KORAL-R QX MIDI " + std::to_string(port);
+                }};
+    }
+    // The card's long name, as PipeWire writes it for the instrument in that USB socket.
+    static std::string longName(const std::string& usbPath) {
+        return "Orvane KORAL-R QX at " + usbPath + "- high speed";
+    }
+};
+
+// The simulated instrument as a USB instrument appears on a JACK server through a bridge: a
+// client with the instrument's four ports in each direction, named as the bridge names them
+// (JACK's ALSA bridge by default: "a2j" with "KORAL-R QX [24] (capture): KORAL-R QX MIDI 1" ...).
+// Port 4 carries the traffic with the editor both ways; what the editor sends to port 1 reaches
+// the instrument too. The instrument can be unplugged (leave) and plugged in again (arrive),
+// under the same names or, plugged into another socket, under others: what it answers while it
+// is away is lost, as with a real device.
 class JackUsbInstrument {
 public:
     static constexpr int kPorts = 4;
 
-    explicit JackUsbInstrument(SimulatedInstrument& instrument) : instrument(instrument) {
+    explicit JackUsbInstrument(SimulatedInstrument& instrument,
+                               BridgeNaming naming = BridgeNaming::a2j())
+        : instrument(instrument), naming(std::move(naming)) {
         sem_init(&received, 0, 0);
         instrument.startAnswering([this](const Bytes& message) { queueAnswer(message); });
         receiver = std::thread([this] { receiveLoop(); });
@@ -49,17 +82,18 @@ public:
         if (client)
             return true;
         jack_status_t status{};
-        client = jack_client_open(
-            "a2j", static_cast<jack_options_t>(JackNoStartServer | JackUseExactName), &status);
+        client = jack_client_open(naming.client.c_str(),
+                                  static_cast<jack_options_t>(JackNoStartServer | JackUseExactName),
+                                  &status);
         if (!client)
             return false;
         toEditor = jack_ringbuffer_create(1 << 18);
         fromEditor = jack_ringbuffer_create(1 << 18);
         bool ok = true;
         for (int port = 0; port < kPorts; ++port) {
-            capture[port] = jack_port_register(client, portName("capture", port + 1).c_str(),
+            capture[port] = jack_port_register(client, naming.port(true, port + 1).c_str(),
                                                JACK_DEFAULT_MIDI_TYPE, JackPortIsOutput, 0);
-            playback[port] = jack_port_register(client, portName("playback", port + 1).c_str(),
+            playback[port] = jack_port_register(client, naming.port(false, port + 1).c_str(),
                                                 JACK_DEFAULT_MIDI_TYPE, JackPortIsInput, 0);
             ok = ok && capture[port] && playback[port];
         }
@@ -86,12 +120,19 @@ public:
         toEditor = fromEditor = nullptr;
     }
 
-private:
-    static std::string portName(const char* direction, int port) {
-        return std::string("KORAL-R QX [24] (") + direction + "): KORAL-R QX MIDI " +
-               std::to_string(port);
+    // Plugs it in under other names next time (another socket); while it is away only.
+    void renameWhileAway(BridgeNaming other) {
+        std::lock_guard hold(lifecycle);
+        if (!client)
+            naming = std::move(other);
+    }
+    // The full name ("client:port") under which it presents a port.
+    std::string fullPortName(bool capture, int port) {
+        std::lock_guard hold(lifecycle);
+        return naming.client + ":" + naming.port(capture, port);
     }
 
+private:
     void queueAnswer(const Bytes& message) {
         std::lock_guard rings(ringMutex);
         const auto length = static_cast<std::uint32_t>(message.size());
@@ -155,6 +196,7 @@ private:
     }
 
     SimulatedInstrument& instrument;
+    BridgeNaming naming;
     std::mutex lifecycle;
     std::mutex ringMutex; // the rings' lifetime and the instrument's side of them
     jack_client_t* client = nullptr;

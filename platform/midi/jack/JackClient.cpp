@@ -280,7 +280,13 @@ bool JackClient::connectSource(int index) {
         return false;
     gate_.open();
     receiving_ = true;
-    const int result = jack_connect(client_, source->address.c_str(), jack_port_name(port));
+    // The server may tell one client of a port another client registered only a little later
+    // (PipeWire's JACK tells each client on its own): the input's own client knows its port at
+    // once, the other one may know a source that has just appeared first.
+    const std::string destination = jack_port_name(port);
+    int result = jack_connect(inClient_.load(), source->address.c_str(), destination.c_str());
+    if (result != 0 && result != EEXIST)
+        result = jack_connect(client_, source->address.c_str(), destination.c_str());
     if (result == 0 || result == EEXIST) {
         sourceName_ = source->address;
         return true;

@@ -57,9 +57,8 @@ int main(int argc, char** argv) {
         editor.renewPortLists();
         const bool alone = p.kind == VSTHostType::kHostTypeStandalone;
         prefs.setProperty(alone ? 573 : 521, p.portType);
-        prefs.setProperty(alone ? 578 : 526, p.storeInstrument
-                                                 ? QStringLiteral("KORAL-R QX [24] KORAL-R QX")
-                                                 : QStringLiteral("KORAL-R QX [28] KORAL-R QX"));
+        prefs.setProperty(alone ? 578 : 526, p.storeInstrument ? QStringLiteral("KORAL-R QX [24]")
+                                                               : QStringLiteral("KORAL-R QX [28]"));
         if (p.storeInstrument) {
             prefs.setProperty(alone ? 574 : 522,
                               identityText(editor.port(bridgedPortName(24, true, 4))));

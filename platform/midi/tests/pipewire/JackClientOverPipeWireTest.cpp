@@ -1,0 +1,123 @@
+// The JACK client under PipeWire's JACK library, against a private PipeWire daemon and outside
+// JACK programs: the ports of PipeWire's MIDI bridge as JACK clients see them, connected at the
+// first try, and an outside sender's events received whole.
+#include "platform/midi/jack/JackClient.h"
+#include "platform/midi/tests/support/PacketCollector.h"
+#include "testsupport/JackTestServer.h"
+#include "testsupport/MidiText.h"
+#include "testsupport/PipeWireTestServer.h"
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <condition_variable>
+#include <mutex>
+#include <string>
+
+using namespace MidiSys_vst_rack_qx;
+using namespace krqx::testsupport;
+using MidiSys_vst_rack_qx::test::Bytes;
+using MidiSys_vst_rack_qx::test::PacketCollector;
+
+namespace {
+
+// The device part of the bridge's names: the card's long name, cleaned as PipeWire cleans it.
+const std::string kDevice = "Orvane KORAL-R QX at usb-0000:00:14-0-2- high speed";
+
+class JackClientOverPipeWire : public ::testing::Test {
+protected:
+    void SetUp() override { ASSERT_TRUE(pipewire.running()); }
+
+    // A program standing for the bridge: the client "Midi-Bridge" with the instrument's port 4
+    // each way, named as the bridge names them.
+    std::unique_ptr<ChildProcess> presentBridge() {
+        auto bridge = pipewire.startClient(
+            {"/usr/bin/python3", testScriptFolder() + "/jack_midi_ports.py", "Midi-Bridge",
+             "out:" + kDevice + ":(capture_3) KORAL-R QX MIDI 4",
+             "in:" + kDevice + ":(playback_3) KORAL-R QX MIDI 4"});
+        const auto ready = bridge->readLine(std::chrono::seconds(20));
+        EXPECT_TRUE(ready && *ready == "ready");
+        return bridge;
+    }
+
+    PipeWireTestServer pipewire;
+};
+
+TEST_F(JackClientOverPipeWire, TheBridgesPortsAreListedByItsNamesAndConnectAtTheFirstTry) {
+    auto bridge = presentBridge();
+    // Each client's input port is made just before it connects: the server tells the client's
+    // other half of it a little later.
+    for (int round = 0; round < 5; ++round) {
+        SCOPED_TRACE(round);
+        auto client = JackClient::open("MIDI Client");
+        ASSERT_TRUE(client);
+        ASSERT_EQ(client->sourceCount(), 1);
+        ASSERT_EQ(client->destinationCount(), 1);
+        EndpointName source, destination;
+        ASSERT_TRUE(client->sourceName(0, source));
+        ASSERT_TRUE(client->destinationName(0, destination));
+        EXPECT_EQ(source.device, "Midi-Bridge");
+        EXPECT_EQ(source.endpoint, kDevice + ":(capture_3) KORAL-R QX MIDI 4");
+        EXPECT_EQ(destination.device, "Midi-Bridge");
+        EXPECT_EQ(destination.endpoint, kDevice + ":(playback_3) KORAL-R QX MIDI 4");
+        ASSERT_TRUE(client->createInputPort("Input port", &PacketCollector::read, nullptr));
+        ASSERT_TRUE(client->createOutputPort("Output port"));
+        EXPECT_TRUE(client->connectSource(0));
+        EXPECT_TRUE(client->selectDestination(0));
+    }
+}
+
+// Counts the client's notices that the system's endpoints changed.
+struct Notices {
+    static void told(void* self) {
+        auto* notices = static_cast<Notices*>(self);
+        {
+            std::lock_guard lock(notices->mutex);
+            ++notices->count;
+        }
+        notices->changed.notify_all();
+    }
+    int seen() {
+        std::lock_guard lock(mutex);
+        return count;
+    }
+    // Waits for a notice after the one seen; false when the deadline passed first.
+    bool waitAfter(int seenBefore, std::chrono::steady_clock::time_point deadline) {
+        std::unique_lock lock(mutex);
+        return changed.wait_until(lock, deadline, [&] { return count != seenBefore; });
+    }
+
+    std::mutex mutex;
+    std::condition_variable changed;
+    int count = 0;
+};
+
+TEST_F(JackClientOverPipeWire, EventsOfAnOutsideSenderArriveWholeAndInOrder) {
+    Notices notices;
+    auto client = JackClient::open("MIDI Client");
+    ASSERT_TRUE(client);
+    client->setEndpointsChangedProc(&Notices::told, &notices);
+    PacketCollector collector;
+    ASSERT_TRUE(client->createInputPort("Input port", &PacketCollector::read, &collector));
+    const Bytes sysex = sysexOfLength(2000);
+    const Bytes note{0x90, 0x3C, 0x40};
+    auto sender =
+        pipewire.startClient({"/usr/bin/python3", testScriptFolder() + "/jack_midi_send.py",
+                              hexBytes(sysex, ""), hexBytes(note, "")});
+    // The sender registers its port and then waits for a connection.
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+    for (;;) {
+        const int seen = notices.seen();
+        if (client->sourceCount() == 1 || !notices.waitAfter(seen, deadline))
+            break;
+    }
+    ASSERT_EQ(client->sourceCount(), 1);
+    ASSERT_TRUE(client->connectSource(0));
+    Bytes expected = sysex;
+    expected.insert(expected.end(), note.begin(), note.end());
+    EXPECT_EQ(collector.waitForBytes(expected.size()), expected);
+    EXPECT_EQ(sender->wait(std::chrono::seconds(10)), 0);
+    client->setEndpointsChangedProc(nullptr, nullptr);
+}
+
+} // namespace
