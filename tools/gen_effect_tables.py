@@ -344,6 +344,47 @@ COMPRESSOR_TABLES = {
 COMPRESSOR_BANDS = ("Low ", "Mid ", "High ", "Common ")
 COMPRESSOR_TYPES = ("Classic Compressor", "Multi Band Comp", "Comp Distortion")
 
+# The effect types whose editor add-ons give their parameters' ranges (ZKit minimum and maximum)
+# and a first program: by type, per parameter name its range (None: the range above holds) and
+# the value a template starts from, so that a template holds only values the editor can show and
+# the instrument can hold, and starts where the editor's own first program does (the wahs'
+# "Bright", the compressor's, equaliser's and reverbs' "Init1"). The numbers are the add-ons'
+# tables (addons/effects/*/family/*Model*.cpp); a test compares every template with them.
+EDITOR_STARTS = {
+    "ZLM Touch Wah": {"Sensitivity": (None, 61), "Top": (None, 127),
+                      "Resonance Offset": ((40, 88), 64), "Overdrive": ((0, 80), 2),
+                      "Output": ((24, 84), 64), "Attack Offset": ((59, 69), 64)},
+    "ZLM Auto Wah": {"Speed": (None, 145), "Top": (None, 127), "Resonance Offset": ((40, 88), 64),
+                     "LFO Wave": (None, 1), "Overdrive": ((0, 80), 1), "Output": ((24, 84), 64)},
+    "ZLM Pedal Wah": {"Top": (None, 127), "Resonance Offset": ((40, 88), 64),
+                      "Overdrive": ((0, 80), 1), "Output": ((24, 84), 64)},
+    "ZLM Compressor 418": {"Input Level": (None, 106), "Output Level": (None, 106),
+                           "Ratio": (None, 2), "Attack": (None, 83), "Release": (None, 83)},
+    "ZLM EQ 733": {"LSH F": ((12, 84), 48), "LSH G": ((60, 300), 180), "PEQ2 Q": (None, 30),
+                   "PEQ2 F": ((20, 124), 72), "PEQ2 G": (None, 180), "PEQ3 Q": (None, 30),
+                   "PEQ3 F": ((20, 124), 72), "PEQ3 G": (None, 180), "PEQ4 Q": (None, 30),
+                   "PEQ4 F": ((20, 124), 72), "PEQ4 G": (None, 180), "HSH F": ((60, 120), 90),
+                   "HSH G": ((60, 300), 180), "OUTPUT": ((60, 300), 180)},
+    "ORB-7 Hall": {"High Ratio": ((1, 10), 8), "Low Ratio": ((1, 14), 12)},
+    "ORB-7 Room": {"High Ratio": ((1, 10), 7), "Low Ratio": ((1, 14), 10)},
+}
+
+# The compressors' band gains start at the middle of their table, whose lowest entry is minus
+# infinity (a template never silences the part).
+MUTING_TABLES = {"effectDataAssignTable15"}
+
+
+def editor_range(type_name, name, entry):
+    """The entry with the editor add-on's range and starting value where it gives them."""
+    lo, hi, centre, table, display = entry
+    known = EDITOR_STARTS.get(type_name, {}).get(name)
+    if known is not None:
+        (lo, hi), centre = known[0] or (lo, hi), known[1]
+    elif table in MUTING_TABLES and centre == 0:
+        centre = (len(TABLES[table]) - 1) // 2
+    return (lo, hi, centre, table, display)
+
+
 # The reverb types, and the chorus and insertion types that are reverb types of the same name.
 REVERB_NAMES = ("TQF Hall", "TQF Room", "TQF Stage")
 
@@ -366,6 +407,10 @@ def shown_table(type_name, name):
 
 
 def param_range(family, type_name, name):
+    return editor_range(type_name, name, table_range(family, type_name, name))
+
+
+def table_range(family, type_name, name):
     if name in TIME_NAMES:
         return (1, 16383, 1, None, 1)
     if name == "Delay Time" and type_name in DELAY_TIME_MAXIMUM:

@@ -312,6 +312,18 @@ const Allowance kAllowances[] = {
      "empty",
      "the design lights the HIGH band's mark in this box while a control of the band is under the "
      "mouse"},
+    // Pages that have no controls for what a frame of theirs stands for: the frame keeps its
+    // place and heading, as the other pages' frames do, and stays empty.
+    {{"multi/drum/ElementLFOEQ", "voice/drum/ElementLFOEQ"},
+     ":/img/editor/kolq_bak_lfo_eq_drum.png (4,17 507x213)",
+     "empty",
+     "a drum voice has no element LFO: the page hides the LFO's controls and keeps its frame "
+     "and heading where a normal voice shows them"},
+    {{"voice/normal/PartCommonControlSet", "voice/drum/PartCommonControlSet"},
+     ":/img/editor/kolq_bak_voi_controlset.png (4,28 507x84)",
+     "empty",
+     "the receive switches are part settings, which voice mode does not show: their frame and "
+     "heading stay where multi mode shows the switches"},
     // The output column's rows are the elements.
     {{"multi/normal/EffectSuperClass", "voice/normal/EffectSuperClass"},
      "\"Element\" of :/img/editor/kolq_bak_efc_out_par_com.png",

@@ -38,8 +38,8 @@ const EffectParamSpecEntry reverbTypeOrb7HallParameterSpec[16] = {
     {{"HPF Cutoff", 128, 127, 0, 0, 0, effectDataAssignTable3}, 0},
     {{"LPF Cutoff", 27, 60, 34, 34, 0, effectDataAssignTable3}, 0},
     {{"Room Size", 128, 127, 0, 0, 0, nullptr}, 0},
-    {{"High Ratio", 128, 127, 0, 0, 0, nullptr}, 0},
-    {{"Low Ratio", 128, 127, 0, 0, 0, nullptr}, 0},
+    {{"High Ratio", 10, 10, 1, 8, 0, nullptr}, 0},
+    {{"Low Ratio", 14, 14, 1, 12, 0, nullptr}, 0},
     {{"Decay", 128, 127, 0, 0, 0, nullptr}, 0},
     {{"---", 0, 0, 0, 0, 0, IsntEffectiveStrings}, 0},
     {{"---", 0, 0, 0, 0, 0, IsntEffectiveStrings}, 0},
@@ -51,13 +51,13 @@ const EffectParamSpecEntry reverbTypeOrb7HallParameterSpec[16] = {
 };
 const unsigned short reverbTemplate_ORB_7_HALL_Basic[16] = {32, 10, 43, 13, 49, 29, 8, 7,
                                                             55, 0,  0,  0,  0,  0,  0, 0};
-const unsigned short reverbTemplate_ORB_7_HALL_SmallHall[16] = {0, 0, 0, 0, 34, 0, 0, 0,
+const unsigned short reverbTemplate_ORB_7_HALL_SmallHall[16] = {0, 0, 0, 0, 34, 0, 8, 12,
                                                                 0, 0, 0, 0, 0,  0, 0, 0};
-const unsigned short reverbTemplate_ORB_7_HALL_Clean[16] = {0, 0, 0, 0, 34, 0, 0, 0,
+const unsigned short reverbTemplate_ORB_7_HALL_Clean[16] = {0, 0, 0, 0, 34, 0, 8, 12,
                                                             0, 0, 0, 0, 0,  0, 0, 0};
-const unsigned short reverbTemplate_ORB_7_HALL_Church[16] = {0, 0, 0, 0, 34, 0, 0, 0,
+const unsigned short reverbTemplate_ORB_7_HALL_Church[16] = {0, 0, 0, 0, 34, 0, 8, 12,
                                                              0, 0, 0, 0, 0,  0, 0, 0};
-const unsigned short reverbTemplate_ORB_7_HALL_BrightHall[16] = {0, 0, 0, 0, 34, 0, 0, 0,
+const unsigned short reverbTemplate_ORB_7_HALL_BrightHall[16] = {0, 0, 0, 0, 34, 0, 8, 12,
                                                                  0, 0, 0, 0, 0,  0, 0, 0};
 const EffectPresetEntry reverbTemplate_ORB_7_HALL[5] = {
     {"Basic", reverbTemplate_ORB_7_HALL_Basic},
@@ -139,8 +139,8 @@ const EffectParamSpecEntry reverbTypeOrb7RoomParameterSpec[16] = {
     {{"HPF Cutoff", 128, 127, 0, 0, 0, effectDataAssignTable3}, 0},
     {{"LPF Cutoff", 27, 60, 34, 34, 0, effectDataAssignTable3}, 0},
     {{"Room Size", 128, 127, 0, 0, 0, nullptr}, 0},
-    {{"High Ratio", 128, 127, 0, 0, 0, nullptr}, 0},
-    {{"Low Ratio", 128, 127, 0, 0, 0, nullptr}, 0},
+    {{"High Ratio", 10, 10, 1, 7, 0, nullptr}, 0},
+    {{"Low Ratio", 14, 14, 1, 10, 0, nullptr}, 0},
     {{"Decay", 128, 127, 0, 0, 0, nullptr}, 0},
     {{"---", 0, 0, 0, 0, 0, IsntEffectiveStrings}, 0},
     {{"---", 0, 0, 0, 0, 0, IsntEffectiveStrings}, 0},
@@ -150,13 +150,13 @@ const EffectParamSpecEntry reverbTypeOrb7RoomParameterSpec[16] = {
     {{"---", 0, 0, 0, 0, 0, IsntEffectiveStrings}, 0},
     {{"---", 0, 0, 0, 0, 0, IsntEffectiveStrings}, 0},
 };
-const unsigned short reverbTemplate_ORB_7_ROOM_Basic[16] = {0, 0, 0, 0, 34, 0, 0, 0,
+const unsigned short reverbTemplate_ORB_7_ROOM_Basic[16] = {0, 0, 0, 0, 34, 0, 7, 10,
                                                             0, 0, 0, 0, 0,  0, 0, 0};
-const unsigned short reverbTemplate_ORB_7_ROOM_Basement[16] = {0, 0, 0, 0, 34, 0, 0, 0,
+const unsigned short reverbTemplate_ORB_7_ROOM_Basement[16] = {0, 0, 0, 0, 34, 0, 7, 10,
                                                                0, 0, 0, 0, 0,  0, 0, 0};
-const unsigned short reverbTemplate_ORB_7_ROOM_Garage[16] = {0, 0, 0, 0, 34, 0, 0, 0,
+const unsigned short reverbTemplate_ORB_7_ROOM_Garage[16] = {0, 0, 0, 0, 34, 0, 7, 10,
                                                              0, 0, 0, 0, 0,  0, 0, 0};
-const unsigned short reverbTemplate_ORB_7_ROOM_Bedroom[16] = {0, 0, 0, 0, 34, 0, 0, 0,
+const unsigned short reverbTemplate_ORB_7_ROOM_Bedroom[16] = {0, 0, 0, 0, 34, 0, 7, 10,
                                                               0, 0, 0, 0, 0,  0, 0, 0};
 const EffectPresetEntry reverbTemplate_ORB_7_ROOM[4] = {
     {"Basic", reverbTemplate_ORB_7_ROOM_Basic},
@@ -2469,11 +2469,11 @@ const EffectPresetEntry insertionTemplate_COMP_DISTORTION_DELAY[8] = {
     {"Thin Techno", insertionTemplate_COMP_DISTORTION_DELAY_ThinTechno},
 };
 const EffectParamSpecEntry effectTypeZlmCompressor418ParameterSpec[16] = {
-    {{"Input Level", 201, 200, 0, 0, 0, effectDataAssignTable28}, 0},
-    {{"Output Level", 201, 200, 0, 0, 0, effectDataAssignTable28}, 0},
-    {{"Ratio", 5, 4, 0, 0, 0, effectDataAssignTableZlmCompRatio}, 0},
-    {{"Attack", 201, 200, 0, 0, 0, effectDataAssignTable29}, 0},
-    {{"Release", 201, 200, 0, 0, 0, effectDataAssignTable30}, 0},
+    {{"Input Level", 201, 200, 0, 106, 0, effectDataAssignTable28}, 0},
+    {{"Output Level", 201, 200, 0, 106, 0, effectDataAssignTable28}, 0},
+    {{"Ratio", 5, 4, 0, 2, 0, effectDataAssignTableZlmCompRatio}, 0},
+    {{"Attack", 201, 200, 0, 83, 0, effectDataAssignTable29}, 0},
+    {{"Release", 201, 200, 0, 83, 0, effectDataAssignTable30}, 0},
     {{"Meter", 2, 1, 0, 0, 0, effectDataAssignTableZlmCompMeter}, 0},
     {{"---", 0, 0, 0, 0, 0, IsntEffectiveStrings}, 0},
     {{"---", 0, 0, 0, 0, 0, IsntEffectiveStrings}, 0},
@@ -2486,38 +2486,38 @@ const EffectParamSpecEntry effectTypeZlmCompressor418ParameterSpec[16] = {
     {{"---", 0, 0, 0, 0, 0, IsntEffectiveStrings}, 0},
     {{"---", 0, 0, 0, 0, 0, IsntEffectiveStrings}, 0},
 };
-const unsigned short insertionTemplate_ZLM_COMPRESSOR_418_Basic[16] = {0, 0, 0, 0, 0, 0, 0, 0,
-                                                                       0, 0, 0, 0, 0, 0, 0, 0};
+const unsigned short insertionTemplate_ZLM_COMPRESSOR_418_Basic[16] = {
+    106, 106, 2, 83, 83, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0};
 const unsigned short insertionTemplate_ZLM_COMPRESSOR_418_CompSustainer[16] = {
-    0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0};
-const unsigned short insertionTemplate_ZLM_COMPRESSOR_418_60sDrumKit[16] = {0, 0, 0, 0, 0, 0, 0, 0,
-                                                                            0, 0, 0, 0, 0, 0, 0, 0};
+    106, 106, 2, 83, 83, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0};
+const unsigned short insertionTemplate_ZLM_COMPRESSOR_418_60sDrumKit[16] = {
+    106, 106, 2, 83, 83, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0};
 const unsigned short insertionTemplate_ZLM_COMPRESSOR_418_NaturalKick[16] = {
-    0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0};
-const unsigned short insertionTemplate_ZLM_COMPRESSOR_418_OldPiano[16] = {0, 0, 0, 0, 0, 0, 0, 0,
-                                                                          0, 0, 0, 0, 0, 0, 0, 0};
+    106, 106, 2, 83, 83, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0};
+const unsigned short insertionTemplate_ZLM_COMPRESSOR_418_OldPiano[16] = {
+    106, 106, 2, 83, 83, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0};
 const unsigned short insertionTemplate_ZLM_COMPRESSOR_418_ValveToneBass[16] = {
-    0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0};
-const unsigned short insertionTemplate_ZLM_COMPRESSOR_418_HardBasic[16] = {0, 0, 0, 0, 0, 0, 0, 0,
-                                                                           0, 0, 0, 0, 0, 0, 0, 0};
+    106, 106, 2, 83, 83, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0};
+const unsigned short insertionTemplate_ZLM_COMPRESSOR_418_HardBasic[16] = {
+    106, 106, 2, 83, 83, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0};
 const unsigned short insertionTemplate_ZLM_COMPRESSOR_418_FastAtkBoost[16] = {
-    0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0};
+    106, 106, 2, 83, 83, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0};
 const unsigned short insertionTemplate_ZLM_COMPRESSOR_418_SoftAtkBoost[16] = {
-    0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0};
+    106, 106, 2, 83, 83, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0};
 const unsigned short insertionTemplate_ZLM_COMPRESSOR_418_AttackTight[16] = {
-    0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0};
+    106, 106, 2, 83, 83, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0};
 const unsigned short insertionTemplate_ZLM_COMPRESSOR_418_HardAtkBoost[16] = {
-    0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0};
+    106, 106, 2, 83, 83, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0};
 const unsigned short insertionTemplate_ZLM_COMPRESSOR_418_VocalComp117x[16] = {
-    0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0};
-const unsigned short insertionTemplate_ZLM_COMPRESSOR_418_Unplugged[16] = {0, 0, 0, 0, 0, 0, 0, 0,
-                                                                           0, 0, 0, 0, 0, 0, 0, 0};
-const unsigned short insertionTemplate_ZLM_COMPRESSOR_418_AttackComp[16] = {0, 0, 0, 0, 0, 0, 0, 0,
-                                                                            0, 0, 0, 0, 0, 0, 0, 0};
+    106, 106, 2, 83, 83, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0};
+const unsigned short insertionTemplate_ZLM_COMPRESSOR_418_Unplugged[16] = {
+    106, 106, 2, 83, 83, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0};
+const unsigned short insertionTemplate_ZLM_COMPRESSOR_418_AttackComp[16] = {
+    106, 106, 2, 83, 83, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0};
 const unsigned short insertionTemplate_ZLM_COMPRESSOR_418_PunchyMaster[16] = {
-    0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0};
-const unsigned short insertionTemplate_ZLM_COMPRESSOR_418_Pinched[16] = {0, 0, 0, 0, 0, 0, 0, 0,
-                                                                         0, 0, 0, 0, 0, 0, 0, 0};
+    106, 106, 2, 83, 83, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0};
+const unsigned short insertionTemplate_ZLM_COMPRESSOR_418_Pinched[16] = {
+    106, 106, 2, 83, 83, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0};
 const EffectPresetEntry insertionTemplate_ZLM_COMPRESSOR_418[16] = {
     {"Basic", insertionTemplate_ZLM_COMPRESSOR_418_Basic},
     {"Comp Sustainer", insertionTemplate_ZLM_COMPRESSOR_418_CompSustainer},
@@ -2587,34 +2587,34 @@ const EffectParamSpecEntry effectTypeMultiBandCompParameterSpec[16] = {
     {{"Low Attack", 128, 127, 0, 0, 0, effectDataAssignTable8}, 0},
     {{"Low Threshold", 128, 127, 0, 0, 0, nullptr}, 0},
     {{"Low Ratio", 128, 127, 0, 0, 0, effectDataAssignTable10}, 0},
-    {{"Low Gain", 128, 127, 0, 0, 0, effectDataAssignTable15}, 0},
+    {{"Low Gain", 128, 127, 0, 27, 0, effectDataAssignTable15}, 0},
     {{"Mid Attack", 128, 127, 0, 0, 0, effectDataAssignTable8}, 0},
     {{"Mid Threshold", 128, 127, 0, 0, 0, nullptr}, 0},
     {{"Mid Ratio", 128, 127, 0, 0, 0, effectDataAssignTable10}, 0},
-    {{"Mid Gain", 128, 127, 0, 0, 0, effectDataAssignTable15}, 0},
+    {{"Mid Gain", 128, 127, 0, 27, 0, effectDataAssignTable15}, 0},
     {{"High Attack", 128, 127, 0, 0, 0, effectDataAssignTable8}, 0},
     {{"High Threshold", 128, 127, 0, 0, 0, nullptr}, 0},
     {{"High Ratio", 128, 127, 0, 0, 0, effectDataAssignTable10}, 0},
-    {{"High Gain", 128, 127, 0, 0, 0, effectDataAssignTable15}, 0},
+    {{"High Gain", 128, 127, 0, 27, 0, effectDataAssignTable15}, 0},
     {{"Divide Freq Low", 128, 127, 0, 0, 0, effectDataAssignTable3}, 0},
     {{"Divide Freq High", 128, 127, 0, 0, 0, effectDataAssignTable3}, 0},
     {{"Common Release", 128, 127, 0, 0, 0, effectDataAssignTable9}, 0},
     {{"---", 0, 0, 0, 0, 0, IsntEffectiveStrings}, 0},
 };
-const unsigned short insertionTemplate_MULTI_BAND_COMP_Basic[16] = {0, 0, 0, 0, 0, 0, 0, 0,
-                                                                    0, 0, 0, 0, 0, 0, 0, 0};
-const unsigned short insertionTemplate_MULTI_BAND_COMP_Maximizer[16] = {0, 0, 0, 0, 0, 0, 0, 0,
-                                                                        0, 0, 0, 0, 0, 0, 0, 0};
-const unsigned short insertionTemplate_MULTI_BAND_COMP_Wild[16] = {0, 0, 0, 0, 0, 0, 0, 0,
-                                                                   0, 0, 0, 0, 0, 0, 0, 0};
-const unsigned short insertionTemplate_MULTI_BAND_COMP_Attacky[16] = {0, 0, 0, 0, 0, 0, 0, 0,
-                                                                      0, 0, 0, 0, 0, 0, 0, 0};
-const unsigned short insertionTemplate_MULTI_BAND_COMP_Hard[16] = {0, 0, 0, 0, 0, 0, 0, 0,
-                                                                   0, 0, 0, 0, 0, 0, 0, 0};
-const unsigned short insertionTemplate_MULTI_BAND_COMP_HipClub[16] = {0, 0, 0, 0, 0, 0, 0, 0,
-                                                                      0, 0, 0, 0, 0, 0, 0, 0};
-const unsigned short insertionTemplate_MULTI_BAND_COMP_SlapBassch[16] = {0, 0, 0, 0, 0, 0, 0, 0,
-                                                                         0, 0, 0, 0, 0, 0, 0, 0};
+const unsigned short insertionTemplate_MULTI_BAND_COMP_Basic[16] = {0, 0, 0, 27, 0, 0, 0, 27,
+                                                                    0, 0, 0, 27, 0, 0, 0, 0};
+const unsigned short insertionTemplate_MULTI_BAND_COMP_Maximizer[16] = {0, 0, 0, 27, 0, 0, 0, 27,
+                                                                        0, 0, 0, 27, 0, 0, 0, 0};
+const unsigned short insertionTemplate_MULTI_BAND_COMP_Wild[16] = {0, 0, 0, 27, 0, 0, 0, 27,
+                                                                   0, 0, 0, 27, 0, 0, 0, 0};
+const unsigned short insertionTemplate_MULTI_BAND_COMP_Attacky[16] = {0, 0, 0, 27, 0, 0, 0, 27,
+                                                                      0, 0, 0, 27, 0, 0, 0, 0};
+const unsigned short insertionTemplate_MULTI_BAND_COMP_Hard[16] = {0, 0, 0, 27, 0, 0, 0, 27,
+                                                                   0, 0, 0, 27, 0, 0, 0, 0};
+const unsigned short insertionTemplate_MULTI_BAND_COMP_HipClub[16] = {0, 0, 0, 27, 0, 0, 0, 27,
+                                                                      0, 0, 0, 27, 0, 0, 0, 0};
+const unsigned short insertionTemplate_MULTI_BAND_COMP_SlapBassch[16] = {0, 0, 0, 27, 0, 0, 0, 27,
+                                                                         0, 0, 0, 27, 0, 0, 0, 0};
 const EffectPresetEntry insertionTemplate_MULTI_BAND_COMP[7] = {
     {"Basic", insertionTemplate_MULTI_BAND_COMP_Basic},
     {"Maximizer", insertionTemplate_MULTI_BAND_COMP_Maximizer},
@@ -2625,14 +2625,14 @@ const EffectPresetEntry insertionTemplate_MULTI_BAND_COMP[7] = {
     {"Slap Bass(ch)", insertionTemplate_MULTI_BAND_COMP_SlapBassch},
 };
 const EffectParamSpecEntry effectTypeZlmAutoWahParameterSpec[16] = {
-    {{"Speed", 255, 254, 0, 0, 0, effectDataAssignTable24}, 0},
+    {{"Speed", 255, 254, 0, 145, 0, effectDataAssignTable24}, 0},
     {{"Bottom", 128, 127, 0, 0, 0, nullptr}, 0},
-    {{"Top", 128, 127, 0, 0, 0, nullptr}, 0},
-    {{"Resonance Offset", 128, 127, 0, 0, 0, effectDataAssignTableResonanceOffset}, 0},
-    {{"LFO Wave", 2, 1, 0, 0, 0, effectDataAssignTableWahLfoWave}, 0},
+    {{"Top", 128, 127, 0, 127, 0, nullptr}, 0},
+    {{"Resonance Offset", 49, 88, 40, 64, 0, effectDataAssignTableResonanceOffset}, 0},
+    {{"LFO Wave", 2, 1, 0, 1, 0, effectDataAssignTableWahLfoWave}, 0},
     {{"Type", 4, 3, 0, 0, 0, effectDataAssignTableWahType}, 0},
-    {{"Overdrive", 128, 127, 0, 0, 0, effectDataAssignTableOverdrive}, 0},
-    {{"Output", 128, 127, 0, 0, 0, effectDataAssignTableOutput}, 0},
+    {{"Overdrive", 81, 80, 0, 1, 0, effectDataAssignTableOverdrive}, 0},
+    {{"Output", 61, 84, 24, 64, 0, effectDataAssignTableOutput}, 0},
     {{"---", 0, 0, 0, 0, 0, IsntEffectiveStrings}, 0},
     {{"---", 0, 0, 0, 0, 0, IsntEffectiveStrings}, 0},
     {{"---", 0, 0, 0, 0, 0, IsntEffectiveStrings}, 0},
@@ -2642,43 +2642,43 @@ const EffectParamSpecEntry effectTypeZlmAutoWahParameterSpec[16] = {
     {{"---", 0, 0, 0, 0, 0, IsntEffectiveStrings}, 0},
     {{"---", 0, 0, 0, 0, 0, IsntEffectiveStrings}, 0},
 };
-const unsigned short insertionTemplate_ZLM_AUTO_WAH_Low[16] = {0, 0, 0, 0, 0, 0, 0, 0,
-                                                               0, 0, 0, 0, 0, 0, 0, 0};
-const unsigned short insertionTemplate_ZLM_AUTO_WAH_High[16] = {0, 0, 0, 0, 0, 0, 0, 0,
-                                                                0, 0, 0, 0, 0, 0, 0, 0};
-const unsigned short insertionTemplate_ZLM_AUTO_WAH_ForBass[16] = {0, 0, 0, 0, 0, 0, 0, 0,
-                                                                   0, 0, 0, 0, 0, 0, 0, 0};
+const unsigned short insertionTemplate_ZLM_AUTO_WAH_Low[16] = {145, 0, 127, 64, 1, 0, 1, 64,
+                                                               0,   0, 0,   0,  0, 0, 0, 0};
+const unsigned short insertionTemplate_ZLM_AUTO_WAH_High[16] = {145, 0, 127, 64, 1, 0, 1, 64,
+                                                                0,   0, 0,   0,  0, 0, 0, 0};
+const unsigned short insertionTemplate_ZLM_AUTO_WAH_ForBass[16] = {145, 0, 127, 64, 1, 0, 1, 64,
+                                                                   0,   0, 0,   0,  0, 0, 0, 0};
 const EffectPresetEntry insertionTemplate_ZLM_AUTO_WAH[3] = {
     {"Low", insertionTemplate_ZLM_AUTO_WAH_Low},
     {"High", insertionTemplate_ZLM_AUTO_WAH_High},
     {"For Bass", insertionTemplate_ZLM_AUTO_WAH_ForBass},
 };
 const EffectParamSpecEntry effectTypeZlmTouchWahParameterSpec[16] = {
-    {{"Sensitivity", 128, 127, 0, 0, 0, nullptr}, 0},
+    {{"Sensitivity", 128, 127, 0, 61, 0, nullptr}, 0},
     {{"Bottom", 128, 127, 0, 0, 0, nullptr}, 0},
-    {{"Top", 128, 127, 0, 0, 0, nullptr}, 0},
-    {{"Resonance Offset", 128, 127, 0, 0, 0, effectDataAssignTableResonanceOffset}, 0},
+    {{"Top", 128, 127, 0, 127, 0, nullptr}, 0},
+    {{"Resonance Offset", 49, 88, 40, 64, 0, effectDataAssignTableResonanceOffset}, 0},
     {{"Direction", 2, 1, 0, 0, 0, effectDataAssignTableDirection}, 0},
     {{"Type", 4, 3, 0, 0, 0, effectDataAssignTableWahType}, 0},
-    {{"Overdrive", 128, 127, 0, 0, 0, effectDataAssignTableOverdrive}, 0},
-    {{"Output", 128, 127, 0, 0, 0, effectDataAssignTableOutput}, 0},
+    {{"Overdrive", 81, 80, 0, 2, 0, effectDataAssignTableOverdrive}, 0},
+    {{"Output", 61, 84, 24, 64, 0, effectDataAssignTableOutput}, 0},
     {{"---", 0, 0, 0, 0, 0, IsntEffectiveStrings}, 0},
     {{"---", 0, 0, 0, 0, 0, IsntEffectiveStrings}, 0},
-    {{"Attack Offset", 128, 127, 0, 0, 0, nullptr}, 0},
+    {{"Attack Offset", 11, 69, 59, 64, 0, nullptr}, 0},
     {{"---", 0, 0, 0, 0, 0, IsntEffectiveStrings}, 0},
     {{"---", 0, 0, 0, 0, 0, IsntEffectiveStrings}, 0},
     {{"---", 0, 0, 0, 0, 0, IsntEffectiveStrings}, 0},
     {{"---", 0, 0, 0, 0, 0, IsntEffectiveStrings}, 0},
     {{"---", 0, 0, 0, 0, 0, IsntEffectiveStrings}, 0},
 };
-const unsigned short insertionTemplate_ZLM_TOUCH_WAH_Follow[16] = {0, 0, 0, 0, 0, 0, 0, 0,
-                                                                   0, 0, 0, 0, 0, 0, 0, 0};
-const unsigned short insertionTemplate_ZLM_TOUCH_WAH_HiQ[16] = {0, 0, 0, 0, 0, 0, 0, 0,
-                                                                0, 0, 0, 0, 0, 0, 0, 0};
-const unsigned short insertionTemplate_ZLM_TOUCH_WAH_ForBass[16] = {0, 0, 0, 0, 0, 0, 0, 0,
-                                                                    0, 0, 0, 0, 0, 0, 0, 0};
-const unsigned short insertionTemplate_ZLM_TOUCH_WAH_Reverse[16] = {0, 0, 0, 0, 0, 0, 0, 0,
-                                                                    0, 0, 0, 0, 0, 0, 0, 0};
+const unsigned short insertionTemplate_ZLM_TOUCH_WAH_Follow[16] = {61, 0, 127, 64, 0, 0, 2, 64,
+                                                                   0,  0, 64,  0,  0, 0, 0, 0};
+const unsigned short insertionTemplate_ZLM_TOUCH_WAH_HiQ[16] = {61, 0, 127, 64, 0, 0, 2, 64,
+                                                                0,  0, 64,  0,  0, 0, 0, 0};
+const unsigned short insertionTemplate_ZLM_TOUCH_WAH_ForBass[16] = {61, 0, 127, 64, 0, 0, 2, 64,
+                                                                    0,  0, 64,  0,  0, 0, 0, 0};
+const unsigned short insertionTemplate_ZLM_TOUCH_WAH_Reverse[16] = {61, 0, 127, 64, 0, 0, 2, 64,
+                                                                    0,  0, 64,  0,  0, 0, 0, 0};
 const EffectPresetEntry insertionTemplate_ZLM_TOUCH_WAH[4] = {
     {"Follow", insertionTemplate_ZLM_TOUCH_WAH_Follow},
     {"Hi Q", insertionTemplate_ZLM_TOUCH_WAH_HiQ},
@@ -2688,12 +2688,12 @@ const EffectPresetEntry insertionTemplate_ZLM_TOUCH_WAH[4] = {
 const EffectParamSpecEntry effectTypeZlmPedalWahParameterSpec[16] = {
     {{"Pedal Control", 128, 127, 0, 0, 0, nullptr}, 0},
     {{"Bottom", 128, 127, 0, 0, 0, nullptr}, 0},
-    {{"Top", 128, 127, 0, 0, 0, nullptr}, 0},
-    {{"Resonance Offset", 128, 127, 0, 0, 0, effectDataAssignTableResonanceOffset}, 0},
+    {{"Top", 128, 127, 0, 127, 0, nullptr}, 0},
+    {{"Resonance Offset", 49, 88, 40, 64, 0, effectDataAssignTableResonanceOffset}, 0},
     {{"Direction", 2, 1, 0, 0, 0, effectDataAssignTableDirection}, 0},
     {{"Type", 4, 3, 0, 0, 0, effectDataAssignTableWahType}, 0},
-    {{"Overdrive", 128, 127, 0, 0, 0, effectDataAssignTableOverdrive}, 0},
-    {{"Output", 128, 127, 0, 0, 0, effectDataAssignTableOutput}, 0},
+    {{"Overdrive", 81, 80, 0, 1, 0, effectDataAssignTableOverdrive}, 0},
+    {{"Output", 61, 84, 24, 64, 0, effectDataAssignTableOutput}, 0},
     {{"---", 0, 0, 0, 0, 0, IsntEffectiveStrings}, 0},
     {{"---", 0, 0, 0, 0, 0, IsntEffectiveStrings}, 0},
     {{"---", 0, 0, 0, 0, 0, IsntEffectiveStrings}, 0},
@@ -2703,10 +2703,10 @@ const EffectParamSpecEntry effectTypeZlmPedalWahParameterSpec[16] = {
     {{"---", 0, 0, 0, 0, 0, IsntEffectiveStrings}, 0},
     {{"---", 0, 0, 0, 0, 0, IsntEffectiveStrings}, 0},
 };
-const unsigned short insertionTemplate_ZLM_PEDAL_WAH_Low[16] = {0, 0, 0, 0, 0, 0, 0, 0,
-                                                                0, 0, 0, 0, 0, 0, 0, 0};
-const unsigned short insertionTemplate_ZLM_PEDAL_WAH_High[16] = {0, 0, 0, 0, 0, 0, 0, 0,
-                                                                 0, 0, 0, 0, 0, 0, 0, 0};
+const unsigned short insertionTemplate_ZLM_PEDAL_WAH_Low[16] = {0, 0, 127, 64, 0, 0, 1, 64,
+                                                                0, 0, 0,   0,  0, 0, 0, 0};
+const unsigned short insertionTemplate_ZLM_PEDAL_WAH_High[16] = {0, 0, 127, 64, 0, 0, 1, 64,
+                                                                 0, 0, 0,   0,  0, 0, 0, 0};
 const EffectPresetEntry insertionTemplate_ZLM_PEDAL_WAH[2] = {
     {"Low", insertionTemplate_ZLM_PEDAL_WAH_Low},
     {"High", insertionTemplate_ZLM_PEDAL_WAH_High},
@@ -3023,29 +3023,29 @@ const EffectPresetEntry insertionTemplate_TECH_MODULATION[5] = {
     {"Drift Armor", insertionTemplate_TECH_MODULATION_DriftArmor},
 };
 const EffectParamSpecEntry effectTypeZlmEq733ParameterSpec[16] = {
-    {{"LSH F", 137, 136, 0, 0, 0, effectDataAssignTable31}, 0},
-    {{"LSH G", 361, 360, 0, 0, 0, effectDataAssignTableZlm733EqGain}, 0},
-    {{"PEQ2 Q", 61, 60, 0, 0, 0, effectDataAssignTable32}, 0},
-    {{"PEQ2 F", 137, 136, 0, 0, 0, effectDataAssignTable31}, 0},
-    {{"PEQ2 G", 361, 360, 0, 0, 0, effectDataAssignTableZlm733EqGain}, 0},
-    {{"PEQ3 Q", 61, 60, 0, 0, 0, effectDataAssignTable32}, 0},
-    {{"PEQ3 F", 137, 136, 0, 0, 0, effectDataAssignTable31}, 0},
-    {{"PEQ3 G", 361, 360, 0, 0, 0, effectDataAssignTableZlm733EqGain}, 0},
-    {{"PEQ4 Q", 61, 60, 0, 0, 0, effectDataAssignTable32}, 0},
-    {{"PEQ4 F", 137, 136, 0, 0, 0, effectDataAssignTable31}, 0},
-    {{"PEQ4 G", 361, 360, 0, 0, 0, effectDataAssignTableZlm733EqGain}, 0},
-    {{"HSH F", 137, 136, 0, 0, 0, effectDataAssignTable31}, 0},
-    {{"HSH G", 361, 360, 0, 0, 0, effectDataAssignTableZlm733EqGain}, 0},
-    {{"OUTPUT", 361, 360, 0, 0, 0, effectDataAssignTableZlm733EqGain}, 0},
+    {{"LSH F", 73, 84, 12, 48, 0, effectDataAssignTable31}, 0},
+    {{"LSH G", 241, 300, 60, 180, 0, effectDataAssignTableZlm733EqGain}, 0},
+    {{"PEQ2 Q", 61, 60, 0, 30, 0, effectDataAssignTable32}, 0},
+    {{"PEQ2 F", 105, 124, 20, 72, 0, effectDataAssignTable31}, 0},
+    {{"PEQ2 G", 361, 360, 0, 180, 0, effectDataAssignTableZlm733EqGain}, 0},
+    {{"PEQ3 Q", 61, 60, 0, 30, 0, effectDataAssignTable32}, 0},
+    {{"PEQ3 F", 105, 124, 20, 72, 0, effectDataAssignTable31}, 0},
+    {{"PEQ3 G", 361, 360, 0, 180, 0, effectDataAssignTableZlm733EqGain}, 0},
+    {{"PEQ4 Q", 61, 60, 0, 30, 0, effectDataAssignTable32}, 0},
+    {{"PEQ4 F", 105, 124, 20, 72, 0, effectDataAssignTable31}, 0},
+    {{"PEQ4 G", 361, 360, 0, 180, 0, effectDataAssignTableZlm733EqGain}, 0},
+    {{"HSH F", 61, 120, 60, 90, 0, effectDataAssignTable31}, 0},
+    {{"HSH G", 241, 300, 60, 180, 0, effectDataAssignTableZlm733EqGain}, 0},
+    {{"OUTPUT", 241, 300, 60, 180, 0, effectDataAssignTableZlm733EqGain}, 0},
     {{"---", 0, 0, 0, 0, 0, IsntEffectiveStrings}, 0},
     {{"---", 0, 0, 0, 0, 0, IsntEffectiveStrings}, 0},
 };
-const unsigned short insertionTemplate_ZLM_EQ_733_Flat[16] = {0, 0, 0, 0, 0, 0, 0, 0,
-                                                              0, 0, 0, 0, 0, 0, 0, 0};
-const unsigned short insertionTemplate_ZLM_EQ_733_RadioSpeaker[16] = {0, 0, 0, 0, 0, 0, 0, 0,
-                                                                      0, 0, 0, 0, 0, 0, 0, 0};
-const unsigned short insertionTemplate_ZLM_EQ_733_DanceBdSn[16] = {0, 0, 0, 0, 0, 0, 0, 0,
-                                                                   0, 0, 0, 0, 0, 0, 0, 0};
+const unsigned short insertionTemplate_ZLM_EQ_733_Flat[16] = {48, 180, 30,  72, 180, 30,  72, 180,
+                                                              30, 72,  180, 90, 180, 180, 0,  0};
+const unsigned short insertionTemplate_ZLM_EQ_733_RadioSpeaker[16] = {
+    48, 180, 30, 72, 180, 30, 72, 180, 30, 72, 180, 90, 180, 180, 0, 0};
+const unsigned short insertionTemplate_ZLM_EQ_733_DanceBdSn[16] = {
+    48, 180, 30, 72, 180, 30, 72, 180, 30, 72, 180, 90, 180, 180, 0, 0};
 const EffectPresetEntry insertionTemplate_ZLM_EQ_733[3] = {
     {"Flat", insertionTemplate_ZLM_EQ_733_Flat},
     {"Radio Speaker", insertionTemplate_ZLM_EQ_733_RadioSpeaker},
@@ -3326,38 +3326,38 @@ const EffectPresetEntry masterTemplate_COMP_DISTORTION_DELAY[8] = {
     {"LA Session", masterTemplate_COMP_DISTORTION_DELAY_LASession},
     {"Thin Techno", masterTemplate_COMP_DISTORTION_DELAY_ThinTechno},
 };
-const unsigned short masterTemplate_ZLM_COMPRESSOR_418_Basic[16] = {0, 0, 0, 0, 0, 0, 0, 0,
-                                                                    0, 0, 0, 0, 0, 0, 0, 0};
-const unsigned short masterTemplate_ZLM_COMPRESSOR_418_CompSustainer[16] = {0, 0, 0, 0, 0, 0, 0, 0,
-                                                                            0, 0, 0, 0, 0, 0, 0, 0};
-const unsigned short masterTemplate_ZLM_COMPRESSOR_418_60sDrumKit[16] = {0, 0, 0, 0, 0, 0, 0, 0,
-                                                                         0, 0, 0, 0, 0, 0, 0, 0};
-const unsigned short masterTemplate_ZLM_COMPRESSOR_418_NaturalKick[16] = {0, 0, 0, 0, 0, 0, 0, 0,
-                                                                          0, 0, 0, 0, 0, 0, 0, 0};
-const unsigned short masterTemplate_ZLM_COMPRESSOR_418_OldPiano[16] = {0, 0, 0, 0, 0, 0, 0, 0,
-                                                                       0, 0, 0, 0, 0, 0, 0, 0};
-const unsigned short masterTemplate_ZLM_COMPRESSOR_418_ValveToneBass[16] = {0, 0, 0, 0, 0, 0, 0, 0,
-                                                                            0, 0, 0, 0, 0, 0, 0, 0};
-const unsigned short masterTemplate_ZLM_COMPRESSOR_418_HardBasic[16] = {0, 0, 0, 0, 0, 0, 0, 0,
-                                                                        0, 0, 0, 0, 0, 0, 0, 0};
-const unsigned short masterTemplate_ZLM_COMPRESSOR_418_FastAtkBoost[16] = {0, 0, 0, 0, 0, 0, 0, 0,
-                                                                           0, 0, 0, 0, 0, 0, 0, 0};
-const unsigned short masterTemplate_ZLM_COMPRESSOR_418_SoftAtkBoost[16] = {0, 0, 0, 0, 0, 0, 0, 0,
-                                                                           0, 0, 0, 0, 0, 0, 0, 0};
-const unsigned short masterTemplate_ZLM_COMPRESSOR_418_AttackTight[16] = {0, 0, 0, 0, 0, 0, 0, 0,
-                                                                          0, 0, 0, 0, 0, 0, 0, 0};
-const unsigned short masterTemplate_ZLM_COMPRESSOR_418_HardAtkBoost[16] = {0, 0, 0, 0, 0, 0, 0, 0,
-                                                                           0, 0, 0, 0, 0, 0, 0, 0};
-const unsigned short masterTemplate_ZLM_COMPRESSOR_418_VocalComp117x[16] = {0, 0, 0, 0, 0, 0, 0, 0,
-                                                                            0, 0, 0, 0, 0, 0, 0, 0};
-const unsigned short masterTemplate_ZLM_COMPRESSOR_418_Unplugged[16] = {0, 0, 0, 0, 0, 0, 0, 0,
-                                                                        0, 0, 0, 0, 0, 0, 0, 0};
-const unsigned short masterTemplate_ZLM_COMPRESSOR_418_AttackComp[16] = {0, 0, 0, 0, 0, 0, 0, 0,
-                                                                         0, 0, 0, 0, 0, 0, 0, 0};
-const unsigned short masterTemplate_ZLM_COMPRESSOR_418_PunchyMaster[16] = {0, 0, 0, 0, 0, 0, 0, 0,
-                                                                           0, 0, 0, 0, 0, 0, 0, 0};
-const unsigned short masterTemplate_ZLM_COMPRESSOR_418_Pinched[16] = {0, 0, 0, 0, 0, 0, 0, 0,
-                                                                      0, 0, 0, 0, 0, 0, 0, 0};
+const unsigned short masterTemplate_ZLM_COMPRESSOR_418_Basic[16] = {106, 106, 2, 83, 83, 0, 0, 0,
+                                                                    0,   0,   0, 0,  0,  0, 0, 0};
+const unsigned short masterTemplate_ZLM_COMPRESSOR_418_CompSustainer[16] = {
+    106, 106, 2, 83, 83, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0};
+const unsigned short masterTemplate_ZLM_COMPRESSOR_418_60sDrumKit[16] = {
+    106, 106, 2, 83, 83, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0};
+const unsigned short masterTemplate_ZLM_COMPRESSOR_418_NaturalKick[16] = {
+    106, 106, 2, 83, 83, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0};
+const unsigned short masterTemplate_ZLM_COMPRESSOR_418_OldPiano[16] = {
+    106, 106, 2, 83, 83, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0};
+const unsigned short masterTemplate_ZLM_COMPRESSOR_418_ValveToneBass[16] = {
+    106, 106, 2, 83, 83, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0};
+const unsigned short masterTemplate_ZLM_COMPRESSOR_418_HardBasic[16] = {
+    106, 106, 2, 83, 83, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0};
+const unsigned short masterTemplate_ZLM_COMPRESSOR_418_FastAtkBoost[16] = {
+    106, 106, 2, 83, 83, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0};
+const unsigned short masterTemplate_ZLM_COMPRESSOR_418_SoftAtkBoost[16] = {
+    106, 106, 2, 83, 83, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0};
+const unsigned short masterTemplate_ZLM_COMPRESSOR_418_AttackTight[16] = {
+    106, 106, 2, 83, 83, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0};
+const unsigned short masterTemplate_ZLM_COMPRESSOR_418_HardAtkBoost[16] = {
+    106, 106, 2, 83, 83, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0};
+const unsigned short masterTemplate_ZLM_COMPRESSOR_418_VocalComp117x[16] = {
+    106, 106, 2, 83, 83, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0};
+const unsigned short masterTemplate_ZLM_COMPRESSOR_418_Unplugged[16] = {
+    106, 106, 2, 83, 83, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0};
+const unsigned short masterTemplate_ZLM_COMPRESSOR_418_AttackComp[16] = {
+    106, 106, 2, 83, 83, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0};
+const unsigned short masterTemplate_ZLM_COMPRESSOR_418_PunchyMaster[16] = {
+    106, 106, 2, 83, 83, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0};
+const unsigned short masterTemplate_ZLM_COMPRESSOR_418_Pinched[16] = {106, 106, 2, 83, 83, 0, 0, 0,
+                                                                      0,   0,   0, 0,  0,  0, 0, 0};
 const EffectPresetEntry masterTemplate_ZLM_COMPRESSOR_418[16] = {
     {"Basic", masterTemplate_ZLM_COMPRESSOR_418_Basic},
     {"Comp Sustainer", masterTemplate_ZLM_COMPRESSOR_418_CompSustainer},
@@ -3376,20 +3376,20 @@ const EffectPresetEntry masterTemplate_ZLM_COMPRESSOR_418[16] = {
     {"Punchy Master", masterTemplate_ZLM_COMPRESSOR_418_PunchyMaster},
     {"Pinched", masterTemplate_ZLM_COMPRESSOR_418_Pinched},
 };
-const unsigned short masterTemplate_MULTI_BAND_COMP_Basic[16] = {0, 0, 0, 0, 0, 0, 0, 0,
-                                                                 0, 0, 0, 0, 0, 0, 0, 0};
-const unsigned short masterTemplate_MULTI_BAND_COMP_Maximizer[16] = {0, 0, 0, 0, 0, 0, 0, 0,
-                                                                     0, 0, 0, 0, 0, 0, 0, 0};
-const unsigned short masterTemplate_MULTI_BAND_COMP_Wild[16] = {0, 0, 0, 0, 0, 0, 0, 0,
-                                                                0, 0, 0, 0, 0, 0, 0, 0};
-const unsigned short masterTemplate_MULTI_BAND_COMP_Attacky[16] = {0, 0, 0, 0, 0, 0, 0, 0,
-                                                                   0, 0, 0, 0, 0, 0, 0, 0};
-const unsigned short masterTemplate_MULTI_BAND_COMP_Hard[16] = {0, 0, 0, 0, 0, 0, 0, 0,
-                                                                0, 0, 0, 0, 0, 0, 0, 0};
-const unsigned short masterTemplate_MULTI_BAND_COMP_HipClub[16] = {0, 0, 0, 0, 0, 0, 0, 0,
-                                                                   0, 0, 0, 0, 0, 0, 0, 0};
-const unsigned short masterTemplate_MULTI_BAND_COMP_SlapBassch[16] = {0, 0, 0, 0, 0, 0, 0, 0,
-                                                                      0, 0, 0, 0, 0, 0, 0, 0};
+const unsigned short masterTemplate_MULTI_BAND_COMP_Basic[16] = {0, 0, 0, 27, 0, 0, 0, 27,
+                                                                 0, 0, 0, 27, 0, 0, 0, 0};
+const unsigned short masterTemplate_MULTI_BAND_COMP_Maximizer[16] = {0, 0, 0, 27, 0, 0, 0, 27,
+                                                                     0, 0, 0, 27, 0, 0, 0, 0};
+const unsigned short masterTemplate_MULTI_BAND_COMP_Wild[16] = {0, 0, 0, 27, 0, 0, 0, 27,
+                                                                0, 0, 0, 27, 0, 0, 0, 0};
+const unsigned short masterTemplate_MULTI_BAND_COMP_Attacky[16] = {0, 0, 0, 27, 0, 0, 0, 27,
+                                                                   0, 0, 0, 27, 0, 0, 0, 0};
+const unsigned short masterTemplate_MULTI_BAND_COMP_Hard[16] = {0, 0, 0, 27, 0, 0, 0, 27,
+                                                                0, 0, 0, 27, 0, 0, 0, 0};
+const unsigned short masterTemplate_MULTI_BAND_COMP_HipClub[16] = {0, 0, 0, 27, 0, 0, 0, 27,
+                                                                   0, 0, 0, 27, 0, 0, 0, 0};
+const unsigned short masterTemplate_MULTI_BAND_COMP_SlapBassch[16] = {0, 0, 0, 27, 0, 0, 0, 27,
+                                                                      0, 0, 0, 27, 0, 0, 0, 0};
 const EffectPresetEntry masterTemplate_MULTI_BAND_COMP[7] = {
     {"Basic", masterTemplate_MULTI_BAND_COMP_Basic},
     {"Maximizer", masterTemplate_MULTI_BAND_COMP_Maximizer},

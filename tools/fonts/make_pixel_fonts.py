@@ -6,10 +6,11 @@ misc-fixed font of the same pixel height and store them as TrueType outlines mad
 squares, so that Qt draws them exactly pixel for pixel at their pixel size with antialiasing off.
 
 The families draw printable ASCII (every text the editor writes, and every character a name
-field accepts), the marks of the value names and the ellipsis; any other character is left to the
+field accepts), the marks of the value names (the infinity mark among them) and the ellipsis; any other character is left to the
 system's fonts. Text families are spaced by their ink: each glyph starts at the pen and is followed
 by one blank column, so that a narrow letter ("I", "1") leaves no wider gap than its neighbours.
-The effect editors' screen font keeps the source's fixed cell.
+The effect editors' screen font keeps a fixed cell, one column wider than the source's so that
+its five-pixel "m" and "w" stand apart from their neighbours.
 
 Usage: make_pixel_fonts.py <misc font folder> <output folder>
 """
@@ -62,8 +63,13 @@ MARK_GLYPHS = {
     0x00E1: ["###..", "..#..", ".##..", "..#..", "###..", ".....", "....."],  # ' triplet
     0x00F6: [".....", ".....", ".....", ".....", ".....", ".#...", "....."],  # : dot
 }
-MARK_ASCII = {0x00F5: ";", 0x00FA: "<", 0x00FB: ">", 0x00FC: "?", 0x2020: "@", 0x00E6: "^",
-              0x00BF: "`", 0x20AC: "{", 0x2039: "|", 0x203A: "}"}
+MARK_ASCII = {0x00F5: ";", 0x00FA: "<", 0x00FB: ">", 0x00FC: "?", 0x00E6: "^", 0x00BF: "`",
+              0x20AC: "{", 0x2039: "|", 0x203A: "}"}
+# The minus-infinity levels ("-@dB") carry the infinity mark at U+2020: two rings side by side,
+# their middle row on the middle row of the family's "o".
+# The screen font's fixed cell takes a narrower mark.
+INFINITY = 0x2020
+INFINITY_GLYPH = {"ink": [".##.##.", "#..#..#", ".##.##."], "cell": [".#.#.", "#.#.#", ".#.#."]}
 
 # Glyphs drawn here in place of the source's, where the source's glyph does not read as its
 # character at its size: rows from the top of the cell down, "#" for a lit pixel.
@@ -71,17 +77,29 @@ MARK_ASCII = {0x00F5: ";", 0x00FA: "<", 0x00FB: ">", 0x00FC: "?", 0x2020: "@", 0
 # font's "Q" has one counter (its tail cut it in two) and its "y" an open tail (it closed into a
 # loop); the 6x10 font's full stop and colon are square dots, not the small crosses that read as
 # plus marks ("Open+++").
+# The source fonts' "m", "w", "M", "W" (and the 5x8 font's "N") are four pixels wide: their
+# middle strokes fill the counters, so that "m" reads as "n", "w" as "u" and "M" and "W" as "H"
+# with a bar; here they are five wide, every stroke a pixel apart (as the 5x8 font's "m" and "w"
+# are). The 5x8 font's "x" crosses in a block that reads as a blot; here its arms stay apart.
 DESIGNS = {
     "5x7.pcf.gz": {
         "%": [".#..#", "#.##.", ".##..", "..##.", ".##.#", "#..#.", "....."],
         "&": [".#..", "#.#.", ".#..", "#..#", "#.#.", ".#.#", "...."],
         "@": [".###.", "#...#", "#.###", "#.#.#", "#.###", "#....", ".###."],
+        "m": [".....", ".....", "##.#.", "#.#.#", "#.#.#", "#.#.#", "....."],
+        "w": [".....", ".....", "#...#", "#.#.#", "#.#.#", ".#.#.", "....."],
+        "M": ["#...#", "##.##", "#.#.#", "#...#", "#...#", "#...#", "....."],
+        "W": ["#...#", "#...#", "#...#", "#.#.#", "#.#.#", ".#.#.", "....."],
     },
     "5x8.pcf.gz": {
         "%": [".....", ".#..#", "#.##.", ".##..", "..##.", ".##.#", "#..#.", "....."],
         "&": [".#...", "#.#..", "#.#..", ".#...", "#...#", "#..#.", ".##.#", "....."],
         "Q": [".....", ".##..", "#..#.", "#..#.", "#..#.", "#.##.", ".##..", "...#."],
         "y": [".....", ".....", ".....", "#..#.", "#..#.", ".###.", "...#.", ".##.."],
+        "M": [".....", "#...#", "##.##", "#.#.#", "#...#", "#...#", "#...#", "....."],
+        "N": [".....", "#...#", "##..#", "#.#.#", "#..##", "#...#", "#...#", "....."],
+        "W": [".....", "#...#", "#...#", "#...#", "#.#.#", "#.#.#", ".#.#.", "....."],
+        "x": [".....", ".....", ".....", "#...#", ".#.#.", ".#.#.", "#...#", "....."],
     },
     "6x10.pcf.gz": {
         "%": [".......", ".#....#", "#.#..#.", ".#..#..", "...#...", "..#..#.", ".#..#.#",
@@ -96,14 +114,12 @@ DESIGNS = {
               ".#....", "......"],
     },
 }
-# Bold glyphs drawn here where widening the regular glyph's strokes does not read: the "S"
-# whose diagonal spine, widened, shuts its upper bowl, the "Y" whose fork, one pixel apart,
-# reads as a "V", and the "O", which would be the "0" (the regular "O" is the wider).
+# Bold glyphs drawn here where widening the regular glyph's strokes does not read: the "S",
+# whose widened spine would shut its upper bowl. Like every bold glyph it is one column wider
+# than the regular one.
 BOLD_DESIGNS = {
     "5x7.pcf.gz": {
-        "O": [".####.", "##..##", "##..##", "##..##", "##..##", ".####.", "......"],
-        "S": [".####.", "##..##", ".##...", "...##.", "##..##", ".####.", "......"],
-        "Y": ["##..##", "##..##", "##..##", "..##..", "..##..", "..##..", "......"],
+        "S": [".###.", "##.##", "##...", "...##", "##.##", ".###.", "....."],
     },
     "5x8.pcf.gz": {},
     "6x10.pcf.gz": {},
@@ -150,21 +166,73 @@ def lower_dot(rows):
 
 
 def embolden(rows):
-    """Every stroke one pixel wider to the right, no two strokes joined.
+    """Every stroke one pixel wider to the right, no two strokes joined, the glyph one column
+    wider than the regular one: every bold glyph keeps the regular glyph's width plus one, so
+    that a bold text is spaced as evenly as a regular one.
 
-    Widening a stroke into a gap one pixel wide would close it: the counter of a "0", the fork
-    of a "Y". Such a gap's column is doubled first, so that the widened strokes leave it open."""
+    A stroke is not widened into a gap one pixel wide, which it would close (the counter of a
+    "0", the fork of a "Y"): the stroke to its left keeps its width there."""
     width = max((len(row) for row in rows), default=0)
-    rows = [row + [False] * (width - len(row)) for row in rows]
-    narrow = [c for c in range(1, width - 1)
-              if any(row[c - 1] and not row[c] and row[c + 1] for row in rows)]
-    for c in reversed(narrow):
-        rows = [row[:c + 1] + [row[c]] + row[c + 1:] for row in rows]
     out = []
     for row in rows:
-        wide = row + [False]
-        out.append([wide[c] or (c > 0 and wide[c - 1]) for c in range(len(wide))])
+        wide = row + [False] * (width + 1 - len(row))
+        out.append([wide[c] or (c > 0 and wide[c - 1] and not (c + 1 < len(wide) and wide[c + 1]))
+                    for c in range(len(wide))])
+    # A widened diagonal stroke can close a gap with the row above or below it (the arms of a
+    # "k", the strokes of a "w"): such a pixel stays blank, so the glyph keeps its holes.
+    # Of the pixels that would close one, the one least part of a vertical stroke stays blank.
+    regular = holes(rows)
+    while holes(out) > regular:
+        def stem(p):
+            r, c = p
+            return sum(1 for y in (r - 1, r + 1) if 0 <= y < len(out) and out[y][c])
+        closing = []
+        for r, row in enumerate(out):
+            for c, on in enumerate(row):
+                if on and not (c < len(rows[r]) and rows[r][c]):
+                    out[r][c] = False
+                    if holes(out) < holes(rows_with(out, r, c)):
+                        closing.append((r, c))
+                    out[r][c] = True
+        r, c = min(closing, key=stem)
+        out[r][c] = False
     return out
+
+
+def rows_with(rows, r, c):
+    """A copy of the rows with the pixel at (r, c) lit."""
+    copy = [list(row) for row in rows]
+    copy[r][c] = True
+    return copy
+
+
+def holes(rows):
+    """Background areas the glyph closes all round, the background 4-connected (as a reader
+    sees a counter closed by strokes that touch at their corners)."""
+    h = len(rows) + 2
+    w = max((len(row) for row in rows), default=0) + 2
+
+    def background(x, y):
+        if x in (0, w - 1) or y in (0, h - 1):
+            return True
+        row = rows[y - 1]
+        return not (x - 1 < len(row) and row[x - 1])
+
+    seen = set()
+    areas = 0
+    for start in ((x, y) for y in range(h) for x in range(w)):
+        if start in seen or not background(*start):
+            continue
+        areas += 1
+        seen.add(start)
+        todo = [start]
+        while todo:
+            x, y = todo.pop()
+            for n in ((x + 1, y), (x - 1, y), (x, y + 1), (x, y - 1)):
+                if 0 <= n[0] < w and 0 <= n[1] < h and n not in seen and background(*n):
+                    seen.add(n)
+                    todo.append(n)
+    return areas - 1
 
 
 def ink_only(rows):
@@ -200,7 +268,7 @@ def outline(rows, left, top):
     return pen.glyph()
 
 
-def source_glyphs(face, source, ascent):
+def source_glyphs(face, source, ascent, spacing):
     """Every character's rows, left, top and advance as the source font draws it, with the
     designs of this file in place of the source's glyphs that do not read."""
     name = os.path.basename(source)
@@ -220,6 +288,11 @@ def source_glyphs(face, source, ascent):
         glyphs[code] = g
     for code, design in MARK_GLYPHS.items():
         glyphs[code] = (designed(design), 0, ascent, cell)
+    rows, _, top, _ = glyphs[ord("o")]
+    lit = [r for r, row in enumerate(rows) if any(row)]
+    middle = top - (lit[0] + lit[-1]) // 2
+    infinity = INFINITY_GLYPH[spacing]
+    glyphs[INFINITY] = (designed(infinity), 0, middle + len(infinity) // 2, cell)
     return glyphs
 
 
@@ -235,11 +308,13 @@ def build(family, source, pixels, bold, spacing, out_path):
     metrics = {".notdef": (0, 0)}
     cmap = {}
     bold_designs = BOLD_DESIGNS[os.path.basename(source)]
-    for code, (rows, left, top, advance) in source_glyphs(face, source, ascent).items():
+    drawn = []
+    for code, (rows, left, top, advance) in source_glyphs(face, source, ascent, spacing).items():
         if bold and chr(code) in bold_designs:
             rows, left, top = designed(bold_designs[chr(code)]), 0, ascent
             advance += 1
-        elif bold:
+        elif bold and code != INFINITY:
+            # The infinity mark's rings, one pixel apart, would run together.
             rows = embolden(rows)
             advance += 1
         # The outline starts with its ink, so that its left side bearing is where the ink
@@ -248,7 +323,15 @@ def build(family, source, pixels, bold, spacing, out_path):
         rows, width = ink_only(rows)
         if spacing == "ink" and width > 0:
             left, advance = 0, width + 1
-        name = ("mark%04X" if code in MARK_GLYPHS else "uni%04X") % code
+        drawn.append((code, rows, left, top, advance, width))
+    if spacing == "cell":
+        # The screen font stays monospaced: its cell is as wide as its widest glyph (the
+        # five-pixel "m") and one blank column, so that no glyph touches its neighbour.
+        cell = max(left + width + 1 for _, _, left, _, _, width in drawn)
+        drawn = [(code, rows, left, top, max(advance, cell), width)
+                 for code, rows, left, top, advance, width in drawn]
+    for code, rows, left, top, advance, _ in drawn:
+        name = ("mark%04X" if code in MARK_GLYPHS or code == INFINITY else "uni%04X") % code
         names.append(name)
         glyphs[name] = outline(rows, left, top)
         metrics[name] = (advance * UNIT, left * UNIT)

@@ -22,9 +22,12 @@ const QColor CLibraryList::BackgroundSelectColor(34, 113, 169, 77);
 
 namespace {
 
+// The pixel fonts draw crisply only without antialiasing, which only the font's strategy can
+// switch off (the painter's text hint cannot): a centred header, half a pixel off the grid,
+// would otherwise be drawn grey and blurred.
 QFont listFont(const QString& family) {
     QFont font = ProductFonts::pixelFont(family);
-    font.setStyleStrategy(QFont::PreferQuality);
+    font.setStyleStrategy(QFont::StyleStrategy(QFont::PreferQuality | QFont::NoAntialias));
     font.setWeight(QFont::Normal);
     font.setItalic(false);
     font.setUnderline(false);

@@ -1,6 +1,7 @@
 // The backgrounds' caption table: every row names a background of the image table and its text
 // fits, as drawn, inside that background and within the width of the box a centred row gives it,
-// without running into another caption; a malformed row is refused with its line.
+// without running into another caption, and names what it stands by in a few words; a malformed
+// row is refused with its line.
 #include "tools/artwork/CaptionTable.h"
 #include "tools/artwork/ArtworkTable.h"
 #include "tools/artwork/tests/GuiTestApp.h"
@@ -11,6 +12,8 @@
 #include <QPainter>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
+
+#include <algorithm>
 
 namespace {
 
@@ -79,6 +82,26 @@ TEST_F(CaptionTableTest, EveryCaptionIsDrawnWhereItsTextRectangleSays) {
         EXPECT_TRUE(text.contains(ink)) << "ink at (" << ink.x() << "," << ink.y() << " "
                                         << ink.width() << "x" << ink.height() << ")";
     }
+}
+
+// A caption names a control, a group or a page, in a few words, as the instrument's panels do:
+// it never tells the musician in a sentence why a page is empty (a page the instrument leaves
+// empty shows its frame and title).
+bool readsAsAName(const QString& text) {
+    int words = 0;
+    for (const QString& word : text.split(QLatin1Char(' '), Qt::SkipEmptyParts))
+        if (std::any_of(word.begin(), word.end(), [](QChar c) { return c.isLetter(); }))
+            ++words;
+    return words <= 4 && !text.contains(QStringLiteral(": "));
+}
+
+TEST_F(CaptionTableTest, EveryCaptionIsANameAndNoneANoteToTheMusician) {
+    EXPECT_TRUE(readsAsAName(QStringLiteral("MASTER EFFECT / MASTER EQ")));
+    EXPECT_TRUE(readsAsAName(QStringLiteral("Gain(dB)")));
+    EXPECT_FALSE(readsAsAName(QStringLiteral("Only the multi mode shows these")));
+    EXPECT_FALSE(readsAsAName(QStringLiteral("Note: see below")));
+    for (const Artwork::Caption& c : Artwork::captionTable())
+        EXPECT_TRUE(readsAsAName(c.text)) << describe(c).toStdString();
 }
 
 TEST_F(CaptionTableTest, AMalformedRowIsRefusedWithItsLine) {

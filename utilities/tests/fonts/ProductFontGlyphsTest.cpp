@@ -1,7 +1,9 @@
-// Every glyph of the pixel fonts reads as its character: it has as many holes as the character
-// drawn by an outline font (DejaVu Sans), no two characters of a family look alike, the bold
-// family keeps every stroke of the regular one apart, and the text families space every glyph
-// alike. Pictures of each family's characters are written into the build tree.
+// Every glyph of the pixel fonts reads as its character: compared with the character drawn by
+// an outline font (DejaVu Sans) at the same size, it has as many holes and, for a letter or a
+// digit, as many strokes side by side; no two characters of a family look alike, the bold
+// family keeps every stroke of the regular one apart and widens every glyph alike, and the text
+// families space every glyph alike. Pictures of each family's characters are written into the
+// build tree.
 #include "testsupport/QtTestApplication.h"
 #include "testsupport/WindowPicture.h"
 #include "utilities/fonts/ProductFonts.h"
@@ -15,6 +17,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstring>
+#include <initializer_list>
 #include <map>
 #include <vector>
 
@@ -43,13 +47,14 @@ const Family Families[] = {
 
 // What the characters drawn in place of others stand for: the no-break space and the forms'
 // shortening mark, and the marks of the value names at the code points the marks conversion
-// writes. DejaVu Sans has no whole, half, 16th or 32nd note: a note with an open head is
-// compared with a white circle, one with a filled head with the eighth note.
+// writes (U+2020 is the infinity mark of the minus-infinity levels). DejaVu Sans has no whole,
+// half, 16th or 32nd note: a note with an open head is compared with a white circle, one with a
+// filled head with the eighth note.
 const std::map<char32_t, char32_t> StandsFor = {
     {0x00A0, U' '},   {0xFB02, 0x2026}, {0xFB01, 0x00B0}, {0x00BA, 0x2192}, {0x00C5, 0x25CB},
     {0x00C7, 0x25CB}, {0x00C9, 0x2669}, {0x00D1, 0x266A}, {0x00D6, 0x266A}, {0x00DC, 0x266A},
     {0x00E1, U'3'},   {0x00F6, U'.'},   {0x00F5, U';'},   {0x00FA, U'<'},   {0x00FB, U'>'},
-    {0x00FC, U'?'},   {0x2020, U'@'},   {0x00E6, U'^'},   {0x00BF, U'`'},   {0x20AC, U'{'},
+    {0x00FC, U'?'},   {0x2020, 0x221E}, {0x00E6, U'^'},   {0x00BF, U'`'},   {0x20AC, U'{'},
     {0x2039, U'|'},   {0x203A, U'}'},
 };
 
@@ -158,6 +163,110 @@ QFont referenceFont(int pixels) {
     return font;
 }
 
+// Strokes that a row of the glyph crosses: runs of lit pixels, runs less than `gap` pixels
+// apart counting as one (the outline is drawn `gap` times finer, so that its strokes count as
+// apart only where a whole pixel lies between them).
+int strokesInRow(const Ink& ink, int y, int gap) {
+    int strokes = 0;
+    int lastLit = -gap - 1;
+    for (int x = 0; x < ink.width; ++x) {
+        if (!ink.at(x, y))
+            continue;
+        if (x - lastLit > gap)
+            ++strokes;
+        lastLit = x;
+    }
+    return strokes;
+}
+
+// The most strokes side by side in the middle half of the glyph's height, where the stems of
+// an "m", the strokes of an "M" or a "w" and the rings of an "8" stand apart (above and below,
+// arches and terminals join them).
+int strokesSideBySide(const Ink& ink, int gap) {
+    int top = ink.height;
+    int bottom = -1;
+    for (int y = 0; y < ink.height; ++y)
+        for (int x = 0; x < ink.width; ++x)
+            if (ink.at(x, y)) {
+                top = std::min(top, y);
+                bottom = std::max(bottom, y);
+            }
+    if (bottom < 0)
+        return 0;
+    const int height = bottom - top + 1;
+    const int first = top + height / 4;
+    const int last = std::max(first, bottom - height / 4);
+    int most = 0;
+    for (int y = first; y <= last; ++y)
+        most = std::max(most, strokesInRow(ink, y, gap));
+    return most;
+}
+
+// A glyph five pixels wide shows at most three strokes a pixel apart.
+constexpr int MostStrokesApart = 3;
+
+bool hasTheOutlinesStrokes(const Ink& glyph, const Ink& outline) {
+    return strokesSideBySide(glyph, 1) >=
+           std::min(MostStrokesApart, strokesSideBySide(outline, ReferenceSampling));
+}
+
+bool hasTheOutlinesHoles(const Ink& glyph, const Ink& outline) {
+    return holes(glyph) == holes(outline);
+}
+
+bool letterOrDigit(char32_t c) {
+    return (c >= U'a' && c <= U'z') || (c >= U'A' && c <= U'Z') || (c >= U'0' && c <= U'9');
+}
+
+// The outline font's character at the family's size, drawn finer.
+Ink outlineInk(int pixels, char32_t c) {
+    return inkOf(drawnWithPen(referenceFont(pixels), pixels * ReferenceSampling, c, pixels), 128);
+}
+
+// A glyph drawn row by row, "#" for a lit pixel.
+Ink drawnAs(std::initializer_list<const char*> rows) {
+    Ink ink{int(std::strlen(*rows.begin())), int(rows.size()), {}};
+    for (const char* row : rows)
+        for (int x = 0; x < ink.width; ++x)
+            ink.lit.push_back(row[x] == '#');
+    return ink;
+}
+
+// Each rule tells a glyph that reads as its character from one that reads as another: the
+// seven-pixel "m" four pixels wide reads as "n", the "M" with a bar as "H", the "@" in place of
+// the infinity mark has one ring of two.
+TEST_F(ProductFontGlyphsTest, EachRulePassesAGlyphThatReadsAndFailsOneThatReadsAsAnother) {
+    using Rule = bool (*)(const Ink&, const Ink&);
+    const struct {
+        const char* name;
+        Rule rule;
+        char32_t character;
+        Ink glyph;
+        bool reads;
+    } rows[] = {
+        {"m of three stems", hasTheOutlinesStrokes, U'm',
+         drawnAs({"##.#.", "#.#.#", "#.#.#", "#.#.#"}), true},
+        {"m four wide", hasTheOutlinesStrokes, U'm', drawnAs({"#.#.", "####", "#..#", "#..#"}),
+         false},
+        {"M with its strokes apart", hasTheOutlinesStrokes, U'M',
+         drawnAs({"#...#", "##.##", "#.#.#", "#...#", "#...#", "#...#"}), true},
+        {"M with a bar", hasTheOutlinesStrokes, U'M',
+         drawnAs({"#..#", "####", "####", "#..#", "#..#", "#..#"}), false},
+        {"w of four strokes", hasTheOutlinesStrokes, U'w',
+         drawnAs({"#...#", "#.#.#", "#.#.#", ".#.#."}), true},
+        {"w four wide", hasTheOutlinesStrokes, U'w', drawnAs({"#..#", "#..#", "####", "####"}),
+         false},
+        {"infinity of two rings", hasTheOutlinesHoles, 0x221E,
+         drawnAs({".##.##.", "#..#..#", ".##.##."}), true},
+        {"an @ for the infinity mark", hasTheOutlinesHoles, 0x221E,
+         drawnAs({".###.", "#...#", "#.###", "#.#.#", "#.###", "#....", ".###."}), false},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        EXPECT_EQ(row.rule(row.glyph, outlineInk(7, row.character)), row.reads);
+    }
+}
+
 TEST_F(ProductFontGlyphsTest, EveryFamilyDrawsPrintableAsciiAndTheMarksItself) {
     for (const Family& f : Families) {
         SCOPED_TRACE(f.name.toStdString());
@@ -189,6 +298,24 @@ TEST_F(ProductFontGlyphsTest, EveryGlyphHasTheHolesOfItsCharacterInAnOutlineFont
             const Ink outline =
                 inkOf(drawnWithPen(reference, pixels * ReferenceSampling, meaning, pixels), 128);
             EXPECT_EQ(holes(glyph), holes(outline)) << named(c);
+        }
+    }
+}
+
+TEST_F(ProductFontGlyphsTest, EveryLetterAndDigitHasTheStrokesOfItsCharacterInAnOutlineFont) {
+    for (const Family& f : Families) {
+        SCOPED_TRACE(f.name.toStdString());
+        const int pixels = ProductFonts::pixelSizeOf(f.name);
+        const QFont font = ProductFonts::pixelFont(f.name);
+        for (char32_t c : charactersOf(font)) {
+            if (!letterOrDigit(c))
+                continue;
+            const Ink glyph = inkOf(drawnWithPen(font, pixels, c, pixels), 1);
+            const Ink outline = outlineInk(pixels, c);
+            EXPECT_TRUE(hasTheOutlinesStrokes(glyph, outline))
+                << named(c) << " crosses " << strokesSideBySide(glyph, 1)
+                << " strokes side by side, the outline "
+                << strokesSideBySide(outline, ReferenceSampling);
         }
     }
 }
@@ -236,6 +363,32 @@ TEST_F(ProductFontGlyphsTest, BoldKeepsEveryStrokeOfTheRegularFamilyApart) {
     }
 }
 
+// Ink columns from the first lit one to the last.
+int inkWidth(const Ink& ink) {
+    int first = ink.width;
+    int last = -1;
+    for (int y = 0; y < ink.height; ++y)
+        for (int x = 0; x < ink.width; ++x)
+            if (ink.at(x, y)) {
+                first = std::min(first, x);
+                last = std::max(last, x);
+            }
+    return last < first ? 0 : last - first + 1;
+}
+
+// A bold text is spaced as evenly as a regular one: every bold letter and digit is one column
+// wider than the regular one ("Name", not "N a m e" where a counter was doubled).
+TEST_F(ProductFontGlyphsTest, BoldWidensEveryLetterAndDigitByOneColumn) {
+    const QFont bold = ProductFonts::pixelFont(ProductFonts::Font7Bold);
+    const QFont regular = ProductFonts::pixelFont(ProductFonts::Font7Reg);
+    for (char32_t c : charactersOf(regular)) {
+        if (letterOrDigit(c))
+            EXPECT_EQ(inkWidth(inkOf(drawnWithPen(bold, 7, c, 7), 1)),
+                      inkWidth(inkOf(drawnWithPen(regular, 7, c, 7), 1)) + 1)
+                << named(c);
+    }
+}
+
 // Text families: every glyph's ink starts at the pen and ends one column before the next pen
 // position, so that a narrow letter leaves no wider gap than the others ("EQUALIZER", not
 // "EQUALI ZER").
@@ -275,6 +428,7 @@ TEST_F(ProductFontGlyphsTest, WritesPicturesOfEveryFamily) {
         QStringLiteral("EQUALIZER HIGH MID INPUT RATIO MIX"),
         QStringLiteral("The quick brown fox jumps over"),
         QStringLiteral("the lazy dog 0123456789 100% -12dB"),
+        QStringLiteral("Template Name Time MULTI Mode MIDI wow -\u2020dB"),
     };
     for (const Family& f : Families) {
         const int pixels = ProductFonts::pixelSizeOf(f.name);

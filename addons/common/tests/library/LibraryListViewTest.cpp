@@ -124,6 +124,39 @@ TEST(LibraryListView, NamesAreCutToTheirAreaAndColumnsSitBetweenSeparators) {
     EXPECT_EQ(image.pixel(163, 3 + 6), tile.pixel(1, 0)); // tiled downwards
 }
 
+// The headers, centred over their columns, are drawn pixel for pixel in the title colour (the
+// pixel font without antialiasing): no pixel of a half-covered, greyer shade, whatever half pixel
+// the centring gives. Titles of even and odd widths over columns of even and odd widths.
+TEST(LibraryListView, HeadersAreDrawnSharpInTheTitleColour) {
+    testApplication();
+    for (const char* title : {"Category/Name", "Name", "No.", "Sub", "2nd", "Bank"}) {
+        SCOPED_TRACE(title);
+        CLibraryList list(nullptr, QString::fromLatin1(title), 135,
+                          Qt::AlignLeft | Qt::AlignVCenter, false, -1, true, true);
+        list.addColumn(QString::fromLatin1(title), 40, Qt::AlignCenter);
+        list.addColumn(QString::fromLatin1(title), 83, Qt::AlignCenter);
+        list.resize(476, 80);
+        const QImage image = render(list);
+        int inTitleColour = 0;
+        int otherShades = 0;
+        // From the name's header on (the open and close buttons stand left of it); the
+        // columns' separators run down the whole empty list, the headers stand between them.
+        for (int x = 25; x < image.width(); ++x) {
+            if (qAlpha(image.pixel(x, 60)) != 0)
+                continue;
+            for (int y = 3; y <= 26; ++y) {
+                const QColor c = image.pixelColor(x, y);
+                if (c == CLibraryList::TextTitleColor)
+                    ++inTitleColour;
+                else if (c.alpha() != 0)
+                    ++otherShades;
+            }
+        }
+        EXPECT_GT(inTitleColour, 0);
+        EXPECT_EQ(otherShades, 0);
+    }
+}
+
 TEST(LibraryListView, MarksOfLinesInTheirColours) {
     auto list = makeList({.multiSelect = true, .height = 120});
     fill(*list, {{"F", "a"}, {"F", "b"}, {"F", "c"}, {"F", "d"}});

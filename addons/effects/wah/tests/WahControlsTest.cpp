@@ -77,7 +77,8 @@ TEST_F(WahControls, TheEditorsOwnParametersReachNoInstrumentParameter) {
     struct Case {
         const Wah& wah;
         std::int64_t midiTag;
-        int boundIndex; // one bound parameter, written after the unbound one
+        int boundIndex; // one bound parameter, written after the unbound one (60 lies in the
+                        // range of each: the touch wah's attack runs from 59 to 69)
     };
     for (const Case& c : {Case{kWahs[0], 9, 10}, Case{kWahs[1], 8, 0}, Case{kWahs[2], 7, 1}}) {
         SCOPED_TRACE(c.wah.name);
@@ -86,9 +87,9 @@ TEST_F(WahControls, TheEditorsOwnParametersReachNoInstrumentParameter) {
         EXPECT_EQ(window->storage()->HPXIndexToJ5VIndex(c.midiTag), -1);
         window->guiEditor()->SetEffectParameter(c.midiTag, 0.75f);
         EXPECT_EQ(window->storage()->GetItemizedValue(c.midiTag), 96); // of 128 controllers
-        window->parameterNotifier(c.boundIndex, 3);
+        window->parameterNotifier(c.boundIndex, 60);
         ASSERT_TRUE(runEventsUntil([&] { return !parameterChanges().empty(); }));
-        EXPECT_EQ(parameterChanges().front(), parameterChange(c.boundIndex, 3));
+        EXPECT_EQ(parameterChanges().front(), parameterChange(c.boundIndex, 60));
         window->close();
     }
     // The touch wah's Attack is the block's kParameter11; the pedal wah leaves kParameter1

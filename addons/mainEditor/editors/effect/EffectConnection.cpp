@@ -243,7 +243,9 @@ void EffectConnection::drawDrumKeyName() {
         QPainter painter(&name);
         QFont font(QStringLiteral("KORAL QX font 7 Reg"));
         font.setPixelSize(7);
-        font.setStyleStrategy(QFont::PreferQuality);
+        // Only the font's strategy switches antialiasing off: the name, centred half a pixel
+        // off the grid, would be drawn blurred.
+        font.setStyleStrategy(QFont::StyleStrategy(QFont::PreferQuality | QFont::NoAntialias));
         font.setWeight(QFont::Normal);
         font.setItalic(false);
         font.setUnderline(false);

@@ -107,7 +107,7 @@ void ElementLFOEQ::widgetShowHide() {
         c2BandEqCurve->setCustomMinMax(true, kShelvingLowest, kShelvingHighest);
     else if (type == kPeakingType)
         c2BandEqCurve->setCustomMinMax(true, kPeakingLowest, kPeakingHighest);
-    // A drum key has no element LFO: its picture draws no LFO frame.
+    // A drum key has no element LFO: its picture shows the LFO frame and title empty.
     setPageBackground(this, isDrumVoice() ? QStringLiteral(":/img/editor/kolq_bak_lfo_eq_drum.png")
                                           : QStringLiteral(":/img/editor/kolq_bak_lfo_eq.png"));
     LFOFrame->setVisible(!isDrumVoice());

@@ -70,6 +70,18 @@ int main(int argc, char** argv) {
              d.setSendReverb(127);
              d.setInsertionEffectSw(false);
          }},
+        {"drum voice: insertion connection 0 (parallel)", EffectConnection::TypeDrumVoice,
+         [](EffectConnection& d) {
+             commonLevels(d);
+             d.setEffectConnection(0);
+             d.setInsertionEffectSw(true);
+         }},
+        {"normal voice: insertion connection 2 (B then A)", EffectConnection::TypeNormalVoice,
+         [](EffectConnection& d) {
+             commonLevels(d);
+             d.setEffectConnection(2);
+             d.setInsertionEffectSw(true);
+         }},
         {"network input: sends 20 / 100", EffectConnection::TypeHBusInput,
          [](EffectConnection& d) {
              commonLevels(d);

@@ -1,0 +1,131 @@
+// Every template of every effect type an effect editor edits holds, in each parameter the
+// editor shows, a value inside that parameter's range as the editor's own parameter table gives
+// it (so that a knob never shows the text of a value the instrument cannot hold, "-32.0" where
+// the resonance runs from 40 to 88), and no template of any effect type starts a level at minus
+// infinity, which silences the part.
+#include "addons/effects/compressor/family/Comp418Model.h"
+#include "addons/effects/eq733/family/Eq733Model.h"
+#include "addons/effects/flanger/family/FlangerModel.h"
+#include "addons/effects/phaser/family/PhaserModel.h"
+#include "addons/effects/reverb/family/ReverbModel.h"
+#include "addons/effects/wah/family/WahModel.h"
+#include "cma/effects/EffectTypeTables.h"
+
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <iterator>
+#include <span>
+#include <string>
+
+namespace {
+
+using CMA_vst_rack_qx::EffectTypeSpecEntry;
+
+struct Family {
+    const char* name;
+    std::span<const EffectTypeSpecEntry> types;
+    unsigned int slots;
+};
+
+const Family kFamilies[] = {
+    {"reverb", CMA_vst_rack_qx::reverbParameterSpecTable, 16},
+    {"chorus", CMA_vst_rack_qx::chorusParameterSpecTable, 16},
+    {"insertion", CMA_vst_rack_qx::insertionParameterSpecTable, 16},
+    {"insertion L", CMA_vst_rack_qx::insertionLParameterSpecTable, 32},
+    {"master", CMA_vst_rack_qx::masterParameterSpecTable, 16},
+};
+
+// An effect editor: the effect type it edits and its own parameter and index tables.
+struct Editor {
+    const char* type;
+    const HPX_ParamRow* params;
+    std::int64_t parameters;
+    const HPX_J5VIndexInfo* indexes;
+};
+
+const Editor kEditors[] = {
+    {"ZLM Touch Wah", kWahTouch.params, kWahTouch.parameters, kWahTouch.indexInfo},
+    {"ZLM Auto Wah", kWahAuto.params, kWahAuto.parameters, kWahAuto.indexInfo},
+    {"ZLM Pedal Wah", kWahPedal.params, kWahPedal.parameters, kWahPedal.indexInfo},
+    {"ZLM Compressor 418", comp418::kParams, comp418::kParameters, comp418::kIndexInfoList},
+    {"ZLM Flanger", flanger::kParams, flanger::kParameters, flanger::kIndexInfoList},
+    {"ZLM Phaser Stereo", phaser::kPhaserStereo.params, phaser::kPhaserStereo.parameters,
+     phaser::kPhaserStereo.indexInfo},
+    {"ZLM Phaser Mono", phaser::kPhaserMono.params, phaser::kPhaserMono.parameters,
+     phaser::kPhaserMono.indexInfo},
+    {"ZLM EQ 733", eq733::kParams, eq733::kParameters, eq733::kIndexInfoList},
+    {"ORB-7 Hall", reverb::kHall.params, reverb::kParameters, reverb::kIndexInfoList},
+    {"ORB-7 Room", reverb::kRoom.params, reverb::kParameters, reverb::kIndexInfoList},
+};
+
+// The values a parameter row of an editor takes: an itemized row its items' numbers, a
+// continuous one its ZKit range.
+struct Range {
+    double lowest;
+    double highest;
+};
+
+Range rangeOf(const HPX_ParamRow& row) {
+    if (row.items) {
+        int count = 0;
+        while (row.items[count])
+            ++count;
+        return {0, double(count - 1)};
+    }
+    return {row.zkitMin, row.zkitMax};
+}
+
+TEST(EffectTemplateRanges, EveryTemplateValueLiesInTheRangeOfTheEditorsParameter) {
+    int checked = 0;
+    for (const Editor& editor : kEditors) {
+        SCOPED_TRACE(editor.type);
+        int found = 0;
+        for (const Family& family : kFamilies)
+            for (const EffectTypeSpecEntry& type : family.types) {
+                if (std::strcmp(type.name, editor.type) != 0)
+                    continue;
+                ++found;
+                for (unsigned int p = 0; p < type.presetCount; ++p) {
+                    const auto& preset = type.presets[p];
+                    SCOPED_TRACE(std::string(family.name) + " template \"" + preset.name + "\"");
+                    for (const HPX_J5VIndexInfo* i = editor.indexes; i->hpxIndex != -2; ++i) {
+                        if (i->j5vIndex < 0)
+                            continue;
+                        ASSERT_LT(i->hpxIndex, editor.parameters);
+                        ASSERT_LT(unsigned(i->j5vIndex), family.slots);
+                        const HPX_ParamRow& row = editor.params[i->hpxIndex];
+                        const Range range = rangeOf(row);
+                        const unsigned short value = preset.values[i->j5vIndex];
+                        EXPECT_TRUE(value >= range.lowest && value <= range.highest)
+                            << "\"" << row.name << "\" holds " << value << ", its range "
+                            << range.lowest << ".." << range.highest;
+                        ++checked;
+                    }
+                }
+            }
+        EXPECT_GT(found, 0) << "no effect type of this name";
+    }
+    EXPECT_GT(checked, 0);
+}
+
+// The minus-infinity mark of the levels' texts ("-@dB" in the tables, before the marks font's
+// conversion).
+bool mutes(const char* text) {
+    return text && std::strstr(text, "-@dB") != nullptr;
+}
+
+TEST(EffectTemplateRanges, NoTemplateStartsALevelAtMinusInfinity) {
+    for (const Family& family : kFamilies)
+        for (const EffectTypeSpecEntry& type : family.types)
+            for (unsigned int p = 0; p < type.presetCount; ++p)
+                for (unsigned int slot = 0; slot < family.slots; ++slot) {
+                    const auto& parameter = type.parameters[slot];
+                    const unsigned short value = type.presets[p].values[slot];
+                    EXPECT_FALSE(parameter.sum > 0 && mutes(parameter.names.at(value)))
+                        << family.name << " " << type.name << " template \"" << type.presets[p].name
+                        << "\": \"" << parameter.name << "\" at " << value;
+                }
+}
+
+} // namespace
