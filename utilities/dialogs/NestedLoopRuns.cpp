@@ -1,20 +1,15 @@
 #include "utilities/dialogs/NestedLoopRuns.h"
 
+#include "utilities/dialogs/HeldEditorInput.h"
 #include "utilities/dialogs/HeldUserInput.h"
 #include "utilities/dialogs/NestedLoop.h"
-#include "utilities/dialogs/NestedLoopStack.h"
-#include "utilities/dialogs/TModalDialogObserver.h"
 
 #include <QAbstractButton>
-#include <QApplication>
 #include <QCoreApplication>
 #include <QDialog>
 #include <QDrag>
 #include <QMenu>
-#include <QMutexLocker>
 #include <QPointer>
-
-#include <vector>
 
 namespace NS_Utilities_vst_rack_qx {
 
@@ -70,40 +65,6 @@ QString fileName(const QObject* context, QWidget* parent, const QString& caption
         *selectedFilter = dialog.selectedNameFilter();
     return dialog.selectedFiles().value(0);
 }
-
-// The windows of a wait's editor that show and take input, disabled while the wait holds the
-// musician's input back, so that nothing of that editor is touched meanwhile; enabled again when
-// it returns (those still there). Other editors, and windows the editor opens during the wait (a
-// view the host opens anew), keep their input: Qt's own exclusion of input events would hold
-// every editor's in the process, and its GLib dispatcher on X keeps that exclusion after the
-// loop.
-class DisabledEditorWindows {
-public:
-    explicit DisabledEditorWindows(const QObject* context) {
-        TModalDialogObserver* owner = nullptr;
-        {
-            QMutexLocker lock(&nested_loops::mutex());
-            owner = nested_loops::ownerOf(context);
-        }
-        if (!owner || !owner->namesObjects())
-            return;
-        for (QWidget* window : QApplication::topLevelWidgets())
-            if (window->isVisible() && window->isEnabled() && owner->owns(window)) {
-                window->setEnabled(false);
-                m_windows.emplace_back(window);
-            }
-    }
-    ~DisabledEditorWindows() {
-        for (const QPointer<QWidget>& window : m_windows)
-            if (window)
-                window->setEnabled(true);
-    }
-    DisabledEditorWindows(const DisabledEditorWindows&) = delete;
-    DisabledEditorWindows& operator=(const DisabledEditorWindows&) = delete;
-
-private:
-    std::vector<QPointer<QWidget>> m_windows;
-};
 
 } // namespace
 
@@ -182,7 +143,7 @@ bool execLoop(QEventLoop& eventLoop, const QObject* context, QEventLoop::Process
                     });
     if (!loop.ended()) {
         if (flags.testFlag(QEventLoop::ExcludeUserInputEvents)) {
-            const DisabledEditorWindows held(context);
+            HeldEditorInput held(context);
             eventLoop.exec(flags & ~QEventLoop::ExcludeUserInputEvents);
         } else {
             eventLoop.exec(flags);

@@ -56,9 +56,9 @@ QAction* execMenu(QMenu& menu, const QPoint& at, const QObject* context = nullpt
 Qt::DropAction execDrag(QDrag& drag, Qt::DropActions actions, const QObject* context,
                         bool* ended = nullptr);
 // QEventLoop::exec for a wait: false when ended (the loop is quit). A wait that holds the
-// musician's input back (QEventLoop::ExcludeUserInputEvents) has the windows of its editor
-// disabled while it runs instead: the input of every other window keeps coming, a view the host
-// opens during the wait included, and Qt's dispatcher keeps no exclusion after the wait.
+// musician's input back (QEventLoop::ExcludeUserInputEvents) holds back only the input to the
+// windows of its editor while it runs (HeldEditorInput): every other window's keeps coming, a
+// view the host opens during the wait included, and Qt's dispatcher keeps no exclusion after.
 bool execLoop(QEventLoop& loop, const QObject* context,
               QEventLoop::ProcessEventsFlags flags = QEventLoop::AllEvents);
 // QCoreApplication::processEvents: false when the editor ended meanwhile or was ending. Input

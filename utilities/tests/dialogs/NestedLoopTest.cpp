@@ -14,6 +14,7 @@
 #include <QFileDialog>
 #include <QMenu>
 #include <QMessageBox>
+#include <QPushButton>
 #include <QTest>
 #include <QTimer>
 #include <QWidget>
@@ -286,6 +287,40 @@ TEST_F(NestedLoops, AnOpenedQuestionsAnswerAfterTheHostsEndDoesNothing) {
         EXPECT_FALSE(openDialog(again, &editor.window, [&](int answer) { told = answer; }));
         EXPECT_FALSE(again.isVisible());
     }
+}
+
+// A wait that holds the musician's input back holds only its own editor's: a click on one of its
+// windows does nothing (and the window looks as it did), one on another editor's window acts,
+// and once the wait has returned the editor's own take clicks again.
+TEST_F(NestedLoops, AWaitHoldsBackTheInputOfItsOwnEditorsWindowsOnly) {
+    using namespace NS_Utilities_vst_rack_qx;
+    Editor editor;
+    Editor other;
+    QPushButton button(&editor.window);
+    QPushButton otherButton(&other.window);
+    int clicks = 0;
+    int otherClicks = 0;
+    QObject::connect(&button, &QPushButton::clicked, [&] { ++clicks; });
+    QObject::connect(&otherButton, &QPushButton::clicked, [&] { ++otherClicks; });
+    editor.window.show();
+    other.window.show();
+    bool enabledDuringTheWait = false;
+    QEventLoop wait;
+    QTimer::singleShot(0, [&] {
+        // The musician's clicks, from inside the wait.
+        QTimer::singleShot(0, &wait, [&] {
+            QTest::mouseClick(&button, Qt::LeftButton);
+            QTest::mouseClick(&otherButton, Qt::LeftButton);
+            enabledDuringTheWait = editor.window.isEnabled() && button.isEnabled();
+            wait.quit();
+        });
+        EXPECT_TRUE(execLoop(wait, &editor.window, QEventLoop::ExcludeUserInputEvents));
+    });
+    ASSERT_TRUE(runEventsUntil([&] { return otherClicks > 0; }));
+    EXPECT_EQ(clicks, 0) << "the waiting editor took a click";
+    EXPECT_TRUE(enabledDuringTheWait);
+    QTest::mouseClick(&button, Qt::LeftButton);
+    EXPECT_EQ(clicks, 1) << "the editor took no click after its wait";
 }
 
 } // namespace
