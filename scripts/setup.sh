@@ -30,6 +30,8 @@ test_packages=(
     # XTest clicks and types into the plug-in's editor inside a host's X window; a real window
     # manager stacks and focuses the host's windows and the editor's dialogs.
     libxcb-xtest0-dev openbox
+    # The plug-in's tests also run the editor from a GLib main loop, as a GTK host does.
+    libglib2.0-dev
     # The desktop entry and the document type are checked with the desktop's own tools.
     desktop-file-utils xdg-utils libfile-mimeinfo-perl
     # The pixel fonts' glyphs are compared with an outline font's.

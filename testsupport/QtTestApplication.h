@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QApplication>
+#include <QElapsedTimer>
 #include <QEventLoop>
 #include <QTimer>
 
@@ -18,9 +19,25 @@ inline QApplication& testApplication() {
     return *application;
 }
 
-// Runs the Qt event loop until done() holds or the deadline passes; false on the deadline, so
-// that a delivery that never comes fails the test by name instead of hanging it.
+// One turn of the loop of a test's host where that host drives Qt from a loop of its own (a GLib
+// main loop, as a GTK host does) rather than running Qt's: it handles what is ready, waiting a
+// few milliseconds at most for something to be. Null while Qt's own loop runs the events.
+inline void (*&hostLoopTurn())() {
+    static void (*turn)() = nullptr;
+    return turn;
+}
+
+// Runs the host's loop (Qt's own event loop, or the host's turns where it has its own) until
+// done() holds or the deadline passes; false on the deadline, so that a delivery that never
+// comes fails the test by name instead of hanging it.
 template <typename Done> bool runEventsUntil(Done done, int deadlineMs = 10000) {
+    if (void (*turn)() = hostLoopTurn()) {
+        QElapsedTimer since;
+        since.start();
+        while (!done() && since.elapsed() < deadlineMs)
+            turn();
+        return done();
+    }
     QEventLoop loop;
     QTimer poll;
     QObject::connect(&poll, &QTimer::timeout, &loop, [&] {

@@ -43,6 +43,9 @@ bool CSynchronousBulkSender::claimSyncReady() {
         }
     });
     retry.start(kClaimRetryMs);
+    // A token held past a whole transfer's time-out is never given back: the Qt thread stops
+    // waiting then, as bulkStart does.
+    QTimer::singleShot(kWaitLimitMs, &loop, &QEventLoop::quit);
     // An editor that ends meanwhile claims nothing and sends nothing.
     NS_Utilities_vst_rack_qx::execLoop(loop, memApi.MAPI_qself());
     return claimed;

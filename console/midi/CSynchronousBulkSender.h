@@ -69,8 +69,9 @@ protected:
 
 private:
     // Takes the sync-ready token, trying again every kClaimRetryMs: in a local event loop on the
-    // Qt thread (a synchronisation that holds the token needs it to finish), asleep elsewhere.
-    // False only when the sender is being destroyed.
+    // Qt thread (a synchronisation that holds the token needs it to finish), at most
+    // kWaitLimitMs there, asleep elsewhere. False when the sender is being destroyed, the editor
+    // ends or the Qt thread's wait runs out.
     bool claimSyncReady();
     // Ends a batch that sent nothing: the queue goes, the announcement is withdrawn, the token is
     // given back and the caller woken.

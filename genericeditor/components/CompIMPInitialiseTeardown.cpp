@@ -9,6 +9,7 @@
 #include "platform/qtoptserver/CAppServervst_rack_qx.h"
 #include "platform/qtoptserver/TMarshallEvent_vst_rack_qx.h"
 #include "utilities/ThreadFunctions.h"
+#include "utilities/dialogs/HeldUserInput.h"
 #include "utilities/menus/CMenuStyle.h"
 
 #include <QCoreApplication>
@@ -63,7 +64,10 @@ void doReleaseSelf_bridge(QObject* object) {
         return;
     if (CompIMPInitialise_vst_rack_qx* component = wrapper->component) {
         wrapper->component = nullptr;
-        QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+        {
+            const NS_Utilities_vst_rack_qx::HeldUserInput held(QEventLoop::ExcludeUserInputEvents);
+            QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+        }
         component->Destroy_CompIMPInitialise();
     }
     wrapper->deleteLater();

@@ -130,6 +130,9 @@ void CompIPropertyPage_vst_rack_qx::createUI(CForeignWindowWrapper* w) {
     w->setCentralWidget(main);
     QMenuBar* bar = w->menuBar();
     bar->setEnabled(false);
+    // A view whose removal still waits for the editor's loops has ended its own windows; this
+    // view's open as they always do, and that removal leaves them alone.
+    server->modalObserver().viewGone();
     server->UI_assignContext(bar, main);
     host->createUIElements(server);
 }
@@ -229,13 +232,22 @@ void CompIPropertyPage_vst_rack_qx::removeUI() {
     }
     if (waitForEditorLoops())
         return;
+    const bool current = showsTheEditor();
     host->busy = true;
     do_removeUI();
     host->busy = false;
     deleteWrapper();
-    if (CUserInterfaceServer* server = ui())
+    if (CUserInterfaceServer* server = ui(); server && current)
         server->modalObserver().viewGone();
     host = nullptr;
+}
+
+bool CompIPropertyPage_vst_rack_qx::showsTheEditor() const {
+    CUserInterfaceServer* server = ui();
+    QWidget* main = nullptr;
+    if (!server || server->CS_mainWidget(&main) != S_OK || !main)
+        return true;
+    return wrapper && wrapper->isAncestorOf(main);
 }
 
 bool CompIPropertyPage_vst_rack_qx::waitForEditorLoops() {
@@ -243,7 +255,8 @@ bool CompIPropertyPage_vst_rack_qx::waitForEditorLoops() {
     if (!server)
         return false;
     TModalDialogObserver& observer = server->modalObserver();
-    observer.beginEnding(TModalDialogObserver::Ending::View);
+    if (showsTheEditor())
+        observer.beginEnding(TModalDialogObserver::Ending::View);
     // A page already being destroyed cannot wait: its windows go as they always did.
     if (destroyed || !observer.moreProcessingNeeded())
         return false;
@@ -305,7 +318,7 @@ void CompIPropertyPage_vst_rack_qx::deleteWrapper() {
 }
 
 void CompIPropertyPage_vst_rack_qx::do_removeUI() {
-    if (!removing && wrapper) {
+    if (!removing && wrapper && showsTheEditor()) {
         removing = true;
         IMemAPI* api = host->memapi();
         if (api)

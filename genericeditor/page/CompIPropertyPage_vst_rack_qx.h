@@ -43,6 +43,9 @@ public:
     CUserInterfaceServer* ui() const;
     void createUI(CForeignWindowWrapper* w);
     void removeUI();
+    // Hides the wrapper and takes it out of the host's window; while it still shows the editor
+    // (no later view has taken the main widget), also closes the editor's windows, saves their
+    // state and forgets the menu bar and the main widget.
     void do_removeUI();
 
     HRESULT Init_CompIPropertyPage();
@@ -60,10 +63,14 @@ private:
     void holdWhileBusy(std::function<void()> call);
     // Deletes the detached wrapper now, or from the event loop while one runs.
     void deleteWrapper();
-    // While the editor's code runs a nested loop, ends its windows' loops as their Cancel would,
+    // While the editor's code runs a nested loop, ends its windows' loops as their Cancel would
+    // (only while this view still shows the editor: a later view's windows are not this one's),
     // takes the wrapper out of the host's window and has removeUI run again once the loops have
     // returned, holding the page and the host: true then.
     bool waitForEditorLoops();
+    // Whether the editor's main widget is in this page's wrapper, or in none: a view opened
+    // while this one's removal waited has taken it, and with it the editor's windows and menus.
+    bool showsTheEditor() const;
     void detachFromHostWindow();
 
     QPointer<QWidget> wrapper;

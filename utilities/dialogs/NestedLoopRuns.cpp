@@ -1,5 +1,7 @@
 #include "utilities/dialogs/NestedLoopRuns.h"
 
+#include "utilities/dialogs/HeldEditorInput.h"
+#include "utilities/dialogs/HeldUserInput.h"
 #include "utilities/dialogs/NestedLoop.h"
 
 #include <QAbstractButton>
@@ -80,6 +82,19 @@ QMessageBox::StandardButton execMessageBox(QMessageBox& box, const QObject* cont
     return loop.ended() ? cancelAnswer(box) : static_cast<QMessageBox::StandardButton>(answer);
 }
 
+bool openDialog(QDialog& dialog, const QObject* context, std::function<void(int)> finished) {
+    const QPointer<const QObject> owner(context ? context : &dialog);
+    if (editorWindowsGoing(owner))
+        return false;
+    QObject::connect(&dialog, &QDialog::finished, &dialog,
+                     [owner, finished = std::move(finished)](int result) {
+                         if (owner && !editorWindowsGoing(owner))
+                             finished(result);
+                     });
+    dialog.open();
+    return true;
+}
+
 QMessageBox::StandardButton showMessageBox(QMessageBox::Icon icon, QWidget* parent,
                                            const QString& title, const QString& text,
                                            QMessageBox::StandardButtons buttons,
@@ -126,15 +141,23 @@ bool execLoop(QEventLoop& eventLoop, const QObject* context, QEventLoop::Process
                         if (guarded)
                             guarded->quit();
                     });
-    if (!loop.ended())
-        eventLoop.exec(flags);
+    if (!loop.ended()) {
+        if (flags.testFlag(QEventLoop::ExcludeUserInputEvents)) {
+            HeldEditorInput held(context);
+            eventLoop.exec(flags & ~QEventLoop::ExcludeUserInputEvents);
+        } else {
+            eventLoop.exec(flags);
+        }
+    }
     return !loop.ended();
 }
 
 bool processEvents(const QObject* context, QEventLoop::ProcessEventsFlags flags) {
     NestedLoop loop(context, Kind::Wait);
-    if (!loop.ended())
+    if (!loop.ended()) {
+        const HeldUserInput held(flags);
         QCoreApplication::processEvents(flags);
+    }
     return !loop.ended();
 }
 

@@ -5,6 +5,8 @@
 #include <QMessageBox>
 #include <QString>
 
+#include <functional>
+
 class QAction;
 class QDialog;
 class QDrag;
@@ -27,6 +29,12 @@ int execDialog(QDialog& dialog, const QObject* context = nullptr, bool* ended = 
 // its escape button's, else Cancel, No or Ok as it has them.
 QMessageBox::StandardButton execMessageBox(QMessageBox& box, const QObject* context = nullptr,
                                            bool* ended = nullptr);
+// QDialog::open, for a window that is answered later and runs no loop of its own (a window-modal
+// question): finished runs once with the dialog's result, unless the editor's windows were going
+// by then (the host took the view or the editor away; the modal observer closes the window as
+// rejected), so that an answer given in the same turn as the host's end does nothing. Opens
+// nothing and answers false when they are going already.
+bool openDialog(QDialog& dialog, const QObject* context, std::function<void(int)> finished);
 // As QMessageBox's static functions (the standard buttons, the first as default).
 QMessageBox::StandardButton showMessageBox(QMessageBox::Icon icon, QWidget* parent,
                                            const QString& title, const QString& text,
@@ -47,10 +55,14 @@ QAction* execMenu(QMenu& menu, const QPoint& at, const QObject* context = nullpt
 // QDrag::exec: Qt::IgnoreAction when ended (the drag is cancelled).
 Qt::DropAction execDrag(QDrag& drag, Qt::DropActions actions, const QObject* context,
                         bool* ended = nullptr);
-// QEventLoop::exec for a wait: false when ended (the loop is quit).
+// QEventLoop::exec for a wait: false when ended (the loop is quit). A wait that holds the
+// musician's input back (QEventLoop::ExcludeUserInputEvents) holds back only the input to the
+// windows of its editor while it runs (HeldEditorInput): every other window's keeps coming, a
+// view the host opens during the wait included, and Qt's dispatcher keeps no exclusion after.
 bool execLoop(QEventLoop& loop, const QObject* context,
               QEventLoop::ProcessEventsFlags flags = QEventLoop::AllEvents);
-// QCoreApplication::processEvents: false when the editor ended meanwhile or was ending.
+// QCoreApplication::processEvents: false when the editor ended meanwhile or was ending. Input
+// held back by the flags is given back once the last such call has returned (HeldUserInput).
 bool processEvents(const QObject* context,
                    QEventLoop::ProcessEventsFlags flags = QEventLoop::AllEvents);
 

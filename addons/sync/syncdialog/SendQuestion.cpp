@@ -1,5 +1,7 @@
 #include "addons/sync/syncdialog/SendQuestion.h"
 
+#include "utilities/dialogs/NestedLoopRuns.h"
+
 #include <QAbstractButton>
 
 namespace {
@@ -19,18 +21,26 @@ SendQuestion::SendQuestion(const Subject& subject, QWidget* parent)
 QPointer<SendQuestion> SendQuestion::ask(const Subject& subject, QWidget* dialog,
                                          std::function<void(Answer)> answered) {
     auto* question = new SendQuestion(subject, dialog);
-    connect(question, &QMessageBox::finished, dialog,
-            [question, dialog, answered = std::move(answered)](int button) {
-                question->deleteLater();
-                // The keys go to the window again (its Escape, Return and Enter): without a
-                // window manager that gives activation back, the closed question took it along.
-                dialog->window()->activateWindow();
-                dialog->setFocus(Qt::OtherFocusReason);
-                answered(button == kSend             ? Answer::Send
-                         : button == kReceiveInstead ? Answer::ReceiveInstead
-                                                     : Answer::Cancel);
-            });
-    question->open();
+    // Closed by the editor's host with the editor's other windows; an answer that comes after
+    // the host let the editor go starts nothing.
+    const QPointer<QWidget> owner(dialog);
+    connect(question, &QMessageBox::finished, question, &QObject::deleteLater);
+    const bool opened = NS_Utilities_vst_rack_qx::openDialog(
+        *question, dialog, [owner, answered = std::move(answered)](int button) {
+            if (!owner)
+                return;
+            // The keys go to the window again (its Escape, Return and Enter): without a
+            // window manager that gives activation back, the closed question took it along.
+            owner->window()->activateWindow();
+            owner->setFocus(Qt::OtherFocusReason);
+            answered(button == kSend             ? Answer::Send
+                     : button == kReceiveInstead ? Answer::ReceiveInstead
+                                                 : Answer::Cancel);
+        });
+    if (!opened) {
+        delete question;
+        return nullptr;
+    }
     return question;
 }
 

@@ -40,8 +40,10 @@ public:
     SendQuestion(const Subject& subject, QWidget* parent);
 
     // Opens the question over dialog; answered runs once with the musician's answer, on the Qt
-    // thread, unless the question is withdrawn first, with dialog's window active and dialog
-    // holding the key focus again. The question deletes itself once answered.
+    // thread, unless the question is withdrawn first or the host lets the editor's windows go
+    // before the answer (then the question closes as the editor's other windows do and nothing
+    // runs), with dialog's window active and dialog holding the key focus again. The question
+    // deletes itself once answered. Null, with nothing asked, while the editor's windows go.
     static QPointer<SendQuestion> ask(const Subject& subject, QWidget* dialog,
                                       std::function<void(Answer)> answered);
     // Takes back a question left open (its window hides): no answer comes, nothing starts.

@@ -14,6 +14,7 @@
 #include <QFileDialog>
 #include <QMenu>
 #include <QMessageBox>
+#include <QPushButton>
 #include <QTest>
 #include <QTimer>
 #include <QWidget>
@@ -196,6 +197,130 @@ TEST_F(NestedLoops, EachEndsAsItsCancelWouldWhenTheHostTakesItsEditorAway) {
             }
         }
     }
+}
+
+// A question asked from inside a dialog (the dialog's own code asks it), and the host ends the
+// editor, or takes its view, while the question is up: both windows end as their Cancel would,
+// the outer one too, and the code after each returns without doing what an answer would have.
+TEST_F(NestedLoops, ADialogWithAQuestionOverItEndsWithTheQuestion) {
+    using namespace NS_Utilities_vst_rack_qx;
+    for (Ending ending : {Ending::View, Ending::Editor}) {
+        SCOPED_TRACE(ending == Ending::View ? "view" : "editor");
+        Editor editor;
+        QDialog dialog(&editor.window);
+        bool questionEnded = false;
+        bool dialogEnded = false;
+        bool afterTheQuestion = false;
+        bool afterTheDialog = false;
+        bool questionShown = false;
+        std::optional<int> dialogResult;
+        QTimer::singleShot(0, [&] {
+            // The dialog asks as soon as it runs, as a dialog's button does that asks before it
+            // acts.
+            QTimer::singleShot(0, &dialog, [&] {
+                QMessageBox box(QMessageBox::Question, QString(), QStringLiteral("Replace it?"),
+                                QMessageBox::Yes | QMessageBox::No, &dialog);
+                // The host ends while the question is up, and the person's Yes comes in the
+                // same turn.
+                QTimer::singleShot(0, &box, [&] {
+                    questionShown = box.isVisible() && QApplication::activeModalWidget() == &box;
+                    editor.observer.beginEnding(ending);
+                    box.button(QMessageBox::Yes)->click();
+                });
+                const QMessageBox::StandardButton answer =
+                    execMessageBox(box, &dialog, &questionEnded);
+                if (questionEnded)
+                    return;
+                afterTheQuestion = true;
+                if (answer == QMessageBox::Yes)
+                    dialog.accept();
+            });
+            dialogResult = execDialog(dialog, &editor.window, &dialogEnded);
+            if (dialogEnded)
+                return;
+            afterTheDialog = true;
+        });
+        // A dialog that runs on past the question is taken down here, so that the test ends.
+        QTimer giveUp;
+        giveUp.setSingleShot(true);
+        QObject::connect(&giveUp, &QTimer::timeout, &dialog, &QDialog::reject);
+        giveUp.start(5000);
+        ASSERT_TRUE(runEventsUntil([&] { return dialogResult.has_value(); }, 10000));
+        EXPECT_TRUE(giveUp.isActive()) << "the dialog beneath the question ran on";
+        EXPECT_TRUE(questionShown);
+        EXPECT_TRUE(questionEnded);
+        EXPECT_TRUE(dialogEnded);
+        EXPECT_EQ(*dialogResult, QDialog::Rejected);
+        EXPECT_FALSE(afterTheQuestion);
+        EXPECT_FALSE(afterTheDialog);
+        EXPECT_FALSE(dialog.isVisible());
+    }
+}
+
+// A question answered later, with no loop of its own (window-modal, opened): answered, it tells
+// its answer; when the host takes the view or the editor away, the person's answer in the same
+// turn does nothing, the question closes, and none opens while the editor's windows go.
+TEST_F(NestedLoops, AnOpenedQuestionsAnswerAfterTheHostsEndDoesNothing) {
+    using namespace NS_Utilities_vst_rack_qx;
+    for (std::optional<Ending> ending :
+         {std::optional<Ending>(), std::optional(Ending::View), std::optional(Ending::Editor)}) {
+        SCOPED_TRACE(!ending ? "answered" : *ending == Ending::View ? "view" : "editor");
+        Editor editor;
+        editor.window.show();
+        QMessageBox box(QMessageBox::Question, QString(), QStringLiteral("Send?"),
+                        QMessageBox::Yes | QMessageBox::Cancel, &editor.window);
+        box.setWindowModality(Qt::WindowModal);
+        std::optional<int> told;
+        ASSERT_TRUE(openDialog(box, &editor.window, [&](int answer) { told = answer; }));
+        ASSERT_TRUE(runEventsUntil([&] { return box.isVisible(); }));
+        if (ending)
+            editor.observer.beginEnding(*ending);
+        box.button(QMessageBox::Yes)->click();
+        EXPECT_TRUE(runEventsUntil([&] { return !box.isVisible(); }));
+        if (!ending) {
+            EXPECT_EQ(told.value_or(-1), QMessageBox::Yes);
+            continue;
+        }
+        EXPECT_FALSE(told.has_value()) << "the answer after the host's end was told";
+        QMessageBox again(QMessageBox::Question, QString(), QStringLiteral("Send?"),
+                          QMessageBox::Yes, &editor.window);
+        EXPECT_FALSE(openDialog(again, &editor.window, [&](int answer) { told = answer; }));
+        EXPECT_FALSE(again.isVisible());
+    }
+}
+
+// A wait that holds the musician's input back holds only its own editor's: a click on one of its
+// windows does nothing (and the window looks as it did), one on another editor's window acts,
+// and once the wait has returned the editor's own take clicks again.
+TEST_F(NestedLoops, AWaitHoldsBackTheInputOfItsOwnEditorsWindowsOnly) {
+    using namespace NS_Utilities_vst_rack_qx;
+    Editor editor;
+    Editor other;
+    QPushButton button(&editor.window);
+    QPushButton otherButton(&other.window);
+    int clicks = 0;
+    int otherClicks = 0;
+    QObject::connect(&button, &QPushButton::clicked, [&] { ++clicks; });
+    QObject::connect(&otherButton, &QPushButton::clicked, [&] { ++otherClicks; });
+    editor.window.show();
+    other.window.show();
+    bool enabledDuringTheWait = false;
+    QEventLoop wait;
+    QTimer::singleShot(0, [&] {
+        // The musician's clicks, from inside the wait.
+        QTimer::singleShot(0, &wait, [&] {
+            QTest::mouseClick(&button, Qt::LeftButton);
+            QTest::mouseClick(&otherButton, Qt::LeftButton);
+            enabledDuringTheWait = editor.window.isEnabled() && button.isEnabled();
+            wait.quit();
+        });
+        EXPECT_TRUE(execLoop(wait, &editor.window, QEventLoop::ExcludeUserInputEvents));
+    });
+    ASSERT_TRUE(runEventsUntil([&] { return otherClicks > 0; }));
+    EXPECT_EQ(clicks, 0) << "the waiting editor took a click";
+    EXPECT_TRUE(enabledDuringTheWait);
+    QTest::mouseClick(&button, Qt::LeftButton);
+    EXPECT_EQ(clicks, 1) << "the editor took no click after its wait";
 }
 
 } // namespace

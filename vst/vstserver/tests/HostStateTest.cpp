@@ -124,8 +124,10 @@ TEST_F(HostState, ALoadAfterAModeChangeWaitsForTheAnswerWithTheQtThreadRunning) 
 }
 
 // The wait's loop runs the host's own events too (a DAW's, whose main loop Qt shares): one that
-// releases the plug-in ends the load there. Held a while longer (as a DAW's window holds the
-// editor host), the editor shows the document it had: the load wrote nothing into its model.
+// releases the plug-in ends the load there, at once, though the instrument's answer never comes
+// (the released editor's receiver is gone with it) and the wait's own time-out is seconds away.
+// Held a while longer (as a DAW's window holds the editor host), the editor shows the document
+// it had: the load wrote nothing into its model.
 TEST_F(HostState, APlugInReleasedWhileItsLoadWaitsEndsTheLoad) {
     ConnectedBridge source;
     source.setEditorValue(47, 12, 61, 2);
@@ -139,15 +141,17 @@ TEST_F(HostState, APlugInReleasedWhileItsLoadWaitsEndsTheLoad) {
     receiver->modechangeCountInc();
     VstIEditorConnect* editor = target->editor;
     bool releasedDuringTheLoad = false;
-    QTimer::singleShot(20, [&] {
+    bool aSecondPassedInTheLoad = false;
+    QObject clock;
+    QTimer::singleShot(20, &clock, [&] {
         releasedDuringTheLoad = true;
         target.reset();
-        // The instrument's answer comes after, if its editor's receiver is still there.
-        if (receiver)
-            receiver->modechangeCountDec();
+        // A load still waiting a second after the release hears this from its loop.
+        QTimer::singleShot(1000, &clock, [&] { aSecondPassedInTheLoad = true; });
     });
     editor->setLoadData(saved.data(), static_cast<unsigned>(saved.size()));
     ASSERT_TRUE(releasedDuringTheLoad);
+    EXPECT_FALSE(aSecondPassedInTheLoad) << "the load waited on after the release";
     IMemAPI* api = editorHost->memapi();
     ASSERT_NE(api, nullptr);
     EXPECT_EQ(api->MAPI_getIndParam(47, 12, 2, false, nullptr), before);

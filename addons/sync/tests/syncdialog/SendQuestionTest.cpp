@@ -1,13 +1,15 @@
 // What a start asks on an editor that holds nothing of the musician's yet (no document, no edit,
 // nothing received): the question names what the chosen groups would replace on the instrument,
 // Cancel (the default) starts nothing, Receive Instead runs the same groups from the instrument,
-// Send runs them as chosen. An automatic start that finds no window sends nothing, and asks once
+// Send runs them as chosen, but not when clicked in the turn the host takes the editor's
+// windows away. An automatic start that finds no window sends nothing, and asks once
 // the editor's window shows.
 #include "addons/sync/SetupUpper.h"
 #include "addons/sync/tests/support/InstrumentHeard.h"
 #include "addons/sync/tests/support/QuestionBox.h"
 #include "addons/sync/tests/support/SyncDialogFixture.h"
 #include "console/tests/support/RecordingPluginSide.h"
+#include "genericeditor/ui/CUserInterfaceServer.h"
 #include "utilities/addonutils/J5V_Utils.h"
 #include "widgets/buttons/COnOffButton.h"
 #include "widgets/buttons/CRadioButton.h"
@@ -184,6 +186,29 @@ TEST_F(SendQuestionTest, AnAutomaticStartWithoutAWindowSendsNothingAndAsksWhenTh
     EXPECT_TRUE(answerQuestion(syncWindow(), QStringLiteral("Cancel")));
     EXPECT_FALSE(instrumentHeardASync());
     api->MAPI_setVSTConnectInterface(nullptr);
+}
+
+// The host takes the editor's windows away (the plug-in window closed, or the plug-in released)
+// while the question is up, and the musician's Send comes in the same turn: nothing starts and
+// the instrument hears nothing.
+TEST_F(SendQuestionTest, ASendClickedAsTheHostTakesTheWindowsAwayStartsNothing) {
+    SyncWindow* dialog = readyDialog();
+    ASSERT_NE(dialog, nullptr);
+    press(dialog, Qt::Key_Return);
+    QMessageBox* question = shownQuestion(dialog);
+    ASSERT_NE(question, nullptr) << "the start did not ask";
+    QAbstractButton* send = answerButton(question, QStringLiteral("Send"));
+    ASSERT_NE(send, nullptr);
+    const QPointer<QMessageBox> asked(question);
+    ui->modalObserver().beginEnding(TModalDialogObserver::Ending::View);
+    send->click();
+    EXPECT_NE(dialog->state, SyncDialog_vst_rack_qx::Running);
+    EXPECT_TRUE(runEventsUntil([&] { return asked.isNull() || !asked->isVisible(); }))
+        << "the question stayed";
+    EXPECT_NE(dialog->state, SyncDialog_vst_rack_qx::Running);
+    EXPECT_EQ(manager().state(), CAutoSyncManager::SyncState_Idle);
+    EXPECT_FALSE(instrumentHeardASync());
+    ui->modalObserver().viewGone();
 }
 
 } // namespace

@@ -1,7 +1,8 @@
 // Debian's graphical Ardour 7, as a musician uses it: the plug-in's editor opened from the track's
 // mixer strip, its File > Open... dialog opened, the plug-in deleted from the strip while the
-// dialog is up, and then, should the dialog still be there, a document chosen in it. Ardour
-// keeps running, and quits with exit code 0.
+// dialog is up, and then, should the dialog still be there, a document chosen in it; and a
+// document opened with the plug-in still there, after which the editor takes the musician's
+// clicks. Ardour keeps running, and quits with exit code 0.
 #include "console/memapi/J5VIMemAPI_vst_rack_qx.h"
 #include "testsupport/QtTestApplication.h"
 #include "vst/plugin/VstIEditorConnect.h"
@@ -9,6 +10,9 @@
 #include "vst/vstserver/CVSTEditorConnect.h"
 
 #include <QByteArray>
+#include <QGuiApplication>
+#include <QImage>
+#include <QScreen>
 
 #include <gtest/gtest.h>
 
@@ -43,6 +47,18 @@ QByteArray editorDocument() {
     if (editor)
         editor->release();
     return data;
+}
+
+// Where the editor's File menu and part 1's mute button are, from the editor's corner.
+const QPoint kFileMenuTitle(18, 9);
+const QPoint kPartOneMute(43, 128);
+constexpr xcb_keysym_t kEscape = 0xFF1B;
+
+// The picture of the display's square around that point.
+QImage around(QPoint onRoot, int half) {
+    return QGuiApplication::primaryScreen()
+        ->grabWindow(0, onRoot.x() - half, onRoot.y() - half, 2 * half, 2 * half)
+        .toImage();
 }
 
 // Types the text key by key, capitals with Shift.
@@ -116,6 +132,73 @@ TEST_F(PluginArdourReleaseXvfbTest, ADocumentChosenAfterThePlugInWentLeavesArdou
     EXPECT_TRUE(ardour->running()) << "Ardour ended when the document was chosen";
 
     // Ardour goes on: the session saved, then quit from its main window, given the keyboard.
+    input->moveTo(open->origin + kMixerArea);
+    display->focus(open->main);
+    input->click();
+    input->keys({kControl, 's'});
+    int status = -1;
+    EXPECT_TRUE(within(60s, [&] {
+        input->keys({kControl, 'q'});
+        status = ardour->wait(2s);
+        return status != -1;
+    })) << "Ardour did not quit";
+    EXPECT_EQ(status, 0);
+}
+
+// File > Open... in the editor in Ardour's plug-in window, a document chosen: the editor takes
+// the musician's input again, its File menu opening on one click and part 1's mute button
+// changing at a click, and Ardour quits with exit code 0. Ardour's GTK main loop drives the
+// editor's Qt; a load that held the input back once held it for good there.
+TEST_F(PluginArdourReleaseXvfbTest, AfterADocumentIsOpenedTheEditorTakesTheMusiciansClicks) {
+    testApplication();
+    const fs::path document = root / "doc" / "saved.H5E";
+    fs::create_directories(document.parent_path());
+    const QByteArray data = editorDocument();
+    ASSERT_FALSE(data.isEmpty());
+    std::ofstream(document, std::ios::binary).write(data.constData(), data.size());
+    const fs::path sessionFile = createSession();
+
+    ASSERT_TRUE(startWithEditor(sessionFile))
+        << "Ardour, or the plug-in's editor in its window, did not open";
+    const QPoint editorAt = display->onRoot(open->editor).topLeft();
+    ASSERT_TRUE(within(60s, [&] { return whiteAt(editorAt + kVolumeKnob); }))
+        << "the editor did not paint";
+
+    std::optional<xcb_window_t> dialog;
+    ASSERT_TRUE(within(60s, [&] {
+        input->moveTo(editorAt + QPoint(kWidth - 60, kMenuBarHeight / 2));
+        input->click();
+        input->keys({kControl, 'o'});
+        return within(3s, [&] {
+            return (dialog = display->topLevelNamed("Choose a document to load")).has_value();
+        });
+    })) << "the editor's Open dialog did not come";
+    input->moveTo(display->onRoot(*dialog).center());
+    display->focus(*dialog);
+    input->click();
+    input->keys({kAlt, 'n'});
+    type(*input, document.string());
+    input->keys({kReturn});
+    ASSERT_TRUE(within(30s, [&] { return !display->topLevelNamed("Choose a document to load"); }))
+        << "the dialog stayed";
+
+    // The File menu drops down below its title.
+    const QPoint belowFile = editorAt + kFileMenuTitle + QPoint(30, 40);
+    const QImage closed = around(belowFile, 20);
+    input->moveTo(editorAt + kFileMenuTitle);
+    input->click();
+    EXPECT_TRUE(within(10s, [&] { return around(belowFile, 20) != closed; }))
+        << "a click on the File menu opened nothing";
+    input->keys({kEscape});
+    EXPECT_TRUE(within(10s, [&] { return around(belowFile, 20) == closed; }))
+        << "the menu stayed open";
+    const QImage unmuted = around(editorAt + kPartOneMute, 4);
+    input->moveTo(editorAt + kPartOneMute);
+    input->click();
+    EXPECT_TRUE(within(10s, [&] { return around(editorAt + kPartOneMute, 4) != unmuted; }))
+        << "a click on part 1's mute button changed nothing";
+    EXPECT_TRUE(ardour->running());
+
     input->moveTo(open->origin + kMixerArea);
     display->focus(open->main);
     input->click();

@@ -7,14 +7,17 @@
 // cut short), and the editor goes (or, with only its view gone, opens again in a new one).
 #include "console/maps/EditorValues.h"
 #include "console/memapi/J5VIMemAPI_vst_rack_qx.h"
+#include "console/midi/CSynchronousBulkSender.h"
 #include "console/tests/support/InstrumentLinks.h"
 #include "console/tests/support/SimulatedInstrument.h"
 #include "console/types/VoiceBank.h"
 #include "genericeditor/components/CompIMPInitialise_vst_rack_qx.h"
 #include "platform/qtoptserver/CForeignWindowWrapper_vst_rack_qx.h"
 #include "testsupport/ModalDialogDriver.h"
+#include "utilities/dialogs/NestedLoopRuns.h"
 #include "vst/plugin/tests/bridge/InstrumentConnection.h"
 #include "vst/plugin/tests/bridge/PluginHost.h"
+#include "vst/plugin/tests/xvfb/GlibHostLoop.h"
 #include "vst/plugin/tests/xvfb/XvfbHost.h"
 #include "vst/vstserver/CVSTEditorConnect.h"
 
@@ -24,6 +27,7 @@
 #include <QContextMenuEvent>
 #include <QDateTime>
 #include <QDirIterator>
+#include <QImage>
 #include <QMenu>
 #include <QMenuBar>
 #include <QMimeData>
@@ -47,11 +51,17 @@ using namespace plugin_test;
 using namespace plugin_xvfb;
 using Step = ModalDialogDriver::Step;
 
+// The editor's wrapper in the host's window: the one that shows, else one still there (a view
+// that has been taken away and waits to go).
 CForeignWindowWrapper* editorWrapper() {
+    CForeignWindowWrapper* any = nullptr;
     for (QWidget* widget : QApplication::topLevelWidgets())
-        if (auto* wrapper = qobject_cast<CForeignWindowWrapper*>(widget))
-            return wrapper;
-    return nullptr;
+        if (auto* wrapper = qobject_cast<CForeignWindowWrapper*>(widget)) {
+            if (wrapper->isVisible())
+                return wrapper;
+            any = any ? any : wrapper;
+        }
+    return any;
 }
 
 QAction* menuItem(const QString& menu, const QString& text) {
@@ -412,6 +422,7 @@ protected:
         ASSERT_NE(qgetenv("DISPLAY"), QByteArray()) << "no X display";
         // The dialog driver's application, which the bridge then uses rather than making its own.
         testApplication();
+        ASSERT_NO_FATAL_FAILURE(useChosenHostLoop());
     }
 };
 
@@ -484,6 +495,193 @@ TEST_F(PluginReleasedDuringDialogXvfbTest, EveryAnswerAfterTheHostEndedStopsTheC
             }
         }
     }
+}
+
+// What the musician does next after a command: one click on the editor's File menu opens the
+// menu, and one on part 1's mute button switches it, both as a person's clicks at the X server.
+void expectTheEditorTakesInput(PlugInOnATrack& p) {
+    CForeignWindowWrapper* wrapper = editorWrapper();
+    ASSERT_NE(wrapper, nullptr);
+    QAction* file = nullptr;
+    for (QAction* title : wrapper->menuBar()->actions())
+        if (title->text() == QStringLiteral("&File"))
+            file = title;
+    ASSERT_TRUE(file && file->menu());
+    FakeInput input(p.window.connection());
+    input.moveTo(onRoot(p.window.connection(), wrapper->menuBar(),
+                        wrapper->menuBar()->actionGeometry(file).center()));
+    input.click();
+    EXPECT_TRUE(runEventsUntil([&] { return file->menu()->isVisible(); }, 5000))
+        << "a click on the File menu opened nothing";
+    file->menu()->close();
+    ASSERT_TRUE(runEventsUntil([&] { return !QApplication::activePopupWidget(); }));
+
+    QWidget* mutes = nullptr;
+    for (QWidget* widget : wrapper->findChildren<QWidget*>(QStringLiteral("buttonsMute")))
+        if (widget->isVisible())
+            mutes = widget;
+    ASSERT_NE(mutes, nullptr) << "no mixer's mute buttons show";
+    // Part 1's button: the column's first, eight rows down.
+    const QRect first(0, 8, mutes->width(), 12);
+    const QImage before = mutes->grab(first).toImage();
+    input.moveTo(onRoot(p.window.connection(), mutes, first.center()));
+    input.click();
+    EXPECT_TRUE(runEventsUntil([&] { return mutes->grab(first).toImage() != before; }, 5000))
+        << "a click on part 1's mute button changed nothing";
+}
+
+// A command the musician gives, the answers to its windows, and what tells that it is done.
+struct Command {
+    const char* name;
+    std::function<void(PlugInOnATrack&)> prepare;
+    std::function<void(PlugInOnATrack&)> start;
+    std::vector<std::function<Step(PlugInOnATrack&)>> answers;
+    std::function<bool(PlugInOnATrack&)> done;
+};
+
+bool noWindowLeft(PlugInOnATrack&) {
+    return !QApplication::activeModalWidget() && !QApplication::activePopupWidget();
+}
+
+const std::vector<Command>& commands() {
+    static const std::vector<Command> all = {
+        {"File > Open..., a document chosen",
+         documents,
+         fileCommand("&Open..."),
+         {choose("saved.H5E")},
+         noWindowLeft},
+        {"File > Open... with changes, not saved",
+         [](PlugInOnATrack& p) {
+             documents(p);
+             edited(p);
+         },
+         fileCommand("&Open..."),
+         {fixed(ModalDialogDriver::press(QMessageBox::No)), choose("saved.H5E")},
+         noWindowLeft},
+        {"File > New", nullptr, fileCommand("&New"), {}, noWindowLeft},
+        {"File > Save As..., a file chosen",
+         documents,
+         fileCommand("Save &As..."),
+         {choose("new.H5E")},
+         [](PlugInOnATrack& p) { return noWindowLeft(p) && QFile::exists(p.document("new.H5E")); }},
+        {"a receive of everything the instrument holds, online",
+         nullptr,
+         &PlugInOnATrack::goOnline,
+         {},
+         [](PlugInOnATrack& p) { return p.bridge->memoryApi()->isSyncReady(); }},
+        {"a voice imported into a user bank while online",
+         nullptr,
+         [](PlugInOnATrack& p) {
+             dropVoiceOnAUserBank(p);
+             // This time the instrument acknowledges what it stores.
+             p.instrument.dropAcknowledges = false;
+         },
+         {},
+         [](PlugInOnATrack& p) {
+             return p.dropPosted && !p.instrument.messages().empty() &&
+                    !p.bridge->memoryApi()->synchronousBulkSender()->isBatchRunning() &&
+                    noWindowLeft(p);
+         }},
+    };
+    return all;
+}
+
+TEST_F(PluginReleasedDuringDialogXvfbTest, AfterEachCommandTheEditorTakesTheMusiciansInput) {
+    for (const Command& command : commands()) {
+        SCOPED_TRACE(command.name);
+        PlugInOnATrack p;
+        ASSERT_NE(p.bridge, nullptr);
+        ASSERT_TRUE(p.editorShown()) << "the editor's File menu never offered Open";
+        if (command.prepare)
+            command.prepare(p);
+        {
+            // Gone before the musician's clicks, whose menu it would take for one more window.
+            ModalDialogDriver dialogs;
+            for (const auto& answer : command.answers)
+                dialogs.then(answer(p));
+            command.start(p);
+            if (HasFatalFailure())
+                return;
+            ASSERT_TRUE(
+                runEventsUntil([&] { return dialogs.allStepsTaken() && command.done(p); }, 30000))
+                << "the command did not end";
+            EXPECT_TRUE(dialogs.unexpected.isEmpty())
+                << dialogs.unexpected.join(", ").toStdString();
+        }
+        expectTheEditorTakesInput(p);
+    }
+}
+
+// The plug-in window closed while the editor waits for the instrument (a voice stored into a
+// user bank while online, the instrument slow to acknowledge) and opened again before the wait
+// ends: the new view takes the musician's clicks at once and its questions open; when the wait
+// ends and the old view's removal follows, the new view's window, menus and main window stay.
+TEST_F(PluginReleasedDuringDialogXvfbTest, AViewOpenedAgainDuringAWaitWorksAndStaysAfterIt) {
+    PlugInOnATrack p;
+    ASSERT_NE(p.bridge, nullptr);
+    ASSERT_TRUE(p.editorShown()) << "the editor's File menu never offered Open";
+    CSynchronousBulkSender* sender = p.bridge->memoryApi()->synchronousBulkSender();
+    QPointer<QWidget> oldView;
+    QPointer<QWidget> newView;
+    bool waited = false;
+    bool questionShown = false;
+    bool answered = false;
+    // What the musician does while the editor waits, run from inside the wait's loop.
+    const auto duringTheWait = [&] {
+        waited = true;
+        oldView = editorWrapper();
+        p.end(HostEnd::ViewRemoval);
+        ASSERT_TRUE(p.attachView());
+        ASSERT_TRUE(runEventsUntil([&] {
+            CForeignWindowWrapper* shown = editorWrapper();
+            return shown && shown != oldView && shown->isVisible();
+        })) << "the view opened again shows nothing";
+        newView = editorWrapper();
+        EXPECT_FALSE(oldView && oldView->isVisible()) << "the old view still shows";
+        EXPECT_NO_FATAL_FAILURE(expectTheEditorTakesInput(p));
+        // A question of the editor's over its new view opens, and its answer counts.
+        QTimer::singleShot(0, newView, [&] {
+            if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+                questionShown = true;
+                box->button(QMessageBox::Ok)->click();
+            }
+        });
+        bool ended = false;
+        EXPECT_EQ(NS_Utilities_vst_rack_qx::showMessageBox(
+                      QMessageBox::Information, newView, QStringLiteral("Question"),
+                      QStringLiteral("Still there?"), QMessageBox::Ok, newView, &ended),
+                  QMessageBox::Ok);
+        EXPECT_FALSE(ended) << "the new view's question was refused";
+        EXPECT_TRUE(questionShown);
+    };
+    QTimer waits;
+    QObject::connect(&waits, &QTimer::timeout, [&] {
+        if (answered || !p.dropPosted || p.instrument.messages().empty() ||
+            !sender->isBatchRunning())
+            return;
+        waits.stop();
+        duringTheWait();
+        // The instrument answers at last: the wait ends.
+        answered = true;
+        p.instrument.dropAcknowledges = false;
+        p.instrument.transmit({0xF0, 0x43, 0x60, 0x02, 0xF7});
+    });
+    waits.start(2);
+    dropVoiceOnAUserBank(p);
+    if (HasFatalFailure())
+        return;
+    ASSERT_TRUE(runEventsUntil([&] { return answered && !sender->isBatchRunning(); }, 60000))
+        << "the wait never began or never ended";
+    ASSERT_TRUE(waited);
+    // The old view's removal, which waited for the wait, has run.
+    EXPECT_TRUE(runEventsUntil([&] { return oldView.isNull(); })) << "the old view stayed";
+    ASSERT_FALSE(newView.isNull()) << "the old view's removal took the new one";
+    EXPECT_TRUE(newView->isVisible());
+    EXPECT_EQ(editorWrapper(), newView.data());
+    EXPECT_TRUE(runEventsUntil([] {
+        return menuItem(QStringLiteral("&File"), QStringLiteral("&Open...")) != nullptr;
+    })) << "the new view's File menu lost its entries";
+    EXPECT_NO_FATAL_FAILURE(expectTheEditorTakesInput(p));
 }
 
 } // namespace

@@ -7,6 +7,7 @@
 #include "platform/qtoptserver/ForeignWindowFocus.h"
 #include "testsupport/WindowPicture.h"
 #include "vst/plugin/tests/bridge/PluginHost.h"
+#include "vst/plugin/tests/xvfb/GlibHostLoop.h"
 #include "vst/plugin/tests/xvfb/OneTestEditor.h"
 #include "vst/plugin/tests/xvfb/XvfbHost.h"
 #include "vst/vstserver/CVSTEditorConnect.h"
@@ -40,7 +41,7 @@ bool runUntil(const std::function<bool()>& ready) {
     const QDeadlineTimer deadline(20000);
     while (!ready() && !deadline.hasExpired())
         if (QCoreApplication::instance())
-            QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
+            hostTurn(50);
     return ready();
 }
 
@@ -65,6 +66,7 @@ protected:
         ASSERT_EQ(view->attached(window.parent(), kPlatformTypeX11EmbedWindowID), kResultOk);
         // The bridge made the application on this thread, the host's user-interface thread.
         ASSERT_NE(QCoreApplication::instance(), nullptr);
+        ASSERT_NO_FATAL_FAILURE(useChosenHostLoop());
     }
     void TearDown() override {
         if (view)

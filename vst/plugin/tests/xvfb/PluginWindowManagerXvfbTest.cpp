@@ -10,6 +10,7 @@
 #include "console/qt/DocumentKinds.h"
 #include "vst/plugin/tests/bridge/PluginHost.h"
 #include "vst/plugin/tests/xvfb/DawWindows.h"
+#include "vst/plugin/tests/xvfb/GlibHostLoop.h"
 #include "vst/plugin/tests/xvfb/WindowManager.h"
 #include "vst/plugin/tests/xvfb/XvfbHost.h"
 
@@ -62,7 +63,7 @@ const QPoint kQuietSpotOfTheEditor(300, 600);
 bool runUntil(const std::function<bool()>& ready, int deadlineMs = 20000) {
     const QDeadlineTimer deadline(deadlineMs);
     while (!ready() && !deadline.hasExpired())
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
+        hostTurn(50);
     return ready();
 }
 
@@ -115,6 +116,7 @@ protected:
         ASSERT_TRUE(view);
         ASSERT_EQ(view->attached(daw->viewParent(), kPlatformTypeX11EmbedWindowID), kResultOk);
         ASSERT_NE(QCoreApplication::instance(), nullptr);
+        ASSERT_NO_FATAL_FAILURE(useChosenHostLoop());
         // Painted once part 1's level fader shows, its knob white at 100.
         ASSERT_TRUE(runUntil([&] { return editorPixel(kVolumeKnob) == 0xFFFFFFFFu; }, 60000))
             << "the editor did not paint part 1's level fader";
@@ -344,7 +346,7 @@ TEST_F(PluginWindowManagerXvfbTest, OneClickOpensAMenuOfTheMenuBarWhileTheDawMov
         while (daw->dispatchOne())
             EXPECT_TRUE(runUntil([&] { return seen.xembedCount == daw->xembedSent(); }, 5000))
                 << "the editor did not take the view's XEmbed message";
-        QCoreApplication::processEvents();
+        hostTurnOnce();
     };
     dawTakesItsEvents();
     QAction* file = fileMenu();
