@@ -25,7 +25,7 @@ bool isMark(const QString& text) {
 
 // The graph's vertical grid lines as the picture draws them: columns inside it holding a quarter
 // of its height or more in pixels of another colour than its ground, each one pixel wide (its
-// neighbours show the ground there), unlike a bar or a row of dots.
+// neighbours show another colour there), unlike a bar or a column of dots.
 std::vector<int> gridColumns(const QImage& picture, const QRect& inside) {
     const QRect r = inside.intersected(picture.rect());
     std::map<QRgb, int> counts;
@@ -43,8 +43,8 @@ std::vector<int> gridColumns(const QImage& picture, const QRect& inside) {
     for (int x = r.left() + 1; x < r.right(); ++x) {
         int alone = 0;
         for (int y = r.top(); y <= r.bottom(); ++y)
-            if (picture.pixel(x, y) != ground && picture.pixel(x - 1, y) == ground &&
-                picture.pixel(x + 1, y) == ground)
+            if (const QRgb p = picture.pixel(x, y);
+                p != ground && p != picture.pixel(x - 1, y) && p != picture.pixel(x + 1, y))
                 ++alone;
         if (4 * alone >= r.height())
             out.push_back(x);

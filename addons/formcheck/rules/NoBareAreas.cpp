@@ -1,7 +1,8 @@
 // No bare area: a stretch of a frame's own colour (the picture's fill, or the frame's inside)
 // that would hold a control with its caption and value, with nothing drawn on it, reads as a
 // hole where something is missing. Where the instrument's own panel leaves such
-// an area empty, an allowance names it. What a widget or label covers is its own, not bare.
+// an area empty, an allowance names the frame. What a widget or label covers is its own, not
+// bare.
 #include "addons/formcheck/FormObjects.h"
 #include "addons/formcheck/rules/FormRuleList.h"
 #include "addons/formcheck/rules/RuleContext.h"
@@ -106,19 +107,21 @@ void noBareAreas(RuleContext& c) {
                 if (object != c.form && object != b.object && object != b.host &&
                     !isContainer(object) && c.liesOn(object, b))
                     cover(c.rectOf(object));
+            QStringList found;
             for (int told = 0; told < kMostTold; ++told) {
                 const QRect r = largest(bare, area.width(), area.height());
                 if (r.width() < kBareWidth || r.height() < kBareHeight)
                     break;
                 cover(r.translated(area.topLeft()));
-                const QRect inPicture = r.translated(area.topLeft() - b.rect.topLeft());
-                c.find("bare", b.image + QLatin1Char(' ') + describe(inPicture),
-                       QStringLiteral("%1 shows a bare area %2 (in the form %3) inside its frame "
-                                      "%4 with nothing on it: room for a control, and nothing "
-                                      "there")
-                           .arg(b.image, describe(inPicture),
-                                describe(r.translated(area.topLeft())), describe(frame.area)));
+                found << describe(r.translated(area.topLeft() - b.rect.topLeft()));
             }
+            // One finding for the frame: what fills it may show a moment later or not at all
+            // in some states, so an allowance names the frame, not each stretch.
+            if (!found.isEmpty())
+                c.find("bare", b.image + QStringLiteral(" frame ") + describe(frame.area),
+                       QStringLiteral("%1 shows bare areas %2 inside its frame %3 with nothing "
+                                      "on them: room for a control, and nothing there")
+                           .arg(b.image, found.join(QStringLiteral(", ")), describe(frame.area)));
         }
     }
 }

@@ -54,10 +54,11 @@ TEST_F(NoBareAreas, AnEmptyStretchIsFound) {
             face({x, y, 30, 30});
     QApplication::processEvents();
     const QStringList found = check("bare", scan);
-    EXPECT_TRUE(mentions(found, "shows a bare area (151,1 148x198)")) << text(found);
+    EXPECT_TRUE(mentions(found, "shows bare areas (151,1 148x198) inside its frame (0,0 300x200)"))
+        << text(found);
     EXPECT_EQ(found.size(), 1) << text(found);
     const QByteArray object =
-        (scan.backgrounds[0].image + QStringLiteral(" (151,1 148x198)")).toUtf8();
+        (scan.backgrounds[0].image + QStringLiteral(" frame (0,0 300x200)")).toUtf8();
     const Allowance allowance{
         {"test"}, object.constData(), "bare", "the instrument's own panel leaves this area empty"};
     EXPECT_EQ(text(check("bare", scan, std::span(&allowance, 1))), "");
