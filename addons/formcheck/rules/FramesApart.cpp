@@ -1,8 +1,10 @@
-// Two frames do not stand one or two pixels apart: their lines side by side read as one line
-// drawn twice, a slip of the layout. Frames that share a line, or keep a gap a musician sees as
-// one, read as meant.
+// Two frames, or a frame and a ruled line, or two ruled lines, do not stand one or two pixels
+// apart: their lines side by side read as one line drawn twice, a slip of the layout. Frames that
+// share a line, or keep a gap a musician sees as one, read as meant.
 #include "addons/formcheck/rules/FormRuleList.h"
 #include "addons/formcheck/rules/RuleContext.h"
+
+#include <algorithm>
 
 namespace form_check {
 
@@ -16,6 +18,13 @@ struct Edge {
 bool boxed(Artwork::PanelOutline::Kind kind) {
     return kind == Artwork::PanelOutline::Frame || kind == Artwork::PanelOutline::Graph ||
            kind == Artwork::PanelOutline::Box;
+}
+
+// A straight line long enough to read as a rule (not an arrow's head).
+bool ruled(const Artwork::PanelOutline& o) {
+    const QRect& e = o.edge;
+    return o.kind == Artwork::PanelOutline::Line && (e.width() == 1 || e.height() == 1) &&
+           std::max(e.width(), e.height()) >= 6;
 }
 
 // How long two spans overlap.
@@ -45,7 +54,7 @@ void framesApart(RuleContext& c) {
     std::vector<Edge> edges;
     for (const FormBackground& b : c.scan.backgrounds)
         for (const Artwork::PanelOutline& o : b.outlines)
-            if (boxed(o.kind))
+            if (boxed(o.kind) || ruled(o))
                 edges.push_back({&b, &o});
     for (size_t i = 0; i < edges.size(); ++i)
         for (size_t j = i + 1; j < edges.size(); ++j) {

@@ -28,4 +28,21 @@ TEST_F(FramesApart, FramesOnePixelApartAreFound) {
     EXPECT_TRUE(mentions(check("double", scan), "stand 1 px apart")) << text(check("double", scan));
 }
 
+// Two ruled lines a pixel apart across a panel, or a line beside a frame's edge, are a line drawn
+// twice; a line on the frame's edge is that edge.
+TEST_F(FramesApart, RuledLinesBesideEachOtherOrAFrame) {
+    const Outline frame{Outline::Frame, {10, 10, 200, 60}, {10, 10, 200, 60}};
+    const Outline onEdge{Outline::Line, {10, 69, 200, 1}, {10, 69, 200, 1}};
+    FormScan scan;
+    scan.backgrounds = {background({frame, onEdge})};
+    EXPECT_EQ(text(check("double", scan)), "");
+    scan.backgrounds[0].outlines[1] = {Outline::Line, {10, 71, 200, 1}, {10, 71, 200, 1}};
+    EXPECT_TRUE(mentions(check("double", scan), "the frame (10,10 200x60) of panel and the line "
+                                                "(10,71 200x1) of panel stand 1 px apart"))
+        << text(check("double", scan));
+    scan.backgrounds[0].outlines = {{Outline::Line, {0, 122, 300, 1}, {0, 122, 300, 1}},
+                                    {Outline::Line, {0, 124, 300, 1}, {0, 124, 300, 1}}};
+    EXPECT_TRUE(mentions(check("double", scan), "stand 1 px apart")) << text(check("double", scan));
+}
+
 } // namespace
