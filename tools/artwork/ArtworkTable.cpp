@@ -286,7 +286,7 @@ const ImageSpec Table[] = {
     {":/img/center/kolq_txt_inf_mst_fx_eq_on.png", MainEditor, Kind::Button, 138, 34, 1, 2, Look::TreeNode, "Master FX/EQ", "on"},
     {":/img/center/kolq_txt_inf_mulname_off.png", MainEditor, Kind::Button, 138, 34, 1, 2, Look::TreeNode, "Multi Name", "off"},
     {":/img/center/kolq_txt_inf_mulname_on.png", MainEditor, Kind::Button, 138, 34, 1, 2, Look::TreeNode, "Multi Name", "on"},
-    {":/img/center/kolq_bak_inf_ad_hbus.png", MainEditor, Kind::Background, 202, 419, 1, 1, Look::Panel, "", "fill ground;box 23 44 28 13 info;line 51 50 64 50 info;box 64 43 138 17 info"},
+    {":/img/center/kolq_bak_inf_ad_hbus.png", MainEditor, Kind::Background, 202, 419, 1, 1, Look::Panel, "", "fill ground;box 23 44 28 13 info;line 51 50 64 50 info;box 64 43 134 17 info"},
     {":/img/lower/kolq_led_key.png", MainEditor, Kind::Led, 6, 12, 1, 2, Look::Led, "", "lit"},
     {":/img/lower/kolq_nsw_quickset_1.png", MainEditor, Kind::Button, 96, 22, 2, 2, Look::Tab, "Setup 1", "left 6"},
     {":/img/lower/kolq_nsw_quickset_2.png", MainEditor, Kind::Button, 96, 22, 2, 2, Look::Tab, "Setup 2", "left 6"},
