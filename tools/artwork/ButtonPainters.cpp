@@ -133,9 +133,15 @@ QImage mark(const ImageSpec& spec) {
     return image;
 }
 
+// A tab or a flat button; "left N" leaves its first N columns clear, so that buttons placed
+// side by side a few pixels apart still show a gap between their faces.
 QImage tab(const ImageSpec& spec) {
     QImage image = blankImage(spec);
-    forEachCell(image, spec, [&](QPainter& p, const QRect& r, int col, int row) {
+    const QStringList a = args(spec);
+    const int at = a.indexOf(QStringLiteral("left"));
+    const int clear = at >= 0 ? a.value(at + 1).toInt() : 0;
+    forEachCell(image, spec, [&](QPainter& p, const QRect& cell, int col, int row) {
+        const QRect r = cell.adjusted(clear, 0, 0, 0);
         const bool selected = col == 1;
         const bool pressed = row == 1;
         const QColor face = pressed ? P::Accent : (selected ? QColor(74, 74, 74) : P::PanelDark);

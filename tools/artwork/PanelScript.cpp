@@ -8,6 +8,7 @@
 
 #include <QPainter>
 #include <stdexcept>
+#include <vector>
 
 namespace Artwork {
 
@@ -266,12 +267,25 @@ void Script::graph() {
     }
     p->fillRect(r, P::Field);
     const QColor dot(60, 60, 60);
+    // Its vertical lines at quarters, or where its time axis puts them: from an origin at a
+    // step (a reverb's seconds), so that the scale's marks under it stand at its lines.
+    std::vector<int> columns;
+    if (w.size() >= 8) {
+        for (int x = num(6) + num(7); num(7) > 0 && x < r.right(); x += num(7)) {
+            columns.push_back(x);
+        }
+    } else {
+        for (int i = 1; i < 4; ++i) {
+            columns.push_back(r.left() + r.width() * i / 4);
+        }
+    }
     for (int i = 1; i < 4; ++i) {
         const int y = r.top() + r.height() * i / 4;
-        const int x = r.left() + r.width() * i / 4;
         for (int k = r.left(); k <= r.right(); k += 3) {
             p->fillRect(QRect(k, y, 1, 1), dot);
         }
+    }
+    for (int x : columns) {
         for (int k = r.top(); k <= r.bottom(); k += 3) {
             p->fillRect(QRect(x, k, 1, 1), dot);
         }

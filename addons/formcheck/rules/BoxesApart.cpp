@@ -36,19 +36,26 @@ void boxesApart(RuleContext& c) {
                 inner.kind != Artwork::PanelOutline::Field &&
                 inner.kind != Artwork::PanelOutline::Graph)
                 continue;
-            for (const Artwork::PanelOutline& outer : b.outlines) {
-                if (&outer == &inner || (outer.kind != Artwork::PanelOutline::Frame &&
-                                         outer.kind != Artwork::PanelOutline::Line))
-                    continue;
-                if (!againstEdge(inner.edge, outer))
-                    continue;
-                const QString box = b.image + QLatin1Char(' ') + describe(inner.area);
-                c.find("apart", box,
-                       QStringLiteral("the %1 %2 of %3 lies against the %4 %5: it reads as cut by "
-                                      "that edge")
-                           .arg(kindName(inner.kind), describe(inner.area), b.image,
-                                kindName(outer.kind), describe(outer.area)));
-            }
+            // The edges of its own picture, and the lines of the pictures around it (a pane's
+            // border beside a panel laid on it).
+            for (const FormBackground& around : c.scan.backgrounds)
+                for (const Artwork::PanelOutline& outer : around.outlines) {
+                    if (&outer == &inner || (outer.kind != Artwork::PanelOutline::Frame &&
+                                             outer.kind != Artwork::PanelOutline::Line))
+                        continue;
+                    if (&around != &b && (outer.kind != Artwork::PanelOutline::Line ||
+                                          !isAncestor(around.host, b.object)))
+                        continue;
+                    if (!againstEdge(inner.edge, outer))
+                        continue;
+                    const QString box = b.image + QLatin1Char(' ') + describe(inner.area);
+                    c.find(
+                        "apart", box,
+                        QStringLiteral("the %1 %2 of %3 lies against the %4 %5: it reads as cut by "
+                                       "that edge")
+                            .arg(kindName(inner.kind), describe(inner.area), b.image,
+                                 kindName(outer.kind), describe(outer.area)));
+                }
         }
 }
 

@@ -24,6 +24,8 @@ void captionsReadAsTheirOwn(RuleContext& c);
 void captionsNameControls(RuleContext& c);
 // A background's caption has something beside it (CaptionsNameSomething.cpp).
 void captionsNameSomething(RuleContext& c);
+// A caption stands over its control as its row's others do (CaptionsCentred.cpp).
+void captionsCentred(RuleContext& c);
 // Captions on one row stand on one line (RowCaptionsAligned.cpp).
 void rowCaptionsAligned(RuleContext& c);
 // A text fits across what draws it (TextsFitAcross.cpp).
@@ -46,6 +48,16 @@ void fieldTextsClear(RuleContext& c);
 void widgetsInsideBoxes(RuleContext& c);
 // Boxes stand clear of the frames around them (BoxesApart.cpp).
 void boxesApart(RuleContext& c);
+// Two frames do not stand a pixel or two apart (FramesApart.cpp).
+void framesApart(RuleContext& c);
+// A graph's scale marks stand at its grid lines (MarksAtGridLines.cpp).
+void marksAtGridLines(RuleContext& c);
+// A line ends on what it joins and crosses no border (LinesJoinBoxes.cpp).
+void linesJoinBoxes(RuleContext& c);
+// Buttons of one group keep one spacing (ButtonsEvenlySpaced.cpp).
+void buttonsEvenlySpaced(RuleContext& c);
+// No area of a background's own colour would hold a control (NoBareAreas.cpp).
+void noBareAreas(RuleContext& c);
 // A frame holds something besides its heading (FramesHoldSomething.cpp).
 void framesHoldSomething(RuleContext& c);
 // Each row of controls lies in its background's band (RowsInBands.cpp).
@@ -73,6 +85,7 @@ inline constexpr FormRule kFormRules[] = {
     {"shown", captionsNameControls},
     {"alone", captionsNameSomething},
     {"row", rowCaptionsAligned},
+    {"centred", captionsCentred},
     {"wide", textsFitAcross},
     {"cut", textsFitInHeight},
     {"overlap", textsApart},
@@ -83,7 +96,12 @@ inline constexpr FormRule kFormRules[] = {
     {"edge", fieldTextsClear},
     {"across", widgetsInsideBoxes},
     {"apart", boxesApart},
+    {"double", framesApart},
+    {"spacing", buttonsEvenlySpaced},
+    {"joins", linesJoinBoxes},
+    {"marks", marksAtGridLines},
     {"empty", framesHoldSomething},
+    {"bare", noBareAreas},
     {"band", rowsInBands},
     {"plate", platesAlike},
     {"heading", headingsFramed},

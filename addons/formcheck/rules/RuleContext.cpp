@@ -8,6 +8,7 @@
 #include <QWidget>
 
 #include <algorithm>
+#include <cstdio>
 
 namespace form_check {
 
@@ -104,7 +105,7 @@ RuleContext::RuleContext(const FormScan& scan, QWidget* form, const FormRules& r
 
 bool RuleContext::allowed(const QString& object, const char* rule) const {
     for (const Allowance& a : rules.allowances) {
-        if (object != QLatin1String(a.object) || qstrcmp(a.rule, rule) != 0)
+        if (object != QString::fromUtf8(a.object) || qstrcmp(a.rule, rule) != 0)
             continue;
         if (std::none_of(a.forms.begin(), a.forms.end(),
                          [&](const char* f) { return rules.form == QLatin1String(f); }))
@@ -113,6 +114,9 @@ bool RuleContext::allowed(const QString& object, const char* rule) const {
             rules.used->insert(&a);
         return true;
     }
+    // With FORM_CHECK_KEYS set, what an allowance of the finding asked about would name.
+    if (qEnvironmentVariableIsSet("FORM_CHECK_KEYS"))
+        std::printf("key\t%s\t%s\t%s\n", qPrintable(rules.form), rule, qPrintable(object));
     return false;
 }
 

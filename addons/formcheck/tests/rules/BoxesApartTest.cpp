@@ -18,4 +18,23 @@ TEST_F(BoxesApart, AFieldAgainstItsFramesLine) {
     EXPECT_EQ(text(check("apart", scan)), "");
 }
 
+// A box of a panel laid on a pane stands clear of the pane's border beside it.
+TEST_F(BoxesApart, ABoxAgainstTheBorderOfThePaneAroundIt) {
+    auto* panel = new QWidget(&form);
+    panel->setGeometry(0, 0, 203, 100);
+    panel->show();
+    FormBackground pane = background({{Outline::Line, {202, 0, 1, 100}, {202, 0, 1, 100}}});
+    FormBackground inner = background({{Outline::Box, {64, 43, 138, 17}, {64, 43, 138, 17}}});
+    inner.image = QStringLiteral("inner");
+    inner.object = panel;
+    inner.host = panel;
+    FormScan scan;
+    scan.backgrounds = {pane, inner};
+    EXPECT_TRUE(mentions(check("apart", scan), "the box (64,43 138x17) of inner lies against the "
+                                               "line (202,0 1x100)"))
+        << text(check("apart", scan));
+    scan.backgrounds[1].outlines[0] = {Outline::Box, {64, 43, 134, 17}, {64, 43, 134, 17}};
+    EXPECT_EQ(text(check("apart", scan)), "");
+}
+
 } // namespace

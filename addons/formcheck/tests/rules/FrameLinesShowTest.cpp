@@ -10,8 +10,10 @@ using namespace rule_test;
 class FrameLinesShow : public RuleForm {};
 
 TEST_F(FrameLinesShow, AFrameLineHiddenUnderAWidget) {
-    const QPixmap cell(QStringLiteral(":/img/editor/kolq_bak_efc_detail_cell.png"));
+    // A panel whose frame stands at (30,6) 314x168.
+    const QPixmap cell(QStringLiteral(":/img/editor/kolq_bak_efc_detail_mul_zlm.png"));
     ASSERT_FALSE(cell.isNull());
+    form.resize(420, 220);
     auto* page = new CBgFrame(&form);
     page->setGeometry(20, 20, cell.width(), cell.height());
     page->setBackgroundPixmap(cell);
@@ -22,17 +24,17 @@ TEST_F(FrameLinesShow, AFrameLineHiddenUnderAWidget) {
     QPalette palette = cover->palette();
     palette.setColor(QPalette::Window, QColor(51, 51, 51));
     cover->setPalette(palette);
-    cover->setGeometry(40, 18, 40, 5);
+    cover->setGeometry(60, 24, 40, 5);
     cover->show();
-    EXPECT_TRUE(mentions(check("line"), "the line of the frame (20,20 93x46) of "
-                                        ":/img/editor/kolq_bak_efc_detail_cell.png is hidden at "
-                                        "(40,20) under cover"))
+    EXPECT_TRUE(mentions(check("line"), "the line of the frame (50,26 314x168) of "
+                                        ":/img/editor/kolq_bak_efc_detail_mul_zlm.png is hidden at "
+                                        "(60,26) under cover"))
         << text(check("line"));
     // A block over the line that shows its own edge against what lies outside.
-    cover->setGeometry(40, 20, 40, 5);
+    cover->setGeometry(60, 26, 40, 5);
     EXPECT_EQ(text(check("line")), "");
     // Inside the frame, clear of its line.
-    cover->setGeometry(40, 24, 40, 5);
+    cover->setGeometry(60, 30, 40, 5);
     EXPECT_EQ(text(check("line")), "");
 }
 

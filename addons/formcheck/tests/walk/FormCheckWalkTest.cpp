@@ -9,6 +9,7 @@
 #include "addons/formcheck/KnownImages.h"
 #include "addons/formcheck/tests/walk/FormWalk.h"
 #include "addons/formcheck/tests/walk/FormWalkHost.h"
+#include "addons/formcheck/tests/walk/OpenFaults.h"
 #include "addons/formcheck/tests/walk/WalkedForms.h"
 #include "memapi/TMemProxy_vst_rack_qx.h"
 #include "testsupport/QtTestApplication.h"
@@ -17,6 +18,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <iterator>
 #include <set>
 
@@ -42,23 +44,48 @@ std::set<QString> tableBackgrounds() {
     return out;
 }
 
+// The design's allowances, and the faults found but not mended yet in the host's walk.
+std::span<const form_check::Allowance> excuses(bool daw) {
+    auto both = [](bool inADaw) {
+        std::vector<form_check::Allowance> out(form_check::allowances().begin(),
+                                               form_check::allowances().end());
+        const auto open = form_walk::openFaults(inADaw);
+        out.insert(out.end(), open.begin(), open.end());
+        return out;
+    };
+    static const std::vector<form_check::Allowance> standalone = both(false);
+    static const std::vector<form_check::Allowance> inADaw = both(true);
+    return daw ? inADaw : standalone;
+}
+
 // Checks each form the walk shows; counts those with findings and keeps the backgrounds shown.
 class FormCheckWalk : public form_walk::FormWalkHost {
 protected:
-    using form_walk::FormWalkHost::FormWalkHost;
+    explicit FormCheckWalk(VSTHostType::HostType kind = VSTHostType::kHostTypeStandalone)
+        : form_walk::FormWalkHost(kind), daw(kind != VSTHostType::kHostTypeStandalone) {}
+
+    bool isOpenFault(const form_check::Allowance* a) const {
+        return a - excuses(daw).data() >= std::ptrdiff_t(form_check::allowances().size());
+    }
 
     form_walk::Visit check() {
         return [this](const form_walk::Form& form) {
+            // With FORM_WALK_ONLY set, only the forms whose names hold its text are checked.
+            if (const QString only = qEnvironmentVariable("FORM_WALK_ONLY");
+                !only.isEmpty() && !form.name.contains(only))
+                return;
             const form_check::FormScan scan = form_check::scanForm(form.widget);
             for (const form_check::FormBackground& b : scan.backgrounds)
                 for (const QString& same : form_check::samePixels(b.image))
                     backgrounds.insert(same);
             std::set<const form_check::Allowance*> used;
             const QStringList findings = form_check::checkScan(
-                scan, form.widget,
-                {form.name, form.captionDistance, form_check::allowances(), &used});
-            for (const form_check::Allowance* a : used)
+                scan, form.widget, {form.name, form.captionDistance, excuses(daw), &used});
+            for (const form_check::Allowance* a : used) {
                 excused.insert({a, form.name});
+                if (isOpenFault(a))
+                    ++open;
+            }
             std::printf("%s: %d findings\n", qPrintable(form.name), int(findings.size()));
             // With FORM_CHECK_NAMES set, the parameter names of the controls of the form.
             if (qEnvironmentVariableIsSet("FORM_CHECK_NAMES"))
@@ -92,6 +119,11 @@ protected:
             expected.insert(some.begin(), some.end());
             count += names.size();
         }
+        // The generic cells of each effect type, which the walk names from the type tables.
+        for (const QString& name : walked.grids) {
+            expected.insert(name);
+            ++count;
+        }
         std::set<QString> shown;
         for (const QString& name : walked.shown)
             shown.insert(name);
@@ -105,14 +137,25 @@ protected:
     // Every allowance excuses something in each form it names, of those the walk showed: one
     // that excuses nothing there names a fault that is mended, or a form it does not concern.
     void expectAllowancesUsed(const form_walk::Walked& walked) const {
-        for (const form_check::Allowance& a : form_check::allowances())
+        for (const form_check::Allowance& a : excuses(daw))
             for (const char* name : a.forms) {
-                if (!walked.shown.contains(QLatin1String(name)))
+                if (!walked.shown.contains(QLatin1String(name)) || !showsImageOf(a))
                     continue;
                 EXPECT_TRUE(excused.count({&a, QLatin1String(name)}))
                     << "the allowance of " << a.object << " (" << a.rule << ") excuses "
                     << "nothing in " << name;
             }
+    }
+
+    // Whether the walk showed the background the allowance's object lies on, if it names one: a
+    // dialog shows other backgrounds in a DAW host under the same form name.
+    bool showsImageOf(const form_check::Allowance& a) const {
+        const QString object = QString::fromUtf8(a.object);
+        const qsizetype at = object.indexOf(QLatin1String(":/img/"));
+        if (at < 0)
+            return true;
+        const qsizetype end = object.indexOf(QLatin1String(".png"), at);
+        return end < 0 || backgrounds.count(object.mid(at, end + 4 - at));
     }
 
     // Every background of the list was shown.
@@ -121,20 +164,23 @@ protected:
             EXPECT_TRUE(backgrounds.count(image)) << "never shown: " << image.toStdString();
     }
 
+    const bool daw;
     int failing = 0;
+    int open = 0; // findings of faults not mended yet
     std::set<QString> backgrounds;
     std::set<std::pair<const form_check::Allowance*, QString>> excused;
 };
 
-// The standalone shows 119 forms besides the 13 dialogs both hosts show: a form added to the
+// The standalone shows 121 forms besides the 13 dialogs both hosts show: a form added to the
 // editor is added to the lists by name, and counted here.
-static_assert(std::size(kStandaloneForms) == 119);
+static_assert(std::size(kStandaloneForms) == 121);
 static_assert(std::size(kDialogForms) == 13);
 
 TEST_F(FormCheckWalk, EveryFormOfTheEditorReadsAsFinished) {
     ASSERT_TRUE(ProductFonts::registerProductFonts());
     const form_walk::Walked walked = form_walk::walkForms(*this, check());
     expectForms(walked, {kStandaloneForms, kDialogForms});
+    EXPECT_EQ(walked.grids.size(), form_walk::kGridForms);
     expectAllowancesUsed(walked);
     std::set<QString> images = tableBackgrounds();
     for (const char* image : kDawBackgrounds)
@@ -142,7 +188,8 @@ TEST_F(FormCheckWalk, EveryFormOfTheEditorReadsAsFinished) {
     for (const Unshown& u : kUnshown)
         images.erase(QLatin1String(u.image));
     expectBackgrounds(images);
-    std::printf("%d forms checked, %d with findings\n", int(walked.shown.size()), failing);
+    std::printf("%d forms checked, %d with findings, %d open faults\n", int(walked.shown.size()),
+                failing, open);
 }
 
 // In a DAW host the port panel shows no keyboard input and its port rows higher up, on
@@ -158,7 +205,8 @@ TEST_F(FormCheckWalkInADaw, EveryDialogReadsAsFinished) {
     expectForms(walked, {kDialogForms});
     expectAllowancesUsed(walked);
     expectBackgrounds(setOf(kDawBackgrounds));
-    std::printf("%d dialogs checked, %d with findings\n", int(walked.shown.size()), failing);
+    std::printf("%d dialogs checked, %d with findings, %d open faults\n", int(walked.shown.size()),
+                failing, open);
 }
 
 // A dialog's Enter frame is known at every step of its glow: a form checked while it breathes

@@ -10,6 +10,7 @@
 #include "addons/mainEditor/modebar/ModeSync.h"
 #include "addons/mainEditor/shell/MainEditorIEditorExtensions_vst_rack_qx.h"
 #include "addons/mainEditor/trees/TreeAndInfo.h"
+#include "cma/effects/EffectTypeTables.h"
 #include "console/maps/EditorValues.h"
 #include "memapi/CSimpleNotifier_vst_rack_qx.h"
 #include "widgets/buttons/CRadioButton.h"
@@ -24,7 +25,9 @@
 #include <QSet>
 #include <QTest>
 
+#include <algorithm>
 #include <cstdio>
+#include <span>
 
 namespace form_walk {
 
@@ -61,6 +64,43 @@ void write(IMemAPI& api, const QString& name, int channel, int value) {
     api.MAPI_setIndParam(address.element(), address.param(), address.channel(), value, ~0u,
                          IMemAPI::kPostNotify);
     settle();
+}
+
+// The types of the family of effect block a page edits, in type order.
+std::span<const CMA_vst_rack_qx::EffectTypeSpecEntry> typesOf(effect_addons::Block block) {
+    using namespace CMA_vst_rack_qx;
+    switch (block) {
+    case effect_addons::PartInsertion:
+    case effect_addons::AudioInputInsertion:
+        return insertionParameterSpecTable;
+    case effect_addons::Chorus:
+        return chorusParameterSpecTable;
+    case effect_addons::Reverb:
+        return reverbParameterSpecTable;
+    case effect_addons::Master:
+        return masterParameterSpecTable;
+    case effect_addons::kBlocks:
+        break;
+    }
+    return {};
+}
+
+// Whether the page's parameter cells show the parameters of the block's current type: a cell
+// for each parameter in use, titled with its name.
+bool cellsShowType(J5VIMemAPI_vst_rack_qx& api, EffectParamSuperClass* panel) {
+    if (panel->addOnEditor() || !panel->effectParamBackground->isVisible())
+        return false;
+    for (size_t i = 0; i < panel->effectDialParam.size(); ++i) {
+        CPopupDial* dial = panel->effectDialParam[i];
+        QString name;
+        bool inUse = false;
+        const bool found = api.MAPI_getParamName(dial->element(), dial->param(), dial->channel(),
+                                                 name, &inUse) == S_OK;
+        const bool shown = found && inUse;
+        if (dial->isVisible() != shown || (shown && panel->effectTitleParam[i]->text() != name))
+            return false;
+    }
+    return true;
 }
 
 // Whether an effect editor shows one of its pictures in its disabled look.
@@ -204,8 +244,7 @@ private:
             // still shows the one before, unless the type is shown already.
             const QPointer<QWidget> before =
                 type->value() == served.type ? nullptr : panel->addOnEditor();
-            host.memApi()->MAPI_setIndParam(type->element(), type->param(), type->channel(),
-                                            served.type, ~0u, IMemAPI::kPostNotify);
+            setType(panel, block, served.type);
             QPointer<QWidget> editor;
             if (!QTest::qWaitFor(
                     [&] {
@@ -220,6 +259,76 @@ private:
             form(name, shown, kPageDistance);
             disabledLook(name, dynamic_cast<ZlmEditor*>(editor.data()), shown);
         }
+        // The generic cells of every other type, once: the voice mode's pages are the same.
+        if (!where.startsWith(QLatin1String("effects/voice-")))
+            effectGrids(where, block);
+    }
+
+    // The type set as the instrument answers a change of type: the type, then its parameters'
+    // values of the type's first template, the values the instrument gives a type it loads.
+    void setType(EffectParamSuperClass* panel, effect_addons::Block block, int value) {
+        CVPopup* type = panel->effectType;
+        host.memApi()->MAPI_setIndParam(type->element(), type->param(), type->channel(), value, ~0u,
+                                        IMemAPI::kPostNotify);
+        const auto types = typesOf(block);
+        if (value < 0 || size_t(value) >= types.size() || types[size_t(value)].presetCount == 0)
+            return;
+        const unsigned short* values = types[size_t(value)].presets[0].values;
+        for (size_t i = 0; i < panel->effectDialParam.size(); ++i) {
+            CPopupDial* dial = panel->effectDialParam[i];
+            host.memApi()->MAPI_setIndParam(dial->element(), dial->param(), dial->channel(),
+                                            values[i], ~0u, IMemAPI::kPostNotify);
+        }
+    }
+
+    // The page's parameter cells as each type of its block shows them, for the types no effect
+    // editor shows: named by the type's name.
+    void effectGrids(const QString& where, effect_addons::Block block) {
+        EffectParamSuperClass* panel = shownPanel();
+        const auto types = typesOf(block);
+        // The block's type as the walk found it, set again after the walk through them.
+        const int fresh = panel ? panel->effectType->value() : 0;
+        for (size_t value = 0; value < types.size(); ++value) {
+            const bool served = std::any_of(
+                effect_addons::begin(), effect_addons::end(), [&](const effect_addons::Entry& e) {
+                    return e.blocks[block].subId != 0 && e.blocks[block].type == int(value);
+                });
+            if (served)
+                continue;
+            const QString name =
+                QStringLiteral("%1/grid/%2").arg(where, QLatin1String(types[value].name));
+            walked.grids << name;
+            if (!panel) {
+                walked.missing << name;
+                continue;
+            }
+            setType(panel, block, int(value));
+            if (!QTest::qWaitFor([&] { return cellsShowType(*host.memApi(), panel); }, 3000)) {
+                walked.missing << name;
+                continue;
+            }
+            settle();
+            // A panel placed on a frame that draws its captions is checked with that frame.
+            QWidget* shown = panel;
+            if (panel->backgroundPixmap().isNull() && panel->parentWidget())
+                shown = panel->parentWidget();
+            form(name, shown, kPageDistance);
+        }
+        if (panel) {
+            setType(panel, block, fresh);
+            settle();
+        }
+    }
+
+    EffectParamSuperClass* shownPanel() const {
+        CEditor* page = window->currentPage();
+        EffectParamSuperClass* panel = nullptr;
+        if (page)
+            for (QWidget* child : page->findChildren<QWidget*>())
+                if (auto* candidate = dynamic_cast<EffectParamSuperClass*>(child);
+                    candidate && candidate->isVisible())
+                    panel = candidate;
+        return panel;
     }
 
     // An editor that greys a part of its panel for some settings (the stereo phaser's COLOR
@@ -465,6 +574,10 @@ private:
         else
             call("selectMultiPart", Q_ARG(int, 0));
         form(mode + QStringLiteral("/keyboard"), window->keyboardPanel(), kKeyboardDistance);
+        // The keyboard panel for a drum voice: its tone and filter controls follow the voice.
+        write(*host.memApi(), QStringLiteral("FEkVoiceCommon/kType"), 0, 1);
+        form(mode + QStringLiteral("/keyboard/drum"), window->keyboardPanel(), kKeyboardDistance);
+        write(*host.memApi(), QStringLiteral("FEkVoiceCommon/kType"), 0, 0);
     }
 
     // Calls a slot of the window through its meta-object, so that the editor's own code runs:

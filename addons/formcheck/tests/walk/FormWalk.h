@@ -25,6 +25,9 @@ using Visit = std::function<void(const Form&)>;
 struct Walked {
     QStringList shown;
     QStringList missing;
+    // The effect pages' generic cells it went to show, one form for each effect type of each
+    // block that no effect editor shows: named "<block>/grid/<type name>".
+    QStringList grids;
 };
 
 // Opens every form of the editor as a musician reaches it, in the host's editor area, and

@@ -67,6 +67,7 @@ inline constexpr const char* kStandaloneForms[] = {
     "multi/mixer/MixerADhBusS",
     "multi/mixer/MixerADhBusS/sliding",
     "multi/keyboard",
+    "multi/keyboard/drum",
     "voice/modebar",
     "voice/mixer/MixerVoiceL",
     "voice/mixer/MixerVoiceL/beside-library",
@@ -124,9 +125,15 @@ inline constexpr const char* kStandaloneForms[] = {
     "voice/mixer/MixerADhBusS",
     "voice/mixer/MixerADhBusS/sliding",
     "voice/keyboard",
+    "voice/keyboard/drum",
     "sync/2/initPart/voice",
     "sync/2/initPart/drum",
 };
+
+// The generic cells the standalone's walk shows: one form for each effect type of the insertion
+// (54), chorus (23), reverb (10) and master (9) blocks, but the 14 that an effect editor shows
+// in their place.
+inline constexpr int kGridForms = 54 + 23 + 10 + 9 - 14;
 
 // Every dialog both walks show, the standalone's after its main window's forms above.
 inline constexpr const char* kDialogForms[] = {

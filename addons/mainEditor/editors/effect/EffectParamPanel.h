@@ -8,9 +8,9 @@
 #include <bitset>
 
 // The effect parameter page's panel of sixteen cells in four rows of four: its background is
-// the panel's ground, and the cell picture (a frame and the value's field) lies under each cell
-// the effect type uses, so that a slot without a parameter shows nothing at all. Its Qt class
-// name is "CBgFrame", as the frame it extends.
+// the panel's ground, and the cell picture (the value's field) lies under each cell the effect
+// type uses, framed by lines it shares with its neighbours, so that a slot without a parameter
+// shows nothing at all. Its Qt class name is "CBgFrame", as the frame it extends.
 class EffectParamPanel : public CBgFrame {
 public:
     static constexpr int kCells = 16;

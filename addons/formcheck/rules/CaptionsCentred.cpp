@@ -1,0 +1,153 @@
+// A caption over its control stands where the row's others stand over theirs: centred on it, or
+// set from its left edge as its row's other captions are, and at the distance above it the row's
+// others keep from controls of its height. A caption slid half a knob sideways still lies over
+// its knob and names it, yet reads as standing between two.
+#include "addons/formcheck/rules/FormRuleList.h"
+#include "addons/formcheck/rules/RuleContext.h"
+#include "addons/formcheck/rules/TextInk.h"
+
+#include <QFontInfo>
+
+#include <algorithm>
+#include <optional>
+
+namespace form_check {
+
+namespace {
+
+// How far from centred a caption may stand: a knob's face and a caption's ink may each fall a
+// pixel off their boxes' centres.
+constexpr int kCentreSlack = 2;
+
+struct Placed {
+    size_t text;
+    QRect ink;     // the caption's ink
+    QRect control; // what it stands over: its controls under it, side by side
+    int baseline;
+    int offCentre; // twice the distance between the centres, across
+    int offLeft;   // from the control's left edge to the ink's
+    int gap;       // from the ink's bottom to the control's top
+};
+
+bool wordCaption(const FormText& t) {
+    return t.caption && !t.heading &&
+           std::any_of(t.text.begin(), t.text.end(), [](QChar ch) { return ch.isLetter(); });
+}
+
+// The controls of its own that the caption stands right over: the nearest row of them below it
+// that its ink overlaps across.
+std::optional<QRect> underneath(const RuleContext& c, size_t ti, const QRect& ink) {
+    int nearest = kFar;
+    QRect out;
+    for (size_t i : c.named[ti]) {
+        const QRect r = c.scan.controls[i].rect;
+        const bool across = ink.left() <= r.right() && ink.right() >= r.left();
+        if (!across || ink.bottom() >= r.top())
+            continue;
+        const int gap = r.top() - ink.bottom() - 1;
+        if (gap > c.d || gap > nearest)
+            continue;
+        if (gap < nearest)
+            out = QRect();
+        nearest = gap;
+        out |= r;
+    }
+    if (out.isNull())
+        return std::nullopt;
+    return out;
+}
+
+bool sameRow(const FormText& a, const Placed& pa, const FormText& b, const Placed& pb) {
+    return pa.baseline == pb.baseline && a.font.family() == b.font.family() &&
+           QFontInfo(a.font).pixelSize() == QFontInfo(b.font).pixelSize();
+}
+
+} // namespace
+
+void captionsCentred(RuleContext& c) {
+    std::vector<Placed> placed;
+    for (size_t ti = 0; ti < c.texts.size(); ++ti) {
+        const FormText& t = c.texts[ti];
+        if (!wordCaption(t))
+            continue;
+        const QRect ink = inkOf(t).bounds;
+        if (ink.isEmpty())
+            continue;
+        const std::optional<QRect> under = underneath(c, ti, ink);
+        // A caption over a control many times its width (a graph, a list) heads it from its
+        // corner; the rule is for captions of controls of their own size.
+        if (!under || under->width() > 3 * ink.width() + 2 * c.d)
+            continue;
+        placed.push_back({ti, ink, *under, baselineOf(t),
+                          ink.left() + ink.right() - under->left() - under->right(),
+                          ink.left() - under->left(), under->top() - ink.bottom() - 1});
+    }
+    // A line of words right under another that names no control (a title's second line) stands
+    // centred under it or aligned with it at either edge.
+    for (size_t ti = 0; ti < c.texts.size(); ++ti) {
+        const FormText& t = c.texts[ti];
+        if (!t.caption || !t.background || !t.heading)
+            continue;
+        const QRect ink = inkOf(t).bounds;
+        for (size_t ai = 0; ai < c.texts.size(); ++ai) {
+            const FormText& above = c.texts[ai];
+            if (ai == ti || !above.caption || !above.background || above.owner != t.owner)
+                continue;
+            const QRect over = inkOf(above).bounds;
+            const int gap = ink.top() - over.bottom() - 1;
+            if (over.isEmpty() || gap < 0 || gap > c.d || ink.left() < over.left() ||
+                ink.right() > over.right() || ink.width() * 2 > over.width())
+                continue;
+            const int offCentre = ink.left() + ink.right() - over.left() - over.right();
+            if (std::abs(offCentre) > 2 * kCentreSlack && std::abs(ink.left() - over.left()) > 1 &&
+                std::abs(ink.right() - over.right()) > 1)
+                c.find("centred", objectOf(t),
+                       QStringLiteral("the line %1 %2 under %3 %4 stands neither centred under "
+                                      "it nor aligned with it")
+                           .arg(where(t), describe(ink), where(above), describe(over)));
+        }
+    }
+    for (const Placed& p : placed) {
+        const FormText& t = c.texts[p.text];
+        const bool centred = std::abs(p.offCentre) <= 2 * kCentreSlack;
+        // Its row: the others on its line, near enough to be one group.
+        std::vector<const Placed*> row;
+        for (const Placed& q : placed)
+            if (&q != &p && sameRow(t, p, c.texts[q.text], q) &&
+                std::min(distanceBetween(p.ink, q.ink), distanceBetween(p.control, q.control)) <=
+                    4 * c.d)
+                row.push_back(&q);
+        // A caption of a field or list much wider than itself heads it from its left edge, or
+        // from a column of captions left of it.
+        const bool wide = p.control.width() >= 2 * p.ink.width();
+        const bool leftSet =
+            std::abs(p.offLeft) <= kCentreSlack ||
+            (wide && p.offLeft >= -c.d && p.offLeft <= kCentreSlack) ||
+            (!row.empty() && std::all_of(row.begin(), row.end(), [&](const Placed* q) {
+                return std::abs(q->offLeft - p.offLeft) <= 1 &&
+                       std::abs(q->offCentre) > 2 * kCentreSlack;
+            }));
+        if (!centred && !leftSet)
+            c.find("centred", objectOf(t),
+                   QStringLiteral("the caption %1 %2 stands %3 px off the centre of its control "
+                                  "%4 and not at its left edge as its row's: it reads as "
+                                  "standing between controls")
+                       .arg(where(t), describe(p.ink))
+                       .arg(p.offCentre / 2.0)
+                       .arg(describe(p.control)));
+        // One distance: the row's captions over controls of one height keep one gap.
+        for (const Placed* q : row)
+            if (q->control.height() == p.control.height() && q->control.top() != p.control.top() &&
+                std::abs(q->gap - p.gap) > 1 && q->ink.left() > p.ink.left())
+                c.find("centred", objectOf(t),
+                       QStringLiteral("the caption %1 %2 stands %3 px over its control %4, its "
+                                      "neighbour %5 %6 px over one of the same height: a row "
+                                      "keeps one distance")
+                           .arg(where(t), describe(p.ink))
+                           .arg(p.gap)
+                           .arg(describe(p.control), where(c.texts[q->text]))
+                           .arg(q->gap));
+    }
+}
+
+} // namespace form_check

@@ -1,0 +1,129 @@
+// No bare area: a stretch of a frame's own colour (the picture's fill, or the frame's inside)
+// that would hold a control with its caption and value, with nothing drawn on it, reads as a
+// hole where something is missing. Where the instrument's own panel leaves such
+// an area empty, an allowance names the frame. What a widget or label covers is its own, not
+// bare.
+#include "addons/formcheck/FormObjects.h"
+#include "addons/formcheck/rules/FormRuleList.h"
+#include "addons/formcheck/rules/RuleContext.h"
+
+#include <map>
+#include <set>
+
+namespace form_check {
+
+namespace {
+
+// Room for a knob with its caption and its value, and the margins around them.
+constexpr int kBareWidth = 64;
+constexpr int kBareHeight = 64;
+// The most bare areas told of one background.
+constexpr int kMostTold = 8;
+
+QRgb commonest(const QImage& image, const QRect& within) {
+    std::map<QRgb, int> counts;
+    const QRect r = within.intersected(image.rect());
+    for (int y = r.top(); y <= r.bottom(); ++y) {
+        const auto* line = reinterpret_cast<const QRgb*>(image.constScanLine(y));
+        for (int x = r.left(); x <= r.right(); ++x)
+            ++counts[line[x]];
+    }
+    QRgb best = 0;
+    int most = -1;
+    for (const auto& [colour, n] : counts)
+        if (n > most) {
+            best = colour;
+            most = n;
+        }
+    return best;
+}
+
+// The largest rectangle of set cells of the grid (row by row, as a histogram of heights).
+QRect largest(const std::vector<std::vector<char>>& bare, int width, int height) {
+    std::vector<int> run(size_t(width) + 1, 0);
+    QRect best;
+    for (int y = 0; y < height; ++y) {
+        for (int x = 0; x < width; ++x)
+            run[size_t(x)] = bare[size_t(y)][size_t(x)] ? run[size_t(x)] + 1 : 0;
+        std::vector<int> stack;
+        for (int x = 0; x <= width; ++x) {
+            const int h = x < width ? run[size_t(x)] : 0;
+            while (!stack.empty() && run[size_t(stack.back())] >= h) {
+                const int top = run[size_t(stack.back())];
+                stack.pop_back();
+                const int left = stack.empty() ? 0 : stack.back() + 1;
+                const QRect r(left, y - top + 1, x - left, top);
+                if (top > 0 &&
+                    qint64(r.width()) * r.height() > qint64(best.width()) * best.height())
+                    best = r;
+            }
+            if (x < width)
+                stack.push_back(x);
+        }
+    }
+    return best;
+}
+
+} // namespace
+
+void noBareAreas(RuleContext& c) {
+    const QImage& shot = c.shot();
+    for (const FormBackground& b : c.scan.backgrounds) {
+        const QImage& picture = c.pictureOf(b.image);
+        if (picture.isNull())
+            continue;
+        const QRgb fill = commonest(picture, picture.rect());
+        for (const Artwork::PanelOutline& frame : b.outlines) {
+            if (frame.kind != Artwork::PanelOutline::Frame)
+                continue;
+            const QRect inside = frame.edge.adjusted(1, 1, -1, -1);
+            const QRect area = inside.intersected(shot.rect());
+            if (area.width() < kBareWidth || area.height() < kBareHeight)
+                continue;
+            // The frame's own colours: the picture's fill and the frame's inside.
+            const std::set<QRgb> own = {fill,
+                                        commonest(picture, inside.translated(-b.rect.topLeft()))};
+            std::vector<std::vector<char>> bare(size_t(area.height()),
+                                                std::vector<char>(size_t(area.width()), 0));
+            for (int y = 0; y < area.height(); ++y) {
+                const auto* line =
+                    reinterpret_cast<const QRgb*>(shot.constScanLine(area.top() + y));
+                for (int x = 0; x < area.width(); ++x)
+                    bare[size_t(y)][size_t(x)] = own.count(line[area.left() + x]) ? 1 : 0;
+            }
+            auto cover = [&](const QRect& r) {
+                const QRect in = r.intersected(area).translated(-area.topLeft());
+                for (int y = in.top(); y <= in.bottom(); ++y)
+                    std::fill(bare[size_t(y)].begin() + in.left(),
+                              bare[size_t(y)].begin() + in.right() + 1, 0);
+            };
+            // A frame inside it is checked on its own; what the widgets and labels on it cover
+            // is theirs (a list's empty rows, a field).
+            for (const Artwork::PanelOutline& other : b.outlines)
+                if (&other != &frame && other.kind == Artwork::PanelOutline::Frame &&
+                    inside.contains(other.edge))
+                    cover(other.edge);
+            for (QObject* object : c.objects)
+                if (object != c.form && object != b.object && object != b.host &&
+                    !isContainer(object) && c.liesOn(object, b))
+                    cover(c.rectOf(object));
+            QStringList found;
+            for (int told = 0; told < kMostTold; ++told) {
+                const QRect r = largest(bare, area.width(), area.height());
+                if (r.width() < kBareWidth || r.height() < kBareHeight)
+                    break;
+                cover(r.translated(area.topLeft()));
+                found << describe(r.translated(area.topLeft() - b.rect.topLeft()));
+            }
+            // One finding for the frame: what fills it may show a moment later or not at all
+            // in some states, so an allowance names the frame, not each stretch.
+            if (!found.isEmpty())
+                c.find("bare", b.image + QStringLiteral(" frame ") + describe(frame.area),
+                       QStringLiteral("%1 shows bare areas %2 inside its frame %3 with nothing "
+                                      "on them: room for a control, and nothing there")
+                           .arg(b.image, found.join(QStringLiteral(", ")), describe(frame.area)));
+        }
+    }
+}
+
+} // namespace form_check

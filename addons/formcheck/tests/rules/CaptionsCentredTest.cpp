@@ -1,0 +1,71 @@
+// A caption over its control stands centred on it, or set from its left edge as its row's
+// others are, at one distance: a caption slid half a knob sideways is found.
+#include "addons/formcheck/tests/rules/RuleForm.h"
+
+#include <array>
+
+namespace {
+
+using namespace rule_test;
+
+class CaptionsCentred : public RuleForm {
+protected:
+    // Three controls in a row, 40 apart (or as given), each with its caption over it at the x
+    // given.
+    FormScan row3(std::array<int, 3> captionX, int width = 24, int step = 40) {
+        FormScan scan;
+        const char* names[] = {"attack", "decay", "sustain"};
+        const char* words[] = {"Atck", "Decy", "Sust"};
+        for (int i = 0; i < 3; ++i) {
+            CTextSlider* knob =
+                value({40 + step * i, 100, width, 24}, "00kSystemParam8/kMasterVolume", names[i]);
+            scan.controls.push_back(control(knob, QLatin1String(names[i])));
+            scan.texts.push_back(row(QLatin1String(words[i]), {captionX[size_t(i)], 90, 20, 7},
+                                     {QLatin1String(names[i])}));
+        }
+        return scan;
+    }
+};
+
+TEST_F(CaptionsCentred, ACaptionSlidOffItsKnobIsFound) {
+    FormScan scan = row3({42, 82, 122});
+    const QStringList centred = check("centred", scan);
+    EXPECT_EQ(text(centred), "");
+    scan.texts[2].rect.moveLeft(122 + 15);
+    const QStringList slid = check("centred", scan);
+    EXPECT_TRUE(mentions(slid, "the caption \"Sust\" (captions.csv:1) of rows")) << text(slid);
+    EXPECT_TRUE(mentions(slid, "off the centre of its control (120,100 24x24)")) << text(slid);
+    EXPECT_EQ(slid.size(), 1) << text(slid);
+}
+
+TEST_F(CaptionsCentred, ARowSetFromItsControlsLeftEdges) {
+    // Each caption at its field's left edge (two pixels in, as the whole row): the row's way.
+    FormScan scan = row3({42, 102, 162}, 50, 60);
+    EXPECT_EQ(text(check("centred", scan)), "");
+    // One of them not: neither centred nor as the row.
+    scan.texts[1].rect.moveLeft(111);
+    EXPECT_TRUE(mentions(check("centred", scan), "\"Decy\"")) << text(check("centred", scan));
+}
+
+TEST_F(CaptionsCentred, ARowKeepsOneDistance) {
+    FormScan scan = row3({42, 82, 122});
+    // The third knob stands 4 px lower than the others under the same row of captions.
+    scan.controls[2].rect.moveTop(104);
+    const QStringList lower = check("centred", scan);
+    EXPECT_TRUE(mentions(lower, "a row keeps one distance")) << text(lower);
+}
+
+TEST_F(CaptionsCentred, ATitlesSecondLineCentredUnderIt) {
+    FormScan scan;
+    FormText title = row(QStringLiteral("KORAL-RACK"), {100, 50, 80, 8}, {});
+    FormText second = row(QStringLiteral("Ed"), {100, 60, 10, 8}, {});
+    scan.texts = {title, second};
+    // Set from the title's left edge: aligned.
+    EXPECT_EQ(text(check("centred", scan)), "");
+    // A few pixels in: neither.
+    scan.texts[1].rect.moveLeft(112);
+    EXPECT_TRUE(mentions(check("centred", scan), "the line \"Ed\" (captions.csv:1) of rows"))
+        << text(check("centred", scan));
+}
+
+} // namespace

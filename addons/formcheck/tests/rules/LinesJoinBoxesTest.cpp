@@ -1,0 +1,57 @@
+// A line ends on what it joins and crosses no border: a wire from box to box passes; one that
+// stops a pixel short, an arrow whose tip stops short, and one through a frame's border are found.
+#include "addons/formcheck/tests/rules/RuleForm.h"
+
+namespace {
+
+using namespace rule_test;
+
+class LinesJoinBoxes : public RuleForm {
+protected:
+    static Outline box(const QRect& r) { return {Outline::Box, r, r}; }
+    static Outline line(int x0, int y0, int x1, int y1) {
+        const QRect r = QRect(QPoint(x0, y0), QPoint(x1, y1)).normalized();
+        return {Outline::Line, r, r};
+    }
+};
+
+TEST_F(LinesJoinBoxes, AWireFromBoxToBox) {
+    FormScan scan;
+    scan.backgrounds = {
+        background({box({10, 40, 40, 20}), box({100, 40, 40, 20}), line(50, 50, 99, 50)})};
+    EXPECT_EQ(text(check("joins", scan)), "");
+    // A pixel short of the second box.
+    scan.backgrounds[0].outlines[2] = line(50, 50, 98, 50);
+    EXPECT_TRUE(mentions(check("joins", scan), "the line (50,50 49x1) of panel ends at (98,50) on "
+                                               "no box or frame"))
+        << text(check("joins", scan));
+    // Turning down into a line that joins a third box.
+    scan.backgrounds[0].outlines = {box({10, 40, 40, 20}), box({60, 100, 40, 20}),
+                                    line(50, 50, 80, 50), line(80, 50, 80, 99)};
+    EXPECT_EQ(text(check("joins", scan)), "");
+}
+
+TEST_F(LinesJoinBoxes, AnArrowsTipOnTheFrameItPointsAt) {
+    FormScan scan;
+    const Outline frame{Outline::Frame, {100, 10, 80, 100}, {100, 10, 80, 100}};
+    scan.backgrounds = {background({box({10, 40, 40, 20}), frame, line(50, 50, 99, 50),
+                                    line(95, 46, 99, 50), line(95, 54, 99, 50)})};
+    EXPECT_EQ(text(check("joins", scan)), "");
+    scan.backgrounds[0].outlines = {box({10, 40, 40, 20}), frame, line(50, 50, 98, 50),
+                                    line(94, 46, 98, 50), line(94, 54, 98, 50)};
+    EXPECT_TRUE(mentions(check("joins", scan), "ends at (98,50) on no box or frame"))
+        << text(check("joins", scan));
+}
+
+TEST_F(LinesJoinBoxes, ALineThroughAFramesBorder) {
+    FormScan scan;
+    scan.backgrounds = {background({{Outline::Frame, {0, 0, 80, 120}, {0, 0, 80, 120}},
+                                    box({10, 40, 40, 20}),
+                                    box({100, 40, 40, 20}),
+                                    line(50, 50, 99, 50)})};
+    EXPECT_TRUE(mentions(check("joins", scan), "crosses the border of the frame (0,0 80x120) at "
+                                               "(79,50)"))
+        << text(check("joins", scan));
+}
+
+} // namespace

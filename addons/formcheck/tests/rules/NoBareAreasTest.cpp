@@ -1,0 +1,76 @@
+// A stretch of a frame's own colour that would hold a control, with nothing on it, is
+// found; a background whose controls leave only narrow gaps is not, and an allowance excuses one
+// named area.
+#include "addons/formcheck/tests/rules/RuleForm.h"
+
+#include <QPainter>
+#include <QTemporaryDir>
+
+namespace {
+
+using namespace rule_test;
+
+class NoBareAreas : public RuleForm {
+protected:
+    // The form's background: a picture of the form's size in one colour, framed, with a line
+    // down its middle, shown as the form's window brush.
+    FormScan filled() {
+        QImage picture(form.size(), QImage::Format_ARGB32);
+        picture.fill(QColor(40, 60, 80));
+        QPainter painter(&picture);
+        painter.setPen(Qt::white);
+        painter.drawRect(QRect(0, 0, 299, 199));
+        painter.fillRect(QRect(150, 0, 1, 200), Qt::white);
+        painter.end();
+        const QString file = dir.filePath(QStringLiteral("panel.png"));
+        EXPECT_TRUE(picture.save(file));
+        QPalette palette = form.palette();
+        palette.setBrush(QPalette::Window, QBrush(QPixmap::fromImage(picture)));
+        form.setPalette(palette);
+        form.setAutoFillBackground(true);
+        FormScan scan;
+        scan.backgrounds = {background({{Outline::Frame, {0, 0, 300, 200}, {0, 0, 300, 200}}})};
+        scan.backgrounds[0].image = file;
+        return scan;
+    }
+    // A control's face: a widget painting black.
+    void face(const QRect& at) {
+        auto* w = new QWidget(&form);
+        w->setGeometry(at);
+        QPalette palette = w->palette();
+        palette.setColor(QPalette::Window, Qt::black);
+        w->setPalette(palette);
+        w->setAutoFillBackground(true);
+        w->show();
+    }
+    QTemporaryDir dir;
+};
+
+TEST_F(NoBareAreas, AnEmptyStretchIsFound) {
+    FormScan scan = filled();
+    // The left half filled with values 40 apart; the right half bare.
+    for (int x = 10; x < 120; x += 40)
+        for (int y = 10; y < 190; y += 40)
+            face({x, y, 30, 30});
+    QApplication::processEvents();
+    const QStringList found = check("bare", scan);
+    EXPECT_TRUE(mentions(found, "shows bare areas (151,1 148x198) inside its frame (0,0 300x200)"))
+        << text(found);
+    EXPECT_EQ(found.size(), 1) << text(found);
+    const QByteArray object =
+        (scan.backgrounds[0].image + QStringLiteral(" frame (0,0 300x200)")).toUtf8();
+    const Allowance allowance{
+        {"test"}, object.constData(), "bare", "the instrument's own panel leaves this area empty"};
+    EXPECT_EQ(text(check("bare", scan, std::span(&allowance, 1))), "");
+}
+
+TEST_F(NoBareAreas, NarrowGapsBetweenControls) {
+    FormScan scan = filled();
+    for (int x = 10; x < 300; x += 40)
+        for (int y = 10; y < 190; y += 40)
+            face({x, y, 30, 30});
+    QApplication::processEvents();
+    EXPECT_EQ(text(check("bare", scan)), "");
+}
+
+} // namespace
