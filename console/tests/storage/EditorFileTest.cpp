@@ -47,13 +47,13 @@ protected:
 } // namespace
 
 TEST_F(EditorFileTest, ADocumentComesBackWithItsVoicesModelsAndFavourites) {
-    const std::vector<char> saved{'F', 'V', 0, 7, 1};
+    const std::vector<char> saved{1, 0, 3, 2, 1};
     setState("256:256:Saved Voice", 77, saved);
     QByteArray document;
     ASSERT_TRUE(api->getJ5VEditorFileData(document));
     ASSERT_FALSE(document.isEmpty());
 
-    setState("256:256:Changed", 12, {'x'});
+    setState("256:256:Changed", 12, {2});
     ASSERT_TRUE(api->setJ5VEditorFileData(document));
     expectState("256:256:Saved Voice", 77, saved);
     EXPECT_EQ(editorValue(kEditorState, kMode), 5);
@@ -67,20 +67,20 @@ TEST_F(EditorFileTest, ADocumentComesBackWithItsVoicesModelsAndFavourites) {
 }
 
 TEST_F(EditorFileTest, BytesThatAreNoDocumentAreRefusedAndTheVoicesStay) {
-    setState("256:256:Kept", 40, {'k'});
+    setState("256:256:Kept", 40, {3});
     for (QByteArray bytes :
          {QByteArray(), QByteArray("not a document at all"), QByteArray(200, '\xFF')}) {
         EXPECT_FALSE(api->setJ5VEditorFileData(bytes)) << bytes.size();
         EXPECT_FALSE(api->setOtherJ5VEditorFileData(bytes, J5VFile::KoralQxEditor));
-        expectState("256:256:Kept", 40, {'k'});
+        expectState("256:256:Kept", 40, {3});
     }
 }
 
 TEST_F(EditorFileTest, OnlyTheInstrumentEditorsFileIsReadAsAnotherEditorsDocument) {
-    setState("256:256:Other", 33, {'o'});
+    setState("256:256:Other", 33, {1, 1});
     QByteArray document;
     ASSERT_TRUE(api->getJ5VEditorFileData(document));
-    setState("256:256:Changed", 12, {'x'});
+    setState("256:256:Changed", 12, {2});
     // Any other kind is refused before anything changes.
     EXPECT_FALSE(api->setOtherJ5VEditorFileData(document, J5VFile::KoralRackQxEditor));
     EXPECT_FALSE(api->checkJ5VEditorFileData(document, J5VFile::KoralVtVoiceEditor));
@@ -95,10 +95,10 @@ TEST_F(EditorFileTest, OnlyTheInstrumentEditorsFileIsReadAsAnotherEditorsDocumen
 // is damaged in turn, as is a byte inside each of those items, which loads.
 TEST_F(EditorFileTest, ADocumentDamagedInsideIsRefusedWholeAsTheCheckSays) {
     using namespace ContSrv_vst_rack_qx;
-    setState("256:256:Saved Voice", 77, {'F', 'V', 1});
+    setState("256:256:Saved Voice", 77, {1, 2, 1});
     QByteArray good;
     ASSERT_TRUE(api->getJ5VEditorFileData(good));
-    setState("256:256:Open Voice", 12, {'o'});
+    setState("256:256:Open Voice", 12, {1, 1});
     QByteArray open;
     ASSERT_TRUE(api->getJ5VEditorFileData(open));
     ASSERT_NE(open, good);
