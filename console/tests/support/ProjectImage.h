@@ -33,11 +33,13 @@ struct ProjectImage {
     static ProjectImage of(const QByteArray& file) {
         ProjectImage image;
         const ProjectLayout layout(file);
-        for (const auto& [type, info] : layout.types())
+        for (const auto& [type, info] : layout.types()) {
+            // A chunk without entries is a chunk all the same.
+            std::vector<Entry>& entries = image.types[type];
             for (const auto& entry : info.entries)
-                image.types[type].push_back(
-                    {entry, file.mid(static_cast<qsizetype>(entry.dataOffset) + 8,
-                                     static_cast<qsizetype>(entry.dataSize))});
+                entries.push_back({entry, file.mid(static_cast<qsizetype>(entry.dataOffset) + 8,
+                                                   static_cast<qsizetype>(entry.dataSize))});
+        }
         return image;
     }
 
