@@ -239,6 +239,7 @@ bool CEditorProjectFile::appliesExactly(const Chunk& chunk, unsigned int number,
     back.assign(size, 0);
     applyImage(*judge, chunk, image);
     return judge->serialize(back.data(), ModelPartIndex_All) != 0 && back == image &&
+           CMA_vst_rack_qx::holdsPrintableTexts(*judge) &&
            (chunk.saved != EditorProjectChunks::SavedImage::Multi ||
             playsKnownBanks(*static_cast<CMA_vst_rack_qx::MultiParameterModel*>(judge)));
 }
