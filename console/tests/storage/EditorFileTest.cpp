@@ -1,5 +1,7 @@
 // The editor's document payload through the memory API: written, changed, read back.
+#include "cma/assistant/Assistant.h"
 #include "console/tests/support/ConsoleFixture.h"
+#include "console/tests/support/DamagedDocuments.h"
 #include "console/tests/support/ProjectLayout.h"
 #include "contsrv/clients/Work.h"
 
@@ -153,4 +155,31 @@ TEST_F(EditorFileTest, ADocumentBringsTheModeItWasSavedIn) {
         ASSERT_TRUE(api->setJ5VEditorFileData(document));
         EXPECT_EQ(editorValue(kEditorState, kMode), mode);
     }
+}
+
+// Each way of the damaged documents' table, this editor's own forms of damage among them, is
+// refused by the check and the load, and the open document saves as it did.
+TEST_F(EditorFileTest, EachDamagedDocumentOfTheTableIsRefusedWithNothingChanged) {
+    setState("256:256:Saved Voice", 77, {1, 2, 1, 3});
+    QByteArray good;
+    ASSERT_TRUE(api->getJ5VEditorFileData(good));
+    setState("256:256:Open Voice", 12, {2, 2});
+    QByteArray open;
+    ASSERT_TRUE(api->getJ5VEditorFileData(open));
+    ASSERT_TRUE(api->setJ5VEditorFileData(open));
+    ASSERT_TRUE(api->getJ5VEditorFileData(open));
+    const auto cases =
+        damagedDocuments(good, *api->MAPI_getJ5VAssistant()->modelAssistant()->getCoreModel());
+    ASSERT_GT(cases.size(), 30u);
+    for (const DamagedDocument& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_FALSE(api->checkJ5VEditorFileData(c.bytes, J5VFile::KoralRackQxEditor));
+        QByteArray bytes = c.bytes;
+        EXPECT_FALSE(api->setJ5VEditorFileData(bytes));
+        QByteArray after;
+        ASSERT_TRUE(api->getJ5VEditorFileData(after));
+        EXPECT_TRUE(after == open) << "a refused document changed the open one";
+    }
+    // The document they were made from loads.
+    ASSERT_TRUE(api->setJ5VEditorFileData(good));
 }
