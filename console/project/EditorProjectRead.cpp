@@ -189,7 +189,8 @@ unsigned int CEditorProjectFile::readImage(_ContType type, const EntryElement& e
     if (part && size < part->getMemorySize(ModelPartIndex_All))
         return ContSrvResult_BadFormat;
     ModelPart* judge = EditorProjectChunks::livePart(scratchModels(), *chunk, entry.contentNumber);
-    // A saved image goes to the memory API as it is, and comes back so: its values are judged.
+    // An image for a live part must come back from the part as it went in. A saved image goes to
+    // the memory API as it is and comes back so: only its values are judged.
     if (exactImages && !EditorProjectChunks::usesSavedImage(*chunk, isVoiceMode()))
         return judge && appliesExactly(*chunk, entry.contentNumber, out.bytes, out.unchanged)
                    ? ContSrvResult_Success
