@@ -5,6 +5,7 @@
 #include "cma/model/voice/VoiceParameterModel.h"
 #include "syssrv/modelsrv/ModelConstants.h"
 
+#include <algorithm>
 #include <string>
 
 namespace CMA_vst_rack_qx {
@@ -12,6 +13,9 @@ namespace CMA_vst_rack_qx {
 namespace {
 
 using ModelSrv_vst_rack_qx::ModelPart;
+
+// The common parameter that counts a voice's elements.
+constexpr unsigned int kElementSumIndex = 22;
 
 // The bytes of a content file, read front to back; every field is checked against what is left.
 class RecordReader {
@@ -21,6 +25,14 @@ public:
         : bytes_(bytes), size_(size), voice_(voice), kept_(kept) {}
 
     bool atEnd() const { return at_ == size_; }
+    // The next record's bytes, unjudged.
+    bool take(const unsigned char*& image, std::uint32_t& length) {
+        if (!readU32(length) || length > size_ - at_)
+            return false;
+        image = bytes_ + at_;
+        at_ += length;
+        return true;
+    }
     bool readU32(std::uint32_t& value) {
         if (size_ - at_ < 4)
             return false;
@@ -31,13 +43,16 @@ public:
         return true;
     }
     // The next record (its length, then that many bytes); node, when given, checks it (pos
-    // tells which record of the layout it is).
-    bool record(ModelPart* node, unsigned int pos) {
+    // tells which record of the layout it is). exact: the record is as long as its node.
+    bool record(ModelPart* node, unsigned int pos, bool exact = false) {
         std::uint32_t length = 0;
         if (!readU32(length) || length > size_ - at_)
             return false;
         const unsigned char* image = bytes_ + at_;
         at_ += length;
+        if (exact && (node == nullptr ||
+                      length != node->getMemorySize(ModelSrv_vst_rack_qx::ModelPartIndex_All)))
+            return false;
         // A record shorter than its node is passed over by the voice's readers.
         if (node == nullptr ||
             length < node->getMemorySize(ModelSrv_vst_rack_qx::ModelPartIndex_All))
@@ -81,7 +96,80 @@ ModelPart* voiceNode(VoiceParameterModel& voice, unsigned int pos, unsigned int 
     }
 }
 
+// The record of another model's node a voice carries: a placeholder of zeros, as a voice stored
+// without that model's data has it, or values the node keeps.
+bool otherRecordKept(ModelPart& node, const unsigned char* image, std::uint32_t length) {
+    bool zeros = true;
+    for (std::uint32_t i = 0; i < length && zeros; ++i)
+        zeros = image[i] == 0;
+    return zeros || holdsKeptValues(node, image, length);
+}
+
+ModelPart* otherNode(const VoiceRecordJudges& others, unsigned int pos) {
+    switch (pos) {
+    case JobTools::SearchPos_Reverb:
+        return others.reverb;
+    case JobTools::SearchPos_Chorus:
+        return others.chorus;
+    case JobTools::SearchPos_PartEq:
+        return others.partEq;
+    case JobTools::SearchPos_ArpeggioCommon:
+        return others.arpeggioCommon;
+    case JobTools::SearchPos_ArpeggioPart:
+        return others.arpeggioPart;
+    default:
+        return nullptr;
+    }
+}
+
 } // namespace
+
+bool isVoiceContentExact(const unsigned char* bytes, std::uint32_t size,
+                         VoiceParameterModel& scratch, const VoiceRecordJudges& others,
+                         KeptVoiceRecords* kept) {
+    if (bytes == nullptr || size == 0)
+        return false;
+    RecordReader reader(bytes, size, scratch, kept);
+    std::uint32_t count = 0;
+    for (const LayoutStep& step : kVoiceLayout) {
+        switch (step.kind) {
+        case LayoutStep::Record: {
+            // Older data ends before the audition; nothing follows it.
+            if (step.pos == kUnnamedRecord && reader.atEnd())
+                return true;
+            ModelPart* node = otherNode(others, step.pos);
+            if (node != nullptr) {
+                const unsigned char* image = nullptr;
+                std::uint32_t length = 0;
+                if (!reader.take(image, length) ||
+                    length != node->getMemorySize(ModelSrv_vst_rack_qx::ModelPartIndex_All) ||
+                    !otherRecordKept(*node, image, length))
+                    return false;
+                break;
+            }
+            if (!reader.record(voiceNode(scratch, step.pos, 0), step.pos, true))
+                return false;
+            break;
+        }
+        case LayoutStep::Count: {
+            // As many elements as the common record says the voice has.
+            const auto* common = static_cast<const unsigned char*>(scratch.common.param8.image());
+            if (!reader.readU32(count) || common == nullptr ||
+                count != std::min<std::uint32_t>(common[kElementSumIndex], scratch.getElementSum()))
+                return false;
+            break;
+        }
+        case LayoutStep::Run: {
+            const std::uint32_t length = step.fixedLength != 0 ? step.fixedLength : count;
+            for (std::uint32_t i = 0; i < length; ++i)
+                if (!reader.record(voiceNode(scratch, step.pos, i), step.pos, true))
+                    return false;
+            break;
+        }
+        }
+    }
+    return reader.atEnd();
+}
 
 bool isVoiceImageKept(const unsigned char* image, std::uint32_t size,
                       VoiceParameterModel& scratch) {

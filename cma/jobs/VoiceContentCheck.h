@@ -4,6 +4,10 @@
 #include <string>
 #include <unordered_set>
 
+namespace ModelSrv_vst_rack_qx {
+class ModelPart;
+}
+
 namespace CMA_vst_rack_qx {
 
 class VoiceParameterModel;
@@ -33,6 +37,25 @@ private:
 // kept, when given, remembers the records found kept across calls with one scratch voice.
 bool isVoiceContentWhole(const unsigned char* bytes, std::uint32_t size,
                          VoiceParameterModel& scratch, KeptVoiceRecords* kept = nullptr);
+// The nodes that judge the records a voice content carries for other models (the multi's
+// reverb and chorus, a multi part's EQ, the arpeggio's common and part); nodes of a temporary
+// model nothing else uses. A null node takes no record.
+struct VoiceRecordJudges {
+    ModelSrv_vst_rack_qx::ModelPart* reverb = nullptr;
+    ModelSrv_vst_rack_qx::ModelPart* chorus = nullptr;
+    ModelSrv_vst_rack_qx::ModelPart* partEq = nullptr;
+    ModelSrv_vst_rack_qx::ModelPart* arpeggioCommon = nullptr;
+    ModelSrv_vst_rack_qx::ModelPart* arpeggioPart = nullptr;
+};
+
+// Whether the bytes are a voice content exactly as the editor writes one: every record of the
+// voice layout as long as its node, the element count the one the common record gives, the
+// voice's own records holding values their nodes keep, the other models' records zeros (the
+// placeholder of a voice stored without them) or values the others' nodes keep, and nothing
+// after the audition (which older data lacks). No bytes at all is refused.
+bool isVoiceContentExact(const unsigned char* bytes, std::uint32_t size,
+                         VoiceParameterModel& scratch, const VoiceRecordJudges& others,
+                         KeptVoiceRecords* kept = nullptr);
 // Whether a voice model's memory image holds only values the voice keeps: its common,
 // insertion and audition nodes and the element slots its own voice type uses (the others are
 // neither shown nor sent). The image is copied into scratch; false for one shorter than it.

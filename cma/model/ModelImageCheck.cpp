@@ -16,7 +16,8 @@ namespace {
 using ModelSrv_vst_rack_qx::ModelPart;
 using ModelSrv_vst_rack_qx::ModelPartIndex_All;
 
-constexpr unsigned char kSevenBits = 0x7F;
+constexpr unsigned char kFirstPrintable = 0x20;
+constexpr unsigned char kLastPrintable = 0x7E;
 
 // Every parameter of the block as its spec's correction would leave it: taken, and unchanged. A
 // parameter the block's current type does not have (no values, or a range that ends below its
@@ -49,14 +50,20 @@ template <typename T> bool limitKept(ModelSrv_vst_rack_qx::ModelLeafBase<T>& lea
     return stored >= low && stored <= high;
 }
 
-// A text goes to the instrument as it is, so each of its characters is a seven-bit byte.
+// A text goes to the instrument as it is and is shown as it is, so each of its characters up to
+// its end (its first NUL) is a printable seven-bit byte: no control character.
 bool textKept(ModelPart& text) {
     const auto* bytes = static_cast<const unsigned char*>(text.image());
     const unsigned int size = text.getMemorySize(ModelPartIndex_All);
     for (unsigned int i = 0; bytes != nullptr && i < size && bytes[i] != 0; ++i)
-        if (bytes[i] > kSevenBits)
+        if (bytes[i] < kFirstPrintable || bytes[i] > kLastPrintable)
             return false;
     return true;
+}
+
+bool isText(ModelPart& part) {
+    return dynamic_cast<ModelSrv_vst_rack_qx::ModelUpdateManager<ModelPart, char*>*>(&part) !=
+           nullptr;
 }
 
 template <typename T> bool valueKept(ModelPart& leaf, bool& known) {
@@ -79,7 +86,7 @@ bool partKept(ModelPart& part) {
                           valueKept<unsigned int>(part, known);
         if (known)
             return kept;
-        if (dynamic_cast<ModelSrv_vst_rack_qx::ModelUpdateManager<ModelPart, char*>*>(&part))
+        if (isText(part))
             return textKept(part);
         return true;
     }
@@ -93,7 +100,24 @@ bool partKept(ModelPart& part) {
     return true;
 }
 
+bool textsKept(ModelPart& part) {
+    if (part.getClass() == ModelSrv_vst_rack_qx::ModelClass_Part)
+        return !isText(part) || textKept(part);
+    std::vector<unsigned int> ids;
+    part.getChildIds(ids);
+    for (unsigned int id : ids) {
+        ModelPart* child = part.getChildPart(id);
+        if (child != nullptr && !textsKept(*child))
+            return false;
+    }
+    return true;
+}
+
 } // namespace
+
+bool holdsPrintableTexts(ModelPart& part) {
+    return textsKept(part);
+}
 
 bool takeImage(ModelPart& scratch, const unsigned char* image, unsigned int size) {
     const unsigned int own = scratch.getMemorySize(ModelPartIndex_All);

@@ -182,6 +182,12 @@ unsigned int CEditorProjectFile::storeVoice(EditorDocument::Voice& voice) {
 }
 
 unsigned int CEditorProjectFile::storeImage(EditorDocument::Image& image) {
+    if (image.clearsSaved) {
+        const Chunk* chunk = EditorProjectChunks::find(image.type);
+        if (bridge && chunk)
+            storeSaved(*bridge, *chunk, image.entry.contentNumber, nullptr, 0);
+        return ContSrvResult_Success;
+    }
     if (host) {
         const unsigned int result = host->setEntryInformation(image.type, image.entry);
         if (result != ContSrvResult_Success)
@@ -200,25 +206,38 @@ unsigned int CEditorProjectFile::storeImage(EditorDocument::Image& image) {
             storeSaved(*bridge, *chunk, number, image.bytes.data(), static_cast<int>(size));
         return ContSrvResult_Success;
     }
-    if (!part)
-        return ContSrvResult_Success;
-    if (chunk->saved == SavedImage::Multi && assistant) {
+    if (part && !image.unchanged)
+        applyImage(*part, *chunk, image.bytes);
+    return ContSrvResult_Success;
+}
+
+void CEditorProjectFile::applyImage(ModelPart& part, const Chunk& chunk,
+                                    const std::vector<unsigned char>& image) {
+    const auto size = static_cast<unsigned int>(image.size());
+    // A value is judged against the values around it as they stand while the image is written,
+    // the part's old ones among them (the parts with an insertion switched on are counted, for
+    // one): written a second time, over its own values, the image is judged by itself alone and
+    // comes out the same whatever the part held before.
+    const auto write = [&] {
+        part.setMemoryImage(image.data(), size, false, ModelPartIndex_All);
+        part.setMemoryImage(image.data(), size, false, ModelPartIndex_All);
+    };
+    if (chunk.saved == SavedImage::Multi && assistant) {
         assistant->enableMultiParamCorrectAndProgramChange(false);
-        part->setMemoryImage(image.bytes.data(), size, false, ModelPartIndex_All);
+        write();
         assistant->enableMultiParamCorrectAndProgramChange(true);
-    } else if (chunk->saved == SavedImage::Voice) {
+    } else if (chunk.saved == SavedImage::Voice) {
         // The element rules would judge each value against the old ones while the image is
         // half written.
-        auto* voice = static_cast<CMA_vst_rack_qx::VoiceParameterModel*>(part);
+        auto* voice = static_cast<CMA_vst_rack_qx::VoiceParameterModel*>(&part);
         auto correction = [voice](bool on) {
             for (unsigned int e = 0; e < voice->getElementSum(); ++e)
                 voice->element(e)->param8.changeCorrectType(on);
         };
         correction(false);
-        part->setMemoryImage(image.bytes.data(), size, false, ModelPartIndex_All);
+        part.setMemoryImage(image.data(), size, false, ModelPartIndex_All);
         correction(true);
     } else {
-        part->setMemoryImage(image.bytes.data(), size, false, ModelPartIndex_All);
+        write();
     }
-    return ContSrvResult_Success;
 }

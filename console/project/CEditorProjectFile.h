@@ -8,10 +8,17 @@
 #include <vector>
 
 class CBridgeToIMemAPI;
+namespace EditorProjectChunks {
+struct Chunk;
+}
+namespace ModelSrv_vst_rack_qx {
+class ModelPart;
+}
 namespace CMA_vst_rack_qx {
 class Assistant;
 class CoreModel;
 class KeptVoiceRecords;
+class MultiParameterModel;
 class TemporaryCoreModel;
 } // namespace CMA_vst_rack_qx
 
@@ -91,8 +98,10 @@ private:
                            std::vector<char>& kept);
 
     // The readers the loads and readDocument share (EditorProjectRead.cpp).
-    unsigned int readVoices(bool checkContents, std::vector<EditorDocument::Voice>& out);
-    unsigned int readVoiceEntry(bool checkContents, const EntryElement& entry,
+    // exact: each voice is a content exactly as the editor writes one (isVoiceContentExact).
+    unsigned int readVoices(bool checkContents, bool exact,
+                            std::vector<EditorDocument::Voice>& out);
+    unsigned int readVoiceEntry(bool checkContents, bool exact, const EntryElement& entry,
                                 CMA_vst_rack_qx::KeptVoiceRecords& kept,
                                 EditorDocument::Voice& out);
     unsigned int readImages(ContSrv_vst_rack_qx::_ContType type, int sizeDelta, int position,
@@ -100,14 +109,35 @@ private:
     unsigned int readImage(ContSrv_vst_rack_qx::_ContType type, const EntryElement& entry,
                            int sizeDelta, int position, const char* bytes,
                            EditorDocument::Image& out);
+    // The checks of a document of this editor's own that need no item read but the editor data,
+    // which it reads into out.
+    unsigned int checkAsWritten(EditorDocument::Contents& out);
     unsigned int readBytes(ContSrv_vst_rack_qx::_ContType type,
                            std::optional<std::vector<char>>& out);
     unsigned int loadBytes(ContSrv_vst_rack_qx::_ContType type, std::vector<char>& out);
     // The item's stored bytes, after checking its tag, its size and that it is all there.
     unsigned int itemBytes(const EntryElement& entry, const unsigned char*& stored);
+    // Puts an image into a part as a load does: the multi with the assistant's multi correction
+    // and program change off, a voice with the element rules off while it is written.
+    void applyImage(ModelSrv_vst_rack_qx::ModelPart& part, const EditorProjectChunks::Chunk& chunk,
+                    const std::vector<unsigned char>& image);
+    // Whether an image comes back from the part it is applied to byte for byte: judge is a part of
+    // the scratch models, which takes it as the live part would; or the live part holds it
+    // already.
+    bool appliesExactly(const EditorProjectChunks::Chunk& chunk, unsigned int number,
+                        const std::vector<unsigned char>& image, bool& unchanged);
+    // Whether every part the document's mode plays names a voice bank by its bank select: the
+    // load gives any other part the first preset voice, which the document does not hold.
+    bool playsKnownBanks(CMA_vst_rack_qx::MultiParameterModel& multi) const;
     // The scratch model set the values are judged by, made on first use; null without models.
     CMA_vst_rack_qx::CoreModel* scratchModels();
     bool isVoiceMode() const;
+    // Set by readDocument for the duration of a read of this editor's own document.
+    bool exactImages = false;
+    // The mode byte of the document being read.
+    unsigned char documentMode = 0;
+    // The image a judged part gave back.
+    std::vector<unsigned char> judged;
 
     CMA_vst_rack_qx::Assistant* assistant;
     CBridgeToIMemAPI* bridge;

@@ -34,6 +34,9 @@ struct Plan {
     // Each voice's number is one of the work area's, no number twice, and its bytes a whole
     // voice of values in range; otherwise a voice need only lie whole inside the file.
     bool voiceContents;
+    // The file is laid out, numbered and named exactly as this editor writes its documents
+    // (EditorProjectFormat).
+    bool asWritten;
 };
 
 // This editor's document: voices, every model image, the editor data and the favourites.
@@ -59,6 +62,10 @@ struct Image {
     std::vector<unsigned char> bytes;
     // False for an entry that is registered but not applied (a voice-mode voice other than 0).
     bool applied = true;
+    // The live part holds the image already: storing it again changes nothing.
+    bool unchanged = false;
+    // No entry: the document has no saved image of the other mode, and none stays.
+    bool clearsSaved = false;
 };
 
 struct Contents {

@@ -8,8 +8,13 @@
 #include "cma/model/CoreModel.h"
 #include "cma/model/ModelImageCheck.h"
 #include "cma/model/TemporaryCoreModel.h"
+#include "cma/model/arpeggio/ArpeggioParameterModel.h"
+#include "cma/model/multi/MultiParameterModel.h"
+#include "cma/model/multi/MultiPartNode.h"
 #include "cma/model/voice/VoiceParameterModel.h"
+#include "console/libraries/LibraryTables.h"
 #include "console/project/EditorProjectChunks.h"
+#include "console/project/EditorProjectFormat.h"
 #include "contsrv/content/VoiceNumbers.h"
 #include "contsrv/files/Data.h"
 #include "syssrv/evtsrv/memory/MemoryHolder.h"
@@ -77,6 +82,22 @@ bool done(unsigned int result) {
     return result == ContSrvResult_Success;
 }
 
+// The scratch nodes that judge the records a voice carries for the multi and the arpeggio.
+CMA_vst_rack_qx::VoiceRecordJudges voiceJudges(CMA_vst_rack_qx::CoreModel& models) {
+    CMA_vst_rack_qx::VoiceRecordJudges judges;
+    if (CMA_vst_rack_qx::MultiParameterModel* multi = models.multi()) {
+        judges.reverb = &multi->reverb;
+        judges.chorus = &multi->chorus;
+        if (CMA_vst_rack_qx::MultiParameterModel::PartNode* part = multi->part(0))
+            judges.partEq = &part->eq;
+    }
+    if (CMA_vst_rack_qx::ArpeggioParameterModel* arpeggio = models.arpeggio()) {
+        judges.arpeggioCommon = &arpeggio->common();
+        judges.arpeggioPart = arpeggio->part(0);
+    }
+    return judges;
+}
+
 } // namespace
 
 CMA_vst_rack_qx::CoreModel* CEditorProjectFile::scratchModels() {
@@ -97,7 +118,8 @@ unsigned int CEditorProjectFile::itemBytes(const EntryElement& entry,
     return ContSrvResult_Success;
 }
 
-unsigned int CEditorProjectFile::readVoiceEntry(bool checkContents, const EntryElement& entry,
+unsigned int CEditorProjectFile::readVoiceEntry(bool checkContents, bool exact,
+                                                const EntryElement& entry,
                                                 CMA_vst_rack_qx::KeptVoiceRecords& kept,
                                                 EditorDocument::Voice& out) {
     const unsigned char* stored = nullptr;
@@ -109,7 +131,11 @@ unsigned int CEditorProjectFile::readVoiceEntry(bool checkContents, const EntryE
             return ContSrvResult_BadFormat;
         CMA_vst_rack_qx::CoreModel* models = scratchModels();
         CMA_vst_rack_qx::VoiceParameterModel* voice = models ? models->voice(0) : nullptr;
-        if (voice && !CMA_vst_rack_qx::isVoiceContentWhole(stored, entry.dataSize, *voice, &kept))
+        if (exact && (!voice || !CMA_vst_rack_qx::isVoiceContentExact(
+                                    stored, entry.dataSize, *voice, voiceJudges(*models), &kept)))
+            return ContSrvResult_BadFormat;
+        if (!exact && voice &&
+            !CMA_vst_rack_qx::isVoiceContentWhole(stored, entry.dataSize, *voice, &kept))
             return ContSrvResult_BadFormat;
     }
     out.entry = entry;
@@ -117,7 +143,7 @@ unsigned int CEditorProjectFile::readVoiceEntry(bool checkContents, const EntryE
     return ContSrvResult_Success;
 }
 
-unsigned int CEditorProjectFile::readVoices(bool checkContents,
+unsigned int CEditorProjectFile::readVoices(bool checkContents, bool exact,
                                             std::vector<EditorDocument::Voice>& out) {
     std::vector<EntryElement> entries;
     getEntryList(entries, ContType_Voice, ContentNumber_All);
@@ -128,7 +154,8 @@ unsigned int CEditorProjectFile::readVoices(bool checkContents,
         // Two voices of one number would leave one of them behind.
         if (checkContents && !numbers.insert(entry.contentNumber).second)
             return ContSrvResult_BadFormat;
-        const unsigned int result = readVoiceEntry(checkContents, entry, kept, out.emplace_back());
+        const unsigned int result =
+            readVoiceEntry(checkContents, exact, entry, kept, out.emplace_back());
         if (!done(result))
             return result;
     }
@@ -162,6 +189,12 @@ unsigned int CEditorProjectFile::readImage(_ContType type, const EntryElement& e
     if (part && size < part->getMemorySize(ModelPartIndex_All))
         return ContSrvResult_BadFormat;
     ModelPart* judge = EditorProjectChunks::livePart(scratchModels(), *chunk, entry.contentNumber);
+    // An image for a live part must come back from the part as it went in. A saved image goes to
+    // the memory API as it is and comes back so: only its values are judged.
+    if (exactImages && !EditorProjectChunks::usesSavedImage(*chunk, isVoiceMode()))
+        return judge && appliesExactly(*chunk, entry.contentNumber, out.bytes, out.unchanged)
+                   ? ContSrvResult_Success
+                   : ContSrvResult_BadFormat;
     const bool kept =
         !judge || (chunk->saved == EditorProjectChunks::SavedImage::Voice
                        ? CMA_vst_rack_qx::isVoiceImageKept(
@@ -171,11 +204,63 @@ unsigned int CEditorProjectFile::readImage(_ContType type, const EntryElement& e
     return kept ? ContSrvResult_Success : ContSrvResult_BadFormat;
 }
 
+bool CEditorProjectFile::playsKnownBanks(CMA_vst_rack_qx::MultiParameterModel& multi) const {
+    using CMA_vst_rack_qx::PartVoiceSpecInterface;
+    const unsigned int parts = documentMode == EditorProjectFormat::kVoiceMode ? 1 : multi.partSum;
+    for (unsigned int p = 0; p < parts; ++p) {
+        CMA_vst_rack_qx::MultiParameterModel::PartNode* part = multi.part(p);
+        const auto* voice = part ? static_cast<const unsigned char*>(part->voice.image()) : nullptr;
+        unsigned int bank = 0;
+        if (!voice || !LibraryTables::voiceBankFromMsbLsb(
+                          voice[PartVoiceSpecInterface::BankSelectMsbIndex],
+                          voice[PartVoiceSpecInterface::BankSelectLsbIndex], bank))
+            return false;
+    }
+    return true;
+}
+
+bool CEditorProjectFile::appliesExactly(const Chunk& chunk, unsigned int number,
+                                        const std::vector<unsigned char>& image, bool& unchanged) {
+    CMA_vst_rack_qx::CoreModel* models = assistant ? assistant->getCoreModel() : nullptr;
+    ModelPart* live = EditorProjectChunks::livePart(models, chunk, number);
+    ModelPart* judge = EditorProjectChunks::livePart(scratchModels(), chunk, number);
+    const auto size = static_cast<unsigned int>(image.size());
+    if (!judge || size != judge->getMemorySize(ModelPartIndex_All))
+        return false;
+    std::vector<unsigned char>& back = judged;
+    // The writer zeroes what serialize leaves out.
+    back.assign(size, 0);
+    unchanged = false;
+    // An image the live part already holds was loaded or made by the editor: it is what the
+    // editor writes.
+    if (live && live->serialize(back.data(), ModelPartIndex_All) != 0 && back == image) {
+        unchanged = true;
+        return true;
+    }
+    back.assign(size, 0);
+    applyImage(*judge, chunk, image);
+    return judge->serialize(back.data(), ModelPartIndex_All) != 0 && back == image &&
+           CMA_vst_rack_qx::holdsPrintableTexts(*judge) &&
+           (chunk.saved != EditorProjectChunks::SavedImage::Multi ||
+            playsKnownBanks(*static_cast<CMA_vst_rack_qx::MultiParameterModel*>(judge)));
+}
+
 unsigned int CEditorProjectFile::readImages(_ContType type, int sizeDelta, int position,
                                             const char* bytes,
                                             std::vector<EditorDocument::Image>& out) {
     std::vector<EntryElement> entries;
     getEntryList(entries, type, ContentNumber_All);
+    const Chunk* chunk = EditorProjectChunks::find(type);
+    // A document of this editor without the other mode's images has none: the previous
+    // document's must not stay behind under its name.
+    if (exactImages && entries.empty() && chunk &&
+        EditorProjectChunks::usesSavedImage(*chunk, isVoiceMode()))
+        for (unsigned int number = 0; number < chunk->count; ++number) {
+            EditorDocument::Image& none = out.emplace_back();
+            none.type = type;
+            none.entry.contentNumber = number;
+            none.clearsSaved = true;
+        }
     std::set<unsigned int> numbers;
     for (const EntryElement& entry : entries) {
         // A second image of one part would load over the first.
@@ -207,6 +292,7 @@ unsigned int CEditorProjectFile::readBytes(_ContType type, std::optional<std::ve
 unsigned int CEditorProjectFile::readDocument(const EditorDocument::Plan& plan,
                                               EditorDocument::Contents& out) {
     out = {};
+    exactImages = plan.asWritten;
     const std::uint64_t length = data ? data->getPayloadLength() : 0;
     for (const auto& [type, info] : types) {
         // A chunk of another kind is no part of such a document: voices it would hold would be
@@ -217,21 +303,53 @@ unsigned int CEditorProjectFile::readDocument(const EditorDocument::Plan& plan,
             if (std::uint64_t{entry.dataOffset} + kItemHeader + entry.dataSize > length)
                 return ContSrvResult_ReadError;
     }
-    unsigned int result = readVoices(plan.voiceContents, out.voices);
+    if (plan.asWritten) {
+        const unsigned int asWritten = checkAsWritten(out);
+        if (!done(asWritten))
+            return asWritten;
+    }
+    unsigned int result = readVoices(plan.voiceContents, plan.asWritten, out.voices);
     for (const EditorDocument::ModelLoad& model : plan.models)
         if (done(result))
             result =
                 readImages(model.type, model.sizeDelta, model.position, model.bytes, out.images);
-    if (done(result) && plan.editorData)
+    if (done(result) && plan.editorData && !out.editorData)
         result = readBytes(ContType_EditorData, out.editorData);
     if (done(result) && plan.favorites)
         result = readBytes(ContType_FavoriteData, out.favorites);
+    if (done(result) && plan.asWritten &&
+        !(out.favorites && EditorProjectFormat::isFavoriteData(*out.favorites)))
+        return ContSrvResult_BadFormat;
     return result;
+}
+
+unsigned int CEditorProjectFile::checkAsWritten(EditorDocument::Contents& out) {
+    if (!data || !EditorProjectFormat::isLaidOutAsWritten(data->getPayload(),
+                                                          data->getPayloadLength(), types))
+        return ContSrvResult_BadFormat;
+    const auto voices = types.find(ContType_Voice);
+    if (voices != types.end() &&
+        !EditorProjectFormat::areVoiceEntriesAsWritten(voices->second.entries))
+        return ContSrvResult_BadFormat;
+    // The mode tells which of the two modes' chunks may be empty.
+    const unsigned int result = readBytes(ContType_EditorData, out.editorData);
+    if (!done(result))
+        return result;
+    if (!out.editorData || !EditorProjectFormat::isEditorData(*out.editorData))
+        return ContSrvResult_BadFormat;
+    CMA_vst_rack_qx::CoreModel* models = assistant ? assistant->getCoreModel() : nullptr;
+    if (!models)
+        models = scratchModels();
+    const auto mode = static_cast<unsigned char>(out.editorData->front());
+    documentMode = mode;
+    return models && EditorProjectFormat::areEditorEntriesAsWritten(types, *models, mode)
+               ? ContSrvResult_Success
+               : ContSrvResult_BadFormat;
 }
 
 unsigned int CEditorProjectFile::loadVoiceData() {
     std::vector<EditorDocument::Voice> voices;
-    unsigned int result = readVoices(true, voices);
+    unsigned int result = readVoices(true, false, voices);
     if (!done(result))
         return result;
     if (voices.empty())

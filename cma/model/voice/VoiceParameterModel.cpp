@@ -30,6 +30,11 @@ VoiceParameterModel::VoiceParameterModel(EvtSrv_vst_rack_qx::EventPortManager* m
       insertion(this, "insertion", spec.insBlockSum), elements(this, "elements", spec.elementSum),
       audition(this, "audition") {}
 
+void VoiceParameterModel::initializeElementSlots() {
+    for (unsigned int n = 0; n < elements.getCount(); ++n)
+        elements.at(n)->initialize(false);
+}
+
 // Stopped before the nodes go, so that no served image outlives the parts it belongs to.
 VoiceParameterModel::~VoiceParameterModel() {
     stop();

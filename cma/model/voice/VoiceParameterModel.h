@@ -135,6 +135,11 @@ public:
     // up of a normal voice keep their values.
     void initialize(unsigned char type, bool force);
     void initialize(unsigned char type) { initialize(type, false); }
+    // Gives every element slot, those the voice's type does not use included, its initial
+    // values: once, when the model's memory is made. The slots a type does not use keep what
+    // they hold from voice to voice and go into the editor's documents, and a slot left at zero
+    // holds values below its parameters' ranges, which loading such a document would raise.
+    void initializeElementSlots();
     // Switches incoming values on or off for every block and the name.
     void enableUpdate(bool on);
     // Sends incoming whole-block images to the first updater instead (audition excluded).

@@ -35,21 +35,27 @@ void VoiceParameterModelMap::startAsServer(const char** names, bool dynamic) {
     if (names == nullptr)
         return;
     for (auto& [part, model] : models_)
-        if (part < spec_.partSum)
+        if (part < spec_.partSum) {
             model->startAsServer(names[part], dynamic);
+            model->initializeElementSlots();
+        }
 }
 
 void VoiceParameterModelMap::startAsLocalServer(const char** names, bool dynamic) {
     if (names == nullptr)
         return;
     for (auto& [part, model] : models_)
-        if (part < spec_.partSum)
+        if (part < spec_.partSum) {
             model->startAsLocalServer(names[part], dynamic);
+            model->initializeElementSlots();
+        }
 }
 
 void VoiceParameterModelMap::start() {
-    for (auto& [part, model] : models_)
+    for (auto& [part, model] : models_) {
         model->startAsLocalServer("", false);
+        model->initializeElementSlots();
+    }
 }
 
 void VoiceParameterModelMap::initialize() {

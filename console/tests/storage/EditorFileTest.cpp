@@ -1,5 +1,7 @@
 // The editor's document payload through the memory API: written, changed, read back.
+#include "cma/assistant/Assistant.h"
 #include "console/tests/support/ConsoleFixture.h"
+#include "console/tests/support/DamagedDocuments.h"
 #include "console/tests/support/ProjectLayout.h"
 #include "contsrv/clients/Work.h"
 
@@ -47,13 +49,13 @@ protected:
 } // namespace
 
 TEST_F(EditorFileTest, ADocumentComesBackWithItsVoicesModelsAndFavourites) {
-    const std::vector<char> saved{'F', 'V', 0, 7, 1};
+    const std::vector<char> saved{1, 0, 3, 2, 1};
     setState("256:256:Saved Voice", 77, saved);
     QByteArray document;
     ASSERT_TRUE(api->getJ5VEditorFileData(document));
     ASSERT_FALSE(document.isEmpty());
 
-    setState("256:256:Changed", 12, {'x'});
+    setState("256:256:Changed", 12, {2});
     ASSERT_TRUE(api->setJ5VEditorFileData(document));
     expectState("256:256:Saved Voice", 77, saved);
     EXPECT_EQ(editorValue(kEditorState, kMode), 5);
@@ -67,20 +69,20 @@ TEST_F(EditorFileTest, ADocumentComesBackWithItsVoicesModelsAndFavourites) {
 }
 
 TEST_F(EditorFileTest, BytesThatAreNoDocumentAreRefusedAndTheVoicesStay) {
-    setState("256:256:Kept", 40, {'k'});
+    setState("256:256:Kept", 40, {3});
     for (QByteArray bytes :
          {QByteArray(), QByteArray("not a document at all"), QByteArray(200, '\xFF')}) {
         EXPECT_FALSE(api->setJ5VEditorFileData(bytes)) << bytes.size();
         EXPECT_FALSE(api->setOtherJ5VEditorFileData(bytes, J5VFile::KoralQxEditor));
-        expectState("256:256:Kept", 40, {'k'});
+        expectState("256:256:Kept", 40, {3});
     }
 }
 
 TEST_F(EditorFileTest, OnlyTheInstrumentEditorsFileIsReadAsAnotherEditorsDocument) {
-    setState("256:256:Other", 33, {'o'});
+    setState("256:256:Other", 33, {1, 1});
     QByteArray document;
     ASSERT_TRUE(api->getJ5VEditorFileData(document));
-    setState("256:256:Changed", 12, {'x'});
+    setState("256:256:Changed", 12, {2});
     // Any other kind is refused before anything changes.
     EXPECT_FALSE(api->setOtherJ5VEditorFileData(document, J5VFile::KoralRackQxEditor));
     EXPECT_FALSE(api->checkJ5VEditorFileData(document, J5VFile::KoralVtVoiceEditor));
@@ -95,10 +97,10 @@ TEST_F(EditorFileTest, OnlyTheInstrumentEditorsFileIsReadAsAnotherEditorsDocumen
 // is damaged in turn, as is a byte inside each of those items, which loads.
 TEST_F(EditorFileTest, ADocumentDamagedInsideIsRefusedWholeAsTheCheckSays) {
     using namespace ContSrv_vst_rack_qx;
-    setState("256:256:Saved Voice", 77, {'F', 'V', 1});
+    setState("256:256:Saved Voice", 77, {1, 2, 1});
     QByteArray good;
     ASSERT_TRUE(api->getJ5VEditorFileData(good));
-    setState("256:256:Open Voice", 12, {'o'});
+    setState("256:256:Open Voice", 12, {1, 1});
     QByteArray open;
     ASSERT_TRUE(api->getJ5VEditorFileData(open));
     ASSERT_NE(open, good);
@@ -153,4 +155,31 @@ TEST_F(EditorFileTest, ADocumentBringsTheModeItWasSavedIn) {
         ASSERT_TRUE(api->setJ5VEditorFileData(document));
         EXPECT_EQ(editorValue(kEditorState, kMode), mode);
     }
+}
+
+// Each way of the damaged documents' table, this editor's own forms of damage among them, is
+// refused by the check and the load, and the open document saves as it did.
+TEST_F(EditorFileTest, EachDamagedDocumentOfTheTableIsRefusedWithNothingChanged) {
+    setState("256:256:Saved Voice", 77, {1, 2, 1, 3});
+    QByteArray good;
+    ASSERT_TRUE(api->getJ5VEditorFileData(good));
+    setState("256:256:Open Voice", 12, {2, 2});
+    QByteArray open;
+    ASSERT_TRUE(api->getJ5VEditorFileData(open));
+    ASSERT_TRUE(api->setJ5VEditorFileData(open));
+    ASSERT_TRUE(api->getJ5VEditorFileData(open));
+    const auto cases =
+        damagedDocuments(good, *api->MAPI_getJ5VAssistant()->modelAssistant()->getCoreModel());
+    ASSERT_GT(cases.size(), 30u);
+    for (const DamagedDocument& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_FALSE(api->checkJ5VEditorFileData(c.bytes, J5VFile::KoralRackQxEditor));
+        QByteArray bytes = c.bytes;
+        EXPECT_FALSE(api->setJ5VEditorFileData(bytes));
+        QByteArray after;
+        ASSERT_TRUE(api->getJ5VEditorFileData(after));
+        EXPECT_TRUE(after == open) << "a refused document changed the open one";
+    }
+    // The document they were made from loads.
+    ASSERT_TRUE(api->setJ5VEditorFileData(good));
 }

@@ -3,6 +3,7 @@
 #include "cma/model/CoreModel.h"
 #include "cma/model/multi/MultiParameterModel.h"
 #include "cma/model/voice/VoiceParameterModel.h"
+#include "console/tests/support/ProjectImage.h"
 #include "console/tests/support/ProjectLayout.h"
 #include "contsrv/content/ContentTypes.h"
 
@@ -33,9 +34,13 @@ struct DamagedDocument {
 // or foreign, the container's fields (an item's tag or size, an entry's number) wrong, a voice
 // numbered as no voice of the work area (the unused number, a number outside the banks) first
 // and in the middle, the voices filed as another kind of content, and values no parameter takes
-// (bytes above 127) in a voice, in the multi and in an effect block. models is the editor's set
-// the document was saved from, which tells where a value lies in its images. Empty when good is
-// no document with at least three voices and a multi image.
+// (bytes above 127) in a voice, in the multi and in an effect block; and documents that agree with
+// themselves but hold what the editor never writes: a voice numbered as a sample voice, counts
+// that disagree, a voice of another size, chunks missing, a mode byte of no mode, a voice record of
+// values no parameter takes, a name joined to the next field or holding a control character, a
+// part voice's element value out of range, favourite flags of no flag, bytes after the last item.
+// models is the editor's set the document was saved from, which tells where a value lies in its
+// images. Empty when good is no document with at least three voices and a multi image.
 inline std::vector<DamagedDocument> damagedDocuments(const QByteArray& good,
                                                      CMA_vst_rack_qx::CoreModel& models) {
     using namespace ContSrv_vst_rack_qx;
@@ -115,9 +120,79 @@ inline std::vector<DamagedDocument> damagedDocuments(const QByteArray& good,
         data(multis.front()) + offsetIn(multi, multi.reverb.getParam16()) + 2 * 6;
     constexpr std::uint32_t kNoBankVoice = 0x00123456;
 
+    // Documents whose counts, sizes and offsets all agree with what they hold, but which hold
+    // what this editor never writes.
+    const ProjectImage whole = ProjectImage::of(good);
+    const auto edited = [&](auto change) {
+        ProjectImage image = whole;
+        change(image);
+        return image.bytes();
+    };
+    const auto without = [&](std::initializer_list<_ContType> types) {
+        return edited([&](ProjectImage& image) {
+            for (_ContType type : types)
+                image.types.erase(type);
+        });
+    };
+    // A middle voice's entry record: its name starts behind the record's tag, size and fields.
+    const qsizetype middleName = items.recordOffset(ContType_Voice, middle) + 8 + 21;
+    const qsizetype editorData = data(items.entries(ContType_EditorData).front());
+    // The middle voice's reverb record, behind its common and insertion records.
+    qsizetype reverb = data(voices.at(middle));
+    for (int skipped = 0; skipped < 2; ++skipped)
+        reverb += 4 + static_cast<qsizetype>(u32At(good, reverb));
+    const qsizetype reverbSize = static_cast<qsizetype>(u32At(good, reverb));
+    const auto& partVoice = voiceImages.at(voiceImages.size() / 2);
+    // A value of the part voice's element blocks.
+    const qsizetype elementValue = data(partVoice) + offsetIn(voice, voice.element(4)->param8) + 3;
+    const auto set = [&](qsizetype at, char value) {
+        return changed([&](QByteArray& bytes) { bytes[at] = value; });
+    };
+
     QByteArray wrongSignature = good;
     wrongSignature[0] = 'X';
-    return {
+    std::vector<DamagedDocument> cases = {
+        {"a voice numbered as a current sample voice", numbered(middle, 0x3F3205)},
+        {"a voice numbered as a sequencer sample voice", numbered(middle, 0x3F8005)},
+        {"the voice count one below the voices held", changed([&](QByteArray& bytes) {
+             const qsizetype at = items.types().at(ContType_Voice).entryChunkOffset + 8;
+             const std::uint32_t count = u32At(bytes, at) - 1;
+             for (int i = 0; i < 4; ++i)
+                 bytes[at + i] = static_cast<char>(count >> (24 - 8 * i));
+         })},
+        {"a voice a byte longer, its entry and item agreeing", edited([](ProjectImage& image) {
+             auto& last = image.types.at(ContType_Voice).back();
+             last.item += '\0';
+             ++last.record.dataSize;
+         })},
+        {"a container with no chunk", ProjectImage{}.bytes()},
+        {"only the multi", edited([](ProjectImage& image) {
+             const auto multi = image.types.at(ContType_MultiModel);
+             image.types = {{ContType_MultiModel, multi}};
+         })},
+        {"no part voices", without({ContType_VoiceModel})},
+        {"8 of 16 part voices",
+         edited([](ProjectImage& image) { image.types.at(ContType_VoiceModel).resize(8); })},
+        {"no micro tunings", without({ContType_MicroTuningModel})},
+        {"no system and no master image", without({ContType_SystemModel, ContType_MasterModel})},
+        {"no favourites", without({ContType_FavoriteData})},
+        {"the mode byte 7", set(editorData, 7)},
+        {"the mode byte 255", set(editorData, '\xFF')},
+        {"a voice's reverb record of bytes 255", filled(reverb + 4, static_cast<int>(reverbSize))},
+        {"a NUL inside a voice's name", set(middleName + 10, '\0')},
+        {"the NUL ending a voice's name replaced",
+         set(middleName + static_cast<qsizetype>(voices.at(middle).name.size()), '{')},
+        {"a control character in a voice's name", set(middleName + 9, '\a')},
+        {"a part voice's element value above 127", set(elementValue, '\x91')},
+        {"16 zeros after the last item", good + QByteArray(16, '\0')},
+        {"text after the last item", good + QByteArray("trailing text")},
+        {"a data item after the last item", good + QByteArray("Data\0\0\0\4abcd", 12)},
+    };
+    if (favorites.front().dataSize > 0)
+        cases.push_back(
+            {"favourites of bytes 255",
+             filled(data(favorites.front()), static_cast<int>(favorites.front().dataSize))});
+    std::vector<DamagedDocument> older = {
         {"empty", QByteArray()},
         {"cut short", good.left(good.size() / 2)},
         {"header only", good.left(64)},
@@ -139,6 +214,8 @@ inline std::vector<DamagedDocument> damagedDocuments(const QByteArray& good,
         {"five value bytes above 127 in the multi", filled(multiBlock + 4, 5)},
         {"an effect value above 127 in the multi's reverb", filled(effectValue, 2)},
     };
+    cases.insert(cases.begin(), older.begin(), older.end());
+    return cases;
 }
 
 } // namespace console_test

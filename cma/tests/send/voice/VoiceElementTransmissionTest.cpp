@@ -104,6 +104,9 @@ TEST_F(VoiceElementTransmissionTest, ElementSwitchFollowsSoloAndMute) {
 // In a tone-generator bulk each switch group adds its bit field once, on its last switch.
 TEST_F(VoiceElementTransmissionTest, BulkCollectsOneEntryPerBitField) {
     auto& block = element(2, 5);
+    // From every switch off: an element starts with its initial switches.
+    for (unsigned int i = kFirstControlBoxSw; i <= kFirstLfoBoxSw + 2; ++i)
+        block.set(0, i, true);
     block.set(1, kFirstControlBoxSw, true);
     block.set(1, kFirstControlBoxSw + 2, true);
     block.set(1, kFirstLfoBoxSw + 1, true);

@@ -1,0 +1,501 @@
+// A document the editor wrote from distinct content, changed one byte at a time in every region of
+// the file and changed in its structure: each is refused with the open document as it was, or
+// loads and is saved again byte for byte as it came.
+#include "cma/assistant/Assistant.h"
+#include "cma/model/CoreModel.h"
+#include "cma/model/ModelImageCheck.h"
+#include "cma/model/ModelParameters.h"
+#include "cma/model/additional/AdditionalParameterModel.h"
+#include "cma/model/arpeggio/ArpeggioParameterModel.h"
+#include "cma/model/multi/MultiParameterModel.h"
+#include "cma/model/system/SystemParameterModel.h"
+#include "cma/model/voice/VoiceParameterModel.h"
+#include "console/tests/support/ConsoleFixture.h"
+#include "console/tests/support/ProjectImage.h"
+#include "console/tests/support/ProjectLayout.h"
+#include "contsrv/clients/Work.h"
+#include "syssrv/modelsrv/ModelConstants.h"
+
+#include <cstdint>
+#include <cstdlib>
+#include <cstring>
+#include <functional>
+#include <iostream>
+#include <map>
+#include <random>
+#include <string>
+#include <vector>
+
+using namespace console_test;
+using namespace ContSrv_vst_rack_qx;
+
+namespace {
+
+using ModelSrv_vst_rack_qx::ModelPart;
+using ModelSrv_vst_rack_qx::ModelPartIndex_All;
+
+constexpr unsigned int kSeed = 0x0D0C5EEDu;
+constexpr int kPerRegion = 100;
+
+// Every parameter of a block set to a value of its range as an edit sets it (type selectors
+// kept, so that the ranges of the others stay those of the block's type).
+template <typename T> bool scrambleBlock(ModelPart& part, std::mt19937& random) {
+    auto* block = dynamic_cast<ModelSrv_vst_rack_qx::ModelParameters<T>*>(&part);
+    if (block == nullptr)
+        return false;
+    auto* spec = block->getSpec();
+    for (unsigned int i = 0; i < block->getElementSum(); ++i) {
+        if (spec->isChangeTypeTriggerParameter(i) || spec->sum(i) == 0 ||
+            spec->minimum(i) > spec->maximum(i))
+            continue;
+        const auto low = static_cast<std::uint32_t>(spec->minimum(i));
+        const auto high = static_cast<std::uint32_t>(spec->maximum(i));
+        block->set(static_cast<T>(low + random() % (high - low + 1)), i, false);
+    }
+    return true;
+}
+
+void scramble(ModelPart& part, std::mt19937& random) {
+    // The voice each multi part plays stays the fresh editor's (a preset): a part that plays a
+    // user voice takes that voice's stored content whenever the user voices are replaced.
+    if (part.getName() != nullptr && std::strcmp(part.getName(), "voice") == 0)
+        return;
+    if (part.getClass() == ModelSrv_vst_rack_qx::ModelClass_Part) {
+        scrambleBlock<unsigned char>(part, random) || scrambleBlock<unsigned short>(part, random) ||
+            scrambleBlock<unsigned int>(part, random);
+        return;
+    }
+    std::vector<unsigned int> ids;
+    part.getChildIds(ids);
+    for (unsigned int id : ids)
+        if (ModelPart* child = part.getChildPart(id))
+            scramble(*child, random);
+}
+
+// A root's values changed where it keeps them; a root whose own rules would not keep the result
+// goes back to what it held.
+void scrambleRoot(ModelPart& root, std::mt19937& random) {
+    auto* memory = static_cast<unsigned char*>(root.getMemory(ModelPartIndex_All));
+    const unsigned int size = root.getMemorySize(ModelPartIndex_All);
+    if (memory == nullptr)
+        return;
+    const std::vector<unsigned char> before(memory, memory + size);
+    scramble(root, random);
+    if (!CMA_vst_rack_qx::holdsKeptValues(root))
+        std::memcpy(memory, before.data(), size);
+}
+
+struct Region {
+    std::string name;
+    std::vector<std::pair<qsizetype, qsizetype>> spans; // [begin, end)
+    qsizetype size() const {
+        qsizetype total = 0;
+        for (auto [b, e] : spans)
+            total += e - b;
+        return total;
+    }
+    qsizetype at(qsizetype index) const {
+        for (auto [b, e] : spans) {
+            if (index < e - b)
+                return b + index;
+            index -= e - b;
+        }
+        return -1;
+    }
+};
+
+struct Tally {
+    int changes = 0;
+    int refused = 0;
+    int loadedExact = 0;
+    int refusedButChanged = 0;
+    int loadedButDiffers = 0;
+    int checkDisagrees = 0;
+    int failures() const { return refusedButChanged + loadedButDiffers + checkDisagrees; }
+};
+
+std::string codeOf(_ContType type) {
+    return ProjectFile::getDataChunkId(type).substr(1);
+}
+
+class DocumentSweepTest : public ConsoleFixture {
+public:
+    // The sweep over one group of regions (below).
+    void run(int group);
+
+protected:
+    QByteArray save() {
+        QByteArray bytes;
+        EXPECT_TRUE(api->getJ5VEditorFileData(bytes));
+        return bytes;
+    }
+
+    // Distinct content: every model's values, in voice and in multi mode, names of every
+    // length in the user banks, favourites.
+    void makeDistinctContent() {
+        std::mt19937 random(kSeed);
+        CMA_vst_rack_qx::CoreModel& models = *assistant().modelAssistant()->getCoreModel();
+        const auto scrambleAll = [&] {
+            scrambleRoot(*models.multi(), random);
+            scrambleRoot(*models.arpeggio(), random);
+            for (unsigned int part = 0; part < 16; ++part)
+                scrambleRoot(*models.voice(part), random);
+            scrambleRoot(*models.system(), random);
+            scrambleRoot(*models.additional(), random);
+        };
+        scrambleAll();
+        setEditorValue(kEditorState, kMode, 0);
+        scrambleAll();
+        setEditorValue(kEditorState, kMode, 5);
+        int index = 0;
+        for (const VoiceNumberRange& bank :
+             {VoiceRange_Bank1, VoiceRange_Bank2, VoiceRange_Bank3, VoiceRange_Drum})
+            for (unsigned int number = bank.first; number <= bank.last; ++number, ++index) {
+                std::string name = "256:256:";
+                for (int i = 0; i < index % 24; ++i)
+                    name += static_cast<char>('A' + (index + i) % 26);
+                assistant().work()->setContentName(ContType_Voice, number, name.c_str(), true);
+            }
+        std::vector<char> favorites(1646);
+        for (std::size_t i = 0; i < favorites.size(); ++i)
+            favorites[i] = static_cast<char>(random() % 2);
+        api->setFavoriteData(favorites);
+    }
+
+    // The regions of a file: header, directory, the voice entries, the editor's entries, the
+    // names, the chunks' and items' own fields, each model chunk (each part voice apart), the
+    // editor data, the favourites, the voices.
+    static std::vector<Region> regionsOf(const QByteArray& file) {
+        const ProjectLayout layout(file);
+        std::vector<Region> regions;
+        regions.push_back({"header", {{0, 64}}});
+        regions.push_back({"directory", {{64, layout.directoryEnd()}}});
+        Region voiceEntries{"voice entries", {}}, editorEntries{"editor entries", {}};
+        Region names{"names", {}}, chunkFields{"chunk and item fields", {}};
+        for (const auto& [type, info] : layout.types()) {
+            chunkFields.spans.push_back({info.entryChunkOffset, info.entryChunkOffset + 12});
+            chunkFields.spans.push_back({info.dataChunkOffset, info.dataChunkOffset + 12});
+            Region& fields = type == ContType_Voice ? voiceEntries : editorEntries;
+            for (std::size_t i = 0; i < info.entries.size(); ++i) {
+                const qsizetype record = layout.recordOffset(type, i);
+                const auto& entry = info.entries[i];
+                // A voice's owner is the user who saves it: those bytes are the saver's, not
+                // the file's (a test of its own shows a document of another user loading).
+                if (type == ContType_Voice) {
+                    fields.spans.push_back({record, record + 8});
+                    fields.spans.push_back({record + 12, record + 8 + 21});
+                } else {
+                    fields.spans.push_back({record, record + 8 + 21});
+                }
+                const qsizetype nameAt = record + 8 + 21;
+                const qsizetype namesEnd = nameAt + static_cast<qsizetype>(entry.name.size()) + 1 +
+                                           static_cast<qsizetype>(entry.dataFileName.size()) + 1;
+                names.spans.push_back({nameAt, namesEnd});
+                chunkFields.spans.push_back({entry.dataOffset, entry.dataOffset + 8});
+                const qsizetype data = static_cast<qsizetype>(entry.dataOffset) + 8;
+                if (entry.dataSize == 0)
+                    continue;
+                std::string name = codeOf(type) + " items";
+                if (type == ContType_VoiceModel)
+                    name = "part voice " + std::to_string(entry.contentNumber);
+                bool found = false;
+                for (Region& region : regions)
+                    if (region.name == name) {
+                        region.spans.push_back({data, data + entry.dataSize});
+                        found = true;
+                    }
+                if (!found)
+                    regions.push_back({name, {{data, data + entry.dataSize}}});
+            }
+        }
+        regions.push_back(voiceEntries);
+        regions.push_back(editorEntries);
+        regions.push_back(names);
+        regions.push_back(chunkFields);
+        return regions;
+    }
+
+    // The structural changes: each count and size field off by one and beyond, chunks cut,
+    // removed, doubled, moved and added, entries removed, doubled and moved, bytes appended.
+    static std::vector<std::pair<std::string, QByteArray>>
+    structuralChanges(const QByteArray& file) {
+        std::vector<std::pair<std::string, QByteArray>> out;
+        const ProjectLayout layout(file);
+        const auto setField = [&](const std::string& name, qsizetype at) {
+            const std::uint32_t value = u32(file, at);
+            for (std::int64_t delta : {1, -1, 0x10000})
+                out.push_back({name + " " + std::to_string(delta),
+                               withU32(file, at, static_cast<std::uint32_t>(value + delta))});
+        };
+        setField("directory size", 32);
+        for (const auto& [type, info] : layout.types()) {
+            const std::string code = codeOf(type);
+            setField(code + " entry chunk size", info.entryChunkOffset + 4);
+            setField(code + " entry count", info.entryChunkOffset + 8);
+            setField(code + " data chunk size", info.dataChunkOffset + 4);
+            setField(code + " data count", info.dataChunkOffset + 8);
+            if (info.entries.empty())
+                continue;
+            const std::size_t last = info.entries.size() - 1;
+            for (std::size_t i : {last}) {
+                const std::string which = code + " last";
+                const qsizetype record = layout.recordOffset(type, i);
+                setField(which + " record size", record + 4);
+                setField(which + " data size", record + 12);
+                setField(which + " data offset", record + 20);
+                setField(which + " item size", info.entries[i].dataOffset + 4);
+            }
+            out.push_back({code + " entry chunk cut", file.left(info.entryChunkOffset + 20)});
+            out.push_back({code + " data chunk cut", file.left(info.dataChunkOffset + 20)});
+        }
+        const ProjectImage whole = ProjectImage::of(file);
+        for (const auto& [type, entries] : whole.types) {
+            const std::string code = codeOf(type);
+            ProjectImage without = whole;
+            without.types.erase(type);
+            out.push_back({code + " removed", without.bytes()});
+            if (entries.empty())
+                continue;
+            ProjectImage fewer = whole;
+            fewer.types[type].pop_back();
+            out.push_back({code + " last entry removed", fewer.bytes()});
+            ProjectImage half = whole;
+            half.types[type].resize(entries.size() / 2);
+            out.push_back({code + " half of its entries", half.bytes()});
+            ProjectImage twice = whole;
+            twice.types[type].push_back(entries.back());
+            out.push_back({code + " last entry twice", twice.bytes()});
+            if (entries.size() > 1) {
+                ProjectImage moved = whole;
+                std::swap(moved.types[type].front(), moved.types[type].back());
+                out.push_back({code + " first and last entry swapped", moved.bytes()});
+            }
+            ProjectImage longer = whole;
+            longer.types[type].back().item += '\0';
+            ++longer.types[type].back().record.dataSize;
+            out.push_back({code + " last item a byte longer", longer.bytes()});
+            ProjectImage shorter = whole;
+            if (!entries.back().item.isEmpty()) {
+                shorter.types[type].back().item.chop(1);
+                --shorter.types[type].back().record.dataSize;
+                out.push_back({code + " last item a byte shorter", shorter.bytes()});
+            }
+        }
+        ProjectImage moved = whole;
+        for (const auto& type : whole.types)
+            moved.order.insert(moved.order.begin(), type.first);
+        out.push_back({"chunks in reverse order", moved.bytes()});
+        ProjectImage added = whole;
+        added.foreignId = "PFM";
+        out.push_back({"a chunk of performances added", added.bytes()});
+        ProjectImage empty;
+        out.push_back({"a container with no chunk", empty.bytes()});
+        ProjectImage onlyMulti;
+        onlyMulti.types[ContType_MultiModel] = whole.types.at(ContType_MultiModel);
+        out.push_back({"only the multi", onlyMulti.bytes()});
+        ProjectImage onlyModels = whole;
+        onlyModels.types.erase(ContType_Voice);
+        onlyModels.types.erase(ContType_FavoriteData);
+        onlyModels.types.erase(ContType_EditorData);
+        out.push_back({"only the models", onlyModels.bytes()});
+        ProjectImage eightParts = whole;
+        eightParts.types[ContType_VoiceModel].resize(8);
+        out.push_back({"8 of 16 part voices", eightParts.bytes()});
+        for (const auto& [name, tail] :
+             {std::pair<std::string, QByteArray>{"16 zeros appended", QByteArray(16, '\0')},
+              {"text appended", QByteArray("trailing text\n")},
+              {"a data item appended", QByteArray("Data\0\0\0\4abcd", 12)},
+              {"a megabyte appended", QByteArray(1 << 20, '\x55')}})
+            out.push_back({name, file + tail});
+        return out;
+    }
+
+    static std::uint32_t u32(const QByteArray& bytes, qsizetype at) {
+        std::uint32_t value = 0;
+        for (qsizetype i = 0; i < 4; ++i)
+            value = value << 8 | static_cast<unsigned char>(bytes.at(at + i));
+        return value;
+    }
+    static QByteArray withU32(QByteArray bytes, qsizetype at, std::uint32_t value) {
+        for (int i = 0; i < 4; ++i)
+            bytes[at + i] = static_cast<char>(value >> (24 - 8 * i));
+        return bytes;
+    }
+
+    // The oracle: refused with the open document as it was, or loaded and saved again byte for
+    // byte as it came; the check File > Open runs first says the same as the load.
+    void judge(const QByteArray& changed, QByteArray& open, Tally& tally, bool withCheck,
+               const std::string& what) {
+        ++tally.changes;
+        QByteArray input = changed;
+        const bool loaded = api->setJ5VEditorFileData(input);
+        if (withCheck &&
+            api->checkJ5VEditorFileData(changed, J5VFile::KoralRackQxEditor) != loaded) {
+            ++tally.checkDisagrees;
+            report(what, "the check and the load disagree");
+        }
+        const QByteArray after = save();
+        if (!loaded) {
+            ++tally.refused;
+            if (after != open) {
+                ++tally.refusedButChanged;
+                report(what, "refused, and the open document changed");
+                open = after;
+            }
+            return;
+        }
+        if (after == changed) {
+            ++tally.loadedExact;
+        } else {
+            ++tally.loadedButDiffers;
+            const qsizetype at = firstDifference(after, changed);
+            report(what, "loaded, and saved again it differs at " + std::to_string(at) + " (" +
+                             regionAt(regionsOf(changed), at) + "): " + byteText(changed, at) +
+                             " became " + byteText(after, at));
+        }
+        open = after;
+    }
+
+    static qsizetype firstDifference(const QByteArray& a, const QByteArray& b) {
+        const qsizetype n = std::min(a.size(), b.size());
+        for (qsizetype i = 0; i < n; ++i)
+            if (a[i] != b[i])
+                return i;
+        return n;
+    }
+
+    void report(const std::string& what, const std::string& how) {
+        if (++reported <= 40)
+            ADD_FAILURE() << what << ": " << how;
+    }
+
+    static std::string byteText(const QByteArray& bytes, qsizetype at) {
+        return at < bytes.size() ? std::to_string(static_cast<unsigned char>(bytes[at]))
+                                 : std::string("nothing");
+    }
+
+    static std::string regionAt(const std::vector<Region>& regions, qsizetype at) {
+        for (const Region& region : regions)
+            for (auto [b, e] : region.spans)
+                if (at >= b && at < e)
+                    return region.name + " +" + std::to_string(at - b);
+        return "beyond the regions";
+    }
+
+    int reported = 0;
+    std::vector<Region> regions;
+};
+
+} // namespace
+
+TEST_F(DocumentSweepTest, AFreshEditorsDocumentComesBackByteForByte) {
+    const QByteArray fresh = save();
+    QByteArray open = fresh;
+    Tally tally;
+    judge(fresh, open, tally, true, "a fresh editor's document");
+    EXPECT_EQ(tally.loadedExact, 1);
+    // Again over an editor that holds other content, so that every image is judged and stored.
+    makeDistinctContent();
+    open = save();
+    judge(fresh, open, tally, true, "a fresh editor's document over other content");
+    EXPECT_EQ(tally.loadedExact, 2);
+}
+
+// The sweep runs in groups of regions, each a test of its own that ends well within a test's
+// deadline under the sanitizers and runs beside the others: the container's own bytes, the model
+// chunks five at a time, the part-voice images four at a time, and the structural changes.
+constexpr int kContainerGroup = 0;
+constexpr int kFirstModelGroup = 1;
+constexpr int kModelsPerGroup = 5;
+constexpr int kFirstPartVoiceGroup = 4;
+constexpr int kPartVoicesPerGroup = 4;
+constexpr int kStructureGroup = 8;
+
+const char* const kModelChunks[] = {"AIM", "AMM", "ARM", "ARV", "ASM", "EBM", "EDT", "FDT",
+                                    "MAM", "MLM", "MLV", "MTM", "SYM", "VCE", "VCV"};
+
+static int groupOf(const std::string& region) {
+    const std::string partVoice = "part voice ";
+    if (region.rfind(partVoice, 0) == 0)
+        return kFirstPartVoiceGroup +
+               std::stoi(region.substr(partVoice.size())) / kPartVoicesPerGroup;
+    for (int i = 0; i < static_cast<int>(std::size(kModelChunks)); ++i)
+        if (region == std::string(kModelChunks[i]) + " items")
+            return kFirstModelGroup + i / kModelsPerGroup;
+    return kContainerGroup;
+}
+
+class DocumentSweepGroup : public DocumentSweepTest, public ::testing::WithParamInterface<int> {};
+
+TEST_P(DocumentSweepGroup, EveryChangeIsRefusedWithNothingChangedOrLoadsExactly) {
+    run(GetParam());
+}
+
+INSTANTIATE_TEST_SUITE_P(Regions, DocumentSweepGroup,
+                         ::testing::Range(kContainerGroup, kStructureGroup + 1),
+                         [](const ::testing::TestParamInfo<int>& info) {
+                             switch (info.param) {
+                             case kContainerGroup:
+                                 return std::string("Container");
+                             case kStructureGroup:
+                                 return std::string("Structure");
+                             default:
+                                 return info.param < kFirstPartVoiceGroup
+                                            ? "ModelChunks" + std::to_string(info.param)
+                                            : "PartVoices" +
+                                                  std::to_string(info.param - kFirstPartVoiceGroup);
+                             }
+                         });
+
+void DocumentSweepTest::run(int group) {
+    const QByteArray fresh = save();
+    makeDistinctContent();
+    const QByteArray written = save();
+    QByteArray open = written;
+    {
+        // Into an editor that holds other content (a fresh editor's), so that every image is
+        // judged and stored.
+        Tally tally;
+        judge(fresh, open, tally, true, "a fresh editor's document");
+        judge(written, open, tally, true, "the document over a fresh editor's");
+        ASSERT_EQ(tally.loadedExact, 2) << "the document as written does not load as written";
+    }
+    const QByteArray& base = written;
+    ASSERT_EQ(ProjectImage::of(base).bytes(), base) << "the test's container writer differs";
+
+    // One seed for every part, each part its own course of it.
+    std::mt19937 random(kSeed + static_cast<unsigned int>(group));
+    regions = regionsOf(base);
+    std::map<std::string, Tally> tallies;
+    if (group == kStructureGroup) {
+        Tally& structural = tallies["structure"];
+        for (const auto& [what, changed] : structuralChanges(base))
+            judge(changed, open, structural, true, what);
+        EXPECT_GE(structural.changes, 300);
+    }
+    for (const Region& region : regions) {
+        const bool mine = group != kStructureGroup && groupOf(region.name) == group;
+        if (!mine)
+            continue;
+        ASSERT_GT(region.size(), 0) << region.name;
+        Tally& tally = tallies[region.name];
+        for (int i = 0; i < kPerRegion; ++i) {
+            const qsizetype at = region.at(static_cast<qsizetype>(random() % region.size()));
+            QByteArray changed = base;
+            changed[at] = static_cast<char>(changed[at] ^ (1 + random() % 255));
+            judge(changed, open, tally, false, region.name + " byte " + std::to_string(at));
+        }
+    }
+
+    int failures = 0;
+    std::cout << "region: changes refused loaded-exact refused-but-changed loaded-but-differs "
+                 "check-disagrees\n";
+    for (const auto& [name, t] : tallies) {
+        std::cout << name << ": " << t.changes << ' ' << t.refused << ' ' << t.loadedExact << ' '
+                  << t.refusedButChanged << ' ' << t.loadedButDiffers << ' ' << t.checkDisagrees
+                  << '\n';
+        failures += t.failures();
+    }
+    EXPECT_FALSE(tallies.empty());
+    EXPECT_EQ(failures, 0);
+}
