@@ -324,6 +324,14 @@ const Allowance kAllowances[] = {
      "empty",
      "the receive switches are part settings, which voice mode does not show: their frame and "
      "heading stay where multi mode shows the switches"},
+    {{"multi/drum/ElementLFOEQ", "voice/drum/ElementLFOEQ"},
+     ":/img/editor/kolq_bak_lfo_eq_drum.png frame (4,17 507x213)",
+     "bare",
+     "a drum voice has no element LFO: the LFO's frame stays, with nothing in it"},
+    {{"voice/normal/PartCommonControlSet", "voice/drum/PartCommonControlSet"},
+     ":/img/editor/kolq_bak_voi_controlset.png frame (4,28 507x84)",
+     "bare",
+     "voice mode shows no receive switches: their frame stays, with nothing in it"},
     // The output column's rows are the elements.
     {{"multi/normal/EffectSuperClass", "voice/normal/EffectSuperClass"},
      "\"Element\" of :/img/editor/kolq_bak_efc_out_par_com.png",

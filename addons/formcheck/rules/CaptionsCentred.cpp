@@ -35,25 +35,37 @@ bool wordCaption(const FormText& t) {
 }
 
 // The controls of its own that the caption stands right over: the nearest row of them below it
-// that its ink overlaps across.
+// that its ink overlaps across, with a control that touches them side by side and stands a pixel
+// or two lower (a button against its field).
 std::optional<QRect> underneath(const RuleContext& c, size_t ti, const QRect& ink) {
-    int nearest = kFar;
-    QRect out;
-    for (size_t i : c.named[ti]) {
-        const QRect r = c.scan.controls[i].rect;
-        const bool across = ink.left() <= r.right() && ink.right() >= r.left();
-        if (!across || ink.bottom() >= r.top())
-            continue;
+    constexpr int kRowSlack = 2;
+    const auto gapTo = [&](const QRect& r) -> std::optional<int> {
+        if (ink.bottom() >= r.top())
+            return std::nullopt;
         const int gap = r.top() - ink.bottom() - 1;
-        if (gap > c.d || gap > nearest)
-            continue;
-        if (gap < nearest)
-            out = QRect();
-        nearest = gap;
-        out |= r;
-    }
+        return gap > c.d ? std::nullopt : std::optional<int>(gap);
+    };
+    const auto across = [&](const QRect& r) {
+        return ink.left() <= r.right() && ink.right() >= r.left();
+    };
+    int nearest = kFar;
+    for (size_t i : c.named[ti])
+        if (const QRect& r = c.scan.controls[i].rect; across(r))
+            if (const std::optional<int> gap = gapTo(r))
+                nearest = std::min(nearest, *gap);
+    QRect out;
+    for (size_t i : c.named[ti])
+        if (const QRect& r = c.scan.controls[i].rect; across(r) && gapTo(r) == nearest)
+            out |= r;
     if (out.isNull())
         return std::nullopt;
+    for (size_t i : c.named[ti]) {
+        const QRect& r = c.scan.controls[i].rect;
+        const std::optional<int> gap = gapTo(r);
+        if (gap && *gap <= nearest + kRowSlack &&
+            (r.right() + 1 == out.left() || r.left() == out.right() + 1))
+            out |= r;
+    }
     return out;
 }
 
