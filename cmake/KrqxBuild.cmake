@@ -5,7 +5,24 @@ if(KRQX_WERROR)
     add_compile_options(-Werror)
 endif()
 
-if(KRQX_SANITIZE)
+# Every test of the editor's threads builds under ThreadSanitizer too; it cannot be combined with
+# AddressSanitizer in one build. The other switches that speak of a sanitizer build (modules
+# built without a sanitizer for outside hosts, fuzzing) hold for both.
+if(KRQX_SANITIZE STREQUAL "thread")
+    add_compile_options(-fsanitize=thread -fno-omit-frame-pointer)
+    add_link_options(-fsanitize=thread)
+    # Every program, the generators the build runs included, takes the options the tests run
+    # with and the sanitizer's view of Qt's waits (testsupport/ThreadSanitizerDefaults.cpp);
+    # libraries and modules do not (the runtime reads the options from the program).
+    find_package(Qt6 REQUIRED COMPONENTS Core)
+    add_library(krqx_tsan_defaults OBJECT ${PROJECT_SOURCE_DIR}/testsupport/ThreadSanitizerDefaults.cpp)
+    target_compile_options(krqx_tsan_defaults PRIVATE -fno-sanitize=thread)
+    # Qt's headers only: the programs that do not link Qt link it too.
+    target_include_directories(krqx_tsan_defaults PRIVATE
+                               $<TARGET_PROPERTY:Qt6::Core,INTERFACE_INCLUDE_DIRECTORIES>)
+    target_compile_definitions(krqx_tsan_defaults PRIVATE QT_NO_VERSION_TAGGING)
+    link_libraries($<$<STREQUAL:$<TARGET_PROPERTY:TYPE>,EXECUTABLE>:krqx_tsan_defaults>)
+elseif(KRQX_SANITIZE)
     add_compile_options(-fsanitize=address,undefined -fno-omit-frame-pointer -fno-sanitize-recover=undefined)
     add_link_options(-fsanitize=address,undefined)
 endif()
@@ -31,8 +48,13 @@ if(CMAKE_CXX_COMPILER_ID STREQUAL "Clang" AND KRQX_SANITIZE)
         # -use_value_profile=1. Without them the model-heavy targets run two to three times as
         # many inputs and reach the same coverage in the same time; libFuzzer still learns
         # from memcmp and strcmp, which the sanitizer runtime intercepts.
-        add_compile_options(-fsanitize=fuzzer-no-link
-                            -fno-sanitize-coverage=trace-cmp,indirect-calls)
+        set(KRQX_FUZZ_COVERAGE -fsanitize=fuzzer-no-link
+                               -fno-sanitize-coverage=trace-cmp,indirect-calls)
+        # Under ThreadSanitizer only the fuzz targets' own files are: the coverage counters are
+        # plain bytes that every thread running the code increments, each increment a race.
+        if(NOT KRQX_SANITIZE STREQUAL "thread")
+            add_compile_options(${KRQX_FUZZ_COVERAGE})
+        endif()
         # Unoptimised code under both sanitizers and the coverage hooks ran the model-heavy
         # targets at a few dozen inputs a second; -O1 keeps the debug information and every
         # check the sanitizers make (the optimisation libFuzzer and AddressSanitizer are meant
@@ -196,8 +218,10 @@ function(krqx_tests target)
                                             krqx_test_leak_suppressions krqx_test_main
                                             GTest::gtest GTest::gmock)
     target_include_directories(${target} PRIVATE ${PROJECT_SOURCE_DIR})
+    # Labelled with the program, so that a stage can run the tests of a few programs (ctest -L).
     gtest_discover_tests(${target} DISCOVERY_TIMEOUT 120
-                         PROPERTIES ENVIRONMENT "KORAL_RACK_QX_ROOT=${CMAKE_BINARY_DIR}")
+                         PROPERTIES ENVIRONMENT "KORAL_RACK_QX_ROOT=${CMAKE_BINARY_DIR}"
+                                    LABELS ${target})
 endfunction()
 
 # krqx_jack_tests(<target> LIBS <lib>...): one test program from tests/jack/, tests that start a
@@ -217,7 +241,7 @@ function(krqx_jack_tests target)
     target_include_directories(${target} PRIVATE ${PROJECT_SOURCE_DIR})
     gtest_discover_tests(${target} DISCOVERY_TIMEOUT 120
                          PROPERTIES ENVIRONMENT "KORAL_RACK_QX_ROOT=${CMAKE_BINARY_DIR}"
-                                    RESOURCE_LOCK jackd)
+                                    RESOURCE_LOCK jackd LABELS ${target})
 endfunction()
 
 # krqx_pipewire_tests(<target> LIBS <lib>...): one test program from tests/pipewire/, tests that

@@ -34,7 +34,6 @@ void MemAPITask::requestTermination() {
 }
 
 void MemAPITask::run() {
-    const auto elements = static_cast<short>(memApi ? memApi->MAPI_getNumElements(nullptr) : 0);
     while (!terminating) {
         if (InterlockedExchangeAdd(&wakeCount, 0) < 1) {
             QMutexLocker lock(&wakeMutex);
@@ -43,6 +42,9 @@ void MemAPITask::run() {
             continue;
         }
         InterlockedExchangeAdd(&wakeCount, -InterlockedExchangeAdd(&wakeCount, 0));
+        // Asked at each wake, not when the thread starts: the memory API that starts it may
+        // still be under construction then.
+        const auto elements = static_cast<short>(memApi ? memApi->MAPI_getNumElements(nullptr) : 0);
         for (int pass = 0; pass < 2 && !terminating; ++pass)
             for (int element = 0; element < elements && !terminating; ++element)
                 processSingleElement(element);

@@ -12,6 +12,8 @@
 #include <QTimer>
 #include <QUuid>
 
+#include <atomic>
+
 // The editor window that belongs to an address.
 struct TEditorAssociation {
     QUuid editor;
@@ -163,7 +165,8 @@ protected:
     mutable QPointer<QTimer> blinkTimer;
     mutable MemAPITask* task = nullptr;
     TMIDIProxyInOut* midiProxy = nullptr;
-    IPrefsQuery* preferences = nullptr;
+    // Read by the MIDI threads, replaced on the Qt thread.
+    std::atomic<IPrefsQuery*> preferences{nullptr};
     IClientServices* clientServices = nullptr;
     QHash<unsigned int, TObserverProxy*> observers;
     bool ownsObservers = false;

@@ -21,7 +21,7 @@ echo "== generated tables"
 # The generators run on a copy of the source tree; a committed table that they would write
 # differently (edited by hand, or left behind by a changed generator) fails the check.
 copy=$(mktemp -d)
-trap 'if [ -n "${release_pid:-}" ]; then kill -- -"$release_pid" 2>/dev/null || true; fi; rm -rf "$copy"' EXIT
+trap 'for p in "${release_pid:-}" "${tsan_pid:-}"; do if [ -n "$p" ]; then kill -- -"$p" 2>/dev/null || true; fi; done; rm -rf "$copy"' EXIT
 cd "$root"
 sources=$(git ls-files 2>/dev/null || find . -path ./build\* -prune -o -path ./.git -prune -o -type f -print)
 echo "$sources" | xargs cp --parents -t "$copy"
@@ -106,6 +106,57 @@ release_stage() {
     echo "tested in $((SECONDS - started)) s"
 }
 
+# Runs one fuzz target for KRQX_FUZZ_SECONDS on its corpus and prints its figures; fails with
+# the target's output when it fails.
+run_fuzz_target() {
+    local f=$1 name work started ended units seeds inited
+    name=$(basename "$f")
+    name=${name#fuzz_}
+    work=$(mktemp -d)
+    echo "-- $name"
+    started=$(date +%s.%N)
+    "$f" -max_total_time="${KRQX_FUZZ_SECONDS:-5}" -entropic_scale_per_exec_time=1 \
+        -entropic_feature_frequency_threshold=16 -print_final_stats=1 "$work" \
+        "$root/fuzz/corpus/$name" 2>&1 >/dev/null | while IFS= read -r line; do
+        case $line in
+        *INITED*) echo "${line%%[[:space:]]*} $(date +%s.%N)" >"$work.inited" ;;
+        esac
+        printf '%s\n' "$line"
+    done >"$work.log" || { cat "$work.log"; rm -rf "$work" "$work.log" "$work.inited"; return 1; }
+    ended=$(date +%s.%N)
+    grep -E '^#[0-9]+.*(DONE|pulse)' "$work.log" | tail -n 1 || true
+    units=$(sed -n 's/^stat::number_of_executed_units: *//p' "$work.log")
+    read -r seeds inited 2>/dev/null <"$work.inited" || { seeds="#0"; inited=$started; }
+    awk -v n="${units:-0}" -v s="${seeds#\#}" -v a="$started" -v i="$inited" -v b="$ended" -v t="$name" \
+        'BEGIN { printf "%s: %d inputs in %.1f s, %.0f inputs a second; after %.1f s of start-up, %.0f inputs a second\n",
+                 t, n, b - a, n / (b - a), i - a, (b > i ? (n - s) / (b - i) : 0) }'
+    rm -rf "$work" "$work.log" "$work.inited"
+}
+
+# The tests that run the editor's threads (MIDI in and out, active sense, the bulk sender, total
+# recall, the host's state, the plug-in host) and the fuzz targets of the host's state and stream,
+# built with ThreadSanitizer in <build>-tsan/ (only these programs): the first data race, lock-order
+# inversion or thread left running fails the test that made it. Qt from Debian is not built with
+# it; what it is told of Qt's own locking is in testsupport/ThreadSanitizerDefaults.cpp. The stage
+# builds and runs on half the cores beside the release stage while the fuzz targets run.
+tsan_programs='console_tests|transport_tests|midi_tests|genericeditor_tests|vstserver_tests|vstserver_headless_tests|vst_plugin_bridge_tests'
+tsan_stage() {
+    local jobs=$(( ${KRQX_JOBS:-$(nproc)} / 2 > 0 ? ${KRQX_JOBS:-$(nproc)} / 2 : 1 ))
+    local started=$SECONDS
+    "$root/scripts/build.sh" --configure-only "$build-tsan" -DCMAKE_BUILD_TYPE=Debug \
+        -DKRQX_SANITIZE=thread -DKRQX_WERROR=ON -DKRQX_BENCH=OFF >/dev/null || return 1
+    cmake --build "$build-tsan" -j "$jobs" --target fuzz_host_state fuzz_host_stream \
+        $(echo "$tsan_programs" | tr '|' ' ') || return 1
+    echo "built in $((SECONDS - started)) s"
+    started=$SECONDS
+    ctest --test-dir "$build-tsan" --output-on-failure -j "$jobs" --timeout 600 \
+        -L "^($tsan_programs)\$" --no-tests=error || return 1
+    for f in "$build-tsan"/bin/fuzz_host_state "$build-tsan"/bin/fuzz_host_stream; do
+        run_fuzz_target "$f" || return 1
+    done
+    echo "tested in $((SECONDS - started)) s"
+}
+
 echo "== benchmarks"
 shopt -s nullglob
 for b in "$build"/bin/bench_*; do
@@ -135,6 +186,9 @@ if [ "$sanitize" = ON ]; then
     set -m
     release_stage >"$release_log" 2>&1 &
     release_pid=$!
+    tsan_log="$copy/tsan-stage.log"
+    tsan_stage >"$tsan_log" 2>&1 &
+    tsan_pid=$!
     set +m
 fi
 
@@ -148,27 +202,7 @@ echo "== fuzz targets"
 # looks up every feature an input reaches in its list of rare ones, which at 255 grows to
 # thousands of entries and took up to a third of the model-heavy targets' time.
 for f in "$build"/bin/fuzz_*; do
-    name=$(basename "$f")
-    name=${name#fuzz_}
-    work=$(mktemp -d)
-    echo "-- $name"
-    started=$(date +%s.%N)
-    "$f" -max_total_time="${KRQX_FUZZ_SECONDS:-5}" -entropic_scale_per_exec_time=1 \
-        -entropic_feature_frequency_threshold=16 -print_final_stats=1 "$work" \
-        "$root/fuzz/corpus/$name" 2>&1 >/dev/null | while IFS= read -r line; do
-        case $line in
-        *INITED*) echo "${line%%[[:space:]]*} $(date +%s.%N)" >"$work.inited" ;;
-        esac
-        printf '%s\n' "$line"
-    done >"$work.log" || { cat "$work.log"; rm -rf "$work" "$work.log" "$work.inited"; exit 1; }
-    ended=$(date +%s.%N)
-    grep -E '^#[0-9]+.*(DONE|pulse)' "$work.log" | tail -n 1 || true
-    units=$(sed -n 's/^stat::number_of_executed_units: *//p' "$work.log")
-    read -r seeds inited 2>/dev/null <"$work.inited" || { seeds="#0"; inited=$started; }
-    awk -v n="${units:-0}" -v s="${seeds#\#}" -v a="$started" -v i="$inited" -v b="$ended" -v t="$name" \
-        'BEGIN { printf "%s: %d inputs in %.1f s, %.0f inputs a second; after %.1f s of start-up, %.0f inputs a second\n",
-                 t, n, b - a, n / (b - a), i - a, (b > i ? (n - s) / (b - i) : 0) }'
-    rm -rf "$work" "$work.log" "$work.inited"
+    run_fuzz_target "$f" || exit 1
 done
 
 if [ -n "${release_pid:-}" ]; then
@@ -178,6 +212,18 @@ if [ -n "${release_pid:-}" ]; then
     cat "$release_log"
     if [ "$release_status" != 0 ]; then
         echo "the optimised build or its tests failed"
+        exit 1
+    fi
+fi
+
+if [ -n "${tsan_pid:-}" ]; then
+    echo "== the tests of the editor's threads under ThreadSanitizer"
+    tsan_status=0
+    wait "$tsan_pid" || tsan_status=$?
+    tsan_pid=
+    cat "$tsan_log"
+    if [ "$tsan_status" != 0 ]; then
+        echo "the ThreadSanitizer build or its tests failed"
         exit 1
     fi
 fi

@@ -61,6 +61,9 @@ CIdentityRequest* J5VIMemAPI_vst_rack_qx::MAPI_getIdentityRequest() {
 }
 
 void J5VIMemAPI_vst_rack_qx::MAPI_setVSTConnectInterface(VstIVstConnect* connect) {
+    // The MIDI threads ask the plug-in side under the API mutex as they write: once this returns,
+    // none of them still uses the side being let go.
+    ApiLocker lock(*this);
     m_vstConnect = connect;
 }
 

@@ -32,8 +32,12 @@ void ActiveSenseRequest::run() {
             continue;
         if (!memApi)
             continue;
-        memApi->MAPI_lock(true);
+        // The lock is taken by a call that reads nothing of the object's type: this thread
+        // starts while the memory API is being made, and a type made from the device memory API
+        // (as the tests make them) is still finishing its construction then. Whatever this
+        // thread calls on it afterwards, it calls under the lock, after the lock's last holder.
+        memApi->J5VIMemAPI_vst_rack_qx::MAPI_lock(true);
         writeParameterRequest(*memApi, J5VEditorMidi_vst_rack_qx::kActiveSenseAdrs);
-        memApi->MAPI_lock(false);
+        memApi->J5VIMemAPI_vst_rack_qx::MAPI_lock(false);
     }
 }

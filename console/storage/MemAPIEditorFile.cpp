@@ -40,7 +40,11 @@ bool loadPayload(J5VIMemAPI_vst_rack_qx& api, QByteArray& data, Load load, ModeO
     assistant->reloadConfiguration();
     const J5VRawData raw(data.data(), static_cast<int>(data.size()));
     std::vector<char> editorData;
+    // The model's images change under the API mutex, as every other writer of the model changes
+    // them: the reception threads go on handling what the instrument sends meanwhile.
+    api.MAPI_lock(true);
     const bool loaded = load(*assistant, raw, editorData);
+    api.MAPI_lock(false);
     if (loaded && !editorData.empty())
         api.MAPI_setIndParam(kEditorState, kMode, 0,
                              modeOf(static_cast<unsigned char>(editorData.front())), ~0u,

@@ -42,6 +42,8 @@ void CSyncParamSender::setDeviceNumber(int number) {
 }
 
 void CSyncParamSender::listenToReceiver(bool on) {
+    // The last progress report lets go of the receiver on the receive thread.
+    QMutexLocker lock(&mutex);
     disconnect(receiverConnection);
     receiverConnection = {};
     CMidiReceive* receiver = on ? memApi.midiReceiver() : nullptr;

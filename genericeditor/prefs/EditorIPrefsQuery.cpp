@@ -30,6 +30,7 @@ bool EditorIPrefsQuery::standalone() const {
 QVariant EditorIPrefsQuery::getProperty(int id) const {
     if (IMemAPI* api = memApi(); api && liveChannel(id) >= 0)
         return QVariant(api->MAPI_getIndParam(kLiveElement, 0, liveChannel(id), false, nullptr));
+    QMutexLocker lock(&mutex);
     if (const auto stored = current().constFind(id); stored != current().constEnd())
         return *stored;
     return defaults.value(id);
@@ -45,6 +46,7 @@ int EditorIPrefsQuery::setProperty(int id, const QVariant& value) {
     if (IMemAPI* api = memApi(); api && liveChannel(id) >= 0)
         return api->MAPI_setIndParam(kLiveElement, 0, liveChannel(id), value.toInt(),
                                      api->MAPI_dirtyAllFlags(nullptr), IMemAPI::kPostNotify);
+    QMutexLocker lock(&mutex);
     current().insert(id, value);
     return 0;
 }
@@ -57,14 +59,20 @@ int EditorIPrefsQuery::getClientInfo(IMPClientInfo** out) {
         client->QueryInterface(HostIds::IMPClientInfo, reinterpret_cast<void**>(out)));
 }
 
-bool EditorIPrefsQuery::keptOutOfStream(int id) const {
+bool EditorIPrefsQuery::keptOutOfStream(int id, bool inStandalone) {
     const std::span<const int> kept = PrefsTables::keptOutOfStream();
-    return std::ranges::find(kept, id) != kept.end() || (id == kPrefMidiThru && standalone());
+    return std::ranges::find(kept, id) != kept.end() || (id == kPrefMidiThru && inStandalone);
 }
 
 int EditorIPrefsQuery::writeToStream(QDataStream& stream) {
-    QMap<int, QVariant> saved = current();
-    saved.removeIf([this](const auto& entry) { return keptOutOfStream(entry.key()); });
+    const bool inStandalone = standalone();
+    QMap<int, QVariant> saved;
+    {
+        QMutexLocker lock(&mutex);
+        saved = current();
+    }
+    saved.removeIf(
+        [inStandalone](const auto& entry) { return keptOutOfStream(entry.key(), inStandalone); });
     writePreferenceMap(stream, saved);
     return 0;
 }
@@ -76,11 +84,17 @@ int EditorIPrefsQuery::readFromStream(QDataStream& stream) {
         return static_cast<int>(E_FAIL);
     // What the document does not keep stays as it is here. An id without a current value
     // stays without one, so that it still answers its default.
-    read.removeIf([this](const auto& entry) { return keptOutOfStream(entry.key()); });
-    for (auto it = current().cbegin(); it != current().cend(); ++it)
-        if (keptOutOfStream(it.key()))
-            read.insert(it.key(), it.value());
-    current() = std::move(read);
+    const bool inStandalone = standalone();
+    read.removeIf(
+        [inStandalone](const auto& entry) { return keptOutOfStream(entry.key(), inStandalone); });
+    {
+        QMutexLocker lock(&mutex);
+        for (auto it = current().cbegin(); it != current().cend(); ++it)
+            if (keptOutOfStream(it.key(), inStandalone))
+                read.insert(it.key(), it.value());
+        // Readers copy a value under the lock, so the old map and its values may go here.
+        current() = std::move(read);
+    }
     setDefaults();
     return 0;
 }
@@ -124,6 +138,7 @@ int EditorIPrefsQuery::setDefaultPreferences(QSettings& settings) {
 }
 
 int EditorIPrefsQuery::setClient(bool toClient) {
+    QMutexLocker lock(&mutex);
     client = toClient ? 1 : 0;
     return 0;
 }
@@ -132,6 +147,7 @@ void EditorIPrefsQuery::setDefaults() {
     if (!dynamic_cast<J5VIMemAPI_vst_rack_qx*>(memApi()))
         return;
     const bool inStandalone = standalone();
+    QMutexLocker lock(&mutex);
     const auto missing = [this](int id) { return !current().contains(id); };
     for (const IntDefault& entry : intDefaults())
         if (missing(entry.id) && entry.value != kNoDefault)
@@ -148,14 +164,17 @@ void EditorIPrefsQuery::setDefaults() {
 }
 
 QVariant EditorIPrefsQuery::getDefault(int id) const {
+    QMutexLocker lock(&mutex);
     return defaults.value(id);
 }
 
 void EditorIPrefsQuery::setDefault(int id, const QVariant& value) {
+    QMutexLocker lock(&mutex);
     defaults.insert(id, value);
 }
 
 bool EditorIPrefsQuery::propertyValueAvailable(int id, QVariant* out) const {
+    QMutexLocker lock(&mutex);
     const auto stored = current().constFind(id);
     if (stored == current().constEnd())
         return false;

@@ -3,6 +3,7 @@
 #include "genericeditor/IPrefsQuery.h"
 
 #include <QMap>
+#include <QMutex>
 
 #include <array>
 #include <vector>
@@ -12,7 +13,9 @@ class IMemAPI;
 
 // The editor's preferences store: numbered values with built-in defaults, two value sets (host
 // and client), the user's settings, the document stream, and four ids answered live from the
-// instrument's model while a memory API exists.
+// instrument's model while a memory API exists. Every operation may be called from any thread:
+// the MIDI threads read the preferences while the Qt thread loads a document or host state that
+// replaces them, so each reader gets a copy taken under the lock every writer takes.
 class EditorIPrefsQuery : public IPrefsQuery {
 public:
     explicit EditorIPrefsQuery(CompIMPInitialise_vst_rack_qx* host);
@@ -40,10 +43,11 @@ public:
 
 private:
     IMemAPI* memApi() const;
+    // The value map in use; only under the mutex.
     const QMap<int, QVariant>& current() const { return values[client]; }
     QMap<int, QVariant>& current() { return values[client]; }
     // Whether the stream keeps this id (the host type's own exclusions included).
-    bool keptOutOfStream(int id) const;
+    static bool keptOutOfStream(int id, bool inStandalone);
     // The ids the settings hold as integers, or as strings, for the host type.
     std::vector<int> settingsIds(bool strings) const;
 
@@ -51,4 +55,7 @@ private:
     int client = 0;
     QMap<int, QVariant> defaults;
     CompIMPInitialise_vst_rack_qx* host;
+    // Guards values, client and defaults, and is taken for nothing else: nothing is called while
+    // it is held, so it comes after every other lock of the editor (the memory API's included).
+    mutable QMutex mutex;
 };

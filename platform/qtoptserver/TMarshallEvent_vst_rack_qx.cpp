@@ -1,10 +1,15 @@
 #include "platform/qtoptserver/TMarshallEvent_vst_rack_qx.h"
 
+#include "utilities/ThreadHandOver.h"
+
 #include <QObject>
 
 TMarshallEvent_vst_rack_qx::TMarshallEvent_vst_rack_qx(
     QObject* target, std::variant<NoArgument, OneInt, Text, ThreeInts> call)
-    : QEvent(marshallType()), target(target), targetGiven(target != nullptr), call(call) {}
+    : QEvent(marshallType()), target(target), targetGiven(target != nullptr), call(call) {
+    // Made on any thread, invoked on the Qt thread.
+    krqx::handOver(this);
+}
 
 TMarshallEvent_vst_rack_qx::TMarshallEvent_vst_rack_qx(QObject* target, void (*function)(QObject*))
     : TMarshallEvent_vst_rack_qx(target, NoArgument{function}) {}
@@ -34,6 +39,7 @@ QEvent::Type TMarshallEvent_vst_rack_qx::marshallType() {
 }
 
 void TMarshallEvent_vst_rack_qx::invoke() const {
+    krqx::takeOver(this);
     // The target may have been destroyed while the call waited in the queue.
     if (targetGiven && target.isNull())
         return;

@@ -4,6 +4,7 @@
 #include "console/sync/CIdentityRequest.h"
 #include "console/tests/support/StandInMemAPI.h"
 #include "console/tests/support/WireFixture.h"
+#include "testsupport/QtThreadSpy.h"
 
 #include <QSignalSpy>
 
@@ -105,7 +106,7 @@ TEST_F(MidiReceiverTest, TheFirstHeartbeatOverTheWireBringsTheInstrumentInOnce) 
 
 TEST_F(MidiReceiverTest, ActiveSensingIsReportedToAWatchingIdentityCheck) {
     CIdentityRequest& identity = *api->MAPI_getIdentityRequest();
-    QSignalSpy versions(&identity, &CIdentityRequest::emitMachineVersion);
+    krqx::test::QtThreadSpy versions(&identity, &CIdentityRequest::emitMachineVersion);
     identity.sendSysEx();
     ASSERT_TRUE(identity.isActiveSenseWatching());
     const Bytes activeSense = change(0x70, 0x00, 0x06, 0);
@@ -194,7 +195,7 @@ TEST_F(MidiReceiverTest, IdentityRepliesAreConsumedAndBadChecksumsReported) {
     // The reply is the test's own: the instrument does not answer.
     instrument.silent = true;
     CIdentityRequest& identity = *api->MAPI_getIdentityRequest();
-    QSignalSpy versions(&identity, &CIdentityRequest::emitMachineVersion);
+    krqx::test::QtThreadSpy versions(&identity, &CIdentityRequest::emitMachineVersion);
     identity.sendIdentityRequest();
     EXPECT_TRUE(receive(reply));
     ASSERT_EQ(versions.count(), 1);

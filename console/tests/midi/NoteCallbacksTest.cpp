@@ -103,15 +103,16 @@ TEST_F(NoteCallbacksTest, StoppedReceptionClearedCallbacksAndDestroyedReceiversG
     ASSERT_EQ(api->MAPI_setNoteOnCallback(&NoteSink::on, &sink), S_OK);
     ASSERT_EQ(api->MAPI_setNoteOffCallback(&NoteSink::off, &sink), S_OK);
 
-    // The Qt side tells every note it handed on, stopped or not.
-    std::atomic<int> handled{0};
-    const auto count = [&] { ++handled; };
+    // The Qt side tells every note it handed on, stopped or not. The count lives as long as the
+    // connections: the receive thread may tell the last fence's note after the test's end.
+    const auto handled = std::make_shared<std::atomic<int>>(0);
+    const auto count = [handled] { ++*handled; };
     QObject::connect(&qself(), &J5VQObject::noteOn, &sink, count, Qt::DirectConnection);
     QObject::connect(&qself(), &J5VQObject::noteOff, &sink, count, Qt::DirectConnection);
     api->MAPI_stopRecieveNoteOn(true);
     play({0x90, 71, 1});
     play({0x80, 71, 1});
-    ASSERT_TRUE(runEventsUntil([&] { return handled == 2; }));
+    ASSERT_TRUE(runEventsUntil([&] { return *handled == 2; }));
     api->MAPI_stopRecieveNoteOn(false);
     fence(sink, 0);
 

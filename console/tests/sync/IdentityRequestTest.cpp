@@ -3,8 +3,7 @@
 // is silent or late.
 #include "console/sync/CIdentityRequest.h"
 #include "console/tests/support/WireFixture.h"
-
-#include <QSignalSpy>
+#include "testsupport/QtThreadSpy.h"
 
 using namespace console_test;
 using krqx::testsupport::hexBytes;
@@ -44,9 +43,9 @@ protected:
             deadlineMs);
     }
 
-    QSignalSpy versions{&identity(), &CIdentityRequest::emitMachineVersion};
-    QSignalSpy wrongModels{&identity(), &CIdentityRequest::emitIncorrectHardware};
-    QSignalSpy timeOuts{&identity(), &CIdentityRequest::emitTimeOutErr};
+    krqx::test::QtThreadSpy versions{&identity(), &CIdentityRequest::emitMachineVersion};
+    krqx::test::QtThreadSpy wrongModels{&identity(), &CIdentityRequest::emitIncorrectHardware};
+    krqx::test::QtThreadSpy timeOuts{&identity(), &CIdentityRequest::emitTimeOutErr};
 };
 
 // The reply to the first request comes after the reply watchdog's two waits.

@@ -10,8 +10,7 @@
 #include "console/sync/CSyncParamSender.h"
 #include "console/tests/support/WireFixture.h"
 #include "testsupport/MidiText.h"
-
-#include <QSignalSpy>
+#include "testsupport/QtThreadSpy.h"
 
 using namespace console_test;
 using namespace J5VEditorMidi_vst_rack_qx;
@@ -51,7 +50,7 @@ protected:
     }
 
     CSyncParamSender sender{*api, api->qself()};
-    QSignalSpy progress{&sender, &CSyncParamSender::progress};
+    krqx::test::QtThreadSpy progress{&sender, &CSyncParamSender::progress};
 };
 
 TEST_F(SyncParamSenderTest, AddressesForTheInstrumentGoOutInOneStart) {
