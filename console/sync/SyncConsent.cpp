@@ -82,7 +82,8 @@ void SyncConsent::hold(const Scope& scope, bool voiceMode, Holding holding) {
             continue;
         auto& held = slotHoldings[static_cast<std::size_t>(bank)];
         for (int slot = 0; slot < kSlots[static_cast<std::size_t>(bank)]; ++slot)
-            held[static_cast<std::size_t>(slot)] = told(held[static_cast<std::size_t>(slot)], holding);
+            held[static_cast<std::size_t>(slot)] =
+                told(held[static_cast<std::size_t>(slot)], holding);
         if (bank == PresetFavorites)
             clearEdits(FavoritesPiece);
     }
@@ -226,7 +227,8 @@ void SyncConsent::slotStored(int voiceBank, int number) {
     if (bank < 0 || number < 0 || number >= kSlots[static_cast<std::size_t>(bank)])
         return;
     Lock lock(mutex);
-    slotHoldings[static_cast<std::size_t>(bank)][static_cast<std::size_t>(number)] = Holding::Musicians;
+    slotHoldings[static_cast<std::size_t>(bank)][static_cast<std::size_t>(number)] =
+        Holding::Musicians;
 }
 
 void SyncConsent::mixingVoiceKnown(int part) {
@@ -311,7 +313,9 @@ SyncConsent::Report SyncConsent::report(const CSyncManager& manager, bool voiceM
             bool alike = true;
             for (int slot = 1; slot < count; ++slot)
                 alike = alike && slotHoldings[bank][static_cast<std::size_t>(slot)] == first;
-            made.banks[bank] = alike ? first : own * 2 >= count ? Holding::Musicians : Holding::Initial;
+            made.banks[bank] = alike              ? first
+                               : own * 2 >= count ? Holding::Musicians
+                                                  : Holding::Initial;
         }
         made.edits = edited;
         if (sent.current && !voiceMode)

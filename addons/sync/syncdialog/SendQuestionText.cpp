@@ -65,8 +65,7 @@ QString pieceText(const Report& report, SyncConsent::Piece piece, Holding holdin
     const SyncConsent::Edits& edits = report.edits[static_cast<std::size_t>(piece)];
     if (holding != Holding::Initial || !edits.any())
         return holdingText(holding);
-    const QString names =
-        namesText(report.editNames[static_cast<std::size_t>(piece)], edits.count);
+    const QString names = namesText(report.editNames[static_cast<std::size_t>(piece)], edits.count);
     if (piece == SyncConsent::FavoritesPiece || names.isEmpty())
         return tr("the editor's initial data with your changes");
     return (edits.count == 1 ? tr("the editor's initial data with your change of %1")
