@@ -49,6 +49,14 @@ void mixChildren(std::uint64_t& hash, ModelPart* root, const char* skip,
             mixPart(hash, child, buffer);
 }
 
+// A voice but its elements: a document read back corrects the values the model keeps in the
+// elements a voice does not use, so they would tell a document of the initial data from the
+// initial data. Without them, a voice that differs in its elements only counts as the initial
+// data: a question too many, never a loss.
+void mixVoice(std::uint64_t& hash, ModelPart* voice, std::vector<unsigned char>& buffer) {
+    mixChildren(hash, voice, "elements", buffer);
+}
+
 } // namespace
 
 bool J5VAssistant_vst_rack_qx::consentImages(SyncConsent::Images& images, bool voiceMode,
@@ -65,7 +73,7 @@ bool J5VAssistant_vst_rack_qx::consentImages(SyncConsent::Images& images, bool v
     mixPart(common, &set->arpeggio()->common(), buffer);
     if (voiceMode) {
         images.voice = common;
-        mixPart(images.voice, set->voice(0), buffer);
+        mixVoice(images.voice, set->voice(0), buffer);
         images.voiceKnown = true;
     } else {
         images.common = common;
@@ -73,7 +81,7 @@ bool J5VAssistant_vst_rack_qx::consentImages(SyncConsent::Images& images, bool v
             std::uint64_t part = kOffset;
             mixPart(part, set->multi()->part(p), buffer);
             mixPart(part, set->arpeggio()->part(p), buffer);
-            mixPart(part, set->voice(p), buffer);
+            mixVoice(part, set->voice(p), buffer);
             images.parts[p] = part;
         }
         images.multiKnown = true;

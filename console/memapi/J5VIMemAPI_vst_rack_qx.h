@@ -213,6 +213,10 @@ public:
     SyncConsent::Groups groupsToConfirm(const CSyncManager& manager) const {
         return consentReport(manager).toConfirm;
     }
+    // The consent's fingerprints of what the editor holds now, in its mode (or the mode given,
+    // with or without the bank slots').
+    SyncConsent::Images consentImages() { return consentImages(m_voiceMode, true); }
+    SyncConsent::Images consentImages(bool voiceMode, bool withSlots);
     // Whether an automatic synchronisation waits for the editor's window, to ask there.
     bool isSyncWaitingForWindow() const;
     // Whether the editor's main window is shown now (Qt thread).
@@ -906,10 +910,6 @@ private:
     HRESULT storeCommand(const J5VEditorMidi_vst_rack_qx::Address& address, short editFlag);
     // The musician put a voice of their own into a slot of a bank.
     void userVoiceStored(VoiceBank::Bank bank, int number);
-    // The consent's fingerprints of what the editor holds now, in its mode (or the mode given,
-    // with or without the bank slots').
-    SyncConsent::Images consentImages() { return consentImages(m_voiceMode, true); }
-    SyncConsent::Images consentImages(bool voiceMode, bool withSlots);
     // The note callbacks: each with its receiver, guarded by noteMutex, which a call holds so
     // that a clear waits for a running callback.
     struct NoteRegistration {

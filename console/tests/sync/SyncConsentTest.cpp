@@ -218,4 +218,46 @@ TEST_F(SyncConsentTest, ADocumentACompleteRunAndAFailedOneHoldWhatTheyBrought) {
     EXPECT_TRUE(toConfirm().test(SyncConsent::Current));
 }
 
+// A document the editor saved from its initial data, opened again in each mode: every piece is
+// the editor's initial data still, and none of its mixing voices goes out; the host's state
+// restored from it likewise.
+TEST_F(SyncConsentTest, ADocumentOfTheInitialDataHoldsNothingOfTheMusicians) {
+    for (Mode::Mode each : {Mode::Multi, Mode::Voice}) {
+        SCOPED_TRACE(each == Mode::Voice ? "voice mode" : "multi mode");
+        mode(each);
+        ASSERT_EQ(api->MAPI_editorDataInit(), S_OK);
+        QByteArray document;
+        ASSERT_TRUE(api->getJ5VEditorFileData(document));
+        QByteArray saved;
+        {
+            QBuffer state(&saved);
+            ASSERT_TRUE(state.open(QIODevice::WriteOnly));
+            QDataStream stream(&state);
+            ASSERT_EQ(api->MAPI_saveViaStream(stream), S_OK);
+        }
+        for (bool hostState : {false, true}) {
+            ASSERT_EQ(api->MAPI_editorDataInit(), S_OK);
+            if (hostState) {
+                QBuffer state(&saved);
+                ASSERT_TRUE(state.open(QIODevice::ReadOnly));
+                QDataStream stream(&state);
+                ASSERT_EQ(api->MAPI_loadViaStream(stream), S_OK);
+            } else {
+                ASSERT_TRUE(api->setJ5VEditorFileData(document));
+            }
+            const SyncConsent::Report now = report();
+            EXPECT_EQ(now.global, Holding::Initial);
+            EXPECT_EQ(now.voice, Holding::Initial);
+            if (each == Mode::Multi) {
+                EXPECT_EQ(now.multiCommon, Holding::Initial);
+                for (int part = 0; part < SyncConsent::kParts; ++part)
+                    EXPECT_EQ(now.parts[static_cast<std::size_t>(part)], Holding::Initial) << part;
+                EXPECT_TRUE(now.mixingVoicesSent.none());
+            }
+            for (int own : now.ownSlots)
+                EXPECT_EQ(own, 0);
+        }
+    }
+}
+
 } // namespace
