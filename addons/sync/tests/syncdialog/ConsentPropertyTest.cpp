@@ -31,6 +31,7 @@
 #include <set>
 #include <sstream>
 #include <string>
+#include <tuple>
 #include <vector>
 
 namespace {
@@ -46,6 +47,7 @@ constexpr short kLayer4Parts = 7;
 constexpr short kPartPan = 13;
 constexpr short kMultiReverb = 38;
 constexpr short kReverbReturn = 1;
+constexpr short kMultiPartVoice = 45;
 constexpr std::uint32_t kModeAddress = 0x0A0001;
 constexpr unsigned char kUser1 = 0x0A;
 constexpr int kSlots = 128;
@@ -145,6 +147,9 @@ struct Pieces {
 struct Known {
     Pieces own;
     Pieces differs;
+    // The pieces that hold data received from the instrument (unlike the initial data in every
+    // piece), which a document saved keeps.
+    Pieces received;
 };
 
 class ConsentProperty : public WireFixture {
@@ -168,11 +173,26 @@ protected:
                     ownBlocks[InstrumentImage::addressOf(m)] =
                         InstrumentImage::changed({m}, 0, 'Q').front();
         }
+        // The user voices as the initial data holds them, to tell a document's voices by.
+        EXPECT_EQ(api->MAPI_editorDataInit(), S_OK);
+        for (int slot = 0; slot < kSlots; ++slot)
+            initialVoices[static_cast<std::size_t>(slot)] = userVoice(slot);
+        // The values of the parameters the sequences edit, as the initial data has them.
+        std::vector<std::tuple<short, short, short>> edited = {{kSystemParam8, kMasterVolume, 0},
+                                                               {kSystemParam8, kLayer4Parts, 0},
+                                                               {kMultiReverb, kReverbReturn, 0}};
+        for (short part = 0; part < 16; ++part) {
+            edited.emplace_back(kMultiPartParam8, kPartPan, part);
+            for (short param = 1; param <= 3; ++param)
+                edited.emplace_back(kMultiPartVoice, param, part);
+        }
+        for (const auto& [element, param, channel] : edited)
+            initialValues[{element, param, channel}] = editorValue(element, param, channel);
         for (int part = 0; part < MultiImage::kParts; ++part)
-            mixingVoices[part] = SimulatedInstrument::bulkDump(
-                0x0C, 0x31, static_cast<unsigned char>(part),
-                {0x00, 0x03, 0x00, 'M', 'V', 0x00, 0x05, 0x00, 1, 2, 3,
-                 static_cast<unsigned char>(part)});
+            mixingVoices[part] =
+                SimulatedInstrument::bulkDump(0x0C, 0x31, static_cast<unsigned char>(part),
+                                              {0x00, 0x03, 0x00, 'M', 'V', 0x00, 0x05, 0x00, 1, 2,
+                                               3, static_cast<unsigned char>(part)});
     }
 
     // A fresh editor, and the instrument holding its own content again.
@@ -195,17 +215,56 @@ protected:
         fails = {};
     }
 
+    QByteArray userVoice(int slot) {
+        QByteArray voice;
+        if (api->MAPI_getBankVoiceParam(voice, VoiceBank::kUS1, slot) != S_OK)
+            voice.clear();
+        return voice;
+    }
+    // Whether the editor's value of a parameter the sequence may have edited is not the initial
+    // one.
+    bool edited(short element, short param, short channel) {
+        const auto found = initialValues.find({element, param, channel});
+        return found != initialValues.end() &&
+               editorValue(element, param, channel) != found->second;
+    }
+    // A document opened (or a state restored): its pieces are the musician's where they are not
+    // the initial data: received ones as it kept them, and where the values the sequence edits
+    // are not the initial ones.
+    void opened(const Pieces& received) {
+        known = {};
+        known.received = received;
+        known.differs.global = received.global || edited(kSystemParam8, kMasterVolume, 0) ||
+                               edited(kSystemParam8, kLayer4Parts, 0);
+        known.differs.common = received.common || edited(kMultiReverb, kReverbReturn, 0);
+        for (short part = 0; part < 16; ++part) {
+            bool differs = received.parts[static_cast<std::size_t>(part)] ||
+                           edited(kMultiPartParam8, kPartPan, part);
+            for (short param = 1; param <= 3; ++param)
+                differs = differs || edited(kMultiPartVoice, param, part);
+            known.differs.parts[static_cast<std::size_t>(part)] = differs;
+        }
+        known.own = known.differs;
+        voicesOpened();
+    }
+    // A document's user voices are the musician's where they are not the initial data.
+    void voicesOpened() {
+        for (int slot = 0; slot < kSlots; ++slot) {
+            const bool differs = userVoice(slot) != initialVoices[static_cast<std::size_t>(slot)];
+            known.own.voices[static_cast<std::size_t>(slot)] = differs;
+            known.differs.voices[static_cast<std::size_t>(slot)] = differs;
+        }
+    }
+
     CAutoSyncManager& autoSync() { return *api->MAPI_getAutoSyncManager(); }
     CDataSyncManager& dataSync() { return *api->MAPI_getDataSyncManager(); }
 
     // The step's value of a parameter: away from the initial data, as a wheel step leaves it.
     void edit(short element, short param, short channel, int step) {
-        const int initial = initialValues.count({element, param, channel})
-                                ? initialValues[{element, param, channel}]
-                                : (initialValues[{element, param, channel}] =
-                                       editorValue(element, param, channel));
-        setEditorValue(element, param, initial + 1 + step % 5 > 120 ? initial - 1 - step % 5
-                                                                     : initial + 1 + step % 5,
+        const int initial = initialValues.at({element, param, channel});
+        setEditorValue(element, param,
+                       initial + 1 + step % 5 > 120 ? initial - 1 - step % 5
+                                                    : initial + 1 + step % 5,
                        channel);
     }
 
@@ -242,7 +301,8 @@ protected:
         if (current) {
             expectNamed(lost.contains(QStringLiteral("the global settings")), !known.own.global,
                         "the global settings", text);
-            const QString multiEntry = entryEndingWith(lost, QStringLiteral(" of the current multi"));
+            const QString multiEntry =
+                entryEndingWith(lost, QStringLiteral(" of the current multi"));
             expectNamed(multiEntry.contains(QStringLiteral("the common settings")),
                         !known.own.common, "the common settings", text);
             const std::set<int> parts = partsIn(multiEntry);
@@ -314,8 +374,7 @@ protected:
             if (sent.parts[part].empty() || sent.parts[part] == held.parts[part])
                 continue;
             if (!allowed && !known.own.parts[part])
-                fail("part " + std::to_string(part + 1) +
-                     " replaced by the editor's initial data");
+                fail("part " + std::to_string(part + 1) + " replaced by the editor's initial data");
             held.parts[part] = sent.parts[part];
             instrument.setRun(MultiImage::partHeader(part), sent.parts[part]);
         }
@@ -398,6 +457,8 @@ protected:
         if (direction == Direction::SyncDirection_FromDevice) {
             known.differs.global = known.differs.common = true;
             known.differs.parts.fill(true);
+            known.received.global = known.received.common = true;
+            known.received.parts.fill(true);
         }
     }
 
@@ -423,11 +484,20 @@ protected:
             break;
         case Act::StoreIntoUser1: {
             const int part = step.a % 16;
+            const auto selection = [&] {
+                std::array<int, 3> values{};
+                for (short param = 1; param <= 3; ++param)
+                    values[static_cast<std::size_t>(param - 1)] =
+                        editorValue(kMultiPartVoice, param, static_cast<short>(part));
+                return values;
+            };
+            const std::array<int, 3> before = selection();
             api->MAPI_storeMixVoice(part, VoiceBank::kUS1, step.b % kSlots);
             known.own.voices[static_cast<std::size_t>(step.b % kSlots)] = true;
             known.differs.voices[static_cast<std::size_t>(step.b % kSlots)] = true;
-            // The part plays the slot now.
-            known.differs.parts[static_cast<std::size_t>(part)] = true;
+            // The part plays the slot now, where it played another voice before.
+            if (selection() != before)
+                known.differs.parts[static_cast<std::size_t>(part)] = true;
             break;
         }
         case Act::DropIntoUser1: {
@@ -435,10 +505,12 @@ protected:
             if (api->MAPI_getBankVoiceParam(voice, VoiceBank::kUS1, step.a % kSlots) != S_OK ||
                 voice.isEmpty())
                 break;
+            const auto slot = static_cast<std::size_t>(step.b % kSlots);
             if (api->MAPI_setBankVoiceParam("Dropped", voice, VoiceBank::kUS1, step.b % kSlots) ==
                 S_OK) {
-                known.own.voices[static_cast<std::size_t>(step.b % kSlots)] = true;
-                known.differs.voices[static_cast<std::size_t>(step.b % kSlots)] = true;
+                known.own.voices[slot] = true;
+                known.differs.voices[slot] =
+                    known.differs.voices[slot] || voice != initialVoices[slot];
             }
             break;
         }
@@ -447,15 +519,16 @@ protected:
             file.open(QIODevice::ReadWrite);
             QDataStream stream(&file);
             if (qself().DSL_saveViaStream(stream, J5VQObject::kKindEditorFile) == S_OK)
-                documents.push_back({file.data(), known.differs});
+                documents.push_back({file.data(), known.received});
             break;
         }
         case Act::Open: {
             if (documents.empty())
                 break;
-            auto& [bytes, differs] = documents[static_cast<std::size_t>(step.a) % documents.size()];
+            auto& [bytes, received] =
+                documents[static_cast<std::size_t>(step.a) % documents.size()];
             if (api->setJ5VEditorFileData(bytes))
-                known = {differs, differs};
+                opened(received);
             break;
         }
         case Act::HostStateSave: {
@@ -464,22 +537,19 @@ protected:
             buffer.open(QIODevice::WriteOnly);
             QDataStream stream(&buffer);
             if (api->MAPI_saveViaStream(stream) == S_OK)
-                hostStates.push_back({state, known.differs});
+                hostStates.push_back({state, known.received});
             break;
         }
         case Act::HostStateRestore: {
             if (hostStates.empty())
                 break;
-            auto& [bytes, differs] =
+            auto& [bytes, received] =
                 hostStates[static_cast<std::size_t>(step.a) % hostStates.size()];
             QBuffer buffer(&bytes);
             buffer.open(QIODevice::ReadOnly);
             QDataStream stream(&buffer);
             ASSERT_EQ(api->MAPI_editorDataInit(), S_OK);
-            if (api->MAPI_loadViaStream(stream) == S_OK)
-                known = {differs, differs};
-            else
-                known = {};
+            opened(api->MAPI_loadViaStream(stream) == S_OK ? received : Pieces{});
             break;
         }
         case Act::NewDocument:
@@ -489,10 +559,11 @@ protected:
         case Act::ReceiveWhole:
             autoSwitches(Direction::SyncDirection_FromDevice);
             if (run(autoSync()) == 100) {
-                known.own.global = known.differs.global = true;
-                known.own.common = known.differs.common = true;
+                known.own.global = known.differs.global = known.received.global = true;
+                known.own.common = known.differs.common = known.received.common = true;
                 known.own.parts.fill(true);
                 known.differs.parts.fill(true);
+                known.received.parts.fill(true);
             }
             break;
         case Act::ReceiveFailingPartWay: {
@@ -509,10 +580,10 @@ protected:
             instrument.setCable(nullptr);
             if (end >= 0 && end < 100) {
                 // What came whole before the failing part is the instrument's own.
-                known.own.global = known.differs.global = true;
-                known.own.common = known.differs.common = true;
+                known.own.global = known.differs.global = known.received.global = true;
+                known.own.common = known.differs.common = known.received.common = true;
                 for (int p = 0; p < kFailingPart; ++p)
-                    known.own.parts[p] = known.differs.parts[p] = true;
+                    known.own.parts[p] = known.differs.parts[p] = known.received.parts[p] = true;
             }
             break;
         }
@@ -556,8 +627,8 @@ protected:
     static std::vector<Step> draw(std::mt19937& random, int length) {
         std::vector<Step> steps;
         // The acts that move data run less often than the musician's edits and file operations.
-        const std::array<int, static_cast<int>(Act::kCount)> weights = {
-            6, 3, 4, 3, 3, 2, 3, 3, 2, 2, 1, 1, 1, 4, 2, 1};
+        const std::array<int, static_cast<int>(Act::kCount)> weights = {6, 3, 4, 3, 3, 2, 3, 3,
+                                                                        2, 2, 1, 1, 1, 4, 2, 1};
         std::discrete_distribution<int> act(weights.begin(), weights.end());
         std::uniform_int_distribution<int> any(0, 1 << 16);
         std::uniform_int_distribution<int> answer(0, 2);
@@ -593,6 +664,7 @@ protected:
     MultiImage held;
     std::map<std::uint32_t, Bytes> ownBlocks;
     std::array<Bytes, 16> mixingVoices;
+    std::array<QByteArray, kSlots> initialVoices;
     std::map<std::tuple<short, short, short>, int> initialValues;
     Known known;
     std::vector<std::pair<QByteArray, Pieces>> documents;
