@@ -11,6 +11,7 @@
 #include "syssrv/modelsrv/ModelNode.h"
 
 #include <cstring>
+#include <initializer_list>
 #include <vector>
 
 // Fingerprints of what each piece of a synchronisation holds, taken from the model's images and
@@ -38,15 +39,20 @@ void mixPart(std::uint64_t& hash, ModelPart* part, std::vector<unsigned char>& b
     mix(hash, buffer.data(), buffer.size());
 }
 
-// A node's children but those named skip (the parts a piece of their own holds).
-void mixChildren(std::uint64_t& hash, ModelPart* root, const char* skip,
+// A node's children but those named in skip (the parts a piece of their own holds, or that the
+// piece does not carry).
+void mixChildren(std::uint64_t& hash, ModelPart* root, std::initializer_list<const char*> skip,
                  std::vector<unsigned char>& buffer) {
     auto* node = dynamic_cast<ModelSrv_vst_rack_qx::ModelNode*>(root);
     if (!node)
         return;
-    for (ModelPart* child : node->getChildren())
-        if (!child->getName() || std::strcmp(child->getName(), skip) != 0)
+    for (ModelPart* child : node->getChildren()) {
+        bool skipped = false;
+        for (const char* name : skip)
+            skipped = skipped || (child->getName() && std::strcmp(child->getName(), name) == 0);
+        if (!skipped)
             mixPart(hash, child, buffer);
+    }
 }
 
 // A voice but its elements: a document read back corrects the values the model keeps in the
@@ -54,7 +60,7 @@ void mixChildren(std::uint64_t& hash, ModelPart* root, const char* skip,
 // initial data. Without them, a voice that differs in its elements only counts as the initial
 // data: a question too many, never a loss.
 void mixVoice(std::uint64_t& hash, ModelPart* voice, std::vector<unsigned char>& buffer) {
-    mixChildren(hash, voice, "elements", buffer);
+    mixChildren(hash, voice, {"elements"}, buffer);
 }
 
 } // namespace
@@ -66,10 +72,13 @@ bool J5VAssistant_vst_rack_qx::consentImages(SyncConsent::Images& images, bool v
         return false;
     std::vector<unsigned char> buffer;
     images = SyncConsent::Images{};
+    // The global settings as a document carries them: not the sequencer settings and quick
+    // setups, which every synchronisation takes from the instrument and no document holds (a
+    // document opened leaves them as they were, the instrument's perhaps).
     images.global = kOffset;
-    mixPart(images.global, set->system(), buffer);
+    mixChildren(images.global, set->system(), {"sequencer", "quickSetups"}, buffer);
     std::uint64_t common = kOffset;
-    mixChildren(common, set->multi(), "parts", buffer);
+    mixChildren(common, set->multi(), {"parts"}, buffer);
     mixPart(common, &set->arpeggio()->common(), buffer);
     if (voiceMode) {
         images.voice = common;

@@ -130,7 +130,7 @@ TEST_F(SyncConsentTest, EditsSavesFavouritesAndStoresNeverMakeTheInitialDataTheM
         SCOPED_TRACE(row.done);
         ASSERT_EQ(api->MAPI_editorDataInit(), S_OK);
         mode(row.mode);
-        ASSERT_EQ(toConfirm(), all);
+        EXPECT_EQ(toConfirm(), all) << "a new document";
         row.make();
         EXPECT_EQ(toConfirm(), row.asked);
     }

@@ -21,6 +21,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <atomic>
 #include <cstdlib>
@@ -152,12 +153,16 @@ struct Known {
     Pieces received;
 };
 
+// What a saved document holds of received data, and the editor's data as it was saved.
+struct Saved {
+    Pieces received;
+    SyncConsent::Images images;
+};
+
 class ConsentProperty : public WireFixture {
 protected:
     ConsentProperty() {
-        api->MAPI_setIndParam(kEditorState, kMode, 0, Mode::Multi, ~0u, IMemAPI::kPostNotify);
-        api->changeMode(Mode::Multi);
-        instrument.setValue(kModeAddress, Mode::Multi);
+        toMultiMode();
         instrument.answersActiveSense = true;
         // The instrument's own content, in every piece unlike the editor's initial data: its
         // multi and parts, mixing voices, micro tunings, system settings and user voices.
@@ -173,8 +178,8 @@ protected:
                     ownBlocks[InstrumentImage::addressOf(m)] =
                         InstrumentImage::changed({m}, 0, 'Q').front();
         }
-        // The user voices as the initial data holds them, to tell a document's voices by.
-        EXPECT_EQ(api->MAPI_editorDataInit(), S_OK);
+        // The user voices as the initial data holds them, to tell a document's voices by (the
+        // editor's own start, the fixture's transfers take nothing into it).
         for (int slot = 0; slot < kSlots; ++slot)
             initialVoices[static_cast<std::size_t>(slot)] = userVoice(slot);
         // The values of the parameters the sequences edit, as the initial data has them.
@@ -195,10 +200,18 @@ protected:
                                                3, static_cast<unsigned char>(part)});
     }
 
-    // A fresh editor, and the instrument holding its own content again.
+    void toMultiMode() {
+        api->MAPI_setIndParam(kEditorState, kMode, 0, Mode::Multi, ~0u, IMemAPI::kPostNotify);
+        api->changeMode(Mode::Multi);
+        instrument.setValue(kModeAddress, Mode::Multi);
+    }
+    // A fresh editor, and the instrument holding its own content again: the editor as it
+    // started for a block's first sequence, a new document after that (a new editor for each
+    // would cost more than the sequence).
     void begin() {
         instrument.setCable(nullptr);
-        ASSERT_EQ(api->MAPI_editorDataInit(), S_OK);
+        if (played++ > 0)
+            ASSERT_EQ(api->MAPI_editorDataInit(), S_OK);
         ASSERT_FALSE(api->isVoiceMode());
         setEditorValue(kEditorState, kOnline, kOnlineAnswers);
         multi.answerWith(instrument);
@@ -231,7 +244,15 @@ protected:
     // A document opened (or a state restored): its pieces are the musician's where they are not
     // the initial data: received ones as it kept them, and where the values the sequence edits
     // are not the initial ones.
-    void opened(const Pieces& received) {
+    void opened(const Saved& saved) {
+        // Received data count where the document or state gave them back as they were saved.
+        const SyncConsent::Images now = api->consentImages();
+        Pieces received = saved.received;
+        received.global = received.global && now.global == saved.images.global;
+        received.common = received.common && now.common == saved.images.common;
+        for (std::size_t part = 0; part < received.parts.size(); ++part)
+            received.parts[part] =
+                received.parts[part] && now.parts[part] == saved.images.parts[part];
         known = {};
         known.received = received;
         known.differs.global = received.global || edited(kSystemParam8, kMasterVolume, 0) ||
@@ -519,7 +540,7 @@ protected:
             file.open(QIODevice::ReadWrite);
             QDataStream stream(&file);
             if (qself().DSL_saveViaStream(stream, J5VQObject::kKindEditorFile) == S_OK)
-                documents.push_back({file.data(), known.received});
+                documents.push_back({file.data(), {known.received, api->consentImages()}});
             break;
         }
         case Act::Open: {
@@ -537,7 +558,7 @@ protected:
             buffer.open(QIODevice::WriteOnly);
             QDataStream stream(&buffer);
             if (api->MAPI_saveViaStream(stream) == S_OK)
-                hostStates.push_back({state, known.received});
+                hostStates.push_back({state, {known.received, api->consentImages()}});
             break;
         }
         case Act::HostStateRestore: {
@@ -549,7 +570,7 @@ protected:
             buffer.open(QIODevice::ReadOnly);
             QDataStream stream(&buffer);
             ASSERT_EQ(api->MAPI_editorDataInit(), S_OK);
-            opened(api->MAPI_loadViaStream(stream) == S_OK ? received : Pieces{});
+            opened(api->MAPI_loadViaStream(stream) == S_OK ? received : Saved{});
             break;
         }
         case Act::NewDocument:
@@ -667,16 +688,26 @@ protected:
     std::array<QByteArray, kSlots> initialVoices;
     std::map<std::tuple<short, short, short>, int> initialValues;
     Known known;
-    std::vector<std::pair<QByteArray, Pieces>> documents;
-    std::vector<std::pair<QByteArray, Pieces>> hostStates;
+    std::vector<std::pair<QByteArray, Saved>> documents;
+    std::vector<std::pair<QByteArray, Saved>> hostStates;
     std::optional<std::string> fails;
+    int played = 0;
 };
 
-TEST_F(ConsentProperty, NoSequenceOfTheMusiciansLosesABlockOfTheInstrumentsOwn) {
+// The sequences run in blocks of their own (each a test, which the test runner may run beside
+// the others): KRQX_CONSENT_SEQUENCES in all, of KRQX_CONSENT_STEPS steps, from the seed
+// KRQX_CONSENT_SEED on.
+constexpr int kBlocks = 20;
+
+class ConsentSequences : public ConsentProperty, public ::testing::WithParamInterface<int> {};
+
+TEST_P(ConsentSequences, NoSequenceOfTheMusiciansLosesABlockOfTheInstrumentsOwn) {
     const int sequences = fromEnvironment("KRQX_CONSENT_SEQUENCES", 300);
     const int length = fromEnvironment("KRQX_CONSENT_STEPS", 15);
     const auto firstSeed = static_cast<unsigned>(fromEnvironment("KRQX_CONSENT_SEED", 1));
-    for (int n = 0; n < sequences; ++n) {
+    const int perBlock = (sequences + kBlocks - 1) / kBlocks;
+    const int first = GetParam() * perBlock;
+    for (int n = first; n < std::min(sequences, first + perBlock); ++n) {
         const unsigned seed = firstSeed + static_cast<unsigned>(n);
         std::mt19937 random(seed);
         const std::vector<Step> steps = draw(random, length);
@@ -693,5 +724,7 @@ TEST_F(ConsentProperty, NoSequenceOfTheMusiciansLosesABlockOfTheInstrumentsOwn) 
         return;
     }
 }
+
+INSTANTIATE_TEST_SUITE_P(Block, ConsentSequences, ::testing::Range(0, kBlocks));
 
 } // namespace
