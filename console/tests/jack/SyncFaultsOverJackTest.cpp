@@ -208,10 +208,10 @@ TEST_P(FailedSyncOverJackTest, KeepsEveryPartFromTheFailingOneAsTheEditorHeldIt)
     }
 
     // The Start that follows, with the default directions (the global settings and the current
-    // multi to the instrument): of the current multi the editor holds the instrument's own, so
-    // it asks nothing of it, unless the parts from the failing one on are the library's voices
-    // with the musician's edits (initial data still); it asks of the global settings unless a
-    // run brought them whole. It sends the parts from the failing one on as it held them.
+    // multi to the instrument): of the current multi the editor holds the instrument's own and
+    // what a complete transfer sent it before, so it asks nothing of it (only of the global
+    // settings, which no run brought whole or sent), and it sends the parts from the failing one
+    // on as it held them.
     CAutoSyncManager& start = *api->MAPI_getAutoSyncManager();
     start.syncSwitch(CSyncManager::kSwitchGlobal) = {Direction::SyncDirection_ToDevice, true};
     start.syncSwitch(CSyncManager::kSwitchCurrent) = {Direction::SyncDirection_ToDevice, true};
@@ -219,7 +219,6 @@ TEST_P(FailedSyncOverJackTest, KeepsEveryPartFromTheFailingOneAsTheEditorHeldIt)
                                                             false};
     SyncConsent::Groups asked;
     asked.set(SyncConsent::Global, GetParam() == Held::EditedVoices);
-    asked.set(SyncConsent::Current, GetParam() == Held::EditedVoices);
     EXPECT_EQ(api->groupsToConfirm(start), asked);
     instrument.forget();
     EXPECT_EQ(rounds->run(true, Direction::SyncDirection_ToDevice).endPercent, 100);
