@@ -1,6 +1,7 @@
 #pragma once
 
 #include "console/assistant/NodeDisplayNames.h"
+#include "console/sync/SyncConsent.h"
 #include "console/types/Bulk.h"
 #include "console/types/J5VFile.h"
 #include "console/types/Mode.h"
@@ -196,6 +197,10 @@ public:
     // Whether the user slot with this content id holds a voice: false only for a slot the
     // content store knows as empty.
     bool holdsVoice(unsigned int id);
+    // Fingerprints of the pieces a synchronisation's consent weighs, as the model and the bank
+    // slots hold them now (the mode's own pieces of the mode given; the slots' when asked);
+    // false without a model.
+    bool consentImages(SyncConsent::Images& images, bool voiceMode, bool withSlots);
     bool sendNextBulk();
     bool requestNextBulk();
     int getBulkPercent();

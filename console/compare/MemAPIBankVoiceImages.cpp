@@ -28,7 +28,7 @@ HRESULT J5VIMemAPI_vst_rack_qx::MAPI_setBankVoiceParam(const char* name, QByteAr
     J5VRawData data(voice.data(), static_cast<int>(voice.size()));
     if (!assistant->setBankVoiceParam(name, data, bank, number))
         return E_FAIL;
-    userVoiceStored(bank);
+    userVoiceStored(bank, number);
     if (onlineState() == EditorValues::kOnlineInStep && m_bulkSender)
         m_bulkSender->prepare(bank, number);
     return S_OK;

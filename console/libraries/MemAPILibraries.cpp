@@ -185,7 +185,8 @@ HRESULT J5VIMemAPI_vst_rack_qx::MAPI_setVoiceFavoritesFlag(unsigned int bank, un
     if (!assistant || !info)
         return E_FAIL;
     assistant->setVoiceFavoritesFlag(voiceKey(*info, number), first, second);
-    m_consent.voicesEdited();
+    // An edit of the favourite marks only: the voices keep where they came from.
+    m_consent.favouritesEdited();
     writeEditorValue(DeviceAddresses::kEditFlag, DeviceAddresses::kEditFlagAll, 0, 1);
     return S_OK;
 }
@@ -196,7 +197,7 @@ HRESULT J5VIMemAPI_vst_rack_qx::MAPI_clearAllVoiceFavoritesFlag() {
         return S_OK;
     BusyCursor busy;
     assistant->clearAllVoiceFavoritesFlag(!m_stopSendMidi);
-    m_consent.voicesEdited();
+    m_consent.favouritesEdited();
     writeEditorValue(DeviceAddresses::kEditFlag, DeviceAddresses::kEditFlagAll, 0, 1);
     return S_OK;
 }

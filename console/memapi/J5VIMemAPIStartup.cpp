@@ -76,6 +76,9 @@ HRESULT J5VIMemAPI_vst_rack_qx::initialize() {
     // The start-up's own writes leave a new, unedited document.
     if (m_qself)
         m_qself->clearAllEditFlags();
+    // What the editor holds now is its initial data: its fingerprints tell a document's pieces
+    // that are the same.
+    m_consent.forget(consentImages());
     return result;
 }
 

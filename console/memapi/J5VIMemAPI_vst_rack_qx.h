@@ -206,13 +206,17 @@ public:
     // thread; under the API mutex.
     HRESULT readPartSet(int part, ImageSets::PartSet& set) const;
     HRESULT writePartSet(int part, const ImageSets::PartSet& set);
-    // What the manager's switches would send to the instrument and what the editor holds of
-    // it, in the editor's mode, an open document holding what it holds (see SyncConsent); and
-    // of it, the groups the musician must allow first.
+    // What the manager's switches would send to the instrument and where the editor's data of
+    // it came from, in the editor's mode (see SyncConsent), with the names of the musician's
+    // edits; and of it, the groups the musician must allow first.
     SyncConsent::Report consentReport(const CSyncManager& manager) const;
     SyncConsent::Groups groupsToConfirm(const CSyncManager& manager) const {
         return consentReport(manager).toConfirm;
     }
+    // The consent's fingerprints of what the editor holds now, in its mode (or the mode given,
+    // with or without the bank slots').
+    SyncConsent::Images consentImages() { return consentImages(m_voiceMode, true); }
+    SyncConsent::Images consentImages(bool voiceMode, bool withSlots);
     // Whether an automatic synchronisation waits for the editor's window, to ask there.
     bool isSyncWaitingForWindow() const;
     // Whether the editor's main window is shown now (Qt thread).
@@ -904,8 +908,8 @@ private:
     // A store command to the instrument while online; the edit flag of what was stored is
     // cleared.
     HRESULT storeCommand(const J5VEditorMidi_vst_rack_qx::Address& address, short editFlag);
-    // The musician put a voice of their own into a bank.
-    void userVoiceStored(VoiceBank::Bank bank);
+    // The musician put a voice of their own into a slot of a bank.
+    void userVoiceStored(VoiceBank::Bank bank, int number);
     // The note callbacks: each with its receiver, guarded by noteMutex, which a call holds so
     // that a clear waits for a running callback.
     struct NoteRegistration {

@@ -52,7 +52,11 @@ HRESULT J5VIMemAPI_vst_rack_qx::MAPI_prepareBulk(VoiceBank::Bank bank, int numbe
 
 void J5VIMemAPI_vst_rack_qx::askForWhatTheEditorLacks(J5VAssistant_vst_rack_qx& assistant) {
     assistant.askForWhatTheEditorLacks(
-        [this](int part) { return !m_consent.knowsMixingVoice(part); },
+        // A mixing voice the editor holds no data of is no more known for a document's saying
+        // so: its dump would be empty and delete the instrument's.
+        [this](int part) {
+            return !m_consent.knowsMixingVoice(part) || !holdsBankVoice(VoiceBank::kMV, part);
+        },
         [this](VoiceBank::Bank bank, int number) { return !holdsBankVoice(bank, number); });
 }
 

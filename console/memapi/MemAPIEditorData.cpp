@@ -23,8 +23,6 @@ HRESULT J5VIMemAPI_vst_rack_qx::MAPI_editorDataInit() {
 
     if (!initUserDataDir() || !initializeModeParam())
         return E_FAIL;
-    // What the editor holds now is its own start again, nothing of the musician's.
-    m_consent.forget();
     MAPI_initializeMicroTuning();
     MAPI_initializeControllerAssign();
     MAPI_initializeEffectBypass();
@@ -34,5 +32,8 @@ HRESULT J5VIMemAPI_vst_rack_qx::MAPI_editorDataInit() {
     if (m_qself)
         m_qself->DSL_eraseCurrentDocument(0);
     MAPI_flushUndoBuffers();
+    // What the editor holds now is its own start again, nothing of the musician's; its
+    // fingerprints tell a document's pieces that are this initial data.
+    m_consent.forget(consentImages());
     return S_OK;
 }

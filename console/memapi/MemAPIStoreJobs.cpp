@@ -44,17 +44,17 @@ HRESULT J5VIMemAPI_vst_rack_qx::MAPI_storeCurrentMulti() {
     return result;
 }
 
-void J5VIMemAPI_vst_rack_qx::userVoiceStored(VoiceBank::Bank bank) {
-    // The musician's own voice in a user bank: the user voices are the musician's to send.
-    if ((bank >= VoiceBank::kUS1 && bank <= VoiceBank::kUS3) || bank == VoiceBank::kUD)
-        m_consent.voicesEdited();
+void J5VIMemAPI_vst_rack_qx::userVoiceStored(VoiceBank::Bank bank, int number) {
+    // The musician's own voice in a slot of a user bank: that slot is the musician's to send,
+    // the others hold what they held.
+    m_consent.slotStored(bank, number);
 }
 
 HRESULT J5VIMemAPI_vst_rack_qx::MAPI_storeMixVoice(int part, VoiceBank::Bank bank, int number) {
     if (J5VAssistant_vst_rack_qx* assistant = MAPI_getJ5VAssistant()) {
         ApiLocker lock(*this);
         if (assistant->storeMixVoice(part, bank, number))
-            userVoiceStored(bank);
+            userVoiceStored(bank, number);
     }
     const auto index = static_cast<unsigned int>(bank);
     if (index >= std::size(kBankSelect))
@@ -69,7 +69,7 @@ HRESULT J5VIMemAPI_vst_rack_qx::MAPI_storeVoice(VoiceBank::Bank bank, int number
     if (J5VAssistant_vst_rack_qx* assistant = MAPI_getJ5VAssistant()) {
         ApiLocker lock(*this);
         if (assistant->storeVoice(bank, number))
-            userVoiceStored(bank);
+            userVoiceStored(bank, number);
     }
     const auto index = static_cast<unsigned int>(bank);
     if (index >= std::size(kBankSelect))

@@ -18,6 +18,8 @@
 #include <QUuid>
 #include <QWidget>
 
+#include <algorithm>
+
 namespace {
 
 using namespace EditorValues;
@@ -155,8 +157,37 @@ HRESULT J5VIMemAPI_vst_rack_qx::MAPI_openSyncDialog(bool automatic, bool evenIfN
 }
 
 SyncConsent::Report J5VIMemAPI_vst_rack_qx::consentReport(const CSyncManager& manager) const {
-    const bool documentOpen = m_qself && !m_qself->isNewDocument();
-    return m_consent.report(manager, documentOpen, m_voiceMode);
+    SyncConsent::Parts held;
+    for (int part = 0; part < SyncConsent::kMixingVoices; ++part)
+        held.set(static_cast<std::size_t>(part), holdsBankVoice(VoiceBank::kMV, part));
+    SyncConsent::Report report = m_consent.report(manager, m_voiceMode, held);
+    auto* self = const_cast<J5VIMemAPI_vst_rack_qx*>(this);
+    for (std::size_t piece = 0; piece < report.edits.size(); ++piece) {
+        const SyncConsent::Edits& edits = report.edits[piece];
+        for (int i = 0; i < std::min(edits.count, SyncConsent::kEditsKept); ++i) {
+            const SyncConsent::Edited& at = edits.addresses[static_cast<std::size_t>(i)];
+            QString name;
+            if (at.element >= 0 &&
+                self->MAPI_getParamName(at.element, at.param, at.channel, name, nullptr) == S_OK &&
+                !name.isEmpty())
+                report.editNames[piece].push_back(name.toStdString());
+        }
+    }
+    return report;
+}
+
+SyncConsent::Images J5VIMemAPI_vst_rack_qx::consentImages(bool voiceMode, bool withSlots) {
+    SyncConsent::Images images;
+    J5VAssistant_vst_rack_qx* assistant = MAPI_getJ5VAssistant();
+    if (!assistant || !assistant->consentImages(images, voiceMode, withSlots))
+        return {};
+    // The favourite marks are one piece, as the favourites file holds them.
+    std::vector<char> favourites;
+    if (!getFavoriteData(favourites))
+        favourites.clear();
+    images.slotImages[SyncConsent::PresetFavorites][0] = SyncConsent::fingerprint(
+        reinterpret_cast<const unsigned char*>(favourites.data()), favourites.size());
+    return images;
 }
 
 bool J5VIMemAPI_vst_rack_qx::isSyncWaitingForWindow() const {

@@ -90,12 +90,15 @@ bool J5VIMemAPI_vst_rack_qx::switchMode(Mode::Mode mode, J5VAssistant_vst_rack_q
             readMultiSet(m_images.multiInitial);
             for (int part = 0; part < kParts; ++part)
                 MAPI_initialVoiceParam(part);
+            // The mode's initial data, for the consent to tell a document's pieces of it.
+            m_consent.initialDataOf(consentImages(false, false));
         } else if (m_images.savedVoiceModeValid) {
             m_images.savedVoiceModeValid = false;
             restored = writeVoiceModeSet(m_images.savedVoiceMode, true) == S_OK;
         } else {
             initializeModeParam();
             MAPI_initialVoiceParam(0);
+            m_consent.initialDataOf(consentImages(true, false));
         }
     }
 

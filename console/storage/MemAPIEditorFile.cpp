@@ -90,10 +90,11 @@ bool J5VIMemAPI_vst_rack_qx::setJ5VEditorFileData(QByteArray& data) {
             return assistant.setJ5VEditorFileData(raw, editor);
         },
         [](int saved) { return saved; });
-    // The document's contents are the musician's, its mixing voices included: one it lacks
-    // really has none.
+    // The document's contents are the musician's, its mixing voices included (one it lacks is
+    // not sent), but for the pieces that are the editor's initial data, whatever file they came
+    // from.
     if (loaded)
-        m_consent.documentLoaded();
+        m_consent.documentLoaded(consentImages());
     return loaded;
 }
 
@@ -116,6 +117,6 @@ bool J5VIMemAPI_vst_rack_qx::setOtherJ5VEditorFileData(QByteArray& data, J5VFile
         // The instrument editor's file says only whether it was in voice mode.
         [](int saved) { return saved != 0 ? kMultiMode : kVoiceMode; });
     if (loaded)
-        m_consent.documentLoaded();
+        m_consent.documentLoaded(consentImages());
     return loaded;
 }

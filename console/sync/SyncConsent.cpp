@@ -3,6 +3,8 @@
 #include "console/midi/J5VEditorMidiAddress.h"
 #include "console/sync/CSyncManager.h"
 
+#include <algorithm>
+
 namespace {
 
 using Lock = std::lock_guard<std::mutex>;
@@ -14,11 +16,6 @@ Holding told(Holding was, Holding now) {
     if (now == Holding::Instruments && was == Holding::Musicians)
         return was;
     return now;
-}
-
-// An open document holds what it holds, except the parts a failed transfer left without it.
-Holding withDocument(Holding holding, bool documentOpen) {
-    return documentOpen && holding != Holding::WithoutData ? Holding::Musicians : holding;
 }
 
 // The banks each switch of the voices group moves: every one, or the single bank of a data
@@ -63,20 +60,43 @@ SyncConsent::Groups SyncConsent::Scope::groups() const {
     return groups;
 }
 
+void SyncConsent::take(Holding& piece, Piece index, Holding holding) {
+    // New data: the edits were of the data before.
+    piece = told(piece, holding);
+    clearEdits(index);
+}
+
 void SyncConsent::hold(const Scope& scope, bool voiceMode, Holding holding) {
     if (scope.global)
-        global = told(global, holding);
+        take(global, GlobalPiece, holding);
     if (scope.current && voiceMode) {
-        voice = told(voice, holding);
+        take(voice, VoicePiece, holding);
     } else if (scope.current) {
-        multiCommon = told(multiCommon, holding);
-        for (Holding& part : parts)
-            part = told(part, holding);
+        take(multiCommon, CommonPiece, holding);
+        for (int part = 0; part < kParts; ++part)
+            take(parts[static_cast<std::size_t>(part)], static_cast<Piece>(FirstPartPiece + part),
+                 holding);
     }
-    for (int bank = 0; bank < kBankCount; ++bank)
-        if (scope.banks.test(static_cast<std::size_t>(bank)))
-            banks[static_cast<std::size_t>(bank)] =
-                told(banks[static_cast<std::size_t>(bank)], holding);
+    for (int bank = 0; bank < kBankCount; ++bank) {
+        if (!scope.banks.test(static_cast<std::size_t>(bank)))
+            continue;
+        auto& held = slotHoldings[static_cast<std::size_t>(bank)];
+        for (int slot = 0; slot < kSlots[static_cast<std::size_t>(bank)]; ++slot)
+            held[static_cast<std::size_t>(slot)] =
+                told(held[static_cast<std::size_t>(slot)], holding);
+        if (bank == PresetFavorites)
+            clearEdits(FavoritesPiece);
+    }
+}
+
+void SyncConsent::edit(Piece piece, Edited address) {
+    Edits& edits = edited[static_cast<std::size_t>(piece)];
+    for (int i = 0; i < std::min(edits.count, kEditsKept); ++i)
+        if (edits.addresses[static_cast<std::size_t>(i)] == address)
+            return;
+    if (edits.count < kEditsKept)
+        edits.addresses[static_cast<std::size_t>(edits.count)] = address;
+    ++edits.count;
 }
 
 void SyncConsent::runCompleted(const Scope& scope, bool voiceMode, bool multiReceived) {
@@ -94,41 +114,121 @@ void SyncConsent::receivedWhole(const Scope& scope, bool voiceMode) {
 void SyncConsent::multiPartlyReceived(bool commonKept, Parts kept) {
     Lock lock(mutex);
     if (commonKept)
-        multiCommon = told(multiCommon, Holding::Instruments);
+        take(multiCommon, CommonPiece, Holding::Instruments);
     for (int part = 0; part < kParts; ++part)
         if (kept.test(static_cast<std::size_t>(part)))
-            parts[static_cast<std::size_t>(part)] =
-                told(parts[static_cast<std::size_t>(part)], Holding::Instruments);
+            take(parts[static_cast<std::size_t>(part)], static_cast<Piece>(FirstPartPiece + part),
+                 Holding::Instruments);
 }
 
-void SyncConsent::documentLoaded() {
+void SyncConsent::forget(const Images& initial) {
     Lock lock(mutex);
-    Scope everything;
-    everything.global = everything.current = true;
-    everything.banks.set();
-    hold(everything, true, Holding::Musicians);
-    hold(everything, false, Holding::Musicians);
+    global = voice = multiCommon = Holding::Initial;
+    parts.fill(Holding::Initial);
+    for (auto& bank : slotHoldings)
+        bank.fill(Holding::Initial);
+    edited.fill(Edits{});
+    knownMixingVoices.reset();
+    // The initial data are the same each time: the other mode's stay known.
+    const Images was = initialImages;
+    initialImages = initial;
+    if (!initial.valid)
+        return;
+    if (!initial.voiceKnown && was.voiceKnown) {
+        initialImages.voice = was.voice;
+        initialImages.voiceKnown = true;
+    }
+    if (!initial.multiKnown && was.multiKnown) {
+        initialImages.common = was.common;
+        initialImages.parts = was.parts;
+        initialImages.multiKnown = true;
+    }
+}
+
+void SyncConsent::initialDataOf(const Images& initial) {
+    Lock lock(mutex);
+    if (!initial.valid)
+        return;
+    if (!initialImages.valid) {
+        initialImages = initial;
+        return;
+    }
+    if (initial.voiceKnown && !initialImages.voiceKnown) {
+        initialImages.voice = initial.voice;
+        initialImages.voiceKnown = true;
+    }
+    if (initial.multiKnown && !initialImages.multiKnown) {
+        initialImages.common = initial.common;
+        initialImages.parts = initial.parts;
+        initialImages.multiKnown = true;
+    }
+}
+
+void SyncConsent::documentLoaded(const Images& now) {
+    Lock lock(mutex);
+    const Images& was = initialImages;
+    const bool comparable = was.valid && now.valid;
+    // A piece whose data cannot be compared counts as the initial data: a question too many
+    // loses nothing.
+    const auto origin = [](bool compared, std::uint64_t initial, std::uint64_t loaded) {
+        return compared && loaded != 0 && initial != 0 && loaded != initial ? Holding::Musicians
+                                                                            : Holding::Initial;
+    };
+    global = origin(comparable, was.global, now.global);
+    clearEdits(GlobalPiece);
+    // A mode's own pieces are compared with the initial data of that mode.
+    voice = origin(comparable && was.voiceKnown && now.voiceKnown, was.voice, now.voice);
+    clearEdits(VoicePiece);
+    const bool multi = comparable && was.multiKnown && now.multiKnown;
+    multiCommon = origin(multi, was.common, now.common);
+    clearEdits(CommonPiece);
+    for (std::size_t part = 0; part < parts.size(); ++part) {
+        parts[part] = origin(multi, was.parts[part], now.parts[part]);
+        clearEdits(static_cast<Piece>(FirstPartPiece + static_cast<int>(part)));
+    }
+    for (std::size_t bank = 0; bank < slotHoldings.size(); ++bank)
+        for (int slot = 0; slot < kSlots[bank]; ++slot)
+            slotHoldings[bank][static_cast<std::size_t>(slot)] =
+                origin(comparable, was.slotImages[bank][static_cast<std::size_t>(slot)],
+                       now.slotImages[bank][static_cast<std::size_t>(slot)]);
+    clearEdits(FavoritesPiece);
     knownMixingVoices.set();
 }
 
-void SyncConsent::globalEdited() {
+void SyncConsent::globalEdited(Edited address) {
     Lock lock(mutex);
-    global = Holding::Musicians;
+    edit(GlobalPiece, address);
 }
 
-void SyncConsent::currentEdited(bool voiceMode, int part) {
+void SyncConsent::currentEdited(bool voiceMode, int part, Edited address) {
     Lock lock(mutex);
     if (voiceMode)
-        voice = Holding::Musicians;
+        edit(VoicePiece, address);
     else if (part == kMultiCommon)
-        multiCommon = Holding::Musicians;
+        edit(CommonPiece, address);
     else if (part >= 0 && part < kParts)
-        parts[static_cast<std::size_t>(part)] = Holding::Musicians;
+        edit(static_cast<Piece>(FirstPartPiece + part), address);
 }
 
-void SyncConsent::voicesEdited() {
+void SyncConsent::favouritesEdited() {
     Lock lock(mutex);
-    banks.fill(Holding::Musicians);
+    edit(FavoritesPiece, {});
+}
+
+int SyncConsent::bankOfVoiceBank(int voiceBank) {
+    // VoiceBank's user banks: US1 to US3 (8 to 10) and UD (14).
+    if (voiceBank >= 8 && voiceBank <= 10)
+        return NormalUser1 + voiceBank - 8;
+    return voiceBank == 14 ? DrumUser : -1;
+}
+
+void SyncConsent::slotStored(int voiceBank, int number) {
+    const int bank = bankOfVoiceBank(voiceBank);
+    if (bank < 0 || number < 0 || number >= kSlots[static_cast<std::size_t>(bank)])
+        return;
+    Lock lock(mutex);
+    slotHoldings[static_cast<std::size_t>(bank)][static_cast<std::size_t>(number)] =
+        Holding::Musicians;
 }
 
 void SyncConsent::mixingVoiceKnown(int part) {
@@ -140,16 +240,10 @@ void SyncConsent::mixingVoiceKnown(int part) {
 void SyncConsent::partsLeftWithoutTheirData(Parts lost) {
     Lock lock(mutex);
     for (int part = 0; part < kParts; ++part)
-        if (lost.test(static_cast<std::size_t>(part)))
+        if (lost.test(static_cast<std::size_t>(part))) {
             parts[static_cast<std::size_t>(part)] = Holding::WithoutData;
-}
-
-void SyncConsent::forget() {
-    Lock lock(mutex);
-    global = voice = multiCommon = Holding::Initial;
-    parts.fill(Holding::Initial);
-    banks.fill(Holding::Initial);
-    knownMixingVoices.reset();
+            clearEdits(static_cast<Piece>(FirstPartPiece + part));
+        }
 }
 
 bool SyncConsent::knowsMixingVoice(int part) const {
@@ -196,8 +290,8 @@ SyncConsent::Scope SyncConsent::scopeSentBy(const CSyncManager& manager) {
     });
 }
 
-SyncConsent::Report SyncConsent::report(const CSyncManager& manager, bool documentOpen,
-                                        bool voiceMode) const {
+SyncConsent::Report SyncConsent::report(const CSyncManager& manager, bool voiceMode,
+                                        Parts heldMixingVoices) const {
     const Scope sent = scopeSentBy(manager);
     Report made;
     made.sent = sent.groups();
@@ -205,13 +299,27 @@ SyncConsent::Report SyncConsent::report(const CSyncManager& manager, bool docume
     made.banksSent = sent.banks;
     {
         Lock lock(mutex);
-        made.global = withDocument(global, documentOpen);
-        made.voice = withDocument(voice, documentOpen);
-        made.multiCommon = withDocument(multiCommon, documentOpen);
-        for (std::size_t part = 0; part < parts.size(); ++part)
-            made.parts[part] = withDocument(parts[part], documentOpen);
-        for (std::size_t bank = 0; bank < banks.size(); ++bank)
-            made.banks[bank] = withDocument(banks[bank], documentOpen);
+        made.global = global;
+        made.voice = voice;
+        made.multiCommon = multiCommon;
+        made.parts = parts;
+        for (std::size_t bank = 0; bank < slotHoldings.size(); ++bank) {
+            const int count = kSlots[bank];
+            int own = 0;
+            for (int slot = 0; slot < count; ++slot)
+                own += mustAsk(slotHoldings[bank][static_cast<std::size_t>(slot)]) ? 0 : 1;
+            made.ownSlots[bank] = own;
+            const Holding first = slotHoldings[bank][0];
+            bool alike = true;
+            for (int slot = 1; slot < count; ++slot)
+                alike = alike && slotHoldings[bank][static_cast<std::size_t>(slot)] == first;
+            made.banks[bank] = alike              ? first
+                               : own * 2 >= count ? Holding::Musicians
+                                                  : Holding::Initial;
+        }
+        made.edits = edited;
+        if (sent.current && !voiceMode)
+            made.mixingVoicesSent = Parts(knownMixingVoices.to_ulong()) & heldMixingVoices;
     }
     made.toConfirm.set(Global, sent.global && mustAsk(made.global));
     bool currentAsks = voiceMode ? mustAsk(made.voice) : mustAsk(made.multiCommon);
@@ -220,7 +328,7 @@ SyncConsent::Report SyncConsent::report(const CSyncManager& manager, bool docume
     made.toConfirm.set(Current, sent.current && currentAsks);
     bool voicesAsk = false;
     for (std::size_t bank = 0; bank < made.banks.size(); ++bank)
-        voicesAsk = voicesAsk || (sent.banks.test(bank) && mustAsk(made.banks[bank]));
+        voicesAsk = voicesAsk || (sent.banks.test(bank) && made.ownSlots[bank] < kSlots[bank]);
     made.toConfirm.set(Voices, voicesAsk);
     return made;
 }

@@ -2,38 +2,41 @@
 
 #include <array>
 #include <bitset>
+#include <cstdint>
 #include <mutex>
+#include <string>
+#include <vector>
 
 class CSyncManager;
 
-// What the editor holds of each group of a synchronisation, piece by piece, so that no
+// Where the data of each piece of a synchronisation's groups came from, so that no
 // synchronisation replaces the instrument's contents with the editor's placeholders unasked, and
 // so that the question a start asks first can say what would go.
 //
 // The pieces: the global settings; the current voice of voice mode; the current multi's common
-// settings and each of its sixteen parts; each user bank and the preset voices' favourite marks.
-// Each holds one of:
-// - Initial: the editor's initial data (a new editor or document);
+// settings and each of its sixteen parts (with its part voice); each user voice slot and the
+// favourite marks. Each holds data of one origin:
+// - Initial: the editor's initial data (a new editor or document, or a document whose piece
+//   equals the initial data, whatever file it came from);
 // - Instruments: the instrument's own, arrived whole in a transfer that did not complete;
-// - Musicians: the musician's: a document opened or saved, an edit of that piece, or a complete
-//   run of it in either direction (editor and instrument then hold the same);
+// - Musicians: the musician's: a document opened (its pieces that are not the initial data), a
+//   voice stored, dropped or imported into a slot (that slot only), or a complete run of the
+//   piece in either direction (editor and instrument then hold the same);
 // - WithoutData: a part that a failed transfer could not give back what the editor held (it
 //   plays a voice of the editor's library).
-// An edit holds only what it changed: a part's edit that part of the current voice or multi, a
-// setting of the multi as a whole its common settings, a system setting the global settings, a
-// stored, renamed or imported user voice or a favourite mark every user bank and the
-// favourites. What a transfer writes into the model is no edit, and the instrument's basic data
-// that every automatic run takes belong to no group. An open document holds every piece but the
-// parts without their data.
+// An edit changes values, never the origin: a piece of initial data with a few edits is still
+// the editor's initial data with those edits, and the edits are remembered for the question. A
+// save changes nothing. What a transfer writes into the model is no edit, and the instrument's
+// basic data that every automatic run takes belong to no group.
 //
 // A start asks the musician before it sends a group of which a piece holds the editor's initial
 // data or lacks its data; the musician's pieces and the instrument's own go back without a loss.
-// A mixing voice of the current multi is sent only once the editor knows its content: from a
-// document, from the instrument, or because the musician stored it; an unknown one is left on
-// the instrument as it is (an empty dump would delete it).
+// A mixing voice of the current multi is sent only once the editor knows its content (from a
+// document, from the instrument, or because the musician stored it) and holds it; another is
+// left on the instrument as it is (an empty dump would delete it).
 //
 // Read on the Qt thread by the managers and dialogs; told of edits and transfers from the
-// threads they run on (each operation holds the object's own lock).
+// threads they run on (each operation holds the object's own lock). An edit allocates nothing.
 class SyncConsent {
 public:
     // The groups of a synchronisation, as its switches name them.
@@ -52,6 +55,9 @@ public:
         kBankCount = 5
     };
     using Banks = std::bitset<kBankCount>;
+    // The slots of each bank (the favourite marks are one piece).
+    static constexpr int kMostSlots = 128;
+    static constexpr std::array<int, kBankCount> kSlots = {128, 128, 128, 32, 1};
     // A part's edit names it (0 to 15: the part of the current multi; in voice mode, 0 the
     // current voice); this names the current multi's common settings.
     static constexpr int kMultiCommon = -1;
@@ -71,6 +77,47 @@ public:
         Groups groups() const;
     };
 
+    // The pieces edits are told of (a user slot's edits are told with its bank).
+    enum Piece {
+        GlobalPiece = 0,
+        VoicePiece = 1,
+        CommonPiece = 2,
+        FirstPartPiece = 3,
+        FavoritesPiece = FirstPartPiece + kParts,
+        kPieceCount
+    };
+    static constexpr int kEditsKept = 3;
+    // The address of a parameter the musician edited (element, parameter, channel).
+    struct Edited {
+        short element = -1;
+        short param = 0;
+        short channel = 0;
+        bool operator==(const Edited&) const = default;
+    };
+    // The musician's edits of a piece: the first few parameters edited (for their names), and
+    // how many distinct ones in all (the count stops growing at the first few: one edited again
+    // is known among them only).
+    struct Edits {
+        std::array<Edited, kEditsKept> addresses{};
+        int count = 0;
+        bool any() const { return count > 0; }
+    };
+
+    // Fingerprints of the pieces' data (0: not known), to tell a document's pieces that are the
+    // editor's initial data.
+    struct Images {
+        std::uint64_t global = 0;
+        std::uint64_t voice = 0;
+        std::uint64_t common = 0;
+        std::array<std::uint64_t, kParts> parts{};
+        std::array<std::array<std::uint64_t, kMostSlots>, kBankCount> slotImages{};
+        // Which mode's own pieces are known (the current voice; the multi's common settings and
+        // parts), and whether any are.
+        bool voiceKnown = false;
+        bool multiKnown = false;
+        bool valid = false;
+    };
+
     // What the editor holds of what a start would send, for the question.
     struct Report {
         Groups sent;
@@ -81,21 +128,42 @@ public:
         Holding voice = Holding::Initial;
         Holding multiCommon = Holding::Initial;
         std::array<Holding, kParts> parts{};
-        // The banks sent, and what the editor holds of each bank.
+        // The banks sent, and what the editor holds of each bank: its own where every slot holds
+        // the same, else the holding most of its slots hold.
         Banks banksSent;
         std::array<Holding, kBankCount> banks{};
+        // How many slots of each bank hold the musician's or the instrument's own (the others
+        // hold initial data).
+        std::array<int, kBankCount> ownSlots{};
+        // The musician's edits of each piece (Piece), and the names of the first few (filled in
+        // by the memory API, which knows the model's nodes).
+        std::array<Edits, kPieceCount> edits{};
+        std::array<std::vector<std::string>, kPieceCount> editNames;
+        // The mixing voices of the current multi that its send carries (the editor knows and
+        // holds them); the others stay as they are on the instrument.
+        Parts mixingVoicesSent;
     };
 
-    // A document was opened or loaded from the host: every piece, and every mixing voice it
-    // holds or really lacks.
-    void documentLoaded();
-    // The musician edited a system setting.
-    void globalEdited();
-    // The musician edited a part (0 to 15), or the current multi's common settings
-    // (kMultiCommon), in the mode given.
-    void currentEdited(bool voiceMode, int part);
-    // The musician stored, renamed or imported a user voice, or set a favourite mark.
-    void voicesEdited();
+    // A new document: the editor holds nothing of the musician's again; images are the pieces'
+    // fingerprints as the editor's initial data has them.
+    void forget(const Images& initial);
+    void forget() { forget(Images{}); }
+    // The editor's initial data of a mode, as a new document's first change into it gives them
+    // (the pieces of that mode only).
+    void initialDataOf(const Images& initial);
+    // A document was opened or the host's state restored, the pieces' data now as images gives
+    // them: a piece whose data equals the editor's initial data is that, every other is the
+    // musician's; the mixing voices it holds are known.
+    void documentLoaded(const Images& now);
+    // The musician edited a parameter of a piece: a system setting, a part (0 to 15) or the
+    // current multi's common settings (kMultiCommon) in the mode given.
+    void globalEdited(Edited address);
+    void currentEdited(bool voiceMode, int part, Edited address);
+    // The musician set or cleared favourite marks.
+    void favouritesEdited();
+    // The musician stored, dropped or imported a voice into this slot of a user bank (VoiceBank
+    // numbering: US1 to US3 and UD; other banks change nothing).
+    void slotStored(int voiceBank, int number);
     // A run ended complete with this scope, in the mode given; with the current multi received,
     // its mixing voices are known.
     void runCompleted(const Scope& scope, bool voiceMode, bool multiReceived);
@@ -108,13 +176,24 @@ public:
     void mixingVoiceKnown(int part);
     // A transfer that failed could not give these parts back what the editor held.
     void partsLeftWithoutTheirData(Parts parts);
-    // A new document: the editor holds nothing of the musician's again.
-    void forget();
 
-    // What a start of the manager would send, and what the editor holds of it.
-    Report report(const CSyncManager& manager, bool documentOpen, bool voiceMode) const;
-    Groups toConfirm(const CSyncManager& manager, bool documentOpen, bool voiceMode) const {
-        return report(manager, documentOpen, voiceMode).toConfirm;
+    // A fingerprint of bytes, going on from hash (FNV-1a).
+    static constexpr std::uint64_t kFingerprintStart = 1469598103934665603ull;
+    static std::uint64_t fingerprint(const unsigned char* bytes, std::size_t size,
+                                     std::uint64_t hash = kFingerprintStart) {
+        for (std::size_t i = 0; i < size; ++i)
+            hash = (hash ^ bytes[i]) * 1099511628211ull;
+        return hash;
+    }
+
+    // What a start of the manager would send, and what the editor holds of it; heldMixingVoices
+    // are the mixing voices the editor holds data of.
+    Report report(const CSyncManager& manager, bool voiceMode, Parts heldMixingVoices) const;
+    Report report(const CSyncManager& manager, bool voiceMode) const {
+        return report(manager, voiceMode, Parts().set());
+    }
+    Groups toConfirm(const CSyncManager& manager, bool voiceMode) const {
+        return report(manager, voiceMode).toConfirm;
     }
     bool knowsMixingVoice(int part) const;
 
@@ -126,16 +205,23 @@ public:
     // What one switch (0 to 7) moves.
     static Scope scopeOfSwitch(int index);
     static Scope scopeSentBy(const CSyncManager& manager);
+    // The bank (Bank) of a voice bank (VoiceBank numbering); -1 for one of no group.
+    static int bankOfVoiceBank(int voiceBank);
 
 private:
     // Under the lock.
     void hold(const Scope& scope, bool voiceMode, Holding holding);
+    void take(Holding& piece, Piece index, Holding holding);
+    void edit(Piece piece, Edited address);
+    void clearEdits(Piece piece) { edited[static_cast<std::size_t>(piece)] = Edits{}; }
 
     mutable std::mutex mutex;
     Holding global = Holding::Initial;
     Holding voice = Holding::Initial;
     Holding multiCommon = Holding::Initial;
     std::array<Holding, kParts> parts{};
-    std::array<Holding, kBankCount> banks{};
+    std::array<std::array<Holding, kMostSlots>, kBankCount> slotHoldings{};
+    std::array<Edits, kPieceCount> edited{};
     std::bitset<kMixingVoices> knownMixingVoices;
+    Images initialImages;
 };

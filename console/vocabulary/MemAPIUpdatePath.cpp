@@ -282,12 +282,13 @@ void J5VIMemAPI_vst_rack_qx::raiseEditFlags(const IMemAPI::TSingleBaseAddress& a
     }
     if (!raised || !isMusiciansEdit())
         return;
+    const SyncConsent::Edited edited{a.element, a.param, a.channel};
     if (globalEdit)
-        m_consent.globalEdited();
+        m_consent.globalEdited(edited);
     if (multiEdit)
-        m_consent.currentEdited(false, multiPartOf(a));
+        m_consent.currentEdited(false, multiPartOf(a), edited);
     if ((voicePart && !pending) || voiceModeEdit)
-        m_consent.currentEdited(m_voiceMode, voicePart ? part : 0);
+        m_consent.currentEdited(m_voiceMode, voicePart ? part : 0, edited);
 }
 
 void J5VIMemAPI_vst_rack_qx::raiseEditFlag(short flag, short part) {
@@ -330,7 +331,7 @@ void J5VIMemAPI_vst_rack_qx::updateInside(short element, short param, short chan
     // A part's edit flag the musician's own operation raised (a library's voice chosen for it).
     if (element == kEditFlag && param == kEditFlagVoice &&
         readValue(element, param, channel) != 0 && isMusiciansEdit())
-        m_consent.currentEdited(m_voiceMode, channel);
+        m_consent.currentEdited(m_voiceMode, channel, SyncConsent::Edited{});
     notifyHost(element, param, channel);
     ModelServiceIMemAPI_vst_rack_qx::updateInside(element, param, channel);
 }

@@ -209,9 +209,9 @@ TEST_P(FailedSyncOverJackTest, KeepsEveryPartFromTheFailingOneAsTheEditorHeldIt)
 
     // The Start that follows, with the default directions (the global settings and the current
     // multi to the instrument): of the current multi the editor holds the instrument's own and
-    // the musician's, so it asks nothing of it (only of the global settings, where the musician
-    // edited nothing and no run brought them whole), and it sends the parts from the failing
-    // one on as it held them.
+    // what a complete transfer sent it before, so it asks nothing of it (only of the global
+    // settings, which no run brought whole or sent), and it sends the parts from the failing one
+    // on as it held them.
     CAutoSyncManager& start = *api->MAPI_getAutoSyncManager();
     start.syncSwitch(CSyncManager::kSwitchGlobal) = {Direction::SyncDirection_ToDevice, true};
     start.syncSwitch(CSyncManager::kSwitchCurrent) = {Direction::SyncDirection_ToDevice, true};

@@ -53,8 +53,29 @@ protected:
     void setEditorValue(short element, short param, int value, short channel = 0) {
         api->MAPI_setIndParam(element, param, channel, value, ~0u, IMemAPI::kPostNotify);
     }
-    // The editor's own data opened as the musician's document: it holds every group.
+    // The musician's own document opened: every piece of the global settings and of the current
+    // voice or multi changed from the editor's initial data (a document of the initial data holds
+    // nothing of the musician's), saved and opened again.
     void openOwnDocument() {
+        const auto nudge = [&](short element, short param, short channel) {
+            const int was = editorValue(element, param, channel);
+            setEditorValue(element, param, was == 40 ? 41 : 40, channel);
+        };
+        constexpr short kSystemParam8 = 1;
+        constexpr short kMasterVolume = 1;
+        constexpr short kVoiceCommonParam8 = 59;
+        constexpr short kVoicePan = 6;
+        constexpr short kMultiReverb = 38;
+        constexpr short kReverbReturn = 1;
+        constexpr short kPartPan = 13;
+        nudge(kSystemParam8, kMasterVolume, 0);
+        if (api->isVoiceMode()) {
+            nudge(kVoiceCommonParam8, kVoicePan, 0);
+        } else {
+            nudge(kMultiReverb, kReverbReturn, 0);
+            for (short part = 0; part < 16; ++part)
+                nudge(kMultiPartParam8, kPartPan, part);
+        }
         QByteArray document;
         ASSERT_TRUE(api->getJ5VEditorFileData(document));
         ASSERT_TRUE(api->setJ5VEditorFileData(document));

@@ -85,11 +85,13 @@ TEST_F(SendWithoutUnknownMixingVoicesTest, EndsInStepOnlyOnceTheEditorHoldsTheIn
         EXPECT_EQ(instrument.storedBlocks().at(MultiImage::mixingVoice(part)), mixingVoice);
 
     // The editor holds the instrument's mixing voices now: the next send gives them back as
-    // they are, asking for none.
+    // they are; the instrument's empty ones hold no data to send (an empty dump is never sent)
+    // and are asked for again.
     outcome = send();
     EXPECT_EQ(outcome.endPercent, 100);
-    EXPECT_EQ(mixingVoiceDumpsHeard(), MultiImage::kParts);
-    EXPECT_EQ(MultiImage::mixingVoiceRequests(instrument.messages()), 0);
+    const int own = static_cast<int>(std::size(kOwnMixingVoices));
+    EXPECT_EQ(mixingVoiceDumpsHeard(), own);
+    EXPECT_EQ(MultiImage::mixingVoiceRequests(instrument.messages()), MultiImage::kParts - own);
     for (unsigned char part : kOwnMixingVoices)
         EXPECT_EQ(instrument.storedBlocks().at(MultiImage::mixingVoice(part)), mixingVoice)
             << int(part);

@@ -1,8 +1,9 @@
-// What the editor holds of each piece of a synchronisation's groups, as the musician's own
-// operations and the transfers make it: an edit holds only the piece it changed (a part of the
-// current voice or multi, the multi's common settings, the global settings, the voices); a
-// document holds everything; a complete run holds what it moved; what came whole in a run that
-// failed is the instrument's own, and sending it back asks nothing.
+// Where the editor's data of each piece of a synchronisation's groups came from, as the
+// musician's own operations and the transfers make it: an edit, a save or a favourite mark
+// changes values, never that (the editor's initial data with edits is still initial data); a
+// document's pieces are the musician's but those equal to the initial data; a stored voice holds
+// its slot; a complete run holds what it moved; what came whole in a run that failed is the
+// instrument's own, and sending it back asks nothing.
 #include "console/sync/CAutoSyncManager.h"
 #include "console/tests/support/SyncRounds.h"
 #include "console/tests/support/WireFixture.h"
@@ -14,7 +15,6 @@
 #include <gtest/gtest.h>
 
 #include <functional>
-#include <set>
 
 using namespace console_test;
 using namespace EditorValues;
@@ -28,12 +28,8 @@ namespace DA = DeviceAddresses;
 
 constexpr short kMasterVolume = 1;
 constexpr short kPartPan = 13;
-constexpr short kVoicePan = 6;
 constexpr short kReverbReturn = 1;
-constexpr short kMasterEqGain1 = 1;
-
-// The pieces of the groups, as the table names them.
-enum Piece { Global, Voice, Common, Banks };
+constexpr short kLayer1to4Parts = 7;
 
 class SyncConsentTest : public WireFixture {
 protected:
@@ -85,92 +81,98 @@ protected:
     }
 };
 
-TEST_F(SyncConsentTest, AMusiciansEditHoldsOnlyThePieceItChanged) {
-    struct Case {
-        const char* edit;
+// Each finding of the musician's tries, as a row: what the editor holds after it, and what a
+// start to the instrument of every group must ask.
+TEST_F(SyncConsentTest, EditsSavesFavouritesAndStoresNeverMakeTheInitialDataTheMusiciansOwn) {
+    const Groups all = groups({SyncConsent::Global, SyncConsent::Current, SyncConsent::Voices});
+    struct Row {
+        const char* done;
         Mode::Mode mode;
         std::function<void()> make;
-        std::set<Piece> held;
-        std::set<int> parts;
+        Groups asked;
     };
-    const Case cases[] = {
-        {"the master volume",
-         Mode::Multi,
-         [&] { nudge(DA::kSystemParam8, kMasterVolume); },
-         {Global},
-         {}},
-        {"a part's mute",
-         Mode::Multi,
-         [&] { nudge(DA::kPartMuteParam8, DA::kMuteSwitch, 2); },
-         {Global},
-         {}},
-        {"the master EQ of voice mode",
-         Mode::Voice,
-         [&] { nudge(DA::kMultiMasterEqParam8, kMasterEqGain1); },
-         {Global},
-         {}},
-        {"part 1's pan", Mode::Multi, [&] { nudge(kMultiPartParam8, kPartPan, 0); }, {}, {0}},
-        {"part 4's voice",
-         Mode::Multi,
-         [&] { nudge(DA::kVoiceCommonParam8, kVoicePan, 3); },
-         {},
-         {3}},
-        {"the multi's reverb", Mode::Multi, [&] { nudge(38, kReverbReturn); }, {Common}, {}},
-        {"the voice", Mode::Voice, [&] { nudge(DA::kVoiceCommonParam8, kVoicePan); }, {Voice}, {}},
-        {"the voice's reverb", Mode::Voice, [&] { nudge(38, kReverbReturn); }, {Voice}, {}},
-        {"another voice chosen",
-         Mode::Voice,
-         [&] { ASSERT_EQ(api->MAPI_voiceChange(0, 63, 1, 5, false, false), S_OK); },
-         {Voice},
-         {}},
-        {"another voice chosen for part 3",
-         Mode::Multi,
-         [&] { ASSERT_EQ(api->MAPI_voiceChange(2, 63, 1, 5, false, false), S_OK); },
-         {},
-         {2}},
-        {"a favourite mark",
-         Mode::Multi,
+    const Row rows[] = {
+        {"one step of part 1's pan, then Save As (a document in place of the new one)", Mode::Multi,
+         [&] {
+             nudge(kMultiPartParam8, kPartPan, 0);
+             QBuffer file;
+             ASSERT_TRUE(file.open(QIODevice::ReadWrite));
+             QDataStream stream(&file);
+             ASSERT_EQ(qself().DSL_saveViaStream(stream, J5VQObject::kKindEditorFile), S_OK);
+             ASSERT_FALSE(qself().isNewDocument());
+         },
+         all},
+        {"a document saved from the initial data, opened", Mode::Multi,
+         [&] {
+             QByteArray document;
+             ASSERT_TRUE(api->getJ5VEditorFileData(document));
+             ASSERT_EQ(api->MAPI_editorDataInit(), S_OK);
+             ASSERT_TRUE(api->setJ5VEditorFileData(document));
+         },
+         all},
+        {"one click on Layer 4 Parts", Mode::Multi,
+         [&] { nudge(DA::kSystemParam8, kLayer1to4Parts); }, all},
+        {"the master volume, of voice mode", Mode::Voice,
+         [&] { nudge(DA::kSystemParam8, kMasterVolume); }, all},
+        {"a favourite mark on a preset voice", Mode::Multi,
          [&] { ASSERT_EQ(api->MAPI_setVoiceFavoritesFlag(VoiceBank::kPR1, 3, true, false), S_OK); },
-         {Banks},
-         {}},
-        {"the voice stored into a user bank (it then plays from there)",
-         Mode::Voice,
-         [&] { api->MAPI_storeVoice(VoiceBank::kUS2, 5); },
-         {Banks, Voice},
-         {}},
+         all},
+        {"all favourite marks cleared", Mode::Multi,
+         [&] { ASSERT_EQ(api->MAPI_clearAllVoiceFavoritesFlag(), S_OK); }, all},
+        {"the voice stored into USER1 001", Mode::Voice,
+         [&] { api->MAPI_storeVoice(VoiceBank::kUS1, 0); }, all},
+        {"another voice chosen for part 3", Mode::Multi,
+         [&] { ASSERT_EQ(api->MAPI_voiceChange(2, 63, 1, 5, false, false), S_OK); }, all},
+        {"the musician's own document (every piece changed) opened", Mode::Multi,
+         [&] { openOwnDocument(); }, groups({SyncConsent::Voices})},
     };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.edit);
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.done);
         ASSERT_EQ(api->MAPI_editorDataInit(), S_OK);
-        mode(c.mode);
-        ASSERT_EQ(toConfirm(),
-                  groups({SyncConsent::Global, SyncConsent::Current, SyncConsent::Voices}));
-        c.make();
-        const SyncConsent::Report now = report();
-        const auto expected = [&](Piece piece) {
-            return c.held.count(piece) ? Holding::Musicians : Holding::Initial;
-        };
-        EXPECT_EQ(now.global, expected(Global));
-        EXPECT_EQ(now.voice, expected(Voice));
-        EXPECT_EQ(now.multiCommon, expected(Common));
-        for (int part = 0; part < SyncConsent::kParts; ++part)
-            EXPECT_EQ(now.parts[static_cast<std::size_t>(part)],
-                      c.parts.count(part) ? Holding::Musicians : Holding::Initial)
-                << "part " << part;
-        for (Holding bank : now.banks)
-            EXPECT_EQ(bank, expected(Banks));
-        // The voices asked for unless the edit held them; the global settings likewise; the
-        // current multi unless every piece of it is held.
-        EXPECT_EQ(now.toConfirm.test(SyncConsent::Voices), !c.held.count(Banks));
-        EXPECT_EQ(now.toConfirm.test(SyncConsent::Global), !c.held.count(Global));
-        EXPECT_EQ(now.toConfirm.test(SyncConsent::Current),
-                  c.mode == Mode::Multi || !c.held.count(Voice));
+        mode(row.mode);
+        EXPECT_EQ(toConfirm(), all) << "a new document";
+        row.make();
+        EXPECT_EQ(toConfirm(), row.asked);
     }
+}
+
+TEST_F(SyncConsentTest, AStoredVoiceHoldsItsSlotAndAFavouriteMarkTheFavouritesOnly) {
+    ASSERT_EQ(api->MAPI_editorDataInit(), S_OK);
+    mode(Mode::Voice);
+    api->MAPI_storeVoice(VoiceBank::kUS1, 0);
+    ASSERT_EQ(api->MAPI_setVoiceFavoritesFlag(VoiceBank::kPR1, 3, true, false), S_OK);
+    const SyncConsent::Report now = report();
+    EXPECT_EQ(now.ownSlots[SyncConsent::NormalUser1], 1);
+    for (int bank : {SyncConsent::NormalUser2, SyncConsent::NormalUser3, SyncConsent::DrumUser,
+                     SyncConsent::PresetFavorites})
+        EXPECT_EQ(now.ownSlots[static_cast<std::size_t>(bank)], 0) << bank;
+    EXPECT_TRUE(now.edits[SyncConsent::FavoritesPiece].any());
+    // The voice plays the slot it was stored into: a change of its selection, an edit of the
+    // initial voice.
+    EXPECT_EQ(now.voice, Holding::Initial);
+}
+
+TEST_F(SyncConsentTest, AnEditIsRememberedWithItsPieceAndNoneChangesWhereItsDataCameFrom) {
+    ASSERT_EQ(api->MAPI_editorDataInit(), S_OK);
+    mode(Mode::Multi);
+    nudge(kMultiPartParam8, kPartPan, 0);
+    nudge(38, kReverbReturn);
+    const SyncConsent::Report now = report();
+    EXPECT_EQ(now.parts[0], Holding::Initial);
+    EXPECT_EQ(now.multiCommon, Holding::Initial);
+    EXPECT_EQ(now.edits[SyncConsent::FirstPartPiece].count, 1);
+    ASSERT_EQ(now.editNames[SyncConsent::FirstPartPiece].size(), 1u);
+    EXPECT_FALSE(now.editNames[SyncConsent::FirstPartPiece].front().empty());
+    EXPECT_EQ(now.edits[SyncConsent::CommonPiece].count, 1);
+    EXPECT_FALSE(now.edits[SyncConsent::FirstPartPiece + 1].any());
+    EXPECT_FALSE(now.edits[SyncConsent::GlobalPiece].any());
 }
 
 TEST_F(SyncConsentTest, ADocumentACompleteRunAndAFailedOneHoldWhatTheyBrought) {
     SyncRounds rounds(manager(), instrument);
+    // The instrument holds settings and a voice of its own.
     rounds.editorImage();
+    rounds.changeInstrument(rounds.voice());
     ASSERT_EQ(api->MAPI_editorDataInit(), S_OK);
 
     // A complete run holds what it moved: the global group alone, then the current voice.
@@ -179,14 +181,14 @@ TEST_F(SyncConsentTest, ADocumentACompleteRunAndAFailedOneHoldWhatTheyBrought) {
     ASSERT_EQ(receiveOnly(CSyncManager::kSwitchCurrent).endPercent, 100);
     EXPECT_EQ(toConfirm(), groups({SyncConsent::Voices}));
 
-    // A new document holds nothing; one opened holds everything.
+    // A new document holds nothing; one opened holds what differs from the initial data.
     QByteArray document;
     ASSERT_TRUE(api->getJ5VEditorFileData(document));
     ASSERT_EQ(api->MAPI_editorDataInit(), S_OK);
     EXPECT_EQ(toConfirm(),
               groups({SyncConsent::Global, SyncConsent::Current, SyncConsent::Voices}));
     ASSERT_TRUE(api->setJ5VEditorFileData(document));
-    EXPECT_EQ(toConfirm(), Groups());
+    EXPECT_EQ(toConfirm(), groups({SyncConsent::Voices}));
 
     // A receive that fails in the voice's common block, after the global group arrived whole:
     // the global settings are the instrument's own and go back without a question; the voice,
@@ -207,20 +209,55 @@ TEST_F(SyncConsentTest, ADocumentACompleteRunAndAFailedOneHoldWhatTheyBrought) {
     EXPECT_EQ(after.voice, Holding::Initial);
     EXPECT_EQ(after.toConfirm, groups({SyncConsent::Current, SyncConsent::Voices}));
 
-    // A part a failed transfer left without its data is asked for even while a document (saved
-    // here) is open, until the musician edits it.
+    // A part a failed transfer left without its data is asked for, edited or not.
     mode(Mode::Multi);
-    QBuffer file;
-    ASSERT_TRUE(file.open(QIODevice::ReadWrite));
-    QDataStream stream(&file);
-    ASSERT_EQ(qself().DSL_saveViaStream(stream, J5VQObject::kKindEditorFile), S_OK);
-    ASSERT_FALSE(qself().isNewDocument());
-    EXPECT_EQ(toConfirm(), Groups());
     api->syncConsent().partsLeftWithoutTheirData(SyncConsent::Parts().set(9));
     EXPECT_EQ(report().parts[9], Holding::WithoutData);
-    EXPECT_EQ(toConfirm(), groups({SyncConsent::Current}));
     nudge(kMultiPartParam8, kPartPan, 9);
-    EXPECT_EQ(toConfirm(), Groups());
+    EXPECT_EQ(report().parts[9], Holding::WithoutData);
+    EXPECT_TRUE(toConfirm().test(SyncConsent::Current));
+}
+
+// A document the editor saved from its initial data, opened again in each mode: every piece is
+// the editor's initial data still, and none of its mixing voices goes out; the host's state
+// restored from it likewise.
+TEST_F(SyncConsentTest, ADocumentOfTheInitialDataHoldsNothingOfTheMusicians) {
+    for (Mode::Mode each : {Mode::Multi, Mode::Voice}) {
+        SCOPED_TRACE(each == Mode::Voice ? "voice mode" : "multi mode");
+        mode(each);
+        ASSERT_EQ(api->MAPI_editorDataInit(), S_OK);
+        QByteArray document;
+        ASSERT_TRUE(api->getJ5VEditorFileData(document));
+        QByteArray saved;
+        {
+            QBuffer state(&saved);
+            ASSERT_TRUE(state.open(QIODevice::WriteOnly));
+            QDataStream stream(&state);
+            ASSERT_EQ(api->MAPI_saveViaStream(stream), S_OK);
+        }
+        for (bool hostState : {false, true}) {
+            ASSERT_EQ(api->MAPI_editorDataInit(), S_OK);
+            if (hostState) {
+                QBuffer state(&saved);
+                ASSERT_TRUE(state.open(QIODevice::ReadOnly));
+                QDataStream stream(&state);
+                ASSERT_EQ(api->MAPI_loadViaStream(stream), S_OK);
+            } else {
+                ASSERT_TRUE(api->setJ5VEditorFileData(document));
+            }
+            const SyncConsent::Report now = report();
+            EXPECT_EQ(now.global, Holding::Initial);
+            EXPECT_EQ(now.voice, Holding::Initial);
+            if (each == Mode::Multi) {
+                EXPECT_EQ(now.multiCommon, Holding::Initial);
+                for (int part = 0; part < SyncConsent::kParts; ++part)
+                    EXPECT_EQ(now.parts[static_cast<std::size_t>(part)], Holding::Initial) << part;
+                EXPECT_TRUE(now.mixingVoicesSent.none());
+            }
+            for (int own : now.ownSlots)
+                EXPECT_EQ(own, 0);
+        }
+    }
 }
 
 } // namespace

@@ -56,8 +56,9 @@ protected:
         // The current voice, to the instrument (the global group stays off: shorter runs).
         for (const auto& [id, value] : {std::pair{560, 0}, {562, 1}, {563, 0}, {564, 0}})
             prefs.setProperty(id, value);
-        // The musician edited the voice: what the recall sends is theirs.
-        editTheVoice();
+        // The musician's document, in which they edited the voice: what the recall sends is
+        // theirs.
+        openOwnDocument();
     }
     // One step of the current voice's pan, as its knob gives it.
     void editTheVoice() {
@@ -113,7 +114,11 @@ TEST_F(TotalRecallTest, AFreshEditorsRecallSendsNothingAndSaysWhereToStart) {
     for (const Bytes& m : instrument.messages())
         EXPECT_FALSE(m.size() == 6 && m[1] == 0x7E && m[4] == 0x01) << "the recall started";
     expectReady();
+    // Edits of the initial data are no more the musician's; their document is.
     editTheVoice();
+    recall(handler);
+    EXPECT_EQ(handler.lastText(), "Nothing sent - start Auto Sync in the editor");
+    openOwnDocument();
     expectComplete();
 }
 

@@ -431,20 +431,20 @@ TEST_F(DataSyncQuestion, AFreshEditorsTransmitAsksNamingTheBlocksAndCancelSendsN
     }
 }
 
-// Each answer that starts, and an editor whose voice the musician edited, which does not ask:
-// the blocks go or come as answered, and the next transmission of them asks no more. Each case
-// starts from a new document; the instrument answers for the current voice as the editor last
-// sent it.
+// Each answer that starts, and the musician's document with a voice of theirs opened, which does
+// not ask (an edit of the initial voice alone still would): the blocks go or come as answered,
+// and the next transmission of them asks no more. Each case starts from a new document; the
+// instrument answers for the current voice as the editor last sent it.
 TEST_F(DataSyncQuestion, EachAnswerRunsTheBlocksAndAnEditedEditorDoesNotAsk) {
     struct Case {
         const char* name;
-        std::optional<QString> answer; // none: the musician edits first, and nothing is asked
+        std::optional<QString> answer; // none: the musician's document, and nothing is asked
         bool received;
     };
     const Case cases[] = {
         {"send", QStringLiteral("Send"), false},
         {"receive instead", QStringLiteral("Receive Instead"), true},
-        {"edited", std::nullopt, false},
+        {"the musician's document", std::nullopt, false},
     };
     const auto currentOnly = [](BulkDialog* d) { d->btnCurrentMix->setChecked(true); };
     // Transmits the current voice, answering when asked, and runs to the end; whether it asked.
@@ -479,6 +479,9 @@ TEST_F(DataSyncQuestion, EachAnswerRunsTheBlocksAndAnEditedEditorDoesNotAsk) {
             api->MAPI_setIndParam(DeviceAddresses::kVoiceCommonParam8, kVoicePan, 0, 90, ~0u,
                                   IMemAPI::kPostNotify);
             ASSERT_NE(editorValue(kEditFlag, kEditFlagAll), 0);
+            QByteArray document;
+            ASSERT_TRUE(api->getJ5VEditorFileData(document));
+            ASSERT_TRUE(api->setJ5VEditorFileData(document));
         }
         EXPECT_EQ(transmit(c.answer, c.received), c.answer.has_value());
         EXPECT_FALSE(transmit(std::nullopt, false));

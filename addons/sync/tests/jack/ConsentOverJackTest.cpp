@@ -245,7 +245,7 @@ protected:
             edit(group);
             break;
         case State::Document: {
-            // The musician's document, opened from the command line.
+            // A document the editor saved from its initial data, opened from the command line.
             if (documentPath.isEmpty()) {
                 documentPath = folder.filePath(QStringLiteral("Consent.H5E"));
                 QFile file(documentPath);
@@ -395,9 +395,16 @@ struct Asked {
 };
 Asked askedFor(Group group, State state) {
     const std::string initial = ": the editor's initial data, nothing of yours";
+    // An edit changes values, not where the data came from: an edited piece of the initial data
+    // still asks, and a document saved from the initial data holds nothing of the musician's.
     switch (group) {
     case Group::Global:
-        if (state == State::Fresh || state == State::EditOther)
+        if (state == State::EditThat)
+            return {true,
+                    {"the global settings (master volume, controller assignments and micro "
+                     "tunings): the editor's initial data with your change of Master Volume",
+                     "would lose its own: the global settings."}};
+        if (state == State::Fresh || state == State::EditOther || state == State::Document)
             return {true,
                     {"the global settings (master volume, controller assignments and micro "
                      "tunings)" +
@@ -408,6 +415,7 @@ Asked askedFor(Group group, State state) {
         switch (state) {
         case State::Fresh:
         case State::EditOther:
+        case State::Document:
             return {true,
                     {"the current multi (its common settings and its sixteen parts; its mixing "
                      "voices stay as they are)" +
@@ -416,8 +424,9 @@ Asked askedFor(Group group, State state) {
                      "multi."}};
         case State::EditThat:
             return {true,
-                    {"part 1: yours", "the common settings and parts 2\u201316" + initial,
-                     "would lose its own: the common settings and parts 2\u201316 of the current "
+                    {"part 1: the editor's initial data with your change of Pan",
+                     "the common settings and parts 2\u201316" + initial,
+                     "would lose its own: the common settings and parts 1\u201316 of the current "
                      "multi."}};
         case State::FailedReceive:
             return {true,
@@ -425,13 +434,18 @@ Asked askedFor(Group group, State state) {
                      "synchronisation that failed part-way",
                      "parts 6\u201316" + initial,
                      "would lose its own: parts 6\u201316 of the current multi."}};
-        case State::Document:
         case State::CompleteReceive:
             return {false, {}};
         }
         break;
     case Group::Voices:
-        if (state == State::Fresh || state == State::EditOther || state == State::FailedReceive)
+        if (state == State::EditThat)
+            return {true,
+                    {"the favourite marks of the preset voices: the editor's initial data with "
+                     "your changes",
+                     "would lose its own: the user voices and the favourites."}};
+        if (state == State::Fresh || state == State::EditOther || state == State::FailedReceive ||
+            state == State::Document)
             return {true,
                     {"the user voices and the favourites" + initial,
                      "would lose its own: the user voices and the favourites."}};

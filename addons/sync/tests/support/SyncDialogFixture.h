@@ -47,7 +47,12 @@ protected:
         setEditorValue(EditorValues::kEditorState, EditorValues::kOnline,
                        EditorValues::kOnlineNone);
         api->MAPI_preventOpenSyncDialog(false);
-        api->syncConsent().documentLoaded();
+        // Editor and instrument in step already: nothing a start sends loses anything.
+        SyncConsent::Scope everything;
+        everything.global = everything.current = true;
+        everything.banks.set();
+        api->syncConsent().runCompleted(everything, true, false);
+        api->syncConsent().runCompleted(everything, false, true);
     }
 
     // As the editor starts, or after File > New: nothing of the musician's.

@@ -1,0 +1,730 @@
+// Seeded random sequences of what a musician does with the editor and the simulated instrument
+// (in multi mode; every piece of the instrument holds content of its own), judged after every
+// step: whatever the instrument heard of the editor's data replaces what it held only where that
+// is what the musician put into the piece (received, opened from a document whose piece is not
+// the initial data, stored, or the values they edited), or where a question answered Send named
+// the piece; and a question, when one comes, says the instrument would lose exactly the pieces
+// the musician holds nothing of. A start asks as the Auto Sync and Data Sync windows ask: when
+// the consent has groups to confirm. A failure prints its seed and the shortest sequence found
+// that still fails.
+#include "addons/sync/syncdialog/SendQuestion.h"
+#include "console/sync/CAutoSyncManager.h"
+#include "console/sync/CDataSyncManager.h"
+#include "console/tests/support/DirectBulk.h"
+#include "console/tests/support/MultiImage.h"
+#include "console/tests/support/SyncRounds.h"
+#include "console/tests/support/WireFixture.h"
+
+#include <QBuffer>
+#include <QDataStream>
+#include <QRegularExpression>
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <array>
+#include <atomic>
+#include <cstdlib>
+#include <map>
+#include <memory>
+#include <optional>
+#include <random>
+#include <set>
+#include <sstream>
+#include <string>
+#include <tuple>
+#include <vector>
+
+namespace {
+
+using namespace console_test;
+using namespace EditorValues;
+using Direction = J5VEditorMidi_vst_rack_qx::SyncDirection;
+
+constexpr int kDeadlineMs = 60000;
+constexpr short kSystemParam8 = 1;
+constexpr short kMasterVolume = 1;
+constexpr short kLayer4Parts = 7;
+constexpr short kPartPan = 13;
+constexpr short kMultiReverb = 38;
+constexpr short kReverbReturn = 1;
+constexpr short kMultiPartVoice = 45;
+constexpr std::uint32_t kModeAddress = 0x0A0001;
+constexpr unsigned char kUser1 = 0x0A;
+constexpr int kSlots = 128;
+// The part whose voice arrives damaged in a receive that fails part-way.
+constexpr int kFailingPart = 5;
+
+// What the musician does; each step draws one, with its arguments.
+enum class Act {
+    EditPart,
+    EditCommon,
+    EditSystem,
+    FavouriteMark,
+    StoreIntoUser1,
+    DropIntoUser1,
+    Save,
+    Open,
+    HostStateSave,
+    HostStateRestore,
+    NewDocument,
+    ReceiveWhole,
+    ReceiveFailingPartWay,
+    StartAutoSync,
+    StartDataSyncUser1,
+    ReceiveUser1,
+    kCount
+};
+const char* nameOf(Act act) {
+    switch (act) {
+    case Act::EditPart:
+        return "edit a part's pan";
+    case Act::EditCommon:
+        return "edit the multi's reverb";
+    case Act::EditSystem:
+        return "edit a system setting";
+    case Act::FavouriteMark:
+        return "a favourite mark";
+    case Act::StoreIntoUser1:
+        return "store a part's voice into USER1";
+    case Act::DropIntoUser1:
+        return "drop a voice into USER1";
+    case Act::Save:
+        return "Save";
+    case Act::Open:
+        return "Open a document saved before";
+    case Act::HostStateSave:
+        return "the host saves its state";
+    case Act::HostStateRestore:
+        return "the host restores a state into the editor";
+    case Act::NewDocument:
+        return "File > New";
+    case Act::ReceiveWhole:
+        return "receive the global settings and the multi";
+    case Act::ReceiveFailingPartWay:
+        return "a receive that fails at part 6";
+    case Act::StartAutoSync:
+        return "Start in Auto Sync (global and current to the instrument)";
+    case Act::StartDataSyncUser1:
+        return "Start in Data Sync (Normal User 1 to the instrument)";
+    case Act::ReceiveUser1:
+        return "Data Sync receives Normal User 1";
+    case Act::kCount:
+        break;
+    }
+    return "";
+}
+enum class Answer { Send, ReceiveInstead, Cancel };
+const char* nameOf(Answer answer) {
+    return answer == Answer::Send             ? "Send"
+           : answer == Answer::ReceiveInstead ? "Receive Instead"
+                                              : "Cancel";
+}
+
+struct Step {
+    Act act;
+    int a = 0;
+    int b = 0;
+    Answer answer = Answer::Cancel;
+};
+std::string describe(const std::vector<Step>& steps) {
+    std::ostringstream out;
+    for (std::size_t i = 0; i < steps.size(); ++i)
+        out << "  " << i + 1 << ". " << nameOf(steps[i].act) << " (" << steps[i].a << ", "
+            << steps[i].b << ", answered " << nameOf(steps[i].answer) << ")\n";
+    return out.str();
+}
+
+// What the test knows of each piece, independently of the editor: whether the editor's data of
+// it is the musician's to send (received, opened from a document where it is not the initial
+// data, stored, or sent to the instrument already), and whether it differs from the editor's
+// initial data.
+struct Pieces {
+    bool global = false;
+    bool common = false;
+    std::array<bool, 16> parts{};
+    std::array<bool, kSlots> voices{};
+};
+struct Known {
+    Pieces own;
+    Pieces differs;
+    // The pieces that hold data received from the instrument (unlike the initial data in every
+    // piece), which a document saved keeps.
+    Pieces received;
+};
+
+// What a saved document holds of received data, and the editor's data as it was saved.
+struct Saved {
+    Pieces received;
+    SyncConsent::Images images;
+};
+
+class ConsentProperty : public WireFixture {
+protected:
+    ConsentProperty() {
+        toMultiMode();
+        instrument.answersActiveSense = true;
+        // The instrument's own content, in every piece unlike the editor's initial data: its
+        // multi and parts, mixing voices, micro tunings, system settings and user voices.
+        instrument.forget();
+        EXPECT_TRUE(sendBulkDirectly(*api, Bulk::CurrentMulti, kDeadlineMs));
+        multi = MultiImage::from(instrument.messages()).changed('Q');
+        EXPECT_TRUE(multi.whole());
+        for (Bulk::BulkType type : {Bulk::MicroTunings, Bulk::NormalUser1}) {
+            instrument.forget();
+            EXPECT_TRUE(sendBulkDirectly(*api, type, kDeadlineMs));
+            for (const Bytes& m : instrument.messages())
+                if (InstrumentImage::isBulkDump(m) && m[7] != 0x11)
+                    ownBlocks[InstrumentImage::addressOf(m)] =
+                        InstrumentImage::changed({m}, 0, 'Q').front();
+        }
+        // The user voices as the initial data holds them, to tell a document's voices by (the
+        // editor's own start, the fixture's transfers take nothing into it).
+        for (int slot = 0; slot < kSlots; ++slot)
+            initialVoices[static_cast<std::size_t>(slot)] = userVoice(slot);
+        // The values of the parameters the sequences edit, as the initial data has them.
+        std::vector<std::tuple<short, short, short>> edited = {{kSystemParam8, kMasterVolume, 0},
+                                                               {kSystemParam8, kLayer4Parts, 0},
+                                                               {kMultiReverb, kReverbReturn, 0}};
+        for (short part = 0; part < 16; ++part) {
+            edited.emplace_back(kMultiPartParam8, kPartPan, part);
+            for (short param = 1; param <= 3; ++param)
+                edited.emplace_back(kMultiPartVoice, param, part);
+        }
+        for (const auto& [element, param, channel] : edited)
+            initialValues[{element, param, channel}] = editorValue(element, param, channel);
+        for (int part = 0; part < MultiImage::kParts; ++part)
+            mixingVoices[part] =
+                SimulatedInstrument::bulkDump(0x0C, 0x31, static_cast<unsigned char>(part),
+                                              {0x00, 0x03, 0x00, 'M', 'V', 0x00, 0x05, 0x00, 1, 2,
+                                               3, static_cast<unsigned char>(part)});
+    }
+
+    void toMultiMode() {
+        api->MAPI_setIndParam(kEditorState, kMode, 0, Mode::Multi, ~0u, IMemAPI::kPostNotify);
+        api->changeMode(Mode::Multi);
+        instrument.setValue(kModeAddress, Mode::Multi);
+    }
+    // A fresh editor, and the instrument holding its own content again: the editor as it
+    // started for a block's first sequence, a new document after that (a new editor for each
+    // would cost more than the sequence).
+    void begin() {
+        instrument.setCable(nullptr);
+        if (played++ > 0)
+            ASSERT_EQ(api->MAPI_editorDataInit(), S_OK);
+        ASSERT_FALSE(api->isVoiceMode());
+        setEditorValue(kEditorState, kOnline, kOnlineAnswers);
+        multi.answerWith(instrument);
+        held.multi = multi.multi;
+        held.parts = multi.parts;
+        for (int part = 0; part < MultiImage::kParts; ++part)
+            instrument.setRun(MultiImage::mixingVoice(part), {mixingVoices[part]});
+        for (const auto& [address, block] : ownBlocks)
+            instrument.setBlock(address, Bytes(block.begin() + 10, block.end() - 2));
+        instrument.setValue(SyncRounds::kMasterVolume, 77);
+        known = {};
+        documents.clear();
+        hostStates.clear();
+        fails = {};
+    }
+
+    QByteArray userVoice(int slot) {
+        QByteArray voice;
+        if (api->MAPI_getBankVoiceParam(voice, VoiceBank::kUS1, slot) != S_OK)
+            voice.clear();
+        return voice;
+    }
+    // Whether the editor's value of a parameter the sequence may have edited is not the initial
+    // one.
+    bool edited(short element, short param, short channel) {
+        const auto found = initialValues.find({element, param, channel});
+        return found != initialValues.end() &&
+               editorValue(element, param, channel) != found->second;
+    }
+    // A document opened (or a state restored): its pieces are the musician's where they are not
+    // the initial data: received ones as it kept them, and where the values the sequence edits
+    // are not the initial ones.
+    void opened(const Saved& saved) {
+        // Received data count where the document or state gave them back as they were saved.
+        const SyncConsent::Images now = api->consentImages();
+        Pieces received = saved.received;
+        received.global = received.global && now.global == saved.images.global;
+        received.common = received.common && now.common == saved.images.common;
+        for (std::size_t part = 0; part < received.parts.size(); ++part)
+            received.parts[part] =
+                received.parts[part] && now.parts[part] == saved.images.parts[part];
+        known = {};
+        known.received = received;
+        known.differs.global = received.global || edited(kSystemParam8, kMasterVolume, 0) ||
+                               edited(kSystemParam8, kLayer4Parts, 0);
+        known.differs.common = received.common || edited(kMultiReverb, kReverbReturn, 0);
+        for (short part = 0; part < 16; ++part) {
+            bool differs = received.parts[static_cast<std::size_t>(part)] ||
+                           edited(kMultiPartParam8, kPartPan, part);
+            for (short param = 1; param <= 3; ++param)
+                differs = differs || edited(kMultiPartVoice, param, part);
+            known.differs.parts[static_cast<std::size_t>(part)] = differs;
+        }
+        known.own = known.differs;
+        voicesOpened();
+    }
+    // A document's user voices are the musician's where they are not the initial data.
+    void voicesOpened() {
+        for (int slot = 0; slot < kSlots; ++slot) {
+            const bool differs = userVoice(slot) != initialVoices[static_cast<std::size_t>(slot)];
+            known.own.voices[static_cast<std::size_t>(slot)] = differs;
+            known.differs.voices[static_cast<std::size_t>(slot)] = differs;
+        }
+    }
+
+    CAutoSyncManager& autoSync() { return *api->MAPI_getAutoSyncManager(); }
+    CDataSyncManager& dataSync() { return *api->MAPI_getDataSyncManager(); }
+
+    // The step's value of a parameter: away from the initial data, as a wheel step leaves it.
+    void edit(short element, short param, short channel, int step) {
+        const int initial = initialValues.at({element, param, channel});
+        setEditorValue(element, param,
+                       initial + 1 + step % 5 > 120 ? initial - 1 - step % 5
+                                                    : initial + 1 + step % 5,
+                       channel);
+    }
+
+    // One run of a manager; how it ended.
+    int run(CSyncManager& manager) {
+        SyncRecord record(manager);
+        if (!manager.start())
+            return -1;
+        return record.waitForEnd(kDeadlineMs).endPercent;
+    }
+    void autoSwitches(Direction direction) {
+        autoSync().syncSwitch(CSyncManager::kSwitchGlobal) = {direction, true};
+        autoSync().syncSwitch(CSyncManager::kSwitchCurrent) = {direction, true};
+        autoSync().syncSwitch(CSyncManager::kSwitchAllUserVoices) = {direction, false};
+    }
+    void dataSwitches(Direction direction) {
+        for (int s = 0; s < CSyncManager::kSwitchCount; ++s)
+            dataSync().syncSwitch(static_cast<CSyncManager::SwitchIndex>(s)) = {};
+        dataSync().syncSwitch(CSyncManager::kSwitchNormalUser1) = {direction, true};
+    }
+
+    // The question's "would lose" part, checked against what the test knows: the pieces named
+    // are exactly those the musician holds nothing of.
+    void judgeQuestion(const SyncConsent::Report& report, bool singleBanks, bool current,
+                       bool user1) {
+        const QString text =
+            SendQuestion::questionText({QStringLiteral("Consent"), report, singleBanks});
+        const int at = text.indexOf(QStringLiteral("would lose its own: "));
+        if (at < 0) {
+            fail("the question says nothing of what would be lost:\n" + text.toStdString());
+            return;
+        }
+        const QString lost = text.mid(at).section(QLatin1Char('\n'), 0, 0);
+        if (current) {
+            expectNamed(lost.contains(QStringLiteral("the global settings")), !known.own.global,
+                        "the global settings", text);
+            const QString multiEntry =
+                entryEndingWith(lost, QStringLiteral(" of the current multi"));
+            expectNamed(multiEntry.contains(QStringLiteral("the common settings")),
+                        !known.own.common, "the common settings", text);
+            const std::set<int> parts = partsIn(multiEntry);
+            for (int part = 0; part < 16; ++part)
+                expectNamed(parts.count(part + 1) > 0, !known.own.parts[part],
+                            "part " + std::to_string(part + 1), text);
+        }
+        if (user1) {
+            int notOwn = 0;
+            for (bool own : known.own.voices)
+                notOwn += own ? 0 : 1;
+            const QString bank = QStringLiteral("the voices of Normal User 1");
+            const bool all = lost.contains(QStringLiteral(": ") + bank) ||
+                             lost.contains(QStringLiteral("; ") + bank);
+            const QRegularExpression some(QStringLiteral("(\\d+) of ") + bank);
+            const auto match = some.match(lost);
+            const int named = all ? kSlots : match.hasMatch() ? match.captured(1).toInt() : 0;
+            if (named != notOwn)
+                fail("the question names " + std::to_string(named) +
+                     " voices of Normal User 1 as lost, the musician holds nothing of " +
+                     std::to_string(notOwn) + ":\n" + text.toStdString());
+        }
+    }
+    static QString entryEndingWith(const QString& lost, const QString& end) {
+        for (const QString& entry : lost.split(QStringLiteral("; ")))
+            if (entry.contains(end))
+                return entry;
+        return {};
+    }
+    // The 1-based parts an entry names: "parts 1, 3 and 6-16".
+    static std::set<int> partsIn(const QString& entry) {
+        std::set<int> parts;
+        const int at = entry.indexOf(QStringLiteral("part"));
+        if (at < 0)
+            return parts;
+        const QRegularExpression run(QStringLiteral("(\\d+)(?:\u2013(\\d+))?"));
+        for (auto it = run.globalMatch(entry.mid(at)); it.hasNext();) {
+            const auto m = it.next();
+            const int first = m.captured(1).toInt();
+            const int last = m.captured(2).isEmpty() ? first : m.captured(2).toInt();
+            for (int part = first; part <= last; ++part)
+                parts.insert(part);
+        }
+        return parts;
+    }
+    void expectNamed(bool named, bool expected, const std::string& piece, const QString& text) {
+        if (named != expected)
+            fail("the question " + std::string(named ? "names " : "does not name ") + piece +
+                 " as lost, but the musician holds " + (expected ? "nothing" : "their own") +
+                 " of it:\n" + text.toStdString());
+    }
+    void fail(const std::string& why) {
+        if (!fails)
+            fails = why;
+    }
+
+    // What the instrument heard of the editor's data in a step, judged against what it held:
+    // each piece whose content changed must be the musician's, or named by a question answered
+    // Send (allowed); no empty voice is ever sent.
+    void judgeHeard(const std::vector<Bytes>& heard, bool allowed) {
+        const MultiImage sent = MultiImage::from(heard);
+        if (!sent.multi.empty() && sent.multi != held.multi) {
+            if (!allowed && !known.own.common)
+                fail("the multi's common settings replaced by the editor's initial data");
+            held.multi = sent.multi;
+            instrument.setRun(MultiImage::kMultiHeader, sent.multi);
+        }
+        for (int part = 0; part < MultiImage::kParts; ++part) {
+            if (sent.parts[part].empty() || sent.parts[part] == held.parts[part])
+                continue;
+            if (!allowed && !known.own.parts[part])
+                fail("part " + std::to_string(part + 1) + " replaced by the editor's initial data");
+            held.parts[part] = sent.parts[part];
+            instrument.setRun(MultiImage::partHeader(part), sent.parts[part]);
+        }
+        for (const Bytes& m : heard) {
+            if (!InstrumentImage::isBulkDump(m))
+                continue;
+            if (m[7] == 0x0C && m[8] == 0x31) {
+                if (m.size() == 16)
+                    fail("an empty mixing voice sent for part " + std::to_string(m[9] + 1));
+                else if (m != mixingVoices[m[9] & 0x0F])
+                    fail("mixing voice " + std::to_string(m[9] + 1) + " replaced");
+            }
+            if (m[7] == 0x0C && m[8] == kUser1) {
+                if (m.size() == 16)
+                    fail("an empty user voice sent for USER1 " + std::to_string(m[9] + 1));
+                else if (!allowed && !known.own.voices[m[9]] &&
+                         instrumentSlot(m[9]) != Bytes(m.begin() + 10, m.end() - 2))
+                    fail("USER1 " + std::to_string(m[9] + 1) +
+                         " replaced by the editor's initial data");
+            }
+            if (m[7] == 0x00 && !allowed && !known.own.global)
+                fail("the global settings replaced by the editor's initial data");
+        }
+    }
+    Bytes instrumentSlot(unsigned char number) {
+        const auto blocks = instrument.storedBlocks();
+        const auto found = blocks.find(SimulatedInstrument::key(0x0C, kUser1, number));
+        return found == blocks.end() ? Bytes{} : found->second;
+    }
+
+    // A start with the switches set: the consent, the question and its answer, the run.
+    void start(CSyncManager& manager, const Step& step, bool user1) {
+        const SyncConsent::Report report = api->consentReport(manager);
+        bool expectAsk = false;
+        if (user1) {
+            for (bool own : known.own.voices)
+                expectAsk = expectAsk || !own;
+        } else {
+            expectAsk = !known.own.global || !known.own.common;
+            for (bool own : known.own.parts)
+                expectAsk = expectAsk || !own;
+        }
+        if (report.toConfirm.any() != expectAsk) {
+            fail(std::string(expectAsk ? "no question, though the musician holds nothing of a "
+                                         "piece it sends"
+                                       : "a question, though every piece it sends is the "
+                                         "musician's"));
+            if (!expectAsk) {
+                judgeHeard(instrument.messages(), false);
+                return;
+            }
+        }
+        bool allowed = false;
+        Direction direction = Direction::SyncDirection_ToDevice;
+        if (report.toConfirm.any()) {
+            judgeQuestion(report, user1, !user1, user1);
+            if (step.answer == Answer::Cancel) {
+                judgeHeard(instrument.messages(), false);
+                return;
+            }
+            allowed = step.answer == Answer::Send;
+            if (step.answer == Answer::ReceiveInstead)
+                direction = Direction::SyncDirection_FromDevice;
+        }
+        user1 ? dataSwitches(direction) : autoSwitches(direction);
+        instrument.forget();
+        const int end = run(manager);
+        judgeHeard(instrument.messages(), allowed);
+        if (end != 100)
+            return;
+        // Editor and instrument hold the same of what the run moved.
+        if (user1) {
+            known.own.voices.fill(true);
+            if (direction == Direction::SyncDirection_FromDevice)
+                known.differs.voices.fill(true);
+            return;
+        }
+        known.own.global = known.own.common = true;
+        known.own.parts.fill(true);
+        if (direction == Direction::SyncDirection_FromDevice) {
+            known.differs.global = known.differs.common = true;
+            known.differs.parts.fill(true);
+            known.received.global = known.received.common = true;
+            known.received.parts.fill(true);
+        }
+    }
+
+    void perform(const Step& step) {
+        instrument.forget();
+        bool judged = false;
+        switch (step.act) {
+        case Act::EditPart:
+            edit(kMultiPartParam8, kPartPan, static_cast<short>(step.a % 16), step.b);
+            known.differs.parts[static_cast<std::size_t>(step.a % 16)] = true;
+            break;
+        case Act::EditCommon:
+            edit(kMultiReverb, kReverbReturn, 0, step.b);
+            known.differs.common = true;
+            break;
+        case Act::EditSystem:
+            edit(kSystemParam8, step.a % 2 ? kLayer4Parts : kMasterVolume, 0, step.b);
+            known.differs.global = true;
+            break;
+        case Act::FavouriteMark:
+            api->MAPI_setVoiceFavoritesFlag(step.a % 2 ? VoiceBank::kPR1 : VoiceBank::kUS1,
+                                            step.b % kSlots, true, false);
+            break;
+        case Act::StoreIntoUser1: {
+            const int part = step.a % 16;
+            const auto selection = [&] {
+                std::array<int, 3> values{};
+                for (short param = 1; param <= 3; ++param)
+                    values[static_cast<std::size_t>(param - 1)] =
+                        editorValue(kMultiPartVoice, param, static_cast<short>(part));
+                return values;
+            };
+            const std::array<int, 3> before = selection();
+            api->MAPI_storeMixVoice(part, VoiceBank::kUS1, step.b % kSlots);
+            known.own.voices[static_cast<std::size_t>(step.b % kSlots)] = true;
+            known.differs.voices[static_cast<std::size_t>(step.b % kSlots)] = true;
+            // The part plays the slot now, where it played another voice before.
+            if (selection() != before)
+                known.differs.parts[static_cast<std::size_t>(part)] = true;
+            break;
+        }
+        case Act::DropIntoUser1: {
+            QByteArray voice;
+            if (api->MAPI_getBankVoiceParam(voice, VoiceBank::kUS1, step.a % kSlots) != S_OK ||
+                voice.isEmpty())
+                break;
+            const auto slot = static_cast<std::size_t>(step.b % kSlots);
+            if (api->MAPI_setBankVoiceParam("Dropped", voice, VoiceBank::kUS1, step.b % kSlots) ==
+                S_OK) {
+                known.own.voices[slot] = true;
+                known.differs.voices[slot] =
+                    known.differs.voices[slot] || voice != initialVoices[slot];
+            }
+            break;
+        }
+        case Act::Save: {
+            QBuffer file;
+            file.open(QIODevice::ReadWrite);
+            QDataStream stream(&file);
+            if (qself().DSL_saveViaStream(stream, J5VQObject::kKindEditorFile) == S_OK)
+                documents.push_back({file.data(), {known.received, api->consentImages()}});
+            break;
+        }
+        case Act::Open: {
+            if (documents.empty())
+                break;
+            auto& [bytes, received] =
+                documents[static_cast<std::size_t>(step.a) % documents.size()];
+            if (api->setJ5VEditorFileData(bytes))
+                opened(received);
+            break;
+        }
+        case Act::HostStateSave: {
+            QByteArray state;
+            QBuffer buffer(&state);
+            buffer.open(QIODevice::WriteOnly);
+            QDataStream stream(&buffer);
+            if (api->MAPI_saveViaStream(stream) == S_OK)
+                hostStates.push_back({state, {known.received, api->consentImages()}});
+            break;
+        }
+        case Act::HostStateRestore: {
+            if (hostStates.empty())
+                break;
+            auto& [bytes, received] =
+                hostStates[static_cast<std::size_t>(step.a) % hostStates.size()];
+            QBuffer buffer(&bytes);
+            buffer.open(QIODevice::ReadOnly);
+            QDataStream stream(&buffer);
+            ASSERT_EQ(api->MAPI_editorDataInit(), S_OK);
+            opened(api->MAPI_loadViaStream(stream) == S_OK ? received : Saved{});
+            break;
+        }
+        case Act::NewDocument:
+            ASSERT_EQ(api->MAPI_editorDataInit(), S_OK);
+            known = {};
+            break;
+        case Act::ReceiveWhole:
+            autoSwitches(Direction::SyncDirection_FromDevice);
+            if (run(autoSync()) == 100) {
+                known.own.global = known.differs.global = known.received.global = true;
+                known.own.common = known.differs.common = known.received.common = true;
+                known.own.parts.fill(true);
+                known.differs.parts.fill(true);
+                known.received.parts.fill(true);
+            }
+            break;
+        case Act::ReceiveFailingPartWay: {
+            auto part = std::make_shared<std::atomic<int>>(-1);
+            instrument.setCable([part](const Bytes& m) {
+                if (InstrumentImage::isBulkDump(m) && m[7] == 0x0E)
+                    *part = m[8] == 0x30 ? m[9] : -1;
+                return *part == kFailingPart && InstrumentImage::isBulkDump(m) && m[7] == 0x40
+                           ? SimulatedInstrument::Cable::Damage
+                           : SimulatedInstrument::Cable::Pass;
+            });
+            autoSwitches(Direction::SyncDirection_FromDevice);
+            const int end = run(autoSync());
+            instrument.setCable(nullptr);
+            if (end >= 0 && end < 100) {
+                // What came whole before the failing part is the instrument's own.
+                known.own.global = known.differs.global = known.received.global = true;
+                known.own.common = known.differs.common = known.received.common = true;
+                for (int p = 0; p < kFailingPart; ++p)
+                    known.own.parts[p] = known.differs.parts[p] = known.received.parts[p] = true;
+            }
+            break;
+        }
+        case Act::StartAutoSync:
+            autoSwitches(Direction::SyncDirection_ToDevice);
+            start(autoSync(), step, false);
+            judged = true;
+            break;
+        case Act::StartDataSyncUser1:
+            dataSwitches(Direction::SyncDirection_ToDevice);
+            start(dataSync(), step, true);
+            judged = true;
+            break;
+        case Act::ReceiveUser1:
+            dataSwitches(Direction::SyncDirection_FromDevice);
+            if (run(dataSync()) == 100) {
+                known.own.voices.fill(true);
+                known.differs.voices.fill(true);
+            }
+            break;
+        case Act::kCount:
+            break;
+        }
+        if (!judged)
+            judgeHeard(instrument.messages(), false);
+    }
+
+    // Runs a sequence from a fresh editor; the first failure, if any.
+    std::optional<std::string> play(const std::vector<Step>& steps) {
+        begin();
+        if (HasFatalFailure())
+            return "the fixture failed";
+        for (const Step& step : steps) {
+            perform(step);
+            if (fails)
+                return fails;
+        }
+        return std::nullopt;
+    }
+
+    static std::vector<Step> draw(std::mt19937& random, int length) {
+        std::vector<Step> steps;
+        // The acts that move data run less often than the musician's edits and file operations.
+        const std::array<int, static_cast<int>(Act::kCount)> weights = {6, 3, 4, 3, 3, 2, 3, 3,
+                                                                        2, 2, 1, 1, 1, 4, 2, 1};
+        std::discrete_distribution<int> act(weights.begin(), weights.end());
+        std::uniform_int_distribution<int> any(0, 1 << 16);
+        std::uniform_int_distribution<int> answer(0, 2);
+        for (int i = 0; i < length; ++i)
+            steps.push_back({static_cast<Act>(act(random)), any(random), any(random),
+                             static_cast<Answer>(answer(random))});
+        return steps;
+    }
+
+    // The shortest sequence found that still fails: steps left out one at a time.
+    std::vector<Step> shrink(std::vector<Step> steps) {
+        for (bool shorter = true; shorter;) {
+            shorter = false;
+            for (std::size_t i = 0; i < steps.size(); ++i) {
+                std::vector<Step> fewer = steps;
+                fewer.erase(fewer.begin() + static_cast<std::ptrdiff_t>(i));
+                if (play(fewer)) {
+                    steps = fewer;
+                    shorter = true;
+                    break;
+                }
+            }
+        }
+        return steps;
+    }
+
+    static int fromEnvironment(const char* name, int fallback) {
+        const char* value = std::getenv(name);
+        return value ? std::atoi(value) : fallback;
+    }
+
+    MultiImage multi;
+    MultiImage held;
+    std::map<std::uint32_t, Bytes> ownBlocks;
+    std::array<Bytes, 16> mixingVoices;
+    std::array<QByteArray, kSlots> initialVoices;
+    std::map<std::tuple<short, short, short>, int> initialValues;
+    Known known;
+    std::vector<std::pair<QByteArray, Saved>> documents;
+    std::vector<std::pair<QByteArray, Saved>> hostStates;
+    std::optional<std::string> fails;
+    int played = 0;
+};
+
+// The sequences run in blocks of their own (each a test, which the test runner may run beside
+// the others): KRQX_CONSENT_SEQUENCES in all, of KRQX_CONSENT_STEPS steps, from the seed
+// KRQX_CONSENT_SEED on.
+constexpr int kBlocks = 20;
+
+class ConsentSequences : public ConsentProperty, public ::testing::WithParamInterface<int> {};
+
+TEST_P(ConsentSequences, NoSequenceOfTheMusiciansLosesABlockOfTheInstrumentsOwn) {
+    const int sequences = fromEnvironment("KRQX_CONSENT_SEQUENCES", 300);
+    const int length = fromEnvironment("KRQX_CONSENT_STEPS", 15);
+    const auto firstSeed = static_cast<unsigned>(fromEnvironment("KRQX_CONSENT_SEED", 1));
+    const int perBlock = (sequences + kBlocks - 1) / kBlocks;
+    const int first = GetParam() * perBlock;
+    for (int n = first; n < std::min(sequences, first + perBlock); ++n) {
+        const unsigned seed = firstSeed + static_cast<unsigned>(n);
+        std::mt19937 random(seed);
+        const std::vector<Step> steps = draw(random, length);
+        const std::optional<std::string> failed = play(steps);
+        if (HasFatalFailure())
+            return;
+        if (!failed)
+            continue;
+        const std::vector<Step> shortest = shrink(steps);
+        const std::optional<std::string> why = play(shortest);
+        ADD_FAILURE() << "seed " << seed << ": " << why.value_or(*failed)
+                      << "\nshortest sequence:\n"
+                      << describe(shortest);
+        return;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Block, ConsentSequences, ::testing::Range(0, kBlocks));
+
+} // namespace

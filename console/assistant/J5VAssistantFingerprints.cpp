@@ -1,0 +1,113 @@
+#include "console/assistant/J5VAssistant_vst_rack_qx.h"
+
+#include "cma/model/CoreModel.h"
+#include "cma/model/arpeggio/ArpeggioParameterModel.h"
+#include "cma/model/multi/MultiParameterModel.h"
+#include "cma/model/multi/MultiPartNode.h"
+#include "cma/model/system/SystemParameterModel.h"
+#include "cma/model/voice/VoiceParameterModel.h"
+#include "console/assistant/J5VRawData.h"
+#include "syssrv/modelsrv/ModelConstants.h"
+#include "syssrv/modelsrv/ModelNode.h"
+
+#include <cstring>
+#include <initializer_list>
+#include <vector>
+
+// Fingerprints of what each piece of a synchronisation holds, taken from the model's images and
+// the bank slots' contents, so that a document's piece can be told to be the editor's initial
+// data.
+
+namespace {
+
+using ModelSrv_vst_rack_qx::ModelPart;
+using ModelSrv_vst_rack_qx::ModelPartIndex_All;
+
+constexpr std::uint64_t kOffset = SyncConsent::kFingerprintStart;
+
+void mix(std::uint64_t& hash, const unsigned char* bytes, std::size_t size) {
+    hash = SyncConsent::fingerprint(bytes, size, hash);
+}
+
+// A part's image into the hash (serialize skips the padding, zeroed first).
+void mixPart(std::uint64_t& hash, ModelPart* part, std::vector<unsigned char>& buffer) {
+    if (!part)
+        return;
+    buffer.assign(part->getMemorySize(ModelPartIndex_All), 0);
+    if (!buffer.empty())
+        part->serialize(buffer.data(), ModelPartIndex_All);
+    mix(hash, buffer.data(), buffer.size());
+}
+
+// A node's children but those named in skip (the parts a piece of their own holds, or that the
+// piece does not carry).
+void mixChildren(std::uint64_t& hash, ModelPart* root, std::initializer_list<const char*> skip,
+                 std::vector<unsigned char>& buffer) {
+    auto* node = dynamic_cast<ModelSrv_vst_rack_qx::ModelNode*>(root);
+    if (!node)
+        return;
+    for (ModelPart* child : node->getChildren()) {
+        bool skipped = false;
+        for (const char* name : skip)
+            skipped = skipped || (child->getName() && std::strcmp(child->getName(), name) == 0);
+        if (!skipped)
+            mixPart(hash, child, buffer);
+    }
+}
+
+// A voice but its elements: a document read back corrects the values the model keeps in the
+// elements a voice does not use, so they would tell a document of the initial data from the
+// initial data. Without them, a voice that differs in its elements only counts as the initial
+// data: a question too many, never a loss.
+void mixVoice(std::uint64_t& hash, ModelPart* voice, std::vector<unsigned char>& buffer) {
+    mixChildren(hash, voice, {"elements"}, buffer);
+}
+
+} // namespace
+
+bool J5VAssistant_vst_rack_qx::consentImages(SyncConsent::Images& images, bool voiceMode,
+                                             bool withSlots) {
+    CMA_vst_rack_qx::CoreModel* set = models();
+    if (!set || !set->system() || !set->multi() || !set->arpeggio())
+        return false;
+    std::vector<unsigned char> buffer;
+    images = SyncConsent::Images{};
+    // The global settings as a document carries them: not the sequencer settings and quick
+    // setups, which every synchronisation takes from the instrument and no document holds (a
+    // document opened leaves them as they were, the instrument's perhaps).
+    images.global = kOffset;
+    mixChildren(images.global, set->system(), {"sequencer", "quickSetups"}, buffer);
+    std::uint64_t common = kOffset;
+    mixChildren(common, set->multi(), {"parts"}, buffer);
+    mixPart(common, &set->arpeggio()->common(), buffer);
+    if (voiceMode) {
+        images.voice = common;
+        mixVoice(images.voice, set->voice(0), buffer);
+        images.voiceKnown = true;
+    } else {
+        images.common = common;
+        for (unsigned int p = 0; p < SyncConsent::kParts; ++p) {
+            std::uint64_t part = kOffset;
+            mixPart(part, set->multi()->part(p), buffer);
+            mixPart(part, set->arpeggio()->part(p), buffer);
+            mixVoice(part, set->voice(p), buffer);
+            images.parts[p] = part;
+        }
+        images.multiKnown = true;
+    }
+    constexpr VoiceBank::Bank kUserBanks[] = {VoiceBank::kUS1, VoiceBank::kUS2, VoiceBank::kUS3,
+                                              VoiceBank::kUD};
+    for (std::size_t bank = 0; withSlots && bank < std::size(kUserBanks); ++bank) {
+        for (int slot = 0; slot < SyncConsent::kSlots[bank]; ++slot) {
+            J5VRawData voice;
+            std::uint64_t hash = kOffset;
+            // An empty slot hashes as the empty content.
+            if (getBankVoiceParam(voice, kUserBanks[bank], slot) && voice.size > 0)
+                mix(hash, reinterpret_cast<const unsigned char*>(voice.data),
+                    static_cast<std::size_t>(voice.size));
+            images.slotImages[bank][static_cast<std::size_t>(slot)] = hash;
+        }
+    }
+    images.valid = true;
+    return true;
+}
