@@ -27,7 +27,7 @@ int remainingMs(Clock::time_point deadline) {
 } // namespace
 
 ChildProcess::ChildProcess(const std::vector<std::string>& argv, const Environment& environment,
-                           Output output) {
+                           Output output, Orphaned orphaned) {
     // Everything the child needs is made before fork: after it, only system calls are safe.
     std::vector<std::string> entries;
     for (char** e = environ; *e; ++e) {
@@ -58,7 +58,7 @@ ChildProcess::ChildProcess(const std::vector<std::string>& argv, const Environme
     const pid_t parent = getpid();
     pid_ = fork();
     if (pid_ == 0) {
-        prctl(PR_SET_PDEATHSIG, SIGKILL);
+        prctl(PR_SET_PDEATHSIG, orphaned == Orphaned::Terminate ? SIGTERM : SIGKILL);
         if (getppid() != parent)
             _exit(127);
         dup2(nowhere >= 0 ? nowhere : pipeFds[1], STDOUT_FILENO);

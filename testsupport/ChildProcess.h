@@ -19,10 +19,14 @@ public:
     // Whether the test reads the program's standard output; output no one reads goes nowhere,
     // so that a talkative program never blocks on a full pipe.
     enum class Output { Read, Discard };
+    // What the system sends the program when the starting thread ends first: a kill, or a
+    // request to end, for a server that must take back what it registered machine-wide (a jackd
+    // killed outright keeps its place in JACK's table of servers for good).
+    enum class Orphaned { Kill, Terminate };
 
     // Starts argv[0], searched on PATH, with environment added to the test's own.
     explicit ChildProcess(const std::vector<std::string>& argv, const Environment& environment = {},
-                          Output output = Output::Read);
+                          Output output = Output::Read, Orphaned orphaned = Orphaned::Kill);
     ~ChildProcess();
     ChildProcess(const ChildProcess&) = delete;
     ChildProcess& operator=(const ChildProcess&) = delete;

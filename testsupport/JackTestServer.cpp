@@ -25,11 +25,11 @@ ChildProcess::Environment clientEnvironment(const std::string& name) {
 
 JackTestServer::JackTestServer(int framesPerPeriod) : name_(privateName()) {
     server_ = std::make_unique<ChildProcess>(
-        std::vector<std::string>{"jackd", "--no-realtime", "--timeout", "10000", "--name", name_,
-                                 "-d", "dummy", "-r", "48000", "-p",
+        std::vector<std::string>{"jackd", "--no-realtime", "--sync", "--timeout", "10000", "--name",
+                                 name_, "-d", "dummy", "-r", "48000", "-p",
                                  std::to_string(framesPerPeriod)},
         ChildProcess::Environment{{"JACK_NO_AUDIO_RESERVATION", "1"}},
-        ChildProcess::Output::Discard);
+        ChildProcess::Output::Discard, ChildProcess::Orphaned::Terminate);
     for (const auto& [key, value] : clientEnvironment(name_))
         setenv(key.c_str(), value.c_str(), 1);
     const auto deadline = Clock::now() + kStartDeadline;

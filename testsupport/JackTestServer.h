@@ -13,7 +13,9 @@
 namespace krqx::testsupport {
 
 // A real jackd for one test process: the dummy driver (no sound device), no realtime
-// scheduling, no D-Bus device reservation, under a private server name. The constructor starts
+// scheduling, no D-Bus device reservation, under a private server name, in synchronous mode: a
+// client that a busy machine runs late holds the cycle up, where the asynchronous server would
+// go on without it and lose or repeat the MIDI events of its ports. The constructor starts
 // it, waits until it answers and points this process's JACK clients at it (JACK_DEFAULT_SERVER);
 // the destructor stops it, whatever the test's outcome. Outside clients started through
 // startClient reach the same server.
@@ -32,8 +34,7 @@ public:
 
     // Starts a program as a client of this server.
     std::unique_ptr<ChildProcess> startClient(const std::vector<std::string>& argv) const;
-    // The cycles the server reported late so far (xruns): MIDI events of a late cycle can be
-    // lost.
+    // The cycles the server reported late so far (xruns).
     int xruns() const { return xruns_.load(); }
     // Waits until a MIDI port of that full name ("client:port") exists and its client is active.
     bool waitForPort(const std::string& port,

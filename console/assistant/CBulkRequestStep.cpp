@@ -26,8 +26,8 @@ void CBulkRequestStep::open(const AddressHasBulktype& entry) {
 bool CBulkRequestStep::add(const AddressHasBulktype& entry) {
     if (state == State::Closed || count == kMostOut)
         return false;
-    requests[static_cast<std::size_t>(count++)] = {entry, endOf(entry.getAddress()),
-                                                   Outcome::Awaiting, Bulk::NoError, 1};
+    requests[static_cast<std::size_t>(count++)] = {
+        entry, endOf(entry.getAddress()), Outcome::Awaiting, Bulk::NoError, 1, false};
     return true;
 }
 
@@ -38,6 +38,7 @@ void CBulkRequestStep::reopen() {
         Request& request = requests[static_cast<std::size_t>(i)];
         if (request.outcome == Outcome::Failed) {
             request.outcome = Outcome::Awaiting;
+            request.started = false;
             ++request.attempts;
         }
     }
@@ -80,9 +81,10 @@ CBulkRequestStep::Next CBulkRequestStep::runStarted(const Address& start) {
     const int broken = openRun;
     openRun = -1;
     for (int i = 0; i < count; ++i) {
-        const Request& request = requests[static_cast<std::size_t>(i)];
+        Request& request = requests[static_cast<std::size_t>(i)];
         if (request.outcome == Outcome::Awaiting && request.asked.getAddress() == start) {
             openRun = i;
+            request.started = true;
             break;
         }
     }
@@ -99,19 +101,30 @@ CBulkRequestStep::Next CBulkRequestStep::runStarted(const Address& start) {
     if (request.attempts >= kMostAttempts)
         return Next::Counted;
     request.outcome = Outcome::Awaiting;
+    request.started = false;
     ++request.attempts;
     again = broken;
     return Next::AskNow;
 }
 
 CBulkRequestStep::Next CBulkRequestStep::timedOut() {
-    if (state != State::Awaiting)
+    return failAwaiting(Bulk::TimeOut, Bulk::TimeOut);
+}
+
+CBulkRequestStep::Next CBulkRequestStep::allAnswered() {
+    return failAwaiting(Bulk::TimeOut, Bulk::SyncError);
+}
+
+CBulkRequestStep::Next CBulkRequestStep::failAwaiting(Bulk::Error unanswered,
+                                                      Bulk::Error unfinished) {
+    if (state != State::Awaiting || !anyAwaiting())
         return Next::Nothing;
+    openRun = -1;
     for (int i = 0; i < count; ++i) {
         Request& request = requests[static_cast<std::size_t>(i)];
         if (request.outcome == Outcome::Awaiting) {
             request.outcome = Outcome::Failed;
-            request.why = Bulk::TimeOut;
+            request.why = request.started ? unfinished : unanswered;
         }
     }
     return settle();

@@ -10,9 +10,11 @@
 // (a header's run ends with its footer, any other block is its own end) and whether the answer
 // ended whole. The instrument sends one run after the other: a run whose footer has not come
 // when the next run's header arrives has ended broken, and is asked for once more at once, while
-// the other requests are still answered. Once every request out has ended, or the bulk watchdog
-// found the rest missing, the entries whose answer failed are asked for once more, together,
-// after the others; a second failure of an entry ends the transfer with the failure's error.
+// the other requests are still answered. The last run out has no next header to show it broken:
+// the instrument's answer to a question asked after every request out does (see allAnswered).
+// Once every request out has ended, or the bulk watchdog found the rest missing, the entries
+// whose answer failed are asked for once more, together, after the others; a second failure of
+// an entry ends the transfer with the failure's error.
 // Holds at most kMostOut requests and never allocates.
 class CBulkRequestStep {
 public:
@@ -61,6 +63,10 @@ public:
     const J5VEditorMidi_vst_rack_qx::AddressHasBulktype& askNow() const { return entry(again); }
     // The bulk watchdog ran out while requests were out: their answers are missing.
     Next timedOut();
+    // The instrument answered a question asked after every request out: it answers in order, so
+    // what has not ended by now will not come. A run that began ended broken (Bulk::SyncError),
+    // a request whose answer never began went unanswered (Bulk::TimeOut).
+    Next allAnswered();
     // Why the transfer gave up: Bulk::TimeOut when the entry's last attempt was not answered in
     // time, Bulk::SyncError when it ended incomplete (of the first entry that failed twice).
     Bulk::Error error() const { return failure; }
@@ -74,11 +80,15 @@ private:
         Outcome outcome = Outcome::Awaiting;
         Bulk::Error why = Bulk::NoError;
         int attempts = 1;
+        // The run's header of this attempt arrived.
+        bool started = false;
     };
     Outcome outcome(int index) const { return requests[static_cast<std::size_t>(index)].outcome; }
     bool anyAwaiting() const;
     // Every request out has ended: what follows.
     Next settle();
+    // The requests still awaiting failed, each with its reason.
+    Next failAwaiting(Bulk::Error unanswered, Bulk::Error unfinished);
 
     std::array<Request, kMostOut> requests{};
     int count = 0;

@@ -7,6 +7,7 @@
 #include "console/midi/CBridgeToIMemAPI.h"
 #include "console/midi/CEditorSendBulk.h"
 #include "console/midi/J5VEditorMidiMessages.h"
+#include "console/sync/CIdentityRequest.h"
 #include "console/vocabulary/DeviceAddresses.h"
 
 #include <algorithm>
@@ -63,6 +64,11 @@ constexpr Address kMultiHeader{kHeaderHigh, 0x5F, 0x00};
 
 bool isPartHeader(const Address& a) {
     return a.high == kHeaderHigh && a.middle == kPartHeaderMiddle;
+}
+
+// A request answered by a header-to-footer run.
+bool asksForARun(const Address& a) {
+    return a.high == kHeaderHigh;
 }
 
 int weightOf(const AddressHasBulktype& entry) {
@@ -239,6 +245,7 @@ void CJ5VBulkAssistant::clearAddressList() {
     askingAfterSend = false;
     lacksTaken = false;
     step.close();
+    stepFollowedUp = false;
     totalWeight = 0;
     receiving = true;
 }
@@ -286,6 +293,13 @@ bool CJ5VBulkAssistant::writeRequest(const Address& address) {
     return sender->writeMIDI(request.data(), request.size());
 }
 
+bool CJ5VBulkAssistant::writeFollowUp() {
+    ++followUpsOwed;
+    stepFollowedUp = true;
+    return sender->writeMIDI(CIdentityRequest::kIdentityRequest,
+                             sizeof CIdentityRequest::kIdentityRequest);
+}
+
 bool CJ5VBulkAssistant::requestNextBulk() {
     receiving = true;
     if (!sender || transferOver)
@@ -296,12 +310,19 @@ bool CJ5VBulkAssistant::requestNextBulk() {
             bulkDump->init();
         step.reopen();
         bool written = true;
-        for (int i = 0; i < step.size(); ++i)
-            if (!step.arrived(i))
-                written = writeRequest(step.entry(i).getAddress()) && written;
+        bool runs = false;
+        for (int i = 0; i < step.size(); ++i) {
+            if (step.arrived(i))
+                continue;
+            written = writeRequest(step.entry(i).getAddress()) && written;
+            runs = runs || asksForARun(step.entry(i).getAddress());
+        }
+        if (runs)
+            written = writeFollowUp() && written;
         return written;
     }
     step.close();
+    stepFollowedUp = false;
     while (!list.empty()) {
         const AddressHasBulktype entry = popFrontAddress();
         // Nothing is stored after a request.
@@ -320,6 +341,8 @@ bool CJ5VBulkAssistant::requestNextBulk() {
             step.add(next);
             written = writeRequest(next.getAddress()) && written;
         }
+        if (asksForARun(entry.getAddress()))
+            written = writeFollowUp() && written;
         return written;
     }
     bulkType = Bulk::NoType;
@@ -360,10 +383,25 @@ CBulkRequestStep::Next CJ5VBulkAssistant::runStarted(const Address& start) {
 }
 
 bool CJ5VBulkAssistant::askBrokenRunAgain() {
-    return !transferOver && writeRequest(step.askNow().getAddress());
+    if (transferOver)
+        return false;
+    const bool written = writeRequest(step.askNow().getAddress());
+    return writeFollowUp() && written;
+}
+
+CBulkRequestStep::Next CJ5VBulkAssistant::identityReplied() {
+    // A reply no follow-up asked for (the identity check's) shows nothing about the step.
+    if (followUpsOwed == 0)
+        return CBulkRequestStep::Next::Nothing;
+    --followUpsOwed;
+    if (followUpsOwed > 0 || !stepFollowedUp || transferOver)
+        return CBulkRequestStep::Next::Nothing;
+    return settled(step.allAnswered());
 }
 
 CBulkRequestStep::Next CJ5VBulkAssistant::requestTimedOut() {
+    // After a whole interval of silence no reply is on its way any more.
+    followUpsOwed = 0;
     if (transferOver)
         return CBulkRequestStep::Next::Nothing;
     return settled(step.timedOut());
@@ -374,6 +412,7 @@ void CJ5VBulkAssistant::dropDamagedRun() {
         bulkDump->init();
     if (receiving && (step.isOpen() || !list.empty())) {
         step.close();
+        stepFollowedUp = false;
         transferOver = true;
         endGuard();
     }

@@ -35,8 +35,11 @@ class EventPortManager;
 // if the instrument asked, so the model's blocks leave through the send bridge; requesting
 // writes the request to the instrument, one at a time (the sixteen part headers of a multi back
 // to back): the next goes out when the answers to those out ended whole (their runs stored),
-// and the answers that failed are asked for once more (see CBulkRequestStep). A transfer that
-// gave up, or met a damaged block, takes no more bulk dumps until the next transfer is
+// and the answers that failed are asked for once more (see CBulkRequestStep). Every request for
+// a run is followed by an identity request: the instrument answers in order, so its reply shows
+// that what was asked before it has all come, and a run still without its footer then, the last
+// of a round included, is asked for again at once instead of when the watchdog fires. A transfer
+// that gave up, or met a damaged block, takes no more bulk dumps until the next transfer is
 // prepared; a current multi it did not receive whole leaves its parts as the editor held them
 // (see MultiReceiveGuard). Progress is measured by weights: 1 for each part header of a multi,
 // 10 for every other entry; an entry asked for counts as done when its answer ended whole.
@@ -97,6 +100,9 @@ public:
     CBulkRequestStep::Next runStarted(const J5VEditorMidi_vst_rack_qx::Address& start);
     // Asks for the run CBulkRequestStep::Next::AskNow named once more; true when written.
     bool askBrokenRunAgain();
+    // The instrument's identity reply arrived: the last one owed to the requests for runs shows
+    // that the step's answers have all come (see CBulkRequestStep::allAnswered).
+    CBulkRequestStep::Next identityReplied();
     // The bulk watchdog ran out.
     CBulkRequestStep::Next requestTimedOut();
     // Why the transfer gave up.
@@ -131,6 +137,8 @@ public:
 private:
     J5VEditorMidi_vst_rack_qx::AddressHasBulktype popFrontAddress();
     bool writeRequest(const J5VEditorMidi_vst_rack_qx::Address& address);
+    // The question whose reply follows every answer asked for before it.
+    bool writeFollowUp();
     CBulkRequestStep::Next settled(CBulkRequestStep::Next next);
     // The transfer from the instrument ended: the guarded parts are put back.
     void endGuard();
@@ -153,6 +161,11 @@ private:
     std::unique_ptr<CBridgeToIMemAPI> bridge;
     Bulk::BulkType bulkType = Bulk::NoType;
     CBulkRequestStep step;
+    // Identity replies still owed to this assistant's follow-ups, of this step or before it; the
+    // step's own follow-up is the last of them, so it is answered when none is owed any more.
+    int followUpsOwed = 0;
+    // The open step asked for runs and wrote its follow-up after them.
+    bool stepFollowedUp = false;
     MultiReceiveGuard guard;
     bool transferOver = false;
 };

@@ -53,6 +53,12 @@ CJ5VBulkAssistant* bulkAssistantOf(J5VIMemAPI_vst_rack_qx* api) {
     return assistant ? assistant->bulkAssistant() : nullptr;
 }
 
+// A universal identity reply (F0 7E dd 06 02 ...).
+bool isIdentityReply(int length, const unsigned char* bytes) {
+    return length == CIdentityRequest::kReplyLength && bytes[0] == 0xF0 && bytes[1] == 0x7E &&
+           bytes[3] == 0x06 && bytes[4] == 0x02;
+}
+
 // The bulk address of a dump (bytes 7 to 9).
 Address bulkAddressOf(const unsigned char* bytes) {
     return {bytes[7], bytes[8], bytes[9]};
@@ -344,6 +350,16 @@ bool CMidiReceive::midiReceive(int length, const unsigned char* bytes, bool shor
     CIdentityRequest* identity = memApi->MAPI_getIdentityRequest();
     if (identity && identity->isIdentityRequest(length, bytes))
         return true;
+    if (bytes && isIdentityReply(length, bytes)) {
+        // The follow-up of a bulk request: handled here, in order with the runs before it.
+        MemApiLock lock(memApi);
+        if (CJ5VBulkAssistant* bulk = bulkAssistantOf(memApi)) {
+            const Bulk::Error error = goOn(bulk->identityReplied());
+            if (error != Bulk::NoError && qself)
+                qself->emitBulkError(error);
+        }
+        return true;
+    }
     const bool result = sysExReceive(length, bytes);
     static const CParameterChange kKind;
     if (kKind.compareMessageKind(length, bytes))

@@ -1,7 +1,8 @@
 // The requests of a transfer from the instrument that are out: what ends each answer, how often
 // it is asked for, and the error the transfer gives up with; requests that went out together
 // are settled together, the failed ones asked for again after the others, and a run the next
-// run's header shows broken is asked for again at once.
+// run's header shows broken is asked for again at once, and so is whatever has not ended once the
+// instrument answered a question asked after the requests.
 #include "console/assistant/CBulkRequestStep.h"
 
 #include <gtest/gtest.h>
@@ -20,7 +21,8 @@ constexpr Address kMixingVoice{0x0C, 0x31, 0x03};
 
 // What happens to the requests, in turn.
 struct Event {
-    enum Kind { Whole, Incomplete, TimeOut, AskedAgain, Header } kind;
+    // Replied: the instrument answered a question asked after the requests.
+    enum Kind { Whole, Incomplete, TimeOut, AskedAgain, Header, Replied } kind;
     Address at{};
 };
 
@@ -42,6 +44,9 @@ std::vector<Next> play(CBulkRequestStep& step, const std::vector<Event>& events)
             break;
         case Event::Header:
             next.push_back(step.runStarted(e.at));
+            break;
+        case Event::Replied:
+            next.push_back(step.allAnswered());
             break;
         }
     }
@@ -256,6 +261,66 @@ TEST(BulkRequestStepTest, ARunWhoseNextHeaderComesBeforeItsFooterIsAskedForAgain
             }
         }
         EXPECT_EQ(next, c.next);
+        if (c.error != Bulk::NoError) {
+            EXPECT_EQ(step.error(), c.error);
+        }
+        EXPECT_FALSE(step.isOpen());
+    }
+}
+
+TEST(BulkRequestStepTest, WhatHasNotEndedWhenTheQuestionAfterTheRequestsIsAnsweredHasFailed) {
+    struct Case {
+        const char* what;
+        std::vector<Event> events;
+        std::vector<Next> next;
+        Bulk::Error error;
+    };
+    const Case cases[] = {
+        {"every run ended before the reply: it changes nothing",
+         {{Event::Header, headerOf(0)},
+          {Event::Whole, footerOf(0)},
+          {Event::Header, headerOf(1)},
+          {Event::Whole, footerOf(1)},
+          {Event::Replied}},
+         {Next::Nothing, Next::Counted, Next::Nothing, Next::Advance, Next::Nothing},
+         Bulk::NoError},
+        {"the last run's footer lost once: asked again at the reply, then whole",
+         {{Event::Header, headerOf(0)},
+          {Event::Whole, footerOf(0)},
+          {Event::Header, headerOf(1)},
+          {Event::Replied},
+          {Event::AskedAgain},
+          {Event::Header, headerOf(1)},
+          {Event::Whole, footerOf(1)}},
+         {Next::Nothing, Next::Counted, Next::Nothing, Next::AskAgain, Next::Nothing, Next::Nothing,
+          Next::Advance},
+         Bulk::SyncError},
+        {"the last run's footer lost twice: the run ended broken",
+         {{Event::Header, headerOf(0)},
+          {Event::Whole, footerOf(0)},
+          {Event::Header, headerOf(1)},
+          {Event::Replied},
+          {Event::AskedAgain},
+          {Event::Header, headerOf(1)},
+          {Event::Replied}},
+         {Next::Nothing, Next::Counted, Next::Nothing, Next::AskAgain, Next::Nothing, Next::Nothing,
+          Next::GiveUp},
+         Bulk::SyncError},
+        {"a request whose run never began, twice: unanswered",
+         {{Event::Header, headerOf(0)},
+          {Event::Whole, footerOf(0)},
+          {Event::Replied},
+          {Event::AskedAgain},
+          {Event::Replied}},
+         {Next::Nothing, Next::Counted, Next::AskAgain, Next::Nothing, Next::GiveUp},
+         Bulk::TimeOut},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        CBulkRequestStep step;
+        step.open(AddressHasBulktype(headerOf(0), Bulk::CurrentMulti));
+        ASSERT_TRUE(step.add(AddressHasBulktype(headerOf(1), Bulk::CurrentMulti)));
+        EXPECT_EQ(play(step, c.events), c.next);
         if (c.error != Bulk::NoError) {
             EXPECT_EQ(step.error(), c.error);
         }

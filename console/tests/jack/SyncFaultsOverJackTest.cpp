@@ -9,6 +9,9 @@
 #include "console/tests/support/JackWireFixture.h"
 #include "console/tests/support/MultiRounds.h"
 
+#include <QElapsedTimer>
+
+#include <algorithm>
 #include <atomic>
 #include <functional>
 #include <memory>
@@ -176,7 +179,7 @@ TEST_P(FailedSyncOverJackTest, KeepsEveryPartFromTheFailingOneAsTheEditorHeldIt)
          [](const Bytes& m, int) {
              return isAt(m, 0x0F, 0x30, kFailing) ? Cable::Drop : Cable::Pass;
          },
-         false, Bulk::TimeOut, 2},
+         false, Bulk::SyncError, 2},
         {"a block of its voice damaged",
          [](const Bytes& m, int part) {
              return part == kFailing && isAt(m, 0x40, 0x00, 0x00) ? Cable::Damage : Cable::Pass;
@@ -293,6 +296,46 @@ TEST_F(SyncFaultsOverJackTest, ARunWhoseFooterIsLostIsAskedForAgainWhenTheNextHe
         EXPECT_EQ(requestsFor(part), part == kFailing ? 2 : 1) << "part " << part;
     EXPECT_EQ(editorValue(kEditorState, kOnline), kOnlineInStep);
     expectEveryRunFrom('F');
+}
+
+// The last run of a round has no next header to show it broken: the instrument's reply to the
+// question the editor asks after its requests does, as it answers in order. Part 16's footer
+// lost costs the synchronisation one request more and its answer: no watchdog fires, and the
+// instrument hears exactly the clean synchronisation's messages and that request with its
+// question. The times are recorded, never judged.
+TEST_F(SyncFaultsOverJackTest, TheLastRunsFooterLostIsAskedForAgainAtTheFollowUpsReply) {
+    constexpr int kLast = MultiImage::kParts - 1;
+    QElapsedTimer clock;
+    clock.start();
+    const SyncOutcome clean = runFrom('K');
+    const qint64 cleanMs = clock.elapsed();
+    ASSERT_EQ(clean.endPercent, 100);
+    const std::vector<Bytes> cleanHeard = instrument.messages();
+    rounds->notInStep();
+
+    const auto lost = loseOnce(
+        [](const Bytes& m, int) { return isAt(m, 0x0F, 0x30, kLast) ? Cable::Drop : Cable::Pass; });
+    clock.restart();
+    const SyncOutcome outcome = runFrom('L');
+    const qint64 lostMs = clock.elapsed();
+    RecordProperty("cleanMs", static_cast<int>(cleanMs));
+    RecordProperty("footerLostMs", static_cast<int>(lostMs));
+    EXPECT_TRUE(*lost);
+    EXPECT_EQ(outcome.endPercent, 100);
+    EXPECT_TRUE(outcome.errors.empty());
+    EXPECT_EQ(wire->firedCount(), 0) << "the editor waited for its watchdog";
+    for (int part = 0; part < MultiImage::kParts; ++part)
+        EXPECT_EQ(requestsFor(part), part == kLast ? 2 : 1) << "part " << part;
+    const std::vector<Bytes> heard = instrument.messages();
+    const auto identityRequests = [](const std::vector<Bytes>& messages) {
+        return std::count_if(messages.begin(), messages.end(), [](const Bytes& m) {
+            return m.size() == 6 && m[1] == 0x7E && m[3] == 0x06 && m[4] == 0x01;
+        });
+    };
+    EXPECT_EQ(heard.size(), cleanHeard.size() + 2);
+    EXPECT_EQ(identityRequests(heard), identityRequests(cleanHeard) + 1);
+    EXPECT_EQ(editorValue(kEditorState, kOnline), kOnlineInStep);
+    expectEveryRunFrom('L');
 }
 
 } // namespace

@@ -124,7 +124,7 @@ TEST_F(BulkTransmissionTest, AVoiceRequestedFromTheInstrumentBecomesTheEditorsVo
         EXPECT_EQ(stored.at(addressOf(block)), Bytes(block.begin() + 10, block.end() - 2));
 }
 
-TEST_F(BulkTransmissionTest, ARunCutBeforeItsFooterTimesOutAndChangesNothing) {
+TEST_F(BulkTransmissionTest, ARunCutBeforeItsFooterEndsIncompleteAndChangesNothing) {
     const std::vector<Bytes> original = sendVoice();
     std::vector<Bytes> cut = renamed(original);
     cut.pop_back();
@@ -132,9 +132,10 @@ TEST_F(BulkTransmissionTest, ARunCutBeforeItsFooterTimesOutAndChangesNothing) {
     QSignalSpy errors(&qself(), &J5VQObject::bulkError);
     requestVoice([&] { return errors.count() > 0; });
     ASSERT_EQ(errors.count(), 1);
-    EXPECT_EQ(errors.at(0).at(0).value<Bulk::Error>(), Bulk::TimeOut);
-    // The voice was asked for once more before the time-out became the error.
-    EXPECT_EQ(wire.firedCount(), 2);
+    EXPECT_EQ(errors.at(0).at(0).value<Bulk::Error>(), Bulk::SyncError);
+    // The voice was asked for once more before the incomplete run became the error, each time
+    // found cut at the reply to the question after the request, not by the watchdog.
+    EXPECT_EQ(wire.firedCount(), 0);
     EXPECT_EQ(InstrumentImage::requestsFor(instrument.messages(), kEditVoiceHeader), 2);
     EXPECT_EQ(sendVoice(), original);
 }

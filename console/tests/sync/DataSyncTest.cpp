@@ -131,9 +131,10 @@ TEST_F(DataSyncTest, AVoiceCutBeforeItsFooterAddsNothingToTheVoiceItsSelectionLo
     rounds.useWire(&wire);
     const SyncOutcome cutRun = rounds.run(SyncDirection_FromDevice, kTimeOutDeadlineMs);
     rounds.useWire(nullptr);
-    // Asked for once more before the time-out ends the run.
-    EXPECT_EQ(wire.firedCount(), 2);
-    EXPECT_EQ(cutRun.errors, std::vector<Bulk::Error>{Bulk::TimeOut});
+    // Asked for once more, each time found broken at the reply to the question after the
+    // request, before the incomplete run ends the synchronisation: no watchdog is waited for.
+    EXPECT_EQ(wire.firedCount(), 0);
+    EXPECT_EQ(cutRun.errors, std::vector<Bulk::Error>{Bulk::SyncError});
     EXPECT_TRUE(api->isSyncReady());
     const std::map<std::uint32_t, Bytes> now = rounds.editorImage();
 

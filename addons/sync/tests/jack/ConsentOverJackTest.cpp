@@ -362,12 +362,20 @@ protected:
                     [&] { return manager().state() != CAutoSyncManager::SyncState_Identify; },
                     kRunDeadlineMs));
             } else {
+                // A dump, not just any message: what the features before it sent may still be
+                // on its way when the group starts.
+                const auto dumpHeard = [&] {
+                    if (heardAtGroup == SIZE_MAX)
+                        return false;
+                    const std::vector<Bytes> now = instrument.messages();
+                    return std::any_of(now.begin() + static_cast<std::ptrdiff_t>(
+                                                         std::min(heardAtGroup, now.size())),
+                                       now.end(), [](const Bytes& m) {
+                                           return sync_test::isBulkDump(m) && !isStoreToFlash(m);
+                                       });
+                };
                 EXPECT_TRUE(runEventsUntil(
-                    [&] {
-                        return dialog->state != SyncDialog_vst_rack_qx::Running ||
-                               (heardAtGroup != SIZE_MAX &&
-                                instrument.messages().size() > heardAtGroup);
-                    },
+                    [&] { return dialog->state != SyncDialog_vst_rack_qx::Running || dumpHeard(); },
                     kRunDeadlineMs))
                     << "the group's run did not reach the instrument";
             }
