@@ -23,12 +23,13 @@ ChildProcess::Environment clientEnvironment(const std::string& name) {
 
 } // namespace
 
-JackTestServer::JackTestServer(int framesPerPeriod) : name_(privateName()) {
+JackTestServer::JackTestServer(int framesPerPeriod, Cycles cycles) : name_(privateName()) {
+    std::vector<std::string> argv{"jackd", "--no-realtime", "--timeout", "10000", "--name", name_};
+    if (cycles == Cycles::Synchronous)
+        argv.push_back("--sync");
+    argv.insert(argv.end(), {"-d", "dummy", "-r", "48000", "-p", std::to_string(framesPerPeriod)});
     server_ = std::make_unique<ChildProcess>(
-        std::vector<std::string>{"jackd", "--no-realtime", "--sync", "--timeout", "10000", "--name",
-                                 name_, "-d", "dummy", "-r", "48000", "-p",
-                                 std::to_string(framesPerPeriod)},
-        ChildProcess::Environment{{"JACK_NO_AUDIO_RESERVATION", "1"}},
+        argv, ChildProcess::Environment{{"JACK_NO_AUDIO_RESERVATION", "1"}},
         ChildProcess::Output::Discard, ChildProcess::Orphaned::Terminate);
     for (const auto& [key, value] : clientEnvironment(name_))
         setenv(key.c_str(), value.c_str(), 1);

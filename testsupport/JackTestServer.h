@@ -13,17 +13,21 @@
 namespace krqx::testsupport {
 
 // A real jackd for one test process: the dummy driver (no sound device), no realtime
-// scheduling, no D-Bus device reservation, under a private server name, in synchronous mode: a
-// client that a busy machine runs late holds the cycle up, where the asynchronous server would
-// go on without it and lose or repeat the MIDI events of its ports. The constructor starts
+// scheduling, no D-Bus device reservation, under a private server name. The constructor starts
 // it, waits until it answers and points this process's JACK clients at it (JACK_DEFAULT_SERVER);
 // the destructor stops it, whatever the test's outcome. Outside clients started through
 // startClient reach the same server.
 class JackTestServer {
 public:
+    // How the server meets a client that a busy machine runs late: it goes on without it, and
+    // the MIDI events of the client's ports in that cycle may be lost or repeated; or it waits
+    // for it (jackd's synchronous mode), so every event passes once, only later.
+    enum class Cycles { Asynchronous, Synchronous };
+
     // A long period by default: a machine busy with many tests at once then still finishes
-    // every cycle in time, where a missed cycle would lose the MIDI events in it.
-    explicit JackTestServer(int framesPerPeriod = 2048);
+    // every cycle in time, where a missed cycle would lose the MIDI events in it. Tests of many
+    // short periods wait for late cycles instead.
+    explicit JackTestServer(int framesPerPeriod = 2048, Cycles cycles = Cycles::Asynchronous);
     ~JackTestServer();
     JackTestServer(const JackTestServer&) = delete;
     JackTestServer& operator=(const JackTestServer&) = delete;

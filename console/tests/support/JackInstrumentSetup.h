@@ -13,8 +13,10 @@ namespace console_test {
 // instrument behind JACK's ALSA bridge.
 struct JackInstrumentSetup {
     JackInstrumentSetup() = default;
-    // A server with periods of that many frames: short ones for tests of many round trips.
-    explicit JackInstrumentSetup(int framesPerPeriod) : jack(framesPerPeriod) {}
+    // A server with periods of that many frames: short ones for tests of many round trips, which
+    // a busy machine runs late now and then; the server waits for those cycles.
+    explicit JackInstrumentSetup(int framesPerPeriod)
+        : jack(framesPerPeriod, krqx::testsupport::JackTestServer::Cycles::Synchronous) {}
     JackInstrumentSetup(const JackInstrumentSetup&) = delete;
     JackInstrumentSetup& operator=(const JackInstrumentSetup&) = delete;
     ~JackInstrumentSetup() { server->release(); }
