@@ -82,9 +82,10 @@ std::vector<Bytes> changedCommon(std::vector<Bytes> dumps) {
 } // namespace
 
 // The common run and sixteen part runs (a header and a footer each), then the mixing voices
-// whose content the editor knows: an empty dump for one it does not know would delete the
-// instrument's. Once the store went out, the transfer asks the instrument for the others, so
-// that both hold the same mixing voices at its end.
+// whose content the editor holds: an empty dump for one it holds nothing of would delete the
+// instrument's, whatever a store begun or a document said of it. Once the store went out, the
+// transfer asks the instrument for the others, so that both hold the same mixing voices at its
+// end.
 TEST_F(MultiBulkTransmissionTest, AMultiGoesOutWholeWithTheMixingVoicesTheEditorKnows) {
     QByteArray document;
     ASSERT_TRUE(api->getJ5VEditorFileData(document));
@@ -96,14 +97,15 @@ TEST_F(MultiBulkTransmissionTest, AMultiGoesOutWholeWithTheMixingVoicesTheEditor
     std::vector<unsigned char> all(16);
     std::iota(all.begin(), all.end(), 0);
     for (const Case& c : {Case{"a new editor", [] {}, {}},
-                          Case{"one stored by the musician",
+                          Case{"a store of one begun, its content not held",
                                [&] {
                                    ASSERT_EQ(api->MAPI_prepareBulk(VoiceBank::kMV, 5), S_OK);
                                    ASSERT_EQ(api->MAPI_abortBulk(), S_OK);
                                },
-                               {5}},
-                          Case{"a document opened",
-                               [&] { ASSERT_TRUE(api->setJ5VEditorFileData(document)); }, all}}) {
+                               {}},
+                          Case{"a document without mixing voices opened",
+                               [&] { ASSERT_TRUE(api->setJ5VEditorFileData(document)); },
+                               {}}}) {
         SCOPED_TRACE(c.name);
         c.before();
         const std::vector<Bytes> dumps = sendMulti();
