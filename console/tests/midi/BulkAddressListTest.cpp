@@ -4,6 +4,8 @@
 
 #include <QSignalSpy>
 
+#include <algorithm>
+
 using namespace console_test;
 using J5VEditorMidi_vst_rack_qx::Address;
 using J5VEditorMidi_vst_rack_qx::AddressHasBulktype;
@@ -98,10 +100,29 @@ TEST_F(BulkAddressListTest, ThePartHeadersGoOutTogetherAndARunThatFailedIsAskedF
             << int(part);
     api->MAPI_lock(false);
     EXPECT_EQ(bulk().getRemainingWeight(), 171);
+    // Part 3's request goes out once more, followed, as every run's request is, by an identity
+    // request whose reply tells a run that never ended.
+    const Bytes partThree{0xF0, 0x43, 0x20, 0x7F, 0x03, 0x0E, 0x30, 0x03, 0xF7};
+    const Bytes identityRequest{0xF0, 0x7E, 0x00, 0x06, 0x01, 0xF7};
+    const auto requestsOfPartThree = [&] {
+        const std::vector<Bytes> all = instrument.messages();
+        return std::count(all.begin(), all.end(), partThree);
+    };
+    ASSERT_EQ(requestsOfPartThree(), 1);
     ASSERT_TRUE(bulk().requestNextBulk());
-    ASSERT_TRUE(instrument.waitForMessages(18));
-    EXPECT_EQ(instrument.messages().back(),
-              (Bytes{0xF0, 0x43, 0x20, 0x7F, 0x03, 0x0E, 0x30, 0x03, 0xF7}));
+    while (requestsOfPartThree() < 2 &&
+           instrument.waitForMessages(instrument.messages().size() + 1)) {
+    }
+    std::vector<Bytes> sent = instrument.messages();
+    const auto again =
+        std::find(std::find(sent.begin(), sent.end(), partThree) + 1, sent.end(), partThree);
+    ASSERT_NE(again, sent.end());
+    const auto at = static_cast<std::size_t>(again - sent.begin());
+    // Nothing but the follow-up comes after it.
+    ASSERT_TRUE(instrument.waitForMessages(at + 2));
+    sent = instrument.messages();
+    EXPECT_EQ(sent.size(), at + 2);
+    EXPECT_EQ(sent.back(), identityRequest);
     api->MAPI_lock(true);
     EXPECT_EQ(bulk().requestAnswered({0x0F, 0x30, 0x03}, true), Next::Advance);
     api->MAPI_lock(false);

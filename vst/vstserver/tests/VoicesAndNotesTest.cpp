@@ -2,6 +2,7 @@
 // simulated instrument on the editor's port pair.
 #include "console/maps/EditorValues.h"
 #include "console/qt/J5VQObject_vst_rack_qx.h"
+#include "console/sync/SyncConsent.h"
 #include "console/timers/CTimerThread_vst_rack_qx.h"
 #include "console/types/Mode.h"
 #include "genericeditor/IPrefsQuery.h"
@@ -70,6 +71,11 @@ protected:
 
 TEST_F(VoicesAndNotes, AVoiceChangeOnlineSendsTheSelectedPartsVoiceSelection) {
     bridge.setEditorValue(kEditorState, kOnline, kOnlineInStep);
+    // In step: a complete run brought the current voice over, so it is no longer the editor's
+    // initial data, which a synchronisation would ask about first.
+    SyncConsent::Scope current;
+    current.current = true;
+    bridge.api()->syncConsent().runCompleted(current, true, false);
     // The host is ready, and the preferences ask for the synchronisation that brings the
     // instrument in step after the change (made while MIDI output is held): of the current
     // voice, which the musician chose (the global settings, which the musician never edited,

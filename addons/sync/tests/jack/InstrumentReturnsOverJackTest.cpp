@@ -59,7 +59,9 @@ TEST_F(InstrumentReturnsOverJack, AFreshEditorReconnectsAndAsksBeforeItsAutomati
     EXPECT_EQ(std::count_if(heard->begin(), heard->end(), isIdentityRequest), 0);
 }
 
-TEST_F(InstrumentReturnsOverJack, AnEditedEditorReconnectsAndSynchronisesByItself) {
+// Edits of the editor's initial data leave it the initial data: the returning instrument's
+// synchronisation asks first, and Send brings both in step.
+TEST_F(InstrumentReturnsOverJack, AnEditedEditorReconnectsAsksAndSynchronisesOnSend) {
     // The musician's edits of what the synchronisation sends, the master volume and the voice
     // (the port setup has cleared their flags since).
     constexpr short kSystemParam8 = 1;
@@ -72,10 +74,12 @@ TEST_F(InstrumentReturnsOverJack, AnEditedEditorReconnectsAndSynchronisesByItsel
         api->MAPI_setIndParam(element, param, 0, was == 64 ? 65 : 64, ~0u, IMemAPI::kPostNotify);
     }
     unplugAndPlugIn();
-    ASSERT_TRUE(runEventsUntil([&] { return syncWindow() != nullptr; }, 20000))
-        << "no synchronisation came after the instrument returned";
+    ASSERT_TRUE(runEventsUntil(
+        [&] { return syncWindow() && sync_test::shownQuestion(syncWindow()); }, 20000))
+        << "no question came after the instrument returned";
     SyncWindow* dialog = syncWindow();
-    EXPECT_EQ(sync_test::shownQuestion(dialog), nullptr);
+    EXPECT_FALSE(instrumentHeardASync());
+    ASSERT_TRUE(sync_test::answerQuestion(dialog, QStringLiteral("Send")));
     ASSERT_TRUE(
         runEventsUntil([&] { return dialog->state == SyncDialog_vst_rack_qx::Completed; }, 60000))
         << "state " << dialog->state << ", the bar shows error " << dialog->syncBar->errorShown();

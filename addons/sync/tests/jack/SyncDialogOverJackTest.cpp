@@ -160,7 +160,8 @@ TEST_F(SyncDialogOverJack, AFreshEditorsStartAsksCancelSendsNothingAndNoUnknownM
                   mixingVoice)
             << int(part);
 
-    // The next Start asks nothing and gives every mixing voice back as the instrument holds it.
+    // The next Start asks nothing, gives back the mixing voices the instrument had content in,
+    // and asks again for the others, which came back empty: the editor holds nothing of them.
     dialog.state = SyncDialog_vst_rack_qx::Ready;
     ASSERT_TRUE(QMetaObject::invokeMethod(&dialog, "updateGUI"));
     instrument.forget();
@@ -171,8 +172,8 @@ TEST_F(SyncDialogOverJack, AFreshEditorsStartAsksCancelSendsNothingAndNoUnknownM
     EXPECT_EQ(dialog.state, SyncDialog_vst_rack_qx::Completed);
     dialog.closeTimer.stop();
     heard = instrument.messages();
-    EXPECT_EQ(std::count_if(heard.begin(), heard.end(), isMixingVoiceDump), 16);
-    EXPECT_EQ(std::count_if(heard.begin(), heard.end(), isMixingVoiceRequest), 0);
+    EXPECT_EQ(std::count_if(heard.begin(), heard.end(), isMixingVoiceDump), 3);
+    EXPECT_EQ(std::count_if(heard.begin(), heard.end(), isMixingVoiceRequest), 13);
     for (unsigned char part : {0, 7, 15})
         EXPECT_EQ(instrument.storedBlocks().at(SimulatedInstrument::key(0x0C, 0x31, part)),
                   mixingVoice)
