@@ -69,6 +69,7 @@ class SyncRounds {
 public:
     static constexpr int kRunDeadlineMs = 60000;
     static constexpr std::uint32_t kMasterVolume = 0x000000;
+    static constexpr std::uint32_t kModeAddress = 0x0A0001;
 
     SyncRounds(CSyncManager& manager, SimulatedInstrument& instrument)
         : manager(manager), instrument(instrument) {}
@@ -81,6 +82,15 @@ public:
         api.changeMode(Mode::Voice);
         api.MAPI_setIndParam(EditorValues::kEditorState, EditorValues::kOnline, 0,
                              EditorValues::kOnlineAnswers, ~0u, IMemAPI::kPostNotify);
+    }
+
+    // The editor in multi mode, and the instrument too: set on the instrument's side, as the
+    // editor's mode change reaches it only once the editor's port is open.
+    static void bothInMultiMode(J5VIMemAPI_vst_rack_qx& api, SimulatedInstrument& instrument) {
+        api.MAPI_setIndParam(EditorValues::kEditorState, EditorValues::kMode, 0, Mode::Multi, ~0u,
+                             IMemAPI::kPostNotify);
+        api.changeMode(Mode::Multi);
+        instrument.setValue(kModeAddress, Mode::Multi);
     }
 
     // One whole run in a direction; what it told.

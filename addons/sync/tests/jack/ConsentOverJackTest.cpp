@@ -15,6 +15,7 @@
 #include "console/sync/CAutoSyncManager.h"
 #include "console/tests/support/DirectBulk.h"
 #include "console/tests/support/MultiImage.h"
+#include "console/tests/support/SyncRounds.h"
 #include "genericeditor/IPrefsQuery.h"
 #include "genericeditor/ports/TInputOutput.h"
 
@@ -49,7 +50,6 @@ constexpr int kFailingPart = 5;
 constexpr short kSystemParam8 = 1;
 constexpr short kMasterVolume = 1;
 constexpr short kPartPan = 13;
-constexpr std::uint32_t kModeAddress = 0x0A0001;
 
 enum class Group { Global, Current, Voices };
 enum class State { Fresh, EditOther, EditThat, Document, FailedReceive, CompleteReceive };
@@ -140,9 +140,7 @@ protected:
         JackEditorHost::SetUp();
         if (HasFatalFailure())
             return;
-        api->MAPI_setIndParam(kEditorState, kMode, 0, Mode::Multi, ~0u, IMemAPI::kPostNotify);
-        api->changeMode(Mode::Multi);
-        instrument.setValue(kModeAddress, Mode::Multi);
+        SyncRounds::bothInMultiMode(*api, instrument);
         // The instrument holds a multi, micro tunings and favourite marks to answer with; its
         // user banks hold nothing.
         for (Bulk::BulkType type : {Bulk::QuickSetups, Bulk::MicroTunings, Bulk::AllFavorites})

@@ -8,6 +8,7 @@
 #include "console/tests/support/DirectBulk.h"
 #include "console/tests/support/InstrumentImage.h"
 #include "console/tests/support/MultiImage.h"
+#include "console/tests/support/SyncRounds.h"
 #include "genericeditor/ports/TInputOutput.h"
 
 #include <gtest/gtest.h>
@@ -24,7 +25,6 @@ using Direction = J5VEditorMidi_vst_rack_qx::SyncDirection;
 
 constexpr int kFramesPerPeriod = 512;
 constexpr int kRunDeadlineMs = 120000;
-constexpr std::uint32_t kModeAddress = 0x0A0001;
 
 class FirstReceiveOverJack : public sync_test::JackEditorHost {
 protected:
@@ -34,9 +34,7 @@ protected:
         JackEditorHost::SetUp();
         if (HasFatalFailure())
             return;
-        api->MAPI_setIndParam(kEditorState, kMode, 0, Mode::Multi, ~0u, IMemAPI::kPostNotify);
-        api->changeMode(Mode::Multi);
-        instrument.setValue(kModeAddress, Mode::Multi);
+        SyncRounds::bothInMultiMode(*api, instrument);
         // The instrument holds micro tunings and a multi of its own to answer with.
         ASSERT_TRUE(sendBulkDirectly(*api, Bulk::MicroTunings, kRunDeadlineMs));
         instrument.forget();

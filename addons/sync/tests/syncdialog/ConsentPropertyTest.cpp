@@ -49,7 +49,6 @@ constexpr short kPartPan = 13;
 constexpr short kMultiReverb = 38;
 constexpr short kReverbReturn = 1;
 constexpr short kMultiPartVoice = 45;
-constexpr std::uint32_t kModeAddress = 0x0A0001;
 constexpr unsigned char kUser1 = 0x0A;
 constexpr int kSlots = 128;
 // The part whose voice arrives damaged in a receive that fails part-way.
@@ -162,7 +161,7 @@ struct Saved {
 class ConsentProperty : public WireFixture {
 protected:
     ConsentProperty() {
-        toMultiMode();
+        SyncRounds::bothInMultiMode(*api, instrument);
         instrument.answersActiveSense = true;
         // The instrument's own content, in every piece unlike the editor's initial data: its
         // multi and parts, mixing voices, micro tunings, system settings and user voices.
@@ -198,12 +197,6 @@ protected:
                 SimulatedInstrument::bulkDump(0x0C, 0x31, static_cast<unsigned char>(part),
                                               {0x00, 0x03, 0x00, 'M', 'V', 0x00, 0x05, 0x00, 1, 2,
                                                3, static_cast<unsigned char>(part)});
-    }
-
-    void toMultiMode() {
-        api->MAPI_setIndParam(kEditorState, kMode, 0, Mode::Multi, ~0u, IMemAPI::kPostNotify);
-        api->changeMode(Mode::Multi);
-        instrument.setValue(kModeAddress, Mode::Multi);
     }
     // A fresh editor, and the instrument holding its own content again: the editor as it
     // started for a block's first sequence, a new document after that (a new editor for each

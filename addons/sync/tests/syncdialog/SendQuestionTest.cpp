@@ -71,14 +71,21 @@ protected:
         instrument.forget();
         return dialog;
     }
+    // The ready dialog's default Start pressed from the keyboard, and the question that start
+    // asks first.
+    void startAsked(SyncWindow*& dialog, QMessageBox*& question) {
+        dialog = readyDialog();
+        ASSERT_NE(dialog, nullptr);
+        press(dialog, Qt::Key_Return);
+        question = shownQuestion(dialog);
+        ASSERT_NE(question, nullptr) << "the start did not ask";
+    }
 };
 
 TEST_F(SendQuestionTest, AFreshEditorsStartAsksFirstAndCancelTheDefaultStartsNothing) {
-    SyncWindow* dialog = readyDialog();
-    ASSERT_NE(dialog, nullptr);
-    press(dialog, Qt::Key_Return);
-    QMessageBox* question = shownQuestion(dialog);
-    ASSERT_NE(question, nullptr) << "the start did not ask";
+    SyncWindow* dialog = nullptr;
+    QMessageBox* question = nullptr;
+    ASSERT_NO_FATAL_FAILURE(startAsked(dialog, question));
     EXPECT_EQ(question->windowModality(), Qt::WindowModal);
     // The default directions send the global settings and the current voice; voices are off.
     EXPECT_TRUE(question->text().contains(QStringLiteral("global settings")));
@@ -192,11 +199,9 @@ TEST_F(SendQuestionTest, AnAutomaticStartWithoutAWindowSendsNothingAndAsksWhenTh
 // while the question is up, and the musician's Send comes in the same turn: nothing starts and
 // the instrument hears nothing.
 TEST_F(SendQuestionTest, ASendClickedAsTheHostTakesTheWindowsAwayStartsNothing) {
-    SyncWindow* dialog = readyDialog();
-    ASSERT_NE(dialog, nullptr);
-    press(dialog, Qt::Key_Return);
-    QMessageBox* question = shownQuestion(dialog);
-    ASSERT_NE(question, nullptr) << "the start did not ask";
+    SyncWindow* dialog = nullptr;
+    QMessageBox* question = nullptr;
+    ASSERT_NO_FATAL_FAILURE(startAsked(dialog, question));
     QAbstractButton* send = answerButton(question, QStringLiteral("Send"));
     ASSERT_NE(send, nullptr);
     const QPointer<QMessageBox> asked(question);

@@ -75,34 +75,58 @@ void type(FakeInput& input, const std::string& text) {
 class PluginArdourReleaseXvfbTest : public ArdourGuiTest {
 protected:
     PluginArdourReleaseXvfbTest() : ArdourGuiTest("plugin-ardour-release") {}
+
+    // A document of the editor's own written to the given file, Ardour started with the
+    // plug-in's editor open and painted, and the editor's File > Open... dialog up: asked for
+    // from the editor's keyboard, which the editor takes at a click in it (on the menu bar, right
+    // of its menus). Both tests start from there; they differ in what the musician does next.
+    void openTheEditorsOpenDialog(const fs::path& document, QPoint& editorAt,
+                                  std::optional<xcb_window_t>& dialog) {
+        testApplication();
+        fs::create_directories(document.parent_path());
+        const QByteArray data = editorDocument();
+        ASSERT_FALSE(data.isEmpty());
+        std::ofstream(document, std::ios::binary).write(data.constData(), data.size());
+        const fs::path sessionFile = createSession();
+
+        ASSERT_TRUE(startWithEditor(sessionFile))
+            << "Ardour, or the plug-in's editor in its window, did not open";
+        editorAt = display->onRoot(open->editor).topLeft();
+        ASSERT_TRUE(within(60s, [&] { return whiteAt(editorAt + kVolumeKnob); }))
+            << "the editor did not paint";
+
+        ASSERT_TRUE(within(60s, [&] {
+            input->moveTo(editorAt + QPoint(kWidth - 60, kMenuBarHeight / 2));
+            input->click();
+            input->keys({kControl, 'o'});
+            return within(3s, [&] {
+                return (dialog = display->topLevelNamed("Choose a document to load")).has_value();
+            });
+        })) << "the editor's Open dialog did not come";
+    }
+
+    // The session saved, then Ardour quit from its main window, given the keyboard; it is to
+    // end with exit code 0.
+    void saveAndQuit() {
+        input->moveTo(open->origin + kMixerArea);
+        display->focus(open->main);
+        input->click();
+        input->keys({kControl, 's'});
+        int status = -1;
+        EXPECT_TRUE(within(60s, [&] {
+            input->keys({kControl, 'q'});
+            status = ardour->wait(2s);
+            return status != -1;
+        })) << "Ardour did not quit";
+        EXPECT_EQ(status, 0);
+    }
 };
 
 TEST_F(PluginArdourReleaseXvfbTest, ADocumentChosenAfterThePlugInWentLeavesArdourRunning) {
-    testApplication();
     const fs::path document = root / "doc" / "saved.H5E";
-    fs::create_directories(document.parent_path());
-    const QByteArray data = editorDocument();
-    ASSERT_FALSE(data.isEmpty());
-    std::ofstream(document, std::ios::binary).write(data.constData(), data.size());
-    const fs::path sessionFile = createSession();
-
-    ASSERT_TRUE(startWithEditor(sessionFile))
-        << "Ardour, or the plug-in's editor in its window, did not open";
-    const QPoint editorAt = display->onRoot(open->editor).topLeft();
-    ASSERT_TRUE(within(60s, [&] { return whiteAt(editorAt + kVolumeKnob); }))
-        << "the editor did not paint";
-
-    // File > Open... from the editor's keyboard, which the editor takes at a click in it (on the
-    // menu bar, right of its menus).
+    QPoint editorAt;
     std::optional<xcb_window_t> dialog;
-    ASSERT_TRUE(within(60s, [&] {
-        input->moveTo(editorAt + QPoint(kWidth - 60, kMenuBarHeight / 2));
-        input->click();
-        input->keys({kControl, 'o'});
-        return within(3s, [&] {
-            return (dialog = display->topLevelNamed("Choose a document to load")).has_value();
-        });
-    })) << "the editor's Open dialog did not come";
+    ASSERT_NO_FATAL_FAILURE(openTheEditorsOpenDialog(document, editorAt, dialog));
 
     // The plug-in deleted from its strip in Ardour's mixer, as the musician deletes it there: its
     // window and the dialog moved aside, it is selected in the strip, then Delete. Its window
@@ -132,17 +156,7 @@ TEST_F(PluginArdourReleaseXvfbTest, ADocumentChosenAfterThePlugInWentLeavesArdou
     EXPECT_TRUE(ardour->running()) << "Ardour ended when the document was chosen";
 
     // Ardour goes on: the session saved, then quit from its main window, given the keyboard.
-    input->moveTo(open->origin + kMixerArea);
-    display->focus(open->main);
-    input->click();
-    input->keys({kControl, 's'});
-    int status = -1;
-    EXPECT_TRUE(within(60s, [&] {
-        input->keys({kControl, 'q'});
-        status = ardour->wait(2s);
-        return status != -1;
-    })) << "Ardour did not quit";
-    EXPECT_EQ(status, 0);
+    saveAndQuit();
 }
 
 // File > Open... in the editor in Ardour's plug-in window, a document chosen: the editor takes
@@ -150,29 +164,10 @@ TEST_F(PluginArdourReleaseXvfbTest, ADocumentChosenAfterThePlugInWentLeavesArdou
 // changing at a click, and Ardour quits with exit code 0. Ardour's GTK main loop drives the
 // editor's Qt; a load that held the input back once held it for good there.
 TEST_F(PluginArdourReleaseXvfbTest, AfterADocumentIsOpenedTheEditorTakesTheMusiciansClicks) {
-    testApplication();
     const fs::path document = root / "doc" / "saved.H5E";
-    fs::create_directories(document.parent_path());
-    const QByteArray data = editorDocument();
-    ASSERT_FALSE(data.isEmpty());
-    std::ofstream(document, std::ios::binary).write(data.constData(), data.size());
-    const fs::path sessionFile = createSession();
-
-    ASSERT_TRUE(startWithEditor(sessionFile))
-        << "Ardour, or the plug-in's editor in its window, did not open";
-    const QPoint editorAt = display->onRoot(open->editor).topLeft();
-    ASSERT_TRUE(within(60s, [&] { return whiteAt(editorAt + kVolumeKnob); }))
-        << "the editor did not paint";
-
+    QPoint editorAt;
     std::optional<xcb_window_t> dialog;
-    ASSERT_TRUE(within(60s, [&] {
-        input->moveTo(editorAt + QPoint(kWidth - 60, kMenuBarHeight / 2));
-        input->click();
-        input->keys({kControl, 'o'});
-        return within(3s, [&] {
-            return (dialog = display->topLevelNamed("Choose a document to load")).has_value();
-        });
-    })) << "the editor's Open dialog did not come";
+    ASSERT_NO_FATAL_FAILURE(openTheEditorsOpenDialog(document, editorAt, dialog));
     input->moveTo(display->onRoot(*dialog).center());
     display->focus(*dialog);
     input->click();
@@ -199,17 +194,7 @@ TEST_F(PluginArdourReleaseXvfbTest, AfterADocumentIsOpenedTheEditorTakesTheMusic
         << "a click on part 1's mute button changed nothing";
     EXPECT_TRUE(ardour->running());
 
-    input->moveTo(open->origin + kMixerArea);
-    display->focus(open->main);
-    input->click();
-    input->keys({kControl, 's'});
-    int status = -1;
-    EXPECT_TRUE(within(60s, [&] {
-        input->keys({kControl, 'q'});
-        status = ardour->wait(2s);
-        return status != -1;
-    })) << "Ardour did not quit";
-    EXPECT_EQ(status, 0);
+    saveAndQuit();
 }
 
 } // namespace
