@@ -91,8 +91,9 @@ std::vector<unsigned char> entryChunk(_ContType type, const ProjectFile::_DataFi
 
 bool matches(const unsigned char* file, std::uint64_t length, std::uint64_t at,
              const std::vector<unsigned char>& expected) {
+    // memcmp takes no null pointer, not even for no bytes: an empty vector has none.
     return at <= length && expected.size() <= length - at &&
-           std::memcmp(file + at, expected.data(), expected.size()) == 0;
+           (expected.empty() || std::memcmp(file + at, expected.data(), expected.size()) == 0);
 }
 
 bool isUserVoice(unsigned int number) {
