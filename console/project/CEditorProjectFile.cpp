@@ -206,9 +206,19 @@ unsigned int CEditorProjectFile::storeImage(EditorDocument::Image& image) {
             storeSaved(*bridge, *chunk, number, image.bytes.data(), static_cast<int>(size));
         return ContSrvResult_Success;
     }
-    if (part && !image.unchanged)
+    // The image was judged against the part as it stood before anything was stored; the images
+    // stored since may have moved it (the multi's image marks the multi edited in the additional
+    // model's image, for one). The part is left alone only when it still holds the image.
+    if (part && !(image.unchanged && holdsImage(*part, image.bytes)))
         applyImage(*part, *chunk, image.bytes);
     return ContSrvResult_Success;
+}
+
+bool CEditorProjectFile::holdsImage(ModelPart& part, const std::vector<unsigned char>& image) {
+    // The writer zeroes what serialize leaves out.
+    judged.assign(image.size(), 0);
+    return judged.size() == part.getMemorySize(ModelPartIndex_All) &&
+           part.serialize(judged.data(), ModelPartIndex_All) != 0 && judged == image;
 }
 
 void CEditorProjectFile::applyImage(ModelPart& part, const Chunk& chunk,

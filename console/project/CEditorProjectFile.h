@@ -126,6 +126,8 @@ private:
     // already.
     bool appliesExactly(const EditorProjectChunks::Chunk& chunk, unsigned int number,
                         const std::vector<unsigned char>& image, bool& unchanged);
+    // Whether the part's image is these bytes, as the writer writes it.
+    bool holdsImage(ModelSrv_vst_rack_qx::ModelPart& part, const std::vector<unsigned char>& image);
     // Whether every part the document's mode plays names a voice bank by its bank select: the
     // load gives any other part the first preset voice, which the document does not hold.
     bool playsKnownBanks(CMA_vst_rack_qx::MultiParameterModel& multi) const;
