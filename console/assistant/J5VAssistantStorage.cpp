@@ -24,8 +24,10 @@ bool J5VAssistant_vst_rack_qx::getJ5VEditorFileData(J5VRawData& out,
 }
 
 bool J5VAssistant_vst_rack_qx::setJ5VEditorFileData(const J5VRawData& data,
-                                                    std::vector<char>& editorData) {
-    return d && d->storage && d->storage->setJ5VEditorFileData(*dataOf(data), d->work, editorData);
+                                                    std::vector<char>& editorData,
+                                                    bool* otherModesImages) {
+    return d && d->storage &&
+           d->storage->setJ5VEditorFileData(*dataOf(data), d->work, editorData, otherModesImages);
 }
 
 bool J5VAssistant_vst_rack_qx::checkJ5VEditorFileData(const J5VRawData& data, J5VFile::Type type) {

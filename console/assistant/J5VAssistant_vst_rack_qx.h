@@ -155,7 +155,10 @@ public:
     bool copySong(int from, int to);
     bool reflectVoiceFile(int number);
     bool getJ5VEditorFileData(J5VRawData& out, const std::vector<char>& editorData);
-    bool setJ5VEditorFileData(const J5VRawData& data, std::vector<char>& editorData);
+    // otherModesImages (when given): whether the document holds the images of the mode it was
+    // not saved in.
+    bool setJ5VEditorFileData(const J5VRawData& data, std::vector<char>& editorData,
+                              bool* otherModesImages = nullptr);
     // Whether a document of that kind would load as far as its bytes decide it.
     bool checkJ5VEditorFileData(const J5VRawData& data, J5VFile::Type type);
     bool setOtherJ5VEditorFileData(const J5VRawData& data, std::vector<char>& editorData,

@@ -94,6 +94,17 @@ HRESULT J5VIMemAPI_vst_rack_qx::MAPI_setSavedVoiceParam(const QByteArray& image,
     return S_OK;
 }
 
+void J5VIMemAPI_vst_rack_qx::dropInactiveModeImages() {
+    ApiLocker lock(*this);
+    if (m_voiceMode) {
+        m_images.savedMultiMode.clear();
+        m_images.savedMultiModeValid = false;
+    } else {
+        m_images.savedVoiceMode.clear();
+        m_images.savedVoiceModeValid = false;
+    }
+}
+
 void J5VIMemAPI_vst_rack_qx::checkParamSaved() {
     ApiLocker lock(*this);
     if (!MAPI_getJ5VAssistant())

@@ -538,6 +538,8 @@ public:
     virtual HRESULT MAPI_setSavedArpeggioParam(const QByteArray& image);
     virtual HRESULT MAPI_setSavedVoiceParam(const QByteArray& image, int part);
     void checkParamSaved();
+    // The inactive mode keeps no images: returning to it starts it from the initial data.
+    void dropInactiveModeImages();
 
     // ---- Libraries: constant bank, category and phrase names, and the names and favourite
     // flags of the contents the device assistant reads. Names out of range or a null text:

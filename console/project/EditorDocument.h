@@ -74,6 +74,9 @@ struct Contents {
     // Absent when the file has no such entry (the load then leaves what it had).
     std::optional<std::vector<char>> editorData;
     std::optional<std::vector<char>> favorites;
+    // Whether the document holds the images of the mode it was not saved in (this editor's
+    // documents may leave them out together).
+    bool otherModesImages = true;
 };
 
 } // namespace EditorDocument

@@ -342,6 +342,10 @@ unsigned int CEditorProjectFile::checkAsWritten(EditorDocument::Contents& out) {
         models = scratchModels();
     const auto mode = static_cast<unsigned char>(out.editorData->front());
     documentMode = mode;
+    const auto multi = types.find(ContType_MultiModel);
+    const auto voiceMode = types.find(ContType_VoiceModeMultiModel);
+    const auto& other = mode == EditorProjectFormat::kVoiceMode ? multi : voiceMode;
+    out.otherModesImages = other != types.end() && !other->second.entries.empty();
     return models && EditorProjectFormat::areEditorEntriesAsWritten(types, *models, mode)
                ? ContSrvResult_Success
                : ContSrvResult_BadFormat;

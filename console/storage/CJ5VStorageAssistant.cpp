@@ -105,11 +105,14 @@ bool CJ5VStorageAssistant::checkJ5VEditorFileData(Data& data, J5VFile::Type type
 }
 
 bool CJ5VStorageAssistant::setJ5VEditorFileData(Data& data, Work* work,
-                                                std::vector<char>& editorData) {
+                                                std::vector<char>& editorData,
+                                                bool* otherModesImages) {
     return loadDocument(server, work, assistant, bridge.get(), data, EditorDocument::kEditorFile,
                         [&](EditorDocument::Contents& contents) {
                             if (contents.editorData)
                                 editorData = *contents.editorData;
+                            if (otherModesImages)
+                                *otherModesImages = contents.otherModesImages;
                             // A document without favourites has none.
                             return bridge->setFavoriteData(
                                 contents.favorites.value_or(std::vector<char>{}));

@@ -52,9 +52,10 @@ public:
     // the loads below read it with the same reader before they change anything.
     bool checkJ5VEditorFileData(ContSrv_vst_rack_qx::Data& data, J5VFile::Type type);
     // Replaces the user voices, every model image and the favourites; editorData receives the
-    // file's editor data.
+    // file's editor data, and otherModesImages (when given) whether the file holds the images of
+    // the mode it was not saved in.
     bool setJ5VEditorFileData(ContSrv_vst_rack_qx::Data& data, ContSrv_vst_rack_qx::Work* work,
-                              std::vector<char>& editorData);
+                              std::vector<char>& editorData, bool* otherModesImages = nullptr);
     // The instrument editor's file (J5VFile::KoralQxEditor only): voices, the multi, arpeggio,
     // voice and micro-tuning images and the editor data.
     bool setOtherJ5VEditorFileData(ContSrv_vst_rack_qx::Data& data, ContSrv_vst_rack_qx::Work* work,

@@ -84,12 +84,19 @@ bool J5VIMemAPI_vst_rack_qx::getJ5VEditorFileData(QByteArray& data) {
 }
 
 bool J5VIMemAPI_vst_rack_qx::setJ5VEditorFileData(QByteArray& data) {
+    bool otherModesImages = true;
     const bool loaded = loadPayload(
         *this, data,
-        [](J5VAssistant_vst_rack_qx& assistant, const J5VRawData& raw, std::vector<char>& editor) {
-            return assistant.setJ5VEditorFileData(raw, editor);
+        [&](J5VAssistant_vst_rack_qx& assistant, const J5VRawData& raw, std::vector<char>& editor) {
+            return assistant.setJ5VEditorFileData(raw, editor, &otherModesImages);
         },
         [](int saved) { return saved; });
+    // A document saved without the other mode's data holds none. Opened in that other mode, the
+    // change to the document's mode has just kept the models of the document open before as
+    // that mode's data: they go, and the mode starts from the editor's initial data when the
+    // musician returns to it, as it would have where the document was saved.
+    if (loaded && !otherModesImages)
+        dropInactiveModeImages();
     // The document's contents are the musician's, its mixing voices included (one it lacks is
     // not sent), but for the pieces that are the editor's initial data, whatever file they came
     // from.

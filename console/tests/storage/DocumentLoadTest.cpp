@@ -4,9 +4,11 @@
 #include "cma/model/CoreModel.h"
 #include "cma/model/additional/AdditionalParamSpecs.h"
 #include "console/tests/support/ConsoleFixture.h"
+#include "console/tests/support/ProjectImage.h"
 #include "console/tests/support/ProjectLayout.h"
 #include "console/vocabulary/DeviceAddresses.h"
 
+#include <array>
 #include <string>
 
 using namespace console_test;
@@ -62,4 +64,43 @@ TEST_F(DocumentLoadTest, TheAdditionalModelsEditMarkIsTheDocumentsOwn) {
     edited[mark] = 0;
     ASSERT_TRUE(open(fresh));
     expectLoadsExactly(edited, "an edited multi without its edit mark, over a fresh editor's");
+}
+
+// A document saved in one mode without the other mode's data holds none: opened while the editor
+// is in that other mode, the models of the document open before do not stay behind as the other
+// mode's data. It saves as it came, and the other mode starts from the editor's initial data.
+TEST_F(DocumentLoadTest, ADocumentWithoutTheOtherModesDataLeavesNoneOfThePreviousOnes) {
+    struct Row {
+        int savedIn;
+        int openedIn;
+        std::array<_ContType, 3> absent;
+    };
+    const QByteArray fresh = save();
+    for (const Row& row :
+         {Row{0, 5, {ContType_MultiModel, ContType_ArpeggioModel, ContType_VoiceModel}},
+          Row{5,
+              0,
+              {ContType_VoiceModeMultiModel, ContType_VoiceModeArpeggioModel,
+               ContType_VoiceModeVoiceModel}}}) {
+        SCOPED_TRACE(row.savedIn);
+        ASSERT_TRUE(open(fresh));
+        setEditorValue(kEditorState, kMode, row.openedIn);
+        const int initialReturn = editorValue(kMultiReverb, kReverbReturn);
+        setEditorValue(kMultiReverb, kReverbReturn, initialReturn == 40 ? 41 : 40);
+        const int previousReturn = editorValue(kMultiReverb, kReverbReturn);
+        setEditorValue(kEditorState, kMode, row.savedIn);
+        ProjectImage document = ProjectImage::of(save());
+        for (_ContType type : row.absent) {
+            ASSERT_FALSE(document.types[type].empty());
+            document.types[type].clear();
+        }
+        const QByteArray without = document.bytes();
+        setEditorValue(kEditorState, kMode, row.openedIn);
+        ASSERT_EQ(editorValue(kMultiReverb, kReverbReturn), previousReturn);
+
+        expectLoadsExactly(without, "a document without the other mode's data");
+        EXPECT_EQ(editorValue(kEditorState, kMode), row.savedIn);
+        setEditorValue(kEditorState, kMode, row.openedIn);
+        EXPECT_EQ(editorValue(kMultiReverb, kReverbReturn), initialReturn);
+    }
 }

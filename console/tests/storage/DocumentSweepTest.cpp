@@ -8,6 +8,7 @@
 #include "cma/model/additional/AdditionalParameterModel.h"
 #include "cma/model/arpeggio/ArpeggioParameterModel.h"
 #include "cma/model/multi/MultiParameterModel.h"
+#include "cma/model/multi/PartVoiceSpecInterface.h"
 #include "cma/model/system/SystemParameterModel.h"
 #include "cma/model/voice/VoiceParameterModel.h"
 #include "console/tests/support/ConsoleFixture.h"
@@ -55,11 +56,26 @@ template <typename T> bool scrambleBlock(ModelPart& part, std::mt19937& random) 
     return true;
 }
 
+// The banks a part's voice is chosen from: each user bank, whose voices the document carries
+// beside the parts that play them, and a preset bank.
+constexpr unsigned char kChosenBanks[][2] = {{63, 8}, {63, 9}, {63, 10}, {63, 40}, {63, 0}};
+
 void scramble(ModelPart& part, std::mt19937& random) {
-    // The voice each multi part plays stays the fresh editor's (a preset): a part that plays a
-    // user voice takes that voice's stored content whenever the user voices are replaced.
-    if (part.getName() != nullptr && std::strcmp(part.getName(), "voice") == 0)
+    // A part's voice is one of a bank the editor knows (a document of another is refused), and
+    // its voice model holds other values than the stored voice it names.
+    if (part.getName() != nullptr && std::strcmp(part.getName(), "voice") == 0) {
+        auto* selection =
+            dynamic_cast<ModelSrv_vst_rack_qx::ModelParameters<unsigned char>*>(&part);
+        // The additional model's voice state stays as the editor keeps it.
+        if (selection == nullptr)
+            return;
+        const auto& bank = kChosenBanks[random() % std::size(kChosenBanks)];
+        selection->set(bank[0], CMA_vst_rack_qx::PartVoiceSpecInterface::BankSelectMsbIndex, false);
+        selection->set(bank[1], CMA_vst_rack_qx::PartVoiceSpecInterface::BankSelectLsbIndex, false);
+        selection->set(static_cast<unsigned char>(random() % 128),
+                       CMA_vst_rack_qx::PartVoiceSpecInterface::ProgramNumberIndex, false);
         return;
+    }
     if (part.getClass() == ModelSrv_vst_rack_qx::ModelClass_Part) {
         scrambleBlock<unsigned char>(part, random) || scrambleBlock<unsigned short>(part, random) ||
             scrambleBlock<unsigned int>(part, random);
