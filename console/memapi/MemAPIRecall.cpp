@@ -68,14 +68,19 @@ HRESULT J5VIMemAPI_vst_rack_qx::MAPI_loadViaStream(QDataStream& stream) {
     const int read = prefs->readFromStream(stream);
     // Whatever preferences were read take effect, even when the rest of them was not there.
     MAPI_setPortsFromPreferences();
-    const std::vector<VSTiAudioPort::AudioPortInfo>* list = MAPI_getAudioPortList();
-    if (!list)
+    // Without a plug-in side there is no host's project to restore: the preferences alone.
+    if (!m_vstConnect)
         return read;
-    const HostAudioPorts::OutputIdentifiers outputs =
-        HostAudioPorts::outputsFromPreferences(*list, *prefs);
-    std::array<const char*, HostAudioPorts::kOutputCount> texts =
-        HostAudioPorts::identifierTexts(outputs);
-    MAPI_setAudioPort(texts.data());
+    // A plug-in side that offers no audio ports yet (a host restoring its project before the
+    // plug-in's controller is connected) keeps its outputs; the document is restored all the
+    // same, or the project would come back as the editor's initial data with no word of it.
+    if (const std::vector<VSTiAudioPort::AudioPortInfo>* list = MAPI_getAudioPortList()) {
+        const HostAudioPorts::OutputIdentifiers outputs =
+            HostAudioPorts::outputsFromPreferences(*list, *prefs);
+        std::array<const char*, HostAudioPorts::kOutputCount> texts =
+            HostAudioPorts::identifierTexts(outputs);
+        MAPI_setAudioPort(texts.data());
+    }
     if (read != 0)
         return read;
     setVstGuard(UpdatePathState::StreamLoad, true);
