@@ -15,6 +15,7 @@
 #include "console/libraries/LibraryTables.h"
 #include "console/project/EditorProjectChunks.h"
 #include "console/project/EditorProjectFormat.h"
+#include "contsrv/clients/Work.h"
 #include "contsrv/content/VoiceNumbers.h"
 #include "contsrv/files/Data.h"
 #include "syssrv/evtsrv/memory/MemoryHolder.h"
@@ -96,6 +97,12 @@ CMA_vst_rack_qx::VoiceRecordJudges voiceJudges(CMA_vst_rack_qx::CoreModel& model
         judges.arpeggioPart = arpeggio->part(0);
     }
     return judges;
+}
+
+// The preset voices the content service keeps a favourite flag for.
+unsigned int presetVoiceCount(CMA_vst_rack_qx::Assistant* assistant) {
+    ContSrv_vst_rack_qx::Work* work = assistant ? assistant->getWork() : nullptr;
+    return work ? work->getSizes()[SizeIndex_PresetVoices] : 0;
 }
 
 } // namespace
@@ -318,7 +325,8 @@ unsigned int CEditorProjectFile::readDocument(const EditorDocument::Plan& plan,
     if (done(result) && plan.favorites)
         result = readBytes(ContType_FavoriteData, out.favorites);
     if (done(result) && plan.asWritten &&
-        !(out.favorites && EditorProjectFormat::isFavoriteData(*out.favorites)))
+        !(out.favorites &&
+          EditorProjectFormat::isFavoriteData(*out.favorites, presetVoiceCount(assistant))))
         return ContSrvResult_BadFormat;
     return result;
 }

@@ -2,9 +2,11 @@
 // the file and changed in its structure: each is refused with the open document as it was, or
 // loads and is saved again byte for byte as it came.
 #include "cma/assistant/Assistant.h"
+#include "cma/jobs/JobTools.h"
 #include "cma/model/CoreModel.h"
 #include "cma/model/ModelImageCheck.h"
 #include "cma/model/ModelParameters.h"
+#include "cma/model/TemporaryCoreModel.h"
 #include "cma/model/additional/AdditionalParameterModel.h"
 #include "cma/model/arpeggio/ArpeggioParameterModel.h"
 #include "cma/model/multi/MultiParameterModel.h"
@@ -22,6 +24,7 @@
 #include <functional>
 #include <iostream>
 #include <map>
+#include <memory>
 #include <random>
 #include <string>
 #include <vector>
@@ -156,7 +159,8 @@ protected:
                     name += static_cast<char>('A' + (index + i) % 26);
                 assistant().work()->setContentName(ContType_Voice, number, name.c_str(), true);
             }
-        std::vector<char> favorites(1646);
+        std::vector<char> favorites(
+            assistant().work()->getSizes()[ContSrv_vst_rack_qx::SizeIndex_PresetVoices]);
         for (std::size_t i = 0; i < favorites.size(); ++i)
             favorites[i] = static_cast<char>(random() % 2);
         api->setFavoriteData(favorites);
@@ -498,4 +502,97 @@ void DocumentSweepTest::run(int group) {
     }
     EXPECT_FALSE(tallies.empty());
     EXPECT_EQ(failures, 0);
+}
+
+// The voice a document keeps for voice mode, saved in multi mode, goes into the live voice as it
+// is once voice mode comes: every element slot of it, those its voice type leaves unused
+// included, must hold what a voice keeps. Bytes of the unused slots are changed one at a time;
+// each change is refused with the open document as it was, or loads exactly and, taken into
+// voice mode, the voice holds every byte of the image as the document has it.
+TEST_F(DocumentSweepTest, TheOtherModesSavedVoiceIsKeptInEveryElementSlot) {
+    makeDistinctContent();
+    const QByteArray written = save();
+    const ProjectLayout layout(written);
+    const auto& entries = layout.entries(ContType_VoiceModeVoiceModel);
+    ASSERT_EQ(entries.size(), 1u);
+    const qsizetype image = static_cast<qsizetype>(entries[0].dataOffset) + 8;
+    const auto size = static_cast<qsizetype>(entries[0].dataSize);
+
+    // Where the unused slots lie in the image, as a voice of the image's own type uses them.
+    std::unique_ptr<CMA_vst_rack_qx::TemporaryCoreModel> scratch(
+        assistant().modelAssistant()->getJobTools()->createTemporaryModel());
+    CMA_vst_rack_qx::VoiceParameterModel& voice = *scratch->voice(0);
+    ASSERT_EQ(static_cast<qsizetype>(voice.getMemorySize(ModelPartIndex_All)), size);
+    voice.setMemoryImage(written.constData() + image, static_cast<unsigned int>(size), false,
+                         ModelPartIndex_All);
+    const auto* root = static_cast<const unsigned char*>(voice.getMemory(ModelPartIndex_All));
+    Region unused{"unused element slots", {}};
+    for (unsigned int e = voice.usedElementSum(voice.currentVoiceType()); e < voice.getElementSum();
+         ++e) {
+        const auto* at =
+            static_cast<const unsigned char*>(voice.element(e)->getMemory(ModelPartIndex_All));
+        unused.spans.push_back(
+            {image + (at - root),
+             image + (at - root) + voice.element(e)->getMemorySize(ModelPartIndex_All)});
+    }
+    ASSERT_GT(unused.size(), 0) << "the saved voice uses every slot";
+
+    std::mt19937 random(kSeed);
+    QByteArray open = written;
+    Tally tally;
+    int takenOtherwise = 0;
+    for (int i = 0; i < 2 * kPerRegion; ++i) {
+        const qsizetype at = unused.at(static_cast<qsizetype>(random() % unused.size()));
+        QByteArray changed = written;
+        changed[at] = static_cast<char>(changed[at] ^ (1 + random() % 255));
+        const int exact = tally.loadedExact;
+        judge(changed, open, tally, true, "unused slot byte " + std::to_string(at));
+        if (tally.loadedExact == exact)
+            continue;
+        setEditorValue(kEditorState, kMode, 0);
+        QByteArray live(size, '\0');
+        assistant().modelAssistant()->getCoreModel()->voice(0)->serialize(
+            reinterpret_cast<unsigned char*>(live.data()), ModelPartIndex_All);
+        if (live != changed.mid(image, size) && ++takenOtherwise <= 10)
+            ADD_FAILURE() << "image byte " << at - image
+                          << " loaded, and voice mode holds another voice";
+        setEditorValue(kEditorState, kMode, 5);
+        open = save();
+    }
+    std::cout << "unused slots: " << tally.changes << " changes, " << tally.refused << " refused, "
+              << tally.loadedExact << " loaded exactly, " << takenOtherwise
+              << " taken otherwise into voice mode\n";
+    EXPECT_EQ(tally.failures(), 0);
+    EXPECT_EQ(takenOtherwise, 0);
+}
+
+// The favourites are what the content service writes: a flag for each preset voice, or no file
+// at all. Any other length is refused with the open document as it was; the two the editor
+// writes load and come back byte for byte.
+TEST_F(DocumentSweepTest, TheFavouritesHoldAFlagForEveryPresetVoiceOrNone) {
+    const unsigned int presets =
+        assistant().work()->getSizes()[ContSrv_vst_rack_qx::SizeIndex_PresetVoices];
+    ASSERT_GT(presets, 1u);
+    makeDistinctContent();
+    const QByteArray written = save();
+    const ProjectImage whole = ProjectImage::of(written);
+    ASSERT_EQ(whole.types.at(ContType_FavoriteData).at(0).item.size(),
+              static_cast<qsizetype>(presets));
+    QByteArray open = written;
+    Tally refused;
+    Tally loaded;
+    for (const unsigned int length : {0u, 1u, presets - 1, presets, presets + 1, 2 * presets}) {
+        ProjectImage changed = whole;
+        ProjectImage::Entry& favorites = changed.types[ContType_FavoriteData].at(0);
+        favorites.item = whole.types.at(ContType_FavoriteData)
+                             .at(0)
+                             .item.leftJustified(static_cast<qsizetype>(length), '\1', true);
+        favorites.record.dataSize = length;
+        const bool asWritten = length == 0 || length == presets;
+        judge(changed.bytes(), open, asWritten ? loaded : refused, true,
+              "favourites of " + std::to_string(length) + " bytes");
+    }
+    EXPECT_EQ(refused.refused, 4);
+    EXPECT_EQ(loaded.loadedExact, 2);
+    EXPECT_EQ(refused.failures() + loaded.failures(), 0);
 }
