@@ -2,6 +2,7 @@
 // the file and changed in its structure: each is refused with the open document as it was, or
 // loads and is saved again byte for byte as it came.
 #include "cma/assistant/Assistant.h"
+#include "cma/effects/EffectTypeTables.h"
 #include "cma/jobs/JobTools.h"
 #include "cma/model/CoreModel.h"
 #include "cma/model/ModelImageCheck.h"
@@ -595,4 +596,52 @@ TEST_F(DocumentSweepTest, TheFavouritesHoldAFlagForEveryPresetVoiceOrNone) {
     EXPECT_EQ(refused.refused, 4);
     EXPECT_EQ(loaded.loadedExact, 2);
     EXPECT_EQ(refused.failures() + loaded.failures(), 0);
+}
+
+// A document this editor wrote while its wah templates started the resonance offset and the
+// output at 0, below the ranges the wah editor's controls show (40 to 88, 24 to 84): made from a
+// document of today by putting those values back into its bytes. The instrument holds every
+// value of those parameters' tables, so the document loads as it was written, nothing brought
+// into another range, and the part's wah holds the values.
+TEST_F(DocumentSweepTest, AnOlderDocumentsWahTemplateValuesLoadAsWritten) {
+    using CMA_vst_rack_qx::insertionParameterSpecTable;
+    using CMA_vst_rack_qx::insertionTypeTable;
+    constexpr unsigned int kMsb = 0, kLsb = 1, kSelection = 5, kResonance = 3, kOutput = 7;
+    unsigned int type = 0;
+    while (std::strcmp(insertionParameterSpecTable[type].name, "ZLM Touch Wah") != 0)
+        ++type;
+    CMA_vst_rack_qx::VoiceParameterModel& voice =
+        *assistant().modelAssistant()->getCoreModel()->voice(0);
+    auto& wah = voice.insertion.blocks[0].getParam16();
+    wah.set(insertionTypeTable[type][0], kMsb, false);
+    wah.set(insertionTypeTable[type][1], kLsb, false);
+    const QByteArray current = save();
+    const ProjectLayout layout(current);
+    const auto& parts = layout.entries(ContType_VoiceModel);
+    ASSERT_FALSE(parts.empty());
+    const qsizetype values =
+        static_cast<qsizetype>(parts[0].dataOffset) + 8 +
+        (static_cast<const unsigned char*>(wah.image()) -
+         static_cast<const unsigned char*>(voice.getMemory(ModelPartIndex_All)));
+    QByteArray older = current;
+    for (unsigned int index : {kResonance, kOutput}) {
+        const qsizetype at = values + 2 * (kSelection + index);
+        ASSERT_EQ(older.mid(at, 2), QByteArray("\x40\0", 2)) << "not the template's start";
+        older[at] = 0;
+    }
+
+    // Into an editor that holds other values there.
+    wah.set(70, kSelection + kResonance, false);
+    QByteArray open = save();
+    Tally tally;
+    EXPECT_TRUE(api->checkJ5VEditorFileData(older, J5VFile::KoralRackQxEditor));
+    judge(older, open, tally, true, "an older document's wah");
+    EXPECT_EQ(tally.loadedExact, 1);
+    for (unsigned int index : {kResonance, kOutput}) {
+        unsigned short held = 1;
+        std::memcpy(&held,
+                    static_cast<const unsigned char*>(wah.image()) + 2 * (kSelection + index),
+                    sizeof held);
+        EXPECT_EQ(held, 0) << "parameter " << index;
+    }
 }
