@@ -299,7 +299,7 @@ unsigned int CEditorProjectFile::readBytes(_ContType type, std::optional<std::ve
 unsigned int CEditorProjectFile::readDocument(const EditorDocument::Plan& plan,
                                               EditorDocument::Contents& out) {
     out = {};
-    exactImages = plan.asWritten;
+    exactImages = plan.exactImages;
     const std::uint64_t length = data ? data->getPayloadLength() : 0;
     for (const auto& [type, info] : types) {
         // A chunk of another kind is no part of such a document: voices it would hold would be
@@ -314,6 +314,18 @@ unsigned int CEditorProjectFile::readDocument(const EditorDocument::Plan& plan,
         const unsigned int asWritten = checkAsWritten(out);
         if (!done(asWritten))
             return asWritten;
+    } else if (plan.editorData) {
+        // The mode tells how many parts must play a bank the editor knows. The instrument
+        // editor's editor data says only whether it was saved in voice mode; without it the
+        // editor stays in its own.
+        const unsigned int read = readBytes(ContType_EditorData, out.editorData);
+        if (!done(read))
+            return read;
+        const bool voiceMode = out.editorData && !out.editorData->empty()
+                                   ? out.editorData->front() == 0
+                                   : isVoiceMode();
+        documentMode =
+            voiceMode ? EditorProjectFormat::kVoiceMode : EditorProjectFormat::kMultiMode;
     }
     unsigned int result = readVoices(plan.voiceContents, plan.asWritten, out.voices);
     for (const EditorDocument::ModelLoad& model : plan.models)

@@ -13,6 +13,7 @@
 #include "cma/model/multi/MultiParameterModel.h"
 #include "cma/model/system/SystemParameterModel.h"
 #include "cma/model/voice/VoiceParameterModel.h"
+#include "console/project/CEditorProjectFile.h"
 #include "console/tests/support/ConsoleFixture.h"
 #include "console/tests/support/ProjectImage.h"
 #include "console/tests/support/ProjectLayout.h"
@@ -644,4 +645,106 @@ TEST_F(DocumentSweepTest, AnOlderDocumentsWahTemplateValuesLoadAsWritten) {
                     sizeof held);
         EXPECT_EQ(held, 0) << "parameter " << index;
     }
+}
+
+// The instrument editor's document (".H4E"): the voices, the multi, arpeggio, voice and
+// micro-tuning images of both modes (its voice images without the last 8 bytes of ours) and the
+// editor data, made here from a document of this editor. Changed a byte at a time in each of its
+// parts, each change is refused with the open document as it was, or loads whole: every image
+// and voice the editor then saves is the file's, byte for byte (the voices' last 8 bytes as the
+// load fills them).
+TEST_F(DocumentSweepTest, TheInstrumentEditorsDocumentLoadsWholeOrIsRefused) {
+    makeDistinctContent();
+    const ProjectImage ours = ProjectImage::of(save());
+    ProjectImage other;
+    const QByteArray filled(KoralQXVoiceModelAddData, sizeof KoralQXVoiceModelAddData);
+    for (_ContType type :
+         {ContType_Voice, ContType_MultiModel, ContType_ArpeggioModel, ContType_VoiceModel,
+          ContType_VoiceModeMultiModel, ContType_VoiceModeArpeggioModel,
+          ContType_VoiceModeVoiceModel, ContType_MicroTuningModel, ContType_EditorData}) {
+        other.types[type] = ours.types.at(type);
+        if (type == ContType_VoiceModel || type == ContType_VoiceModeVoiceModel)
+            for (ProjectImage::Entry& entry : other.types[type]) {
+                entry.item.chop(filled.size());
+                entry.record.dataSize -= static_cast<std::uint32_t>(filled.size());
+            }
+    }
+    const QByteArray file = other.bytes();
+    // What the editor holds of such a file once it loaded it whole.
+    const auto holdsWhole = [&](const QByteArray& loaded) {
+        const ProjectImage now = ProjectImage::of(save());
+        const ProjectImage was = ProjectImage::of(loaded);
+        for (const auto& [type, entries] : was.types) {
+            // The instrument editor's editor data says only whether it was saved in voice mode.
+            if (type == ContType_EditorData) {
+                const auto& mode = now.types.at(type).at(0).item;
+                if (entries.at(0).item.size() != 1 || mode.size() != 1 ||
+                    (mode[0] != 0) != (entries.at(0).item[0] != 0))
+                    return false;
+                continue;
+            }
+            const auto held = now.types.find(type);
+            if (held == now.types.end() || held->second.size() != entries.size())
+                return false;
+            const bool voice = type == ContType_VoiceModel || type == ContType_VoiceModeVoiceModel;
+            for (std::size_t i = 0; i < entries.size(); ++i)
+                if (held->second[i].item != entries[i].item + (voice ? filled : QByteArray()) ||
+                    held->second[i].record.contentNumber != entries[i].record.contentNumber)
+                    return false;
+        }
+        return true;
+    };
+    const auto load = [&](const QByteArray& bytes) {
+        QByteArray copy = bytes;
+        return api->setOtherJ5VEditorFileData(copy, J5VFile::KoralQxEditor);
+    };
+    ASSERT_TRUE(load(file));
+    ASSERT_TRUE(holdsWhole(file)) << "the file as made does not load whole";
+
+    const ProjectLayout layout(file);
+    std::vector<Region> parts;
+    for (const auto& [type, info] : layout.types()) {
+        Region region{codeOf(type) + " items", {}};
+        for (const auto& entry : info.entries)
+            region.spans.push_back({static_cast<qsizetype>(entry.dataOffset) + 8,
+                                    static_cast<qsizetype>(entry.dataOffset) + 8 +
+                                        static_cast<qsizetype>(entry.dataSize)});
+        parts.push_back(region);
+    }
+    std::mt19937 random(kSeed);
+    QByteArray open = save();
+    std::map<std::string, Tally> tallies;
+    for (const Region& region : parts) {
+        Tally& tally = tallies[region.name];
+        for (int i = 0; i < kPerRegion / 2; ++i) {
+            const qsizetype at = region.at(static_cast<qsizetype>(random() % region.size()));
+            QByteArray changed = file;
+            changed[at] = static_cast<char>(changed[at] ^ (1 + random() % 255));
+            ++tally.changes;
+            const bool checked = api->checkJ5VEditorFileData(changed, J5VFile::KoralQxEditor);
+            const bool loaded = load(changed);
+            if (checked != loaded)
+                ++tally.checkDisagrees;
+            if (!loaded) {
+                ++tally.refused;
+                if (save() != open)
+                    ++tally.refusedButChanged;
+            } else if (holdsWhole(changed)) {
+                ++tally.loadedExact;
+            } else {
+                ++tally.loadedButDiffers;
+                report(region.name + " byte " + std::to_string(at), "loaded, not whole");
+            }
+            open = save();
+        }
+    }
+    int failures = 0;
+    for (const auto& [name, t] : tallies) {
+        std::cout << name << ": " << t.changes << " changes, " << t.refused << " refused, "
+                  << t.loadedExact << " loaded whole, " << t.loadedButDiffers
+                  << " loaded otherwise, " << t.refusedButChanged << " refused but changed, "
+                  << t.checkDisagrees << " check disagrees\n";
+        failures += t.failures();
+    }
+    EXPECT_EQ(failures, 0);
 }
