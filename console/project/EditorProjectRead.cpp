@@ -202,6 +202,20 @@ unsigned int CEditorProjectFile::readImage(_ContType type, const EntryElement& e
         return judge && appliesExactly(*chunk, entry.contentNumber, out.bytes, out.unchanged)
                    ? ContSrvResult_Success
                    : ContSrvResult_BadFormat;
+    // The other mode's multi and arpeggio go into their live parts whole when that mode comes
+    // back: they too must come back from a part as they went in, their parts' banks judged for
+    // the mode they play in.
+    if (exactImages && chunk->saved != EditorProjectChunks::SavedImage::Voice) {
+        const unsigned char mode = documentMode;
+        documentMode = EditorProjectChunks::usesSavedImage(*chunk, false)
+                           ? EditorProjectFormat::kVoiceMode
+                           : EditorProjectFormat::kMultiMode;
+        bool unchanged = false;
+        const bool exact =
+            judge && appliesExactly(*chunk, entry.contentNumber, out.bytes, unchanged);
+        documentMode = mode;
+        return exact ? ContSrvResult_Success : ContSrvResult_BadFormat;
+    }
     const bool kept =
         !judge || (chunk->saved == EditorProjectChunks::SavedImage::Voice
                        ? CMA_vst_rack_qx::isVoiceImageKept(

@@ -748,3 +748,52 @@ TEST_F(DocumentSweepTest, TheInstrumentEditorsDocumentLoadsWholeOrIsRefused) {
     }
     EXPECT_EQ(failures, 0);
 }
+
+// The multi and the arpeggio a document keeps for voice mode, saved in multi mode, go into the
+// live models as they are once voice mode comes: each byte change of them is refused with the
+// open document as it was, or loads exactly and, taken into voice mode, the models hold every
+// byte of the images as the document has them.
+TEST_F(DocumentSweepTest, TheOtherModesSavedMultiAndArpeggioAreTakenAsTheyAre) {
+    makeDistinctContent();
+    const QByteArray written = save();
+    const ProjectLayout layout(written);
+    CMA_vst_rack_qx::CoreModel& models = *assistant().modelAssistant()->getCoreModel();
+    struct Saved {
+        _ContType type;
+        ModelPart* live;
+    };
+    std::mt19937 random(kSeed);
+    QByteArray open = written;
+    for (const Saved& saved : {Saved{ContType_VoiceModeMultiModel, models.multi()},
+                               Saved{ContType_VoiceModeArpeggioModel, models.arpeggio()}}) {
+        const auto& entries = layout.entries(saved.type);
+        ASSERT_EQ(entries.size(), 1u);
+        const qsizetype image = static_cast<qsizetype>(entries[0].dataOffset) + 8;
+        const auto size = static_cast<qsizetype>(entries[0].dataSize);
+        Tally tally;
+        int takenOtherwise = 0;
+        for (int i = 0; i < kPerRegion; ++i) {
+            const qsizetype at = image + static_cast<qsizetype>(random() % size);
+            QByteArray changed = written;
+            changed[at] = static_cast<char>(changed[at] ^ (1 + random() % 255));
+            const int exact = tally.loadedExact;
+            judge(changed, open, tally, true, codeOf(saved.type) + " byte " + std::to_string(at));
+            if (tally.loadedExact == exact)
+                continue;
+            setEditorValue(kEditorState, kMode, 0);
+            QByteArray live(size, '\0');
+            saved.live->serialize(reinterpret_cast<unsigned char*>(live.data()),
+                                  ModelPartIndex_All);
+            if (live != changed.mid(image, size) && ++takenOtherwise <= 10)
+                ADD_FAILURE() << codeOf(saved.type) << " image byte " << at - image
+                              << " loaded, and voice mode holds another image";
+            setEditorValue(kEditorState, kMode, 5);
+            open = save();
+        }
+        std::cout << codeOf(saved.type) << ": " << tally.changes << " changes, " << tally.refused
+                  << " refused, " << tally.loadedExact << " loaded exactly, " << takenOtherwise
+                  << " taken otherwise into voice mode\n";
+        EXPECT_EQ(tally.failures(), 0);
+        EXPECT_EQ(takenOtherwise, 0);
+    }
+}
