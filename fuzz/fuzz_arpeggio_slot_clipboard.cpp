@@ -8,6 +8,7 @@
 #include "console/memapi/J5VIMemAPI_vst_rack_qx.h"
 #include "console/tests/support/SettingsPrefs.h"
 #include "fuzz/FuzzDeviceMemApi.h"
+#include "fuzz/SharedFuzzInstance.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -34,6 +35,11 @@ struct Instance {
         page->btnArp4->click();
         QCoreApplication::processEvents();
     }
+    ~Instance() {
+        delete page;
+        delete window;
+        releaseFuzzDeviceMemApi(api);
+    }
     std::array<int, 3> slot() const {
         return {page->slotTypeNotifier()->getValue(), page->dialVeloRate->value(),
                 page->dialGateTime->value()};
@@ -50,21 +56,10 @@ struct Instance {
     PartCommonArpeggiator* page = nullptr;
 };
 
-Instance* instance = nullptr;
-
-void releaseInstance() {
-    delete instance->page;
-    delete instance->window;
-    instance->api->MAPI_associate(nullptr, nullptr, 0, nullptr);
-    instance->api->Release();
-}
-
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* bytes, std::size_t size) {
-    const bool first = !instance;
-    if (first)
-        instance = new Instance;
+    const SharedFuzzInstance<Instance> instance;
     if (size > 1 << 12)
         return 0;
     PartCommonArpeggiator& page = *instance->page;
@@ -100,7 +95,5 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* bytes, std::size_t siz
     QCoreApplication::processEvents();
     if (instance->slot() != before)
         std::abort();
-    if (first)
-        std::atexit(releaseInstance);
     return 0;
 }

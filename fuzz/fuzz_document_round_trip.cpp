@@ -5,6 +5,7 @@
 #include "console/memapi/J5VIMemAPI_vst_rack_qx.h"
 #include "fuzz/FuzzDeviceMemApi.h"
 #include "fuzz/MemoryPrefs.h"
+#include "fuzz/SharedFuzzInstance.h"
 
 #include <QByteArray>
 
@@ -20,6 +21,7 @@ struct Instance {
         api = makeFuzzDeviceMemApi(this, &prefs);
         api->getJ5VEditorFileData(open);
     }
+    ~Instance() { releaseFuzzDeviceMemApi(api); }
 
     MemoryPrefs prefs;
     J5VIMemAPI_vst_rack_qx* api = nullptr;
@@ -27,20 +29,10 @@ struct Instance {
     QByteArray open;
 };
 
-Instance* instance = nullptr;
-
-// The instance's own threads end before the process's static objects are destroyed at exit.
-void releaseInstance() {
-    instance->api->MAPI_associate(nullptr, nullptr, 0, nullptr);
-    instance->api->Release();
-}
-
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* bytes, std::size_t size) {
-    const bool first = !instance;
-    if (first)
-        instance = new Instance;
+    const SharedFuzzInstance<Instance> instance;
     if (size > 2 << 20)
         return 0;
     const QByteArray input(reinterpret_cast<const char*>(bytes), static_cast<qsizetype>(size));
@@ -57,7 +49,5 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* bytes, std::size_t siz
         std::abort();
     }
     instance->open = saved;
-    if (first)
-        std::atexit(releaseInstance);
     return 0;
 }

@@ -8,6 +8,7 @@
 #include "console/tests/support/PortSetup.h"
 #include "console/tests/support/RecordingPluginSide.h"
 #include "fuzz/MemoryPrefs.h"
+#include "fuzz/SharedFuzzInstance.h"
 #include "testsupport/QtTestApplication.h"
 #include "widgets/buttons/COnOffButton.h"
 #include "widgets/popups/CVPopup.h"
@@ -110,12 +111,6 @@ struct World {
     QHash<int, QVariant> startPrefs;
 };
 
-World* world = nullptr;
-
-void releaseWorld() {
-    delete world;
-}
-
 class Reader {
 public:
     Reader(const std::uint8_t* bytes, std::size_t size) : at(bytes), end(bytes + size) {}
@@ -182,9 +177,7 @@ bool valuesInsideTheirLists(const SetupVSTi& dialog) {
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* bytes, std::size_t size) {
-    const bool first = !world;
-    if (first)
-        world = new World;
+    const SharedFuzzInstance<World> world;
     World& w = *world;
     Reader in(bytes, size);
     const std::uint8_t flags = in.byte();
@@ -205,7 +198,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* bytes, std::size_t siz
 
     SetupVSTi& dialog = *w.dialog;
     // The host hands the memory API once; every later opening lists the ports again.
-    if (first)
+    if (world.first())
         w.dialog->EX_postInitialize(w.editor.api);
     else
         dialog.initialize();
@@ -245,7 +238,5 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* bytes, std::size_t siz
                 std::abort();
     }
     w.restart();
-    if (first)
-        std::atexit(releaseWorld);
     return 0;
 }

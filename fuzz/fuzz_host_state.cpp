@@ -6,6 +6,7 @@
 // API. A block length the bytes cannot hold, or one above the largest block, must be refused
 // without a change to the preferences; whatever is read, every preference left must be a
 // value of a kind the editor stores as a preference, by the target's own list of them.
+#include "fuzz/SharedFuzzInstance.h"
 #include "genericeditor/persist/ClientIStream.h"
 #include "genericeditor/prefs/PreferenceMapStream.h"
 #include "genericeditor/prefs/PrefsTables.h"
@@ -24,12 +25,6 @@
 #include <cstdlib>
 
 namespace {
-
-host_test::DeviceHost* host = nullptr;
-
-void releaseHost() {
-    delete host;
-}
 
 // A preference the host has set before each input.
 constexpr int kMarkerId = 14;
@@ -82,15 +77,19 @@ bool recordHolds(const std::uint8_t* bytes, std::size_t size, std::size_t loaded
            static_cast<std::size_t>(length) == loaded;
 }
 
+// The editor host, made once the stored kinds are known to be kept.
+struct KindsChecked {
+    KindsChecked() {
+        if (!everyStoredKindKept())
+            std::abort();
+    }
+};
+struct Host : KindsChecked, host_test::DeviceHost {};
+
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* bytes, std::size_t size) {
-    if (!host) {
-        if (!everyStoredKindKept())
-            std::abort();
-        host = new host_test::DeviceHost;
-        std::atexit(releaseHost);
-    }
+    const SharedFuzzInstance<Host> host;
     if (size > 1 << 20)
         return 0;
     Steinberg::MemoryStream chunk(bytes, size);

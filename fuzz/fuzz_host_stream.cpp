@@ -9,6 +9,7 @@
 #include "console/tests/support/RecordingPluginSide.h"
 #include "fuzz/FuzzDeviceMemApi.h"
 #include "fuzz/MemoryPrefs.h"
+#include "fuzz/SharedFuzzInstance.h"
 
 #include <QByteArray>
 #include <QDataStream>
@@ -32,6 +33,10 @@ struct Instance {
         api->MAPI_setVSTConnectInterface(&plugin);
         startPrefs = prefs.all();
     }
+    ~Instance() {
+        api->MAPI_setVSTConnectInterface(nullptr);
+        releaseFuzzDeviceMemApi(api);
+    }
 
     // In memory: a store that syncs a settings file with every input spends its time on disk.
     MemoryPrefs prefs;
@@ -40,22 +45,10 @@ struct Instance {
     QHash<int, QVariant> startPrefs;
 };
 
-Instance* instance = nullptr;
-
-// The instance's own threads (active sensing among them) end before the process's static
-// objects are destroyed at exit.
-void releaseInstance() {
-    instance->api->MAPI_setVSTConnectInterface(nullptr);
-    instance->api->MAPI_associate(nullptr, nullptr, 0, nullptr);
-    instance->api->Release();
-}
-
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* bytes, std::size_t size) {
-    const bool first = !instance;
-    if (first)
-        instance = new Instance;
+    const SharedFuzzInstance<Instance> instance;
     if (size > 1 << 20)
         return 0;
     // A copy of exactly the bytes given, so that a read past them shows.
@@ -64,9 +57,5 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* bytes, std::size_t siz
     instance->api->MAPI_loadViaStream(stream);
     instance->plugin.connectedOutputs.clear();
     instance->prefs.replaceAll(instance->startPrefs);
-    // Registered once the first input has made the process-wide objects the instance uses, so
-    // that it is released before they are destroyed.
-    if (first)
-        std::atexit(releaseInstance);
     return 0;
 }

@@ -7,6 +7,7 @@
 #include "console/memapi/J5VIMemAPI_vst_rack_qx.h"
 #include "console/tests/support/SettingsPrefs.h"
 #include "fuzz/FuzzDeviceMemApi.h"
+#include "fuzz/SharedFuzzInstance.h"
 
 #include <QByteArray>
 #include <QVariant>
@@ -128,6 +129,10 @@ struct Instance {
         if (saved() != start)
             goBack(false);
     }
+    ~Instance() {
+        delete window;
+        releaseFuzzDeviceMemApi(api);
+    }
 
     console_test::SettingsPrefs prefs;
     J5VIMemAPI_vst_rack_qx* api = nullptr;
@@ -135,20 +140,10 @@ struct Instance {
     QByteArray start;
 };
 
-Instance* instance = nullptr;
-
-void releaseInstance() {
-    delete instance->window;
-    instance->api->MAPI_associate(nullptr, nullptr, 0, nullptr);
-    instance->api->Release();
-}
-
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* bytes, std::size_t size) {
-    const bool first = !instance;
-    if (first)
-        instance = new Instance;
+    const SharedFuzzInstance<Instance> instance;
     if (size > 1 << 16)
         return 0;
     MainEditorIEditorExtensions_vst_rack_qx* window = instance->window;
@@ -169,7 +164,5 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* bytes, std::size_t siz
         std::abort();
     if (after != before)
         instance->putBack();
-    if (first)
-        std::atexit(releaseInstance);
     return 0;
 }

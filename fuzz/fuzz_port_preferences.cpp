@@ -9,6 +9,7 @@
 #include "console/tests/support/PortSetup.h"
 #include "console/tests/support/RecordingPluginSide.h"
 #include "console/tests/support/RecordingPrefs.h"
+#include "fuzz/SharedFuzzInstance.h"
 #include "platform/midi/virtual/VirtualEndpoints.h"
 #include "testsupport/QtTestApplication.h"
 #include "widgets/popups/CVPopup.h"
@@ -118,12 +119,6 @@ struct World {
     std::unique_ptr<SetupUpper> dawPanel;
 };
 
-World* world = nullptr;
-
-void releaseWorld() {
-    delete world;
-}
-
 class Reader {
 public:
     Reader(const std::uint8_t* bytes, std::size_t size) : at(bytes), end(bytes + size) {}
@@ -177,9 +172,7 @@ QVariant value(Reader& in, const World& w) {
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* bytes, std::size_t size) {
-    const bool first = !world;
-    if (first)
-        world = new World;
+    const SharedFuzzInstance<World> world;
     if (size > 1 << 12)
         return 0;
     World& w = *world;
@@ -236,7 +229,5 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* bytes, std::size_t siz
     w.prefs.replaceValues({});
     panel.loadPrefsFromMemAPI();
     w.prefs.forgetAll();
-    if (first)
-        std::atexit(releaseWorld);
     return 0;
 }

@@ -1,6 +1,7 @@
 // A host hands back whatever it stored as the editor's window layout, or something else. Any
 // bytes must give whole records only (four values, the first an editor key) and must go through
 // the reopen pass of a real user-interface server without harm.
+#include "fuzz/SharedFuzzInstance.h"
 #include "genericeditor/components/CompIMPInitialise_vst_rack_qx.h"
 #include "genericeditor/layout/WindowLayoutStream.h"
 #include "genericeditor/ui/CUserInterfaceServer.h"
@@ -28,6 +29,7 @@ struct Host {
         bar = new QMenuBar;
         ui->UI_assignContext(bar, main);
     }
+    ~Host() { component->Release(); }
 
     QTemporaryDir root;
     QMenuBar* bar = nullptr;
@@ -36,18 +38,10 @@ struct Host {
     QWidget* main = nullptr;
 };
 
-Host* host = nullptr;
-
-void releaseHost() {
-    host->component->Release();
-}
-
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* bytes, std::size_t size) {
-    const bool first = !host;
-    if (first)
-        host = new Host;
+    const SharedFuzzInstance<Host> host;
     if (size > 1 << 16)
         return 0;
     const QByteArray data(reinterpret_cast<const char*>(bytes), static_cast<qsizetype>(size));
@@ -65,7 +59,5 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* bytes, std::size_t siz
     // Nothing is left waiting: a later empty trigger opens nothing.
     if (host->ui->UI_triggerSavedUILoading(false))
         std::abort();
-    if (first)
-        std::atexit(releaseHost);
     return 0;
 }

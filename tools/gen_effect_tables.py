@@ -379,7 +379,11 @@ def editor_range(type_name, name, entry):
     lo, hi, centre, table, display = entry
     known = EDITOR_STARTS.get(type_name, {}).get(name)
     if known is not None:
-        (lo, hi), centre = known[0] or (lo, hi), known[1]
+        # The parameter keeps every value the instrument and the documents hold (the editor
+        # shows its own range on its own controls): only the start is the editor's, inside it.
+        editor_lo, editor_hi = known[0] or (lo, hi)
+        centre = known[1]
+        assert editor_lo <= centre <= editor_hi and lo <= editor_lo and editor_hi <= hi, name
     elif table in MUTING_TABLES and centre == 0:
         centre = (len(TABLES[table]) - 1) // 2
     return (lo, hi, centre, table, display)

@@ -6,7 +6,9 @@
 #include "syssrv/modelsrv/ModelConstants.h"
 
 #include <algorithm>
+#include <cstring>
 #include <string>
+#include <vector>
 
 namespace CMA_vst_rack_qx {
 
@@ -173,12 +175,20 @@ bool isVoiceContentExact(const unsigned char* bytes, std::uint32_t size,
 
 bool isVoiceImageKept(const unsigned char* image, std::uint32_t size,
                       VoiceParameterModel& scratch) {
-    if (!takeImage(scratch, image, size))
+    if (size != scratch.getMemorySize(ModelSrv_vst_rack_qx::ModelPartIndex_All) ||
+        !takeImage(scratch, image, size))
         return false;
-    const unsigned int used = scratch.usedElementSum(scratch.currentVoiceType());
-    for (unsigned int e = 0; e < used; ++e)
+    // The slots the voice's type leaves unused go into the live voice with the rest of the image
+    // when its mode comes back, and are sent and shown once a drum voice uses them.
+    for (unsigned int e = 0; e < scratch.getElementSum(); ++e)
         if (!holdsKeptValues(*scratch.element(e)))
             return false;
+    // The bytes between the nodes' values hold nothing: the voice drops them, and the editor
+    // writes zeros there.
+    std::vector<unsigned char> back(size, 0);
+    if (scratch.serialize(back.data(), ModelSrv_vst_rack_qx::ModelPartIndex_All) == 0 ||
+        std::memcmp(back.data(), image, size) != 0)
+        return false;
     return holdsKeptValues(scratch.common) && holdsKeptValues(scratch.insertion) &&
            holdsKeptValues(scratch.audition);
 }

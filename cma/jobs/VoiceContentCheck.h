@@ -57,8 +57,10 @@ bool isVoiceContentExact(const unsigned char* bytes, std::uint32_t size,
                          VoiceParameterModel& scratch, const VoiceRecordJudges& others,
                          KeptVoiceRecords* kept = nullptr);
 // Whether a voice model's memory image holds only values the voice keeps: its common,
-// insertion and audition nodes and the element slots its own voice type uses (the others are
-// neither shown nor sent). The image is copied into scratch; false for one shorter than it.
+// insertion and audition nodes and every element slot, those its own voice type leaves unused
+// included (the voice takes them with the image), and zeros in the bytes between the nodes'
+// values, as the editor writes them. The image is copied into scratch; false for one of another
+// size.
 bool isVoiceImageKept(const unsigned char* image, std::uint32_t size, VoiceParameterModel& scratch);
 
 } // namespace CMA_vst_rack_qx

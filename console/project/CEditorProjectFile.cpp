@@ -18,7 +18,11 @@ using EditorProjectChunks::SavedImage;
 using ModelSrv_vst_rack_qx::ModelPart;
 using ModelSrv_vst_rack_qx::ModelPartIndex_All;
 
-const char KoralQXVoiceModelAddData[8] = {0x40, 0x40, 0x40, 0x40, 0, 0, 0, 0};
+// The audition node the instrument editor's voices lack, as this voice image lays it out: note
+// and velocity shift at their centre (64), the two bytes that align the phrase number, the phrase
+// number 1 (there is no phrase 0: a 0 there is no audition a voice can hold, and the file would
+// be refused) and the node's last two bytes.
+const char KoralQXVoiceModelAddData[8] = {0x40, 0x40, 0, 0, 0x01, 0, 0, 0};
 
 namespace {
 

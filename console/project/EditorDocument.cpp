@@ -34,9 +34,10 @@ constexpr ModelLoad kOtherEditorFileModels[] = {
 
 } // namespace
 
-constinit const Plan kEditorFile{kEditorFileModels, true, true, true, true, true};
-constinit const Plan kOtherEditorFile{kOtherEditorFileModels, true, false, false, true, false};
-constinit const Plan kVoiceFile{{}, false, false, false, false, false};
+constinit const Plan kEditorFile{kEditorFileModels, true, true, true, true, true, true};
+constinit const Plan kOtherEditorFile{
+    kOtherEditorFileModels, true, false, false, true, false, true};
+constinit const Plan kVoiceFile{{}, false, false, false, false, false, false};
 
 const Plan* planOf(J5VFile::Type type) {
     switch (type) {

@@ -37,6 +37,9 @@ struct Plan {
     // The file is laid out, numbered and named exactly as this editor writes its documents
     // (EditorProjectFormat).
     bool asWritten;
+    // Each image for a live part comes back from the part as the file has it: a value the model
+    // would refuse or change refuses the file.
+    bool exactImages;
 };
 
 // This editor's document: voices, every model image, the editor data and the favourites.

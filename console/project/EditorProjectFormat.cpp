@@ -249,7 +249,9 @@ bool isEditorData(const std::vector<char>& bytes) {
                                  static_cast<unsigned char>(bytes.front()) == kMultiMode);
 }
 
-bool isFavoriteData(const std::vector<char>& bytes) {
+bool isFavoriteData(const std::vector<char>& bytes, unsigned int presetVoices) {
+    if (!bytes.empty() && bytes.size() != presetVoices)
+        return false;
     for (char flag : bytes)
         if (static_cast<unsigned char>(flag) >= kFavoriteFlagValues)
             return false;

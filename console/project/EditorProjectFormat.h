@@ -54,7 +54,9 @@ bool areEditorEntriesAsWritten(const Types& types, CMA_vst_rack_qx::CoreModel& m
 
 // The editor-data bytes: one byte, the mode.
 bool isEditorData(const std::vector<char>& bytes);
-// The favourites: one flag per preset voice, each one of the four flag values.
-bool isFavoriteData(const std::vector<char>& bytes);
+// The favourites as the content service writes them: one flag per preset voice (presetVoices of
+// them), each one of the four flag values; or none at all, as an editor that never marked a
+// voice has no favourites file.
+bool isFavoriteData(const std::vector<char>& bytes, unsigned int presetVoices);
 
 } // namespace EditorProjectFormat

@@ -15,6 +15,7 @@
 #include "console/libraries/LibraryTables.h"
 #include "console/project/EditorProjectChunks.h"
 #include "console/project/EditorProjectFormat.h"
+#include "contsrv/clients/Work.h"
 #include "contsrv/content/VoiceNumbers.h"
 #include "contsrv/files/Data.h"
 #include "syssrv/evtsrv/memory/MemoryHolder.h"
@@ -96,6 +97,12 @@ CMA_vst_rack_qx::VoiceRecordJudges voiceJudges(CMA_vst_rack_qx::CoreModel& model
         judges.arpeggioPart = arpeggio->part(0);
     }
     return judges;
+}
+
+// The preset voices the content service keeps a favourite flag for.
+unsigned int presetVoiceCount(CMA_vst_rack_qx::Assistant* assistant) {
+    ContSrv_vst_rack_qx::Work* work = assistant ? assistant->getWork() : nullptr;
+    return work ? work->getSizes()[SizeIndex_PresetVoices] : 0;
 }
 
 } // namespace
@@ -195,6 +202,20 @@ unsigned int CEditorProjectFile::readImage(_ContType type, const EntryElement& e
         return judge && appliesExactly(*chunk, entry.contentNumber, out.bytes, out.unchanged)
                    ? ContSrvResult_Success
                    : ContSrvResult_BadFormat;
+    // The other mode's multi and arpeggio go into their live parts whole when that mode comes
+    // back: they too must come back from a part as they went in, their parts' banks judged for
+    // the mode they play in.
+    if (exactImages && chunk->saved != EditorProjectChunks::SavedImage::Voice) {
+        const unsigned char mode = documentMode;
+        documentMode = EditorProjectChunks::usesSavedImage(*chunk, false)
+                           ? EditorProjectFormat::kVoiceMode
+                           : EditorProjectFormat::kMultiMode;
+        bool unchanged = false;
+        const bool exact =
+            judge && appliesExactly(*chunk, entry.contentNumber, out.bytes, unchanged);
+        documentMode = mode;
+        return exact ? ContSrvResult_Success : ContSrvResult_BadFormat;
+    }
     const bool kept =
         !judge || (chunk->saved == EditorProjectChunks::SavedImage::Voice
                        ? CMA_vst_rack_qx::isVoiceImageKept(
@@ -292,7 +313,7 @@ unsigned int CEditorProjectFile::readBytes(_ContType type, std::optional<std::ve
 unsigned int CEditorProjectFile::readDocument(const EditorDocument::Plan& plan,
                                               EditorDocument::Contents& out) {
     out = {};
-    exactImages = plan.asWritten;
+    exactImages = plan.exactImages;
     const std::uint64_t length = data ? data->getPayloadLength() : 0;
     for (const auto& [type, info] : types) {
         // A chunk of another kind is no part of such a document: voices it would hold would be
@@ -307,6 +328,18 @@ unsigned int CEditorProjectFile::readDocument(const EditorDocument::Plan& plan,
         const unsigned int asWritten = checkAsWritten(out);
         if (!done(asWritten))
             return asWritten;
+    } else if (plan.editorData) {
+        // The mode tells how many parts must play a bank the editor knows. The instrument
+        // editor's editor data says only whether it was saved in voice mode; without it the
+        // editor stays in its own.
+        const unsigned int read = readBytes(ContType_EditorData, out.editorData);
+        if (!done(read))
+            return read;
+        const bool voiceMode = out.editorData && !out.editorData->empty()
+                                   ? out.editorData->front() == 0
+                                   : isVoiceMode();
+        documentMode =
+            voiceMode ? EditorProjectFormat::kVoiceMode : EditorProjectFormat::kMultiMode;
     }
     unsigned int result = readVoices(plan.voiceContents, plan.asWritten, out.voices);
     for (const EditorDocument::ModelLoad& model : plan.models)
@@ -318,7 +351,8 @@ unsigned int CEditorProjectFile::readDocument(const EditorDocument::Plan& plan,
     if (done(result) && plan.favorites)
         result = readBytes(ContType_FavoriteData, out.favorites);
     if (done(result) && plan.asWritten &&
-        !(out.favorites && EditorProjectFormat::isFavoriteData(*out.favorites)))
+        !(out.favorites &&
+          EditorProjectFormat::isFavoriteData(*out.favorites, presetVoiceCount(assistant))))
         return ContSrvResult_BadFormat;
     return result;
 }

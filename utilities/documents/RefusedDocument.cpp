@@ -12,4 +12,11 @@ QString refusedDocumentText(const QString& path) {
         .arg(QFileInfo(path).fileName());
 }
 
+QString refusedHostStateText() {
+    return QCoreApplication::translate("RefusedDocument",
+                                       "Different Kinds of Data!\n\nThe project's saved state of "
+                                       "the editor is damaged, or is not a state this editor can "
+                                       "read.");
+}
+
 } // namespace NS_Utilities_vst_rack_qx

@@ -203,7 +203,10 @@ bool CVSTEditorConnect::runEditorEvents() {
 }
 
 int CVSTEditorConnect::showEditorWindow() {
-    return page ? page->Show(5) : E_FAIL;
+    const int shown = page ? page->Show(5) : E_FAIL;
+    if (shown == S_OK)
+        refusedState.shown(mainWindow(), messageTitle());
+    return shown;
 }
 
 int CVSTEditorConnect::closeEditorWindow() {
@@ -264,6 +267,19 @@ int CVSTEditorConnect::getConnectType() {
 
 int CVSTEditorConnect::getInstanceCount() {
     return host ? host->getInstanceCount() : 0;
+}
+
+QWidget* CVSTEditorConnect::mainWindow() const {
+    QWidget* main = nullptr;
+    if (!page || !page->ui() || page->ui()->CS_mainWidget(&main) != S_OK)
+        return nullptr;
+    return main;
+}
+
+QString CVSTEditorConnect::messageTitle() const {
+    const auto* qself =
+        memApi ? qobject_cast<J5VQObject_vst_rack_qx*>(memApi->MAPI_qself()) : nullptr;
+    return qself ? qself->DSL_moduleName() : QString();
 }
 
 bool CVSTEditorConnect::mainEditorShown() const {

@@ -2,6 +2,7 @@
 
 #include "vst/plugin/VstIEditorConnect.h"
 #include "vst/vstserver/HostAutomationQueue.h"
+#include "vst/vstserver/RefusedHostState.h"
 
 #include <QMutexLocker>
 #include <QRecursiveMutex>
@@ -140,6 +141,9 @@ private:
     int resynchronise();
     int changeVoice(unsigned bank, unsigned number);
     bool mainEditorShown() const;
+    // The editor's main window where a view holds it, and the title of its messages.
+    QWidget* mainWindow() const;
+    QString messageTitle() const;
     // The parent of the main widget, while the editor is in a host's view.
     QWidget* editorArea() const;
     bool sendKeyEvent(int type, char character, short virtualKey, short modifiers);
@@ -164,4 +168,5 @@ private:
     bool autoSync = true;
     VSTHostType::HostType hostType = VSTHostType::kHostTypeNone;
     std::unique_ptr<HostAutomationQueue> automation;
+    RefusedHostState refusedState;
 };

@@ -15,6 +15,7 @@
 #include "genericeditor/ui/CUserInterfaceServer.h"
 #include "memapi/TMemProxy_vst_rack_qx.h"
 #include "platform/com/IStream.h"
+#include "utilities/ComFunctions.h"
 #include "utilities/widgets/WidgetFunctions.h"
 #include "vst/vstserver/BoundedNameCopy.h"
 #include "vst/vstserver/BridgeAddresses.h"
@@ -197,8 +198,12 @@ void CVSTEditorConnect::load(const char* data, unsigned length) {
     buffer.open(QIODevice::ReadOnly);
     stream->setIODevice(buffer);
     memApi->MAPI_setStopSendMidi(true);
-    persist->Load(stream);
+    const HRESULT loaded = persist->Load(stream);
     memApi->MAPI_setStopSendMidi(false);
+    // A refused state changed nothing; the musician hears of it in the editor's window, now or
+    // once a view shows it.
+    if (loaded < 0 && !NS_Utilities_vst_rack_qx::aborted(loaded))
+        refusedState.refused(mainEditorShown() ? mainWindow() : nullptr, messageTitle());
     buffer.close();
     stream->Release();
     persist->Release();

@@ -119,28 +119,6 @@ std::vector<Expected> expectations() {
     e.push_back(named(nullptr, zlm418, "Ratio", effectDataAssignTableZlmCompRatio));
     e.push_back(named(nullptr, zlm418, "Meter", effectDataAssignTableZlmCompMeter));
 
-    // The ranges the circuit-modelling types' editors give (their ZKit minimum and maximum):
-    // the wahs' resonance, overdrive, output and attack, the equaliser's band frequencies, the
-    // shelving gains and the output, the ORB-7 reverbs' high and low ratios.
-    for (const char* type : {"ZLM Auto Wah", "ZLM Touch Wah", "ZLM Pedal Wah"}) {
-        e.push_back(bounded(nullptr, type, "Resonance Offset", 40, 88,
-                            effectDataAssignTableResonanceOffset));
-        e.push_back(bounded(nullptr, type, "Overdrive", 0, 80, effectDataAssignTableOverdrive));
-        e.push_back(bounded(nullptr, type, "Output", 24, 84, effectDataAssignTableOutput));
-    }
-    e.push_back(bounded(nullptr, "ZLM Touch Wah", "Attack Offset", 59, 69));
-    e.push_back(bounded(nullptr, "ZLM EQ 733", "LSH F", 12, 84, effectDataAssignTable31));
-    for (const char* name : {"PEQ2 F", "PEQ3 F", "PEQ4 F"})
-        e.push_back(bounded(nullptr, "ZLM EQ 733", name, 20, 124, effectDataAssignTable31));
-    e.push_back(bounded(nullptr, "ZLM EQ 733", "HSH F", 60, 120, effectDataAssignTable31));
-    for (const char* name : {"LSH G", "HSH G", "OUTPUT"})
-        e.push_back(
-            bounded(nullptr, "ZLM EQ 733", name, 60, 300, effectDataAssignTableZlm733EqGain));
-    for (const char* type : {"ORB-7 Hall", "ORB-7 Room"}) {
-        e.push_back(bounded(nullptr, type, "High Ratio", 1, 10));
-        e.push_back(bounded(nullptr, type, "Low Ratio", 1, 14));
-    }
-
     // The circuit-modelling types' own lists.
     e.push_back(named(nullptr, "ZLM Flanger", "Speed", effectDataAssignTable22));
     e.push_back(named(nullptr, "ZLM Phaser Mono", "Speed", effectDataAssignTable23));

@@ -352,7 +352,8 @@ TEST_F(EditorProjectFileTest, OtherEditorVoicesGetTheirEightBytes) {
     ASSERT_EQ(bridge.voices.size(), 16u);
     const Image voice = imageOf(*source.models().voice(7));
     Image expected = voice;
-    expected.insert(expected.end(), {0x40, 0x40, 0x40, 0x40, 0, 0, 0, 0});
+    // The audition the instrument editor's voices lack: note and velocity shift 64, phrase 1.
+    expected.insert(expected.end(), {0x40, 0x40, 0, 0, 0x01, 0, 0, 0});
     EXPECT_EQ(bridge.voices[7], expected);
 }
 

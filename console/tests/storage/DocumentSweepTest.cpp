@@ -2,15 +2,19 @@
 // the file and changed in its structure: each is refused with the open document as it was, or
 // loads and is saved again byte for byte as it came.
 #include "cma/assistant/Assistant.h"
+#include "cma/effects/EffectTypeTables.h"
+#include "cma/jobs/JobTools.h"
 #include "cma/model/CoreModel.h"
 #include "cma/model/ModelImageCheck.h"
 #include "cma/model/ModelParameters.h"
+#include "cma/model/TemporaryCoreModel.h"
 #include "cma/model/additional/AdditionalParameterModel.h"
 #include "cma/model/arpeggio/ArpeggioParameterModel.h"
 #include "cma/model/multi/MultiParameterModel.h"
 #include "cma/model/multi/PartVoiceSpecInterface.h"
 #include "cma/model/system/SystemParameterModel.h"
 #include "cma/model/voice/VoiceParameterModel.h"
+#include "console/project/CEditorProjectFile.h"
 #include "console/tests/support/ConsoleFixture.h"
 #include "console/tests/support/ProjectImage.h"
 #include "console/tests/support/ProjectLayout.h"
@@ -23,6 +27,7 @@
 #include <functional>
 #include <iostream>
 #include <map>
+#include <memory>
 #include <random>
 #include <string>
 #include <vector>
@@ -172,7 +177,8 @@ protected:
                     name += static_cast<char>('A' + (index + i) % 26);
                 assistant().work()->setContentName(ContType_Voice, number, name.c_str(), true);
             }
-        std::vector<char> favorites(1646);
+        std::vector<char> favorites(
+            assistant().work()->getSizes()[ContSrv_vst_rack_qx::SizeIndex_PresetVoices]);
         for (std::size_t i = 0; i < favorites.size(); ++i)
             favorites[i] = static_cast<char>(random() % 2);
         api->setFavoriteData(favorites);
@@ -514,4 +520,296 @@ void DocumentSweepTest::run(int group) {
     }
     EXPECT_FALSE(tallies.empty());
     EXPECT_EQ(failures, 0);
+}
+
+// The voice a document keeps for voice mode, saved in multi mode, goes into the live voice as it
+// is once voice mode comes: every element slot of it, those its voice type leaves unused
+// included, must hold what a voice keeps. Bytes of the unused slots are changed one at a time;
+// each change is refused with the open document as it was, or loads exactly and, taken into
+// voice mode, the voice holds every byte of the image as the document has it.
+TEST_F(DocumentSweepTest, TheOtherModesSavedVoiceIsKeptInEveryElementSlot) {
+    makeDistinctContent();
+    const QByteArray written = save();
+    const ProjectLayout layout(written);
+    const auto& entries = layout.entries(ContType_VoiceModeVoiceModel);
+    ASSERT_EQ(entries.size(), 1u);
+    const qsizetype image = static_cast<qsizetype>(entries[0].dataOffset) + 8;
+    const auto size = static_cast<qsizetype>(entries[0].dataSize);
+
+    // Where the unused slots lie in the image, as a voice of the image's own type uses them.
+    std::unique_ptr<CMA_vst_rack_qx::TemporaryCoreModel> scratch(
+        assistant().modelAssistant()->getJobTools()->createTemporaryModel());
+    CMA_vst_rack_qx::VoiceParameterModel& voice = *scratch->voice(0);
+    ASSERT_EQ(static_cast<qsizetype>(voice.getMemorySize(ModelPartIndex_All)), size);
+    voice.setMemoryImage(written.constData() + image, static_cast<unsigned int>(size), false,
+                         ModelPartIndex_All);
+    const auto* root = static_cast<const unsigned char*>(voice.getMemory(ModelPartIndex_All));
+    Region unused{"unused element slots", {}};
+    for (unsigned int e = voice.usedElementSum(voice.currentVoiceType()); e < voice.getElementSum();
+         ++e) {
+        const auto* at =
+            static_cast<const unsigned char*>(voice.element(e)->getMemory(ModelPartIndex_All));
+        unused.spans.push_back(
+            {image + (at - root),
+             image + (at - root) + voice.element(e)->getMemorySize(ModelPartIndex_All)});
+    }
+    ASSERT_GT(unused.size(), 0) << "the saved voice uses every slot";
+
+    std::mt19937 random(kSeed);
+    QByteArray open = written;
+    Tally tally;
+    int takenOtherwise = 0;
+    for (int i = 0; i < 2 * kPerRegion; ++i) {
+        const qsizetype at = unused.at(static_cast<qsizetype>(random() % unused.size()));
+        QByteArray changed = written;
+        changed[at] = static_cast<char>(changed[at] ^ (1 + random() % 255));
+        const int exact = tally.loadedExact;
+        judge(changed, open, tally, true, "unused slot byte " + std::to_string(at));
+        if (tally.loadedExact == exact)
+            continue;
+        setEditorValue(kEditorState, kMode, 0);
+        QByteArray live(size, '\0');
+        assistant().modelAssistant()->getCoreModel()->voice(0)->serialize(
+            reinterpret_cast<unsigned char*>(live.data()), ModelPartIndex_All);
+        if (live != changed.mid(image, size) && ++takenOtherwise <= 10)
+            ADD_FAILURE() << "image byte " << at - image
+                          << " loaded, and voice mode holds another voice";
+        setEditorValue(kEditorState, kMode, 5);
+        open = save();
+    }
+    std::cout << "unused slots: " << tally.changes << " changes, " << tally.refused << " refused, "
+              << tally.loadedExact << " loaded exactly, " << takenOtherwise
+              << " taken otherwise into voice mode\n";
+    EXPECT_EQ(tally.failures(), 0);
+    EXPECT_EQ(takenOtherwise, 0);
+}
+
+// The favourites are what the content service writes: a flag for each preset voice, or no file
+// at all. Any other length is refused with the open document as it was; the two the editor
+// writes load and come back byte for byte.
+TEST_F(DocumentSweepTest, TheFavouritesHoldAFlagForEveryPresetVoiceOrNone) {
+    const unsigned int presets =
+        assistant().work()->getSizes()[ContSrv_vst_rack_qx::SizeIndex_PresetVoices];
+    ASSERT_GT(presets, 1u);
+    makeDistinctContent();
+    const QByteArray written = save();
+    const ProjectImage whole = ProjectImage::of(written);
+    ASSERT_EQ(whole.types.at(ContType_FavoriteData).at(0).item.size(),
+              static_cast<qsizetype>(presets));
+    QByteArray open = written;
+    Tally refused;
+    Tally loaded;
+    for (const unsigned int length : {0u, 1u, presets - 1, presets, presets + 1, 2 * presets}) {
+        ProjectImage changed = whole;
+        ProjectImage::Entry& favorites = changed.types[ContType_FavoriteData].at(0);
+        favorites.item = whole.types.at(ContType_FavoriteData)
+                             .at(0)
+                             .item.leftJustified(static_cast<qsizetype>(length), '\1', true);
+        favorites.record.dataSize = length;
+        const bool asWritten = length == 0 || length == presets;
+        judge(changed.bytes(), open, asWritten ? loaded : refused, true,
+              "favourites of " + std::to_string(length) + " bytes");
+    }
+    EXPECT_EQ(refused.refused, 4);
+    EXPECT_EQ(loaded.loadedExact, 2);
+    EXPECT_EQ(refused.failures() + loaded.failures(), 0);
+}
+
+// A document this editor wrote while its wah templates started the resonance offset and the
+// output at 0, below the ranges the wah editor's controls show (40 to 88, 24 to 84): made from a
+// document of today by putting those values back into its bytes. The instrument holds every
+// value of those parameters' tables, so the document loads as it was written, nothing brought
+// into another range, and the part's wah holds the values.
+TEST_F(DocumentSweepTest, AnOlderDocumentsWahTemplateValuesLoadAsWritten) {
+    using CMA_vst_rack_qx::insertionParameterSpecTable;
+    using CMA_vst_rack_qx::insertionTypeTable;
+    constexpr unsigned int kMsb = 0, kLsb = 1, kSelection = 5, kResonance = 3, kOutput = 7;
+    unsigned int type = 0;
+    while (std::strcmp(insertionParameterSpecTable[type].name, "ZLM Touch Wah") != 0)
+        ++type;
+    CMA_vst_rack_qx::VoiceParameterModel& voice =
+        *assistant().modelAssistant()->getCoreModel()->voice(0);
+    auto& wah = voice.insertion.blocks[0].getParam16();
+    wah.set(insertionTypeTable[type][0], kMsb, false);
+    wah.set(insertionTypeTable[type][1], kLsb, false);
+    const QByteArray current = save();
+    const ProjectLayout layout(current);
+    const auto& parts = layout.entries(ContType_VoiceModel);
+    ASSERT_FALSE(parts.empty());
+    const qsizetype values =
+        static_cast<qsizetype>(parts[0].dataOffset) + 8 +
+        (static_cast<const unsigned char*>(wah.image()) -
+         static_cast<const unsigned char*>(voice.getMemory(ModelPartIndex_All)));
+    QByteArray older = current;
+    for (unsigned int index : {kResonance, kOutput}) {
+        const qsizetype at = values + 2 * (kSelection + index);
+        ASSERT_EQ(older.mid(at, 2), QByteArray("\x40\0", 2)) << "not the template's start";
+        older[at] = 0;
+    }
+
+    // Into an editor that holds other values there.
+    wah.set(70, kSelection + kResonance, false);
+    QByteArray open = save();
+    Tally tally;
+    EXPECT_TRUE(api->checkJ5VEditorFileData(older, J5VFile::KoralRackQxEditor));
+    judge(older, open, tally, true, "an older document's wah");
+    EXPECT_EQ(tally.loadedExact, 1);
+    for (unsigned int index : {kResonance, kOutput}) {
+        unsigned short held = 1;
+        std::memcpy(&held,
+                    static_cast<const unsigned char*>(wah.image()) + 2 * (kSelection + index),
+                    sizeof held);
+        EXPECT_EQ(held, 0) << "parameter " << index;
+    }
+}
+
+// The instrument editor's document (".H4E"): the voices, the multi, arpeggio, voice and
+// micro-tuning images of both modes (its voice images without the last 8 bytes of ours) and the
+// editor data, made here from a document of this editor. Changed a byte at a time in each of its
+// parts, each change is refused with the open document as it was, or loads whole: every image
+// and voice the editor then saves is the file's, byte for byte (the voices' last 8 bytes as the
+// load fills them).
+TEST_F(DocumentSweepTest, TheInstrumentEditorsDocumentLoadsWholeOrIsRefused) {
+    makeDistinctContent();
+    const ProjectImage ours = ProjectImage::of(save());
+    ProjectImage other;
+    const QByteArray filled(KoralQXVoiceModelAddData, sizeof KoralQXVoiceModelAddData);
+    for (_ContType type :
+         {ContType_Voice, ContType_MultiModel, ContType_ArpeggioModel, ContType_VoiceModel,
+          ContType_VoiceModeMultiModel, ContType_VoiceModeArpeggioModel,
+          ContType_VoiceModeVoiceModel, ContType_MicroTuningModel, ContType_EditorData}) {
+        other.types[type] = ours.types.at(type);
+        if (type == ContType_VoiceModel || type == ContType_VoiceModeVoiceModel)
+            for (ProjectImage::Entry& entry : other.types[type]) {
+                entry.item.chop(filled.size());
+                entry.record.dataSize -= static_cast<std::uint32_t>(filled.size());
+            }
+    }
+    const QByteArray file = other.bytes();
+    // What the editor holds of such a file once it loaded it whole.
+    const auto holdsWhole = [&](const QByteArray& loaded) {
+        const ProjectImage now = ProjectImage::of(save());
+        const ProjectImage was = ProjectImage::of(loaded);
+        for (const auto& [type, entries] : was.types) {
+            // The instrument editor's editor data says only whether it was saved in voice mode.
+            if (type == ContType_EditorData) {
+                const auto& mode = now.types.at(type).at(0).item;
+                if (entries.at(0).item.size() != 1 || mode.size() != 1 ||
+                    (mode[0] != 0) != (entries.at(0).item[0] != 0))
+                    return false;
+                continue;
+            }
+            const auto held = now.types.find(type);
+            if (held == now.types.end() || held->second.size() != entries.size())
+                return false;
+            const bool voice = type == ContType_VoiceModel || type == ContType_VoiceModeVoiceModel;
+            for (std::size_t i = 0; i < entries.size(); ++i)
+                if (held->second[i].item != entries[i].item + (voice ? filled : QByteArray()) ||
+                    held->second[i].record.contentNumber != entries[i].record.contentNumber)
+                    return false;
+        }
+        return true;
+    };
+    const auto load = [&](const QByteArray& bytes) {
+        QByteArray copy = bytes;
+        return api->setOtherJ5VEditorFileData(copy, J5VFile::KoralQxEditor);
+    };
+    ASSERT_TRUE(load(file));
+    ASSERT_TRUE(holdsWhole(file)) << "the file as made does not load whole";
+
+    const ProjectLayout layout(file);
+    std::vector<Region> parts;
+    for (const auto& [type, info] : layout.types()) {
+        Region region{codeOf(type) + " items", {}};
+        for (const auto& entry : info.entries)
+            region.spans.push_back({static_cast<qsizetype>(entry.dataOffset) + 8,
+                                    static_cast<qsizetype>(entry.dataOffset) + 8 +
+                                        static_cast<qsizetype>(entry.dataSize)});
+        parts.push_back(region);
+    }
+    std::mt19937 random(kSeed);
+    QByteArray open = save();
+    std::map<std::string, Tally> tallies;
+    for (const Region& region : parts) {
+        Tally& tally = tallies[region.name];
+        for (int i = 0; i < kPerRegion / 2; ++i) {
+            const qsizetype at = region.at(static_cast<qsizetype>(random() % region.size()));
+            QByteArray changed = file;
+            changed[at] = static_cast<char>(changed[at] ^ (1 + random() % 255));
+            ++tally.changes;
+            const bool checked = api->checkJ5VEditorFileData(changed, J5VFile::KoralQxEditor);
+            const bool loaded = load(changed);
+            if (checked != loaded)
+                ++tally.checkDisagrees;
+            if (!loaded) {
+                ++tally.refused;
+                if (save() != open)
+                    ++tally.refusedButChanged;
+            } else if (holdsWhole(changed)) {
+                ++tally.loadedExact;
+            } else {
+                ++tally.loadedButDiffers;
+                report(region.name + " byte " + std::to_string(at), "loaded, not whole");
+            }
+            open = save();
+        }
+    }
+    int failures = 0;
+    for (const auto& [name, t] : tallies) {
+        std::cout << name << ": " << t.changes << " changes, " << t.refused << " refused, "
+                  << t.loadedExact << " loaded whole, " << t.loadedButDiffers
+                  << " loaded otherwise, " << t.refusedButChanged << " refused but changed, "
+                  << t.checkDisagrees << " check disagrees\n";
+        failures += t.failures();
+    }
+    EXPECT_EQ(failures, 0);
+}
+
+// The multi and the arpeggio a document keeps for voice mode, saved in multi mode, go into the
+// live models as they are once voice mode comes: each byte change of them is refused with the
+// open document as it was, or loads exactly and, taken into voice mode, the models hold every
+// byte of the images as the document has them.
+TEST_F(DocumentSweepTest, TheOtherModesSavedMultiAndArpeggioAreTakenAsTheyAre) {
+    makeDistinctContent();
+    const QByteArray written = save();
+    const ProjectLayout layout(written);
+    CMA_vst_rack_qx::CoreModel& models = *assistant().modelAssistant()->getCoreModel();
+    struct Saved {
+        _ContType type;
+        ModelPart* live;
+    };
+    std::mt19937 random(kSeed);
+    QByteArray open = written;
+    for (const Saved& saved : {Saved{ContType_VoiceModeMultiModel, models.multi()},
+                               Saved{ContType_VoiceModeArpeggioModel, models.arpeggio()}}) {
+        const auto& entries = layout.entries(saved.type);
+        ASSERT_EQ(entries.size(), 1u);
+        const qsizetype image = static_cast<qsizetype>(entries[0].dataOffset) + 8;
+        const auto size = static_cast<qsizetype>(entries[0].dataSize);
+        Tally tally;
+        int takenOtherwise = 0;
+        for (int i = 0; i < kPerRegion; ++i) {
+            const qsizetype at = image + static_cast<qsizetype>(random() % size);
+            QByteArray changed = written;
+            changed[at] = static_cast<char>(changed[at] ^ (1 + random() % 255));
+            const int exact = tally.loadedExact;
+            judge(changed, open, tally, true, codeOf(saved.type) + " byte " + std::to_string(at));
+            if (tally.loadedExact == exact)
+                continue;
+            setEditorValue(kEditorState, kMode, 0);
+            QByteArray live(size, '\0');
+            saved.live->serialize(reinterpret_cast<unsigned char*>(live.data()),
+                                  ModelPartIndex_All);
+            if (live != changed.mid(image, size) && ++takenOtherwise <= 10)
+                ADD_FAILURE() << codeOf(saved.type) << " image byte " << at - image
+                              << " loaded, and voice mode holds another image";
+            setEditorValue(kEditorState, kMode, 5);
+            open = save();
+        }
+        std::cout << codeOf(saved.type) << ": " << tally.changes << " changes, " << tally.refused
+                  << " refused, " << tally.loadedExact << " loaded exactly, " << takenOtherwise
+                  << " taken otherwise into voice mode\n";
+        EXPECT_EQ(tally.failures(), 0);
+        EXPECT_EQ(takenOtherwise, 0);
+    }
 }

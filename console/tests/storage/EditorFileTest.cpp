@@ -33,16 +33,24 @@ protected:
         api->getFavoriteData(bytes);
         return bytes;
     }
+    // The first favourite flags, the others cleared, as the content service writes them: a
+    // flag for every preset voice (none at all when no flag is given).
+    std::vector<char> asWritten(std::vector<char> flags) {
+        if (!flags.empty())
+            flags.resize(
+                assistant().work()->getSizes()[ContSrv_vst_rack_qx::SizeIndex_PresetVoices]);
+        return flags;
+    }
     // A document state: a user voice's name, a part's voice number, the favourites.
     void setState(const char* name, int program, const std::vector<char>& favoriteBytes) {
         nameVoice(kUserVoice, name);
         setEditorValue(kMultiPartVoice, kProgramNumber, program, 2);
-        api->setFavoriteData(favoriteBytes);
+        api->setFavoriteData(asWritten(favoriteBytes));
     }
     void expectState(const char* name, int program, const std::vector<char>& favoriteBytes) {
         EXPECT_EQ(voiceName(kUserVoice), name);
         EXPECT_EQ(editorValue(kMultiPartVoice, kProgramNumber, 2), program);
-        EXPECT_EQ(favorites(), favoriteBytes);
+        EXPECT_EQ(favorites(), asWritten(favoriteBytes));
     }
 };
 

@@ -3,13 +3,24 @@
 #include "console/maps/EditorValues.h"
 #include "console/midi/CMidiReceive.h"
 #include "genericeditor/IPrefsQuery.h"
+#include "genericeditor/components/CompIMPInitialise_vst_rack_qx.h"
+#include "genericeditor/page/CompIPropertyPage_vst_rack_qx.h"
+#include "genericeditor/ui/CUserInterfaceServer.h"
+#include "testsupport/ModalDialogDriver.h"
 #include "testsupport/QtTestApplication.h"
 #include "vst/vstserver/tests/support/BridgeFixture.h"
 
+#include <QMenuBar>
+#include <QMessageBox>
 #include <QPointer>
 #include <QTimer>
 
+#include <algorithm>
+#include <functional>
 #include <memory>
+#include <string>
+#include <utility>
+#include <vector>
 
 using namespace bridge_test;
 using namespace EditorValues;
@@ -21,6 +32,8 @@ protected:
     QApplication& application = testApplication();
     BridgeEnvironment environment;
 };
+
+using HostStateRefusal = HostState;
 
 TEST_F(HostState, AnotherEditorRestoresTheParametersAndTheDocument) {
     std::vector<char> saved;
@@ -161,3 +174,68 @@ TEST_F(HostState, APlugInReleasedWhileItsLoadWaitsEndsTheLoad) {
 }
 
 } // namespace
+
+// A state the host restores with its project, mostly before any view of the editor is open, is
+// refused with nothing changed when it is damaged. The musician is told once, in the editor's
+// window when a view next shows it, and never while no view comes.
+TEST_F(HostStateRefusal, IsReportedOnceWhenTheEditorsWindowNextShows) {
+    ConnectedBridge source;
+    source.setEditorValue(47, 12, 61, 2);
+    const std::vector<char> saved = *source.editor->getSaveData();
+    const std::string signature = "ORVANE-PKDM";
+    const auto document = static_cast<std::size_t>(
+        std::search(saved.begin(), saved.end(), signature.begin(), signature.end()) -
+        saved.begin());
+    ASSERT_LT(document, saved.size());
+    const auto damaged = [&](const std::function<void(std::vector<char>&)>& damage) {
+        std::vector<char> bytes = saved;
+        damage(bytes);
+        return bytes;
+    };
+    const std::vector<std::pair<const char*, std::vector<char>>> cases = {
+        {"the document's signature",
+         damaged([&](std::vector<char>& bytes) { bytes[document] = 'X'; })},
+        {"the document cut short", damaged([&](std::vector<char>& bytes) { bytes.pop_back(); })},
+        {"the document's header cut off",
+         damaged([&](std::vector<char>& bytes) { bytes.resize(document + 32); })},
+    };
+    for (const auto& [what, state] : cases) {
+        SCOPED_TRACE(what);
+        ConnectedBridge target;
+        const int before = target.editorValue(47, 12, 2);
+        ASSERT_NE(before, 61);
+        ModalDialogDriver driver;
+        target.editor->setLoadData(state.data(), static_cast<unsigned>(state.size()));
+        EXPECT_EQ(target.editorValue(47, 12, 2), before);
+        for (int turn = 0; turn < 20; ++turn)
+            QCoreApplication::processEvents();
+        EXPECT_TRUE(driver.shown.isEmpty()) << "reported with no view to show it in";
+
+        // The view, as createEditorWindow binds the page, short of a native window to embed in.
+        QWidget area;
+        QWidget* main = target.bridge->editorHost()->mainWidget(&area);
+        QMenuBar bar;
+        target.bridge->editorHost()->userInterfaceServer()->UI_assignContext(&bar, main);
+        area.show();
+        ASSERT_EQ(target.editor->readyCreateEditorWindow(), S_OK);
+        target.bridge->propertyPage()->VST_SetObjects(target.bridge->editorHost());
+        driver.then(ModalDialogDriver::press(QMessageBox::Ok));
+        ASSERT_EQ(target.editor->showEditorWindow(), S_OK);
+        // Not from within the host's call.
+        EXPECT_TRUE(driver.shown.isEmpty());
+        ASSERT_TRUE(runEventsUntil([&] { return driver.allStepsTaken(); }));
+        for (int turn = 0; turn < 20; ++turn)
+            QCoreApplication::processEvents();
+        EXPECT_EQ(driver.shown,
+                  QStringList{QStringLiteral("Different Kinds of Data!\n\nThe project's saved "
+                                             "state of the editor is damaged, or is not a state "
+                                             "this editor can read.")});
+        // Once: the window shown again reports nothing more.
+        target.editor->showEditorWindow();
+        for (int turn = 0; turn < 20; ++turn)
+            QCoreApplication::processEvents();
+        EXPECT_EQ(driver.shown.size(), 1);
+        EXPECT_TRUE(driver.unexpected.isEmpty());
+        EXPECT_EQ(target.editorValue(47, 12, 2), before);
+    }
+}
