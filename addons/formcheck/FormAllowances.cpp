@@ -10,6 +10,10 @@ constexpr const char* kWaveButtonReason =
     "the design stands the wave buttons, each the picture of its wave, 13 pixels under the Wave "
     "list of the same parameter: the list's caption names the group under it";
 
+constexpr const char* kDialogPanelReason =
+    "the design gives the dialog the main window's size, 1014 by 655, and sets its few controls "
+    "at fixed places on its panel";
+
 const Allowance kAllowances[] = {
     // The small mixers are forms 805 pixels wide shown 290 wide (and the large ones 493 wide
     // beside a library): the rows and tabs beyond the mixer's edge are cut by the mixer, never
@@ -370,6 +374,81 @@ const Allowance kAllowances[] = {
      "across",
      "the insertion panel lies on the column's frame lines and draws its own frames over them, "
      "so the column keeps its edges"},
+    // A dialog is a panel of the main window's size; its controls stand where the design sets
+    // them, and the rest of the panel is left empty, as on the instrument's own set-up pages.
+    {{"about/1/about"},
+     ":/img/kolq_vst_standalone_bak_about.png frame (60,50 894x560)",
+     "bare",
+     "the design gives the about box the main window's size and, in the standalone host, its "
+     "title, version and rights notice only"},
+    {{"about/1/about"},
+     ":/img/kolq_bak_about.png frame (60,50 894x560)",
+     "bare",
+     "the design gives the about box the main window's size with its title, version, rights "
+     "notice and trademark line only"},
+    {{"import_store/1/import"},
+     ":/img/kolq_bak_import.png frame (60,50 894x560)",
+     "bare",
+     kDialogPanelReason},
+    {{"import_store/4/storeSuperClass"},
+     ":/img/kolq_bak_store.png frame (60,50 530x560)",
+     "bare",
+     kDialogPanelReason},
+    {{"sync/1/initMixing"},
+     ":/img/kolq_bak_mix_init.png frame (60,50 894x560)",
+     "bare",
+     kDialogPanelReason},
+    {{"sync/2/initPart", "sync/2/initPart/drum", "sync/2/initPart/voice"},
+     ":/img/kolq_bak_voi_mul_init.png frame (60,50 894x560)",
+     "bare",
+     kDialogPanelReason},
+    {{"sync/3/setup", "sync/3/setup/hbus", "sync/3/setup/usb-detail"},
+     ":/img/kolq_bak_setup.png frame (60,50 894x560)",
+     "bare",
+     kDialogPanelReason},
+    {{"sync/3/setup", "sync/3/setup/hbus", "sync/3/setup/usb-detail"},
+     ":/img/kolq_bak_setup.png frame (219,255 576x130)",
+     "bare",
+     "the design's Auto Sync Setting rows keep their switches at the left and the directions "
+     "in the middle, with Auto Start alone at the right"},
+    {{"sync/3/setup/hbus", "sync/3/setup/usb-detail"},
+     ":/img/kolq_bak_setup.png frame (219,129 576x127)",
+     "bare",
+     "the design's Data Port frame holds the port page the chosen port type shows, one or two "
+     "rows of popups, and the device number at the right"},
+    {{"sync/4/utility"},
+     ":/img/kolq_bak_hard_utility.png frame (60,50 894x560)",
+     "bare",
+     kDialogPanelReason},
+    {{"sync/5/setupVSTi"},
+     ":/img/kolq_bak_set_vsti.png frame (60,50 894x560)",
+     "bare",
+     kDialogPanelReason},
+    {{"sync/5/setupVSTi"},
+     ":/img/kolq_bak_set_vsti.png frame (80,120 261x385)",
+     "bare",
+     "the design's tall KORAL-RACK QX box holds only KORAL-RACK QX OUT with its arrow into the "
+     "return ports"},
+    {{"sync/5/setupVSTi"},
+     ":/img/kolq_bak_set_vsti.png frame (700,120 220x385)",
+     "bare",
+     "the design's DAW box lists the plug-in's eight outputs, each at the end of its row's line"},
+    {{"sync/6/bulkDialog"},
+     ":/img/kolq_bak_bulk.png frame (60,50 894x560)",
+     "bare",
+     kDialogPanelReason},
+    {{"sync/6/bulkDialog"},
+     ":/img/kolq_bak_bulk.png frame (200,160 600x200)",
+     "bare",
+     "the design's data sync frame holds the two directions at its left and the data choices at its right"},
+    {{"sync/7/syncDialog"},
+     ":/img/kolq_bak_sync.png frame (60,50 894x560)",
+     "bare",
+     kDialogPanelReason},
+    {{"sync/7/syncDialog"},
+     ":/img/kolq_bak_sync.png frame (219,255 576x130)",
+     "bare",
+     "the design's Auto Sync Setting rows, as in the setup dialog"},
     // The DAW column names each audio return's host port at the end of its row's line: each
     // reads as the far end of its line, not as a group.
     {{"sync/5/setupVSTi"},
