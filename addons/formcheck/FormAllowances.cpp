@@ -10,6 +10,9 @@ constexpr const char* kWaveButtonReason =
     "the design stands the wave buttons, each the picture of its wave, 13 pixels under the Wave "
     "list of the same parameter: the list's caption names the group under it";
 
+constexpr const char* kEffectDiagramReason =
+    "the design sets the effect page's panels from y 17 to 237 and its routing diagram at "
+    "(7, 240): the ground between them keeps their edges two pixels apart";
 constexpr const char* kDialogPanelReason =
     "the design gives the dialog the main window's size, 1014 by 655, and sets its few controls "
     "at fixed places on its panel";
@@ -374,6 +377,65 @@ const Allowance kAllowances[] = {
      "across",
      "the insertion panel lies on the column's frame lines and draws its own frames over them, "
      "so the column keeps its edges"},
+    // The effect pages' panels stand 221 high from the page's top rows and the routing
+    // diagram under them at 240: the design's layout keeps two pixels of ground between their
+    // edges, the same on every effect page.
+    {{"multi/drum/EffectSuperClass", "multi/normal/EffectSuperClass"},
+     ":/img/editor/kolq_bak_par_com_efc.png (6,17 71x221)",
+     "double",
+     kEffectDiagramReason},
+    {{"multi/drum/EffectSuperClass", "multi/normal/EffectSuperClass"},
+     ":/img/editor/kolq_bak_par_com_efc.png (82,17 139x221)",
+     "double",
+     kEffectDiagramReason},
+    {{"multi/drum/EffectSuperClass", "multi/normal/EffectSuperClass"},
+     ":/img/editor/kolq_bak_par_com_efc.png (224,30 285x208)",
+     "double",
+     kEffectDiagramReason},
+    {{"multi/normal/EffectSuperClass", "voice/normal/EffectSuperClass"},
+     ":/img/editor/kolq_efc_bak_lcd_normal.png (7,240 502x1)",
+     "double",
+     kEffectDiagramReason},
+    {{"multi/drum/EffectSuperClass", "voice/drum/EffectSuperClass"},
+     ":/img/editor/kolq_bak_sys_efct_mul.png (224,30 142x208)",
+     "double",
+     kEffectDiagramReason},
+    {{"multi/drum/EffectSuperClass", "voice/drum/EffectSuperClass"},
+     ":/img/editor/kolq_bak_sys_efct_mul.png (366,30 143x208)",
+     "double",
+     kEffectDiagramReason},
+    {{"multi/drum/EffectSuperClass", "voice/drum/EffectSuperClass"},
+     ":/img/editor/kolq_efc_bak_lcd_drum.png (7,240 502x1)",
+     "double",
+     kEffectDiagramReason},
+    {{"multi/EffectSuperClass"},
+     ":/img/editor/kolq_bak_mul_com_efc.png (6,17 215x221)",
+     "double",
+     kEffectDiagramReason},
+    {{"multi/EffectSuperClass"},
+     ":/img/editor/kolq_bak_mul_com_efc.png (224,30 285x208)",
+     "double",
+     kEffectDiagramReason},
+    {{"multi/audio-input/EffectSuperClass", "voice/audio-input/EffectSuperClass"},
+     ":/img/editor/kolq_bak_ad.png (6,17 75x221)",
+     "double",
+     kEffectDiagramReason},
+    {{"multi/audio-input/EffectSuperClass", "voice/audio-input/EffectSuperClass"},
+     ":/img/editor/kolq_bak_ad.png (224,30 285x208)",
+     "double",
+     kEffectDiagramReason},
+    {{"voice/drum/EffectSuperClass", "voice/normal/EffectSuperClass"},
+     ":/img/editor/kolq_bak_voi_efc.png (6,17 71x221)",
+     "double",
+     kEffectDiagramReason},
+    {{"voice/drum/EffectSuperClass", "voice/normal/EffectSuperClass"},
+     ":/img/editor/kolq_bak_voi_efc.png (82,17 139x221)",
+     "double",
+     kEffectDiagramReason},
+    {{"voice/drum/EffectSuperClass", "voice/normal/EffectSuperClass"},
+     ":/img/editor/kolq_bak_voi_efc.png (224,30 285x208)",
+     "double",
+     kEffectDiagramReason},
     // A dialog is a panel of the main window's size; its controls stand where the design sets
     // them, and the rest of the panel is left empty, as on the instrument's own set-up pages.
     {{"about/1/about"},
@@ -440,7 +502,8 @@ const Allowance kAllowances[] = {
     {{"sync/6/bulkDialog"},
      ":/img/kolq_bak_bulk.png frame (200,160 600x200)",
      "bare",
-     "the design's data sync frame holds the two directions at its left and the data choices at its right"},
+     "the design's data sync frame holds the two directions at its left and the data choices at "
+     "its right"},
     {{"sync/7/syncDialog"},
      ":/img/kolq_bak_sync.png frame (60,50 894x560)",
      "bare",
