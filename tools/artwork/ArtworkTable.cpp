@@ -27,7 +27,7 @@ const ImageSpec Table[] = {
     {":/img/editor/kolq_nsw_efc_cho.png", MainEditor, Kind::Button, 284, 26, 2, 2, Look::Tab, "Chorus", ""},
     {":/img/editor/kolq_nsw_efc_rev.png", MainEditor, Kind::Button, 284, 26, 2, 2, Look::Tab, "Reverb", ""},
     {":/img/editor/kolq_bak_efc_out_drum.png", MainEditor, Kind::Background, 71, 221, 1, 1, Look::Panel, "", "fill panel;field 18 76 52 10"},
-    {":/img/editor/kolq_bak_efc_out_par_com.png", MainEditor, Kind::Background, 71, 221, 1, 1, Look::Panel, "", "fill panel;repeat 8 0 18 line 13 54 26 54 partition"},
+    {":/img/editor/kolq_bak_efc_out_par_com.png", MainEditor, Kind::Background, 71, 221, 1, 1, Look::Panel, "", "fill panel;repeat 8 0 18 line 13 57 28 57 partition"},
     {":/img/editor/kolq_efc_arw_blu_off.png", MainEditor, Kind::Button, 11, 14, 1, 2, Look::Arrow, "", "blue dim"},
     {":/img/editor/kolq_efc_arw_blu_on.png", MainEditor, Kind::Button, 11, 14, 1, 2, Look::Arrow, "", "blue bright"},
     {":/img/editor/kolq_efc_arw_gre_off.png", MainEditor, Kind::Button, 11, 14, 1, 2, Look::Arrow, "", "green dim"},
