@@ -377,6 +377,13 @@ const Allowance kAllowances[] = {
      "across",
      "the insertion panel lies on the column's frame lines and draws its own frames over them, "
      "so the column keeps its edges"},
+    // The stereo phaser's mode switch is labelled at its two ends, as a two-way switch is.
+    {{"effects/part-chorus/phaser-stereo", "effects/part-insertion/phaser-stereo",
+      "effects/voice-chorus/phaser-stereo", "effects/voice-insertion/phaser-stereo",
+      "multi/EffectSuperClass", "multi/audio-input/EffectSuperClass"},
+     "\"II\" of :/img/phas_bak_st.png",
+     "centred",
+     "the design prints I and II above the mode switch's two ends, under MODE centred on it"},
     // The effect pages' panels stand 221 high from the page's top rows and the routing
     // diagram under them at 240: the design's layout keeps two pixels of ground between their
     // edges, the same on every effect page.
