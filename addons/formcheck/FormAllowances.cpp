@@ -377,6 +377,12 @@ const Allowance kAllowances[] = {
      "across",
      "the insertion panel lies on the column's frame lines and draws its own frames over them, "
      "so the column keeps its edges"},
+    // The effect type popup trims a type name longer than its field, with its mark.
+    {{"effects/part-insertion/grid/Dynamic Ring Modulator"},
+     "\"Dynamic Ring Modulatﬂ\" of effectType",
+     "wide",
+     "the design gives the type popup a text field 107 wide, its text set 8 in, with trimming "
+     "and the trim mark on: the longest type names end in the mark"},
     // The stereo phaser's mode switch is labelled at its two ends, as a two-way switch is.
     {{"effects/part-chorus/phaser-stereo", "effects/part-insertion/phaser-stereo",
       "effects/voice-chorus/phaser-stereo", "effects/voice-insertion/phaser-stereo",
