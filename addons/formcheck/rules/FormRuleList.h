@@ -18,6 +18,8 @@ void captionsOfControls(RuleContext& c);
 void captionsDrawnTwice(RuleContext& c);
 // No caption stands nearer another control than its own (CaptionsBesideOthers.cpp).
 void captionsBesideOthers(RuleContext& c);
+// No other text stands between a caption and the control right of it (CaptionsNextToControls.cpp).
+void captionsNextToControls(RuleContext& c);
 // A caption's words are its own control's, not a neighbour's (CaptionsReadAsTheirOwn.cpp).
 void captionsReadAsTheirOwn(RuleContext& c);
 // A background's rows name controls the form holds and shows (CaptionsNameControls.cpp).
@@ -81,6 +83,7 @@ inline constexpr FormRule kFormRules[] = {
     {"caption", captionsOfControls},
     {"twice", captionsDrawnTwice},
     {"beside", captionsBesideOthers},
+    {"between", captionsNextToControls},
     {"words", captionsReadAsTheirOwn},
     {"shown", captionsNameControls},
     {"alone", captionsNameSomething},

@@ -2,7 +2,9 @@
 // background draws (a diagram's wire, a connector, an arrow's shaft) touches at each end the edge
 // of a box, field, graph or frame, the straight line it turns into, the picture's edge, or the
 // widget or text it leads to; an arrow's tip (where
-// slanted strokes meet its end) touches the box it points at. A line that stops a pixel short,
+// slanted strokes meet its end) touches the box it points at. A wire lying wholly inside a
+// field (a display's diagram) ends on what the display paints there (a knob, an overlaid wire),
+// not merely inside the field. A line that stops a pixel short,
 // breaks off in the open or runs through another frame's border reads as broken or as joining
 // something else.
 #include "addons/formcheck/FormObjects.h"
@@ -33,6 +35,18 @@ bool boxed(Outline::Kind kind) {
 bool onBorder(const QRect& r, const QPoint& p) {
     return r.contains(p) &&
            (p.x() == r.left() || p.x() == r.right() || p.y() == r.top() || p.y() == r.bottom());
+}
+
+// Whether something the picture does not hold is drawn at the point: a line lying wholly inside
+// a field (a diagram's wires on its display) joins what the field's widget paints at its end,
+// and breaks off where nothing is painted.
+bool drawnOver(RuleContext& c, const FormBackground& b, const QPoint& at) {
+    const QImage& shot = c.shot();
+    const QImage& picture = c.pictureOf(b.image);
+    const QPoint inPicture = at - b.rect.topLeft();
+    if (picture.isNull() || !shot.rect().contains(at) || !picture.rect().contains(inPicture))
+        return true;
+    return shot.pixel(at) != picture.pixel(inPicture);
 }
 
 struct Shape {
@@ -92,7 +106,8 @@ void linesJoinBoxes(RuleContext& c) {
             for (const Shape& box : boxes)
                 if (onBorder(box.outline->edge, end) || onBorder(box.outline->edge, beyond) ||
                     (!tip && box.outline->kind != Outline::Frame &&
-                     box.outline->edge.contains(beyond)))
+                     box.outline->edge.contains(beyond) &&
+                     (!box.outline->edge.contains(e) || drawnOver(c, *line.background, beyond))))
                     joined = true;
             if (!joined && !(turns && !tip))
                 c.find("joins", object,

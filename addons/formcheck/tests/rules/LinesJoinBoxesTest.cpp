@@ -2,6 +2,9 @@
 // stops a pixel short, an arrow whose tip stops short, and one through a frame's border are found.
 #include "addons/formcheck/tests/rules/RuleForm.h"
 
+#include <QPainter>
+#include <QTemporaryDir>
+
 namespace {
 
 using namespace rule_test;
@@ -55,3 +58,50 @@ TEST_F(LinesJoinBoxes, ALineThroughAFramesBorder) {
 }
 
 } // namespace
+
+// A display's wires lie wholly inside its field: one that ends on what the field's widget paints
+// joins it, one that ends where nothing is painted breaks off in the open.
+class LinesInsideAField : public LinesJoinBoxes {
+protected:
+    FormScan display() {
+        QImage picture(form.size(), QImage::Format_ARGB32);
+        picture.fill(QColor(10, 20, 30));
+        QPainter painter(&picture);
+        painter.setPen(QColor(30, 140, 220));
+        painter.drawLine(20, 50, 99, 50);
+        painter.end();
+        const QString file = dir.filePath(QStringLiteral("display.png"));
+        EXPECT_TRUE(picture.save(file));
+        QPalette palette = form.palette();
+        palette.setBrush(QPalette::Window, QBrush(QPixmap::fromImage(picture)));
+        form.setPalette(palette);
+        form.setAutoFillBackground(true);
+        FormScan scan;
+        scan.backgrounds = {background({{Outline::Field, {0, 0, 300, 200}, {0, 0, 300, 200}},
+                                        box({10, 40, 10, 20}),
+                                        line(20, 50, 99, 50)})};
+        scan.backgrounds[0].image = file;
+        return scan;
+    }
+    // What the display's widget paints over its picture: a knob's face.
+    void knob(const QRect& at) {
+        auto* w = new QWidget(&form);
+        w->setGeometry(at);
+        QPalette palette = w->palette();
+        palette.setColor(QPalette::Window, Qt::white);
+        w->setPalette(palette);
+        w->setAutoFillBackground(true);
+        w->show();
+        QApplication::processEvents();
+    }
+    QTemporaryDir dir;
+};
+
+TEST_F(LinesInsideAField, AWireEndsOnWhatTheDisplayPaints) {
+    const FormScan scan = display();
+    QApplication::processEvents();
+    EXPECT_TRUE(mentions(check("joins", scan), "ends at (99,50) on no box or frame"))
+        << text(check("joins", scan));
+    knob({100, 45, 11, 11});
+    EXPECT_EQ(text(check("joins", scan)), "");
+}

@@ -534,7 +534,10 @@ private:
         effectEditors(part + QStringLiteral("chorus"), "selectChorus", effect_addons::Chorus);
         effectEditors(part + QStringLiteral("reverb"), "selectReverb", effect_addons::Reverb);
         libraries(mode);
-        write(*host.memApi(), QStringLiteral("FEkVoiceCommon/kType"), 0, 1);
+        // A drum voice as a musician gets one without an instrument's bulk: initialised as a
+        // drum voice, every parameter told its value and range for the drum voice.
+        host.memApi()->MAPI_voiceInitDrum(0, true, true, true, nullptr);
+        settle();
         const QString drum = mode + QStringLiteral("/drum");
         pages(drum, tree,
               {"selectDrumPartCommon", "selectPartCommonGeneral", "selectPartCommonArpeggiator",
@@ -542,7 +545,8 @@ private:
                "selectDrumKey", "selectElementOscillatorPitch", "selectDrumKeyFilterTypeFEG",
                "selectDrumKeyAmplitudeLevelPanAEG", "selectElementLFOEQ"});
         form(drum + QStringLiteral("/tree"), pane, kPageDistance);
-        write(*host.memApi(), QStringLiteral("FEkVoiceCommon/kType"), 0, 0);
+        host.memApi()->MAPI_voiceInitNormal(0, true, true, true, nullptr);
+        settle();
 
         // The multi-common tree.
         call("selectMultiCommon");

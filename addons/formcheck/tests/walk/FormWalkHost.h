@@ -1,5 +1,6 @@
 #pragma once
 
+#include "console/tests/support/HostPortPair.h"
 #include "console/tests/support/PortSetup.h"
 #include "console/tests/support/RecordingPluginSide.h"
 #include "console/tests/support/WireFixture.h"
@@ -55,6 +56,7 @@ protected:
               return device;
           }) {
         ui = host->userInterfaceServer();
+        listingPorts();
         // The host gives its memory API its services when it connects the ports: the effect
         // pages open their editors through them.
         api->MAPI_associate(channelPair.get(), host->preferences(), 0, ui);
@@ -64,6 +66,21 @@ protected:
         bar = view->bar;
         main = view->main;
         goOnline();
+    }
+
+    // The host's MIDI port pair lists the MIDI system's ports as the standalone's does, so the
+    // setup dialog's port lists are filled as a musician meets them; it plays to the instrument.
+    void listingPorts() {
+        channelPair->attach(nullptr);
+        auto pair = std::make_unique<console_test::HostPortPair>(
+            MidiSys_vst_rack_qx::BackendKind::Virtual, "krqx-walk", 0);
+        const QUuid ports[2] = {
+            pair->plugs(false).isEmpty() ? QUuid() : pair->plugs(false).firstKey(),
+            pair->plugs(true).isEmpty() ? QUuid() : pair->plugs(true).firstKey()};
+        EXPECT_TRUE(pair->open());
+        pair->selectPorts(ports, 0);
+        pair->attach(api);
+        channelPair = std::move(pair);
     }
 
 public:
