@@ -1,5 +1,7 @@
 #include "testsupport/JackTestServer.h"
 
+#include "testsupport/JackServerRegistry.h"
+
 #include <cstdio>
 #include <cstdlib>
 #include <thread>
@@ -11,10 +13,15 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 constexpr auto kStartDeadline = std::chrono::seconds(20);
+// A jackd asked to end gives its place in JACK's table of servers back only once it has closed
+// its clients, each of which it may wait for as long as its client time-out (--timeout): it is
+// waited for well beyond that, since one killed keeps its place.
+constexpr auto kEndGrace = std::chrono::seconds(60);
+constexpr const char* kNamePrefix = "krqx-test-";
 
 std::string privateName() {
     static int made = 0;
-    return "krqx-test-" + std::to_string(getpid()) + "-" + std::to_string(made++);
+    return kNamePrefix + std::to_string(getpid()) + "-" + std::to_string(made++);
 }
 
 ChildProcess::Environment clientEnvironment(const std::string& name) {
@@ -24,6 +31,9 @@ ChildProcess::Environment clientEnvironment(const std::string& name) {
 } // namespace
 
 JackTestServer::JackTestServer(int framesPerPeriod, Cycles cycles) : name_(privateName()) {
+    // Test servers of this machine killed earlier would leave no place for this one.
+    for (const std::string& dead : reclaimDeadServers(kNamePrefix))
+        std::fprintf(stderr, "freed the place of the ended JACK server %s\n", dead.c_str());
     std::vector<std::string> argv{"jackd", "--no-realtime", "--timeout", "10000", "--name", name_};
     if (cycles == Cycles::Synchronous)
         argv.push_back("--sync");
@@ -64,7 +74,7 @@ JackTestServer::JackTestServer(int framesPerPeriod, Cycles cycles) : name_(priva
 JackTestServer::~JackTestServer() {
     if (control_)
         jack_client_close(control_);
-    server_->stop();
+    server_->stop(kEndGrace);
 }
 
 std::unique_ptr<ChildProcess>
