@@ -12,7 +12,8 @@ namespace krqx::testsupport {
 namespace {
 
 using Clock = std::chrono::steady_clock;
-constexpr auto kStartDeadline = std::chrono::seconds(20);
+// Watchdogs of waits for the server and its ports, far beyond what a busy machine takes.
+constexpr auto kStartDeadline = std::chrono::seconds(120);
 // A jackd asked to end gives its place in JACK's table of servers back only once it has closed
 // its clients, each of which it may wait for as long as its client time-out (--timeout): it is
 // waited for well beyond that, since one killed keeps its place.

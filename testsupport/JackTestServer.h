@@ -42,7 +42,7 @@ public:
     int xruns() const { return xruns_.load(); }
     // Waits until a MIDI port of that full name ("client:port") exists and its client is active.
     bool waitForPort(const std::string& port,
-                     std::chrono::milliseconds timeout = std::chrono::seconds(10)) const;
+                     std::chrono::milliseconds timeout = std::chrono::seconds(120)) const;
 
 private:
     bool connectable(const std::string& port) const;
