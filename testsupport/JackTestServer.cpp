@@ -69,7 +69,31 @@ JackTestServer::JackTestServer(int framesPerPeriod, Cycles cycles) : name_(priva
             return 0;
         },
         this);
+    // A port awaited shows by a client, a port or an activation (a change of the graph).
+    jack_set_client_registration_callback(
+        control_,
+        [](const char*, int, void* self) { static_cast<JackTestServer*>(self)->noteChange(); },
+        this);
+    jack_set_port_registration_callback(
+        control_,
+        [](jack_port_id_t, int, void* self) { static_cast<JackTestServer*>(self)->noteChange(); },
+        this);
+    jack_set_graph_order_callback(
+        control_,
+        [](void* self) {
+            static_cast<JackTestServer*>(self)->noteChange();
+            return 0;
+        },
+        this);
     jack_activate(control_);
+}
+
+void JackTestServer::noteChange() {
+    {
+        const std::lock_guard<std::mutex> lock(changeMutex_);
+        ++changes_;
+    }
+    changed_.notify_all();
 }
 
 JackTestServer::~JackTestServer() {
@@ -84,15 +108,20 @@ JackTestServer::startClient(const std::vector<std::string>& argv) const {
 }
 
 bool JackTestServer::waitForPort(const std::string& port, std::chrono::milliseconds timeout) const {
+    if (!control_)
+        return false;
     const auto deadline = Clock::now() + timeout;
-    while (control_) {
+    std::unique_lock<std::mutex> lock(changeMutex_);
+    for (;;) {
+        // A change while the port is looked at is seen by the wait that follows.
+        const std::uint64_t seen = changes_;
+        lock.unlock();
         if (connectable(port))
             return true;
-        if (Clock::now() >= deadline)
+        lock.lock();
+        if (!changed_.wait_until(lock, deadline, [&] { return changes_ != seen; }))
             return false;
-        std::this_thread::sleep_for(std::chrono::milliseconds(20));
     }
-    return false;
 }
 
 bool JackTestServer::connectable(const std::string& name) const {
