@@ -1,8 +1,9 @@
 // What a synchronisation may send without asking, on a real JACK server with the whole editor
 // host and the simulated instrument behind JACK's ALSA bridge, in multi mode. For each group
 // alone (the global settings, the current multi, the user voices and favourites), each state of
-// the editor (fresh; one edit to another group; one edit to that group; a document open; a
-// receive that failed part-way; a complete receive) and each direction, the Auto Sync window's
+// the editor (fresh; one edit to another group; one edit to that group; a document saved from
+// the initial data open; a document of the instrument's data open; a receive that failed
+// part-way; a complete receive) and each direction, the Auto Sync window's
 // Start and an automatic start (the mode bar's online button with Auto Start on) are tried:
 // whether they ask, what the question says the editor holds and the instrument would lose, and
 // what reaches the instrument. A question is answered Cancel, which sends nothing; a run to the

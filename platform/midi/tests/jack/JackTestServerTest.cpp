@@ -29,7 +29,8 @@ namespace {
 
 constexpr int kFramesPerPeriod = 512;
 constexpr int kEvents = 240;
-// A client runs late by three periods every eighth cycle, as a busy machine runs one.
+// A client runs late by three periods every eighth cycle, as a busy machine runs one: the pause
+// in its process callback is the lateness itself; the test waits only on the notes' arrival.
 constexpr int kLateEvery = 8;
 constexpr auto kLateBy = std::chrono::microseconds(3 * kFramesPerPeriod * 1000000 / 48000);
 constexpr auto kDeadline = std::chrono::seconds(60);
