@@ -1,5 +1,7 @@
 #include "testsupport/JackTestServer.h"
 
+#include "testsupport/JackServerRegistry.h"
+
 #include <cstdio>
 #include <cstdlib>
 #include <thread>
@@ -10,11 +12,17 @@ namespace krqx::testsupport {
 namespace {
 
 using Clock = std::chrono::steady_clock;
-constexpr auto kStartDeadline = std::chrono::seconds(20);
+// Watchdogs of waits for the server and its ports, far beyond what a busy machine takes.
+constexpr auto kStartDeadline = std::chrono::seconds(120);
+// A jackd asked to end gives its place in JACK's table of servers back only once it has closed
+// its clients, each of which it may wait for as long as its client time-out (--timeout): it is
+// waited for well beyond that, since one killed keeps its place.
+constexpr auto kEndGrace = std::chrono::seconds(60);
+constexpr const char* kNamePrefix = "krqx-test-";
 
 std::string privateName() {
     static int made = 0;
-    return "krqx-test-" + std::to_string(getpid()) + "-" + std::to_string(made++);
+    return kNamePrefix + std::to_string(getpid()) + "-" + std::to_string(made++);
 }
 
 ChildProcess::Environment clientEnvironment(const std::string& name) {
@@ -24,6 +32,9 @@ ChildProcess::Environment clientEnvironment(const std::string& name) {
 } // namespace
 
 JackTestServer::JackTestServer(int framesPerPeriod, Cycles cycles) : name_(privateName()) {
+    // Test servers of this machine killed earlier would leave no place for this one.
+    for (const std::string& dead : reclaimDeadServers(kNamePrefix))
+        std::fprintf(stderr, "freed the place of the ended JACK server %s\n", dead.c_str());
     std::vector<std::string> argv{"jackd", "--no-realtime", "--timeout", "10000", "--name", name_};
     if (cycles == Cycles::Synchronous)
         argv.push_back("--sync");
@@ -58,13 +69,37 @@ JackTestServer::JackTestServer(int framesPerPeriod, Cycles cycles) : name_(priva
             return 0;
         },
         this);
+    // A port awaited shows by a client, a port or an activation (a change of the graph).
+    jack_set_client_registration_callback(
+        control_,
+        [](const char*, int, void* self) { static_cast<JackTestServer*>(self)->noteChange(); },
+        this);
+    jack_set_port_registration_callback(
+        control_,
+        [](jack_port_id_t, int, void* self) { static_cast<JackTestServer*>(self)->noteChange(); },
+        this);
+    jack_set_graph_order_callback(
+        control_,
+        [](void* self) {
+            static_cast<JackTestServer*>(self)->noteChange();
+            return 0;
+        },
+        this);
     jack_activate(control_);
+}
+
+void JackTestServer::noteChange() {
+    {
+        const std::lock_guard<std::mutex> lock(changeMutex_);
+        ++changes_;
+    }
+    changed_.notify_all();
 }
 
 JackTestServer::~JackTestServer() {
     if (control_)
         jack_client_close(control_);
-    server_->stop();
+    server_->stop(kEndGrace);
 }
 
 std::unique_ptr<ChildProcess>
@@ -73,15 +108,20 @@ JackTestServer::startClient(const std::vector<std::string>& argv) const {
 }
 
 bool JackTestServer::waitForPort(const std::string& port, std::chrono::milliseconds timeout) const {
+    if (!control_)
+        return false;
     const auto deadline = Clock::now() + timeout;
-    while (control_) {
+    std::unique_lock<std::mutex> lock(changeMutex_);
+    for (;;) {
+        // A change while the port is looked at is seen by the wait that follows.
+        const std::uint64_t seen = changes_;
+        lock.unlock();
         if (connectable(port))
             return true;
-        if (Clock::now() >= deadline)
+        lock.lock();
+        if (!changed_.wait_until(lock, deadline, [&] { return changes_ != seen; }))
             return false;
-        std::this_thread::sleep_for(std::chrono::milliseconds(20));
     }
-    return false;
 }
 
 bool JackTestServer::connectable(const std::string& name) const {

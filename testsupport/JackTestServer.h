@@ -6,7 +6,10 @@
 
 #include <atomic>
 #include <chrono>
+#include <condition_variable>
+#include <cstdint>
 #include <memory>
+#include <mutex>
 #include <string>
 #include <vector>
 
@@ -40,17 +43,22 @@ public:
     std::unique_ptr<ChildProcess> startClient(const std::vector<std::string>& argv) const;
     // The cycles the server reported late so far (xruns).
     int xruns() const { return xruns_.load(); }
-    // Waits until a MIDI port of that full name ("client:port") exists and its client is active.
+    // Waits until a MIDI port of that full name ("client:port") exists and its client is active:
+    // it looks again at each change of the server's clients, ports or graph.
     bool waitForPort(const std::string& port,
-                     std::chrono::milliseconds timeout = std::chrono::seconds(10)) const;
+                     std::chrono::milliseconds timeout = std::chrono::seconds(120)) const;
 
 private:
     bool connectable(const std::string& port) const;
+    void noteChange();
 
     std::string name_;
     std::unique_ptr<ChildProcess> server_;
     jack_client_t* control_ = nullptr;
     std::atomic<int> xruns_{0};
+    mutable std::mutex changeMutex_;
+    mutable std::condition_variable changed_;
+    std::uint64_t changes_ = 0;
 };
 
 // The folder of test helper scripts (jack_midi_send.py).

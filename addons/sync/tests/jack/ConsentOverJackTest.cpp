@@ -1,8 +1,9 @@
 // What a synchronisation may send without asking, on a real JACK server with the whole editor
 // host and the simulated instrument behind JACK's ALSA bridge, in multi mode. For each group
 // alone (the global settings, the current multi, the user voices and favourites), each state of
-// the editor (fresh; one edit to another group; one edit to that group; a document open; a
-// receive that failed part-way; a complete receive) and each direction, the Auto Sync window's
+// the editor (fresh; one edit to another group; one edit to that group; a document saved from
+// the initial data open; a document of the instrument's data open; a receive that failed
+// part-way; a complete receive) and each direction, the Auto Sync window's
 // Start and an automatic start (the mode bar's online button with Auto Start on) are tried:
 // whether they ask, what the question says the editor holds and the instrument would lose, and
 // what reaches the instrument. A question is answered Cancel, which sends nothing; a run to the
@@ -44,7 +45,7 @@ using Direction = J5VEditorMidi_vst_rack_qx::SyncDirection;
 // Shorter periods than other tests': the complete receive takes every user voice, one round
 // trip each.
 constexpr int kFramesPerPeriod = 512;
-constexpr int kRunDeadlineMs = 120000;
+constexpr int kRunDeadlineMs = sync_test::kJackWaitMs;
 // The part whose run fails in the receive that fails part-way (part 6).
 constexpr int kFailingPart = 5;
 constexpr short kSystemParam8 = 1;
@@ -52,7 +53,15 @@ constexpr short kMasterVolume = 1;
 constexpr short kPartPan = 13;
 
 enum class Group { Global, Current, Voices };
-enum class State { Fresh, EditOther, EditThat, Document, FailedReceive, CompleteReceive };
+enum class State {
+    Fresh,
+    EditOther,
+    EditThat,
+    Document,
+    OwnDocument,
+    FailedReceive,
+    CompleteReceive
+};
 
 const char* nameOf(Group group) {
     switch (group) {
@@ -75,6 +84,8 @@ const char* nameOf(State state) {
         return "one edit to that group";
     case State::Document:
         return "a document open";
+    case State::OwnDocument:
+        return "a document of the instrument's data open";
     case State::FailedReceive:
         return "a receive that failed part-way";
     case State::CompleteReceive:
@@ -143,8 +154,13 @@ protected:
         SyncRounds::bothInMultiMode(*api, instrument);
         // The instrument holds a multi, micro tunings and favourite marks to answer with; its
         // user banks hold nothing.
+        std::vector<Bulk::Error> errors;
+        QObject context;
+        QObject::connect(api->qself(), &J5VQObject::bulkError, &context,
+                         [&](Bulk::Error error) { errors.push_back(error); });
         for (Bulk::BulkType type : {Bulk::QuickSetups, Bulk::MicroTunings, Bulk::AllFavorites})
-            ASSERT_TRUE(sendBulkDirectly(*api, type, kRunDeadlineMs));
+            ASSERT_TRUE(sendBulkDirectly(*api, type, kRunDeadlineMs))
+                << "blocks of kind " << type << ", errors " << ::testing::PrintToString(errors);
         instrument.forget();
         ASSERT_TRUE(sendBulkDirectly(*api, Bulk::CurrentMulti, kRunDeadlineMs));
         const MultiImage image = MultiImage::from(instrument.messages());
@@ -155,6 +171,7 @@ protected:
 
     QTemporaryDir folder;
     QString documentPath;
+    QString ownDocumentPath;
 
     CAutoSyncManager& manager() const { return *api->MAPI_getAutoSyncManager(); }
     IPrefsQuery& prefs() const { return *api->MAPI_prefs(); }
@@ -173,10 +190,12 @@ protected:
                 ? 0
                 : 1);
         instrument.transmit(SimulatedInstrument::parameterChange(0x70, 0x07, 0x00, {mark}));
-        return runEventsUntil([&] {
-            return api->MAPI_getIndParam(kEditorState, kTempoInternalExternal, 0, false, nullptr) ==
-                   mark;
-        });
+        return runEventsUntil(
+            [&] {
+                return api->MAPI_getIndParam(kEditorState, kTempoInternalExternal, 0, false,
+                                             nullptr) == mark;
+            },
+            kRunDeadlineMs);
     }
     // A musician's change of a value, by one step.
     void nudge(short element, short param, short channel = 0) {
@@ -255,6 +274,23 @@ protected:
             ASSERT_FALSE(api->qself()->isNewDocument());
             break;
         }
+        case State::OwnDocument: {
+            // A document saved after a complete receive, holding the instrument's multi: what
+            // differs from the initial data is the musician's once the document is opened.
+            if (ownDocumentPath.isEmpty()) {
+                ASSERT_EQ(receiveAll(nullptr), 100);
+                ownDocumentPath = folder.filePath(QStringLiteral("Received.H5E"));
+                QFile file(ownDocumentPath);
+                ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+                QDataStream out(&file);
+                ASSERT_EQ(api->qself()->DSL_saveViaStream(out, J5VQObject::kKindEditorFile), S_OK);
+                file.close();
+                ASSERT_EQ(api->MAPI_editorDataInit(), S_OK);
+            }
+            ASSERT_GE(api->qself()->loadEditorFileFromPath(ownDocumentPath), 0);
+            ASSERT_FALSE(api->qself()->isNewDocument());
+            break;
+        }
         case State::FailedReceive: {
             // A block of part 6's voice arrives damaged: the global settings, the multi and
             // parts 1 to 5 have arrived whole by then.
@@ -286,7 +322,7 @@ protected:
     static void closeAndDelete(QWidget* window) {
         QPointer<QWidget> gone(window);
         window->close();
-        runEventsUntil([&] { return gone.isNull(); });
+        runEventsUntil([&] { return gone.isNull(); }, kRunDeadlineMs);
     }
     // Closes the open Auto Sync window, if any, and lets the console open one again at once, as
     // it does a while after a window closed: so that the lifting cannot come later, in the middle
@@ -410,7 +446,8 @@ Asked askedFor(Group group, State state) {
                     {"the global settings (master volume, controller assignments and micro "
                      "tunings): the editor's initial data with your change of Master Volume",
                      "would lose its own: the global settings."}};
-        if (state == State::Fresh || state == State::EditOther || state == State::Document)
+        if (state == State::Fresh || state == State::EditOther || state == State::Document ||
+            state == State::OwnDocument)
             return {true,
                     {"the global settings (master volume, controller assignments and micro "
                      "tunings)" +
@@ -440,6 +477,7 @@ Asked askedFor(Group group, State state) {
                      "synchronisation that failed part-way",
                      "parts 6\u201316" + initial,
                      "would lose its own: parts 6\u201316 of the current multi."}};
+        case State::OwnDocument:
         case State::CompleteReceive:
             return {false, {}};
         }
@@ -464,7 +502,8 @@ TEST_F(ConsentOverJack, EachGroupStateAndDirectionAsksExactlyWhenTheInstrumentWo
     const Group groups[] = {Group::Global, Group::Current, Group::Voices};
     // An opened document stays open: it comes last.
     const State states[] = {State::Fresh,         State::EditOther,       State::EditThat,
-                            State::FailedReceive, State::CompleteReceive, State::Document};
+                            State::FailedReceive, State::CompleteReceive, State::Document,
+                            State::OwnDocument};
     const Direction directions[] = {Direction::SyncDirection_ToDevice,
                                     Direction::SyncDirection_FromDevice};
     for (State state : states) {

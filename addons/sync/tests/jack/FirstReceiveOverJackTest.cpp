@@ -24,7 +24,7 @@ using namespace EditorValues;
 using Direction = J5VEditorMidi_vst_rack_qx::SyncDirection;
 
 constexpr int kFramesPerPeriod = 512;
-constexpr int kRunDeadlineMs = 120000;
+constexpr int kRunDeadlineMs = sync_test::kJackWaitMs;
 
 class FirstReceiveOverJack : public sync_test::JackEditorHost {
 protected:

@@ -33,7 +33,8 @@ protected:
     // Unplugged: the editor hears of it from the server and closes the ports. Plugged in again.
     void unplugAndPlugIn() {
         usb.leave();
-        ASSERT_TRUE(runEventsUntil([&] { return !api->MAPI_isEditorPortConnection(); }, 20000))
+        ASSERT_TRUE(runEventsUntil([&] { return !api->MAPI_isEditorPortConnection(); },
+                                   sync_test::kJackWaitMs))
             << "the editor did not hear that the instrument's ports went";
         instrument.forget();
         ASSERT_TRUE(usb.arrive());
@@ -43,8 +44,9 @@ protected:
 
 TEST_F(InstrumentReturnsOverJack, AFreshEditorReconnectsAndAsksBeforeItsAutomaticSync) {
     unplugAndPlugIn();
-    ASSERT_TRUE(runEventsUntil(
-        [&] { return syncWindow() && sync_test::shownQuestion(syncWindow()); }, 20000))
+    ASSERT_TRUE(
+        runEventsUntil([&] { return syncWindow() && sync_test::shownQuestion(syncWindow()); },
+                       sync_test::kJackWaitMs))
         << "no question came after the instrument returned";
     EXPECT_TRUE(api->MAPI_isEditorPortConnection());
     SyncWindow* dialog = syncWindow();
@@ -74,14 +76,15 @@ TEST_F(InstrumentReturnsOverJack, AnEditedEditorReconnectsAsksAndSynchronisesOnS
         api->MAPI_setIndParam(element, param, 0, was == 64 ? 65 : 64, ~0u, IMemAPI::kPostNotify);
     }
     unplugAndPlugIn();
-    ASSERT_TRUE(runEventsUntil(
-        [&] { return syncWindow() && sync_test::shownQuestion(syncWindow()); }, 20000))
+    ASSERT_TRUE(
+        runEventsUntil([&] { return syncWindow() && sync_test::shownQuestion(syncWindow()); },
+                       sync_test::kJackWaitMs))
         << "no question came after the instrument returned";
     SyncWindow* dialog = syncWindow();
     EXPECT_FALSE(instrumentHeardASync());
     ASSERT_TRUE(sync_test::answerQuestion(dialog, QStringLiteral("Send")));
-    ASSERT_TRUE(
-        runEventsUntil([&] { return dialog->state == SyncDialog_vst_rack_qx::Completed; }, 60000))
+    ASSERT_TRUE(runEventsUntil([&] { return dialog->state == SyncDialog_vst_rack_qx::Completed; },
+                               sync_test::kJackWaitMs))
         << "state " << dialog->state << ", the bar shows error " << dialog->syncBar->errorShown();
     dialog->closeTimer.stop();
     EXPECT_EQ(api->MAPI_getIndParam(kEditorState, kOnline, 0, false, nullptr), kOnlineInStep);

@@ -80,8 +80,8 @@ TEST_F(SyncDialogOverJack, ThePanelsChoiceOfTheInstrumentCarriesARunThatLeavesTh
     enter->trigger();
     answer(dialog, "Send");
     EXPECT_EQ(dialog.state, SyncDialog_vst_rack_qx::Running);
-    ASSERT_TRUE(
-        runEventsUntil([&] { return dialog.state != SyncDialog_vst_rack_qx::Running; }, 60000));
+    ASSERT_TRUE(runEventsUntil([&] { return dialog.state != SyncDialog_vst_rack_qx::Running; },
+                               sync_test::kJackWaitMs));
     EXPECT_EQ(dialog.state, SyncDialog_vst_rack_qx::Completed)
         << "the bar shows error " << dialog.syncBar->errorShown();
     EXPECT_EQ(dialog.syncBar->frameShown(), 2);
@@ -143,8 +143,8 @@ TEST_F(SyncDialogOverJack, AFreshEditorsStartAsksCancelSendsNothingAndNoUnknownM
     enter->trigger();
     answer(dialog, "Send");
     ASSERT_EQ(dialog.state, SyncDialog_vst_rack_qx::Running);
-    ASSERT_TRUE(
-        runEventsUntil([&] { return dialog.state != SyncDialog_vst_rack_qx::Running; }, 60000));
+    ASSERT_TRUE(runEventsUntil([&] { return dialog.state != SyncDialog_vst_rack_qx::Running; },
+                               sync_test::kJackWaitMs));
     EXPECT_EQ(dialog.state, SyncDialog_vst_rack_qx::Completed)
         << "the bar shows error " << dialog.syncBar->errorShown();
     dialog.closeTimer.stop();
@@ -167,8 +167,8 @@ TEST_F(SyncDialogOverJack, AFreshEditorsStartAsksCancelSendsNothingAndNoUnknownM
     instrument.forget();
     enter->trigger();
     EXPECT_EQ(sync_test::shownQuestion(&dialog), nullptr);
-    ASSERT_TRUE(
-        runEventsUntil([&] { return dialog.state != SyncDialog_vst_rack_qx::Running; }, 60000));
+    ASSERT_TRUE(runEventsUntil([&] { return dialog.state != SyncDialog_vst_rack_qx::Running; },
+                               sync_test::kJackWaitMs));
     EXPECT_EQ(dialog.state, SyncDialog_vst_rack_qx::Completed);
     dialog.closeTimer.stop();
     heard = instrument.messages();

@@ -12,6 +12,11 @@ namespace sync_test {
 
 using console_test::Bytes;
 
+// How long a test over JACK lets a wait for an event run before it calls the event missing: a
+// watchdog only, far beyond what a machine busy with many tests takes, so that no wait fails
+// for being slow.
+constexpr int kJackWaitMs = 120000;
+
 // What the instrument heard of the editor, by kind.
 inline bool isBulkDump(const Bytes& m) {
     return m.size() >= 12 && m[0] == 0xF0 && m[1] == 0x43 && (m[2] & 0xF0) == 0x00 &&
@@ -36,15 +41,18 @@ inline bool heardASync(console_test::SimulatedInstrument& instrument) {
 // messages travel in order, so what was on its way has arrived once the marker has. Nothing
 // when the marker could not be written or did not arrive.
 inline std::optional<std::vector<Bytes>>
-heardBeforeMarker(console_test::SimulatedInstrument& instrument, TMIDIProxyInOut& editorPair) {
+heardBeforeMarker(console_test::SimulatedInstrument& instrument, TMIDIProxyInOut& editorPair,
+                  int deadlineMs = kJackWaitMs) {
     const Bytes marker{0xF0, 0x7E, 0x7F, 0x06, 0x01, 0xF7};
     if (!editorPair.write(static_cast<int>(marker.size()), marker.data()))
         return std::nullopt;
     std::vector<Bytes> heard;
-    const bool arrived = runEventsUntil([&] {
-        heard = instrument.messages();
-        return std::find(heard.begin(), heard.end(), marker) != heard.end();
-    });
+    const bool arrived = runEventsUntil(
+        [&] {
+            heard = instrument.messages();
+            return std::find(heard.begin(), heard.end(), marker) != heard.end();
+        },
+        deadlineMs);
     if (!arrived)
         return std::nullopt;
     heard.erase(std::find(heard.begin(), heard.end(), marker), heard.end());

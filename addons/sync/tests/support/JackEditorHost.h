@@ -3,6 +3,7 @@
 #include "addons/common/SyncInitIEditorExtensions.h"
 #include "addons/sync/SetupUpper.h"
 #include "addons/sync/syncdialog/SyncDialog.h"
+#include "addons/sync/tests/support/InstrumentHeard.h"
 #include "console/tests/support/JackInstrumentSetup.h"
 #include "console/tests/support/SyncRounds.h"
 #include "genericeditor/tests/support/DeviceHost.h"
