@@ -26,11 +26,6 @@ template <typename Job> Job* findJob(CMA_vst_rack_qx::Assistant* assistant, unsi
     return nullptr;
 }
 
-bool storable(VoiceBank::Bank bank, bool mixingVoices) {
-    return (bank >= VoiceBank::kUS1 && bank <= VoiceBank::kUS3) || bank == VoiceBank::kUD ||
-           (mixingVoices && bank == VoiceBank::kMV);
-}
-
 } // namespace
 
 CJ5VJobAssistant::CJ5VJobAssistant(CMA_vst_rack_qx::Assistant* modelAssistant,
@@ -48,12 +43,13 @@ CJ5VJobAssistant::CJ5VJobAssistant(CMA_vst_rack_qx::Assistant* modelAssistant,
 CJ5VJobAssistant::~CJ5VJobAssistant() = default;
 
 bool CJ5VJobAssistant::storeVoice(VoiceBank::Bank bank, int number) {
-    return storable(bank, false) && model->storeVoice(static_cast<unsigned char>(bank),
-                                                      static_cast<unsigned char>(number)) == kDone;
+    return VoiceBank::storableSlot(bank, number, false) &&
+           model->storeVoice(static_cast<unsigned char>(bank),
+                             static_cast<unsigned char>(number)) == kDone;
 }
 
 bool CJ5VJobAssistant::storeMixVoice(int part, VoiceBank::Bank bank, int number) {
-    return storable(bank, true) &&
+    return VoiceBank::storableSlot(bank, number, true) &&
            model->storeMixVoice(static_cast<unsigned int>(part), static_cast<unsigned char>(bank),
                                 static_cast<unsigned char>(number)) == kDone;
 }

@@ -51,6 +51,9 @@ void J5VIMemAPI_vst_rack_qx::userVoiceStored(VoiceBank::Bank bank, int number) {
 }
 
 HRESULT J5VIMemAPI_vst_rack_qx::MAPI_storeMixVoice(int part, VoiceBank::Bank bank, int number) {
+    // A slot past its bank would make a voice no document or instrument can hold.
+    if (!VoiceBank::storableSlot(bank, number, true))
+        return E_FAIL;
     if (J5VAssistant_vst_rack_qx* assistant = MAPI_getJ5VAssistant()) {
         ApiLocker lock(*this);
         if (assistant->storeMixVoice(part, bank, number))
@@ -66,6 +69,8 @@ HRESULT J5VIMemAPI_vst_rack_qx::MAPI_storeMixVoice(int part, VoiceBank::Bank ban
 }
 
 HRESULT J5VIMemAPI_vst_rack_qx::MAPI_storeVoice(VoiceBank::Bank bank, int number) {
+    if (!VoiceBank::storableSlot(bank, number, false))
+        return E_FAIL;
     if (J5VAssistant_vst_rack_qx* assistant = MAPI_getJ5VAssistant()) {
         ApiLocker lock(*this);
         if (assistant->storeVoice(bank, number))

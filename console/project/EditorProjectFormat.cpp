@@ -96,11 +96,16 @@ bool matches(const unsigned char* file, std::uint64_t length, std::uint64_t at,
            (expected.empty() || std::memcmp(file + at, expected.data(), expected.size()) == 0);
 }
 
-bool isUserVoice(unsigned int number) {
+// The voices a document holds: those of the user banks, and the mixing voices the musician stored
+// into the multis' parts, which the content service lists with them (a sample voice, without
+// the mixing mark, is no voice of a document).
+bool isDocumentVoice(unsigned int number) {
     for (const VoiceNumberRange& bank : kUserBanks)
         if (bank.contains(number))
             return true;
-    return false;
+    constexpr unsigned int kPartField = 0xF0;
+    return VoiceRange_MultiOrSong.contains(number) &&
+           (number & kPartField) == VoiceNumber_MixingBit;
 }
 
 std::string voiceFileName(unsigned int number) {
@@ -198,7 +203,7 @@ bool isLaidOutAsWritten(const unsigned char* file, std::uint64_t length, const T
 bool areVoiceEntriesAsWritten(const std::vector<Entry>& entries) {
     unsigned int previous = 0;
     for (const Entry& entry : entries) {
-        if (!isUserVoice(entry.contentNumber) || entry.contentNumber <= previous ||
+        if (!isDocumentVoice(entry.contentNumber) || entry.contentNumber <= previous ||
             entry.dataSize == 0 || !isName(entry.name) ||
             entry.dataFileName != voiceFileName(entry.contentNumber) ||
             entry.favoriteFlag >= kFavoriteFlagValues || !entry.relatedFileNames.empty() ||

@@ -15,10 +15,10 @@ class CoreModel;
 // the container's header, directory and chunks in the writer's order with every count, size and
 // offset as the writer computes them and nothing behind the last item; the editor's chunks each
 // present with the entries of its table (numbered 0 up, named as the table names them, each
-// item the size of its model part's image); user voices numbered in the user banks, in ascending
-// order, named in printable characters and filed under the name the content service gives
-// them; the editor data one mode byte; the favourites one flag per preset voice. What the
-// reader accepts by these rules is what the writer writes again, byte for byte.
+// item the size of its model part's image); user voices numbered in the user banks (and mixing
+// voices), in ascending order, named in printable characters and filed under the name the content
+// service gives them; the editor data one mode byte; the favourites one flag per preset voice. What
+// the reader accepts by these rules is what the writer writes again, byte for byte.
 namespace EditorProjectFormat {
 
 using Types =
@@ -37,10 +37,11 @@ bool isName(const std::string& name);
 // there for these types and entries, and the file ends with the last item.
 bool isLaidOutAsWritten(const unsigned char* file, std::uint64_t length, const Types& types);
 
-// Whether the user voices' entries are as the writer lists them: numbers of the user banks in
-// ascending order, each with a whole item, a name of isName, the data-file name the content
-// service gives that number, favourite flag within the flags, no related files, the reserved
-// field 0. The owner ids are the saving user's and may be anyone's.
+// Whether the voices' entries are as the writer lists them: numbers of the user banks and of the
+// mixing voices stored into the multis' parts, in ascending order, each with a whole item, a name
+// of isName, the data-file name the content service gives that number, favourite flag within the
+// flags, no related files, the reserved field 0. The owner ids are the saving user's and may be
+// anyone's.
 bool areVoiceEntriesAsWritten(const std::vector<Entry>& entries);
 
 // Whether each of the editor's chunks holds the entries its table gives, as the writer fills

@@ -22,4 +22,25 @@ enum Bank {
     kUD = 14,
     kMV = 15,
 };
+
+// How many slots of a bank a store may write into: the three user banks and the drum user bank,
+// and for a part's store also the current multi's mixing voices; none of the others.
+constexpr int storableSlots(Bank bank, bool mixingVoices) {
+    switch (bank) {
+    case kUS1:
+    case kUS2:
+    case kUS3:
+        return 128;
+    case kUD:
+        return 32;
+    case kMV:
+        return mixingVoices ? 16 : 0;
+    default:
+        return 0;
+    }
+}
+
+constexpr bool storableSlot(Bank bank, int number, bool mixingVoices) {
+    return number >= 0 && number < storableSlots(bank, mixingVoices);
+}
 } // namespace VoiceBank
