@@ -12,10 +12,12 @@ if(KRQX_SANITIZE STREQUAL "thread")
     add_compile_options(-fsanitize=thread -fno-omit-frame-pointer)
     add_link_options(-fsanitize=thread)
     # Every program, the generators the build runs included, takes the options the tests run
-    # with and the sanitizer's view of Qt's waits (testsupport/ThreadSanitizerDefaults.cpp);
+    # with and the sanitizer's view of Qt's waits and of the JACK library's threads
+    # (testsupport/ThreadSanitizerDefaults.cpp, ThreadSanitizerJack.cpp);
     # libraries and modules do not (the runtime reads the options from the program).
     find_package(Qt6 REQUIRED COMPONENTS Core)
-    add_library(krqx_tsan_defaults OBJECT ${PROJECT_SOURCE_DIR}/testsupport/ThreadSanitizerDefaults.cpp)
+    add_library(krqx_tsan_defaults OBJECT ${PROJECT_SOURCE_DIR}/testsupport/ThreadSanitizerDefaults.cpp
+                                          ${PROJECT_SOURCE_DIR}/testsupport/ThreadSanitizerJack.cpp)
     target_compile_options(krqx_tsan_defaults PRIVATE -fno-sanitize=thread)
     # Qt's headers only: the programs that do not link Qt link it too.
     target_include_directories(krqx_tsan_defaults PRIVATE
