@@ -342,6 +342,78 @@ void dropVoiceOnAUserBank(PlugInOnATrack& p) {
     });
 }
 
+// A file dialog not yet gone: its own loop may still run after it was answered.
+bool fileDialogLeft() {
+    for (QWidget* widget : QApplication::topLevelWidgets())
+        if (qobject_cast<QFileDialog*>(widget))
+            return true;
+    return false;
+}
+
+// The list of the Import window under the widget of that class (the file's voices, or the user
+// banks), its folders opened.
+QWidget* importList(QWidget* import, const char* owner) {
+    for (QWidget* list : import->findChildren<QWidget*>()) {
+        if (!list->isVisible() || qstrcmp(list->metaObject()->className(), "CLibraryList") != 0)
+            continue;
+        for (QWidget* up = list->parentWidget(); up && up != import; up = up->parentWidget())
+            if (std::strstr(up->metaObject()->className(), owner)) {
+                QMetaObject::invokeMethod(list, "allOpen");
+                return list;
+            }
+    }
+    return nullptr;
+}
+
+// A person's click at the X server on a point of a widget.
+void clickAt(PlugInOnATrack& p, const QWidget* widget, QPoint local) {
+    FakeInput input(p.window.connection());
+    input.moveTo(onRoot(p.window.connection(), widget, local));
+    EXPECT_TRUE(runEventsUntil([&] { return widget->underMouse(); }))
+        << "the pointer never reached " << widget->metaObject()->className();
+    input.click();
+}
+
+// The second line of a list: the first entry of its first folder.
+QPoint firstEntry() {
+    constexpr int kHeaderHeight = 27;
+    constexpr int kRowHeight = 13;
+    return QPoint(60, kHeaderHeight + kRowHeight + 6);
+}
+
+// The Import window, opened from the File menu: a document chosen with its file button, the
+// document's first voice and the first slot of the user banks clicked, and, the editor online,
+// the Import button pressed. The voice goes to the instrument while the editor waits.
+void importWithTheImportButton(PlugInOnATrack& p) {
+    // The command's own dialog driver chooses the document.
+    ASSERT_NO_FATAL_FAILURE(openImportFile(p));
+    ASSERT_TRUE(runEventsUntil([] {
+        return !fileDialogLeft() && !QApplication::activeModalWidget();
+    })) << "the Import window's file dialog did not end";
+    QWidget* import = editorWindowOfClass("Import_vst_rack_qx");
+    ASSERT_NE(import, nullptr);
+    // The document's voices by bank: its first bank is a normal voices' one, as is the first
+    // user bank.
+    auto* byBank = import->findChild<QAbstractButton*>(QStringLiteral("buttonBank"));
+    ASSERT_NE(byBank, nullptr);
+    clickAt(p, byBank, byBank->rect().center());
+    ASSERT_TRUE(runEventsUntil([&] { return byBank->isChecked(); }));
+    QWidget* voices = importList(import, "ImportList");
+    QWidget* banks = importList(import, "UserBankList");
+    ASSERT_TRUE(voices && banks) << "the Import window lists no voices or no user banks";
+    auto* button = import->findChild<QAbstractButton*>(QStringLiteral("btnImport"));
+    ASSERT_NE(button, nullptr);
+    clickAt(p, voices, firstEntry());
+    clickAt(p, banks, firstEntry());
+    ASSERT_TRUE(runEventsUntil([&] { return button->isVisible(); }))
+        << "the Import button did not offer itself";
+    p.goOnline();
+    ASSERT_TRUE(runEventsUntil([&] { return p.bridge->memoryApi()->isSyncReady(); }, 30000));
+    p.instrument.forget();
+    p.dropPosted = true;
+    clickAt(p, button, button->rect().center());
+}
+
 // What the instrument may get after the host's end: a transfer cut short ends with the store of
 // what it received (once at most), nothing else does.
 std::vector<console_test::Bytes> storeIfCut(const Flow& flow, PlugInOnATrack& p) {
@@ -502,6 +574,11 @@ TEST_F(PluginReleasedDuringDialogXvfbTest, EveryAnswerAfterTheHostEndedStopsTheC
 // What the musician does next after a command: one click on the editor's File menu opens the
 // menu, and one on part 1's mute button switches it, both as a person's clicks at the X server.
 void expectTheEditorTakesInput(PlugInOnATrack& p) {
+    // The menu bar is enabled once the main window has worked out its commands, a turn or two
+    // after a view shows or a command ends: a person clicks once it no longer shows greyed.
+    ASSERT_TRUE(runEventsUntil([] {
+        return menuItem(QStringLiteral("&File"), QStringLiteral("&Open...")) != nullptr;
+    })) << "the File menu is not enabled";
     CForeignWindowWrapper* wrapper = editorWrapper();
     ASSERT_NE(wrapper, nullptr);
     QAction* file = nullptr;
@@ -509,10 +586,7 @@ void expectTheEditorTakesInput(PlugInOnATrack& p) {
         if (title->text() == QStringLiteral("&File"))
             file = title;
     ASSERT_TRUE(file && file->menu());
-    FakeInput input(p.window.connection());
-    input.moveTo(onRoot(p.window.connection(), wrapper->menuBar(),
-                        wrapper->menuBar()->actionGeometry(file).center()));
-    input.click();
+    clickAt(p, wrapper->menuBar(), wrapper->menuBar()->actionGeometry(file).center());
     EXPECT_TRUE(runEventsUntil([&] { return file->menu()->isVisible(); }, 5000))
         << "a click on the File menu opened nothing";
     file->menu()->close();
@@ -526,8 +600,7 @@ void expectTheEditorTakesInput(PlugInOnATrack& p) {
     // Part 1's button: the column's first, eight rows down.
     const QRect first(0, 8, mutes->width(), 12);
     const QImage before = mutes->grab(first).toImage();
-    input.moveTo(onRoot(p.window.connection(), mutes, first.center()));
-    input.click();
+    clickAt(p, mutes, first.center());
     EXPECT_TRUE(runEventsUntil([&] { return mutes->grab(first).toImage() != before; }, 5000))
         << "a click on part 1's mute button changed nothing";
 }
@@ -539,7 +612,19 @@ struct Command {
     std::function<void(PlugInOnATrack&)> start;
     std::vector<std::function<Step(PlugInOnATrack&)>> answers;
     std::function<bool(PlugInOnATrack&)> done;
+    // What the musician does once it is done, before going back to the plug-in window.
+    std::function<void(PlugInOnATrack&)> finish = nullptr;
 };
+
+// The Import window closed with its close button, so that it stands over nothing.
+void closeImportWindow(PlugInOnATrack& p) {
+    QWidget* import = editorWindowOfClass("Import_vst_rack_qx");
+    ASSERT_NE(import, nullptr);
+    auto* close = import->findChild<QAbstractButton*>(QStringLiteral("btnClose"));
+    ASSERT_NE(close, nullptr);
+    clickAt(p, close, close->rect().center());
+    ASSERT_TRUE(runEventsUntil([] { return !editorWindowOfClass("Import_vst_rack_qx"); }));
+}
 
 bool noWindowLeft(PlugInOnATrack&) {
     return !QApplication::activeModalWidget() && !QApplication::activePopupWidget();
@@ -571,19 +656,16 @@ const std::vector<Command>& commands() {
          &PlugInOnATrack::goOnline,
          {},
          [](PlugInOnATrack& p) { return p.bridge->memoryApi()->isSyncReady(); }},
-        {"a voice imported into a user bank while online",
-         nullptr,
-         [](PlugInOnATrack& p) {
-             dropVoiceOnAUserBank(p);
-             // This time the instrument acknowledges what it stores.
-             p.instrument.dropAcknowledges = false;
-         },
-         {},
+        {"a voice imported into a user bank with the Import window's button while online",
+         documents,
+         importWithTheImportButton,
+         {choose("saved.H5E")},
          [](PlugInOnATrack& p) {
              return p.dropPosted && !p.instrument.messages().empty() &&
                     !p.bridge->memoryApi()->synchronousBulkSender()->isBatchRunning() &&
                     noWindowLeft(p);
-         }},
+         },
+         closeImportWindow},
     };
     return all;
 }
@@ -610,16 +692,10 @@ TEST_F(PluginReleasedDuringDialogXvfbTest, AfterEachCommandTheEditorTakesTheMusi
             EXPECT_TRUE(dialogs.unexpected.isEmpty())
                 << dialogs.unexpected.join(", ").toStdString();
         }
+        if (command.finish)
+            ASSERT_NO_FATAL_FAILURE(command.finish(p));
         expectTheEditorTakesInput(p);
     }
-}
-
-// A file dialog not yet gone: its own loop may still run after it was answered.
-bool fileDialogLeft() {
-    for (QWidget* widget : QApplication::topLevelWidgets())
-        if (qobject_cast<QFileDialog*>(widget))
-            return true;
-    return false;
 }
 
 // The views of a plug-in window closed during a wait and opened again before it ends.
@@ -644,11 +720,6 @@ void reopenDuringTheWait(PlugInOnATrack& p, ViewsAcrossAWait& views) {
     })) << "the view opened again shows nothing";
     views.newView = editorWrapper();
     EXPECT_FALSE(views.oldView && views.oldView->isVisible()) << "the old view still shows";
-    // A new view's menu bar is enabled once the main window has worked out its commands, a turn
-    // or two after it shows.
-    ASSERT_TRUE(runEventsUntil([] {
-        return menuItem(QStringLiteral("&File"), QStringLiteral("&Open...")) != nullptr;
-    })) << "the new view's File menu is not enabled";
     EXPECT_NO_FATAL_FAILURE(expectTheEditorTakesInput(p));
     bool questionShown = false;
     QTimer::singleShot(0, views.newView, [&] {
