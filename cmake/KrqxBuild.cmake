@@ -12,10 +12,12 @@ if(KRQX_SANITIZE STREQUAL "thread")
     add_compile_options(-fsanitize=thread -fno-omit-frame-pointer)
     add_link_options(-fsanitize=thread)
     # Every program, the generators the build runs included, takes the options the tests run
-    # with and the sanitizer's view of Qt's waits (testsupport/ThreadSanitizerDefaults.cpp);
+    # with and the sanitizer's view of Qt's waits and of the JACK library's threads
+    # (testsupport/ThreadSanitizerDefaults.cpp, ThreadSanitizerJack.cpp);
     # libraries and modules do not (the runtime reads the options from the program).
     find_package(Qt6 REQUIRED COMPONENTS Core)
-    add_library(krqx_tsan_defaults OBJECT ${PROJECT_SOURCE_DIR}/testsupport/ThreadSanitizerDefaults.cpp)
+    add_library(krqx_tsan_defaults OBJECT ${PROJECT_SOURCE_DIR}/testsupport/ThreadSanitizerDefaults.cpp
+                                          ${PROJECT_SOURCE_DIR}/testsupport/ThreadSanitizerJack.cpp)
     target_compile_options(krqx_tsan_defaults PRIVATE -fno-sanitize=thread)
     # Qt's headers only: the programs that do not link Qt link it too.
     target_include_directories(krqx_tsan_defaults PRIVATE
@@ -224,15 +226,16 @@ function(krqx_tests target)
                                     LABELS ${target})
 endfunction()
 
-# krqx_jack_tests(<target> LIBS <lib>...): one test program from tests/jack/, tests that start a
-# private jackd each. They never run side by side: every JACK client of the machine shares one
-# metadata store, which servers coming and going at once break.
-function(krqx_jack_tests target)
+# krqx_server_tests(<target> <folder> <server> LIBS <lib>... [PROPERTIES <property> <value>...]):
+# one test program from tests/<folder>/, tests that start a private <server> each. Tests of one
+# server never run side by side (the server's name locks them), and each takes the properties
+# given besides the install root (the environment its server's client library needs).
+function(krqx_server_tests target folder server)
     if(NOT KRQX_TESTS)
         return()
     endif()
-    cmake_parse_arguments(K "" "" "LIBS" ${ARGN})
-    krqx_folder_sources(_sources ${CMAKE_CURRENT_SOURCE_DIR}/tests jack)
+    cmake_parse_arguments(K "" "" "LIBS;PROPERTIES" ${ARGN})
+    krqx_folder_sources(_sources ${CMAKE_CURRENT_SOURCE_DIR}/tests ${folder})
     krqx_checked_libs(_libs ${K_LIBS} krqx_midi_test_support)
     add_executable(${target} ${_sources})
     target_link_libraries(${target} PRIVATE ${_libs} krqx_product_transports
@@ -241,30 +244,23 @@ function(krqx_jack_tests target)
     target_include_directories(${target} PRIVATE ${PROJECT_SOURCE_DIR})
     gtest_discover_tests(${target} DISCOVERY_TIMEOUT 120
                          PROPERTIES ENVIRONMENT "KORAL_RACK_QX_ROOT=${CMAKE_BINARY_DIR}"
-                                    RESOURCE_LOCK jackd LABELS ${target})
+                                    RESOURCE_LOCK ${server} LABELS ${target} ${K_PROPERTIES})
 endfunction()
 
-# krqx_pipewire_tests(<target> LIBS <lib>...): one test program from tests/pipewire/, tests that
-# start a private PipeWire daemon each and run under PipeWire's JACK library, put before jackd's
-# as pw-jack puts it. A machine without that library fails them: the fixture says so.
+# krqx_jack_tests(<target> LIBS <lib>...): the tests of tests/jack/, each with a private jackd.
+# Every JACK client of the machine shares one metadata store, which servers coming and going at
+# once break.
+function(krqx_jack_tests target)
+    krqx_server_tests(${target} jack jackd ${ARGN})
+endfunction()
+
+# krqx_pipewire_tests(<target> LIBS <lib>...): the tests of tests/pipewire/, each with a private
+# PipeWire daemon, under PipeWire's JACK library put before jackd's as pw-jack puts it. A machine
+# without that library fails them: the fixture says so.
 function(krqx_pipewire_tests target)
-    if(NOT KRQX_TESTS)
-        return()
-    endif()
-    cmake_parse_arguments(K "" "" "LIBS" ${ARGN})
-    krqx_folder_sources(_sources ${CMAKE_CURRENT_SOURCE_DIR}/tests pipewire)
-    krqx_checked_libs(_libs ${K_LIBS} krqx_midi_test_support)
-    add_executable(${target} ${_sources})
-    target_link_libraries(${target} PRIVATE ${_libs} krqx_product_transports
-                                            krqx_test_leak_suppressions GTest::gtest GTest::gmock
-                                            GTest::gtest_main)
-    target_include_directories(${target} PRIVATE ${PROJECT_SOURCE_DIR})
     set(_jack /usr/lib/${CMAKE_LIBRARY_ARCHITECTURE}/pipewire-0.3/jack)
-    gtest_discover_tests(${target} DISCOVERY_TIMEOUT 120
-                         PROPERTIES ENVIRONMENT "KORAL_RACK_QX_ROOT=${CMAKE_BINARY_DIR}"
-                                    ENVIRONMENT_MODIFICATION
-                                    "LD_LIBRARY_PATH=path_list_prepend:${_jack}"
-                                    RESOURCE_LOCK pipewire)
+    krqx_server_tests(${target} pipewire pipewire ${ARGN} PROPERTIES ENVIRONMENT_MODIFICATION
+                      "LD_LIBRARY_PATH=path_list_prepend:${_jack}")
 endfunction()
 
 # krqx_product_addons(<out>): every editor add-on of the build, the module libraries written to

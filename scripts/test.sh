@@ -133,13 +133,15 @@ run_fuzz_target() {
     rm -rf "$work" "$work.log" "$work.inited"
 }
 
-# The tests that run the editor's threads (MIDI in and out, active sense, the bulk sender, total
-# recall, the host's state, the plug-in host) and the fuzz targets of the host's state and stream,
-# built with ThreadSanitizer in <build>-tsan/ (only these programs): the first data race, lock-order
-# inversion or thread left running fails the test that made it. Qt from Debian is not built with
-# it; what it is told of Qt's own locking is in testsupport/ThreadSanitizerDefaults.cpp. The stage
-# builds and runs on half the cores beside the release stage while the fuzz targets run.
-tsan_programs='console_tests|transport_tests|midi_tests|genericeditor_tests|vstserver_tests|vstserver_headless_tests|vst_plugin_bridge_tests'
+# The tests that run the editor's threads (MIDI in and out, over the virtual link and over a real
+# jackd, active sense, the bulk sender, total recall, the host's state, the plug-in host) and the
+# fuzz targets of the host's state and stream, built with ThreadSanitizer in <build>-tsan/ (only
+# these programs): the first data race, lock-order inversion or thread left running fails the test
+# that made it. Qt and the JACK library from Debian are not built with it; what it is told of Qt's
+# own locking and of the JACK library's threads is in testsupport/ThreadSanitizerDefaults.cpp and
+# ThreadSanitizerJack.cpp. The stage builds and runs on half the cores beside the release stage
+# while the fuzz targets run.
+tsan_programs='console_tests|transport_tests|midi_tests|genericeditor_tests|vstserver_tests|vstserver_headless_tests|vst_plugin_bridge_tests|console_jack_tests|transport_jack_tests|midi_jack_tests'
 tsan_stage() {
     local jobs=$(( ${KRQX_JOBS:-$(nproc)} / 2 > 0 ? ${KRQX_JOBS:-$(nproc)} / 2 : 1 ))
     local started=$SECONDS

@@ -45,7 +45,11 @@ bool CSynchronousBulkSender::claimSyncReady() {
     retry.start(kClaimRetryMs);
     // A token held past a whole transfer's time-out is never given back: the Qt thread stops
     // waiting then, as bulkStart does.
-    QTimer::singleShot(kWaitLimitMs, &loop, &QEventLoop::quit);
+    QTimer limit(this);
+    limit.setObjectName(QLatin1String(kClaimLimitName));
+    limit.setSingleShot(true);
+    QObject::connect(&limit, &QTimer::timeout, &loop, &QEventLoop::quit);
+    limit.start(kWaitLimitMs);
     // An editor that ends meanwhile claims nothing and sends nothing.
     NS_Utilities_vst_rack_qx::execLoop(loop, memApi.MAPI_qself());
     return claimed;

@@ -33,6 +33,9 @@ public:
     static constexpr int kWaitLimitMs = 120000;
     // How often a claim of the sync-ready token is tried again.
     static constexpr int kClaimRetryMs = 200;
+    // The object name of the single-shot timer, a child of this sender, that ends a claim's wait
+    // on the Qt thread after kWaitLimitMs; it exists while that wait runs.
+    static constexpr const char* kClaimLimitName = "syncReadyClaimLimit";
 
     explicit CSynchronousBulkSender(J5VIMemAPI_vst_rack_qx& api);
     // Waits for the thread when it still runs; a thread still waiting for the sync-ready token
@@ -41,8 +44,9 @@ public:
     CSynchronousBulkSender(const CSynchronousBulkSender&) = delete;
     CSynchronousBulkSender& operator=(const CSynchronousBulkSender&) = delete;
 
-    // Queues one slot. Waits, without a limit, until no synchronisation or transfer holds the
-    // sync-ready token, announces the coming transfer (waitBulk(true)) and gives the token back.
+    // Queues one slot. Waits until no synchronisation or transfer holds the sync-ready token
+    // (on the Qt thread at most kWaitLimitMs, after which it queues nothing), announces the
+    // coming transfer (waitBulk(true)) and gives the token back.
     void prepare(VoiceBank::Bank bank, int number);
     // Sends the queued slots and waits for the end of the transfer, at most kWaitLimitMs: true
     // when the batch ended (how it went shows in the online state), false when the wait ran out

@@ -76,7 +76,7 @@ private:
 };
 
 // The strategies, in the order the manager asks them; the Linux naming's own, asked after the
-// USB ones, is CPortNameStrategyLinux.
+// USB ones, is s_portNameStrategyLinux (CPortNameStrategyLinux.h).
 extern const CPortNameStrategyPatterns s_portNameStrategyMac;
 extern const CPortNameStrategyPatterns s_portNameStrategyMacTarsel;
 extern const CPortNameStrategyPatterns s_portNameStrategyWDM;

@@ -41,81 +41,85 @@ struct Device {
     int hostOutput1 = -1;
 };
 
+class Strategy final : public CPortNameStrategy {
+public:
+    bool canMerge(const CPortNameHost& host, const CPortList& inputs, const CPortList& outputs,
+                  const CPortList& hostOutputs) const override {
+        return anyRecognised(inputs) || anyRecognised(outputs) ||
+               (host.hostType() == VSTHostType::kHostTypeDAW && anyRecognised(hostOutputs));
+    }
+
+    CMergedPortList mergePortList(const CPortNameHost& host, const CPortList& inputs,
+                                  const CPortList& outputs,
+                                  const CPortList& hostOutputs) const override {
+        // Devices in the order their first port appears: among the inputs, the outputs, then the
+        // host's outputs. A later port of the same device and number replaces an earlier one.
+        QList<Device> devices;
+        auto deviceOf = [&devices](const LinuxPortName& port) -> Device& {
+            for (Device& device : devices)
+                if (device.owner == port.owner)
+                    return device;
+            devices.append({port.owner, port.deviceName()});
+            return devices.last();
+        };
+        auto collect = [&](const CPortList& list, int Device::*port1, int Device::*port4) {
+            for (int i = 0; i < list.size(); ++i) {
+                const std::optional<LinuxPortName> port = LinuxPortName::parse(list.at(i).name);
+                if (!port)
+                    continue;
+                Device& device = deviceOf(*port);
+                if (port1 && port->port == 1)
+                    device.*port1 = i;
+                if (port4 && port->port == 4)
+                    device.*port4 = i;
+            }
+        };
+        collect(inputs, nullptr, &Device::input4);
+        collect(outputs, &Device::output1, &Device::output4);
+        collect(hostOutputs, &Device::hostOutput1, nullptr);
+
+        // The standalone host sends to the instrument's port 1 itself; inside a DAW the host does.
+        const bool standalone = host.hostType() == VSTHostType::kHostTypeStandalone;
+        CMergedPortList merged;
+        for (const Device& device : devices) {
+            CMergedPortData entry;
+            entry.inputPort4 = device.input4;
+            entry.outputPort1 = standalone ? device.output1 : device.hostOutput1;
+            entry.outputPort4 = device.output4;
+            const bool complete =
+                entry.inputPort4 >= 0 && entry.outputPort1 >= 0 && entry.outputPort4 >= 0;
+            entry.name = complete ? device.name : QStringLiteral("! ") + device.name;
+            merged.append(entry);
+        }
+        return merged;
+    }
+
+    int compareInputPort(const CPortData& left, const CPortData& right) const override {
+        return comparePorts(left.name, right.name);
+    }
+
+    int compareOutputPort(const CPortData& left, const CPortData& right) const override {
+        return comparePorts(left.name, right.name);
+    }
+
+    int compareMergedPort(const CMergedPortData& left,
+                          const CMergedPortData& right) const override {
+        const auto l = kDeviceEntry.match(left.name);
+        const auto r = kDeviceEntry.match(right.name);
+        if (!l.hasMatch())
+            return r.hasMatch() ? 1 : 0;
+        if (!r.hasMatch())
+            return -1;
+        const auto number = [](const QRegularExpressionMatch& m) {
+            return LinuxPortName{{}, m.captured(1), LinuxPortName::Direction::Unnamed, 0}
+                .placeNumber();
+        };
+        return number(l) - number(r);
+    }
+};
+
+const Strategy strategy;
+
 } // namespace
 
-bool CPortNameStrategyLinux::canMerge(const CPortNameHost& host, const CPortList& inputs,
-                                      const CPortList& outputs,
-                                      const CPortList& hostOutputs) const {
-    return anyRecognised(inputs) || anyRecognised(outputs) ||
-           (host.hostType() == VSTHostType::kHostTypeDAW && anyRecognised(hostOutputs));
-}
-
-CMergedPortList CPortNameStrategyLinux::mergePortList(const CPortNameHost& host,
-                                                      const CPortList& inputs,
-                                                      const CPortList& outputs,
-                                                      const CPortList& hostOutputs) const {
-    // Devices in the order their first port appears: among the inputs, the outputs, then the
-    // host's outputs. A later port of the same device and number replaces an earlier one.
-    QList<Device> devices;
-    auto deviceOf = [&devices](const LinuxPortName& port) -> Device& {
-        for (Device& device : devices)
-            if (device.owner == port.owner)
-                return device;
-        devices.append({port.owner, port.deviceName()});
-        return devices.last();
-    };
-    auto collect = [&](const CPortList& list, int Device::*port1, int Device::*port4) {
-        for (int i = 0; i < list.size(); ++i) {
-            const std::optional<LinuxPortName> port = LinuxPortName::parse(list.at(i).name);
-            if (!port)
-                continue;
-            Device& device = deviceOf(*port);
-            if (port1 && port->port == 1)
-                device.*port1 = i;
-            if (port4 && port->port == 4)
-                device.*port4 = i;
-        }
-    };
-    collect(inputs, nullptr, &Device::input4);
-    collect(outputs, &Device::output1, &Device::output4);
-    collect(hostOutputs, &Device::hostOutput1, nullptr);
-
-    // The standalone host sends to the instrument's port 1 itself; inside a DAW the host does.
-    const bool standalone = host.hostType() == VSTHostType::kHostTypeStandalone;
-    CMergedPortList merged;
-    for (const Device& device : devices) {
-        CMergedPortData entry;
-        entry.inputPort4 = device.input4;
-        entry.outputPort1 = standalone ? device.output1 : device.hostOutput1;
-        entry.outputPort4 = device.output4;
-        const bool complete =
-            entry.inputPort4 >= 0 && entry.outputPort1 >= 0 && entry.outputPort4 >= 0;
-        entry.name = complete ? device.name : QStringLiteral("! ") + device.name;
-        merged.append(entry);
-    }
-    return merged;
-}
-
-int CPortNameStrategyLinux::compareInputPort(const CPortData& left, const CPortData& right) const {
-    return comparePorts(left.name, right.name);
-}
-
-int CPortNameStrategyLinux::compareOutputPort(const CPortData& left, const CPortData& right) const {
-    return comparePorts(left.name, right.name);
-}
-
-int CPortNameStrategyLinux::compareMergedPort(const CMergedPortData& left,
-                                              const CMergedPortData& right) const {
-    const auto l = kDeviceEntry.match(left.name);
-    const auto r = kDeviceEntry.match(right.name);
-    if (!l.hasMatch())
-        return r.hasMatch() ? 1 : 0;
-    if (!r.hasMatch())
-        return -1;
-    const auto number = [](const QRegularExpressionMatch& m) {
-        return LinuxPortName{{}, m.captured(1), LinuxPortName::Direction::Unnamed, 0}.placeNumber();
-    };
-    return number(l) - number(r);
-}
-
-const CPortNameStrategyLinux s_portNameStrategyLinux;
+const CPortNameStrategy& s_portNameStrategyLinux = strategy;

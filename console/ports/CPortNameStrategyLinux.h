@@ -8,16 +8,4 @@
 // stay apart even where their entries' names are alike; an entry is named by the device and its
 // place ("KORAL-R QX [24]", "KORAL-R QX usb-0000:00:14-0-2"). Ports and entries order by the
 // number in their place, then by name.
-class CPortNameStrategyLinux : public CPortNameStrategy {
-public:
-    bool canMerge(const CPortNameHost& host, const CPortList& inputs, const CPortList& outputs,
-                  const CPortList& hostOutputs) const override;
-    CMergedPortList mergePortList(const CPortNameHost& host, const CPortList& inputs,
-                                  const CPortList& outputs,
-                                  const CPortList& hostOutputs) const override;
-    int compareInputPort(const CPortData& left, const CPortData& right) const override;
-    int compareOutputPort(const CPortData& left, const CPortData& right) const override;
-    int compareMergedPort(const CMergedPortData& left, const CMergedPortData& right) const override;
-};
-
-extern const CPortNameStrategyLinux s_portNameStrategyLinux;
+extern const CPortNameStrategy& s_portNameStrategyLinux;

@@ -4,6 +4,7 @@
 #include "console/midi/CSynchronousBulkSender.h"
 #include "console/tests/support/WireFixture.h"
 
+#include <QSignalSpy>
 #include <QTimer>
 #include <QWidget>
 
@@ -137,6 +138,44 @@ TEST_F(SynchronousBulkSenderTest, PrepareOnTheQtThreadWaitsForTheTokenWithEvents
     QTimer::singleShot(300, &qself(), [&] { api->MAPI_resetSyncReadyFlag(); });
     sender().prepare(VoiceBank::kUS3, 9);
     EXPECT_FALSE(sender().isQueueEmpty());
+    EXPECT_TRUE(tokenFree());
+}
+
+TEST_F(SynchronousBulkSenderTest, AClaimOnTheQtThreadGivesUpAtItsLimitAndLeavesTheEditorUsable) {
+    // Someone else holds the token and never gives it back.
+    ASSERT_TRUE(api->MAPI_trySetSyncReadyFlag());
+    QSignalSpy announced(&qself(), &J5VQObject::waitBulk);
+    int limitMs = 0;
+    bool limitRunning = false;
+    // Run from inside the claim's wait: the limit is reached at once, as the timer's end.
+    QTimer::singleShot(0, &qself(), [&] {
+        auto* limit =
+            sender().findChild<QTimer*>(QLatin1String(CSynchronousBulkSender::kClaimLimitName));
+        if (!limit) {
+            // A claim with no limit would wait for good: the holder gives the token back.
+            api->MAPI_resetSyncReadyFlag();
+            return;
+        }
+        limitMs = limit->interval();
+        limitRunning = limit->isActive() && limit->isSingleShot();
+        limit->stop();
+        QMetaObject::invokeMethod(limit, "timeout", Qt::DirectConnection);
+    });
+    sender().prepare(VoiceBank::kUS1, 5);
+    EXPECT_EQ(limitMs, CSynchronousBulkSender::kWaitLimitMs) << "no limit on the claim's wait";
+    EXPECT_TRUE(limitRunning);
+    // Given up: nothing queued or announced, the holder's token left alone.
+    EXPECT_TRUE(sender().isQueueEmpty());
+    EXPECT_EQ(announced.count(), 0);
+    EXPECT_FALSE(api->MAPI_trySetSyncReadyFlag());
+    EXPECT_EQ(editorValue(kEditorState, kOnline), kOnlineInStep);
+
+    // The editor works on: once the token is back, a slot stored goes out as one batch.
+    api->MAPI_resetSyncReadyFlag();
+    sender().prepare(VoiceBank::kUS1, 7);
+    EXPECT_TRUE(sender().bulkStart());
+    EXPECT_EQ(dumpAddresses(), (std::vector<std::uint32_t>{0x0C0A07, kStoreToFlash}));
+    EXPECT_EQ(editorValue(kEditorState, kOnline), kOnlineInStep);
     EXPECT_TRUE(tokenFree());
 }
 

@@ -27,11 +27,13 @@
 #include <QContextMenuEvent>
 #include <QDateTime>
 #include <QDirIterator>
+#include <QFileDialog>
 #include <QImage>
 #include <QMenu>
 #include <QMenuBar>
 #include <QMimeData>
 #include <QStandardPaths>
+#include <QThread>
 
 #include <gtest/gtest.h>
 
@@ -340,6 +342,78 @@ void dropVoiceOnAUserBank(PlugInOnATrack& p) {
     });
 }
 
+// A file dialog not yet gone: its own loop may still run after it was answered.
+bool fileDialogLeft() {
+    for (QWidget* widget : QApplication::topLevelWidgets())
+        if (qobject_cast<QFileDialog*>(widget))
+            return true;
+    return false;
+}
+
+// The list of the Import window under the widget of that class (the file's voices, or the user
+// banks), its folders opened.
+QWidget* importList(QWidget* import, const char* owner) {
+    for (QWidget* list : import->findChildren<QWidget*>()) {
+        if (!list->isVisible() || qstrcmp(list->metaObject()->className(), "CLibraryList") != 0)
+            continue;
+        for (QWidget* up = list->parentWidget(); up && up != import; up = up->parentWidget())
+            if (std::strstr(up->metaObject()->className(), owner)) {
+                QMetaObject::invokeMethod(list, "allOpen");
+                return list;
+            }
+    }
+    return nullptr;
+}
+
+// A person's click at the X server on a point of a widget.
+void clickAt(PlugInOnATrack& p, const QWidget* widget, QPoint local) {
+    FakeInput input(p.window.connection());
+    input.moveTo(onRoot(p.window.connection(), widget, local));
+    EXPECT_TRUE(runEventsUntil([&] { return widget->underMouse(); }))
+        << "the pointer never reached " << widget->metaObject()->className();
+    input.click();
+}
+
+// The second line of a list: the first entry of its first folder.
+QPoint firstEntry() {
+    constexpr int kHeaderHeight = 27;
+    constexpr int kRowHeight = 13;
+    return QPoint(60, kHeaderHeight + kRowHeight + 6);
+}
+
+// The Import window, opened from the File menu: a document chosen with its file button, the
+// document's first voice and the first slot of the user banks clicked, and, the editor online,
+// the Import button pressed. The voice goes to the instrument while the editor waits.
+void importWithTheImportButton(PlugInOnATrack& p) {
+    // The command's own dialog driver chooses the document.
+    ASSERT_NO_FATAL_FAILURE(openImportFile(p));
+    ASSERT_TRUE(runEventsUntil([] {
+        return !fileDialogLeft() && !QApplication::activeModalWidget();
+    })) << "the Import window's file dialog did not end";
+    QWidget* import = editorWindowOfClass("Import_vst_rack_qx");
+    ASSERT_NE(import, nullptr);
+    // The document's voices by bank: its first bank is a normal voices' one, as is the first
+    // user bank.
+    auto* byBank = import->findChild<QAbstractButton*>(QStringLiteral("buttonBank"));
+    ASSERT_NE(byBank, nullptr);
+    clickAt(p, byBank, byBank->rect().center());
+    ASSERT_TRUE(runEventsUntil([&] { return byBank->isChecked(); }));
+    QWidget* voices = importList(import, "ImportList");
+    QWidget* banks = importList(import, "UserBankList");
+    ASSERT_TRUE(voices && banks) << "the Import window lists no voices or no user banks";
+    auto* button = import->findChild<QAbstractButton*>(QStringLiteral("btnImport"));
+    ASSERT_NE(button, nullptr);
+    clickAt(p, voices, firstEntry());
+    clickAt(p, banks, firstEntry());
+    ASSERT_TRUE(runEventsUntil([&] { return button->isVisible(); }))
+        << "the Import button did not offer itself";
+    p.goOnline();
+    ASSERT_TRUE(runEventsUntil([&] { return p.bridge->memoryApi()->isSyncReady(); }, 30000));
+    p.instrument.forget();
+    p.dropPosted = true;
+    clickAt(p, button, button->rect().center());
+}
+
 // What the instrument may get after the host's end: a transfer cut short ends with the store of
 // what it received (once at most), nothing else does.
 std::vector<console_test::Bytes> storeIfCut(const Flow& flow, PlugInOnATrack& p) {
@@ -500,6 +574,11 @@ TEST_F(PluginReleasedDuringDialogXvfbTest, EveryAnswerAfterTheHostEndedStopsTheC
 // What the musician does next after a command: one click on the editor's File menu opens the
 // menu, and one on part 1's mute button switches it, both as a person's clicks at the X server.
 void expectTheEditorTakesInput(PlugInOnATrack& p) {
+    // The menu bar is enabled once the main window has worked out its commands, a turn or two
+    // after a view shows or a command ends: a person clicks once it no longer shows greyed.
+    ASSERT_TRUE(runEventsUntil([] {
+        return menuItem(QStringLiteral("&File"), QStringLiteral("&Open...")) != nullptr;
+    })) << "the File menu is not enabled";
     CForeignWindowWrapper* wrapper = editorWrapper();
     ASSERT_NE(wrapper, nullptr);
     QAction* file = nullptr;
@@ -507,10 +586,7 @@ void expectTheEditorTakesInput(PlugInOnATrack& p) {
         if (title->text() == QStringLiteral("&File"))
             file = title;
     ASSERT_TRUE(file && file->menu());
-    FakeInput input(p.window.connection());
-    input.moveTo(onRoot(p.window.connection(), wrapper->menuBar(),
-                        wrapper->menuBar()->actionGeometry(file).center()));
-    input.click();
+    clickAt(p, wrapper->menuBar(), wrapper->menuBar()->actionGeometry(file).center());
     EXPECT_TRUE(runEventsUntil([&] { return file->menu()->isVisible(); }, 5000))
         << "a click on the File menu opened nothing";
     file->menu()->close();
@@ -524,8 +600,7 @@ void expectTheEditorTakesInput(PlugInOnATrack& p) {
     // Part 1's button: the column's first, eight rows down.
     const QRect first(0, 8, mutes->width(), 12);
     const QImage before = mutes->grab(first).toImage();
-    input.moveTo(onRoot(p.window.connection(), mutes, first.center()));
-    input.click();
+    clickAt(p, mutes, first.center());
     EXPECT_TRUE(runEventsUntil([&] { return mutes->grab(first).toImage() != before; }, 5000))
         << "a click on part 1's mute button changed nothing";
 }
@@ -537,7 +612,19 @@ struct Command {
     std::function<void(PlugInOnATrack&)> start;
     std::vector<std::function<Step(PlugInOnATrack&)>> answers;
     std::function<bool(PlugInOnATrack&)> done;
+    // What the musician does once it is done, before going back to the plug-in window.
+    std::function<void(PlugInOnATrack&)> finish = nullptr;
 };
+
+// The Import window closed with its close button, so that it stands over nothing.
+void closeImportWindow(PlugInOnATrack& p) {
+    QWidget* import = editorWindowOfClass("Import_vst_rack_qx");
+    ASSERT_NE(import, nullptr);
+    auto* close = import->findChild<QAbstractButton*>(QStringLiteral("btnClose"));
+    ASSERT_NE(close, nullptr);
+    clickAt(p, close, close->rect().center());
+    ASSERT_TRUE(runEventsUntil([] { return !editorWindowOfClass("Import_vst_rack_qx"); }));
+}
 
 bool noWindowLeft(PlugInOnATrack&) {
     return !QApplication::activeModalWidget() && !QApplication::activePopupWidget();
@@ -569,19 +656,16 @@ const std::vector<Command>& commands() {
          &PlugInOnATrack::goOnline,
          {},
          [](PlugInOnATrack& p) { return p.bridge->memoryApi()->isSyncReady(); }},
-        {"a voice imported into a user bank while online",
-         nullptr,
-         [](PlugInOnATrack& p) {
-             dropVoiceOnAUserBank(p);
-             // This time the instrument acknowledges what it stores.
-             p.instrument.dropAcknowledges = false;
-         },
-         {},
+        {"a voice imported into a user bank with the Import window's button while online",
+         documents,
+         importWithTheImportButton,
+         {choose("saved.H5E")},
          [](PlugInOnATrack& p) {
              return p.dropPosted && !p.instrument.messages().empty() &&
                     !p.bridge->memoryApi()->synchronousBulkSender()->isBatchRunning() &&
                     noWindowLeft(p);
-         }},
+         },
+         closeImportWindow},
     };
     return all;
 }
@@ -608,59 +692,83 @@ TEST_F(PluginReleasedDuringDialogXvfbTest, AfterEachCommandTheEditorTakesTheMusi
             EXPECT_TRUE(dialogs.unexpected.isEmpty())
                 << dialogs.unexpected.join(", ").toStdString();
         }
+        if (command.finish)
+            ASSERT_NO_FATAL_FAILURE(command.finish(p));
         expectTheEditorTakesInput(p);
     }
 }
 
+// The views of a plug-in window closed during a wait and opened again before it ends.
+struct ViewsAcrossAWait {
+    QPointer<QWidget> oldView;
+    QPointer<QWidget> newView;
+    bool reopened = false;
+};
+
+// Run from inside a wait's loop, as the musician acts while the editor waits: the plug-in window
+// closed and opened again; the new view shows, takes the musician's clicks at once and its
+// questions open and count.
+void reopenDuringTheWait(PlugInOnATrack& p, ViewsAcrossAWait& views) {
+    SCOPED_TRACE("during the wait");
+    views.reopened = true;
+    views.oldView = editorWrapper();
+    p.end(HostEnd::ViewRemoval);
+    ASSERT_TRUE(p.attachView());
+    ASSERT_TRUE(runEventsUntil([&] {
+        CForeignWindowWrapper* shown = editorWrapper();
+        return shown && shown != views.oldView && shown->isVisible();
+    })) << "the view opened again shows nothing";
+    views.newView = editorWrapper();
+    EXPECT_FALSE(views.oldView && views.oldView->isVisible()) << "the old view still shows";
+    EXPECT_NO_FATAL_FAILURE(expectTheEditorTakesInput(p));
+    bool questionShown = false;
+    QTimer::singleShot(0, views.newView, [&] {
+        if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+            questionShown = true;
+            box->button(QMessageBox::Ok)->click();
+        }
+    });
+    bool ended = false;
+    EXPECT_EQ(NS_Utilities_vst_rack_qx::showMessageBox(
+                  QMessageBox::Information, views.newView, QStringLiteral("Question"),
+                  QStringLiteral("Still there?"), QMessageBox::Ok, views.newView, &ended),
+              QMessageBox::Ok);
+    EXPECT_FALSE(ended) << "the new view's question was refused";
+    EXPECT_TRUE(questionShown);
+}
+
+// Once the wait has ended and the old view's removal, which waited for it, has run: the new
+// view's window, menus and main window stay, and it takes the musician's input.
+void expectTheNewViewStays(PlugInOnATrack& p, const ViewsAcrossAWait& views) {
+    SCOPED_TRACE("after the wait");
+    ASSERT_TRUE(views.reopened) << "the wait never began";
+    EXPECT_TRUE(runEventsUntil([&] { return views.oldView.isNull(); })) << "the old view stayed";
+    ASSERT_FALSE(views.newView.isNull()) << "the old view's removal took the new one";
+    EXPECT_TRUE(views.newView->isVisible());
+    EXPECT_EQ(editorWrapper(), views.newView.data());
+    EXPECT_TRUE(runEventsUntil([] {
+        return menuItem(QStringLiteral("&File"), QStringLiteral("&Open...")) != nullptr;
+    })) << "the new view's File menu lost its entries";
+    EXPECT_NO_FATAL_FAILURE(expectTheEditorTakesInput(p));
+}
+
 // The plug-in window closed while the editor waits for the instrument (a voice stored into a
-// user bank while online, the instrument slow to acknowledge) and opened again before the wait
-// ends: the new view takes the musician's clicks at once and its questions open; when the wait
-// ends and the old view's removal follows, the new view's window, menus and main window stay.
+// user bank while online, the instrument slow to acknowledge: up to two minutes) and opened
+// again before the wait ends.
 TEST_F(PluginReleasedDuringDialogXvfbTest, AViewOpenedAgainDuringAWaitWorksAndStaysAfterIt) {
     PlugInOnATrack p;
     ASSERT_NE(p.bridge, nullptr);
     ASSERT_TRUE(p.editorShown()) << "the editor's File menu never offered Open";
     CSynchronousBulkSender* sender = p.bridge->memoryApi()->synchronousBulkSender();
-    QPointer<QWidget> oldView;
-    QPointer<QWidget> newView;
-    bool waited = false;
-    bool questionShown = false;
+    ViewsAcrossAWait views;
     bool answered = false;
-    // What the musician does while the editor waits, run from inside the wait's loop.
-    const auto duringTheWait = [&] {
-        waited = true;
-        oldView = editorWrapper();
-        p.end(HostEnd::ViewRemoval);
-        ASSERT_TRUE(p.attachView());
-        ASSERT_TRUE(runEventsUntil([&] {
-            CForeignWindowWrapper* shown = editorWrapper();
-            return shown && shown != oldView && shown->isVisible();
-        })) << "the view opened again shows nothing";
-        newView = editorWrapper();
-        EXPECT_FALSE(oldView && oldView->isVisible()) << "the old view still shows";
-        EXPECT_NO_FATAL_FAILURE(expectTheEditorTakesInput(p));
-        // A question of the editor's over its new view opens, and its answer counts.
-        QTimer::singleShot(0, newView, [&] {
-            if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
-                questionShown = true;
-                box->button(QMessageBox::Ok)->click();
-            }
-        });
-        bool ended = false;
-        EXPECT_EQ(NS_Utilities_vst_rack_qx::showMessageBox(
-                      QMessageBox::Information, newView, QStringLiteral("Question"),
-                      QStringLiteral("Still there?"), QMessageBox::Ok, newView, &ended),
-                  QMessageBox::Ok);
-        EXPECT_FALSE(ended) << "the new view's question was refused";
-        EXPECT_TRUE(questionShown);
-    };
     QTimer waits;
     QObject::connect(&waits, &QTimer::timeout, [&] {
         if (answered || !p.dropPosted || p.instrument.messages().empty() ||
             !sender->isBatchRunning())
             return;
         waits.stop();
-        duringTheWait();
+        reopenDuringTheWait(p, views);
         // The instrument answers at last: the wait ends.
         answered = true;
         p.instrument.dropAcknowledges = false;
@@ -672,16 +780,78 @@ TEST_F(PluginReleasedDuringDialogXvfbTest, AViewOpenedAgainDuringAWaitWorksAndSt
         return;
     ASSERT_TRUE(runEventsUntil([&] { return answered && !sender->isBatchRunning(); }, 60000))
         << "the wait never began or never ended";
-    ASSERT_TRUE(waited);
-    // The old view's removal, which waited for the wait, has run.
-    EXPECT_TRUE(runEventsUntil([&] { return oldView.isNull(); })) << "the old view stayed";
-    ASSERT_FALSE(newView.isNull()) << "the old view's removal took the new one";
-    EXPECT_TRUE(newView->isVisible());
-    EXPECT_EQ(editorWrapper(), newView.data());
-    EXPECT_TRUE(runEventsUntil([] {
-        return menuItem(QStringLiteral("&File"), QStringLiteral("&Open...")) != nullptr;
-    })) << "the new view's File menu lost its entries";
-    EXPECT_NO_FATAL_FAILURE(expectTheEditorTakesInput(p));
+    expectTheNewViewStays(p, views);
+}
+
+// File > New and File > Open given during a synchronisation with the instrument wait for it to
+// end (at most 30 s) before they touch the document; the plug-in window closed and opened again
+// during that wait works at once, and stays when the command goes on.
+TEST_F(PluginReleasedDuringDialogXvfbTest, AViewOpenedAgainWhileANewOrOpenWaitsForASync) {
+    struct Waiting {
+        const char* name;
+        const char* item;
+        std::vector<std::function<Step(PlugInOnATrack&)>> answers;
+    };
+    const std::vector<Waiting> commands = {
+        {"File > New", "&New", {}},
+        {"File > Open..., a document chosen", "&Open...", {choose("saved.H5E")}}};
+    for (const Waiting& command : commands) {
+        SCOPED_TRACE(command.name);
+        PlugInOnATrack p;
+        ASSERT_NE(p.bridge, nullptr);
+        ASSERT_TRUE(p.editorShown()) << "the editor's File menu never offered Open";
+        p.writeDocuments();
+        J5VIMemAPI_vst_rack_qx* api = p.bridge->memoryApi();
+        // A synchronisation under way holds the sync-ready token, as the sync managers and the
+        // user-bank store take it, until the test gives it back.
+        p.goOnline();
+        ASSERT_TRUE(api->MAPI_trySetSyncReadyFlag()) << "the token was not free";
+
+        // Gone before the musician's clicks in the new view, whose menu it would take for one more
+        // window.
+        std::optional<ModalDialogDriver> dialogs(std::in_place);
+        for (const auto& answer : command.answers)
+            dialogs->then(answer(p));
+        QStringList unexpected;
+        // The loop level the command is given at: the wait runs a level deeper.
+        int givenAt = -1;
+        QTimer::singleShot(0, [&] {
+            givenAt = QThread::currentThread()->loopLevel();
+            trigger("&File", command.item);
+        });
+        ViewsAcrossAWait views;
+        QTimer waits;
+        QObject::connect(&waits, &QTimer::timeout, [&] {
+            // The command's own windows answered and a loop of its own runs: it waits.
+            if (givenAt < 0 || QThread::currentThread()->loopLevel() <= givenAt || !dialogs ||
+                !dialogs->allStepsTaken() || QApplication::activeModalWidget() ||
+                api->isSyncReady() || fileDialogLeft())
+                return;
+            waits.stop();
+            unexpected = dialogs->unexpected;
+            dialogs.reset();
+            reopenDuringTheWait(p, views);
+            // The synchronisation ends: the command goes on.
+            api->MAPI_resetSyncReadyFlag();
+        });
+        waits.start(2);
+        ASSERT_TRUE(runEventsUntil(
+            [&] {
+                return views.reopened && api->isSyncReady() &&
+                       QThread::currentThread()->loopLevel() <= givenAt;
+            },
+            60000))
+            << "the command never waited or never ended";
+        waits.stop();
+        EXPECT_TRUE(unexpected.isEmpty()) << unexpected.join(", ").toStdString();
+        // The command went on after the wait: online, it offers to synchronise what it made. The
+        // musician closes the offer.
+        QWidget* offer = nullptr;
+        ASSERT_TRUE(runEventsUntil([&] { return (offer = editorWindowOfClass("SyncDialog")); }))
+            << "the command stopped at the wait";
+        offer->close();
+        expectTheNewViewStays(p, views);
+    }
 }
 
 } // namespace
