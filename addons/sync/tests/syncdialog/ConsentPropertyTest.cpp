@@ -89,6 +89,7 @@ enum class Act {
     ReceiveUser1,
     EditControllerAssignment,
     EditMicroTuning,
+    ReceiveFailingAtAMicroTuningsName,
     kCount
 };
 const char* nameOf(Act act) {
@@ -129,6 +130,8 @@ const char* nameOf(Act act) {
         return "edit a controller assignment";
     case Act::EditMicroTuning:
         return "edit a micro tuning";
+    case Act::ReceiveFailingAtAMicroTuningsName:
+        return "a receive that fails at a micro tuning's name";
     case Act::kCount:
         break;
     }
@@ -749,6 +752,26 @@ protected:
             known.differs.global[SyncConsent::FirstMicroTuning + tuning] = true;
             break;
         }
+        case Act::ReceiveFailingAtAMicroTuningsName: {
+            // Every table comes before the names: the tunings before the failing name arrive
+            // whole, the others with the instrument's table and the editor's name.
+            const int failing = step.a % SyncConsent::kMicroTunings;
+            const auto name = static_cast<std::uint32_t>(0x005000 + (failing << 8));
+            instrument.setCable([name](const Bytes& m) {
+                return InstrumentImage::isBulkDump(m) && InstrumentImage::addressOf(m) == name
+                           ? SimulatedInstrument::Cable::Damage
+                           : SimulatedInstrument::Cable::Pass;
+            });
+            autoSwitches(Direction::SyncDirection_FromDevice);
+            const int end = run(autoSync());
+            instrument.setCable(nullptr);
+            if (end >= 0 && end < 100) {
+                for (int piece = 0; piece < SyncConsent::FirstMicroTuning + failing; ++piece)
+                    known.own.global[piece] = known.differs.global[piece] =
+                        known.received.global[piece] = true;
+            }
+            break;
+        }
         case Act::kCount:
             break;
         }
@@ -772,8 +795,8 @@ protected:
     static std::vector<Step> draw(std::mt19937& random, int length) {
         std::vector<Step> steps;
         // The acts that move data run less often than the musician's edits and file operations.
-        const std::array<int, static_cast<int>(Act::kCount)> weights = {6, 3, 4, 3, 3, 2, 3, 3, 2,
-                                                                        2, 1, 1, 1, 4, 2, 1, 3, 3};
+        const std::array<int, static_cast<int>(Act::kCount)> weights = {
+            6, 3, 4, 3, 3, 2, 3, 3, 2, 2, 1, 1, 1, 4, 2, 1, 3, 3, 1};
         std::discrete_distribution<int> act(weights.begin(), weights.end());
         std::uniform_int_distribution<int> any(0, 1 << 16);
         std::uniform_int_distribution<int> answer(0, 2);
