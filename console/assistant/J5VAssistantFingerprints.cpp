@@ -1,9 +1,14 @@
 #include "console/assistant/J5VAssistant_vst_rack_qx.h"
 
 #include "cma/model/CoreModel.h"
+#include "cma/model/additional/AdditionalParameterModel.h"
 #include "cma/model/arpeggio/ArpeggioParameterModel.h"
 #include "cma/model/multi/MultiParameterModel.h"
 #include "cma/model/multi/MultiPartNode.h"
+#include "cma/model/system/SystemModelAudioInputPartNode.h"
+#include "cma/model/system/SystemModelMasterNode.h"
+#include "cma/model/system/SystemModelMicroTuningNode.h"
+#include "cma/model/system/SystemModelSystemNode.h"
 #include "cma/model/system/SystemParameterModel.h"
 #include "cma/model/voice/VoiceParameterModel.h"
 #include "console/assistant/J5VRawData.h"
@@ -12,6 +17,7 @@
 
 #include <cstring>
 #include <initializer_list>
+#include <span>
 #include <vector>
 
 // Fingerprints of what each piece of a synchronisation holds, taken from the model's images and
@@ -37,6 +43,56 @@ void mixPart(std::uint64_t& hash, ModelPart* part, std::vector<unsigned char>& b
     if (!buffer.empty())
         part->serialize(buffer.data(), ModelPartIndex_All);
     mix(hash, buffer.data(), buffer.size());
+}
+
+// Single values of a block, by index.
+void mixValues(std::uint64_t& hash, ModelPart& block, std::span<const unsigned int> indexes,
+               std::vector<unsigned char>& buffer) {
+    for (unsigned int index : indexes) {
+        buffer.assign(block.getMemorySize(index), 0);
+        if (!buffer.empty())
+            block.serialize(buffer.data(), index);
+        mix(hash, buffer.data(), buffer.size());
+    }
+}
+
+// The indexes of the system block's settings the global group carries.
+constexpr unsigned int kSystemSettings[] = {
+    0,  // master volume
+    6,  // layer 1-4 parts switch
+    31, // ARP MIDI out switch
+    32, // ARP MIDI out channel
+};
+constexpr unsigned int kControllerAssignments[] = {26, 27, 28, 29, 33, 34, 35,
+                                                   36, 37, 38, 39, 40, 41};
+constexpr unsigned int kSoloSwitch[] = {7};
+
+// The global settings' pieces as the global group sends them (in either mode): only what it
+// carries, since the rest of the system block every synchronisation takes from the instrument
+// and a document's copy of it may be the instrument's.
+void mixGlobalPieces(SyncConsent::Images& images, CMA_vst_rack_qx::CoreModel& set,
+                     std::vector<unsigned char>& buffer) {
+    CMA_vst_rack_qx::SystemParameterModel& system = *set.system();
+    std::uint64_t& settings = images.global[SyncConsent::SystemSettings];
+    settings = kOffset;
+    mixValues(settings, system.system().param8, kSystemSettings, buffer);
+    mixPart(settings, &system.master(), buffer);
+    for (unsigned int i = 0; i < system.getAudioInputPartSum(); ++i)
+        mixPart(settings, system.audioInputPart(i), buffer);
+    if (CMA_vst_rack_qx::AdditionalParameterModel* additional = set.additional()) {
+        mixPart(settings, &additional->efSwitch, buffer);
+        mixPart(settings, &additional->asgnSw, buffer);
+        mixValues(settings, additional->multi.param8, kSoloSwitch, buffer);
+        mixPart(settings, &additional->multi.parts, buffer);
+    }
+    std::uint64_t& controllers = images.global[SyncConsent::ControllerAssignments];
+    controllers = kOffset;
+    mixValues(controllers, system.system().param8, kControllerAssignments, buffer);
+    for (unsigned int t = 0; t < SyncConsent::kMicroTunings; ++t) {
+        std::uint64_t& tuning = images.global[SyncConsent::FirstMicroTuning + t];
+        tuning = kOffset;
+        mixPart(tuning, system.microTuning(t), buffer);
+    }
 }
 
 // A node's children but those named in skip (the parts a piece of their own holds, or that the
@@ -72,11 +128,7 @@ bool J5VAssistant_vst_rack_qx::consentImages(SyncConsent::Images& images, bool v
         return false;
     std::vector<unsigned char> buffer;
     images = SyncConsent::Images{};
-    // The global settings as a document carries them: not the sequencer settings and quick
-    // setups, which every synchronisation takes from the instrument and no document holds (a
-    // document opened leaves them as they were, the instrument's perhaps).
-    images.global = kOffset;
-    mixChildren(images.global, set->system(), {"sequencer", "quickSetups"}, buffer);
+    mixGlobalPieces(images, *set, buffer);
     std::uint64_t common = kOffset;
     mixChildren(common, set->multi(), {"parts"}, buffer);
     mixPart(common, &set->arpeggio()->common(), buffer);

@@ -281,10 +281,20 @@ void CSyncManager::noteCompletedGroups() {
 void CSyncManager::noteFeatureReceived(SyncFeature feature) {
     // A group's blocks come after its parameters, and each feature runs only once the one
     // before it completed: the group's last feature completing from the instrument brought the
-    // whole group. The instrument's basic data belong to no group.
-    if (feature == SyncFeature_GlobalParam || feature == SyncFeature_CurrentSelect ||
+    // whole group. The global parameters bring the controller assignments, and in multi mode
+    // the system settings whole (voice mode's also have blocks). The instrument's basic data
+    // belong to no group.
+    if (feature == SyncFeature_CurrentSelect ||
         featureDirection(feature) != SyncDirection_FromDevice)
         return;
+    if (feature == SyncFeature_GlobalParam) {
+        SyncConsent::Scope pieces;
+        pieces.globals.set(SyncConsent::ControllerAssignments);
+        const bool voiceMode = editorInVoiceMode();
+        pieces.globals.set(SyncConsent::SystemSettings, !voiceMode);
+        memApi.syncConsent().receivedWhole(pieces, voiceMode);
+        return;
+    }
     const SyncFeatures::FeatureRow* row = SyncFeatures::row(feature);
     if (!row || row->directionSwitch == SyncFeatures::kNoSwitch)
         return;

@@ -43,7 +43,7 @@ SyncConsent::Scope scopeWhere(const CSyncManager& manager, Condition alsoWhen) {
         if (!sw.enabled || !alsoWhen(sw))
             continue;
         const SyncConsent::Scope one = SyncConsent::scopeOfSwitch(i);
-        scope.global = scope.global || one.global;
+        scope.globals |= one.globals;
         scope.current = scope.current || one.current;
         scope.banks |= one.banks;
     }
@@ -54,7 +54,7 @@ SyncConsent::Scope scopeWhere(const CSyncManager& manager, Condition alsoWhen) {
 
 SyncConsent::Groups SyncConsent::Scope::groups() const {
     Groups groups;
-    groups.set(Global, global);
+    groups.set(Global, globals.any());
     groups.set(Current, current);
     groups.set(Voices, banks.any());
     return groups;
@@ -64,11 +64,16 @@ void SyncConsent::take(Holding& piece, Piece index, Holding holding) {
     // New data: the edits were of the data before.
     piece = told(piece, holding);
     clearEdits(index);
+    if (index >= FirstMicroTuningPiece && index < FirstMicroTuningPiece + kMicroTunings) {
+        tablesArrived.reset(static_cast<std::size_t>(index - FirstMicroTuningPiece));
+        namesArrived.reset(static_cast<std::size_t>(index - FirstMicroTuningPiece));
+    }
 }
 
 void SyncConsent::hold(const Scope& scope, bool voiceMode, Holding holding) {
-    if (scope.global)
-        take(global, GlobalPiece, holding);
+    for (int piece = 0; piece < kGlobalPieces; ++piece)
+        if (scope.globals.test(static_cast<std::size_t>(piece)))
+            take(global[static_cast<std::size_t>(piece)], static_cast<Piece>(piece), holding);
     if (scope.current && voiceMode) {
         take(voice, VoicePiece, holding);
     } else if (scope.current) {
@@ -111,6 +116,18 @@ void SyncConsent::receivedWhole(const Scope& scope, bool voiceMode) {
     hold(scope, voiceMode, Holding::Instruments);
 }
 
+void SyncConsent::microTuningBlockReceived(int tuning, bool name) {
+    if (tuning < 0 || tuning >= kMicroTunings)
+        return;
+    Lock lock(mutex);
+    const auto index = static_cast<std::size_t>(tuning);
+    (name ? namesArrived : tablesArrived).set(index);
+    if (!namesArrived.test(index) || !tablesArrived.test(index))
+        return;
+    const int piece = FirstMicroTuning + tuning;
+    take(global[static_cast<std::size_t>(piece)], static_cast<Piece>(piece), Holding::Instruments);
+}
+
 void SyncConsent::multiPartlyReceived(bool commonKept, Parts kept) {
     Lock lock(mutex);
     if (commonKept)
@@ -123,12 +140,15 @@ void SyncConsent::multiPartlyReceived(bool commonKept, Parts kept) {
 
 void SyncConsent::forget(const Images& initial) {
     Lock lock(mutex);
-    global = voice = multiCommon = Holding::Initial;
+    global.fill(Holding::Initial);
+    voice = multiCommon = Holding::Initial;
     parts.fill(Holding::Initial);
     for (auto& bank : slotHoldings)
         bank.fill(Holding::Initial);
     edited.fill(Edits{});
     knownMixingVoices.reset();
+    tablesArrived.reset();
+    namesArrived.reset();
     // The initial data are the same each time: the other mode's stay known.
     const Images was = initialImages;
     initialImages = initial;
@@ -174,8 +194,12 @@ void SyncConsent::documentLoaded(const Images& now) {
         return compared && loaded != 0 && initial != 0 && loaded != initial ? Holding::Musicians
                                                                             : Holding::Initial;
     };
-    global = origin(comparable, was.global, now.global);
-    clearEdits(GlobalPiece);
+    for (std::size_t piece = 0; piece < global.size(); ++piece) {
+        global[piece] = origin(comparable, was.global[piece], now.global[piece]);
+        clearEdits(static_cast<Piece>(piece));
+    }
+    tablesArrived.reset();
+    namesArrived.reset();
     // A mode's own pieces are compared with the initial data of that mode.
     voice = origin(comparable && was.voiceKnown && now.voiceKnown, was.voice, now.voice);
     clearEdits(VoicePiece);
@@ -195,9 +219,11 @@ void SyncConsent::documentLoaded(const Images& now) {
     knownMixingVoices.set();
 }
 
-void SyncConsent::globalEdited(Edited address) {
+void SyncConsent::globalEdited(int piece, Edited address) {
+    if (piece < 0 || piece >= kGlobalPieces)
+        return;
     Lock lock(mutex);
-    edit(GlobalPiece, address);
+    edit(static_cast<Piece>(piece), address);
 }
 
 void SyncConsent::currentEdited(bool voiceMode, int part, Edited address) {
@@ -267,7 +293,7 @@ SyncConsent::Scope SyncConsent::scopeOfSwitch(int index) {
     Scope scope;
     switch (groupOfSwitch(index)) {
     case Global:
-        scope.global = true;
+        scope.globals.set();
         break;
     case Current:
         scope.current = true;
@@ -321,7 +347,10 @@ SyncConsent::Report SyncConsent::report(const CSyncManager& manager, bool voiceM
         if (sent.current && !voiceMode)
             made.mixingVoicesSent = Parts(knownMixingVoices.to_ulong()) & heldMixingVoices;
     }
-    made.toConfirm.set(Global, sent.global && mustAsk(made.global));
+    bool globalAsks = false;
+    for (std::size_t piece = 0; piece < made.global.size(); ++piece)
+        globalAsks = globalAsks || (sent.globals.test(piece) && mustAsk(made.global[piece]));
+    made.toConfirm.set(Global, globalAsks);
     bool currentAsks = voiceMode ? mustAsk(made.voice) : mustAsk(made.multiCommon);
     for (Holding part : made.parts)
         currentAsks = currentAsks || (!voiceMode && mustAsk(part));

@@ -13,9 +13,10 @@ class CSyncManager;
 // synchronisation replaces the instrument's contents with the editor's placeholders unasked, and
 // so that the question a start asks first can say what would go.
 //
-// The pieces: the global settings; the current voice of voice mode; the current multi's common
-// settings and each of its sixteen parts (with its part voice); each user voice slot and the
-// favourite marks. Each holds data of one origin:
+// The pieces: of the global settings the system settings, the controller assignments and each of
+// the eight micro tunings (each is sent apart); the current voice of voice mode; the current
+// multi's common settings and each of its sixteen parts (with its part voice); each user voice
+// slot and the favourite marks. Each holds data of one origin:
 // - Initial: the editor's initial data (a new editor or document, or a document whose piece
 //   equals the initial data, whatever file it came from);
 // - Instruments: the instrument's own, arrived whole in a transfer that did not complete;
@@ -45,6 +46,12 @@ public:
     static constexpr int kParts = 16;
     static constexpr int kMixingVoices = 16;
     using Parts = std::bitset<kParts>;
+    // The pieces of the global settings: the system settings, the controller assignments, then
+    // the micro tunings 0 to 7.
+    enum GlobalPiece { SystemSettings = 0, ControllerAssignments = 1, FirstMicroTuning = 2 };
+    static constexpr int kMicroTunings = 8;
+    static constexpr int kGlobalPieces = FirstMicroTuning + kMicroTunings;
+    using GlobalPieces = std::bitset<kGlobalPieces>;
     // The pieces of the voices group: the user banks and the preset voices' favourite marks.
     enum Bank {
         NormalUser1 = 0,
@@ -68,21 +75,24 @@ public:
         return holding == Holding::Initial || holding == Holding::WithoutData;
     }
 
-    // What a run moves, or a start would send: the global settings, the current voice or multi,
-    // and the banks of the voices group.
+    // What a run moves, or a start would send: pieces of the global settings, the current voice
+    // or multi, and the banks of the voices group.
     struct Scope {
-        bool global = false;
+        GlobalPieces globals;
         bool current = false;
         Banks banks;
         Groups groups() const;
     };
 
-    // The pieces edits are told of (a user slot's edits are told with its bank).
+    // The pieces edits are told of (a user slot's edits are told with its bank); the global
+    // settings' pieces first, in GlobalPiece order.
     enum Piece {
-        GlobalPiece = 0,
-        VoicePiece = 1,
-        CommonPiece = 2,
-        FirstPartPiece = 3,
+        SystemPiece = SystemSettings,
+        ControllersPiece = ControllerAssignments,
+        FirstMicroTuningPiece = FirstMicroTuning,
+        VoicePiece = kGlobalPieces,
+        CommonPiece,
+        FirstPartPiece,
         FavoritesPiece = FirstPartPiece + kParts,
         kPieceCount
     };
@@ -106,7 +116,7 @@ public:
     // Fingerprints of the pieces' data (0: not known), to tell a document's pieces that are the
     // editor's initial data.
     struct Images {
-        std::uint64_t global = 0;
+        std::array<std::uint64_t, kGlobalPieces> global{};
         std::uint64_t voice = 0;
         std::uint64_t common = 0;
         std::array<std::uint64_t, kParts> parts{};
@@ -124,7 +134,7 @@ public:
         // Of the groups sent, those the musician must allow first.
         Groups toConfirm;
         bool voiceMode = true;
-        Holding global = Holding::Initial;
+        std::array<Holding, kGlobalPieces> global{};
         Holding voice = Holding::Initial;
         Holding multiCommon = Holding::Initial;
         std::array<Holding, kParts> parts{};
@@ -155,9 +165,9 @@ public:
     // them: a piece whose data equals the editor's initial data is that, every other is the
     // musician's; the mixing voices it holds are known.
     void documentLoaded(const Images& now);
-    // The musician edited a parameter of a piece: a system setting, a part (0 to 15) or the
-    // current multi's common settings (kMultiCommon) in the mode given.
-    void globalEdited(Edited address);
+    // The musician edited a parameter of a piece: one of the global settings (GlobalPiece), a
+    // part (0 to 15) or the current multi's common settings (kMultiCommon) in the mode given.
+    void globalEdited(int piece, Edited address);
     void currentEdited(bool voiceMode, int part, Edited address);
     // The musician set or cleared favourite marks.
     void favouritesEdited();
@@ -169,6 +179,9 @@ public:
     void runCompleted(const Scope& scope, bool voiceMode, bool multiReceived);
     // This scope came whole from the instrument, in a run that may still fail.
     void receivedWhole(const Scope& scope, bool voiceMode);
+    // A block of micro tuning n (0 to 7), its table or its name, came whole from the instrument
+    // and was taken into the model; once both have, the tuning is the instrument's own.
+    void microTuningBlockReceived(int tuning, bool name);
     // A request of the current multi ended incomplete, keeping the instrument's common settings
     // (when commonKept) and these parts.
     void multiPartlyReceived(bool commonKept, Parts kept);
@@ -216,12 +229,16 @@ private:
     void clearEdits(Piece piece) { edited[static_cast<std::size_t>(piece)] = Edits{}; }
 
     mutable std::mutex mutex;
-    Holding global = Holding::Initial;
+    std::array<Holding, kGlobalPieces> global{};
     Holding voice = Holding::Initial;
     Holding multiCommon = Holding::Initial;
     std::array<Holding, kParts> parts{};
     std::array<std::array<Holding, kMostSlots>, kBankCount> slotHoldings{};
     std::array<Edits, kPieceCount> edited{};
     std::bitset<kMixingVoices> knownMixingVoices;
+    // The halves of each micro tuning that came from the instrument since its data last changed
+    // hands.
+    std::bitset<kMicroTunings> tablesArrived;
+    std::bitset<kMicroTunings> namesArrived;
     Images initialImages;
 };

@@ -17,6 +17,12 @@ using EditorValues::kEditorState;
 using EditorValues::kMultiPartParam8;
 
 inline constexpr short kSystemParam8 = 1;
+// The system settings a synchronisation's global group carries: the master volume, the layer
+// switch, and the controller assignments (ARP 1-5 select switch mode to assignable switch 2).
+inline constexpr short kMasterVolume = 1;
+inline constexpr short kLayer1to4PartsSwitch = 7;
+inline constexpr short kFirstControllerAssignment = 11;
+inline constexpr short kLastControllerAssignment = 23;
 inline constexpr short kSystemParam16 = 2;
 inline constexpr short kMasterTune = 1;
 inline constexpr short kSystemVoicePartParam8 = 4;
@@ -27,6 +33,10 @@ inline constexpr short kPartSoloParam8 = 15;
 inline constexpr short kSoloSwitch = 2;
 inline constexpr short kPartMuteParam8 = 16;
 inline constexpr short kMuteSwitch = 1;
+// The micro tunings' names and tables: numbered blocks 00 to 07 on consecutive elements.
+inline constexpr short kSystemMicroTuning = 18;
+inline constexpr short kSystemMicroTuningParam8 = 26;
+inline constexpr short kMicroTuningBlocks = 8;
 inline constexpr short kMultiMasterEqParam8 = 42;
 inline constexpr short kMultiMasterEffectParam8 = 43;
 inline constexpr short kMultiMasterEffectParam16 = 44;

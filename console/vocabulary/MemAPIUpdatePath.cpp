@@ -229,8 +229,9 @@ void J5VIMemAPI_vst_rack_qx::raiseEditFlags(const IMemAPI::TSingleBaseAddress& a
         m_busyEffectBypass || std::any_of(std::begin(m_update.vstGuards),
                                           std::end(m_update.vstGuards), [](bool on) { return on; });
     bool raised = false;
-    // What of a synchronisation's groups the edit changed, for the musician's consent.
-    bool globalEdit = false;
+    // What of a synchronisation's groups the edit changed, for the musician's consent (of the
+    // global settings, which piece).
+    int globalEdit = -1;
     bool multiEdit = false;
     bool voiceModeEdit = false;
     auto raiseAll = [&] {
@@ -240,18 +241,24 @@ void J5VIMemAPI_vst_rack_qx::raiseEditFlags(const IMemAPI::TSingleBaseAddress& a
             raiseEditFlag(kEditFlagVst, 0);
     };
     if (a.element == kSystemParam8 &&
-        (a.param == 1 || a.param == 7 || (a.param >= 11 && a.param <= 23))) {
+        (a.param == kMasterVolume || a.param == kLayer1to4PartsSwitch ||
+         (a.param >= kFirstControllerAssignment && a.param <= kLastControllerAssignment))) {
         raiseAll();
         raiseEditFlag(kEditFlagGlobal, 0);
-        globalEdit = true;
+        globalEdit = a.param >= kFirstControllerAssignment ? SyncConsent::ControllerAssignments
+                                                           : SyncConsent::SystemSettings;
     } else if (a.element >= 13 && a.element <= 210) {
         raiseAll();
-        if (a.element >= 18 && a.element <= 33) {
+        if (a.element >= kSystemMicroTuning &&
+            a.element < kSystemMicroTuningParam8 + kMicroTuningBlocks) {
             raiseEditFlag(kEditFlagGlobal, 0);
-            globalEdit = true;
+            globalEdit = SyncConsent::FirstMicroTuning +
+                         (a.element - kSystemMicroTuning) % kMicroTuningBlocks;
         } else if (a.element >= kEfBypassSwitchParam8 && a.element <= kPartMuteParam8) {
-            // The switches a synchronisation's global group carries.
-            globalEdit = true;
+            // The switches a synchronisation's global group carries (of the solo block, the
+            // solo switch; the part chosen is no setting).
+            if (a.element != kPartSoloParam8 || a.param == kSoloSwitch)
+                globalEdit = SyncConsent::SystemSettings;
         } else if (a.element >= 36 && a.element <= 56) {
             if (!m_voiceMode) {
                 raiseEditFlag(kEditFlagMulti, 0);
@@ -259,7 +266,7 @@ void J5VIMemAPI_vst_rack_qx::raiseEditFlags(const IMemAPI::TSingleBaseAddress& a
                 multiEdit = a.element != kArpeggioCommonFlagParam8;
             } else if (redirected && isSystemCounterpart(a)) {
                 raiseEditFlag(kEditFlagGlobal, 0);
-                globalEdit = true;
+                globalEdit = SyncConsent::SystemSettings;
             } else if (a.element != kArpeggioCommonFlagParam8) {
                 // In voice mode the multi's other blocks stand for the one voice (its
                 // selection, its effects, its arpeggio).
@@ -283,8 +290,8 @@ void J5VIMemAPI_vst_rack_qx::raiseEditFlags(const IMemAPI::TSingleBaseAddress& a
     if (!raised || !isMusiciansEdit())
         return;
     const SyncConsent::Edited edited{a.element, a.param, a.channel};
-    if (globalEdit)
-        m_consent.globalEdited(edited);
+    if (globalEdit >= 0)
+        m_consent.globalEdited(globalEdit, edited);
     if (multiEdit)
         m_consent.currentEdited(false, multiPartOf(a), edited);
     if ((voicePart && !pending) || voiceModeEdit)

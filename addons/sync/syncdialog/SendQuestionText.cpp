@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <array>
+#include <span>
 #include <string>
 #include <utility>
 #include <vector>
@@ -61,43 +62,88 @@ QString namesText(const std::vector<std::string>& names, int count) {
 
 // What the editor holds of a piece, with the musician's edits of initial data said too: the
 // edited values go, the rest of the piece is still the initial data.
-QString pieceText(const Report& report, SyncConsent::Piece piece, Holding holding) {
-    const SyncConsent::Edits& edits = report.edits[static_cast<std::size_t>(piece)];
-    if (holding != Holding::Initial || !edits.any())
+QString editedText(Holding holding, const std::vector<std::string>& editNames, int count,
+                   bool named = true) {
+    if (holding != Holding::Initial || count == 0)
         return holdingText(holding);
-    const QString names = namesText(report.editNames[static_cast<std::size_t>(piece)], edits.count);
-    if (piece == SyncConsent::FavoritesPiece || names.isEmpty())
+    const QString names = namesText(editNames, count);
+    if (!named || names.isEmpty())
         return tr("the editor's initial data with your changes");
-    return (edits.count == 1 ? tr("the editor's initial data with your change of %1")
-                             : tr("the editor's initial data with your changes of %1"))
+    return (count == 1 ? tr("the editor's initial data with your change of %1")
+                       : tr("the editor's initial data with your changes of %1"))
         .arg(names);
+}
+
+QString pieceText(const Report& report, SyncConsent::Piece piece, Holding holding) {
+    const auto index = static_cast<std::size_t>(piece);
+    return editedText(holding, report.editNames[index], report.edits[index].count,
+                      piece != SyncConsent::FavoritesPiece);
 }
 
 SyncConsent::Piece partPiece(std::size_t part) {
     return static_cast<SyncConsent::Piece>(SyncConsent::FirstPartPiece + static_cast<int>(part));
 }
 
-// "part 3", "parts 1-5", "parts 1, 3 and 6-16" (1-based) for the parts set in chosen.
-QString partsText(const std::array<bool, SyncConsent::kParts>& chosen, bool singular = true) {
+// "a", "a and b", "a, b and c".
+QString listText(QStringList items) {
+    if (items.size() < 2)
+        return items.join(QString());
+    const QString last = items.takeLast();
+    return items.join(QStringLiteral(", ")) + tr(" and ") + last;
+}
+
+// "part 3", "parts 1-5", "parts 1, 3 and 6-16" (1-based, with one and many naming the things)
+// for the numbers set in chosen.
+QString runsText(std::span<const bool> chosen, const QString& one, const QString& many,
+                 bool singular = true) {
     QStringList runs;
     int count = 0;
-    for (int part = 0; part < SyncConsent::kParts; ++part) {
-        if (!chosen[static_cast<std::size_t>(part)])
+    const int size = static_cast<int>(chosen.size());
+    for (int n = 0; n < size; ++n) {
+        if (!chosen[static_cast<std::size_t>(n)])
             continue;
-        int last = part;
-        while (last + 1 < SyncConsent::kParts && chosen[static_cast<std::size_t>(last + 1)])
+        int last = n;
+        while (last + 1 < size && chosen[static_cast<std::size_t>(last + 1)])
             ++last;
-        runs << (last == part ? QString::number(part + 1)
-                              : QStringLiteral("%1\u2013%2").arg(part + 1).arg(last + 1));
-        count += last - part + 1;
-        part = last;
+        runs << (last == n ? QString::number(n + 1)
+                           : QStringLiteral("%1\u2013%2").arg(n + 1).arg(last + 1));
+        count += last - n + 1;
+        n = last;
     }
     if (runs.isEmpty())
         return {};
-    const QString last = runs.takeLast();
-    const QString list =
-        runs.isEmpty() ? last : runs.join(QStringLiteral(", ")) + tr(" and ") + last;
-    return (count == 1 && singular ? tr("part ") : tr("parts ")) + list;
+    return (count == 1 && singular ? one : many) + listText(runs);
+}
+
+QString partsText(const std::array<bool, SyncConsent::kParts>& chosen, bool singular = true) {
+    return runsText(chosen, tr("part "), tr("parts "), singular);
+}
+
+// The pieces of the global settings set in chosen: "the system settings, the controller
+// assignments and micro tunings 1-3".
+QString globalPiecesText(const SyncConsent::GlobalPieces& chosen) {
+    QStringList pieces;
+    if (chosen.test(SyncConsent::SystemSettings))
+        pieces << tr("the system settings");
+    if (chosen.test(SyncConsent::ControllerAssignments))
+        pieces << tr("the controller assignments");
+    std::array<bool, SyncConsent::kMicroTunings> tunings{};
+    for (std::size_t t = 0; t < tunings.size(); ++t)
+        tunings[t] = chosen.test(SyncConsent::FirstMicroTuning + t);
+    const QString named = runsText(tunings, tr("micro tuning "), tr("micro tunings "));
+    if (!named.isEmpty())
+        pieces << named;
+    return listText(pieces);
+}
+
+// The order in which a group's line tells its holdings: the musician's, the instrument's, then
+// what would lose.
+int rankOf(const QString& text) {
+    return text == holdingText(Holding::Musicians)     ? 0
+           : text == holdingText(Holding::Instruments) ? 1
+           : text == holdingText(Holding::WithoutData) ? 2
+           : text == holdingText(Holding::Initial)     ? 4
+                                                       : 3;
 }
 
 // The current multi's pieces that would lose the instrument's own: its common settings and
@@ -151,16 +197,8 @@ QString multiLine(const Report& report) {
         tell(pieceText(report, partPiece(part), report.parts[part]), static_cast<int>(part));
     if (told.size() == 1)
         return multiName(report) + QStringLiteral(": ") + common;
-    // The order of the holdings: the musician's, the instrument's, then what would lose.
     std::stable_sort(told.begin(), told.end(), [](const auto& a, const auto& b) {
-        const auto rank = [](const QString& text) {
-            return text == holdingText(Holding::Musicians)     ? 0
-                   : text == holdingText(Holding::Instruments) ? 1
-                   : text == holdingText(Holding::WithoutData) ? 2
-                   : text == holdingText(Holding::Initial)     ? 4
-                                                               : 3;
-        };
-        return rank(a.first) < rank(b.first);
+        return rankOf(a.first) < rankOf(b.first);
     });
     QStringList lines;
     for (const auto& [text, parts] : told) {
@@ -179,6 +217,54 @@ QString globalName(const Report& report) {
                                  "master EQ, master effect and micro tunings)")
                             : tr("the global settings (master volume, controller assignments "
                                  "and micro tunings)");
+}
+
+// The global settings' line: what the editor holds of them, with every edit, where all their
+// pieces hold data of one origin; else of each piece, pieces that hold alike told together.
+QString globalLine(const Report& report) {
+    if (std::all_of(report.global.begin(), report.global.end(),
+                    [&](Holding piece) { return piece == report.global.front(); })) {
+        std::vector<std::string> names;
+        int count = 0;
+        for (int piece = 0; piece < SyncConsent::kGlobalPieces; ++piece) {
+            const auto index = static_cast<std::size_t>(piece);
+            const auto& named = report.editNames[index];
+            names.insert(names.end(), named.begin(), named.end());
+            count += report.edits[index].count;
+        }
+        if (names.size() > static_cast<std::size_t>(SyncConsent::kEditsKept))
+            names.resize(SyncConsent::kEditsKept);
+        return globalName(report) + QStringLiteral(": ") +
+               editedText(report.global.front(), names, count);
+    }
+    std::vector<std::pair<QString, SyncConsent::GlobalPieces>> told;
+    for (int piece = 0; piece < SyncConsent::kGlobalPieces; ++piece) {
+        const QString text = pieceText(report, static_cast<SyncConsent::Piece>(piece),
+                                       report.global[static_cast<std::size_t>(piece)]);
+        auto found = std::find_if(told.begin(), told.end(),
+                                  [&](const auto& entry) { return entry.first == text; });
+        if (found == told.end()) {
+            told.push_back({text, {}});
+            found = told.end() - 1;
+        }
+        found->second.set(static_cast<std::size_t>(piece));
+    }
+    std::stable_sort(told.begin(), told.end(), [](const auto& a, const auto& b) {
+        return rankOf(a.first) < rankOf(b.first);
+    });
+    QStringList lines;
+    for (const auto& [text, pieces] : told)
+        lines << globalPiecesText(pieces) + QStringLiteral(": ") + text;
+    return globalName(report) + QStringLiteral(": ") + lines.join(QStringLiteral("; "));
+}
+
+// The global settings' pieces that would lose the instrument's own (all of them named as the
+// global settings); empty for none.
+QString lostGlobalPieces(const Report& report) {
+    SyncConsent::GlobalPieces lost;
+    for (std::size_t piece = 0; piece < report.global.size(); ++piece)
+        lost.set(piece, SyncConsent::mustAsk(report.global[piece]));
+    return lost.all() ? tr("the global settings") : globalPiecesText(lost);
 }
 
 // What the editor holds of a bank: of a bank whose slots hold alike, that; else how many of
@@ -258,10 +344,10 @@ QString SendQuestion::questionText(const Subject& subject) {
     QStringList lines;
     QStringList lost;
     if (report.sent.test(SyncConsent::Global)) {
-        lines << globalName(report) + QStringLiteral(": ") +
-                     pieceText(report, SyncConsent::GlobalPiece, report.global);
-        if (SyncConsent::mustAsk(report.global))
-            lost << tr("the global settings");
+        lines << globalLine(report);
+        const QString pieces = lostGlobalPieces(report);
+        if (!pieces.isEmpty())
+            lost << pieces;
     }
     if (report.sent.test(SyncConsent::Current) && report.voiceMode) {
         lines << tr("the current voice") + QStringLiteral(": ") +

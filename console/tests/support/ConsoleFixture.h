@@ -68,7 +68,13 @@ protected:
         constexpr short kMultiReverb = 38;
         constexpr short kReverbReturn = 1;
         constexpr short kPartPan = 13;
+        constexpr short kArp1to5SelectControlNumber = 12;
+        constexpr short kFirstMicroTuningTable = 26;
+        constexpr short kMicroTuningC = 1;
         nudge(kSystemParam8, kMasterVolume, 0);
+        nudge(kSystemParam8, kArp1to5SelectControlNumber, 0);
+        for (short tuning = 0; tuning < 8; ++tuning)
+            nudge(static_cast<short>(kFirstMicroTuningTable + tuning), kMicroTuningC, 0);
         if (api->isVoiceMode()) {
             nudge(kVoiceCommonParam8, kVoicePan, 0);
         } else {

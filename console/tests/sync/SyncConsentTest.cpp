@@ -51,6 +51,8 @@ protected:
     }
     Groups toConfirm() { return report().toConfirm; }
     void mode(Mode::Mode mode) {
+        // The instrument in the same mode, so that a run keeps it.
+        instrument.setValue(SyncRounds::kModeAddress, static_cast<unsigned char>(mode));
         if (api->isVoiceMode() == (mode == Mode::Voice))
             return;
         setEditorValue(kEditorState, kMode, mode);
@@ -70,15 +72,51 @@ protected:
             made.set(g);
         return made;
     }
-    // One automatic run of one group from the instrument.
-    SyncOutcome receiveOnly(CSyncManager::SwitchIndex group) {
+    // One automatic run of one group, from the instrument unless told otherwise.
+    SyncOutcome receiveOnly(CSyncManager::SwitchIndex group,
+                            Direction direction = Direction::SyncDirection_FromDevice) {
         for (auto each : {CSyncManager::kSwitchGlobal, CSyncManager::kSwitchCurrent,
                           CSyncManager::kSwitchAllUserVoices})
-            manager().syncSwitch(each) = {Direction::SyncDirection_FromDevice, each == group};
+            manager().syncSwitch(each) = {direction, each == group};
         SyncRecord record(manager());
         EXPECT_TRUE(manager().start());
         return record.waitForEnd(SyncRounds::kRunDeadlineMs);
     }
+    // The pieces of the global settings that hold this.
+    static SyncConsent::GlobalPieces holding(const SyncConsent::Report& report, Holding holding) {
+        SyncConsent::GlobalPieces pieces;
+        for (std::size_t piece = 0; piece < report.global.size(); ++piece)
+            pieces.set(piece, report.global[piece] == holding);
+        return pieces;
+    }
+    // The instrument holds the editor's initial global settings but controller assignments and
+    // micro tunings of its own.
+    void instrumentWithOwnControllersAndTunings() {
+        ASSERT_EQ(
+            receiveOnly(CSyncManager::kSwitchGlobal, Direction::SyncDirection_ToDevice).endPercent,
+            100);
+        for (std::size_t i = 0; i < std::size(kControllerAddresses); ++i)
+            instrument.setValue(kControllerAddresses[i], static_cast<unsigned char>(40 + i));
+        for (const auto& [address, data] : instrument.storedBlocks())
+            if (address >> 8 >= 0x0050 && address >> 8 <= 0x0057 && !data.empty()) {
+                Bytes name = data;
+                name[0] = 'Q';
+                instrument.setBlock(address, name);
+            }
+    }
+    void saveNewAndOpen() {
+        QByteArray document;
+        ASSERT_TRUE(api->getJ5VEditorFileData(document));
+        ASSERT_EQ(api->MAPI_editorDataInit(), S_OK);
+        ASSERT_TRUE(api->setJ5VEditorFileData(document));
+    }
+    // The addresses of the controller assignments (ARP 1-5 select switch mode to assignable
+    // switch 2).
+    static constexpr std::uint32_t kControllerAddresses[] = {
+        0x000021, 0x000022, 0x000025, 0x000026, 0x00002A, 0x00002B, 0x00002C,
+        0x00002D, 0x00002E, 0x00002F, 0x000030, 0x000031, 0x000032};
+    static constexpr short kFirstMicroTuningTable = 26;
+    static constexpr short kArp1to5SelectControlNumber = 12;
 };
 
 // Each finding of the musician's tries, as a row: what the editor holds after it, and what a
@@ -165,7 +203,8 @@ TEST_F(SyncConsentTest, AnEditIsRememberedWithItsPieceAndNoneChangesWhereItsData
     EXPECT_FALSE(now.editNames[SyncConsent::FirstPartPiece].front().empty());
     EXPECT_EQ(now.edits[SyncConsent::CommonPiece].count, 1);
     EXPECT_FALSE(now.edits[SyncConsent::FirstPartPiece + 1].any());
-    EXPECT_FALSE(now.edits[SyncConsent::GlobalPiece].any());
+    for (int piece = 0; piece < SyncConsent::kGlobalPieces; ++piece)
+        EXPECT_FALSE(now.edits[static_cast<std::size_t>(piece)].any()) << piece;
 }
 
 TEST_F(SyncConsentTest, ADocumentACompleteRunAndAFailedOneHoldWhatTheyBrought) {
@@ -188,7 +227,11 @@ TEST_F(SyncConsentTest, ADocumentACompleteRunAndAFailedOneHoldWhatTheyBrought) {
     EXPECT_EQ(toConfirm(),
               groups({SyncConsent::Global, SyncConsent::Current, SyncConsent::Voices}));
     ASSERT_TRUE(api->setJ5VEditorFileData(document));
-    EXPECT_EQ(toConfirm(), groups({SyncConsent::Voices}));
+    // The instrument's system settings were its own; its controller assignments and micro
+    // tunings were the editor's initial data, and the document holds them as such.
+    EXPECT_EQ(toConfirm(), groups({SyncConsent::Global, SyncConsent::Voices}));
+    EXPECT_EQ(report().global[SyncConsent::SystemSettings], Holding::Musicians);
+    EXPECT_EQ(report().global[SyncConsent::ControllerAssignments], Holding::Initial);
 
     // A receive that fails in the voice's common block, after the global group arrived whole:
     // the global settings are the instrument's own and go back without a question; the voice,
@@ -205,7 +248,8 @@ TEST_F(SyncConsentTest, ADocumentACompleteRunAndAFailedOneHoldWhatTheyBrought) {
     instrument.setCable(nullptr);
     EXPECT_EQ(failed.errors, std::vector<Bulk::Error>{Bulk::MalformedDump});
     const SyncConsent::Report after = report();
-    EXPECT_EQ(after.global, Holding::Instruments);
+    for (Holding piece : after.global)
+        EXPECT_EQ(piece, Holding::Instruments);
     EXPECT_EQ(after.voice, Holding::Initial);
     EXPECT_EQ(after.toConfirm, groups({SyncConsent::Current, SyncConsent::Voices}));
 
@@ -237,6 +281,11 @@ TEST_F(SyncConsentTest, ADocumentOfTheInitialDataHoldsNothingOfTheMusicians) {
         }
         for (bool hostState : {false, true}) {
             ASSERT_EQ(api->MAPI_editorDataInit(), S_OK);
+            // The editor holds other global settings when it opens the document: the document's
+            // must replace every one for its pieces to be the initial data again.
+            nudge(DA::kSystemParam8, kMasterVolume);
+            nudge(DA::kSystemParam8, kArp1to5SelectControlNumber);
+            nudge(kFirstMicroTuningTable + 4, 1);
             if (hostState) {
                 QBuffer state(&saved);
                 ASSERT_TRUE(state.open(QIODevice::ReadOnly));
@@ -246,7 +295,8 @@ TEST_F(SyncConsentTest, ADocumentOfTheInitialDataHoldsNothingOfTheMusicians) {
                 ASSERT_TRUE(api->setJ5VEditorFileData(document));
             }
             const SyncConsent::Report now = report();
-            EXPECT_EQ(now.global, Holding::Initial);
+            for (Holding piece : now.global)
+                EXPECT_EQ(piece, Holding::Initial);
             EXPECT_EQ(now.voice, Holding::Initial);
             if (each == Mode::Multi) {
                 EXPECT_EQ(now.multiCommon, Holding::Initial);
@@ -258,6 +308,89 @@ TEST_F(SyncConsentTest, ADocumentOfTheInitialDataHoldsNothingOfTheMusicians) {
                 EXPECT_EQ(own, 0);
         }
     }
+}
+
+} // namespace
+
+namespace {
+
+// The global settings are pieces of their own: the system settings, the controller assignments
+// and each micro tuning. The instrument's controller assignments and micro tunings received and
+// kept in a document, beside system settings that equal the initial data: one click on Layer
+// 1-4 Parts makes the system settings the editor's initial data with that change, and only they
+// ask.
+TEST_F(SyncConsentTest, OneSystemSettingHoldsTheSystemSettingsOnly) {
+    mode(Mode::Multi);
+    ASSERT_EQ(api->MAPI_editorDataInit(), S_OK);
+    instrumentWithOwnControllersAndTunings();
+    ASSERT_EQ(receiveOnly(CSyncManager::kSwitchGlobal).endPercent, 100);
+    EXPECT_FALSE(toConfirm().test(SyncConsent::Global));
+    saveNewAndOpen();
+    nudge(DA::kSystemParam8, kLayer1to4Parts);
+    const SyncConsent::Report now = report();
+    EXPECT_TRUE(now.toConfirm.test(SyncConsent::Global));
+    EXPECT_EQ(holding(now, Holding::Initial), SyncConsent::GlobalPieces().set(0))
+        << "only the system settings hold the initial data";
+    EXPECT_EQ(now.edits[SyncConsent::SystemPiece].count, 1);
+    for (int piece = SyncConsent::ControllersPiece; piece < SyncConsent::kGlobalPieces; ++piece)
+        EXPECT_FALSE(now.edits[static_cast<std::size_t>(piece)].any()) << piece;
+}
+
+// An edit of a micro tuning or a controller assignment is told with its own piece and changes
+// no piece's origin; initialising a tuning of the musician's leaves it theirs.
+TEST_F(SyncConsentTest, AMicroTuningAndAControllerAssignmentAreEditedApart) {
+    mode(Mode::Multi);
+    ASSERT_EQ(api->MAPI_editorDataInit(), S_OK);
+    // The system settings and controller assignments the musician's, the micro tunings the
+    // initial data, in a document.
+    nudge(DA::kSystemParam8, kMasterVolume);
+    nudge(DA::kSystemParam8, kArp1to5SelectControlNumber);
+    saveNewAndOpen();
+    SyncConsent::Report now = report();
+    EXPECT_TRUE(now.toConfirm.test(SyncConsent::Global));
+    EXPECT_EQ(holding(now, Holding::Musicians), SyncConsent::GlobalPieces().set(0).set(1));
+    // Micro tuning 3's C, then a controller assignment.
+    nudge(kFirstMicroTuningTable + 2, 1);
+    nudge(DA::kSystemParam8, kArp1to5SelectControlNumber);
+    now = report();
+    EXPECT_EQ(holding(now, Holding::Musicians), SyncConsent::GlobalPieces().set(0).set(1));
+    EXPECT_EQ(now.edits[SyncConsent::FirstMicroTuningPiece + 2].count, 1);
+    ASSERT_EQ(now.editNames[SyncConsent::FirstMicroTuningPiece + 2].size(), 1u);
+    EXPECT_EQ(now.edits[SyncConsent::ControllersPiece].count, 1);
+    for (int tuning : {0, 1, 3, 4, 5, 6, 7})
+        EXPECT_FALSE(
+            now.edits[static_cast<std::size_t>(SyncConsent::FirstMicroTuningPiece + tuning)].any())
+            << tuning;
+    EXPECT_FALSE(now.edits[SyncConsent::SystemPiece].any());
+
+    // Every piece the musician's: no question; a tuning initialised stays theirs.
+    openOwnDocument();
+    EXPECT_FALSE(toConfirm().test(SyncConsent::Global));
+    ASSERT_EQ(api->MAPI_initializeMicroTuning(2), S_OK);
+    EXPECT_FALSE(toConfirm().test(SyncConsent::Global));
+}
+
+// A receive that got the system settings, the controller assignments, every micro tuning's table
+// and three names, then failed at the fourth name: each piece holds what came of it (a tuning
+// with the instrument's table and the editor's name would lose the instrument's name).
+TEST_F(SyncConsentTest, AReceiveThatFailsAmongTheMicroTuningsHoldsWhatCameWhole) {
+    mode(Mode::Multi);
+    ASSERT_EQ(api->MAPI_editorDataInit(), S_OK);
+    instrumentWithOwnControllersAndTunings();
+    ASSERT_EQ(api->MAPI_editorDataInit(), S_OK);
+    instrument.setCable([](const Bytes& m) {
+        return InstrumentImage::isBulkDump(m) && InstrumentImage::addressOf(m) == 0x005300
+                   ? SimulatedInstrument::Cable::Damage
+                   : SimulatedInstrument::Cable::Pass;
+    });
+    const SyncOutcome failed = receiveOnly(CSyncManager::kSwitchGlobal);
+    instrument.setCable(nullptr);
+    EXPECT_LT(failed.endPercent, 100);
+    const SyncConsent::Report now = report();
+    EXPECT_EQ(holding(now, Holding::Instruments), SyncConsent::GlobalPieces(0b11111))
+        << "the system settings, the controller assignments and micro tunings 1-3";
+    EXPECT_EQ(holding(now, Holding::Initial), SyncConsent::GlobalPieces(0b1111100000));
+    EXPECT_TRUE(now.toConfirm.test(SyncConsent::Global));
 }
 
 } // namespace

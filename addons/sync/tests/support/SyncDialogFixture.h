@@ -49,7 +49,8 @@ protected:
         api->MAPI_preventOpenSyncDialog(false);
         // Editor and instrument in step already: nothing a start sends loses anything.
         SyncConsent::Scope everything;
-        everything.global = everything.current = true;
+        everything.globals.set();
+        everything.current = true;
         everything.banks.set();
         api->syncConsent().runCompleted(everything, true, false);
         api->syncConsent().runCompleted(everything, false, true);

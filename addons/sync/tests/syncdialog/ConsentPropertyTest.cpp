@@ -49,6 +49,21 @@ constexpr short kPartPan = 13;
 constexpr short kMultiReverb = 38;
 constexpr short kReverbReturn = 1;
 constexpr short kMultiPartVoice = 45;
+constexpr short kFirstControllerAssignment = 11;
+constexpr int kControllerAssignments = 13;
+constexpr short kFirstMicroTuningTable = 26;
+constexpr int kMicroTuningKeys = 12;
+// The instrument's own controller assignments (ARP 1-5 select switch mode to assignable switch
+// 2), and its layer switch.
+constexpr std::uint32_t kControllerAddresses[kControllerAssignments] = {
+    0x000021, 0x000022, 0x000025, 0x000026, 0x00002A, 0x00002B, 0x00002C,
+    0x00002D, 0x00002E, 0x00002F, 0x000030, 0x000031, 0x000032};
+constexpr std::uint32_t kLayerAddress = 0x00000C;
+// The instrument's value of controller assignment c: unlike the initial data, in its range (the
+// first is a switch).
+unsigned char instrumentsController(int c) {
+    return static_cast<unsigned char>(c == 0 ? 1 : 40 + c);
+}
 constexpr unsigned char kUser1 = 0x0A;
 constexpr int kSlots = 128;
 // The part whose voice arrives damaged in a receive that fails part-way.
@@ -72,6 +87,9 @@ enum class Act {
     StartAutoSync,
     StartDataSyncUser1,
     ReceiveUser1,
+    EditControllerAssignment,
+    EditMicroTuning,
+    ReceiveFailingAtAMicroTuningsName,
     kCount
 };
 const char* nameOf(Act act) {
@@ -108,6 +126,12 @@ const char* nameOf(Act act) {
         return "Start in Data Sync (Normal User 1 to the instrument)";
     case Act::ReceiveUser1:
         return "Data Sync receives Normal User 1";
+    case Act::EditControllerAssignment:
+        return "edit a controller assignment";
+    case Act::EditMicroTuning:
+        return "edit a micro tuning";
+    case Act::ReceiveFailingAtAMicroTuningsName:
+        return "a receive that fails at a micro tuning's name";
     case Act::kCount:
         break;
     }
@@ -138,8 +162,20 @@ std::string describe(const std::vector<Step>& steps) {
 // it is the musician's to send (received, opened from a document where it is not the initial
 // data, stored, or sent to the instrument already), and whether it differs from the editor's
 // initial data.
+// The pieces of the global settings, in the consent's order; set all at once by a bool.
+struct GlobalFlags {
+    std::array<bool, SyncConsent::kGlobalPieces> piece{};
+    GlobalFlags& operator=(bool all) {
+        piece.fill(all);
+        return *this;
+    }
+    bool& operator[](int index) { return piece[static_cast<std::size_t>(index)]; }
+    bool all() const {
+        return std::all_of(piece.begin(), piece.end(), [](bool own) { return own; });
+    }
+};
 struct Pieces {
-    bool global = false;
+    GlobalFlags global;
     bool common = false;
     std::array<bool, 16> parts{};
     std::array<bool, kSlots> voices{};
@@ -185,6 +221,11 @@ protected:
         std::vector<std::tuple<short, short, short>> edited = {{kSystemParam8, kMasterVolume, 0},
                                                                {kSystemParam8, kLayer4Parts, 0},
                                                                {kMultiReverb, kReverbReturn, 0}};
+        for (short c = 0; c < kControllerAssignments; ++c)
+            edited.emplace_back(kSystemParam8, kFirstControllerAssignment + c, 0);
+        for (short tuning = 0; tuning < SyncConsent::kMicroTunings; ++tuning)
+            for (short key = 1; key <= kMicroTuningKeys; ++key)
+                edited.emplace_back(kFirstMicroTuningTable + tuning, key, 0);
         for (short part = 0; part < 16; ++part) {
             edited.emplace_back(kMultiPartParam8, kPartPan, part);
             for (short param = 1; param <= 3; ++param)
@@ -215,6 +256,15 @@ protected:
         for (const auto& [address, block] : ownBlocks)
             instrument.setBlock(address, Bytes(block.begin() + 10, block.end() - 2));
         instrument.setValue(SyncRounds::kMasterVolume, 77);
+        instrument.setValue(kLayerAddress, 1);
+        for (int c = 0; c < kControllerAssignments; ++c)
+            instrument.setValue(kControllerAddresses[c], instrumentsController(c));
+        heldGlobal = ownBlocks;
+        heldValues.clear();
+        heldValues[SyncRounds::kMasterVolume] = 77;
+        heldValues[kLayerAddress] = 1;
+        for (int c = 0; c < kControllerAssignments; ++c)
+            heldValues[kControllerAddresses[c]] = instrumentsController(c);
         known = {};
         documents.clear();
         hostStates.clear();
@@ -241,15 +291,29 @@ protected:
         // Received data count where the document or state gave them back as they were saved.
         const SyncConsent::Images now = api->consentImages();
         Pieces received = saved.received;
-        received.global = received.global && now.global == saved.images.global;
+        for (int piece = 0; piece < SyncConsent::kGlobalPieces; ++piece)
+            received.global[piece] =
+                received.global[piece] && now.global[static_cast<std::size_t>(piece)] ==
+                                              saved.images.global[static_cast<std::size_t>(piece)];
         received.common = received.common && now.common == saved.images.common;
         for (std::size_t part = 0; part < received.parts.size(); ++part)
             received.parts[part] =
                 received.parts[part] && now.parts[part] == saved.images.parts[part];
         known = {};
         known.received = received;
-        known.differs.global = received.global || edited(kSystemParam8, kMasterVolume, 0) ||
-                               edited(kSystemParam8, kLayer4Parts, 0);
+        known.differs.global[SyncConsent::SystemSettings] =
+            received.global[SyncConsent::SystemSettings] ||
+            edited(kSystemParam8, kMasterVolume, 0) || edited(kSystemParam8, kLayer4Parts, 0);
+        bool controllers = received.global[SyncConsent::ControllerAssignments];
+        for (short c = 0; c < kControllerAssignments; ++c)
+            controllers = controllers || edited(kSystemParam8, kFirstControllerAssignment + c, 0);
+        known.differs.global[SyncConsent::ControllerAssignments] = controllers;
+        for (short tuning = 0; tuning < SyncConsent::kMicroTunings; ++tuning) {
+            bool differs = received.global[SyncConsent::FirstMicroTuning + tuning];
+            for (short key = 1; key <= kMicroTuningKeys; ++key)
+                differs = differs || edited(kFirstMicroTuningTable + tuning, key, 0);
+            known.differs.global[SyncConsent::FirstMicroTuning + tuning] = differs;
+        }
         known.differs.common = received.common || edited(kMultiReverb, kReverbReturn, 0);
         for (short part = 0; part < 16; ++part) {
             bool differs = received.parts[static_cast<std::size_t>(part)] ||
@@ -313,8 +377,20 @@ protected:
         }
         const QString lost = text.mid(at).section(QLatin1Char('\n'), 0, 0);
         if (current) {
-            expectNamed(lost.contains(QStringLiteral("the global settings")), !known.own.global,
-                        "the global settings", text);
+            const bool allGlobal = lost.contains(QStringLiteral("the global settings"));
+            expectNamed(allGlobal || lost.contains(QStringLiteral("the system settings")),
+                        !known.own.global[SyncConsent::SystemSettings], "the system settings",
+                        text);
+            expectNamed(allGlobal || lost.contains(QStringLiteral("the controller assignments")),
+                        !known.own.global[SyncConsent::ControllerAssignments],
+                        "the controller assignments", text);
+            const std::set<int> tunings =
+                numbersAfter(entryEndingWith(lost, QStringLiteral("micro tuning")),
+                             QStringLiteral("micro tuning"));
+            for (int tuning = 0; tuning < SyncConsent::kMicroTunings; ++tuning)
+                expectNamed(allGlobal || tunings.count(tuning + 1) > 0,
+                            !known.own.global[SyncConsent::FirstMicroTuning + tuning],
+                            "micro tuning " + std::to_string(tuning + 1), text);
             const QString multiEntry =
                 entryEndingWith(lost, QStringLiteral(" of the current multi"));
             expectNamed(multiEntry.contains(QStringLiteral("the common settings")),
@@ -348,8 +424,12 @@ protected:
     }
     // The 1-based parts an entry names: "parts 1, 3 and 6-16".
     static std::set<int> partsIn(const QString& entry) {
+        return numbersAfter(entry, QStringLiteral("part"));
+    }
+    // The 1-based numbers an entry names after a word: "micro tunings 1, 3 and 6-8".
+    static std::set<int> numbersAfter(const QString& entry, const QString& word) {
         std::set<int> parts;
-        const int at = entry.indexOf(QStringLiteral("part"));
+        const int at = entry.indexOf(word);
         if (at < 0)
             return parts;
         const QRegularExpression run(QStringLiteral("(\\d+)(?:\u2013(\\d+))?"));
@@ -409,8 +489,40 @@ protected:
                     fail("USER1 " + std::to_string(m[9] + 1) +
                          " replaced by the editor's initial data");
             }
-            if (m[7] == 0x00 && !allowed && !known.own.global)
-                fail("the global settings replaced by the editor's initial data");
+            if (m[7] == 0x00 && ((m[8] & 0xF0) == 0x30 || (m[8] & 0xF0) == 0x50) &&
+                (m[8] & 0x0F) < SyncConsent::kMicroTunings) {
+                const Bytes data(m.begin() + 10, m.end() - 2);
+                const int tuning = m[8] & 0x0F;
+                Bytes& was = heldGlobal[InstrumentImage::addressOf(m)];
+                if (data != was && !allowed &&
+                    !known.own.global[SyncConsent::FirstMicroTuning + tuning])
+                    fail("micro tuning " + std::to_string(tuning + 1) +
+                         " replaced by the editor's initial data");
+                was = data;
+            }
+        }
+        // The system settings and controller assignments, sent as single parameters.
+        for (const Bytes& m : heard) {
+            if (m.size() < 10 || m[0] != 0xF0 || m[1] != 0x43 || (m[2] & 0xF0) != 0x10)
+                continue;
+            const std::uint32_t address = SimulatedInstrument::key(m[5], m[6], m[7]);
+            const auto held = heldValues.find(address);
+            if (held == heldValues.end() || held->second == m[8])
+                continue;
+            // The very value the musician edited.
+            if (editedAt == address) {
+                held->second = m[8];
+                continue;
+            }
+            const bool controller =
+                std::find(std::begin(kControllerAddresses), std::end(kControllerAddresses),
+                          address) != std::end(kControllerAddresses);
+            const int piece =
+                controller ? SyncConsent::ControllerAssignments : SyncConsent::SystemSettings;
+            if (!allowed && !known.own.global[piece])
+                fail(std::string(controller ? "a controller assignment" : "a system setting") +
+                     " replaced by the editor's initial data");
+            held->second = m[8];
         }
     }
     Bytes instrumentSlot(unsigned char number) {
@@ -427,7 +539,7 @@ protected:
             for (bool own : known.own.voices)
                 expectAsk = expectAsk || !own;
         } else {
-            expectAsk = !known.own.global || !known.own.common;
+            expectAsk = !known.own.global.all() || !known.own.common;
             for (bool own : known.own.parts)
                 expectAsk = expectAsk || !own;
         }
@@ -478,6 +590,7 @@ protected:
 
     void perform(const Step& step) {
         instrument.forget();
+        editedAt.reset();
         bool judged = false;
         switch (step.act) {
         case Act::EditPart:
@@ -490,7 +603,8 @@ protected:
             break;
         case Act::EditSystem:
             edit(kSystemParam8, step.a % 2 ? kLayer4Parts : kMasterVolume, 0, step.b);
-            known.differs.global = true;
+            known.differs.global[SyncConsent::SystemSettings] = true;
+            editedAt = step.a % 2 ? kLayerAddress : SyncRounds::kMasterVolume;
             break;
         case Act::FavouriteMark:
             api->MAPI_setVoiceFavoritesFlag(step.a % 2 ? VoiceBank::kPR1 : VoiceBank::kUS1,
@@ -541,6 +655,8 @@ protected:
                 break;
             auto& [bytes, received] =
                 documents[static_cast<std::size_t>(step.a) % documents.size()];
+            // As File > Open: out of step first, so that the document's values stay here.
+            ASSERT_EQ(api->MAPI_changeOffline(), S_OK);
             if (api->setJ5VEditorFileData(bytes))
                 opened(received);
             break;
@@ -562,11 +678,15 @@ protected:
             QBuffer buffer(&bytes);
             buffer.open(QIODevice::ReadOnly);
             QDataStream stream(&buffer);
+            // A new editor is not in step with the instrument.
+            ASSERT_EQ(api->MAPI_changeOffline(), S_OK);
             ASSERT_EQ(api->MAPI_editorDataInit(), S_OK);
             opened(api->MAPI_loadViaStream(stream) == S_OK ? received : Saved{});
             break;
         }
         case Act::NewDocument:
+            // As File > New: out of step first, so that the new document's values stay here.
+            ASSERT_EQ(api->MAPI_changeOffline(), S_OK);
             ASSERT_EQ(api->MAPI_editorDataInit(), S_OK);
             known = {};
             break;
@@ -618,6 +738,40 @@ protected:
                 known.differs.voices.fill(true);
             }
             break;
+        case Act::EditControllerAssignment:
+            edit(kSystemParam8,
+                 static_cast<short>(kFirstControllerAssignment + step.a % kControllerAssignments),
+                 0, step.b);
+            known.differs.global[SyncConsent::ControllerAssignments] = true;
+            editedAt = kControllerAddresses[step.a % kControllerAssignments];
+            break;
+        case Act::EditMicroTuning: {
+            const int tuning = step.a % SyncConsent::kMicroTunings;
+            edit(static_cast<short>(kFirstMicroTuningTable + tuning),
+                 static_cast<short>(1 + step.b % kMicroTuningKeys), 0, step.b);
+            known.differs.global[SyncConsent::FirstMicroTuning + tuning] = true;
+            break;
+        }
+        case Act::ReceiveFailingAtAMicroTuningsName: {
+            // Every table comes before the names: the tunings before the failing name arrive
+            // whole, the others with the instrument's table and the editor's name.
+            const int failing = step.a % SyncConsent::kMicroTunings;
+            const auto name = static_cast<std::uint32_t>(0x005000 + (failing << 8));
+            instrument.setCable([name](const Bytes& m) {
+                return InstrumentImage::isBulkDump(m) && InstrumentImage::addressOf(m) == name
+                           ? SimulatedInstrument::Cable::Damage
+                           : SimulatedInstrument::Cable::Pass;
+            });
+            autoSwitches(Direction::SyncDirection_FromDevice);
+            const int end = run(autoSync());
+            instrument.setCable(nullptr);
+            if (end >= 0 && end < 100) {
+                for (int piece = 0; piece < SyncConsent::FirstMicroTuning + failing; ++piece)
+                    known.own.global[piece] = known.differs.global[piece] =
+                        known.received.global[piece] = true;
+            }
+            break;
+        }
         case Act::kCount:
             break;
         }
@@ -641,8 +795,8 @@ protected:
     static std::vector<Step> draw(std::mt19937& random, int length) {
         std::vector<Step> steps;
         // The acts that move data run less often than the musician's edits and file operations.
-        const std::array<int, static_cast<int>(Act::kCount)> weights = {6, 3, 4, 3, 3, 2, 3, 3,
-                                                                        2, 2, 1, 1, 1, 4, 2, 1};
+        const std::array<int, static_cast<int>(Act::kCount)> weights = {
+            6, 3, 4, 3, 3, 2, 3, 3, 2, 2, 1, 1, 1, 4, 2, 1, 3, 3, 1};
         std::discrete_distribution<int> act(weights.begin(), weights.end());
         std::uniform_int_distribution<int> any(0, 1 << 16);
         std::uniform_int_distribution<int> answer(0, 2);
@@ -677,6 +831,13 @@ protected:
     MultiImage multi;
     MultiImage held;
     std::map<std::uint32_t, Bytes> ownBlocks;
+    // What the instrument holds of the global settings: the micro tunings' blocks, and the values
+    // of the single parameters judged.
+    std::map<std::uint32_t, Bytes> heldGlobal;
+    std::map<std::uint32_t, unsigned char> heldValues;
+    // The parameter the step's edit changed, whose value goes to the instrument as the musician
+    // set it.
+    std::optional<std::uint32_t> editedAt;
     std::array<Bytes, 16> mixingVoices;
     std::array<QByteArray, kSlots> initialVoices;
     std::map<std::tuple<short, short, short>, int> initialValues;

@@ -1,10 +1,12 @@
 // The question's words piece by piece: initial data with the musician's edits named as such and
 // counted among what the instrument would lose; the mixing voices' line as the send carries them;
-// a bank of which the musician stored some voices.
+// a bank of which the musician stored some voices; the pieces of the global settings.
 #include "addons/sync/syncdialog/SendQuestion.h"
 #include "testsupport/QtTestApplication.h"
 
 #include <gtest/gtest.h>
+
+#include <functional>
 
 namespace {
 
@@ -73,6 +75,84 @@ TEST(SendQuestionWords, ABankWithSomeOfTheMusiciansVoicesLosesTheOthers) {
     EXPECT_TRUE(
         text.contains(QStringLiteral("would lose its own: 127 of the voices of Normal User 1.")))
         << text.toStdString();
+}
+
+} // namespace
+
+namespace {
+
+SyncConsent::Report globalReport() {
+    SyncConsent::Report report;
+    report.sent.set(SyncConsent::Global);
+    report.toConfirm.set(SyncConsent::Global);
+    report.voiceMode = false;
+    return report;
+}
+
+// The lost list of a question: what follows "would lose its own: " up to the full stop.
+QString lostIn(const QString& text) {
+    const QString mark = QStringLiteral("would lose its own: ");
+    const int at = text.indexOf(mark);
+    return at < 0 ? QString() : text.mid(at + mark.size()).section(QLatin1Char('.'), 0, 0);
+}
+
+// Each piece of the global settings is told apart: one click on a system setting beside the
+// musician's controller assignments and micro tunings names the system settings alone.
+TEST(SendQuestionWords, TheGlobalSettingsAreToldPieceByPiece) {
+    struct Row {
+        const char* done;
+        std::function<void(SyncConsent::Report&)> make;
+        const char* line;
+        const char* lost;
+    };
+    const Row rows[] = {
+        {"one click on Layer 1-4 Parts beside the musician's controllers and tunings",
+         [](SyncConsent::Report& r) {
+             r.global.fill(Holding::Musicians);
+             r.global[SyncConsent::SystemSettings] = Holding::Initial;
+             r.edits[SyncConsent::SystemPiece].count = 1;
+             r.editNames[SyncConsent::SystemPiece] = {"Layer 1-4Parts Switch"};
+         },
+         "micro tunings): the controller assignments and micro tunings 1\u20138: yours; the "
+         "system settings: the editor's initial data with your change of Layer 1-4Parts Switch",
+         "the system settings"},
+        {"micro tuning 3 edited, of the initial data, beside the musician's others",
+         [](SyncConsent::Report& r) {
+             r.global.fill(Holding::Musicians);
+             r.global[SyncConsent::FirstMicroTuning + 2] = Holding::Initial;
+             r.edits[SyncConsent::FirstMicroTuningPiece + 2].count = 1;
+             r.editNames[SyncConsent::FirstMicroTuningPiece + 2] = {"C"};
+         },
+         "micro tuning 3: the editor's initial data with your change of C", "micro tuning 3"},
+        {"a receive that got the system settings, the controllers and three tunings",
+         [](SyncConsent::Report& r) {
+             for (int piece = 0; piece < SyncConsent::kGlobalPieces; ++piece)
+                 r.global[static_cast<std::size_t>(piece)] =
+                     piece < SyncConsent::FirstMicroTuning + 3 ? Holding::Instruments
+                                                               : Holding::Initial;
+         },
+         "the system settings, the controller assignments and micro tunings 1\u20133: the "
+         "KORAL-RACK QX's own, from a synchronisation that failed part-way; micro tunings "
+         "4\u20138: the editor's initial data, nothing of yours",
+         "micro tunings 4\u20138"},
+        {"a fresh editor, a controller assignment and micro tuning 2 edited",
+         [](SyncConsent::Report& r) {
+             r.edits[SyncConsent::ControllersPiece].count = 1;
+             r.editNames[SyncConsent::ControllersPiece] = {"FS Assign"};
+             r.edits[SyncConsent::FirstMicroTuningPiece + 1].count = 2;
+             r.editNames[SyncConsent::FirstMicroTuningPiece + 1] = {"C", "D"};
+         },
+         "micro tunings): the editor's initial data with your changes of FS Assign, C and D",
+         "the global settings"},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.done);
+        SyncConsent::Report report = globalReport();
+        row.make(report);
+        const QString text = words(report);
+        EXPECT_TRUE(text.contains(QString::fromUtf8(row.line))) << text.toStdString();
+        EXPECT_EQ(lostIn(text), QString::fromUtf8(row.lost)) << text.toStdString();
+    }
 }
 
 } // namespace
