@@ -78,19 +78,19 @@ const Allowance kAllowances[] = {
      "the design puts the mute-all button, its face an M, over the mute column"},
     // The knob function buttons are pictures of their functions, the arpeggio tabs pictures of
     // their names: each reads as its own caption.
-    {{"multi/keyboard", "voice/keyboard"},
+    {{"multi/keyboard", "multi/keyboard/drum", "voice/keyboard", "voice/keyboard/drum"},
      "functionSelectBackground/btnFuncSelTone1",
      "caption",
      "the design draws the knob-function button as the picture of its function, Tone 1"},
-    {{"multi/keyboard", "voice/keyboard"},
+    {{"multi/keyboard", "multi/keyboard/drum", "voice/keyboard", "voice/keyboard/drum"},
      "functionSelectBackground/btnFuncSelTone2",
      "caption",
      "the design draws the knob-function button as the picture of its function, Tone 2"},
-    {{"multi/keyboard", "voice/keyboard"},
+    {{"multi/keyboard", "multi/keyboard/drum", "voice/keyboard", "voice/keyboard/drum"},
      "functionSelectBackground/btnFuncSelEq",
      "caption",
      "the design draws the knob-function button as the picture of its function, EQ"},
-    {{"multi/keyboard", "voice/keyboard"},
+    {{"multi/keyboard", "multi/keyboard/drum", "voice/keyboard", "voice/keyboard/drum"},
      "functionSelectBackground/btnFuncSelAsgn",
      "caption",
      "the design draws the knob-function button as the picture of its function, Assign"},
@@ -345,11 +345,48 @@ const Allowance kAllowances[] = {
      "caption",
      "the design puts the portamento switch under the portamento knob's value, in the column "
      "its Portamento label heads"},
-    {{"multi/keyboard", "voice/keyboard"},
+    {{"multi/keyboard", "multi/keyboard/drum", "voice/keyboard", "voice/keyboard/drum"},
      "keyboardInstrument",
      "caption",
      "the on-screen keyboard is read by its keys; the design gives it the whole field under the "
      "knob pages"},
+    // The general page's places that the design leaves empty: a filter EG of seven knobs in
+    // rows of four, and what voice mode or a drum voice hides.
+    {{"multi/drum/PartCommonGeneral", "multi/normal/PartCommonGeneral"},
+     ":/img/editor/kolq_bak_general.png frame (4,395 256x141)",
+     "bare",
+     "the design gives FILTER EG four time knobs over Cutoff, Resonance and FEG Depth: the "
+     "fourth place of the lower row stays empty"},
+    {{"voice/drum/PartCommonGeneral", "voice/normal/PartCommonGeneral"},
+     ":/img/editor/kolq_bak_voi_general.png frame (4,395 256x141)",
+     "bare",
+     "the design gives FILTER EG four time knobs over three, and hides the filter sustain level "
+     "in voice mode: their places stay empty"},
+    {{"voice/drum/PartCommonGeneral", "voice/normal/PartCommonGeneral"},
+     ":/img/editor/kolq_bak_voi_general.png outside its frames",
+     "bare",
+     "the design hides the velocity sense and limits panel in voice mode, settings of a multi's "
+     "part: its place beside the EQ stays empty, as the multi page's panel stands there"},
+    {{"multi/drum/PartCommonGeneral"},
+     ":/img/editor/kolq_bak_general.png frame (4,13 507x158)",
+     "bare",
+     "the design hides part mode, key assign, micro tuning and portamento for a drum voice, "
+     "which has none: their places stay empty"},
+    {{"voice/drum/PartCommonGeneral"},
+     ":/img/editor/kolq_bak_voi_general.png frame (4,13 507x158)",
+     "bare",
+     "the design hides part mode, key assign, micro tuning and portamento for a drum voice, "
+     "which has none: their places stay empty"},
+    {{"multi/drum/PartCommonGeneral"},
+     ":/img/editor/kolq_bak_general.png frame (4,316 256x80)",
+     "bare",
+     "the design hides the amplitude EG's sustain and release for a drum voice, whose keys "
+     "have their own: their places stay empty"},
+    {{"voice/drum/PartCommonGeneral"},
+     ":/img/editor/kolq_bak_voi_general.png frame (4,316 256x80)",
+     "bare",
+     "the design hides the amplitude EG's sustain and release for a drum voice, whose keys "
+     "have their own: their places stay empty"},
     // Tabs that stand as their frame's top edge, and a panel that draws its own frame lines over
     // the column's: the edge a musician sees is whole.
     {{"multi/drum/EffectSuperClass", "multi/normal/EffectSuperClass", "voice/drum/EffectSuperClass",
