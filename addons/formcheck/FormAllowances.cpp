@@ -350,6 +350,34 @@ const Allowance kAllowances[] = {
      "caption",
      "the on-screen keyboard is read by its keys; the design gives it the whole field under the "
      "knob pages"},
+    // The filter page's resonance label, which the page words Resonance or Width by the filter
+    // type, stands where the design places it, three pixels into its knob's column.
+    {{"multi/drum/ElementFilterTypeFEG", "multi/normal/ElementFilterTypeFEG",
+      "voice/drum/ElementFilterTypeFEG", "voice/normal/ElementFilterTypeFEG"},
+     "\"Resonance\" of resonanseWidth",
+     "centred",
+     "the design places the Resonance/Width label at 172, three pixels right of its knob's "
+     "left edge; it stands over that knob alone"},
+    // The filter page's velocity-sensitivity knobs stand half a column under the knobs they
+    // scale.
+    {{"multi/normal/ElementFilterTypeFEG", "voice/normal/ElementFilterTypeFEG"},
+     "\"Vel Sens\" of :/img/editor/kolq_bak_filter.png",
+     "centred",
+     "the design stands each velocity-sensitivity knob below and right of its parameter's "
+     "knob: its caption stands at its column's left three pixels in, clear of the knob above "
+     "it"},
+    {{"multi/normal/ElementFilterTypeFEG", "voice/normal/ElementFilterTypeFEG"},
+     "\"Vel Sens\" of caption",
+     "centred",
+     "the design stands each velocity-sensitivity knob below and right of its parameter's "
+     "knob: its caption stands at its column's left three pixels in, clear of the knob above "
+     "it"},
+    {{"multi/drum/ElementFilterTypeFEG", "voice/drum/ElementFilterTypeFEG"},
+     "\"Vel Sens\" of :/img/editor/kolq_bak_filter_drum.png",
+     "centred",
+     "the design stands each velocity-sensitivity knob below and right of its parameter's "
+     "knob: its caption stands at its column's left three pixels in, clear of the knob above "
+     "it"},
     // The general page's places that the design leaves empty: a filter EG of seven knobs in
     // rows of four, and what voice mode or a drum voice hides.
     {{"multi/drum/PartCommonGeneral", "multi/normal/PartCommonGeneral"},
