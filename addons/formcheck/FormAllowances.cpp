@@ -378,6 +378,12 @@ const Allowance kAllowances[] = {
      "the design stands each velocity-sensitivity knob below and right of its parameter's "
      "knob: its caption stands at its column's left three pixels in, clear of the knob above "
      "it"},
+    // The element pan switch stands at the page's right edge, narrower than its words.
+    {{"multi/drum/PartCommonGeneral", "multi/normal/PartCommonGeneral"},
+     "\"Voice Element Pan\" of :/img/editor/kolq_bak_general.png",
+     "centred",
+     "the design stands the element pan switch, 28 wide, at the page's right edge: its caption, "
+     "three times as wide, ends over the switch's right edge, the only place it fits"},
     // The general page's places that the design leaves empty: a filter EG of seven knobs in
     // rows of four, and what voice mode or a drum voice hides.
     {{"multi/drum/PartCommonGeneral", "multi/normal/PartCommonGeneral"},

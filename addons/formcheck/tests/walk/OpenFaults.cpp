@@ -8,14 +8,6 @@ namespace {
 
 // In the standalone host's walk.
 const form_check::Allowance kOpenFaults[] = {
-    {{"multi/drum/PartCommonGeneral", "multi/normal/PartCommonGeneral"},
-     "\"Voice Element Pan\" of :/img/editor/kolq_bak_general.png",
-     "centred",
-     "not mended yet: the caption stands off its control as its row does not"},
-    {{"multi/drum/PartCommonArpeggiator", "multi/normal/PartCommonArpeggiator"},
-     "\"Velocity\" of :/img/editor/kolq_bak_arp.png",
-     "centred",
-     "not mended yet: the caption stands off its control as its row does not"},
     {{"multi/drum/PartCommonArpeggiator", "multi/normal/PartCommonArpeggiator"},
      ":/img/editor/kolq_bak_arp.png frame (10,248 497x82)",
      "bare",
@@ -146,10 +138,6 @@ const form_check::Allowance kOpenFaults[] = {
      "not mended yet: a bare area where a control or the panel belongs"},
     {{"multi/audio-input/EffectSuperClass", "voice/audio-input/EffectSuperClass"},
      "\"Dry Level\" of :/img/editor/kolq_bak_ad_hbus_output.png",
-     "centred",
-     "not mended yet: the caption stands off its control as its row does not"},
-    {{"voice/drum/PartCommonArpeggiator", "voice/normal/PartCommonArpeggiator"},
-     "\"Velocity\" of :/img/editor/kolq_bak_voi_arp.png",
      "centred",
      "not mended yet: the caption stands off its control as its row does not"},
     {{"voice/drum/PartCommonArpeggiator", "voice/normal/PartCommonArpeggiator"},
