@@ -384,6 +384,27 @@ const Allowance kAllowances[] = {
      "centred",
      "the design stands the element pan switch, 28 wide, at the page's right edge: its caption, "
      "three times as wide, ends over the switch's right edge, the only place it fits"},
+    // The element EQ's band names stand beside the band markers.
+    {{"multi/normal/ElementLFOEQ", "voice/normal/ElementLFOEQ"},
+     "\"LOW\" of :/img/editor/kolq_bak_lfo_eq.png",
+     "centred",
+     "the design marks each band by a square at 304 and 446 over its knob column, lit while "
+     "the band is edited: the band's name stands beside its square, as on the general page"},
+    {{"multi/normal/ElementLFOEQ", "voice/normal/ElementLFOEQ"},
+     "\"HIGH\" of :/img/editor/kolq_bak_lfo_eq.png",
+     "centred",
+     "the design marks each band by a square at 304 and 446 over its knob column, lit while "
+     "the band is edited: the band's name stands beside its square, as on the general page"},
+    {{"multi/drum/ElementLFOEQ", "voice/drum/ElementLFOEQ"},
+     "\"LOW\" of :/img/editor/kolq_bak_lfo_eq_drum.png",
+     "centred",
+     "the design marks each band by a square at 304 and 446 over its knob column, lit while "
+     "the band is edited: the band's name stands beside its square, as on the general page"},
+    {{"multi/drum/ElementLFOEQ", "voice/drum/ElementLFOEQ"},
+     "\"HIGH\" of :/img/editor/kolq_bak_lfo_eq_drum.png",
+     "centred",
+     "the design marks each band by a square at 304 and 446 over its knob column, lit while "
+     "the band is edited: the band's name stands beside its square, as on the general page"},
     // The general page's places that the design leaves empty: a filter EG of seven knobs in
     // rows of four, and what voice mode or a drum voice hides.
     {{"multi/drum/PartCommonGeneral", "multi/normal/PartCommonGeneral"},
