@@ -85,19 +85,19 @@ const Allowance kAllowances[] = {
      "the design puts the mute-all button, its face an M, over the mute column"},
     // The knob function buttons are pictures of their functions, the arpeggio tabs pictures of
     // their names: each reads as its own caption.
-    {{"multi/keyboard", "voice/keyboard"},
+    {{"multi/keyboard", "multi/keyboard/drum", "voice/keyboard", "voice/keyboard/drum"},
      "functionSelectBackground/btnFuncSelTone1",
      "caption",
      "the design draws the knob-function button as the picture of its function, Tone 1"},
-    {{"multi/keyboard", "voice/keyboard"},
+    {{"multi/keyboard", "multi/keyboard/drum", "voice/keyboard", "voice/keyboard/drum"},
      "functionSelectBackground/btnFuncSelTone2",
      "caption",
      "the design draws the knob-function button as the picture of its function, Tone 2"},
-    {{"multi/keyboard", "voice/keyboard"},
+    {{"multi/keyboard", "multi/keyboard/drum", "voice/keyboard", "voice/keyboard/drum"},
      "functionSelectBackground/btnFuncSelEq",
      "caption",
      "the design draws the knob-function button as the picture of its function, EQ"},
-    {{"multi/keyboard", "voice/keyboard"},
+    {{"multi/keyboard", "multi/keyboard/drum", "voice/keyboard", "voice/keyboard/drum"},
      "functionSelectBackground/btnFuncSelAsgn",
      "caption",
      "the design draws the knob-function button as the picture of its function, Assign"},
@@ -352,11 +352,103 @@ const Allowance kAllowances[] = {
      "caption",
      "the design puts the portamento switch under the portamento knob's value, in the column "
      "its Portamento label heads"},
-    {{"multi/keyboard", "voice/keyboard"},
+    {{"multi/keyboard", "multi/keyboard/drum", "voice/keyboard", "voice/keyboard/drum"},
      "keyboardInstrument",
      "caption",
      "the on-screen keyboard is read by its keys; the design gives it the whole field under the "
      "knob pages"},
+    // The filter page's resonance label, which the page words Resonance or Width by the filter
+    // type, stands where the design places it, three pixels into its knob's column.
+    {{"multi/drum/ElementFilterTypeFEG", "multi/normal/ElementFilterTypeFEG",
+      "voice/drum/ElementFilterTypeFEG", "voice/normal/ElementFilterTypeFEG"},
+     "\"Resonance\" of resonanseWidth",
+     "centred",
+     "the design places the Resonance/Width label at 172, three pixels right of its knob's "
+     "left edge; it stands over that knob alone"},
+    // The filter page's velocity-sensitivity knobs stand half a column under the knobs they
+    // scale.
+    {{"multi/normal/ElementFilterTypeFEG", "voice/normal/ElementFilterTypeFEG"},
+     "\"Vel Sens\" of :/img/editor/kolq_bak_filter.png",
+     "centred",
+     "the design stands each velocity-sensitivity knob below and right of its parameter's "
+     "knob: its caption stands at its column's left three pixels in, clear of the knob above "
+     "it"},
+    {{"multi/normal/ElementFilterTypeFEG", "voice/normal/ElementFilterTypeFEG"},
+     "\"Vel Sens\" of caption",
+     "centred",
+     "the design stands each velocity-sensitivity knob below and right of its parameter's "
+     "knob: its caption stands at its column's left three pixels in, clear of the knob above "
+     "it"},
+    {{"multi/drum/ElementFilterTypeFEG", "voice/drum/ElementFilterTypeFEG"},
+     "\"Vel Sens\" of :/img/editor/kolq_bak_filter_drum.png",
+     "centred",
+     "the design stands each velocity-sensitivity knob below and right of its parameter's "
+     "knob: its caption stands at its column's left three pixels in, clear of the knob above "
+     "it"},
+    // The element pan switch stands at the page's right edge, narrower than its words.
+    {{"multi/drum/PartCommonGeneral", "multi/normal/PartCommonGeneral"},
+     "\"Voice Element Pan\" of :/img/editor/kolq_bak_general.png",
+     "centred",
+     "the design stands the element pan switch, 28 wide, at the page's right edge: its caption, "
+     "three times as wide, ends over the switch's right edge, the only place it fits"},
+    // The element EQ's band names stand beside the band markers.
+    {{"multi/normal/ElementLFOEQ", "voice/normal/ElementLFOEQ"},
+     "\"LOW\" of :/img/editor/kolq_bak_lfo_eq.png",
+     "centred",
+     "the design marks each band by a square at 304 and 446 over its knob column, lit while "
+     "the band is edited: the band's name stands beside its square, as on the general page"},
+    {{"multi/normal/ElementLFOEQ", "voice/normal/ElementLFOEQ"},
+     "\"HIGH\" of :/img/editor/kolq_bak_lfo_eq.png",
+     "centred",
+     "the design marks each band by a square at 304 and 446 over its knob column, lit while "
+     "the band is edited: the band's name stands beside its square, as on the general page"},
+    {{"multi/drum/ElementLFOEQ", "voice/drum/ElementLFOEQ"},
+     "\"LOW\" of :/img/editor/kolq_bak_lfo_eq_drum.png",
+     "centred",
+     "the design marks each band by a square at 304 and 446 over its knob column, lit while "
+     "the band is edited: the band's name stands beside its square, as on the general page"},
+    {{"multi/drum/ElementLFOEQ", "voice/drum/ElementLFOEQ"},
+     "\"HIGH\" of :/img/editor/kolq_bak_lfo_eq_drum.png",
+     "centred",
+     "the design marks each band by a square at 304 and 446 over its knob column, lit while "
+     "the band is edited: the band's name stands beside its square, as on the general page"},
+    // The general page's places that the design leaves empty: a filter EG of seven knobs in
+    // rows of four, and what voice mode or a drum voice hides.
+    {{"multi/drum/PartCommonGeneral", "multi/normal/PartCommonGeneral"},
+     ":/img/editor/kolq_bak_general.png frame (4,395 256x141)",
+     "bare",
+     "the design gives FILTER EG four time knobs over Cutoff, Resonance and FEG Depth: the "
+     "fourth place of the lower row stays empty"},
+    {{"voice/drum/PartCommonGeneral", "voice/normal/PartCommonGeneral"},
+     ":/img/editor/kolq_bak_voi_general.png frame (4,395 256x141)",
+     "bare",
+     "the design gives FILTER EG four time knobs over three, and hides the filter sustain level "
+     "in voice mode: their places stay empty"},
+    {{"voice/drum/PartCommonGeneral", "voice/normal/PartCommonGeneral"},
+     ":/img/editor/kolq_bak_voi_general.png outside its frames",
+     "bare",
+     "the design hides the velocity sense and limits panel in voice mode, settings of a multi's "
+     "part: its place beside the EQ stays empty, as the multi page's panel stands there"},
+    {{"multi/drum/PartCommonGeneral"},
+     ":/img/editor/kolq_bak_general.png frame (4,13 507x158)",
+     "bare",
+     "the design hides part mode, key assign, micro tuning and portamento for a drum voice, "
+     "which has none: their places stay empty"},
+    {{"voice/drum/PartCommonGeneral"},
+     ":/img/editor/kolq_bak_voi_general.png frame (4,13 507x158)",
+     "bare",
+     "the design hides part mode, key assign, micro tuning and portamento for a drum voice, "
+     "which has none: their places stay empty"},
+    {{"multi/drum/PartCommonGeneral"},
+     ":/img/editor/kolq_bak_general.png frame (4,316 256x80)",
+     "bare",
+     "the design hides the amplitude EG's sustain and release for a drum voice, whose keys "
+     "have their own: their places stay empty"},
+    {{"voice/drum/PartCommonGeneral"},
+     ":/img/editor/kolq_bak_voi_general.png frame (4,316 256x80)",
+     "bare",
+     "the design hides the amplitude EG's sustain and release for a drum voice, whose keys "
+     "have their own: their places stay empty"},
     // Tabs that stand as their frame's top edge, and a panel that draws its own frame lines over
     // the column's: the edge a musician sees is whole.
     {{"multi/drum/EffectSuperClass", "multi/normal/EffectSuperClass", "voice/drum/EffectSuperClass",

@@ -14,16 +14,27 @@ bool againstEdge(const QRect& box, const Artwork::PanelOutline& outer) {
     const bool line = outer.kind == Artwork::PanelOutline::Line;
     const bool vertical = !line || e.width() == 1;
     const bool horizontal = !line || e.height() == 1;
-    // A box outside the frame meets it elsewhere.
-    const bool outside = outer.kind == Artwork::PanelOutline::Frame && !e.contains(box);
+    // A box across the frame's line meets it elsewhere; one outside it lies against it when
+    // its edge runs on the line's outer side or on the line itself.
+    if (outer.kind == Artwork::PanelOutline::Frame && !e.contains(box)) {
+        auto against = [](int near, int far, int line, int step) {
+            return (near == line || near + step == line) && (far - line) * step < 0;
+        };
+        return (spans(box.left(), box.right(), e.left(), e.right()) &&
+                (against(box.bottom(), box.top(), e.top(), 1) ||
+                 against(box.top(), box.bottom(), e.bottom(), -1))) ||
+               (spans(box.top(), box.bottom(), e.top(), e.bottom()) &&
+                (against(box.right(), box.left(), e.left(), 1) ||
+                 against(box.left(), box.right(), e.right(), -1)));
+    }
     if (vertical && spans(box.top(), box.bottom(), e.top(), e.bottom()))
         for (int x : {e.left(), e.right()})
             if (std::abs(box.left() - x) <= 1 || std::abs(box.right() - x) <= 1)
-                return !outside;
+                return true;
     if (horizontal && spans(box.left(), box.right(), e.left(), e.right()))
         for (int y : {e.top(), e.bottom()})
             if (std::abs(box.top() - y) <= 1 || std::abs(box.bottom() - y) <= 1)
-                return !outside;
+                return true;
     return false;
 }
 

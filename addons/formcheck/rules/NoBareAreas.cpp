@@ -1,12 +1,15 @@
 // No bare area: a stretch of a frame's own colour (the picture's fill, or the frame's inside)
 // that would hold a control with its caption and value, with nothing drawn on it, reads as a
-// hole where something is missing. Where the instrument's own panel leaves such
-// an area empty, an allowance names the frame. What a widget or label covers is its own, not
-// bare.
+// hole where something is missing; so does such a stretch of page colour outside every frame. Where
+// the instrument's own panel leaves such an area empty, an allowance names the frame. What a widget
+// or label covers is its own, not bare.
 #include "addons/formcheck/FormObjects.h"
 #include "addons/formcheck/rules/FormRuleList.h"
 #include "addons/formcheck/rules/RuleContext.h"
 
+#include <QHash>
+
+#include <algorithm>
 #include <map>
 #include <set>
 
@@ -20,13 +23,22 @@ constexpr int kBareHeight = 64;
 // The most bare areas told of one background.
 constexpr int kMostTold = 8;
 
-QRgb commonest(const QImage& image, const QRect& within) {
+// The commonest colour within the rectangle, of the pixels outside the rectangles left out.
+QRgb commonest(const QImage& image, const QRect& within, const std::vector<QRect>& leftOut = {}) {
     std::map<QRgb, int> counts;
     const QRect r = within.intersected(image.rect());
+    std::vector<char> out(size_t(r.width()) * size_t(std::max(r.height(), 0)), 0);
+    for (const QRect& o : leftOut) {
+        const QRect in = o.intersected(r).translated(-r.topLeft());
+        for (int y = in.top(); y <= in.bottom(); ++y)
+            std::fill_n(out.begin() + ptrdiff_t(y) * r.width() + in.left(), in.width(), 1);
+    }
     for (int y = r.top(); y <= r.bottom(); ++y) {
         const auto* line = reinterpret_cast<const QRgb*>(image.constScanLine(y));
+        const char* skip = out.data() + ptrdiff_t(y - r.top()) * r.width();
         for (int x = r.left(); x <= r.right(); ++x)
-            ++counts[line[x]];
+            if (!skip[x - r.left()])
+                ++counts[line[x]];
     }
     QRgb best = 0;
     int most = -1;
@@ -64,6 +76,51 @@ QRect largest(const std::vector<std::vector<char>>& bare, int width, int height)
     return best;
 }
 
+// The bare stretches of the area, in the background's own coordinates: pixels of the own
+// colours that no inner frame and nothing lying on the background covers.
+QStringList bareStretches(RuleContext& c, const FormBackground& b, const QRect& area,
+                          const std::set<QRgb>& own, const Artwork::PanelOutline* frame) {
+    const QImage& shot = c.shot();
+    std::vector<std::vector<char>> bare(size_t(area.height()),
+                                        std::vector<char>(size_t(area.width()), 0));
+    for (int y = 0; y < area.height(); ++y) {
+        const auto* line = reinterpret_cast<const QRgb*>(shot.constScanLine(area.top() + y));
+        for (int x = 0; x < area.width(); ++x)
+            bare[size_t(y)][size_t(x)] = own.count(line[area.left() + x]) ? 1 : 0;
+    }
+    auto cover = [&](const QRect& r) {
+        const QRect in = r.intersected(area).translated(-area.topLeft());
+        for (int y = in.top(); y <= in.bottom(); ++y)
+            std::fill(bare[size_t(y)].begin() + in.left(), bare[size_t(y)].begin() + in.right() + 1,
+                      0);
+    };
+    // A frame inside it is checked on its own (outside every frame, each frame is); what the
+    // widgets and labels on it cover is theirs (a list's empty rows, a field).
+    for (const Artwork::PanelOutline& other : b.outlines)
+        if (&other != frame && other.kind == Artwork::PanelOutline::Frame &&
+            (!frame || frame->edge.adjusted(1, 1, -1, -1).contains(other.edge)))
+            cover(other.edge);
+    for (QObject* object : c.objects)
+        if (object != c.form && object != b.object && object != b.host && !isContainer(object) &&
+            c.liesOn(object, b))
+            cover(c.rectOf(object));
+    // Outside the frames, a panel with a background of its own on it (a mixer's strip) is
+    // checked as that background.
+    if (!frame)
+        for (const FormBackground& other : c.scan.backgrounds)
+            if (&other != &b && b.rect.contains(other.rect) && other.rect != b.rect)
+                cover(other.rect);
+    QStringList found;
+    for (int told = 0; told < kMostTold; ++told) {
+        const QRect r = largest(bare, area.width(), area.height());
+        if (r.width() < kBareWidth || r.height() < kBareHeight)
+            break;
+        cover(r.translated(area.topLeft()));
+        found << describe(r.translated(area.topLeft() - b.rect.topLeft()));
+    }
+    return found;
+}
+
 } // namespace
 
 void noBareAreas(RuleContext& c) {
@@ -72,7 +129,19 @@ void noBareAreas(RuleContext& c) {
         const QImage& picture = c.pictureOf(b.image);
         if (picture.isNull())
             continue;
-        const QRgb fill = commonest(picture, picture.rect());
+        // A picture's colours are counted once for every form that shows it.
+        static QHash<QString, std::pair<QRgb, QRgb>> colours;
+        if (!colours.contains(b.image)) {
+            // Outside every frame only the page's own colour is bare: the commonest there
+            // (frames may cover most of the picture).
+            std::vector<QRect> frames;
+            for (const Artwork::PanelOutline& frame : b.outlines)
+                if (frame.kind == Artwork::PanelOutline::Frame)
+                    frames.push_back(frame.edge.translated(-b.rect.topLeft()));
+            colours.insert(b.image, {commonest(picture, picture.rect()),
+                                     commonest(picture, picture.rect(), frames)});
+        }
+        const auto [fill, ground] = colours.value(b.image);
         for (const Artwork::PanelOutline& frame : b.outlines) {
             if (frame.kind != Artwork::PanelOutline::Frame)
                 continue;
@@ -83,38 +152,7 @@ void noBareAreas(RuleContext& c) {
             // The frame's own colours: the picture's fill and the frame's inside.
             const std::set<QRgb> own = {fill,
                                         commonest(picture, inside.translated(-b.rect.topLeft()))};
-            std::vector<std::vector<char>> bare(size_t(area.height()),
-                                                std::vector<char>(size_t(area.width()), 0));
-            for (int y = 0; y < area.height(); ++y) {
-                const auto* line =
-                    reinterpret_cast<const QRgb*>(shot.constScanLine(area.top() + y));
-                for (int x = 0; x < area.width(); ++x)
-                    bare[size_t(y)][size_t(x)] = own.count(line[area.left() + x]) ? 1 : 0;
-            }
-            auto cover = [&](const QRect& r) {
-                const QRect in = r.intersected(area).translated(-area.topLeft());
-                for (int y = in.top(); y <= in.bottom(); ++y)
-                    std::fill(bare[size_t(y)].begin() + in.left(),
-                              bare[size_t(y)].begin() + in.right() + 1, 0);
-            };
-            // A frame inside it is checked on its own; what the widgets and labels on it cover
-            // is theirs (a list's empty rows, a field).
-            for (const Artwork::PanelOutline& other : b.outlines)
-                if (&other != &frame && other.kind == Artwork::PanelOutline::Frame &&
-                    inside.contains(other.edge))
-                    cover(other.edge);
-            for (QObject* object : c.objects)
-                if (object != c.form && object != b.object && object != b.host &&
-                    !isContainer(object) && c.liesOn(object, b))
-                    cover(c.rectOf(object));
-            QStringList found;
-            for (int told = 0; told < kMostTold; ++told) {
-                const QRect r = largest(bare, area.width(), area.height());
-                if (r.width() < kBareWidth || r.height() < kBareHeight)
-                    break;
-                cover(r.translated(area.topLeft()));
-                found << describe(r.translated(area.topLeft() - b.rect.topLeft()));
-            }
+            const QStringList found = bareStretches(c, b, area, own, &frame);
             // One finding for the frame: what fills it may show a moment later or not at all
             // in some states, so an allowance names the frame, not each stretch.
             if (!found.isEmpty())
@@ -123,6 +161,13 @@ void noBareAreas(RuleContext& c) {
                                       "on them: room for a control, and nothing there")
                            .arg(b.image, found.join(QStringLiteral(", ")), describe(frame.area)));
         }
+        const QStringList found =
+            bareStretches(c, b, b.rect.intersected(shot.rect()), {ground}, nullptr);
+        if (!found.isEmpty())
+            c.find("bare", b.image + QStringLiteral(" outside its frames"),
+                   QStringLiteral("%1 shows bare areas %2 of page colour outside its frames with "
+                                  "nothing on them: room for a control, and nothing there")
+                       .arg(b.image, found.join(QStringLiteral(", "))));
     }
 }
 

@@ -18,6 +18,30 @@ TEST_F(BoxesApart, AFieldAgainstItsFramesLine) {
     EXPECT_EQ(text(check("apart", scan)), "");
 }
 
+// A field standing on its frame from outside, its border on the frame's line or right beside
+// it, reads as cut by it too; one across the line (a tab) or a pixel clear of it does not.
+TEST_F(BoxesApart, AFieldOnItsFramesLineFromOutside) {
+    const Outline frame{Outline::Frame, {10, 30, 120, 60}, {10, 30, 120, 60}};
+    struct Case {
+        QRect area;
+        bool found;
+    } cases[] = {
+        {{20, 15, 40, 15}, true},  // its border on the frame's top line
+        {{20, 14, 40, 15}, true},  // its border right above the line
+        {{20, 13, 40, 15}, false}, // a pixel of background between
+        {{20, 22, 40, 15}, false}, // across the line
+        {{131, 50, 20, 12}, true}, // its border on the frame's right line
+    };
+    for (const Case& k : cases) {
+        FormScan scan;
+        scan.backgrounds = {
+            background({frame, {Outline::Field, k.area, k.area.adjusted(-1, -1, 1, 1)}})};
+        const QStringList found = check("apart", scan);
+        EXPECT_EQ(mentions(found, "lies against the frame (10,30 120x60)"), k.found)
+            << k.area.x() << "," << k.area.y() << ": " << text(found);
+    }
+}
+
 // A box of a panel laid on a pane stands clear of the pane's border beside it.
 TEST_F(BoxesApart, ABoxAgainstTheBorderOfThePaneAroundIt) {
     auto* panel = new QWidget(&form);

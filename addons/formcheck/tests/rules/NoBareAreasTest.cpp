@@ -1,6 +1,6 @@
-// A stretch of a frame's own colour that would hold a control, with nothing on it, is
-// found; a background whose controls leave only narrow gaps is not, and an allowance excuses one
-// named area.
+// A stretch of a frame's own colour, or of page colour outside every frame, that would hold a
+// control, with nothing on it, is found; a background whose controls leave only narrow gaps is not,
+// and an allowance excuses one named area.
 #include "addons/formcheck/tests/rules/RuleForm.h"
 
 #include <QPainter>
@@ -62,6 +62,27 @@ TEST_F(NoBareAreas, AnEmptyStretchIsFound) {
     const Allowance allowance{
         {"test"}, object.constData(), "bare", "the instrument's own panel leaves this area empty"};
     EXPECT_EQ(text(check("bare", scan, std::span(&allowance, 1))), "");
+}
+
+TEST_F(NoBareAreas, AnEmptyStretchOutsideEveryFrameIsFound) {
+    FormScan scan = filled();
+    // Only the left half is framed; the right half is page colour with nothing on it.
+    scan.backgrounds[0].outlines = {{Outline::Frame, {0, 0, 151, 200}, {0, 0, 151, 200}}};
+    for (int x = 10; x < 120; x += 40)
+        for (int y = 10; y < 190; y += 40)
+            face({x, y, 30, 30});
+    QApplication::processEvents();
+    const QStringList found = check("bare", scan);
+    EXPECT_TRUE(
+        mentions(found, "shows bare areas (151,1 148x198) of page colour outside its frames"))
+        << text(found);
+    EXPECT_EQ(found.size(), 1) << text(found);
+    // Filled, it is not.
+    for (int x = 160; x < 300; x += 40)
+        for (int y = 10; y < 190; y += 40)
+            face({x, y, 30, 30});
+    QApplication::processEvents();
+    EXPECT_EQ(text(check("bare", scan)), "");
 }
 
 TEST_F(NoBareAreas, NarrowGapsBetweenControls) {
