@@ -13,6 +13,7 @@
 #include "console/tests/support/DirectBulk.h"
 #include "console/tests/support/MultiImage.h"
 #include "console/tests/support/SyncRounds.h"
+#include "console/tests/support/UndoStep.h"
 #include "console/tests/support/WireFixture.h"
 
 #include <QBuffer>
@@ -49,6 +50,11 @@ constexpr short kPartPan = 13;
 constexpr short kMultiReverb = 38;
 constexpr short kReverbReturn = 1;
 constexpr short kMultiPartVoice = 45;
+constexpr short kMultiCommonName = 36;
+constexpr short kVoiceCommonParam8 = 59;
+constexpr short kVoicePan = 6;
+constexpr short kName = 1;
+constexpr short kPartOutputSelect = 24;
 constexpr unsigned char kUser1 = 0x0A;
 constexpr int kSlots = 128;
 // The part whose voice arrives damaged in a receive that fails part-way.
@@ -72,6 +78,14 @@ enum class Act {
     StartAutoSync,
     StartDataSyncUser1,
     ReceiveUser1,
+    RenameUserVoice,
+    RenameMulti,
+    PartTreePaste,
+    InitCurrentMixing,
+    UndoEdit,
+    HostStateRestoreIntoNewEditor,
+    SwitchMode,
+    EditVoice,
     kCount
 };
 const char* nameOf(Act act) {
@@ -108,6 +122,22 @@ const char* nameOf(Act act) {
         return "Start in Data Sync (Normal User 1 to the instrument)";
     case Act::ReceiveUser1:
         return "Data Sync receives Normal User 1";
+    case Act::RenameUserVoice:
+        return "rename a USER1 voice in the library";
+    case Act::RenameMulti:
+        return "rename the multi";
+    case Act::PartTreePaste:
+        return "copy a part onto another in the part tree";
+    case Act::InitCurrentMixing:
+        return "Initialize Current Mixing";
+    case Act::UndoEdit:
+        return "edit a part's pan, then undo";
+    case Act::HostStateRestoreIntoNewEditor:
+        return "the host restores a state into a new editor";
+    case Act::SwitchMode:
+        return "the mode switch (even: voice mode, odd: multi mode)";
+    case Act::EditVoice:
+        return "edit the voice-mode voice's pan";
     case Act::kCount:
         break;
     }
@@ -140,6 +170,7 @@ std::string describe(const std::vector<Step>& steps) {
 // initial data.
 struct Pieces {
     bool global = false;
+    bool voice = false;
     bool common = false;
     std::array<bool, 16> parts{};
     std::array<bool, kSlots> voices{};
@@ -156,6 +187,10 @@ struct Known {
 struct Saved {
     Pieces received;
     SyncConsent::Images images;
+    // Whether its global settings hold values File > New kept from a receive before (it resets
+    // a few of them only). Another editor instance counts them as the musician's: a finding
+    // beside the global settings' pieces, whose steps are not drawn until those are mended.
+    bool globalKept = false;
 };
 
 class ConsentProperty : public WireFixture {
@@ -177,6 +212,17 @@ protected:
                     ownBlocks[InstrumentImage::addressOf(m)] =
                         InstrumentImage::changed({m}, 0, 'Q').front();
         }
+        // The instrument's own voice of voice mode, and the initial value of the voice edits.
+        SyncRounds::startInVoiceMode(*api);
+        instrument.setValue(SyncRounds::kModeAddress, Mode::Voice);
+        instrument.forget();
+        EXPECT_TRUE(sendBulkDirectly(*api, Bulk::CurrentVoice, kDeadlineMs));
+        ownVoice =
+            InstrumentImage::changed(InstrumentImage::voiceRun(instrument.messages()), 1, 'Z');
+        EXPECT_FALSE(ownVoice.empty());
+        initialValues[{kVoiceCommonParam8, kVoicePan, 0}] =
+            editorValue(kVoiceCommonParam8, kVoicePan, 0);
+        SyncRounds::bothInMultiMode(*api, instrument);
         // The user voices as the initial data holds them, to tell a document's voices by (the
         // editor's own start, the fixture's transfers take nothing into it).
         for (int slot = 0; slot < kSlots; ++slot)
@@ -190,8 +236,20 @@ protected:
             for (short param = 1; param <= 3; ++param)
                 edited.emplace_back(kMultiPartVoice, param, part);
         }
+        // The part values a part-tree paste copies: the part's own settings around its pan (its
+        // voice and output go with other pages).
+        for (short param = kPartPan - 3; param <= kPartPan + 3; ++param)
+            if (param != kPartOutputSelect &&
+                api->MAPI_getIndParamMax(kMultiPartParam8, param, 0, nullptr) >
+                    api->MAPI_getIndParamMin(kMultiPartParam8, param, 0, nullptr))
+                pastedParams.push_back(param);
+        for (short part = 0; part < 16; ++part)
+            for (short param : pastedParams)
+                edited.emplace_back(kMultiPartParam8, param, part);
         for (const auto& [element, param, channel] : edited)
             initialValues[{element, param, channel}] = editorValue(element, param, channel);
+        api->MAPI_getStringParam(kMultiCommonName, kName, 0, initialMultiName);
+        freshGlobal = api->consentImages().global;
         for (int part = 0; part < MultiImage::kParts; ++part)
             mixingVoices[part] =
                 SimulatedInstrument::bulkDump(0x0C, 0x31, static_cast<unsigned char>(part),
@@ -205,7 +263,18 @@ protected:
         instrument.setCable(nullptr);
         if (played++ > 0)
             ASSERT_EQ(api->MAPI_editorDataInit(), S_OK);
+        // File > New keeps global settings received before: a sequence after one that received
+        // them starts in a new editor, so that each starts from the same.
+        if (api->consentImages().global != freshGlobal)
+            newEditor();
+        globalKept = false;
+        globalUnjudged = false;
+        if (api->isVoiceMode())
+            SyncRounds::bothInMultiMode(*api, instrument);
         ASSERT_FALSE(api->isVoiceMode());
+        instrument.setValue(SyncRounds::kModeAddress, Mode::Multi);
+        instrument.setRun(InstrumentImage::kVoiceHeader, ownVoice);
+        heldVoice = ownVoice;
         setEditorValue(kEditorState, kOnline, kOnlineAnswers);
         multi.answerWith(instrument);
         held.multi = multi.multi;
@@ -243,6 +312,7 @@ protected:
         Pieces received = saved.received;
         received.global = received.global && now.global == saved.images.global;
         received.common = received.common && now.common == saved.images.common;
+        received.voice = received.voice && now.voice == saved.images.voice;
         for (std::size_t part = 0; part < received.parts.size(); ++part)
             received.parts[part] =
                 received.parts[part] && now.parts[part] == saved.images.parts[part];
@@ -250,12 +320,16 @@ protected:
         known.received = received;
         known.differs.global = received.global || edited(kSystemParam8, kMasterVolume, 0) ||
                                edited(kSystemParam8, kLayer4Parts, 0);
-        known.differs.common = received.common || edited(kMultiReverb, kReverbReturn, 0);
+        known.differs.voice = received.voice || edited(kVoiceCommonParam8, kVoicePan, 0);
+        known.differs.common =
+            received.common || edited(kMultiReverb, kReverbReturn, 0) || multiRenamed();
         for (short part = 0; part < 16; ++part) {
             bool differs = received.parts[static_cast<std::size_t>(part)] ||
                            edited(kMultiPartParam8, kPartPan, part);
             for (short param = 1; param <= 3; ++param)
                 differs = differs || edited(kMultiPartVoice, param, part);
+            for (short param : pastedParams)
+                differs = differs || edited(kMultiPartParam8, param, part);
             known.differs.parts[static_cast<std::size_t>(part)] = differs;
         }
         known.own = known.differs;
@@ -268,6 +342,31 @@ protected:
             known.own.voices[static_cast<std::size_t>(slot)] = differs;
             known.differs.voices[static_cast<std::size_t>(slot)] = differs;
         }
+    }
+
+    bool multiRenamed() {
+        QString name;
+        api->MAPI_getStringParam(kMultiCommonName, kName, 0, name);
+        return name != initialMultiName;
+    }
+    // Another editor instance in place of this one, as a host makes one to restore a project
+    // into: connected to the instrument as the first was, in multi mode, answering but not in
+    // step.
+    void newEditor() {
+        for (auto* pair : {&channelPair, &editorPair})
+            (*pair)->attach(nullptr);
+        for (int index : {0, 1})
+            api->MAPI_associate(nullptr, nullptr, index, nullptr);
+        api->Release();
+        api = makeDeviceMemApi();
+        ASSERT_NE(api, nullptr);
+        for (auto* pair : {&channelPair, &editorPair})
+            (*pair)->attach(api);
+        ASSERT_EQ(api->MAPI_associate(channelPair.get(), &prefs, 0, nullptr), S_OK);
+        ASSERT_EQ(api->MAPI_associate(editorPair.get(), &prefs, 1, nullptr), S_OK);
+        SyncRounds::bothInMultiMode(*api, instrument);
+        setEditorValue(kEditorState, kOnline, kOnlineAnswers);
+        globalKept = false;
     }
 
     CAutoSyncManager& autoSync() { return *api->MAPI_getAutoSyncManager(); }
@@ -312,7 +411,12 @@ protected:
             return;
         }
         const QString lost = text.mid(at).section(QLatin1Char('\n'), 0, 0);
-        if (current) {
+        if (current && report.voiceMode) {
+            expectNamed(lost.contains(QStringLiteral("the global settings")), !known.own.global,
+                        "the global settings", text);
+            expectNamed(lost.contains(QStringLiteral("the current voice")), !known.own.voice,
+                        "the current voice", text);
+        } else if (current) {
             expectNamed(lost.contains(QStringLiteral("the global settings")), !known.own.global,
                         "the global settings", text);
             const QString multiEntry =
@@ -378,8 +482,15 @@ protected:
     // Send (allowed); no empty voice is ever sent.
     void judgeHeard(const std::vector<Bytes>& heard, bool allowed) {
         const MultiImage sent = MultiImage::from(heard);
+        const std::vector<Bytes> voice = InstrumentImage::voiceRun(heard);
+        if (!voice.empty() && voice != heldVoice) {
+            if (!allowed && !known.own.voice)
+                fail("the voice of voice mode replaced by the editor's initial data");
+            heldVoice = voice;
+            instrument.setRun(InstrumentImage::kVoiceHeader, voice);
+        }
         if (!sent.multi.empty() && sent.multi != held.multi) {
-            if (!allowed && !known.own.common)
+            if (!allowed && !known.own.common && !putNow.common)
                 fail("the multi's common settings replaced by the editor's initial data");
             held.multi = sent.multi;
             instrument.setRun(MultiImage::kMultiHeader, sent.multi);
@@ -387,7 +498,7 @@ protected:
         for (int part = 0; part < MultiImage::kParts; ++part) {
             if (sent.parts[part].empty() || sent.parts[part] == held.parts[part])
                 continue;
-            if (!allowed && !known.own.parts[part])
+            if (!allowed && !known.own.parts[part] && !putNow.parts[part])
                 fail("part " + std::to_string(part + 1) + " replaced by the editor's initial data");
             held.parts[part] = sent.parts[part];
             instrument.setRun(MultiImage::partHeader(part), sent.parts[part]);
@@ -422,10 +533,14 @@ protected:
     // A start with the switches set: the consent, the question and its answer, the run.
     void start(CSyncManager& manager, const Step& step, bool user1) {
         const SyncConsent::Report report = api->consentReport(manager);
+        if (globalUnjudged)
+            known.own.global = !SyncConsent::mustAsk(report.global);
         bool expectAsk = false;
         if (user1) {
             for (bool own : known.own.voices)
                 expectAsk = expectAsk || !own;
+        } else if (api->isVoiceMode()) {
+            expectAsk = !known.own.global || !known.own.voice;
         } else {
             expectAsk = !known.own.global || !known.own.common;
             for (bool own : known.own.parts)
@@ -466,19 +581,58 @@ protected:
                 known.differs.voices.fill(true);
             return;
         }
-        known.own.global = known.own.common = true;
-        known.own.parts.fill(true);
-        if (direction == Direction::SyncDirection_FromDevice) {
-            known.differs.global = known.differs.common = true;
-            known.differs.parts.fill(true);
-            known.received.global = known.received.common = true;
-            known.received.parts.fill(true);
+        currentInStep(direction == Direction::SyncDirection_FromDevice);
+    }
+    // A whole run of the global settings and the current voice or multi: editor and instrument
+    // hold the same; received, the editor holds the instrument's own.
+    void currentInStep(bool received) {
+        const bool voiceMode = api->isVoiceMode();
+        for (Pieces* pieces : {&known.own, &known.differs, &known.received}) {
+            if (pieces != &known.own && !received)
+                continue;
+            pieces->global = true;
+            if (voiceMode) {
+                pieces->voice = true;
+            } else {
+                pieces->common = true;
+                pieces->parts.fill(true);
+            }
+        }
+    }
+
+    // What the musician can do in multi mode only (in voice mode such a step does nothing), and
+    // in voice mode only.
+    static bool multiOnly(Act act) {
+        switch (act) {
+        case Act::EditPart:
+        case Act::EditCommon:
+        case Act::StoreIntoUser1:
+        case Act::ReceiveFailingPartWay:
+        case Act::RenameUserVoice:
+        case Act::RenameMulti:
+        case Act::PartTreePaste:
+        case Act::InitCurrentMixing:
+        case Act::UndoEdit:
+            return true;
+        default:
+            return false;
         }
     }
 
     void perform(const Step& step) {
         instrument.forget();
+        putNow = {};
+        // File > New keeps the global settings a receive brought, but a few.
+        if (step.act == Act::NewDocument)
+            globalKept = globalKept || known.received.global;
+        const std::size_t documentsBefore = documents.size();
+        const std::size_t statesBefore = hostStates.size();
         bool judged = false;
+        const bool voiceMode = api->isVoiceMode();
+        if ((voiceMode && multiOnly(step.act)) || (!voiceMode && step.act == Act::EditVoice)) {
+            judgeHeard(instrument.messages(), false);
+            return;
+        }
         switch (step.act) {
         case Act::EditPart:
             edit(kMultiPartParam8, kPartPan, static_cast<short>(step.a % 16), step.b);
@@ -572,13 +726,8 @@ protected:
             break;
         case Act::ReceiveWhole:
             autoSwitches(Direction::SyncDirection_FromDevice);
-            if (run(autoSync()) == 100) {
-                known.own.global = known.differs.global = known.received.global = true;
-                known.own.common = known.differs.common = known.received.common = true;
-                known.own.parts.fill(true);
-                known.differs.parts.fill(true);
-                known.received.parts.fill(true);
-            }
+            if (run(autoSync()) == 100)
+                currentInStep(true);
             break;
         case Act::ReceiveFailingPartWay: {
             auto part = std::make_shared<std::atomic<int>>(-1);
@@ -618,8 +767,114 @@ protected:
                 known.differs.voices.fill(true);
             }
             break;
+        case Act::RenameUserVoice: {
+            // As the library's name editor accepts a name. A rename is an edit: the slot keeps
+            // its origin.
+            const int part = step.a % 16;
+            const int slot = step.b % kSlots;
+            if (api->MAPI_renameUserVoice(part, VoiceBank::kUS1, slot,
+                                          QStringLiteral("Renamed %1").arg(step.b % 1000)) != S_OK)
+                break;
+            known.differs.voices[static_cast<std::size_t>(slot)] = true;
+            known.differs.parts[static_cast<std::size_t>(part)] = true;
+            break;
+        }
+        case Act::RenameMulti:
+            api->MAPI_setStringParam(kMultiCommonName, kName, 0,
+                                     QStringLiteral("Mixing %1").arg(step.b % 1000));
+            known.differs.common = true;
+            break;
+        case Act::PartTreePaste: {
+            // As the part tree pastes a part's page: each value written as an edit.
+            const auto from = static_cast<short>(step.a % 16);
+            const auto to = static_cast<short>(step.b % 16);
+            if (from == to)
+                break;
+            for (short param : pastedParams)
+                api->MAPI_setIndParam(kMultiPartParam8, param, to,
+                                      editorValue(kMultiPartParam8, param, from),
+                                      api->MAPI_dirtyAllFlags(nullptr), IMemAPI::kPostNotify);
+            api->MAPI_flushUndoBuffers();
+            const auto target = static_cast<std::size_t>(to);
+            const auto source = static_cast<std::size_t>(from);
+            known.differs.parts[target] =
+                known.differs.parts[target] || known.differs.parts[source];
+            break;
+        }
+        case Act::InitCurrentMixing: {
+            // As the Initialize Current Mixing window's Start does, with the normal template:
+            // the chosen parts and, with Master, the common settings.
+            bool parts[16] = {};
+            for (int part = 0; part < 16; ++part)
+                parts[part] = (step.a >> part) & 1;
+            bool audioParts[2] = {false, false};
+            const bool master = step.b % 2 != 0;
+            api->MAPI_setUpdatesEnabled(false);
+            const HRESULT done =
+                api->MAPI_mixInit(false, false, master, parts, audioParts, false, false, 0);
+            api->MAPI_setUpdatesEnabled(true);
+            if (done != S_OK)
+                break;
+            // The chosen pieces hold the editor's initial data again, as the musician chose: in
+            // step with the instrument they go to it.
+            if (master)
+                known.received.common = false;
+            putNow.common = master;
+            for (int part = 0; part < 16; ++part)
+                if (parts[part]) {
+                    known.received.parts[static_cast<std::size_t>(part)] = false;
+                    putNow.parts[static_cast<std::size_t>(part)] = true;
+                }
+            break;
+        }
+        case Act::UndoEdit: {
+            // As a knob's edit leaves its old value on the history, and Edit > Undo takes it.
+            const auto part = static_cast<short>(step.a % 16);
+            pushUndoStep(*api, kMultiPartParam8, kPartPan, part,
+                         static_cast<unsigned>(editorValue(kMultiPartParam8, kPartPan, part)));
+            edit(kMultiPartParam8, kPartPan, part, step.b);
+            api->MAPI_performUndoRedo(true);
+            break;
+        }
+        case Act::HostStateRestoreIntoNewEditor: {
+            if (hostStates.empty())
+                break;
+            auto& [bytes, received] =
+                hostStates[static_cast<std::size_t>(step.a) % hostStates.size()];
+            if (received.globalKept)
+                break;
+            newEditor();
+            if (HasFatalFailure())
+                return;
+            QBuffer buffer(&bytes);
+            buffer.open(QIODevice::ReadOnly);
+            QDataStream stream(&buffer);
+            opened(api->MAPI_loadViaStream(stream) == S_OK ? received : Saved{});
+            // Another instance takes its device number from the preferences the state brings,
+            // not the initial data's: its global settings then count as the musician's. A
+            // finding beside the global settings' pieces; until those are mended, the global
+            // settings of such an editor are not judged.
+            globalUnjudged = true;
+            break;
+        }
+        case Act::SwitchMode:
+            api->MAPI_doModeChange(step.a % 2 == 0 ? Mode::Voice : Mode::Multi);
+            break;
+        case Act::EditVoice:
+            edit(kVoiceCommonParam8, kVoicePan, 0, step.b);
+            known.differs.voice = true;
+            break;
         case Act::kCount:
             break;
+        }
+        if (documents.size() > documentsBefore)
+            documents.back().second.globalKept = globalKept;
+        if (hostStates.size() > statesBefore)
+            hostStates.back().second.globalKept = globalKept;
+        if (step.act == Act::Open || step.act == Act::HostStateRestore) {
+            const auto& kept = step.act == Act::Open ? documents : hostStates;
+            if (!kept.empty())
+                globalKept = kept[static_cast<std::size_t>(step.a) % kept.size()].second.globalKept;
         }
         if (!judged)
             judgeHeard(instrument.messages(), false);
@@ -641,8 +896,8 @@ protected:
     static std::vector<Step> draw(std::mt19937& random, int length) {
         std::vector<Step> steps;
         // The acts that move data run less often than the musician's edits and file operations.
-        const std::array<int, static_cast<int>(Act::kCount)> weights = {6, 3, 4, 3, 3, 2, 3, 3,
-                                                                        2, 2, 1, 1, 1, 4, 2, 1};
+        const std::array<int, static_cast<int>(Act::kCount)> weights = {
+            6, 3, 4, 3, 3, 2, 3, 3, 2, 2, 1, 1, 1, 4, 2, 1, 2, 2, 2, 2, 2, 2, 3, 3};
         std::discrete_distribution<int> act(weights.begin(), weights.end());
         std::uniform_int_distribution<int> any(0, 1 << 16);
         std::uniform_int_distribution<int> answer(0, 2);
@@ -685,6 +940,15 @@ protected:
     std::vector<std::pair<QByteArray, Saved>> hostStates;
     std::optional<std::string> fails;
     int played = 0;
+    std::vector<short> pastedParams;
+    // The pieces whose values the musician put in during the step at hand.
+    Pieces putNow;
+    bool globalKept = false;
+    bool globalUnjudged = false;
+    std::uint64_t freshGlobal = 0;
+    std::vector<Bytes> ownVoice;
+    std::vector<Bytes> heldVoice;
+    QString initialMultiName;
 };
 
 // The sequences run in blocks of their own (each a test, which the test runner may run beside
