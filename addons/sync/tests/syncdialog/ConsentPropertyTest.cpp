@@ -7,6 +7,7 @@
 // the musician holds nothing of. A start asks as the Auto Sync and Data Sync windows ask: when
 // the consent has groups to confirm. A failure prints its seed and the shortest sequence found
 // that still fails.
+#include "addons/sync/datasync/BulkDialog.h"
 #include "addons/sync/syncdialog/SendQuestion.h"
 #include "addons/sync/tests/support/QuestionBox.h"
 #include "addons/sync/tests/support/SyncDialogFixture.h"
@@ -19,6 +20,9 @@
 #include "console/tests/support/SyncRounds.h"
 #include "console/tests/support/UndoStep.h"
 #include "console/tests/support/WireFixture.h"
+#include "widgets/buttons/COnOffButton.h"
+#include "widgets/buttons/CRadioButton.h"
+#include "widgets/plural/CPluralButtons.h"
 
 #include <QBuffer>
 #include <QDataStream>
@@ -92,6 +96,7 @@ enum class Act {
     EditVoice,
     StartInAutoSyncWindow,
     OnlineButton,
+    StartInDataSyncWindow,
     kCount
 };
 const char* nameOf(Act act) {
@@ -148,6 +153,8 @@ const char* nameOf(Act act) {
         return "Start in the Auto Sync window (global and current to the instrument)";
     case Act::OnlineButton:
         return "the online button (even: Auto Start off, odd: on)";
+    case Act::StartInDataSyncWindow:
+        return "Start in the Data Sync window (Normal User 1 transmitted)";
     case Act::kCount:
         break;
     }
@@ -706,6 +713,79 @@ protected:
             closeAndDelete(dialog);
     }
 
+    // Bulk > Data Sync..., Transmit with Normal User 1 chosen, and its Start.
+    void transmitInDataSyncWindow(const Step& step) {
+        using BulkWindow = SyncInitIEditorExtensions<BulkDialog>;
+        if (api != hostApi())
+            return;
+        // The instrument's mode, as its answer to the editor's request told it.
+        setEditorValue(kEditorState, kModeOnHardwareSide,
+                       api->isVoiceMode() ? Mode::Voice : Mode::Multi);
+        dataSwitches(Direction::SyncDirection_ToDevice);
+        const SyncConsent::Report report = api->consentReport(dataSync());
+        bool expectAsk = false;
+        for (bool own : known.own.voices)
+            expectAsk = expectAsk || !own;
+        QAction* entry = menuAction(QStringLiteral("&Bulk"), QStringLiteral("&Data Sync..."));
+        if (!entry) {
+            fail("no Bulk > Data Sync...");
+            return;
+        }
+        entry->trigger();
+        QWidget* shown = nullptr;
+        ui->CS_isEditorOpened(sync_test::kSyncAddOnId, 6, &shown);
+        auto* dialog = dynamic_cast<BulkWindow*>(shown);
+        if (!dialog) {
+            fail("the Data Sync window did not open");
+            return;
+        }
+        QPointer<BulkWindow> alive(dialog);
+        dialog->allOnOff(false);
+        dialog->btnTransmit->click();
+        dialog->btnsNormalUserBank->setOn(true, 0);
+        QAction* start = nullptr;
+        for (QAction* action : dialog->actions())
+            if (action->shortcut() == QKeySequence(Qt::Key_Return))
+                start = action;
+        if (!start || !dialog->btnStart->isVisible()) {
+            fail("the Data Sync window offers no Start");
+            return;
+        }
+        start->trigger();
+        const auto ended = [&] {
+            return alive.isNull() || (dialog->state != BulkDialog::Ready &&
+                                      dialog->state != BulkDialog::Transmitting);
+        };
+        runEventsUntil([&] { return ended() || sync_test::shownQuestion(dialog) != nullptr; },
+                       kDeadlineMs);
+        QMessageBox* question = alive ? sync_test::shownQuestion(dialog) : nullptr;
+        if ((question != nullptr) != expectAsk)
+            fail(expectAsk ? "no question, though the musician holds nothing of a piece it sends"
+                           : "a question, though every piece it sends is the musician's");
+        bool allowed = false;
+        bool received = false;
+        if (question) {
+            if (report.toConfirm.none())
+                fail("the window asks where the consent has nothing to confirm");
+            judgeQuestionText(question->text(), api->isVoiceMode(), false, true);
+            allowed = step.answer == Answer::Send;
+            received = step.answer == Answer::ReceiveInstead;
+            if (!sync_test::answerQuestion(dialog, QString::fromLatin1(nameOf(step.answer))))
+                fail("the question has no button " + std::string(nameOf(step.answer)));
+            if (step.answer != Answer::Cancel)
+                runEventsUntil(ended, kDeadlineMs);
+        }
+        const bool completed = alive && dialog->state == BulkDialog::Completed;
+        judgeHeard(instrument.messages(), allowed);
+        if (completed) {
+            known.own.voices.fill(true);
+            if (received)
+                known.differs.voices.fill(true);
+        }
+        if (alive)
+            closeAndDelete(dialog);
+    }
+
     // A whole run of the global settings and the current voice or multi: editor and instrument
     // hold the same; received, the editor holds the instrument's own.
     void currentInStep(bool received) {
@@ -1003,6 +1083,10 @@ protected:
             startInWindow(step);
             judged = true;
             break;
+        case Act::StartInDataSyncWindow:
+            transmitInDataSyncWindow(step);
+            judged = true;
+            break;
         case Act::kCount:
             break;
         }
@@ -1036,7 +1120,7 @@ protected:
         std::vector<Step> steps;
         // The acts that move data run less often than the musician's edits and file operations.
         const std::array<int, static_cast<int>(Act::kCount)> weights = {
-            6, 3, 4, 3, 3, 2, 3, 3, 2, 2, 1, 1, 1, 4, 2, 1, 2, 2, 2, 2, 2, 2, 3, 3, 3, 3};
+            6, 3, 4, 3, 3, 2, 3, 3, 2, 2, 1, 1, 1, 4, 2, 1, 2, 2, 2, 2, 2, 2, 3, 3, 3, 3, 3};
         std::discrete_distribution<int> act(weights.begin(), weights.end());
         std::uniform_int_distribution<int> any(0, 1 << 16);
         std::uniform_int_distribution<int> answer(0, 2);
