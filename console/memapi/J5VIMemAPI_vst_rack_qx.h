@@ -617,6 +617,11 @@ public:
     // Stores the part's voice (the edited voice) into a user bank slot and selects the slot.
     virtual HRESULT MAPI_storeMixVoice(int part, VoiceBank::Bank bank, int number);
     virtual HRESULT MAPI_storeVoice(VoiceBank::Bank bank, int number);
+    // Gives the voice of a user bank slot another name, as the library's name editor does: the
+    // part (in voice mode the voice) plays the slot, takes the name and is stored back into it.
+    // A rename is an edit of the slot's voice: the slot keeps where its data came from.
+    virtual HRESULT MAPI_renameUserVoice(int part, VoiceBank::Bank bank, int number,
+                                         const QString& name);
     // Initialises the mixing (from a template, or the selected parts and audio inputs; parts
     // holds 16 flags, audioInputs 2).
     virtual HRESULT MAPI_mixInit(bool all, bool gm, bool common, bool* parts, bool* audioInputs,

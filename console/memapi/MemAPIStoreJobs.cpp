@@ -3,6 +3,7 @@
 
 #include "console/assistant/J5VAssistant_vst_rack_qx.h"
 #include "console/midi/J5VEditorMidiMessages.h"
+#include "console/vocabulary/DeviceAddresses.h"
 
 namespace {
 
@@ -82,6 +83,32 @@ HRESULT J5VIMemAPI_vst_rack_qx::MAPI_storeVoice(VoiceBank::Bank bank, int number
     const unsigned int select = kBankSelect[index];
     return MAPI_voiceChange(0, select >> 16, (select >> 8) & 0xFF, static_cast<unsigned>(number),
                             true, false);
+}
+
+HRESULT J5VIMemAPI_vst_rack_qx::MAPI_renameUserVoice(int part, VoiceBank::Bank bank, int number,
+                                                     const QString& name) {
+    constexpr short kVoiceName = 1;
+    J5VAssistant_vst_rack_qx* assistant = MAPI_getJ5VAssistant();
+    unsigned msb = 0;
+    unsigned lsb = 0;
+    if (!assistant || part < 0 || part >= kPartCount || number < 0 ||
+        MAPI_getVoiceMSBLSBFromBank(static_cast<unsigned>(bank), &msb, &lsb) != S_OK)
+        return E_FAIL;
+    const auto slot = static_cast<unsigned>(number);
+    if (MAPI_voiceChange(part, msb, lsb, slot, true, false) < 0)
+        return E_FAIL;
+    MAPI_setStringParam(DeviceAddresses::kVoiceCommon, kVoiceName, static_cast<short>(part), name);
+    {
+        // Stored without userVoiceStored: a renamed voice of the editor's initial data is still
+        // that, and a later send asks before it replaces the instrument's voice in the slot.
+        ApiLocker lock(*this);
+        const bool stored = m_voiceMode ? assistant->storeVoice(bank, number)
+                                        : assistant->storeMixVoice(part, bank, number);
+        if (!stored)
+            return E_FAIL;
+    }
+    // The part plays the slot it was stored into.
+    return MAPI_voiceChange(part, msb, lsb, slot, true, false);
 }
 
 HRESULT J5VIMemAPI_vst_rack_qx::MAPI_mixInit(bool all, bool gm, bool common, bool* parts,

@@ -22,7 +22,6 @@
 
 namespace {
 
-constexpr short kVoiceName = 1;
 constexpr int kDragNames = 15;
 // The normal user bank and the drum user bank whose stored voices give each kind's size.
 constexpr quint32 kNormalReferenceBank = 8;
@@ -588,15 +587,8 @@ void LibraryVoice::nameEditorAccept() {
         memapi->MAPI_getVoiceMSBLSBFromBank(target.bank, &msb, &lsb) != S_OK ||
         memapi->MAPI_getVoiceName(target.bank, target.number, &raw) != S_OK)
         return;
-    memapi->MAPI_voiceChange(part, msb, lsb, target.number, true, false);
-    memapi->MAPI_setStringParam(DeviceAddresses::kVoiceCommon, kVoiceName, static_cast<short>(part),
-                                text);
-    if (memapi->MAPI_isVoiceMode())
-        memapi->MAPI_storeVoice(static_cast<VoiceBank::Bank>(target.bank),
-                                static_cast<int>(target.number));
-    else
-        memapi->MAPI_storeMixVoice(part, static_cast<VoiceBank::Bank>(target.bank),
-                                   static_cast<int>(target.number));
+    memapi->MAPI_renameUserVoice(part, static_cast<VoiceBank::Bank>(target.bank),
+                                 static_cast<int>(target.number), text);
     if (viewKind == BankView)
         updateBankList();
     else
