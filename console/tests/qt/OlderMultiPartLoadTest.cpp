@@ -131,6 +131,11 @@ TEST_F(OlderMultiPartLoadTest, AWholeFileLoadsItsVoicesInMultiMode) {
         EXPECT_EQ(voices.at(0x3F0805), "256:256:Voice 005") << kind.name;
         EXPECT_EQ(voices.at(0x3F2803), "256:256:Drum 03") << kind.name;
         EXPECT_EQ(editorValue(kEditorState, kMode), Mode::Multi) << kind.name;
+        // Every voice taken is one the models keep exactly as it is: the document the editor
+        // now writes passes its own reader's check, which judges each user voice's records.
+        QByteArray document;
+        ASSERT_TRUE(api->getJ5VEditorFileData(document)) << kind.name;
+        EXPECT_TRUE(api->checkJ5VEditorFileData(document, J5VFile::KoralRackQxEditor)) << kind.name;
     }
 }
 
