@@ -911,6 +911,13 @@ protected:
         }
         if (editorValue(kEditorState, kMode) != Mode::Multi)
             wrong += " not in multi mode";
+        // The voices taken are ones the models keep exactly: the document the editor now
+        // writes passes its own reader's check, which judges every user voice's records.
+        QByteArray document;
+        if (what.find("voice image") != std::string::npos &&
+            (!api->getJ5VEditorFileData(document) ||
+             !api->checkJ5VEditorFileData(document, J5VFile::KoralRackQxEditor)))
+            wrong += " a voice the models do not keep as it is";
         if (wrong.empty()) {
             ++tally.loadedExact;
             return;
@@ -919,7 +926,11 @@ protected:
         ADD_FAILURE() << what << ": loaded, but" << wrong;
     }
 
-    void sweep(const MultiPartFormat& format, int kind, int perRegion) {
+    // The regions a test of the sweep changes: those of the multi's common settings, or those of
+    // its parts and the bytes around the multi.
+    enum class Half { Common, PartsAndAround };
+
+    void sweep(const MultiPartFormat& format, int kind, Half half) {
         std::mt19937 random(kSeed ^ static_cast<unsigned int>(format.fileSize));
         QByteArray file = olderMultiPartFile(format);
         QByteArray multi = file.right(kMultiDataSize);
@@ -945,9 +956,12 @@ protected:
             {"not converted", multiStart + 101, multiStart + format.masterEq},
             {"after the effect type", multiStart + format.effect + 1, format.fileSize},
         };
+        const std::set<std::string> common = {"common", "master EQ", "effect", "not converted"};
         for (const Region& region : regions) {
+            if ((common.count(region.name) != 0) != (half == Half::Common))
+                continue;
             Tally tally;
-            for (int n = 0; n < perRegion; ++n) {
+            for (int n = 0; n < kOlderPerRegion; ++n) {
                 QByteArray changed = file;
                 const int at =
                     std::uniform_int_distribution<int>(region.first, region.end - 1)(random);
@@ -960,22 +974,33 @@ protected:
                           std::to_string(at) + " " + std::to_string(static_cast<int>(was) & 0xFF) +
                           " -> " + std::to_string(static_cast<int>(changed[at]) & 0xFF));
             }
-            std::cout << format.name << " " << region.name << ": " << perRegion << " changes, "
-                      << tally.refused << " refused, " << tally.loadedExact
+            std::cout << format.name << " " << region.name << ": " << kOlderPerRegion
+                      << " changes, " << tally.refused << " refused, " << tally.loadedExact
                       << " loaded as written, " << tally.changedWhenRefused
                       << " refused but changed, " << tally.loadedOtherwise << " loaded otherwise\n";
         }
     }
 };
 
-// Each kind a test of its own, to end well within a test's deadline under the sanitizers.
-TEST_F(OlderMultiPartSweep, EveryChangeOfAB4EFileIsRefusedWithNothingChangedOrLoadsAsItHoldsIt) {
-    sweep(kB4EFormat, J5VQObject::kKindVtMultiPart, kOlderPerRegion);
-    // Only the common parameters without a named address are absent from the model.
-    EXPECT_EQ(unserved, (std::set<ParamKey>{{37, 16, 0}, {37, 18, 0}, {37, 21, 0}, {37, 22, 0}}));
+// The unserved targets: only the common parameters without a named address.
+const std::set<ParamKey> kUnserved = {{37, 16, 0}, {37, 18, 0}, {37, 21, 0}, {37, 22, 0}};
+
+// Each kind and half a test of its own, to end well within a test's deadline under the
+// sanitizers.
+TEST_F(OlderMultiPartSweep, EachCommonChangeOfAB4EFileIsRefusedOrLoadsAsItHoldsIt) {
+    sweep(kB4EFormat, J5VQObject::kKindVtMultiPart, Half::Common);
+    EXPECT_EQ(unserved, kUnserved);
 }
 
-TEST_F(OlderMultiPartSweep, EveryChangeOfAB3EFileIsRefusedWithNothingChangedOrLoadsAsItHoldsIt) {
-    sweep(kB3EFormat, J5VQObject::kKindRackVtMulti, kOlderPerRegion);
-    EXPECT_EQ(unserved, (std::set<ParamKey>{{37, 16, 0}, {37, 18, 0}, {37, 21, 0}, {37, 22, 0}}));
+TEST_F(OlderMultiPartSweep, EachPartOrOtherChangeOfAB4EFileIsRefusedOrLoadsAsItHoldsIt) {
+    sweep(kB4EFormat, J5VQObject::kKindVtMultiPart, Half::PartsAndAround);
+}
+
+TEST_F(OlderMultiPartSweep, EachCommonChangeOfAB3EFileIsRefusedOrLoadsAsItHoldsIt) {
+    sweep(kB3EFormat, J5VQObject::kKindRackVtMulti, Half::Common);
+    EXPECT_EQ(unserved, kUnserved);
+}
+
+TEST_F(OlderMultiPartSweep, EachPartOrOtherChangeOfAB3EFileIsRefusedOrLoadsAsItHoldsIt) {
+    sweep(kB3EFormat, J5VQObject::kKindRackVtMulti, Half::PartsAndAround);
 }
