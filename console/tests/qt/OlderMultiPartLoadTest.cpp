@@ -1,6 +1,7 @@
 // The older editors' multi-part files (".B4E", ".B3E") are read whole before anything of the
 // open document changes: a file that does not load whole is refused by the check File > Open
-// runs, and its load alone changes nothing either.
+// runs, and its load alone changes nothing either. So is a file holding a multi value the model
+// would clamp or drop.
 #include "console/tests/support/ConsoleFixture.h"
 #include "console/tests/support/OlderVoiceFilesMulti.h"
 
@@ -23,9 +24,12 @@ struct Kind {
     const MultiPartFormat& format;
 };
 
-// Offsets in the file of a format's multi data.
+// Offsets in the file of a format's multi data, and of its first part's block there.
 int multiAt(const QByteArray& file, int offset) {
     return static_cast<int>(file.size()) - kMultiDataSize + offset;
+}
+int firstPart(const QByteArray& file) {
+    return file.size() == kB3EFormat.fileSize ? kB3EFormat.firstPart : kB4EFormat.firstPart;
 }
 
 // A change that leaves a file the editor cannot load whole.
@@ -57,12 +61,12 @@ const Damage kDamages[] = {
     // range, its volume a byte above 127, the last part's EQ low gain above its range.
     {"pitch bend range 0",
      [](QByteArray f) {
-         f[multiAt(f, f.size() == kB3EFormat.fileSize ? 229 + 9 : 365 + 9)] = 0;
+         f[multiAt(f, firstPart(f) + 9)] = 0;
          return f;
      }},
     {"volume 0x80",
      [](QByteArray f) {
-         f[multiAt(f, (f.size() == kB3EFormat.fileSize ? 229 : 365) + 13)] = '\x80';
+         f[multiAt(f, firstPart(f) + 13)] = '\x80';
          return f;
      }},
     {"nine insertions",
@@ -74,7 +78,7 @@ const Damage kDamages[] = {
      }},
     {"EQ low gain 100",
      [](QByteArray f) {
-         f[multiAt(f, (f.size() == kB3EFormat.fileSize ? 229 : 365) + 15 * 58 + 48)] = 100;
+         f[multiAt(f, firstPart(f) + 15 * 58 + 48)] = 100;
          return f;
      }},
 };
