@@ -164,4 +164,13 @@ TEST_F(OlderMultiPartLoadTest, AFileThatDoesNotLoadWholeIsRefusedWithNothingChan
     }
 }
 
+TEST_F(OlderMultiPartLoadTest, AMultiNameWithAControlCharacterIsRefusedWhereTheFileNamesTheMulti) {
+    for (const Kind& kind : kinds) {
+        QByteArray file = make(kind);
+        file[multiAt(file, 3)] = '\x07';
+        // Only the rack editor's files name the multi; the other's first bytes are not read.
+        EXPECT_EQ(test(file, kind.kind) == S_OK, !kind.format.rack) << kind.name;
+    }
+}
+
 } // namespace
