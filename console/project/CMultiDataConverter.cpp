@@ -1,5 +1,6 @@
 #include "console/project/CMultiDataConverter.h"
 
+#include "cma/model/multi/InsertionLimit.h"
 #include "memapi/IMemAPI.h"
 #include "modelservice/ModelServiceIMemAPI_vst_rack_qx.h"
 
@@ -166,10 +167,24 @@ std::uint8_t CMultiDataConverter::bit4ToInt(signed char high, signed char low) {
 bool CMultiDataConverter::convert(const QByteArray& file) {
     if (!fits(file))
         return false;
+    convertAll(file);
+    return true;
+}
+
+bool CMultiDataConverter::check(const QByteArray& file) {
+    if (!fits(file) || !memApi)
+        return false;
+    checking = true;
+    refused = false;
+    convertAll(file);
+    checking = false;
+    return !refused;
+}
+
+void CMultiDataConverter::convertAll(const QByteArray& file) {
     multiData = file.right(kMultiDataSize);
     for (Block block = 0; block < blockCount(); ++block)
         convertBlock(block);
-    return true;
 }
 
 void CMultiDataConverter::srcMultiBlockData(Block block, QByteArray& out) const {
@@ -233,14 +248,36 @@ void CMultiDataConverter::convertVoice(unsigned char* msb, unsigned char* lsb,
 }
 
 void CMultiDataConverter::set(short element, short param, short channel, int value) const {
-    if (memApi)
+    if (!memApi)
+        return;
+    if (!checking) {
         memApi->MAPI_setIndParam(element, param, channel, value, 0, IMemAPI::kPostNotify);
+        return;
+    }
+    // A value outside its parameter's range would be clamped. A target the model has no place
+    // for takes no value of any file, so it refuses none.
+    int lowCode = E_FAIL, highCode = E_FAIL;
+    const int low = memApi->MAPI_getIndParamMin(element, param, channel, &lowCode);
+    const int high = memApi->MAPI_getIndParamMax(element, param, channel, &highCode);
+    if (lowCode == S_OK && highCode == S_OK && (value < low || value > high))
+        refused = true;
+}
+
+void CMultiDataConverter::setName(const QByteArray& block) const {
+    const int length = static_cast<int>(qstrnlen(block.constData(), 10));
+    if (checking) {
+        // Ten ASCII characters, ending at the first NUL.
+        for (int i = 0; i < length; ++i)
+            if (block.at(i) < 0x20 || block.at(i) > 0x7E)
+                refused = true;
+        return;
+    }
+    memApi->MAPI_setStringParam(36, 1, 0, QString::fromLatin1(block.constData(), length));
 }
 
 void CMultiDataConverter::convertCommon(const QByteArray& block) const {
     if (format.writesName && memApi)
-        memApi->MAPI_setStringParam(
-            36, 1, 0, QString::fromLatin1(block.constData(), qstrnlen(block.constData(), 10)));
+        setName(block);
     const int arpeggioPart = getArpOnPart();
     if (arpeggioPart >= 0)
         convertArpeggio(block, static_cast<short>(arpeggioPart));
@@ -248,10 +285,16 @@ void CMultiDataConverter::convertCommon(const QByteArray& block) const {
         set(target.element, target.param, 0, valueOf(block, target));
     // Insertion switches: bits 0-6 of byte 99 for parts 1-7, of byte 98 for parts 8-14, bits 0-1
     // of byte 97 for parts 15 and 16.
+    int insertions = 0;
     for (short part = 0; part < 16; ++part) {
         const int byte = 99 - part / 7;
-        set(47, 55, part, (byteAt(block, byte) >> (part % 7)) & 1);
+        const int on = (byteAt(block, byte) >> (part % 7)) & 1;
+        insertions += on;
+        set(47, 55, part, on);
     }
+    // The model turns an insertion beyond its limit off, whatever the switch's range says.
+    if (checking && insertions > CMA_vst_rack_qx::kInsertionLimit)
+        refused = true;
 }
 
 void CMultiDataConverter::convertArpeggio(const QByteArray& block, short part) const {

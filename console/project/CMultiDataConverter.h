@@ -11,7 +11,8 @@ class ModelServiceIMemAPI_vst_rack_qx;
 // in its last 1614 bytes, the multi (common, arpeggio, master EQ, sixteen parts and the effect
 // type), which is written parameter by parameter into the editor's model through the memory
 // API. The caller has put the editor into multi mode with every insertion and arpeggio switch
-// off. A refused parameter is skipped; the conversion goes on.
+// off. A refused parameter is skipped; the conversion goes on, so the caller checks the file
+// first (check) when a value must not be lost.
 class CMultiDataConverter {
 public:
     using Block = int;
@@ -25,6 +26,11 @@ public:
     bool convert(const QByteArray& file);
     // Whether convert takes the file: its size is the format's.
     bool fits(const QByteArray& file) const { return file.size() == format.fileSize; }
+    // Whether convert would take every value as the file holds it, writing nothing: the file
+    // fits, each value lies within its parameter's range, no more parts switch their insertion
+    // on than the model allows, and the multi name is printable. The model's ranges of the
+    // moment are those the writes meet.
+    bool check(const QByteArray& file);
     // True for every block of the format (also those not converted), false beyond the last.
     bool convertBlock(Block block);
     // The block's bytes of the multi data; empty for a block the format does not have.
@@ -63,9 +69,15 @@ private:
     void convertPart(const QByteArray& block, short part) const;
     void convertMasterEq(const QByteArray& block) const;
 
+    void convertAll(const QByteArray& file);
+    void setName(const QByteArray& block) const;
+
     ModelServiceIMemAPI_vst_rack_qx* memApi;
     const Format& format;
     QByteArray multiData;
+    // While checking, the writes are judged instead of made.
+    bool checking = false;
+    mutable bool refused = false;
 };
 
 // ".B4E" files of the second older editor, exactly 524750 bytes.

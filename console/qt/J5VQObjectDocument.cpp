@@ -103,8 +103,10 @@ bool J5VQObject::checkMultiPartFile(const QByteArray& data, int kind) {
     J5VAssistant_vst_rack_qx* assistant = api->MAPI_getJ5VAssistant();
     if (!assistant)
         return false;
-    const bool fits = kind == kKindVtMultiPart ? CMultiDataConverterB4ETOH4E(api).fits(data)
-                                               : CMultiDataConverterB3ETOH4E(api).fits(data);
+    // The multi's values as well as its voices: a value the model would skip or clamp refuses
+    // the file, since the conversion itself goes on past it.
+    const bool fits = kind == kKindVtMultiPart ? CMultiDataConverterB4ETOH4E(api).check(data)
+                                               : CMultiDataConverterB3ETOH4E(api).check(data);
     J5VRawData raw(const_cast<char*>(data.constData()), static_cast<int>(data.size()));
     return fits && (kind == kKindVtMultiPart ? assistant->checkVtEditorVoiceData(raw)
                                              : assistant->checkRackVtEditorVoiceData(raw));

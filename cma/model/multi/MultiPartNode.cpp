@@ -1,5 +1,6 @@
 #include "cma/model/multi/MultiPartNode.h"
 
+#include "cma/model/multi/InsertionLimit.h"
 #include "cma/model/multi/MultiParamSpecs.h"
 #include "cma/specs/InitialValues.h"
 
@@ -8,8 +9,6 @@ namespace CMA_vst_rack_qx {
 namespace {
 // Parts from this index on start with their insertion off.
 constexpr unsigned int kPartsWithInsertion = 8;
-// At most this many parts may have their insertion on at once.
-constexpr unsigned char kInsertionLimit = 8;
 } // namespace
 
 MultiParameterModel::PartNode::EqNode::EqNode(ModelPart* parent, const char* name)

@@ -1,9 +1,9 @@
 // The older editors' multi-part files (".B4E", ".B3E") are read whole before anything of the
 // open document changes: a file that does not load whole is refused by the check File > Open
-// runs, and its load alone changes nothing either.
-#include "console/project/CD6EToD2EConverter.h"
+// runs, and its load alone changes nothing either. So is a file holding a multi value the model
+// would clamp or drop.
 #include "console/tests/support/ConsoleFixture.h"
-#include "console/tests/support/OlderVoiceFiles.h"
+#include "console/tests/support/OlderVoiceFilesMulti.h"
 
 #include <gtest/gtest.h>
 
@@ -18,33 +18,19 @@ namespace {
 
 using namespace console_test;
 
-constexpr int kVoiceEditorImageSize = 522624;
-constexpr int kB4ESize = 524750;
-constexpr int kB3ESize = 553550;
-
-// The older multi-part files: the rack voice editor's file, or the voice editor image converted
-// from it, followed by multi data of their format's size (all zeros: every part on its defaults).
-QByteArray rackMultiPartFile() {
-    std::vector<char> rack = rackVoiceFile();
-    rack.resize(kB3ESize, '\0');
-    return QByteArray(rack.data(), static_cast<int>(rack.size()));
-}
-
-QByteArray multiPartFile() {
-    const std::vector<char> rack = rackVoiceFile();
-    QByteArray image(kB4ESize, '\0');
-    std::vector<char> second(kVoiceEditorImageSize);
-    CD6EToD2EConverter converter;
-    EXPECT_TRUE(converter.DataConv(rack.data(), static_cast<int>(rack.size()), image.data(),
-                                   kVoiceEditorImageSize, second.data()));
-    return image;
-}
-
 struct Kind {
     const char* name;
     int kind;
-    std::function<QByteArray()> make;
+    const MultiPartFormat& format;
 };
+
+// Offsets in the file of a format's multi data, and of its first part's block there.
+int multiAt(const QByteArray& file, int offset) {
+    return static_cast<int>(file.size()) - kMultiDataSize + offset;
+}
+int firstPart(const QByteArray& file) {
+    return file.size() == kB3EFormat.fileSize ? kB3EFormat.firstPart : kB4EFormat.firstPart;
+}
 
 // A change that leaves a file the editor cannot load whole.
 struct Damage {
@@ -69,6 +55,30 @@ const Damage kDamages[] = {
     {"header overwritten",
      [](QByteArray f) {
          f.replace(0, 32, QByteArray(32, '\x01'));
+         return f;
+     }},
+    // Multi values the model would clamp: the first part's upper pitch bend range below its
+    // range, its volume a byte above 127, the last part's EQ low gain above its range.
+    {"pitch bend range 0",
+     [](QByteArray f) {
+         f[multiAt(f, firstPart(f) + 9)] = 0;
+         return f;
+     }},
+    {"volume 0x80",
+     [](QByteArray f) {
+         f[multiAt(f, firstPart(f) + 13)] = '\x80';
+         return f;
+     }},
+    {"nine insertions",
+     [](QByteArray f) {
+         f[multiAt(f, 97)] = 0x03;
+         f[multiAt(f, 98)] = 0x7F;
+         f[multiAt(f, 99)] = 0x00;
+         return f;
+     }},
+    {"EQ low gain 100",
+     [](QByteArray f) {
+         f[multiAt(f, firstPart(f) + 15 * 58 + 48)] = 100;
          return f;
      }},
 };
@@ -102,20 +112,34 @@ protected:
         return (qself().*step)(stream, kind);
     }
 
-    const Kind kinds[2] = {{"B4E", J5VQObject::kKindVtMultiPart, multiPartFile},
-                           {"B3E", J5VQObject::kKindRackVtMulti, rackMultiPartFile}};
+    // A file of the kind with every multi value within its range in the model.
+    QByteArray make(const Kind& kind) {
+        QByteArray file = olderMultiPartFile(kind.format);
+        QByteArray multi = file.right(kMultiDataSize);
+        std::mt19937 random(7);
+        fillMulti(kind.format, multi, *api, random);
+        return file.replace(file.size() - kMultiDataSize, kMultiDataSize, multi);
+    }
+
+    const Kind kinds[2] = {{"B4E", J5VQObject::kKindVtMultiPart, kB4EFormat},
+                           {"B3E", J5VQObject::kKindRackVtMulti, kB3EFormat}};
 };
 
 TEST_F(OlderMultiPartLoadTest, AWholeFileLoadsItsVoicesInMultiMode) {
     for (const Kind& kind : kinds) {
         setEditorValue(kEditorState, kMode, Mode::Voice);
-        const QByteArray file = kind.make();
+        const QByteArray file = make(kind);
         ASSERT_EQ(test(file, kind.kind), S_OK) << kind.name;
         ASSERT_EQ(load(file, kind.kind), S_OK) << kind.name;
         const std::map<unsigned int, std::string> voices = userVoices();
         EXPECT_EQ(voices.at(0x3F0805), "256:256:Voice 005") << kind.name;
         EXPECT_EQ(voices.at(0x3F2803), "256:256:Drum 03") << kind.name;
         EXPECT_EQ(editorValue(kEditorState, kMode), Mode::Multi) << kind.name;
+        // Every voice taken is one the models keep exactly as it is: the document the editor
+        // now writes passes its own reader's check, which judges each user voice's records.
+        QByteArray document;
+        ASSERT_TRUE(api->getJ5VEditorFileData(document)) << kind.name;
+        EXPECT_TRUE(api->checkJ5VEditorFileData(document, J5VFile::KoralRackQxEditor)) << kind.name;
     }
 }
 
@@ -125,7 +149,7 @@ TEST_F(OlderMultiPartLoadTest, AFileThatDoesNotLoadWholeIsRefusedWithNothingChan
     ASSERT_EQ(before.at(0x3F0A05), "256:256:User Voice 262");
     const QString name = qself().DSL_documentName();
     for (const Kind& kind : kinds) {
-        const QByteArray whole = kind.make();
+        const QByteArray whole = make(kind);
         for (const Damage& damage : kDamages) {
             const QByteArray file = damage.apply(whole);
             const std::string row = std::string(kind.name) + ", " + damage.name;
@@ -137,6 +161,15 @@ TEST_F(OlderMultiPartLoadTest, AFileThatDoesNotLoadWholeIsRefusedWithNothingChan
             EXPECT_EQ(editorValue(kEditorState, kMode), Mode::Voice) << row;
             EXPECT_EQ(qself().DSL_documentName(), name) << row;
         }
+    }
+}
+
+TEST_F(OlderMultiPartLoadTest, AMultiNameWithAControlCharacterIsRefusedWhereTheFileNamesTheMulti) {
+    for (const Kind& kind : kinds) {
+        QByteArray file = make(kind);
+        file[multiAt(file, 3)] = '\x07';
+        // Only the rack editor's files name the multi; the other's first bytes are not read.
+        EXPECT_EQ(test(file, kind.kind) == S_OK, !kind.format.rack) << kind.name;
     }
 }
 
