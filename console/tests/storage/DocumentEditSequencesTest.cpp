@@ -22,14 +22,8 @@ using namespace console_test;
 
 namespace {
 
-using DeviceAddresses::kSystemParam8;
-constexpr short kMasterVolume = 1;
-constexpr short kLayer4Parts = 7;
-constexpr short kPartPan = 13;
-constexpr short kMultiReverb = 38;
-constexpr short kReverbReturn = 1;
-constexpr short kVoiceCommonParam8 = 59;
-constexpr short kVoicePan = 6;
+using namespace editedParams;
+constexpr short kLayer4Parts = kLayer1to4PartsSwitch;
 constexpr int kSlots = 128;
 constexpr std::array<VoiceBank::Bank, 3> kUserBanks = {VoiceBank::kUS1, VoiceBank::kUS2,
                                                        VoiceBank::kUS3};
@@ -102,22 +96,13 @@ protected:
         api->MAPI_associate(nullptr, &prefs, 0, nullptr);
         api->MAPI_setVSTConnectInterface(&plugin);
         plugin.offersAudioPorts = true;
-        fresh = save();
+        fresh = saveDocument();
     }
     ~DocumentEditSequencesTest() override {
         api->MAPI_setVSTConnectInterface(nullptr);
         api->MAPI_associate(nullptr, nullptr, 0, nullptr);
     }
 
-    QByteArray save() {
-        QByteArray bytes;
-        EXPECT_TRUE(api->getJ5VEditorFileData(bytes));
-        return bytes;
-    }
-    bool open(const QByteArray& document) {
-        QByteArray bytes = document;
-        return api->setJ5VEditorFileData(bytes);
-    }
     short part(int a) const { return api->isVoiceMode() ? 0 : static_cast<short>(a % 16); }
     // A value away from the one there, as a wheel step leaves it.
     void nudge(short element, short param, short channel, int step) {
@@ -164,11 +149,11 @@ protected:
             setEditorValue(kEditorState, kMode, api->isVoiceMode() ? 5 : 0);
             break;
         case Act::Save:
-            documents.push_back(save());
+            documents.push_back(saveDocument());
             break;
         case Act::Open:
             if (!documents.empty() &&
-                !open(documents[static_cast<std::size_t>(step.a) % documents.size()]))
+                !openDocument(documents[static_cast<std::size_t>(step.a) % documents.size()]))
                 fail("a document this editor saved is refused");
             break;
         case Act::NewDocument:
@@ -193,20 +178,20 @@ protected:
     // The oracle: the document of this state, opened over a fresh editor's document and over
     // the document of the step before (which holds much the same), saves as itself each time.
     void judge() {
-        const QByteArray document = save();
+        const QByteArray document = saveDocument();
         for (const QByteArray* over : {&fresh, &previous}) {
             if (over->isEmpty())
                 continue;
-            if (!open(*over)) {
+            if (!openDocument(*over)) {
                 fail(over == &fresh ? "a fresh editor's document is refused"
                                     : "the editor's own document is refused");
                 return;
             }
-            if (!open(document)) {
+            if (!openDocument(document)) {
                 fail("the editor's own document is refused");
                 return;
             }
-            const QByteArray again = save();
+            const QByteArray again = saveDocument();
             if (again == document)
                 continue;
             qsizetype at = 0;

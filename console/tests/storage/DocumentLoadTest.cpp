@@ -16,20 +16,10 @@ using namespace ContSrv_vst_rack_qx;
 
 namespace {
 
-constexpr short kMultiReverb = 38;
-constexpr short kReverbReturn = 1;
+using namespace editedParams;
 
 class DocumentLoadTest : public ConsoleFixture {
 protected:
-    QByteArray save() {
-        QByteArray bytes;
-        EXPECT_TRUE(api->getJ5VEditorFileData(bytes));
-        return bytes;
-    }
-    bool open(const QByteArray& document) {
-        QByteArray bytes = document;
-        return api->setJ5VEditorFileData(bytes);
-    }
     // Where a chunk's image starts in a document (its first entry's).
     static qsizetype imageAt(const QByteArray& document, _ContType type) {
         const ProjectLayout layout(document);
@@ -38,8 +28,8 @@ protected:
     }
     // Opened over what is open now, the document saves as itself.
     void expectLoadsExactly(const QByteArray& document, const std::string& what) {
-        ASSERT_TRUE(open(document)) << what;
-        const QByteArray again = save();
+        ASSERT_TRUE(openDocument(document)) << what;
+        const QByteArray again = saveDocument();
         qsizetype at = 0;
         while (at < again.size() && at < document.size() && again[at] == document[at])
             ++at;
@@ -53,16 +43,16 @@ protected:
 // own mark is clear keeps it clear, also where the open document's mark was clear too and the
 // additional model's image was thus already in place when the load began.
 TEST_F(DocumentLoadTest, TheAdditionalModelsEditMarkIsTheDocumentsOwn) {
-    const QByteArray fresh = save();
+    const QByteArray fresh = saveDocument();
     setEditorValue(kMultiReverb, kReverbReturn, editorValue(kMultiReverb, kReverbReturn) ^ 1);
-    QByteArray edited = save();
+    QByteArray edited = saveDocument();
     const qsizetype mark = imageAt(edited, ContType_AdditionalMultiModel) +
                            CMA_vst_rack_qx::ADD::Multi_ModeEditCompare;
     ASSERT_GT(mark, 0);
     ASSERT_NE(edited[mark], 0) << "an edit of the multi marks the multi edited";
     ASSERT_EQ(fresh[mark], 0);
     edited[mark] = 0;
-    ASSERT_TRUE(open(fresh));
+    ASSERT_TRUE(openDocument(fresh));
     expectLoadsExactly(edited, "an edited multi without its edit mark, over a fresh editor's");
 }
 
@@ -75,7 +65,7 @@ TEST_F(DocumentLoadTest, ADocumentWithoutTheOtherModesDataLeavesNoneOfThePreviou
         int openedIn;
         std::array<_ContType, 3> absent;
     };
-    const QByteArray fresh = save();
+    const QByteArray fresh = saveDocument();
     for (const Row& row :
          {Row{0, 5, {ContType_MultiModel, ContType_ArpeggioModel, ContType_VoiceModel}},
           Row{5,
@@ -83,13 +73,13 @@ TEST_F(DocumentLoadTest, ADocumentWithoutTheOtherModesDataLeavesNoneOfThePreviou
               {ContType_VoiceModeMultiModel, ContType_VoiceModeArpeggioModel,
                ContType_VoiceModeVoiceModel}}}) {
         SCOPED_TRACE(row.savedIn);
-        ASSERT_TRUE(open(fresh));
+        ASSERT_TRUE(openDocument(fresh));
         setEditorValue(kEditorState, kMode, row.openedIn);
         const int initialReturn = editorValue(kMultiReverb, kReverbReturn);
         setEditorValue(kMultiReverb, kReverbReturn, initialReturn == 40 ? 41 : 40);
         const int previousReturn = editorValue(kMultiReverb, kReverbReturn);
         setEditorValue(kEditorState, kMode, row.savedIn);
-        ProjectImage document = ProjectImage::of(save());
+        ProjectImage document = ProjectImage::of(saveDocument());
         for (_ContType type : row.absent) {
             ASSERT_FALSE(document.types[type].empty());
             document.types[type].clear();

@@ -20,10 +20,7 @@ using namespace console_test;
 
 namespace {
 
-using DeviceAddresses::kMultiPartVoice;
-constexpr short kPartPan = 13;
-constexpr short kVoiceCommonParam8 = 59;
-constexpr short kVoicePan = 6;
+using namespace editedParams;
 constexpr int kDeadlineMs = 60000;
 
 QByteArray saveState(J5VIMemAPI_vst_rack_qx& from) {

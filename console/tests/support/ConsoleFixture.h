@@ -5,6 +5,7 @@
 #include "console/memapi/J5VFactory.h"
 #include "console/memapi/J5VIMemAPI_vst_rack_qx.h"
 #include "console/qt/J5VQObject_vst_rack_qx.h"
+#include "console/tests/support/EditedParameters.h"
 #include "memapi/IMemAPI.h"
 #include "platform/qtoptserver/CAppServervst_rack_qx.h"
 #include "testsupport/QtTestApplication.h"
@@ -61,20 +62,11 @@ protected:
             const int was = editorValue(element, param, channel);
             setEditorValue(element, param, was == 40 ? 41 : 40, channel);
         };
-        constexpr short kSystemParam8 = 1;
-        constexpr short kMasterVolume = 1;
-        constexpr short kVoiceCommonParam8 = 59;
-        constexpr short kVoicePan = 6;
-        constexpr short kMultiReverb = 38;
-        constexpr short kReverbReturn = 1;
-        constexpr short kPartPan = 13;
-        constexpr short kArp1to5SelectControlNumber = 12;
-        constexpr short kFirstMicroTuningTable = 26;
-        constexpr short kMicroTuningC = 1;
+        using namespace editedParams;
         nudge(kSystemParam8, kMasterVolume, 0);
         nudge(kSystemParam8, kArp1to5SelectControlNumber, 0);
         for (short tuning = 0; tuning < 8; ++tuning)
-            nudge(static_cast<short>(kFirstMicroTuningTable + tuning), kMicroTuningC, 0);
+            nudge(static_cast<short>(kSystemMicroTuningParam8 + tuning), kMicroTuningC, 0);
         if (api->isVoiceMode()) {
             nudge(kVoiceCommonParam8, kVoicePan, 0);
         } else {
@@ -82,9 +74,17 @@ protected:
             for (short part = 0; part < 16; ++part)
                 nudge(kMultiPartParam8, kPartPan, part);
         }
-        QByteArray document;
-        ASSERT_TRUE(api->getJ5VEditorFileData(document));
-        ASSERT_TRUE(api->setJ5VEditorFileData(document));
+        ASSERT_TRUE(openDocument(saveDocument()));
+    }
+    // The editor's document as the editor writes it now, and a document opened.
+    QByteArray saveDocument() {
+        QByteArray bytes;
+        EXPECT_TRUE(api->getJ5VEditorFileData(bytes));
+        return bytes;
+    }
+    bool openDocument(const QByteArray& document) {
+        QByteArray bytes = document;
+        return api->setJ5VEditorFileData(bytes);
     }
 
     QApplication& application = testApplication();

@@ -5,6 +5,7 @@
 // its slot; a complete run holds what it moved; what came whole in a run that failed is the
 // instrument's own, and sending it back asks nothing.
 #include "console/sync/CAutoSyncManager.h"
+#include "console/tests/support/EditedParameters.h"
 #include "console/tests/support/SyncRounds.h"
 #include "console/tests/support/WireFixture.h"
 #include "console/vocabulary/DeviceAddresses.h"
@@ -26,10 +27,8 @@ namespace {
 
 namespace DA = DeviceAddresses;
 
-constexpr short kMasterVolume = 1;
-constexpr short kPartPan = 13;
-constexpr short kReverbReturn = 1;
-constexpr short kLayer1to4Parts = 7;
+using namespace editedParams;
+constexpr short kLayer1to4Parts = kLayer1to4PartsSwitch;
 
 class SyncConsentTest : public WireFixture {
 protected:
@@ -110,13 +109,7 @@ protected:
         ASSERT_EQ(api->MAPI_editorDataInit(), S_OK);
         ASSERT_TRUE(api->setJ5VEditorFileData(document));
     }
-    // The addresses of the controller assignments (ARP 1-5 select switch mode to assignable
-    // switch 2).
-    static constexpr std::uint32_t kControllerAddresses[] = {
-        0x000021, 0x000022, 0x000025, 0x000026, 0x00002A, 0x00002B, 0x00002C,
-        0x00002D, 0x00002E, 0x00002F, 0x000030, 0x000031, 0x000032};
-    static constexpr short kFirstMicroTuningTable = 26;
-    static constexpr short kArp1to5SelectControlNumber = 12;
+    static constexpr short kFirstMicroTuningTable = kSystemMicroTuningParam8;
 };
 
 // Each finding of the musician's tries, as a row: what the editor holds after it, and what a

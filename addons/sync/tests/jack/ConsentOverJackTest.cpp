@@ -15,6 +15,7 @@
 #include "console/memapi/PreferenceIds.h"
 #include "console/sync/CAutoSyncManager.h"
 #include "console/tests/support/DirectBulk.h"
+#include "console/tests/support/EditedParameters.h"
 #include "console/tests/support/MultiImage.h"
 #include "console/tests/support/SyncRounds.h"
 #include "genericeditor/IPrefsQuery.h"
@@ -48,9 +49,7 @@ constexpr int kFramesPerPeriod = 512;
 constexpr int kRunDeadlineMs = sync_test::kJackWaitMs;
 // The part whose run fails in the receive that fails part-way (part 6).
 constexpr int kFailingPart = 5;
-constexpr short kSystemParam8 = 1;
-constexpr short kMasterVolume = 1;
-constexpr short kPartPan = 13;
+using namespace console_test::editedParams;
 
 enum class Group { Global, Current, Voices };
 enum class State {
