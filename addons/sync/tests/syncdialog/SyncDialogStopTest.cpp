@@ -10,7 +10,9 @@
 #include "widgets/frames/CExpress.h"
 
 #include <QApplication>
+#include <QImage>
 #include <QPointer>
+#include <QRect>
 #include <QTest>
 #include <QTimerEvent>
 
@@ -18,6 +20,7 @@
 
 #include <functional>
 #include <optional>
+#include <string>
 
 using namespace sync_test;
 using namespace console_test;
@@ -202,6 +205,44 @@ TEST_F(SyncDialogStop, StopAndEscapeAbortARunAndClosingWhileRunningIsRefused) {
     QPointer<QWidget> alive(dialog);
     press(dialog, Qt::Key_Escape);
     EXPECT_TRUE(runEventsUntil([&] { return alive.isNull(); }));
+}
+
+// Above the bar and beside the Close button (hidden while running): where the window's look
+// differs between before and after.
+QRect changedAboveTheBar(const QImage& before, const QImage& after, const QRect& close) {
+    QRect changed;
+    for (int y = 0; y < 420; ++y)
+        for (int x = 0; x < before.width(); ++x)
+            if (!close.contains(x, y) && before.pixel(x, y) != after.pixel(x, y))
+                changed |= QRect(x, y, 1, 1);
+    return changed;
+}
+
+std::string describe(const QRect& r) {
+    return std::to_string(r.x()) + "," + std::to_string(r.y()) + " " + std::to_string(r.width()) +
+           "x" + std::to_string(r.height());
+}
+
+TEST_F(SyncDialogStop, WhileRunningTheTintLiesOverThePanelAloneAndStopTakesItAway) {
+    SyncWindow* dialog = openReady();
+    ASSERT_NE(dialog, nullptr);
+    const QImage ready = dialog->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    startSlowRun(dialog);
+    const QImage running = dialog->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    // The guard tints every pixel of the panel's rectangle and nothing beside it.
+    const QRect panel(dialog->setupUpper->pos(), dialog->setupUpper->size());
+    EXPECT_EQ(panel, QRect(225, 81, 564, 300));
+    EXPECT_EQ(describe(changedAboveTheBar(ready, running, dialog->btnClose->geometry())),
+              describe(panel));
+    int untinted = 0;
+    for (int y = panel.top(); y <= panel.bottom(); ++y)
+        for (int x = panel.left(); x <= panel.right(); ++x)
+            untinted += ready.pixel(x, y) == running.pixel(x, y);
+    EXPECT_EQ(untinted, 0);
+    dialog->btnStop->click();
+    EXPECT_TRUE(runEventsUntil([&] { return api->isSyncReady(); }));
+    const QImage stopped = dialog->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    EXPECT_TRUE(changedAboveTheBar(ready, stopped, dialog->btnClose->geometry()).isNull());
 }
 
 TEST_F(SyncDialogStop, HidingTheEditorAreaAbortsTheRun) {
