@@ -16,6 +16,7 @@
 #include "console/sync/CAutoSyncManager.h"
 #include "console/sync/CDataSyncManager.h"
 #include "console/tests/support/DirectBulk.h"
+#include "console/tests/support/EditedParameters.h"
 #include "console/tests/support/MultiImage.h"
 #include "console/tests/support/SyncRounds.h"
 #include "console/tests/support/UndoStep.h"
@@ -51,22 +52,13 @@ using namespace EditorValues;
 using Direction = J5VEditorMidi_vst_rack_qx::SyncDirection;
 
 constexpr int kDeadlineMs = 60000;
-constexpr short kSystemParam8 = 1;
-constexpr short kMasterVolume = 1;
-constexpr short kLayer4Parts = 7;
-constexpr short kPartPan = 13;
-constexpr short kMultiReverb = 38;
-constexpr short kReverbReturn = 1;
-constexpr short kMultiPartVoice = 45;
-constexpr short kFirstControllerAssignment = 11;
-constexpr int kControllerAssignments = 13;
-constexpr short kFirstMicroTuningTable = 26;
+using namespace editedParams;
+constexpr short kLayer4Parts = kLayer1to4PartsSwitch;
+using DeviceAddresses::kFirstControllerAssignment;
+constexpr int kControllerAssignments = static_cast<int>(std::size(kControllerAddresses));
+constexpr short kFirstMicroTuningTable = kSystemMicroTuningParam8;
 constexpr int kMicroTuningKeys = 12;
-// The instrument's own controller assignments (ARP 1-5 select switch mode to assignable switch
-// 2), and its layer switch.
-constexpr std::uint32_t kControllerAddresses[kControllerAssignments] = {
-    0x000021, 0x000022, 0x000025, 0x000026, 0x00002A, 0x00002B, 0x00002C,
-    0x00002D, 0x00002E, 0x00002F, 0x000030, 0x000031, 0x000032};
+// The instrument's layer switch.
 constexpr std::uint32_t kLayerAddress = 0x00000C;
 // The instrument's value of controller assignment c: unlike the initial data, in its range (the
 // first is a switch).
@@ -74,8 +66,6 @@ unsigned char instrumentsController(int c) {
     return static_cast<unsigned char>(c == 0 ? 1 : 40 + c);
 }
 constexpr short kMultiCommonName = 36;
-constexpr short kVoiceCommonParam8 = 59;
-constexpr short kVoicePan = 6;
 constexpr short kName = 1;
 constexpr short kPartOutputSelect = 24;
 constexpr unsigned char kUser1 = 0x0A;
