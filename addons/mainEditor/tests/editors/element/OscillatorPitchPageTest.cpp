@@ -1,5 +1,6 @@
 #include "addons/mainEditor/editors/element/ElementOscillatorPitch.h"
 #include "addons/mainEditor/editors/element/WaveDisplay.h"
+#include "addons/mainEditor/tests/editors/element/GraphLines.h"
 #include "addons/mainEditor/tests/support/HoverEvents.h"
 #include "addons/mainEditor/tests/support/PageFixture.h"
 #include "addons/mainEditor/tests/support/PageNotifier.h"
@@ -165,6 +166,37 @@ TEST_F(OscillatorPitchPage, BindingCarriesEveryControlAndNotifierToTheElement) {
         EXPECT_EQ(proxy->channel(), kPart);
     }
     EXPECT_EQ(page->element(), 5);
+}
+
+// Under the pitch envelope lie the amplitude and filter envelopes of the same element, faint,
+// each at its own values: a level the instrument sends moves the faint line with it.
+TEST_F(OscillatorPitchPage, TheElementsOtherEnvelopesLieFaintUnderThePitchEnvelope) {
+    showPage();
+    QCoreApplication::processEvents();
+    expectLine(tailLine(page->pitchEG), QColor(0, 255, 0), 255);
+    for (const auto& [graph, address] :
+         {std::pair{page->voiceAmplitude, "FCkVoiceElementParam8/kAegDecay2Level"},
+          std::pair{page->filterEG, "FCkVoiceElementParam8/kFegReleaseLevel"}}) {
+        SCOPED_TRACE(address);
+        const QColor line = graph->lineColour();
+        std::vector<int> rows;
+        for (int level : {40, 100}) {
+            CSimpleNotifier* bound = nullptr;
+            for (CSimpleNotifier* n : graph->getSimpleNotifireList())
+                if (n->namedAddress() == QLatin1String(address))
+                    bound = n;
+            ASSERT_NE(bound, nullptr);
+            setParameter(*bound, level);
+            EXPECT_EQ(bound->getValue(), level);
+            const QColor drawn = graph == page->filterEG ? tailLine(graph) : sustainLine(graph);
+            expectLine(drawn, QColor(line.red(), line.green(), line.blue()), 150);
+            rows.push_back(graph == page->filterEG ? graph->points().back().yPos
+                                                   : graph->points().at(3).yPos);
+        }
+        EXPECT_GT(rows[0], rows[1]); // the higher level lies higher
+    }
+    EXPECT_EQ(page->voiceAmplitude->lineColour().rgb(), QColor(255, 0, 0).rgb());
+    EXPECT_EQ(page->filterEG->lineColour().rgb(), QColor(234, 113, 0).rgb());
 }
 
 TEST_F(OscillatorPitchPage, ThePitchEnvelopePointOfTheControlIsLit) {
