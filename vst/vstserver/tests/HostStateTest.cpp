@@ -237,5 +237,7 @@ TEST_F(HostStateRefusal, IsReportedOnceWhenTheEditorsWindowNextShows) {
         EXPECT_EQ(driver.shown.size(), 1);
         EXPECT_TRUE(driver.unexpected.isEmpty());
         EXPECT_EQ(target.editorValue(47, 12, 2), before);
+        // The host takes the view away again, as it does when it closes the plug-in's window.
+        EXPECT_EQ(target.editor->closeEditorWindow(), S_OK);
     }
 }
