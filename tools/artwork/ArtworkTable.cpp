@@ -401,7 +401,7 @@ const ImageSpec Table[] = {
     {":/img/zwah_bak_ato.png", WahAuto, Kind::Background, 312, 166, 1, 1, Look::Panel, "", "fill paneldark;field 99 121 75 3;field 99 131 75 3"},
     {":/img/zwah_bak_pdl.png", WahPedal, Kind::Background, 312, 166, 1, 1, Look::Panel, "", "fill paneldark;field 99 121 75 3;field 99 131 75 3"},
     {":/img/zwah_bak_tch.png", WahTouch, Kind::Background, 312, 166, 1, 1, Look::Panel, "", "fill paneldark;field 99 121 75 3;field 99 131 75 3"},
-    {":/img/zwah_bak_top.png", Wahs, Kind::Background, 77, 24, 1, 1, Look::Panel, "", "fill paneldark;field 4 10 69 3"},
+    {":/img/zwah_bak_top.png", Wahs, Kind::Background, 77, 24, 1, 1, Look::Panel, "", "fill paneldark;field 2 19 75 3"},
     {":/img/zwah_knb.png", Wahs, Kind::Knob, 22, 682, 1, 31, Look::Dial, "", "-150 150 left"},
     {":/img/zwah_led.png", Wahs, Kind::Meter, 9, 72, 1, 8, Look::LedMeter, "", ""},
     {":/img/zwah_lsw.png", Wahs, Kind::Knob, 42, 148, 1, 4, Look::Rotary, "", "45 135 left"},

@@ -262,3 +262,64 @@ TEST_F(ArtworkLooksTest, WindowPanelsHoldTheirCloseButton) {
         EXPECT_TRUE(held) << path;
     }
 }
+
+// Whether a pixel stands out of the wah panels' dark ground: printed ink or a track's line.
+bool inkOnDarkPanel(QRgb p) {
+    return brightness(p) > 60;
+}
+
+int inkIn(const QImage& image, const QRect& r) {
+    int n = 0;
+    for (int y = r.top(); y <= r.bottom(); ++y)
+        for (int x = r.left(); x <= r.right(); ++x)
+            n += inkOnDarkPanel(image.pixel(x, y)) ? 1 : 0;
+    return n;
+}
+
+// The wah panels print the type switch's four positions beside it, each where its click
+// rectangle selects it (the switch at 27,113, its rectangles 40..65 right of it, 10 high from
+// -4), and nothing in a row under it; the touch and pedal panels print the direction's words
+// where the slide switch's second click rectangle lies.
+TEST_F(ArtworkLooksTest, WahPanelsPrintEachSwitchPositionWhereItsClickSelectsIt) {
+    const struct {
+        const char* path;
+        QRect direction; // none for the auto wah's LFO wave, which prints its words otherwise
+    } panels[] = {
+        {":/img/zwah_bak_tch.png", QRect(QPoint(41 + 29, 32 - 2), QPoint(41 + 56, 32 + 12))},
+        {":/img/zwah_bak_ato.png", QRect()},
+        {":/img/zwah_bak_pdl.png", QRect(QPoint(49 + 29, 77 - 2), QPoint(49 + 56, 77 + 12))}};
+    for (const auto& panel : panels) {
+        SCOPED_TRACE(panel.path);
+        const QImage image = load(panel.path);
+        for (int position = 0; position < 4; ++position) {
+            const int top = 113 - 4 + 10 * position;
+            EXPECT_GT(inkIn(image, QRect(QPoint(27 + 40, top), QPoint(27 + 65, top + 9))), 10)
+                << "type position " << position;
+        }
+        EXPECT_EQ(inkIn(image, QRect(QPoint(0, 151), QPoint(98, 165))), 0);
+        if (!panel.direction.isNull())
+            EXPECT_GT(inkIn(image, panel.direction), 10);
+    }
+}
+
+// The Top slider's disabled background (77 by 24, drawn where its canvas starts on the panel,
+// at 97,102) shows the panel's track where the knob runs, to its right end: the knob stays on
+// its track whichever look the slider has.
+TEST_F(ArtworkLooksTest, WahTopSliderDisabledBackgroundKeepsThePanelsTrack) {
+    const QImage back = load(":/img/zwah_bak_top.png");
+    ASSERT_EQ(back.size(), QSize(77, 24));
+    for (const char* path :
+         {":/img/zwah_bak_tch.png", ":/img/zwah_bak_ato.png", ":/img/zwah_bak_pdl.png"}) {
+        SCOPED_TRACE(path);
+        const QImage panel = load(path);
+        // The knob's rows, 117 to 126 on the panel.
+        for (int y = 15; y < 24; ++y)
+            for (int x = 0; x < 77; ++x)
+                ASSERT_EQ(inkOnDarkPanel(back.pixel(x, y)),
+                          inkOnDarkPanel(panel.pixel(97 + x, 102 + y)))
+                    << "at " << x << "," << y;
+        // The track does reach across: its line stands in the rows at either end.
+        EXPECT_GT(inkIn(back, QRect(0, 15, 3, 9)), 0);
+        EXPECT_GT(inkIn(panel, QRect(174, 117, 1, 9)), 0);
+    }
+}
