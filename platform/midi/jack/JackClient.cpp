@@ -5,6 +5,8 @@
 #include <cerrno>
 #include <chrono>
 #include <cstring>
+#include <map>
+#include <set>
 #include <string>
 
 namespace MidiSys_vst_rack_qx {
@@ -25,6 +27,32 @@ constexpr auto kSendRoomWait = std::chrono::seconds(2);
 
 using Length = std::uint32_t;
 
+// The server names of the clients this process has open, by the name asked for at opening.
+std::mutex familiesMutex;
+std::map<std::string, std::multiset<std::string>> families;
+
+void joinFamily(const std::string& family, const std::string& name) {
+    std::lock_guard lock(familiesMutex);
+    families[family].insert(name);
+}
+
+void leaveFamily(const std::string& family, const std::string& name) {
+    std::lock_guard lock(familiesMutex);
+    const auto found = families.find(family);
+    if (found == families.end())
+        return;
+    if (const auto member = found->second.find(name); member != found->second.end())
+        found->second.erase(member);
+    if (found->second.empty())
+        families.erase(found);
+}
+
+bool inFamily(const std::string& family, const std::string& name) {
+    std::lock_guard lock(familiesMutex);
+    const auto found = families.find(family);
+    return found != families.end() && found->second.count(name) != 0;
+}
+
 jack_client_t* openClient(const char* name) {
     jack_status_t status{};
     return jack_client_open(name, JackNoStartServer, &status);
@@ -36,7 +64,8 @@ std::unique_ptr<JackClient> JackClient::open(const char* name) {
     jack_client_t* client = openClient(name);
     if (!client)
         return nullptr;
-    std::unique_ptr<JackClient> made(new JackClient(client));
+    std::unique_ptr<JackClient> made(new JackClient(client, name));
+    joinFamily(made->family_, made->clientName());
     if (jack_set_process_callback(client, &JackClient::processCallback, made.get()) != 0)
         return nullptr;
     jack_on_shutdown(client, &JackClient::shutdownCallback, made.get());
@@ -57,16 +86,19 @@ bool JackClient::serverRunning() {
     return true;
 }
 
-JackClient::JackClient(jack_client_t* client)
-    : client_(client), inRing_(jack_ringbuffer_create(kInputRingBytes)),
+JackClient::JackClient(jack_client_t* client, std::string family)
+    : client_(client), family_(std::move(family)), inRing_(jack_ringbuffer_create(kInputRingBytes)),
       outRing_(jack_ringbuffer_create(kOutputRingBytes)), readBuffer_(kInputRingBytes) {
     sem_init(&inputReady_, 0, 0);
 }
 
 JackClient::~JackClient() {
     // No process cycle runs once the clients are closed, so the rings can go afterwards.
-    if (jack_client_t* input = inClient_.exchange(nullptr))
+    if (jack_client_t* input = inClient_.exchange(nullptr)) {
+        leaveFamily(family_, jack_get_client_name(input));
         jack_client_close(input);
+    }
+    leaveFamily(family_, clientName());
     jack_client_close(client_);
     if (receiver_.joinable()) {
         stopping_ = true;
@@ -90,7 +122,10 @@ int JackClient::inputCallback(jack_nframes_t frames, void* self) {
 
 bool JackClient::isOwn(jack_port_t* port) const {
     jack_client_t* input = inClient_.load();
-    return jack_port_is_mine(client_, port) || (input && jack_port_is_mine(input, port));
+    if (jack_port_is_mine(client_, port) || (input && jack_port_is_mine(input, port)))
+        return true;
+    const std::string name = jack_port_name(port);
+    return inFamily(family_, name.substr(0, name.find(':')));
 }
 
 bool JackClient::openInputClient() {
@@ -98,15 +133,17 @@ bool JackClient::openInputClient() {
     jack_client_t* input = openClient(name.c_str());
     if (!input)
         return false;
-    if (jack_set_process_callback(input, &JackClient::inputCallback, this) != 0) {
+    joinFamily(family_, jack_get_client_name(input));
+    const auto fail = [this, input] {
+        leaveFamily(family_, jack_get_client_name(input));
         jack_client_close(input);
         return false;
-    }
+    };
+    if (jack_set_process_callback(input, &JackClient::inputCallback, this) != 0)
+        return fail();
     jack_on_shutdown(input, &JackClient::shutdownCallback, this);
-    if (jack_activate(input) != 0) {
-        jack_client_close(input);
-        return false;
-    }
+    if (jack_activate(input) != 0)
+        return fail();
     inClient_ = input;
     return true;
 }

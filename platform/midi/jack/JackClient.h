@@ -36,6 +36,10 @@ namespace MidiSys_vst_rack_qx {
 // (a few cycles at most, should the destination go away meanwhile): the server takes a new
 // connection only from some later cycle on, and a cycle still in the old graph would send them into
 // a port nobody reads.
+//
+// Clients that one process opens under the same name are one program's (the server tells them
+// apart by a number it appends): none lists the ports of another, so that a program is never
+// offered its own output as an input.
 class JackClient final : public MidiClient {
 public:
     static std::unique_ptr<JackClient> open(const char* name);
@@ -70,7 +74,7 @@ public:
     std::uint64_t droppedInputEvents() const { return droppedInput_.load(); }
 
 private:
-    explicit JackClient(jack_client_t* client);
+    JackClient(jack_client_t* client, std::string family);
     static int processCallback(jack_nframes_t frames, void* self);
     static int inputCallback(jack_nframes_t frames, void* self);
     static void shutdownCallback(void* self);
@@ -79,12 +83,14 @@ private:
     void transmit(jack_nframes_t frames);
     void receiverLoop();
     EndpointList<std::string> list(unsigned long flags);
-    // The port is one of this client's own, of either server client.
+    // The port is one of this client's own, of either server client, or of another client
+    // this process opened under the same name.
     bool isOwn(jack_port_t* port) const;
     // Opens and activates the input port's client; false when the server refuses it.
     bool openInputClient();
 
     jack_client_t* client_;
+    const std::string family_;                      // the name asked for at opening
     std::atomic<jack_client_t*> inClient_{nullptr}; // made with the input port
     jack_ringbuffer_t* inRing_;
     jack_ringbuffer_t* outRing_;

@@ -1,5 +1,6 @@
 // The transport on a real jackd, talking to JACK clients that are not ours: jack_midi_dump
 // prints what the transport sent, a Python JACK client and jack_midiseq send to it.
+#include "platform/midi/MidiClient.h"
 #include "testsupport/JackTestServer.h"
 #include "testsupport/MidiText.h"
 #include "transport/LinuxMIDI.h"
@@ -122,9 +123,13 @@ TEST_F(JackTransportTest, NotesOfJackMidiseqArriveAsChannelMessages) {
 }
 
 TEST_F(JackTransportTest, TenThousandByteMessageMakesTheRoundTripByteForByte) {
-    TLinuxMIDI* receiver = makeTransport();
+    // The receiver is another program's: the editor lists no port of its own clients.
+    TLinuxMIDI* receiver = new TLinuxMIDI(
+        nullptr,
+        MidiSys_vst_rack_qx::openMidiClient(MidiSys_vst_rack_qx::BackendKind::Jack, "Receiver"));
+    transports.push_back(receiver);
     TLinuxMIDI* sender = makeTransport();
-    ASSERT_TRUE(receiver && sender);
+    ASSERT_TRUE(sender);
     ObserverRecorder observer;
     receiver->registerMIDIobserver(&observer);
     // Each lists only the other's port. The sender's output port comes first, with no

@@ -10,6 +10,10 @@
 
 #include <jack/jack.h>
 
+#include <algorithm>
+#include <cstdio>
+#include <string>
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -133,6 +137,62 @@ TEST_F(PortPanelOverJack, AnUnpluggedInstrumentIsRememberedUntouchedAndChosenAga
         EXPECT_EQ(panel.lstUSBPort->value(), 1);
         EXPECT_TRUE(panel.portEnable);
     }
+}
+
+// The editor's own clients on the server: its two port pairs, each with a client for what it
+// sends and one for what it receives. The server numbers a name asked for twice.
+int editorClients(jack_client_t* asking) {
+    int count = 0;
+    for (int number = 0; number < 100; ++number)
+        for (const char* in : {"", " In"}) {
+            char suffix[8] = "";
+            if (number > 0)
+                std::snprintf(suffix, sizeof suffix, "-%02d", number);
+            const std::string name = std::string("KORAL-RACK QX Editor") + suffix + in;
+            if (char* uuid = jack_get_uuid_for_client_name(asking, name.c_str())) {
+                jack_free(uuid);
+                ++count;
+            }
+        }
+    return count;
+}
+
+// With the instrument's ports open, the editor's clients carry ports of their own; none of them
+// is offered in a list (the editor's output chosen as its input would loop), and opening and
+// closing the panel opens no further client.
+TEST_F(PortPanelOverJack, TheEditorsOwnPortsAreInNoListAndThePanelOpensNoClient) {
+    ASSERT_TRUE(jack.running());
+    ASSERT_NE(outside.client, nullptr);
+    auto host = connectedHost(VSTHostType::kHostTypeStandalone);
+    {
+        SetupUpper panel(nullptr, host->device());
+        panel.loadPrefsFromMemAPI();
+        panel.lstUSBPort->setValue(1);
+        ASSERT_TRUE(panel.savePrefsToMemAPI());
+    }
+    ASSERT_TRUE(host->device()->MAPI_isEditorPortConnection());
+    const int clients = editorClients(outside.client);
+    EXPECT_GE(clients, 2) << "the instrument's ports are open";
+    CMidiPortNameManager* manager = host->device()->MAPI_getMidiPortNameManager();
+    for (int round = 0; round < 2; ++round) {
+        // What the panel has the host do as it opens, in a host with its client services.
+        host->root->forceUpdatePortInformationForAll();
+        SetupUpper panel(nullptr, host->device());
+        panel.loadPrefsFromMemAPI();
+        const QStringList inputs = manager->getRealPortNameList(false);
+        for (const QStringList& list :
+             {inputs, manager->getRealPortNameList(true), entries(panel.lstKBInpPort)})
+            for (const QString& name : list)
+                EXPECT_FALSE(name.startsWith(QStringLiteral("KORAL-RACK"))) << name.toStdString();
+        // The list holds "Not Assigned" first and no empty entry.
+        const QStringList shown = entries(panel.lstKBInpPort);
+        EXPECT_EQ(shown.value(0), QStringLiteral("Not Assigned"));
+        EXPECT_FALSE(shown.contains(QString())) << shown.join(QLatin1Char('|')).toStdString();
+        EXPECT_TRUE(std::any_of(inputs.begin(), inputs.end(), [](const QString& name) {
+            return name.startsWith(QStringLiteral("outside keys"));
+        })) << "an outside port is listed";
+    }
+    EXPECT_EQ(editorClients(outside.client), clients);
 }
 
 // The transport's port lists already end such a name at its ";"; the panel's entries stay one

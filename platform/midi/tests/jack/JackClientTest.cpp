@@ -12,6 +12,7 @@
 #include <memory>
 #include <mutex>
 #include <thread>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -45,6 +46,47 @@ TEST_F(JackClientTest, ListsOtherClientsPortsByClientAndNameButNeverItsOwn) {
     ASSERT_TRUE(client->destinationName(0, name));
     EXPECT_EQ(name.device, "outside-dump");
     EXPECT_EQ(name.endpoint, "input");
+}
+
+// A program that opens two clients under one name (the server numbers the second) is never
+// offered the ports of one in the lists of the other; a client of another name sees them all.
+TEST_F(JackClientTest, ClientsOpenedUnderOneNameNeverListEachOthersPorts) {
+    auto first = JackClient::open("MIDI Client");
+    auto second = JackClient::open("MIDI Client");
+    auto stranger = JackClient::open("Stranger");
+    ASSERT_TRUE(first && second && stranger);
+    ASSERT_NE(first->clientName(), second->clientName());
+    for (JackClient* client : {first.get(), second.get()}) {
+        ASSERT_TRUE(client->createInputPort("Input port", &PacketCollector::read, nullptr));
+        ASSERT_TRUE(client->createOutputPort("Output port"));
+    }
+    auto dump = server.startClient({"jack_midi_dump", "outside-dump"});
+    ASSERT_TRUE(server.waitForPort("outside-dump:input"));
+    auto names = [](JackClient& client, bool sources) {
+        std::vector<std::string> found;
+        const int count = sources ? client.sourceCount() : client.destinationCount();
+        for (int i = 0; i < count; ++i) {
+            EndpointName name;
+            if (sources ? client.sourceName(i, name) : client.destinationName(i, name))
+                found.push_back(name.device + ":" + name.endpoint);
+        }
+        return found;
+    };
+    using Names = std::vector<std::string>;
+    for (JackClient* client : {first.get(), second.get()}) {
+        SCOPED_TRACE(client->clientName());
+        EXPECT_EQ(names(*client, true), Names{}) << "another of its own outputs offered as input";
+        EXPECT_EQ(names(*client, false), Names{"outside-dump:input"});
+    }
+    EXPECT_EQ(names(*stranger, true).size(), 2u);
+    EXPECT_EQ(names(*stranger, false).size(), 3u);
+    // A client closed leaves the name to the others: the one that comes next lists no port of
+    // the one still open.
+    first.reset();
+    auto third = JackClient::open("MIDI Client");
+    ASSERT_TRUE(third);
+    EXPECT_EQ(names(*third, true), Names{});
+    EXPECT_EQ(names(*third, false), Names{"outside-dump:input"});
 }
 
 TEST_F(JackClientTest, PacketsReachAnOutsideClientAsTheyWereSent) {
