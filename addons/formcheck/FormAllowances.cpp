@@ -339,6 +339,47 @@ const Allowance kAllowances[] = {
      ":/img/editor/kolq_bak_voi_controlset.png frame (4,28 507x84)",
      "bare",
      "voice mode shows no receive switches: their frame stays, with nothing in it"},
+    // Places the design leaves empty on the part and multi-common pages: controls it shows only
+    // in another state, and pages that hold a few controls only.
+    {{"multi/drum/PartCommonControlSet", "multi/normal/PartCommonControlSet"},
+     ":/img/editor/kolq_bak_controlset.png outside its frames",
+     "bare",
+     "the design shows a controller set's eight element switches only for a normal voice and a "
+     "destination from 41 to 68, which acts on elements: with the sets' destinations off their "
+     "column stays empty"},
+    {{"voice/drum/PartCommonControlSet", "voice/normal/PartCommonControlSet"},
+     ":/img/editor/kolq_bak_voi_controlset.png outside its frames",
+     "bare",
+     "the design shows a controller set's eight element switches only for a normal voice and a "
+     "destination from 41 to 68, which acts on elements: with the sets' destinations off their "
+     "column stays empty"},
+    {{"multi/normal/PartCommonLFO", "voice/normal/PartCommonLFO"},
+     ":/img/editor/kolq_bak_lfo.png frame (4,28 507x288)",
+     "bare",
+     "the design shows a box's element switches and depth ratios only while the box's "
+     "destination is an element parameter (above 31): with the boxes on the insertion effects' "
+     "parameters their place beside the depth knobs stays empty"},
+    {{"multi/drum/PartCommonArpeggiator", "multi/normal/PartCommonArpeggiator"},
+     ":/img/editor/kolq_bak_arp.png frame (10,248 497x82)",
+     "bare",
+     "the design's frame of the chosen arpeggio slot holds the slot's line across its top and, "
+     "below it, only the velocity rate and gate time knobs at its left"},
+    {{"voice/drum/PartCommonArpeggiator", "voice/normal/PartCommonArpeggiator"},
+     ":/img/editor/kolq_bak_voi_arp.png frame (10,248 497x82)",
+     "bare",
+     "the design's frame of the chosen arpeggio slot holds the slot's line across its top and, "
+     "below it, only the velocity rate and gate time knobs at its left"},
+    {{"multi/MultiCommonMultiName"},
+     ":/img/editor/kolq_bak_multi_name.png outside its frames",
+     "bare",
+     "the design's multi name page holds a single one-line field, the multi's name, in its "
+     "frame at the top: the rest of the page stays empty"},
+    {{"multi/MultiCommonMicroTuning", "voice/MultiCommonMicroTuning"},
+     ":/img/editor/kolq_bak_micro_tuning.png outside its frames",
+     "bare",
+     "the design's micro tuning page holds the table selector at its top, the shown table's "
+     "name and twelve offsets in the table's frame, and the Initialize button below it: the "
+     "rest of the page stays empty"},
     // The output column's rows are the elements.
     {{"multi/normal/EffectSuperClass", "voice/normal/EffectSuperClass"},
      "\"Element\" of :/img/editor/kolq_bak_efc_out_par_com.png",
