@@ -380,6 +380,43 @@ const Allowance kAllowances[] = {
      "the design's micro tuning page holds the table selector at its top, the shown table's "
      "name and twelve offsets in the table's frame, and the Initialize button below it: the "
      "rest of the page stays empty"},
+    // A drum key's element pages: the design hides what a drum key does not have.
+    {{"multi/drum/ElementOscillatorPitch", "voice/drum/ElementOscillatorPitch"},
+     ":/img/editor/kolq_bak_pitch_osc_drum.png frame (4,60 507x171)",
+     "bare",
+     "for a drum key the design hides the element group, the key and velocity ranges, key-on "
+     "delay, the pitch scaling and key follow and the whole pitch envelope area, and shows the "
+     "sends and output select only for the routings that use them: their places stay empty"},
+    {{"multi/drum/ElementOscillatorPitch", "voice/drum/ElementOscillatorPitch"},
+     ":/img/editor/kolq_bak_pitch_osc_drum.png outside its frames",
+     "bare",
+     "for a drum key the design hides the element group, the key and velocity ranges, key-on "
+     "delay, the pitch scaling and key follow and the whole pitch envelope area, and shows the "
+     "sends and output select only for the routings that use them: their places stay empty"},
+    {{"multi/drum/ElementFilterTypeFEG", "voice/drum/ElementFilterTypeFEG"},
+     ":/img/editor/kolq_bak_filter_drum.png frame (4,24 507x207)",
+     "bare",
+     "for a drum key the design shows only cutoff, resonance and the high-pass cutoff of the "
+     "filter: the filter type, gain, distance, key follows and the filter envelope area are "
+     "hidden and their places stay empty"},
+    {{"multi/drum/ElementFilterTypeFEG", "voice/drum/ElementFilterTypeFEG"},
+     ":/img/editor/kolq_bak_filter_drum.png outside its frames",
+     "bare",
+     "for a drum key the design shows only cutoff, resonance and the high-pass cutoff of the "
+     "filter: the filter type, gain, distance, key follows and the filter envelope area are "
+     "hidden and their places stay empty"},
+    {{"multi/drum/ElementAmplitudeLevelPanAEG", "voice/drum/ElementAmplitudeLevelPanAEG"},
+     ":/img/editor/kolq_bak_amp_drum.png frame (4,24 507x207)",
+     "bare",
+     "a drum key has only the element level, velocity sensitivity, the pans and the attack, "
+     "decay 1 and decay 2 of its amplitude envelope: the design hides the rest of the page's "
+     "controls, and their places stay empty"},
+    {{"multi/drum/ElementAmplitudeLevelPanAEG", "voice/drum/ElementAmplitudeLevelPanAEG"},
+     ":/img/editor/kolq_bak_amp_drum.png frame (4,235 507x297)",
+     "bare",
+     "a drum key has only the element level, velocity sensitivity, the pans and the attack, "
+     "decay 1 and decay 2 of its amplitude envelope: the design hides the rest of the page's "
+     "controls, and their places stay empty"},
     // The output column's rows are the elements.
     {{"multi/normal/EffectSuperClass", "voice/normal/EffectSuperClass"},
      "\"Element\" of :/img/editor/kolq_bak_efc_out_par_com.png",
