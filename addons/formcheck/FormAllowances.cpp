@@ -380,6 +380,18 @@ const Allowance kAllowances[] = {
      "the design's micro tuning page holds the table selector at its top, the shown table's "
      "name and twelve offsets in the table's frame, and the Initialize button below it: the "
      "rest of the page stays empty"},
+    {{"multi/normal/ElementFilterScale", "voice/normal/ElementFilterScale"},
+     ":/img/editor/kolq_bak_filter_scale.png outside its frames",
+     "bare",
+     "the design's key scaling page holds the scaling graph and, under it, two rows of four "
+     "break point and offset knobs, in their frame at the top left: the rest of the page "
+     "stays empty"},
+    {{"multi/normal/ElementAmplitudeScale", "voice/normal/ElementAmplitudeScale"},
+     ":/img/editor/kolq_bak_amp_scale.png outside its frames",
+     "bare",
+     "the design's key scaling page holds the scaling graph and, under it, two rows of four "
+     "break point and offset knobs, in their frame at the top left: the rest of the page "
+     "stays empty"},
     // A drum key's element pages: the design hides what a drum key does not have.
     {{"multi/drum/ElementOscillatorPitch", "voice/drum/ElementOscillatorPitch"},
      ":/img/editor/kolq_bak_pitch_osc_drum.png frame (4,60 507x171)",

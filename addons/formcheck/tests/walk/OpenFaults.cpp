@@ -8,20 +8,12 @@ namespace {
 
 // In the standalone host's walk.
 const form_check::Allowance kOpenFaults[] = {
-    {{"multi/normal/ElementFilterScale", "voice/normal/ElementFilterScale"},
-     ":/img/editor/kolq_bak_filter_scale.png frame (6,17 503x280)",
-     "bare",
-     "not mended yet: a bare area where a control or the panel belongs"},
     {{"multi/normal/ElementAmplitudeLevelPanAEG", "voice/normal/ElementAmplitudeLevelPanAEG"},
      ":/img/editor/kolq_bak_amp.png frame (4,24 507x207)",
      "bare",
      "not mended yet: a bare area where a control or the panel belongs"},
     {{"multi/normal/ElementAmplitudeLevelPanAEG", "voice/normal/ElementAmplitudeLevelPanAEG"},
      ":/img/editor/kolq_bak_amp.png frame (4,235 507x297)",
-     "bare",
-     "not mended yet: a bare area where a control or the panel belongs"},
-    {{"multi/normal/ElementAmplitudeScale", "voice/normal/ElementAmplitudeScale"},
-     ":/img/editor/kolq_bak_amp_scale.png frame (6,17 503x280)",
      "bare",
      "not mended yet: a bare area where a control or the panel belongs"},
     {{"multi/normal/ElementLFOEQ", "voice/normal/ElementLFOEQ"},
@@ -219,16 +211,8 @@ const form_check::Allowance kOpenFaults[] = {
      "bare",
      "not mended yet: a bare area of page colour where a control or the panel belongs"},
     // Bare page colour outside every frame: the part, element and multi-common pages.
-    {{"multi/normal/ElementAmplitudeScale", "voice/normal/ElementAmplitudeScale"},
-     ":/img/editor/kolq_bak_amp_scale.png outside its frames",
-     "bare",
-     "not mended yet: a bare area of page colour where a control or the panel belongs"},
     {{"multi/MultiCommonControllerAssign", "voice/MultiCommonControllerAssign"},
      ":/img/editor/kolq_bak_cntrl_asin.png outside its frames",
-     "bare",
-     "not mended yet: a bare area of page colour where a control or the panel belongs"},
-    {{"multi/normal/ElementFilterScale", "voice/normal/ElementFilterScale"},
-     ":/img/editor/kolq_bak_filter_scale.png outside its frames",
      "bare",
      "not mended yet: a bare area of page colour where a control or the panel belongs"},
 };
