@@ -392,6 +392,12 @@ const Allowance kAllowances[] = {
      "the design's key scaling page holds the scaling graph and, under it, two rows of four "
      "break point and offset knobs, in their frame at the top left: the rest of the page "
      "stays empty"},
+    {{"multi/normal/ElementAmplitudeLevelPanAEG", "voice/normal/ElementAmplitudeLevelPanAEG"},
+     ":/img/editor/kolq_bak_amp.png frame (4,235 507x297)",
+     "bare",
+     "the design's amplitude EG frame holds the envelope graph and the time key follow at its "
+     "top, the time and level rows at its left and time velocity, segment, half damper and "
+     "sustain along its bottom: its lower right stays empty"},
     // A drum key's element pages: the design hides what a drum key does not have.
     {{"multi/drum/ElementOscillatorPitch", "voice/drum/ElementOscillatorPitch"},
      ":/img/editor/kolq_bak_pitch_osc_drum.png frame (4,60 507x171)",

@@ -8,14 +8,6 @@ namespace {
 
 // In the standalone host's walk.
 const form_check::Allowance kOpenFaults[] = {
-    {{"multi/normal/ElementAmplitudeLevelPanAEG", "voice/normal/ElementAmplitudeLevelPanAEG"},
-     ":/img/editor/kolq_bak_amp.png frame (4,24 507x207)",
-     "bare",
-     "not mended yet: a bare area where a control or the panel belongs"},
-    {{"multi/normal/ElementAmplitudeLevelPanAEG", "voice/normal/ElementAmplitudeLevelPanAEG"},
-     ":/img/editor/kolq_bak_amp.png frame (4,235 507x297)",
-     "bare",
-     "not mended yet: a bare area where a control or the panel belongs"},
     {{"multi/normal/ElementLFOEQ", "voice/normal/ElementLFOEQ"},
      ":/img/editor/kolq_bak_lfo_eq.png frame (4,235 507x297)",
      "bare",
