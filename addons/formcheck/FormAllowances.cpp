@@ -398,6 +398,29 @@ const Allowance kAllowances[] = {
      "the design's amplitude EG frame holds the envelope graph and the time key follow at its "
      "top, the time and level rows at its left and time velocity, segment, half damper and "
      "sustain along its bottom: its lower right stays empty"},
+    {{"multi/normal/ElementLFOEQ", "voice/normal/ElementLFOEQ"},
+     ":/img/editor/kolq_bak_lfo_eq.png frame (4,235 507x297)",
+     "bare",
+     "the design's element EQ frame holds the EQ type list at its top left and the curve and "
+     "the band knobs in its right half, the resonance knob only for the one-band type: the "
+     "left half under the list and the place under the second band stay empty"},
+    {{"multi/drum/ElementLFOEQ", "voice/drum/ElementLFOEQ"},
+     ":/img/editor/kolq_bak_lfo_eq_drum.png frame (4,235 507x297)",
+     "bare",
+     "the design's element EQ frame holds the EQ type list at its top left and the curve and "
+     "the band knobs in its right half, the resonance knob only for the one-band type: the "
+     "left half under the list and the place under the second band stay empty"},
+    {{"multi/MultiCommonMasterFXEQ", "voice/MultiCommonMasterFXEQ"},
+     ":/img/editor/kolq_bak_mst_fx_eq.png frame (6,222 503x310)",
+     "bare",
+     "the design's master EQ places its curve and its five band columns from x 145 to the "
+     "frame's right, with the rows' captions beside them: the frame's left stays empty"},
+    {{"multi/MultiCommonControllerAssign", "voice/MultiCommonControllerAssign"},
+     ":/img/editor/kolq_bak_cntrl_asin.png outside its frames",
+     "bare",
+     "the design's controller assign page holds two columns of six controllers, 61 pixels "
+     "apart, and the arpeggio select mode list under the right column: below it the page "
+     "stays empty"},
     // A drum key's element pages: the design hides what a drum key does not have.
     {{"multi/drum/ElementOscillatorPitch", "voice/drum/ElementOscillatorPitch"},
      ":/img/editor/kolq_bak_pitch_osc_drum.png frame (4,60 507x171)",

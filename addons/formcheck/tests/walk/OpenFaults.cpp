@@ -8,18 +8,6 @@ namespace {
 
 // In the standalone host's walk.
 const form_check::Allowance kOpenFaults[] = {
-    {{"multi/normal/ElementLFOEQ", "voice/normal/ElementLFOEQ"},
-     ":/img/editor/kolq_bak_lfo_eq.png frame (4,235 507x297)",
-     "bare",
-     "not mended yet: a bare area where a control or the panel belongs"},
-    {{"multi/drum/ElementLFOEQ", "voice/drum/ElementLFOEQ"},
-     ":/img/editor/kolq_bak_lfo_eq_drum.png frame (4,235 507x297)",
-     "bare",
-     "not mended yet: a bare area where a control or the panel belongs"},
-    {{"multi/MultiCommonMasterFXEQ", "voice/MultiCommonMasterFXEQ"},
-     ":/img/editor/kolq_bak_mst_fx_eq.png frame (6,222 503x310)",
-     "bare",
-     "not mended yet: a bare area where a control or the panel belongs"},
     {{"multi/audio-input/tree", "voice/audio-input/tree"},
      ":/img/center/kolq_bak_inf_ad_hbus.png outside its frames",
      "bare",
@@ -203,10 +191,6 @@ const form_check::Allowance kOpenFaults[] = {
      "bare",
      "not mended yet: a bare area of page colour where a control or the panel belongs"},
     // Bare page colour outside every frame: the part, element and multi-common pages.
-    {{"multi/MultiCommonControllerAssign", "voice/MultiCommonControllerAssign"},
-     ":/img/editor/kolq_bak_cntrl_asin.png outside its frames",
-     "bare",
-     "not mended yet: a bare area of page colour where a control or the panel belongs"},
 };
 
 // In a DAW host's walk of the dialogs, whose port panels lie elsewhere. These two are the
