@@ -381,6 +381,125 @@ const Allowance kAllowances[] = {
      ":/img/editor/kolq_bak_voi_controlset.png frame (4,28 507x84)",
      "bare",
      "voice mode shows no receive switches: their frame stays, with nothing in it"},
+    // Places the design leaves empty on the part and multi-common pages: controls it shows only
+    // in another state, and pages that hold a few controls only.
+    {{"multi/drum/PartCommonControlSet", "multi/normal/PartCommonControlSet"},
+     ":/img/editor/kolq_bak_controlset.png outside its frames",
+     "bare",
+     "the design shows a controller set's eight element switches only for a normal voice and a "
+     "destination from 41 to 68, which acts on elements: with the sets' destinations off their "
+     "column stays empty"},
+    {{"voice/drum/PartCommonControlSet", "voice/normal/PartCommonControlSet"},
+     ":/img/editor/kolq_bak_voi_controlset.png outside its frames",
+     "bare",
+     "the design shows a controller set's eight element switches only for a normal voice and a "
+     "destination from 41 to 68, which acts on elements: with the sets' destinations off their "
+     "column stays empty"},
+    {{"multi/normal/PartCommonLFO", "voice/normal/PartCommonLFO"},
+     ":/img/editor/kolq_bak_lfo.png frame (4,28 507x288)",
+     "bare",
+     "the design shows a box's element switches and depth ratios only while the box's "
+     "destination is an element parameter (above 31): with the boxes on the insertion effects' "
+     "parameters their place beside the depth knobs stays empty"},
+    {{"multi/drum/PartCommonArpeggiator", "multi/normal/PartCommonArpeggiator"},
+     ":/img/editor/kolq_bak_arp.png frame (10,248 497x82)",
+     "bare",
+     "the design's frame of the chosen arpeggio slot holds the slot's line across its top and, "
+     "below it, only the velocity rate and gate time knobs at its left"},
+    {{"voice/drum/PartCommonArpeggiator", "voice/normal/PartCommonArpeggiator"},
+     ":/img/editor/kolq_bak_voi_arp.png frame (10,248 497x82)",
+     "bare",
+     "the design's frame of the chosen arpeggio slot holds the slot's line across its top and, "
+     "below it, only the velocity rate and gate time knobs at its left"},
+    {{"multi/MultiCommonMultiName"},
+     ":/img/editor/kolq_bak_multi_name.png outside its frames",
+     "bare",
+     "the design's multi name page holds a single one-line field, the multi's name, in its "
+     "frame at the top: the rest of the page stays empty"},
+    {{"multi/MultiCommonMicroTuning", "voice/MultiCommonMicroTuning"},
+     ":/img/editor/kolq_bak_micro_tuning.png outside its frames",
+     "bare",
+     "the design's micro tuning page holds the table selector at its top, the shown table's "
+     "name and twelve offsets in the table's frame, and the Initialize button below it: the "
+     "rest of the page stays empty"},
+    {{"multi/normal/ElementFilterScale", "voice/normal/ElementFilterScale"},
+     ":/img/editor/kolq_bak_filter_scale.png outside its frames",
+     "bare",
+     "the design's key scaling page holds the scaling graph and, under it, two rows of four "
+     "break point and offset knobs, in their frame at the top left: the rest of the page "
+     "stays empty"},
+    {{"multi/normal/ElementAmplitudeScale", "voice/normal/ElementAmplitudeScale"},
+     ":/img/editor/kolq_bak_amp_scale.png outside its frames",
+     "bare",
+     "the design's key scaling page holds the scaling graph and, under it, two rows of four "
+     "break point and offset knobs, in their frame at the top left: the rest of the page "
+     "stays empty"},
+    {{"multi/normal/ElementAmplitudeLevelPanAEG", "voice/normal/ElementAmplitudeLevelPanAEG"},
+     ":/img/editor/kolq_bak_amp.png frame (4,235 507x297)",
+     "bare",
+     "the design's amplitude EG frame holds the envelope graph and the time key follow at its "
+     "top, the time and level rows at its left and time velocity, segment, half damper and "
+     "sustain along its bottom: its lower right stays empty"},
+    {{"multi/normal/ElementLFOEQ", "voice/normal/ElementLFOEQ"},
+     ":/img/editor/kolq_bak_lfo_eq.png frame (4,235 507x297)",
+     "bare",
+     "the design's element EQ frame holds the EQ type list at its top left and the curve and "
+     "the band knobs in its right half, the resonance knob only for the one-band type: the "
+     "left half under the list and the place under the second band stay empty"},
+    {{"multi/drum/ElementLFOEQ", "voice/drum/ElementLFOEQ"},
+     ":/img/editor/kolq_bak_lfo_eq_drum.png frame (4,235 507x297)",
+     "bare",
+     "the design's element EQ frame holds the EQ type list at its top left and the curve and "
+     "the band knobs in its right half, the resonance knob only for the one-band type: the "
+     "left half under the list and the place under the second band stay empty"},
+    {{"multi/MultiCommonMasterFXEQ", "voice/MultiCommonMasterFXEQ"},
+     ":/img/editor/kolq_bak_mst_fx_eq.png frame (6,222 503x310)",
+     "bare",
+     "the design's master EQ places its curve and its five band columns from x 145 to the "
+     "frame's right, with the rows' captions beside them: the frame's left stays empty"},
+    {{"multi/MultiCommonControllerAssign", "voice/MultiCommonControllerAssign"},
+     ":/img/editor/kolq_bak_cntrl_asin.png outside its frames",
+     "bare",
+     "the design's controller assign page holds two columns of six controllers, 61 pixels "
+     "apart, and the arpeggio select mode list under the right column: below it the page "
+     "stays empty"},
+    // A drum key's element pages: the design hides what a drum key does not have.
+    {{"multi/drum/ElementOscillatorPitch", "voice/drum/ElementOscillatorPitch"},
+     ":/img/editor/kolq_bak_pitch_osc_drum.png frame (4,60 507x171)",
+     "bare",
+     "for a drum key the design hides the element group, the key and velocity ranges, key-on "
+     "delay, the pitch scaling and key follow and the whole pitch envelope area, and shows the "
+     "sends and output select only for the routings that use them: their places stay empty"},
+    {{"multi/drum/ElementOscillatorPitch", "voice/drum/ElementOscillatorPitch"},
+     ":/img/editor/kolq_bak_pitch_osc_drum.png outside its frames",
+     "bare",
+     "for a drum key the design hides the element group, the key and velocity ranges, key-on "
+     "delay, the pitch scaling and key follow and the whole pitch envelope area, and shows the "
+     "sends and output select only for the routings that use them: their places stay empty"},
+    {{"multi/drum/ElementFilterTypeFEG", "voice/drum/ElementFilterTypeFEG"},
+     ":/img/editor/kolq_bak_filter_drum.png frame (4,24 507x207)",
+     "bare",
+     "for a drum key the design shows only cutoff, resonance and the high-pass cutoff of the "
+     "filter: the filter type, gain, distance, key follows and the filter envelope area are "
+     "hidden and their places stay empty"},
+    {{"multi/drum/ElementFilterTypeFEG", "voice/drum/ElementFilterTypeFEG"},
+     ":/img/editor/kolq_bak_filter_drum.png outside its frames",
+     "bare",
+     "for a drum key the design shows only cutoff, resonance and the high-pass cutoff of the "
+     "filter: the filter type, gain, distance, key follows and the filter envelope area are "
+     "hidden and their places stay empty"},
+    {{"multi/drum/ElementAmplitudeLevelPanAEG", "voice/drum/ElementAmplitudeLevelPanAEG"},
+     ":/img/editor/kolq_bak_amp_drum.png frame (4,24 507x207)",
+     "bare",
+     "a drum key has only the element level, velocity sensitivity, the pans and the attack, "
+     "decay 1 and decay 2 of its amplitude envelope: the design hides the rest of the page's "
+     "controls, and their places stay empty"},
+    {{"multi/drum/ElementAmplitudeLevelPanAEG", "voice/drum/ElementAmplitudeLevelPanAEG"},
+     ":/img/editor/kolq_bak_amp_drum.png frame (4,235 507x297)",
+     "bare",
+     "a drum key has only the element level, velocity sensitivity, the pans and the attack, "
+     "decay 1 and decay 2 of its amplitude envelope: the design hides the rest of the page's "
+     "controls, and their places stay empty"},
     // The output column's rows are the elements.
     {{"multi/normal/EffectSuperClass", "voice/normal/EffectSuperClass"},
      "\"Element\" of :/img/editor/kolq_bak_efc_out_par_com.png",
