@@ -6,11 +6,6 @@ namespace form_walk {
 
 namespace {
 
-// In the standalone host's walk.
-const form_check::Allowance kOpenFaults[] = {
-
-};
-
 // In a DAW host's walk of the dialogs, whose port panels lie elsewhere. These two are the
 // design's, kept here because only a DAW host shows them so.
 const form_check::Allowance kOpenFaultsInADaw[] = {
@@ -29,9 +24,10 @@ const form_check::Allowance kOpenFaultsInADaw[] = {
 } // namespace
 
 std::span<const form_check::Allowance> openFaults(bool daw) {
+    // The standalone host's walk has none left.
     if (daw)
         return kOpenFaultsInADaw;
-    return kOpenFaults;
+    return {};
 }
 
 } // namespace form_walk
