@@ -36,7 +36,14 @@ void ActiveSenseRequest::run() {
         // starts while the memory API is being made, and a type made from the device memory API
         // (as the tests make them) is still finishing its construction then. Whatever this
         // thread calls on it afterwards, it calls under the lock, after the lock's last holder.
-        memApi->J5VIMemAPI_vst_rack_qx::MAPI_lock(true);
+        // It is tried for, not waited for, and the stop gets its chance between the tries: the
+        // editor may hold that lock while it stops this thread, which waits for the stop flag's
+        // mutex this thread holds.
+        bool locked = false;
+        while (!stopping && !(locked = memApi->J5VIMemAPI_vst_rack_qx::MAPI_tryLock() == S_OK))
+            wakeUp.wait(&mutex, kLockRetryMs);
+        if (!locked)
+            continue;
         writeParameterRequest(*memApi, J5VEditorMidi_vst_rack_qx::kActiveSenseAdrs);
         memApi->J5VIMemAPI_vst_rack_qx::MAPI_lock(false);
     }

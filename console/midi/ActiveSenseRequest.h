@@ -17,6 +17,8 @@ class ActiveSenseRequest : public QThread {
 
 public:
     static constexpr int kPeriodMs = 500;
+    // How long it waits between tries for the memory API's lock.
+    static constexpr int kLockRetryMs = 10;
 
     // Starts the thread at once.
     explicit ActiveSenseRequest(J5VIMemAPI_vst_rack_qx* api);
