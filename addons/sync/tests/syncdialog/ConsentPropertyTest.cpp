@@ -584,6 +584,14 @@ protected:
         if (!fails)
             fails = why;
     }
+    // A window's question answered with its own button; what was not cancelled runs to its end.
+    template <typename Ended>
+    void answerWindowsQuestion(const QWidget* window, Answer answer, const Ended& ended) {
+        if (!sync_test::answerQuestion(window, QString::fromLatin1(nameOf(answer))))
+            fail("the question has no button " + std::string(nameOf(answer)));
+        if (answer != Answer::Cancel)
+            runEventsUntil(ended, kDeadlineMs);
+    }
 
     // What the instrument heard of the editor's data in a step, judged against what it held:
     // each piece whose content changed must be the musician's, or named by a question answered
@@ -810,10 +818,7 @@ protected:
             allowed = step.answer == Answer::Send;
             if (step.answer == Answer::ReceiveInstead)
                 direction = Direction::SyncDirection_FromDevice;
-            if (!sync_test::answerQuestion(dialog, QString::fromLatin1(nameOf(step.answer))))
-                fail("the question has no button " + std::string(nameOf(step.answer)));
-            if (step.answer != Answer::Cancel)
-                runEventsUntil(ended, kDeadlineMs);
+            answerWindowsQuestion(dialog, step.answer, ended);
         }
         const bool completed = alive && dialog->state == SyncDialog_vst_rack_qx::Completed;
         judgeHeard(instrument.messages(), allowed);
@@ -880,10 +885,7 @@ protected:
             judgeQuestionText(question->text(), api->isVoiceMode(), false, true);
             allowed = step.answer == Answer::Send;
             received = step.answer == Answer::ReceiveInstead;
-            if (!sync_test::answerQuestion(dialog, QString::fromLatin1(nameOf(step.answer))))
-                fail("the question has no button " + std::string(nameOf(step.answer)));
-            if (step.answer != Answer::Cancel)
-                runEventsUntil(ended, kDeadlineMs);
+            answerWindowsQuestion(dialog, step.answer, ended);
         }
         const bool completed = alive && dialog->state == BulkDialog::Completed;
         judgeHeard(instrument.messages(), allowed);
