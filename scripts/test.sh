@@ -151,8 +151,13 @@ tsan_stage() {
         $(echo "$tsan_programs" | tr '|' ' ') || return 1
     echo "built in $((SECONDS - started)) s"
     started=$SECONDS
+    # The backend probe opens a JACK client and closes it at once; libjack cancels the client's
+    # notification thread wherever it stands then, and inside a call the runtime intercepts from
+    # the uninstrumented library that ends the thread with ignores TSan never sees end. The probe
+    # runs in every other stage.
     ctest --test-dir "$build-tsan" --output-on-failure -j "$jobs" --timeout 600 \
-        -L "^($tsan_programs)\$" --no-tests=error || return 1
+        -L "^($tsan_programs)\$" -E '^BackendChoiceTest\.TheDefaultTakesARunningJackServerFirst$' \
+        --no-tests=error || return 1
     for f in "$build-tsan"/bin/fuzz_host_state "$build-tsan"/bin/fuzz_host_stream; do
         run_fuzz_target "$f" || return 1
     done
