@@ -65,7 +65,8 @@ export UBSAN_OPTIONS=${UBSAN_OPTIONS:-print_stacktrace=1:halt_on_error=1}
 export QT_QPA_PLATFORM=${QT_QPA_PLATFORM:-offscreen}
 
 echo "== tests"
-ctest --test-dir "$build" --output-on-failure -j "${KRQX_JOBS:-$(nproc)}" --timeout 600
+ctest --test-dir "$build" --output-on-failure -j "${KRQX_JOBS:-$(nproc)}" --timeout 600 ||
+    { "$root/scripts/failed-output.sh" "$build"; exit 1; }
 if [ -d "$build/artwork-sheets" ]; then
     echo "contact sheets of the editor's images (one per kind): $build/artwork-sheets"
 fi
@@ -99,10 +100,10 @@ release_stage() {
     started=$SECONDS
     LD_PRELOAD=/usr/lib/x86_64-linux-gnu/libc_malloc_debug.so.0 MALLOC_CHECK_=3 \
         MALLOC_PERTURB_=165 ctest --test-dir "$release" --output-on-failure -j "$jobs" \
-        --timeout 600 -E "$ardour" || return 1
+        --timeout 600 -E "$ardour" || { "$root/scripts/failed-output.sh" "$release"; return 1; }
     echo "-- the tests that start Ardour, without the heap checks"
     ctest --test-dir "$release" --output-on-failure -j "$jobs" --timeout 600 -R "$ardour" \
-        --no-tests=error || return 1
+        --no-tests=error || { "$root/scripts/failed-output.sh" "$release"; return 1; }
     echo "tested in $((SECONDS - started)) s"
 }
 
@@ -157,7 +158,7 @@ tsan_stage() {
     # runs in every other stage.
     ctest --test-dir "$build-tsan" --output-on-failure -j "$jobs" --timeout 600 \
         -L "^($tsan_programs)\$" -E '^BackendChoiceTest\.TheDefaultTakesARunningJackServerFirst$' \
-        --no-tests=error || return 1
+        --no-tests=error || { "$root/scripts/failed-output.sh" "$build-tsan"; return 1; }
     for f in "$build-tsan"/bin/fuzz_host_state "$build-tsan"/bin/fuzz_host_stream; do
         run_fuzz_target "$f" || return 1
     done
