@@ -88,6 +88,14 @@ public:
                 return w;
         return std::nullopt;
     }
+    // A mapped pop-up (a top-level window the window manager never sees, as a menu's) over the
+    // point of the display.
+    std::optional<xcb_window_t> popUpAt(QPoint point) const {
+        for (xcb_window_t w : children(root_))
+            if (mapped(w) && overrideRedirect(w) && onRoot(w).contains(point))
+                return w;
+        return std::nullopt;
+    }
     // A mapped window of exactly that size below the window, at any depth.
     std::optional<xcb_window_t> descendantSized(xcb_window_t top, QSize size) const {
         for (xcb_window_t w : children(top)) {
@@ -130,6 +138,13 @@ private:
         }
         std::free(reply);
         return out;
+    }
+    bool overrideRedirect(xcb_window_t w) const {
+        xcb_get_window_attributes_reply_t* reply =
+            xcb_get_window_attributes_reply(x_, xcb_get_window_attributes(x_, w), nullptr);
+        const bool unmanaged = reply && reply->override_redirect;
+        std::free(reply);
+        return unmanaged;
     }
     bool mapped(xcb_window_t w) const {
         xcb_get_window_attributes_reply_t* reply =

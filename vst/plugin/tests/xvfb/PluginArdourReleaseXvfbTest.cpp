@@ -177,15 +177,20 @@ TEST_F(PluginArdourReleaseXvfbTest, AfterADocumentIsOpenedTheEditorTakesTheMusic
     ASSERT_TRUE(within(30s, [&] { return !display->topLevelNamed("Choose a document to load"); }))
         << "the dialog stayed";
 
-    // The File menu drops down below its title.
+    // The File menu drops down below its title, in a window of its own, drawn. The document
+    // loads once the dialog has gone, and the editor's windows take no input while it does: a
+    // click then opens nothing, and the musician clicks again.
     const QPoint belowFile = editorAt + kFileMenuTitle + QPoint(30, 40);
     const QImage closed = around(belowFile, 20);
     input->moveTo(editorAt + kFileMenuTitle);
-    input->click();
-    EXPECT_TRUE(within(10s, [&] { return around(belowFile, 20) != closed; }))
-        << "a click on the File menu opened nothing";
+    EXPECT_TRUE(within(20s, [&] {
+        input->click();
+        return within(2s, [&] {
+            return display->popUpAt(belowFile).has_value() && around(belowFile, 20) != closed;
+        });
+    })) << "a click on the File menu opened nothing";
     input->keys({kEscape});
-    EXPECT_TRUE(within(10s, [&] { return around(belowFile, 20) == closed; }))
+    EXPECT_TRUE(within(10s, [&] { return !display->popUpAt(belowFile); }))
         << "the menu stayed open";
     const QImage unmuted = around(editorAt + kPartOneMute, 4);
     input->moveTo(editorAt + kPartOneMute);
