@@ -587,7 +587,7 @@ void expectTheEditorTakesInput(PlugInOnATrack& p) {
             file = title;
     ASSERT_TRUE(file && file->menu());
     clickAt(p, wrapper->menuBar(), wrapper->menuBar()->actionGeometry(file).center());
-    EXPECT_TRUE(runEventsUntil([&] { return file->menu()->isVisible(); }, 5000))
+    EXPECT_TRUE(runEventsUntil([&] { return file->menu()->isVisible(); }))
         << "a click on the File menu opened nothing";
     file->menu()->close();
     ASSERT_TRUE(runEventsUntil([&] { return !QApplication::activePopupWidget(); }));
@@ -601,7 +601,7 @@ void expectTheEditorTakesInput(PlugInOnATrack& p) {
     const QRect first(0, 8, mutes->width(), 12);
     const QImage before = mutes->grab(first).toImage();
     clickAt(p, mutes, first.center());
-    EXPECT_TRUE(runEventsUntil([&] { return mutes->grab(first).toImage() != before; }, 5000))
+    EXPECT_TRUE(runEventsUntil([&] { return mutes->grab(first).toImage() != before; }))
         << "a click on part 1's mute button changed nothing";
 }
 
