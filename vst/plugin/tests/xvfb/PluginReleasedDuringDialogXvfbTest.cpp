@@ -490,6 +490,24 @@ const std::vector<Flow>& flows() {
     return all;
 }
 
+// The table's rows this process runs: KRQX_TEST_ROWS=i/n runs every n-th row from the i-th (from
+// 0), so that the test command spreads the table over several processes; all rows without it.
+bool rowInThisRun(int row) {
+    const QByteArray shard = qgetenv("KRQX_TEST_ROWS");
+    const qsizetype slash = shard.indexOf('/');
+    if (slash < 0)
+        return true;
+    bool indexRead = false;
+    bool countRead = false;
+    const int index = shard.left(slash).toInt(&indexRead);
+    const int count = shard.mid(slash + 1).toInt(&countRead);
+    if (!indexRead || !countRead || count <= 0 || index < 0 || index >= count) {
+        ADD_FAILURE() << "KRQX_TEST_ROWS is not i/n: " << shard.constData();
+        return true;
+    }
+    return row % count == index;
+}
+
 class PluginReleasedDuringDialogXvfbTest : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -501,9 +519,12 @@ protected:
 };
 
 TEST_F(PluginReleasedDuringDialogXvfbTest, EveryAnswerAfterTheHostEndedStopsTheCommandThere) {
+    int row = -1;
     for (const Flow& flow : flows()) {
         for (const auto& [answerName, answer] : flow.answers) {
             for (HostEnd how : {HostEnd::Release, HostEnd::ViewRemoval, HostEnd::Quit}) {
+                if (!rowInThisRun(++row))
+                    continue;
                 SCOPED_TRACE(std::string(flow.name) + ", " + describe(how) + ", " + answerName);
                 PlugInOnATrack p;
                 ASSERT_NE(p.bridge, nullptr);
