@@ -1,8 +1,10 @@
 // The part and element pages' panels as a musician reads them: a box inside a frame keeps a
 // line of its own, the equaliser has its frame, the controller sets' scales read on their
-// plates, the tree's nodes end inside its pane and the keyboard's knob functions start their
+// plates, captions keep clear of the boxes they stand beside, a table's column headings share a
+// line, the tree's nodes end inside its pane and the keyboard's knob functions start their
 // words on one line.
 #include "tools/artwork/ArtworkTable.h"
+#include "tools/artwork/CaptionTable.h"
 #include "tools/artwork/PanelScript.h"
 #include "tools/artwork/tests/GuiTestApp.h"
 
@@ -85,6 +87,42 @@ TEST(PartPagePanelsTest, TheGeneralPagesFrameTheirEqualiserBesideTheLeftColumn) 
                 EXPECT_EQ(o.edge.right(), holder->edge.left())
                     << "left frame at " << o.edge.x() << "," << o.edge.y();
     }
+}
+
+// A caption beside a field or graph keeps two pixels of ground from its line, where one pixel
+// reads as touching it (the step editor's "Values" once stood so over its box).
+TEST(PartPagePanelsTest, CaptionsKeepClearOfTheBoxesBesideThem) {
+    ensureGuiApp();
+    for (const char* path :
+         {":/img/editor/kolq_bak_general.png", ":/img/editor/kolq_bak_voi_general.png",
+          ":/img/editor/kolq_bak_arp.png", ":/img/editor/kolq_bak_lfo.png",
+          ":/img/editor/kolq_bak_lfo_eq.png", ":/img/editor/kolq_bak_controlset.png"}) {
+        SCOPED_TRACE(path);
+        const std::vector<PanelOutline> outlines = outlinesOf(path);
+        for (const Artwork::Caption* caption : Artwork::captionsOf(QString::fromLatin1(path))) {
+            const QRect text = caption->textRect();
+            for (const PanelOutline& box : outlines)
+                if ((box.kind == PanelOutline::Field || box.kind == PanelOutline::Graph) &&
+                    !box.edge.contains(text))
+                    EXPECT_FALSE(text.adjusted(-2, -2, 2, 2).intersects(box.edge))
+                        << caption->text.toStdString() << " (line " << caption->line << ")";
+        }
+    }
+}
+
+// The all-elements page's column headings, over its first row of controls, stand on one line
+// whether they head a list or a knob.
+TEST(PartPagePanelsTest, TheAllElementsColumnHeadingsShareOneLine) {
+    ensureGuiApp();
+    std::vector<int> tops;
+    for (const Artwork::Caption* caption :
+         Artwork::captionsOf(QStringLiteral(":/img/editor/kolq_bak_efc_elementall.png")))
+        if (!caption->controls.isEmpty() && caption->area.top() < 52 &&
+            !caption->controls.contains(QStringLiteral("btnsElementSw")))
+            tops.push_back(caption->textRect().top());
+    ASSERT_EQ(tops.size(), 8u);
+    for (int top : tops)
+        EXPECT_EQ(top, tops.front());
 }
 
 // The scale labels under the controller sets' graphs are black (0,0,0): each stands on a light
