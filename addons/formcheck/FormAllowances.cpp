@@ -364,7 +364,7 @@ const Allowance kAllowances[] = {
     // Pages that have no controls for what a frame of theirs stands for: the frame keeps its
     // place and heading, as the other pages' frames do, and stays empty.
     {{"multi/drum/ElementLFOEQ", "voice/drum/ElementLFOEQ"},
-     ":/img/editor/kolq_bak_lfo_eq_drum.png (4,17 507x213)",
+     ":/img/editor/kolq_bak_lfo_eq_drum.png (4,17 508x213)",
      "empty",
      "a drum voice has no element LFO: the page hides the LFO's controls and keeps its frame "
      "and heading where a normal voice shows them"},
@@ -374,7 +374,7 @@ const Allowance kAllowances[] = {
      "the receive switches are part settings, which voice mode does not show: their frame and "
      "heading stay where multi mode shows the switches"},
     {{"multi/drum/ElementLFOEQ", "voice/drum/ElementLFOEQ"},
-     ":/img/editor/kolq_bak_lfo_eq_drum.png frame (4,17 507x213)",
+     ":/img/editor/kolq_bak_lfo_eq_drum.png frame (4,17 508x213)",
      "bare",
      "a drum voice has no element LFO: the LFO's frame stays, with nothing in it"},
     {{"voice/normal/PartCommonControlSet", "voice/drum/PartCommonControlSet"},
@@ -396,7 +396,7 @@ const Allowance kAllowances[] = {
      "destination from 41 to 68, which acts on elements: with the sets' destinations off their "
      "column stays empty"},
     {{"multi/normal/PartCommonLFO", "voice/normal/PartCommonLFO"},
-     ":/img/editor/kolq_bak_lfo.png frame (4,28 507x288)",
+     ":/img/editor/kolq_bak_lfo.png frame (4,28 508x288)",
      "bare",
      "the design shows a box's element switches and depth ratios only while the box's "
      "destination is an element parameter (above 31): with the boxes on the insertion effects' "
@@ -441,13 +441,13 @@ const Allowance kAllowances[] = {
      "top, the time and level rows at its left and time velocity, segment, half damper and "
      "sustain along its bottom: its lower right stays empty"},
     {{"multi/normal/ElementLFOEQ", "voice/normal/ElementLFOEQ"},
-     ":/img/editor/kolq_bak_lfo_eq.png frame (4,235 507x297)",
+     ":/img/editor/kolq_bak_lfo_eq.png frame (4,235 508x297)",
      "bare",
      "the design's element EQ frame holds the EQ type list at its top left and the curve and "
      "the band knobs in its right half, the resonance knob only for the one-band type: the "
      "left half under the list and the place under the second band stay empty"},
     {{"multi/drum/ElementLFOEQ", "voice/drum/ElementLFOEQ"},
-     ":/img/editor/kolq_bak_lfo_eq_drum.png frame (4,235 507x297)",
+     ":/img/editor/kolq_bak_lfo_eq_drum.png frame (4,235 508x297)",
      "bare",
      "the design's element EQ frame holds the EQ type list at its top left and the curve and "
      "the band knobs in its right half, the resonance knob only for the one-band type: the "

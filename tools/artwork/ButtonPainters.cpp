@@ -109,7 +109,9 @@ QImage radio(const ImageSpec& spec) {
         }
         const QRect box(r.left() + 2, r.top() + (r.height() - m) / 2, m, m);
         p.fillRect(box, checked ? P::Lit : P::Unlit);
-        label(p, r.adjusted(m + 4, 0, -1, 0), words, checked ? P::White : P::Caption);
+        // Set from the mark, so that the captions of a column of these start on one line.
+        label(p, r.adjusted(m + 4, 0, -1, 0), words, checked ? P::White : P::Caption,
+              Qt::AlignLeft | Qt::AlignVCenter);
     });
     return image;
 }
@@ -241,11 +243,16 @@ QImage wave(const ImageSpec& spec) {
     return image;
 }
 
+constexpr int kTreeNodeMargin = 4;
+
 QImage treeNode(const ImageSpec& spec) {
     QImage image = blankImage(spec);
     const bool groupSelected = hasArg(spec, "on");
-    forEachCell(image, spec, [&](QPainter& p, const QRect& r, int, int row) {
+    forEachCell(image, spec, [&](QPainter& p, const QRect& cell, int, int row) {
         const bool checked = row == 1;
+        // The node ends short of the tree pane's edge, where its band would run into the
+        // pane's border.
+        const QRect r = cell.adjusted(0, 0, -kTreeNodeMargin, 0);
         p.fillRect(r, P::PanelDark);
         if (checked) {
             p.fillRect(r.adjusted(0, 1, 0, -1), groupSelected ? P::Accent : QColor(60, 60, 60));

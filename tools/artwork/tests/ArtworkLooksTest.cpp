@@ -230,7 +230,8 @@ TEST_F(ArtworkLooksTest, RoutingDiagramWiresMeetTheBackgroundsLinesAtTheirPoints
 }
 
 // The edit pages are 515 wide between the tree pane's border and the window's edge: a frame a
-// page draws keeps off both, as every page's upper frame does (x 4 to 510).
+// page draws keeps off both, as every page's upper frame does (x 4 to 510, or to 511 where it
+// keeps the LFO graph's line at 508 three pixels from its own).
 TEST_F(ArtworkLooksTest, EditPageFramesStandClearOfThePagesSides) {
     for (const Artwork::ImageSpec& spec : Artwork::imageTable()) {
         if (spec.kind != Artwork::Kind::Background || spec.look != Artwork::Look::Panel ||
@@ -241,7 +242,7 @@ TEST_F(ArtworkLooksTest, EditPageFramesStandClearOfThePagesSides) {
             if (o.kind != Artwork::PanelOutline::Frame)
                 continue;
             EXPECT_GE(o.edge.left(), 4) << spec.path;
-            EXPECT_LE(o.edge.right(), 510) << spec.path;
+            EXPECT_LE(o.edge.right(), 511) << spec.path;
         }
     }
 }

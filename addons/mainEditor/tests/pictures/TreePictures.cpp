@@ -67,8 +67,14 @@ int main(int argc, char** argv) {
     ok = picture(*pane, *tree, argv[1], "tree-part-compare.png") && ok;
     tree->compareMode(false);
 
+    // The line as the window writes it for a hovered control: element 3's first filter break
+    // point, with its path, name and value.
     pane->infoButton->setChecked(true);
-    pane->info->setText(QStringLiteral("Element3 Filter Scale{Break Point 1{C 1"));
+    window.EX_postInitialize(session.api);
+    CSimpleNotifier* breakPoint = CSimpleNotifier::Create(
+        *session.api, &window,
+        QStringLiteral("FE02kVoiceElementParam8/kFilterCutoffScalingBreakPoint1"), 0, nullptr);
+    window.showInfoParam(breakPoint);
     ok = picture(*pane, *pane, argv[1], "tree-info-pane.png") && ok;
 
     writeNamed(*session.api, QStringLiteral("FEkVoiceCommon/kType"), 1, 1);

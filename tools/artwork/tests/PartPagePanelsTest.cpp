@@ -1,0 +1,186 @@
+// The part and element pages' panels as a musician reads them: a box inside a frame keeps a
+// line of its own, the equaliser has its frame, the controller sets' scales read on their
+// plates, captions keep clear of the boxes they stand beside, a table's column headings share a
+// line, the tree's nodes end inside its pane and the keyboard's knob functions start their
+// words on one line.
+#include "tools/artwork/ArtworkTable.h"
+#include "tools/artwork/CaptionTable.h"
+#include "tools/artwork/PanelScript.h"
+#include "tools/artwork/tests/GuiTestApp.h"
+
+#include <QImage>
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <vector>
+
+namespace {
+
+using Artwork::PanelOutline;
+
+std::vector<PanelOutline> outlinesOf(const char* path) {
+    for (const Artwork::ImageSpec& spec : Artwork::imageTable())
+        if (qstrcmp(spec.path, path) == 0)
+            return Artwork::panelOutlines(QString::fromUtf8(spec.args ? spec.args : ""));
+    ADD_FAILURE() << path << " is not in the table";
+    return {};
+}
+
+QImage load(const char* path) {
+    ensureGuiApp();
+    QImage image(QString::fromLatin1(path));
+    EXPECT_FALSE(image.isNull()) << path;
+    return image.convertToFormat(QImage::Format_ARGB32);
+}
+
+// Two parallel lines nearer than this read as one doubled line, or as a box standing on its
+// frame's border.
+constexpr int kApart = 3;
+
+// A graph, field or smaller frame inside a frame stands clear of its sides: the ARP Common box
+// once shared the page frame's right line, the LFO graphs' lines stood at 508 beside its 510.
+TEST(PartPagePanelsTest, BoxesInsideAFrameKeepClearOfItsSides) {
+    for (const char* path :
+         {":/img/editor/kolq_bak_general.png", ":/img/editor/kolq_bak_voi_general.png",
+          ":/img/editor/kolq_bak_arp.png", ":/img/editor/kolq_bak_voi_arp.png",
+          ":/img/editor/kolq_bak_lfo.png", ":/img/editor/kolq_bak_lfo_eq.png",
+          ":/img/editor/kolq_bak_lfo_eq_drum.png"}) {
+        SCOPED_TRACE(path);
+        const std::vector<PanelOutline> outlines = outlinesOf(path);
+        int nested = 0;
+        for (const PanelOutline& frame : outlines) {
+            if (frame.kind != PanelOutline::Frame)
+                continue;
+            for (const PanelOutline& box : outlines) {
+                if (&box == &frame || box.kind == PanelOutline::Plate ||
+                    !frame.edge.contains(box.edge) || box.edge == frame.edge)
+                    continue;
+                ++nested;
+                EXPECT_GE(box.edge.left() - frame.edge.left(), kApart)
+                    << "box at " << box.edge.x() << "," << box.edge.y();
+                EXPECT_GE(frame.edge.right() - box.edge.right(), kApart)
+                    << "box at " << box.edge.x() << "," << box.edge.y();
+            }
+        }
+        EXPECT_GT(nested, 0);
+    }
+}
+
+// The general pages' equaliser (curve and knobs, 267..509 by 195..445) stands in a frame of its
+// own, whose left side is the left column's right side: one line between them, not two.
+TEST(PartPagePanelsTest, TheGeneralPagesFrameTheirEqualiserBesideTheLeftColumn) {
+    const QRect equaliser(267, 195, 243, 251);
+    for (const char* path :
+         {":/img/editor/kolq_bak_general.png", ":/img/editor/kolq_bak_voi_general.png"}) {
+        SCOPED_TRACE(path);
+        const std::vector<PanelOutline> outlines = outlinesOf(path);
+        const PanelOutline* holder = nullptr;
+        for (const PanelOutline& o : outlines)
+            if (o.kind == PanelOutline::Frame && o.edge.contains(equaliser) &&
+                (!holder || holder->edge.contains(o.edge)))
+                holder = &o;
+        ASSERT_NE(holder, nullptr);
+        EXPECT_LT(holder->edge.width(), 300) << "the equaliser's frame is the page's";
+        for (const PanelOutline& o : outlines)
+            if (o.kind == PanelOutline::Frame && &o != holder &&
+                o.edge.top() >= holder->edge.top() && o.edge.right() < holder->edge.left() + 2)
+                EXPECT_EQ(o.edge.right(), holder->edge.left())
+                    << "left frame at " << o.edge.x() << "," << o.edge.y();
+    }
+}
+
+// A caption beside a field or graph keeps two pixels of ground from its line, where one pixel
+// reads as touching it (the step editor's "Values" once stood so over its box).
+TEST(PartPagePanelsTest, CaptionsKeepClearOfTheBoxesBesideThem) {
+    ensureGuiApp();
+    for (const char* path :
+         {":/img/editor/kolq_bak_general.png", ":/img/editor/kolq_bak_voi_general.png",
+          ":/img/editor/kolq_bak_arp.png", ":/img/editor/kolq_bak_lfo.png",
+          ":/img/editor/kolq_bak_lfo_eq.png", ":/img/editor/kolq_bak_controlset.png"}) {
+        SCOPED_TRACE(path);
+        const std::vector<PanelOutline> outlines = outlinesOf(path);
+        for (const Artwork::Caption* caption : Artwork::captionsOf(QString::fromLatin1(path))) {
+            const QRect text = caption->textRect();
+            for (const PanelOutline& box : outlines)
+                if ((box.kind == PanelOutline::Field || box.kind == PanelOutline::Graph) &&
+                    !box.edge.contains(text))
+                    EXPECT_FALSE(text.adjusted(-2, -2, 2, 2).intersects(box.edge))
+                        << caption->text.toStdString() << " (line " << caption->line << ")";
+        }
+    }
+}
+
+// The all-elements page's column headings, over its first row of controls, stand on one line
+// whether they head a list or a knob.
+TEST(PartPagePanelsTest, TheAllElementsColumnHeadingsShareOneLine) {
+    ensureGuiApp();
+    std::vector<int> tops;
+    for (const Artwork::Caption* caption :
+         Artwork::captionsOf(QStringLiteral(":/img/editor/kolq_bak_efc_elementall.png")))
+        if (!caption->controls.isEmpty() && caption->area.top() < 52 &&
+            !caption->controls.contains(QStringLiteral("btnsElementSw")))
+            tops.push_back(caption->textRect().top());
+    ASSERT_EQ(tops.size(), 8u);
+    for (int top : tops)
+        EXPECT_EQ(top, tops.front());
+}
+
+// The scale labels under the controller sets' graphs are black (0,0,0): each stands on a light
+// plate, where the page's dark ground would swallow it.
+TEST(PartPagePanelsTest, ControllerSetScalesStandOnLightPlates) {
+    for (const char* path :
+         {":/img/editor/kolq_bak_controlset.png", ":/img/editor/kolq_bak_voi_controlset.png"}) {
+        SCOPED_TRACE(path);
+        const QImage image = load(path);
+        for (int set = 0; set < 6; ++set) {
+            // The label frames, 124 by 8, at (9, 281) in the sets' frame at (25, 130), by 163
+            // across and 103 down.
+            const QRect labels(34 + 163 * (set % 3), 411 + 103 * (set / 3), 124, 8);
+            for (const QPoint at : {labels.topLeft(), labels.center(), labels.bottomRight()})
+                EXPECT_GT(qGray(image.pixel(at)), 150) << "set " << set + 1;
+        }
+    }
+}
+
+// A tree node's band ends four pixels short of its picture's right side, which lies on the tree
+// pane's edge; the band itself reaches that far, in both rows.
+TEST(PartPagePanelsTest, TreeNodesEndShortOfThePanesEdge) {
+    int nodes = 0;
+    for (const Artwork::ImageSpec& spec : Artwork::imageTable()) {
+        if (spec.look != Artwork::Look::TreeNode)
+            continue;
+        ++nodes;
+        SCOPED_TRACE(spec.path);
+        const QImage image = load(spec.path);
+        for (int row = 0; row < spec.rows; ++row) {
+            const int y = row * (spec.height / spec.rows) + 4;
+            for (int x = spec.width - 4; x < spec.width; ++x)
+                EXPECT_EQ(qAlpha(image.pixel(x, y)), 0) << "row " << row << ", x " << x;
+            EXPECT_EQ(qAlpha(image.pixel(spec.width - 5, y)), 255) << "row " << row;
+        }
+    }
+    EXPECT_GT(nodes, 0);
+}
+
+// The keyboard's four knob functions stand in a column: their words start at one place right
+// of their marks, whatever their length.
+TEST(PartPagePanelsTest, KnobFunctionWordsStartOnOneLine) {
+    std::vector<int> starts;
+    for (const char* path :
+         {":/img/lower/kolq_nsw_assign_sel_1.png", ":/img/lower/kolq_nsw_assign_sel_2.png",
+          ":/img/lower/kolq_nsw_assign_sel_3.png", ":/img/lower/kolq_nsw_assign_sel_4.png"}) {
+        const QImage image = load(path);
+        // The unchecked row: grey words on the dark face, right of the mark (x 2..8).
+        int first = image.width();
+        for (int y = 1; y < 10; ++y)
+            for (int x = 10; x < image.width() - 1; ++x)
+                if (qGray(image.pixel(x, y)) > 110)
+                    first = std::min(first, x);
+        starts.push_back(first);
+    }
+    for (int start : starts)
+        EXPECT_EQ(start, starts.front());
+    EXPECT_LT(starts.front(), 16);
+}
+
+} // namespace
