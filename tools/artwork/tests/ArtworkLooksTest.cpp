@@ -12,6 +12,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <vector>
 
 namespace {
 
@@ -391,5 +392,31 @@ TEST_F(ArtworkLooksTest, PushButtonWordsStandClearOfTheirEdges) {
                         ASSERT_EQ(image.pixel(origin + QPoint(x, y)), face)
                             << "cell " << row << "," << col << " at " << x << "," << y;
             }
+    }
+}
+
+// The page's four edit-flag lamps stand in one row at its top right with no caption: each
+// carries a letter of dark ink, and no two show the same shape, so that they tell themselves
+// apart by more than their colours.
+TEST_F(ArtworkLooksTest, EditFlagLampsTellThemselvesApartByTheirShapes) {
+    std::vector<QImage> masks;
+    for (const char* path :
+         {":/img/editor/kolq_led_editflag_v_l.png", ":/img/editor/kolq_led_editflag_m_l.png",
+          ":/img/editor/kolq_led_editflag_g_l.png", ":/img/editor/kolq_led_editflag_f_l.png"}) {
+        SCOPED_TRACE(path);
+        const QImage image = load(path);
+        QImage mask(image.size(), QImage::Format_Mono);
+        mask.fill(0);
+        int dark = 0;
+        for (int y = 1; y < image.height() - 1; ++y)
+            for (int x = 1; x < image.width() - 1; ++x) {
+                const bool ink = brightness(image.pixel(x, y)) < 60;
+                mask.setPixel(x, y, ink ? 1 : 0);
+                dark += ink ? 1 : 0;
+            }
+        EXPECT_GE(dark, 7) << "a letter inside the lamp";
+        for (const QImage& other : masks)
+            EXPECT_NE(mask, other);
+        masks.push_back(mask);
     }
 }
