@@ -307,13 +307,6 @@ const Allowance kAllowances[] = {
      "caption",
      "the design stands set 6's depth fader, the set's Depth, at the right of depth graph 6, "
      "whose curve it bends"},
-    // The information field under the trees stays while its button hides the information.
-    {{"multi/normal/tree", "multi/drum/tree", "multi/common-tree", "multi/audio-input/tree",
-      "voice/normal/tree", "voice/drum/tree", "voice/common-tree", "voice/audio-input/tree"},
-     ":/img/center/kolq_bak_inf.png (21,453 173x77)",
-     "empty",
-     "the design keeps the information field under the trees while the info button beside it "
-     "hides what it tells: the field is the place the information shows when the button is on"},
     // The EQ band marks light in their boxes beside the bands' captions: an unlit mark is a dark
     // box beside LOW, MID or HIGH, read as the band's lamp.
     {{"multi/drum/PartCommonGeneral", "multi/normal/PartCommonGeneral"},
