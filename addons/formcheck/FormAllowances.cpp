@@ -17,6 +17,11 @@ constexpr const char* kDialogPanelReason =
     "the design gives the dialog the main window's size, 1014 by 655, and sets its few controls "
     "at fixed places on its panel";
 
+constexpr const char* kWahBottomReason =
+    "the design sets the wah's Bottom slider under its Top slider and right of the type switch, "
+    "whose four position words fill the place left of it up to the slider: BOTTOM is printed "
+    "under the slider's left end, as TOP is over the Top slider's, so the pair reads as one";
+
 const Allowance kAllowances[] = {
     // The small mixers are forms 805 pixels wide shown 290 wide (and the large ones 493 wide
     // beside a library): the rows and tabs beyond the mixer's edge are cut by the mixer, never
@@ -302,13 +307,6 @@ const Allowance kAllowances[] = {
      "caption",
      "the design stands set 6's depth fader, the set's Depth, at the right of depth graph 6, "
      "whose curve it bends"},
-    // The information field under the trees stays while its button hides the information.
-    {{"multi/normal/tree", "multi/drum/tree", "multi/common-tree", "multi/audio-input/tree",
-      "voice/normal/tree", "voice/drum/tree", "voice/common-tree", "voice/audio-input/tree"},
-     ":/img/center/kolq_bak_inf.png (21,453 173x77)",
-     "empty",
-     "the design keeps the information field under the trees while the info button beside it "
-     "hides what it tells: the field is the place the information shows when the button is on"},
     // The EQ band marks light in their boxes beside the bands' captions: an unlit mark is a dark
     // box beside LOW, MID or HIGH, read as the band's lamp.
     {{"multi/drum/PartCommonGeneral", "multi/normal/PartCommonGeneral"},
@@ -797,8 +795,11 @@ const Allowance kAllowances[] = {
       "effects/part-insertion/phaser-mono",
       "effects/part-insertion/phaser-stereo",
       "effects/part-insertion/wah-auto",
+      "effects/part-insertion/wah-auto/top-below-bottom",
       "effects/part-insertion/wah-pedal",
+      "effects/part-insertion/wah-pedal/top-below-bottom",
       "effects/part-insertion/wah-touch",
+      "effects/part-insertion/wah-touch/top-below-bottom",
       "effects/part-reverb/grid/K5 Hall",
       "effects/part-reverb/grid/K5 Plate",
       "effects/part-reverb/grid/K5 Room",
@@ -999,21 +1000,37 @@ const Allowance kAllowances[] = {
      "the design's audio-input tree has one page, the effect page, beside its tab: the pane under "
      "that one entry stays empty"},
     // The wah panels are wider than their controls.
-    {{"effects/part-insertion/wah-auto", "effects/voice-insertion/wah-auto"},
+    {{"effects/part-insertion/wah-auto", "effects/part-insertion/wah-auto/top-below-bottom",
+      "effects/voice-insertion/wah-auto"},
      ":/img/zwah_bak_ato.png outside its frames",
      "bare",
      "the design gives the auto wah's panel 312 by 166 pixels and sets its knobs, switches, "
      "sliders and values left of x 228: the panel's right stays empty"},
-    {{"effects/part-insertion/wah-pedal", "effects/voice-insertion/wah-pedal"},
+    {{"effects/part-insertion/wah-pedal", "effects/part-insertion/wah-pedal/top-below-bottom",
+      "effects/voice-insertion/wah-pedal"},
      ":/img/zwah_bak_pdl.png outside its frames",
      "bare",
      "the design gives the pedal wah's panel 312 by 166 pixels and sets its knobs, switches, "
      "sliders and values left of x 228: the panel's right stays empty"},
-    {{"effects/part-insertion/wah-touch", "effects/voice-insertion/wah-touch"},
+    {{"effects/part-insertion/wah-touch", "effects/part-insertion/wah-touch/top-below-bottom",
+      "effects/voice-insertion/wah-touch"},
      ":/img/zwah_bak_tch.png outside its frames",
      "bare",
      "the design gives the touch wah's panel 312 by 166 pixels and sets its knobs, switches, "
      "sliders and values left of x 228: the panel's right stays empty"},
+    // The Bottom slider's caption stands under it: the Top slider fills the place over it, and
+    // the type switch's position words, each where its click selects it, the place left of it.
+    {{"effects/part-insertion/wah-auto", "effects/part-insertion/wah-auto/top-below-bottom",
+      "effects/voice-insertion/wah-auto", "effects/part-insertion/wah-touch",
+      "effects/part-insertion/wah-touch/top-below-bottom", "effects/voice-insertion/wah-touch"},
+     "stackParamAddOn/effectAddOnBackground/ZlmEditor/YKnobSlider:1",
+     "caption",
+     kWahBottomReason},
+    {{"effects/part-insertion/wah-pedal", "effects/part-insertion/wah-pedal/top-below-bottom",
+      "effects/voice-insertion/wah-pedal"},
+     "stackParamAddOn/effectAddOnBackground/ZlmEditor/YKnobSlider:0",
+     "caption",
+     kWahBottomReason},
 };
 
 } // namespace

@@ -86,7 +86,9 @@ QImage push(const ImageSpec& spec) {
         p.fillRect(r, pressed ? P::Accent : P::Field);
         p.setPen(pressed ? P::Accent.lighter(130) : P::Partition);
         p.drawRect(r.adjusted(0, 0, -1, -1));
-        label(p, r.adjusted(1, 1, -1, -1), caption(spec, row),
+        // Two pixels of the face stay on either side of the word, which takes a smaller font
+        // where it would otherwise run into the button's edge.
+        label(p, r.adjusted(3, 1, -3, -1), caption(spec, row),
               pressed ? P::PanelDark : QColor(220, 220, 220));
     });
     return image;

@@ -5,6 +5,7 @@
 
 #include <QtMath>
 #include <stdexcept>
+#include <string>
 
 namespace Artwork::Painters {
 
@@ -198,9 +199,51 @@ QImage scroll(const ImageSpec& spec) {
     return image;
 }
 
+namespace {
+
+// The edit-flag lamps' letters, 5 by 5, one row of five pixels a string: the page's four
+// flags stand in one row and tell themselves apart by their letters, not only by colour.
+struct LampLetter {
+    char letter;
+    const char* rows[5];
+};
+constexpr LampLetter kLampLetters[] = {
+    {'V', {"#...#", "#...#", "#...#", ".#.#.", "..#.."}},
+    {'M', {"#...#", "##.##", "#.#.#", "#...#", "#...#"}},
+    {'G', {".###.", "#....", "#.###", "#...#", ".###."}},
+    {'F', {"#####", "#....", "####.", "#....", "#...."}},
+};
+
+// A lit square lamp with its letter in dark ink.
+void letteredLamp(QPainter& p, const QRect& r, const QColor& lit, char letter) {
+    p.fillRect(r, lit);
+    p.setPen(P::Field);
+    p.setBrush(Qt::NoBrush);
+    p.drawRect(r.adjusted(0, 0, -1, -1));
+    for (const LampLetter& l : kLampLetters) {
+        if (l.letter != letter)
+            continue;
+        const QPoint origin(r.left() + (r.width() - 5) / 2, r.top() + (r.height() - 5) / 2);
+        for (int y = 0; y < 5; ++y)
+            for (int x = 0; x < 5; ++x)
+                if (l.rows[y][x] == '#')
+                    p.fillRect(QRect(origin + QPoint(x, y), QSize(1, 1)), P::PanelDark);
+        return;
+    }
+    throw std::invalid_argument(std::string("no lamp letter ") + letter);
+}
+
+} // namespace
+
 QImage led(const ImageSpec& spec) {
     QImage image = blankImage(spec);
     const QColor lit = args(spec).isEmpty() ? P::Lit : P::colour(args(spec).value(0));
+    // A second argument: the letter a one-row lamp carries.
+    if (spec.rows == 1 && args(spec).size() > 1) {
+        QPainter p(&image);
+        letteredLamp(p, image.rect(), lit, args(spec).value(1).toLatin1().at(0));
+        return image;
+    }
     // One row: the lit LED alone (shown while set). Two rows: off above on. More rows: the
     // levels of a dimmable LED, off at the top to fully lit at the bottom.
     forEachCell(image, spec, [&](QPainter& p, const QRect& r, int, int row) {

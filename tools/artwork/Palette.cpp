@@ -32,6 +32,7 @@ const QHash<QString, QColor>& table() {
         {"lock", QColor(54, 181, 186)},
         {"error", QColor(204, 0, 0)},
         {"errorground", QColor(70, 0, 0)},
+        {"errortext", QColor(255, 96, 96)},
         {"sync", QColor(0, 204, 0)},
         {"bulk", Info},
         {"tip", QColor(255, 255, 60)},

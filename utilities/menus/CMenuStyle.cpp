@@ -26,10 +26,12 @@ const QColor DisabledHighlight(102, 102, 102);
 // Enabled item text and separator lines: the lightest grey near the design's (153, 153, 153)
 // that reads at 4.5:1 on the item ground (4.60:1).
 const QColor ItemText(156, 156, 156);
-// Disabled item text on the item ground: a grey halfway to the ground, so that it reads as
-// faded beside enabled text (black there stands out as sharply as the enabled grey and reads as
-// the active entry). On the grey highlight of a selected disabled item the text stays black.
-const QColor DisabledText(102, 102, 102);
+// Disabled item text on the item ground: a grey as faint on the ground as the design's black
+// (1.7:1), so that it reads as faded beside enabled text, which stands 2.8 times as bright
+// (black there stands out as sharply as the enabled grey and reads as the active entry; a grey
+// halfway to the ground read barely darker than the enabled entries). On the grey highlight of
+// a selected disabled item the text stays black.
+const QColor DisabledText(84, 84, 84);
 // A disabled title on the menu bar (File and Bulk while a library is open): a teal grey halfway
 // between the bar and the enabled white, faded beside the enabled titles but legible (3.6:1 on
 // the bar; the design's dark teal read at 1.6:1, nearly invisible).

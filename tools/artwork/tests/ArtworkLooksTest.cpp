@@ -6,9 +6,13 @@
 #include "tools/artwork/tests/GuiTestApp.h"
 
 #include <QColor>
+#include <QHash>
 #include <QImage>
 #include <QPainter>
 #include <gtest/gtest.h>
+
+#include <cmath>
+#include <vector>
 
 namespace {
 
@@ -298,23 +302,27 @@ TEST_F(ArtworkLooksTest, WahPanelsPrintEachSwitchPositionWhereItsClickSelectsIt)
                 << "type position " << position;
         }
         EXPECT_EQ(inkIn(image, QRect(QPoint(0, 151), QPoint(98, 165))), 0);
+        // The sliders' captions keep well clear of the position words ("LO" beside a "BTM" read
+        // as one phrase): nothing stands between the words and the sliders' left end.
+        EXPECT_EQ(inkIn(image, QRect(QPoint(89, 105), QPoint(97, 150))), 0);
         if (!panel.direction.isNull())
             EXPECT_GT(inkIn(image, panel.direction), 10);
     }
 }
 
 // The Top slider's disabled background (77 by 24, drawn where its canvas starts on the panel,
-// at 97,102) shows the panel's track where the knob runs, to its right end: the knob stays on
-// its track whichever look the slider has.
-TEST_F(ArtworkLooksTest, WahTopSliderDisabledBackgroundKeepsThePanelsTrack) {
+// at 97,102) shows the panel's track where the knob runs, to its right end, and the TOP caption
+// above it: the knob stays on its track and the caption stays readable whichever look the
+// slider has.
+TEST_F(ArtworkLooksTest, WahTopSliderDisabledBackgroundKeepsThePanelsTrackAndCaption) {
     const QImage back = load(":/img/zwah_bak_top.png");
     ASSERT_EQ(back.size(), QSize(77, 24));
     for (const char* path :
          {":/img/zwah_bak_tch.png", ":/img/zwah_bak_ato.png", ":/img/zwah_bak_pdl.png"}) {
         SCOPED_TRACE(path);
         const QImage panel = load(path);
-        // The knob's rows, 117 to 126 on the panel.
-        for (int y = 15; y < 24; ++y)
+        EXPECT_GT(inkIn(back, QRect(2, 5, 20, 10)), 10) << "the TOP caption";
+        for (int y = 0; y < 24; ++y)
             for (int x = 0; x < 77; ++x)
                 ASSERT_EQ(inkOnDarkPanel(back.pixel(x, y)),
                           inkOnDarkPanel(panel.pixel(97 + x, 102 + y)))
@@ -322,5 +330,94 @@ TEST_F(ArtworkLooksTest, WahTopSliderDisabledBackgroundKeepsThePanelsTrack) {
         // The track does reach across: its line stands in the rows at either end.
         EXPECT_GT(inkIn(back, QRect(0, 15, 3, 9)), 0);
         EXPECT_GT(inkIn(panel, QRect(174, 117, 1, 9)), 0);
+    }
+}
+
+namespace {
+
+// WCAG's contrast ratio of two opaque colours.
+double contrast(QRgb a, QRgb b) {
+    const auto luminance = [](QRgb p) {
+        const auto channel = [](int v) {
+            const double c = v / 255.0;
+            return c <= 0.03928 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4);
+        };
+        return 0.2126 * channel(qRed(p)) + 0.7152 * channel(qGreen(p)) + 0.0722 * channel(qBlue(p));
+    };
+    const double la = luminance(a) + 0.05;
+    const double lb = luminance(b) + 0.05;
+    return la > lb ? la / lb : lb / la;
+}
+
+} // namespace
+
+// The transfer bar's alerts tell why a synchronisation failed: their lettering (the commonest
+// colour inside the double outline that is not the ground) stands out of the dark red ground at
+// 4.5:1 or better.
+TEST_F(ArtworkLooksTest, AlertLetteringStandsOutOfItsGround) {
+    for (const Artwork::ImageSpec& spec : Artwork::imageTable()) {
+        if (spec.look != Artwork::Look::Alert)
+            continue;
+        SCOPED_TRACE(spec.path);
+        const QImage image = load(spec.path);
+        const QRgb ground = image.pixel(6, image.height() / 2);
+        QHash<QRgb, int> counts;
+        for (int y = 4; y < image.height() - 4; ++y)
+            for (int x = 4; x < image.width() - 4; ++x)
+                if (image.pixel(x, y) != ground)
+                    ++counts[image.pixel(x, y)];
+        ASSERT_FALSE(counts.isEmpty());
+        QRgb letters = counts.begin().key();
+        for (auto it = counts.begin(); it != counts.end(); ++it)
+            if (it.value() > counts[letters])
+                letters = it.key();
+        EXPECT_GE(contrast(letters, ground), 4.5);
+    }
+}
+
+// A push button's word keeps two pixels of its face from the button's border on either side, in
+// both its looks ("All Off" on its edge read as a cut word).
+TEST_F(ArtworkLooksTest, PushButtonWordsStandClearOfTheirEdges) {
+    for (const Artwork::ImageSpec& spec : Artwork::imageTable()) {
+        if (spec.look != Artwork::Look::Push)
+            continue;
+        SCOPED_TRACE(spec.path);
+        const QImage image = load(spec.path);
+        const QSize cell = Artwork::cellSize(spec);
+        for (int row = 0; row < spec.rows; ++row)
+            for (int col = 0; col < spec.cols; ++col) {
+                const QPoint origin(col * cell.width(), row * cell.height());
+                const QRgb face = image.pixel(origin + QPoint(1, 1));
+                for (int y = 1; y < cell.height() - 1; ++y)
+                    for (int x : {1, 2, cell.width() - 3, cell.width() - 2})
+                        ASSERT_EQ(image.pixel(origin + QPoint(x, y)), face)
+                            << "cell " << row << "," << col << " at " << x << "," << y;
+            }
+    }
+}
+
+// The page's four edit-flag lamps stand in one row at its top right with no caption: each
+// carries a letter of dark ink, and no two show the same shape, so that they tell themselves
+// apart by more than their colours.
+TEST_F(ArtworkLooksTest, EditFlagLampsTellThemselvesApartByTheirShapes) {
+    std::vector<QImage> masks;
+    for (const char* path :
+         {":/img/editor/kolq_led_editflag_v_l.png", ":/img/editor/kolq_led_editflag_m_l.png",
+          ":/img/editor/kolq_led_editflag_g_l.png", ":/img/editor/kolq_led_editflag_f_l.png"}) {
+        SCOPED_TRACE(path);
+        const QImage image = load(path);
+        QImage mask(image.size(), QImage::Format_Mono);
+        mask.fill(0);
+        int dark = 0;
+        for (int y = 1; y < image.height() - 1; ++y)
+            for (int x = 1; x < image.width() - 1; ++x) {
+                const bool ink = brightness(image.pixel(x, y)) < 60;
+                mask.setPixel(x, y, ink ? 1 : 0);
+                dark += ink ? 1 : 0;
+            }
+        EXPECT_GE(dark, 7) << "a letter inside the lamp";
+        for (const QImage& other : masks)
+            EXPECT_NE(mask, other);
+        masks.push_back(mask);
     }
 }

@@ -25,7 +25,7 @@ namespace {
 
 const QColor ItemBackground(51, 51, 51);
 const QColor ItemText(156, 156, 156);
-const QColor DisabledText(102, 102, 102);
+const QColor DisabledText(84, 84, 84);
 
 // The contrast ratio of two colours by their relative luminance (sRGB), as readability
 // guidelines define it: 4.5 is the least for text.
@@ -153,7 +153,8 @@ TEST_F(MenuStyleTest, HighlightAndTextColourFollowTheItemsState) {
 }
 
 // Enabled text reads at 4.5:1 or more on the item's ground; disabled text is a fainter grey,
-// lighter than the ground and darker than enabled text.
+// lighter than the ground, and the enabled entries stand at 2.5:1 or more above it, so that a
+// menu's entries read as enabled or not at a glance.
 TEST_F(MenuStyleTest, EnabledTextIsReadableAndDisabledTextFainter) {
     const QImage enabled = drawItem(QStringLiteral("MMMM"), QStyle::State_Enabled);
     const QImage disabled = drawItem(QStringLiteral("MMMM"), QStyle::State_None);
@@ -168,7 +169,7 @@ TEST_F(MenuStyleTest, EnabledTextIsReadableAndDisabledTextFainter) {
     const QColor text = brightest(enabled);
     const QColor faded = brightest(disabled);
     EXPECT_GE(contrast(text, ItemBackground), 4.5) << text.name().toStdString();
-    EXPECT_LT(qGray(faded.rgb()), qGray(text.rgb()));
+    EXPECT_GE(contrast(text, faded), 2.5) << faded.name().toStdString();
     EXPECT_GT(qGray(faded.rgb()), qGray(ItemBackground.rgb())) << "disabled text is drawn";
 }
 

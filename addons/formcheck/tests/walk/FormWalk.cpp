@@ -103,14 +103,30 @@ bool cellsShowType(J5VIMemAPI_vst_rack_qx& api, EffectParamSuperClass* panel) {
     return true;
 }
 
-// Whether an effect editor shows one of its pictures in its disabled look.
-bool showsDisabledPicture(ZlmEditor* editor) {
+// Whether an effect editor shows one of its controls in its disabled look.
+bool showsDisabledLook(ZlmEditor* editor) {
     const auto& controls = editor->guiEditor()->controls();
     for (std::int64_t i = 0; i < controls.GetNumObjects(); ++i)
-        if (dynamic_cast<const YPicture*>(controls[i]) && !controls[i]->GetCanvasEnabled())
+        if (!controls[i]->GetCanvasEnabled())
             return true;
     return false;
 }
+
+// The settings that grey a part of an effect editor's panel, by the end of the form's name:
+// the stereo phaser's COLOR for four stages in mode 1 (its first two switches at their first
+// positions), and a wah's Top slider below its Bottom one (Bottom 100, Top 40: the block's
+// parameters 1 and 2 in each wah, the pedal wah's 0 and 1 of its own).
+struct DisabledLook {
+    const char* effect;
+    const char* state;
+    std::initializer_list<std::pair<int, int>> values; // the block's parameter index, value
+};
+const DisabledLook kDisabledLooks[] = {
+    {"part-insertion/phaser-stereo", "colour-off", {{4, 0}, {5, 0}}},
+    {"part-insertion/wah-auto", "top-below-bottom", {{1, 100}, {2, 40}}},
+    {"part-insertion/wah-touch", "top-below-bottom", {{1, 100}, {2, 40}}},
+    {"part-insertion/wah-pedal", "top-below-bottom", {{1, 100}, {2, 40}}},
+};
 
 class Walk {
 public:
@@ -331,24 +347,26 @@ private:
         return panel;
     }
 
-    // An editor that greys a part of its panel for some settings (the stereo phaser's COLOR
-    // for four stages in mode 1), shown in that look too: its first two switches set to their
-    // first positions.
+    // An editor that greys a part of its panel for some settings, shown in that look too.
     void disabledLook(const QString& name, ZlmEditor* editor, QWidget* shown) {
-        if (!editor || !name.endsWith(QLatin1String("phaser-stereo")) ||
-            showsDisabledPicture(editor))
+        if (!editor || showsDisabledLook(editor))
             return;
-        for (int index : {4, 5})
-            if (CSimpleNotifier* bound = editor->notifier(index))
-                host.memApi()->MAPI_setIndParam(bound->element(), bound->param(), bound->channel(),
-                                                0, ~0u, IMemAPI::kPostNotify);
-        const QString greyed = name + QStringLiteral("/colour-off");
-        if (!QTest::qWaitFor([&] { return showsDisabledPicture(editor); }, 3000)) {
-            walked.missing << greyed;
-            return;
+        for (const DisabledLook& look : kDisabledLooks) {
+            if (!name.endsWith(QLatin1String(look.effect)))
+                continue;
+            for (const auto& [index, value] : look.values)
+                if (CSimpleNotifier* bound = editor->notifier(index))
+                    host.memApi()->MAPI_setIndParam(bound->element(), bound->param(),
+                                                    bound->channel(), value, ~0u,
+                                                    IMemAPI::kPostNotify);
+            const QString greyed = name + QLatin1Char('/') + QLatin1String(look.state);
+            if (!QTest::qWaitFor([&] { return showsDisabledLook(editor); }, 3000)) {
+                walked.missing << greyed;
+                return;
+            }
+            settle();
+            form(greyed, shown, kPageDistance);
         }
-        settle();
-        form(greyed, shown, kPageDistance);
     }
 
     void libraries(const QString& mode) {

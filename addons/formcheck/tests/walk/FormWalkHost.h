@@ -7,6 +7,7 @@
 #include "genericeditor/addons/IGenericEditorPluginInterface.h"
 #include "genericeditor/addons/TAddOnDescriptor.h"
 #include "genericeditor/components/CompIMPInitialise_vst_rack_qx.h"
+#include "genericeditor/prefs/EditorIPrefsQuery.h"
 #include "genericeditor/tests/support/HostView.h"
 #include "genericeditor/ui/CUserInterfaceServer.h"
 
@@ -31,6 +32,9 @@ protected:
         host->createMemAPI();
         if (J5VIMemAPI_vst_rack_qx* device = hostApi())
             device->MAPI_setVSTConnectInterface(&plugIn);
+        // The preferences a fresh editor starts with, as the host gives them when it connects:
+        // its dialogs show the synchronisation switches and directions of a first start.
+        static_cast<EditorIPrefsQuery*>(host->preferences())->setDefaults();
     }
     ~HostParts() {
         if (J5VIMemAPI_vst_rack_qx* device = hostApi())

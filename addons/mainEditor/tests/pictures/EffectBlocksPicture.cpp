@@ -5,7 +5,6 @@
 #include "addons/mainEditor/tests/pictures/PictureProgram.h"
 #include "addons/mainEditor/tests/support/EditorSession.h"
 #include "addons/mainEditor/tests/support/EffectTestPage.h"
-#include "addons/mainEditor/tests/support/TypeLabels.h"
 #include "testsupport/WindowPicture.h"
 
 #include <QLabel>
@@ -99,9 +98,9 @@ int main(int argc, char** argv) {
         auto* page = new EffectTestPage(shells.back().get());
         page->setParent(&sheet);
         page->move(origin + QPoint(0, kCaption));
+        // The chorus and reverb lists named from the vocabulary, as the page's own initialize
+        // names them for the instrument's types.
         page->initialize(session.api);
-        for (CVPopup_vst_rack_qx* popup : {page->chorusType, page->reverbType})
-            fillNumberedTypeLabels(popup);
         session.api->MAPI_assignServerPart(page, 0);
         page->setVoiceType(s.drum);
         page->stackElementOut->setCurrentWidget(s.drum ? static_cast<QWidget*>(page->drum)
