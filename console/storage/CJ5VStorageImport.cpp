@@ -253,26 +253,46 @@ bool CJ5VStorageAssistant::replaceUserVoices(const std::vector<ImportedVoice>& v
     return true;
 }
 
+bool CJ5VStorageAssistant::readFileVoices(Data& data, bool rack,
+                                          const std::vector<ImportedVoice>*& out) {
+    const unsigned char* bytes = data.getPayload();
+    const unsigned int size = data.getPayloadLength();
+    // The load that follows a check takes the voices the check judged, not a second
+    // conversion of them.
+    if (lastRead.rack != rack || lastRead.bytes.size() != size ||
+        !std::equal(lastRead.bytes.begin(), lastRead.bytes.end(), bytes)) {
+        std::vector<ImportedVoice> voices;
+        const bool whole =
+            rack ? readRackVtEditorVoices(data, voices) : readVtEditorVoices(data, voices);
+        lastRead.rack = rack;
+        lastRead.whole = whole;
+        lastRead.bytes.assign(bytes, bytes + size);
+        lastRead.voices = whole ? std::move(voices) : std::vector<ImportedVoice>();
+    }
+    out = &lastRead.voices;
+    return lastRead.whole;
+}
+
 bool CJ5VStorageAssistant::checkVtEditorVoiceData(Data& data) {
-    std::vector<ImportedVoice> voices;
-    return readVtEditorVoices(data, voices);
+    const std::vector<ImportedVoice>* voices = nullptr;
+    return readFileVoices(data, false, voices);
 }
 
 bool CJ5VStorageAssistant::checkRackVtEditorVoiceData(Data& data) {
-    std::vector<ImportedVoice> voices;
-    return readRackVtEditorVoices(data, voices);
+    const std::vector<ImportedVoice>* voices = nullptr;
+    return readFileVoices(data, true, voices);
 }
 
 bool CJ5VStorageAssistant::setVtEditorVoiceData(Data& data) {
     // Every voice is read before the first is replaced: a file that fails part-way leaves the
     // user banks as they were.
-    std::vector<ImportedVoice> voices;
-    return readVtEditorVoices(data, voices) && replaceUserVoices(voices);
+    const std::vector<ImportedVoice>* voices = nullptr;
+    return readFileVoices(data, false, voices) && replaceUserVoices(*voices);
 }
 
 bool CJ5VStorageAssistant::setRackVtEditorVoiceData(Data& data) {
-    std::vector<ImportedVoice> voices;
-    return readRackVtEditorVoices(data, voices) && replaceUserVoices(voices);
+    const std::vector<ImportedVoice>* voices = nullptr;
+    return readFileVoices(data, true, voices) && replaceUserVoices(*voices);
 }
 
 bool CJ5VStorageAssistant::loadAllSongFileData(Data& data) {
