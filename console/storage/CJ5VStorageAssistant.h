@@ -99,6 +99,9 @@ private:
     // offset, appended to out; false when one of them does not read.
     bool readVoices(ContSrv_vst_rack_qx::Data& image, unsigned int first, unsigned int last,
                     unsigned int offset, std::vector<ImportedVoice>& out);
+    // Whether an older voice editor's image lists each of its voices once, each in a bank the
+    // file's voices are read from: a voice numbered twice or outside them would be lost.
+    bool listsEachVoiceOnce(ContSrv_vst_rack_qx::Data& image);
     bool readVtEditorVoices(ContSrv_vst_rack_qx::Data& data, std::vector<ImportedVoice>& out);
     bool readRackVtEditorVoices(ContSrv_vst_rack_qx::Data& data, std::vector<ImportedVoice>& out);
     // The voices of a whole older file, as the last read of the same bytes of the same kind

@@ -13,6 +13,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <set>
 
 // Voices of other editors' and the instrument's files, the older voice editors' user banks and
 // all-song files. The older editors' files are recognised by their exact sizes; a rack voice
@@ -215,7 +216,26 @@ bool CJ5VStorageAssistant::readVoices(Data& image, unsigned int first, unsigned 
     return true;
 }
 
+bool CJ5VStorageAssistant::listsEachVoiceOnce(Data& image) {
+    if (!server)
+        return false;
+    _ContSrvResult result = ContSrvResult_InvalidArgument;
+    CImportKoralProjectFile reader(&image, server, kRequestId, result);
+    std::vector<ProjectFile::EntryElement> entries;
+    if (!done(result) || !done(reader.getEntryList(entries, ContType_Voice, ContentNumber_All)))
+        return false;
+    std::set<unsigned int> seen;
+    for (const ProjectFile::EntryElement& entry : entries)
+        if (!(inRange(entry.contentNumber, kUser1) || inRange(entry.contentNumber, kUser2) ||
+              inRange(entry.contentNumber, kUserDrum)) ||
+            !seen.insert(entry.contentNumber).second)
+            return false;
+    return true;
+}
+
 bool CJ5VStorageAssistant::readVtEditorVoices(Data& data, std::vector<ImportedVoice>& out) {
+    if (!listsEachVoiceOnce(data))
+        return false;
     for (VoiceRange range : {kUser1, kUser2, kUserDrum})
         if (!readVoices(data, range.first, range.last, 0, out))
             return false;
@@ -224,7 +244,8 @@ bool CJ5VStorageAssistant::readVtEditorVoices(Data& data, std::vector<ImportedVo
 
 bool CJ5VStorageAssistant::readRackVtEditorVoices(Data& data, std::vector<ImportedVoice>& out) {
     std::unique_ptr<Data> images[2];
-    if (!convertRackVoiceFile(data, images))
+    if (!convertRackVoiceFile(data, images) || !listsEachVoiceOnce(*images[0]) ||
+        !listsEachVoiceOnce(*images[1]))
         return false;
     struct Step {
         int image;
