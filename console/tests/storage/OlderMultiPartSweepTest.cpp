@@ -676,6 +676,110 @@ protected:
         }
     }
 
+    // The structural changes: the file cut and lengthened, the voice image's records moved,
+    // shared and numbered again, a master EQ band the model would not keep; each judged as the
+    // byte changes are.
+    void structure(const MultiPartFormat& format, int kind) {
+        std::mt19937 random(kSeed ^ static_cast<unsigned int>(format.fileSize) ^ 0x5u);
+        const QByteArray file = builtFile(format, random);
+        Tally whole;
+        judge(format, kind, file, whole, std::string(format.name) + " as built");
+        ASSERT_EQ(whole.loadedExact, 1) << "the built file must load as it is";
+        const auto u32At = [](QByteArray& bytes, int at, std::uint32_t value) {
+            for (int i = 0; i < 4; ++i)
+                bytes[at + i] = static_cast<char>(value >> (24 - 8 * i));
+        };
+        const auto swapped = [&](int a, int b, int size) {
+            QByteArray out = file;
+            const QByteArray first = file.mid(a, size);
+            out.replace(a, size, file.mid(b, size));
+            out.replace(b, size, first);
+            return out;
+        };
+        std::vector<std::pair<std::string, QByteArray>> changes;
+        for (double part : {0.4, 0.7, 0.95, 0.9999})
+            changes.push_back({"cut at " + std::to_string(part),
+                               file.left(static_cast<qsizetype>(file.size() * part))});
+        changes.push_back({"one byte short", file.left(file.size() - 1)});
+        changes.push_back({"a byte appended", file + QByteArray(1, '\0')});
+        changes.push_back({"a kilobyte appended", file + QByteArray(1024, '\x55')});
+        changes.push_back(
+            {"the voice image alone", file.left(format.fileSize - kMultiDataSize - 512)});
+        {
+            QByteArray peak = file;
+            const int eq = format.fileSize - kMultiDataSize + format.masterEq;
+            peak[eq + 3] = 1; // the low band's shape: peak
+            peak[eq + 1] = 4; // below its lowest peak frequency
+            changes.push_back({"a peak low band below its lowest frequency", peak});
+            peak[eq + 1] = 10;
+            changes.push_back({"a peak low band at its lowest frequency", peak});
+        }
+        if (format.rack) {
+            changes.push_back({"the header's signature changed", [&] {
+                                   QByteArray out = file;
+                                   out[3] = 'X';
+                                   return out;
+                               }()});
+            changes.push_back({"two voice records swapped",
+                               swapped(kRackVoices + kRackVoiceSize * 3,
+                                       kRackVoices + kRackVoiceSize * 300, kRackVoiceSize)});
+            changes.push_back(
+                {"two drum voice records swapped",
+                 swapped(kRackDrums, kRackDrums + kRackDrumSize * 31, kRackDrumSize)});
+        } else {
+            constexpr int kEntries = 576 + 32, kDrumEntries = 8800 + 32;
+            const auto renumbered = [&](int entry, std::uint32_t number) {
+                QByteArray out = file;
+                u32At(out, entry + 16, number);
+                return out;
+            };
+            changes.push_back(
+                {"a voice numbered as another", renumbered(kEntries + 32 * 173, 0x90000 + 84)});
+            changes.push_back({"a voice numbered into the other bank",
+                               renumbered(kEntries + 32 * 5, 0x90000 + 5)});
+            changes.push_back(
+                {"a voice numbered past its bank", renumbered(kEntries + 32 * 7, 0x80000 + 0x87)});
+            changes.push_back(
+                {"a drum voice numbered as another", renumbered(kDrumEntries + 32 * 4, 9)});
+            changes.push_back({"a voice entry's data size one more", [&] {
+                                   QByteArray out = file;
+                                   u32At(out, kEntries + 32 * 9 + 20, older::kNormalRecordSize + 1);
+                                   return out;
+                               }()});
+            changes.push_back({"two voices' data swapped",
+                               swapped(kImageVoices + kImageVoiceSize * 2,
+                                       kImageVoices + kImageVoiceSize * 200, kImageVoiceSize)});
+            changes.push_back({"two voices sharing one item", [&] {
+                                   QByteArray out = file;
+                                   u32At(out, kVoiceChunk + 32 + 32 * 10 + 8, 8224 + 960 * 11);
+                                   return out;
+                               }()});
+            changes.push_back({"a voice's item past the image", [&] {
+                                   QByteArray out = file;
+                                   u32At(out, kVoiceChunk + 32 + 32 * 12 + 8, 0x7FFFFFF0u);
+                                   return out;
+                               }()});
+            changes.push_back({"the voice data chunk's size one less", [&] {
+                                   QByteArray out = file;
+                                   u32At(out, kVoiceChunk + 4, 253984 - 1);
+                                   return out;
+                               }()});
+            changes.push_back({"the directory's voice data offset one more", [&] {
+                                   QByteArray out = file;
+                                   u32At(out, 128 + 8 * 6 + 4, kVoiceChunk + 1);
+                                   return out;
+                               }()});
+        }
+        Tally tally;
+        for (const auto& [what, changed] : changes)
+            judge(format, kind, changed, tally, std::string(format.name) + " " + what);
+        std::cout << format.name << " structure: " << tally.changes << " changes, " << tally.refused
+                  << " refused, " << tally.loadedExact << " loaded whole, "
+                  << tally.changedWhenRefused << " refused but changed, " << tally.loadedOtherwise
+                  << " loaded otherwise\n";
+        EXPECT_EQ(tally.failures(), 0);
+    }
+
     std::unique_ptr<VoiceOracle> oracle;
     // The built file's voices: each record, and the voice it gave.
     std::map<unsigned int, std::pair<std::vector<unsigned char>, std::vector<unsigned char>>>
@@ -708,4 +812,12 @@ TEST_F(OlderMultiPartSweep, EachMultiChangeOfAB3EFileIsRefusedOrLoadsAsItHoldsIt
 
 TEST_F(OlderMultiPartSweep, EachVoiceImageChangeOfAB3EFileIsRefusedOrLoadsAsItHoldsIt) {
     sweep(kB3EFormat, J5VQObject::kKindRackVtMulti, Half::Voices);
+}
+
+TEST_F(OlderMultiPartSweep, EachStructuralChangeOfAB4EFileIsRefusedOrLoadsAsItHoldsIt) {
+    structure(kB4EFormat, J5VQObject::kKindVtMultiPart);
+}
+
+TEST_F(OlderMultiPartSweep, EachStructuralChangeOfAB3EFileIsRefusedOrLoadsAsItHoldsIt) {
+    structure(kB3EFormat, J5VQObject::kKindRackVtMulti);
 }
