@@ -629,11 +629,15 @@ protected:
         return regions;
     }
 
-    static bool isVoiceRegion(const std::string& name) {
-        return name.rfind("voice", 0) == 0 || name.rfind("drum", 0) == 0;
-    }
+    // The regions a test of the sweep changes: the voice records, the rest of the voice image,
+    // or the bytes after it.
+    enum class Half { VoiceRecords, VoiceImageRest, Multi };
 
-    enum class Half { Voices, Multi };
+    static Half halfOf(const std::string& region) {
+        if (region.find("records") != std::string::npos)
+            return Half::VoiceRecords;
+        return region.rfind("voice image", 0) == 0 ? Half::VoiceImageRest : Half::Multi;
+    }
 
     void sweep(const MultiPartFormat& format, int kind, Half half) {
         std::mt19937 random(kSeed ^ static_cast<unsigned int>(format.fileSize));
@@ -653,7 +657,7 @@ protected:
         std::cout << format.name << " as built: " << whole.judged << " voice values judged\n";
 
         for (const Region& region : regionsOf(format)) {
-            if (isVoiceRegion(region.name) != (half == Half::Voices))
+            if (halfOf(region.name) != half)
                 continue;
             Tally tally;
             for (int n = 0; n < kPerRegion; ++n) {
@@ -794,15 +798,19 @@ const std::set<ParamKey> kUnserved = {{37, 16, 0}, {37, 18, 0}, {37, 21, 0}, {37
 
 } // namespace
 
-// Each kind and half a test of its own, to end well within a test's deadline under the
-// sanitizers.
+// Each kind and group of regions a test of its own, to end well within a test's deadline under
+// the sanitizers.
 TEST_F(OlderMultiPartSweep, EachMultiChangeOfAB4EFileIsRefusedOrLoadsAsItHoldsIt) {
     sweep(kB4EFormat, J5VQObject::kKindVtMultiPart, Half::Multi);
     EXPECT_EQ(unserved, kUnserved);
 }
 
-TEST_F(OlderMultiPartSweep, EachVoiceImageChangeOfAB4EFileIsRefusedOrLoadsAsItHoldsIt) {
-    sweep(kB4EFormat, J5VQObject::kKindVtMultiPart, Half::Voices);
+TEST_F(OlderMultiPartSweep, EachVoiceRecordChangeOfAB4EFileIsRefusedOrLoadsAsItHoldsIt) {
+    sweep(kB4EFormat, J5VQObject::kKindVtMultiPart, Half::VoiceRecords);
+}
+
+TEST_F(OlderMultiPartSweep, EachOtherVoiceImageChangeOfAB4EFileIsRefusedOrLoadsAsItHoldsIt) {
+    sweep(kB4EFormat, J5VQObject::kKindVtMultiPart, Half::VoiceImageRest);
 }
 
 TEST_F(OlderMultiPartSweep, EachMultiChangeOfAB3EFileIsRefusedOrLoadsAsItHoldsIt) {
@@ -810,8 +818,12 @@ TEST_F(OlderMultiPartSweep, EachMultiChangeOfAB3EFileIsRefusedOrLoadsAsItHoldsIt
     EXPECT_EQ(unserved, kUnserved);
 }
 
-TEST_F(OlderMultiPartSweep, EachVoiceImageChangeOfAB3EFileIsRefusedOrLoadsAsItHoldsIt) {
-    sweep(kB3EFormat, J5VQObject::kKindRackVtMulti, Half::Voices);
+TEST_F(OlderMultiPartSweep, EachVoiceRecordChangeOfAB3EFileIsRefusedOrLoadsAsItHoldsIt) {
+    sweep(kB3EFormat, J5VQObject::kKindRackVtMulti, Half::VoiceRecords);
+}
+
+TEST_F(OlderMultiPartSweep, EachOtherVoiceImageChangeOfAB3EFileIsRefusedOrLoadsAsItHoldsIt) {
+    sweep(kB3EFormat, J5VQObject::kKindRackVtMulti, Half::VoiceImageRest);
 }
 
 TEST_F(OlderMultiPartSweep, EachStructuralChangeOfAB4EFileIsRefusedOrLoadsAsItHoldsIt) {
