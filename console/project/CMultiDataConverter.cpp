@@ -1,5 +1,6 @@
 #include "console/project/CMultiDataConverter.h"
 
+#include "cma/effects/MasterEqNode.h"
 #include "cma/model/multi/InsertionLimit.h"
 #include "memapi/IMemAPI.h"
 #include "modelservice/ModelServiceIMemAPI_vst_rack_qx.h"
@@ -83,6 +84,8 @@ constexpr Target kMasterEq[] = {
     {18, Take::Byte, 42, 17}, {19, Take::Byte, 42, 18},
 };
 constexpr Target kMasterEqShape2{7, Take::Byte, 42, 8};
+constexpr int kMasterEqLowFrequencyByte = 1;
+constexpr int kMasterEqLowShapeByte = 3;
 constexpr Target kEffectType{0, Take::Byte, 37, 22};
 
 // The older voices (bank MSB 63) and their nearest current voices, as runs of programs of one
@@ -337,6 +340,12 @@ void CMultiDataConverter::convertMasterEq(const QByteArray& block) const {
         if (target.byte == 6 && format.writesEqShape2)
             set(kMasterEqShape2.element, kMasterEqShape2.param, 0, valueOf(block, kMasterEqShape2));
     }
+    // The model raises a peak low band's frequency below its lowest peak frequency once the
+    // shape is written, so such a band would not load as the file holds it.
+    if (checking && byteAt(block, kMasterEqLowShapeByte) == CMA_vst_rack_qx::MasterEqNode::kPeak &&
+        byteAt(block, kMasterEqLowFrequencyByte) <
+            CMA_vst_rack_qx::MasterEqNode::kLowestPeakFrequency)
+        refused = true;
 }
 
 CMultiDataConverterB3ETOH4E::CMultiDataConverterB3ETOH4E(ModelServiceIMemAPI_vst_rack_qx* api)

@@ -9,6 +9,7 @@
 #include "console/project/CMultiDataConverter.h"
 #include "console/qt/BusyCursor.h"
 #include "console/qt/DocumentKinds.h"
+#include "console/storage/CJ5VStorageAssistant.h"
 #include "genericeditor/IClientServices.h"
 #include "genericeditor/IPrefsQuery.h"
 #include "platform/qtoptserver/CAppServervst_rack_qx.h"
@@ -99,6 +100,20 @@ HRESULT J5VQObject::DSL_saveViaStream(QDataStream& stream, int kind) {
     return S_OK;
 }
 
+namespace {
+
+// The voice bank image at the start of an older multi-part file: its voices are read from it
+// alone, never from the multi data behind it.
+J5VRawData voiceImageOf(const QByteArray& data, int kind) {
+    const int image = static_cast<int>(kind == J5VQObject::kKindVtMultiPart
+                                           ? CJ5VStorageAssistant::kVoiceEditorImageSize
+                                           : CJ5VStorageAssistant::kRackVoiceFileSize);
+    return J5VRawData(const_cast<char*>(data.constData()),
+                      std::min(image, static_cast<int>(data.size())));
+}
+
+} // namespace
+
 bool J5VQObject::checkMultiPartFile(const QByteArray& data, int kind) {
     J5VAssistant_vst_rack_qx* assistant = api->MAPI_getJ5VAssistant();
     if (!assistant)
@@ -107,7 +122,7 @@ bool J5VQObject::checkMultiPartFile(const QByteArray& data, int kind) {
     // the file, since the conversion itself goes on past it.
     const bool fits = kind == kKindVtMultiPart ? CMultiDataConverterB4ETOH4E(api).check(data)
                                                : CMultiDataConverterB3ETOH4E(api).check(data);
-    J5VRawData raw(const_cast<char*>(data.constData()), static_cast<int>(data.size()));
+    const J5VRawData raw = voiceImageOf(data, kind);
     return fits && (kind == kKindVtMultiPart ? assistant->checkVtEditorVoiceData(raw)
                                              : assistant->checkRackVtEditorVoiceData(raw));
 }
@@ -125,7 +140,7 @@ bool J5VQObject::loadMultiPartFile(const QByteArray& data, int kind) {
     BusyCursor busy;
     clearInsEffArpSw();
     J5VAssistant_vst_rack_qx* assistant = api->MAPI_getJ5VAssistant();
-    J5VRawData raw(const_cast<char*>(data.constData()), static_cast<int>(data.size()));
+    const J5VRawData raw = voiceImageOf(data, kind);
     const bool voices =
         assistant && (kind == kKindVtMultiPart ? assistant->setVtEditorVoiceData(raw)
                                                : assistant->setRackVtEditorVoiceData(raw));

@@ -99,8 +99,16 @@ private:
     // offset, appended to out; false when one of them does not read.
     bool readVoices(ContSrv_vst_rack_qx::Data& image, unsigned int first, unsigned int last,
                     unsigned int offset, std::vector<ImportedVoice>& out);
+    // Whether an older voice editor's image lists each of its voices once, each in a bank the
+    // file's voices are read from: a voice numbered twice or outside them would be lost.
+    bool listsEachVoiceOnce(ContSrv_vst_rack_qx::Data& image);
     bool readVtEditorVoices(ContSrv_vst_rack_qx::Data& data, std::vector<ImportedVoice>& out);
     bool readRackVtEditorVoices(ContSrv_vst_rack_qx::Data& data, std::vector<ImportedVoice>& out);
+    // The voices of a whole older file, as the last read of the same bytes of the same kind
+    // gave them, or read now: File > Open checks a file before it loads it, and the load checks
+    // it again before it replaces anything, each converting every voice.
+    bool readFileVoices(ContSrv_vst_rack_qx::Data& data, bool rack,
+                        const std::vector<ImportedVoice>*& out);
     // The work area's voices replaced by these.
     bool replaceUserVoices(const std::vector<ImportedVoice>& voices);
     bool removeAllVoices();
@@ -111,4 +119,12 @@ private:
     // Made on the first rack voice file and kept: its banks take half a megabyte, which every
     // later file's conversion reuses. Conversions run on the caller's thread, one at a time.
     std::unique_ptr<CD6EToD2EConverter> rackConverter;
+    // The last older file read, whether it read whole, and its voices.
+    struct FileRead {
+        bool rack = false;
+        bool whole = false;
+        std::vector<unsigned char> bytes;
+        std::vector<ImportedVoice> voices;
+    };
+    FileRead lastRead;
 };

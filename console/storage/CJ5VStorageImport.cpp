@@ -13,6 +13,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <set>
 
 // Voices of other editors' and the instrument's files, the older voice editors' user banks and
 // all-song files. The older editors' files are recognised by their exact sizes; a rack voice
@@ -215,7 +216,26 @@ bool CJ5VStorageAssistant::readVoices(Data& image, unsigned int first, unsigned 
     return true;
 }
 
+bool CJ5VStorageAssistant::listsEachVoiceOnce(Data& image) {
+    if (!server)
+        return false;
+    _ContSrvResult result = ContSrvResult_InvalidArgument;
+    CImportKoralProjectFile reader(&image, server, kRequestId, result);
+    std::vector<ProjectFile::EntryElement> entries;
+    if (!done(result) || !done(reader.getEntryList(entries, ContType_Voice, ContentNumber_All)))
+        return false;
+    std::set<unsigned int> seen;
+    for (const ProjectFile::EntryElement& entry : entries)
+        if (!(inRange(entry.contentNumber, kUser1) || inRange(entry.contentNumber, kUser2) ||
+              inRange(entry.contentNumber, kUserDrum)) ||
+            !seen.insert(entry.contentNumber).second)
+            return false;
+    return true;
+}
+
 bool CJ5VStorageAssistant::readVtEditorVoices(Data& data, std::vector<ImportedVoice>& out) {
+    if (!listsEachVoiceOnce(data))
+        return false;
     for (VoiceRange range : {kUser1, kUser2, kUserDrum})
         if (!readVoices(data, range.first, range.last, 0, out))
             return false;
@@ -224,7 +244,8 @@ bool CJ5VStorageAssistant::readVtEditorVoices(Data& data, std::vector<ImportedVo
 
 bool CJ5VStorageAssistant::readRackVtEditorVoices(Data& data, std::vector<ImportedVoice>& out) {
     std::unique_ptr<Data> images[2];
-    if (!convertRackVoiceFile(data, images))
+    if (!convertRackVoiceFile(data, images) || !listsEachVoiceOnce(*images[0]) ||
+        !listsEachVoiceOnce(*images[1]))
         return false;
     struct Step {
         int image;
@@ -253,26 +274,46 @@ bool CJ5VStorageAssistant::replaceUserVoices(const std::vector<ImportedVoice>& v
     return true;
 }
 
+bool CJ5VStorageAssistant::readFileVoices(Data& data, bool rack,
+                                          const std::vector<ImportedVoice>*& out) {
+    const unsigned char* bytes = data.getPayload();
+    const unsigned int size = data.getPayloadLength();
+    // The load that follows a check takes the voices the check judged, not a second
+    // conversion of them.
+    if (lastRead.rack != rack || lastRead.bytes.size() != size ||
+        !std::equal(lastRead.bytes.begin(), lastRead.bytes.end(), bytes)) {
+        std::vector<ImportedVoice> voices;
+        const bool whole =
+            rack ? readRackVtEditorVoices(data, voices) : readVtEditorVoices(data, voices);
+        lastRead.rack = rack;
+        lastRead.whole = whole;
+        lastRead.bytes.assign(bytes, bytes + size);
+        lastRead.voices = whole ? std::move(voices) : std::vector<ImportedVoice>();
+    }
+    out = &lastRead.voices;
+    return lastRead.whole;
+}
+
 bool CJ5VStorageAssistant::checkVtEditorVoiceData(Data& data) {
-    std::vector<ImportedVoice> voices;
-    return readVtEditorVoices(data, voices);
+    const std::vector<ImportedVoice>* voices = nullptr;
+    return readFileVoices(data, false, voices);
 }
 
 bool CJ5VStorageAssistant::checkRackVtEditorVoiceData(Data& data) {
-    std::vector<ImportedVoice> voices;
-    return readRackVtEditorVoices(data, voices);
+    const std::vector<ImportedVoice>* voices = nullptr;
+    return readFileVoices(data, true, voices);
 }
 
 bool CJ5VStorageAssistant::setVtEditorVoiceData(Data& data) {
     // Every voice is read before the first is replaced: a file that fails part-way leaves the
     // user banks as they were.
-    std::vector<ImportedVoice> voices;
-    return readVtEditorVoices(data, voices) && replaceUserVoices(voices);
+    const std::vector<ImportedVoice>* voices = nullptr;
+    return readFileVoices(data, false, voices) && replaceUserVoices(*voices);
 }
 
 bool CJ5VStorageAssistant::setRackVtEditorVoiceData(Data& data) {
-    std::vector<ImportedVoice> voices;
-    return readRackVtEditorVoices(data, voices) && replaceUserVoices(voices);
+    const std::vector<ImportedVoice>* voices = nullptr;
+    return readFileVoices(data, true, voices) && replaceUserVoices(*voices);
 }
 
 bool CJ5VStorageAssistant::loadAllSongFileData(Data& data) {

@@ -16,14 +16,10 @@
 #include "cma/model/voice/VoiceParameterModel.h"
 #include "console/project/CEditorProjectFile.h"
 #include "console/tests/support/ConsoleFixture.h"
-#include "console/tests/support/OlderVoiceFilesMulti.h"
 #include "console/tests/support/ProjectImage.h"
 #include "console/tests/support/ProjectLayout.h"
 #include "contsrv/clients/Work.h"
 #include "syssrv/modelsrv/ModelConstants.h"
-
-#include <QBuffer>
-#include <QDataStream>
 
 #include <cstdint>
 #include <cstdlib>
@@ -33,7 +29,6 @@
 #include <map>
 #include <memory>
 #include <random>
-#include <set>
 #include <string>
 #include <vector>
 
@@ -817,206 +812,4 @@ TEST_F(DocumentSweepTest, TheOtherModesSavedMultiAndArpeggioAreTakenAsTheyAre) {
         EXPECT_EQ(tally.failures(), 0);
         EXPECT_EQ(takenOtherwise, 0);
     }
-}
-
-// The older multi-part files (".B4E", ".B3E"), built with every multi parameter at a value of its
-// range, changed one byte at a time in each region: each is refused by File > Open's check with
-// the open document as it was, or loads with every multi parameter at the value the file's
-// bytes give it.
-// Every load reads the file's 416 voices twice, so each region gets fewer changes than above.
-constexpr int kOlderPerRegion = 12;
-
-class OlderMultiPartSweep : public ConsoleFixture {
-protected:
-    HRESULT overStream(const QByteArray& bytes, HRESULT (J5VQObject::*step)(QDataStream&, int),
-                       int kind) {
-        QBuffer file;
-        file.setData(bytes);
-        file.open(QIODevice::ReadOnly);
-        QDataStream stream(&file);
-        return (qself().*step)(stream, kind);
-    }
-
-    // Every parameter a file of the format may set, whatever its arpeggio part.
-    std::vector<ParamKey> keysOf(const MultiPartFormat& format) const {
-        std::vector<ParamKey> keys;
-        for (const MultiSlot& slot : multiSlots(format))
-            keys.push_back({slot.element, slot.param, slot.channel});
-        for (short part = 0; part < 16; ++part) {
-            for (const MultiSlot& slot : arpeggioSlots(part))
-                keys.push_back({slot.element, slot.param, slot.channel});
-            for (short param = 1; param <= 5; ++param)
-                keys.push_back({54, param, part});
-            for (short param = 1; param <= 3; ++param)
-                keys.push_back({45, param, part});
-            keys.push_back({53, 1, part});
-        }
-        keys.push_back({51, 1, 0});
-        keys.push_back({51, 7, 0});
-        return keys;
-    }
-
-    // What a refused load must leave: the multi's parameters and name, the user voices' names,
-    // the mode and the document's name.
-    std::string state(const std::vector<ParamKey>& keys) {
-        std::string text;
-        for (auto [element, param, channel] : keys)
-            text += std::to_string(editorValue(element, param, channel)) + ",";
-        QString name;
-        api->MAPI_getStringParam(36, 1, 0, name);
-        text += name.toStdString() + "|" + std::to_string(editorValue(kEditorState, kMode)) + "|" +
-                qself().DSL_documentName().toStdString();
-        for (auto [first, last] :
-             {std::pair{0x3F0800u, 0x3F087Fu}, std::pair{0x3F0900u, 0x3F097Fu},
-              std::pair{0x3F0A00u, 0x3F0A7Fu}, std::pair{0x3F2800u, 0x3F281Fu}})
-            for (unsigned int number = first; number <= last; number += 7) {
-                std::string voice;
-                assistant().getVoiceName(number, voice);
-                text += "|" + voice;
-            }
-        return text;
-    }
-
-    std::set<ParamKey> unserved;
-
-    struct Tally {
-        int refused = 0, loadedExact = 0, changedWhenRefused = 0, loadedOtherwise = 0;
-    };
-
-    // Refused with nothing changed, or loaded with every value the file gives.
-    void judge(const MultiPartFormat& format, int kind, const QByteArray& file, Tally& tally,
-               const std::string& what) {
-        const std::vector<ParamKey> keys = keysOf(format);
-        const std::string before = state(keys);
-        if (overStream(file, &J5VQObject::DSL_loadTest, kind) != S_OK) {
-            ++tally.refused;
-            if (state(keys) != before) {
-                ++tally.changedWhenRefused;
-                ADD_FAILURE() << what << ": refused, but the open document changed";
-            }
-            return;
-        }
-        if (overStream(file, &J5VQObject::DSL_loadViaStream, kind) != S_OK) {
-            ++tally.loadedOtherwise;
-            ADD_FAILURE() << what << ": passed the check, but did not load";
-            return;
-        }
-        const QByteArray multi = file.right(kMultiDataSize);
-        std::string wrong;
-        for (const auto& [key, value] : expectedMulti(format, multi)) {
-            const auto [element, param, channel] = key;
-            // The multi common parameters the model has no place for take no file's value.
-            int code = E_FAIL;
-            api->MAPI_getIndParamMin(element, param, channel, &code);
-            if (code != S_OK) {
-                unserved.insert(key);
-                continue;
-            }
-            const int held = editorValue(element, param, channel);
-            if (held != value)
-                wrong += " [" + std::to_string(element) + "," + std::to_string(param) + "," +
-                         std::to_string(channel) + "] " + std::to_string(value) + "->" +
-                         std::to_string(held);
-        }
-        if (format.rack) {
-            QString name;
-            api->MAPI_getStringParam(36, 1, 0, name);
-            const std::string written(multi.constData(), qstrnlen(multi.constData(), 10));
-            if (name.toStdString() != written)
-                wrong += " name \"" + written + "\"->\"" + name.toStdString() + "\"";
-        }
-        if (editorValue(kEditorState, kMode) != Mode::Multi)
-            wrong += " not in multi mode";
-        // The voices taken are ones the models keep exactly: the document the editor now
-        // writes passes its own reader's check, which judges every user voice's records.
-        QByteArray document;
-        if (what.find("voice image") != std::string::npos &&
-            (!api->getJ5VEditorFileData(document) ||
-             !api->checkJ5VEditorFileData(document, J5VFile::KoralRackQxEditor)))
-            wrong += " a voice the models do not keep as it is";
-        if (wrong.empty()) {
-            ++tally.loadedExact;
-            return;
-        }
-        ++tally.loadedOtherwise;
-        ADD_FAILURE() << what << ": loaded, but" << wrong;
-    }
-
-    // The regions a test of the sweep changes: those of the multi's common settings, or those of
-    // its parts and the bytes around the multi.
-    enum class Half { Common, PartsAndAround };
-
-    void sweep(const MultiPartFormat& format, int kind, Half half) {
-        std::mt19937 random(kSeed ^ static_cast<unsigned int>(format.fileSize));
-        QByteArray file = olderMultiPartFile(format);
-        QByteArray multi = file.right(kMultiDataSize);
-        fillMulti(format, multi, *api, random);
-        file.replace(file.size() - kMultiDataSize, kMultiDataSize, multi);
-        Tally whole;
-        judge(format, kind, file, whole, std::string(format.name) + " as built");
-        ASSERT_EQ(whole.loadedExact, 1) << "the built file must load as it is";
-
-        const int multiStart = format.fileSize - kMultiDataSize;
-        struct Region {
-            std::string name;
-            int first, end; // offsets in the file
-        };
-        const int partsEnd = format.firstPart + 16 * 58;
-        std::vector<Region> regions = {
-            {"voice image", 0, multiStart - 512},
-            {"unread", multiStart - 512, multiStart},
-            {"common", multiStart, multiStart + 101},
-            {"master EQ", multiStart + format.masterEq, multiStart + format.masterEq + 20},
-            {"parts", multiStart + format.firstPart, multiStart + partsEnd},
-            {"effect", multiStart + format.effect, multiStart + format.effect + 1},
-            {"not converted", multiStart + 101, multiStart + format.masterEq},
-            {"after the effect type", multiStart + format.effect + 1, format.fileSize},
-        };
-        const std::set<std::string> common = {"common", "master EQ", "effect", "not converted"};
-        for (const Region& region : regions) {
-            if ((common.count(region.name) != 0) != (half == Half::Common))
-                continue;
-            Tally tally;
-            for (int n = 0; n < kOlderPerRegion; ++n) {
-                QByteArray changed = file;
-                const int at =
-                    std::uniform_int_distribution<int>(region.first, region.end - 1)(random);
-                const char was = changed[at];
-                do
-                    changed[at] = static_cast<char>(random());
-                while (changed[at] == was);
-                judge(format, kind, changed, tally,
-                      std::string(format.name) + " " + region.name + ", byte " +
-                          std::to_string(at) + " " + std::to_string(static_cast<int>(was) & 0xFF) +
-                          " -> " + std::to_string(static_cast<int>(changed[at]) & 0xFF));
-            }
-            std::cout << format.name << " " << region.name << ": " << kOlderPerRegion
-                      << " changes, " << tally.refused << " refused, " << tally.loadedExact
-                      << " loaded as written, " << tally.changedWhenRefused
-                      << " refused but changed, " << tally.loadedOtherwise << " loaded otherwise\n";
-        }
-    }
-};
-
-// The unserved targets: only the common parameters without a named address.
-const std::set<ParamKey> kUnserved = {{37, 16, 0}, {37, 18, 0}, {37, 21, 0}, {37, 22, 0}};
-
-// Each kind and half a test of its own, to end well within a test's deadline under the
-// sanitizers.
-TEST_F(OlderMultiPartSweep, EachCommonChangeOfAB4EFileIsRefusedOrLoadsAsItHoldsIt) {
-    sweep(kB4EFormat, J5VQObject::kKindVtMultiPart, Half::Common);
-    EXPECT_EQ(unserved, kUnserved);
-}
-
-TEST_F(OlderMultiPartSweep, EachPartOrOtherChangeOfAB4EFileIsRefusedOrLoadsAsItHoldsIt) {
-    sweep(kB4EFormat, J5VQObject::kKindVtMultiPart, Half::PartsAndAround);
-}
-
-TEST_F(OlderMultiPartSweep, EachCommonChangeOfAB3EFileIsRefusedOrLoadsAsItHoldsIt) {
-    sweep(kB3EFormat, J5VQObject::kKindRackVtMulti, Half::Common);
-    EXPECT_EQ(unserved, kUnserved);
-}
-
-TEST_F(OlderMultiPartSweep, EachPartOrOtherChangeOfAB3EFileIsRefusedOrLoadsAsItHoldsIt) {
-    sweep(kB3EFormat, J5VQObject::kKindRackVtMulti, Half::PartsAndAround);
 }

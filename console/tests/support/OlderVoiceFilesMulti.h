@@ -1,8 +1,8 @@
 #pragma once
 
+#include "cma/effects/MasterEqNode.h"
 #include "cma/model/multi/InsertionLimit.h"
 #include "console/project/CD6EToD2EConverter.h"
-#include "console/project/CMultiDataConverter.h"
 #include "console/tests/support/OlderVoiceFiles.h"
 #include "memapi/IMemAPI.h"
 
@@ -35,8 +35,8 @@ inline const MultiPartFormat kB4EFormat{"B4E", 524750, 242, 365, 1293, false};
 inline const MultiPartFormat kB3EFormat{"B3E", 553550, 174, 229, 1157, true};
 
 // A file of the format with its voices from the rack voice file and its multi data all zeros.
-inline QByteArray olderMultiPartFile(const MultiPartFormat& format) {
-    const std::vector<char> rack = rackVoiceFile();
+inline QByteArray olderMultiPartFile(const MultiPartFormat& format,
+                                     const std::vector<char>& rack = rackVoiceFile()) {
     QByteArray file(format.fileSize, '\0');
     if (format.rack) {
         std::copy(rack.begin(), rack.end(), file.begin());
@@ -168,22 +168,66 @@ inline std::vector<MultiSlot> arpeggioSlots(short part) {
     return found;
 }
 
+// A part's older voice (bank MSB 63) as the current voice it becomes: runs of programs of one
+// source LSB going to one target voice, as the files' description lists them.
+inline void olderPartVoice(const MultiPartFormat& format, unsigned char& msb, unsigned char& lsb,
+                           unsigned char& program) {
+    struct Run {
+        unsigned char lsb, first, last, toLsb, toProgram;
+    };
+    static constexpr Run kRuns[] = {
+        {0, 0, 21, 0, 0},      {0, 22, 66, 0, 21},   {0, 67, 88, 1, 15},    {0, 89, 89, 0, 21},
+        {0, 90, 94, 1, 15},    {0, 95, 127, 0, 82},  {1, 0, 20, 0, 82},     {1, 21, 81, 1, 49},
+        {1, 82, 116, 2, 13},   {1, 117, 127, 3, 0},  {2, 0, 52, 3, 0},      {2, 53, 107, 3, 70},
+        {2, 108, 127, 4, 19},  {3, 0, 1, 4, 19},     {3, 2, 9, 1, 49},      {3, 10, 11, 4, 115},
+        {3, 12, 14, 1, 49},    {3, 15, 16, 4, 19},   {3, 17, 17, 0, 0},     {3, 18, 21, 4, 19},
+        {3, 22, 22, 0, 0},     {3, 23, 26, 1, 15},   {3, 27, 32, 32, 0},    {3, 33, 36, 3, 0},
+        {3, 37, 55, 4, 115},   {3, 56, 57, 6, 45},   {3, 58, 86, 4, 115},   {3, 87, 87, 6, 45},
+        {3, 88, 100, 4, 115},  {3, 101, 127, 4, 36}, {4, 0, 9, 4, 36},      {4, 10, 46, 2, 13},
+        {4, 47, 67, 6, 6},     {4, 68, 89, 6, 45},   {4, 90, 90, 4, 115},   {4, 91, 94, 6, 45},
+        {4, 95, 127, 5, 62},   {5, 0, 8, 0, 0},      {5, 9, 9, 3, 70},      {5, 10, 12, 4, 36},
+        {5, 13, 13, 5, 62},    {5, 14, 14, 6, 45},   {5, 15, 20, 4, 115},   {5, 21, 21, 6, 45},
+        {5, 22, 22, 4, 115},   {5, 23, 23, 3, 0},    {5, 24, 27, 4, 36},    {5, 28, 28, 5, 62},
+        {5, 29, 40, 2, 13},    {5, 41, 41, 0, 0},    {5, 42, 43, 2, 13},    {5, 44, 44, 6, 45},
+        {5, 45, 50, 6, 6},     {5, 51, 53, 6, 45},   {5, 54, 54, 6, 6},     {5, 55, 56, 6, 45},
+        {5, 57, 57, 6, 6},     {5, 58, 58, 6, 45},   {5, 59, 59, 4, 115},   {5, 60, 60, 3, 0},
+        {5, 61, 68, 6, 45},    {5, 69, 69, 6, 6},    {5, 70, 71, 6, 45},    {5, 72, 72, 4, 115},
+        {5, 73, 74, 5, 62},    {5, 75, 76, 4, 36},   {5, 77, 83, 5, 62},    {5, 84, 85, 6, 45},
+        {5, 86, 87, 5, 62},    {5, 88, 88, 0, 0},    {5, 89, 89, 5, 62},    {5, 90, 93, 0, 0},
+        {5, 94, 95, 0, 82},    {5, 96, 96, 5, 62},   {5, 97, 98, 6, 45},    {5, 99, 99, 4, 115},
+        {5, 100, 100, 6, 45},  {5, 101, 101, 5, 62}, {5, 102, 105, 2, 13},  {5, 106, 106, 1, 49},
+        {5, 107, 110, 5, 62},  {5, 111, 111, 6, 6},  {5, 112, 112, 4, 115}, {5, 113, 113, 1, 49},
+        {5, 114, 117, 6, 45},  {5, 118, 121, 5, 62}, {5, 122, 125, 6, 45},  {5, 126, 126, 4, 36},
+        {5, 127, 127, 4, 115}, {32, 0, 63, 32, 0}};
+    if (msb != 63 || lsb == 40)
+        return;
+    if (!format.rack && (lsb == 6 || lsb == 7)) {
+        lsb = static_cast<unsigned char>(lsb + 2);
+        return;
+    }
+    if (format.rack && lsb >= 8 && lsb <= 10)
+        return;
+    for (const Run& run : kRuns)
+        if (run.lsb == lsb && program >= run.first && program <= run.last) {
+            lsb = run.toLsb;
+            program = run.toProgram;
+            return;
+        }
+}
+
 // What the model must hold after multi data of the format loads: each parameter's value as the
-// file's bytes give it, the parts' voices mapped as the conversion maps older voices.
+// file's bytes give it, the parts' voices mapped as the description maps older voices.
 inline std::map<ParamKey, int> expectedMulti(const MultiPartFormat& format,
                                              const QByteArray& multi) {
     std::map<ParamKey, int> expected;
     for (const MultiSlot& slot : multiSlots(format))
         expected[{slot.element, slot.param, slot.channel}] = slotValue(multi, slot);
-    const CMultiDataConverterB4ETOH4E b4e(nullptr);
-    const CMultiDataConverterB3ETOH4E b3e(nullptr);
     for (short part = 0; part < 16; ++part) {
         const int at = format.firstPart + 58 * part;
         unsigned char voice[3] = {static_cast<unsigned char>(multi.at(at)),
                                   static_cast<unsigned char>(multi.at(at + 1)),
                                   static_cast<unsigned char>(multi.at(at + 2))};
-        (format.rack ? static_cast<const CMultiDataConverter&>(b3e) : b4e)
-            .convertVoice(&voice[0], &voice[1], &voice[2]);
+        olderPartVoice(format, voice[0], voice[1], voice[2]);
         for (short i = 0; i < 3; ++i)
             expected[{45, static_cast<short>(1 + i), part}] = voice[i];
     }
@@ -258,6 +302,13 @@ inline void fillMulti(const MultiPartFormat& format, QByteArray& multi, const IM
             break;
         }
     }
+    // A peak low band starts at its lowest peak frequency: the model holds no lower one.
+    char* eq = multi.data() + format.masterEq;
+    if (eq[CMA_vst_rack_qx::MasterEqNode::kLowShape] == CMA_vst_rack_qx::MasterEqNode::kPeak &&
+        eq[CMA_vst_rack_qx::MasterEqNode::kLowFrequency] <
+            static_cast<char>(CMA_vst_rack_qx::MasterEqNode::kLowestPeakFrequency))
+        eq[CMA_vst_rack_qx::MasterEqNode::kLowFrequency] =
+            static_cast<char>(CMA_vst_rack_qx::MasterEqNode::kLowestPeakFrequency);
     if (format.rack)
         std::memcpy(multi.data(), "Older 12\0\0", 10);
 }
