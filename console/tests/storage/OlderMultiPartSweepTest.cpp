@@ -629,17 +629,23 @@ protected:
         return regions;
     }
 
-    // The regions a test of the sweep changes: the voice records, the rest of the voice image,
-    // or the bytes after it.
-    enum class Half { VoiceRecords, VoiceImageRest, Multi };
+public:
+    // The regions a test of the sweep changes: the normal or the drum voice records, the voice
+    // image's structure, its bytes the load does not read, or the bytes after the image.
+    enum class Group { VoiceRecords, DrumRecords, ImageStructure, ImageUnread, Multi };
 
-    static Half halfOf(const std::string& region) {
-        if (region.find("records") != std::string::npos)
-            return Half::VoiceRecords;
-        return region.rfind("voice image", 0) == 0 ? Half::VoiceImageRest : Half::Multi;
+    static Group groupOf(const std::string& region) {
+        if (region == "voice records")
+            return Group::VoiceRecords;
+        if (region == "drum voice records")
+            return Group::DrumRecords;
+        if (region == "voice image structure")
+            return Group::ImageStructure;
+        return region.rfind("voice image", 0) == 0 ? Group::ImageUnread : Group::Multi;
     }
 
-    void sweep(const MultiPartFormat& format, int kind, Half half) {
+protected:
+    void sweep(const MultiPartFormat& format, int kind, Group group) {
         std::mt19937 random(kSeed ^ static_cast<unsigned int>(format.fileSize));
         const QByteArray file = builtFile(format, random);
         Tally whole;
@@ -657,7 +663,7 @@ protected:
         std::cout << format.name << " as built: " << whole.judged << " voice values judged\n";
 
         for (const Region& region : regionsOf(format)) {
-            if (halfOf(region.name) != half)
+            if (groupOf(region.name) != group)
                 continue;
             Tally tally;
             for (int n = 0; n < kPerRegion; ++n) {
@@ -799,32 +805,44 @@ const std::set<ParamKey> kUnserved = {{37, 16, 0}, {37, 18, 0}, {37, 21, 0}, {37
 } // namespace
 
 // Each kind and group of regions a test of its own, to end well within a test's deadline under
-// the sanitizers.
+// the sanitizers on a machine busy with the whole suite.
 TEST_F(OlderMultiPartSweep, EachMultiChangeOfAB4EFileIsRefusedOrLoadsAsItHoldsIt) {
-    sweep(kB4EFormat, J5VQObject::kKindVtMultiPart, Half::Multi);
+    sweep(kB4EFormat, J5VQObject::kKindVtMultiPart, Group::Multi);
     EXPECT_EQ(unserved, kUnserved);
-}
-
-TEST_F(OlderMultiPartSweep, EachVoiceRecordChangeOfAB4EFileIsRefusedOrLoadsAsItHoldsIt) {
-    sweep(kB4EFormat, J5VQObject::kKindVtMultiPart, Half::VoiceRecords);
-}
-
-TEST_F(OlderMultiPartSweep, EachOtherVoiceImageChangeOfAB4EFileIsRefusedOrLoadsAsItHoldsIt) {
-    sweep(kB4EFormat, J5VQObject::kKindVtMultiPart, Half::VoiceImageRest);
 }
 
 TEST_F(OlderMultiPartSweep, EachMultiChangeOfAB3EFileIsRefusedOrLoadsAsItHoldsIt) {
-    sweep(kB3EFormat, J5VQObject::kKindRackVtMulti, Half::Multi);
+    sweep(kB3EFormat, J5VQObject::kKindRackVtMulti, Group::Multi);
     EXPECT_EQ(unserved, kUnserved);
 }
 
-TEST_F(OlderMultiPartSweep, EachVoiceRecordChangeOfAB3EFileIsRefusedOrLoadsAsItHoldsIt) {
-    sweep(kB3EFormat, J5VQObject::kKindRackVtMulti, Half::VoiceRecords);
+struct SweptGroup {
+    const char* name;
+    OlderMultiPartSweep::Group group;
+};
+
+void PrintTo(const SweptGroup& swept, std::ostream* out) {
+    *out << swept.name;
 }
 
-TEST_F(OlderMultiPartSweep, EachOtherVoiceImageChangeOfAB3EFileIsRefusedOrLoadsAsItHoldsIt) {
-    sweep(kB3EFormat, J5VQObject::kKindRackVtMulti, Half::VoiceImageRest);
+class OlderMultiPartVoiceSweep : public OlderMultiPartSweep,
+                                 public ::testing::WithParamInterface<SweptGroup> {};
+
+TEST_P(OlderMultiPartVoiceSweep, EachChangeOfAB4EFileIsRefusedOrLoadsAsItHoldsIt) {
+    sweep(kB4EFormat, J5VQObject::kKindVtMultiPart, GetParam().group);
 }
+
+TEST_P(OlderMultiPartVoiceSweep, EachChangeOfAB3EFileIsRefusedOrLoadsAsItHoldsIt) {
+    sweep(kB3EFormat, J5VQObject::kKindRackVtMulti, GetParam().group);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    VoiceImage, OlderMultiPartVoiceSweep,
+    ::testing::Values(SweptGroup{"VoiceRecords", OlderMultiPartSweep::Group::VoiceRecords},
+                      SweptGroup{"DrumRecords", OlderMultiPartSweep::Group::DrumRecords},
+                      SweptGroup{"Structure", OlderMultiPartSweep::Group::ImageStructure},
+                      SweptGroup{"Unread", OlderMultiPartSweep::Group::ImageUnread}),
+    [](const ::testing::TestParamInfo<SweptGroup>& info) { return std::string(info.param.name); });
 
 TEST_F(OlderMultiPartSweep, EachStructuralChangeOfAB4EFileIsRefusedOrLoadsAsItHoldsIt) {
     structure(kB4EFormat, J5VQObject::kKindVtMultiPart);
