@@ -47,6 +47,35 @@ TEST_F(CaptionsCentred, ARowSetFromItsControlsLeftEdges) {
     EXPECT_TRUE(mentions(check("centred", scan), "\"Decy\"")) << text(check("centred", scan));
 }
 
+TEST_F(CaptionsCentred, OverAFieldWithItsValueAtTheLeftTheCaptionStandsAtThatEdge) {
+    // A field 60 wide showing "1": at its left edge, or centred in it; its caption "CH" centred
+    // over it or set from its left edge.
+    struct Case {
+        const char* what;
+        int valueX;
+        int captionX;
+        bool found;
+    } cases[] = {{"value left, caption centred", 102, 123, true},
+                 {"value set in from the left, caption centred", 108, 123, true},
+                 {"value left, caption at the field's edge", 102, 100, false},
+                 {"value left, caption at the value", 102, 102, false},
+                 {"value centred, caption centred", 127, 123, false}};
+    for (const Case& k : cases) {
+        CTextSlider* field = value({100, 100, 60, 12}, "00kSystemParam8/kMasterVolume", "channel");
+        FormScan scan;
+        scan.controls = {control(field, QStringLiteral("channel"))};
+        FormText shown = row(QStringLiteral("1"), {k.valueX, 102, 6, 8}, {});
+        shown.caption = shown.background = shown.heading = false;
+        shown.source = field;
+        scan.texts = {
+            row(QStringLiteral("CH"), {k.captionX, 90, 14, 7}, {QStringLiteral("channel")}), shown};
+        const QStringList findings = check("centred", scan);
+        EXPECT_EQ(mentions(findings, "shows at its left edge"), k.found) << k.what << "\n"
+                                                                         << text(findings);
+        delete field;
+    }
+}
+
 TEST_F(CaptionsCentred, ARowKeepsOneDistance) {
     FormScan scan = row3({42, 82, 122});
     // The third knob stands 4 px lower than the others under the same row of captions.
