@@ -94,6 +94,28 @@ bool sameRow(const FormText& a, const Placed& pa, const FormText& b, const Place
 
 } // namespace
 
+// A caption over a dial, or left of it, keeps a pixel of ground between its ink and the dial's
+// box: the box is the dial's own (its ring, its marks, where it is dragged), and letters
+// standing in it read as touching the dial. Fields and sliders show their own extent.
+void clearOfDialBox(RuleContext& c, size_t ti, const QRect& ink) {
+    for (size_t i : c.named[ti]) {
+        const QRect& r = c.scan.controls[i].rect;
+        if (std::abs(r.width() - r.height()) * 4 > std::max(r.width(), r.height()))
+            continue; // not a dial's square
+        const bool across = ink.left() <= r.right() && ink.right() >= r.left();
+        const bool along = ink.top() <= r.bottom() && ink.bottom() >= r.top();
+        if ((across && ink.top() < r.top() && ink.bottom() >= r.top() - 1) ||
+            (along && ink.left() < r.left() && ink.right() >= r.left() - 1 &&
+             ink.right() < r.right())) {
+            c.find("centred", objectOf(c.texts[ti]),
+                   QStringLiteral("the ink of the caption %1 %2 reaches its dial's box %3: no "
+                                  "pixel of ground between")
+                       .arg(where(c.texts[ti]), describe(ink), describe(r)));
+            return;
+        }
+    }
+}
+
 void captionsCentred(RuleContext& c) {
     std::vector<Placed> placed;
     for (size_t ti = 0; ti < c.texts.size(); ++ti) {
@@ -103,6 +125,7 @@ void captionsCentred(RuleContext& c) {
         const QRect ink = inkOf(t).bounds;
         if (ink.isEmpty())
             continue;
+        clearOfDialBox(c, ti, ink);
         const std::optional<QRect> under = underneath(c, ti, ink);
         if (!under)
             continue;

@@ -1,5 +1,6 @@
 // A caption over its control stands centred on it, or set from its left edge as its row's
 // others are, at one distance: a caption slid half a knob sideways is found.
+#include "addons/formcheck/rules/TextInk.h"
 #include "addons/formcheck/tests/rules/RuleForm.h"
 
 #include <array>
@@ -73,6 +74,33 @@ TEST_F(CaptionsCentred, OverAFieldWithItsValueAtTheLeftTheCaptionStandsAtThatEdg
         EXPECT_EQ(mentions(findings, "shows at its left edge"), k.found) << k.what << "\n"
                                                                          << text(findings);
         delete field;
+    }
+}
+
+TEST_F(CaptionsCentred, ACaptionKeepsAPixelFromItsDialsBox) {
+    // A dial 30 px square under its caption, its ink a pixel above the box, on its edge, in it;
+    // a field's box is the field's own to show.
+    struct Case {
+        const char* what;
+        QSize size;
+        int inkGap;
+        bool found;
+    } cases[] = {{"a pixel of ground over the dial", {30, 30}, 1, false},
+                 {"on the dial's box", {30, 30}, 0, true},
+                 {"in the dial's box", {30, 30}, -2, true},
+                 {"in a field's box", {60, 12}, -2, false}};
+    for (const Case& k : cases) {
+        CTextSlider* dial =
+            value({QPoint(100, 100), k.size}, "00kSystemParam8/kMasterVolume", "dial");
+        FormScan scan;
+        scan.controls = {control(dial, QStringLiteral("dial"))};
+        scan.texts = {row(QStringLiteral("TYPE"), {105, 0, 20, 7}, {QStringLiteral("dial")})};
+        const QRect ink = form_check::inkOf(scan.texts[0]).bounds;
+        scan.texts[0].rect.moveTop(100 - k.inkGap - 1 - ink.bottom());
+        const QStringList findings = check("centred", scan);
+        EXPECT_EQ(mentions(findings, "reaches its dial's box"), k.found) << k.what << "\n"
+                                                                         << text(findings);
+        delete dial;
     }
 }
 

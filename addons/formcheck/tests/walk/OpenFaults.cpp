@@ -8,6 +8,21 @@ namespace {
 
 // Found by the check in the standalone's walk and not mended yet: each says what reads wrong.
 const form_check::Allowance kOpenFaults[] = {
+    {{"effects/part-insertion/wah-auto", "effects/voice-insertion/wah-auto"},
+     "\"HI\" of :/img/zwah_bak_ato.png",
+     "centred",
+     "the wah's TYPE position HI stands beside the switch two pixels inside the switch's box and "
+     "over its top edge: moving it alone would break the positions' column"},
+    {{"effects/part-insertion/wah-pedal", "effects/voice-insertion/wah-pedal"},
+     "\"HI\" of :/img/zwah_bak_pdl.png",
+     "centred",
+     "the wah's TYPE position HI stands beside the switch two pixels inside the switch's box and "
+     "over its top edge: moving it alone would break the positions' column"},
+    {{"effects/part-insertion/wah-touch", "effects/voice-insertion/wah-touch"},
+     "\"HI\" of :/img/zwah_bak_tch.png",
+     "centred",
+     "the wah's TYPE position HI stands beside the switch two pixels inside the switch's box and "
+     "over its top edge: moving it alone would break the positions' column"},
     {{"multi/drum/PartCommonGeneral", "multi/normal/PartCommonGeneral"},
      "\"Depth\" of :/img/editor/kolq_bak_general.png",
      "beside",
