@@ -1,6 +1,7 @@
 // The switches of one setting stand each for one of its positions: where three or more like
 // switches of one setting stand in a row, each shows its position (a mark of its own beside it,
-// or a face of its own); five alike switches under one "Arpeggio" cannot be told apart.
+// or a face of its own); five alike switches under one "Arpeggio" cannot be told apart. Marks
+// of a letter or two name positions only under what names the setting.
 #include "addons/formcheck/DrawnText.h"
 #include "addons/formcheck/rules/FormRuleList.h"
 #include "addons/formcheck/rules/RuleContext.h"
@@ -8,6 +9,7 @@
 #include <QImage>
 
 #include <algorithm>
+#include <optional>
 #include <vector>
 
 namespace form_check {
@@ -32,6 +34,40 @@ Face faceOf(const RuleContext& c, QObject* widget) {
 }
 
 } // namespace
+
+// Marks of positions (a letter or two) over a row of switches of one setting stand under a
+// caption or their panel's heading naming the setting, or in a row of column headings; alone,
+// "A B T" names nothing.
+void marksNamed(RuleContext& c, const QString& key, const std::vector<size_t>& members,
+                const std::vector<size_t>& marks) {
+    QRect row;
+    for (size_t ti : marks) {
+        const QString letters = c.texts[ti].text.simplified();
+        if (letters.size() > 2)
+            return;
+        row |= c.texts[ti].rect;
+    }
+    for (size_t ti = 0; ti < c.texts.size(); ++ti) {
+        const FormText& t = c.texts[ti];
+        if (!t.caption || std::find(marks.begin(), marks.end(), ti) != marks.end())
+            continue;
+        // A caption right over them, or the heading of their panel a few rows up.
+        const bool over = t.rect.bottom() < row.top() &&
+                          row.top() - t.rect.bottom() - 1 <= (t.heading ? 4 : 1) * c.d &&
+                          t.rect.left() <= row.right() && t.rect.right() >= row.left();
+        const bool inRow = t.rect.top() <= row.bottom() && t.rect.bottom() >= row.top() &&
+                           distanceBetween(t.rect, row) <= c.d;
+        if (over || inRow)
+            return;
+    }
+    QStringList words;
+    for (size_t ti : marks)
+        words << QLatin1Char('"') + c.texts[ti].text + QLatin1Char('"');
+    c.find("alike", objectOf(c.scan.controls[members.front()]),
+           QStringLiteral("the switches of %1 %2 carry only the marks %3, under no heading and in "
+                          "no row of headings: nothing names the setting they choose")
+               .arg(key, describe(row), words.join(QLatin1Char(' '))));
+}
 
 void switchesTellApart(RuleContext& c) {
     for (const auto& group : c.groups) {
@@ -58,11 +94,19 @@ void switchesTellApart(RuleContext& c) {
                     return j != i && t.names.contains(c.scan.controls[j].name);
                 });
                 if (t.names.contains(c.scan.controls[i].name) && !others)
-                    return true;
+                    return std::optional<size_t>(ti);
             }
-            return false;
+            return std::optional<size_t>();
         };
-        if (std::any_of(members.begin(), members.end(), marked))
+        std::vector<size_t> marks;
+        for (size_t i : members)
+            if (const std::optional<size_t> mark = marked(i))
+                marks.push_back(*mark);
+        if (marks.size() == members.size()) {
+            marksNamed(c, key, members, marks);
+            continue;
+        }
+        if (!marks.empty())
             continue;
         // Faces of their own: two that look the same (the unlit ones) cannot be told apart.
         std::vector<Face> faces;
