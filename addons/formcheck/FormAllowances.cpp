@@ -84,42 +84,42 @@ const Allowance kAllowances[] = {
     // The audio-input and voice-mode mixers have two strips each, the multi-common strip and one
     // more, over their tab row: the rows where the part mixer shows its sixteen parts stay empty.
     {{"multi/mixer/MixerADhBusL", "voice/mixer/MixerADhBusL"},
-     ":/img/mixer/kolq_bak_adhbus_mix_l.png outside its frames",
+     ":/img/mixer/kolq_bak_adhbus_mix_l.png outside its frames (0,97 805x410)",
      "bare",
      "the design's audio-input mixer shows the multi-common strip at 18 and the audio-input strip "
      "at 70 over the tab row at 507: the rows under them stay empty, as there are no more strips"},
     {{"multi/mixer/MixerADhBusL/beside-library", "voice/mixer/MixerADhBusL/beside-library"},
-     ":/img/mixer/kolq_bak_adhbus_mix_m.png outside its frames",
+     ":/img/mixer/kolq_bak_adhbus_mix_m.png outside its frames (0,97 493x410)",
      "bare",
      "the design's audio-input mixer shows the multi-common strip at 18 and the audio-input strip "
      "at 70 over the tab row at 507: the rows under them stay empty, as there are no more strips"},
     {{"multi/mixer/MixerADhBusS/sliding", "voice/mixer/MixerADhBusS/sliding"},
-     ":/img/mixer/kolq_bak_adhbus_mix_op.png outside its frames",
+     ":/img/mixer/kolq_bak_adhbus_mix_op.png outside its frames (0,97 802x410)",
      "bare",
      "the design's audio-input mixer shows the multi-common strip at 18 and the audio-input strip "
      "at 70 over the tab row at 507: the rows under them stay empty, as there are no more strips"},
     {{"multi/mixer/MixerADhBusS", "voice/mixer/MixerADhBusS"},
-     ":/img/mixer/kolq_bak_adhbus_mix_s.png outside its frames",
+     ":/img/mixer/kolq_bak_adhbus_mix_s.png outside its frames (0,97 290x410)",
      "bare",
      "the design's audio-input mixer shows the multi-common strip at 18 and the audio-input strip "
      "at 70 over the tab row at 507: the rows under them stay empty, as there are no more strips"},
     {{"voice/mixer/MixerVoiceL"},
-     ":/img/mixer/kolq_bak_voi_mix_l.png outside its frames",
+     ":/img/mixer/kolq_bak_voi_mix_l.png outside its frames (0,97 805x410)",
      "bare",
      "the design's voice-mode mixer shows the multi-common strip at 18 and the voice part's strip "
      "at 70 over the tab row at 507: the rows under them stay empty, as voice mode has one part"},
     {{"voice/mixer/MixerVoiceL/beside-library"},
-     ":/img/mixer/kolq_bak_voi_mix_m.png outside its frames",
+     ":/img/mixer/kolq_bak_voi_mix_m.png outside its frames (0,97 493x410)",
      "bare",
      "the design's voice-mode mixer shows the multi-common strip at 18 and the voice part's strip "
      "at 70 over the tab row at 507: the rows under them stay empty, as voice mode has one part"},
     {{"voice/mixer/MixerVoiceS/sliding"},
-     ":/img/mixer/kolq_bak_voi_mix_op.png outside its frames",
+     ":/img/mixer/kolq_bak_voi_mix_op.png outside its frames (0,97 802x410)",
      "bare",
      "the design's voice-mode mixer shows the multi-common strip at 18 and the voice part's strip "
      "at 70 over the tab row at 507: the rows under them stay empty, as voice mode has one part"},
     {{"voice/mixer/MixerVoiceS"},
-     ":/img/mixer/kolq_bak_voi_mix_s.png outside its frames",
+     ":/img/mixer/kolq_bak_voi_mix_s.png outside its frames (0,97 290x410)",
      "bare",
      "the design's voice-mode mixer shows the multi-common strip at 18 and the voice part's strip "
      "at 70 over the tab row at 507: the rows under them stay empty, as voice mode has one part"},
@@ -382,13 +382,13 @@ const Allowance kAllowances[] = {
     // Places the design leaves empty on the part and multi-common pages: controls it shows only
     // in another state, and pages that hold a few controls only.
     {{"multi/drum/PartCommonControlSet", "multi/normal/PartCommonControlSet"},
-     ":/img/editor/kolq_bak_controlset.png outside its frames",
+     ":/img/editor/kolq_bak_controlset.png outside its frames (274,112 241x210)",
      "bare",
      "the design shows a controller set's eight element switches only for a normal voice and a "
      "destination from 41 to 68, which acts on elements: with the sets' destinations off their "
      "column stays empty"},
     {{"voice/drum/PartCommonControlSet", "voice/normal/PartCommonControlSet"},
-     ":/img/editor/kolq_bak_voi_controlset.png outside its frames",
+     ":/img/editor/kolq_bak_voi_controlset.png outside its frames (274,112 241x210)",
      "bare",
      "the design shows a controller set's eight element switches only for a normal voice and a "
      "destination from 41 to 68, which acts on elements: with the sets' destinations off their "
@@ -410,24 +410,25 @@ const Allowance kAllowances[] = {
      "the design's frame of the chosen arpeggio slot holds the slot's line across its top and, "
      "below it, only the velocity rate and gate time knobs at its left"},
     {{"multi/MultiCommonMultiName"},
-     ":/img/editor/kolq_bak_multi_name.png outside its frames",
+     ":/img/editor/kolq_bak_multi_name.png outside its frames (0,90 515x450)",
      "bare",
      "the design's multi name page holds a single one-line field, the multi's name, in its "
      "frame at the top: the rest of the page stays empty"},
     {{"multi/MultiCommonMicroTuning", "voice/MultiCommonMicroTuning"},
-     ":/img/editor/kolq_bak_micro_tuning.png outside its frames",
+     ":/img/editor/kolq_bak_micro_tuning.png outside its frames (141,178 374x362), (164,0 334x90), "
+     "(0,178 141x195), (0,390 141x150)",
      "bare",
      "the design's micro tuning page holds the table selector at its top, the shown table's "
      "name and twelve offsets in the table's frame, and the Initialize button below it: the "
      "rest of the page stays empty"},
     {{"multi/normal/ElementFilterScale", "voice/normal/ElementFilterScale"},
-     ":/img/editor/kolq_bak_filter_scale.png outside its frames",
+     ":/img/editor/kolq_bak_filter_scale.png outside its frames (0,261 515x279), (322,0 193x261)",
      "bare",
      "the design's key scaling page holds the scaling graph and, under it, two rows of four "
      "break point and offset knobs, in their frame at the top left: the rest of the page "
      "stays empty"},
     {{"multi/normal/ElementAmplitudeScale", "voice/normal/ElementAmplitudeScale"},
-     ":/img/editor/kolq_bak_amp_scale.png outside its frames",
+     ":/img/editor/kolq_bak_amp_scale.png outside its frames (0,261 515x279), (322,0 193x261)",
      "bare",
      "the design's key scaling page holds the scaling graph and, under it, two rows of four "
      "break point and offset knobs, in their frame at the top left: the rest of the page "
@@ -456,7 +457,7 @@ const Allowance kAllowances[] = {
      "the design's master EQ places its curve and its five band columns from x 145 to the "
      "frame's right, with the rows' captions beside them: the frame's left stays empty"},
     {{"multi/MultiCommonControllerAssign", "voice/MultiCommonControllerAssign"},
-     ":/img/editor/kolq_bak_cntrl_asin.png outside its frames",
+     ":/img/editor/kolq_bak_cntrl_asin.png outside its frames (0,466 515x74)",
      "bare",
      "the design's controller assign page holds two columns of six controllers, 61 pixels "
      "apart, and the arpeggio select mode list under the right column: below it the page "
@@ -469,7 +470,7 @@ const Allowance kAllowances[] = {
      "delay, the pitch scaling and key follow and the whole pitch envelope area, and shows the "
      "sends and output select only for the routings that use them: their places stay empty"},
     {{"multi/drum/ElementOscillatorPitch", "voice/drum/ElementOscillatorPitch"},
-     ":/img/editor/kolq_bak_pitch_osc_drum.png outside its frames",
+     ":/img/editor/kolq_bak_pitch_osc_drum.png outside its frames (0,231 515x309)",
      "bare",
      "for a drum key the design hides the element group, the key and velocity ranges, key-on "
      "delay, the pitch scaling and key follow and the whole pitch envelope area, and shows the "
@@ -481,7 +482,7 @@ const Allowance kAllowances[] = {
      "filter: the filter type, gain, distance, key follows and the filter envelope area are "
      "hidden and their places stay empty"},
     {{"multi/drum/ElementFilterTypeFEG", "voice/drum/ElementFilterTypeFEG"},
-     ":/img/editor/kolq_bak_filter_drum.png outside its frames",
+     ":/img/editor/kolq_bak_filter_drum.png outside its frames (0,231 515x309)",
      "bare",
      "for a drum key the design shows only cutoff, resonance and the high-pass cutoff of the "
      "filter: the filter type, gain, distance, key follows and the filter envelope area are "
@@ -584,7 +585,7 @@ const Allowance kAllowances[] = {
      "the design gives FILTER EG four time knobs over three, and hides the filter sustain level "
      "in voice mode: their places stay empty"},
     {{"voice/drum/PartCommonGeneral", "voice/normal/PartCommonGeneral"},
-     ":/img/editor/kolq_bak_voi_general.png outside its frames",
+     ":/img/editor/kolq_bak_voi_general.png outside its frames (0,171 267x145)",
      "bare",
      "the design hides the velocity sense and limits panel in voice mode, settings of a multi's "
      "part: its place beside the EQ stays empty, as the multi page's panel stands there"},
@@ -704,18 +705,18 @@ const Allowance kAllowances[] = {
     // insertion column, its output block and the drum key's block end above their foot, and the
     // parameter page's left column ends under the template field.
     {{"multi/audio-input/EffectSuperClass", "voice/audio-input/EffectSuperClass"},
-     ":/img/editor/kolq_bak_ad.png outside its frames",
+     ":/img/editor/kolq_bak_ad.png outside its frames (81,12 143x227)",
      "bare",
      "the design removes the insertion switches from the audio-input page, as only voice parts "
      "have insertion effects: their column's place stays empty, and the routing diagram under it "
      "draws the input straight to chorus and reverb"},
     {{"multi/audio-input/EffectSuperClass", "voice/audio-input/EffectSuperClass"},
-     ":/img/editor/kolq_bak_ad_hbus_output.png outside its frames",
+     ":/img/editor/kolq_bak_ad_hbus_output.png outside its frames (0,141 75x80)",
      "bare",
      "the design's audio-input output block holds output select, dry level and mono/stereo mode in "
      "its top 140 pixels of the 221 the element outputs it replaces have: the rest stays empty"},
     {{"multi/drum/EffectSuperClass", "voice/drum/EffectSuperClass"},
-     ":/img/editor/kolq_bak_efc_out_drum.png outside its frames",
+     ":/img/editor/kolq_bak_efc_out_drum.png outside its frames (0,87 71x134)",
      "bare",
      "the design hides the drum key's chorus and reverb sends while the insertion is on and the "
      "key's output goes through it: the insertion's sends under the diagram show then, and the "
@@ -830,7 +831,7 @@ const Allowance kAllowances[] = {
       "voice/audio-input/EffectSuperClass",
       "voice/drum/EffectSuperClass",
       "voice/normal/EffectSuperClass"},
-     ":/img/editor/kolq_bak_efc_detail_mul_com.png outside its frames",
+     ":/img/editor/kolq_bak_efc_detail_mul_com.png outside its frames (0,96 128x98)",
      "bare",
      "the design's effect parameter page stands the category, type and template fields in its left "
      "column, to y 95, and the parameters or the effect's editor in the framed area beside it: the "
@@ -856,7 +857,7 @@ const Allowance kAllowances[] = {
      "bare",
      kDialogPanelReason},
     {{"import_store/4/storeSuperClass", "import_store/4/storeSuperClass/destination"},
-     ":/img/kolq_bak_store.png outside its frames",
+     ":/img/kolq_bak_store.png outside its frames (590,0 424x655)",
      "bare",
      "the design gives the store dialog the main window's size with its name field, Store button "
      "and bank list at its left, to x 555: its panel is framed round them, and the window's ground "
@@ -921,28 +922,28 @@ const Allowance kAllowances[] = {
     // the left and their direction groups in the middle, and a DAW host's port pages have no
     // keyboard-input row.
     {{"sync/3/setup", "sync/3/setup/hbus", "sync/3/setup/usb-detail", "sync/7/syncDialog"},
-     ":/img/kolq_bak_set_and_sync.png outside its frames",
+     ":/img/kolq_bak_set_and_sync.png outside its frames (142,124 88x124)",
      "bare",
      "the design stands each sync row's on/off switch at 101 and its direction group at 231: the "
      "ground between them stays empty in every row"},
     {{"sync/3/setup", "sync/3/setup/hbus", "sync/3/setup/usb-detail", "sync/7/syncDialog"},
-     ":/img/kolq_vst_bak_set_and_sync.png outside its frames",
+     ":/img/kolq_vst_bak_set_and_sync.png outside its frames (142,124 88x124)",
      "bare",
      "the design stands each sync row's on/off switch at 101 and its direction group at 231: the "
      "ground between them stays empty in every row"},
     {{"sync/3/setup", "sync/7/syncDialog"},
-     ":/img/kolq_vst_bak_usb.png outside its frames",
+     ":/img/kolq_vst_bak_usb.png outside its frames (0,0 329x66)",
      "bare",
      "in a DAW host the design's USB page has no keyboard-input row: its one popup stands at 76 "
      "and the page above it stays empty"},
     {{"sync/3/setup/usb-detail"},
-     ":/img/kolq_vst_bak_usb_detail.png outside its frames",
+     ":/img/kolq_vst_bak_usb_detail.png outside its frames (0,0 199x66)",
      "bare",
      "in a DAW host the design's detailed USB page has no keyboard-input row: its output popup "
      "stands at the right at 34, its input popup at the left at 76, and the left above it stays "
      "empty"},
     {{"sync/3/setup/hbus"},
-     ":/img/kolq_vst_bak_hbusasync.png outside its frames",
+     ":/img/kolq_vst_bak_hbusasync.png outside its frames (0,0 199x66)",
      "bare",
      "in a DAW host the design's hBus page has no keyboard-input row: its MIDI Out popup stands at "
      "the right at 34, its device popup at the left at 76, and the left above it stays empty"},
@@ -990,31 +991,31 @@ const Allowance kAllowances[] = {
      "row's line"},
     // The start-up picture and the audio-input tree hold no controls but their own.
     {{"startup"},
-     ":/img/common/kolq_startup.png outside its frames",
+     ":/img/common/kolq_startup.png outside its frames (0,346 1014x333), (0,0 1014x321)",
      "bare",
      "the design shows the start-up picture, the editor's name on its field, only until the first "
      "editor window opens: it holds no controls"},
     {{"multi/audio-input/tree", "voice/audio-input/tree"},
-     ":/img/center/kolq_bak_inf_ad_hbus.png outside its frames",
+     ":/img/center/kolq_bak_inf_ad_hbus.png outside its frames (0,60 202x359)",
      "bare",
      "the design's audio-input tree has one page, the effect page, beside its tab: the pane under "
      "that one entry stays empty"},
     // The wah panels are wider than their controls.
     {{"effects/part-insertion/wah-auto", "effects/part-insertion/wah-auto/top-below-bottom",
       "effects/voice-insertion/wah-auto"},
-     ":/img/zwah_bak_ato.png outside its frames",
+     ":/img/zwah_bak_ato.png outside its frames (213,0 99x166)",
      "bare",
      "the design gives the auto wah's panel 312 by 166 pixels and sets its knobs, switches, "
      "sliders and values left of x 228: the panel's right stays empty"},
     {{"effects/part-insertion/wah-pedal", "effects/part-insertion/wah-pedal/top-below-bottom",
       "effects/voice-insertion/wah-pedal"},
-     ":/img/zwah_bak_pdl.png outside its frames",
+     ":/img/zwah_bak_pdl.png outside its frames (219,0 93x166)",
      "bare",
      "the design gives the pedal wah's panel 312 by 166 pixels and sets its knobs, switches, "
      "sliders and values left of x 228: the panel's right stays empty"},
     {{"effects/part-insertion/wah-touch", "effects/part-insertion/wah-touch/top-below-bottom",
       "effects/voice-insertion/wah-touch"},
-     ":/img/zwah_bak_tch.png outside its frames",
+     ":/img/zwah_bak_tch.png outside its frames (219,0 93x166)",
      "bare",
      "the design gives the touch wah's panel 312 by 166 pixels and sets its knobs, switches, "
      "sliders and values left of x 228: the panel's right stays empty"},

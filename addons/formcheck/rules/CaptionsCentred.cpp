@@ -1,7 +1,9 @@
 // A caption over its control stands where the row's others stand over theirs: centred on it, or
 // set from its left edge as its row's other captions are, and at the distance above it the row's
 // others keep from controls of its height. A caption slid half a knob sideways still lies over
-// its knob and names it, yet reads as standing between two.
+// its knob and names it, yet reads as standing between two. Over a field whose value stands at
+// its left edge, the caption stands at that edge too: centred, it hangs over empty field and
+// reads as the next field's.
 #include "addons/formcheck/rules/FormRuleList.h"
 #include "addons/formcheck/rules/RuleContext.h"
 #include "addons/formcheck/rules/TextInk.h"
@@ -27,6 +29,8 @@ struct Placed {
     int offCentre; // twice the distance between the centres, across
     int offLeft;   // from the control's left edge to the ink's
     int gap;       // from the ink's bottom to the control's top
+    // For one field whose value stands at its left edge, the value's ink; empty otherwise.
+    QRect leftValue;
 };
 
 bool wordCaption(const FormText& t) {
@@ -69,12 +73,48 @@ std::optional<QRect> underneath(const RuleContext& c, size_t ti, const QRect& in
     return out;
 }
 
+// The ink of the value a field shows set from its left, with more room to its right than a
+// centred value would leave; empty when the field shows its value otherwise, or no value.
+QRect leftValueOf(const RuleContext& c, const QRect& field) {
+    QRect value;
+    for (const FormText& v : c.texts)
+        if (!v.caption && field.contains(v.rect.center()))
+            value |= inkOf(v).bounds;
+    if (value.isEmpty())
+        return {};
+    const int before = value.left() - field.left();
+    const int after = field.right() - value.right();
+    return after > before + 4 * kCentreSlack ? value : QRect();
+}
+
 bool sameRow(const FormText& a, const Placed& pa, const FormText& b, const Placed& pb) {
     return pa.baseline == pb.baseline && a.font.family() == b.font.family() &&
            QFontInfo(a.font).pixelSize() == QFontInfo(b.font).pixelSize();
 }
 
 } // namespace
+
+// A caption over a dial, or left of it, keeps a pixel of ground between its ink and the dial's
+// box: the box is the dial's own (its ring, its marks, where it is dragged), and letters
+// standing in it read as touching the dial. Fields and sliders show their own extent.
+void clearOfDialBox(RuleContext& c, size_t ti, const QRect& ink) {
+    for (size_t i : c.named[ti]) {
+        const QRect& r = c.scan.controls[i].rect;
+        if (std::abs(r.width() - r.height()) * 4 > std::max(r.width(), r.height()))
+            continue; // not a dial's square
+        const bool across = ink.left() <= r.right() && ink.right() >= r.left();
+        const bool along = ink.top() <= r.bottom() && ink.bottom() >= r.top();
+        if ((across && ink.top() < r.top() && ink.bottom() >= r.top() - 1) ||
+            (along && ink.left() < r.left() && ink.right() >= r.left() - 1 &&
+             ink.right() < r.right())) {
+            c.find("centred", objectOf(c.texts[ti]),
+                   QStringLiteral("the ink of the caption %1 %2 reaches its dial's box %3: no "
+                                  "pixel of ground between")
+                       .arg(where(c.texts[ti]), describe(ink), describe(r)));
+            return;
+        }
+    }
+}
 
 void captionsCentred(RuleContext& c) {
     std::vector<Placed> placed;
@@ -85,14 +125,25 @@ void captionsCentred(RuleContext& c) {
         const QRect ink = inkOf(t).bounds;
         if (ink.isEmpty())
             continue;
+        clearOfDialBox(c, ti, ink);
         const std::optional<QRect> under = underneath(c, ti, ink);
+        if (!under)
+            continue;
+        int fields = 0;
+        for (size_t i : c.named[ti])
+            fields += under->contains(c.scan.controls[i].rect) ? 1 : 0;
+        // A caption as wide as its field has no place at the value's edge but centred.
+        const QRect leftValue = fields == 1 && ink.width() + 4 * kCentreSlack < under->width()
+                                    ? leftValueOf(c, *under)
+                                    : QRect();
         // A caption over a control many times its width (a graph, a list) heads it from its
-        // corner; the rule is for captions of controls of their own size.
-        if (!under || under->width() > 3 * ink.width() + 2 * c.d)
+        // corner; the rule is for captions of controls of their own size, and of fields that
+        // show their values from the left.
+        if (under->width() > 3 * ink.width() + 2 * c.d && leftValue.isEmpty())
             continue;
         placed.push_back({ti, ink, *under, baselineOf(t),
                           ink.left() + ink.right() - under->left() - under->right(),
-                          ink.left() - under->left(), under->top() - ink.bottom() - 1});
+                          ink.left() - under->left(), under->top() - ink.bottom() - 1, leftValue});
     }
     // A line of words right under another that names no control (a title's second line) stands
     // centred under it or aligned with it at either edge.
@@ -139,7 +190,19 @@ void captionsCentred(RuleContext& c) {
                 return std::abs(q->offLeft - p.offLeft) <= 1 &&
                        std::abs(q->offCentre) > 2 * kCentreSlack;
             }));
-        if (!centred && !leftSet)
+        // Over a field showing its value from the left, from the field's edge to the value's.
+        const bool atValue = !p.leftValue.isEmpty() &&
+                             p.ink.left() >= p.control.left() - kCentreSlack &&
+                             p.ink.left() <= p.leftValue.left() + kCentreSlack;
+        if (!p.leftValue.isEmpty() && !leftSet && !atValue)
+            c.find("centred", objectOf(t),
+                   QStringLiteral("the caption %1 %2 stands %3 px right of the value %4 its field "
+                                  "%5 shows at its left edge: over empty field it reads as the "
+                                  "next field's")
+                       .arg(where(t), describe(p.ink))
+                       .arg(p.ink.left() - p.leftValue.left())
+                       .arg(describe(p.leftValue), describe(p.control)));
+        else if (!centred && !leftSet && !atValue)
             c.find("centred", objectOf(t),
                    QStringLiteral("the caption %1 %2 stands %3 px off the centre of its control "
                                   "%4 and not at its left edge as its row's: it reads as "

@@ -22,6 +22,8 @@ void captionsBesideOthers(RuleContext& c);
 void captionsNextToControls(RuleContext& c);
 // A caption's words are its own control's, not a neighbour's (CaptionsReadAsTheirOwn.cpp).
 void captionsReadAsTheirOwn(RuleContext& c);
+// Like switches of one setting show each its position (SwitchesTellApart.cpp).
+void switchesTellApart(RuleContext& c);
 // A background's rows name controls the form holds and shows (CaptionsNameControls.cpp).
 void captionsNameControls(RuleContext& c);
 // A background's caption has something beside it (CaptionsNameSomething.cpp).
@@ -85,6 +87,7 @@ inline constexpr FormRule kFormRules[] = {
     {"beside", captionsBesideOthers},
     {"between", captionsNextToControls},
     {"words", captionsReadAsTheirOwn},
+    {"alike", switchesTellApart},
     {"shown", captionsNameControls},
     {"alone", captionsNameSomething},
     {"row", rowCaptionsAligned},

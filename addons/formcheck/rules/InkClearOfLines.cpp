@@ -1,13 +1,18 @@
 // A caption's ink keeps at least one pixel of background between it and any line: the lines its
 // backgrounds draw (frames, fields, graphs, blocks, lines, the bottom line of a row's band) where
 // the form shows them, and whatever a widget paints. A letter on the first pixel inside a frame
-// reads as touching it. (A text across a line is found as across the border.)
+// reads as touching it. (A text across a line is found as across the border.) A caption of a
+// control keeps two pixels from a line that is not its own cell's: one pixel of ground under a
+// graph's or a frame's line reads as the caption hanging from it. A title standing in the frame
+// of its own cell (the cell holds its controls and no other) is the cell's design.
 #include "addons/formcheck/FormObjects.h"
 #include "addons/formcheck/rules/FormRuleList.h"
 #include "addons/formcheck/rules/RuleContext.h"
 #include "addons/formcheck/rules/TextInk.h"
 
 #include <QWidget>
+
+#include <set>
 
 namespace form_check {
 
@@ -16,6 +21,15 @@ namespace {
 bool onPerimeter(const QRect& r, const QPoint& p) {
     return r.contains(p) &&
            (p.x() == r.left() || p.x() == r.right() || p.y() == r.top() || p.y() == r.bottom());
+}
+
+// Whether the ink lies on the line itself (found as a text across a border).
+bool inkCrosses(const TextInk& ink, const QRect& edge) {
+    for (int y = ink.bounds.top(); y <= ink.bounds.bottom(); ++y)
+        for (int x = ink.bounds.left(); x <= ink.bounds.right(); ++x)
+            if (ink.at({x, y}) && onPerimeter(edge, {x, y}))
+                return true;
+    return false;
 }
 
 // The pixels right around the ink (its eight neighbours each), not ink themselves.
@@ -60,14 +74,89 @@ QString touchedLine(RuleContext& c, const TextInk& ink, const std::vector<QPoint
         for (const Artwork::PanelOutline& o : b.outlines) {
             if (!lineNear(o, ink.bounds.adjusted(-1, -1, 1, 1)))
                 continue;
-            bool across = false;
-            for (int y = ink.bounds.top(); y <= ink.bounds.bottom() && !across; ++y)
-                for (int x = ink.bounds.left(); x <= ink.bounds.right() && !across; ++x)
-                    across = ink.at({x, y}) && onPerimeter(o.edge, {x, y});
-            if (across)
+            if (inkCrosses(ink, o.edge))
                 continue;
             for (const QPoint& p : ring)
                 if (onPerimeter(o.edge, p) && shows(c, b, p))
+                    return QStringLiteral("the line of the %1 %2 of %3 at (%4,%5)")
+                        .arg(kindName(o.kind), describe(o.area), b.image)
+                        .arg(p.x())
+                        .arg(p.y());
+        }
+    return {};
+}
+
+// The ground two pixels around the ink: the pixels of the ring dilated once more, not ink.
+std::vector<QPoint> outerRingOf(const TextInk& ink, const std::vector<QPoint>& ring) {
+    std::set<std::pair<int, int>> seen;
+    std::vector<QPoint> out;
+    for (const QPoint& p : ring)
+        for (int dy = -1; dy <= 1; ++dy)
+            for (int dx = -1; dx <= 1; ++dx) {
+                const QPoint q(p.x() + dx, p.y() + dy);
+                if (!ink.at(q) && seen.insert({q.x(), q.y()}).second)
+                    out.push_back(q);
+            }
+    return out;
+}
+
+// Whether the outline is the cell the caption heads: a frame or box holding the caption and
+// one of its controls, and no control it does not name.
+bool ownCell(const RuleContext& c, size_t ti, const Artwork::PanelOutline& o, const QRect& ink) {
+    if (o.kind != Artwork::PanelOutline::Frame && o.kind != Artwork::PanelOutline::Box)
+        return false;
+    const QRect inside = o.edge.adjusted(1, 1, -1, -1);
+    if (!inside.contains(ink))
+        return false;
+    bool holdsOwn = false;
+    for (size_t i = 0; i < c.scan.controls.size(); ++i) {
+        if (!inside.intersects(c.scan.controls[i].rect))
+            continue;
+        if (!c.named[ti].count(i))
+            return false;
+        holdsOwn = true;
+    }
+    return holdsOwn;
+}
+
+// Whether the caption stands against that side of the line as one of its own controls does:
+// the control as near the line as its ink, on the same side (a grid's first column, set from
+// the frame's edge), or the line is its own control's box (a field under its caption).
+bool alignedWithOwnControl(const RuleContext& c, size_t ti, const Artwork::PanelOutline& o,
+                           const QRect& ink, const QPoint& p) {
+    const std::set<size_t>& own = c.reach[ti].empty() ? c.named[ti] : c.reach[ti];
+    for (size_t i : own) {
+        const QRect r = c.scan.controls[i].rect;
+        if (o.area.intersects(r) && !o.area.contains(ink))
+            return true;
+        // The caption's and the control's distances from the side the point lies on.
+        auto against = [&](int line, int inkNear, int inkFar, int near, int far) {
+            if (inkNear > line)
+                return near >= line && near - line <= inkNear - line;
+            return far <= line && line - far <= line - inkFar;
+        };
+        if ((p.x() == o.edge.left() || p.x() == o.edge.right()) &&
+            against(p.x(), ink.left(), ink.right(), r.left(), r.right()))
+            return true;
+        if ((p.y() == o.edge.top() || p.y() == o.edge.bottom()) &&
+            against(p.y(), ink.top(), ink.bottom(), r.top(), r.bottom()))
+            return true;
+    }
+    return false;
+}
+
+// The line of a background one pixel from the caption's ink that is not its own cell's.
+QString nearLine(RuleContext& c, size_t ti, const TextInk& ink, const std::vector<QPoint>& outer) {
+    for (const FormBackground& b : c.scan.backgrounds)
+        for (const Artwork::PanelOutline& o : b.outlines) {
+            if (o.kind == Artwork::PanelOutline::Band ||
+                !lineNear(o, ink.bounds.adjusted(-2, -2, 2, 2)) || ownCell(c, ti, o, ink.bounds))
+                continue;
+            if (inkCrosses(ink, o.edge))
+                continue; // found as across the border
+            for (const QPoint& p : outer)
+                if (onPerimeter(o.edge, p) && shows(c, b, p) &&
+                    !alignedWithOwnControl(c, ti, o, ink.bounds, p))
                     return QStringLiteral("the line of the %1 %2 of %3 at (%4,%5)")
                         .arg(kindName(o.kind), describe(o.area), b.image)
                         .arg(p.x())
@@ -114,7 +203,8 @@ QString touchedWidget(RuleContext& c, const FormText& t, const std::vector<QPoin
 } // namespace
 
 void inkClearOfLines(RuleContext& c) {
-    for (const FormText& t : c.texts) {
+    for (size_t ti = 0; ti < c.texts.size(); ++ti) {
+        const FormText& t = c.texts[ti];
         if (!t.caption)
             continue;
         const TextInk ink = inkOf(t);
@@ -122,10 +212,11 @@ void inkClearOfLines(RuleContext& c) {
             continue;
         // Most captions stand clear of every line and widget: their ink is not looked into.
         const QRect around = ink.bounds.adjusted(-1, -1, 1, 1);
+        const bool ofControl = !t.heading && !c.named[ti].empty();
         bool near = false;
         for (const FormBackground& b : c.scan.backgrounds)
             for (const Artwork::PanelOutline& o : b.outlines)
-                near = near || lineNear(o, around);
+                near = near || lineNear(o, ofControl ? around.adjusted(-1, -1, 1, 1) : around);
         for (QObject* object : c.objects)
             near = near || paintsNear(c, t, object, around);
         if (!near)
@@ -134,10 +225,20 @@ void inkClearOfLines(RuleContext& c) {
         QString touched = touchedLine(c, ink, ring);
         if (touched.isEmpty())
             touched = touchedWidget(c, t, ring, ink);
-        if (!touched.isEmpty())
+        if (!touched.isEmpty()) {
             c.find("ink", objectOf(t),
                    QStringLiteral("the ink of %1 %2 touches %3: no pixel of background between")
                        .arg(where(t), describe(ink.bounds), touched));
+            continue;
+        }
+        if (!ofControl)
+            continue;
+        if (const QString line = nearLine(c, ti, ink, outerRingOf(ink, ring)); !line.isEmpty())
+            c.find("ink", objectOf(t),
+                   QStringLiteral("the ink of %1 %2 stands one pixel from %3: a caption of a "
+                                  "control keeps two pixels of background from a line not its "
+                                  "cell's")
+                       .arg(where(t), describe(ink.bounds), line));
     }
 }
 

@@ -1,8 +1,9 @@
 // No bare area: a stretch of a frame's own colour (the picture's fill, or the frame's inside)
 // that would hold a control with its caption and value, with nothing drawn on it, reads as a
-// hole where something is missing; so does such a stretch of page colour outside every frame. Where
-// the instrument's own panel leaves such an area empty, an allowance names the frame. What a widget
-// or label covers is its own, not bare.
+// hole where something is missing; so does such a stretch of page colour outside every frame.
+// Where the instrument's own panel leaves such an area empty, an allowance names the frame, or
+// outside the frames the part of the picture (its rectangles), so that a bare area appearing
+// elsewhere on the picture is still found. What a widget or label covers is its own, not bare.
 #include "addons/formcheck/FormObjects.h"
 #include "addons/formcheck/rules/FormRuleList.h"
 #include "addons/formcheck/rules/RuleContext.h"
@@ -76,10 +77,10 @@ QRect largest(const std::vector<std::vector<char>>& bare, int width, int height)
     return best;
 }
 
-// The bare stretches of the area, in the background's own coordinates: pixels of the own
-// colours that no inner frame and nothing lying on the background covers.
-QStringList bareStretches(RuleContext& c, const FormBackground& b, const QRect& area,
-                          const std::set<QRgb>& own, const Artwork::PanelOutline* frame) {
+// The bare stretches of the area, in the background's own coordinates, largest first: pixels of
+// the own colours that no inner frame and nothing lying on the background covers.
+std::vector<QRect> bareStretches(RuleContext& c, const FormBackground& b, const QRect& area,
+                                 const std::set<QRgb>& own, const Artwork::PanelOutline* frame) {
     const QImage& shot = c.shot();
     std::vector<std::vector<char>> bare(size_t(area.height()),
                                         std::vector<char>(size_t(area.width()), 0));
@@ -110,15 +111,22 @@ QStringList bareStretches(RuleContext& c, const FormBackground& b, const QRect& 
         for (const FormBackground& other : c.scan.backgrounds)
             if (&other != &b && b.rect.contains(other.rect) && other.rect != b.rect)
                 cover(other.rect);
-    QStringList found;
-    for (int told = 0; told < kMostTold; ++told) {
+    std::vector<QRect> found;
+    for (;;) {
         const QRect r = largest(bare, area.width(), area.height());
         if (r.width() < kBareWidth || r.height() < kBareHeight)
             break;
         cover(r.translated(area.topLeft()));
-        found << describe(r.translated(area.topLeft() - b.rect.topLeft()));
+        found.push_back(r.translated(area.topLeft() - b.rect.topLeft()));
     }
     return found;
+}
+
+QString told(const std::vector<QRect>& stretches) {
+    QStringList out;
+    for (size_t i = 0; i < stretches.size() && i < size_t(kMostTold); ++i)
+        out << describe(stretches[i]);
+    return out.join(QStringLiteral(", "));
 }
 
 } // namespace
@@ -152,22 +160,25 @@ void noBareAreas(RuleContext& c) {
             // The frame's own colours: the picture's fill and the frame's inside.
             const std::set<QRgb> own = {fill,
                                         commonest(picture, inside.translated(-b.rect.topLeft()))};
-            const QStringList found = bareStretches(c, b, area, own, &frame);
+            const std::vector<QRect> found = bareStretches(c, b, area, own, &frame);
             // One finding for the frame: what fills it may show a moment later or not at all
             // in some states, so an allowance names the frame, not each stretch.
-            if (!found.isEmpty())
+            if (!found.empty())
                 c.find("bare", b.image + QStringLiteral(" frame ") + describe(frame.area),
                        QStringLiteral("%1 shows bare areas %2 inside its frame %3 with nothing "
                                       "on them: room for a control, and nothing there")
-                           .arg(b.image, found.join(QStringLiteral(", ")), describe(frame.area)));
+                           .arg(b.image, told(found), describe(frame.area)));
         }
-        const QStringList found =
+        // Outside the frames each stretch is excused by an allowance of the part of the picture
+        // that holds it.
+        const QString outside = b.image + QStringLiteral(" outside its frames");
+        std::vector<QRect> found =
             bareStretches(c, b, b.rect.intersected(shot.rect()), {ground}, nullptr);
-        if (!found.isEmpty())
-            c.find("bare", b.image + QStringLiteral(" outside its frames"),
-                   QStringLiteral("%1 shows bare areas %2 of page colour outside its frames with "
-                                  "nothing on them: room for a control, and nothing there")
-                       .arg(b.image, found.join(QStringLiteral(", "))));
+        std::erase_if(found, [&](const QRect& r) { return c.allowedWithin(outside, r, "bare"); });
+        if (!found.empty())
+            c.report(QStringLiteral("%1 shows bare areas %2 of page colour outside its frames with "
+                                    "nothing on them: room for a control, and nothing there")
+                         .arg(b.image, told(found)));
     }
 }
 

@@ -1,8 +1,11 @@
 // Captions on one row stand on one line: two neighbouring captions in one font whose lines
 // overlap by half their height or more, with no control and no drawn line between them and no
-// more than four times the caption distance apart, share their baseline. A popup's caption a few
-// pixels above the knob captions beside it reads as a slip. Numbers (a switch's positions, a
-// scale) are marks, not a row's captions.
+// more than four times the caption distance apart, share their baseline. So do two captions over
+// controls of one row (controls overlapping by half the lower one's height), whose lines touch,
+// up to ten times the distance apart: a caption set at its own control's distance over a row of
+// controls of different heights stands off the row's line. A popup's caption a few pixels above
+// the knob captions beside it reads as a slip. Numbers (a switch's positions, a scale) are marks,
+// not a row's captions.
 #include "addons/formcheck/rules/FormRuleList.h"
 #include "addons/formcheck/rules/RuleContext.h"
 #include "addons/formcheck/rules/TextInk.h"
@@ -40,12 +43,47 @@ bool lineBetween(const RuleContext& c, const QRect& between) {
     return false;
 }
 
+// The nearest control of its own the caption stands over, within the distance; empty for none.
+QRect controlUnder(const RuleContext& c, size_t ti) {
+    const QRect& t = c.texts[ti].rect;
+    QRect out;
+    int nearest = kFar;
+    for (size_t i : c.named[ti]) {
+        const QRect& r = c.scan.controls[i].rect;
+        const int gap = gapBetween(t, r);
+        if (t.bottom() < r.top() && gap <= c.d && gap < nearest) {
+            nearest = gap;
+            out = r;
+        }
+    }
+    return out;
+}
+
+// Whether two controls stand in one row: overlapping by half the lower one's height.
+bool oneRow(const QRect& a, const QRect& b) {
+    const int overlap = std::min(a.bottom(), b.bottom()) - std::max(a.top(), b.top()) + 1;
+    return !a.isNull() && !b.isNull() && 2 * overlap >= std::min(a.height(), b.height());
+}
+
+// Whether the caption is a second line: another caption's line right above it.
+bool secondLine(const RuleContext& c, const FormText& t) {
+    return std::any_of(c.texts.begin(), c.texts.end(), [&](const FormText& above) {
+        return &above != &t && above.caption && above.rect.bottom() < t.rect.top() &&
+               t.rect.top() - above.rect.bottom() - 1 <= 3 && above.rect.left() <= t.rect.right() &&
+               above.rect.right() >= t.rect.left();
+    });
+}
+
 } // namespace
 
 void rowCaptionsAligned(RuleContext& c) {
     std::vector<int> baselines;
-    for (const FormText& t : c.texts)
-        baselines.push_back(baselineOf(t));
+    std::vector<QRect> under;
+    for (size_t i = 0; i < c.texts.size(); ++i) {
+        baselines.push_back(baselineOf(c.texts[i]));
+        // A caption's second line heads its control with the first: its row is the first's.
+        under.push_back(secondLine(c, c.texts[i]) ? QRect() : controlUnder(c, i));
+    }
     for (size_t i = 0; i < c.texts.size(); ++i) {
         const FormText& a = c.texts[i];
         if (!rowCaption(a))
@@ -53,19 +91,22 @@ void rowCaptionsAligned(RuleContext& c) {
         // Its right neighbour on the row: the nearest caption whose line overlaps its own.
         const FormText* next = nullptr;
         int nextBaseline = 0;
+        bool overControls = false;
         for (size_t j = 0; j < c.texts.size(); ++j) {
             const FormText& b = c.texts[j];
             const int overlap = std::min(a.rect.bottom(), b.rect.bottom()) -
                                 std::max(a.rect.top(), b.rect.top()) + 1;
+            const bool controls = overlap > 0 && oneRow(under[i], under[j]);
             if (j == i || !rowCaption(b) || !sameFont(a, b) || b.rect.left() <= a.rect.right() ||
-                2 * overlap < a.rect.height())
+                (2 * overlap < a.rect.height() && !controls))
                 continue;
             if (!next || b.rect.left() < next->rect.left()) {
                 next = &b;
                 nextBaseline = baselines[j];
+                overControls = controls;
             }
         }
-        if (!next || next->rect.left() - a.rect.right() - 1 > 4 * c.d)
+        if (!next || next->rect.left() - a.rect.right() - 1 > (overControls ? 10 : 4) * c.d)
             continue;
         // Nothing between them on the row.
         const QRect between(a.rect.right() + 1, std::min(a.rect.top(), next->rect.top()),

@@ -5,6 +5,7 @@
 #include "widgets/graphs/CGraphEdit.h"
 
 #include <QPixmap>
+#include <QRegularExpression>
 #include <QWidget>
 
 #include <algorithm>
@@ -117,6 +118,32 @@ bool RuleContext::allowed(const QString& object, const char* rule) const {
     // With FORM_CHECK_KEYS set, what an allowance of the finding asked about would name.
     if (qEnvironmentVariableIsSet("FORM_CHECK_KEYS"))
         std::printf("key\t%s\t%s\t%s\n", qPrintable(rules.form), rule, qPrintable(object));
+    return false;
+}
+
+bool RuleContext::allowedWithin(const QString& object, const QRect& area, const char* rule) const {
+    static const QRegularExpression rect(QStringLiteral("\\((-?\\d+),(-?\\d+) (\\d+)x(\\d+)\\)"));
+    const QString prefix = object + QLatin1Char(' ');
+    for (const Allowance& a : rules.allowances) {
+        const QString named = QString::fromUtf8(a.object);
+        if (qstrcmp(a.rule, rule) != 0 || !named.startsWith(prefix) ||
+            std::none_of(a.forms.begin(), a.forms.end(),
+                         [&](const char* f) { return rules.form == QLatin1String(f); }))
+            continue;
+        for (auto m = rect.globalMatch(named, prefix.size()); m.hasNext();) {
+            const QRegularExpressionMatch r = m.next();
+            const QRect allowedArea(r.captured(1).toInt(), r.captured(2).toInt(),
+                                    r.captured(3).toInt(), r.captured(4).toInt());
+            if (!allowedArea.contains(area))
+                continue;
+            if (rules.used)
+                rules.used->insert(&a);
+            return true;
+        }
+    }
+    if (qEnvironmentVariableIsSet("FORM_CHECK_KEYS"))
+        std::printf("key\t%s\t%s\t%s %s\n", qPrintable(rules.form), rule, qPrintable(object),
+                    qPrintable(describe(area)));
     return false;
 }
 

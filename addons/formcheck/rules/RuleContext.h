@@ -53,6 +53,10 @@ public:
     // Whether an allowance names this form, this object and this rule; the allowance is
     // counted as used when it does.
     bool allowed(const QString& object, const char* rule) const;
+    // Whether an allowance names this form, this rule and the object followed by rectangles
+    // ("<object> (x,y wxh), (x,y wxh)"), one of which holds the area: an allowance of a part of
+    // a picture excuses that part, not what appears beside it later.
+    bool allowedWithin(const QString& object, const QRect& area, const char* rule) const;
     // Adds a finding, unless an allowance excuses it for the object.
     void find(const char* rule, const QString& object, const QString& finding);
     // Adds a finding no allowance can excuse.

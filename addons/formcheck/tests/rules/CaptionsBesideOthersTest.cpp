@@ -25,4 +25,25 @@ TEST_F(CaptionsBesideOthers, TwoCaptionsSwappedStandBesideTheOthersControls) {
                                   "lies beside attack"));
 }
 
+TEST_F(CaptionsBesideOthers, ACaptionReachingPastItsSwitchOverTheCornerOfAnother) {
+    // A spin field, and right of it a narrow switch under a caption wider than the switch.
+    CTextSlider* segment = value({100, 100, 90, 17}, "00kSystemParam8/kMasterVolume", "segment");
+    CTextSlider* damper = value({210, 103, 28, 11}, "00kSystemParam8/kMasterTune", "damper");
+    FormScan scan;
+    scan.controls = {control(segment, "segment"), control(damper, "damper")};
+    struct Case {
+        const char* what;
+        int x;
+        bool found;
+    } cases[] = {{"set from the switch's left edge", 210, false},
+                 {"centred over the switch, 3 px from the spin's corner", 193, true},
+                 {"centred over the switch, 6 px from the spin", 196, false}};
+    for (const Case& k : cases) {
+        scan.texts = {row(QStringLiteral("Half Damper"), {k.x, 93, 55, 7}, {"damper"})};
+        const QStringList findings = check("beside", scan);
+        EXPECT_EQ(mentions(findings, "as near as its own control"), k.found) << k.what << "\n"
+                                                                             << text(findings);
+    }
+}
+
 } // namespace

@@ -1,5 +1,6 @@
 // A caption over its control stands centred on it, or set from its left edge as its row's
 // others are, at one distance: a caption slid half a knob sideways is found.
+#include "addons/formcheck/rules/TextInk.h"
 #include "addons/formcheck/tests/rules/RuleForm.h"
 
 #include <array>
@@ -45,6 +46,62 @@ TEST_F(CaptionsCentred, ARowSetFromItsControlsLeftEdges) {
     // One of them not: neither centred nor as the row.
     scan.texts[1].rect.moveLeft(111);
     EXPECT_TRUE(mentions(check("centred", scan), "\"Decy\"")) << text(check("centred", scan));
+}
+
+TEST_F(CaptionsCentred, OverAFieldWithItsValueAtTheLeftTheCaptionStandsAtThatEdge) {
+    // A field 60 wide showing "1": at its left edge, or centred in it; its caption "CH" centred
+    // over it or set from its left edge.
+    struct Case {
+        const char* what;
+        int valueX;
+        int captionX;
+        bool found;
+    } cases[] = {{"value left, caption centred", 102, 123, true},
+                 {"value set in from the left, caption centred", 108, 123, true},
+                 {"value left, caption at the field's edge", 102, 100, false},
+                 {"value left, caption at the value", 102, 102, false},
+                 {"value centred, caption centred", 127, 123, false}};
+    for (const Case& k : cases) {
+        CTextSlider* field = value({100, 100, 60, 12}, "00kSystemParam8/kMasterVolume", "channel");
+        FormScan scan;
+        scan.controls = {control(field, QStringLiteral("channel"))};
+        FormText shown = row(QStringLiteral("1"), {k.valueX, 102, 6, 8}, {});
+        shown.caption = shown.background = shown.heading = false;
+        shown.source = field;
+        scan.texts = {
+            row(QStringLiteral("CH"), {k.captionX, 90, 14, 7}, {QStringLiteral("channel")}), shown};
+        const QStringList findings = check("centred", scan);
+        EXPECT_EQ(mentions(findings, "shows at its left edge"), k.found) << k.what << "\n"
+                                                                         << text(findings);
+        delete field;
+    }
+}
+
+TEST_F(CaptionsCentred, ACaptionKeepsAPixelFromItsDialsBox) {
+    // A dial 30 px square under its caption, its ink a pixel above the box, on its edge, in it;
+    // a field's box is the field's own to show.
+    struct Case {
+        const char* what;
+        QSize size;
+        int inkGap;
+        bool found;
+    } cases[] = {{"a pixel of ground over the dial", {30, 30}, 1, false},
+                 {"on the dial's box", {30, 30}, 0, true},
+                 {"in the dial's box", {30, 30}, -2, true},
+                 {"in a field's box", {60, 12}, -2, false}};
+    for (const Case& k : cases) {
+        CTextSlider* dial =
+            value({QPoint(100, 100), k.size}, "00kSystemParam8/kMasterVolume", "dial");
+        FormScan scan;
+        scan.controls = {control(dial, QStringLiteral("dial"))};
+        scan.texts = {row(QStringLiteral("TYPE"), {105, 0, 20, 7}, {QStringLiteral("dial")})};
+        const QRect ink = form_check::inkOf(scan.texts[0]).bounds;
+        scan.texts[0].rect.moveTop(100 - k.inkGap - 1 - ink.bottom());
+        const QStringList findings = check("centred", scan);
+        EXPECT_EQ(mentions(findings, "reaches its dial's box"), k.found) << k.what << "\n"
+                                                                         << text(findings);
+        delete dial;
+    }
 }
 
 TEST_F(CaptionsCentred, ARowKeepsOneDistance) {

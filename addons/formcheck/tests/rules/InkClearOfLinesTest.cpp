@@ -47,6 +47,49 @@ TEST_F(InkClearOfLines, ACaptionTouchingItsFramesLine) {
                                              "panel"));
 }
 
+TEST_F(InkClearOfLines, ACaptionOfAControlKeepsTwoPixelsFromALineNotItsCells) {
+    // "Source" over its value at (20,50), a pixel of ground between its ink and a line.
+    CTextSlider* own = value({20, 50, 40, 10}, "00kSystemParam8/kMasterVolume", "source");
+    CTextSlider* other = value({90, 50, 40, 10}, "00kSystemParam8/kMasterVolume", "other");
+    struct Case {
+        const char* where;
+        Outline outline;
+        QPoint ink;
+        bool clear;
+    } cases[] = {
+        {"under a graph's bottom line",
+         {Outline::Graph, {10, 10, 120, 28}, {10, 10, 120, 28}},
+         {20, 39},
+         false},
+        {"two pixels under a graph's bottom line",
+         {Outline::Graph, {10, 10, 120, 28}, {10, 10, 120, 28}},
+         {20, 40},
+         true},
+        {"in a frame that holds another's control too",
+         {Outline::Frame, {10, 36, 150, 40}, {10, 36, 150, 40}},
+         {20, 38},
+         false},
+        {"in its own cell's frame",
+         {Outline::Frame, {10, 36, 60, 40}, {10, 36, 60, 40}},
+         {20, 38},
+         true},
+    };
+    for (const Case& k : cases) {
+        FormScan scan;
+        scan.backgrounds = {background({k.outline})};
+        scan.controls = {control(own, QStringLiteral("source")),
+                         control(other, QStringLiteral("other"))};
+        FormText t = inkAt(k.ink);
+        t.names = {QStringLiteral("source")};
+        t.heading = false;
+        scan.texts = {t};
+        const QStringList findings = check("ink", scan);
+        EXPECT_EQ(findings.isEmpty(), k.clear) << k.where << "\n" << text(findings);
+        if (!k.clear)
+            EXPECT_TRUE(mentions(findings, "stands one pixel from the line of the")) << k.where;
+    }
+}
+
 TEST_F(InkClearOfLines, ACaptionTouchingWhatAWidgetPaints) {
     auto* block = new QWidget(&form);
     block->setObjectName(QStringLiteral("block"));

@@ -85,6 +85,39 @@ TEST_F(NoBareAreas, AnEmptyStretchOutsideEveryFrameIsFound) {
     EXPECT_EQ(text(check("bare", scan)), "");
 }
 
+TEST_F(NoBareAreas, AnAllowanceOutsideTheFramesExcusesItsPartOfThePictureOnly) {
+    FormScan scan = filled();
+    scan.backgrounds[0].outlines = {{Outline::Frame, {0, 0, 151, 200}, {0, 0, 151, 200}}};
+    for (int x = 10; x < 120; x += 40)
+        for (int y = 10; y < 190; y += 40)
+            face({x, y, 30, 30});
+    // The right half's upper part filled, its lower part left bare by the design.
+    for (int x = 160; x < 300; x += 40)
+        for (int y = 10; y < 100; y += 40)
+            face({x, y, 30, 30});
+    QApplication::processEvents();
+    const QByteArray lower =
+        (scan.backgrounds[0].image + QStringLiteral(" outside its frames (151,110 149x90)"))
+            .toUtf8();
+    const Allowance allowance{
+        {"test"}, lower.constData(), "bare", "the instrument's own panel leaves this area empty"};
+    std::set<const Allowance*> used;
+    EXPECT_EQ(
+        text(form_check::checkRule("bare", scan, &form, rules(std::span(&allowance, 1), &used))),
+        "");
+    EXPECT_EQ(used.size(), 1u);
+    // A bare area appearing elsewhere on the picture is found: the upper controls taken away.
+    for (QWidget* w : form.findChildren<QWidget*>())
+        if (w->x() >= 160 && w->y() < 100)
+            w->hide();
+    QApplication::processEvents();
+    const QStringList found = check("bare", scan, std::span(&allowance, 1));
+    EXPECT_TRUE(mentions(found, "shows bare areas (151,1 148x198) of page colour outside its "
+                                "frames"))
+        << text(found);
+    EXPECT_EQ(found.size(), 1) << text(found);
+}
+
 TEST_F(NoBareAreas, NarrowGapsBetweenControls) {
     FormScan scan = filled();
     for (int x = 10; x < 300; x += 40)

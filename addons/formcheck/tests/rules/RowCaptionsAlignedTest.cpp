@@ -36,3 +36,33 @@ TEST_F(RowCaptionsAligned, ACaptionOffItsRowsLineIsFound) {
 }
 
 } // namespace
+
+namespace {
+
+using namespace rule_test;
+
+// Captions over one row of controls of different heights stand on one line however far apart;
+// a caption's second line heads its control with its first.
+TEST_F(RowCaptionsAligned, CaptionsOverOneRowOfControlsStandOnOneLine) {
+    CTextSlider* mode = value({20, 80, 60, 17}, "00kSystemParam8/kMasterVolume", "mode");
+    CTextSlider* group = value({100, 73, 31, 31}, "00kSystemParam8/kMasterTune", "group");
+    FormScan scan;
+    scan.controls = {control(mode, "mode"), control(group, "group")};
+    scan.texts = {row(QStringLiteral("Mode"), {20, 70, 22, 7}, {QStringLiteral("mode")}),
+                  row(QStringLiteral("Group"), {100, 64, 25, 7}, {QStringLiteral("group")})};
+    const QStringList off = check("row", scan);
+    EXPECT_TRUE(mentions(off, "the caption \"Mode\" (captions.csv:1) of rows (20,70 22x7) stands "
+                              "6 px below its neighbour \"Group\""))
+        << text(off);
+    scan.texts[0].rect.moveTop(64);
+    EXPECT_EQ(text(check("row", scan)), "");
+    // "Mode" the second line of a caption "Play" over it: the row is its first line's.
+    scan.texts[0].rect.moveTop(70);
+    FormText first = row(QStringLiteral("Play"), {20, 60, 20, 7}, {QStringLiteral("mode")});
+    first.source = nullptr;
+    first.background = false;
+    scan.texts.push_back(first);
+    EXPECT_EQ(text(check("row", scan)), "");
+}
+
+} // namespace

@@ -112,6 +112,8 @@ protected:
                             std::initializer_list<std::span<const char* const>> lists) {
         EXPECT_TRUE(walked.missing.isEmpty())
             << "not shown: " << walked.missing.join(QStringLiteral(", ")).toStdString();
+        EXPECT_TRUE(walked.unlike.isEmpty())
+            << "shown unlike the program: " << walked.unlike.join(QLatin1Char('\n')).toStdString();
         std::set<QString> expected;
         size_t count = 0;
         for (std::span<const char* const> names : lists) {

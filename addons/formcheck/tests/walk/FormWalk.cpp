@@ -471,6 +471,8 @@ private:
             if (!state.isEmpty())
                 name += QLatin1Char('/') + state;
             form(name, dialog, kPageDistance);
+            if (dialog->objectName() == QLatin1String("setup"))
+                portListsAsTheProgramShows(name, dialog);
             if (dialog->objectName() == QLatin1String("setup") && state.isEmpty()) {
                 for (const char* button : {"btnUsbDetail", "btnHBUS"}) {
                     auto* b = dialog->findChild<QAbstractButton*>(QLatin1String(button));
@@ -491,6 +493,22 @@ private:
             (void)QTest::qWaitFor([&] { return dialog.isNull() || !dialog->isVisible(); }, 3000);
             settle();
             return;
+        }
+    }
+
+    // The program fills the setup dialog's port lists from the MIDI system, "Not Assigned"
+    // first (alone where no port fits the list): a list that still shows what the form was built
+    // with was never filled.
+    void portListsAsTheProgramShows(const QString& name, QWidget* dialog) {
+        for (const char* list : {"lstHBUSOutPort", "lstAsync", "lstUSBPort", "lstInpPort4",
+                                 "lstOutPort1", "lstOutPort4", "lstKBInpPort"}) {
+            auto* popup = dialog->findChild<CVPopup*>(QLatin1String(list));
+            if (!popup || !popup->isVisibleTo(dialog))
+                continue;
+            if (popup->labels().section(QLatin1Char(';'), 0, 0) != QLatin1String("Not Assigned"))
+                walked.unlike << QStringLiteral("%1: %2 lists \"%3\", not the MIDI system's "
+                                                "ports after \"Not Assigned\"")
+                                     .arg(name, QLatin1String(list), popup->labels());
         }
     }
 
@@ -595,6 +613,8 @@ private:
             call("selectVoicePart");
         else
             call("selectMultiPart", Q_ARG(int, 0));
+        host.online();
+        settle();
         form(mode + QStringLiteral("/keyboard"), window->keyboardPanel(), kKeyboardDistance);
         // The keyboard panel for a drum voice: its tone and filter controls follow the voice.
         write(*host.memApi(), QStringLiteral("FEkVoiceCommon/kType"), 0, 1);

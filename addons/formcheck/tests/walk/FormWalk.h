@@ -28,6 +28,9 @@ struct Walked {
     // The effect pages' generic cells it went to show, one form for each effect type of each
     // block that no effect editor shows: named "<block>/grid/<type name>".
     QStringList grids;
+    // Where a form showed something other than the program shows (a port list the MIDI system
+    // never filled): the walk must show what a musician meets.
+    QStringList unlike;
 };
 
 // Opens every form of the editor as a musician reaches it, in the host's editor area, and

@@ -89,6 +89,9 @@ protected:
 
 public:
     J5VIMemAPI_vst_rack_qx* memApi() const { return api; }
+    // Online with the instrument again, as the walk began: what shows online (the keyboard
+    // panel's Audition) does not hang on when the last answer came.
+    void online() { goOnline(); }
     // The editor window of the add-on with that index, opened as its menu entry opens it.
     QWidget* open(const QUuid& addOn, int index) {
         QWidget* window = nullptr;
