@@ -11,6 +11,7 @@
 #include "addons/sync/syncdialog/SendQuestion.h"
 #include "addons/sync/tests/support/QuestionBox.h"
 #include "addons/sync/tests/support/SyncDialogFixture.h"
+#include "console/memapi/MemAPIConstants.h"
 #include "console/memapi/PreferenceIds.h"
 #include "console/ports/PortPreferenceIds.h"
 #include "console/sync/CAutoSyncManager.h"
@@ -21,6 +22,7 @@
 #include "console/tests/support/SyncRounds.h"
 #include "console/tests/support/UndoStep.h"
 #include "console/tests/support/WireFixture.h"
+#include "testsupport/ModalDialogDriver.h"
 #include "widgets/buttons/COnOffButton.h"
 #include "widgets/buttons/CRadioButton.h"
 #include "widgets/plural/CPluralButtons.h"
@@ -28,6 +30,8 @@
 #include <QBuffer>
 #include <QDataStream>
 #include <QRegularExpression>
+#include <QSettings>
+#include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
@@ -106,6 +110,7 @@ enum class Act {
     OnlineButton,
     StartInDataSyncWindow,
     SetupOk,
+    SaveAs,
     kCount
 };
 const char* nameOf(Act act) {
@@ -172,6 +177,8 @@ const char* nameOf(Act act) {
         return "Start in the Data Sync window (Normal User 1 transmitted)";
     case Act::SetupOk:
         return "the instrument silent, Setup's OK, its next answer (even: Auto Start off, odd: on)";
+    case Act::SaveAs:
+        return "File > Save As..., a new file chosen in its dialog";
     case Act::kCount:
         break;
     }
@@ -244,7 +251,10 @@ struct Saved {
 
 class ConsentProperty : public sync_test::SyncDialogFixture {
 protected:
-    ConsentProperty() {
+    // With the file commands, whose Save As the musician uses.
+    ConsentProperty()
+        : SyncDialogFixture({{QStringLiteral(KRQX_SAVELOAD_ADDON),
+                              QStringLiteral("libvst_rack_qx_saveload_addon.so.1")}}) {
         // The host's editor as it starts, its windows opened by the musician alone (the
         // console's own opening of the synchronisation window on an answer is the online
         // button's step).
@@ -921,6 +931,46 @@ protected:
         api->MAPI_preventOpenSyncDialog(true);
     }
 
+    // File > Save As..., a file of its own chosen in Qt's file dialog as the musician chooses
+    // one; the file the command wrote is a document to open later, as a Save's is.
+    void saveAsThroughItsDialog() {
+        if (api != hostApi())
+            return;
+        QAction* entry = menuAction(QStringLiteral("&File"), QStringLiteral("Save &As..."));
+        if (!entry) {
+            fail("no File > Save As...");
+            return;
+        }
+        const QString path = files.filePath(QStringLiteral("Saved %1.H5E").arg(filesSaved++));
+        ModalDialogDriver driver;
+        driver.then(ModalDialogDriver::choose(path));
+        // The command's last step writes the preferences into the user's settings.
+        QSettings settings(QSettings::UserScope,
+                           QLatin1String(J5VMemAPIConstants::kSettingsOrganisation),
+                           QLatin1String(J5VMemAPIConstants::kSettingsApplication));
+        const QString workingKey = QStringLiteral("/preferences/enum537");
+        const QString unwritten = QStringLiteral("(not written)");
+        settings.setValue(workingKey, unwritten);
+        entry->trigger();
+        runEventsUntil(
+            [&] {
+                settings.sync();
+                return settings.value(workingKey) != unwritten;
+            },
+            kDeadlineMs);
+        if (!driver.allStepsTaken() || !driver.unexpected.isEmpty()) {
+            fail("Save As showed other windows than its file dialog: " +
+                 driver.unexpected.join(QStringLiteral(", ")).toStdString());
+            return;
+        }
+        QFile file(path);
+        if (!file.open(QIODevice::ReadOnly)) {
+            fail("Save As wrote no file");
+            return;
+        }
+        documents.push_back({file.readAll(), {known.received, api->consentImages()}});
+    }
+
     // Bulk > Data Sync..., Transmit with Normal User 1 chosen, and its Start.
     void transmitInDataSyncWindow(const Step& step) {
         using BulkWindow = SyncInitIEditorExtensions<BulkDialog>;
@@ -1337,6 +1387,9 @@ protected:
             setupOkThenTheInstrumentsAnswer(step);
             judged = true;
             break;
+        case Act::SaveAs:
+            saveAsThroughItsDialog();
+            break;
         case Act::kCount:
             break;
         }
@@ -1371,7 +1424,7 @@ protected:
         // The acts that move data run less often than the musician's edits and file operations.
         const std::array<int, static_cast<int>(Act::kCount)> weights = {
             6, 3, 4, 3, 3, 2, 3, 3, 2, 2, 1, 1, 1, 4, 2, 1,
-            3, 3, 1, 2, 2, 2, 2, 2, 2, 3, 3, 3, 3, 3, 3};
+            3, 3, 1, 2, 2, 2, 2, 2, 2, 3, 3, 3, 3, 3, 3, 2};
         std::discrete_distribution<int> act(weights.begin(), weights.end());
         std::uniform_int_distribution<int> any(0, 1 << 16);
         std::uniform_int_distribution<int> answer(0, 2);
@@ -1419,6 +1472,9 @@ protected:
     Known known;
     std::vector<std::pair<QByteArray, Saved>> documents;
     std::vector<std::pair<QByteArray, Saved>> hostStates;
+    // The folder Save As writes into, and how many files it has written.
+    QTemporaryDir files;
+    int filesSaved = 0;
     std::optional<std::string> fails;
     int played = 0;
     std::vector<short> pastedParams;
