@@ -31,6 +31,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <cstdio>
 #include <memory>
 #include <string>
 #include <utility>
@@ -140,7 +141,26 @@ struct Outcome {
     std::vector<Bulk::Error> errors;
     // The global, current and voices switches the run started with.
     std::vector<CSyncManager::SyncSwitch> switches;
+    // When the watch of a run ended: the window's state, what the instrument had heard, and how
+    // much of it came before the group began; to tell a failed row by.
+    int stateAtWatchEnd = 0;
+    std::vector<Bytes> atWatchEnd;
+    std::size_t heardAtGroup = 0;
 };
+
+// The heads of what the instrument heard, to tell a failed row by.
+std::string headsOf(const std::vector<Bytes>& heard) {
+    std::string out;
+    char head[32];
+    for (const Bytes& m : heard) {
+        std::snprintf(head, sizeof head, "%zu:%02X %02X %02X %02X", m.size(),
+                      m.size() > 1 ? m[1] : 0, m.size() > 7 ? m[7] : 0, m.size() > 8 ? m[8] : 0,
+                      m.size() > 9 ? m[9] : 0);
+        out += head;
+        out += m.size() > 12 ? " dump; " : "; ";
+    }
+    return out;
+}
 
 class ConsentOverJack : public sync_test::JackEditorHost {
 protected:
@@ -412,6 +432,9 @@ protected:
                     kRunDeadlineMs))
                     << "the group's run did not reach the instrument";
             }
+            out.stateAtWatchEnd = dialog->state;
+            out.atWatchEnd = instrument.messages();
+            out.heardAtGroup = heardAtGroup;
             if (QAction* escape = keyAction(dialog, Qt::Key_Escape))
                 escape->trigger();
         }
@@ -579,7 +602,10 @@ TEST_F(ConsentOverJack, EachGroupStateAndDirectionAsksExactlyWhenTheInstrumentWo
                     EXPECT_EQ(out.features,
                               (std::vector<std::pair<CSyncManager::SyncFeature, Direction>>{
                                   {featureOf(group), direction}}));
-                    EXPECT_GT(dumps, 0);
+                    EXPECT_GT(dumps, 0)
+                        << "the window's state when the watch ended: " << out.stateAtWatchEnd
+                        << ", heard: " << headsOf(out.heard) << "\nat the watch's end (group from "
+                        << out.heardAtGroup << "): " << headsOf(out.atWatchEnd);
                     for (const Bytes& m : out.heard) {
                         if (sync_test::isBulkDump(m) && !isStoreToFlash(m)) {
                             EXPECT_EQ(groupOfDump(m), group) << "a dump at " << int(m[7]) << " "

@@ -25,7 +25,8 @@ using SyncWindow = SyncInitIEditorExtensions<SyncDialog_vst_rack_qx>;
 // without asking; freshEditor() makes it an editor that holds nothing of the musician's.
 class SyncDialogFixture : public SyncHostFixture {
 protected:
-    SyncDialogFixture() {
+    explicit SyncDialogFixture(std::vector<addon_test::AddOnFile> others = {})
+        : SyncHostFixture(std::move(others)) {
         for (auto [pair, name, index] : {std::tuple{&channelPair, "krqx-midi", 0},
                                          std::tuple{&editorPair, "krqx-editor", 1}}) {
             (*pair)->attach(nullptr);

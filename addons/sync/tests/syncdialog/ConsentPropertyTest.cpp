@@ -11,6 +11,7 @@
 #include "addons/sync/syncdialog/SendQuestion.h"
 #include "addons/sync/tests/support/QuestionBox.h"
 #include "addons/sync/tests/support/SyncDialogFixture.h"
+#include "console/memapi/MemAPIConstants.h"
 #include "console/memapi/PreferenceIds.h"
 #include "console/ports/PortPreferenceIds.h"
 #include "console/sync/CAutoSyncManager.h"
@@ -21,6 +22,7 @@
 #include "console/tests/support/SyncRounds.h"
 #include "console/tests/support/UndoStep.h"
 #include "console/tests/support/WireFixture.h"
+#include "testsupport/ModalDialogDriver.h"
 #include "widgets/buttons/COnOffButton.h"
 #include "widgets/buttons/CRadioButton.h"
 #include "widgets/plural/CPluralButtons.h"
@@ -28,6 +30,8 @@
 #include <QBuffer>
 #include <QDataStream>
 #include <QRegularExpression>
+#include <QSettings>
+#include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
@@ -105,6 +109,8 @@ enum class Act {
     StartInAutoSyncWindow,
     OnlineButton,
     StartInDataSyncWindow,
+    SetupOk,
+    SaveAs,
     kCount
 };
 const char* nameOf(Act act) {
@@ -169,6 +175,10 @@ const char* nameOf(Act act) {
         return "the online button (even: Auto Start off, odd: on)";
     case Act::StartInDataSyncWindow:
         return "Start in the Data Sync window (Normal User 1 transmitted)";
+    case Act::SetupOk:
+        return "the instrument silent, Setup's OK, its next answer (even: Auto Start off, odd: on)";
+    case Act::SaveAs:
+        return "File > Save As..., a new file chosen in its dialog";
     case Act::kCount:
         break;
     }
@@ -241,7 +251,10 @@ struct Saved {
 
 class ConsentProperty : public sync_test::SyncDialogFixture {
 protected:
-    ConsentProperty() {
+    // With the file commands, whose Save As the musician uses.
+    ConsentProperty()
+        : SyncDialogFixture({{QStringLiteral(KRQX_SAVELOAD_ADDON),
+                              QStringLiteral("libvst_rack_qx_saveload_addon.so.1")}}) {
         // The host's editor as it starts, its windows opened by the musician alone (the
         // console's own opening of the synchronisation window on an answer is the online
         // button's step).
@@ -316,6 +329,7 @@ protected:
     // would cost more than the sequence).
     void begin() {
         instrument.setCable(nullptr);
+        instrument.silent = false;
         if (played++ > 0)
             ASSERT_EQ(api->MAPI_editorDataInit(), S_OK);
         // A sequence that ended in an editor of its own gives the host's editor back.
@@ -739,46 +753,23 @@ protected:
     // preferences it shows say. The question, when the window shows one, is answered with its
     // button.
     void startInWindow(const Step& step) {
-        using sync_test::SyncWindow;
         // An editor the host made apart (a restore into a new instance) has no windows here.
         if (api != hostApi())
             return;
         const bool onlineButton = step.act == Act::OnlineButton;
         const bool autoStart = onlineButton && step.a % 2 != 0;
-        for (auto [id, value] : {std::pair{kPrefMasterOn, 1},
-                                 {kPrefMasterDirection, 0},
-                                 {kPrefCurrentOn, 1},
-                                 {kPrefCurrentDirection, 0},
-                                 {kPrefVoiceOn, 0},
-                                 {kPrefVoiceDirection, 1},
-                                 {kPrefSyncWhenConnected, autoStart ? 1 : 0}})
-            prefs()->setProperty(id, value);
-        // What the window's start will find.
-        autoSwitches(Direction::SyncDirection_ToDevice);
-        const SyncConsent::Report report = api->consentReport(autoSync());
-        const bool voiceMode = api->isVoiceMode();
-        bool expectAsk =
-            !known.own.global.all() || (voiceMode ? !known.own.voice : !known.own.common);
-        for (bool own : known.own.parts)
-            expectAsk = expectAsk || (!voiceMode && !own);
-        const auto window = [&] {
-            QWidget* shown = nullptr;
-            ui->CS_isEditorOpened(sync_test::kSyncAddOnId, 7, &shown);
-            return dynamic_cast<SyncWindow*>(shown);
-        };
+        choosePanelsRows(autoStart);
+        const WindowStart expected = expectedWindowStart();
         bool starts = true;
         if (onlineButton) {
             // What the button runs while the instrument answers.
             api->MAPI_preventOpenSyncDialog(false);
             api->MAPI_openSyncDialog(autoStart, false, false);
-            const bool unedited =
-                qself().isNewDocument() &&
-                api->MAPI_getIndParam(kEditFlag, kEditFlagAll, 0, false, nullptr) == 0;
-            starts = autoStart && !unedited;
+            starts = autoStart && !unedited();
         } else {
             open(sync_test::kSyncAddOnId, 7);
         }
-        SyncWindow* dialog = window();
+        sync_test::SyncWindow* dialog = autoSyncWindow();
         if (!dialog) {
             fail("the Auto Sync window did not open");
             return;
@@ -794,6 +785,52 @@ protected:
             }
             start->trigger();
         }
+        judgeWindowsStart(step, dialog, starts, expected);
+    }
+
+    // The preferences the Auto Sync window's panel shows: the global settings and the current
+    // voice or multi to the instrument, the user voices not, Auto Start as given.
+    void choosePanelsRows(bool autoStart) {
+        for (auto [id, value] : {std::pair{kPrefMasterOn, 1},
+                                 {kPrefMasterDirection, 0},
+                                 {kPrefCurrentOn, 1},
+                                 {kPrefCurrentDirection, 0},
+                                 {kPrefVoiceOn, 0},
+                                 {kPrefVoiceDirection, 1},
+                                 {kPrefSyncWhenConnected, autoStart ? 1 : 0}})
+            prefs()->setProperty(id, value);
+    }
+    bool unedited() {
+        return qself().isNewDocument() &&
+               api->MAPI_getIndParam(kEditFlag, kEditFlagAll, 0, false, nullptr) == 0;
+    }
+    sync_test::SyncWindow* autoSyncWindow() {
+        QWidget* shown = nullptr;
+        ui->CS_isEditorOpened(sync_test::kSyncAddOnId, 7, &shown);
+        return dynamic_cast<sync_test::SyncWindow*>(shown);
+    }
+    // What a start of the window's panel will find, taken before anything moves.
+    struct WindowStart {
+        SyncConsent::Report report;
+        bool voiceMode = false;
+        bool asks = false;
+    };
+    WindowStart expectedWindowStart() {
+        autoSwitches(Direction::SyncDirection_ToDevice);
+        WindowStart expected;
+        expected.report = api->consentReport(autoSync());
+        expected.voiceMode = api->isVoiceMode();
+        expected.asks =
+            !known.own.global.all() || (expected.voiceMode ? !known.own.voice : !known.own.common);
+        for (bool own : known.own.parts)
+            expected.asks = expected.asks || (!expected.voiceMode && !own);
+        return expected;
+    }
+    // The window open, its start made (or not: starts): the question, when it shows one,
+    // answered with its button, and what reached the instrument judged.
+    void judgeWindowsStart(const Step& step, sync_test::SyncWindow* dialog, bool starts,
+                           const WindowStart& expected) {
+        using sync_test::SyncWindow;
         QPointer<SyncWindow> alive(dialog);
         // A start ends at its question or at the run's end.
         const auto ended = [&] {
@@ -806,15 +843,16 @@ protected:
         QMessageBox* question = alive ? sync_test::shownQuestion(dialog) : nullptr;
         bool allowed = false;
         Direction direction = Direction::SyncDirection_ToDevice;
-        if (starts && (question != nullptr) != expectAsk)
-            fail(expectAsk ? "no question, though the musician holds nothing of a piece it sends"
-                           : "a question, though every piece it sends is the musician's");
+        if (starts && (question != nullptr) != expected.asks)
+            fail(expected.asks
+                     ? "no question, though the musician holds nothing of a piece it sends"
+                     : "a question, though every piece it sends is the musician's");
         if (!starts && question)
             fail("a question, though the window was only opened");
         if (question) {
-            if (report.toConfirm.none())
+            if (expected.report.toConfirm.none())
                 fail("the window asks where the consent has nothing to confirm");
-            judgeQuestionText(question->text(), voiceMode, true, false);
+            judgeQuestionText(question->text(), expected.voiceMode, true, false);
             allowed = step.answer == Answer::Send;
             if (step.answer == Answer::ReceiveInstead)
                 direction = Direction::SyncDirection_FromDevice;
@@ -826,6 +864,111 @@ protected:
             currentInStep(direction == Direction::SyncDirection_FromDevice);
         if (alive)
             closeAndDelete(dialog);
+    }
+
+    // The instrument falls silent long enough for the editor to let it go (its heart-beat
+    // watchdog fired twice), the musician sets the Setup window's panel (the global settings
+    // and the current voice or multi to the instrument, Auto Start as drawn) and clicks OK, and
+    // the instrument's next heartbeat brings it back: the console opens the Auto Sync window,
+    // which starts by itself with Auto Start on for an edited document.
+    void setupOkThenTheInstrumentsAnswer(const Step& step) {
+        if (api != hostApi())
+            return;
+        const bool autoStart = step.a % 2 != 0;
+        // Silent: what it was sending has reached the editor, and it answers nothing more.
+        instrument.silent = true;
+        runEventsUntil([&] { return instrument.isIdle(); }, kDeadlineMs);
+        QCoreApplication::processEvents();
+        for (int missed = 0; missed < 2; ++missed)
+            QMetaObject::invokeMethod(api->qself(), "heartBeatTimeOut", Qt::DirectConnection);
+        if (editorValue(kEditorState, kOnline) != kOnlineNone) {
+            fail("the editor kept the instrument after two heart beats missed");
+            return;
+        }
+        auto* setup = dynamic_cast<sync_test::SetupWindow*>(open(sync_test::kSyncAddOnId, 3));
+        if (!setup || !setup->upperPanel) {
+            fail("the Setup window did not open");
+            return;
+        }
+        SetupUpper& panel = *setup->upperPanel;
+        const auto turn = [](COnOffButton* button, bool on) {
+            if (button->isChecked() != on)
+                button->click();
+        };
+        turn(panel.btnMaster, true);
+        turn(panel.btnCurrent, true);
+        turn(panel.btnVoice, false);
+        for (CRadioButton* toInstrument : {panel.btnMasterQX, panel.btnCurrentQX})
+            if (!toInstrument->isChecked())
+                toInstrument->click();
+        turn(panel.btnAutoStart, autoStart);
+        const bool voiceMode = api->isVoiceMode();
+        // What a start will find: the panel's choices as OK stores them.
+        choosePanelsRows(autoStart);
+        const WindowStart expected = expectedWindowStart();
+        QPointer<QWidget> setupAlive(setup);
+        setup->btnOK->click();
+        runEventsUntil([&] { return setupAlive.isNull() || !setupAlive->isVisible(); },
+                       kDeadlineMs);
+        if (api->isVoiceMode() != voiceMode)
+            fail("Setup's OK changed the editor's mode");
+        // The console may open the window again, as it may whenever none was closed lately.
+        api->MAPI_preventOpenSyncDialog(false);
+        const bool starts = autoStart && !unedited();
+        instrument.silent = false;
+        instrument.transmit(SimulatedInstrument::parameterChange(0x70, 0x01, 0x00, {0}));
+        runEventsUntil([&] { return autoSyncWindow() != nullptr; }, kDeadlineMs);
+        sync_test::SyncWindow* dialog = autoSyncWindow();
+        if (!dialog) {
+            // Whatever started without the window has ended, and is judged first.
+            runEventsUntil([&] { return api->isSyncReady(); }, kDeadlineMs);
+            judgeHeard(instrument.messages(), false);
+            fail("the Auto Sync window did not open at the instrument's answer after Setup's OK");
+            api->MAPI_preventOpenSyncDialog(true);
+            return;
+        }
+        judgeWindowsStart(step, dialog, starts, expected);
+        api->MAPI_preventOpenSyncDialog(true);
+    }
+
+    // File > Save As..., a file of its own chosen in Qt's file dialog as the musician chooses
+    // one; the file the command wrote is a document to open later, as a Save's is.
+    void saveAsThroughItsDialog() {
+        if (api != hostApi())
+            return;
+        QAction* entry = menuAction(QStringLiteral("&File"), QStringLiteral("Save &As..."));
+        if (!entry) {
+            fail("no File > Save As...");
+            return;
+        }
+        const QString path = files.filePath(QStringLiteral("Saved %1.H5E").arg(filesSaved++));
+        ModalDialogDriver driver;
+        driver.then(ModalDialogDriver::choose(path));
+        // The command's last step writes the preferences into the user's settings.
+        QSettings settings(QSettings::UserScope,
+                           QLatin1String(J5VMemAPIConstants::kSettingsOrganisation),
+                           QLatin1String(J5VMemAPIConstants::kSettingsApplication));
+        const QString workingKey = QStringLiteral("/preferences/enum537");
+        const QString unwritten = QStringLiteral("(not written)");
+        settings.setValue(workingKey, unwritten);
+        entry->trigger();
+        runEventsUntil(
+            [&] {
+                settings.sync();
+                return settings.value(workingKey) != unwritten;
+            },
+            kDeadlineMs);
+        if (!driver.allStepsTaken() || !driver.unexpected.isEmpty()) {
+            fail("Save As showed other windows than its file dialog: " +
+                 driver.unexpected.join(QStringLiteral(", ")).toStdString());
+            return;
+        }
+        QFile file(path);
+        if (!file.open(QIODevice::ReadOnly)) {
+            fail("Save As wrote no file");
+            return;
+        }
+        documents.push_back({file.readAll(), {known.received, api->consentImages()}});
     }
 
     // Bulk > Data Sync..., Transmit with Normal User 1 chosen, and its Start.
@@ -1240,6 +1383,13 @@ protected:
             transmitInDataSyncWindow(step);
             judged = true;
             break;
+        case Act::SetupOk:
+            setupOkThenTheInstrumentsAnswer(step);
+            judged = true;
+            break;
+        case Act::SaveAs:
+            saveAsThroughItsDialog();
+            break;
         case Act::kCount:
             break;
         }
@@ -1273,8 +1423,8 @@ protected:
         std::vector<Step> steps;
         // The acts that move data run less often than the musician's edits and file operations.
         const std::array<int, static_cast<int>(Act::kCount)> weights = {
-            6, 3, 4, 3, 3, 2, 3, 3, 2, 2, 1, 1, 1, 4, 2,
-            1, 3, 3, 1, 2, 2, 2, 2, 2, 2, 3, 3, 3, 3, 3};
+            6, 3, 4, 3, 3, 2, 3, 3, 2, 2, 1, 1, 1, 4, 2, 1,
+            3, 3, 1, 2, 2, 2, 2, 2, 2, 3, 3, 3, 3, 3, 3, 2};
         std::discrete_distribution<int> act(weights.begin(), weights.end());
         std::uniform_int_distribution<int> any(0, 1 << 16);
         std::uniform_int_distribution<int> answer(0, 2);
@@ -1322,6 +1472,9 @@ protected:
     Known known;
     std::vector<std::pair<QByteArray, Saved>> documents;
     std::vector<std::pair<QByteArray, Saved>> hostStates;
+    // The folder Save As writes into, and how many files it has written.
+    QTemporaryDir files;
+    int filesSaved = 0;
     std::optional<std::string> fails;
     int played = 0;
     std::vector<short> pastedParams;
