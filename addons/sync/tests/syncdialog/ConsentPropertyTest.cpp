@@ -440,6 +440,8 @@ protected:
     }
     void useEditor(J5VIMemAPI_vst_rack_qx* next, IClientServices* services) {
         ASSERT_NE(next, nullptr);
+        // A transfer of the editor let go ends first, as it would with the instrument still there.
+        ASSERT_EQ(api->MAPI_waitBulk(), S_OK);
         for (auto* pair : {&channelPair, &editorPair})
             (*pair)->attach(nullptr);
         for (int index : {0, 1})
@@ -1164,12 +1166,8 @@ protected:
         }
         case Act::InitCurrentMixing: {
             // As the Initialize Current Mixing window's Start does, with the normal template:
-            // the chosen parts and, with Master, the common settings. Not drawn in step with
-            // the instrument: the one transfer that follows it there was seen to carry an empty
-            // mixing voice and parts the musician did not choose; until that is mended this
-            // step initialises offline only.
-            if (editorValue(kEditorState, kOnline) == kOnlineInStep)
-                break;
+            // the chosen parts and, with Master, the common settings; in step with the
+            // instrument one transfer then gives it what was initialised.
             bool parts[16] = {};
             for (int part = 0; part < 16; ++part)
                 parts[part] = (step.a >> part) & 1;
@@ -1179,6 +1177,8 @@ protected:
             const HRESULT done =
                 api->MAPI_mixInit(false, false, master, parts, audioParts, false, false, 0);
             api->MAPI_setUpdatesEnabled(true);
+            // The transfer belongs to this step.
+            ASSERT_EQ(api->MAPI_waitBulk(), S_OK);
             if (done != S_OK)
                 break;
             // The chosen pieces hold the editor's initial data again, as the musician chose: in
