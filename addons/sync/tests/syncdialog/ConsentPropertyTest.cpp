@@ -322,7 +322,6 @@ protected:
         if (api != hostApi())
             backToTheHostsEditor();
         globalKept = false;
-        globalUnjudged = false;
         api->MAPI_preventOpenSyncDialog(true);
         if (api->isVoiceMode())
             SyncRounds::bothInMultiMode(*api, instrument);
@@ -683,10 +682,6 @@ protected:
     // A start with the switches set: the consent, the question and its answer, the run.
     void start(CSyncManager& manager, const Step& step, bool user1) {
         const SyncConsent::Report report = api->consentReport(manager);
-        if (globalUnjudged)
-            for (int piece = 0; piece < SyncConsent::kGlobalPieces; ++piece)
-                known.own.global[piece] =
-                    !SyncConsent::mustAsk(report.global[static_cast<std::size_t>(piece)]);
         bool expectAsk = false;
         if (user1) {
             for (bool own : known.own.voices)
@@ -1216,12 +1211,6 @@ protected:
             buffer.open(QIODevice::ReadOnly);
             QDataStream stream(&buffer);
             opened(api->MAPI_loadViaStream(stream) == S_OK ? received : Saved{});
-            // Another instance takes its device number from the preferences the state brings,
-            // not the initial data's: its global settings' fingerprint then differs from the
-            // state's, and the editor counts pieces as the musician's that the test cannot tell
-            // from the state. Until that is mended, each global piece of such an editor is
-            // judged by the editor's own view of it at a start.
-            globalUnjudged = true;
             break;
         }
         case Act::SwitchMode:
@@ -1328,7 +1317,6 @@ protected:
     // The pieces whose values the musician put in during the step at hand.
     Pieces putNow;
     bool globalKept = false;
-    bool globalUnjudged = false;
     std::vector<Bytes> ownVoice;
     std::vector<Bytes> heldVoice;
     QString initialMultiName;
