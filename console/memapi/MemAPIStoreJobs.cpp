@@ -159,10 +159,8 @@ HRESULT J5VIMemAPI_vst_rack_qx::afterVoiceInit(int part) {
                      IMemAPI::kPostNotify);
     MAPI_flushUndoBuffers();
     MAPI_initialVoiceParam(part);
-    if (onlineState() == kOnlineInStep && part >= 0 && part < kPartCount) {
-        // In multi mode the part's voice alone changed.
+    if (onlineState() == kOnlineInStep) {
         LateSynchronizer late(this);
-        late.onlyMultiPieces(false, SyncConsent::Parts().set(static_cast<std::size_t>(part)));
     }
     return S_OK;
 }
