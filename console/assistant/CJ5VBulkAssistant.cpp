@@ -187,6 +187,22 @@ bool CJ5VBulkAssistant::makeAddressList(Bulk::BulkType type) {
     return true;
 }
 
+bool CJ5VBulkAssistant::makeMultiPiecesList(bool common, std::uint16_t parts) {
+    if (!common && parts == 0)
+        return false;
+    transferOver = false;
+    askingAfterSend = false;
+    lacksTaken = false;
+    if (common)
+        append(kMultiHeader, Bulk::CurrentMulti);
+    for (unsigned char part = 0; part < kPartCount; ++part)
+        if ((parts >> part) & 1u)
+            append({kHeaderHigh, kPartHeaderMiddle, part}, Bulk::CurrentMulti);
+    appendStoreToFlash();
+    totalWeight = getRemainingWeight();
+    return true;
+}
+
 bool CJ5VBulkAssistant::makeAddressList(VoiceBank::Bank bank, int number) {
     const auto voice = static_cast<unsigned char>(number);
     if (bank >= VoiceBank::kUS1 && bank <= VoiceBank::kUS3) {

@@ -6,6 +6,7 @@
 #include "console/types/Bulk.h"
 #include "console/types/VoiceBank.h"
 
+#include <cstdint>
 #include <deque>
 #include <functional>
 #include <memory>
@@ -73,6 +74,10 @@ public:
     // Appends one user or mixing voice and moves the store to flash to the end; false for
     // another bank.
     bool makeAddressList(VoiceBank::Bank bank, int number);
+    // A new send of the current multi's common settings (when common) and of the parts whose
+    // bits parts sets (bit i: part i), without its mixing voices, then the store to flash: what a
+    // musician initialised goes, and nothing else. False, list unchanged, when it names nothing.
+    bool makeMultiPiecesList(bool common, std::uint16_t parts);
     // Ends the transfer: its list emptied, and the parts of a current multi that did not arrive
     // whole put back as the editor held them.
     void clearAddressList();

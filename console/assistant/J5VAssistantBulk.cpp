@@ -27,6 +27,10 @@ bool J5VAssistant_vst_rack_qx::makeAddressList(VoiceBank::Bank bank, int number)
     return bulk && bulk->makeAddressList(bank, number);
 }
 
+bool J5VAssistant_vst_rack_qx::makeMultiPiecesList(bool common, std::uint16_t parts) {
+    return bulk && bulk->makeMultiPiecesList(common, parts);
+}
+
 void J5VAssistant_vst_rack_qx::askForWhatTheEditorLacks(
     std::function<bool(int part)> mixingVoice,
     std::function<bool(VoiceBank::Bank bank, int number)> userVoice) {

@@ -192,6 +192,7 @@ public:
     bool receiveBulk(int length, const void* data);
     bool makeAddressList(Bulk::BulkType type);
     bool makeAddressList(VoiceBank::Bank bank, int number);
+    bool makeMultiPiecesList(bool common, std::uint16_t parts);
     void clearAddressList();
     // The bulk assistant's askForWhatTheEditorLacks, with the mixing voices and the user voices
     // the editor does not hold.

@@ -114,7 +114,8 @@ public:
 
     // Holds MIDI back while a large initialisation changes the model; when it ends online and
     // was not aborted, the solo and mute settings and the current mode's data go to the
-    // instrument in one bulk transfer.
+    // instrument in one bulk transfer. The transfer holds the synchronisation token until its
+    // end, so that nothing changes the model under it (File > New and Open wait for it).
     class LateSynchronizer {
     public:
         explicit LateSynchronizer(J5VIMemAPI_vst_rack_qx* api);
@@ -123,10 +124,21 @@ public:
         LateSynchronizer& operator=(const LateSynchronizer&) = delete;
         // The initialisation failed: nothing is to be sent.
         void abort() { pending = false; }
+        // In multi mode, only these pieces of the current multi changed: the transfer carries
+        // them alone (no other part, no mixing voice).
+        void onlyMultiPieces(bool common, SyncConsent::Parts parts) {
+            pieces = {true, common, parts};
+        }
 
     private:
+        struct Pieces {
+            bool chosen = false;
+            bool common = false;
+            SyncConsent::Parts parts;
+        };
         J5VIMemAPI_vst_rack_qx* memApi;
         bool pending = true;
+        Pieces pieces;
     };
 
     // ---- View preferences (preferences 520, 517, 518, 540; false or 0 without preferences).
@@ -898,6 +910,8 @@ private:
     // mixing voice of the current multi whose content it never learnt, an empty user slot), is
     // not sent but asked for from the instrument once the rest was sent.
     void askForWhatTheEditorLacks(J5VAssistant_vst_rack_qx& assistant);
+    // A send of the current multi's common settings (when common) and these parts alone.
+    HRESULT prepareMultiPieces(bool common, SyncConsent::Parts parts);
     // Whether the editor holds a voice in the slot of a user bank (any other bank: true).
     bool holdsBankVoice(VoiceBank::Bank bank, int number) const;
     // What follows a voice initialisation the assistant did.

@@ -50,6 +50,17 @@ HRESULT J5VIMemAPI_vst_rack_qx::MAPI_prepareBulk(VoiceBank::Bank bank, int numbe
     return S_OK;
 }
 
+HRESULT J5VIMemAPI_vst_rack_qx::prepareMultiPieces(bool common, SyncConsent::Parts parts) {
+    ApiLocker lock(*this);
+    J5VAssistant_vst_rack_qx* assistant = MAPI_getJ5VAssistant();
+    if (!assistant || !MAPI_prefs())
+        return E_FAIL;
+    assistant->setDeviceNumber(preference(kPrefDeviceNumberId, 0));
+    return assistant->makeMultiPiecesList(common, static_cast<std::uint16_t>(parts.to_ulong()))
+               ? S_OK
+               : E_FAIL;
+}
+
 void J5VIMemAPI_vst_rack_qx::askForWhatTheEditorLacks(J5VAssistant_vst_rack_qx& assistant) {
     assistant.askForWhatTheEditorLacks(
         // A mixing voice the editor holds no data of is no more known for a document's saying

@@ -336,7 +336,6 @@ protected:
         if (api != hostApi())
             backToTheHostsEditor();
         globalKept = false;
-        globalUnjudged = false;
         api->MAPI_preventOpenSyncDialog(true);
         if (api->isVoiceMode())
             SyncRounds::bothInMultiMode(*api, instrument);
@@ -454,6 +453,8 @@ protected:
     }
     void useEditor(J5VIMemAPI_vst_rack_qx* next, IClientServices* services) {
         ASSERT_NE(next, nullptr);
+        // A transfer of the editor let go ends first, as it would with the instrument still there.
+        ASSERT_EQ(api->MAPI_waitBulk(), S_OK);
         for (auto* pair : {&channelPair, &editorPair})
             (*pair)->attach(nullptr);
         for (int index : {0, 1})
@@ -695,10 +696,6 @@ protected:
     // A start with the switches set: the consent, the question and its answer, the run.
     void start(CSyncManager& manager, const Step& step, bool user1) {
         const SyncConsent::Report report = api->consentReport(manager);
-        if (globalUnjudged)
-            for (int piece = 0; piece < SyncConsent::kGlobalPieces; ++piece)
-                known.own.global[piece] =
-                    !SyncConsent::mustAsk(report.global[static_cast<std::size_t>(piece)]);
         bool expectAsk = false;
         if (user1) {
             for (bool own : known.own.voices)
@@ -1307,12 +1304,8 @@ protected:
         }
         case Act::InitCurrentMixing: {
             // As the Initialize Current Mixing window's Start does, with the normal template:
-            // the chosen parts and, with Master, the common settings. Not drawn in step with
-            // the instrument: the one transfer that follows it there was seen to carry an empty
-            // mixing voice and parts the musician did not choose; until that is mended this
-            // step initialises offline only.
-            if (editorValue(kEditorState, kOnline) == kOnlineInStep)
-                break;
+            // the chosen parts and, with Master, the common settings; in step with the
+            // instrument one transfer then gives it what was initialised.
             bool parts[16] = {};
             for (int part = 0; part < 16; ++part)
                 parts[part] = (step.a >> part) & 1;
@@ -1322,6 +1315,8 @@ protected:
             const HRESULT done =
                 api->MAPI_mixInit(false, false, master, parts, audioParts, false, false, 0);
             api->MAPI_setUpdatesEnabled(true);
+            // The transfer belongs to this step.
+            ASSERT_EQ(api->MAPI_waitBulk(), S_OK);
             if (done != S_OK)
                 break;
             // The chosen pieces hold the editor's initial data again, as the musician chose: in
@@ -1359,12 +1354,6 @@ protected:
             buffer.open(QIODevice::ReadOnly);
             QDataStream stream(&buffer);
             opened(api->MAPI_loadViaStream(stream) == S_OK ? received : Saved{});
-            // Another instance takes its device number from the preferences the state brings,
-            // not the initial data's: its global settings' fingerprint then differs from the
-            // state's, and the editor counts pieces as the musician's that the test cannot tell
-            // from the state. Until that is mended, each global piece of such an editor is
-            // judged by the editor's own view of it at a start.
-            globalUnjudged = true;
             break;
         }
         case Act::SwitchMode:
@@ -1481,7 +1470,6 @@ protected:
     // The pieces whose values the musician put in during the step at hand.
     Pieces putNow;
     bool globalKept = false;
-    bool globalUnjudged = false;
     std::vector<Bytes> ownVoice;
     std::vector<Bytes> heldVoice;
     QString initialMultiName;

@@ -1,0 +1,124 @@
+// Initialize Current Mixing while the editor is in step with the instrument: one transfer gives
+// the instrument what the musician chose to initialise and nothing else (no other part, no
+// mixing voice), and a document opened or made new at once after it waits for that transfer, so
+// that the document's parts and emptied mixing voices never reach the instrument.
+#include "console/tests/support/MultiRounds.h"
+#include "console/tests/support/WireFixture.h"
+
+#include <map>
+#include <set>
+
+using namespace console_test;
+using namespace J5VEditorMidi_vst_rack_qx;
+
+namespace {
+
+constexpr int kDeadlineMs = 60000;
+
+class InitialiseMixingInStepTest : public WireFixture {
+protected:
+    InitialiseMixingInStepTest() {
+        rounds.startInMultiMode();
+        // The instrument's own multi, parts and mixing voices, unlike the editor's initial data.
+        instrument.forget();
+        EXPECT_TRUE(sendBulkDirectly(*api, Bulk::CurrentMulti, kDeadlineMs));
+        own = MultiImage::from(instrument.messages()).changed('Q');
+        EXPECT_TRUE(own.whole());
+        own.answerWith(instrument);
+        for (int part = 0; part < MultiImage::kParts; ++part)
+            instrument.setBlock(MultiImage::mixingVoice(part),
+                                {0x00, 0x03, 0x00, 'M', 'V', 0x00, 0x05, 0x00, 1, 2, 3,
+                                 static_cast<unsigned char>(part)});
+        // A whole receive: editor and instrument in step, the editor holding the mixing voices.
+        const SyncOutcome received = rounds.run(true, SyncDirection_FromDevice);
+        EXPECT_EQ(received.endPercent, 100);
+        EXPECT_EQ(editorValue(kEditorState, kOnline), kOnlineInStep);
+        mixingVoicesBefore = mixingVoiceBlocks();
+        // A document of what was received: its parts are the instrument's own.
+        EXPECT_TRUE(api->getJ5VEditorFileData(document));
+    }
+
+    std::map<std::uint32_t, Bytes> mixingVoiceBlocks() {
+        std::map<std::uint32_t, Bytes> blocks;
+        for (const auto& [address, data] : instrument.storedBlocks())
+            if ((address >> 8) == 0x0C31)
+                blocks[address] = data;
+        return blocks;
+    }
+    // The initialisation as the window's Start makes it, with the normal template.
+    void initialise(const std::set<int>& chosen, bool master) {
+        bool parts[MultiImage::kParts] = {};
+        for (int part : chosen)
+            parts[part] = true;
+        bool inputs[2] = {false, false};
+        instrument.forget();
+        ASSERT_EQ(api->MAPI_mixInit(false, false, master, parts, inputs, false, false, 0), S_OK);
+    }
+    // File > New, or File > Open of the received document, as the document commands make them
+    // once their question is answered.
+    void newOrOpen(bool open) {
+        ASSERT_EQ(api->MAPI_waitBulk(), S_OK);
+        ASSERT_EQ(api->MAPI_changeOffline(), S_OK);
+        if (open)
+            ASSERT_TRUE(api->setJ5VEditorFileData(document));
+        else
+            ASSERT_EQ(api->MAPI_editorDataInit(), S_OK);
+    }
+    // The runs the instrument heard: the multi's, each part's, and the mixing-voice dumps.
+    struct Heard {
+        bool multi = false;
+        std::set<int> parts;
+        int mixingVoiceDumps = 0;
+        // Parts whose run was the instrument's own again (a document's, not the initialised).
+        std::set<int> ownParts;
+    };
+    Heard heard() {
+        EXPECT_TRUE(wire.settle(kDeadlineMs));
+        Heard out;
+        const MultiImage sent = MultiImage::from(instrument.messages());
+        out.multi = !sent.multi.empty();
+        for (int part = 0; part < MultiImage::kParts; ++part)
+            if (!sent.parts[part].empty()) {
+                out.parts.insert(part);
+                if (sent.parts[part] == own.parts[part])
+                    out.ownParts.insert(part);
+            }
+        for (const Bytes& m : instrument.messages())
+            out.mixingVoiceDumps += InstrumentImage::isBulkDump(m) && m[7] == 0x0C && m[8] == 0x31;
+        return out;
+    }
+
+    QuietWire wire{*api, instrument, {channelPair.get(), editorPair.get()}, *editorPair};
+    MultiRounds rounds{*api, instrument, wire};
+    MultiImage own;
+    QByteArray document;
+    std::map<std::uint32_t, Bytes> mixingVoicesBefore;
+};
+
+TEST_F(InitialiseMixingInStepTest, SendsTheChosenPiecesAloneAndADocumentCommandWaitsForThem) {
+    struct Case {
+        std::set<int> parts;
+        bool master;
+        bool open;
+    };
+    for (const Case& c : {Case{{1, 4, 8}, true, true}, Case{{0, 15}, false, false},
+                          Case{{}, true, false}, Case{{3}, false, true}}) {
+        SCOPED_TRACE(testing::Message() << c.parts.size() << " parts, master " << c.master
+                                        << (c.open ? ", then Open" : ", then New"));
+        initialise(c.parts, c.master);
+        // The musician goes on at once, under the transfer.
+        newOrOpen(c.open);
+        const Heard got = heard();
+        EXPECT_EQ(got.multi, c.master);
+        EXPECT_EQ(got.parts, c.parts);
+        EXPECT_EQ(got.ownParts, std::set<int>{});
+        EXPECT_EQ(got.mixingVoiceDumps, 0);
+        EXPECT_EQ(mixingVoiceBlocks(), mixingVoicesBefore);
+        // In step again for the next case.
+        own.answerWith(instrument);
+        const SyncOutcome again = rounds.run(true, SyncDirection_FromDevice);
+        ASSERT_EQ(again.endPercent, 100);
+    }
+}
+
+} // namespace
