@@ -31,6 +31,7 @@ public:
         : HostPortPair(std::shared_ptr<MidiSys_vst_rack_qx::MidiClient>(
                            MidiSys_vst_rack_qx::openMidiClient(kind, name)),
                        index) {}
+    ~HostPortPair() override { releaseTransport(); }
     HostPortPair(const HostPortPair&) = delete;
     HostPortPair& operator=(const HostPortPair&) = delete;
 

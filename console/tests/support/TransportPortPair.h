@@ -20,7 +20,7 @@ public:
     TransportPortPair(TLinuxMIDI* transport, int index) : transport(transport), index(index) {
         transport->registerMIDIobserver(this);
     }
-    ~TransportPortPair() override { transport->Release(); }
+    ~TransportPortPair() override { releaseTransport(); }
 
     // Connects input and output to the MIDI system's first source and destination (the
     // instrument's ports, the only others there).
@@ -64,6 +64,16 @@ public:
     }
     void setReceiveChannelMessages(bool receive) override { channelMessages = receive; }
     bool receiveChannelMessages() const override { return channelMessages; }
+
+protected:
+    // Ends the transport, and its delivery thread with it, once. A derived pair calls it first in
+    // its own destructor: a message delivered while the pair's destruction has begun would call
+    // into an object partly gone.
+    void releaseTransport() {
+        if (transport)
+            transport->Release();
+        transport = nullptr;
+    }
 
 private:
     TLinuxMIDI* transport;
