@@ -28,15 +28,20 @@
 #include <QDateTime>
 #include <QDirIterator>
 #include <QFileDialog>
+#include <QGuiApplication>
 #include <QImage>
 #include <QMenu>
 #include <QMenuBar>
 #include <QMimeData>
 #include <QStandardPaths>
 #include <QThread>
+#include <QWindow>
+
+#include <xcb/xcb.h>
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <cstring>
 #include <functional>
 #include <map>
@@ -592,8 +597,8 @@ TEST_F(PluginReleasedDuringDialogXvfbTest, EveryAnswerAfterTheHostEndedStopsTheC
     }
 }
 
-// What the musician does next after a command: one click on the editor's File menu opens the
-// menu, and one on part 1's mute button switches it, both as a person's clicks at the X server.
+// What the musician does next after a command: one click on part 1's mute button switches it,
+// and one on the editor's File menu opens the menu, both as a person's clicks at the X server.
 void expectTheEditorTakesInput(PlugInOnATrack& p) {
     // The menu bar is enabled once the main window has worked out its commands, a turn or two
     // after a view shows or a command ends: a person clicks once it no longer shows greyed.
@@ -602,16 +607,6 @@ void expectTheEditorTakesInput(PlugInOnATrack& p) {
     })) << "the File menu is not enabled";
     CForeignWindowWrapper* wrapper = editorWrapper();
     ASSERT_NE(wrapper, nullptr);
-    QAction* file = nullptr;
-    for (QAction* title : wrapper->menuBar()->actions())
-        if (title->text() == QStringLiteral("&File"))
-            file = title;
-    ASSERT_TRUE(file && file->menu());
-    clickAt(p, wrapper->menuBar(), wrapper->menuBar()->actionGeometry(file).center());
-    EXPECT_TRUE(runEventsUntil([&] { return file->menu()->isVisible(); }))
-        << "a click on the File menu opened nothing";
-    file->menu()->close();
-    ASSERT_TRUE(runEventsUntil([&] { return !QApplication::activePopupWidget(); }));
 
     QWidget* mutes = nullptr;
     for (QWidget* widget : wrapper->findChildren<QWidget*>(QStringLiteral("buttonsMute")))
@@ -624,6 +619,27 @@ void expectTheEditorTakesInput(PlugInOnATrack& p) {
     clickAt(p, mutes, first.center());
     EXPECT_TRUE(runEventsUntil([&] { return mutes->grab(first).toImage() != before; }))
         << "a click on part 1's mute button changed nothing";
+
+    // The click gave the editor the X focus. A window of the command's that closed before held
+    // it: when a window loses the focus, Qt waits a tenth of a second for one of its own to take
+    // it before it takes the application to have lost it, and then closes any menu open. The
+    // editor's window taking it ends that wait; a person's next click comes after Qt has heard.
+    const auto editorX = static_cast<xcb_window_t>(wrapper->winId());
+    ASSERT_TRUE(runEventsUntil([&] {
+        return inputFocus(p.window.connection()) == editorX &&
+               QGuiApplication::focusWindow() == wrapper->windowHandle() &&
+               QGuiApplication::applicationState() == Qt::ApplicationActive;
+    })) << "the editor's window never took the focus";
+    QAction* file = nullptr;
+    for (QAction* title : wrapper->menuBar()->actions())
+        if (title->text() == QStringLiteral("&File"))
+            file = title;
+    ASSERT_TRUE(file && file->menu());
+    clickAt(p, wrapper->menuBar(), wrapper->menuBar()->actionGeometry(file).center());
+    EXPECT_TRUE(runEventsUntil([&] { return file->menu()->isVisible(); }))
+        << "a click on the File menu opened nothing";
+    file->menu()->close();
+    ASSERT_TRUE(runEventsUntil([&] { return !QApplication::activePopupWidget(); }));
 }
 
 // A command the musician gives, the answers to its windows, and what tells that it is done.
@@ -633,6 +649,8 @@ struct Command {
     std::function<void(PlugInOnATrack&)> start;
     std::vector<std::function<Step(PlugInOnATrack&)>> answers;
     std::function<bool(PlugInOnATrack&)> done;
+    // Whether the command is one of the File menu's, run by their helper.
+    bool fromTheFileMenu = false;
     // What the musician does once it is done, before going back to the plug-in window.
     std::function<void(PlugInOnATrack&)> finish = nullptr;
 };
@@ -651,13 +669,35 @@ bool noWindowLeft(PlugInOnATrack&) {
     return !QApplication::activeModalWidget() && !QApplication::activePopupWidget();
 }
 
+// A command of the File menu runs a turn after the menu closed, from a helper of its own that
+// deletes itself once the command has returned: until then the command has not begun, or not
+// ended, whatever its windows show.
+class FileCommandEnds : public QObject {
+public:
+    FileCommandEnds() { QCoreApplication::instance()->installEventFilter(this); }
+    ~FileCommandEnds() override { QCoreApplication::instance()->removeEventFilter(this); }
+    bool ended() const { return count > 0; }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::DeferredDelete &&
+            qstrcmp(watched->metaObject()->className(), "SaveLoadHelper") == 0)
+            ++count;
+        return false;
+    }
+
+private:
+    int count = 0;
+};
+
 const std::vector<Command>& commands() {
     static const std::vector<Command> all = {
         {"File > Open..., a document chosen",
          documents,
          fileCommand("&Open..."),
          {choose("saved.H5E")},
-         noWindowLeft},
+         noWindowLeft,
+         true},
         {"File > Open... with changes, not saved",
          [](PlugInOnATrack& p) {
              documents(p);
@@ -665,13 +705,15 @@ const std::vector<Command>& commands() {
          },
          fileCommand("&Open..."),
          {fixed(ModalDialogDriver::press(QMessageBox::No)), choose("saved.H5E")},
-         noWindowLeft},
-        {"File > New", nullptr, fileCommand("&New"), {}, noWindowLeft},
+         noWindowLeft,
+         true},
+        {"File > New", nullptr, fileCommand("&New"), {}, noWindowLeft, true},
         {"File > Save As..., a file chosen",
          documents,
          fileCommand("Save &As..."),
          {choose("new.H5E")},
-         [](PlugInOnATrack& p) { return noWindowLeft(p) && QFile::exists(p.document("new.H5E")); }},
+         [](PlugInOnATrack& p) { return noWindowLeft(p) && QFile::exists(p.document("new.H5E")); },
+         true},
         {"a receive of everything the instrument holds, online",
          nullptr,
          &PlugInOnATrack::goOnline,
@@ -686,6 +728,7 @@ const std::vector<Command>& commands() {
                     !p.bridge->memoryApi()->synchronousBulkSender()->isBatchRunning() &&
                     noWindowLeft(p);
          },
+         false,
          closeImportWindow},
     };
     return all;
@@ -704,11 +747,16 @@ TEST_F(PluginReleasedDuringDialogXvfbTest, AfterEachCommandTheEditorTakesTheMusi
             ModalDialogDriver dialogs;
             for (const auto& answer : command.answers)
                 dialogs.then(answer(p));
+            FileCommandEnds fileCommand;
             command.start(p);
             if (HasFatalFailure())
                 return;
-            ASSERT_TRUE(
-                runEventsUntil([&] { return dialogs.allStepsTaken() && command.done(p); }, 30000))
+            ASSERT_TRUE(runEventsUntil(
+                [&] {
+                    return dialogs.allStepsTaken() && command.done(p) &&
+                           (!command.fromTheFileMenu || fileCommand.ended());
+                },
+                30000))
                 << "the command did not end";
             EXPECT_TRUE(dialogs.unexpected.isEmpty())
                 << dialogs.unexpected.join(", ").toStdString();
