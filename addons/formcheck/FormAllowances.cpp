@@ -831,10 +831,10 @@ const Allowance kAllowances[] = {
       "voice/audio-input/EffectSuperClass",
       "voice/drum/EffectSuperClass",
       "voice/normal/EffectSuperClass"},
-     ":/img/editor/kolq_bak_efc_detail_mul_com.png outside its frames (0,96 128x98)",
+     ":/img/editor/kolq_bak_efc_detail_mul_com.png outside its frames (0,95 128x99)",
      "bare",
      "the design's effect parameter page stands the category, type and template fields in its left "
-     "column, to y 95, and the parameters or the effect's editor in the framed area beside it: the "
+     "column, to y 94, and the parameters or the effect's editor in the framed area beside it: the "
      "column under the template stays empty"},
     // A dialog is a panel of the main window's size; its controls stand where the design sets
     // them, and the rest of the panel is left empty, as on the instrument's own set-up pages.
