@@ -203,12 +203,29 @@ bool wireAt(const QImage& image, int x, int y) {
 
 TEST_F(ArtworkLooksTest, RoutingDiagramWiresMeetTheBackgroundsLinesAtTheirPoints) {
     // A voice: the element bus at (64,11), the insertion wiring at (108,13); the signal runs
-    // along y 50 into the wiring and leaves it towards the sends.
+    // along y 50 from the bus into the wiring, unbroken where the two images meet, and leaves
+    // it towards the sends. The bus joins the eight elements' lines (y 8 to 85 at x 66); a drum
+    // voice's one key line joins it at the top, and the bus ends where the signal leaves it.
     const QImage voice = compose(":/img/editor/kolq_efc_bak_lcd_normal.png",
                                  {{":/img/editor/kolq_efc_arw_normal.png", {64, 11}},
                                   {":/img/editor/kolq_efc_lcd_wire_4.png", {108, 13}}});
-    for (int x : {70, 100, 108, 150, 200}) {
+    for (int x = 67; x <= 200; ++x) {
         EXPECT_TRUE(wireAt(voice, x, 50)) << "voice, x " << x;
+    }
+    for (int y = 12; y <= 81; ++y) {
+        EXPECT_TRUE(wireAt(voice, 66, y)) << "voice bus, y " << y;
+    }
+    const QImage drum = compose(":/img/editor/kolq_efc_bak_lcd_drum.png",
+                                {{":/img/editor/kolq_efc_arw_normal.png", {64, 11}},
+                                 {":/img/editor/kolq_efc_lcd_wire_4.png", {108, 13}}});
+    for (int x = 67; x <= 200; ++x) {
+        EXPECT_TRUE(wireAt(drum, x, 50)) << "drum, x " << x;
+    }
+    for (int y = 12; y <= 50; ++y) {
+        EXPECT_TRUE(wireAt(drum, 66, y)) << "drum bus, y " << y;
+    }
+    for (int y = 52; y < 94; ++y) {
+        EXPECT_FALSE(wireAt(drum, 66, y)) << "drum bus below the signal's row, y " << y;
     }
     // The audio-input part: its wiring at (64,7) carries the signal along the same row.
     const QImage audio = compose(":/img/editor/kolq_bak_lcd_adhbus.png",
@@ -308,6 +325,38 @@ TEST_F(ArtworkLooksTest, WahPanelsPrintEachSwitchPositionWhereItsClickSelectsIt)
         if (!panel.direction.isNull())
             EXPECT_GT(inkIn(image, panel.direction), 10);
     }
+}
+
+// The reverb panels' display window holds a name picture at (193,71), 93 by 9, cut from the
+// name strip, and the value glyphs right-aligned in (194,83)-(285,90): every name, and the value
+// row's right and lower side, keep two pixels of the window's black between them and its outline.
+TEST_F(ArtworkLooksTest, ReverbDisplayTextsKeepOffTheirWindowsEdges) {
+    const QImage panel = load(":/img/zrev_bak.png");
+    const QImage names = load(":/img/zrev_txt.png");
+    QRect window; // the field the panel's script draws around the name's place
+    for (const Artwork::ImageSpec& spec : Artwork::imageTable())
+        if (QLatin1String(spec.path) == QLatin1String(":/img/zrev_bak.png"))
+            for (const Artwork::PanelOutline& o :
+                 Artwork::panelOutlines(QString::fromUtf8(spec.args)))
+                if (o.kind == Artwork::PanelOutline::Field && o.edge.contains(193, 71))
+                    window = o.edge;
+    ASSERT_FALSE(window.isNull());
+    ASSERT_EQ(panel.pixel(window.topLeft()), panel.pixel(window.bottomRight())) << "outline";
+    ASSERT_NE(panel.pixel(window.topLeft()), panel.pixel(window.center())) << "inside";
+    const QRect clear = window.adjusted(3, 3, -3, -3); // outline, then two pixels of black
+    for (int row = 0; row < names.height() / 9; ++row) {
+        QImage shown = panel;
+        QPainter(&shown).drawImage(QPoint(193, 71), names.copy(0, 9 * row, 93, 9));
+        for (int y = window.top() + 1; y < window.bottom(); ++y)
+            for (int x = window.left() + 1; x < window.right(); ++x)
+                if (!clear.contains(x, y))
+                    ASSERT_FALSE(inkOnDarkPanel(shown.pixel(x, y)))
+                        << "name " << row << " at " << x << "," << y;
+    }
+    // The value glyphs stand right-aligned in their rectangle (right and bottom exclusive).
+    const QRect value(194, 83, 285 - 194, 90 - 83);
+    EXPECT_LE(value.right(), clear.right());
+    EXPECT_LE(value.bottom(), clear.bottom());
 }
 
 // The Top slider's disabled background (77 by 24, drawn where its canvas starts on the panel,
