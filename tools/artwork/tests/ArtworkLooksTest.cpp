@@ -424,6 +424,21 @@ TEST_F(ArtworkLooksTest, AlertLetteringStandsOutOfItsGround) {
     }
 }
 
+// The effect panel's parameter names are set in black at (4,3) of their cells, 90 by 8: every
+// pixel of the cells' ground there stands out of black at 4.5:1 or better (black on the frames'
+// dark grey read at 1.7:1, unreadable).
+TEST_F(ArtworkLooksTest, EffectCellsCarryTheirBlackParameterNamesReadably) {
+    for (const char* path : {":/img/editor/kolq_bak_efc_detail_cell.png",
+                             ":/img/editor/kolq_bak_efc_detail_cell_bottom.png"}) {
+        SCOPED_TRACE(path);
+        const QImage cell = load(path);
+        const QRgb black = qRgb(0, 0, 0);
+        for (int y = 3; y < 3 + 8; ++y)
+            for (int x = 4; x < std::min(4 + 90, cell.width()); ++x)
+                ASSERT_GE(contrast(black, cell.pixel(x, y)), 4.5) << "at " << x << "," << y;
+    }
+}
+
 // A push button's word keeps two pixels of its face from the button's border on either side, in
 // both its looks ("All Off" on its edge read as a cut word).
 TEST_F(ArtworkLooksTest, PushButtonWordsStandClearOfTheirEdges) {
