@@ -439,6 +439,28 @@ TEST_F(ArtworkLooksTest, EffectCellsCarryTheirBlackParameterNamesReadably) {
     }
 }
 
+// A tree's trunk (x 36) joins its nodes (28 by 13 at x 23) and ends at the last: below the part
+// tree's All tab (y 384), the multi-common tree's M tab (y 166) and the voice-mode tree's one
+// node (y 44) the pane stays bare, where a line would lead to nothing.
+TEST_F(ArtworkLooksTest, TreeTrunksEndAtTheirLastNode) {
+    const struct {
+        const char* path;
+        int from;     // the trunk's first pixel, under the first node
+        int lastNode; // the top of the last node
+    } trees[] = {{":/img/center/kolq_bak_inf_par_com.png", 57, 384},
+                 {":/img/center/kolq_bak_inf_mul_global.png", 57, 166},
+                 {":/img/center/kolq_bak_inf_voi_global.png", 44, 44}};
+    for (const auto& tree : trees) {
+        SCOPED_TRACE(tree.path);
+        const QImage image = load(tree.path);
+        const QRgb ground = image.pixel(10, image.height() - 2);
+        for (int y = tree.lastNode + 13; y < image.height(); ++y)
+            EXPECT_EQ(image.pixel(36, y), ground) << "y " << y;
+        if (tree.lastNode > tree.from)
+            EXPECT_NE(image.pixel(36, tree.lastNode - 1), ground) << "the trunk reaches the node";
+    }
+}
+
 // A push button's word keeps two pixels of its face from the button's border on either side, in
 // both its looks ("All Off" on its edge read as a cut word).
 TEST_F(ArtworkLooksTest, PushButtonWordsStandClearOfTheirEdges) {
