@@ -382,13 +382,13 @@ const Allowance kAllowances[] = {
     // Places the design leaves empty on the part and multi-common pages: controls it shows only
     // in another state, and pages that hold a few controls only.
     {{"multi/drum/PartCommonControlSet", "multi/normal/PartCommonControlSet"},
-     ":/img/editor/kolq_bak_controlset.png outside its frames (274,112 241x210)",
+     ":/img/editor/kolq_bak_controlset.png frame (4,116 507x420)",
      "bare",
      "the design shows a controller set's eight element switches only for a normal voice and a "
      "destination from 41 to 68, which acts on elements: with the sets' destinations off their "
      "column stays empty"},
     {{"voice/drum/PartCommonControlSet", "voice/normal/PartCommonControlSet"},
-     ":/img/editor/kolq_bak_voi_controlset.png outside its frames (274,112 241x210)",
+     ":/img/editor/kolq_bak_voi_controlset.png frame (4,116 507x420)",
      "bare",
      "the design shows a controller set's eight element switches only for a normal voice and a "
      "destination from 41 to 68, which acts on elements: with the sets' destinations off their "
