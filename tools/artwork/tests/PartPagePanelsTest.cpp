@@ -118,6 +118,27 @@ TEST(PartPagePanelsTest, PartPagesFrameEveryCaptionAndGraph) {
     }
 }
 
+// The Setup dialog groups its settings in frames inside its window: the ports, the automatic
+// synchronisation and the editor's own settings (knobs, sliders, velocity, start-up), which
+// once stood unframed under the other two.
+TEST(PartPagePanelsTest, TheSetupDialogFramesEachGroupOfSettings) {
+    ensureGuiApp();
+    const char* path = ":/img/kolq_bak_setup.png";
+    const std::vector<PanelOutline> outlines = outlinesOf(path);
+    const QRect window(60, 50, 894, 560);
+    for (const Artwork::Caption* caption : Artwork::captionsOf(QString::fromLatin1(path))) {
+        const QRect text = caption->textRect();
+        if (text.bottom() < 100)
+            continue; // the window's title
+        EXPECT_TRUE(std::any_of(outlines.begin(), outlines.end(),
+                                [&](const PanelOutline& o) {
+                                    return o.kind == PanelOutline::Frame && o.edge != window &&
+                                           o.edge.contains(text);
+                                }))
+            << caption->text.toStdString() << " (line " << caption->line << ")";
+    }
+}
+
 // A caption beside a field or graph keeps two pixels of ground from its line, where one pixel
 // reads as touching it (the step editor's "Values" once stood so over its box).
 TEST(PartPagePanelsTest, CaptionsKeepClearOfTheBoxesBesideThem) {
