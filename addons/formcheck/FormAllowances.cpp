@@ -382,13 +382,13 @@ const Allowance kAllowances[] = {
     // Places the design leaves empty on the part and multi-common pages: controls it shows only
     // in another state, and pages that hold a few controls only.
     {{"multi/drum/PartCommonControlSet", "multi/normal/PartCommonControlSet"},
-     ":/img/editor/kolq_bak_controlset.png outside its frames (274,112 241x210)",
+     ":/img/editor/kolq_bak_controlset.png frame (4,116 507x420)",
      "bare",
      "the design shows a controller set's eight element switches only for a normal voice and a "
      "destination from 41 to 68, which acts on elements: with the sets' destinations off their "
      "column stays empty"},
     {{"voice/drum/PartCommonControlSet", "voice/normal/PartCommonControlSet"},
-     ":/img/editor/kolq_bak_voi_controlset.png outside its frames (274,112 241x210)",
+     ":/img/editor/kolq_bak_voi_controlset.png frame (4,116 507x420)",
      "bare",
      "the design shows a controller set's eight element switches only for a normal voice and a "
      "destination from 41 to 68, which acts on elements: with the sets' destinations off their "
@@ -831,10 +831,10 @@ const Allowance kAllowances[] = {
       "voice/audio-input/EffectSuperClass",
       "voice/drum/EffectSuperClass",
       "voice/normal/EffectSuperClass"},
-     ":/img/editor/kolq_bak_efc_detail_mul_com.png outside its frames (0,96 128x98)",
+     ":/img/editor/kolq_bak_efc_detail_mul_com.png outside its frames (0,95 128x99)",
      "bare",
      "the design's effect parameter page stands the category, type and template fields in its left "
-     "column, to y 95, and the parameters or the effect's editor in the framed area beside it: the "
+     "column, to y 94, and the parameters or the effect's editor in the framed area beside it: the "
      "column under the template stays empty"},
     // A dialog is a panel of the main window's size; its controls stand where the design sets
     // them, and the rest of the panel is left empty, as on the instrument's own set-up pages.

@@ -27,6 +27,8 @@ const QHash<QString, QColor>& table() {
         {"hostview", QColor(181, 181, 181)},
         {"menubar", QColor(28, 75, 71)},
         {"header", QColor(204, 204, 204)},
+        // The effect panel's cells, whose parameter names the design sets in black.
+        {"cell", QColor(160, 160, 160)},
         {"rows", QColor(108, 144, 167)},
         {"about", QColor(102, 102, 102)},
         {"lock", QColor(54, 181, 186)},

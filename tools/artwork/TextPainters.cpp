@@ -124,8 +124,10 @@ QImage text(const ImageSpec& spec) {
 
 QImage textStrip(const ImageSpec& spec) {
     QImage image = blankImage(spec);
+    // A strip's picture stands at the top-left corner of the display window it shows in: each
+    // name is set in from the left and down from the top, so that it keeps off the window's edges.
     forEachCell(image, spec, [&](QPainter& p, const QRect& r, int, int row) {
-        Drawing::label(p, r, caption(spec, row), colourArg(spec, P::White),
+        Drawing::label(p, r.adjusted(3, 2, 0, 0), caption(spec, row), colourArg(spec, P::White),
                        Qt::AlignLeft | Qt::AlignVCenter, familyArg(spec));
     });
     return image;

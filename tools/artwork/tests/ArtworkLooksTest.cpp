@@ -203,12 +203,29 @@ bool wireAt(const QImage& image, int x, int y) {
 
 TEST_F(ArtworkLooksTest, RoutingDiagramWiresMeetTheBackgroundsLinesAtTheirPoints) {
     // A voice: the element bus at (64,11), the insertion wiring at (108,13); the signal runs
-    // along y 50 into the wiring and leaves it towards the sends.
+    // along y 50 from the bus into the wiring, unbroken where the two images meet, and leaves
+    // it towards the sends. The bus joins the eight elements' lines (y 8 to 85 at x 66); a drum
+    // voice's one key line joins it at the top, and the bus ends where the signal leaves it.
     const QImage voice = compose(":/img/editor/kolq_efc_bak_lcd_normal.png",
                                  {{":/img/editor/kolq_efc_arw_normal.png", {64, 11}},
                                   {":/img/editor/kolq_efc_lcd_wire_4.png", {108, 13}}});
-    for (int x : {70, 100, 108, 150, 200}) {
+    for (int x = 67; x <= 200; ++x) {
         EXPECT_TRUE(wireAt(voice, x, 50)) << "voice, x " << x;
+    }
+    for (int y = 12; y <= 81; ++y) {
+        EXPECT_TRUE(wireAt(voice, 66, y)) << "voice bus, y " << y;
+    }
+    const QImage drum = compose(":/img/editor/kolq_efc_bak_lcd_drum.png",
+                                {{":/img/editor/kolq_efc_arw_normal.png", {64, 11}},
+                                 {":/img/editor/kolq_efc_lcd_wire_4.png", {108, 13}}});
+    for (int x = 67; x <= 200; ++x) {
+        EXPECT_TRUE(wireAt(drum, x, 50)) << "drum, x " << x;
+    }
+    for (int y = 12; y <= 50; ++y) {
+        EXPECT_TRUE(wireAt(drum, 66, y)) << "drum bus, y " << y;
+    }
+    for (int y = 52; y < 94; ++y) {
+        EXPECT_FALSE(wireAt(drum, 66, y)) << "drum bus below the signal's row, y " << y;
     }
     // The audio-input part: its wiring at (64,7) carries the signal along the same row.
     const QImage audio = compose(":/img/editor/kolq_bak_lcd_adhbus.png",
@@ -310,6 +327,38 @@ TEST_F(ArtworkLooksTest, WahPanelsPrintEachSwitchPositionWhereItsClickSelectsIt)
     }
 }
 
+// The reverb panels' display window holds a name picture at (193,71), 93 by 9, cut from the
+// name strip, and the value glyphs right-aligned in (194,83)-(285,90): every name, and the value
+// row's right and lower side, keep two pixels of the window's black between them and its outline.
+TEST_F(ArtworkLooksTest, ReverbDisplayTextsKeepOffTheirWindowsEdges) {
+    const QImage panel = load(":/img/zrev_bak.png");
+    const QImage names = load(":/img/zrev_txt.png");
+    QRect window; // the field the panel's script draws around the name's place
+    for (const Artwork::ImageSpec& spec : Artwork::imageTable())
+        if (QLatin1String(spec.path) == QLatin1String(":/img/zrev_bak.png"))
+            for (const Artwork::PanelOutline& o :
+                 Artwork::panelOutlines(QString::fromUtf8(spec.args)))
+                if (o.kind == Artwork::PanelOutline::Field && o.edge.contains(193, 71))
+                    window = o.edge;
+    ASSERT_FALSE(window.isNull());
+    ASSERT_EQ(panel.pixel(window.topLeft()), panel.pixel(window.bottomRight())) << "outline";
+    ASSERT_NE(panel.pixel(window.topLeft()), panel.pixel(window.center())) << "inside";
+    const QRect clear = window.adjusted(3, 3, -3, -3); // outline, then two pixels of black
+    for (int row = 0; row < names.height() / 9; ++row) {
+        QImage shown = panel;
+        QPainter(&shown).drawImage(QPoint(193, 71), names.copy(0, 9 * row, 93, 9));
+        for (int y = window.top() + 1; y < window.bottom(); ++y)
+            for (int x = window.left() + 1; x < window.right(); ++x)
+                if (!clear.contains(x, y))
+                    ASSERT_FALSE(inkOnDarkPanel(shown.pixel(x, y)))
+                        << "name " << row << " at " << x << "," << y;
+    }
+    // The value glyphs stand right-aligned in their rectangle (right and bottom exclusive).
+    const QRect value(194, 83, 285 - 194, 90 - 83);
+    EXPECT_LE(value.right(), clear.right());
+    EXPECT_LE(value.bottom(), clear.bottom());
+}
+
 // The Top slider's disabled background (77 by 24, drawn where its canvas starts on the panel,
 // at 97,102) shows the panel's track where the knob runs, to its right end, and the TOP caption
 // above it: the knob stays on its track and the caption stays readable whichever look the
@@ -372,6 +421,43 @@ TEST_F(ArtworkLooksTest, AlertLetteringStandsOutOfItsGround) {
             if (it.value() > counts[letters])
                 letters = it.key();
         EXPECT_GE(contrast(letters, ground), 4.5);
+    }
+}
+
+// The effect panel's parameter names are set in black at (4,3) of their cells, 90 by 8: every
+// pixel of the cells' ground there stands out of black at 4.5:1 or better (black on the frames'
+// dark grey read at 1.7:1, unreadable).
+TEST_F(ArtworkLooksTest, EffectCellsCarryTheirBlackParameterNamesReadably) {
+    for (const char* path : {":/img/editor/kolq_bak_efc_detail_cell.png",
+                             ":/img/editor/kolq_bak_efc_detail_cell_bottom.png"}) {
+        SCOPED_TRACE(path);
+        const QImage cell = load(path);
+        const QRgb black = qRgb(0, 0, 0);
+        for (int y = 3; y < 3 + 8; ++y)
+            for (int x = 4; x < std::min(4 + 90, cell.width()); ++x)
+                ASSERT_GE(contrast(black, cell.pixel(x, y)), 4.5) << "at " << x << "," << y;
+    }
+}
+
+// A tree's trunk (x 36) joins its nodes (28 by 13 at x 23) and ends at the last: below the part
+// tree's All tab (y 384), the multi-common tree's M tab (y 166) and the voice-mode tree's one
+// node (y 44) the pane stays bare, where a line would lead to nothing.
+TEST_F(ArtworkLooksTest, TreeTrunksEndAtTheirLastNode) {
+    const struct {
+        const char* path;
+        int from;     // the trunk's first pixel, under the first node
+        int lastNode; // the top of the last node
+    } trees[] = {{":/img/center/kolq_bak_inf_par_com.png", 57, 384},
+                 {":/img/center/kolq_bak_inf_mul_global.png", 57, 166},
+                 {":/img/center/kolq_bak_inf_voi_global.png", 44, 44}};
+    for (const auto& tree : trees) {
+        SCOPED_TRACE(tree.path);
+        const QImage image = load(tree.path);
+        const QRgb ground = image.pixel(10, image.height() - 2);
+        for (int y = tree.lastNode + 13; y < image.height(); ++y)
+            EXPECT_EQ(image.pixel(36, y), ground) << "y " << y;
+        if (tree.lastNode > tree.from)
+            EXPECT_NE(image.pixel(36, tree.lastNode - 1), ground) << "the trunk reaches the node";
     }
 }
 

@@ -89,6 +89,56 @@ TEST(PartPagePanelsTest, TheGeneralPagesFrameTheirEqualiserBesideTheLeftColumn) 
     }
 }
 
+// A part page frames what it shows: every caption of its background but the page's title (at
+// its top, over the frames) and every graph stand inside a frame. The controller sets' rows and
+// graphs once stood on the bare page below the receive switches' frame.
+TEST(PartPagePanelsTest, PartPagesFrameEveryCaptionAndGraph) {
+    ensureGuiApp();
+    for (const char* path :
+         {":/img/editor/kolq_bak_general.png", ":/img/editor/kolq_bak_voi_general.png",
+          ":/img/editor/kolq_bak_arp.png", ":/img/editor/kolq_bak_lfo.png",
+          ":/img/editor/kolq_bak_controlset.png", ":/img/editor/kolq_bak_voi_controlset.png"}) {
+        SCOPED_TRACE(path);
+        const std::vector<PanelOutline> outlines = outlinesOf(path);
+        auto framed = [&](const QRect& r) {
+            return std::any_of(outlines.begin(), outlines.end(), [&](const PanelOutline& o) {
+                return o.kind == PanelOutline::Frame && o.edge.contains(r);
+            });
+        };
+        for (const Artwork::Caption* caption : Artwork::captionsOf(QString::fromLatin1(path))) {
+            const QRect text = caption->textRect();
+            if (text.bottom() < 17)
+                continue; // the page's title
+            EXPECT_TRUE(framed(text))
+                << caption->text.toStdString() << " (line " << caption->line << ")";
+        }
+        for (const PanelOutline& o : outlines)
+            if (o.kind == PanelOutline::Graph)
+                EXPECT_TRUE(framed(o.edge)) << "graph at " << o.edge.x() << "," << o.edge.y();
+    }
+}
+
+// The Setup dialog groups its settings in frames inside its window: the ports, the automatic
+// synchronisation and the editor's own settings (knobs, sliders, velocity, start-up), which
+// once stood unframed under the other two.
+TEST(PartPagePanelsTest, TheSetupDialogFramesEachGroupOfSettings) {
+    ensureGuiApp();
+    const char* path = ":/img/kolq_bak_setup.png";
+    const std::vector<PanelOutline> outlines = outlinesOf(path);
+    const QRect window(60, 50, 894, 560);
+    for (const Artwork::Caption* caption : Artwork::captionsOf(QString::fromLatin1(path))) {
+        const QRect text = caption->textRect();
+        if (text.bottom() < 100)
+            continue; // the window's title
+        EXPECT_TRUE(std::any_of(outlines.begin(), outlines.end(),
+                                [&](const PanelOutline& o) {
+                                    return o.kind == PanelOutline::Frame && o.edge != window &&
+                                           o.edge.contains(text);
+                                }))
+            << caption->text.toStdString() << " (line " << caption->line << ")";
+    }
+}
+
 // A caption beside a field or graph keeps two pixels of ground from its line, where one pixel
 // reads as touching it (the step editor's "Values" once stood so over its box).
 TEST(PartPagePanelsTest, CaptionsKeepClearOfTheBoxesBesideThem) {

@@ -44,11 +44,16 @@ std::set<QString> tableBackgrounds() {
     return out;
 }
 
-// The design's allowances, and the faults found but not mended yet in the host's walk.
+// The design's allowances (a DAW host's own among them), and after them the faults found but
+// not mended yet in the host's walk.
 std::span<const form_check::Allowance> excuses(bool daw) {
     auto both = [](bool inADaw) {
         std::vector<form_check::Allowance> out(form_check::allowances().begin(),
                                                form_check::allowances().end());
+        if (inADaw) {
+            const auto own = form_walk::dawAllowances();
+            out.insert(out.end(), own.begin(), own.end());
+        }
         const auto open = form_walk::openFaults(inADaw);
         out.insert(out.end(), open.begin(), open.end());
         return out;
@@ -65,7 +70,9 @@ protected:
         : form_walk::FormWalkHost(kind), daw(kind != VSTHostType::kHostTypeStandalone) {}
 
     bool isOpenFault(const form_check::Allowance* a) const {
-        return a - excuses(daw).data() >= std::ptrdiff_t(form_check::allowances().size());
+        const size_t design =
+            form_check::allowances().size() + (daw ? form_walk::dawAllowances().size() : 0);
+        return a - excuses(daw).data() >= std::ptrdiff_t(design);
     }
 
     form_walk::Visit check() {

@@ -2,253 +2,17 @@
 // is mended (the walk fails on an entry that excuses nothing).
 #include "addons/formcheck/tests/walk/OpenFaults.h"
 
+#include <vector>
+
 namespace form_walk {
 
 namespace {
 
 // Found by the check in the standalone's walk and not mended yet: each says what reads wrong.
-const form_check::Allowance kOpenFaults[] = {
-    {{"effects/part-insertion/wah-auto", "effects/part-insertion/wah-auto/top-below-bottom",
-      "effects/voice-insertion/wah-auto"},
-     "\"HI\" of :/img/zwah_bak_ato.png",
-     "centred",
-     "the wah's TYPE position HI stands beside the switch two pixels inside the switch's box and "
-     "over its top edge: moving it alone would break the positions' column"},
-    {{"effects/part-insertion/wah-pedal", "effects/part-insertion/wah-pedal/top-below-bottom",
-      "effects/voice-insertion/wah-pedal"},
-     "\"HI\" of :/img/zwah_bak_pdl.png",
-     "centred",
-     "the wah's TYPE position HI stands beside the switch two pixels inside the switch's box and "
-     "over its top edge: moving it alone would break the positions' column"},
-    {{"effects/part-insertion/wah-touch", "effects/part-insertion/wah-touch/top-below-bottom",
-      "effects/voice-insertion/wah-touch"},
-     "\"HI\" of :/img/zwah_bak_tch.png",
-     "centred",
-     "the wah's TYPE position HI stands beside the switch two pixels inside the switch's box and "
-     "over its top edge: moving it alone would break the positions' column"},
-    {{"effects/master/compressor",
-      "effects/master/grid/Comp Distortion Delay",
-      "effects/master/grid/Delay LR Stereo",
-      "effects/master/grid/Dynamic Filter",
-      "effects/master/grid/Isolator",
-      "effects/master/grid/Lo-Fi",
-      "effects/master/grid/Multi Band Comp",
-      "effects/master/grid/Ring Modulator",
-      "effects/master/grid/Slice",
-      "effects/part-chorus/flanger",
-      "effects/part-insertion/wah-auto/top-below-bottom",
-      "effects/part-insertion/wah-pedal/top-below-bottom",
-      "effects/part-insertion/wah-touch/top-below-bottom",
-      "effects/part-chorus/grid/2 Modulator",
-      "effects/part-chorus/grid/Classic Flanger",
-      "effects/part-chorus/grid/Cross Delay",
-      "effects/part-chorus/grid/Delay LCR",
-      "effects/part-chorus/grid/Delay LR",
-      "effects/part-chorus/grid/Delay LR Stereo",
-      "effects/part-chorus/grid/Early Reflection",
-      "effects/part-chorus/grid/Ensemble Detune",
-      "effects/part-chorus/grid/G Chorus",
-      "effects/part-chorus/grid/No Effect",
-      "effects/part-chorus/grid/Symphonic",
-      "effects/part-chorus/grid/TQF Chorus",
-      "effects/part-chorus/grid/TQF Hall",
-      "effects/part-chorus/grid/TQF Room",
-      "effects/part-chorus/grid/TQF Stage",
-      "effects/part-chorus/grid/Tempo Cross Delay",
-      "effects/part-chorus/grid/Tempo Delay Mono",
-      "effects/part-chorus/grid/Tempo Delay Stereo",
-      "effects/part-chorus/grid/Tempo Flanger",
-      "effects/part-chorus/grid/Tempo Phaser",
-      "effects/part-chorus/phaser-mono",
-      "effects/part-chorus/phaser-stereo",
-      "effects/part-insertion/compressor",
-      "effects/part-insertion/equalizer",
-      "effects/part-insertion/flanger",
-      "effects/part-insertion/grid/2 Modulator",
-      "effects/part-insertion/grid/AMP Simulator 1",
-      "effects/part-insertion/grid/AMP Simulator 2",
-      "effects/part-insertion/grid/Auto Pan",
-      "effects/part-insertion/grid/Auto Synth",
-      "effects/part-insertion/grid/Classic Compressor",
-      "effects/part-insertion/grid/Classic Flanger",
-      "effects/part-insertion/grid/Comp Distortion",
-      "effects/part-insertion/grid/Comp Distortion Delay",
-      "effects/part-insertion/grid/Control Delay",
-      "effects/part-insertion/grid/Cross Delay",
-      "effects/part-insertion/grid/Damper Resonance",
-      "effects/part-insertion/grid/Delay LCR",
-      "effects/part-insertion/grid/Delay LR",
-      "effects/part-insertion/grid/Delay LR Stereo",
-      "effects/part-insertion/grid/Digital Turntable",
-      "effects/part-insertion/grid/Dynamic Filter",
-      "effects/part-insertion/grid/Dynamic Flanger",
-      "effects/part-insertion/grid/Dynamic Phaser",
-      "effects/part-insertion/grid/Dynamic Ring Modulator",
-      "effects/part-insertion/grid/Early Reflection",
-      "effects/part-insertion/grid/Ensemble Detune",
-      "effects/part-insertion/grid/G Chorus",
-      "effects/part-insertion/grid/Harmonic Enhancer",
-      "effects/part-insertion/grid/Isolator",
-      "effects/part-insertion/grid/Lo-Fi",
-      "effects/part-insertion/grid/Multi Band Comp",
-      "effects/part-insertion/grid/Noisy",
-      "effects/part-insertion/grid/Pitch Change",
-      "effects/part-insertion/grid/Ring Modulator",
-      "effects/part-insertion/grid/Rotary Speaker",
-      "effects/part-insertion/grid/Slice",
-      "effects/part-insertion/grid/Symphonic",
-      "effects/part-insertion/grid/TQF Chorus",
-      "effects/part-insertion/grid/TQF Hall",
-      "effects/part-insertion/grid/TQF Room",
-      "effects/part-insertion/grid/TQF Stage",
-      "effects/part-insertion/grid/Talking Modulator",
-      "effects/part-insertion/grid/Tech Modulation",
-      "effects/part-insertion/grid/Tempo Cross Delay",
-      "effects/part-insertion/grid/Tempo Delay Mono",
-      "effects/part-insertion/grid/Tempo Delay Stereo",
-      "effects/part-insertion/grid/Tempo Flanger",
-      "effects/part-insertion/grid/Tempo Phaser",
-      "effects/part-insertion/grid/Thru",
-      "effects/part-insertion/grid/Tremolo",
-      "effects/part-insertion/phaser-mono",
-      "effects/part-insertion/phaser-stereo",
-      "effects/part-insertion/wah-auto",
-      "effects/part-insertion/wah-pedal",
-      "effects/part-insertion/wah-touch",
-      "effects/part-reverb/grid/K5 Hall",
-      "effects/part-reverb/grid/K5 Plate",
-      "effects/part-reverb/grid/K5 Room",
-      "effects/part-reverb/grid/No Effect",
-      "effects/part-reverb/grid/Space Simulator",
-      "effects/part-reverb/grid/TQF Hall",
-      "effects/part-reverb/grid/TQF Room",
-      "effects/part-reverb/grid/TQF Stage",
-      "effects/part-reverb/reverb-hall",
-      "effects/part-reverb/reverb-room",
-      "effects/voice-chorus/flanger",
-      "effects/voice-chorus/phaser-mono",
-      "effects/voice-chorus/phaser-stereo",
-      "effects/voice-insertion/compressor",
-      "effects/voice-insertion/equalizer",
-      "effects/voice-insertion/flanger",
-      "effects/voice-insertion/phaser-mono",
-      "effects/voice-insertion/phaser-stereo",
-      "effects/voice-insertion/wah-auto",
-      "effects/voice-insertion/wah-pedal",
-      "effects/voice-insertion/wah-touch",
-      "effects/voice-master/compressor",
-      "effects/voice-reverb/reverb-hall",
-      "effects/voice-reverb/reverb-room",
-      "multi/EffectSuperClass",
-      "multi/MultiCommonMasterFXEQ",
-      "multi/audio-input/EffectSuperClass",
-      "multi/drum/EffectSuperClass",
-      "multi/normal/EffectSuperClass",
-      "voice/MultiCommonMasterFXEQ",
-      "voice/audio-input/EffectSuperClass",
-      "voice/drum/EffectSuperClass",
-      "voice/normal/EffectSuperClass"},
-     "\"Template\" of :/img/editor/kolq_bak_efc_detail_mul_com.png",
-     "ink",
-     "the effect page's detail column sets \"Template\" one pixel under the Type field's box: it "
-     "reads as hanging from it; the column leaves no room to move it down without moving the "
-     "Template field"},
-    {{"multi/normal/PartCommonLFO", "voice/normal/PartCommonLFO"},
-     "\"1\" of partCommonLFODrum/caption",
-     "ink",
-     "the user LFO's step numbers stand one pixel under the steps' box and one over their value "
-     "fields: there is no room between the box and the fields"},
-    {{"multi/normal/PartCommonLFO", "voice/normal/PartCommonLFO"},
-     "\"10\" of partCommonLFODrum/caption",
-     "ink",
-     "the user LFO's step numbers stand one pixel under the steps' box and one over their value "
-     "fields: there is no room between the box and the fields"},
-    {{"multi/normal/PartCommonLFO", "voice/normal/PartCommonLFO"},
-     "\"11\" of partCommonLFODrum/caption",
-     "ink",
-     "the user LFO's step numbers stand one pixel under the steps' box and one over their value "
-     "fields: there is no room between the box and the fields"},
-    {{"multi/normal/PartCommonLFO", "voice/normal/PartCommonLFO"},
-     "\"12\" of partCommonLFODrum/caption",
-     "ink",
-     "the user LFO's step numbers stand one pixel under the steps' box and one over their value "
-     "fields: there is no room between the box and the fields"},
-    {{"multi/normal/PartCommonLFO", "voice/normal/PartCommonLFO"},
-     "\"13\" of partCommonLFODrum/caption",
-     "ink",
-     "the user LFO's step numbers stand one pixel under the steps' box and one over their value "
-     "fields: there is no room between the box and the fields"},
-    {{"multi/normal/PartCommonLFO", "voice/normal/PartCommonLFO"},
-     "\"14\" of partCommonLFODrum/caption",
-     "ink",
-     "the user LFO's step numbers stand one pixel under the steps' box and one over their value "
-     "fields: there is no room between the box and the fields"},
-    {{"multi/normal/PartCommonLFO", "voice/normal/PartCommonLFO"},
-     "\"15\" of partCommonLFODrum/caption",
-     "ink",
-     "the user LFO's step numbers stand one pixel under the steps' box and one over their value "
-     "fields: there is no room between the box and the fields"},
-    {{"multi/normal/PartCommonLFO", "voice/normal/PartCommonLFO"},
-     "\"16\" of partCommonLFODrum/caption",
-     "ink",
-     "the user LFO's step numbers stand one pixel under the steps' box and one over their value "
-     "fields: there is no room between the box and the fields"},
-    {{"multi/normal/PartCommonLFO", "voice/normal/PartCommonLFO"},
-     "\"2\" of partCommonLFODrum/caption",
-     "ink",
-     "the user LFO's step numbers stand one pixel under the steps' box and one over their value "
-     "fields: there is no room between the box and the fields"},
-    {{"multi/normal/PartCommonLFO", "voice/normal/PartCommonLFO"},
-     "\"3\" of partCommonLFODrum/caption",
-     "ink",
-     "the user LFO's step numbers stand one pixel under the steps' box and one over their value "
-     "fields: there is no room between the box and the fields"},
-    {{"multi/normal/PartCommonLFO", "voice/normal/PartCommonLFO"},
-     "\"4\" of partCommonLFODrum/caption",
-     "ink",
-     "the user LFO's step numbers stand one pixel under the steps' box and one over their value "
-     "fields: there is no room between the box and the fields"},
-    {{"multi/normal/PartCommonLFO", "voice/normal/PartCommonLFO"},
-     "\"5\" of partCommonLFODrum/caption",
-     "ink",
-     "the user LFO's step numbers stand one pixel under the steps' box and one over their value "
-     "fields: there is no room between the box and the fields"},
-    {{"multi/normal/PartCommonLFO", "voice/normal/PartCommonLFO"},
-     "\"6\" of partCommonLFODrum/caption",
-     "ink",
-     "the user LFO's step numbers stand one pixel under the steps' box and one over their value "
-     "fields: there is no room between the box and the fields"},
-    {{"multi/normal/PartCommonLFO", "voice/normal/PartCommonLFO"},
-     "\"7\" of partCommonLFODrum/caption",
-     "ink",
-     "the user LFO's step numbers stand one pixel under the steps' box and one over their value "
-     "fields: there is no room between the box and the fields"},
-    {{"multi/normal/PartCommonLFO", "voice/normal/PartCommonLFO"},
-     "\"8\" of partCommonLFODrum/caption",
-     "ink",
-     "the user LFO's step numbers stand one pixel under the steps' box and one over their value "
-     "fields: there is no room between the box and the fields"},
-    {{"multi/normal/PartCommonLFO", "voice/normal/PartCommonLFO"},
-     "\"9\" of partCommonLFODrum/caption",
-     "ink",
-     "the user LFO's step numbers stand one pixel under the steps' box and one over their value "
-     "fields: there is no room between the box and the fields"},
-};
+const std::vector<form_check::Allowance> kOpenFaults = {};
 
-// In a DAW host's walk of the dialogs, whose port panels lie elsewhere. These two are the
-// design's, kept here because only a DAW host shows them so.
-const form_check::Allowance kOpenFaultsInADaw[] = {
-    {{"sync/3/setup"},
-     ":/img/kolq_bak_setup.png frame (219,129 576x127)",
-     "bare",
-     "in a DAW host the design's port page has no keyboard-input row: the Data Port frame "
-     "keeps its place, its port rows moved up"},
-    {{"sync/7/syncDialog"},
-     ":/img/kolq_bak_sync.png frame (219,129 576x127)",
-     "bare",
-     "in a DAW host the design's port page has no keyboard-input row: the Data Port frame "
-     "keeps its place, its port rows moved up"},
-};
+// Found in a DAW host's walk of the dialogs and not mended yet.
+const std::vector<form_check::Allowance> kOpenFaultsInADaw = {};
 
 } // namespace
 
@@ -256,6 +20,26 @@ std::span<const form_check::Allowance> openFaults(bool daw) {
     if (daw)
         return kOpenFaultsInADaw;
     return kOpenFaults;
+}
+
+// In a DAW host the port panel has no keyboard-input row (it is hidden, and its port rows stand
+// where the panel's construction moves them): the dialogs' Data Port frame keeps the row's place
+// empty. The dialog's background is the standalone's, whose walk fills the place, so the
+// allowance holds for this walk only.
+std::span<const form_check::Allowance> dawAllowances() {
+    static const std::vector<form_check::Allowance> kInADaw = {
+        {{"sync/3/setup"},
+         ":/img/kolq_bak_setup.png frame (219,129 576x127)",
+         "bare",
+         "in a DAW host the design's port panel hides the keyboard-input row and stands the USB "
+         "popup at 76: the Data Port frame keeps the row's place empty"},
+        {{"sync/7/syncDialog"},
+         ":/img/kolq_bak_sync.png frame (219,129 576x127)",
+         "bare",
+         "in a DAW host the design's port panel hides the keyboard-input row and stands the USB "
+         "popup at 76: the Data Port frame keeps the row's place empty"},
+    };
+    return kInADaw;
 }
 
 } // namespace form_walk

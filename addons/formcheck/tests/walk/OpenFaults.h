@@ -13,4 +13,8 @@ namespace form_walk {
 // the dialogs has its own.
 std::span<const form_check::Allowance> openFaults(bool daw);
 
+// The design's looks that only a DAW host's walk shows, on backgrounds the standalone's walk
+// shows otherwise (so the shared allowances cannot name them).
+std::span<const form_check::Allowance> dawAllowances();
+
 } // namespace form_walk
