@@ -2,6 +2,8 @@
 // open document changes: a file that does not load whole is refused by the check File > Open
 // runs, and its load alone changes nothing either. So is a file holding a multi value the model
 // would clamp or drop.
+#include "cma/assistant/Assistant.h"
+#include "cma/model/CoreModel.h"
 #include "console/tests/support/ConsoleFixture.h"
 #include "console/tests/support/OlderVoiceFilesMulti.h"
 
@@ -117,7 +119,9 @@ protected:
         QByteArray file = olderMultiPartFile(kind.format);
         QByteArray multi = file.right(kMultiDataSize);
         std::mt19937 random(7);
-        fillMulti(kind.format, multi, *api, random);
+        fillMulti(kind.format, multi,
+                  ModelTargets(*api, *assistant().modelAssistant()->getCoreModel()->multi()),
+                  random);
         return file.replace(file.size() - kMultiDataSize, kMultiDataSize, multi);
     }
 

@@ -5,6 +5,7 @@
 // its record in the file gives it.
 #include "cma/assistant/Assistant.h"
 #include "cma/jobs/JobTools.h"
+#include "cma/model/CoreModel.h"
 #include "cma/model/TemporaryCoreModel.h"
 #include "cma/model/arpeggio/ArpeggioParameterModel.h"
 #include "cma/model/voice/VoiceParameterModel.h"
@@ -445,8 +446,9 @@ protected:
     // and contents, the mode and the document's name.
     std::string state(const std::vector<ParamKey>& keys) {
         std::string text;
+        const ModelTargets model = targets();
         for (auto [element, param, channel] : keys)
-            text += std::to_string(editorValue(element, param, channel)) + ",";
+            text += std::to_string(model.value(element, param, channel)) + ",";
         QString name;
         api->MAPI_getStringParam(36, 1, 0, name);
         text += name.toStdString() + "|" + std::to_string(editorValue(kEditorState, kMode)) + "|" +
@@ -511,16 +513,16 @@ protected:
         }
         const QByteArray multi = file.right(kMultiDataSize);
         std::string wrong;
+        const ModelTargets model = targets();
         for (const auto& [key, value] : expectedMulti(format, multi)) {
             const auto [element, param, channel] = key;
-            // The multi common parameters the model has no place for take no file's value.
-            int code = E_FAIL;
-            api->MAPI_getIndParamMin(element, param, channel, &code);
-            if (code != S_OK) {
+            // A target the model had no place for would take no file's value.
+            int low = 0, high = 0;
+            if (!model.range(element, param, channel, low, high)) {
                 unserved.insert(key);
                 continue;
             }
-            const int held = editorValue(element, param, channel);
+            const int held = model.value(element, param, channel);
             if (held != value)
                 wrong += " [" + std::to_string(element) + "," + std::to_string(param) + "," +
                          std::to_string(channel) + "] " + std::to_string(value) + "->" +
@@ -576,7 +578,7 @@ protected:
     QByteArray builtFile(const MultiPartFormat& format, std::mt19937& random) {
         QByteArray file = olderMultiPartFile(format, distinctRackVoices(random));
         QByteArray multi = file.right(kMultiDataSize);
-        fillMulti(format, multi, *api, random);
+        fillMulti(format, multi, targets(), random);
         file.replace(file.size() - kMultiDataSize, kMultiDataSize, multi);
         return file;
     }
@@ -790,6 +792,10 @@ protected:
         EXPECT_EQ(tally.failures(), 0);
     }
 
+    ModelTargets targets() {
+        return {*api, *assistant().modelAssistant()->getCoreModel()->multi()};
+    }
+
     std::unique_ptr<VoiceOracle> oracle;
     // The built file's voices: each record, and the voice it gave.
     std::map<unsigned int, std::pair<std::vector<unsigned char>, std::vector<unsigned char>>>
@@ -799,21 +805,18 @@ protected:
     int reported = 0;
 };
 
-// The unserved targets: only the common parameters without a named address.
-const std::set<ParamKey> kUnserved = {{37, 16, 0}, {37, 18, 0}, {37, 21, 0}, {37, 22, 0}};
-
 } // namespace
 
 // Each kind and group of regions a test of its own, to end well within a test's deadline under
 // the sanitizers on a machine busy with the whole suite.
 TEST_F(OlderMultiPartSweep, EachMultiChangeOfAB4EFileIsRefusedOrLoadsAsItHoldsIt) {
     sweep(kB4EFormat, J5VQObject::kKindVtMultiPart, Group::Multi);
-    EXPECT_EQ(unserved, kUnserved);
+    EXPECT_TRUE(unserved.empty());
 }
 
 TEST_F(OlderMultiPartSweep, EachMultiChangeOfAB3EFileIsRefusedOrLoadsAsItHoldsIt) {
     sweep(kB3EFormat, J5VQObject::kKindRackVtMulti, Group::Multi);
-    EXPECT_EQ(unserved, kUnserved);
+    EXPECT_TRUE(unserved.empty());
 }
 
 struct SweptGroup {
