@@ -178,11 +178,18 @@ public:
                                          : VoiceParameterModel::VoiceType_Normal,
                               false);
         const std::span<const unsigned char> record(older.record);
-        judgeFields(verdict, older.number, "common", common,
-                    offsetIn(voice.common, voice.common.param8), voice.common.param8,
+        const unsigned int common8 = offsetIn(voice.common, voice.common.param8);
+        judgeFields(verdict, older.number, "common", common, common8, voice.common.param8,
                     older.drum ? std::span<const older::Field>(older::kDrumCommon)
                                : std::span<const older::Field>(older::kNormalCommon),
                     record);
+        const auto [main, sub] =
+            older::voiceCategory(record[older::kCategoryMain], record[older::kCategorySub]);
+        judgeOne(verdict, older.number, "common category", common, common8, voice.common.param8, 0,
+                 main);
+        judgeOne(verdict, older.number, "common category", common, common8, voice.common.param8, 1,
+                 sub);
+        judgeName(verdict, older.number, common, record);
         auto& element = *voice.element(0);
         for (unsigned int e = 0; e < elements; ++e) {
             const auto image = take();
@@ -209,12 +216,26 @@ public:
             }
         }
         take(); // part EQ
-        take(); // arpeggio common
+        const auto arpeggioCommon = take();
+        auto& arpeggioNode = arpeggio.common();
+        const unsigned int arpeggio8 = offsetIn(arpeggioNode, arpeggioNode.param8);
+        judgeFields(verdict, older.number, "arpeggio common", arpeggioCommon, arpeggio8,
+                    arpeggioNode.param8, older::kVoiceArpeggioCommon, record);
+        judgeOne(verdict, older.number, "arpeggio select", arpeggioCommon, arpeggio8,
+                 arpeggioNode.param8, older::kArpeggioSelect,
+                 older::currentArpeggioType(record).value_or(0));
+        judgeWord(verdict, older.number, "arpeggio tempo", arpeggioCommon,
+                  offsetIn(arpeggioNode, arpeggioNode.param16), arpeggioNode.param16, 0,
+                  older::pairAt(record, older::kArpeggioTempo));
         const auto part = take();
         auto& arpeggioPart = *arpeggio.part(0);
         judgeFields(verdict, older.number, "arpeggio part", part,
                     offsetIn(arpeggioPart, arpeggioPart.param8), arpeggioPart.param8,
                     older::kVoiceArpeggioPart, record);
+        for (int i = 0; i < 5; ++i)
+            judgeWord(verdict, older.number, "arpeggio type", part,
+                      offsetIn(arpeggioPart, arpeggioPart.param16), arpeggioPart.param16, i,
+                      older::arpeggioType(record, i));
     }
 
     // The values a record's bytes may take so that each named parameter lies in its range:
@@ -327,6 +348,48 @@ private:
                      older::fieldValue(source, f));
     }
 
+    // A 16-bit parameter, where a rule settles its value.
+    template <typename Block>
+    void judgeWord(Verdict& verdict, unsigned int number, const std::string& where,
+                   std::span<const unsigned char> image, unsigned int at, Block& block, int index,
+                   std::optional<int> raw) {
+        if (!raw)
+            return;
+        const unsigned int size = block.getMemorySize(ModelPartIndex_All);
+        if (at + size > image.size()) {
+            note(verdict, number, where + " image too short");
+            return;
+        }
+        std::memcpy(block.getMemory(ModelPartIndex_All), image.data() + at, size);
+        auto value = static_cast<unsigned short>(*raw);
+        if (!block.correctMemory(&value, static_cast<unsigned int>(index)))
+            return;
+        ++verdict.judged;
+        unsigned short held = 0;
+        std::memcpy(&held, image.data() + at + 2 * static_cast<unsigned int>(index), sizeof held);
+        if (held != value)
+            note(verdict, number,
+                 where + " parameter " + std::to_string(index) + ": " + std::to_string(value) +
+                     " expected, " + std::to_string(held) + " held");
+    }
+
+    void judgeName(Verdict& verdict, unsigned int number, std::span<const unsigned char> image,
+                   std::span<const unsigned char> record) {
+        const unsigned int at = offsetIn(voice.common, voice.common.name);
+        const unsigned int size = voice.common.name.getMemorySize(ModelPartIndex_All);
+        if (at + size > image.size()) {
+            note(verdict, number, "common name: image too short");
+            return;
+        }
+        ++verdict.judged;
+        const auto* text = reinterpret_cast<const char*>(image.data() + at);
+        const std::string held(text, strnlen(text, size));
+        const std::string expected = older::voiceName(record);
+        if (held != expected)
+            note(verdict, number,
+                 "common name: \"" + expected + "\" expected, \"" + held + "\" held");
+    }
+
     void judgeWave(Verdict& verdict, unsigned int number, const std::string& where,
                    std::span<const unsigned char> image, std::optional<int> wave) {
         if (!wave)
@@ -375,6 +438,43 @@ protected:
         return (qself().*step)(stream, kind);
     }
 
+    // A record's name, categories, arpeggio types and tempo, drawn so that the rules which
+    // settle them all come into play: names with characters the conversion replaces and ends it
+    // drops, the categories' rows and pairs they lack, the preset types the description gives,
+    // user types, unknown ones, and a current type among the five or not.
+    static void fillSettled(std::span<unsigned char> record, std::mt19937& random) {
+        static constexpr char kCharacters[] = "AKZakz059 -/:";
+        const auto length = static_cast<int>(random() % 11);
+        for (int i = 0; i < 10; ++i)
+            record[static_cast<std::size_t>(i)] = static_cast<unsigned char>(
+                i < length ? kCharacters[random() % (sizeof kCharacters - 1)]
+                           : (random() & 1 ? ' ' : '\0'));
+        if (random() % 8 == 0) {
+            record[older::kCategoryMain] = static_cast<unsigned char>(17 + random() % 8);
+            record[older::kCategorySub] = static_cast<unsigned char>(random() % 4);
+        } else {
+            const auto& row = older::kCategories[random() % std::size(older::kCategories)];
+            record[older::kCategoryMain] = row.oldMain;
+            record[older::kCategorySub] = row.oldSub;
+        }
+        // 0, 1, 2, 100, 1000 and 1786, user types, one above the preset types, unknown ones.
+        static constexpr unsigned char kTypes[][2] = {{0, 0},   {0, 1},    {0, 2},  {0, 100},
+                                                      {7, 104}, {13, 122}, {64, 5}, {65, 127},
+                                                      {20, 0},  {3, 3},    {9, 77}};
+        const auto setType = [&](int at, const unsigned char* type) {
+            record[static_cast<std::size_t>(at)] = type[0];
+            record[static_cast<std::size_t>(at) + 1] = type[1];
+        };
+        for (int i = 0; i < 5; ++i)
+            setType(older::kArpeggioTypes + 2 * i, kTypes[random() % std::size(kTypes)]);
+        setType(older::kCurrentArpeggioType,
+                random() & 1 ? &record[older::kArpeggioTypes + 2 * (random() % 5)]
+                             : kTypes[random() % std::size(kTypes)]);
+        const auto tempo = static_cast<int>(5 + random() % 296);
+        record[older::kArpeggioTempo] = static_cast<unsigned char>(tempo >> 7);
+        record[older::kArpeggioTempo + 1] = static_cast<unsigned char>(tempo & 0x7F);
+    }
+
     // A rack voice file whose every voice holds values drawn from the ranges of the parameters
     // its bytes go to, the break points in order, and waves the description settles.
     std::vector<char> distinctRackVoices(std::mt19937& random) {
@@ -394,6 +494,7 @@ protected:
             // Bytes 0 to 311 are the record's own in both layouts.
             std::span<unsigned char> common(record, 312);
             oracle->fill(voice.common.param8, older::kNormalCommon, common, random);
+            fillSettled(common, random);
             oracle->fill(arpeggioPart.param8, older::kVoiceArpeggioPart, common, random);
             for (int e = 0; e < older::kOlderElements; ++e) {
                 std::span<unsigned char> source(record + 316 + older::kElementSize * e,
@@ -409,6 +510,7 @@ protected:
             voice.common.type.set(VoiceParameterModel::VoiceType_Drum, false);
             std::span<unsigned char> common(record, 265);
             oracle->fill(voice.common.param8, older::kDrumCommon, common, random);
+            fillSettled(common, random);
             oracle->fill(arpeggioPart.param8, older::kVoiceArpeggioPart, common, random);
             for (int k = 0; k < older::kKeys; ++k) {
                 std::span<unsigned char> key(record + 269 + older::kKeySize * k, older::kKeySize);
