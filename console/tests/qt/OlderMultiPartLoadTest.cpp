@@ -34,6 +34,15 @@ int firstPart(const QByteArray& file) {
     return file.size() == kB3EFormat.fileSize ? kB3EFormat.firstPart : kB4EFormat.firstPart;
 }
 
+// Where the first normal voice's name lies: in its record, and in the image's entry of it (the
+// rack editor's file names its voices in their records alone).
+int voiceNameAt(const QByteArray& file) {
+    return file.size() == kB3EFormat.fileSize ? 8192 : 31488 + 8224;
+}
+int entryNameAt(const QByteArray& file) {
+    return file.size() == kB3EFormat.fileSize ? 8192 : 576 + 32;
+}
+
 // A change that leaves a file the editor cannot load whole.
 struct Damage {
     const char* name;
@@ -76,6 +85,22 @@ const Damage kDamages[] = {
          f[multiAt(f, 97)] = 0x03;
          f[multiAt(f, 98)] = 0x7F;
          f[multiAt(f, 99)] = 0x00;
+         return f;
+     }},
+    // A voice name the editor's own document could not hold again.
+    {"a voice name with a control character",
+     [](QByteArray f) {
+         f[voiceNameAt(f) + 2] = '\x07';
+         return f;
+     }},
+    {"a voice name with a byte above 127",
+     [](QByteArray f) {
+         f[voiceNameAt(f) + 1] = '\xC3';
+         return f;
+     }},
+    {"a voice entry's name with a control character",
+     [](QByteArray f) {
+         f[entryNameAt(f) + 3] = '\x1B';
          return f;
      }},
     {"EQ low gain 100",
