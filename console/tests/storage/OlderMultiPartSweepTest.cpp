@@ -4,6 +4,7 @@
 // loads whole: every multi parameter at the value the file's bytes give it, and every voice as
 // its record in the file gives it.
 #include "cma/assistant/Assistant.h"
+#include "cma/effects/EffectTypeTables.h"
 #include "cma/jobs/JobTools.h"
 #include "cma/model/CoreModel.h"
 #include "cma/model/TemporaryCoreModel.h"
@@ -160,9 +161,9 @@ public:
             return block;
         };
         const auto common = take();
-        take(); // insertion
-        take(); // reverb
-        take(); // chorus
+        const auto insertion = take();
+        const auto reverb = take();
+        const auto chorus = take();
         unsigned int elements = 0;
         if (rest.size() >= 4) {
             for (int i = 0; i < 4; ++i)
@@ -190,6 +191,22 @@ public:
         judgeOne(verdict, older.number, "common category", common, common8, voice.common.param8, 1,
                  sub);
         judgeName(verdict, older.number, common, record);
+        const older::EffectPlaces& effects =
+            older.drum ? older::kDrumEffects : older::kNormalEffects;
+        CMA_vst_rack_qx::MultiParameterModel& multi = *scratch->multi();
+        for (int b = 0; b < 2; ++b) {
+            auto& block = voice.insertion.blocks[static_cast<unsigned int>(b)].getParam16();
+            judgeEffect(verdict, older.number, b == 0 ? "insertion A" : "insertion B", insertion,
+                        offsetIn(voice.insertion, block), block, record,
+                        b == 0 ? effects.insertionA : effects.insertionB,
+                        CMA_vst_rack_qx::insertionTypeTable);
+        }
+        judgeEffect(verdict, older.number, "reverb", reverb,
+                    offsetIn(multi.reverb, multi.reverb.getParam16()), multi.reverb.getParam16(),
+                    record, effects.reverb, CMA_vst_rack_qx::reverbTypeTable);
+        judgeEffect(verdict, older.number, "chorus", chorus,
+                    offsetIn(multi.chorus, multi.chorus.getParam16()), multi.chorus.getParam16(),
+                    record, effects.chorus, CMA_vst_rack_qx::chorusTypeTable);
         auto& element = *voice.element(0);
         for (unsigned int e = 0; e < elements; ++e) {
             const auto image = take();
@@ -373,6 +390,25 @@ private:
                      " expected, " + std::to_string(held) + " held");
     }
 
+    // An effect block's type, as the table converts the record's, and its first preset.
+    // Only a type the block's family has is judged: what the block makes of another is its
+    // own.
+    template <typename Block>
+    void judgeEffect(Verdict& verdict, unsigned int number, const std::string& where,
+                     std::span<const unsigned char> image, unsigned int at, Block& block,
+                     std::span<const unsigned char> record, int type,
+                     std::span<const unsigned char[2]> family) {
+        const std::pair<int, int> converted = older::effectType(
+            record[static_cast<std::size_t>(type)], record[static_cast<std::size_t>(type) + 1]);
+        const int msb = converted.first, lsb = converted.second;
+        if (std::none_of(family.begin(), family.end(),
+                         [&](const unsigned char(&t)[2]) { return t[0] == msb && t[1] == lsb; }))
+            return;
+        judgeWord(verdict, number, where + " type", image, at, block, older::kEffectTypeMsb, msb);
+        judgeWord(verdict, number, where + " type", image, at, block, older::kEffectTypeLsb, lsb);
+        judgeWord(verdict, number, where + " preset", image, at, block, older::kEffectPreset, 0);
+    }
+
     void judgeName(Verdict& verdict, unsigned int number, std::span<const unsigned char> image,
                    std::span<const unsigned char> record) {
         const unsigned int at = offsetIn(voice.common, voice.common.name);
@@ -438,11 +474,34 @@ protected:
         return (qself().*step)(stream, kind);
     }
 
-    // A record's name, categories, arpeggio types and tempo, drawn so that the rules which
-    // settle them all come into play: names with characters the conversion replaces and ends it
-    // drops, the categories' rows and pairs they lack, the preset types the description gives,
+    // A record's effect types, name, categories, arpeggio types and tempo, drawn so that the rules
+    // which settle them all come into play: names with characters the conversion replaces and ends
+    // it drops, the categories' rows and pairs they lack, the preset types the description gives,
     // user types, unknown ones, and a current type among the five or not.
-    static void fillSettled(std::span<unsigned char> record, std::mt19937& random) {
+    static void fillSettled(std::span<unsigned char> record, const older::EffectPlaces& effects,
+                            std::mt19937& random) {
+        // The effect types: each an older type of the table, mostly one that becomes a type of
+        // the block's family, or now and then one the table lacks.
+        using Family = std::span<const unsigned char[2]>;
+        const std::pair<int, Family> blocks[] = {
+            {effects.reverb, CMA_vst_rack_qx::reverbTypeTable},
+            {effects.chorus, CMA_vst_rack_qx::chorusTypeTable},
+            {effects.insertionA, CMA_vst_rack_qx::insertionTypeTable},
+            {effects.insertionB, CMA_vst_rack_qx::insertionTypeTable}};
+        for (const auto& [at, family] : blocks) {
+            const older::EffectTypeRow* row = nullptr;
+            for (int tries = 0; tries < 16; ++tries) {
+                row = &older::kEffectTypes[random() % std::size(older::kEffectTypes)];
+                if (std::any_of(family.begin(), family.end(), [&](const unsigned char(&t)[2]) {
+                        return t[0] == row->msb && t[1] == row->lsb;
+                    }))
+                    break;
+            }
+            const bool unlisted = random() % 8 == 0;
+            record[static_cast<std::size_t>(at)] = unlisted ? 0 : row->oldMsb;
+            record[static_cast<std::size_t>(at) + 1] =
+                unlisted ? static_cast<unsigned char>(random() % 128) : row->oldLsb;
+        }
         static constexpr char kCharacters[] = "AKZakz059 -/:";
         const auto length = static_cast<int>(random() % 11);
         for (int i = 0; i < 10; ++i)
@@ -494,7 +553,7 @@ protected:
             // Bytes 0 to 311 are the record's own in both layouts.
             std::span<unsigned char> common(record, 312);
             oracle->fill(voice.common.param8, older::kNormalCommon, common, random);
-            fillSettled(common, random);
+            fillSettled(common, older::kNormalEffects, random);
             oracle->fill(arpeggioPart.param8, older::kVoiceArpeggioPart, common, random);
             for (int e = 0; e < older::kOlderElements; ++e) {
                 std::span<unsigned char> source(record + 316 + older::kElementSize * e,
@@ -510,7 +569,7 @@ protected:
             voice.common.type.set(VoiceParameterModel::VoiceType_Drum, false);
             std::span<unsigned char> common(record, 265);
             oracle->fill(voice.common.param8, older::kDrumCommon, common, random);
-            fillSettled(common, random);
+            fillSettled(common, older::kDrumEffects, random);
             oracle->fill(arpeggioPart.param8, older::kVoiceArpeggioPart, common, random);
             for (int k = 0; k < older::kKeys; ++k) {
                 std::span<unsigned char> key(record + 269 + older::kKeySize * k, older::kKeySize);

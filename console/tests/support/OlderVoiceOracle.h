@@ -354,6 +354,55 @@ inline std::optional<int> arpeggioType(std::span<const unsigned char> r, int i) 
     return std::nullopt;
 }
 
+// The older effect types (MSB, LSB) as the current ones, by the description's table; the first
+// row of a type counts, and a type it does not list stays as it is.
+struct EffectTypeRow {
+    unsigned char oldMsb, oldLsb, msb, lsb;
+};
+inline constexpr EffectTypeRow kEffectTypes[] = {
+    {1, 0, 1, 2},     {1, 1, 1, 2},     {1, 16, 1, 18},    {1, 17, 1, 18},   {1, 18, 1, 18},
+    {1, 32, 1, 48},   {1, 33, 1, 48},   {1, 48, 1, 32},    {1, 64, 1, 64},   {1, 65, 1, 64},
+    {1, 66, 1, 64},   {1, 67, 1, 64},   {1, 2, 1, 1},      {1, 19, 1, 17},   {1, 49, 1, 32},
+    {1, 8, 1, 0},     {1, 9, 1, 0},     {1, 24, 1, 16},    {1, 25, 1, 16},   {1, 56, 1, 32},
+    {2, 0, 2, 80},    {2, 16, 2, 64},   {2, 24, 2, 72},    {2, 32, 0, 0},    {2, 48, 2, 0},
+    {2, 64, 2, 48},   {2, 72, 2, 48},   {2, 80, 2, 32},    {2, 88, 2, 40},   {2, 96, 2, 16},
+    {3, 0, 13, 80},   {3, 1, 13, 80},   {3, 16, 0, 0},     {3, 32, 0, 0},    {4, 0, 0, 0},
+    {4, 1, 0, 0},     {4, 2, 0, 0},     {5, 0, 3, 16},     {5, 1, 3, 16},    {5, 2, 3, 16},
+    {5, 8, 3, 16},    {5, 9, 3, 0},     {5, 16, 3, 32},    {5, 17, 3, 32},   {5, 18, 3, 32},
+    {5, 24, 3, 32},   {5, 32, 3, 48},   {5, 48, 3, 64},    {6, 0, 4, 16},    {6, 1, 4, 16},
+    {6, 8, 4, 16},    {6, 16, 4, 16},   {6, 32, 4, 0},     {6, 33, 4, 0},    {6, 34, 4, 0},
+    {6, 80, 4, 32},   {6, 96, 4, 48},   {7, 0, 5, 0},      {7, 8, 5, 0},     {7, 32, 5, 16},
+    {7, 33, 5, 16},   {7, 48, 5, 0},    {7, 49, 5, 0},     {7, 80, 5, 32},   {7, 96, 5, 48},
+    {8, 0, 6, 16},    {8, 16, 6, 0},    {8, 17, 6, 0},     {8, 80, 6, 32},   {8, 81, 6, 32},
+    {8, 82, 6, 32},   {8, 83, 6, 32},   {8, 96, 6, 32},    {8, 97, 6, 32},   {8, 98, 6, 32},
+    {8, 99, 6, 32},   {8, 112, 6, 32},  {8, 113, 6, 32},   {8, 114, 6, 32},  {9, 0, 7, 32},
+    {9, 1, 7, 32},    {9, 16, 7, 32},   {9, 32, 7, 32},    {9, 48, 7, 32},   {9, 49, 7, 16},
+    {9, 64, 7, 48},   {9, 65, 7, 48},   {10, 0, 8, 16},    {10, 32, 0, 0},   {10, 64, 7, 48},
+    {10, 65, 7, 48},  {10, 80, 8, 32},  {10, 81, 8, 32},   {11, 0, 13, 64},  {11, 1, 13, 64},
+    {12, 0, 10, 0},   {12, 1, 10, 0},   {12, 2, 10, 0},    {12, 32, 10, 0},  {12, 33, 10, 0},
+    {12, 16, 10, 16}, {12, 17, 10, 16}, {12, 18, 10, 16},  {12, 48, 10, 16}, {12, 49, 10, 16},
+    {12, 64, 10, 16}, {12, 65, 10, 16}, {13, 0, 11, 0},    {13, 16, 0, 0},   {13, 32, 11, 16},
+    {13, 48, 0, 0},   {13, 80, 11, 32}, {14, 0, 0, 0},     {14, 16, 12, 48}, {14, 32, 12, 96},
+    {14, 48, 0, 0},   {14, 64, 12, 64}, {14, 80, 12, 80},  {15, 0, 13, 0},   {15, 1, 13, 0},
+    {15, 16, 13, 16}, {15, 32, 0, 0},   {15, 48, 0, 0},    {15, 64, 13, 32}, {15, 80, 0, 0},
+    {15, 96, 13, 48}, {15, 112, 12, 0}, {15, 113, 12, 16}, {15, 120, 12, 32}};
+
+inline std::pair<int, int> effectType(int msb, int lsb) {
+    for (const EffectTypeRow& row : kEffectTypes)
+        if (row.oldMsb == msb && row.oldLsb == lsb)
+            return {row.msb, row.lsb};
+    return {msb, lsb};
+}
+
+// Where a voice record's effect blocks begin (their type MSB, then LSB).
+struct EffectPlaces {
+    int reverb, chorus, insertionA, insertionB;
+};
+inline constexpr EffectPlaces kNormalEffects{103, 139, 176, 210};
+inline constexpr EffectPlaces kDrumEffects{94, 130, 167, 201};
+// Of an effect block's 16-bit leaf: the type MSB and LSB, and the preset.
+inline constexpr int kEffectTypeMsb = 0, kEffectTypeLsb = 1, kEffectPreset = 4;
+
 // Record sizes and places in the older voice editor's layout.
 inline constexpr int kNormalRecordSize = 948;
 inline constexpr int kDrumRecordSize = 3915;
