@@ -3,6 +3,7 @@
 #include "cma/effects/MasterEqNode.h"
 #include "cma/model/multi/InsertionLimit.h"
 #include "memapi/IMemAPI.h"
+#include "modelservice/ModelServiceAssistant_vst_rack_qx.h"
 #include "modelservice/ModelServiceIMemAPI_vst_rack_qx.h"
 
 #include <QString>
@@ -87,6 +88,13 @@ constexpr Target kMasterEqShape2{7, Take::Byte, 42, 8};
 constexpr int kMasterEqLowFrequencyByte = 1;
 constexpr int kMasterEqLowShapeByte = 3;
 constexpr Target kEffectType{0, Take::Byte, 37, 22};
+
+// The multi common block's parameter ids are its node's indexes + 1, as the memory API's names
+// of it give them (kKnobFunctionSelect, id 3, is index 2). The memory API names only three of
+// them; the older files also set reserved ones it names none of (the EQ gains, 16, 18 and 21,
+// and the volume, 22), which the node keeps at their indexes all the same.
+constexpr short kMultiCommonElement = 37;
+constexpr short kKnobFunctionSelect = 3;
 
 // The older voices (bank MSB 63) and their nearest current voices, as runs of programs of one
 // source bank LSB that go to one target voice.
@@ -250,9 +258,34 @@ void CMultiDataConverter::convertVoice(unsigned char* msb, unsigned char* lsb,
     }
 }
 
+TMemLeaf CMultiDataConverter::reservedLeaf(short element, short param, short channel) const {
+    if (element != kMultiCommonElement || channel != 0 || param < 1 ||
+        memApi->leafFromAddress(element, param, channel).part)
+        return {};
+    // The multi's own node, as registered: voice mode shows some of its leaves elsewhere, but
+    // none of the reserved ones.
+    TMemLeaf leaf = memApi->ModelServiceIMemAPI_vst_rack_qx::leafFromAddress(
+        kMultiCommonElement, kKnobFunctionSelect, 0);
+    leaf.index = param - 1;
+    return leaf;
+}
+
 void CMultiDataConverter::set(short element, short param, short channel, int value) const {
     if (!memApi)
         return;
+    const TMemLeaf reserved = reservedLeaf(element, param, channel);
+    ModelServiceAssistant_vst_rack_qx* model = memApi->assistant();
+    if (reserved.part && model) {
+        // As the memory API writes a value: a negative one stays out of every range.
+        const auto raw = static_cast<unsigned long>(static_cast<long>(value));
+        memApi->MAPI_lock(true);
+        if (!checking)
+            model->setCurrent(reserved, raw, false);
+        else if (value < model->getMinimum(reserved) || value > model->getMaximum(reserved))
+            refused = true;
+        memApi->MAPI_lock(false);
+        return;
+    }
     if (!checking) {
         memApi->MAPI_setIndParam(element, param, channel, value, 0, IMemAPI::kPostNotify);
         return;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "modelservice/TMemLeaf.h"
+
 #include <QByteArray>
 
 #include <cstdint>
@@ -64,6 +66,9 @@ protected:
 private:
     int blockCount() const { return static_cast<int>(format.blockAddress.size()) - 1; }
     void set(short element, short param, short channel, int value) const;
+    // The node's leaf of a multi common parameter the memory API has no name for; no leaf for
+    // any other target.
+    TMemLeaf reservedLeaf(short element, short param, short channel) const;
     void convertCommon(const QByteArray& block) const;
     void convertArpeggio(const QByteArray& block, short part) const;
     void convertPart(const QByteArray& block, short part) const;

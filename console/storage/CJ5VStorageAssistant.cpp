@@ -1,6 +1,7 @@
 #include "console/storage/CJ5VStorageAssistant.h"
 
 #include "cma/assistant/Assistant.h"
+#include "cma/model/TemporaryCoreModel.h"
 #include "console/midi/CBridgeToIMemAPI.h"
 #include "console/project/CD6EToD2EConverter.h"
 #include "console/project/CEditorProjectFile.h"

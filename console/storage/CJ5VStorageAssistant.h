@@ -13,7 +13,8 @@ class CD6EToD2EConverter;
 class ModelServiceIMemAPI_vst_rack_qx;
 namespace CMA_vst_rack_qx {
 class Assistant;
-}
+class TemporaryCoreModel;
+} // namespace CMA_vst_rack_qx
 namespace ContSrv_vst_rack_qx {
 class Data;
 class Server;
@@ -99,6 +100,9 @@ private:
     // offset, appended to out; false when one of them does not read.
     bool readVoices(ContSrv_vst_rack_qx::Data& image, unsigned int first, unsigned int last,
                     unsigned int offset, std::vector<ImportedVoice>& out);
+    // Whether the editor's own document can hold the voice again: its name as the content
+    // service lists it, and the name in its data, of the characters a document's names take.
+    bool namesAsADocumentDoes(const ImportedVoice& voice);
     // Whether an older voice editor's image lists each of its voices once, each in a bank the
     // file's voices are read from: a voice numbered twice or outside them would be lost.
     bool listsEachVoiceOnce(ContSrv_vst_rack_qx::Data& image);
@@ -127,4 +131,7 @@ private:
         std::vector<ImportedVoice> voices;
     };
     FileRead lastRead;
+    // A voice model that nothing else uses, in which an older file's voices are judged; made on
+    // the first such file.
+    std::unique_ptr<CMA_vst_rack_qx::TemporaryCoreModel> scratch;
 };

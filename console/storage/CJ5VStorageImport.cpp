@@ -1,10 +1,15 @@
 #include "console/storage/CJ5VStorageAssistant.h"
 
 #include "cma/assistant/Assistant.h"
+#include "cma/jobs/JobTools.h"
+#include "cma/model/ModelImageCheck.h"
+#include "cma/model/TemporaryCoreModel.h"
+#include "cma/model/voice/VoiceParameterModel.h"
 #include "console/midi/CBridgeToIMemAPI.h"
 #include "console/project/CD6EToD2EConverter.h"
 #include "console/project/CEditorProjectFile.h"
 #include "console/project/CImportProjectFile.h"
+#include "console/project/EditorProjectFormat.h"
 #include "console/storage/VoiceContents.h"
 #include "contsrv/clients/Work.h"
 #include "contsrv/content/ContSrvResult.h"
@@ -212,8 +217,31 @@ bool CJ5VStorageAssistant::readVoices(Data& image, unsigned int first, unsigned 
         out.push_back(ImportedVoice{
             number + offset, std::vector<unsigned char>(bytes, bytes + voice.getPayloadLength()),
             entries.front().name});
+        if (!namesAsADocumentDoes(out.back()))
+            return false;
     }
     return true;
+}
+
+bool CJ5VStorageAssistant::namesAsADocumentDoes(const ImportedVoice& voice) {
+    if (!EditorProjectFormat::isName(voice.name))
+        return false;
+    CMA_vst_rack_qx::JobTools* tools = assistant ? assistant->getJobTools() : nullptr;
+    if (!scratch && tools)
+        scratch.reset(tools->createTemporaryModel());
+    CMA_vst_rack_qx::VoiceParameterModel* model = scratch ? scratch->voice(0) : nullptr;
+    if (!model)
+        return false;
+    // The voice's first record is its common node, the name among it.
+    const std::vector<unsigned char>& bytes = voice.bytes;
+    if (bytes.size() < 4)
+        return false;
+    const std::uint32_t length = static_cast<std::uint32_t>(bytes[0]) << 24 |
+                                 static_cast<std::uint32_t>(bytes[1]) << 16 |
+                                 static_cast<std::uint32_t>(bytes[2]) << 8 | bytes[3];
+    return length <= bytes.size() - 4 &&
+           CMA_vst_rack_qx::takeImage(model->common, bytes.data() + 4, length) &&
+           CMA_vst_rack_qx::holdsPrintableTexts(model->common);
 }
 
 bool CJ5VStorageAssistant::listsEachVoiceOnce(Data& image) {

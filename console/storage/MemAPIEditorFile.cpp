@@ -37,6 +37,10 @@ bool loadPayload(J5VIMemAPI_vst_rack_qx& api, QByteArray& data, Load load, ModeO
     if (!assistant)
         return false;
     api.MAPI_setUpdatesEnabled(false);
+    // The arpeggio settings a document brings along are no musician's selection: a part whose
+    // arpeggio type chooses its voice keeps the voice the document gives it (one stored into it
+    // since, say), whoever loads the document.
+    const bool handling = api.setDocumentUpdateHandling(false);
     assistant->reloadConfiguration();
     const J5VRawData raw(data.data(), static_cast<int>(data.size()));
     std::vector<char> editorData;
@@ -50,6 +54,7 @@ bool loadPayload(J5VIMemAPI_vst_rack_qx& api, QByteArray& data, Load load, ModeO
                              modeOf(static_cast<unsigned char>(editorData.front())), ~0u,
                              IMemAPI::kPostNotify);
     api.checkSelectedBank();
+    api.setDocumentUpdateHandling(handling);
     api.MAPI_setUpdatesEnabled(true);
     return loaded;
 }

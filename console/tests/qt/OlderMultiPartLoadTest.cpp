@@ -2,6 +2,8 @@
 // open document changes: a file that does not load whole is refused by the check File > Open
 // runs, and its load alone changes nothing either. So is a file holding a multi value the model
 // would clamp or drop.
+#include "cma/assistant/Assistant.h"
+#include "cma/model/CoreModel.h"
 #include "console/tests/support/ConsoleFixture.h"
 #include "console/tests/support/OlderVoiceFilesMulti.h"
 
@@ -30,6 +32,15 @@ int multiAt(const QByteArray& file, int offset) {
 }
 int firstPart(const QByteArray& file) {
     return file.size() == kB3EFormat.fileSize ? kB3EFormat.firstPart : kB4EFormat.firstPart;
+}
+
+// Where the first normal voice's name lies: in its record, and in the image's entry of it (the
+// rack editor's file names its voices in their records alone).
+int voiceNameAt(const QByteArray& file) {
+    return file.size() == kB3EFormat.fileSize ? 8192 : 31488 + 8224;
+}
+int entryNameAt(const QByteArray& file) {
+    return file.size() == kB3EFormat.fileSize ? 8192 : 576 + 32;
 }
 
 // A change that leaves a file the editor cannot load whole.
@@ -76,6 +87,22 @@ const Damage kDamages[] = {
          f[multiAt(f, 99)] = 0x00;
          return f;
      }},
+    // A voice name the editor's own document could not hold again.
+    {"a voice name with a control character",
+     [](QByteArray f) {
+         f[voiceNameAt(f) + 2] = '\x07';
+         return f;
+     }},
+    {"a voice name with a byte above 127",
+     [](QByteArray f) {
+         f[voiceNameAt(f) + 1] = '\xC3';
+         return f;
+     }},
+    {"a voice entry's name with a control character",
+     [](QByteArray f) {
+         f[entryNameAt(f) + 3] = '\x1B';
+         return f;
+     }},
     {"EQ low gain 100",
      [](QByteArray f) {
          f[multiAt(f, firstPart(f) + 15 * 58 + 48)] = 100;
@@ -117,7 +144,9 @@ protected:
         QByteArray file = olderMultiPartFile(kind.format);
         QByteArray multi = file.right(kMultiDataSize);
         std::mt19937 random(7);
-        fillMulti(kind.format, multi, *api, random);
+        fillMulti(kind.format, multi,
+                  ModelTargets(*api, *assistant().modelAssistant()->getCoreModel()->multi()),
+                  random);
         return file.replace(file.size() - kMultiDataSize, kMultiDataSize, multi);
     }
 

@@ -21,6 +21,7 @@
 #include "contsrv/clients/Work.h"
 #include "syssrv/modelsrv/ModelConstants.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
@@ -42,6 +43,13 @@ using ModelSrv_vst_rack_qx::ModelPartIndex_All;
 
 constexpr unsigned int kSeed = 0x0D0C5EEDu;
 constexpr int kPerRegion = 100;
+// The part a mixing voice is stored into. The voice becomes that part's mixing voice of the
+// current multi (0x3F8080 + multi × 256 + part), whichever multi the distinct content made
+// current.
+constexpr int kMixingPart = 3;
+bool isMixingVoiceOfTheMixingPart(unsigned int number) {
+    return number >= 0x3F8000u && number <= 0x3FBFFFu && (number & 0xFFu) == 0x80u + kMixingPart;
+}
 
 // Every parameter of a block set to a value of its range as an edit sets it (type selectors
 // kept, so that the ranges of the others stay those of the block's type).
@@ -177,6 +185,8 @@ protected:
                     name += static_cast<char>('A' + (index + i) % 26);
                 assistant().work()->setContentName(ContType_Voice, number, name.c_str(), true);
             }
+        // A mixing voice stored into a part: the document lists it beside the user voices.
+        EXPECT_EQ(api->MAPI_storeMixVoice(kMixingPart, VoiceBank::kMV, kMixingPart), S_OK);
         std::vector<char> favorites(
             assistant().work()->getSizes()[ContSrv_vst_rack_qx::SizeIndex_PresetVoices]);
         for (std::size_t i = 0; i < favorites.size(); ++i)
@@ -484,6 +494,11 @@ void DocumentSweepTest::run(int group) {
     }
     const QByteArray& base = written;
     ASSERT_EQ(ProjectImage::of(base).bytes(), base) << "the test's container writer differs";
+    const ProjectLayout layout(base);
+    const auto& voices = layout.entries(ContType_Voice);
+    ASSERT_TRUE(std::any_of(voices.begin(), voices.end(), [](const auto& entry) {
+        return isMixingVoiceOfTheMixingPart(entry.contentNumber);
+    })) << "the document holds no stored mixing voice";
 
     // One seed for every part, each part its own course of it.
     std::mt19937 random(kSeed + static_cast<unsigned int>(group));

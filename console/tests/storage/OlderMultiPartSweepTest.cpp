@@ -4,7 +4,9 @@
 // loads whole: every multi parameter at the value the file's bytes give it, and every voice as
 // its record in the file gives it.
 #include "cma/assistant/Assistant.h"
+#include "cma/effects/EffectTypeTables.h"
 #include "cma/jobs/JobTools.h"
+#include "cma/model/CoreModel.h"
 #include "cma/model/TemporaryCoreModel.h"
 #include "cma/model/arpeggio/ArpeggioParameterModel.h"
 #include "cma/model/voice/VoiceParameterModel.h"
@@ -159,9 +161,9 @@ public:
             return block;
         };
         const auto common = take();
-        take(); // insertion
-        take(); // reverb
-        take(); // chorus
+        const auto insertion = take();
+        const auto reverb = take();
+        const auto chorus = take();
         unsigned int elements = 0;
         if (rest.size() >= 4) {
             for (int i = 0; i < 4; ++i)
@@ -177,11 +179,34 @@ public:
                                          : VoiceParameterModel::VoiceType_Normal,
                               false);
         const std::span<const unsigned char> record(older.record);
-        judgeFields(verdict, older.number, "common", common,
-                    offsetIn(voice.common, voice.common.param8), voice.common.param8,
+        const unsigned int common8 = offsetIn(voice.common, voice.common.param8);
+        judgeFields(verdict, older.number, "common", common, common8, voice.common.param8,
                     older.drum ? std::span<const older::Field>(older::kDrumCommon)
                                : std::span<const older::Field>(older::kNormalCommon),
                     record);
+        const auto [main, sub] =
+            older::voiceCategory(record[older::kCategoryMain], record[older::kCategorySub]);
+        judgeOne(verdict, older.number, "common category", common, common8, voice.common.param8, 0,
+                 main);
+        judgeOne(verdict, older.number, "common category", common, common8, voice.common.param8, 1,
+                 sub);
+        judgeName(verdict, older.number, common, record);
+        const older::EffectPlaces& effects =
+            older.drum ? older::kDrumEffects : older::kNormalEffects;
+        CMA_vst_rack_qx::MultiParameterModel& multi = *scratch->multi();
+        for (int b = 0; b < 2; ++b) {
+            auto& block = voice.insertion.blocks[static_cast<unsigned int>(b)].getParam16();
+            judgeEffect(verdict, older.number, b == 0 ? "insertion A" : "insertion B", insertion,
+                        offsetIn(voice.insertion, block), block, record,
+                        b == 0 ? effects.insertionA : effects.insertionB,
+                        CMA_vst_rack_qx::insertionTypeTable);
+        }
+        judgeEffect(verdict, older.number, "reverb", reverb,
+                    offsetIn(multi.reverb, multi.reverb.getParam16()), multi.reverb.getParam16(),
+                    record, effects.reverb, CMA_vst_rack_qx::reverbTypeTable);
+        judgeEffect(verdict, older.number, "chorus", chorus,
+                    offsetIn(multi.chorus, multi.chorus.getParam16()), multi.chorus.getParam16(),
+                    record, effects.chorus, CMA_vst_rack_qx::chorusTypeTable);
         auto& element = *voice.element(0);
         for (unsigned int e = 0; e < elements; ++e) {
             const auto image = take();
@@ -208,12 +233,26 @@ public:
             }
         }
         take(); // part EQ
-        take(); // arpeggio common
+        const auto arpeggioCommon = take();
+        auto& arpeggioNode = arpeggio.common();
+        const unsigned int arpeggio8 = offsetIn(arpeggioNode, arpeggioNode.param8);
+        judgeFields(verdict, older.number, "arpeggio common", arpeggioCommon, arpeggio8,
+                    arpeggioNode.param8, older::kVoiceArpeggioCommon, record);
+        judgeOne(verdict, older.number, "arpeggio select", arpeggioCommon, arpeggio8,
+                 arpeggioNode.param8, older::kArpeggioSelect,
+                 older::currentArpeggioType(record).value_or(0));
+        judgeWord(verdict, older.number, "arpeggio tempo", arpeggioCommon,
+                  offsetIn(arpeggioNode, arpeggioNode.param16), arpeggioNode.param16, 0,
+                  older::pairAt(record, older::kArpeggioTempo));
         const auto part = take();
         auto& arpeggioPart = *arpeggio.part(0);
         judgeFields(verdict, older.number, "arpeggio part", part,
                     offsetIn(arpeggioPart, arpeggioPart.param8), arpeggioPart.param8,
                     older::kVoiceArpeggioPart, record);
+        for (int i = 0; i < 5; ++i)
+            judgeWord(verdict, older.number, "arpeggio type", part,
+                      offsetIn(arpeggioPart, arpeggioPart.param16), arpeggioPart.param16, i,
+                      older::arpeggioType(record, i));
     }
 
     // The values a record's bytes may take so that each named parameter lies in its range:
@@ -326,6 +365,67 @@ private:
                      older::fieldValue(source, f));
     }
 
+    // A 16-bit parameter, where a rule settles its value.
+    template <typename Block>
+    void judgeWord(Verdict& verdict, unsigned int number, const std::string& where,
+                   std::span<const unsigned char> image, unsigned int at, Block& block, int index,
+                   std::optional<int> raw) {
+        if (!raw)
+            return;
+        const unsigned int size = block.getMemorySize(ModelPartIndex_All);
+        if (at + size > image.size()) {
+            note(verdict, number, where + " image too short");
+            return;
+        }
+        std::memcpy(block.getMemory(ModelPartIndex_All), image.data() + at, size);
+        auto value = static_cast<unsigned short>(*raw);
+        if (!block.correctMemory(&value, static_cast<unsigned int>(index)))
+            return;
+        ++verdict.judged;
+        unsigned short held = 0;
+        std::memcpy(&held, image.data() + at + 2 * static_cast<unsigned int>(index), sizeof held);
+        if (held != value)
+            note(verdict, number,
+                 where + " parameter " + std::to_string(index) + ": " + std::to_string(value) +
+                     " expected, " + std::to_string(held) + " held");
+    }
+
+    // An effect block's type, as the table converts the record's, and its first preset.
+    // Only a type the block's family has is judged: what the block makes of another is its
+    // own.
+    template <typename Block>
+    void judgeEffect(Verdict& verdict, unsigned int number, const std::string& where,
+                     std::span<const unsigned char> image, unsigned int at, Block& block,
+                     std::span<const unsigned char> record, int type,
+                     std::span<const unsigned char[2]> family) {
+        const std::pair<int, int> converted = older::effectType(
+            record[static_cast<std::size_t>(type)], record[static_cast<std::size_t>(type) + 1]);
+        const int msb = converted.first, lsb = converted.second;
+        if (std::none_of(family.begin(), family.end(),
+                         [&](const unsigned char(&t)[2]) { return t[0] == msb && t[1] == lsb; }))
+            return;
+        judgeWord(verdict, number, where + " type", image, at, block, older::kEffectTypeMsb, msb);
+        judgeWord(verdict, number, where + " type", image, at, block, older::kEffectTypeLsb, lsb);
+        judgeWord(verdict, number, where + " preset", image, at, block, older::kEffectPreset, 0);
+    }
+
+    void judgeName(Verdict& verdict, unsigned int number, std::span<const unsigned char> image,
+                   std::span<const unsigned char> record) {
+        const unsigned int at = offsetIn(voice.common, voice.common.name);
+        const unsigned int size = voice.common.name.getMemorySize(ModelPartIndex_All);
+        if (at + size > image.size()) {
+            note(verdict, number, "common name: image too short");
+            return;
+        }
+        ++verdict.judged;
+        const auto* text = reinterpret_cast<const char*>(image.data() + at);
+        const std::string held(text, strnlen(text, size));
+        const std::string expected = older::voiceName(record);
+        if (held != expected)
+            note(verdict, number,
+                 "common name: \"" + expected + "\" expected, \"" + held + "\" held");
+    }
+
     void judgeWave(Verdict& verdict, unsigned int number, const std::string& where,
                    std::span<const unsigned char> image, std::optional<int> wave) {
         if (!wave)
@@ -374,6 +474,66 @@ protected:
         return (qself().*step)(stream, kind);
     }
 
+    // A record's effect types, name, categories, arpeggio types and tempo, drawn so that the rules
+    // which settle them all come into play: names with characters the conversion replaces and ends
+    // it drops, the categories' rows and pairs they lack, the preset types the description gives,
+    // user types, unknown ones, and a current type among the five or not.
+    static void fillSettled(std::span<unsigned char> record, const older::EffectPlaces& effects,
+                            std::mt19937& random) {
+        // The effect types: each an older type of the table, mostly one that becomes a type of
+        // the block's family, or now and then one the table lacks.
+        using Family = std::span<const unsigned char[2]>;
+        const std::pair<int, Family> blocks[] = {
+            {effects.reverb, CMA_vst_rack_qx::reverbTypeTable},
+            {effects.chorus, CMA_vst_rack_qx::chorusTypeTable},
+            {effects.insertionA, CMA_vst_rack_qx::insertionTypeTable},
+            {effects.insertionB, CMA_vst_rack_qx::insertionTypeTable}};
+        for (const auto& [at, family] : blocks) {
+            const older::EffectTypeRow* row = nullptr;
+            for (int tries = 0; tries < 16; ++tries) {
+                row = &older::kEffectTypes[random() % std::size(older::kEffectTypes)];
+                if (std::any_of(family.begin(), family.end(), [&](const unsigned char(&t)[2]) {
+                        return t[0] == row->msb && t[1] == row->lsb;
+                    }))
+                    break;
+            }
+            const bool unlisted = random() % 8 == 0;
+            record[static_cast<std::size_t>(at)] = unlisted ? 0 : row->oldMsb;
+            record[static_cast<std::size_t>(at) + 1] =
+                unlisted ? static_cast<unsigned char>(random() % 128) : row->oldLsb;
+        }
+        static constexpr char kCharacters[] = "AKZakz059 -/:";
+        const auto length = static_cast<int>(random() % 11);
+        for (int i = 0; i < 10; ++i)
+            record[static_cast<std::size_t>(i)] = static_cast<unsigned char>(
+                i < length ? kCharacters[random() % (sizeof kCharacters - 1)]
+                           : (random() & 1 ? ' ' : '\0'));
+        if (random() % 8 == 0) {
+            record[older::kCategoryMain] = static_cast<unsigned char>(17 + random() % 8);
+            record[older::kCategorySub] = static_cast<unsigned char>(random() % 4);
+        } else {
+            const auto& row = older::kCategories[random() % std::size(older::kCategories)];
+            record[older::kCategoryMain] = row.oldMain;
+            record[older::kCategorySub] = row.oldSub;
+        }
+        // 0, 1, 2, 100, 1000 and 1786, user types, one above the preset types, unknown ones.
+        static constexpr unsigned char kTypes[][2] = {{0, 0},   {0, 1},    {0, 2},  {0, 100},
+                                                      {7, 104}, {13, 122}, {64, 5}, {65, 127},
+                                                      {20, 0},  {3, 3},    {9, 77}};
+        const auto setType = [&](int at, const unsigned char* type) {
+            record[static_cast<std::size_t>(at)] = type[0];
+            record[static_cast<std::size_t>(at) + 1] = type[1];
+        };
+        for (int i = 0; i < 5; ++i)
+            setType(older::kArpeggioTypes + 2 * i, kTypes[random() % std::size(kTypes)]);
+        setType(older::kCurrentArpeggioType,
+                random() & 1 ? &record[older::kArpeggioTypes + 2 * (random() % 5)]
+                             : kTypes[random() % std::size(kTypes)]);
+        const auto tempo = static_cast<int>(5 + random() % 296);
+        record[older::kArpeggioTempo] = static_cast<unsigned char>(tempo >> 7);
+        record[older::kArpeggioTempo + 1] = static_cast<unsigned char>(tempo & 0x7F);
+    }
+
     // A rack voice file whose every voice holds values drawn from the ranges of the parameters
     // its bytes go to, the break points in order, and waves the description settles.
     std::vector<char> distinctRackVoices(std::mt19937& random) {
@@ -393,6 +553,7 @@ protected:
             // Bytes 0 to 311 are the record's own in both layouts.
             std::span<unsigned char> common(record, 312);
             oracle->fill(voice.common.param8, older::kNormalCommon, common, random);
+            fillSettled(common, older::kNormalEffects, random);
             oracle->fill(arpeggioPart.param8, older::kVoiceArpeggioPart, common, random);
             for (int e = 0; e < older::kOlderElements; ++e) {
                 std::span<unsigned char> source(record + 316 + older::kElementSize * e,
@@ -408,6 +569,7 @@ protected:
             voice.common.type.set(VoiceParameterModel::VoiceType_Drum, false);
             std::span<unsigned char> common(record, 265);
             oracle->fill(voice.common.param8, older::kDrumCommon, common, random);
+            fillSettled(common, older::kDrumEffects, random);
             oracle->fill(arpeggioPart.param8, older::kVoiceArpeggioPart, common, random);
             for (int k = 0; k < older::kKeys; ++k) {
                 std::span<unsigned char> key(record + 269 + older::kKeySize * k, older::kKeySize);
@@ -445,8 +607,9 @@ protected:
     // and contents, the mode and the document's name.
     std::string state(const std::vector<ParamKey>& keys) {
         std::string text;
+        const ModelTargets model = targets();
         for (auto [element, param, channel] : keys)
-            text += std::to_string(editorValue(element, param, channel)) + ",";
+            text += std::to_string(model.value(element, param, channel)) + ",";
         QString name;
         api->MAPI_getStringParam(36, 1, 0, name);
         text += name.toStdString() + "|" + std::to_string(editorValue(kEditorState, kMode)) + "|" +
@@ -511,16 +674,16 @@ protected:
         }
         const QByteArray multi = file.right(kMultiDataSize);
         std::string wrong;
+        const ModelTargets model = targets();
         for (const auto& [key, value] : expectedMulti(format, multi)) {
             const auto [element, param, channel] = key;
-            // The multi common parameters the model has no place for take no file's value.
-            int code = E_FAIL;
-            api->MAPI_getIndParamMin(element, param, channel, &code);
-            if (code != S_OK) {
+            // A target the model had no place for would take no file's value.
+            int low = 0, high = 0;
+            if (!model.range(element, param, channel, low, high)) {
                 unserved.insert(key);
                 continue;
             }
-            const int held = editorValue(element, param, channel);
+            const int held = model.value(element, param, channel);
             if (held != value)
                 wrong += " [" + std::to_string(element) + "," + std::to_string(param) + "," +
                          std::to_string(channel) + "] " + std::to_string(value) + "->" +
@@ -576,7 +739,7 @@ protected:
     QByteArray builtFile(const MultiPartFormat& format, std::mt19937& random) {
         QByteArray file = olderMultiPartFile(format, distinctRackVoices(random));
         QByteArray multi = file.right(kMultiDataSize);
-        fillMulti(format, multi, *api, random);
+        fillMulti(format, multi, targets(), random);
         file.replace(file.size() - kMultiDataSize, kMultiDataSize, multi);
         return file;
     }
@@ -790,6 +953,10 @@ protected:
         EXPECT_EQ(tally.failures(), 0);
     }
 
+    ModelTargets targets() {
+        return {*api, *assistant().modelAssistant()->getCoreModel()->multi()};
+    }
+
     std::unique_ptr<VoiceOracle> oracle;
     // The built file's voices: each record, and the voice it gave.
     std::map<unsigned int, std::pair<std::vector<unsigned char>, std::vector<unsigned char>>>
@@ -799,21 +966,18 @@ protected:
     int reported = 0;
 };
 
-// The unserved targets: only the common parameters without a named address.
-const std::set<ParamKey> kUnserved = {{37, 16, 0}, {37, 18, 0}, {37, 21, 0}, {37, 22, 0}};
-
 } // namespace
 
 // Each kind and group of regions a test of its own, to end well within a test's deadline under
 // the sanitizers on a machine busy with the whole suite.
 TEST_F(OlderMultiPartSweep, EachMultiChangeOfAB4EFileIsRefusedOrLoadsAsItHoldsIt) {
     sweep(kB4EFormat, J5VQObject::kKindVtMultiPart, Group::Multi);
-    EXPECT_EQ(unserved, kUnserved);
+    EXPECT_TRUE(unserved.empty());
 }
 
 TEST_F(OlderMultiPartSweep, EachMultiChangeOfAB3EFileIsRefusedOrLoadsAsItHoldsIt) {
     sweep(kB3EFormat, J5VQObject::kKindRackVtMulti, Group::Multi);
-    EXPECT_EQ(unserved, kUnserved);
+    EXPECT_TRUE(unserved.empty());
 }
 
 struct SweptGroup {

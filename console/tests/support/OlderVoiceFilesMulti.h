@@ -2,6 +2,7 @@
 
 #include "cma/effects/MasterEqNode.h"
 #include "cma/model/multi/InsertionLimit.h"
+#include "cma/model/multi/MultiParameterModel.h"
 #include "console/project/CD6EToD2EConverter.h"
 #include "console/tests/support/OlderVoiceFiles.h"
 #include "memapi/IMemAPI.h"
@@ -60,6 +61,55 @@ struct MultiSlot {
 };
 
 using ParamKey = std::tuple<short, short, short>;
+
+// The multi common parameters the files set that the memory API names none of: the multi common
+// node's reserved EQ low, mid and high gain and volume (its parameters 15, 17, 20 and 21), each
+// numbered as the node's parameter + 1, as the block's named parameters are.
+struct ReservedCommon {
+    short param;
+    unsigned int index;
+};
+inline constexpr ReservedCommon kReservedCommon[] = {{16, 15}, {18, 17}, {21, 20}, {22, 21}};
+
+// A target's range and value in the model: the memory API's, or for a reserved common
+// parameter its node's.
+class ModelTargets {
+public:
+    ModelTargets(const IMemAPI& api, CMA_vst_rack_qx::MultiParameterModel& multi)
+        : api(api), common(multi.common.param8) {}
+
+    // False for a target the model has no place for.
+    bool range(short element, short param, short channel, int& low, int& high) const {
+        if (const ReservedCommon* reserved = reservedOf(element, param, channel)) {
+            low = common.getSpec()->minimum(reserved->index);
+            high = common.getSpec()->maximum(reserved->index);
+            return true;
+        }
+        int lowCode = E_FAIL, highCode = E_FAIL;
+        low = api.MAPI_getIndParamMin(element, param, channel, &lowCode);
+        high = api.MAPI_getIndParamMax(element, param, channel, &highCode);
+        return lowCode == S_OK && highCode == S_OK;
+    }
+    int value(short element, short param, short channel) const {
+        if (const ReservedCommon* reserved = reservedOf(element, param, channel)) {
+            unsigned char held = 0;
+            common.get(held, reserved->index, false);
+            return held;
+        }
+        return api.MAPI_getIndParam(element, param, channel, false, nullptr);
+    }
+
+private:
+    static const ReservedCommon* reservedOf(short element, short param, short channel) {
+        for (const ReservedCommon& reserved : kReservedCommon)
+            if (element == 37 && channel == 0 && param == reserved.param)
+                return &reserved;
+        return nullptr;
+    }
+
+    const IMemAPI& api;
+    CMA_vst_rack_qx::ModelParams<unsigned char>& common;
+};
 
 inline int slotValue(const QByteArray& multi, const MultiSlot& slot) {
     const auto byte = [&](int i) { return static_cast<signed char>(multi.at(i)); };
@@ -259,7 +309,7 @@ inline std::map<ParamKey, int> expectedMulti(const MultiPartFormat& format,
 
 // Multi data whose every parameter holds a value drawn from its range in the model, without an
 // arpeggio part; the parts' voices and bytes not read stay as the file has them.
-inline void fillMulti(const MultiPartFormat& format, QByteArray& multi, const IMemAPI& api,
+inline void fillMulti(const MultiPartFormat& format, QByteArray& multi, const ModelTargets& targets,
                       std::mt19937& random) {
     int insertions = 0;
     for (const MultiSlot& slot : multiSlots(format)) {
@@ -272,8 +322,8 @@ inline void fillMulti(const MultiPartFormat& format, QByteArray& multi, const IM
             byte = static_cast<char>((byte & ~(1 << slot.bit)) | (on << slot.bit));
             continue;
         }
-        int low = api.MAPI_getIndParamMin(slot.element, slot.param, slot.channel, nullptr);
-        int high = api.MAPI_getIndParamMax(slot.element, slot.param, slot.channel, nullptr);
+        int low = 0, high = 0;
+        targets.range(slot.element, slot.param, slot.channel, low, high);
         // What the bytes can hold.
         if (slot.take == Take::Byte)
             low = std::max(low, -128), high = std::min(high, 127);

@@ -3,6 +3,8 @@
 #include <cstdint>
 #include <optional>
 #include <span>
+#include <string>
+#include <utility>
 #include <vector>
 
 // What each byte of an older-series voice record must become in the current voice: the voice
@@ -162,6 +164,14 @@ inline constexpr Field kVoiceArpeggioPart[] = {
     {33, Src::Const, 0, 128}, {34, Src::Const, 0, 128}, {35, Src::Const, 0, 128},
 };
 
+// Arpeggio common 8-bit block of a voice: switched on, no synchro quantize, the offsets at
+// their centre; Select follows the current type (currentArpeggioType).
+inline constexpr Field kVoiceArpeggioCommon[] = {
+    {0, Src::Const, 0, 1},   {1, Src::Const, 0, 0},   {2, Src::Const, 0, 128},
+    {3, Src::Const, 0, 128}, {4, Src::Const, 0, 128}, {5, Src::Const, 0, 128},
+};
+inline constexpr short kArpeggioSelect = 6;
+
 // The controller destinations of the older series as current ones.
 inline int controllerNumber(int older) {
     if (older >= 1 && older <= 3)
@@ -270,6 +280,128 @@ inline std::optional<int> keyWave(std::span<const unsigned char> k) {
         return 1;
     return k[1] == 0 ? presetWave(number) : std::optional<int>(number + 1);
 }
+
+// The older voice categories (main, sub) as the current ones, by the description's table; the
+// last row of a pair counts, and a pair it does not list becomes main 16, sub 0.
+struct CategoryRow {
+    unsigned char oldMain, oldSub, main, sub;
+};
+inline constexpr CategoryRow kCategories[] = {
+    {1, 0, 0, 5},   {1, 1, 0, 0},   {1, 2, 0, 3},   {1, 3, 0, 2},   {2, 0, 1, 5},   {2, 1, 1, 0},
+    {2, 2, 1, 2},   {2, 3, 1, 3},   {3, 0, 2, 5},   {3, 1, 2, 0},   {3, 2, 2, 2},   {3, 3, 2, 3},
+    {4, 0, 3, 5},   {4, 1, 3, 0},   {4, 2, 3, 2},   {4, 3, 15, 1},  {5, 0, 4, 4},   {5, 1, 4, 0},
+    {5, 2, 4, 1},   {5, 3, 4, 2},   {6, 0, 5, 5},   {6, 1, 5, 0},   {6, 2, 5, 1},   {6, 3, 5, 3},
+    {7, 0, 6, 5},   {7, 1, 6, 0},   {7, 2, 6, 1},   {7, 3, 6, 3},   {8, 0, 7, 5},   {8, 1, 7, 0},
+    {8, 2, 7, 1},   {8, 3, 7, 3},   {9, 0, 8, 5},   {9, 1, 8, 1},   {9, 2, 8, 0},   {10, 0, 9, 5},
+    {10, 1, 9, 2},  {10, 2, 9, 1},  {10, 3, 9, 3},  {11, 0, 10, 5}, {11, 1, 10, 1}, {11, 2, 10, 0},
+    {12, 0, 11, 5}, {12, 1, 11, 0}, {12, 2, 11, 1}, {12, 3, 11, 3}, {13, 0, 12, 4}, {13, 1, 12, 0},
+    {13, 2, 12, 1}, {14, 0, 13, 5}, {14, 1, 13, 0}, {14, 2, 13, 2}, {15, 0, 14, 5}, {15, 1, 14, 0},
+    {15, 2, 14, 3}, {16, 0, 16, 0}, {16, 1, 16, 0}, {16, 2, 14, 4},
+};
+inline constexpr int kCategoryMain = 12, kCategorySub = 13;
+
+// The current (main, sub) of an older category pair.
+inline std::pair<int, int> voiceCategory(int main, int sub) {
+    std::pair<int, int> found{16, 0};
+    for (const CategoryRow& row : kCategories)
+        if (row.oldMain == main && row.oldSub == sub)
+            found = {row.main, row.sub};
+    return found;
+}
+
+// The voice name the record's first ten bytes give: trailing spaces and NULs (a byte whose bits
+// but 0x20 are clear) dropped, each "/" and ":" made "_"; a name, it ends at its first NUL.
+inline std::string voiceName(std::span<const unsigned char> r) {
+    std::size_t length = 10;
+    while (length > 0 && (r[length - 1] & 0xDF) == 0)
+        --length;
+    std::string name(reinterpret_cast<const char*>(r.data()), length);
+    name.resize(std::char_traits<char>::length(name.c_str()));
+    for (char& c : name)
+        if (c == '/' || c == ':')
+            c = '_';
+    return name;
+}
+
+// A voice's arpeggio: the current type is the pair at 20, the five types the pairs from 42, the
+// tempo the pair at 40.
+inline constexpr int kCurrentArpeggioType = 20, kArpeggioTempo = 40, kArpeggioTypes = 42;
+
+// Which of the five types is the current one; none when no type equals it (Select is then 0,
+// and the first type becomes the current one).
+inline std::optional<int> currentArpeggioType(std::span<const unsigned char> r) {
+    for (int i = 0; i < 5; ++i)
+        if (pairAt(r, kArpeggioTypes + 2 * i) == pairAt(r, kCurrentArpeggioType))
+            return i;
+    return std::nullopt;
+}
+
+// The current arpeggio type of assign type i (0 to 4), where the description settles it: an
+// older preset type of the rows it gives, a user arpeggio (first byte 64 or 65) above the
+// preset types kept, any other number above them 0.
+inline std::optional<int> arpeggioType(std::span<const unsigned char> r, int i) {
+    const int at =
+        i == 0 && !currentArpeggioType(r) ? kCurrentArpeggioType : kArpeggioTypes + 2 * i;
+    const int high = r[static_cast<std::size_t>(at)], low = r[static_cast<std::size_t>(at) + 1];
+    const int number = ((high * 128) & 0x3F80) + (low & 0x7F);
+    static constexpr int kKnown[][2] = {{0, 6126},   {1, 6127},    {2, 6129},
+                                        {100, 5741}, {1000, 2932}, {1786, 6463}};
+    if (number > 1786)
+        return high == 64 || high == 65 ? number : 0;
+    for (const auto& row : kKnown)
+        if (row[0] == number)
+            return row[1];
+    return std::nullopt;
+}
+
+// The older effect types (MSB, LSB) as the current ones, by the description's table; the first
+// row of a type counts, and a type it does not list stays as it is.
+struct EffectTypeRow {
+    unsigned char oldMsb, oldLsb, msb, lsb;
+};
+inline constexpr EffectTypeRow kEffectTypes[] = {
+    {1, 0, 1, 2},     {1, 1, 1, 2},     {1, 16, 1, 18},    {1, 17, 1, 18},   {1, 18, 1, 18},
+    {1, 32, 1, 48},   {1, 33, 1, 48},   {1, 48, 1, 32},    {1, 64, 1, 64},   {1, 65, 1, 64},
+    {1, 66, 1, 64},   {1, 67, 1, 64},   {1, 2, 1, 1},      {1, 19, 1, 17},   {1, 49, 1, 32},
+    {1, 8, 1, 0},     {1, 9, 1, 0},     {1, 24, 1, 16},    {1, 25, 1, 16},   {1, 56, 1, 32},
+    {2, 0, 2, 80},    {2, 16, 2, 64},   {2, 24, 2, 72},    {2, 32, 0, 0},    {2, 48, 2, 0},
+    {2, 64, 2, 48},   {2, 72, 2, 48},   {2, 80, 2, 32},    {2, 88, 2, 40},   {2, 96, 2, 16},
+    {3, 0, 13, 80},   {3, 1, 13, 80},   {3, 16, 0, 0},     {3, 32, 0, 0},    {4, 0, 0, 0},
+    {4, 1, 0, 0},     {4, 2, 0, 0},     {5, 0, 3, 16},     {5, 1, 3, 16},    {5, 2, 3, 16},
+    {5, 8, 3, 16},    {5, 9, 3, 0},     {5, 16, 3, 32},    {5, 17, 3, 32},   {5, 18, 3, 32},
+    {5, 24, 3, 32},   {5, 32, 3, 48},   {5, 48, 3, 64},    {6, 0, 4, 16},    {6, 1, 4, 16},
+    {6, 8, 4, 16},    {6, 16, 4, 16},   {6, 32, 4, 0},     {6, 33, 4, 0},    {6, 34, 4, 0},
+    {6, 80, 4, 32},   {6, 96, 4, 48},   {7, 0, 5, 0},      {7, 8, 5, 0},     {7, 32, 5, 16},
+    {7, 33, 5, 16},   {7, 48, 5, 0},    {7, 49, 5, 0},     {7, 80, 5, 32},   {7, 96, 5, 48},
+    {8, 0, 6, 16},    {8, 16, 6, 0},    {8, 17, 6, 0},     {8, 80, 6, 32},   {8, 81, 6, 32},
+    {8, 82, 6, 32},   {8, 83, 6, 32},   {8, 96, 6, 32},    {8, 97, 6, 32},   {8, 98, 6, 32},
+    {8, 99, 6, 32},   {8, 112, 6, 32},  {8, 113, 6, 32},   {8, 114, 6, 32},  {9, 0, 7, 32},
+    {9, 1, 7, 32},    {9, 16, 7, 32},   {9, 32, 7, 32},    {9, 48, 7, 32},   {9, 49, 7, 16},
+    {9, 64, 7, 48},   {9, 65, 7, 48},   {10, 0, 8, 16},    {10, 32, 0, 0},   {10, 64, 7, 48},
+    {10, 65, 7, 48},  {10, 80, 8, 32},  {10, 81, 8, 32},   {11, 0, 13, 64},  {11, 1, 13, 64},
+    {12, 0, 10, 0},   {12, 1, 10, 0},   {12, 2, 10, 0},    {12, 32, 10, 0},  {12, 33, 10, 0},
+    {12, 16, 10, 16}, {12, 17, 10, 16}, {12, 18, 10, 16},  {12, 48, 10, 16}, {12, 49, 10, 16},
+    {12, 64, 10, 16}, {12, 65, 10, 16}, {13, 0, 11, 0},    {13, 16, 0, 0},   {13, 32, 11, 16},
+    {13, 48, 0, 0},   {13, 80, 11, 32}, {14, 0, 0, 0},     {14, 16, 12, 48}, {14, 32, 12, 96},
+    {14, 48, 0, 0},   {14, 64, 12, 64}, {14, 80, 12, 80},  {15, 0, 13, 0},   {15, 1, 13, 0},
+    {15, 16, 13, 16}, {15, 32, 0, 0},   {15, 48, 0, 0},    {15, 64, 13, 32}, {15, 80, 0, 0},
+    {15, 96, 13, 48}, {15, 112, 12, 0}, {15, 113, 12, 16}, {15, 120, 12, 32}};
+
+inline std::pair<int, int> effectType(int msb, int lsb) {
+    for (const EffectTypeRow& row : kEffectTypes)
+        if (row.oldMsb == msb && row.oldLsb == lsb)
+            return {row.msb, row.lsb};
+    return {msb, lsb};
+}
+
+// Where a voice record's effect blocks begin (their type MSB, then LSB).
+struct EffectPlaces {
+    int reverb, chorus, insertionA, insertionB;
+};
+inline constexpr EffectPlaces kNormalEffects{103, 139, 176, 210};
+inline constexpr EffectPlaces kDrumEffects{94, 130, 167, 201};
+// Of an effect block's 16-bit leaf: the type MSB and LSB, and the preset.
+inline constexpr int kEffectTypeMsb = 0, kEffectTypeLsb = 1, kEffectPreset = 4;
 
 // Record sizes and places in the older voice editor's layout.
 inline constexpr int kNormalRecordSize = 948;
