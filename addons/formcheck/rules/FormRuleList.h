@@ -76,6 +76,8 @@ void boxesShowSomething(RuleContext& c);
 void frameLinesShow(RuleContext& c);
 // Every child lies inside its parent (ChildrenInside.cpp).
 void childrenInside(RuleContext& c);
+// A text stands out of its ground (TextsStandOut.cpp).
+void textsStandOut(RuleContext& c);
 // A popup's list holds as many rows as names (PopupListsFit.cpp).
 void popupListsFit(RuleContext& c);
 
@@ -113,6 +115,7 @@ inline constexpr FormRule kFormRules[] = {
     {"heading", headingsFramed},
     {"value", boxesShowSomething},
     {"line", frameLinesShow},
+    {"contrast", textsStandOut},
     {"outside", childrenInside},
     {"list", popupListsFit},
 };

@@ -66,3 +66,35 @@ TEST_F(RowCaptionsAligned, CaptionsOverOneRowOfControlsStandOnOneLine) {
 }
 
 } // namespace
+
+namespace {
+
+using namespace rule_test;
+
+// Over two neighbouring faders of one row, a caption set a whole line higher than the other's is
+// staggered: found however far their lines stand apart; on one line, or over faders of rows
+// apart, not.
+TEST_F(RowCaptionsAligned, StaggeredCaptionsOverNeighbouringFadersAreFound) {
+    CTextSlider* depth = value({20, 80, 17, 86}, "00kSystemParam8/kMasterVolume", "depth");
+    CTextSlider* offset = value({50, 80, 17, 86}, "00kSystemParam8/kMasterTune", "offset");
+    FormScan scan;
+    scan.controls = {control(depth, "depth"), control(offset, "offset")};
+    scan.texts = {row(QStringLiteral("Dpt"), {20, 72, 14, 7}, {QStringLiteral("depth")}),
+                  row(QStringLiteral("Ofs"), {50, 72, 14, 7}, {QStringLiteral("offset")})};
+    EXPECT_EQ(text(check("row", scan)), "");
+    for (int top : {64, 70}) {
+        scan.texts[0].rect.moveTop(top);
+        const QStringList staggered = check("row", scan);
+        EXPECT_TRUE(mentions(staggered, qPrintable(QStringLiteral("stands %1 px above its "
+                                                                  "neighbour \"Ofs\"")
+                                                       .arg(72 - top))))
+            << text(staggered);
+    }
+    // The second fader a row lower: not one row.
+    offset->move(50, 180);
+    scan.controls[1] = control(offset, "offset");
+    scan.texts[1].rect.moveTop(172);
+    EXPECT_EQ(text(check("row", scan)), "");
+}
+
+} // namespace
