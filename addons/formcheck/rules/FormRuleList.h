@@ -76,6 +76,8 @@ void boxesShowSomething(RuleContext& c);
 void frameLinesShow(RuleContext& c);
 // Every child lies inside its parent (ChildrenInside.cpp).
 void childrenInside(RuleContext& c);
+// A lamp has a caption, a letter or a named row (IndicatorsNamed.cpp).
+void indicatorsNamed(RuleContext& c);
 // A text stands out of its ground (TextsStandOut.cpp).
 void textsStandOut(RuleContext& c);
 // A popup's list holds as many rows as names (PopupListsFit.cpp).
@@ -116,6 +118,7 @@ inline constexpr FormRule kFormRules[] = {
     {"value", boxesShowSomething},
     {"line", frameLinesShow},
     {"contrast", textsStandOut},
+    {"named", indicatorsNamed},
     {"outside", childrenInside},
     {"list", popupListsFit},
 };
