@@ -76,6 +76,8 @@ void boxesShowSomething(RuleContext& c);
 void frameLinesShow(RuleContext& c);
 // Every child lies inside its parent (ChildrenInside.cpp).
 void childrenInside(RuleContext& c);
+// The words of a column of like buttons stand at one place (ButtonWordsInColumn.cpp).
+void buttonWordsInColumn(RuleContext& c);
 // A lamp has a caption, a letter or a named row (IndicatorsNamed.cpp).
 void indicatorsNamed(RuleContext& c);
 // A text stands out of its ground (TextsStandOut.cpp).
@@ -119,6 +121,7 @@ inline constexpr FormRule kFormRules[] = {
     {"line", frameLinesShow},
     {"contrast", textsStandOut},
     {"named", indicatorsNamed},
+    {"column", buttonWordsInColumn},
     {"outside", childrenInside},
     {"list", popupListsFit},
 };
