@@ -97,4 +97,20 @@ TEST_F(RowCaptionsAligned, StaggeredCaptionsOverNeighbouringFadersAreFound) {
     EXPECT_EQ(text(check("row", scan)), "");
 }
 
+// A table's first row: a list beside a knob, their tops 7 px apart, each heading over its own
+// control. The list's own field is no line between the headings.
+TEST_F(RowCaptionsAligned, HeadingsOverAListAndAKnobOfOneBandStandOnOneLine) {
+    CTextSlider* wave = value({212, 48, 108, 10}, "00kSystemParam8/kMasterVolume", "wave");
+    CTextSlider* coarse = value({332, 55, 23, 23}, "00kSystemParam8/kMasterTune", "coarse");
+    FormScan scan;
+    scan.backgrounds = {background({{Outline::Field, {212, 48, 108, 10}, {211, 47, 110, 12}}})};
+    scan.controls = {control(wave, "wave"), control(coarse, "coarse")};
+    scan.texts = {row(QStringLiteral("Wave"), {212, 36, 20, 7}, {QStringLiteral("wave")}),
+                  row(QStringLiteral("Coarse"), {328, 44, 30, 7}, {QStringLiteral("coarse")})};
+    EXPECT_TRUE(mentions(check("row", scan), "stands 8 px above its neighbour \"Coarse\""))
+        << text(check("row", scan));
+    scan.texts[1].rect.moveTop(36);
+    EXPECT_EQ(text(check("row", scan)), "");
+}
+
 } // namespace

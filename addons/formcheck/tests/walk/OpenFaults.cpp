@@ -1495,6 +1495,21 @@ const form_check::Allowance kOpenFaults[] = {
     {{"sync/4/utility"}, "utilityBackground/textNoteShift", "contrast", kValueOnPanelReason},
     {{"sync/4/utility"}, "utilityBackground/textTune", "contrast", kValueOnPanelReason},
     {{"sync/4/utility"}, "utilityBackground/labelTuneFreq", "contrast", kValueOnPanelReason},
+    {{"effects/part-insertion/wah-auto", "effects/part-insertion/wah-auto/top-below-bottom",
+      "effects/voice-insertion/wah-auto"},
+     "\"TYPE\" of :/img/zwah_bak_ato.png",
+     "row",
+     kStaggeredCaptionsReason},
+    {{"effects/part-insertion/wah-touch", "effects/part-insertion/wah-touch/top-below-bottom",
+      "effects/voice-insertion/wah-touch"},
+     "\"TYPE\" of :/img/zwah_bak_tch.png",
+     "row",
+     kStaggeredCaptionsReason},
+    {{"effects/part-insertion/wah-pedal", "effects/part-insertion/wah-pedal/top-below-bottom",
+      "effects/voice-insertion/wah-pedal"},
+     "\"TYPE\" of :/img/zwah_bak_pdl.png",
+     "row",
+     kStaggeredCaptionsReason},
 };
 
 // In a DAW host's walk of the dialogs, whose port panels lie elsewhere. The first two and the
