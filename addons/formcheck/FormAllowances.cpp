@@ -55,6 +55,18 @@ const Allowance kAllowances[] = {
      "MixerADhBusSBar",
      "outside",
      "the design gives the audio-input strip its form of 801 by 27"},
+    // Mid-slide, a strip of the design's 801-pixel form stands two pixels in: the mixer's edge
+    // cuts its last pixel, as a window cuts what it scrolls.
+    {{"multi/mixer/MixerADhBusS/sliding", "voice/mixer/MixerADhBusS/sliding"},
+     "MixerADhBusSBar",
+     "pane",
+     "the design gives the audio-input strip its form of 801 by 27; sliding, it stands at x 2 in "
+     "the 802-pixel mixer, which cuts it at its edge"},
+    {{"multi/mixer/MixerPartS/sliding"},
+     "mixerPartSelectGroup/MixerPartSBar",
+     "pane",
+     "the design gives the part strip its form of 801 by 27; sliding, it stands at x 2 in the "
+     "802-pixel mixer, which cuts it at its edge"},
     {{"voice/mixer/MixerVoiceS", "voice/mixer/MixerVoiceS/sliding"},
      "frameMultiCommon",
      "outside",

@@ -76,6 +76,8 @@ void boxesShowSomething(RuleContext& c);
 void frameLinesShow(RuleContext& c);
 // Every child lies inside its parent (ChildrenInside.cpp).
 void childrenInside(RuleContext& c);
+// A band set in from one side of its pane stops short of the other (BandsInsidePanes.cpp).
+void bandsInsidePanes(RuleContext& c);
 // The words of a column of like buttons stand at one place (ButtonWordsInColumn.cpp).
 void buttonWordsInColumn(RuleContext& c);
 // A lamp has a caption, a letter or a named row (IndicatorsNamed.cpp).
@@ -122,6 +124,7 @@ inline constexpr FormRule kFormRules[] = {
     {"contrast", textsStandOut},
     {"named", indicatorsNamed},
     {"column", buttonWordsInColumn},
+    {"pane", bandsInsidePanes},
     {"outside", childrenInside},
     {"list", popupListsFit},
 };
