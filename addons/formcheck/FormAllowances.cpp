@@ -17,6 +17,16 @@ constexpr const char* kDialogPanelReason =
     "the design gives the dialog the main window's size, 1014 by 655, and sets its few controls "
     "at fixed places on its panel";
 
+constexpr const char* kControllerSetLabelReason =
+    "the design gives the controller-set labels (153, 153, 153) on (51, 51, 51), 4.4:1, a hair "
+    "under what small text needs: each names the source of the lamp under it";
+constexpr const char* kAboutLinesReason =
+    "the design draws the About panel's version, notice and plug-in lines in (102, 102, 102): "
+    "fine print, 3.7:1 on the panel's black, under the product's own lettering";
+constexpr const char* kDisabledLookReason =
+    "the design's disabled look of a section this editor never switches on (the phaser's COLOR "
+    "while mono, the flanger's MIX): faint, as every disabled text is";
+
 constexpr const char* kWahBottomReason =
     "the design sets the wah's Bottom slider under its Top slider and right of the type switch, "
     "whose four position words fill the place left of it up to the slider: BOTTOM is printed "
@@ -45,6 +55,18 @@ const Allowance kAllowances[] = {
      "MixerADhBusSBar",
      "outside",
      "the design gives the audio-input strip its form of 801 by 27"},
+    // Mid-slide, a strip of the design's 801-pixel form stands two pixels in: the mixer's edge
+    // cuts its last pixel, as a window cuts what it scrolls.
+    {{"multi/mixer/MixerADhBusS/sliding", "voice/mixer/MixerADhBusS/sliding"},
+     "MixerADhBusSBar",
+     "pane",
+     "the design gives the audio-input strip its form of 801 by 27; sliding, it stands at x 2 in "
+     "the 802-pixel mixer, which cuts it at its edge"},
+    {{"multi/mixer/MixerPartS/sliding"},
+     "mixerPartSelectGroup/MixerPartSBar",
+     "pane",
+     "the design gives the part strip its form of 801 by 27; sliding, it stands at x 2 in the "
+     "802-pixel mixer, which cuts it at its edge"},
     {{"voice/mixer/MixerVoiceS", "voice/mixer/MixerVoiceS/sliding"},
      "frameMultiCommon",
      "outside",
@@ -1032,6 +1054,57 @@ const Allowance kAllowances[] = {
      "stackParamAddOn/effectAddOnBackground/ZlmEditor/YKnobSlider:0",
      "caption",
      kWahBottomReason},
+    // Texts drawn fainter than small text needs, in the colours the design gives them.
+    {{"effects/part-chorus/phaser-mono", "effects/part-chorus/phaser-stereo",
+      "effects/part-insertion/phaser-mono", "effects/part-insertion/phaser-stereo",
+      "effects/voice-chorus/phaser-mono", "effects/voice-chorus/phaser-stereo",
+      "effects/voice-insertion/phaser-mono", "effects/voice-insertion/phaser-stereo",
+      "multi/EffectSuperClass", "multi/audio-input/EffectSuperClass"},
+     "\"COLOR\" of :/img/phas_bak_col_mo.png",
+     "contrast",
+     kDisabledLookReason},
+    {{"effects/part-chorus/phaser-mono", "effects/part-chorus/phaser-stereo",
+      "effects/part-insertion/phaser-mono", "effects/part-insertion/phaser-stereo",
+      "effects/voice-chorus/phaser-mono", "effects/voice-chorus/phaser-stereo",
+      "effects/voice-insertion/phaser-mono", "effects/voice-insertion/phaser-stereo"},
+     "stackParamAddOn/effectAddOnBackground/ZlmEditor/YDrawTextEdit:6",
+     "contrast",
+     kDisabledLookReason},
+    {{"effects/part-chorus/flanger", "effects/voice-chorus/flanger"},
+     "\"MIX\" of :/img/flng_bak_mix.png",
+     "contrast",
+     kDisabledLookReason},
+    {{"multi/EffectSuperClass", "multi/audio-input/EffectSuperClass"},
+     "stackEffectParam/EffectParamSuperClass/stackParamAddOn/effectAddOnBackground/ZlmEditor/"
+     "YDrawTextEdit:6",
+     "contrast",
+     kDisabledLookReason},
+    {{"multi/keyboard", "multi/keyboard/drum", "voice/keyboard", "voice/keyboard/drum"},
+     "labelCtrlSet1",
+     "contrast",
+     kControllerSetLabelReason},
+    {{"multi/keyboard", "multi/keyboard/drum", "voice/keyboard", "voice/keyboard/drum"},
+     "labelCtrlSet2",
+     "contrast",
+     kControllerSetLabelReason},
+    {{"multi/keyboard", "multi/keyboard/drum", "voice/keyboard", "voice/keyboard/drum"},
+     "labelCtrlSet3",
+     "contrast",
+     kControllerSetLabelReason},
+    {{"multi/keyboard", "multi/keyboard/drum", "voice/keyboard", "voice/keyboard/drum"},
+     "labelCtrlSet4",
+     "contrast",
+     kControllerSetLabelReason},
+    {{"multi/keyboard", "multi/keyboard/drum", "voice/keyboard", "voice/keyboard/drum"},
+     "labelCtrlSet6",
+     "contrast",
+     kControllerSetLabelReason},
+    {{"multi/keyboard", "multi/keyboard/drum", "voice/keyboard", "voice/keyboard/drum"},
+     "labelCtrlSet5",
+     "contrast",
+     kControllerSetLabelReason},
+    {{"about/1/about"}, "aboutBackground/labelVersion", "contrast", kAboutLinesReason},
+    {{"about/1/about"}, "aboutBackground/labelCopyright", "contrast", kAboutLinesReason},
 };
 
 } // namespace

@@ -131,7 +131,7 @@ void setupUpper::setupUi(QFrame* panel) {
     // its caption with it.
     labelUsbDetail = express(bg, "labelUsbDetail", {66, 107, 30, 8});
     labelUsbDetail->setFont(ProductFonts::pixelFont(ProductFonts::Font8));
-    labelUsbDetail->setForegroundColor(QColor(153, 153, 153));
+    labelUsbDetail->setForegroundColor(QColor(160, 160, 160)); // the pictures' caption grey
     labelUsbDetail->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     labelUsbDetail->setText(QStringLiteral("Detail"));
     btnMaster = onOff(bg, "btnMaster", {101, 146, 41, 17});

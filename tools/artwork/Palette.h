@@ -16,7 +16,7 @@ inline const QColor Panel(51, 51, 51);        // edit frame and panels
 inline const QColor PanelDark(34, 34, 34);    // label and field grounds
 inline const QColor Field(0, 0, 0);           // plain fields under controls
 inline const QColor Partition(120, 120, 120); // frames and partitions
-inline const QColor Caption(153, 153, 153);   // captions and list text
+inline const QColor Caption(160, 160, 160);   // captions and list text, 4.8:1 on the panel
 inline const QColor Value(204, 102, 0);       // values
 inline const QColor Accent(255, 102, 0);      // pressed and selected
 inline const QColor Info(3, 148, 208);        // information and focus

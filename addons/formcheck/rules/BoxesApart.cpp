@@ -1,5 +1,8 @@
 // Boxes stand clear of the edges around them: a block or field whose edge lies against a frame's
-// or a line (one pixel apart, or on it) reads as cut by that edge.
+// or a line (one pixel apart, or on it) reads as cut by that edge. Inside a frame, a box, a graph
+// or a smaller frame keeps two pixels of ground from the frame's sides: a graph's line one pixel
+// of ground from its frame's reads as that line drawn twice, and a frame on its outer frame's side
+// reads as no frame of its own.
 #include "addons/formcheck/rules/FormRuleList.h"
 #include "addons/formcheck/rules/RuleContext.h"
 
@@ -7,8 +10,19 @@ namespace form_check {
 
 namespace {
 
+// How near a box's line may come to the side of the frame it stands in: two pixels of ground.
+constexpr int kInsideFrame = 3;
+
+// Whether a box inside the frame has a line on one of its sides or within two pixels of it; a
+// frame inside, one on its side (a pixel or two from it is the double rule's).
+bool nearSide(const QRect& box, const QRect& frame, bool nestedFrame) {
+    const int near = nestedFrame ? 1 : kInsideFrame;
+    return box.left() - frame.left() < near || frame.right() - box.right() < near ||
+           box.top() - frame.top() < near || frame.bottom() - box.bottom() < near;
+}
+
 // Whether a box's edge lies along one of the outer outline's lines, on it or next to it.
-bool againstEdge(const QRect& box, const Artwork::PanelOutline& outer) {
+bool againstEdge(const QRect& box, const Artwork::PanelOutline& outer, bool nestedFrame) {
     const QRect& e = outer.edge;
     auto spans = [](int a0, int a1, int b0, int b1) { return a0 <= b1 && b0 <= a1; };
     const bool line = outer.kind == Artwork::PanelOutline::Line;
@@ -27,6 +41,8 @@ bool againstEdge(const QRect& box, const Artwork::PanelOutline& outer) {
                 (against(box.right(), box.left(), e.left(), 1) ||
                  against(box.left(), box.right(), e.right(), -1)));
     }
+    if (outer.kind == Artwork::PanelOutline::Frame)
+        return box != e && nearSide(box, e, nestedFrame);
     if (vertical && spans(box.top(), box.bottom(), e.top(), e.bottom()))
         for (int x : {e.left(), e.right()})
             if (std::abs(box.left() - x) <= 1 || std::abs(box.right() - x) <= 1)
@@ -45,7 +61,8 @@ void boxesApart(RuleContext& c) {
         for (const Artwork::PanelOutline& inner : b.outlines) {
             if (inner.kind != Artwork::PanelOutline::Box &&
                 inner.kind != Artwork::PanelOutline::Field &&
-                inner.kind != Artwork::PanelOutline::Graph)
+                inner.kind != Artwork::PanelOutline::Graph &&
+                inner.kind != Artwork::PanelOutline::Frame)
                 continue;
             // The edges of its own picture, and the lines of the pictures around it (a pane's
             // border beside a panel laid on it).
@@ -54,10 +71,15 @@ void boxesApart(RuleContext& c) {
                     if (&outer == &inner || (outer.kind != Artwork::PanelOutline::Frame &&
                                              outer.kind != Artwork::PanelOutline::Line))
                         continue;
+                    // A frame against what lies outside it is the double rule's to judge.
+                    if (inner.kind == Artwork::PanelOutline::Frame &&
+                        (outer.kind != Artwork::PanelOutline::Frame ||
+                         !outer.edge.contains(inner.edge)))
+                        continue;
                     if (&around != &b && (outer.kind != Artwork::PanelOutline::Line ||
                                           !isAncestor(around.host, b.object)))
                         continue;
-                    if (!againstEdge(inner.edge, outer))
+                    if (!againstEdge(inner.edge, outer, inner.kind == Artwork::PanelOutline::Frame))
                         continue;
                     const QString box = b.image + QLatin1Char(' ') + describe(inner.area);
                     c.find(

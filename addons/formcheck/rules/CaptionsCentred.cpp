@@ -17,9 +17,13 @@ namespace form_check {
 
 namespace {
 
-// How far from centred a caption may stand: a knob's face and a caption's ink may each fall a
-// pixel off their boxes' centres.
+// How far a caption's edges may fall from where its row sets them: a knob's face and a caption's
+// ink may each fall a pixel off their boxes' edges.
 constexpr int kCentreSlack = 2;
+// How far from centred a centred caption may stand: half a pixel where the ink and the control
+// differ in parity, and half a pixel more for a face drawn a pixel off its box. Two pixels off
+// read as set beside the centre.
+constexpr int kOffCentre = 1;
 
 struct Placed {
     size_t text;
@@ -172,7 +176,7 @@ void captionsCentred(RuleContext& c) {
     }
     for (const Placed& p : placed) {
         const FormText& t = c.texts[p.text];
-        const bool centred = std::abs(p.offCentre) <= 2 * kCentreSlack;
+        const bool centred = std::abs(p.offCentre) <= 2 * kOffCentre;
         // Its row: the others on its line, near enough to be one group.
         std::vector<const Placed*> row;
         for (const Placed& q : placed)

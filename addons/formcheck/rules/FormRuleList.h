@@ -76,6 +76,14 @@ void boxesShowSomething(RuleContext& c);
 void frameLinesShow(RuleContext& c);
 // Every child lies inside its parent (ChildrenInside.cpp).
 void childrenInside(RuleContext& c);
+// A band set in from one side of its pane stops short of the other (BandsInsidePanes.cpp).
+void bandsInsidePanes(RuleContext& c);
+// The words of a column of like buttons stand at one place (ButtonWordsInColumn.cpp).
+void buttonWordsInColumn(RuleContext& c);
+// A lamp has a caption, a letter or a named row (IndicatorsNamed.cpp).
+void indicatorsNamed(RuleContext& c);
+// A text stands out of its ground (TextsStandOut.cpp).
+void textsStandOut(RuleContext& c);
 // A popup's list holds as many rows as names (PopupListsFit.cpp).
 void popupListsFit(RuleContext& c);
 
@@ -113,6 +121,10 @@ inline constexpr FormRule kFormRules[] = {
     {"heading", headingsFramed},
     {"value", boxesShowSomething},
     {"line", frameLinesShow},
+    {"contrast", textsStandOut},
+    {"named", indicatorsNamed},
+    {"column", buttonWordsInColumn},
+    {"pane", bandsInsidePanes},
     {"outside", childrenInside},
     {"list", popupListsFit},
 };

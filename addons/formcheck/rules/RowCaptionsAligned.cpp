@@ -3,9 +3,10 @@
 // more than four times the caption distance apart, share their baseline. So do two captions over
 // controls of one row (controls overlapping by half the lower one's height), whose lines touch,
 // up to ten times the distance apart: a caption set at its own control's distance over a row of
-// controls of different heights stands off the row's line. A popup's caption a few pixels above
-// the knob captions beside it reads as a slip. Numbers (a switch's positions, a scale) are marks,
-// not a row's captions.
+// controls of different heights stands off the row's line, and so does one set wholly above or
+// below its neighbour's line (staggered captions over neighbouring faders, a band's headings at
+// two heights). A popup's caption a few pixels above the knob captions beside it reads as a slip.
+// Numbers (a switch's positions, a scale) are marks, not a row's captions.
 #include "addons/formcheck/rules/FormRuleList.h"
 #include "addons/formcheck/rules/RuleContext.h"
 #include "addons/formcheck/rules/TextInk.h"
@@ -28,11 +29,16 @@ bool sameFont(const FormText& a, const FormText& b) {
            QFontInfo(a.font).pixelSize() == QFontInfo(b.font).pixelSize();
 }
 
-// Whether a frame, a field or a line the backgrounds draw stands between them across the row.
-bool lineBetween(const RuleContext& c, const QRect& between) {
+// Whether a frame, a field or a line the backgrounds draw stands between them across the row;
+// the boxes of their own controls (a field under its caption) part nothing.
+bool lineBetween(const RuleContext& c, const QRect& between, const QRect& own1, const QRect& own2) {
     for (const FormBackground& b : c.scan.backgrounds)
         for (const Artwork::PanelOutline& o : b.outlines) {
             if (o.kind == Artwork::PanelOutline::Plate || o.kind == Artwork::PanelOutline::Band)
+                continue;
+            if (o.kind != Artwork::PanelOutline::Frame &&
+                ((!own1.isNull() && o.edge.intersects(own1)) ||
+                 (!own2.isNull() && o.edge.intersects(own2))))
                 continue;
             const QRect& e = o.edge;
             const bool spans = e.top() <= between.bottom() && e.bottom() >= between.top();
@@ -65,6 +71,14 @@ bool oneRow(const QRect& a, const QRect& b) {
     return !a.isNull() && !b.isNull() && 2 * overlap >= std::min(a.height(), b.height());
 }
 
+// Whether two controls stand across one band: overlapping, their tops apart by no more than half
+// the taller one's height (a list beside the knobs of a table's first row).
+bool oneBand(const QRect& a, const QRect& b) {
+    const int overlap = std::min(a.bottom(), b.bottom()) - std::max(a.top(), b.top()) + 1;
+    return !a.isNull() && !b.isNull() && overlap > 0 &&
+           2 * std::abs(a.top() - b.top()) <= std::max(a.height(), b.height());
+}
+
 // Whether the caption is a second line: another caption's line right above it.
 bool secondLine(const RuleContext& c, const FormText& t) {
     return std::any_of(c.texts.begin(), c.texts.end(), [&](const FormText& above) {
@@ -90,18 +104,23 @@ void rowCaptionsAligned(RuleContext& c) {
             continue;
         // Its right neighbour on the row: the nearest caption whose line overlaps its own.
         const FormText* next = nullptr;
+        size_t nextIndex = 0;
         int nextBaseline = 0;
         bool overControls = false;
         for (size_t j = 0; j < c.texts.size(); ++j) {
             const FormText& b = c.texts[j];
             const int overlap = std::min(a.rect.bottom(), b.rect.bottom()) -
                                 std::max(a.rect.top(), b.rect.top()) + 1;
-            const bool controls = overlap > 0 && oneRow(under[i], under[j]);
+            // Over one row of controls, a caption set a line higher than its neighbour (over a
+            // fader's top, or over a list beside knobs) is staggered, not on a row of its own.
+            const bool controls =
+                oneRow(under[i], under[j]) || (overlap <= 0 && oneBand(under[i], under[j]));
             if (j == i || !rowCaption(b) || !sameFont(a, b) || b.rect.left() <= a.rect.right() ||
                 (2 * overlap < a.rect.height() && !controls))
                 continue;
             if (!next || b.rect.left() < next->rect.left()) {
                 next = &b;
+                nextIndex = j;
                 nextBaseline = baselines[j];
                 overControls = controls;
             }
@@ -113,10 +132,14 @@ void rowCaptionsAligned(RuleContext& c) {
                             next->rect.left() - a.rect.right() - 1,
                             std::max(a.rect.bottom(), next->rect.bottom()) -
                                 std::min(a.rect.top(), next->rect.top()) + 1);
-        if (lineBetween(c, between) || std::any_of(c.scan.controls.begin(), c.scan.controls.end(),
-                                                   [&](const FormControl& control) {
-                                                       return control.rect.intersects(between);
-                                                   }))
+        const QRect& own1 = under[i];
+        const QRect& own2 = under[nextIndex];
+        if (lineBetween(c, between, own1, own2) ||
+            std::any_of(c.scan.controls.begin(), c.scan.controls.end(),
+                        [&](const FormControl& control) {
+                            return control.rect != own1 && control.rect != own2 &&
+                                   control.rect.intersects(between);
+                        }))
             continue;
         const int slip = nextBaseline - baselines[i];
         if (slip == 0)

@@ -61,4 +61,37 @@ TEST_F(BoxesApart, ABoxAgainstTheBorderOfThePaneAroundIt) {
     EXPECT_EQ(text(check("apart", scan)), "");
 }
 
+// Inside a frame, a box keeps two pixels of ground from the frame's sides (a graph's line at 508
+// beside its frame's at 510 reads as the line drawn twice), and a smaller frame has sides of its
+// own (one on its outer frame's side reads as no frame at all).
+TEST_F(BoxesApart, BoxesAndFramesInsideAFrameKeepClearOfItsSides) {
+    const Outline frame{Outline::Frame, {10, 30, 501, 100}, {10, 30, 501, 100}}; // right at 510
+    struct Case {
+        const char* what;
+        Outline inner;
+        bool found;
+    } cases[] = {
+        {"a graph's right line at 508",
+         {Outline::Graph, {300, 50, 209, 40}, {300, 50, 209, 40}},
+         true},
+        {"a graph's right line at 507",
+         {Outline::Graph, {300, 50, 208, 40}, {300, 50, 208, 40}},
+         false},
+        {"a graph's top line 2 px under the frame's",
+         {Outline::Graph, {300, 32, 100, 40}, {300, 32, 100, 40}},
+         true},
+        {"a frame on the outer frame's right side",
+         {Outline::Frame, {300, 50, 211, 40}, {300, 50, 211, 40}},
+         true},
+        {"a frame 4 px inside", {Outline::Frame, {300, 50, 207, 40}, {300, 50, 207, 40}}, false},
+    };
+    for (const Case& k : cases) {
+        FormScan scan;
+        scan.backgrounds = {background({frame, k.inner})};
+        const QStringList found = check("apart", scan);
+        EXPECT_EQ(mentions(found, "lies against the frame (10,30 501x100)"), k.found)
+            << k.what << ": " << text(found);
+    }
+}
+
 } // namespace

@@ -39,6 +39,24 @@ TEST_F(CaptionsCentred, ACaptionSlidOffItsKnobIsFound) {
     EXPECT_EQ(slid.size(), 1) << text(slid);
 }
 
+// A pixel off centre is a face or an ink a pixel off its box; two pixels off read as set aside.
+TEST_F(CaptionsCentred, TwoPixelsOffCentreAreFoundAndOneIsNot) {
+    // Knobs as wide as let "Sust"'s ink stand exactly centred over its own (at 160), and wide
+    // enough that the ink slid off stands well clear of the knob's left edge.
+    const QRect ink = form_check::inkOf(row(QStringLiteral("Sust"), {0, 90, 20, 7}, {})).bounds;
+    const int width = 48 + ((ink.left() + ink.right() + 2 * 160 + 47) & 1);
+    const int centred = (2 * 160 + width - 1 - ink.left() - ink.right()) / 2;
+    ASSERT_GT(width, 2 * ink.width());
+    FormScan scan = row3({centred - 120, centred - 60, centred}, width, 60);
+    for (const auto& [slide, found] :
+         {std::pair{0, false}, {1, false}, {-1, false}, {2, true}, {-2, true}, {3, true}}) {
+        scan.texts[2].rect.moveLeft(centred + slide);
+        const QStringList findings = check("centred", scan);
+        EXPECT_EQ(mentions(findings, "\"Sust\""), found) << slide << "\n" << text(findings);
+        EXPECT_FALSE(mentions(findings, "\"Decy\"")) << text(findings);
+    }
+}
+
 TEST_F(CaptionsCentred, ARowSetFromItsControlsLeftEdges) {
     // Each caption at its field's left edge (two pixels in, as the whole row): the row's way.
     FormScan scan = row3({42, 102, 162}, 50, 60);

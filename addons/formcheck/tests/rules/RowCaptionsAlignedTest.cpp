@@ -66,3 +66,51 @@ TEST_F(RowCaptionsAligned, CaptionsOverOneRowOfControlsStandOnOneLine) {
 }
 
 } // namespace
+
+namespace {
+
+using namespace rule_test;
+
+// Over two neighbouring faders of one row, a caption set a whole line higher than the other's is
+// staggered: found however far their lines stand apart; on one line, or over faders of rows
+// apart, not.
+TEST_F(RowCaptionsAligned, StaggeredCaptionsOverNeighbouringFadersAreFound) {
+    CTextSlider* depth = value({20, 80, 17, 86}, "00kSystemParam8/kMasterVolume", "depth");
+    CTextSlider* offset = value({50, 80, 17, 86}, "00kSystemParam8/kMasterTune", "offset");
+    FormScan scan;
+    scan.controls = {control(depth, "depth"), control(offset, "offset")};
+    scan.texts = {row(QStringLiteral("Dpt"), {20, 72, 14, 7}, {QStringLiteral("depth")}),
+                  row(QStringLiteral("Ofs"), {50, 72, 14, 7}, {QStringLiteral("offset")})};
+    EXPECT_EQ(text(check("row", scan)), "");
+    for (int top : {64, 70}) {
+        scan.texts[0].rect.moveTop(top);
+        const QStringList staggered = check("row", scan);
+        EXPECT_TRUE(mentions(staggered, qPrintable(QStringLiteral("stands %1 px above its "
+                                                                  "neighbour \"Ofs\"")
+                                                       .arg(72 - top))))
+            << text(staggered);
+    }
+    // The second fader a row lower: not one row.
+    offset->move(50, 180);
+    scan.controls[1] = control(offset, "offset");
+    scan.texts[1].rect.moveTop(172);
+    EXPECT_EQ(text(check("row", scan)), "");
+}
+
+// A table's first row: a list beside a knob, their tops 7 px apart, each heading over its own
+// control. The list's own field is no line between the headings.
+TEST_F(RowCaptionsAligned, HeadingsOverAListAndAKnobOfOneBandStandOnOneLine) {
+    CTextSlider* wave = value({212, 48, 108, 10}, "00kSystemParam8/kMasterVolume", "wave");
+    CTextSlider* coarse = value({332, 55, 23, 23}, "00kSystemParam8/kMasterTune", "coarse");
+    FormScan scan;
+    scan.backgrounds = {background({{Outline::Field, {212, 48, 108, 10}, {211, 47, 110, 12}}})};
+    scan.controls = {control(wave, "wave"), control(coarse, "coarse")};
+    scan.texts = {row(QStringLiteral("Wave"), {212, 36, 20, 7}, {QStringLiteral("wave")}),
+                  row(QStringLiteral("Coarse"), {328, 44, 30, 7}, {QStringLiteral("coarse")})};
+    EXPECT_TRUE(mentions(check("row", scan), "stands 8 px above its neighbour \"Coarse\""))
+        << text(check("row", scan));
+    scan.texts[1].rect.moveTop(36);
+    EXPECT_EQ(text(check("row", scan)), "");
+}
+
+} // namespace

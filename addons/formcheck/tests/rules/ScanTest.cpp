@@ -73,6 +73,7 @@ TEST_F(Scan, ALabelTakesTheRowThatShowsAtItsPlace) {
     sw->setObjectName(QStringLiteral("insertionEffectSwCurrent"));
     sw->setGeometry(64, 3, 28, 11);
     sw->setNamedAddress(QStringLiteral("00kMultiPartParam8/kInsertionSwitch"));
+    sw->setForegroundColor(Qt::white);
     // The labels as the page lays them: the switch's caption on its frame, the heading on the
     // page.
     std::vector<CExpress*> labels;

@@ -21,7 +21,8 @@ MultiCommonMasterFXEQ::MultiCommonMasterFXEQ(MainEditorIEditorExtensions_vst_rac
     title->setGeometry(QRect(30, 0, 65, 13));
     title->setFont(ProductFonts::pixelFont(ProductFonts::Font7Reg));
     title->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    title->setForegroundColor(QColor(153, 153, 153));
+    // The pictures' caption grey, which stands out of the panel as small text needs.
+    title->setForegroundColor(QColor(160, 160, 160));
     title->setText(QStringLiteral("Master Effect"));
     marker = new CExpress(this);
     marker->setGeometry(QRect(QPoint(0, 0), master_eq_handles::kHandleSize));
