@@ -13,6 +13,7 @@
 #include <condition_variable>
 #include <mutex>
 #include <string>
+#include <vector>
 
 using namespace MidiSys_vst_rack_qx;
 using namespace krqx::testsupport;
@@ -65,6 +66,38 @@ TEST_F(JackClientOverPipeWire, TheBridgesPortsAreListedByItsNamesAndConnectAtThe
         EXPECT_TRUE(client->connectSource(0));
         EXPECT_TRUE(client->selectDestination(0));
     }
+}
+
+// PipeWire numbers a second client opened under a name in port names only: the client itself
+// still reads the name it asked for. The two are one program's all the same, and neither offers
+// the other's output as an input beside the bridge's.
+TEST_F(JackClientOverPipeWire, ClientsOpenedUnderOneNameNeverListEachOthersPorts) {
+    auto bridge = presentBridge();
+    auto first = JackClient::open("MIDI Client");
+    auto second = JackClient::open("MIDI Client");
+    auto stranger = JackClient::open("Stranger");
+    ASSERT_TRUE(first && second && stranger);
+    EXPECT_NE(first->clientName(), second->clientName());
+    for (JackClient* client : {first.get(), second.get()}) {
+        ASSERT_TRUE(client->createInputPort("Input port", &PacketCollector::read, nullptr));
+        ASSERT_TRUE(client->createOutputPort("Output port"));
+    }
+    const auto sources = [](JackClient& client) {
+        std::vector<std::string> found;
+        for (int i = 0; i < client.sourceCount(); ++i) {
+            EndpointName name;
+            if (client.sourceName(i, name))
+                found.push_back(name.device + ":" + name.endpoint);
+        }
+        return found;
+    };
+    const std::vector<std::string> bridgeOnly{"Midi-Bridge:" + kDevice +
+                                              ":(capture_3) KORAL-R QX MIDI 4"};
+    for (JackClient* client : {first.get(), second.get()}) {
+        SCOPED_TRACE(client->clientName());
+        EXPECT_EQ(sources(*client), bridgeOnly) << "another of its own outputs offered as input";
+    }
+    EXPECT_EQ(sources(*stranger).size(), 3u);
 }
 
 // Counts the client's notices that the system's endpoints changed.
