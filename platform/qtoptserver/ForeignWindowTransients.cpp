@@ -2,6 +2,7 @@
 
 #include "platform/qtoptserver/ForeignWindowTree.h"
 
+#include <QApplication>
 #include <QCoreApplication>
 #include <QDialog>
 #include <QEvent>
@@ -9,8 +10,11 @@
 #include <QWidget>
 #include <QWindow>
 
+#include <xcb/xcb.h>
+
 #include <algorithm>
 #include <atomic>
+#include <cstdlib>
 #include <vector>
 
 namespace {
@@ -49,11 +53,15 @@ ForeignWindowTransients::ForeignWindowTransients(QWidget* embedded, QWindow* hos
     if (embeddedCount.fetch_add(1) == 0)
         previousHandler = qInstallMessageHandler(filterRefusals);
     byUse.push_back(this);
-    if (QCoreApplication* application = QCoreApplication::instance())
+    if (QCoreApplication* application = QCoreApplication::instance()) {
         application->installEventFilter(this);
+        application->installNativeEventFilter(this);
+    }
 }
 
 ForeignWindowTransients::~ForeignWindowTransients() {
+    if (QCoreApplication* application = QCoreApplication::instance())
+        application->removeNativeEventFilter(this);
     byUse.erase(std::remove(byUse.begin(), byUse.end(), this), byUse.end());
     if (embeddedCount.fetch_sub(1) != 1)
         return;
@@ -73,6 +81,7 @@ QWindow* ForeignWindowTransients::transientParent() {
         ForeignWindowTree::topLevel(connection, static_cast<std::uint32_t>(host->winId()));
     if (top == 0)
         return host;
+    watchTop(top);
     // The standalone host's window is a window of this application.
     if (QWidget* own = QWidget::find(static_cast<WId>(top)); own && own->isWindow())
         if (QWindow* handle = own->windowHandle())
@@ -84,6 +93,54 @@ QWindow* ForeignWindowTransients::transientParent() {
         foreignTopId = top;
     }
     return foreignTop.get();
+}
+
+void ForeignWindowTransients::watchTop(std::uint32_t top) {
+    xcb_connection_t* connection = xcbConnection();
+    if (!connection || top == watchedTop)
+        return;
+    watchedTop = top;
+    // Each client keeps its own event mask on a window: the host's stays as it is.
+    xcb_get_window_attributes_reply_t* attributes = xcb_get_window_attributes_reply(
+        connection, xcb_get_window_attributes(connection, top), nullptr);
+    if (!attributes)
+        return;
+    const std::uint32_t mask = attributes->your_event_mask | XCB_EVENT_MASK_STRUCTURE_NOTIFY;
+    std::free(attributes);
+    xcb_change_window_attributes(connection, top, XCB_CW_EVENT_MASK, &mask);
+    xcb_flush(connection);
+}
+
+bool ForeignWindowTransients::nativeEventFilter(const QByteArray& type, void* message, qintptr*) {
+    if (watchedTop == 0 || type != "xcb_generic_event_t")
+        return false;
+    const auto* event = static_cast<const xcb_generic_event_t*>(message);
+    if ((event->response_type & 0x7F) == XCB_MAP_NOTIFY &&
+        reinterpret_cast<const xcb_map_notify_event_t*>(event)->window == watchedTop)
+        QMetaObject::invokeMethod(this, &ForeignWindowTransients::standOverAgain,
+                                  Qt::QueuedConnection);
+    return false;
+}
+
+void ForeignWindowTransients::standOverAgain() {
+    xcb_connection_t* connection = xcbConnection();
+    QWindow* parent = transientParent();
+    if (!connection || !parent)
+        return;
+    const auto parentId = static_cast<xcb_window_t>(parent->winId());
+    for (QWidget* window : QApplication::topLevelWidgets()) {
+        QWindow* handle = window->windowHandle();
+        if (!window->isVisible() || !handle || !handle->transientParent() ||
+            window->windowType() == Qt::Popup || window->windowType() == Qt::ToolTip ||
+            !belongs(window))
+            continue;
+        // Set anew even when unchanged: the window manager reads it again only when it is set.
+        xcb_change_property(connection, XCB_PROP_MODE_REPLACE,
+                            static_cast<xcb_window_t>(window->winId()), XCB_ATOM_WM_TRANSIENT_FOR,
+                            XCB_ATOM_WINDOW, 32, 1, &parentId);
+        window->raise();
+    }
+    xcb_flush(connection);
 }
 
 bool ForeignWindowTransients::belongs(const QWidget* widget) {

@@ -1,6 +1,7 @@
 #include "platform/midi/jack/JackClient.h"
 
 #include <jack/midiport.h>
+#include <jack/session.h>
 
 #include <cerrno>
 #include <chrono>
@@ -58,6 +59,21 @@ jack_client_t* openClient(const char* name) {
     return jack_client_open(name, JackNoStartServer, &status);
 }
 
+// The client's name as the server lists its ports. jackd gives the numbered name back as the
+// client's own; PipeWire's library keeps the name asked for there and numbers only what other
+// clients see, which its name for the client's id tells.
+std::string serverName(jack_client_t* client) {
+    std::string name = jack_get_client_name(client);
+    if (char* uuid = jack_client_get_uuid(client)) {
+        if (char* listed = jack_get_client_name_by_uuid(client, uuid)) {
+            name = listed;
+            jack_free(listed);
+        }
+        jack_free(uuid);
+    }
+    return name;
+}
+
 } // namespace
 
 std::unique_ptr<JackClient> JackClient::open(const char* name) {
@@ -87,7 +103,8 @@ bool JackClient::serverRunning() {
 }
 
 JackClient::JackClient(jack_client_t* client, std::string family)
-    : client_(client), family_(std::move(family)), inRing_(jack_ringbuffer_create(kInputRingBytes)),
+    : client_(client), family_(std::move(family)), name_(serverName(client)),
+      inRing_(jack_ringbuffer_create(kInputRingBytes)),
       outRing_(jack_ringbuffer_create(kOutputRingBytes)), readBuffer_(kInputRingBytes) {
     sem_init(&inputReady_, 0, 0);
 }
@@ -95,7 +112,7 @@ JackClient::JackClient(jack_client_t* client, std::string family)
 JackClient::~JackClient() {
     // No process cycle runs once the clients are closed, so the rings can go afterwards.
     if (jack_client_t* input = inClient_.exchange(nullptr)) {
-        leaveFamily(family_, jack_get_client_name(input));
+        leaveFamily(family_, inName_);
         jack_client_close(input);
     }
     leaveFamily(family_, clientName());
@@ -133,9 +150,10 @@ bool JackClient::openInputClient() {
     jack_client_t* input = openClient(name.c_str());
     if (!input)
         return false;
-    joinFamily(family_, jack_get_client_name(input));
+    inName_ = serverName(input);
+    joinFamily(family_, inName_);
     const auto fail = [this, input] {
-        leaveFamily(family_, jack_get_client_name(input));
+        leaveFamily(family_, inName_);
         jack_client_close(input);
         return false;
     };
@@ -404,7 +422,7 @@ bool JackClient::send(const unsigned char* bytes, int length) {
 }
 
 std::string JackClient::clientName() const {
-    return jack_get_client_name(client_);
+    return name_;
 }
 
 std::string JackClient::inputPortName() const {

@@ -91,6 +91,8 @@ private:
 
     jack_client_t* client_;
     const std::string family_;                      // the name asked for at opening
+    const std::string name_;                        // the server's, as it lists the ports
+    std::string inName_;                            // the input port's client's, likewise
     std::atomic<jack_client_t*> inClient_{nullptr}; // made with the input port
     jack_ringbuffer_t* inRing_;
     jack_ringbuffer_t* outRing_;

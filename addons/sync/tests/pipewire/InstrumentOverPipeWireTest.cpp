@@ -143,11 +143,11 @@ TEST_P(EachNaming, TheEditorFindsTheInstrumentTellsItsPortsApartAndReceivesItWho
     for (const auto& p : popups) {
         SCOPED_TRACE(p.chosen.toStdString());
         EXPECT_EQ(SetupUpper::entryText(p.popup), p.chosen);
-        // The instrument's four ports of the popup's direction come first (the editor's other
-        // port pair follows), each drawn with its device, direction and number: no two entries
-        // alike.
+        // The instrument's four ports of the popup's direction and nothing of the editor's own
+        // (PipeWire numbers its second client in port names only), each drawn with its device,
+        // direction and number: no two entries alike.
         const QStringList shown = shownEntries(p.popup);
-        ASSERT_GE(shown.size(), 5) << shown.join(QLatin1Char('|')).toStdString();
+        ASSERT_EQ(shown.size(), 5) << shown.join(QLatin1Char('|')).toStdString();
         EXPECT_EQ(shown.at(0), kNotAssignedPortName);
         for (int port = 1; port <= 4; ++port) {
             const QString text = shown.at(port);

@@ -9,10 +9,12 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <condition_variable>
 #include <mutex>
 #include <string>
+#include <vector>
 
 using namespace MidiSys_vst_rack_qx;
 using namespace krqx::testsupport;
@@ -91,6 +93,68 @@ struct Notices {
     std::condition_variable changed;
     int count = 0;
 };
+
+// The MIDI output ports a client lists, by client and name.
+std::vector<std::string> sources(JackClient& client) {
+    std::vector<std::string> found;
+    for (int i = 0; i < client.sourceCount(); ++i) {
+        EndpointName name;
+        if (client.sourceName(i, name))
+            found.push_back(name.device + ":" + name.endpoint);
+    }
+    return found;
+}
+
+// Waits on the client's notices until it lists that many sources, or the one named; false when
+// the deadline passed first.
+bool untilListed(JackClient& client, Notices& notices,
+                 std::chrono::steady_clock::time_point deadline, std::size_t count,
+                 const std::string& named = {}) {
+    for (;;) {
+        const int seen = notices.seen();
+        const std::vector<std::string> now = sources(client);
+        if (named.empty() ? now.size() >= count
+                          : std::find(now.begin(), now.end(), named) != now.end())
+            return true;
+        if (!notices.waitAfter(seen, deadline))
+            return false;
+    }
+}
+
+// PipeWire numbers a second client opened under a name in port names only: the client itself
+// still reads the name it asked for. The two are one program's all the same, and neither offers
+// the other's output as an input beside the bridge's.
+TEST_F(JackClientOverPipeWire, ClientsOpenedUnderOneNameNeverListEachOthersPorts) {
+    auto first = JackClient::open("MIDI Client");
+    auto second = JackClient::open("MIDI Client");
+    auto stranger = JackClient::open("Stranger");
+    ASSERT_TRUE(first && second && stranger);
+    EXPECT_NE(first->clientName(), second->clientName());
+    Notices notices[3];
+    JackClient* const clients[] = {first.get(), second.get(), stranger.get()};
+    for (int i = 0; i < 3; ++i)
+        clients[i]->setEndpointsChangedProc(&Notices::told, &notices[i]);
+    for (JackClient* client : {first.get(), second.get()}) {
+        ASSERT_TRUE(client->createInputPort("Input port", &PacketCollector::read, nullptr));
+        ASSERT_TRUE(client->createOutputPort("Output port"));
+    }
+    // Each client hears of the server's ports in the order they came: once the stranger lists
+    // both outputs, a client that lists the bridge, which comes after them, has heard of both.
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+    ASSERT_TRUE(untilListed(*stranger, notices[2], deadline, 2));
+    auto bridge = presentBridge();
+    const std::string bridgePort = "Midi-Bridge:" + kDevice + ":(capture_3) KORAL-R QX MIDI 4";
+    for (int i = 0; i < 3; ++i)
+        ASSERT_TRUE(untilListed(*clients[i], notices[i], deadline, 0, bridgePort)) << i;
+    for (JackClient* client : {first.get(), second.get()}) {
+        SCOPED_TRACE(client->clientName());
+        EXPECT_EQ(sources(*client), std::vector<std::string>{bridgePort})
+            << "another of its own outputs offered as input";
+    }
+    EXPECT_EQ(sources(*stranger).size(), 3u);
+    for (JackClient* client : clients)
+        client->setEndpointsChangedProc(nullptr, nullptr);
+}
 
 TEST_F(JackClientOverPipeWire, EventsOfAnOutsideSenderArriveWholeAndInOrder) {
     Notices notices;

@@ -299,6 +299,58 @@ TEST_F(PluginWindowManagerXvfbTest, TheEditorsDialogsStandOverThePluginWindow) {
     EXPECT_TRUE(questionAboveTheDaw) << "a click on the DAW's window hid the question";
 }
 
+// File > Open... up, the musician closes the plug-in window, goes to the DAW's main window and
+// opens the plug-in window again there: the file dialog, still waiting for an answer, stands over
+// the plug-in window and the DAW's main window again, and stays there at the next click on the
+// DAW's window. The window manager forgets a transient's
+// parent while that is closed; a dialog left under the DAW's window leaves the editor refusing
+// every click with nothing to answer in sight.
+TEST_F(PluginWindowManagerXvfbTest, AnOpenDialogStandsOverThePluginWindowClosedAndOpenedAgain) {
+    FakeInput input(x);
+    bool closed = false;
+    bool overBoth = false;
+    bool staysOver = false;
+    int dialogAt = -1, pluginAt = -1, mainAt = -1;
+    ModalSteps steps(x, {[&](QWidget* dialog) {
+                         ASSERT_NE(qobject_cast<QFileDialog*>(dialog), nullptr);
+                         const auto shown = static_cast<xcb_window_t>(dialog->winId());
+                         daw->closePluginWindow();
+                         closed = wm.untilSaid([&] { return !viewable(x, daw->pluginWindow()); });
+                         if (closed && clickTheDaw(input)) {
+                             daw->openPluginWindow();
+                             const auto stacked = [&] {
+                                 dialogAt = stackingPlace(x, shown);
+                                 pluginAt = stackingPlace(x, daw->pluginWindow());
+                                 mainAt = stackingPlace(x, daw->main());
+                                 return viewable(x, daw->pluginWindow()) && dialogAt > pluginAt &&
+                                        dialogAt > mainAt;
+                             };
+                             // Openbox restacks in steps as it takes the window anew, and the
+                             // editor hears of the window from its own event loop.
+                             runUntil(stacked, 5000);
+                             overBoth = stacked();
+                             // The window manager knows the parent again: another click on the
+                             // DAW's window leaves the dialog over it.
+                             if (overBoth && clickTheDaw(input)) {
+                                 runUntil(stacked, 2000);
+                                 staysOver = stacked();
+                             }
+                         }
+                         static_cast<QDialog*>(dialog)->reject();
+                     }},
+                     [](QWidget* other) { static_cast<QDialog*>(other)->reject(); });
+    QAction* open = fileItem(QStringLiteral("&Open..."));
+    ASSERT_NE(open, nullptr);
+    QTimer::singleShot(0, open, &QAction::trigger);
+    EXPECT_TRUE(runUntil([&] { return steps.done(); }, 60000))
+        << "the editor's windows were not all answered";
+    ASSERT_EQ(steps.shown.size(), 1u);
+    ASSERT_TRUE(closed) << "the plug-in window did not close";
+    EXPECT_TRUE(overBoth) << "the dialog stands at " << dialogAt << ", the plug-in window at "
+                          << pluginAt << ", the DAW's main window at " << mainAt;
+    EXPECT_TRUE(staysOver) << "a click on the DAW's window hid the dialog again";
+}
+
 // What the editor's Qt has taken from its connection: the XEmbed messages, and the core focus
 // events of the editor's own window. Installed after the editor's own filters, it sees each event
 // before they do.
