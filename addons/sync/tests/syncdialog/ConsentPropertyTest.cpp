@@ -385,6 +385,7 @@ protected:
         for (int c = 0; c < kControllerAssignments; ++c)
             heldValues[kControllerAddresses[c]] = instrumentsController(c);
         known = {};
+        multiOpened.reset();
         documents.clear();
         savedFiles.clear();
         hostStates.clear();
@@ -436,6 +437,19 @@ protected:
             known.differs.global[SyncConsent::FirstMicroTuning + tuning] = differs;
         }
         known.differs.voice = received.voice || edited(kVoiceCommonParam8, kVoicePan, 0);
+        // In voice mode the multi's values are the voice mode's own: the editor cannot compare
+        // the document's multi with the initial data there, and counts its pieces as the
+        // initial data (a question too many loses nothing); what they hold is known once multi
+        // mode shows it.
+        if (api->isVoiceMode())
+            multiOpened = received;
+        else
+            multiDiffers(received);
+        known.own = known.differs;
+        voicesOpened();
+    }
+    // Which pieces of the multi hold other data than the initial data, as multi mode shows it.
+    void multiDiffers(const Pieces& received) {
         known.differs.common =
             received.common || edited(kMultiReverb, kReverbReturn, 0) || multiRenamed();
         for (short part = 0; part < 16; ++part) {
@@ -447,8 +461,6 @@ protected:
                 differs = differs || edited(kMultiPartParam8, param, part);
             known.differs.parts[static_cast<std::size_t>(part)] = differs;
         }
-        known.own = known.differs;
-        voicesOpened();
     }
     // A document's user voices are the musician's where they are not the initial data.
     void voicesOpened() {
@@ -1410,6 +1422,7 @@ protected:
             ASSERT_EQ(api->MAPI_changeOffline(), S_OK);
             ASSERT_EQ(api->MAPI_editorDataInit(), S_OK);
             known = {};
+            multiOpened.reset();
             break;
         case Act::ReceiveWhole:
             autoSwitches(Direction::SyncDirection_FromDevice);
@@ -1578,6 +1591,10 @@ protected:
         }
         case Act::SwitchMode:
             api->MAPI_doModeChange(step.a % 2 == 0 ? Mode::Voice : Mode::Multi);
+            if (!api->isVoiceMode() && multiOpened) {
+                multiDiffers(*multiOpened);
+                multiOpened.reset();
+            }
             break;
         case Act::EditVoice:
             edit(kVoiceCommonParam8, kVoicePan, 0, step.b);
@@ -1686,6 +1703,8 @@ protected:
     std::array<QByteArray, kSlots> initialVoices;
     std::map<std::tuple<short, short, short>, int> initialValues;
     Known known;
+    // What a document opened in voice mode received of the multi, until multi mode shows it.
+    std::optional<Pieces> multiOpened;
     std::vector<std::pair<QByteArray, Saved>> documents;
     std::vector<std::pair<QByteArray, Saved>> hostStates;
     // The folder Save As writes into, and how many files it has written.
