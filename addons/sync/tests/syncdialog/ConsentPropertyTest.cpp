@@ -7,6 +7,7 @@
 // the musician holds nothing of. A start asks as the Auto Sync and Data Sync windows ask: when
 // the consent has groups to confirm. A failure prints its seed and the shortest sequence found
 // that still fails.
+#include "addons/common/ComAddOnBase.h"
 #include "addons/common/library/CLibraryList.h"
 #include "addons/import_store/ImportDragPayload.h"
 #include "addons/import_store/ImportIEditorExtensions.h"
@@ -69,7 +70,6 @@ using namespace EditorValues;
 using Direction = J5VEditorMidi_vst_rack_qx::SyncDirection;
 
 constexpr int kDeadlineMs = 60000;
-const QUuid kImportStoreAddOnId(QStringLiteral("{8d117233-1edf-f044-94af-c0dce4c1cd2d}"));
 using namespace editedParams;
 constexpr short kLayer4Parts = kLayer1to4PartsSwitch;
 using DeviceAddresses::kFirstControllerAssignment;
@@ -1049,7 +1049,8 @@ protected:
         }
         entry->trigger();
         QWidget* shown = nullptr;
-        ui->CS_isEditorOpened(kImportStoreAddOnId, ImportStoreAddOn::Import, &shown);
+        ui->CS_isEditorOpened(addOnRecordId(ImportStoreAddOn::guid), ImportStoreAddOn::Import,
+                              &shown);
         auto* window = dynamic_cast<ImportIEditorExtensions*>(shown);
         if (!window) {
             fail("the Import window did not open");
