@@ -1442,6 +1442,9 @@ protected:
             autoSwitches(Direction::SyncDirection_FromDevice);
             const int end = run(autoSync());
             instrument.setCable(nullptr);
+            // A receive the damage never met came whole.
+            if (end == 100)
+                currentInStep(true);
             if (end >= 0 && end < 100) {
                 // What came whole before the failing part is the instrument's own.
                 known.own.global = known.differs.global = known.received.global = true;
@@ -1495,6 +1498,9 @@ protected:
             autoSwitches(Direction::SyncDirection_FromDevice);
             const int end = run(autoSync());
             instrument.setCable(nullptr);
+            // A receive the damage never met came whole.
+            if (end == 100)
+                currentInStep(true);
             if (end >= 0 && end < 100) {
                 for (int piece = 0; piece < SyncConsent::FirstMicroTuning + failing; ++piece)
                     known.own.global[piece] = known.differs.global[piece] =
