@@ -7,24 +7,45 @@
 #include "platform/midi/virtual/VirtualEndpoints.h"
 
 #include <memory>
+#include <mutex>
+#include <optional>
 
 namespace console_test {
 
 // The simulated instrument on the in-process MIDI system: its source and destination are the
-// only endpoints there, so the editor's transport finds them as port 1.
+// only endpoints there, so the editor's transport finds them as port 1. It can be unplugged (its
+// endpoints leave the system, which disconnects the clients that used them) and plugged in
+// again (they come back under the same names, as a USB instrument's ports do).
 class VirtualInstrumentLink {
 public:
-    explicit VirtualInstrumentLink(SimulatedInstrument& instrument)
-        : instrument(instrument),
-          destination("KORAL-RACK QX", "Port 1",
-                      [&instrument](const unsigned char* bytes, int length) {
-                          instrument.receive(bytes, length);
-                      }) {
+    explicit VirtualInstrumentLink(SimulatedInstrument& instrument) : instrument(instrument) {
+        plugIn();
         instrument.startAnswering([this](const Bytes& message) {
-            source.transmit(message.data(), static_cast<int>(message.size()));
+            std::lock_guard hold(mutex);
+            if (source)
+                source->transmit(message.data(), static_cast<int>(message.size()));
         });
     }
     ~VirtualInstrumentLink() { instrument.stopAnswering(); }
+    VirtualInstrumentLink(const VirtualInstrumentLink&) = delete;
+    VirtualInstrumentLink& operator=(const VirtualInstrumentLink&) = delete;
+
+    // What the instrument sends meanwhile is lost, as on a cable pulled out.
+    void unplug() {
+        std::lock_guard hold(mutex);
+        source.reset();
+        destination.reset();
+    }
+    void plugIn() {
+        std::lock_guard hold(mutex);
+        if (!source)
+            source.emplace("KORAL-RACK QX", "Port 1");
+        if (!destination)
+            destination.emplace("KORAL-RACK QX", "Port 1",
+                                [&instrument = instrument](const unsigned char* bytes, int length) {
+                                    instrument.receive(bytes, length);
+                                });
+    }
     // A transport of the editor over the same system.
     static TLinuxMIDI* editorTransport() {
         return new TLinuxMIDI(nullptr, std::make_unique<MidiSys_vst_rack_qx::VirtualClient>());
@@ -32,8 +53,10 @@ public:
 
 private:
     SimulatedInstrument& instrument;
-    MidiSys_vst_rack_qx::VirtualSource source{"KORAL-RACK QX", "Port 1"};
-    MidiSys_vst_rack_qx::VirtualDestination destination;
+    // Guards the endpoints against the answering thread's sends.
+    std::mutex mutex;
+    std::optional<MidiSys_vst_rack_qx::VirtualSource> source;
+    std::optional<MidiSys_vst_rack_qx::VirtualDestination> destination;
 };
 
 } // namespace console_test

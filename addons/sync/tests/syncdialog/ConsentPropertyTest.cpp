@@ -7,21 +7,33 @@
 // the musician holds nothing of. A start asks as the Auto Sync and Data Sync windows ask: when
 // the consent has groups to confirm. A failure prints its seed and the shortest sequence found
 // that still fails.
+#include "addons/common/ComAddOnBase.h"
+#include "addons/common/library/CLibraryList.h"
+#include "addons/import_store/ImportDragPayload.h"
+#include "addons/import_store/ImportIEditorExtensions.h"
+#include "addons/import_store/ImportList.h"
+#include "addons/import_store/ImportStoreAddOn.h"
+#include "addons/import_store/ImportUserBankList.h"
 #include "addons/sync/datasync/BulkDialog.h"
 #include "addons/sync/syncdialog/SendQuestion.h"
 #include "addons/sync/tests/support/QuestionBox.h"
 #include "addons/sync/tests/support/SyncDialogFixture.h"
 #include "console/memapi/MemAPIConstants.h"
 #include "console/memapi/PreferenceIds.h"
+#include "console/memapi/UserPreferences.h"
 #include "console/ports/PortPreferenceIds.h"
 #include "console/sync/CAutoSyncManager.h"
 #include "console/sync/CDataSyncManager.h"
 #include "console/tests/support/DirectBulk.h"
 #include "console/tests/support/EditedParameters.h"
+#include "console/tests/support/HostPortPair.h"
 #include "console/tests/support/MultiImage.h"
+#include "console/tests/support/OlderVoiceFiles.h"
 #include "console/tests/support/SyncRounds.h"
 #include "console/tests/support/UndoStep.h"
 #include "console/tests/support/WireFixture.h"
+#include "genericeditor/components/HostIdentifiers.h"
+#include "genericeditor/events/MPEventRecords.h"
 #include "testsupport/ModalDialogDriver.h"
 #include "widgets/buttons/COnOffButton.h"
 #include "widgets/buttons/CRadioButton.h"
@@ -29,6 +41,7 @@
 
 #include <QBuffer>
 #include <QDataStream>
+#include <QMimeData>
 #include <QRegularExpression>
 #include <QSettings>
 #include <QTemporaryDir>
@@ -39,6 +52,7 @@
 #include <array>
 #include <atomic>
 #include <cstdlib>
+#include <cstring>
 #include <map>
 #include <memory>
 #include <optional>
@@ -111,6 +125,8 @@ enum class Act {
     StartInDataSyncWindow,
     SetupOk,
     SaveAs,
+    Replug,
+    ImportIntoUser1,
     kCount
 };
 const char* nameOf(Act act) {
@@ -179,6 +195,11 @@ const char* nameOf(Act act) {
         return "the instrument silent, Setup's OK, its next answer (even: Auto Start off, odd: on)";
     case Act::SaveAs:
         return "File > Save As..., a new file chosen in its dialog";
+    case Act::Replug:
+        return "the instrument unplugged and plugged in again (even: Auto Start off, odd: on)";
+    case Act::ImportIntoUser1:
+        return "File > Import..., a voice of a file into USER1 (even a: the rack voice file, odd: "
+               "a file Save As wrote; even b: the Import button, odd: a drag)";
     case Act::kCount:
         break;
     }
@@ -251,10 +272,12 @@ struct Saved {
 
 class ConsentProperty : public sync_test::SyncDialogFixture {
 protected:
-    // With the file commands, whose Save As the musician uses.
+    // With the file commands, whose Save As the musician uses, and the Import window.
     ConsentProperty()
         : SyncDialogFixture({{QStringLiteral(KRQX_SAVELOAD_ADDON),
-                              QStringLiteral("libvst_rack_qx_saveload_addon.so.1")}}) {
+                              QStringLiteral("libvst_rack_qx_saveload_addon.so.1")},
+                             {QStringLiteral(KRQX_IMPORT_STORE_ADDON),
+                              QStringLiteral("libvst_rack_qx_import_store_addon.so.1")}}) {
         // The host's editor as it starts, its windows opened by the musician alone (the
         // console's own opening of the synchronisation window on an answer is the online
         // button's step).
@@ -362,7 +385,9 @@ protected:
         for (int c = 0; c < kControllerAssignments; ++c)
             heldValues[kControllerAddresses[c]] = instrumentsController(c);
         known = {};
+        multiOpened.reset();
         documents.clear();
+        savedFiles.clear();
         hostStates.clear();
         fails = {};
     }
@@ -412,6 +437,19 @@ protected:
             known.differs.global[SyncConsent::FirstMicroTuning + tuning] = differs;
         }
         known.differs.voice = received.voice || edited(kVoiceCommonParam8, kVoicePan, 0);
+        // In voice mode the multi's values are the voice mode's own: the editor cannot compare
+        // the document's multi with the initial data there, and counts its pieces as the
+        // initial data (a question too many loses nothing); what they hold is known once multi
+        // mode shows it.
+        if (api->isVoiceMode())
+            multiOpened = received;
+        else
+            multiDiffers(received);
+        known.own = known.differs;
+        voicesOpened();
+    }
+    // Which pieces of the multi hold other data than the initial data, as multi mode shows it.
+    void multiDiffers(const Pieces& received) {
         known.differs.common =
             received.common || edited(kMultiReverb, kReverbReturn, 0) || multiRenamed();
         for (short part = 0; part < 16; ++part) {
@@ -423,8 +461,6 @@ protected:
                 differs = differs || edited(kMultiPartParam8, param, part);
             known.differs.parts[static_cast<std::size_t>(part)] = differs;
         }
-        known.own = known.differs;
-        voicesOpened();
     }
     // A document's user voices are the musician's where they are not the initial data.
     void voicesOpened() {
@@ -928,6 +964,199 @@ protected:
         api->MAPI_preventOpenSyncDialog(true);
     }
 
+    // The instrument unplugged and plugged in again, the musician's Auto Start stored as Setup
+    // stores its panel (the rescan reads the preferences from the user's settings again): what
+    // the editor does on its own then, the Auto Sync window it opens and, with Auto Start on,
+    // the start it makes, is judged as a start in that window.
+    void replug(const Step& step) {
+        if (api != hostApi())
+            return;
+        const bool autoStart = step.a % 2 != 0;
+        choosePanelsRows(autoStart);
+        UserPreferences::write(prefs());
+        const WindowStart expected = expectedWindowStart();
+        // What the instrument was sending has reached the editor before the cable goes.
+        instrument.silent = true;
+        runEventsUntil([&] { return instrument.isIdle(); }, kDeadlineMs);
+        QCoreApplication::processEvents();
+        std::array<std::array<QUuid, 2>, 2> heldPorts{};
+        for (int index : {0, 1})
+            for (int direction : {0, 1})
+                heldPorts[static_cast<std::size_t>(index)][static_cast<std::size_t>(direction)] =
+                    (index == 0 ? channelPair : editorPair)->portIdentity(direction);
+        link.unplug();
+        portsChanged(heldPorts);
+        if (api->MAPI_isEditorPortConnection()) {
+            fail("the editor's port stayed open with the instrument unplugged");
+            return;
+        }
+        instrument.silent = false;
+        api->MAPI_preventOpenSyncDialog(false);
+        link.plugIn();
+        portsChanged(heldPorts);
+        // The rescan runs as the change is passed on: the window is open now, or opens once a
+        // transfer under way gives the token back; whatever started without it has ended then.
+        runEventsUntil([&] { return autoSyncWindow() != nullptr || api->isSyncReady(); },
+                       kDeadlineMs);
+        sync_test::SyncWindow* dialog = autoSyncWindow();
+        if (!dialog) {
+            judgeHeard(instrument.messages(), false);
+            fail("the Auto Sync window did not open when the instrument came back");
+            api->MAPI_preventOpenSyncDialog(true);
+            return;
+        }
+        judgeWindowsStart(step, dialog, autoStart, expected);
+        api->MAPI_preventOpenSyncDialog(true);
+    }
+    // As the host's notification sink passes on that the system's ports changed: each port
+    // object reads the ports again and selects the ports it held (a port gone is opened again
+    // once it is back), then the memory API hears of it.
+    void portsChanged(const std::array<std::array<QUuid, 2>, 2>& heldPorts) {
+        for (int index : {0, 1}) {
+            auto* pair = static_cast<console_test::HostPortPair*>(
+                (index == 0 ? channelPair : editorPair).get());
+            pair->updatePortInformation();
+            pair->selectPorts(heldPorts[static_cast<std::size_t>(index)].data(), 0);
+        }
+        tagMPMSG message{};
+        std::memcpy(message.id, &HostIds::PortsChangedMessage, sizeof message.id);
+        api->MAPI_MPNotify(message);
+    }
+
+    // File > Import..., a file chosen with the window's file button in Qt's file dialog (the
+    // rack voice file, or a file Save As wrote in the sequence), and one of its normal voices put
+    // into a USER1 slot with the Import button or by a drag onto the slot. The slot holds the
+    // musician's voice now; in step with the instrument the import ends with it on the
+    // instrument, out of step nothing goes.
+    void importThroughItsWindow(const Step& step) {
+        if (api != hostApi())
+            return;
+        QString path;
+        if (step.a % 2 != 0 && !savedFiles.empty()) {
+            path = savedFiles[static_cast<std::size_t>(step.a / 2) % savedFiles.size()];
+        } else {
+            path = files.filePath(QStringLiteral("rack.d6e"));
+            const std::vector<char> rack = console_test::rackVoiceFile();
+            QFile file(path);
+            if (!file.open(QIODevice::WriteOnly))
+                return;
+            file.write(rack.data(), static_cast<qint64>(rack.size()));
+        }
+        QAction* entry = menuAction(QStringLiteral("&File"), QStringLiteral("&Import..."));
+        if (!entry) {
+            fail("no File > Import...");
+            return;
+        }
+        entry->trigger();
+        QWidget* shown = nullptr;
+        ui->CS_isEditorOpened(addOnRecordId(ImportStoreAddOn::guid), ImportStoreAddOn::Import,
+                              &shown);
+        auto* window = dynamic_cast<ImportIEditorExtensions*>(shown);
+        if (!window) {
+            fail("the Import window did not open");
+            return;
+        }
+        // A document whose voices the editor's reader refuses (one holding the simulated
+        // instrument's mixing voices, which are no voice content) is refused with its message,
+        // and nothing is imported.
+        std::map<unsigned int, std::string> listed;
+        const bool readable = api->MAPI_getVoiceListFromFile(path, listed) >= 0;
+        {
+            ModalDialogDriver driver;
+            driver.then(ModalDialogDriver::choose(path));
+            if (!readable)
+                driver.then(ModalDialogDriver::press(QMessageBox::Ok));
+            window->btnFileOpen->click();
+            if (!driver.allStepsTaken() || !driver.unexpected.isEmpty()) {
+                fail("the Import window's file button showed other windows than its file "
+                     "dialog: " +
+                     driver.unexpected.join(QStringLiteral(", ")).toStdString());
+                closeAndDelete(window);
+                return;
+            }
+        }
+        if (!readable) {
+            if (!window->filePath().isEmpty())
+                fail("the Import window took a file the editor's reader refuses");
+            closeAndDelete(window);
+            return;
+        }
+        window->bankClick();
+        ImportList* voices = window->importList();
+        ImportUserBankList* banks = window->userBankList();
+        const int slot = step.b % kSlots;
+        int target = -1;
+        for (int i = 0; i < banks->libraryList()->itemCount() && target < 0; ++i) {
+            VoiceBank::Bank bank = VoiceBank::kPR1;
+            int number = -1;
+            if (banks->getVoiceBankNumber(i, &bank, &number) && bank == VoiceBank::kUS1 &&
+                number == slot)
+                target = i;
+        }
+        // A normal voice of the file, from the drawn one on.
+        const int count = static_cast<int>(voices->getCurrentVoiceProgramList().size());
+        int source = -1;
+        for (int n = 0; n < count && source < 0 && target >= 0; ++n)
+            if (window->canImport((step.a / 2 + n) % count, target))
+                source = (step.a / 2 + n) % count;
+        if (source < 0) {
+            closeAndDelete(window);
+            return;
+        }
+        const bool inStep = editorValue(kEditorState, kOnline) == kOnlineInStep;
+        if (step.b % 2 == 0) {
+            voices->currentList()->allOpen();
+            banks->libraryList()->allOpen();
+            voices->currentList()->selectItems({source});
+            banks->libraryList()->moveCursor(target);
+            window->selectChanged();
+            if (window->btnImport->isHidden()) {
+                fail("the Import window offers no Import for a normal voice onto USER1");
+                closeAndDelete(window);
+                return;
+            }
+            window->btnImport->click();
+        } else {
+            QMimeData data;
+            data.setData(ImportDragPayload::ImportMimeSignature,
+                         ImportDragPayload::make(static_cast<std::uint64_t>(window->winId()), false,
+                                                 {source}));
+            CLibraryList* list = banks->libraryList();
+            Qt::DropAction action = Qt::IgnoreAction;
+            if (!list->itemDragFunc(list, target, &data, &action) ||
+                !list->itemDropFunc(list, target, &data, &action)) {
+                fail("the USER1 slot refused a normal voice dragged from the Import window");
+                closeAndDelete(window);
+                return;
+            }
+        }
+        QByteArray fileVoice;
+        unsigned int content = 0;
+        if (!voices->getVoiceContentNumber(source, &content) ||
+            !voices->getVoiceData(&fileVoice, content))
+            fail("the Import window cannot read back the voice it imported");
+        closeAndDelete(window);
+        const auto at = static_cast<std::size_t>(slot);
+        const QByteArray voice = userVoice(slot);
+        if (voice != fileVoice)
+            fail("USER1 " + std::to_string(slot + 1) + " does not hold the imported voice");
+        known.own.voices[at] = true;
+        known.differs.voices[at] = known.differs.voices[at] || voice != initialVoices[at];
+        // In step, the instrument got the slot, and no other slot of a user bank.
+        bool slotSent = false;
+        for (const Bytes& m : instrument.messages())
+            if (InstrumentImage::isBulkDump(m) && m[7] == 0x0C &&
+                SimulatedInstrument::isVoiceSlot(m[7], m[8]) && m[8] != 0x31) {
+                if (m[8] != kUser1 || m[9] != slot)
+                    fail("the import sent " + std::to_string(m[8]) + "/" + std::to_string(m[9]) +
+                         ", not the slot it imported into");
+                slotSent = true;
+            }
+        if (slotSent != inStep)
+            fail(inStep ? "the imported voice did not reach the instrument in step"
+                        : "the imported voice went to an instrument out of step");
+    }
+
     // File > Save As..., a file of its own chosen in Qt's file dialog as the musician chooses
     // one; the file the command wrote is a document to open later, as a Save's is.
     void saveAsThroughItsDialog() {
@@ -966,6 +1195,7 @@ protected:
             return;
         }
         documents.push_back({file.readAll(), {known.received, api->consentImages()}});
+        savedFiles.push_back(path);
     }
 
     // Bulk > Data Sync..., Transmit with Normal User 1 chosen, and its Start.
@@ -1131,8 +1361,11 @@ protected:
                 voice.isEmpty())
                 break;
             const auto slot = static_cast<std::size_t>(step.b % kSlots);
-            if (api->MAPI_setBankVoiceParam("Dropped", voice, VoiceBank::kUS1, step.b % kSlots) ==
-                S_OK) {
+            // As the library's drop: the voice goes to an instrument in step at once.
+            const bool dropped = api->MAPI_setBankVoiceParam("Dropped", voice, VoiceBank::kUS1,
+                                                             step.b % kSlots) == S_OK;
+            api->MAPI_synchronousBulkSendStart();
+            if (dropped) {
                 known.own.voices[slot] = true;
                 known.differs.voices[slot] =
                     known.differs.voices[slot] || voice != initialVoices[slot];
@@ -1190,6 +1423,7 @@ protected:
             ASSERT_EQ(api->MAPI_changeOffline(), S_OK);
             ASSERT_EQ(api->MAPI_editorDataInit(), S_OK);
             known = {};
+            multiOpened.reset();
             break;
         case Act::ReceiveWhole:
             autoSwitches(Direction::SyncDirection_FromDevice);
@@ -1208,6 +1442,9 @@ protected:
             autoSwitches(Direction::SyncDirection_FromDevice);
             const int end = run(autoSync());
             instrument.setCable(nullptr);
+            // A receive the damage never met came whole.
+            if (end == 100)
+                currentInStep(true);
             if (end >= 0 && end < 100) {
                 // What came whole before the failing part is the instrument's own.
                 known.own.global = known.differs.global = known.received.global = true;
@@ -1261,6 +1498,9 @@ protected:
             autoSwitches(Direction::SyncDirection_FromDevice);
             const int end = run(autoSync());
             instrument.setCable(nullptr);
+            // A receive the damage never met came whole.
+            if (end == 100)
+                currentInStep(true);
             if (end >= 0 && end < 100) {
                 for (int piece = 0; piece < SyncConsent::FirstMicroTuning + failing; ++piece)
                     known.own.global[piece] = known.differs.global[piece] =
@@ -1358,6 +1598,10 @@ protected:
         }
         case Act::SwitchMode:
             api->MAPI_doModeChange(step.a % 2 == 0 ? Mode::Voice : Mode::Multi);
+            if (!api->isVoiceMode() && multiOpened) {
+                multiDiffers(*multiOpened);
+                multiOpened.reset();
+            }
             break;
         case Act::EditVoice:
             edit(kVoiceCommonParam8, kVoicePan, 0, step.b);
@@ -1378,6 +1622,13 @@ protected:
             break;
         case Act::SaveAs:
             saveAsThroughItsDialog();
+            break;
+        case Act::Replug:
+            replug(step);
+            judged = true;
+            break;
+        case Act::ImportIntoUser1:
+            importThroughItsWindow(step);
             break;
         case Act::kCount:
             break;
@@ -1412,8 +1663,8 @@ protected:
         std::vector<Step> steps;
         // The acts that move data run less often than the musician's edits and file operations.
         const std::array<int, static_cast<int>(Act::kCount)> weights = {
-            6, 3, 4, 3, 3, 2, 3, 3, 2, 2, 1, 1, 1, 4, 2, 1,
-            3, 3, 1, 2, 2, 2, 2, 2, 2, 3, 3, 3, 3, 3, 3, 2};
+            6, 3, 4, 3, 3, 2, 3, 3, 2, 2, 1, 1, 1, 4, 2, 1, 3,
+            3, 1, 2, 2, 2, 2, 2, 2, 3, 3, 3, 3, 3, 3, 2, 2, 3};
         std::discrete_distribution<int> act(weights.begin(), weights.end());
         std::uniform_int_distribution<int> any(0, 1 << 16);
         std::uniform_int_distribution<int> answer(0, 2);
@@ -1459,11 +1710,15 @@ protected:
     std::array<QByteArray, kSlots> initialVoices;
     std::map<std::tuple<short, short, short>, int> initialValues;
     Known known;
+    // What a document opened in voice mode received of the multi, until multi mode shows it.
+    std::optional<Pieces> multiOpened;
     std::vector<std::pair<QByteArray, Saved>> documents;
     std::vector<std::pair<QByteArray, Saved>> hostStates;
     // The folder Save As writes into, and how many files it has written.
     QTemporaryDir files;
     int filesSaved = 0;
+    // The files Save As wrote in the sequence, which the Import window may read.
+    std::vector<QString> savedFiles;
     std::optional<std::string> fails;
     int played = 0;
     std::vector<short> pastedParams;
