@@ -181,6 +181,9 @@ public:
     bool initializeMicroTuning(int table);
     // The master node and both audio-input parts to their initial values.
     bool initializeVoiceModeMasterParam();
+    // Every setting of the global group's system settings (SystemSettingsPiece) to its initial
+    // value; false without a model.
+    bool initializeSystemSettings();
     // Part 0 to 15, element 0 to 72.
     bool changeCorrectType(int part, int element, bool on);
     // Writes the bytes as the temporary voice data file; true when it was closed whole.
