@@ -152,3 +152,22 @@ bool J5VAssistant_vst_rack_qx::consentImages(SyncConsent::Images& images, bool v
     images.valid = true;
     return true;
 }
+
+bool J5VAssistant_vst_rack_qx::multiImages(SyncConsent::MultiImages& images) {
+    CMA_vst_rack_qx::CoreModel* set = models();
+    if (!set || !set->multi() || !set->arpeggio())
+        return false;
+    std::vector<unsigned char> buffer;
+    images.common = kOffset;
+    mixChildren(images.common, set->multi(), {"parts"}, buffer);
+    mixPart(images.common, &set->arpeggio()->common(), buffer);
+    for (unsigned int p = 0; p < SyncConsent::kParts; ++p) {
+        std::uint64_t& settings = images.partSettings[p];
+        settings = kOffset;
+        mixPart(settings, set->multi()->part(p), buffer);
+        mixPart(settings, set->arpeggio()->part(p), buffer);
+        images.voices[p] = kOffset;
+        mixPart(images.voices[p], set->voice(p), buffer);
+    }
+    return true;
+}

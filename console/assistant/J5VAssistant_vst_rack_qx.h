@@ -208,6 +208,9 @@ public:
     // slots hold them now (the mode's own pieces of the mode given; the slots' when asked);
     // false without a model.
     bool consentImages(SyncConsent::Images& images, bool voiceMode, bool withSlots);
+    // Fingerprints of the current multi's pieces with every value they hold; false without a
+    // model.
+    bool multiImages(SyncConsent::MultiImages& images);
     bool sendNextBulk();
     bool requestNextBulk();
     int getBulkPercent();
