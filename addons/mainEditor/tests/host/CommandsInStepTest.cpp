@@ -15,6 +15,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <ostream>
 #include <set>
 #include <string>
 
@@ -67,6 +68,10 @@ struct Command {
     bool multiRun;
     std::set<int> voicesChanged;
 };
+
+void PrintTo(const Command& command, std::ostream* out) {
+    *out << command.name;
+}
 
 class CommandsInStepTest : public CommandsInStep, public testing::WithParamInterface<Command> {};
 
