@@ -74,9 +74,11 @@ public:
     // Appends one user or mixing voice and moves the store to flash to the end; false for
     // another bank.
     bool makeAddressList(VoiceBank::Bank bank, int number);
-    // A new send of the current multi's common settings (when common) and of the parts whose
-    // bits parts sets (bit i: part i), without its mixing voices, then the store to flash: what a
-    // musician initialised goes, and nothing else. False, list unchanged, when it names nothing.
+    // A new send of the multi's run (when common: the common settings, and every part's
+    // settings and arpeggio, which travel only in that run) and of the voice runs of the parts
+    // whose bits parts sets (bit i: part i), without the mixing voices, then the store to flash:
+    // what a musician initialised or a command changed goes, and nothing else. False, list
+    // unchanged, when it names nothing.
     bool makeMultiPiecesList(bool common, std::uint16_t parts);
     // Ends the transfer: its list emptied, and the parts of a current multi that did not arrive
     // whole put back as the editor held them.

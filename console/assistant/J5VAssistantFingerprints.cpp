@@ -12,6 +12,7 @@
 #include "cma/model/system/SystemParameterModel.h"
 #include "cma/model/voice/VoiceParameterModel.h"
 #include "console/assistant/J5VRawData.h"
+#include "console/assistant/SystemSettingsPiece.h"
 #include "syssrv/modelsrv/ModelConstants.h"
 #include "syssrv/modelsrv/ModelNode.h"
 
@@ -56,16 +57,8 @@ void mixValues(std::uint64_t& hash, ModelPart& block, std::span<const unsigned i
     }
 }
 
-// The indexes of the system block's settings the global group carries.
-constexpr unsigned int kSystemSettings[] = {
-    0,  // master volume
-    6,  // layer 1-4 parts switch
-    31, // ARP MIDI out switch
-    32, // ARP MIDI out channel
-};
 constexpr unsigned int kControllerAssignments[] = {26, 27, 28, 29, 33, 34, 35,
                                                    36, 37, 38, 39, 40, 41};
-constexpr unsigned int kSoloSwitch[] = {7};
 
 // The global settings' pieces as the global group sends them (in either mode): only what it
 // carries, since the rest of the system block every synchronisation takes from the instrument
@@ -75,16 +68,12 @@ void mixGlobalPieces(SyncConsent::Images& images, CMA_vst_rack_qx::CoreModel& se
     CMA_vst_rack_qx::SystemParameterModel& system = *set.system();
     std::uint64_t& settings = images.global[SyncConsent::SystemSettings];
     settings = kOffset;
-    mixValues(settings, system.system().param8, kSystemSettings, buffer);
-    mixPart(settings, &system.master(), buffer);
-    for (unsigned int i = 0; i < system.getAudioInputPartSum(); ++i)
-        mixPart(settings, system.audioInputPart(i), buffer);
-    if (CMA_vst_rack_qx::AdditionalParameterModel* additional = set.additional()) {
-        mixPart(settings, &additional->efSwitch, buffer);
-        mixPart(settings, &additional->asgnSw, buffer);
-        mixValues(settings, additional->multi.param8, kSoloSwitch, buffer);
-        mixPart(settings, &additional->multi.parts, buffer);
-    }
+    SystemSettingsPiece::visit(
+        set,
+        [&](ModelPart& block, std::span<const unsigned int> indexes) {
+            mixValues(settings, block, indexes, buffer);
+        },
+        [&](ModelPart& whole) { mixPart(settings, &whole, buffer); });
     std::uint64_t& controllers = images.global[SyncConsent::ControllerAssignments];
     controllers = kOffset;
     mixValues(controllers, system.system().param8, kControllerAssignments, buffer);
@@ -161,5 +150,24 @@ bool J5VAssistant_vst_rack_qx::consentImages(SyncConsent::Images& images, bool v
         }
     }
     images.valid = true;
+    return true;
+}
+
+bool J5VAssistant_vst_rack_qx::multiImages(SyncConsent::MultiImages& images) {
+    CMA_vst_rack_qx::CoreModel* set = models();
+    if (!set || !set->multi() || !set->arpeggio())
+        return false;
+    std::vector<unsigned char> buffer;
+    images.common = kOffset;
+    mixChildren(images.common, set->multi(), {"parts"}, buffer);
+    mixPart(images.common, &set->arpeggio()->common(), buffer);
+    for (unsigned int p = 0; p < SyncConsent::kParts; ++p) {
+        std::uint64_t& settings = images.partSettings[p];
+        settings = kOffset;
+        mixPart(settings, set->multi()->part(p), buffer);
+        mixPart(settings, set->arpeggio()->part(p), buffer);
+        images.voices[p] = kOffset;
+        mixPart(images.voices[p], set->voice(p), buffer);
+    }
     return true;
 }

@@ -6,12 +6,14 @@
 #include "cma/model/system/SystemModelMicroTuningNode.h"
 #include "cma/model/system/SystemParameterModel.h"
 #include "cma/model/voice/VoiceParameterModel.h"
+#include "console/assistant/SystemSettingsPiece.h"
 #include "contsrv/clients/Work.h"
 #include "contsrv/content/ContSrvResult.h"
 #include "contsrv/content/ContentTypes.h"
 #include "contsrv/files/DataFile.h"
 #include "contsrv/files/OpenMode.h"
 
+#include <span>
 #include <string>
 
 namespace {
@@ -42,6 +44,25 @@ bool J5VAssistant_vst_rack_qx::initializeVoiceModeMasterParam() {
     set->system()->master().initialize(true);
     for (unsigned int i = 0; i < set->system()->getAudioInputPartSum(); ++i)
         set->system()->audioInputPart(i)->initialize(false);
+    return true;
+}
+
+bool J5VAssistant_vst_rack_qx::initializeSystemSettings() {
+    CMA_vst_rack_qx::CoreModel* set = models();
+    if (!set || !set->system())
+        return false;
+    SystemSettingsPiece::visit(
+        *set,
+        [](CMA_vst_rack_qx::ModelParams<unsigned char>& block,
+           std::span<const unsigned int> indexes) {
+            for (unsigned int index : indexes)
+                block.setEach(index, index, false, [&](unsigned int i, unsigned char& value) {
+                    block.setCurrentIndex(i);
+                    value = block.initial();
+                    return true;
+                });
+        },
+        [](auto& whole) { whole.initialize(false); });
     return true;
 }
 

@@ -181,6 +181,9 @@ public:
     bool initializeMicroTuning(int table);
     // The master node and both audio-input parts to their initial values.
     bool initializeVoiceModeMasterParam();
+    // Every setting of the global group's system settings (SystemSettingsPiece) to its initial
+    // value; false without a model.
+    bool initializeSystemSettings();
     // Part 0 to 15, element 0 to 72.
     bool changeCorrectType(int part, int element, bool on);
     // Writes the bytes as the temporary voice data file; true when it was closed whole.
@@ -205,6 +208,9 @@ public:
     // slots hold them now (the mode's own pieces of the mode given; the slots' when asked);
     // false without a model.
     bool consentImages(SyncConsent::Images& images, bool voiceMode, bool withSlots);
+    // Fingerprints of the current multi's pieces with every value they hold; false without a
+    // model.
+    bool multiImages(SyncConsent::MultiImages& images);
     bool sendNextBulk();
     bool requestNextBulk();
     int getBulkPercent();

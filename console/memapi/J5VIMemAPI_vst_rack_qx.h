@@ -32,6 +32,7 @@
 #include <atomic>
 #include <cstdint>
 #include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -112,23 +113,32 @@ public:
     // The number the last initialize gave (0 before the first).
     static int lastInstanceNumber();
 
-    // Holds MIDI back while a large initialisation changes the model; when it ends online and
-    // was not aborted, the solo and mute settings and the current mode's data go to the
-    // instrument in one bulk transfer. The transfer holds the synchronisation token until its
-    // end, so that nothing changes the model under it (File > New and Open wait for it).
+    // Holds MIDI back while a large initialisation or a command changes the model; when it ends
+    // online and was not aborted, the solo and mute settings and the current mode's data go to
+    // the instrument in one bulk transfer. The transfer holds the synchronisation token until its
+    // end, so that nothing changes the model under it (File > New and Open wait for it). The main
+    // editor's commands end theirs through this one too.
     class LateSynchronizer {
     public:
         explicit LateSynchronizer(J5VIMemAPI_vst_rack_qx* api);
-        ~LateSynchronizer();
+        ~LateSynchronizer() { end(); }
         LateSynchronizer(const LateSynchronizer&) = delete;
         LateSynchronizer& operator=(const LateSynchronizer&) = delete;
         // The initialisation failed: nothing is to be sent.
         void abort() { pending = false; }
         // In multi mode, only these pieces of the current multi changed: the transfer carries
-        // them alone (no other part, no mixing voice).
+        // them alone (the multi's run when common, the voices of these parts; no other voice,
+        // no mixing voice).
         void onlyMultiPieces(bool common, SyncConsent::Parts parts) {
             pieces = {true, common, parts};
         }
+        // In multi mode, the transfer carries the pieces of the current multi whose data the
+        // changes from now on leave different (no mixing voice; nothing when none changed), and
+        // the settings and voice of the part named (0 to 15; -1: none) in any case.
+        void onlyWhatChanges(int part = -1);
+        // Lets MIDI go and sends, once; true when a transfer went out (its end gives the token
+        // back and takes the please-wait state away).
+        bool end();
 
     private:
         struct Pieces {
@@ -138,7 +148,11 @@ public:
         };
         J5VIMemAPI_vst_rack_qx* memApi;
         bool pending = true;
+        bool ended = false;
         Pieces pieces;
+        // The multi's pieces as they were when onlyWhatChanges was called, and its part.
+        std::optional<SyncConsent::MultiImages> before;
+        int target = -1;
     };
 
     // ---- View preferences (preferences 520, 517, 518, 540; false or 0 without preferences).

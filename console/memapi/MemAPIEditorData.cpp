@@ -1,5 +1,6 @@
 #include "console/memapi/J5VIMemAPI_vst_rack_qx.h"
 
+#include "console/assistant/J5VAssistant_vst_rack_qx.h"
 #include "console/qt/J5VQObject_vst_rack_qx.h"
 
 // A new document: the user template, the mode's defaults and the system's parameter groups as
@@ -23,6 +24,12 @@ HRESULT J5VIMemAPI_vst_rack_qx::MAPI_editorDataInit() {
 
     if (!initUserDataDir() || !initializeModeParam())
         return E_FAIL;
+    // Every system setting the global group carries goes back to the initial data, not the few
+    // the factory reset names alone: a new document holding some of the instrument's settings
+    // among the initial ones would count, whole, as the editor's initial data, and a document of
+    // the initial data opened afterwards as the musician's.
+    if (J5VAssistant_vst_rack_qx* assistant = MAPI_getJ5VAssistant())
+        assistant->initializeSystemSettings();
     MAPI_initializeMicroTuning();
     MAPI_initializeControllerAssign();
     MAPI_initializeEffectBypass();

@@ -141,14 +141,17 @@ HRESULT J5VIMemAPI_vst_rack_qx::MAPI_mixInit(bool all, bool gm, bool common, boo
     MAPI_flushUndoBuffers();
     if (onlineState() == kOnlineInStep) {
         // The many changes go to the instrument once, as one bulk transfer; of an initialisation
-        // by choice, only what was initialised: the common settings when chosen and the chosen
-        // parts. The other parts and the mixing voices stay as the instrument holds them.
+        // by choice, only what was initialised: the multi's run, which carries the common
+        // settings, the audio inputs and the parts' settings (the others as the instrument holds
+        // them), and the chosen parts' voices. The other voices and the mixing voices stay as
+        // the instrument holds them.
         LateSynchronizer late(this);
         if (!fromTemplate) {
             SyncConsent::Parts chosen;
             for (int part = 0; part < kPartCount; ++part)
                 chosen.set(static_cast<std::size_t>(part), partSelected(part));
-            late.onlyMultiPieces(all || common, chosen);
+            late.onlyMultiPieces(
+                all || common || chosen.any() || inputSelected(0) || inputSelected(1), chosen);
         }
     }
     return S_OK;

@@ -128,6 +128,15 @@ public:
         bool valid = false;
     };
 
+    // Fingerprints of every value of the current multi, as its runs carry them: the multi's run
+    // (the common settings, and each part's settings and arpeggio) and each part's voice (its
+    // elements too). What a command changed of the multi.
+    struct MultiImages {
+        std::uint64_t common = 0;
+        std::array<std::uint64_t, kParts> partSettings{};
+        std::array<std::uint64_t, kParts> voices{};
+    };
+
     // What the editor holds of what a start would send, for the question.
     struct Report {
         Groups sent;

@@ -157,7 +157,7 @@ void LibraryArpeggio::decideClose() {
 void LibraryArpeggio::restore() {
     {
         const std::unique_ptr<LibraryWriteBatch> batch =
-            mainEditor ? mainEditor->startWriteBatch(false) : nullptr;
+            mainEditor ? mainEditor->startWriteBatch(false, part) : nullptr;
         saved.changeVoiceBack(*memapi, part);
         saved.writeBack(*memapi, part, LibraryPartSnapshot::Order::ArpeggioFirst);
     }

@@ -45,7 +45,7 @@ void LibraryMulti::decideClose() {
         QApplication::setOverrideCursor(Qt::WaitCursor);
         {
             const std::unique_ptr<LibraryWriteBatch> batch =
-                mainEditor ? mainEditor->startWriteBatch(false) : nullptr;
+                mainEditor ? mainEditor->startWriteBatch(false, -1) : nullptr;
             const MultiProgram& p = programs.at(chosenIndex);
             memapi->MAPI_multiChange(p.bank, p.number);
             memapi->MAPI_flushUndoBuffers();

@@ -17,8 +17,10 @@ public:
     virtual ~LibraryPanelHost() = default;
     // Slides the open library panel in (open) or out over the right of the window.
     virtual void slideLibraryPanel(bool open) = 0;
-    // Starts a write batch; with wait, a running bulk transfer ends first.
-    virtual std::unique_ptr<LibraryWriteBatch> startWriteBatch(bool wait) = 0;
+    // Starts a write batch; with wait, a running bulk transfer ends first. part is the part the
+    // panel writes back (0 to 15), whose settings and voice go out whatever the instrument was
+    // given meanwhile (a pick it auditioned); -1 when the batch writes the multi as a whole.
+    virtual std::unique_ptr<LibraryWriteBatch> startWriteBatch(bool wait, int part) = 0;
     // The menu entries' enabled state is to be evaluated again (soon, unless immediately).
     virtual void updateMenuEnable(bool immediately) = 0;
     // Switches the window's please-wait state, with the memory API's sync-ready flag; the end of

@@ -215,7 +215,7 @@ void LibraryVoice::restoreSnapshot() {
         // MIDI is held until the batch ends; online, the restored part then goes out as one
         // bulk.
         const std::unique_ptr<LibraryWriteBatch> batch =
-            mainEditor ? mainEditor->startWriteBatch(false) : nullptr;
+            mainEditor ? mainEditor->startWriteBatch(false, part) : nullptr;
         snapshot.writeBack(*memapi, part);
     }
     snapshot.putBackMarks(*memapi);

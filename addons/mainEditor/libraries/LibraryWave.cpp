@@ -141,7 +141,7 @@ void LibraryWave::cancelClose() {
     if (memapi && changed) {
         {
             const std::unique_ptr<LibraryWriteBatch> batch =
-                mainEditor ? mainEditor->startWriteBatch(false) : nullptr;
+                mainEditor ? mainEditor->startWriteBatch(false, part) : nullptr;
             memapi->MAPI_setVoiceParam(savedVoice, part);
             memapi->MAPI_setIndParam(kEditFlag, kEditFlagVoice, part, savedVoiceEditFlag,
                                      memapi->MAPI_dirtyAllFlags(nullptr), IMemAPI::kPostNotify);

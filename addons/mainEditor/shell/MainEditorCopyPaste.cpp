@@ -50,8 +50,8 @@ QString partFormat() {
 
 // The batch that keeps the instrument from hearing a change piece by piece: MIDI sending stops
 // while the data change, and one bulk of the edit data follows under the please-wait overlay.
-void W::openEditBatch(bool wait) {
-    editBatches.push_back(std::make_unique<LateSynchronizer>(this, wait));
+void W::openEditBatch(bool wait, int part) {
+    editBatches.push_back(std::make_unique<LateSynchronizer>(this, wait, part));
 }
 
 void W::closeEditBatch() {
@@ -173,7 +173,7 @@ void W::pasteMixerPart() {
         return;
 
     flashRow(part);
-    openEditBatch(false);
+    openEditBatch(false, part);
     api->MAPI_setMultiPartParam(fields[PartPayload::MultiPart], part);
     // The pasted image names the voice; the part's voice follows it before the rest lands.
     auto voiceValue = [&](short param) {

@@ -246,20 +246,25 @@ public:
     // Another editor view may always be made.
     bool checkSystemResources() const { return true; }
     // While it lives, edits change the model and the views but send nothing; when it ends online
-    // and was not aborted, the solo and mute settings and the current mode's edit data go out as
-    // one bulk transmission under the please-wait overlay.
+    // and was not aborted, the solo and mute settings and what the edits changed of the current
+    // mode (in multi mode, the parts and common settings whose data differ, no mixing voice) go
+    // out as one bulk transmission under the please-wait overlay, holding the synchronisation
+    // token to its end (the memory API's late synchroniser does it). With wait, the overlay
+    // shows from the start. A part named (0 to 15) is the command's target: its settings and
+    // voice go in any case, since the instrument may have been given other data of it meanwhile.
     class LateSynchronizer {
     public:
-        LateSynchronizer(MainEditorIEditorExtensions* window, bool wait);
+        LateSynchronizer(MainEditorIEditorExtensions* window, bool wait, int part = -1);
         ~LateSynchronizer();
         LateSynchronizer(const LateSynchronizer&) = delete;
         LateSynchronizer& operator=(const LateSynchronizer&) = delete;
-        void abort() { pending = false; }
+        void abort();
 
     private:
+        // The memory API's late synchroniser.
+        struct Transfer;
         MainEditorIEditorExtensions* window;
-        J5VIMemAPI_vst_rack_qx* api;
-        bool pending = true;
+        std::unique_ptr<Transfer> late;
     };
     // Suspends the window's updates for its scope; nested ones count.
     class LateUpdater {
@@ -629,7 +634,7 @@ private:
     int infoSource = 0;
     // Where a compare switch or a paste stops and resumes sending to the instrument: each
     // opening holds a batch until its closing, the latest first.
-    void openEditBatch(bool wait);
+    void openEditBatch(bool wait, int part = -1);
     void closeEditBatch();
     std::vector<std::unique_ptr<LateSynchronizer>> editBatches;
     bool mixerPartChosen() const;

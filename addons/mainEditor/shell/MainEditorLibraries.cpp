@@ -17,7 +17,7 @@ namespace {
 // A panel's run of writes, sent as one bulk when it ends.
 class WindowWriteBatch final : public LibraryWriteBatch {
 public:
-    WindowWriteBatch(W* window, bool wait) : sync(window, wait) {}
+    WindowWriteBatch(W* window, bool wait, int part) : sync(window, wait, part) {}
 
 private:
     W::LateSynchronizer sync;
@@ -27,8 +27,8 @@ class WindowLibraryHost final : public LibraryPanelHost {
 public:
     explicit WindowLibraryHost(W* window) : window(window) {}
     void slideLibraryPanel(bool open) override { window->screenSlide(open, W::AreaLibrary); }
-    std::unique_ptr<LibraryWriteBatch> startWriteBatch(bool wait) override {
-        return std::make_unique<WindowWriteBatch>(window, wait);
+    std::unique_ptr<LibraryWriteBatch> startWriteBatch(bool wait, int part) override {
+        return std::make_unique<WindowWriteBatch>(window, wait, part);
     }
     void updateMenuEnable(bool immediately) override { window->updateMenuEnable(immediately); }
     void waitBulk(bool on) override { window->waitBulk(on, true); }

@@ -4,9 +4,7 @@
 #include "addons/mainEditor/editors/base/CEditor.h"
 #include "addons/mainEditor/shell/MainEditorIEditorExtensions_vst_rack_qx.h"
 #include "addons/mainEditor/shell/OverlayColors.h"
-#include "console/maps/EditorValues.h"
 #include "console/memapi/J5VIMemAPI_vst_rack_qx.h"
-#include "console/midi/J5VEditorMidiAddress.h"
 #include "genericeditor/IClientServices.h"
 
 #include <QAction>
@@ -161,29 +159,28 @@ void W::switchOverlay(BlockingOverlay::Kind kind, bool on, bool sync) {
         updateMenuEnable(true);
 }
 
-W::LateSynchronizer::LateSynchronizer(MainEditorIEditorExtensions* window, bool wait)
-    : window(window), api(window->memapi()) {
+struct W::LateSynchronizer::Transfer {
+    explicit Transfer(J5VIMemAPI_vst_rack_qx* api) : late(api) {}
+    J5VIMemAPI_vst_rack_qx::LateSynchronizer late;
+};
+
+W::LateSynchronizer::LateSynchronizer(MainEditorIEditorExtensions* window, bool wait, int part)
+    : window(window) {
     if (wait)
         window->waitBulk(true, true);
-    if (api)
-        api->MAPI_setStopSendMidi(true);
+    if (J5VIMemAPI_vst_rack_qx* api = window->memapi()) {
+        late = std::make_unique<Transfer>(api);
+        late->late.onlyWhatChanges(part);
+    }
 }
 
 W::LateSynchronizer::~LateSynchronizer() {
-    if (api)
-        api->MAPI_setStopSendMidi(false);
-    const bool online =
-        api && api->MAPI_getIndParam(EditorValues::kEditorState, EditorValues::kOnline, 0, false,
-                                     nullptr) == EditorValues::kOnlineInStep;
-    if (!pending || !online) {
+    // A transfer that went out takes the overlay away at its end; otherwise it goes now.
+    if (!late || !late->late.end())
         window->waitBulk(false, true);
-        return;
-    }
-    window->waitBulk(true, true);
-    api->MAPI_parameterChangeSend(J5VEditorMidi_vst_rack_qx::kSoloAdrs);
-    api->MAPI_parameterChangeSend(J5VEditorMidi_vst_rack_qx::kMuteAdrs);
-    api->MAPI_abortBulk();
-    // The memory API turns the edit-data bulk into the current mode's multi or voice bulk.
-    api->MAPI_prepareBulk(Bulk::CurrentMode);
-    api->MAPI_sendNextBulk();
+}
+
+void W::LateSynchronizer::abort() {
+    if (late)
+        late->late.abort();
 }

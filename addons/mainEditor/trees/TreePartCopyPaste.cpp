@@ -292,7 +292,7 @@ void TreePart::doPaste() {
     if (!memApi || !mainEditor)
         return;
     const QMimeData* data = QGuiApplication::clipboard()->mimeData();
-    MainEditorIEditorExtensions_vst_rack_qx::LateSynchronizer sync(mainEditor, false);
+    MainEditorIEditorExtensions_vst_rack_qx::LateSynchronizer sync(mainEditor, false, currentPart);
     CopyTarget target;
     bool otherMode = false;
     ParameterList list;

@@ -171,6 +171,14 @@ public:
         runs[address] = run;
     }
 
+    // A parameter request at an address in the map is answered by these parameter changes
+    // instead of the one stored value: the operations that the instrument answers with one
+    // change for each part (mute, solo, the assignable switches).
+    void setParameterAnswers(std::uint32_t address, const std::vector<Bytes>& changes) {
+        std::lock_guard lock(mutex);
+        parameterAnswers[address] = changes;
+    }
+
     // Faults.
     std::atomic<bool> dropAcknowledges{false};
     // The next this many acknowledges are not sent (blocks are still stored).
@@ -342,7 +350,17 @@ private:
                                    {static_cast<unsigned char>(level & 0x7F),
                                     static_cast<unsigned char>((level >> 8) & 0x7F)}));
         } else if (type == 3) {
-            answer(parameterChange(m[5], m[6], m[7], {value(address)}));
+            std::vector<Bytes> changes;
+            {
+                std::lock_guard lock(mutex);
+                if (const auto found = parameterAnswers.find(address);
+                    found != parameterAnswers.end())
+                    changes = found->second;
+            }
+            if (changes.empty())
+                changes = {parameterChange(m[5], m[6], m[7], {value(address)})};
+            for (const Bytes& change : changes)
+                answer(change);
         } else if (type == 2) {
             std::vector<Bytes> run;
             {
@@ -396,6 +414,7 @@ private:
     std::map<std::uint32_t, unsigned char> values;
     std::map<std::uint32_t, Bytes> blocks;
     std::map<std::uint32_t, std::vector<Bytes>> runs;
+    std::map<std::uint32_t, std::vector<Bytes>> parameterAnswers;
     std::function<void(const Bytes&)> send;
     std::mutex answerMutex;
     std::condition_variable answerReady;

@@ -109,7 +109,8 @@ TEST_F(InitialiseMixingInStepTest, SendsTheChosenPiecesAloneAndADocumentCommandW
         // The musician goes on at once, under the transfer.
         newOrOpen(c.open);
         const Heard got = heard();
-        EXPECT_EQ(got.multi, c.master);
+        // The multi's run carries the parts' settings as well as the common settings.
+        EXPECT_EQ(got.multi, c.master || !c.parts.empty());
         EXPECT_EQ(got.parts, c.parts);
         EXPECT_EQ(got.ownParts, std::set<int>{});
         EXPECT_EQ(got.mixingVoiceDumps, 0);

@@ -74,7 +74,7 @@ public:
         if (panel)
             panel->close();
     }
-    std::unique_ptr<LibraryWriteBatch> startWriteBatch(bool) override {
+    std::unique_ptr<LibraryWriteBatch> startWriteBatch(bool, int) override {
         return std::make_unique<Batch>(*this);
     }
     void updateMenuEnable(bool immediately) override {

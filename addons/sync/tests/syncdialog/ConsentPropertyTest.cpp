@@ -264,10 +264,6 @@ struct Known {
 struct Saved {
     Pieces received;
     SyncConsent::Images images;
-    // Whether its global settings hold values File > New kept from a receive before (it resets
-    // a few of them only). Another editor instance counts them as the musician's: a finding of
-    // its own; a restore of such a state into a new editor is not drawn until it is mended.
-    bool globalKept = false;
 };
 
 class ConsentProperty : public sync_test::SyncDialogFixture {
@@ -358,7 +354,6 @@ protected:
         // A sequence that ended in an editor of its own gives the host's editor back.
         if (api != hostApi())
             backToTheHostsEditor();
-        globalKept = false;
         api->MAPI_preventOpenSyncDialog(true);
         if (api->isVoiceMode())
             SyncRounds::bothInMultiMode(*api, instrument);
@@ -376,6 +371,7 @@ protected:
             instrument.setBlock(address, Bytes(block.begin() + 10, block.end() - 2));
         instrument.setValue(SyncRounds::kMasterVolume, 77);
         instrument.setValue(kLayerAddress, 1);
+        giveTheInstrumentItsOwnSwitches();
         for (int c = 0; c < kControllerAssignments; ++c)
             instrument.setValue(kControllerAddresses[c], instrumentsController(c));
         heldGlobal = ownBlocks;
@@ -390,6 +386,26 @@ protected:
         savedFiles.clear();
         hostStates.clear();
         fails = {};
+    }
+
+    // The instrument's own system settings beside those judged, unlike the initial data: the ARP
+    // MIDI output, the mutes, solo and the assignable switches, which it answers part by part.
+    void giveTheInstrumentItsOwnSwitches() {
+        instrument.setValue(0x000028, 1);
+        instrument.setValue(0x000029, 9);
+        std::vector<Bytes> mutes;
+        std::vector<Bytes> switches;
+        for (int part = 0; part < MultiImage::kParts; ++part) {
+            const auto p = static_cast<unsigned char>(part);
+            mutes.push_back(SimulatedInstrument::parameterChange(
+                0x64, 0x00, 0x00, {static_cast<unsigned char>(part % 3 == 1), p}));
+            switches.push_back(SimulatedInstrument::parameterChange(
+                0x70, 0x05, 0x00, {static_cast<unsigned char>(part % 2 == 0 ? 3 : 1), p}));
+        }
+        instrument.setParameterAnswers(0x640000, mutes);
+        instrument.setParameterAnswers(0x700500, switches);
+        instrument.setParameterAnswers(
+            0x640100, {SimulatedInstrument::parameterChange(0x64, 0x01, 0x00, {1, 4})});
     }
 
     QByteArray userVoice(int slot) {
@@ -503,7 +519,6 @@ protected:
         ASSERT_EQ(api->MAPI_associate(editorPair.get(), prefs(), 1, services), S_OK);
         SyncRounds::bothInMultiMode(*api, instrument);
         setEditorValue(kEditorState, kOnline, kOnlineAnswers);
-        globalKept = false;
     }
 
     CAutoSyncManager& autoSync() { return *api->MAPI_getAutoSyncManager(); }
@@ -1308,11 +1323,6 @@ protected:
         instrument.forget();
         editedAt.reset();
         putNow = {};
-        // File > New keeps the global settings a receive brought, but a few.
-        if (step.act == Act::NewDocument)
-            globalKept = globalKept || known.received.global.any();
-        const std::size_t documentsBefore = documents.size();
-        const std::size_t statesBefore = hostStates.size();
         bool judged = false;
         const bool voiceMode = api->isVoiceMode();
         if ((voiceMode && multiOnly(step.act)) || (!voiceMode && step.act == Act::EditVoice)) {
@@ -1585,8 +1595,6 @@ protected:
                 break;
             auto& [bytes, received] =
                 hostStates[static_cast<std::size_t>(step.a) % hostStates.size()];
-            if (received.globalKept)
-                break;
             newEditor();
             if (HasFatalFailure())
                 return;
@@ -1632,15 +1640,6 @@ protected:
             break;
         case Act::kCount:
             break;
-        }
-        if (documents.size() > documentsBefore)
-            documents.back().second.globalKept = globalKept;
-        if (hostStates.size() > statesBefore)
-            hostStates.back().second.globalKept = globalKept;
-        if (step.act == Act::Open || step.act == Act::HostStateRestore) {
-            const auto& kept = step.act == Act::Open ? documents : hostStates;
-            if (!kept.empty())
-                globalKept = kept[static_cast<std::size_t>(step.a) % kept.size()].second.globalKept;
         }
         if (!judged)
             judgeHeard(instrument.messages(), false);
@@ -1724,7 +1723,6 @@ protected:
     std::vector<short> pastedParams;
     // The pieces whose values the musician put in during the step at hand.
     Pieces putNow;
-    bool globalKept = false;
     std::vector<Bytes> ownVoice;
     std::vector<Bytes> heldVoice;
     QString initialMultiName;
