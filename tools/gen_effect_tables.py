@@ -503,9 +503,26 @@ def entries_of(family, type_name, slots):
     return rows
 
 
+# The reverb editors' first program ("Init1", addons/effects/reverb/family/ReverbModel.cpp) by
+# parameter name: a template whose values are not known starts there, not at each parameter's
+# lowest value (a 1.0kHz low-pass, no diffusion and no decay). The parameters' centres stay.
+TEMPLATE_STARTS = {
+    "ORB-7 Hall": {"Reverb Time ": 26, "Diffusion": 10, "Initial Delay": 0, "HPF Cutoff": 0,
+                   "LPF Cutoff": 43, "Room Size": 30, "High Ratio": 8, "Low Ratio": 12,
+                   "Decay": 51},
+    "ORB-7 Room": {"Reverb Time ": 2, "Diffusion": 9, "Initial Delay": 0, "HPF Cutoff": 8,
+                   "LPF Cutoff": 50, "Room Size": 19, "High Ratio": 7, "Low Ratio": 10,
+                   "Decay": 26},
+}
+
+
 def preset_values(family, type_name, preset, rows):
     known = PRESET_VALUES.get((family, type_name, preset))
     values = [row[4] if row[1] else 0 for row in rows]
+    starts = TEMPLATE_STARTS.get(type_name, {})
+    for slot, row in enumerate(rows):
+        if row[0] in starts:
+            values[slot] = starts[row[0]]
     if known is not None:
         values[: len(known)] = known
     for value, row in zip(values, rows):

@@ -51,14 +51,14 @@ const EffectParamSpecEntry reverbTypeOrb7HallParameterSpec[16] = {
 };
 const unsigned short reverbTemplate_ORB_7_HALL_Basic[16] = {32, 10, 43, 13, 49, 29, 8, 7,
                                                             55, 0,  0,  0,  0,  0,  0, 0};
-const unsigned short reverbTemplate_ORB_7_HALL_SmallHall[16] = {0, 0, 0, 0, 34, 0, 8, 12,
-                                                                0, 0, 0, 0, 0,  0, 0, 0};
-const unsigned short reverbTemplate_ORB_7_HALL_Clean[16] = {0, 0, 0, 0, 34, 0, 8, 12,
-                                                            0, 0, 0, 0, 0,  0, 0, 0};
-const unsigned short reverbTemplate_ORB_7_HALL_Church[16] = {0, 0, 0, 0, 34, 0, 8, 12,
-                                                             0, 0, 0, 0, 0,  0, 0, 0};
-const unsigned short reverbTemplate_ORB_7_HALL_BrightHall[16] = {0, 0, 0, 0, 34, 0, 8, 12,
-                                                                 0, 0, 0, 0, 0,  0, 0, 0};
+const unsigned short reverbTemplate_ORB_7_HALL_SmallHall[16] = {26, 10, 0, 0, 43, 30, 8, 12,
+                                                                51, 0,  0, 0, 0,  0,  0, 0};
+const unsigned short reverbTemplate_ORB_7_HALL_Clean[16] = {26, 10, 0, 0, 43, 30, 8, 12,
+                                                            51, 0,  0, 0, 0,  0,  0, 0};
+const unsigned short reverbTemplate_ORB_7_HALL_Church[16] = {26, 10, 0, 0, 43, 30, 8, 12,
+                                                             51, 0,  0, 0, 0,  0,  0, 0};
+const unsigned short reverbTemplate_ORB_7_HALL_BrightHall[16] = {26, 10, 0, 0, 43, 30, 8, 12,
+                                                                 51, 0,  0, 0, 0,  0,  0, 0};
 const EffectPresetEntry reverbTemplate_ORB_7_HALL[5] = {
     {"Basic", reverbTemplate_ORB_7_HALL_Basic},
     {"Small Hall", reverbTemplate_ORB_7_HALL_SmallHall},
@@ -150,14 +150,14 @@ const EffectParamSpecEntry reverbTypeOrb7RoomParameterSpec[16] = {
     {{"---", 0, 0, 0, 0, 0, IsntEffectiveStrings}, 0},
     {{"---", 0, 0, 0, 0, 0, IsntEffectiveStrings}, 0},
 };
-const unsigned short reverbTemplate_ORB_7_ROOM_Basic[16] = {0, 0, 0, 0, 34, 0, 7, 10,
-                                                            0, 0, 0, 0, 0,  0, 0, 0};
-const unsigned short reverbTemplate_ORB_7_ROOM_Basement[16] = {0, 0, 0, 0, 34, 0, 7, 10,
-                                                               0, 0, 0, 0, 0,  0, 0, 0};
-const unsigned short reverbTemplate_ORB_7_ROOM_Garage[16] = {0, 0, 0, 0, 34, 0, 7, 10,
-                                                             0, 0, 0, 0, 0,  0, 0, 0};
-const unsigned short reverbTemplate_ORB_7_ROOM_Bedroom[16] = {0, 0, 0, 0, 34, 0, 7, 10,
-                                                              0, 0, 0, 0, 0,  0, 0, 0};
+const unsigned short reverbTemplate_ORB_7_ROOM_Basic[16] = {2,  9, 0, 8, 50, 19, 7, 10,
+                                                            26, 0, 0, 0, 0,  0,  0, 0};
+const unsigned short reverbTemplate_ORB_7_ROOM_Basement[16] = {2,  9, 0, 8, 50, 19, 7, 10,
+                                                               26, 0, 0, 0, 0,  0,  0, 0};
+const unsigned short reverbTemplate_ORB_7_ROOM_Garage[16] = {2,  9, 0, 8, 50, 19, 7, 10,
+                                                             26, 0, 0, 0, 0,  0,  0, 0};
+const unsigned short reverbTemplate_ORB_7_ROOM_Bedroom[16] = {2,  9, 0, 8, 50, 19, 7, 10,
+                                                              26, 0, 0, 0, 0,  0,  0, 0};
 const EffectPresetEntry reverbTemplate_ORB_7_ROOM[4] = {
     {"Basic", reverbTemplate_ORB_7_ROOM_Basic},
     {"Basement", reverbTemplate_ORB_7_ROOM_Basement},

@@ -279,8 +279,19 @@ void Script::graph() {
             columns.push_back(r.left() + r.width() * i / 4);
         }
     }
-    for (int i = 1; i < 4; ++i) {
-        const int y = r.top() + r.height() * i / 4;
+    // Its horizontal lines at quarters, or at the levels its scale marks name: from an origin at
+    // a step (a reverb's 0, -30 and -60 rows), so that the marks beside it stand at its lines.
+    std::vector<int> levels;
+    if (w.size() >= 10) {
+        for (int y = num(8); num(9) > 0 && y < r.bottom(); y += num(9)) {
+            levels.push_back(y);
+        }
+    } else {
+        for (int i = 1; i < 4; ++i) {
+            levels.push_back(r.top() + r.height() * i / 4);
+        }
+    }
+    for (int y : levels) {
         for (int k = r.left(); k <= r.right(); k += 3) {
             p->fillRect(QRect(k, y, 1, 1), dot);
         }

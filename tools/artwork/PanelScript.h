@@ -16,7 +16,8 @@
 //   plate x y w h <colour>               plate of a colour under a label (dark text)
 //   keys x y lo hi octave ww wh bw bh    piano keys: notes lo..hi, octave width, key sizes
 //   eq x y w h min max                   EQ plot scale: gain lines from min to max dB
-//   graph x y w h [colour]               graph frame with a dotted grid
+//   graph x y w h [colour [x0 dx [y0 dy]]] graph frame with a dotted grid (lines from x0 and y0
+//                                        at steps dx and dy, else at quarters)
 //   dots x y cols rows pitch             dot grid of the reverb envelope display
 //   rows x y w h n pitch                 n strip rows of a mixer
 //   tabs x y w h n                       row of n tab faces

@@ -109,6 +109,43 @@ TEST(EffectTemplateRanges, EveryTemplateValueLiesInTheRangeOfTheEditorsParameter
     EXPECT_GT(checked, 0);
 }
 
+// A reverb template whose values the instrument does not give (all but the hall's "Basic")
+// starts where the reverb editor's own first program does, in every parameter the editor shows:
+// not at each parameter's lowest value (a 1.0kHz low-pass, no diffusion, no decay), which no
+// musician would pick as a starting point.
+TEST(EffectTemplateRanges, ReverbTemplatesStartFromTheEditorsFirstProgram) {
+    struct Reverb {
+        const char* type;
+        const reverb::ReverbModel& model;
+        const char* known; // the template the instrument's own values fill
+    };
+    const Reverb reverbs[] = {{"ORB-7 Hall", reverb::kHall, "Basic"},
+                              {"ORB-7 Room", reverb::kRoom, nullptr}};
+    int checked = 0;
+    for (const Reverb& r : reverbs)
+        for (const Family& family : kFamilies)
+            for (const EffectTypeSpecEntry& type : family.types) {
+                if (std::strcmp(type.name, r.type) != 0)
+                    continue;
+                for (unsigned int p = 0; p < type.presetCount; ++p) {
+                    const auto& preset = type.presets[p];
+                    if (r.known && std::strcmp(preset.name, r.known) == 0)
+                        continue;
+                    SCOPED_TRACE(std::string(r.type) + " template \"" + preset.name + "\"");
+                    for (const HPX_J5VIndexInfo* i = reverb::kIndexInfoList; i->hpxIndex != -2;
+                         ++i) {
+                        if (i->j5vIndex < 0)
+                            continue;
+                        EXPECT_EQ(preset.values[i->j5vIndex],
+                                  r.model.programs[0].values[i->hpxIndex])
+                            << "\"" << r.model.params[i->hpxIndex].name << "\"";
+                        ++checked;
+                    }
+                }
+            }
+    EXPECT_GT(checked, 0);
+}
+
 // The minus-infinity mark of the levels' texts ("-@dB" in the tables, before the marks font's
 // conversion).
 bool mutes(const char* text) {

@@ -359,6 +359,36 @@ TEST_F(ArtworkLooksTest, ReverbDisplayTextsKeepOffTheirWindowsEdges) {
     EXPECT_LE(value.bottom(), clear.bottom());
 }
 
+// The reverb graph's level marks (0, -30, -60 left of it) each stand centred on one of its dotted
+// level lines, and each line has its mark: lines at other rows read as levels the marks do not
+// name.
+TEST_F(ArtworkLooksTest, ReverbLevelMarksStandAtTheGraphsLevelLines) {
+    const QImage panel = load(":/img/zrev_bak.png");
+    const QRgb line = qRgb(60, 60, 60); // the graph's dotted grid
+    std::vector<int> lines;             // rows holding the dotted line left of the dot grid
+    std::vector<int> marks;             // the middle row of each mark's ink
+    int inkTop = -1;
+    for (int y = 0; y <= 60; ++y) {
+        int dots = 0;
+        for (int x = 26; x <= 48; ++x)
+            dots += panel.pixel(x, y) == line ? 1 : 0;
+        if (dots >= 3)
+            lines.push_back(y);
+        const bool ink = inkIn(panel, QRect(0, y, 22, 1)) > 0;
+        if (ink && inkTop < 0)
+            inkTop = y;
+        if (!ink && inkTop >= 0) {
+            marks.push_back((inkTop + y - 1) / 2);
+            inkTop = -1;
+        }
+    }
+    ASSERT_EQ(marks.size(), 3u);
+    ASSERT_EQ(lines.size(), marks.size()) << "one line for each mark";
+    for (std::size_t i = 0; i < marks.size(); ++i)
+        EXPECT_LE(std::abs(lines[i] - marks[i]), 1)
+            << "mark at " << marks[i] << ", line at " << lines[i];
+}
+
 // The Top slider's disabled background (77 by 24, drawn where its canvas starts on the panel,
 // at 97,102) shows the panel's track where the knob runs, to its right end, and the TOP caption
 // above it: the knob stays on its track and the caption stays readable whichever look the

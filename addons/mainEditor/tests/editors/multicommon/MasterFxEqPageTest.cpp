@@ -18,6 +18,10 @@
 #include <QMouseEvent>
 #include <QTest>
 
+#include <algorithm>
+#include <climits>
+#include <cstdlib>
+
 namespace {
 
 constexpr short kMasterEq = 42;
@@ -142,6 +146,31 @@ TEST_F(MasterFxEqPageTest, AShelvingOuterBandShowsNoQ) {
     QCoreApplication::processEvents();
     EXPECT_EQ(stored(kShape1), 0);
     EXPECT_FALSE(page->lowQ->isVisible());
+}
+
+// The band headings (LOW .. HIGH) stand centred over their columns' knobs, as the Q captions
+// under them do: a heading set aside reads as the neighbouring column's, or as the readout's.
+TEST_F(MasterFxEqPageTest, TheBandHeadingsStandCentredOverTheirKnobs) {
+    bindAndShow();
+    const QImage shown = page->grab().toImage();
+    constexpr int kHeadingTop = 378, kHeadingBottom = 386;
+    for (int band = 0; band < MultiCommonMasterFXEQ::kBands; ++band) {
+        SCOPED_TRACE(band);
+        const QRect knob =
+            static_cast<const QWidget*>(page->knob(band, MultiCommonMasterFXEQ::Freq))->geometry();
+        const int centre = knob.left() + knob.width() / 2;
+        const int ground = qGray(shown.pixel(centre - 32, kHeadingTop));
+        int left = INT_MAX, right = INT_MIN;
+        for (int y = kHeadingTop; y <= kHeadingBottom; ++y)
+            for (int x = centre - 30; x <= centre + 30; ++x)
+                if (qGray(shown.pixel(x, y)) > ground + 40) {
+                    left = std::min(left, x);
+                    right = std::max(right, x);
+                }
+        ASSERT_LE(left, right) << "no heading over the knob";
+        EXPECT_LE(std::abs((left + right + 1) / 2 - centre), 1)
+            << "heading ink " << left << ".." << right << ", knob centre " << centre;
+    }
 }
 
 TEST_F(MasterFxEqPageTest, TheBandWorkedOnIsSpotlitAndMarkedOverItsColumn) {
