@@ -122,9 +122,12 @@ bool CJ5VStorageAssistant::getVoiceListFromFileData(J5VFile::Type type, Data& da
     case J5VFile::KoralVtVoiceEditor:
         return listVoices(type, data, out);
     case J5VFile::KoralVtMultiPart: {
+        // The voice list File > Open refuses is refused here too: a voice listed twice would
+        // be shown once, its other record's voice left out without a word.
         std::unique_ptr<Data> image =
             isMultiPartFile(data) ? prefixOf(data, kVoiceEditorImageSize) : nullptr;
-        return image && listVoices(J5VFile::KoralVtVoiceEditor, *image, out);
+        return image && listsEachVoiceOnce(*image) &&
+               listVoices(J5VFile::KoralVtVoiceEditor, *image, out);
     }
     case J5VFile::KoralRackVtVoice: {
         std::unique_ptr<Data> images[2];

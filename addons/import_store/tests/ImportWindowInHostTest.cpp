@@ -10,6 +10,7 @@
 #include "console/maps/EditorValues.h"
 #include "console/midi/CSynchronousBulkSender.h"
 #include "console/tests/support/DamagedDocuments.h"
+#include "console/tests/support/OlderVoiceFilesMulti.h"
 #include "genericeditor/IPrefsQuery.h"
 #include "testsupport/ModalDialogDriver.h"
 #include "widgets/buttons/COnOffButton.h"
@@ -365,6 +366,12 @@ TEST_F(ImportWindowInHost, DamagedFilesAreRefusedListingNothingAndSayingSo) {
                             {"rack file signature", "signature.d6e", wrongSignature},
                             {"empty rack file", "empty.d6e", QByteArray()},
                             {"a text file", "notes.h5e", QByteArray("Voices to try:\nPad 3\n")}};
+    // A multi-part file whose voice list names a voice twice (voice 98 numbered as voice 66, as
+    // a text tool's upper-casing leaves it), which File > Open refuses too.
+    QByteArray twice = console_test::olderMultiPartFile(console_test::kB4EFormat);
+    constexpr qsizetype kVoiceEntries = 608, kEntrySize = 32, kNumberLowByte = 19;
+    twice[kVoiceEntries + kEntrySize * 97 + kNumberLowByte] = 0x41;
+    cases.push_back({"a multi-part file listing a voice twice", "twice.b4e", twice});
     // A document the editor wrote itself, of data that differ from the defaults, damaged in
     // each of the ways its File > Open refuses.
     constexpr short kMultiPartVoice = 45, kProgramNumber = 3;

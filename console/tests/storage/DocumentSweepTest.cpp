@@ -18,6 +18,7 @@
 #include "console/tests/support/ConsoleFixture.h"
 #include "console/tests/support/ProjectImage.h"
 #include "console/tests/support/ProjectLayout.h"
+#include "console/tests/support/ToolDamage.h"
 #include "contsrv/clients/Work.h"
 #include "syssrv/modelsrv/ModelConstants.h"
 
@@ -342,6 +343,39 @@ protected:
         return out;
     }
 
+    // Damage as disks, copies and other programs do it, and whole items of one kind exchanged,
+    // which leaves a document the editor could have written.
+    static std::vector<std::pair<std::string, QByteArray>> damagedCopies(const QByteArray& file,
+                                                                         const QByteArray& other) {
+        std::vector<std::pair<std::string, QByteArray>> out = toolDamage(file, other);
+        // Whole items exchanged: each kind's first and last item, and the voice mode's and the
+        // multi mode's images of one model.
+        const ProjectImage whole = ProjectImage::of(file);
+        const auto exchange = [](ProjectImage::Entry& a, ProjectImage::Entry& b) {
+            std::swap(a.item, b.item);
+            std::swap(a.record.dataSize, b.record.dataSize);
+        };
+        for (const auto& [type, entries] : whole.types) {
+            if (entries.size() < 2)
+                continue;
+            ProjectImage exchanged = whole;
+            exchange(exchanged.types[type].front(), exchanged.types[type].back());
+            out.push_back({codeOf(type) + " first and last items exchanged", exchanged.bytes()});
+        }
+        for (auto [a, b] : {std::pair{ContType_MultiModel, ContType_VoiceModeMultiModel},
+                            {ContType_ArpeggioModel, ContType_VoiceModeArpeggioModel},
+                            {ContType_VoiceModel, ContType_VoiceModeVoiceModel}}) {
+            if (!whole.types.contains(a) || !whole.types.contains(b) || whole.types.at(a).empty() ||
+                whole.types.at(b).empty())
+                continue;
+            ProjectImage exchanged = whole;
+            exchange(exchanged.types[a].front(), exchanged.types[b].front());
+            out.push_back(
+                {codeOf(a) + " and " + codeOf(b) + " items exchanged", exchanged.bytes()});
+        }
+        return out;
+    }
+
     static std::uint32_t u32(const QByteArray& bytes, qsizetype at) {
         std::uint32_t value = 0;
         for (qsizetype i = 0; i < 4; ++i)
@@ -509,6 +543,9 @@ void DocumentSweepTest::run(int group) {
         for (const auto& [what, changed] : structuralChanges(base))
             judge(changed, open, structural, true, what);
         EXPECT_GE(structural.changes, 300);
+        Tally& damaged = tallies["tool damage"];
+        for (const auto& [what, changed] : damagedCopies(base, fresh))
+            judge(changed, open, damaged, true, what);
     }
     for (const Region& region : regions) {
         const bool mine = group != kStructureGroup && groupOf(region.name) == group;

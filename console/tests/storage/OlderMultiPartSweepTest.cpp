@@ -14,6 +14,7 @@
 #include "console/tests/support/ConsoleFixture.h"
 #include "console/tests/support/OlderVoiceFilesMulti.h"
 #include "console/tests/support/OlderVoiceOracle.h"
+#include "console/tests/support/ToolDamage.h"
 #include "contsrv/files/Data.h"
 #include "syssrv/modelsrv/ModelConstants.h"
 
@@ -943,6 +944,10 @@ protected:
                                    return out;
                                }()});
         }
+        // The other older kind's file beside it, for the damage that joins two files.
+        const QByteArray other = builtFile(format.rack ? kB4EFormat : kB3EFormat, random);
+        for (auto& damaged : toolDamage(file, other))
+            changes.push_back(std::move(damaged));
         Tally tally;
         for (const auto& [what, changed] : changes)
             judge(format, kind, changed, tally, std::string(format.name) + " " + what);
