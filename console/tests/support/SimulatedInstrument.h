@@ -179,6 +179,23 @@ public:
         parameterAnswers[address] = changes;
     }
 
+    // Mutes, solo and the assignable switches of its own, unlike the editor's initial data,
+    // answered part by part: parts 2, 5, 8... muted, part 5 solo, the switches 3 and 1 in turn.
+    void answerOwnPartSwitches(int parts) {
+        std::vector<Bytes> mutes;
+        std::vector<Bytes> switches;
+        for (int part = 0; part < parts; ++part) {
+            const auto p = static_cast<unsigned char>(part);
+            mutes.push_back(
+                parameterChange(0x64, 0x00, 0x00, {static_cast<unsigned char>(part % 3 == 1), p}));
+            switches.push_back(parameterChange(
+                0x70, 0x05, 0x00, {static_cast<unsigned char>(part % 2 == 0 ? 3 : 1), p}));
+        }
+        setParameterAnswers(0x640000, mutes);
+        setParameterAnswers(0x700500, switches);
+        setParameterAnswers(0x640100, {parameterChange(0x64, 0x01, 0x00, {1, 4})});
+    }
+
     // Faults.
     std::atomic<bool> dropAcknowledges{false};
     // The next this many acknowledges are not sent (blocks are still stored).

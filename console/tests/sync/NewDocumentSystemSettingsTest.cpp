@@ -46,19 +46,7 @@ protected:
         instrument.setValue(0x000028, 1); // ARP MIDI out switch
         instrument.setValue(0x000029, 9); // ARP MIDI out channel
         instrument.setValue(0x700300, 5); // effect bypass: reverb and insertion
-        std::vector<Bytes> mutes;
-        std::vector<Bytes> switches;
-        for (int part = 0; part < kParts; ++part) {
-            const auto p = static_cast<unsigned char>(part);
-            mutes.push_back(SimulatedInstrument::parameterChange(
-                0x64, 0x00, 0x00, {static_cast<unsigned char>(part % 3 == 1), p}));
-            switches.push_back(SimulatedInstrument::parameterChange(
-                0x70, 0x05, 0x00, {static_cast<unsigned char>(part % 2 == 0 ? 3 : 1), p}));
-        }
-        instrument.setParameterAnswers(0x640000, mutes);
-        instrument.setParameterAnswers(0x700500, switches);
-        instrument.setParameterAnswers(
-            0x640100, {SimulatedInstrument::parameterChange(0x64, 0x01, 0x00, {1, 4})});
+        instrument.answerOwnPartSwitches(kParts);
         // The system blocks as the editor has them, each with its first value moved.
         instrument.forget();
         ASSERT_TRUE(sendBulkDirectly(*api, Bulk::System, kDeadlineMs));

@@ -393,19 +393,7 @@ protected:
     void giveTheInstrumentItsOwnSwitches() {
         instrument.setValue(0x000028, 1);
         instrument.setValue(0x000029, 9);
-        std::vector<Bytes> mutes;
-        std::vector<Bytes> switches;
-        for (int part = 0; part < MultiImage::kParts; ++part) {
-            const auto p = static_cast<unsigned char>(part);
-            mutes.push_back(SimulatedInstrument::parameterChange(
-                0x64, 0x00, 0x00, {static_cast<unsigned char>(part % 3 == 1), p}));
-            switches.push_back(SimulatedInstrument::parameterChange(
-                0x70, 0x05, 0x00, {static_cast<unsigned char>(part % 2 == 0 ? 3 : 1), p}));
-        }
-        instrument.setParameterAnswers(0x640000, mutes);
-        instrument.setParameterAnswers(0x700500, switches);
-        instrument.setParameterAnswers(
-            0x640100, {SimulatedInstrument::parameterChange(0x64, 0x01, 0x00, {1, 4})});
+        instrument.answerOwnPartSwitches(MultiImage::kParts);
     }
 
     QByteArray userVoice(int slot) {
