@@ -5,6 +5,7 @@
 #include "cma/assistant/Assistant.h"
 #include "cma/jobs/JobTools.h"
 #include "cma/jobs/VoiceContentCheck.h"
+#include "cma/jobs/VoiceContentJudges.h"
 #include "cma/model/CoreModel.h"
 #include "cma/model/ModelImageCheck.h"
 #include "cma/model/TemporaryCoreModel.h"
@@ -83,22 +84,6 @@ bool done(unsigned int result) {
     return result == ContSrvResult_Success;
 }
 
-// The scratch nodes that judge the records a voice carries for the multi and the arpeggio.
-CMA_vst_rack_qx::VoiceRecordJudges voiceJudges(CMA_vst_rack_qx::CoreModel& models) {
-    CMA_vst_rack_qx::VoiceRecordJudges judges;
-    if (CMA_vst_rack_qx::MultiParameterModel* multi = models.multi()) {
-        judges.reverb = &multi->reverb;
-        judges.chorus = &multi->chorus;
-        if (CMA_vst_rack_qx::MultiParameterModel::PartNode* part = multi->part(0))
-            judges.partEq = &part->eq;
-    }
-    if (CMA_vst_rack_qx::ArpeggioParameterModel* arpeggio = models.arpeggio()) {
-        judges.arpeggioCommon = &arpeggio->common();
-        judges.arpeggioPart = arpeggio->part(0);
-    }
-    return judges;
-}
-
 // The preset voices the content service keeps a favourite flag for.
 unsigned int presetVoiceCount(CMA_vst_rack_qx::Assistant* assistant) {
     ContSrv_vst_rack_qx::Work* work = assistant ? assistant->getWork() : nullptr;
@@ -138,8 +123,8 @@ unsigned int CEditorProjectFile::readVoiceEntry(bool checkContents, bool exact,
             return ContSrvResult_BadFormat;
         CMA_vst_rack_qx::CoreModel* models = scratchModels();
         CMA_vst_rack_qx::VoiceParameterModel* voice = models ? models->voice(0) : nullptr;
-        if (exact && (!voice || !CMA_vst_rack_qx::isVoiceContentExact(
-                                    stored, entry.dataSize, *voice, voiceJudges(*models), &kept)))
+        if (exact && (!models || !CMA_vst_rack_qx::isVoiceContentExact(stored, entry.dataSize,
+                                                                       *models, &kept)))
             return ContSrvResult_BadFormat;
         if (!exact && voice &&
             !CMA_vst_rack_qx::isVoiceContentWhole(stored, entry.dataSize, *voice, &kept))

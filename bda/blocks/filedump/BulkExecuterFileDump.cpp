@@ -5,6 +5,8 @@
 #include "bda/table/BulkBlockType.h"
 
 #include "cma/jobs/JobTools.h"
+#include "cma/jobs/VoiceContentJudges.h"
+#include "cma/model/TemporaryCoreModel.h"
 #include "contsrv/clients/Work.h"
 #include "contsrv/content/ContSrvResult.h"
 #include "contsrv/files/Data.h"
@@ -291,6 +293,12 @@ BDAErr BulkExecuterFileDump::writeFileDump(const FileDumpBuffer& buffer, unsigne
         report(__LINE__, __PRETTY_FUNCTION__, "error : decode error !\n");
         return BDAErrChecker::ERROR_ALL;
     }
+    // A voice content that is not a whole voice would be kept in the voice's slot and refused
+    // by every document that holds it; the content stays as it was.
+    if (type == ContType_Voice && !isWholeVoice()) {
+        report(__LINE__, __PRETTY_FUNCTION__, "error : file dump is no whole voice !\n");
+        return BDAErrChecker::ERROR_ALL;
+    }
     const unsigned int pathResult = work_->getDataFilePath(type, number, path_);
     if (!succeeded(pathResult)) {
         dumpPosition(Source, __LINE__, __PRETTY_FUNCTION__);
@@ -342,6 +350,14 @@ BDAErr BulkExecuterFileDump::writeFileDump(const FileDumpBuffer& buffer, unsigne
         ++mixingVoices;
     }
     return result | closed;
+}
+
+bool BulkExecuterFileDump::isWholeVoice() {
+    if (!scratch_ && tools() != nullptr) {
+        scratch_.reset(tools()->createTemporaryModel());
+    }
+    return scratch_ && CMA_vst_rack_qx::isVoiceContentExact(
+                           plain_.data(), static_cast<std::uint32_t>(plain_.size()), *scratch_);
 }
 
 DataFile* BulkExecuterFileDump::openForWriting(const std::string& path) {

@@ -7,6 +7,10 @@
 #include <string>
 #include <vector>
 
+namespace CMA_vst_rack_qx {
+class TemporaryCoreModel;
+}
+
 namespace ContSrv_vst_rack_qx {
 class Data;
 class DataFile;
@@ -59,9 +63,14 @@ private:
     BDAErr appendData(ContSrv_vst_rack_qx::Data& data);
     // Gives the data buffer and the file back (read: as opened for reading).
     BDAErr close(ContSrv_vst_rack_qx::DataFile* file, ContSrv_vst_rack_qx::Data* data, bool read);
+    // Whether the unpacked data is a voice as the editor keeps one, so that every voice it
+    // takes is one a document can hold.
+    bool isWholeVoice();
 
     ContSrv_vst_rack_qx::Work* work_;
     std::vector<std::unique_ptr<FileDumpBuffer>> pending_;
+    // Judges received voices; made at the first one.
+    std::unique_ptr<CMA_vst_rack_qx::TemporaryCoreModel> scratch_;
     // Kept between calls, so that a dump allocates nothing once they have room.
     std::vector<std::uint8_t> payload_;
     std::vector<std::uint8_t> plain_;

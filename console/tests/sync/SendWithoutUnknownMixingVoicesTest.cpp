@@ -3,6 +3,7 @@
 // run then asks the instrument for them, so that it ends in step only once the editor holds the
 // instrument's mixing voices; a send that could not get them ends with the error, not in step.
 #include "console/sync/CAutoSyncManager.h"
+#include "console/tests/support/EditorsMixingVoice.h"
 #include "console/tests/support/MultiRounds.h"
 #include "console/tests/support/WireFixture.h"
 
@@ -23,9 +24,14 @@ bool isMixingVoice(const Bytes& m, unsigned char part) {
 class SendWithoutUnknownMixingVoicesTest : public WireFixture {
 protected:
     SendWithoutUnknownMixingVoicesTest() {
+        // The instrument's own mixing voices: a whole voice the editor dumped, named "MV". The
+        // editor that dumped it starts afresh.
+        rounds.startInMultiMode();
+        mixingVoice = renamedFileDump(editorsMixingVoice(*api, 0), "MV");
+        EXPECT_GT(mixingVoice.size(), 4u);
+        EXPECT_EQ(api->MAPI_editorDataInit(), S_OK);
         rounds.startInMultiMode();
         api->syncConsent().forget();
-        // The instrument's own mixing voices: a name ("MV") and four data bytes.
         for (unsigned char part : kOwnMixingVoices)
             instrument.setBlock(MultiImage::mixingVoice(part), mixingVoice);
     }
@@ -44,7 +50,7 @@ protected:
         return count;
     }
 
-    const Bytes mixingVoice{0x00, 0x03, 0x00, 'M', 'V', 0x00, 0x05, 0x00, 1, 2, 3, 4};
+    Bytes mixingVoice;
     QuietWire wire{*api, instrument, {channelPair.get(), editorPair.get()}, *editorPair};
     MultiRounds rounds{*api, instrument, wire};
 };

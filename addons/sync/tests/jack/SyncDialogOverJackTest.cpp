@@ -12,6 +12,7 @@
 #include "addons/sync/tests/support/QuestionBox.h"
 #include "console/maps/EditorValues.h"
 #include "console/sync/CAutoSyncManager.h"
+#include "console/tests/support/EditorsMixingVoice.h"
 #include "console/tests/support/JackInstrumentSetup.h"
 #include "console/tests/support/MultiRounds.h"
 #include "console/tests/support/SyncRounds.h"
@@ -108,6 +109,10 @@ TEST_F(SyncDialogOverJack, AFreshEditorsStartAsksCancelSendsNothingAndNoUnknownM
     host_test::DeviceHost host(VSTHostType::kHostTypeStandalone);
     ASSERT_EQ(host.root->VST_MPConnect(), S_OK);
     J5VIMemAPI_vst_rack_qx* api = host.device();
+    // The editor that made the instrument's mixing voice starts afresh.
+    const Bytes mixingVoice = renamedFileDump(editorsMixingVoice(*api, 0), "MV");
+    ASSERT_GT(mixingVoice.size(), 4u);
+    ASSERT_EQ(api->MAPI_editorDataInit(), S_OK);
     // A multi: the current group's blocks carry the mixing voices.
     api->MAPI_setIndParam(kEditorState, kMode, 0, Mode::Multi, ~0u, IMemAPI::kPostNotify);
     api->changeMode(Mode::Multi);
@@ -117,8 +122,7 @@ TEST_F(SyncDialogOverJack, AFreshEditorsStartAsksCancelSendsNothingAndNoUnknownM
     // left in voice mode would have the run send a voice, with no mixing voices to leave out.
     instrument.setValue(MultiRounds::kModeAddress, Mode::Multi);
     instrument.answersActiveSense = true;
-    // The instrument's own mixing voices (name "MV", four data bytes, 7-bit packed).
-    const Bytes mixingVoice{0x00, 0x03, 0x00, 'M', 'V', 0x00, 0x05, 0x00, 1, 2, 3, 4};
+    // The instrument's own mixing voices: a whole voice as the editor dumps one, named "MV".
     for (unsigned char part : {0, 7, 15})
         instrument.setBlock(SimulatedInstrument::key(0x0C, 0x31, part), mixingVoice);
 

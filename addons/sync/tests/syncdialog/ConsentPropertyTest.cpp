@@ -26,6 +26,7 @@
 #include "console/sync/CDataSyncManager.h"
 #include "console/tests/support/DirectBulk.h"
 #include "console/tests/support/EditedParameters.h"
+#include "console/tests/support/EditorsMixingVoice.h"
 #include "console/tests/support/HostPortPair.h"
 #include "console/tests/support/MultiImage.h"
 #include "console/tests/support/OlderVoiceFiles.h"
@@ -276,7 +277,10 @@ protected:
                               QStringLiteral("libvst_rack_qx_import_store_addon.so.1")}}) {
         // The host's editor as it starts, its windows opened by the musician alone (the
         // console's own opening of the synchronisation window on an answer is the online
-        // button's step).
+        // button's step). The editor first makes the instrument's mixing voice: a whole voice,
+        // as the editor takes no other.
+        const Bytes wholeMixingVoice = editorsMixingVoice(*api, 0);
+        EXPECT_GT(wholeMixingVoice.size(), 4u);
         EXPECT_EQ(api->MAPI_editorDataInit(), S_OK);
         api->MAPI_preventOpenSyncDialog(true);
         SyncRounds::bothInMultiMode(*api, instrument);
@@ -338,10 +342,9 @@ protected:
             initialValues[{element, param, channel}] = editorValue(element, param, channel);
         api->MAPI_getStringParam(kMultiCommonName, kName, 0, initialMultiName);
         for (int part = 0; part < MultiImage::kParts; ++part)
-            mixingVoices[part] =
-                SimulatedInstrument::bulkDump(0x0C, 0x31, static_cast<unsigned char>(part),
-                                              {0x00, 0x03, 0x00, 'M', 'V', 0x00, 0x05, 0x00, 1, 2,
-                                               3, static_cast<unsigned char>(part)});
+            mixingVoices[part] = SimulatedInstrument::bulkDump(
+                0x0C, 0x31, static_cast<unsigned char>(part),
+                renamedFileDump(wholeMixingVoice, "256:256:MV " + std::to_string(part + 1)));
     }
     // A fresh editor, and the instrument holding its own content again: the editor as it
     // started for a block's first sequence, a new document after that (a new editor for each

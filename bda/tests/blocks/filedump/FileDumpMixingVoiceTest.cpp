@@ -5,7 +5,9 @@
 #include "bda/blocks/filedump/FileDumpPacking.h"
 #include "bda/tests/support/BulkDumpFixture.h"
 
+#include "cma/jobs/JobEvents.h"
 #include "cma/tests/support/JobFixture.h"
+#include "syssrv/stmcsrv/StateMachineTypes.h"
 
 #include <algorithm>
 #include <string>
@@ -35,10 +37,9 @@ Slot slotOf(unsigned int n) {
             static_cast<std::uint8_t>(n % PartsPerMulti)};
 }
 
-// A file-dump payload of a named mixing voice whose data tells it apart.
-Bytes payloadFor(unsigned int n) {
+// A file-dump payload of a mixing voice whose name tells it apart, holding data.
+Bytes payloadFor(unsigned int n, const Bytes& data) {
     const std::string name = "Mix " + std::to_string(n);
-    const Bytes data = {static_cast<std::uint8_t>(n), static_cast<std::uint8_t>(n >> 8), 0x5A};
     Bytes packedName;
     Bytes packed;
     EXPECT_TRUE(encode7bit(Bytes(name.begin(), name.end()), packedName));
@@ -56,6 +57,16 @@ const Bytes RemovalPayload = {0x00, 0x00, 0x00, 0x00};
 
 class FileDumpMixingVoiceTest : public bda_test::BulkDumpTest {
 protected:
+    // A whole voice, as the voice store writes one: only a whole voice is taken.
+    void SetUp() override {
+        bda_test::BulkDumpTest::SetUp();
+        enter(StmcSrv_vst_rack_qx::StateTyp_GeneralVoice);
+        ASSERT_EQ(job(CMA_vst_rack_qx::EvtTyp_StoreOfVoice, {63, 8, 5}),
+                  CMA_vst_rack_qx::JOB::Result_Done);
+        voice = stored(ContType_Voice, 0x3F0805);
+        ASSERT_FALSE(voice.empty());
+    }
+    Bytes payloadFor(unsigned int n) const { return ::payloadFor(n, voice); }
     unsigned int numberOf(unsigned int n) {
         const Slot s = slotOf(n);
         return work().getMixingVoiceNumber(ContType_MultiTemplate, s.multi, s.part);
@@ -73,10 +84,15 @@ protected:
     }
     BDAErr store(std::uint8_t mid = 0) { return receiveBlock(blockAt(StoreHigh, mid, 0), {}); }
     // Whether mixing voice n holds what its dump carried.
-    bool written(unsigned int n) {
-        const Bytes data = stored(ContType_Voice, numberOf(n));
-        return data ==
-               Bytes({static_cast<std::uint8_t>(n), static_cast<std::uint8_t>(n >> 8), 0x5A});
+    Bytes voice;
+
+    bool written(unsigned int n) { return holds(n, n); }
+    // Whether mixing voice n holds the voice of payloadFor(tag).
+    bool holds(unsigned int n, unsigned int tag) {
+        const std::string name = nameOf(ContType_Voice, numberOf(n));
+        const std::string given = "Mix " + std::to_string(tag);
+        return stored(ContType_Voice, numberOf(n)) == voice && name.size() >= given.size() &&
+               name.compare(name.size() - given.size(), given.size(), given) == 0;
     }
     unsigned int mixingVoicesInUse() {
         unsigned int sum = 0;
@@ -115,7 +131,7 @@ TEST_F(FileDumpMixingVoiceTest, NewMixingVoicesAreWrittenInArrivalOrderWhileThey
     // A mixing voice that is there already takes no new room: it is written over even now.
     ASSERT_EQ(receiveBlock(blockOf(3), payloadFor(300)), BDAErrChecker::SUCCESS_RECEIVED_FILEDUMP);
     EXPECT_EQ(store(), BDAErrChecker::SUCCESS_RECEIVED_FILEDUMP_STORE_TO_FLASH);
-    EXPECT_EQ(stored(ContType_Voice, numberOf(3)), Bytes({0x2C, 0x01, 0x5A}));
+    EXPECT_TRUE(holds(3, 300));
 }
 
 TEST_F(FileDumpMixingVoiceTest, ARemovalInTheSameStoreMakesRoomForTheMixingVoicesAfterIt) {

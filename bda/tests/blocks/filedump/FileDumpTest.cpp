@@ -98,6 +98,19 @@ protected:
         name.assign(text.begin(), text.end());
         ASSERT_TRUE(decode7bit(std::span(payload).subspan(4 + n, d), data));
     }
+    // A payload of a voice named "V" holding data.
+    static Bytes packedVoice(const Bytes& data) {
+        Bytes packed;
+        EXPECT_TRUE(encode7bit(data, packed));
+        Bytes payload{0x00, 0x02, 0x00, 'V', 0x00, 0x00};
+        setByteCount(&payload[4], &payload[5], static_cast<std::uint32_t>(packed.size()));
+        payload.insert(payload.end(), packed.begin(), packed.end());
+        return payload;
+    }
+    static Bytes withFirstByte(Bytes data, std::uint8_t byte) {
+        data.at(0) = byte;
+        return data;
+    }
     void expectCarries(const Bytes& message, const std::string& name, const Bytes& data) {
         std::string carriedName;
         Bytes carried;
@@ -203,7 +216,7 @@ TEST_F(FileDumpTest, PendingDumpsAreReplacedRemovedOrDroppedAsTheirMessagesSay) 
     EXPECT_EQ(nameOf(ContType_Voice, 0x3F0806).find("Gone"), std::string::npos);
 }
 
-TEST_F(FileDumpTest, APayloadThatDoesNotUnpackLeavesTheStoredContentAsItWas) {
+TEST_F(FileDumpTest, APayloadThatDoesNotUnpackOrIsNoWholeVoiceLeavesTheStoredContentAsItWas) {
     enter(StmcSrv_vst_rack_qx::StateTyp_GeneralVoice);
     setName(voice(0).common.name, "Kept");
     ASSERT_EQ(job(CMA_vst_rack_qx::EvtTyp_StoreOfVoice, {63, 8, 5}),
@@ -215,6 +228,11 @@ TEST_F(FileDumpTest, APayloadThatDoesNotUnpackLeavesTheStoredContentAsItWas) {
         {0x00, 0x00, 0x00, 0x05, 0x00, 0x41},       // data longer than the payload
         {0x00, 0x00, 0x00, 0x01, 0x00},             // data of a lone group header
         {0x00, 0x01, 0x00, 0x00, 0x02, 0x00, 0x41}, // a name of a lone group header
+        // Voices that unpack but are no whole voice: four bytes, the stored voice one byte
+        // short, and with a byte no parameter takes.
+        packedVoice({1, 2, 3, 4}),
+        packedVoice(Bytes(data.begin(), data.end() - 1)),
+        packedVoice(withFirstByte(data, 0xFF)),
     };
     for (const Bytes& payload : payloads) {
         SCOPED_TRACE(payload.size());
