@@ -67,10 +67,11 @@ std::vector<Words> inkRuns(const QImage& painting) {
                 break;
             }
     std::vector<Words> runs;
-    int gap = kFar;
+    // Past the mark gap counts as far: the first ink starts a run.
+    int gap = kMarkGap + 1;
     for (int x = inside.left(); x <= inside.right(); ++x) {
         if (!inked[size_t(x)]) {
-            ++gap;
+            gap = std::min(gap + 1, kMarkGap + 1);
             continue;
         }
         if (runs.empty() || gap > kMarkGap)
