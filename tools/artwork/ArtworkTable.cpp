@@ -375,7 +375,7 @@ const ImageSpec Table[] = {
     {":/img/kolq_nsw_set_clear.png", Sync, Kind::Button, 41, 34, 1, 2, Look::Push, "Clear", ""},
     {":/img/kolq_txt_alert_2_bulk.png", Sync, Kind::Other, 406, 16, 1, 1, Look::Text, "! Current Data can't be transmitted in this mode.", "tip font7"},
     {":/img/kolq_txt_alert_bulk.png", Sync, Kind::Other, 406, 16, 1, 1, Look::Text, "! Connection is not established.", "tip font7"},
-    {":/img/kolq_bak_setup.png", Sync, Kind::Background, 1014, 655, 1, 1, Look::Panel, "", "fill ground;frame 60 50 894 560;frame 219 129 576 127;frame 219 255 576 130;frame 219 419 576 92;field 382 447 107 11;field 521 447 107 11;field 689 447 77 11;field 451 482 39 14;field 689 483 77 11;frame 440 528 135 31"},
+    {":/img/kolq_bak_setup.png", Sync, Kind::Background, 1014, 655, 1, 1, Look::Panel, "", "fill ground;frame 60 50 894 560;frame 219 129 576 127;frame 219 255 576 130;frame 219 415 576 96;field 382 447 107 11;field 521 447 107 11;field 689 447 77 11;field 451 482 39 14;field 689 483 77 11;frame 440 528 135 31"},
     {":/img/kolq_nsw_set_cancel.png", Sync, Kind::Button, 41, 34, 1, 2, Look::Push, "Cancel", ""},
     {":/img/kolq_nsw_set_ok.png", Sync, Kind::Button, 41, 34, 1, 2, Look::Push, "OK", ""},
     {":/img/kolq_pdm_arw_dow_m.png", Sync, Kind::Button, 77, 16, 1, 2, Look::ListArrow, "", "down"},
