@@ -418,8 +418,8 @@ private:
         const std::array<int, 16> expected =
             older::effectParameters(record, type, row ? row->method : 0, templates);
         for (int i = 0; i < 16; ++i)
-            judgeWord(verdict, number, where + " effect parameter", image, at, block,
-                      older::kFirstEffectParameter + i, expected[static_cast<std::size_t>(i)]);
+            judgeWord(verdict, number, where, image, at, block, older::kFirstEffectParameter + i,
+                      expected[static_cast<std::size_t>(i)]);
     }
 
     void judgeName(Verdict& verdict, unsigned int number, std::span<const unsigned char> image,
@@ -822,8 +822,16 @@ protected:
 
 public:
     // The regions a test of the sweep changes: the normal or the drum voice records, the voice
-    // image's structure, its bytes the load does not read, or the bytes after the image.
-    enum class Group { VoiceRecords, DrumRecords, ImageStructure, ImageUnread, Multi };
+    // image's structure, its bytes the load does not read, or the bytes after the image (the
+    // unread ones, the common block and the master EQ; or the parts and the blocks after them).
+    enum class Group {
+        VoiceRecords,
+        DrumRecords,
+        ImageStructure,
+        ImageUnread,
+        MultiFront,
+        MultiBack
+    };
 
     static Group groupOf(const std::string& region) {
         if (region == "voice records")
@@ -832,7 +840,10 @@ public:
             return Group::DrumRecords;
         if (region == "voice image structure")
             return Group::ImageStructure;
-        return region.rfind("voice image", 0) == 0 ? Group::ImageUnread : Group::Multi;
+        if (region.rfind("voice image", 0) == 0)
+            return Group::ImageUnread;
+        return region == "unread" || region == "common" || region == "master EQ" ? Group::MultiFront
+                                                                                 : Group::MultiBack;
     }
 
 protected:
@@ -1009,13 +1020,23 @@ protected:
 
 // Each kind and group of regions a test of its own, to end well within a test's deadline under
 // the sanitizers on a machine busy with the whole suite.
-TEST_F(OlderMultiPartSweep, EachMultiChangeOfAB4EFileIsRefusedOrLoadsAsItHoldsIt) {
-    sweep(kB4EFormat, J5VQObject::kKindVtMultiPart, Group::Multi);
+TEST_F(OlderMultiPartSweep, EachChangeOfAB4EFilesMultiCommonIsRefusedOrLoadsAsItHoldsIt) {
+    sweep(kB4EFormat, J5VQObject::kKindVtMultiPart, Group::MultiFront);
     EXPECT_TRUE(unserved.empty());
 }
 
-TEST_F(OlderMultiPartSweep, EachMultiChangeOfAB3EFileIsRefusedOrLoadsAsItHoldsIt) {
-    sweep(kB3EFormat, J5VQObject::kKindRackVtMulti, Group::Multi);
+TEST_F(OlderMultiPartSweep, EachChangeOfAB4EFilesMultiPartsIsRefusedOrLoadsAsItHoldsIt) {
+    sweep(kB4EFormat, J5VQObject::kKindVtMultiPart, Group::MultiBack);
+    EXPECT_TRUE(unserved.empty());
+}
+
+TEST_F(OlderMultiPartSweep, EachChangeOfAB3EFilesMultiCommonIsRefusedOrLoadsAsItHoldsIt) {
+    sweep(kB3EFormat, J5VQObject::kKindRackVtMulti, Group::MultiFront);
+    EXPECT_TRUE(unserved.empty());
+}
+
+TEST_F(OlderMultiPartSweep, EachChangeOfAB3EFilesMultiPartsIsRefusedOrLoadsAsItHoldsIt) {
+    sweep(kB3EFormat, J5VQObject::kKindRackVtMulti, Group::MultiBack);
     EXPECT_TRUE(unserved.empty());
 }
 
