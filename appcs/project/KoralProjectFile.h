@@ -3,8 +3,10 @@
 #include "contsrv/project/ProjectFile.h"
 
 #include <cstdint>
+#include <map>
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace ContSrv_vst_rack_qx {
 
@@ -80,6 +82,17 @@ public:
     // The name of the companion file of a D2-family file; path unchanged when it is none.
     static std::string getCompanionName(const std::string& path);
 
+    // An entry record as the file lists it: the number written, the content number it becomes
+    // and its data size. The lists leave out a record of size 0 (an empty slot); this keeps it,
+    // so that a reader can tell an empty slot from a record damaged to zeros.
+    struct ListedRecord {
+        std::uint32_t writtenNumber = 0;
+        std::uint32_t contentNumber = 0;
+        std::uint32_t dataSize = 0;
+    };
+    // The records of type's entry chunk in file order; none when the file has no such chunk.
+    const std::vector<ListedRecord>& getListedRecords(_ContType type) const;
+
     _ModelType getModelType() const { return modelType_; }
     KoralWaveformFile* getWaveformFile() const { return waveformFile_.get(); }
 
@@ -106,6 +119,7 @@ private:
     _ModelType modelType_ = ModelType_Vt1;
     std::unique_ptr<Data> ownedImage_;
     std::unique_ptr<KoralWaveformFile> waveformFile_;
+    std::map<_ContType, std::vector<ListedRecord>> listedRecords_;
     // Whether the file came from the disk (its companion then comes from there too).
     bool fromDisk_ = false;
     // The companion's bytes and their entry in the file store, when this reader put them there.

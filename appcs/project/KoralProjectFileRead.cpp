@@ -278,13 +278,15 @@ private:
         const std::uint32_t count = (size - chunkHeaderSize) / entryRecordSize;
         for (std::uint32_t i = 0; i < count; ++i) {
             const std::uint64_t record = std::uint64_t{at} + chunkHeaderSize + i * entryRecordSize;
-            EntryElement entry = newEntry(type, contentNumber(type, u32(record + entryNameSize)));
+            const std::uint32_t written = u32(record + entryNameSize);
+            EntryElement entry = newEntry(type, contentNumber(type, written));
             entry.name = type == ContType_Waveform ? entryName(bytes_ + record + waveformNameSkip,
                                                                entryNameSize - waveformNameSkip)
                                                    : entryName(bytes_ + record, entryNameSize);
             entry.dataSize = u32(record + entryNameSize + 4);
             entry.dataOffset = offsetIn(info, u32(record + entryNameSize + 8));
             entry.reserved = u32(record + entryNameSize + 12);
+            file_.listedRecords_[type].push_back({written, entry.contentNumber, entry.dataSize});
             info.entries.push_back(std::move(entry));
         }
         return ContSrvResult_Success;
@@ -572,10 +574,18 @@ private:
 
 unsigned int KoralProjectFile::readPKDMubeFile(const char* path) {
     types.clear();
+    listedRecords_.clear();
     if (data == nullptr) {
         return ContSrvResult_SeekError;
     }
     return Reader(*this, path).run();
+}
+
+const std::vector<KoralProjectFile::ListedRecord>&
+KoralProjectFile::getListedRecords(_ContType type) const {
+    static const std::vector<ListedRecord> none;
+    const auto it = listedRecords_.find(type);
+    return it == listedRecords_.end() ? none : it->second;
 }
 
 std::uint32_t KoralProjectFile::arpeggioFileOffset(const _DataFileInfo& arpeggios,

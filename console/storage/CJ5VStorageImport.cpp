@@ -69,6 +69,19 @@ bool inRange(unsigned int number, VoiceRange range) {
     return number >= range.first && number <= range.last;
 }
 
+// The numbers an older voice editor writes into its lists' records: its two normal banks and
+// its drum voices. No other number is a slot of the user banks, so an empty record carrying
+// one (a zeroed record carries 0 in the normal-voice list) is damage.
+constexpr VoiceRange kWrittenNormal1{0x80000, 0x8007F};
+constexpr VoiceRange kWrittenNormal2{0x90000, 0x9007F};
+constexpr VoiceRange kWrittenDrum{0x0, 0x1F};
+
+bool numbersAnEmptySlot(_ContType type, unsigned int written) {
+    if (type == ContType_Voice)
+        return inRange(written, kWrittenNormal1) || inRange(written, kWrittenNormal2);
+    return type == ContType_DrumVoice && inRange(written, kWrittenDrum);
+}
+
 } // namespace
 
 bool CJ5VStorageAssistant::convertRackVoiceFile(Data& data, std::unique_ptr<Data> images[2]) {
@@ -261,6 +274,14 @@ bool CJ5VStorageAssistant::listsEachVoiceOnce(Data& image) {
               inRange(entry.contentNumber, kUserDrum)) ||
             !seen.insert(entry.contentNumber).second)
             return false;
+    // A record of size 0 is an empty slot only when it is the slot's own record: a run of
+    // records zeroed on the disk reads as size 0 too, and would empty voices whose data is
+    // still in the file.
+    for (_ContType type : {ContType_Voice, ContType_DrumVoice, ContType_MixingVoice})
+        for (const KoralProjectFile::ListedRecord& record : reader.getListedRecords(type))
+            if (record.dataSize == 0 && (!numbersAnEmptySlot(type, record.writtenNumber) ||
+                                         !seen.insert(record.contentNumber).second))
+                return false;
     return true;
 }
 

@@ -202,4 +202,50 @@ TEST_F(OlderMultiPartLoadTest, AMultiNameWithAControlCharacterIsRefusedWhereTheF
     }
 }
 
+// A ".B4E" file's voice lists: the normal voices' records and the drum voices', 32 bytes each
+// (name, number, data size, item offset, item key).
+constexpr int kNormalRecords = 576 + 32, kDrumRecords = 8800 + 32, kRecordSize = 32;
+
+void setU32(QByteArray& file, int at, std::uint32_t value) {
+    for (int i = 0; i < 4; ++i)
+        file[at + i] = static_cast<char>(value >> (24 - 8 * i));
+}
+
+TEST_F(OlderMultiPartLoadTest, AnEmptySlotLoadsEmptyWhereARecordDamagedToEmptyIsRefused) {
+    const Kind& kind = kinds[0];
+    const QByteArray whole = make(kind);
+    // The older editor's empty slot: the slot's own record, of size 0.
+    QByteArray emptied = whole;
+    setU32(emptied, kNormalRecords + kRecordSize * 3 + 20, 0);
+    ASSERT_EQ(test(emptied, kind.kind), S_OK);
+    ASSERT_EQ(load(emptied, kind.kind), S_OK);
+    const std::map<unsigned int, std::string> voices = userVoices();
+    EXPECT_NE(voices.at(0x3F0803), "256:256:Voice 003");
+    EXPECT_EQ(voices.at(0x3F0804), "256:256:Voice 004");
+
+    setEditorValue(kEditorState, kMode, Mode::Voice);
+    const std::map<unsigned int, std::string> before = userVoices();
+    struct Row {
+        const char* name;
+        int record;
+        std::uint32_t number;
+    };
+    // Records that read as empty slots but are no slot's own: a run of zeros on the disk
+    // gives number 0, which in the drum list is the first drum voice's.
+    const Row rows[] = {
+        {"the first voice's record zeroed", kNormalRecords, 0},
+        {"a voice's record zeroed", kNormalRecords + kRecordSize * 9, 0},
+        {"a drum voice's record zeroed", kDrumRecords + kRecordSize * 5, 0},
+        {"an empty record numbered as the next voice", kNormalRecords + kRecordSize * 3, 0x80004},
+        {"an empty record numbered past its bank", kNormalRecords + kRecordSize * 3, 0x80083}};
+    for (const Row& row : rows) {
+        QByteArray file = whole;
+        file.replace(row.record, kRecordSize, QByteArray(kRecordSize, '\0'));
+        setU32(file, row.record + 16, row.number);
+        EXPECT_LT(test(file, kind.kind), 0) << row.name;
+        EXPECT_LT(load(file, kind.kind), 0) << row.name;
+        EXPECT_EQ(userVoices(), before) << row.name;
+    }
+}
+
 } // namespace

@@ -196,18 +196,18 @@ public:
             older.drum ? older::kDrumEffects : older::kNormalEffects;
         CMA_vst_rack_qx::MultiParameterModel& multi = *scratch->multi();
         for (int b = 0; b < 2; ++b) {
-            auto& block = voice.insertion.blocks[static_cast<unsigned int>(b)].getParam16();
+            auto& node = voice.insertion.blocks[static_cast<unsigned int>(b)];
             judgeEffect(verdict, older.number, b == 0 ? "insertion A" : "insertion B", insertion,
-                        offsetIn(voice.insertion, block), block, record,
+                        offsetIn(voice.insertion, node.getParam16()), node, record,
                         b == 0 ? effects.insertionA : effects.insertionB,
                         CMA_vst_rack_qx::insertionTypeTable);
         }
         judgeEffect(verdict, older.number, "reverb", reverb,
-                    offsetIn(multi.reverb, multi.reverb.getParam16()), multi.reverb.getParam16(),
-                    record, effects.reverb, CMA_vst_rack_qx::reverbTypeTable);
+                    offsetIn(multi.reverb, multi.reverb.getParam16()), multi.reverb, record,
+                    effects.reverb, CMA_vst_rack_qx::reverbTypeTable);
         judgeEffect(verdict, older.number, "chorus", chorus,
-                    offsetIn(multi.chorus, multi.chorus.getParam16()), multi.chorus.getParam16(),
-                    record, effects.chorus, CMA_vst_rack_qx::chorusTypeTable);
+                    offsetIn(multi.chorus, multi.chorus.getParam16()), multi.chorus, record,
+                    effects.chorus, CMA_vst_rack_qx::chorusTypeTable);
         auto& element = *voice.element(0);
         for (unsigned int e = 0; e < elements; ++e) {
             const auto image = take();
@@ -391,23 +391,35 @@ private:
                      " expected, " + std::to_string(held) + " held");
     }
 
-    // An effect block's type, as the table converts the record's, and its first preset.
-    // Only a type the block's family has is judged: what the block makes of another is its
-    // own.
-    template <typename Block>
+    // An effect block's type, as the table converts the record's, its first preset, and its
+    // sixteen parameters as the type's method converts them, the templates from the new type's
+    // first preset. Only a type the block's family has is judged: what the block makes of
+    // another is its own.
+    template <typename Node>
     void judgeEffect(Verdict& verdict, unsigned int number, const std::string& where,
-                     std::span<const unsigned char> image, unsigned int at, Block& block,
+                     std::span<const unsigned char> image, unsigned int at, Node& node,
                      std::span<const unsigned char> record, int type,
                      std::span<const unsigned char[2]> family) {
-        const std::pair<int, int> converted = older::effectType(
-            record[static_cast<std::size_t>(type)], record[static_cast<std::size_t>(type) + 1]);
-        const int msb = converted.first, lsb = converted.second;
+        const auto typeAt = static_cast<std::size_t>(type);
+        const older::EffectTypeRow* row = older::effectTypeRow(record[typeAt], record[typeAt + 1]);
+        const int msb = row ? row->msb : record[typeAt], lsb = row ? row->lsb : record[typeAt + 1];
         if (std::none_of(family.begin(), family.end(),
                          [&](const unsigned char(&t)[2]) { return t[0] == msb && t[1] == lsb; }))
             return;
+        auto& block = node.getParam16();
         judgeWord(verdict, number, where + " type", image, at, block, older::kEffectTypeMsb, msb);
         judgeWord(verdict, number, where + " type", image, at, block, older::kEffectTypeLsb, lsb);
         judgeWord(verdict, number, where + " preset", image, at, block, older::kEffectPreset, 0);
+        std::array<int, 16> templates{};
+        for (unsigned int i = 0; i < 16; ++i)
+            templates[i] = node.getSpec().initial(older::kFirstEffectParameter + i,
+                                                  static_cast<unsigned char>(msb),
+                                                  static_cast<unsigned char>(lsb), 0);
+        const std::array<int, 16> expected =
+            older::effectParameters(record, type, row ? row->method : 0, templates);
+        for (int i = 0; i < 16; ++i)
+            judgeWord(verdict, number, where, image, at, block, older::kFirstEffectParameter + i,
+                      expected[static_cast<std::size_t>(i)]);
     }
 
     void judgeName(Verdict& verdict, unsigned int number, std::span<const unsigned char> image,
@@ -502,6 +514,16 @@ protected:
             record[static_cast<std::size_t>(at)] = unlisted ? 0 : row->oldMsb;
             record[static_cast<std::size_t>(at) + 1] =
                 unlisted ? static_cast<unsigned char>(random() % 128) : row->oldLsb;
+            // The sixteen parameters: 7-bit pairs, now and then an EQ's frequency index, gain
+            // or Q as the older EQ types hold them.
+            for (std::size_t n = 0; n < 16; ++n) {
+                const int value = random() % 4 == 0 ? static_cast<int>(random() % 128)
+                                                    : static_cast<int>(random() % 16384);
+                record[static_cast<std::size_t>(at) + 2 + 2 * n] =
+                    static_cast<unsigned char>(value >> 7);
+                record[static_cast<std::size_t>(at) + 3 + 2 * n] =
+                    static_cast<unsigned char>(value & 0x7F);
+            }
         }
         static constexpr char kCharacters[] = "AKZakz059 -/:";
         const auto length = static_cast<int>(random() % 11);
@@ -675,6 +697,11 @@ protected:
         }
         const QByteArray multi = file.right(kMultiDataSize);
         std::string wrong;
+        // The older editors wrote files of their kind's one size: bytes after the multi, or a
+        // file short of it, are damage.
+        if (file.size() != format.fileSize)
+            wrong += " a file of " + std::to_string(file.size()) + " bytes, not " +
+                     std::to_string(format.fileSize);
         const ModelTargets model = targets();
         for (const auto& [key, value] : expectedMulti(format, multi)) {
             const auto [element, param, channel] = key;
@@ -795,8 +822,16 @@ protected:
 
 public:
     // The regions a test of the sweep changes: the normal or the drum voice records, the voice
-    // image's structure, its bytes the load does not read, or the bytes after the image.
-    enum class Group { VoiceRecords, DrumRecords, ImageStructure, ImageUnread, Multi };
+    // image's structure, its bytes the load does not read, or the bytes after the image (the
+    // unread ones, the common block and the master EQ; or the parts and the blocks after them).
+    enum class Group {
+        VoiceRecords,
+        DrumRecords,
+        ImageStructure,
+        ImageUnread,
+        MultiFront,
+        MultiBack
+    };
 
     static Group groupOf(const std::string& region) {
         if (region == "voice records")
@@ -805,7 +840,10 @@ public:
             return Group::DrumRecords;
         if (region == "voice image structure")
             return Group::ImageStructure;
-        return region.rfind("voice image", 0) == 0 ? Group::ImageUnread : Group::Multi;
+        if (region.rfind("voice image", 0) == 0)
+            return Group::ImageUnread;
+        return region == "unread" || region == "common" || region == "master EQ" ? Group::MultiFront
+                                                                                 : Group::MultiBack;
     }
 
 protected:
@@ -943,6 +981,13 @@ protected:
                                    u32At(out, 128 + 8 * 6 + 4, kVoiceChunk + 1);
                                    return out;
                                }()});
+            // A disk sector zeroed in the voice lists: its records read as empty slots while
+            // their voices' data is still in the file.
+            constexpr int kSector = 512, kListsEnd = 9856;
+            for (int at = kSector; at < kListsEnd; at += kSector)
+                changes.push_back(
+                    {"a sector zeroed at " + std::to_string(at),
+                     file.left(at) + QByteArray(kSector, '\0') + file.mid(at + kSector)});
         }
         // The other older kind's file beside it, for the damage that joins two files.
         const QByteArray other = builtFile(format.rack ? kB4EFormat : kB3EFormat, random);
@@ -975,13 +1020,23 @@ protected:
 
 // Each kind and group of regions a test of its own, to end well within a test's deadline under
 // the sanitizers on a machine busy with the whole suite.
-TEST_F(OlderMultiPartSweep, EachMultiChangeOfAB4EFileIsRefusedOrLoadsAsItHoldsIt) {
-    sweep(kB4EFormat, J5VQObject::kKindVtMultiPart, Group::Multi);
+TEST_F(OlderMultiPartSweep, EachChangeOfAB4EFilesMultiCommonIsRefusedOrLoadsAsItHoldsIt) {
+    sweep(kB4EFormat, J5VQObject::kKindVtMultiPart, Group::MultiFront);
     EXPECT_TRUE(unserved.empty());
 }
 
-TEST_F(OlderMultiPartSweep, EachMultiChangeOfAB3EFileIsRefusedOrLoadsAsItHoldsIt) {
-    sweep(kB3EFormat, J5VQObject::kKindRackVtMulti, Group::Multi);
+TEST_F(OlderMultiPartSweep, EachChangeOfAB4EFilesMultiPartsIsRefusedOrLoadsAsItHoldsIt) {
+    sweep(kB4EFormat, J5VQObject::kKindVtMultiPart, Group::MultiBack);
+    EXPECT_TRUE(unserved.empty());
+}
+
+TEST_F(OlderMultiPartSweep, EachChangeOfAB3EFilesMultiCommonIsRefusedOrLoadsAsItHoldsIt) {
+    sweep(kB3EFormat, J5VQObject::kKindRackVtMulti, Group::MultiFront);
+    EXPECT_TRUE(unserved.empty());
+}
+
+TEST_F(OlderMultiPartSweep, EachChangeOfAB3EFilesMultiPartsIsRefusedOrLoadsAsItHoldsIt) {
+    sweep(kB3EFormat, J5VQObject::kKindRackVtMulti, Group::MultiBack);
     EXPECT_TRUE(unserved.empty());
 }
 

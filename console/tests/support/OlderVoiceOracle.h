@@ -1,6 +1,10 @@
 #pragma once
 
+#include <algorithm>
+#include <array>
 #include <cstdint>
+#include <cstdlib>
+#include <initializer_list>
 #include <optional>
 #include <span>
 #include <string>
@@ -354,44 +358,177 @@ inline std::optional<int> arpeggioType(std::span<const unsigned char> r, int i) 
     return std::nullopt;
 }
 
-// The older effect types (MSB, LSB) as the current ones, by the description's table; the first
-// row of a type counts, and a type it does not list stays as it is.
+// The older effect types (MSB, LSB) as the current ones, with the method that converts their
+// parameters, by the description's table; the first row of a type counts, and a type it does
+// not list stays as it is, its parameters too.
 struct EffectTypeRow {
-    unsigned char oldMsb, oldLsb, msb, lsb;
+    unsigned char oldMsb, oldLsb, msb, lsb, method;
 };
 inline constexpr EffectTypeRow kEffectTypes[] = {
-    {1, 0, 1, 2},     {1, 1, 1, 2},     {1, 16, 1, 18},    {1, 17, 1, 18},   {1, 18, 1, 18},
-    {1, 32, 1, 48},   {1, 33, 1, 48},   {1, 48, 1, 32},    {1, 64, 1, 64},   {1, 65, 1, 64},
-    {1, 66, 1, 64},   {1, 67, 1, 64},   {1, 2, 1, 1},      {1, 19, 1, 17},   {1, 49, 1, 32},
-    {1, 8, 1, 0},     {1, 9, 1, 0},     {1, 24, 1, 16},    {1, 25, 1, 16},   {1, 56, 1, 32},
-    {2, 0, 2, 80},    {2, 16, 2, 64},   {2, 24, 2, 72},    {2, 32, 0, 0},    {2, 48, 2, 0},
-    {2, 64, 2, 48},   {2, 72, 2, 48},   {2, 80, 2, 32},    {2, 88, 2, 40},   {2, 96, 2, 16},
-    {3, 0, 13, 80},   {3, 1, 13, 80},   {3, 16, 0, 0},     {3, 32, 0, 0},    {4, 0, 0, 0},
-    {4, 1, 0, 0},     {4, 2, 0, 0},     {5, 0, 3, 16},     {5, 1, 3, 16},    {5, 2, 3, 16},
-    {5, 8, 3, 16},    {5, 9, 3, 0},     {5, 16, 3, 32},    {5, 17, 3, 32},   {5, 18, 3, 32},
-    {5, 24, 3, 32},   {5, 32, 3, 48},   {5, 48, 3, 64},    {6, 0, 4, 16},    {6, 1, 4, 16},
-    {6, 8, 4, 16},    {6, 16, 4, 16},   {6, 32, 4, 0},     {6, 33, 4, 0},    {6, 34, 4, 0},
-    {6, 80, 4, 32},   {6, 96, 4, 48},   {7, 0, 5, 0},      {7, 8, 5, 0},     {7, 32, 5, 16},
-    {7, 33, 5, 16},   {7, 48, 5, 0},    {7, 49, 5, 0},     {7, 80, 5, 32},   {7, 96, 5, 48},
-    {8, 0, 6, 16},    {8, 16, 6, 0},    {8, 17, 6, 0},     {8, 80, 6, 32},   {8, 81, 6, 32},
-    {8, 82, 6, 32},   {8, 83, 6, 32},   {8, 96, 6, 32},    {8, 97, 6, 32},   {8, 98, 6, 32},
-    {8, 99, 6, 32},   {8, 112, 6, 32},  {8, 113, 6, 32},   {8, 114, 6, 32},  {9, 0, 7, 32},
-    {9, 1, 7, 32},    {9, 16, 7, 32},   {9, 32, 7, 32},    {9, 48, 7, 32},   {9, 49, 7, 16},
-    {9, 64, 7, 48},   {9, 65, 7, 48},   {10, 0, 8, 16},    {10, 32, 0, 0},   {10, 64, 7, 48},
-    {10, 65, 7, 48},  {10, 80, 8, 32},  {10, 81, 8, 32},   {11, 0, 13, 64},  {11, 1, 13, 64},
-    {12, 0, 10, 0},   {12, 1, 10, 0},   {12, 2, 10, 0},    {12, 32, 10, 0},  {12, 33, 10, 0},
-    {12, 16, 10, 16}, {12, 17, 10, 16}, {12, 18, 10, 16},  {12, 48, 10, 16}, {12, 49, 10, 16},
-    {12, 64, 10, 16}, {12, 65, 10, 16}, {13, 0, 11, 0},    {13, 16, 0, 0},   {13, 32, 11, 16},
-    {13, 48, 0, 0},   {13, 80, 11, 32}, {14, 0, 0, 0},     {14, 16, 12, 48}, {14, 32, 12, 96},
-    {14, 48, 0, 0},   {14, 64, 12, 64}, {14, 80, 12, 80},  {15, 0, 13, 0},   {15, 1, 13, 0},
-    {15, 16, 13, 16}, {15, 32, 0, 0},   {15, 48, 0, 0},    {15, 64, 13, 32}, {15, 80, 0, 0},
-    {15, 96, 13, 48}, {15, 112, 12, 0}, {15, 113, 12, 16}, {15, 120, 12, 32}};
+    {1, 0, 1, 2, 0},     {1, 1, 1, 2, 0},     {1, 16, 1, 18, 0},   {1, 17, 1, 18, 0},
+    {1, 18, 1, 18, 0},   {1, 32, 1, 48, 0},   {1, 33, 1, 48, 0},   {1, 48, 1, 32, 1},
+    {1, 64, 1, 64, 0},   {1, 65, 1, 64, 0},   {1, 66, 1, 64, 0},   {1, 67, 1, 64, 0},
+    {1, 2, 1, 1, 0},     {1, 19, 1, 17, 0},   {1, 49, 1, 32, 0},   {1, 8, 1, 0, 0},
+    {1, 9, 1, 0, 0},     {1, 24, 1, 16, 0},   {1, 25, 1, 16, 0},   {1, 56, 1, 32, 1},
+    {2, 0, 2, 80, 0},    {2, 16, 2, 64, 0},   {2, 24, 2, 72, 0},   {2, 32, 0, 0, 0},
+    {2, 48, 2, 0, 0},    {2, 64, 2, 48, 0},   {2, 72, 2, 48, 1},   {2, 80, 2, 32, 0},
+    {2, 88, 2, 40, 0},   {2, 96, 2, 16, 0},   {3, 0, 13, 80, 0},   {3, 1, 13, 80, 0},
+    {3, 16, 0, 0, 0},    {3, 32, 0, 0, 0},    {4, 0, 0, 0, 0},     {4, 1, 0, 0, 0},
+    {4, 2, 0, 0, 0},     {5, 0, 3, 16, 2},    {5, 1, 3, 16, 2},    {5, 2, 3, 16, 2},
+    {5, 8, 3, 16, 2},    {5, 9, 3, 0, 2},     {5, 16, 3, 32, 0},   {5, 17, 3, 32, 0},
+    {5, 18, 3, 32, 0},   {5, 24, 3, 32, 0},   {5, 32, 3, 48, 0},   {5, 48, 3, 64, 0},
+    {6, 0, 4, 16, 1},    {6, 1, 4, 16, 1},    {6, 8, 4, 16, 1},    {6, 16, 4, 16, 0},
+    {6, 32, 4, 0, 0},    {6, 33, 4, 0, 0},    {6, 34, 4, 0, 0},    {6, 80, 4, 32, 0},
+    {6, 96, 4, 48, 0},   {7, 0, 5, 0, 1},     {7, 8, 5, 0, 1},     {7, 32, 5, 16, 0},
+    {7, 33, 5, 16, 0},   {7, 48, 5, 0, 0},    {7, 49, 5, 0, 0},    {7, 80, 5, 32, 0},
+    {7, 96, 5, 48, 0},   {8, 0, 6, 16, 0},    {8, 16, 6, 0, 1},    {8, 17, 6, 0, 0},
+    {8, 80, 6, 32, 1},   {8, 81, 6, 32, 1},   {8, 82, 6, 32, 1},   {8, 83, 6, 32, 1},
+    {8, 96, 6, 32, 1},   {8, 97, 6, 32, 1},   {8, 98, 6, 32, 1},   {8, 99, 6, 32, 1},
+    {8, 112, 6, 32, 1},  {8, 113, 6, 32, 1},  {8, 114, 6, 32, 0},  {9, 0, 7, 32, 6},
+    {9, 1, 7, 32, 0},    {9, 16, 7, 32, 0},   {9, 32, 7, 32, 6},   {9, 48, 7, 32, 7},
+    {9, 49, 7, 16, 0},   {9, 64, 7, 48, 8},   {9, 65, 7, 48, 8},   {10, 0, 8, 16, 0},
+    {10, 32, 0, 0, 0},   {10, 64, 7, 48, 9},  {10, 65, 7, 48, 9},  {10, 80, 8, 32, 1},
+    {10, 81, 8, 32, 1},  {11, 0, 13, 64, 1},  {11, 1, 13, 64, 3},  {12, 0, 10, 0, 1},
+    {12, 1, 10, 0, 1},   {12, 2, 10, 0, 1},   {12, 32, 10, 0, 0},  {12, 33, 10, 0, 0},
+    {12, 16, 10, 16, 1}, {12, 17, 10, 16, 1}, {12, 18, 10, 16, 1}, {12, 48, 10, 16, 0},
+    {12, 49, 10, 16, 0}, {12, 64, 10, 16, 1}, {12, 65, 10, 16, 1}, {13, 0, 11, 0, 0},
+    {13, 16, 0, 0, 0},   {13, 32, 11, 16, 0}, {13, 48, 0, 0, 0},   {13, 80, 11, 32, 0},
+    {14, 0, 0, 0, 0},    {14, 16, 12, 48, 0}, {14, 32, 12, 96, 0}, {14, 48, 0, 0, 0},
+    {14, 64, 12, 64, 0}, {14, 80, 12, 80, 0}, {15, 0, 13, 0, 4},   {15, 1, 13, 0, 5},
+    {15, 16, 13, 16, 0}, {15, 32, 0, 0, 0},   {15, 48, 0, 0, 0},   {15, 64, 13, 32, 0},
+    {15, 80, 0, 0, 0},   {15, 96, 13, 48, 0}, {15, 112, 12, 0, 0}, {15, 113, 12, 16, 0},
+    {15, 120, 12, 32, 0}};
 
-inline std::pair<int, int> effectType(int msb, int lsb) {
+inline const EffectTypeRow* effectTypeRow(int msb, int lsb) {
     for (const EffectTypeRow& row : kEffectTypes)
         if (row.oldMsb == msb && row.oldLsb == lsb)
-            return {row.msb, row.lsb};
-    return {msb, lsb};
+            return &row;
+    return nullptr;
+}
+
+inline std::pair<int, int> effectType(int msb, int lsb) {
+    const EffectTypeRow* row = effectTypeRow(msb, lsb);
+    return row ? std::pair<int, int>{row->msb, row->lsb} : std::pair<int, int>{msb, lsb};
+}
+
+// The older EQ frequencies (in tenths of a hertz) and the current ones: the current list runs
+// from 16 Hz to 40 kHz by the same forty steps in every decade.
+inline constexpr int kOlderEqFrequencies[] = {
+    200,   220,   250,    280,    320,    360,    400,    450,    500,   560,   630,   700,   800,
+    900,   1000,  1100,   1250,   1400,   1600,   1800,   2000,   2250,  2500,  2800,  3150,  3550,
+    4000,  4500,  5000,   5600,   6300,   7000,   8000,   9000,   10000, 11000, 12000, 14000, 16000,
+    18000, 20000, 22000,  25000,  28000,  32000,  36000,  40000,  45000, 50000, 56000, 63000, 70000,
+    80000, 90000, 100000, 110000, 120000, 140000, 160000, 180000, 200000};
+inline constexpr int kEqDecadeSteps[] = {100, 106, 112, 118, 125, 132, 140, 150, 160, 170,
+                                         180, 190, 200, 212, 224, 236, 250, 265, 280, 300,
+                                         315, 335, 355, 375, 400, 425, 450, 475, 500, 530,
+                                         560, 600, 630, 670, 710, 750, 800, 850, 900, 950};
+inline std::vector<int> currentEqFrequencies() {
+    std::vector<int> tenths;
+    for (int decade : {1, 10, 100, 1000})
+        for (int step : kEqDecadeSteps)
+            if (step * decade >= 160 && step * decade <= 400000)
+                tenths.push_back(step * decade);
+    return tenths;
+}
+
+// The index of the list's entry nearest to value, the first of equally near ones.
+inline int nearestIndex(const std::vector<int>& list, int value) {
+    std::size_t best = 0;
+    for (std::size_t i = 1; i < list.size(); ++i)
+        if (std::abs(list[i] - value) < std::abs(list[best] - value))
+            best = i;
+    return static_cast<int>(best);
+}
+
+inline int eqFrequency(int older) {
+    if (older < 0 || older >= static_cast<int>(std::size(kOlderEqFrequencies)))
+        return 0;
+    static const std::vector<int> current = currentEqFrequencies();
+    return nearestIndex(current, kOlderEqFrequencies[older]);
+}
+
+// Gain 64 is flat, 180 in the current steps of a tenth. A gain below the current scale's
+// lowest is its lowest: cut to 16 bits it would wrap and a cut would become the largest boost.
+inline int eqGain(int older) {
+    return std::clamp((older - 64) * 10 + 180, 0, 0xFFFF);
+}
+
+// The older Q in tenths as the index of the nearest current Q (in hundredths).
+inline int eqQ(int older) {
+    static const std::vector<int> current = {
+        50,  53,  56,  59,  63,   67,   71,   75,   79,   84,   89,   94,   100, 106, 112, 119,
+        126, 133, 141, 150, 159,  168,  178,  189,  200,  212,  224,  238,  252, 267, 283, 300,
+        317, 336, 356, 378, 400,  424,  449,  476,  504,  534,  566,  599,  635, 673, 713, 755,
+        800, 848, 898, 951, 1008, 1068, 1131, 1199, 1270, 1345, 1425, 1510, 1600};
+    return nearestIndex(current, older * 10);
+}
+
+// The sixteen effect parameters of the older block at record offset at (its type bytes, then
+// the parameters as pairs) as the method leaves them for the current type, whose preset 0
+// gives the template values. Each as the pair it is stored in and read back from.
+inline std::array<int, 16> effectParameters(std::span<const unsigned char> r, int at, int method,
+                                            const std::array<int, 16>& templates) {
+    // A method reads parameter n (from 1) as high × 128 OR low; a pair left as it stands is
+    // read back as high × 128 + low; a write stores high = value >> 7 cut to 8 bits, low = its
+    // low 7 bits.
+    std::array<int, 16> p{}, out{};
+    for (std::size_t n = 0; n < 16; ++n) {
+        const int high = r[static_cast<std::size_t>(at) + 2 + 2 * n];
+        const int low = r[static_cast<std::size_t>(at) + 3 + 2 * n];
+        p[n] = (high * 128) | low;
+        out[n] = high * 128 + low;
+    }
+    const auto old = [&](int n) { return p[static_cast<std::size_t>(n - 1)]; };
+    const auto put = [&](int n, int value) {
+        out[static_cast<std::size_t>(n - 1)] = ((value >> 7) & 0xFF) * 128 + (value & 0x7F);
+    };
+    const auto fromTemplate = [&](std::initializer_list<int> ns) {
+        for (int n : ns)
+            put(n, templates[static_cast<std::size_t>(n - 1)]);
+    };
+    const auto percent = [](int value) { return static_cast<int>(value / 127.0 * 100 + 0.5); };
+    switch (method) {
+    case 1:
+        for (int n = 1; n <= 16; ++n)
+            put(n, templates[static_cast<std::size_t>(n - 1)]);
+        break;
+    case 2:
+        put(3, old(2)), put(4, old(3)), put(5, old(4)), fromTemplate({2});
+        break;
+    case 3:
+        put(3, old(2)), put(2, old(3)), put(6, old(4)), put(4, old(5)), fromTemplate({5, 7, 8});
+        break;
+    case 4:
+        put(1, eqFrequency(old(6))), put(2, eqGain(old(1))), put(6, eqQ(old(4)));
+        put(7, eqFrequency(old(2))), put(8, eqGain(old(3)));
+        put(12, eqFrequency(old(7))), put(13, eqGain(old(5)));
+        fromTemplate({3, 4, 5, 9, 10, 11, 14});
+        break;
+    case 5:
+        put(1, eqFrequency(old(1))), put(2, eqGain(old(2)));
+        put(12, eqFrequency(old(3))), put(13, eqGain(old(4)));
+        fromTemplate({3, 4, 5, 6, 7, 8, 9, 10, 11, 14});
+        break;
+    case 6:
+        put(15, 0), fromTemplate({12, 13, 14});
+        break;
+    case 7:
+        put(1, old(1)), put(4, old(3)), put(5, old(4)), put(10, old(10)), put(11, old(11));
+        put(15, 0), fromTemplate({2, 3, 7, 8, 9, 12, 13, 14});
+        break;
+    case 8:
+        put(1, percent(old(6))), put(6, old(1)), put(7, old(2)), put(8, old(3)), put(9, old(4));
+        put(10, old(10)), fromTemplate({2, 3, 4, 5, 11, 12, 13});
+        break;
+    case 9:
+        put(1, percent(old(4))), put(6, old(1)), put(7, old(1)), put(8, old(1)), put(9, old(2));
+        put(10, old(10)), put(13, old(13)), fromTemplate({2, 3, 4, 5, 11, 12});
+        break;
+    default:
+        break;
+    }
+    return out;
 }
 
 // Where a voice record's effect blocks begin (their type MSB, then LSB).
@@ -400,8 +537,10 @@ struct EffectPlaces {
 };
 inline constexpr EffectPlaces kNormalEffects{103, 139, 176, 210};
 inline constexpr EffectPlaces kDrumEffects{94, 130, 167, 201};
-// Of an effect block's 16-bit leaf: the type MSB and LSB, and the preset.
-inline constexpr int kEffectTypeMsb = 0, kEffectTypeLsb = 1, kEffectPreset = 4;
+// Of an effect block's 16-bit leaf: the type MSB and LSB, the preset, the first of its sixteen
+// parameters.
+inline constexpr int kEffectTypeMsb = 0, kEffectTypeLsb = 1, kEffectPreset = 4,
+                     kFirstEffectParameter = 5;
 
 // Record sizes and places in the older voice editor's layout.
 inline constexpr int kNormalRecordSize = 948;
