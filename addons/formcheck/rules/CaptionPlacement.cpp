@@ -4,6 +4,11 @@
 
 namespace form_check {
 
+bool isWordCaption(const FormText& t) {
+    return t.caption && !t.heading &&
+           std::any_of(t.text.begin(), t.text.end(), [](QChar ch) { return ch.isLetter(); });
+}
+
 std::optional<QRect> controlsUnder(const RuleContext& c, size_t ti, const QRect& ink) {
     constexpr int kRowSlack = 2;
     const auto gapTo = [&](const QRect& r) -> std::optional<int> {

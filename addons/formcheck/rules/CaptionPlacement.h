@@ -16,6 +16,10 @@ inline constexpr int kCentreSlack = 2;
 // read as set beside the centre.
 inline constexpr int kOffCentre = 1;
 
+// A caption of words (not a heading, not a scale's numbers): what the rules on captions beside
+// controls judge.
+bool isWordCaption(const FormText& t);
+
 // The controls of its own that the caption stands right over: the nearest row of them below it
 // that its ink overlaps across, with a control that touches them side by side and stands a pixel
 // or two lower (a button against its field).

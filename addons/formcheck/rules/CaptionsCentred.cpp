@@ -30,11 +30,6 @@ struct Placed {
     QRect leftValue;
 };
 
-bool wordCaption(const FormText& t) {
-    return t.caption && !t.heading &&
-           std::any_of(t.text.begin(), t.text.end(), [](QChar ch) { return ch.isLetter(); });
-}
-
 // The ink of the value a field shows set from its left, with more room to its right than a
 // centred value would leave; empty when the field shows its value otherwise, or no value.
 QRect leftValueOf(const RuleContext& c, const QRect& field) {
@@ -82,7 +77,7 @@ void captionsCentred(RuleContext& c) {
     std::vector<Placed> placed;
     for (size_t ti = 0; ti < c.texts.size(); ++ti) {
         const FormText& t = c.texts[ti];
-        if (!wordCaption(t))
+        if (!isWordCaption(t))
             continue;
         const QRect ink = inkOf(t).bounds;
         if (ink.isEmpty())

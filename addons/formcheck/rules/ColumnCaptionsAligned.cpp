@@ -2,6 +2,7 @@
 // standing one under another at one left edge) all start at one left edge, or all end at one
 // right edge, flush against their controls. A caption a pixel or two off its column's line, or
 // words each centred in their room, read as a ragged list.
+#include "addons/formcheck/rules/CaptionPlacement.h"
 #include "addons/formcheck/rules/FormRuleList.h"
 #include "addons/formcheck/rules/RuleContext.h"
 #include "addons/formcheck/rules/TextInk.h"
@@ -60,8 +61,7 @@ void columnCaptionsAligned(RuleContext& c) {
     std::vector<Beside> beside;
     for (size_t ti = 0; ti < c.texts.size(); ++ti) {
         const FormText& t = c.texts[ti];
-        if (!t.caption || t.heading ||
-            std::none_of(t.text.begin(), t.text.end(), [](QChar ch) { return ch.isLetter(); }))
+        if (!isWordCaption(t))
             continue;
         const QRect ink = inkOf(t).bounds;
         if (ink.isEmpty())

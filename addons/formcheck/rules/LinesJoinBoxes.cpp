@@ -57,12 +57,9 @@ void linesJoinBoxes(RuleContext& c) {
         const QString object =
             line.background->image + QLatin1Char(' ') + describe(line.outline->area);
         // Each end, and the pixel beyond it.
-        const QPoint ends[2] = {e.topLeft(), e.bottomRight()};
-        const QPoint outward[2] = {across ? QPoint(-1, 0) : QPoint(0, -1),
-                                   across ? QPoint(1, 0) : QPoint(0, 1)};
-        for (int i = 0; i < 2; ++i) {
-            const QPoint end = ends[i];
-            const QPoint beyond = end + outward[i];
+        for (const LineEnd& lineEnd : endsOf(e)) {
+            const QPoint end = lineEnd.at;
+            const QPoint beyond = end + lineEnd.outward;
             bool tip = false;
             bool turns = false;
             for (const Shape& other : lines) {

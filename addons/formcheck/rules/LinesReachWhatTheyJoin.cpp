@@ -31,12 +31,9 @@ void linesReachWhatTheyJoin(RuleContext& c) {
                 std::max(e.width(), e.height()) < kShortestLine)
                 continue;
             const bool across = e.height() == 1;
-            const QPoint ends[2] = {e.topLeft(), e.bottomRight()};
-            const QPoint outward[2] = {across ? QPoint(-1, 0) : QPoint(0, -1),
-                                       across ? QPoint(1, 0) : QPoint(0, 1)};
-            for (int i = 0; i < 2; ++i) {
-                const QPoint end = ends[i];
-                const QPoint beyond = end + outward[i];
+            for (const LineEnd& lineEnd : endsOf(e)) {
+                const QPoint end = lineEnd.at;
+                const QPoint beyond = end + lineEnd.outward;
                 // Joined by the background's own shapes, or at the picture's edge: the joins
                 // rule's.
                 bool shaped = !b.rect.adjusted(1, 1, -1, -1).contains(end);
@@ -77,7 +74,7 @@ void linesReachWhatTheyJoin(RuleContext& c) {
                 const QPoint side = across ? QPoint(0, 1) : QPoint(1, 0);
                 int reached = 0;
                 for (int k = 1; k <= kLookOn && !reached; ++k) {
-                    const QPoint p = end + outward[i] * k;
+                    const QPoint p = end + lineEnd.outward * k;
                     if (drawnAt(p) || drawnAt(p + side) || drawnAt(p - side))
                         reached = k;
                 }

@@ -68,8 +68,7 @@ void rowCaptionsShifted(RuleContext& c) {
     std::vector<Placed> placed;
     for (size_t ti = 0; ti < c.texts.size(); ++ti) {
         const FormText& t = c.texts[ti];
-        if (!t.caption || t.heading ||
-            std::none_of(t.text.begin(), t.text.end(), [](QChar ch) { return ch.isLetter(); }))
+        if (!isWordCaption(t))
             continue;
         const QRect ink = inkOf(t).bounds;
         if (ink.isEmpty())
