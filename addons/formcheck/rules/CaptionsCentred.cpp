@@ -4,6 +4,7 @@
 // its knob and names it, yet reads as standing between two. Over a field whose value stands at
 // its left edge, the caption stands at that edge too: centred, it hangs over empty field and
 // reads as the next field's.
+#include "addons/formcheck/rules/CaptionPlacement.h"
 #include "addons/formcheck/rules/FormRuleList.h"
 #include "addons/formcheck/rules/RuleContext.h"
 #include "addons/formcheck/rules/TextInk.h"
@@ -17,14 +18,6 @@ namespace form_check {
 
 namespace {
 
-// How far a caption's edges may fall from where its row sets them: a knob's face and a caption's
-// ink may each fall a pixel off their boxes' edges.
-constexpr int kCentreSlack = 2;
-// How far from centred a centred caption may stand: half a pixel where the ink and the control
-// differ in parity, and half a pixel more for a face drawn a pixel off its box. Two pixels off
-// read as set beside the centre.
-constexpr int kOffCentre = 1;
-
 struct Placed {
     size_t text;
     QRect ink;     // the caption's ink
@@ -36,46 +29,6 @@ struct Placed {
     // For one field whose value stands at its left edge, the value's ink; empty otherwise.
     QRect leftValue;
 };
-
-bool wordCaption(const FormText& t) {
-    return t.caption && !t.heading &&
-           std::any_of(t.text.begin(), t.text.end(), [](QChar ch) { return ch.isLetter(); });
-}
-
-// The controls of its own that the caption stands right over: the nearest row of them below it
-// that its ink overlaps across, with a control that touches them side by side and stands a pixel
-// or two lower (a button against its field).
-std::optional<QRect> underneath(const RuleContext& c, size_t ti, const QRect& ink) {
-    constexpr int kRowSlack = 2;
-    const auto gapTo = [&](const QRect& r) -> std::optional<int> {
-        if (ink.bottom() >= r.top())
-            return std::nullopt;
-        const int gap = r.top() - ink.bottom() - 1;
-        return gap > c.d ? std::nullopt : std::optional<int>(gap);
-    };
-    const auto across = [&](const QRect& r) {
-        return ink.left() <= r.right() && ink.right() >= r.left();
-    };
-    int nearest = kFar;
-    for (size_t i : c.named[ti])
-        if (const QRect& r = c.scan.controls[i].rect; across(r))
-            if (const std::optional<int> gap = gapTo(r))
-                nearest = std::min(nearest, *gap);
-    QRect out;
-    for (size_t i : c.named[ti])
-        if (const QRect& r = c.scan.controls[i].rect; across(r) && gapTo(r) == nearest)
-            out |= r;
-    if (out.isNull())
-        return std::nullopt;
-    for (size_t i : c.named[ti]) {
-        const QRect& r = c.scan.controls[i].rect;
-        const std::optional<int> gap = gapTo(r);
-        if (gap && *gap <= nearest + kRowSlack &&
-            (r.right() + 1 == out.left() || r.left() == out.right() + 1))
-            out |= r;
-    }
-    return out;
-}
 
 // The ink of the value a field shows set from its left, with more room to its right than a
 // centred value would leave; empty when the field shows its value otherwise, or no value.
@@ -124,13 +77,13 @@ void captionsCentred(RuleContext& c) {
     std::vector<Placed> placed;
     for (size_t ti = 0; ti < c.texts.size(); ++ti) {
         const FormText& t = c.texts[ti];
-        if (!wordCaption(t))
+        if (!isWordCaption(t))
             continue;
         const QRect ink = inkOf(t).bounds;
         if (ink.isEmpty())
             continue;
         clearOfDialBox(c, ti, ink);
-        const std::optional<QRect> under = underneath(c, ti, ink);
+        const std::optional<QRect> under = controlsUnder(c, ti, ink);
         if (!under)
             continue;
         int fields = 0;

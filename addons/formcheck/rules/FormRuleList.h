@@ -32,6 +32,10 @@ void captionsNameSomething(RuleContext& c);
 void captionsCentred(RuleContext& c);
 // Captions on one row stand on one line (RowCaptionsAligned.cpp).
 void rowCaptionsAligned(RuleContext& c);
+// A row of captions does not stand off its controls by one amount (RowCaptionsShifted.cpp).
+void rowCaptionsShifted(RuleContext& c);
+// The captions left of a column of controls stand at one edge (ColumnCaptionsAligned.cpp).
+void columnCaptionsAligned(RuleContext& c);
 // A text fits across what draws it (TextsFitAcross.cpp).
 void textsFitAcross(RuleContext& c);
 // A widget's text is not cut at its top or bottom (TextsFitInHeight.cpp).
@@ -58,10 +62,18 @@ void framesApart(RuleContext& c);
 void marksAtGridLines(RuleContext& c);
 // A line ends on what it joins and crosses no border (LinesJoinBoxes.cpp).
 void linesJoinBoxes(RuleContext& c);
+// A line leading to a text or widget reaches what it draws (LinesReachWhatTheyJoin.cpp).
+void linesReachWhatTheyJoin(RuleContext& c);
+// A graph's level marks stand at its level lines (LevelMarksAtGridLines.cpp).
+void levelMarksAtGridLines(RuleContext& c);
 // Buttons of one group keep one spacing (ButtonsEvenlySpaced.cpp).
 void buttonsEvenlySpaced(RuleContext& c);
 // No area of a background's own colour would hold a control (NoBareAreas.cpp).
 void noBareAreas(RuleContext& c);
+// No frame ends short of its neighbour over bare page colour (FramesEndTogether.cpp).
+void framesEndTogether(RuleContext& c);
+// Controls stand in frames where the page's others do (ControlsFramed.cpp).
+void controlsFramed(RuleContext& c);
 // A frame holds something besides its heading (FramesHoldSomething.cpp).
 void framesHoldSomething(RuleContext& c);
 // Each row of controls lies in its background's band (RowsInBands.cpp).
@@ -100,6 +112,8 @@ inline constexpr FormRule kFormRules[] = {
     {"alone", captionsNameSomething},
     {"row", rowCaptionsAligned},
     {"centred", captionsCentred},
+    {"shifted", rowCaptionsShifted},
+    {"left", columnCaptionsAligned},
     {"wide", textsFitAcross},
     {"cut", textsFitInHeight},
     {"overlap", textsApart},
@@ -113,9 +127,13 @@ inline constexpr FormRule kFormRules[] = {
     {"double", framesApart},
     {"spacing", buttonsEvenlySpaced},
     {"joins", linesJoinBoxes},
+    {"reach", linesReachWhatTheyJoin},
     {"marks", marksAtGridLines},
+    {"levels", levelMarksAtGridLines},
     {"empty", framesHoldSomething},
     {"bare", noBareAreas},
+    {"short", framesEndTogether},
+    {"framed", controlsFramed},
     {"band", rowsInBands},
     {"plate", platesAlike},
     {"heading", headingsFramed},

@@ -9,6 +9,7 @@
 // something else.
 #include "addons/formcheck/FormObjects.h"
 #include "addons/formcheck/rules/FormRuleList.h"
+#include "addons/formcheck/rules/LineShapes.h"
 #include "addons/formcheck/rules/RuleContext.h"
 
 #include <algorithm>
@@ -18,24 +19,6 @@ namespace form_check {
 namespace {
 
 using Outline = Artwork::PanelOutline;
-
-// Lines of a few pixels are an arrow's head or a mark, not a wire.
-constexpr int kShortest = 6;
-
-bool straight(const QRect& e) {
-    return e.width() == 1 || e.height() == 1;
-}
-
-bool boxed(Outline::Kind kind) {
-    return kind == Outline::Frame || kind == Outline::Box || kind == Outline::Field ||
-           kind == Outline::Graph;
-}
-
-// Whether the point lies on the border line of the rectangle.
-bool onBorder(const QRect& r, const QPoint& p) {
-    return r.contains(p) &&
-           (p.x() == r.left() || p.x() == r.right() || p.y() == r.top() || p.y() == r.bottom());
-}
 
 // Whether something the picture does not hold is drawn at the point: a line lying wholly inside
 // a field (a diagram's wires on its display) joins what the field's widget paints at its end,
@@ -68,18 +51,15 @@ void linesJoinBoxes(RuleContext& c) {
         }
     for (const Shape& line : lines) {
         const QRect e = line.outline->edge;
-        if (!straight(e) || std::max(e.width(), e.height()) < kShortest)
+        if (!straight(e) || std::max(e.width(), e.height()) < kShortestLine)
             continue;
         const bool across = e.height() == 1;
         const QString object =
             line.background->image + QLatin1Char(' ') + describe(line.outline->area);
         // Each end, and the pixel beyond it.
-        const QPoint ends[2] = {e.topLeft(), e.bottomRight()};
-        const QPoint outward[2] = {across ? QPoint(-1, 0) : QPoint(0, -1),
-                                   across ? QPoint(1, 0) : QPoint(0, 1)};
-        for (int i = 0; i < 2; ++i) {
-            const QPoint end = ends[i];
-            const QPoint beyond = end + outward[i];
+        for (const LineEnd& lineEnd : endsOf(e)) {
+            const QPoint end = lineEnd.at;
+            const QPoint beyond = end + lineEnd.outward;
             bool tip = false;
             bool turns = false;
             for (const Shape& other : lines) {

@@ -5,6 +5,7 @@
 // outside the frames the part of the picture (its rectangles), so that a bare area appearing
 // elsewhere on the picture is still found. What a widget or label covers is its own, not bare.
 #include "addons/formcheck/FormObjects.h"
+#include "addons/formcheck/rules/BareAreas.h"
 #include "addons/formcheck/rules/FormRuleList.h"
 #include "addons/formcheck/rules/RuleContext.h"
 
@@ -122,6 +123,23 @@ std::vector<QRect> bareStretches(RuleContext& c, const FormBackground& b, const 
     return found;
 }
 
+// A picture's fill and its page colour outside every frame, counted once for every form that
+// shows it: outside every frame only the page's own colour is bare, the commonest there (frames
+// may cover most of the picture).
+std::pair<QRgb, QRgb> pictureColours(const QString& image, const QImage& picture,
+                                     const FormBackground& b) {
+    static QHash<QString, std::pair<QRgb, QRgb>> colours;
+    if (!colours.contains(image)) {
+        std::vector<QRect> frames;
+        for (const Artwork::PanelOutline& frame : b.outlines)
+            if (frame.kind == Artwork::PanelOutline::Frame)
+                frames.push_back(frame.edge.translated(-b.rect.topLeft()));
+        colours.insert(image, {commonest(picture, picture.rect()),
+                               commonest(picture, picture.rect(), frames)});
+    }
+    return colours.value(image);
+}
+
 QString told(const std::vector<QRect>& stretches) {
     QStringList out;
     for (size_t i = 0; i < stretches.size() && i < size_t(kMostTold); ++i)
@@ -131,25 +149,21 @@ QString told(const std::vector<QRect>& stretches) {
 
 } // namespace
 
+std::vector<QRect> bareOutsideFrames(RuleContext& c, const FormBackground& b) {
+    const QImage& picture = c.pictureOf(b.image);
+    if (picture.isNull())
+        return {};
+    return bareStretches(c, b, b.rect.intersected(c.shot().rect()),
+                         {pictureColours(b.image, picture, b).second}, nullptr);
+}
+
 void noBareAreas(RuleContext& c) {
     const QImage& shot = c.shot();
     for (const FormBackground& b : c.scan.backgrounds) {
         const QImage& picture = c.pictureOf(b.image);
         if (picture.isNull())
             continue;
-        // A picture's colours are counted once for every form that shows it.
-        static QHash<QString, std::pair<QRgb, QRgb>> colours;
-        if (!colours.contains(b.image)) {
-            // Outside every frame only the page's own colour is bare: the commonest there
-            // (frames may cover most of the picture).
-            std::vector<QRect> frames;
-            for (const Artwork::PanelOutline& frame : b.outlines)
-                if (frame.kind == Artwork::PanelOutline::Frame)
-                    frames.push_back(frame.edge.translated(-b.rect.topLeft()));
-            colours.insert(b.image, {commonest(picture, picture.rect()),
-                                     commonest(picture, picture.rect(), frames)});
-        }
-        const auto [fill, ground] = colours.value(b.image);
+        const QRgb fill = pictureColours(b.image, picture, b).first;
         for (const Artwork::PanelOutline& frame : b.outlines) {
             if (frame.kind != Artwork::PanelOutline::Frame)
                 continue;
@@ -172,8 +186,7 @@ void noBareAreas(RuleContext& c) {
         // Outside the frames each stretch is excused by an allowance of the part of the picture
         // that holds it.
         const QString outside = b.image + QStringLiteral(" outside its frames");
-        std::vector<QRect> found =
-            bareStretches(c, b, b.rect.intersected(shot.rect()), {ground}, nullptr);
+        std::vector<QRect> found = bareOutsideFrames(c, b);
         std::erase_if(found, [&](const QRect& r) { return c.allowedWithin(outside, r, "bare"); });
         if (!found.empty())
             c.report(QStringLiteral("%1 shows bare areas %2 of page colour outside its frames with "
