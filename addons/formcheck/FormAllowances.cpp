@@ -471,11 +471,11 @@ const Allowance kAllowances[] = {
      "frame at the top: the rest of the page stays empty"},
     {{"multi/MultiCommonMicroTuning", "voice/MultiCommonMicroTuning"},
      ":/img/editor/kolq_bak_micro_tuning.png outside its frames (141,178 374x362), (164,0 334x90), "
-     "(0,178 141x195), (0,390 141x150)",
+     "(0,178 154x186), (0,399 154x141)",
      "bare",
      "the design's micro tuning page holds the table selector at its top, the shown table's "
-     "name and twelve offsets in the table's frame, and the Initialize button below it: the "
-     "rest of the page stays empty"},
+     "name and twelve offsets in the table's frame, and the Initialize button below it in a "
+     "frame of its own: the rest of the page stays empty"},
     {{"multi/normal/ElementFilterScale", "voice/normal/ElementFilterScale"},
      ":/img/editor/kolq_bak_filter_scale.png outside its frames (0,261 515x279), (322,0 193x261)",
      "bare",
@@ -531,7 +531,7 @@ const Allowance kAllowances[] = {
      "delay, the pitch scaling and key follow and the whole pitch envelope area, and shows the "
      "sends and output select only for the routings that use them: their places stay empty"},
     {{"multi/drum/ElementFilterTypeFEG", "voice/drum/ElementFilterTypeFEG"},
-     ":/img/editor/kolq_bak_filter_drum.png frame (4,24 507x207)",
+     ":/img/editor/kolq_bak_filter_drum.png frame (4,22 507x209)",
      "bare",
      "for a drum key the design shows only cutoff, resonance and the high-pass cutoff of the "
      "filter: the filter type, gain, distance, key follows and the filter envelope area are "
@@ -543,7 +543,7 @@ const Allowance kAllowances[] = {
      "filter: the filter type, gain, distance, key follows and the filter envelope area are "
      "hidden and their places stay empty"},
     {{"multi/drum/ElementAmplitudeLevelPanAEG", "voice/drum/ElementAmplitudeLevelPanAEG"},
-     ":/img/editor/kolq_bak_amp_drum.png frame (4,24 507x207)",
+     ":/img/editor/kolq_bak_amp_drum.png frame (4,22 507x209)",
      "bare",
      "a drum key has only the element level, velocity sensitivity, the pans and the attack, "
      "decay 1 and decay 2 of its amplitude envelope: the design hides the rest of the page's "
@@ -645,12 +645,12 @@ const Allowance kAllowances[] = {
      "the design hides the velocity sense and limits panel in voice mode, settings of a multi's "
      "part: its place beside the EQ stays empty, as the multi page's panel stands there"},
     {{"multi/drum/PartCommonGeneral"},
-     ":/img/editor/kolq_bak_general.png frame (4,13 507x158)",
+     ":/img/editor/kolq_bak_general.png frame (4,12 507x159)",
      "bare",
      "the design hides part mode, key assign, micro tuning and portamento for a drum voice, "
      "which has none: their places stay empty"},
     {{"voice/drum/PartCommonGeneral"},
-     ":/img/editor/kolq_bak_voi_general.png frame (4,13 507x158)",
+     ":/img/editor/kolq_bak_voi_general.png frame (4,12 507x159)",
      "bare",
      "the design hides part mode, key assign, micro tuning and portamento for a drum voice, "
      "which has none: their places stay empty"},
@@ -1064,13 +1064,13 @@ const Allowance kAllowances[] = {
      "sliders and values left of x 228: the panel's right stays empty"},
     {{"effects/part-insertion/wah-pedal", "effects/part-insertion/wah-pedal/top-below-bottom",
       "effects/voice-insertion/wah-pedal"},
-     ":/img/zwah_bak_pdl.png outside its frames (219,0 93x166)",
+     ":/img/zwah_bak_pdl.png outside its frames (215,0 97x166)",
      "bare",
      "the design gives the pedal wah's panel 312 by 166 pixels and sets its knobs, switches, "
      "sliders and values left of x 228: the panel's right stays empty"},
     {{"effects/part-insertion/wah-touch", "effects/part-insertion/wah-touch/top-below-bottom",
       "effects/voice-insertion/wah-touch"},
-     ":/img/zwah_bak_tch.png outside its frames (219,0 93x166)",
+     ":/img/zwah_bak_tch.png outside its frames (215,0 97x166)",
      "bare",
      "the design gives the touch wah's panel 312 by 166 pixels and sets its knobs, switches, "
      "sliders and values left of x 228: the panel's right stays empty"},

@@ -1,0 +1,62 @@
+// Captions that several pictures repeat stand alike: the windows' titles on one line beside their
+// close button, and a panel's knob captions in one font (a smaller one among them reads as a
+// caption of another kind).
+#include "tools/artwork/ArtworkTable.h"
+#include "tools/artwork/CaptionTable.h"
+#include "tools/artwork/tests/GuiTestApp.h"
+
+#include <QFontInfo>
+#include <gtest/gtest.h>
+
+#include <map>
+
+namespace {
+
+class CaptionLinesTest : public ::testing::Test {
+protected:
+    static void SetUpTestSuite() { ensureGuiApp(); }
+};
+
+bool windowBackground(const QString& image) {
+    for (const Artwork::ImageSpec& spec : Artwork::imageTable())
+        if (image == QLatin1String(spec.path))
+            return spec.kind == Artwork::Kind::Background && spec.width == 1014 &&
+                   spec.height == 655;
+    return false;
+}
+
+// Every window that covers the main window has its close button at 77,60 and its title right of
+// it, from x 110. The import window's file row stands right under the button, with its caption
+// above its field: its title keeps the line above that caption.
+TEST_F(CaptionLinesTest, WindowTitlesStandOnOneLineBesideTheCloseButton) {
+    const QString importWindow = QStringLiteral(":/img/kolq_bak_import.png");
+    int titles = 0;
+    for (const Artwork::Caption& c : Artwork::captionTable()) {
+        if (!windowBackground(c.image) || c.area.x() != 110 || c.image == importWindow)
+            continue;
+        ++titles;
+        EXPECT_EQ(c.area.y(), 62) << c.text.toStdString() << " of " << c.image.toStdString();
+    }
+    EXPECT_GT(titles, 1);
+}
+
+// The wah panels print their knobs' captions centred over each knob.
+TEST_F(CaptionLinesTest, WahPanelsPrintTheirKnobCaptionsInOneFont) {
+    std::map<QString, std::pair<QString, int>> first;
+    int captions = 0;
+    for (const Artwork::Caption& c : Artwork::captionTable()) {
+        if (!c.image.startsWith(QLatin1String(":/img/zwah_bak_")) || !c.centred)
+            continue;
+        ++captions;
+        const std::pair<QString, int> font(c.family, QFontInfo(c.font()).pixelSize());
+        const auto& panelsFont = first.emplace(c.image, font).first->second;
+        EXPECT_TRUE(panelsFont == font)
+            << c.text.toStdString() << " of " << c.image.toStdString() << " in "
+            << font.first.toStdString() << " " << font.second << " px, not "
+            << panelsFont.first.toStdString() << " " << panelsFont.second << " px";
+    }
+    EXPECT_EQ(first.size(), 3u);
+    EXPECT_GT(captions, 3);
+}
+
+} // namespace
