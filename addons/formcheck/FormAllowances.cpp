@@ -32,7 +32,40 @@ constexpr const char* kWahBottomReason =
     "whose four position words fill the place left of it up to the slider: BOTTOM is printed "
     "under the slider's left end, as TOP is over the Top slider's, so the pair reads as one";
 
+constexpr const char* kDescenderOnOwnFieldReason =
+    "the design stands the value a caption's height under the line above it, so that the "
+    "caption's descenders meet the top of the value's own field: the caption names the value it "
+    "touches";
+constexpr const char* kOutputFieldReason =
+    "the value popup's field lies on the field the design's output panel draws under the whole "
+    "popup, one pixel inside the panel as the design places the popup";
+
 const Allowance kAllowances[] = {
+    // Value fields the design stands right under their captions or at its panel's side.
+    {{"multi/normal/EffectSuperClass", "multi/drum/EffectSuperClass", "multi/EffectSuperClass",
+      "multi/audio-input/EffectSuperClass", "voice/normal/EffectSuperClass",
+      "voice/drum/EffectSuperClass", "voice/audio-input/EffectSuperClass"},
+     "\"Category\" of upperRightBackground/chorus/caption",
+     "ink",
+     kDescenderOnOwnFieldReason},
+    {{"multi/normal/EffectSuperClass", "multi/drum/EffectSuperClass", "multi/EffectSuperClass",
+      "multi/audio-input/EffectSuperClass", "voice/normal/EffectSuperClass",
+      "voice/drum/EffectSuperClass", "voice/audio-input/EffectSuperClass"},
+     "\"Category\" of upperRightBackground/reverb/caption",
+     "ink",
+     kDescenderOnOwnFieldReason},
+    {{"multi/normal/ElementOscillatorPitch", "voice/normal/ElementOscillatorPitch"},
+     "\"High\" of :/img/editor/kolq_bak_pitch_osc.png",
+     "ink",
+     kDescenderOnOwnFieldReason},
+    {{"multi/audio-input/EffectSuperClass", "voice/audio-input/EffectSuperClass"},
+     "stackElementOut/EffectOutput/outputSelect",
+     "pane",
+     kOutputFieldReason},
+    {{"multi/audio-input/EffectSuperClass", "voice/audio-input/EffectSuperClass"},
+     "stackElementOut/EffectOutput/monoStereo",
+     "pane",
+     kOutputFieldReason},
     // The small mixers are forms 805 pixels wide shown 290 wide (and the large ones 493 wide
     // beside a library): the rows and tabs beyond the mixer's edge are cut by the mixer, never
     // drawn past it, and the mixer's scroll brings them in; a musician sees whole strips cut

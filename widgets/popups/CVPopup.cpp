@@ -3,6 +3,7 @@
 #include "memapi/TMemSilentHelper.h"
 #include "utilities/text/TextFunctions.h"
 #include "widgets/common/ControlBinding.h"
+#include "widgets/common/ValueField.h"
 #include "widgets/popups/CVPopupPrivatePopup.h"
 #include "widgets/popups/CVPopupPrivateSpin.h"
 
@@ -354,8 +355,9 @@ void CVPopup::polish() {
 void CVPopup::repaintScreenPrimitive(QPainter& painter) {
     if (!selectRect.isValid())
         return;
-    if (backgroundColor.isValid())
-        painter.fillRect(selectRect, backgroundColor);
+    if (const QColor ground = ValueField::ground(backgroundColor, foregroundColor);
+        ground.isValid())
+        painter.fillRect(selectRect, ground);
     const QString& shown = shownItem();
     if (shown.isEmpty())
         return;

@@ -6,6 +6,7 @@
 #include "utilities/text/TextFunctions.h"
 #include "widgets/common/ControlBinding.h"
 #include "widgets/common/NumberFormat.h"
+#include "widgets/common/ValueField.h"
 
 #include <QMouseEvent>
 #include <QRegularExpression>
@@ -135,8 +136,8 @@ void CLabelDisplay::repaintScreenPrimitive(QPainter& painter) {
                                                     strip, QSize(1, std::max(1, subImages)),
                                                     nullptr);
     } else if (picture.isNull()) {
-        if (background.isValid())
-            painter.fillRect(0, 0, w, h, enabled ? background : kDisabledFill);
+        if (const QColor ground = ValueField::ground(background, foreground); ground.isValid())
+            painter.fillRect(0, 0, w, h, enabled ? ground : kDisabledFill);
     } else {
         painter.drawPixmap(QRect(0, 0, w, h), picture);
     }

@@ -9,6 +9,7 @@
 #include "widgets/common/EditorWindowFocus.h"
 #include "widgets/common/NumberFormat.h"
 #include "widgets/common/PointerShift.h"
+#include "widgets/common/ValueField.h"
 #include "widgets/text/CTextSliderPrivate.h"
 
 #include <QKeyEvent>
@@ -207,8 +208,9 @@ void CTextSlider::repaintScreenPrimitive(QPainter& painter) {
     if (d->editing)
         return;
     const QRect whole(0, 0, width(), height());
-    if (d->backgroundColor.isValid())
-        painter.fillRect(whole, d->backgroundColor);
+    if (const QColor ground = ValueField::ground(d->backgroundColor, d->foregroundColor);
+        ground.isValid())
+        painter.fillRect(whole, ground);
     if (!d->backgroundPixmap.isNull())
         painter.drawPixmap(0, 0, d->backgroundPixmap);
     if (d->foregroundColor.isValid())
