@@ -470,8 +470,8 @@ const Allowance kAllowances[] = {
      "the design's multi name page holds a single one-line field, the multi's name, in its "
      "frame at the top: the rest of the page stays empty"},
     {{"multi/MultiCommonMicroTuning", "voice/MultiCommonMicroTuning"},
-     ":/img/editor/kolq_bak_micro_tuning.png outside its frames (141,178 374x362), (164,0 334x90), "
-     "(0,178 154x186), (0,399 154x141)",
+     ":/img/editor/kolq_bak_micro_tuning.png outside its frames (164,0 334x90), (0,178 515x186), "
+     "(0,399 515x141)",
      "bare",
      "the design's micro tuning page holds the table selector at its top, the shown table's "
      "name and twelve offsets in the table's frame, and the Initialize button below it in a "

@@ -93,7 +93,7 @@ const ImageSpec Table[] = {
     {":/img/common/kolq_pdm_arw_dow_s.png", MainEditor, Kind::Button, 37, 16, 1, 2, Look::ListArrow, "", "down"},
     {":/img/common/kolq_pdm_arw_up_s.png", MainEditor, Kind::Button, 37, 16, 1, 2, Look::ListArrow, "", "up"},
     {":/img/common/kolq_pdm_s.png", MainEditor, Kind::Background, 59, 173, 1, 1, Look::ListWindow, "", ""},
-    {":/img/editor/kolq_bak_micro_tuning.png", MainEditor, Kind::Background, 515, 540, 1, 1, Look::Panel, "", "fill ground;field 109 53 54 17;frame 4 90 507 88;field 113 104 123 11;repeat 12 36 0 field 45 156 30 10;frame 4 364 150 35"},
+    {":/img/editor/kolq_bak_micro_tuning.png", MainEditor, Kind::Background, 515, 540, 1, 1, Look::Panel, "", "fill ground;field 109 53 54 17;frame 4 90 507 88;field 113 104 123 11;repeat 12 36 0 field 45 156 30 10;frame 4 364 507 35"},
     {":/img/editor/kolq_psw_init.png", MainEditor, Kind::Button, 32, 34, 1, 2, Look::Push, "Init", ""},
     {":/img/common/kolq_pdm_l5.png", MainEditor, Kind::Background, 129, 77, 1, 1, Look::ListWindow, "", ""},
     {":/img/editor/kolq_bak_cntrl_asin.png", MainEditor, Kind::Background, 515, 540, 1, 1, Look::Panel, "", "fill ground;field 83 87 25 10;field 110 86 111 11;field 83 148 25 10;field 110 147 111 11;field 83 209 25 10;field 110 208 111 11;field 83 270 25 10;field 110 269 111 11;field 83 331 25 10;field 110 330 111 11;field 83 392 25 10;field 110 391 111 11;field 314 87 25 10;field 341 86 111 11;field 314 148 25 10;field 341 147 111 11;field 314 209 25 10;field 341 208 111 11;field 314 270 25 10;field 341 269 111 11;field 314 331 25 10;field 341 330 111 11;field 314 392 25 10;field 341 391 111 11;field 341 452 111 11"},
