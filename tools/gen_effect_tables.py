@@ -503,10 +503,18 @@ def entries_of(family, type_name, slots):
     return rows
 
 
-# The reverb editors' first program ("Init1", addons/effects/reverb/family/ReverbModel.cpp) by
-# parameter name: a template whose values are not known starts there, not at each parameter's
-# lowest value (a 1.0kHz low-pass, no diffusion and no decay). The parameters' centres stay.
+# The reverb, phaser and flanger editors' first programs ("Init1", ReverbModel.cpp,
+# PhaserModels.cpp and FlangerModel.cpp in addons/effects/*/family/) by parameter name: a
+# template whose values are not known starts there, not at each parameter's lowest value (a
+# 1.0kHz low-pass, no diffusion and no decay; a phaser or flanger with no depth, manual or
+# feedback, which does nothing). The parameters' centres stay.
+PHASER_START = {"Speed": 126, "Manual": 63, "Depth": 63, "Feedback": 63, "Stage": 0, "Mode": 0,
+                "Color": 63}
 TEMPLATE_STARTS = {
+    "ZLM Phaser Mono": PHASER_START,
+    "ZLM Phaser Stereo": dict(PHASER_START, Spread=63),
+    "ZLM Flanger": {"Speed": 117, "Manual": 63, "Depth": 63, "Feedback": 63, "Type": 0,
+                    "Spread": 63, "Mix": 63},
     "ORB-7 Hall": {"Reverb Time ": 26, "Diffusion": 10, "Initial Delay": 0, "HPF Cutoff": 0,
                    "LPF Cutoff": 43, "Room Size": 30, "High Ratio": 8, "Low Ratio": 12,
                    "Decay": 51},

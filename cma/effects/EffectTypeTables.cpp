@@ -932,14 +932,14 @@ const EffectParamSpecEntry chorusTypeZlmFlangerParameterSpec[16] = {
     {{"---", 0, 0, 0, 0, 0, IsntEffectiveStrings}, 0},
     {{"---", 0, 0, 0, 0, 0, IsntEffectiveStrings}, 0},
 };
-const unsigned short chorusTemplate_ZLM_FLANGER_Basic[16] = {0, 0, 0, 0, 0, 0, 0, 0,
-                                                             0, 0, 0, 0, 0, 0, 0, 0};
-const unsigned short chorusTemplate_ZLM_FLANGER_DeepMod1[16] = {0, 0, 0, 0, 0, 0, 0, 0,
-                                                                0, 0, 0, 0, 0, 0, 0, 0};
-const unsigned short chorusTemplate_ZLM_FLANGER_DeepMod2[16] = {0, 0, 0, 0, 0, 0, 0, 0,
-                                                                0, 0, 0, 0, 0, 0, 0, 0};
-const unsigned short chorusTemplate_ZLM_FLANGER_MadMod[16] = {0, 0, 0, 0, 0, 0, 0, 0,
-                                                              0, 0, 0, 0, 0, 0, 0, 0};
+const unsigned short chorusTemplate_ZLM_FLANGER_Basic[16] = {117, 63, 63, 63, 0, 63, 0, 0,
+                                                             0,   0,  0,  0,  0, 0,  0, 0};
+const unsigned short chorusTemplate_ZLM_FLANGER_DeepMod1[16] = {117, 63, 63, 63, 0, 63, 0, 0,
+                                                                0,   0,  0,  0,  0, 0,  0, 0};
+const unsigned short chorusTemplate_ZLM_FLANGER_DeepMod2[16] = {117, 63, 63, 63, 0, 63, 0, 0,
+                                                                0,   0,  0,  0,  0, 0,  0, 0};
+const unsigned short chorusTemplate_ZLM_FLANGER_MadMod[16] = {117, 63, 63, 63, 0, 63, 0, 0,
+                                                              0,   0,  0,  0,  0, 0,  0, 0};
 const EffectPresetEntry chorusTemplate_ZLM_FLANGER[4] = {
     {"Basic", chorusTemplate_ZLM_FLANGER_Basic},
     {"Deep Mod1", chorusTemplate_ZLM_FLANGER_DeepMod1},
@@ -1031,46 +1031,46 @@ const EffectParamSpecEntry chorusTypeZlmPhaserMonoParameterSpec[16] = {
     {{"---", 0, 0, 0, 0, 0, IsntEffectiveStrings}, 0},
     {{"---", 0, 0, 0, 0, 0, IsntEffectiveStrings}, 0},
 };
-const unsigned short chorusTemplate_ZLM_PHASER_MONO_EPiano[16] = {0, 0, 0, 0, 0, 0, 0, 0,
-                                                                  0, 0, 0, 0, 0, 0, 0, 0};
-const unsigned short chorusTemplate_ZLM_PHASER_MONO_Orange90[16] = {0, 0, 0, 0, 0, 0, 0, 0,
-                                                                    0, 0, 0, 0, 0, 0, 0, 0};
-const unsigned short chorusTemplate_ZLM_PHASER_MONO_TwoPhase[16] = {0, 0, 0, 0, 0, 0, 0, 0,
-                                                                    0, 0, 0, 0, 0, 0, 0, 0};
-const unsigned short chorusTemplate_ZLM_PHASER_MONO_DeepSix[16] = {0, 0, 0, 0, 0, 0, 0, 0,
-                                                                   0, 0, 0, 0, 0, 0, 0, 0};
-const unsigned short chorusTemplate_ZLM_PHASER_MONO_DeepEight[16] = {0, 0, 0, 0, 0, 0, 0, 0,
-                                                                     0, 0, 0, 0, 0, 0, 0, 0};
-const unsigned short chorusTemplate_ZLM_PHASER_MONO_LiteEight[16] = {0, 0, 0, 0, 0, 0, 0, 0,
-                                                                     0, 0, 0, 0, 0, 0, 0, 0};
-const unsigned short chorusTemplate_ZLM_PHASER_MONO_DeepSweeper[16] = {0, 0, 0, 0, 0, 0, 0, 0,
-                                                                       0, 0, 0, 0, 0, 0, 0, 0};
-const unsigned short chorusTemplate_ZLM_PHASER_MONO_Orange100[16] = {0, 0, 0, 0, 0, 0, 0, 0,
-                                                                     0, 0, 0, 0, 0, 0, 0, 0};
-const unsigned short chorusTemplate_ZLM_PHASER_MONO_RedTwelve[16] = {0, 0, 0, 0, 0, 0, 0, 0,
-                                                                     0, 0, 0, 0, 0, 0, 0, 0};
-const unsigned short chorusTemplate_ZLM_PHASER_MONO_BlueSixteen[16] = {0, 0, 0, 0, 0, 0, 0, 0,
-                                                                       0, 0, 0, 0, 0, 0, 0, 0};
-const unsigned short chorusTemplate_ZLM_PHASER_MONO_Clavi1[16] = {0, 0, 0, 0, 0, 0, 0, 0,
-                                                                  0, 0, 0, 0, 0, 0, 0, 0};
-const unsigned short chorusTemplate_ZLM_PHASER_MONO_Clavi2[16] = {0, 0, 0, 0, 0, 0, 0, 0,
-                                                                  0, 0, 0, 0, 0, 0, 0, 0};
-const unsigned short chorusTemplate_ZLM_PHASER_MONO_EGuitar1[16] = {0, 0, 0, 0, 0, 0, 0, 0,
-                                                                    0, 0, 0, 0, 0, 0, 0, 0};
-const unsigned short chorusTemplate_ZLM_PHASER_MONO_EGuitar2[16] = {0, 0, 0, 0, 0, 0, 0, 0,
-                                                                    0, 0, 0, 0, 0, 0, 0, 0};
-const unsigned short chorusTemplate_ZLM_PHASER_MONO_EGuitar3[16] = {0, 0, 0, 0, 0, 0, 0, 0,
-                                                                    0, 0, 0, 0, 0, 0, 0, 0};
-const unsigned short chorusTemplate_ZLM_PHASER_MONO_Vibrato1[16] = {0, 0, 0, 0, 0, 0, 0, 0,
-                                                                    0, 0, 0, 0, 0, 0, 0, 0};
-const unsigned short chorusTemplate_ZLM_PHASER_MONO_Vibrato2[16] = {0, 0, 0, 0, 0, 0, 0, 0,
-                                                                    0, 0, 0, 0, 0, 0, 0, 0};
-const unsigned short chorusTemplate_ZLM_PHASER_MONO_Vibrato3[16] = {0, 0, 0, 0, 0, 0, 0, 0,
-                                                                    0, 0, 0, 0, 0, 0, 0, 0};
-const unsigned short chorusTemplate_ZLM_PHASER_MONO_Ambience1[16] = {0, 0, 0, 0, 0, 0, 0, 0,
-                                                                     0, 0, 0, 0, 0, 0, 0, 0};
-const unsigned short chorusTemplate_ZLM_PHASER_MONO_Ambience2[16] = {0, 0, 0, 0, 0, 0, 0, 0,
-                                                                     0, 0, 0, 0, 0, 0, 0, 0};
+const unsigned short chorusTemplate_ZLM_PHASER_MONO_EPiano[16] = {126, 63, 63, 63, 0, 0, 63, 0,
+                                                                  0,   0,  0,  0,  0, 0, 0,  0};
+const unsigned short chorusTemplate_ZLM_PHASER_MONO_Orange90[16] = {126, 63, 63, 63, 0, 0, 63, 0,
+                                                                    0,   0,  0,  0,  0, 0, 0,  0};
+const unsigned short chorusTemplate_ZLM_PHASER_MONO_TwoPhase[16] = {126, 63, 63, 63, 0, 0, 63, 0,
+                                                                    0,   0,  0,  0,  0, 0, 0,  0};
+const unsigned short chorusTemplate_ZLM_PHASER_MONO_DeepSix[16] = {126, 63, 63, 63, 0, 0, 63, 0,
+                                                                   0,   0,  0,  0,  0, 0, 0,  0};
+const unsigned short chorusTemplate_ZLM_PHASER_MONO_DeepEight[16] = {126, 63, 63, 63, 0, 0, 63, 0,
+                                                                     0,   0,  0,  0,  0, 0, 0,  0};
+const unsigned short chorusTemplate_ZLM_PHASER_MONO_LiteEight[16] = {126, 63, 63, 63, 0, 0, 63, 0,
+                                                                     0,   0,  0,  0,  0, 0, 0,  0};
+const unsigned short chorusTemplate_ZLM_PHASER_MONO_DeepSweeper[16] = {
+    126, 63, 63, 63, 0, 0, 63, 0, 0, 0, 0, 0, 0, 0, 0, 0};
+const unsigned short chorusTemplate_ZLM_PHASER_MONO_Orange100[16] = {126, 63, 63, 63, 0, 0, 63, 0,
+                                                                     0,   0,  0,  0,  0, 0, 0,  0};
+const unsigned short chorusTemplate_ZLM_PHASER_MONO_RedTwelve[16] = {126, 63, 63, 63, 0, 0, 63, 0,
+                                                                     0,   0,  0,  0,  0, 0, 0,  0};
+const unsigned short chorusTemplate_ZLM_PHASER_MONO_BlueSixteen[16] = {
+    126, 63, 63, 63, 0, 0, 63, 0, 0, 0, 0, 0, 0, 0, 0, 0};
+const unsigned short chorusTemplate_ZLM_PHASER_MONO_Clavi1[16] = {126, 63, 63, 63, 0, 0, 63, 0,
+                                                                  0,   0,  0,  0,  0, 0, 0,  0};
+const unsigned short chorusTemplate_ZLM_PHASER_MONO_Clavi2[16] = {126, 63, 63, 63, 0, 0, 63, 0,
+                                                                  0,   0,  0,  0,  0, 0, 0,  0};
+const unsigned short chorusTemplate_ZLM_PHASER_MONO_EGuitar1[16] = {126, 63, 63, 63, 0, 0, 63, 0,
+                                                                    0,   0,  0,  0,  0, 0, 0,  0};
+const unsigned short chorusTemplate_ZLM_PHASER_MONO_EGuitar2[16] = {126, 63, 63, 63, 0, 0, 63, 0,
+                                                                    0,   0,  0,  0,  0, 0, 0,  0};
+const unsigned short chorusTemplate_ZLM_PHASER_MONO_EGuitar3[16] = {126, 63, 63, 63, 0, 0, 63, 0,
+                                                                    0,   0,  0,  0,  0, 0, 0,  0};
+const unsigned short chorusTemplate_ZLM_PHASER_MONO_Vibrato1[16] = {126, 63, 63, 63, 0, 0, 63, 0,
+                                                                    0,   0,  0,  0,  0, 0, 0,  0};
+const unsigned short chorusTemplate_ZLM_PHASER_MONO_Vibrato2[16] = {126, 63, 63, 63, 0, 0, 63, 0,
+                                                                    0,   0,  0,  0,  0, 0, 0,  0};
+const unsigned short chorusTemplate_ZLM_PHASER_MONO_Vibrato3[16] = {126, 63, 63, 63, 0, 0, 63, 0,
+                                                                    0,   0,  0,  0,  0, 0, 0,  0};
+const unsigned short chorusTemplate_ZLM_PHASER_MONO_Ambience1[16] = {126, 63, 63, 63, 0, 0, 63, 0,
+                                                                     0,   0,  0,  0,  0, 0, 0,  0};
+const unsigned short chorusTemplate_ZLM_PHASER_MONO_Ambience2[16] = {126, 63, 63, 63, 0, 0, 63, 0,
+                                                                     0,   0,  0,  0,  0, 0, 0,  0};
 const EffectPresetEntry chorusTemplate_ZLM_PHASER_MONO[20] = {
     {"E Piano", chorusTemplate_ZLM_PHASER_MONO_EPiano},
     {"Orange90", chorusTemplate_ZLM_PHASER_MONO_Orange90},
@@ -1111,36 +1111,36 @@ const EffectParamSpecEntry chorusTypeZlmPhaserStereoParameterSpec[16] = {
     {{"---", 0, 0, 0, 0, 0, IsntEffectiveStrings}, 0},
     {{"---", 0, 0, 0, 0, 0, IsntEffectiveStrings}, 0},
 };
-const unsigned short chorusTemplate_ZLM_PHASER_STEREO_DeepSweeper[16] = {0, 0, 0, 0, 0, 0, 0, 0,
-                                                                         0, 0, 0, 0, 0, 0, 0, 0};
-const unsigned short chorusTemplate_ZLM_PHASER_STEREO_EPiano1[16] = {0, 0, 0, 0, 0, 0, 0, 0,
-                                                                     0, 0, 0, 0, 0, 0, 0, 0};
-const unsigned short chorusTemplate_ZLM_PHASER_STEREO_EPiano2[16] = {0, 0, 0, 0, 0, 0, 0, 0,
-                                                                     0, 0, 0, 0, 0, 0, 0, 0};
-const unsigned short chorusTemplate_ZLM_PHASER_STEREO_Clavi1[16] = {0, 0, 0, 0, 0, 0, 0, 0,
-                                                                    0, 0, 0, 0, 0, 0, 0, 0};
-const unsigned short chorusTemplate_ZLM_PHASER_STEREO_Clavi2[16] = {0, 0, 0, 0, 0, 0, 0, 0,
-                                                                    0, 0, 0, 0, 0, 0, 0, 0};
-const unsigned short chorusTemplate_ZLM_PHASER_STEREO_EGuitar1[16] = {0, 0, 0, 0, 0, 0, 0, 0,
-                                                                      0, 0, 0, 0, 0, 0, 0, 0};
-const unsigned short chorusTemplate_ZLM_PHASER_STEREO_EGuitar2[16] = {0, 0, 0, 0, 0, 0, 0, 0,
-                                                                      0, 0, 0, 0, 0, 0, 0, 0};
-const unsigned short chorusTemplate_ZLM_PHASER_STEREO_EGuitar3[16] = {0, 0, 0, 0, 0, 0, 0, 0,
-                                                                      0, 0, 0, 0, 0, 0, 0, 0};
-const unsigned short chorusTemplate_ZLM_PHASER_STEREO_DeepSix[16] = {0, 0, 0, 0, 0, 0, 0, 0,
-                                                                     0, 0, 0, 0, 0, 0, 0, 0};
-const unsigned short chorusTemplate_ZLM_PHASER_STEREO_DeepEight[16] = {0, 0, 0, 0, 0, 0, 0, 0,
-                                                                       0, 0, 0, 0, 0, 0, 0, 0};
-const unsigned short chorusTemplate_ZLM_PHASER_STEREO_Vibrato1[16] = {0, 0, 0, 0, 0, 0, 0, 0,
-                                                                      0, 0, 0, 0, 0, 0, 0, 0};
-const unsigned short chorusTemplate_ZLM_PHASER_STEREO_Vibrato2[16] = {0, 0, 0, 0, 0, 0, 0, 0,
-                                                                      0, 0, 0, 0, 0, 0, 0, 0};
-const unsigned short chorusTemplate_ZLM_PHASER_STEREO_Vibrato3[16] = {0, 0, 0, 0, 0, 0, 0, 0,
-                                                                      0, 0, 0, 0, 0, 0, 0, 0};
-const unsigned short chorusTemplate_ZLM_PHASER_STEREO_Ambience1[16] = {0, 0, 0, 0, 0, 0, 0, 0,
-                                                                       0, 0, 0, 0, 0, 0, 0, 0};
-const unsigned short chorusTemplate_ZLM_PHASER_STEREO_Ambience2[16] = {0, 0, 0, 0, 0, 0, 0, 0,
-                                                                       0, 0, 0, 0, 0, 0, 0, 0};
+const unsigned short chorusTemplate_ZLM_PHASER_STEREO_DeepSweeper[16] = {
+    126, 63, 63, 63, 0, 0, 63, 63, 0, 0, 0, 0, 0, 0, 0, 0};
+const unsigned short chorusTemplate_ZLM_PHASER_STEREO_EPiano1[16] = {126, 63, 63, 63, 0, 0, 63, 63,
+                                                                     0,   0,  0,  0,  0, 0, 0,  0};
+const unsigned short chorusTemplate_ZLM_PHASER_STEREO_EPiano2[16] = {126, 63, 63, 63, 0, 0, 63, 63,
+                                                                     0,   0,  0,  0,  0, 0, 0,  0};
+const unsigned short chorusTemplate_ZLM_PHASER_STEREO_Clavi1[16] = {126, 63, 63, 63, 0, 0, 63, 63,
+                                                                    0,   0,  0,  0,  0, 0, 0,  0};
+const unsigned short chorusTemplate_ZLM_PHASER_STEREO_Clavi2[16] = {126, 63, 63, 63, 0, 0, 63, 63,
+                                                                    0,   0,  0,  0,  0, 0, 0,  0};
+const unsigned short chorusTemplate_ZLM_PHASER_STEREO_EGuitar1[16] = {126, 63, 63, 63, 0, 0, 63, 63,
+                                                                      0,   0,  0,  0,  0, 0, 0,  0};
+const unsigned short chorusTemplate_ZLM_PHASER_STEREO_EGuitar2[16] = {126, 63, 63, 63, 0, 0, 63, 63,
+                                                                      0,   0,  0,  0,  0, 0, 0,  0};
+const unsigned short chorusTemplate_ZLM_PHASER_STEREO_EGuitar3[16] = {126, 63, 63, 63, 0, 0, 63, 63,
+                                                                      0,   0,  0,  0,  0, 0, 0,  0};
+const unsigned short chorusTemplate_ZLM_PHASER_STEREO_DeepSix[16] = {126, 63, 63, 63, 0, 0, 63, 63,
+                                                                     0,   0,  0,  0,  0, 0, 0,  0};
+const unsigned short chorusTemplate_ZLM_PHASER_STEREO_DeepEight[16] = {
+    126, 63, 63, 63, 0, 0, 63, 63, 0, 0, 0, 0, 0, 0, 0, 0};
+const unsigned short chorusTemplate_ZLM_PHASER_STEREO_Vibrato1[16] = {126, 63, 63, 63, 0, 0, 63, 63,
+                                                                      0,   0,  0,  0,  0, 0, 0,  0};
+const unsigned short chorusTemplate_ZLM_PHASER_STEREO_Vibrato2[16] = {126, 63, 63, 63, 0, 0, 63, 63,
+                                                                      0,   0,  0,  0,  0, 0, 0,  0};
+const unsigned short chorusTemplate_ZLM_PHASER_STEREO_Vibrato3[16] = {126, 63, 63, 63, 0, 0, 63, 63,
+                                                                      0,   0,  0,  0,  0, 0, 0,  0};
+const unsigned short chorusTemplate_ZLM_PHASER_STEREO_Ambience1[16] = {
+    126, 63, 63, 63, 0, 0, 63, 63, 0, 0, 0, 0, 0, 0, 0, 0};
+const unsigned short chorusTemplate_ZLM_PHASER_STEREO_Ambience2[16] = {
+    126, 63, 63, 63, 0, 0, 63, 63, 0, 0, 0, 0, 0, 0, 0, 0};
 const EffectPresetEntry chorusTemplate_ZLM_PHASER_STEREO[15] = {
     {"Deep Sweeper", chorusTemplate_ZLM_PHASER_STEREO_DeepSweeper},
     {"E.Piano1", chorusTemplate_ZLM_PHASER_STEREO_EPiano1},
@@ -1862,14 +1862,14 @@ const EffectParamSpecEntry effectTypeZlmFlangerParameterSpec[16] = {
     {{"---", 0, 0, 0, 0, 0, IsntEffectiveStrings}, 0},
     {{"---", 0, 0, 0, 0, 0, IsntEffectiveStrings}, 0},
 };
-const unsigned short insertionTemplate_ZLM_FLANGER_Basic[16] = {0, 0, 0, 0, 0, 0, 0, 0,
-                                                                0, 0, 0, 0, 0, 0, 0, 0};
-const unsigned short insertionTemplate_ZLM_FLANGER_DeepMod1[16] = {0, 0, 0, 0, 0, 0, 0, 0,
-                                                                   0, 0, 0, 0, 0, 0, 0, 0};
-const unsigned short insertionTemplate_ZLM_FLANGER_DeepMod2[16] = {0, 0, 0, 0, 0, 0, 0, 0,
-                                                                   0, 0, 0, 0, 0, 0, 0, 0};
-const unsigned short insertionTemplate_ZLM_FLANGER_MadMod[16] = {0, 0, 0, 0, 0, 0, 0, 0,
-                                                                 0, 0, 0, 0, 0, 0, 0, 0};
+const unsigned short insertionTemplate_ZLM_FLANGER_Basic[16] = {117, 63, 63, 63, 0, 63, 63, 0,
+                                                                0,   0,  0,  0,  0, 0,  0,  0};
+const unsigned short insertionTemplate_ZLM_FLANGER_DeepMod1[16] = {117, 63, 63, 63, 0, 63, 63, 0,
+                                                                   0,   0,  0,  0,  0, 0,  0,  0};
+const unsigned short insertionTemplate_ZLM_FLANGER_DeepMod2[16] = {117, 63, 63, 63, 0, 63, 63, 0,
+                                                                   0,   0,  0,  0,  0, 0,  0,  0};
+const unsigned short insertionTemplate_ZLM_FLANGER_MadMod[16] = {117, 63, 63, 63, 0, 63, 63, 0,
+                                                                 0,   0,  0,  0,  0, 0,  0,  0};
 const EffectPresetEntry insertionTemplate_ZLM_FLANGER[4] = {
     {"Basic", insertionTemplate_ZLM_FLANGER_Basic},
     {"Deep Mod1", insertionTemplate_ZLM_FLANGER_DeepMod1},
@@ -1993,46 +1993,46 @@ const EffectParamSpecEntry effectTypeZlmPhaserMonoParameterSpec[16] = {
     {{"---", 0, 0, 0, 0, 0, IsntEffectiveStrings}, 0},
     {{"---", 0, 0, 0, 0, 0, IsntEffectiveStrings}, 0},
 };
-const unsigned short insertionTemplate_ZLM_PHASER_MONO_EPiano[16] = {0, 0, 0, 0, 0, 0, 0, 0,
-                                                                     0, 0, 0, 0, 0, 0, 0, 0};
-const unsigned short insertionTemplate_ZLM_PHASER_MONO_Orange90[16] = {0, 0, 0, 0, 0, 0, 0, 0,
-                                                                       0, 0, 0, 0, 0, 0, 0, 0};
-const unsigned short insertionTemplate_ZLM_PHASER_MONO_TwoPhase[16] = {0, 0, 0, 0, 0, 0, 0, 0,
-                                                                       0, 0, 0, 0, 0, 0, 0, 0};
-const unsigned short insertionTemplate_ZLM_PHASER_MONO_DeepSix[16] = {0, 0, 0, 0, 0, 0, 0, 0,
-                                                                      0, 0, 0, 0, 0, 0, 0, 0};
-const unsigned short insertionTemplate_ZLM_PHASER_MONO_DeepEight[16] = {0, 0, 0, 0, 0, 0, 0, 0,
-                                                                        0, 0, 0, 0, 0, 0, 0, 0};
-const unsigned short insertionTemplate_ZLM_PHASER_MONO_LiteEight[16] = {0, 0, 0, 0, 0, 0, 0, 0,
-                                                                        0, 0, 0, 0, 0, 0, 0, 0};
-const unsigned short insertionTemplate_ZLM_PHASER_MONO_DeepSweeper[16] = {0, 0, 0, 0, 0, 0, 0, 0,
-                                                                          0, 0, 0, 0, 0, 0, 0, 0};
-const unsigned short insertionTemplate_ZLM_PHASER_MONO_Orange100[16] = {0, 0, 0, 0, 0, 0, 0, 0,
-                                                                        0, 0, 0, 0, 0, 0, 0, 0};
-const unsigned short insertionTemplate_ZLM_PHASER_MONO_RedTwelve[16] = {0, 0, 0, 0, 0, 0, 0, 0,
-                                                                        0, 0, 0, 0, 0, 0, 0, 0};
-const unsigned short insertionTemplate_ZLM_PHASER_MONO_BlueSixteen[16] = {0, 0, 0, 0, 0, 0, 0, 0,
-                                                                          0, 0, 0, 0, 0, 0, 0, 0};
-const unsigned short insertionTemplate_ZLM_PHASER_MONO_Clavi1[16] = {0, 0, 0, 0, 0, 0, 0, 0,
-                                                                     0, 0, 0, 0, 0, 0, 0, 0};
-const unsigned short insertionTemplate_ZLM_PHASER_MONO_Clavi2[16] = {0, 0, 0, 0, 0, 0, 0, 0,
-                                                                     0, 0, 0, 0, 0, 0, 0, 0};
-const unsigned short insertionTemplate_ZLM_PHASER_MONO_EGuitar1[16] = {0, 0, 0, 0, 0, 0, 0, 0,
-                                                                       0, 0, 0, 0, 0, 0, 0, 0};
-const unsigned short insertionTemplate_ZLM_PHASER_MONO_EGuitar2[16] = {0, 0, 0, 0, 0, 0, 0, 0,
-                                                                       0, 0, 0, 0, 0, 0, 0, 0};
-const unsigned short insertionTemplate_ZLM_PHASER_MONO_EGuitar3[16] = {0, 0, 0, 0, 0, 0, 0, 0,
-                                                                       0, 0, 0, 0, 0, 0, 0, 0};
-const unsigned short insertionTemplate_ZLM_PHASER_MONO_Vibrato1[16] = {0, 0, 0, 0, 0, 0, 0, 0,
-                                                                       0, 0, 0, 0, 0, 0, 0, 0};
-const unsigned short insertionTemplate_ZLM_PHASER_MONO_Vibrato2[16] = {0, 0, 0, 0, 0, 0, 0, 0,
-                                                                       0, 0, 0, 0, 0, 0, 0, 0};
-const unsigned short insertionTemplate_ZLM_PHASER_MONO_Vibrato3[16] = {0, 0, 0, 0, 0, 0, 0, 0,
-                                                                       0, 0, 0, 0, 0, 0, 0, 0};
-const unsigned short insertionTemplate_ZLM_PHASER_MONO_Ambience1[16] = {0, 0, 0, 0, 0, 0, 0, 0,
-                                                                        0, 0, 0, 0, 0, 0, 0, 0};
-const unsigned short insertionTemplate_ZLM_PHASER_MONO_Ambience2[16] = {0, 0, 0, 0, 0, 0, 0, 0,
-                                                                        0, 0, 0, 0, 0, 0, 0, 0};
+const unsigned short insertionTemplate_ZLM_PHASER_MONO_EPiano[16] = {126, 63, 63, 63, 0, 0, 63, 0,
+                                                                     0,   0,  0,  0,  0, 0, 0,  0};
+const unsigned short insertionTemplate_ZLM_PHASER_MONO_Orange90[16] = {
+    126, 63, 63, 63, 0, 0, 63, 0, 0, 0, 0, 0, 0, 0, 0, 0};
+const unsigned short insertionTemplate_ZLM_PHASER_MONO_TwoPhase[16] = {
+    126, 63, 63, 63, 0, 0, 63, 0, 0, 0, 0, 0, 0, 0, 0, 0};
+const unsigned short insertionTemplate_ZLM_PHASER_MONO_DeepSix[16] = {126, 63, 63, 63, 0, 0, 63, 0,
+                                                                      0,   0,  0,  0,  0, 0, 0,  0};
+const unsigned short insertionTemplate_ZLM_PHASER_MONO_DeepEight[16] = {
+    126, 63, 63, 63, 0, 0, 63, 0, 0, 0, 0, 0, 0, 0, 0, 0};
+const unsigned short insertionTemplate_ZLM_PHASER_MONO_LiteEight[16] = {
+    126, 63, 63, 63, 0, 0, 63, 0, 0, 0, 0, 0, 0, 0, 0, 0};
+const unsigned short insertionTemplate_ZLM_PHASER_MONO_DeepSweeper[16] = {
+    126, 63, 63, 63, 0, 0, 63, 0, 0, 0, 0, 0, 0, 0, 0, 0};
+const unsigned short insertionTemplate_ZLM_PHASER_MONO_Orange100[16] = {
+    126, 63, 63, 63, 0, 0, 63, 0, 0, 0, 0, 0, 0, 0, 0, 0};
+const unsigned short insertionTemplate_ZLM_PHASER_MONO_RedTwelve[16] = {
+    126, 63, 63, 63, 0, 0, 63, 0, 0, 0, 0, 0, 0, 0, 0, 0};
+const unsigned short insertionTemplate_ZLM_PHASER_MONO_BlueSixteen[16] = {
+    126, 63, 63, 63, 0, 0, 63, 0, 0, 0, 0, 0, 0, 0, 0, 0};
+const unsigned short insertionTemplate_ZLM_PHASER_MONO_Clavi1[16] = {126, 63, 63, 63, 0, 0, 63, 0,
+                                                                     0,   0,  0,  0,  0, 0, 0,  0};
+const unsigned short insertionTemplate_ZLM_PHASER_MONO_Clavi2[16] = {126, 63, 63, 63, 0, 0, 63, 0,
+                                                                     0,   0,  0,  0,  0, 0, 0,  0};
+const unsigned short insertionTemplate_ZLM_PHASER_MONO_EGuitar1[16] = {
+    126, 63, 63, 63, 0, 0, 63, 0, 0, 0, 0, 0, 0, 0, 0, 0};
+const unsigned short insertionTemplate_ZLM_PHASER_MONO_EGuitar2[16] = {
+    126, 63, 63, 63, 0, 0, 63, 0, 0, 0, 0, 0, 0, 0, 0, 0};
+const unsigned short insertionTemplate_ZLM_PHASER_MONO_EGuitar3[16] = {
+    126, 63, 63, 63, 0, 0, 63, 0, 0, 0, 0, 0, 0, 0, 0, 0};
+const unsigned short insertionTemplate_ZLM_PHASER_MONO_Vibrato1[16] = {
+    126, 63, 63, 63, 0, 0, 63, 0, 0, 0, 0, 0, 0, 0, 0, 0};
+const unsigned short insertionTemplate_ZLM_PHASER_MONO_Vibrato2[16] = {
+    126, 63, 63, 63, 0, 0, 63, 0, 0, 0, 0, 0, 0, 0, 0, 0};
+const unsigned short insertionTemplate_ZLM_PHASER_MONO_Vibrato3[16] = {
+    126, 63, 63, 63, 0, 0, 63, 0, 0, 0, 0, 0, 0, 0, 0, 0};
+const unsigned short insertionTemplate_ZLM_PHASER_MONO_Ambience1[16] = {
+    126, 63, 63, 63, 0, 0, 63, 0, 0, 0, 0, 0, 0, 0, 0, 0};
+const unsigned short insertionTemplate_ZLM_PHASER_MONO_Ambience2[16] = {
+    126, 63, 63, 63, 0, 0, 63, 0, 0, 0, 0, 0, 0, 0, 0, 0};
 const EffectPresetEntry insertionTemplate_ZLM_PHASER_MONO[20] = {
     {"E Piano", insertionTemplate_ZLM_PHASER_MONO_EPiano},
     {"Orange90", insertionTemplate_ZLM_PHASER_MONO_Orange90},
@@ -2073,36 +2073,36 @@ const EffectParamSpecEntry effectTypeZlmPhaserStereoParameterSpec[16] = {
     {{"---", 0, 0, 0, 0, 0, IsntEffectiveStrings}, 0},
     {{"---", 0, 0, 0, 0, 0, IsntEffectiveStrings}, 0},
 };
-const unsigned short insertionTemplate_ZLM_PHASER_STEREO_DeepSweeper[16] = {0, 0, 0, 0, 0, 0, 0, 0,
-                                                                            0, 0, 0, 0, 0, 0, 0, 0};
-const unsigned short insertionTemplate_ZLM_PHASER_STEREO_EPiano1[16] = {0, 0, 0, 0, 0, 0, 0, 0,
-                                                                        0, 0, 0, 0, 0, 0, 0, 0};
-const unsigned short insertionTemplate_ZLM_PHASER_STEREO_EPiano2[16] = {0, 0, 0, 0, 0, 0, 0, 0,
-                                                                        0, 0, 0, 0, 0, 0, 0, 0};
-const unsigned short insertionTemplate_ZLM_PHASER_STEREO_Clavi1[16] = {0, 0, 0, 0, 0, 0, 0, 0,
-                                                                       0, 0, 0, 0, 0, 0, 0, 0};
-const unsigned short insertionTemplate_ZLM_PHASER_STEREO_Clavi2[16] = {0, 0, 0, 0, 0, 0, 0, 0,
-                                                                       0, 0, 0, 0, 0, 0, 0, 0};
-const unsigned short insertionTemplate_ZLM_PHASER_STEREO_EGuitar1[16] = {0, 0, 0, 0, 0, 0, 0, 0,
-                                                                         0, 0, 0, 0, 0, 0, 0, 0};
-const unsigned short insertionTemplate_ZLM_PHASER_STEREO_EGuitar2[16] = {0, 0, 0, 0, 0, 0, 0, 0,
-                                                                         0, 0, 0, 0, 0, 0, 0, 0};
-const unsigned short insertionTemplate_ZLM_PHASER_STEREO_EGuitar3[16] = {0, 0, 0, 0, 0, 0, 0, 0,
-                                                                         0, 0, 0, 0, 0, 0, 0, 0};
-const unsigned short insertionTemplate_ZLM_PHASER_STEREO_DeepSix[16] = {0, 0, 0, 0, 0, 0, 0, 0,
-                                                                        0, 0, 0, 0, 0, 0, 0, 0};
-const unsigned short insertionTemplate_ZLM_PHASER_STEREO_DeepEight[16] = {0, 0, 0, 0, 0, 0, 0, 0,
-                                                                          0, 0, 0, 0, 0, 0, 0, 0};
-const unsigned short insertionTemplate_ZLM_PHASER_STEREO_Vibrato1[16] = {0, 0, 0, 0, 0, 0, 0, 0,
-                                                                         0, 0, 0, 0, 0, 0, 0, 0};
-const unsigned short insertionTemplate_ZLM_PHASER_STEREO_Vibrato2[16] = {0, 0, 0, 0, 0, 0, 0, 0,
-                                                                         0, 0, 0, 0, 0, 0, 0, 0};
-const unsigned short insertionTemplate_ZLM_PHASER_STEREO_Vibrato3[16] = {0, 0, 0, 0, 0, 0, 0, 0,
-                                                                         0, 0, 0, 0, 0, 0, 0, 0};
-const unsigned short insertionTemplate_ZLM_PHASER_STEREO_Ambience1[16] = {0, 0, 0, 0, 0, 0, 0, 0,
-                                                                          0, 0, 0, 0, 0, 0, 0, 0};
-const unsigned short insertionTemplate_ZLM_PHASER_STEREO_Ambience2[16] = {0, 0, 0, 0, 0, 0, 0, 0,
-                                                                          0, 0, 0, 0, 0, 0, 0, 0};
+const unsigned short insertionTemplate_ZLM_PHASER_STEREO_DeepSweeper[16] = {
+    126, 63, 63, 63, 0, 0, 63, 63, 0, 0, 0, 0, 0, 0, 0, 0};
+const unsigned short insertionTemplate_ZLM_PHASER_STEREO_EPiano1[16] = {
+    126, 63, 63, 63, 0, 0, 63, 63, 0, 0, 0, 0, 0, 0, 0, 0};
+const unsigned short insertionTemplate_ZLM_PHASER_STEREO_EPiano2[16] = {
+    126, 63, 63, 63, 0, 0, 63, 63, 0, 0, 0, 0, 0, 0, 0, 0};
+const unsigned short insertionTemplate_ZLM_PHASER_STEREO_Clavi1[16] = {
+    126, 63, 63, 63, 0, 0, 63, 63, 0, 0, 0, 0, 0, 0, 0, 0};
+const unsigned short insertionTemplate_ZLM_PHASER_STEREO_Clavi2[16] = {
+    126, 63, 63, 63, 0, 0, 63, 63, 0, 0, 0, 0, 0, 0, 0, 0};
+const unsigned short insertionTemplate_ZLM_PHASER_STEREO_EGuitar1[16] = {
+    126, 63, 63, 63, 0, 0, 63, 63, 0, 0, 0, 0, 0, 0, 0, 0};
+const unsigned short insertionTemplate_ZLM_PHASER_STEREO_EGuitar2[16] = {
+    126, 63, 63, 63, 0, 0, 63, 63, 0, 0, 0, 0, 0, 0, 0, 0};
+const unsigned short insertionTemplate_ZLM_PHASER_STEREO_EGuitar3[16] = {
+    126, 63, 63, 63, 0, 0, 63, 63, 0, 0, 0, 0, 0, 0, 0, 0};
+const unsigned short insertionTemplate_ZLM_PHASER_STEREO_DeepSix[16] = {
+    126, 63, 63, 63, 0, 0, 63, 63, 0, 0, 0, 0, 0, 0, 0, 0};
+const unsigned short insertionTemplate_ZLM_PHASER_STEREO_DeepEight[16] = {
+    126, 63, 63, 63, 0, 0, 63, 63, 0, 0, 0, 0, 0, 0, 0, 0};
+const unsigned short insertionTemplate_ZLM_PHASER_STEREO_Vibrato1[16] = {
+    126, 63, 63, 63, 0, 0, 63, 63, 0, 0, 0, 0, 0, 0, 0, 0};
+const unsigned short insertionTemplate_ZLM_PHASER_STEREO_Vibrato2[16] = {
+    126, 63, 63, 63, 0, 0, 63, 63, 0, 0, 0, 0, 0, 0, 0, 0};
+const unsigned short insertionTemplate_ZLM_PHASER_STEREO_Vibrato3[16] = {
+    126, 63, 63, 63, 0, 0, 63, 63, 0, 0, 0, 0, 0, 0, 0, 0};
+const unsigned short insertionTemplate_ZLM_PHASER_STEREO_Ambience1[16] = {
+    126, 63, 63, 63, 0, 0, 63, 63, 0, 0, 0, 0, 0, 0, 0, 0};
+const unsigned short insertionTemplate_ZLM_PHASER_STEREO_Ambience2[16] = {
+    126, 63, 63, 63, 0, 0, 63, 63, 0, 0, 0, 0, 0, 0, 0, 0};
 const EffectPresetEntry insertionTemplate_ZLM_PHASER_STEREO[15] = {
     {"Deep Sweeper", insertionTemplate_ZLM_PHASER_STEREO_DeepSweeper},
     {"E.Piano1", insertionTemplate_ZLM_PHASER_STEREO_EPiano1},

@@ -61,6 +61,7 @@ enum class Look {
     TreeNode,    // tree page node: rows unchecked/checked; args "on"/"off" (group selected)
     TreeTab,     // tree tab: rows unchecked/checked
     Slide,       // 2x2 slide-screen button
+    SlideSwitch, // slide switch: one frame per position, its lit thumb at that position
     Online,      // 1x4 online lamp bands
     Close,       // circular close button
     Led,         // rows off above on; args: colour key

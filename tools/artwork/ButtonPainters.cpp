@@ -297,6 +297,22 @@ QImage slide(const ImageSpec& spec) {
     return image;
 }
 
+// A switch of two or three positions shows where it stands: the lit thumb moves along its slot
+// from the left position (the first frame) to the right one, under the position names the
+// panel prints above it. A lamp that only lights would show two positions alike.
+QImage slideSwitch(const ImageSpec& spec) {
+    QImage image = blankImage(spec);
+    forEachCell(image, spec, [&](QPainter& p, const QRect& r, int, int row) {
+        bevel(p, r, P::PanelDark, false);
+        p.fillRect(QRect(r.left() + 2, r.center().y() - 1, r.width() - 4, 2), P::Field);
+        const int thumb = qMin(r.height() - 2, r.width() / 2);
+        const int travel = r.width() - 2 - thumb;
+        const int left = r.left() + 1 + (spec.rows > 1 ? travel * row / (spec.rows - 1) : 0);
+        lamp(p, QRect(left, r.top() + (r.height() - thumb) / 2, thumb, thumb), true, P::Lit);
+    });
+    return image;
+}
+
 QImage online(const ImageSpec& spec) {
     QImage image = blankImage(spec);
     forEachCell(image, spec, [&](QPainter& p, const QRect& r, int, int row) {

@@ -49,6 +49,8 @@ QImage paintImage(const ImageSpec& spec) {
         return treeTab(spec);
     case Look::Slide:
         return slide(spec);
+    case Look::SlideSwitch:
+        return slideSwitch(spec);
     case Look::Online:
         return online(spec);
     case Look::Close:

@@ -22,6 +22,7 @@ QImage wave(const ImageSpec&);
 QImage treeNode(const ImageSpec&);
 QImage treeTab(const ImageSpec&);
 QImage slide(const ImageSpec&);
+QImage slideSwitch(const ImageSpec&);
 QImage online(const ImageSpec&);
 QImage close(const ImageSpec&);
 QImage listArrow(const ImageSpec&);

@@ -109,41 +109,55 @@ TEST(EffectTemplateRanges, EveryTemplateValueLiesInTheRangeOfTheEditorsParameter
     EXPECT_GT(checked, 0);
 }
 
-// A reverb template whose values the instrument does not give (all but the hall's "Basic")
-// starts where the reverb editor's own first program does, in every parameter the editor shows:
-// not at each parameter's lowest value (a 1.0kHz low-pass, no diffusion, no decay), which no
-// musician would pick as a starting point.
-TEST(EffectTemplateRanges, ReverbTemplatesStartFromTheEditorsFirstProgram) {
-    struct Reverb {
+// A template whose values the instrument does not give (all but the hall's "Basic") starts
+// where its editor's own first program does, in every parameter the editor shows: not at each
+// parameter's lowest value (a reverb with a 1.0kHz low-pass and no decay, a phaser or flanger
+// with no depth, manual or feedback), which no musician would pick as a starting point.
+TEST(EffectTemplateRanges, TemplatesStartFromTheEditorsFirstProgram) {
+    struct Start {
         const char* type;
-        const reverb::ReverbModel& model;
+        const float* program; // the editor's first program, by its parameter index
+        const HPX_ParamRow* params;
+        const HPX_J5VIndexInfo* indexes;
         const char* known; // the template the instrument's own values fill
     };
-    const Reverb reverbs[] = {{"ORB-7 Hall", reverb::kHall, "Basic"},
-                              {"ORB-7 Room", reverb::kRoom, nullptr}};
-    int checked = 0;
-    for (const Reverb& r : reverbs)
+    const Start starts[] = {
+        {"ORB-7 Hall", reverb::kHall.programs[0].values, reverb::kHall.params,
+         reverb::kIndexInfoList, "Basic"},
+        {"ORB-7 Room", reverb::kRoom.programs[0].values, reverb::kRoom.params,
+         reverb::kIndexInfoList, nullptr},
+        {"ZLM Phaser Stereo", phaser::kPhaserStereo.programs[0].values,
+         phaser::kPhaserStereo.params, phaser::kPhaserStereo.indexInfo, nullptr},
+        {"ZLM Phaser Mono", phaser::kPhaserMono.programs[0].values, phaser::kPhaserMono.params,
+         phaser::kPhaserMono.indexInfo, nullptr},
+        {"ZLM Flanger", flanger::kPrograms[0].values, flanger::kParams, flanger::kIndexInfoList,
+         nullptr},
+    };
+    for (const Start& start : starts) {
+        int checked = 0;
         for (const Family& family : kFamilies)
             for (const EffectTypeSpecEntry& type : family.types) {
-                if (std::strcmp(type.name, r.type) != 0)
+                if (std::strcmp(type.name, start.type) != 0)
                     continue;
                 for (unsigned int p = 0; p < type.presetCount; ++p) {
                     const auto& preset = type.presets[p];
-                    if (r.known && std::strcmp(preset.name, r.known) == 0)
+                    if (start.known && std::strcmp(preset.name, start.known) == 0)
                         continue;
-                    SCOPED_TRACE(std::string(r.type) + " template \"" + preset.name + "\"");
-                    for (const HPX_J5VIndexInfo* i = reverb::kIndexInfoList; i->hpxIndex != -2;
-                         ++i) {
-                        if (i->j5vIndex < 0)
+                    SCOPED_TRACE(std::string(family.name) + " " + start.type + " template \"" +
+                                 preset.name + "\"");
+                    for (const HPX_J5VIndexInfo* i = start.indexes; i->hpxIndex != -2; ++i) {
+                        // A slot the family's type does not have (the chorus flanger's mix)
+                        // holds nothing.
+                        if (i->j5vIndex < 0 || type.parameters[i->j5vIndex].sum == 0)
                             continue;
-                        EXPECT_EQ(preset.values[i->j5vIndex],
-                                  r.model.programs[0].values[i->hpxIndex])
-                            << "\"" << r.model.params[i->hpxIndex].name << "\"";
+                        EXPECT_EQ(float(preset.values[i->j5vIndex]), start.program[i->hpxIndex])
+                            << "\"" << start.params[i->hpxIndex].name << "\"";
                         ++checked;
                     }
                 }
             }
-    EXPECT_GT(checked, 0);
+        EXPECT_GT(checked, 0) << start.type;
+    }
 }
 
 // The minus-infinity mark of the levels' texts ("-@dB" in the tables, before the marks font's

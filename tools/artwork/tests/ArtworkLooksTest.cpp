@@ -537,3 +537,35 @@ TEST_F(ArtworkLooksTest, EditFlagLampsTellThemselvesApartByTheirShapes) {
         masks.push_back(mask);
     }
 }
+
+// A slide switch shows its position in every frame: the lit thumb stands further right in each
+// frame than in the one before, so the wah's LFO wave and the phasers' modes never look alike.
+TEST_F(ArtworkLooksTest, SlideSwitchesShowTheirThumbFurtherRightInEachFrame) {
+    struct Switch {
+        const char* path;
+        int frames;
+    };
+    for (const Switch& s : {Switch{":/img/zwah_ssw.png", 2}, Switch{":/img/phas_ssw_st.png", 2},
+                            Switch{":/img/phas_ssw_mo.png", 3}}) {
+        SCOPED_TRACE(s.path);
+        const QImage image = load(s.path);
+        const int h = image.height() / s.frames;
+        double last = -1;
+        for (int frame = 0; frame < s.frames; ++frame) {
+            SCOPED_TRACE(frame);
+            double sum = 0;
+            int lit = 0;
+            for (int y = frame * h; y < (frame + 1) * h; ++y)
+                for (int x = 0; x < image.width(); ++x) {
+                    const QColor c(image.pixel(x, y));
+                    if (c.blue() > 200 && c.green() > 200 && c.red() < 120) {
+                        sum += x;
+                        ++lit;
+                    }
+                }
+            ASSERT_GT(lit, 4) << "no lit thumb";
+            EXPECT_GT(sum / lit, last + 3);
+            last = sum / lit;
+        }
+    }
+}
