@@ -38,6 +38,15 @@ protected:
 
 using HostStateRefusal = HostState;
 
+// Where a saved state's document starts (its container's signature); the state's size when it
+// holds none.
+std::size_t documentIn(const std::vector<char>& state) {
+    const std::string signature = "ORVANE-PKDM";
+    return static_cast<std::size_t>(
+        std::search(state.begin(), state.end(), signature.begin(), signature.end()) -
+        state.begin());
+}
+
 TEST_F(HostState, AnotherEditorRestoresTheParametersAndTheDocument) {
     std::vector<char> saved;
     {
@@ -185,10 +194,7 @@ TEST_F(HostStateRefusal, IsReportedOnceWhenTheEditorsWindowNextShows) {
     ConnectedBridge source;
     source.setEditorValue(47, 12, 61, 2);
     const std::vector<char> saved = *source.editor->getSaveData();
-    const std::string signature = "ORVANE-PKDM";
-    const auto document = static_cast<std::size_t>(
-        std::search(saved.begin(), saved.end(), signature.begin(), signature.end()) -
-        saved.begin());
+    const std::size_t document = documentIn(saved);
     ASSERT_LT(document, saved.size());
     const auto damaged = [&](const std::function<void(std::vector<char>&)>& damage) {
         std::vector<char> bytes = saved;
@@ -252,10 +258,7 @@ TEST_F(HostStateRefusal, EachDamagedDocumentOfTheTableLeavesTheOpenDocumentAsItW
     ConnectedBridge source;
     source.setEditorValue(47, 12, 61, 2);
     const std::vector<char> saved = *source.editor->getSaveData();
-    const std::string signature = "ORVANE-PKDM";
-    const auto document = static_cast<std::size_t>(
-        std::search(saved.begin(), saved.end(), signature.begin(), signature.end()) -
-        saved.begin());
+    const std::size_t document = documentIn(saved);
     ASSERT_LT(document, saved.size());
     const QByteArray good(saved.data() + document, static_cast<qsizetype>(saved.size() - document));
 
