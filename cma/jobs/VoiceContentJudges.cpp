@@ -1,6 +1,7 @@
 #include "cma/jobs/VoiceContentJudges.h"
 
 #include "cma/model/CoreModel.h"
+#include "cma/model/ModelImageCheck.h"
 #include "cma/model/arpeggio/ArpeggioParameterModel.h"
 #include "cma/model/multi/MultiParameterModel.h"
 #include "cma/model/multi/MultiPartNode.h"
@@ -26,7 +27,9 @@ VoiceRecordJudges voiceRecordJudges(CoreModel& models) {
 bool isVoiceContentExact(const unsigned char* bytes, std::uint32_t size, CoreModel& scratch,
                          KeptVoiceRecords* kept) {
     VoiceParameterModel* voice = scratch.voice(0);
-    return voice && isVoiceContentExact(bytes, size, *voice, voiceRecordJudges(scratch), kept);
+    // The voice's name is in the scratch voice once its common record was judged.
+    return voice && isVoiceContentExact(bytes, size, *voice, voiceRecordJudges(scratch), kept) &&
+           holdsPrintableTexts(voice->common);
 }
 
 } // namespace CMA_vst_rack_qx

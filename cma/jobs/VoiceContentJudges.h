@@ -13,8 +13,9 @@ class CoreModel;
 // part. A model that lacks one leaves its judge null.
 VoiceRecordJudges voiceRecordJudges(CoreModel& models);
 
-// Whether the bytes are a voice content as the editor writes one (isVoiceContentExact), judged
-// by the voice and the other nodes of scratch, a temporary model nothing else uses.
+// Whether the bytes are a voice content as the editor writes one (isVoiceContentExact), its name
+// ended inside its field (holdsPrintableTexts), judged by the voice and the other nodes of
+// scratch, a temporary model nothing else uses.
 bool isVoiceContentExact(const unsigned char* bytes, std::uint32_t size, CoreModel& scratch,
                          KeptVoiceRecords* kept = nullptr);
 

@@ -51,14 +51,17 @@ template <typename T> bool limitKept(ModelSrv_vst_rack_qx::ModelLeafBase<T>& lea
 }
 
 // A text goes to the instrument as it is and is shown as it is, so each of its characters up to
-// its end (its first NUL) is a printable seven-bit byte: no control character.
-bool textKept(ModelPart& text) {
+// its end (its first NUL) is a printable seven-bit byte: no control character. ended: the end
+// lies inside the field, as a text leaf holds one (one character less than its field); a text
+// that fills its field is shown whole but sent, copied and edited one character short.
+bool textKept(ModelPart& text, bool ended) {
     const auto* bytes = static_cast<const unsigned char*>(text.image());
     const unsigned int size = text.getMemorySize(ModelPartIndex_All);
-    for (unsigned int i = 0; bytes != nullptr && i < size && bytes[i] != 0; ++i)
+    unsigned int i = 0;
+    for (; bytes != nullptr && i < size && bytes[i] != 0; ++i)
         if (bytes[i] < kFirstPrintable || bytes[i] > kLastPrintable)
             return false;
-    return true;
+    return !ended || bytes == nullptr || i < size;
 }
 
 bool isText(ModelPart& part) {
@@ -87,7 +90,7 @@ bool partKept(ModelPart& part) {
         if (known)
             return kept;
         if (isText(part))
-            return textKept(part);
+            return textKept(part, false);
         return true;
     }
     std::vector<unsigned int> ids;
@@ -102,7 +105,7 @@ bool partKept(ModelPart& part) {
 
 bool textsKept(ModelPart& part) {
     if (part.getClass() == ModelSrv_vst_rack_qx::ModelClass_Part)
-        return !isText(part) || textKept(part);
+        return !isText(part) || textKept(part, true);
     std::vector<unsigned int> ids;
     part.getChildIds(ids);
     for (unsigned int id : ids) {

@@ -22,7 +22,8 @@ bool holdsKeptValues(ModelSrv_vst_rack_qx::ModelPart& scratch, const unsigned ch
 bool takeImage(ModelSrv_vst_rack_qx::ModelPart& scratch, const unsigned char* image,
                unsigned int size);
 bool holdsKeptValues(ModelSrv_vst_rack_qx::ModelPart& part);
-// Whether every text of a part is printable up to its end, as holdsKeptValues judges texts.
+// Whether every text of a part is printable up to its end, as holdsKeptValues judges texts, and
+// ends inside its field, as the editor keeps every text (a document holds no other).
 bool holdsPrintableTexts(ModelSrv_vst_rack_qx::ModelPart& part);
 
 } // namespace CMA_vst_rack_qx

@@ -128,16 +128,16 @@ private:
                         const std::vector<unsigned char>& image, bool& unchanged);
     // Whether the part's image is these bytes, as the writer writes it.
     bool holdsImage(ModelSrv_vst_rack_qx::ModelPart& part, const std::vector<unsigned char>& image);
-    // Whether every part the document's mode plays names a voice bank by its bank select: the
-    // load gives any other part the first preset voice, which the document does not hold.
-    bool playsKnownBanks(CMA_vst_rack_qx::MultiParameterModel& multi) const;
+    // Whether every part the multi's own mode plays (voice mode plays the first) names a voice
+    // bank by its bank select: that mode gives any other part the first preset voice, which the
+    // document does not hold. The multi's mode is its chunk's, never the open editor's: a document
+    // is judged alike whichever mode opens it.
+    bool playsKnownBanks(CMA_vst_rack_qx::MultiParameterModel& multi, bool voiceMode) const;
     // The scratch model set the values are judged by, made on first use; null without models.
     CMA_vst_rack_qx::CoreModel* scratchModels();
     bool isVoiceMode() const;
     // Set by readDocument for the duration of a read of this editor's own document.
     bool exactImages = false;
-    // The mode byte of the document being read.
-    unsigned char documentMode = 0;
     // The image a judged part gave back.
     std::vector<unsigned char> judged;
 

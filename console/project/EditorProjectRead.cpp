@@ -188,18 +188,12 @@ unsigned int CEditorProjectFile::readImage(_ContType type, const EntryElement& e
                    ? ContSrvResult_Success
                    : ContSrvResult_BadFormat;
     // The other mode's multi and arpeggio go into their live parts whole when that mode comes
-    // back: they too must come back from a part as they went in, their parts' banks judged for
-    // the mode they play in.
+    // back: they too must come back from a part as they went in.
     if (exactImages && chunk->saved != EditorProjectChunks::SavedImage::Voice) {
-        const unsigned char mode = documentMode;
-        documentMode = EditorProjectChunks::usesSavedImage(*chunk, false)
-                           ? EditorProjectFormat::kVoiceMode
-                           : EditorProjectFormat::kMultiMode;
         bool unchanged = false;
-        const bool exact =
-            judge && appliesExactly(*chunk, entry.contentNumber, out.bytes, unchanged);
-        documentMode = mode;
-        return exact ? ContSrvResult_Success : ContSrvResult_BadFormat;
+        return judge && appliesExactly(*chunk, entry.contentNumber, out.bytes, unchanged)
+                   ? ContSrvResult_Success
+                   : ContSrvResult_BadFormat;
     }
     const bool kept =
         !judge || (chunk->saved == EditorProjectChunks::SavedImage::Voice
@@ -210,9 +204,10 @@ unsigned int CEditorProjectFile::readImage(_ContType type, const EntryElement& e
     return kept ? ContSrvResult_Success : ContSrvResult_BadFormat;
 }
 
-bool CEditorProjectFile::playsKnownBanks(CMA_vst_rack_qx::MultiParameterModel& multi) const {
+bool CEditorProjectFile::playsKnownBanks(CMA_vst_rack_qx::MultiParameterModel& multi,
+                                         bool voiceMode) const {
     using CMA_vst_rack_qx::PartVoiceSpecInterface;
-    const unsigned int parts = documentMode == EditorProjectFormat::kVoiceMode ? 1 : multi.partSum;
+    const unsigned int parts = voiceMode ? 1 : multi.partSum;
     for (unsigned int p = 0; p < parts; ++p) {
         CMA_vst_rack_qx::MultiParameterModel::PartNode* part = multi.part(p);
         const auto* voice = part ? static_cast<const unsigned char*>(part->voice.image()) : nullptr;
@@ -248,7 +243,8 @@ bool CEditorProjectFile::appliesExactly(const Chunk& chunk, unsigned int number,
     return judge->serialize(back.data(), ModelPartIndex_All) != 0 && back == image &&
            CMA_vst_rack_qx::holdsPrintableTexts(*judge) &&
            (chunk.saved != EditorProjectChunks::SavedImage::Multi ||
-            playsKnownBanks(*static_cast<CMA_vst_rack_qx::MultiParameterModel*>(judge)));
+            playsKnownBanks(*static_cast<CMA_vst_rack_qx::MultiParameterModel*>(judge),
+                            chunk.liveInVoiceMode));
 }
 
 unsigned int CEditorProjectFile::readImages(_ContType type, int sizeDelta, int position,
@@ -313,18 +309,6 @@ unsigned int CEditorProjectFile::readDocument(const EditorDocument::Plan& plan,
         const unsigned int asWritten = checkAsWritten(out);
         if (!done(asWritten))
             return asWritten;
-    } else if (plan.editorData) {
-        // The mode tells how many parts must play a bank the editor knows. The instrument
-        // editor's editor data says only whether it was saved in voice mode; without it the
-        // editor stays in its own.
-        const unsigned int read = readBytes(ContType_EditorData, out.editorData);
-        if (!done(read))
-            return read;
-        const bool voiceMode = out.editorData && !out.editorData->empty()
-                                   ? out.editorData->front() == 0
-                                   : isVoiceMode();
-        documentMode =
-            voiceMode ? EditorProjectFormat::kVoiceMode : EditorProjectFormat::kMultiMode;
     }
     unsigned int result = readVoices(plan.voiceContents, plan.asWritten, out.voices);
     for (const EditorDocument::ModelLoad& model : plan.models)
@@ -360,7 +344,6 @@ unsigned int CEditorProjectFile::checkAsWritten(EditorDocument::Contents& out) {
     if (!models)
         models = scratchModels();
     const auto mode = static_cast<unsigned char>(out.editorData->front());
-    documentMode = mode;
     const auto multi = types.find(ContType_MultiModel);
     const auto voiceMode = types.find(ContType_VoiceModeMultiModel);
     const auto& other = mode == EditorProjectFormat::kVoiceMode ? multi : voiceMode;

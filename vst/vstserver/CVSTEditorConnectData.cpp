@@ -192,6 +192,7 @@ void CVSTEditorConnect::load(const char* data, unsigned length) {
         return;
     }
     auto* stream = new ClientIStream(nullptr, kIUnknownGuid, false);
+    const int edited = memApi->MAPI_getIndParam(kEditFlag, kEditFlagVst, 0, false, nullptr);
     writeEditorValue(kEditFlag, kEditFlagVst, 0);
     QByteArray bytes(data, data ? static_cast<qsizetype>(length) : 0);
     QBuffer buffer(&bytes);
@@ -208,6 +209,9 @@ void CVSTEditorConnect::load(const char* data, unsigned length) {
     stream->Release();
     persist->Release();
     memApi->MAPI_preventOpenSyncDialog(false);
+    // A state that did not load changed nothing: the open document keeps its edit mark.
+    if (loaded < 0)
+        writeEditorValue(kEditFlag, kEditFlagVst, edited);
     resynchronise();
 }
 

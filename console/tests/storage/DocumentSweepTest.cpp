@@ -11,10 +11,12 @@
 #include "cma/model/additional/AdditionalParameterModel.h"
 #include "cma/model/arpeggio/ArpeggioParameterModel.h"
 #include "cma/model/multi/MultiParameterModel.h"
+#include "cma/model/multi/MultiPartNode.h"
 #include "cma/model/multi/PartVoiceSpecInterface.h"
 #include "cma/model/system/SystemParameterModel.h"
 #include "cma/model/voice/VoiceParameterModel.h"
 #include "console/project/CEditorProjectFile.h"
+#include "console/project/EditorProjectChunks.h"
 #include "console/tests/support/ConsoleFixture.h"
 #include "console/tests/support/ProjectImage.h"
 #include "console/tests/support/ProjectLayout.h"
@@ -864,4 +866,218 @@ TEST_F(DocumentSweepTest, TheOtherModesSavedMultiAndArpeggioAreTakenAsTheyAre) {
         EXPECT_EQ(tally.failures(), 0);
         EXPECT_EQ(takenOtherwise, 0);
     }
+}
+
+namespace {
+
+// Where the texts of a model part lie in its root's image, and how long each field is.
+void textFieldsOf(ModelPart& root, ModelPart& part,
+                  std::vector<std::pair<qsizetype, qsizetype>>& out) {
+    if (part.getClass() == ModelSrv_vst_rack_qx::ModelClass_Part) {
+        if (dynamic_cast<ModelSrv_vst_rack_qx::ModelUpdateManager<ModelPart, char*>*>(&part))
+            out.push_back(
+                {static_cast<const char*>(part.image()) - static_cast<const char*>(root.image()),
+                 part.getMemorySize(ModelPartIndex_All)});
+        return;
+    }
+    std::vector<unsigned int> ids;
+    part.getChildIds(ids);
+    for (unsigned int id : ids)
+        if (ModelPart* child = part.getChildPart(id))
+            textFieldsOf(root, *child, out);
+}
+
+} // namespace
+
+// Damage a byte at a time does not reach: whole fields at their largest value, two bytes of one
+// value at once, the directory pointing into another chunk, the file cut at each chunk and item,
+// disk sectors zeroed across the file, and names that fill their field to its last byte with no
+// end. Each is refused with the open document as it was, or loads and comes back byte for byte.
+TEST_F(DocumentSweepTest, WholeFieldsSectorsCutsAndUnendedNamesAreRefusedOrLoadExactly) {
+    makeDistinctContent();
+    const QByteArray written = save();
+    const ProjectLayout layout(written);
+    regions = regionsOf(written);
+    std::vector<std::pair<std::string, QByteArray>> cases;
+    const auto with = [&](qsizetype at, const QByteArray& bytes) {
+        QByteArray changed = written;
+        changed.replace(at, bytes.size(), bytes);
+        return changed;
+    };
+    const QByteArray largest(4, '\xFF');
+    cases.push_back({"directory size at its largest", with(32, largest)});
+    for (const auto& [type, info] : layout.types()) {
+        const std::string code = codeOf(type);
+        for (auto [name, at] :
+             {std::pair<const char*, qsizetype>{"entry chunk size", info.entryChunkOffset + 4},
+              {"entry count", info.entryChunkOffset + 8},
+              {"data chunk size", info.dataChunkOffset + 4},
+              {"data count", info.dataChunkOffset + 8}})
+            cases.push_back({code + " " + name + " at its largest", with(at, largest)});
+        if (info.entries.empty())
+            continue;
+        const qsizetype record = layout.lastRecordOffset(type);
+        for (auto [name, at] : {std::pair<const char*, qsizetype>{"record size", record + 4},
+                                {"data size", record + 12},
+                                {"data offset", record + 20},
+                                {"content number", record + 24},
+                                {"item size", info.entries.back().dataOffset + 4}})
+            cases.push_back({code + " last " + name + " at its largest", with(at, largest)});
+        // The file cut where each chunk and each item starts, and behind each item's header.
+        cases.push_back({code + " cut at its entry chunk", written.left(info.entryChunkOffset)});
+        cases.push_back({code + " cut at its data chunk", written.left(info.dataChunkOffset)});
+        for (std::size_t i = 0; i < info.entries.size();
+             i += type == ContType_Voice ? info.entries.size() / 3 : 1) {
+            const qsizetype item = info.entries[i].dataOffset;
+            cases.push_back({code + " cut at item " + std::to_string(i), written.left(item)});
+            cases.push_back({code + " cut behind item " + std::to_string(i) + "'s header",
+                             written.left(item + 8)});
+        }
+    }
+    // Each directory record pointing at the next record's chunk, and into it.
+    for (qsizetype at = 64; at < layout.directoryEnd(); at += 8) {
+        const qsizetype next = at + 8 < layout.directoryEnd() ? at + 8 : 64;
+        const std::uint32_t other = u32(written, next + 4);
+        for (std::uint32_t into : {0u, 12u})
+            cases.push_back({"directory record at " + std::to_string(at) + " pointing " +
+                                 std::to_string(into) + " bytes into another chunk",
+                             withU32(written, at + 4, other + into)});
+    }
+    // 64 disk sectors zeroed, spread over the file.
+    const qsizetype sectors = written.size() / 512;
+    for (qsizetype s = 0; s < 64; ++s) {
+        const qsizetype at = s * sectors / 64 * 512;
+        cases.push_back(
+            {"sector at " + std::to_string(at) + " zeroed", with(at, QByteArray(512, '\0'))});
+    }
+    // Two bytes of one value at once (a 16-bit value of an image, half of a 32-bit field): ten in
+    // each region, at an even place of an item, and once both set to their largest.
+    std::mt19937 random(kSeed);
+    for (const Region& region : regions) {
+        for (int i = 0; i < 10; ++i) {
+            const auto& [begin, end] = region.spans[random() % region.spans.size()];
+            if (end - begin < 2)
+                continue;
+            const qsizetype at = begin + static_cast<qsizetype>(random() % ((end - begin) / 2)) * 2;
+            QByteArray pair(2, '\0');
+            pair[0] = static_cast<char>(i == 0 ? 0xFF : random());
+            pair[1] = static_cast<char>(i == 0 ? 0xFF : random());
+            cases.push_back({region.name + " bytes " + std::to_string(at) + "-" +
+                                 std::to_string(at + 1) + " set together",
+                             with(at, pair)});
+        }
+    }
+    // Every name of every model image filled to its field's last byte, with no end.
+    CMA_vst_rack_qx::CoreModel& models = *assistant().modelAssistant()->getCoreModel();
+    for (const auto& [type, info] : layout.types()) {
+        const EditorProjectChunks::Chunk* chunk = EditorProjectChunks::find(type);
+        if (chunk == nullptr || EditorProjectChunks::isByteChunk(type))
+            continue;
+        for (const auto& entry : info.entries) {
+            ModelPart* part = EditorProjectChunks::livePart(&models, *chunk, entry.contentNumber);
+            if (part == nullptr)
+                continue;
+            std::vector<std::pair<qsizetype, qsizetype>> texts;
+            textFieldsOf(*part, *part, texts);
+            for (const auto& [offset, size] : texts)
+                cases.push_back({codeOf(type) + " " + std::to_string(entry.contentNumber) +
+                                     " name at " + std::to_string(offset) + " with no end",
+                                 with(static_cast<qsizetype>(entry.dataOffset) + 8 + offset,
+                                      QByteArray(size, 'N'))});
+        }
+    }
+    // A user voice's own name likewise: its common record comes first in its item.
+    CMA_vst_rack_qx::VoiceParameterModel& voice = *models.voice(0);
+    const auto& voices = layout.entries(ContType_Voice);
+    ASSERT_FALSE(voices.empty());
+    const qsizetype voiceName = static_cast<qsizetype>(voices[voices.size() / 2].dataOffset) + 8 +
+                                4 +
+                                (static_cast<const char*>(voice.common.name.image()) -
+                                 static_cast<const char*>(voice.common.image()));
+    cases.push_back(
+        {"a user voice's name with no end",
+         with(voiceName, QByteArray(voice.common.name.getMemorySize(ModelPartIndex_All), 'N'))});
+
+    QByteArray open = written;
+    Tally tally;
+    for (const auto& [what, changed] : cases)
+        judge(changed, open, tally, true, what);
+    std::cout << "further damage: " << tally.changes << " changes, " << tally.refused
+              << " refused, " << tally.loadedExact << " loaded exactly\n";
+    EXPECT_EQ(tally.failures(), 0);
+}
+
+// A document is judged by the mode it was saved in, not by the mode of the editor that opens it:
+// each of voice mode's and multi mode's documents, opened in either mode and saved again, comes
+// back byte for byte; its multi of multi mode made to play a bank the editor does not know on a
+// part voice mode does not play, it is refused in both modes, and such a part of voice mode's
+// multi loads exactly in both.
+TEST_F(DocumentSweepTest, ADocumentIsJudgedAlikeWhicheverModeTheEditorOpensItIn) {
+    const QByteArray fresh = save();
+    makeDistinctContent();
+    const QByteArray multiMode = save();
+    setEditorValue(kEditorState, kMode, 0);
+    const QByteArray voiceMode = save();
+    ASSERT_NE(voiceMode, multiMode);
+
+    CMA_vst_rack_qx::MultiParameterModel& multi =
+        *assistant().modelAssistant()->getCoreModel()->multi();
+    // A part past the first, which voice mode does not play, on a bank no table names.
+    const qsizetype bankAt = (static_cast<const char*>(multi.part(5)->voice.image()) -
+                              static_cast<const char*>(multi.image())) +
+                             CMA_vst_rack_qx::PartVoiceSpecInterface::BankSelectMsbIndex;
+    const auto withByte = [](QByteArray bytes, qsizetype at, char value) {
+        bytes[at] = value;
+        return bytes;
+    };
+    const auto itemOf = [](const QByteArray& file, _ContType type) {
+        return static_cast<qsizetype>(ProjectLayout(file).entries(type).at(0).dataOffset) + 8;
+    };
+    struct Case {
+        std::string name;
+        QByteArray bytes;
+        bool asWritten;
+    };
+    const std::vector<Case> cases = {
+        {"the multi mode's document", multiMode, true},
+        {"the voice mode's document", voiceMode, true},
+        {"the voice mode's document whose multi plays no known bank",
+         withByte(voiceMode, itemOf(voiceMode, ContType_MultiModel) + bankAt, 1), false},
+        {"the multi mode's document whose voice mode's multi plays no known bank",
+         withByte(multiMode, itemOf(multiMode, ContType_VoiceModeMultiModel) + bankAt, 1), false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::map<int, Tally> byMode;
+        for (const int mode : {0, 5}) {
+            // Into an editor that holds other content in both modes.
+            QByteArray input = fresh;
+            ASSERT_TRUE(api->setJ5VEditorFileData(input));
+            setEditorValue(kEditorState, kMode, 5 - mode);
+            setEditorValue(kEditorState, kMode, mode);
+            QByteArray open = save();
+            judge(c.bytes, open, byMode[mode], true,
+                  c.name + " opened in mode " + std::to_string(mode));
+            EXPECT_EQ(byMode[mode].failures(), 0);
+        }
+        EXPECT_EQ(byMode[0].refused, byMode[5].refused) << "the mode of the editor decides";
+        if (c.asWritten)
+            EXPECT_EQ(byMode[0].loadedExact + byMode[5].loadedExact, 2);
+    }
+}
+
+// Known fault, left: the change to the document's mode that follows a load runs the instrument's
+// controller reset, which turns off the assignable function switches the document holds. A voice
+// mode document with part 1's switch on, opened by an editor in multi mode, comes back with it
+// off (and a document whose mode byte was turned to the other mode loads otherwise in one mode).
+TEST_F(DocumentSweepTest, DISABLED_AVoiceModeDocumentsAssignableSwitchSurvivesAMultiModeEditor) {
+    CMA_vst_rack_qx::CoreModel& models = *assistant().modelAssistant()->getCoreModel();
+    setEditorValue(kEditorState, kMode, 0);
+    models.additional()->asgnSw.part(0)->param8.set(1, CMA_vst_rack_qx::ADD::AsgnSw_Switch1, false);
+    const QByteArray voiceMode = save();
+    setEditorValue(kEditorState, kMode, 5);
+    QByteArray open = save();
+    Tally tally;
+    judge(voiceMode, open, tally, true, "a voice mode document with a switch on");
+    EXPECT_EQ(tally.loadedExact, 1);
 }

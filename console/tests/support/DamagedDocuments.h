@@ -38,7 +38,8 @@ struct DamagedDocument {
 // themselves but hold what the editor never writes: a voice numbered as a sample voice, counts
 // that disagree, a voice of another size, chunks missing, a mode byte of no mode, a voice record of
 // values no parameter takes, a name joined to the next field or holding a control character, a
-// part voice's element value out of range, favourite flags of no flag, bytes after the last item.
+// part voice's element value out of range, a name filling its field with no end, favourite flags
+// of no flag, bytes after the last item.
 // models is the editor's set the document was saved from, which tells where a value lies in its
 // images. Empty when good is no document with at least three voices and a multi image.
 inline std::vector<DamagedDocument> damagedDocuments(const QByteArray& good,
@@ -148,6 +149,15 @@ inline std::vector<DamagedDocument> damagedDocuments(const QByteArray& good,
     const auto set = [&](qsizetype at, char value) {
         return changed([&](QByteArray& bytes) { bytes[at] = value; });
     };
+    // A name filling its field to the last byte, with no end: shown whole, sent and copied one
+    // character short.
+    const auto unended = [&](qsizetype at, ModelSrv_vst_rack_qx::ModelPart& name) {
+        return changed([&](QByteArray& bytes) {
+            bytes.replace(
+                at, name.getMemorySize(ModelSrv_vst_rack_qx::ModelPartIndex_All),
+                QByteArray(name.getMemorySize(ModelSrv_vst_rack_qx::ModelPartIndex_All), 'N'));
+        });
+    };
 
     QByteArray wrongSignature = good;
     wrongSignature[0] = 'X';
@@ -184,6 +194,11 @@ inline std::vector<DamagedDocument> damagedDocuments(const QByteArray& good,
          set(middleName + static_cast<qsizetype>(voices.at(middle).name.size()), '{')},
         {"a control character in a voice's name", set(middleName + 9, '\a')},
         {"a part voice's element value above 127", set(elementValue, '\x91')},
+        {"the multi's name filling its field with no end",
+         unended(data(multis.front()) + offsetIn(multi, multi.common.name), multi.common.name)},
+        {"a voice's name filling its field with no end",
+         unended(data(voices.at(middle)) + 4 + offsetIn(voice.common, voice.common.name),
+                 voice.common.name)},
         {"16 zeros after the last item", good + QByteArray(16, '\0')},
         {"text after the last item", good + QByteArray("trailing text")},
         {"a data item after the last item", good + QByteArray("Data\0\0\0\4abcd", 12)},

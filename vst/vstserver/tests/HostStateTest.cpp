@@ -1,7 +1,10 @@
 // The host's saved state through the connect object: saved by one editor and restored by
 // another, the buffer it comes in, and the wait of a load for a pending mode change.
+#include "cma/assistant/Assistant.h"
+#include "console/assistant/J5VAssistant_vst_rack_qx.h"
 #include "console/maps/EditorValues.h"
 #include "console/midi/CMidiReceive.h"
+#include "console/tests/support/DamagedDocuments.h"
 #include "genericeditor/IPrefsQuery.h"
 #include "genericeditor/components/CompIMPInitialise_vst_rack_qx.h"
 #include "genericeditor/page/CompIPropertyPage_vst_rack_qx.h"
@@ -34,6 +37,15 @@ protected:
 };
 
 using HostStateRefusal = HostState;
+
+// Where a saved state's document starts (its container's signature); the state's size when it
+// holds none.
+std::size_t documentIn(const std::vector<char>& state) {
+    const std::string signature = "ORVANE-PKDM";
+    return static_cast<std::size_t>(
+        std::search(state.begin(), state.end(), signature.begin(), signature.end()) -
+        state.begin());
+}
 
 TEST_F(HostState, AnotherEditorRestoresTheParametersAndTheDocument) {
     std::vector<char> saved;
@@ -182,10 +194,7 @@ TEST_F(HostStateRefusal, IsReportedOnceWhenTheEditorsWindowNextShows) {
     ConnectedBridge source;
     source.setEditorValue(47, 12, 61, 2);
     const std::vector<char> saved = *source.editor->getSaveData();
-    const std::string signature = "ORVANE-PKDM";
-    const auto document = static_cast<std::size_t>(
-        std::search(saved.begin(), saved.end(), signature.begin(), signature.end()) -
-        saved.begin());
+    const std::size_t document = documentIn(saved);
     ASSERT_LT(document, saved.size());
     const auto damaged = [&](const std::function<void(std::vector<char>&)>& damage) {
         std::vector<char> bytes = saved;
@@ -239,5 +248,56 @@ TEST_F(HostStateRefusal, IsReportedOnceWhenTheEditorsWindowNextShows) {
         EXPECT_EQ(target.editorValue(47, 12, 2), before);
         // The host takes the view away again, as it does when it closes the plug-in's window.
         EXPECT_EQ(target.editor->closeEditorWindow(), S_OK);
+    }
+}
+
+// Each damaged document of the table that File > Open, the command line and the Import window
+// refuse, restored by the host as its project's state: refused, and the open document, its
+// voices and its edit mark stay as they were.
+TEST_F(HostStateRefusal, EachDamagedDocumentOfTheTableLeavesTheOpenDocumentAsItWas) {
+    ConnectedBridge source;
+    source.setEditorValue(47, 12, 61, 2);
+    const std::vector<char> saved = *source.editor->getSaveData();
+    const std::size_t document = documentIn(saved);
+    ASSERT_LT(document, saved.size());
+    const QByteArray good(saved.data() + document, static_cast<qsizetype>(saved.size() - document));
+
+    // The state's block: its length (the first four bytes, big-endian), the preferences and a
+    // document.
+    const auto stateOf = [&](const QByteArray& bytes) {
+        std::vector<char> state(saved.begin(),
+                                saved.begin() + static_cast<std::ptrdiff_t>(document));
+        state.insert(state.end(), bytes.begin(), bytes.end());
+        const auto length = static_cast<std::uint32_t>(state.size() - 4);
+        for (int i = 0; i < 4; ++i)
+            state[static_cast<std::size_t>(i)] = static_cast<char>(length >> (24 - 8 * i));
+        return state;
+    };
+    // The target holds the source's preferences and a document of its own, edited. The
+    // preferences of a state take effect whether its document loads or not: those of the states
+    // below are the target's already.
+    ConnectedBridge target;
+    target.editor->setLoadData(saved.data(), static_cast<unsigned>(saved.size()));
+    // The synchronisation that follows a loaded state ends first.
+    ASSERT_EQ(target.api()->MAPI_waitBulk(), S_OK);
+    const std::vector<char> preferencesOnly = stateOf(QByteArray());
+    target.editor->setLoadData(preferencesOnly.data(),
+                               static_cast<unsigned>(preferencesOnly.size()));
+    target.setEditorValue(47, 12, 33, 2);
+    const auto cases = console_test::damagedDocuments(
+        good, *target.api()->MAPI_getJ5VAssistant()->modelAssistant()->getCoreModel());
+    ASSERT_GT(cases.size(), 30u);
+    QByteArray open;
+    ASSERT_TRUE(target.api()->getJ5VEditorFileData(open));
+    const int edited = target.editorValue(kEditFlag, kEditFlagVst);
+    ASSERT_NE(edited, 0);
+    for (const console_test::DamagedDocument& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::vector<char> state = stateOf(c.bytes);
+        target.editor->setLoadData(state.data(), static_cast<unsigned>(state.size()));
+        QByteArray after;
+        ASSERT_TRUE(target.api()->getJ5VEditorFileData(after));
+        EXPECT_TRUE(after == open) << "a refused state changed the open document";
+        EXPECT_EQ(target.editorValue(kEditFlag, kEditFlagVst), edited);
     }
 }
