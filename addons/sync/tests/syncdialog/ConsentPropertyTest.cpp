@@ -143,7 +143,7 @@ const char* nameOf(Act act) {
     case Act::StoreIntoUser1:
         return "store a part's voice into USER1";
     case Act::DropIntoUser1:
-        return "drop a voice into USER1";
+        return "drop a USER1 voice onto another USER1 slot in the library";
     case Act::Save:
         return "Save";
     case Act::Open:
@@ -1358,16 +1358,23 @@ protected:
         }
         case Act::DropIntoUser1: {
             QByteArray voice;
-            if (api->MAPI_getBankVoiceParam(voice, VoiceBank::kUS1, step.a % kSlots) != S_OK ||
-                voice.isEmpty())
+            QString name;
+            const int from = step.a % kSlots;
+            if (api->MAPI_getBankVoiceParam(voice, VoiceBank::kUS1, from) != S_OK ||
+                voice.isEmpty() ||
+                api->MAPI_getVoiceName(VoiceBank::kUS1, static_cast<unsigned>(from), &name) != S_OK)
                 break;
             const auto slot = static_cast<std::size_t>(step.b % kSlots);
-            // As the library's drop: the voice goes to an instrument in step at once.
-            const bool dropped = api->MAPI_setBankVoiceParam("Dropped", voice, VoiceBank::kUS1,
-                                                             step.b % kSlots) == S_OK;
+            // As the library's drop of one of its own voices: the copy holds what the source
+            // held, and goes to an instrument in step at once unless it is the editor's initial
+            // data.
+            const bool dropped =
+                api->copyBankVoice(name.toLatin1().constData(), voice, VoiceBank::kUS1,
+                                   step.b % kSlots,
+                                   api->syncConsent().slotHolding(VoiceBank::kUS1, from)) == S_OK;
             api->MAPI_synchronousBulkSendStart();
             if (dropped) {
-                known.own.voices[slot] = true;
+                known.own.voices[slot] = known.own.voices[static_cast<std::size_t>(from)];
                 known.differs.voices[slot] =
                     known.differs.voices[slot] || voice != initialVoices[slot];
             }
