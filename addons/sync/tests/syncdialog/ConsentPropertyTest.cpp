@@ -378,6 +378,9 @@ protected:
         for (int c = 0; c < kControllerAssignments; ++c)
             instrument.setValue(kControllerAddresses[c], instrumentsController(c));
         heldGlobal = ownBlocks;
+        for (int slot = 0; slot < kSlots; ++slot)
+            heldSlots[static_cast<std::size_t>(slot)] =
+                instrumentSlot(static_cast<unsigned char>(slot));
         heldValues.clear();
         heldValues[SyncRounds::kMasterVolume] = 77;
         heldValues[kLayerAddress] = 1;
@@ -688,10 +691,12 @@ protected:
             if (m[7] == 0x0C && m[8] == kUser1) {
                 if (m.size() == 16)
                     fail("an empty user voice sent for USER1 " + std::to_string(m[9] + 1));
-                else if (!allowed && !known.own.voices[m[9]] &&
-                         instrumentSlot(m[9]) != Bytes(m.begin() + 10, m.end() - 2))
+                Bytes& was = heldSlots[m[9] & 0x7F];
+                const Bytes data(m.begin() + 10, m.end() - 2);
+                if (m.size() != 16 && !allowed && !known.own.voices[m[9] & 0x7F] && data != was)
                     fail("USER1 " + std::to_string(m[9] + 1) +
                          " replaced by the editor's initial data");
+                was = data;
             }
             if (m[7] == 0x00 && ((m[8] & 0xF0) == 0x30 || (m[8] & 0xF0) == 0x50) &&
                 (m[8] & 0x0F) < SyncConsent::kMicroTunings) {
@@ -1699,6 +1704,9 @@ protected:
     // What the instrument holds of the global settings: the micro tunings' blocks, and the values
     // of the single parameters judged.
     std::map<std::uint32_t, Bytes> heldGlobal;
+    // What the instrument holds in USER1, as the sequence left it (the instrument has taken
+    // what it heard by the time a step is judged).
+    std::array<Bytes, kSlots> heldSlots;
     std::map<std::uint32_t, unsigned char> heldValues;
     // The parameter the step's edit changed, whose value goes to the instrument as the musician
     // set it.
