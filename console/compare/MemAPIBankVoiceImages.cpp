@@ -22,14 +22,21 @@ HRESULT J5VIMemAPI_vst_rack_qx::MAPI_getBankVoiceParam(QByteArray& voice, VoiceB
 
 HRESULT J5VIMemAPI_vst_rack_qx::MAPI_setBankVoiceParam(const char* name, QByteArray& voice,
                                                        VoiceBank::Bank bank, int number) {
+    return copyBankVoice(name, voice, bank, number, SyncConsent::Holding::Musicians);
+}
+
+HRESULT J5VIMemAPI_vst_rack_qx::copyBankVoice(const char* name, QByteArray& voice,
+                                              VoiceBank::Bank bank, int number,
+                                              SyncConsent::Holding origin) {
     J5VAssistant_vst_rack_qx* assistant = MAPI_getJ5VAssistant();
     if (!assistant || !name)
         return E_FAIL;
     J5VRawData data(voice.data(), static_cast<int>(voice.size()));
     if (!assistant->setBankVoiceParam(name, data, bank, number))
         return E_FAIL;
-    userVoiceStored(bank, number);
-    if (onlineState() == EditorValues::kOnlineInStep && m_bulkSender)
+    m_consent.slotStored(bank, number, origin);
+    if (onlineState() == EditorValues::kOnlineInStep && m_bulkSender &&
+        !SyncConsent::mustAsk(origin))
         m_bulkSender->prepare(bank, number);
     return S_OK;
 }

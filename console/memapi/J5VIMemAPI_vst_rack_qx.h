@@ -518,6 +518,11 @@ public:
     // assistant or when it refuses (nothing is queued then).
     virtual HRESULT MAPI_setBankVoiceParam(const char* name, QByteArray& voice,
                                            VoiceBank::Bank bank, int number);
+    // As MAPI_setBankVoiceParam, for a voice copied from a slot of this editor's user banks: the
+    // slot holds what the source held (origin), and a copy of the editor's initial data is not
+    // queued for the instrument, whose own voice in the slot it would replace.
+    HRESULT copyBankVoice(const char* name, QByteArray& voice, VoiceBank::Bank bank, int number,
+                          SyncConsent::Holding origin);
     // Asks the library views to end their audition; E_FAIL without the Qt side.
     virtual HRESULT MAPI_cancelLibrary();
 

@@ -248,13 +248,20 @@ int SyncConsent::bankOfVoiceBank(int voiceBank) {
     return voiceBank == 14 ? DrumUser : -1;
 }
 
-void SyncConsent::slotStored(int voiceBank, int number) {
+void SyncConsent::slotStored(int voiceBank, int number, Holding holding) {
     const int bank = bankOfVoiceBank(voiceBank);
     if (bank < 0 || number < 0 || number >= kSlots[static_cast<std::size_t>(bank)])
         return;
     Lock lock(mutex);
-    slotHoldings[static_cast<std::size_t>(bank)][static_cast<std::size_t>(number)] =
-        Holding::Musicians;
+    slotHoldings[static_cast<std::size_t>(bank)][static_cast<std::size_t>(number)] = holding;
+}
+
+SyncConsent::Holding SyncConsent::slotHolding(int voiceBank, int number) const {
+    const int bank = bankOfVoiceBank(voiceBank);
+    if (bank < 0 || number < 0 || number >= kSlots[static_cast<std::size_t>(bank)])
+        return Holding::Musicians;
+    Lock lock(mutex);
+    return slotHoldings[static_cast<std::size_t>(bank)][static_cast<std::size_t>(number)];
 }
 
 void SyncConsent::mixingVoiceKnown(int part) {

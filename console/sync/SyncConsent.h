@@ -181,8 +181,13 @@ public:
     // The musician set or cleared favourite marks.
     void favouritesEdited();
     // The musician stored, dropped or imported a voice into this slot of a user bank (VoiceBank
-    // numbering: US1 to US3 and UD; other banks change nothing).
-    void slotStored(int voiceBank, int number);
+    // numbering: US1 to US3 and UD; other banks change nothing). A voice copied from a slot of
+    // the editor's own user banks holds what its source held: a copy of the editor's initial
+    // data is still that.
+    void slotStored(int voiceBank, int number, Holding holding = Holding::Musicians);
+    // What a slot of a user bank holds (VoiceBank numbering); the musician's for a voice of
+    // another bank or a slot past its bank.
+    Holding slotHolding(int voiceBank, int number) const;
     // A run ended complete with this scope, in the mode given; with the current multi received,
     // its mixing voices are known.
     void runCompleted(const Scope& scope, bool voiceMode, bool multiReceived);

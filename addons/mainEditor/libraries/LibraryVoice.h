@@ -3,6 +3,7 @@
 #include "addons/mainEditor/libraries/LibraryPartSnapshot.h"
 #include "addons/mainEditor/libraries/LibraryProgram.h"
 #include "addons/mainEditor/libraries/VoiceLibraryMenuAnswers.h"
+#include "console/sync/SyncConsent.h"
 
 #include <QByteArray>
 #include <QList>
@@ -14,6 +15,9 @@ class QDrag;
 class QLabel;
 class QMimeData;
 class QTimer;
+namespace voice_payload {
+struct Payload;
+}
 
 // The panel from which the voice of one part (or of voice mode) is chosen, by category or by
 // bank. A pick changes the part's voice at once so that it is heard; picks made while a change
@@ -168,9 +172,14 @@ private:
     }
     // What every acceptance test asks of the payload and the bank-view target.
     bool acceptsAt(int index, const QMimeData* data) const;
-    // Stores record k into the slot of bank-view item targets[k], while both last.
+    // Stores record k into the slot of bank-view item targets[k], holding origins[k], while
+    // both last.
     void storeRecords(const QList<int>& targets, const QList<QByteArray>& names,
-                      const QList<QByteArray>& datas);
+                      const QList<QByteArray>& datas, const QList<SyncConsent::Holding>& origins);
+    // What each record's voice holds, read before anything is written: a voice of a user slot of
+    // this editor, as the slot holds it still, holds what the slot holds; any other voice is the
+    // musician's.
+    QList<SyncConsent::Holding> originsOf(const voice_payload::Payload& payload) const;
     // Shifts the voices of index's bank so that the moved programs can go in before index;
     // newTarget is then the first slot they take. False, with nothing written, when the moved
     // numbers are not distinct programs of that bank or a voice cannot be read.

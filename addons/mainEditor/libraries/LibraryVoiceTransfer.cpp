@@ -341,8 +341,24 @@ void LibraryVoice::doItemDrop(int index, const QMimeData* pMimeData) {
     setMimeData(pMimeData, index, false);
 }
 
+QList<SyncConsent::Holding> LibraryVoice::originsOf(const voice_payload::Payload& payload) const {
+    QList<SyncConsent::Holding> origins;
+    QByteArray now;
+    for (const voice_payload::Record& r : payload.records) {
+        SyncConsent::Holding origin = SyncConsent::Holding::Musicians;
+        if (payload.sourceWindow == editorId() &&
+            memapi->MAPI_getBankVoiceParam(now, static_cast<VoiceBank::Bank>(r.bank), r.number) ==
+                S_OK &&
+            now == r.data)
+            origin = memapi->syncConsent().slotHolding(r.bank, r.number);
+        origins.append(origin);
+    }
+    return origins;
+}
+
 void LibraryVoice::storeRecords(const QList<int>& targets, const QList<QByteArray>& names,
-                                const QList<QByteArray>& datas) {
+                                const QList<QByteArray>& datas,
+                                const QList<SyncConsent::Holding>& origins) {
     for (qsizetype k = 0; k < targets.size() && k < names.size(); ++k) {
         // Each store waits for the instrument while online; an editor that ends meanwhile stores
         // nothing more.
@@ -352,9 +368,9 @@ void LibraryVoice::storeRecords(const QList<int>& targets, const QList<QByteArra
         if (!validIn(bankPrograms, index))
             continue;
         QByteArray data = datas.at(k);
-        memapi->MAPI_setBankVoiceParam(names.at(k).constData(), data,
-                                       static_cast<VoiceBank::Bank>(bankPrograms.at(index).bank),
-                                       static_cast<int>(bankPrograms.at(index).number));
+        memapi->copyBankVoice(names.at(k).constData(), data,
+                              static_cast<VoiceBank::Bank>(bankPrograms.at(index).bank),
+                              static_cast<int>(bankPrograms.at(index).number), origins.value(k));
     }
 }
 
@@ -382,13 +398,14 @@ void LibraryVoice::setMimeData(const QMimeData* data, int index, bool paste) {
         datas.append(r.data);
     }
     const int count = static_cast<int>(payload.records.size());
+    const QList<SyncConsent::Holding> origins = originsOf(payload);
 
     // Storing a voice while online and sending them wait for the instrument in loops of their
     // own, in which the host may end the editor: the panel is then left as it is.
     const QPointer<LibraryVoice> self(this);
     const auto ending = [&] { return !self || NS_Utilities_vst_rack_qx::editorEnding(this); };
     if (payload.wholeBank) {
-        storeRecords(bankList->getFolderItemList(index), names, datas);
+        storeRecords(bankList->getFolderItemList(index), names, datas, origins);
         if (ending())
             return;
         bankList->selectFolder(index);
@@ -411,7 +428,7 @@ void LibraryVoice::setMimeData(const QMimeData* data, int index, bool paste) {
         }
     }
     const QList<int> targets = bankList->getSinceItemList(copyTarget);
-    storeRecords(targets, names, datas);
+    storeRecords(targets, names, datas, origins);
     if (ending())
         return;
     memapi->MAPI_synchronousBulkSendStart();
@@ -466,12 +483,16 @@ bool LibraryVoice::reorderInto(int index, const QList<int>& moved, int* newTarge
         int slot;
         QByteArray name;
         QByteArray data;
+        SyncConsent::Holding origin;
     };
     QList<Move> moves;
     const auto take = [&](int slot) {
         if (newOrder.at(slot) == slot)
             return true;
-        Move m{slot, {}, {}};
+        Move m{slot,
+               {},
+               {},
+               memapi->syncConsent().slotHolding(static_cast<int>(bank), newOrder.at(slot))};
         QString name;
         if (memapi->MAPI_getBankVoiceParam(m.data, static_cast<VoiceBank::Bank>(bank),
                                            newOrder.at(slot)) != S_OK ||
@@ -489,8 +510,8 @@ bool LibraryVoice::reorderInto(int index, const QList<int>& moved, int* newTarge
         if (!take(j))
             return false;
     for (Move& m : moves)
-        memapi->MAPI_setBankVoiceParam(m.name.constData(), m.data,
-                                       static_cast<VoiceBank::Bank>(bank), m.slot);
+        memapi->copyBankVoice(m.name.constData(), m.data, static_cast<VoiceBank::Bank>(bank),
+                              m.slot, m.origin);
     *newTarget = index;
     for (int k = 0; k < bankPrograms.size(); ++k)
         if (bankPrograms.at(k) == VoiceProgram{bank, static_cast<quint32>(before)})

@@ -46,4 +46,18 @@ TEST_F(BankVoiceImagesTest, AWrittenSlotReadsBackAndIsQueuedInStep) {
     EXPECT_FALSE(queued());
 }
 
+// A voice copied from a slot holds what its source held; in step, a copy of the editor's
+// initial data stays in the editor, where sending it would replace the instrument's own voice.
+TEST_F(BankVoiceImagesTest, ACopyHoldsItsOriginAndOnlyOneOfTheInstrumentsGoesOutInStep) {
+    using Holding = SyncConsent::Holding;
+    QByteArray voice = slot(VoiceBank::kUS1, 5);
+    for (Holding origin : {Holding::Initial, Holding::Instruments, Holding::Musicians}) {
+        SCOPED_TRACE(static_cast<int>(origin));
+        ASSERT_EQ(api->copyBankVoice("Copied", voice, VoiceBank::kUS2, 3, origin), S_OK);
+        EXPECT_EQ(slot(VoiceBank::kUS2, 3), voice);
+        EXPECT_EQ(api->syncConsent().slotHolding(VoiceBank::kUS2, 3), origin);
+        EXPECT_EQ(queued(), !SyncConsent::mustAsk(origin));
+    }
+}
+
 } // namespace

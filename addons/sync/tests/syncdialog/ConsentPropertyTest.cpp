@@ -143,7 +143,7 @@ const char* nameOf(Act act) {
     case Act::StoreIntoUser1:
         return "store a part's voice into USER1";
     case Act::DropIntoUser1:
-        return "drop a voice into USER1";
+        return "drop a USER1 voice onto another USER1 slot in the library";
     case Act::Save:
         return "Save";
     case Act::Open:
@@ -378,6 +378,9 @@ protected:
         for (int c = 0; c < kControllerAssignments; ++c)
             instrument.setValue(kControllerAddresses[c], instrumentsController(c));
         heldGlobal = ownBlocks;
+        for (int slot = 0; slot < kSlots; ++slot)
+            heldSlots[static_cast<std::size_t>(slot)] =
+                instrumentSlot(static_cast<unsigned char>(slot));
         heldValues.clear();
         heldValues[SyncRounds::kMasterVolume] = 77;
         heldValues[kLayerAddress] = 1;
@@ -688,10 +691,12 @@ protected:
             if (m[7] == 0x0C && m[8] == kUser1) {
                 if (m.size() == 16)
                     fail("an empty user voice sent for USER1 " + std::to_string(m[9] + 1));
-                else if (!allowed && !known.own.voices[m[9]] &&
-                         instrumentSlot(m[9]) != Bytes(m.begin() + 10, m.end() - 2))
+                Bytes& was = heldSlots[m[9] & 0x7F];
+                const Bytes data(m.begin() + 10, m.end() - 2);
+                if (m.size() != 16 && !allowed && !known.own.voices[m[9] & 0x7F] && data != was)
                     fail("USER1 " + std::to_string(m[9] + 1) +
                          " replaced by the editor's initial data");
+                was = data;
             }
             if (m[7] == 0x00 && ((m[8] & 0xF0) == 0x30 || (m[8] & 0xF0) == 0x50) &&
                 (m[8] & 0x0F) < SyncConsent::kMicroTunings) {
@@ -1358,16 +1363,23 @@ protected:
         }
         case Act::DropIntoUser1: {
             QByteArray voice;
-            if (api->MAPI_getBankVoiceParam(voice, VoiceBank::kUS1, step.a % kSlots) != S_OK ||
-                voice.isEmpty())
+            QString name;
+            const int from = step.a % kSlots;
+            if (api->MAPI_getBankVoiceParam(voice, VoiceBank::kUS1, from) != S_OK ||
+                voice.isEmpty() ||
+                api->MAPI_getVoiceName(VoiceBank::kUS1, static_cast<unsigned>(from), &name) != S_OK)
                 break;
             const auto slot = static_cast<std::size_t>(step.b % kSlots);
-            // As the library's drop: the voice goes to an instrument in step at once.
-            const bool dropped = api->MAPI_setBankVoiceParam("Dropped", voice, VoiceBank::kUS1,
-                                                             step.b % kSlots) == S_OK;
+            // As the library's drop of one of its own voices: the copy holds what the source
+            // held, and goes to an instrument in step at once unless it is the editor's initial
+            // data.
+            const bool dropped =
+                api->copyBankVoice(name.toLatin1().constData(), voice, VoiceBank::kUS1,
+                                   step.b % kSlots,
+                                   api->syncConsent().slotHolding(VoiceBank::kUS1, from)) == S_OK;
             api->MAPI_synchronousBulkSendStart();
             if (dropped) {
-                known.own.voices[slot] = true;
+                known.own.voices[slot] = known.own.voices[static_cast<std::size_t>(from)];
                 known.differs.voices[slot] =
                     known.differs.voices[slot] || voice != initialVoices[slot];
             }
@@ -1692,6 +1704,9 @@ protected:
     // What the instrument holds of the global settings: the micro tunings' blocks, and the values
     // of the single parameters judged.
     std::map<std::uint32_t, Bytes> heldGlobal;
+    // What the instrument holds in USER1, as the sequence left it (the instrument has taken
+    // what it heard by the time a step is judged).
+    std::array<Bytes, kSlots> heldSlots;
     std::map<std::uint32_t, unsigned char> heldValues;
     // The parameter the step's edit changed, whose value goes to the instrument as the musician
     // set it.
