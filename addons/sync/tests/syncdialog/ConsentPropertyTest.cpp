@@ -1642,7 +1642,12 @@ protected:
         if (HasFatalFailure())
             return "the fixture failed";
         for (const Step& step : steps) {
+            // Each step may ask the instrument anew for what an earlier one had.
+            instrument.beginRound();
+            instrument.forgetRepeats();
             perform(step);
+            if (const std::string again = instrument.repeatedRequestsText(); !again.empty())
+                fail("a request sent again without a cause: " + again);
             if (fails)
                 return fails;
         }
