@@ -7,6 +7,7 @@
 #include "console/midi/CBridgeToIMemAPI.h"
 #include "console/midi/CEditorSendBulk.h"
 #include "console/midi/J5VEditorMidiMessages.h"
+#include "console/midi/SystemBlocks.h"
 #include "console/sync/CIdentityRequest.h"
 #include "console/vocabulary/DeviceAddresses.h"
 
@@ -128,8 +129,7 @@ bool CJ5VBulkAssistant::makeAddressList(Bulk::BulkType type) {
             append(a, type);
         break;
     case Bulk::System:
-        for (const Address& a :
-             {kSystemMasterEQAdrs, kSystemMasterEffectAdrs, kSystemInputhBus1Adrs})
+        for (const Address& a : kSystemBlockAdrsList)
             append(a, type);
         appendStoreToFlash();
         break;

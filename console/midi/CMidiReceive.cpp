@@ -447,14 +447,6 @@ bool CMidiReceive::rcvBulkDump(int length, const unsigned char* bytes) {
         memApi->MAPI_setUpdatesEnabled(true);
     if (accepted && CBulkDump::isFavoriteFlagDump(length, bytes))
         setEditorValue(kEditFlag, kEditFlagAll, 1);
-    // A micro tuning's table (00 3n) or name (00 5n) taken in: the instrument's own, once both.
-    constexpr unsigned char kTables = 0x30;
-    constexpr unsigned char kNames = 0x50;
-    const auto isTuning = [&](unsigned char first) {
-        return address.middle >= first && address.middle < first + SyncConsent::kMicroTunings;
-    };
-    if (accepted && address.high == 0x00 && low == 0x00 && (isTuning(kTables) || isTuning(kNames)))
-        memApi->syncConsent().microTuningBlockReceived(address.middle & 0x0F, isTuning(kNames));
     if (bulk && CBulkDump::isHeader(length, bytes)) {
         // The next run begun: the one before it, if still open, ended without its footer.
         const Bulk::Error error = goOn(bulk->runStarted(bulkAddressOf(bytes)));

@@ -58,6 +58,8 @@ CSyncManager::CSyncManager(J5VIMemAPI_vst_rack_qx& api)
     sender->setParent(this);
     connect(sender, &CSyncParamSender::progress, this, &CSyncManager::progressed);
     connect(sender, &CSyncParamSender::refused, this, &CSyncManager::slotSyncError);
+    connect(sender, &CSyncParamSender::valueArrived, this, &CSyncManager::globalValueArrived,
+            Qt::DirectConnection);
     for (int feature = 0; feature < SyncFeatures::kFeatureCount; ++feature) {
         const auto f = static_cast<SyncFeature>(feature);
         appendWeightPair(f, SyncFeatures::row(f)->weight);
@@ -141,6 +143,7 @@ void CSyncManager::stopIgnoringVoiceSelect() {
 }
 
 void CSyncManager::releaseRun() {
+    receivingGlobalValues = false;
     queue.clear();
     connectBulkSignals(false);
     running = false;
@@ -153,6 +156,7 @@ void CSyncManager::abandonRun() {
     if (!running)
         return;
     stopIgnoringVoiceSelect();
+    receivingGlobalValues = false;
     queue.clear();
     connectBulkSignals(false);
     // A parameter feature that failed to write may have started the watch for its answer.
@@ -183,6 +187,7 @@ bool CSyncManager::syncNextFeature() {
     const bool voiceMode = memApi.MAPI_getIndParam(EditorValues::kEditorState, EditorValues::kMode,
                                                    0, false, nullptr) == 0;
     runningFeature = queue.takeFirst();
+    receivingGlobalValues = false;
     const SyncFeatures::FeatureRow* row = SyncFeatures::row(runningFeature);
     if (!row)
         return false;
@@ -201,6 +206,9 @@ bool CSyncManager::startParameterFeature(SyncFeature feature, bool voiceMode) {
         qself->emitBulkProgress(kComplete);
         return true;
     }
+    globalValuesInVoiceMode = voiceMode;
+    receivingGlobalValues =
+        feature == SyncFeature_GlobalParam && featureDirection(feature) == SyncDirection_FromDevice;
     sender->setAddressQueue(
         SyncFeatures::parameterQueue(feature, voiceMode, featureDirection(feature)));
     sender->setDeviceNumber(deviceNumber);
@@ -219,6 +227,16 @@ bool CSyncManager::startBulkFeature(SyncFeature feature, bool voiceMode) {
     else
         memApi.MAPI_sendNextBulk();
     return true;
+}
+
+void CSyncManager::globalValueArrived(const Address& address) {
+    // What a transfer that fails brings still holds some of the instrument's own.
+    if (!receivingGlobalValues)
+        return;
+    const bool voiceMode = globalValuesInVoiceMode;
+    memApi.syncConsent().globalValueArrived(SyncFeatures::isControllerAssignment(address),
+                                            SyncFeatures::isLastSystemSetting(address, voiceMode),
+                                            voiceMode);
 }
 
 void CSyncManager::progressed(int percent) {

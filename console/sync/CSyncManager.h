@@ -153,6 +153,8 @@ private:
     bool onOwnThread() const;
     void stopIgnoringVoiceSelect();
     bool startParameterFeature(SyncFeature feature, bool voiceMode);
+    // A value the global parameters asked the instrument for arrived (MIDI receive thread).
+    void globalValueArrived(const J5VEditorMidi_vst_rack_qx::Address& address);
     bool startBulkFeature(SyncFeature feature, bool voiceMode);
     J5VEditorMidi_vst_rack_qx::SyncDirection featureDirection(SyncFeature feature) const;
 
@@ -166,6 +168,10 @@ private:
     std::array<SyncSwitch, kSwitchCount> switches{};
     int deviceNumber = 0;
     bool ignoringVoiceSelect = false;
+    // The running feature is the global parameters, from the instrument, in voice mode or not
+    // (read on the MIDI receive thread).
+    std::atomic<bool> receivingGlobalValues{false};
+    std::atomic<bool> globalValuesInVoiceMode{false};
     std::atomic<bool> running{false};
     std::array<QMetaObject::Connection, 3> bulkConnections;
 

@@ -164,6 +164,7 @@ void CSyncParamSender::parameterChangeReceived(Address adrs, int value) {
         sendAwaitedChange(kModeChangeAdrs, device);
         return;
     }
+    emit valueArrived(adrs);
     emitProgress();
     sendNext();
 }

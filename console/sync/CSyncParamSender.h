@@ -40,6 +40,9 @@ public:
 
 signals:
     void progress(int percent);
+    // The instrument's value of an address asked for arrived and was taken in (MIDI receive
+    // thread), before the progress it makes.
+    void valueArrived(J5VEditorMidi_vst_rack_qx::Address address);
     // The editor's model refused an address going to the instrument: the queue stops there.
     void refused();
 

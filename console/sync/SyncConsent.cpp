@@ -64,10 +64,12 @@ void SyncConsent::take(Holding& piece, Piece index, Holding holding) {
     // New data: the edits were of the data before.
     piece = told(piece, holding);
     clearEdits(index);
-    if (index >= FirstMicroTuningPiece && index < FirstMicroTuningPiece + kMicroTunings) {
-        tablesArrived.reset(static_cast<std::size_t>(index - FirstMicroTuningPiece));
-        namesArrived.reset(static_cast<std::size_t>(index - FirstMicroTuningPiece));
-    }
+    if (index < kGlobalPieces)
+        partlyArrived.reset(static_cast<std::size_t>(index));
+}
+
+void SyncConsent::forgetArrivals() {
+    partlyArrived.reset();
 }
 
 void SyncConsent::hold(const Scope& scope, bool voiceMode, Holding holding) {
@@ -116,16 +118,12 @@ void SyncConsent::receivedWhole(const Scope& scope, bool voiceMode) {
     hold(scope, voiceMode, Holding::Instruments);
 }
 
-void SyncConsent::microTuningBlockReceived(int tuning, bool name) {
-    if (tuning < 0 || tuning >= kMicroTunings)
-        return;
+void SyncConsent::globalValueArrived(bool controller, bool lastSystemSetting, bool voiceMode) {
+    const int piece = controller ? ControllerAssignments : SystemSettings;
     Lock lock(mutex);
-    const auto index = static_cast<std::size_t>(tuning);
-    (name ? namesArrived : tablesArrived).set(index);
-    if (!namesArrived.test(index) || !tablesArrived.test(index))
-        return;
-    const int piece = FirstMicroTuning + tuning;
-    take(global[static_cast<std::size_t>(piece)], static_cast<Piece>(piece), Holding::Instruments);
+    partlyArrived.set(static_cast<std::size_t>(piece));
+    if (!controller && lastSystemSetting && !voiceMode)
+        take(global[SystemSettings], SystemPiece, Holding::Instruments);
 }
 
 void SyncConsent::multiPartlyReceived(bool commonKept, Parts kept) {
@@ -147,8 +145,7 @@ void SyncConsent::forget(const Images& initial) {
         bank.fill(Holding::Initial);
     edited.fill(Edits{});
     knownMixingVoices.reset();
-    tablesArrived.reset();
-    namesArrived.reset();
+    forgetArrivals();
     // The initial data are the same each time: the other mode's stay known.
     const Images was = initialImages;
     initialImages = initial;
@@ -198,8 +195,7 @@ void SyncConsent::documentLoaded(const Images& now) {
         global[piece] = origin(comparable, was.global[piece], now.global[piece]);
         clearEdits(static_cast<Piece>(piece));
     }
-    tablesArrived.reset();
-    namesArrived.reset();
+    forgetArrivals();
     // A mode's own pieces are compared with the initial data of that mode.
     voice = origin(comparable && was.voiceKnown && now.voiceKnown, was.voice, now.voice);
     clearEdits(VoicePiece);
@@ -351,6 +347,8 @@ SyncConsent::Report SyncConsent::report(const CSyncManager& manager, bool voiceM
                                                   : Holding::Initial;
         }
         made.edits = edited;
+        for (std::size_t piece = 0; piece < global.size(); ++piece)
+            made.partlyInstruments.set(piece, partlyArrived.test(piece) && mustAsk(global[piece]));
         if (sent.current && !voiceMode)
             made.mixingVoicesSent = Parts(knownMixingVoices.to_ulong()) & heldMixingVoices;
     }

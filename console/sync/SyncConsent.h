@@ -161,6 +161,9 @@ public:
         // The mixing voices of the current multi that its send carries (the editor knows and
         // holds them); the others stay as they are on the instrument.
         Parts mixingVoicesSent;
+        // Pieces of the global settings that hold initial data beside values a transfer that
+        // failed brought from the instrument.
+        GlobalPieces partlyInstruments;
     };
 
     // A new document: the editor holds nothing of the musician's again; images are the pieces'
@@ -193,9 +196,12 @@ public:
     void runCompleted(const Scope& scope, bool voiceMode, bool multiReceived);
     // This scope came whole from the instrument, in a run that may still fail.
     void receivedWhole(const Scope& scope, bool voiceMode);
-    // A block of micro tuning n (0 to 7), its table or its name, came whole from the instrument
-    // and was taken into the model; once both have, the tuning is the instrument's own.
-    void microTuningBlockReceived(int tuning, bool name);
+    // A value the global parameters asked the instrument for (a controller assignment, or a
+    // system setting) came and was taken into the model: its piece holds some of the
+    // instrument's own. With the last system setting the queue asks for, every system setting of
+    // multi mode has come; voice mode's have system blocks too, which the model takes only once
+    // their transfer completes.
+    void globalValueArrived(bool controller, bool lastSystemSetting, bool voiceMode);
     // A request of the current multi ended incomplete, keeping the instrument's common settings
     // (when commonKept) and these parts.
     void multiPartlyReceived(bool commonKept, Parts kept);
@@ -241,6 +247,8 @@ private:
     void take(Holding& piece, Piece index, Holding holding);
     void edit(Piece piece, Edited address);
     void clearEdits(Piece piece) { edited[static_cast<std::size_t>(piece)] = Edits{}; }
+    // What came of pieces in transfers that failed is forgotten (new data in every piece).
+    void forgetArrivals();
 
     mutable std::mutex mutex;
     std::array<Holding, kGlobalPieces> global{};
@@ -250,9 +258,9 @@ private:
     std::array<std::array<Holding, kMostSlots>, kBankCount> slotHoldings{};
     std::array<Edits, kPieceCount> edited{};
     std::bitset<kMixingVoices> knownMixingVoices;
-    // The halves of each micro tuning that came from the instrument since its data last changed
-    // hands.
-    std::bitset<kMicroTunings> tablesArrived;
-    std::bitset<kMicroTunings> namesArrived;
+    // The blocks of the global group (micro tunings, voice mode's system blocks) that arrive in a
+    // transfer that fails are not kept in the model: they change no origin.
+    // The global pieces of which some values came in a transfer that failed.
+    GlobalPieces partlyArrived;
     Images initialImages;
 };

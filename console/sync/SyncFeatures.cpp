@@ -1,5 +1,6 @@
 #include "console/sync/SyncFeatures.h"
 
+#include <algorithm>
 #include <array>
 #include <iterator>
 
@@ -79,6 +80,15 @@ void append(QQueue<SSendAdrs>& queue, std::span<const Address> addresses, SyncDi
 }
 
 } // namespace
+
+bool isControllerAssignment(const Address& address) {
+    return std::find(std::begin(kGlobalLast), std::end(kGlobalLast), address) !=
+           std::end(kGlobalLast);
+}
+
+bool isLastSystemSetting(const Address& address, bool voiceMode) {
+    return address == (voiceMode ? std::end(kGlobalVoice) : std::end(kGlobalMulti))[-1];
+}
 
 const FeatureRow* row(Feature feature) {
     if (feature < 0 || feature >= kFeatureCount)

@@ -34,4 +34,10 @@ const FeatureRow* row(Feature feature);
 QQueue<J5VEditorMidi_vst_rack_qx::SSendAdrs>
 parameterQueue(Feature feature, bool voiceMode, J5VEditorMidi_vst_rack_qx::SyncDirection direction);
 
+// Whether a parameter of the global parameters' queue is a controller assignment (the others are
+// system settings, which the queue asks for first); whether it is the last system setting the
+// queue of the mode asks for.
+bool isControllerAssignment(const J5VEditorMidi_vst_rack_qx::Address& address);
+bool isLastSystemSetting(const J5VEditorMidi_vst_rack_qx::Address& address, bool voiceMode);
+
 } // namespace SyncFeatures

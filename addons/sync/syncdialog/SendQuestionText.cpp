@@ -80,6 +80,19 @@ QString pieceText(const Report& report, SyncConsent::Piece piece, Holding holdin
                       piece != SyncConsent::FavoritesPiece);
 }
 
+// What the editor holds of a piece of the global settings: a transfer that failed may have
+// brought some of its values, the rest still what the piece held.
+QString globalPieceText(const Report& report, int piece) {
+    const auto index = static_cast<std::size_t>(piece);
+    const QString held =
+        pieceText(report, static_cast<SyncConsent::Piece>(piece), report.global[index]);
+    if (!report.partlyInstruments.test(index))
+        return held;
+    return tr("partly the KORAL-RACK QX's own, from a synchronisation that failed part-way, the "
+              "rest %1")
+        .arg(held);
+}
+
 SyncConsent::Piece partPiece(std::size_t part) {
     return static_cast<SyncConsent::Piece>(SyncConsent::FirstPartPiece + static_cast<int>(part));
 }
@@ -222,7 +235,8 @@ QString globalName(const Report& report) {
 // The global settings' line: what the editor holds of them, with every edit, where all their
 // pieces hold data of one origin; else of each piece, pieces that hold alike told together.
 QString globalLine(const Report& report) {
-    if (std::all_of(report.global.begin(), report.global.end(),
+    if (report.partlyInstruments.none() &&
+        std::all_of(report.global.begin(), report.global.end(),
                     [&](Holding piece) { return piece == report.global.front(); })) {
         std::vector<std::string> names;
         int count = 0;
@@ -239,8 +253,7 @@ QString globalLine(const Report& report) {
     }
     std::vector<std::pair<QString, SyncConsent::GlobalPieces>> told;
     for (int piece = 0; piece < SyncConsent::kGlobalPieces; ++piece) {
-        const QString text = pieceText(report, static_cast<SyncConsent::Piece>(piece),
-                                       report.global[static_cast<std::size_t>(piece)]);
+        const QString text = globalPieceText(report, piece);
         auto found = std::find_if(told.begin(), told.end(),
                                   [&](const auto& entry) { return entry.first == text; });
         if (found == told.end()) {

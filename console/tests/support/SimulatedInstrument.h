@@ -6,11 +6,13 @@
 #include <chrono>
 #include <condition_variable>
 #include <cstdint>
+#include <cstdio>
 #include <ctime>
 #include <deque>
 #include <functional>
 #include <map>
 #include <mutex>
+#include <string>
 #include <thread>
 #include <vector>
 
@@ -28,6 +30,13 @@ using krqx::testsupport::Bytes;
 // active-sensing requests that the editor sends twice a second whatever the test does: those
 // are only counted, and answered only when a test says so (an answer brings a disconnected
 // editor online, which most tests of other things must not meet at a random moment).
+//
+// It also watches the editor's bulk requests round by round: a request for an address it has
+// answered whole in the round (or is still answering) is a request sent again without a cause,
+// and is kept for the tests to see. An answer lost or damaged on the cable, held back, not given
+// or not sent while silent is a cause. A round begins with an identity request that follows no
+// bulk request (the identity check before a synchronisation; one right after requests is the
+// editor's question of whether they were all answered), or when a test says so.
 //
 // Bytes arrive in packets (a long message in pieces). It answers from a thread of its own, as a
 // device does, through the sender that the link to a MIDI system starts it with.
@@ -163,6 +172,10 @@ public:
         std::lock_guard lock(mutex);
         return blocks;
     }
+    std::map<std::uint32_t, unsigned char> storedValues() {
+        std::lock_guard lock(mutex);
+        return values;
+    }
 
     // A bulk request at an address in the map is answered by these blocks (a run: header,
     // blocks, footer) instead of the one stored block.
@@ -247,6 +260,33 @@ public:
         return answers.empty() && !sending;
     }
 
+    // The bulk requests sent again without a cause since the last forgetRepeats, by address.
+    std::vector<std::uint32_t> repeatedRequests() {
+        std::lock_guard lock(answerMutex);
+        return repeats;
+    }
+    void forgetRepeats() {
+        std::lock_guard lock(answerMutex);
+        repeats.clear();
+    }
+    // The addresses of those requests, in the order they came ("0E 30 00, 0E 30 01"); empty for
+    // none.
+    std::string repeatedRequestsText() {
+        std::string text;
+        for (const std::uint32_t address : repeatedRequests()) {
+            char one[16];
+            std::snprintf(one, sizeof one, "%02X %02X %02X", (address >> 16) & 0xFFu,
+                          (address >> 8) & 0xFFu, address & 0xFFu);
+            text += (text.empty() ? "" : ", ") + std::string(one);
+        }
+        return text;
+    }
+    // A new round: what the editor asks for next may ask again for what it had.
+    void beginRound() {
+        std::lock_guard lock(answerMutex);
+        watches.clear();
+    }
+
     // A bulk dump of data at the address, with byte count and checksum.
     static Bytes bulkDump(unsigned char h, unsigned char m, unsigned char l, const Bytes& data) {
         const auto count = static_cast<int>(data.size());
@@ -287,7 +327,26 @@ private:
         if (silent)
             return;
         std::lock_guard lock(answerMutex);
-        answers.push_back(message);
+        answers.push_back({message, 0, 0});
+        answerReady.notify_all();
+    }
+    // The answer to a bulk request at address (nothing when it goes unanswered), watched.
+    void answerRequest(std::uint32_t address, const std::vector<Bytes>& run) {
+        std::lock_guard lock(answerMutex);
+        if (const auto was = watches.find(address); was != watches.end()) {
+            const bool held = holding && was->second.queued > 0;
+            if (!was->second.impaired && !held)
+                repeats.push_back(address);
+        }
+        RequestWatch& watch = watches[address];
+        watch = {0, false, ++requestSerial};
+        if (run.empty() || silent) {
+            watch.impaired = true;
+            return;
+        }
+        for (const Bytes& message : run)
+            answers.push_back({message, address, watch.serial});
+        watch.queued = static_cast<int>(run.size());
         answerReady.notify_all();
     }
     static std::int64_t threadCpuNs() {
@@ -303,9 +362,20 @@ private:
             answerReady.wait(lock, [&] { return stopping || (!holding && !answers.empty()); });
             if (answers.empty() || (holding && stopping))
                 break;
-            Bytes message = std::move(answers.front());
+            Bytes message = std::move(answers.front().message);
+            const std::uint32_t request = answers.front().request;
+            const std::uint64_t serial = answers.front().serial;
             answers.pop_front();
             const Cable fate = cableFilter ? cableFilter(message) : Cable::Pass;
+            if (serial != 0) {
+                // Only the answer to the address's latest request is watched.
+                if (const auto watch = watches.find(request);
+                    watch != watches.end() && watch->second.serial == serial) {
+                    --watch->second.queued;
+                    if (fate != Cable::Pass)
+                        watch->second.impaired = true;
+                }
+            }
             sending = fate != Cable::Drop;
             lock.unlock();
             if (fate == Cable::Damage && message.size() >= 12 && (message[2] & 0xF0) == 0x00)
@@ -338,7 +408,15 @@ private:
             record(m);
             release(m);
         }
-        if (m.size() == 6 && m[1] == 0x7E && m[3] == 0x06 && m[4] == 0x01) {
+        const bool bulkRequest =
+            m.size() >= 9 && m[1] == 0x43 && m[3] == 0x7F && m[4] == 0x03 && (m[2] >> 4) == 2;
+        const bool identityRequest = m.size() == 6 && m[1] == 0x7E && m[3] == 0x06 && m[4] == 0x01;
+        if (!isActiveSenseRequest(m)) {
+            if (identityRequest && !lastHeardBulkRequest)
+                beginRound();
+            lastHeardBulkRequest = bulkRequest;
+        }
+        if (identityRequest) {
             // Identity reply: maker, family, member, machine version.
             const int member = familyMember;
             answer({0xF0, 0x7E, kDevice, 0x06, 0x02, 0x43, 0x00, 0x00,
@@ -382,9 +460,9 @@ private:
             std::vector<Bytes> run;
             {
                 std::lock_guard lock(mutex);
-                if (unansweredRequests && unansweredRequests(address))
-                    return;
-                if (runs.count(address))
+                if (unansweredRequests && unansweredRequests(address)) {
+                    run.clear();
+                } else if (runs.count(address))
                     run = runs[address];
                 else if (!blocks.count(address) && isVoiceSlot(m[5], m[6]))
                     // A mixing voice or a user voice it does not hold: the empty content.
@@ -392,8 +470,7 @@ private:
                 else
                     run = {bulkDump(m[5], m[6], m[7], blocks[address])};
             }
-            for (const Bytes& block : run)
-                answer(block);
+            answerRequest(address, run);
         }
     }
 
@@ -435,7 +512,25 @@ private:
     std::function<void(const Bytes&)> send;
     std::mutex answerMutex;
     std::condition_variable answerReady;
-    std::deque<Bytes> answers;
+    // An answer waiting to go out; watched (serial not 0) when it answers the bulk request at
+    // request.
+    struct Answer {
+        Bytes message;
+        std::uint32_t request = 0;
+        std::uint64_t serial = 0;
+    };
+    std::deque<Answer> answers;
+    // What the round knows of the answer to each address's latest request: its messages still
+    // to go out, and whether anything kept it from arriving whole.
+    struct RequestWatch {
+        int queued = 0;
+        bool impaired = false;
+        std::uint64_t serial = 0;
+    };
+    std::uint64_t requestSerial = 0;
+    std::map<std::uint32_t, RequestWatch> watches;
+    std::vector<std::uint32_t> repeats;
+    bool lastHeardBulkRequest = false;
     bool stopping = false;
     std::thread answering;
     std::atomic<int> activeSenseCount{0};

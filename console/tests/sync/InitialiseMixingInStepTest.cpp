@@ -1,7 +1,10 @@
 // Initialize Current Mixing while the editor is in step with the instrument: one transfer gives
 // the instrument what the musician chose to initialise and nothing else (no other part, no
 // mixing voice), and a document opened or made new at once after it waits for that transfer, so
-// that the document's parts and emptied mixing voices never reach the instrument.
+// that the document's parts and emptied mixing voices never reach the instrument. The parts'
+// own settings (volume, pan, voice...) live in the multi's run: the chosen parts' reach the
+// instrument there, initialised, and the others' stay the instrument's.
+#include "console/tests/support/EditedParameters.h"
 #include "console/tests/support/MultiRounds.h"
 #include "console/tests/support/WireFixture.h"
 
@@ -120,6 +123,61 @@ TEST_F(InitialiseMixingInStepTest, SendsTheChosenPiecesAloneAndADocumentCommandW
         const SyncOutcome again = rounds.run(true, SyncDirection_FromDevice);
         ASSERT_EQ(again.endPercent, 100);
     }
+}
+
+// The multi's run as the editor sends what it holds now.
+std::vector<Bytes> multiRunOf(J5VIMemAPI_vst_rack_qx& api, SimulatedInstrument& instrument) {
+    instrument.forget();
+    EXPECT_TRUE(sendBulkDirectly(api, Bulk::CurrentMulti, kDeadlineMs));
+    return MultiImage::from(instrument.messages()).multi;
+}
+
+// The blocks of a part's own settings in the multi's run (its settings and its arpeggio, 37 pp
+// and 38 pp), by part; the other blocks under -1.
+std::map<int, std::vector<Bytes>> partBlocksOf(const std::vector<Bytes>& run) {
+    std::map<int, std::vector<Bytes>> blocks;
+    for (const Bytes& m : run) {
+        const bool part = (m[7] == 0x37 || m[7] == 0x38) && m[8] < MultiImage::kParts;
+        if (m[7] != 0x0E && m[7] != 0x0F)
+            blocks[part ? m[8] : -1].push_back(m);
+    }
+    return blocks;
+}
+
+TEST_F(InitialiseMixingInStepTest, ThePartsOwnSettingsReachTheInstrumentInTheMultisRun) {
+    using namespace editedParams;
+    // The editor's initial data, then an instrument whose every part has its own volume, pan and
+    // voice, in step with the editor again.
+    ASSERT_EQ(api->MAPI_editorDataInit(), S_OK);
+    const auto initial = partBlocksOf(multiRunOf(*api, instrument));
+    for (short part = 0; part < MultiImage::kParts; ++part) {
+        for (short param : {short(kPartPan - 1), kPartPan, short(kPartPan + 1)}) {
+            const int low = api->MAPI_getIndParamMin(kMultiPartParam8, param, part, nullptr);
+            const int was = api->MAPI_getIndParam(kMultiPartParam8, param, part, false, nullptr);
+            api->MAPI_setIndParam(kMultiPartParam8, param, part, was == low ? low + 1 : low, ~0u,
+                                  IMemAPI::kPostNotify);
+        }
+        api->MAPI_setIndParam(kMultiPartVoice, 3, part, 20 + part, ~0u, IMemAPI::kPostNotify);
+    }
+    const std::vector<Bytes> instruments = multiRunOf(*api, instrument);
+    const auto theirs = partBlocksOf(instruments);
+    for (int part = 0; part < MultiImage::kParts; ++part)
+        ASSERT_NE(theirs.at(part), initial.at(part)) << "part " << part + 1;
+    instrument.setRun(MultiImage::kMultiHeader, instruments);
+    ASSERT_EQ(api->MAPI_editorDataInit(), S_OK);
+    ASSERT_EQ(rounds.run(true, SyncDirection_FromDevice).endPercent, 100);
+
+    const std::set<int> chosen = {2, 9};
+    initialise(chosen, false);
+    EXPECT_TRUE(wire.settle(kDeadlineMs));
+    const std::vector<Bytes> sent = MultiImage::from(instrument.messages()).multi;
+    ASSERT_FALSE(sent.empty()) << "no multi's run reached the instrument";
+    const auto heard = partBlocksOf(sent);
+    for (int part = 0; part < MultiImage::kParts; ++part) {
+        SCOPED_TRACE(testing::Message() << "part " << part + 1);
+        EXPECT_EQ(heard.at(part), chosen.count(part) ? initial.at(part) : theirs.at(part));
+    }
+    EXPECT_EQ(heard.at(-1), theirs.at(-1));
 }
 
 } // namespace

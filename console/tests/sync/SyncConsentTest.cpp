@@ -364,8 +364,9 @@ TEST_F(SyncConsentTest, AMicroTuningAndAControllerAssignmentAreEditedApart) {
 }
 
 // A receive that got the system settings, the controller assignments, every micro tuning's table
-// and three names, then failed at the fourth name: each piece holds what came of it (a tuning
-// with the instrument's table and the editor's name would lose the instrument's name).
+// and three names, then failed at the fourth name: the parameters are the instrument's own, the
+// micro tunings still the initial data (the model keeps no block of a transfer of them that
+// failed, so a send would replace the instrument's with the initial data).
 TEST_F(SyncConsentTest, AReceiveThatFailsAmongTheMicroTuningsHoldsWhatCameWhole) {
     mode(Mode::Multi);
     ASSERT_EQ(api->MAPI_editorDataInit(), S_OK);
@@ -380,9 +381,9 @@ TEST_F(SyncConsentTest, AReceiveThatFailsAmongTheMicroTuningsHoldsWhatCameWhole)
     instrument.setCable(nullptr);
     EXPECT_LT(failed.endPercent, 100);
     const SyncConsent::Report now = report();
-    EXPECT_EQ(holding(now, Holding::Instruments), SyncConsent::GlobalPieces(0b11111))
-        << "the system settings, the controller assignments and micro tunings 1-3";
-    EXPECT_EQ(holding(now, Holding::Initial), SyncConsent::GlobalPieces(0b1111100000));
+    EXPECT_EQ(holding(now, Holding::Instruments), SyncConsent::GlobalPieces(0b11))
+        << "the system settings and the controller assignments";
+    EXPECT_EQ(holding(now, Holding::Initial), SyncConsent::GlobalPieces(0b1111111100));
     EXPECT_TRUE(now.toConfirm.test(SyncConsent::Global));
 }
 

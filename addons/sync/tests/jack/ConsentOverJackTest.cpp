@@ -259,7 +259,13 @@ protected:
                   outcome.next.end())
             << "the receive did not take the current multi";
         EXPECT_TRUE(settle());
+        expectEachRequestOnce();
         return outcome.endPercent;
+    }
+    // What the editor asked the instrument for it asked once, unless the answer was lost.
+    void expectEachRequestOnce() {
+        EXPECT_EQ(instrument.repeatedRequestsText(), "") << "requests sent again without a cause";
+        instrument.forgetRepeats();
     }
     // The identity check waits for a sign of the instrument: a heartbeat gives it at once.
     void heartbeat() {
@@ -448,6 +454,7 @@ protected:
         if (heard)
             out.heard = *heard;
         EXPECT_TRUE(settle());
+        expectEachRequestOnce();
         return out;
     }
 };

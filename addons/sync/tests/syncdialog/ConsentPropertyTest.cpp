@@ -1499,8 +1499,10 @@ protected:
             break;
         }
         case Act::ReceiveFailingAtAMicroTuningsName: {
-            // Every table comes before the names: the tunings before the failing name arrive
-            // whole, the others with the instrument's table and the editor's name.
+            // The global parameters complete first: the controller assignments (and in multi
+            // mode the system settings) are the instrument's own. The model keeps no block of
+            // the tunings' transfer that failed, not even of the tunings before the failing name
+            // (nor voice mode's system blocks): they hold what they held.
             const int failing = step.a % SyncConsent::kMicroTunings;
             const auto name = static_cast<std::uint32_t>(0x005000 + (failing << 8));
             instrument.setCable([name](const Bytes& m) {
@@ -1515,7 +1517,9 @@ protected:
             if (end == 100)
                 currentInStep(true);
             if (end >= 0 && end < 100) {
-                for (int piece = 0; piece < SyncConsent::FirstMicroTuning + failing; ++piece)
+                for (int piece = api->isVoiceMode() ? SyncConsent::ControllerAssignments
+                                                    : SyncConsent::SystemSettings;
+                     piece < SyncConsent::FirstMicroTuning; ++piece)
                     known.own.global[piece] = known.differs.global[piece] =
                         known.received.global[piece] = true;
             }
@@ -1654,7 +1658,12 @@ protected:
         if (HasFatalFailure())
             return "the fixture failed";
         for (const Step& step : steps) {
+            // Each step may ask the instrument anew for what an earlier one had.
+            instrument.beginRound();
+            instrument.forgetRepeats();
             perform(step);
+            if (const std::string again = instrument.repeatedRequestsText(); !again.empty())
+                fail("a request sent again without a cause: " + again);
             if (fails)
                 return fails;
         }

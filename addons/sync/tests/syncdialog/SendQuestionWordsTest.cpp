@@ -135,6 +135,13 @@ TEST(SendQuestionWords, TheGlobalSettingsAreToldPieceByPiece) {
          "KORAL-RACK QX's own, from a synchronisation that failed part-way; micro tunings "
          "4\u20138: the editor's initial data, nothing of yours",
          "micro tunings 4\u20138"},
+        {"a receive that failed among the system settings, after the master volume",
+         [](SyncConsent::Report& r) { r.partlyInstruments.set(SyncConsent::SystemSettings); },
+         "micro tunings): the system settings: partly the KORAL-RACK QX's own, from a "
+         "synchronisation that failed part-way, the rest the editor's initial data, nothing of "
+         "yours; the controller assignments and micro tunings 1\u20138: the editor's initial "
+         "data, nothing of yours",
+         "the global settings"},
         {"a fresh editor, a controller assignment and micro tuning 2 edited",
          [](SyncConsent::Report& r) {
              r.edits[SyncConsent::ControllersPiece].count = 1;
