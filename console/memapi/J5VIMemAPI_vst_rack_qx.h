@@ -32,9 +32,12 @@
 #include <atomic>
 #include <cstdint>
 #include <map>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
+
+class SharedModelImages;
 
 class ActiveSenseRequest;
 namespace J5VEditorMidi_vst_rack_qx {
@@ -722,6 +725,10 @@ public:
     // Whether the model update path does its extra handling while an arpeggio image is written
     // or a document is loaded (off meanwhile); answers the previous setting.
     bool setDocumentUpdateHandling(bool on);
+    // A loaded document's shared images, written back over the reset of the next mode change
+    // when it changes to the document's mode (the change its load set off); any mode change
+    // drops them.
+    void keepThroughModeChange(std::shared_ptr<const SharedModelImages> images, Mode::Mode mode);
 
     // ---- The instrument's vocabulary (console/vocabulary/).
     // Registration, on the starting thread before views bind. A leaf that holds an effect
@@ -887,6 +894,8 @@ private:
     VstIVstConnect* m_vstConnect = nullptr;
     bool m_voiceMode = false;
     bool m_modeChanging = false;
+    std::shared_ptr<const SharedModelImages> m_keptThroughModeChange;
+    Mode::Mode m_keptForMode = Mode::Multi;
     // The update path's extra handling, off while an arpeggio image is written or a document is
     // loaded.
     bool m_documentUpdateHandling = true;

@@ -4,6 +4,7 @@
 #include "console/maps/EditorValues.h"
 #include "console/memapi/PreferenceIds.h"
 #include "console/ports/PortPreferenceIds.h"
+#include "console/project/SharedModelImages.h"
 #include "console/qt/BusyCursor.h"
 #include "console/qt/J5VQObject_vst_rack_qx.h"
 #include "console/vocabulary/DeviceAddresses.h"
@@ -76,6 +77,14 @@ bool J5VIMemAPI_vst_rack_qx::switchMode(Mode::Mode mode, J5VAssistant_vst_rack_q
     for (std::size_t flag = 0; flag < std::size(kKeptEditFlags); ++flag)
         keptFlags[flag] = readValue(kEditFlag, kKeptEditFlags[flag], 0);
 
+    std::shared_ptr<const SharedModelImages> kept;
+    {
+        ApiLocker lock(*this);
+        if (m_keptForMode == mode)
+            kept = m_keptThroughModeChange;
+        m_keptThroughModeChange.reset();
+    }
+
     setVoiceModeMaps(toVoice);
     const bool result = assistant.changeMode(mode);
 
@@ -100,6 +109,9 @@ bool J5VIMemAPI_vst_rack_qx::switchMode(Mode::Mode mode, J5VAssistant_vst_rack_q
             MAPI_initialVoiceParam(0);
             m_consent.initialDataOf(consentImages(true, false));
         }
+        // A document's own values stand over the reset of the change to its mode.
+        if (kept)
+            kept->putBack(assistant.modelAssistant());
     }
 
     refreshVoiceModeLeaves();
@@ -114,6 +126,13 @@ bool J5VIMemAPI_vst_rack_qx::switchMode(Mode::Mode mode, J5VAssistant_vst_rack_q
         writeEditorValue(kEditFlag, kKeptEditFlags[flag], 0, keptFlags[flag]);
     MAPI_flushUndoBuffers();
     return result;
+}
+
+void J5VIMemAPI_vst_rack_qx::keepThroughModeChange(std::shared_ptr<const SharedModelImages> images,
+                                                   Mode::Mode mode) {
+    ApiLocker lock(*this);
+    m_keptThroughModeChange = std::move(images);
+    m_keptForMode = mode;
 }
 
 void J5VIMemAPI_vst_rack_qx::refreshVoiceModeLeaves() {

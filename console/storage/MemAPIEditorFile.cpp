@@ -3,8 +3,10 @@
 
 #include "console/assistant/J5VAssistant_vst_rack_qx.h"
 #include "console/assistant/J5VRawData.h"
+#include "console/project/SharedModelImages.h"
 #include "console/vocabulary/DeviceAddresses.h"
 
+#include <memory>
 #include <vector>
 
 // The editor's document payload (user voices, model images, editor data, favourites) and the
@@ -30,9 +32,11 @@ std::vector<char> editorDataOf(int mode) {
 }
 
 // Loads a payload with model updates held back; the mode the document carries comes back when
-// it loaded, then every part is checked for a voice bank it can play.
+// it loaded, then every part is checked for a voice bank it can play. keepShared: the payload
+// sets the images both modes share, which the change to its mode then keeps.
 template <typename Load, typename ModeOf>
-bool loadPayload(J5VIMemAPI_vst_rack_qx& api, QByteArray& data, Load load, ModeOf modeOf) {
+bool loadPayload(J5VIMemAPI_vst_rack_qx& api, QByteArray& data, Load load, ModeOf modeOf,
+                 bool keepShared) {
     J5VAssistant_vst_rack_qx* assistant = api.MAPI_getJ5VAssistant();
     if (!assistant)
         return false;
@@ -48,11 +52,24 @@ bool loadPayload(J5VIMemAPI_vst_rack_qx& api, QByteArray& data, Load load, ModeO
     // them: the reception threads go on handling what the instrument sends meanwhile.
     api.MAPI_lock(true);
     const bool loaded = load(*assistant, raw, editorData);
+    const int mode =
+        loaded && !editorData.empty() ? modeOf(static_cast<unsigned char>(editorData.front())) : -1;
+    // The change to the document's mode, once the updates are delivered, resets what the
+    // document has just set (the assignable switches, the mutes): the document's shared images
+    // go back over that reset. A musician's own mode change keeps its reset.
+    // Held only while a change is due, so that no earlier load's images outlive this one.
+    if (loaded && keepShared) {
+        std::shared_ptr<SharedModelImages> images;
+        if ((mode == kVoiceMode || mode == kMultiMode) &&
+            mode != api.MAPI_getIndParam(kEditorState, kMode, 0, false, nullptr)) {
+            images = std::make_shared<SharedModelImages>();
+            images->take(assistant->modelAssistant());
+        }
+        api.keepThroughModeChange(std::move(images), static_cast<Mode::Mode>(mode));
+    }
     api.MAPI_lock(false);
-    if (loaded && !editorData.empty())
-        api.MAPI_setIndParam(kEditorState, kMode, 0,
-                             modeOf(static_cast<unsigned char>(editorData.front())), ~0u,
-                             IMemAPI::kPostNotify);
+    if (mode >= 0)
+        api.MAPI_setIndParam(kEditorState, kMode, 0, mode, ~0u, IMemAPI::kPostNotify);
     api.checkSelectedBank();
     api.setDocumentUpdateHandling(handling);
     api.MAPI_setUpdatesEnabled(true);
@@ -95,7 +112,7 @@ bool J5VIMemAPI_vst_rack_qx::setJ5VEditorFileData(QByteArray& data) {
         [&](J5VAssistant_vst_rack_qx& assistant, const J5VRawData& raw, std::vector<char>& editor) {
             return assistant.setJ5VEditorFileData(raw, editor, &otherModesImages);
         },
-        [](int saved) { return saved; });
+        [](int saved) { return saved; }, true);
     // A document saved without the other mode's data holds none. Opened in that other mode, the
     // change to the document's mode has just kept the models of the document open before as
     // that mode's data: they go, and the mode starts from the editor's initial data when the
@@ -127,7 +144,7 @@ bool J5VIMemAPI_vst_rack_qx::setOtherJ5VEditorFileData(QByteArray& data, J5VFile
             return assistant.setOtherJ5VEditorFileData(raw, editor, type);
         },
         // The instrument editor's file says only whether it was in voice mode.
-        [](int saved) { return saved != 0 ? kMultiMode : kVoiceMode; });
+        [](int saved) { return saved != 0 ? kMultiMode : kVoiceMode; }, false);
     if (loaded)
         m_consent.documentLoaded(consentImages());
     return loaded;

@@ -1066,18 +1066,59 @@ TEST_F(DocumentSweepTest, ADocumentIsJudgedAlikeWhicheverModeTheEditorOpensItIn)
     }
 }
 
-// Known fault, left: the change to the document's mode that follows a load runs the instrument's
-// controller reset, which turns off the assignable function switches the document holds. A voice
-// mode document with part 1's switch on, opened by an editor in multi mode, comes back with it
-// off (and a document whose mode byte was turned to the other mode loads otherwise in one mode).
-TEST_F(DocumentSweepTest, DISABLED_AVoiceModeDocumentsAssignableSwitchSurvivesAMultiModeEditor) {
+// The change to the document's mode that follows a load runs the instrument's controller reset,
+// which turns the assignable function switches off, and leaving multi mode clears the parts'
+// mutes: what the document itself holds of them stays, whichever mode the editor opens it in,
+// its mode byte turned to the other mode as well. A musician's own change to voice mode keeps
+// its reset.
+TEST_F(DocumentSweepTest, ADocumentsSwitchesAndMutesSurviveTheChangeToItsMode) {
     CMA_vst_rack_qx::CoreModel& models = *assistant().modelAssistant()->getCoreModel();
-    setEditorValue(kEditorState, kMode, 0);
-    models.additional()->asgnSw.part(0)->param8.set(1, CMA_vst_rack_qx::ADD::AsgnSw_Switch1, false);
-    const QByteArray voiceMode = save();
+    const auto switchOne = [&] {
+        unsigned char on = 0;
+        models.additional()->asgnSw.part(0)->param8.get(on, CMA_vst_rack_qx::ADD::AsgnSw_Switch1,
+                                                        false);
+        return on;
+    };
+    const auto turnOn = [&] {
+        models.additional()->asgnSw.part(0)->param8.set(1, CMA_vst_rack_qx::ADD::AsgnSw_Switch1,
+                                                        false);
+        // "Mute Switch" of part 3.
+        models.additional()->multi.part(2)->param8.set(1, 0, false);
+    };
+    const auto inMode = [&](int mode) {
+        setEditorValue(kEditorState, kMode, mode);
+        turnOn();
+        return save();
+    };
+    const QByteArray voiceMode = inMode(0);
+    const QByteArray multiMode = inMode(5);
+    const auto turnedTo = [](QByteArray bytes, char mode) {
+        bytes[static_cast<qsizetype>(
+                  ProjectLayout(bytes).entries(ContType_EditorData).at(0).dataOffset) +
+              8] = mode;
+        return bytes;
+    };
+    const struct {
+        const char* name;
+        QByteArray bytes;
+    } cases[] = {
+        {"a voice mode document", voiceMode},
+        {"a multi mode document", multiMode},
+        {"a voice mode document turned to multi mode", turnedTo(voiceMode, 5)},
+        {"a multi mode document turned to voice mode", turnedTo(multiMode, 0)},
+    };
+    for (const auto& c : cases)
+        for (const int mode : {0, 5}) {
+            SCOPED_TRACE(std::string(c.name) + " opened in mode " + std::to_string(mode));
+            setEditorValue(kEditorState, kMode, mode);
+            QByteArray open = save();
+            Tally tally;
+            judge(c.bytes, open, tally, true, c.name);
+            EXPECT_EQ(tally.loadedExact, 1);
+        }
     setEditorValue(kEditorState, kMode, 5);
-    QByteArray open = save();
-    Tally tally;
-    judge(voiceMode, open, tally, true, "a voice mode document with a switch on");
-    EXPECT_EQ(tally.loadedExact, 1);
+    turnOn();
+    ASSERT_EQ(switchOne(), 1);
+    setEditorValue(kEditorState, kMode, 0);
+    EXPECT_EQ(switchOne(), 0) << "the musician's change to voice mode resets the switches";
 }
