@@ -1,6 +1,7 @@
 #pragma once
 
 #include "addons/formcheck/rules/RuleContext.h"
+#include "addons/formcheck/rules/TextInk.h"
 
 #include <QRect>
 #include <optional>
@@ -19,6 +20,17 @@ inline constexpr int kOffCentre = 1;
 // A caption of words (not a heading, not a scale's numbers): what the rules on captions beside
 // controls judge.
 bool isWordCaption(const FormText& t);
+
+// Calls visit(index, ink) for each word caption of the form that shows ink.
+template <typename Visit> void forEachWordCaption(const RuleContext& c, Visit visit) {
+    for (size_t ti = 0; ti < c.texts.size(); ++ti) {
+        if (!isWordCaption(c.texts[ti]))
+            continue;
+        const QRect ink = inkOf(c.texts[ti]).bounds;
+        if (!ink.isEmpty())
+            visit(ti, ink);
+    }
+}
 
 // The controls of its own that the caption stands right over: the nearest row of them below it
 // that its ink overlaps across, with a control that touches them side by side and stands a pixel

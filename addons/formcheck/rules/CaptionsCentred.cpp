@@ -75,17 +75,12 @@ void clearOfDialBox(RuleContext& c, size_t ti, const QRect& ink) {
 
 void captionsCentred(RuleContext& c) {
     std::vector<Placed> placed;
-    for (size_t ti = 0; ti < c.texts.size(); ++ti) {
+    forEachWordCaption(c, [&](size_t ti, const QRect& ink) {
         const FormText& t = c.texts[ti];
-        if (!isWordCaption(t))
-            continue;
-        const QRect ink = inkOf(t).bounds;
-        if (ink.isEmpty())
-            continue;
         clearOfDialBox(c, ti, ink);
         const std::optional<QRect> under = controlsUnder(c, ti, ink);
         if (!under)
-            continue;
+            return;
         int fields = 0;
         for (size_t i : c.named[ti])
             fields += under->contains(c.scan.controls[i].rect) ? 1 : 0;
@@ -97,11 +92,11 @@ void captionsCentred(RuleContext& c) {
         // corner; the rule is for captions of controls of their own size, and of fields that
         // show their values from the left.
         if (under->width() > 3 * ink.width() + 2 * c.d && leftValue.isEmpty())
-            continue;
+            return;
         placed.push_back({ti, ink, *under, baselineOf(t),
                           ink.left() + ink.right() - under->left() - under->right(),
                           ink.left() - under->left(), under->top() - ink.bottom() - 1, leftValue});
-    }
+    });
     // A line of words right under another that names no control (a title's second line) stands
     // centred under it or aligned with it at either edge.
     for (size_t ti = 0; ti < c.texts.size(); ++ti) {

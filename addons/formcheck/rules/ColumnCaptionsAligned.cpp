@@ -59,16 +59,10 @@ bool partedByLine(const RuleContext& c, const QRect& upper, const QRect& lower) 
 
 void columnCaptionsAligned(RuleContext& c) {
     std::vector<Beside> beside;
-    for (size_t ti = 0; ti < c.texts.size(); ++ti) {
-        const FormText& t = c.texts[ti];
-        if (!isWordCaption(t))
-            continue;
-        const QRect ink = inkOf(t).bounds;
-        if (ink.isEmpty())
-            continue;
+    forEachWordCaption(c, [&](size_t ti, const QRect& ink) {
         if (const std::optional<QRect> control = controlRightOf(c, ti, ink))
             beside.push_back({ti, ink, *control});
-    }
+    });
     for (const Beside& upper : beside) {
         // The next caption down the same column of controls, in the same font.
         const Beside* next = nullptr;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "addons/formcheck/rules/RuleContext.h"
+
 #include <QImage>
 #include <QRect>
 #include <QString>
@@ -23,5 +25,16 @@ bool isScaleMark(const QString& text);
 // more pixels than the lines beside it: the x of each vertical line, or with rows set, the y of
 // each horizontal one.
 std::vector<int> gridLines(const QImage& picture, const QRect& inside, bool rows = false);
+
+// Calls visit(background, picture, graph) for each graph the form's backgrounds outline, with
+// the background's picture (null when it has none).
+template <typename Visit> void forEachGraph(RuleContext& c, Visit visit) {
+    for (const FormBackground& b : c.scan.backgrounds) {
+        const QImage& picture = c.pictureOf(b.image);
+        for (const Artwork::PanelOutline& graph : b.outlines)
+            if (graph.kind == Artwork::PanelOutline::Graph)
+                visit(b, picture, graph);
+    }
+}
 
 } // namespace form_check

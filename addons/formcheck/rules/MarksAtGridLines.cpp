@@ -12,11 +12,8 @@
 namespace form_check {
 
 void marksAtGridLines(RuleContext& c) {
-    for (const FormBackground& b : c.scan.backgrounds) {
-        const QImage& picture = c.pictureOf(b.image);
-        for (const Artwork::PanelOutline& graph : b.outlines) {
-            if (graph.kind != Artwork::PanelOutline::Graph)
-                continue;
+    forEachGraph(
+        c, [&](const FormBackground& b, const QImage& picture, const Artwork::PanelOutline& graph) {
             const QRect edge = graph.edge;
             std::vector<int> grid;
             if (!picture.isNull())
@@ -47,8 +44,7 @@ void marksAtGridLines(RuleContext& c) {
                                           "the graph %3: a scale's mark stands at its line")
                                .arg(where(t), describe(ink), describe(graph.area)));
             }
-        }
-    }
+        });
 }
 
 } // namespace form_check

@@ -66,17 +66,12 @@ std::optional<int> rowGap(const std::vector<const Placed*>& row) {
 
 void rowCaptionsShifted(RuleContext& c) {
     std::vector<Placed> placed;
-    for (size_t ti = 0; ti < c.texts.size(); ++ti) {
+    forEachWordCaption(c, [&](size_t ti, const QRect& ink) {
         const FormText& t = c.texts[ti];
-        if (!isWordCaption(t))
-            continue;
-        const QRect ink = inkOf(t).bounds;
-        if (ink.isEmpty())
-            continue;
         const std::optional<QRect> under = controlsUnder(c, ti, ink);
         // A caption heading a control many times its width (a graph, a list) stands at its corner.
         if (!under || under->width() > 3 * ink.width() + 2 * c.d)
-            continue;
+            return;
         // Words right after a switch on their line are the switch's: they stand where it ends.
         if (std::any_of(c.objects.begin(), c.objects.end(), [&](QObject* object) {
                 if (object == c.form || isContainer(object) || object == t.source)
@@ -86,7 +81,7 @@ void rowCaptionsShifted(RuleContext& c) {
                        ink.left() - k.right() - 1 <= 4 && k.top() <= ink.bottom() &&
                        k.bottom() >= ink.top();
             }))
-            continue;
+            return;
         QString kind;
         for (size_t i : c.named[ti])
             if (under->contains(c.scan.controls[i].rect))
@@ -94,7 +89,7 @@ void rowCaptionsShifted(RuleContext& c) {
         placed.push_back({ti, ink, *under,
                           ink.left() + ink.right() - under->left() - under->right(),
                           ink.left() - under->left(), under->top() - baselineOf(t), kind});
-    }
+    });
     // The rows: captions of one background on one baseline in one font, each within four caption
     // distances of the next.
     std::map<std::tuple<QString, int, QString, int>, std::vector<const Placed*>> lines;

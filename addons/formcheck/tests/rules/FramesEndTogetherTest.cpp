@@ -25,12 +25,7 @@ protected:
             painter.drawRect(r.adjusted(0, 0, -1, -1));
         }
         painter.end();
-        const QString file = dir.filePath(QStringLiteral("panel.png"));
-        EXPECT_TRUE(picture.save(file));
-        QPalette palette = form.palette();
-        palette.setBrush(QPalette::Window, QBrush(QPixmap::fromImage(picture)));
-        form.setPalette(palette);
-        form.setAutoFillBackground(true);
+        const QString file = showAsGround(picture, dir, "panel.png");
         form.update();
         QApplication::processEvents();
         FormScan scan;

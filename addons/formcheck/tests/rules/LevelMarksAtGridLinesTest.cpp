@@ -3,7 +3,6 @@
 #include "addons/formcheck/rules/TextInk.h"
 #include "addons/formcheck/tests/rules/RuleForm.h"
 
-#include <QPainter>
 #include <QTemporaryDir>
 
 namespace {
@@ -15,19 +14,8 @@ protected:
     // A picture with a graph at (50,20) 200x60 whose dotted level lines stand at y 40 and 60,
     // and the marks "-30" and "-60" left of it, their ink centred in height on those lines.
     FormScan graphed() {
-        QImage picture(form.size(), QImage::Format_ARGB32);
-        picture.fill(Qt::black);
-        QPainter painter(&picture);
-        painter.fillRect(QRect(50, 20, 200, 60), QColor(20, 20, 20));
-        for (int y : {40, 60})
-            for (int x = 50; x < 250; x += 3)
-                painter.fillRect(QRect(x, y, 1, 1), QColor(60, 60, 60));
-        painter.end();
-        const QString file = dir.filePath(QStringLiteral("graph.png"));
-        EXPECT_TRUE(picture.save(file));
-        FormScan scan;
-        scan.backgrounds = {background({{Outline::Graph, {50, 20, 200, 60}, {49, 19, 202, 62}}})};
-        scan.backgrounds[0].image = file;
+        FormScan scan = dottedGraph(dir, {40, 60}, true);
+        const QString file = scan.backgrounds[0].image;
         for (const auto& [words, y] : {std::pair{"-30", 40}, std::pair{"-60", 60}}) {
             FormText mark = row(QLatin1String(words), {30, y - 4, 14, 7}, {});
             mark.owner = file;

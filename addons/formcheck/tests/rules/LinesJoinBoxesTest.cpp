@@ -70,12 +70,7 @@ protected:
         painter.setPen(QColor(30, 140, 220));
         painter.drawLine(20, 50, 99, 50);
         painter.end();
-        const QString file = dir.filePath(QStringLiteral("display.png"));
-        EXPECT_TRUE(picture.save(file));
-        QPalette palette = form.palette();
-        palette.setBrush(QPalette::Window, QBrush(QPixmap::fromImage(picture)));
-        form.setPalette(palette);
-        form.setAutoFillBackground(true);
+        const QString file = showAsGround(picture, dir, "display.png");
         FormScan scan;
         scan.backgrounds = {background({{Outline::Field, {0, 0, 300, 200}, {0, 0, 300, 200}},
                                         box({10, 40, 10, 20}),

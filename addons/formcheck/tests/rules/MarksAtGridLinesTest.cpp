@@ -2,7 +2,6 @@
 // two lines, or hanging from the graph's line, is found.
 #include "addons/formcheck/tests/rules/RuleForm.h"
 
-#include <QPainter>
 #include <QTemporaryDir>
 
 namespace {
@@ -13,19 +12,8 @@ class MarksAtGridLines : public RuleForm {
 protected:
     // A picture with a graph at (50,20) 200x60 whose dotted grid lines stand at x 100 and 150.
     FormScan graphed() {
-        QImage picture(form.size(), QImage::Format_ARGB32);
-        picture.fill(Qt::black);
-        QPainter painter(&picture);
-        painter.fillRect(QRect(50, 20, 200, 60), QColor(20, 20, 20));
-        for (int x : {100, 150})
-            for (int y = 20; y < 80; y += 3)
-                painter.fillRect(QRect(x, y, 1, 1), QColor(60, 60, 60));
-        painter.end();
-        const QString file = dir.filePath(QStringLiteral("graph.png"));
-        EXPECT_TRUE(picture.save(file));
-        FormScan scan;
-        scan.backgrounds = {background({{Outline::Graph, {50, 20, 200, 60}, {49, 19, 202, 62}}})};
-        scan.backgrounds[0].image = file;
+        FormScan scan = dottedGraph(dir, {100, 150});
+        const QString file = scan.backgrounds[0].image;
         FormText mark = row(QStringLiteral("1s"), {96, 86, 10, 7}, {});
         mark.owner = file;
         scan.texts = {mark};

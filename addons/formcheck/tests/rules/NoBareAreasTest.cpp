@@ -22,12 +22,7 @@ protected:
         painter.drawRect(QRect(0, 0, 299, 199));
         painter.fillRect(QRect(150, 0, 1, 200), Qt::white);
         painter.end();
-        const QString file = dir.filePath(QStringLiteral("panel.png"));
-        EXPECT_TRUE(picture.save(file));
-        QPalette palette = form.palette();
-        palette.setBrush(QPalette::Window, QBrush(QPixmap::fromImage(picture)));
-        form.setPalette(palette);
-        form.setAutoFillBackground(true);
+        const QString file = showAsGround(picture, dir, "panel.png");
         FormScan scan;
         scan.backgrounds = {background({{Outline::Frame, {0, 0, 300, 200}, {0, 0, 300, 200}}})};
         scan.backgrounds[0].image = file;

@@ -10,6 +10,8 @@
 #include "widgets/popups/CVPopup.h"
 #include "widgets/text/CTextSlider.h"
 
+#include <QPainter>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QWidget>
 
@@ -65,6 +67,37 @@ protected:
         p->setBackgroundColor(Qt::black);
         p->show();
         return p;
+    }
+    // The picture saved into the folder under the name given, and shown as the form's ground;
+    // the file's path.
+    QString showAsGround(const QImage& picture, const QTemporaryDir& folder, const char* name) {
+        const QString file = folder.filePath(QLatin1String(name));
+        EXPECT_TRUE(picture.save(file));
+        QPalette palette = form.palette();
+        palette.setBrush(QPalette::Window, QBrush(QPixmap::fromImage(picture)));
+        form.setPalette(palette);
+        form.setAutoFillBackground(true);
+        return file;
+    }
+    // A scan whose background pictures a graph at (50,20) 200x60 with dotted grid lines at the
+    // x given (or, with rows, the y), its picture saved into dir.
+    FormScan dottedGraph(const QTemporaryDir& folder, std::initializer_list<int> lines,
+                         bool rows = false) {
+        QImage picture(form.size(), QImage::Format_ARGB32);
+        picture.fill(Qt::black);
+        QPainter painter(&picture);
+        painter.fillRect(QRect(50, 20, 200, 60), QColor(20, 20, 20));
+        for (int line : lines)
+            for (int along = rows ? 50 : 20; along < (rows ? 250 : 80); along += 3)
+                painter.fillRect(rows ? QRect(along, line, 1, 1) : QRect(line, along, 1, 1),
+                                 QColor(60, 60, 60));
+        painter.end();
+        const QString file = folder.filePath(QStringLiteral("graph.png"));
+        EXPECT_TRUE(picture.save(file));
+        FormScan scan;
+        scan.backgrounds = {background({{Outline::Graph, {50, 20, 200, 60}, {49, 19, 202, 62}}})};
+        scan.backgrounds[0].image = file;
+        return scan;
     }
     // A caption row of a background the form shows, naming its controls (none for a heading);
     // left-aligned rows may use the form's whole width until the check narrows them.
