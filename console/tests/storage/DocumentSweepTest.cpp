@@ -893,7 +893,12 @@ void textFieldsOf(ModelPart& root, ModelPart& part,
 // value at once, the directory pointing into another chunk, the file cut at each chunk and item,
 // disk sectors zeroed across the file, and names that fill their field to its last byte with no
 // end. Each is refused with the open document as it was, or loads and comes back byte for byte.
-TEST_F(DocumentSweepTest, WholeFieldsSectorsCutsAndUnendedNamesAreRefusedOrLoadExactly) {
+// The cases are judged in three shares (every third case), each a test of its own.
+constexpr int kFurtherDamageShares = 3;
+class DocumentFurtherDamage : public DocumentSweepTest,
+                              public ::testing::WithParamInterface<int> {};
+
+TEST_P(DocumentFurtherDamage, WholeFieldsSectorsCutsAndUnendedNamesAreRefusedOrLoadExactly) {
     makeDistinctContent();
     const QByteArray written = save();
     const ProjectLayout layout(written);
@@ -1000,12 +1005,16 @@ TEST_F(DocumentSweepTest, WholeFieldsSectorsCutsAndUnendedNamesAreRefusedOrLoadE
 
     QByteArray open = written;
     Tally tally;
-    for (const auto& [what, changed] : cases)
-        judge(changed, open, tally, true, what);
-    std::cout << "further damage: " << tally.changes << " changes, " << tally.refused
-              << " refused, " << tally.loadedExact << " loaded exactly\n";
+    for (std::size_t i = static_cast<std::size_t>(GetParam()); i < cases.size();
+         i += kFurtherDamageShares)
+        judge(cases[i].second, open, tally, true, cases[i].first);
+    std::cout << "further damage, share " << GetParam() + 1 << " of " << kFurtherDamageShares
+              << ": " << tally.changes << " changes, " << tally.refused << " refused, "
+              << tally.loadedExact << " loaded exactly\n";
     EXPECT_EQ(tally.failures(), 0);
 }
+
+INSTANTIATE_TEST_SUITE_P(Shares, DocumentFurtherDamage, ::testing::Range(0, kFurtherDamageShares));
 
 // A document is judged by the mode it was saved in, not by the mode of the editor that opens it:
 // each of voice mode's and multi mode's documents, opened in either mode and saved again, comes
