@@ -82,19 +82,24 @@ public:
     // The name of the companion file of a D2-family file; path unchanged when it is none.
     static std::string getCompanionName(const std::string& path);
 
-    // An entry record as the file lists it: the number written, the content number it becomes
-    // and its data size. The lists leave out a record of size 0 (an empty slot); this keeps it,
-    // so that a reader can tell an empty slot from a record damaged to zeros.
+    // An entry record as the file lists it: the number written, the content number it becomes,
+    // its data size and its item offset as written (counted from its data chunk). The lists
+    // leave out a record of size 0 (an empty slot); this keeps it, so that a reader can tell an
+    // empty slot from a record damaged to zeros.
     struct ListedRecord {
         std::uint32_t writtenNumber = 0;
         std::uint32_t contentNumber = 0;
         std::uint32_t dataSize = 0;
+        std::uint32_t itemOffset = 0;
     };
     // The records of type's entry chunk in file order; none when the file has no such chunk.
     const std::vector<ListedRecord>& getListedRecords(_ContType type) const;
 
     _ModelType getModelType() const { return modelType_; }
     KoralWaveformFile* getWaveformFile() const { return waveformFile_.get(); }
+
+    // The header every chunk begins with: an item offset below it points at no item.
+    static constexpr std::uint32_t ChunkHeaderSize = 32;
 
     // Markers of entries without a data item of their own.
     static constexpr std::uint32_t SampleVoiceOffset = 0xFFFFFFFFu;

@@ -21,7 +21,7 @@ constexpr std::uint32_t signatureOffset = 48;
 constexpr std::uint32_t directoryOffset = 128;
 constexpr std::uint32_t directoryRecords = 48;
 constexpr std::uint32_t directoryRecordSize = 8;
-constexpr std::uint32_t chunkHeaderSize = 32;
+constexpr std::uint32_t chunkHeaderSize = KoralProjectFile::ChunkHeaderSize;
 constexpr std::uint32_t entryRecordSize = 32;
 constexpr std::uint32_t entryNameSize = 16;
 constexpr std::uint32_t itemHeaderSize = 32;
@@ -284,9 +284,11 @@ private:
                                                                entryNameSize - waveformNameSkip)
                                                    : entryName(bytes_ + record, entryNameSize);
             entry.dataSize = u32(record + entryNameSize + 4);
-            entry.dataOffset = offsetIn(info, u32(record + entryNameSize + 8));
+            const std::uint32_t itemOffset = u32(record + entryNameSize + 8);
+            entry.dataOffset = offsetIn(info, itemOffset);
             entry.reserved = u32(record + entryNameSize + 12);
-            file_.listedRecords_[type].push_back({written, entry.contentNumber, entry.dataSize});
+            file_.listedRecords_[type].push_back(
+                {written, entry.contentNumber, entry.dataSize, itemOffset});
             info.entries.push_back(std::move(entry));
         }
         return ContSrvResult_Success;

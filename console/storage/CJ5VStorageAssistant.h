@@ -104,9 +104,10 @@ private:
     // service lists it, and the name in its data, of the characters a document's names take.
     bool namesAsADocumentDoes(const ImportedVoice& voice);
     // Whether an older voice editor's image lists each of its voices once, each in a bank the
-    // file's voices are read from, and each empty slot by a record of its own number: a voice
-    // numbered twice or outside them, or emptied by a record that is not its slot's, would be
-    // lost.
+    // file's voices are read from, and each empty slot by a record of its own, written as the
+    // editor writes its records (its slot's number, an item offset into its data chunk): a
+    // voice numbered twice or outside them, or emptied by a record that is not its slot's,
+    // would be lost.
     bool listsEachVoiceOnce(ContSrv_vst_rack_qx::Data& image);
     bool readVtEditorVoices(ContSrv_vst_rack_qx::Data& data, std::vector<ImportedVoice>& out);
     bool readRackVtEditorVoices(ContSrv_vst_rack_qx::Data& data, std::vector<ImportedVoice>& out);

@@ -70,16 +70,23 @@ bool inRange(unsigned int number, VoiceRange range) {
 }
 
 // The numbers an older voice editor writes into its lists' records: its two normal banks and
-// its drum voices. No other number is a slot of the user banks, so an empty record carrying
-// one (a zeroed record carries 0 in the normal-voice list) is damage.
+// its drum voices. No other number is a slot of the user banks.
 constexpr VoiceRange kWrittenNormal1{0x80000, 0x8007F};
 constexpr VoiceRange kWrittenNormal2{0x90000, 0x9007F};
 constexpr VoiceRange kWrittenDrum{0x0, 0x1F};
 
-bool numbersAnEmptySlot(_ContType type, unsigned int written) {
+// Whether a record of size 0 is one the older voice editor writes for an empty slot: like each
+// of its records, it carries a slot's number and an item offset into its data chunk, past the
+// chunk's header, where the slot's index record stays (the reader steps over it). A zeroed
+// record carries neither: 0 is no normal voice's number, and though it is the first drum
+// voice's, no record of the editor's points at its data chunk's own header.
+bool recordsAnEmptySlot(_ContType type, const KoralProjectFile::ListedRecord& record) {
+    if (record.itemOffset < KoralProjectFile::ChunkHeaderSize)
+        return false;
     if (type == ContType_Voice)
-        return inRange(written, kWrittenNormal1) || inRange(written, kWrittenNormal2);
-    return type == ContType_DrumVoice && inRange(written, kWrittenDrum);
+        return inRange(record.writtenNumber, kWrittenNormal1) ||
+               inRange(record.writtenNumber, kWrittenNormal2);
+    return type == ContType_DrumVoice && inRange(record.writtenNumber, kWrittenDrum);
 }
 
 } // namespace
@@ -279,8 +286,8 @@ bool CJ5VStorageAssistant::listsEachVoiceOnce(Data& image) {
     // still in the file.
     for (_ContType type : {ContType_Voice, ContType_DrumVoice, ContType_MixingVoice})
         for (const KoralProjectFile::ListedRecord& record : reader.getListedRecords(type))
-            if (record.dataSize == 0 && (!numbersAnEmptySlot(type, record.writtenNumber) ||
-                                         !seen.insert(record.contentNumber).second))
+            if (record.dataSize == 0 &&
+                (!recordsAnEmptySlot(type, record) || !seen.insert(record.contentNumber).second))
                 return false;
     return true;
 }

@@ -214,34 +214,52 @@ void setU32(QByteArray& file, int at, std::uint32_t value) {
 TEST_F(OlderMultiPartLoadTest, AnEmptySlotLoadsEmptyWhereARecordDamagedToEmptyIsRefused) {
     const Kind& kind = kinds[0];
     const QByteArray whole = make(kind);
-    // The older editor's empty slot: the slot's own record, of size 0.
-    QByteArray emptied = whole;
-    setU32(emptied, kNormalRecords + kRecordSize * 3 + 20, 0);
-    ASSERT_EQ(test(emptied, kind.kind), S_OK);
-    ASSERT_EQ(load(emptied, kind.kind), S_OK);
-    const std::map<unsigned int, std::string> voices = userVoices();
-    EXPECT_NE(voices.at(0x3F0803), "256:256:Voice 003");
-    EXPECT_EQ(voices.at(0x3F0804), "256:256:Voice 004");
+    // The older editor's empty slot: the slot's own record, of size 0. The first drum voice's
+    // is numbered 0, as a zeroed record is.
+    struct Slot {
+        int record;
+        unsigned int emptied, kept;
+        const char *emptiedName, *keptName;
+    };
+    const Slot emptySlots[] = {
+        {kNormalRecords + kRecordSize * 3, 0x3F0803, 0x3F0804, "Voice 003", "Voice 004"},
+        {kDrumRecords, 0x3F2800, 0x3F2801, "Drum 00", "Drum 01"}};
+    for (const Slot& slot : emptySlots) {
+        QByteArray emptied = whole;
+        setU32(emptied, slot.record + 20, 0);
+        ASSERT_EQ(test(emptied, kind.kind), S_OK) << slot.emptiedName;
+        ASSERT_EQ(load(emptied, kind.kind), S_OK) << slot.emptiedName;
+        const std::map<unsigned int, std::string> voices = userVoices();
+        EXPECT_NE(voices.at(slot.emptied), std::string("256:256:") + slot.emptiedName);
+        EXPECT_EQ(voices.at(slot.kept), std::string("256:256:") + slot.keptName);
+    }
 
+    // Every built voice back in its slot, so that a damaged file that loads changes one.
+    ASSERT_EQ(load(whole, kind.kind), S_OK);
     setEditorValue(kEditorState, kMode, Mode::Voice);
     const std::map<unsigned int, std::string> before = userVoices();
     struct Row {
         const char* name;
         int record;
         std::uint32_t number;
+        bool zeroed; // the whole record zeroed, else only its number and size written
     };
     // Records that read as empty slots but are no slot's own: a run of zeros on the disk
-    // gives number 0, which in the drum list is the first drum voice's.
-    const Row rows[] = {
-        {"the first voice's record zeroed", kNormalRecords, 0},
-        {"a voice's record zeroed", kNormalRecords + kRecordSize * 9, 0},
-        {"a drum voice's record zeroed", kDrumRecords + kRecordSize * 5, 0},
-        {"an empty record numbered as the next voice", kNormalRecords + kRecordSize * 3, 0x80004},
-        {"an empty record numbered past its bank", kNormalRecords + kRecordSize * 3, 0x80083}};
+    // gives number 0, which in the drum list is the first drum voice's, and item offset 0.
+    const Row rows[] = {{"the first voice's record zeroed", kNormalRecords, 0, true},
+                        {"a voice's record zeroed", kNormalRecords + kRecordSize * 9, 0, true},
+                        {"a drum voice's record zeroed", kDrumRecords + kRecordSize * 5, 0, true},
+                        {"the first drum voice's record zeroed", kDrumRecords, 0, true},
+                        {"an empty record numbered as the next voice",
+                         kNormalRecords + kRecordSize * 3, 0x80004, false},
+                        {"an empty record numbered past its bank", kNormalRecords + kRecordSize * 3,
+                         0x80083, false}};
     for (const Row& row : rows) {
         QByteArray file = whole;
-        file.replace(row.record, kRecordSize, QByteArray(kRecordSize, '\0'));
+        if (row.zeroed)
+            file.replace(row.record, kRecordSize, QByteArray(kRecordSize, '\0'));
         setU32(file, row.record + 16, row.number);
+        setU32(file, row.record + 20, 0);
         EXPECT_LT(test(file, kind.kind), 0) << row.name;
         EXPECT_LT(load(file, kind.kind), 0) << row.name;
         EXPECT_EQ(userVoices(), before) << row.name;

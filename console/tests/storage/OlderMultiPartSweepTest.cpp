@@ -982,12 +982,16 @@ protected:
                                    return out;
                                }()});
             // A disk sector zeroed in the voice lists: its records read as empty slots while
-            // their voices' data is still in the file.
+            // their voices' data is still in the file. So does the first drum voice's record
+            // zeroed alone, whose number 0 is that voice's own.
             constexpr int kSector = 512, kListsEnd = 9856;
             for (int at = kSector; at < kListsEnd; at += kSector)
                 changes.push_back(
                     {"a sector zeroed at " + std::to_string(at),
                      file.left(at) + QByteArray(kSector, '\0') + file.mid(at + kSector)});
+            changes.push_back(
+                {"the first drum voice's record zeroed",
+                 file.left(kDrumEntries) + QByteArray(32, '\0') + file.mid(kDrumEntries + 32)});
         }
         // The other older kind's file beside it, for the damage that joins two files.
         const QByteArray other = builtFile(format.rack ? kB4EFormat : kB3EFormat, random);
