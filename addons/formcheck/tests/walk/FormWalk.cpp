@@ -251,9 +251,11 @@ private:
                 continue;
             auto* button = page->findChild<QAbstractButton*>(QLatin1String(s.button));
             auto* shows = page->findChild<QWidget*>(QLatin1String(s.shows));
-            if (!button || !button->isVisible())
-                continue;
             const QString switched = name + QLatin1Char('/') + QLatin1String(s.state);
+            // Two tree entries show the same page: its states are shown once.
+            if (!button || !button->isVisible() || seen.contains(switched) ||
+                walked.missing.contains(switched))
+                continue;
             const bool before = shows && shows->isVisible();
             click(button);
             if (!shows || before ||
