@@ -488,7 +488,9 @@ const Allowance kAllowances[] = {
      "the design's key scaling page holds the scaling graph and, under it, two rows of four "
      "break point and offset knobs, in their frame at the top left: the rest of the page "
      "stays empty"},
-    {{"multi/normal/ElementAmplitudeLevelPanAEG", "voice/normal/ElementAmplitudeLevelPanAEG"},
+    {{"multi/normal/ElementAmplitudeLevelPanAEG", "voice/normal/ElementAmplitudeLevelPanAEG",
+      "multi/normal/ElementAmplitudeLevelPanAEG/half-damper",
+      "voice/normal/ElementAmplitudeLevelPanAEG/half-damper"},
      ":/img/editor/kolq_bak_amp.png frame (4,235 507x297)",
      "bare",
      "the design's amplitude EG frame holds the envelope graph and the time key follow at its "

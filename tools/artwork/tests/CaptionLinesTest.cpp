@@ -6,6 +6,7 @@
 #include "tools/artwork/tests/GuiTestApp.h"
 
 #include <QFontInfo>
+#include <QFontMetrics>
 #include <gtest/gtest.h>
 
 #include <map>
@@ -57,6 +58,30 @@ TEST_F(CaptionLinesTest, WahPanelsPrintTheirKnobCaptionsInOneFont) {
     }
     EXPECT_EQ(first.size(), 3u);
     EXPECT_GT(captions, 3);
+}
+
+// The flanger and the stereo phaser print the captions of their lower row (the switch's name and
+// the knobs' beside it, in the colour of the panel's title) on one line: the switch's name, in a
+// smaller font, stands on the knob captions' baseline, not a pixel or two under it.
+TEST_F(CaptionLinesTest, LowerRowCaptionsOfThePhaserAndFlangerShareOneBaseline) {
+    for (const char* image : {":/img/flng_bak.png", ":/img/phas_bak_st.png"}) {
+        const std::vector<const Artwork::Caption*> rows = Artwork::captionsOf(QLatin1String(image));
+        QColor heading;
+        for (const Artwork::Caption* c : rows)
+            if (c->controls.isEmpty())
+                heading = c->colour;
+        std::map<int, QStringList> baselines;
+        for (const Artwork::Caption* c : rows)
+            if (!c->controls.isEmpty() && c->colour == heading && c->area.y() > 60)
+                baselines[c->textRect().top() + QFontMetrics(c->font()).ascent()] << c->text;
+        EXPECT_EQ(baselines.size(), 1u) << image << ": " << [&] {
+            QStringList lines;
+            for (const auto& [baseline, texts] : baselines)
+                lines << QStringLiteral("%1 at %2").arg(texts.join(QLatin1Char('/'))).arg(baseline);
+            return lines.join(QStringLiteral(", ")).toStdString();
+        }();
+        EXPECT_GE(baselines.begin()->second.size(), 3) << image;
+    }
 }
 
 } // namespace

@@ -128,6 +128,20 @@ const DisabledLook kDisabledLooks[] = {
     {"part-insertion/wah-pedal", "top-below-bottom", {{1, 100}, {2, 40}}},
 };
 
+// The states a page shows only after a musician switches something on it: the page's object
+// name, the state's name, the switch clicked, and the control it shows. Each is left as found
+// after its form, so the pages after it show the editor's own data.
+struct PageState {
+    const char* page;
+    const char* state;
+    const char* button;
+    const char* shows;
+};
+const PageState kPageStates[] = {
+    // The sustain dial shows only while the half damper is on.
+    {"ElementAmplitudeLevelPanAEG", "half-damper", "halfDamper", "aegSustainTime"},
+};
+
 class Walk {
 public:
     Walk(FormWalkHost& host, const Visit& visit) : host(host), visit(visit) {}
@@ -220,8 +234,39 @@ private:
                 std::printf("%s: %s -> %s\n", qPrintable(state), name,
                             window->currentPage() ? qPrintable(window->currentPage()->objectName())
                                                   : "none");
-            if (CEditor* page = window->currentPage())
-                form(state + QLatin1Char('/') + page->objectName(), page, kPageDistance);
+            if (CEditor* page = window->currentPage()) {
+                const QString name = state + QLatin1Char('/') + page->objectName();
+                form(name, page, kPageDistance);
+                switchedStates(name, page);
+            }
+        }
+    }
+
+    // The page in each state a switch on it shows, the switch clicked as a musician clicks it
+    // and clicked again after the form. A switch the page hides (a drum voice's half damper)
+    // shows no state: the list of forms names each state the walk must show.
+    void switchedStates(const QString& name, CEditor* page) {
+        for (const PageState& s : kPageStates) {
+            if (page->objectName() != QLatin1String(s.page))
+                continue;
+            auto* button = page->findChild<QAbstractButton*>(QLatin1String(s.button));
+            auto* shows = page->findChild<QWidget*>(QLatin1String(s.shows));
+            const QString switched = name + QLatin1Char('/') + QLatin1String(s.state);
+            // Two tree entries show the same page: its states are shown once.
+            if (!button || !button->isVisible() || seen.contains(switched) ||
+                walked.missing.contains(switched))
+                continue;
+            const bool before = shows && shows->isVisible();
+            click(button);
+            if (!shows || before ||
+                !QTest::qWaitFor([shows] { return shows->isVisible(); }, 3000)) {
+                walked.missing << switched;
+            } else {
+                settle();
+                form(switched, page, kPageDistance);
+            }
+            click(button);
+            (void)QTest::qWaitFor([shows] { return !shows || !shows->isVisible(); }, 3000);
         }
     }
 

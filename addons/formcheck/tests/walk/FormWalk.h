@@ -35,7 +35,8 @@ struct Walked {
 
 // Opens every form of the editor as a musician reaches it, in the host's editor area, and
 // calls visit for each while it is shown: the start-up picture, the main window's pages
-// through both trees in voice and multi mode with a normal and a drum voice, its mode bar,
+// through both trees in voice and multi mode with a normal and a drum voice (a page also in
+// each state a switch on it shows, the amplitude page with its half damper on), its mode bar,
 // mixers (beside the edit screen, alone, beside a library panel and while the screens slide),
 // tree pane, keyboard panel and library panels, the effect editors in each block that shows
 // them in both modes, and every dialog of the add-ons in each of its states.
