@@ -219,9 +219,13 @@ void BulkDialog::startTransmit() {
         runTransfer();
         return;
     }
-    sendQuestion =
-        SendQuestion::ask({QStringLiteral("Data Sync"), report, true}, this,
-                          [this](SendQuestion::Answer answer) { answerSendQuestion(answer); });
+    askToSend({QStringLiteral("Data Sync"), report, true});
+}
+
+void BulkDialog::askToSend(const SendQuestion::Subject& subject) {
+    asked = subject;
+    sendQuestion = SendQuestion::ask(
+        asked, this, [this](SendQuestion::Answer answer) { answerSendQuestion(answer); });
 }
 
 void BulkDialog::answerSendQuestion(SendQuestion::Answer answer) {
@@ -243,6 +247,18 @@ void BulkDialog::answerSendQuestion(SendQuestion::Answer answer) {
         directionTurned = true;
     }
     chooseBlocks(*prefs);
+    // A Send allows what the question named; what goes now may be something else.
+    if (answer == SendQuestion::Answer::Send) {
+        SendQuestion::Subject now = asked;
+        now.report = api->consentReport(*dataSyncManager);
+        if (!SendQuestion::sendAllows(asked, now)) {
+            now.askedAgain = true;
+            state = Ready;
+            updateGUI();
+            askToSend(now);
+            return;
+        }
+    }
     runTransfer();
     if (state != Transmitting)
         turnDirectionBack();

@@ -25,7 +25,9 @@ class SyncBar;
 //
 // A transmission of blocks of which the editor holds the initial data asks first, as the Auto
 // Sync window does: Send runs it as chosen, Receive Instead runs the same blocks from the
-// instrument, the dialog showing Receive for that run only, Cancel starts nothing.
+// instrument, the dialog showing Receive for that run only, Cancel starts nothing. A Send to
+// words that no longer say what would go (the editor's data changed under the question) asks
+// again.
 class BulkDialog : public QFrame, public Ui::bulkDialog {
     Q_OBJECT
 
@@ -98,6 +100,8 @@ private:
     bool modesMatch() { return editorMode() == hwMode; }
     // The dialog's direction and blocks into the manager's switches, with the device number.
     void chooseBlocks(IPrefsQuery& prefs);
+    // Asks before the transmission; the answer comes to answerSendQuestion.
+    void askToSend(const SendQuestion::Subject& subject);
     void answerSendQuestion(SendQuestion::Answer answer);
     // The manager's start, once the blocks are in its switches.
     void runTransfer();
@@ -106,6 +110,8 @@ private:
 
     // Receive Instead turned the direction for the run that goes.
     bool directionTurned = false;
+    // What the question open, or answered last, asked about.
+    SendQuestion::Subject asked;
     QPixmap arrowRight;
     QPixmap arrowLeft;
     EnterFrameAnimation enterGlow;

@@ -44,6 +44,16 @@ QPointer<SendQuestion> SendQuestion::ask(const Subject& subject, QWidget* dialog
     return question;
 }
 
+bool SendQuestion::sendAllows(const Subject& asked, const Subject& now) {
+    if (now.report.toConfirm.none())
+        return true;
+    const auto words = [](Subject subject) {
+        subject.askedAgain = false;
+        return questionText(subject);
+    };
+    return words(asked) == words(now);
+}
+
 void SendQuestion::withdraw(QPointer<SendQuestion>& question) {
     if (!question)
         return;

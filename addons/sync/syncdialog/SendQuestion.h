@@ -35,6 +35,9 @@ public:
         QString title;
         SyncConsent::Report report;
         bool singleBanks = false;
+        // Asked again: what the editor holds changed while the question was open, and the
+        // question says so first.
+        bool askedAgain = false;
     };
 
     SendQuestion(const Subject& subject, QWidget* parent);
@@ -50,4 +53,9 @@ public:
     static void withdraw(QPointer<SendQuestion>& question);
 
     static QString questionText(const Subject& subject);
+    // Whether a Send to the question asked allows the start as it stands now: a start would send
+    // it without asking, or the question would name the same. Otherwise the editor's data
+    // changed under the question (a host restored a state, the instrument came back in another
+    // mode), and the Send answered words that no longer say what would go.
+    static bool sendAllows(const Subject& asked, const Subject& now);
 };

@@ -375,7 +375,10 @@ QString SendQuestion::questionText(const Subject& subject) {
     }
     if (report.sent.test(SyncConsent::Voices))
         addVoicesLines(report, subject.singleBanks, lines, lost);
-    return tr("Start would send to the KORAL-RACK QX what the editor holds:\n") +
+    const QString changed = subject.askedAgain
+                                ? tr("What the editor holds changed while you were asked.\n\n")
+                                : QString();
+    return changed + tr("Start would send to the KORAL-RACK QX what the editor holds:\n") +
            QStringLiteral("- ") + lines.join(QStringLiteral("\n- ")) +
            tr("\n\nThe KORAL-RACK QX would lose its own: ") + lost.join(QStringLiteral("; ")) +
            tr(".\n\nReceive the KORAL-RACK QX's data instead, or send the editor's?");

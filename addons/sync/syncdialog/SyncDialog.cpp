@@ -146,9 +146,13 @@ void SyncDialog_vst_rack_qx::startSync() {
         runManager();
         return;
     }
-    sendQuestion =
-        SendQuestion::ask({QStringLiteral("Auto Sync"), report, false}, this,
-                          [this](SendQuestion::Answer answer) { answerSendQuestion(answer); });
+    askToSend({QStringLiteral("Auto Sync"), report, false});
+}
+
+void SyncDialog_vst_rack_qx::askToSend(const SendQuestion::Subject& subject) {
+    asked = subject;
+    sendQuestion = SendQuestion::ask(
+        asked, this, [this](SendQuestion::Answer answer) { answerSendQuestion(answer); });
 }
 
 void SyncDialog_vst_rack_qx::answerSendQuestion(SendQuestion::Answer answer) {
@@ -158,6 +162,17 @@ void SyncDialog_vst_rack_qx::answerSendQuestion(SendQuestion::Answer answer) {
         state = Ready;
         updateGUI();
         return;
+    }
+    if (answer == SendQuestion::Answer::Send) {
+        // Host calls and the instrument's messages still come while the question is open.
+        J5VIMemAPI_vst_rack_qx* api = memapi();
+        SendQuestion::Subject now = asked;
+        now.report = api != nullptr ? api->consentReport(*autoSyncManager) : SyncConsent::Report();
+        if (!SendQuestion::sendAllows(asked, now)) {
+            now.askedAgain = true;
+            askToSend(now);
+            return;
+        }
     }
     if (answer == SendQuestion::Answer::ReceiveInstead) {
         for (CSyncManager::SwitchIndex group :

@@ -30,8 +30,11 @@ class SyncBar;
 // A start that would send groups the editor does not hold (a fresh editor: no document, no
 // edit, nothing received) asks first, whether the musician pressed Start or the console
 // started it: Send runs it as chosen, Receive Instead runs the same groups from the instrument,
-// Cancel starts nothing. While a Receive Instead runs, the panel's rows show the direction it
-// runs in; after it they show their own again, and the preferences keep them.
+// Cancel starts nothing. A Send allows only what the question named: when what the editor holds
+// changed under it, so that the start would now send something else that loses the instrument's
+// own, the question is asked again with its new words. While a Receive Instead runs, the panel's
+// rows show the direction it runs in; after it they show their own again, and the preferences keep
+// them.
 class SyncDialog : public QFrame, public Ui::syncDialog {
     Q_OBJECT
 
@@ -89,6 +92,8 @@ private:
     void closeWindow();
     // The manager's start (step 8 of a start), once the choices are in its switches.
     void runManager();
+    // Asks before the start; the answer comes to answerSendQuestion.
+    void askToSend(const SendQuestion::Subject& subject);
     void answerSendQuestion(SendQuestion::Answer answer);
     // The manager's four reports reach the dialog once, however often a start gets past its
     // checks; a stop or an error takes them off again.
@@ -104,6 +109,8 @@ private:
     // The rows' own directions (from the instrument) while they are turned for a run.
     std::array<bool, 3> rowsFromInstrument{};
     bool rowsTurned = false;
+    // What the question open, or answered last, asked about.
+    SendQuestion::Subject asked;
 };
 
 // The class with the library tag, as the add-on names it; the meta-object, inherits() and

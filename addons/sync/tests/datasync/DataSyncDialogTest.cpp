@@ -11,6 +11,7 @@
 #include "addons/sync/tests/support/SyncDialogFixture.h"
 #include "console/sync/CDataSyncManager.h"
 #include "console/tests/support/DirectBulk.h"
+#include "console/tests/support/RecordingPluginSide.h"
 #include "console/tests/support/UndoStep.h"
 #include "console/vocabulary/DeviceAddresses.h"
 #include "utilities/addonutils/J5V_Utils.h"
@@ -19,6 +20,8 @@
 #include "widgets/frames/CExpress.h"
 #include "widgets/plural/CPluralButtons.h"
 
+#include <QBuffer>
+#include <QDataStream>
 #include <QPointer>
 #include <QTest>
 
@@ -532,6 +535,70 @@ TEST_F(DataSyncQuestion, AFailedReceiveInsteadLeavesTheChosenTransmit) {
     EXPECT_TRUE(instrumentHeardNothing());
     EXPECT_FALSE(instrumentGot(0x00));
     EXPECT_FALSE(instrumentGot(0x20));
+}
+
+// The host restores a project's state while the question is up: the current voice it names as
+// lost is the musician's now. The Send to the old words transmits nothing; the question comes
+// again naming only the global settings, and its Send transmits the project's voice.
+TEST_F(DataSyncQuestion, ASendToWordsAStateRestoredMeanwhileChangedAsksAgain) {
+    RecordingPluginSide daw(VSTHostType::kHostTypeDAW);
+    daw.needsPortConnection = false;
+    api->MAPI_setVSTConnectInterface(&daw);
+    ASSERT_EQ(api->MAPI_editorDataInit(), S_OK);
+    api->MAPI_setIndParam(DeviceAddresses::kVoiceCommonParam8, kVoicePan, 0, 90, ~0u,
+                          IMemAPI::kPostNotify);
+    QByteArray state;
+    {
+        QBuffer buffer(&state);
+        buffer.open(QIODevice::WriteOnly);
+        QDataStream stream(&buffer);
+        ASSERT_EQ(api->MAPI_saveViaStream(stream), S_OK);
+    }
+    instrument.forget();
+    ASSERT_TRUE(sendBulkDirectly(*api, Bulk::CurrentVoice, 60000));
+    const std::vector<Bytes> projectsVoice = InstrumentImage::voiceRun(instrument.messages());
+    ASSERT_FALSE(projectsVoice.empty());
+    ASSERT_EQ(api->MAPI_editorDataInit(), S_OK);
+    BulkWindow* dialog = openTransmit([](BulkDialog* d) {
+        d->btnCurrentMix->setChecked(true);
+        d->btnMaster->setChecked(true);
+    });
+    ASSERT_NE(dialog, nullptr);
+    press(dialog, Qt::Key_Return);
+    QMessageBox* first = shownQuestion(dialog);
+    ASSERT_NE(first, nullptr) << "the transmission did not ask";
+    EXPECT_TRUE(first->text().contains(QStringLiteral("the current voice")));
+    {
+        QBuffer buffer(&state);
+        buffer.open(QIODevice::ReadOnly);
+        QDataStream stream(&buffer);
+        ASSERT_EQ(api->MAPI_loadViaStream(stream), S_OK);
+    }
+    ASSERT_TRUE(answerQuestion(dialog, QStringLiteral("Send")));
+
+    // Nothing went on the stale answer: no bulk dump, no request.
+    EXPECT_EQ(dialog->state, BulkDialog::Ready);
+    EXPECT_TRUE(api->isSyncReady());
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(instrumentGot(0x00)) << "the instrument heard the stale Send";
+    EXPECT_FALSE(instrumentGot(0x20));
+    QMessageBox* again = shownQuestion(dialog);
+    ASSERT_NE(again, nullptr) << "the Send ran on words that no longer hold";
+    EXPECT_EQ(again->windowTitle(), QStringLiteral("Data Sync"));
+    EXPECT_TRUE(again->text().startsWith(
+        QStringLiteral("What the editor holds changed while you were asked.")));
+    const QString lost = again->text().section(QStringLiteral("would lose its own: "), 1);
+    EXPECT_FALSE(lost.contains(QStringLiteral("the current voice")));
+    EXPECT_TRUE(lost.contains(QStringLiteral("global settings")));
+    EXPECT_TRUE(dialog->btnTransmit->isChecked());
+
+    ASSERT_TRUE(answerQuestion(dialog, QStringLiteral("Send")));
+    EXPECT_EQ(shownQuestion(dialog), nullptr);
+    ASSERT_EQ(dialog->state, BulkDialog::Transmitting);
+    EXPECT_TRUE(runEventsUntil([&] { return dialog->state == BulkDialog::Completed; }, 60000))
+        << dialog->state;
+    EXPECT_EQ(InstrumentImage::voiceRun(instrument.messages()), projectsVoice);
+    api->MAPI_setVSTConnectInterface(nullptr);
 }
 
 } // namespace

@@ -289,23 +289,26 @@ protected:
         // multi and parts, mixing voices, micro tunings, system settings and user voices.
         instrument.forget();
         EXPECT_TRUE(sendBulkDirectly(*api, Bulk::CurrentMulti, kDeadlineMs));
-        multi = MultiImage::from(instrument.messages()).changed('Q');
+        initialMulti = MultiImage::from(instrument.messages());
+        multi = initialMulti.changed('Q');
         EXPECT_TRUE(multi.whole());
         for (Bulk::BulkType type : {Bulk::MicroTunings, Bulk::NormalUser1}) {
             instrument.forget();
             EXPECT_TRUE(sendBulkDirectly(*api, type, kDeadlineMs));
             for (const Bytes& m : instrument.messages())
-                if (InstrumentImage::isBulkDump(m) && m[7] != 0x11)
+                if (InstrumentImage::isBulkDump(m) && m[7] != 0x11) {
+                    initialBlocks[InstrumentImage::addressOf(m)] = blockData(m);
                     ownBlocks[InstrumentImage::addressOf(m)] =
                         InstrumentImage::changed({m}, 0, 'Q').front();
+                }
         }
         // The instrument's own voice of voice mode, and the initial value of the voice edits.
         SyncRounds::startInVoiceMode(*api);
         instrument.setValue(SyncRounds::kModeAddress, Mode::Voice);
         instrument.forget();
         EXPECT_TRUE(sendBulkDirectly(*api, Bulk::CurrentVoice, kDeadlineMs));
-        ownVoice =
-            InstrumentImage::changed(InstrumentImage::voiceRun(instrument.messages()), 1, 'Z');
+        initialVoice = InstrumentImage::voiceRun(instrument.messages());
+        ownVoice = InstrumentImage::changed(initialVoice, 1, 'Z');
         EXPECT_FALSE(ownVoice.empty());
         initialValues[{kVoiceCommonParam8, kVoicePan, 0}] =
             editorValue(kVoiceCommonParam8, kVoicePan, 0);
@@ -377,7 +380,9 @@ protected:
         giveTheInstrumentItsOwnSwitches();
         for (int c = 0; c < kControllerAssignments; ++c)
             instrument.setValue(kControllerAddresses[c], instrumentsController(c));
-        heldGlobal = ownBlocks;
+        heldGlobal.clear();
+        for (const auto& [address, block] : ownBlocks)
+            heldGlobal[address] = blockData(block);
         for (int slot = 0; slot < kSlots; ++slot)
             heldSlots[static_cast<std::size_t>(slot)] =
                 instrumentSlot(static_cast<unsigned char>(slot));
@@ -1283,17 +1288,56 @@ protected:
     // hold the same; received, the editor holds the instrument's own.
     void currentInStep(bool received) {
         const bool voiceMode = api->isVoiceMode();
-        for (Pieces* pieces : {&known.own, &known.differs, &known.received}) {
-            if (pieces != &known.own && !received)
-                continue;
-            pieces->global = true;
+        known.own.global = true;
+        if (voiceMode)
+            known.own.voice = true;
+        else {
+            known.own.common = true;
+            known.own.parts.fill(true);
+        }
+        if (!received)
+            return;
+        const Pieces unlike = receivedUnlikeInitial();
+        for (Pieces* pieces : {&known.differs, &known.received}) {
+            pieces->global = unlike.global;
             if (voiceMode) {
-                pieces->voice = true;
+                pieces->voice = unlike.voice;
             } else {
-                pieces->common = true;
-                pieces->parts.fill(true);
+                pieces->common = unlike.common;
+                pieces->parts = unlike.parts;
             }
         }
+    }
+
+    // Of what a receive brought, the pieces unlike the editor's initial data: what the
+    // instrument held of them, which is its own content unless an earlier Send gave it the
+    // initial data (a document that keeps such a piece holds the initial data there). The
+    // controller assignments as the model took them (the test knows each of their values);
+    // the system settings always (the instrument's own switches, which no send replaces).
+    Pieces receivedUnlikeInitial() {
+        Pieces unlike;
+        unlike.global[SyncConsent::SystemSettings] = true;
+        bool controllers = false;
+        for (short c = 0; c < kControllerAssignments; ++c)
+            controllers = controllers || edited(kSystemParam8, kFirstControllerAssignment + c, 0);
+        unlike.global[SyncConsent::ControllerAssignments] = controllers;
+        for (const auto& [address, data] : initialBlocks) {
+            const auto middle = static_cast<unsigned char>((address >> 8) & 0xFF);
+            if ((address >> 16) != 0x00 || ((middle & 0xF0) != 0x30 && (middle & 0xF0) != 0x50) ||
+                (middle & 0x0F) >= SyncConsent::kMicroTunings)
+                continue;
+            const auto held = heldGlobal.find(address);
+            if (held == heldGlobal.end() || held->second != data)
+                unlike.global[SyncConsent::FirstMicroTuning + (middle & 0x0F)] = true;
+        }
+        unlike.voice = heldVoice != initialVoice;
+        unlike.common = held.multi != initialMulti.multi;
+        for (std::size_t part = 0; part < unlike.parts.size(); ++part)
+            unlike.parts[part] = held.parts[part] != initialMulti.parts[part];
+        return unlike;
+    }
+    static Bytes blockData(const Bytes& block) {
+        return Bytes(block.begin() + 10, block.end() - 2);
     }
 
     // What the musician can do in multi mode only (in voice mode such a step does nothing), and
@@ -1460,10 +1504,15 @@ protected:
                 currentInStep(true);
             if (end >= 0 && end < 100) {
                 // What came whole before the failing part is the instrument's own.
-                known.own.global = known.differs.global = known.received.global = true;
-                known.own.common = known.differs.common = known.received.common = true;
-                for (int p = 0; p < kFailingPart; ++p)
-                    known.own.parts[p] = known.differs.parts[p] = known.received.parts[p] = true;
+                const Pieces unlike = receivedUnlikeInitial();
+                known.own.global = true;
+                known.differs.global = known.received.global = unlike.global;
+                known.own.common = true;
+                known.differs.common = known.received.common = unlike.common;
+                for (int p = 0; p < kFailingPart; ++p) {
+                    known.own.parts[p] = true;
+                    known.differs.parts[p] = known.received.parts[p] = unlike.parts[p];
+                }
             }
             break;
         }
@@ -1517,11 +1566,14 @@ protected:
             if (end == 100)
                 currentInStep(true);
             if (end >= 0 && end < 100) {
+                const Pieces unlike = receivedUnlikeInitial();
                 for (int piece = api->isVoiceMode() ? SyncConsent::ControllerAssignments
                                                     : SyncConsent::SystemSettings;
-                     piece < SyncConsent::FirstMicroTuning; ++piece)
-                    known.own.global[piece] = known.differs.global[piece] =
-                        known.received.global[piece] = true;
+                     piece < SyncConsent::FirstMicroTuning; ++piece) {
+                    known.own.global[piece] = true;
+                    known.differs.global[piece] = known.received.global[piece] =
+                        unlike.global.piece[static_cast<std::size_t>(piece)];
+                }
             }
             break;
         }
@@ -1710,8 +1762,8 @@ protected:
     MultiImage multi;
     MultiImage held;
     std::map<std::uint32_t, Bytes> ownBlocks;
-    // What the instrument holds of the global settings: the micro tunings' blocks, and the values
-    // of the single parameters judged.
+    // What the instrument holds of the global settings: the micro tunings' blocks (their data),
+    // and the values of the single parameters judged.
     std::map<std::uint32_t, Bytes> heldGlobal;
     // What the instrument holds in USER1, as the sequence left it (the instrument has taken
     // what it heard by the time a step is judged).
@@ -1739,6 +1791,11 @@ protected:
     // The pieces whose values the musician put in during the step at hand.
     Pieces putNow;
     std::vector<Bytes> ownVoice;
+    // The editor's initial data as the instrument hears it: the multi, the blocks of the micro
+    // tunings and USER1 (their data), and the voice of voice mode.
+    MultiImage initialMulti;
+    std::map<std::uint32_t, Bytes> initialBlocks;
+    std::vector<Bytes> initialVoice;
     std::vector<Bytes> heldVoice;
     QString initialMultiName;
 };
