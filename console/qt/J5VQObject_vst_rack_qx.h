@@ -206,7 +206,8 @@ private:
     std::atomic<int> pendingError{Bulk::NoError};
     bool resetSyncReadyAtBulkEnd = false;
     bool newDocument = true;
-    bool heartBeatMissed = false;
+    // Cleared by the reception thread at each message, read and set by the watchdog's.
+    std::atomic<bool> heartBeatMissed{false};
     // Paths posted for loading on the Qt thread, oldest first.
     QStringList pendingPaths;
     QMutex pendingPathsMutex;

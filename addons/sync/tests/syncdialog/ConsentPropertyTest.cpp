@@ -928,8 +928,16 @@ protected:
         instrument.silent = true;
         runEventsUntil([&] { return instrument.isIdle(); }, kDeadlineMs);
         QCoreApplication::processEvents();
-        for (int missed = 0; missed < 2; ++missed)
-            QMetaObject::invokeMethod(api->qself(), "heartBeatTimeOut", Qt::DirectConnection);
+        // Two periods missed let it go; a message the editor's reception takes only now (the
+        // machine loaded) proves the instrument there once more and holds it another period.
+        runEventsUntil(
+            [&] {
+                for (int missed = 0; missed < 2; ++missed)
+                    QMetaObject::invokeMethod(api->qself(), "heartBeatTimeOut",
+                                              Qt::DirectConnection);
+                return editorValue(kEditorState, kOnline) == kOnlineNone;
+            },
+            kDeadlineMs);
         if (editorValue(kEditorState, kOnline) != kOnlineNone) {
             fail("the editor kept the instrument after two heart beats missed");
             return;
