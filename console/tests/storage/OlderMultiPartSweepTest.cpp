@@ -33,6 +33,7 @@
 #include <set>
 #include <span>
 #include <string>
+#include <tuple>
 #include <type_traits>
 #include <vector>
 
@@ -847,7 +848,10 @@ public:
     }
 
 protected:
-    void sweep(const MultiPartFormat& format, int kind, Group group) {
+    // With shares above 1, only every shares-th change from share on is judged (the changes drawn
+    // are the same whichever share is judged).
+    void sweep(const MultiPartFormat& format, int kind, Group group, int share = 0,
+               int shares = 1) {
         std::mt19937 random(kSeed ^ static_cast<unsigned int>(format.fileSize));
         const QByteArray file = builtFile(format, random);
         Tally whole;
@@ -875,6 +879,8 @@ protected:
                 do
                     changed[at] = static_cast<char>(random());
                 while (changed[at] == was);
+                if (n % shares != share)
+                    continue;
                 judge(format, kind, changed, tally,
                       std::string(format.name) + " " + region.name + ", byte " +
                           std::to_string(at) + " " + std::to_string(static_cast<int>(was) & 0xFF) +
@@ -1053,24 +1059,38 @@ void PrintTo(const SweptGroup& swept, std::ostream* out) {
     *out << swept.name;
 }
 
+// Each group's changes are judged in two shares, each a test of its own.
+constexpr int kVoiceSweepShares = 2;
+
 class OlderMultiPartVoiceSweep : public OlderMultiPartSweep,
-                                 public ::testing::WithParamInterface<SweptGroup> {};
+                                 public ::testing::WithParamInterface<std::tuple<SweptGroup, int>> {
+protected:
+    void sweepShare(const MultiPartFormat& format, int kind) {
+        const auto& [swept, share] = GetParam();
+        sweep(format, kind, swept.group, share, kVoiceSweepShares);
+    }
+};
 
 TEST_P(OlderMultiPartVoiceSweep, EachChangeOfAB4EFileIsRefusedOrLoadsAsItHoldsIt) {
-    sweep(kB4EFormat, J5VQObject::kKindVtMultiPart, GetParam().group);
+    sweepShare(kB4EFormat, J5VQObject::kKindVtMultiPart);
 }
 
 TEST_P(OlderMultiPartVoiceSweep, EachChangeOfAB3EFileIsRefusedOrLoadsAsItHoldsIt) {
-    sweep(kB3EFormat, J5VQObject::kKindRackVtMulti, GetParam().group);
+    sweepShare(kB3EFormat, J5VQObject::kKindRackVtMulti);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     VoiceImage, OlderMultiPartVoiceSweep,
-    ::testing::Values(SweptGroup{"VoiceRecords", OlderMultiPartSweep::Group::VoiceRecords},
-                      SweptGroup{"DrumRecords", OlderMultiPartSweep::Group::DrumRecords},
-                      SweptGroup{"Structure", OlderMultiPartSweep::Group::ImageStructure},
-                      SweptGroup{"Unread", OlderMultiPartSweep::Group::ImageUnread}),
-    [](const ::testing::TestParamInfo<SweptGroup>& info) { return std::string(info.param.name); });
+    ::testing::Combine(
+        ::testing::Values(SweptGroup{"VoiceRecords", OlderMultiPartSweep::Group::VoiceRecords},
+                          SweptGroup{"DrumRecords", OlderMultiPartSweep::Group::DrumRecords},
+                          SweptGroup{"Structure", OlderMultiPartSweep::Group::ImageStructure},
+                          SweptGroup{"Unread", OlderMultiPartSweep::Group::ImageUnread}),
+        ::testing::Range(0, kVoiceSweepShares)),
+    [](const ::testing::TestParamInfo<std::tuple<SweptGroup, int>>& info) {
+        return std::string(std::get<0>(info.param).name) + "Share" +
+               std::to_string(std::get<1>(info.param) + 1);
+    });
 
 TEST_F(OlderMultiPartSweep, EachStructuralChangeOfAB4EFileIsRefusedOrLoadsAsItHoldsIt) {
     structure(kB4EFormat, J5VQObject::kKindVtMultiPart);
