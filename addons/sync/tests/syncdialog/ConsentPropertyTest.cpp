@@ -1717,15 +1717,15 @@ protected:
         begin();
         if (HasFatalFailure())
             return "the fixture failed";
-        for (const Step& step : steps) {
+        for (std::size_t at = 0; at < steps.size(); ++at) {
             // Each step may ask the instrument anew for what an earlier one had.
             instrument.beginRound();
             instrument.forgetRepeats();
-            perform(step);
+            perform(steps[at]);
             if (const std::string again = instrument.repeatedRequestsText(); !again.empty())
                 fail("a request sent again without a cause: " + again);
             if (fails)
-                return fails;
+                return "at step " + std::to_string(at + 1) + ", " + *fails;
         }
         return std::nullopt;
     }
@@ -1833,6 +1833,7 @@ TEST_P(ConsentSequences, NoSequenceOfTheMusiciansLosesABlockOfTheInstrumentsOwn)
         const std::vector<Step> shortest = shrink(steps);
         const std::optional<std::string> why = play(shortest);
         ADD_FAILURE() << "seed " << seed << ": " << why.value_or(*failed)
+                      << (why ? "" : "\n(played again, the sequence passed: it failed by timing)")
                       << "\nshortest sequence:\n"
                       << describe(shortest);
         return;
