@@ -260,6 +260,17 @@ SyncConsent::Holding SyncConsent::slotHolding(int voiceBank, int number) const {
     return slotHoldings[static_cast<std::size_t>(bank)][static_cast<std::size_t>(number)];
 }
 
+bool SyncConsent::holdsInitialContent(int voiceBank, int number, std::uint64_t content) const {
+    const int bank = bankOfVoiceBank(voiceBank);
+    if (bank < 0 || number < 0 || number >= kSlots[static_cast<std::size_t>(bank)])
+        return false;
+    Lock lock(mutex);
+    return initialImages.valid &&
+           initialImages
+                   .slotImages[static_cast<std::size_t>(bank)][static_cast<std::size_t>(number)] ==
+               content;
+}
+
 void SyncConsent::mixingVoiceKnown(int part) {
     Lock lock(mutex);
     if (part >= 0 && part < kMixingVoices)

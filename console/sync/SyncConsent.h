@@ -191,6 +191,9 @@ public:
     // What a slot of a user bank holds (VoiceBank numbering); the musician's for a voice of
     // another bank or a slot past its bank.
     Holding slotHolding(int voiceBank, int number) const;
+    // Whether a slot's content (its fingerprint) is what the editor's initial data holds in that
+    // slot (VoiceBank numbering): a copy of it taken before the slot changed is still that.
+    bool holdsInitialContent(int voiceBank, int number, std::uint64_t content) const;
     // A run ended complete with this scope, in the mode given; with the current multi received,
     // its mixing voices are known.
     void runCompleted(const Scope& scope, bool voiceMode, bool multiReceived);

@@ -346,11 +346,22 @@ QList<SyncConsent::Holding> LibraryVoice::originsOf(const voice_payload::Payload
     QByteArray now;
     for (const voice_payload::Record& r : payload.records) {
         SyncConsent::Holding origin = SyncConsent::Holding::Musicians;
-        if (payload.sourceWindow == editorId() &&
-            memapi->MAPI_getBankVoiceParam(now, static_cast<VoiceBank::Bank>(r.bank), r.number) ==
+        const SyncConsent& consent = memapi->syncConsent();
+        if (payload.sourceWindow != editorId()) {
+            origins.append(origin);
+            continue;
+        }
+        // A copy of the editor's initial data stays that after its slot took another voice
+        // (a store, a receive, a paste over it) before the copy was pasted.
+        if (memapi->MAPI_getBankVoiceParam(now, static_cast<VoiceBank::Bank>(r.bank), r.number) ==
                 S_OK &&
             now == r.data)
-            origin = memapi->syncConsent().slotHolding(r.bank, r.number);
+            origin = consent.slotHolding(r.bank, r.number);
+        else if (consent.holdsInitialContent(
+                     r.bank, r.number,
+                     SyncConsent::fingerprint(reinterpret_cast<const unsigned char*>(r.data.data()),
+                                              static_cast<std::size_t>(r.data.size()))))
+            origin = SyncConsent::Holding::Initial;
         origins.append(origin);
     }
     return origins;

@@ -85,6 +85,17 @@ TEST_F(LibraryVoiceOrigin, ACopyHoldsWhatItsSourceHeld) {
              copyOnto({{kUser1, 3}}, kUser2, 7);
          },
          0, 0},
+        {"an initial voice copied, its slot then given the musician's voice, then pasted",
+         [this] {
+             panel->bankView()->selectItems({bankIndex(kUser1, 6)});
+             panel->doCopy();
+             storeOwnVoice(kUser1, 6);
+             panel->updateBankList();
+             panel->bankView()->moveCursor(bankIndex(kUser2, 7));
+             ASSERT_TRUE(panel->canPaste());
+             panel->doPaste();
+         },
+         1, 0},
         {"the musician's voice copied into another bank",
          [this] {
              storeOwnVoice(kUser1, 0);
