@@ -368,6 +368,16 @@ private:
             result = placeItem(type, *it);
             ++it;
         }
+        // The headers run one after the other from the chunk's header on, as they are read
+        // here: every item lies past the last of them. One that points among them (its offset
+        // damaged on the disk) would be read from the headers' own bytes.
+        if (result == ContSrvResult_Success) {
+            for (const EntryElement& entry : info.entries) {
+                if (entry.dataOffset < pos) {
+                    return ContSrvResult_BadFormat;
+                }
+            }
+        }
         return result;
     }
 

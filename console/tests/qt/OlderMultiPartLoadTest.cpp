@@ -279,13 +279,17 @@ TEST_F(OlderMultiPartLoadTest, AnItemHeaderZeroedOnTheDiskIsRefused) {
     const auto zeroed = [&](int at, int size) {
         return whole.left(at) + QByteArray(size, '\0') + whole.mid(at + size);
     };
-    // A zeroed header points at its chunk's own header, which would load as the voice.
+    // A zeroed header points at its chunk's own header, a damaged offset among the headers: either
+    // would load as the voice.
     const struct {
         const char* name;
         QByteArray file;
     } rows[] = {
         {"a voice's item header zeroed", zeroed(kNormalItemHeaders + 32 * 5, 32)},
         {"a voice's item offset zeroed", zeroed(kNormalItemHeaders + 32 * 5 + 8, 4)},
+        // An offset a byte of which was lost to zero points among the headers.
+        {"a voice's item offset pointing among the item headers",
+         zeroed(kNormalItemHeaders + 32 * 5 + 10, 1)},
         {"a sector of the voices' item headers zeroed", zeroed(31744, 512)},
         {"the first drum voice's item header zeroed", zeroed(kDrumItemHeaders, 32)},
     };
