@@ -330,7 +330,14 @@ private:
             return ContSrvResult_BadFormat;
         }
         subRecords = u32(pos + 4);
-        entry.dataOffset = offsetIn(info, u32(pos + 8));
+        // An item lies past its chunk's header. A header zeroed on the disk (its key 0 matches
+        // the key 0 the voice editors write) points at the chunk's own header, which would be
+        // read as the entry's data.
+        const std::uint32_t itemOffset = u32(pos + 8);
+        if (itemOffset < chunkHeaderSize) {
+            return ContSrvResult_BadFormat;
+        }
+        entry.dataOffset = offsetIn(info, itemOffset);
         pos += itemHeaderSize;
         return ContSrvResult_Success;
     }
@@ -360,6 +367,16 @@ private:
             pos += std::uint64_t{subRecords} * subRecordSize;
             result = placeItem(type, *it);
             ++it;
+        }
+        // The headers run one after the other from the chunk's header on, as they are read
+        // here: every item lies past the last of them. One that points among them (its offset
+        // damaged on the disk) would be read from the headers' own bytes.
+        if (result == ContSrvResult_Success) {
+            for (const EntryElement& entry : info.entries) {
+                if (entry.dataOffset < pos) {
+                    return ContSrvResult_BadFormat;
+                }
+            }
         }
         return result;
     }

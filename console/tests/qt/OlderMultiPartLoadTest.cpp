@@ -266,4 +266,39 @@ TEST_F(OlderMultiPartLoadTest, AnEmptySlotLoadsEmptyWhereARecordDamagedToEmptyIs
     }
 }
 
+// The data chunks of a ".B4E" file's voice image: their item headers follow each chunk's 32-byte
+// header, 32 bytes each (key, count of references, item offset), one for each slot.
+constexpr int kNormalItemHeaders = 31488 + 32, kDrumItemHeaders = 285472 + 32;
+
+TEST_F(OlderMultiPartLoadTest, AnItemHeaderZeroedOnTheDiskIsRefused) {
+    const Kind& kind = kinds[0];
+    const QByteArray whole = make(kind);
+    ASSERT_EQ(load(whole, kind.kind), S_OK);
+    setEditorValue(kEditorState, kMode, Mode::Voice);
+    const std::map<unsigned int, std::string> before = userVoices();
+    const auto zeroed = [&](int at, int size) {
+        return whole.left(at) + QByteArray(size, '\0') + whole.mid(at + size);
+    };
+    // A zeroed header points at its chunk's own header, a damaged offset among the headers: either
+    // would load as the voice.
+    const struct {
+        const char* name;
+        QByteArray file;
+    } rows[] = {
+        {"a voice's item header zeroed", zeroed(kNormalItemHeaders + 32 * 5, 32)},
+        {"a voice's item offset zeroed", zeroed(kNormalItemHeaders + 32 * 5 + 8, 4)},
+        // An offset a byte of which was lost to zero points among the headers.
+        {"a voice's item offset pointing among the item headers",
+         zeroed(kNormalItemHeaders + 32 * 5 + 10, 1)},
+        {"a sector of the voices' item headers zeroed", zeroed(31744, 512)},
+        {"the first drum voice's item header zeroed", zeroed(kDrumItemHeaders, 32)},
+    };
+    for (const auto& row : rows) {
+        EXPECT_LT(test(row.file, kind.kind), 0) << row.name;
+        EXPECT_LT(load(row.file, kind.kind), 0) << row.name;
+        EXPECT_EQ(userVoices(), before) << row.name;
+        EXPECT_EQ(editorValue(kEditorState, kMode), Mode::Voice) << row.name;
+    }
+}
+
 } // namespace
