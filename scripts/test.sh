@@ -156,7 +156,9 @@ tsan_stage() {
     # notification thread wherever it stands then, and inside a call the runtime intercepts from
     # the uninstrumented library that ends the thread with ignores TSan never sees end. The probe
     # runs in every other stage.
-    ctest --test-dir "$build-tsan" --output-on-failure -j "$jobs" --timeout 600 \
+    # ThreadSanitizer runs the programs several times slower than the other stages: the tests'
+    # deadline, there to name a test whose threads never answer, is three times as long here.
+    KRQX_TEST_DEADLINE_SECONDS=360 ctest --test-dir "$build-tsan" --output-on-failure -j "$jobs" --timeout 600 \
         -L "^($tsan_programs)\$" -E '^BackendChoiceTest\.TheDefaultTakesARunningJackServerFirst$' \
         --no-tests=error || { "$root/scripts/failed-output.sh" "$build-tsan"; return 1; }
     for f in "$build-tsan"/bin/fuzz_host_state "$build-tsan"/bin/fuzz_host_stream; do
