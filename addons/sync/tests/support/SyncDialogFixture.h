@@ -98,6 +98,15 @@ protected:
         runEventsUntil([&] { return syncWindow() != nullptr; });
         return syncWindow();
     }
+    // The dialog open and ready, with nothing heard yet. The instrument keeps answering: the
+    // console's own requests must not restart the dialog behind the test's back.
+    SyncWindow* readyDialog() {
+        SyncWindow* dialog = instrumentComesOnline();
+        EXPECT_NE(dialog, nullptr);
+        api->MAPI_preventOpenSyncDialog(true);
+        instrument.forget();
+        return dialog;
+    }
     // The dialog's action on a key, as the key runs it.
     static QAction* keyAction(QWidget* dialog, Qt::Key key) {
         for (QAction* action : dialog->actions())

@@ -60,13 +60,6 @@ protected:
         EXPECT_TRUE(sendBulkDirectly(*api, Bulk::CurrentVoice, kDeadlineMs));
         return InstrumentImage::voiceRun(instrument.messages());
     }
-    SyncWindow* readyDialog() {
-        SyncWindow* dialog = instrumentComesOnline();
-        EXPECT_NE(dialog, nullptr);
-        api->MAPI_preventOpenSyncDialog(true);
-        instrument.forget();
-        return dialog;
-    }
 
     RecordingPluginSide daw{VSTHostType::kHostTypeDAW};
 };

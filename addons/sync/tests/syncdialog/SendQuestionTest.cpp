@@ -62,15 +62,6 @@ protected:
             EXPECT_EQ(arrow->backgroundPixmap().toImage(), lit);
         }
     }
-    SyncWindow* readyDialog() {
-        SyncWindow* dialog = instrumentComesOnline();
-        EXPECT_NE(dialog, nullptr);
-        // The instrument keeps answering: the console's own requests must not restart the
-        // dialog behind the test's back.
-        api->MAPI_preventOpenSyncDialog(true);
-        instrument.forget();
-        return dialog;
-    }
     // The ready dialog's default Start pressed from the keyboard, and the question that start
     // asks first.
     void startAsked(SyncWindow*& dialog, QMessageBox*& question) {
