@@ -41,8 +41,11 @@ jack_client_t* openClient(const JackTestServer& server, const char* name) {
                             &status, server.name().c_str());
 }
 
-// A client that writes one numbered note per cycle, and one that reads them.
+// A client that writes one numbered note per cycle, and one that reads them. A new connection is
+// routed from a cycle the server chooses, so until the reader has heard it the writer sends a
+// two-byte marker each cycle, and numbers its notes only after that.
 enum class Late { Writer, Reader };
+constexpr jack_midi_data_t kMarker[2] = {0xB0, 0x7F};
 
 struct Numbered {
     Late late = Late::Writer;
@@ -50,6 +53,7 @@ struct Numbered {
     jack_port_t* out = nullptr;
     jack_port_t* in = nullptr;
     std::atomic<bool> connected{false};
+    std::atomic<bool> routed{false};
     int written = 0;
     std::array<std::atomic<int>, kEvents> heard{};
     std::atomic<int> last{-1};
@@ -62,6 +66,10 @@ struct Numbered {
         jack_midi_clear_buffer(buffer);
         if (!n.connected || n.written >= kEvents)
             return 0;
+        if (!n.routed) {
+            jack_midi_event_write(buffer, 0, kMarker, sizeof kMarker);
+            return 0;
+        }
         const int number = n.written++;
         const jack_midi_data_t note[3] = {0x90, static_cast<jack_midi_data_t>(number & 0x7F),
                                           static_cast<jack_midi_data_t>(number >> 7)};
@@ -76,7 +84,13 @@ struct Numbered {
         const jack_nframes_t count = jack_midi_get_event_count(buffer);
         for (jack_nframes_t i = 0; i < count; ++i) {
             jack_midi_event_t event{};
-            if (jack_midi_event_get(&event, buffer, i) != 0 || event.size != 3)
+            if (jack_midi_event_get(&event, buffer, i) != 0)
+                continue;
+            if (event.size == sizeof kMarker) {
+                n.routed = true;
+                continue;
+            }
+            if (event.size != 3)
                 continue;
             const int number = event.buffer[1] | (event.buffer[2] << 7);
             if (number < kEvents)
@@ -108,7 +122,7 @@ TEST_P(LateClient, AServerOfShortPeriodsPassesEachEventOnce) {
     jack_set_process_callback(writer, &Numbered::write, &numbered);
     ASSERT_EQ(jack_activate(reader), 0);
     ASSERT_EQ(jack_activate(writer), 0);
-    // The writer starts once connected: its first note is heard too.
+    // The writer numbers its notes once the connection is routed: its first note is heard too.
     ASSERT_EQ(jack_connect(writer, jack_port_name(numbered.out), jack_port_name(numbered.in)), 0);
     numbered.connected = true;
     {
