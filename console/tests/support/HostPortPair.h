@@ -57,7 +57,7 @@ public:
 
     // TMIDIProxyInOut, beyond what every test pair does.
     bool write(int length, const void* data) override {
-        return opened[1] && transport->outputData(length, data);
+        return counted(opened[1] && transport->outputData(length, data));
     }
     QUuid portIdentity(int direction) const override {
         return (direction == 0 || direction == 1) && opened[direction] ? selected[direction]

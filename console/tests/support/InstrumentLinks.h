@@ -22,8 +22,7 @@ public:
         plugIn();
         instrument.startAnswering([this](const Bytes& message) {
             std::lock_guard hold(mutex);
-            if (source)
-                source->transmit(message.data(), static_cast<int>(message.size()));
+            return source && source->transmit(message.data(), static_cast<int>(message.size()));
         });
     }
     ~VirtualInstrumentLink() { instrument.stopAnswering(); }
@@ -76,7 +75,7 @@ public:
         client->createInputPort("in", &JackInstrumentLink::read, &instrument);
         client->createOutputPort("out");
         instrument.startAnswering([this](const Bytes& message) {
-            client->send(message.data(), static_cast<int>(message.size()));
+            return client->send(message.data(), static_cast<int>(message.size()));
         });
     }
     ~JackInstrumentLink() { instrument.stopAnswering(); }

@@ -61,7 +61,10 @@ public:
                                BridgeNaming naming = BridgeNaming::a2j())
         : instrument(instrument), naming(std::move(naming)) {
         sem_init(&received, 0, 0);
-        instrument.startAnswering([this](const Bytes& message) { queueAnswer(message); });
+        instrument.startAnswering([this](const Bytes& message) {
+            queueAnswer(message);
+            return true;
+        });
         receiver = std::thread([this] { receiveLoop(); });
         arrive();
     }

@@ -15,6 +15,7 @@
 #include <gtest/gtest.h>
 
 #include <initializer_list>
+#include <utility>
 #include <vector>
 
 namespace console_test {
@@ -85,6 +86,38 @@ public:
                 return false;
         return true;
     }
+    // Messages of one side the other never got (lost as a port closed under them, or sent to
+    // a port nobody reads).
+    struct Unheard {
+        std::size_t byEditor = 0;
+        std::size_t byInstrument = 0;
+    };
+    // As settle, where a message may never reach the other side: once the count of those
+    // missing has stayed the same for stillMs, they count as never coming. unheard carries
+    // that count from one wire to the next on the same link.
+    bool settleCountingUnheard(Unheard& unheard, int deadlineMs = 60000, int stillMs = 500) {
+        lost = unheard;
+        QElapsedTimer clock;
+        clock.start();
+        QElapsedTimer still;
+        still.start();
+        Missing missing = missingCount();
+        const auto never = [] { return false; };
+        while (!quietTurn(never)) {
+            if (clock.elapsed() > deadlineMs)
+                return false;
+            if (missingCount() != missing) {
+                missing = missingCount();
+                still.restart();
+            } else if (missing != Missing{} && still.elapsed() > stillMs && instrument.isIdle()) {
+                lost.byEditor += missing.first;
+                lost.byInstrument += missing.second;
+                unheard = lost;
+                missing = {};
+            }
+        }
+        return true;
+    }
     // The watchdogs fired so far.
     int firedCount() const { return fired; }
 
@@ -109,12 +142,21 @@ private:
         CIdentityRequest* identity = api.MAPI_getIdentityRequest();
         if (identity && identity->isActiveSenseWatching())
             return false;
+        return instrument.isIdle() && missingCount() == Missing{};
+    }
+    // The instrument's messages not arrived at the editor yet, and the editor's not heard by the
+    // instrument yet.
+    using Missing = std::pair<std::size_t, std::size_t>;
+    Missing missingCount() const {
         std::size_t written = 0;
         for (const TransportPortPair* pair : pairs)
             written += static_cast<std::size_t>(pair->written());
-        return instrument.isIdle() &&
-               static_cast<std::size_t>(editorPair.handed()) == instrument.sentCount() &&
-               written == instrument.heardCount();
+        const auto gap = [](std::size_t sent, std::size_t got) {
+            return sent > got ? sent - got : 0;
+        };
+        return {gap(instrument.sentCount(),
+                    static_cast<std::size_t>(editorPair.arrived()) + lost.byEditor),
+                gap(written, instrument.heardCount() + lost.byInstrument)};
     }
     void drain() {
         if (CPreMidiReceiveThread* pre = api.preReceiveThread())
@@ -135,6 +177,7 @@ private:
     std::vector<const TransportPortPair*> pairs;
     const TransportPortPair& editorPair;
     int fired = 0;
+    Unheard lost;
     bool wasQuiet = false;
     std::size_t quietAt = 0;
 };

@@ -52,7 +52,8 @@ public:
     SimulatedInstrument(const SimulatedInstrument&) = delete;
     SimulatedInstrument& operator=(const SimulatedInstrument&) = delete;
 
-    void startAnswering(std::function<void(const Bytes&)> sender) {
+    // The sender tells whether a message reached the other end of the cable.
+    void startAnswering(std::function<bool(const Bytes&)> sender) {
         send = std::move(sender);
         answering = std::thread([this] { answerLoop(); });
     }
@@ -252,7 +253,8 @@ public:
     // Every message the editor sent that arrived so far, active-sense requests included
     // (forget does not reset it).
     std::size_t heardCount() const { return heard.load(); }
-    // The messages that went out on the cable so far (lost ones not counted).
+    // The messages that went out on the cable and reached its other end so far (those lost on
+    // it, or sent with nothing there to read them, not counted).
     std::size_t sentCount() const { return sent.load(); }
     // Nothing is waiting to go out, and nothing is going out.
     bool isIdle() {
@@ -383,10 +385,8 @@ private:
             if (const int delay = answerDelayMs.load(); delay > 0)
                 std::this_thread::sleep_for(std::chrono::milliseconds(delay));
             ownCpuNs += threadCpuNs() - mark;
-            if (fate != Cable::Drop) {
-                send(message);
+            if (fate != Cable::Drop && send(message))
                 ++sent;
-            }
             mark = threadCpuNs();
             lock.lock();
             sending = false;
@@ -509,7 +509,7 @@ private:
     std::map<std::uint32_t, Bytes> blocks;
     std::map<std::uint32_t, std::vector<Bytes>> runs;
     std::map<std::uint32_t, std::vector<Bytes>> parameterAnswers;
-    std::function<void(const Bytes&)> send;
+    std::function<bool(const Bytes&)> send;
     std::mutex answerMutex;
     std::condition_variable answerReady;
     // An answer waiting to go out; watched (serial not 0) when it answers the bulk request at

@@ -33,24 +33,25 @@ public:
     }
     // The messages handed to a memory API so far.
     int handed() const { return handedCount; }
+    // The messages the transport gave the pair so far, handed on or not (none while no memory
+    // API is attached, channel messages while they are not received).
+    int arrived() const { return arrivedCount; }
     // The messages written to the MIDI system so far.
     int written() const { return writtenCount; }
 
     int read(int length, const void* bytes, bool, bool channel) override {
-        if (channel && !channelMessages)
-            return 0;
-        std::shared_lock lock(handing);
-        if (memApi) {
-            memApi->MAPI_readMIDIFromPort(index, bytes, length, false, channel);
-            ++handedCount;
+        if (!channel || channelMessages) {
+            std::shared_lock lock(handing);
+            if (memApi) {
+                memApi->MAPI_readMIDIFromPort(index, bytes, length, false, channel);
+                ++handedCount;
+            }
         }
+        ++arrivedCount;
         return 0;
     }
     bool write(int length, const void* data) override {
-        const bool done = transport->outputData(length, data);
-        if (done)
-            ++writtenCount;
-        return done;
+        return counted(transport->outputData(length, data));
     }
     // The identities the host selected for input (0) and output (1); the connection itself is
     // made by open(), since the in-process system gives its ports no identities.
@@ -66,6 +67,12 @@ public:
     bool receiveChannelMessages() const override { return channelMessages; }
 
 protected:
+    // Counts a message a pair wrote to the MIDI system, done telling whether it went out.
+    bool counted(bool done) {
+        if (done)
+            ++writtenCount;
+        return done;
+    }
     // Ends the transport, and its delivery thread with it, once. A derived pair calls it first in
     // its own destructor: a message delivered while the pair's destruction has begun would call
     // into an object partly gone.
@@ -81,6 +88,7 @@ private:
     std::shared_mutex handing;
     IMemAPI* memApi = nullptr;
     std::atomic<int> handedCount{0};
+    std::atomic<int> arrivedCount{0};
     std::atomic<int> writtenCount{0};
     std::atomic<bool> channelMessages{false};
     QUuid identities[2];

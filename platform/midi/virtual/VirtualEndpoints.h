@@ -18,8 +18,9 @@ public:
     VirtualSource(const VirtualSource&) = delete;
     VirtualSource& operator=(const VirtualSource&) = delete;
 
-    // Delivers one packet to every client connected to this source, on the calling thread.
-    void transmit(const unsigned char* bytes, int length);
+    // Delivers one packet to every client connected to this source, on the calling thread;
+    // false when no client was connected to read it.
+    bool transmit(const unsigned char* bytes, int length);
 
 private:
     std::uint64_t id_;

@@ -84,12 +84,18 @@ std::uint64_t VirtualSystem::destinationAt(int index, EndpointName* name) {
     return endpointAt(destinations_, index, name);
 }
 
-void VirtualSystem::transmit(std::uint64_t source, const unsigned char* bytes, int length) {
+bool VirtualSystem::transmit(std::uint64_t source, const unsigned char* bytes, int length) {
     std::lock_guard lock(mutex_);
+    if (length <= 0)
+        return false;
+    bool read = false;
     for (VirtualClient* client : clients_) {
-        if (client->source() == source)
+        if (client->source() == source) {
             client->deliver(bytes, length);
+            read = true;
+        }
     }
+    return read;
 }
 
 bool VirtualSystem::send(std::uint64_t destination, const unsigned char* bytes, int length) {
@@ -112,8 +118,8 @@ VirtualSource::~VirtualSource() {
     VirtualSystem::instance().remove(id_);
 }
 
-void VirtualSource::transmit(const unsigned char* bytes, int length) {
-    VirtualSystem::instance().transmit(id_, bytes, length);
+bool VirtualSource::transmit(const unsigned char* bytes, int length) {
+    return VirtualSystem::instance().transmit(id_, bytes, length);
 }
 
 VirtualDestination::VirtualDestination(std::string device, std::string name, Receiver receiver)

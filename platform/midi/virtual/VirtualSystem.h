@@ -33,7 +33,8 @@ public:
     std::uint64_t sourceAt(int index, EndpointName* name = nullptr);
     std::uint64_t destinationAt(int index, EndpointName* name = nullptr);
 
-    void transmit(std::uint64_t source, const unsigned char* bytes, int length);
+    // False when no client read the packet.
+    bool transmit(std::uint64_t source, const unsigned char* bytes, int length);
     bool send(std::uint64_t destination, const unsigned char* bytes, int length);
 
 private:

@@ -38,11 +38,12 @@ TEST(VirtualClientTest, ReadsOnlyTheConnectedSourceAndNothingAfterDisconnecting)
     ASSERT_TRUE(client.createInputPort("Input port", &PacketCollector::read, &collector));
     ASSERT_TRUE(client.connectSource(1));
     const Bytes note{0x90, 0x3C, 0x40};
-    a.transmit(note.data(), 3);
-    b.transmit(note.data(), 3);
-    b.transmit(note.data(), 0); // an empty packet is not delivered
+    // A source tells whether a client read what it gave.
+    EXPECT_FALSE(a.transmit(note.data(), 3));
+    EXPECT_TRUE(b.transmit(note.data(), 3));
+    EXPECT_FALSE(b.transmit(note.data(), 0)); // an empty packet is not delivered
     client.disconnectSource();
-    b.transmit(note.data(), 3);
+    EXPECT_FALSE(b.transmit(note.data(), 3));
     EXPECT_EQ(collector.packets(), std::vector<Bytes>{note});
 }
 
