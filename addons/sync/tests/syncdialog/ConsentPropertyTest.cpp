@@ -30,6 +30,8 @@
 #include "console/tests/support/HostPortPair.h"
 #include "console/tests/support/MultiImage.h"
 #include "console/tests/support/OlderVoiceFiles.h"
+#include "console/tests/support/QuietWire.h"
+#include "console/tests/support/RecordingPluginSide.h"
 #include "console/tests/support/SyncRounds.h"
 #include "console/tests/support/UndoStep.h"
 #include "console/tests/support/WireFixture.h"
@@ -71,6 +73,7 @@ using namespace EditorValues;
 using Direction = J5VEditorMidi_vst_rack_qx::SyncDirection;
 
 constexpr int kDeadlineMs = 60000;
+constexpr int kLostMessageMs = 2000;
 using namespace editedParams;
 constexpr short kLayer4Parts = kLayer1to4PartsSwitch;
 using DeviceAddresses::kFirstControllerAssignment;
@@ -927,6 +930,13 @@ protected:
         // Silent: what it was sending has reached the editor, and it answers nothing more.
         instrument.silent = true;
         runEventsUntil([&] { return instrument.isIdle(); }, kDeadlineMs);
+        // A message lost on the way (a port reopened under it) is waited for no longer.
+        runEventsUntil(
+            [&] {
+                return static_cast<std::size_t>(editorPair->arrived()) + unheard.byEditor >=
+                       instrument.sentCount();
+            },
+            kLostMessageMs);
         QCoreApplication::processEvents();
         // Two periods missed let it go; a message the editor's reception takes only now (the
         // machine loaded) proves the instrument there once more and holds it another period.
@@ -1367,7 +1377,29 @@ protected:
         }
     }
 
+    // The host restores a state it saved, through the plug-in side as a DAW's plug-in presents
+    // it (the document comes back with the preferences); true when it was taken.
+    bool restoreHostState(QByteArray& bytes) {
+        QBuffer buffer(&bytes);
+        buffer.open(QIODevice::ReadOnly);
+        QDataStream stream(&buffer);
+        api->MAPI_setVSTConnectInterface(&pluginSide);
+        const bool restored = api->MAPI_loadViaStream(stream) == S_OK;
+        api->MAPI_setVSTConnectInterface(nullptr);
+        return restored;
+    }
+
+    // Waits until what either side sent has arrived and been taken in, so that nothing of the
+    // step before is still on its way when a step begins (a loaded machine delivers late).
+    void quietWire() {
+        console_test::QuietWire wire(*api, instrument, {channelPair.get(), editorPair.get()},
+                                     *editorPair);
+        if (!wire.settleCountingUnheard(unheard, kDeadlineMs))
+            fail("the wire did not go quiet between steps");
+    }
+
     void perform(const Step& step) {
+        quietWire();
         instrument.forget();
         editedAt.reset();
         putNow = {};
@@ -1472,13 +1504,10 @@ protected:
                 break;
             auto& [bytes, received] =
                 hostStates[static_cast<std::size_t>(step.a) % hostStates.size()];
-            QBuffer buffer(&bytes);
-            buffer.open(QIODevice::ReadOnly);
-            QDataStream stream(&buffer);
             // A new editor is not in step with the instrument.
             ASSERT_EQ(api->MAPI_changeOffline(), S_OK);
             ASSERT_EQ(api->MAPI_editorDataInit(), S_OK);
-            opened(api->MAPI_loadViaStream(stream) == S_OK ? received : Saved{});
+            opened(restoreHostState(bytes) ? received : Saved{});
             break;
         }
         case Act::NewDocument:
@@ -1665,10 +1694,7 @@ protected:
             newEditor();
             if (HasFatalFailure())
                 return;
-            QBuffer buffer(&bytes);
-            buffer.open(QIODevice::ReadOnly);
-            QDataStream stream(&buffer);
-            opened(api->MAPI_loadViaStream(stream) == S_OK ? received : Saved{});
+            opened(restoreHostState(bytes) ? received : Saved{});
             break;
         }
         case Act::SwitchMode:
@@ -1794,6 +1820,9 @@ protected:
     // The files Save As wrote in the sequence, which the Import window may read.
     std::vector<QString> savedFiles;
     std::optional<std::string> fails;
+    console_test::RecordingPluginSide pluginSide{VSTHostType::kHostTypeDAW};
+    // The messages of either side the other never got.
+    console_test::QuietWire::Unheard unheard;
     int played = 0;
     std::vector<short> pastedParams;
     // The pieces whose values the musician put in during the step at hand.
