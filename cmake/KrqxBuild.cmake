@@ -196,6 +196,12 @@ add_library(krqx_test_leak_suppressions OBJECT ${PROJECT_SOURCE_DIR}/testsupport
 
 # Linked into every test program: its main function, which gives every test a deadline.
 if(KRQX_TESTS)
+    # The X tests' display: ${KRQX_XVFB_RUN} [-a] [-s "<server arguments>"] <program>... runs
+    # the program on an Xvfb of its own that chose its display itself, with xvfb-run's options.
+    find_program(KRQX_XVFB Xvfb REQUIRED)
+    find_program(KRQX_XAUTH xauth REQUIRED)
+    set(KRQX_XVFB_RUN /usr/bin/python3 ${PROJECT_SOURCE_DIR}/testsupport/xvfb_run_safe.py)
+
     add_library(krqx_test_main OBJECT ${PROJECT_SOURCE_DIR}/testsupport/TestMain.cpp
                                       ${PROJECT_SOURCE_DIR}/testsupport/TestWatchdog.cpp)
     target_include_directories(krqx_test_main PRIVATE ${PROJECT_SOURCE_DIR})
