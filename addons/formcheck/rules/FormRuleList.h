@@ -52,6 +52,8 @@ void inkClearOfLines(RuleContext& c);
 void textsInsideBoxes(RuleContext& c);
 // A field's text keeps a pixel from its edge (FieldTextsClear.cpp).
 void fieldTextsClear(RuleContext& c);
+// A value field keeps a pixel of ground from other controls' painting (FieldsApart.cpp).
+void fieldsApart(RuleContext& c);
 // No widget lies across a border (WidgetsInsideBoxes.cpp).
 void widgetsInsideBoxes(RuleContext& c);
 // Boxes stand clear of the frames around them (BoxesApart.cpp).
@@ -122,6 +124,7 @@ inline constexpr FormRule kFormRules[] = {
     {"ink", inkClearOfLines},
     {"border", textsInsideBoxes},
     {"edge", fieldTextsClear},
+    {"touch", fieldsApart},
     {"across", widgetsInsideBoxes},
     {"apart", boxesApart},
     {"double", framesApart},

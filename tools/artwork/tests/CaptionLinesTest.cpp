@@ -60,11 +60,12 @@ TEST_F(CaptionLinesTest, WahPanelsPrintTheirKnobCaptionsInOneFont) {
     EXPECT_GT(captions, 3);
 }
 
-// The flanger and the stereo phaser print the captions of their lower row (the switch's name and
-// the knobs' beside it, in the colour of the panel's title) on one line: the switch's name, in a
-// smaller font, stands on the knob captions' baseline, not a pixel or two under it.
+// The flanger and the phasers print the captions of their lower row (the switches' names and
+// the knobs' beside them, in the colour of the panel's title) on one line: a switch's name, in a
+// smaller font, stands on the knob captions' baseline, not a pixel or two off it.
 TEST_F(CaptionLinesTest, LowerRowCaptionsOfThePhaserAndFlangerShareOneBaseline) {
-    for (const char* image : {":/img/flng_bak.png", ":/img/phas_bak_st.png"}) {
+    for (const char* image :
+         {":/img/flng_bak.png", ":/img/phas_bak_st.png", ":/img/phas_bak_mo.png"}) {
         const std::vector<const Artwork::Caption*> rows = Artwork::captionsOf(QLatin1String(image));
         QColor heading;
         for (const Artwork::Caption* c : rows)

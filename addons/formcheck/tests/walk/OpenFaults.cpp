@@ -17,20 +17,12 @@ constexpr const char* kBandHeadingsOffTheirKnobsReason =
     "the EQ band headings (a box and the band's name) stand right of their frequency knobs' "
     "centres, the name past the knob's right edge, and 3 px over the knobs where the page's other "
     "knob captions stand 6 px over theirs: the row reads slid off its knobs";
-constexpr const char* kPitchBendCaptionsHighReason =
-    "Lower and Upper stand on their row's line with Mode, 6 px over their values where the "
-    "page's other value captions stand 2 px over theirs: the values read loose from their "
-    "captions, and one distance needs the values moved up";
 constexpr const char* kTrunkIntoHeadingReason =
     "the part's trunk from the C node runs down into the ELEMENT heading and stops two pixels "
     "above its letters: it reads as a line broken by the heading, joining nothing";
 
 // Found by the check in the standalone's walk and not mended yet: each says what reads wrong.
 const std::vector<form_check::Allowance> kOpenFaults = {
-    {{"multi/normal/PartCommonGeneral", "multi/drum/PartCommonGeneral"},
-     "\"Lower\" of :/img/editor/kolq_bak_general.png",
-     "shifted",
-     kPitchBendCaptionsHighReason},
     {{"multi/normal/PartCommonGeneral", "multi/drum/PartCommonGeneral"},
      "\"LOW\" of :/img/editor/kolq_bak_general.png",
      "shifted",

@@ -44,7 +44,7 @@ void MixerADhBusS::setupUi(QFrame* mixer) {
     selectS =
         express(frameMultiCommon, "selectS", {0, 0, 286, 27}, "mixer/kolq_bar_voi_mas_on_s.png");
     sliderLevel = levelFader(frameMultiCommon, "sliderLevel", {201, 7, 54, 15});
-    textLevel = levelText(frameMultiCommon, "textLevel", {252, 11, 25, 10});
+    textLevel = levelTextBeside(frameMultiCommon, "textLevel", sliderLevel);
     selectPart = partTab(mixer);
     retranslateUi(mixer);
 }
@@ -68,7 +68,7 @@ void MixerADhBusL::setupUi(QFrame* mixer) {
         express(frameMultiCommon, "selectM", {0, 0, 489, 27}, "mixer/kolq_bar_voi_adhbus_on_m.png");
     takeMasterEffectRow(*this, masterEffectRow(frameMultiCommon));
     sliderLevel = levelFader(frameMultiCommon, "sliderLevel", {716, 7, 54, 15});
-    textLevel = levelText(frameMultiCommon, "textLevel", {767, 11, 25, 10});
+    textLevel = levelTextBeside(frameMultiCommon, "textLevel", sliderLevel);
     selectPart = partTab(mixer);
     retranslateUi(mixer);
 }

@@ -30,7 +30,7 @@ void MixerADhBusLBar::setupUi(QFrame* strip) {
     dialReverbSend = knob(strip, "dialReverbSend", {490, 2, 23, 23}, kLeftKnob);
     dialPan = knob(strip, "dialPan", {521, 2, 23, 23}, "common/kolq_knb_s_center.png");
     sliderLevel = levelFader(strip, "sliderLevel", {549, 7, 54, 15});
-    textLevel = levelText(strip, "textLevel", {600, 11, 25, 10});
+    textLevel = levelTextBeside(strip, "textLevel", sliderLevel);
     popupOutputSelect =
         popup(strip, "popupOutputSelect", {688, 7, 72, 17}, "common/kolq_pdm_sm.png",
               "common/kolq_pdm_arw_up_sm.png", "common/kolq_pdm_arw_dow_sm.png");

@@ -21,7 +21,7 @@ void MixerADhBusSBar::setupUi(QFrame* strip) {
     selectS = express(strip, "selectS", {0, 0, 286, 27}, "mixer/kolq_bar_adhbus_on_s.png");
     dialPan = knob(strip, "dialPan", {173, 2, 23, 23}, "common/kolq_knb_s_center.png");
     sliderLevel = levelFader(strip, "sliderLevel", {201, 7, 54, 15});
-    textLevel = levelText(strip, "textLevel", {252, 11, 25, 10});
+    textLevel = levelTextBeside(strip, "textLevel", sliderLevel);
     retranslateUi(strip);
 }
 

@@ -107,6 +107,13 @@ CTextSlider* levelText(QWidget* parent, const char* name, const QRect& at) {
     return text;
 }
 
+CTextSlider* levelTextBeside(QWidget* parent, const char* name, const CFader* fader) {
+    // The track ends a pixel inside the fader's box: a field from the box's right edge on keeps
+    // that pixel of ground between the two, where one over the box's end ran into the track.
+    const QRect f = fader->geometry();
+    return levelText(parent, name, {f.right() + 1, f.y() + 4, 25, 10});
+}
+
 COnOffButton* pressSwitch(QWidget* parent, const char* name, const QRect& at, const char* picture) {
     auto* button = place(new COnOffButton(parent, name), name, at);
     button->setOnStateTrigger(COnOffButton::buttonPush);

@@ -39,6 +39,8 @@ CPopupDial* knob(QWidget* parent, const char* name, const QRect& at, const char*
 CPopupDial* partEqGain(QWidget* parent, const char* name, int x);
 CFader* levelFader(QWidget* parent, const char* name, const QRect& at);
 CTextSlider* levelText(QWidget* parent, const char* name, const QRect& at);
+// A level fader's value text, right of the fader on its track's line.
+CTextSlider* levelTextBeside(QWidget* parent, const char* name, const CFader* fader);
 // An on/off switch of two pictures that switches at the press; no image: an invisible area,
 // hit exactly where it lies.
 COnOffButton* pressSwitch(QWidget* parent, const char* name, const QRect& at,

@@ -46,7 +46,7 @@ void MixerPartLBar::setupUi(QFrame* strip) {
     dialReverbSend = knob(strip, "dialReverbSend", {490, 2, 23, 23}, kLeftKnob);
     dialPan = knob(strip, "dialPan", {521, 2, 23, 23}, kCenterKnob);
     sliderLevel = levelFader(strip, "sliderLevel", {549, 7, 54, 15});
-    textLevel = levelText(strip, "textLevel", {600, 11, 25, 10});
+    textLevel = levelTextBeside(strip, "textLevel", sliderLevel);
     rcvChannel = popup(strip, "rcvChannel", {631, 7, 54, 17}, "common/kolq_pdm_s.png",
                        "common/kolq_pdm_arw_up_s.png", "common/kolq_pdm_arw_dow_s.png",
                        "common/kolq_nsw_incdec.png");

@@ -41,7 +41,7 @@ void MixerPartL::setupUi(QFrame* mixer) {
     labelMultiLibrary = clickArea(strip, "labelMultiLibrary", {35, 10, 114, 11});
     takeMasterEffectRow(*this, masterEffectRow(strip));
     sliderLevel = levelFader(strip, "sliderLevel", {716, 7, 54, 15});
-    textLevel = levelText(strip, "textLevel", {767, 11, 25, 10});
+    textLevel = levelTextBeside(strip, "textLevel", sliderLevel);
     buttonMuteAll = muteAllButton(mixer);
     buttonsMute = muteColumn(mixer);
     selectADhBus = audioInputTab(mixer);

@@ -29,7 +29,7 @@ void MixerPartSBar::setupUi(QFrame* strip) {
     labelVoiceLibrary = clickArea(strip, "labelVoiceLibrary", {71, 10, 95, 11});
     dialPan = knob(strip, "dialPan", {173, 2, 23, 23}, "common/kolq_knb_s_center.png");
     sliderLevel = levelFader(strip, "sliderLevel", {201, 7, 54, 15});
-    textLevel = levelText(strip, "textLevel", {252, 11, 25, 10});
+    textLevel = levelTextBeside(strip, "textLevel", sliderLevel);
     retranslateUi(strip);
 }
 

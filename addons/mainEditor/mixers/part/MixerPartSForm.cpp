@@ -32,7 +32,7 @@ void MixerPartS::setupUi(QFrame* mixer) {
     labelMultiName = stripText(strip, "labelMultiName", {46, 11, 98, 10});
     labelMultiLibrary = clickArea(strip, "labelMultiLibrary", {35, 10, 114, 11});
     sliderLevel = levelFader(strip, "sliderLevel", {201, 7, 54, 15});
-    textLevel = levelText(strip, "textLevel", {252, 11, 25, 10});
+    textLevel = levelTextBeside(strip, "textLevel", sliderLevel);
     buttonMuteAll = muteAllButton(mixer);
     buttonsMute = muteColumn(mixer);
     selectADhBus = audioInputTab(mixer);

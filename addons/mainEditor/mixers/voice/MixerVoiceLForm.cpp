@@ -38,7 +38,7 @@ void MixerVoiceL::setupUi(QFrame* mixer) {
         express(common, "selectMultiM", {0, 0, 489, 27}, "mixer/kolq_bar_voi_adhbus_on_m.png");
     takeMasterEffectRow(*this, masterEffectRow(common));
     sliderMultiLevel = levelFader(common, "sliderMultiLevel", {716, 7, 54, 15});
-    textMultiLevel = levelText(common, "textMultiLevel", {767, 11, 25, 10});
+    textMultiLevel = levelTextBeside(common, "textMultiLevel", sliderMultiLevel);
 
     frameVoicePart = group(mixer, "frameVoicePart", voice_mixer_form::kVoiceRow);
     QFrame* voice = frameVoicePart;
@@ -60,7 +60,7 @@ void MixerVoiceL::setupUi(QFrame* mixer) {
     dialReverbSend = knob(voice, "dialReverbSend", {490, 2, 23, 23}, kLeftKnob);
     dialPan = knob(voice, "dialPan", {521, 2, 23, 23}, kCentreKnob);
     sliderVoiceLevel = levelFader(voice, "sliderVoiceLevel", {549, 7, 54, 15});
-    textVoiceLevel = levelText(voice, "textVoiceLevel", {600, 11, 25, 10});
+    textVoiceLevel = levelTextBeside(voice, "textVoiceLevel", sliderVoiceLevel);
     buttonArpeggio =
         pressSwitch(voice, "buttonArpeggio", {766, 10, 28, 11}, "common/kolq_nsw_1_l.png");
     selectADhBus = audioInputTab(mixer);

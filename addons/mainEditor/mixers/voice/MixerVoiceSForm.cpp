@@ -27,7 +27,7 @@ void MixerVoiceS::setupUi(QFrame* mixer) {
     selectMultiS = express(frameMultiCommon, "selectMultiS", {0, 0, 286, 27},
                            "mixer/kolq_bar_voi_mas_on_s.png");
     sliderMultiLevel = levelFader(frameMultiCommon, "sliderMultiLevel", {201, 7, 54, 15});
-    textMultiLevel = levelText(frameMultiCommon, "textMultiLevel", {252, 11, 25, 10});
+    textMultiLevel = levelTextBeside(frameMultiCommon, "textMultiLevel", sliderMultiLevel);
     frameVoicePart = group(mixer, "frameVoicePart", voice_mixer_form::kVoiceRow);
     selectVoiceOP = express(frameVoicePart, "selectVoiceOP", {0, 0, 801, 27},
                             "mixer/kolq_bar_voi_par_on_op.png");
@@ -41,7 +41,7 @@ void MixerVoiceS::setupUi(QFrame* mixer) {
     dialVoicePan =
         knob(frameVoicePart, "dialVoicePan", {173, 2, 23, 23}, "common/kolq_knb_s_center.png");
     sliderVoiceLevel = levelFader(frameVoicePart, "sliderVoiceLevel", {201, 7, 54, 15});
-    textVoiceLevel = levelText(frameVoicePart, "textVoiceLevel", {252, 11, 25, 10});
+    textVoiceLevel = levelTextBeside(frameVoicePart, "textVoiceLevel", sliderVoiceLevel);
     selectADhBus = audioInputTab(mixer);
     retranslateUi(mixer);
     QMetaObject::connectSlotsByName(mixer);

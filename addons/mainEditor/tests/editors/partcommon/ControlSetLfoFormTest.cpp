@@ -158,10 +158,13 @@ TEST_F(PartCommonFormTest, TheLfoFormPlacesAndAddressesItsControls) {
             {"tempoSpeed", "CVPopup", all, {99, 128, 94, 17}, common + "kLfoTempoSpeed"},
             {"lfoSync", "COnOffButton", all, {10, 131, 28, 11}, common + "kLfoTempoSync"},
             {"textHold", "CTextSlider", all, {381, 132, 34, 10}, common + "kLfoHoldTime"},
+            // The per-element fields stand one pixel inside their 26-pixel columns, 24 wide,
+            // so that two pixels of ground part each field from the next (27-pixel fields at
+            // that step overlapped and ran into one black band).
             {"textPhaseOffset8",
              "CTextSlider",
              all,
-             {475, 170, 27, 10},
+             {476, 170, 24, 10},
              "FE07kVoiceElementParam8/kCommonLfoPhaseOffset"},
             // Wide enough for the destinations' names (an insertion's parameter with its
             // block), not the M-size field that cut them.
@@ -179,7 +182,7 @@ TEST_F(PartCommonFormTest, TheLfoFormPlacesAndAddressesItsControls) {
             {"textLfoBox3DepthRatio8",
              "CTextSlider",
              "frameLFO3ElementSwMod",
-             {182, 16, 27, 10},
+             {183, 16, 24, 10},
              "FE07kVoiceElementParam8/kCommonLfoBox3DepthRatio"},
             {"templateOddstep", "COnOffButton", all, {433, 343, 32, 17}, {}},
             {"templateEvenstep", "COnOffButton", all, {398, 343, 32, 17}, {}},
