@@ -132,10 +132,13 @@ def main():
         server_authority = os.path.join(folder, "server-authority")
         xauth(server_authority, ":0", cookie)
         ready_read, ready_write = os.pipe()
+        # -noreset: a program that connects again once its last connection has closed (a
+        # scanner and then a host, Qt's second connection) would otherwise meet a server in
+        # its reset and be refused.
         with open(log_path, "wb") as log:
             xvfb = subprocess.Popen(
                 ["Xvfb", "-displayfd", str(ready_write), *server_args, "-nolisten", "tcp",
-                 "-auth", server_authority],
+                 "-noreset", "-auth", server_authority],
                 stdin=subprocess.DEVNULL, stdout=log, stderr=log, pass_fds=(ready_write,),
                 preexec_fn=die_with_parent)
         os.close(ready_write)
