@@ -5,9 +5,9 @@
                                       categories, parameter entries and presets.
 The types, categories, presets and parameter names are in effect_type_data.py; the ranges,
 display tables and preset values are decided here, each in one place (PARAMETER RANGES,
-DISPLAY TABLES, PRESET VALUES), so that measured data can replace them; the texts between a
-display table's ends that an effect editor add-on holds are read from its source. The four files
-get the repository's formatting."""
+DISPLAY TABLES, EDITORS' FIRST PROGRAMS, PRESET VALUES), so that measured data can replace them;
+the texts between a display table's ends that an effect editor add-on holds are read from its
+source. The four files get the repository's formatting."""
 
 import os
 import re
@@ -344,30 +344,69 @@ COMPRESSOR_TABLES = {
 COMPRESSOR_BANDS = ("Low ", "Mid ", "High ", "Common ")
 COMPRESSOR_TYPES = ("Classic Compressor", "Multi Band Comp", "Comp Distortion")
 
-# The effect types whose editor add-ons give their parameters' ranges (ZKit minimum and maximum)
-# and a first program: by type, per parameter name its range (None: the range above holds) and
-# the value a template starts from, so that a template holds only values the editor can show and
-# the instrument can hold, and starts where the editor's own first program does (the wahs'
-# "Bright", the compressor's, equaliser's and reverbs' "Init1"). The numbers are the add-ons'
-# tables (addons/effects/*/family/*Model*.cpp); a test compares every template with them.
-EDITOR_STARTS = {
-    "ZLM Touch Wah": {"Sensitivity": (None, 61), "Top": (None, 127),
-                      "Resonance Offset": ((40, 88), 64), "Overdrive": ((0, 80), 2),
-                      "Output": ((24, 84), 64), "Attack Offset": ((59, 69), 64)},
-    "ZLM Auto Wah": {"Speed": (None, 145), "Top": (None, 127), "Resonance Offset": ((40, 88), 64),
-                     "LFO Wave": (None, 1), "Overdrive": ((0, 80), 1), "Output": ((24, 84), 64)},
-    "ZLM Pedal Wah": {"Top": (None, 127), "Resonance Offset": ((40, 88), 64),
-                      "Overdrive": ((0, 80), 1), "Output": ((24, 84), 64)},
-    "ZLM Compressor 418": {"Input Level": (None, 106), "Output Level": (None, 106),
-                           "Ratio": (None, 2), "Attack": (None, 83), "Release": (None, 83)},
-    "ZLM EQ 733": {"LSH F": ((12, 84), 48), "LSH G": ((60, 300), 180), "PEQ2 Q": (None, 30),
-                   "PEQ2 F": ((20, 124), 72), "PEQ2 G": (None, 180), "PEQ3 Q": (None, 30),
-                   "PEQ3 F": ((20, 124), 72), "PEQ3 G": (None, 180), "PEQ4 Q": (None, 30),
-                   "PEQ4 F": ((20, 124), 72), "PEQ4 G": (None, 180), "HSH F": ((60, 120), 90),
-                   "HSH G": ((60, 300), 180), "OUTPUT": ((60, 300), 180)},
-    "ORB-7 Hall": {"High Ratio": ((1, 10), 8), "Low Ratio": ((1, 14), 12)},
-    "ORB-7 Room": {"High Ratio": ((1, 10), 7), "Low Ratio": ((1, 14), 10)},
+# EDITORS' FIRST PROGRAMS: the effect types that an effect editor add-on edits, each with its
+# editor's first program by parameter name (the wahs' "Bright", every other editor's "Init1": the
+# ProgramDefault rows of addons/effects/*/family/*Model*.cpp, through each editor's index table).
+# A template whose values are not known starts there, not at each parameter's lowest value (a
+# wah with its top at the bottom and its resonance and output below the editor's range, a
+# compressor with no input, an equaliser cut by 18dB in every band, a reverb with a 1.0kHz
+# low-pass and no decay, a phaser or flanger with no depth, manual or feedback), so that a
+# template holds only values the editor can show and the instrument can hold, and sounds like
+# the editor's own starting point. A test compares every template with the editors' tables.
+WAH_START = {"Bottom": 0, "Top": 127, "Resonance Offset": 64, "Type": 0, "Output": 64}
+PHASER_START = {"Speed": 126, "Manual": 63, "Depth": 63, "Feedback": 63, "Stage": 0, "Mode": 0,
+                "Color": 63}
+EQ733_BAND = {"Q": 30, "F": 72, "G": 180}
+EDITOR_PROGRAMS = {
+    "ZLM Touch Wah": dict(WAH_START, Sensitivity=61, Direction=0, Overdrive=2,
+                          **{"Attack Offset": 64}),
+    "ZLM Auto Wah": dict(WAH_START, Speed=145, Overdrive=1, **{"LFO Wave": 1}),
+    "ZLM Pedal Wah": dict(WAH_START, Direction=0, Overdrive=1),
+    "ZLM Compressor 418": {"Input Level": 106, "Output Level": 106, "Ratio": 2, "Attack": 83,
+                           "Release": 83, "Meter": 0},
+    "ZLM EQ 733": dict({"PEQ%d %s" % (band, knob): value for band in (2, 3, 4)
+                        for knob, value in EQ733_BAND.items()},
+                       **{"LSH F": 48, "LSH G": 180, "HSH F": 90, "HSH G": 180, "OUTPUT": 180}),
+    "ZLM Phaser Mono": PHASER_START,
+    "ZLM Phaser Stereo": dict(PHASER_START, Spread=63),
+    "ZLM Flanger": {"Speed": 117, "Manual": 63, "Depth": 63, "Feedback": 63, "Type": 0,
+                    "Spread": 63, "Mix": 63},
+    "ORB-7 Hall": {"Reverb Time ": 26, "Diffusion": 10, "Initial Delay": 0, "HPF Cutoff": 0,
+                   "LPF Cutoff": 43, "Room Size": 30, "High Ratio": 8, "Low Ratio": 12,
+                   "Decay": 51},
+    "ORB-7 Room": {"Reverb Time ": 2, "Diffusion": 9, "Initial Delay": 0, "HPF Cutoff": 8,
+                   "LPF Cutoff": 50, "Room Size": 19, "High Ratio": 7, "Low Ratio": 10,
+                   "Decay": 26},
 }
+
+# The editors' own ranges (ZKit minimum and maximum) where they are narrower than the
+# parameter's: the parameter keeps every value the instrument and the documents hold (the editor
+# shows its own range on its own controls), and the editor's first program lies inside them.
+WAH_RANGES = {"Resonance Offset": (40, 88), "Overdrive": (0, 80), "Output": (24, 84)}
+EQ733_LEVEL = (60, 300)
+ORB7_RANGES = {"Diffusion": (0, 10), "HPF Cutoff": (0, 52), "Room Size": (0, 31),
+               "High Ratio": (1, 10), "Low Ratio": (1, 14), "Decay": (0, 63)}
+EDITOR_RANGES = {
+    "ZLM Touch Wah": dict(WAH_RANGES, **{"Attack Offset": (59, 69)}),
+    "ZLM Auto Wah": WAH_RANGES,
+    "ZLM Pedal Wah": WAH_RANGES,
+    "ZLM EQ 733": dict({"PEQ%d F" % band: (20, 124) for band in (2, 3, 4)},
+                       **{"LSH F": (12, 84), "LSH G": EQ733_LEVEL, "HSH F": (60, 120),
+                          "HSH G": EQ733_LEVEL, "OUTPUT": EQ733_LEVEL}),
+    "ORB-7 Hall": ORB7_RANGES,
+    "ORB-7 Room": ORB7_RANGES,
+}
+for type_name, ranges in EDITOR_RANGES.items():
+    program = EDITOR_PROGRAMS.get(type_name, {})
+    for name, (lowest, highest) in ranges.items():
+        assert name in program and lowest <= program[name] <= highest, (type_name, name)
+
+# The wahs', the compressor's and the equaliser's centres are their editors' starts as well (the
+# middles of the resonance, output and attack offsets and of the equaliser's gains, the levels off
+# minus infinity); every other parameter an editor shows keeps its table's centre (the reverbs'
+# low-pass cutoff its 1.0kHz) unless that lies outside the editor's range (the ORB-7 ratios).
+CENTRED_ON_THE_EDITOR = ("ZLM Touch Wah", "ZLM Auto Wah", "ZLM Pedal Wah", "ZLM Compressor 418",
+                         "ZLM EQ 733")
 
 # The compressors' band gains start at the middle of their table, whose lowest entry is minus
 # infinity (a template never silences the part).
@@ -375,15 +414,14 @@ MUTING_TABLES = {"effectDataAssignTable15"}
 
 
 def editor_range(type_name, name, entry):
-    """The entry with the editor add-on's range and starting value where it gives them."""
+    """The entry with the centre its editor gives it, checked to hold the editor's own range."""
     lo, hi, centre, table, display = entry
-    known = EDITOR_STARTS.get(type_name, {}).get(name)
-    if known is not None:
-        # The parameter keeps every value the instrument and the documents hold (the editor
-        # shows its own range on its own controls): only the start is the editor's, inside it.
-        editor_lo, editor_hi = known[0] or (lo, hi)
-        centre = known[1]
-        assert editor_lo <= centre <= editor_hi and lo <= editor_lo and editor_hi <= hi, name
+    editor = EDITOR_RANGES.get(type_name, {}).get(name)
+    start = EDITOR_PROGRAMS.get(type_name, {}).get(name)
+    assert editor is None or lo <= editor[0] and editor[1] <= hi, (type_name, name)
+    outside = editor is not None and not editor[0] <= centre <= editor[1]
+    if start is not None and (type_name in CENTRED_ON_THE_EDITOR or outside):
+        centre = start
     elif table in MUTING_TABLES and centre == 0:
         centre = (len(TABLES[table]) - 1) // 2
     return (lo, hi, centre, table, display)
@@ -503,34 +541,13 @@ def entries_of(family, type_name, slots):
     return rows
 
 
-# The reverb, phaser and flanger editors' first programs ("Init1", ReverbModel.cpp,
-# PhaserModels.cpp and FlangerModel.cpp in addons/effects/*/family/) by parameter name: a
-# template whose values are not known starts there, not at each parameter's lowest value (a
-# 1.0kHz low-pass, no diffusion and no decay; a phaser or flanger with no depth, manual or
-# feedback, which does nothing). The parameters' centres stay.
-PHASER_START = {"Speed": 126, "Manual": 63, "Depth": 63, "Feedback": 63, "Stage": 0, "Mode": 0,
-                "Color": 63}
-TEMPLATE_STARTS = {
-    "ZLM Phaser Mono": PHASER_START,
-    "ZLM Phaser Stereo": dict(PHASER_START, Spread=63),
-    "ZLM Flanger": {"Speed": 117, "Manual": 63, "Depth": 63, "Feedback": 63, "Type": 0,
-                    "Spread": 63, "Mix": 63},
-    "ORB-7 Hall": {"Reverb Time ": 26, "Diffusion": 10, "Initial Delay": 0, "HPF Cutoff": 0,
-                   "LPF Cutoff": 43, "Room Size": 30, "High Ratio": 8, "Low Ratio": 12,
-                   "Decay": 51},
-    "ORB-7 Room": {"Reverb Time ": 2, "Diffusion": 9, "Initial Delay": 0, "HPF Cutoff": 8,
-                   "LPF Cutoff": 50, "Room Size": 19, "High Ratio": 7, "Low Ratio": 10,
-                   "Decay": 26},
-}
-
-
 def preset_values(family, type_name, preset, rows):
     known = PRESET_VALUES.get((family, type_name, preset))
     values = [row[4] if row[1] else 0 for row in rows]
-    starts = TEMPLATE_STARTS.get(type_name, {})
+    program = EDITOR_PROGRAMS.get(type_name, {})
     for slot, row in enumerate(rows):
-        if row[0] in starts:
-            values[slot] = starts[row[0]]
+        if row[0] in program:
+            values[slot] = program[row[0]]
     if known is not None:
         values[: len(known)] = known
     for value, row in zip(values, rows):
@@ -538,7 +555,19 @@ def preset_values(family, type_name, preset, rows):
     return values
 
 
+def check_editor_programs():
+    """Every parameter an editor's first program names is a parameter of its type."""
+    for type_name, program in EDITOR_PROGRAMS.items():
+        names = set()
+        for family in ("reverb", "insertion"):
+            for (name, *_), slots in zip(FAMILIES[family]["types"], type_slots(family)):
+                if name == type_name:
+                    names.update(slots.values())
+        assert names and set(program) <= names, (type_name, set(program) - names)
+
+
 def build():
+    check_editor_programs()
     decls, body = [], []
     emitted_specs, emitted_presets = set(), set()
     preset_arrays = 0
