@@ -1,8 +1,9 @@
 // Every template of every effect type an effect editor edits holds, in each parameter the
 // editor shows, a value inside that parameter's range as the editor's own parameter table gives
 // it (so that a knob never shows the text of a value the instrument cannot hold, "-32.0" where
-// the resonance runs from 40 to 88), and no template of any effect type starts a level at minus
-// infinity, which silences the part.
+// the resonance runs from 40 to 88), and starts from that editor's first program unless the
+// instrument gives its values; no template of any effect type starts a level at minus infinity,
+// which silences the part.
 #include "addons/effects/compressor/family/Comp418Model.h"
 #include "addons/effects/eq733/family/Eq733Model.h"
 #include "addons/effects/flanger/family/FlangerModel.h"
@@ -36,27 +37,38 @@ const Family kFamilies[] = {
     {"master", CMA_vst_rack_qx::masterParameterSpecTable, 16},
 };
 
-// An effect editor: the effect type it edits and its own parameter and index tables.
+// An effect editor: the effect type it edits, its own parameter and index tables, its first
+// program (by its parameter index) and the template, if any, whose values the instrument gives.
 struct Editor {
     const char* type;
     const HPX_ParamRow* params;
     std::int64_t parameters;
     const HPX_J5VIndexInfo* indexes;
+    const float* program;
+    const char* known;
 };
 
 const Editor kEditors[] = {
-    {"ZLM Touch Wah", kWahTouch.params, kWahTouch.parameters, kWahTouch.indexInfo},
-    {"ZLM Auto Wah", kWahAuto.params, kWahAuto.parameters, kWahAuto.indexInfo},
-    {"ZLM Pedal Wah", kWahPedal.params, kWahPedal.parameters, kWahPedal.indexInfo},
-    {"ZLM Compressor 418", comp418::kParams, comp418::kParameters, comp418::kIndexInfoList},
-    {"ZLM Flanger", flanger::kParams, flanger::kParameters, flanger::kIndexInfoList},
+    {"ZLM Touch Wah", kWahTouch.params, kWahTouch.parameters, kWahTouch.indexInfo,
+     kWahTouch.programs[0].values, nullptr},
+    {"ZLM Auto Wah", kWahAuto.params, kWahAuto.parameters, kWahAuto.indexInfo,
+     kWahAuto.programs[0].values, nullptr},
+    {"ZLM Pedal Wah", kWahPedal.params, kWahPedal.parameters, kWahPedal.indexInfo,
+     kWahPedal.programs[0].values, nullptr},
+    {"ZLM Compressor 418", comp418::kParams, comp418::kParameters, comp418::kIndexInfoList,
+     comp418::kPrograms[0].values, nullptr},
+    {"ZLM Flanger", flanger::kParams, flanger::kParameters, flanger::kIndexInfoList,
+     flanger::kPrograms[0].values, nullptr},
     {"ZLM Phaser Stereo", phaser::kPhaserStereo.params, phaser::kPhaserStereo.parameters,
-     phaser::kPhaserStereo.indexInfo},
+     phaser::kPhaserStereo.indexInfo, phaser::kPhaserStereo.programs[0].values, nullptr},
     {"ZLM Phaser Mono", phaser::kPhaserMono.params, phaser::kPhaserMono.parameters,
-     phaser::kPhaserMono.indexInfo},
-    {"ZLM EQ 733", eq733::kParams, eq733::kParameters, eq733::kIndexInfoList},
-    {"ORB-7 Hall", reverb::kHall.params, reverb::kParameters, reverb::kIndexInfoList},
-    {"ORB-7 Room", reverb::kRoom.params, reverb::kParameters, reverb::kIndexInfoList},
+     phaser::kPhaserMono.indexInfo, phaser::kPhaserMono.programs[0].values, nullptr},
+    {"ZLM EQ 733", eq733::kParams, eq733::kParameters, eq733::kIndexInfoList,
+     eq733::kPrograms[0].values, nullptr},
+    {"ORB-7 Hall", reverb::kHall.params, reverb::kParameters, reverb::kIndexInfoList,
+     reverb::kHall.programs[0].values, "Basic"},
+    {"ORB-7 Room", reverb::kRoom.params, reverb::kParameters, reverb::kIndexInfoList,
+     reverb::kRoom.programs[0].values, nullptr},
 };
 
 // The values a parameter row of an editor takes: an itemized row its items' numbers, a
@@ -110,53 +122,35 @@ TEST(EffectTemplateRanges, EveryTemplateValueLiesInTheRangeOfTheEditorsParameter
 }
 
 // A template whose values the instrument does not give (all but the hall's "Basic") starts
-// where its editor's own first program does, in every parameter the editor shows: not at each
-// parameter's lowest value (a reverb with a 1.0kHz low-pass and no decay, a phaser or flanger
-// with no depth, manual or feedback), which no musician would pick as a starting point.
+// where its editor's own first program does, in every parameter the editor shows, for every
+// editor: not at each parameter's lowest value (a reverb with a 1.0kHz low-pass and no decay, a
+// phaser or flanger with no depth, manual or feedback, a wah with its top at the bottom, a
+// compressor with no input), which no musician would pick as a starting point.
 TEST(EffectTemplateRanges, TemplatesStartFromTheEditorsFirstProgram) {
-    struct Start {
-        const char* type;
-        const float* program; // the editor's first program, by its parameter index
-        const HPX_ParamRow* params;
-        const HPX_J5VIndexInfo* indexes;
-        const char* known; // the template the instrument's own values fill
-    };
-    const Start starts[] = {
-        {"ORB-7 Hall", reverb::kHall.programs[0].values, reverb::kHall.params,
-         reverb::kIndexInfoList, "Basic"},
-        {"ORB-7 Room", reverb::kRoom.programs[0].values, reverb::kRoom.params,
-         reverb::kIndexInfoList, nullptr},
-        {"ZLM Phaser Stereo", phaser::kPhaserStereo.programs[0].values,
-         phaser::kPhaserStereo.params, phaser::kPhaserStereo.indexInfo, nullptr},
-        {"ZLM Phaser Mono", phaser::kPhaserMono.programs[0].values, phaser::kPhaserMono.params,
-         phaser::kPhaserMono.indexInfo, nullptr},
-        {"ZLM Flanger", flanger::kPrograms[0].values, flanger::kParams, flanger::kIndexInfoList,
-         nullptr},
-    };
-    for (const Start& start : starts) {
+    for (const Editor& editor : kEditors) {
         int checked = 0;
         for (const Family& family : kFamilies)
             for (const EffectTypeSpecEntry& type : family.types) {
-                if (std::strcmp(type.name, start.type) != 0)
+                if (std::strcmp(type.name, editor.type) != 0)
                     continue;
                 for (unsigned int p = 0; p < type.presetCount; ++p) {
                     const auto& preset = type.presets[p];
-                    if (start.known && std::strcmp(preset.name, start.known) == 0)
+                    if (editor.known && std::strcmp(preset.name, editor.known) == 0)
                         continue;
-                    SCOPED_TRACE(std::string(family.name) + " " + start.type + " template \"" +
+                    SCOPED_TRACE(std::string(family.name) + " " + editor.type + " template \"" +
                                  preset.name + "\"");
-                    for (const HPX_J5VIndexInfo* i = start.indexes; i->hpxIndex != -2; ++i) {
+                    for (const HPX_J5VIndexInfo* i = editor.indexes; i->hpxIndex != -2; ++i) {
                         // A slot the family's type does not have (the chorus flanger's mix)
                         // holds nothing.
                         if (i->j5vIndex < 0 || type.parameters[i->j5vIndex].sum == 0)
                             continue;
-                        EXPECT_EQ(float(preset.values[i->j5vIndex]), start.program[i->hpxIndex])
-                            << "\"" << start.params[i->hpxIndex].name << "\"";
+                        EXPECT_EQ(float(preset.values[i->j5vIndex]), editor.program[i->hpxIndex])
+                            << "\"" << editor.params[i->hpxIndex].name << "\"";
                         ++checked;
                     }
                 }
             }
-        EXPECT_GT(checked, 0) << start.type;
+        EXPECT_GT(checked, 0) << editor.type;
     }
 }
 
