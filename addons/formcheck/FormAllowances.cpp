@@ -521,7 +521,7 @@ const Allowance kAllowances[] = {
      "stays empty"},
     // A drum key's element pages: the design hides what a drum key does not have.
     {{"multi/drum/ElementOscillatorPitch", "voice/drum/ElementOscillatorPitch"},
-     ":/img/editor/kolq_bak_pitch_osc_drum.png frame (4,60 507x171)",
+     ":/img/editor/kolq_bak_pitch_osc_drum.png frame (4,17 507x214)",
      "bare",
      "for a drum key the design hides the element group, the key and velocity ranges, key-on "
      "delay, the pitch scaling and key follow and the whole pitch envelope area, and shows the "
