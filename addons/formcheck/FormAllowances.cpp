@@ -470,11 +470,11 @@ const Allowance kAllowances[] = {
      "the design's multi name page holds a single one-line field, the multi's name, in its "
      "frame at the top: the rest of the page stays empty"},
     {{"multi/MultiCommonMicroTuning", "voice/MultiCommonMicroTuning"},
-     ":/img/editor/kolq_bak_micro_tuning.png outside its frames (164,0 334x90), (0,178 515x186), "
-     "(0,399 515x141)",
+     ":/img/editor/kolq_bak_micro_tuning.png outside its frames (0,178 515x186), (0,399 515x141)",
      "bare",
-     "the design's micro tuning page holds the table selector at its top, the shown table's "
-     "name and twelve offsets in the table's frame, and the Initialize button below it in a "
+     "the design's micro tuning page holds the table selector in a frame at its top, the shown "
+     "table's name and twelve offsets in the table's frame, and the Initialize button below it in "
+     "a "
      "frame of its own: the rest of the page stays empty"},
     {{"multi/normal/ElementFilterScale", "voice/normal/ElementFilterScale"},
      ":/img/editor/kolq_bak_filter_scale.png outside its frames (0,261 515x279), (322,0 193x261)",
@@ -521,7 +521,7 @@ const Allowance kAllowances[] = {
      "stays empty"},
     // A drum key's element pages: the design hides what a drum key does not have.
     {{"multi/drum/ElementOscillatorPitch", "voice/drum/ElementOscillatorPitch"},
-     ":/img/editor/kolq_bak_pitch_osc_drum.png frame (4,60 507x171)",
+     ":/img/editor/kolq_bak_pitch_osc_drum.png frame (4,17 507x214)",
      "bare",
      "for a drum key the design hides the element group, the key and velocity ranges, key-on "
      "delay, the pitch scaling and key follow and the whole pitch envelope area, and shows the "
@@ -641,11 +641,18 @@ const Allowance kAllowances[] = {
      "bare",
      "the design gives FILTER EG four time knobs over three, and hides the filter sustain level "
      "in voice mode: their places stay empty"},
+    // Voice mode keeps the multi page's velocity panel as ground, so that the page's frames
+    // still meet: the general frame above, the EQ beside it and the amplitude EG below.
     {{"voice/drum/PartCommonGeneral", "voice/normal/PartCommonGeneral"},
-     ":/img/editor/kolq_bak_voi_general.png outside its frames (0,171 267x145)",
+     ":/img/editor/kolq_bak_voi_general.png frame (4,175 256x142)",
      "bare",
      "the design hides the velocity sense and limits panel in voice mode, settings of a multi's "
-     "part: its place beside the EQ stays empty, as the multi page's panel stands there"},
+     "part: its frame stays as ground where the multi page's panel stands"},
+    {{"voice/drum/PartCommonGeneral", "voice/normal/PartCommonGeneral"},
+     ":/img/editor/kolq_bak_voi_general.png (4,175 256x142)",
+     "empty",
+     "the design hides the velocity sense and limits panel in voice mode, settings of a multi's "
+     "part: its frame stays as ground where the multi page's panel stands"},
     {{"multi/drum/PartCommonGeneral"},
      ":/img/editor/kolq_bak_general.png frame (4,12 507x159)",
      "bare",
