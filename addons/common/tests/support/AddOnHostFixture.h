@@ -14,6 +14,7 @@
 #include <QPointer>
 #include <QTemporaryDir>
 
+#include <cstdint>
 #include <optional>
 #include <utility>
 #include <vector>
@@ -38,9 +39,14 @@ protected:
         host->createMemAPI();
     }
     ~AddOnInstall() {
-        host->Release();
+        if (host)
+            host->Release();
         qunsetenv("KORAL_RACK_QX_ROOT");
     }
+    // The host lets the editor go, as a plug-in host's release of the plug-in does: its last
+    // reference. The root component finishes going once the editor's code has returned from its
+    // loops; the test's own reference to the memory API keeps that alive.
+    std::uint32_t releaseHost() { return std::exchange(host, nullptr)->Release(); }
     J5VIMemAPI_vst_rack_qx* hostApi() const {
         return dynamic_cast<J5VIMemAPI_vst_rack_qx*>(host->memapi());
     }
