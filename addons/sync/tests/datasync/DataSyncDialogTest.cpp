@@ -6,6 +6,7 @@
 #include "addons/sync/SyncInitAddOn.h"
 #include "addons/sync/datasync/BulkDialog.h"
 #include "addons/sync/syncbar/SyncBar.h"
+#include "addons/sync/tests/support/DawProject.h"
 #include "addons/sync/tests/support/QuestionBox.h"
 #include "addons/sync/tests/support/ScreenImage.h"
 #include "addons/sync/tests/support/SyncDialogFixture.h"
@@ -20,8 +21,6 @@
 #include "widgets/frames/CExpress.h"
 #include "widgets/plural/CPluralButtons.h"
 
-#include <QBuffer>
-#include <QDataStream>
 #include <QPointer>
 #include <QTest>
 
@@ -547,13 +546,8 @@ TEST_F(DataSyncQuestion, ASendToWordsAStateRestoredMeanwhileChangedAsksAgain) {
     ASSERT_EQ(api->MAPI_editorDataInit(), S_OK);
     api->MAPI_setIndParam(DeviceAddresses::kVoiceCommonParam8, kVoicePan, 0, 90, ~0u,
                           IMemAPI::kPostNotify);
-    QByteArray state;
-    {
-        QBuffer buffer(&state);
-        buffer.open(QIODevice::WriteOnly);
-        QDataStream stream(&buffer);
-        ASSERT_EQ(api->MAPI_saveViaStream(stream), S_OK);
-    }
+    const std::optional<QByteArray> state = sync_test::savedHostState(*api);
+    ASSERT_TRUE(state);
     instrument.forget();
     ASSERT_TRUE(sendBulkDirectly(*api, Bulk::CurrentVoice, 60000));
     const std::vector<Bytes> projectsVoice = InstrumentImage::voiceRun(instrument.messages());
@@ -568,12 +562,7 @@ TEST_F(DataSyncQuestion, ASendToWordsAStateRestoredMeanwhileChangedAsksAgain) {
     QMessageBox* first = shownQuestion(dialog);
     ASSERT_NE(first, nullptr) << "the transmission did not ask";
     EXPECT_TRUE(first->text().contains(QStringLiteral("the current voice")));
-    {
-        QBuffer buffer(&state);
-        buffer.open(QIODevice::ReadOnly);
-        QDataStream stream(&buffer);
-        ASSERT_EQ(api->MAPI_loadViaStream(stream), S_OK);
-    }
+    ASSERT_TRUE(sync_test::restoredHostState(*api, *state));
     ASSERT_TRUE(answerQuestion(dialog, QStringLiteral("Send")));
 
     // Nothing went on the stale answer: no bulk dump, no request.

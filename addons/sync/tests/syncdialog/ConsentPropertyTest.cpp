@@ -16,6 +16,7 @@
 #include "addons/import_store/ImportUserBankList.h"
 #include "addons/sync/datasync/BulkDialog.h"
 #include "addons/sync/syncdialog/SendQuestion.h"
+#include "addons/sync/tests/support/DawProject.h"
 #include "addons/sync/tests/support/QuestionBox.h"
 #include "addons/sync/tests/support/SyncDialogFixture.h"
 #include "console/memapi/MemAPIConstants.h"
@@ -1379,12 +1380,9 @@ protected:
 
     // The host restores a state it saved, through the plug-in side as a DAW's plug-in presents
     // it (the document comes back with the preferences); true when it was taken.
-    bool restoreHostState(QByteArray& bytes) {
-        QBuffer buffer(&bytes);
-        buffer.open(QIODevice::ReadOnly);
-        QDataStream stream(&buffer);
+    bool restoreHostState(const QByteArray& bytes) {
         api->MAPI_setVSTConnectInterface(&pluginSide);
-        const bool restored = api->MAPI_loadViaStream(stream) == S_OK;
+        const bool restored = sync_test::restoredHostState(*api, bytes);
         api->MAPI_setVSTConnectInterface(nullptr);
         return restored;
     }
@@ -1491,12 +1489,8 @@ protected:
             break;
         }
         case Act::HostStateSave: {
-            QByteArray state;
-            QBuffer buffer(&state);
-            buffer.open(QIODevice::WriteOnly);
-            QDataStream stream(&buffer);
-            if (api->MAPI_saveViaStream(stream) == S_OK)
-                hostStates.push_back({state, {known.received, api->consentImages()}});
+            if (const std::optional<QByteArray> state = sync_test::savedHostState(*api))
+                hostStates.push_back({*state, {known.received, api->consentImages()}});
             break;
         }
         case Act::HostStateRestore: {

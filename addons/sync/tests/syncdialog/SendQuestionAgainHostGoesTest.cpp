@@ -6,19 +6,17 @@
 // the instrument hears no start and no data, no window or question of the editor stays, and each
 // question goes from the event loop, never inside a signal of its own or of the editor's.
 #include "addons/sync/datasync/BulkDialog.h"
+#include "addons/sync/tests/support/DawProject.h"
 #include "addons/sync/tests/support/InstrumentHeard.h"
 #include "addons/sync/tests/support/QuestionBox.h"
 #include "addons/sync/tests/support/SyncDialogFixture.h"
 #include "console/memapi/PreferenceIds.h"
 #include "console/tests/support/EditedParameters.h"
-#include "console/tests/support/RecordingPluginSide.h"
 #include "utilities/dialogs/TModalDialogObserver.h"
 #include "widgets/buttons/COnOffButton.h"
 #include "widgets/buttons/CRadioButton.h"
 
 #include <QApplication>
-#include <QBuffer>
-#include <QDataStream>
 #include <QPointer>
 #include <QSet>
 
@@ -90,32 +88,9 @@ struct Deletions : QObject {
     QPointer<TModalDialogObserver> observer;
 };
 
-class SendQuestionAgainHostGoes : public SyncDialogFixture,
+class SendQuestionAgainHostGoes : public sync_test::DawProjectFixture,
                                   public testing::WithParamInterface<Row> {
 protected:
-    SendQuestionAgainHostGoes() {
-        // A host with a project: its state holds the document.
-        daw.needsPortConnection = false;
-        api->MAPI_setVSTConnectInterface(&daw);
-        freshEditor();
-    }
-    ~SendQuestionAgainHostGoes() override { api->MAPI_setVSTConnectInterface(nullptr); }
-
-    QByteArray hostState() {
-        QByteArray state;
-        QBuffer buffer(&state);
-        buffer.open(QIODevice::WriteOnly);
-        QDataStream stream(&buffer);
-        EXPECT_EQ(api->MAPI_saveViaStream(stream), S_OK);
-        return state;
-    }
-    void restore(QByteArray state) {
-        QBuffer buffer(&state);
-        buffer.open(QIODevice::ReadOnly);
-        QDataStream stream(&buffer);
-        EXPECT_EQ(api->MAPI_loadViaStream(stream), S_OK);
-    }
-
     // The window that asks, open and ready, about to send the global settings and the current
     // voice of a new document.
     QWidget* openWindow(Window window) {
@@ -171,8 +146,6 @@ protected:
             m.size() > 8 && m[0] == 0xF0 && m[1] == 0x43 && (m[2] & 0xF0) == 0x20 && m[3] == 0x7F;
         return isIdentityRequest(m) || isBulkDump(m) || sendsData(m) || bulkRequest;
     }
-
-    RecordingPluginSide daw{VSTHostType::kHostTypeDAW};
 };
 
 TEST_P(SendQuestionAgainHostGoes, NothingIsSentAndNothingOfTheWindowStays) {

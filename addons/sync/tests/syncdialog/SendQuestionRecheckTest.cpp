@@ -4,6 +4,7 @@
 // the start would now send something else that loses the instrument's own, the question comes
 // again with its new words and the instrument hears nothing until that is answered; when the
 // words still hold, or nothing would be lost any more, Send runs at once.
+#include "addons/sync/tests/support/DawProject.h"
 #include "addons/sync/tests/support/InstrumentHeard.h"
 #include "addons/sync/tests/support/QuestionBox.h"
 #include "addons/sync/tests/support/SyncDialogFixture.h"
@@ -11,10 +12,7 @@
 #include "console/tests/support/DirectBulk.h"
 #include "console/tests/support/EditedParameters.h"
 #include "console/tests/support/InstrumentImage.h"
-#include "console/tests/support/RecordingPluginSide.h"
 
-#include <QBuffer>
-#include <QDataStream>
 #include <QPointer>
 #include <QPushButton>
 
@@ -30,38 +28,14 @@ namespace {
 constexpr int kDeadlineMs = 60000;
 const QString kAskedAgain = QStringLiteral("What the editor holds changed while you were asked.");
 
-class SendQuestionRecheckTest : public SyncDialogFixture {
+class SendQuestionRecheckTest : public sync_test::DawProjectFixture {
 protected:
-    SendQuestionRecheckTest() {
-        // A host with a project: its state holds the document.
-        daw.needsPortConnection = false;
-        api->MAPI_setVSTConnectInterface(&daw);
-        freshEditor();
-    }
-    ~SendQuestionRecheckTest() override { api->MAPI_setVSTConnectInterface(nullptr); }
-
-    QByteArray hostState() {
-        QByteArray state;
-        QBuffer buffer(&state);
-        buffer.open(QIODevice::WriteOnly);
-        QDataStream stream(&buffer);
-        EXPECT_EQ(api->MAPI_saveViaStream(stream), S_OK);
-        return state;
-    }
-    void restore(QByteArray state) {
-        QBuffer buffer(&state);
-        buffer.open(QIODevice::ReadOnly);
-        QDataStream stream(&buffer);
-        EXPECT_EQ(api->MAPI_loadViaStream(stream), S_OK);
-    }
     // The editor's current voice as the instrument hears it sent.
     std::vector<Bytes> editorsVoice() {
         instrument.forget();
         EXPECT_TRUE(sendBulkDirectly(*api, Bulk::CurrentVoice, kDeadlineMs));
         return InstrumentImage::voiceRun(instrument.messages());
     }
-
-    RecordingPluginSide daw{VSTHostType::kHostTypeDAW};
 };
 
 // The project's state the host restores under the question, by what of it is the musician's,
