@@ -168,9 +168,11 @@ private:
         void* out = jack_port_get_buffer(self->capture[3], frames);
         jack_midi_clear_buffer(out);
         std::uint32_t length = 0;
+        // A record is its length, then its bytes, written apart: it is taken only once whole.
         while (jack_ringbuffer_read_space(self->toEditor) >= sizeof length) {
             jack_ringbuffer_peek(self->toEditor, reinterpret_cast<char*>(&length), sizeof length);
-            if (length > jack_midi_max_event_size(out))
+            if (jack_ringbuffer_read_space(self->toEditor) < sizeof length + length ||
+                length > jack_midi_max_event_size(out))
                 break;
             jack_midi_data_t* event = jack_midi_event_reserve(out, 0, length);
             if (!event)
@@ -189,8 +191,12 @@ private:
                 return;
             std::lock_guard rings(ringMutex);
             std::uint32_t length = 0;
+            // A record not yet whole is taken at the wake-up its writer gives once it is.
             while (fromEditor && jack_ringbuffer_read_space(fromEditor) >= sizeof length) {
-                jack_ringbuffer_read(fromEditor, reinterpret_cast<char*>(&length), sizeof length);
+                jack_ringbuffer_peek(fromEditor, reinterpret_cast<char*>(&length), sizeof length);
+                if (jack_ringbuffer_read_space(fromEditor) < sizeof length + length)
+                    break;
+                jack_ringbuffer_read_advance(fromEditor, sizeof length);
                 bytes.resize(length);
                 jack_ringbuffer_read(fromEditor, reinterpret_cast<char*>(bytes.data()), length);
                 instrument.receive(bytes.data(), static_cast<int>(length));
