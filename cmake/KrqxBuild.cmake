@@ -244,9 +244,10 @@ function(krqx_server_tests target folder server)
     krqx_folder_sources(_sources ${CMAKE_CURRENT_SOURCE_DIR}/tests ${folder})
     krqx_checked_libs(_libs ${K_LIBS} krqx_midi_test_support)
     add_executable(${target} ${_sources})
+    # The tests' own main: a server test that hangs fails with its name at the deadline.
     target_link_libraries(${target} PRIVATE ${_libs} krqx_product_transports
-                                            krqx_test_leak_suppressions GTest::gtest GTest::gmock
-                                            GTest::gtest_main)
+                                            krqx_test_leak_suppressions krqx_test_main
+                                            GTest::gtest GTest::gmock)
     target_include_directories(${target} PRIVATE ${PROJECT_SOURCE_DIR})
     gtest_discover_tests(${target} DISCOVERY_TIMEOUT 120
                          PROPERTIES ENVIRONMENT "KORAL_RACK_QX_ROOT=${CMAKE_BINARY_DIR}"
