@@ -83,9 +83,15 @@ TEST_F(InstrumentReturnsOverJack, AnEditedEditorReconnectsAsksAndSynchronisesOnS
     SyncWindow* dialog = syncWindow();
     EXPECT_FALSE(instrumentHeardASync());
     ASSERT_TRUE(sync_test::answerQuestion(dialog, QStringLiteral("Send")));
-    ASSERT_TRUE(runEventsUntil([&] { return dialog->state == SyncDialog_vst_rack_qx::Completed; },
-                               sync_test::kJackWaitMs))
-        << "state " << dialog->state << ", the bar shows error " << dialog->syncBar->errorShown();
+    // A run that fails ends Stopped: the test says so then, rather than waiting out its deadline.
+    ASSERT_TRUE(runEventsUntil(
+        [&] {
+            return dialog->state == SyncDialog_vst_rack_qx::Completed ||
+                   dialog->state == SyncDialog_vst_rack_qx::Stopped;
+        },
+        sync_test::kJackWaitMs));
+    ASSERT_EQ(dialog->state, SyncDialog_vst_rack_qx::Completed)
+        << "the bar shows error " << dialog->syncBar->errorShown();
     dialog->closeTimer.stop();
     EXPECT_EQ(api->MAPI_getIndParam(kEditorState, kOnline, 0, false, nullptr), kOnlineInStep);
     const std::vector<Bytes> heard = instrument.messages();
