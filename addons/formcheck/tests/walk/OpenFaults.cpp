@@ -9,14 +9,7 @@ namespace form_walk {
 namespace {
 
 // Found by the check in the standalone's walk and not mended yet: each says what reads wrong.
-const std::vector<form_check::Allowance> kOpenFaults = {
-    {{"multi/MultiCommonMasterFXEQ", "voice/MultiCommonMasterFXEQ"},
-     "masterOnOff",
-     "framed",
-     "the controls stand on bare page colour outside every frame, while the page's other controls "
-     "stand in the frames of their groups: they read as left over, belonging to no group; a frame "
-     "of their own needs the frames beside them moved"},
-};
+const std::vector<form_check::Allowance> kOpenFaults = {};
 
 // In a DAW host's walk of the dialogs. The About panel's plug-in line is the design's, kept here
 // because only a DAW host shows it.
