@@ -17,6 +17,12 @@ constexpr const char* kDialogPanelReason =
     "the design gives the dialog the main window's size, 1014 by 655, and sets its few controls "
     "at fixed places on its panel";
 
+// The effect parameter page's left column, on the page alone and in the editors that show it.
+constexpr const char* kEffectColumnReason =
+    "the design's effect parameter page stands the category, type and template fields in its left "
+    "column, to y 94, and the parameters or the effect's editor in the framed area beside it: the "
+    "column's frame under the template stays empty";
+
 constexpr const char* kControllerSetLabelReason =
     "the design gives the controller-set labels (153, 153, 153) on (51, 51, 51), 4.4:1, a hair "
     "under what small text needs: each names the source of the lamp under it";
@@ -365,32 +371,32 @@ const Allowance kAllowances[] = {
     // The EQ band marks light in their boxes beside the bands' captions: an unlit mark is a dark
     // box beside LOW, MID or HIGH, read as the band's lamp.
     {{"multi/drum/PartCommonGeneral", "multi/normal/PartCommonGeneral"},
-     ":/img/editor/kolq_bak_general.png (304,302 9x9)",
+     ":/img/editor/kolq_bak_general.png (293,301 5x5)",
      "empty",
      "the design lights the LOW band's mark in this box while a control of the band is under the "
      "mouse"},
     {{"multi/drum/PartCommonGeneral", "multi/normal/PartCommonGeneral"},
-     ":/img/editor/kolq_bak_general.png (375,302 9x9)",
+     ":/img/editor/kolq_bak_general.png (365,301 5x5)",
      "empty",
      "the design lights the MID band's mark in this box while a control of the band is under the "
      "mouse"},
     {{"multi/drum/PartCommonGeneral", "multi/normal/PartCommonGeneral"},
-     ":/img/editor/kolq_bak_general.png (446,302 9x9)",
+     ":/img/editor/kolq_bak_general.png (434,301 5x5)",
      "empty",
      "the design lights the HIGH band's mark in this box while a control of the band is under the "
      "mouse"},
     {{"voice/drum/PartCommonGeneral", "voice/normal/PartCommonGeneral"},
-     ":/img/editor/kolq_bak_voi_general.png (304,302 9x9)",
+     ":/img/editor/kolq_bak_voi_general.png (293,301 5x5)",
      "empty",
      "the design lights the LOW band's mark in this box while a control of the band is under the "
      "mouse"},
     {{"voice/drum/PartCommonGeneral", "voice/normal/PartCommonGeneral"},
-     ":/img/editor/kolq_bak_voi_general.png (375,302 9x9)",
+     ":/img/editor/kolq_bak_voi_general.png (365,301 5x5)",
      "empty",
      "the design lights the MID band's mark in this box while a control of the band is under the "
      "mouse"},
     {{"voice/drum/PartCommonGeneral", "voice/normal/PartCommonGeneral"},
-     ":/img/editor/kolq_bak_voi_general.png (446,302 9x9)",
+     ":/img/editor/kolq_bak_voi_general.png (434,301 5x5)",
      "empty",
      "the design lights the HIGH band's mark in this box while a control of the band is under the "
      "mouse"},
@@ -695,9 +701,9 @@ const Allowance kAllowances[] = {
      "so the column keeps its edges"},
     // The effect type popup trims a type name longer than its field, with its mark.
     {{"effects/part-insertion/grid/Dynamic Ring Modulator"},
-     "\"Dynamic Ring Modulatﬂ\" of effectType",
+     "\"Dynamic Ring Modulaﬂ\" of effectType",
      "wide",
-     "the design gives the type popup a text field 107 wide, its text set 8 in, with trimming "
+     "the design gives the type popup a text field 104 wide, its text set 8 in, with trimming "
      "and the trim mark on: the longest type names end in the mark"},
     // The stereo phaser's mode switch is labelled at its two ends, as a two-way switch is.
     {{"effects/part-chorus/phaser-stereo", "effects/part-insertion/phaser-stereo",
@@ -887,19 +893,16 @@ const Allowance kAllowances[] = {
       "effects/voice-insertion/wah-pedal",
       "effects/voice-insertion/wah-touch",
       "effects/voice-reverb/reverb-hall",
-      "effects/voice-reverb/reverb-room",
-      "multi/EffectSuperClass",
-      "multi/audio-input/EffectSuperClass",
-      "multi/drum/EffectSuperClass",
-      "multi/normal/EffectSuperClass",
-      "voice/audio-input/EffectSuperClass",
-      "voice/drum/EffectSuperClass",
-      "voice/normal/EffectSuperClass"},
-     ":/img/editor/kolq_bak_efc_detail_mul_com.png outside its frames (0,95 128x99)",
+      "effects/voice-reverb/reverb-room"},
+     ":/img/editor/kolq_bak_efc_detail_mul_com.png frame (0,13 129x180)",
      "bare",
-     "the design's effect parameter page stands the category, type and template fields in its left "
-     "column, to y 94, and the parameters or the effect's editor in the framed area beside it: the "
-     "column under the template stays empty"},
+     kEffectColumnReason},
+    {{"multi/EffectSuperClass", "multi/audio-input/EffectSuperClass", "multi/drum/EffectSuperClass",
+      "multi/normal/EffectSuperClass", "voice/audio-input/EffectSuperClass",
+      "voice/drum/EffectSuperClass", "voice/normal/EffectSuperClass"},
+     ":/img/editor/kolq_bak_efc_detail_mul_com.png frame (6,352 129x180)",
+     "bare",
+     kEffectColumnReason},
     // A dialog is a panel of the main window's size; its controls stand where the design sets
     // them, and the rest of the panel is left empty, as on the instrument's own set-up pages.
     {{"about/1/about"},

@@ -20,6 +20,27 @@ bool insideFiller(const RuleContext& c, QObject* object, const Artwork::PanelOut
     return false;
 }
 
+// Whether the widget fills a frame that shares a side with this one: two frames side by side
+// draw the line between them once, and what fills either one lies on that line as its own edge.
+bool fillsAnAdjoiningFrame(const FormBackground& b, const Artwork::PanelOutline& o,
+                           const QRect& r) {
+    if (o.kind != Artwork::PanelOutline::Frame)
+        return false;
+    const QRect& e = o.edge;
+    for (const Artwork::PanelOutline& other : b.outlines) {
+        const QRect& f = other.edge;
+        if (&other == &o || other.kind != Artwork::PanelOutline::Frame || !f.contains(r))
+            continue;
+        const bool besides = (f.left() == e.right() || f.right() == e.left()) &&
+                             f.top() < e.bottom() && e.top() < f.bottom();
+        const bool above = (f.top() == e.bottom() || f.bottom() == e.top()) &&
+                           f.left() < e.right() && e.left() < f.right();
+        if (besides || above)
+            return true;
+    }
+    return false;
+}
+
 bool paintsOnEdge(RuleContext& c, QObject* object, const QRect& at, const QRect& edge) {
     const QImage& painting = c.paintingOf(object);
     const QRect lines[] = {QRect(edge.left(), edge.top(), edge.width(), 1),
@@ -50,7 +71,7 @@ void widgetsInsideBoxes(RuleContext& c) {
                     isAncestor(object, hostOf(b.object)) || !c.liesOn(object, b))
                     continue;
                 const QRect r = c.rectOf(object);
-                if (!crosses(r) || insideFiller(c, object, o) ||
+                if (!crosses(r) || insideFiller(c, object, o) || fillsAnAdjoiningFrame(b, o, r) ||
                     !paintsOnEdge(c, object, r, o.edge))
                     continue;
                 const QString owner = path(object, c.form);

@@ -26,13 +26,20 @@ QByteArray numbered(const char* stem, int n) {
     return QByteArray(stem) + QByteArray::number(n);
 }
 
+// The left column stands in a frame of its own, as the page's parameters do beside it: its lists
+// keep two pixels of ground inside the frame's line on either side, so they stand three pixels
+// in and three narrower than the frame's bare column would give them.
+constexpr int kColumnX = 4;
+constexpr int kColumnWidth = 121;
+constexpr int kSpinWidth = 17;
+
 // What both popups of the left column share.
 CVPopup* columnPopup(QWidget* page, const char* name, int y, const char* list) {
-    CVPopup* box =
-        mixer_form::popup(page, name, QRect(1, y, 124, 17), list, "common/kolq_pdm_arw_up_l.png",
-                          "common/kolq_pdm_arw_dow_l.png", "common/kolq_nsw_incdec.png");
-    box->setSpinRect(QRect(107, 0, 17, 17));
-    box->setSelectRect(QRect(0, 3, 107, 11));
+    CVPopup* box = mixer_form::popup(page, name, QRect(kColumnX, y, kColumnWidth, 17), list,
+                                     "common/kolq_pdm_arw_up_l.png",
+                                     "common/kolq_pdm_arw_dow_l.png", "common/kolq_nsw_incdec.png");
+    box->setSpinRect(QRect(kColumnWidth - kSpinWidth, 0, kSpinWidth, 17));
+    box->setSelectRect(QRect(0, 3, kColumnWidth - kSpinWidth, 11));
     box->setTextOffset(QPoint(8, 1));
     box->setForegroundColor(kValueColor);
     box->setPopupForegroundColor(QColor(153, 153, 153));
@@ -55,7 +62,7 @@ void EffectParamSuperClass::setupUi(QWidget* page) {
     page->setFocusPolicy(Qt::ClickFocus);
 
     effectTitleLabel = mixer_form::express(page, "effectTitleLabel", QRect(5, 0, 498, 13));
-    effectCategory = mixer_form::clickArea(page, "effectCategory", QRect(9, 25, 99, 12));
+    effectCategory = mixer_form::clickArea(page, "effectCategory", QRect(kColumnX + 8, 25, 99, 12));
     effectCategory->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     effectCategory->setForegroundColor(kValueColor);
 

@@ -3,6 +3,7 @@
 #include "addons/mainEditor/editors/effect/EffectParamPages.h"
 #include "addons/mainEditor/editors/multicommon/MasterEqHandles.h"
 #include "utilities/fonts/ProductFonts.h"
+#include "widgets/buttons/COnOffButton.h"
 #include "widgets/buttons/CRadioButton.h"
 #include "widgets/curves/CMasterEqCurve.h"
 #include "widgets/frames/CExpress.h"
@@ -15,12 +16,18 @@ MultiCommonMasterFXEQ::MultiCommonMasterFXEQ(MainEditorIEditorExtensions_vst_rac
     : CEditor(window), bands([this](int band) { bandChanged(band); }) {
     setupUi(this);
     effectPage = new EffectParamMaster(masterFXBackground);
-    // The master effect's switch stands on the effect's title row, which has no header picture:
-    // the row's label names the switch, just left of it.
+    // The master effect's switch stands in the effect's framed left column, under the template,
+    // with the block's other settings: the title row above the frames has no header picture and
+    // no frame to hold it. The row's label names the switch, just left of it, set in from the
+    // column's line as the column's captions are.
+    masterOnOff->setParent(masterFXBackground);
+    masterOnOff->setGeometry(QRect(77, 101, 28, 11));
+    masterOnOff->raise();
+    masterOnOff->show();
     CExpress* title = effectPage->effectTitleLabel;
-    title->setGeometry(QRect(30, 0, 65, 13));
+    title->setGeometry(QRect(6, 100, 65, 13));
     title->setFont(ProductFonts::pixelFont(ProductFonts::Font7Reg));
-    title->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    title->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     // The pictures' caption grey, which stands out of the panel as small text needs.
     title->setForegroundColor(QColor(160, 160, 160));
     title->setText(QStringLiteral("Master Effect"));

@@ -60,7 +60,7 @@ TEST_F(MasterFxEqPageTest, TheFormPlacesAndBindsEveryControl) {
     };
     const Row rows[] = {
         {page->masterFXBackground, "QFrame", {6, 17, 503, 194}, nullptr},
-        {page->masterOnOff, "COnOffButton", {107, 18, 28, 11}, "00kMultiMasterEffectParam8/kOnOff"},
+        {page->masterOnOff, "COnOffButton", {77, 101, 28, 11}, "00kMultiMasterEffectParam8/kOnOff"},
         {page->masterEq, "CMasterEqCurve", {145, 236, 364, 103}, nullptr},
         {page->lowShape1, "CRadioButton", {0, 0, 28, 11}, "00kMultiMasterEqParam8/kEqShape1"},
         {page->highShape2, "CRadioButton", {31, 0, 28, 11}, "00kMultiMasterEqParam8/kEqShape5"},
@@ -89,6 +89,7 @@ TEST_F(MasterFxEqPageTest, TheFormPlacesAndBindsEveryControl) {
     }
     EXPECT_EQ(page->lowShape1->parentWidget(), page->lowShapeButtonGroup);
     EXPECT_EQ(page->masterEffectPage()->parentWidget(), page->masterFXBackground);
+    EXPECT_EQ(page->masterOnOff->parentWidget(), page->masterFXBackground);
     EXPECT_EQ(page->lowShape1->onValue(), 1);
     EXPECT_EQ(page->lowShape2->onValue(), 0);
     // Gain, frequency and Q of every band on the curve, a shape on the outer bands.

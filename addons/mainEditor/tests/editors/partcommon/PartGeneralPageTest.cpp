@@ -239,15 +239,15 @@ TEST_F(PartGeneralMarker, HoverAndOpenPopupsChooseTheBand) {
     EXPECT_EQ(page->c3BandEqCurve->spotlightBand(), -1);
 
     hoverEnter(page->textLowFreq);
-    EXPECT_EQ(marker(), std::pair(QRect(304, 302, 5, 5), red));
+    EXPECT_EQ(marker(), std::pair(QRect(293, 301, 5, 5), red));
     EXPECT_EQ(page->c3BandEqCurve->spotlightBand(), 0);
 
     emit page->dialMidGain->popupOpened(page->dialMidGain);
-    EXPECT_EQ(marker(), std::pair(QRect(375, 302, 5, 5), green));
+    EXPECT_EQ(marker(), std::pair(QRect(365, 301, 5, 5), green));
     hoverEnter(page->textHighGain);
     EXPECT_EQ(page->targetHandle(), 1); // the open popup wins over hovering
     emit page->dialMidGain->popupClosed(page->dialMidGain);
-    EXPECT_EQ(marker(), std::pair(QRect(446, 302, 5, 5), purple));
+    EXPECT_EQ(marker(), std::pair(QRect(434, 301, 5, 5), purple));
     EXPECT_EQ(page->c3BandEqCurve->spotlightBand(), 2);
 
     hoverLeave(page->textHighGain);
@@ -264,7 +264,7 @@ TEST_F(PartGeneralMarker, HoverAndOpenPopupsChooseTheBand) {
 
 TEST_F(PartGeneralMarker, AHandleOnTheCurveMarksItsBandWithoutASpotlight) {
     emit page->c3BandEqCurve->mouseOnHandle(1);
-    EXPECT_EQ(marker().first, QRect(375, 302, 5, 5));
+    EXPECT_EQ(marker().first, QRect(365, 301, 5, 5));
     EXPECT_EQ(page->c3BandEqCurve->spotlightBand(), -1);
     EXPECT_EQ(page->targetHandle(), -1);
     emit page->c3BandEqCurve->mouseOnHandle(-1);
