@@ -152,6 +152,13 @@ const PageState kPageStates[] = {
      nullptr,
      {{"lfoBox1Destination", 32}, {"lfoBox2Destination", 33}, {"lfoBox3Destination", 34}},
      {"frameLFO1ElementSwMod", "frameLFO2ElementSwMod", "frameLFO3ElementSwMod"}},
+    // The third box alone on an element destination ("LFO spd"): its switches stand under the
+    // first two boxes' empty places.
+    {"PartCommonLFO",
+     "box-3-element-destination",
+     nullptr,
+     {{"lfoBox3Destination", 37}},
+     {"frameLFO3ElementSwMod"}},
 };
 
 class Walk {
