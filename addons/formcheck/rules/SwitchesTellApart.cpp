@@ -1,7 +1,8 @@
 // The switches of one setting stand each for one of its positions: where three or more like
 // switches of one setting stand in a row, each shows its position (a mark of its own beside it,
 // or a face of its own); five alike switches under one "Arpeggio" cannot be told apart. Marks
-// of a letter or two name positions only under what names the setting.
+// of a letter or two name positions only under what names the setting. The lamps of one row
+// widget are marked by the captions heading their columns.
 #include "addons/formcheck/DrawnText.h"
 #include "addons/formcheck/rules/FormRuleList.h"
 #include "addons/formcheck/rules/RuleContext.h"
@@ -84,12 +85,27 @@ void switchesTellApart(RuleContext& c) {
                        m.widget->metaObject() == first.widget->metaObject();
             }))
             continue;
-        // A mark of its own: a caption that names it and not the others.
+        // A mark of its own: a caption that names it and not the others. The buttons of one row
+        // widget share its name: a caption naming the row marks the button it reaches whose
+        // column it stands in (wholly over the button), as a table's column heading does.
+        const auto inColumn = [&](const FormText& t, size_t i) {
+            const QRect r = c.scan.controls[i].rect;
+            return t.rect.left() >= r.left() && t.rect.right() <= r.right();
+        };
         const auto marked = [&](size_t i) {
+            const FormControl& m = c.scan.controls[i];
+            const bool rowButton = std::any_of(members.begin(), members.end(), [&](size_t j) {
+                return j != i && c.scan.controls[j].widget == m.widget;
+            });
             for (size_t ti = 0; ti < c.texts.size(); ++ti) {
                 const FormText& t = c.texts[ti];
                 if (!t.caption || t.heading || !c.named[ti].count(i))
                     continue;
+                if (rowButton) {
+                    if (t.names.contains(m.name) && c.reach[ti].count(i) && inColumn(t, i))
+                        return std::optional<size_t>(ti);
+                    continue;
+                }
                 const bool others = std::any_of(members.begin(), members.end(), [&](size_t j) {
                     return j != i && t.names.contains(c.scan.controls[j].name);
                 });

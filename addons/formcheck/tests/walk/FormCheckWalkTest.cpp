@@ -180,9 +180,9 @@ protected:
     std::set<std::pair<const form_check::Allowance*, QString>> excused;
 };
 
-// The standalone shows 126 forms besides the 13 dialogs both hosts show: a form added to the
+// The standalone shows 130 forms besides the 13 dialogs both hosts show: a form added to the
 // editor is added to the lists by name, and counted here.
-static_assert(std::size(kStandaloneForms) == 126);
+static_assert(std::size(kStandaloneForms) == 130);
 static_assert(std::size(kDialogForms) == 13);
 
 TEST_F(FormCheckWalk, EveryFormOfTheEditorReadsAsFinished) {

@@ -13,6 +13,7 @@
 #include "cma/effects/EffectTypeTables.h"
 #include "console/maps/EditorValues.h"
 #include "memapi/CSimpleNotifier_vst_rack_qx.h"
+#include "memapi/TMemProxy_vst_rack_qx.h"
 #include "widgets/buttons/CRadioButton.h"
 #include "widgets/popups/CVPopup.h"
 
@@ -28,6 +29,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <span>
+#include <vector>
 
 namespace form_walk {
 
@@ -128,18 +130,35 @@ const DisabledLook kDisabledLooks[] = {
     {"part-insertion/wah-pedal", "top-below-bottom", {{1, 100}, {2, 40}}},
 };
 
-// The states a page shows only after a musician switches something on it: the page's object
-// name, the state's name, the switch clicked, and the control it shows. Each is left as found
-// after its form, so the pages after it show the editor's own data.
+// The states a page shows only after a musician switches or sets something on it: the page's
+// object name, the state's name, the switch clicked or the controls set (each to its value,
+// written through the model as the control writes a musician's choice), and the controls the
+// state shows. Each is left as found after its form, so the pages after it show the editor's own
+// data.
 struct PageState {
     const char* page;
     const char* state;
     const char* button;
-    const char* shows;
+    std::initializer_list<std::pair<const char*, int>> values;
+    std::initializer_list<const char*> shows;
 };
 const PageState kPageStates[] = {
     // The sustain dial shows only while the half damper is on.
-    {"ElementAmplitudeLevelPanAEG", "half-damper", "halfDamper", "aegSustainTime"},
+    {"ElementAmplitudeLevelPanAEG", "half-damper", "halfDamper", {}, {"aegSustainTime"}},
+    // A box's element switches and depth ratios show only for its element destinations (above
+    // 31): "A mod", "P mod" and "F mod".
+    {"PartCommonLFO",
+     "element-destinations",
+     nullptr,
+     {{"lfoBox1Destination", 32}, {"lfoBox2Destination", 33}, {"lfoBox3Destination", 34}},
+     {"frameLFO1ElementSwMod", "frameLFO2ElementSwMod", "frameLFO3ElementSwMod"}},
+    // The third box alone on an element destination ("LFO spd"): its switches stand under the
+    // first two boxes' empty places.
+    {"PartCommonLFO",
+     "box-3-element-destination",
+     nullptr,
+     {{"lfoBox3Destination", 37}},
+     {"frameLFO3ElementSwMod"}},
 };
 
 class Walk {
@@ -242,32 +261,85 @@ private:
         }
     }
 
-    // The page in each state a switch on it shows, the switch clicked as a musician clicks it
-    // and clicked again after the form. A switch the page hides (a drum voice's half damper)
-    // shows no state: the list of forms names each state the walk must show.
+    // The page in each state a switch or a setting on it shows: the switch clicked as a
+    // musician clicks it and clicked again after the form, or the controls set and set back. A
+    // switch the page hides (a drum voice's half damper) shows no state: the list of forms names
+    // each state the walk must show.
     void switchedStates(const QString& name, CEditor* page) {
         for (const PageState& s : kPageStates) {
             if (page->objectName() != QLatin1String(s.page))
                 continue;
-            auto* button = page->findChild<QAbstractButton*>(QLatin1String(s.button));
-            auto* shows = page->findChild<QWidget*>(QLatin1String(s.shows));
             const QString switched = name + QLatin1Char('/') + QLatin1String(s.state);
             // Two tree entries show the same page: its states are shown once.
-            if (!button || !button->isVisible() || seen.contains(switched) ||
-                walked.missing.contains(switched))
+            if (seen.contains(switched) || walked.missing.contains(switched))
                 continue;
-            const bool before = shows && shows->isVisible();
-            click(button);
-            if (!shows || before ||
-                !QTest::qWaitFor([shows] { return shows->isVisible(); }, 3000)) {
+            QList<QWidget*> shows;
+            for (const char* shown : s.shows)
+                shows << page->findChild<QWidget*>(QLatin1String(shown));
+            auto allShown = [&shows] {
+                return std::all_of(shows.begin(), shows.end(),
+                                   [](QWidget* w) { return w && w->isVisible(); });
+            };
+            auto noneShown = [&shows] {
+                return std::none_of(shows.begin(), shows.end(),
+                                    [](QWidget* w) { return w && w->isVisible(); });
+            };
+            auto* button =
+                s.button ? page->findChild<QAbstractButton*>(QLatin1String(s.button)) : nullptr;
+            if (s.button && (!button || !button->isVisible()))
+                continue;
+            const bool before = !noneShown();
+            // The values the controls held, to set back after the form.
+            std::vector<std::pair<TMemProxy_vst_rack_qx*, int>> found;
+            if (button) {
+                click(button);
+            } else if (!setControls(page, s.values, found)) {
+                walked.missing << switched;
+                continue;
+            }
+            if (before || !QTest::qWaitFor(allShown, 3000)) {
                 walked.missing << switched;
             } else {
                 settle();
                 form(switched, page, kPageDistance);
             }
-            click(button);
-            (void)QTest::qWaitFor([shows] { return !shows || !shows->isVisible(); }, 3000);
+            if (button)
+                click(button);
+            else
+                for (const auto& [proxy, value] : found)
+                    writeAsControl(*proxy, value);
+            (void)QTest::qWaitFor(noneShown, 3000);
         }
+    }
+
+    // Sets each named control of the page to its value as the control writes a musician's
+    // choice, keeping the values they held; false when one is not a bound control of the page.
+    bool setControls(CEditor* page, std::initializer_list<std::pair<const char*, int>> values,
+                     std::vector<std::pair<TMemProxy_vst_rack_qx*, int>>& held) {
+        IMemAPI& api = *host.memApi();
+        for (const auto& [control, value] : values) {
+            // By its C++ type: the add-on's own copy of the class has a meta-object of its own.
+            auto* proxy = dynamic_cast<TMemProxy_vst_rack_qx*>(
+                page->findChild<QWidget*>(QLatin1String(control)));
+            int code = S_OK;
+            const int current = proxy ? api.MAPI_getIndParam(proxy->element(), proxy->param(),
+                                                             proxy->channel(), false, &code)
+                                      : 0;
+            if (!proxy || code != S_OK)
+                return false;
+            held.emplace_back(proxy, current);
+        }
+        auto value = values.begin();
+        for (const auto& [proxy, before] : held)
+            writeAsControl(*proxy, (value++)->second);
+        return true;
+    }
+
+    void writeAsControl(TMemProxy_vst_rack_qx& proxy, int value) {
+        IMemAPI& api = *host.memApi();
+        api.MAPI_setIndParam(proxy.element(), proxy.param(), proxy.channel(), value,
+                             api.MAPI_dirtyAllFlags(nullptr), IMemAPI::kPostNotify);
+        settle();
     }
 
     // The effect editors that the block's parameter page shows for the types that have one:

@@ -8,8 +8,65 @@ namespace form_walk {
 
 namespace {
 
+constexpr const char* kLfoColumnNumbersReason =
+    "the LFO boxes' element numbers head the switch columns over the first box: with only the "
+    "third box on an element destination they stand 60 px over its switches, across the empty "
+    "places of the first two. The design stands the boxes' rows 31 px apart, each filled by its "
+    "switches and depth ratios, with no room for a row of numbers of its own";
+
 // Found by the check in the standalone's walk and not mended yet: each says what reads wrong.
-const std::vector<form_check::Allowance> kOpenFaults = {};
+const std::vector<form_check::Allowance> kOpenFaults = {
+    {{"multi/normal/PartCommonLFO/box-3-element-destination",
+      "voice/normal/PartCommonLFO/box-3-element-destination"},
+     "partCommonLFODrum/frameLFO3ElementSwMod/lfoBox3SwGroupButtons",
+     "caption",
+     kLfoColumnNumbersReason},
+    {{"multi/normal/PartCommonLFO/box-3-element-destination",
+      "voice/normal/PartCommonLFO/box-3-element-destination"},
+     "partCommonLFODrum/frameLFO3ElementSwMod/lfoBox3SwGroupButtons",
+     "alike",
+     kLfoColumnNumbersReason},
+    {{"multi/normal/PartCommonLFO/box-3-element-destination",
+      "voice/normal/PartCommonLFO/box-3-element-destination"},
+     "partCommonLFODrum/frameLFO3ElementSwMod/textLfoBox3DepthRatio1",
+     "caption",
+     kLfoColumnNumbersReason},
+    {{"multi/normal/PartCommonLFO/box-3-element-destination",
+      "voice/normal/PartCommonLFO/box-3-element-destination"},
+     "partCommonLFODrum/frameLFO3ElementSwMod/textLfoBox3DepthRatio2",
+     "caption",
+     kLfoColumnNumbersReason},
+    {{"multi/normal/PartCommonLFO/box-3-element-destination",
+      "voice/normal/PartCommonLFO/box-3-element-destination"},
+     "partCommonLFODrum/frameLFO3ElementSwMod/textLfoBox3DepthRatio3",
+     "caption",
+     kLfoColumnNumbersReason},
+    {{"multi/normal/PartCommonLFO/box-3-element-destination",
+      "voice/normal/PartCommonLFO/box-3-element-destination"},
+     "partCommonLFODrum/frameLFO3ElementSwMod/textLfoBox3DepthRatio4",
+     "caption",
+     kLfoColumnNumbersReason},
+    {{"multi/normal/PartCommonLFO/box-3-element-destination",
+      "voice/normal/PartCommonLFO/box-3-element-destination"},
+     "partCommonLFODrum/frameLFO3ElementSwMod/textLfoBox3DepthRatio5",
+     "caption",
+     kLfoColumnNumbersReason},
+    {{"multi/normal/PartCommonLFO/box-3-element-destination",
+      "voice/normal/PartCommonLFO/box-3-element-destination"},
+     "partCommonLFODrum/frameLFO3ElementSwMod/textLfoBox3DepthRatio6",
+     "caption",
+     kLfoColumnNumbersReason},
+    {{"multi/normal/PartCommonLFO/box-3-element-destination",
+      "voice/normal/PartCommonLFO/box-3-element-destination"},
+     "partCommonLFODrum/frameLFO3ElementSwMod/textLfoBox3DepthRatio7",
+     "caption",
+     kLfoColumnNumbersReason},
+    {{"multi/normal/PartCommonLFO/box-3-element-destination",
+      "voice/normal/PartCommonLFO/box-3-element-destination"},
+     "partCommonLFODrum/frameLFO3ElementSwMod/textLfoBox3DepthRatio8",
+     "caption",
+     kLfoColumnNumbersReason},
+};
 
 // In a DAW host's walk of the dialogs. The About panel's plug-in line is the design's, kept here
 // because only a DAW host shows it.

@@ -173,7 +173,9 @@ TEST_F(PartCommonFormTest, TheLfoFormPlacesAndAddressesItsControls) {
              all,
              {79, 280, 124, 17},
              common + "kLfoBox3Destination"},
-            {"frameLFO2ElementSwMod", "QFrame", all, {293, 243, 208, 25}, {}},
+            // Tall enough for the depth ratios under the switches (16 + 10 pixels): a 25-pixel
+            // frame cut their fields' last row.
+            {"frameLFO2ElementSwMod", "QFrame", all, {293, 243, 208, 26}, {}},
             {"lfoBox2SwGroupButtons",
              "CPluralButtons",
              "frameLFO2ElementSwMod",
@@ -188,7 +190,9 @@ TEST_F(PartCommonFormTest, TheLfoFormPlacesAndAddressesItsControls) {
             {"templateEvenstep", "COnOffButton", all, {398, 343, 32, 17}, {}},
             {"lfoTotalStep", "CVPopup", all, {17, 343, 72, 17}, common + "kUserWaveTotalStep"},
             {"userLfo", "CPluralSliders", all, {34, 368, 465, 133}, steps.join(u';')},
-            {"textUserLFO16", "CTextSlider", all, {470, 510, 27, 10}, steps.last()},
+            // Two pixels under the step numbers, which stand two pixels clear of the step
+            // sliders: at 510 the numbers touched the sliders' ends and the values.
+            {"textUserLFO16", "CTextSlider", all, {470, 512, 27, 10}, steps.last()},
             {"squ34Radio", "CRadioButton", "radioGroup", {0, 22, 19, 19}, common + "kLfoWave"},
             {"userRadio", "CRadioButton", "radioGroup", {132, 22, 41, 19}, common + "kLfoWave"},
         });
