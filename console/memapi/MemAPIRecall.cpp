@@ -68,6 +68,10 @@ HRESULT J5VIMemAPI_vst_rack_qx::MAPI_loadViaStream(QDataStream& stream) {
     const int read = prefs->readFromStream(stream);
     // Whatever preferences were read take effect, even when the rest of them was not there.
     MAPI_setPortsFromPreferences();
+    // A window left open through the restore would otherwise start with, and store back, what
+    // it read before; a refused state changed nothing.
+    if (read == 0)
+        emit m_qself->preferencesRestored();
     // Without a plug-in side there is no host's project to restore: the preferences alone.
     if (!m_vstConnect)
         return read;

@@ -164,6 +164,9 @@ signals:
     void enableMenuBar();
     void syncDialogStart();
     void syncDialogRestart();
+    // The host restored a state: the preferences it brought are in effect, and a window that
+    // shows them (the synchronisation rows, the ports) shows them again.
+    void preferencesRestored();
     void noteOn(int ch, int key, int velocity);
     void noteOff(int ch, int key, int velocity);
     void noteAllOff();

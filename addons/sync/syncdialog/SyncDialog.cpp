@@ -92,6 +92,8 @@ void SyncDialog_vst_rack_qx::initialize() {
         connect(console, &J5VQObject::syncDialogStart, this, &SyncDialog_vst_rack_qx::startSync);
         connect(console, &J5VQObject::syncDialogRestart, this,
                 &SyncDialog_vst_rack_qx::restartSync);
+        connect(console, &J5VQObject::preferencesRestored, this,
+                &SyncDialog_vst_rack_qx::loadRestoredPreferences);
     }
 }
 
@@ -128,6 +130,18 @@ void SyncDialog_vst_rack_qx::startSync() {
     if (autoSyncManager == nullptr)
         return;
     followManager(true);
+    takePanelsChoices();
+    J5VIMemAPI_vst_rack_qx* api = memapi();
+    const SyncConsent::Report report =
+        api != nullptr ? api->consentReport(*autoSyncManager) : SyncConsent::Report();
+    if (report.toConfirm.none()) {
+        runManager();
+        return;
+    }
+    askToSend({QStringLiteral("Auto Sync"), report, false});
+}
+
+void SyncDialog_vst_rack_qx::takePanelsChoices() {
     const auto direction = [](CRadioButton* fromInstrument) {
         return fromInstrument->isChecked() ? J5VEditorMidi_vst_rack_qx::SyncDirection_FromDevice
                                            : J5VEditorMidi_vst_rack_qx::SyncDirection_ToDevice;
@@ -139,14 +153,16 @@ void SyncDialog_vst_rack_qx::startSync() {
     autoSyncManager->syncSwitch(CSyncManager::kSwitchAllUserVoices) = {
         direction(setupUpper->btnVoicePC), setupUpper->btnVoice->isChecked()};
     autoSyncManager->setDeviceNumber(setupUpper->lstDeviceNumber->value());
-    J5VIMemAPI_vst_rack_qx* api = memapi();
-    const SyncConsent::Report report =
-        api != nullptr ? api->consentReport(*autoSyncManager) : SyncConsent::Report();
-    if (report.toConfirm.none()) {
-        runManager();
+}
+
+void SyncDialog_vst_rack_qx::loadRestoredPreferences() {
+    if (setupUpper == nullptr)
         return;
-    }
-    askToSend({QStringLiteral("Auto Sync"), report, false});
+    const bool turned = rowsTurned;
+    turnRowsBack();
+    setupUpper->loadPrefsFromMemAPI();
+    if (turned)
+        turnRowsFromTheInstrument();
 }
 
 void SyncDialog_vst_rack_qx::askToSend(const SendQuestion::Subject& subject) {
@@ -163,8 +179,11 @@ void SyncDialog_vst_rack_qx::answerSendQuestion(SendQuestion::Answer answer) {
         updateGUI();
         return;
     }
+    // Host calls and the instrument's messages still come while the question is open: a state
+    // the host restored may have brought other rows, which the panel shows now.
+    if (setupUpper != nullptr)
+        takePanelsChoices();
     if (answer == SendQuestion::Answer::Send) {
-        // Host calls and the instrument's messages still come while the question is open.
         J5VIMemAPI_vst_rack_qx* api = memapi();
         SendQuestion::Subject now = asked;
         now.report = api != nullptr ? api->consentReport(*autoSyncManager) : SyncConsent::Report();

@@ -34,7 +34,8 @@ class SyncBar;
 // changed under it, so that the start would now send something else that loses the instrument's
 // own, the question is asked again with its new words. While a Receive Instead runs, the panel's
 // rows show the direction it runs in; after it they show their own again, and the preferences keep
-// them.
+// them. A host state restored while the window is open brings its own preferences: the panel shows
+// them from then on, and every start, answer and store of the window takes them.
 class SyncDialog : public QFrame, public Ui::syncDialog {
     Q_OBJECT
 
@@ -101,6 +102,11 @@ private:
     // The panel's rows turned to the direction of a Receive Instead, and back to their own.
     void turnRowsFromTheInstrument();
     void turnRowsBack();
+    // The panel's choices (rows and device number) into the manager's settings.
+    void takePanelsChoices();
+    // The panel loaded again from the preferences a host restored; rows turned for a Receive
+    // Instead stay turned, with the restored rows as their own.
+    void loadRestoredPreferences();
 
     EnterFrameAnimation enterGlow;
     // The slot the Escape action now runs.

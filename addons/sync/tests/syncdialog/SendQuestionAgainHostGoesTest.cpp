@@ -1,10 +1,11 @@
 // The host takes the editor's windows away while a start's question is up for the second time:
 // the host restored a project's state under the first question, so its Send asked again, and
 // now the host closes the plug-in window, alone or followed in the same turn by its release of
-// the plug-in (from the Qt thread or another), with or without the musician's Send to the second
-// question in that turn. Crossed with both windows that ask (Auto Sync and Data Sync). Each row:
-// the instrument hears no start and no data, no window or question of the editor stays, and each
-// question goes from the event loop, never inside a signal of its own or of the editor's.
+// the plug-in (from the Qt thread or another), with or without the musician's answer to the second
+// question in that turn (Send, Receive Instead or Cancel). Crossed with both windows that ask (Auto
+// Sync and Data Sync). Each row: the instrument hears no start and no data, no window or question
+// of the editor stays, and each question goes from the event loop, never inside a signal of its own
+// or of the editor's.
 #include "addons/sync/datasync/BulkDialog.h"
 #include "addons/sync/tests/support/DawProject.h"
 #include "addons/sync/tests/support/InstrumentHeard.h"
@@ -44,19 +45,40 @@ enum class Window { AutoSync, DataSync };
 // host's.
 enum class HostGoes { WindowClosed, ThenPluginReleased, ThenPluginReleasedOffTheQtThread };
 
+// The musician's answer to the second question in the same turn as the host's call, if any: the
+// text of its button.
+enum class AnswerInThatTurn { None, Send, ReceiveInstead, Cancel };
+
 struct Row {
     Window window;
     HostGoes host;
-    // The musician's Send to the second question comes in the same turn as the host's call.
-    bool sendInThatTurn;
+    AnswerInThatTurn answer;
 };
+
+const char* buttonOf(AnswerInThatTurn answer) {
+    switch (answer) {
+    case AnswerInThatTurn::Send:
+        return "Send";
+    case AnswerInThatTurn::ReceiveInstead:
+        return "Receive Instead";
+    case AnswerInThatTurn::Cancel:
+        return "Cancel";
+    case AnswerInThatTurn::None:
+        break;
+    }
+    return nullptr;
+}
 
 std::ostream& operator<<(std::ostream& out, const Row& row) {
     const char* window = row.window == Window::AutoSync ? "AutoSync" : "DataSync";
     const char* host = row.host == HostGoes::WindowClosed         ? "WindowClosed"
                        : row.host == HostGoes::ThenPluginReleased ? "ThenPluginReleased"
                                                                   : "ThenPluginReleasedOffThread";
-    return out << window << '_' << host << (row.sendInThatTurn ? "_SendInThatTurn" : "");
+    out << window << '_' << host;
+    if (const char* button = buttonOf(row.answer))
+        out << '_' << QString::fromLatin1(button).remove(QLatin1Char(' ')).toStdString()
+            << "InThatTurn";
+    return out;
 }
 
 // How the editor's window and its questions go: each from the event loop, by its own deferred
@@ -175,15 +197,17 @@ TEST_P(SendQuestionAgainHostGoes, NothingIsSentAndNothingOfTheWindowStays) {
     ASSERT_NE(second, first);
     EXPECT_TRUE(second->text().startsWith(kAskedAgain));
     deletions.watch(second);
-    const QPointer<QAbstractButton> send = answerButton(second, QStringLiteral("Send"));
-    ASSERT_TRUE(send);
+    const char* answer = buttonOf(row.answer);
+    const QPointer<QAbstractButton> button =
+        answerButton(second, QString::fromLatin1(answer ? answer : "Send"));
+    ASSERT_TRUE(button);
     const QPointer<CUserInterfaceServer> server(ui);
 
     hostGoes(row.host);
     // A question the host's call took along at once has no button left to click; its row
     // fails below on how it went.
-    if (row.sendInThatTurn && send)
-        send->click();
+    if (answer && button)
+        button->click();
     ASSERT_TRUE(runEventsUntil([&] {
         return nothingLeft(window) && deletions.gone.size() == 3 &&
                (row.host == HostGoes::WindowClosed || server.isNull());
@@ -211,8 +235,10 @@ std::vector<Row> rows() {
     for (Window window : {Window::AutoSync, Window::DataSync})
         for (HostGoes host : {HostGoes::WindowClosed, HostGoes::ThenPluginReleased,
                               HostGoes::ThenPluginReleasedOffTheQtThread})
-            for (bool send : {false, true})
-                all.push_back({window, host, send});
+            for (AnswerInThatTurn answer :
+                 {AnswerInThatTurn::None, AnswerInThatTurn::Send, AnswerInThatTurn::ReceiveInstead,
+                  AnswerInThatTurn::Cancel})
+                all.push_back({window, host, answer});
     return all;
 }
 

@@ -62,16 +62,17 @@ TEST_F(SendQuestionRecheckTest, ASendToWordsTheEditorsDataNoLongerMatchesAsksAga
     ASSERT_FALSE(initialVoice.empty());
     for (const Restored& c : cases) {
         SCOPED_TRACE(c.name);
-        // The state the host saved of the project, then a new document in the editor.
+        // The state the host saved of the project, with the rows the window opens with, then a
+        // new document in the editor.
         ASSERT_EQ(api->MAPI_editorDataInit(), S_OK);
         if (c.voiceEdited)
             setEditorValue(kVoiceCommonParam8, kVoicePan,
                            editorValue(kVoiceCommonParam8, kVoicePan, 0) + 9);
+        prefs()->setProperty(kPrefMasterOn, c.globalSent ? 1 : 0);
         const QByteArray state = hostState();
         const std::vector<Bytes> projectsVoice = editorsVoice();
         EXPECT_EQ(projectsVoice != initialVoice, c.voiceEdited);
         ASSERT_EQ(api->MAPI_editorDataInit(), S_OK);
-        prefs()->setProperty(kPrefMasterOn, c.globalSent ? 1 : 0);
         ASSERT_EQ(api->MAPI_openSyncDialog(false, true, true), S_OK);
         SyncWindow* dialog = syncWindow();
         ASSERT_NE(dialog, nullptr);
