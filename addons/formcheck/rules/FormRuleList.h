@@ -22,6 +22,8 @@ void captionsBesideOthers(RuleContext& c);
 void captionsNextToControls(RuleContext& c);
 // A caption's words are its own control's, not a neighbour's (CaptionsReadAsTheirOwn.cpp).
 void captionsReadAsTheirOwn(RuleContext& c);
+// A caption says which control it is, not its place in a count (CaptionsSayWhatTheyName.cpp).
+void captionsSayWhatTheyName(RuleContext& c);
 // Like switches of one setting show each its position (SwitchesTellApart.cpp).
 void switchesTellApart(RuleContext& c);
 // A background's rows name controls the form holds and shows (CaptionsNameControls.cpp).
@@ -111,6 +113,7 @@ inline constexpr FormRule kFormRules[] = {
     {"words", captionsReadAsTheirOwn},
     {"alike", switchesTellApart},
     {"shown", captionsNameControls},
+    {"count", captionsSayWhatTheyName},
     {"alone", captionsNameSomething},
     {"row", rowCaptionsAligned},
     {"centred", captionsCentred},
