@@ -491,6 +491,14 @@ const Allowance kAllowances[] = {
     {{"multi/normal/ElementAmplitudeLevelPanAEG", "voice/normal/ElementAmplitudeLevelPanAEG",
       "multi/normal/ElementAmplitudeLevelPanAEG/half-damper",
       "voice/normal/ElementAmplitudeLevelPanAEG/half-damper"},
+     ":/img/editor/kolq_bak_amp.png frame (4,22 507x209)",
+     "bare",
+     "the design's amplitude frame holds the level row, the pan row under it and the level key "
+     "follow at the right; the frame reaches down to the amplitude EG frame as the other element "
+     "pages' upper frames do, so its bottom under the pan row stays empty"},
+    {{"multi/normal/ElementAmplitudeLevelPanAEG", "voice/normal/ElementAmplitudeLevelPanAEG",
+      "multi/normal/ElementAmplitudeLevelPanAEG/half-damper",
+      "voice/normal/ElementAmplitudeLevelPanAEG/half-damper"},
      ":/img/editor/kolq_bak_amp.png frame (4,235 507x297)",
      "bare",
      "the design's amplitude EG frame holds the envelope graph and the time key follow at its "
