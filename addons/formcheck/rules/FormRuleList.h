@@ -32,6 +32,8 @@ void captionsNameControls(RuleContext& c);
 void captionsNameSomething(RuleContext& c);
 // A caption stands over its control as its row's others do (CaptionsCentred.cpp).
 void captionsCentred(RuleContext& c);
+// A background's captions stand in one font (CaptionsInOneFont.cpp).
+void captionsInOneFont(RuleContext& c);
 // Captions on one row stand on one line (RowCaptionsAligned.cpp).
 void rowCaptionsAligned(RuleContext& c);
 // A row of captions does not stand off its controls by one amount (RowCaptionsShifted.cpp).
@@ -111,11 +113,12 @@ inline constexpr FormRule kFormRules[] = {
     {"beside", captionsBesideOthers},
     {"between", captionsNextToControls},
     {"words", captionsReadAsTheirOwn},
+    {"count", captionsSayWhatTheyName},
     {"alike", switchesTellApart},
     {"shown", captionsNameControls},
-    {"count", captionsSayWhatTheyName},
     {"alone", captionsNameSomething},
     {"row", rowCaptionsAligned},
+    {"font", captionsInOneFont},
     {"centred", captionsCentred},
     {"shifted", rowCaptionsShifted},
     {"left", columnCaptionsAligned},
