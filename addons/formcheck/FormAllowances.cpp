@@ -324,44 +324,26 @@ const Allowance kAllowances[] = {
      "the design keeps the audio-input strip's form 801 wide and narrows it beside a library to "
      "its select and its 489-pixel highlight, which lie inside the mixer"},
 
-    // Each controller set's depth fader stands at the right of its numbered graph, inside the
-    // graph's row: the row's number and the Depth of its value column name it.
-    {{"multi/drum/PartCommonControlSet", "multi/normal/PartCommonControlSet",
-      "voice/drum/PartCommonControlSet", "voice/normal/PartCommonControlSet"},
-     "partCommonRCVControlSet/controlSetFrame/controllerSetDepthSlider1",
-     "caption",
-     "the design stands set 1's depth fader, the set's Depth, at the right of depth graph 1, "
-     "whose curve it bends"},
-    {{"multi/drum/PartCommonControlSet", "multi/normal/PartCommonControlSet",
-      "voice/drum/PartCommonControlSet", "voice/normal/PartCommonControlSet"},
-     "partCommonRCVControlSet/controlSetFrame/controllerSetDepthSlider2",
-     "caption",
-     "the design stands set 2's depth fader, the set's Depth, at the right of depth graph 2, "
-     "whose curve it bends"},
-    {{"multi/drum/PartCommonControlSet", "multi/normal/PartCommonControlSet",
-      "voice/drum/PartCommonControlSet", "voice/normal/PartCommonControlSet"},
-     "partCommonRCVControlSet/controlSetFrame/controllerSetDepthSlider3",
-     "caption",
-     "the design stands set 3's depth fader, the set's Depth, at the right of depth graph 3, "
-     "whose curve it bends"},
+    // The lower depth graphs' faders stand five pixels under the upper graphs' scales, with no
+    // room for a caption between: the Depth over the fader above heads each column of faders.
     {{"multi/drum/PartCommonControlSet", "multi/normal/PartCommonControlSet",
       "voice/drum/PartCommonControlSet", "voice/normal/PartCommonControlSet"},
      "partCommonRCVControlSet/controlSetFrame/controllerSetDepthSlider4",
      "caption",
-     "the design stands set 4's depth fader, the set's Depth, at the right of depth graph 4, "
-     "whose curve it bends"},
+     "the design stands set 4's depth fader at the right of depth graph 4, five pixels under "
+     "the scale of the graph above: the Depth over that graph's fader heads the column"},
     {{"multi/drum/PartCommonControlSet", "multi/normal/PartCommonControlSet",
       "voice/drum/PartCommonControlSet", "voice/normal/PartCommonControlSet"},
      "partCommonRCVControlSet/controlSetFrame/controllerSetDepthSlider5",
      "caption",
-     "the design stands set 5's depth fader, the set's Depth, at the right of depth graph 5, "
-     "whose curve it bends"},
+     "the design stands set 5's depth fader at the right of depth graph 5, five pixels under "
+     "the scale of the graph above: the Depth over that graph's fader heads the column"},
     {{"multi/drum/PartCommonControlSet", "multi/normal/PartCommonControlSet",
       "voice/drum/PartCommonControlSet", "voice/normal/PartCommonControlSet"},
      "partCommonRCVControlSet/controlSetFrame/controllerSetDepthSlider6",
      "caption",
-     "the design stands set 6's depth fader, the set's Depth, at the right of depth graph 6, "
-     "whose curve it bends"},
+     "the design stands set 6's depth fader at the right of depth graph 6, five pixels under "
+     "the scale of the graph above: the Depth over that graph's fader heads the column"},
     // The EQ band marks light in their boxes beside the bands' captions: an unlit mark is a dark
     // box beside LOW, MID or HIGH, read as the band's lamp.
     {{"multi/drum/PartCommonGeneral", "multi/normal/PartCommonGeneral"},
