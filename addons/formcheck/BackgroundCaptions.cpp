@@ -35,6 +35,7 @@ void addBackground(FormScan& scan, const QString& image, const QRect& at, QObjec
                    c->line,
                    !c->centred && c->area.width() <= 0};
         t.font = c->font();
+        t.colour = c->colour;
         scan.texts.push_back(std::move(t));
     }
 }

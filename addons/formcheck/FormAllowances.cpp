@@ -375,44 +375,26 @@ const Allowance kAllowances[] = {
      "the design keeps the audio-input strip's form 801 wide and narrows it beside a library to "
      "its select and its 489-pixel highlight, which lie inside the mixer"},
 
-    // Each controller set's depth fader stands at the right of its numbered graph, inside the
-    // graph's row: the row's number and the Depth of its value column name it.
-    {{"multi/drum/PartCommonControlSet", "multi/normal/PartCommonControlSet",
-      "voice/drum/PartCommonControlSet", "voice/normal/PartCommonControlSet"},
-     "partCommonRCVControlSet/controlSetFrame/controllerSetDepthSlider1",
-     "caption",
-     "the design stands set 1's depth fader, the set's Depth, at the right of depth graph 1, "
-     "whose curve it bends"},
-    {{"multi/drum/PartCommonControlSet", "multi/normal/PartCommonControlSet",
-      "voice/drum/PartCommonControlSet", "voice/normal/PartCommonControlSet"},
-     "partCommonRCVControlSet/controlSetFrame/controllerSetDepthSlider2",
-     "caption",
-     "the design stands set 2's depth fader, the set's Depth, at the right of depth graph 2, "
-     "whose curve it bends"},
-    {{"multi/drum/PartCommonControlSet", "multi/normal/PartCommonControlSet",
-      "voice/drum/PartCommonControlSet", "voice/normal/PartCommonControlSet"},
-     "partCommonRCVControlSet/controlSetFrame/controllerSetDepthSlider3",
-     "caption",
-     "the design stands set 3's depth fader, the set's Depth, at the right of depth graph 3, "
-     "whose curve it bends"},
+    // The lower depth graphs' faders stand five pixels under the upper graphs' scales, with no
+    // room for a caption between: the Depth over the fader above heads each column of faders.
     {{"multi/drum/PartCommonControlSet", "multi/normal/PartCommonControlSet",
       "voice/drum/PartCommonControlSet", "voice/normal/PartCommonControlSet"},
      "partCommonRCVControlSet/controlSetFrame/controllerSetDepthSlider4",
      "caption",
-     "the design stands set 4's depth fader, the set's Depth, at the right of depth graph 4, "
-     "whose curve it bends"},
+     "the design stands set 4's depth fader at the right of depth graph 4, five pixels under "
+     "the scale of the graph above: the Depth over that graph's fader heads the column"},
     {{"multi/drum/PartCommonControlSet", "multi/normal/PartCommonControlSet",
       "voice/drum/PartCommonControlSet", "voice/normal/PartCommonControlSet"},
      "partCommonRCVControlSet/controlSetFrame/controllerSetDepthSlider5",
      "caption",
-     "the design stands set 5's depth fader, the set's Depth, at the right of depth graph 5, "
-     "whose curve it bends"},
+     "the design stands set 5's depth fader at the right of depth graph 5, five pixels under "
+     "the scale of the graph above: the Depth over that graph's fader heads the column"},
     {{"multi/drum/PartCommonControlSet", "multi/normal/PartCommonControlSet",
       "voice/drum/PartCommonControlSet", "voice/normal/PartCommonControlSet"},
      "partCommonRCVControlSet/controlSetFrame/controllerSetDepthSlider6",
      "caption",
-     "the design stands set 6's depth fader, the set's Depth, at the right of depth graph 6, "
-     "whose curve it bends"},
+     "the design stands set 6's depth fader at the right of depth graph 6, five pixels under "
+     "the scale of the graph above: the Depth over that graph's fader heads the column"},
     // The EQ band marks light in their boxes beside the bands' captions: an unlit mark is a dark
     // box beside LOW, MID or HIGH, read as the band's lamp.
     {{"multi/drum/PartCommonGeneral", "multi/normal/PartCommonGeneral"},
@@ -541,6 +523,14 @@ const Allowance kAllowances[] = {
      "the design's key scaling page holds the scaling graph and, under it, two rows of four "
      "break point and offset knobs, in their frame at the top left: the rest of the page "
      "stays empty"},
+    {{"multi/normal/ElementAmplitudeLevelPanAEG", "voice/normal/ElementAmplitudeLevelPanAEG",
+      "multi/normal/ElementAmplitudeLevelPanAEG/half-damper",
+      "voice/normal/ElementAmplitudeLevelPanAEG/half-damper"},
+     ":/img/editor/kolq_bak_amp.png frame (4,22 507x209)",
+     "bare",
+     "the design's amplitude frame holds the level row, the pan row under it and the level key "
+     "follow at the right; the frame reaches down to the amplitude EG frame as the other element "
+     "pages' upper frames do, so its bottom under the pan row stays empty"},
     {{"multi/normal/ElementAmplitudeLevelPanAEG", "voice/normal/ElementAmplitudeLevelPanAEG",
       "multi/normal/ElementAmplitudeLevelPanAEG/half-damper",
       "voice/normal/ElementAmplitudeLevelPanAEG/half-damper"},

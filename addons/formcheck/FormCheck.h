@@ -2,6 +2,7 @@
 
 #include "tools/artwork/PanelScript.h"
 
+#include <QColor>
 #include <QFont>
 #include <QPoint>
 #include <QPointF>
@@ -62,6 +63,7 @@ struct FormText {
     bool left = false;    // a caption row set from its left edge (its box reaches to the next item)
     bool elided = false;  // a value shortened to fit its field (it ends in the field's trim mark)
     QFont font = QFont(); // the font it is drawn in
+    QColor colour = QColor(); // for a caption row, the colour it is drawn in
     // Where its baseline starts, as drawn, for a text a widget draws (a run centred in its label
     // may fall between pixels); none for a caption row, drawn as its row says.
     std::optional<QPointF> origin = std::nullopt;

@@ -172,6 +172,27 @@ QImage scroll(const ImageSpec& spec) {
             bevel(p, r, row == 1 ? P::Accent : P::PanelDark, row == 1);
             arrow(p, r.adjusted(2, 1, -2, -1), part == "up" ? Direction::Up : Direction::Down,
                   row == 1 ? P::PanelDark : P::Caption);
+        } else if (part == "folderup" || part == "folderdown") {
+            // The buttons that jump to the list's previous or next folder stand right beside the
+            // scroll bar's own line arrows: an arrow under (or over) a bar, as a jump to an end
+            // is drawn, so that the pair does not read as one arrow drawn twice.
+            const bool up = part == "folderup";
+            const QColor ink = row == 1 ? P::PanelDark : P::Caption;
+            bevel(p, r, row == 1 ? P::Accent : P::PanelDark, row == 1);
+            // The bar two pixels in from the cell's end, the arrow's tip two under (or over) it.
+            const int cx = r.left() + r.width() / 2;
+            const int half = (r.width() - 4) / 2;
+            const int bar = up ? r.top() + 2 : r.bottom() - 2;
+            const int step = up ? 1 : -1;
+            p.fillRect(QRect(cx - half, bar, 2 * half + 1, 1), ink);
+            QPolygon head;
+            head << QPoint(cx, bar + 2 * step) << QPoint(cx - half, bar + (2 + half) * step)
+                 << QPoint(cx + half, bar + (2 + half) * step);
+            p.save();
+            p.setPen(Qt::NoPen);
+            p.setBrush(ink);
+            p.drawPolygon(head);
+            p.restore();
         } else if (part == "capup" || part == "capdown") {
             p.fillRect(r, P::Field);
             p.setRenderHint(QPainter::Antialiasing, true);

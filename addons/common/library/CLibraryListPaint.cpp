@@ -83,8 +83,8 @@ void CLibraryList::paintEvent(QPaintEvent*) {
                                 lineImage.width(), separatorHeight, lineImage);
         x += column.width + kColumnGap;
     }
-    if (x < width() - 3)
-        painter.drawTiledPixmap(x, kHeaderTop, lineImage.width(), separatorHeight, lineImage);
+    // A separator stands before each column only: one after the last would open an empty,
+    // untitled column in the ground that is left when the columns end short of the right edge.
 
     // One walk over the line model for the rows in view.
     int line = 0;

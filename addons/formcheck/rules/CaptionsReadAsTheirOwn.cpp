@@ -2,35 +2,15 @@
 // another control near it than with any of its own (its words swapped with a neighbour's) is
 // that control's caption at the wrong one. Numbers beside words count as words ("Decay 1" is not
 // "Decay 2"), so do the words that tell two controls apart ("Ins Send" is not "Send").
+#include "addons/formcheck/rules/CaptionWords.h"
 #include "addons/formcheck/rules/FormRuleList.h"
 #include "addons/formcheck/rules/RuleContext.h"
-
-#include <QRegularExpression>
 
 #include <algorithm>
 
 namespace form_check {
 
 namespace {
-
-// Words of letters and numbers, split at case changes and between letters and digits
-// ("kAegDecay1Time": Aeg, Decay, 1, Time).
-QStringList wordsOf(const QString& text) {
-    static const QRegularExpression split(
-        QStringLiteral("[^A-Za-z0-9]+|(?<=[a-z])(?=[A-Z])|(?<=[A-Za-z])(?=[0-9])|"
-                       "(?<=[0-9])(?=[A-Za-z])"));
-    return text.split(split, Qt::SkipEmptyParts);
-}
-
-// The words of a control: of its name ("filterEG": filter, EG) and of its parameters
-// ("kAegAttackTime": Aeg, Attack, Time).
-QStringList wordsOf(const FormControl& control) {
-    QStringList parts = wordsOf(control.name);
-    for (const QString& entry : control.key.split(QLatin1Char(';')))
-        if (entry.contains(QLatin1Char('/')))
-            parts += wordsOf(entry.section(QLatin1Char('/'), -1).mid(1));
-    return parts;
-}
 
 // How many words of a caption a control's words have: a number as itself, a word of letters
 // (one letter is left out) as the start of one of them.

@@ -22,6 +22,8 @@ void captionsBesideOthers(RuleContext& c);
 void captionsNextToControls(RuleContext& c);
 // A caption's words are its own control's, not a neighbour's (CaptionsReadAsTheirOwn.cpp).
 void captionsReadAsTheirOwn(RuleContext& c);
+// A caption says which control it is, not its place in a count (CaptionsSayWhatTheyName.cpp).
+void captionsSayWhatTheyName(RuleContext& c);
 // Like switches of one setting show each its position (SwitchesTellApart.cpp).
 void switchesTellApart(RuleContext& c);
 // A background's rows name controls the form holds and shows (CaptionsNameControls.cpp).
@@ -30,6 +32,8 @@ void captionsNameControls(RuleContext& c);
 void captionsNameSomething(RuleContext& c);
 // A caption stands over its control as its row's others do (CaptionsCentred.cpp).
 void captionsCentred(RuleContext& c);
+// A background's captions stand in one font (CaptionsInOneFont.cpp).
+void captionsInOneFont(RuleContext& c);
 // Captions on one row stand on one line (RowCaptionsAligned.cpp).
 void rowCaptionsAligned(RuleContext& c);
 // A row of captions does not stand off its controls by one amount (RowCaptionsShifted.cpp).
@@ -109,10 +113,12 @@ inline constexpr FormRule kFormRules[] = {
     {"beside", captionsBesideOthers},
     {"between", captionsNextToControls},
     {"words", captionsReadAsTheirOwn},
+    {"count", captionsSayWhatTheyName},
     {"alike", switchesTellApart},
     {"shown", captionsNameControls},
     {"alone", captionsNameSomething},
     {"row", rowCaptionsAligned},
+    {"font", captionsInOneFont},
     {"centred", captionsCentred},
     {"shifted", rowCaptionsShifted},
     {"left", columnCaptionsAligned},

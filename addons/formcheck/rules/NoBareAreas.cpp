@@ -22,6 +22,13 @@ namespace {
 // Room for a knob with its caption and its value, and the margins around them.
 constexpr int kBareWidth = 64;
 constexpr int kBareHeight = 64;
+// Between two frames, one over the other, a strip of page colour as high as a row of knobs with
+// their captions and values (without the margins a frame keeps around them) and as wide as two of
+// them reads as a row left out between the frames.
+constexpr int kBareStripWidth = 2 * kBareWidth;
+constexpr int kBareStripHeight = 48;
+// How near a frame's edge a strip between frames starts or ends.
+constexpr int kStripReach = 4;
 // The most bare areas told of one background.
 constexpr int kMostTold = 8;
 
@@ -82,6 +89,23 @@ QRect largest(const std::vector<std::vector<char>>& bare, int width, int height)
 // the own colours that no inner frame and nothing lying on the background covers.
 std::vector<QRect> bareStretches(RuleContext& c, const FormBackground& b, const QRect& area,
                                  const std::set<QRgb>& own, const Artwork::PanelOutline* frame) {
+    auto large = [](const QRect& r) {
+        return r.width() >= kBareWidth && r.height() >= kBareHeight;
+    };
+    auto strip = [frame](const QRect& r) {
+        return !frame && r.width() >= kBareStripWidth && r.height() >= kBareStripHeight;
+    };
+    // A frame's edge right above (or below) the strip, along as much of it as a strip's width.
+    auto frameBeside = [&](const QRect& r, bool above) {
+        return std::any_of(b.outlines.begin(), b.outlines.end(), [&](const auto& o) {
+            if (o.kind != Artwork::PanelOutline::Frame)
+                return false;
+            const int gap = above ? r.top() - o.edge.bottom() : o.edge.top() - r.bottom();
+            const int along =
+                std::min(r.right(), o.edge.right()) - std::max(r.left(), o.edge.left()) + 1;
+            return gap >= 1 && gap <= kStripReach && along >= kBareStripWidth;
+        });
+    };
     const QImage& shot = c.shot();
     std::vector<std::vector<char>> bare(size_t(area.height()),
                                         std::vector<char>(size_t(area.width()), 0));
@@ -115,10 +139,12 @@ std::vector<QRect> bareStretches(RuleContext& c, const FormBackground& b, const 
     std::vector<QRect> found;
     for (;;) {
         const QRect r = largest(bare, area.width(), area.height());
-        if (r.width() < kBareWidth || r.height() < kBareHeight)
+        if (!large(r) && !strip(r))
             break;
-        cover(r.translated(area.topLeft()));
-        found.push_back(r.translated(area.topLeft() - b.rect.topLeft()));
+        const QRect inForm = r.translated(area.topLeft());
+        cover(inForm);
+        if (large(r) || (frameBeside(inForm, true) && frameBeside(inForm, false)))
+            found.push_back(r.translated(area.topLeft() - b.rect.topLeft()));
     }
     return found;
 }

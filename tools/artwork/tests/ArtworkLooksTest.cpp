@@ -569,3 +569,37 @@ TEST_F(ArtworkLooksTest, SlideSwitchesShowTheirThumbFurtherRightInEachFrame) {
         }
     }
 }
+
+// The lists' folder buttons stand right beside the scroll bar's line arrows: each shows a bar,
+// a row of ink with no ink on either side of it, at its arrow, which the line arrows do not, so
+// that the two never read as one arrow drawn twice (in their released look).
+TEST_F(ArtworkLooksTest, FolderButtonsShowABarTheScrollArrowsDoNot) {
+    auto hasBar = [](const QImage& image, int cellTop, int cellHeight) {
+        auto ink = [&](int y) {
+            int n = 0;
+            for (int x = 1; x < image.width() - 1; ++x)
+                n += brightness(image.pixel(x, y)) > 110 ? 1 : 0;
+            return n;
+        };
+        for (int y = cellTop + 2; y < cellTop + cellHeight - 2; ++y)
+            if (ink(y) >= 5 && ink(y - 1) == 0 && ink(y + 1) == 0)
+                return true;
+        return false;
+    };
+    struct Pair {
+        const char* folder;
+        const char* line;
+    } pairs[] = {
+        {":/img/common/kolq_nsw_scr_up_2.png", ":/img/common/kolq_nsw_scr_up_1.png"},
+        {":/img/common/kolq_nsw_scr_dow_2.png", ":/img/common/kolq_nsw_scr_dow_1.png"},
+        {":/img/kolq_nsw_scr_up_2.png", ":/img/kolq_nsw_scr_up_1.png"},
+        {":/img/kolq_nsw_scr_dow_2.png", ":/img/kolq_nsw_scr_dow_1.png"},
+    };
+    for (const Pair& p : pairs) {
+        SCOPED_TRACE(p.folder);
+        const QImage folder = load(p.folder);
+        const QImage line = load(p.line);
+        EXPECT_TRUE(hasBar(folder, 0, folder.height() / 2)) << "released";
+        EXPECT_FALSE(hasBar(line, 0, line.height() / 2)) << "released";
+    }
+}

@@ -122,6 +122,11 @@ TEST(LibraryListView, NamesAreCutToTheirAreaAndColumnsSitBetweenSeparators) {
     EXPECT_EQ(qAlpha(image.pixel(161, 3)), 0);
     EXPECT_EQ(qAlpha(image.pixel(165, 3)), 0);
     EXPECT_EQ(image.pixel(163, 3 + 6), tile.pixel(1, 0)); // tiled downwards
+    // Only a column has a separator before it: none follows the last column, so the ground left
+    // right of it opens no empty, untitled column.
+    ASSERT_GT(image.width(), 220);
+    for (int x = 207; x < image.width(); ++x)
+        EXPECT_EQ(qAlpha(image.pixel(x, 3)), 0) << x;
 }
 
 // The headers, centred over their columns, are drawn pixel for pixel in the title colour (the

@@ -1,6 +1,7 @@
 // A stretch of a frame's own colour, or of page colour outside every frame, that would hold a
-// control, with nothing on it, is found; a background whose controls leave only narrow gaps is not,
-// and an allowance excuses one named area.
+// control, with nothing on it, is found, and so is a strip of page colour between frames as high as
+// a row of knobs; a background whose controls leave only narrow gaps is not, and an allowance
+// excuses one named area.
 #include "addons/formcheck/tests/rules/RuleForm.h"
 
 #include <QPainter>
@@ -111,6 +112,34 @@ TEST_F(NoBareAreas, AnAllowanceOutsideTheFramesExcusesItsPartOfThePictureOnly) {
                                 "frames"))
         << text(found);
     EXPECT_EQ(found.size(), 1) << text(found);
+}
+
+// Between two frames, a strip of page colour as high as a row of knobs reads as a row left out;
+// the frames' usual few pixels apart, or a strip lower than a row, do not.
+TEST_F(NoBareAreas, AStripOfPageColourBetweenFramesIsFound) {
+    FormScan scan = filled();
+    face({1, 1, 298, 68});
+    face({1, 123, 298, 76});
+    QApplication::processEvents();
+    struct Case {
+        int lowerFrameTop;
+        bool found;
+    } cases[] = {{122, true}, {110, false}, {74, false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.lowerFrameTop);
+        scan.backgrounds[0].outlines = {{Outline::Frame, {0, 0, 300, 70}, {0, 0, 300, 70}},
+                                        {Outline::Frame,
+                                         {0, c.lowerFrameTop, 300, 200 - c.lowerFrameTop},
+                                         {0, c.lowerFrameTop, 300, 200 - c.lowerFrameTop}}};
+        const QStringList found = check("bare", scan);
+        if (c.found) {
+            EXPECT_TRUE(mentions(found, "shows bare areas (1,70 149x52), (151,70 148x52) of page "
+                                        "colour outside its frames"))
+                << text(found);
+        } else {
+            EXPECT_EQ(text(found), "");
+        }
+    }
 }
 
 TEST_F(NoBareAreas, NarrowGapsBetweenControls) {

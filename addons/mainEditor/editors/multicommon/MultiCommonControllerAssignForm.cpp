@@ -57,16 +57,17 @@ constexpr int kColumnX[2] = {51, 282};
 // The value text and the list, to the right of the dial.
 constexpr int kTextDx = 29;
 constexpr int kSelectDx = 59;
-constexpr int kSelectWidth = 111;
-constexpr int kListWidth = kSelectWidth + 17;
+constexpr int kSelectWidth = 107;
+constexpr int kSpinWidth = 17;
+constexpr int kListWidth = kSelectWidth + kSpinWidth;
 
 CVPopup* targetList(QWidget* page, const char* name, const QRect& at, const char* list) {
     CVPopup* box = mixer_form::popup(page, name, at, list, "common/kolq_pdm_arw_up_l.png",
                                      "common/kolq_pdm_arw_dow_l.png", "common/kolq_nsw_incdec.png");
-    // A select field of 111 with the text three pixels in holds the longest target names
-    // ("Expression Controller") whole; a longer one would be shortened with the trim mark.
+    // The text starts three pixels in, so that the numbered names ("General Controller 8") read
+    // whole in the select field; a longer name is shortened with the trim mark.
     box->setSelectRect(QRect(0, 3, kSelectWidth, 11));
-    box->setSpinRect(QRect(kSelectWidth, 0, 17, 17));
+    box->setSpinRect(QRect(kSelectWidth, 0, kSpinWidth, kSpinWidth));
     box->setTextOffset(QPoint(3, 1));
     box->setTrim(true);
     box->setTrimLabel(QString(QChar(0xFB02)));

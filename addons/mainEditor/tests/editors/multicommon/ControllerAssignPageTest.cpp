@@ -1,7 +1,7 @@
 // The controller assign page over the served parameter model: the rows' lists name the control
 // numbers their parameters' ranges hold (and never read past the name table), a typed number
 // reaches the instrument and the row's list follows, the select mode keeps its own value names,
-// and the page lives on when another page replaces it.
+// every list has the rows' geometry, and the page lives on when another page replaces it.
 #include "addons/mainEditor/editors/multicommon/ControlTargetTable.h"
 #include "addons/mainEditor/editors/multicommon/MultiCommonControllerAssign.h"
 #include "addons/mainEditor/tests/support/PageFixture.h"
@@ -83,7 +83,20 @@ TEST_F(ControllerAssignPageTest, TheSelectModeListKeepsItsOwnNamesInItsSmallerPo
               S_OK);
     EXPECT_EQ(page->selectArpMode->shownText(), name);
     EXPECT_EQ(page->selectArpMode->property("popupGeometry").toRect(), QRect(-2, -30, 129, 77));
-    EXPECT_EQ(page->selectRB->property("popupGeometry").toRect(), QRect(-2, -78, 133, 173));
+    EXPECT_EQ(page->selectRB->property("popupGeometry").toRect(), QRect(-2, -78, 129, 173));
+}
+
+// Every list is 124 by 17, its select field 107 wide beside the 17-pixel spin arrows, its row's
+// dial 59 to its left, so the rows of both columns line up with their fields in the background.
+TEST_F(ControllerAssignPageTest, EveryListHasTheRowsGeometry) {
+    for (const auto& row : page->rows()) {
+        SCOPED_TRACE(row.select->objectName().toStdString());
+        EXPECT_EQ(row.select->size(), QSize(124, 17));
+        EXPECT_EQ(row.select->pos(), row.dial->pos() + QPoint(59, -3));
+        EXPECT_EQ(row.select->property("selectRect").toRect(), QRect(0, 3, 107, 11));
+        EXPECT_EQ(row.select->property("spinRect").toRect(), QRect(107, 0, 17, 17));
+    }
+    EXPECT_EQ(page->selectArpMode->geometry(), QRect(341, 449, 124, 17));
 }
 
 TEST_F(ControllerAssignPageTest, ThePageMadeOnceIsShownAgain) {
