@@ -1918,6 +1918,9 @@ struct FoundSequence {
     unsigned seed;
     int steps;
 };
+void PrintTo(const FoundSequence& found, std::ostream* out) {
+    *out << "seed " << found.seed << ", " << found.steps << " steps";
+}
 
 class ConsentFoundSequences : public ConsentProperty,
                               public ::testing::WithParamInterface<FoundSequence> {};
