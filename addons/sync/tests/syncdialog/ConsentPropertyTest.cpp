@@ -1350,10 +1350,52 @@ protected:
                 unlike.global[SyncConsent::FirstMicroTuning + (middle & 0x0F)] = true;
         }
         unlike.voice = heldVoice != initialVoice;
-        unlike.common = held.multi != initialMulti.multi;
-        for (std::size_t part = 0; part < unlike.parts.size(); ++part)
-            unlike.parts[part] = held.parts[part] != initialMulti.parts[part];
+        unlike.common = commonOf(held.multi) != commonOf(initialMulti.multi);
+        for (int part = 0; part < MultiImage::kParts; ++part)
+            unlike.parts[static_cast<std::size_t>(part)] =
+                partOf(held, part) != partOf(initialMulti, part);
         return unlike;
+    }
+    // A part's own blocks in the multi's run: its settings (37 0p) and its arpeggio (38 0p).
+    static bool isPartsBlock(const Bytes& m) {
+        return (m[7] == 0x37 || m[7] == 0x38) && m[8] < MultiImage::kParts;
+    }
+    // The multi's common settings as its run carries them: every block but the parts' own, and
+    // in the common block (36 00 00) not the bytes a dump fills from the system's controller
+    // assignments (system parameters 33-41, a piece of the global settings), nor the checksum
+    // over them.
+    static std::vector<Bytes> commonOf(const std::vector<Bytes>& multiRun) {
+        constexpr std::size_t kData = 10;
+        constexpr std::size_t kFirstController = 67;
+        constexpr std::size_t kLastController = 75;
+        std::vector<Bytes> common;
+        for (const Bytes& m : multiRun) {
+            if (isPartsBlock(m))
+                continue;
+            common.push_back(m);
+            if (InstrumentImage::addressOf(m) != 0x360000 ||
+                m.size() <= kData + kLastController + 2)
+                continue;
+            Bytes& block = common.back();
+            std::fill(block.begin() + kData + kFirstController,
+                      block.begin() + kData + kLastController + 1, 0);
+            block[block.size() - 2] = 0;
+        }
+        return common;
+    }
+    // What a multi holds of one part: its blocks in the multi's run and its voice's run, but for
+    // the voice's reverb and chorus blocks (mid 01 and 02 of a normal or drum voice's common):
+    // in multi mode every part's voice carries the multi's reverb and chorus there, which are
+    // the common settings'.
+    static std::vector<Bytes> partOf(const MultiImage& image, int part) {
+        std::vector<Bytes> own;
+        for (const Bytes& m : image.multi)
+            if (isPartsBlock(m) && m[8] == part)
+                own.push_back(m);
+        for (const Bytes& m : image.parts[static_cast<std::size_t>(part)])
+            if (!((m[7] == 0x40 || m[7] == 0x46) && (m[8] == 0x01 || m[8] == 0x02)))
+                own.push_back(m);
+        return own;
     }
     static Bytes blockData(const Bytes& block) {
         return Bytes(block.begin() + 10, block.end() - 2);
@@ -1853,16 +1895,55 @@ TEST_P(ConsentSequences, NoSequenceOfTheMusiciansLosesABlockOfTheInstrumentsOwn)
             return;
         if (!failed)
             continue;
+        // KRQX_CONSENT_SHRINK=0 reports the sequence as drawn (a long one shrinks slowly).
+        if (fromEnvironment("KRQX_CONSENT_SHRINK", 1) == 0) {
+            ADD_FAILURE() << "seed " << seed << ": " << *failed << "\nsequence:\n"
+                          << describe(steps);
+            return;
+        }
         const std::vector<Step> shortest = shrink(steps);
         const std::optional<std::string> why = play(shortest);
         ADD_FAILURE() << "seed " << seed << ": " << why.value_or(*failed)
                       << (why ? "" : "\n(played again, the sequence passed: it failed by timing)")
-                      << "\nshortest sequence:\n"
+                      << "\nas drawn, " << *failed << "\nshortest sequence:\n"
                       << describe(shortest);
         return;
     }
 }
 
 INSTANTIATE_TEST_SUITE_P(Block, ConsentSequences, ::testing::Range(0, kBlocks));
+
+// Sequences that longer runs than CI's found failing, each played whole as its seed draws it.
+struct FoundSequence {
+    unsigned seed;
+    int steps;
+};
+void PrintTo(const FoundSequence& found, std::ostream* out) {
+    *out << "seed " << found.seed << ", " << found.steps << " steps";
+}
+
+class ConsentFoundSequences : public ConsentProperty,
+                              public ::testing::WithParamInterface<FoundSequence> {};
+
+TEST_P(ConsentFoundSequences, LosesNoBlockOfTheInstrumentsOwn) {
+    std::mt19937 random(GetParam().seed);
+    const std::vector<Step> steps = draw(random, GetParam().steps);
+    const std::optional<std::string> failed = play(steps);
+    EXPECT_FALSE(failed) << "seed " << GetParam().seed << ": " << failed.value_or("")
+                         << "\nsequence:\n"
+                         << describe(steps);
+}
+
+// 50033: the common settings received after a Send of the initial data with a part's edit and
+// the instrument's controller assignments, then the host's state restored. 70008 and 70061:
+// parts received after a Send of the initial data with an edit of the multi's reverb, then the
+// host's state restored into a new editor.
+INSTANTIATE_TEST_SUITE_P(Found, ConsentFoundSequences,
+                         ::testing::Values(FoundSequence{50033, 30}, FoundSequence{70008, 60},
+                                           FoundSequence{70061, 60}),
+                         [](const ::testing::TestParamInfo<FoundSequence>& info) {
+                             return "Seed" + std::to_string(info.param.seed) + "Of" +
+                                    std::to_string(info.param.steps) + "Steps";
+                         });
 
 } // namespace
