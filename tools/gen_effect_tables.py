@@ -25,7 +25,8 @@ SLOTS = {"reverb": 16, "chorus": 16, "insertion": 16, "insertionL": 32, "master"
 # ---------------------------------------------------------------------------------------------
 # DISPLAY TABLES: (name, count, first text, last text) or (name, [every text]). Entries between
 # the first and the last follow the series the two ends state when they have the same unit and
-# precision and the steps come out even; otherwise the entry shows its own number. KNOWN_TEXTS
+# precision and the steps come out even, or when they are the two sides of a balance ("D64>W" to
+# "D<W64" through "D=W"); otherwise the entry shows its own number. KNOWN_TEXTS
 # holds the entries between the ends that are known.
 DISPLAY_TABLES = [
     ("effectDataAssignTable1", 128, "0.00Hz", "39.7Hz"),
@@ -165,6 +166,8 @@ for entry in DISPLAY_TABLES:
 assert KNOWN_TEXTS["effectDataAssignTable3"][34] == "1.0kHz"
 
 NUMBER = re.compile(r"^([+-]?)(\d+)(?:\.(\d+))?(\D*)$")
+BALANCE_FIRST = re.compile(r"^([A-Z])(\d+)>([A-Z])$")
+BALANCE_LAST = re.compile(r"^([A-Z])<([A-Z])(\d+)$")
 
 
 def series(count, first, last):
@@ -192,6 +195,13 @@ def series(count, first, last):
 
         out = [text(lo + i * step) for i in range(count)]
         return out if out[0] == first and out[-1] == last else None
+    # A balance between two signals, "D64>W" to "D<W64": the first side's lead falls to the even
+    # point "D=W", then the second side's rises.
+    a, b = BALANCE_FIRST.match(first), BALANCE_LAST.match(last)
+    if a and b and a.group(1, 2, 3) == b.group(1, 3, 2) and count == 2 * int(a.group(2)) + 1:
+        x, y, half = a.group(1), a.group(3), int(a.group(2))
+        return (["%s%d>%s" % (x, half - i, y) for i in range(half)] + ["%s=%s" % (x, y)] +
+                ["%s<%s%d" % (x, y, i) for i in range(1, half + 1)])
     if len(first) == 1 and len(last) == 1 and first.isupper() and last.isupper():
         if ord(last) - ord(first) == count - 1:
             return [chr(ord(first) + i) for i in range(count)]
