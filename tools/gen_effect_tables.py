@@ -25,7 +25,8 @@ SLOTS = {"reverb": 16, "chorus": 16, "insertion": 16, "insertionL": 32, "master"
 # ---------------------------------------------------------------------------------------------
 # DISPLAY TABLES: (name, count, first text, last text) or (name, [every text]). Entries between
 # the first and the last follow the series the two ends state when they have the same unit and
-# precision and the steps come out even; otherwise the entry shows its own number. KNOWN_TEXTS
+# precision and the steps come out even, or when they are the two sides of a balance ("D64>W" to
+# "D<W64" through "D=W"); otherwise the entry shows its own number. KNOWN_TEXTS
 # holds the entries between the ends that are known.
 DISPLAY_TABLES = [
     ("effectDataAssignTable1", 128, "0.00Hz", "39.7Hz"),
@@ -165,6 +166,8 @@ for entry in DISPLAY_TABLES:
 assert KNOWN_TEXTS["effectDataAssignTable3"][34] == "1.0kHz"
 
 NUMBER = re.compile(r"^([+-]?)(\d+)(?:\.(\d+))?(\D*)$")
+BALANCE_FIRST = re.compile(r"^([A-Z])(\d+)>([A-Z])$")
+BALANCE_LAST = re.compile(r"^([A-Z])<([A-Z])(\d+)$")
 
 
 def series(count, first, last):
@@ -192,6 +195,13 @@ def series(count, first, last):
 
         out = [text(lo + i * step) for i in range(count)]
         return out if out[0] == first and out[-1] == last else None
+    # A balance between two signals, "D64>W" to "D<W64": the first side's lead falls to the even
+    # point "D=W", then the second side's rises.
+    a, b = BALANCE_FIRST.match(first), BALANCE_LAST.match(last)
+    if a and b and a.group(1, 2, 3) == b.group(1, 3, 2) and count == 2 * int(a.group(2)) + 1:
+        x, y, half = a.group(1), a.group(3), int(a.group(2))
+        return (["%s%d>%s" % (x, half - i, y) for i in range(half)] + ["%s=%s" % (x, y)] +
+                ["%s<%s%d" % (x, y, i) for i in range(1, half + 1)])
     if len(first) == 1 and len(last) == 1 and first.isupper() and last.isupper():
         if ord(last) - ord(first) == count - 1:
             return [chr(ord(first) + i) for i in range(count)]
@@ -479,8 +489,70 @@ def table_range(family, type_name, name):
 
 
 # ---------------------------------------------------------------------------------------------
-# PRESET VALUES: the values that are known, by (family, type, preset); every other preset
-# holds the centre of each parameter.
+# TEMPLATE STARTS: where a template of an effect type without an editor of its own starts each
+# parameter whose value is not known. A parameter's centre is its start where it lies above the
+# lowest value (the equalisers flat at the master EQ's frequencies, the compressors' band gains
+# off minus infinity); otherwise most parameters start at the middle of the values their range or
+# table names (the balances at "D=W", levels, depths, speeds and times halfway), so that no
+# template starts an effect fully dry, without depth or level, or with no delay. Where the middle
+# would read wrong, the first rule that fits names the point instead, as a fraction of the named
+# values: a choice at its first entry, switches off and no band muted, high-pass filters open at
+# their lowest and low-pass filters open at their highest, the multi-band split into three even
+# bands of the frequency steps, and a table of signed amounts at its zero (no offset, boost or
+# cut: the Lo-Fi's output gain at "0dB", not "+15dB").
+CHOICE = "choice"
+TEMPLATE_STARTS = [
+    (re.compile(r"Type$"), CHOICE),
+    (re.compile(r"Switch$|Mute$"), 0.0),
+    (re.compile(r"HPF (Cutoff|Freq)"), 0.0),
+    (re.compile(r"LPF (Cutoff|Frequency)"), 1.0),
+    (re.compile(r"^Divide Freq Low$"), 1 / 3),
+    (re.compile(r"^Divide Freq High$"), 2 / 3),
+]
+# Display tables that are lists of choices rather than measures (the lists given text by text,
+# and the two that name their ends only).
+CHOICE_TABLES = {entry[0] for entry in DISPLAY_TABLES if len(entry) == 2} | {
+    "effectDataAssignTableAmpType", "effectDataAssignTablePanType"}
+ZERO_TEXT = re.compile(r"^[+-]?0+(\.0+)?\D*$")
+
+
+def zero_of(texts):
+    """The index of a signed table's zero, or None unless its texts run from below zero to
+    above it through one zero."""
+    numbers = [t for t in texts if NUMBER.match(t)]
+    zeros = [i for i, t in enumerate(texts) if ZERO_TEXT.match(t)]
+    below = any(t.startswith("-") and not ZERO_TEXT.match(t) for t in numbers)
+    above = any(not t.startswith("-") and not ZERO_TEXT.match(t) for t in numbers)
+    return zeros[0] if below and above and len(zeros) == 1 else None
+
+
+def template_start(row):
+    """The value a template without known values gives a parameter of a type no effect editor
+    edits (row as entries_of makes it)."""
+    name, count, hi, lo, centre, table, _ = row
+    if count == 0:
+        return 0
+    if centre > lo:
+        return centre
+    # The values the table names: a table may end before the range does.
+    top = min(hi, len(TABLES[table]) - 1) if table else hi
+    rule = next((start for pattern, start in TEMPLATE_STARTS if pattern.search(name)), None)
+    if rule is None and table in CHOICE_TABLES:
+        rule = CHOICE
+    if rule is None and table is not None:
+        zero = zero_of(TABLES[table][lo:top + 1])
+        if zero is not None:
+            return lo + zero
+    if rule == CHOICE:
+        return lo
+    fraction = 0.5 if rule is None else rule
+    return lo + int(fraction * (top - lo) + 0.5)
+
+
+# ---------------------------------------------------------------------------------------------
+# PRESET VALUES: the values that are known, by (family, type, preset); every other preset of a
+# type an effect editor edits starts from the editor's first program (the centre where it names
+# none), and of every other type from each parameter's template start.
 PRESET_VALUES = {
     ("reverb", "ORB-7 Hall", "Basic"): [32, 10, 43, 13, 49, 29, 8, 7, 55],
 }
@@ -543,8 +615,12 @@ def entries_of(family, type_name, slots):
 
 def preset_values(family, type_name, preset, rows):
     known = PRESET_VALUES.get((family, type_name, preset))
-    values = [row[4] if row[1] else 0 for row in rows]
-    program = EDITOR_PROGRAMS.get(type_name, {})
+    program = EDITOR_PROGRAMS.get(type_name)
+    if program is None:
+        values = [template_start(row) for row in rows]
+    else:
+        values = [row[4] if row[1] else 0 for row in rows]
+    program = program or {}
     for slot, row in enumerate(rows):
         if row[0] in program:
             values[slot] = program[row[0]]

@@ -84,16 +84,16 @@ const EffectParamSpecEntry reverbTypeK5HallParameterSpec[16] = {
     {{"Feedback Level", 128, 127, 0, 0, 0, nullptr}, 0},
     {{"---", 0, 0, 0, 0, 0, IsntEffectiveStrings}, 0},
 };
-const unsigned short reverbTemplate_K5_HALL_Basic[16] = {0, 0, 0, 0, 34, 0, 0, 0,
-                                                         0, 0, 0, 0, 0,  0, 0, 0};
-const unsigned short reverbTemplate_K5_HALL_BigHall[16] = {0, 0, 0, 0, 34, 0, 0, 0,
-                                                           0, 0, 0, 0, 0,  0, 0, 0};
-const unsigned short reverbTemplate_K5_HALL_Backstage[16] = {0, 0, 0, 0, 34, 0, 0, 0,
-                                                             0, 0, 0, 0, 0,  0, 0, 0};
-const unsigned short reverbTemplate_K5_HALL_Ballad[16] = {0, 0, 0, 0, 34, 0, 0, 0,
-                                                          0, 0, 0, 0, 0,  0, 0, 0};
-const unsigned short reverbTemplate_K5_HALL_Light[16] = {0, 0, 0, 0, 34, 0, 0, 0,
-                                                         0, 0, 0, 0, 0,  0, 0, 0};
+const unsigned short reverbTemplate_K5_HALL_Basic[16] = {35, 64, 64, 0,  60, 0,  0,  0,
+                                                         0,  0,  64, 64, 64, 64, 64, 0};
+const unsigned short reverbTemplate_K5_HALL_BigHall[16] = {35, 64, 64, 0,  60, 0,  0,  0,
+                                                           0,  0,  64, 64, 64, 64, 64, 0};
+const unsigned short reverbTemplate_K5_HALL_Backstage[16] = {35, 64, 64, 0,  60, 0,  0,  0,
+                                                             0,  0,  64, 64, 64, 64, 64, 0};
+const unsigned short reverbTemplate_K5_HALL_Ballad[16] = {35, 64, 64, 0,  60, 0,  0,  0,
+                                                          0,  0,  64, 64, 64, 64, 64, 0};
+const unsigned short reverbTemplate_K5_HALL_Light[16] = {35, 64, 64, 0,  60, 0,  0,  0,
+                                                         0,  0,  64, 64, 64, 64, 64, 0};
 const EffectPresetEntry reverbTemplate_K5_HALL[5] = {
     {"Basic", reverbTemplate_K5_HALL_Basic},         {"Big Hall", reverbTemplate_K5_HALL_BigHall},
     {"Backstage", reverbTemplate_K5_HALL_Backstage}, {"Ballad", reverbTemplate_K5_HALL_Ballad},
@@ -117,16 +117,16 @@ const EffectParamSpecEntry reverbTypeTqfHallParameterSpec[16] = {
     {{"Feedback Level", 128, 127, 0, 0, 0, nullptr}, 0},
     {{"---", 0, 0, 0, 0, 0, IsntEffectiveStrings}, 0},
 };
-const unsigned short reverbTemplate_TQF_HALL_Basic[16] = {0, 0, 0, 0, 34, 0, 0, 0,
-                                                          0, 0, 0, 0, 0,  0, 0, 0};
-const unsigned short reverbTemplate_TQF_HALL_BigHall[16] = {0, 0, 0, 0, 34, 0, 0, 0,
-                                                            0, 0, 0, 0, 0,  0, 0, 0};
-const unsigned short reverbTemplate_TQF_HALL_Backstage[16] = {0, 0, 0, 0, 34, 0, 0, 0,
-                                                              0, 0, 0, 0, 0,  0, 0, 0};
-const unsigned short reverbTemplate_TQF_HALL_Light[16] = {0, 0, 0, 0, 34, 0, 0, 0,
-                                                          0, 0, 0, 0, 0,  0, 0, 0};
-const unsigned short reverbTemplate_TQF_HALL_Gymnasium[16] = {0, 0, 0, 0, 34, 0, 0, 0,
-                                                              0, 0, 0, 0, 0,  0, 0, 0};
+const unsigned short reverbTemplate_TQF_HALL_Basic[16] = {35, 64, 64, 0,  60, 0,  0,  0,
+                                                          0,  0,  64, 64, 64, 64, 64, 0};
+const unsigned short reverbTemplate_TQF_HALL_BigHall[16] = {35, 64, 64, 0,  60, 0,  0,  0,
+                                                            0,  0,  64, 64, 64, 64, 64, 0};
+const unsigned short reverbTemplate_TQF_HALL_Backstage[16] = {35, 64, 64, 0,  60, 0,  0,  0,
+                                                              0,  0,  64, 64, 64, 64, 64, 0};
+const unsigned short reverbTemplate_TQF_HALL_Light[16] = {35, 64, 64, 0,  60, 0,  0,  0,
+                                                          0,  0,  64, 64, 64, 64, 64, 0};
+const unsigned short reverbTemplate_TQF_HALL_Gymnasium[16] = {35, 64, 64, 0,  60, 0,  0,  0,
+                                                              0,  0,  64, 64, 64, 64, 64, 0};
 const EffectPresetEntry reverbTemplate_TQF_HALL[5] = {
     {"Basic", reverbTemplate_TQF_HALL_Basic},         {"Big Hall", reverbTemplate_TQF_HALL_BigHall},
     {"Backstage", reverbTemplate_TQF_HALL_Backstage}, {"Light", reverbTemplate_TQF_HALL_Light},
@@ -182,14 +182,14 @@ const EffectParamSpecEntry reverbTypeK5RoomParameterSpec[16] = {
     {{"Feedback Level", 128, 127, 0, 0, 0, nullptr}, 0},
     {{"---", 0, 0, 0, 0, 0, IsntEffectiveStrings}, 0},
 };
-const unsigned short reverbTemplate_K5_ROOM_Basic[16] = {0, 0, 0, 0, 34, 0, 0, 0,
-                                                         0, 0, 0, 0, 0,  0, 0, 0};
-const unsigned short reverbTemplate_K5_ROOM_Open[16] = {0, 0, 0, 0, 34, 0, 0, 0,
-                                                        0, 0, 0, 0, 0,  0, 0, 0};
-const unsigned short reverbTemplate_K5_ROOM_Wide[16] = {0, 0, 0, 0, 34, 0, 0, 0,
-                                                        0, 0, 0, 0, 0,  0, 0, 0};
-const unsigned short reverbTemplate_K5_ROOM_Tight[16] = {0, 0, 0, 0, 34, 0, 0, 0,
-                                                         0, 0, 0, 0, 0,  0, 0, 0};
+const unsigned short reverbTemplate_K5_ROOM_Basic[16] = {35, 64, 64, 0,  60, 0,  0,  0,
+                                                         0,  0,  64, 64, 64, 64, 64, 0};
+const unsigned short reverbTemplate_K5_ROOM_Open[16] = {35, 64, 64, 0,  60, 0,  0,  0,
+                                                        0,  0,  64, 64, 64, 64, 64, 0};
+const unsigned short reverbTemplate_K5_ROOM_Wide[16] = {35, 64, 64, 0,  60, 0,  0,  0,
+                                                        0,  0,  64, 64, 64, 64, 64, 0};
+const unsigned short reverbTemplate_K5_ROOM_Tight[16] = {35, 64, 64, 0,  60, 0,  0,  0,
+                                                         0,  0,  64, 64, 64, 64, 64, 0};
 const EffectPresetEntry reverbTemplate_K5_ROOM[4] = {
     {"Basic", reverbTemplate_K5_ROOM_Basic},
     {"Open", reverbTemplate_K5_ROOM_Open},
@@ -214,14 +214,14 @@ const EffectParamSpecEntry reverbTypeTqfRoomParameterSpec[16] = {
     {{"Feedback Level", 128, 127, 0, 0, 0, nullptr}, 0},
     {{"---", 0, 0, 0, 0, 0, IsntEffectiveStrings}, 0},
 };
-const unsigned short reverbTemplate_TQF_ROOM_Basic[16] = {0, 0, 0, 0, 34, 0, 0, 0,
-                                                          0, 0, 0, 0, 0,  0, 0, 0};
-const unsigned short reverbTemplate_TQF_ROOM_Open[16] = {0, 0, 0, 0, 34, 0, 0, 0,
-                                                         0, 0, 0, 0, 0,  0, 0, 0};
-const unsigned short reverbTemplate_TQF_ROOM_Wide[16] = {0, 0, 0, 0, 34, 0, 0, 0,
-                                                         0, 0, 0, 0, 0,  0, 0, 0};
-const unsigned short reverbTemplate_TQF_ROOM_Tight[16] = {0, 0, 0, 0, 34, 0, 0, 0,
-                                                          0, 0, 0, 0, 0,  0, 0, 0};
+const unsigned short reverbTemplate_TQF_ROOM_Basic[16] = {35, 64, 64, 0,  60, 0,  0,  0,
+                                                          0,  0,  64, 64, 64, 64, 64, 0};
+const unsigned short reverbTemplate_TQF_ROOM_Open[16] = {35, 64, 64, 0,  60, 0,  0,  0,
+                                                         0,  0,  64, 64, 64, 64, 64, 0};
+const unsigned short reverbTemplate_TQF_ROOM_Wide[16] = {35, 64, 64, 0,  60, 0,  0,  0,
+                                                         0,  0,  64, 64, 64, 64, 64, 0};
+const unsigned short reverbTemplate_TQF_ROOM_Tight[16] = {35, 64, 64, 0,  60, 0,  0,  0,
+                                                          0,  0,  64, 64, 64, 64, 64, 0};
 const EffectPresetEntry reverbTemplate_TQF_ROOM[4] = {
     {"Basic", reverbTemplate_TQF_ROOM_Basic},
     {"Open", reverbTemplate_TQF_ROOM_Open},
@@ -246,16 +246,16 @@ const EffectParamSpecEntry reverbTypeK5PlateParameterSpec[16] = {
     {{"Feedback Level", 128, 127, 0, 0, 0, nullptr}, 0},
     {{"---", 0, 0, 0, 0, 0, IsntEffectiveStrings}, 0},
 };
-const unsigned short reverbTemplate_K5_PLATE_Basic[16] = {0, 0, 0, 0, 34, 0, 0, 0,
-                                                          0, 0, 0, 0, 0,  0, 0, 0};
-const unsigned short reverbTemplate_K5_PLATE_BrightVocal[16] = {0, 0, 0, 0, 34, 0, 0, 0,
-                                                                0, 0, 0, 0, 0,  0, 0, 0};
-const unsigned short reverbTemplate_K5_PLATE_SmoothVocal[16] = {0, 0, 0, 0, 34, 0, 0, 0,
-                                                                0, 0, 0, 0, 0,  0, 0, 0};
-const unsigned short reverbTemplate_K5_PLATE_ShortBright[16] = {0, 0, 0, 0, 34, 0, 0, 0,
-                                                                0, 0, 0, 0, 0,  0, 0, 0};
-const unsigned short reverbTemplate_K5_PLATE_MetalSplash[16] = {0, 0, 0, 0, 34, 0, 0, 0,
-                                                                0, 0, 0, 0, 0,  0, 0, 0};
+const unsigned short reverbTemplate_K5_PLATE_Basic[16] = {35, 64, 64, 0,  60, 0,  0,  0,
+                                                          0,  0,  64, 64, 64, 64, 64, 0};
+const unsigned short reverbTemplate_K5_PLATE_BrightVocal[16] = {35, 64, 64, 0,  60, 0,  0,  0,
+                                                                0,  0,  64, 64, 64, 64, 64, 0};
+const unsigned short reverbTemplate_K5_PLATE_SmoothVocal[16] = {35, 64, 64, 0,  60, 0,  0,  0,
+                                                                0,  0,  64, 64, 64, 64, 64, 0};
+const unsigned short reverbTemplate_K5_PLATE_ShortBright[16] = {35, 64, 64, 0,  60, 0,  0,  0,
+                                                                0,  0,  64, 64, 64, 64, 64, 0};
+const unsigned short reverbTemplate_K5_PLATE_MetalSplash[16] = {35, 64, 64, 0,  60, 0,  0,  0,
+                                                                0,  0,  64, 64, 64, 64, 64, 0};
 const EffectPresetEntry reverbTemplate_K5_PLATE[5] = {
     {"Basic", reverbTemplate_K5_PLATE_Basic},
     {"Bright Vocal", reverbTemplate_K5_PLATE_BrightVocal},
@@ -281,12 +281,12 @@ const EffectParamSpecEntry reverbTypeTqfStageParameterSpec[16] = {
     {{"Feedback Level", 128, 127, 0, 0, 0, nullptr}, 0},
     {{"---", 0, 0, 0, 0, 0, IsntEffectiveStrings}, 0},
 };
-const unsigned short reverbTemplate_TQF_STAGE_Basic[16] = {0, 0, 0, 0, 34, 0, 0, 0,
-                                                           0, 0, 0, 0, 0,  0, 0, 0};
-const unsigned short reverbTemplate_TQF_STAGE_Small[16] = {0, 0, 0, 0, 34, 0, 0, 0,
-                                                           0, 0, 0, 0, 0,  0, 0, 0};
-const unsigned short reverbTemplate_TQF_STAGE_Big[16] = {0, 0, 0, 0, 34, 0, 0, 0,
-                                                         0, 0, 0, 0, 0,  0, 0, 0};
+const unsigned short reverbTemplate_TQF_STAGE_Basic[16] = {35, 64, 64, 0,  60, 0,  0,  0,
+                                                           0,  0,  64, 64, 64, 64, 64, 0};
+const unsigned short reverbTemplate_TQF_STAGE_Small[16] = {35, 64, 64, 0,  60, 0,  0,  0,
+                                                           0,  0,  64, 64, 64, 64, 64, 0};
+const unsigned short reverbTemplate_TQF_STAGE_Big[16] = {35, 64, 64, 0,  60, 0,  0,  0,
+                                                         0,  0,  64, 64, 64, 64, 64, 0};
 const EffectPresetEntry reverbTemplate_TQF_STAGE[3] = {
     {"Basic", reverbTemplate_TQF_STAGE_Basic},
     {"Small", reverbTemplate_TQF_STAGE_Small},
@@ -310,20 +310,20 @@ const EffectParamSpecEntry reverbTypeSpaceSimulatorParameterSpec[16] = {
     {{"Feedback Level", 128, 127, 0, 0, 0, nullptr}, 0},
     {{"Space Type", 128, 127, 0, 0, 0, nullptr}, 0},
 };
-const unsigned short reverbTemplate_SPACE_SIMULATOR_Tunnel[16] = {0, 0, 0, 0, 34, 0, 0, 0,
-                                                                  0, 0, 0, 0, 0,  0, 0, 0};
-const unsigned short reverbTemplate_SPACE_SIMULATOR_Basement[16] = {0, 0, 0, 0, 34, 0, 0, 0,
-                                                                    0, 0, 0, 0, 0,  0, 0, 0};
-const unsigned short reverbTemplate_SPACE_SIMULATOR_Canyon[16] = {0, 0, 0, 0, 34, 0, 0, 0,
-                                                                  0, 0, 0, 0, 0,  0, 0, 0};
-const unsigned short reverbTemplate_SPACE_SIMULATOR_WhiteRoom[16] = {0, 0, 0, 0, 34, 0, 0, 0,
-                                                                     0, 0, 0, 0, 0,  0, 0, 0};
-const unsigned short reverbTemplate_SPACE_SIMULATOR_SmallRoom[16] = {0, 0, 0, 0, 34, 0, 0, 0,
-                                                                     0, 0, 0, 0, 0,  0, 0, 0};
-const unsigned short reverbTemplate_SPACE_SIMULATOR_LiveRoom[16] = {0, 0, 0, 0, 34, 0, 0, 0,
-                                                                    0, 0, 0, 0, 0,  0, 0, 0};
-const unsigned short reverbTemplate_SPACE_SIMULATOR_3Walls[16] = {0, 0, 0, 0, 34, 0, 0, 0,
-                                                                  0, 0, 0, 0, 0,  0, 0, 0};
+const unsigned short reverbTemplate_SPACE_SIMULATOR_Tunnel[16] = {35, 64, 64, 0,  60, 64, 64, 64,
+                                                                  64, 0,  64, 64, 64, 64, 64, 0};
+const unsigned short reverbTemplate_SPACE_SIMULATOR_Basement[16] = {35, 64, 64, 0,  60, 64, 64, 64,
+                                                                    64, 0,  64, 64, 64, 64, 64, 0};
+const unsigned short reverbTemplate_SPACE_SIMULATOR_Canyon[16] = {35, 64, 64, 0,  60, 64, 64, 64,
+                                                                  64, 0,  64, 64, 64, 64, 64, 0};
+const unsigned short reverbTemplate_SPACE_SIMULATOR_WhiteRoom[16] = {35, 64, 64, 0,  60, 64, 64, 64,
+                                                                     64, 0,  64, 64, 64, 64, 64, 0};
+const unsigned short reverbTemplate_SPACE_SIMULATOR_SmallRoom[16] = {35, 64, 64, 0,  60, 64, 64, 64,
+                                                                     64, 0,  64, 64, 64, 64, 64, 0};
+const unsigned short reverbTemplate_SPACE_SIMULATOR_LiveRoom[16] = {35, 64, 64, 0,  60, 64, 64, 64,
+                                                                    64, 0,  64, 64, 64, 64, 64, 0};
+const unsigned short reverbTemplate_SPACE_SIMULATOR_3Walls[16] = {35, 64, 64, 0,  60, 64, 64, 64,
+                                                                  64, 0,  64, 64, 64, 64, 64, 0};
 const EffectPresetEntry reverbTemplate_SPACE_SIMULATOR[7] = {
     {"Tunnel", reverbTemplate_SPACE_SIMULATOR_Tunnel},
     {"Basement", reverbTemplate_SPACE_SIMULATOR_Basement},
@@ -397,16 +397,16 @@ const EffectParamSpecEntry chorusTypeTqfHallParameterSpec[16] = {
     {{"Feedback Level", 128, 127, 0, 0, 0, nullptr}, 0},
     {{"---", 0, 0, 0, 0, 0, IsntEffectiveStrings}, 0},
 };
-const unsigned short chorusTemplate_TQF_HALL_Basic[16] = {0, 0, 0, 0, 34, 0, 0, 0,
-                                                          0, 0, 0, 0, 0,  0, 0, 0};
-const unsigned short chorusTemplate_TQF_HALL_BigHall[16] = {0, 0, 0, 0, 34, 0, 0, 0,
-                                                            0, 0, 0, 0, 0,  0, 0, 0};
-const unsigned short chorusTemplate_TQF_HALL_Backstage[16] = {0, 0, 0, 0, 34, 0, 0, 0,
-                                                              0, 0, 0, 0, 0,  0, 0, 0};
-const unsigned short chorusTemplate_TQF_HALL_Light[16] = {0, 0, 0, 0, 34, 0, 0, 0,
-                                                          0, 0, 0, 0, 0,  0, 0, 0};
-const unsigned short chorusTemplate_TQF_HALL_Gymnasium[16] = {0, 0, 0, 0, 34, 0, 0, 0,
-                                                              0, 0, 0, 0, 0,  0, 0, 0};
+const unsigned short chorusTemplate_TQF_HALL_Basic[16] = {35, 64, 32, 0,  60, 0,  0,  0,
+                                                          0,  0,  32, 64, 64, 64, 64, 0};
+const unsigned short chorusTemplate_TQF_HALL_BigHall[16] = {35, 64, 32, 0,  60, 0,  0,  0,
+                                                            0,  0,  32, 64, 64, 64, 64, 0};
+const unsigned short chorusTemplate_TQF_HALL_Backstage[16] = {35, 64, 32, 0,  60, 0,  0,  0,
+                                                              0,  0,  32, 64, 64, 64, 64, 0};
+const unsigned short chorusTemplate_TQF_HALL_Light[16] = {35, 64, 32, 0,  60, 0,  0,  0,
+                                                          0,  0,  32, 64, 64, 64, 64, 0};
+const unsigned short chorusTemplate_TQF_HALL_Gymnasium[16] = {35, 64, 32, 0,  60, 0,  0,  0,
+                                                              0,  0,  32, 64, 64, 64, 64, 0};
 const EffectPresetEntry chorusTemplate_TQF_HALL[5] = {
     {"Basic", chorusTemplate_TQF_HALL_Basic},         {"Big Hall", chorusTemplate_TQF_HALL_BigHall},
     {"Backstage", chorusTemplate_TQF_HALL_Backstage}, {"Light", chorusTemplate_TQF_HALL_Light},
@@ -430,14 +430,14 @@ const EffectParamSpecEntry chorusTypeTqfRoomParameterSpec[16] = {
     {{"Feedback Level", 128, 127, 0, 0, 0, nullptr}, 0},
     {{"---", 0, 0, 0, 0, 0, IsntEffectiveStrings}, 0},
 };
-const unsigned short chorusTemplate_TQF_ROOM_Basic[16] = {0, 0, 0, 0, 34, 0, 0, 0,
-                                                          0, 0, 0, 0, 0,  0, 0, 0};
-const unsigned short chorusTemplate_TQF_ROOM_Open[16] = {0, 0, 0, 0, 34, 0, 0, 0,
-                                                         0, 0, 0, 0, 0,  0, 0, 0};
-const unsigned short chorusTemplate_TQF_ROOM_Wide[16] = {0, 0, 0, 0, 34, 0, 0, 0,
-                                                         0, 0, 0, 0, 0,  0, 0, 0};
-const unsigned short chorusTemplate_TQF_ROOM_Tight[16] = {0, 0, 0, 0, 34, 0, 0, 0,
-                                                          0, 0, 0, 0, 0,  0, 0, 0};
+const unsigned short chorusTemplate_TQF_ROOM_Basic[16] = {35, 64, 32, 0,  60, 0,  0,  0,
+                                                          0,  0,  32, 64, 64, 64, 64, 0};
+const unsigned short chorusTemplate_TQF_ROOM_Open[16] = {35, 64, 32, 0,  60, 0,  0,  0,
+                                                         0,  0,  32, 64, 64, 64, 64, 0};
+const unsigned short chorusTemplate_TQF_ROOM_Wide[16] = {35, 64, 32, 0,  60, 0,  0,  0,
+                                                         0,  0,  32, 64, 64, 64, 64, 0};
+const unsigned short chorusTemplate_TQF_ROOM_Tight[16] = {35, 64, 32, 0,  60, 0,  0,  0,
+                                                          0,  0,  32, 64, 64, 64, 64, 0};
 const EffectPresetEntry chorusTemplate_TQF_ROOM[4] = {
     {"Basic", chorusTemplate_TQF_ROOM_Basic},
     {"Open", chorusTemplate_TQF_ROOM_Open},
@@ -462,12 +462,12 @@ const EffectParamSpecEntry chorusTypeTqfStageParameterSpec[16] = {
     {{"Feedback Level", 128, 127, 0, 0, 0, nullptr}, 0},
     {{"---", 0, 0, 0, 0, 0, IsntEffectiveStrings}, 0},
 };
-const unsigned short chorusTemplate_TQF_STAGE_Basic[16] = {0, 0, 0, 0, 34, 0, 0, 0,
-                                                           0, 0, 0, 0, 0,  0, 0, 0};
-const unsigned short chorusTemplate_TQF_STAGE_Small[16] = {0, 0, 0, 0, 34, 0, 0, 0,
-                                                           0, 0, 0, 0, 0,  0, 0, 0};
-const unsigned short chorusTemplate_TQF_STAGE_Big[16] = {0, 0, 0, 0, 34, 0, 0, 0,
-                                                         0, 0, 0, 0, 0,  0, 0, 0};
+const unsigned short chorusTemplate_TQF_STAGE_Basic[16] = {35, 64, 32, 0,  60, 0,  0,  0,
+                                                           0,  0,  32, 64, 64, 64, 64, 0};
+const unsigned short chorusTemplate_TQF_STAGE_Small[16] = {35, 64, 32, 0,  60, 0,  0,  0,
+                                                           0,  0,  32, 64, 64, 64, 64, 0};
+const unsigned short chorusTemplate_TQF_STAGE_Big[16] = {35, 64, 32, 0,  60, 0,  0,  0,
+                                                         0,  0,  32, 64, 64, 64, 64, 0};
 const EffectPresetEntry chorusTemplate_TQF_STAGE[3] = {
     {"Basic", chorusTemplate_TQF_STAGE_Basic},
     {"Small", chorusTemplate_TQF_STAGE_Small},
@@ -491,14 +491,14 @@ const EffectParamSpecEntry chorusTypeCrossDelayParameterSpec[16] = {
     {{"EQ High Frequency", 31, 58, 28, 52, 0, effectDataAssignTable3}, 0},
     {{"EQ High Gain", 25, 76, 52, 64, 0, effectDataAssignTableGain}, 0},
 };
-const unsigned short chorusTemplate_CROSS_DELAY_Basic[16] = {1, 1, 0, 0, 0,  0,  0,  0,
-                                                             0, 0, 0, 0, 12, 64, 52, 64};
-const unsigned short chorusTemplate_CROSS_DELAY_Short[16] = {1, 1, 0, 0, 0,  0,  0,  0,
-                                                             0, 0, 0, 0, 12, 64, 52, 64};
-const unsigned short chorusTemplate_CROSS_DELAY_Long[16] = {1, 1, 0, 0, 0,  0,  0,  0,
-                                                            0, 0, 0, 0, 12, 64, 52, 64};
-const unsigned short chorusTemplate_CROSS_DELAY_VeryLong[16] = {1, 1, 0, 0, 0,  0,  0,  0,
-                                                                0, 0, 0, 0, 12, 64, 52, 64};
+const unsigned short chorusTemplate_CROSS_DELAY_Basic[16] = {8192, 8192, 64, 0, 64, 0,  0,  0,
+                                                             0,    0,    0,  0, 12, 64, 52, 64};
+const unsigned short chorusTemplate_CROSS_DELAY_Short[16] = {8192, 8192, 64, 0, 64, 0,  0,  0,
+                                                             0,    0,    0,  0, 12, 64, 52, 64};
+const unsigned short chorusTemplate_CROSS_DELAY_Long[16] = {8192, 8192, 64, 0, 64, 0,  0,  0,
+                                                            0,    0,    0,  0, 12, 64, 52, 64};
+const unsigned short chorusTemplate_CROSS_DELAY_VeryLong[16] = {8192, 8192, 64, 0, 64, 0,  0,  0,
+                                                                0,    0,    0,  0, 12, 64, 52, 64};
 const EffectPresetEntry chorusTemplate_CROSS_DELAY[4] = {
     {"Basic", chorusTemplate_CROSS_DELAY_Basic},
     {"Short", chorusTemplate_CROSS_DELAY_Short},
@@ -523,16 +523,16 @@ const EffectParamSpecEntry chorusTypeTempoCrossDelayParameterSpec[16] = {
     {{"EQ High Frequency", 31, 58, 28, 52, 0, effectDataAssignTable3}, 0},
     {{"EQ High Gain", 25, 76, 52, 64, 0, effectDataAssignTableGain}, 0},
 };
-const unsigned short chorusTemplate_TEMPO_CROSS_DELAY_4beatEcho[16] = {1, 1, 0, 0, 0,  0,  0,  0,
-                                                                       0, 0, 0, 0, 12, 64, 52, 64};
+const unsigned short chorusTemplate_TEMPO_CROSS_DELAY_4beatEcho[16] = {
+    8192, 8192, 64, 0, 64, 64, 0, 0, 0, 0, 0, 0, 12, 64, 52, 64};
 const unsigned short chorusTemplate_TEMPO_CROSS_DELAY_Dotted8thEcho[16] = {
-    1, 1, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 12, 64, 52, 64};
-const unsigned short chorusTemplate_TEMPO_CROSS_DELAY_8beatEcho[16] = {1, 1, 0, 0, 0,  0,  0,  0,
-                                                                       0, 0, 0, 0, 12, 64, 52, 64};
+    8192, 8192, 64, 0, 64, 64, 0, 0, 0, 0, 0, 0, 12, 64, 52, 64};
+const unsigned short chorusTemplate_TEMPO_CROSS_DELAY_8beatEcho[16] = {
+    8192, 8192, 64, 0, 64, 64, 0, 0, 0, 0, 0, 0, 12, 64, 52, 64};
 const unsigned short chorusTemplate_TEMPO_CROSS_DELAY_TripletEcho[16] = {
-    1, 1, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 12, 64, 52, 64};
-const unsigned short chorusTemplate_TEMPO_CROSS_DELAY_2beatEcho[16] = {1, 1, 0, 0, 0,  0,  0,  0,
-                                                                       0, 0, 0, 0, 12, 64, 52, 64};
+    8192, 8192, 64, 0, 64, 64, 0, 0, 0, 0, 0, 0, 12, 64, 52, 64};
+const unsigned short chorusTemplate_TEMPO_CROSS_DELAY_2beatEcho[16] = {
+    8192, 8192, 64, 0, 64, 64, 0, 0, 0, 0, 0, 0, 12, 64, 52, 64};
 const EffectPresetEntry chorusTemplate_TEMPO_CROSS_DELAY[5] = {
     {"4beat Echo", chorusTemplate_TEMPO_CROSS_DELAY_4beatEcho},
     {"Dotted 8th Echo", chorusTemplate_TEMPO_CROSS_DELAY_Dotted8thEcho},
@@ -558,24 +558,24 @@ const EffectParamSpecEntry chorusTypeTempoDelayMonoParameterSpec[16] = {
     {{"EQ High Frequency", 31, 58, 28, 52, 0, effectDataAssignTable3}, 0},
     {{"EQ High Gain", 25, 76, 52, 64, 0, effectDataAssignTableGain}, 0},
 };
-const unsigned short chorusTemplate_TEMPO_DELAY_MONO_4beatEcho[16] = {0, 0, 0, 0, 0,  0,  0,  0,
-                                                                      0, 0, 0, 0, 12, 64, 52, 64};
+const unsigned short chorusTemplate_TEMPO_DELAY_MONO_4beatEcho[16] = {
+    64, 64, 64, 64, 64, 0, 0, 0, 0, 0, 0, 0, 12, 64, 52, 64};
 const unsigned short chorusTemplate_TEMPO_DELAY_MONO_MonoOut4beat[16] = {
-    0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 12, 64, 52, 64};
+    64, 64, 64, 64, 64, 0, 0, 0, 0, 0, 0, 0, 12, 64, 52, 64};
 const unsigned short chorusTemplate_TEMPO_DELAY_MONO_Dotted8thEcho[16] = {
-    0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 12, 64, 52, 64};
-const unsigned short chorusTemplate_TEMPO_DELAY_MONO_8beatEcho[16] = {0, 0, 0, 0, 0,  0,  0,  0,
-                                                                      0, 0, 0, 0, 12, 64, 52, 64};
-const unsigned short chorusTemplate_TEMPO_DELAY_MONO_MonoOutDot8[16] = {0, 0, 0, 0, 0,  0,  0,  0,
-                                                                        0, 0, 0, 0, 12, 64, 52, 64};
+    64, 64, 64, 64, 64, 0, 0, 0, 0, 0, 0, 0, 12, 64, 52, 64};
+const unsigned short chorusTemplate_TEMPO_DELAY_MONO_8beatEcho[16] = {
+    64, 64, 64, 64, 64, 0, 0, 0, 0, 0, 0, 0, 12, 64, 52, 64};
+const unsigned short chorusTemplate_TEMPO_DELAY_MONO_MonoOutDot8[16] = {
+    64, 64, 64, 64, 64, 0, 0, 0, 0, 0, 0, 0, 12, 64, 52, 64};
 const unsigned short chorusTemplate_TEMPO_DELAY_MONO_MonoOut8beat[16] = {
-    0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 12, 64, 52, 64};
-const unsigned short chorusTemplate_TEMPO_DELAY_MONO_TripletEcho[16] = {0, 0, 0, 0, 0,  0,  0,  0,
-                                                                        0, 0, 0, 0, 12, 64, 52, 64};
-const unsigned short chorusTemplate_TEMPO_DELAY_MONO_TripletMono[16] = {0, 0, 0, 0, 0,  0,  0,  0,
-                                                                        0, 0, 0, 0, 12, 64, 52, 64};
-const unsigned short chorusTemplate_TEMPO_DELAY_MONO_AnalogDelay[16] = {0, 0, 0, 0, 0,  0,  0,  0,
-                                                                        0, 0, 0, 0, 12, 64, 52, 64};
+    64, 64, 64, 64, 64, 0, 0, 0, 0, 0, 0, 0, 12, 64, 52, 64};
+const unsigned short chorusTemplate_TEMPO_DELAY_MONO_TripletEcho[16] = {
+    64, 64, 64, 64, 64, 0, 0, 0, 0, 0, 0, 0, 12, 64, 52, 64};
+const unsigned short chorusTemplate_TEMPO_DELAY_MONO_TripletMono[16] = {
+    64, 64, 64, 64, 64, 0, 0, 0, 0, 0, 0, 0, 12, 64, 52, 64};
+const unsigned short chorusTemplate_TEMPO_DELAY_MONO_AnalogDelay[16] = {
+    64, 64, 64, 64, 64, 0, 0, 0, 0, 0, 0, 0, 12, 64, 52, 64};
 const EffectPresetEntry chorusTemplate_TEMPO_DELAY_MONO[9] = {
     {"4beat Echo", chorusTemplate_TEMPO_DELAY_MONO_4beatEcho},
     {"Mono Out 4beat", chorusTemplate_TEMPO_DELAY_MONO_MonoOut4beat},
@@ -605,14 +605,14 @@ const EffectParamSpecEntry chorusTypeTempoDelayStereoParameterSpec[16] = {
     {{"EQ High Frequency", 31, 58, 28, 52, 0, effectDataAssignTable3}, 0},
     {{"EQ High Gain", 25, 76, 52, 64, 0, effectDataAssignTableGain}, 0},
 };
-const unsigned short chorusTemplate_TEMPO_DELAY_STEREO_4beatEcho[16] = {0, 0, 0, 0, 0,  0,  0,  0,
-                                                                        0, 0, 0, 0, 12, 64, 52, 64};
+const unsigned short chorusTemplate_TEMPO_DELAY_STEREO_4beatEcho[16] = {
+    64, 64, 64, 64, 64, 0, 0, 0, 0, 0, 0, 0, 12, 64, 52, 64};
 const unsigned short chorusTemplate_TEMPO_DELAY_STEREO_Dotted8thEcho[16] = {
-    0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 12, 64, 52, 64};
-const unsigned short chorusTemplate_TEMPO_DELAY_STEREO_8beatEcho[16] = {0, 0, 0, 0, 0,  0,  0,  0,
-                                                                        0, 0, 0, 0, 12, 64, 52, 64};
+    64, 64, 64, 64, 64, 0, 0, 0, 0, 0, 0, 0, 12, 64, 52, 64};
+const unsigned short chorusTemplate_TEMPO_DELAY_STEREO_8beatEcho[16] = {
+    64, 64, 64, 64, 64, 0, 0, 0, 0, 0, 0, 0, 12, 64, 52, 64};
 const unsigned short chorusTemplate_TEMPO_DELAY_STEREO_TripletEcho[16] = {
-    0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 12, 64, 52, 64};
+    64, 64, 64, 64, 64, 0, 0, 0, 0, 0, 0, 0, 12, 64, 52, 64};
 const EffectPresetEntry chorusTemplate_TEMPO_DELAY_STEREO[4] = {
     {"4beat Echo", chorusTemplate_TEMPO_DELAY_STEREO_4beatEcho},
     {"Dotted 8th Echo", chorusTemplate_TEMPO_DELAY_STEREO_Dotted8thEcho},
@@ -637,26 +637,26 @@ const EffectParamSpecEntry chorusTypeDelayLrParameterSpec[16] = {
     {{"EQ High Frequency", 31, 58, 28, 52, 0, effectDataAssignTable3}, 0},
     {{"EQ High Gain", 25, 76, 52, 64, 0, effectDataAssignTableGain}, 0},
 };
-const unsigned short chorusTemplate_DELAY_LR_Basic[16] = {1, 1, 1, 1, 0,  0,  0,  0,
-                                                          0, 0, 0, 0, 12, 64, 52, 64};
-const unsigned short chorusTemplate_DELAY_LR_Mono[16] = {1, 1, 1, 1, 0,  0,  0,  0,
-                                                         0, 0, 0, 0, 12, 64, 52, 64};
-const unsigned short chorusTemplate_DELAY_LR_Doubling[16] = {1, 1, 1, 1, 0,  0,  0,  0,
-                                                             0, 0, 0, 0, 12, 64, 52, 64};
-const unsigned short chorusTemplate_DELAY_LR_Short[16] = {1, 1, 1, 1, 0,  0,  0,  0,
-                                                          0, 0, 0, 0, 12, 64, 52, 64};
-const unsigned short chorusTemplate_DELAY_LR_Fast[16] = {1, 1, 1, 1, 0,  0,  0,  0,
-                                                         0, 0, 0, 0, 12, 64, 52, 64};
-const unsigned short chorusTemplate_DELAY_LR_Long[16] = {1, 1, 1, 1, 0,  0,  0,  0,
-                                                         0, 0, 0, 0, 12, 64, 52, 64};
-const unsigned short chorusTemplate_DELAY_LR_VeryLong[16] = {1, 1, 1, 1, 0,  0,  0,  0,
-                                                             0, 0, 0, 0, 12, 64, 52, 64};
-const unsigned short chorusTemplate_DELAY_LR_AnalogDelay[16] = {1, 1, 1, 1, 0,  0,  0,  0,
-                                                                0, 0, 0, 0, 12, 64, 52, 64};
-const unsigned short chorusTemplate_DELAY_LR_PingPong[16] = {1, 1, 1, 1, 0,  0,  0,  0,
-                                                             0, 0, 0, 0, 12, 64, 52, 64};
-const unsigned short chorusTemplate_DELAY_LR_Bounce[16] = {1, 1, 1, 1, 0,  0,  0,  0,
-                                                           0, 0, 0, 0, 12, 64, 52, 64};
+const unsigned short chorusTemplate_DELAY_LR_Basic[16] = {8192, 8192, 8192, 8192, 64, 64, 0,  0,
+                                                          0,    0,    0,    0,    12, 64, 52, 64};
+const unsigned short chorusTemplate_DELAY_LR_Mono[16] = {8192, 8192, 8192, 8192, 64, 64, 0,  0,
+                                                         0,    0,    0,    0,    12, 64, 52, 64};
+const unsigned short chorusTemplate_DELAY_LR_Doubling[16] = {
+    8192, 8192, 8192, 8192, 64, 64, 0, 0, 0, 0, 0, 0, 12, 64, 52, 64};
+const unsigned short chorusTemplate_DELAY_LR_Short[16] = {8192, 8192, 8192, 8192, 64, 64, 0,  0,
+                                                          0,    0,    0,    0,    12, 64, 52, 64};
+const unsigned short chorusTemplate_DELAY_LR_Fast[16] = {8192, 8192, 8192, 8192, 64, 64, 0,  0,
+                                                         0,    0,    0,    0,    12, 64, 52, 64};
+const unsigned short chorusTemplate_DELAY_LR_Long[16] = {8192, 8192, 8192, 8192, 64, 64, 0,  0,
+                                                         0,    0,    0,    0,    12, 64, 52, 64};
+const unsigned short chorusTemplate_DELAY_LR_VeryLong[16] = {
+    8192, 8192, 8192, 8192, 64, 64, 0, 0, 0, 0, 0, 0, 12, 64, 52, 64};
+const unsigned short chorusTemplate_DELAY_LR_AnalogDelay[16] = {
+    8192, 8192, 8192, 8192, 64, 64, 0, 0, 0, 0, 0, 0, 12, 64, 52, 64};
+const unsigned short chorusTemplate_DELAY_LR_PingPong[16] = {
+    8192, 8192, 8192, 8192, 64, 64, 0, 0, 0, 0, 0, 0, 12, 64, 52, 64};
+const unsigned short chorusTemplate_DELAY_LR_Bounce[16] = {8192, 8192, 8192, 8192, 64, 64, 0,  0,
+                                                           0,    0,    0,    0,    12, 64, 52, 64};
 const EffectPresetEntry chorusTemplate_DELAY_LR[10] = {
     {"Basic", chorusTemplate_DELAY_LR_Basic},
     {"Mono", chorusTemplate_DELAY_LR_Mono},
@@ -687,10 +687,10 @@ const EffectParamSpecEntry chorusTypeDelayLcrParameterSpec[16] = {
     {{"EQ High Frequency", 31, 58, 28, 52, 0, effectDataAssignTable3}, 0},
     {{"EQ High Gain", 25, 76, 52, 64, 0, effectDataAssignTableGain}, 0},
 };
-const unsigned short chorusTemplate_DELAY_LCR_Bounce[16] = {1, 1, 1, 1, 0,  0,  0,  0,
-                                                            0, 0, 0, 0, 12, 64, 52, 64};
-const unsigned short chorusTemplate_DELAY_LCR_AnalogDelay[16] = {1, 1, 1, 1, 0,  0,  0,  0,
-                                                                 0, 0, 0, 0, 12, 64, 52, 64};
+const unsigned short chorusTemplate_DELAY_LCR_Bounce[16] = {8192, 8192, 8192, 8192, 64, 64, 64, 0,
+                                                            0,    0,    0,    0,    12, 64, 52, 64};
+const unsigned short chorusTemplate_DELAY_LCR_AnalogDelay[16] = {
+    8192, 8192, 8192, 8192, 64, 64, 64, 0, 0, 0, 0, 0, 12, 64, 52, 64};
 const EffectPresetEntry chorusTemplate_DELAY_LCR[2] = {
     {"Bounce", chorusTemplate_DELAY_LCR_Bounce},
     {"Analog Delay", chorusTemplate_DELAY_LCR_AnalogDelay},
@@ -713,20 +713,20 @@ const EffectParamSpecEntry chorusTypeDelayLrStereoParameterSpec[16] = {
     {{"EQ High Frequency", 31, 58, 28, 52, 0, effectDataAssignTable3}, 0},
     {{"EQ High Gain", 25, 76, 52, 64, 0, effectDataAssignTableGain}, 0},
 };
-const unsigned short chorusTemplate_DELAY_LR_STEREO_Basic[16] = {1, 1, 1, 1, 0,  0,  0,  0,
-                                                                 0, 0, 0, 0, 12, 64, 52, 64};
-const unsigned short chorusTemplate_DELAY_LR_STEREO_Doubling[16] = {1, 1, 1, 1, 0,  0,  0,  0,
-                                                                    0, 0, 0, 0, 12, 64, 52, 64};
-const unsigned short chorusTemplate_DELAY_LR_STEREO_Short[16] = {1, 1, 1, 1, 0,  0,  0,  0,
-                                                                 0, 0, 0, 0, 12, 64, 52, 64};
-const unsigned short chorusTemplate_DELAY_LR_STEREO_Fast[16] = {1, 1, 1, 1, 0,  0,  0,  0,
-                                                                0, 0, 0, 0, 12, 64, 52, 64};
-const unsigned short chorusTemplate_DELAY_LR_STEREO_Long[16] = {1, 1, 1, 1, 0,  0,  0,  0,
-                                                                0, 0, 0, 0, 12, 64, 52, 64};
-const unsigned short chorusTemplate_DELAY_LR_STEREO_VeryLong[16] = {1, 1, 1, 1, 0,  0,  0,  0,
-                                                                    0, 0, 0, 0, 12, 64, 52, 64};
-const unsigned short chorusTemplate_DELAY_LR_STEREO_AnalogDelay[16] = {1, 1, 1, 1, 0,  0,  0,  0,
-                                                                       0, 0, 0, 0, 12, 64, 52, 64};
+const unsigned short chorusTemplate_DELAY_LR_STEREO_Basic[16] = {
+    8192, 8192, 8192, 8192, 64, 64, 0, 0, 0, 0, 0, 0, 12, 64, 52, 64};
+const unsigned short chorusTemplate_DELAY_LR_STEREO_Doubling[16] = {
+    8192, 8192, 8192, 8192, 64, 64, 0, 0, 0, 0, 0, 0, 12, 64, 52, 64};
+const unsigned short chorusTemplate_DELAY_LR_STEREO_Short[16] = {
+    8192, 8192, 8192, 8192, 64, 64, 0, 0, 0, 0, 0, 0, 12, 64, 52, 64};
+const unsigned short chorusTemplate_DELAY_LR_STEREO_Fast[16] = {
+    8192, 8192, 8192, 8192, 64, 64, 0, 0, 0, 0, 0, 0, 12, 64, 52, 64};
+const unsigned short chorusTemplate_DELAY_LR_STEREO_Long[16] = {
+    8192, 8192, 8192, 8192, 64, 64, 0, 0, 0, 0, 0, 0, 12, 64, 52, 64};
+const unsigned short chorusTemplate_DELAY_LR_STEREO_VeryLong[16] = {
+    8192, 8192, 8192, 8192, 64, 64, 0, 0, 0, 0, 0, 0, 12, 64, 52, 64};
+const unsigned short chorusTemplate_DELAY_LR_STEREO_AnalogDelay[16] = {
+    8192, 8192, 8192, 8192, 64, 64, 0, 0, 0, 0, 0, 0, 12, 64, 52, 64};
 const EffectPresetEntry chorusTemplate_DELAY_LR_STEREO[7] = {
     {"Basic", chorusTemplate_DELAY_LR_STEREO_Basic},
     {"Doubling", chorusTemplate_DELAY_LR_STEREO_Doubling},
@@ -754,16 +754,16 @@ const EffectParamSpecEntry chorusTypeGChorusParameterSpec[16] = {
     {{"Input Mode", 2, 1, 0, 0, 0, effectDataAssignTableStereoInputMode}, 0},
     {{"---", 0, 0, 0, 0, 0, IsntEffectiveStrings}, 0},
 };
-const unsigned short chorusTemplate_G_CHORUS_Basic[16] = {0,  0, 0,  0,  0, 12, 64, 52,
-                                                          64, 0, 28, 64, 0, 0,  0,  0};
-const unsigned short chorusTemplate_G_CHORUS_Fast[16] = {0,  0, 0,  0,  0, 12, 64, 52,
-                                                         64, 0, 28, 64, 0, 0,  0,  0};
-const unsigned short chorusTemplate_G_CHORUS_Deep[16] = {0,  0, 0,  0,  0, 12, 64, 52,
-                                                         64, 0, 28, 64, 0, 0,  0,  0};
-const unsigned short chorusTemplate_G_CHORUS_Mist[16] = {0,  0, 0,  0,  0, 12, 64, 52,
-                                                         64, 0, 28, 64, 0, 0,  0,  0};
-const unsigned short chorusTemplate_G_CHORUS_Bright[16] = {0,  0, 0,  0,  0, 12, 64, 52,
-                                                           64, 0, 28, 64, 0, 0,  0,  0};
+const unsigned short chorusTemplate_G_CHORUS_Basic[16] = {64, 0, 64, 64, 64, 12, 64, 52,
+                                                          64, 0, 28, 64, 64, 0,  0,  0};
+const unsigned short chorusTemplate_G_CHORUS_Fast[16] = {64, 0, 64, 64, 64, 12, 64, 52,
+                                                         64, 0, 28, 64, 64, 0,  0,  0};
+const unsigned short chorusTemplate_G_CHORUS_Deep[16] = {64, 0, 64, 64, 64, 12, 64, 52,
+                                                         64, 0, 28, 64, 64, 0,  0,  0};
+const unsigned short chorusTemplate_G_CHORUS_Mist[16] = {64, 0, 64, 64, 64, 12, 64, 52,
+                                                         64, 0, 28, 64, 64, 0,  0,  0};
+const unsigned short chorusTemplate_G_CHORUS_Bright[16] = {64, 0, 64, 64, 64, 12, 64, 52,
+                                                           64, 0, 28, 64, 64, 0,  0,  0};
 const EffectPresetEntry chorusTemplate_G_CHORUS[5] = {
     {"Basic", chorusTemplate_G_CHORUS_Basic},   {"Fast", chorusTemplate_G_CHORUS_Fast},
     {"Deep", chorusTemplate_G_CHORUS_Deep},     {"Mist", chorusTemplate_G_CHORUS_Mist},
@@ -787,24 +787,24 @@ const EffectParamSpecEntry chorusType2ModulatorParameterSpec[16] = {
     {{"Input Mode", 2, 1, 0, 0, 0, effectDataAssignTableStereoInputMode}, 0},
     {{"---", 0, 0, 0, 0, 0, IsntEffectiveStrings}, 0},
 };
-const unsigned short chorusTemplate_2_MODULATOR_Basic[16] = {0,  0, 0,  0,  0, 12, 64, 52,
-                                                             64, 0, 28, 64, 0, 0,  0,  0};
-const unsigned short chorusTemplate_2_MODULATOR_Fast[16] = {0,  0, 0,  0,  0, 12, 64, 52,
-                                                            64, 0, 28, 64, 0, 0,  0,  0};
-const unsigned short chorusTemplate_2_MODULATOR_Deep[16] = {0,  0, 0,  0,  0, 12, 64, 52,
-                                                            64, 0, 28, 64, 0, 0,  0,  0};
-const unsigned short chorusTemplate_2_MODULATOR_Mist[16] = {0,  0, 0,  0,  0, 12, 64, 52,
-                                                            64, 0, 28, 64, 0, 0,  0,  0};
-const unsigned short chorusTemplate_2_MODULATOR_Multi[16] = {0,  0, 0,  0,  0, 12, 64, 52,
-                                                             64, 0, 28, 64, 0, 0,  0,  0};
-const unsigned short chorusTemplate_2_MODULATOR_PanningMod[16] = {0,  0, 0,  0,  0, 12, 64, 52,
-                                                                  64, 0, 28, 64, 0, 0,  0,  0};
-const unsigned short chorusTemplate_2_MODULATOR_Vibrator[16] = {0,  0, 0,  0,  0, 12, 64, 52,
-                                                                64, 0, 28, 64, 0, 0,  0,  0};
-const unsigned short chorusTemplate_2_MODULATOR_Wonder[16] = {0,  0, 0,  0,  0, 12, 64, 52,
-                                                              64, 0, 28, 64, 0, 0,  0,  0};
-const unsigned short chorusTemplate_2_MODULATOR_Shimmer[16] = {0,  0, 0,  0,  0, 12, 64, 52,
-                                                               64, 0, 28, 64, 0, 0,  0,  0};
+const unsigned short chorusTemplate_2_MODULATOR_Basic[16] = {64, 64, 64, 64, 64, 12, 64, 52,
+                                                             64, 0,  28, 64, 64, 0,  0,  0};
+const unsigned short chorusTemplate_2_MODULATOR_Fast[16] = {64, 64, 64, 64, 64, 12, 64, 52,
+                                                            64, 0,  28, 64, 64, 0,  0,  0};
+const unsigned short chorusTemplate_2_MODULATOR_Deep[16] = {64, 64, 64, 64, 64, 12, 64, 52,
+                                                            64, 0,  28, 64, 64, 0,  0,  0};
+const unsigned short chorusTemplate_2_MODULATOR_Mist[16] = {64, 64, 64, 64, 64, 12, 64, 52,
+                                                            64, 0,  28, 64, 64, 0,  0,  0};
+const unsigned short chorusTemplate_2_MODULATOR_Multi[16] = {64, 64, 64, 64, 64, 12, 64, 52,
+                                                             64, 0,  28, 64, 64, 0,  0,  0};
+const unsigned short chorusTemplate_2_MODULATOR_PanningMod[16] = {64, 64, 64, 64, 64, 12, 64, 52,
+                                                                  64, 0,  28, 64, 64, 0,  0,  0};
+const unsigned short chorusTemplate_2_MODULATOR_Vibrator[16] = {64, 64, 64, 64, 64, 12, 64, 52,
+                                                                64, 0,  28, 64, 64, 0,  0,  0};
+const unsigned short chorusTemplate_2_MODULATOR_Wonder[16] = {64, 64, 64, 64, 64, 12, 64, 52,
+                                                              64, 0,  28, 64, 64, 0,  0,  0};
+const unsigned short chorusTemplate_2_MODULATOR_Shimmer[16] = {64, 64, 64, 64, 64, 12, 64, 52,
+                                                               64, 0,  28, 64, 64, 0,  0,  0};
 const EffectPresetEntry chorusTemplate_2_MODULATOR[9] = {
     {"Basic", chorusTemplate_2_MODULATOR_Basic},
     {"Fast", chorusTemplate_2_MODULATOR_Fast},
@@ -834,16 +834,16 @@ const EffectParamSpecEntry chorusTypeTqfChorusParameterSpec[16] = {
     {{"Input Mode", 2, 1, 0, 0, 0, effectDataAssignTableStereoInputMode}, 0},
     {{"---", 0, 0, 0, 0, 0, IsntEffectiveStrings}, 0},
 };
-const unsigned short chorusTemplate_TQF_CHORUS_Basic[16] = {0,  0, 0,  0,  0, 12, 64, 52,
-                                                            64, 0, 28, 64, 0, 0,  0,  0};
-const unsigned short chorusTemplate_TQF_CHORUS_Fast[16] = {0,  0, 0,  0,  0, 12, 64, 52,
-                                                           64, 0, 28, 64, 0, 0,  0,  0};
-const unsigned short chorusTemplate_TQF_CHORUS_Deep[16] = {0,  0, 0,  0,  0, 12, 64, 52,
-                                                           64, 0, 28, 64, 0, 0,  0,  0};
-const unsigned short chorusTemplate_TQF_CHORUS_Slow[16] = {0,  0, 0,  0,  0, 12, 64, 52,
-                                                           64, 0, 28, 64, 0, 0,  0,  0};
-const unsigned short chorusTemplate_TQF_CHORUS_Flangy[16] = {0,  0, 0,  0,  0, 12, 64, 52,
-                                                             64, 0, 28, 64, 0, 0,  0,  0};
+const unsigned short chorusTemplate_TQF_CHORUS_Basic[16] = {64, 64, 64, 64, 0,  12, 64, 52,
+                                                            64, 0,  28, 64, 64, 0,  0,  0};
+const unsigned short chorusTemplate_TQF_CHORUS_Fast[16] = {64, 64, 64, 64, 0,  12, 64, 52,
+                                                           64, 0,  28, 64, 64, 0,  0,  0};
+const unsigned short chorusTemplate_TQF_CHORUS_Deep[16] = {64, 64, 64, 64, 0,  12, 64, 52,
+                                                           64, 0,  28, 64, 64, 0,  0,  0};
+const unsigned short chorusTemplate_TQF_CHORUS_Slow[16] = {64, 64, 64, 64, 0,  12, 64, 52,
+                                                           64, 0,  28, 64, 64, 0,  0,  0};
+const unsigned short chorusTemplate_TQF_CHORUS_Flangy[16] = {64, 64, 64, 64, 0,  12, 64, 52,
+                                                             64, 0,  28, 64, 64, 0,  0,  0};
 const EffectPresetEntry chorusTemplate_TQF_CHORUS[5] = {
     {"Basic", chorusTemplate_TQF_CHORUS_Basic},   {"Fast", chorusTemplate_TQF_CHORUS_Fast},
     {"Deep", chorusTemplate_TQF_CHORUS_Deep},     {"Slow", chorusTemplate_TQF_CHORUS_Slow},
@@ -867,16 +867,16 @@ const EffectParamSpecEntry chorusTypeSymphonicParameterSpec[16] = {
     {{"---", 0, 0, 0, 0, 0, IsntEffectiveStrings}, 0},
     {{"---", 0, 0, 0, 0, 0, IsntEffectiveStrings}, 0},
 };
-const unsigned short chorusTemplate_SYMPHONIC_Basic[16] = {0,  0, 0,  0,  0, 12, 64, 52,
-                                                           64, 0, 28, 64, 0, 0,  0,  0};
-const unsigned short chorusTemplate_SYMPHONIC_Fast[16] = {0,  0, 0,  0,  0, 12, 64, 52,
-                                                          64, 0, 28, 64, 0, 0,  0,  0};
-const unsigned short chorusTemplate_SYMPHONIC_Deep[16] = {0,  0, 0,  0,  0, 12, 64, 52,
-                                                          64, 0, 28, 64, 0, 0,  0,  0};
-const unsigned short chorusTemplate_SYMPHONIC_Slow[16] = {0,  0, 0,  0,  0, 12, 64, 52,
-                                                          64, 0, 28, 64, 0, 0,  0,  0};
-const unsigned short chorusTemplate_SYMPHONIC_Analog[16] = {0,  0, 0,  0,  0, 12, 64, 52,
-                                                            64, 0, 28, 64, 0, 0,  0,  0};
+const unsigned short chorusTemplate_SYMPHONIC_Basic[16] = {64, 64, 64, 0,  0,  12, 64, 52,
+                                                           64, 0,  28, 64, 64, 0,  0,  0};
+const unsigned short chorusTemplate_SYMPHONIC_Fast[16] = {64, 64, 64, 0,  0,  12, 64, 52,
+                                                          64, 0,  28, 64, 64, 0,  0,  0};
+const unsigned short chorusTemplate_SYMPHONIC_Deep[16] = {64, 64, 64, 0,  0,  12, 64, 52,
+                                                          64, 0,  28, 64, 64, 0,  0,  0};
+const unsigned short chorusTemplate_SYMPHONIC_Slow[16] = {64, 64, 64, 0,  0,  12, 64, 52,
+                                                          64, 0,  28, 64, 64, 0,  0,  0};
+const unsigned short chorusTemplate_SYMPHONIC_Analog[16] = {64, 64, 64, 0,  0,  12, 64, 52,
+                                                            64, 0,  28, 64, 64, 0,  0,  0};
 const EffectPresetEntry chorusTemplate_SYMPHONIC[5] = {
     {"Basic", chorusTemplate_SYMPHONIC_Basic},   {"Fast", chorusTemplate_SYMPHONIC_Fast},
     {"Deep", chorusTemplate_SYMPHONIC_Deep},     {"Slow", chorusTemplate_SYMPHONIC_Slow},
@@ -900,14 +900,14 @@ const EffectParamSpecEntry chorusTypeEnsembleDetuneParameterSpec[16] = {
     {{"---", 0, 0, 0, 0, 0, IsntEffectiveStrings}, 0},
     {{"---", 0, 0, 0, 0, 0, IsntEffectiveStrings}, 0},
 };
-const unsigned short chorusTemplate_ENSEMBLE_DETUNE_Basic[16] = {0, 0, 0,  0,  0,  0,  0, 0,
-                                                                 0, 0, 12, 64, 52, 64, 0, 0};
-const unsigned short chorusTemplate_ENSEMBLE_DETUNE_SoftWide[16] = {0, 0, 0,  0,  0,  0,  0, 0,
-                                                                    0, 0, 12, 64, 52, 64, 0, 0};
-const unsigned short chorusTemplate_ENSEMBLE_DETUNE_DeepWide[16] = {0, 0, 0,  0,  0,  0,  0, 0,
-                                                                    0, 0, 12, 64, 52, 64, 0, 0};
-const unsigned short chorusTemplate_ENSEMBLE_DETUNE_StereoSim[16] = {0, 0, 0,  0,  0,  0,  0, 0,
-                                                                     0, 0, 12, 64, 52, 64, 0, 0};
+const unsigned short chorusTemplate_ENSEMBLE_DETUNE_Basic[16] = {64, 64, 64, 64, 0,  0,  0, 0,
+                                                                 0,  0,  12, 64, 52, 64, 0, 0};
+const unsigned short chorusTemplate_ENSEMBLE_DETUNE_SoftWide[16] = {64, 64, 64, 64, 0,  0,  0, 0,
+                                                                    0,  0,  12, 64, 52, 64, 0, 0};
+const unsigned short chorusTemplate_ENSEMBLE_DETUNE_DeepWide[16] = {64, 64, 64, 64, 0,  0,  0, 0,
+                                                                    0,  0,  12, 64, 52, 64, 0, 0};
+const unsigned short chorusTemplate_ENSEMBLE_DETUNE_StereoSim[16] = {64, 64, 64, 64, 0,  0,  0, 0,
+                                                                     0,  0,  12, 64, 52, 64, 0, 0};
 const EffectPresetEntry chorusTemplate_ENSEMBLE_DETUNE[4] = {
     {"Basic", chorusTemplate_ENSEMBLE_DETUNE_Basic},
     {"Soft Wide", chorusTemplate_ENSEMBLE_DETUNE_SoftWide},
@@ -964,14 +964,14 @@ const EffectParamSpecEntry chorusTypeClassicFlangerParameterSpec[16] = {
     {{"Feedback High Damp", 128, 127, 0, 0, 0, nullptr}, 0},
     {{"Analog Feel", 128, 127, 0, 0, 0, nullptr}, 0},
 };
-const unsigned short chorusTemplate_CLASSIC_FLANGER_Basic[16] = {0,  0, 0,  0,  0, 12, 64, 52,
-                                                                 64, 0, 28, 64, 0, 0,  0,  0};
+const unsigned short chorusTemplate_CLASSIC_FLANGER_Basic[16] = {64, 64, 0,  64, 64, 12, 64, 52,
+                                                                 64, 0,  28, 64, 64, 64, 64, 64};
 const unsigned short chorusTemplate_CLASSIC_FLANGER_FlangeChorus[16] = {
-    0, 0, 0, 0, 0, 12, 64, 52, 64, 0, 28, 64, 0, 0, 0, 0};
-const unsigned short chorusTemplate_CLASSIC_FLANGER_Psychedelic[16] = {0,  0, 0,  0,  0, 12, 64, 52,
-                                                                       64, 0, 28, 64, 0, 0,  0,  0};
-const unsigned short chorusTemplate_CLASSIC_FLANGER_Jet[16] = {0,  0, 0,  0,  0, 12, 64, 52,
-                                                               64, 0, 28, 64, 0, 0,  0,  0};
+    64, 64, 0, 64, 64, 12, 64, 52, 64, 0, 28, 64, 64, 64, 64, 64};
+const unsigned short chorusTemplate_CLASSIC_FLANGER_Psychedelic[16] = {
+    64, 64, 0, 64, 64, 12, 64, 52, 64, 0, 28, 64, 64, 64, 64, 64};
+const unsigned short chorusTemplate_CLASSIC_FLANGER_Jet[16] = {64, 64, 0,  64, 64, 12, 64, 52,
+                                                               64, 0,  28, 64, 64, 64, 64, 64};
 const EffectPresetEntry chorusTemplate_CLASSIC_FLANGER[4] = {
     {"Basic", chorusTemplate_CLASSIC_FLANGER_Basic},
     {"Flange Chorus", chorusTemplate_CLASSIC_FLANGER_FlangeChorus},
@@ -996,16 +996,16 @@ const EffectParamSpecEntry chorusTypeTempoFlangerParameterSpec[16] = {
     {{"---", 0, 0, 0, 0, 0, IsntEffectiveStrings}, 0},
     {{"---", 0, 0, 0, 0, 0, IsntEffectiveStrings}, 0},
 };
-const unsigned short chorusTemplate_TEMPO_FLANGER_DeepMod[16] = {0,  0, 0,  0,  0, 12, 64, 52,
-                                                                 64, 0, 28, 64, 0, 0,  0,  0};
-const unsigned short chorusTemplate_TEMPO_FLANGER_FlangeChorus[16] = {0,  0, 0,  0,  0, 12, 64, 52,
-                                                                      64, 0, 28, 64, 0, 0,  0,  0};
-const unsigned short chorusTemplate_TEMPO_FLANGER_Metallic[16] = {0,  0, 0,  0,  0, 12, 64, 52,
-                                                                  64, 0, 28, 64, 0, 0,  0,  0};
-const unsigned short chorusTemplate_TEMPO_FLANGER_Psychedelic[16] = {0,  0, 0,  0,  0, 12, 64, 52,
-                                                                     64, 0, 28, 64, 0, 0,  0,  0};
-const unsigned short chorusTemplate_TEMPO_FLANGER_Jet[16] = {0,  0, 0,  0,  0, 12, 64, 52,
-                                                             64, 0, 28, 64, 0, 0,  0,  0};
+const unsigned short chorusTemplate_TEMPO_FLANGER_DeepMod[16] = {64, 64, 64, 64, 0,  12, 64, 52,
+                                                                 64, 0,  28, 64, 64, 64, 0,  0};
+const unsigned short chorusTemplate_TEMPO_FLANGER_FlangeChorus[16] = {
+    64, 64, 64, 64, 0, 12, 64, 52, 64, 0, 28, 64, 64, 64, 0, 0};
+const unsigned short chorusTemplate_TEMPO_FLANGER_Metallic[16] = {64, 64, 64, 64, 0,  12, 64, 52,
+                                                                  64, 0,  28, 64, 64, 64, 0,  0};
+const unsigned short chorusTemplate_TEMPO_FLANGER_Psychedelic[16] = {64, 64, 64, 64, 0,  12, 64, 52,
+                                                                     64, 0,  28, 64, 64, 64, 0,  0};
+const unsigned short chorusTemplate_TEMPO_FLANGER_Jet[16] = {64, 64, 64, 64, 0,  12, 64, 52,
+                                                             64, 0,  28, 64, 64, 64, 0,  0};
 const EffectPresetEntry chorusTemplate_TEMPO_FLANGER[5] = {
     {"Deep Mod", chorusTemplate_TEMPO_FLANGER_DeepMod},
     {"Flange Chorus", chorusTemplate_TEMPO_FLANGER_FlangeChorus},
@@ -1176,10 +1176,10 @@ const EffectParamSpecEntry chorusTypeTempoPhaserParameterSpec[16] = {
     {{"---", 0, 0, 0, 0, 0, IsntEffectiveStrings}, 0},
     {{"---", 0, 0, 0, 0, 0, IsntEffectiveStrings}, 0},
 };
-const unsigned short chorusTemplate_TEMPO_PHASER_Basic[16] = {0,  0, 0, 0, 0, 12, 64, 52,
-                                                              64, 0, 0, 0, 0, 0,  0,  0};
-const unsigned short chorusTemplate_TEMPO_PHASER_DeepPhase[16] = {0,  0, 0, 0, 0, 12, 64, 52,
-                                                                  64, 0, 0, 0, 0, 0,  0,  0};
+const unsigned short chorusTemplate_TEMPO_PHASER_Basic[16] = {64, 64, 64, 64, 0, 12, 64, 52,
+                                                              64, 0,  0,  64, 0, 0,  0,  0};
+const unsigned short chorusTemplate_TEMPO_PHASER_DeepPhase[16] = {64, 64, 64, 64, 0, 12, 64, 52,
+                                                                  64, 0,  0,  64, 0, 0,  0,  0};
 const EffectPresetEntry chorusTemplate_TEMPO_PHASER[2] = {
     {"Basic", chorusTemplate_TEMPO_PHASER_Basic},
     {"Deep Phase", chorusTemplate_TEMPO_PHASER_DeepPhase},
@@ -1202,16 +1202,16 @@ const EffectParamSpecEntry chorusTypeEarlyReflectionParameterSpec[16] = {
     {{"---", 0, 0, 0, 0, 0, IsntEffectiveStrings}, 0},
     {{"---", 0, 0, 0, 0, 0, IsntEffectiveStrings}, 0},
 };
-const unsigned short chorusTemplate_EARLY_REFLECTION_Close[16] = {0, 0, 0, 0, 0, 0, 0, 0,
-                                                                  0, 0, 0, 0, 0, 0, 0, 0};
-const unsigned short chorusTemplate_EARLY_REFLECTION_Far[16] = {0, 0, 0, 0, 0, 0, 0, 0,
-                                                                0, 0, 0, 0, 0, 0, 0, 0};
-const unsigned short chorusTemplate_EARLY_REFLECTION_Reverse[16] = {0, 0, 0, 0, 0, 0, 0, 0,
-                                                                    0, 0, 0, 0, 0, 0, 0, 0};
-const unsigned short chorusTemplate_EARLY_REFLECTION_Gate[16] = {0, 0, 0, 0, 0, 0, 0, 0,
-                                                                 0, 0, 0, 0, 0, 0, 0, 0};
-const unsigned short chorusTemplate_EARLY_REFLECTION_70sGate[16] = {0, 0, 0, 0, 0, 0, 0, 0,
-                                                                    0, 0, 0, 0, 0, 0, 0, 0};
+const unsigned short chorusTemplate_EARLY_REFLECTION_Close[16] = {0, 64, 64, 64, 64, 0, 60, 0,
+                                                                  0, 0,  64, 64, 64, 0, 0,  0};
+const unsigned short chorusTemplate_EARLY_REFLECTION_Far[16] = {0, 64, 64, 64, 64, 0, 60, 0,
+                                                                0, 0,  64, 64, 64, 0, 0,  0};
+const unsigned short chorusTemplate_EARLY_REFLECTION_Reverse[16] = {0, 64, 64, 64, 64, 0, 60, 0,
+                                                                    0, 0,  64, 64, 64, 0, 0,  0};
+const unsigned short chorusTemplate_EARLY_REFLECTION_Gate[16] = {0, 64, 64, 64, 64, 0, 60, 0,
+                                                                 0, 0,  64, 64, 64, 0, 0,  0};
+const unsigned short chorusTemplate_EARLY_REFLECTION_70sGate[16] = {0, 64, 64, 64, 64, 0, 60, 0,
+                                                                    0, 0,  64, 64, 64, 0, 0,  0};
 const EffectPresetEntry chorusTemplate_EARLY_REFLECTION[5] = {
     {"Close", chorusTemplate_EARLY_REFLECTION_Close},
     {"Far", chorusTemplate_EARLY_REFLECTION_Far},
@@ -1302,16 +1302,16 @@ const EffectParamSpecEntry effectTypeTqfHallParameterSpec[16] = {
     {{"Feedback Level", 128, 127, 0, 0, 0, nullptr}, 0},
     {{"---", 0, 0, 0, 0, 0, IsntEffectiveStrings}, 0},
 };
-const unsigned short insertionTemplate_TQF_HALL_Basic[16] = {0, 0, 0, 0, 34, 0, 0, 0,
-                                                             0, 0, 0, 0, 0,  0, 0, 0};
-const unsigned short insertionTemplate_TQF_HALL_BigHall[16] = {0, 0, 0, 0, 34, 0, 0, 0,
-                                                               0, 0, 0, 0, 0,  0, 0, 0};
-const unsigned short insertionTemplate_TQF_HALL_Backstage[16] = {0, 0, 0, 0, 34, 0, 0, 0,
-                                                                 0, 0, 0, 0, 0,  0, 0, 0};
-const unsigned short insertionTemplate_TQF_HALL_Light[16] = {0, 0, 0, 0, 34, 0, 0, 0,
-                                                             0, 0, 0, 0, 0,  0, 0, 0};
-const unsigned short insertionTemplate_TQF_HALL_Gymnasium[16] = {0, 0, 0, 0, 34, 0, 0, 0,
-                                                                 0, 0, 0, 0, 0,  0, 0, 0};
+const unsigned short insertionTemplate_TQF_HALL_Basic[16] = {35, 64, 32, 0,  60, 0,  0,  0,
+                                                             0,  64, 32, 64, 64, 64, 64, 0};
+const unsigned short insertionTemplate_TQF_HALL_BigHall[16] = {35, 64, 32, 0,  60, 0,  0,  0,
+                                                               0,  64, 32, 64, 64, 64, 64, 0};
+const unsigned short insertionTemplate_TQF_HALL_Backstage[16] = {35, 64, 32, 0,  60, 0,  0,  0,
+                                                                 0,  64, 32, 64, 64, 64, 64, 0};
+const unsigned short insertionTemplate_TQF_HALL_Light[16] = {35, 64, 32, 0,  60, 0,  0,  0,
+                                                             0,  64, 32, 64, 64, 64, 64, 0};
+const unsigned short insertionTemplate_TQF_HALL_Gymnasium[16] = {35, 64, 32, 0,  60, 0,  0,  0,
+                                                                 0,  64, 32, 64, 64, 64, 64, 0};
 const EffectPresetEntry insertionTemplate_TQF_HALL[5] = {
     {"Basic", insertionTemplate_TQF_HALL_Basic},
     {"Big Hall", insertionTemplate_TQF_HALL_BigHall},
@@ -1337,14 +1337,14 @@ const EffectParamSpecEntry effectTypeTqfRoomParameterSpec[16] = {
     {{"Feedback Level", 128, 127, 0, 0, 0, nullptr}, 0},
     {{"---", 0, 0, 0, 0, 0, IsntEffectiveStrings}, 0},
 };
-const unsigned short insertionTemplate_TQF_ROOM_Basic[16] = {0, 0, 0, 0, 34, 0, 0, 0,
-                                                             0, 0, 0, 0, 0,  0, 0, 0};
-const unsigned short insertionTemplate_TQF_ROOM_Open[16] = {0, 0, 0, 0, 34, 0, 0, 0,
-                                                            0, 0, 0, 0, 0,  0, 0, 0};
-const unsigned short insertionTemplate_TQF_ROOM_Wide[16] = {0, 0, 0, 0, 34, 0, 0, 0,
-                                                            0, 0, 0, 0, 0,  0, 0, 0};
-const unsigned short insertionTemplate_TQF_ROOM_Tight[16] = {0, 0, 0, 0, 34, 0, 0, 0,
-                                                             0, 0, 0, 0, 0,  0, 0, 0};
+const unsigned short insertionTemplate_TQF_ROOM_Basic[16] = {35, 64, 32, 0,  60, 0,  0,  0,
+                                                             0,  64, 32, 64, 64, 64, 64, 0};
+const unsigned short insertionTemplate_TQF_ROOM_Open[16] = {35, 64, 32, 0,  60, 0,  0,  0,
+                                                            0,  64, 32, 64, 64, 64, 64, 0};
+const unsigned short insertionTemplate_TQF_ROOM_Wide[16] = {35, 64, 32, 0,  60, 0,  0,  0,
+                                                            0,  64, 32, 64, 64, 64, 64, 0};
+const unsigned short insertionTemplate_TQF_ROOM_Tight[16] = {35, 64, 32, 0,  60, 0,  0,  0,
+                                                             0,  64, 32, 64, 64, 64, 64, 0};
 const EffectPresetEntry insertionTemplate_TQF_ROOM[4] = {
     {"Basic", insertionTemplate_TQF_ROOM_Basic},
     {"Open", insertionTemplate_TQF_ROOM_Open},
@@ -1369,12 +1369,12 @@ const EffectParamSpecEntry effectTypeTqfStageParameterSpec[16] = {
     {{"Feedback Level", 128, 127, 0, 0, 0, nullptr}, 0},
     {{"---", 0, 0, 0, 0, 0, IsntEffectiveStrings}, 0},
 };
-const unsigned short insertionTemplate_TQF_STAGE_Basic[16] = {0, 0, 0, 0, 34, 0, 0, 0,
-                                                              0, 0, 0, 0, 0,  0, 0, 0};
-const unsigned short insertionTemplate_TQF_STAGE_Small[16] = {0, 0, 0, 0, 34, 0, 0, 0,
-                                                              0, 0, 0, 0, 0,  0, 0, 0};
-const unsigned short insertionTemplate_TQF_STAGE_Big[16] = {0, 0, 0, 0, 34, 0, 0, 0,
-                                                            0, 0, 0, 0, 0,  0, 0, 0};
+const unsigned short insertionTemplate_TQF_STAGE_Basic[16] = {35, 64, 32, 0,  60, 0,  0,  0,
+                                                              0,  64, 32, 64, 64, 64, 64, 0};
+const unsigned short insertionTemplate_TQF_STAGE_Small[16] = {35, 64, 32, 0,  60, 0,  0,  0,
+                                                              0,  64, 32, 64, 64, 64, 64, 0};
+const unsigned short insertionTemplate_TQF_STAGE_Big[16] = {35, 64, 32, 0,  60, 0,  0,  0,
+                                                            0,  64, 32, 64, 64, 64, 64, 0};
 const EffectPresetEntry insertionTemplate_TQF_STAGE[3] = {
     {"Basic", insertionTemplate_TQF_STAGE_Basic},
     {"Small", insertionTemplate_TQF_STAGE_Small},
@@ -1398,14 +1398,14 @@ const EffectParamSpecEntry effectTypeCrossDelayParameterSpec[16] = {
     {{"EQ High Frequency", 31, 58, 28, 52, 0, effectDataAssignTable3}, 0},
     {{"EQ High Gain", 25, 76, 52, 64, 0, effectDataAssignTableGain}, 0},
 };
-const unsigned short insertionTemplate_CROSS_DELAY_Basic[16] = {1, 1, 0, 0, 0,  0,  0,  0,
-                                                                0, 0, 0, 0, 12, 64, 52, 64};
-const unsigned short insertionTemplate_CROSS_DELAY_Short[16] = {1, 1, 0, 0, 0,  0,  0,  0,
-                                                                0, 0, 0, 0, 12, 64, 52, 64};
-const unsigned short insertionTemplate_CROSS_DELAY_Long[16] = {1, 1, 0, 0, 0,  0,  0,  0,
-                                                               0, 0, 0, 0, 12, 64, 52, 64};
-const unsigned short insertionTemplate_CROSS_DELAY_VeryLong[16] = {1, 1, 0, 0, 0,  0,  0,  0,
-                                                                   0, 0, 0, 0, 12, 64, 52, 64};
+const unsigned short insertionTemplate_CROSS_DELAY_Basic[16] = {8192, 8192, 64, 0, 64, 0,  0,  0,
+                                                                0,    64,   0,  0, 12, 64, 52, 64};
+const unsigned short insertionTemplate_CROSS_DELAY_Short[16] = {8192, 8192, 64, 0, 64, 0,  0,  0,
+                                                                0,    64,   0,  0, 12, 64, 52, 64};
+const unsigned short insertionTemplate_CROSS_DELAY_Long[16] = {8192, 8192, 64, 0, 64, 0,  0,  0,
+                                                               0,    64,   0,  0, 12, 64, 52, 64};
+const unsigned short insertionTemplate_CROSS_DELAY_VeryLong[16] = {
+    8192, 8192, 64, 0, 64, 0, 0, 0, 0, 64, 0, 0, 12, 64, 52, 64};
 const EffectPresetEntry insertionTemplate_CROSS_DELAY[4] = {
     {"Basic", insertionTemplate_CROSS_DELAY_Basic},
     {"Short", insertionTemplate_CROSS_DELAY_Short},
@@ -1431,15 +1431,15 @@ const EffectParamSpecEntry effectTypeTempoCrossDelayParameterSpec[16] = {
     {{"EQ High Gain", 25, 76, 52, 64, 0, effectDataAssignTableGain}, 0},
 };
 const unsigned short insertionTemplate_TEMPO_CROSS_DELAY_4beatEcho[16] = {
-    1, 1, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 12, 64, 52, 64};
+    8192, 8192, 64, 0, 64, 64, 0, 0, 0, 64, 0, 0, 12, 64, 52, 64};
 const unsigned short insertionTemplate_TEMPO_CROSS_DELAY_Dotted8thEcho[16] = {
-    1, 1, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 12, 64, 52, 64};
+    8192, 8192, 64, 0, 64, 64, 0, 0, 0, 64, 0, 0, 12, 64, 52, 64};
 const unsigned short insertionTemplate_TEMPO_CROSS_DELAY_8beatEcho[16] = {
-    1, 1, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 12, 64, 52, 64};
+    8192, 8192, 64, 0, 64, 64, 0, 0, 0, 64, 0, 0, 12, 64, 52, 64};
 const unsigned short insertionTemplate_TEMPO_CROSS_DELAY_TripletEcho[16] = {
-    1, 1, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 12, 64, 52, 64};
+    8192, 8192, 64, 0, 64, 64, 0, 0, 0, 64, 0, 0, 12, 64, 52, 64};
 const unsigned short insertionTemplate_TEMPO_CROSS_DELAY_2beatEcho[16] = {
-    1, 1, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 12, 64, 52, 64};
+    8192, 8192, 64, 0, 64, 64, 0, 0, 0, 64, 0, 0, 12, 64, 52, 64};
 const EffectPresetEntry insertionTemplate_TEMPO_CROSS_DELAY[5] = {
     {"4beat Echo", insertionTemplate_TEMPO_CROSS_DELAY_4beatEcho},
     {"Dotted 8th Echo", insertionTemplate_TEMPO_CROSS_DELAY_Dotted8thEcho},
@@ -1466,23 +1466,23 @@ const EffectParamSpecEntry effectTypeTempoDelayMonoParameterSpec[16] = {
     {{"EQ High Gain", 25, 76, 52, 64, 0, effectDataAssignTableGain}, 0},
 };
 const unsigned short insertionTemplate_TEMPO_DELAY_MONO_4beatEcho[16] = {
-    0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 12, 64, 52, 64};
+    64, 64, 64, 64, 64, 0, 0, 0, 0, 64, 0, 0, 12, 64, 52, 64};
 const unsigned short insertionTemplate_TEMPO_DELAY_MONO_MonoOut4beat[16] = {
-    0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 12, 64, 52, 64};
+    64, 64, 64, 64, 64, 0, 0, 0, 0, 64, 0, 0, 12, 64, 52, 64};
 const unsigned short insertionTemplate_TEMPO_DELAY_MONO_Dotted8thEcho[16] = {
-    0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 12, 64, 52, 64};
+    64, 64, 64, 64, 64, 0, 0, 0, 0, 64, 0, 0, 12, 64, 52, 64};
 const unsigned short insertionTemplate_TEMPO_DELAY_MONO_8beatEcho[16] = {
-    0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 12, 64, 52, 64};
+    64, 64, 64, 64, 64, 0, 0, 0, 0, 64, 0, 0, 12, 64, 52, 64};
 const unsigned short insertionTemplate_TEMPO_DELAY_MONO_MonoOutDot8[16] = {
-    0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 12, 64, 52, 64};
+    64, 64, 64, 64, 64, 0, 0, 0, 0, 64, 0, 0, 12, 64, 52, 64};
 const unsigned short insertionTemplate_TEMPO_DELAY_MONO_MonoOut8beat[16] = {
-    0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 12, 64, 52, 64};
+    64, 64, 64, 64, 64, 0, 0, 0, 0, 64, 0, 0, 12, 64, 52, 64};
 const unsigned short insertionTemplate_TEMPO_DELAY_MONO_TripletEcho[16] = {
-    0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 12, 64, 52, 64};
+    64, 64, 64, 64, 64, 0, 0, 0, 0, 64, 0, 0, 12, 64, 52, 64};
 const unsigned short insertionTemplate_TEMPO_DELAY_MONO_TripletMono[16] = {
-    0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 12, 64, 52, 64};
+    64, 64, 64, 64, 64, 0, 0, 0, 0, 64, 0, 0, 12, 64, 52, 64};
 const unsigned short insertionTemplate_TEMPO_DELAY_MONO_AnalogDelay[16] = {
-    0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 12, 64, 52, 64};
+    64, 64, 64, 64, 64, 0, 0, 0, 0, 64, 0, 0, 12, 64, 52, 64};
 const EffectPresetEntry insertionTemplate_TEMPO_DELAY_MONO[9] = {
     {"4beat Echo", insertionTemplate_TEMPO_DELAY_MONO_4beatEcho},
     {"Mono Out 4beat", insertionTemplate_TEMPO_DELAY_MONO_MonoOut4beat},
@@ -1513,13 +1513,13 @@ const EffectParamSpecEntry effectTypeTempoDelayStereoParameterSpec[16] = {
     {{"EQ High Gain", 25, 76, 52, 64, 0, effectDataAssignTableGain}, 0},
 };
 const unsigned short insertionTemplate_TEMPO_DELAY_STEREO_4beatEcho[16] = {
-    0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 12, 64, 52, 64};
+    64, 64, 64, 64, 64, 0, 0, 0, 0, 64, 0, 0, 12, 64, 52, 64};
 const unsigned short insertionTemplate_TEMPO_DELAY_STEREO_Dotted8thEcho[16] = {
-    0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 12, 64, 52, 64};
+    64, 64, 64, 64, 64, 0, 0, 0, 0, 64, 0, 0, 12, 64, 52, 64};
 const unsigned short insertionTemplate_TEMPO_DELAY_STEREO_8beatEcho[16] = {
-    0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 12, 64, 52, 64};
+    64, 64, 64, 64, 64, 0, 0, 0, 0, 64, 0, 0, 12, 64, 52, 64};
 const unsigned short insertionTemplate_TEMPO_DELAY_STEREO_TripletEcho[16] = {
-    0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 12, 64, 52, 64};
+    64, 64, 64, 64, 64, 0, 0, 0, 0, 64, 0, 0, 12, 64, 52, 64};
 const EffectPresetEntry insertionTemplate_TEMPO_DELAY_STEREO[4] = {
     {"4beat Echo", insertionTemplate_TEMPO_DELAY_STEREO_4beatEcho},
     {"Dotted 8th Echo", insertionTemplate_TEMPO_DELAY_STEREO_Dotted8thEcho},
@@ -1544,8 +1544,8 @@ const EffectParamSpecEntry effectTypeControlDelayParameterSpec[16] = {
     {{"---", 0, 0, 0, 0, 0, IsntEffectiveStrings}, 0},
     {{"---", 0, 0, 0, 0, 0, IsntEffectiveStrings}, 0},
 };
-const unsigned short insertionTemplate_CONTROL_DELAY_Basic[16] = {1,  0, 0, 0, 0, 12, 64, 52,
-                                                                  64, 0, 0, 0, 0, 0,  0,  0};
+const unsigned short insertionTemplate_CONTROL_DELAY_Basic[16] = {7431, 64, 64, 64, 0, 12, 64, 52,
+                                                                  64,   64, 0,  0,  0, 0,  0,  0};
 const EffectPresetEntry insertionTemplate_CONTROL_DELAY[1] = {
     {"Basic", insertionTemplate_CONTROL_DELAY_Basic},
 };
@@ -1567,26 +1567,26 @@ const EffectParamSpecEntry effectTypeDelayLrParameterSpec[16] = {
     {{"EQ High Frequency", 31, 58, 28, 52, 0, effectDataAssignTable3}, 0},
     {{"EQ High Gain", 25, 76, 52, 64, 0, effectDataAssignTableGain}, 0},
 };
-const unsigned short insertionTemplate_DELAY_LR_Basic[16] = {1, 1, 1, 1, 0,  0,  0,  0,
-                                                             0, 0, 0, 0, 12, 64, 52, 64};
-const unsigned short insertionTemplate_DELAY_LR_Mono[16] = {1, 1, 1, 1, 0,  0,  0,  0,
-                                                            0, 0, 0, 0, 12, 64, 52, 64};
-const unsigned short insertionTemplate_DELAY_LR_Doubling[16] = {1, 1, 1, 1, 0,  0,  0,  0,
-                                                                0, 0, 0, 0, 12, 64, 52, 64};
-const unsigned short insertionTemplate_DELAY_LR_Short[16] = {1, 1, 1, 1, 0,  0,  0,  0,
-                                                             0, 0, 0, 0, 12, 64, 52, 64};
-const unsigned short insertionTemplate_DELAY_LR_Fast[16] = {1, 1, 1, 1, 0,  0,  0,  0,
-                                                            0, 0, 0, 0, 12, 64, 52, 64};
-const unsigned short insertionTemplate_DELAY_LR_Long[16] = {1, 1, 1, 1, 0,  0,  0,  0,
-                                                            0, 0, 0, 0, 12, 64, 52, 64};
-const unsigned short insertionTemplate_DELAY_LR_VeryLong[16] = {1, 1, 1, 1, 0,  0,  0,  0,
-                                                                0, 0, 0, 0, 12, 64, 52, 64};
-const unsigned short insertionTemplate_DELAY_LR_AnalogDelay[16] = {1, 1, 1, 1, 0,  0,  0,  0,
-                                                                   0, 0, 0, 0, 12, 64, 52, 64};
-const unsigned short insertionTemplate_DELAY_LR_PingPong[16] = {1, 1, 1, 1, 0,  0,  0,  0,
-                                                                0, 0, 0, 0, 12, 64, 52, 64};
-const unsigned short insertionTemplate_DELAY_LR_Bounce[16] = {1, 1, 1, 1, 0,  0,  0,  0,
-                                                              0, 0, 0, 0, 12, 64, 52, 64};
+const unsigned short insertionTemplate_DELAY_LR_Basic[16] = {
+    8192, 8192, 8192, 8192, 64, 64, 0, 0, 0, 64, 0, 0, 12, 64, 52, 64};
+const unsigned short insertionTemplate_DELAY_LR_Mono[16] = {8192, 8192, 8192, 8192, 64, 64, 0,  0,
+                                                            0,    64,   0,    0,    12, 64, 52, 64};
+const unsigned short insertionTemplate_DELAY_LR_Doubling[16] = {
+    8192, 8192, 8192, 8192, 64, 64, 0, 0, 0, 64, 0, 0, 12, 64, 52, 64};
+const unsigned short insertionTemplate_DELAY_LR_Short[16] = {
+    8192, 8192, 8192, 8192, 64, 64, 0, 0, 0, 64, 0, 0, 12, 64, 52, 64};
+const unsigned short insertionTemplate_DELAY_LR_Fast[16] = {8192, 8192, 8192, 8192, 64, 64, 0,  0,
+                                                            0,    64,   0,    0,    12, 64, 52, 64};
+const unsigned short insertionTemplate_DELAY_LR_Long[16] = {8192, 8192, 8192, 8192, 64, 64, 0,  0,
+                                                            0,    64,   0,    0,    12, 64, 52, 64};
+const unsigned short insertionTemplate_DELAY_LR_VeryLong[16] = {
+    8192, 8192, 8192, 8192, 64, 64, 0, 0, 0, 64, 0, 0, 12, 64, 52, 64};
+const unsigned short insertionTemplate_DELAY_LR_AnalogDelay[16] = {
+    8192, 8192, 8192, 8192, 64, 64, 0, 0, 0, 64, 0, 0, 12, 64, 52, 64};
+const unsigned short insertionTemplate_DELAY_LR_PingPong[16] = {
+    8192, 8192, 8192, 8192, 64, 64, 0, 0, 0, 64, 0, 0, 12, 64, 52, 64};
+const unsigned short insertionTemplate_DELAY_LR_Bounce[16] = {
+    8192, 8192, 8192, 8192, 64, 64, 0, 0, 0, 64, 0, 0, 12, 64, 52, 64};
 const EffectPresetEntry insertionTemplate_DELAY_LR[10] = {
     {"Basic", insertionTemplate_DELAY_LR_Basic},
     {"Mono", insertionTemplate_DELAY_LR_Mono},
@@ -1617,10 +1617,10 @@ const EffectParamSpecEntry effectTypeDelayLcrParameterSpec[16] = {
     {{"EQ High Frequency", 31, 58, 28, 52, 0, effectDataAssignTable3}, 0},
     {{"EQ High Gain", 25, 76, 52, 64, 0, effectDataAssignTableGain}, 0},
 };
-const unsigned short insertionTemplate_DELAY_LCR_Bounce[16] = {1, 1, 1, 1, 0,  0,  0,  0,
-                                                               0, 0, 0, 0, 12, 64, 52, 64};
-const unsigned short insertionTemplate_DELAY_LCR_AnalogDelay[16] = {1, 1, 1, 1, 0,  0,  0,  0,
-                                                                    0, 0, 0, 0, 12, 64, 52, 64};
+const unsigned short insertionTemplate_DELAY_LCR_Bounce[16] = {
+    8192, 8192, 8192, 8192, 64, 64, 64, 0, 0, 64, 0, 0, 12, 64, 52, 64};
+const unsigned short insertionTemplate_DELAY_LCR_AnalogDelay[16] = {
+    8192, 8192, 8192, 8192, 64, 64, 64, 0, 0, 64, 0, 0, 12, 64, 52, 64};
 const EffectPresetEntry insertionTemplate_DELAY_LCR[2] = {
     {"Bounce", insertionTemplate_DELAY_LCR_Bounce},
     {"Analog Delay", insertionTemplate_DELAY_LCR_AnalogDelay},
@@ -1643,20 +1643,20 @@ const EffectParamSpecEntry effectTypeDelayLrStereoParameterSpec[16] = {
     {{"EQ High Frequency", 31, 58, 28, 52, 0, effectDataAssignTable3}, 0},
     {{"EQ High Gain", 25, 76, 52, 64, 0, effectDataAssignTableGain}, 0},
 };
-const unsigned short insertionTemplate_DELAY_LR_STEREO_Basic[16] = {1, 1, 1, 1, 0,  0,  0,  0,
-                                                                    0, 0, 0, 0, 12, 64, 52, 64};
-const unsigned short insertionTemplate_DELAY_LR_STEREO_Doubling[16] = {1, 1, 1, 1, 0,  0,  0,  0,
-                                                                       0, 0, 0, 0, 12, 64, 52, 64};
-const unsigned short insertionTemplate_DELAY_LR_STEREO_Short[16] = {1, 1, 1, 1, 0,  0,  0,  0,
-                                                                    0, 0, 0, 0, 12, 64, 52, 64};
-const unsigned short insertionTemplate_DELAY_LR_STEREO_Fast[16] = {1, 1, 1, 1, 0,  0,  0,  0,
-                                                                   0, 0, 0, 0, 12, 64, 52, 64};
-const unsigned short insertionTemplate_DELAY_LR_STEREO_Long[16] = {1, 1, 1, 1, 0,  0,  0,  0,
-                                                                   0, 0, 0, 0, 12, 64, 52, 64};
-const unsigned short insertionTemplate_DELAY_LR_STEREO_VeryLong[16] = {1, 1, 1, 1, 0,  0,  0,  0,
-                                                                       0, 0, 0, 0, 12, 64, 52, 64};
+const unsigned short insertionTemplate_DELAY_LR_STEREO_Basic[16] = {
+    8192, 8192, 8192, 8192, 64, 64, 0, 0, 0, 64, 0, 0, 12, 64, 52, 64};
+const unsigned short insertionTemplate_DELAY_LR_STEREO_Doubling[16] = {
+    8192, 8192, 8192, 8192, 64, 64, 0, 0, 0, 64, 0, 0, 12, 64, 52, 64};
+const unsigned short insertionTemplate_DELAY_LR_STEREO_Short[16] = {
+    8192, 8192, 8192, 8192, 64, 64, 0, 0, 0, 64, 0, 0, 12, 64, 52, 64};
+const unsigned short insertionTemplate_DELAY_LR_STEREO_Fast[16] = {
+    8192, 8192, 8192, 8192, 64, 64, 0, 0, 0, 64, 0, 0, 12, 64, 52, 64};
+const unsigned short insertionTemplate_DELAY_LR_STEREO_Long[16] = {
+    8192, 8192, 8192, 8192, 64, 64, 0, 0, 0, 64, 0, 0, 12, 64, 52, 64};
+const unsigned short insertionTemplate_DELAY_LR_STEREO_VeryLong[16] = {
+    8192, 8192, 8192, 8192, 64, 64, 0, 0, 0, 64, 0, 0, 12, 64, 52, 64};
 const unsigned short insertionTemplate_DELAY_LR_STEREO_AnalogDelay[16] = {
-    1, 1, 1, 1, 0, 0, 0, 0, 0, 0, 0, 0, 12, 64, 52, 64};
+    8192, 8192, 8192, 8192, 64, 64, 0, 0, 0, 64, 0, 0, 12, 64, 52, 64};
 const EffectPresetEntry insertionTemplate_DELAY_LR_STEREO[7] = {
     {"Basic", insertionTemplate_DELAY_LR_STEREO_Basic},
     {"Doubling", insertionTemplate_DELAY_LR_STEREO_Doubling},
@@ -1684,16 +1684,16 @@ const EffectParamSpecEntry effectTypeGChorusParameterSpec[16] = {
     {{"Input Mode", 2, 1, 0, 0, 0, effectDataAssignTableStereoInputMode}, 0},
     {{"---", 0, 0, 0, 0, 0, IsntEffectiveStrings}, 0},
 };
-const unsigned short insertionTemplate_G_CHORUS_Basic[16] = {0,  0, 0,  0,  0, 12, 64, 52,
-                                                             64, 0, 28, 64, 0, 0,  0,  0};
-const unsigned short insertionTemplate_G_CHORUS_Fast[16] = {0,  0, 0,  0,  0, 12, 64, 52,
-                                                            64, 0, 28, 64, 0, 0,  0,  0};
-const unsigned short insertionTemplate_G_CHORUS_Deep[16] = {0,  0, 0,  0,  0, 12, 64, 52,
-                                                            64, 0, 28, 64, 0, 0,  0,  0};
-const unsigned short insertionTemplate_G_CHORUS_Mist[16] = {0,  0, 0,  0,  0, 12, 64, 52,
-                                                            64, 0, 28, 64, 0, 0,  0,  0};
-const unsigned short insertionTemplate_G_CHORUS_Bright[16] = {0,  0, 0,  0,  0, 12, 64, 52,
-                                                              64, 0, 28, 64, 0, 0,  0,  0};
+const unsigned short insertionTemplate_G_CHORUS_Basic[16] = {64, 0,  64, 64, 64, 12, 64, 52,
+                                                             64, 64, 28, 64, 64, 0,  0,  0};
+const unsigned short insertionTemplate_G_CHORUS_Fast[16] = {64, 0,  64, 64, 64, 12, 64, 52,
+                                                            64, 64, 28, 64, 64, 0,  0,  0};
+const unsigned short insertionTemplate_G_CHORUS_Deep[16] = {64, 0,  64, 64, 64, 12, 64, 52,
+                                                            64, 64, 28, 64, 64, 0,  0,  0};
+const unsigned short insertionTemplate_G_CHORUS_Mist[16] = {64, 0,  64, 64, 64, 12, 64, 52,
+                                                            64, 64, 28, 64, 64, 0,  0,  0};
+const unsigned short insertionTemplate_G_CHORUS_Bright[16] = {64, 0,  64, 64, 64, 12, 64, 52,
+                                                              64, 64, 28, 64, 64, 0,  0,  0};
 const EffectPresetEntry insertionTemplate_G_CHORUS[5] = {
     {"Basic", insertionTemplate_G_CHORUS_Basic},   {"Fast", insertionTemplate_G_CHORUS_Fast},
     {"Deep", insertionTemplate_G_CHORUS_Deep},     {"Mist", insertionTemplate_G_CHORUS_Mist},
@@ -1717,24 +1717,24 @@ const EffectParamSpecEntry effectType2ModulatorParameterSpec[16] = {
     {{"Input Mode", 2, 1, 0, 0, 0, effectDataAssignTableStereoInputMode}, 0},
     {{"---", 0, 0, 0, 0, 0, IsntEffectiveStrings}, 0},
 };
-const unsigned short insertionTemplate_2_MODULATOR_Basic[16] = {0,  0, 0,  0,  0, 12, 64, 52,
-                                                                64, 0, 28, 64, 0, 0,  0,  0};
-const unsigned short insertionTemplate_2_MODULATOR_Fast[16] = {0,  0, 0,  0,  0, 12, 64, 52,
-                                                               64, 0, 28, 64, 0, 0,  0,  0};
-const unsigned short insertionTemplate_2_MODULATOR_Deep[16] = {0,  0, 0,  0,  0, 12, 64, 52,
-                                                               64, 0, 28, 64, 0, 0,  0,  0};
-const unsigned short insertionTemplate_2_MODULATOR_Mist[16] = {0,  0, 0,  0,  0, 12, 64, 52,
-                                                               64, 0, 28, 64, 0, 0,  0,  0};
-const unsigned short insertionTemplate_2_MODULATOR_Multi[16] = {0,  0, 0,  0,  0, 12, 64, 52,
-                                                                64, 0, 28, 64, 0, 0,  0,  0};
-const unsigned short insertionTemplate_2_MODULATOR_PanningMod[16] = {0,  0, 0,  0,  0, 12, 64, 52,
-                                                                     64, 0, 28, 64, 0, 0,  0,  0};
-const unsigned short insertionTemplate_2_MODULATOR_Vibrator[16] = {0,  0, 0,  0,  0, 12, 64, 52,
-                                                                   64, 0, 28, 64, 0, 0,  0,  0};
-const unsigned short insertionTemplate_2_MODULATOR_Wonder[16] = {0,  0, 0,  0,  0, 12, 64, 52,
-                                                                 64, 0, 28, 64, 0, 0,  0,  0};
-const unsigned short insertionTemplate_2_MODULATOR_Shimmer[16] = {0,  0, 0,  0,  0, 12, 64, 52,
-                                                                  64, 0, 28, 64, 0, 0,  0,  0};
+const unsigned short insertionTemplate_2_MODULATOR_Basic[16] = {64, 64, 64, 64, 64, 12, 64, 52,
+                                                                64, 64, 28, 64, 64, 0,  0,  0};
+const unsigned short insertionTemplate_2_MODULATOR_Fast[16] = {64, 64, 64, 64, 64, 12, 64, 52,
+                                                               64, 64, 28, 64, 64, 0,  0,  0};
+const unsigned short insertionTemplate_2_MODULATOR_Deep[16] = {64, 64, 64, 64, 64, 12, 64, 52,
+                                                               64, 64, 28, 64, 64, 0,  0,  0};
+const unsigned short insertionTemplate_2_MODULATOR_Mist[16] = {64, 64, 64, 64, 64, 12, 64, 52,
+                                                               64, 64, 28, 64, 64, 0,  0,  0};
+const unsigned short insertionTemplate_2_MODULATOR_Multi[16] = {64, 64, 64, 64, 64, 12, 64, 52,
+                                                                64, 64, 28, 64, 64, 0,  0,  0};
+const unsigned short insertionTemplate_2_MODULATOR_PanningMod[16] = {64, 64, 64, 64, 64, 12, 64, 52,
+                                                                     64, 64, 28, 64, 64, 0,  0,  0};
+const unsigned short insertionTemplate_2_MODULATOR_Vibrator[16] = {64, 64, 64, 64, 64, 12, 64, 52,
+                                                                   64, 64, 28, 64, 64, 0,  0,  0};
+const unsigned short insertionTemplate_2_MODULATOR_Wonder[16] = {64, 64, 64, 64, 64, 12, 64, 52,
+                                                                 64, 64, 28, 64, 64, 0,  0,  0};
+const unsigned short insertionTemplate_2_MODULATOR_Shimmer[16] = {64, 64, 64, 64, 64, 12, 64, 52,
+                                                                  64, 64, 28, 64, 64, 0,  0,  0};
 const EffectPresetEntry insertionTemplate_2_MODULATOR[9] = {
     {"Basic", insertionTemplate_2_MODULATOR_Basic},
     {"Fast", insertionTemplate_2_MODULATOR_Fast},
@@ -1764,16 +1764,16 @@ const EffectParamSpecEntry effectTypeTqfChorusParameterSpec[16] = {
     {{"Input Mode", 2, 1, 0, 0, 0, effectDataAssignTableStereoInputMode}, 0},
     {{"---", 0, 0, 0, 0, 0, IsntEffectiveStrings}, 0},
 };
-const unsigned short insertionTemplate_TQF_CHORUS_Basic[16] = {0,  0, 0,  0,  0, 12, 64, 52,
-                                                               64, 0, 28, 64, 0, 0,  0,  0};
-const unsigned short insertionTemplate_TQF_CHORUS_Fast[16] = {0,  0, 0,  0,  0, 12, 64, 52,
-                                                              64, 0, 28, 64, 0, 0,  0,  0};
-const unsigned short insertionTemplate_TQF_CHORUS_Deep[16] = {0,  0, 0,  0,  0, 12, 64, 52,
-                                                              64, 0, 28, 64, 0, 0,  0,  0};
-const unsigned short insertionTemplate_TQF_CHORUS_Slow[16] = {0,  0, 0,  0,  0, 12, 64, 52,
-                                                              64, 0, 28, 64, 0, 0,  0,  0};
-const unsigned short insertionTemplate_TQF_CHORUS_Flangy[16] = {0,  0, 0,  0,  0, 12, 64, 52,
-                                                                64, 0, 28, 64, 0, 0,  0,  0};
+const unsigned short insertionTemplate_TQF_CHORUS_Basic[16] = {64, 64, 64, 64, 0,  12, 64, 52,
+                                                               64, 64, 28, 64, 64, 0,  0,  0};
+const unsigned short insertionTemplate_TQF_CHORUS_Fast[16] = {64, 64, 64, 64, 0,  12, 64, 52,
+                                                              64, 64, 28, 64, 64, 0,  0,  0};
+const unsigned short insertionTemplate_TQF_CHORUS_Deep[16] = {64, 64, 64, 64, 0,  12, 64, 52,
+                                                              64, 64, 28, 64, 64, 0,  0,  0};
+const unsigned short insertionTemplate_TQF_CHORUS_Slow[16] = {64, 64, 64, 64, 0,  12, 64, 52,
+                                                              64, 64, 28, 64, 64, 0,  0,  0};
+const unsigned short insertionTemplate_TQF_CHORUS_Flangy[16] = {64, 64, 64, 64, 0,  12, 64, 52,
+                                                                64, 64, 28, 64, 64, 0,  0,  0};
 const EffectPresetEntry insertionTemplate_TQF_CHORUS[5] = {
     {"Basic", insertionTemplate_TQF_CHORUS_Basic},   {"Fast", insertionTemplate_TQF_CHORUS_Fast},
     {"Deep", insertionTemplate_TQF_CHORUS_Deep},     {"Slow", insertionTemplate_TQF_CHORUS_Slow},
@@ -1797,16 +1797,16 @@ const EffectParamSpecEntry effectTypeSymphonicParameterSpec[16] = {
     {{"---", 0, 0, 0, 0, 0, IsntEffectiveStrings}, 0},
     {{"---", 0, 0, 0, 0, 0, IsntEffectiveStrings}, 0},
 };
-const unsigned short insertionTemplate_SYMPHONIC_Basic[16] = {0,  0, 0,  0,  0, 12, 64, 52,
-                                                              64, 0, 28, 64, 0, 0,  0,  0};
-const unsigned short insertionTemplate_SYMPHONIC_Fast[16] = {0,  0, 0,  0,  0, 12, 64, 52,
-                                                             64, 0, 28, 64, 0, 0,  0,  0};
-const unsigned short insertionTemplate_SYMPHONIC_Deep[16] = {0,  0, 0,  0,  0, 12, 64, 52,
-                                                             64, 0, 28, 64, 0, 0,  0,  0};
-const unsigned short insertionTemplate_SYMPHONIC_Slow[16] = {0,  0, 0,  0,  0, 12, 64, 52,
-                                                             64, 0, 28, 64, 0, 0,  0,  0};
-const unsigned short insertionTemplate_SYMPHONIC_Analog[16] = {0,  0, 0,  0,  0, 12, 64, 52,
-                                                               64, 0, 28, 64, 0, 0,  0,  0};
+const unsigned short insertionTemplate_SYMPHONIC_Basic[16] = {64, 64, 64, 0,  0,  12, 64, 52,
+                                                              64, 64, 28, 64, 64, 0,  0,  0};
+const unsigned short insertionTemplate_SYMPHONIC_Fast[16] = {64, 64, 64, 0,  0,  12, 64, 52,
+                                                             64, 64, 28, 64, 64, 0,  0,  0};
+const unsigned short insertionTemplate_SYMPHONIC_Deep[16] = {64, 64, 64, 0,  0,  12, 64, 52,
+                                                             64, 64, 28, 64, 64, 0,  0,  0};
+const unsigned short insertionTemplate_SYMPHONIC_Slow[16] = {64, 64, 64, 0,  0,  12, 64, 52,
+                                                             64, 64, 28, 64, 64, 0,  0,  0};
+const unsigned short insertionTemplate_SYMPHONIC_Analog[16] = {64, 64, 64, 0,  0,  12, 64, 52,
+                                                               64, 64, 28, 64, 64, 0,  0,  0};
 const EffectPresetEntry insertionTemplate_SYMPHONIC[5] = {
     {"Basic", insertionTemplate_SYMPHONIC_Basic},   {"Fast", insertionTemplate_SYMPHONIC_Fast},
     {"Deep", insertionTemplate_SYMPHONIC_Deep},     {"Slow", insertionTemplate_SYMPHONIC_Slow},
@@ -1830,14 +1830,14 @@ const EffectParamSpecEntry effectTypeEnsembleDetuneParameterSpec[16] = {
     {{"---", 0, 0, 0, 0, 0, IsntEffectiveStrings}, 0},
     {{"---", 0, 0, 0, 0, 0, IsntEffectiveStrings}, 0},
 };
-const unsigned short insertionTemplate_ENSEMBLE_DETUNE_Basic[16] = {0, 0, 0,  0,  0,  0,  0, 0,
-                                                                    0, 0, 12, 64, 52, 64, 0, 0};
-const unsigned short insertionTemplate_ENSEMBLE_DETUNE_SoftWide[16] = {0, 0, 0,  0,  0,  0,  0, 0,
-                                                                       0, 0, 12, 64, 52, 64, 0, 0};
-const unsigned short insertionTemplate_ENSEMBLE_DETUNE_DeepWide[16] = {0, 0, 0,  0,  0,  0,  0, 0,
-                                                                       0, 0, 12, 64, 52, 64, 0, 0};
-const unsigned short insertionTemplate_ENSEMBLE_DETUNE_StereoSim[16] = {0, 0, 0,  0,  0,  0,  0, 0,
-                                                                        0, 0, 12, 64, 52, 64, 0, 0};
+const unsigned short insertionTemplate_ENSEMBLE_DETUNE_Basic[16] = {64, 64, 64, 64, 0,  0,  0, 0,
+                                                                    0,  64, 12, 64, 52, 64, 0, 0};
+const unsigned short insertionTemplate_ENSEMBLE_DETUNE_SoftWide[16] = {
+    64, 64, 64, 64, 0, 0, 0, 0, 0, 64, 12, 64, 52, 64, 0, 0};
+const unsigned short insertionTemplate_ENSEMBLE_DETUNE_DeepWide[16] = {
+    64, 64, 64, 64, 0, 0, 0, 0, 0, 64, 12, 64, 52, 64, 0, 0};
+const unsigned short insertionTemplate_ENSEMBLE_DETUNE_StereoSim[16] = {
+    64, 64, 64, 64, 0, 0, 0, 0, 0, 64, 12, 64, 52, 64, 0, 0};
 const EffectPresetEntry insertionTemplate_ENSEMBLE_DETUNE[4] = {
     {"Basic", insertionTemplate_ENSEMBLE_DETUNE_Basic},
     {"Soft Wide", insertionTemplate_ENSEMBLE_DETUNE_SoftWide},
@@ -1894,14 +1894,14 @@ const EffectParamSpecEntry effectTypeClassicFlangerParameterSpec[16] = {
     {{"Feedback High Damp", 128, 127, 0, 0, 0, nullptr}, 0},
     {{"Analog Feel", 128, 127, 0, 0, 0, nullptr}, 0},
 };
-const unsigned short insertionTemplate_CLASSIC_FLANGER_Basic[16] = {0,  0, 0,  0,  0, 12, 64, 52,
-                                                                    64, 0, 28, 64, 0, 0,  0,  0};
+const unsigned short insertionTemplate_CLASSIC_FLANGER_Basic[16] = {64, 64, 0,  64, 64, 12, 64, 52,
+                                                                    64, 64, 28, 64, 64, 64, 64, 64};
 const unsigned short insertionTemplate_CLASSIC_FLANGER_FlangeChorus[16] = {
-    0, 0, 0, 0, 0, 12, 64, 52, 64, 0, 28, 64, 0, 0, 0, 0};
+    64, 64, 0, 64, 64, 12, 64, 52, 64, 64, 28, 64, 64, 64, 64, 64};
 const unsigned short insertionTemplate_CLASSIC_FLANGER_Psychedelic[16] = {
-    0, 0, 0, 0, 0, 12, 64, 52, 64, 0, 28, 64, 0, 0, 0, 0};
-const unsigned short insertionTemplate_CLASSIC_FLANGER_Jet[16] = {0,  0, 0,  0,  0, 12, 64, 52,
-                                                                  64, 0, 28, 64, 0, 0,  0,  0};
+    64, 64, 0, 64, 64, 12, 64, 52, 64, 64, 28, 64, 64, 64, 64, 64};
+const unsigned short insertionTemplate_CLASSIC_FLANGER_Jet[16] = {64, 64, 0,  64, 64, 12, 64, 52,
+                                                                  64, 64, 28, 64, 64, 64, 64, 64};
 const EffectPresetEntry insertionTemplate_CLASSIC_FLANGER[4] = {
     {"Basic", insertionTemplate_CLASSIC_FLANGER_Basic},
     {"Flange Chorus", insertionTemplate_CLASSIC_FLANGER_FlangeChorus},
@@ -1926,16 +1926,16 @@ const EffectParamSpecEntry effectTypeTempoFlangerParameterSpec[16] = {
     {{"---", 0, 0, 0, 0, 0, IsntEffectiveStrings}, 0},
     {{"---", 0, 0, 0, 0, 0, IsntEffectiveStrings}, 0},
 };
-const unsigned short insertionTemplate_TEMPO_FLANGER_DeepMod[16] = {0,  0, 0,  0,  0, 12, 64, 52,
-                                                                    64, 0, 28, 64, 0, 0,  0,  0};
+const unsigned short insertionTemplate_TEMPO_FLANGER_DeepMod[16] = {64, 64, 64, 64, 0,  12, 64, 52,
+                                                                    64, 64, 28, 64, 64, 64, 0,  0};
 const unsigned short insertionTemplate_TEMPO_FLANGER_FlangeChorus[16] = {
-    0, 0, 0, 0, 0, 12, 64, 52, 64, 0, 28, 64, 0, 0, 0, 0};
-const unsigned short insertionTemplate_TEMPO_FLANGER_Metallic[16] = {0,  0, 0,  0,  0, 12, 64, 52,
-                                                                     64, 0, 28, 64, 0, 0,  0,  0};
+    64, 64, 64, 64, 0, 12, 64, 52, 64, 64, 28, 64, 64, 64, 0, 0};
+const unsigned short insertionTemplate_TEMPO_FLANGER_Metallic[16] = {64, 64, 64, 64, 0,  12, 64, 52,
+                                                                     64, 64, 28, 64, 64, 64, 0,  0};
 const unsigned short insertionTemplate_TEMPO_FLANGER_Psychedelic[16] = {
-    0, 0, 0, 0, 0, 12, 64, 52, 64, 0, 28, 64, 0, 0, 0, 0};
-const unsigned short insertionTemplate_TEMPO_FLANGER_Jet[16] = {0,  0, 0,  0,  0, 12, 64, 52,
-                                                                64, 0, 28, 64, 0, 0,  0,  0};
+    64, 64, 64, 64, 0, 12, 64, 52, 64, 64, 28, 64, 64, 64, 0, 0};
+const unsigned short insertionTemplate_TEMPO_FLANGER_Jet[16] = {64, 64, 64, 64, 0,  12, 64, 52,
+                                                                64, 64, 28, 64, 64, 64, 0,  0};
 const EffectPresetEntry insertionTemplate_TEMPO_FLANGER[5] = {
     {"Deep Mod", insertionTemplate_TEMPO_FLANGER_DeepMod},
     {"Flange Chorus", insertionTemplate_TEMPO_FLANGER_FlangeChorus},
@@ -1961,14 +1961,14 @@ const EffectParamSpecEntry effectTypeDynamicFlangerParameterSpec[16] = {
     {{"EQ High Frequency", 31, 58, 28, 52, 0, effectDataAssignTable3}, 0},
     {{"EQ High Gain", 25, 76, 52, 64, 0, effectDataAssignTableGain}, 0},
 };
-const unsigned short insertionTemplate_DYNAMIC_FLANGER_Follow[16] = {0, 0, 0, 0, 0,  0,  0,  0,
-                                                                     0, 0, 0, 0, 12, 64, 52, 64};
-const unsigned short insertionTemplate_DYNAMIC_FLANGER_Reverse[16] = {0, 0, 0, 0, 0,  0,  0,  0,
-                                                                      0, 0, 0, 0, 12, 64, 52, 64};
-const unsigned short insertionTemplate_DYNAMIC_FLANGER_Distorted[16] = {0, 0, 0, 0, 0,  0,  0,  0,
-                                                                        0, 0, 0, 0, 12, 64, 52, 64};
-const unsigned short insertionTemplate_DYNAMIC_FLANGER_Sync[16] = {0, 0, 0, 0, 0,  0,  0,  0,
-                                                                   0, 0, 0, 0, 12, 64, 52, 64};
+const unsigned short insertionTemplate_DYNAMIC_FLANGER_Follow[16] = {
+    64, 64, 64, 64, 64, 64, 0, 64, 64, 64, 0, 0, 12, 64, 52, 64};
+const unsigned short insertionTemplate_DYNAMIC_FLANGER_Reverse[16] = {
+    64, 64, 64, 64, 64, 64, 0, 64, 64, 64, 0, 0, 12, 64, 52, 64};
+const unsigned short insertionTemplate_DYNAMIC_FLANGER_Distorted[16] = {
+    64, 64, 64, 64, 64, 64, 0, 64, 64, 64, 0, 0, 12, 64, 52, 64};
+const unsigned short insertionTemplate_DYNAMIC_FLANGER_Sync[16] = {64, 64, 64, 64, 64, 64, 0,  64,
+                                                                   64, 64, 0,  0,  12, 64, 52, 64};
 const EffectPresetEntry insertionTemplate_DYNAMIC_FLANGER[4] = {
     {"Follow", insertionTemplate_DYNAMIC_FLANGER_Follow},
     {"Reverse", insertionTemplate_DYNAMIC_FLANGER_Reverse},
@@ -2138,10 +2138,10 @@ const EffectParamSpecEntry effectTypeTempoPhaserParameterSpec[16] = {
     {{"---", 0, 0, 0, 0, 0, IsntEffectiveStrings}, 0},
     {{"---", 0, 0, 0, 0, 0, IsntEffectiveStrings}, 0},
 };
-const unsigned short insertionTemplate_TEMPO_PHASER_Basic[16] = {0,  0, 0, 0, 0, 12, 64, 52,
-                                                                 64, 0, 0, 0, 0, 0,  0,  0};
-const unsigned short insertionTemplate_TEMPO_PHASER_DeepPhase[16] = {0,  0, 0, 0, 0, 12, 64, 52,
-                                                                     64, 0, 0, 0, 0, 0,  0,  0};
+const unsigned short insertionTemplate_TEMPO_PHASER_Basic[16] = {64, 64, 64, 64, 0, 12, 64, 52,
+                                                                 64, 64, 0,  64, 0, 0,  0,  0};
+const unsigned short insertionTemplate_TEMPO_PHASER_DeepPhase[16] = {64, 64, 64, 64, 0, 12, 64, 52,
+                                                                     64, 64, 0,  64, 0, 0,  0,  0};
 const EffectPresetEntry insertionTemplate_TEMPO_PHASER[2] = {
     {"Basic", insertionTemplate_TEMPO_PHASER_Basic},
     {"Deep Phase", insertionTemplate_TEMPO_PHASER_DeepPhase},
@@ -2164,12 +2164,12 @@ const EffectParamSpecEntry effectTypeDynamicPhaserParameterSpec[16] = {
     {{"EQ High Frequency", 31, 58, 28, 52, 0, effectDataAssignTable3}, 0},
     {{"EQ High Gain", 25, 76, 52, 64, 0, effectDataAssignTableGain}, 0},
 };
-const unsigned short insertionTemplate_DYNAMIC_PHASER_Follow[16] = {0, 0, 0, 0, 0,  0,  0,  0,
-                                                                    0, 0, 0, 0, 12, 64, 52, 64};
-const unsigned short insertionTemplate_DYNAMIC_PHASER_Reverse[16] = {0, 0, 0, 0, 0,  0,  0,  0,
-                                                                     0, 0, 0, 0, 12, 64, 52, 64};
-const unsigned short insertionTemplate_DYNAMIC_PHASER_Light[16] = {0, 0, 0, 0, 0,  0,  0,  0,
-                                                                   0, 0, 0, 0, 12, 64, 52, 64};
+const unsigned short insertionTemplate_DYNAMIC_PHASER_Follow[16] = {64, 64, 64, 64, 64, 64, 0,  64,
+                                                                    0,  64, 0,  0,  12, 64, 52, 64};
+const unsigned short insertionTemplate_DYNAMIC_PHASER_Reverse[16] = {
+    64, 64, 64, 64, 64, 64, 0, 64, 0, 64, 0, 0, 12, 64, 52, 64};
+const unsigned short insertionTemplate_DYNAMIC_PHASER_Light[16] = {64, 64, 64, 64, 64, 64, 0,  64,
+                                                                   0,  64, 0,  0,  12, 64, 52, 64};
 const EffectPresetEntry insertionTemplate_DYNAMIC_PHASER[3] = {
     {"Follow", insertionTemplate_DYNAMIC_PHASER_Follow},
     {"Reverse", insertionTemplate_DYNAMIC_PHASER_Reverse},
@@ -2193,16 +2193,16 @@ const EffectParamSpecEntry effectTypeAutoPanParameterSpec[16] = {
     {{"Input Mode", 2, 1, 0, 0, 0, effectDataAssignTableStereoInputMode}, 0},
     {{"---", 0, 0, 0, 0, 0, IsntEffectiveStrings}, 0},
 };
-const unsigned short insertionTemplate_AUTO_PAN_EPiano[16] = {0,  0, 0,  0,  0, 12, 64, 52,
-                                                              64, 0, 28, 64, 0, 0,  0,  0};
-const unsigned short insertionTemplate_AUTO_PAN_Smooth[16] = {0,  0, 0,  0,  0, 12, 64, 52,
-                                                              64, 0, 28, 64, 0, 0,  0,  0};
-const unsigned short insertionTemplate_AUTO_PAN_Oval[16] = {0,  0, 0,  0,  0, 12, 64, 52,
-                                                            64, 0, 28, 64, 0, 0,  0,  0};
-const unsigned short insertionTemplate_AUTO_PAN_RightTurn[16] = {0,  0, 0,  0,  0, 12, 64, 52,
-                                                                 64, 0, 28, 64, 0, 0,  0,  0};
-const unsigned short insertionTemplate_AUTO_PAN_SuperSlow[16] = {0,  0, 0,  0,  0, 12, 64, 52,
-                                                                 64, 0, 28, 64, 0, 0,  0,  0};
+const unsigned short insertionTemplate_AUTO_PAN_EPiano[16] = {64, 64, 64, 0,  0,  12, 64, 52,
+                                                              64, 0,  28, 64, 64, 0,  0,  0};
+const unsigned short insertionTemplate_AUTO_PAN_Smooth[16] = {64, 64, 64, 0,  0,  12, 64, 52,
+                                                              64, 0,  28, 64, 64, 0,  0,  0};
+const unsigned short insertionTemplate_AUTO_PAN_Oval[16] = {64, 64, 64, 0,  0,  12, 64, 52,
+                                                            64, 0,  28, 64, 64, 0,  0,  0};
+const unsigned short insertionTemplate_AUTO_PAN_RightTurn[16] = {64, 64, 64, 0,  0,  12, 64, 52,
+                                                                 64, 0,  28, 64, 64, 0,  0,  0};
+const unsigned short insertionTemplate_AUTO_PAN_SuperSlow[16] = {64, 64, 64, 0,  0,  12, 64, 52,
+                                                                 64, 0,  28, 64, 64, 0,  0,  0};
 const EffectPresetEntry insertionTemplate_AUTO_PAN[5] = {
     {"E Piano", insertionTemplate_AUTO_PAN_EPiano},
     {"Smooth", insertionTemplate_AUTO_PAN_Smooth},
@@ -2228,18 +2228,18 @@ const EffectParamSpecEntry effectTypeTremoloParameterSpec[16] = {
     {{"Input Mode", 2, 1, 0, 0, 0, effectDataAssignTableStereoInputMode}, 0},
     {{"---", 0, 0, 0, 0, 0, IsntEffectiveStrings}, 0},
 };
-const unsigned short insertionTemplate_TREMOLO_Fast[16] = {0,  0, 0,  0,  0, 12, 64, 52,
-                                                           64, 0, 28, 64, 0, 0,  0,  0};
-const unsigned short insertionTemplate_TREMOLO_Slow[16] = {0,  0, 0,  0,  0, 12, 64, 52,
-                                                           64, 0, 28, 64, 0, 0,  0,  0};
-const unsigned short insertionTemplate_TREMOLO_SuperFast[16] = {0,  0, 0,  0,  0, 12, 64, 52,
-                                                                64, 0, 28, 64, 0, 0,  0,  0};
-const unsigned short insertionTemplate_TREMOLO_StereoVibrato[16] = {0,  0, 0,  0,  0, 12, 64, 52,
-                                                                    64, 0, 28, 64, 0, 0,  0,  0};
-const unsigned short insertionTemplate_TREMOLO_Spring[16] = {0,  0, 0,  0,  0, 12, 64, 52,
-                                                             64, 0, 28, 64, 0, 0,  0,  0};
-const unsigned short insertionTemplate_TREMOLO_Relax[16] = {0,  0, 0,  0,  0, 12, 64, 52,
-                                                            64, 0, 28, 64, 0, 0,  0,  0};
+const unsigned short insertionTemplate_TREMOLO_Fast[16] = {64, 64, 64, 0,  0,  12, 64, 52,
+                                                           64, 0,  28, 64, 64, 64, 0,  0};
+const unsigned short insertionTemplate_TREMOLO_Slow[16] = {64, 64, 64, 0,  0,  12, 64, 52,
+                                                           64, 0,  28, 64, 64, 64, 0,  0};
+const unsigned short insertionTemplate_TREMOLO_SuperFast[16] = {64, 64, 64, 0,  0,  12, 64, 52,
+                                                                64, 0,  28, 64, 64, 64, 0,  0};
+const unsigned short insertionTemplate_TREMOLO_StereoVibrato[16] = {64, 64, 64, 0,  0,  12, 64, 52,
+                                                                    64, 0,  28, 64, 64, 64, 0,  0};
+const unsigned short insertionTemplate_TREMOLO_Spring[16] = {64, 64, 64, 0,  0,  12, 64, 52,
+                                                             64, 0,  28, 64, 64, 64, 0,  0};
+const unsigned short insertionTemplate_TREMOLO_Relax[16] = {64, 64, 64, 0,  0,  12, 64, 52,
+                                                            64, 0,  28, 64, 64, 64, 0,  0};
 const EffectPresetEntry insertionTemplate_TREMOLO[6] = {
     {"Fast", insertionTemplate_TREMOLO_Fast},
     {"Slow", insertionTemplate_TREMOLO_Slow},
@@ -2266,16 +2266,16 @@ const EffectParamSpecEntry effectTypeRotarySpeakerParameterSpec[16] = {
     {{"Mic L-R Angle", 128, 127, 0, 0, 0, effectDataAssignTableMicLRAngle}, 0},
     {{"Speed Control", 2, 1, 0, 0, 0, effectDataAssignTableSpeedControl}, 0},
 };
-const unsigned short insertionTemplate_ROTARY_SPEAKER_Basic[16] = {0, 0, 0,  0,  0,  0,  0, 0,
-                                                                   0, 0, 12, 64, 52, 64, 0, 0};
-const unsigned short insertionTemplate_ROTARY_SPEAKER_HornMic[16] = {0, 0, 0,  0,  0,  0,  0, 0,
-                                                                     0, 0, 12, 64, 52, 64, 0, 0};
-const unsigned short insertionTemplate_ROTARY_SPEAKER_Light[16] = {0, 0, 0,  0,  0,  0,  0, 0,
-                                                                   0, 0, 12, 64, 52, 64, 0, 0};
-const unsigned short insertionTemplate_ROTARY_SPEAKER_HeavyRotor[16] = {0, 0, 0,  0,  0,  0,  0, 0,
-                                                                        0, 0, 12, 64, 52, 64, 0, 0};
-const unsigned short insertionTemplate_ROTARY_SPEAKER_FastFirst[16] = {0, 0, 0,  0,  0,  0,  0, 0,
-                                                                       0, 0, 12, 64, 52, 64, 0, 0};
+const unsigned short insertionTemplate_ROTARY_SPEAKER_Basic[16] = {64, 64, 64, 64, 64, 64, 64, 64,
+                                                                   64, 0,  12, 64, 52, 64, 64, 0};
+const unsigned short insertionTemplate_ROTARY_SPEAKER_HornMic[16] = {64, 64, 64, 64, 64, 64, 64, 64,
+                                                                     64, 0,  12, 64, 52, 64, 64, 0};
+const unsigned short insertionTemplate_ROTARY_SPEAKER_Light[16] = {64, 64, 64, 64, 64, 64, 64, 64,
+                                                                   64, 0,  12, 64, 52, 64, 64, 0};
+const unsigned short insertionTemplate_ROTARY_SPEAKER_HeavyRotor[16] = {
+    64, 64, 64, 64, 64, 64, 64, 64, 64, 0, 12, 64, 52, 64, 64, 0};
+const unsigned short insertionTemplate_ROTARY_SPEAKER_FastFirst[16] = {
+    64, 64, 64, 64, 64, 64, 64, 64, 64, 0, 12, 64, 52, 64, 64, 0};
 const EffectPresetEntry insertionTemplate_ROTARY_SPEAKER[5] = {
     {"Basic", insertionTemplate_ROTARY_SPEAKER_Basic},
     {"Horn Mic", insertionTemplate_ROTARY_SPEAKER_HornMic},
@@ -2301,32 +2301,32 @@ const EffectParamSpecEntry effectTypeAmpSimulator1ParameterSpec[16] = {
     {{"---", 0, 0, 0, 0, 0, IsntEffectiveStrings}, 0},
     {{"---", 0, 0, 0, 0, 0, IsntEffectiveStrings}, 0},
 };
-const unsigned short insertionTemplate_AMP_SIMULATOR_1_Stack1[16] = {0, 0, 0, 0, 0, 0, 0, 0,
-                                                                     0, 0, 0, 0, 0, 0, 0, 0};
-const unsigned short insertionTemplate_AMP_SIMULATOR_1_Stack2[16] = {0, 0, 0, 0, 0, 0, 0, 0,
-                                                                     0, 0, 0, 0, 0, 0, 0, 0};
-const unsigned short insertionTemplate_AMP_SIMULATOR_1_TwinBoost[16] = {0, 0, 0, 0, 0, 0, 0, 0,
-                                                                        0, 0, 0, 0, 0, 0, 0, 0};
-const unsigned short insertionTemplate_AMP_SIMULATOR_1_OldAmp[16] = {0, 0, 0, 0, 0, 0, 0, 0,
-                                                                     0, 0, 0, 0, 0, 0, 0, 0};
-const unsigned short insertionTemplate_AMP_SIMULATOR_1_Transistor[16] = {0, 0, 0, 0, 0, 0, 0, 0,
-                                                                         0, 0, 0, 0, 0, 0, 0, 0};
-const unsigned short insertionTemplate_AMP_SIMULATOR_1_Modern[16] = {0, 0, 0, 0, 0, 0, 0, 0,
-                                                                     0, 0, 0, 0, 0, 0, 0, 0};
-const unsigned short insertionTemplate_AMP_SIMULATOR_1_USClean[16] = {0, 0, 0, 0, 0, 0, 0, 0,
-                                                                      0, 0, 0, 0, 0, 0, 0, 0};
-const unsigned short insertionTemplate_AMP_SIMULATOR_1_JClean[16] = {0, 0, 0, 0, 0, 0, 0, 0,
-                                                                     0, 0, 0, 0, 0, 0, 0, 0};
-const unsigned short insertionTemplate_AMP_SIMULATOR_1_Fuzz[16] = {0, 0, 0, 0, 0, 0, 0, 0,
-                                                                   0, 0, 0, 0, 0, 0, 0, 0};
-const unsigned short insertionTemplate_AMP_SIMULATOR_1_SmallBlues[16] = {0, 0, 0, 0, 0, 0, 0, 0,
-                                                                         0, 0, 0, 0, 0, 0, 0, 0};
-const unsigned short insertionTemplate_AMP_SIMULATOR_1_BuzzyBottom[16] = {0, 0, 0, 0, 0, 0, 0, 0,
-                                                                          0, 0, 0, 0, 0, 0, 0, 0};
-const unsigned short insertionTemplate_AMP_SIMULATOR_1_BeatCrunch[16] = {0, 0, 0, 0, 0, 0, 0, 0,
-                                                                         0, 0, 0, 0, 0, 0, 0, 0};
-const unsigned short insertionTemplate_AMP_SIMULATOR_1_BeatDrive[16] = {0, 0, 0, 0, 0, 0, 0, 0,
-                                                                        0, 0, 0, 0, 0, 0, 0, 0};
+const unsigned short insertionTemplate_AMP_SIMULATOR_1_Stack1[16] = {64, 0,  0, 10, 64, 0, 0, 0,
+                                                                     0,  64, 0, 0,  0,  0, 0, 0};
+const unsigned short insertionTemplate_AMP_SIMULATOR_1_Stack2[16] = {64, 0,  0, 10, 64, 0, 0, 0,
+                                                                     0,  64, 0, 0,  0,  0, 0, 0};
+const unsigned short insertionTemplate_AMP_SIMULATOR_1_TwinBoost[16] = {64, 0,  0, 10, 64, 0, 0, 0,
+                                                                        0,  64, 0, 0,  0,  0, 0, 0};
+const unsigned short insertionTemplate_AMP_SIMULATOR_1_OldAmp[16] = {64, 0,  0, 10, 64, 0, 0, 0,
+                                                                     0,  64, 0, 0,  0,  0, 0, 0};
+const unsigned short insertionTemplate_AMP_SIMULATOR_1_Transistor[16] = {
+    64, 0, 0, 10, 64, 0, 0, 0, 0, 64, 0, 0, 0, 0, 0, 0};
+const unsigned short insertionTemplate_AMP_SIMULATOR_1_Modern[16] = {64, 0,  0, 10, 64, 0, 0, 0,
+                                                                     0,  64, 0, 0,  0,  0, 0, 0};
+const unsigned short insertionTemplate_AMP_SIMULATOR_1_USClean[16] = {64, 0,  0, 10, 64, 0, 0, 0,
+                                                                      0,  64, 0, 0,  0,  0, 0, 0};
+const unsigned short insertionTemplate_AMP_SIMULATOR_1_JClean[16] = {64, 0,  0, 10, 64, 0, 0, 0,
+                                                                     0,  64, 0, 0,  0,  0, 0, 0};
+const unsigned short insertionTemplate_AMP_SIMULATOR_1_Fuzz[16] = {64, 0,  0, 10, 64, 0, 0, 0,
+                                                                   0,  64, 0, 0,  0,  0, 0, 0};
+const unsigned short insertionTemplate_AMP_SIMULATOR_1_SmallBlues[16] = {
+    64, 0, 0, 10, 64, 0, 0, 0, 0, 64, 0, 0, 0, 0, 0, 0};
+const unsigned short insertionTemplate_AMP_SIMULATOR_1_BuzzyBottom[16] = {
+    64, 0, 0, 10, 64, 0, 0, 0, 0, 64, 0, 0, 0, 0, 0, 0};
+const unsigned short insertionTemplate_AMP_SIMULATOR_1_BeatCrunch[16] = {
+    64, 0, 0, 10, 64, 0, 0, 0, 0, 64, 0, 0, 0, 0, 0, 0};
+const unsigned short insertionTemplate_AMP_SIMULATOR_1_BeatDrive[16] = {64, 0,  0, 10, 64, 0, 0, 0,
+                                                                        0,  64, 0, 0,  0,  0, 0, 0};
 const EffectPresetEntry insertionTemplate_AMP_SIMULATOR_1[13] = {
     {"Stack1", insertionTemplate_AMP_SIMULATOR_1_Stack1},
     {"Stack2", insertionTemplate_AMP_SIMULATOR_1_Stack2},
@@ -2360,22 +2360,22 @@ const EffectParamSpecEntry effectTypeAmpSimulator2ParameterSpec[16] = {
     {{"---", 0, 0, 0, 0, 0, IsntEffectiveStrings}, 0},
     {{"---", 0, 0, 0, 0, 0, IsntEffectiveStrings}, 0},
 };
-const unsigned short insertionTemplate_AMP_SIMULATOR_2_Stack1[16] = {0, 0, 0, 0, 0, 0, 0, 0,
-                                                                     0, 0, 0, 0, 0, 0, 0, 0};
-const unsigned short insertionTemplate_AMP_SIMULATOR_2_Stack2[16] = {0, 0, 0, 0, 0, 0, 0, 0,
-                                                                     0, 0, 0, 0, 0, 0, 0, 0};
-const unsigned short insertionTemplate_AMP_SIMULATOR_2_Combo[16] = {0, 0, 0, 0, 0, 0, 0, 0,
-                                                                    0, 0, 0, 0, 0, 0, 0, 0};
-const unsigned short insertionTemplate_AMP_SIMULATOR_2_Crunch[16] = {0, 0, 0, 0, 0, 0, 0, 0,
-                                                                     0, 0, 0, 0, 0, 0, 0, 0};
-const unsigned short insertionTemplate_AMP_SIMULATOR_2_HiGain[16] = {0, 0, 0, 0, 0, 0, 0, 0,
-                                                                     0, 0, 0, 0, 0, 0, 0, 0};
-const unsigned short insertionTemplate_AMP_SIMULATOR_2_British[16] = {0, 0, 0, 0, 0, 0, 0, 0,
-                                                                      0, 0, 0, 0, 0, 0, 0, 0};
-const unsigned short insertionTemplate_AMP_SIMULATOR_2_TubeDrive[16] = {0, 0, 0, 0, 0, 0, 0, 0,
-                                                                        0, 0, 0, 0, 0, 0, 0, 0};
-const unsigned short insertionTemplate_AMP_SIMULATOR_2_TubeClean[16] = {0, 0, 0, 0, 0, 0, 0, 0,
-                                                                        0, 0, 0, 0, 0, 0, 0, 0};
+const unsigned short insertionTemplate_AMP_SIMULATOR_2_Stack1[16] = {64, 0,  60, 64, 0, 0, 0, 0,
+                                                                     0,  64, 0,  0,  0, 0, 0, 0};
+const unsigned short insertionTemplate_AMP_SIMULATOR_2_Stack2[16] = {64, 0,  60, 64, 0, 0, 0, 0,
+                                                                     0,  64, 0,  0,  0, 0, 0, 0};
+const unsigned short insertionTemplate_AMP_SIMULATOR_2_Combo[16] = {64, 0,  60, 64, 0, 0, 0, 0,
+                                                                    0,  64, 0,  0,  0, 0, 0, 0};
+const unsigned short insertionTemplate_AMP_SIMULATOR_2_Crunch[16] = {64, 0,  60, 64, 0, 0, 0, 0,
+                                                                     0,  64, 0,  0,  0, 0, 0, 0};
+const unsigned short insertionTemplate_AMP_SIMULATOR_2_HiGain[16] = {64, 0,  60, 64, 0, 0, 0, 0,
+                                                                     0,  64, 0,  0,  0, 0, 0, 0};
+const unsigned short insertionTemplate_AMP_SIMULATOR_2_British[16] = {64, 0,  60, 64, 0, 0, 0, 0,
+                                                                      0,  64, 0,  0,  0, 0, 0, 0};
+const unsigned short insertionTemplate_AMP_SIMULATOR_2_TubeDrive[16] = {64, 0,  60, 64, 0, 0, 0, 0,
+                                                                        0,  64, 0,  0,  0, 0, 0, 0};
+const unsigned short insertionTemplate_AMP_SIMULATOR_2_TubeClean[16] = {64, 0,  60, 64, 0, 0, 0, 0,
+                                                                        0,  64, 0,  0,  0, 0, 0, 0};
 const EffectPresetEntry insertionTemplate_AMP_SIMULATOR_2[8] = {
     {"Stack1", insertionTemplate_AMP_SIMULATOR_2_Stack1},
     {"Stack2", insertionTemplate_AMP_SIMULATOR_2_Stack2},
@@ -2404,18 +2404,18 @@ const EffectParamSpecEntry effectTypeCompDistortionParameterSpec[16] = {
     {{"Ratio", 128, 127, 0, 0, 0, effectDataAssignTable10}, 0},
     {{"---", 0, 0, 0, 0, 0, IsntEffectiveStrings}, 0},
 };
-const unsigned short insertionTemplate_COMP_DISTORTION_Basic[16] = {0, 12, 64, 0, 0, 0, 28, 64,
-                                                                    0, 0,  0,  0, 0, 0, 0,  0};
-const unsigned short insertionTemplate_COMP_DISTORTION_Booster[16] = {0, 12, 64, 0, 0, 0, 28, 64,
-                                                                      0, 0,  0,  0, 0, 0, 0,  0};
-const unsigned short insertionTemplate_COMP_DISTORTION_SchoolBoy[16] = {0, 12, 64, 0, 0, 0, 28, 64,
-                                                                        0, 0,  0,  0, 0, 0, 0,  0};
-const unsigned short insertionTemplate_COMP_DISTORTION_Detroit[16] = {0, 12, 64, 0, 0, 0, 28, 64,
-                                                                      0, 0,  0,  0, 0, 0, 0,  0};
-const unsigned short insertionTemplate_COMP_DISTORTION_LongLead[16] = {0, 12, 64, 0, 0, 0, 28, 64,
-                                                                       0, 0,  0,  0, 0, 0, 0,  0};
-const unsigned short insertionTemplate_COMP_DISTORTION_80sClean[16] = {0, 12, 64, 0, 0, 0, 28, 64,
-                                                                       0, 0,  0,  0, 0, 0, 0,  0};
+const unsigned short insertionTemplate_COMP_DISTORTION_Basic[16] = {64, 12, 64, 60, 64, 0,  28, 64,
+                                                                    64, 64, 64, 15, 12, 64, 4,  0};
+const unsigned short insertionTemplate_COMP_DISTORTION_Booster[16] = {
+    64, 12, 64, 60, 64, 0, 28, 64, 64, 64, 64, 15, 12, 64, 4, 0};
+const unsigned short insertionTemplate_COMP_DISTORTION_SchoolBoy[16] = {
+    64, 12, 64, 60, 64, 0, 28, 64, 64, 64, 64, 15, 12, 64, 4, 0};
+const unsigned short insertionTemplate_COMP_DISTORTION_Detroit[16] = {
+    64, 12, 64, 60, 64, 0, 28, 64, 64, 64, 64, 15, 12, 64, 4, 0};
+const unsigned short insertionTemplate_COMP_DISTORTION_LongLead[16] = {
+    64, 12, 64, 60, 64, 0, 28, 64, 64, 64, 64, 15, 12, 64, 4, 0};
+const unsigned short insertionTemplate_COMP_DISTORTION_80sClean[16] = {
+    64, 12, 64, 60, 64, 0, 28, 64, 64, 64, 64, 15, 12, 64, 4, 0};
 const EffectPresetEntry insertionTemplate_COMP_DISTORTION[6] = {
     {"Basic", insertionTemplate_COMP_DISTORTION_Basic},
     {"Booster", insertionTemplate_COMP_DISTORTION_Booster},
@@ -2442,22 +2442,22 @@ const EffectParamSpecEntry effectTypeCompDistortionDelayParameterSpec[16] = {
     {{"---", 0, 0, 0, 0, 0, IsntEffectiveStrings}, 0},
     {{"---", 0, 0, 0, 0, 0, IsntEffectiveStrings}, 0},
 };
-const unsigned short insertionTemplate_COMP_DISTORTION_DELAY_Hard1[16] = {0, 0, 0, 0, 0, 1, 1, 1,
-                                                                          0, 0, 0, 0, 0, 0, 0, 0};
-const unsigned short insertionTemplate_COMP_DISTORTION_DELAY_Hard2[16] = {0, 0, 0, 0, 0, 1, 1, 1,
-                                                                          0, 0, 0, 0, 0, 0, 0, 0};
-const unsigned short insertionTemplate_COMP_DISTORTION_DELAY_Grunge[16] = {0, 0, 0, 0, 0, 1, 1, 1,
-                                                                           0, 0, 0, 0, 0, 0, 0, 0};
-const unsigned short insertionTemplate_COMP_DISTORTION_DELAY_Voodoo[16] = {0, 0, 0, 0, 0, 1, 1, 1,
-                                                                           0, 0, 0, 0, 0, 0, 0, 0};
-const unsigned short insertionTemplate_COMP_DISTORTION_DELAY_Texas[16] = {0, 0, 0, 0, 0, 1, 1, 1,
-                                                                          0, 0, 0, 0, 0, 0, 0, 0};
+const unsigned short insertionTemplate_COMP_DISTORTION_DELAY_Hard1[16] = {
+    64, 0, 0, 10, 64, 8192, 8192, 8192, 64, 64, 64, 64, 64, 0, 0, 0};
+const unsigned short insertionTemplate_COMP_DISTORTION_DELAY_Hard2[16] = {
+    64, 0, 0, 10, 64, 8192, 8192, 8192, 64, 64, 64, 64, 64, 0, 0, 0};
+const unsigned short insertionTemplate_COMP_DISTORTION_DELAY_Grunge[16] = {
+    64, 0, 0, 10, 64, 8192, 8192, 8192, 64, 64, 64, 64, 64, 0, 0, 0};
+const unsigned short insertionTemplate_COMP_DISTORTION_DELAY_Voodoo[16] = {
+    64, 0, 0, 10, 64, 8192, 8192, 8192, 64, 64, 64, 64, 64, 0, 0, 0};
+const unsigned short insertionTemplate_COMP_DISTORTION_DELAY_Texas[16] = {
+    64, 0, 0, 10, 64, 8192, 8192, 8192, 64, 64, 64, 64, 64, 0, 0, 0};
 const unsigned short insertionTemplate_COMP_DISTORTION_DELAY_Rockabilly[16] = {
-    0, 0, 0, 0, 0, 1, 1, 1, 0, 0, 0, 0, 0, 0, 0, 0};
+    64, 0, 0, 10, 64, 8192, 8192, 8192, 64, 64, 64, 64, 64, 0, 0, 0};
 const unsigned short insertionTemplate_COMP_DISTORTION_DELAY_LASession[16] = {
-    0, 0, 0, 0, 0, 1, 1, 1, 0, 0, 0, 0, 0, 0, 0, 0};
+    64, 0, 0, 10, 64, 8192, 8192, 8192, 64, 64, 64, 64, 64, 0, 0, 0};
 const unsigned short insertionTemplate_COMP_DISTORTION_DELAY_ThinTechno[16] = {
-    0, 0, 0, 0, 0, 1, 1, 1, 0, 0, 0, 0, 0, 0, 0, 0};
+    64, 0, 0, 10, 64, 8192, 8192, 8192, 64, 64, 64, 64, 64, 0, 0, 0};
 const EffectPresetEntry insertionTemplate_COMP_DISTORTION_DELAY[8] = {
     {"Hard1", insertionTemplate_COMP_DISTORTION_DELAY_Hard1},
     {"Hard2", insertionTemplate_COMP_DISTORTION_DELAY_Hard2},
@@ -2554,24 +2554,24 @@ const EffectParamSpecEntry effectTypeClassicCompressorParameterSpec[16] = {
     {{"---", 0, 0, 0, 0, 0, IsntEffectiveStrings}, 0},
     {{"---", 0, 0, 0, 0, 0, IsntEffectiveStrings}, 0},
 };
-const unsigned short insertionTemplate_CLASSIC_COMPRESSOR_Basic[16] = {0, 0, 0, 0, 0, 0, 0, 0,
-                                                                       0, 0, 0, 0, 0, 0, 0, 0};
-const unsigned short insertionTemplate_CLASSIC_COMPRESSOR_Attack[16] = {0, 0, 0, 0, 0, 0, 0, 0,
-                                                                        0, 0, 0, 0, 0, 0, 0, 0};
+const unsigned short insertionTemplate_CLASSIC_COMPRESSOR_Basic[16] = {15, 12, 64, 4, 64, 0, 0, 0,
+                                                                       0,  0,  0,  0, 0,  0, 0, 0};
+const unsigned short insertionTemplate_CLASSIC_COMPRESSOR_Attack[16] = {15, 12, 64, 4, 64, 0, 0, 0,
+                                                                        0,  0,  0,  0, 0,  0, 0, 0};
 const unsigned short insertionTemplate_CLASSIC_COMPRESSOR_ForVintageKeys[16] = {
-    0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0};
-const unsigned short insertionTemplate_CLASSIC_COMPRESSOR_PackComp[16] = {0, 0, 0, 0, 0, 0, 0, 0,
-                                                                          0, 0, 0, 0, 0, 0, 0, 0};
-const unsigned short insertionTemplate_CLASSIC_COMPRESSOR_Gate[16] = {0, 0, 0, 0, 0, 0, 0, 0,
-                                                                      0, 0, 0, 0, 0, 0, 0, 0};
+    15, 12, 64, 4, 64, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0};
+const unsigned short insertionTemplate_CLASSIC_COMPRESSOR_PackComp[16] = {
+    15, 12, 64, 4, 64, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0};
+const unsigned short insertionTemplate_CLASSIC_COMPRESSOR_Gate[16] = {15, 12, 64, 4, 64, 0, 0, 0,
+                                                                      0,  0,  0,  0, 0,  0, 0, 0};
 const unsigned short insertionTemplate_CLASSIC_COMPRESSOR_TightPopRhythm[16] = {
-    0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0};
+    15, 12, 64, 4, 64, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0};
 const unsigned short insertionTemplate_CLASSIC_COMPRESSOR_CuttingComp[16] = {
-    0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0};
-const unsigned short insertionTemplate_CLASSIC_COMPRESSOR_BasicBass[16] = {0, 0, 0, 0, 0, 0, 0, 0,
-                                                                           0, 0, 0, 0, 0, 0, 0, 0};
+    15, 12, 64, 4, 64, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0};
+const unsigned short insertionTemplate_CLASSIC_COMPRESSOR_BasicBass[16] = {
+    15, 12, 64, 4, 64, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0};
 const unsigned short insertionTemplate_CLASSIC_COMPRESSOR_OldRecordPiano[16] = {
-    0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0};
+    15, 12, 64, 4, 64, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0};
 const EffectPresetEntry insertionTemplate_CLASSIC_COMPRESSOR[9] = {
     {"Basic", insertionTemplate_CLASSIC_COMPRESSOR_Basic},
     {"Attack", insertionTemplate_CLASSIC_COMPRESSOR_Attack},
@@ -2601,20 +2601,20 @@ const EffectParamSpecEntry effectTypeMultiBandCompParameterSpec[16] = {
     {{"Common Release", 128, 127, 0, 0, 0, effectDataAssignTable9}, 0},
     {{"---", 0, 0, 0, 0, 0, IsntEffectiveStrings}, 0},
 };
-const unsigned short insertionTemplate_MULTI_BAND_COMP_Basic[16] = {0, 0, 0, 27, 0, 0, 0, 27,
-                                                                    0, 0, 0, 27, 0, 0, 0, 0};
-const unsigned short insertionTemplate_MULTI_BAND_COMP_Maximizer[16] = {0, 0, 0, 27, 0, 0, 0, 27,
-                                                                        0, 0, 0, 27, 0, 0, 0, 0};
-const unsigned short insertionTemplate_MULTI_BAND_COMP_Wild[16] = {0, 0, 0, 27, 0, 0, 0, 27,
-                                                                   0, 0, 0, 27, 0, 0, 0, 0};
-const unsigned short insertionTemplate_MULTI_BAND_COMP_Attacky[16] = {0, 0, 0, 27, 0, 0, 0, 27,
-                                                                      0, 0, 0, 27, 0, 0, 0, 0};
-const unsigned short insertionTemplate_MULTI_BAND_COMP_Hard[16] = {0, 0, 0, 27, 0, 0, 0, 27,
-                                                                   0, 0, 0, 27, 0, 0, 0, 0};
-const unsigned short insertionTemplate_MULTI_BAND_COMP_HipClub[16] = {0, 0, 0, 27, 0, 0, 0, 27,
-                                                                      0, 0, 0, 27, 0, 0, 0, 0};
-const unsigned short insertionTemplate_MULTI_BAND_COMP_SlapBassch[16] = {0, 0, 0, 27, 0, 0, 0, 27,
-                                                                         0, 0, 0, 27, 0, 0, 0, 0};
+const unsigned short insertionTemplate_MULTI_BAND_COMP_Basic[16] = {15, 64, 4, 27, 15, 64, 4,  27,
+                                                                    15, 64, 4, 27, 20, 40, 12, 0};
+const unsigned short insertionTemplate_MULTI_BAND_COMP_Maximizer[16] = {
+    15, 64, 4, 27, 15, 64, 4, 27, 15, 64, 4, 27, 20, 40, 12, 0};
+const unsigned short insertionTemplate_MULTI_BAND_COMP_Wild[16] = {15, 64, 4, 27, 15, 64, 4,  27,
+                                                                   15, 64, 4, 27, 20, 40, 12, 0};
+const unsigned short insertionTemplate_MULTI_BAND_COMP_Attacky[16] = {15, 64, 4, 27, 15, 64, 4,  27,
+                                                                      15, 64, 4, 27, 20, 40, 12, 0};
+const unsigned short insertionTemplate_MULTI_BAND_COMP_Hard[16] = {15, 64, 4, 27, 15, 64, 4,  27,
+                                                                   15, 64, 4, 27, 20, 40, 12, 0};
+const unsigned short insertionTemplate_MULTI_BAND_COMP_HipClub[16] = {15, 64, 4, 27, 15, 64, 4,  27,
+                                                                      15, 64, 4, 27, 20, 40, 12, 0};
+const unsigned short insertionTemplate_MULTI_BAND_COMP_SlapBassch[16] = {
+    15, 64, 4, 27, 15, 64, 4, 27, 15, 64, 4, 27, 20, 40, 12, 0};
 const EffectPresetEntry insertionTemplate_MULTI_BAND_COMP[7] = {
     {"Basic", insertionTemplate_MULTI_BAND_COMP_Basic},
     {"Maximizer", insertionTemplate_MULTI_BAND_COMP_Maximizer},
@@ -2729,14 +2729,14 @@ const EffectParamSpecEntry effectTypeLoFiParameterSpec[16] = {
     {{"Input Mode", 2, 1, 0, 0, 0, effectDataAssignTableStereoInputMode}, 0},
     {{"---", 0, 0, 0, 0, 0, IsntEffectiveStrings}, 0},
 };
-const unsigned short insertionTemplate_LO_FI_LoFi[16] = {0, 0, 0, 0, 0, 0, 0, 0,
-                                                         0, 0, 0, 0, 0, 0, 0, 0};
-const unsigned short insertionTemplate_LO_FI_OldPhone[16] = {0, 0, 0, 0, 0, 0, 0, 0,
-                                                             0, 0, 0, 0, 0, 0, 0, 0};
-const unsigned short insertionTemplate_LO_FI_Overload[16] = {0, 0, 0, 0, 0, 0, 0, 0,
-                                                             0, 0, 0, 0, 0, 0, 0, 0};
-const unsigned short insertionTemplate_LO_FI_MaxLoFi[16] = {0, 0, 0, 0, 0, 0, 0, 0,
-                                                            0, 0, 0, 0, 0, 0, 0, 0};
+const unsigned short insertionTemplate_LO_FI_LoFi[16] = {64, 64, 6, 127, 0, 64, 64, 64,
+                                                         0,  64, 0, 0,   0, 0,  0,  0};
+const unsigned short insertionTemplate_LO_FI_OldPhone[16] = {64, 64, 6, 127, 0, 64, 64, 64,
+                                                             0,  64, 0, 0,   0, 0,  0,  0};
+const unsigned short insertionTemplate_LO_FI_Overload[16] = {64, 64, 6, 127, 0, 64, 64, 64,
+                                                             0,  64, 0, 0,   0, 0,  0,  0};
+const unsigned short insertionTemplate_LO_FI_MaxLoFi[16] = {64, 64, 6, 127, 0, 64, 64, 64,
+                                                            0,  64, 0, 0,   0, 0,  0,  0};
 const EffectPresetEntry insertionTemplate_LO_FI[4] = {
     {"Lo-Fi", insertionTemplate_LO_FI_LoFi},
     {"Old Phone", insertionTemplate_LO_FI_OldPhone},
@@ -2761,12 +2761,12 @@ const EffectParamSpecEntry effectTypeNoisyParameterSpec[16] = {
     {{"---", 0, 0, 0, 0, 0, IsntEffectiveStrings}, 0},
     {{"---", 0, 0, 0, 0, 0, IsntEffectiveStrings}, 0},
 };
-const unsigned short insertionTemplate_NOISY_Noisy[16] = {0, 0, 0,  0,  0, 0, 0, 0,
-                                                          0, 0, 28, 64, 0, 0, 0, 0};
-const unsigned short insertionTemplate_NOISY_TremoloNoise[16] = {0, 0, 0,  0,  0, 0, 0, 0,
-                                                                 0, 0, 28, 64, 0, 0, 0, 0};
-const unsigned short insertionTemplate_NOISY_FuzzNoise[16] = {0, 0, 0,  0,  0, 0, 0, 0,
-                                                              0, 0, 28, 64, 0, 0, 0, 0};
+const unsigned short insertionTemplate_NOISY_Noisy[16] = {64, 64, 64, 64, 64, 64, 64, 127,
+                                                          64, 64, 28, 64, 64, 0,  0,  0};
+const unsigned short insertionTemplate_NOISY_TremoloNoise[16] = {64, 64, 64, 64, 64, 64, 64, 127,
+                                                                 64, 64, 28, 64, 64, 0,  0,  0};
+const unsigned short insertionTemplate_NOISY_FuzzNoise[16] = {64, 64, 64, 64, 64, 64, 64, 127,
+                                                              64, 64, 28, 64, 64, 0,  0,  0};
 const EffectPresetEntry insertionTemplate_NOISY[3] = {
     {"Noisy", insertionTemplate_NOISY_Noisy},
     {"Tremolo Noise", insertionTemplate_NOISY_TremoloNoise},
@@ -2790,12 +2790,12 @@ const EffectParamSpecEntry effectTypeDigitalTurntableParameterSpec[16] = {
     {{"---", 0, 0, 0, 0, 0, IsntEffectiveStrings}, 0},
     {{"---", 0, 0, 0, 0, 0, IsntEffectiveStrings}, 0},
 };
-const unsigned short insertionTemplate_DIGITAL_TURNTABLE_OldRecord1[16] = {0, 0, 0, 0, 0, 0, 0, 0,
-                                                                           0, 0, 0, 0, 0, 0, 0, 0};
-const unsigned short insertionTemplate_DIGITAL_TURNTABLE_OldRecord2[16] = {0, 0, 0, 0, 0, 0, 0, 0,
-                                                                           0, 0, 0, 0, 0, 0, 0, 0};
+const unsigned short insertionTemplate_DIGITAL_TURNTABLE_OldRecord1[16] = {
+    64, 64, 64, 64, 64, 64, 127, 64, 64, 0, 64, 127, 0, 0, 0, 0};
+const unsigned short insertionTemplate_DIGITAL_TURNTABLE_OldRecord2[16] = {
+    64, 64, 64, 64, 64, 64, 127, 64, 64, 0, 64, 127, 0, 0, 0, 0};
 const unsigned short insertionTemplate_DIGITAL_TURNTABLE_ShortWaveRadio[16] = {
-    0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0};
+    64, 64, 64, 64, 64, 64, 127, 64, 64, 0, 64, 127, 0, 0, 0, 0};
 const EffectPresetEntry insertionTemplate_DIGITAL_TURNTABLE[3] = {
     {"Old Record1", insertionTemplate_DIGITAL_TURNTABLE_OldRecord1},
     {"Old Record2", insertionTemplate_DIGITAL_TURNTABLE_OldRecord2},
@@ -2819,14 +2819,14 @@ const EffectParamSpecEntry effectTypeRingModulatorParameterSpec[16] = {
     {{"EQ High Frequency", 31, 58, 28, 52, 0, effectDataAssignTable3}, 0},
     {{"EQ High Gain", 25, 76, 52, 64, 0, effectDataAssignTableGain}, 0},
 };
-const unsigned short insertionTemplate_RING_MODULATOR_Basic[16] = {0, 0, 0, 0, 0,  0,  0,  0,
-                                                                   0, 0, 0, 0, 12, 64, 52, 64};
-const unsigned short insertionTemplate_RING_MODULATOR_Slow[16] = {0, 0, 0, 0, 0,  0,  0,  0,
-                                                                  0, 0, 0, 0, 12, 64, 52, 64};
-const unsigned short insertionTemplate_RING_MODULATOR_Tremolo[16] = {0, 0, 0, 0, 0,  0,  0,  0,
-                                                                     0, 0, 0, 0, 12, 64, 52, 64};
-const unsigned short insertionTemplate_RING_MODULATOR_Crazy[16] = {0, 0, 0, 0, 0,  0,  0,  0,
-                                                                   0, 0, 0, 0, 12, 64, 52, 64};
+const unsigned short insertionTemplate_RING_MODULATOR_Basic[16] = {64, 64, 0, 64, 64, 0,  60, 0,
+                                                                   0,  64, 0, 0,  12, 64, 52, 64};
+const unsigned short insertionTemplate_RING_MODULATOR_Slow[16] = {64, 64, 0, 64, 64, 0,  60, 0,
+                                                                  0,  64, 0, 0,  12, 64, 52, 64};
+const unsigned short insertionTemplate_RING_MODULATOR_Tremolo[16] = {64, 64, 0, 64, 64, 0,  60, 0,
+                                                                     0,  64, 0, 0,  12, 64, 52, 64};
+const unsigned short insertionTemplate_RING_MODULATOR_Crazy[16] = {64, 64, 0, 64, 64, 0,  60, 0,
+                                                                   0,  64, 0, 0,  12, 64, 52, 64};
 const EffectPresetEntry insertionTemplate_RING_MODULATOR[4] = {
     {"Basic", insertionTemplate_RING_MODULATOR_Basic},
     {"Slow", insertionTemplate_RING_MODULATOR_Slow},
@@ -2852,13 +2852,13 @@ const EffectParamSpecEntry effectTypeDynamicRingModulatorParameterSpec[16] = {
     {{"EQ High Gain", 25, 76, 52, 64, 0, effectDataAssignTableGain}, 0},
 };
 const unsigned short insertionTemplate_DYNAMIC_RING_MODULATOR_Basic[16] = {
-    0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 12, 64, 52, 64};
+    64, 0, 60, 64, 64, 64, 0, 64, 64, 64, 0, 0, 12, 64, 52, 64};
 const unsigned short insertionTemplate_DYNAMIC_RING_MODULATOR_Metallic[16] = {
-    0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 12, 64, 52, 64};
+    64, 0, 60, 64, 64, 64, 0, 64, 64, 64, 0, 0, 12, 64, 52, 64};
 const unsigned short insertionTemplate_DYNAMIC_RING_MODULATOR_Sputter[16] = {
-    0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 12, 64, 52, 64};
+    64, 0, 60, 64, 64, 64, 0, 64, 64, 64, 0, 0, 12, 64, 52, 64};
 const unsigned short insertionTemplate_DYNAMIC_RING_MODULATOR_SharpEdge[16] = {
-    0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 12, 64, 52, 64};
+    64, 0, 60, 64, 64, 64, 0, 64, 64, 64, 0, 0, 12, 64, 52, 64};
 const EffectPresetEntry insertionTemplate_DYNAMIC_RING_MODULATOR[4] = {
     {"Basic", insertionTemplate_DYNAMIC_RING_MODULATOR_Basic},
     {"Metallic", insertionTemplate_DYNAMIC_RING_MODULATOR_Metallic},
@@ -2883,14 +2883,14 @@ const EffectParamSpecEntry effectTypeDynamicFilterParameterSpec[16] = {
     {{"EQ High Frequency", 31, 58, 28, 52, 0, effectDataAssignTable3}, 0},
     {{"EQ High Gain", 25, 76, 52, 64, 0, effectDataAssignTableGain}, 0},
 };
-const unsigned short insertionTemplate_DYNAMIC_FILTER_Basic[16] = {0, 0, 0, 0, 0,  0,  0,  0,
-                                                                   0, 0, 0, 0, 12, 64, 52, 64};
-const unsigned short insertionTemplate_DYNAMIC_FILTER_HiPass[16] = {0, 0, 0, 0, 0,  0,  0,  0,
-                                                                    0, 0, 0, 0, 12, 64, 52, 64};
-const unsigned short insertionTemplate_DYNAMIC_FILTER_LoPass[16] = {0, 0, 0, 0, 0,  0,  0,  0,
-                                                                    0, 0, 0, 0, 12, 64, 52, 64};
-const unsigned short insertionTemplate_DYNAMIC_FILTER_Squish[16] = {0, 0, 0, 0, 0,  0,  0,  0,
-                                                                    0, 0, 0, 0, 12, 64, 52, 64};
+const unsigned short insertionTemplate_DYNAMIC_FILTER_Basic[16] = {0,  64, 64, 16, 64, 64, 64, 0,
+                                                                   64, 64, 0,  0,  12, 64, 52, 64};
+const unsigned short insertionTemplate_DYNAMIC_FILTER_HiPass[16] = {0,  64, 64, 16, 64, 64, 64, 0,
+                                                                    64, 64, 0,  0,  12, 64, 52, 64};
+const unsigned short insertionTemplate_DYNAMIC_FILTER_LoPass[16] = {0,  64, 64, 16, 64, 64, 64, 0,
+                                                                    64, 64, 0,  0,  12, 64, 52, 64};
+const unsigned short insertionTemplate_DYNAMIC_FILTER_Squish[16] = {0,  64, 64, 16, 64, 64, 64, 0,
+                                                                    64, 64, 0,  0,  12, 64, 52, 64};
 const EffectPresetEntry insertionTemplate_DYNAMIC_FILTER[4] = {
     {"Basic", insertionTemplate_DYNAMIC_FILTER_Basic},
     {"HiPass", insertionTemplate_DYNAMIC_FILTER_HiPass},
@@ -2915,12 +2915,12 @@ const EffectParamSpecEntry effectTypeAutoSynthParameterSpec[16] = {
     {{"AM Depth", 128, 127, 0, 0, 0, nullptr}, 0},
     {{"AM Inverse R", 2, 1, 0, 0, 0, effectDataAssignTableAmInverseR}, 0},
 };
-const unsigned short insertionTemplate_AUTO_SYNTH_Echo[16] = {0, 0, 0, 0, 0, 0, 1, 0,
-                                                              0, 0, 0, 0, 0, 0, 0, 0};
-const unsigned short insertionTemplate_AUTO_SYNTH_SpaceWalking[16] = {0, 0, 0, 0, 0, 0, 1, 0,
-                                                                      0, 0, 0, 0, 0, 0, 0, 0};
-const unsigned short insertionTemplate_AUTO_SYNTH_RobotoDelay[16] = {0, 0, 0, 0, 0, 0, 1, 0,
-                                                                     0, 0, 0, 0, 0, 0, 0, 0};
+const unsigned short insertionTemplate_AUTO_SYNTH_Echo[16] = {64, 0,  64, 64, 0,  127, 1851, 64,
+                                                              64, 64, 64, 64, 64, 0,   64,   0};
+const unsigned short insertionTemplate_AUTO_SYNTH_SpaceWalking[16] = {
+    64, 0, 64, 64, 0, 127, 1851, 64, 64, 64, 64, 64, 64, 0, 64, 0};
+const unsigned short insertionTemplate_AUTO_SYNTH_RobotoDelay[16] = {
+    64, 0, 64, 64, 0, 127, 1851, 64, 64, 64, 64, 64, 64, 0, 64, 0};
 const EffectPresetEntry insertionTemplate_AUTO_SYNTH[3] = {
     {"Echo", insertionTemplate_AUTO_SYNTH_Echo},
     {"Space Walking", insertionTemplate_AUTO_SYNTH_SpaceWalking},
@@ -2944,12 +2944,12 @@ const EffectParamSpecEntry effectTypeIsolatorParameterSpec[16] = {
     {{"---", 0, 0, 0, 0, 0, IsntEffectiveStrings}, 0},
     {{"---", 0, 0, 0, 0, 0, IsntEffectiveStrings}, 0},
 };
-const unsigned short insertionTemplate_ISOLATOR_MidOnly[16] = {0, 0, 0, 0, 0, 0, 0, 0,
-                                                               0, 0, 0, 0, 0, 0, 0, 0};
-const unsigned short insertionTemplate_ISOLATOR_Near[16] = {0, 0, 0, 0, 0, 0, 0, 0,
-                                                            0, 0, 0, 0, 0, 0, 0, 0};
-const unsigned short insertionTemplate_ISOLATOR_Flat[16] = {0, 0, 0, 0, 0, 0, 0, 0,
-                                                            0, 0, 0, 0, 0, 0, 0, 0};
+const unsigned short insertionTemplate_ISOLATOR_MidOnly[16] = {0, 64, 64, 64, 0, 0, 0, 0,
+                                                               0, 0,  0,  0,  0, 0, 0, 0};
+const unsigned short insertionTemplate_ISOLATOR_Near[16] = {0, 64, 64, 64, 0, 0, 0, 0,
+                                                            0, 0,  0,  0,  0, 0, 0, 0};
+const unsigned short insertionTemplate_ISOLATOR_Flat[16] = {0, 64, 64, 64, 0, 0, 0, 0,
+                                                            0, 0,  0,  0,  0, 0, 0, 0};
 const EffectPresetEntry insertionTemplate_ISOLATOR[3] = {
     {"Mid Only", insertionTemplate_ISOLATOR_MidOnly},
     {"Near", insertionTemplate_ISOLATOR_Near},
@@ -2973,14 +2973,14 @@ const EffectParamSpecEntry effectTypeSliceParameterSpec[16] = {
     {{"EQ High Frequency", 31, 58, 28, 52, 0, effectDataAssignTable3}, 0},
     {{"EQ High Gain", 25, 76, 52, 64, 0, effectDataAssignTableGain}, 0},
 };
-const unsigned short insertionTemplate_SLICE_SliceBeat[16] = {0, 0, 0, 0, 0,  0,  0,  0,
-                                                              0, 0, 0, 0, 12, 64, 52, 64};
-const unsigned short insertionTemplate_SLICE_8thPan[16] = {0, 0, 0, 0, 0,  0,  0,  0,
-                                                           0, 0, 0, 0, 12, 64, 52, 64};
-const unsigned short insertionTemplate_SLICE_16thMute[16] = {0, 0, 0, 0, 0,  0,  0,  0,
-                                                             0, 0, 0, 0, 12, 64, 52, 64};
-const unsigned short insertionTemplate_SLICE_Rock[16] = {0, 0, 0, 0, 0,  0,  0,  0,
-                                                         0, 0, 0, 0, 12, 64, 52, 64};
+const unsigned short insertionTemplate_SLICE_SliceBeat[16] = {0,  64, 0, 64, 64, 64, 0,  64,
+                                                              64, 64, 0, 0,  12, 64, 52, 64};
+const unsigned short insertionTemplate_SLICE_8thPan[16] = {0,  64, 0, 64, 64, 64, 0,  64,
+                                                           64, 64, 0, 0,  12, 64, 52, 64};
+const unsigned short insertionTemplate_SLICE_16thMute[16] = {0,  64, 0, 64, 64, 64, 0,  64,
+                                                             64, 64, 0, 0,  12, 64, 52, 64};
+const unsigned short insertionTemplate_SLICE_Rock[16] = {0,  64, 0, 64, 64, 64, 0,  64,
+                                                         64, 64, 0, 0,  12, 64, 52, 64};
 const EffectPresetEntry insertionTemplate_SLICE[4] = {
     {"Slice Beat", insertionTemplate_SLICE_SliceBeat},
     {"8th Pan", insertionTemplate_SLICE_8thPan},
@@ -3005,16 +3005,16 @@ const EffectParamSpecEntry effectTypeTechModulationParameterSpec[16] = {
     {{"---", 0, 0, 0, 0, 0, IsntEffectiveStrings}, 0},
     {{"---", 0, 0, 0, 0, 0, IsntEffectiveStrings}, 0},
 };
-const unsigned short insertionTemplate_TECH_MODULATION_StarTrain[16] = {0, 0, 0, 0, 0, 0, 0, 1,
-                                                                        0, 0, 0, 0, 0, 0, 0, 0};
-const unsigned short insertionTemplate_TECH_MODULATION_Numerator[16] = {0, 0, 0, 0, 0, 0, 0, 1,
-                                                                        0, 0, 0, 0, 0, 0, 0, 0};
-const unsigned short insertionTemplate_TECH_MODULATION_ActiveDist[16] = {0, 0, 0, 0, 0, 0, 0, 1,
-                                                                         0, 0, 0, 0, 0, 0, 0, 0};
-const unsigned short insertionTemplate_TECH_MODULATION_Astonish[16] = {0, 0, 0, 0, 0, 0, 0, 1,
-                                                                       0, 0, 0, 0, 0, 0, 0, 0};
-const unsigned short insertionTemplate_TECH_MODULATION_DriftArmor[16] = {0, 0, 0, 0, 0, 0, 0, 1,
-                                                                         0, 0, 0, 0, 0, 0, 0, 0};
+const unsigned short insertionTemplate_TECH_MODULATION_StarTrain[16] = {
+    64, 64, 64, 64, 0, 127, 64, 3701, 64, 64, 64, 64, 64, 10, 0, 0};
+const unsigned short insertionTemplate_TECH_MODULATION_Numerator[16] = {
+    64, 64, 64, 64, 0, 127, 64, 3701, 64, 64, 64, 64, 64, 10, 0, 0};
+const unsigned short insertionTemplate_TECH_MODULATION_ActiveDist[16] = {
+    64, 64, 64, 64, 0, 127, 64, 3701, 64, 64, 64, 64, 64, 10, 0, 0};
+const unsigned short insertionTemplate_TECH_MODULATION_Astonish[16] = {
+    64, 64, 64, 64, 0, 127, 64, 3701, 64, 64, 64, 64, 64, 10, 0, 0};
+const unsigned short insertionTemplate_TECH_MODULATION_DriftArmor[16] = {
+    64, 64, 64, 64, 0, 127, 64, 3701, 64, 64, 64, 64, 64, 10, 0, 0};
 const EffectPresetEntry insertionTemplate_TECH_MODULATION[5] = {
     {"Star Train", insertionTemplate_TECH_MODULATION_StarTrain},
     {"Numerator", insertionTemplate_TECH_MODULATION_Numerator},
@@ -3069,12 +3069,12 @@ const EffectParamSpecEntry effectTypeHarmonicEnhancerParameterSpec[16] = {
     {{"---", 0, 0, 0, 0, 0, IsntEffectiveStrings}, 0},
     {{"---", 0, 0, 0, 0, 0, IsntEffectiveStrings}, 0},
 };
-const unsigned short insertionTemplate_HARMONIC_ENHANCER_Edge[16] = {0, 0, 0, 0, 0, 0, 0, 0,
-                                                                     0, 0, 0, 0, 0, 0, 0, 0};
-const unsigned short insertionTemplate_HARMONIC_ENHANCER_HiEdge[16] = {0, 0, 0, 0, 0, 0, 0, 0,
-                                                                       0, 0, 0, 0, 0, 0, 0, 0};
-const unsigned short insertionTemplate_HARMONIC_ENHANCER_MidEdge[16] = {0, 0, 0, 0, 0, 0, 0, 0,
-                                                                        0, 0, 0, 0, 0, 0, 0, 0};
+const unsigned short insertionTemplate_HARMONIC_ENHANCER_Edge[16] = {0, 64, 64, 0, 0, 0, 0, 0,
+                                                                     0, 0,  0,  0, 0, 0, 0, 0};
+const unsigned short insertionTemplate_HARMONIC_ENHANCER_HiEdge[16] = {0, 64, 64, 0, 0, 0, 0, 0,
+                                                                       0, 0,  0,  0, 0, 0, 0, 0};
+const unsigned short insertionTemplate_HARMONIC_ENHANCER_MidEdge[16] = {0, 64, 64, 0, 0, 0, 0, 0,
+                                                                        0, 0,  0,  0, 0, 0, 0, 0};
 const EffectPresetEntry insertionTemplate_HARMONIC_ENHANCER[3] = {
     {"Edge", insertionTemplate_HARMONIC_ENHANCER_Edge},
     {"Hi Edge", insertionTemplate_HARMONIC_ENHANCER_HiEdge},
@@ -3098,8 +3098,8 @@ const EffectParamSpecEntry effectTypeTalkingModulatorParameterSpec[16] = {
     {{"---", 0, 0, 0, 0, 0, IsntEffectiveStrings}, 0},
     {{"---", 0, 0, 0, 0, 0, IsntEffectiveStrings}, 0},
 };
-const unsigned short insertionTemplate_TALKING_MODULATOR_Basic[16] = {0, 0, 0, 0, 0, 0, 0, 0,
-                                                                      0, 0, 0, 0, 0, 0, 0, 0};
+const unsigned short insertionTemplate_TALKING_MODULATOR_Basic[16] = {0, 64, 64, 64, 0, 0, 0, 0,
+                                                                      0, 0,  0,  0,  0, 0, 0, 0};
 const EffectPresetEntry insertionTemplate_TALKING_MODULATOR[1] = {
     {"Basic", insertionTemplate_TALKING_MODULATOR_Basic},
 };
@@ -3121,8 +3121,8 @@ const EffectParamSpecEntry effectTypeDamperResonanceParameterSpec[16] = {
     {{"---", 0, 0, 0, 0, 0, IsntEffectiveStrings}, 0},
     {{"Damper Control", 128, 127, 0, 0, 0, nullptr}, 0},
 };
-const unsigned short insertionTemplate_DAMPER_RESONANCE_Basic[16] = {0, 0, 12, 64, 0, 0, 0, 0,
-                                                                     0, 0, 0,  0,  0, 0, 0, 0};
+const unsigned short insertionTemplate_DAMPER_RESONANCE_Basic[16] = {0, 60, 12, 64, 64, 0, 0, 0,
+                                                                     0, 64, 0,  0,  0,  0, 0, 64};
 const EffectPresetEntry insertionTemplate_DAMPER_RESONANCE[1] = {
     {"Basic", insertionTemplate_DAMPER_RESONANCE_Basic},
 };
@@ -3144,22 +3144,22 @@ const EffectParamSpecEntry effectTypePitchChangeParameterSpec[16] = {
     {{"---", 0, 0, 0, 0, 0, IsntEffectiveStrings}, 0},
     {{"---", 0, 0, 0, 0, 0, IsntEffectiveStrings}, 0},
 };
-const unsigned short insertionTemplate_PITCH_CHANGE_Detune[16] = {0, 0, 0, 0, 0, 0, 0, 0,
-                                                                  0, 0, 0, 0, 0, 0, 0, 0};
-const unsigned short insertionTemplate_PITCH_CHANGE_OctEcho[16] = {0, 0, 0, 0, 0, 0, 0, 0,
-                                                                   0, 0, 0, 0, 0, 0, 0, 0};
-const unsigned short insertionTemplate_PITCH_CHANGE_Octaver[16] = {0, 0, 0, 0, 0, 0, 0, 0,
-                                                                   0, 0, 0, 0, 0, 0, 0, 0};
-const unsigned short insertionTemplate_PITCH_CHANGE_Plus4th[16] = {0, 0, 0, 0, 0, 0, 0, 0,
-                                                                   0, 0, 0, 0, 0, 0, 0, 0};
-const unsigned short insertionTemplate_PITCH_CHANGE_Minus4th[16] = {0, 0, 0, 0, 0, 0, 0, 0,
-                                                                    0, 0, 0, 0, 0, 0, 0, 0};
-const unsigned short insertionTemplate_PITCH_CHANGE_Oval[16] = {0, 0, 0, 0, 0, 0, 0, 0,
-                                                                0, 0, 0, 0, 0, 0, 0, 0};
-const unsigned short insertionTemplate_PITCH_CHANGE_StepUp[16] = {0, 0, 0, 0, 0, 0, 0, 0,
-                                                                  0, 0, 0, 0, 0, 0, 0, 0};
-const unsigned short insertionTemplate_PITCH_CHANGE_StepDown[16] = {0, 0, 0, 0, 0, 0, 0, 0,
-                                                                    0, 0, 0, 0, 0, 0, 0, 0};
+const unsigned short insertionTemplate_PITCH_CHANGE_Detune[16] = {64, 64, 64, 64, 64, 64, 64, 64,
+                                                                  0,  64, 64, 64, 64, 64, 0,  0};
+const unsigned short insertionTemplate_PITCH_CHANGE_OctEcho[16] = {64, 64, 64, 64, 64, 64, 64, 64,
+                                                                   0,  64, 64, 64, 64, 64, 0,  0};
+const unsigned short insertionTemplate_PITCH_CHANGE_Octaver[16] = {64, 64, 64, 64, 64, 64, 64, 64,
+                                                                   0,  64, 64, 64, 64, 64, 0,  0};
+const unsigned short insertionTemplate_PITCH_CHANGE_Plus4th[16] = {64, 64, 64, 64, 64, 64, 64, 64,
+                                                                   0,  64, 64, 64, 64, 64, 0,  0};
+const unsigned short insertionTemplate_PITCH_CHANGE_Minus4th[16] = {64, 64, 64, 64, 64, 64, 64, 64,
+                                                                    0,  64, 64, 64, 64, 64, 0,  0};
+const unsigned short insertionTemplate_PITCH_CHANGE_Oval[16] = {64, 64, 64, 64, 64, 64, 64, 64,
+                                                                0,  64, 64, 64, 64, 64, 0,  0};
+const unsigned short insertionTemplate_PITCH_CHANGE_StepUp[16] = {64, 64, 64, 64, 64, 64, 64, 64,
+                                                                  0,  64, 64, 64, 64, 64, 0,  0};
+const unsigned short insertionTemplate_PITCH_CHANGE_StepDown[16] = {64, 64, 64, 64, 64, 64, 64, 64,
+                                                                    0,  64, 64, 64, 64, 64, 0,  0};
 const EffectPresetEntry insertionTemplate_PITCH_CHANGE[8] = {
     {"Detune", insertionTemplate_PITCH_CHANGE_Detune},
     {"Oct Echo", insertionTemplate_PITCH_CHANGE_OctEcho},
@@ -3188,16 +3188,16 @@ const EffectParamSpecEntry effectTypeEarlyReflectionParameterSpec[16] = {
     {{"---", 0, 0, 0, 0, 0, IsntEffectiveStrings}, 0},
     {{"---", 0, 0, 0, 0, 0, IsntEffectiveStrings}, 0},
 };
-const unsigned short insertionTemplate_EARLY_REFLECTION_Close[16] = {0, 0, 0, 0, 0, 0, 0, 0,
-                                                                     0, 0, 0, 0, 0, 0, 0, 0};
-const unsigned short insertionTemplate_EARLY_REFLECTION_Far[16] = {0, 0, 0, 0, 0, 0, 0, 0,
-                                                                   0, 0, 0, 0, 0, 0, 0, 0};
-const unsigned short insertionTemplate_EARLY_REFLECTION_Reverse[16] = {0, 0, 0, 0, 0, 0, 0, 0,
-                                                                       0, 0, 0, 0, 0, 0, 0, 0};
-const unsigned short insertionTemplate_EARLY_REFLECTION_Gate[16] = {0, 0, 0, 0, 0, 0, 0, 0,
-                                                                    0, 0, 0, 0, 0, 0, 0, 0};
-const unsigned short insertionTemplate_EARLY_REFLECTION_70sGate[16] = {0, 0, 0, 0, 0, 0, 0, 0,
-                                                                       0, 0, 0, 0, 0, 0, 0, 0};
+const unsigned short insertionTemplate_EARLY_REFLECTION_Close[16] = {0, 64, 64, 64, 64, 0, 60, 0,
+                                                                     0, 64, 64, 64, 64, 0, 0,  0};
+const unsigned short insertionTemplate_EARLY_REFLECTION_Far[16] = {0, 64, 64, 64, 64, 0, 60, 0,
+                                                                   0, 64, 64, 64, 64, 0, 0,  0};
+const unsigned short insertionTemplate_EARLY_REFLECTION_Reverse[16] = {0, 64, 64, 64, 64, 0, 60, 0,
+                                                                       0, 64, 64, 64, 64, 0, 0,  0};
+const unsigned short insertionTemplate_EARLY_REFLECTION_Gate[16] = {0, 64, 64, 64, 64, 0, 60, 0,
+                                                                    0, 64, 64, 64, 64, 0, 0,  0};
+const unsigned short insertionTemplate_EARLY_REFLECTION_70sGate[16] = {0, 64, 64, 64, 64, 0, 60, 0,
+                                                                       0, 64, 64, 64, 64, 0, 0,  0};
 const EffectPresetEntry insertionTemplate_EARLY_REFLECTION[5] = {
     {"Close", insertionTemplate_EARLY_REFLECTION_Close},
     {"Far", insertionTemplate_EARLY_REFLECTION_Far},
@@ -3300,22 +3300,22 @@ const EffectCategoryEntry insertionCategoryTable[13] = {
 };
 
 namespace {
-const unsigned short masterTemplate_COMP_DISTORTION_DELAY_Hard1[16] = {0, 0, 0, 0, 0, 1, 1, 1,
-                                                                       0, 0, 0, 0, 0, 0, 0, 0};
-const unsigned short masterTemplate_COMP_DISTORTION_DELAY_Hard2[16] = {0, 0, 0, 0, 0, 1, 1, 1,
-                                                                       0, 0, 0, 0, 0, 0, 0, 0};
-const unsigned short masterTemplate_COMP_DISTORTION_DELAY_Grunge[16] = {0, 0, 0, 0, 0, 1, 1, 1,
-                                                                        0, 0, 0, 0, 0, 0, 0, 0};
-const unsigned short masterTemplate_COMP_DISTORTION_DELAY_Voodoo[16] = {0, 0, 0, 0, 0, 1, 1, 1,
-                                                                        0, 0, 0, 0, 0, 0, 0, 0};
-const unsigned short masterTemplate_COMP_DISTORTION_DELAY_Texas[16] = {0, 0, 0, 0, 0, 1, 1, 1,
-                                                                       0, 0, 0, 0, 0, 0, 0, 0};
-const unsigned short masterTemplate_COMP_DISTORTION_DELAY_Rockabilly[16] = {0, 0, 0, 0, 0, 1, 1, 1,
-                                                                            0, 0, 0, 0, 0, 0, 0, 0};
-const unsigned short masterTemplate_COMP_DISTORTION_DELAY_LASession[16] = {0, 0, 0, 0, 0, 1, 1, 1,
-                                                                           0, 0, 0, 0, 0, 0, 0, 0};
-const unsigned short masterTemplate_COMP_DISTORTION_DELAY_ThinTechno[16] = {0, 0, 0, 0, 0, 1, 1, 1,
-                                                                            0, 0, 0, 0, 0, 0, 0, 0};
+const unsigned short masterTemplate_COMP_DISTORTION_DELAY_Hard1[16] = {
+    64, 0, 0, 10, 64, 8192, 8192, 8192, 64, 64, 64, 64, 64, 0, 0, 0};
+const unsigned short masterTemplate_COMP_DISTORTION_DELAY_Hard2[16] = {
+    64, 0, 0, 10, 64, 8192, 8192, 8192, 64, 64, 64, 64, 64, 0, 0, 0};
+const unsigned short masterTemplate_COMP_DISTORTION_DELAY_Grunge[16] = {
+    64, 0, 0, 10, 64, 8192, 8192, 8192, 64, 64, 64, 64, 64, 0, 0, 0};
+const unsigned short masterTemplate_COMP_DISTORTION_DELAY_Voodoo[16] = {
+    64, 0, 0, 10, 64, 8192, 8192, 8192, 64, 64, 64, 64, 64, 0, 0, 0};
+const unsigned short masterTemplate_COMP_DISTORTION_DELAY_Texas[16] = {
+    64, 0, 0, 10, 64, 8192, 8192, 8192, 64, 64, 64, 64, 64, 0, 0, 0};
+const unsigned short masterTemplate_COMP_DISTORTION_DELAY_Rockabilly[16] = {
+    64, 0, 0, 10, 64, 8192, 8192, 8192, 64, 64, 64, 64, 64, 0, 0, 0};
+const unsigned short masterTemplate_COMP_DISTORTION_DELAY_LASession[16] = {
+    64, 0, 0, 10, 64, 8192, 8192, 8192, 64, 64, 64, 64, 64, 0, 0, 0};
+const unsigned short masterTemplate_COMP_DISTORTION_DELAY_ThinTechno[16] = {
+    64, 0, 0, 10, 64, 8192, 8192, 8192, 64, 64, 64, 64, 64, 0, 0, 0};
 const EffectPresetEntry masterTemplate_COMP_DISTORTION_DELAY[8] = {
     {"Hard1", masterTemplate_COMP_DISTORTION_DELAY_Hard1},
     {"Hard2", masterTemplate_COMP_DISTORTION_DELAY_Hard2},
@@ -3376,20 +3376,20 @@ const EffectPresetEntry masterTemplate_ZLM_COMPRESSOR_418[16] = {
     {"Punchy Master", masterTemplate_ZLM_COMPRESSOR_418_PunchyMaster},
     {"Pinched", masterTemplate_ZLM_COMPRESSOR_418_Pinched},
 };
-const unsigned short masterTemplate_MULTI_BAND_COMP_Basic[16] = {0, 0, 0, 27, 0, 0, 0, 27,
-                                                                 0, 0, 0, 27, 0, 0, 0, 0};
-const unsigned short masterTemplate_MULTI_BAND_COMP_Maximizer[16] = {0, 0, 0, 27, 0, 0, 0, 27,
-                                                                     0, 0, 0, 27, 0, 0, 0, 0};
-const unsigned short masterTemplate_MULTI_BAND_COMP_Wild[16] = {0, 0, 0, 27, 0, 0, 0, 27,
-                                                                0, 0, 0, 27, 0, 0, 0, 0};
-const unsigned short masterTemplate_MULTI_BAND_COMP_Attacky[16] = {0, 0, 0, 27, 0, 0, 0, 27,
-                                                                   0, 0, 0, 27, 0, 0, 0, 0};
-const unsigned short masterTemplate_MULTI_BAND_COMP_Hard[16] = {0, 0, 0, 27, 0, 0, 0, 27,
-                                                                0, 0, 0, 27, 0, 0, 0, 0};
-const unsigned short masterTemplate_MULTI_BAND_COMP_HipClub[16] = {0, 0, 0, 27, 0, 0, 0, 27,
-                                                                   0, 0, 0, 27, 0, 0, 0, 0};
-const unsigned short masterTemplate_MULTI_BAND_COMP_SlapBassch[16] = {0, 0, 0, 27, 0, 0, 0, 27,
-                                                                      0, 0, 0, 27, 0, 0, 0, 0};
+const unsigned short masterTemplate_MULTI_BAND_COMP_Basic[16] = {15, 64, 4, 27, 15, 64, 4,  27,
+                                                                 15, 64, 4, 27, 20, 40, 12, 0};
+const unsigned short masterTemplate_MULTI_BAND_COMP_Maximizer[16] = {15, 64, 4, 27, 15, 64, 4,  27,
+                                                                     15, 64, 4, 27, 20, 40, 12, 0};
+const unsigned short masterTemplate_MULTI_BAND_COMP_Wild[16] = {15, 64, 4, 27, 15, 64, 4,  27,
+                                                                15, 64, 4, 27, 20, 40, 12, 0};
+const unsigned short masterTemplate_MULTI_BAND_COMP_Attacky[16] = {15, 64, 4, 27, 15, 64, 4,  27,
+                                                                   15, 64, 4, 27, 20, 40, 12, 0};
+const unsigned short masterTemplate_MULTI_BAND_COMP_Hard[16] = {15, 64, 4, 27, 15, 64, 4,  27,
+                                                                15, 64, 4, 27, 20, 40, 12, 0};
+const unsigned short masterTemplate_MULTI_BAND_COMP_HipClub[16] = {15, 64, 4, 27, 15, 64, 4,  27,
+                                                                   15, 64, 4, 27, 20, 40, 12, 0};
+const unsigned short masterTemplate_MULTI_BAND_COMP_SlapBassch[16] = {15, 64, 4, 27, 15, 64, 4,  27,
+                                                                      15, 64, 4, 27, 20, 40, 12, 0};
 const EffectPresetEntry masterTemplate_MULTI_BAND_COMP[7] = {
     {"Basic", masterTemplate_MULTI_BAND_COMP_Basic},
     {"Maximizer", masterTemplate_MULTI_BAND_COMP_Maximizer},
@@ -3399,14 +3399,14 @@ const EffectPresetEntry masterTemplate_MULTI_BAND_COMP[7] = {
     {"Hip Club", masterTemplate_MULTI_BAND_COMP_HipClub},
     {"Slap Bass(ch)", masterTemplate_MULTI_BAND_COMP_SlapBassch},
 };
-const unsigned short masterTemplate_DYNAMIC_FILTER_Basic[16] = {0, 0, 0, 0, 0,  0,  0,  0,
-                                                                0, 0, 0, 0, 12, 64, 52, 64};
-const unsigned short masterTemplate_DYNAMIC_FILTER_HiPass[16] = {0, 0, 0, 0, 0,  0,  0,  0,
-                                                                 0, 0, 0, 0, 12, 64, 52, 64};
-const unsigned short masterTemplate_DYNAMIC_FILTER_LoPass[16] = {0, 0, 0, 0, 0,  0,  0,  0,
-                                                                 0, 0, 0, 0, 12, 64, 52, 64};
-const unsigned short masterTemplate_DYNAMIC_FILTER_Squish[16] = {0, 0, 0, 0, 0,  0,  0,  0,
-                                                                 0, 0, 0, 0, 12, 64, 52, 64};
+const unsigned short masterTemplate_DYNAMIC_FILTER_Basic[16] = {0,  64, 64, 16, 64, 64, 64, 0,
+                                                                64, 64, 0,  0,  12, 64, 52, 64};
+const unsigned short masterTemplate_DYNAMIC_FILTER_HiPass[16] = {0,  64, 64, 16, 64, 64, 64, 0,
+                                                                 64, 64, 0,  0,  12, 64, 52, 64};
+const unsigned short masterTemplate_DYNAMIC_FILTER_LoPass[16] = {0,  64, 64, 16, 64, 64, 64, 0,
+                                                                 64, 64, 0,  0,  12, 64, 52, 64};
+const unsigned short masterTemplate_DYNAMIC_FILTER_Squish[16] = {0,  64, 64, 16, 64, 64, 64, 0,
+                                                                 64, 64, 0,  0,  12, 64, 52, 64};
 const EffectPresetEntry masterTemplate_DYNAMIC_FILTER[4] = {
     {"Basic", masterTemplate_DYNAMIC_FILTER_Basic},
     {"HiPass", masterTemplate_DYNAMIC_FILTER_HiPass},
@@ -3511,7 +3511,8 @@ const EffectParamSpecEntry insertionLVocoderParameterSpec[32] = {
     {{"---", 0, 0, 0, 0, 0, IsntEffectiveStrings}, 0},
 };
 const unsigned short insertionLTemplate_VOCODER_Basic[32] = {
-    0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0};
+    64, 64, 64, 64, 0,  64, 0,  64, 0, 64, 64, 64, 64, 64, 64, 64,
+    64, 64, 64, 64, 64, 64, 64, 64, 0, 0,  0,  0,  0,  0,  0,  0};
 const EffectPresetEntry insertionLTemplate_VOCODER[1] = {
     {"Basic", insertionLTemplate_VOCODER_Basic},
 };

@@ -3,7 +3,8 @@
 // it (so that a knob never shows the text of a value the instrument cannot hold, "-32.0" where
 // the resonance runs from 40 to 88), and starts from that editor's first program unless the
 // instrument gives its values; no template of any effect type starts a level at minus infinity,
-// which silences the part.
+// which silences the part, and no template of the other types starts a parameter at a lowest
+// value that silences or disables the effect.
 #include "addons/effects/compressor/family/Comp418Model.h"
 #include "addons/effects/eq733/family/Eq733Model.h"
 #include "addons/effects/flanger/family/FlangerModel.h"
@@ -16,8 +17,10 @@
 
 #include <cstring>
 #include <iterator>
+#include <regex>
 #include <span>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -171,6 +174,62 @@ TEST(EffectTemplateRanges, NoTemplateStartsALevelAtMinusInfinity) {
                         << family.name << " " << type.name << " template \"" << type.presets[p].name
                         << "\": \"" << parameter.name << "\" at " << value;
                 }
+}
+
+bool editedByAnEditor(const char* type) {
+    for (const Editor& editor : kEditors)
+        if (std::strcmp(editor.type, type) == 0)
+            return true;
+    return false;
+}
+
+// The parameters whose lowest value leaves nothing of the effect to hear, by name: the effect
+// fully dry ("D64>W"), a modulation without depth, an output, a mix or a band with no level.
+struct SilentAtLowest {
+    const char* what;
+    const char* names;
+};
+
+const SilentAtLowest kSilentAtLowest[] = {
+    {"fully dry", "^Dry/Wet Balance$"},
+    {"no modulation depth", "^(LFO|AM|PM|Mod|Noise Mod|Pan|L/R|F/R) Depth$"},
+    {"no output level", "^(HPF )?Output Level( [12])?$"},
+    {"no level of a signal it mixes",
+     "^(Delay Level( C)?|Delay Mix|Mix Level|Click Level|Noise Level|Mic Level|Inst Input Level|"
+     "Noise Input Level)$"},
+    {"a band without level", "^((Low|Mid|High) Level|BPF[0-9]+ Gain)$"},
+};
+
+// A template of an effect type that no effect editor edits starts each parameter where the
+// musician hears the effect: the generic grid of every such type shows its first template as a
+// fresh editor does, and a template left at each parameter's lowest value is silent (Dry/Wet
+// "D64>W", no depth, no level) however its other knobs stand.
+TEST(EffectTemplateRanges, NoGenericTemplateStartsAParameterWhereTheEffectIsSilent) {
+    std::vector<std::regex> patterns;
+    for (const SilentAtLowest& kind : kSilentAtLowest)
+        patterns.emplace_back(kind.names);
+    std::vector<int> seen(std::size(kSilentAtLowest), 0);
+    for (const Family& family : kFamilies)
+        for (const EffectTypeSpecEntry& type : family.types) {
+            if (editedByAnEditor(type.name))
+                continue;
+            for (unsigned int slot = 0; slot < family.slots; ++slot) {
+                const auto& parameter = type.parameters[slot];
+                for (std::size_t k = 0; k < patterns.size(); ++k) {
+                    if (parameter.sum == 0 || !std::regex_search(parameter.name, patterns[k]))
+                        continue;
+                    ++seen[k];
+                    for (unsigned int p = 0; p < type.presetCount; ++p)
+                        EXPECT_NE(type.presets[p].values[slot], parameter.minimum)
+                            << family.name << " " << type.name << " template \""
+                            << type.presets[p].name << "\": \"" << parameter.name
+                            << "\" at its lowest, " << kSilentAtLowest[k].what;
+                }
+            }
+        }
+    // Each kind names parameters that exist, so that a renamed parameter cannot slip past.
+    for (std::size_t k = 0; k < seen.size(); ++k)
+        EXPECT_GT(seen[k], 0) << kSilentAtLowest[k].what;
 }
 
 } // namespace

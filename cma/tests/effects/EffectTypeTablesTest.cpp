@@ -332,6 +332,11 @@ TEST(EffectTypeTablesTest, DisplayTablesHaveTheirCountsEndsAndDistinctTexts) {
     EXPECT_STREQ(effectDataAssignTableZlm733EqGain[181], "+0.1dB");
     EXPECT_STREQ(effectDataAssignTableLfoPhaseDifference[1], "-189deg");
     EXPECT_STREQ(effectDataAssignTablePanType[4], "E");
+    EXPECT_STREQ(effectDataAssignTableDWBalance[63], "D1>W");
+    EXPECT_STREQ(effectDataAssignTableDWBalance[64], "D=W");
+    EXPECT_STREQ(effectDataAssignTableDWBalance[65], "D<W1");
+    EXPECT_STREQ(effectDataAssignTableERBalance[64], "E=R");
+    EXPECT_STREQ(effectDataAssignTableRotorHornBalance[1], "R63>H");
 }
 
 // Between their ends the tables that the effect editors share name the values as those editors

@@ -112,11 +112,15 @@ TEST_F(EffectWindowBinding, TheChorusWindowsEditReachesTheChorusBlock) {
     ASSERT_NE(window->notifier(0), nullptr);
     EXPECT_TRUE(window->isEnabled());
     instrument.forget();
-    window->guiEditor()->SetEffectParameter(test_effect::kDrive, 0.5f);
+    // A quarter of the way differs from what the chorus's template holds (its middle), so the
+    // edit is a change the instrument must hear.
+    const int before = window->notifier(0)->getValue();
+    window->guiEditor()->SetEffectParameter(test_effect::kDrive, 0.25f);
     const std::vector<console_test::Bytes> got = instrumentGot(1);
     ASSERT_EQ(got.size(), 1u);
     const int value = window->notifier(0)->getValue();
     EXPECT_GT(value, 0);
+    EXPECT_NE(value, before);
     EXPECT_EQ(api->MAPI_getIndParam(window->notifier(0)->element(), window->notifier(0)->param(),
                                     window->notifier(0)->channel(), false, nullptr),
               value);
