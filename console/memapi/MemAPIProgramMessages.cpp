@@ -89,6 +89,13 @@ HRESULT J5VIMemAPI_vst_rack_qx::MAPI_voiceChange(int part, unsigned msb, unsigne
         if (force && offline)
             setModel();
     }
+    // The part's voice becomes the slot's as the editor's library holds it (in step too: the
+    // instrument plays its own voice of the slot, the editor its library's), and so of the
+    // slot's origin: a placeholder given to the part is still the editor's initial data.
+    unsigned bank = 0;
+    if (MAPI_getVoiceBankFromMSBLSB(msb, lsb, &bank) == S_OK)
+        m_consent.partPlaysSlot(m_voiceMode, part, static_cast<int>(bank),
+                                static_cast<int>(number));
     // The update path clears the pending flag and wakes the waiter when the voice arrives.
     if (wait)
         waitVoiceChange(part, kVoiceChangeWaitMs);

@@ -610,6 +610,12 @@ bool CMidiReceive::rcvVoiceStore(int length, const unsigned char* bytes) {
     if (memApi->MAPI_receiveMIDI(length, bytes) != S_OK)
         return false;
     if (length >= 11) {
+        // The editor stored its own voice of the part into the slot as the instrument did: the
+        // slot holds what the part holds, and the part playing it keeps that.
+        unsigned bank = 0;
+        if (memApi->MAPI_getVoiceBankFromMSBLSB(0x3F, bytes[9], &bank) == S_OK)
+            memApi->syncConsent().slotStoredFromPart(memApi->isVoiceMode(), bytes[8],
+                                                     static_cast<int>(bank), bytes[10]);
         // The editor follows the voice the instrument stored, without sending it back.
         memApi->MAPI_setStopSendMidi(true);
         memApi->MAPI_voiceChange(bytes[8], 0x3F, bytes[9], bytes[10], true, false);

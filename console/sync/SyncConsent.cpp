@@ -18,6 +18,21 @@ Holding told(Holding was, Holding now) {
     return now;
 }
 
+// How far what a piece holds is from the musician's own: a piece made of data of two origins
+// holds the farther.
+int distanceFromTheMusicians(Holding holding) {
+    switch (holding) {
+    case Holding::Musicians:
+        return 0;
+    case Holding::Instruments:
+        return 1;
+    case Holding::Initial:
+    case Holding::WithoutData:
+        return 2;
+    }
+    return 2;
+}
+
 // The banks each switch of the voices group moves: every one, or the single bank of a data
 // synchronisation's switch (in the order of the banks).
 static_assert(CSyncManager::kSwitchPresetFavorites - CSyncManager::kSwitchNormalUser1 ==
@@ -258,6 +273,29 @@ SyncConsent::Holding SyncConsent::slotHolding(int voiceBank, int number) const {
         return Holding::Musicians;
     Lock lock(mutex);
     return slotHoldings[static_cast<std::size_t>(bank)][static_cast<std::size_t>(number)];
+}
+
+void SyncConsent::partPlaysSlot(bool voiceMode, int part, int voiceBank, int number) {
+    const int bank = bankOfVoiceBank(voiceBank);
+    if (bank < 0 || number < 0 || number >= kSlots[static_cast<std::size_t>(bank)] || part < 0 ||
+        part >= kParts)
+        return;
+    Lock lock(mutex);
+    const Holding slot =
+        slotHoldings[static_cast<std::size_t>(bank)][static_cast<std::size_t>(number)];
+    Holding& piece = voiceMode ? voice : parts[static_cast<std::size_t>(part)];
+    if (distanceFromTheMusicians(slot) > distanceFromTheMusicians(piece))
+        piece = slot;
+}
+
+void SyncConsent::slotStoredFromPart(bool voiceMode, int part, int voiceBank, int number) {
+    const int bank = bankOfVoiceBank(voiceBank);
+    if (bank < 0 || number < 0 || number >= kSlots[static_cast<std::size_t>(bank)] || part < 0 ||
+        part >= kParts)
+        return;
+    Lock lock(mutex);
+    slotHoldings[static_cast<std::size_t>(bank)][static_cast<std::size_t>(number)] =
+        voiceMode ? voice : parts[static_cast<std::size_t>(part)];
 }
 
 bool SyncConsent::holdsInitialContent(int voiceBank, int number, std::uint64_t content) const {

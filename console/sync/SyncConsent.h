@@ -191,6 +191,15 @@ public:
     // What a slot of a user bank holds (VoiceBank numbering); the musician's for a voice of
     // another bank or a slot past its bank.
     Holding slotHolding(int voiceBank, int number) const;
+    // A part (0 to 15; in voice mode the current voice) now plays the voice of this slot (VoiceBank
+    // numbering) as the editor's library holds it: its voice is of the slot's origin. The part
+    // holds the farther from the musician's of that and of what it held (its settings stay what
+    // they were): given a slot of the editor's initial data it holds that, and a part of initial
+    // data stays so whatever slot it plays. A voice of another bank changes nothing.
+    void partPlaysSlot(bool voiceMode, int part, int voiceBank, int number);
+    // The instrument stored a part's voice (in voice mode the current voice) into this slot, and
+    // the editor its own voice of the part likewise: the slot holds what the part holds.
+    void slotStoredFromPart(bool voiceMode, int part, int voiceBank, int number);
     // Whether a slot's content (its fingerprint) is what the editor's initial data holds in that
     // slot (VoiceBank numbering): a copy of it taken before the slot changed is still that.
     bool holdsInitialContent(int voiceBank, int number, std::uint64_t content) const;

@@ -183,6 +183,60 @@ TEST_F(SyncConsentTest, AStoredVoiceHoldsItsSlotAndAFavouriteMarkTheFavouritesOn
     EXPECT_EQ(now.voice, Holding::Initial);
 }
 
+// A part given a user slot plays the slot's voice as the editor's library holds it: it holds the
+// farther from the musician's of what it held (its settings) and of the slot. A slot the
+// instrument stored the part's voice into holds what the part holds.
+TEST_F(SyncConsentTest, APartGivenASlotHoldsTheFartherOfItsOwnOriginAndTheSlots) {
+    const std::function<void(SyncConsent&)> partHeld[] = {
+        [](SyncConsent&) {},
+        [](SyncConsent& c) {
+            c.receivedWhole({{}, true, {}}, false);
+        },
+        [](SyncConsent& c) {
+            c.runCompleted({{}, true, {}}, false, false);
+        },
+        [](SyncConsent& c) { c.partsLeftWithoutTheirData(SyncConsent::Parts().set(0)); }};
+    constexpr Holding kHeld[] = {Holding::Initial, Holding::Instruments, Holding::Musicians,
+                                 Holding::WithoutData};
+    // Rows: what the part held; columns: what the slot holds (initial, instrument's, musician's).
+    constexpr Holding kPlays[4][3] = {
+        {Holding::Initial, Holding::Initial, Holding::Initial},
+        {Holding::Initial, Holding::Instruments, Holding::Instruments},
+        {Holding::Initial, Holding::Instruments, Holding::Musicians},
+        {Holding::WithoutData, Holding::WithoutData, Holding::WithoutData}};
+    switches(Direction::SyncDirection_ToDevice, Direction::SyncDirection_ToDevice);
+    for (std::size_t part = 0; part < std::size(kHeld); ++part)
+        for (std::size_t slot = 0; slot < 3; ++slot) {
+            for (const bool voiceMode : {false, true}) {
+                SCOPED_TRACE(testing::Message() << "part " << part << ", slot " << slot
+                                                << (voiceMode ? ", voice mode" : ""));
+                SyncConsent consent;
+                partHeld[part](consent);
+                if (voiceMode && part == 1)
+                    consent.receivedWhole({{}, true, {}}, true);
+                if (voiceMode && part == 2)
+                    consent.runCompleted({{}, true, {}}, true, false);
+                consent.slotStored(VoiceBank::kUS2, 7, kHeld[slot]);
+                consent.partPlaysSlot(voiceMode, 0, VoiceBank::kUS2, 7);
+                // A voice of a preset bank holds no origin of a slot.
+                consent.partPlaysSlot(voiceMode, 0, VoiceBank::kPR1, 7);
+                const SyncConsent::Report now = consent.report(manager(), voiceMode);
+                if (!voiceMode) {
+                    EXPECT_EQ(now.parts[0], kPlays[part][slot]);
+                    EXPECT_EQ(now.parts[1], kHeld[part == 3 ? 0 : part]) << "another part";
+                } else if (part != 3) {
+                    EXPECT_EQ(now.voice, kPlays[part][slot]);
+                }
+            }
+        }
+    SyncConsent consent;
+    consent.runCompleted({{}, true, {}}, false, false);
+    consent.slotStoredFromPart(false, 3, VoiceBank::kUD, 2);
+    consent.partPlaysSlot(false, 3, VoiceBank::kUD, 2);
+    EXPECT_EQ(consent.slotHolding(VoiceBank::kUD, 2), Holding::Musicians);
+    EXPECT_EQ(consent.report(manager(), false).parts[3], Holding::Musicians);
+}
+
 TEST_F(SyncConsentTest, AnEditIsRememberedWithItsPieceAndNoneChangesWhereItsDataCameFrom) {
     ASSERT_EQ(api->MAPI_editorDataInit(), S_OK);
     mode(Mode::Multi);

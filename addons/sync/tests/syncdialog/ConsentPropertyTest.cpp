@@ -1652,7 +1652,8 @@ protected:
         }
         case Act::RenameUserVoice: {
             // As the library's name editor accepts a name. A rename is an edit: the slot keeps
-            // its origin.
+            // its origin. The part plays the slot first: its voice is then what the slot holds,
+            // and the part is the musician's only where the slot is too.
             const int part = step.a % 16;
             const int slot = step.b % kSlots;
             if (api->MAPI_renameUserVoice(part, VoiceBank::kUS1, slot,
@@ -1660,6 +1661,9 @@ protected:
                 break;
             known.differs.voices[static_cast<std::size_t>(slot)] = true;
             known.differs.parts[static_cast<std::size_t>(part)] = true;
+            known.own.parts[static_cast<std::size_t>(part)] =
+                known.own.parts[static_cast<std::size_t>(part)] &&
+                known.own.voices[static_cast<std::size_t>(slot)];
             break;
         }
         case Act::RenameMulti:
@@ -1945,5 +1949,193 @@ INSTANTIATE_TEST_SUITE_P(Found, ConsentFoundSequences,
                              return "Seed" + std::to_string(info.param.seed) + "Of" +
                                     std::to_string(info.param.steps) + "Steps";
                          });
+
+} // namespace
+
+namespace {
+
+// The current multi (or voice mode's voice) received whole, so the musician's; then the musician
+// gives part 1 (the voice) the slot USER1 006: a pick in the library, or a rename there (which
+// plays the slot on the part first), out of step or in step with the instrument. The part's
+// voice now holds what the editor's library holds in the slot, and so the slot's origin: the
+// editor's placeholder (USER1 never came) is still the editor's initial data, and the next start
+// of the current group must ask before it replaces the instrument's own voice with it; a slot of
+// the instrument's own or of the musician's goes back without a question.
+enum class SlotOrigin { Placeholder, Instruments, Musicians };
+struct SlotGiven {
+    const char* name;
+    bool voiceMode;
+    bool rename;
+    bool inStep;
+    SlotOrigin origin;
+};
+void PrintTo(const SlotGiven& given, std::ostream* out) {
+    *out << given.name;
+}
+
+constexpr int kGivenSlot = 5;
+const std::string kOwnName = "Strings 006";
+
+class PartGivenASlot : public ConsentProperty, public ::testing::WithParamInterface<SlotGiven> {
+protected:
+    // USER1 received whole from the instrument, in a Data Sync that then fails at Normal User 2:
+    // its slots hold the instrument's own; with the run completed, they are the musician's.
+    void receiveUser1(bool failAfterwards) {
+        for (int s = 0; s < CSyncManager::kSwitchCount; ++s)
+            dataSync().syncSwitch(static_cast<CSyncManager::SwitchIndex>(s)) = {};
+        dataSync().syncSwitch(CSyncManager::kSwitchNormalUser1) = {
+            Direction::SyncDirection_FromDevice, true};
+        if (failAfterwards) {
+            dataSync().syncSwitch(CSyncManager::kSwitchNormalUser2) = {
+                Direction::SyncDirection_FromDevice, true};
+            instrument.setCable([](const Bytes& m) {
+                return InstrumentImage::isBulkDump(m) && m[7] == 0x0C && m[8] == kUser1 + 1
+                           ? SimulatedInstrument::Cable::Damage
+                           : SimulatedInstrument::Cable::Pass;
+            });
+        }
+        const int end = run(dataSync());
+        instrument.setCable(nullptr);
+        EXPECT_EQ(end == 100, !failAfterwards) << "the Data Sync ended at " << end << "%";
+    }
+
+    // The Auto Sync window's Start (the global settings and the current voice or multi to the
+    // instrument), its question answered Cancel; the question's text ("" for none) and whether
+    // the run completed.
+    std::pair<QString, bool> startInTheWindowCancelling() {
+        choosePanelsRows(false);
+        open(sync_test::kSyncAddOnId, 7);
+        sync_test::SyncWindow* dialog = autoSyncWindow();
+        if (!dialog) {
+            ADD_FAILURE() << "the Auto Sync window did not open";
+            return {};
+        }
+        QAction* start = nullptr;
+        for (QAction* action : dialog->actions())
+            if (action->shortcut() == QKeySequence(Qt::Key_Return))
+                start = action;
+        if (!start) {
+            ADD_FAILURE() << "the Auto Sync window has no Start on Return";
+            return {};
+        }
+        QPointer<sync_test::SyncWindow> alive(dialog);
+        const auto ended = [&] {
+            return alive.isNull() || (dialog->state != SyncDialog_vst_rack_qx::Ready &&
+                                      dialog->state != SyncDialog_vst_rack_qx::Running);
+        };
+        start->trigger();
+        runEventsUntil([&] { return ended() || sync_test::shownQuestion(dialog) != nullptr; },
+                       kDeadlineMs);
+        QString text;
+        if (QMessageBox* question = alive ? sync_test::shownQuestion(dialog) : nullptr) {
+            text = question->text();
+            EXPECT_TRUE(sync_test::answerQuestion(dialog, QStringLiteral("Cancel")));
+            runEventsUntil(
+                [&] { return alive.isNull() || sync_test::shownQuestion(dialog) == nullptr; },
+                kDeadlineMs);
+        }
+        const bool completed = alive && dialog->state == SyncDialog_vst_rack_qx::Completed;
+        if (alive)
+            closeAndDelete(dialog);
+        return {text, completed};
+    }
+
+    Bytes ownSlotVoice;
+};
+
+TEST_P(PartGivenASlot, ItsVoiceHoldsTheSlotsOriginWhenItGoesToTheInstrument) {
+    const SlotGiven& c = GetParam();
+    begin();
+    ASSERT_FALSE(HasFatalFailure());
+    // A voice of the instrument's own for the slot: the editor's voice of another name, as a
+    // user bank's dump carries it.
+    ASSERT_EQ(
+        api->MAPI_renameUserVoice(1, VoiceBank::kUS1, kGivenSlot, QString::fromStdString(kOwnName)),
+        S_OK);
+    instrument.forget();
+    ASSERT_TRUE(sendBulkDirectly(*api, Bulk::NormalUser1, kDeadlineMs));
+    for (const Bytes& m : instrument.messages())
+        if (InstrumentImage::isBulkDump(m) && m[7] == 0x0C && m[8] == kUser1 && m[9] == kGivenSlot)
+            ownSlotVoice = blockData(m);
+    ASSERT_FALSE(ownSlotVoice.empty());
+    begin();
+    ASSERT_FALSE(HasFatalFailure());
+    if (c.voiceMode) {
+        SyncRounds::startInVoiceMode(*api);
+        instrument.setValue(SyncRounds::kModeAddress, Mode::Voice);
+    }
+    // The instrument's own voice in the slot, named apart from the editor's placeholder.
+    instrument.setBlock(SimulatedInstrument::key(0x0C, kUser1, kGivenSlot), ownSlotVoice);
+    if (c.origin != SlotOrigin::Placeholder)
+        receiveUser1(c.origin == SlotOrigin::Instruments);
+    const SyncConsent::Holding slotHeld =
+        c.origin == SlotOrigin::Placeholder   ? SyncConsent::Holding::Initial
+        : c.origin == SlotOrigin::Instruments ? SyncConsent::Holding::Instruments
+                                              : SyncConsent::Holding::Musicians;
+    ASSERT_EQ(api->syncConsent().slotHolding(VoiceBank::kUS1, kGivenSlot), slotHeld);
+    perform({Act::ReceiveWhole});
+    ASSERT_FALSE(fails) << *fails;
+    ASSERT_EQ(api->isVoiceMode(), c.voiceMode);
+    if (!c.inStep)
+        ASSERT_EQ(api->MAPI_changeOffline(), S_OK);
+    // The editor's library holds its placeholder in the slot unless USER1 came.
+    QString slotName;
+    ASSERT_EQ(api->MAPI_getVoiceName(VoiceBank::kUS1, kGivenSlot, &slotName), S_OK);
+    slotName = slotName.section(QLatin1Char(':'), 2);
+    ASSERT_EQ(slotName.toStdString(),
+              c.origin == SlotOrigin::Placeholder ? "User Voice 006" : kOwnName);
+    if (c.rename) {
+        slotName = QStringLiteral("Pad");
+        ASSERT_EQ(api->MAPI_renameUserVoice(0, VoiceBank::kUS1, kGivenSlot, slotName), S_OK);
+    } else {
+        unsigned msb = 0;
+        unsigned lsb = 0;
+        ASSERT_EQ(api->MAPI_getVoiceMSBLSBFromBank(VoiceBank::kUS1, &msb, &lsb), S_OK);
+        api->MAPI_voiceChange(0, msb, lsb, kGivenSlot, true, false);
+    }
+    QString partsVoice;
+    ASSERT_EQ(api->MAPI_getVoiceName(0u, &partsVoice), S_OK);
+    ASSERT_EQ(partsVoice.toStdString(), slotName.toStdString()) << "part 1 does not play the slot";
+    setEditorValue(kEditorState, kOnline, kOnlineAnswers);
+    instrument.forget();
+    const auto [question, completed] = startInTheWindowCancelling();
+    const std::vector<Bytes> heard = instrument.messages();
+    const std::vector<Bytes> sentVoice =
+        c.voiceMode ? InstrumentImage::voiceRun(heard) : MultiImage::from(heard).parts[0];
+    const QString lost = question.mid(question.indexOf(QStringLiteral("would lose its own: ")))
+                             .section(QLatin1Char('\n'), 0, 0);
+    if (c.origin == SlotOrigin::Placeholder) {
+        // The placeholder stays on the editor: the instrument keeps its own voice.
+        EXPECT_TRUE(sentVoice.empty())
+            << "the instrument's " << (c.voiceMode ? "voice (0E 0F 00" : "part 1 voice (0E 30 00")
+            << " and its run) became the editor's placeholder of USER1 006, unasked";
+        ASSERT_FALSE(question.isEmpty()) << "no question before the placeholder went";
+        EXPECT_TRUE(c.voiceMode ? lost.contains(QStringLiteral("the current voice"))
+                                : partsIn(entryEndingWith(lost, QStringLiteral(" of the current "
+                                                                               "multi")))
+                                          .count(1) > 0)
+            << question.toStdString();
+        return;
+    }
+    // The slot's voice goes as the musician chose it, with no question.
+    EXPECT_TRUE(question.isEmpty()) << question.toStdString();
+    EXPECT_TRUE(completed);
+    ASSERT_GT(sentVoice.size(), 1u) << "the part's voice did not go";
+    const std::string name(sentVoice[1].begin() + 10, sentVoice[1].begin() + 24);
+    EXPECT_EQ(std::string(name.c_str()), slotName.toStdString());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Slot, PartGivenASlot,
+    ::testing::Values(
+        SlotGiven{"APickOfAPlaceholder", false, false, false, SlotOrigin::Placeholder},
+        SlotGiven{"ARenameOfAPlaceholder", false, true, false, SlotOrigin::Placeholder},
+        SlotGiven{"APickOfAPlaceholderInVoiceMode", true, false, false, SlotOrigin::Placeholder},
+        SlotGiven{"APickOfAPlaceholderInStep", false, false, true, SlotOrigin::Placeholder},
+        SlotGiven{"APickOfTheInstrumentsOwn", false, false, false, SlotOrigin::Instruments},
+        SlotGiven{"ARenameOfTheInstrumentsOwn", false, true, false, SlotOrigin::Instruments},
+        SlotGiven{"APickOfTheMusiciansInVoiceMode", true, false, false, SlotOrigin::Musicians},
+        SlotGiven{"APickOfTheMusiciansInStep", false, false, true, SlotOrigin::Musicians}),
+    [](const ::testing::TestParamInfo<SlotGiven>& info) { return std::string(info.param.name); });
 
 } // namespace
