@@ -11,7 +11,9 @@ class SetupUpper;
 // The editor's preferences page: how knobs and sliders follow the mouse, the increment and
 // decrement directions, the knob guide, the keyboard's fixed velocity and the start-up mode,
 // under the port and sync-direction panel. OK stores everything and writes the whole store into
-// the user's settings; Cancel, Close and Escape store nothing.
+// the user's settings; Cancel, Close and Escape store nothing. A host state restored while the
+// dialog is open shows in the panel (it loads itself again), so OK applies the project's rows
+// and ports, with whatever the musician changes after.
 class Setup : public QFrame, public Ui::setup {
     Q_OBJECT
 

@@ -6,6 +6,7 @@
 #include "console/midi/J5VEditorMidiAddress.h"
 #include "console/ports/CMidiPortNameManager.h"
 #include "console/ports/PortPreferenceIds.h"
+#include "console/qt/J5VQObject_vst_rack_qx.h"
 #include "genericeditor/IClientServices.h"
 #include "genericeditor/IPrefsQuery.h"
 #include "utilities/addonutils/J5V_Utils.h"
@@ -124,6 +125,10 @@ SetupUpper::SetupUpper(QWidget* parent, J5VIMemAPI_vst_rack_qx* api) : QFrame(pa
     lblMessage1->setVisible(false);
     lblMessage2->setVisible(false);
     updatePortType();
+    if (memApi != nullptr)
+        if (J5VQObject* console = memApi->qself())
+            connect(console, &J5VQObject::preferencesRestored, this,
+                    &SetupUpper::loadRestoredPreferences);
 }
 
 SetupUpper::~SetupUpper() = default;
@@ -325,6 +330,11 @@ bool SetupUpper::savePrefsToMemAPI() {
                                      IMemAPI::kPostNotify);
     }
     return memApi != nullptr && memApi->MAPI_setPortsFromPreferences() >= 0;
+}
+
+void SetupUpper::loadRestoredPreferences() {
+    loadPrefsFromMemAPI();
+    emit restoredPreferencesLoaded();
 }
 
 void SetupUpper::loadPortPrefsFromMemAPI() {

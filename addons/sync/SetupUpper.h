@@ -18,7 +18,10 @@ class J5VIMemAPI_vst_rack_qx;
 // automatic synchronisation moves in which direction. It loads and saves its choices in the
 // memory API's preferences, the standalone host and the other hosts under their own ids, and
 // tells its owner through updatePortEnable() when the chosen connection becomes usable or stops
-// being so.
+// being so. A host state restored while the panel is shown brings rows and ports of its own: the
+// panel loads them again, so that whatever its owner applies or starts with is what the musician
+// sees, never what the panel read before the restore; its owner hears of it through
+// restoredPreferencesLoaded().
 class SetupUpper : public QFrame, public Ui::setupUpper {
     Q_OBJECT
 
@@ -64,6 +67,8 @@ public:
 
 signals:
     void updatePortEnable();
+    // The panel shows the preferences a host state brought.
+    void restoredPreferencesLoaded();
 
 public slots:
     void updatePortType();
@@ -80,6 +85,8 @@ public slots:
     void dataPortChanged();
 
 private:
+    // On the console's preferencesRestored(): every control from the restored preferences.
+    void loadRestoredPreferences();
     bool standalone() const;
     void moveToY(QWidget* widget, int y);
     // Gives a popup its entries and chooses index, appending remembered when index is -1.

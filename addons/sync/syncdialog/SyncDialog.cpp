@@ -81,6 +81,8 @@ void SyncDialog_vst_rack_qx::initialize() {
     setupUpper = new SetupUpper(this, api);
     setupUpper->move(kSetupUpperMovePoint);
     connect(setupUpper, &SetupUpper::updatePortEnable, this, &SyncDialog_vst_rack_qx::updateGUI);
+    connect(setupUpper, &SetupUpper::restoredPreferencesLoaded, this,
+            &SyncDialog_vst_rack_qx::keepRowsTurned);
     guiGurad->setParent(setupUpper);
     guiGurad->setGeometry(0, 0, setupUpper->width(), setupUpper->height());
     guiGurad->raise();
@@ -92,8 +94,6 @@ void SyncDialog_vst_rack_qx::initialize() {
         connect(console, &J5VQObject::syncDialogStart, this, &SyncDialog_vst_rack_qx::startSync);
         connect(console, &J5VQObject::syncDialogRestart, this,
                 &SyncDialog_vst_rack_qx::restartSync);
-        connect(console, &J5VQObject::preferencesRestored, this,
-                &SyncDialog_vst_rack_qx::loadRestoredPreferences);
     }
 }
 
@@ -155,14 +155,11 @@ void SyncDialog_vst_rack_qx::takePanelsChoices() {
     autoSyncManager->setDeviceNumber(setupUpper->lstDeviceNumber->value());
 }
 
-void SyncDialog_vst_rack_qx::loadRestoredPreferences() {
-    if (setupUpper == nullptr)
+void SyncDialog_vst_rack_qx::keepRowsTurned() {
+    if (!rowsTurned)
         return;
-    const bool turned = rowsTurned;
-    turnRowsBack();
-    setupUpper->loadPrefsFromMemAPI();
-    if (turned)
-        turnRowsFromTheInstrument();
+    rowsTurned = false;
+    turnRowsFromTheInstrument();
 }
 
 void SyncDialog_vst_rack_qx::askToSend(const SendQuestion::Subject& subject) {

@@ -104,9 +104,9 @@ private:
     void turnRowsBack();
     // The panel's choices (rows and device number) into the manager's settings.
     void takePanelsChoices();
-    // The panel loaded again from the preferences a host restored; rows turned for a Receive
-    // Instead stay turned, with the restored rows as their own.
-    void loadRestoredPreferences();
+    // Once the panel shows the preferences a host restored: rows turned for a Receive Instead
+    // stay turned, with the restored rows as their own.
+    void keepRowsTurned();
 
     EnterFrameAnimation enterGlow;
     // The slot the Escape action now runs.
