@@ -102,6 +102,9 @@ void buttonWordsInColumn(RuleContext& c);
 void indicatorsNamed(RuleContext& c);
 // A text stands out of its ground (TextsStandOut.cpp).
 void textsStandOut(RuleContext& c);
+// A widget's text is drawn in a pixel font at its size, every character a glyph of it
+// (TextsInPixelFonts.cpp).
+void textsInPixelFonts(RuleContext& c);
 // A popup's list holds as many rows as names (PopupListsFit.cpp).
 void popupListsFit(RuleContext& c);
 
@@ -149,6 +152,7 @@ inline constexpr FormRule kFormRules[] = {
     {"value", boxesShowSomething},
     {"line", frameLinesShow},
     {"contrast", textsStandOut},
+    {"pixel", textsInPixelFonts},
     {"named", indicatorsNamed},
     {"column", buttonWordsInColumn},
     {"pane", bandsInsidePanes},

@@ -5,11 +5,14 @@
 #include "utilities/fonts/ProductFonts.h"
 
 #include <QFontMetrics>
+#include <QRawFont>
 
 #include <gtest/gtest.h>
 
 #include <QString>
 
+#include <algorithm>
+#include <map>
 #include <string>
 
 namespace {
@@ -148,13 +151,15 @@ TEST(DisplayStringTables, EveryMarkIsDrawnByTheEditorsOwnFonts) {
     for (const QString& family : {ProductFonts::Font8, ProductFonts::Font7Bold,
                                   ProductFonts::Font7Reg, ProductFonts::Font10}) {
         const QFontMetrics metrics(ProductFonts::pixelFont(family));
+        // The family's own glyphs: the metrics answer for the fallback fonts too.
+        const QRawFont raw = QRawFont::fromFont(ProductFonts::pixelFont(family));
         for (char ascii = 0x21; ascii < 0x7F; ++ascii) {
             QString mark(QLatin1Char{ascii});
             convertMarksFont(&mark);
             if (mark == QLatin1Char(ascii))
                 continue;
             SCOPED_TRACE(family.toStdString() + " " + ascii);
-            EXPECT_TRUE(metrics.inFontUcs4(mark.at(0).unicode()));
+            EXPECT_TRUE(raw.supportsCharacter(mark.at(0)));
             EXPECT_GT(metrics.horizontalAdvance(mark), 0);
             EXPECT_EQ(metrics.horizontalAdvance(QStringLiteral("0") + mark),
                       metrics.horizontalAdvance(QLatin1Char('0')) +
@@ -288,3 +293,49 @@ TEST_F(DisplayStringsTest, ParameterPathsNameTheBlocksByTheirDisplayNames) {
 }
 
 } // namespace
+
+// Every text the vocabulary shows for a value, at every parameter's lowest and highest value and
+// at each value between (a wide range at 64 steps across it), is drawn by the editor's own
+// families: a character none of them has would be drawn by a fallback font of another size, in
+// a field of pixel letters. The effect blocks show their current type's parameters.
+TEST_F(DisplayStringsTest, EveryValuesTextIsDrawnByTheEditorsOwnFonts) {
+    testApplication();
+    ASSERT_TRUE(ProductFonts::registerProductFonts());
+    constexpr int kSteps = 64;
+    std::map<char32_t, QString> characters; // each character, with the first text showing it
+    int texts = 0;
+    const int elements = api->MAPI_getNumElements(nullptr);
+    ASSERT_GT(elements, 0);
+    for (short element = 0; element < elements; ++element) {
+        const int params = api->MAPI_getNumParams(element, nullptr);
+        for (short param = 0; param < params; ++param) {
+            const int low = api->MAPI_getIndParamMin(element, param, 0, nullptr);
+            const int high = api->MAPI_getIndParamMax(element, param, 0, nullptr);
+            const int step = std::max(1, (high - low) / kSteps);
+            for (int value = low; value <= high;
+                 value = value < high && high - value < step ? high : value + step) {
+                const QString text = shown(element, param, value);
+                if (text == QLatin1String("<failed>"))
+                    continue;
+                ++texts;
+                for (const char32_t c : text.toUcs4())
+                    characters.try_emplace(c, QStringLiteral("%1 of %2/%3 at %4")
+                                                  .arg(text)
+                                                  .arg(element)
+                                                  .arg(param)
+                                                  .arg(value));
+                if (value == high)
+                    break;
+            }
+        }
+    }
+    EXPECT_GT(texts, 1000);
+    for (const QString& family : {ProductFonts::Font8, ProductFonts::Font7Bold,
+                                  ProductFonts::Font7Reg, ProductFonts::Font10}) {
+        const QRawFont raw = QRawFont::fromFont(ProductFonts::pixelFont(family));
+        for (const auto& [c, where] : characters)
+            EXPECT_TRUE(raw.supportsCharacter(c))
+                << family.toStdString() << " has no glyph for U+" << std::hex << uint(c) << " ("
+                << where.toStdString() << ")";
+    }
+}

@@ -2,6 +2,7 @@
 // the normal output block with dim and bright arrows, the drum output block, the insertion
 // block with its tabs, and the compare overlay of each kind, side by side in one window.
 #include "addons/mainEditor/shell/MainEditorIEditorExtensions_vst_rack_qx.h"
+#include "addons/mainEditor/tests/pictures/PagePicture.h"
 #include "addons/mainEditor/tests/pictures/PictureProgram.h"
 #include "addons/mainEditor/tests/support/EditorSession.h"
 #include "addons/mainEditor/tests/support/EffectTestPage.h"
@@ -98,6 +99,7 @@ int main(int argc, char** argv) {
         auto* page = new EffectTestPage(shells.back().get());
         page->setParent(&sheet);
         page->move(origin + QPoint(0, kCaption));
+        prepareAsTheTreesDo(*page);
         // The chorus and reverb lists named from the vocabulary, as the page's own initialize
         // names them for the instrument's types.
         page->initialize(session.api);
@@ -131,5 +133,7 @@ int main(int argc, char** argv) {
                                    .toLocal8Bit()
                                    .constData()) &&
          ok;
+    for (EffectTestPage* page : pages)
+        ok = drawnInPixelFonts(*page, "effect-blocks.png") && ok;
     return ok ? 0 : 1;
 }

@@ -20,6 +20,7 @@ int main(int argc, char** argv) {
     bool ok = true;
     for (const bool drum : {false, true}) {
         ElementLFOEQ page(&window);
+        prepareAsTheTreesDo(page);
         page.initialize(session.api);
         page.setPartElement(0, 0);
         page.setVoiceType(drum);
@@ -31,6 +32,7 @@ int main(int argc, char** argv) {
     }
     {
         ElementAll page(&window);
+        prepareAsTheTreesDo(page);
         page.initialize(session.api);
         page.setPart(0);
         page.openWaveLibrary(2, true);

@@ -21,6 +21,7 @@ int main(int argc, char** argv) {
     bool ok = true;
     {
         ElementFilterScale page(&window);
+        prepareAsTheTreesDo(page);
         page.initialize(session.api);
         page.setPartElement(0, 0);
         hoverEnter(page.textbreakPointLevel3);
@@ -28,6 +29,7 @@ int main(int argc, char** argv) {
     }
     {
         ElementAmplitudeScale page(&window);
+        prepareAsTheTreesDo(page);
         page.initialize(session.api);
         page.setPartElement(0, 0);
         ok = pagePicture(page, argv[1], "page-amplitude-scale.png") && ok;
@@ -43,6 +45,7 @@ int main(int argc, char** argv) {
     };
     for (const auto& o : oscillator) {
         ElementOscillatorPitch page(&window);
+        prepareAsTheTreesDo(page);
         page.initialize(session.api);
         page.setPartElement(0, 0);
         page.setVoiceType(o.drum);

@@ -51,6 +51,7 @@ int main(int argc, char** argv) {
     };
     for (const auto& f : filters) {
         ElementFilterTypeFEG page(&window);
+        prepareAsTheTreesDo(page);
         page.initialize(session.api);
         page.setPartElement(0, 0);
         spread(session, {page.filterCutoff, page.filterResonance, page.fegAttackTime,
@@ -63,6 +64,7 @@ int main(int argc, char** argv) {
     }
     for (bool drum : {false, true}) {
         ElementAmplitudeLevelPanAEG page(&window);
+        prepareAsTheTreesDo(page);
         page.initialize(session.api);
         page.setPartElement(0, 0);
         spread(session,

@@ -46,6 +46,7 @@ int main(int argc, char** argv) {
     for (const auto& g : general) {
         set(session, "00kEditorState/kMode", g.mode);
         PartCommonGeneral page(&window);
+        prepareAsTheTreesDo(page);
         page.initialize(session.api);
         page.setPart(2);
         page.setVoiceType(g.drum);
@@ -55,6 +56,7 @@ int main(int argc, char** argv) {
     set(session, "00kEditorState/kMode", 1);
     {
         PartCommonArpeggiator page(&window);
+        prepareAsTheTreesDo(page);
         page.initialize(session.api);
         page.setPart(2);
         page.btnArp3->click();
@@ -66,6 +68,7 @@ int main(int argc, char** argv) {
         set(session, "00kSystemSeqParam8/kMidiSync", 2);
         set(session, "00kEditorState/kTempoInternalExternal", 1);
         PartCommonArpeggiator page(&window);
+        prepareAsTheTreesDo(page);
         page.initialize(session.api);
         page.setPart(2);
         ok = pagePicture(page, argv[1], "page-arpeggiator-external-tempo.png") && ok;

@@ -47,6 +47,7 @@ int main(int argc, char** argv) {
     bool ok = true;
     {
         PartCommonControlSet page(&window);
+        prepareAsTheTreesDo(page);
         page.initialize(session.api);
         page.setPart(0);
         set(*page.ctrlChangeBtn, 1);
@@ -60,6 +61,7 @@ int main(int argc, char** argv) {
     }
     {
         PartCommonLFO page(&window);
+        prepareAsTheTreesDo(page);
         page.initialize(session.api);
         page.setPart(0);
         set(*page.lfoWave, 12);
@@ -74,6 +76,7 @@ int main(int argc, char** argv) {
     }
     for (bool drum : {false, true}) {
         PartCommonEffect page(&window);
+        prepareAsTheTreesDo(page);
         page.initialize(session.api);
         page.setPart(0);
         page.setVoiceType(drum);
@@ -88,6 +91,7 @@ int main(int argc, char** argv) {
     }
     {
         ADhBusEffect page(&window);
+        prepareAsTheTreesDo(page);
         page.initialize(session.api);
         page.setPart(0);
         page.effectSelect(EffectSuperClass::EffectReverb);
