@@ -188,6 +188,10 @@ TABLES = [
      ["16th", "8th/3", "16th.", "8th", "4th/3", "8th.", "4th", "2nd/3", "4th.", "2nd", "whole/3",
       "2nd.", "4th x 4", "4th x 5", "4th x 6", "4th x 7", "4th x 8", "4th x 16", "4th x 32",
       "4th x 64"]),
+    # The key-on delay's tempo steps (values 5 to 21) carry no instrument wording here: they are
+    # numbered from the first step, as the oscillator page's tempo picture writes them, so that
+    # the list and the picture read alike. Real texts replace this row (and the picture's).
+    ("KeyOnDelayTempoString", ["--"] * 5 + ["Tempo %d" % n for n in range(1, 18)]),
     ("LfoHoldTimeStrings", hold_strings()),
     ("LfoKeyOnResetStrings", ["off", "each-on", "1st-on"]),
     ("LfoPlayModeStrings", ["loop", "one shot"]),

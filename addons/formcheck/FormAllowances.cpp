@@ -628,12 +628,6 @@ const Allowance kAllowances[] = {
     // The filter page's velocity-sensitivity knobs stand half a column under the knobs they
     // scale.
     {{"multi/normal/ElementFilterTypeFEG", "voice/normal/ElementFilterTypeFEG"},
-     "\"Vel Sens\" of :/img/editor/kolq_bak_filter.png",
-     "centred",
-     "the design stands each velocity-sensitivity knob below and right of its parameter's "
-     "knob: its caption stands at its column's left three pixels in, clear of the knob above "
-     "it"},
-    {{"multi/normal/ElementFilterTypeFEG", "voice/normal/ElementFilterTypeFEG"},
      "\"Vel Sens\" of caption",
      "centred",
      "the design stands each velocity-sensitivity knob below and right of its parameter's "

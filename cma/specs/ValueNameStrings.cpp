@@ -413,6 +413,10 @@ const char* const LfoTempoSpeedStrings[25] = {
     "16th.",   "8th",      "4th/3",    "8th.",    "4th",     "2nd/3",   "4th.",
     "2nd",     "whole/3",  "2nd.",     "4th x 4", "4th x 5", "4th x 6", "4th x 7",
     "4th x 8", "4th x 16", "4th x 32", "4th x 64"};
+const char* const KeyOnDelayTempoString[22] = {
+    "--",       "--",       "--",       "--",       "--",       "Tempo 1", "Tempo 2",  "Tempo 3",
+    "Tempo 4",  "Tempo 5",  "Tempo 6",  "Tempo 7",  "Tempo 8",  "Tempo 9", "Tempo 10", "Tempo 11",
+    "Tempo 12", "Tempo 13", "Tempo 14", "Tempo 15", "Tempo 16", "Tempo 17"};
 const char* const LfoHoldTimeStrings[128] = {
     "0",   "1",   "2",   "3",   "4",   "5",   "6",   "7",   "8",   "9",   "10",  "11",  "12",
     "13",  "14",  "15",  "16",  "17",  "18",  "19",  "20",  "21",  "22",  "23",  "24",  "25",

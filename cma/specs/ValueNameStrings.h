@@ -50,6 +50,7 @@ extern const char* const ControllerSetDstForDrumStrings[36];
 extern const char* const LfoPhaseStrings[6];
 extern const char* const LfoWaveStrings[13];
 extern const char* const LfoTempoSpeedStrings[25];
+extern const char* const KeyOnDelayTempoString[22];
 extern const char* const LfoHoldTimeStrings[128];
 extern const char* const LfoKeyOnResetStrings[3];
 extern const char* const LfoPlayModeStrings[2];

@@ -1,6 +1,7 @@
 #include "console/memapi/J5VIMemAPI_vst_rack_qx.h"
 
 #include "console/assistant/J5VAssistant_vst_rack_qx.h"
+#include "console/maps/BlockParameterNames.h"
 #include "console/qt/J5VQObject_vst_rack_qx.h"
 #include "console/types/VstIVstConnect.h"
 #include "console/vocabulary/ArpeggioToVoiceTable.h"
@@ -163,8 +164,17 @@ void J5VIMemAPI_vst_rack_qx::applyFollowUpRules(const IMemAPI::TSingleBaseAddres
             selectArpeggioVoices(part);
         return;
     case kVoiceCommon:
-        if (a.param == kVoiceType)
+        if (a.param == kVoiceType) {
+            // The voice type decides which common parameters the voice has and how each reads
+            // (the insertion sends exist for a drum voice only): views bound before the change
+            // read their values again, even those whose number stays the same.
+            for (const BlockParameterNames::ParamName& p : BlockParameterNames::VoiceCommonParam8) {
+                const TMemLeaf leaf = leafFromAddress(kVoiceCommonParam8, p.param, a.channel);
+                if (leaf.part)
+                    ModelServiceIMemAPI_vst_rack_qx::updateLeaf(leaf.part, leaf.index);
+            }
             updateInside(kEditorState, kVoiceChange, a.channel);
+        }
         return;
     case kVoiceCommonParam8:
         // A sub-category's name depends on its main category.

@@ -60,8 +60,7 @@ constexpr Rows<N> drumRows(const ParamSpecEntry<unsigned char> (&normal)[N],
 
 } // namespace
 
-// "Insertion Effect Switch" and "Key On Delay Tempo" are shown as numbers: their values have no
-// display texts.
+// "Insertion Effect Switch" is shown as a number: its values have no display texts.
 constexpr ParamSpecEntry<unsigned char> normalVoiceCommonParam8Spec[93] = {
     /* 0 */ row("Voice Category 1(Main)", 0, 16, 0, 16),
     /* 1 */ row("Voice Category 1(Sub)", 0, 5, 0, 0),
@@ -190,7 +189,7 @@ constexpr ParamSpecEntry<unsigned char> normalVoiceElementParam8Spec[136] = {
     /* 28 */ row("LFO Set1 Element Sw", 0, 1, 0, 1, OffOnSwitchStrings),
     /* 29 */ row("LFO Set2 Element Sw", 0, 1, 0, 1, OffOnSwitchStrings),
     /* 30 */ row("LFO Set3 Element Sw", 0, 1, 0, 1, OffOnSwitchStrings),
-    /* 31 */ row("Key On Delay Tempo", 5, 21, 5, 11),
+    /* 31 */ row("Key On Delay Tempo", 5, 21, 5, 11, KeyOnDelayTempoString),
     /* 32 */ row("Half Damper Switch", 0, 1, 0, 0, OffOnSwitchStrings),
     /* 33 */ row("Element Level", 0, 127, 0, 127),
     /* 34 */ row("Level Velocity Sensitivity", 0, 127, 64, 64, Value64Strings),

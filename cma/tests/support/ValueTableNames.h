@@ -60,6 +60,7 @@ inline const char* valueTableName(const char* const* table) {
         {LfoPhaseStrings, "LfoPhaseStrings"},
         {LfoWaveStrings, "LfoWaveStrings"},
         {LfoTempoSpeedStrings, "LfoTempoSpeedStrings"},
+        {KeyOnDelayTempoString, "KeyOnDelayTempoString"},
         {LfoHoldTimeStrings, "LfoHoldTimeStrings"},
         {LfoKeyOnResetStrings, "LfoKeyOnResetStrings"},
         {LfoPlayModeStrings, "LfoPlayModeStrings"},

@@ -6,6 +6,7 @@
 #include "addons/mainEditor/tests/pictures/PictureProgram.h"
 #include "addons/mainEditor/tests/support/EditorSession.h"
 #include "addons/mainEditor/tests/support/EffectTestPage.h"
+#include "memapi/CSimpleNotifier_vst_rack_qx.h"
 #include "testsupport/WindowPicture.h"
 
 #include <QLabel>
@@ -30,6 +31,15 @@ struct Scene {
     EffectSuperClass::EffectSelect selection;
     int compareKind; // -1: no compare
 };
+
+// The part's voice type, as a voice change from the instrument writes it.
+void writeVoiceType(J5VIMemAPI_vst_rack_qx* api, int part, bool drum) {
+    CSimpleNotifier address;
+    address.setNamedAddress(QStringLiteral("FEkVoiceCommon/kType"));
+    api->MAPI_assignServerChannel(&address, static_cast<short>(part));
+    api->MAPI_setIndParam(address.element(), address.param(), address.channel(), drum ? 1 : 0, ~0u,
+                          IMemAPI::kPostNotify);
+}
 
 } // namespace
 
@@ -92,7 +102,9 @@ int main(int argc, char** argv) {
     for (const Scene& s : scenes) {
         const QPoint origin(kGap + (at % kColumns) * (kPage.width() + kGap),
                             kGap + (at / kColumns) * (kPage.height() + kCaption + kGap));
-        ++at;
+        // Each scene on a part of its own, holding the voice type the scene shows.
+        const int part = at++;
+        writeVoiceType(session.api, part, s.drum);
         auto* caption = new QLabel(QString::fromUtf8(s.caption), &sheet);
         caption->setGeometry(origin.x(), origin.y(), kPage.width(), kCaption);
         shells.push_back(std::make_unique<MainEditorIEditorExtensions_vst_rack_qx>());
@@ -103,14 +115,14 @@ int main(int argc, char** argv) {
         // The chorus and reverb lists named from the vocabulary, as the page's own initialize
         // names them for the instrument's types.
         page->initialize(session.api);
-        session.api->MAPI_assignServerPart(page, 0);
+        session.api->MAPI_assignServerPart(page, part);
         page->setVoiceType(s.drum);
         page->stackElementOut->setCurrentWidget(s.drum ? static_cast<QWidget*>(page->drum)
                                                        : static_cast<QWidget*>(page->normal));
         for (int e : s.soundingElements)
             page->normal->setElementSw(e, true);
         page->drum->setElementSw(s.drumKeyOn);
-        page->setPart(0);
+        page->setPart(part);
         page->effectSelect(s.selection);
         pages.push_back(page);
     }

@@ -75,6 +75,13 @@ int main(int argc, char** argv) {
         ok = pagePicture(page, argv[1], "page-lfo.png") && ok;
     }
     for (bool drum : {false, true}) {
+        // The part holds the voice type the page shows, as after a voice change.
+        {
+            CSimpleNotifier type;
+            type.setNamedAddress(QStringLiteral("FEkVoiceCommon/kType"));
+            session.api->MAPI_assignServerChannel(&type, 0);
+            set(type, drum ? 1 : 0);
+        }
         PartCommonEffect page(&window);
         prepareAsTheTreesDo(page);
         page.initialize(session.api);

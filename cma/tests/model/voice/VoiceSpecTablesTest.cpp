@@ -40,13 +40,14 @@ void checkRows(const char* table, const ParamSpecEntry<T>* rows, unsigned int co
     }
 }
 
-// Each large table against its rows as the documentation lists them (digest of every row). Two
-// element rows name value-name tables that the documentation never defines ("Insertion Effect
-// Switch", "Key On Delay Tempo"): they count as rows without one, shown as numbers.
+// Each large table against its rows as the documentation lists them (digest of every row). The
+// "Insertion Effect Switch" row names a value-name table that the documentation never defines: it
+// counts as a row without one, shown as a number. "Key On Delay Tempo" has its table, with
+// neutral texts in place of the undefined ones.
 TEST(VoiceSpecTablesTest, TablesHoldTheDocumentedRows) {
     EXPECT_EQ(krqx::test::digestOfSpec(normalVoiceCommonParam8Spec, 93), 0xECA596583C517EABull);
     EXPECT_EQ(krqx::test::digestOfSpec(drumVoiceCommonParam8Spec, 93), 0x5785ABCBD31832C3ull);
-    EXPECT_EQ(krqx::test::digestOfSpec(normalVoiceElementParam8Spec, 136), 0xE85CF5F21675BFBCull);
+    EXPECT_EQ(krqx::test::digestOfSpec(normalVoiceElementParam8Spec, 136), 0x36BFAD72AD67DFB1ull);
     EXPECT_EQ(krqx::test::digestOfSpec(drumVoiceElementParam8Spec, 136), 0xD0DFC2951A1E70EDull);
 }
 

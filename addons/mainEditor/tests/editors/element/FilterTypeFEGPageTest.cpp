@@ -1,7 +1,10 @@
+#include "addons/mainEditor/editors/base/FollowingCaption.h"
 #include "addons/mainEditor/editors/element/ElementFilterTypeFEG.h"
 #include "addons/mainEditor/tests/editors/element/GraphLines.h"
 #include "addons/mainEditor/tests/support/HoverEvents.h"
 #include "addons/mainEditor/tests/support/PageFixture.h"
+#include "tools/artwork/CaptionTable.h"
+#include "widgets/frames/CExpress.h"
 
 #include <initializer_list>
 #include <string>
@@ -61,6 +64,32 @@ TEST_P(FilterLayoutTable, TheFilterTypeOrTheDrumKeyChoosesTheControls) {
     EXPECT_TRUE(shown({p->filterType, p->filterGain, p->textFilterGain, p->FEGFrame}, !c.drum));
     EXPECT_EQ(p->resonanseWidth->text(), QLatin1String(c.label));
     EXPECT_EQ(p->filterGraph->filterType(), c.graphType);
+    // Every caption drawn into the background the page now shows names a control it shows: a
+    // caption of a control the type hides must follow its control instead.
+    const QString image = c.drum ? QStringLiteral(":/img/editor/kolq_bak_filter_drum.png")
+                                 : QStringLiteral(":/img/editor/kolq_bak_filter.png");
+    ASSERT_EQ(p->backgroundPixmap().toImage(), QPixmap(image).toImage());
+    for (const Artwork::Caption* caption : Artwork::captionsOf(image)) {
+        if (caption->controls.isEmpty())
+            continue;
+        bool named = false;
+        for (const QString& name : caption->controls)
+            if (const auto* w = p->findChild<QWidget*>(name); w && w->isVisibleTo(p))
+                named = true;
+        EXPECT_TRUE(named) << '"' << caption->text.toStdString() << "\" names "
+                           << caption->controls.join(u'|').toStdString() << ", hidden";
+    }
+    // And the captions that follow their controls stand exactly while one of them shows.
+    for (const FollowingCaption* caption : p->findChildren<FollowingCaption*>()) {
+        bool followed = false;
+        for (const Artwork::Caption* row : Artwork::captionsOf(image, true))
+            if (row->text == caption->label()->text())
+                for (const QString& name : row->follows)
+                    if (const auto* w = p->findChild<QWidget*>(name); w && w->isVisibleTo(p))
+                        followed = true;
+        EXPECT_EQ(!caption->label()->isHidden(), followed)
+            << caption->label()->text().toStdString();
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -5,6 +5,7 @@
 #include "addons/mainEditor/tests/support/PageFixture.h"
 #include "addons/mainEditor/tests/support/PageNotifier.h"
 #include "memapi/CSimpleNotifier_vst_rack_qx.h"
+#include "tools/artwork/ArtworkTable.h"
 
 #include <vector>
 
@@ -93,6 +94,27 @@ TEST_F(OscillatorPitchPage, TempoSyncSwapsTheDelayControlsAtOnce) {
     page->tempoSyncButton->setChecked(false);
     EXPECT_FALSE(page->keyOnDelay->isHidden());
     EXPECT_TRUE(page->pixmapTempo->isHidden());
+}
+
+// The tempo's list and the tempo picture beside it name each step alike: the list shows the
+// model's text of the value, the picture its cell (the value's place in the range), whose words
+// the artwork's table gives.
+TEST_F(OscillatorPitchPage, TheTempoListAndPictureNameEachStepAlike) {
+    QStringList cells;
+    for (const Artwork::ImageSpec& spec : Artwork::imageTable())
+        if (QLatin1String(spec.path) == QLatin1String(":/img/editor/kolq_txt_tempo_osc.png"))
+            cells = QString::fromUtf8(spec.captions).split(QLatin1Char('|'));
+    ASSERT_EQ(cells.size(), page->pixmapTempo->nSubImages());
+    showPage();
+    setParameter(*page->tempoSyncButton, 1);
+    ASSERT_TRUE(page->tempoPopup->isVisible());
+    ASSERT_TRUE(page->pixmapTempo->isVisible());
+    for (int v = page->pixmapTempo->minimum(); v <= page->pixmapTempo->maximum(); ++v) {
+        SCOPED_TRACE(v);
+        setParameter(*page->tempoPopup, v);
+        ASSERT_EQ(page->pixmapTempo->value(), v);
+        EXPECT_EQ(page->tempoPopup->shownText(), cells.value(v - page->pixmapTempo->minimum()));
+    }
 }
 
 TEST_F(OscillatorPitchPage, TheDrumBackgroundIsLoaded) {
