@@ -10,6 +10,8 @@ namespace {
 
 // Found by the check in the standalone's walk and not mended yet: each says what reads wrong.
 const std::vector<form_check::Allowance> kOpenFaults = {
+    // Columns of captions at uneven distances from their controls, found when the check came
+    // to judge a column as it judges a row (the effect pages' left column is mended).
     {{"multi/mixer/MixerPartS"},
      "\"LEVEL\" of :/img/mixer/kolq_bak_part_mix_s.png",
      "centred",
