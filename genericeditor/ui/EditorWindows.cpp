@@ -7,6 +7,7 @@
 #include "platform/qtoptserver/CAppServervst_rack_qx.h"
 #include "utilities/ModifierState.h"
 #include "utilities/NativeViews.h"
+#include "utilities/widgets/SharpGround.h"
 
 #include <QPalette>
 #include <QPixmap>
@@ -51,6 +52,7 @@ void CUserInterfaceServer::showStartupPicture() {
     palette.setBrush(QPalette::All, QPalette::Window,
                      QBrush(QPixmap(QStringLiteral(":/img/common/kolq_startup.png"))));
     widget->setPalette(palette);
+    NS_Utilities_vst_rack_qx::keepGroundPictureSharp(widget);
     widget->show();
     widget->repaint();
     picture = widget;

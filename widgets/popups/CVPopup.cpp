@@ -8,7 +8,6 @@
 #include "widgets/popups/CVPopupPrivateSpin.h"
 
 #include <QApplication>
-#include <QFontMetrics>
 #include <QMouseEvent>
 
 #include <algorithm>
@@ -94,22 +93,8 @@ void CVPopup::setText(const QString& text) {
 const QString& CVPopup::shownItem() const {
     if (!(trim && selectRect.isValid()))
         return itemText;
-    return trimmed.trim(this, font(), itemText, selectRect.width() - shownOffset(), trimLabel,
+    return trimmed.trim(this, font(), itemText, selectRect.width() - textOffset.x(), trimLabel,
                         trimAlignment);
-}
-
-int CVPopup::shownOffset() const {
-    const int offset = textOffset.x();
-    if (!nearerToFit || !trim || offset <= kNearestTextOffset || !(alignment & Qt::AlignLeft))
-        return offset;
-    // Measured once for each name and font, not at every repaint.
-    const QFont now = font();
-    if (measuredText != itemText || measuredFont != now) {
-        measuredText = itemText;
-        measuredFont = now;
-        measuredWidth = QFontMetrics(now, this).horizontalAdvance(itemText);
-    }
-    return std::clamp(selectRect.width() - measuredWidth, kNearestTextOffset, offset);
 }
 
 void CVPopup::redraw() {
@@ -367,9 +352,8 @@ void CVPopup::repaintScreenPrimitive(QPainter& painter) {
     // The offset moves the text within the select rectangle, never past its far edges: a
     // line centred in the whole height and then moved down would set its descenders on the
     // field's bottom edge.
-    const QPoint offset(shownOffset(), textOffset.y());
-    const QRect textArea(selectRect.topLeft() + offset,
-                         selectRect.size() - QSize(offset.x(), offset.y()));
+    const QRect textArea(selectRect.topLeft() + textOffset,
+                         selectRect.size() - QSize(textOffset.x(), textOffset.y()));
     painter.drawText(textArea, static_cast<int>(alignment | Qt::TextSingleLine), shown);
     painter.setClipping(false);
 }

@@ -7,7 +7,6 @@
 
 #include <QAbstractSlider>
 #include <QColor>
-#include <QFont>
 #include <QHash>
 #include <QPixmap>
 #include <QPoint>
@@ -97,11 +96,6 @@ public:
     // Also places the spin part at once: a popup shown before its look was set keeps it there.
     void setSpinRect(const QRect& value);
     void setTextOffset(const QPoint& value) { textOffset = value; }
-    // A name too long for the text offset starts further left, as far as it needs, before it
-    // is shortened: no nearer than kNearestTextOffset to the select rectangle's left edge. For a
-    // left-aligned popup of mostly short names and a few long ones (effect types).
-    void setNearerToFit(bool value) { nearerToFit = value; }
-    static constexpr int kNearestTextOffset = 2;
     void setCategoryTextOffset(const QPoint& value) { categoryTextOffset = value; }
     void setPopupGeometry(const QRect& value) { popupGeometry = value; }
     void setPopupItems(int value) { popupItems = value; }
@@ -237,17 +231,11 @@ private:
     void showName(const QString& name);
     void redraw();
     const QString& shownItem() const;
-    // Where the shown name starts in the select rectangle.
-    int shownOffset() const;
 
     QPointer<CVPopupPrivateSpin> spin;
     QPointer<CVPopupPrivatePopup_vst_rack_qx> list;
     QString itemText;
     mutable NS_Utilities_vst_rack_qx::TrimmedText trimmed;
-    // The width of the name last measured for shownOffset, and what it was measured with.
-    mutable QString measuredText;
-    mutable QFont measuredFont;
-    mutable int measuredWidth = 0;
     QPixmap spinImage;
     QPixmap itemUpImage;
     QPixmap itemDownImage;
@@ -288,7 +276,6 @@ private:
     bool autoRepeat = true;
     bool loop = false;
     bool trim = false;
-    bool nearerToFit = false;
     bool open = false;
     int currentIndex = 0;
     int popupItemVSpacer = 1;

@@ -49,6 +49,47 @@ bool sameRow(const FormText& a, const Placed& pa, const FormText& b, const Place
            QFontInfo(a.font).pixelSize() == QFontInfo(b.font).pixelSize();
 }
 
+// The top of what a musician sees of the control under a caption: the line of a field or box
+// the background draws around it, where that lies over the control's own top.
+int seenTop(const RuleContext& c, const QRect& control) {
+    int top = control.top();
+    for (const FormBackground& b : c.scan.backgrounds)
+        for (const Artwork::PanelOutline& o : b.outlines)
+            if ((o.kind == Artwork::PanelOutline::Field || o.kind == Artwork::PanelOutline::Box) &&
+                o.edge.contains(control.center()) && o.edge.top() <= control.top() &&
+                o.edge.top() >= control.top() - kCentreSlack)
+                top = std::min(top, o.edge.top());
+    return top;
+}
+
+// A column of captions, each set from one left edge over its own control, the next caption
+// under the control before: like rows of one list, they stand at one distance from their
+// controls, measured from their baselines (a descender does not make a caption nearer).
+void columnKeepsOneDistance(RuleContext& c, const std::vector<Placed>& placed) {
+    for (const Placed& p : placed) {
+        const FormText& t = c.texts[p.text];
+        for (const Placed& q : placed) {
+            const FormText& u = c.texts[q.text];
+            if (&q == &p || std::abs(q.ink.left() - p.ink.left()) > 1 ||
+                q.ink.top() <= p.control.bottom() || q.ink.top() - p.control.bottom() > 2 * c.d ||
+                t.font.family() != u.font.family() ||
+                QFontInfo(t.font).pixelSize() != QFontInfo(u.font).pixelSize())
+                continue;
+            const int above = seenTop(c, p.control) - p.baseline;
+            const int below = seenTop(c, q.control) - q.baseline;
+            if (above != below)
+                c.find("centred", objectOf(u),
+                       QStringLiteral("the caption %1 %2 stands %3 px over its control %4 from "
+                                      "its baseline, %5 %6 above it in its column %7 px: a "
+                                      "column keeps one distance")
+                           .arg(where(u), describe(q.ink))
+                           .arg(below)
+                           .arg(describe(q.control), where(t), describe(p.ink))
+                           .arg(above));
+        }
+    }
+}
+
 } // namespace
 
 // A caption over a dial, or left of it, keeps a pixel of ground between its ink and the dial's
@@ -122,6 +163,7 @@ void captionsCentred(RuleContext& c) {
                            .arg(where(t), describe(ink), where(above), describe(over)));
         }
     }
+    columnKeepsOneDistance(c, placed);
     for (const Placed& p : placed) {
         const FormText& t = c.texts[p.text];
         const bool centred = std::abs(p.offCentre) <= 2 * kOffCentre;

@@ -241,9 +241,9 @@ TEST_F(ValuePopupTest, TheItemIsShortenedToTheRectangleItIsShownIn) {
     EXPECT_EQ(p.shownText().toStdString(), name.toStdString());
 }
 
-// A popup that moves a long name nearer to fit shows it whole from nearer the left edge, as
-// far as it needs; a short name keeps the text offset, and one too long even so is shortened.
-TEST_F(ValuePopupTest, ANameTooLongForTheOffsetStartsNearerBeforeItIsShortened) {
+// A name too long for the room right of the text offset is shortened, with the trim mark, and
+// still starts at the offset: it never moves left over it.
+TEST_F(ValuePopupTest, ANameTooLongForTheOffsetIsShortenedWhereTheOffsetPutsIt) {
     CVPopup& p = popup(QString(), false);
     p.setTrim(true);
     p.setTrimLabel(QStringLiteral("~"));
@@ -252,24 +252,20 @@ TEST_F(ValuePopupTest, ANameTooLongForTheOffsetStartsNearerBeforeItIsShortened) 
     const QString name = QStringLiteral("Comp Distortion Delay");
     const int wide = metrics.horizontalAdvance(name);
     const struct {
-        bool nearer;
         int room; // the select rectangle's width beyond the name's own
         bool whole;
-    } cases[] = {{true, 8, true},  {true, 5, true},  {true, CVPopup::kNearestTextOffset, true},
-                 {true, 1, false}, {false, 8, true}, {false, 5, false},
-                 {false, 0, false}};
+    } cases[] = {{8, true}, {5, false}, {0, false}};
     for (const auto& c : cases) {
-        SCOPED_TRACE(testing::Message() << c.nearer << " " << c.room);
-        p.setNearerToFit(c.nearer);
+        SCOPED_TRACE(c.room);
         p.setSelectRect(QRect(0, 0, wide + c.room, 12));
         p.setText(name);
         EXPECT_EQ(p.shownText() == name, c.whole) << p.shownText().toStdString();
+        if (!c.whole)
+            EXPECT_TRUE(p.shownText().endsWith(QLatin1Char('~'))) << p.shownText().toStdString();
     }
-    p.setNearerToFit(true);
     p.setSelectRect(QRect(0, 0, wide + 5, 12));
-    p.setText(name);
     p.resize(wide + 5, 12);
-    // Where the popup draws the name: its first ink five pixels in, not eight.
+    // Where the popup draws the name: its first ink at the offset, the long name's as the short.
     auto firstInk = [&p] {
         const QImage shot = p.grab().toImage();
         for (int x = 0; x < shot.width(); ++x)
@@ -280,7 +276,8 @@ TEST_F(ValuePopupTest, ANameTooLongForTheOffsetStartsNearerBeforeItIsShortened) 
     };
     p.setForegroundColor(Qt::white);
     p.setBackgroundColor(Qt::black);
-    EXPECT_EQ(firstInk(), 5);
+    p.setText(name);
+    EXPECT_EQ(firstInk(), 8);
     p.setText(QStringLiteral("Thru"));
     EXPECT_EQ(firstInk(), 8);
 }

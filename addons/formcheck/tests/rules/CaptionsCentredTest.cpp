@@ -130,6 +130,36 @@ TEST_F(CaptionsCentred, ARowKeepsOneDistance) {
     EXPECT_TRUE(mentions(lower, "a row keeps one distance")) << text(lower);
 }
 
+// A column of captions, each over its own field, keeps one distance from its baseline to the
+// field's top as the musician sees it (a field line the background draws over the control's top
+// counts): the effect pages' left column once stood 2, 4 and 3 px off.
+TEST_F(CaptionsCentred, AColumnKeepsOneDistance) {
+    const char* names[] = {"category", "type", "preset"};
+    const char* words[] = {"Category", "Type", "Template"};
+    const int tops[] = {25, 50, 78};
+    FormScan scan;
+    scan.backgrounds = {background({{Outline::Field, {4, 25, 60, 12}, {3, 24, 62, 14}}})};
+    for (int i = 0; i < 3; ++i) {
+        CTextSlider* field =
+            value({4, tops[i], 60, i == 0 ? 12 : 17}, "00kSystemParam8/kMasterVolume", names[i]);
+        scan.controls.push_back(control(field, QLatin1String(names[i])));
+        scan.texts.push_back(
+            row(QLatin1String(words[i]), {6, 0, 40, 7}, {QLatin1String(names[i])}));
+    }
+    const struct {
+        std::array<int, 3> y;
+        int found;
+    } cases[] = {{{16, 42, 70}, 0}, {{16, 40, 69}, 2}, {{16, 42, 69}, 1}};
+    for (const auto& c : cases) {
+        for (int i = 0; i < 3; ++i)
+            scan.texts[size_t(i)].rect.moveTop(c.y[size_t(i)]);
+        const QStringList findings = check("centred", scan);
+        EXPECT_EQ(findings.filter(QStringLiteral("a column keeps one distance")).size(), c.found)
+            << c.y[1] << " " << c.y[2] << "\n"
+            << text(findings);
+    }
+}
+
 TEST_F(CaptionsCentred, ATitlesSecondLineCentredUnderIt) {
     FormScan scan;
     FormText title = row(QStringLiteral("KORAL-RACK"), {100, 50, 80, 8}, {});

@@ -7,6 +7,7 @@
 #include "addons/formcheck/FormAllowances.h"
 #include "addons/formcheck/FormCheck.h"
 #include "addons/formcheck/KnownImages.h"
+#include "addons/formcheck/SharpPictures.h"
 #include "addons/formcheck/tests/walk/FormWalk.h"
 #include "addons/formcheck/tests/walk/FormWalkHost.h"
 #include "addons/formcheck/tests/walk/OpenFaults.h"
@@ -86,8 +87,9 @@ protected:
                 for (const QString& same : form_check::samePixels(b.image))
                     backgrounds.insert(same);
             std::set<const form_check::Allowance*> used;
-            const QStringList findings = form_check::checkScan(
+            QStringList findings = form_check::checkScan(
                 scan, form.widget, {form.name, form.captionDistance, excuses(daw), &used});
+            findings << form_check::blurredPictures(form.widget);
             for (const form_check::Allowance* a : used) {
                 excused.insert({a, form.name});
                 if (isOpenFault(a))

@@ -69,8 +69,6 @@ void EffectParamSuperClass::setupUi(QWidget* page) {
     effectType = columnPopup(page, "effectType", 50, "common/kolq_pdm_ll.png");
     effectType->setLoop(false);
     mixer_form::categoryLook(effectType);
-    // The few longest insertion types ("Comp Distortion Delay") show whole.
-    effectType->setNearerToFit(true);
     effectPreset = columnPopup(page, "effectPreset", 78, "common/kolq_pdm_l.png");
     effectPreset->setPopupGeometry(QRect(-2, -78, 129, 173));
 

@@ -13,8 +13,6 @@ EffectPartInsertion::EffectPartInsertion(QWidget* parent)
         mixer_form::popupLook(type, "common/kolq_pdm_ll.png", "common/kolq_pdm_arw_up_l.png",
                               "common/kolq_pdm_arw_dow_l.png", "common/kolq_nsw_incdec.png");
         mixer_form::categoryLook(type);
-        // The few longest insertion types ("Comp Distortion Delay") show whole.
-        type->setNearerToFit(true);
     }
     for (CVPopup* preset : {insertionEffectAPreset, insertionEffectBPreset})
         mixer_form::popupLook(preset, "common/kolq_pdm_l.png", "common/kolq_pdm_arw_up_l.png",

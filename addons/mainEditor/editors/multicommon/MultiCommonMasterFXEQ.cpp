@@ -31,6 +31,16 @@ MultiCommonMasterFXEQ::MultiCommonMasterFXEQ(MainEditorIEditorExtensions_vst_rac
     // The pictures' caption grey, which stands out of the panel as small text needs.
     title->setForegroundColor(QColor(160, 160, 160));
     title->setText(QStringLiteral("Master Effect"));
+    // The strip over the frames, which the other effect pages give their block's header picture,
+    // carries the frame's heading as the master EQ's frame carries "MASTER EQ": in its font and
+    // colour, from the same left edge. Empty, it reads as a header bar that lost its title.
+    auto* heading = new CExpress(effectPage);
+    heading->setObjectName(QStringLiteral("masterEffectHeading"));
+    heading->setGeometry(QRect(5, 0, 120, 13));
+    heading->setFont(ProductFonts::pixelFont(ProductFonts::Font8));
+    heading->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    heading->setForegroundColor(Qt::white);
+    heading->setText(QStringLiteral("MASTER EFFECT"));
     marker = new CExpress(this);
     marker->setGeometry(QRect(QPoint(0, 0), master_eq_handles::kHandleSize));
     marker->hide();

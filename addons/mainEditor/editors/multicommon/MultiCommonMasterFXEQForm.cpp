@@ -2,6 +2,7 @@
 
 #include "addons/mainEditor/editors/multicommon/MultiCommonPageForm.h"
 #include "addons/mainEditor/mixers/part/MixerFormParts.h"
+#include "utilities/widgets/SharpGround.h"
 #include "widgets/buttons/COnOffButton.h"
 #include "widgets/buttons/CRadioButton.h"
 #include "widgets/curves/CMasterEqCurve.h"
@@ -127,6 +128,7 @@ void MultiCommonMasterFXEQ::setupUi(QWidget* page) {
                      QPixmap(QStringLiteral(":/img/editor/kolq_bak_efc_detail_mul_com.png")));
     masterFXBackground->setPalette(palette);
     masterFXBackground->setAutoFillBackground(true);
+    NS_Utilities_vst_rack_qx::keepGroundPictureSharp(masterFXBackground);
 
     masterOnOff = mixer_form::pressSwitch(page, "masterOnOff", QRect(107, 18, 28, 11),
                                           "common/kolq_nsw_1_l.png");

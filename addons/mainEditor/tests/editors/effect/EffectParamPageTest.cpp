@@ -273,19 +273,49 @@ TEST_F(InsertionPageTest, TheHeaderFollowsTheInsertionSlotAndTheBindingFollowsTh
     EXPECT_EQ(header(), headerA);
 }
 
-// The longest insertion types show whole in the page's type popup, the short ones where the
-// popup's text offset puts them.
-TEST_F(InsertionPageTest, TheLongestTypesShowWhole) {
+// Every insertion type's name starts at the type popup's text offset: a name too long for the
+// field is shortened with the trim mark, its ink ending a pixel of ground before the spin
+// buttons, never moved left over the offset.
+TEST_F(InsertionPageTest, EveryTypeNameStartsAtTheTextOffset) {
     ASSERT_TRUE(ProductFonts::registerProductFonts());
     page->setPartBlock(0, 0);
-    const struct {
-        int type;
-        const char* name;
-    } cases[] = {{31, "Comp Distortion Delay"}, {30, "Comp Distortion"}, {0, "Thru"}};
-    for (const auto& c : cases) {
-        setType(c.type);
-        EXPECT_EQ(page->effectType->shownText(), QLatin1String(c.name)) << c.type;
+    CVPopup* popup = page->effectType;
+    const QRect field = popup->property("selectRect").toRect();
+    const QRect spin = popup->property("spinRect").toRect();
+    const QString mark = QStringLiteral("\uFB02");
+    // The first and last columns of the name's ink in the field.
+    auto inkColumns = [&] {
+        const QImage shot = popup->grab().toImage();
+        const QColor ground = shot.pixelColor(field.left(), field.top());
+        int first = -1, last = -1;
+        for (int x = field.left(); x < spin.left(); ++x)
+            for (int y = field.top(); y <= field.bottom(); ++y)
+                if (shot.pixelColor(x, y) != ground) {
+                    first = first < 0 ? x : first;
+                    last = x;
+                }
+        return std::pair(first, last);
+    };
+    const QStringList labels = popup->labelEntries();
+    ASSERT_GT(labels.size(), 31);
+    int shortened = 0;
+    for (int type = 0; type < labels.size(); ++type) {
+        const QString name = labels[type].section(QLatin1Char(':'), 1);
+        SCOPED_TRACE(name.toStdString());
+        setType(type);
+        const QString shown = popup->shownText();
+        if (shown != name) {
+            ++shortened;
+            ASSERT_TRUE(shown.endsWith(mark)) << shown.toStdString();
+            EXPECT_TRUE(name.startsWith(shown.chopped(1))) << shown.toStdString();
+        }
+        const auto [first, last] = inkColumns();
+        // "Thru" and every other name: their first letters' ink stands in their glyphs' first
+        // column, at the offset.
+        EXPECT_EQ(first, field.left() + 8);
+        EXPECT_LT(last, spin.left() - 1);
     }
+    EXPECT_GT(shortened, 0); // "Comp Distortion Delay" does not fit
 }
 
 TEST(EffectParamPages, VoiceModeSwapsOnlyTheImages) {

@@ -174,6 +174,30 @@ TEST_F(MasterFxEqPageTest, TheBandHeadingsStandCentredOverTheirKnobs) {
     }
 }
 
+// The strip over the master effect's frames, where the other effect pages show their block's
+// header, carries the frame's heading in white from the left edge of "MASTER EQ" below: an
+// empty strip reads as a header bar that lost its title.
+TEST_F(MasterFxEqPageTest, TheEffectsStripCarriesItsHeadingAsTheEqFrameDoes) {
+    bindAndShow();
+    const QImage shown = page->grab().toImage();
+    // The white ink of the rows given: its first column and how many pixels.
+    auto whiteInk = [&](int top, int bottom) {
+        int first = INT_MAX, count = 0;
+        for (int y = top; y <= bottom; ++y)
+            for (int x = 0; x < 200; ++x)
+                if (shown.pixelColor(x, y) == QColor(Qt::white)) {
+                    first = std::min(first, x);
+                    ++count;
+                }
+        return std::pair(first, count);
+    };
+    const auto [eqLeft, eqInk] = whiteInk(221, 233);
+    const auto [stripLeft, stripInk] = whiteInk(17, 29);
+    ASSERT_GT(eqInk, 0) << "no MASTER EQ heading";
+    EXPECT_GT(stripInk, 0) << "the strip holds no heading";
+    EXPECT_EQ(stripLeft, eqLeft);
+}
+
 TEST_F(MasterFxEqPageTest, TheBandWorkedOnIsSpotlitAndMarkedOverItsColumn) {
     bindAndShow();
     const auto marked = [&](QPoint at, QColor colour) {
