@@ -292,7 +292,7 @@ const ImageSpec Table[] = {
     {":/img/lower/kolq_nsw_quickset_2.png", MainEditor, Kind::Button, 96, 22, 2, 2, Look::Tab, "Setup 2", "left 6"},
     {":/img/lower/kolq_nsw_quickset_3.png", MainEditor, Kind::Button, 96, 22, 2, 2, Look::Tab, "Setup 3", "left 6"},
     {":/img/lower/kolq_nsw_quickset_plain.png", MainEditor, Kind::Button, 96, 22, 2, 2, Look::Tab, "", "left 6"},
-    {":/img/lower/kolq_bak_key.png", MainEditor, Kind::Background, 1014, 109, 1, 1, Look::Panel, "", "fill ground;field 315 4 302 38;field 262 4 48 50;frame 823 0 160 44;field 991 19 17 16;field 312 46 677 62;keys 312 47 21 108 91 13 55 10 32"},
+    {":/img/lower/kolq_bak_key.png", MainEditor, Kind::Background, 1014, 109, 1, 1, Look::Panel, "", "fill ground;field 315 4 302 38;field 262 4 48 50;frame 823 0 160 46;field 991 19 17 16;field 312 46 677 62;keys 312 47 21 108 91 13 55 10 32"},
     {":/img/lower/kolq_bak_layer.png", MainEditor, Kind::Background, 148, 11, 1, 1, Look::Panel, "", "fill ground"},
     {":/img/lower/kolq_bak_phr_select_s.png", MainEditor, Kind::Other, 92, 11, 1, 1, Look::LibraryMark, "", ""},
     {":/img/lower/kolq_nsw_assign_sel_1.png", MainEditor, Kind::Button, 48, 22, 1, 2, Look::Radio, "Tone 1", ""},
