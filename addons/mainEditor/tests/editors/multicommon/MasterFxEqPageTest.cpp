@@ -2,6 +2,7 @@
 // controls of a shelving outer band hidden, the band a user works on spotlit on the curve and
 // marked over its column, and edits on the curve and in the readouts at the model's values.
 #include "addons/mainEditor/editors/effect/EffectParamPages.h"
+#include "addons/mainEditor/editors/multicommon/MasterEqHandles.h"
 #include "addons/mainEditor/editors/multicommon/MultiCommonMasterFXEQ.h"
 #include "addons/mainEditor/tests/support/HoverEvents.h"
 #include "addons/mainEditor/tests/support/PageFixture.h"
@@ -154,7 +155,7 @@ TEST_F(MasterFxEqPageTest, AShelvingOuterBandShowsNoQ) {
 TEST_F(MasterFxEqPageTest, TheBandHeadingsStandCentredOverTheirKnobs) {
     bindAndShow();
     const QImage shown = page->grab().toImage();
-    constexpr int kHeadingTop = 378, kHeadingBottom = 386;
+    constexpr int kHeadingTop = 370, kHeadingBottom = 386;
     for (int band = 0; band < MultiCommonMasterFXEQ::kBands; ++band) {
         SCOPED_TRACE(band);
         const QRect knob =
@@ -171,6 +172,22 @@ TEST_F(MasterFxEqPageTest, TheBandHeadingsStandCentredOverTheirKnobs) {
         ASSERT_LE(left, right) << "no heading over the knob";
         EXPECT_LE(std::abs((left + right + 1) / 2 - centre), 1)
             << "heading ink " << left << ".." << right << ", knob centre " << centre;
+    }
+}
+
+// A band's marker shows over its column between the heading and the knob: it covers no letter
+// of the heading, and a pixel of ground stays between them.
+TEST_F(MasterFxEqPageTest, TheBandMarkersLeaveTheHeadingsClear) {
+    bindAndShow();
+    ASSERT_TRUE(page->bandMarker()->isHidden());
+    const QImage shown = page->grab().toImage();
+    for (const HandleInfo& marker : master_eq_handles::handleInfoArray()) {
+        SCOPED_TRACE(marker.value);
+        const QRect around = QRect(marker.position, marker.size).adjusted(-1, -1, 1, 1);
+        const int ground = qGray(shown.pixel(around.left() - 3, around.top()));
+        for (int y = around.top(); y <= around.bottom(); ++y)
+            for (int x = around.left(); x <= around.right(); ++x)
+                EXPECT_LE(qGray(shown.pixel(x, y)), ground + 40) << "ink at " << x << "," << y;
     }
 }
 
