@@ -115,6 +115,13 @@ QString imagePathOf(const QPixmap& pixmap) {
     return path;
 }
 
+QImage pixelsOf(const QString& image) {
+    for (const Known& k : knownImages())
+        if (k.path == image)
+            return k.image;
+    return QImage(image).convertToFormat(QImage::Format_ARGB32);
+}
+
 QStringList samePixels(const QString& image) {
     QStringList out;
     const std::vector<Known>& known = knownImages();

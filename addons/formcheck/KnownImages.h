@@ -2,6 +2,7 @@
 
 #include "tools/artwork/PanelScript.h"
 
+#include <QImage>
 #include <QPixmap>
 #include <QString>
 #include <vector>
@@ -19,6 +20,10 @@ QString imagePathOf(const QPixmap& pixmap);
 // The images of the table with the same pixels as this one (itself among them): a form that
 // shows one of them shows them all, to the eye and to the check.
 QStringList samePixels(const QString& image);
+
+// The pixels of the table's image of that path (a cell of a strip named by its "#n" path among
+// them); read from the path itself for any other picture.
+QImage pixelsOf(const QString& image);
 
 // Whether the picture is a layer drawn at run time over what lies under it (a line between a
 // tree's node and its page): clear nearly everywhere, it carries no captions of its own.

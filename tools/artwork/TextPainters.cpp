@@ -180,10 +180,13 @@ QImage arpTabs(const ImageSpec& spec) {
         int x = r.left();
         for (int tab = 0; tab < 5; ++tab) {
             const bool current = tab == row;
+            // The strip reaches to a pixel from the page frame's side: the last tab ends two
+            // pixels short, on the line of the box under the strip, so that its edge and the
+            // frame's do not read as one line drawn twice.
+            const int right = x + widths[tab] - (tab == 4 ? 3 : 1);
             QPolygon shape;
-            shape << QPoint(x, r.bottom()) << QPoint(x + 5, r.top())
-                  << QPoint(x + widths[tab] - 1, r.top())
-                  << QPoint(x + widths[tab] - 1, r.bottom());
+            shape << QPoint(x, r.bottom()) << QPoint(x + 5, r.top()) << QPoint(right, r.top())
+                  << QPoint(right, r.bottom());
             p.setPen(P::Partition);
             p.setBrush(current ? P::Accent : P::PanelDark);
             p.drawPolygon(shape);
@@ -191,6 +194,8 @@ QImage arpTabs(const ImageSpec& spec) {
                            caption(spec, tab), current ? P::PanelDark : P::Caption);
             x += widths[tab];
         }
+        // Beyond the last tab the frame the strip lies in shows, as it does beside the box.
+        p.fillRect(QRect(QPoint(r.right() - 1, r.top()), r.bottomRight()), P::Panel);
     });
     return image;
 }

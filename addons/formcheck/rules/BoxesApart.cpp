@@ -31,6 +31,13 @@ bool againstEdge(const QRect& box, const Artwork::PanelOutline& outer, bool nest
     // A box across the frame's line meets it elsewhere; one outside it lies against it when
     // its edge runs on the line's outer side or on the line itself.
     if (outer.kind == Artwork::PanelOutline::Frame && !e.contains(box)) {
+        // A frame standing on the box, its whole side on the box's line, shares that line as two
+        // frames do: the box reaches past it at both ends and nothing of it is cut.
+        const bool across = box.left() <= e.left() && e.right() <= box.right();
+        const bool along = box.top() <= e.top() && e.bottom() <= box.bottom();
+        if ((across && (e.bottom() == box.top() || e.top() == box.bottom())) ||
+            (along && (e.right() == box.left() || e.left() == box.right())))
+            return false;
         auto against = [](int near, int far, int line, int step) {
             return (near == line || near + step == line) && (far - line) * step < 0;
         };

@@ -1,23 +1,96 @@
 // Two frames, or a frame and a ruled line, or two ruled lines, do not stand one or two pixels
 // apart: their lines side by side read as one line drawn twice, a slip of the layout. Frames that
-// share a line, or keep a gap a musician sees as one, read as meant.
+// share a line, or keep a gap a musician sees as one, read as meant. A field's border counts
+// beside a frame or a line outside it, and so do the straight lines of a picture laid on a panel
+// (a strip of tabs) that has no outlines of its own.
+#include "addons/formcheck/KnownImages.h"
 #include "addons/formcheck/rules/FormRuleList.h"
 #include "addons/formcheck/rules/RuleContext.h"
 
 #include <algorithm>
+#include <map>
 
 namespace form_check {
 
 namespace {
 
+// How long a straight run of a picture's pixels must be to read as a ruled line, not a stroke of
+// a letter or a mark.
+constexpr int kDrawnRuleLength = 10;
+
 struct Edge {
     const FormBackground* background;
-    const Artwork::PanelOutline* outline;
+    Artwork::PanelOutline outline;
+    bool drawn; // read from the picture's pixels, not from a panel script
 };
 
 bool boxed(Artwork::PanelOutline::Kind kind) {
     return kind == Artwork::PanelOutline::Frame || kind == Artwork::PanelOutline::Graph ||
-           kind == Artwork::PanelOutline::Box;
+           kind == Artwork::PanelOutline::Box || kind == Artwork::PanelOutline::Field;
+}
+
+// Whether a frame stands along a field outside it, one of its sides wholly beside one of the
+// field's lines (a group's frame over a keyboard's field): the two lines run together all the
+// frame's length. A field's short end beside a frame's long side is the apart rule's.
+bool frameAlongField(const QRect& frame, const QRect& field) {
+    const bool across = field.left() <= frame.left() && frame.right() <= field.right();
+    const bool along = field.top() <= frame.top() && frame.bottom() <= field.bottom();
+    return (across && (frame.bottom() < field.top() || field.bottom() < frame.top())) ||
+           (along && (frame.right() < field.left() || field.right() < frame.left()));
+}
+
+// The one-pixel straight lines a picture draws, in its own coordinates: runs of one opaque colour
+// with another colour (or the picture's edge) on both sides all along, but at their ends, where
+// they may turn a corner into another line.
+std::vector<QRect> linesDrawnIn(const QImage& picture) {
+    std::vector<QRect> lines;
+    const int w = picture.width();
+    const int h = picture.height();
+    // Whether the pixel at (x, y) differs from both its neighbours across the run's direction.
+    auto apart = [&](int x, int y, bool across) {
+        const QRgb c = picture.pixel(x, y);
+        const int dx = across ? 1 : 0;
+        const int dy = across ? 0 : 1;
+        const bool before = x - dx < 0 || y - dy < 0 || picture.pixel(x - dx, y - dy) != c;
+        const bool after = x + dx >= w || y + dy >= h || picture.pixel(x + dx, y + dy) != c;
+        return before && after;
+    };
+    for (int y = 0; y < h; ++y)
+        for (int from = 0; from < w;) {
+            const QRgb c = picture.pixel(from, y);
+            int end = from + 1;
+            while (end < w && picture.pixel(end, y) == c)
+                ++end;
+            bool line = qAlpha(c) == 255 && end - from >= kDrawnRuleLength;
+            for (int x = from + 1; line && x < end - 1; ++x)
+                line = apart(x, y, false);
+            if (line)
+                lines.emplace_back(from, y, end - from, 1);
+            from = end;
+        }
+    for (int x = 0; x < w; ++x)
+        for (int from = 0; from < h;) {
+            const QRgb c = picture.pixel(x, from);
+            int end = from + 1;
+            while (end < h && picture.pixel(x, end) == c)
+                ++end;
+            bool line = qAlpha(c) == 255 && end - from >= kDrawnRuleLength;
+            for (int y = from + 1; line && y < end - 1; ++y)
+                line = apart(x, y, true);
+            if (line)
+                lines.emplace_back(x, from, 1, end - from);
+            from = end;
+        }
+    return lines;
+}
+
+// Read once for each picture: the walk shows most of them on many forms.
+const std::vector<QRect>& linesDrawnIn(const QString& image) {
+    static std::map<QString, std::vector<QRect>> byImage;
+    auto found = byImage.find(image);
+    if (found == byImage.end())
+        found = byImage.emplace(image, linesDrawnIn(pixelsOf(image))).first;
+    return found->second;
 }
 
 // A straight line long enough to read as a rule (not an arrow's head).
@@ -52,30 +125,46 @@ int doubleLine(const QRect& a, const QRect& b) {
 
 void framesApart(RuleContext& c) {
     std::vector<Edge> edges;
-    for (const FormBackground& b : c.scan.backgrounds)
+    for (const FormBackground& b : c.scan.backgrounds) {
         for (const Artwork::PanelOutline& o : b.outlines)
             if (boxed(o.kind) || ruled(o))
-                edges.push_back({&b, &o});
+                edges.push_back({&b, o, false});
+        if (b.outlines.empty())
+            for (const QRect& line : linesDrawnIn(b.image)) {
+                const QRect in = line.translated(b.rect.topLeft());
+                edges.push_back({&b, {Artwork::PanelOutline::Line, in, in}, true});
+            }
+    }
+    auto field = [](const Edge& e) { return e.outline.kind == Artwork::PanelOutline::Field; };
     for (size_t i = 0; i < edges.size(); ++i)
         for (size_t j = i + 1; j < edges.size(); ++j) {
-            const QRect& a = edges[i].outline->edge;
-            const QRect& b = edges[j].outline->edge;
+            // A picture's own lines stand as it draws them; a field counts only beside a frame
+            // that stands along it.
+            if (edges[i].drawn && edges[j].drawn)
+                continue;
+            const QRect& a = edges[i].outline.edge;
+            const QRect& b = edges[j].outline.edge;
+            const bool aFrame = edges[i].outline.kind == Artwork::PanelOutline::Frame;
+            const bool bFrame = edges[j].outline.kind == Artwork::PanelOutline::Frame;
+            if ((field(edges[i]) && !(bFrame && !edges[j].drawn && frameAlongField(b, a))) ||
+                (field(edges[j]) && !(aFrame && !edges[i].drawn && frameAlongField(a, b))))
+                continue;
             // A box inside a frame keeps its own margin (the apart rule's); a frame inside a frame
-            // keeps this one.
-            const bool aFrame = edges[i].outline->kind == Artwork::PanelOutline::Frame;
-            const bool bFrame = edges[j].outline->kind == Artwork::PanelOutline::Frame;
-            if (a == b || (a.contains(b) && !bFrame) || (b.contains(a) && !aFrame))
+            // keeps this one, and so does a line a picture draws inside it.
+            const bool aKept = aFrame || edges[i].drawn;
+            const bool bKept = bFrame || edges[j].drawn;
+            if (a == b || (a.contains(b) && !bKept) || (b.contains(a) && !aKept))
                 continue;
             const int gap = doubleLine(a, b);
             if (gap == 0)
                 continue;
             const QString box =
-                edges[i].background->image + QLatin1Char(' ') + describe(edges[i].outline->area);
+                edges[i].background->image + QLatin1Char(' ') + describe(edges[i].outline.area);
             c.find("double", box,
                    QStringLiteral("the %1 %2 of %3 and the %4 %5 of %6 stand %7 px apart: their "
                                   "lines read as one line drawn twice")
-                       .arg(kindName(edges[i].outline->kind), describe(a),
-                            edges[i].background->image, kindName(edges[j].outline->kind),
+                       .arg(kindName(edges[i].outline.kind), describe(a),
+                            edges[i].background->image, kindName(edges[j].outline.kind),
                             describe(b), edges[j].background->image)
                        .arg(gap));
         }

@@ -4,11 +4,13 @@
 // reads as touching it. (A text across a line is found as across the border.) A caption of a
 // control keeps two pixels from a line that is not its own cell's: one pixel of ground under a
 // graph's or a frame's line reads as the caption hanging from it. A title standing in the frame
-// of its own cell (the cell holds its controls and no other) is the cell's design.
+// of its own cell (the cell holds its controls and no other) is the cell's design. A picture of
+// words laid on a panel (a tree's title) keeps the same pixel: its ink is its opaque pixels.
 #include "addons/formcheck/FormObjects.h"
 #include "addons/formcheck/rules/FormRuleList.h"
 #include "addons/formcheck/rules/RuleContext.h"
 #include "addons/formcheck/rules/TextInk.h"
+#include "tools/artwork/ArtworkTable.h"
 
 #include <QWidget>
 
@@ -200,9 +202,46 @@ QString touchedWidget(RuleContext& c, const FormText& t, const std::vector<QPoin
     return {};
 }
 
+// Whether the image is one of the table's pictures of words on a clear ground (one with a plate
+// under its words is a box of its own).
+bool wordsPicture(const QString& image) {
+    for (const Artwork::ImageSpec& spec : Artwork::imageTable())
+        if (spec.look == Artwork::Look::Text && image == QLatin1String(spec.path))
+            return !QByteArray(spec.args ? spec.args : "").contains("plate");
+    return false;
+}
+
+// The ink of a picture of words where the form shows it: its opaque pixels.
+TextInk inkOfPicture(RuleContext& c, const FormBackground& b) {
+    TextInk ink;
+    ink.mask = c.pictureOf(b.image);
+    ink.origin = b.rect.topLeft();
+    for (int y = 0; y < ink.mask.height(); ++y)
+        for (int x = 0; x < ink.mask.width(); ++x)
+            if (qAlpha(ink.mask.pixel(x, y)) != 0)
+                ink.bounds |= QRect(ink.origin + QPoint(x, y), QSize(1, 1));
+    return ink;
+}
+
+void wordsPicturesClearOfLines(RuleContext& c) {
+    for (const FormBackground& b : c.scan.backgrounds) {
+        if (!wordsPicture(b.image))
+            continue;
+        const TextInk ink = inkOfPicture(c, b);
+        if (ink.bounds.isEmpty())
+            continue;
+        if (const QString touched = touchedLine(c, ink, ringOf(ink)); !touched.isEmpty())
+            c.find("ink", b.image,
+                   QStringLiteral("the ink of the words of %1 %2 touches %3: no pixel of "
+                                  "background between")
+                       .arg(b.image, describe(ink.bounds), touched));
+    }
+}
+
 } // namespace
 
 void inkClearOfLines(RuleContext& c) {
+    wordsPicturesClearOfLines(c);
     for (size_t ti = 0; ti < c.texts.size(); ++ti) {
         const FormText& t = c.texts[ti];
         if (!t.caption)

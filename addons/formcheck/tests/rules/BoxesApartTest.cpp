@@ -31,6 +31,10 @@ TEST_F(BoxesApart, AFieldOnItsFramesLineFromOutside) {
         {{20, 13, 40, 15}, false}, // a pixel of background between
         {{20, 22, 40, 15}, false}, // across the line
         {{131, 50, 20, 12}, true}, // its border on the frame's right line
+        // A field wider than the frame, the frame's whole bottom side on its border: the frame
+        // stands on it and shares the line; the frame's side ending a pixel past it does not.
+        {{10, 90, 120, 20}, false},
+        {{12, 90, 120, 20}, true},
     };
     for (const Case& k : cases) {
         FormScan scan;

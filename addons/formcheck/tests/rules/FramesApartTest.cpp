@@ -2,6 +2,8 @@
 // gap, do not.
 #include "addons/formcheck/tests/rules/RuleForm.h"
 
+#include <QTemporaryDir>
+
 namespace {
 
 using namespace rule_test;
@@ -43,6 +45,50 @@ TEST_F(FramesApart, RuledLinesBesideEachOtherOrAFrame) {
     scan.backgrounds[0].outlines = {{Outline::Line, {0, 122, 300, 1}, {0, 122, 300, 1}},
                                     {Outline::Line, {0, 124, 300, 1}, {0, 124, 300, 1}}};
     EXPECT_TRUE(mentions(check("double", scan), "stand 1 px apart")) << text(check("double", scan));
+}
+
+// A field's border beside a frame outside it is a line drawn twice too (a keyboard's field under
+// a group's frame); a frame standing on the field's line shares it.
+TEST_F(FramesApart, AFieldBesideAFrame) {
+    const Outline frame{Outline::Frame, {100, 0, 160, 44}, {100, 0, 160, 44}};
+    FormScan scan;
+    scan.backgrounds = {background({frame, {Outline::Field, {10, 46, 280, 60}, {9, 45, 282, 62}}})};
+    EXPECT_TRUE(mentions(check("double", scan), "the frame (100,0 160x44) of panel and the field "
+                                                "(9,45 282x62) of panel stand 1 px apart"))
+        << text(check("double", scan));
+    scan.backgrounds[0].outlines[0] = {Outline::Frame, {100, 0, 160, 46}, {100, 0, 160, 46}};
+    EXPECT_EQ(text(check("double", scan)), "");
+    // Two fields side by side are two values, and a field's short end beside a frame's long side
+    // is the apart rule's.
+    scan.backgrounds[0].outlines[0] = {Outline::Field, {10, 0, 280, 43}, {9, -1, 282, 45}};
+    EXPECT_EQ(text(check("double", scan)), "");
+    scan.backgrounds[0].outlines[0] = {Outline::Frame, {0, 30, 8, 100}, {0, 30, 8, 100}};
+    EXPECT_EQ(text(check("double", scan)), "");
+}
+
+// The straight lines of a picture laid on a panel (a strip of tabs, which has no outlines of its
+// own) count as the panel's: a tab's edge a pixel from the frame's side is found, one that keeps
+// its gap is not.
+TEST_F(FramesApart, LinesAPictureDraws) {
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    QImage strip(60, 15, QImage::Format_ARGB32);
+    strip.fill(QColor(34, 34, 34));
+    QPainter p(&strip);
+    p.setPen(QColor(120, 120, 120));
+    p.drawRect(0, 0, 59, 14);
+    p.end();
+    const QString file = folder.filePath(QStringLiteral("tabs.png"));
+    ASSERT_TRUE(strip.save(file));
+    const Outline frame{Outline::Frame, {10, 10, 200, 60}, {10, 10, 200, 60}};
+    FormScan scan;
+    scan.backgrounds = {background({frame}), {file, QRect(148, 20, 60, 15), &form, &form, {}, {}}};
+    EXPECT_TRUE(mentions(
+        check("double", scan),
+        qPrintable(QStringLiteral("and the line (207,20 1x15) of %1 stand 1 px apart").arg(file))))
+        << text(check("double", scan));
+    scan.backgrounds[1].rect = QRect(146, 20, 60, 15);
+    EXPECT_EQ(text(check("double", scan)), "");
 }
 
 } // namespace

@@ -104,4 +104,32 @@ TEST_F(InkClearOfLines, ACaptionTouchingWhatAWidgetPaints) {
     EXPECT_TRUE(mentions(check("ink", scan), "touches what block")) << text(check("ink", scan));
 }
 
+// A picture of words laid on a panel (a tree's title) keeps the pixel too: its ink is what it
+// draws, so a line starting right under its last row touches it, one starting a pixel lower
+// does not.
+TEST_F(InkClearOfLines, APictureOfWordsTouchingALine) {
+    const QString words = QStringLiteral(":/img/center/kolq_txt_inf_voicecommon.png");
+    const QImage picture = QImage(words).convertToFormat(QImage::Format_ARGB32);
+    ASSERT_FALSE(picture.isNull());
+    const QPoint at(20, 20);
+    QRect ink;
+    for (int y = 0; y < picture.height(); ++y)
+        for (int x = 0; x < picture.width(); ++x)
+            if (qAlpha(picture.pixel(x, y)) != 0)
+                ink |= QRect(at + QPoint(x, y), QSize(1, 1));
+    ASSERT_FALSE(ink.isEmpty());
+    const int x = ink.center().x();
+    for (const auto& [top, found] :
+         {std::pair{ink.bottom() + 1, true}, {ink.bottom() + 2, false}}) {
+        FormScan scan;
+        const QRect line(x, top, 1, 100);
+        scan.backgrounds = {background({{Outline::Line, line, line}}),
+                            {words, QRect(at, picture.size()), &form, &form, {}, {}}};
+        EXPECT_EQ(mentions(check("ink", scan), "the ink of the words of :/img/center/"
+                                               "kolq_txt_inf_voicecommon.png"),
+                  found)
+            << top << ": " << text(check("ink", scan));
+    }
+}
+
 } // namespace

@@ -14,6 +14,10 @@ constexpr const char* kLfoColumnNumbersReason =
     "places of the first two. The design stands the boxes' rows 31 px apart, each filled by its "
     "switches and depth ratios, with no room for a row of numbers of its own";
 
+constexpr const char* kRoutingFieldUnderColumnsReason =
+    "the routing diagram's field stands a pixel under the bottom lines of the Insertion, Chorus "
+    "and Reverb frames: its top line and theirs read as one line drawn twice";
+
 // Found by the check in the standalone's walk and not mended yet: each says what reads wrong.
 const std::vector<form_check::Allowance> kOpenFaults = {
     {{"multi/normal/PartCommonLFO/box-3-element-destination",
@@ -233,6 +237,14 @@ const std::vector<form_check::Allowance> kOpenFaults = {
      "centred",
      "the caption stands 13 px over its control from its baseline, \"Strength\" above it in its "
      "column 5 px: the column's captions stand at uneven distances from their controls"},
+    {{"multi/normal/EffectSuperClass", "multi/drum/EffectSuperClass"},
+     ":/img/editor/kolq_bak_par_com_efc.png (7,240 502x94)",
+     "double",
+     kRoutingFieldUnderColumnsReason},
+    {{"voice/normal/EffectSuperClass", "voice/drum/EffectSuperClass"},
+     ":/img/editor/kolq_bak_voi_efc.png (7,240 502x94)",
+     "double",
+     kRoutingFieldUnderColumnsReason},
 };
 
 // In a DAW host's walk of the dialogs. The About panel's plug-in line is the design's, kept here

@@ -2,6 +2,7 @@
 // controls of a shelving outer band hidden, the band a user works on spotlit on the curve and
 // marked over its column, and edits on the curve and in the readouts at the model's values.
 #include "addons/mainEditor/editors/effect/EffectParamPages.h"
+#include "addons/mainEditor/editors/multicommon/MasterEqHandles.h"
 #include "addons/mainEditor/editors/multicommon/MultiCommonMasterFXEQ.h"
 #include "addons/mainEditor/tests/support/HoverEvents.h"
 #include "addons/mainEditor/tests/support/PageFixture.h"
@@ -154,7 +155,7 @@ TEST_F(MasterFxEqPageTest, AShelvingOuterBandShowsNoQ) {
 TEST_F(MasterFxEqPageTest, TheBandHeadingsStandCentredOverTheirKnobs) {
     bindAndShow();
     const QImage shown = page->grab().toImage();
-    constexpr int kHeadingTop = 378, kHeadingBottom = 386;
+    constexpr int kHeadingTop = 370, kHeadingBottom = 386;
     for (int band = 0; band < MultiCommonMasterFXEQ::kBands; ++band) {
         SCOPED_TRACE(band);
         const QRect knob =
@@ -196,6 +197,22 @@ TEST_F(MasterFxEqPageTest, TheEffectsStripCarriesItsHeadingAsTheEqFrameDoes) {
     ASSERT_GT(eqInk, 0) << "no MASTER EQ heading";
     EXPECT_GT(stripInk, 0) << "the strip holds no heading";
     EXPECT_EQ(stripLeft, eqLeft);
+}
+
+// A band's marker shows over its column between the heading and the knob: it covers no letter
+// of the heading, and a pixel of ground stays between them.
+TEST_F(MasterFxEqPageTest, TheBandMarkersLeaveTheHeadingsClear) {
+    bindAndShow();
+    ASSERT_TRUE(page->bandMarker()->isHidden());
+    const QImage shown = page->grab().toImage();
+    for (const HandleInfo& marker : master_eq_handles::handleInfoArray()) {
+        SCOPED_TRACE(marker.value);
+        const QRect around = QRect(marker.position, marker.size).adjusted(-1, -1, 1, 1);
+        const int ground = qGray(shown.pixel(around.left() - 3, around.top()));
+        for (int y = around.top(); y <= around.bottom(); ++y)
+            for (int x = around.left(); x <= around.right(); ++x)
+                EXPECT_LE(qGray(shown.pixel(x, y)), ground + 40) << "ink at " << x << "," << y;
+    }
 }
 
 TEST_F(MasterFxEqPageTest, TheBandWorkedOnIsSpotlitAndMarkedOverItsColumn) {
