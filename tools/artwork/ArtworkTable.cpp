@@ -411,7 +411,7 @@ const ImageSpec Table[] = {
     {":/img/comp_bak.png", Comp, Kind::Background, 312, 166, 1, 1, Look::Panel, "", "fill paneldark;vu 200 49 82 34;vu 200 102 82 34;field 26 78 55 10;field 26 134 55 10;field 128 78 55 10;field 128 134 55 10"},
     {":/img/comp_knb.png", Comp, Kind::Knob, 23, 713, 1, 31, Look::Dial, "", "-150 150 left"},
     {":/img/comp_lsw.png", Comp, Kind::Knob, 23, 115, 1, 5, Look::Rotary, "", "-120 120 left"},
-    {":/img/comp_tsw.png", Comp, Kind::Button, 60, 36, 1, 2, Look::OnOff, "", ""},
+    {":/img/comp_tsw.png", Comp, Kind::Button, 60, 36, 1, 2, Look::SlideSwitch, "", ""},
     {":/img/comp_vum.png", Comp, Kind::Meter, 82, 1054, 1, 31, Look::Needle, "", ""},
     {":/img/zrev_bak.png", Reverbs, Kind::Background, 312, 166, 1, 1, Look::Panel, "", "fill paneldark;graph 24 10 272 47 partition 50 60 14 16;dots 51 45 60 9 4;field 193 71 96 22;field 95 89 64 3;field 95 103 64 3;field 95 117 64 3;field 95 131 64 3;field 95 145 64 3;field 227 103 64 3;field 227 117 64 3;field 227 131 64 3;field 227 145 64 3"},
     {":/img/zrev_bak_hal.png", Reverbs, Kind::Other, 100, 12, 1, 1, Look::Text, "HALL REVERB", "white font10 left"},
