@@ -432,7 +432,7 @@ const ImageSpec Table[] = {
     {":/img/comn_lsw_2.png", Flanger, Kind::Knob, 43, 120, 1, 3, Look::Rotary, "", "-60 60 left"},
     {":/img/flng_bak.png", Flanger, Kind::Background, 312, 166, 1, 1, Look::Panel, "", "fill paneldark"},
     {":/img/flng_bak_mix.png", Flanger, Kind::Background, 32, 47, 1, 1, Look::Panel, "", "fill paneldark"},
-    {":/img/dneq_bak.png", Eq, Kind::Background, 312, 166, 1, 1, Look::Panel, "", "fill paneldark"},
+    {":/img/dneq_bak.png", Eq, Kind::Background, 312, 166, 1, 1, Look::Panel, "", "fill paneldark;lowshelf 43 16 21 7;peak 91 16 21 7;peak 139 16 21 7;peak 187 16 21 7;highshelf 235 16 21 7"},
     {":/img/dneq_knb_f.png", Eq, Kind::Knob, 26, 744, 1, 31, Look::Dial, "", "-150 150 left"},
     {":/img/dneq_knb_g.png", Eq, Kind::Knob, 26, 744, 1, 31, Look::Dial, "", "-150 150 centre"},
     {":/img/dneq_knb_q.png", Eq, Kind::Knob, 26, 744, 1, 31, Look::Dial, "", "-150 150 left"},
