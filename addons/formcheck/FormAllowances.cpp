@@ -33,6 +33,11 @@ constexpr const char* kDisabledLookReason =
     "the design's disabled look of a section this editor never switches on (the phaser's COLOR "
     "while mono, the flanger's MIX): faint, as every disabled text is";
 
+constexpr const char* kEqualiserQRowReason =
+    "the design labels the equaliser's three rows Q, Freq and Gain at the panel's left edge and "
+    "marks each band's column with its shelf or peak symbol over it; the low band has no Q, so "
+    "its place in the Q row stays empty between the row's label and the three middle bands' Q "
+    "knobs, each under its band's peak symbol";
 constexpr const char* kWahBottomReason =
     "the design sets the wah's Bottom slider under its Top slider and right of the type switch, "
     "whose four position words fill the place left of it up to the slider: BOTTOM is printed "
@@ -1140,6 +1145,40 @@ const Allowance kAllowances[] = {
      "stackParamAddOn/effectAddOnBackground/ZlmEditor/YKnobSlider:0",
      "caption",
      kWahBottomReason},
+    // The pedal wah's direction switch stands left, under the pedal-control lamp and lower than
+    // the knobs beside it: its caption stands over the switch, not on the knobs' line.
+    {{"effects/part-insertion/wah-pedal", "effects/part-insertion/wah-pedal/top-below-bottom",
+      "effects/voice-insertion/wah-pedal"},
+     "\"DIRECTION\" of :/img/zwah_bak_pdl.png",
+     "row",
+     "the design sets the pedal wah's direction switch at (49, 77), under the pedal-control lamp "
+     "and 14 pixels lower than the Over Drive and Output knobs: its caption stands right over "
+     "it, where its UP and DOWN marks are, and reads with the switch, not with the knobs"},
+    // The equaliser's rows are labelled at the panel's left edge; the low band has no Q.
+    {{"effects/part-insertion/equalizer", "effects/voice-insertion/equalizer"},
+     "stackParamAddOn/effectAddOnBackground/ZlmEditor/YAnimDial:2",
+     "caption",
+     kEqualiserQRowReason},
+    {{"effects/part-insertion/equalizer", "effects/voice-insertion/equalizer"},
+     "stackParamAddOn/effectAddOnBackground/ZlmEditor/YAnimDial:5",
+     "caption",
+     kEqualiserQRowReason},
+    {{"effects/part-insertion/equalizer", "effects/voice-insertion/equalizer"},
+     "stackParamAddOn/effectAddOnBackground/ZlmEditor/YAnimDial:8",
+     "caption",
+     kEqualiserQRowReason},
+    {{"effects/part-insertion/equalizer", "effects/voice-insertion/equalizer"},
+     "stackParamAddOn/effectAddOnBackground/ZlmEditor/YDrawTextEdit:2",
+     "caption",
+     kEqualiserQRowReason},
+    {{"effects/part-insertion/equalizer", "effects/voice-insertion/equalizer"},
+     "stackParamAddOn/effectAddOnBackground/ZlmEditor/YDrawTextEdit:5",
+     "caption",
+     kEqualiserQRowReason},
+    {{"effects/part-insertion/equalizer", "effects/voice-insertion/equalizer"},
+     "stackParamAddOn/effectAddOnBackground/ZlmEditor/YDrawTextEdit:8",
+     "caption",
+     kEqualiserQRowReason},
     // Texts drawn fainter than small text needs, in the colours the design gives them.
     {{"effects/part-chorus/phaser-mono", "effects/part-chorus/phaser-stereo",
       "effects/part-insertion/phaser-mono", "effects/part-insertion/phaser-stereo",

@@ -86,6 +86,7 @@ private:
     void eq();
     void graph();
     void dots();
+    void symbol();
     void rows();
     void tabs();
     void vu();
@@ -150,6 +151,8 @@ void Script::run() {
         graph();
     } else if (c == "dots") {
         dots();
+    } else if (c == "lowshelf" || c == "peak" || c == "highshelf") {
+        symbol();
     } else if (c == "rows") {
         rows();
     } else if (c == "tabs") {
@@ -317,6 +320,36 @@ void Script::dots() {
             p->fillRect(QRect(o.x() + c * pitch, o.y() - r * pitch, 3, 3), QColor(40, 52, 56));
         }
     }
+}
+
+// A filter shape printed over a band's column, as panels mark an equaliser's bands: a low
+// shelf high on the left and low on the right, a peak rising in the middle, a high shelf low
+// on the left and high on the right. Drawn in the captions' colour; it is printed matter, no
+// line that joins anything.
+void Script::symbol() {
+    need(5);
+    const QRect r = rect(1);
+    const QString& kind = w.first();
+    const int top = r.top();
+    const int base = r.bottom();
+    const int third = r.width() / 3;
+    std::vector<QPoint> shape;
+    if (kind == "lowshelf")
+        shape = {
+            {r.left(), top}, {r.left() + third, top}, {r.right() - third, base}, {r.right(), base}};
+    else if (kind == "highshelf")
+        shape = {
+            {r.left(), base}, {r.left() + third, base}, {r.right() - third, top}, {r.right(), top}};
+    else
+        shape = {{r.left(), base},
+                 {r.left() + third, base},
+                 {r.center().x(), top},
+                 {r.right() - third, base},
+                 {r.right(), base}};
+    p->setPen(QPen(P::Caption, 1));
+    p->setRenderHint(QPainter::Antialiasing, false);
+    for (size_t i = 1; i < shape.size(); ++i)
+        p->drawLine(shape[i - 1], shape[i]);
 }
 
 void Script::rows() {

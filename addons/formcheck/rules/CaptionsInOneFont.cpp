@@ -1,42 +1,63 @@
-// A background's captions stand in one font: the 7- and 8-pixel faces are near enough in size that
-// a caption in one beside captions in the other reads as a slip, not as a heading. The captions
-// in the face fewer of them use are found (on a tie, the 7-pixel ones); only the rows in the
-// captions' own colour count: titles and group headings, set larger or white, are left out.
+// A background's captions stand in one font: the faces are near enough in size that a caption in
+// one beside captions of its colour in another reads as a slip, not as a heading. The captions'
+// grey is set in the 7- or the 8-pixel face; the white that panels set their controls' names in
+// also in the 10-pixel one (an effect panel's switch named in the 7-pixel face beside knobs named
+// in the 10-pixel one). Those in a face fewer of the captions of their colour use are found (on
+// a tie, those in the smaller face). Titles and group headings, which name no control, are left
+// out.
 #include "addons/formcheck/rules/FormRuleList.h"
 #include "addons/formcheck/rules/RuleContext.h"
 #include "tools/artwork/Palette.h"
 #include "utilities/fonts/ProductFonts.h"
 
+#include <algorithm>
+#include <array>
+#include <iterator>
 #include <map>
+#include <utility>
 
 namespace form_check {
 
 void captionsInOneFont(RuleContext& c) {
-    const QString faces[] = {ProductFonts::Font7Reg, ProductFonts::Font8};
-    std::map<QObject*, std::vector<size_t>> byFace[2];
+    // Smallest first: a tie finds the smaller face.
+    const std::array<QString, 3> faces = {ProductFonts::Font7Reg, ProductFonts::Font8,
+                                          ProductFonts::Font10};
+    // Each colour with the faces it is compared in.
+    const struct {
+        QColor colour;
+        size_t faces;
+    } kColours[] = {{Artwork::Palette::Caption, 2}, {Artwork::Palette::White, 3}};
+    using Group = std::pair<QObject*, QRgb>;
+    std::map<Group, std::array<std::vector<size_t>, 3>> groups;
     for (size_t ti = 0; ti < c.texts.size(); ++ti) {
         const FormText& t = c.texts[ti];
-        if (!t.background || !t.caption || t.heading || t.names.isEmpty() ||
-            t.colour != Artwork::Palette::Caption)
+        if (!t.background || !t.caption || t.heading || t.names.isEmpty())
             continue;
-        for (int f = 0; f < 2; ++f)
+        const auto* kind = std::find_if(std::begin(kColours), std::end(kColours),
+                                        [&](const auto& k) { return k.colour == t.colour; });
+        if (kind == std::end(kColours))
+            continue;
+        for (size_t f = 0; f < kind->faces; ++f)
             if (t.font.family() == faces[f])
-                byFace[f][t.source].push_back(ti);
+                groups[{t.source, t.colour.rgb()}][f].push_back(ti);
     }
-    for (const auto& [source, sevens] : byFace[0]) {
-        const auto eights = byFace[1].find(source);
-        if (eights == byFace[1].end())
-            continue;
-        const bool fewerSevens = sevens.size() <= eights->second.size();
-        const std::vector<size_t>& odd = fewerSevens ? sevens : eights->second;
-        const FormText& other = c.texts[(fewerSevens ? eights->second : sevens).front()];
-        for (size_t ti : odd) {
-            const FormText& t = c.texts[ti];
-            c.find("font", objectOf(t),
-                   QStringLiteral("the caption %1 %2 is set in %3, beside the page's captions in "
-                                  "%4 (%5): one page's captions stand in one font")
-                       .arg(where(t), describe(t.rect), t.font.family(), other.font.family(),
-                            where(other)));
+    for (const auto& [group, byFace] : groups) {
+        size_t most = 0;
+        for (size_t f = 1; f < faces.size(); ++f)
+            if (byFace[f].size() >= byFace[most].size())
+                most = f;
+        const FormText& other = c.texts[byFace[most].front()];
+        for (size_t f = 0; f < faces.size(); ++f) {
+            if (f == most)
+                continue;
+            for (size_t ti : byFace[f]) {
+                const FormText& t = c.texts[ti];
+                c.find("font", objectOf(t),
+                       QStringLiteral("the caption %1 %2 is set in %3, beside the page's captions "
+                                      "in %4 (%5): one page's captions stand in one font")
+                           .arg(where(t), describe(t.rect), t.font.family(), other.font.family(),
+                                where(other)));
+            }
         }
     }
 }

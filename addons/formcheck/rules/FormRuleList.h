@@ -50,6 +50,8 @@ void textsApart(RuleContext& c);
 void captionsUncovered(RuleContext& c);
 // A caption keeps room around it (CaptionsRoomy.cpp).
 void captionsRoomy(RuleContext& c);
+// A caption beside its own control keeps its distance from it (CaptionsKeepTheirDistance.cpp).
+void captionsKeepTheirDistance(RuleContext& c);
 // A caption's ink keeps a pixel of background from every line (InkClearOfLines.cpp).
 void inkClearOfLines(RuleContext& c);
 // No text lies across a border (TextsInsideBoxes.cpp).
@@ -130,6 +132,7 @@ inline constexpr FormRule kFormRules[] = {
     {"overlap", textsApart},
     {"covered", captionsUncovered},
     {"room", captionsRoomy},
+    {"distance", captionsKeepTheirDistance},
     {"ink", inkClearOfLines},
     {"border", textsInsideBoxes},
     {"edge", fieldTextsClear},

@@ -539,14 +539,15 @@ TEST_F(ArtworkLooksTest, EditFlagLampsTellThemselvesApartByTheirShapes) {
 }
 
 // A slide switch shows its position in every frame: the lit thumb stands further right in each
-// frame than in the one before, so the wah's LFO wave and the phasers' modes never look alike.
+// frame than in the one before, so the wah's LFO wave, the phasers' modes and the compressor's
+// meter source never look alike.
 TEST_F(ArtworkLooksTest, SlideSwitchesShowTheirThumbFurtherRightInEachFrame) {
     struct Switch {
         const char* path;
         int frames;
     };
     for (const Switch& s : {Switch{":/img/zwah_ssw.png", 2}, Switch{":/img/phas_ssw_st.png", 2},
-                            Switch{":/img/phas_ssw_mo.png", 3}}) {
+                            Switch{":/img/phas_ssw_mo.png", 3}, Switch{":/img/comp_tsw.png", 2}}) {
         SCOPED_TRACE(s.path);
         const QImage image = load(s.path);
         const int h = image.height() / s.frames;

@@ -33,7 +33,11 @@ struct Knob {
     YRect field;
 };
 // The five bands in columns 48 apart, clear of the rows' captions, their Q, frequency and gain
-// in rows; the output knob in a column of its own right of the bands.
+// in rows; the output knob right of the bands, raised above the Q row, in a column of its own.
+// Five columns 52 apart with 49-pixel fields reach x 286, and the 26 pixels left cannot hold the
+// output's value beside the high band's: at 52 the output's knob would stand over the high
+// band's column (which has no Q) and read as its Q. The band fields are as wide as their column
+// step allows (four pixels of ground between them); the output's keeps the full 49.
 inline constexpr Knob kKnobs[kParameters] = {
     {2, kQStrip, {88, 30, 114, 54}, {79, 55, 123, 65}},
     {5, kQStrip, {136, 30, 162, 54}, {127, 55, 171, 65}},
@@ -48,7 +52,7 @@ inline constexpr Knob kKnobs[kParameters] = {
     {7, kGainStrip, {136, 118, 162, 142}, {127, 143, 171, 153}},
     {10, kGainStrip, {184, 118, 210, 142}, {175, 143, 219, 153}},
     {12, kGainStrip, {232, 118, 258, 142}, {223, 143, 267, 153}},
-    {kOutput, kOutputStrip, {276, 30, 300, 54}, {266, 55, 310, 65}},
+    {kOutput, kOutputStrip, {274, 25, 298, 49}, {262, 50, 311, 60}},
 };
 
 } // namespace eq733
