@@ -157,12 +157,20 @@ const std::vector<form_check::Allowance> kOpenFaults = {
      "centred",
      "the caption stands 3 px over its control from its baseline, \"AS1\" above it in its "
      "column 4 px: the column's captions stand at uneven distances from their controls"},
-    {{"multi/normal/PartCommonLFO", "voice/normal/PartCommonLFO"},
+    {{"multi/normal/PartCommonLFO", "voice/normal/PartCommonLFO",
+      "multi/normal/PartCommonLFO/element-destinations",
+      "voice/normal/PartCommonLFO/element-destinations",
+      "multi/normal/PartCommonLFO/box-3-element-destination",
+      "voice/normal/PartCommonLFO/box-3-element-destination"},
      "\"Random Speed\" of partCommonLFODrum/caption",
      "centred",
      "the caption stands 6 px over its control from its baseline, \"Sync\" above it in its "
      "column 4 px: the column's captions stand at uneven distances from their controls"},
-    {{"multi/normal/PartCommonLFO", "voice/normal/PartCommonLFO"},
+    {{"multi/normal/PartCommonLFO", "voice/normal/PartCommonLFO",
+      "multi/normal/PartCommonLFO/element-destinations",
+      "voice/normal/PartCommonLFO/element-destinations",
+      "multi/normal/PartCommonLFO/box-3-element-destination",
+      "voice/normal/PartCommonLFO/box-3-element-destination"},
      "\"Depth\" of :/img/editor/kolq_bak_lfo.png",
      "centred",
      "the caption stands 7 px over its control from its baseline, \"Phase\" above it in its "
