@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <cmath>
 #include <map>
+#include <set>
 
 namespace {
 
@@ -214,7 +215,7 @@ TEST_F(KeyboardSetups, AQuickSetupNameIsLetteredWhollyOnTheButtonsFaceAndReads) 
     const int w = plain.width() / 2;
     const int h = plain.height() / 2;
     setOnline(kOnlineInStep);
-    for (const char* name : {"Live", "Studio Session"}) {
+    for (const char* name : {"Live", "MWMWMWMW"}) {
         setQuickSetupName(0, QLatin1String(name));
         const QImage image = panel->btnQuickSetup1->combinedImage().toImage();
         ASSERT_EQ(image.size(), plain.size());
@@ -244,9 +245,16 @@ TEST_F(KeyboardSetups, AQuickSetupNameIsLetteredWhollyOnTheButtonsFaceAndReads) 
                         << name << " at " << x << "," << y;
                 }
             EXPECT_GT(ink, 0) << name << ", quarter " << quarter;
-            // A shortened name fills the lettering area to its last columns.
-            if (QLatin1String(name) == QLatin1String("Studio Session"))
-                EXPECT_GE(right, w - 4) << "quarter " << quarter;
+            // A name wider than the area (the instrument's names hold eight characters) ends in
+            // the shortening mark: the lettering's last five columns are its dots, on one row.
+            if (QLatin1String(name) == QLatin1String("MWMWMWMW")) {
+                std::set<int> rows;
+                for (int y = cell.top(); y <= cell.bottom(); ++y)
+                    for (int x = cell.left() + right - 4; x <= cell.left() + right; ++x)
+                        if (image.pixel(x, y) != plain.pixel(x, y))
+                            rows.insert(y);
+                EXPECT_EQ(rows.size(), 1u) << "quarter " << quarter;
+            }
         }
     }
 }
