@@ -137,17 +137,42 @@ QImage mark(const ImageSpec& spec) {
     return image;
 }
 
+namespace {
+
+// The faces of a setup button, which the editor letters with names in dark letters when up and
+// white ones when pressed: light when up (a tint of the information colour when selected), a
+// deep orange when pressed. The face reaches the cell's right and bottom edges, where the
+// editor's lettering area ends, so that a name shortened to that area keeps its shortening mark
+// on the face.
+void lightFace(QPainter& p, const QRect& r, bool selected, bool pressed) {
+    const QColor face =
+        pressed ? QColor(176, 68, 0) : (selected ? QColor(168, 218, 238) : QColor(204, 204, 204));
+    p.fillRect(r, face);
+    p.fillRect(QRect(r.left(), r.top(), r.width(), 1), pressed ? face.darker(160) : P::White);
+    p.fillRect(QRect(r.left(), r.top(), 1, r.height()), pressed ? face.darker(160) : P::White);
+}
+
+} // namespace
+
 // A tab or a flat button; "left N" leaves its first N columns clear, so that buttons placed
-// side by side a few pixels apart still show a gap between their faces.
+// side by side a few pixels apart still show a gap between their faces; "light" gives it the
+// setup buttons' faces (lightFace) and their letters' colours.
 QImage tab(const ImageSpec& spec) {
     QImage image = blankImage(spec);
     const QStringList a = args(spec);
     const int at = a.indexOf(QStringLiteral("left"));
     const int clear = at >= 0 ? a.value(at + 1).toInt() : 0;
+    const bool light = a.contains(QStringLiteral("light"));
     forEachCell(image, spec, [&](QPainter& p, const QRect& cell, int col, int row) {
         const QRect r = cell.adjusted(clear, 0, 0, 0);
         const bool selected = col == 1;
         const bool pressed = row == 1;
+        if (light) {
+            lightFace(p, r, selected, pressed);
+            label(p, r.adjusted(1, 1, 0, 0), caption(spec, col * 2 + row),
+                  pressed ? P::White : P::Panel);
+            return;
+        }
         const QColor face = pressed ? P::Accent : (selected ? QColor(74, 74, 74) : P::PanelDark);
         bevel(p, r, face, pressed);
         if (selected && !pressed) {

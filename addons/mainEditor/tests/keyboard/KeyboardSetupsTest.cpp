@@ -5,6 +5,11 @@
 
 #include <QTest>
 
+#include <algorithm>
+#include <cmath>
+#include <map>
+#include <set>
+
 namespace {
 
 using namespace EditorValues;
@@ -192,6 +197,66 @@ TEST_F(KeyboardSetups, OnlineANamedQuickSetupIsDrawnOnTheButtonAndListsItsSettin
     EXPECT_NE(renamed, plain);
     setQuickSetupName(0, QStringLiteral("Live"));
     EXPECT_EQ(panel->btnQuickSetup1->combinedImage().toImage(), image); // drawn on a clean plain
+}
+
+// A name reads on the button whether it fits or is shortened: each quarter's lettering lies
+// wholly on the button's face (the commonest colour of that quarter of the plain picture), its
+// shortening mark included, and stands out of it as small text must (4.5:1).
+TEST_F(KeyboardSetups, AQuickSetupNameIsLetteredWhollyOnTheButtonsFaceAndReads) {
+    const auto luminance = [](const QColor& c) {
+        const auto channel = [](double s) {
+            return s <= 0.04045 ? s / 12.92 : std::pow((s + 0.055) / 1.055, 2.4);
+        };
+        return 0.2126 * channel(c.redF()) + 0.7152 * channel(c.greenF()) +
+               0.0722 * channel(c.blueF());
+    };
+    const QImage plain =
+        QPixmap(QStringLiteral(":/img/lower/kolq_nsw_quickset_plain.png")).toImage();
+    const int w = plain.width() / 2;
+    const int h = plain.height() / 2;
+    setOnline(kOnlineInStep);
+    for (const char* name : {"Live", "MWMWMWMW"}) {
+        setQuickSetupName(0, QLatin1String(name));
+        const QImage image = panel->btnQuickSetup1->combinedImage().toImage();
+        ASSERT_EQ(image.size(), plain.size());
+        for (int quarter = 0; quarter < 4; ++quarter) {
+            const QRect cell((quarter % 2) * w, (quarter / 2) * h, w, h);
+            std::map<QRgb, int> colours;
+            for (int y = cell.top(); y <= cell.bottom(); ++y)
+                for (int x = cell.left(); x <= cell.right(); ++x)
+                    ++colours[plain.pixel(x, y)];
+            const QRgb face =
+                std::max_element(colours.begin(), colours.end(), [](const auto& a, const auto& b) {
+                    return a.second < b.second;
+                })->first;
+            int ink = 0;
+            int right = -1;
+            for (int y = 0; y < image.height(); ++y)
+                for (int x = 0; x < image.width(); ++x) {
+                    if (image.pixel(x, y) == plain.pixel(x, y) || !cell.contains(x, y))
+                        continue;
+                    ++ink;
+                    right = std::max(right, x - cell.left());
+                    EXPECT_EQ(QColor::fromRgba(plain.pixel(x, y)), QColor::fromRgba(face))
+                        << name << ": lettering off the face at " << x << "," << y;
+                    const double a = luminance(image.pixelColor(x, y)) + 0.05;
+                    const double b = luminance(QColor::fromRgba(face)) + 0.05;
+                    EXPECT_GE(std::max(a, b) / std::min(a, b), 4.5)
+                        << name << " at " << x << "," << y;
+                }
+            EXPECT_GT(ink, 0) << name << ", quarter " << quarter;
+            // A name wider than the area (the instrument's names hold eight characters) ends in
+            // the shortening mark: the lettering's last five columns are its dots, on one row.
+            if (QLatin1String(name) == QLatin1String("MWMWMWMW")) {
+                std::set<int> rows;
+                for (int y = cell.top(); y <= cell.bottom(); ++y)
+                    for (int x = cell.left() + right - 4; x <= cell.left() + right; ++x)
+                        if (image.pixel(x, y) != plain.pixel(x, y))
+                            rows.insert(y);
+                EXPECT_EQ(rows.size(), 1u) << "quarter " << quarter;
+            }
+        }
+    }
 }
 
 TEST_F(KeyboardSetups, AnAudioSetupClickSendsOneRequestOnlyWhileOnline) {
