@@ -843,6 +843,9 @@ private:
     bool arpeggioToVoiceApplies() const;
     // The suggested voice of each part's selected arpeggio type (one part, or -1 for all).
     void selectArpeggioVoices(int onlyPart);
+    // The part's voice was replaced by the library's copy of the slot it selects: the consent
+    // learns the slot's origin.
+    void partPlaysItsSlot(int part);
     void raiseEditFlags(const IMemAPI::TSingleBaseAddress& address, const TMemLeaf& incoming,
                         bool redirected);
     // Whether a change now is the musician's: no transfer holds the token and none of the memory
@@ -957,8 +960,8 @@ private:
     // A store command to the instrument while online; the edit flag of what was stored is
     // cleared.
     HRESULT storeCommand(const J5VEditorMidi_vst_rack_qx::Address& address, short editFlag);
-    // The musician put a voice of their own into a slot of a bank.
-    void userVoiceStored(VoiceBank::Bank bank, int number);
+    // The musician stored a part's voice (in voice mode the current voice) into a slot of a bank.
+    void userVoiceStored(int part, VoiceBank::Bank bank, int number);
     // The note callbacks: each with its receiver, guarded by noteMutex, which a call holds so
     // that a clear waits for a running callback.
     struct NoteRegistration {

@@ -137,7 +137,10 @@ HRESULT J5VIMemAPI_vst_rack_qx::MAPI_multiChange(unsigned type, unsigned number)
     if (type >= std::size(kMultiIndexBase) || !assistant)
         return E_FAIL;
     const int index = kMultiIndexBase[type] + static_cast<int>(number);
-    return assistant->reflectPresetMulti(index, false) ? S_OK : E_FAIL;
+    if (!assistant->reflectPresetMulti(index, false))
+        return E_FAIL;
+    m_consent.presetMultiChosen();
+    return S_OK;
 }
 
 HRESULT J5VIMemAPI_vst_rack_qx::MAPI_getArpeggioAssignTypeParam(unsigned slot, short* element,

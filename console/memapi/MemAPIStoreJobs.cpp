@@ -45,10 +45,10 @@ HRESULT J5VIMemAPI_vst_rack_qx::MAPI_storeCurrentMulti() {
     return result;
 }
 
-void J5VIMemAPI_vst_rack_qx::userVoiceStored(VoiceBank::Bank bank, int number) {
-    // The musician's own voice in a slot of a user bank: that slot is the musician's to send,
-    // the others hold what they held.
-    m_consent.slotStored(bank, number);
+void J5VIMemAPI_vst_rack_qx::userVoiceStored(int part, VoiceBank::Bank bank, int number) {
+    // The slot of a user bank holds what the part held (the musician's own voice, or the editor's
+    // stand-in it played); the others hold what they held.
+    m_consent.slotStoredFromPart(m_voiceMode, part, bank, number);
 }
 
 HRESULT J5VIMemAPI_vst_rack_qx::MAPI_storeMixVoice(int part, VoiceBank::Bank bank, int number) {
@@ -58,7 +58,7 @@ HRESULT J5VIMemAPI_vst_rack_qx::MAPI_storeMixVoice(int part, VoiceBank::Bank ban
     if (J5VAssistant_vst_rack_qx* assistant = MAPI_getJ5VAssistant()) {
         ApiLocker lock(*this);
         if (assistant->storeMixVoice(part, bank, number))
-            userVoiceStored(bank, number);
+            userVoiceStored(part, bank, number);
     }
     const auto index = static_cast<unsigned int>(bank);
     if (index >= std::size(kBankSelect))
@@ -75,7 +75,7 @@ HRESULT J5VIMemAPI_vst_rack_qx::MAPI_storeVoice(VoiceBank::Bank bank, int number
     if (J5VAssistant_vst_rack_qx* assistant = MAPI_getJ5VAssistant()) {
         ApiLocker lock(*this);
         if (assistant->storeVoice(bank, number))
-            userVoiceStored(bank, number);
+            userVoiceStored(0, bank, number);
     }
     const auto index = static_cast<unsigned int>(bank);
     if (index >= std::size(kBankSelect))

@@ -128,6 +128,13 @@ void SyncConsent::runCompleted(const Scope& scope, bool voiceMode, bool multiRec
         knownMixingVoices.set();
 }
 
+void SyncConsent::presetMultiChosen() {
+    Scope current;
+    current.current = true;
+    Lock lock(mutex);
+    hold(current, false, Holding::Initial);
+}
+
 void SyncConsent::receivedWhole(const Scope& scope, bool voiceMode) {
     Lock lock(mutex);
     hold(scope, voiceMode, Holding::Instruments);
@@ -267,6 +274,11 @@ void SyncConsent::slotStored(int voiceBank, int number, Holding holding) {
     slotHoldings[static_cast<std::size_t>(bank)][static_cast<std::size_t>(number)] = holding;
 }
 
+bool SyncConsent::isPresetBank(int voiceBank) {
+    // VoiceBank's preset banks: PR1 to PR8 (0 to 7), GM, GM drum and preset drum (11 to 13).
+    return (voiceBank >= 0 && voiceBank <= 7) || (voiceBank >= 11 && voiceBank <= 13);
+}
+
 SyncConsent::Holding SyncConsent::slotHolding(int voiceBank, int number) const {
     const int bank = bankOfVoiceBank(voiceBank);
     if (bank < 0 || number < 0 || number >= kSlots[static_cast<std::size_t>(bank)])
@@ -276,13 +288,18 @@ SyncConsent::Holding SyncConsent::slotHolding(int voiceBank, int number) const {
 }
 
 void SyncConsent::partPlaysSlot(bool voiceMode, int part, int voiceBank, int number) {
+    if (part < 0 || part >= kParts)
+        return;
     const int bank = bankOfVoiceBank(voiceBank);
-    if (bank < 0 || number < 0 || number >= kSlots[static_cast<std::size_t>(bank)] || part < 0 ||
-        part >= kParts)
+    const bool preset = isPresetBank(voiceBank);
+    if ((bank < 0 && !preset) || number < 0 ||
+        number >= (preset ? kPresetSlots : kSlots[static_cast<std::size_t>(bank)]))
         return;
     Lock lock(mutex);
+    // The editor's preset voices are its own stand-ins, made from initial values.
     const Holding slot =
-        slotHoldings[static_cast<std::size_t>(bank)][static_cast<std::size_t>(number)];
+        preset ? Holding::Initial
+               : slotHoldings[static_cast<std::size_t>(bank)][static_cast<std::size_t>(number)];
     Holding& piece = voiceMode ? voice : parts[static_cast<std::size_t>(part)];
     if (distanceFromTheMusicians(slot) > distanceFromTheMusicians(piece))
         piece = slot;

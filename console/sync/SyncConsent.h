@@ -64,6 +64,7 @@ public:
     using Banks = std::bitset<kBankCount>;
     // The slots of each bank (the favourite marks are one piece).
     static constexpr int kMostSlots = 128;
+    static constexpr int kPresetSlots = 128;
     static constexpr std::array<int, kBankCount> kSlots = {128, 128, 128, 32, 1};
     // A part's edit names it (0 to 15: the part of the current multi; in voice mode, 0 the
     // current voice); this names the current multi's common settings.
@@ -195,7 +196,8 @@ public:
     // numbering) as the editor's library holds it: its voice is of the slot's origin. The part
     // holds the farther from the musician's of that and of what it held (its settings stay what
     // they were): given a slot of the editor's initial data it holds that, and a part of initial
-    // data stays so whatever slot it plays. A voice of another bank changes nothing.
+    // data stays so whatever slot it plays. The preset banks' voices are the editor's initial
+    // data; a voice of another bank (the mixing voices) changes nothing.
     void partPlaysSlot(bool voiceMode, int part, int voiceBank, int number);
     // The instrument stored a part's voice (in voice mode the current voice) into this slot, and
     // the editor its own voice of the part likewise: the slot holds what the part holds.
@@ -203,6 +205,9 @@ public:
     // Whether a slot's content (its fingerprint) is what the editor's initial data holds in that
     // slot (VoiceBank numbering): a copy of it taken before the slot changed is still that.
     bool holdsInitialContent(int voiceBank, int number, std::uint64_t content) const;
+    // The current multi became one of the editor's preset multis, its own stand-ins made from
+    // initial values: its common settings and parts hold the editor's initial data.
+    void presetMultiChosen();
     // A run ended complete with this scope, in the mode given; with the current multi received,
     // its mixing voices are known.
     void runCompleted(const Scope& scope, bool voiceMode, bool multiReceived);
@@ -252,6 +257,9 @@ public:
     static Scope scopeSentBy(const CSyncManager& manager);
     // The bank (Bank) of a voice bank (VoiceBank numbering); -1 for one of no group.
     static int bankOfVoiceBank(int voiceBank);
+    // Whether a voice bank (VoiceBank numbering) is one of the preset banks, whose voices the
+    // editor makes from initial values.
+    static bool isPresetBank(int voiceBank);
 
 private:
     // Under the lock.

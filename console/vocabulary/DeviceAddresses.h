@@ -43,6 +43,7 @@ inline constexpr short kMultiMasterEffectParam16 = 44;
 inline constexpr short kMultiPartVoice = 45;
 inline constexpr short kBankSelectMsb = 1;
 inline constexpr short kBankSelectLsb = 2;
+inline constexpr short kProgramNumber = 3;
 inline constexpr short kMultiPartEqParam8 = 46;
 inline constexpr short kArpTypeToVoiceSwitch = 20;
 inline constexpr short kPartOutputSelect = 24;

@@ -7,8 +7,6 @@ namespace LibraryAddresses {
 
 using namespace DeviceAddresses;
 
-// kMultiPartVoice/kProgramNumber of a part.
-inline constexpr short kProgramNumber = 3;
 // Per voice element e (0 to 72): kVoiceElementParam8 is block 63 + e, kVoiceElementParam16
 // block 136 + e.
 inline constexpr short kFirstVoiceElement16 = 136;

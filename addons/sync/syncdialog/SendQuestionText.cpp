@@ -49,8 +49,10 @@ QString holdingText(Holding holding) {
 // "Pan", "Pan and Volume", "Pan, Volume, Cutoff and 2 more".
 QString namesText(const std::vector<std::string>& names, int count) {
     QStringList list;
+    // The model's names come padded to their field's width.
     for (const std::string& name : names)
-        list << QString::fromStdString(name);
+        if (const QString word = QString::fromStdString(name).simplified(); !word.isEmpty())
+            list << word;
     const int more = count - static_cast<int>(list.size());
     if (more > 0)
         list << QCoreApplication::translate("SendQuestion", "%n more", nullptr, more);

@@ -218,8 +218,8 @@ TEST_F(SyncConsentTest, APartGivenASlotHoldsTheFartherOfItsOwnOriginAndTheSlots)
                     consent.runCompleted({{}, true, {}}, true, false);
                 consent.slotStored(VoiceBank::kUS2, 7, kHeld[slot]);
                 consent.partPlaysSlot(voiceMode, 0, VoiceBank::kUS2, 7);
-                // A voice of a preset bank holds no origin of a slot.
-                consent.partPlaysSlot(voiceMode, 0, VoiceBank::kPR1, 7);
+                // A mixing voice holds no origin of a slot.
+                consent.partPlaysSlot(voiceMode, 0, VoiceBank::kMV, 7);
                 const SyncConsent::Report now = consent.report(manager(), voiceMode);
                 if (!voiceMode) {
                     EXPECT_EQ(now.parts[0], kPlays[part][slot]);
@@ -227,6 +227,15 @@ TEST_F(SyncConsentTest, APartGivenASlotHoldsTheFartherOfItsOwnOriginAndTheSlots)
                 } else if (part != 3) {
                     EXPECT_EQ(now.voice, kPlays[part][slot]);
                 }
+                // The preset banks' voices are the editor's own, made from initial values.
+                for (const VoiceBank::Bank preset : {VoiceBank::kPR8, VoiceBank::kGM})
+                    consent.partPlaysSlot(voiceMode, 0, preset, 127);
+                const SyncConsent::Report preset = consent.report(manager(), voiceMode);
+                const Holding farther = part == 3 ? Holding::WithoutData : Holding::Initial;
+                if (!voiceMode)
+                    EXPECT_EQ(preset.parts[0], farther);
+                else if (part != 3)
+                    EXPECT_EQ(preset.voice, farther);
             }
         }
     SyncConsent consent;
