@@ -843,9 +843,6 @@ private:
     bool arpeggioToVoiceApplies() const;
     // The suggested voice of each part's selected arpeggio type (one part, or -1 for all).
     void selectArpeggioVoices(int onlyPart);
-    // The part's voice was replaced by the library's copy of the slot it selects: the consent
-    // learns the slot's origin.
-    void partPlaysItsSlot(int part);
     void raiseEditFlags(const IMemAPI::TSingleBaseAddress& address, const TMemLeaf& incoming,
                         bool redirected);
     // Whether a change now is the musician's: no transfer holds the token and none of the memory

@@ -46,9 +46,15 @@ HRESULT J5VIMemAPI_vst_rack_qx::MAPI_storeCurrentMulti() {
 }
 
 void J5VIMemAPI_vst_rack_qx::userVoiceStored(int part, VoiceBank::Bank bank, int number) {
-    // The slot of a user bank holds what the part held (the musician's own voice, or the editor's
-    // stand-in it played); the others hold what they held.
-    m_consent.slotStoredFromPart(m_voiceMode, part, bank, number);
+    // Offline the musician puts the part's voice into the slot: it is theirs. In step the
+    // instrument stores its own voice of the part there as well, which the editor's copy equals
+    // only where the part holds the instrument's or the musician's data: the slot holds the part's
+    // origin, so a stand-in the part played asks before it replaces the instrument's. The other
+    // slots hold what they held.
+    if (onlineState() == kOnlineInStep)
+        m_consent.slotStoredFromPart(m_voiceMode, part, bank, number);
+    else
+        m_consent.slotStored(bank, number);
 }
 
 HRESULT J5VIMemAPI_vst_rack_qx::MAPI_storeMixVoice(int part, VoiceBank::Bank bank, int number) {

@@ -142,7 +142,6 @@ void J5VIMemAPI_vst_rack_qx::applyFollowUpRules(const IMemAPI::TSingleBaseAddres
             m_update.voiceChangePending[part] = true;
         } else if (a.param == kChangeExecute) {
             MAPI_initialVoiceParam(part);
-            partPlaysItsSlot(part);
             writeEditorValue(kEditFlag, kEditFlagVoice, a.channel, 0);
             writeEditorValue(kEditorState, kVoiceChange, a.channel, 0);
             voiceChangeArrived(part);
@@ -189,20 +188,6 @@ void J5VIMemAPI_vst_rack_qx::applyFollowUpRules(const IMemAPI::TSingleBaseAddres
     default:
         return;
     }
-}
-
-void J5VIMemAPI_vst_rack_qx::partPlaysItsSlot(int part) {
-    // Whoever selected it (the editor, the instrument, a program change, the arpeggio), the
-    // part's voice is now the library's copy of the slot its bank select and number name, and so
-    // of that slot's origin.
-    const auto channel = static_cast<short>(part);
-    unsigned bank = 0;
-    if (MAPI_getVoiceBankFromMSBLSB(
-            static_cast<unsigned>(readValue(kMultiPartVoice, kBankSelectMsb, channel)),
-            static_cast<unsigned>(readValue(kMultiPartVoice, kBankSelectLsb, channel)),
-            &bank) == S_OK)
-        m_consent.partPlaysSlot(m_voiceMode, part, static_cast<int>(bank),
-                                readValue(kMultiPartVoice, kProgramNumber, channel));
 }
 
 bool J5VIMemAPI_vst_rack_qx::arpeggioToVoiceApplies() const {

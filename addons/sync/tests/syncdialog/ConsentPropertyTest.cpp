@@ -1477,8 +1477,15 @@ protected:
                 return values;
             };
             const std::array<int, 3> before = selection();
+            // Offline the slot holds what the musician put there. In step the instrument stores
+            // its own voice of the part, which the editor's copy equals only where the part is
+            // not the editor's stand-in.
+            const bool inStep = editorValue(kEditorState, kOnline) == kOnlineInStep;
+            const bool partOwn = api->isVoiceMode()
+                                     ? known.own.voice
+                                     : known.own.parts[static_cast<std::size_t>(part)];
             api->MAPI_storeMixVoice(part, VoiceBank::kUS1, step.b % kSlots);
-            known.own.voices[static_cast<std::size_t>(step.b % kSlots)] = true;
+            known.own.voices[static_cast<std::size_t>(step.b % kSlots)] = !inStep || partOwn;
             known.differs.voices[static_cast<std::size_t>(step.b % kSlots)] = true;
             // The part plays the slot now, where it played another voice before.
             if (selection() != before)
@@ -2220,35 +2227,6 @@ TEST_F(PartGivenAVoice, APresetMultiChosenAsksBeforeItGoes) {
     EXPECT_TRUE(!question.isEmpty() || (sent.multi.empty() && partsSent == 0))
         << "the current multi became the editor's preset multi unasked (" << partsSent
         << " parts sent)";
-}
-
-// In step, the musician turns the instrument's own voice select of part 1 to USER1 006 (the
-// instrument tells the editor by parameter changes): the instrument plays its own voice of the
-// slot, of which the editor's library holds only its placeholder.
-TEST_F(PartGivenAVoice, TheInstrumentsOwnVoiceSelectOfAPlaceholderSlotAsksBeforeItGoes) {
-    receivedWhole();
-    ASSERT_FALSE(HasFatalFailure());
-    unsigned msb = 0;
-    unsigned lsb = 0;
-    ASSERT_EQ(api->MAPI_getVoiceMSBLSBFromBank(VoiceBank::kUS1, &msb, &lsb), S_OK);
-    QString placeholder;
-    ASSERT_EQ(api->MAPI_getVoiceName(VoiceBank::kUS1, kGivenSlot, &placeholder), S_OK);
-    placeholder = placeholder.section(QLatin1Char(':'), 2);
-    instrument.transmit(
-        SimulatedInstrument::parameterChange(0x37, 0x00, 0x01, {static_cast<unsigned char>(msb)}));
-    instrument.transmit(
-        SimulatedInstrument::parameterChange(0x37, 0x00, 0x02, {static_cast<unsigned char>(lsb)}));
-    instrument.transmit(SimulatedInstrument::parameterChange(0x37, 0x00, 0x03, {kGivenSlot}));
-    runEventsUntil([&] { return editorValue(kMultiPartVoice, 3, 0) == kGivenSlot; }, kDeadlineMs);
-    quietWire();
-    ASSERT_EQ(editorValue(kMultiPartVoice, 3, 0), kGivenSlot);
-    ASSERT_EQ(api->MAPI_changeOffline(), S_OK);
-    setEditorValue(kEditorState, kOnline, kOnlineAnswers);
-    instrument.forget();
-    const auto [question, completed] = startInTheWindowCancelling();
-    const std::vector<Bytes> sent = MultiImage::from(instrument.messages()).parts[0];
-    EXPECT_TRUE(!question.isEmpty() || sent.empty() || nameOf(sent) != placeholder.toStdString())
-        << "part 1's voice became the editor's placeholder of USER1 006 unasked";
 }
 
 // In step, part 1 given the editor's placeholder of USER2 006 (the instrument plays its own voice
