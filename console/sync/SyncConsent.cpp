@@ -280,6 +280,9 @@ bool SyncConsent::isPresetBank(int voiceBank) {
 }
 
 SyncConsent::Holding SyncConsent::slotHolding(int voiceBank, int number) const {
+    // The editor's preset voices are its own stand-ins, made from initial values.
+    if (isPresetBank(voiceBank) && number >= 0 && number < kPresetSlots)
+        return Holding::Initial;
     const int bank = bankOfVoiceBank(voiceBank);
     if (bank < 0 || number < 0 || number >= kSlots[static_cast<std::size_t>(bank)])
         return Holding::Musicians;
@@ -295,11 +298,8 @@ void SyncConsent::partPlaysSlot(bool voiceMode, int part, int voiceBank, int num
     if ((bank < 0 && !preset) || number < 0 ||
         number >= (preset ? kPresetSlots : kSlots[static_cast<std::size_t>(bank)]))
         return;
+    const Holding slot = slotHolding(voiceBank, number);
     Lock lock(mutex);
-    // The editor's preset voices are its own stand-ins, made from initial values.
-    const Holding slot =
-        preset ? Holding::Initial
-               : slotHoldings[static_cast<std::size_t>(bank)][static_cast<std::size_t>(number)];
     Holding& piece = voiceMode ? voice : parts[static_cast<std::size_t>(part)];
     if (distanceFromTheMusicians(slot) > distanceFromTheMusicians(piece))
         piece = slot;

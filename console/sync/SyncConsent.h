@@ -189,8 +189,9 @@ public:
     // the editor's own user banks holds what its source held: a copy of the editor's initial
     // data is still that.
     void slotStored(int voiceBank, int number, Holding holding = Holding::Musicians);
-    // What a slot of a user bank holds (VoiceBank numbering); the musician's for a voice of
-    // another bank or a slot past its bank.
+    // What a slot of a user bank holds (VoiceBank numbering); the editor's initial data for a
+    // preset voice (the editor's stand-ins), the musician's for a mixing voice or a slot past its
+    // bank.
     Holding slotHolding(int voiceBank, int number) const;
     // A part (0 to 15; in voice mode the current voice) now plays the voice of this slot (VoiceBank
     // numbering) as the editor's library holds it: its voice is of the slot's origin. The part
