@@ -1,7 +1,8 @@
 // What a copy, paste or reorder in the bank view leaves a user slot holding for the next send of
 // its bank: a voice copied from a slot of this editor holds what that slot held, so the editor's
 // initial data moved about (renamed or not) still asks before it replaces the instrument's own
-// voices, and the musician's own voices go without a question.
+// voices, and the musician's own voices go without a question; a copy of a preset voice is the
+// editor's initial data too.
 #include "addons/mainEditor/tests/support/VoiceLibraryFixture.h"
 #include "console/sync/CAutoSyncManager.h"
 
@@ -13,6 +14,7 @@ namespace {
 using Voice = LibraryVoice::VoiceProgram;
 using Direction = J5VEditorMidi_vst_rack_qx::SyncDirection;
 constexpr quint32 kUser2 = 9;
+constexpr quint32 kPreset1 = 0;
 
 class LibraryVoiceOrigin : public VoiceLibraryFixture {
 protected:
@@ -46,11 +48,18 @@ protected:
         ASSERT_TRUE(panel->canPaste());
         panel->doPaste();
     }
-    void dragWithinItsBank(const QList<Voice>& voices, quint32 number) {
+    void dragOnto(const QList<Voice>& voices, quint32 bank, quint32 number) {
         const auto data = mimeOf(voice_payload::write(payloadOf(voices, self())));
         Qt::DropAction action = Qt::IgnoreAction;
-        ASSERT_TRUE(panel->bankView()->itemDropFunc(
-            panel->bankView(), bankIndex(voices.first().bank, number), data.get(), &action));
+        ASSERT_TRUE(panel->bankView()->itemDropFunc(panel->bankView(), bankIndex(bank, number),
+                                                    data.get(), &action));
+    }
+    void dragWithinItsBank(const QList<Voice>& voices, quint32 number) {
+        dragOnto(voices, voices.first().bank, number);
+    }
+    void user1TheMusiciansWhole() {
+        for (int n = 0; n < 128; ++n)
+            storeOwnVoice(kUser1, n);
     }
     // The musician's own voice in a slot, stored from part 0.
     void storeOwnVoice(quint32 bank, int number) {
@@ -111,11 +120,30 @@ TEST_F(LibraryVoiceOrigin, ACopyHoldsWhatItsSourceHeld) {
          1, 0},
         {"the musician's own bank pasted onto another bank",
          [this] {
-             for (int n = 0; n < 128; ++n)
-                 storeOwnVoice(kUser1, n);
+             user1TheMusiciansWhole();
              copyFolderOnto(kUser1, kUser2);
          },
          128, 128},
+        // The editor's preset voices are its stand-ins, made from initial values, not the
+        // instrument's presets.
+        {"a preset voice pasted into the musician's own bank",
+         [this] {
+             user1TheMusiciansWhole();
+             copyOnto({{kPreset1, 0}}, kUser1, 5);
+         },
+         127, 0},
+        {"a preset voice dragged into the musician's own bank",
+         [this] {
+             user1TheMusiciansWhole();
+             dragOnto({{kPreset1, 0}}, kUser1, 5);
+         },
+         127, 0},
+        {"a preset bank pasted onto the musician's own bank",
+         [this] {
+             user1TheMusiciansWhole();
+             copyFolderOnto(kPreset1, kUser1);
+         },
+         0, 0},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
