@@ -71,8 +71,9 @@ protected:
 
 TEST_F(VoicesAndNotes, AVoiceChangeOnlineSendsTheSelectedPartsVoiceSelection) {
     bridge.setEditorValue(kEditorState, kOnline, kOnlineInStep);
-    // In step: a complete run brought the current voice over, so it is no longer the editor's
-    // initial data, which a synchronisation would ask about first.
+    // In step, in voice mode: a complete run brought the current voice over, so it is no longer
+    // the editor's initial data, which a synchronisation would ask about first.
+    bridge.api()->MAPI_doModeChange(Mode::Voice);
     SyncConsent::Scope current;
     current.current = true;
     bridge.api()->syncConsent().runCompleted(current, true, false);
@@ -97,11 +98,14 @@ TEST_F(VoicesAndNotes, AVoiceChangeOnlineSendsTheSelectedPartsVoiceSelection) {
         }
         return found;
     };
-    EXPECT_EQ(bridge.editor->voiceChange(3, 17), S_OK);
+    // A voice the musician stored into USER1 018 (a preset voice would be the editor's stand-in,
+    // made from initial values, which the synchronisation asks about first).
+    bridge.api()->syncConsent().slotStored(VoiceBank::kUS1, 17);
+    EXPECT_EQ(bridge.editor->voiceChange(VoiceBank::kUS1, 17), S_OK);
     EXPECT_TRUE(bridge.api()->MAPI_isVoiceMode());
-    // Bank select 63/3 and voice 17.
+    // Bank select 63/8 and voice 17.
     EXPECT_TRUE(runEventsUntil([&] { return selection().size() >= 3; }, 20000));
-    EXPECT_EQ(selection(), (std::set<std::string>{"65 00 00 3f", "65 00 01 03", "65 00 02 11"}));
+    EXPECT_EQ(selection(), (std::set<std::string>{"65 00 00 3f", "65 00 01 08", "65 00 02 11"}));
     // Refused while the editor is busy, and for a bank without bank selects.
     bridge.api()->emitSelfJob(true);
     EXPECT_EQ(bridge.editor->voiceChange(3, 18), static_cast<int>(E_FAIL));
