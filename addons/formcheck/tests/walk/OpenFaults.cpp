@@ -8,68 +8,12 @@ namespace form_walk {
 
 namespace {
 
-constexpr const char* kLfoColumnNumbersReason =
-    "the LFO boxes' element numbers head the switch columns over the first box: with only the "
-    "third box on an element destination they stand 60 px over its switches, across the empty "
-    "places of the first two. The design stands the boxes' rows 31 px apart, each filled by its "
-    "switches and depth ratios, with no room for a row of numbers of its own";
-
 constexpr const char* kRoutingFieldUnderColumnsReason =
     "the routing diagram's field stands a pixel under the bottom lines of the Insertion, Chorus "
     "and Reverb frames: its top line and theirs read as one line drawn twice";
 
 // Found by the check in the standalone's walk and not mended yet: each says what reads wrong.
 const std::vector<form_check::Allowance> kOpenFaults = {
-    {{"multi/normal/PartCommonLFO/box-3-element-destination",
-      "voice/normal/PartCommonLFO/box-3-element-destination"},
-     "partCommonLFODrum/frameLFO3ElementSwMod/lfoBox3SwGroupButtons",
-     "caption",
-     kLfoColumnNumbersReason},
-    {{"multi/normal/PartCommonLFO/box-3-element-destination",
-      "voice/normal/PartCommonLFO/box-3-element-destination"},
-     "partCommonLFODrum/frameLFO3ElementSwMod/lfoBox3SwGroupButtons",
-     "alike",
-     kLfoColumnNumbersReason},
-    {{"multi/normal/PartCommonLFO/box-3-element-destination",
-      "voice/normal/PartCommonLFO/box-3-element-destination"},
-     "partCommonLFODrum/frameLFO3ElementSwMod/textLfoBox3DepthRatio1",
-     "caption",
-     kLfoColumnNumbersReason},
-    {{"multi/normal/PartCommonLFO/box-3-element-destination",
-      "voice/normal/PartCommonLFO/box-3-element-destination"},
-     "partCommonLFODrum/frameLFO3ElementSwMod/textLfoBox3DepthRatio2",
-     "caption",
-     kLfoColumnNumbersReason},
-    {{"multi/normal/PartCommonLFO/box-3-element-destination",
-      "voice/normal/PartCommonLFO/box-3-element-destination"},
-     "partCommonLFODrum/frameLFO3ElementSwMod/textLfoBox3DepthRatio3",
-     "caption",
-     kLfoColumnNumbersReason},
-    {{"multi/normal/PartCommonLFO/box-3-element-destination",
-      "voice/normal/PartCommonLFO/box-3-element-destination"},
-     "partCommonLFODrum/frameLFO3ElementSwMod/textLfoBox3DepthRatio4",
-     "caption",
-     kLfoColumnNumbersReason},
-    {{"multi/normal/PartCommonLFO/box-3-element-destination",
-      "voice/normal/PartCommonLFO/box-3-element-destination"},
-     "partCommonLFODrum/frameLFO3ElementSwMod/textLfoBox3DepthRatio5",
-     "caption",
-     kLfoColumnNumbersReason},
-    {{"multi/normal/PartCommonLFO/box-3-element-destination",
-      "voice/normal/PartCommonLFO/box-3-element-destination"},
-     "partCommonLFODrum/frameLFO3ElementSwMod/textLfoBox3DepthRatio6",
-     "caption",
-     kLfoColumnNumbersReason},
-    {{"multi/normal/PartCommonLFO/box-3-element-destination",
-      "voice/normal/PartCommonLFO/box-3-element-destination"},
-     "partCommonLFODrum/frameLFO3ElementSwMod/textLfoBox3DepthRatio7",
-     "caption",
-     kLfoColumnNumbersReason},
-    {{"multi/normal/PartCommonLFO/box-3-element-destination",
-      "voice/normal/PartCommonLFO/box-3-element-destination"},
-     "partCommonLFODrum/frameLFO3ElementSwMod/textLfoBox3DepthRatio8",
-     "caption",
-     kLfoColumnNumbersReason},
     // Columns of captions at uneven distances from their controls, found when the check came
     // to judge a column as it judges a row (the effect pages' left column is mended).
     {{"multi/mixer/MixerPartS"},
