@@ -8,10 +8,6 @@ namespace form_walk {
 
 namespace {
 
-constexpr const char* kRoutingFieldUnderColumnsReason =
-    "the routing diagram's field stands a pixel under the bottom lines of the Insertion, Chorus "
-    "and Reverb frames: its top line and theirs read as one line drawn twice";
-
 // Found by the check in the standalone's walk and not mended yet: each says what reads wrong.
 const std::vector<form_check::Allowance> kOpenFaults = {
     // Columns of captions at uneven distances from their controls, found when the check came
@@ -189,14 +185,6 @@ const std::vector<form_check::Allowance> kOpenFaults = {
      "centred",
      "the caption stands 13 px over its control from its baseline, \"Strength\" above it in its "
      "column 5 px: the column's captions stand at uneven distances from their controls"},
-    {{"multi/normal/EffectSuperClass", "multi/drum/EffectSuperClass"},
-     ":/img/editor/kolq_bak_par_com_efc.png (7,240 502x94)",
-     "double",
-     kRoutingFieldUnderColumnsReason},
-    {{"voice/normal/EffectSuperClass", "voice/drum/EffectSuperClass"},
-     ":/img/editor/kolq_bak_voi_efc.png (7,240 502x94)",
-     "double",
-     kRoutingFieldUnderColumnsReason},
 };
 
 // In a DAW host's walk of the dialogs. The About panel's plug-in line is the design's, kept here
