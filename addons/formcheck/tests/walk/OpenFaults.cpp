@@ -20,26 +20,6 @@ const std::vector<form_check::Allowance> kOpenFaults = {
      "centred",
      "the caption stands 2 px over its control from its baseline, \"Porta\" above it in its "
      "column 7 px: the column's captions stand at uneven distances from their controls"},
-    {{"multi/normal/PartCommonArpeggiator", "multi/drum/PartCommonArpeggiator"},
-     "\"Loop\" of :/img/editor/kolq_bak_arp.png",
-     "centred",
-     "the caption stands 13 px over its control from its baseline, \"Velocity\" above it in its "
-     "column 5 px: the column's captions stand at uneven distances from their controls"},
-    {{"multi/normal/PartCommonArpeggiator", "multi/drum/PartCommonArpeggiator"},
-     "\"Start Quantize\" of :/img/editor/kolq_bak_arp.png",
-     "centred",
-     "the caption stands 13 px over its control from its baseline, \"Strength\" above it in its "
-     "column 5 px: the column's captions stand at uneven distances from their controls"},
-    {{"voice/normal/PartCommonArpeggiator", "voice/drum/PartCommonArpeggiator"},
-     "\"Loop\" of :/img/editor/kolq_bak_voi_arp.png",
-     "centred",
-     "the caption stands 13 px over its control from its baseline, \"Velocity\" above it in its "
-     "column 5 px: the column's captions stand at uneven distances from their controls"},
-    {{"voice/normal/PartCommonArpeggiator", "voice/drum/PartCommonArpeggiator"},
-     "\"Start Quantize\" of :/img/editor/kolq_bak_voi_arp.png",
-     "centred",
-     "the caption stands 13 px over its control from its baseline, \"Strength\" above it in its "
-     "column 5 px: the column's captions stand at uneven distances from their controls"},
 };
 
 // In a DAW host's walk of the dialogs. The About panel's plug-in line is the design's, kept here
