@@ -9,18 +9,7 @@ namespace form_walk {
 namespace {
 
 // Found by the check in the standalone's walk and not mended yet: each says what reads wrong.
-const std::vector<form_check::Allowance> kOpenFaults = {
-    // Columns of captions at uneven distances from their controls, found when the check came
-    // to judge a column as it judges a row (the effect pages' left column is mended). In those
-    // left the design's form sets one row's controls at different depths under its line of
-    // captions (a switch lower than the popup or dial beside it), so a caption moved to its
-    // column's distance would leave its row's line; the control would have to move instead.
-    {{"multi/normal/PartCommonGeneral", "voice/normal/PartCommonGeneral"},
-     "\"Mode\" of caption",
-     "centred",
-     "the caption stands 2 px over its control from its baseline, \"Porta\" above it in its "
-     "column 7 px: the column's captions stand at uneven distances from their controls"},
-};
+const std::vector<form_check::Allowance> kOpenFaults = {};
 
 // In a DAW host's walk of the dialogs. The About panel's plug-in line is the design's, kept here
 // because only a DAW host shows it.

@@ -136,7 +136,7 @@ const Row GeneralRows[] = {
     {"portamentSwitch",
      "COnOffButton",
      "",
-     {267, 125, 28, 11},
+     {267, 120, 28, 11},
      "FEkMultiPartParam8/kPortamentoSwitch"},
     {"portamentMode", "CVPopup", "", {264, 150, 94, 17}, "FEkMultiPartParam8/kPortamentoMode"},
     {"portamentoTime", "CPopupDial", "", {391, 125, 31, 31}, "FEkMultiPartParam8/kPortamentoTime"},
