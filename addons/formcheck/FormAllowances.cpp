@@ -10,9 +10,6 @@ constexpr const char* kWaveButtonReason =
     "the design stands the wave buttons, each the picture of its wave, 13 pixels under the Wave "
     "list of the same parameter: the list's caption names the group under it";
 
-constexpr const char* kEffectDiagramReason =
-    "the design sets the effect page's panels from y 17 to 237 and its routing diagram at "
-    "(7, 240): the ground between them keeps their edges two pixels apart";
 constexpr const char* kDialogPanelReason =
     "the design gives the dialog the main window's size, 1014 by 655, and sets its few controls "
     "at fixed places on its panel";
@@ -758,70 +755,11 @@ const Allowance kAllowances[] = {
      "\"II\" of :/img/phas_bak_st.png",
      "centred",
      "the design prints I and II above the mode switch's two ends, under MODE centred on it"},
-    // The effect pages' panels stand 221 high from the page's top rows and the routing
-    // diagram under them at 240: the design's layout keeps two pixels of ground between their
-    // edges, the same on every effect page.
-    {{"multi/drum/EffectSuperClass", "multi/normal/EffectSuperClass"},
-     ":/img/editor/kolq_bak_par_com_efc.png (6,17 71x221)",
-     "double",
-     kEffectDiagramReason},
-    {{"multi/drum/EffectSuperClass", "multi/normal/EffectSuperClass"},
-     ":/img/editor/kolq_bak_par_com_efc.png (82,17 139x221)",
-     "double",
-     kEffectDiagramReason},
-    {{"multi/drum/EffectSuperClass", "multi/normal/EffectSuperClass"},
-     ":/img/editor/kolq_bak_par_com_efc.png (224,30 285x208)",
-     "double",
-     kEffectDiagramReason},
-    {{"multi/normal/EffectSuperClass", "voice/normal/EffectSuperClass"},
-     ":/img/editor/kolq_efc_bak_lcd_normal.png (7,240 502x1)",
-     "double",
-     kEffectDiagramReason},
-    {{"multi/drum/EffectSuperClass", "voice/drum/EffectSuperClass"},
-     ":/img/editor/kolq_bak_sys_efct_mul.png (224,30 142x208)",
-     "double",
-     kEffectDiagramReason},
-    {{"multi/drum/EffectSuperClass", "voice/drum/EffectSuperClass"},
-     ":/img/editor/kolq_bak_sys_efct_mul.png (366,30 143x208)",
-     "double",
-     kEffectDiagramReason},
-    {{"multi/drum/EffectSuperClass", "voice/drum/EffectSuperClass"},
-     ":/img/editor/kolq_efc_bak_lcd_drum.png (7,240 502x1)",
-     "double",
-     kEffectDiagramReason},
-    {{"multi/EffectSuperClass"},
-     ":/img/editor/kolq_bak_mul_com_efc.png (6,17 215x221)",
-     "double",
-     kEffectDiagramReason},
-    {{"multi/EffectSuperClass"},
-     ":/img/editor/kolq_bak_mul_com_efc.png (224,30 285x208)",
-     "double",
-     kEffectDiagramReason},
-    {{"multi/audio-input/EffectSuperClass", "voice/audio-input/EffectSuperClass"},
-     ":/img/editor/kolq_bak_ad.png (6,17 75x221)",
-     "double",
-     kEffectDiagramReason},
-    {{"multi/audio-input/EffectSuperClass", "voice/audio-input/EffectSuperClass"},
-     ":/img/editor/kolq_bak_ad.png (224,30 285x208)",
-     "double",
-     kEffectDiagramReason},
-    {{"voice/drum/EffectSuperClass", "voice/normal/EffectSuperClass"},
-     ":/img/editor/kolq_bak_voi_efc.png (6,17 71x221)",
-     "double",
-     kEffectDiagramReason},
-    {{"voice/drum/EffectSuperClass", "voice/normal/EffectSuperClass"},
-     ":/img/editor/kolq_bak_voi_efc.png (82,17 139x221)",
-     "double",
-     kEffectDiagramReason},
-    {{"voice/drum/EffectSuperClass", "voice/normal/EffectSuperClass"},
-     ":/img/editor/kolq_bak_voi_efc.png (224,30 285x208)",
-     "double",
-     kEffectDiagramReason},
     // The effect pages' columns that the design fills only in part: the audio-input page has no
     // insertion column, its output block and the drum key's block end above their foot, and the
     // parameter page's left column ends under the template field.
     {{"multi/audio-input/EffectSuperClass", "voice/audio-input/EffectSuperClass"},
-     ":/img/editor/kolq_bak_ad.png outside its frames (81,12 143x227)",
+     ":/img/editor/kolq_bak_ad.png outside its frames (81,12 143x229)",
      "bare",
      "the design removes the insertion switches from the audio-input page, as only voice parts "
      "have insertion effects: their column's place stays empty, and the routing diagram under it "
@@ -946,7 +884,7 @@ const Allowance kAllowances[] = {
     {{"multi/EffectSuperClass", "multi/audio-input/EffectSuperClass", "multi/drum/EffectSuperClass",
       "multi/normal/EffectSuperClass", "voice/audio-input/EffectSuperClass",
       "voice/drum/EffectSuperClass", "voice/normal/EffectSuperClass"},
-     ":/img/editor/kolq_bak_efc_detail_mul_com.png frame (6,352 129x180)",
+     ":/img/editor/kolq_bak_efc_detail_mul_com.png frame (6,354 129x180)",
      "bare",
      kEffectColumnReason},
     // A dialog is a panel of the main window's size; its controls stand where the design sets

@@ -116,18 +116,24 @@ QRect followingPlace(const Artwork::Caption& c) {
 }
 
 // Whether the page shows a row that follows its controls now: one of them shows (or, for a
-// name written "!name", is hidden) with the page, as FollowingCaption decides.
+// name written "!name", is hidden) with the page, and none written "-name" shows, as
+// FollowingCaption decides.
 bool rowShows(const Artwork::Caption& c, QWidget* page) {
     if (!page)
         return true;
+    bool shows = false;
     for (const QString& follows : c.follows) {
+        const bool veto = follows.startsWith(QLatin1Char('-'));
         const bool whileHidden = follows.startsWith(QLatin1Char('!'));
-        const QString name = whileHidden ? follows.mid(1) : follows;
-        for (QObject* object : page->findChildren<QObject*>(name))
-            if (CExpress::shownWith(object, page) != whileHidden)
-                return true;
+        const QString name = veto || whileHidden ? follows.mid(1) : follows;
+        for (QObject* object : page->findChildren<QObject*>(name)) {
+            const bool shown = CExpress::shownWith(object, page);
+            if (veto && shown)
+                return false;
+            shows = shows || (!veto && shown != whileHidden);
+        }
     }
-    return false;
+    return shows;
 }
 
 // The labels that show the following captions of each background take their rows' names; a
@@ -139,7 +145,9 @@ void readFollowingCaptions(FormScan& scan, QWidget* form) {
         for (const Artwork::Caption* c : Artwork::captionsOf(b.image, true)) {
             for (const QString& follows : c->follows) {
                 const QString name =
-                    follows.startsWith(QLatin1Char('!')) ? follows.mid(1) : follows;
+                    follows.startsWith(QLatin1Char('!')) || follows.startsWith(QLatin1Char('-'))
+                        ? follows.mid(1)
+                        : follows;
                 if (b.host && b.host->findChildren<QObject*>(name).isEmpty())
                     scan.findings << QStringLiteral(
                                          "captions.csv:%1: the caption \"%2\" of %3 follows "

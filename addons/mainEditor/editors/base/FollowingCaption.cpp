@@ -39,9 +39,16 @@ void FollowingCaption::followWhileHidden(QObject* other) {
     follow();
 }
 
+void FollowingCaption::hideWhileShown(QWidget* other) {
+    vetoes.emplace_back(other);
+    other->installEventFilter(this);
+    follow();
+}
+
 void FollowingCaption::retire() {
     controls.clear();
     whileHidden.clear();
+    vetoes.clear();
     shownFor = nullptr;
     caption->hide();
     caption->deleteLater();
@@ -68,6 +75,8 @@ void FollowingCaption::follow() {
     bool shown = false;
     for (size_t i = 0; i < controls.size(); ++i)
         shown = shown || (controls[i] && CExpress::shownWith(controls[i], page) != whileHidden[i]);
+    for (const QPointer<QWidget>& veto : vetoes)
+        shown = shown && !(veto && CExpress::shownWith(veto, page));
     if (shown != caption->isVisible() || shown == caption->isHidden())
         caption->setVisible(shown);
 }
@@ -139,9 +148,15 @@ void showFollowingCaptions(QWidget* page, const QString& image) {
         // controls of a name (a page may hold another page with controls of the same names),
         // those with the innermost such parent are the caption's.
         std::vector<std::pair<QObject*, bool>> controls; // with "shown while it is hidden"
+        std::vector<QWidget*> vetoes;
         QWidget* holder = nullptr;
         int holderDepth = -1;
         for (const QString& follows : row.follows) {
+            if (follows.startsWith(QLatin1Char('-'))) {
+                for (QWidget* veto : page->findChildren<QWidget*>(follows.mid(1)))
+                    vetoes.push_back(veto);
+                continue;
+            }
             const bool hidden = follows.startsWith(QLatin1Char('!'));
             const QString name = hidden ? follows.mid(1) : follows;
             for (QObject* control : page->findChildren<QObject*>(name)) {
@@ -178,6 +193,8 @@ void showFollowingCaptions(QWidget* page, const QString& image) {
         for (const auto& [control, hidden] : controls)
             if (hidden)
                 caption->followWhileHidden(control);
+        for (QWidget* veto : vetoes)
+            caption->hideWhileShown(veto);
         caption->setObjectName(QStringLiteral("followingCaption"));
         caption->shownFor = page;
     }

@@ -33,6 +33,10 @@ public:
     // way to another one.
     void followWhileHidden(QObject* other);
 
+    // Hides the caption while other shows, whatever the controls do: of captions that head one
+    // group from different places, the one over the first shown part of it shows.
+    void hideWhileShown(QWidget* other);
+
     // Hides the caption for good and deletes it and its label once control returns to the event
     // loop: the page may be walking its children (binding them) when it swaps its background.
     void retire();
@@ -48,15 +52,17 @@ private:
     void follow();
 
     std::vector<QPointer<QObject>> controls;
-    std::vector<bool> whileHidden; // per control: the caption shows while it is hidden
+    std::vector<bool> whileHidden;         // per control: the caption shows while it is hidden
+    std::vector<QPointer<QWidget>> vetoes; // while one of these shows, the caption does not
     CExpress* caption;
 };
 
 // Shows the captions of the background image that follow their controls (the artwork's caption
 // table, read from the resource ":/captions/mainEditor.txt") over the page that shows that
 // background, each following the controls of the page it names (a name written "!name" shows
-// the caption while that widget is hidden). The captions shown before for
-// another background of the page go; a page that swaps its background calls this again.
+// the caption while that widget is hidden, one written "-name" hides it while that widget
+// shows). The captions shown before for another background of the page go; a page that swaps
+// its background calls this again.
 void showFollowingCaptions(QWidget* page, const QString& image);
 
 // Gives the page its background picture and the captions that picture's controls carry.

@@ -42,7 +42,7 @@ EffectSuperClass::EffectSuperClass(MainEditorIEditorExtensions_vst_rack_qx* shel
     appendEffectSelector(selectChorus);
     appendEffectSelector(selectReverb);
     diagram = new EffectConnection(this);
-    diagram->move(7, 240);
+    diagram->move(kEffectConnectionPoint);
 
     connect(selectChorus, &QAbstractButton::pressed, this, &EffectSuperClass::effectSelectChorus);
     connect(selectReverb, &QAbstractButton::pressed, this, &EffectSuperClass::effectSelectReverb);

@@ -5,6 +5,7 @@
 #include "ui_EffectSuperClass.h"
 
 #include <QList>
+#include <QPoint>
 
 class COnOffButton;
 
@@ -27,6 +28,10 @@ public:
     // The selection of a new page: none of the four, so the first effectSelect always acts (the
     // fixed underlying type makes it a value of the type).
     static constexpr EffectSelect kNoSelection = static_cast<EffectSelect>(4);
+    // Where the routing diagram stands: three pixels of ground under the panels above it (they
+    // end at 237), as the panels keep between them, so that its field's line and theirs read
+    // as two lines; the parameter stack under it keeps the same ground.
+    static constexpr QPoint kEffectConnectionPoint{7, 242};
 
     explicit EffectSuperClass(MainEditorIEditorExtensions_vst_rack_qx* shell);
     ~EffectSuperClass() override;

@@ -148,7 +148,7 @@ TEST_F(EffectFormTest, ThePanelsDialsDriveTheDiagram) {
     }
     EXPECT_EQ(page->dialChorusSend->channel(), 3);
     EXPECT_EQ(page->effectConnection()->part(), 3);
-    EXPECT_EQ(page->effectConnection()->pos(), QPoint(7, 240));
+    EXPECT_EQ(page->effectConnection()->pos(), EffectSuperClass::kEffectConnectionPoint);
 }
 
 TEST_F(EffectFormTest, ACategoryClickOpensItsTypePopup) {

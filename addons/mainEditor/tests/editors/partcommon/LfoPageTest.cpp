@@ -1,8 +1,11 @@
 // The part LFO page bound to a part over the served parameter model: what a drum voice, the step
-// count, the destinations and tempo sync show, the graph's interval, the spotlight of the time
-// handles, and the user-wave templates as the instrument receives them, with one undo step.
+// count, the destinations and tempo sync show, where the element numbers stand, the graph's
+// interval, the spotlight of the time handles, and the user-wave templates as the instrument
+// receives them, with one undo step.
+#include "addons/mainEditor/editors/base/FollowingCaption.h"
 #include "addons/mainEditor/editors/partcommon/PartCommonLFO.h"
 #include "addons/mainEditor/tests/support/PartPageFixture.h"
+#include "widgets/frames/CExpress.h"
 
 #include <QEnterEvent>
 #include <QTest>
@@ -92,6 +95,52 @@ TEST_F(LfoPageTest, ElementDestinationsShowTheBoxsSwitchesAndRatios) {
         EXPECT_FALSE(b.frame->isHidden());
     }
     EXPECT_EQ(page->frameLFO2ElementSwMod->isHidden(), parameter(*page->lfoBox2Destination) <= 31);
+}
+
+// The element numbers and their heading stand over the switches of the first box on an element
+// destination, whichever boxes are: over an empty place they would head nothing.
+TEST_F(LfoPageTest, TheElementNumbersHeadTheFirstShownBoxsSwitches) {
+    bind();
+    CVPopup* const destinations[] = {page->lfoBox1Destination, page->lfoBox2Destination,
+                                     page->lfoBox3Destination};
+    QFrame* const frames[] = {page->frameLFO1ElementSwMod, page->frameLFO2ElementSwMod,
+                              page->frameLFO3ElementSwMod};
+    const struct {
+        bool element[3];
+        int headed; // the box the numbers head; -1 for none
+    } rows[] = {
+        {{true, true, true}, 0},     {{false, false, true}, 2}, {{false, true, true}, 1},
+        {{true, false, true}, 0},    {{false, true, false}, 1}, {{true, false, false}, 0},
+        {{false, false, false}, -1},
+    };
+    for (const auto& r : rows) {
+        SCOPED_TRACE(testing::Message() << r.element[0] << r.element[1] << r.element[2]);
+        for (int box = 0; box < 3; ++box)
+            setParameter(*destinations[box], r.element[box] ? 32 : 0);
+        std::vector<QRect> numbers;
+        std::vector<QRect> headings;
+        for (const FollowingCaption* caption : page->findChildren<FollowingCaption*>()) {
+            const CExpress* label = caption->label();
+            const QRect at =
+                label->geometry().translated(label->parentWidget()->mapTo(page.get(), QPoint()));
+            if (label->isHidden() || at.left() < frames[0]->x())
+                continue;
+            if (label->text() == QLatin1String("1"))
+                numbers.push_back(at);
+            else if (label->text() == QLatin1String("Element Switch"))
+                headings.push_back(at);
+        }
+        if (r.headed < 0) {
+            EXPECT_TRUE(numbers.empty());
+            EXPECT_TRUE(headings.empty());
+            continue;
+        }
+        ASSERT_EQ(numbers.size(), 1u);
+        ASSERT_EQ(headings.size(), 1u);
+        const int top = frames[r.headed]->mapTo(page.get(), QPoint()).y();
+        EXPECT_EQ(top - numbers.front().top(), 9);
+        EXPECT_EQ(top - headings.front().top(), 22);
+    }
 }
 
 TEST_F(LfoPageTest, TempoSyncSwapsTheSpeedsAndTheGraphTakesTheTempoInterval) {
