@@ -76,6 +76,8 @@ class PluginArdourReleaseXvfbTest : public ArdourGuiTest {
 protected:
     PluginArdourReleaseXvfbTest() : ArdourGuiTest("plugin-ardour-release") {}
 
+    fs::path sessionFile;
+
     // A document of the editor's own written to the given file, Ardour started with the
     // plug-in's editor open and painted, and the editor's File > Open... dialog up: asked for
     // from the editor's keyboard, which the editor takes at a click in it (on the menu bar, right
@@ -87,7 +89,7 @@ protected:
         const QByteArray data = editorDocument();
         ASSERT_FALSE(data.isEmpty());
         std::ofstream(document, std::ios::binary).write(data.constData(), data.size());
-        const fs::path sessionFile = createSession();
+        sessionFile = createSession();
 
         ASSERT_TRUE(startWithEditor(sessionFile))
             << "Ardour, or the plug-in's editor in its window, did not open";
@@ -106,12 +108,27 @@ protected:
     }
 
     // The session saved, then Ardour quit from its main window, given the keyboard; it is to
-    // end with exit code 0.
+    // end with exit code 0. Save and quit wait for the editor to give the keyboard back (its own
+    // Save would take the keys), and the quit for the session file to be written: on a loaded
+    // machine either comes late.
     void saveAndQuit() {
         input->moveTo(open->origin + kMixerArea);
         display->focus(open->main);
         input->click();
-        input->keys({kControl, 's'});
+        const xcb_window_t editorQt =
+            display->descendantSized(open->editor, QSize(kWidth, kHeight)).value_or(open->editor);
+        EXPECT_TRUE(within(10s, [&] {
+            const xcb_window_t focus = inputFocus(display->connection());
+            return focus != editorQt && focus != open->editor;
+        })) << "the editor kept the keyboard";
+        std::error_code error;
+        const fs::file_time_type before = fs::last_write_time(sessionFile, error);
+        int tries = 0;
+        EXPECT_TRUE(within(30s, [&] {
+            if (tries++ % 30 == 0)
+                input->keys({kControl, 's'});
+            return fs::last_write_time(sessionFile, error) != before;
+        })) << "the session was not saved";
         int status = -1;
         EXPECT_TRUE(within(60s, [&] {
             input->keys({kControl, 'q'});
