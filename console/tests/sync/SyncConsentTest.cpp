@@ -246,6 +246,36 @@ TEST_F(SyncConsentTest, APartGivenASlotHoldsTheFartherOfItsOwnOriginAndTheSlots)
     EXPECT_EQ(consent.report(manager(), false).parts[3], Holding::Musicians);
 }
 
+// A placeholder chosen for a part leaves its own settings what they held: the question tells
+// them apart from the voice, and a voice of the musician's chosen next gives the part back its
+// settings' origin.
+TEST_F(SyncConsentTest, APlaceholderChosenForAPartKeepsWhatItsSettingsHold) {
+    const auto piece = static_cast<std::size_t>(SyncConsent::FirstPartPiece + 2);
+    for (const bool received : {false, true}) {
+        SCOPED_TRACE(received ? "a received part" : "a part of the initial data");
+        SyncConsent consent;
+        if (received)
+            consent.runCompleted({{}, true, {}}, false, false);
+        const Holding settings = received ? Holding::Musicians : Holding::Initial;
+        consent.slotStored(VoiceBank::kUS2, 8, Holding::Musicians);
+        consent.partPlaysSlot(false, 2, VoiceBank::kUS1, 4);
+        consent.partPlaysSlot(false, 2, VoiceBank::kPR2, 4);
+        SyncConsent::Report now = consent.report(manager(), false);
+        EXPECT_EQ(now.parts[2], Holding::Initial);
+        EXPECT_TRUE(now.placeholderVoices.test(piece));
+        EXPECT_EQ(now.placeholderVoices.count(), 1u);
+        EXPECT_EQ(now.settings[piece], settings);
+        consent.partPlaysSlot(false, 2, VoiceBank::kUS2, 8);
+        now = consent.report(manager(), false);
+        EXPECT_EQ(now.parts[2], settings);
+        EXPECT_FALSE(now.placeholderVoices.test(piece));
+        // New data of the part are no placeholder.
+        consent.partPlaysSlot(false, 2, VoiceBank::kUS1, 4);
+        consent.receivedWhole({{}, true, {}}, false);
+        EXPECT_TRUE(consent.report(manager(), false).placeholderVoices.none());
+    }
+}
+
 TEST_F(SyncConsentTest, AnEditIsRememberedWithItsPieceAndNoneChangesWhereItsDataCameFrom) {
     ASSERT_EQ(api->MAPI_editorDataInit(), S_OK);
     mode(Mode::Multi);

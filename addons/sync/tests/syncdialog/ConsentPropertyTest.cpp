@@ -2250,9 +2250,10 @@ TEST_F(PartGivenAVoice, AStoreInStepOfAPlaceholderPartAsksBeforeItsSlotGoes) {
 }
 
 // The names of what the musician changed are set as words, though the model pads them to their
-// fields' width: no space before a comma, none doubled.
+// fields' width: no space before a comma, none doubled. A part of the editor's initial data given
+// a voice has its voice select changed.
 TEST_F(PartGivenAVoice, TheQuestionNamesTheChangesAsWords) {
-    receivedWhole();
+    begin();
     ASSERT_FALSE(HasFatalFailure());
     ASSERT_EQ(api->MAPI_changeOffline(), S_OK);
     pick(VoiceBank::kUS1);
@@ -2261,6 +2262,24 @@ TEST_F(PartGivenAVoice, TheQuestionNamesTheChangesAsWords) {
     const QString question = startInTheWindowCancelling().first;
     ASSERT_TRUE(question.contains(QStringLiteral("Bank Select"))) << question.toStdString();
     EXPECT_FALSE(question.contains(QStringLiteral(" ,")) || question.contains(QStringLiteral("  ")))
+        << question.toStdString();
+}
+
+// The musician's own part (received) given the editor's placeholder of USER1 006: the question
+// tells the part's settings as the musician's and the voice as their choice, whose data is the
+// placeholder; its voice select is no change of the editor's initial data.
+TEST_F(PartGivenAVoice, AMusiciansPartGivenAPlaceholderIsToldAsTheirChoiceOfVoice) {
+    receivedWhole();
+    ASSERT_FALSE(HasFatalFailure());
+    ASSERT_EQ(api->MAPI_changeOffline(), S_OK);
+    pick(VoiceBank::kUS1);
+    ASSERT_FALSE(HasFatalFailure());
+    setEditorValue(kEditorState, kOnline, kOnlineAnswers);
+    const QString question = startInTheWindowCancelling().first;
+    EXPECT_TRUE(question.contains(QStringLiteral(
+        "part 1: yours, playing the voice you chose, whose data is the editor's placeholder")))
+        << question.toStdString();
+    EXPECT_FALSE(question.contains(QStringLiteral("initial data with your")))
         << question.toStdString();
 }
 
