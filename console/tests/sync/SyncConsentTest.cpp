@@ -351,6 +351,31 @@ TEST_F(SyncConsentTest, ADocumentACompleteRunAndAFailedOneHoldWhatTheyBrought) {
 // A document the editor saved from its initial data, opened again in each mode: every piece is
 // the editor's initial data still, and none of its mixing voices goes out; the host's state
 // restored from it likewise.
+// A new editor, in multi mode, knows the initial data of voice mode before it first changes into
+// it: a document or host state of voice mode opened there changes the mode with the document's
+// own voice, and is told by those initial data all the same.
+TEST_F(SyncConsentTest, ANewEditorTellsAVoiceModeDocumentByTheInitialData) {
+    ASSERT_TRUE(api->isVoiceMode());
+    ASSERT_EQ(api->MAPI_editorDataInit(), S_OK);
+    QByteArray initial;
+    ASSERT_TRUE(api->getJ5VEditorFileData(initial));
+    nudge(kVoiceCommonParam8, kVoicePan);
+    QByteArray own;
+    ASSERT_TRUE(api->getJ5VEditorFileData(own));
+    const std::pair<QByteArray*, Holding> rows[] = {{&initial, Holding::Initial},
+                                                    {&own, Holding::Musicians}};
+    for (const auto& [document, held] : rows) {
+        SCOPED_TRACE(held == Holding::Initial ? "the initial data" : "the musician's voice");
+        J5VIMemAPI_vst_rack_qx* fresh = makeDeviceMemApi();
+        ASSERT_NE(fresh, nullptr);
+        EXPECT_FALSE(fresh->isVoiceMode());
+        EXPECT_TRUE(fresh->setJ5VEditorFileData(*document));
+        EXPECT_TRUE(fresh->isVoiceMode());
+        EXPECT_EQ(fresh->consentReport(*fresh->MAPI_getAutoSyncManager()).voice, held);
+        fresh->Release();
+    }
+}
+
 TEST_F(SyncConsentTest, ADocumentOfTheInitialDataHoldsNothingOfTheMusicians) {
     for (Mode::Mode each : {Mode::Multi, Mode::Voice}) {
         SCOPED_TRACE(each == Mode::Voice ? "voice mode" : "multi mode");
