@@ -305,14 +305,19 @@ void SyncConsent::partPlaysSlot(bool voiceMode, int part, int voiceBank, int num
     Lock lock(mutex);
     Holding& piece = voiceMode ? voice : parts[static_cast<std::size_t>(part)];
     const auto index = static_cast<std::size_t>(voiceMode ? VoicePiece : FirstPartPiece + part);
-    // The voice it played before goes: what the part holds beside it is its own settings'.
-    const Holding own = placeholderVoices.test(index) ? settingsHeld[index] : piece;
-    placeholderVoices.reset(index);
-    if (slot == Holding::Initial && own != Holding::WithoutData) {
+    // A placeholder chosen for a part of the musician's or the instrument's own: what its own
+    // settings hold stays known for the question, which tells the voice apart from them.
+    if (slot == Holding::Initial && !placeholderVoices.test(index) &&
+        piece != Holding::WithoutData) {
         placeholderVoices.set(index);
-        settingsHeld[index] = own;
+        settingsHeld[index] = piece;
+    } else if (slot != Holding::Initial) {
+        // Another voice: the part holds no placeholder now, but stays the farther it held (a
+        // question too many loses nothing).
+        placeholderVoices.reset(index);
     }
-    piece = distanceFromTheMusicians(slot) > distanceFromTheMusicians(own) ? slot : own;
+    if (distanceFromTheMusicians(slot) > distanceFromTheMusicians(piece))
+        piece = slot;
 }
 
 void SyncConsent::slotStoredFromPart(bool voiceMode, int part, int voiceBank, int number) {

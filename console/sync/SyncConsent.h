@@ -200,11 +200,11 @@ public:
     Holding slotHolding(int voiceBank, int number) const;
     // A part (0 to 15; in voice mode the current voice) now plays the voice of this slot (VoiceBank
     // numbering) as the editor's library holds it: its voice is of the slot's origin. The part
-    // holds the farther from the musician's of that and of what its own settings hold (they stay
-    // what they were): given a slot of the editor's initial data it holds that, the musician's
-    // choice of a placeholder, and a part of initial data stays so whatever slot it plays. The
-    // preset banks' voices are the editor's initial data; a voice of another bank (the mixing
-    // voices) changes nothing.
+    // holds the farther from the musician's of that and of what it held (its settings stay what
+    // they were): given a slot of the editor's initial data it holds that, the musician's choice
+    // of a placeholder (what its settings held is kept for the question), and a part of initial
+    // data stays so whatever slot it plays. The preset banks' voices are the editor's initial
+    // data; a voice of another bank (the mixing voices) changes nothing.
     void partPlaysSlot(bool voiceMode, int part, int voiceBank, int number);
     // The instrument stored a part's voice (in voice mode the current voice) into this slot, and
     // the editor its own voice of the part likewise: the slot holds what the part holds.

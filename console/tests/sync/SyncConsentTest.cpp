@@ -247,8 +247,8 @@ TEST_F(SyncConsentTest, APartGivenASlotHoldsTheFartherOfItsOwnOriginAndTheSlots)
 }
 
 // A placeholder chosen for a part leaves its own settings what they held: the question tells
-// them apart from the voice, and a voice of the musician's chosen next gives the part back its
-// settings' origin.
+// them apart from the voice. A voice of the musician's chosen next is no placeholder, though the
+// part still asks.
 TEST_F(SyncConsentTest, APlaceholderChosenForAPartKeepsWhatItsSettingsHold) {
     const auto piece = static_cast<std::size_t>(SyncConsent::FirstPartPiece + 2);
     for (const bool received : {false, true}) {
@@ -267,7 +267,7 @@ TEST_F(SyncConsentTest, APlaceholderChosenForAPartKeepsWhatItsSettingsHold) {
         EXPECT_EQ(now.settings[piece], settings);
         consent.partPlaysSlot(false, 2, VoiceBank::kUS2, 8);
         now = consent.report(manager(), false);
-        EXPECT_EQ(now.parts[2], settings);
+        EXPECT_EQ(now.parts[2], Holding::Initial);
         EXPECT_FALSE(now.placeholderVoices.test(piece));
         // New data of the part are no placeholder.
         consent.partPlaysSlot(false, 2, VoiceBank::kUS1, 4);
