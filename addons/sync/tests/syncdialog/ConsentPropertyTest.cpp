@@ -1979,9 +1979,9 @@ TEST_F(ConsentShrunkSequences, AReceivedVoiceRestoredIntoANewEditorIsTheMusician
 
 // The host restores a state while a start sends to the instrument. The state is of a new
 // document (the editor's initial data); what the start sends is the musician's, received from the
-// instrument just before. Whether the restore waits for the send or ends it, the instrument must
-// hear nothing of the restored document (the same dumps as the same send without the restore, or
-// fewer), the run must end, and the consent must hold the restored document's origins afterwards.
+// instrument just before. The restore waits for the send: the send completes as it would without
+// the restore, the instrument hears nothing of the restored document (the same dumps as the send
+// alone), and the consent holds the restored document's origins afterwards.
 class HostStateRestoredDuringASend : public ConsentProperty {
 protected:
     // The data dumps the instrument heard of a start to it of the musician's received global
@@ -2008,9 +2008,19 @@ protected:
         if (restoring) {
             EXPECT_TRUE(runEventsUntil([&] { return !dumps().empty(); }, kDeadlineMs));
             EXPECT_FALSE(api->isSyncReady()) << "the send ended before the host restored";
+            // The restored preferences set the ports the send runs on: they must wait for it,
+            // or its answers go astray and it fails part-way (whenever one is on its way).
+            QObject context;
+            std::optional<bool> sendEndedFirst;
+            QObject::connect(&qself(), &J5VQObject::preferencesRestored, &context,
+                             [&] { sendEndedFirst = api->isSyncReady(); });
             EXPECT_TRUE(restoreHostState(*restoring));
+            EXPECT_EQ(sendEndedFirst, std::optional<bool>(true))
+                << "the restored preferences took effect in the middle of the send";
         }
-        EXPECT_GE(record.waitForEnd(kDeadlineMs).endPercent, 0) << "the send never ended";
+        const SyncOutcome outcome = record.waitForEnd(kDeadlineMs);
+        EXPECT_EQ(outcome.endPercent, 100) << "the send did not complete";
+        EXPECT_TRUE(outcome.errors.empty());
         EXPECT_TRUE(api->isSyncReady());
         quietWire();
         return dumps();
@@ -2027,8 +2037,8 @@ TEST_F(HostStateRestoredDuringASend, SendsNothingOfTheRestoredDocument) {
     ASSERT_FALSE(alone.empty());
     const std::vector<Bytes> restored = sentDumps(state);
     ASSERT_FALSE(HasFatalFailure());
-    ASSERT_LE(restored.size(), alone.size());
-    for (std::size_t i = 0; i < restored.size(); ++i)
+    EXPECT_EQ(restored.size(), alone.size());
+    for (std::size_t i = 0; i < std::min(restored.size(), alone.size()); ++i)
         EXPECT_EQ(restored[i], alone[i]) << "dump " << i << " of the send carries other data";
     // The restored document is the editor's initial data: a start asks again.
     const SyncConsent::Report now = api->consentReport(autoSync());
