@@ -165,9 +165,9 @@ public:
         // Pieces of the global settings that hold initial data beside values a transfer that
         // failed brought from the instrument.
         GlobalPieces partlyInstruments;
-        // The pieces (Piece: the current voice, the parts) of initial data only because they play
-        // a voice the musician chose of which the editor holds its placeholder, and what their
-        // own settings hold beside that voice.
+        // The pieces (Piece: the current voice, the parts) that play a voice the musician chose
+        // of which the editor holds its placeholder (so they hold the editor's initial data), and
+        // what their own settings hold beside that voice.
         std::bitset<kPieceCount> placeholderVoices;
         std::array<Holding, kPieceCount> settings{};
     };
