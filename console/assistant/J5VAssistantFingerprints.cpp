@@ -119,13 +119,19 @@ bool J5VAssistant_vst_rack_qx::consentImages(SyncConsent::Images& images, bool v
     images = SyncConsent::Images{};
     mixGlobalPieces(images, *set, buffer);
     std::uint64_t common = kOffset;
-    mixChildren(common, set->multi(), {"parts"}, buffer);
-    mixPart(common, &set->arpeggio()->common(), buffer);
     if (voiceMode) {
+        // Voice mode holds no multi's name (the change into it clears it, its voice's send
+        // carries none): a name left there would tell the mode's initial data apart from the
+        // same data of a new editor in multi mode.
+        mixChildren(common, set->multi(), {"parts", "common"}, buffer);
+        mixPart(common, &set->multi()->common.param8, buffer);
+        mixPart(common, &set->arpeggio()->common(), buffer);
         images.voice = common;
         mixVoice(images.voice, set->voice(0), buffer);
         images.voiceKnown = true;
     } else {
+        mixChildren(common, set->multi(), {"parts"}, buffer);
+        mixPart(common, &set->arpeggio()->common(), buffer);
         images.common = common;
         for (unsigned int p = 0; p < SyncConsent::kParts; ++p) {
             std::uint64_t part = kOffset;

@@ -79,6 +79,12 @@ HRESULT J5VIMemAPI_vst_rack_qx::initialize() {
     // What the editor holds now is its initial data: its fingerprints tell a document's pieces
     // that are the same.
     m_consent.forget(consentImages());
+    // Voice mode starts from the same settings and the first preset voice, which part 1 of the
+    // initial multi plays: its initial data are known from here on, whatever path brings a
+    // document of voice mode in (one restored with its own voice never passes the mode's own
+    // initialisation).
+    if (playsVoiceModesStartVoice(0))
+        m_consent.initialDataOf(consentImages(true, false));
     return result;
 }
 

@@ -203,6 +203,8 @@ public:
     bool initializeModeParam();
     // Drops the data kept for the inactive mode.
     void clearAllModeParamBuffer();
+    // Whether a part plays the voice voice mode starts on (the first preset voice).
+    bool playsVoiceModesStartVoice(int part) const;
     bool isModeChanging() const { return m_modeChanging; }
 
     // ---- Synchronisation token, dialog and online state.

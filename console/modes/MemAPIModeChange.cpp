@@ -18,6 +18,8 @@ using namespace EditorValues;
 constexpr int kParts = ImageSets::kPartCount;
 // The bank select of the first preset voice bank.
 constexpr unsigned kStartVoiceMsb = 63;
+constexpr unsigned kStartVoiceLsb = 0;
+constexpr unsigned kStartVoiceNumber = 0;
 // The output select of a part and of an audio input.
 constexpr short kPartOutputSelect = 24;
 constexpr short kInputOutputSelect = 7;
@@ -162,7 +164,8 @@ bool J5VIMemAPI_vst_rack_qx::initializeModeParam() {
             return false;
         // Voice mode starts on the first preset voice. During a mode change MIDI is held back,
         // so only the model takes it.
-        return MAPI_voiceChange(0, kStartVoiceMsb, 0, 0, true, false) >= 0;
+        return MAPI_voiceChange(0, kStartVoiceMsb, kStartVoiceLsb, kStartVoiceNumber, true,
+                                false) >= 0;
     }
     if (assistant && !assistant->reflectSongMulti(0))
         return false;
@@ -180,6 +183,17 @@ bool J5VIMemAPI_vst_rack_qx::initializeModeParam() {
     for (int input = 0; input < 2; ++input)
         writeEditorValue(DeviceAddresses::kMultiAudioInputPartParam8, kInputOutputSelect, input, 1);
     return true;
+}
+
+bool J5VIMemAPI_vst_rack_qx::playsVoiceModesStartVoice(int part) const {
+    namespace DA = DeviceAddresses;
+    const auto channel = static_cast<short>(part);
+    const auto value = [&](short param) {
+        return static_cast<unsigned>(readValue(DA::kMultiPartVoice, param, channel));
+    };
+    return value(DA::kBankSelectMsb) == kStartVoiceMsb &&
+           value(DA::kBankSelectLsb) == kStartVoiceLsb &&
+           value(DA::kProgramNumber) == kStartVoiceNumber;
 }
 
 void J5VIMemAPI_vst_rack_qx::clearAllModeParamBuffer() {

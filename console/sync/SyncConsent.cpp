@@ -79,6 +79,7 @@ void SyncConsent::take(Holding& piece, Piece index, Holding holding) {
     // New data: the edits were of the data before.
     piece = told(piece, holding);
     clearEdits(index);
+    placeholderVoices.reset(static_cast<std::size_t>(index));
     if (index < kGlobalPieces)
         partlyArrived.reset(static_cast<std::size_t>(index));
 }
@@ -167,6 +168,7 @@ void SyncConsent::forget(const Images& initial) {
         bank.fill(Holding::Initial);
     edited.fill(Edits{});
     knownMixingVoices.reset();
+    placeholderVoices.reset();
     forgetArrivals();
     // The initial data are the same each time: the other mode's stay known.
     const Images was = initialImages;
@@ -235,6 +237,7 @@ void SyncConsent::documentLoaded(const Images& now) {
                        now.slotImages[bank][static_cast<std::size_t>(slot)]);
     clearEdits(FavoritesPiece);
     knownMixingVoices.set();
+    placeholderVoices.reset();
 }
 
 void SyncConsent::globalEdited(int piece, Edited address) {
@@ -301,6 +304,18 @@ void SyncConsent::partPlaysSlot(bool voiceMode, int part, int voiceBank, int num
     const Holding slot = slotHolding(voiceBank, number);
     Lock lock(mutex);
     Holding& piece = voiceMode ? voice : parts[static_cast<std::size_t>(part)];
+    const auto index = static_cast<std::size_t>(voiceMode ? VoicePiece : FirstPartPiece + part);
+    // A placeholder chosen for a part of the musician's or the instrument's own: what its own
+    // settings hold stays known for the question, which tells the voice apart from them.
+    if (slot == Holding::Initial && !placeholderVoices.test(index) &&
+        piece != Holding::WithoutData) {
+        placeholderVoices.set(index);
+        settingsHeld[index] = piece;
+    } else if (slot != Holding::Initial) {
+        // Another voice: the part holds no placeholder now, but stays the farther it held (a
+        // question too many loses nothing).
+        placeholderVoices.reset(index);
+    }
     if (distanceFromTheMusicians(slot) > distanceFromTheMusicians(piece))
         piece = slot;
 }
@@ -338,6 +353,7 @@ void SyncConsent::partsLeftWithoutTheirData(Parts lost) {
         if (lost.test(static_cast<std::size_t>(part))) {
             parts[static_cast<std::size_t>(part)] = Holding::WithoutData;
             clearEdits(static_cast<Piece>(FirstPartPiece + part));
+            placeholderVoices.reset(static_cast<std::size_t>(FirstPartPiece + part));
         }
 }
 
@@ -413,6 +429,8 @@ SyncConsent::Report SyncConsent::report(const CSyncManager& manager, bool voiceM
                                                   : Holding::Initial;
         }
         made.edits = edited;
+        made.placeholderVoices = placeholderVoices;
+        made.settings = settingsHeld;
         for (std::size_t piece = 0; piece < global.size(); ++piece)
             made.partlyInstruments.set(piece, partlyArrived.test(piece) && mustAsk(global[piece]));
         if (sent.current && !voiceMode)

@@ -165,6 +165,11 @@ public:
         // Pieces of the global settings that hold initial data beside values a transfer that
         // failed brought from the instrument.
         GlobalPieces partlyInstruments;
+        // The pieces (Piece: the current voice, the parts) that play a voice the musician chose
+        // of which the editor holds its placeholder (so they hold the editor's initial data), and
+        // what their own settings hold beside that voice.
+        std::bitset<kPieceCount> placeholderVoices;
+        std::array<Holding, kPieceCount> settings{};
     };
 
     // A new document: the editor holds nothing of the musician's again; images are the pieces'
@@ -196,7 +201,8 @@ public:
     // A part (0 to 15; in voice mode the current voice) now plays the voice of this slot (VoiceBank
     // numbering) as the editor's library holds it: its voice is of the slot's origin. The part
     // holds the farther from the musician's of that and of what it held (its settings stay what
-    // they were): given a slot of the editor's initial data it holds that, and a part of initial
+    // they were): given a slot of the editor's initial data it holds that, the musician's choice
+    // of a placeholder (what its settings held is kept for the question), and a part of initial
     // data stays so whatever slot it plays. The preset banks' voices are the editor's initial
     // data; a voice of another bank (the mixing voices) changes nothing.
     void partPlaysSlot(bool voiceMode, int part, int voiceBank, int number);
@@ -279,6 +285,10 @@ private:
     std::array<std::array<Holding, kMostSlots>, kBankCount> slotHoldings{};
     std::array<Edits, kPieceCount> edited{};
     std::bitset<kMixingVoices> knownMixingVoices;
+    // The pieces that play the musician's choice of a placeholder voice, and what their own
+    // settings held when it was chosen.
+    std::bitset<kPieceCount> placeholderVoices;
+    std::array<Holding, kPieceCount> settingsHeld{};
     // The blocks of the global group (micro tunings, voice mode's system blocks) that arrive in a
     // transfer that fails are not kept in the model: they change no origin.
     // The global pieces of which some values came in a transfer that failed.

@@ -11,7 +11,8 @@
 // What a start asks before it sends groups of which the editor holds pieces that are not the
 // musician's nor the instrument's own: for each group it would send it says what the editor holds
 // of it (the musician's, the instrument's own from a synchronisation that failed part-way, the
-// editor's initial data, parts left without their data), then what the instrument would lose,
+// editor's initial data, a voice chosen of which the editor holds its placeholder, parts left
+// without their data), then what the instrument would lose,
 // and offers Send, Receive Instead (the same groups from the instrument) and Cancel, the default
 // and the Escape answer; S and R answer the first two.
 // Window-modal over its dialog and answered later (open, then finished), so no event loop of its

@@ -78,8 +78,21 @@ QString editedText(Holding holding, const std::vector<std::string>& editNames, i
 
 QString pieceText(const Report& report, SyncConsent::Piece piece, Holding holding) {
     const auto index = static_cast<std::size_t>(piece);
-    return editedText(holding, report.editNames[index], report.edits[index].count,
-                      piece != SyncConsent::FavoritesPiece);
+    const auto edited = [&](Holding held) {
+        return editedText(held, report.editNames[index], report.edits[index].count,
+                          piece != SyncConsent::FavoritesPiece);
+    };
+    if (holding != Holding::Initial || !report.placeholderVoices.test(index))
+        return edited(holding);
+    // The voice the musician chose is their choice, no edit of the initial data; what goes of
+    // the piece is its own settings and the editor's placeholder of that voice.
+    const Holding settings = report.settings[index];
+    const QString own = settings == Holding::Initial && report.edits[index].count == 0
+                            ? tr("the editor's initial data")
+                            : edited(settings);
+    return tr("%1, playing the voice you chose, whose data is the editor's placeholder, nothing "
+              "of yours")
+        .arg(own);
 }
 
 // What the editor holds of a piece of the global settings: a transfer that failed may have

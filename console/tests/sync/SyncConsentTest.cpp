@@ -246,6 +246,36 @@ TEST_F(SyncConsentTest, APartGivenASlotHoldsTheFartherOfItsOwnOriginAndTheSlots)
     EXPECT_EQ(consent.report(manager(), false).parts[3], Holding::Musicians);
 }
 
+// A placeholder chosen for a part leaves its own settings what they held: the question tells
+// them apart from the voice. A voice of the musician's chosen next is no placeholder, though the
+// part still asks.
+TEST_F(SyncConsentTest, APlaceholderChosenForAPartKeepsWhatItsSettingsHold) {
+    const auto piece = static_cast<std::size_t>(SyncConsent::FirstPartPiece + 2);
+    for (const bool received : {false, true}) {
+        SCOPED_TRACE(received ? "a received part" : "a part of the initial data");
+        SyncConsent consent;
+        if (received)
+            consent.runCompleted({{}, true, {}}, false, false);
+        const Holding settings = received ? Holding::Musicians : Holding::Initial;
+        consent.slotStored(VoiceBank::kUS2, 8, Holding::Musicians);
+        consent.partPlaysSlot(false, 2, VoiceBank::kUS1, 4);
+        consent.partPlaysSlot(false, 2, VoiceBank::kPR2, 4);
+        SyncConsent::Report now = consent.report(manager(), false);
+        EXPECT_EQ(now.parts[2], Holding::Initial);
+        EXPECT_TRUE(now.placeholderVoices.test(piece));
+        EXPECT_EQ(now.placeholderVoices.count(), 1u);
+        EXPECT_EQ(now.settings[piece], settings);
+        consent.partPlaysSlot(false, 2, VoiceBank::kUS2, 8);
+        now = consent.report(manager(), false);
+        EXPECT_EQ(now.parts[2], Holding::Initial);
+        EXPECT_FALSE(now.placeholderVoices.test(piece));
+        // New data of the part are no placeholder.
+        consent.partPlaysSlot(false, 2, VoiceBank::kUS1, 4);
+        consent.receivedWhole({{}, true, {}}, false);
+        EXPECT_TRUE(consent.report(manager(), false).placeholderVoices.none());
+    }
+}
+
 TEST_F(SyncConsentTest, AnEditIsRememberedWithItsPieceAndNoneChangesWhereItsDataCameFrom) {
     ASSERT_EQ(api->MAPI_editorDataInit(), S_OK);
     mode(Mode::Multi);
@@ -321,6 +351,31 @@ TEST_F(SyncConsentTest, ADocumentACompleteRunAndAFailedOneHoldWhatTheyBrought) {
 // A document the editor saved from its initial data, opened again in each mode: every piece is
 // the editor's initial data still, and none of its mixing voices goes out; the host's state
 // restored from it likewise.
+// A new editor, in multi mode, knows the initial data of voice mode before it first changes into
+// it: a document or host state of voice mode opened there changes the mode with the document's
+// own voice, and is told by those initial data all the same.
+TEST_F(SyncConsentTest, ANewEditorTellsAVoiceModeDocumentByTheInitialData) {
+    ASSERT_TRUE(api->isVoiceMode());
+    ASSERT_EQ(api->MAPI_editorDataInit(), S_OK);
+    QByteArray initial;
+    ASSERT_TRUE(api->getJ5VEditorFileData(initial));
+    nudge(kVoiceCommonParam8, kVoicePan);
+    QByteArray own;
+    ASSERT_TRUE(api->getJ5VEditorFileData(own));
+    const std::pair<QByteArray*, Holding> rows[] = {{&initial, Holding::Initial},
+                                                    {&own, Holding::Musicians}};
+    for (const auto& [document, held] : rows) {
+        SCOPED_TRACE(held == Holding::Initial ? "the initial data" : "the musician's voice");
+        J5VIMemAPI_vst_rack_qx* fresh = makeDeviceMemApi();
+        ASSERT_NE(fresh, nullptr);
+        EXPECT_FALSE(fresh->isVoiceMode());
+        EXPECT_TRUE(fresh->setJ5VEditorFileData(*document));
+        EXPECT_TRUE(fresh->isVoiceMode());
+        EXPECT_EQ(fresh->consentReport(*fresh->MAPI_getAutoSyncManager()).voice, held);
+        fresh->Release();
+    }
+}
+
 TEST_F(SyncConsentTest, ADocumentOfTheInitialDataHoldsNothingOfTheMusicians) {
     for (Mode::Mode each : {Mode::Multi, Mode::Voice}) {
         SCOPED_TRACE(each == Mode::Voice ? "voice mode" : "multi mode");

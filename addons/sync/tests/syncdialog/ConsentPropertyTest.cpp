@@ -1948,14 +1948,103 @@ TEST_P(ConsentFoundSequences, LosesNoBlockOfTheInstrumentsOwn) {
 // 50033: the common settings received after a Send of the initial data with a part's edit and
 // the instrument's controller assignments, then the host's state restored. 70008 and 70061:
 // parts received after a Send of the initial data with an edit of the multi's reverb, then the
-// host's state restored into a new editor.
+// host's state restored into a new editor. 90144 and 123012: the voice of voice mode received,
+// then the host's state restored into a new editor that never was in voice mode.
 INSTANTIATE_TEST_SUITE_P(Found, ConsentFoundSequences,
                          ::testing::Values(FoundSequence{50033, 30}, FoundSequence{70008, 60},
-                                           FoundSequence{70061, 60}),
+                                           FoundSequence{70061, 60}, FoundSequence{90144, 40},
+                                           FoundSequence{123012, 60}),
                          [](const ::testing::TestParamInfo<FoundSequence>& info) {
                              return "Seed" + std::to_string(info.param.seed) + "Of" +
                                     std::to_string(info.param.steps) + "Steps";
                          });
+
+// The shortest sequences the found ones shrink to, played as they are.
+class ConsentShrunkSequences : public ConsentProperty {};
+
+// The voice of voice mode received, the host's state saved and restored into a new editor (in
+// multi mode, never in voice mode yet): the restored voice is the musician's, and the next start
+// sends it back with no question that calls it the editor's initial data.
+TEST_F(ConsentShrunkSequences, AReceivedVoiceRestoredIntoANewEditorIsTheMusicians) {
+    const std::vector<Step> steps = {
+        {Act::StartInAutoSyncWindow, 36627, 44720, Answer::Send},
+        {Act::SwitchMode, 18276, 13466, Answer::Send},
+        {Act::StartAutoSync, 34106, 18603, Answer::ReceiveInstead},
+        {Act::HostStateSave, 34275, 10343, Answer::Send},
+        {Act::HostStateRestoreIntoNewEditor, 46104, 18609, Answer::ReceiveInstead},
+        {Act::StartAutoSync, 62346, 27466, Answer::Send}};
+    const std::optional<std::string> failed = play(steps);
+    EXPECT_FALSE(failed) << failed.value_or("") << "\nsequence:\n" << describe(steps);
+}
+
+// The host restores a state while a start sends to the instrument. The state is of a new
+// document (the editor's initial data); what the start sends is the musician's, received from the
+// instrument just before. The restore waits for the send: the send completes as it would without
+// the restore, the instrument hears nothing of the restored document (the same dumps as the send
+// alone), and the consent holds the restored document's origins afterwards.
+class HostStateRestoredDuringASend : public ConsentProperty {
+protected:
+    // The data dumps the instrument heard of a start to it of the musician's received global
+    // settings and multi, the host restoring the state once the first dump went when given one.
+    std::vector<Bytes> sentDumps(const std::optional<QByteArray>& restoring) {
+        begin();
+        if (HasFatalFailure())
+            return {};
+        perform({Act::ReceiveWhole});
+        EXPECT_FALSE(fails) << *fails;
+        quietWire();
+        instrument.forget();
+        autoSwitches(Direction::SyncDirection_ToDevice);
+        EXPECT_TRUE(api->consentReport(autoSync()).toConfirm.none());
+        SyncRecord record(autoSync());
+        EXPECT_TRUE(autoSync().start());
+        const auto dumps = [&] {
+            std::vector<Bytes> heard;
+            for (const Bytes& m : instrument.messages())
+                if (InstrumentImage::isBulkDump(m))
+                    heard.push_back(m);
+            return heard;
+        };
+        if (restoring) {
+            EXPECT_TRUE(runEventsUntil([&] { return !dumps().empty(); }, kDeadlineMs));
+            EXPECT_FALSE(api->isSyncReady()) << "the send ended before the host restored";
+            // The restored preferences set the ports the send runs on: they must wait for it,
+            // or its answers go astray and it fails part-way (whenever one is on its way).
+            QObject context;
+            std::optional<bool> sendEndedFirst;
+            QObject::connect(&qself(), &J5VQObject::preferencesRestored, &context,
+                             [&] { sendEndedFirst = api->isSyncReady(); });
+            EXPECT_TRUE(restoreHostState(*restoring));
+            EXPECT_EQ(sendEndedFirst, std::optional<bool>(true))
+                << "the restored preferences took effect in the middle of the send";
+        }
+        const SyncOutcome outcome = record.waitForEnd(kDeadlineMs);
+        EXPECT_EQ(outcome.endPercent, 100) << "the send did not complete";
+        EXPECT_TRUE(outcome.errors.empty());
+        EXPECT_TRUE(api->isSyncReady());
+        quietWire();
+        return dumps();
+    }
+};
+
+TEST_F(HostStateRestoredDuringASend, SendsNothingOfTheRestoredDocument) {
+    begin();
+    ASSERT_FALSE(HasFatalFailure());
+    const std::optional<QByteArray> state = sync_test::savedHostState(*api);
+    ASSERT_TRUE(state);
+    const std::vector<Bytes> alone = sentDumps(std::nullopt);
+    ASSERT_FALSE(HasFatalFailure());
+    ASSERT_FALSE(alone.empty());
+    const std::vector<Bytes> restored = sentDumps(state);
+    ASSERT_FALSE(HasFatalFailure());
+    EXPECT_EQ(restored.size(), alone.size());
+    for (std::size_t i = 0; i < std::min(restored.size(), alone.size()); ++i)
+        EXPECT_EQ(restored[i], alone[i]) << "dump " << i << " of the send carries other data";
+    // The restored document is the editor's initial data: a start asks again.
+    const SyncConsent::Report now = api->consentReport(autoSync());
+    EXPECT_TRUE(now.toConfirm.test(SyncConsent::Global));
+    EXPECT_TRUE(now.toConfirm.test(SyncConsent::Current));
+}
 
 } // namespace
 
@@ -2250,9 +2339,10 @@ TEST_F(PartGivenAVoice, AStoreInStepOfAPlaceholderPartAsksBeforeItsSlotGoes) {
 }
 
 // The names of what the musician changed are set as words, though the model pads them to their
-// fields' width: no space before a comma, none doubled.
+// fields' width: no space before a comma, none doubled. A part of the editor's initial data given
+// a voice has its voice select changed.
 TEST_F(PartGivenAVoice, TheQuestionNamesTheChangesAsWords) {
-    receivedWhole();
+    begin();
     ASSERT_FALSE(HasFatalFailure());
     ASSERT_EQ(api->MAPI_changeOffline(), S_OK);
     pick(VoiceBank::kUS1);
@@ -2261,6 +2351,24 @@ TEST_F(PartGivenAVoice, TheQuestionNamesTheChangesAsWords) {
     const QString question = startInTheWindowCancelling().first;
     ASSERT_TRUE(question.contains(QStringLiteral("Bank Select"))) << question.toStdString();
     EXPECT_FALSE(question.contains(QStringLiteral(" ,")) || question.contains(QStringLiteral("  ")))
+        << question.toStdString();
+}
+
+// The musician's own part (received) given the editor's placeholder of USER1 006: the question
+// tells the part's settings as the musician's and the voice as their choice, whose data is the
+// placeholder; its voice select is no change of the editor's initial data.
+TEST_F(PartGivenAVoice, AMusiciansPartGivenAPlaceholderIsToldAsTheirChoiceOfVoice) {
+    receivedWhole();
+    ASSERT_FALSE(HasFatalFailure());
+    ASSERT_EQ(api->MAPI_changeOffline(), S_OK);
+    pick(VoiceBank::kUS1);
+    ASSERT_FALSE(HasFatalFailure());
+    setEditorValue(kEditorState, kOnline, kOnlineAnswers);
+    const QString question = startInTheWindowCancelling().first;
+    EXPECT_TRUE(question.contains(QStringLiteral(
+        "part 1: yours, playing the voice you chose, whose data is the editor's placeholder")))
+        << question.toStdString();
+    EXPECT_FALSE(question.contains(QStringLiteral("initial data with your")))
         << question.toStdString();
 }
 

@@ -7,6 +7,8 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <string>
+#include <vector>
 
 namespace {
 
@@ -42,6 +44,69 @@ TEST(SendQuestionWords, InitialDataWithEditsIsNamedAsSuchAndLost) {
         QStringLiteral("would lose its own: the common settings and parts 1\u201316 of the "
                        "current multi.")))
         << text.toStdString();
+}
+
+// A part or voice playing a voice the musician chose of which the editor holds its placeholder:
+// the choice is theirs, no change of initial data, and the piece's own settings are told as
+// what they hold.
+TEST(SendQuestionWords, AChosenPlaceholderVoiceIsTheMusiciansChoiceNotAnEdit) {
+    struct Row {
+        const char* done;
+        bool voiceMode;
+        Holding settings;
+        std::vector<std::string> edits;
+        const char* line;
+    };
+    const char* const kPlays =
+        ", playing the voice you chose, whose data is the editor's placeholder, nothing of yours";
+    const Row rows[] = {
+        {"a received part given a placeholder",
+         false,
+         Holding::Musicians,
+         {"Bank Select", "Bank Select LSB", "Program Number"},
+         "part 1: yours"},
+        {"a part of a failed receive given a placeholder",
+         false,
+         Holding::Instruments,
+         {},
+         "part 1: the KORAL-RACK QX's own, from a synchronisation that failed part-way"},
+        {"a fresh part given a placeholder, its pan edited",
+         false,
+         Holding::Initial,
+         {"Pan"},
+         "part 1: the editor's initial data with your change of Pan"},
+        {"a fresh part given a placeholder",
+         false,
+         Holding::Initial,
+         {},
+         "part 1: the editor's initial data"},
+        {"a received voice given a preset voice",
+         true,
+         Holding::Musicians,
+         {"Bank Select"},
+         "the current voice: yours"},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.done);
+        SyncConsent::Report report = multiReport();
+        report.voiceMode = row.voiceMode;
+        report.parts.fill(Holding::Musicians);
+        report.parts[0] = Holding::Initial;
+        const auto piece = static_cast<std::size_t>(row.voiceMode ? SyncConsent::VoicePiece
+                                                                  : SyncConsent::FirstPartPiece);
+        report.placeholderVoices.set(piece);
+        report.settings[piece] = row.settings;
+        report.edits[piece].count = static_cast<int>(row.edits.size());
+        report.editNames[piece] = row.edits;
+        const QString text = words(report);
+        EXPECT_TRUE(text.contains(QString::fromUtf8(row.line) + QString::fromUtf8(kPlays)))
+            << text.toStdString();
+        EXPECT_FALSE(text.contains(QStringLiteral("Bank Select"))) << text.toStdString();
+        EXPECT_TRUE(text.contains(row.voiceMode ? QStringLiteral("lose its own: the current voice.")
+                                                : QStringLiteral("lose its own: the common "
+                                                                 "settings and part 1 of")))
+            << text.toStdString();
+    }
 }
 
 TEST(SendQuestionWords, TheMixingVoicesLineFollowsWhatIsSent) {
