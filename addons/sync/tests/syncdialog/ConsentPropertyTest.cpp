@@ -2262,18 +2262,24 @@ protected:
         ASSERT_EQ(api->MAPI_getVoiceMSBLSBFromBank(bank, &msb, &lsb), S_OK);
         api->MAPI_voiceChange(0, msb, lsb, kGivenSlot, true, false);
     }
+    // Offline, part 1 (in voice mode the voice) given the bank's voice of the slot; then online,
+    // the Auto Sync window's Start answered Cancel: its question ("" for none) and whether the
+    // run completed.
+    std::pair<QString, bool> startAfterPicking(VoiceBank::Bank bank) {
+        EXPECT_EQ(api->MAPI_changeOffline(), S_OK);
+        pick(bank);
+        setEditorValue(kEditorState, kOnline, kOnlineAnswers);
+        instrument.forget();
+        return startInTheWindowCancelling();
+    }
 };
 
 // The editor's preset voices are its own stand-ins, made from initial values.
 TEST_F(PartGivenAVoice, APresetVoicePickedForAPartAsksBeforeItGoes) {
     receivedWhole();
     ASSERT_FALSE(HasFatalFailure());
-    ASSERT_EQ(api->MAPI_changeOffline(), S_OK);
-    pick(VoiceBank::kPR1);
+    const auto [question, completed] = startAfterPicking(VoiceBank::kPR1);
     ASSERT_FALSE(HasFatalFailure());
-    setEditorValue(kEditorState, kOnline, kOnlineAnswers);
-    instrument.forget();
-    const auto [question, completed] = startInTheWindowCancelling();
     const std::vector<Bytes> sent = MultiImage::from(instrument.messages()).parts[0];
     EXPECT_TRUE(!question.isEmpty() || sent.empty())
         << "part 1's voice (0E 30 00 and its run) became the editor's " << nameOf(sent)
@@ -2288,12 +2294,8 @@ TEST_F(PartGivenAVoice, APresetVoicePickedInVoiceModeAsksBeforeItGoes) {
     perform({Act::ReceiveWhole});
     ASSERT_FALSE(fails) << *fails;
     ASSERT_TRUE(api->isVoiceMode());
-    ASSERT_EQ(api->MAPI_changeOffline(), S_OK);
-    pick(VoiceBank::kPR1);
+    const auto [question, completed] = startAfterPicking(VoiceBank::kPR1);
     ASSERT_FALSE(HasFatalFailure());
-    setEditorValue(kEditorState, kOnline, kOnlineAnswers);
-    instrument.forget();
-    const auto [question, completed] = startInTheWindowCancelling();
     const std::vector<Bytes> sent = InstrumentImage::voiceRun(instrument.messages());
     EXPECT_TRUE(!question.isEmpty() || sent.empty())
         << "the voice (0E 0F 00 and its run) became the editor's " << nameOf(sent) << " unasked";
@@ -2344,11 +2346,8 @@ TEST_F(PartGivenAVoice, AStoreInStepOfAPlaceholderPartAsksBeforeItsSlotGoes) {
 TEST_F(PartGivenAVoice, TheQuestionNamesTheChangesAsWords) {
     begin();
     ASSERT_FALSE(HasFatalFailure());
-    ASSERT_EQ(api->MAPI_changeOffline(), S_OK);
-    pick(VoiceBank::kUS1);
+    const QString question = startAfterPicking(VoiceBank::kUS1).first;
     ASSERT_FALSE(HasFatalFailure());
-    setEditorValue(kEditorState, kOnline, kOnlineAnswers);
-    const QString question = startInTheWindowCancelling().first;
     ASSERT_TRUE(question.contains(QStringLiteral("Bank Select"))) << question.toStdString();
     EXPECT_FALSE(question.contains(QStringLiteral(" ,")) || question.contains(QStringLiteral("  ")))
         << question.toStdString();
@@ -2360,11 +2359,8 @@ TEST_F(PartGivenAVoice, TheQuestionNamesTheChangesAsWords) {
 TEST_F(PartGivenAVoice, AMusiciansPartGivenAPlaceholderIsToldAsTheirChoiceOfVoice) {
     receivedWhole();
     ASSERT_FALSE(HasFatalFailure());
-    ASSERT_EQ(api->MAPI_changeOffline(), S_OK);
-    pick(VoiceBank::kUS1);
+    const QString question = startAfterPicking(VoiceBank::kUS1).first;
     ASSERT_FALSE(HasFatalFailure());
-    setEditorValue(kEditorState, kOnline, kOnlineAnswers);
-    const QString question = startInTheWindowCancelling().first;
     EXPECT_TRUE(question.contains(QStringLiteral(
         "part 1: yours, playing the voice you chose, whose data is the editor's placeholder")))
         << question.toStdString();
