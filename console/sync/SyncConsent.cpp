@@ -282,24 +282,28 @@ bool SyncConsent::isPresetBank(int voiceBank) {
     return (voiceBank >= 0 && voiceBank <= 7) || (voiceBank >= 11 && voiceBank <= 13);
 }
 
+bool SyncConsent::isVoiceSlot(int voiceBank, int number) {
+    if (number < 0)
+        return false;
+    if (isPresetBank(voiceBank))
+        return number < kPresetSlots;
+    const int bank = bankOfVoiceBank(voiceBank);
+    return bank >= 0 && number < kSlots[static_cast<std::size_t>(bank)];
+}
+
 SyncConsent::Holding SyncConsent::slotHolding(int voiceBank, int number) const {
+    if (!isVoiceSlot(voiceBank, number))
+        return Holding::Musicians;
     // The editor's preset voices are its own stand-ins, made from initial values.
-    if (isPresetBank(voiceBank) && number >= 0 && number < kPresetSlots)
+    if (isPresetBank(voiceBank))
         return Holding::Initial;
     const int bank = bankOfVoiceBank(voiceBank);
-    if (bank < 0 || number < 0 || number >= kSlots[static_cast<std::size_t>(bank)])
-        return Holding::Musicians;
     Lock lock(mutex);
     return slotHoldings[static_cast<std::size_t>(bank)][static_cast<std::size_t>(number)];
 }
 
 void SyncConsent::partPlaysSlot(bool voiceMode, int part, int voiceBank, int number) {
-    if (part < 0 || part >= kParts)
-        return;
-    const int bank = bankOfVoiceBank(voiceBank);
-    const bool preset = isPresetBank(voiceBank);
-    if ((bank < 0 && !preset) || number < 0 ||
-        number >= (preset ? kPresetSlots : kSlots[static_cast<std::size_t>(bank)]))
+    if (part < 0 || part >= kParts || !isVoiceSlot(voiceBank, number))
         return;
     const Holding slot = slotHolding(voiceBank, number);
     Lock lock(mutex);

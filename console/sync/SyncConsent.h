@@ -267,6 +267,8 @@ public:
     // Whether a voice bank (VoiceBank numbering) is one of the preset banks, whose voices the
     // editor makes from initial values.
     static bool isPresetBank(int voiceBank);
+    // Whether a slot (VoiceBank numbering) is one of a preset or a user bank's.
+    static bool isVoiceSlot(int voiceBank, int number);
 
 private:
     // Under the lock.

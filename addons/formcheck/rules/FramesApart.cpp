@@ -55,32 +55,31 @@ std::vector<QRect> linesDrawnIn(const QImage& picture) {
         const bool after = x + dx >= w || y + dy >= h || picture.pixel(x + dx, y + dy) != c;
         return before && after;
     };
-    for (int y = 0; y < h; ++y)
-        for (int from = 0; from < w;) {
-            const QRgb c = picture.pixel(from, y);
-            int end = from + 1;
-            while (end < w && picture.pixel(end, y) == c)
-                ++end;
-            bool line = qAlpha(c) == 255 && end - from >= kDrawnRuleLength;
-            for (int x = from + 1; line && x < end - 1; ++x)
-                line = apart(x, y, false);
-            if (line)
-                lines.emplace_back(from, y, end - from, 1);
-            from = end;
-        }
-    for (int x = 0; x < w; ++x)
-        for (int from = 0; from < h;) {
-            const QRgb c = picture.pixel(x, from);
-            int end = from + 1;
-            while (end < h && picture.pixel(x, end) == c)
-                ++end;
-            bool line = qAlpha(c) == 255 && end - from >= kDrawnRuleLength;
-            for (int y = from + 1; line && y < end - 1; ++y)
-                line = apart(x, y, true);
-            if (line)
-                lines.emplace_back(x, from, 1, end - from);
-            from = end;
-        }
+    // Runs along rows (down the columns when vertical), each pixel in it apart from its
+    // neighbours across the run.
+    auto scan = [&](bool vertical) {
+        const int outer = vertical ? w : h;
+        const int inner = vertical ? h : w;
+        const auto at = [&](int o, int i) {
+            return vertical ? picture.pixel(o, i) : picture.pixel(i, o);
+        };
+        for (int o = 0; o < outer; ++o)
+            for (int from = 0; from < inner;) {
+                const QRgb c = at(o, from);
+                int end = from + 1;
+                while (end < inner && at(o, end) == c)
+                    ++end;
+                bool line = qAlpha(c) == 255 && end - from >= kDrawnRuleLength;
+                for (int i = from + 1; line && i < end - 1; ++i)
+                    line = vertical ? apart(o, i, true) : apart(i, o, false);
+                if (line)
+                    lines.push_back(vertical ? QRect(o, from, 1, end - from)
+                                             : QRect(from, o, end - from, 1));
+                from = end;
+            }
+    };
+    scan(false);
+    scan(true);
     return lines;
 }
 
