@@ -24,18 +24,23 @@ HRESULT J5VIMemAPI_vst_rack_qx::MAPI_editorDataInit() {
 
     if (!initUserDataDir() || !initializeModeParam())
         return E_FAIL;
-    // Every system setting the global group carries goes back to the initial data, not the few
-    // the factory reset names alone: a new document holding some of the instrument's settings
-    // among the initial ones would count, whole, as the editor's initial data, and a document of
-    // the initial data opened afterwards as the musician's.
-    if (J5VAssistant_vst_rack_qx* assistant = MAPI_getJ5VAssistant())
-        assistant->initializeSystemSettings();
-    MAPI_initializeMicroTuning();
-    MAPI_initializeControllerAssign();
-    MAPI_initializeEffectBypass();
-    MAPI_initializeIndParam(kSystemParam8, kMasterVolume, 0);
-    MAPI_initializeIndParam(kSystemParam8, kLayer1to4PartsSwitch, 0);
-    clearAllModeParamBuffer();
+    {
+        // The model is rewritten under the API mutex, as every writer of the model rewrites it:
+        // the reception threads may be handling what the instrument sent a moment before.
+        ApiLocker lock(*this);
+        // Every system setting the global group carries goes back to the initial data, not the
+        // few the factory reset names alone: a new document holding some of the instrument's
+        // settings among the initial ones would count, whole, as the editor's initial data, and
+        // a document of the initial data opened afterwards as the musician's.
+        if (J5VAssistant_vst_rack_qx* assistant = MAPI_getJ5VAssistant())
+            assistant->initializeSystemSettings();
+        MAPI_initializeMicroTuning();
+        MAPI_initializeControllerAssign();
+        MAPI_initializeEffectBypass();
+        MAPI_initializeIndParam(kSystemParam8, kMasterVolume, 0);
+        MAPI_initializeIndParam(kSystemParam8, kLayer1to4PartsSwitch, 0);
+        clearAllModeParamBuffer();
+    }
     if (m_qself)
         m_qself->DSL_eraseCurrentDocument(0);
     MAPI_flushUndoBuffers();

@@ -34,14 +34,18 @@ HRESULT J5VIMemAPI_vst_rack_qx::MAPI_initializeIndParam(short element, short par
 }
 
 HRESULT J5VIMemAPI_vst_rack_qx::MAPI_initializeMicroTuning() {
-    if (J5VAssistant_vst_rack_qx* assistant = MAPI_getJ5VAssistant())
+    if (J5VAssistant_vst_rack_qx* assistant = MAPI_getJ5VAssistant()) {
+        ApiLocker lock(*this);
         assistant->initializeMicroTuning();
+    }
     return S_OK;
 }
 
 HRESULT J5VIMemAPI_vst_rack_qx::MAPI_initializeMicroTuning(int table) {
-    if (J5VAssistant_vst_rack_qx* assistant = MAPI_getJ5VAssistant())
+    if (J5VAssistant_vst_rack_qx* assistant = MAPI_getJ5VAssistant()) {
+        ApiLocker lock(*this);
         assistant->initializeMicroTuning(table);
+    }
     return S_OK;
 }
 

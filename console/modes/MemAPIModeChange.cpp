@@ -159,15 +159,21 @@ void J5VIMemAPI_vst_rack_qx::refreshVoiceModeLeaves() {
 
 bool J5VIMemAPI_vst_rack_qx::initializeModeParam() {
     J5VAssistant_vst_rack_qx* assistant = MAPI_getJ5VAssistant();
+    // The assistant's own writes take the API mutex, as every writer of the model does; the
+    // voice change below does not hold it while it waits for the change, whose job needs it.
+    const auto underLock = [this](auto write) {
+        ApiLocker lock(*this);
+        return write();
+    };
     if (m_voiceMode) {
-        if (assistant && !assistant->initializeVoiceModeMasterParam())
+        if (assistant && !underLock([&] { return assistant->initializeVoiceModeMasterParam(); }))
             return false;
         // Voice mode starts on the first preset voice. During a mode change MIDI is held back,
         // so only the model takes it.
         return MAPI_voiceChange(0, kStartVoiceMsb, kStartVoiceLsb, kStartVoiceNumber, true,
                                 false) >= 0;
     }
-    if (assistant && !assistant->reflectSongMulti(0))
+    if (assistant && !underLock([&] { return assistant->reflectSongMulti(0); }))
         return false;
     if (!MAPI_prefs())
         return false;
