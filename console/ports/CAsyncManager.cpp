@@ -52,7 +52,14 @@ CAsyncManager::CAsyncManager(std::unique_ptr<CBridgeToIMemAPI> bridge)
 
 CAsyncManager::~CAsyncManager() {
     outputFlush();
-    m_outputThread.reset();
+    // The output thread reads its pointer under the port mutex as it flushes: it is taken from
+    // there under that mutex, and stopped outside it, so that a flush under way can end.
+    std::unique_ptr<CAsyncOutputThread> outputThread;
+    {
+        Lock hold = lockPort();
+        outputThread = std::move(m_outputThread);
+    }
+    outputThread.reset();
     release(m_pAsyncLib);
     release(m_pAsyncDev);
     release(m_pAsyncPort);
@@ -84,6 +91,7 @@ int CAsyncManager::GetPlugInRef(void** plugIn) const {
 }
 
 void CAsyncManager::initialize() {
+    Lock hold = lockPort();
     if (!m_outputThread)
         m_outputThread = std::make_unique<CAsyncOutputThread>(*this);
 }
@@ -294,6 +302,7 @@ void CAsyncManager::outputFlush() {
 }
 
 bool CAsyncManager::outputBuffer() {
+    Lock hold = lockPort();
     if (!m_outputThread)
         return false;
     m_sendDirectly = true;
