@@ -348,7 +348,10 @@ QList<SyncConsent::Holding> LibraryVoice::originsOf(const voice_payload::Payload
         SyncConsent::Holding origin = SyncConsent::Holding::Musicians;
         const SyncConsent& consent = memapi->syncConsent();
         if (payload.sourceWindow != editorId()) {
-            origins.append(origin);
+            // Every editor's preset voices are the same stand-ins made from initial values,
+            // whichever window they were copied in.
+            origins.append(SyncConsent::isPresetBank(r.bank) ? SyncConsent::Holding::Initial
+                                                             : origin);
             continue;
         }
         // A copy of the editor's initial data stays that after its slot took another voice

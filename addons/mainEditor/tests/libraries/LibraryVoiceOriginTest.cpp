@@ -170,4 +170,19 @@ TEST_F(LibraryVoiceOrigin, AVoiceOfAnotherEditorIsTheMusicians) {
     EXPECT_EQ(voicesSent().ownSlots[SyncConsent::NormalUser2], 2);
 }
 
+// A preset voice is every editor's stand-in made from initial values, whichever window it was
+// copied in: dropped from another editor's window into the musician's own bank, it asks before
+// it replaces the instrument's voice there.
+TEST_F(LibraryVoiceOrigin, APresetVoiceOfAnotherEditorIsTheEditorsInitialData) {
+    user1TheMusiciansWhole();
+    panel->updateBankList();
+    const auto data = mimeOf(voice_payload::write(payloadOf({{kPreset1, 0}}, self() + 8)));
+    Qt::DropAction action = Qt::IgnoreAction;
+    ASSERT_TRUE(panel->bankView()->itemDropFunc(panel->bankView(), bankIndex(kUser1, 5), data.get(),
+                                                &action));
+    const SyncConsent::Report report = voicesSent();
+    EXPECT_EQ(report.ownSlots[SyncConsent::NormalUser1], 127);
+    EXPECT_TRUE(report.toConfirm.test(SyncConsent::Voices));
+}
+
 } // namespace

@@ -57,6 +57,7 @@
 #include <atomic>
 #include <cstdlib>
 #include <cstring>
+#include <future>
 #include <map>
 #include <memory>
 #include <optional>
@@ -2366,6 +2367,158 @@ TEST_F(PartGivenAVoice, AMusiciansPartGivenAPlaceholderIsToldAsTheirChoiceOfVoic
         << question.toStdString();
     EXPECT_FALSE(question.contains(QStringLiteral("initial data with your")))
         << question.toStdString();
+}
+
+} // namespace
+
+namespace {
+
+// Paths a musician takes that the drawn sequences meet seldom or never, each judged by what a
+// start to the instrument then says and does: answered Send, every piece whose content it
+// replaces on the instrument must have been named as lost (or hold the musician's data), and
+// no part it names may be one the send leaves as the instrument holds it.
+class ConsentPaths : public PartGivenASlot {
+protected:
+    // The start of the global settings and the current multi to the instrument, its question
+    // (if any) answered Send; mine names the parts and common settings the musician put values
+    // into since, which go without a loss.
+    void sendJudgingTheWords(const Pieces& mine = {}) {
+        quietWire();
+        autoSwitches(Direction::SyncDirection_ToDevice);
+        const SyncConsent::Report report = api->consentReport(autoSync());
+        QString lost;
+        if (report.toConfirm.any()) {
+            const QString text =
+                SendQuestion::questionText({QStringLiteral("Consent"), report, false});
+            const int at = text.indexOf(QStringLiteral("would lose its own: "));
+            ASSERT_GE(at, 0) << text.toStdString();
+            lost = text.mid(at).section(QLatin1Char('\n'), 0, 0);
+        }
+        // The global settings come whole first in every path here, and the simulated
+        // instrument's own micro tunings hold values past the model's ranges, which a send gives
+        // back clamped: judgeHeard judges the mixing voices and the user voices, and the current
+        // multi is judged below, as its runs carry it.
+        known = {};
+        known.own.global = true;
+        known.own.common = true;
+        known.own.parts.fill(true);
+        const QString multiEntry = entryEndingWith(lost, QStringLiteral(" of the current multi"));
+        const bool commonNamed = multiEntry.contains(QStringLiteral("the common settings"));
+        const std::set<int> named = partsIn(multiEntry);
+        const MultiImage before = held;
+        instrument.forget();
+        EXPECT_EQ(run(autoSync()), 100);
+        const std::vector<Bytes> heard = instrument.messages();
+        judgeHeard(heard, false);
+        EXPECT_FALSE(fails) << *fails << "\nthe question named: " << lost.toStdString();
+        const MultiImage sent = MultiImage::from(heard);
+        const bool commonChanged =
+            !sent.multi.empty() && commonOf(sent.multi) != commonOf(before.multi);
+        EXPECT_TRUE(!commonChanged || commonNamed || mine.common)
+            << "the multi's common settings replaced unnamed; the question named: "
+            << lost.toStdString();
+        EXPECT_TRUE(!commonNamed || commonChanged)
+            << "the question names the common settings as lost, though the send gives the "
+               "instrument what it holds: "
+            << lost.toStdString();
+        for (int part = 0; part < MultiImage::kParts; ++part) {
+            const std::vector<Bytes> now = partOf(sent, part);
+            const bool changed = !now.empty() && now != partOf(before, part);
+            const bool isNamed = named.count(part + 1) > 0;
+            EXPECT_TRUE(!changed || isNamed || mine.parts[static_cast<std::size_t>(part)])
+                << "part " << part + 1
+                << " replaced unnamed; the question named: " << lost.toStdString();
+            EXPECT_TRUE(!isNamed || changed)
+                << "the question names part " << part + 1
+                << " as lost, though the send gives the instrument what it holds there: "
+                << lost.toStdString();
+        }
+    }
+};
+
+// A receive stopped with Stop part-way (part 6's voice on its way), then an edit of part 2 and
+// of part 11: what came whole is the instrument's own and goes back unasked; the parts put back
+// as the editor held them are the editor's initial data and are named.
+TEST_F(ConsentPaths, AReceiveStoppedPartWayThenEdited) {
+    begin();
+    ASSERT_FALSE(HasFatalFailure());
+    // The instrument's answering pauses once the header of part 6's voice went, until the
+    // musician's Stop was made.
+    auto reached = std::make_shared<std::atomic<bool>>(false);
+    auto stop = std::make_shared<std::promise<void>>();
+    std::shared_future<void> stopped = stop->get_future().share();
+    instrument.setCable([reached, stopped](const Bytes& m) {
+        if (InstrumentImage::isBulkDump(m) && m[7] == 0x0E && m[8] == 0x30 &&
+            m[9] == kFailingPart && !reached->exchange(true))
+            stopped.wait_for(std::chrono::milliseconds(kDeadlineMs));
+        return SimulatedInstrument::Cable::Pass;
+    });
+    autoSwitches(Direction::SyncDirection_FromDevice);
+    {
+        SyncRecord record(autoSync());
+        ASSERT_TRUE(autoSync().start());
+        ASSERT_TRUE(runEventsUntil([&] { return reached->load(); }, kDeadlineMs));
+        // As the Auto Sync window's Stop ends the run.
+        autoSync().abort();
+        autoSync().endSyncAbort(false);
+        stop->set_value();
+        EXPECT_LT(record.waitForEnd(kDeadlineMs).endPercent, 100);
+    }
+    quietWire();
+    instrument.setCable(nullptr);
+    Pieces mine;
+    for (short part : {1, 10}) {
+        edit(kMultiPartParam8, kPartPan, part, 2);
+        mine.parts[static_cast<std::size_t>(part)] = true;
+    }
+    sendJudgingTheWords(mine);
+}
+
+// The musician answers Send to a new document's question, and the cable goes while it sends;
+// plugged in again with Auto Start on, the automatic start asks again: the answer was for the
+// start that failed, and what the instrument still holds of its own is still named.
+TEST_F(ConsentPaths, AReplugDuringAnAllowedSendAsksAgain) {
+    begin();
+    ASSERT_FALSE(HasFatalFailure());
+    choosePanelsRows(true);
+    UserPreferences::write(prefs());
+    const WindowStart expected = expectedWindowStart();
+    ASSERT_TRUE(expected.report.toConfirm.any());
+    std::array<std::array<QUuid, 2>, 2> heldPorts{};
+    for (int index : {0, 1})
+        for (int direction : {0, 1})
+            heldPorts[static_cast<std::size_t>(index)][static_cast<std::size_t>(direction)] =
+                (index == 0 ? channelPair : editorPair)->portIdentity(direction);
+    quietWire();
+    instrument.forget();
+    {
+        SyncRecord record(autoSync());
+        ASSERT_TRUE(autoSync().start());
+        // Unplugged once the multi's run is on its way.
+        ASSERT_TRUE(runEventsUntil(
+            [&] {
+                for (const Bytes& m : instrument.messages())
+                    if (InstrumentImage::isBulkDump(m) && m[7] == 0x37)
+                        return true;
+                return false;
+            },
+            kDeadlineMs));
+        link.unplug();
+        portsChanged(heldPorts);
+        EXPECT_LT(record.waitForEnd(kDeadlineMs).endPercent, 100);
+    }
+    // What went was allowed.
+    judgeHeard(instrument.messages(), true);
+    instrument.forget();
+    api->MAPI_preventOpenSyncDialog(false);
+    link.plugIn();
+    portsChanged(heldPorts);
+    runEventsUntil([&] { return autoSyncWindow() != nullptr || api->isSyncReady(); }, kDeadlineMs);
+    sync_test::SyncWindow* dialog = autoSyncWindow();
+    ASSERT_NE(dialog, nullptr) << "the Auto Sync window did not open when the instrument came back";
+    judgeWindowsStart({Act::Replug, 1, 0, Answer::Cancel}, dialog, true, expected);
+    api->MAPI_preventOpenSyncDialog(true);
+    EXPECT_FALSE(fails) << *fails;
 }
 
 } // namespace
