@@ -347,11 +347,15 @@ QList<SyncConsent::Holding> LibraryVoice::originsOf(const voice_payload::Payload
     for (const voice_payload::Record& r : payload.records) {
         SyncConsent::Holding origin = SyncConsent::Holding::Musicians;
         const SyncConsent& consent = memapi->syncConsent();
+        const std::uint64_t print =
+            SyncConsent::fingerprint(reinterpret_cast<const unsigned char*>(r.data.data()),
+                                     static_cast<std::size_t>(r.data.size()));
         if (payload.sourceWindow != editorId()) {
-            // Every editor's preset voices are the same stand-ins made from initial values,
-            // whichever window they were copied in.
-            origins.append(SyncConsent::isPresetBank(r.bank) ? SyncConsent::Holding::Initial
-                                                             : origin);
+            // Every editor's preset voices, and its placeholders of the user slots, are the same
+            // stand-ins made from initial values, whichever window they were copied in.
+            const bool initial = SyncConsent::isPresetBank(r.bank) ||
+                                 consent.holdsInitialContent(r.bank, r.number, print);
+            origins.append(initial ? SyncConsent::Holding::Initial : origin);
             continue;
         }
         // A copy of the editor's initial data stays that after its slot took another voice
@@ -360,10 +364,7 @@ QList<SyncConsent::Holding> LibraryVoice::originsOf(const voice_payload::Payload
                 S_OK &&
             now == r.data)
             origin = consent.slotHolding(r.bank, r.number);
-        else if (consent.holdsInitialContent(
-                     r.bank, r.number,
-                     SyncConsent::fingerprint(reinterpret_cast<const unsigned char*>(r.data.data()),
-                                              static_cast<std::size_t>(r.data.size()))))
+        else if (consent.holdsInitialContent(r.bank, r.number, print))
             origin = SyncConsent::Holding::Initial;
         origins.append(origin);
     }

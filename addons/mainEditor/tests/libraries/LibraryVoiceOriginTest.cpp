@@ -161,13 +161,24 @@ TEST_F(LibraryVoiceOrigin, ACopyHoldsWhatItsSourceHeld) {
 
 // The same voices from another editor's window: the editor cannot tell what they are, and
 // takes them as the musician's.
-TEST_F(LibraryVoiceOrigin, AVoiceOfAnotherEditorIsTheMusicians) {
-    const auto data =
-        mimeOf(voice_payload::write(payloadOf({{kUser1, 2}, {kUser1, 5}}, self() + 8)));
-    Qt::DropAction action = Qt::IgnoreAction;
-    ASSERT_TRUE(panel->bankView()->itemDropFunc(panel->bankView(), bankIndex(kUser2, 0), data.get(),
-                                                &action));
-    EXPECT_EQ(voicesSent().ownSlots[SyncConsent::NormalUser2], 2);
+// Voices dropped from another editor's window: the musician's own voices there are theirs here;
+// that editor's placeholders of its user slots are the same stand-ins as this editor's, and ask.
+TEST_F(LibraryVoiceOrigin, AVoiceOfAnotherEditorIsTheMusiciansAndItsPlaceholdersAsk) {
+    for (const bool own : {true, false}) {
+        SCOPED_TRACE(own ? "the musician's voices" : "placeholders");
+        ASSERT_EQ(api->MAPI_editorDataInit(), S_OK);
+        panel->updateBankList();
+        if (own) {
+            storeOwnVoice(kUser1, 2);
+            storeOwnVoice(kUser1, 5);
+        }
+        const auto data =
+            mimeOf(voice_payload::write(payloadOf({{kUser1, 2}, {kUser1, 5}}, self() + 8)));
+        Qt::DropAction action = Qt::IgnoreAction;
+        ASSERT_TRUE(panel->bankView()->itemDropFunc(panel->bankView(), bankIndex(kUser2, 0),
+                                                    data.get(), &action));
+        EXPECT_EQ(voicesSent().ownSlots[SyncConsent::NormalUser2], own ? 2 : 0);
+    }
 }
 
 // A preset voice is every editor's stand-in made from initial values, whichever window it was
