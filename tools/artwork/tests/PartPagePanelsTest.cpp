@@ -233,4 +233,32 @@ TEST(PartPagePanelsTest, KnobFunctionWordsStartOnOneLine) {
     EXPECT_LT(starts.front(), 16);
 }
 
+// The EQ curves of the part and element pages span 64 gain steps either way of the gain's
+// default (their gainMin and gainMax), and a step of the EQ gain reads 0.375 dB: the scale
+// beside them marks its ends in dB, as the gain values under it read, not in steps.
+TEST(PartPagePanelsTest, PartAndElementEqScalesMarkTheirEndsInDecibels) {
+    constexpr int kSpanSteps = 64;
+    constexpr double kDecibelsPerStep = 0.375;
+    const int decibels = qRound(kSpanSteps * kDecibelsPerStep);
+    for (const char* path :
+         {":/img/editor/kolq_bak_general.png", ":/img/editor/kolq_bak_voi_general.png",
+          ":/img/editor/kolq_bak_lfo_eq.png", ":/img/editor/kolq_bak_lfo_eq_drum.png"}) {
+        SCOPED_TRACE(path);
+        QString script;
+        for (const Artwork::ImageSpec& spec : Artwork::imageTable())
+            if (qstrcmp(spec.path, path) == 0)
+                script = QString::fromUtf8(spec.args ? spec.args : "");
+        int scales = 0;
+        for (const QString& command : script.split(QLatin1Char(';'))) {
+            const QStringList w = command.split(QLatin1Char(' '), Qt::SkipEmptyParts);
+            if (w.size() < 7 || w.first() != QLatin1String("eq"))
+                continue;
+            ++scales;
+            EXPECT_EQ(w[5].toInt(), -decibels);
+            EXPECT_EQ(w[6].toInt(), decibels);
+        }
+        EXPECT_EQ(scales, 1);
+    }
+}
+
 } // namespace
