@@ -404,7 +404,7 @@ const ImageSpec Table[] = {
     {":/img/zwah_bak_top.png", Wahs, Kind::Background, 77, 24, 1, 1, Look::Panel, "", "fill paneldark;field 2 19 75 3"},
     {":/img/zwah_knb.png", Wahs, Kind::Knob, 22, 682, 1, 31, Look::Dial, "", "-150 150 left"},
     {":/img/zwah_led.png", Wahs, Kind::Meter, 9, 72, 1, 8, Look::LedMeter, "", ""},
-    {":/img/zwah_lsw.png", Wahs, Kind::Knob, 42, 148, 1, 4, Look::Rotary, "", "45 135 left"},
+    {":/img/zwah_lsw.png", Wahs, Kind::Knob, 42, 148, 1, 4, Look::Rotary, "", "45 135 left aim 18 15 30 41 0 10"},
     {":/img/zwah_sld.png", Wahs, Kind::Slider, 13, 10, 1, 1, Look::Thumb, "", "h"},
     {":/img/zwah_sld_dis.png", Wahs, Kind::Slider, 14, 10, 1, 1, Look::Thumb, "", "h dis"},
     {":/img/zwah_ssw.png", Wahs, Kind::Button, 28, 24, 1, 2, Look::SlideSwitch, "", ""},
