@@ -227,7 +227,7 @@ const ImageSpec Table[] = {
     {":/img/center/kolq_bak_inf.png", MainEditor, Kind::Background, 203, 540, 1, 1, Look::Panel, "", "fill ground;line 202 0 202 539 partition;field 21 453 173 77;line 0 30 202 30 partition;line 0 450 202 450 partition"},
     {":/img/center/kolq_nsw_inf_view.png", MainEditor, Kind::Button, 11, 26, 1, 2, Look::Mark, "i", "info"},
     {":/img/center/kolq_bak_inf_drum_voice.png", MainEditor, Kind::Background, 202, 419, 1, 1, Look::Panel, "", "fill ground;line 36 57 36 150 info;box 5 151 46 12 info;line 63 32 63 418 partition;field 23 166 28 13"},
-    {":/img/center/kolq_bak_inf_par_com.png", MainEditor, Kind::Background, 202, 419, 1, 1, Look::Panel, "", "fill ground;line 36 57 36 150 info;box 5 151 41 12 info;line 36 163 36 384 info;line 63 32 63 418 partition;repeat 8 0 27 line 51 172 63 172 info"},
+    {":/img/center/kolq_bak_inf_par_com.png", MainEditor, Kind::Background, 202, 419, 1, 1, Look::Panel, "", "fill ground;line 36 57 36 150 info;box 5 151 41 12 info;line 36 163 36 384 info;line 63 32 63 418 partition"},
     {":/img/center/kolq_nsw_inf_tab_off_1.png", MainEditor, Kind::Button, 28, 26, 1, 2, Look::TreeTab, "1", "off"},
     {":/img/center/kolq_nsw_inf_tab_off_2.png", MainEditor, Kind::Button, 28, 26, 1, 2, Look::TreeTab, "2", "off"},
     {":/img/center/kolq_nsw_inf_tab_off_3.png", MainEditor, Kind::Button, 28, 26, 1, 2, Look::TreeTab, "3", "off"},
