@@ -4,6 +4,7 @@
 #include "tools/artwork/Palette.h"
 
 #include <QtMath>
+#include <cmath>
 #include <stdexcept>
 #include <string>
 
@@ -118,10 +119,56 @@ QImage dial(const ImageSpec& spec) {
     return image;
 }
 
-QImage rotary(const ImageSpec& spec) {
+namespace {
+
+// A switch whose positions are words printed beside it (args "aim cx cy d x y0 dy"): a face d
+// across centred on (cx, cy) of its frame, its pointer aimed at the word of its position, and a
+// mark at the frame's edge (tip at x) on that word's line (y0 + dy per position), so that the
+// chosen word reads off the switch without matching a pointer's angle to a list.
+struct Aim {
+    QPointF centre;
+    double diameter = 0;
+    int tipX = 0;
+    int y0 = 0;
+    int dy = 0;
+    int lineOf(int row) const { return qMax(2, y0 + dy * row); } // whole inside the frame
+    double degreesTo(int row) const {
+        return qRadiansToDegrees(std::atan2(tipX - centre.x(), centre.y() - lineOf(row)));
+    }
+};
+
+QImage aimedRotary(const ImageSpec& spec, DialStyle s, const Aim& aim) {
     QImage image = blankImage(spec);
+    s.from = aim.degreesTo(0);
+    s.to = aim.degreesTo(spec.rows - 1);
+    forEachCell(image, spec, [&](QPainter& p, const QRect& r, int, int row) {
+        const double t = spec.rows > 1 ? (aim.degreesTo(row) - s.from) / (s.to - s.from) : 0.0;
+        const QRectF face(r.left() + aim.centre.x() - aim.diameter / 2,
+                          r.top() + aim.centre.y() - aim.diameter / 2, aim.diameter, aim.diameter);
+        drawDial(p, face, s, t, false);
+        const QPointF tip(r.left() + aim.tipX + 0.5, r.top() + aim.lineOf(row) + 0.5);
+        const QPointF mark[] = {tip + QPointF(-4, -2.5), tip, tip + QPointF(-4, 2.5)};
+        p.setRenderHint(QPainter::Antialiasing, false);
+        p.setPen(Qt::NoPen);
+        p.setBrush(P::Accent);
+        p.drawPolygon(mark, 3);
+    });
+    return image;
+}
+
+} // namespace
+
+QImage rotary(const ImageSpec& spec) {
     DialStyle s = dialStyle(spec);
     s.indicator = true;
+    const QStringList a = args(spec);
+    const int aim = a.indexOf("aim");
+    if (aim >= 0)
+        return aimedRotary(spec, s,
+                           {QPointF(intArg(a, aim + 1), intArg(a, aim + 2)),
+                            double(intArg(a, aim + 3)), intArg(a, aim + 4), intArg(a, aim + 5),
+                            intArg(a, aim + 6)});
+    QImage image = blankImage(spec);
     forEachCell(image, spec, [&](QPainter& p, const QRect& r, int, int row) {
         const double t = spec.rows > 1 ? double(row) / (spec.rows - 1) : 0.0;
         const double size = qMin(r.width(), r.height());

@@ -92,9 +92,10 @@ private:
     void vu();
 
     // The outline of a box; true when the command goes on to paint.
-    bool outline(PanelOutline::Kind kind, const QRect& area, const QRect& edge) const {
+    bool outline(PanelOutline::Kind kind, const QRect& area, const QRect& edge,
+                 bool divider = false) const {
         if (outlines)
-            outlines->push_back({kind, area, edge});
+            outlines->push_back({kind, area, edge, divider});
         return p != nullptr;
     }
 
@@ -171,7 +172,7 @@ void Script::run() {
     } else if (c == "line") {
         need(5);
         const QRect along = QRect(point(1), point(3)).normalized();
-        if (!outline(PanelOutline::Line, along, along)) {
+        if (!outline(PanelOutline::Line, along, along, w.value(5) == QLatin1String("partition"))) {
             return;
         }
         p->setPen(colourAt(5, P::Info));

@@ -39,6 +39,9 @@ struct PanelOutline {
     Kind kind;
     QRect area; // what the command names: the box a widget that fills it covers
     QRect edge; // where its border line lies, as the pen strokes it (for a plate, its face)
+    // A straight line in the partition colour: it divides a pane and joins nothing, so a
+    // connector ending on it ends in the open.
+    bool divider = false;
 };
 
 // The outlines the script draws, in its order; throws as runPanelScript does.

@@ -1,7 +1,7 @@
 // A line or an arrow ends on the box or frame it joins and crosses no border: a straight line a
 // background draws (a diagram's wire, a connector, an arrow's shaft) touches at each end the edge
-// of a box, field, graph or frame, the straight line it turns into, the picture's edge, or the
-// widget or text it leads to; an arrow's tip (where
+// of a box, field, graph or frame, the straight line it turns into (a divider only for another
+// divider), the picture's edge, or the widget or text it leads to; an arrow's tip (where
 // slanted strokes meet its end) touches the box it points at. A wire lying wholly inside a
 // field (a display's diagram) ends on what the display paints there (a knob, an overlaid wire),
 // not merely inside the field. A line that stops a pixel short,
@@ -56,16 +56,22 @@ void linesJoinBoxes(RuleContext& c) {
         const bool across = e.height() == 1;
         const QString object =
             line.background->image + QLatin1Char(' ') + describe(line.outline->area);
-        // Each end, and the pixel beyond it.
+        // Each end, and the pixel beyond it; a divider parts its pane and joins nothing, so
+        // only a connector's ends are looked at.
         for (const LineEnd& lineEnd : endsOf(e)) {
+            if (line.outline->divider)
+                break;
             const QPoint end = lineEnd.at;
             const QPoint beyond = end + lineEnd.outward;
             bool tip = false;
             bool turns = false;
             for (const Shape& other : lines) {
                 const QRect o = other.outline->edge;
+                // A connector does not turn into a pane's divider: ending on one, it ends
+                // beside whatever the divider passes there.
                 if (other.outline == line.outline || other.background != line.background ||
-                    !o.adjusted(-1, -1, 1, 1).contains(end))
+                    !o.adjusted(-1, -1, 1, 1).contains(end) ||
+                    (other.outline->divider && !line.outline->divider))
                     continue;
                 if (straight(o))
                     turns = true;
@@ -78,10 +84,11 @@ void linesJoinBoxes(RuleContext& c) {
                           std::any_of(c.texts.begin(), c.texts.end(), [&](const FormText& t) {
                               return t.rect.adjusted(-2, -2, 2, 2).contains(beyond);
                           });
+            // A widget holding the whole line (a layer over the picture) is not what it leads to.
             for (QObject* object : c.objects)
                 if (object != c.form && object != line.background->object &&
                     object != line.background->host && !isContainer(object) &&
-                    c.rectOf(object).contains(beyond))
+                    c.rectOf(object).contains(beyond) && !c.rectOf(object).contains(e))
                     joined = true;
             for (const Shape& box : boxes)
                 if (onBorder(box.outline->edge, end) || onBorder(box.outline->edge, beyond) ||

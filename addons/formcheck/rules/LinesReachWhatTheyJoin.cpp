@@ -39,7 +39,8 @@ void linesReachWhatTheyJoin(RuleContext& c) {
                 bool shaped = !b.rect.adjusted(1, 1, -1, -1).contains(end);
                 for (const Outline& o : b.outlines)
                     if (&o != &line &&
-                        ((o.kind == Outline::Line && o.edge.adjusted(-1, -1, 1, 1).contains(end)) ||
+                        ((o.kind == Outline::Line && (!o.divider || line.divider) &&
+                          o.edge.adjusted(-1, -1, 1, 1).contains(end)) ||
                          (boxed(o.kind) && (o.edge.contains(end) || o.edge.contains(beyond)))))
                         shaped = true;
                 if (shaped)

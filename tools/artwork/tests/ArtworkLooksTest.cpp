@@ -11,6 +11,7 @@
 #include <QPainter>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <vector>
 
@@ -324,6 +325,36 @@ TEST_F(ArtworkLooksTest, WahPanelsPrintEachSwitchPositionWhereItsClickSelectsIt)
         EXPECT_EQ(inkIn(image, QRect(QPoint(89, 105), QPoint(97, 150))), 0);
         if (!panel.direction.isNull())
             EXPECT_GT(inkIn(image, panel.direction), 10);
+    }
+}
+
+// The wah's type switch (frames 42 by 37 at 27,113 of the panel) marks the word of its position
+// at its right edge, on the line of that word's click rectangle (10 high from -4 of the switch):
+// the pointer alone, four stacked words beside it, left the chosen type to be guessed.
+TEST_F(ArtworkLooksTest, WahTypeSwitchMarksTheWordOfItsPosition) {
+    const QImage strip = load(":/img/zwah_lsw.png");
+    const auto accentIn = [&](const QRect& r) {
+        int n = 0;
+        for (int y = r.top(); y <= r.bottom(); ++y)
+            for (int x = r.left(); x <= r.right(); ++x) {
+                const QColor c = QColor::fromRgba(strip.pixel(x, y));
+                n += c.red() > 200 && c.green() > 70 && c.green() < 130 && c.blue() < 50 ? 1 : 0;
+            }
+        return n;
+    };
+    for (int frame = 0; frame < 4; ++frame) {
+        SCOPED_TRACE(frame);
+        for (int word = 0; word < 4; ++word) {
+            // The edge column of the word's line, clipped to the frame.
+            const int top = std::max(0, -4 + 10 * word);
+            const int bottom = std::min(36, 5 + 10 * word);
+            const int marks =
+                accentIn(QRect(QPoint(36, 37 * frame + top), QPoint(41, 37 * frame + bottom)));
+            if (word == frame)
+                EXPECT_GT(marks, 4) << "word " << word;
+            else
+                EXPECT_EQ(marks, 0) << "word " << word;
+        }
     }
 }
 

@@ -233,4 +233,78 @@ TEST(PartPagePanelsTest, KnobFunctionWordsStartOnOneLine) {
     EXPECT_LT(starts.front(), 16);
 }
 
+// The EQ curves of the part and element pages span 64 gain steps either way of the gain's
+// default (their gainMin and gainMax), and a step of the EQ gain reads 0.375 dB: the scale
+// beside them marks its ends in dB, as the gain values under it read, not in steps.
+TEST(PartPagePanelsTest, PartAndElementEqScalesMarkTheirEndsInDecibels) {
+    constexpr int kSpanSteps = 64;
+    constexpr double kDecibelsPerStep = 0.375;
+    const int decibels = qRound(kSpanSteps * kDecibelsPerStep);
+    for (const char* path :
+         {":/img/editor/kolq_bak_general.png", ":/img/editor/kolq_bak_voi_general.png",
+          ":/img/editor/kolq_bak_lfo_eq.png", ":/img/editor/kolq_bak_lfo_eq_drum.png"}) {
+        SCOPED_TRACE(path);
+        QString script;
+        for (const Artwork::ImageSpec& spec : Artwork::imageTable())
+            if (qstrcmp(spec.path, path) == 0)
+                script = QString::fromUtf8(spec.args ? spec.args : "");
+        int scales = 0;
+        for (const QString& command : script.split(QLatin1Char(';'))) {
+            const QStringList w = command.split(QLatin1Char(' '), Qt::SkipEmptyParts);
+            if (w.size() < 7 || w.first() != QLatin1String("eq"))
+                continue;
+            ++scales;
+            EXPECT_EQ(w[5].toInt(), -decibels);
+            EXPECT_EQ(w[6].toInt(), decibels);
+        }
+        EXPECT_EQ(scales, 1);
+    }
+}
+
+// A voice-mode or drum page that leaves a frame of its multi or normal twin empty keeps the
+// frame's heading where the twin has it, as every empty area of the instrument's pages does:
+// a bare frame without its name reads as a hole.
+TEST(PartPagePanelsTest, PagesKeepTheHeadingsOfTheFramesTheyLeaveEmpty) {
+    const struct {
+        const char* full;
+        const char* twin;
+    } twins[] = {
+        {":/img/editor/kolq_bak_general.png", ":/img/editor/kolq_bak_voi_general.png"},
+        {":/img/editor/kolq_bak_controlset.png", ":/img/editor/kolq_bak_voi_controlset.png"},
+        {":/img/editor/kolq_bak_lfo_eq.png", ":/img/editor/kolq_bak_lfo_eq_drum.png"}};
+    for (const auto& pair : twins) {
+        SCOPED_TRACE(pair.twin);
+        const std::vector<PanelOutline> fullFrames = outlinesOf(pair.full);
+        const std::vector<PanelOutline> twinFrames = outlinesOf(pair.twin);
+        const std::vector<const Artwork::Caption*> twinRows =
+            Artwork::captionsOf(QString::fromLatin1(pair.twin));
+        int headings = 0;
+        for (const Artwork::Caption* heading :
+             Artwork::captionsOf(QString::fromLatin1(pair.full))) {
+            // A heading names no control and stands in a frame's top left corner.
+            if (!heading->controls.isEmpty())
+                continue;
+            const auto inTopCorner = [&](const PanelOutline& o) {
+                return o.kind == PanelOutline::Frame && o.edge.contains(heading->area.topLeft()) &&
+                       heading->area.top() - o.edge.top() < 8 &&
+                       heading->area.left() - o.edge.left() < 8;
+            };
+            const auto frame = std::find_if(fullFrames.begin(), fullFrames.end(), inTopCorner);
+            if (frame == fullFrames.end() ||
+                std::none_of(twinFrames.begin(), twinFrames.end(), [&](const PanelOutline& o) {
+                    return o.kind == PanelOutline::Frame && o.edge == frame->edge;
+                }))
+                continue;
+            ++headings;
+            EXPECT_TRUE(std::any_of(twinRows.begin(), twinRows.end(),
+                                    [&](const Artwork::Caption* row) {
+                                        return row->text == heading->text &&
+                                               row->area.topLeft() == heading->area.topLeft();
+                                    }))
+                << heading->text.toStdString();
+        }
+        EXPECT_GT(headings, 0);
+    }
+}
+
 } // namespace

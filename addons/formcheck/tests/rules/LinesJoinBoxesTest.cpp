@@ -34,6 +34,27 @@ TEST_F(LinesJoinBoxes, AWireFromBoxToBox) {
     EXPECT_EQ(text(check("joins", scan)), "");
 }
 
+// A tree's connector running from a node to the pane's divider ends beside whatever row the
+// divider passes there; two dividers meeting still join.
+TEST_F(LinesJoinBoxes, AConnectorEndingOnADivider) {
+    FormScan scan;
+    Outline divider = line(120, 0, 120, 199);
+    divider.divider = true;
+    scan.backgrounds = {background({box({10, 40, 40, 20}), divider, line(50, 50, 119, 50)})};
+    EXPECT_TRUE(mentions(check("joins", scan), "the line (50,50 70x1) of panel ends at (119,50) "
+                                               "on no box or frame"))
+        << text(check("joins", scan));
+    // Nor does a layer lying over the whole line (a tree's link layer) join it.
+    label({0, 0, 300, 200}, QString())->show();
+    QApplication::processEvents();
+    EXPECT_TRUE(mentions(check("joins", scan), "ends at (119,50) on no box or frame"))
+        << text(check("joins", scan));
+    Outline across = line(0, 100, 119, 100);
+    across.divider = true;
+    scan.backgrounds[0].outlines = {divider, across};
+    EXPECT_EQ(text(check("joins", scan)), "");
+}
+
 TEST_F(LinesJoinBoxes, AnArrowsTipOnTheFrameItPointsAt) {
     FormScan scan;
     const Outline frame{Outline::Frame, {100, 10, 80, 100}, {100, 10, 80, 100}};
