@@ -364,7 +364,7 @@ const ImageSpec Table[] = {
     {":/img/kolq_bar_receiving.png", Sync, Kind::Meter, 571, 105, 1, 3, Look::Progress, "Receiving...|Complete", "bulk"},
     {":/img/kolq_bar_sending.png", Sync, Kind::Meter, 571, 105, 1, 3, Look::Progress, "Sending...|Complete", "bulk"},
     {":/img/kolq_bar_sync_rato.png", Sync, Kind::Meter, 571, 105, 1, 3, Look::Progress, "Synchronizing|Complete", "sync"},
-    {":/img/kolq_bak_sync.png", Sync, Kind::Background, 1014, 655, 1, 1, Look::Panel, "", "fill ground;frame 60 50 894 560;frame 219 129 576 127;frame 219 255 576 130;field 218 424 575 39"},
+    {":/img/kolq_bak_sync.png", Sync, Kind::Background, 1014, 655, 1, 1, Look::Panel, "", "fill ground;frame 60 50 894 560;frame 217 129 577 127;frame 217 255 577 130;field 218 424 575 39"},
     {":/img/kolq_nsw_close.png", Sync | ImportStore | About, Kind::Button, 21, 42, 1, 2, Look::Close, "", ""},
     {":/img/kolq_nsw_set_start.png", Sync, Kind::Button, 41, 34, 1, 2, Look::Push, "Start", ""},
     {":/img/kolq_nsw_set_stop.png", Sync, Kind::Button, 41, 34, 1, 2, Look::Push, "Stop", ""},

@@ -1,5 +1,5 @@
 // The dialogs' backgrounds as a musician reads them: the VSTi setup's diagram leads every
-// channel to its output.
+// channel to its output, and boxes stacked in one column line up or stand clearly apart.
 #include "tools/artwork/ArtworkTable.h"
 #include "tools/artwork/PanelScript.h"
 #include "tools/artwork/tests/GuiTestApp.h"
@@ -89,6 +89,41 @@ TEST(DialogPicturesTest, EveryVstiChannelIsWiredToItsOwnOutput) {
             EXPECT_GE(highest, top - 1);
             EXPECT_LT(lowest, top + 42 - 1);
         }
+    }
+}
+
+// Two boxes of a dialog's window, one over the other along most of the narrower one's width,
+// whose left or right sides differ by one or two pixels read as meant to line up and missing:
+// the Auto Sync window's progress slot once stood two pixels left of and one short of the
+// setting frames above it.
+TEST(DialogPicturesTest, BoxesOneOverAnotherLineUpOrStandClearlyApart) {
+    constexpr int kApart = 3;
+    for (const Artwork::ImageSpec& spec : Artwork::imageTable()) {
+        if (spec.kind != Artwork::Kind::Background || spec.look != Artwork::Look::Panel ||
+            spec.width != 1014 || spec.height != 655)
+            continue;
+        const std::vector<PanelOutline> outlines =
+            Artwork::panelOutlines(QString::fromUtf8(spec.args ? spec.args : ""));
+        std::vector<QRect> boxes;
+        for (const PanelOutline& o : outlines)
+            if (o.kind == PanelOutline::Frame || o.kind == PanelOutline::Field ||
+                o.kind == PanelOutline::Box || o.kind == PanelOutline::Graph)
+                boxes.push_back(o.edge);
+        for (const QRect& a : boxes)
+            for (const QRect& b : boxes) {
+                if (a.bottom() >= b.top())
+                    continue; // a stands over b, wholly above it
+                const int across =
+                    std::min(a.right(), b.right()) - std::max(a.left(), b.left()) + 1;
+                if (2 * across < std::min(a.width(), b.width()) ||
+                    2 * std::min(a.width(), b.width()) < std::max(a.width(), b.width()))
+                    continue; // not one column of boxes of like widths
+                for (const int off : {a.left() - b.left(), a.right() - b.right()})
+                    EXPECT_TRUE(off == 0 || std::abs(off) >= kApart)
+                        << spec.path << ": the box at " << a.x() << "," << a.y() << " " << a.width()
+                        << "x" << a.height() << " and the one under it at " << b.x() << "," << b.y()
+                        << " " << b.width() << "x" << b.height();
+            }
     }
 }
 
