@@ -450,8 +450,8 @@ const ImageSpec Table[] = {
     {":/img/kolq_skb_mid.png", ImportStore, Kind::Slider, 13, 13, 1, 1, Look::Scroll, "", "grip"},
     {":/img/kolq_skb_up.png", ImportStore, Kind::Slider, 13, 6, 1, 1, Look::Scroll, "", "capup"},
     {":/img/kolq_bak_store.png", ImportStore, Kind::Background, 1014, 655, 1, 1, Look::Panel, "", "fill ground;frame 60 50 530 560;field 79 98 476 461"},
-    {":/img/kolq_bak_about.png", About, Kind::Background, 1014, 655, 1, 1, Look::Panel, "", "fill ground;frame 60 50 894 560;plate 61 51 892 558 field"},
-    {":/img/kolq_vst_standalone_bak_about.png", About, Kind::Background, 1014, 655, 1, 1, Look::Panel, "", "fill ground;frame 60 50 894 560;plate 61 51 892 558 field"},
+    {":/img/kolq_bak_about.png", About, Kind::Background, 1014, 655, 1, 1, Look::Panel, "", "fill ground;frame 60 50 894 560;plate 61 51 892 558 field;rack 150 250 714 64"},
+    {":/img/kolq_vst_standalone_bak_about.png", About, Kind::Background, 1014, 655, 1, 1, Look::Panel, "", "fill ground;frame 60 50 894 560;plate 61 51 892 558 field;rack 150 250 714 64"},
 };
 // clang-format on
 

@@ -1,5 +1,6 @@
 // The dialogs' backgrounds as a musician reads them: the VSTi setup's diagram leads every
-// channel to its output, and boxes stacked in one column line up or stand clearly apart.
+// channel to its output, boxes stacked in one column line up or stand clearly apart, and the
+// About box shows the instrument beside its labels.
 #include "tools/artwork/ArtworkTable.h"
 #include "tools/artwork/PanelScript.h"
 #include "tools/artwork/tests/GuiTestApp.h"
@@ -124,6 +125,33 @@ TEST(DialogPicturesTest, BoxesOneOverAnotherLineUpOrStandClearlyApart) {
                         << "x" << a.height() << " and the one under it at " << b.x() << "," << b.y()
                         << " " << b.width() << "x" << b.height();
             }
+    }
+}
+
+// The About box shows the instrument under its title and leaves the bands of its three labels
+// (version, rights notice, plug-in line) plain, so that they read on the panel's black.
+TEST(DialogPicturesTest, AboutBoxesShowTheInstrumentClearOfTheirLabels) {
+    for (const char* path :
+         {":/img/kolq_bak_about.png", ":/img/kolq_vst_standalone_bak_about.png"}) {
+        SCOPED_TRACE(path);
+        const QImage image = load(path);
+        const QRgb black = image.pixel(600, 450);
+        const QRect picture(150, 236, 714, 100); // between the subtitle and the version line
+        QSet<QRgb> colours;
+        int drawn = 0;
+        for (int y = picture.top(); y <= picture.bottom(); ++y)
+            for (int x = picture.left(); x <= picture.right(); ++x)
+                if (image.pixel(x, y) != black) {
+                    ++drawn;
+                    colours.insert(image.pixel(x, y));
+                }
+        EXPECT_GT(drawn, picture.width() * picture.height() / 3);
+        EXPECT_GE(colours.size(), 6);
+        for (const QRect band :
+             {QRect(150, 341, 714, 11), QRect(150, 353, 714, 11), QRect(150, 543, 680, 11)})
+            for (int y = band.top(); y <= band.bottom(); ++y)
+                for (int x = band.left(); x <= band.right(); ++x)
+                    ASSERT_EQ(image.pixel(x, y), black) << x << "," << y;
     }
 }
 
