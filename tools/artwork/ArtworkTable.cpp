@@ -437,7 +437,7 @@ const ImageSpec Table[] = {
     {":/img/dneq_knb_g.png", Eq, Kind::Knob, 26, 744, 1, 31, Look::Dial, "", "-150 150 centre"},
     {":/img/dneq_knb_q.png", Eq, Kind::Knob, 26, 744, 1, 31, Look::Dial, "", "-150 150 left"},
     {":/img/dneq_knb_vol.png", Eq, Kind::Knob, 24, 744, 1, 31, Look::Dial, "", "-150 150 left"},
-    {":/img/kolq_bak_import.png", ImportStore, Kind::Background, 1014, 655, 1, 1, Look::Panel, "", "fill ground;frame 60 50 894 560;field 118 79 128 10;field 79 98 476 461;field 581 98 360 460;field 105 571 97 11"},
+    {":/img/kolq_bak_import.png", ImportStore, Kind::Background, 1014, 655, 1, 1, Look::Panel, "", "fill ground;frame 60 50 894 560;field 118 79 128 10;field 79 98 476 461;field 581 98 338 461;field 105 571 97 11"},
     {":/img/kolq_nsw_2_s.png", ImportStore, Kind::Button, 9, 18, 1, 2, Look::Mark, "", ""},
     {":/img/kolq_nsw_set_file.png", ImportStore, Kind::Button, 41, 34, 1, 2, Look::Push, "File", ""},
     {":/img/kolq_nsw_set_import.png", ImportStore, Kind::Button, 41, 34, 1, 2, Look::Push, "Import", ""},
