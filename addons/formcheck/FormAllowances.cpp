@@ -966,7 +966,7 @@ const Allowance kAllowances[] = {
      "bare",
      kDialogPanelReason},
     {{"sync/7/syncDialog"},
-     ":/img/kolq_bak_sync.png frame (219,255 576x130)",
+     ":/img/kolq_bak_sync.png frame (217,255 577x130)",
      "bare",
      "the design's Auto Sync Setting rows, as in the setup dialog"},
     // The port and sync-direction panel, in both hosts: the design's rows stand their switches at

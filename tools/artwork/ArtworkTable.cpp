@@ -364,7 +364,7 @@ const ImageSpec Table[] = {
     {":/img/kolq_bar_receiving.png", Sync, Kind::Meter, 571, 105, 1, 3, Look::Progress, "Receiving...|Complete", "bulk"},
     {":/img/kolq_bar_sending.png", Sync, Kind::Meter, 571, 105, 1, 3, Look::Progress, "Sending...|Complete", "bulk"},
     {":/img/kolq_bar_sync_rato.png", Sync, Kind::Meter, 571, 105, 1, 3, Look::Progress, "Synchronizing|Complete", "sync"},
-    {":/img/kolq_bak_sync.png", Sync, Kind::Background, 1014, 655, 1, 1, Look::Panel, "", "fill ground;frame 60 50 894 560;frame 219 129 576 127;frame 219 255 576 130;field 218 424 575 39"},
+    {":/img/kolq_bak_sync.png", Sync, Kind::Background, 1014, 655, 1, 1, Look::Panel, "", "fill ground;frame 60 50 894 560;frame 217 129 577 127;frame 217 255 577 130;field 218 424 575 39"},
     {":/img/kolq_nsw_close.png", Sync | ImportStore | About, Kind::Button, 21, 42, 1, 2, Look::Close, "", ""},
     {":/img/kolq_nsw_set_start.png", Sync, Kind::Button, 41, 34, 1, 2, Look::Push, "Start", ""},
     {":/img/kolq_nsw_set_stop.png", Sync, Kind::Button, 41, 34, 1, 2, Look::Push, "Stop", ""},
@@ -396,7 +396,7 @@ const ImageSpec Table[] = {
     {":/img/kolq_bak_init_voi_key_1.png", Sync, Kind::Background, 689, 105, 1, 1, Look::Panel, "", "fill panel;field 4 28 681 63;keys 6 30 21 108 91 13 55 10 32"},
     {":/img/kolq_bak_voi_mul_init.png", Sync, Kind::Background, 1014, 655, 1, 1, Look::Panel, "", "fill ground;frame 60 50 894 560;frame 160 264 695 111;frame 440 442 63 31"},
     {":/img/kolq_bak_voi_voi_init.png", Sync, Kind::Background, 1014, 655, 1, 1, Look::Panel, "", "fill ground;frame 60 50 894 560;frame 160 264 695 111;frame 440 442 63 31"},
-    {":/img/kolq_bak_set_vsti.png", Sync, Kind::Background, 1014, 655, 1, 1, Look::Panel, "", "fill ground;frame 60 50 894 560;frame 80 120 261 385;box 198 322 120 24 white;line 318 334 339 334 white;line 335 330 339 334 white;line 335 338 339 334 white;frame 340 120 361 385;frame 700 120 220 385;frame 440 528 135 31;field 384 179 124 17;field 529 179 124 17;line 654 187 699 187 white;line 695 183 699 187 white;line 695 191 699 187 white;field 384 221 124 17;field 529 221 124 17;line 654 229 699 229 white;line 695 225 699 229 white;line 695 233 699 229 white;field 384 263 124 17;field 529 263 124 17;line 654 271 699 271 white;line 695 267 699 271 white;line 695 275 699 271 white;field 384 305 124 17;field 529 305 124 17;line 654 313 699 313 white;line 695 309 699 313 white;line 695 317 699 313 white;field 384 347 124 17;field 529 347 124 17;line 654 355 699 355 white;line 695 351 699 355 white;line 695 359 699 355 white;field 384 389 124 17;field 529 389 124 17;line 654 397 699 397 white;line 695 393 699 397 white;line 695 401 699 397 white;field 384 431 124 17;field 529 431 124 17;line 654 439 699 439 white;line 695 435 699 439 white;line 695 443 699 439 white;field 384 473 124 17;field 529 473 124 17;line 654 481 699 481 white;line 695 477 699 481 white;line 695 485 699 481 white"},
+    {":/img/kolq_bak_set_vsti.png", Sync, Kind::Background, 1014, 655, 1, 1, Look::Panel, "", "fill ground;frame 60 50 894 560;frame 80 120 261 385;box 198 322 120 24 white;line 318 334 339 334 white;line 335 330 339 334 white;line 335 338 339 334 white;frame 340 120 361 385;frame 700 120 220 385;frame 440 528 135 31;repeat 8 0 42 field 384 179 124 17;repeat 8 0 42 field 529 179 124 17;repeat 8 0 42 line 446 197 446 202 white;repeat 8 0 42 line 591 197 591 202 white;repeat 8 0 42 line 446 202 676 202 white;repeat 8 0 42 line 676 202 676 187 white;repeat 8 0 42 line 676 187 699 187 white;repeat 8 0 42 line 695 183 699 187 white;repeat 8 0 42 line 695 191 699 187 white"},
     {":/img/kolq_nsw_set_auto.png", Sync, Kind::Button, 41, 34, 1, 2, Look::Push, "Auto", ""},
     {":/img/zwah_bak_ato.png", WahAuto, Kind::Background, 312, 166, 1, 1, Look::Panel, "", "fill paneldark;field 99 121 75 3;field 99 131 75 3"},
     {":/img/zwah_bak_pdl.png", WahPedal, Kind::Background, 312, 166, 1, 1, Look::Panel, "", "fill paneldark;field 99 121 75 3;field 99 131 75 3"},
@@ -437,7 +437,7 @@ const ImageSpec Table[] = {
     {":/img/dneq_knb_g.png", Eq, Kind::Knob, 26, 744, 1, 31, Look::Dial, "", "-150 150 centre"},
     {":/img/dneq_knb_q.png", Eq, Kind::Knob, 26, 744, 1, 31, Look::Dial, "", "-150 150 left"},
     {":/img/dneq_knb_vol.png", Eq, Kind::Knob, 24, 744, 1, 31, Look::Dial, "", "-150 150 left"},
-    {":/img/kolq_bak_import.png", ImportStore, Kind::Background, 1014, 655, 1, 1, Look::Panel, "", "fill ground;frame 60 50 894 560;field 118 79 128 10;field 79 98 476 461;field 581 98 360 460;field 105 571 97 11"},
+    {":/img/kolq_bak_import.png", ImportStore, Kind::Background, 1014, 655, 1, 1, Look::Panel, "", "fill ground;frame 60 50 894 560;field 118 79 128 10;field 79 98 476 461;field 581 98 338 461;field 105 571 97 11"},
     {":/img/kolq_nsw_2_s.png", ImportStore, Kind::Button, 9, 18, 1, 2, Look::Mark, "", ""},
     {":/img/kolq_nsw_set_file.png", ImportStore, Kind::Button, 41, 34, 1, 2, Look::Push, "File", ""},
     {":/img/kolq_nsw_set_import.png", ImportStore, Kind::Button, 41, 34, 1, 2, Look::Push, "Import", ""},
@@ -450,8 +450,8 @@ const ImageSpec Table[] = {
     {":/img/kolq_skb_mid.png", ImportStore, Kind::Slider, 13, 13, 1, 1, Look::Scroll, "", "grip"},
     {":/img/kolq_skb_up.png", ImportStore, Kind::Slider, 13, 6, 1, 1, Look::Scroll, "", "capup"},
     {":/img/kolq_bak_store.png", ImportStore, Kind::Background, 1014, 655, 1, 1, Look::Panel, "", "fill ground;frame 60 50 530 560;field 79 98 476 461"},
-    {":/img/kolq_bak_about.png", About, Kind::Background, 1014, 655, 1, 1, Look::Panel, "", "fill ground;frame 60 50 894 560;plate 61 51 892 558 field"},
-    {":/img/kolq_vst_standalone_bak_about.png", About, Kind::Background, 1014, 655, 1, 1, Look::Panel, "", "fill ground;frame 60 50 894 560;plate 61 51 892 558 field"},
+    {":/img/kolq_bak_about.png", About, Kind::Background, 1014, 655, 1, 1, Look::Panel, "", "fill ground;frame 60 50 894 560;plate 61 51 892 558 field;rack 150 250 714 64"},
+    {":/img/kolq_vst_standalone_bak_about.png", About, Kind::Background, 1014, 655, 1, 1, Look::Panel, "", "fill ground;frame 60 50 894 560;plate 61 51 892 558 field;rack 150 250 714 64"},
 };
 // clang-format on
 

@@ -4,6 +4,7 @@
 #include "tools/artwork/Drawing.h"
 #include "tools/artwork/Painters.h"
 #include "tools/artwork/Palette.h"
+#include "tools/artwork/RackPicture.h"
 #include "utilities/fonts/ProductFonts.h"
 
 #include <QPainter>
@@ -160,6 +161,9 @@ void Script::run() {
         tabs();
     } else if (c == "vu") {
         vu();
+    } else if (c == "rack") {
+        need(5);
+        drawRackUnit(*p, rect(1));
     } else if (c == "box") {
         need(5);
         const QRect r = rect(1);

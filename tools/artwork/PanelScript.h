@@ -23,6 +23,7 @@
 //   tabs x y w h n                       row of n tab faces
 //   vu x y w h                           needle meter scale
 //   box x y w h [colour]                 block of a routing diagram
+//   rack x y w h                         the instrument's front panel (a picture, no outline)
 //   line x1 y1 x2 y2 [colour]            straight line
 //   repeat n dx dy <command>             the command n times, moved by (dx, dy) each time
 namespace Artwork {

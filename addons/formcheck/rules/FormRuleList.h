@@ -109,6 +109,9 @@ void textsStandOut(RuleContext& c);
 void textsInPixelFonts(RuleContext& c);
 // A popup's list holds as many rows as names (PopupListsFit.cpp).
 void popupListsFit(RuleContext& c);
+// The scroll bars of one form stand alike inside or outside their lists' boxes
+// (ScrollBarsAlike.cpp).
+void scrollBarsAlike(RuleContext& c);
 
 // The rules in the order they run: opening the popups' lists comes last, since it may make and
 // drop widgets of the form.
@@ -160,6 +163,7 @@ inline constexpr FormRule kFormRules[] = {
     {"column", buttonWordsInColumn},
     {"pane", bandsInsidePanes},
     {"outside", childrenInside},
+    {"scroll", scrollBarsAlike},
     {"list", popupListsFit},
 };
 
