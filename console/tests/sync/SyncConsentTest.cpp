@@ -247,17 +247,26 @@ TEST_F(SyncConsentTest, APartGivenASlotHoldsTheFartherOfItsOwnOriginAndTheSlots)
 }
 
 // A placeholder chosen for a part leaves its own settings what they held: the question tells
-// them apart from the voice. A voice of the musician's chosen next is no placeholder, though the
-// part still asks.
+// them apart from the voice. A voice of the musician's or the instrument's chosen next is no
+// placeholder: the part holds what its settings held, or the slot's if farther.
 TEST_F(SyncConsentTest, APlaceholderChosenForAPartKeepsWhatItsSettingsHold) {
     const auto piece = static_cast<std::size_t>(SyncConsent::FirstPartPiece + 2);
-    for (const bool received : {false, true}) {
-        SCOPED_TRACE(received ? "a received part" : "a part of the initial data");
+    struct Case {
+        bool received;
+        Holding next;
+        Holding after;
+    };
+    for (const Case c : {Case{false, Holding::Musicians, Holding::Initial},
+                         Case{true, Holding::Musicians, Holding::Musicians},
+                         Case{true, Holding::Instruments, Holding::Instruments}}) {
+        SCOPED_TRACE(testing::Message()
+                     << (c.received ? "a received part" : "a part of the initial data")
+                     << ", then a slot holding " << static_cast<int>(c.next));
         SyncConsent consent;
-        if (received)
+        if (c.received)
             consent.runCompleted({{}, true, {}}, false, false);
-        const Holding settings = received ? Holding::Musicians : Holding::Initial;
-        consent.slotStored(VoiceBank::kUS2, 8, Holding::Musicians);
+        const Holding settings = c.received ? Holding::Musicians : Holding::Initial;
+        consent.slotStored(VoiceBank::kUS2, 8, c.next);
         consent.partPlaysSlot(false, 2, VoiceBank::kUS1, 4);
         consent.partPlaysSlot(false, 2, VoiceBank::kPR2, 4);
         SyncConsent::Report now = consent.report(manager(), false);
@@ -267,8 +276,11 @@ TEST_F(SyncConsentTest, APlaceholderChosenForAPartKeepsWhatItsSettingsHold) {
         EXPECT_EQ(now.settings[piece], settings);
         consent.partPlaysSlot(false, 2, VoiceBank::kUS2, 8);
         now = consent.report(manager(), false);
-        EXPECT_EQ(now.parts[2], Holding::Initial);
+        EXPECT_EQ(now.parts[2], c.after);
         EXPECT_FALSE(now.placeholderVoices.test(piece));
+        // Chosen again, the slot's voice changes nothing more.
+        consent.partPlaysSlot(false, 2, VoiceBank::kUS2, 8);
+        EXPECT_EQ(consent.report(manager(), false).parts[2], c.after);
         // New data of the part are no placeholder.
         consent.partPlaysSlot(false, 2, VoiceBank::kUS1, 4);
         consent.receivedWhole({{}, true, {}}, false);
