@@ -4,6 +4,9 @@
 // document's pieces are the musician's but those equal to the initial data; a stored voice holds
 // its slot; a complete run holds what it moved; what came whole in a run that failed is the
 // instrument's own, and sending it back asks nothing.
+#include "cma/assistant/Assistant.h"
+#include "cma/model/CoreModel.h"
+#include "cma/model/additional/AdditionalParameterModel.h"
 #include "console/sync/CAutoSyncManager.h"
 #include "console/tests/support/EditedParameters.h"
 #include "console/tests/support/SyncRounds.h"
@@ -285,6 +288,54 @@ TEST_F(SyncConsentTest, APlaceholderChosenForAPartKeepsWhatItsSettingsHold) {
         consent.partPlaysSlot(false, 2, VoiceBank::kUS1, 4);
         consent.receivedWhole({{}, true, {}}, false);
         EXPECT_TRUE(consent.report(manager(), false).placeholderVoices.none());
+    }
+}
+
+// The instrument's own voice select of a part (its panel's three parameter changes) gives the
+// editor's part its library's voice of the slot, here a placeholder: the part holds the editor's
+// initial data. The same select answered while a transfer holds the token is the transfer's, and
+// one the model ignores leaves the part's voice, and its origin, as they were.
+TEST_F(SyncConsentTest, AVoiceSelectTheInstrumentSendsTakesItsSlotsOriginOutsideATransfer) {
+    ASSERT_EQ(api->MAPI_editorDataInit(), S_OK);
+    mode(Mode::Multi);
+    goOnline();
+    unsigned msb = 0;
+    unsigned lsb = 0;
+    ASSERT_EQ(api->MAPI_getVoiceMSBLSBFromBank(VoiceBank::kUS1, &msb, &lsb), S_OK);
+    struct Case {
+        const char* name;
+        bool transferRuns;
+        bool ignored;
+        unsigned char number;
+        Holding after;
+    };
+    CMA_vst_rack_qx::AdditionalParameterModel& additional =
+        *assistant().modelAssistant()->getCoreModel()->additional();
+    for (const Case& c : {Case{"no transfer runs", false, false, 5, Holding::Initial},
+                          Case{"a transfer runs", true, false, 6, Holding::Musicians},
+                          Case{"the model ignores it", false, true, 7, Holding::Musicians}}) {
+        SCOPED_TRACE(c.name);
+        api->syncConsent().runCompleted({{}, true, {}}, false, false);
+        const int was = editorValue(kMultiPartVoice, DA::kProgramNumber, 0);
+        ASSERT_NE(was, c.number);
+        additional.multi.param8.set(c.ignored ? 1 : 0, CMA_vst_rack_qx::ADD::Multi_ChangeDisturb,
+                                    true);
+        if (c.transferRuns)
+            ASSERT_TRUE(api->MAPI_trySetSyncReadyFlag());
+        instrument.transmit(SimulatedInstrument::parameterChange(
+            0x37, 0x00, 0x01, {static_cast<unsigned char>(msb)}));
+        instrument.transmit(SimulatedInstrument::parameterChange(
+            0x37, 0x00, 0x02, {static_cast<unsigned char>(lsb)}));
+        const bool arrived = instrumentSendsInOrder(
+            SimulatedInstrument::parameterChange(0x37, 0x00, 0x03, {c.number}));
+        if (c.transferRuns)
+            api->MAPI_resetSyncReadyFlag();
+        additional.multi.param8.set(0, CMA_vst_rack_qx::ADD::Multi_ChangeDisturb, true);
+        ASSERT_TRUE(arrived);
+        ASSERT_EQ(editorValue(kMultiPartVoice, DA::kProgramNumber, 0), c.ignored ? was : c.number);
+        const SyncConsent::Report now = report();
+        EXPECT_EQ(now.parts[0], c.after);
+        EXPECT_EQ(now.parts[1], Holding::Musicians);
     }
 }
 
