@@ -325,6 +325,12 @@ public:
     virtual HRESULT MAPI_sendMIDIReset(int channel);
     // False for the first echo, within 5000 ms, of the editor's own voice change of the part.
     bool isExecuteVoiceChange(int part);
+    // The instrument's program number of a multi part's voice select (a parameter change of
+    // the part's voice block) for the model. When it makes the editor's part play a voice of its
+    // library while no transfer runs, the part's voice holds that slot's origin, as the
+    // musician's own choice does: a placeholder the instrument chose is the editor's initial
+    // data. S_OK when the model took it.
+    HRESULT receivePartVoiceSelect(int part, int length, const unsigned char* bytes);
     // The update path: the part's automatic voice change starts now; the part's voice arrived.
     void restartVoiceChangeTimer(int part);
     void voiceChangeArrived(int part);

@@ -102,6 +102,29 @@ HRESULT J5VIMemAPI_vst_rack_qx::MAPI_voiceChange(int part, unsigned msb, unsigne
     return result;
 }
 
+HRESULT J5VIMemAPI_vst_rack_qx::receivePartVoiceSelect(int part, int length,
+                                                       const unsigned char* bytes) {
+    if (!validPart(part) || m_voiceMode)
+        return MAPI_receiveMIDI(length, bytes);
+    // The model loads the selected voice while it takes the program number, under this lock.
+    ApiLocker lock(*this);
+    const std::uint32_t executed = m_update.voiceChangesExecuted[part];
+    const HRESULT result = MAPI_receiveMIDI(length, bytes);
+    // A select the model ignored or refused leaves the part's voice as it was; a transfer's own
+    // answers bring the instrument's data, which the transfer accounts for.
+    if (result != S_OK || m_update.voiceChangesExecuted[part] == executed || !isSyncReady())
+        return result;
+    const auto channel = static_cast<short>(part);
+    unsigned bank = 0;
+    if (MAPI_getVoiceBankFromMSBLSB(
+            static_cast<unsigned>(readValue(kMultiPartVoice, kBankSelectMsb, channel)),
+            static_cast<unsigned>(readValue(kMultiPartVoice, kBankSelectLsb, channel)),
+            &bank) == S_OK)
+        m_consent.partPlaysSlot(false, part, static_cast<int>(bank),
+                                readValue(kMultiPartVoice, kProgramNumber, channel));
+    return result;
+}
+
 void J5VIMemAPI_vst_rack_qx::restartVoiceChangeTimer(int part) {
     if (!validPart(part))
         return;

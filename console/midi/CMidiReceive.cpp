@@ -387,6 +387,9 @@ bool CMidiReceive::sysExReceive(int length, const unsigned char* bytes) {
     rcvCurrentMultiStore(length, bytes);
     if (rcvVoiceChange(length, bytes))
         return true;
+    if (holdsAddress(length) &&
+        CParameterChange::isAt(kMultiModeVoiceNumberAdrs.withMiddle(bytes[6]), length, bytes))
+        return memApi->receivePartVoiceSelect(bytes[6], length, bytes) == S_OK;
     return memApi->MAPI_receiveMIDI(length, bytes) == S_OK;
 }
 

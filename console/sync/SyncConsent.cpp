@@ -315,10 +315,11 @@ void SyncConsent::partPlaysSlot(bool voiceMode, int part, int voiceBank, int num
         piece != Holding::WithoutData) {
         placeholderVoices.set(index);
         settingsHeld[index] = piece;
-    } else if (slot != Holding::Initial) {
-        // Another voice: the part holds no placeholder now, but stays the farther it held (a
-        // question too many loses nothing).
+    } else if (slot != Holding::Initial && placeholderVoices.test(index)) {
+        // Another voice in place of the placeholder: only that voice made the part the editor's
+        // initial data, so it holds what its settings held, or the new slot's if farther.
         placeholderVoices.reset(index);
+        piece = settingsHeld[index];
     }
     if (distanceFromTheMusicians(slot) > distanceFromTheMusicians(piece))
         piece = slot;

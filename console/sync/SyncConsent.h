@@ -203,8 +203,10 @@ public:
     // holds the farther from the musician's of that and of what it held (its settings stay what
     // they were): given a slot of the editor's initial data it holds that, the musician's choice
     // of a placeholder (what its settings held is kept for the question), and a part of initial
-    // data stays so whatever slot it plays. The preset banks' voices are the editor's initial
-    // data; a voice of another bank (the mixing voices) changes nothing.
+    // data stays so whatever slot it plays. A voice of the instrument's or the musician's given
+    // in place of a placeholder chosen so leaves the part what its settings held, or the slot's
+    // if farther. The preset banks' voices are the editor's initial data; a voice of another
+    // bank (the mixing voices) changes nothing.
     void partPlaysSlot(bool voiceMode, int part, int voiceBank, int number);
     // The instrument stored a part's voice (in voice mode the current voice) into this slot, and
     // the editor its own voice of the part likewise: the slot holds what the part holds.

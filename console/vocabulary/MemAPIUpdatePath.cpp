@@ -141,6 +141,7 @@ void J5VIMemAPI_vst_rack_qx::applyFollowUpRules(const IMemAPI::TSingleBaseAddres
             QMutexLocker wait(&m_update.voiceChangeMutex);
             m_update.voiceChangePending[part] = true;
         } else if (a.param == kChangeExecute) {
+            ++m_update.voiceChangesExecuted[part];
             MAPI_initialVoiceParam(part);
             writeEditorValue(kEditFlag, kEditFlagVoice, a.channel, 0);
             writeEditorValue(kEditorState, kVoiceChange, a.channel, 0);

@@ -45,6 +45,9 @@ struct UpdatePathState {
     QWaitCondition voiceChangeDone[kPartCount];
     std::vector<QEventLoop*> voiceChangeLoops[kPartCount];
     QElapsedTimer automaticVoiceChange[kPartCount];
+    // How many voice changes of each part executed: a received voice select that made one
+    // gave the part a voice of the editor's library.
+    std::uint32_t voiceChangesExecuted[kPartCount] = {};
     QHash<TMemProxy_vst_rack_qx*, TypeChangeSlots> typeChangeSlots;
     // The edit flags found raised (a write of 1 changed nothing) while the inside values had
     // seen raisedAtChange changes: every leaf of a received voice raises the same flags, and

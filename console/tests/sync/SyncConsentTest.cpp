@@ -4,6 +4,9 @@
 // document's pieces are the musician's but those equal to the initial data; a stored voice holds
 // its slot; a complete run holds what it moved; what came whole in a run that failed is the
 // instrument's own, and sending it back asks nothing.
+#include "cma/assistant/Assistant.h"
+#include "cma/model/CoreModel.h"
+#include "cma/model/additional/AdditionalParameterModel.h"
 #include "console/sync/CAutoSyncManager.h"
 #include "console/tests/support/EditedParameters.h"
 #include "console/tests/support/SyncRounds.h"
@@ -247,17 +250,26 @@ TEST_F(SyncConsentTest, APartGivenASlotHoldsTheFartherOfItsOwnOriginAndTheSlots)
 }
 
 // A placeholder chosen for a part leaves its own settings what they held: the question tells
-// them apart from the voice. A voice of the musician's chosen next is no placeholder, though the
-// part still asks.
+// them apart from the voice. A voice of the musician's or the instrument's chosen next is no
+// placeholder: the part holds what its settings held, or the slot's if farther.
 TEST_F(SyncConsentTest, APlaceholderChosenForAPartKeepsWhatItsSettingsHold) {
     const auto piece = static_cast<std::size_t>(SyncConsent::FirstPartPiece + 2);
-    for (const bool received : {false, true}) {
-        SCOPED_TRACE(received ? "a received part" : "a part of the initial data");
+    struct Case {
+        bool received;
+        Holding next;
+        Holding after;
+    };
+    for (const Case c : {Case{false, Holding::Musicians, Holding::Initial},
+                         Case{true, Holding::Musicians, Holding::Musicians},
+                         Case{true, Holding::Instruments, Holding::Instruments}}) {
+        SCOPED_TRACE(testing::Message()
+                     << (c.received ? "a received part" : "a part of the initial data")
+                     << ", then a slot holding " << static_cast<int>(c.next));
         SyncConsent consent;
-        if (received)
+        if (c.received)
             consent.runCompleted({{}, true, {}}, false, false);
-        const Holding settings = received ? Holding::Musicians : Holding::Initial;
-        consent.slotStored(VoiceBank::kUS2, 8, Holding::Musicians);
+        const Holding settings = c.received ? Holding::Musicians : Holding::Initial;
+        consent.slotStored(VoiceBank::kUS2, 8, c.next);
         consent.partPlaysSlot(false, 2, VoiceBank::kUS1, 4);
         consent.partPlaysSlot(false, 2, VoiceBank::kPR2, 4);
         SyncConsent::Report now = consent.report(manager(), false);
@@ -267,12 +279,63 @@ TEST_F(SyncConsentTest, APlaceholderChosenForAPartKeepsWhatItsSettingsHold) {
         EXPECT_EQ(now.settings[piece], settings);
         consent.partPlaysSlot(false, 2, VoiceBank::kUS2, 8);
         now = consent.report(manager(), false);
-        EXPECT_EQ(now.parts[2], Holding::Initial);
+        EXPECT_EQ(now.parts[2], c.after);
         EXPECT_FALSE(now.placeholderVoices.test(piece));
+        // Chosen again, the slot's voice changes nothing more.
+        consent.partPlaysSlot(false, 2, VoiceBank::kUS2, 8);
+        EXPECT_EQ(consent.report(manager(), false).parts[2], c.after);
         // New data of the part are no placeholder.
         consent.partPlaysSlot(false, 2, VoiceBank::kUS1, 4);
         consent.receivedWhole({{}, true, {}}, false);
         EXPECT_TRUE(consent.report(manager(), false).placeholderVoices.none());
+    }
+}
+
+// The instrument's own voice select of a part (its panel's three parameter changes) gives the
+// editor's part its library's voice of the slot, here a placeholder: the part holds the editor's
+// initial data. The same select answered while a transfer holds the token is the transfer's, and
+// one the model ignores leaves the part's voice, and its origin, as they were.
+TEST_F(SyncConsentTest, AVoiceSelectTheInstrumentSendsTakesItsSlotsOriginOutsideATransfer) {
+    ASSERT_EQ(api->MAPI_editorDataInit(), S_OK);
+    mode(Mode::Multi);
+    goOnline();
+    unsigned msb = 0;
+    unsigned lsb = 0;
+    ASSERT_EQ(api->MAPI_getVoiceMSBLSBFromBank(VoiceBank::kUS1, &msb, &lsb), S_OK);
+    struct Case {
+        const char* name;
+        bool transferRuns;
+        bool ignored;
+        unsigned char number;
+        Holding after;
+    };
+    CMA_vst_rack_qx::AdditionalParameterModel& additional =
+        *assistant().modelAssistant()->getCoreModel()->additional();
+    for (const Case& c : {Case{"no transfer runs", false, false, 5, Holding::Initial},
+                          Case{"a transfer runs", true, false, 6, Holding::Musicians},
+                          Case{"the model ignores it", false, true, 7, Holding::Musicians}}) {
+        SCOPED_TRACE(c.name);
+        api->syncConsent().runCompleted({{}, true, {}}, false, false);
+        const int was = editorValue(kMultiPartVoice, DA::kProgramNumber, 0);
+        ASSERT_NE(was, c.number);
+        additional.multi.param8.set(c.ignored ? 1 : 0, CMA_vst_rack_qx::ADD::Multi_ChangeDisturb,
+                                    true);
+        if (c.transferRuns)
+            ASSERT_TRUE(api->MAPI_trySetSyncReadyFlag());
+        instrument.transmit(SimulatedInstrument::parameterChange(
+            0x37, 0x00, 0x01, {static_cast<unsigned char>(msb)}));
+        instrument.transmit(SimulatedInstrument::parameterChange(
+            0x37, 0x00, 0x02, {static_cast<unsigned char>(lsb)}));
+        const bool arrived = instrumentSendsInOrder(
+            SimulatedInstrument::parameterChange(0x37, 0x00, 0x03, {c.number}));
+        if (c.transferRuns)
+            api->MAPI_resetSyncReadyFlag();
+        additional.multi.param8.set(0, CMA_vst_rack_qx::ADD::Multi_ChangeDisturb, true);
+        ASSERT_TRUE(arrived);
+        ASSERT_EQ(editorValue(kMultiPartVoice, DA::kProgramNumber, 0), c.ignored ? was : c.number);
+        const SyncConsent::Report now = report();
+        EXPECT_EQ(now.parts[0], c.after);
+        EXPECT_EQ(now.parts[1], Holding::Musicians);
     }
 }
 

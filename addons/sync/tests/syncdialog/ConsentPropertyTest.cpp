@@ -2263,6 +2263,12 @@ protected:
         ASSERT_EQ(api->MAPI_getVoiceMSBLSBFromBank(bank, &msb, &lsb), S_OK);
         api->MAPI_voiceChange(0, msb, lsb, kGivenSlot, true, false);
     }
+    // The name of the editor's voice of USER1 006.
+    std::string user1Name() {
+        QString name;
+        EXPECT_EQ(api->MAPI_getVoiceName(VoiceBank::kUS1, kGivenSlot, &name), S_OK);
+        return name.section(QLatin1Char(':'), 2).toStdString();
+    }
     // Offline, part 1 (in voice mode the voice) given the bank's voice of the slot; then online,
     // the Auto Sync window's Start answered Cancel: its question ("" for none) and whether the
     // run completed.
@@ -2367,6 +2373,84 @@ TEST_F(PartGivenAVoice, AMusiciansPartGivenAPlaceholderIsToldAsTheirChoiceOfVoic
         << question.toStdString();
     EXPECT_FALSE(question.contains(QStringLiteral("initial data with your")))
         << question.toStdString();
+}
+
+// In step, the instrument itself selects USER1 006 for part 1 (the three parameter changes of
+// the part's voice select, as its panel sends them) and the editor follows with its library's
+// voice of the slot. Its placeholder (USER1 never came) is the editor's initial data: the next
+// start must ask, naming part 1, before it replaces the instrument's voice. The musician's own
+// voice of the slot goes with no question.
+TEST_F(PartGivenAVoice, AVoiceTheInstrumentSelectsInStepHoldsItsSlotsOrigin) {
+    for (const bool user1Received : {false, true}) {
+        SCOPED_TRACE(user1Received ? "USER1 received" : "USER1 a placeholder");
+        begin();
+        ASSERT_FALSE(HasFatalFailure());
+        if (user1Received)
+            receiveUser1(false);
+        perform({Act::ReceiveWhole});
+        ASSERT_FALSE(fails) << *fails;
+        ASSERT_EQ(editorValue(kEditorState, kOnline), kOnlineInStep);
+        unsigned msb = 0;
+        unsigned lsb = 0;
+        ASSERT_EQ(api->MAPI_getVoiceMSBLSBFromBank(VoiceBank::kUS1, &msb, &lsb), S_OK);
+        const auto plays = [&] {
+            return editorValue(kMultiPartVoice, 1, 0) == static_cast<int>(msb) &&
+                   editorValue(kMultiPartVoice, 2, 0) == static_cast<int>(lsb) &&
+                   editorValue(kMultiPartVoice, 3, 0) == kGivenSlot;
+        };
+        ASSERT_FALSE(plays()) << "part 1 plays USER1 006 already";
+        for (const auto& [param, value] : {std::pair<unsigned char, unsigned>{1, msb},
+                                           {2, lsb},
+                                           {3, static_cast<unsigned>(kGivenSlot)}})
+            instrument.transmit(SimulatedInstrument::parameterChange(
+                0x37, 0x00, param, {static_cast<unsigned char>(value)}));
+        ASSERT_TRUE(runEventsUntil(plays, kDeadlineMs)) << "the editor did not follow";
+        quietWire();
+        instrument.forget();
+        const auto [question, completed] = startInTheWindowCancelling();
+        ASSERT_FALSE(HasFatalFailure());
+        const std::vector<Bytes> sentVoice = MultiImage::from(instrument.messages()).parts[0];
+        if (user1Received) {
+            EXPECT_TRUE(question.isEmpty()) << question.toStdString();
+            EXPECT_TRUE(completed);
+            EXPECT_EQ(nameOf(sentVoice), user1Name());
+            continue;
+        }
+        EXPECT_TRUE(sentVoice.empty())
+            << "the instrument's part 1 voice (0E 30 00 and its run) became the editor's "
+            << nameOf(sentVoice) << ", unasked";
+        const QString lost = question.mid(question.indexOf(QStringLiteral("would lose its own: ")))
+                                 .section(QLatin1Char('\n'), 0, 0);
+        EXPECT_GT(partsIn(entryEndingWith(lost, QStringLiteral(" of the current multi"))).count(1),
+                  0u)
+            << question.toStdString();
+    }
+}
+
+// The musician gives part 1 of their multi the editor's placeholder of USER2 006, then their own
+// voice (USER1 006 received whole, in a run that completed or one that failed afterwards): the
+// part holds what its settings and that voice hold, and goes with no question.
+TEST_F(PartGivenAVoice, AnOwnVoiceInPlaceOfAPlaceholderGoesWithoutAQuestion) {
+    for (const bool runFailed : {false, true}) {
+        SCOPED_TRACE(runFailed ? "USER1 the instrument's" : "USER1 the musician's");
+        begin();
+        ASSERT_FALSE(HasFatalFailure());
+        receiveUser1(runFailed);
+        perform({Act::ReceiveWhole});
+        ASSERT_FALSE(fails) << *fails;
+        ASSERT_EQ(api->MAPI_changeOffline(), S_OK);
+        for (const VoiceBank::Bank bank : {VoiceBank::kUS2, VoiceBank::kUS1}) {
+            pick(bank);
+            ASSERT_FALSE(HasFatalFailure());
+        }
+        setEditorValue(kEditorState, kOnline, kOnlineAnswers);
+        instrument.forget();
+        const auto [question, completed] = startInTheWindowCancelling();
+        ASSERT_FALSE(HasFatalFailure());
+        EXPECT_TRUE(question.isEmpty()) << question.toStdString();
+        EXPECT_TRUE(completed);
+        EXPECT_EQ(nameOf(MultiImage::from(instrument.messages()).parts[0]), user1Name());
+    }
 }
 
 } // namespace
