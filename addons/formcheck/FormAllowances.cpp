@@ -732,22 +732,6 @@ const Allowance kAllowances[] = {
      "across",
      "the insertion panel lies on the column's frame lines and draws its own frames over them, "
      "so the column keeps its edges"},
-    // The effect type popup trims a type name longer than its field, with its mark.
-    {{"effects/part-insertion/grid/Dynamic Ring Modulator"},
-     "\"Dynamic Ring Modulﬂ\" of effectType",
-     "wide",
-     "the design gives the type popup a text field 107 wide, its text set 8 in, with trimming "
-     "and the trim mark on: the longest type names end in the mark where the offset puts them"},
-    {{"effects/part-insertion/grid/Comp Distortion Delay"},
-     "\"Comp Distortion Deﬂ\" of effectType",
-     "wide",
-     "the design gives the type popup a text field 107 wide, its text set 8 in, with trimming "
-     "and the trim mark on: the longest type names end in the mark where the offset puts them"},
-    {{"effects/master/grid/Comp Distortion Delay"},
-     "\"Comp Distortion Deﬂ\" of EffectParamSuperClass/effectType",
-     "wide",
-     "the design gives the type popup a text field 107 wide, its text set 8 in, with trimming "
-     "and the trim mark on: the longest type names end in the mark where the offset puts them"},
     // The stereo phaser's mode switch is labelled at its two ends, as a two-way switch is.
     {{"effects/part-chorus/phaser-stereo", "effects/part-insertion/phaser-stereo",
       "effects/voice-chorus/phaser-stereo", "effects/voice-insertion/phaser-stereo",

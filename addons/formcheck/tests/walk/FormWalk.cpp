@@ -6,6 +6,7 @@
 #include "addons/formcheck/tests/walk/FormWalkHost.h"
 #include "addons/mainEditor/editors/base/CEditor.h"
 #include "addons/mainEditor/editors/effect/EffectAddOnTable.h"
+#include "addons/mainEditor/editors/effect/EffectCaptions.h"
 #include "addons/mainEditor/editors/effect/EffectParamSuperClass.h"
 #include "addons/mainEditor/modebar/ModeSync.h"
 #include "addons/mainEditor/shell/MainEditorIEditorExtensions_vst_rack_qx.h"
@@ -15,6 +16,7 @@
 #include "memapi/CSimpleNotifier_vst_rack_qx.h"
 #include "memapi/TMemProxy_vst_rack_qx.h"
 #include "widgets/buttons/CRadioButton.h"
+#include "widgets/frames/CExpress.h"
 #include "widgets/popups/CVPopup.h"
 
 #include <QAbstractButton>
@@ -99,7 +101,12 @@ bool cellsShowType(J5VIMemAPI_vst_rack_qx& api, EffectParamSuperClass* panel) {
         const bool found = api.MAPI_getParamName(dial->element(), dial->param(), dial->channel(),
                                                  name, &inUse) == S_OK;
         const bool shown = found && inUse;
-        if (dial->isVisible() != shown || (shown && panel->effectTitleParam[i]->text() != name))
+        // The caption is the parameter's name as it fits its cell.
+        const CExpress* title = panel->effectTitleParam[i];
+        if (dial->isVisible() != shown ||
+            (shown &&
+             title->text() != EffectCaptions::fit(name, title->font(), panel->effectParamBackground,
+                                                  title->geometry().width())))
             return false;
     }
     return true;

@@ -1,5 +1,7 @@
 #include "addons/mainEditor/editors/effect/EffectParamSuperClass.h"
 
+#include "addons/mainEditor/editors/effect/EffectCaptions.h"
+
 #include "addons/mainEditor/shell/MainEditorIEditorExtensions_vst_rack_qx.h"
 #include "console/memapi/J5VIMemAPI_vst_rack_qx.h"
 #include "genericeditor/IClientServices.h"
@@ -131,7 +133,9 @@ void EffectParamSuperClass::showCells() {
         const bool shown = found == S_OK && inUse;
         effectParamBackground->setCellShown(i, shown);
         if (shown) {
-            effectTitleParam[i]->setText(name);
+            CExpress* title = effectTitleParam[i];
+            title->setText(EffectCaptions::fit(name, title->font(), effectParamBackground,
+                                               title->geometry().width()));
             dial->process(nullptr, 0, 0);
             dial->show();
             dial->updateDial();

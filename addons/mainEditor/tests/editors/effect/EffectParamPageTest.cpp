@@ -2,6 +2,7 @@
 // sixteen cells named and hidden per effect type, their pop-up text, an edit reaching the
 // instrument, and the add-on table each page fills.
 #include "addons/mainEditor/editors/effect/EffectParamPages.h"
+#include "addons/mainEditor/shell/MainEditorIEditorExtensions_vst_rack_qx.h"
 #include "addons/mainEditor/tests/support/EditorSession.h"
 #include "utilities/fonts/ProductFonts.h"
 #include "widgets/frames/CExpress.h"
@@ -280,6 +281,9 @@ TEST_F(InsertionPageTest, EveryTypeNameStartsAtTheTextOffset) {
     ASSERT_TRUE(ProductFonts::registerProductFonts());
     page->setPartBlock(0, 0);
     CVPopup* popup = page->effectType;
+    // The names are fitted in the product's fonts, as the editor, which has them from its
+    // start, fits them.
+    MainEditorIEditorExtensions_vst_rack_qx::setEffectCategoryTypeList(popup, api, 0);
     const QRect field = popup->property("selectRect").toRect();
     const QRect spin = popup->property("spinRect").toRect();
     const QString mark = QStringLiteral("\uFB02");
@@ -315,7 +319,11 @@ TEST_F(InsertionPageTest, EveryTypeNameStartsAtTheTextOffset) {
         EXPECT_EQ(first, field.left() + 8);
         EXPECT_LT(last, spin.left() - 1);
     }
-    EXPECT_GT(shortened, 0); // "Comp Distortion Delay" does not fit
+    // Every name fits, those too long for the field in their short forms ("Comp Dist Delay"):
+    // none loses its end, and with it the word that tells it from its neighbour, to the mark.
+    EXPECT_EQ(shortened, 0);
+    EXPECT_TRUE(labels.contains(QStringLiteral("Dist:Comp Dist Delay")));
+    EXPECT_TRUE(labels.contains(QStringLiteral("Tech:Dynamic Ring Mod")));
 }
 
 TEST(EffectParamPages, VoiceModeSwapsOnlyTheImages) {
@@ -332,6 +340,38 @@ TEST(EffectParamPages, VoiceModeSwapsOnlyTheImages) {
     EXPECT_EQ(pixels(reverb.backgroundPixmap()),
               pixels(":/img/editor/kolq_bak_efc_detail_mul_com.png"));
     EXPECT_EQ(reverb.effectDialParam[0]->namedAddress(), address);
+}
+
+// Every insertion type's cells (whose names the chorus and master types share) show their
+// captions whole and tell each other apart: the two "Slow-Fast Time of" cells of the rotary
+// speaker keep the rotor's "R" and the horn's "H" that a trim mark would cut away.
+TEST_F(InsertionPageTest, EveryCaptionFitsItsCellAndKeepsTheWordThatTellsItApart) {
+    ASSERT_TRUE(ProductFonts::registerProductFonts());
+    page->setPartBlock(0, 0);
+    const QStringList labels = page->effectType->labelEntries();
+    ASSERT_GT(labels.size(), 31);
+    QStringList rotary;
+    for (int type = 0; type < labels.size(); ++type) {
+        setType(type);
+        page->typeChange();
+        QSet<QString> captions;
+        for (int i = 0; i < Ui::EffectParamSuperClass::kCells; ++i) {
+            CExpress* title = page->effectTitleParam[i];
+            if (title->text().isEmpty())
+                continue;
+            SCOPED_TRACE(labels[type].toStdString() + " " + title->text().toStdString());
+            const QImage trimmed = drawn(title);
+            title->setTrim(false);
+            EXPECT_EQ(trimmed, drawn(title));
+            title->setTrim(true);
+            EXPECT_FALSE(captions.contains(title->text()));
+            captions.insert(title->text());
+            if (labels[type].endsWith(QLatin1String("Rotary Speaker")) && (i == 4 || i == 5))
+                rotary << title->text();
+        }
+    }
+    EXPECT_EQ(rotary, QStringList({QStringLiteral("Slow-Fast Time R"),
+                                   QStringLiteral("Slow-Fast Time H")}));
 }
 
 } // namespace
