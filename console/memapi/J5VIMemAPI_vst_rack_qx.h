@@ -347,8 +347,16 @@ public:
     virtual HRESULT MAPI_requestNextBulk();
     // Stops the transfer; after sending, the instrument is still told to store what it got.
     virtual HRESULT MAPI_abortBulk();
-    // Waits on the Qt thread, events running, until the token is free; at most 30 s.
+    // Waits on the Qt thread, events running, until the token is free, for as long as the
+    // transfer that holds it moves (a block goes out, an answer comes): S_OK once it is free,
+    // E_FAIL when nothing moved for kWaitBulkStallMs (the token still held), E_ABORT when the
+    // editor ended meanwhile.
     virtual HRESULT MAPI_waitBulk();
+    static constexpr int kWaitBulkStallMs = 30000;
+    // The clock a stall is measured on, in milliseconds (null: a monotonic clock); a test steps
+    // one of its own.
+    using WaitClock = qint64 (*)();
+    void setWaitBulkClock(WaitClock clock) { m_waitBulkClock = clock; }
     // Returns once the receive thread has processed everything it queued.
     virtual void MAPI_allReceivedBulkProcess();
     virtual void MAPI_synchronousBulkSendStart();
@@ -920,6 +928,7 @@ private:
     QReadWriteLock m_inputGate;
     bool m_inputClosed = false;
     CSynchronousBulkSender* m_bulkSender = nullptr;
+    WaitClock m_waitBulkClock = nullptr;
     CMidiPortNameManager* m_portNameManager = nullptr;
     CIdentityRequest* m_identityRequest = nullptr;
     // Read without the API mutex by the plug-in bridge on the host's audio thread.

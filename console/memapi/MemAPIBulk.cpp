@@ -8,6 +8,7 @@
 #include "console/qt/J5VQObject_vst_rack_qx.h"
 #include "utilities/dialogs/NestedLoopRuns.h"
 
+#include <QElapsedTimer>
 #include <QEventLoop>
 #include <QThread>
 #include <QTimer>
@@ -15,7 +16,6 @@
 namespace {
 
 constexpr int kWaitBulkPollMs = 100;
-constexpr int kWaitBulkLimitMs = 30000;
 // The receiver waits for no reply.
 constexpr int kNoReply = -1;
 
@@ -129,19 +129,44 @@ HRESULT J5VIMemAPI_vst_rack_qx::MAPI_abortBulk() {
 HRESULT J5VIMemAPI_vst_rack_qx::MAPI_waitBulk() {
     if (isSyncReady())
         return S_OK;
-    // A local event loop: windows keep painting while the transfer runs; it gives up silently.
+    // A long transfer (a user bank over a MIDI cable) takes longer than any fixed limit, and the
+    // callers reset what it runs on once the wait is over: the wait lasts while the transfer
+    // moves, and a transfer that stopped moving is reported, not waited out in silence.
+    QElapsedTimer monotonic;
+    monotonic.start();
+    const WaitClock clock = m_waitBulkClock;
+    const auto now = [&] { return clock ? clock() : monotonic.elapsed(); };
+    const auto moves = [this] { return m_qself ? m_qself->transferMoves() : 0u; };
+    unsigned seen = moves();
+    qint64 movedAt = now();
+    bool stalled = false;
     QEventLoop loop;
     QTimer poll;
     QObject::connect(&poll, &QTimer::timeout, &loop, [&] {
-        if (isSyncReady())
+        if (isSyncReady()) {
             loop.quit();
+            return;
+        }
+        const unsigned moved = moves();
+        const qint64 at = now();
+        if (moved != seen) {
+            seen = moved;
+            movedAt = at;
+        } else if (at - movedAt >= kWaitBulkStallMs) {
+            stalled = true;
+            loop.quit();
+        }
     });
     poll.start(kWaitBulkPollMs);
-    QTimer::singleShot(kWaitBulkLimitMs, &loop, &QEventLoop::quit);
     // The editor's host ends the wait when the editor ends: its caller stops there.
-    return NS_Utilities_vst_rack_qx::execLoop(loop, m_qself, QEventLoop::ExcludeUserInputEvents)
-               ? S_OK
-               : E_ABORT;
+    if (!NS_Utilities_vst_rack_qx::execLoop(loop, m_qself, QEventLoop::ExcludeUserInputEvents))
+        return E_ABORT;
+    if (stalled) {
+        qWarning("A transfer held the synchronisation for %d s without moving; the wait gave up",
+                 kWaitBulkStallMs / 1000);
+        return E_FAIL;
+    }
+    return S_OK;
 }
 
 void J5VIMemAPI_vst_rack_qx::MAPI_allReceivedBulkProcess() {

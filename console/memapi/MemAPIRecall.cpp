@@ -67,8 +67,11 @@ HRESULT J5VIMemAPI_vst_rack_qx::MAPI_loadViaStream(QDataStream& stream) {
     MAPI_preventOpenSyncDialog(true);
     // A transfer under way ends first: the restored preferences set the ports it runs on (its
     // answers would be lost and it would fail part-way), and the restored document must not be
-    // what the rest of it sends. An editor that ends during the wait restores nothing.
-    if (MAPI_waitBulk() != S_OK || MAPI_closingDown(false) == S_OK)
+    // what the rest of it sends. An editor that ends during the wait restores nothing, nor does
+    // one whose transfer stopped moving without ending (the wait's failure is the answer).
+    if (const HRESULT waited = MAPI_waitBulk(); waited != S_OK)
+        return waited;
+    if (MAPI_closingDown(false) == S_OK)
         return E_ABORT;
     const int read = prefs->readFromStream(stream);
     // Whatever preferences were read take effect, even when the rest of them was not there.

@@ -59,8 +59,11 @@ HRESULT J5VQObject::DSL_newSession() {
     {
         BusyCursor busy;
         // The wait runs the event loop, in which the host may end the editor: then nothing of
-        // it changes, and no synchronisation is offered.
-        if (api->MAPI_waitBulk() != S_OK || api->MAPI_closingDown(false) == S_OK)
+        // it changes, and no synchronisation is offered. Nor does a transfer that stopped moving
+        // without ending see its document replaced.
+        if (const HRESULT waited = api->MAPI_waitBulk(); waited != S_OK)
+            return waited;
+        if (api->MAPI_closingDown(false) == S_OK)
             return E_ABORT;
         api->MAPI_changeOffline();
         result = api->MAPI_editorDataInit();
@@ -177,8 +180,11 @@ HRESULT J5VQObject::DSL_loadViaStream(QDataStream& stream, int kind) {
         !api->checkJ5VEditorFileData(data, kind == kKindEditorFile ? J5VFile::KoralRackQxEditor
                                                                    : J5VFile::KoralQxEditor))
         return E_FAIL;
-    // An editor that ends during the wait reads nothing into its model.
-    if (api->MAPI_waitBulk() != S_OK || api->MAPI_closingDown(false) == S_OK)
+    // An editor that ends during the wait reads nothing into its model, nor one whose transfer
+    // stopped moving without ending.
+    if (const HRESULT waited = api->MAPI_waitBulk(); waited != S_OK)
+        return waited;
+    if (api->MAPI_closingDown(false) == S_OK)
         return E_ABORT;
     api->MAPI_changeOffline();
     const bool handling = api->setDocumentUpdateHandling(false);

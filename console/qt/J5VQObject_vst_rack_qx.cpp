@@ -85,6 +85,7 @@ void J5VQObject::stopHeartBeatTimer() {
 }
 
 void J5VQObject::startBulkTimer() {
+    ++bulkTimerStarts;
     bulk->startTimer();
 }
 

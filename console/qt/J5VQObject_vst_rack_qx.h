@@ -60,8 +60,11 @@ public:
     // A heart beat of the instrument: the watchdog starts a new period.
     void startHeartBeatTimer();
     void stopHeartBeatTimer();
+    // The transfer's watchdog waits anew: a block went out or an answer came, so the transfer
+    // moved (transferMoves counts each time, for a wait that must not end while it moves).
     void startBulkTimer();
     void stopBulkTimer();
+    unsigned transferMoves() const { return bulkTimerStarts.load(); }
     void emitPerformedUndoRedo(bool undo, QList<IMemAPI::TSingleBaseAddress> addresses);
     // (Re)starts the undo timer with half the cursor's flash time.
     void startUndoTimer();
@@ -207,6 +210,7 @@ private:
     int lastBulkPercent = 0;
     // Written on the worker thread that met the error, read on the Qt thread.
     std::atomic<int> pendingError{Bulk::NoError};
+    std::atomic<unsigned> bulkTimerStarts{0};
     bool resetSyncReadyAtBulkEnd = false;
     bool newDocument = true;
     // Cleared by the reception thread at each message, read and set by the watchdog's.

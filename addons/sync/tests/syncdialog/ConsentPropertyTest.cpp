@@ -1632,7 +1632,9 @@ protected:
             // The global parameters complete first: the controller assignments (and in multi
             // mode the system settings) are the instrument's own. The model keeps no block of
             // the tunings' transfer that failed, not even of the tunings before the failing name
-            // (nor voice mode's system blocks): they hold what they held.
+            // (nor voice mode's system blocks): they hold what they held. Voice mode's system
+            // settings are not the instrument's whole then, but the values that came (its own
+            // switches and ARP MIDI output) are in the editor's data, which a document keeps.
             const int failing = step.a % SyncConsent::kMicroTunings;
             const auto name = static_cast<std::uint32_t>(0x005000 + (failing << 8));
             instrument.setCable([name](const Bytes& m) {
@@ -1648,10 +1650,10 @@ protected:
                 currentInStep(true);
             if (end >= 0 && end < 100) {
                 const Pieces unlike = receivedUnlikeInitial();
-                for (int piece = api->isVoiceMode() ? SyncConsent::ControllerAssignments
-                                                    : SyncConsent::SystemSettings;
-                     piece < SyncConsent::FirstMicroTuning; ++piece) {
-                    known.own.global[piece] = true;
+                for (int piece = SyncConsent::SystemSettings; piece < SyncConsent::FirstMicroTuning;
+                     ++piece) {
+                    if (piece != SyncConsent::SystemSettings || !api->isVoiceMode())
+                        known.own.global[piece] = true;
                     known.differs.global[piece] = known.received.global[piece] =
                         unlike.global.piece[static_cast<std::size_t>(piece)];
                 }
@@ -1950,11 +1952,13 @@ TEST_P(ConsentFoundSequences, LosesNoBlockOfTheInstrumentsOwn) {
 // the instrument's controller assignments, then the host's state restored. 70008 and 70061:
 // parts received after a Send of the initial data with an edit of the multi's reverb, then the
 // host's state restored into a new editor. 90144 and 123012: the voice of voice mode received,
-// then the host's state restored into a new editor that never was in voice mode.
+// then the host's state restored into a new editor that never was in voice mode. 123122: voice
+// mode's global parameters received in a receive that then failed, the host's state saved and
+// restored.
 INSTANTIATE_TEST_SUITE_P(Found, ConsentFoundSequences,
                          ::testing::Values(FoundSequence{50033, 30}, FoundSequence{70008, 60},
                                            FoundSequence{70061, 60}, FoundSequence{90144, 40},
-                                           FoundSequence{123012, 60}),
+                                           FoundSequence{123012, 60}, FoundSequence{123122, 60}),
                          [](const ::testing::TestParamInfo<FoundSequence>& info) {
                              return "Seed" + std::to_string(info.param.seed) + "Of" +
                                     std::to_string(info.param.steps) + "Steps";
@@ -1974,6 +1978,23 @@ TEST_F(ConsentShrunkSequences, AReceivedVoiceRestoredIntoANewEditorIsTheMusician
         {Act::HostStateSave, 34275, 10343, Answer::Send},
         {Act::HostStateRestoreIntoNewEditor, 46104, 18609, Answer::ReceiveInstead},
         {Act::StartAutoSync, 62346, 27466, Answer::Send}};
+    const std::optional<std::string> failed = play(steps);
+    EXPECT_FALSE(failed) << failed.value_or("") << "\nsequence:\n" << describe(steps);
+}
+
+// The initial data sent, then in voice mode a receive that fails at a micro tuning's name after
+// the global parameters came (the instrument's own switches and ARP MIDI output among the system
+// settings), the host's state saved and restored: the restored system settings are not the
+// initial data but what the musician's document holds, and the next start does not call them the
+// editor's initial data.
+TEST_F(ConsentShrunkSequences, SystemSettingsPartlyReceivedInVoiceModeAndRestoredAreTheMusicians) {
+    const std::vector<Step> steps = {
+        {Act::StartAutoSync, 39237, 44128, Answer::Send},
+        {Act::SwitchMode, 43788, 36668, Answer::Send},
+        {Act::ReceiveFailingAtAMicroTuningsName, 44596, 58747, Answer::Cancel},
+        {Act::HostStateSave, 35214, 15331, Answer::ReceiveInstead},
+        {Act::HostStateRestore, 30802, 64213, Answer::ReceiveInstead},
+        {Act::StartAutoSync, 27748, 47009, Answer::Cancel}};
     const std::optional<std::string> failed = play(steps);
     EXPECT_FALSE(failed) << failed.value_or("") << "\nsequence:\n" << describe(steps);
 }
