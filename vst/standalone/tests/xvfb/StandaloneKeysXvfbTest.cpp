@@ -43,7 +43,7 @@ constexpr QPoint kImportFileButton{275, 107};
 constexpr QPoint kQuestionNo{168, 63};
 // The mixing's edit mark, left of its name: one colour while nothing is edited.
 constexpr QRect kEditMark{20, 66, 10, 10};
-// A stretch of the mixer: full of knobs and faders, flat while a window of the editor covers it.
+// A stretch of the mixer: full of knobs and faders.
 constexpr QRect kMixerStretch{330, 140, 200, 380};
 // A stretch of the mixer's left side that the frame of every panel covering the editor leaves
 // flat, whatever the panel shows in its middle.
@@ -84,8 +84,12 @@ protected:
         return done();
     }
     int mixerColours() { return distinctColours(display_.picture(window).copy(kMixerStretch)); }
-    bool mixerShown() { return mixerColours() > 50; }
-    bool mixerCovered() { return mixerColours() < 10; }
+    // A window of the editor over the mixer: the stretch its frame leaves flat, whatever it
+    // shows in its middle (the About box its picture of the instrument).
+    bool mixerCovered() {
+        return distinctColours(display_.picture(window).copy(kPanelStretch)) < 10;
+    }
+    bool mixerShown() { return !mixerCovered() && mixerColours() > 50; }
     bool click(const QPoint& at) { return display_.click(window, at.x(), at.y()); }
     // Opens the menu at title and chooses the item, as a user does with the mouse.
     bool choose(const QPoint& title, const QPoint& item) {
