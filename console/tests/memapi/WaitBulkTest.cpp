@@ -111,7 +111,9 @@ TEST_F(WaitBulkTest, ItLastsWhileTheTransferMovesAndEndsWithIt) {
     EXPECT_EQ(waited, S_OK);
     EXPECT_TRUE(api->isSyncReady()) << "the wait ended while the transfer held the token";
     EXPECT_EQ(ended, std::optional<bool>(true)) << "the transfer did not end complete";
-    EXPECT_GT(fakeNow.load(), 3 * kStall) << "the transfer was too short to outlast a limit";
+    // Acknowledges that come together under load move the clock once, so how far it went
+    // varies; past one limit, a wait measured from its start would have given up.
+    EXPECT_GT(fakeNow.load(), kStall) << "the transfer was too short to outlast a limit";
     ASSERT_TRUE(runEventsUntil([&] { return api->isSyncReady(); }, kDeadlineMs));
 }
 

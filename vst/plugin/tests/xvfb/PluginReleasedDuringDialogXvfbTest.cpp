@@ -277,7 +277,9 @@ void rightClickMainWindow(PlugInOnATrack&) {
                                                       target->mapToGlobal(QPoint(1, 1))));
 }
 
-// A voice of another editor's library as its drag carries it: the stored voice of preset 1/4.
+// A voice of another editor's library as its drag carries it: a voice of the musician's there,
+// in that editor's USER1 004 (the data of preset 1/4, none of the editor's placeholders), which
+// goes to the instrument without a question.
 QByteArray voicePayload(const QByteArray& voice) {
     QByteArray bytes(24, '\0');
     const quint64 otherEditor = 1;
@@ -285,7 +287,7 @@ QByteArray voicePayload(const QByteArray& voice) {
     std::memcpy(bytes.data(), &otherEditor, sizeof otherEditor);
     std::memcpy(bytes.data() + 16, &count, sizeof count);
     const QByteArray name("256:256:Dropped");
-    const quint32 head[4] = {VoiceBank::kPR1, 3, static_cast<quint32>(name.size() + 1),
+    const quint32 head[4] = {VoiceBank::kUS1, 3, static_cast<quint32>(name.size() + 1),
                              static_cast<quint32>(voice.size())};
     bytes.append(reinterpret_cast<const char*>(head), sizeof head);
     bytes.append(name).append('\0');
