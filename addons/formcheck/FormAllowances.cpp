@@ -27,8 +27,8 @@ constexpr const char* kAboutLinesReason =
     "the design draws the About panel's version, notice and plug-in lines in (102, 102, 102): "
     "fine print, 3.7:1 on the panel's black, under the product's own lettering";
 constexpr const char* kDisabledLookReason =
-    "the design's disabled look of a section this editor never switches on (the phaser's COLOR "
-    "while mono, the flanger's MIX): faint, as every disabled text is";
+    "the design's disabled look of a section switched off (the phaser's COLOR while its stage "
+    "and mode leave it off, the flanger's MIX, never on): faint, as every disabled text is";
 
 constexpr const char* kEqualiserQRowReason =
     "the design labels the equaliser's three rows Q, Freq and Gain at the panel's left edge and "
