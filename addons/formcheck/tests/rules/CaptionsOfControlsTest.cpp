@@ -122,7 +122,7 @@ TEST_F(CaptionsOfControls, ACaptionCarriesDownAColumnOfCopiesAtOneStepOnly) {
 // A switch with a caption of words is captioned by it, not by the digits of its scale: moved
 // off its switch, the word leaves it uncaptioned though the marks still stand beside it; right
 // under it, the word and the marks over it caption it together. A row of numbered buttons under
-// one row caption is captioned by the row's word along it.
+// one row caption is captioned by the row's word along it, and a step's value by its number.
 TEST_F(CaptionsOfControls, AWordCaptionedSwitchIsNotCaptionedByItsMarks) {
     CTextSlider* stage = value({100, 100, 31, 31}, "00kSystemParam8/kMasterVolume", "stage");
     FormScan scan;
@@ -153,6 +153,15 @@ TEST_F(CaptionsOfControls, AWordCaptionedSwitchIsNotCaptionedByItsMarks) {
     }
     parts.texts.push_back(row(QStringLiteral("Part"), {178, 61, 18, 7}, {QStringLiteral("part1")}));
     EXPECT_EQ(text(check("caption", parts)), "");
+    // A step's number captions that step's value, though a word names the sliders of the same
+    // parameter beside it.
+    CTextSlider* sliders = value({200, 100, 60, 40}, "00kSystemParam8/kNoteShift", "sliders");
+    CTextSlider* step = value({200, 150, 20, 10}, "00kSystemParam8/kNoteShift", "step1");
+    FormScan steps;
+    steps.controls = {control(sliders, "step"), control(step, "step")};
+    steps.texts = {row(QStringLiteral("Templates"), {200, 60, 40, 7}, {QStringLiteral("sliders")}),
+                   row(QStringLiteral("1"), {207, 141, 5, 7}, {QStringLiteral("step1")})};
+    EXPECT_EQ(text(check("caption", steps)), "");
 }
 
 // An allowance for one control excuses that control, not the other copies of its parameter.

@@ -4,14 +4,17 @@
 #include "addons/formcheck/rules/TextInk.h"
 #include "addons/formcheck/tests/rules/RuleForm.h"
 
+#include <QLabel>
+
 namespace {
 
 using namespace rule_test;
 
-// A dial's face: a ring meeting its box's edges at one point each.
-class Ring : public QWidget {
+// A dial's face: a ring meeting its box's edges at one point each (a widget that paints, not a
+// plain container).
+class Ring : public QLabel {
 public:
-    using QWidget::QWidget;
+    using QLabel::QLabel;
 
 protected:
     void paintEvent(QPaintEvent*) override {
