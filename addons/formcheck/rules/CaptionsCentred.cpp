@@ -114,11 +114,59 @@ void clearOfDialBox(RuleContext& c, size_t ti, const QRect& ink) {
     }
 }
 
+// Whether the caption heads a row of marks on its own line (a row caption before the numbers of
+// its cells): a mark of its controls right after it on its baseline.
+bool headsRowOfMarks(const RuleContext& c, size_t ti, const QRect& ink) {
+    const FormText& t = c.texts[ti];
+    for (size_t ui = 0; ui < c.texts.size(); ++ui) {
+        const FormText& u = c.texts[ui];
+        if (ui == ti || !u.caption || u.heading || isWordCaption(u) ||
+            baselineOf(u) != baselineOf(t))
+            continue;
+        const QRect mark = inkOf(u).bounds;
+        const bool shared = std::any_of(c.named[ui].begin(), c.named[ui].end(),
+                                        [&](size_t i) { return c.named[ti].count(i) != 0; });
+        if (shared && !mark.isEmpty() && mark.left() > ink.right() &&
+            mark.left() - ink.right() - 1 <= c.d)
+            return true;
+    }
+    return false;
+}
+
+// A caption whose line box reaches its control while its words stand past the control's edge
+// (over the marks beside a switch) reads as the neighbour's: its ink, not its box, stands over
+// the control or left of it in its row. A row caption before the numbers of its cells heads
+// them along its line.
+void wordsBesideTheirControl(RuleContext& c, size_t ti, const QRect& ink) {
+    const FormText& t = c.texts[ti];
+    const FormControl* reached = nullptr;
+    for (size_t i : c.named[ti]) {
+        const FormControl& control = c.scan.controls[i];
+        if ((t.source == control.widget && t.source == control.identity) ||
+            gapBetween(t.rect, control.rect) > c.d)
+            continue;
+        // Over it, the words overlap it across; left of it, in height.
+        const QRect& r = control.rect;
+        const bool over = t.rect.left() <= r.right() && t.rect.right() >= r.left();
+        if (over ? ink.left() <= r.right() && ink.right() >= r.left()
+                 : ink.top() <= r.bottom() && ink.bottom() >= r.top())
+            return;
+        reached = reached ? reached : &control;
+    }
+    if (reached && !headsRowOfMarks(c, ti, ink))
+        c.find("centred", objectOf(t),
+               QStringLiteral("the words of the caption %1 %2 stand beside its control %3, "
+                              "neither over it nor left of it in its row: only its line box "
+                              "reaches the control")
+                   .arg(where(t), describe(ink), describe(reached->rect)));
+}
+
 void captionsCentred(RuleContext& c) {
     std::vector<Placed> placed;
     forEachWordCaption(c, [&](size_t ti, const QRect& ink) {
         const FormText& t = c.texts[ti];
         clearOfDialBox(c, ti, ink);
+        wordsBesideTheirControl(c, ti, ink);
         const std::optional<QRect> under = controlsUnder(c, ti, ink);
         if (!under)
             return;

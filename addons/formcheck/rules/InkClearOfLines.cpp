@@ -14,6 +14,7 @@
 
 #include <QWidget>
 
+#include <algorithm>
 #include <set>
 
 namespace form_check {
@@ -121,15 +122,23 @@ bool ownCell(const RuleContext& c, size_t ti, const Artwork::PanelOutline& o, co
     return holdsOwn;
 }
 
+// Whether the control is a field of one line of value, as tall as a few lines of its caption:
+// its caption may stand right on its box (the value's label). Over a taller box (a graph, a row
+// of sliders) a caption a pixel off the line reads as hanging from it.
+bool oneLineField(const RuleContext& c, size_t ti, const QRect& control) {
+    return control.height() <= 3 * c.texts[ti].rect.height();
+}
+
 // Whether the caption stands against that side of the line as one of its own controls does:
 // the control as near the line as its ink, on the same side (a grid's first column, set from
-// the frame's edge), or the line is its own control's box (a field under its caption).
+// the frame's edge), or the line is the box of its own field of one line (a field under its
+// caption).
 bool alignedWithOwnControl(const RuleContext& c, size_t ti, const Artwork::PanelOutline& o,
                            const QRect& ink, const QPoint& p) {
     const std::set<size_t>& own = c.reach[ti].empty() ? c.named[ti] : c.reach[ti];
     for (size_t i : own) {
         const QRect r = c.scan.controls[i].rect;
-        if (o.area.intersects(r) && !o.area.contains(ink))
+        if (o.area.intersects(r) && !o.area.contains(ink) && oneLineField(c, ti, r))
             return true;
         // The caption's and the control's distances from the side the point lies on.
         auto against = [&](int line, int inkNear, int inkFar, int near, int far) {
@@ -202,6 +211,63 @@ QString touchedWidget(RuleContext& c, const FormText& t, const std::vector<QPoin
     return {};
 }
 
+// Whether the object is, or lies in, one of the caption's own controls taller than a field of
+// one line.
+bool ownTallControl(const RuleContext& c, size_t ti, QObject* object) {
+    for (size_t i : c.named[ti]) {
+        const FormControl& control = c.scan.controls[i];
+        if (control.identity == control.widget && isAncestor(control.widget, object) &&
+            !oneLineField(c, ti, control.rect))
+            return true;
+    }
+    return false;
+}
+
+// What the caption's own control paints one pixel of ground from its ink, the caption standing
+// outside it, or nothing: a control that draws its own box over the field the background draws
+// shows its line as the background's would. Its box is an edge it paints all along the ink; a
+// dial's ring meeting its edge at one point is a dial's, kept a pixel from its caption.
+QString nearOwnControl(RuleContext& c, size_t ti, const std::vector<QPoint>& ring,
+                       const std::vector<QPoint>& outer, const TextInk& ink) {
+    const FormText& t = c.texts[ti];
+    std::set<std::pair<int, int>> touching;
+    for (const QPoint& p : ring)
+        touching.insert({p.x(), p.y()});
+    for (QObject* object : c.objects) {
+        const QRect r = c.rectOf(object);
+        if (!paintsNear(c, t, object, ink.bounds.adjusted(-2, -2, 2, 2)) ||
+            !ownTallControl(c, ti, object) || r.contains(ink.bounds))
+            continue; // inside it, it heads the control
+        const QImage& painting = c.paintingOf(object);
+        auto painted = [&](int x, int y) {
+            const QPoint in = QPoint(x, y) - r.topLeft();
+            return painting.rect().contains(in) && qAlpha(painting.pixel(in)) != 0;
+        };
+        // Whether it paints the edge through the point along the ink's whole span.
+        auto edgeAlong = [&](const QPoint& p) {
+            const bool row = p.y() == r.top() || p.y() == r.bottom();
+            const bool column = p.x() == r.left() || p.x() == r.right();
+            bool all = row || column;
+            if (row)
+                for (int x = std::max(ink.bounds.left(), r.left());
+                     x <= std::min(ink.bounds.right(), r.right()) && all; ++x)
+                    all = painted(x, p.y());
+            else if (column)
+                for (int y = std::max(ink.bounds.top(), r.top());
+                     y <= std::min(ink.bounds.bottom(), r.bottom()) && all; ++y)
+                    all = painted(p.x(), y);
+            return all;
+        };
+        for (const QPoint& p : outer)
+            if (!touching.count({p.x(), p.y()}) && painted(p.x(), p.y()) && edgeAlong(p))
+                return QStringLiteral("the box %1 %2 paints at (%3,%4)")
+                    .arg(path(object, c.form), describe(r))
+                    .arg(p.x())
+                    .arg(p.y());
+    }
+    return {};
+}
+
 // Whether the image is one of the table's pictures of words on a clear ground (one with a plate
 // under its words is a box of its own).
 bool wordsPicture(const QString& image) {
@@ -257,7 +323,8 @@ void inkClearOfLines(RuleContext& c) {
             for (const Artwork::PanelOutline& o : b.outlines)
                 near = near || lineNear(o, ofControl ? around.adjusted(-1, -1, 1, 1) : around);
         for (QObject* object : c.objects)
-            near = near || paintsNear(c, t, object, around);
+            near = near ||
+                   paintsNear(c, t, object, ofControl ? around.adjusted(-1, -1, 1, 1) : around);
         if (!near)
             continue;
         const std::vector<QPoint> ring = ringOf(ink);
@@ -272,12 +339,19 @@ void inkClearOfLines(RuleContext& c) {
         }
         if (!ofControl)
             continue;
-        if (const QString line = nearLine(c, ti, ink, outerRingOf(ink, ring)); !line.isEmpty())
+        const std::vector<QPoint> outer = outerRingOf(ink, ring);
+        if (const QString line = nearLine(c, ti, ink, outer); !line.isEmpty())
             c.find("ink", objectOf(t),
                    QStringLiteral("the ink of %1 %2 stands one pixel from %3: a caption of a "
                                   "control keeps two pixels of background from a line not its "
                                   "cell's")
                        .arg(where(t), describe(ink.bounds), line));
+        else if (const QString box = nearOwnControl(c, ti, ring, outer, ink); !box.isEmpty())
+            c.find("ink", objectOf(t),
+                   QStringLiteral("the ink of %1 %2 stands one pixel from %3: a caption keeps "
+                                  "two pixels of background from the box of its own control "
+                                  "outside it too")
+                       .arg(where(t), describe(ink.bounds), box));
     }
 }
 

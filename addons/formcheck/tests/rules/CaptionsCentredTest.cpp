@@ -39,6 +39,43 @@ TEST_F(CaptionsCentred, ACaptionSlidOffItsKnobIsFound) {
     EXPECT_EQ(slid.size(), 1) << text(slid);
 }
 
+// A caption whose line box reaches its switch while its words end short of it stands beside the
+// switch, over its marks, not over it; a row caption right before the numbers of its cells on
+// its own line heads them.
+TEST_F(CaptionsCentred, WordsBesideTheirSwitchAreFoundUnlessTheyHeadARowOfNumbers) {
+    CTextSlider* stage = value({100, 100, 40, 40}, "00kSystemParam8/kMasterVolume", "stage");
+    const QStringList names = {QStringLiteral("stage")};
+    FormText caption = row(QStringLiteral("Stage"), {0, 88, 40, 7}, names);
+    const QRect ink = form_check::inkOf(caption).bounds;
+    // The box's right edge on the switch's first column, its words short of it.
+    const int shortBy = caption.rect.right() - ink.right();
+    ASSERT_GT(shortBy, 0);
+    caption.rect.moveRight(100);
+    FormScan scan;
+    scan.controls = {control(stage, QStringLiteral("stage"))};
+    struct Case {
+        const char* where;
+        int slide; // the caption's move right
+        bool numbers;
+        bool found;
+    } cases[] = {{"words short of the switch", 0, false, true},
+                 {"before the numbers on its line", 0, true, false},
+                 {"words over the switch", shortBy + 2, false, false}};
+    for (const Case& k : cases) {
+        FormText t = caption;
+        t.rect.translate(k.slide, 0);
+        t.area = t.rect;
+        scan.texts = {t};
+        const QRect words = form_check::inkOf(t).bounds;
+        if (k.numbers)
+            scan.texts.push_back(row(QStringLiteral("1"), {words.right() + 3, 88, 5, 7}, names));
+        const QStringList findings = check("centred", scan);
+        EXPECT_EQ(mentions(findings, "stand beside its control (100,100 40x40)"), k.found)
+            << k.where << "\n"
+            << text(findings);
+    }
+}
+
 // A pixel off centre is a face or an ink a pixel off its box; two pixels off read as set aside.
 TEST_F(CaptionsCentred, TwoPixelsOffCentreAreFoundAndOneIsNot) {
     // Knobs as wide as let "Sust"'s ink stand exactly centred over its own (at 160), and wide

@@ -119,6 +119,51 @@ TEST_F(CaptionsOfControls, ACaptionCarriesDownAColumnOfCopiesAtOneStepOnly) {
     EXPECT_TRUE(mentions(check("caption"), "value (192,162 40x10)")) << text(check("caption"));
 }
 
+// A switch with a caption of words is captioned by it, not by the digits of its scale: moved
+// off its switch, the word leaves it uncaptioned though the marks still stand beside it; right
+// under it, the word and the marks over it caption it together. A row of numbered buttons under
+// one row caption is captioned by the row's word along it, and a step's value by its number.
+TEST_F(CaptionsOfControls, AWordCaptionedSwitchIsNotCaptionedByItsMarks) {
+    CTextSlider* stage = value({100, 100, 31, 31}, "00kSystemParam8/kMasterVolume", "stage");
+    FormScan scan;
+    scan.controls = {control(stage, "stage")};
+    const QStringList names = {QStringLiteral("stage")};
+    for (const auto& [at, captioned] : {std::pair{QRect(100, 88, 31, 7), true},
+                                        {QRect(65, 88, 31, 7), false},
+                                        // Right under it, its marks ringing it above.
+                                        {QRect(100, 133, 31, 7), true}}) {
+        scan.texts = {row(QStringLiteral("Stage"), at, names),
+                      row(QStringLiteral("4"), {93, 120, 5, 7}, names),
+                      row(QStringLiteral("8"), {133, 100, 5, 7}, names)};
+        const QStringList findings = check("caption", scan);
+        EXPECT_EQ(findings.isEmpty(), captioned) << at.x() << "," << at.y() << "\n"
+                                                 << text(findings);
+        if (!captioned)
+            EXPECT_TRUE(mentions(findings, "stage (100,100 31x31) [stage] has no caption of its "
+                                           "own within 10 px: its caption \"Stage\""))
+                << text(findings);
+    }
+    FormScan parts;
+    for (int i = 0; i < 3; ++i) {
+        CTextSlider* part = value({200 + 29 * i, 60, 15, 10}, "00kSystemParam8/kMasterTune",
+                                  qPrintable(QStringLiteral("part%1").arg(i + 1)));
+        parts.controls.push_back(control(part, "part"));
+        parts.texts.push_back(row(QString::number(i + 1), {200 + 29 * i, 48, 15, 10},
+                                  {QStringLiteral("part%1").arg(i + 1)}));
+    }
+    parts.texts.push_back(row(QStringLiteral("Part"), {178, 61, 18, 7}, {QStringLiteral("part1")}));
+    EXPECT_EQ(text(check("caption", parts)), "");
+    // A step's number captions that step's value, though a word names the sliders of the same
+    // parameter beside it.
+    CTextSlider* sliders = value({200, 100, 60, 40}, "00kSystemParam8/kNoteShift", "sliders");
+    CTextSlider* step = value({200, 150, 20, 10}, "00kSystemParam8/kNoteShift", "step1");
+    FormScan steps;
+    steps.controls = {control(sliders, "step"), control(step, "step")};
+    steps.texts = {row(QStringLiteral("Templates"), {200, 60, 40, 7}, {QStringLiteral("sliders")}),
+                   row(QStringLiteral("1"), {207, 141, 5, 7}, {QStringLiteral("step1")})};
+    EXPECT_EQ(text(check("caption", steps)), "");
+}
+
 // An allowance for one control excuses that control, not the other copies of its parameter.
 TEST_F(CaptionsOfControls, AnAllowanceExcusesTheOneControlItNames) {
     value({100, 100, 40, 10}, "01kMultiPartParam8/kPan", "first");

@@ -4,9 +4,25 @@
 #include "addons/formcheck/rules/TextInk.h"
 #include "addons/formcheck/tests/rules/RuleForm.h"
 
+#include <QLabel>
+
 namespace {
 
 using namespace rule_test;
+
+// A dial's face: a ring meeting its box's edges at one point each (a widget that paints, not a
+// plain container).
+class Ring : public QLabel {
+public:
+    using QLabel::QLabel;
+
+protected:
+    void paintEvent(QPaintEvent*) override {
+        QPainter painter(this);
+        painter.setPen(Qt::white);
+        painter.drawEllipse(rect().adjusted(0, 0, -1, -1));
+    }
+};
 
 class InkClearOfLines : public RuleForm {
 protected:
@@ -87,6 +103,60 @@ TEST_F(InkClearOfLines, ACaptionOfAControlKeepsTwoPixelsFromALineNotItsCells) {
         EXPECT_EQ(findings.isEmpty(), k.clear) << k.where << "\n" << text(findings);
         if (!k.clear)
             EXPECT_TRUE(mentions(findings, "stands one pixel from the line of the")) << k.where;
+    }
+}
+
+// Its own control's box is a line like another's once the control is taller than a field of one
+// line: a caption a pixel over a row of sliders, whether the background draws the box or the
+// control paints it, hangs from its line. Over its field of one value it is that field's label;
+// over a dial, the ring is no box.
+TEST_F(InkClearOfLines, ACaptionKeepsTwoPixelsFromItsOwnTallControlsBox) {
+    CTextSlider* field = value({20, 60, 40, 10}, "00kSystemParam8/kMasterVolume", "field");
+    auto* sliders = new QWidget(&form);
+    sliders->setObjectName(QStringLiteral("sliders"));
+    sliders->setGeometry(20, 60, 100, 60);
+    sliders->show();
+    auto* dial = new Ring(&form);
+    dial->setObjectName(QStringLiteral("dial"));
+    dial->setGeometry(150, 60, 40, 40);
+    dial->show();
+    const int inkHeight = form_check::inkOf(inkAt({0, 0})).bounds.height();
+    const Outline fieldBox{Outline::Field, {19, 59, 42, 12}, {18, 58, 44, 14}};
+    const Outline slidersBox{Outline::Field, {19, 59, 102, 62}, {18, 58, 104, 64}};
+    struct Case {
+        const char* where;
+        QWidget* own;
+        std::vector<Outline> outlines;
+        bool painted;    // the control paints its own box
+        int groundAbove; // the pixels of ground between the ink and the box's top line
+        const char* found;
+    } cases[] = {
+        {"a pixel over its field's box", field, {fieldBox}, false, 1, nullptr},
+        {"a pixel over its sliders' box", sliders, {slidersBox}, false, 1, "the line of the field"},
+        {"two pixels over its sliders' box", sliders, {slidersBox}, false, 2, nullptr},
+        {"a pixel over the box its sliders paint",
+         sliders,
+         {},
+         true,
+         1,
+         "stands one pixel from the box sliders (20,60 100x60) paints"},
+        {"two pixels over the box its sliders paint", sliders, {}, true, 2, nullptr},
+        {"a pixel over its dial's ring", dial, {}, false, 1, nullptr},
+    };
+    for (const Case& k : cases) {
+        sliders->setAutoFillBackground(k.painted);
+        FormScan scan;
+        scan.backgrounds = {background(k.outlines)};
+        scan.controls = {control(k.own, k.own->objectName())};
+        const int top = k.outlines.empty() ? k.own->y() : k.outlines[0].edge.top();
+        FormText t = inkAt({k.own->x(), top - k.groundAbove - inkHeight});
+        t.names = {k.own->objectName()};
+        t.heading = false;
+        scan.texts = {t};
+        const QStringList findings = check("ink", scan);
+        EXPECT_EQ(findings.isEmpty(), !k.found) << k.where << "\n" << text(findings);
+        if (k.found)
+            EXPECT_TRUE(mentions(findings, k.found)) << k.where << "\n" << text(findings);
     }
 }
 
