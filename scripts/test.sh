@@ -156,11 +156,12 @@ tsan_stage() {
     # check that a running server survives the reclaiming of a killed one; libjack cancels the
     # client's notification thread wherever it stands then, and inside a call the runtime
     # intercepts from the uninstrumented library that ends the thread with ignores TSan never sees
-    # end. Both run in every other stage.
+    # end. The routing test's client is late on purpose, and at the sanitizer's pace the server
+    # may drop it, whose thread libjack ends the same way. All three run in every other stage.
     # ThreadSanitizer runs the programs several times slower than the other stages: the tests'
     # deadline, there to name a test whose threads never answer, is three times as long here.
     KRQX_TEST_DEADLINE_SECONDS=360 ctest --test-dir "$build-tsan" --output-on-failure -j "$jobs" --timeout 600 \
-        -L "^($tsan_programs)\$" -E '^(BackendChoiceTest\.TheDefaultTakesARunningJackServerFirst|JackTestServer\.APlaceLeftByAKilledTestServerIsFreedAndNoOtherIs)$' \
+        -L "^($tsan_programs)\$" -E '^(BackendChoiceTest\.TheDefaultTakesARunningJackServerFirst|JackTestServer\.APlaceLeftByAKilledTestServerIsFreedAndNoOtherIs|JackClientConnectionTest\.APacketSentWhileTheNewConnectionIsNotRoutedYetArrivesLater)$' \
         --no-tests=error || { "$root/scripts/failed-output.sh" "$build-tsan"; return 1; }
     for f in "$build-tsan"/bin/fuzz_host_state "$build-tsan"/bin/fuzz_host_stream; do
         run_fuzz_target "$f" || return 1
