@@ -352,6 +352,9 @@ public:
     // E_FAIL when nothing moved for kWaitBulkStallMs (the token still held), E_ABORT when the
     // editor ended meanwhile.
     virtual HRESULT MAPI_waitBulk();
+    // MAPI_waitBulk before a document or host state replaces the editor's data: its failure, or
+    // E_ABORT when the editor is ending once the transfer is over.
+    HRESULT waitBulkBeforeReplacing();
     static constexpr int kWaitBulkStallMs = 30000;
     // The clock a stall is measured on, in milliseconds (null: a monotonic clock); a test steps
     // one of its own.

@@ -169,6 +169,12 @@ HRESULT J5VIMemAPI_vst_rack_qx::MAPI_waitBulk() {
     return S_OK;
 }
 
+HRESULT J5VIMemAPI_vst_rack_qx::waitBulkBeforeReplacing() {
+    if (const HRESULT waited = MAPI_waitBulk(); waited != S_OK)
+        return waited;
+    return MAPI_closingDown(false) == S_OK ? E_ABORT : S_OK;
+}
+
 void J5VIMemAPI_vst_rack_qx::MAPI_allReceivedBulkProcess() {
     if (!m_receiveThread || QThread::currentThread() == m_receiveThread)
         return;

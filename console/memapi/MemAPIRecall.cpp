@@ -69,10 +69,8 @@ HRESULT J5VIMemAPI_vst_rack_qx::MAPI_loadViaStream(QDataStream& stream) {
     // answers would be lost and it would fail part-way), and the restored document must not be
     // what the rest of it sends. An editor that ends during the wait restores nothing, nor does
     // one whose transfer stopped moving without ending (the wait's failure is the answer).
-    if (const HRESULT waited = MAPI_waitBulk(); waited != S_OK)
+    if (const HRESULT waited = waitBulkBeforeReplacing(); waited != S_OK)
         return waited;
-    if (MAPI_closingDown(false) == S_OK)
-        return E_ABORT;
     const int read = prefs->readFromStream(stream);
     // Whatever preferences were read take effect, even when the rest of them was not there.
     MAPI_setPortsFromPreferences();

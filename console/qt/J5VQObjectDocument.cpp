@@ -61,10 +61,8 @@ HRESULT J5VQObject::DSL_newSession() {
         // The wait runs the event loop, in which the host may end the editor: then nothing of
         // it changes, and no synchronisation is offered. Nor does a transfer that stopped moving
         // without ending see its document replaced.
-        if (const HRESULT waited = api->MAPI_waitBulk(); waited != S_OK)
+        if (const HRESULT waited = api->waitBulkBeforeReplacing(); waited != S_OK)
             return waited;
-        if (api->MAPI_closingDown(false) == S_OK)
-            return E_ABORT;
         api->MAPI_changeOffline();
         result = api->MAPI_editorDataInit();
     }
@@ -182,10 +180,8 @@ HRESULT J5VQObject::DSL_loadViaStream(QDataStream& stream, int kind) {
         return E_FAIL;
     // An editor that ends during the wait reads nothing into its model, nor one whose transfer
     // stopped moving without ending.
-    if (const HRESULT waited = api->MAPI_waitBulk(); waited != S_OK)
+    if (const HRESULT waited = api->waitBulkBeforeReplacing(); waited != S_OK)
         return waited;
-    if (api->MAPI_closingDown(false) == S_OK)
-        return E_ABORT;
     api->MAPI_changeOffline();
     const bool handling = api->setDocumentUpdateHandling(false);
     bool loaded = false;
