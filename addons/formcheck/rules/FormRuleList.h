@@ -18,6 +18,8 @@ void captionsOfControls(RuleContext& c);
 void captionsDrawnTwice(RuleContext& c);
 // No caption stands nearer another control than its own (CaptionsBesideOthers.cpp).
 void captionsBesideOthers(RuleContext& c);
+// A control stands in no cell of a row or column another caption names (ControlsInOwnGroups.cpp).
+void controlsInOwnGroups(RuleContext& c);
 // No other text stands between a caption and the control right of it (CaptionsNextToControls.cpp).
 void captionsNextToControls(RuleContext& c);
 // A caption's words are its own control's, not a neighbour's (CaptionsReadAsTheirOwn.cpp).
@@ -119,6 +121,7 @@ inline constexpr FormRule kFormRules[] = {
     {"caption", captionsOfControls},
     {"twice", captionsDrawnTwice},
     {"beside", captionsBesideOthers},
+    {"group", controlsInOwnGroups},
     {"between", captionsNextToControls},
     {"words", captionsReadAsTheirOwn},
     {"count", captionsSayWhatTheyName},

@@ -5,8 +5,9 @@
 // up to ten times the distance apart: a caption set at its own control's distance over a row of
 // controls of different heights stands off the row's line, and so does one set wholly above or
 // below its neighbour's line (staggered captions over neighbouring faders, a band's headings at
-// two heights). A popup's caption a few pixels above the knob captions beside it reads as a slip.
-// Numbers (a switch's positions, a scale) are marks, not a row's captions.
+// two heights, or lines overlapping by a few rows). A popup's caption a few pixels above the knob
+// captions beside it reads as a slip. Numbers (a switch's positions, a scale) are marks, not a
+// row's captions.
 #include "addons/formcheck/rules/FormRuleList.h"
 #include "addons/formcheck/rules/RuleContext.h"
 #include "addons/formcheck/rules/TextInk.h"
@@ -112,9 +113,10 @@ void rowCaptionsAligned(RuleContext& c) {
             const int overlap = std::min(a.rect.bottom(), b.rect.bottom()) -
                                 std::max(a.rect.top(), b.rect.top()) + 1;
             // Over one row of controls, a caption set a line higher than its neighbour (over a
-            // fader's top, or over a list beside knobs) is staggered, not on a row of its own.
-            const bool controls =
-                oneRow(under[i], under[j]) || (overlap <= 0 && oneBand(under[i], under[j]));
+            // fader's top, or over a list beside knobs) is staggered, not on a row of its own;
+            // so is one whose line overlaps its neighbour's by less than half its height.
+            const bool controls = oneRow(under[i], under[j]) ||
+                                  (2 * overlap < a.rect.height() && oneBand(under[i], under[j]));
             if (j == i || !rowCaption(b) || !sameFont(a, b) || b.rect.left() <= a.rect.right() ||
                 (2 * overlap < a.rect.height() && !controls))
                 continue;

@@ -98,7 +98,9 @@ TEST_F(RowCaptionsAligned, StaggeredCaptionsOverNeighbouringFadersAreFound) {
 }
 
 // A table's first row: a list beside a knob, their tops 7 px apart, each heading over its own
-// control. The list's own field is no line between the headings.
+// control. The list's own field is no line between the headings. Headings whose lines overlap by
+// a row or a few, less than half their height, stand off one line as plainly as headings wholly
+// apart.
 TEST_F(RowCaptionsAligned, HeadingsOverAListAndAKnobOfOneBandStandOnOneLine) {
     CTextSlider* wave = value({212, 48, 108, 10}, "00kSystemParam8/kMasterVolume", "wave");
     CTextSlider* coarse = value({332, 55, 23, 23}, "00kSystemParam8/kMasterTune", "coarse");
@@ -107,8 +109,15 @@ TEST_F(RowCaptionsAligned, HeadingsOverAListAndAKnobOfOneBandStandOnOneLine) {
     scan.controls = {control(wave, "wave"), control(coarse, "coarse")};
     scan.texts = {row(QStringLiteral("Wave"), {212, 36, 20, 7}, {QStringLiteral("wave")}),
                   row(QStringLiteral("Coarse"), {328, 44, 30, 7}, {QStringLiteral("coarse")})};
-    EXPECT_TRUE(mentions(check("row", scan), "stands 8 px above its neighbour \"Coarse\""))
-        << text(check("row", scan));
+    for (int top : {44, 42, 40}) {
+        scan.texts[1].rect.moveTop(top);
+        const QStringList found = check("row", scan);
+        EXPECT_TRUE(mentions(found, qPrintable(QStringLiteral("stands %1 px above its neighbour "
+                                                              "\"Coarse\"")
+                                                   .arg(top - 36))))
+            << top << "\n"
+            << text(found);
+    }
     scan.texts[1].rect.moveTop(36);
     EXPECT_EQ(text(check("row", scan)), "");
 }

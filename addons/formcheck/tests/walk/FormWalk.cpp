@@ -350,8 +350,8 @@ private:
     }
 
     // The effect editors that the block's parameter page shows for the types that have one:
-    // the page shown by clicking select, then each such type set as the instrument's answer
-    // sets it.
+    // the page shown by clicking select, then each such type picked from the type list, as a
+    // musician picks it.
     void effectEditors(const QString& where, const char* select, effect_addons::Block block) {
         CEditor* page = window->currentPage();
         if (page && select)
@@ -384,7 +384,7 @@ private:
             // still shows the one before, unless the type is shown already.
             const QPointer<QWidget> before =
                 type->value() == served.type ? nullptr : panel->addOnEditor();
-            setType(panel, block, served.type);
+            setType(panel, block, served.type, name);
             QPointer<QWidget> editor;
             if (!QTest::qWaitFor(
                     [&] {
@@ -404,20 +404,36 @@ private:
             effectGrids(where, block);
     }
 
-    // The type set as the instrument answers a change of type: the type, then its parameters'
-    // values of the type's first template, the values the instrument gives a type it loads.
-    void setType(EffectParamSuperClass* panel, effect_addons::Block block, int value) {
+    // The type picked from the page's type list, as a musician picks it: the editor writes it as
+    // an edit, and the block loads the type's first template, as the instrument does on a type
+    // change. Where the values shown are not that template's, the form pictures memory neither
+    // the editor nor an instrument makes: noted under the form's name.
+    void setType(EffectParamSuperClass* panel, effect_addons::Block block, int value,
+                 const QString& name) {
         CVPopup* type = panel->effectType;
-        host.memApi()->MAPI_setIndParam(type->element(), type->param(), type->channel(), value, ~0u,
-                                        IMemAPI::kPostNotify);
+        type->popupSelected(value - type->minimum());
+        settle();
         const auto types = typesOf(block);
-        if (value < 0 || size_t(value) >= types.size() || types[size_t(value)].presetCount == 0)
+        if (name.isEmpty() || value < 0 || size_t(value) >= types.size() ||
+            types[size_t(value)].presetCount == 0)
             return;
-        const unsigned short* values = types[size_t(value)].presets[0].values;
+        const CMA_vst_rack_qx::EffectTypeSpecEntry& spec = types[size_t(value)];
         for (size_t i = 0; i < panel->effectDialParam.size(); ++i) {
-            CPopupDial* dial = panel->effectDialParam[i];
-            host.memApi()->MAPI_setIndParam(dial->element(), dial->param(), dial->channel(),
-                                            values[i], ~0u, IMemAPI::kPostNotify);
+            const CPopupDial* dial = panel->effectDialParam[i];
+            if (spec.parameters[i].sum == 0)
+                continue;
+            int code = S_OK;
+            const int shown = host.memApi()->MAPI_getIndParam(dial->element(), dial->param(),
+                                                              dial->channel(), false, &code);
+            if (code != S_OK || shown != spec.presets[0].values[i])
+                walked.unlike << QStringLiteral("%1: parameter %2 \"%3\" holds %4 where a change "
+                                                "to the type gives its first template's %5")
+                                     .arg(name)
+                                     .arg(i + 1)
+                                     .arg(QLatin1String(spec.parameters[i].name))
+                                     .arg(code == S_OK ? QString::number(shown)
+                                                       : QStringLiteral("nothing"))
+                                     .arg(spec.presets[0].values[i]);
         }
     }
 
@@ -442,7 +458,7 @@ private:
                 walked.missing << name;
                 continue;
             }
-            setType(panel, block, int(value));
+            setType(panel, block, int(value), name);
             if (!QTest::qWaitFor([&] { return cellsShowType(*host.memApi(), panel); }, 3000)) {
                 walked.missing << name;
                 continue;
@@ -455,7 +471,7 @@ private:
             form(name, shown, kPageDistance);
         }
         if (panel) {
-            setType(panel, block, fresh);
+            setType(panel, block, fresh, QString());
             settle();
         }
     }
