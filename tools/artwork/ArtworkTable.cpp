@@ -81,7 +81,7 @@ const ImageSpec Table[] = {
     {":/img/editor/kolq_bak_mul_com_efc.png", MainEditor, Kind::Background, 515, 540, 1, 1, Look::Panel, "", "fill ground;frame 6 17 215 221;frame 224 30 285 208;field 7 242 501 94"},
     {":/img/common/kolq_knb_l_center.png", MainEditor, Kind::Knob, 31, 3751, 1, 121, Look::Dial, "", "-150 150 centre"},
     {":/img/common/kolq_knb_l_left.png", MainEditor, Kind::Knob, 31, 3751, 1, 121, Look::Dial, "", "-150 150 left"},
-    {":/img/editor/kolq_bak_mst_fx_eq.png", MainEditor, Kind::Background, 515, 540, 1, 1, Look::Panel, "", "fill ground;frame 6 222 503 310;eq 163 246 335 79 -24 24"},
+    {":/img/editor/kolq_bak_mst_fx_eq.png", MainEditor, Kind::Background, 515, 540, 1, 1, Look::Panel, "", "fill ground;frame 6 222 503 310;eq 163 246 335 79 -24 24 38 8 14 28 34 48 54"},
     {":/img/editor/kolq_cur_crs_scale.png", MainEditor, Kind::Cursor, 16, 256, 1, 16, Look::Cursor, "", "cross"},
     {":/img/editor/kolq_cur_crs_x.png", MainEditor, Kind::Cursor, 16, 48, 1, 3, Look::Cursor, "", "x"},
     {":/img/editor/kolq_cur_crs_y.png", MainEditor, Kind::Cursor, 16, 48, 1, 3, Look::Cursor, "", "y"},
