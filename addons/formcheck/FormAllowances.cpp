@@ -10,6 +10,12 @@ constexpr const char* kWaveButtonReason =
     "the design stands the wave buttons, each the picture of its wave, 13 pixels under the Wave "
     "list of the same parameter: the list's caption names the group under it";
 
+constexpr const char* kBandNamesBesideMarksReason =
+    "the design lights each EQ band's marker 10 pixels right of and 10 above its frequency "
+    "knob's top left corner (304, 375 and 446 over knobs at 294, 365 and 436): the band's name "
+    "stands right of the marker's box, as on the element EQ page, and the row reads as the "
+    "marks' labels";
+
 constexpr const char* kDialogPanelReason =
     "the design gives the dialog the main window's size, 1014 by 655, and sets its few controls "
     "at fixed places on its panel";
@@ -400,35 +406,45 @@ const Allowance kAllowances[] = {
     // The EQ band marks light in their boxes beside the bands' captions: an unlit mark is a dark
     // box beside LOW, MID or HIGH, read as the band's lamp.
     {{"multi/drum/PartCommonGeneral", "multi/normal/PartCommonGeneral"},
-     ":/img/editor/kolq_bak_general.png (293,301 5x5)",
+     ":/img/editor/kolq_bak_general.png (304,302 5x5)",
      "empty",
      "the design lights the LOW band's mark in this box while a control of the band is under the "
      "mouse"},
     {{"multi/drum/PartCommonGeneral", "multi/normal/PartCommonGeneral"},
-     ":/img/editor/kolq_bak_general.png (365,301 5x5)",
+     ":/img/editor/kolq_bak_general.png (375,302 5x5)",
      "empty",
      "the design lights the MID band's mark in this box while a control of the band is under the "
      "mouse"},
     {{"multi/drum/PartCommonGeneral", "multi/normal/PartCommonGeneral"},
-     ":/img/editor/kolq_bak_general.png (434,301 5x5)",
+     ":/img/editor/kolq_bak_general.png (446,302 5x5)",
      "empty",
      "the design lights the HIGH band's mark in this box while a control of the band is under the "
      "mouse"},
     {{"voice/drum/PartCommonGeneral", "voice/normal/PartCommonGeneral"},
-     ":/img/editor/kolq_bak_voi_general.png (293,301 5x5)",
+     ":/img/editor/kolq_bak_voi_general.png (304,302 5x5)",
      "empty",
      "the design lights the LOW band's mark in this box while a control of the band is under the "
      "mouse"},
     {{"voice/drum/PartCommonGeneral", "voice/normal/PartCommonGeneral"},
-     ":/img/editor/kolq_bak_voi_general.png (365,301 5x5)",
+     ":/img/editor/kolq_bak_voi_general.png (375,302 5x5)",
      "empty",
      "the design lights the MID band's mark in this box while a control of the band is under the "
      "mouse"},
     {{"voice/drum/PartCommonGeneral", "voice/normal/PartCommonGeneral"},
-     ":/img/editor/kolq_bak_voi_general.png (434,301 5x5)",
+     ":/img/editor/kolq_bak_voi_general.png (446,302 5x5)",
      "empty",
      "the design lights the HIGH band's mark in this box while a control of the band is under the "
      "mouse"},
+    // The band names stand right of those boxes, which the design's marker points set ten
+    // pixels into each frequency knob's column.
+    {{"multi/drum/PartCommonGeneral", "multi/normal/PartCommonGeneral"},
+     "\"LOW\" of :/img/editor/kolq_bak_general.png",
+     "shifted",
+     kBandNamesBesideMarksReason},
+    {{"voice/drum/PartCommonGeneral", "voice/normal/PartCommonGeneral"},
+     "\"LOW\" of :/img/editor/kolq_bak_voi_general.png",
+     "shifted",
+     kBandNamesBesideMarksReason},
     {{"multi/normal/ElementLFOEQ", "voice/normal/ElementLFOEQ"},
      ":/img/editor/kolq_bak_lfo_eq.png (304,362 9x9)",
      "empty",

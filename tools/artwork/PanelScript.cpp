@@ -8,6 +8,7 @@
 #include "utilities/fonts/ProductFonts.h"
 
 #include <QPainter>
+#include <algorithm>
 #include <stdexcept>
 #include <vector>
 
@@ -232,6 +233,15 @@ void Script::keys() {
     }
 }
 
+// The column of a step of the curve's frequency axis, which spreads its 255 steps over the
+// plot's width as the curve widget does.
+int eqColumn(const QRect& plot, int step) {
+    constexpr int kLastStep = 254;
+    const float perStep = float(plot.width()) / float(kLastStep + 1);
+    return plot.left() +
+           std::min(int(float(kLastStep) * perStep), std::max(0, int(float(step) * perStep)));
+}
+
 void Script::eq() {
     need(7);
     const QRect plot = rect(1);
@@ -258,11 +268,21 @@ void Script::eq() {
             p->restore();
         }
     }
-    // Frequency lines at even steps across the width.
-    for (int i = 1; i < 10; ++i) {
-        const int x = plot.left() + plot.width() * i / 10;
-        p->fillRect(QRect(x, plot.top(), 1, plot.height()), QColor(36, 36, 36));
+    // Frequency lines: where the curve puts the handle of each frequency value given (its ratio
+    // in tenths, then the values), so that the marks under them read as the values do;
+    // without values, at even steps across the width.
+    std::vector<int> columns;
+    if (w.size() > 7) {
+        need(9);
+        const int ratioTenths = num(7);
+        for (int i = 8; i < w.size(); ++i)
+            columns.push_back(eqColumn(plot, num(i) * ratioTenths / 10));
+    } else {
+        for (int i = 1; i < 10; ++i)
+            columns.push_back(plot.left() + plot.width() * i / 10);
     }
+    for (int x : columns)
+        p->fillRect(QRect(x, plot.top(), 1, plot.height()), QColor(44, 44, 44));
     p->setPen(P::Partition);
     p->drawRect(plot.adjusted(-1, -1, 0, 0));
 }

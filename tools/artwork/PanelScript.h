@@ -15,7 +15,9 @@
 //   field x y w h                        plain black field under a control
 //   plate x y w h <colour>               plate of a colour under a label (dark text)
 //   keys x y lo hi octave ww wh bw bh    piano keys: notes lo..hi, octave width, key sizes
-//   eq x y w h min max                   EQ plot scale: gain lines from min to max dB
+//   eq x y w h min max [r v...]          EQ plot scale: gain lines from min to max dB;
+//                                        frequency lines where the curve puts the values v
+//                                        with its ratio r in tenths, else at even tenths
 //   graph x y w h [colour [x0 dx [y0 dy]]] graph frame with a dotted grid (lines from x0 and y0
 //                                        at steps dx and dy, else at quarters)
 //   dots x y cols rows pitch             dot grid of the reverb envelope display

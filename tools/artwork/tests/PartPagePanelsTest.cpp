@@ -12,6 +12,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <climits>
 #include <vector>
 
 namespace {
@@ -304,6 +305,31 @@ TEST(PartPagePanelsTest, PagesKeepTheHeadingsOfTheFramesTheyLeaveEmpty) {
                 << heading->text.toStdString();
         }
         EXPECT_GT(headings, 0);
+    }
+}
+
+// The routing field under an effect page's frames spans them, its lines on the columns of the
+// leftmost frame's left line and the rightmost's right one: a field a pixel wider than the row
+// of frames above it reads as the frames ending short.
+TEST(PartPagePanelsTest, TheRoutingFieldMeetsTheEffectFramesAboveIt) {
+    for (const char* path :
+         {":/img/editor/kolq_bak_par_com_efc.png", ":/img/editor/kolq_bak_mul_com_efc.png",
+          ":/img/editor/kolq_bak_voi_efc.png", ":/img/editor/kolq_bak_ad.png",
+          ":/img/editor/kolq_bak_voi_ad.png"}) {
+        SCOPED_TRACE(path);
+        int left = INT_MAX, right = INT_MIN;
+        std::vector<QRect> fields;
+        for (const PanelOutline& o : outlinesOf(path)) {
+            if (o.kind == PanelOutline::Frame) {
+                left = std::min(left, o.edge.left());
+                right = std::max(right, o.edge.right());
+            } else if (o.kind == PanelOutline::Field) {
+                fields.push_back(o.edge);
+            }
+        }
+        ASSERT_EQ(fields.size(), 1u) << "one routing field";
+        EXPECT_EQ(fields.front().left(), left);
+        EXPECT_EQ(fields.front().right(), right);
     }
 }
 

@@ -34,4 +34,22 @@ TEST_F(HeadingsFramed, ABlocksLabelInsideTheFrame) {
         << text(check("heading", scan));
 }
 
+// A scale's mark under a graph names the graph's line there; a word there, or the mark away
+// from the graph, heads a group of no frame.
+TEST_F(HeadingsFramed, AScalesMarkUnderAGraph) {
+    FormScan scan;
+    scan.backgrounds = {background({{Outline::Frame, {10, 30, 120, 80}, {10, 30, 120, 80}},
+                                    {Outline::Graph, {20, 45, 100, 30}, {19, 44, 102, 32}}})};
+    scan.texts = {row(QStringLiteral("GROUP"), {14, 33, 30, 8}, {}),
+                  row(QStringLiteral("1.0k"), {60, 79, 16, 7}, {})};
+    EXPECT_EQ(text(check("heading", scan)), "");
+    scan.texts.back().text = QStringLiteral("Shape");
+    EXPECT_TRUE(mentions(check("heading", scan), "the heading \"Shape\""))
+        << text(check("heading", scan));
+    scan.texts.back().text = QStringLiteral("1.0k");
+    scan.texts.back().rect.moveTop(100);
+    EXPECT_TRUE(mentions(check("heading", scan), "the heading \"1.0k\""))
+        << text(check("heading", scan));
+}
+
 } // namespace

@@ -19,11 +19,11 @@ const QColor Red(255, 0, 0, 255);
 const QColor Green(0, 255, 0, 255);
 const QColor Purple(204, 0, 255, 255);
 constexpr QSize HandleSize(5, 5);
-// Each marker lights the box left of its band's heading, which is centred over the band's
-// frequency dial at the page's caption distance.
-constexpr QPoint handleRedPoint(293, 301);
-constexpr QPoint handleGreenPoint(365, 301);
-constexpr QPoint handlePurplePoint(434, 301);
+// Each marker stands ten pixels right of and ten above the top left corner of its band's
+// frequency dial, where the background draws the band's lamp box.
+constexpr QPoint handleRedPoint(304, 302);
+constexpr QPoint handleGreenPoint(375, 302);
+constexpr QPoint handlePurplePoint(446, 302);
 
 // The markers above the low, mid and high dial columns, in band order.
 const HandleInfo* handleInfoArray() {

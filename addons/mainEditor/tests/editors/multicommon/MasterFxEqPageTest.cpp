@@ -6,6 +6,7 @@
 #include "addons/mainEditor/editors/multicommon/MultiCommonMasterFXEQ.h"
 #include "addons/mainEditor/tests/support/HoverEvents.h"
 #include "addons/mainEditor/tests/support/PageFixture.h"
+#include "tools/artwork/CaptionTable.h"
 #include "widgets/buttons/COnOffButton.h"
 #include "widgets/buttons/CRadioButton.h"
 #include "widgets/curves/CMasterEqCurve.h"
@@ -197,6 +198,48 @@ TEST_F(MasterFxEqPageTest, TheEffectsStripCarriesItsHeadingAsTheEqFrameDoes) {
     ASSERT_GT(eqInk, 0) << "no MASTER EQ heading";
     EXPECT_GT(stripInk, 0) << "the strip holds no heading";
     EXPECT_EQ(stripLeft, eqLeft);
+}
+
+// The marks under the curve name frequencies as the readouts show them, each where the curve
+// puts the handle of a band set to that frequency, on a grid line of the plot: a mark between
+// lines, or at another column than the handle's, reads the frequency wrong.
+TEST_F(MasterFxEqPageTest, TheFrequencyMarksStandWhereTheCurveDrawsTheirFrequencies) {
+    bindAndShow();
+    const QRect plot =
+        page->masterEq->property("graphArea").toRect().translated(page->masterEq->pos());
+    std::vector<const Artwork::Caption*> marks;
+    for (const Artwork::Caption* c : Artwork::captionsOf(":/img/editor/kolq_bak_mst_fx_eq.png"))
+        if (c->textRect().top() > plot.bottom() && c->textRect().top() <= plot.bottom() + 8)
+            marks.push_back(c);
+    ASSERT_FALSE(marks.empty()) << "no frequency marks under the curve";
+    for (const Artwork::Caption* mark : marks) {
+        SCOPED_TRACE(mark->text.toStdString());
+        int band = -1, value = 0;
+        for (int b = 0; b < MultiCommonMasterFXEQ::kBands && band < 0; ++b) {
+            const short freq = gainOf(b) + 1;
+            int code = 0;
+            const int lo = api->MAPI_getIndParamMin(kMasterEq, freq, 0, &code);
+            const int hi = api->MAPI_getIndParamMax(kMasterEq, freq, 0, &code);
+            for (int v = lo; v <= hi && band < 0; ++v) {
+                QString text;
+                api->MAPI_getDisplayStringForValue(0, 0, &text, nullptr, v, 0, kMasterEq, freq);
+                if (text == mark->text + QStringLiteral("Hz")) {
+                    band = b;
+                    value = v;
+                }
+            }
+        }
+        ASSERT_GE(band, 0) << "no band's frequency reads as the mark";
+        store(gainOf(band) + 1, value);
+        const int x = page->masterEq->handlePosition(band).x() + page->masterEq->x();
+        const QRect ink = mark->textRect();
+        EXPECT_LE(std::abs(ink.left() + ink.right() - 2 * x), 2)
+            << "mark " << ink.left() << ".." << ink.right() << ", handle at " << x;
+        const QImage shown = page->grab().toImage();
+        const int y = plot.top() + 4;
+        EXPECT_NE(shown.pixel(x, y), shown.pixel(x - 1, y)) << "no grid line at " << x;
+        EXPECT_NE(shown.pixel(x, y), shown.pixel(x + 1, y)) << "no grid line at " << x;
+    }
 }
 
 // A band's marker shows over its column between the heading and the knob: it covers no letter

@@ -6,8 +6,11 @@
 #include "addons/mainEditor/tests/support/PageFixture.h"
 #include "addons/mainEditor/tests/support/PageNotifier.h"
 #include "memapi/CSimpleNotifier_vst_rack_qx.h"
+#include "tools/artwork/ArtworkTable.h"
+#include "tools/artwork/PanelScript.h"
 #include "widgets/frames/CExpress.h"
 
+#include <algorithm>
 #include <initializer_list>
 #include <vector>
 
@@ -231,6 +234,11 @@ protected:
             return {};
         return {m->geometry(), m->backgroundPixmap().toImage().pixelColor(2, 2)};
     }
+    // Where a band's marker lights: ten pixels right of and ten above its frequency dial's top
+    // left corner, over the dial's column.
+    static QRect markOver(const QWidget* dial) {
+        return QRect(dial->pos() + QPoint(10, -10), QSize(5, 5));
+    }
 };
 
 TEST_F(PartGeneralMarker, HoverAndOpenPopupsChooseTheBand) {
@@ -239,15 +247,15 @@ TEST_F(PartGeneralMarker, HoverAndOpenPopupsChooseTheBand) {
     EXPECT_EQ(page->c3BandEqCurve->spotlightBand(), -1);
 
     hoverEnter(page->textLowFreq);
-    EXPECT_EQ(marker(), std::pair(QRect(293, 301, 5, 5), red));
+    EXPECT_EQ(marker(), std::pair(markOver(page->dialLowFreq), red));
     EXPECT_EQ(page->c3BandEqCurve->spotlightBand(), 0);
 
     emit page->dialMidGain->popupOpened(page->dialMidGain);
-    EXPECT_EQ(marker(), std::pair(QRect(365, 301, 5, 5), green));
+    EXPECT_EQ(marker(), std::pair(markOver(page->dialMidFreq), green));
     hoverEnter(page->textHighGain);
     EXPECT_EQ(page->targetHandle(), 1); // the open popup wins over hovering
     emit page->dialMidGain->popupClosed(page->dialMidGain);
-    EXPECT_EQ(marker(), std::pair(QRect(434, 301, 5, 5), purple));
+    EXPECT_EQ(marker(), std::pair(markOver(page->dialHighFreq), purple));
     EXPECT_EQ(page->c3BandEqCurve->spotlightBand(), 2);
 
     hoverLeave(page->textHighGain);
@@ -264,11 +272,33 @@ TEST_F(PartGeneralMarker, HoverAndOpenPopupsChooseTheBand) {
 
 TEST_F(PartGeneralMarker, AHandleOnTheCurveMarksItsBandWithoutASpotlight) {
     emit page->c3BandEqCurve->mouseOnHandle(1);
-    EXPECT_EQ(marker().first, QRect(365, 301, 5, 5));
+    EXPECT_EQ(marker().first, markOver(page->dialMidFreq));
     EXPECT_EQ(page->c3BandEqCurve->spotlightBand(), -1);
     EXPECT_EQ(page->targetHandle(), -1);
     emit page->c3BandEqCurve->mouseOnHandle(-1);
     EXPECT_TRUE(page->handleMarker()->isHidden());
+}
+
+// Each band's marker lights inside the lamp box that the page's background draws for it, in
+// both modes' backgrounds: a marker beside its box reads as a second, stray lamp.
+TEST_F(PartGeneralMarker, EachBandLightsInItsBackgroundsLampBox) {
+    for (const char* background :
+         {":/img/editor/kolq_bak_general.png", ":/img/editor/kolq_bak_voi_general.png"}) {
+        SCOPED_TRACE(background);
+        std::vector<QRect> fields;
+        for (const Artwork::ImageSpec& spec : Artwork::imageTable())
+            if (qstrcmp(spec.path, background) == 0)
+                for (const Artwork::PanelOutline& o :
+                     Artwork::panelOutlines(QString::fromUtf8(spec.args)))
+                    if (o.kind == Artwork::PanelOutline::Field)
+                        fields.push_back(o.area);
+        for (int band = 0; band < 3; ++band) {
+            emit page->c3BandEqCurve->mouseOnHandle(band);
+            const QRect lit = marker().first;
+            EXPECT_TRUE(std::count(fields.begin(), fields.end(), lit) == 1)
+                << "band " << band << " lights at " << lit.x() << "," << lit.y();
+        }
+    }
 }
 
 } // namespace
