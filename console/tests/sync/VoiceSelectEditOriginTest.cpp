@@ -55,14 +55,18 @@ protected:
 };
 
 // DISABLED: only a voice change through the voice panel (or the instrument's own select) tells
-// where the part's new voice came from; the same select written as parameters loads the
-// editor's placeholder into a part received from the instrument and leaves the part the
+// where the part's new voice came from; the same select written as parameters (the part's
+// controls, Edit > Undo, the arpeggio's type-to-voice selection) loads the editor's placeholder
+// or preset stand-in into a part received from the instrument and leaves the part the
 // musician's, so the next send replaces the instrument's part voice without a question.
 TEST_F(VoiceSelectEditOrigin, DISABLED_APlaceholderSelectedByItsParametersAsksBeforeItGoes) {
     ASSERT_FALSE(api->isVoiceMode());
     struct Row {
         const char* how;
         std::function<void()> change;
+        // The slot whose voice the part then plays.
+        VoiceBank::Bank bank = VoiceBank::kUS1;
+        int number = kPlaceholderSlot;
     };
     const Row rows[] = {
         {"the part's bank and number edited", [&] { select(VoiceBank::kUS1, kPlaceholderSlot); }},
@@ -75,6 +79,15 @@ TEST_F(VoiceSelectEditOrigin, DISABLED_APlaceholderSelectedByItsParametersAsksBe
                           static_cast<unsigned>(kPlaceholderSlot));
              ASSERT_EQ(api->MAPI_performUndoRedo(true), S_OK);
          }},
+        {"the arpeggio's fourth switch chosen, its type choosing the part's voice",
+         [&] {
+             // Type 1 suits the first preset bank's second voice.
+             setEditorValue(DA::kMultiPartParam8, DA::kArpTypeToVoiceSwitch, 1, kPart);
+             setEditorValue(DA::kArpeggioPartParam16, DA::kAssignTypeSf1 + 3, 1, kPart);
+             ASSERT_NE(editorValue(DA::kArpeggioCommonParam8, DA::kArpIndex), 3);
+             setEditorValue(DA::kArpeggioCommonParam8, DA::kArpIndex, 3);
+         },
+         VoiceBank::kPR1, 1},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.how);
@@ -86,12 +99,13 @@ TEST_F(VoiceSelectEditOrigin, DISABLED_APlaceholderSelectedByItsParametersAsksBe
         ASSERT_EQ(report().parts[kPart], Holding::Musicians);
 
         QString placeholder;
-        ASSERT_EQ(api->MAPI_getVoiceName(VoiceBank::kUS1, kPlaceholderSlot, &placeholder), S_OK);
+        ASSERT_EQ(api->MAPI_getVoiceName(row.bank, static_cast<unsigned>(row.number), &placeholder),
+                  S_OK);
         // The library's name carries its category codes first.
         ASSERT_FALSE(placeholder.endsWith(partVoiceName())) << placeholder.toStdString();
 
         row.change();
-        // The part plays the editor's placeholder now.
+        // The part plays the editor's placeholder (or stand-in) now.
         ASSERT_TRUE(placeholder.endsWith(partVoiceName())) << partVoiceName().toStdString();
         EXPECT_EQ(report().parts[kPart], Holding::Initial);
         EXPECT_TRUE(report().toConfirm.test(SyncConsent::Current));
