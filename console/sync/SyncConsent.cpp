@@ -325,6 +325,25 @@ void SyncConsent::partPlaysSlot(bool voiceMode, int part, int voiceBank, int num
         piece = slot;
 }
 
+SyncConsent::PartHolding SyncConsent::partHolding(bool voiceMode, int part) const {
+    if (part < 0 || part >= kParts)
+        return {};
+    const auto index = static_cast<std::size_t>(voiceMode ? VoicePiece : FirstPartPiece + part);
+    Lock lock(mutex);
+    return {voiceMode ? voice : parts[static_cast<std::size_t>(part)],
+            placeholderVoices.test(index), settingsHeld[index]};
+}
+
+void SyncConsent::givePartBack(bool voiceMode, int part, const PartHolding& held) {
+    if (part < 0 || part >= kParts)
+        return;
+    const auto index = static_cast<std::size_t>(voiceMode ? VoicePiece : FirstPartPiece + part);
+    Lock lock(mutex);
+    (voiceMode ? voice : parts[static_cast<std::size_t>(part)]) = held.holding;
+    placeholderVoices.set(index, held.placeholderVoice);
+    settingsHeld[index] = held.settings;
+}
+
 void SyncConsent::slotStoredFromPart(bool voiceMode, int part, int voiceBank, int number) {
     const int bank = bankOfVoiceBank(voiceBank);
     if (bank < 0 || number < 0 || number >= kSlots[static_cast<std::size_t>(bank)] || part < 0 ||

@@ -208,6 +208,16 @@ public:
     // if farther. The preset banks' voices are the editor's initial data; a voice of another
     // bank (the mixing voices) changes nothing.
     void partPlaysSlot(bool voiceMode, int part, int voiceBank, int number);
+    // What a part (0 to 15; in voice mode the current voice) holds, with the musician's choice
+    // of a placeholder voice and what its settings held beside it: taken before a voice pick
+    // that may be taken back, and given back with the part's data when it is.
+    struct PartHolding {
+        Holding holding = Holding::Initial;
+        bool placeholderVoice = false;
+        Holding settings = Holding::Initial;
+    };
+    PartHolding partHolding(bool voiceMode, int part) const;
+    void givePartBack(bool voiceMode, int part, const PartHolding& held);
     // The instrument stored a part's voice (in voice mode the current voice) into this slot, and
     // the editor its own voice of the part likewise: the slot holds what the part holds.
     void slotStoredFromPart(bool voiceMode, int part, int voiceBank, int number);

@@ -28,6 +28,7 @@ void LibraryPartSnapshot::take(J5VIMemAPI_vst_rack_qx& api, int part) {
     bankLsb = value(kMultiPartVoice, kBankSelectLsb);
     programNumber = value(kMultiPartVoice, kProgramNumber);
     documentMarks.take(api);
+    origin = api.syncConsent().partHolding(voiceMode, part);
 }
 
 void LibraryPartSnapshot::changeVoiceBack(J5VIMemAPI_vst_rack_qx& api, int part) const {
@@ -68,4 +69,5 @@ void LibraryPartSnapshot::writeBack(J5VIMemAPI_vst_rack_qx& api, int part, Order
     api.MAPI_setIndParam(kEditFlag, kEditFlagVoice, static_cast<short>(part), voiceEditFlag,
                          api.MAPI_dirtyAllFlags(nullptr), IMemAPI::kPostNotify);
     api.MAPI_setUpdatesEnabled(true);
+    api.syncConsent().givePartBack(voiceMode, part, origin);
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "addons/mainEditor/libraries/LibraryDocumentMarks.h"
+#include "console/sync/SyncConsent.h"
 
 #include <QByteArray>
 
@@ -20,7 +21,9 @@ public:
     // Which goes back first, the voice or the arpeggio settings: each panel keeps its own order.
     enum class Order { VoiceFirst, ArpeggioFirst };
     // Writes the images and the voice edit flag back with the views' updates held; what was
-    // taken is written, in the mode it was taken in, whatever the mode is now.
+    // taken is written, in the mode it was taken in, whatever the mode is now. The part then
+    // holds the origin it held when taken, as its data is again what it was (the voice change
+    // back gave it the origin of the editor's copy of its slot).
     void writeBack(J5VIMemAPI_vst_rack_qx& api, int part, Order order = Order::VoiceFirst) const;
     // Once everything went back (and out to the instrument): the document's own change marks
     // as they were, when the document is again what it was (LibraryDocumentMarks).
@@ -41,4 +44,5 @@ private:
     QByteArray initialMulti;
     QByteArray initialArpeggio;
     LibraryDocumentMarks documentMarks;
+    SyncConsent::PartHolding origin;
 };
