@@ -390,6 +390,8 @@ bool CMidiReceive::sysExReceive(int length, const unsigned char* bytes) {
     if (holdsAddress(length) &&
         CParameterChange::isAt(kMultiModeVoiceNumberAdrs.withMiddle(bytes[6]), length, bytes))
         return memApi->receivePartVoiceSelect(bytes[6], length, bytes) == S_OK;
+    if (CParameterChange::isAt(kVoiceModeVoiceNumberAdrs, length, bytes))
+        return memApi->receiveVoiceModeVoiceSelect(length, bytes) == S_OK;
     return memApi->MAPI_receiveMIDI(length, bytes) == S_OK;
 }
 
