@@ -2455,7 +2455,8 @@ TEST_F(PartGivenAVoice, AVoiceTheInstrumentSelectsInStepHoldsItsSlotsOrigin) {
 // editor follows with its library's voice of the slot. A placeholder (USER1 never came) or a
 // preset voice (the editor's stand-in) is the editor's initial data: the next start must ask,
 // naming the current voice, before it replaces the instrument's. The musician's own voice of the
-// slot goes with no question.
+// slot goes with no question, and so does the instrument's own voice once the editor, told by
+// the instrument that its voice changed, has asked for it and holds it.
 TEST_F(PartGivenAVoice, AVoiceTheInstrumentSelectsInVoiceModeHoldsItsSlotsOrigin) {
     struct Case {
         const char* name;
@@ -2465,7 +2466,9 @@ TEST_F(PartGivenAVoice, AVoiceTheInstrumentSelectsInVoiceModeHoldsItsSlotsOrigin
     };
     for (const Case& c : {Case{"USER1 006, a placeholder", false, VoiceBank::kUS1, false},
                           Case{"USER1 006, received", true, VoiceBank::kUS1, false},
-                          Case{"PRESET1 006", false, VoiceBank::kPR1, false}}) {
+                          Case{"PRESET1 006", false, VoiceBank::kPR1, false},
+                          Case{"USER1 006, a placeholder, then the instrument's voice asked for",
+                               false, VoiceBank::kUS1, true}}) {
         SCOPED_TRACE(c.name);
         begin();
         ASSERT_FALSE(HasFatalFailure());
