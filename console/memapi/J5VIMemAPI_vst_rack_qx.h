@@ -331,6 +331,9 @@ public:
     // musician's own choice does: a placeholder the instrument chose is the editor's initial
     // data. S_OK when the model took it.
     HRESULT receivePartVoiceSelect(int part, int length, const unsigned char* bytes);
+    // The same for voice mode's voice select (its program number): the current voice holds the
+    // origin of the slot it then plays.
+    HRESULT receiveVoiceModeVoiceSelect(int length, const unsigned char* bytes);
     // The update path: the part's automatic voice change starts now; the part's voice arrived.
     void restartVoiceChangeTimer(int part);
     void voiceChangeArrived(int part);
@@ -971,6 +974,9 @@ private:
     HRESULT writeToInstrument(J5VEditorMidi_vst_rack_qx::MessageSuperClass& message,
                               const J5VEditorMidi_vst_rack_qx::Address& address);
     QString favoritesPath() const;
+    // An instrument's voice select of a part (0 in voice mode) for the model: once the part plays
+    // the voice it names while no transfer runs, the part holds that slot's origin.
+    HRESULT receiveVoiceSelect(int part, int length, const unsigned char* bytes);
     // A parameter change with request (4n) at address with the data bytes.
     HRESULT writeParameterChangeRequest(const J5VEditorMidi_vst_rack_qx::Address& address,
                                         std::initializer_list<unsigned char> data);

@@ -106,12 +106,25 @@ HRESULT J5VIMemAPI_vst_rack_qx::receivePartVoiceSelect(int part, int length,
                                                        const unsigned char* bytes) {
     if (!validPart(part) || m_voiceMode)
         return MAPI_receiveMIDI(length, bytes);
+    return receiveVoiceSelect(part, length, bytes);
+}
+
+HRESULT J5VIMemAPI_vst_rack_qx::receiveVoiceModeVoiceSelect(int length,
+                                                            const unsigned char* bytes) {
+    if (!m_voiceMode)
+        return MAPI_receiveMIDI(length, bytes);
+    // Voice mode's voice is the voice select of the first part.
+    return receiveVoiceSelect(0, length, bytes);
+}
+
+HRESULT J5VIMemAPI_vst_rack_qx::receiveVoiceSelect(int part, int length,
+                                                   const unsigned char* bytes) {
     // The model loads the selected voice while it takes the program number, under this lock.
     ApiLocker lock(*this);
     const std::uint32_t executed = m_update.voiceChangesExecuted[part];
     const HRESULT result = MAPI_receiveMIDI(length, bytes);
-    // A select the model ignored or refused leaves the part's voice as it was; a transfer's own
-    // answers bring the instrument's data, which the transfer accounts for.
+    // A select the model ignored or refused leaves the voice as it was; a transfer's own answers
+    // bring the instrument's data, which the transfer accounts for.
     if (result != S_OK || m_update.voiceChangesExecuted[part] == executed || !isSyncReady())
         return result;
     const auto channel = static_cast<short>(part);
@@ -120,7 +133,7 @@ HRESULT J5VIMemAPI_vst_rack_qx::receivePartVoiceSelect(int part, int length,
             static_cast<unsigned>(readValue(kMultiPartVoice, kBankSelectMsb, channel)),
             static_cast<unsigned>(readValue(kMultiPartVoice, kBankSelectLsb, channel)),
             &bank) == S_OK)
-        m_consent.partPlaysSlot(false, part, static_cast<int>(bank),
+        m_consent.partPlaysSlot(m_voiceMode, part, static_cast<int>(bank),
                                 readValue(kMultiPartVoice, kProgramNumber, channel));
     return result;
 }

@@ -204,6 +204,7 @@ bool CMidiReceive::requestBulk(bool multi) {
         return true;
     }
     bulkRequestRunning = true;
+    voiceModeVoiceRequested = !multi && memApi->isVoiceMode();
     pending = false;
     if (qself) {
         emit qself->waitBulk(true);
@@ -215,10 +216,18 @@ bool CMidiReceive::requestBulk(bool multi) {
     return memApi->MAPI_requestNextBulk() >= 0;
 }
 
-void CMidiReceive::bulkEnded() {
+void CMidiReceive::bulkEnded(bool complete) {
     MemApiLock lock(memApi);
     if (bulkRequestRunning) {
         bulkRequestRunning = false;
+        // The instrument's voice, asked for on its notice of a changed voice, came whole: the
+        // editor holds what the instrument does, whatever voice the instrument selected before.
+        if (complete && voiceModeVoiceRequested && memApi->isVoiceMode()) {
+            SyncConsent::Scope voice;
+            voice.current = true;
+            memApi->syncConsent().runCompleted(voice, true, false);
+        }
+        voiceModeVoiceRequested = false;
         if (qself)
             disconnect(qself, &J5VQObject::bulkEnd, this, &CMidiReceive::bulkEnded);
         memApi->MAPI_setUpdatesEnabled(true);
@@ -390,6 +399,8 @@ bool CMidiReceive::sysExReceive(int length, const unsigned char* bytes) {
     if (holdsAddress(length) &&
         CParameterChange::isAt(kMultiModeVoiceNumberAdrs.withMiddle(bytes[6]), length, bytes))
         return memApi->receivePartVoiceSelect(bytes[6], length, bytes) == S_OK;
+    if (CParameterChange::isAt(kVoiceModeVoiceNumberAdrs, length, bytes))
+        return memApi->receiveVoiceModeVoiceSelect(length, bytes) == S_OK;
     return memApi->MAPI_receiveMIDI(length, bytes) == S_OK;
 }
 

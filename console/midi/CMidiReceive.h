@@ -86,7 +86,9 @@ public:
 public slots:
     // The number of replies the running bulk step waits for; -1 waits for none.
     void setExpectedReplyNum(int num);
-    void bulkEnded();
+    // A request of the receiver's own ended; a voice mode's voice that came whole is what the
+    // instrument holds, as after a complete receive of it.
+    void bulkEnded(bool complete = false);
     void onlineStateChange(int state);
 
 signals:
@@ -138,6 +140,8 @@ private:
     std::atomic<qint64> lastSyncTime{0};
     Clock clock = nullptr;
     bool bulkRequestRunning = false;
+    // The running request asks for voice mode's voice.
+    bool voiceModeVoiceRequested = false;
     bool multiRequestPending = false;
     bool voiceRequestPending = false;
     QList<J5VEditorMidi_vst_rack_qx::Address> ignoreList;

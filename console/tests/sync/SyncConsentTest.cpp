@@ -339,6 +339,52 @@ TEST_F(SyncConsentTest, AVoiceSelectTheInstrumentSendsTakesItsSlotsOriginOutside
     }
 }
 
+// Voice mode's voice select of the instrument (65 00 00..02) likewise: a placeholder or a preset
+// voice makes the current voice the editor's initial data, and the musician's own slot keeps it
+// theirs; the same select while a transfer holds the token is the transfer's.
+TEST_F(SyncConsentTest, AVoiceSelectTheInstrumentSendsInVoiceModeTakesItsSlotsOrigin) {
+    ASSERT_EQ(api->MAPI_editorDataInit(), S_OK);
+    mode(Mode::Voice);
+    goOnline();
+    struct Case {
+        const char* name;
+        bool transferRuns;
+        VoiceBank::Bank bank;
+        Holding slot;
+        unsigned char number;
+        Holding after;
+    };
+    for (const Case& c :
+         {Case{"a placeholder", false, VoiceBank::kUS1, Holding::Initial, 5, Holding::Initial},
+          Case{"a preset voice", false, VoiceBank::kPR1, Holding::Initial, 6, Holding::Initial},
+          Case{"the musician's slot", false, VoiceBank::kUS2, Holding::Musicians, 7,
+               Holding::Musicians},
+          Case{"a placeholder while a transfer runs", true, VoiceBank::kUS1, Holding::Initial, 8,
+               Holding::Musicians}}) {
+        SCOPED_TRACE(c.name);
+        api->syncConsent().runCompleted({{}, true, {}}, true, false);
+        if (!SyncConsent::isPresetBank(c.bank))
+            api->syncConsent().slotStored(c.bank, c.number, c.slot);
+        unsigned msb = 0;
+        unsigned lsb = 0;
+        ASSERT_EQ(api->MAPI_getVoiceMSBLSBFromBank(c.bank, &msb, &lsb), S_OK);
+        ASSERT_NE(editorValue(kMultiPartVoice, DA::kProgramNumber, 0), c.number);
+        if (c.transferRuns)
+            ASSERT_TRUE(api->MAPI_trySetSyncReadyFlag());
+        instrument.transmit(SimulatedInstrument::parameterChange(
+            0x65, 0x00, 0x00, {static_cast<unsigned char>(msb)}));
+        instrument.transmit(SimulatedInstrument::parameterChange(
+            0x65, 0x00, 0x01, {static_cast<unsigned char>(lsb)}));
+        const bool arrived = instrumentSendsInOrder(
+            SimulatedInstrument::parameterChange(0x65, 0x00, 0x02, {c.number}));
+        if (c.transferRuns)
+            api->MAPI_resetSyncReadyFlag();
+        ASSERT_TRUE(arrived);
+        ASSERT_EQ(editorValue(kMultiPartVoice, DA::kProgramNumber, 0), c.number);
+        EXPECT_EQ(report().voice, c.after);
+    }
+}
+
 TEST_F(SyncConsentTest, AnEditIsRememberedWithItsPieceAndNoneChangesWhereItsDataCameFrom) {
     ASSERT_EQ(api->MAPI_editorDataInit(), S_OK);
     mode(Mode::Multi);

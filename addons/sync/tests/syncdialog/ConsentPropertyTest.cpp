@@ -22,6 +22,7 @@
 #include "console/memapi/MemAPIConstants.h"
 #include "console/memapi/PreferenceIds.h"
 #include "console/memapi/UserPreferences.h"
+#include "console/midi/CMidiReceive.h"
 #include "console/ports/PortPreferenceIds.h"
 #include "console/sync/CAutoSyncManager.h"
 #include "console/sync/CDataSyncManager.h"
@@ -45,6 +46,7 @@
 
 #include <QBuffer>
 #include <QDataStream>
+#include <QDateTime>
 #include <QMimeData>
 #include <QRegularExpression>
 #include <QSettings>
@@ -2444,6 +2446,97 @@ TEST_F(PartGivenAVoice, AVoiceTheInstrumentSelectsInStepHoldsItsSlotsOrigin) {
                                  .section(QLatin1Char('\n'), 0, 0);
         EXPECT_GT(partsIn(entryEndingWith(lost, QStringLiteral(" of the current multi"))).count(1),
                   0u)
+            << question.toStdString();
+    }
+}
+
+// In voice mode and in step (the voice received whole, the musician's), the instrument itself
+// selects a voice (its bank select and program at 65 00 00..02, as its panel sends them) and the
+// editor follows with its library's voice of the slot. A placeholder (USER1 never came) or a
+// preset voice (the editor's stand-in) is the editor's initial data: the next start must ask,
+// naming the current voice, before it replaces the instrument's. The musician's own voice of the
+// slot goes with no question, and so does the instrument's own voice once the editor, told by
+// the instrument that its voice changed, has asked for it and holds it.
+TEST_F(PartGivenAVoice, AVoiceTheInstrumentSelectsInVoiceModeHoldsItsSlotsOrigin) {
+    struct Case {
+        const char* name;
+        bool user1Received;
+        VoiceBank::Bank bank;
+        bool voiceChangedNotice;
+    };
+    for (const Case& c : {Case{"USER1 006, a placeholder", false, VoiceBank::kUS1, false},
+                          Case{"USER1 006, received", true, VoiceBank::kUS1, false},
+                          Case{"PRESET1 006", false, VoiceBank::kPR1, false},
+                          Case{"USER1 006, a placeholder, then the instrument's voice asked for",
+                               false, VoiceBank::kUS1, true}}) {
+        SCOPED_TRACE(c.name);
+        begin();
+        ASSERT_FALSE(HasFatalFailure());
+        SyncRounds::startInVoiceMode(*api);
+        instrument.setValue(SyncRounds::kModeAddress, Mode::Voice);
+        if (c.user1Received)
+            receiveUser1(false);
+        perform({Act::ReceiveWhole});
+        ASSERT_FALSE(fails) << *fails;
+        ASSERT_TRUE(api->isVoiceMode());
+        ASSERT_EQ(editorValue(kEditorState, kOnline), kOnlineInStep);
+        unsigned msb = 0;
+        unsigned lsb = 0;
+        ASSERT_EQ(api->MAPI_getVoiceMSBLSBFromBank(c.bank, &msb, &lsb), S_OK);
+        const auto plays = [&] {
+            return editorValue(kMultiPartVoice, 1, 0) == static_cast<int>(msb) &&
+                   editorValue(kMultiPartVoice, 2, 0) == static_cast<int>(lsb) &&
+                   editorValue(kMultiPartVoice, 3, 0) == kGivenSlot;
+        };
+        ASSERT_FALSE(plays()) << "the voice is the slot's already";
+        for (const auto& [low, value] : {std::pair<unsigned char, unsigned>{0, msb},
+                                         {1, lsb},
+                                         {2, static_cast<unsigned>(kGivenSlot)}})
+            instrument.transmit(SimulatedInstrument::parameterChange(
+                0x65, 0x00, low, {static_cast<unsigned char>(value)}));
+        ASSERT_TRUE(runEventsUntil(plays, kDeadlineMs)) << "the editor did not follow";
+        quietWire();
+        QString playing;
+        ASSERT_EQ(api->MAPI_getVoiceName(0u, &playing), S_OK);
+        QString slotName;
+        ASSERT_EQ(api->MAPI_getVoiceName(c.bank, kGivenSlot, &slotName), S_OK);
+        ASSERT_EQ(playing.toStdString(), slotName.section(QLatin1Char(':'), 2).toStdString())
+            << "the voice is not the library's voice of the slot";
+        std::string expectedSent = c.user1Received ? user1Name() : std::string();
+        if (c.voiceChangedNotice) {
+            // Some seconds after the synchronisation, which the editor's request would follow.
+            api->midiReceiver()->setLastSyncTime(QDateTime::currentMSecsSinceEpoch() - 3000);
+            instrument.transmit(SimulatedInstrument::parameterChange(0x70, 0x00, 0x05, {0}));
+            expectedSent = nameOf(ownVoice);
+            ASSERT_TRUE(runEventsUntil(
+                [&] {
+                    QString now;
+                    return api->MAPI_getVoiceName(0u, &now) == S_OK &&
+                           now.toStdString() == expectedSent && api->isSyncReady();
+                },
+                kDeadlineMs))
+                << "the editor did not take the instrument's voice";
+            quietWire();
+        }
+        instrument.forget();
+        const auto [question, completed] = startInTheWindowCancelling();
+        ASSERT_FALSE(HasFatalFailure());
+        const std::vector<Bytes> sentVoice = InstrumentImage::voiceRun(instrument.messages());
+        if (!expectedSent.empty()) {
+            EXPECT_TRUE(question.isEmpty()) << question.toStdString();
+            EXPECT_TRUE(completed);
+            EXPECT_EQ(nameOf(sentVoice), expectedSent);
+            continue;
+        }
+        EXPECT_TRUE(sentVoice.empty())
+            << "the instrument's voice (0E 0F 00 and its run) became the editor's "
+            << nameOf(sentVoice) << ", unasked";
+        const QString lost = question.mid(question.indexOf(QStringLiteral("would lose its own: ")))
+                                 .section(QLatin1Char('\n'), 0, 0);
+        EXPECT_TRUE(lost.contains(QStringLiteral("the current voice"))) << question.toStdString();
+        EXPECT_TRUE(question.contains(QStringLiteral(
+            "the current voice: yours, playing the voice you chose, whose data is the editor's "
+            "placeholder")))
             << question.toStdString();
     }
 }
