@@ -158,6 +158,11 @@ public:
         int target = -1;
     };
 
+    // A parameter written as the model service does; the musician's write of a part's voice
+    // select also gives the part the origin of the slot it then plays.
+    HRESULT MAPI_setIndParam(short element, short param, short channel, int value,
+                             unsigned int flags, IMemAPI::EPostAction post) override;
+
     // ---- View preferences (preferences 520, 517, 518, 540; false or 0 without preferences).
     bool MAPI_guideMode() const override;
     int MAPI_knobMode() const override;
@@ -977,6 +982,9 @@ private:
     // An instrument's voice select of a part (0 in voice mode) for the model: once the part plays
     // the voice it names while no transfer runs, the part holds that slot's origin.
     HRESULT receiveVoiceSelect(int part, int length, const unsigned char* bytes);
+    // The part (voice mode's voice: part 0) plays the slot its voice select names, as the
+    // editor's library holds it: the part takes that slot's origin.
+    void partPlaysItsSelectedSlot(int part);
     // A parameter change with request (4n) at address with the data bytes.
     HRESULT writeParameterChangeRequest(const J5VEditorMidi_vst_rack_qx::Address& address,
                                         std::initializer_list<unsigned char> data);

@@ -127,6 +127,11 @@ HRESULT J5VIMemAPI_vst_rack_qx::receiveVoiceSelect(int part, int length,
     // bring the instrument's data, which the transfer accounts for.
     if (result != S_OK || m_update.voiceChangesExecuted[part] == executed || !isSyncReady())
         return result;
+    partPlaysItsSelectedSlot(part);
+    return result;
+}
+
+void J5VIMemAPI_vst_rack_qx::partPlaysItsSelectedSlot(int part) {
     const auto channel = static_cast<short>(part);
     unsigned bank = 0;
     if (MAPI_getVoiceBankFromMSBLSB(
@@ -135,7 +140,6 @@ HRESULT J5VIMemAPI_vst_rack_qx::receiveVoiceSelect(int part, int length,
             &bank) == S_OK)
         m_consent.partPlaysSlot(m_voiceMode, part, static_cast<int>(bank),
                                 readValue(kMultiPartVoice, kProgramNumber, channel));
-    return result;
 }
 
 void J5VIMemAPI_vst_rack_qx::restartVoiceChangeTimer(int part) {

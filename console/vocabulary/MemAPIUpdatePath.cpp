@@ -81,7 +81,6 @@ void J5VIMemAPI_vst_rack_qx::updateLeaf(void* part, int index) {
     if (!registered)
         return;
     const IMemAPI::TSingleBaseAddress address = *registered;
-
     const int* typeIndex = AddressMaps::find(m_maps.typeIndex, leaf.part);
     if (m_update.typeChangeWarning && typeIndex && *typeIndex == leaf.index) {
         // The views of the type are refreshed when the block's leaves are initialised anew.
@@ -143,6 +142,8 @@ void J5VIMemAPI_vst_rack_qx::applyFollowUpRules(const IMemAPI::TSingleBaseAddres
         } else if (a.param == kChangeExecute) {
             ++m_update.voiceChangesExecuted[part];
             MAPI_initialVoiceParam(part);
+            if (m_update.voiceSelectEditing[part])
+                partPlaysItsSelectedSlot(part);
             writeEditorValue(kEditFlag, kEditFlagVoice, a.channel, 0);
             writeEditorValue(kEditorState, kVoiceChange, a.channel, 0);
             voiceChangeArrived(part);
@@ -191,6 +192,29 @@ void J5VIMemAPI_vst_rack_qx::applyFollowUpRules(const IMemAPI::TSingleBaseAddres
     }
 }
 
+HRESULT J5VIMemAPI_vst_rack_qx::MAPI_setIndParam(short element, short param, short channel,
+                                                 int value, unsigned int flags,
+                                                 IMemAPI::EPostAction action) {
+    // The musician's own write of a part's voice select (its bank or number control, an undo of
+    // them): the voice change the model makes inside it plays the slot the select names, as a
+    // pick in the voice panel does.
+    const bool select =
+        element == kMultiPartVoice &&
+        (param == kBankSelectMsb || param == kBankSelectLsb || param == kProgramNumber) &&
+        channel >= 0 && channel < UpdatePathState::kPartCount && isMusiciansEdit();
+    if (!select)
+        return ModelServiceIMemAPI_vst_rack_qx::MAPI_setIndParam(element, param, channel, value,
+                                                                 flags, action);
+    ApiLocker lock(*this);
+    bool& selecting = m_update.voiceSelectEditing[channel];
+    const bool was = selecting;
+    selecting = true;
+    const HRESULT result = ModelServiceIMemAPI_vst_rack_qx::MAPI_setIndParam(
+        element, param, channel, value, flags, action);
+    selecting = was;
+    return result;
+}
+
 bool J5VIMemAPI_vst_rack_qx::arpeggioToVoiceApplies() const {
     return m_documentUpdateHandling && readValue(kArpeggioCommonFlagParam8, kReflect, 0) == 0;
 }
@@ -216,8 +240,13 @@ void J5VIMemAPI_vst_rack_qx::selectArpeggioVoices(int onlyPart) {
             continue;
         writeEditorValue(kMultiPartVoice, kBankSelectMsb, channel, row.bankSelectMsb);
         writeEditorValue(kMultiPartVoice, kBankSelectLsb, channel, row.bankSelectLsb);
-        if (J5VAssistant_vst_rack_qx* device = MAPI_getJ5VAssistant())
+        if (J5VAssistant_vst_rack_qx* device = MAPI_getJ5VAssistant()) {
+            // The part plays the editor's own voice of the slot the table names.
+            const bool wasSelecting = m_update.voiceSelectEditing[part];
+            m_update.voiceSelectEditing[part] = isMusiciansEdit();
             device->voiceChangeWithoutExcludingVoice(part, row.voiceNumber - 1);
+            m_update.voiceSelectEditing[part] = wasSelecting;
+        }
     }
     if (raised)
         m_stopSendMidi = false;

@@ -48,6 +48,9 @@ struct UpdatePathState {
     // How many voice changes of each part executed: a received voice select that made one
     // gave the part a voice of the editor's library.
     std::uint32_t voiceChangesExecuted[kPartCount] = {};
+    // A part's voice select the musician is writing (its bank or number control, an undo of
+    // them): the voice change it makes gives the part the slot it names.
+    bool voiceSelectEditing[kPartCount] = {};
     QHash<TMemProxy_vst_rack_qx*, TypeChangeSlots> typeChangeSlots;
     // The edit flags found raised (a write of 1 changed nothing) while the inside values had
     // seen raisedAtChange changes: every leaf of a received voice raises the same flags, and

@@ -54,12 +54,10 @@ protected:
     SettingsPrefs prefs;
 };
 
-// DISABLED: only a voice change through the voice panel (or the instrument's own select) tells
-// where the part's new voice came from; the same select written as parameters (the part's
-// controls, Edit > Undo, the arpeggio's type-to-voice selection) loads the editor's placeholder
-// or preset stand-in into a part received from the instrument and leaves the part the
-// musician's, so the next send replaces the instrument's part voice without a question.
-TEST_F(VoiceSelectEditOrigin, DISABLED_APlaceholderSelectedByItsParametersAsksBeforeItGoes) {
+// The part's controls, Edit > Undo and the arpeggio's type-to-voice selection each load the
+// editor's placeholder or preset stand-in into a part received from the instrument: the part
+// then asks before its send replaces the instrument's part voice.
+TEST_F(VoiceSelectEditOrigin, APlaceholderSelectedByItsParametersAsksBeforeItGoes) {
     ASSERT_FALSE(api->isVoiceMode());
     struct Row {
         const char* how;
