@@ -216,6 +216,17 @@ bool Import_vst_rack_qx::canImport(int source, int target) const {
     return api->MAPI_getVoiceBankType(from) == api->MAPI_getVoiceBankType(to);
 }
 
+SyncConsent::Holding Import_vst_rack_qx::importedOrigin(const QByteArray& data) const {
+    // The editor's own placeholders (a document saved before its user voices were received)
+    // are still its initial data, as the same document opened would hold them; every other
+    // voice imported is the musician's.
+    const std::uint64_t print =
+        SyncConsent::fingerprint(reinterpret_cast<const unsigned char*>(data.constData()),
+                                 static_cast<std::size_t>(data.size()));
+    return api->syncConsent().isInitialSlotContent(print) ? SyncConsent::Holding::Initial
+                                                          : SyncConsent::Holding::Musicians;
+}
+
 bool Import_vst_rack_qx::doImport(int source, int target) {
     unsigned int content = 0;
     VoiceBank::Bank bank = VoiceBank::kPR1;
@@ -226,7 +237,8 @@ bool Import_vst_rack_qx::doImport(int source, int target) {
         !banks->getVoiceBankNumber(target, &bank, &number) ||
         !voices->getVoiceData(&data, content) || !voices->getVoiceName(source, &entry, &name))
         return false;
-    if (api->MAPI_setBankVoiceParam(entry.toLatin1().constData(), data, bank, number) < 0)
+    if (api->copyBankVoice(entry.toLatin1().constData(), data, bank, number, importedOrigin(data)) <
+        0)
         return false;
     banks->libraryList()->updateItem(target, name, {QString::number(number + 1)}, false);
     api->MAPI_setIndParam(EditorValues::kEditFlag, EditorValues::kEditFlagAll, 0, 1,

@@ -2,6 +2,7 @@
 
 #include "addons/common/DialogModality.h"
 #include "addons/import_store/ImportForm.h"
+#include "console/sync/SyncConsent.h"
 
 #include <QFrame>
 #include <QList>
@@ -37,6 +38,9 @@ public:
     // slot at index target? Both must resolve and be of one bank type.
     bool canImport(int source, int target) const;
     bool doImport(int source, int target);
+    // What an imported voice brings: the editor's initial data for its own placeholders, the
+    // musician's for every other voice.
+    SyncConsent::Holding importedOrigin(const QByteArray& data) const;
     // A run of voices into consecutive slots from target, never past the end of its bank.
     bool doImport(QList<int>& sources, int target);
     bool doBankImport(int source, int target);

@@ -365,6 +365,18 @@ bool SyncConsent::holdsInitialContent(int voiceBank, int number, std::uint64_t c
                content;
 }
 
+bool SyncConsent::isInitialSlotContent(std::uint64_t content) const {
+    Lock lock(mutex);
+    if (!initialImages.valid)
+        return false;
+    // The user banks only: the favourites' piece holds no voice.
+    for (std::size_t bank = NormalUser1; bank <= DrumUser; ++bank)
+        for (int slot = 0; slot < kSlots[bank]; ++slot)
+            if (initialImages.slotImages[bank][static_cast<std::size_t>(slot)] == content)
+                return true;
+    return false;
+}
+
 void SyncConsent::mixingVoiceKnown(int part) {
     Lock lock(mutex);
     if (part >= 0 && part < kMixingVoices)

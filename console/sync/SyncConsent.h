@@ -224,6 +224,9 @@ public:
     // Whether a slot's content (its fingerprint) is what the editor's initial data holds in that
     // slot (VoiceBank numbering): a copy of it taken before the slot changed is still that.
     bool holdsInitialContent(int voiceBank, int number, std::uint64_t content) const;
+    // Whether a voice's content is what the editor's initial data holds in any user slot: one of
+    // its placeholders, wherever it is put.
+    bool isInitialSlotContent(std::uint64_t content) const;
     // The current multi became one of the editor's preset multis, its own stand-ins made from
     // initial values: its common settings and parts hold the editor's initial data.
     void presetMultiChosen();

@@ -32,11 +32,10 @@ protected:
     }
 };
 
-// DISABLED: the Import window writes every voice as the musician's, so a bank imported from a
-// document that holds the editor's placeholders (any document saved before its user voices were
-// received) makes the placeholders the musician's, and the next send of the bank replaces the
-// instrument's voices with them without a question.
-TEST_F(ImportInitialVoicesOrigin, DISABLED_PlaceholdersImportedIntoTheirSlotsStillAsk) {
+// A bank imported from a document that holds the editor's placeholders (any document saved
+// before its user voices were received) leaves them the editor's initial data, so the next send
+// of the bank asks before it replaces the instrument's voices with them.
+TEST_F(ImportInitialVoicesOrigin, PlaceholdersImportedIntoTheirSlotsStillAsk) {
     ASSERT_EQ(api->MAPI_editorDataInit(), S_OK);
     QByteArray document;
     ASSERT_TRUE(api->getJ5VEditorFileData(document));

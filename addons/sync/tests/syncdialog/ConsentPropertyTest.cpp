@@ -49,6 +49,7 @@
 #include <QDateTime>
 #include <QMimeData>
 #include <QRegularExpression>
+#include <QSet>
 #include <QSettings>
 #include <QTemporaryDir>
 
@@ -324,6 +325,13 @@ protected:
         // editor's own start, the fixture's transfers take nothing into it).
         for (int slot = 0; slot < kSlots; ++slot)
             initialVoices[static_cast<std::size_t>(slot)] = userVoice(slot);
+        // Every placeholder of the normal user banks: one imported is still the editor's.
+        for (const VoiceBank::Bank bank : {VoiceBank::kUS1, VoiceBank::kUS2, VoiceBank::kUS3})
+            for (int slot = 0; slot < kSlots; ++slot) {
+                QByteArray voice;
+                if (api->MAPI_getBankVoiceParam(voice, bank, slot) == S_OK)
+                    placeholders.insert(voice);
+            }
         // The values of the parameters the sequences edit, as the initial data has them.
         std::vector<std::tuple<short, short, short>> edited = {{kSystemParam8, kMasterVolume, 0},
                                                                {kSystemParam8, kLayer4Parts, 0},
@@ -1178,7 +1186,9 @@ protected:
         const QByteArray voice = userVoice(slot);
         if (voice != fileVoice)
             fail("USER1 " + std::to_string(slot + 1) + " does not hold the imported voice");
-        known.own.voices[at] = true;
+        // One of the editor's placeholders stays its initial data and asks before it goes.
+        const bool placeholder = placeholders.contains(fileVoice);
+        known.own.voices[at] = !placeholder;
         known.differs.voices[at] = known.differs.voices[at] || voice != initialVoices[at];
         // In step, the instrument got the slot, and no other slot of a user bank.
         bool slotSent = false;
@@ -1190,9 +1200,9 @@ protected:
                          ", not the slot it imported into");
                 slotSent = true;
             }
-        if (slotSent != inStep)
-            fail(inStep ? "the imported voice did not reach the instrument in step"
-                        : "the imported voice went to an instrument out of step");
+        if (slotSent != (inStep && !placeholder))
+            fail(inStep && !placeholder ? "the imported voice did not reach the instrument in step"
+                                        : "the imported voice went to the instrument unasked");
     }
 
     // File > Save As..., a file of its own chosen in Qt's file dialog as the musician chooses
@@ -1860,6 +1870,7 @@ protected:
     std::optional<std::uint32_t> editedAt;
     std::array<Bytes, 16> mixingVoices;
     std::array<QByteArray, kSlots> initialVoices;
+    QSet<QByteArray> placeholders;
     std::map<std::tuple<short, short, short>, int> initialValues;
     Known known;
     // What a document opened in voice mode received of the multi, until multi mode shows it.
