@@ -2654,10 +2654,9 @@ protected:
             ASSERT_GE(at, 0) << text.toStdString();
             lost = text.mid(at).section(QLatin1Char('\n'), 0, 0);
         }
-        // The global settings come whole first in every path here, and the simulated
-        // instrument's own micro tunings hold values past the model's ranges, which a send gives
-        // back clamped: judgeHeard judges the mixing voices and the user voices, and the current
-        // multi is judged below, as its runs carry it.
+        // The global settings come whole first in every path here: the micro tunings go back
+        // as the instrument holds them, byte for byte. judgeHeard judges the mixing voices and
+        // the user voices, and the current multi is judged below, as its runs carry it.
         known = {};
         known.own.global = true;
         known.own.common = true;
@@ -2666,11 +2665,22 @@ protected:
         const bool commonNamed = multiEntry.contains(QStringLiteral("the common settings"));
         const std::set<int> named = partsIn(multiEntry);
         const MultiImage before = held;
+        const std::map<std::uint32_t, Bytes> blocksHeld = instrument.storedBlocks();
         instrument.forget();
         EXPECT_EQ(run(autoSync()), 100);
         const std::vector<Bytes> heard = instrument.messages();
         judgeHeard(heard, false);
         EXPECT_FALSE(fails) << *fails << "\nthe question named: " << lost.toStdString();
+        for (const Bytes& m : heard) {
+            const std::uint32_t address =
+                InstrumentImage::isBulkDump(m) ? InstrumentImage::addressOf(m) : 0xFFFFFFu;
+            if (!isMicroTuningBlock(address))
+                continue;
+            const auto was = blocksHeld.find(address);
+            ASSERT_NE(was, blocksHeld.end()) << blockText(address);
+            EXPECT_EQ(blockData(m), was->second)
+                << blockText(address) << ": " << differenceText(blockData(m), was->second);
+        }
         const MultiImage sent = MultiImage::from(heard);
         const bool commonChanged =
             !sent.multi.empty() && commonOf(sent.multi) != commonOf(before.multi);
