@@ -5,8 +5,9 @@
 // the initial data, stored, or the values they edited), or where a question answered Send named
 // the piece; and a question, when one comes, says the instrument would lose exactly the pieces
 // the musician holds nothing of. A start asks as the Auto Sync and Data Sync windows ask: when
-// the consent has groups to confirm. A failure prints its seed and the shortest sequence found
-// that still fails.
+// the consent has groups to confirm. After a receive, the editor gives back what it brought of
+// the global settings as the instrument holds them, byte for byte. A failure prints its seed and
+// the shortest sequence found that still fails.
 #include "addons/common/ComAddOnBase.h"
 #include "addons/common/library/CLibraryList.h"
 #include "addons/import_store/ImportDragPayload.h"
@@ -783,6 +784,17 @@ protected:
                 if (data != was && !allowed &&
                     !known.own.global[SyncConsent::FirstMicroTuning + tuning])
                     fail("micro tuning " + std::to_string(tuning + 1) +
+                         " replaced by the editor's initial data");
+                was = data;
+            }
+            // Voice mode's system blocks, of the system settings.
+            if (const std::uint32_t address = InstrumentImage::addressOf(m);
+                address == kMasterEqAddress || address == kMasterEffectAddress ||
+                address == kAudioInputAddress) {
+                const Bytes data = blockData(m);
+                Bytes& was = heldGlobal[address];
+                if (data != was && !allowed && !known.own.global[SyncConsent::SystemSettings])
+                    fail("the system block at " + blockText(address) +
                          " replaced by the editor's initial data");
                 was = data;
             }
