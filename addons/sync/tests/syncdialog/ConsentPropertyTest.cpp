@@ -360,7 +360,7 @@ protected:
         ownVoice = InstrumentImage::changed(initialVoice, 1, 'Z');
         EXPECT_FALSE(ownVoice.empty());
         // Voice mode's system blocks of the global settings, each with a value of its own in the
-        // value's range: the master EQ's low gain (32 to 96), the master effect switched the
+        // value's range: the master EQ's low gain (52 to 76), the master effect switched the
         // other way, the audio input's volume (0 to 127).
         instrument.forget();
         EXPECT_TRUE(sendBulkDirectly(*api, Bulk::System, kDeadlineMs));
