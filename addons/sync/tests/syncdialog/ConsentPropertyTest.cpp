@@ -5,8 +5,9 @@
 // the initial data, stored, or the values they edited), or where a question answered Send named
 // the piece; and a question, when one comes, says the instrument would lose exactly the pieces
 // the musician holds nothing of. A start asks as the Auto Sync and Data Sync windows ask: when
-// the consent has groups to confirm. A failure prints its seed and the shortest sequence found
-// that still fails.
+// the consent has groups to confirm. After a receive, the editor gives back what it brought of
+// the global settings as the instrument holds them, byte for byte. A failure prints its seed and
+// the shortest sequence found that still fails.
 #include "addons/common/ComAddOnBase.h"
 #include "addons/common/library/CLibraryList.h"
 #include "addons/import_store/ImportDragPayload.h"
@@ -58,6 +59,7 @@
 #include <algorithm>
 #include <array>
 #include <atomic>
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <future>
@@ -85,6 +87,41 @@ using DeviceAddresses::kFirstControllerAssignment;
 constexpr int kControllerAssignments = static_cast<int>(std::size(kControllerAddresses));
 constexpr short kFirstMicroTuningTable = kSystemMicroTuningParam8;
 constexpr int kMicroTuningKeys = 12;
+// Voice mode's system blocks the global group carries, and the master effect's switch in its
+// block.
+constexpr std::uint32_t kMasterEqAddress = 0x002000;
+constexpr std::uint32_t kMasterEffectAddress = 0x002100;
+constexpr std::size_t kMasterEffectSwitch = 35;
+constexpr std::uint32_t kAudioInputAddress = 0x004100;
+// The offsets a micro tuning's key can hold on the instrument ("-99" to "+99").
+constexpr int kLowestOffset = 29;
+constexpr int kHighestOffset = 227;
+// A micro tuning's offsets on the wire: each key's in two data bytes, its high bit first.
+constexpr std::size_t kMicroTuningBlockSize = 2 * kMicroTuningKeys;
+// The instrument's offsets of micro tuning t, unlike the initial data's centre at every key:
+// the eight tunings' 96 offsets spread over the whole range, lowest and highest among them.
+Bytes instrumentsTuning(int tuning) {
+    constexpr int kOffsets = SyncConsent::kMicroTunings * kMicroTuningKeys;
+    Bytes data;
+    for (int key = 0; key < kMicroTuningKeys; ++key) {
+        const int offset = kLowestOffset + (tuning * kMicroTuningKeys + key) *
+                                               (kHighestOffset - kLowestOffset) / (kOffsets - 1);
+        data.push_back(static_cast<unsigned char>(offset >> 7));
+        data.push_back(static_cast<unsigned char>(offset & 0x7F));
+    }
+    return data;
+}
+// The blocks of the global group's micro tunings: the offsets (00 3t 00) and the names
+// (00 5t 00).
+bool isMicroTuningTable(std::uint32_t address) {
+    return (address >> 16) == 0x00 && ((address >> 8) & 0xF0) == 0x30 &&
+           ((address >> 8) & 0x0F) < SyncConsent::kMicroTunings && (address & 0xFF) == 0;
+}
+bool isMicroTuningBlock(std::uint32_t address) {
+    return isMicroTuningTable(address) ||
+           ((address >> 16) == 0x00 && ((address >> 8) & 0xF0) == 0x50 &&
+            ((address >> 8) & 0x0F) < SyncConsent::kMicroTunings && (address & 0xFF) == 0);
+}
 // The instrument's layer switch.
 constexpr std::uint32_t kLayerAddress = 0x00000C;
 // The instrument's value of controller assignment c: unlike the initial data, in its range (the
@@ -305,9 +342,16 @@ protected:
             EXPECT_TRUE(sendBulkDirectly(*api, type, kDeadlineMs));
             for (const Bytes& m : instrument.messages())
                 if (InstrumentImage::isBulkDump(m) && m[7] != 0x11) {
-                    initialBlocks[InstrumentImage::addressOf(m)] = blockData(m);
-                    ownBlocks[InstrumentImage::addressOf(m)] =
-                        InstrumentImage::changed({m}, 0, 'Q').front();
+                    const std::uint32_t address = InstrumentImage::addressOf(m);
+                    initialBlocks[address] = blockData(m);
+                    // Offsets the instrument can hold: a first byte changed would lie past them.
+                    if (isMicroTuningTable(address)) {
+                        EXPECT_EQ(blockData(m).size(), kMicroTuningBlockSize);
+                        ownBlocks[address] = SimulatedInstrument::bulkDump(
+                            m[7], m[8], m[9], instrumentsTuning(m[8] & 0x0F));
+                    } else {
+                        ownBlocks[address] = InstrumentImage::changed({m}, 0, 'Q').front();
+                    }
                 }
         }
         // The instrument's own voice of voice mode, and the initial value of the voice edits.
@@ -318,6 +362,30 @@ protected:
         initialVoice = InstrumentImage::voiceRun(instrument.messages());
         ownVoice = InstrumentImage::changed(initialVoice, 1, 'Z');
         EXPECT_FALSE(ownVoice.empty());
+        // Voice mode's system blocks of the global settings, each with a value of its own in the
+        // value's range: the master EQ's low gain (52 to 76), the master effect switched the
+        // other way, the audio input's volume (0 to 127).
+        instrument.forget();
+        EXPECT_TRUE(sendBulkDirectly(*api, Bulk::System, kDeadlineMs));
+        for (const Bytes& m : instrument.messages()) {
+            if (!InstrumentImage::isBulkDump(m))
+                continue;
+            const std::uint32_t address = InstrumentImage::addressOf(m);
+            Bytes data = blockData(m);
+            if (address == kMasterEqAddress && data.size() > 0)
+                data[0] = 70;
+            else if (address == kMasterEffectAddress && data.size() > kMasterEffectSwitch)
+                data[kMasterEffectSwitch] ^= 1;
+            else if (address == kAudioInputAddress && data.size() > 1)
+                data[1] = 90;
+            else
+                continue;
+            initialBlocks[address] = blockData(m);
+            ownBlocks[address] = SimulatedInstrument::bulkDump(m[7], m[8], m[9], data);
+        }
+        EXPECT_EQ(ownBlocks.count(kMasterEqAddress) + ownBlocks.count(kMasterEffectAddress) +
+                      ownBlocks.count(kAudioInputAddress),
+                  3u);
         initialValues[{kVoiceCommonParam8, kVoicePan, 0}] =
             editorValue(kVoiceCommonParam8, kVoicePan, 0);
         SyncRounds::bothInMultiMode(*api, instrument);
@@ -726,6 +794,17 @@ protected:
                 if (data != was && !allowed &&
                     !known.own.global[SyncConsent::FirstMicroTuning + tuning])
                     fail("micro tuning " + std::to_string(tuning + 1) +
+                         " replaced by the editor's initial data");
+                was = data;
+            }
+            // Voice mode's system blocks, of the system settings.
+            if (const std::uint32_t address = InstrumentImage::addressOf(m);
+                address == kMasterEqAddress || address == kMasterEffectAddress ||
+                address == kAudioInputAddress) {
+                const Bytes data = blockData(m);
+                Bytes& was = heldGlobal[address];
+                if (data != was && !allowed && !known.own.global[SyncConsent::SystemSettings])
+                    fail("the system block at " + blockText(address) +
                          " replaced by the editor's initial data");
                 was = data;
             }
@@ -1329,6 +1408,7 @@ protected:
         }
         if (!received)
             return;
+        arrived = true;
         const Pieces unlike = receivedUnlikeInitial();
         for (Pieces* pieces : {&known.differs, &known.received}) {
             pieces->global = unlike.global;
@@ -1456,6 +1536,7 @@ protected:
         instrument.forget();
         editedAt.reset();
         putNow = {};
+        arrived = false;
         bool judged = false;
         const bool voiceMode = api->isVoiceMode();
         if ((voiceMode && multiOnly(step.act)) || (!voiceMode && step.act == Act::EditVoice)) {
@@ -1598,6 +1679,7 @@ protected:
             if (end >= 0 && end < 100) {
                 // What came whole before the failing part is the instrument's own.
                 const Pieces unlike = receivedUnlikeInitial();
+                arrived = true;
                 known.own.global = true;
                 known.differs.global = known.received.global = unlike.global;
                 known.own.common = true;
@@ -1664,8 +1746,10 @@ protected:
                 const Pieces unlike = receivedUnlikeInitial();
                 for (int piece = SyncConsent::SystemSettings; piece < SyncConsent::FirstMicroTuning;
                      ++piece) {
-                    if (piece != SyncConsent::SystemSettings || !api->isVoiceMode())
+                    if (piece != SyncConsent::SystemSettings || !api->isVoiceMode()) {
                         known.own.global[piece] = true;
+                        arrived[piece] = true;
+                    }
                     known.differs.global[piece] = known.received.global[piece] =
                         unlike.global.piece[static_cast<std::size_t>(piece)];
                 }
@@ -1798,6 +1882,87 @@ protected:
         }
         if (!judged)
             judgeHeard(instrument.messages(), false);
+        if (arrived.any())
+            judgeGlobalArrived();
+    }
+
+    // After a receive, the editor holds what the instrument holds of each piece of the global
+    // settings that came whole, byte for byte: its own send of the micro tunings (and in voice
+    // mode of the system blocks) gives the instrument's blocks back, and its values of the
+    // system settings and controller assignments are the instrument's. The send goes to the
+    // instrument itself, which keeps what it held when the editor holds the same.
+    void judgeGlobalArrived() {
+        quietWire();
+        const std::map<std::uint32_t, Bytes> before = instrument.storedBlocks();
+        const bool voiceMode = api->isVoiceMode();
+        std::vector<Bulk::BulkType> sends;
+        if (voiceMode && arrived[SyncConsent::SystemSettings])
+            sends.push_back(Bulk::System);
+        bool tunings = false;
+        for (int tuning = 0; tuning < SyncConsent::kMicroTunings; ++tuning)
+            tunings = tunings || arrived[SyncConsent::FirstMicroTuning + tuning];
+        if (tunings)
+            sends.push_back(Bulk::MicroTunings);
+        for (const Bulk::BulkType type : sends) {
+            instrument.forget();
+            if (!sendBulkDirectly(*api, type, kDeadlineMs)) {
+                fail("the editor's send of what a receive brought of the global settings did not "
+                     "complete");
+                return;
+            }
+            for (const Bytes& m : instrument.messages()) {
+                if (!InstrumentImage::isBulkDump(m))
+                    continue;
+                const std::uint32_t address = InstrumentImage::addressOf(m);
+                if (isMicroTuningBlock(address) &&
+                    !arrived[SyncConsent::FirstMicroTuning + ((address >> 8) & 0x0F)])
+                    continue;
+                const auto held = before.find(address);
+                if (held == before.end())
+                    continue;
+                const Bytes data = blockData(m);
+                if (data != held->second)
+                    fail("after the receive, the editor's send of " + blockText(address) +
+                         " gives " + differenceText(data, held->second));
+            }
+        }
+        instrument.forget();
+        const auto expectValue = [&](short element, short param, short channel,
+                                     std::uint32_t address, int held, const char* what) {
+            const int value = editorValue(element, param, channel);
+            if (value != held)
+                fail("after the receive, the editor holds " + std::to_string(value) + " of " +
+                     what + " where the instrument holds " + std::to_string(held) + " (at " +
+                     blockText(address) + ")");
+        };
+        if (arrived[SyncConsent::ControllerAssignments])
+            for (short c = 0; c < kControllerAssignments; ++c)
+                expectValue(kSystemParam8, static_cast<short>(kFirstControllerAssignment + c), 0,
+                            kControllerAddresses[c], instrument.value(kControllerAddresses[c]),
+                            "a controller assignment");
+        if (arrived[SyncConsent::SystemSettings]) {
+            expectValue(kSystemParam8, kMasterVolume, 0, SyncRounds::kMasterVolume,
+                        instrument.value(SyncRounds::kMasterVolume), "the master volume");
+            if (!voiceMode)
+                expectValue(kSystemParam8, kLayer4Parts, 0, kLayerAddress,
+                            instrument.value(kLayerAddress), "the layer switch");
+        }
+    }
+    static std::string blockText(std::uint32_t address) {
+        char text[16];
+        std::snprintf(text, sizeof text, "%02X %02X %02X", (address >> 16) & 0xFFu,
+                      (address >> 8) & 0xFFu, address & 0xFFu);
+        return text;
+    }
+    // Where two blocks' data first differ.
+    static std::string differenceText(const Bytes& sent, const Bytes& held) {
+        if (sent.size() != held.size())
+            return std::to_string(sent.size()) + " bytes where the instrument holds " +
+                   std::to_string(held.size());
+        const auto at = static_cast<std::size_t>(
+            std::mismatch(sent.begin(), sent.end(), held.begin()).first - sent.begin());
+        return "byte " + std::to_string(at) + " as " + std::to_string(sent[at]) +
+               " where the instrument holds " + std::to_string(held[at]);
     }
 
     // Runs a sequence from a fresh editor; the first failure, if any.
@@ -1890,6 +2055,8 @@ protected:
     std::vector<short> pastedParams;
     // The pieces whose values the musician put in during the step at hand.
     Pieces putNow;
+    // The pieces of the global settings a receive in the step at hand brought whole.
+    GlobalFlags arrived;
     std::vector<Bytes> ownVoice;
     // The editor's initial data as the instrument hears it: the multi, the blocks of the micro
     // tunings and USER1 (their data), and the voice of voice mode.
@@ -2603,10 +2770,9 @@ protected:
             ASSERT_GE(at, 0) << text.toStdString();
             lost = text.mid(at).section(QLatin1Char('\n'), 0, 0);
         }
-        // The global settings come whole first in every path here, and the simulated
-        // instrument's own micro tunings hold values past the model's ranges, which a send gives
-        // back clamped: judgeHeard judges the mixing voices and the user voices, and the current
-        // multi is judged below, as its runs carry it.
+        // The global settings come whole first in every path here: the micro tunings go back
+        // as the instrument holds them, byte for byte. judgeHeard judges the mixing voices and
+        // the user voices, and the current multi is judged below, as its runs carry it.
         known = {};
         known.own.global = true;
         known.own.common = true;
@@ -2615,11 +2781,22 @@ protected:
         const bool commonNamed = multiEntry.contains(QStringLiteral("the common settings"));
         const std::set<int> named = partsIn(multiEntry);
         const MultiImage before = held;
+        const std::map<std::uint32_t, Bytes> blocksHeld = instrument.storedBlocks();
         instrument.forget();
         EXPECT_EQ(run(autoSync()), 100);
         const std::vector<Bytes> heard = instrument.messages();
         judgeHeard(heard, false);
         EXPECT_FALSE(fails) << *fails << "\nthe question named: " << lost.toStdString();
+        for (const Bytes& m : heard) {
+            const std::uint32_t address =
+                InstrumentImage::isBulkDump(m) ? InstrumentImage::addressOf(m) : 0xFFFFFFu;
+            if (!isMicroTuningBlock(address))
+                continue;
+            const auto was = blocksHeld.find(address);
+            ASSERT_NE(was, blocksHeld.end()) << blockText(address);
+            EXPECT_EQ(blockData(m), was->second)
+                << blockText(address) << ": " << differenceText(blockData(m), was->second);
+        }
         const MultiImage sent = MultiImage::from(heard);
         const bool commonChanged =
             !sent.multi.empty() && commonOf(sent.multi) != commonOf(before.multi);
