@@ -2860,6 +2860,29 @@ TEST_F(ConsentPaths, AReceiveStoppedPartWayThenEdited) {
     sendJudgingTheWords(mine);
 }
 
+// DISABLED: the instrument answers one micro tuning's request with a block shorter than the
+// tuning's; the bulk dump refuses it ("wrong data length") and the editor keeps its own tuning,
+// but the receive completes at 100 % (the block counted as it arrived, the refusal never reaches
+// the transfer), so the consent counts the tuning as received and a send of the global settings
+// replaces the instrument's tuning without a question. Failing the run on the refusal (the
+// block's dump result) makes the receive fail, but the send after it then stops at 13-15 %:
+// not yet traced.
+TEST_F(ConsentPaths, DISABLED_AMicroTuningRefusedForItsLengthIsNotReceived) {
+    begin();
+    ASSERT_FALSE(HasFatalFailure());
+    constexpr std::uint32_t kShortTuning = 0x003200;
+    const Bytes tuning = instrumentsTuning(2);
+    instrument.setBlock(kShortTuning, Bytes(tuning.begin(), tuning.begin() + 5));
+    autoSwitches(Direction::SyncDirection_FromDevice);
+    {
+        SyncRecord record(autoSync());
+        ASSERT_TRUE(autoSync().start());
+        EXPECT_LT(record.waitForEnd(kDeadlineMs).endPercent, 100);
+    }
+    quietWire();
+    sendJudgingTheWords(Pieces{});
+}
+
 // The musician answers Send to a new document's question, and the cable goes while it sends;
 // plugged in again with Auto Start on, the automatic start asks again: the answer was for the
 // start that failed, and what the instrument still holds of its own is still named.
