@@ -443,6 +443,14 @@ bool CJ5VBulkAssistant::lastRunStored() const {
                result, BDA_vst_rack_qx::BDAErrChecker::SUCCESS_RECEIVED_FOOTER);
 }
 
+bool CJ5VBulkAssistant::lastDumpWrongLength() const {
+    if (!bulkDump)
+        return false;
+    const BDA_vst_rack_qx::BDAErr result = bulkDump->getLastDumpResult();
+    return BDA_vst_rack_qx::BDAErrChecker::hasReason(
+        result, BDA_vst_rack_qx::BDAErrChecker::ERROR_MSG_SIZE);
+}
+
 int CJ5VBulkAssistant::getRemainingWeight() const {
     // An entry asked for is done only when its answer ended whole.
     int weight = 0;

@@ -124,6 +124,9 @@ public:
     // Whether the last dump handed to the bulk dump was a footer that stored or reflected its
     // run.
     bool lastRunStored() const;
+    // Whether the bulk dump refused the last dump handed to it for its length: not the length of
+    // the block at its address.
+    bool lastDumpWrongLength() const;
     int getPercent() const;
     int getRemainingWeight() const;
     int getTotalWeight() const { return totalWeight; }

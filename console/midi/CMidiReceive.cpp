@@ -459,6 +459,19 @@ bool CMidiReceive::rcvBulkDump(int length, const unsigned char* bytes) {
     const bool accepted = memApi->MAPI_receiveBulk(length, bytes) == S_OK;
     if (updates)
         memApi->MAPI_setUpdatesEnabled(true);
+    if (accepted && bulk && CBulkDump::isSystemBulkDump(length, bytes) &&
+        bulk->lastDumpWrongLength()) {
+        // A system block answers its request by itself and was counted as it arrived; one the
+        // bulk dump refused for its length (not the block's) brought nothing, so the transfer
+        // ends as on a damaged block instead of completing as if the block had come.
+        bulk->dropDamagedRun();
+        if (qself) {
+            if (bulk->isTransferOver())
+                qself->stopBulkTimer();
+            qself->emitBulkError(Bulk::MalformedDump);
+        }
+        return true;
+    }
     if (accepted && CBulkDump::isFavoriteFlagDump(length, bytes))
         setEditorValue(kEditFlag, kEditFlagAll, 1);
     if (bulk && CBulkDump::isHeader(length, bytes)) {

@@ -112,6 +112,11 @@ public:
         return high == 0x0C && (middle == 0x0A || middle == 0x0B || middle == 0x0C ||
                                 middle == 0x28 || middle == 0x31);
     }
+    // The three quick setups (00 60 00 to 00 62 00), twelve bytes each.
+    static constexpr std::size_t kQuickSetupSize = 12;
+    static bool isQuickSetup(unsigned char high, unsigned char middle, unsigned char low) {
+        return high == 0x00 && middle >= 0x60 && middle <= 0x62 && low == 0x00;
+    }
     static bool isActiveSenseRequest(const Bytes& m) {
         return m.size() == 9 && m[1] == 0x43 && (m[2] & 0xF0) == 0x30 && m[5] == 0x70 &&
                m[6] == 0x00 && m[7] == 0x06;
@@ -467,6 +472,9 @@ private:
                 else if (!blocks.count(address) && isVoiceSlot(m[5], m[6]))
                     // A mixing voice or a user voice it does not hold: the empty content.
                     run = {bulkDump(m[5], m[6], m[7], {0x00, 0x00, 0x00, 0x00})};
+                else if (!blocks.count(address) && isQuickSetup(m[5], m[6], m[7]))
+                    // Its quick setups, which nothing here sets: twelve bytes, each 0.
+                    run = {bulkDump(m[5], m[6], m[7], Bytes(kQuickSetupSize, 0x00))};
                 else
                     run = {bulkDump(m[5], m[6], m[7], blocks[address])};
             }

@@ -2860,14 +2860,11 @@ TEST_F(ConsentPaths, AReceiveStoppedPartWayThenEdited) {
     sendJudgingTheWords(mine);
 }
 
-// DISABLED: the instrument answers one micro tuning's request with a block shorter than the
-// tuning's; the bulk dump refuses it ("wrong data length") and the editor keeps its own tuning,
-// but the receive completes at 100 % (the block counted as it arrived, the refusal never reaches
-// the transfer), so the consent counts the tuning as received and a send of the global settings
-// replaces the instrument's tuning without a question. Failing the run on the refusal (the
-// block's dump result) makes the receive fail, but the send after it then stops at 13-15 %:
-// not yet traced.
-TEST_F(ConsentPaths, DISABLED_AMicroTuningRefusedForItsLengthIsNotReceived) {
+// The instrument answers one micro tuning's request with a block shorter than the tuning's: the
+// bulk dump refuses it and the editor keeps its own tuning, so the receive fails rather than end
+// as if the tuning had come, and the tuning is still the editor's initial data: a send of the
+// global settings asks before it replaces the instrument's.
+TEST_F(ConsentPaths, AMicroTuningRefusedForItsLengthIsNotReceived) {
     begin();
     ASSERT_FALSE(HasFatalFailure());
     constexpr std::uint32_t kShortTuning = 0x003200;
@@ -2880,7 +2877,10 @@ TEST_F(ConsentPaths, DISABLED_AMicroTuningRefusedForItsLengthIsNotReceived) {
         EXPECT_LT(record.waitForEnd(kDeadlineMs).endPercent, 100);
     }
     quietWire();
-    sendJudgingTheWords(Pieces{});
+    autoSwitches(Direction::SyncDirection_ToDevice);
+    const SyncConsent::Report report = api->consentReport(autoSync());
+    EXPECT_EQ(report.global[SyncConsent::FirstMicroTuning + 2], SyncConsent::Holding::Initial);
+    EXPECT_TRUE(report.toConfirm.test(SyncConsent::Global));
 }
 
 // The musician answers Send to a new document's question, and the cable goes while it sends;
