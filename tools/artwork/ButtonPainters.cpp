@@ -276,18 +276,19 @@ QImage treeNode(const ImageSpec& spec) {
     QImage image = blankImage(spec);
     const bool groupSelected = hasArg(spec, "on");
     forEachCell(image, spec, [&](QPainter& p, const QRect& cell, int, int row) {
-        const bool checked = row == 1;
+        // Only the current page is marked: the page a group keeps checked while another group
+        // is current looks like the group's other pages, or it would read as a second selection.
+        const bool current = row == 1 && groupSelected;
         // The node ends short of the tree pane's edge, where its band would run into the
         // pane's border.
         const QRect r = cell.adjusted(0, 0, -kTreeNodeMargin, 0);
         p.fillRect(r, P::PanelDark);
-        if (checked) {
-            p.fillRect(r.adjusted(0, 1, 0, -1), groupSelected ? P::Accent : QColor(60, 60, 60));
+        if (current) {
+            p.fillRect(r.adjusted(0, 1, 0, -1), P::Accent);
         }
         p.fillRect(QRect(r.left(), r.bottom(), r.width(), 1), QColor(64, 64, 64));
         label(p, r.adjusted(6, 0, -2, 0), caption(spec, 0),
-              checked ? (groupSelected ? P::PanelDark : P::White)
-                      : (groupSelected ? P::White : P::Caption),
+              current ? P::PanelDark : (groupSelected ? P::White : P::Caption),
               Qt::AlignLeft | Qt::AlignVCenter, ProductFonts::Font8);
     });
     return image;
@@ -297,11 +298,11 @@ QImage treeTab(const ImageSpec& spec) {
     QImage image = blankImage(spec);
     const bool groupSelected = !hasArg(spec, "off");
     forEachCell(image, spec, [&](QPainter& p, const QRect& r, int, int row) {
-        const bool checked = row == 1;
-        const QColor face =
-            checked ? (groupSelected ? P::Info : QColor(30, 80, 104)) : P::PanelDark;
-        bevel(p, r, face, false);
-        label(p, r, caption(spec, 0), checked ? P::White : P::Caption, Qt::AlignCenter,
+        // As with the pages, only the current tab is marked, in dark letters that read on its
+        // blue face as the current page's do on its orange one.
+        const bool current = row == 1 && groupSelected;
+        bevel(p, r, current ? P::Info : P::PanelDark, false);
+        label(p, r, caption(spec, 0), current ? P::PanelDark : P::Caption, Qt::AlignCenter,
               ProductFonts::Font7Bold);
     });
     return image;

@@ -171,7 +171,9 @@ void Script::run() {
         if (!outline(PanelOutline::Box, r, r)) {
             return;
         }
-        p->fillRect(r, QColor(0, 0, 0));
+        // A box is black inside unless a fill is named: a tab or page that is always the current
+        // one shows the face the trees give their current tab or page.
+        p->fillRect(r, colourAt(6, QColor(0, 0, 0)));
         p->setPen(colourAt(5, P::Info));
         p->drawRect(r.adjusted(0, 0, -1, -1));
     } else if (c == "line") {
