@@ -112,10 +112,31 @@ public:
         return high == 0x0C && (middle == 0x0A || middle == 0x0B || middle == 0x0C ||
                                 middle == 0x28 || middle == 0x31);
     }
-    // The three quick setups (00 60 00 to 00 62 00), twelve bytes each.
-    static constexpr std::size_t kQuickSetupSize = 12;
-    static bool isQuickSetup(unsigned char high, unsigned char middle, unsigned char low) {
-        return high == 0x00 && middle >= 0x60 && middle <= 0x62 && low == 0x00;
+    // The content of a system block a request asks for and no test set, as long as the message
+    // formats give the block: the master EQ (00 20 00), the master effect (00 21 00), the eight
+    // micro tunings (00 30 00 to 00 37 00: every key at its centre, 01 00) and their names
+    // (00 50 00 to 00 57 00, blank), the audio-input part (00 41 00) and the three quick setups
+    // (00 60 00 to 00 62 00); empty for any other address.
+    static Bytes systemBlock(unsigned char high, unsigned char middle, unsigned char low) {
+        if (high != 0x00 || low != 0x00)
+            return {};
+        if (middle == 0x20)
+            return Bytes(20, 0x00);
+        if (middle == 0x21)
+            return Bytes(36, 0x00);
+        if (middle >= 0x30 && middle <= 0x37) {
+            Bytes tuning;
+            for (int key = 0; key < 12; ++key)
+                tuning.insert(tuning.end(), {0x01, 0x00});
+            return tuning;
+        }
+        if (middle == 0x41)
+            return Bytes(8, 0x00);
+        if (middle >= 0x50 && middle <= 0x57)
+            return Bytes(20, 0x20);
+        if (middle >= 0x60 && middle <= 0x62)
+            return Bytes(12, 0x00);
+        return {};
     }
     static bool isActiveSenseRequest(const Bytes& m) {
         return m.size() == 9 && m[1] == 0x43 && (m[2] & 0xF0) == 0x30 && m[5] == 0x70 &&
@@ -472,9 +493,9 @@ private:
                 else if (!blocks.count(address) && isVoiceSlot(m[5], m[6]))
                     // A mixing voice or a user voice it does not hold: the empty content.
                     run = {bulkDump(m[5], m[6], m[7], {0x00, 0x00, 0x00, 0x00})};
-                else if (!blocks.count(address) && isQuickSetup(m[5], m[6], m[7]))
-                    // Its quick setups, which nothing here sets: twelve bytes, each 0.
-                    run = {bulkDump(m[5], m[6], m[7], Bytes(kQuickSetupSize, 0x00))};
+                else if (!blocks.count(address) && !systemBlock(m[5], m[6], m[7]).empty())
+                    // A system block no test set: the instrument holds every one, whole.
+                    run = {bulkDump(m[5], m[6], m[7], systemBlock(m[5], m[6], m[7]))};
                 else
                     run = {bulkDump(m[5], m[6], m[7], blocks[address])};
             }
