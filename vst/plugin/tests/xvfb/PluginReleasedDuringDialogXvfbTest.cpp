@@ -246,6 +246,13 @@ void documents(PlugInOnATrack& p) {
     p.writeDocuments();
 }
 
+// The documents, their first user voice one the musician stored there: the editor's own
+// placeholder, imported, would stay its initial data and go to no instrument unasked.
+void documentsWithAVoiceOfTheMusicians(PlugInOnATrack& p) {
+    ASSERT_EQ(p.bridge->memoryApi()->MAPI_storeMixVoice(0, VoiceBank::kUS1, 0), S_OK);
+    p.writeDocuments();
+}
+
 std::function<Step(PlugInOnATrack&)> fixed(Step step) {
     return [step](PlugInOnATrack&) { return step; };
 }
@@ -722,7 +729,7 @@ const std::vector<Command>& commands() {
          {},
          [](PlugInOnATrack& p) { return p.bridge->memoryApi()->isSyncReady(); }},
         {"a voice imported into a user bank with the Import window's button while online",
-         documents,
+         documentsWithAVoiceOfTheMusicians,
          importWithTheImportButton,
          {choose("saved.H5E")},
          [](PlugInOnATrack& p) {
